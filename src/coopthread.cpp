@@ -92,8 +92,23 @@ void ThreadEntry(ctx::transfer_t t) {
 void PrepareStart(CoopThread* t, CoopThreadFunc function, void* argument) {
     t->function = function;
     t->argument = argument;
+    t->asanFakeStack = nullptr;
     const size_t usable = static_cast<size_t>(t->stackTop - BlockOf(t)) - sizeof(CoopThread);
     t->savedStack = ctx::make_fcontext(t->stackTop, usable, ThreadEntry);
+}
+
+// A running thread cannot lay a fresh context over its own live frames, so a restart of the running
+// thread hops through this small stack first.
+alignas(64) uint8_t g_hopStack[16384];
+
+void HopEntry(ctx::transfer_t) {
+#ifdef COOP_ASAN
+    __sanitizer_finish_switch_fiber(nullptr, nullptr, nullptr);
+#endif
+    CoopThread* self = g_current;
+    ClearStackShadow(self);
+    PrepareStart(self, self->function, self->argument);
+    Resume(nullptr, self);
 }
 
 void LinkAfter(CoopThread* member, CoopThread* t) {
@@ -207,10 +222,15 @@ void CoopThreadStart(CoopThread* thread, CoopThreadFunc function, void* argument
         PrepareStart(thread, function, argument);
         return;
     }
-    // Restarting the running thread: a fresh context at the top of its own stack, the old frames dropped.
-    ClearStackShadow(thread);
-    PrepareStart(thread, function, argument);
-    Resume(nullptr, thread);
+    // Restarting the running thread: its old frames are dropped and a fresh context is laid at the top
+    // of its stack from the hop stack.
+    thread->function = function;
+    thread->argument = argument;
+    ctx::fcontext_t hop = ctx::make_fcontext(g_hopStack + sizeof g_hopStack, sizeof g_hopStack, HopEntry);
+#ifdef COOP_ASAN
+    __sanitizer_start_switch_fiber(nullptr, g_hopStack, sizeof g_hopStack);
+#endif
+    ctx::jump_fcontext(hop, nullptr);
     std::abort(); // not reached
 }
 
