@@ -1,0 +1,123 @@
+#include "orv/IniFile.h"
+
+#include "host/debuglog.h"
+#include "host/fileio.h"
+
+#include <climits>
+#include <vector>
+
+namespace {
+
+// Ini files are a few lines; anything this large is not one of ours.
+constexpr size_t kIniLimit = 1 << 20;
+
+std::string_view Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return s.substr(b, e - b);
+}
+
+bool Empty(const char* s) { return s == nullptr || *s == '\0'; }
+
+} // namespace
+
+void ParseIniText(std::string_view text, std::map<std::string, std::string>& map) {
+    // The text ends at its first 0 byte.
+    size_t nul = text.find('\0');
+    if (nul != std::string_view::npos) text = text.substr(0, nul);
+    std::string section;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t stop = text.find_first_of("\r\n", pos);
+        if (stop == std::string_view::npos) stop = text.size();
+        std::string_view line = text.substr(pos, stop - pos);
+        pos = stop + 1;
+        if (line.empty()) continue;
+
+        // The section test comes first, even on comment lines. A "]" before the "[" makes no section line.
+        size_t open = line.find('['), close = line.find(']');
+        if (open != std::string_view::npos && close != std::string_view::npos && open < close) {
+            section = std::string(line.substr(open + 1, close - open - 1));
+            continue;
+        }
+        if (section.empty()) continue;
+        size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        if (line[0] == '#' || line.substr(0, 2) == "//") continue;
+        std::string_view key = Trim(line.substr(0, eq));
+        std::string_view value = Trim(line.substr(eq + 1));
+        if (key.empty() || value.empty()) continue;
+        map[section + "&" + std::string(key)] = std::string(value);
+    }
+}
+
+bool HasDigit(const std::string& text) {
+    for (char c : text)
+        if (c >= '0' && c <= '9') return true;
+    return false;
+}
+
+IniFile::~IniFile() {
+    if (!path_.empty() && !map_.empty()) {
+        std::string out;
+        std::string previous;
+        bool first = true;
+        for (const auto& [mapKey, value] : map_) {
+            size_t amp = mapKey.find('&');
+            std::string section = mapKey.substr(0, amp);
+            std::string key = amp == std::string::npos ? std::string() : mapKey.substr(amp + 1);
+            if (first || section != previous) out += "[" + section + "]\n";
+            out += key + "=" + value + "\n";
+            previous = section;
+            first = false;
+        }
+        if (!host::WriteFileAtomic(path_, out.data(), out.size()))
+            host::OutputDebugFormat("IniFile: could not rewrite %s; the old file is kept\n", path_.c_str());
+    }
+    map_.clear();
+    path_.clear();
+}
+
+int32_t IniFile::Load(const std::string& path) {
+    if (path.empty() || loaded_) return IniLoadFailed;
+    std::vector<uint8_t> bytes;
+    if (host::ReadFileBytes(path, bytes, kIniLimit) != host::ReadResult::Ok) return IniLoadFailed;
+    ParseIniText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), map_);
+    loaded_ = true;
+    path_ = path;
+    return IniDone;
+}
+
+int32_t IniFile::GetValue(const char* section, const char* key, int32_t defaultValue, int32_t* out) const {
+    int32_t scratch;
+    if (out == nullptr) out = &scratch;
+    *out = defaultValue;
+    if (!loaded_) return IniNotLoaded;
+    if (Empty(section) || Empty(key)) return IniEmptyName;
+    auto it = map_.find(std::string(section) + "&" + key);
+    if (it == map_.end()) return IniNoEntry;
+    if (!HasDigit(it->second)) return IniValueNoDigit;
+    // Leading blanks, an optional sign, then digits; anything else reads as 0. Saturates at the s32 range.
+    const std::string& v = it->second;
+    size_t i = 0;
+    while (i < v.size() && (v[i] == ' ' || v[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < v.size() && (v[i] == '+' || v[i] == '-')) negative = v[i++] == '-';
+    int64_t n = 0;
+    while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
+        n = n * 10 + (v[i++] - '0');
+        if (n > static_cast<int64_t>(INT32_MAX) + 1) n = static_cast<int64_t>(INT32_MAX) + 1;
+    }
+    if (negative) n = -n;
+    if (n > INT32_MAX) n = INT32_MAX;
+    *out = static_cast<int32_t>(n);
+    return IniValueRead;
+}
+
+int32_t IniFile::SetValue(const char* section, const char* key, const char* value) {
+    if (!loaded_) return IniNotLoaded;
+    if (Empty(section) || Empty(key)) return IniEmptyName;
+    map_[std::string(section) + "&" + key] = value == nullptr ? "" : value;
+    return IniDone;
+}

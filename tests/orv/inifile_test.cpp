@@ -1,0 +1,112 @@
+#include "orv/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Folder() {
+    fs::path dir = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "orv-ini";
+    fs::create_directories(dir);
+    return dir.string();
+}
+
+std::string WriteIni(const std::string& name, const std::string& text) {
+    std::string path = Folder() + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(IniFile, FogLineCases) {
+    struct Case {
+        const char* text;
+        int32_t status;
+        int32_t value;
+    } cases[] = {
+        {"[Brakmoor]\nFOG=0\n", IniValueRead, 0},
+        {"[Brakmoor]\r\n  FOG \t=  0 \r\n", IniValueRead, 0},
+        {"[Brakmoor]\n#FOG=0\n", IniNoEntry, 1},
+        {"[Brakmoor]\n//FOG=0\n", IniNoEntry, 1},
+        {"[Brakmoor]\nFOG=\n", IniNoEntry, 1},
+        {"[Brakmoor]\nFOG=off\n", IniValueNoDigit, 1},
+        {"FOG=0\n[Brakmoor]\n", IniNoEntry, 1},
+        {"[]\nFOG=0\n", IniNoEntry, 1},
+        {"[Brakmoor]\nFOG=3\nFOG=7\n", IniValueRead, 7},
+        {"# a [comment] line\n[Brakmoor]\nFOG=0\n", IniValueRead, 0},
+        {"[Other]\n# see [Brakmoor] below\nFOG=0\n", IniValueRead, 0}, // the section test comes first
+        {"[Brakmoor]\nFOG=-12abc\n", IniValueRead, -12},
+    };
+    for (const Case& c : cases) {
+        IniFile ini;
+        ASSERT_EQ(ini.Load(WriteIni("fog.ini", c.text)), IniDone) << c.text;
+        int32_t v = -99;
+        EXPECT_EQ(ini.GetValue("Brakmoor", "FOG", 1, &v), c.status) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(IniFile, TwoEqualsSplitAtTheFirst) {
+    {
+        IniFile ini;
+        ASSERT_EQ(ini.Load(WriteIni("eq.ini", "[s]\na=b=c\n")), IniDone);
+        ASSERT_EQ(ini.SetValue("s", "x", "1"), IniDone);
+    }
+    EXPECT_EQ(ReadText(Folder() + "/eq.ini"), "[s]\na=b=c\nx=1\n");
+}
+
+TEST(IniFile, RewriteIsSortedWithoutComments) {
+    std::string path = WriteIni("sorted.ini", "; header\n[b]\nz=1\n# note\ny = 2\n\n[a]\nk=v\n");
+    {
+        IniFile ini;
+        ASSERT_EQ(ini.Load(path), IniDone);
+    }
+    EXPECT_EQ(ReadText(path), "[a]\nk=v\n[b]\ny=2\nz=1\n");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+TEST(IniFile, StatusCodesAndNoFileCreated) {
+    std::string path = Folder() + "/missing.ini";
+    fs::remove(path);
+    int32_t v = 0;
+    {
+        IniFile missing;
+        EXPECT_EQ(missing.Load(""), IniLoadFailed);
+        EXPECT_EQ(missing.Load(path), IniLoadFailed);
+        EXPECT_EQ(missing.GetValue("Brakmoor", "FOG", 5, &v), IniNotLoaded);
+        EXPECT_EQ(v, 5);
+        EXPECT_EQ(missing.SetValue("Brakmoor", "FOG", "0"), IniNotLoaded);
+    }
+    EXPECT_FALSE(fs::exists(path));
+
+    IniFile ini;
+    ASSERT_EQ(ini.Load(WriteIni("codes.ini", "[s]\nk=1\n")), IniDone);
+    EXPECT_EQ(ini.GetValue("", "k", 0, &v), IniEmptyName);
+    EXPECT_EQ(ini.GetValue("s", "", 0, &v), IniEmptyName);
+    EXPECT_EQ(ini.SetValue("s", nullptr, "1"), IniEmptyName);
+}
+
+TEST(IniFile, FailedRewriteKeepsTheOldFile) {
+    std::string path = WriteIni("keep.ini", "[s]\n# keep\nk=1\n");
+    fs::create_directories(path + ".tmp"); // the temporary file cannot be created
+    {
+        IniFile ini;
+        ASSERT_EQ(ini.Load(path), IniDone);
+        ini.SetValue("s", "k", "2");
+    }
+    EXPECT_EQ(ReadText(path), "[s]\n# keep\nk=1\n");
+    fs::remove_all(path + ".tmp");
+}
