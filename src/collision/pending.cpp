@@ -1,0 +1,6 @@
+// Temporary bodies for collision calls whose module is not built yet.
+#include "collision/collision.h"
+
+#include "task.h"
+
+void FreeCollision(TaskWork* work) { work->collision = nullptr; }

@@ -1,0 +1,4 @@
+// Temporary bodies for cutscene-engine calls whose module is not built yet.
+#include "event/event.h"
+
+void EV_ResetSoundSlots() {}

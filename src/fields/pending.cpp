@@ -1,0 +1,4 @@
+// Temporary bodies for hub-field calls whose module is not built yet.
+#include "fields/fortress.h"
+
+void FKFieldHookReset() {}

@@ -1,0 +1,192 @@
+// The game heap: a first-fit arena of 16 MiB with immediate merging, and the private heap records.
+#include "gameheap.h"
+
+#include "event/event.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <unordered_set>
+
+namespace {
+
+constexpr std::size_t HeaderBytes = sizeof(HeapBlock);
+
+unsigned char* Arena = nullptr;  // null until the first GameHeapInit
+HeapBlock* FreeHead = nullptr;   // first member of the free list
+
+bool IsEndMarker(const HeapBlock* b) { return b->nextBlock == nullptr; }
+
+// A block is free when one of its free-list links is set; the end marker is never a free neighbour.
+bool IsFreeNeighbour(const HeapBlock* b) {
+    return b != nullptr && !IsEndMarker(b) && (b->nextFree != nullptr || b->prevFree != nullptr);
+}
+
+std::size_t BlockSize(const HeapBlock* b) {
+    return static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(b->nextBlock) -
+                                    reinterpret_cast<const unsigned char*>(b));
+}
+
+// Puts `to` in the free-list place of `from` (same neighbours; head when `from` was).
+void TakeFreeListPlace(HeapBlock* to, HeapBlock* from) {
+    to->nextFree = from->nextFree;
+    to->prevFree = from->prevFree;
+    if (to->nextFree != nullptr) to->nextFree->prevFree = to;
+    if (to->prevFree != nullptr) to->prevFree->nextFree = to;
+    else FreeHead = to;
+}
+
+void UnlinkFree(HeapBlock* b) {
+    if (b->nextFree != nullptr) b->nextFree->prevFree = b->prevFree;
+    if (b->prevFree != nullptr) b->prevFree->nextFree = b->nextFree;
+    else FreeHead = b->nextFree;
+}
+
+} // namespace
+
+void GameHeapInit() {
+    EV_ResetSoundSlots();
+    if (Arena == nullptr) {
+        // 32-byte aligned, so every block's data is 32-byte aligned in memory too.
+        Arena = static_cast<unsigned char*>(std::aligned_alloc(HeaderBytes, GameHeapArenaBytes));
+        if (Arena == nullptr) {
+            FreeHead = nullptr;
+            return;
+        }
+        std::memset(Arena, 0, GameHeapArenaBytes);
+    }
+    auto* first = reinterpret_cast<HeapBlock*>(Arena);
+    auto* end = reinterpret_cast<HeapBlock*>(Arena + GameHeapBlockBytes);
+    *first = HeapBlock{end, nullptr, end, nullptr};
+    *end = HeapBlock{nullptr, first, nullptr, first};
+    FreeHead = first;
+}
+
+void* GameMalloc(std::size_t n) {
+    if (n == 0 || n > GameHeapBlockBytes) return nullptr;
+    if (FreeHead == nullptr || IsEndMarker(FreeHead)) return nullptr;
+    const std::size_t need = (n + 2 * HeaderBytes - 1) & ~(HeaderBytes - 1);
+
+    for (HeapBlock* b = FreeHead; b != nullptr; b = b->nextFree) {
+        if (IsEndMarker(b)) return nullptr;
+        const std::size_t size = BlockSize(b);
+        if (size < need) continue;
+        if (size == need) {
+            UnlinkFree(b);
+        } else {
+            auto* rest = reinterpret_cast<HeapBlock*>(reinterpret_cast<unsigned char*>(b) + need);
+            TakeFreeListPlace(rest, b);
+            rest->nextBlock = b->nextBlock;
+            rest->prevBlock = b;
+            b->nextBlock->prevBlock = rest;
+            b->nextBlock = rest;
+        }
+        b->nextFree = nullptr;
+        b->prevFree = nullptr;
+        return reinterpret_cast<unsigned char*>(b) + HeaderBytes;
+    }
+    return nullptr;
+}
+
+void* GameCalloc(std::size_t count, std::size_t size) {
+    const std::size_t raised = (size + 3) & ~static_cast<std::size_t>(3);
+    if (raised < size || (raised != 0 && count > SIZE_MAX / raised)) return nullptr;
+    void* p = GameMalloc(count * raised);
+    if (p != nullptr) std::memset(p, 0, count * raised);
+    return p;
+}
+
+void GameFree(void* p) {
+    if (p == nullptr) return;
+    auto* b = reinterpret_cast<HeapBlock*>(static_cast<unsigned char*>(p) - HeaderBytes);
+    HeapBlock* left = b->prevBlock; // null for the first block: then it is simply not free
+    HeapBlock* right = b->nextBlock;
+    const bool leftFree = IsFreeNeighbour(left);
+    const bool rightFree = IsFreeNeighbour(right);
+
+    if (leftFree && rightFree) {
+        UnlinkFree(right);
+        left->nextBlock = right->nextBlock;
+        right->nextBlock->prevBlock = left;
+    } else if (leftFree) {
+        left->nextBlock = right;
+        right->prevBlock = left;
+    } else if (rightFree) {
+        TakeFreeListPlace(b, right);
+        b->nextBlock = right->nextBlock;
+        right->nextBlock->prevBlock = b;
+    } else {
+        b->prevFree = nullptr;
+        b->nextFree = FreeHead;
+        if (FreeHead != nullptr) FreeHead->prevFree = b;
+        FreeHead = b;
+    }
+}
+
+int GameHeapContains(const void* p) {
+    if (Arena == nullptr) return 0;
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    const auto base = reinterpret_cast<std::uintptr_t>(Arena);
+    return at >= base && at < base + GameHeapArenaBytes ? 1 : 0;
+}
+
+// Private heaps: each heap knows its blocks, so a pointer from elsewhere is refused instead of freed.
+namespace {
+
+struct PrivateHeap {
+    std::unordered_set<void*> blocks;
+};
+
+Win32HeapRecord ProgramHeapRecord{nullptr, 0};
+Win32HeapRecord* CurrentHeapRecord = &ProgramHeapRecord;
+
+} // namespace
+
+Win32HeapRecord* Win32HeapRecordInit(Win32HeapRecord* record, std::uint32_t sizeHint) {
+    (void)sizeHint;
+    if (record == nullptr) {
+        record = static_cast<Win32HeapRecord*>(Win32HeapAlloc(sizeof(Win32HeapRecord)));
+        if (record == nullptr) return nullptr;
+    }
+    record->heap = nullptr;
+    record->count = 0;
+    return record;
+}
+
+Win32HeapRecord* Win32HeapRecordSelect(Win32HeapRecord* record) {
+    Win32HeapRecord* previous = CurrentHeapRecord;
+    if (record != nullptr) CurrentHeapRecord = record;
+    return previous;
+}
+
+void* Win32HeapAlloc(std::size_t bytes) {
+    Win32HeapRecord* record = CurrentHeapRecord;
+    if (record->count == 0) {
+        delete static_cast<PrivateHeap*>(record->heap);
+        record->heap = new (std::nothrow) PrivateHeap;
+        if (record->heap == nullptr) return nullptr;
+    }
+    auto* heap = static_cast<PrivateHeap*>(record->heap);
+    void* p = std::calloc(1, bytes == 0 ? 1 : bytes);
+    if (p == nullptr) return nullptr;
+    try {
+        heap->blocks.insert(p);
+    } catch (const std::bad_alloc&) {
+        std::free(p);
+        return nullptr;
+    }
+    ++record->count;
+    return p;
+}
+
+void Win32HeapFree(void* p) {
+    Win32HeapRecord* record = CurrentHeapRecord;
+    if (record->count == 0 || p == nullptr) return;
+    auto* heap = static_cast<PrivateHeap*>(record->heap);
+    if (heap == nullptr || heap->blocks.erase(p) == 0) return;
+    std::free(p);
+    if (--record->count == 0) {
+        delete heap;
+        record->heap = nullptr;
+    }
+}

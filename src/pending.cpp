@@ -1,0 +1,4 @@
+// Temporary bodies for game-core calls whose modules are not built yet.
+#include "gamedraw.h"
+
+void ResetMaterialColor() {}

@@ -1,0 +1,381 @@
+// The task system: pool, level lists, child chains, owners and the exec, display and kill passes.
+#include "task.h"
+
+#include "collision/collision.h"
+#include "coopthread.h"
+#include "fenwold/debugtext.h"
+#include "fields/fortress.h"
+#include "gamedraw.h"
+#include "gameheap.h"
+#include "lib3d/matrix.h"
+#include "player/charext.h"
+#include "setmanager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+constexpr int ListCount = 8;
+constexpr int ChildLevel = 7; // a level-7 task is linked into no list
+constexpr int FirstListLevel = 8; // level 8 runs in list 7, ahead of lists 0 to 6
+constexpr int FirstList = 7;
+
+Task* TaskPool = nullptr;
+Task* FreeList = nullptr;
+Task* TaskLists[ListCount] = {};
+Task* SavedLists[ListCount] = {};
+void* RunningOwner = nullptr; // owner of the task whose exec is running, null outside any exec
+
+// The list a pass level refers to: levels 0 to 6 are lists 0 to 6, level 8 is list 7; others none.
+Task** ListOfLevel(int level) {
+    if (level >= 0 && level < ChildLevel) return &TaskLists[level];
+    if (level == FirstListLevel) return &TaskLists[FirstList];
+    return nullptr;
+}
+
+bool InChain(const Task* chain, const Task* task) {
+    for (const Task* t = chain; t != nullptr; t = t->next) {
+        if (t == task) return true;
+        if (t->child != nullptr && InChain(t->child, task)) return true;
+    }
+    return false;
+}
+
+// Gives a record that never became live (or whose links are already gone) back to the free list.
+void ReturnToFreeList(Task* task) {
+    task->prev = nullptr;
+    task->next = FreeList;
+    task->child = nullptr;
+    task->parent = nullptr;
+    FreeList = task;
+}
+
+void ReleaseWorkRecords(Task* task) {
+    FreeTaskWork(task);
+    FreeTaskWork3(task);
+    FreeMotionWork(task);
+    FreeTaskWork4(task);
+}
+
+void RunExec(Task* task) {
+    RunningOwner = task->owner;
+    task->exec(task);
+    RunningOwner = nullptr;
+}
+
+void DisplayChain(Task* chain) {
+    for (Task* t = chain; t != nullptr;) {
+        Task* next = t->next;
+        if (t->display != nullptr) t->display(t);
+        if (t->child != nullptr) TaskDisplayChildren(t);
+        t = next;
+    }
+}
+
+} // namespace
+
+void EmptyFunction(Task* task) { (void)task; }
+
+Task* TaskPoolInit() {
+    FKFieldHookReset();
+    std::fill(std::begin(TaskLists), std::end(TaskLists), nullptr);
+    RunningOwner = nullptr;
+    FreeList = nullptr;
+    TaskPool = static_cast<Task*>(GameMalloc(sizeof(Task) * TaskPoolSize));
+    if (TaskPool == nullptr) return nullptr;
+    std::memset(static_cast<void*>(TaskPool), 0, sizeof(Task) * TaskPoolSize);
+    for (int i = 0; i + 1 < TaskPoolSize; ++i) TaskPool[i].next = &TaskPool[i + 1];
+    FreeList = TaskPool;
+    return TaskPool;
+}
+
+Task* TaskAlloc(int level, TaskFunc exec) {
+    if (FreeList == nullptr || level < 0 || level > FirstListLevel) return nullptr;
+    Task* task = FreeList;
+    FreeList = task->next;
+
+    task->exec = exec != nullptr ? exec : EmptyFunction;
+    task->next = nullptr;
+    task->prev = nullptr;
+    if (level != ChildLevel) {
+        Task** head = ListOfLevel(level);
+        task->next = *head;
+        if (*head != nullptr) (*head)->prev = task;
+        *head = task;
+    }
+    task->setStatus = nullptr;
+    task->work = nullptr;
+    task->motionWork = nullptr;
+    task->work3 = nullptr;
+    task->work4 = nullptr;
+    task->display = nullptr;
+    task->destructor = nullptr;
+    task->child = nullptr;
+    task->parent = nullptr;
+    task->owner = nullptr;
+    return task;
+}
+
+Task* CreateTask(std::uint16_t flags, int level, TaskFunc exec) {
+    Task* task = TaskAlloc(level, exec);
+    if (task == nullptr) return nullptr;
+
+    bool ok = true;
+    if (ok && (flags & TaskFlagTaskWork)) ok = (task->work = static_cast<TaskWork*>(AllocTaskWork())) != nullptr;
+    if (ok && (flags & TaskFlagWork3)) ok = (task->work3 = AllocTaskWork3()) != nullptr;
+    if (ok && (flags & TaskFlagMotionWork))
+        ok = (task->motionWork = static_cast<MotionWork*>(AllocTaskWork())) != nullptr;
+    if (ok && (flags & TaskFlagWork4)) ok = (task->work4 = AllocTaskWork4()) != nullptr;
+    if (!ok) {
+        if (level == ChildLevel) {
+            // Not linked anywhere, so FreeTask would not take it: give it back here.
+            ReleaseWorkRecords(task);
+            ReturnToFreeList(task);
+        } else {
+            FreeTask(task);
+        }
+        return nullptr;
+    }
+    task->owner = RunningOwner != nullptr ? RunningOwner : static_cast<void*>(CoopThreadCurrent());
+    return task;
+}
+
+Task* CreateChildTask(std::uint16_t flags, TaskFunc exec, Task* parent) {
+    Task* task = CreateTask(flags, ChildLevel, exec);
+    if (task == nullptr) return nullptr;
+    task->prev = nullptr;
+    task->next = parent->child;
+    if (parent->child != nullptr) parent->child->prev = task;
+    task->parent = parent;
+    parent->child = task;
+    if (parent->work != nullptr && task->work != nullptr) {
+        task->work->position = parent->work->position;
+        task->work->angle = parent->work->angle;
+    }
+    task->owner = parent->owner;
+    return task;
+}
+
+Task* CreateChildTasksFromTable(const ChildTaskEntry* table, Task* parent) {
+    // The entries' offsets are in the parent's frame: turn them by its angles.
+    MATRIX identity;
+    hxUnitMatrix(&identity);
+    hxPushMatrix(&identity);
+    // A parent without a TaskWork places its children at the origin, unturned.
+    const TaskWork none{};
+    const TaskWork* base = parent->work != nullptr ? parent->work : &none;
+    if (parent->work != nullptr) {
+        hxTranslate(nullptr, base->position.x, base->position.y, base->position.z);
+        if (base->angle.z != 0) hxRotateZ(nullptr, base->angle.z);
+        if (base->angle.x != 0) hxRotateX(nullptr, base->angle.x);
+        if (base->angle.y != 0) hxRotateY(nullptr, base->angle.y);
+    }
+
+    Task* first = nullptr;
+    Task* last = nullptr;
+    for (const ChildTaskEntry* entry = table; entry->exec != nullptr; ++entry) {
+        Task* child = CreateTask(entry->taskFlags, ChildLevel, entry->exec);
+        if (child == nullptr) continue;
+        child->parent = parent;
+        child->prev = last;
+        if (last != nullptr) last->next = child;
+        else first = child;
+        last = child;
+        if (TaskWork* work = child->work) {
+            work->flags = entry->workFlags;
+            VECTOR offset;
+            hxTransformVector(nullptr, &entry->position, &offset);
+            work->position = {base->position.x + offset.x, base->position.y + offset.y,
+                              base->position.z + offset.z};
+            // Angles wrap like the 32-bit words they are.
+            auto add = [](std::int32_t a, std::int32_t b) {
+                return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+            };
+            work->angle = {add(base->angle.x, entry->angle.x), add(base->angle.y, entry->angle.y),
+                           add(base->angle.z, entry->angle.z)};
+            work->value = entry->value;
+        }
+    }
+    hxPopMatrix1();
+
+    if (first == nullptr) return nullptr;
+    last->next = parent->child;
+    if (parent->child != nullptr) parent->child->prev = last;
+    parent->child = first;
+    return first;
+}
+
+void FreeTask(Task* task) {
+    if (!IsTaskLive(task)) return;
+    if (task->destructor != nullptr) task->destructor(task);
+    task->exec = nullptr;
+    task->display = nullptr;
+    task->destructor = nullptr;
+
+    if (task->child != nullptr) FreeChildTasks(task);
+    // Read the links after the children are gone: a destructor may have freed a neighbour.
+    Task* next = task->next;
+    Task* prev = task->prev;
+    if (prev != nullptr) {
+        prev->next = next;
+        if (next != nullptr) next->prev = prev;
+    } else if (task->parent != nullptr) {
+        task->parent->child = next;
+        if (next != nullptr) next->prev = nullptr;
+    } else {
+        for (Task*& head : TaskLists) {
+            if (head == task) {
+                head = next;
+                if (next != nullptr) next->prev = nullptr;
+                break;
+            }
+        }
+    }
+
+    ReleaseWorkRecords(task);
+    if (task->setStatus != nullptr) {
+        task->setStatus->task = nullptr;
+        task->setStatus->flags = static_cast<std::int16_t>(task->setStatus->flags & ~SetStatusSpawned);
+        task->setStatus = nullptr;
+    }
+    ReturnToFreeList(task);
+}
+
+int DestroyTask(Task* task) {
+    if (!IsTaskLive(task)) return 0;
+    task->exec = FreeTask;
+    return 1;
+}
+
+int IsTaskLive(const Task* task) {
+    for (const Task* head : TaskLists) {
+        if (InChain(head, task)) return 1;
+    }
+    DebugPrintf("???????S???@\n");
+    return 0;
+}
+
+void FreeChildTasks(Task* task) {
+    if (task->exec == FreeChildTasks) {
+        RunChildTasks(task);
+        if (task->child == nullptr) task->exec = FreeTask;
+        return;
+    }
+    while (task->child != nullptr) {
+        if (IsTaskLive(task)) {
+            FreeTask(task->child);
+        } else {
+            Task* first = task->child;
+            task->child = first->next;
+            if (first->next != nullptr) first->next->prev = nullptr;
+        }
+    }
+}
+
+void RunChildTasks(Task* task) {
+    for (Task* child = task->child; child != nullptr;) {
+        Task* next = child->next;
+        RunExec(child);
+        child = next;
+    }
+}
+
+void TaskExecList(int level) {
+    Task** head = ListOfLevel(level);
+    if (head == nullptr) return;
+    for (Task* t = *head; t != nullptr;) {
+        Task* next = t->next;
+        if (next == t) {
+            // A chain linked to itself would run this task forever: report it and end the list's pass.
+            DebugPrintf("???????????????[?[?[?[?[?[!!!");
+            return;
+        }
+        RunExec(t);
+        t = next;
+    }
+}
+
+void TaskExecAll() {
+    TaskExecList(FirstListLevel);
+    for (int level = 0; level < ChildLevel; ++level) TaskExecList(level);
+}
+
+void TaskDisplayList(int level) {
+    Task** head = ListOfLevel(level);
+    if (head != nullptr) DisplayChain(*head);
+}
+
+void TaskDisplayChildren(Task* task) { DisplayChain(task->child); }
+
+void TaskDisplayAll() {
+    ResetMaterialColor();
+    TaskDisplayList(FirstListLevel);
+    for (int level = 0; level < ChildLevel; ++level) TaskDisplayList(level);
+}
+
+void TaskKillList(int level) {
+    Task** head = ListOfLevel(level);
+    if (head == nullptr) return;
+    for (Task* t = *head; t != nullptr;) {
+        Task* next = t->next;
+        if (t->exec != nullptr) FreeTask(t);
+        t = next;
+    }
+}
+
+void TaskKillLevels() {
+    for (int level = 0; level < ChildLevel; ++level) TaskKillList(level);
+}
+
+void TaskKillAll() {
+    TaskKillLevels();
+    TaskKillList(FirstListLevel);
+}
+
+void TaskKillByOwner(void* owner) {
+    for (Task* head : TaskLists) {
+        for (Task* t = head; t != nullptr;) {
+            Task* next = t->next;
+            if (t->exec != nullptr && t->owner == owner) DestroyTask(t);
+            t = next;
+        }
+    }
+}
+
+void TaskClearLists() { std::fill(std::begin(TaskLists), std::end(TaskLists), nullptr); }
+
+void TaskSaveLists() { std::copy(std::begin(TaskLists), std::end(TaskLists), std::begin(SavedLists)); }
+
+void TaskRestoreLists() { std::copy(std::begin(SavedLists), std::end(SavedLists), std::begin(TaskLists)); }
+
+void* AllocTaskWork() { return GameCalloc(1, std::max(sizeof(TaskWork), sizeof(MotionWork))); }
+
+TaskWork3* AllocTaskWork3() { return static_cast<TaskWork3*>(GameCalloc(2, sizeof(TaskWork3Block))); }
+
+TaskWork4* AllocTaskWork4() { return static_cast<TaskWork4*>(GameCalloc(1, sizeof(TaskWork4))); }
+
+void FreeTaskWork(Task* task) {
+    TaskWork* work = task->work;
+    if (work == nullptr) return;
+    if (work->collision != nullptr) FreeCollision(work);
+    if (work->extension != nullptr) CharExtFree(work);
+    GameFree(work);
+    task->work = nullptr;
+}
+
+void FreeMotionWork(Task* task) {
+    GameFree(task->motionWork);
+    task->motionWork = nullptr;
+}
+
+void FreeTaskWork3(Task* task) {
+    GameFree(task->work3);
+    task->work3 = nullptr;
+}
+
+void FreeTaskWork4(Task* task) {
+    GameFree(task->work4);
+    task->work4 = nullptr;
+}
