@@ -247,7 +247,7 @@ TEST_F(TaskTest, ChildrenRunOnlyThroughTheirParentAndDisplayDepthFirst) {
 }
 
 TEST_F(TaskTest, ChildTablePlacesChildrenInTheParentsFrame) {
-    MATRIX stack[8];
+    static MATRIX stack[8];
     hxInitMatrixStack(stack, 8, 0);
     int script = 0;
     Task* parent = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, RunChildTasks);
