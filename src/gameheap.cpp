@@ -12,10 +12,12 @@ namespace {
 
 constexpr std::size_t HeaderBytes = sizeof(HeapBlock);
 
-unsigned char* Arena = nullptr;  // null until the first GameHeapInit
-HeapBlock* FreeHead = nullptr;   // first member of the free list
+unsigned char* Arena = nullptr; // null until the first GameHeapInit
+HeapBlock* FreeHead = nullptr;  // first member of the free list
 
-bool IsEndMarker(const HeapBlock* b) { return b->nextBlock == nullptr; }
+bool IsEndMarker(const HeapBlock* b) {
+    return b->nextBlock == nullptr;
+}
 
 // A block is free when one of its free-list links is set; the end marker is never a free neighbour.
 bool IsFreeNeighbour(const HeapBlock* b) {
@@ -32,14 +34,18 @@ void TakeFreeListPlace(HeapBlock* to, HeapBlock* from) {
     to->nextFree = from->nextFree;
     to->prevFree = from->prevFree;
     if (to->nextFree != nullptr) to->nextFree->prevFree = to;
-    if (to->prevFree != nullptr) to->prevFree->nextFree = to;
-    else FreeHead = to;
+    if (to->prevFree != nullptr)
+        to->prevFree->nextFree = to;
+    else
+        FreeHead = to;
 }
 
 void UnlinkFree(HeapBlock* b) {
     if (b->nextFree != nullptr) b->nextFree->prevFree = b->prevFree;
-    if (b->prevFree != nullptr) b->prevFree->nextFree = b->nextFree;
-    else FreeHead = b->nextFree;
+    if (b->prevFree != nullptr)
+        b->prevFree->nextFree = b->nextFree;
+    else
+        FreeHead = b->nextFree;
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct SetStatus {
     Task* task;      // the live task, or null
     SetEntry* entry; // the placement entry inside the act's layout buffer
     union {
-        float despawnDistanceSq;  // once spawned
+        float despawnDistanceSq; // once spawned
         SavedObjectState* saved; // while SetStatusSavedState is set
     } slot;
 };

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int ListCount = 8;
-constexpr int ChildLevel = 7; // a level-7 task is linked into no list
+constexpr int ChildLevel = 7;     // a level-7 task is linked into no list
 constexpr int FirstListLevel = 8; // level 8 runs in list 7, ahead of lists 0 to 6
 constexpr int FirstList = 7;
 
@@ -76,7 +76,9 @@ void DisplayChain(Task* chain) {
 
 } // namespace
 
-void EmptyFunction(Task* task) { (void)task; }
+void EmptyFunction(Task* task) {
+    (void)task;
+}
 
 Task* TaskPoolInit() {
     FKFieldHookReset();
@@ -86,7 +88,8 @@ Task* TaskPoolInit() {
     TaskPool = static_cast<Task*>(GameMalloc(sizeof(Task) * TaskPoolSize));
     if (TaskPool == nullptr) return nullptr;
     std::memset(static_cast<void*>(TaskPool), 0, sizeof(Task) * TaskPoolSize);
-    for (int i = 0; i + 1 < TaskPoolSize; ++i) TaskPool[i].next = &TaskPool[i + 1];
+    for (int i = 0; i + 1 < TaskPoolSize; ++i)
+        TaskPool[i].next = &TaskPool[i + 1];
     FreeList = TaskPool;
     return TaskPool;
 }
@@ -123,7 +126,8 @@ Task* CreateTask(std::uint16_t flags, int level, TaskFunc exec) {
     if (task == nullptr) return nullptr;
 
     bool ok = true;
-    if (ok && (flags & TaskFlagTaskWork)) ok = (task->work = static_cast<TaskWork*>(AllocTaskWork())) != nullptr;
+    if (ok && (flags & TaskFlagTaskWork))
+        ok = (task->work = static_cast<TaskWork*>(AllocTaskWork())) != nullptr;
     if (ok && (flags & TaskFlagWork3)) ok = (task->work3 = AllocTaskWork3()) != nullptr;
     if (ok && (flags & TaskFlagMotionWork))
         ok = (task->motionWork = static_cast<MotionWork*>(AllocTaskWork())) != nullptr;
@@ -180,8 +184,10 @@ Task* CreateChildTasksFromTable(const ChildTaskEntry* table, Task* parent) {
         if (child == nullptr) continue;
         child->parent = parent;
         child->prev = last;
-        if (last != nullptr) last->next = child;
-        else first = child;
+        if (last != nullptr)
+            last->next = child;
+        else
+            first = child;
         last = child;
         if (TaskWork* work = child->work) {
             work->flags = entry->workFlags;
@@ -191,7 +197,8 @@ Task* CreateChildTasksFromTable(const ChildTaskEntry* table, Task* parent) {
                               base->position.z + offset.z};
             // Angles wrap like the 32-bit words they are.
             auto add = [](std::int32_t a, std::int32_t b) {
-                return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+                return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
+                                                 static_cast<std::uint32_t>(b));
             };
             work->angle = {add(base->angle.x, entry->angle.x), add(base->angle.y, entry->angle.y),
                            add(base->angle.z, entry->angle.z)};
@@ -299,7 +306,8 @@ void TaskExecList(int level) {
 
 void TaskExecAll() {
     TaskExecList(FirstListLevel);
-    for (int level = 0; level < ChildLevel; ++level) TaskExecList(level);
+    for (int level = 0; level < ChildLevel; ++level)
+        TaskExecList(level);
 }
 
 void TaskDisplayList(int level) {
@@ -307,12 +315,15 @@ void TaskDisplayList(int level) {
     if (head != nullptr) DisplayChain(*head);
 }
 
-void TaskDisplayChildren(Task* task) { DisplayChain(task->child); }
+void TaskDisplayChildren(Task* task) {
+    DisplayChain(task->child);
+}
 
 void TaskDisplayAll() {
     ResetMaterialColor();
     TaskDisplayList(FirstListLevel);
-    for (int level = 0; level < ChildLevel; ++level) TaskDisplayList(level);
+    for (int level = 0; level < ChildLevel; ++level)
+        TaskDisplayList(level);
 }
 
 void TaskKillList(int level) {
@@ -326,7 +337,8 @@ void TaskKillList(int level) {
 }
 
 void TaskKillLevels() {
-    for (int level = 0; level < ChildLevel; ++level) TaskKillList(level);
+    for (int level = 0; level < ChildLevel; ++level)
+        TaskKillList(level);
 }
 
 void TaskKillAll() {
@@ -344,17 +356,29 @@ void TaskKillByOwner(void* owner) {
     }
 }
 
-void TaskClearLists() { std::fill(std::begin(TaskLists), std::end(TaskLists), nullptr); }
+void TaskClearLists() {
+    std::fill(std::begin(TaskLists), std::end(TaskLists), nullptr);
+}
 
-void TaskSaveLists() { std::copy(std::begin(TaskLists), std::end(TaskLists), std::begin(SavedLists)); }
+void TaskSaveLists() {
+    std::copy(std::begin(TaskLists), std::end(TaskLists), std::begin(SavedLists));
+}
 
-void TaskRestoreLists() { std::copy(std::begin(SavedLists), std::end(SavedLists), std::begin(TaskLists)); }
+void TaskRestoreLists() {
+    std::copy(std::begin(SavedLists), std::end(SavedLists), std::begin(TaskLists));
+}
 
-void* AllocTaskWork() { return GameCalloc(1, std::max(sizeof(TaskWork), sizeof(MotionWork))); }
+void* AllocTaskWork() {
+    return GameCalloc(1, std::max(sizeof(TaskWork), sizeof(MotionWork)));
+}
 
-TaskWork3* AllocTaskWork3() { return static_cast<TaskWork3*>(GameCalloc(2, sizeof(TaskWork3Block))); }
+TaskWork3* AllocTaskWork3() {
+    return static_cast<TaskWork3*>(GameCalloc(2, sizeof(TaskWork3Block)));
+}
 
-TaskWork4* AllocTaskWork4() { return static_cast<TaskWork4*>(GameCalloc(1, sizeof(TaskWork4))); }
+TaskWork4* AllocTaskWork4() {
+    return static_cast<TaskWork4*>(GameCalloc(1, sizeof(TaskWork4)));
+}
 
 void FreeTaskWork(Task* task) {
     TaskWork* work = task->work;

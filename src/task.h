@@ -65,7 +65,7 @@ struct TaskWork {
     TaskWord user1;      // players keep the parameter of a forced action here
     ANGLE3 angle;
     VECTOR position;
-    VECTOR scale;            // set objects: the placement entry's three parameters
+    VECTOR scale;             // set objects: the placement entry's three parameters
     CollisionInfo* collision; // released together with the record
     CharExtWork* extension;   // released together with the record
 };
@@ -96,13 +96,13 @@ struct TaskWork4 {
 };
 
 struct Task {
-    Task* next;   // next task of the same chain (level list or sibling chain), null at the end
-    Task* prev;   // previous task of the same chain, null for the first
-    Task* parent; // the task whose child chain holds this one; null in a level list
-    Task* child;  // first task of this task's child chain
-    TaskFunc exec;       // never null for a live task (EmptyFunction stands in)
-    TaskFunc display;    // or null
-    TaskFunc destructor; // or null; run once when the task is freed
+    Task* next;           // next task of the same chain (level list or sibling chain), null at the end
+    Task* prev;           // previous task of the same chain, null for the first
+    Task* parent;         // the task whose child chain holds this one; null in a level list
+    Task* child;          // first task of this task's child chain
+    TaskFunc exec;        // never null for a live task (EmptyFunction stands in)
+    TaskFunc display;     // or null
+    TaskFunc destructor;  // or null; run once when the task is freed
     SetStatus* setStatus; // the placement status entry that spawned the task, or null
     TaskWork* work;
     MotionWork* motionWork;

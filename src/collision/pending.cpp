@@ -3,4 +3,6 @@
 
 #include "task.h"
 
-void FreeCollision(TaskWork* work) { work->collision = nullptr; }
+void FreeCollision(TaskWork* work) {
+    work->collision = nullptr;
+}

@@ -3,4 +3,6 @@
 
 #include "task.h"
 
-void CharExtFree(TaskWork* work) { work->extension = nullptr; }
+void CharExtFree(TaskWork* work) {
+    work->extension = nullptr;
+}

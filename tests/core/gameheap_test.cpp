@@ -54,7 +54,7 @@ TEST_F(GameHeapTest, RefusesZeroAndOversizedRequests) {
 TEST_F(GameHeapTest, ExactFitTakesTheBlockAndTooSmallIsSkipped) {
     void* a = GameMalloc(32); // 64 bytes
     void* b = GameMalloc(32);
-    GameFree(a); // free list: a (64 bytes), then the rest of the arena
+    GameFree(a);              // free list: a (64 bytes), then the rest of the arena
     void* c = GameMalloc(33); // needs 96: a is skipped
     EXPECT_EQ(Distance(b, c), 64);
     void* d = GameMalloc(32); // exactly a's size: a comes back whole
@@ -70,7 +70,8 @@ TEST_F(GameHeapTest, FreeingNeighboursInAnyOrderMergesThem) {
         GameHeapInit();
         void* blocks[3] = {GameMalloc(32), GameMalloc(32), GameMalloc(32)};
         GameMalloc(32);
-        for (int i : order) GameFree(blocks[i]);
+        for (int i : order)
+            GameFree(blocks[i]);
         // One free block of 192 bytes at a: a 160-byte request fits it exactly.
         EXPECT_EQ(GameMalloc(160), blocks[0]) << order[0] << order[1] << order[2];
     }
@@ -114,7 +115,8 @@ TEST_F(GameHeapTest, CallocClearsAndRaisesTheSizeToFourBytes) {
     GameFree(dirty);
     auto* p = static_cast<unsigned char*>(GameCalloc(3, 10)); // 3 x 12 = 36 bytes: a 96-byte block
     ASSERT_EQ(p, dirty);
-    for (int i = 0; i < 36; ++i) EXPECT_EQ(p[i], 0) << i;
+    for (int i = 0; i < 36; ++i)
+        EXPECT_EQ(p[i], 0) << i;
     EXPECT_EQ(Distance(p, GameMalloc(1)), 96);
 }
 
@@ -125,7 +127,8 @@ TEST(Win32HeapTest, CountsBlocksAndMakesANewHeapAfterTheLast) {
 
     auto* a = static_cast<unsigned char*>(Win32HeapAlloc(40));
     ASSERT_NE(a, nullptr);
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(a[i], 0);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(a[i], 0);
     void* b = Win32HeapAlloc(8);
     EXPECT_EQ(own.count, 2u);
     int foreign = 0;

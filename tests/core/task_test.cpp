@@ -15,12 +15,22 @@ namespace {
 // What the routines of the test tasks did, in order. A task's name is the first byte of its TaskWork4.
 std::vector<std::string> Trace;
 
-void Name(Task* t, char name) { t->work4->words[0].i = name; }
-std::string NameOf(Task* t) { return std::string(1, static_cast<char>(t->work4->words[0].i)); }
+void Name(Task* t, char name) {
+    t->work4->words[0].i = name;
+}
+std::string NameOf(Task* t) {
+    return std::string(1, static_cast<char>(t->work4->words[0].i));
+}
 
-void TraceExec(Task* t) { Trace.push_back("x" + NameOf(t)); }
-void TraceDisplay(Task* t) { Trace.push_back("d" + NameOf(t)); }
-void TraceDestructor(Task* t) { Trace.push_back("~" + NameOf(t)); }
+void TraceExec(Task* t) {
+    Trace.push_back("x" + NameOf(t));
+}
+void TraceDisplay(Task* t) {
+    Trace.push_back("d" + NameOf(t));
+}
+void TraceDestructor(Task* t) {
+    Trace.push_back("~" + NameOf(t));
+}
 
 Task* Make(int level, char name, TaskFunc exec = TraceExec) {
     Task* t = CreateTask(TaskFlagWork4, level, exec);
@@ -33,7 +43,8 @@ Task* Make(int level, char name, TaskFunc exec = TraceExec) {
 
 std::string Joined() {
     std::string s;
-    for (const std::string& e : Trace) s += (s.empty() ? "" : " ") + e;
+    for (const std::string& e : Trace)
+        s += (s.empty() ? "" : " ") + e;
     Trace.clear();
     return s;
 }
@@ -41,7 +52,8 @@ std::string Joined() {
 // Creates tasks with no work records until the pool refuses; returns how many it took.
 int FillPool() {
     int n = 0;
-    while (CreateTask(0, 0, nullptr) != nullptr) ++n;
+    while (CreateTask(0, 0, nullptr) != nullptr)
+        ++n;
     return n;
 }
 
@@ -68,7 +80,8 @@ TEST_F(TaskTest, AFailedWorkRecordGivesTheTaskBack) {
     Task* parent = CreateTask(0, 0, nullptr);
     std::vector<void*> filler;
     for (std::size_t size = GameHeapBlockBytes; size >= 1; size /= 2) {
-        while (void* p = GameMalloc(size)) filler.push_back(p);
+        while (void* p = GameMalloc(size))
+            filler.push_back(p);
     }
     EXPECT_EQ(CreateTask(TaskFlagTaskWork, 3, TraceExec), nullptr);
     EXPECT_EQ(CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 7, TraceExec), nullptr);
@@ -76,7 +89,8 @@ TEST_F(TaskTest, AFailedWorkRecordGivesTheTaskBack) {
     EXPECT_EQ(parent->child, nullptr);
     TaskExecAll();
     EXPECT_EQ(Joined(), ""); // nothing was left in a list
-    for (void* p : filler) GameFree(p);
+    for (void* p : filler)
+        GameFree(p);
     EXPECT_EQ(FillPool(), TaskPoolSize - 1);
 }
 
@@ -90,7 +104,8 @@ TEST_F(TaskTest, NoFlagsAndNoExecMakeABareTask) {
     EXPECT_EQ(t->work4, nullptr);
     EXPECT_EQ(t->owner, CoopThreadCurrent());
 
-    Task* full = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3 | TaskFlagWork4, 2, nullptr);
+    Task* full =
+        CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3 | TaskFlagWork4, 2, nullptr);
     ASSERT_NE(full, nullptr);
     ASSERT_NE(full->work, nullptr);
     ASSERT_NE(full->motionWork, nullptr);
@@ -103,7 +118,8 @@ TEST_F(TaskTest, NoFlagsAndNoExecMakeABareTask) {
 
 TEST_F(TaskTest, LevelEightRunsFirstInBothPasses) {
     const char* names = "34081652";
-    for (const char* c = names; *c; ++c) Make(*c - '0', *c);
+    for (const char* c = names; *c; ++c)
+        Make(*c - '0', *c);
     TaskExecAll();
     EXPECT_EQ(Joined(), "x8 x0 x1 x2 x3 x4 x5 x6");
     TaskDisplayAll();
