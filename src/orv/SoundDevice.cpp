@@ -1,0 +1,88 @@
+#include "orv/SoundDevice.h"
+
+#include <cstring>
+
+#include "host/audiooutput.h"
+#include "host/audioplayer.h"
+#include "vy/vy_audio.h"
+
+namespace {
+
+// The output's state. `kitHandle` is non-null exactly while the output and players are set up.
+struct SoundKitState {
+    int32_t soundUsers = 0;
+    uint32_t movieInit[8] = {};
+    uint32_t kitFrame = 0;
+    bool outputOpen = false;
+    const void* kitHandle = nullptr;
+    int32_t movieUsers = 0;
+};
+
+SoundKitState g_kit;
+const char g_kitToken = 0;
+
+// The configured output device; all 16 bytes 0xFF mean that no sound output is wanted.
+void SelectedOutputDevice(uint8_t guid[16]) { std::memset(guid, 0, 16); }
+
+} // namespace
+
+void SetupSoundDevice(int32_t windowHandle) {
+    (void)windowHandle; // the output is not tied to a window here
+    uint8_t guid[16];
+    SelectedOutputDevice(guid);
+    bool off = true;
+    for (uint8_t b : guid) off = off && b == 0xFF;
+    if (off) return;
+    if (!host::OpenAudioOutput(true)) return;
+    g_kit.outputOpen = true;
+    g_kit.kitHandle = &g_kitToken;
+    host::StartAudioOutput();
+}
+
+void ShutdownAudioKit() {
+    if (g_kit.kitHandle != nullptr) {
+        host::HoldAudioOutput();
+        g_kit.kitHandle = nullptr;
+    }
+    if (g_kit.outputOpen) {
+        host::CloseAudioOutput();
+        g_kit.outputOpen = false;
+    }
+}
+
+bool SoundKitIsSetUp() { return g_kit.kitHandle != nullptr; }
+
+void AddSoundOutputUser(int32_t windowHandle) {
+    ++g_kit.soundUsers;
+    if (g_kit.kitHandle == nullptr) SetupSoundDevice(windowHandle);
+}
+
+void RemoveSoundOutputUser() {
+    if (g_kit.soundUsers-- == 1) ShutdownAudioKit();
+}
+
+void InitMovieFxSettings() {
+    const float rate = 60.0f;
+    uint32_t bits;
+    std::memcpy(&bits, &rate, sizeof bits);
+    const uint32_t init[8] = {bits, 1, 1, 0, 0, 0, 0, 0};
+    std::memcpy(g_kit.movieInit, init, sizeof init);
+}
+
+void AddMovieUser() {
+    if (g_kit.movieUsers++ < 1) InitMovieFxSettings();
+}
+
+void RemoveMovieUser() { --g_kit.movieUsers; }
+
+void RunSoundKitServers(uint32_t* deviceFrame) {
+    if (g_kit.kitHandle != nullptr && *deviceFrame == g_kit.kitFrame) {
+        host::PumpAudioPlayers();
+        ++g_kit.kitFrame;
+    }
+    *deviceFrame = g_kit.kitFrame;
+}
+
+AudioDevice* CreateAudioDevice(int32_t flag) { return flag == 0 ? new AudioDevice() : nullptr; }
+
+void DeleteAudioDevice(AudioDevice* device) { delete device; }
