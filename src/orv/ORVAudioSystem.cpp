@@ -25,11 +25,12 @@ std::string LowerNormalisedPath(const std::string& path) {
 
 // Level -127..127 to a gain: the level is first normalised to n = (level + 128) / 255 + 0.1 in
 // 0..1 and scaled by 1.3; that value is then mapped linearly so that normal loudness (level 0) is
-// gain 1 and the mute level (-127) is silence. Louder levels are capped at 1 by SetVolume.
+// gain 1 and the mute level (-127) is silence. Levels above 0 stay at 1, so the volume setting is
+// never exceeded.
 float LevelToGain(int level) {
     auto scaled = [](int l) { return std::clamp((l + 128) / 255.0f + 0.1f, 0.0f, 1.0f) * 1.3f; };
     const float mute = scaled(-127), normal = scaled(0);
-    return std::max(0.0f, (scaled(level) - mute) / (normal - mute));
+    return std::clamp((scaled(level) - mute) / (normal - mute), 0.0f, 1.0f);
 }
 
 } // namespace
