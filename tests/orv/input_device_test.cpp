@@ -1,11 +1,13 @@
 // The device classes over the scriptable back end: mapped reads, dead zones, double buffering, key
 // events and vibration.
 #include "host/input_fake.h"
+#include "orv/ConfigManager.h"
 #include "orv/InputDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -378,6 +380,65 @@ TEST(Fallbacks, NeverConnectedNeverDown) {
     float rx, ry;
     NullMouse.GetCursorRelative(&rx, &ry);
     EXPECT_EQ(rx, -1e10f);
+}
+
+} // namespace
+
+namespace {
+
+// A user mapping for one device GUID, removed again at the end of the test.
+class ConfiguredMapping {
+  public:
+    ConfiguredMapping(const DeviceGuid& guid, std::initializer_list<std::pair<int, PadButtonBinding>> bindings) {
+        PadConfig config{};
+        config.guid = guid;
+        for (const auto& [button, binding] : bindings) config.buttons[button] = binding;
+        UserPadConfigs.insert(UserPadConfigs.begin(), config);
+    }
+    ~ConfiguredMapping() { UserPadConfigs.erase(UserPadConfigs.begin()); }
+};
+
+TEST_F(XInputPadTest, ConfiguredTriggersSticksAndHats) {
+    ConfiguredMapping mapping(XInputProductGuid, {{kA, {3, 0, 0}},
+                                                  {kB, {3, 1, 0}},
+                                                  {kDown, {2, 2, -1}},
+                                                  {kUp, {1, 1, -1}},
+                                                  {kRight, {4, 0, 9000}},
+                                                  {kX, {2, 0, 1}}});
+    // A trigger barely touched reads down, but below its dead zone gives no analog value.
+    Set({.leftTrigger = 1, .rightTrigger = 255});
+    EXPECT_TRUE(pad.IsDown(kA));
+    EXPECT_EQ(pad.GetAxis(kA), 0.0f);
+    EXPECT_TRUE(pad.IsDown(kB));
+    EXPECT_NEAR(pad.GetAxis(kB), 1.0f, 1e-6f);
+    // (2, 2, -1) and (1, 1, -1): down and positive when the stick is pushed up.
+    Set({.leftY = 20000, .rightY = 20000});
+    EXPECT_TRUE(pad.IsDown(kDown));
+    EXPECT_NEAR(pad.GetAxis(kDown), (20000.0f / 32768.0f - 0.24f) / 0.76f, 1e-6f);
+    EXPECT_TRUE(pad.IsDown(kUp));
+    EXPECT_GT(pad.GetAxis(kUp), 0.0f);
+    // Hats read the d-pad; rotation axes other than Rz read nothing.
+    Set({.buttons = host::kPadDpadRight, .rightX = 32767});
+    EXPECT_TRUE(pad.IsDown(kRight));
+    EXPECT_EQ(pad.GetAxis(kRight), 1.0f);
+    EXPECT_FALSE(pad.IsDown(kX));
+}
+
+TEST_F(DirectInputPadTest, ConfiguredHatReadsOnlyItsDirection) {
+    DeviceGuid product;
+    for (uint8_t& b : product) b = 0x42;
+    ConfiguredMapping mapping(product, {{kUp, {4, 0, 0}}, {kDown, {4, 0, 18000}}, {kA, {2, 2, 1}}, {kB, {4, 4, 0}}});
+    Make(false);
+    Set([](host::JoystickState& s) { s.hat[0] = 9000; s.button[1] = 0x80; s.rz = 65535; });
+    EXPECT_FALSE(pad->IsDown(kUp));
+    EXPECT_FALSE(pad->IsDown(kDown));
+    EXPECT_TRUE(pad->IsDown(kA));
+    EXPECT_FALSE(pad->IsDown(kB)); // hat 4 does not exist
+    Set([](host::JoystickState& s) { s.hat[0] = 0; });
+    EXPECT_TRUE(pad->IsDown(kUp));
+    EXPECT_EQ(pad->GetAxis(kUp), 1.0f);
+    EXPECT_TRUE(pad->WasPressed(kUp));
+    EXPECT_TRUE(pad->WasReleased(kA));
 }
 
 } // namespace
