@@ -1,6 +1,7 @@
 #include "orv/ControllerManager.h"
 
 #include "host/input.h"
+#include "lib3d/tickcallbacks.h"
 #include "orv/ConfigManager.h"
 
 #include <algorithm>
@@ -305,6 +306,13 @@ PortVibrationRecord& PortById(int32_t portId) {
 uint32_t NowSeconds() { return static_cast<uint32_t>(host::Input().LocalSeconds()); }
 
 } // namespace
+
+void InitPortVibration() {
+    for (PortVibrationRecord& p : g_ports) p = PortVibrationRecord{};
+    AddTickCallback(VibrationTick);
+}
+
+void EndPortVibration() { RemoveTickCallback(VibrationTick); }
 
 int32_t StartPortVibration(int32_t portId, const VibrationParams* params) {
     PortVibrationRecord& p = PortById(portId);

@@ -164,6 +164,10 @@ struct VibrationParams {
     uint8_t unused[5];
 };
 
+// Puts every port record to idle and registers VibrationTick with the system tick (peripheral start-up).
+void InitPortVibration();
+// Removes VibrationTick from the system tick (peripheral shutdown).
+void EndPortVibration();
 // Starts a request on the port with id 0, 6, 12 or 18 (other ids use port 0): 0 when started or when
 // `params` is null, -1 while the port is busy.
 int32_t StartPortVibration(int32_t portId, const VibrationParams* params);

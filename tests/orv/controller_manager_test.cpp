@@ -1,6 +1,7 @@
 // The controller manager's fold into port 0's pad record, the title-screen choice, vibration
 // time-outs and the port vibration service, over the scriptable back end.
 #include "host/input_fake.h"
+#include "lib3d/tickcallbacks.h"
 #include "orv/ControllerManager.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +321,24 @@ TEST_F(PortVibrationTest, StopOnAnIdlePortIdlesItAtTheNextTick) {
     EXPECT_FALSE(fake.GamepadRumble(0).running);
     pdVibMxStop(6);
     VibrationTick();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PortVibrationTest, ServedByTheSystemTickBetweenInitAndEnd) {
+    InitPortVibration();
+    VibrationParams p{0, 1, 10, {}};
+    EXPECT_EQ(StartPortVibration(0, &p), 0);
+    RunTickCallbacks();
+    EXPECT_TRUE(fake.GamepadRumble(0).running);
+    pdVibMxStop(0);
+    EndPortVibration();
+    RunTickCallbacks(); // no longer served: the stop waits
+    EXPECT_TRUE(fake.GamepadRumble(0).running);
+    VibrationTick();
+    EXPECT_FALSE(fake.GamepadRumble(0).running);
 }
 
 } // namespace
