@@ -1,5 +1,6 @@
 #include "collection/FrameworkPool.h"
 
+#include "fenwold/vz_maloc.h"
 #include "host/debuglog.h"
 
 #include <cstdlib>
@@ -27,10 +28,10 @@ void SetSize(FrameworkPool& pool, uint32_t block, uint32_t size) { WriteWord(poo
 
 } // namespace
 
-void* PoolSysAlloc(size_t size) { return size == 0 ? nullptr : std::malloc(size); }
+void* PoolSysAlloc(size_t size) { return size == 0 ? nullptr : SysMalloc(size); }
 
 void PoolSysFree(void* p) {
-    if (p != nullptr) std::free(p);
+    if (p != nullptr) SysFree(p);
 }
 
 void FrameworkFatalHalt() {
