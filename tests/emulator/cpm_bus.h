@@ -1,0 +1,76 @@
+// Buses for driving the CPU core in tests: a flat 64 KiB RAM with recorded port traffic, and on top
+// of it a CP/M-style machine that runs .com programs (console output through BDOS at 0x0005).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "emulator/yjcpu.h"
+
+// Flat RAM, every port answered from `portValue`, every IN and OUT recorded.
+class FlatBus : public YJCpuBus {
+public:
+    struct PortIn { uint8_t port; int32_t sliceCycles; };
+    struct PortOut { uint8_t port; uint8_t value; int32_t totalCycles; int32_t sliceCycles; };
+
+    FlatBus();
+    virtual ~FlatBus() = default;
+
+    uint8_t ReadMem(uint16_t address) override { return ram[address]; }
+    uint16_t ReadMem16(uint16_t address) override;
+    void WriteMem(uint16_t address, uint8_t value) override { ram[address] = value; }
+    void WriteMem16(uint16_t address, uint16_t value) override;
+    uint8_t InPort(uint8_t port, int32_t sliceCycles) override;
+    void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) override;
+    bool IrqLine() const override { return irq; }
+    void ClearIrqLine() override { irq = false; }
+
+    // Copies bytes into RAM at `address`.
+    void Load(uint16_t address, const std::vector<uint8_t>& bytes);
+
+    std::array<uint8_t, 0x10000> ram{};
+    std::array<uint8_t, 256> portValue{};
+    std::vector<PortIn> ins;
+    std::vector<PortOut> outs;
+    std::vector<uint16_t> word16Writes;   // addresses of WriteMem16 calls
+    bool irq = false;
+};
+
+// A CP/M-style machine: the program at 0x0100, BDOS functions 2 and 9 answered by a trap behind
+// 0x0005 (the word at 0x0006 is the stack top), and a jump to 0x0000 ending the run.
+class CpmMachine {
+public:
+    CpmMachine();
+
+    // Loads a .com image at 0x0100 and resets the CPU with PC there.
+    void LoadProgram(const std::vector<uint8_t>& image);
+
+    // Runs until the program ends or `maxCycles` have been spent (checked every `chunk` cycles).
+    // Returns true when the program ended.
+    bool Run(int64_t maxCycles, int32_t chunk = 1 << 20);
+
+    // Overwrites memory, for patching a loaded program.
+    void Poke(uint16_t address, const std::vector<uint8_t>& bytes) { bus_.Load(address, bytes); }
+
+    // Console output so far; line ends are kept as LF only.
+    const std::string& Output() const { return bus_.output; }
+    int64_t Cycles() const { return cycles_; }
+    bool Finished() const { return bus_.finished; }
+
+private:
+    class Bus : public FlatBus {
+    public:
+        void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) override;
+        YJCpuRecord* cpu = nullptr;
+        std::string output;
+        bool finished = false;
+    };
+
+    Bus bus_;
+    YJCpuRecord cpu_{};
+    int64_t cycles_ = 0;
+};
+
+// Reads a whole file; empty when it cannot be read.
+std::vector<uint8_t> ReadFileBytes(const std::string& path);
