@@ -1,12 +1,15 @@
-// Process entry: hands the command line to the program's entry point.
-#include <cstdio>
+// Process entry: hands the command line (the arguments after the program name, joined by spaces) to
+// the program's entry point.
+#include "orv/AppMain.h"
+
+#include <string>
 
 int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::fputs("OrvRenderLogo\n", stdout);
-    std::fputs("OrvRenderLogo out\n", stdout);
-    std::fputs("_prolog out\n", stdout);
-    std::fputs("return 0\n", stdout);
-    return 0;
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    // 10: the desktop's default way of showing a new window.
+    return WinMain(0, 0, commandLine.c_str(), 10);
 }

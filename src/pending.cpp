@@ -2,3 +2,73 @@
 #include "gamedraw.h"
 
 void ResetMaterialColor() {}
+
+#include "gamestate.h"
+#include "leveltables.h"
+#include "music.h"
+#include "pad.h"
+#include "sebank.h"
+#include "soundqueue.h"
+#include "stageload.h"
+#include "stagemode.h"
+#include "sysroutines.h"
+
+int32_t GetCurrentCharacter() { return 0; }
+void SetCurrentCharacter(int32_t) {}
+void SetStoryMode(int32_t) {}
+void StartStory(int32_t) {}
+void GetStoryEntryPosition(int32_t) {}
+void SetTimeOfDay(int32_t) {}
+int32_t GetEventFlag(int32_t) { return 0; }
+void AddPlayTime(int32_t) {}
+void ResetProgressWords() {}
+
+void ResetGameState() {}
+int32_t StageStateReset() { return 0; }
+void SetEntrance(int32_t) {}
+void SetLevelAct(int32_t, int32_t) {}
+int32_t GetLevelClass() { return 0; }
+
+int32_t StageModeStep() { return 0; }
+int32_t FieldModeStep() { return 0; }
+int32_t MissionModeStep() { return 0; }
+int32_t GetInStageState() { return 0; }
+
+void LoadCharacterMotions(int32_t) {}
+void ClearLevelChangeByte() {}
+void FreeStageFileBuffer() {}
+void FreeLoadedFileBuffers() {}
+
+void RunPendingRelease(int32_t) {}
+
+void LoadStageSEBanks() {}
+
+void ResetSoundRequests() {}
+int32_t StopAllSE() { return 0; }
+void StopSEChannel(int32_t) {}
+void UpdateSoundQueue() {}
+void SetPositionalMode(int32_t) {}
+void MuteSEChannels() {}
+void RestoreSEChannels() {}
+void AudioPauseAll() {}
+void AudioResumeAll() {}
+
+void AdjustVoiceLevel(int32_t) {}
+void RestoreVoiceLevel() {}
+void StopStream(int32_t) {}
+void CreateStreamHolders() {}
+void ReleaseStreamHolders() {}
+void FreeBGMTask() {}
+
+void ClearKeyboardState() {}
+void ResetPadRecords() {}
+void ReadKeyboardToPads() {}
+void UpdatePadInput() {}
+void EnableControl() {}
+void EnablePlayerControl(int32_t) {}
+uint8_t GetKeyModifiers() { return 0; }
+int32_t GetKeyState(int32_t) { return 0; }
+void UpdateAltKeyFlags() {}
+void DrawMouseStickIndicator() {}
+void ClearStartupPadWord() {}
+

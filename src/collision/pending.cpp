@@ -6,3 +6,8 @@
 void FreeCollision(TaskWork* work) {
     work->collision = nullptr;
 }
+
+#include "collision/camera.h"
+
+void CameraSetViewAngle(int32_t) {}
+void SetCameraDistanceFactor(float) {}

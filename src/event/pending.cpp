@@ -2,3 +2,5 @@
 #include "event/event.h"
 
 void EV_ResetSoundSlots() {}
+void ClearCurrentSubtitle() {}
+void ReleaseQueuedEventTexLists() {}

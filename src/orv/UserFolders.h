@@ -2,5 +2,6 @@
 #pragma once
 #include <string>
 
-// $BRAKMOOR_HOME when set, else $XDG_DOCUMENTS_DIR, else $HOME/Documents; no trailing separator.
+// The documents folder of the host layer (host::DocumentsFolder: $BRAKMOOR_HOME, the XDG documents
+// folder, else $HOME/Documents); no trailing separator.
 std::string GetDocumentsFolder();

@@ -8,3 +8,59 @@ void CustomModelDraw(CNK_MODEL*) {}
 void CustomTreeDrawBegin() {}
 void CustomTreeDrawEnd() {}
 void SetShaderSwitch25(int32_t, uint8_t) {}
+
+// Temporary bodies until the renderer is built: no renderer exists, so nothing is drawn or presented.
+#include "render/GraphicsSetup.h"
+#include "render/LogoSequence.h"
+#include "render/RenderStates.h"
+#include "render/Renderer.h"
+#include "render/texture.h"
+
+#include "host/clock.h"
+
+void Renderer::BeginScene() {}
+void Renderer::Draw2DPass() {}
+int32_t Renderer::TakePresentSkip() { return 0; }
+bool Renderer::CheckDevice() { return false; }
+bool Renderer::ResetIfRequested() { return false; }
+void Renderer::RequestReset() {}
+void Renderer::LoadFonts() {}
+void Renderer::CreatePaletteTextures() {}
+void Renderer::CreateRenderTargets() {}
+void Renderer::LoadScreenTextures() {}
+void Renderer::RunPendingScreenSetup() {}
+void Renderer::ClearFrameDrawnFlag() {}
+bool Renderer::StencilInUse() const { return false; }
+
+Renderer* GetRenderer() { return nullptr; }
+
+void ClearTargets(int32_t, const void*, uint32_t, uint32_t, float, uint32_t) {}
+
+void SetFrameInterval(int32_t n) { SetFrameTickInterval(n); }
+
+void SkipPresentFrames(int32_t) {}
+
+void RenderSetBlendFactor(int32_t, int32_t) {}
+void SetDepthCompare(int32_t) {}
+void SetShaderFlag35(bool) {}
+void RenderPolygon2DFan(const void*, int32_t, int32_t, int32_t) {}
+
+void ShowLogoSequence() {}
+
+void LoadObjectTexLists(int32_t) {}
+void ReleaseObjectTexLists() {}
+void ReleaseAllCharacterTexLists() {}
+void ReleaseTextureRefs() {}
+void RefreshReplacedTextures() {}
+void ReleaseAllTextureObjects() {}
+void ReleaseDebugFont() {}
+void ReleaseTextureReplacements() {}
+
+void GraphicsInit() { SetFrameTickInterval(1); }
+void ShutdownVertexStreams() {}
+void ShutdownRenderer() {}
+void DebugPrintInit() {}
+
+void SetRendererLoadingFlag(bool) {}
+void SetRendererStartFlag() {}
+void ResetRendererStartState() {}

@@ -1,0 +1,96 @@
+// The front end's screens and services as the main loop and the mode machine drive them.
+#pragma once
+#include <cstdint>
+
+// Logo mode: entry (heap and pool reset, black background, logo texture list) and its frame:
+// 0 running, 1 go to the menus, 3 play the opening movie (when the attract counter is 0 or 6).
+void LogoModeInit();
+int32_t LogoStep();
+// Clears the attract counters and the demo words (logo entry).
+void ClearAttractState();
+
+// Title screen: entry and frame (0 running, 1 start play, -1 go to the stage-select screen).
+void TitleModeInit();
+int32_t TitleModeStep();
+
+// Stage-select screen: set-up (heap and pool reset, its task, control off, cursor words) and frame
+// (1 when a character, level and act were chosen, else 0).
+void StageSelectScreenInit();
+int32_t StageSelectScreenStep();
+
+// Heap and pool reset and the front end's mode state cleared before the menus.
+void MenuPrepare();
+// Resets the menus' screen state (menu re-initialisation).
+void ResetMenuScreenState();
+// Releases the loading picture's texture list when it is loaded.
+void ReleaseLoadingPicture();
+// Clears the front-end float and, for a fresh entry, the two bytes and the float of the game state.
+void ClearMenuEntryState(bool freshEntry);
+// Restores the data pointers that the stages patched.
+void RestorePatchedStageData();
+
+// The menu root task: created with an entry kind 0..3, freed; its result word (0 none), or -2 when
+// the root task has no result record.
+void CreateMenuRootTask(int32_t kind);
+void FreeMenuRootTask();
+int32_t GetMenuRootResult();
+
+// Plays a movie playlist; 1 for playlist 0, 0 for the others, negative on failure.
+int32_t PlayMovieSequence(int32_t playlist);
+
+// The attract demo: prepare its stage; play playlist 0 when a demo from the logo was running; free
+// its recorded input.
+void StartAttractDemo();
+int32_t AttractDemoEnd();
+void AttractInputRelease();
+// True while the attract counter allows the opening movie (0 or 6).
+bool AttractAllowsMovie();
+
+// Story introduction: set-up (-1 when the character has no text) and frame (0 running, 1 done,
+// -1 back to the menus, -2 quit).
+int32_t StoryIntroductionInit();
+int32_t StoryIntroductionStep();
+
+// Tutorial screens: set-up and frame (kind 1 or 2; 0 running, 1 done, -1 back, -2 quit).
+void TutorialScreenInit();
+int32_t TutorialScreenStep(int32_t kind);
+// The front end's mode byte (2: the tutorial leads into the mission).
+uint8_t GetFrontEndModeByte();
+
+// Story-end screen: entry and frame (0 running, 1 done, -1 back, -2 quit).
+void StoryEndScreenInit();
+int32_t StoryEndScreenStep();
+
+// The pause menu's tutorial return: the flag and the saved mode.
+bool TakePauseReturn(int32_t* savedMode);
+
+// Fades.
+void StartFadeFromCurrentColor();
+void SetFadeColor(uint32_t argb);
+// Draws the full-screen fade rectangle when the fade is on.
+void DrawFadeRect();
+
+// Save record and rings/times.
+void ResetRingsAndTimes();
+void UnpackSaveData();
+void FileSelFreeBuffer();
+// Clears the mission result block (start) and the five result records (menu result 100).
+void ClearMissionResults();
+void ClearResultRecords();
+// Keeps the active controller number for the menus to restore.
+void RememberActiveController(int32_t controller);
+
+// 2D state.
+void ResetSprite2DState();
+void Reset2DLayout();
+void FrameDrawOpen();
+void FrameDrawClose();
+void DrawFrontEndOverlay();
+
+// Message windows.
+struct MessageWindow;
+void LoadMessageFonts();
+void MSGC_Display(MessageWindow* window);
+void MSGC_ReleaseTextures();
+// The message windows and subtitles of the frame.
+void DrawMessageWindows();

@@ -1,0 +1,9 @@
+// The camera task's settings used outside stage play.
+#pragma once
+#include <cstdint>
+
+// The camera's view angle in 16-bit angle units.
+void CameraSetViewAngle(int32_t angle);
+
+// The camera distance factor (2.0 at run time).
+void SetCameraDistanceFactor(float factor);

@@ -1,0 +1,156 @@
+#include "fenwold/sysrecords.h"
+
+#include "host/clock.h"
+#include "render/GraphicsSetup.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sys/utsname.h>
+
+namespace {
+
+struct IdentityStrings {
+    char studioTag[64];
+    char productName[64];
+    char dataRoot[264];
+    char backupFolder[264];
+};
+IdentityStrings g_identity{};
+
+OsVersionRecord g_osVersion{};
+
+constexpr int kFrameCallbackSlots = 16;
+FrameCallback g_frameCallbacks[kFrameCallbackSlots] = {};
+
+constexpr int32_t kPortIds[4] = {0, 6, 12, 18};
+KeyboardRecord g_keyboards[4] = {};
+uint32_t g_controllerFlags[4] = {};
+uint32_t g_keyboardSlots[4] = {};
+
+template <size_t N> void CopyBounded(char (&dst)[N], const char* src) {
+    std::snprintf(dst, N, "%s", src != nullptr ? src : "");
+}
+
+} // namespace
+
+void SetSystemIdentity(const SystemIdentity& identity) {
+    CopyBounded(g_identity.studioTag, identity.studioTag);
+    CopyBounded(g_identity.productName, identity.productName);
+    CopyBounded(g_identity.dataRoot, identity.dataRoot);
+    CopyBounded(g_identity.backupFolder, identity.backupFolder);
+}
+
+const char* GetProductName() {
+    return g_identity.productName;
+}
+
+const char* GetRootDirectory() {
+    return g_identity.dataRoot;
+}
+
+void ReadOsVersion() {
+    g_osVersion = OsVersionRecord{};
+    g_osVersion.size = 148;
+    g_osVersion.platformId = 2;
+    utsname name;
+    if (uname(&name) == 0) {
+        unsigned major = 0, minor = 0, build = 0;
+        std::sscanf(name.release, "%u.%u.%u", &major, &minor, &build);
+        g_osVersion.majorVersion = major;
+        g_osVersion.minorVersion = minor;
+        g_osVersion.buildNumber = build;
+        CopyBounded(g_osVersion.servicePack, name.version);
+    }
+}
+
+bool IsNTPlatform() {
+    return g_osVersion.platformId == 2;
+}
+
+void ClearFrameCallbacks() {
+    for (FrameCallback& slot : g_frameCallbacks)
+        slot = nullptr;
+}
+
+void AddFrameCallback(FrameCallback fn) {
+    for (FrameCallback slot : g_frameCallbacks) {
+        if (slot == fn) return;
+    }
+    for (FrameCallback& slot : g_frameCallbacks) {
+        if (slot == nullptr) {
+            slot = fn;
+            return;
+        }
+    }
+}
+
+void RemoveFrameCallback(FrameCallback fn) {
+    for (FrameCallback& slot : g_frameCallbacks) {
+        if (slot == fn) slot = nullptr;
+    }
+}
+
+void RunFrameCallbacks() {
+    for (int i = 0; i < kFrameCallbackSlots; ++i) {
+        if (g_frameCallbacks[i] != nullptr) g_frameCallbacks[i]();
+    }
+}
+
+void InitKeyboardRecords() {
+    for (int i = 0; i < 4; ++i) {
+        g_keyboards[i] = KeyboardRecord{};
+        g_keyboardSlots[i] = 0;
+        g_keyboards[i].slot = &g_keyboardSlots[i];
+    }
+}
+
+KeyboardRecord* GetKeyboardReport(int32_t portId) {
+    for (int i = 0; i < 4; ++i) {
+        if (kPortIds[i] == portId) return &g_keyboards[i];
+    }
+    return nullptr;
+}
+
+int32_t GetLocalTimeRecord(LocalTimeRecord* out) {
+    if (out == nullptr) return 1;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    out->year = static_cast<uint16_t>(local.tm_year + 1900);
+    out->month = static_cast<uint8_t>(local.tm_mon + 1);
+    out->day = static_cast<uint8_t>(local.tm_mday);
+    out->hour = static_cast<uint8_t>(local.tm_hour);
+    out->minute = static_cast<uint8_t>(local.tm_min);
+    out->second = static_cast<uint8_t>(local.tm_sec);
+    out->weekday = static_cast<uint8_t>(local.tm_wday);
+    out->zero = 0;
+    return 1;
+}
+
+void LocalTimeRecordToTime(const LocalTimeRecord* record, std::time_t* out) {
+    if (record == nullptr || out == nullptr) return;
+    std::tm local{};
+    local.tm_year = record->year - 1900;
+    local.tm_mon = record->month - 1;
+    local.tm_mday = record->day;
+    local.tm_hour = record->hour;
+    local.tm_min = record->minute;
+    local.tm_sec = record->second;
+    local.tm_isdst = -1;
+    *out = std::mktime(&local);
+}
+
+void ClearControllerFlags() {
+    for (uint32_t& word : g_controllerFlags)
+        word = 0;
+}
+
+void StartGraphics() {
+    GraphicsInit();
+    TimerInit();
+}
+
+void StopGraphics() {
+    ShutdownVertexStreams();
+    ShutdownRenderer();
+}

@@ -1,0 +1,95 @@
+// Process-wide records in the style of the console system library the game was written against:
+// identity strings, the operating-system version, the per-frame callbacks of the system tick, the
+// console keyboard records and the local-time record. Game thread only.
+#pragma once
+#include <cstdint>
+#include <ctime>
+
+// The four identity strings handed over by the system set-up.
+struct SystemIdentity {
+    const char* studioTag;
+    const char* productName;
+    const char* dataRoot;
+    const char* backupFolder;
+};
+
+// Operating-system version record (the desktop system's own layout; size field 148).
+struct OsVersionRecord {
+    uint32_t size;
+    uint32_t majorVersion;
+    uint32_t minorVersion;
+    uint32_t buildNumber;
+    uint32_t platformId;
+    char servicePack[128];
+};
+
+// Console keyboard record of a port: modifier byte, one unread byte, six USB usage codes (0 = none)
+// and the port's 4-byte slot.
+struct KeyboardRecord {
+    uint8_t modifiers;
+    uint8_t reserved;
+    uint8_t keys[6];
+    uint32_t* slot;
+};
+
+// Local time: four-digit year, month 1-12, day 1-31, hour, minute, second, weekday 0-6 (0 Sunday), 0.
+struct LocalTimeRecord {
+    uint16_t year;
+    uint8_t month;
+    uint8_t day;
+    uint8_t hour;
+    uint8_t minute;
+    uint8_t second;
+    uint8_t weekday;
+    uint8_t zero;
+};
+
+using FrameCallback = void (*)();
+
+// Copies the four strings (cut to 63, 63, 263 and 263 characters). Null strings become empty.
+void SetSystemIdentity(const SystemIdentity& identity);
+
+// The product name ("Brakmoor" once set up); the window's title.
+const char* GetProductName();
+
+// The data root (".\SYSTEM" once set up); the file layer starts from it.
+const char* GetRootDirectory();
+
+// Fills the version record (platform id 2, the release numbers of the running kernel).
+void ReadOsVersion();
+
+// True when the version record's platform id is 2; the file layer reads only then.
+bool IsNTPlatform();
+
+// Empties the 16 per-frame callback slots.
+void ClearFrameCallbacks();
+
+// Stores fn in the first free slot; nothing when fn is present already or all 16 are used.
+void AddFrameCallback(FrameCallback fn);
+
+// Clears every slot holding fn.
+void RemoveFrameCallback(FrameCallback fn);
+
+// Calls every non-null slot in order 0 to 15 (the end of every system tick).
+void RunFrameCallbacks();
+
+// Clears the four keyboard records and points each at its port's slot.
+void InitKeyboardRecords();
+
+// The keyboard record of the port whose id (0, 6, 12, 18) equals `portId`, else null.
+KeyboardRecord* GetKeyboardReport(int32_t portId);
+
+// Fills `out` from the current local time; returns 1 (nothing written for a null `out`).
+int32_t GetLocalTimeRecord(LocalTimeRecord* out);
+
+// Converts a record back to a calendar time value; nothing for null pointers.
+void LocalTimeRecordToTime(const LocalTimeRecord* record, std::time_t* out);
+
+// Clears the console system's four-word controller-flag record (a window-creation callback).
+void ClearControllerFlags();
+
+// The graphics back end's set-up (GraphicsInit) followed by the microsecond timer's (TimerInit).
+void StartGraphics();
+
+// The vertex streams' and the renderer's shut-down.
+void StopGraphics();

@@ -1,0 +1,44 @@
+#include "host/automation.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace host {
+namespace {
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+void OnQuitSignal(int) {
+    g_quitSignal = 1;
+}
+} // namespace
+
+int64_t AutomationFrameLimit() {
+    const char* text = std::getenv("BRAKMOOR_FRAMES");
+    if (text == nullptr || text[0] == '\0') return 0;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value <= 0) {
+        std::fprintf(stderr, "BRAKMOOR_FRAMES=\"%s\" is not a positive number of frames; ignored\n", text);
+        return 0;
+    }
+    return value;
+}
+
+void InstallQuitSignalHandlers() {
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+bool TakeQuitSignal() {
+    if (g_quitSignal == 0) return false;
+    g_quitSignal = 0;
+    return true;
+}
+
+} // namespace host

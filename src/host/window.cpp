@@ -1,0 +1,229 @@
+#include "host/window.h"
+
+#include "host/automation.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <deque>
+
+namespace host {
+namespace {
+
+SDL_Window* g_window = nullptr;
+bool g_hasOpenGL = false;
+bool g_videoStarted = false;
+bool g_appActive = true;
+std::deque<Message> g_posted;
+
+bool StartVideo(std::string* error) {
+    if (g_videoStarted) return true;
+    // The game installs its own SIGINT/SIGTERM handling (the quit flag), so SDL must not.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error != nullptr) *error = std::string("SDL video could not start: ") + SDL_GetError();
+        return false;
+    }
+    g_videoStarted = true;
+    return true;
+}
+
+Message KeyMessage(const SDL_KeyboardEvent& key, bool down) {
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    Message m;
+    if (down) {
+        m.kind = alt ? MessageKind::SysKeyDown : MessageKind::KeyDown;
+    } else {
+        m.kind = alt ? MessageKind::SysKeyUp : MessageKind::KeyUp;
+    }
+    m.wParam = VirtualKeyFromSdl(key.keysym.sym);
+    m.lParam = (alt ? kAltBit : 0) | (key.repeat != 0 ? kRepeatBit : 0);
+    return m;
+}
+
+// Activation changes are reported once per change, however many SDL events announce them.
+Message Activation(bool active) {
+    Message m;
+    if (active == g_appActive) {
+        m.kind = MessageKind::Other;
+        return m;
+    }
+    g_appActive = active;
+    m.kind = MessageKind::ActivateApp;
+    m.wParam = active ? 1 : 0;
+    return m;
+}
+
+Message Translate(const SDL_Event& e) {
+    Message m;
+    m.kind = MessageKind::Other;
+    switch (e.type) {
+    case SDL_QUIT:
+        m.kind = MessageKind::Close;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            m.kind = MessageKind::Close;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            m = Activation(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            m = Activation(false);
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            m.kind = MessageKind::ExitSizeMove;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_KEYDOWN:
+        m = KeyMessage(e.key, true);
+        break;
+    case SDL_KEYUP:
+        m = KeyMessage(e.key, false);
+        break;
+    case SDL_JOYDEVICEADDED:
+    case SDL_CONTROLLERDEVICEADDED:
+        m.kind = MessageKind::DeviceChange;
+        m.wParam = 0x8000;
+        break;
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        m.kind = MessageKind::DeviceChange;
+        m.wParam = 0x8004;
+        break;
+    default:
+        break;
+    }
+    return m;
+}
+
+} // namespace
+
+bool IsHeadlessVideo() {
+    const char* driver = g_videoStarted ? SDL_GetCurrentVideoDriver() : SDL_getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr) return false;
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+bool CreateWindow(const WindowSpec& spec, std::string* error) {
+    if (g_window != nullptr) return true;
+    if (!StartVideo(error)) return false;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    if (!spec.windowed) flags |= SDL_WINDOW_BORDERLESS;
+    g_window = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
+    g_hasOpenGL = g_window != nullptr;
+    if (g_window == nullptr && IsHeadlessVideo()) {
+        // A headless driver without OpenGL: the game still runs, the graphics layer draws nothing.
+        g_window = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height,
+                                    flags & ~static_cast<Uint32>(SDL_WINDOW_OPENGL));
+    }
+    if (g_window == nullptr) {
+        if (error != nullptr) *error = std::string("the game window could not be created: ") + SDL_GetError();
+        return false;
+    }
+    // The window keeps its size: no resizing by the user.
+    SDL_SetWindowMinimumSize(g_window, spec.width, spec.height);
+    SDL_SetWindowMaximumSize(g_window, spec.width, spec.height);
+    SDL_StopTextInput();
+    g_appActive = true;
+    return true;
+}
+
+SDL_Window* GetSdlWindow() {
+    return g_window;
+}
+
+bool WindowHasOpenGL() {
+    return g_hasOpenGL;
+}
+
+bool GetDesktopSize(int* width, int* height) {
+    std::string ignored;
+    if (!StartVideo(&ignored)) return false;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+    *width = mode.w;
+    *height = mode.h;
+    return true;
+}
+
+void ShowAndRaiseWindow() {
+    if (g_window == nullptr) return;
+    SDL_ShowWindow(g_window);
+    SDL_RaiseWindow(g_window);
+}
+
+void SetCursorVisible(bool visible) {
+    if (!g_videoStarted) return;
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SetScreenSaverEnabled(bool enabled) {
+    if (!g_videoStarted) return;
+    if (enabled) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
+bool GetWindowPosition(int* x, int* y) {
+    if (g_window == nullptr) return false;
+    SDL_GetWindowPosition(g_window, x, y);
+    return true;
+}
+
+bool PeekMessage(Message* out) {
+    // A quit signal counts as the window's close request.
+    if (TakeQuitSignal()) {
+        out->kind = MessageKind::Close;
+        out->wParam = 0;
+        out->lParam = 0;
+        return true;
+    }
+    if (!g_posted.empty()) {
+        *out = g_posted.front();
+        g_posted.pop_front();
+        return true;
+    }
+    if (!g_videoStarted) return false;
+    SDL_Event e;
+    if (SDL_PollEvent(&e) == 0) return false;
+    *out = Translate(e);
+    return true;
+}
+
+void PostMessage(const Message& message) {
+    g_posted.push_back(message);
+}
+
+void StopTextInput() {
+    if (g_videoStarted) SDL_StopTextInput();
+}
+
+void DestroyWindow() {
+    if (g_window != nullptr) SDL_DestroyWindow(g_window);
+    g_window = nullptr;
+    g_hasOpenGL = false;
+    g_posted.clear();
+    if (g_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    g_videoStarted = false;
+}
+
+int32_t VirtualKeyFromSdl(int32_t key) {
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return 13;
+    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return key;
+    if (key == SDLK_ESCAPE) return 27;
+    if (key == SDLK_SPACE) return 32;
+    return 0;
+}
+
+} // namespace host

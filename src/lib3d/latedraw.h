@@ -1,0 +1,14 @@
+// The deferred draw queue and its per-frame arena.
+#pragma once
+
+// Frees the previous arena and makes a new one; resets the preset distances and the frame's draw state.
+void ResetLateDrawArena();
+
+// Empties the arena and the queue for the next frame.
+void ResetDrawStateForFrame();
+
+// Draws the queued entries sorted by depth.
+void FlushLateDraw();
+
+// Blacks out the frame.
+void BlackOutFrame();

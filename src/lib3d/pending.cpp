@@ -1,0 +1,27 @@
+// Temporary bodies until the 3D library's draw state, deferred queue and fog are built.
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/levelfog.h"
+
+void ResetLateDrawArena() {}
+void ResetDrawStateForFrame() {}
+void FlushLateDraw() {}
+void BlackOutFrame() {}
+
+void SetNearFarClip(float, float) {}
+void ShutdownDraw() {}
+void SetBackgroundColor(int32_t, int32_t, int32_t) {}
+
+void SuspendFog() {}
+void RestoreFog() {}
+bool LayeredFogActive() { return false; }
+void ClearLayeredFogBit0() {}
+void DrawFogLayers(int32_t) {}
+void GetFogPassClip(float* nearClip, float* farClip) {
+    *nearClip = -1.0f;
+    *farClip = -65535.0f;
+}
+void GetSceneClip(float* nearClip, float* farClip) {
+    *nearClip = -1.0f;
+    *farClip = -65535.0f;
+}

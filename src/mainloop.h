@@ -1,0 +1,69 @@
+// The main loop: one pass per display frame, from the end of start-up to the quit flag.
+//
+// Each active pass pumps one window message or runs one frame of the top-level mode, the sound
+// queue, the deferred drawing and the message windows, then FrameEnd (frames due, system tick, scene
+// end, present unless held, clear, scene begin, pacing) and a requested save. The frames-due count
+// comes from the microsecond timer; it is the only clock reading the game sees, and it only decides
+// how many logic steps the next frame runs.
+#pragma once
+#include <cstdint>
+
+// 0 while the game runs; 1 ends the loop at the start of the next pass.
+extern int32_t QuitFlag;
+
+// The per-frame words of the main loop block.
+struct MainLoopBlock {
+    uint8_t frameStarted;   // set at the start of every active pass
+    uint8_t saveAfterFrame; // a save is written after this frame's FrameEnd
+    uint8_t overlayFlag;    // the front end's overlay is drawn on top
+    uint8_t saveRequest;    // the game asks for a save (set by the front end, cleared by the save layer)
+    uint8_t saveCounter;    // counts the frames a requested save has been pending
+    int32_t saveState;      // 1 while a save is being written
+    uint32_t frameCounter;  // every active pass
+    uint32_t frameCounter2; // every active pass outside in-stage state 16
+};
+
+// The frame-end words: frames due, the accumulator, the resync byte and the present hold.
+struct FrameEndState {
+    int32_t logicFramesDue;    // extra logic steps the next frame runs
+    float accumulator;         // fraction of a logic frame carried over
+    uint32_t previousCount;    // low 32 bits of the microsecond timer at the last frame end
+    uint8_t loadResync;        // set after a long load: the next frame end reports interval - 1 frames
+    uint8_t previousFrameFlag; // the frame-started flag of the frame that ended
+    int32_t frameRateType;
+    int32_t frameRateValue;
+    uint8_t skipping;    // frame skipping in progress (stage play)
+    int32_t presentHold; // 0 present, 1 and 2 hold the picture, 3 present once more then 2
+};
+
+MainLoopBlock& GetMainLoopBlock();
+FrameEndState& GetFrameEndState();
+
+// Runs the loop until QuitFlag is set, then releases the pictures and the game side of the loop.
+void GameLoop();
+
+// Before the first pass: InitGameSystem, mode 0, the music and voice holders, the renderer's start flag.
+void GameLoopInit();
+
+// Deferred-draw arena, keyboard state, frame-rate mode (1, 1), sound requests, ResetGameSystem, pads.
+void InitGameSystem();
+
+// The full reset between top-level modes (voice level, vibration, sounds, heap and task pool,
+// pending releases, save state, fog, the random seed 0xDEAD0CAB).
+void ResetGameSystem();
+
+// The game's frame-rate mode: type 1 the configured interval, type 2 every second refresh when the
+// configured interval is 1. Installs the game's tick hook.
+void SetFrameRateMode(int32_t type, int32_t value);
+
+// The end of every active pass (see FrameEndState).
+void FrameEnd();
+
+// Releases the music and voice streams, then every texture list (ReleaseAllTextures).
+void GameLoopExit();
+
+// The object texture lists, every character's lists and one reference of the texture table.
+void ReleaseAllTextures();
+
+// The configured display interval (1 every refresh) the frame-rate mode and the resync use.
+int32_t GetConfiguredFrameInterval();

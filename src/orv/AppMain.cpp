@@ -1,0 +1,283 @@
+#include "orv/AppMain.h"
+
+#include "Advertise/frontend.h"
+#include "collision/camera.h"
+#include "fenwold/display.h"
+#include "fenwold/sysrecords.h"
+#include "gamestate.h"
+#include "host/automation.h"
+#include "host/clock.h"
+#include "host/debuglog.h"
+#include "host/instance.h"
+#include "host/msgbox.h"
+#include "host/sync.h"
+#include "host/window.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/levelfog.h"
+#include "lib3d/matrix.h"
+#include "lib3d/controlflags.h"
+#include "lib3d/tickcallbacks.h"
+#include "mainloop.h"
+#include "modedispatch.h"
+#include "music.h"
+#include "orv/ControllerManager.h"
+#include "orv/GameWindow.h"
+#include "orv/IniFile.h"
+#include "orv/ORVAudioSystem.h"
+#include "orv/Registry.h"
+#include "orv/SystemTick.h"
+#include "orv/UserFolders.h"
+#include "pad.h"
+#include "render/GraphicsSetup.h"
+#include "render/LogoSequence.h"
+#include "render/Renderer.h"
+#include "render/namedvalues.h"
+#include "render/pathops.h"
+#include "render/texture.h"
+#include "soundqueue.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+SystemSetupRecord g_setup{
+    "KESTRUNE",
+    "Brakmoor",
+    ".\\SYSTEM",
+    "BUP\\",
+    1,
+    0x31,
+    5,
+    3,
+    {1.0f, 0.85f},
+    {8000, 4000, 8000, 12000, 24000, 4000, 4000, 12000, 64000},
+    0,
+    960,
+    720,
+};
+
+ScreenSettings g_screen{1920, 1080, 1920, 1080, 2.25f, 2.25f, 0.8f, 0.8f, 0.8f, 1.0f, 1};
+
+ViewCameraBlock g_defaultCamera{};
+
+NamedMutex* g_instanceMutex = nullptr;
+
+// The model detail level applied to the hub fields and the data modules' clip routines.
+int32_t g_detailLevel = 0;
+
+// The 3D library's work buffer: a static block whose size is kept with the low 11 bits cleared.
+alignas(64) unsigned char g_libraryWorkBuffer[0x40000];
+uint32_t g_libraryWorkSize = 0;
+
+// The window title of the warning and the text it shows.
+constexpr const char* kRunningCaption = "WARNING!";
+constexpr const char* kRunningText = "Vashtel games is running!";
+
+void PutLine(const char* line) {
+    std::fputs(line, stdout);
+    std::fflush(stdout);
+}
+
+// A second copy of the game is running (the lock of the first is held).
+bool AnotherCopyRunning() {
+    return host::AcquireInstanceLock(g_setup.productName) == host::InstanceState::HeldElsewhere;
+}
+
+// The no-op tick callback the system set-up registers and the shut-down removes.
+void NoOpTick() {}
+
+} // namespace
+
+SystemSetupRecord& GetSystemSetupRecord() {
+    return g_setup;
+}
+
+ScreenSettings& GetScreenSettings() {
+    return g_screen;
+}
+
+const ViewCamera& GetDefaultViewCamera() {
+    return g_defaultCamera.camera;
+}
+
+int32_t LanguageNumberFromId(int32_t languageId) {
+    switch (languageId) {
+    case 1041:
+        return 0;
+    case 1036:
+        return 2;
+    case 3082:
+        return 3;
+    case 1031:
+        return 4;
+    case 1040:
+        return 5;
+    default:
+        return 1;
+    }
+}
+
+int32_t CreateInstanceMutex() {
+    if (g_instanceMutex == nullptr) g_instanceMutex = new NamedMutex("HALVEX for PC", false);
+    return 1;
+}
+
+void DestroyInstanceMutex() {
+    QuitPump();
+    delete g_instanceMutex;
+    g_instanceMutex = nullptr;
+}
+
+void ShutdownAndExit(int32_t exitCode, const char* reason) {
+    host::OutputDebugFormat("ShutdownAndExit::%s\n", reason != nullptr ? reason : "fatal error");
+    host::ShowMessageBox(g_setup.productName, reason != nullptr ? reason : "A fatal error ended the game.",
+                         host::MessageBoxKind::Error);
+    QuitPump();
+    delete g_instanceMutex;
+    g_instanceMutex = nullptr;
+    host::DestroyWindow();
+    std::exit(exitCode != 0 ? exitCode : 1);
+}
+
+void SettingsInit() {
+    {
+        // Loaded only so that it is rewritten, normalised, when this object ends.
+        IniFile config;
+        config.Load(NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\config.ini"));
+
+        ReadRegistrySettings();
+        g_screen.language = LanguageNumberFromId(LanguageId);
+
+        g_setup.frameInterval = 1;
+        g_screen.screenWidth = 1920;
+        g_screen.screenHeight = 1080;
+        g_screen.cameraDistanceFactor = 2.0f;
+        SetCameraDistanceFactor(g_screen.cameraDistanceFactor);
+
+        g_screen.backBufferWidth = g_screen.screenWidth;
+        g_screen.backBufferHeight = g_screen.screenHeight;
+        g_setup.windowed = 0;
+        g_setup.gameAreaHeight = g_screen.screenHeight;
+        g_setup.gameAreaWidth = g_screen.screenHeight / 3 * 4;
+        g_screen.scaleX = static_cast<float>(g_setup.gameAreaWidth) / 640.0f;
+        g_screen.scaleY = static_cast<float>(g_screen.screenHeight) / 480.0f;
+    }
+    SystemInit(g_setup);
+}
+
+void SystemInit(SystemSetupRecord& record) {
+    DisplayState& display = GetDisplayState();
+    display.windowed = record.windowed;
+    display.renderWidth = record.gameAreaWidth;
+    display.renderHeight = record.gameAreaHeight;
+
+    SetSystemIdentity(
+        SystemIdentity{record.companyName, record.productName, record.dataFolder, record.backupFolder});
+
+    GameWindow& window = GetGameWindow();
+    window.clientWidth = g_screen.screenWidth;
+    window.clientHeight = g_screen.screenHeight;
+    if (!WindowCreateAndInit(GetNamedValue("hInstance"), 10)) {
+        ShutdownAndExit(1, "The game window could not be created.");
+    }
+    SetNamedValue("hWnd", static_cast<int>(window.handle));
+
+    StartGraphics();
+
+    hxSetDisplayMode(record.displayFlags, record.displayValue, record.frameInterval);
+
+    AddTickCallback(NoOpTick);
+
+    hxSetAspect(1.0f,
+                static_cast<float>(g_screen.backBufferHeight) / static_cast<float>(g_screen.backBufferWidth));
+    RegisterPumpCallback();
+}
+
+void GameLibrarySetup() {
+    g_libraryWorkSize = sizeof g_libraryWorkBuffer & ~0x7FFu;
+    hxAllocDrawBuffer(-32, 0, 1441792, 0, 229376);
+    DebugPrintInit();
+    DebugPrintSetFontSize(12);
+    hxInitTextureInfoTable(2048);
+    StopwatchStart();
+    hxSetControlFlags(8);
+    SetBackgroundColor(0, 0, 0);
+    ORVAudioSystem::GetInstance()->Init();
+    ControllerManager::GetInstance()->Init(nullptr, host::GetSdlWindow());
+}
+
+void GameStartupInit() {
+    // The window never starts a text-input composition while the game runs.
+    host::StopTextInput();
+    ClearLayeredFogBit0();
+    SetPositionalMode(1);
+    g_detailLevel = 0;
+    AdjustVoiceLevel(0);
+    ClearStartupPadWord();
+    if (Renderer* renderer = GetRenderer()) {
+        renderer->LoadFonts();
+        renderer->CreatePaletteTextures();
+        renderer->CreateRenderTargets();
+        renderer->LoadScreenTextures();
+    }
+    SubclassGameWindow();
+    GameLibrarySetup();
+    hxInitCamera(&g_defaultCamera);
+    LoadMessageFonts();
+}
+
+void ShutdownGameSide() {
+    ReleaseTextureReplacements();
+    ShutdownDraw();
+    ControllerManager::GetInstance()->Shutdown();
+    ORVAudioSystem::GetInstance()->Shutdown();
+    StopwatchStop();
+    ReleaseTextureRefs();
+    ReleaseDebugFont();
+}
+
+void ShutdownSystem() {
+    RemoveTickCallback(NoOpTick);
+    hxFreeDrawBuffer();
+    StopGraphics();
+    DestroyInstanceMutex();
+}
+
+int32_t AppMain() {
+    SettingsInit();
+    GameStartupInit();
+
+    PutLine("OrvRenderLogo\n");
+    ShowLogoSequence();
+    PutLine("OrvRenderLogo out\n");
+
+    hxSetViewFromCamera(&g_defaultCamera.camera);
+    GameLoop();
+    PutLine("_prolog out\n");
+
+    ShutdownGameSide();
+    FreeGameSide();
+    ShutdownSystem();
+
+    PutLine("return 0\n");
+    return 0;
+}
+
+int32_t WinMain(int32_t instance, int32_t previousInstance, const char* commandLine, int32_t showCommand) {
+    (void)previousInstance;
+    (void)showCommand;
+    const bool skipCheck = commandLine != nullptr && commandLine[0] == 'L';
+    if (!skipCheck && AnotherCopyRunning()) {
+        host::ShowMessageBox(kRunningCaption, kRunningText, host::MessageBoxKind::Warning);
+        return 0;
+    }
+    // A copy started with 'L' still takes the lock when it is free, so later copies see it.
+    if (skipCheck) AnotherCopyRunning();
+    host::InstallQuitSignalHandlers();
+    SetNamedValue("hInstance", instance);
+    CreateInstanceMutex();
+    AppMain();
+    host::DestroyWindow();
+    return GetExitCode();
+}

@@ -1,0 +1,5 @@
+// The start-up logo and warning screens, with their own frame loop and message pump.
+#pragma once
+
+// Shows the sequence once; returns when it has ended (or was skipped).
+void ShowLogoSequence();

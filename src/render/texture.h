@@ -1,0 +1,28 @@
+// Texture lists by character and object set, texture replacement and the renderer's texture table,
+// as far as the main loop and the mode machine drive them.
+#pragma once
+#include <cstdint>
+
+// Loads the current level's object texture lists (set 0 normally, 2 for levels 36 and 37).
+void LoadObjectTexLists(int32_t set);
+
+// Releases the object texture lists and the common list.
+void ReleaseObjectTexLists();
+
+// Releases every character's texture lists and clears their counts.
+void ReleaseAllCharacterTexLists();
+
+// Drops one reference of every entry of the 3D library's texture table.
+void ReleaseTextureRefs();
+
+// Per-frame refresh of the texture-replacement table.
+void RefreshReplacedTextures();
+
+// Releases every texture object still registered with the renderer.
+void ReleaseAllTextureObjects();
+
+// Releases the debug font's texture list.
+void ReleaseDebugFont();
+
+// Releases the texture-replacement table (shut-down).
+void ReleaseTextureReplacements();

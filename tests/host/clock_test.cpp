@@ -1,0 +1,87 @@
+// Frame pacing and the microsecond timer on a scripted counter.
+#include "host/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+uint64_t g_now = 0;
+uint64_t g_step = 1;
+int g_reads = 0;
+
+uint64_t ScriptedNow() {
+    ++g_reads;
+    const uint64_t now = g_now;
+    g_now += g_step;
+    return now;
+}
+
+// A sleep on the scripted counter just moves it on.
+void ScriptedSleep(uint64_t counts) {
+    g_now += counts;
+}
+
+class PacingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_now = 1000;
+        g_step = 1;
+        g_reads = 0;
+        host::SetCounterSource(host::CounterSource{ScriptedNow, 600000, ScriptedSleep});
+        ClockInit();
+    }
+    void TearDown() override { host::SetCounterSource(host::CounterSource{nullptr, 0, nullptr}); }
+};
+
+TEST_F(PacingTest, WaitsUntilTheFrameHasLastedItsTicks) {
+    // 600,000 counts per second: one sixtieth is 10,000 counts, two are 20,000.
+    for (int32_t interval : {1, 2}) {
+        SetFrameTickInterval(interval);
+        FramePace();
+        const uint64_t start = g_now;
+        FramePace();
+        EXPECT_GE(g_now - start, 10000u * interval) << interval;
+        EXPECT_LT(g_now - start, 10000u * interval + 100) << interval;
+    }
+}
+
+TEST_F(PacingTest, ALongFrameReturnsAtOnceAndTheNextIsPacedFromThen) {
+    SetFrameTickInterval(1);
+    FramePace();
+    g_now += 30000; // the frame's work took three sixtieths
+    g_reads = 0;
+    FramePace();
+    EXPECT_LE(g_reads, 2);
+    const uint64_t start = g_now;
+    FramePace();
+    EXPECT_GE(g_now - start, 10000u);
+    EXPECT_LT(g_now - start, 10100u);
+}
+
+TEST_F(PacingTest, TimerCountsMicroseconds) {
+    TimerInit();
+    g_now = 600000 * 5; // five seconds
+    g_step = 0;
+    EXPECT_EQ(TimerGetCount(), 5000000u);
+    EXPECT_EQ(TimerDiff(0xFFFFFFF0u, 0x10u), 0x20u);
+    EXPECT_EQ(TimerCountToMicroseconds(1234u), 1234u);
+}
+
+TEST_F(PacingTest, TimerProductDoesNotOverflowOnALongUptime) {
+    // A nanosecond counter after 30 days: counter x 1,000,000 exceeds 64 bits.
+    host::SetCounterSource(host::CounterSource{ScriptedNow, 1000000000, nullptr});
+    TimerInit();
+    g_step = 0;
+    g_now = 30ull * 24 * 3600 * 1000000000ull;
+    EXPECT_EQ(TimerGetCount(), 30ull * 24 * 3600 * 1000000ull);
+}
+
+TEST_F(PacingTest, PerfClockMeasuresFromConstruction) {
+    g_step = 0;
+    PerfClock clock;
+    EXPECT_DOUBLE_EQ(clock.GetElapsedMs(), 0.0);
+    g_now += 600000 + 300; // one second and half a millisecond
+    EXPECT_NEAR(clock.GetElapsedMs(), 1000.5, 1e-9);
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The program run as a whole: the four main-sequence lines, the single-instance check and its 'L' skip.
+#include "host/instance.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::array<char, 4096> buffer;
+        size_t n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0)
+            text.append(buffer.data(), n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+// Runs the game in the build folder with the given arguments and frame limit, headless.
+RunResult RunGame(const std::string& args, int frames, const std::string& runtimeDir) {
+    const std::string out = runtimeDir + "/out.txt";
+    const std::string err = runtimeDir + "/err.txt";
+    const std::string command = "cd '" BRAKMOOR_BUILD_DIR
+                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+                                "BRAKMOOR_FRAMES=" +
+                                std::to_string(frames) + " XDG_RUNTIME_DIR='" + runtimeDir + "' ./brakmoor " +
+                                args + " >'" + out + "' 2>'" + err + "'";
+    RunResult result;
+    const int status = std::system(command.c_str());
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadFile(out);
+    result.err = ReadFile(err);
+    return result;
+}
+
+std::string MakeRuntimeDir() {
+    char pattern[] = "/tmp/brakmoor-seq-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    return dir != nullptr ? dir : "/tmp";
+}
+
+const char* const kSequence = "OrvRenderLogo\nOrvRenderLogo out\n_prolog out\nreturn 0\n";
+
+TEST(MainSequence, RunsThroughAndPrintsTheFourLines) {
+    const std::string dir = MakeRuntimeDir();
+    const RunResult run = RunGame("", 5, dir);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, kSequence);
+}
+
+TEST(MainSequence, SecondCopyWarnsAndExitsAtOnceUnlessTheCommandLineStartsWithL) {
+    const std::string dir = MakeRuntimeDir();
+    // This process stands for the running copy: it holds the lock in the same runtime folder.
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    ASSERT_EQ(host::AcquireInstanceLock("Brakmoor"), host::InstanceState::Acquired);
+
+    struct Case {
+        const char* args;
+        bool runs;
+    };
+    for (const Case& c : {Case{"", false}, Case{"l", false}, Case{"Load", true}, Case{"L", true}}) {
+        const RunResult run = RunGame(c.args, 5, dir);
+        EXPECT_EQ(run.exitCode, 0) << c.args;
+        if (c.runs) {
+            EXPECT_EQ(run.out, kSequence) << c.args;
+        } else {
+            EXPECT_EQ(run.out, "") << c.args;
+            EXPECT_EQ(run.err, "WARNING!\nVashtel games is running!\n") << c.args;
+        }
+    }
+}
+
+} // namespace
