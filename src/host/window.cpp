@@ -208,12 +208,10 @@ void StopTextInput() {
 }
 
 void DestroyWindow() {
-    if (g_window != nullptr) SDL_DestroyWindow(g_window);
-    g_window = nullptr;
-    g_hasOpenGL = false;
+    // The window is hidden, not destroyed: tearing down an OpenGL drawable and the EGL display at exit
+    // leaks inside the driver and gains nothing, since the process ends right after.
+    if (g_window != nullptr) SDL_HideWindow(g_window);
     g_posted.clear();
-    if (g_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    g_videoStarted = false;
 }
 
 int32_t VirtualKeyFromSdl(int32_t key) {

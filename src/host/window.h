@@ -82,7 +82,8 @@ void PostMessage(const Message& message);
 // No text-input composition while the game runs.
 void StopTextInput();
 
-// Destroys the window and stops SDL's video (process end).
+// Hides the window and drops the posted messages at the end of the run; SDL itself is left to the
+// process end.
 void DestroyWindow();
 
 // Virtual-key code of an SDL key (13 Return, 112.. F1.., 'A'..'Z', '0'..'9'), 0 for keys the window
