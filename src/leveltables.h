@@ -16,3 +16,6 @@ void SetLevelAct(int32_t level, int32_t act);
 
 // The class of the current level (2 action stage).
 int32_t GetLevelClass();
+
+// 1 while the current level is a garden level (39 to 42).
+int32_t IsGardenLevel();

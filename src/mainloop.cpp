@@ -217,7 +217,7 @@ void GameLoop() {
         }
         if (g_block.overlayFlag != 0) DrawFrontEndOverlay();
         DrawMessageWindows();
-        DrawMouseStickIndicator();
+        DrawMouseStick();
         ReleaseQueuedEventTexLists();
         MSGC_ReleaseTextures();
         FrameDrawClose();

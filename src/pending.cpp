@@ -6,7 +6,6 @@ void ResetMaterialColor() {}
 #include "gamestate.h"
 #include "leveltables.h"
 #include "music.h"
-#include "pad.h"
 #include "sebank.h"
 #include "soundqueue.h"
 #include "stageload.h"
@@ -28,6 +27,7 @@ int32_t StageStateReset() { return 0; }
 void SetEntrance(int32_t) {}
 void SetLevelAct(int32_t, int32_t) {}
 int32_t GetLevelClass() { return 0; }
+int32_t IsGardenLevel() { return 0; }
 
 int32_t StageModeStep() { return 0; }
 int32_t FieldModeStep() { return 0; }
@@ -60,15 +60,4 @@ void CreateStreamHolders() {}
 void ReleaseStreamHolders() {}
 void FreeBGMTask() {}
 
-void ClearKeyboardState() {}
-void ResetPadRecords() {}
-void ReadKeyboardToPads() {}
-void UpdatePadInput() {}
-void EnableControl() {}
-void EnablePlayerControl(int32_t) {}
-uint8_t GetKeyModifiers() { return 0; }
-int32_t GetKeyState(int32_t) { return 0; }
-void UpdateAltKeyFlags() {}
-void DrawMouseStickIndicator() {}
-void ClearStartupPadWord() {}
 

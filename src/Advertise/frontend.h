@@ -94,3 +94,27 @@ void MSGC_Display(MessageWindow* window);
 void MSGC_ReleaseTextures();
 // The message windows and subtitles of the frame.
 void DrawMessageWindows();
+
+// --- services read by the game-side pads and the vibration requests ---
+struct SaveData;
+
+// Not 0 while a recorded demo plays: no vibration starts, and port 0 replays the recording.
+extern int32_t DemoPlaybackActive;
+// While a demo plays, replaces port 0's record with the next recorded step; ends the demo when the
+// recording runs out.
+void DemoPadPlayback();
+// The vibration option (1 on, 0 off), kept in the save data and changed by the options screen.
+extern uint8_t VibrationEnabled;
+// The number of emblems won: the set bits of the record's 17 emblem bytes.
+int32_t CountEmblems(const SaveData& save);
+// 1 when emblem bit n is set in the record.
+int32_t TestSaveEmblemBit(const SaveData& save, int32_t n);
+// The emblem bit number of a character, level and slot.
+int32_t GetEmblemNumber(int32_t character, int32_t level, int32_t slot);
+// The emblem screens' selection byte (6: read `emblems`), their lock flag and their emblem word.
+struct EmblemScreen {
+    uint8_t selection;
+    uint8_t locked;
+    uint32_t emblems;
+};
+extern EmblemScreen EmblemScreenState;

@@ -60,3 +60,12 @@ void LoadMessageFonts() {}
 void MSGC_Display(MessageWindow*) {}
 void MSGC_ReleaseTextures() {}
 void DrawMessageWindows() {}
+
+// No demo plays and no emblem is won until the front end exists; the vibration option starts on.
+int32_t DemoPlaybackActive = 0;
+void DemoPadPlayback() {}
+uint8_t VibrationEnabled = 1;
+int32_t CountEmblems(const SaveData&) { return 0; }
+int32_t TestSaveEmblemBit(const SaveData&, int32_t) { return 0; }
+int32_t GetEmblemNumber(int32_t, int32_t, int32_t) { return 0; }
+EmblemScreen EmblemScreenState = {};

@@ -7,3 +7,7 @@ void CameraSetViewAngle(int32_t angle);
 
 // The camera distance factor (2.0 at run time).
 void SetCameraDistanceFactor(float factor);
+
+struct TaskWork;
+// The camera task's TaskWork, null while no camera exists; the pads turn the stick by its angle y.
+extern TaskWork* CameraTaskWork;

@@ -11,3 +11,5 @@ void FreeCollision(TaskWork* work) {
 
 void CameraSetViewAngle(int32_t) {}
 void SetCameraDistanceFactor(float) {}
+
+TaskWork* CameraTaskWork = nullptr;

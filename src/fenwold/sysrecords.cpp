@@ -1,6 +1,7 @@
 #include "fenwold/sysrecords.h"
 
 #include "host/clock.h"
+#include "orv/ControllerManager.h"
 #include "render/GraphicsSetup.h"
 
 #include <cstdio>
@@ -102,6 +103,8 @@ void InitKeyboardRecords() {
         g_keyboardSlots[i] = 0;
         g_keyboards[i].slot = &g_keyboardSlots[i];
     }
+    EnsureControllerManager();
+    ControllerManager::GetInstance()->SetKeyboardRecords(g_keyboards, 4);
 }
 
 KeyboardRecord* GetKeyboardReport(int32_t portId) {

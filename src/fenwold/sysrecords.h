@@ -79,6 +79,40 @@ void InitKeyboardRecords();
 // The keyboard record of the port whose id (0, 6, 12, 18) equals `portId`, else null.
 KeyboardRecord* GetKeyboardReport(int32_t portId);
 
+// --- controller ports (ids 0, 6, 12, 18): pad records, their extra records, pointer records ---
+
+struct PadRecord;
+
+// The console pointer records of a port (the console mouse). Nothing on this system writes them after
+// they are cleared; the game-side pads read the flags (0x4 drag, 0x10000 and 0x20000 the shoulder
+// latches) and the motion of the 24-byte one.
+struct PointerRecord24 {
+    uint32_t flags;
+    int16_t motionX;
+    int16_t motionY;
+    uint8_t reserved[16];
+};
+struct PointerRecord18 {
+    uint8_t bytes[18];
+};
+
+// Clears the four extra records and the four pad records, points each pad record at its extra record,
+// hands the pad records to the controller manager (created when missing) and starts the port vibration.
+// A step of the system set-up.
+void InitPeripherals();
+// Ends the port vibration.
+void ShutdownPeripherals();
+// Clears the four pointer records of each kind and hands them to the controller manager. Run by
+// ControllerManager::Init.
+void InitPointerRecords();
+// The pad record of the port whose id (0, 6, 12, 18) equals `portId`, else null.
+PadRecord* GetPortRecordByPeripheral(int32_t portId);
+// The pointer records of port 0..3 (null for other ports).
+PointerRecord24* GetPointerRecord24(int32_t port);
+PointerRecord18* GetPointerRecord18(int32_t port);
+// Creates the controller manager when it does not exist yet.
+void EnsureControllerManager();
+
 // Fills `out` from the current local time; returns 1 (nothing written for a null `out`).
 int32_t GetLocalTimeRecord(LocalTimeRecord* out);
 

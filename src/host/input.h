@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-union SDL_Event;
+struct SDL_Keysym;
 
 namespace host {
 
@@ -104,16 +104,9 @@ InputBackend& Input();
 // Installs `backend` (not owned); null restores the SDL back end.
 void SetInputBackend(InputBackend* backend);
 
-// A key message as the device system takes it: message 0x100 (down) or 0x101 (up), the virtual-key code,
-// and lParam with bit 30 set when the key was already down (auto-repeat).
-struct KeyMessage {
-    uint32_t message;
-    uint32_t virtualKey;
-    int64_t lParam;
-};
-
-// Translates an SDL key event; false for other events or keys without a virtual-key code.
-bool TranslateKeyEvent(const SDL_Event& event, KeyMessage* out);
+// The virtual-key code of an SDL key (the code of the character for letters and digits), -1 for keys
+// that have none. The window's event translation uses it for key messages.
+int32_t VirtualKeyForKeysym(const SDL_Keysym& key);
 
 // SDL scancode standing for a DirectInput scan code, 0 where none does (shared by the back end and the
 // key-name lookup of the button prompts).

@@ -126,7 +126,7 @@ constexpr VirtualKeyPair kVirtualKeys[] = {
     {SDL_SCANCODE_RIGHTBRACKET, 221}, {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_NONUSBACKSLASH, 226},
 };
 
-int VirtualKeyFor(const SDL_Keysym& key) {
+int32_t VirtualKeyOf(const SDL_Keysym& key) {
     // Letters and digits carry the code of the character the layout gives the key.
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) return 'A' + (key.sym - SDLK_a);
     if (key.sym >= SDLK_0 && key.sym <= SDLK_9) return '0' + (key.sym - SDLK_0);
@@ -147,16 +147,6 @@ int ScancodeForDirectInputCode(int code) {
     return kScancodeByCode[static_cast<size_t>(code)];
 }
 
-bool TranslateKeyEvent(const SDL_Event& event, KeyMessage* out) {
-    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
-    int vk = VirtualKeyFor(event.key.keysym);
-    if (vk < 0) return false;
-    out->message = event.type == SDL_KEYDOWN ? 0x100u : 0x101u;
-    out->virtualKey = static_cast<uint32_t>(vk);
-    // Bit 30: the key was down before this message (a key-up always has it, as on the original system).
-    bool wasDown = event.type == SDL_KEYUP || event.key.repeat != 0;
-    out->lParam = wasDown ? (int64_t{1} << 30) : 0;
-    return true;
-}
+int32_t VirtualKeyForKeysym(const SDL_Keysym& key) { return VirtualKeyOf(key); }
 
 } // namespace host

@@ -1,9 +1,11 @@
 #include "host/window.h"
 
 #include "host/automation.h"
+#include "host/input.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 
@@ -36,7 +38,7 @@ Message KeyMessage(const SDL_KeyboardEvent& key, bool down) {
     } else {
         m.kind = alt ? MessageKind::SysKeyUp : MessageKind::KeyUp;
     }
-    m.wParam = VirtualKeyFromSdl(key.keysym.sym);
+    m.wParam = std::max(VirtualKeyForKeysym(key.keysym), 0); // 0: a key without a virtual-key code
     m.lParam = (alt ? kAltBit : 0) | (key.repeat != 0 ? kRepeatBit : 0);
     return m;
 }
@@ -212,16 +214,6 @@ void DestroyWindow() {
     // leaks inside the driver and gains nothing, since the process ends right after.
     if (g_window != nullptr) SDL_HideWindow(g_window);
     g_posted.clear();
-}
-
-int32_t VirtualKeyFromSdl(int32_t key) {
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return 13;
-    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
-    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-    if (key >= SDLK_0 && key <= SDLK_9) return key;
-    if (key == SDLK_ESCAPE) return 27;
-    if (key == SDLK_SPACE) return 32;
-    return 0;
 }
 
 } // namespace host

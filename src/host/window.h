@@ -86,8 +86,4 @@ void StopTextInput();
 // process end.
 void DestroyWindow();
 
-// Virtual-key code of an SDL key (13 Return, 112.. F1.., 'A'..'Z', '0'..'9'), 0 for keys the window
-// procedure does not look at.
-int32_t VirtualKeyFromSdl(int32_t sdlKeycode);
-
 } // namespace host

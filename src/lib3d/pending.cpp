@@ -11,6 +11,7 @@ void BlackOutFrame() {}
 void SetNearFarClip(float, float) {}
 void ShutdownDraw() {}
 void SetBackgroundColor(int32_t, int32_t, int32_t) {}
+void SetBlendMode(int32_t, int32_t) {}
 
 void SuspendFog() {}
 void RestoreFog() {}

@@ -187,6 +187,7 @@ void SystemInit(SystemSetupRecord& record) {
 
     hxSetDisplayMode(record.displayFlags, record.displayValue, record.frameInterval);
 
+    InitPeripherals();
     AddTickCallback(NoOpTick);
 
     hxSetAspect(1.0f,
@@ -239,6 +240,7 @@ void ShutdownGameSide() {
 
 void ShutdownSystem() {
     RemoveTickCallback(NoOpTick);
+    EndPortVibration();
     hxFreeDrawBuffer();
     StopGraphics();
     DestroyInstanceMutex();

@@ -1,5 +1,6 @@
 #include "orv/ControllerManager.h"
 
+#include "fenwold/sysrecords.h"
 #include "host/input.h"
 #include "lib3d/tickcallbacks.h"
 #include "orv/ConfigManager.h"
@@ -174,7 +175,11 @@ ControllerManager::~ControllerManager() {
     delete input_;
 }
 
-void ControllerManager::Init(void* instance, void* window) { input_->Init(instance, window); }
+void ControllerManager::Init(void* instance, void* window) {
+    input_->Init(instance, window);
+    InitKeyboardRecords();
+    InitPointerRecords();
+}
 
 void ControllerManager::Shutdown() { input_->Shutdown(); }
 
@@ -183,7 +188,7 @@ void ControllerManager::SetPadRecords(PadRecord* records, int32_t count) {
     padCount_ = count;
 }
 
-void ControllerManager::SetKeyboardRecords(void* records, int32_t count) {
+void ControllerManager::SetKeyboardRecords(KeyboardRecord* records, int32_t count) {
     keyboardRecords_ = records;
     keyboardCount_ = count;
 }

@@ -50,6 +50,7 @@ extern DeviceGuid LastInputDeviceGuid;
 extern uint8_t StartRequestFlag;
 
 class ControllerManager;
+struct KeyboardRecord;
 
 // One controller: device `deviceIndex` of the device list, fetched anew on every call.
 class ORVController {
@@ -112,13 +113,14 @@ class ControllerManager {
     // Deletes the controllers and the device system.
     ~ControllerManager();
 
-    // Lists the devices, then has the console records registered. Called once by the main sequence.
+    // Lists the devices, then has the console keyboard and pointer records set up and registered.
+    // Called once by the main sequence.
     void Init(void* instance, void* window);
     // Releases every device. Called by the main sequence's shutdown.
     void Shutdown();
     // Register the console port records (Poll writes only the first pad record).
     void SetPadRecords(PadRecord* records, int32_t count);
-    void SetKeyboardRecords(void* records, int32_t count);
+    void SetKeyboardRecords(KeyboardRecord* records, int32_t count);
     void SetExtraRecords(void* a, void* b, void* c, int32_t count);
     // Updates every device and controller and folds the keyboard and every connected pad into the
     // first pad record. Once per system tick, and from the logo screen's own loop.
@@ -144,7 +146,7 @@ class ControllerManager {
     InputSystem* input_ = nullptr;
     PadRecord* padRecords_ = nullptr;
     int32_t padCount_ = 0;
-    void* keyboardRecords_ = nullptr;
+    KeyboardRecord* keyboardRecords_ = nullptr;
     int32_t keyboardCount_ = 0;
     void* extraA_ = nullptr;
     void* extraB_ = nullptr;

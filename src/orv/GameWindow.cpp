@@ -4,6 +4,7 @@
 #include "host/clock.h"
 #include "host/debuglog.h"
 #include "mainloop.h"
+#include "orv/ControllerManager.h"
 #include "orv/InputSystem.h"
 #include "render/Renderer.h"
 #include "soundqueue.h"
@@ -138,6 +139,12 @@ int32_t RegisterDeviceChange() {
 }
 
 int64_t GameWndProc(const host::Message& message) {
+    // Plain key messages also feed the keyboard's key-event queue.
+    if (message.kind == host::MessageKind::KeyDown || message.kind == host::MessageKind::KeyUp) {
+        const uint32_t id = message.kind == host::MessageKind::KeyDown ? 0x100u : 0x101u;
+        ControllerManager::GetInstance()->GetInputSystem()->HandleMessage(
+            nullptr, id, static_cast<uint64_t>(message.wParam), message.lParam);
+    }
     switch (message.kind) {
     case host::MessageKind::Destroy:
         QuitFlag = 1;

@@ -14,3 +14,12 @@ void SetShaderFlag35(bool on);
 
 // Draws a 2D triangle fan of `count` points at once.
 void RenderPolygon2DFan(const void* polygon, int32_t count, int32_t colour, int32_t flags);
+
+// 2D points (x, y floats), one ARGB colour per point, and the point count.
+struct Polygon2DRecord {
+    const float* points;
+    const uint32_t* colours;
+    int32_t count;
+};
+// Draws 2D triangles at once (not queued) at `depth`; flags pick the arrangement and the blending.
+void RenderPolygon2D(const Polygon2DRecord* polygon, int32_t triangles, float depth, int32_t flags);

@@ -44,6 +44,7 @@ void RenderSetBlendFactor(int32_t, int32_t) {}
 void SetDepthCompare(int32_t) {}
 void SetShaderFlag35(bool) {}
 void RenderPolygon2DFan(const void*, int32_t, int32_t, int32_t) {}
+void RenderPolygon2D(const Polygon2DRecord*, int32_t, float, int32_t) {}
 
 void ShowLogoSequence() {}
 

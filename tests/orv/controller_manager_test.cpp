@@ -1,6 +1,7 @@
 // The controller manager's fold into port 0's pad record, the title-screen choice, vibration
 // time-outs and the port vibration service, over the scriptable back end.
 #include "host/input_fake.h"
+#include "fenwold/sysrecords.h"
 #include "lib3d/tickcallbacks.h"
 #include "orv/ControllerManager.h"
 
@@ -40,7 +41,7 @@ class ControllerManagerTest : public ::testing::Test {
     host::FakeInput fake;
     ControllerManager* manager = nullptr;
     PadRecord record{};
-    uint8_t keyboardRecord[12] = {};
+    KeyboardRecord keyboardRecord[1] = {};
 };
 
 TEST_F(ControllerManagerTest, KeyboardDownAlone) {
