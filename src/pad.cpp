@@ -94,7 +94,9 @@ void MakeNeutral(PadRecord& r) {
     r.stickX = r.stickY = r.stick2X = r.stick2Y = 0;
 }
 
-int32_t Angle(double y, double x) { return static_cast<int32_t>(std::atan2(y, x) * kAngleUnits); }
+int32_t Angle(double y, double x) {
+    return static_cast<int32_t>(std::atan2(y, x) * kAngleUnits);
+}
 
 // Console sticks are rescaled in place: +-60 already counts as full deflection.
 int16_t Rescale(int16_t s) {
@@ -108,14 +110,16 @@ void UpdateKeyStates(const uint8_t codes[6], uint8_t modifiers) {
         k.previous = k.held;
         k.held = 0;
     }
-    for (int i = 0; i < 6; ++i) g.keys[codes[i]].held = 1; // code 0 (no key) therefore always reads held
+    for (int i = 0; i < 6; ++i)
+        g.keys[codes[i]].held = 1; // code 0 (no key) therefore always reads held
     // The desktop keyboard by usage code, so the games' own key checks see real keys.
     uint8_t usb[256];
     uint8_t usbModifiers = 0;
     host::Input().ReadUsbKeyboard(usb, &usbModifiers);
     for (int code = 0; code < 256; ++code)
         if (usb[code] != 0) g.keys[code].held = 1;
-    for (KeyState& k : g.keys) k.pressed = k.held && !k.previous ? 1 : 0;
+    for (KeyState& k : g.keys)
+        k.pressed = k.held && !k.previous ? 1 : 0;
     g.modifiers.previous = g.modifiers.held;
     g.modifiers.held = static_cast<uint8_t>(modifiers | usbModifiers);
     g.modifiers.pressed = static_cast<uint8_t>(g.modifiers.held & ~g.modifiers.previous);
@@ -143,11 +147,13 @@ void UpdateMouseStick(const ConsoleMouse& mouse) {
 }
 
 // Port 0's keyboard report: buttons, keypad and cursor directions, the second stick, the direction hold.
-void FoldKeyboardReport(const uint8_t codes[6], uint32_t* flags, int32_t* x, int32_t* y, int32_t* x2, int32_t* y2) {
+void FoldKeyboardReport(const uint8_t codes[6], uint32_t* flags, int32_t* x, int32_t* y, int32_t* x2,
+                        int32_t* y2) {
     static constexpr struct {
         uint8_t code;
         uint32_t bit;
-    } kButtons[] = {{0x16, 0x4}, {0x07, 0x2}, {0x28, 0x8}, {0x04, 0x400}, {0x1A, 0x200}, {0x14, 0x20000}, {0x08, 0x10000}};
+    } kButtons[] = {{0x16, 0x4},   {0x07, 0x2},     {0x28, 0x8},    {0x04, 0x400},
+                    {0x1A, 0x200}, {0x14, 0x20000}, {0x08, 0x10000}};
     for (int i = 0; i < 6; ++i) {
         uint8_t c = codes[i];
         for (const auto& b : kButtons)
@@ -192,7 +198,9 @@ void UpdatePadAnalog() {
         if (r != nullptr) {
             int32_t a = r->stickX * 256, b = r->stickY * 256;
             if (std::abs(a) > 3072 || std::abs(b) > 3072) {
-                auto toward0 = [](int32_t v) { return std::abs(v) <= 3072 ? 0 : v > 0 ? v - 3072 : v + 3072; };
+                auto toward0 = [](int32_t v) {
+                    return std::abs(v) <= 3072 ? 0 : v > 0 ? v - 3072 : v + 3072;
+                };
                 int32_t gx = toward0(a), hy = toward0(b);
                 int32_t turn = Angle(hy, gx) - (CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0);
                 angle = static_cast<uint32_t>(turn) & 0xFFFFu;
@@ -258,7 +266,8 @@ void ReadKeyboardToPads() {
     KeyboardRecord* report = GetKeyboardReport(0);
     ConsoleMouse mouse{};
     if (active)
-        if (const PointerRecord24* p = GetPointerRecord24(0)) mouse = ConsoleMouse{p->flags, p->motionX, p->motionY};
+        if (const PointerRecord24* p = GetPointerRecord24(0))
+            mouse = ConsoleMouse{p->flags, p->motionX, p->motionY};
     UpdateMouseStick(mouse);
     if (report != nullptr && !active) { // every key reads released
         std::memset(report->keys, 0, sizeof report->keys);
@@ -332,8 +341,10 @@ void UpdatePadInput() {
     for (int p = 0; p < 8; ++p) {
         const PadRecord* source = p < 2 ? PortPadPointers[p] : nullptr;
         bool follows = g.controlEnabled == 1 && p < 2 && g.playerControlEnabled[p] == 1 && source != nullptr;
-        if (follows) PlayerPads[p] = *source;
-        else MakeNeutral(PlayerPads[p]);
+        if (follows)
+            PlayerPads[p] = *source;
+        else
+            MakeNeutral(PlayerPads[p]);
     }
     UpdatePadAnalog();
     UpdateMenuButtons();
@@ -355,49 +366,81 @@ void ClearKeyboardState() {
     ClearMouseStick();
 }
 
-uint8_t IsKeyPressed(int32_t code) { return code >= 0 && code < 256 ? g.keys[code].pressed : 0; }
-uint8_t GetKeyState(int32_t code) { return code >= 0 && code < 256 ? g.keys[code].held : 0; }
-uint8_t GetKeyModifiers() { return g.modifiers.held; }
+uint8_t IsKeyPressed(int32_t code) {
+    return code >= 0 && code < 256 ? g.keys[code].pressed : 0;
+}
+uint8_t GetKeyState(int32_t code) {
+    return code >= 0 && code < 256 ? g.keys[code].held : 0;
+}
+uint8_t GetKeyModifiers() {
+    return g.modifiers.held;
+}
 
 void MergeKeyPresses(int32_t mode) {
     for (int code = 0; code < 256; ++code) {
-        if (mode == 0) g.savedPressed[code] = g.keys[code].pressed;
-        else if (mode == 1) g.savedPressed[code] |= g.keys[code].pressed;
-        else if (mode == 2) g.keys[code].pressed |= g.savedPressed[code];
+        if (mode == 0)
+            g.savedPressed[code] = g.keys[code].pressed;
+        else if (mode == 1)
+            g.savedPressed[code] |= g.keys[code].pressed;
+        else if (mode == 2)
+            g.keys[code].pressed |= g.savedPressed[code];
     }
-    if (mode == 0) g.savedModifierPressed = g.modifiers.pressed;
-    else if (mode == 1) g.savedModifierPressed |= g.modifiers.pressed;
-    else if (mode == 2) g.modifiers.pressed |= g.savedModifierPressed;
+    if (mode == 0)
+        g.savedModifierPressed = g.modifiers.pressed;
+    else if (mode == 1)
+        g.savedModifierPressed |= g.modifiers.pressed;
+    else if (mode == 2)
+        g.modifiers.pressed |= g.savedModifierPressed;
 }
 
-void EnableControl() { g.controlEnabled = 1; }
-void DisableControl() { g.controlEnabled = 0; }
-int32_t IsControlEnabled() { return g.controlEnabled; }
+void EnableControl() {
+    g.controlEnabled = 1;
+}
+void DisableControl() {
+    g.controlEnabled = 0;
+}
+int32_t IsControlEnabled() {
+    return g.controlEnabled;
+}
 
 void EnableControlAfter(int32_t frames) {
-    if (frames > 0) g.enableCountdown = frames;
-    else if (frames == 0) EnableControl();
+    if (frames > 0)
+        g.enableCountdown = frames;
+    else if (frames == 0)
+        EnableControl();
 }
 
 void EnablePlayerControl(int32_t player) {
-    if (player == 0 || player == 1) g.playerControlEnabled[player] = 1;
-    else g.playerControlEnabled[0] = g.playerControlEnabled[1] = 1;
+    if (player == 0 || player == 1)
+        g.playerControlEnabled[player] = 1;
+    else
+        g.playerControlEnabled[0] = g.playerControlEnabled[1] = 1;
 }
 
 void DisablePlayerControl(int32_t player) {
-    if (player == 0 || player == 1) g.playerControlEnabled[player] = 0;
-    else g.playerControlEnabled[0] = g.playerControlEnabled[1] = 0;
+    if (player == 0 || player == 1)
+        g.playerControlEnabled[player] = 0;
+    else
+        g.playerControlEnabled[0] = g.playerControlEnabled[1] = 0;
 }
 
 int32_t IsPlayerControlEnabled(int32_t player) {
     return player == 0 || player == 1 ? g.playerControlEnabled[player] : 0;
 }
 
-void EnablePause() { PauseAllowed = 1; }
-void DisablePause() { PauseAllowed = 0; }
+void EnablePause() {
+    PauseAllowed = 1;
+}
+void DisablePause() {
+    PauseAllowed = 0;
+}
 
-uint32_t IsDecidePressed() { return g.menuPressed[0] & (0x4 | 0x8); }
-uint32_t IsCancelPressed() { return g.menuPressed[0] & (0x2 | 0x400); }
+uint32_t IsDecidePressed() {
+    return g.menuPressed[0] & (0x4 | 0x8);
+}
+uint32_t IsCancelPressed() {
+    return g.menuPressed[0] & (0x2 | 0x400);
+}
 
 uint32_t CheckPadPressed(int32_t port, uint32_t mask) {
     if (port < 0 || port > 3 || PortPadPointers[port] == nullptr) return 0;
@@ -409,13 +452,19 @@ void UpdateAltKeyFlags() {
         g.statusByte |= 0x1;
         return;
     }
-    if (IsKeyPressed(59) && (GetKeyModifiers() & 0x44) != 0) g.statusByte |= 0x4;
-    else g.statusByte &= static_cast<uint8_t>(~0x4u);
+    if (IsKeyPressed(59) && (GetKeyModifiers() & 0x44) != 0)
+        g.statusByte |= 0x4;
+    else
+        g.statusByte &= static_cast<uint8_t>(~0x4u);
 }
 
-void ClearStartupPadWord() { g.statusByte = 0; }
+void ClearStartupPadWord() {
+    g.statusByte = 0;
+}
 
-void SetMouseStickHold(int32_t hold) { g.mouseHold = hold != 0; }
+void SetMouseStickHold(int32_t hold) {
+    g.mouseHold = hold != 0;
+}
 
 void DrawMouseStick() {
     if (g.mouseStrength < 1) return;

@@ -16,7 +16,9 @@ namespace {
 constexpr VibrationParams kRequest{0, 1, 10, {50, 0}};
 
 // The request record rides in the task's third work slot, so FreeTask gives it back with the task.
-VibrationParams* RequestOf(Task* task) { return reinterpret_cast<VibrationParams*>(task->work3); }
+VibrationParams* RequestOf(Task* task) {
+    return reinterpret_cast<VibrationParams*>(task->work3);
+}
 
 // The checks both entry points share: -1 to go on, else the answer.
 int32_t Refusal(int32_t player) {
@@ -70,7 +72,9 @@ void VibrationTaskExec(Task* task) {
     FreeTask(task);
 }
 
-int32_t GetEmblemCount() { return CountEmblems(GetSaveData()); }
+int32_t GetEmblemCount() {
+    return CountEmblems(GetSaveData());
+}
 
 int32_t IsEmblemWon(int32_t characterIndex, int32_t level, int32_t slot) {
     if (EmblemScreenState.selection == 6) {
@@ -85,5 +89,6 @@ int32_t IsEmblemWon(int32_t characterIndex, int32_t level, int32_t slot) {
 
 void ClearMenuStateSlots() {
     for (auto& slot : MenuStateSlots)
-        for (int32_t& v : slot) v = 0;
+        for (int32_t& v : slot)
+            v = 0;
 }

@@ -21,7 +21,8 @@ int32_t StartVibrationEx(int32_t player, int32_t a, int32_t b, int32_t c);
 // Creates the request task for n x 4 frames; its request record, or null when the task pool or the
 // game heap is full.
 VibrationParams* StartVibrationTask(int32_t n);
-// The request task's exec: keeps the port request alive while frames are left, then stops it and frees itself.
+// The request task's exec: keeps the port request alive while frames are left, then stops it and frees
+// itself.
 void VibrationTaskExec(Task* task);
 
 // The number of emblems won (set bits of the live save record's emblem bytes).

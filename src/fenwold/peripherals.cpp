@@ -20,7 +20,9 @@ uint32_t g_pointerListHead = 0;
 
 } // namespace
 
-void EnsureControllerManager() { ControllerManager::GetInstance(); }
+void EnsureControllerManager() {
+    ControllerManager::GetInstance();
+}
 
 void InitPeripherals() {
     for (int i = 0; i < 4; ++i) {
@@ -33,7 +35,9 @@ void InitPeripherals() {
     InitPortVibration();
 }
 
-void ShutdownPeripherals() { EndPortVibration(); }
+void ShutdownPeripherals() {
+    EndPortVibration();
+}
 
 void InitPointerRecords() {
     for (int i = 0; i < 4; ++i) {
@@ -51,5 +55,9 @@ PadRecord* GetPortRecordByPeripheral(int32_t portId) {
     return nullptr;
 }
 
-PointerRecord24* GetPointerRecord24(int32_t port) { return port >= 0 && port < 4 ? &g_pointer24[port] : nullptr; }
-PointerRecord18* GetPointerRecord18(int32_t port) { return port >= 0 && port < 4 ? &g_pointer18[port] : nullptr; }
+PointerRecord24* GetPointerRecord24(int32_t port) {
+    return port >= 0 && port < 4 ? &g_pointer24[port] : nullptr;
+}
+PointerRecord18* GetPointerRecord18(int32_t port) {
+    return port >= 0 && port < 4 ? &g_pointer18[port] : nullptr;
+}

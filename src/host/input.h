@@ -38,10 +38,10 @@ struct GamepadState {
 };
 
 // XInput button bits.
-constexpr uint16_t kPadDpadUp = 0x0001, kPadDpadDown = 0x0002, kPadDpadLeft = 0x0004,
-                   kPadDpadRight = 0x0008, kPadStart = 0x0010, kPadBack = 0x0020, kPadLeftThumb = 0x0040,
-                   kPadRightThumb = 0x0080, kPadLeftShoulder = 0x0100, kPadRightShoulder = 0x0200,
-                   kPadA = 0x1000, kPadB = 0x2000, kPadX = 0x4000, kPadY = 0x8000;
+constexpr uint16_t kPadDpadUp = 0x0001, kPadDpadDown = 0x0002, kPadDpadLeft = 0x0004, kPadDpadRight = 0x0008,
+                   kPadStart = 0x0010, kPadBack = 0x0020, kPadLeftThumb = 0x0040, kPadRightThumb = 0x0080,
+                   kPadLeftShoulder = 0x0100, kPadRightShoulder = 0x0200, kPadA = 0x1000, kPadB = 0x2000,
+                   kPadX = 0x4000, kPadY = 0x8000;
 
 // A generic pad in the DirectInput joystick layout: axes 0..65535 (centre 32768), hats in hundredths of
 // a degree clockwise from up (all bits set = centred), buttons with bit 7 set when down.

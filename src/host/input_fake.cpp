@@ -14,7 +14,8 @@ JoystickState FakeInput::RestingJoystick() {
     JoystickState s{};
     s.x = s.y = s.z = s.rx = s.ry = s.rz = 32768;
     s.slider[0] = s.slider[1] = 32768;
-    for (uint32_t& h : s.hat) h = kHatCentred;
+    for (uint32_t& h : s.hat)
+        h = kHatCentred;
     return s;
 }
 
@@ -88,7 +89,8 @@ int FakeInput::AttachJoystick(const InputGuidBytes& product, const InputGuidByte
 }
 
 void FakeInput::SetJoystick(int device, const JoystickState& state) {
-    if (device >= 0 && static_cast<size_t>(device) < devices_.size()) devices_[static_cast<size_t>(device)].state = state;
+    if (device >= 0 && static_cast<size_t>(device) < devices_.size())
+        devices_[static_cast<size_t>(device)].state = state;
 }
 
 int FakeInput::AttachGamepad(int user) {
@@ -113,7 +115,8 @@ void FakeInput::SetGamepad(int user, const GamepadState& state) {
 }
 
 void FakeInput::DetachJoystick(int device) {
-    if (device >= 0 && static_cast<size_t>(device) < devices_.size()) devices_[static_cast<size_t>(device)].attached = false;
+    if (device >= 0 && static_cast<size_t>(device) < devices_.size())
+        devices_[static_cast<size_t>(device)].attached = false;
 }
 
 void FakeInput::DetachGamepad(int user) {
@@ -127,7 +130,9 @@ FakeInput::Rumble FakeInput::JoystickRumble(int device) const {
     return devices_[static_cast<size_t>(device)].motors;
 }
 
-FakeInput::Rumble FakeInput::GamepadRumble(int user) const { return user >= 0 && user < 4 ? padMotors_[user] : Rumble{}; }
+FakeInput::Rumble FakeInput::GamepadRumble(int user) const {
+    return user >= 0 && user < 4 ? padMotors_[user] : Rumble{};
+}
 
 std::vector<int> FakeInput::AttachedOrder() const {
     std::vector<int> order;
@@ -136,11 +141,14 @@ std::vector<int> FakeInput::AttachedOrder() const {
     return order;
 }
 
-int FakeInput::CountJoysticks() { return static_cast<int>(AttachedOrder().size()); }
+int FakeInput::CountJoysticks() {
+    return static_cast<int>(AttachedOrder().size());
+}
 
 bool FakeInput::IsGamepadDevice(int index) {
     std::vector<int> order = AttachedOrder();
-    return index >= 0 && static_cast<size_t>(index) < order.size() && devices_[static_cast<size_t>(order[static_cast<size_t>(index)])].gamepad;
+    return index >= 0 && static_cast<size_t>(index) < order.size() &&
+           devices_[static_cast<size_t>(order[static_cast<size_t>(index)])].gamepad;
 }
 
 int FakeInput::OpenJoystick(int index) {
@@ -152,18 +160,21 @@ int FakeInput::OpenJoystick(int index) {
 void FakeInput::CloseJoystick(int) {}
 
 bool FakeInput::ReadJoystick(int handle, JoystickState* out) {
-    if (handle < 0 || static_cast<size_t>(handle) >= devices_.size() || !devices_[static_cast<size_t>(handle)].attached)
+    if (handle < 0 || static_cast<size_t>(handle) >= devices_.size() ||
+        !devices_[static_cast<size_t>(handle)].attached)
         return false;
     *out = devices_[static_cast<size_t>(handle)].state;
     return true;
 }
 
 bool FakeInput::JoystickHasRumble(int handle) {
-    return handle >= 0 && static_cast<size_t>(handle) < devices_.size() && devices_[static_cast<size_t>(handle)].rumble;
+    return handle >= 0 && static_cast<size_t>(handle) < devices_.size() &&
+           devices_[static_cast<size_t>(handle)].rumble;
 }
 
 bool FakeInput::RumbleJoystick(int handle, uint16_t left, uint16_t right) {
-    if (failRumble_ || !JoystickHasRumble(handle) || !devices_[static_cast<size_t>(handle)].attached) return false;
+    if (failRumble_ || !JoystickHasRumble(handle) || !devices_[static_cast<size_t>(handle)].attached)
+        return false;
     devices_[static_cast<size_t>(handle)].motors = Rumble{left, right, left != 0 || right != 0};
     return true;
 }
@@ -176,7 +187,9 @@ void FakeInput::JoystickGuids(int handle, InputGuidBytes* product, InputGuidByte
     *instance = devices_[static_cast<size_t>(handle)].instance;
 }
 
-bool FakeInput::GamepadPresent(int user) { return user >= 0 && user < 4 && gamepadDevice_[user] >= 0; }
+bool FakeInput::GamepadPresent(int user) {
+    return user >= 0 && user < 4 && gamepadDevice_[user] >= 0;
+}
 
 bool FakeInput::ReadGamepad(int user, GamepadState* out) {
     if (!GamepadPresent(user)) return false;

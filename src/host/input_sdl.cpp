@@ -15,19 +15,30 @@ namespace {
 // Long enough to outlast any request; the controllers stop the motors themselves.
 constexpr Uint32 kRumbleMs = 0xFFFFFFFFu;
 
-int16_t NegateAxis(Sint16 v) { return static_cast<int16_t>(v == -32768 ? 32767 : -v); }
+int16_t NegateAxis(Sint16 v) {
+    return static_cast<int16_t>(v == -32768 ? 32767 : -v);
+}
 
 uint32_t HatToHundredths(Uint8 hat) {
     switch (hat) {
-    case SDL_HAT_UP: return 0;
-    case SDL_HAT_RIGHTUP: return 4500;
-    case SDL_HAT_RIGHT: return 9000;
-    case SDL_HAT_RIGHTDOWN: return 13500;
-    case SDL_HAT_DOWN: return 18000;
-    case SDL_HAT_LEFTDOWN: return 22500;
-    case SDL_HAT_LEFT: return 27000;
-    case SDL_HAT_LEFTUP: return 31500;
-    default: return kHatCentred;
+    case SDL_HAT_UP:
+        return 0;
+    case SDL_HAT_RIGHTUP:
+        return 4500;
+    case SDL_HAT_RIGHT:
+        return 9000;
+    case SDL_HAT_RIGHTDOWN:
+        return 13500;
+    case SDL_HAT_DOWN:
+        return 18000;
+    case SDL_HAT_LEFTDOWN:
+        return 22500;
+    case SDL_HAT_LEFT:
+        return 27000;
+    case SDL_HAT_LEFTUP:
+        return 31500;
+    default:
+        return kHatCentred;
     }
 }
 
@@ -80,8 +91,10 @@ class SdlInput final : public InputBackend {
         if (!HasFocus()) return;
         int count = 0;
         const Uint8* state = SDL_GetKeyboardState(&count);
-        for (int code = 0; code < 256 && code < count; ++code) held[code] = state[code] != 0 ? 1 : 0;
-        // The modifier byte follows the USB report: Control, Shift, Alt, GUI for the left side, then the right.
+        for (int code = 0; code < 256 && code < count; ++code)
+            held[code] = state[code] != 0 ? 1 : 0;
+        // The modifier byte follows the USB report: Control, Shift, Alt, GUI for the left side, then the
+        // right.
         for (int bit = 0; bit < 8; ++bit)
             if (SDL_SCANCODE_LCTRL + bit < count && state[SDL_SCANCODE_LCTRL + bit] != 0)
                 *modifiers = static_cast<uint8_t>(*modifiers | (1u << bit));
@@ -146,15 +159,17 @@ class SdlInput final : public InputBackend {
         SDL_Joystick* j = Joystick(handle);
         if (j == nullptr || SDL_JoystickGetAttached(j) != SDL_TRUE) return false;
         std::memset(out, 0, sizeof *out);
-        int32_t* axes[8] = {&out->x, &out->y, &out->z, &out->rx, &out->ry, &out->rz, &out->slider[0],
-                            &out->slider[1]};
+        int32_t* axes[8] = {&out->x,  &out->y,  &out->z,         &out->rx,
+                            &out->ry, &out->rz, &out->slider[0], &out->slider[1]};
         int axisCount = SDL_JoystickNumAxes(j);
         for (int a = 0; a < 8; ++a)
             *axes[a] = a < axisCount ? SDL_JoystickGetAxis(j, a) + 32768 : 32768;
         int hatCount = SDL_JoystickNumHats(j);
-        for (int h = 0; h < 4; ++h) out->hat[h] = h < hatCount ? HatToHundredths(SDL_JoystickGetHat(j, h)) : kHatCentred;
+        for (int h = 0; h < 4; ++h)
+            out->hat[h] = h < hatCount ? HatToHundredths(SDL_JoystickGetHat(j, h)) : kHatCentred;
         int buttonCount = std::min(SDL_JoystickNumButtons(j), 32);
-        for (int b = 0; b < buttonCount; ++b) out->button[b] = SDL_JoystickGetButton(j, b) != 0 ? 0x80 : 0;
+        for (int b = 0; b < buttonCount; ++b)
+            out->button[b] = SDL_JoystickGetButton(j, b) != 0 ? 0x80 : 0;
         return true;
     }
 
@@ -175,15 +190,29 @@ class SdlInput final : public InputBackend {
         if (j == nullptr) return;
         // Product: {PIDVID-0000-0000-0000-504944564944}, the form the pad settings are keyed by.
         uint32_t pidvid = (uint32_t{SDL_JoystickGetProduct(j)} << 16) | SDL_JoystickGetVendor(j);
-        const uint8_t bytes[16] = {static_cast<uint8_t>(pidvid), static_cast<uint8_t>(pidvid >> 8),
-                                   static_cast<uint8_t>(pidvid >> 16), static_cast<uint8_t>(pidvid >> 24),
-                                   0, 0, 0, 0, 0, 0, 'P', 'I', 'D', 'V', 'I', 'D'};
+        const uint8_t bytes[16] = {static_cast<uint8_t>(pidvid),
+                                   static_cast<uint8_t>(pidvid >> 8),
+                                   static_cast<uint8_t>(pidvid >> 16),
+                                   static_cast<uint8_t>(pidvid >> 24),
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   0,
+                                   'P',
+                                   'I',
+                                   'D',
+                                   'V',
+                                   'I',
+                                   'D'};
         std::memcpy(product->bytes, bytes, 16);
         // Instance: SDL's device GUID with the instance id folded into the first field.
         SDL_JoystickGUID guid = SDL_JoystickGetGUID(j);
         std::memcpy(instance->bytes, guid.data, 16);
         uint32_t id = static_cast<uint32_t>(SDL_JoystickInstanceID(j));
-        for (int i = 0; i < 4; ++i) instance->bytes[i] = static_cast<uint8_t>(instance->bytes[i] ^ (id >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            instance->bytes[i] = static_cast<uint8_t>(instance->bytes[i] ^ (id >> (8 * i)));
     }
 
     bool GamepadPresent(int user) override {
@@ -215,7 +244,8 @@ class SdlInput final : public InputBackend {
         };
         GamepadState s{};
         for (const auto& b : kButtons)
-            if (SDL_GameControllerGetButton(c, b.button) != 0) s.buttons = static_cast<uint16_t>(s.buttons | b.bit);
+            if (SDL_GameControllerGetButton(c, b.button) != 0)
+                s.buttons = static_cast<uint16_t>(s.buttons | b.bit);
         auto trigger = [c](SDL_GameControllerAxis axis) {
             int v = std::max<int>(0, SDL_GameControllerGetAxis(c, axis));
             return static_cast<uint8_t>(v * 255 / 32767);
@@ -229,8 +259,9 @@ class SdlInput final : public InputBackend {
         s.rightY = NegateAxis(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_RIGHTY));
         GamepadState& last = lastPad_[user];
         s.packet = last.packet;
-        if (s.buttons != last.buttons || s.leftTrigger != last.leftTrigger || s.rightTrigger != last.rightTrigger ||
-            s.leftX != last.leftX || s.leftY != last.leftY || s.rightX != last.rightX || s.rightY != last.rightY)
+        if (s.buttons != last.buttons || s.leftTrigger != last.leftTrigger ||
+            s.rightTrigger != last.rightTrigger || s.leftX != last.leftX || s.leftY != last.leftY ||
+            s.rightX != last.rightX || s.rightY != last.rightY)
             ++s.packet;
         last = s;
         *out = s;
@@ -245,7 +276,8 @@ class SdlInput final : public InputBackend {
     double ElapsedMs() override {
         Uint64 now = SDL_GetPerformanceCounter();
         if (clockStart_ == 0) clockStart_ = now;
-        return static_cast<double>(now - clockStart_) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+        return static_cast<double>(now - clockStart_) * 1000.0 /
+               static_cast<double>(SDL_GetPerformanceFrequency());
     }
 
     int64_t LocalSeconds() override {
@@ -283,7 +315,8 @@ class SdlInput final : public InputBackend {
             SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(index);
             bool open = false;
             for (SDL_GameController* c : gamepads_)
-                if (c != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id) open = true;
+                if (c != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) == id)
+                    open = true;
             if (open) continue;
             auto slot = std::find(std::begin(gamepads_), std::end(gamepads_), nullptr);
             if (slot == std::end(gamepads_)) break;
@@ -309,8 +342,12 @@ InputBackend* g_installed = nullptr;
 
 } // namespace
 
-InputBackend& Input() { return g_installed != nullptr ? *g_installed : SdlBackend(); }
+InputBackend& Input() {
+    return g_installed != nullptr ? *g_installed : SdlBackend();
+}
 
-void SetInputBackend(InputBackend* backend) { g_installed = backend; }
+void SetInputBackend(InputBackend* backend) {
+    g_installed = backend;
+}
 
 } // namespace host

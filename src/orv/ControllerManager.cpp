@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 
-PadButtonCode PadButtonCodeTable[11] = {{7, 1},  {32, 2}, {33, 3}, {34, 4}, {35, 5}, {0, 6},
-                                        {1, 7},  {2, 8},  {3, 9},  {4, 10}, {5, 11}};
+PadButtonCode PadButtonCodeTable[11] = {{7, 1}, {32, 2}, {33, 3}, {34, 4}, {35, 5}, {0, 6},
+                                        {1, 7}, {2, 8},  {3, 9},  {4, 10}, {5, 11}};
 
 DeviceGuid LastInputDeviceGuid = KeyboardGuid;
 uint8_t StartRequestFlag = 0;
@@ -21,7 +21,9 @@ namespace {
 constexpr uint32_t kButtonBits[11] = {0x8, 0x10, 0x20, 0x40, 0x80, 0x4, 0x2, 0x400, 0x200, 0x10000, 0x20000};
 constexpr uint32_t kSelectBit = 0x100;
 
-double NowMs() { return static_cast<double>(static_cast<int64_t>(host::Input().ElapsedMs())); }
+double NowMs() {
+    return static_cast<double>(static_cast<int64_t>(host::Input().ElapsedMs()));
+}
 
 // The key a keyboard binding names: its index for a button binding, else none.
 int KeyForButton(int button) {
@@ -34,17 +36,22 @@ ORVControllerAll& SharedFallback() {
     return all;
 }
 
-int16_t ClampStick(int v) { return static_cast<int16_t>(std::clamp(v, -128, 127)); }
+int16_t ClampStick(int v) {
+    return static_cast<int16_t>(std::clamp(v, -128, 127));
+}
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // ORVController
 
-ORVController::ORVController(InputSystem* input, int32_t deviceIndex) : input_(input), deviceIndex_(deviceIndex) {}
+ORVController::ORVController(InputSystem* input, int32_t deviceIndex)
+    : input_(input), deviceIndex_(deviceIndex) {}
 
 namespace {
-InputDevice* DeviceOf(InputSystem* input, int32_t index) { return input != nullptr ? input->GetDevice(index) : &NullDevice; }
+InputDevice* DeviceOf(InputSystem* input, int32_t index) {
+    return input != nullptr ? input->GetDevice(index) : &NullDevice;
+}
 } // namespace
 
 bool ORVController::WasPressed(int button) {
@@ -115,7 +122,9 @@ void ORVController::Update() {
     }
 }
 
-bool ORVController::IsConnected() { return DeviceOf(input_, deviceIndex_)->IsConnected(); }
+bool ORVController::IsConnected() {
+    return DeviceOf(input_, deviceIndex_)->IsConnected();
+}
 
 DeviceGuid ORVController::GetProductGuid() {
     InputDevice* d = DeviceOf(input_, deviceIndex_);
@@ -164,7 +173,8 @@ ControllerManager* ControllerManager::GetInstance() {
 }
 
 ControllerManager::ControllerManager() : input_(new InputSystem) {
-    for (int32_t i = 0; i < 8; ++i) controllers_[i] = new ORVController(input_, i);
+    for (int32_t i = 0; i < 8; ++i)
+        controllers_[i] = new ORVController(input_, i);
 }
 
 ControllerManager::~ControllerManager() {
@@ -181,7 +191,9 @@ void ControllerManager::Init(void* instance, void* window) {
     InitPointerRecords();
 }
 
-void ControllerManager::Shutdown() { input_->Shutdown(); }
+void ControllerManager::Shutdown() {
+    input_->Shutdown();
+}
 
 void ControllerManager::SetPadRecords(PadRecord* records, int32_t count) {
     padRecords_ = records;
@@ -202,7 +214,8 @@ void ControllerManager::SetExtraRecords(void* a, void* b, void* c, int32_t count
 
 void ControllerManager::Poll() {
     input_->Update();
-    for (ORVController* c : controllers_) c->Update();
+    for (ORVController* c : controllers_)
+        c->Update();
 
     uint32_t held = 0;
     int stickX = 0, stickY = 0;
@@ -214,10 +227,14 @@ void ControllerManager::Poll() {
             LastInputDeviceGuid = KeyboardGuid;
             held |= kButtonBits[n];
         }
-        if (held & 0x10) stickY = -128;
-        else if (held & 0x20) stickY = 128;
-        if (held & 0x80) stickX = 128;
-        else if (held & 0x40) stickX = -128;
+        if (held & 0x10)
+            stickY = -128;
+        else if (held & 0x20)
+            stickY = 128;
+        if (held & 0x80)
+            stickX = 128;
+        else if (held & 0x40)
+            stickX = -128;
     }
 
     for (int32_t i = 0; i < 8; ++i) {
@@ -273,18 +290,28 @@ int32_t ControllerManager::FindPressed(int button) {
     return -1;
 }
 
-void ControllerManager::SetActiveIndex(int32_t index) { activeIndex_ = index; }
-int32_t ControllerManager::GetActiveIndex() const { return activeIndex_; }
+void ControllerManager::SetActiveIndex(int32_t index) {
+    activeIndex_ = index;
+}
+int32_t ControllerManager::GetActiveIndex() const {
+    return activeIndex_;
+}
 
-ORVController* ControllerManager::GetActiveController() { return GetController(activeIndex_); }
+ORVController* ControllerManager::GetActiveController() {
+    return GetController(activeIndex_);
+}
 
 ORVController* ControllerManager::GetController(int32_t n) {
     if (n >= 0 && n < 8 && controllers_[n] != nullptr) return controllers_[n];
     return &SharedFallback();
 }
 
-int32_t ControllerManager::GetConfirmButton() const { return confirmCode_; }
-int32_t ControllerManager::GetCancelButton() const { return confirmCode_ == 5 ? 6 : 5; }
+int32_t ControllerManager::GetConfirmButton() const {
+    return confirmCode_;
+}
+int32_t ControllerManager::GetCancelButton() const {
+    return confirmCode_ == 5 ? 6 : 5;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Port vibration
@@ -308,16 +335,21 @@ PortVibrationRecord& PortById(int32_t portId) {
     return g_ports[0];
 }
 
-uint32_t NowSeconds() { return static_cast<uint32_t>(host::Input().LocalSeconds()); }
+uint32_t NowSeconds() {
+    return static_cast<uint32_t>(host::Input().LocalSeconds());
+}
 
 } // namespace
 
 void InitPortVibration() {
-    for (PortVibrationRecord& p : g_ports) p = PortVibrationRecord{};
+    for (PortVibrationRecord& p : g_ports)
+        p = PortVibrationRecord{};
     AddTickCallback(VibrationTick);
 }
 
-void EndPortVibration() { RemoveTickCallback(VibrationTick); }
+void EndPortVibration() {
+    RemoveTickCallback(VibrationTick);
+}
 
 int32_t StartPortVibration(int32_t portId, const VibrationParams* params) {
     PortVibrationRecord& p = PortById(portId);

@@ -25,7 +25,8 @@ constexpr int kRightThumbThreshold = 8689;
 
 constexpr std::array<int16_t, 256> MakeKeyNumbers() {
     std::array<int16_t, 256> t{};
-    for (int16_t& v : t) v = -1;
+    for (int16_t& v : t)
+        v = -1;
     constexpr int16_t pairs[][2] = {
         {8, 13},    {9, 14},    {13, 27},   {19, 118},  {20, 57},   {21, 89},   {27, 0},    {28, 91},
         {29, 92},   {32, 56},   {33, 121},  {34, 126},  {35, 124},  {36, 119},  {37, 122},  {38, 120},
@@ -44,7 +45,8 @@ constexpr std::array<int16_t, 256> MakeKeyNumbers() {
         {180, 142}, {181, 143}, {186, 38},  {187, 12},  {188, 50},  {189, 11},  {190, 51},  {191, 52},
         {192, 40},  {219, 25},  {220, 42},  {221, 26},  {222, 39},  {226, 83},
     };
-    for (const auto& p : pairs) t[static_cast<size_t>(p[0])] = p[1];
+    for (const auto& p : pairs)
+        t[static_cast<size_t>(p[0])] = p[1];
     return t;
 }
 
@@ -63,7 +65,8 @@ void ApplyRadialDeadZone(float v[2], float dz) {
         v[0] = v[1] = 0.0f;
         return;
     }
-    for (int i = 0; i < 2; ++i) v[i] = (v[i] - dz * v[i] / len) / (1.0f - dz);
+    for (int i = 0; i < 2; ++i)
+        v[i] = (v[i] - dz * v[i] / len) / (1.0f - dz);
 }
 
 DeviceGuid XInputInstanceGuid(uint32_t userIndex) {
@@ -71,7 +74,8 @@ DeviceGuid XInputInstanceGuid(uint32_t userIndex) {
     g[6] = 0x11; // Data3 = 0x1111
     g[7] = 0x11;
     uint8_t fill = userIndex >= 1 && userIndex <= 3 ? static_cast<uint8_t>(0x11 * userIndex) : 0;
-    for (int i = 8; i < 16; ++i) g[i] = fill;
+    for (int i = 8; i < 16; ++i)
+        g[i] = fill;
     return g;
 }
 
@@ -94,7 +98,9 @@ void KeyboardDevice::Open() {
     std::memcpy(state_[previous_], state_[current_], 256);
 }
 
-void KeyboardDevice::Close() { opened_ = false; }
+void KeyboardDevice::Close() {
+    opened_ = false;
+}
 
 void KeyboardDevice::Update() {
     AgeKeyEvents();
@@ -107,18 +113,28 @@ bool KeyboardDevice::Down(int buffer, int key) const {
     return key >= 0 && key <= 255 && (state_[buffer][key] & 0x80) != 0;
 }
 
-bool KeyboardDevice::WasPressed(int key) { return connected_ && Down(current_, key) && !Down(previous_, key); }
-bool KeyboardDevice::WasReleased(int key) { return connected_ && !Down(current_, key) && Down(previous_, key); }
-bool KeyboardDevice::IsHeld(int key) { return connected_ && Down(current_, key) && Down(previous_, key); }
-bool KeyboardDevice::IsDown(int key) { return connected_ && Down(current_, key); }
+bool KeyboardDevice::WasPressed(int key) {
+    return connected_ && Down(current_, key) && !Down(previous_, key);
+}
+bool KeyboardDevice::WasReleased(int key) {
+    return connected_ && !Down(current_, key) && Down(previous_, key);
+}
+bool KeyboardDevice::IsHeld(int key) {
+    return connected_ && Down(current_, key) && Down(previous_, key);
+}
+bool KeyboardDevice::IsDown(int key) {
+    return connected_ && Down(current_, key);
+}
 
 void KeyboardDevice::QueueKeyMessage(uint32_t message, uint32_t virtualKey, int64_t lParam) {
     if ((message != 0x100 && message != 0x101) || virtualKey > 255) return;
     bool control = false, shift = false, alt = false;
     backend_->ReadModifiers(&control, &shift, &alt);
     int32_t flags;
-    if (message == 0x100) flags = (lParam & (int64_t{1} << 30)) != 0 ? 5 : 1;
-    else flags = 2;
+    if (message == 0x100)
+        flags = (lParam & (int64_t{1} << 30)) != 0 ? 5 : 1;
+    else
+        flags = 2;
     if (alt) flags += 8;
     if (control) flags += 0x10;
     if (shift) flags += 0x20;
@@ -134,7 +150,8 @@ void KeyboardDevice::AgeKeyEvents() {
     int expired = 0;
     for (int i = q.head; i != q.tail; i = (i + 1) % 32)
         if (--q.life[i] < 1) ++expired;
-    for (; expired > 0 && q.head != q.tail; --expired) q.head = (q.head + 1) % 32;
+    for (; expired > 0 && q.head != q.tail; --expired)
+        q.head = (q.head + 1) % 32;
 }
 
 bool KeyboardDevice::PopKeyEvent(KeyEvent* out) {
@@ -148,7 +165,8 @@ bool KeyboardDevice::PopKeyEvent(KeyEvent* out) {
 // ---------------------------------------------------------------------------------------------------
 // Mouse
 
-MouseDevice::MouseDevice(uint32_t listIndex, host::InputBackend* backend) : MouseBase(listIndex), backend_(backend) {}
+MouseDevice::MouseDevice(uint32_t listIndex, host::InputBackend* backend)
+    : MouseBase(listIndex), backend_(backend) {}
 
 void MouseDevice::Open() {
     connected_ = 1;
@@ -163,7 +181,9 @@ void MouseDevice::Open() {
     state_[previous_] = state_[current_];
 }
 
-void MouseDevice::Close() { opened_ = false; }
+void MouseDevice::Close() {
+    opened_ = false;
+}
 
 void MouseDevice::Update() {
     if (!opened_) return;
@@ -175,13 +195,27 @@ bool MouseDevice::Down(int buffer, int button) const {
     return button >= 0 && button <= 3 && (state_[buffer].buttons[button] & 0x80) != 0;
 }
 
-bool MouseDevice::WasPressed(int b) { return connected_ && Down(current_, b) && !Down(previous_, b); }
-bool MouseDevice::WasReleased(int b) { return connected_ && !Down(current_, b) && Down(previous_, b); }
-bool MouseDevice::IsHeld(int b) { return connected_ && Down(current_, b) && Down(previous_, b); }
-bool MouseDevice::IsDown(int b) { return connected_ && Down(current_, b); }
-int32_t MouseDevice::GetDeltaX() { return state_[current_].x; }
-int32_t MouseDevice::GetDeltaY() { return state_[current_].y; }
-int32_t MouseDevice::GetWheel() { return state_[current_].wheel; }
+bool MouseDevice::WasPressed(int b) {
+    return connected_ && Down(current_, b) && !Down(previous_, b);
+}
+bool MouseDevice::WasReleased(int b) {
+    return connected_ && !Down(current_, b) && Down(previous_, b);
+}
+bool MouseDevice::IsHeld(int b) {
+    return connected_ && Down(current_, b) && Down(previous_, b);
+}
+bool MouseDevice::IsDown(int b) {
+    return connected_ && Down(current_, b);
+}
+int32_t MouseDevice::GetDeltaX() {
+    return state_[current_].x;
+}
+int32_t MouseDevice::GetDeltaY() {
+    return state_[current_].y;
+}
+int32_t MouseDevice::GetWheel() {
+    return state_[current_].wheel;
+}
 
 void MouseDevice::GetCursorPixels(int32_t* x, int32_t* y) {
     int cx, cy, w, h;
@@ -210,7 +244,8 @@ void XInputPad::Open() {
     int user = static_cast<int>(userIndex_);
     connected_ = backend_->GamepadPresent(user) ? 1 : 0;
     state_[current_] = host::GamepadState{};
-    if (connected_ && !backend_->ReadGamepad(user, &state_[current_])) state_[current_] = host::GamepadState{};
+    if (connected_ && !backend_->ReadGamepad(user, &state_[current_]))
+        state_[current_] = host::GamepadState{};
     state_[previous_] = state_[current_];
     leftSpeed_ = rightSpeed_ = 0;
 }
@@ -228,15 +263,19 @@ bool XInputPad::IsXInputMappedDown(int button, int buffer) const {
     PadButtonBinding b = FindPadButton(XInputProductGuid, button);
     switch (b.type) {
     case 1:
-        if (b.index == 0) return b.dir == 1 ? s.leftX > kLeftThumbThreshold : b.dir == -1 && s.leftX < -kLeftThumbThreshold;
+        if (b.index == 0)
+            return b.dir == 1 ? s.leftX > kLeftThumbThreshold : b.dir == -1 && s.leftX < -kLeftThumbThreshold;
         // XInput's up-down sense is the reverse of the one the mapping is written in.
-        if (b.index == 1) return b.dir == -1 ? s.leftY > kLeftThumbThreshold : b.dir == 1 && s.leftY < -kLeftThumbThreshold;
+        if (b.index == 1)
+            return b.dir == -1 ? s.leftY > kLeftThumbThreshold : b.dir == 1 && s.leftY < -kLeftThumbThreshold;
         if (b.index == 2)
-            return b.dir == 1 ? s.rightX > kRightThumbThreshold : b.dir == -1 && s.rightX < -kRightThumbThreshold;
+            return b.dir == 1 ? s.rightX > kRightThumbThreshold
+                              : b.dir == -1 && s.rightX < -kRightThumbThreshold;
         return false;
     case 2:
         if (b.index == 2)
-            return b.dir == -1 ? s.rightY > kRightThumbThreshold : b.dir == 1 && s.rightY < -kRightThumbThreshold;
+            return b.dir == -1 ? s.rightY > kRightThumbThreshold
+                               : b.dir == 1 && s.rightY < -kRightThumbThreshold;
         return false;
     case 3:
         if (b.index == 0) return s.leftTrigger > 0;
@@ -244,20 +283,32 @@ bool XInputPad::IsXInputMappedDown(int button, int buffer) const {
         return false;
     case 4:
         switch (b.dir) {
-        case 0: return (s.buttons & host::kPadDpadUp) != 0;
-        case 9000: return (s.buttons & host::kPadDpadRight) != 0;
-        case 18000: return (s.buttons & host::kPadDpadDown) != 0;
-        case 27000: return (s.buttons & host::kPadDpadLeft) != 0;
-        default: return false;
+        case 0:
+            return (s.buttons & host::kPadDpadUp) != 0;
+        case 9000:
+            return (s.buttons & host::kPadDpadRight) != 0;
+        case 18000:
+            return (s.buttons & host::kPadDpadDown) != 0;
+        case 27000:
+            return (s.buttons & host::kPadDpadLeft) != 0;
+        default:
+            return false;
         }
     case 5: {
-        static constexpr uint16_t kBits[10] = {host::kPadA,         host::kPadB,          host::kPadX,
-                                               host::kPadY,         host::kPadStart,      host::kPadBack,
-                                               host::kPadLeftThumb, host::kPadRightThumb, host::kPadLeftShoulder,
+        static constexpr uint16_t kBits[10] = {host::kPadA,
+                                               host::kPadB,
+                                               host::kPadX,
+                                               host::kPadY,
+                                               host::kPadStart,
+                                               host::kPadBack,
+                                               host::kPadLeftThumb,
+                                               host::kPadRightThumb,
+                                               host::kPadLeftShoulder,
                                                host::kPadRightShoulder};
         return b.index >= 0 && b.index < 10 && (s.buttons & kBits[b.index]) != 0;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -268,8 +319,10 @@ float XInputPad::ReadXInputMapped(int button) const {
     if (b.type == 1 || b.type == 2) {
         if (!IsXInputMappedDown(button, current_)) return 0.0f;
         int raw = 0;
-        if (b.type == 1) raw = b.index == 0 ? s.leftX : b.index == 1 ? s.leftY : s.rightX;
-        else raw = s.rightY;
+        if (b.type == 1)
+            raw = b.index == 0 ? s.leftX : b.index == 1 ? s.leftY : s.rightX;
+        else
+            raw = s.rightY;
         v = ApplyAxisDeadZone(static_cast<float>(raw) / 32768.0f, kStickDeadZone);
     } else if (b.type == 3) {
         int raw = b.index == 0 ? s.leftTrigger : b.index == 1 ? s.rightTrigger : 0;
@@ -280,11 +333,21 @@ float XInputPad::ReadXInputMapped(int button) const {
     return std::fabs(v);
 }
 
-bool XInputPad::WasPressed(int n) { return connected_ && IsXInputMappedDown(n, current_) && !IsXInputMappedDown(n, previous_); }
-bool XInputPad::WasReleased(int n) { return connected_ && !IsXInputMappedDown(n, current_) && IsXInputMappedDown(n, previous_); }
-bool XInputPad::IsHeld(int n) { return connected_ && IsXInputMappedDown(n, current_) && IsXInputMappedDown(n, previous_); }
-bool XInputPad::IsDown(int n) { return connected_ && IsXInputMappedDown(n, current_); }
-float XInputPad::GetAxis(int n) { return connected_ ? ReadXInputMapped(n) : 0.0f; }
+bool XInputPad::WasPressed(int n) {
+    return connected_ && IsXInputMappedDown(n, current_) && !IsXInputMappedDown(n, previous_);
+}
+bool XInputPad::WasReleased(int n) {
+    return connected_ && !IsXInputMappedDown(n, current_) && IsXInputMappedDown(n, previous_);
+}
+bool XInputPad::IsHeld(int n) {
+    return connected_ && IsXInputMappedDown(n, current_) && IsXInputMappedDown(n, previous_);
+}
+bool XInputPad::IsDown(int n) {
+    return connected_ && IsXInputMappedDown(n, current_);
+}
+float XInputPad::GetAxis(int n) {
+    return connected_ ? ReadXInputMapped(n) : 0.0f;
+}
 
 void XInputPad::GetStick(float out[2], int which) {
     out[0] = out[1] = 0.0f;
@@ -300,7 +363,9 @@ void XInputPad::GetStick(float out[2], int which) {
     ApplyRadialDeadZone(out, kStickDeadZone);
 }
 
-bool XInputPad::SendMotors() { return backend_->RumbleGamepad(static_cast<int>(userIndex_), leftSpeed_, rightSpeed_); }
+bool XInputPad::SendMotors() {
+    return backend_->RumbleGamepad(static_cast<int>(userIndex_), leftSpeed_, rightSpeed_);
+}
 
 bool XInputPad::Vibrate(int32_t left, int32_t right) {
     auto speed = [](int32_t v) { return static_cast<uint16_t>(std::clamp(v * 2, 0, 65535)); };
@@ -317,9 +382,15 @@ bool XInputPad::StopVibration() {
     return SendMotors();
 }
 
-void XInputPad::GetProductGuid(DeviceGuid* out) { *out = XInputProductGuid; }
-void XInputPad::GetInstanceGuid(DeviceGuid* out) { *out = XInputInstanceGuid(userIndex_); }
-bool XInputPad::IsSelectDown() { return connected_ && (state_[current_].buttons & host::kPadBack) != 0; }
+void XInputPad::GetProductGuid(DeviceGuid* out) {
+    *out = XInputProductGuid;
+}
+void XInputPad::GetInstanceGuid(DeviceGuid* out) {
+    *out = XInputInstanceGuid(userIndex_);
+}
+bool XInputPad::IsSelectDown() {
+    return connected_ && (state_[current_].buttons & host::kPadBack) != 0;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Generic pad
@@ -329,7 +400,8 @@ DirectInputPad::DirectInputPad(uint32_t listIndex, int joystick, host::InputBack
 
 void DirectInputPad::ResetState(host::JoystickState* s) const {
     *s = host::JoystickState{};
-    for (uint32_t& h : s->hat) h = host::kHatCentred;
+    for (uint32_t& h : s->hat)
+        h = host::kHatCentred;
     s->x = s->y = 32768;
 }
 
@@ -381,7 +453,8 @@ float DirectInputPad::GetAxisIn(int button, int buffer) {
         float v = std::fabs(static_cast<float>(raw - 32767) / 32768.0f);
         return v <= kStickDeadZone ? 0.0f : (v - kStickDeadZone) / (1.0f - kStickDeadZone);
     }
-    if (b.type == 4) return b.index >= 0 && b.index < 4 && s.hat[b.index] == static_cast<uint32_t>(b.dir) ? 1.0f : 0.0f;
+    if (b.type == 4)
+        return b.index >= 0 && b.index < 4 && s.hat[b.index] == static_cast<uint32_t>(b.dir) ? 1.0f : 0.0f;
     if (b.type == 5) return b.index >= 0 && b.index < 32 && (s.button[b.index] & 0x80) != 0 ? 1.0f : 0.0f;
     return 0.0f;
 }
@@ -391,7 +464,8 @@ bool DirectInputPad::IsDownIn(int button, int buffer) {
     PadButtonBinding b = FindPadButton(product_, button);
     if (b.type == 1 || b.type == 2) {
         if (b.index < 0 || b.index > 2) return false;
-        float v = ApplyAxisDeadZone(static_cast<float>(AxisValue(s, b.type, b.index) - 32767) / 32768.0f, kStickDeadZone);
+        float v = ApplyAxisDeadZone(static_cast<float>(AxisValue(s, b.type, b.index) - 32767) / 32768.0f,
+                                    kStickDeadZone);
         return b.dir == 1 ? v > 0.0f : b.dir == -1 && v < 0.0f;
     }
     if (b.type == 4) return b.index >= 0 && b.index < 4 && s.hat[b.index] == static_cast<uint32_t>(b.dir);
@@ -406,17 +480,30 @@ void DirectInputPad::GetStickIn(float out[2], int which, int buffer) {
     out[1] = first < 0 ? 0.0f : GetAxisIn(first + 1, buffer);
 }
 
-bool DirectInputPad::WasPressed(int n) { return connected_ && IsDownIn(n, current_) && !IsDownIn(n, previous_); }
-bool DirectInputPad::WasReleased(int n) { return connected_ && !IsDownIn(n, current_) && IsDownIn(n, previous_); }
-bool DirectInputPad::IsHeld(int n) { return connected_ && IsDownIn(n, current_) && IsDownIn(n, previous_); }
-bool DirectInputPad::IsDown(int n) { return connected_ && IsDownIn(n, current_); }
-float DirectInputPad::GetAxis(int n) { return GetAxisIn(n, current_); }
-void DirectInputPad::GetStick(float out[2], int which) { GetStickIn(out, which, current_); }
+bool DirectInputPad::WasPressed(int n) {
+    return connected_ && IsDownIn(n, current_) && !IsDownIn(n, previous_);
+}
+bool DirectInputPad::WasReleased(int n) {
+    return connected_ && !IsDownIn(n, current_) && IsDownIn(n, previous_);
+}
+bool DirectInputPad::IsHeld(int n) {
+    return connected_ && IsDownIn(n, current_) && IsDownIn(n, previous_);
+}
+bool DirectInputPad::IsDown(int n) {
+    return connected_ && IsDownIn(n, current_);
+}
+float DirectInputPad::GetAxis(int n) {
+    return GetAxisIn(n, current_);
+}
+void DirectInputPad::GetStick(float out[2], int which) {
+    GetStickIn(out, which, current_);
+}
 
 bool DirectInputPad::SendEffects() {
     // Effect magnitudes run 0..10000; the motors take 0..65535.
     auto speed = [](const Effect& e) {
-        return static_cast<uint16_t>(e.exists && e.started ? std::min<int64_t>(int64_t{e.magnitude} * 65535 / 10000, 65535) : 0);
+        return static_cast<uint16_t>(
+            e.exists && e.started ? std::min<int64_t>(int64_t{e.magnitude} * 65535 / 10000, 65535) : 0);
     };
     return backend_->RumbleJoystick(joystick_, speed(effects_[0]), speed(effects_[1]));
 }
@@ -442,8 +529,14 @@ bool DirectInputPad::StopVibration() {
     return true;
 }
 
-void DirectInputPad::GetProductGuid(DeviceGuid* out) { *out = product_; }
-void DirectInputPad::GetInstanceGuid(DeviceGuid* out) { *out = instance_; }
+void DirectInputPad::GetProductGuid(DeviceGuid* out) {
+    *out = product_;
+}
+void DirectInputPad::GetInstanceGuid(DeviceGuid* out) {
+    *out = instance_;
+}
 
 // Generic pads put Select on button 8 (Start on 9, as the built-in mapping has it).
-bool DirectInputPad::IsSelectDown() { return connected_ && (state_[current_].button[8] & 0x80) != 0; }
+bool DirectInputPad::IsSelectDown() {
+    return connected_ && (state_[current_].button[8] & 0x80) != 0;
+}

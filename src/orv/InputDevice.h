@@ -146,9 +146,9 @@ class MouseDevice final : public MouseBase {
 constexpr int kLeftStick = '.';
 constexpr int kRightStick = '/';
 
-// Game pads; as it stands it is the fallback pad's behaviour. GetAxis: the analog value 0..1 of button n; GetStick: a stick as two floats after the
-// radial dead zone; Vibrate: motor strengths 0..32767, -1 keeps a motor's speed; the product DeviceGuid keys
-// the pad's mapping, the instance DeviceGuid is the pad's own.
+// Game pads; as it stands it is the fallback pad's behaviour. GetAxis: the analog value 0..1 of button n;
+// GetStick: a stick as two floats after the radial dead zone; Vibrate: motor strengths 0..32767, -1 keeps a
+// motor's speed; the product DeviceGuid keys the pad's mapping, the instance DeviceGuid is the pad's own.
 class PadDevice : public ButtonDevice {
   public:
     using ButtonDevice::ButtonDevice;

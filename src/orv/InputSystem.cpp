@@ -101,15 +101,18 @@ void DirectInputSystem::Update() {
     }
     if (mouse_ != nullptr) mouse_->Update();
     if (keyboard_ != nullptr) keyboard_->Update();
-    for (PadDevice* pad : pads_) pad->Update();
+    for (PadDevice* pad : pads_)
+        pad->Update();
 }
 
 PadDevice* DirectInputSystem::GetPad(int32_t n) {
-    return n >= 0 && static_cast<std::size_t>(n) < pads_.size() ? pads_[static_cast<std::size_t>(n)] : &NullPad;
+    return n >= 0 && static_cast<std::size_t>(n) < pads_.size() ? pads_[static_cast<std::size_t>(n)]
+                                                                : &NullPad;
 }
 
 InputDevice* DirectInputSystem::GetDevice(int32_t n) {
-    return n >= 0 && static_cast<std::size_t>(n) < all_.size() ? all_[static_cast<std::size_t>(n)] : &NullDevice;
+    return n >= 0 && static_cast<std::size_t>(n) < all_.size() ? all_[static_cast<std::size_t>(n)]
+                                                               : &NullDevice;
 }
 
 void DirectInputSystem::HandleMessage(uint32_t message, uint64_t wParam, int64_t lParam) {
@@ -129,16 +132,22 @@ int32_t DirectInputSystem::CountConnectedPads() {
 
 InputSystem::InputSystem() : impl_(new DirectInputSystem) {}
 
-InputSystem::~InputSystem() { delete impl_; }
+InputSystem::~InputSystem() {
+    delete impl_;
+}
 
-void InputSystem::Init(void* instance, void* window) { impl_->Init(instance, window); }
+void InputSystem::Init(void* instance, void* window) {
+    impl_->Init(instance, window);
+}
 
 void InputSystem::Shutdown() {
     impl_->Shutdown();
     impl_->Release();
 }
 
-void InputSystem::Update() { impl_->Update(); }
+void InputSystem::Update() {
+    impl_->Update();
+}
 
 MouseBase* InputSystem::GetMouse(bool fallback) {
     MouseBase* m = impl_->GetMouse();
@@ -150,16 +159,32 @@ KeyboardBase* InputSystem::GetKeyboard(bool fallback) {
     return fallback || k == nullptr ? &NullKeyboard : k;
 }
 
-PadDevice* InputSystem::GetPad(int32_t n) { return impl_->GetPad(n); }
-InputDevice* InputSystem::GetDevice(int32_t n) { return impl_->GetDevice(n); }
+PadDevice* InputSystem::GetPad(int32_t n) {
+    return impl_->GetPad(n);
+}
+InputDevice* InputSystem::GetDevice(int32_t n) {
+    return impl_->GetDevice(n);
+}
 
 void InputSystem::HandleMessage(void*, uint32_t message, uint64_t wParam, int64_t lParam) {
     impl_->HandleMessage(message, wParam, lParam);
 }
 
-bool InputSystem::IsMouseConnected() { return GetMouse(false)->IsConnected(); }
-bool InputSystem::IsKeyboardConnected() { return GetKeyboard(false)->IsConnected(); }
-int32_t InputSystem::CountConnectedPads() { return impl_->CountConnectedPads(); }
-bool InputSystem::IsMouseConnected(bool fallback) { return GetMouse(fallback)->IsConnected(); }
-bool InputSystem::IsKeyboardConnected(bool fallback) { return GetKeyboard(fallback)->IsConnected(); }
-bool InputSystem::IsPadConnected(int32_t n) { return GetPad(n)->IsConnected(); }
+bool InputSystem::IsMouseConnected() {
+    return GetMouse(false)->IsConnected();
+}
+bool InputSystem::IsKeyboardConnected() {
+    return GetKeyboard(false)->IsConnected();
+}
+int32_t InputSystem::CountConnectedPads() {
+    return impl_->CountConnectedPads();
+}
+bool InputSystem::IsMouseConnected(bool fallback) {
+    return GetMouse(fallback)->IsConnected();
+}
+bool InputSystem::IsKeyboardConnected(bool fallback) {
+    return GetKeyboard(fallback)->IsConnected();
+}
+bool InputSystem::IsPadConnected(int32_t n) {
+    return GetPad(n)->IsConnected();
+}

@@ -57,7 +57,8 @@ TEST_F(PadTest, PressedOnlyOnTheFirstBuildReleasedOnTheBuildAfter) {
 TEST_F(PadTest, ConsoleSticksAreRescaled) {
     struct Case {
         int16_t in, out;
-    } cases[] = {{30, 64}, {59, 125}, {60, 127}, {127, 127}, {-59, -125}, {-60, -127}, {-128, -127}, {1, 2}, {0, 0}};
+    } cases[] = {{30, 64},    {59, 125},    {60, 127}, {127, 127}, {-59, -125},
+                 {-60, -127}, {-128, -127}, {1, 2},    {0, 0}};
     for (const Case& c : cases) {
         Frame(0, c.in, 0);
         EXPECT_EQ(PortPads[0].stickX, c.out) << c.in; // -128 from the rescale is clamped to -127
@@ -93,10 +94,12 @@ TEST_F(PadTest, MenuWordsFromStickDirectionsAndButtons) {
     struct Case {
         int16_t x, y;
         uint32_t held, bits;
-    } cases[] = {{0, 127, 0, 0x20}, {0, -127, 0, 0x10}, {-127, 0, 0, 0x40}, {127, 127, 0, 0xA0}, {0, 0, 0x8, 0x8}};
+    } cases[] = {
+        {0, 127, 0, 0x20}, {0, -127, 0, 0x10}, {-127, 0, 0, 0x40}, {127, 127, 0, 0xA0}, {0, 0, 0x8, 0x8}};
     for (const Case& c : cases) {
         Frame();
-        Frame(c.held, static_cast<int16_t>(c.x / 2), static_cast<int16_t>(c.y / 2)); // console values before the rescale
+        Frame(c.held, static_cast<int16_t>(c.x / 2),
+              static_cast<int16_t>(c.y / 2)); // console values before the rescale
         EXPECT_EQ(PublishedMenuHeld[0], c.bits) << c.x << "," << c.y;
         EXPECT_EQ(PublishedMenuPressed[0], c.bits) << c.x << "," << c.y;
     }
@@ -116,12 +119,12 @@ TEST_F(PadTest, StickAngleAndStrength) {
         uint32_t angle;
         float strength;
     } cases[] = {
-        {12, 0, 0, 0.0f},                      // 3072 after x 256: inside the dead zone
-        {127, 0, 0, 0.9998981f},               // g = 29440
-        {0, 127, 16384, 0.9998981f},           // down is a quarter turn
+        {12, 0, 0, 0.0f},            // 3072 after x 256: inside the dead zone
+        {127, 0, 0, 0.9998981f},     // g = 29440
+        {0, 127, 16384, 0.9998981f}, // down is a quarter turn
         {-127, 0, 32768, 0.9998981f},
         {0, -127, 49152, 0.9998981f},
-        {64, 0, 0, 0.0924426f},                // (13312 / 29441)^3
+        {64, 0, 0, 0.0924426f}, // (13312 / 29441)^3
     };
     for (const Case& c : cases) {
         PortPads[0].stickX = c.x;
@@ -160,7 +163,7 @@ TEST_F(PadTest, ControlSwitches) {
 }
 
 TEST_F(PadTest, KeyTableFollowsTheDesktopKeyboard) {
-    fake.SetUsbKey(41, true); // Escape
+    fake.SetUsbKey(41, true);  // Escape
     fake.SetUsbKey(226, true); // left Alt
     Frame();
     EXPECT_EQ(GetKeyState(41), 1);
@@ -191,7 +194,8 @@ TEST_F(PadTest, SameInputSameWords) {
         ResetPadRecords();
         std::vector<uint32_t> words;
         for (int i = 0; i < 50; ++i) {
-            Frame(i % 7 == 0 ? 0x4u : 0u, static_cast<int16_t>((i * 13) % 120 - 60), static_cast<int16_t>(i % 90 - 45));
+            Frame(i % 7 == 0 ? 0x4u : 0u, static_cast<int16_t>((i * 13) % 120 - 60),
+                  static_cast<int16_t>(i % 90 - 45));
             words.push_back(PublishedMenuPressed[0]);
             words.push_back(PublishedPadAngle[0]);
             words.push_back(PlayerPads[0].pressed);
@@ -218,9 +222,9 @@ TEST(PadWiring, KeyboardDefaultsReachThePlayerPads) {
     EnablePlayerControl(-1);
 
     struct Case {
-        int key;        // DirectInput scan code of the default binding
-        uint32_t bit;   // pad record bit
-    } cases[] = {{28, 0x8}, {200, 0x10}, {208, 0x20}, {203, 0x40}, {205, 0x80}, {31, 0x4},
+        int key;      // DirectInput scan code of the default binding
+        uint32_t bit; // pad record bit
+    } cases[] = {{28, 0x8}, {200, 0x10}, {208, 0x20}, {203, 0x40},   {205, 0x80},  {31, 0x4},
                  {32, 0x2}, {30, 0x400}, {17, 0x200}, {16, 0x10000}, {18, 0x20000}};
     for (const Case& c : cases) {
         fake.SetKey(c.key, true);

@@ -91,7 +91,8 @@ TEST_F(VibrationTest, MenuStateSlotsClear) {
     MenuStateSlots[0][0] = -1;
     ClearMenuStateSlots();
     for (auto& slot : MenuStateSlots)
-        for (int32_t v : slot) EXPECT_EQ(v, 0);
+        for (int32_t v : slot)
+            EXPECT_EQ(v, 0);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The controller manager's fold into port 0's pad record, the title-screen choice, vibration
 // time-outs and the port vibration service, over the scriptable back end.
-#include "host/input_fake.h"
 #include "fenwold/sysrecords.h"
+#include "host/input_fake.h"
 #include "lib3d/tickcallbacks.h"
 #include "orv/ControllerManager.h"
 
@@ -25,7 +25,8 @@ class ControllerManagerTest : public ::testing::Test {
     }
     void TearDown() override {
         // Leave no vibration and no port request behind for the next test.
-        for (int32_t i = 0; i < 8; ++i) manager->GetController(i)->StopVibration();
+        for (int32_t i = 0; i < 8; ++i)
+            manager->GetController(i)->StopVibration();
         pdVibMxStop(0);
         VibrationTick();
         fake.AdvanceMs(100000.0);
@@ -63,9 +64,10 @@ TEST_F(ControllerManagerTest, KeyboardFoldTable) {
         uint32_t bit;
         int16_t x, y;
     } cases[] = {
-        {kDikReturn, 0x8, 0, 0}, {kDikUp, 0x10, 0, -128},  {kDikLeft, 0x40, -128, 0}, {kDikRight, 0x80, 127, 0},
-        {kDikS, 0x4, 0, 0},      {32, 0x2, 0, 0},          {30, 0x400, 0, 0},          {17, 0x200, 0, 0},
-        {16, 0x10000, 0, 0},     {18, 0x20000, 0, 0},
+        {kDikReturn, 0x8, 0, 0},   {kDikUp, 0x10, 0, -128}, {kDikLeft, 0x40, -128, 0},
+        {kDikRight, 0x80, 127, 0}, {kDikS, 0x4, 0, 0},      {32, 0x2, 0, 0},
+        {30, 0x400, 0, 0},         {17, 0x200, 0, 0},       {16, 0x10000, 0, 0},
+        {18, 0x20000, 0, 0},
     };
     for (const Case& c : cases) {
         fake.SetKey(c.key, true);

@@ -17,11 +17,12 @@ TEST(DeadZone, AxisTable) {
     struct Case {
         float v, dz, expected;
     } cases[] = {
-        {0.0f, 0.24f, 0.0f},   {0.23f, 0.24f, 0.0f}, {0.24f, 0.24f, 0.0f},  {0.62f, 0.24f, 0.5f},
-        {1.0f, 0.24f, 1.0f},   {-0.23f, 0.24f, 0.0f}, {-0.62f, 0.24f, -0.5f}, {-1.0f, 0.24f, -1.0f},
-        {0.05f, 0.1f, 0.0f},   {0.55f, 0.1f, 0.5f},
+        {0.0f, 0.24f, 0.0f}, {0.23f, 0.24f, 0.0f},  {0.24f, 0.24f, 0.0f},   {0.62f, 0.24f, 0.5f},
+        {1.0f, 0.24f, 1.0f}, {-0.23f, 0.24f, 0.0f}, {-0.62f, 0.24f, -0.5f}, {-1.0f, 0.24f, -1.0f},
+        {0.05f, 0.1f, 0.0f}, {0.55f, 0.1f, 0.5f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(ApplyAxisDeadZone(c.v, c.dz), c.expected, 1e-6f) << c.v << " " << c.dz;
+    for (const Case& c : cases)
+        EXPECT_NEAR(ApplyAxisDeadZone(c.v, c.dz), c.expected, 1e-6f) << c.v << " " << c.dz;
 }
 
 TEST(DeadZone, RadialKeepsDirectionAndZeroesTheCentre) {
@@ -47,7 +48,8 @@ TEST(Guids, XInputInstanceGuidsByUserIndex) {
         // Render in the written form: Data1, Data2, Data3 big-endian as text, then the eight bytes.
         char text[33];
         const int order[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-        for (int i = 0; i < 16; ++i) std::snprintf(text + 2 * i, 3, "%02X", g[order[i]]);
+        for (int i = 0; i < 16; ++i)
+            std::snprintf(text + 2 * i, 3, "%02X", g[order[i]]);
         EXPECT_STREQ(text, expected[user]) << user;
     }
 }
@@ -72,14 +74,21 @@ TEST_F(XInputPadTest, DefaultMappingDigitalReads) {
         int button;
         bool down;
     } cases[] = {
-        {{.leftX = 7850}, kRight, true},          {{.leftX = 7849}, kRight, false},
-        {{.leftX = -7850}, kLeft, true},          {{.leftY = 7850}, kUp, true}, // XInput's up is positive
-        {{.leftY = 7850}, kDown, false},          {{.leftY = -7850}, kDown, true},
-        {{.buttons = host::kPadStart}, kStart, true}, {{.buttons = host::kPadA}, kA, true},
-        {{.buttons = host::kPadB}, kB, true},     {{.buttons = host::kPadY}, kY, true},
-        {{.buttons = host::kPadRightShoulder}, kLS, true}, {{.buttons = host::kPadLeftShoulder}, kRS, true},
+        {{.leftX = 7850}, kRight, true},
+        {{.leftX = 7849}, kRight, false},
+        {{.leftX = -7850}, kLeft, true},
+        {{.leftY = 7850}, kUp, true}, // XInput's up is positive
+        {{.leftY = 7850}, kDown, false},
+        {{.leftY = -7850}, kDown, true},
+        {{.buttons = host::kPadStart}, kStart, true},
+        {{.buttons = host::kPadA}, kA, true},
+        {{.buttons = host::kPadB}, kB, true},
+        {{.buttons = host::kPadY}, kY, true},
+        {{.buttons = host::kPadRightShoulder}, kLS, true},
+        {{.buttons = host::kPadLeftShoulder}, kRS, true},
         {{.buttons = host::kPadDpadUp}, kUp, false}, // the d-pad is not in the built-in mapping
-        {{.buttons = 0xFFFF}, 11, false},         {{.buttons = 0xFFFF}, -1, false},
+        {{.buttons = 0xFFFF}, 11, false},
+        {{.buttons = 0xFFFF}, -1, false},
     };
     for (const Case& c : cases) {
         Set(c.state);
@@ -170,7 +179,8 @@ TEST_F(XInputPadTest, VibrationDoublesAndKeepsMotorsOnMinusOne) {
 
 host::InputGuidBytes Bytes(uint8_t v) {
     host::InputGuidBytes b;
-    for (uint8_t& x : b.bytes) x = v;
+    for (uint8_t& x : b.bytes)
+        x = v;
     return b;
 }
 
@@ -194,7 +204,11 @@ class DirectInputPadTest : public ::testing::Test {
 
 TEST_F(DirectInputPadTest, GenericMappingReads) {
     Make(false);
-    Set([](host::JoystickState& s) { s.y = 0; s.button[9] = 0x80; s.button[2] = 0x80; });
+    Set([](host::JoystickState& s) {
+        s.y = 0;
+        s.button[9] = 0x80;
+        s.button[2] = 0x80;
+    });
     EXPECT_TRUE(pad->IsDown(kUp));
     EXPECT_FALSE(pad->IsDown(kDown));
     EXPECT_TRUE(pad->IsDown(kStart));
@@ -220,7 +234,10 @@ TEST_F(DirectInputPadTest, GuidsStickAndLostDevice) {
     pad->GetInstanceGuid(&instance);
     EXPECT_EQ(product[0], 0x42);
     EXPECT_EQ(instance[15], 0x43);
-    Set([](host::JoystickState& s) { s.x = 65535; s.y = 65535; });
+    Set([](host::JoystickState& s) {
+        s.x = 65535;
+        s.y = 65535;
+    });
     float stick[2] = {1, 1};
     pad->GetStick(stick, kLeftStick); // the sticks read unmapped numbers: always at rest
     EXPECT_EQ(stick[0], 0.0f);
@@ -281,14 +298,14 @@ TEST(Keyboard, KeyEventFlagsAndKeyNumbers) {
         int modifierUsage; // held while queued, 0 none
         KeyEvent expected;
     } cases[] = {
-        {0x100, 13, 0, 0, {27, 1}},                  // Return down
-        {0x100, 13, int64_t{1} << 30, 0, {27, 5}},   // repeated
-        {0x101, 13, int64_t{1} << 30, 0, {27, 2}},   // up
-        {0x100, 'A', 0, 226, {29, 9}},               // with Alt
+        {0x100, 13, 0, 0, {27, 1}},                // Return down
+        {0x100, 13, int64_t{1} << 30, 0, {27, 5}}, // repeated
+        {0x101, 13, int64_t{1} << 30, 0, {27, 2}}, // up
+        {0x100, 'A', 0, 226, {29, 9}},             // with Alt
         {0x101, 'A', 0, 226, {29, 10}},
-        {0x100, 32, 0, 224, {56, 0x11}},             // Space with Control
-        {0x100, 38, 0, 225, {120, 0x21}},            // cursor up with Shift
-        {0x100, 255, 0, 0, {-1, 1}},                 // a code without key number
+        {0x100, 32, 0, 224, {56, 0x11}},  // Space with Control
+        {0x100, 38, 0, 225, {120, 0x21}}, // cursor up with Shift
+        {0x100, 255, 0, 0, {-1, 1}},      // a code without key number
     };
     for (const Case& c : cases) {
         if (c.modifierUsage != 0) fake.SetUsbKey(c.modifierUsage, true);
@@ -311,14 +328,17 @@ TEST(Keyboard, KeyEventsLiveFourUpdatesAndAFullQueueDropsTheOldest) {
     KeyboardDevice kb(0, &fake);
     kb.Open();
     kb.QueueKeyMessage(0x100, 'A', 0);
-    for (int i = 0; i < 3; ++i) kb.Update();
+    for (int i = 0; i < 3; ++i)
+        kb.Update();
     KeyEvent e;
     ASSERT_TRUE(kb.PopKeyEvent(&e));
     kb.QueueKeyMessage(0x100, 'A', 0);
-    for (int i = 0; i < 4; ++i) kb.Update();
+    for (int i = 0; i < 4; ++i)
+        kb.Update();
     EXPECT_FALSE(kb.PopKeyEvent(&e));
 
-    for (int i = 0; i < 40; ++i) kb.QueueKeyMessage(0x100, static_cast<uint32_t>('0' + i % 10), 0);
+    for (int i = 0; i < 40; ++i)
+        kb.QueueKeyMessage(0x100, static_cast<uint32_t>('0' + i % 10), 0);
     int count = 0;
     KeyEvent first{};
     while (kb.PopKeyEvent(&e))
@@ -330,9 +350,10 @@ TEST(Keyboard, KeyEventsLiveFourUpdatesAndAFullQueueDropsTheOldest) {
 TEST(KeyNumbers, MainBlockIsScanCodeMinusOne) {
     struct Case {
         int vk, key;
-    } cases[] = {{27, 0}, {'1', 1}, {8, 13}, {13, 27}, {32, 56}, {'Q', 15}, {'A', 29}, {'Z', 43}, {112, 58},
-                 {0, -1}, {16, -1}, {160, 41}, {226, 83}};
-    for (const Case& c : cases) EXPECT_EQ(VirtualKeyToKeyNumber[c.vk], c.key) << c.vk;
+    } cases[] = {{27, 0},   {'1', 1},  {8, 13}, {13, 27}, {32, 56},  {'Q', 15}, {'A', 29},
+                 {'Z', 43}, {112, 58}, {0, -1}, {16, -1}, {160, 41}, {226, 83}};
+    for (const Case& c : cases)
+        EXPECT_EQ(VirtualKeyToKeyNumber[c.vk], c.key) << c.vk;
 }
 
 TEST(Mouse, ButtonsMotionAndCursor) {
@@ -389,10 +410,12 @@ namespace {
 // A user mapping for one device GUID, removed again at the end of the test.
 class ConfiguredMapping {
   public:
-    ConfiguredMapping(const DeviceGuid& guid, std::initializer_list<std::pair<int, PadButtonBinding>> bindings) {
+    ConfiguredMapping(const DeviceGuid& guid,
+                      std::initializer_list<std::pair<int, PadButtonBinding>> bindings) {
         PadConfig config{};
         config.guid = guid;
-        for (const auto& [button, binding] : bindings) config.buttons[button] = binding;
+        for (const auto& [button, binding] : bindings)
+            config.buttons[button] = binding;
         UserPadConfigs.insert(UserPadConfigs.begin(), config);
     }
     ~ConfiguredMapping() { UserPadConfigs.erase(UserPadConfigs.begin()); }
@@ -426,10 +449,16 @@ TEST_F(XInputPadTest, ConfiguredTriggersSticksAndHats) {
 
 TEST_F(DirectInputPadTest, ConfiguredHatReadsOnlyItsDirection) {
     DeviceGuid product;
-    for (uint8_t& b : product) b = 0x42;
-    ConfiguredMapping mapping(product, {{kUp, {4, 0, 0}}, {kDown, {4, 0, 18000}}, {kA, {2, 2, 1}}, {kB, {4, 4, 0}}});
+    for (uint8_t& b : product)
+        b = 0x42;
+    ConfiguredMapping mapping(product,
+                              {{kUp, {4, 0, 0}}, {kDown, {4, 0, 18000}}, {kA, {2, 2, 1}}, {kB, {4, 4, 0}}});
     Make(false);
-    Set([](host::JoystickState& s) { s.hat[0] = 9000; s.button[1] = 0x80; s.rz = 65535; });
+    Set([](host::JoystickState& s) {
+        s.hat[0] = 9000;
+        s.button[1] = 0x80;
+        s.rz = 65535;
+    });
     EXPECT_FALSE(pad->IsDown(kUp));
     EXPECT_FALSE(pad->IsDown(kDown));
     EXPECT_TRUE(pad->IsDown(kA));

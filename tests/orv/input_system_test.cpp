@@ -8,7 +8,8 @@ namespace {
 
 host::InputGuidBytes Bytes(uint8_t v) {
     host::InputGuidBytes b;
-    for (uint8_t& x : b.bytes) x = v;
+    for (uint8_t& x : b.bytes)
+        x = v;
     return b;
 }
 
@@ -34,7 +35,7 @@ bool IsXInput(InputDevice* d) {
 }
 
 TEST_F(InputSystemTest, KeyboardMouseGenericPadsThenXInputPads) {
-    fake.AttachGamepad(0);                          // found first, listed after the generic pad
+    fake.AttachGamepad(0); // found first, listed after the generic pad
     fake.AttachJoystick(Bytes(0x42), Bytes(0x43), false);
     system.Init(nullptr, nullptr);
     EXPECT_TRUE(system.GetDevice(0)->IsKeyboard());
@@ -48,7 +49,8 @@ TEST_F(InputSystemTest, KeyboardMouseGenericPadsThenXInputPads) {
     EXPECT_EQ(system.GetPad(1), system.GetDevice(3));
     EXPECT_EQ(system.GetPad(7), &NullPad);
     EXPECT_EQ(system.GetPad(-1), &NullPad);
-    for (uint32_t i = 0; i < 4; ++i) EXPECT_EQ(system.GetDevice(static_cast<int32_t>(i))->listIndex, i);
+    for (uint32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(system.GetDevice(static_cast<int32_t>(i))->listIndex, i);
     EXPECT_EQ(system.CountConnectedPads(), 2);
     EXPECT_TRUE(system.IsKeyboardConnected());
     EXPECT_FALSE(system.IsKeyboardConnected(true)); // the fallback keyboard
