@@ -61,3 +61,7 @@ void ReleaseStreamHolders() {}
 void FreeBGMTask() {}
 
 
+
+#include "setmanager.h"
+
+void SetModelDetailLevel(int32_t) {}

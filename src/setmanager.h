@@ -30,3 +30,6 @@ struct SetStatus {
         SavedObjectState* saved; // while SetStatusSavedState is set
     } slot;
 };
+
+// The model detail level of placed objects (0 at start-up).
+void SetModelDetailLevel(int32_t level);

@@ -3,6 +3,7 @@
 #include "host/clock.h"
 #include "orv/ControllerManager.h"
 #include "render/GraphicsSetup.h"
+#include "render/texture.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,23 @@ constexpr int32_t kPortIds[4] = {0, 6, 12, 18};
 KeyboardRecord g_keyboards[4] = {};
 uint32_t g_controllerFlags[4] = {};
 uint32_t g_keyboardSlots[4] = {};
+
+struct DebugTextBuffer {
+    DebugTextEntry* entries = nullptr;
+    char* pool = nullptr;
+    int32_t capacity = 0;
+    int32_t poolSize = 0;
+    int32_t count = 0;
+    int32_t poolUsed = 0;
+};
+DebugTextBuffer g_debugText;
+
+int PortIndex(int32_t portId) {
+    for (int i = 0; i < 4; ++i) {
+        if (kPortIds[i] == portId) return i;
+    }
+    return -1;
+}
 
 template <size_t N> void CopyBounded(char (&dst)[N], const char* src) {
     std::snprintf(dst, N, "%s", src != nullptr ? src : "");
@@ -108,10 +126,8 @@ void InitKeyboardRecords() {
 }
 
 KeyboardRecord* GetKeyboardReport(int32_t portId) {
-    for (int i = 0; i < 4; ++i) {
-        if (kPortIds[i] == portId) return &g_keyboards[i];
-    }
-    return nullptr;
+    const int i = PortIndex(portId);
+    return i >= 0 ? &g_keyboards[i] : nullptr;
 }
 
 int32_t GetLocalTimeRecord(LocalTimeRecord* out) {
@@ -156,4 +172,46 @@ void StartGraphics() {
 void StopGraphics() {
     ShutdownVertexStreams();
     ShutdownRenderer();
+}
+
+void DebugPrintSetBuffer(void* block, int32_t blockSize, int32_t capacity, int32_t poolSize) {
+    g_debugText = DebugTextBuffer{};
+    if (block == nullptr || capacity < 0 || poolSize < 0) return;
+    const size_t tableBytes = sizeof(DebugTextEntry) * static_cast<size_t>(capacity);
+    if (blockSize < 0 || tableBytes + static_cast<size_t>(poolSize) > static_cast<size_t>(blockSize)) return;
+    g_debugText.entries = static_cast<DebugTextEntry*>(block);
+    g_debugText.pool = static_cast<char*>(block) + tableBytes;
+    g_debugText.capacity = capacity;
+    g_debugText.poolSize = poolSize;
+    DebugPrintReset();
+}
+
+void DebugPrintReset() {
+    static bool fontCreated = false;
+    ResetDebugFontTexList();
+    if (!fontCreated) {
+        CreateDebugFontTexture();
+        fontCreated = true;
+    }
+}
+
+int32_t DebugPrintAdd(const DebugTextEntry& entry) {
+    if (entry.text == nullptr || g_debugText.entries == nullptr) return 0;
+    if (g_debugText.count >= g_debugText.capacity) return 0;
+    const size_t length = std::strlen(entry.text);
+    const size_t spaceLeft = static_cast<size_t>(g_debugText.poolSize - g_debugText.poolUsed);
+    // The text and its terminator must fit: a text of exactly the space left is refused.
+    if (length >= spaceLeft) return 0;
+    char* copy = g_debugText.pool + g_debugText.poolUsed;
+    std::memcpy(copy, entry.text, length + 1);
+    g_debugText.poolUsed += static_cast<int32_t>(length + 1);
+    DebugTextEntry& stored = g_debugText.entries[g_debugText.count++];
+    stored = entry;
+    stored.text = copy;
+    return static_cast<int32_t>(length);
+}
+
+const DebugTextEntry* DebugPrintEntries(int32_t* count) {
+    if (count != nullptr) *count = g_debugText.count;
+    return g_debugText.entries;
 }

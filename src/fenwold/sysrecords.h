@@ -44,6 +44,15 @@ struct LocalTimeRecord {
     uint8_t zero;
 };
 
+// A debug-text entry: position in pixels, character size, colour and the entry's copy of its text.
+struct DebugTextEntry {
+    int16_t x;
+    int16_t y;
+    uint32_t size;
+    uint32_t colour;
+    const char* text;
+};
+
 using FrameCallback = void (*)();
 
 // Copies the four strings (cut to 63, 63, 263 and 263 characters). Null strings become empty.
@@ -73,7 +82,7 @@ void RemoveFrameCallback(FrameCallback fn);
 // Calls every non-null slot in order 0 to 15 (the end of every system tick).
 void RunFrameCallbacks();
 
-// Clears the four keyboard records and points each at its port's slot.
+// Clears the four keyboard records, points each at its port's slot and hands them to the controller manager.
 void InitKeyboardRecords();
 
 // The keyboard record of the port whose id (0, 6, 12, 18) equals `portId`, else null.
@@ -127,3 +136,17 @@ void StartGraphics();
 
 // The vertex streams' and the renderer's shut-down.
 void StopGraphics();
+
+// Attaches the debug-text buffer: the entry table at the block's start, the text pool after `capacity`
+// entries; counts to 0, then DebugPrintReset. A block too small for both is refused (nothing attached).
+void DebugPrintSetBuffer(void* block, int32_t blockSize, int32_t capacity, int32_t poolSize);
+
+// Resets the debug font's texture list; creates the font texture on the first call only.
+void DebugPrintReset();
+
+// Appends a copy of the entry and its text; returns the text's length, or 0 when nothing was added
+// (null text, table full, or a text not shorter than the pool space left).
+int32_t DebugPrintAdd(const DebugTextEntry& entry);
+
+// The attached entries (count in *count); null before DebugPrintSetBuffer.
+const DebugTextEntry* DebugPrintEntries(int32_t* count);

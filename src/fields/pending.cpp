@@ -2,3 +2,7 @@
 #include "fields/fortress.h"
 
 void FKFieldHookReset() {}
+
+#include "fields/fielddetail.h"
+
+void ApplyFieldModelDetail(int32_t) {}

@@ -3,7 +3,9 @@
 #include "Advertise/frontend.h"
 #include "collision/camera.h"
 #include "fenwold/display.h"
+#include "fenwold/fs.h"
 #include "fenwold/sysrecords.h"
+#include "fields/fielddetail.h"
 #include "gamestate.h"
 #include "host/automation.h"
 #include "host/clock.h"
@@ -12,19 +14,23 @@
 #include "host/msgbox.h"
 #include "host/sync.h"
 #include "host/window.h"
+#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
-#include "lib3d/controlflags.h"
 #include "lib3d/tickcallbacks.h"
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "music.h"
+#include "orv/ConfigManager.h"
 #include "orv/ControllerManager.h"
+#include "orv/DataModule.h"
 #include "orv/GameWindow.h"
 #include "orv/IniFile.h"
+#include "orv/KeyCaps.h"
 #include "orv/ORVAudioSystem.h"
 #include "orv/Registry.h"
+#include "orv/SteamStats.h"
 #include "orv/SystemTick.h"
 #include "orv/UserFolders.h"
 #include "pad.h"
@@ -34,10 +40,12 @@
 #include "render/namedvalues.h"
 #include "render/pathops.h"
 #include "render/texture.h"
+#include "setmanager.h"
 #include "soundqueue.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -82,6 +90,27 @@ void PutLine(const char* line) {
 // A second copy of the game is running (the lock of the first is held).
 bool AnotherCopyRunning() {
     return host::AcquireInstanceLock(g_setup.productName) == host::InstanceState::HeldElsewhere;
+}
+
+// The file layer's work area: 8 handles and 712 directory entries of 44 bytes after a 16-byte header.
+constexpr int32_t kFsHandles = 8;
+constexpr int32_t kFsDirEntries = 712;
+FsWork g_fsWork{};
+uint8_t g_fsDirBuffer[16 + 44 * kFsDirEntries];
+
+// The device button codes the settings write again (the pad bits stay as the table has them).
+constexpr int32_t kPadButtonCodes[11] = {7, 32, 33, 34, 35, 0, 1, 2, 3, 4, 5};
+
+// Up to 8 attempts; results -23 and -33 shut the file layer down before the next one. The file layer
+// reports success on its first attempt, so the rest is a guard: a layer that cannot be set up ends the
+// game with a clear message instead of running without its files.
+void SetUpFileLayer() {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int32_t result = FsInit(kFsHandles, &g_fsWork, kFsDirEntries, g_fsDirBuffer);
+        if (result == 0) return;
+        if (result == -23 || result == -33) FsShutdown();
+    }
+    ShutdownAndExit(1, "The game's file layer could not be set up.");
 }
 
 // The no-op tick callback the system set-up registers and the shut-down removes.
@@ -146,14 +175,24 @@ void SettingsInit() {
         IniFile config;
         config.Load(NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\config.ini"));
 
+        for (int i = 0; i < 11; ++i)
+            PadButtonCodeTable[i].code = kPadButtonCodes[i];
+
         ReadRegistrySettings();
         g_screen.language = LanguageNumberFromId(LanguageId);
 
         g_setup.frameInterval = 1;
         g_screen.screenWidth = 1920;
         g_screen.screenHeight = 1080;
+        if (const GraphicsAdapterInfo* adapter = GetSelectedAdapter(ProcessSystemSettings)) {
+            g_screen.screenWidth = adapter->width;
+            g_screen.screenHeight = adapter->height;
+        }
         g_screen.cameraDistanceFactor = 2.0f;
         SetCameraDistanceFactor(g_screen.cameraDistanceFactor);
+        g_screen.seVolume = static_cast<float>(ProcessSystemSettings.seVolume) / 100.0f;
+        g_screen.voiceVolume = static_cast<float>(ProcessSystemSettings.voiceVolume) / 100.0f;
+        g_screen.musicVolume = static_cast<float>(ProcessSystemSettings.bgmVolume) / 100.0f;
 
         g_screen.backBufferWidth = g_screen.screenWidth;
         g_screen.backBufferHeight = g_screen.screenHeight;
@@ -190,6 +229,8 @@ void SystemInit(SystemSetupRecord& record) {
     InitPeripherals();
     AddTickCallback(NoOpTick);
 
+    SetUpFileLayer();
+
     hxSetAspect(1.0f,
                 static_cast<float>(g_screen.backBufferHeight) / static_cast<float>(g_screen.backBufferWidth));
     RegisterPumpCallback();
@@ -214,6 +255,7 @@ void GameStartupInit() {
     ClearLayeredFogBit0();
     SetPositionalMode(1);
     g_detailLevel = 0;
+    SetModelDetailLevel(g_detailLevel);
     AdjustVoiceLevel(0);
     ClearStartupPadWord();
     if (Renderer* renderer = GetRenderer()) {
@@ -224,6 +266,11 @@ void GameStartupInit() {
     }
     SubclassGameWindow();
     GameLibrarySetup();
+    ApplyFieldModelDetail(g_detailLevel);
+    // Below detail level 2 the fortress's acts start their land tables a few entries later.
+    for (ClipRoutine clip : {BoundTables.SetClip_FK00, BoundTables.SetClip_FK01, BoundTables.SetClip_FK31}) {
+        if (clip != nullptr) clip(g_detailLevel);
+    }
     hxInitCamera(&g_defaultCamera);
     LoadMessageFonts();
 }
@@ -236,9 +283,11 @@ void ShutdownGameSide() {
     StopwatchStop();
     ReleaseTextureRefs();
     ReleaseDebugFont();
+    FreeKeyCapImages();
 }
 
 void ShutdownSystem() {
+    FsShutdown();
     RemoveTickCallback(NoOpTick);
     EndPortVibration();
     hxFreeDrawBuffer();
@@ -247,6 +296,18 @@ void ShutdownSystem() {
 }
 
 int32_t AppMain() {
+    ConfigManager& config = ConfigManager::GetInstance();
+    ReadDefaultInputConfig();
+    ReadInputConfig();
+    ReadSystemConfig(ProcessSystemSettings);
+    ReadKeycapConfig(config);
+
+    SteamStartup();
+
+    KeyCapFontsStartup();
+    if (!config.KeycapsLoaded) BuildKeyCaps();
+    KeyCapFontsShutdown();
+
     SettingsInit();
     GameStartupInit();
 
@@ -261,6 +322,8 @@ int32_t AppMain() {
     ShutdownGameSide();
     FreeGameSide();
     ShutdownSystem();
+    FreeKeyCapImages();
+    SteamShutdown();
 
     PutLine("return 0\n");
     return 0;

@@ -20,5 +20,9 @@ int32_t GetPathKindBits(const std::string& path);
 // Creates the one folder (no parents); false for an empty path, on failure, or when it exists already.
 bool MakeDirectoryPath(const std::string& path);
 
+// Fills the listing with the normalised folder's tree (see ListFolder).
+struct FolderListing;
+void ListFolderPath(const std::string& path, FolderListing* listing);
+
 // The program's folder (the executable's full path cut before its last separator), not normalised.
 std::string GetProgramFolderStub();

@@ -65,3 +65,5 @@ void DebugPrintInit() {}
 void SetRendererLoadingFlag(bool) {}
 void SetRendererStartFlag() {}
 void ResetRendererStartState() {}
+void ResetDebugFontTexList() {}
+void CreateDebugFontTexture() {}

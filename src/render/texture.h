@@ -26,3 +26,7 @@ void ReleaseDebugFont();
 
 // Releases the texture-replacement table (shut-down).
 void ReleaseTextureReplacements();
+
+// The debug font's one-entry texture list reset, and its 128 x 128 in-memory texture created.
+void ResetDebugFontTexList();
+void CreateDebugFontTexture();
