@@ -65,7 +65,7 @@ bool ResolvePath(std::string_view gamePath, std::string& out) {
         path = candidate;
         if (i + 1 < parts.size() || trailing) path += '/';
     }
-    if (path.empty()) path = absolute ? "/" : ".";
+    if (path.empty()) path.push_back(absolute ? '/' : '.');
     if (path.size() >= PATH_MAX) return false;
     out = std::move(path);
     return true;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 
@@ -28,6 +29,23 @@ bool StartVideo(std::string* error) {
     }
     g_videoStarted = true;
     return true;
+}
+
+// The program's icon, drawn in code: a dark tile with a light diamond.
+void SetBuiltInIcon(SDL_Window* window) {
+    constexpr int kSide = 32;
+    Uint32 pixels[kSide * kSide];
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int distance = std::abs(x - kSide / 2) + std::abs(y - kSide / 2);
+            pixels[y * kSide + x] = distance < 11 ? 0xFFE8C070u : distance < 13 ? 0xFF603018u : 0xFF202838u;
+        }
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kSide, kSide, 32, kSide * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 Message KeyMessage(const SDL_KeyboardEvent& key, bool down) {
@@ -129,6 +147,7 @@ bool CreateWindow(const WindowSpec& spec, std::string* error) {
         if (error != nullptr) *error = std::string("the game window could not be created: ") + SDL_GetError();
         return false;
     }
+    SetBuiltInIcon(g_window);
     // The window keeps its size: no resizing by the user.
     SDL_SetWindowMinimumSize(g_window, spec.width, spec.height);
     SDL_SetWindowMaximumSize(g_window, spec.width, spec.height);
