@@ -41,8 +41,8 @@ void SetBuiltInIcon(SDL_Window* window) {
             pixels[y * kSide + x] = distance < 11 ? 0xFFE8C070u : distance < 13 ? 0xFF603018u : 0xFF202838u;
         }
     }
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kSide, kSide, 32, kSide * 4,
-                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
     if (icon == nullptr) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);

@@ -30,14 +30,14 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Runs the game in the build folder with the given arguments and frame limit, headless.
-RunResult RunGame(const std::string& args, int frames, const std::string& runtimeDir) {
+RunResult RunGame(const std::string& args, int frames, const std::string& runtimeDir,
+                  const std::string& videoDriver = "offscreen") {
     const std::string out = runtimeDir + "/out.txt";
     const std::string err = runtimeDir + "/err.txt";
-    const std::string command = "cd '" BRAKMOOR_BUILD_DIR
-                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-                                "BRAKMOOR_FRAMES=" +
-                                std::to_string(frames) + " XDG_RUNTIME_DIR='" + runtimeDir + "' ./brakmoor " +
-                                args + " >'" + out + "' 2>'" + err + "'";
+    const std::string command = "cd '" BRAKMOOR_BUILD_DIR "' && SDL_VIDEODRIVER=" + videoDriver +
+                                " SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
+                                " XDG_RUNTIME_DIR='" + runtimeDir + "' ./brakmoor " + args + " >'" + out +
+                                "' 2>'" + err + "'";
     RunResult result;
     const int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -81,6 +81,21 @@ TEST(MainSequence, SecondCopyWarnsAndExitsAtOnceUnlessTheCommandLineStartsWithL)
             EXPECT_EQ(run.err, "WARNING!\nVashtel games is running!\n") << c.args;
         }
     }
+}
+
+TEST(MainSequence, AWindowThatCannotBeMadeIsReportedAndEndsWithAFailureCode) {
+    const std::string dir = MakeRuntimeDir();
+    const RunResult run = RunGame("L", 5, dir, "no-such-video-driver");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("The game window could not be created."), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("OrvRenderLogo"), std::string::npos);
+}
+
+TEST(MainSequence, HeadlessDriversWithoutOpenGLStillRunThrough) {
+    const std::string dir = MakeRuntimeDir();
+    const RunResult run = RunGame("L", 5, dir, "dummy");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, kSequence);
 }
 
 } // namespace
