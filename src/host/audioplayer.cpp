@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <strings.h>
 #include <vector>
 
 #include "host/audiodecode.h"
 #include "host/audiooutput.h"
+#include "host/pathresolve.h"
 
 namespace host {
 namespace {
@@ -56,7 +55,12 @@ void AudioPlayer::Begin(std::unique_ptr<AudioSource> source, bool loop) {
 void AudioPlayer::StartMemory(const uint8_t* data, size_t size) { Begin(OpenAudioMemory(data, size), false); }
 
 void AudioPlayer::StartFile(const std::string& gamePath, bool loop) {
-    Begin(OpenAudioFile(ResolveGamePath(gamePath)), loop);
+    std::string hostPath;
+    if (!ResolvePath(gamePath, hostPath)) {
+        Begin(nullptr, loop);
+        return;
+    }
+    Begin(OpenAudioFile(hostPath), loop);
 }
 
 void AudioPlayer::Stop() {
@@ -157,43 +161,6 @@ void AudioPlayer::Pump() {
 void PumpAudioPlayers() {
     auto& r = Registry();
     for (size_t i = 0; i < r.size(); ++i) r[i]->Pump();
-}
-
-std::string ResolveGamePath(const std::string& gamePath) {
-    namespace fs = std::filesystem;
-    std::string slashed = gamePath;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (at <= slashed.size()) {
-        size_t next = slashed.find('/', at);
-        if (next == std::string::npos) next = slashed.size();
-        std::string part = slashed.substr(at, next - at);
-        if (!part.empty() && part != ".") parts.push_back(part);
-        at = next + 1;
-    }
-    fs::path current = slashed.size() > 0 && slashed[0] == '/' ? fs::path("/") : fs::path(".");
-    std::error_code ec;
-    for (const std::string& part : parts) {
-        fs::path exact = current / part;
-        if (part == ".." || fs::exists(exact, ec)) {
-            current = exact;
-            continue;
-        }
-        bool found = false;
-        for (fs::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
-            std::string name = it->path().filename().string();
-            if (strcasecmp(name.c_str(), part.c_str()) == 0) {
-                current = it->path();
-                found = true;
-                break;
-            }
-        }
-        if (!found) return slashed;
-    }
-    std::string out = current.string();
-    if (out.rfind("./", 0) == 0) out.erase(0, 2);
-    return out;
 }
 
 } // namespace host

@@ -92,8 +92,4 @@ class AudioPlayer {
 // Runs every existing player's Pump, in creation order. The sound device calls it once per kit frame.
 void PumpAudioPlayers();
 
-// Maps a game path ('\' separators, names in any case) to an existing host path below the working
-// directory, folding case component by component; the path with '/' separators when nothing matches.
-std::string ResolveGamePath(const std::string& gamePath);
-
 } // namespace host

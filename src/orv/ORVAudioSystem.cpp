@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "orv/SoundDevice.h"
+#include "render/namedvalues.h"
+#include "render/pathops.h"
 #include "vy/vy_audio.h"
 
 namespace {
@@ -12,14 +14,9 @@ namespace {
 // The sound-effect volume setting, 0..1.
 float EffectVolumeSetting() { return 0.8f; }
 
-std::string LowerNormalisedPath(const std::string& path) {
-    std::string out;
-    out.reserve(path.size());
-    for (char c : path) {
-        char k = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (k == '\\' && !out.empty() && out.back() == '\\') continue;
-        out.push_back(k);
-    }
+std::string LowerCaseCopy(const std::string& path) {
+    std::string out = path;
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -50,7 +47,7 @@ ORVAudioSystem::~ORVAudioSystem() {
 
 void ORVAudioSystem::Init() {
     if (ready_ != 0) return;
-    device_->Init(0, 0);
+    device_->Init(GetNamedValue("hInstance"), GetNamedValue("hWnd"));
     for (int i = 0; i < kSlotCount; ++i) {
         slotStream_[i] = nullptr;
         slotData_[i].reset();
@@ -195,7 +192,7 @@ bool AudioStreamHandle::Open(const std::string& path) {
     if (!sys->HasDevice()) return false;
     if (stream_ == nullptr) stream_ = sys->Device()->CreateStream();
     if (stream_ == nullptr) return false;
-    return stream_->OpenFile(LowerNormalisedPath(path), nullptr, true);
+    return stream_->OpenFile(NormalizePath(LowerCaseCopy(path)), nullptr, true);
 }
 
 void AudioStreamHandle::Release() {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/audiooutput.h"
+#include "orv/ConfigManager.h"
 #include "host/audioplayer.h"
 #include "vy/vy_audio.h"
 
@@ -21,19 +22,15 @@ struct SoundKitState {
 SoundKitState g_kit;
 const char g_kitToken = 0;
 
-// The configured output device; all 16 bytes 0xFF mean that no sound output is wanted.
-void SelectedOutputDevice(uint8_t guid[16]) { std::memset(guid, 0, 16); }
-
 } // namespace
 
 void SetupSoundDevice(int32_t windowHandle) {
     (void)windowHandle; // the output is not tied to a window here
-    uint8_t guid[16];
-    SelectedOutputDevice(guid);
+    // All 16 bytes 0xFF: no sound output is wanted. Any other device id opens the default output,
+    // the only one the host's sound interface names for us.
     bool off = true;
-    for (uint8_t b : guid) off = off && b == 0xFF;
-    if (off) return;
-    if (!host::OpenAudioOutput(true)) return;
+    for (uint8_t b : ProcessSystemSettings.outputDevice) off = off && b == 0xFF;
+    if (!host::OpenAudioOutput(!off)) return;
     g_kit.outputOpen = true;
     g_kit.kitHandle = &g_kitToken;
     host::StartAudioOutput();

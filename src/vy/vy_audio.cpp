@@ -7,6 +7,7 @@
 
 #include "host/audiodecode.h"
 #include "host/audioplayer.h"
+#include "host/pathresolve.h"
 #include "orv/SoundDevice.h"
 
 namespace {
@@ -69,7 +70,7 @@ bool AudioStream::OpenFile(const std::string& filePath, const int* options, bool
     is3D = options != nullptr && *options != 0 ? 1 : 0;
     path = filePath;
     if (!skipHeader) {
-        std::FILE* f = std::fopen(host::ResolveGamePath(filePath).c_str(), "rb");
+        std::FILE* f = host::OpenResolved(filePath, "rb");
         if (f == nullptr) return false;
         std::vector<uint8_t> head(kHeaderBytes);
         head.resize(std::fread(head.data(), 1, head.size(), f));
