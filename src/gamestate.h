@@ -22,3 +22,10 @@ void AddPlayTime(int32_t frames);
 
 // Resets the two pairs of progress words (the full reset between top-level modes).
 void ResetProgressWords();
+
+// The current level, 0..42.
+extern int16_t CurrentLevel;
+
+// The lead character's alternate-form flag (a byte kept in the save record); selects the alternate
+// player sound bank.
+extern uint8_t AlternateFormFlag;

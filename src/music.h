@@ -1,19 +1,61 @@
-// Music and voices.
+// Music and voices: requests by track index and clip number, picked up once per logic frame by the
+// single music task, which streams the files through the audio system's stream handles, keeps
+// looping tracks going and publishes the music and voice status.
+//
+// Game thread only. The voice timer counts the music task's frames (60 per second of game time),
+// never the clock, so a cutscene waiting on a voice waits the same number of frames on every run.
 #pragma once
+
 #include <cstdint>
+#include <string>
 
-// Remembers the voice level and lowers it by `amount` when it is greater (0 only records it).
+// Not 0 while the front end mutes the music: tracks then play silent.
+extern int32_t musicMute;
+
+// Game side: requests, cheap and without file access.
+int32_t SetBGM(int32_t track);
+int32_t SwitchBGM(int32_t track);
+void StopBGM();
+// 1 when a track to resume was known and requested, else 0.
+int32_t RestoreBGM();
+// A not-looping interlude after which the track to resume comes back: the interlude task's work
+// record, the track when there is no music task, 0 while music is off.
+intptr_t PlayBGMOnce(int32_t track);
+// 0 none, 3 playing, 5 finished.
+int32_t GetBGMStatus();
+void PlayVoice(int32_t clip);
+void StopVoice();
+// 3 while the clip plays or its nominal length has not passed, 5 when done, 0 after a reset.
+int32_t GetVoiceStatus();
+// Creates the music task (level 1) after clearing the requests; a second one frees itself.
+void CreateBGMTask();
+void FreeBGMTask();
+// Lowers the voice level (in hundredths of a decibel) by `amount` when it is greater, after
+// remembering it; RestoreVoiceLevel puts the remembered level back.
 void AdjustVoiceLevel(int32_t amount);
-
-// Puts back the voice level remembered by AdjustVoiceLevel.
 void RestoreVoiceLevel();
 
-// Stops stream 0 (music) or 1 (voice).
-void StopStream(int32_t stream);
+// Stream side.
+void CreateMusicHandles();
+int32_t ReleaseMusicHandles();
+// Opens the track (its last three characters become "adx") and starts it; false when it does not open.
+bool PlayMusicFile(const std::string& path, int32_t loop);
+// Follows the playing track: level changes, restarts of looping tracks, the end. Returns whether
+// a track is playing.
+int32_t UpdateMusicStream();
+// which: 0 music, 1 voice.
+void StopMusicStream(int32_t which);
+void PauseMusicStreams();
+void ResumeMusicStream();
+bool PlayVoiceFile(const std::string& path);
+int32_t GetMusicStreamStatus();
+int32_t GetVoiceStreamStatus();
+void RestoreOverlapState();
 
-// Creates and releases the music and voice stream holders.
-void CreateStreamHolders();
-void ReleaseStreamHolders();
+// The path of a track of the music table (0..124), "" for other numbers.
+std::string MusicTrackPath(int32_t track);
 
-// Frees the music task.
-void FreeBGMTask();
+// The names the main loop's system reset and set-up use for the same stream operations.
+inline void StopStream(int32_t which) { StopMusicStream(which); }
+inline void CreateStreamHolders() { CreateMusicHandles(); }
+inline void ReleaseStreamHolders() { ReleaseMusicHandles(); }

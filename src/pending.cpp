@@ -5,14 +5,13 @@ void ResetMaterialColor() {}
 
 #include "gamestate.h"
 #include "leveltables.h"
-#include "music.h"
-#include "sebank.h"
-#include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
 #include "sysroutines.h"
 
 int32_t GetCurrentCharacter() { return 0; }
+int16_t CurrentLevel = 0;
+uint8_t AlternateFormFlag = 0;
 void SetCurrentCharacter(int32_t) {}
 void SetStoryMode(int32_t) {}
 void StartStory(int32_t) {}
@@ -40,25 +39,6 @@ void FreeStageFileBuffer() {}
 void FreeLoadedFileBuffers() {}
 
 void RunPendingRelease(int32_t) {}
-
-void LoadStageSEBanks() {}
-
-void ResetSoundRequests() {}
-int32_t StopAllSE() { return 0; }
-void StopSEChannel(int32_t) {}
-void UpdateSoundQueue() {}
-void SetPositionalMode(int32_t) {}
-void MuteSEChannels() {}
-void RestoreSEChannels() {}
-void AudioPauseAll() {}
-void AudioResumeAll() {}
-
-void AdjustVoiceLevel(int32_t) {}
-void RestoreVoiceLevel() {}
-void StopStream(int32_t) {}
-void CreateStreamHolders() {}
-void ReleaseStreamHolders() {}
-void FreeBGMTask() {}
 
 
 

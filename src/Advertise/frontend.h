@@ -118,3 +118,6 @@ struct EmblemScreen {
     uint32_t emblems;
 };
 extern EmblemScreen EmblemScreenState;
+
+// Not 0 while music switches overlap: the old track keeps playing beside the new one.
+extern uint8_t MusicOverlapSwitch;

@@ -69,3 +69,4 @@ int32_t CountEmblems(const SaveData&) { return 0; }
 int32_t TestSaveEmblemBit(const SaveData&, int32_t) { return 0; }
 int32_t GetEmblemNumber(int32_t, int32_t, int32_t) { return 0; }
 EmblemScreen EmblemScreenState = {};
+uint8_t MusicOverlapSwitch = 0;

@@ -9,5 +9,6 @@ void CameraSetViewAngle(int32_t angle);
 void SetCameraDistanceFactor(float factor);
 
 struct TaskWork;
-// The camera task's TaskWork, null while no camera exists; the pads turn the stick by its angle y.
+// The camera task's TaskWork, null while no camera exists; the pads turn the stick by its angle y; its
+// position is the sound listener's and its angle y the listener's yaw.
 extern TaskWork* CameraTaskWork;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "host/fileio.h"
+#include "orv/ConfigManager.h"
 #include "orv/SoundDevice.h"
 #include "render/namedvalues.h"
 #include "render/pathops.h"
@@ -11,8 +13,8 @@
 
 namespace {
 
-// The sound-effect volume setting, 0..1.
-float EffectVolumeSetting() { return 0.8f; }
+// The sound-effect volume setting, 0..1 ("se_volume" / 100, as the start-up takes it).
+float EffectVolumeSetting() { return static_cast<float>(ProcessSystemSettings.seVolume) / 100.0f; }
 
 std::string LowerCaseCopy(const std::string& path) {
     std::string out = path;
@@ -192,7 +194,11 @@ bool AudioStreamHandle::Open(const std::string& path) {
     if (!sys->HasDevice()) return false;
     if (stream_ == nullptr) stream_ = sys->Device()->CreateStream();
     if (stream_ == nullptr) return false;
-    return stream_->OpenFile(NormalizePath(LowerCaseCopy(path)), nullptr, true);
+    const std::string file = NormalizePath(LowerCaseCopy(path));
+    // The stream itself does not look at the file before it plays; a file that is not there is
+    // refused here, so callers can try their second folder and report a missing file as such.
+    if (!host::FileExists(file)) return false;
+    return stream_->OpenFile(file, nullptr, true);
 }
 
 void AudioStreamHandle::Release() {

@@ -6,3 +6,8 @@
 void CharExtFree(TaskWork* work) {
     work->extension = nullptr;
 }
+
+#include "player/playertables.h"
+
+TaskWork* PlayerTaskWorks[8] = {};
+int32_t PartnerCharacter = -1;

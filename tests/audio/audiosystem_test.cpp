@@ -134,12 +134,18 @@ TEST_F(AudioSystemTest, StreamHandlesOpenFilesWhateverTheCaseAndReportMissingOne
     h.Release();
     EXPECT_EQ(h.GetStatus(), kStreamStopped);
 
+    // A missing file is refused at once (so the caller can try its second folder); one that is
+    // there but cannot be decoded reports the error once it plays.
     AudioStreamHandle missing;
-    ASSERT_TRUE(missing.Open("audiosys\\nothing.adx")); // not checked until it plays
-    missing.Play(1.0f, false);
-    Frame();
-    EXPECT_EQ(missing.GetStatus(), kStreamError);
+    EXPECT_FALSE(missing.Open("audiosys\\nothing.adx"));
     missing.Release();
+    ASSERT_TRUE(testsounds::WriteFile("audiosys/broken.adx", std::vector<uint8_t>(5000, 0x55)));
+    AudioStreamHandle broken;
+    ASSERT_TRUE(broken.Open("audiosys\\broken.adx"));
+    broken.Play(1.0f, false);
+    Frame();
+    EXPECT_EQ(broken.GetStatus(), kStreamError);
+    broken.Release();
 }
 
 } // namespace
