@@ -192,12 +192,13 @@ void ORVAudioSystem::SetSlotPitch(int slot, float ratio) {
 bool AudioStreamHandle::Open(const std::string& path) {
     ORVAudioSystem* sys = ORVAudioSystem::GetInstance();
     if (!sys->HasDevice()) return false;
-    if (stream_ == nullptr) stream_ = sys->Device()->CreateStream();
-    if (stream_ == nullptr) return false;
     const std::string file = NormalizePath(LowerCaseCopy(path));
     // The stream itself does not look at the file before it plays; a file that is not there is
-    // refused here, so callers can try their second folder and report a missing file as such.
+    // refused here (the handle stays as it was), so callers can try their second folder and
+    // report a missing file as such.
     if (!host::FileExists(file)) return false;
+    if (stream_ == nullptr) stream_ = sys->Device()->CreateStream();
+    if (stream_ == nullptr) return false;
     return stream_->OpenFile(file, nullptr, true);
 }
 
