@@ -204,4 +204,30 @@ TEST_F(SoundQueueTest, ReplacingABankSilencesItsChannels) {
     EXPECT_EQ(testworld::Render().left, 0);
 }
 
+// The same requests from a reset give the same entries and channel levels.
+TEST_F(SoundQueueTest, SameRequestsGiveTheSameQueue) {
+    CameraTaskWork = &camera_;
+    auto run = [&] {
+        ResetSoundQueue();
+        std::vector<int32_t> trace;
+        for (int frame = 0; frame < 40; ++frame) {
+            PlaySE3D(5 + frame % 3, &owner, frame % 4, -frame % 7, 10.0f * frame, 0, 300);
+            if (frame % 5 == 0) PlaySETimed(9, &owner, 2, 0, 12);
+            if (frame % 9 == 0) PlaySEHeld(11, &owner, 1, 3);
+            Frame();
+            for (int n = 0; n < SoundQueueSize; ++n) {
+                const SoundRequest& e = GetSoundRequest(n);
+                // A free channel keeps the level it last had: the reset does not touch it.
+                trace.insert(trace.end(), {e.id, e.framesLeft, static_cast<int32_t>(e.flags),
+                                           e.id != -1 ? GetChannelLevel(n) : 0});
+            }
+        }
+        StopAllSE();
+        Frame();
+        return trace;
+    };
+    std::vector<int32_t> first = run();
+    EXPECT_EQ(run(), first);
+}
+
 } // namespace
