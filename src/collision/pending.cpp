@@ -12,4 +12,18 @@ void FreeCollision(TaskWork* work) {
 void CameraSetViewAngle(int32_t) {}
 void SetCameraDistanceFactor(float) {}
 
+#include "collision/gravity.h"
+#include "collision/landcollision.h"
+
 TaskWork* CameraTaskWork = nullptr;
+VECTOR GravityVector = {0.0f, -1.0f, 0.0f};
+LandEntryList LandCollisionList = {};
+
+int32_t GatherLandPolygons(LandSphereQuery*) {
+    LandCollisionList.count = 0;
+    return 0;
+}
+
+int32_t CollideSphereLandObject(LandSphereQuery*, OBJECT*) {
+    return 0;
+}

@@ -1,7 +1,8 @@
-// Temporary bodies until the 3D library's draw state, deferred queue and fog are built.
+// Temporary bodies until the 3D library's draw state, deferred queue, fog and motion matrices are built.
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
+#include "lib3d/motionmatrix.h"
 
 void ResetLateDrawArena() {}
 void ResetDrawStateForFrame() {}
@@ -25,4 +26,12 @@ void GetFogPassClip(float* nearClip, float* farClip) {
 void GetSceneClip(float* nearClip, float* farClip) {
     *nearClip = -1.0f;
     *farClip = -65535.0f;
+}
+
+int32_t CalcMotionMatrices(const MATRIX*, const ACTION*, float, int32_t, MATRIX*) {
+    return 1;
+}
+
+int32_t GetMotionNodeMatrix(int32_t, MATRIX*) {
+    return 0;
 }

@@ -1,0 +1,49 @@
+// Land collision queries: the land collision list and the moving-sphere collision with the land.
+#pragma once
+#include <cstdint>
+
+#include "lib3d/types.h"
+
+struct Task;
+
+// One land object near a query: its attribute flags, its model tree and, for moving land, the owning
+// task (null for land-table entries). The owner's third work record holds, per player number 0 and 1,
+// the land's motion of this frame: {callback or null, angle change x, y, z, displacement x, y, z}.
+struct LandListEntry {
+    uint32_t flags;
+    OBJECT* object;
+    Task* task;
+};
+
+struct LandEntryList {
+    LandListEntry entries[1024];
+    int16_t count;
+};
+
+// The current land collision list, rewritten by every land query.
+extern LandEntryList LandCollisionList;
+
+// A sphere moving through one step, and the chosen contact that CollideSphereLandObject fills in.
+struct LandSphereQuery {
+    float radius;
+    VECTOR centre; // at the start of the step
+    VECTOR motion; // of the step
+    int16_t contactCount;
+    int16_t chosen;
+    int32_t angleX; // of the chosen contact's facing normal
+    int32_t angleZ;
+    VECTOR normal;       // the chosen triangle's unit normal
+    VECTOR facingNormal; // turned towards the sphere
+    VECTOR foot;
+    VECTOR pushedOut; // the centre moved out of the surface by the radius
+    VECTOR sliding;   // the step's motion along the surface
+    VECTOR normalMotion;
+};
+
+// Builds the land collision list for the sweep and gathers the land triangles along it; returns the
+// number of triangles gathered (at most 128).
+int32_t GatherLandPolygons(LandSphereQuery* query);
+
+// Collides the sweep with one land object's gathered triangles; 1 and the chosen contact filled in on
+// contact, else 0. Follows a GatherLandPolygons for the same query.
+int32_t CollideSphereLandObject(LandSphereQuery* query, OBJECT* object);
