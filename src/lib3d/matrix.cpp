@@ -24,7 +24,12 @@ struct Projection {
     float farDist = 60000.0f;
 };
 
-MatrixStack g_stack;
+// Until the game hands over its buffer the stack runs on one of its own, as initialised, so that a
+// transform made before start-up has a current matrix.
+constexpr int32_t kDefaultDepth = 128;
+MATRIX g_defaultBuffer[kDefaultDepth] = {{{{-1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}}};
+
+MatrixStack g_stack{g_defaultBuffer, g_defaultBuffer, 1, kDefaultDepth, 0};
 Projection g_proj;
 
 MATRIX* Cur(MATRIX* m) {

@@ -12,7 +12,8 @@
 
 // Takes the caller's buffer of `limit` matrices (the game: 128) and the normalise flag read by
 // hxTransformVector; the first matrix becomes current (depth 1) and is set to diag(-1, -1, 1, 1).
-// Called once at system start.
+// Called once at system start; until then the stack runs on a 128-matrix buffer of its own in the
+// same initial state.
 void hxInitMatrixStack(MATRIX* buffer, int32_t limit, int32_t normalise);
 
 // Copies `m` (null: the current matrix) into the next slot and makes it current. At the depth limit
