@@ -1,31 +1,171 @@
-// The game state: current character, story progress, event flags and the play-time counter.
+// The game state: who is played and where, what the stage machine is doing, and how far each story has
+// come (event flags, clear counts, story-progress records), with the story sequence that drives the hub
+// fields and the story cutscenes started from them.
+//
+// The state lives for the whole process. ResetGameState (level control) starts a new game; loading a save
+// restores the stored parts through the front end's unpacking, which reads and writes GetStoryProgress().
+// Game thread only; no clock.
 #pragma once
 #include <cstdint>
 
-// The current character id (0 Torvo .. 7 Dunmo).
+struct Task;
+struct StartPosition;
+
+// The in-stage and level words of the game state.
+struct GameStateWords {
+    uint16_t character; // 0 Torvo, 2 Kipo, 3 Brudo, 5 Lirra, 6 Q408, 7 Dunmo
+    int16_t level, act;
+    int16_t previousLevel, previousAct;
+    int16_t nextLevel, nextAct;
+    int16_t loadLevel, loadAct; // copied at every stage load; a continue after a game over goes back there
+    int16_t entrance;           // low byte significant
+    int16_t stageMode;          // the stage machine's state, 0-25
+    int16_t exitRequest;        // the level-exit request, 0-6
+    int16_t retryCount;
+    int16_t gameOverChoice; // 0 continue, 1 quit
+    int16_t gameOverCountdown;
+    int32_t afterClearEvent; // an after-clear cutscene ran
+    int32_t movieRequest;    // 0 none, else a movie number
+    int32_t transition;      // 1 while a screen transition covers the game, 2 set by other screens
+    int32_t demoPlaying;
+    int32_t demoNumber;
+    int32_t demoSkip;
+    int32_t replayMode;                // 0 none, 1 recording, 2 replaying
+    const StartPosition* pendingEntry; // the field-return row the next start uses, or null
+    Task* levelTask;                   // the level's master task
+    int32_t pauseSelection;
+    uint32_t playTime; // frames of play, advanced by the mode machine
+};
+
+// One story's progress (saved with the game).
+struct StoryRecord {
+    int8_t timeOfDay; // 0 day, 1 evening, 2 night
+    int16_t scene;    // scene counter
+    int16_t step;     // step index, -1 when the story is complete
+    int16_t entrance;
+    int16_t savedPosition;      // level * 256 + act
+    int16_t pendingDestination; // level * 256 + act, or -1
+};
+
+// A story scene: set-up and scene routines of the hub-field story code.
+struct StoryScenario {
+    void (*setup)();
+    void (*scene)(int16_t sceneCounter);
+};
+
+// A row of a story's scenario table.
+struct StoryRow {
+    const StoryScenario* scenario;
+    uint8_t level, act, entrance;
+};
+
+// A row of a character's clear-flag table: the event flag set when the level is cleared. Ends with
+// level -1.
+struct ClearFlagRow {
+    int16_t level;
+    int16_t flag;
+};
+
+inline constexpr int kEventFlagCount = 512;
+inline constexpr int kStorySlots = 9;
+
+// The story flags and records (what the save record stores).
+struct StoryProgress {
+    uint8_t eventFlags[kEventFlagCount];
+    uint8_t clearCounts[8][43]; // per character and level
+    uint8_t stateBlock[96];     // story state kept with the save
+    uint8_t extra96[96];
+    uint8_t extra512a[512];
+    uint8_t extra512b[512];
+    uint8_t extra344[344];
+    StoryRecord records[kStorySlots];
+    StoryRecord* current; // null outside the story mode
+    const StoryRow* rows; // the current story's scenario table
+    int32_t rowCount;
+    const StoryScenario* scenario; // the scene bound for this field
+    uint8_t storyMode;
+    uint8_t lastStory; // set while the last story is played
+    int16_t slot;
+    int32_t fieldFrames;       // frames of the current field
+    int32_t pendingEventCount; // counts down to a fade-first event start
+    int32_t pendingEvent;
+    int32_t pendingChoice; // -1 none
+    int32_t choiceIndex;
+    uint8_t storyComplete; // set by the field step when the story ended
+};
+
+// The current character id; the character, level and act setters are in leveltables.h.
 int32_t GetCurrentCharacter();
-void SetCurrentCharacter(int32_t character);
 
-// Story start for a character: story mode, the story's start and its entry position.
-void SetStoryMode(int32_t character);
-void StartStory(int32_t character);
-void GetStoryEntryPosition(int32_t character);
+// The process-wide records. Callers: every game-core module, the front end's save packing.
+GameStateWords& GetGameState();
+StoryProgress& GetStoryProgress();
 
-// The hub fields' time of day.
-void SetTimeOfDay(int32_t time);
+// Event flags (n must be 0-511): set and clear return n; get returns 0 or 1.
+int32_t SetEventFlag(int32_t n);
+int32_t ClearEventFlag(int32_t n);
+int32_t GetEventFlag(int32_t n);
 
-// A story event flag (0 clear).
-int32_t GetEventFlag(int32_t flag);
+// The unlock-notice flag (65-70) of character 0, 2, 3, 5, 6 or 7; other ids read 0 and set nothing.
+int32_t GetCharacterNoticeFlag(int32_t character);
+void SetCharacterNoticeFlag(int32_t character);
 
-// Adds frames to the play-time counter.
+// The story-done flag of the current character (8: the last story).
+int32_t CheckCharacterStoryFlag();
+
+// The current character's clear count of level n as 0/1 (0 for a level outside 0-42).
+int32_t GetCharacterFlag(int32_t level);
+
+// Sets the event flag the current character's clear-flag table gives for the level (first row).
+void MarkLevelCleared(int32_t level);
+
+// A new story start: flags, counts and arrays cleared, no record or scenario, character 0's notice flag,
+// the cutscene engine's seen flags reset, no pending story event.
+void ResetStoryProgress();
+
+// Play time, advanced once per frame by the mode machine by the frame-rate value.
 void AddPlayTime(int32_t frames);
 
-// Resets the two pairs of progress words (the full reset between top-level modes).
+// Clears the previous and next level/act pairs (the full game-system reset).
 void ResetProgressWords();
 
-// The current level, 0..42.
-extern int16_t CurrentLevel;
+// The current level, 0..42: the game state's level word under the name the sound banks read.
+extern int16_t& CurrentLevel;
 
 // The lead character's alternate-form flag (a byte kept in the save record); selects the alternate
 // player sound bank.
 extern uint8_t AlternateFormFlag;
+
+// Story mode and position.
+void SetStoryMode();
+void ClearStoryMode();
+int32_t IsStoryMode();
+void StartStory(int32_t character);
+void GetStoryEntryPosition();
+void StorySavePosition();
+void AdvanceStoryScene();
+void AdvanceStoryStep();
+StoryRecord* SetTimeOfDay(int32_t time);
+int32_t GetTimeOfDay();
+int32_t StoryRequestLevelAct(int32_t level, int32_t act);
+int32_t IsAtLevelAct(int32_t level, int32_t act);
+void StoryGoToLevelAct(int32_t level, int32_t act);
+
+// Saves the game now when saving is on (packs the record and requests the write), else leaves a save
+// pending. Used after clears and story steps.
+void SaveGameOrDefer();
+
+// Story scenes in the fields.
+void PrepareStoryScene();
+void FieldStoryStep();
+void StartStoryEvent(int32_t event);
+void StartEventByIndex(int32_t index);
+void FieldEventStartHook();
+void FieldEventEndHook();
+// The fade tasks of story events (full-screen black, 16 alpha steps per frame).
+Task* CreateFadeInTask();
+Task* CreateFadeOutTask();
+
+// Story completion.
+void CompleteCharacterStory();
+void RestartLastStory();

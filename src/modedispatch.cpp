@@ -78,10 +78,10 @@ void EnterMission() {
 }
 
 void StartStoryFor(int32_t character) {
-    SetStoryMode(character);
+    SetStoryMode();
     SetCurrentCharacter(character);
     StartStory(character);
-    GetStoryEntryPosition(character);
+    GetStoryEntryPosition();
 }
 
 void StartStoryFromSave() {

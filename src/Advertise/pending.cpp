@@ -70,3 +70,84 @@ int32_t TestSaveEmblemBit(const SaveData&, int32_t) { return 0; }
 int32_t GetEmblemNumber(int32_t, int32_t, int32_t) { return 0; }
 EmblemScreen EmblemScreenState = {};
 uint8_t MusicOverlapSwitch = 0;
+#include "Advertise/mission.h"
+
+void ReleaseMissionData() {}
+
+SaveFlagsRecord SaveFlags{0, 0};
+bool IsMissionClearFlagSet() { return false; }
+
+#include "Advertise/dialog.h"
+#include "Advertise/hud.h"
+#include "Advertise/stageui.h"
+
+// A fade from black runs for one frame and then reports its end; a fade to black is black at once.
+namespace {
+bool PendingFadeRunning = false;
+int32_t PendingLives = 4;
+} // namespace
+
+void StartFadeFromBlack() { PendingFadeRunning = true; }
+int32_t UpdateScreenFade() {
+    if (!PendingFadeRunning) return -1;
+    PendingFadeRunning = false;
+    return 0;
+}
+void StartFadeToBlack() {}
+int32_t UpdateFadeToBlack() { return 1; }
+int32_t StartStageTitleCard(int32_t) { return -1; }
+int32_t UpdateStageTitleCard(int32_t) { return 1; }
+int32_t GameOverScreen(int32_t) { return 1; }
+void FreeGameOver() {}
+void DrawContinuePrompt(int32_t) {}
+int32_t PauseMenuBusy() { return 0; }
+int32_t CameraOptionDialogBusy() { return 0; }
+int32_t PauseMapStep() { return 0; }
+void OpenPausePage(int32_t) {}
+void OpenCameraOptionDialog() {}
+void ReleasePauseScreens() {}
+void CreateResultTask() {}
+void StopVibrationPort0() {}
+int32_t MenuSpecialStartFlag() { return 0; }
+void SetLastClearedLevel(int32_t) {}
+void CreateDemoPlaybackTask() {}
+void LoadPressStartTexList() {}
+void CreatePressStartTask() {}
+void SetReplayFlags(int32_t) {}
+
+int32_t GetLives() { return PendingLives; }
+void AddLives(int32_t n) { PendingLives += n; }
+void ResetLives() { PendingLives = 4; }
+void SetTrialLives() {}
+void ResetRings() {}
+void ResetPlayTime() {}
+void ResetTimer() {}
+void StartTimer() {}
+void StopTimer() {}
+void GetTimeMinSec(int32_t* minutes, int32_t* seconds) {
+    *minutes = 0;
+    *seconds = 0;
+}
+void SetStageTime(int32_t, int32_t) {}
+void DrawRingsLivesHud() {}
+void DrawScoreTimeHud() {}
+int8_t HudVisibility = 0;
+uint8_t LivesDisplayCounter = 0;
+void ToggleHudVisibility() { HudVisibility = static_cast<int8_t>(HudVisibility < 0 ? 0 : -1); }
+void GameOverCheck() {}
+
+void MissionResetTarget() {}
+void MissionStageStart() {}
+void MissionStep() {}
+void ReadMissionData() {}
+void MissionLeave() {}
+
+// No window can be shown yet: every question is answered "no" at once.
+void OpenYesNoDialog(int32_t, int32_t, int32_t, int32_t, uint32_t, const char*) {}
+int32_t RunYesNoDialog() { return 1; }
+void CloseYesNoDialog() {}
+
+uint8_t CharacterOptionBytes[6] = {};
+uint8_t CurrentOptionByte = 0;
+uint8_t ContinueCharacter = 0;
+void OpenMessageChoice(int32_t) {}

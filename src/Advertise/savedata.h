@@ -36,3 +36,17 @@ void InitSaveData();
 
 // Packs the running game state into the live record and stores its check word.
 void PackSaveData();
+
+// The front end's saving switches: saving on (a save file is in use), and a save left pending while
+// saving was off, written once the player chooses a file.
+struct SaveFlagsRecord {
+    uint8_t savingEnabled;
+    uint8_t savePending;
+};
+extern SaveFlagsRecord SaveFlags;
+
+// The per-character option bytes (characters 0, 2, 3, 5, 6, 7 in that order), the current character's
+// option byte and the character a continue starts with.
+extern uint8_t CharacterOptionBytes[6];
+extern uint8_t CurrentOptionByte;
+extern uint8_t ContinueCharacter;

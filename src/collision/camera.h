@@ -10,5 +10,20 @@ void SetCameraDistanceFactor(float factor);
 
 struct TaskWork;
 // The camera task's TaskWork, null while no camera exists; the pads turn the stick by its angle y; its
-// position is the sound listener's and its angle y the listener's yaw.
+// position is the sound listener's and the spawn and range-out tests' camera position, its angle y the
+// listener's yaw.
 extern TaskWork* CameraTaskWork;
+
+// Creates the camera task and binds the current act's camera layout. Called by StageStart.
+void CreateCameraTask();
+
+// Adds n to the camera's act and binds that act's layout, while the stage mode allows act changes.
+void CameraChangeAct(int32_t n);
+
+// Points the camera along the stage-clear path of the current level (the clear sequence).
+void CameraStartClearPath();
+// Places the camera at a fixed offset from player 1 (character 7's clear).
+void CameraSetClearOffset();
+
+// The camera's option flag (the camera option of the pause screen).
+extern uint8_t CameraOptionFlag;

@@ -27,3 +27,21 @@ int32_t GatherLandPolygons(LandSphereQuery*) {
 int32_t CollideSphereLandObject(LandSphereQuery*, OBJECT*) {
     return 0;
 }
+uint8_t CameraOptionFlag = 0;
+void CreateCameraTask() {}
+void CameraChangeAct(int32_t) {}
+void CameraStartClearPath() {}
+void CameraSetClearOffset() {}
+
+#include "setmanager.h"
+
+void ResetGravity() {}
+void LoadLandTable(int32_t, int32_t) {}
+void ReleaseLandTable() {}
+void ChangeLandTableAct(int32_t) {}
+void ClearLandTableSlot(int32_t, int32_t) {}
+void CreateLandTableTask() {}
+void InitDynamicLand() { ResetStatusTable(); }
+void InitCollisionLists() {}
+void BeginCollisionPass() {}
+void UpdateDynamicLand() {}

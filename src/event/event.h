@@ -10,3 +10,23 @@ void ClearCurrentSubtitle();
 
 // Releases the texture lists the engine queued for release; once per frame from the main loop.
 void ReleaseQueuedEventTexLists();
+#include <cstdint>
+
+// One byte per event: set once the event was started.
+extern uint8_t EventSeenFlags[512];
+
+// The event's seen flag (0 or 1; 0 outside 0-511).
+int32_t EV_CheckSeen(int32_t event);
+
+// Clears the seen flags and the engine's running state (a new story start).
+void EV_ResetSeen();
+
+// Loads the event (taking player control away) and starts it (marking it seen).
+void EV_Load(int32_t event);
+void EV_Start();
+// 1 while a cutscene holds control.
+int32_t EV_IsPlaying();
+// Sets the engine's current event number (-1: none).
+void EV_SetCurrentEvent(int32_t event);
+// Not 0 while the engine's state ends a fade-in at once.
+int32_t EV_HoldsFadeIn();

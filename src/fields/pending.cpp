@@ -6,3 +6,7 @@ void FKFieldHookReset() {}
 #include "fields/fielddetail.h"
 
 void ApplyFieldModelDetail(int32_t) {}
+#include "fields/fieldentry.h"
+
+void RunFieldEntrance(int32_t, TaskWork*) {}
+void RunFieldEventHook(int32_t, int32_t) {}

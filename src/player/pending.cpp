@@ -11,3 +11,24 @@ void CharExtFree(TaskWork* work) {
 
 TaskWork* PlayerTaskWorks[8] = {};
 int32_t PartnerCharacter = -1;
+
+#include "player/player.h"
+
+Task* PlayerTasks[8] = {};
+MotionWork* PlayerMotionWorks[8] = {};
+
+void ClearPlayerTables() {
+    for (int i = 0; i < 8; ++i) {
+        PlayerTasks[i] = nullptr;
+        PlayerTaskWorks[i] = nullptr;
+        PlayerMotionWorks[i] = nullptr;
+    }
+}
+void ForcePlayerAction(int32_t, int32_t) {}
+void CreateFollowerPartner(Task*) {}
+void SetupSecondPlayer(int32_t, int32_t, int32_t) {}
+void FillPlayerHistory(int32_t, const VECTOR*, const ANGLE3*) {}
+void CreatePlayerSupportTask() {}
+int32_t RaceGetResult() { return 0; }
+int32_t GetRaceState() { return -2; }
+int32_t IsPlayerInSphere(const VECTOR*, float) { return 0; }

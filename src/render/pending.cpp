@@ -67,3 +67,23 @@ void SetRendererStartFlag() {}
 void ResetRendererStartState() {}
 void ResetDebugFontTexList() {}
 void CreateDebugFontTexture() {}
+
+
+#include "render/stagedisplay.h"
+#include "render/texture.h"
+
+void SetStageLights() {}
+void ShowLoadingScreen() {}
+void InstallStageRenderHook() {}
+void CreateLightTask() {}
+void LoadCharacterTexLists(int32_t) {}
+void ReleaseCharacterTexLists(int32_t) {}
+void LoadKeyedTexLists(int32_t) {}
+int32_t KeepKeyedTexLists(int32_t) { return 0; }
+void ReleaseLevelExtraTexLists() {}
+void LoadNamedTexList(const char*) {}
+void ReleaseNamedTexList(const char*) {}
+
+#include "render/screenquad.h"
+
+void DrawFullScreenOverlay(uint32_t) {}

@@ -30,3 +30,19 @@ void ReleaseTextureReplacements();
 // The debug font's one-entry texture list reset, and its 128 x 128 in-memory texture created.
 void ResetDebugFontTexList();
 void CreateDebugFontTexture();
+
+// A character's texture lists (0-8): load counting a reference, drop a reference (released on the last).
+void LoadCharacterTexLists(int32_t character);
+void ReleaseCharacterTexLists(int32_t character);
+
+// The extra texture lists of a level/act key (level * 256 + act): load counting a reference, and drop
+// one reference (released on the last; 0 when the key has none).
+void LoadKeyedTexLists(int32_t key);
+int32_t KeepKeyedTexLists(int32_t key);
+
+// Releases the level's extra texture lists (stage release).
+void ReleaseLevelExtraTexLists();
+
+// Loads / releases the texture archive of that name into its linked texture list.
+void LoadNamedTexList(const char* name);
+void ReleaseNamedTexList(const char* name);

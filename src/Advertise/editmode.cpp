@@ -1,0 +1,3 @@
+#include "Advertise/editmode.h"
+
+int32_t IsEditMode() { return 0; }

@@ -1,0 +1,5 @@
+// Temporary bodies for boss calls whose module is not built yet.
+#include "bosses/bossload.h"
+
+void KessikBossLoad() {}
+void Q407Mk2BossLoad() {}

@@ -1,0 +1,135 @@
+#include "content/testlevel.h"
+
+#include "host/fileio.h"
+#include "setmanager.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <cstring>
+
+namespace {
+
+// Frames the goal waits before it requests the clear.
+constexpr int32_t kGoalFrames = 180;
+
+struct Placement {
+    uint16_t type;
+    int16_t rotY;
+    float x, y, z;
+};
+
+enum : uint16_t { TypeMarker = 0, TypeSpinner = 1, TypeBeacon = 2, TypeGoal = 3, TypeLamp = 4 };
+
+// Markers near the start, one in the distance (spawned once a player comes near), a spinner, a beacon
+// far away, a lamp lit on the first pass only, and the goal by the start; each act moves the group
+// further along Z.
+const Placement kActPlacements[] = {
+    {TypeMarker, 0, 0.0f, 0.0f, 50.0f},      {TypeMarker, 0, 40.0f, 0.0f, 300.0f},
+    {TypeMarker, 0, 0.0f, 0.0f, 1200.0f},    {TypeSpinner, 0x4000, 30.0f, 10.0f, 30.0f},
+    {TypeBeacon, 0, 5000.0f, 0.0f, 5000.0f}, {TypeGoal, 0, 0.0f, 0.0f, 20.0f},
+    {TypeLamp, 0, -900.0f, 0.0f, 900.0f},
+};
+
+void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void PutF32(std::vector<uint8_t>& b, size_t at, float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    Put32(b, at, u);
+}
+
+float ActOffset(int32_t act) {
+    return static_cast<float>(act) * 2000.0f;
+}
+
+void MarkerExec(Task* task) {
+    CheckRangeOut(task);
+}
+
+void SpinnerExec(Task* task) {
+    if (CheckRangeOut(task)) return;
+    task->work->angle.y += 0x100;
+}
+
+void BeaconExec(Task* task) {
+    if (CheckRangeOut(task)) return;
+    ++task->work->user0.i;
+}
+
+void GoalExec(Task* task) {
+    if (CheckRangeOut(task)) return;
+    if (++task->work->user0.i == kGoalFrames) RequestStageEnd(1);
+}
+
+const ObjectListEntry kTestObjects[] = {
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, MarkerExec, "TEST MARKER"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, SpinnerExec, "TEST SPINNER"},
+    {TaskFlagTaskWork, 3, ObjectSpawnAnywhere, 0.0f, 0, BeaconExec, "TEST BEACON"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 2500.0f, 0, GoalExec, "TEST GOAL"},
+    {TaskFlagTaskWork, 3, ObjectSpawnFirstPass, 0.0f, 0, MarkerExec, "TEST LAMP"},
+};
+const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
+                                    kTestObjects};
+
+} // namespace
+
+std::vector<uint8_t> BuildTestSetFile(int32_t act) {
+    if (act < 0 || act >= kTestLevelActs) return {};
+    constexpr size_t n = sizeof kActPlacements / sizeof kActPlacements[0];
+    std::vector<uint8_t> b(32 + 32 * n, 0);
+    Put32(b, 0, static_cast<uint32_t>(n));
+    for (size_t i = 0; i < n; ++i) {
+        const Placement& p = kActPlacements[i];
+        size_t at = 32 + 32 * i;
+        Put16(b, at, p.type);
+        Put16(b, at + 4, static_cast<uint16_t>(p.rotY));
+        PutF32(b, at + 8, p.x);
+        PutF32(b, at + 12, p.y);
+        PutF32(b, at + 16, p.z + ActOffset(act));
+        PutF32(b, at + 20, 1.0f);
+        PutF32(b, at + 24, 1.0f);
+        PutF32(b, at + 28, 1.0f);
+    }
+    return b;
+}
+
+std::vector<uint8_t> BuildTestCamFile(int32_t act) {
+    if (act < 0 || act >= kTestLevelActs) return {};
+    // The act's default setting and one sphere area around the start.
+    std::vector<uint8_t> b(64 + 64 * 2, 0);
+    Put32(b, 0, 2);
+    size_t area = 64 + 64;
+    b[area + 1] = 1; // priority above the default
+    b[area + 3] = 0; // sphere
+    PutF32(b, area + 16, ActOffset(act));
+    PutF32(b, area + 28, 10000.0f); // squared radius: 100 units
+    return b;
+}
+
+std::string TestSetFileName(int32_t act) {
+    return "set010" + std::to_string(act) + "TO.bin";
+}
+std::string TestCamFileName(int32_t act) {
+    return "cam010" + std::to_string(act) + "TO.bin";
+}
+
+bool WriteTestLevelFiles(const std::string& folder) {
+    if (!host::MakeFolders(folder)) return false;
+    for (int act = 0; act < kTestLevelActs; ++act) {
+        std::vector<uint8_t> set = BuildTestSetFile(act);
+        std::vector<uint8_t> cam = BuildTestCamFile(act);
+        if (!host::WriteFileAtomic(folder + "/" + TestSetFileName(act), set.data(), set.size())) return false;
+        if (!host::WriteFileAtomic(folder + "/" + TestCamFileName(act), cam.data(), cam.size())) return false;
+    }
+    return true;
+}
+
+const ObjectList* GetTestObjectList() {
+    return &kTestObjectList;
+}

@@ -1,0 +1,5 @@
+// The item-icon row of the in-game display.
+#pragma once
+
+// Empties the row (a character change).
+void ResetItemIconRow();

@@ -1,0 +1,403 @@
+#include "leveltables.h"
+
+#include "Advertise/hud.h"
+#include "Advertise/mission.h"
+#include "Advertise/savedata.h"
+#include "Advertise/stageui.h"
+#include "characters/players.h"
+#include "collision/camera.h"
+#include "collision/collision.h"
+#include "content/leveldata.h"
+#include "fields/fieldentry.h"
+#include "gamestate.h"
+#include "host/random.h"
+#include "itemicons.h"
+#include "l_edit.h"
+#include "lib3d/drawstate.h"
+#include "minigames/shooting.h"
+#include "modedispatch.h"
+#include "objects/checkpoint.h"
+#include "objects/sprites.h"
+#include "player/player.h"
+#include "render/stagedisplay.h"
+#include "render/texture.h"
+#include "soundqueue.h"
+#include "stageload.h"
+#include "stagemode.h"
+#include "task.h"
+
+namespace {
+
+constexpr int kLevelCount = 43;
+
+// The levels' master and background task routines. The levels' own subsystems enter theirs here; a null
+// entry is a level without one.
+constexpr TaskFunc MasterTasks[kLevelCount] = {};
+constexpr TaskFunc BackgroundTasks[kLevelCount] = {};
+
+// Three 24-bit background colours per level.
+constexpr uint32_t BackgroundColors[kLevelCount][3] = {
+    {0x002010, 0x103042, 0x304486}, {}, {}, {}, {0x001040, 0x401074, 0x807474}, {}, {}, {},
+    {0xCCCCCC, 0xDDDDDD, 0xEEEEEE},
+};
+
+bool InRange(int level) {
+    return level >= 0 && level < kLevelCount;
+}
+
+int16_t LowByte(int32_t v) {
+    return static_cast<int16_t>(v & 0xFF);
+}
+
+int32_t Pack(int level, int act) {
+    return (level & 0xFF) << 8 | (act & 0xFF);
+}
+
+// Characters 0, 2, 3, 5, 6, 7 in their compact order 0-5; -1 for the others.
+int CompactIndex(int character) {
+    switch (character) {
+    case 0:
+        return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 5:
+        return 3;
+    case 6:
+        return 4;
+    case 7:
+        return 5;
+    default:
+        return -1;
+    }
+}
+
+bool IsFieldWithEntrances(int level) {
+    return (level >= 26 && level <= 29) || (level >= 32 && level <= 34);
+}
+
+const StartPosition* FindStartRow(int character, int level, int act) {
+    for (const StartPosition* r = GetStartPositionTable(character); r != nullptr && r->level != 43; ++r)
+        if (r->level == level && r->act == act) return r;
+    return nullptr;
+}
+
+TaskFunc PlayerMainFor(int character, int level) {
+    bool shooting = level == 36 || level == 37;
+    switch (character) {
+    case 0:
+        return shooting ? ShootingPlayerMain : TorvoMain;
+    case 2:
+        return shooting ? ShootingPlayerMain : KipoMain;
+    case 3:
+        return BrudoMain;
+    case 5:
+        return LirraMain;
+    case 6:
+        return Q408Main;
+    case 7:
+        return DunmoMain;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+Task* CreateLevelTask() {
+    GameStateWords& gs = GetGameState();
+    gs.levelTask = nullptr;
+    if (!InRange(gs.level) || MasterTasks[gs.level] == nullptr) return nullptr;
+    gs.levelTask = CreateTask(TaskFlagTaskWork, gs.level == 19 ? 1 : 0, MasterTasks[gs.level]);
+    return gs.levelTask;
+}
+
+Task* CreateLevelBgTask() {
+    int level = GetGameState().level;
+    if (!InRange(level)) return nullptr;
+    SetBackgroundColor(BackgroundColors[level][0], BackgroundColors[level][1], BackgroundColors[level][2]);
+    if (BackgroundTasks[level] == nullptr) return nullptr;
+    return CreateTask(TaskFlagTaskWork, 1, BackgroundTasks[level]);
+}
+
+void CreatePlayerTasks() {
+    ClearPlayerTables();
+    GameStateWords& gs = GetGameState();
+    TaskFunc main = PlayerMainFor(gs.character, gs.level);
+    if (main == nullptr) return;
+    Task* task = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, main);
+    if (task == nullptr) return;
+    task->work->value = static_cast<uint32_t>(gs.character) << 8; // player index 0 in the low byte
+    PlayerTasks[0] = task;
+    PlayerTaskWorks[0] = task->work;
+    PlayerMotionWorks[0] = task->motionWork;
+    SetPlayerStartPosition(task->work);
+    if (gs.character == 0 && ModeWord != 10 && !GetStoryProgress().lastStory) CreateFollowerPartner(task);
+    SetupSecondPlayer(gs.character, 1, gs.level);
+}
+
+void SetCurrentCharacter(int32_t character) {
+    GameStateWords& gs = GetGameState();
+    ReleaseCharacterTexLists(gs.character);
+    gs.character = static_cast<uint16_t>(character);
+    LoadCharacterMotions(character);
+    int index = CompactIndex(character);
+    if (index >= 0) CurrentOptionByte = CharacterOptionBytes[index];
+    if (GetLives() < 4) ResetLives();
+    ResetItemIconRow();
+}
+
+int32_t GetCurrentCharacter() {
+    return GetGameState().character;
+}
+
+void SetCharacterRaw(int32_t character) {
+    GetGameState().character = static_cast<uint16_t>(character);
+}
+
+int32_t SetLevelAct(int32_t level, int32_t act) {
+    GameStateWords& gs = GetGameState();
+    gs.previousLevel = gs.level;
+    gs.previousAct = gs.act;
+    gs.level = LowByte(level);
+    gs.act = LowByte(act);
+    return gs.level;
+}
+
+void SetNextLevelAct(int32_t level, int32_t act) {
+    GameStateWords& gs = GetGameState();
+    gs.nextLevel = static_cast<int16_t>(level);
+    gs.nextAct = static_cast<int16_t>(act);
+}
+
+void GoToLevelAct(int32_t level, int32_t act) {
+    SetNextLevelAct(level, act);
+    RequestStageEnd(3);
+}
+
+void RequestStageRestart() {
+    RequestStageEnd(4);
+}
+
+void EnterNextLevelAct() {
+    GameStateWords& gs = GetGameState();
+    gs.previousLevel = gs.level;
+    gs.previousAct = gs.act;
+    gs.level = gs.nextLevel;
+    gs.act = gs.nextAct;
+}
+
+void SetReturnToField() {
+    GameStateWords& gs = GetGameState();
+    gs.nextLevel = gs.previousLevel;
+    gs.nextAct = gs.previousAct;
+    gs.pendingEntry = nullptr;
+    for (const StartPosition* r = GetFieldReturnTable(gs.character); r != nullptr && r->level != 43; ++r) {
+        if (r->level == gs.level) {
+            gs.pendingEntry = r;
+            break;
+        }
+    }
+    if (gs.level == 3) gs.nextAct = 5;
+}
+
+int32_t GetLevelAct() {
+    return Pack(GetGameState().level, GetGameState().act);
+}
+int32_t GetPreviousLevelAct() {
+    return Pack(GetGameState().previousLevel, GetGameState().previousAct);
+}
+int32_t GetNextLevelAct() {
+    return Pack(GetGameState().nextLevel, GetGameState().nextAct);
+}
+int32_t GetRetryCount() {
+    return GetGameState().retryCount;
+}
+
+void SetEntrance(int32_t entrance) {
+    GetGameState().entrance = LowByte(entrance);
+}
+int32_t GetEntrance(int32_t x) {
+    return (x & 0xFF00) | (GetGameState().entrance & 0xFF);
+}
+
+int32_t GetLevelClass() {
+    int level = GetGameState().level;
+    return (level >= 0 && level <= 25) || (level >= 35 && level <= 38) ? 2 : 1;
+}
+
+int32_t IsGardenLevel() {
+    int level = GetGameState().level;
+    return level >= 39 && level <= 42 ? 1 : 0;
+}
+
+int32_t IsGamePaused() {
+    int mode = GetGameState().stageMode;
+    return mode == 16 || mode == 25 ? 1 : 0;
+}
+
+int32_t CanChangeAct() {
+    int mode = GetGameState().stageMode;
+    return mode == 2 || mode == 4 || mode == 15 ? 1 : 0;
+}
+
+void ChangeAct(int32_t n) {
+    if (CanChangeAct()) ChangeActNow(n);
+}
+
+void ChangeActNow(int32_t n) {
+    GameStateWords& gs = GetGameState();
+    StopAllSE();
+    if (ModeWord == 10) ReleaseMissionData();
+    KeepKeyedTexLists(Pack(gs.level, gs.act));
+    ReleaseLandTable();
+    ReleaseSpritePools();
+    gs.act = static_cast<int16_t>(gs.act + n);
+    if (gs.act > 7) gs.act = 0;
+    if (IsGardenLevel()) ClearLandTableSlot(gs.level, gs.act);
+    if (gs.level != 33 && gs.level != 34) SetStageLights();
+    LoadKeyedTexLists(Pack(gs.level, gs.act));
+    LoadLandTable(gs.level, gs.act);
+    CreateSpritePools();
+    GetStoryProgress().fieldFrames = 0;
+    if (ModeWord == 10) {
+        ReadMissionData();
+        MissionResetTarget();
+    }
+}
+
+void SetPlayerStartPosition(TaskWork* work) {
+    GameStateWords& gs = GetGameState();
+    int character = static_cast<int>((work->value >> 8) & 0xFF);
+    int player = static_cast<int>(work->value & 0xFF);
+    bool special = character == 0 && gs.level == 8 && (gs.act == 1 || gs.act == 2);
+    bool specialStart = special && ModeWord == 9 && MenuSpecialStartFlag() != 0;
+    if (ValidateCheckpoints() != 0) {
+        GetCheckpointStart(&work->position, &work->angle);
+    } else {
+        if (gs.act == gs.loadAct && gs.level != 9) {
+            ResetTimer();
+            if (character == 6) SetStageTime(3, 0);
+        }
+        if (gs.pendingEntry != nullptr) {
+            work->position = gs.pendingEntry->position;
+            work->angle = {0, gs.pendingEntry->angleY, 0};
+            gs.pendingEntry = nullptr;
+        } else if (IsFieldWithEntrances(gs.level)) {
+            RunFieldEntrance(gs.level, work);
+        } else if (!special || specialStart) {
+            const StartPosition* row = FindStartRow(character, gs.level, gs.act);
+            work->position = row != nullptr ? row->position : VECTOR{0.0f, 0.0f, 0.0f};
+            work->angle = {0, row != nullptr ? row->angleY : 0, 0};
+        }
+    }
+    if (gs.level != 8 && gs.level != 9) FillPlayerHistory(player, &work->position, &work->angle);
+    if (character == 6) {
+        int32_t minutes = 0, seconds = 0;
+        GetTimeMinSec(&minutes, &seconds);
+        if (minutes == 0) SetStageTime(1, 0);
+    }
+    if (player == 0 && gs.level >= 0 && gs.level <= 14) {
+        if (special && !specialStart) {
+            const StartPosition* row = FindStartRow(character, gs.level, gs.act);
+            VECTOR at = row != nullptr ? row->position : VECTOR{0.0f, 0.0f, 0.0f};
+            ANGLE3 angle = {0, row != nullptr ? row->angleY : 0, 0};
+            SetRestartPoint(&at, &angle);
+        } else {
+            SetRestartPoint(&work->position, &work->angle);
+        }
+    }
+}
+
+void SetNextLevelAfterClear() {
+    const GameStateWords& gs = GetGameState();
+    SetNextLevelAfterClearFor(gs.level, gs.act);
+}
+
+void SetNextLevelAfterClearFor(int32_t level, int32_t act) {
+    (void)act;
+    GameStateWords& gs = GetGameState();
+    if (level == 35) {
+        SetNextLevelAct(26, 5);
+        SetEntrance(2);
+        return;
+    }
+    int nextLevel = 26, nextAct = 0, entrance = 0;
+    bool storyDone = CheckCharacterStoryFlag() != 0;
+    for (const AfterClearRow* r = GetAfterClearTable(gs.character); r != nullptr && r->level != 255; ++r) {
+        gs.movieRequest = storyDone ? 0 : r->movie;
+        if (r->level != level) continue;
+        int clears =
+            gs.character < 8 && InRange(level) ? GetStoryProgress().clearCounts[gs.character][level] : 0;
+        if (clears == 1 || r->altLevel == 0) {
+            nextLevel = r->nextLevel;
+            nextAct = r->nextAct;
+            entrance = r->entrance;
+        } else {
+            nextLevel = r->altLevel;
+            nextAct = r->altAct;
+            entrance = r->altEntrance;
+        }
+        break;
+    }
+    SetNextLevelAct(nextLevel, nextAct);
+    SetEntrance(entrance);
+    StoryRecord* record = GetStoryProgress().current;
+    if (record != nullptr) {
+        record->savedPosition = static_cast<int16_t>(Pack(nextLevel, nextAct));
+        record->entrance = static_cast<int16_t>(entrance);
+        SaveGameOrDefer();
+    }
+}
+
+int32_t SetNextLevelForMenuStage() {
+    GameStateWords& gs = GetGameState();
+    if (gs.level < 15 || gs.level > 25) {
+        SetNextLevelAct(26, 0);
+        return 0;
+    }
+    for (const LevelActPair* p = GetMenuStageSuccessors(gs.character); p != nullptr && p->level != 43; ++p) {
+        if (p->level != gs.level || p->act != gs.act) continue;
+        if (p[1].level == 43) return 0;
+        SetNextLevelAct(p[1].level, p[1].act);
+        return 1;
+    }
+    return 0;
+}
+
+int32_t StageStateReset() {
+    GameStateWords& gs = GetGameState();
+    gs.stageMode = 21;
+    gs.exitRequest = 0;
+    gs.movieRequest = 0;
+    ResetGravity();
+    gs.pauseSelection = 0;
+    gs.pendingEntry = nullptr;
+    CameraOptionFlag = (CurrentOptionByte & 0x2) == 0 ? 1 : 0;
+    if (GetLives() < 4) ResetLives();
+    StopVibrationPort0();
+    InstallStageRenderHook();
+    return GetLevelClass();
+}
+
+void ResetStageCounters() {
+    GameStateWords& gs = GetGameState();
+    gs.retryCount = 0;
+    ClearCheckpointFlags(kCheckpointTableBytes);
+    ResetGravity();
+    if (gs.level == 35 || (gs.level == 9 && PlayerTaskWorks[0] == nullptr)) ResetRings();
+}
+
+void ResetGameState() {
+    ResetSaveState();
+    SetCurrentCharacter(0);
+    ResetPlayTime();
+    GetGameState().playTime = 0;
+    ResetTimer();
+    ResetRingsAndTimes();
+    ResetStoryProgress();
+    CameraOptionFlag = 0;
+    StageStateReset();
+    host::srand(0xdead0cab);
+}

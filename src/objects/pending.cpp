@@ -1,0 +1,20 @@
+// Temporary bodies for the common objects, until their module is built.
+#include "objects/storymodules.h"
+
+const StoryModule* GetStoryModule(int32_t) { return nullptr; }
+
+#include "objects/checkpoint.h"
+#include "objects/sprites.h"
+
+void ClearCheckpointFlags(int32_t) {}
+int32_t ValidateCheckpoints() { return 0; }
+void GetCheckpointStart(VECTOR*, ANGLE3*) {}
+void SetRestartPoint(const VECTOR*, const ANGLE3*) {}
+void ResetSpriteTasks() {}
+void RunSpriteTasks() {}
+void DrawSpriteTasks() {}
+void CreateSpritePools() {}
+void ReleaseSpritePools() {}
+void CreateTalkPointManager() {}
+void ClearHintState() {}
+Task* GetReleaseObjectTask() { return nullptr; }

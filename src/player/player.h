@@ -1,0 +1,26 @@
+// The player core as the game core sees it: the player control interface (tables in playertables.h).
+#pragma once
+#include "lib3d/types.h"
+#include "player/playertables.h"
+
+#include <cstdint>
+
+struct Task;
+struct TaskWork;
+struct MotionWork;
+
+// Forces the player into an action (19 the win pose, 24 the act change).
+void ForcePlayerAction(int32_t player, int32_t action);
+// Character 0's follower partner as the second player, for player 1's task.
+void CreateFollowerPartner(Task* player1);
+// The rival or partner of the character and level in the given slot.
+void SetupSecondPlayer(int32_t character, int32_t slot, int32_t level);
+// Fills the player's whole position history with the position and angles.
+void FillPlayerHistory(int32_t player, const VECTOR* position, const ANGLE3* angle);
+// Creates the player-support task at stage start.
+void CreatePlayerSupportTask();
+// The rival race: 0 none yet, 1 player won, 2 rival won; its state byte (1 running) or -2 without a race.
+int32_t RaceGetResult();
+int32_t GetRaceState();
+// 1 + the index of the first of players 1 and 2 within the radius of the position, else 0.
+int32_t IsPlayerInSphere(const VECTOR* position, float radius);

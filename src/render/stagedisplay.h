@@ -1,0 +1,14 @@
+// The renderer's services of stage play (with SetRendererLoadingFlag and SkipPresentFrames of Renderer.h).
+#pragma once
+#include "render/Renderer.h"
+
+#include <cstdint>
+
+// Loads the lights of the current level and act.
+void SetStageLights();
+// Makes the end-of-frame pass draw the loading screen.
+void ShowLoadingScreen();
+// Installs the renderer's hook of the stage state (StageStateReset).
+void InstallStageRenderHook();
+// Creates the light task at stage start.
+void CreateLightTask();

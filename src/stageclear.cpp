@@ -1,0 +1,294 @@
+#include "stageclear.h"
+
+#include "Advertise/dialog.h"
+#include "Advertise/hud.h"
+#include "Advertise/mission.h"
+#include "Advertise/stageui.h"
+#include "characters/players.h"
+#include "collision/camera.h"
+#include "event/event.h"
+#include "gamestate.h"
+#include "modedispatch.h"
+#include "music.h"
+#include "objects/sprites.h"
+#include "orv/Registry.h"
+#include "pad.h"
+#include "player/player.h"
+#include "render/texture.h"
+#include "soundqueue.h"
+#include "stagemode.h"
+#include "task.h"
+
+namespace {
+
+constexpr int kDelayFrames = 5;
+constexpr int kWinAction = 19;
+constexpr int32_t kClearMusic = 75;
+
+void StartEntryEventDestructor(Task*) {
+    StartEntryEvent();
+}
+void RequestClearDestructor(Task*) {
+    RequestStageEnd(1);
+}
+
+// The cutscenes that start when a level or act is entered. Level 19's first cutscene names the entry
+// start as its destructor, so its end starts the next matching row.
+const LevelEventRow EntryEvents[] = {
+    {19, 0, 0, 0, 253, StartEntryEventDestructor},
+    {19, 0, 0, 0, 255, nullptr},
+    {'+', 0, 0, 0, 0, nullptr},
+};
+
+// The cutscenes that start when a stage is cleared in story play.
+const LevelEventRow AfterClearEvents[] = {
+    {'+', 0, 0, 0, 0, nullptr},
+};
+
+const LevelEventRow* FindUnseen(const LevelEventRow* rows) {
+    const GameStateWords& gs = GetGameState();
+    for (const LevelEventRow* r = rows; r->level != '+'; ++r) {
+        if (r->level == gs.level && r->act == gs.act && r->character == gs.character &&
+            EV_CheckSeen(r->event) == 0)
+            return r;
+    }
+    return nullptr;
+}
+
+// The event task: starts the event on its first frame (entry events), then waits for its end.
+void EventWaitExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->mode == 0) {
+        w->mode = 1;
+        if (w->id != 0) {
+            FreeBGMTask();
+            EV_Load(w->user0.i);
+            EV_Start();
+        }
+        return;
+    }
+    if (EV_IsPlaying()) return;
+    DestroyTask(task);
+    EnableControl();
+    if (GetGameState().level != 19) EnablePause();
+    StartTimer();
+}
+
+Task* CreateEventTask(int32_t event, bool startsEvent, void (*destructor)(Task*)) {
+    Task* task = CreateTask(TaskFlagTaskWork, 0, EventWaitExec);
+    if (task == nullptr) return nullptr;
+    task->work->user0.i = event;
+    task->work->id = startsEvent ? 1 : 0;
+    task->destructor = destructor;
+    return task;
+}
+
+void DelayedSEExec(Task* task) {
+    TaskWork* w = task->work;
+    if (++w->userWord < kDelayFrames) return;
+    PlaySE(w->user0.i, nullptr, 1, 0);
+    FreeTask(task);
+}
+
+void DelayedBGMExec(Task* task) {
+    TaskWork* w = task->work;
+    if (++w->userWord < kDelayFrames) return;
+    SetBGM(w->user0.i);
+    FreeTask(task);
+}
+
+Task* CreateDelayTask(TaskFunc exec, int32_t id) {
+    Task* task = CreateTask(TaskFlagTaskWork, 1, exec);
+    if (task != nullptr) task->work->user0.i = id;
+    return task;
+}
+
+void WinPose() {
+    ForcePlayerAction(0, kWinAction);
+}
+
+void CreateWaitTask() {
+    CreateTask(0, 1, StageClearWaitExec);
+}
+
+bool OnGround(const TaskWork* w) {
+    return w != nullptr && (w->flags & TaskWorkOnGround) != 0;
+}
+
+// The open question of ConfirmDialog.
+struct DialogState {
+    bool open;
+};
+DialogState Dialog;
+
+const char* const DialogTextLists[3][2] = {
+    {"ava_dlg", "ava_dlg_e"}, {"kuv_window", "kuv_window"}, {"ava_csr", "ava_csr"}};
+
+const char* QuestionText(int row) {
+    switch (row) {
+    case 0:
+        return "Quit to the title screen?\nProgress that has not been saved will be lost.";
+    case 1:
+        return "End this stage and return to the field?\nProgress that has not been saved will be lost.";
+    case 2:
+        return "End the game and return to the character selection?\nProgress that has not been saved will "
+               "be lost.";
+    default:
+        return "Restart from the beginning?\nProgress that has not been saved will be lost.";
+    }
+}
+
+} // namespace
+
+void BeginStageClear() {
+    GameStateWords& gs = GetGameState();
+    DisablePlayerControl(0);
+    DisablePause();
+    StopTimer();
+    if (ModeWord == 10) MissionResetTarget();
+    switch (gs.character) {
+    case 2:
+        if (RaceGetResult() == 1) {
+            CreateWaitTask();
+            return;
+        }
+        WinPose();
+        KipoStageClear();
+        StopVibrationPort0();
+        CreateResultTask();
+        break;
+    case 3:
+        WinPose();
+        CameraStartClearPath();
+        FreeBGMTask();
+        DelayedPlaySE(gs.level >= 15 ? 1448 : 1445);
+        DelayedSetBGM(kClearMusic);
+        break;
+    case 5:
+        if (gs.level >= 15 && gs.level <= 25) {
+            CreateWaitTask();
+            break;
+        }
+        WinPose();
+        CameraStartClearPath();
+        FreeBGMTask();
+        DelayedPlaySE(1388);
+        DelayedSetBGM(kClearMusic);
+        break;
+    case 7:
+        WinPose();
+        CameraSetClearOffset();
+        if (gs.level < 15) FreeBGMTask();
+        DelayedSetBGM(kClearMusic);
+        break;
+    default:
+        CreateWaitTask();
+        FreeBGMTask();
+        break;
+    }
+}
+
+void StageClearWaitExec(Task* task) {
+    GameStateWords& gs = GetGameState();
+    bool p2Counts = GetReleaseObjectTask() != nullptr && GetRaceState() == 1;
+    if (!OnGround(PlayerTaskWorks[0]) && !(p2Counts && OnGround(PlayerTaskWorks[1]))) return;
+    WinPose();
+    bool boss = gs.level >= 15 && gs.level <= 25;
+    switch (gs.character) {
+    case 0:
+        CameraStartClearPath();
+        if (GetStoryProgress().lastStory) PlayVoice(2044);
+        else PlaySE(boss ? 1498 : 1495, nullptr, 1, 0);
+        break;
+    case 2:
+        KipoStageClear();
+        break;
+    case 6: {
+        CameraStartClearPath();
+        int32_t id = 1425;
+        switch (gs.level) {
+        case 1:
+            id = 1427;
+            break;
+        case 2:
+            id = 1430;
+            break;
+        case 5:
+            id = 1429;
+            break;
+        case 12:
+            id = 1428;
+            break;
+        default:
+            break;
+        }
+        PlaySE(id, nullptr, 1, 0);
+        break;
+    }
+    case 5:
+        CameraStartClearPath();
+        PlaySE(1390, nullptr, 1, 0);
+        break;
+    default:
+        break;
+    }
+    StopVibrationPort0();
+    CreateResultTask();
+    DelayedSetBGM(kClearMusic);
+    DestroyTask(task);
+}
+
+Task* DelayedPlaySE(int32_t id) {
+    return CreateDelayTask(DelayedSEExec, id);
+}
+Task* DelayedSetBGM(int32_t id) {
+    return CreateDelayTask(DelayedBGMExec, id);
+}
+
+int32_t StartEntryEvent() {
+    GameStateWords& gs = GetGameState();
+    if (gs.demoPlaying && gs.demoNumber != 0) {
+        CreateDemoPlaybackTask();
+        return 1;
+    }
+    if (ModeWord == 9) return 0;
+    const LevelEventRow* row = FindUnseen(EntryEvents);
+    if (row == nullptr) return 0;
+    return CreateEventTask(row->event, true, row->destructor) != nullptr ? 1 : 0;
+}
+
+int32_t StartAfterClearEvent() {
+    if (ModeWord == 9) return 0;
+    const LevelEventRow* row = FindUnseen(AfterClearEvents);
+    if (row == nullptr) return 0;
+    FreeBGMTask();
+    EV_Load(row->event);
+    EV_Start();
+    if (CreateEventTask(row->event, false, RequestClearDestructor) == nullptr) return 0;
+    GetGameState().afterClearEvent = 1;
+    return 1;
+}
+
+int32_t ConfirmDialog(int32_t open, int32_t row) {
+    if (open != 0) {
+        bool japanese = LanguageId == 1041;
+        LoadNamedTexList(DialogTextLists[0][japanese ? 0 : 1]);
+        LoadNamedTexList(DialogTextLists[1][0]);
+        LoadNamedTexList(DialogTextLists[2][0]);
+        DisableControl();
+        OpenYesNoDialog(64, 188, 512, 84, 0xD0000020u, QuestionText(row));
+        Dialog.open = true;
+        return 1;
+    }
+    if (!Dialog.open) return 0;
+    int32_t answer = RunYesNoDialog();
+    if (answer < 0) return 1;
+    CloseYesNoDialog();
+    bool japanese = LanguageId == 1041;
+    ReleaseNamedTexList(DialogTextLists[0][japanese ? 0 : 1]);
+    ReleaseNamedTexList(DialogTextLists[1][0]);
+    ReleaseNamedTexList(DialogTextLists[2][0]);
+    EnableControl();
+    Dialog.open = false;
+    return answer == 0 ? 2 : 0;
+}

@@ -1,0 +1,987 @@
+#include "stagemode.h"
+
+#include "Advertise/hud.h"
+#include "Advertise/mission.h"
+#include "Advertise/savedata.h"
+#include "Advertise/stageui.h"
+#include "characters/players.h"
+#include "collision/camera.h"
+#include "collision/collision.h"
+#include "coopthread.h"
+#include "event/event.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "garden/garden.h"
+#include "host/random.h"
+#include "l_edit.h"
+#include "leveltables.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
+#include "mainloop.h"
+#include "modedispatch.h"
+#include "music.h"
+#include "objects/checkpoint.h"
+#include "objects/sprites.h"
+#include "pad.h"
+#include "player/player.h"
+#include "render/stagedisplay.h"
+#include "render/texture.h"
+#include "sebank.h"
+#include "setmanager.h"
+#include "soundqueue.h"
+#include "stageclear.h"
+#include "stageload.h"
+#include "stages/levelstate.h"
+#include "sysroutines.h"
+#include "task.h"
+
+namespace {
+
+enum class Machine { Stage, Field, Mission };
+
+// Stage modes.
+enum : int16_t {
+    ModeFadeIn = 0,
+    ModeLoadAndStart = 1,
+    ModeRestartFade = 2,
+    ModeRestart = 3,
+    ModeStartPlay = 4,
+    ModeClear = 5,
+    ModeDeath = 6,
+    ModeDeathPaused = 7,
+    ModeGameOver = 8,
+    ModeChangeAct = 9,
+    ModeActFadeIn = 10,
+    ModeRestartRequest = 11,
+    ModeRetry = 12,
+    ModeLeave = 13,
+    ModeClear19 = 14,
+    ModePlay = 15,
+    ModePause = 16,
+    ModeNextLevel = 17,
+    ModeGameOverPrepare = 18,
+    ModeContinue = 19,
+    ModeToMenus = 20,
+    ModeIdle = 21,
+    ModeTitleCard = 22,
+    ModeToMenusFromPause = 23,
+    ModeAfterLeave = 24,
+    ModeHeld = 25,
+};
+
+// Pad bits.
+constexpr uint32_t kPadB = 0x2;
+constexpr uint32_t kPadA = 0x4;
+constexpr uint32_t kPadStart = 0x8;
+constexpr uint32_t kPadMoveDown = 0x10;
+constexpr uint32_t kPadMoveUp = 0x20;
+constexpr uint32_t kPadHudToggle = 0x606;
+constexpr uint32_t kPadChoiceToggle = 0x300C0;
+
+constexpr int kMaxLogicSteps = 6;
+// The fade-in's hold frames pass at once when it is stepped until it runs; a fade that never starts must
+// not hang the frame.
+constexpr int kFadeHoldLimit = 600;
+constexpr int16_t kGameOverCountdown = 1200;
+constexpr int kPauseItems = 8;
+
+GameStateWords& State() {
+    return GetGameState();
+}
+
+bool SaveRunning() {
+    return GetMainLoopBlock().saveState != 0;
+}
+bool IsBoss(int level) {
+    return level >= 15 && level <= 25;
+}
+bool IsActionLevel(int level) {
+    return level >= 0 && level <= 14;
+}
+bool IsHubField(int level) {
+    return level >= 26 && level <= 34;
+}
+bool CountsClears(int level) {
+    return (level >= 0 && level <= 25) || (level >= 35 && level <= 38);
+}
+bool NoLivesLeft() {
+    return GetLives() <= 0;
+}
+bool InDemoRecordOrReplay() {
+    return State().replayMode != 0;
+}
+
+void SetMode(int16_t mode) {
+    State().stageMode = mode;
+}
+
+void StepFadeUntilRunning() {
+    for (int i = 0; i < kFadeHoldLimit && UpdateScreenFade() != 0; ++i) {
+    }
+}
+
+// Control, timer and pausing off (every way out of play).
+void StopControlTimerPause() {
+    DisableControl();
+    StopTimer();
+    DisablePause();
+}
+
+void FrameStepFor(Machine machine) {
+    switch (machine) {
+    case Machine::Stage:
+        GameFrameStep();
+        break;
+    case Machine::Field:
+        FieldFrameStep();
+        break;
+    case Machine::Mission:
+        MissionFrameStep();
+        break;
+    }
+}
+
+// A frame in which logic stands still: the tasks and the HUD are drawn as they are.
+void PausedFrame() {
+    TaskDisplayAll();
+    DrawRingsLivesHud();
+    DrawScoreTimeHud();
+    DrawSpriteTasks();
+}
+
+void LoseLife() {
+    AddLives(-1);
+}
+
+void CharacterStageSetup() {
+    switch (State().character) {
+    case 3:
+        HuntStageSetup();
+        break;
+    case 7:
+        DunmoFishingSetup();
+        break;
+    default:
+        break;
+    }
+}
+
+void StartLevel(Machine machine) {
+    StageStart();
+    if (machine == Machine::Mission) {
+        MissionStageStart();
+        MissionResetTarget();
+    }
+}
+
+void GiveControlBack() {
+    if (EV_IsPlaying()) return;
+    EnableControl();
+    if (State().level != 19) StartTimer();
+    if (!InDemoRecordOrReplay()) EnablePause();
+}
+
+// The end of a clear once the screen is black (state 5), or at once after an after-clear cutscene.
+void FinishClear(Machine machine) {
+    GameStateWords& gs = State();
+    if (machine == Machine::Field) {
+        ClearStageEndRequest();
+        SetMode(ModeNextLevel);
+        return;
+    }
+    RecordStageExit();
+    ClearStageEndRequest();
+    MarkLevelCleared(gs.level);
+    if (gs.level == 35 && gs.act > 0) {
+        SetMode(ModeToMenus);
+    } else if (ModeWord == 9) {
+        SetMode(SetNextLevelForMenuStage() ? ModeNextLevel : ModeToMenusFromPause);
+    } else {
+        SetNextLevelAfterClear();
+        SetMode(ModeNextLevel);
+    }
+    SaveGameOrDefer();
+}
+
+void FinishAfterClearEvent(Machine machine) {
+    State().afterClearEvent = 0;
+    FinishClear(machine);
+}
+
+// The act change of state 9 once the screen is black.
+void ChangeActInStage(Machine machine) {
+    GameStateWords& gs = State();
+    if (gs.nextLevel != gs.level) {
+        RecordStageExit();
+        ClearStageEndRequest();
+        SetMode(ModeNextLevel);
+        return;
+    }
+    if (machine != Machine::Stage) {
+        gs.previousLevel = gs.level;
+        gs.previousAct = gs.act;
+    }
+    FreeBGMTask();
+    SetMode(ModeStartPlay); // the act-change operations act only in modes 2, 4 and 15
+    int32_t delta = gs.nextAct - gs.act;
+    ChangeLandTableAct(delta);
+    AdvanceSetLayoutAct(delta);
+    CameraChangeAct(delta);
+    ChangeActNow(delta);
+    if (PlayerTaskWorks[0] != nullptr) SetPlayerStartPosition(PlayerTaskWorks[0]);
+    ForcePlayerAction(0, 24);
+    ClearStageEndRequest();
+    StartFadeFromBlack();
+    StepFadeUntilRunning();
+}
+
+void LeaveLevel(Machine machine) {
+    if (machine == Machine::Mission) MissionLeave();
+}
+
+// Play (state 15): the frame, then the exit request.
+int32_t PlayStep(Machine machine) {
+    GameStateWords& gs = State();
+    StoryProgress& story = GetStoryProgress();
+    if (machine == Machine::Field) {
+        FieldStoryStep();
+        if (story.storyComplete) gs.exitRequest = 1;
+    }
+    if (gs.exitRequest == 0) FrameStepFor(machine);
+    switch (gs.exitRequest) {
+    case 1:
+        if (machine == Machine::Field) {
+            if (story.storyComplete) {
+                gs.transition = 1;
+                SetMode(ModeClear19);
+            } else if (gs.afterClearEvent) {
+                ClearStageEndRequest();
+                StopStageActivity();
+                SetMode(ModeNextLevel);
+            } else {
+                ClearStageEndRequest();
+                SetMode(ModeClear);
+                StartFadeFromCurrentColor();
+                StopControlTimerPause();
+            }
+            break;
+        }
+        if (gs.level == 19) {
+            gs.transition = 1;
+            SetMode(ModeClear19);
+            StartFadeFromCurrentColor();
+            StopControlTimerPause();
+            if (story.current != nullptr) {
+                SetEventFlag(78);
+                SaveGameOrDefer();
+            }
+        } else {
+            ClearStageEndRequest();
+            SetMode(ModeClear);
+            StopVibrationPort0();
+            if (gs.afterClearEvent) {
+                FinishAfterClearEvent(machine);
+            } else {
+                StartFadeFromCurrentColor();
+                StopControlTimerPause();
+            }
+        }
+        break;
+    case 2:
+        ClearStageEndRequest();
+        if (machine == Machine::Stage && gs.level == 35 && ModeWord == 9) ResetLives();
+        if (machine == Machine::Stage && ModeWord == 9 && IsBoss(gs.level)) {
+            SetMode(ModeDeath);
+            StartFadeFromCurrentColor();
+        } else if (!NoLivesLeft() || (machine == Machine::Stage && ModeWord == 9)) {
+            SetMode(ModeDeath);
+            StartFadeFromCurrentColor();
+        } else {
+            SetMode(ModeGameOver);
+            StartFadeToBlack();
+        }
+        StopVibrationPort0();
+        StopControlTimerPause();
+        break;
+    case 3:
+        ClearStageEndRequest();
+        SetMode(ModeChangeAct);
+        if (machine != Machine::Stage && gs.afterClearEvent) {
+            ChangeActInStage(machine);
+            break;
+        }
+        StartFadeFromCurrentColor();
+        StopControlTimerPause();
+        SkipPresentFrames(1);
+        break;
+    case 4:
+        SetMode(ModeRestartRequest);
+        StartFadeFromCurrentColor();
+        StopControlTimerPause();
+        break;
+    case 5:
+        ClearStageEndRequest();
+        if (NoLivesLeft()) {
+            SetMode(ModeGameOver);
+            StartFadeToBlack();
+        } else {
+            SetMode(ModeRetry);
+            StartFadeFromCurrentColor();
+        }
+        StopControlTimerPause();
+        break;
+    case 6:
+        ClearStageEndRequest();
+        if (machine == Machine::Field || (gs.level > 14 && gs.level != 35 && gs.level != 38) ||
+            gs.demoPlaying) {
+            SetMode(ModeLeave);
+        } else {
+            SetReturnToField();
+            SetMode(ModeChangeAct);
+        }
+        StartFadeFromCurrentColor();
+        StopControlTimerPause();
+        break;
+    case 0: {
+        const PadRecord& pad = PortPads[0];
+        if ((pad.pressed & kPadStart) && PauseAllowed != 0 && !EV_IsPlaying() && gs.transition == 0) {
+            if (gs.demoPlaying) {
+                if (gs.demoNumber != 0)
+                    SetMode(ModeToMenus);
+                else
+                    RequestStageEnd(6);
+            } else {
+                PlaySE(3, nullptr, 1, 0);
+                gs.pauseSelection = 0;
+                SetMode(ModePause);
+                StopVibrationPort0();
+                MuteSEChannels();
+            }
+        }
+        if ((pad.held & kPadHudToggle) == kPadHudToggle && (pad.pressed & kPadHudToggle) != 0)
+            ToggleHudVisibility();
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+// The pause screen (state 16).
+void PauseModeStep(Machine machine) {
+    GameStateWords& gs = State();
+    int32_t r = PauseStep();
+    const PadRecord& pad = PortPads[0];
+    if (r == 0) {
+        if (pad.pressed & kPadB) {
+            RestoreSEChannels();
+            PlaySE(3, nullptr, 1, 0);
+            SetMode(ModePlay);
+            return;
+        }
+        if (pad.pressed & (kPadStart | kPadA)) {
+            PlaySE(3, nullptr, 1, 0);
+            switch (gs.pauseSelection) {
+            case 0:
+                RestoreSEChannels();
+                SetMode(ModePlay);
+                break;
+            case 1:
+                ConfirmDialog(1, 3);
+                break;
+            case 2:
+            case 7:
+                OpenPausePage(gs.pauseSelection);
+                break;
+            case 5:
+                OpenCameraOptionDialog();
+                break;
+            default: {
+                int row = 0;
+                if (ModeWord == 9)
+                    row = 2;
+                else if (IsActionLevel(gs.level) || gs.level == 35 || gs.level == 38)
+                    row = 1;
+                ConfirmDialog(1, row);
+                break;
+            }
+            }
+            if (InDemoRecordOrReplay()) {
+                AddLives(1);
+                RequestStageEnd(2);
+            }
+        }
+        return;
+    }
+    if (r != 2) return;
+    if (gs.level == 35) {
+        SetTrialLives();
+        SaveGameOrDefer();
+    }
+    if (gs.pauseSelection == 1) {
+        if (gs.level == 35) {
+            SetMode(ModeRestartRequest);
+            StartFadeFromCurrentColor();
+        } else if (NoLivesLeft() && ModeWord != 9) {
+            SetMode(ModeGameOver);
+            StartFadeToBlack();
+        } else {
+            SetMode(ModeDeathPaused);
+            StartFadeFromCurrentColor();
+        }
+        StopControlTimerPause();
+        SkipPresentFrames(1);
+        return;
+    }
+    if (machine == Machine::Field && IsGardenLevel()) {
+        RestoreSEChannels();
+        SetMode(ModePlay);
+        al_leavegardennow();
+        return;
+    }
+    if (ModeWord == 9) {
+        RecordStageExit();
+        ReleasePauseScreens();
+        SetTrialLives();
+        SaveGameOrDefer();
+        SetMode(ModeToMenusFromPause);
+    } else if (IsActionLevel(gs.level) || gs.level == 35 || gs.level == 38) {
+        RestoreSEChannels();
+        SetMode(ModePlay);
+        SetReturnToField();
+        GoToLevelAct(gs.nextLevel, gs.nextAct);
+        ResetSpriteTasks();
+        ResetRings();
+    } else {
+        RestoreSEChannels();
+        RecordStageExit();
+        SetMode(ModeToMenus);
+    }
+}
+
+// State 24, and the field's state 17 after its release: the optional movie, then the next start.
+int32_t AfterLeave() {
+    GameStateWords& gs = State();
+    if (SaveRunning() && gs.transition == 1) return 0;
+    if (gs.movieRequest != 0) {
+        int32_t movie = gs.movieRequest;
+        // Played once: the machine would otherwise play it again at every later level change.
+        gs.movieRequest = 0;
+        if (PlayMovieSequence(movie) < 0) {
+            SetMode(ModeIdle);
+            return -2;
+        }
+        SetMode(ModeFadeIn);
+    } else if (gs.previousLevel == 34 || (gs.level == 33 && gs.act == 3) || IsBoss(gs.previousLevel)) {
+        SetMode(ModeFadeIn);
+    } else {
+        SetMode(ModeIdle);
+    }
+    return GetLevelClass();
+}
+
+int32_t MachineStep(Machine machine) {
+    GameStateWords& gs = State();
+    if (gs.stageMode < 0 || gs.stageMode > 25) {
+        SetMode(ModeNextLevel);
+        return 0;
+    }
+    switch (gs.stageMode) {
+    case ModeIdle:
+        if (SaveRunning() && gs.transition == 1) return 0;
+        DisableControl();
+        if (gs.demoPlaying) {
+            SetMode(ModeFadeIn);
+            return 0;
+        }
+        SetFadeColor(0);
+        if (StartStageTitleCard(1) == -1) {
+            SetMode(ModeFadeIn);
+        } else {
+            gs.transition = 1;
+            SetMode(ModeTitleCard);
+        }
+        return 0;
+    case ModeTitleCard:
+        if (UpdateStageTitleCard(0) == 0 || SaveRunning()) return 0;
+        gs.transition = 0;
+        StageLoad();
+        StartLevel(machine);
+        StartFadeFromBlack();
+        CreateBGMTask();
+        StepFadeUntilRunning();
+        StartEntryEvent();
+        SetMode(ModeStartPlay);
+        return 0;
+    case ModeFadeIn:
+        DisableControl();
+        gs.transition = 0;
+        StartFadeFromBlack();
+        SetMode(ModeLoadAndStart);
+        return 0;
+    case ModeLoadAndStart:
+        if (UpdateScreenFade() != 0) return 0;
+        StageLoad();
+        StartLevel(machine);
+        CreateBGMTask();
+        StartEntryEvent();
+        SetMode(ModeStartPlay);
+        return 0;
+    case ModeRestartFade:
+        DisableControl();
+        StartFadeFromBlack();
+        SetMode(ModeRestart);
+        return 0;
+    case ModeRestart:
+        CreateBGMTask();
+        if (UpdateScreenFade() != 0) return 0;
+        if (machine == Machine::Mission) ReleaseMissionData();
+        StartLevel(machine);
+        SetMode(ModeStartPlay);
+        return 0;
+    case ModeStartPlay: {
+        if (machine == Machine::Field) FieldStoryStep();
+        int32_t fade = UpdateScreenFade();
+        FrameStepFor(machine);
+        if (fade == -1 && gs.stageMode == ModeStartPlay) {
+            SetMode(ModePlay);
+            GiveControlBack();
+        }
+        return 0;
+    }
+    case ModePlay:
+        return PlayStep(machine);
+    case ModePause:
+        PauseModeStep(machine);
+        return 0;
+    case ModeClear:
+        if (machine == Machine::Field) FieldStoryStep();
+        FrameStepFor(machine);
+        if (UpdateFadeToBlack() != 0) FinishClear(machine);
+        return 0;
+    case ModeDeath:
+    case ModeDeathPaused:
+        if (gs.stageMode == ModeDeath)
+            FrameStepFor(machine);
+        else
+            PausedFrame();
+        if (UpdateFadeToBlack() == 0) return 0;
+        RecordStageExit();
+        ClearStageEndRequest();
+        if (machine == Machine::Field) {
+            LoseLife();
+            SetMode(ModeRestartFade);
+        } else if (ModeWord == 9 && IsBoss(gs.level)) {
+            SetMode(ModeRestartFade);
+        } else if (ModeWord == 9 && NoLivesLeft()) {
+            SetMode(ModeToMenusFromPause);
+        } else {
+            LoseLife();
+            SetMode(ModeRestartFade);
+        }
+        if (machine == Machine::Mission) MissionResetTarget();
+        ++gs.retryCount;
+        ResetRings();
+        return 0;
+    case ModeGameOver:
+        FrameStepFor(machine);
+        if (GameOverScreen(gs.gameOverChoice) == 0) return 0;
+        RecordStageExit();
+        ClearStageEndRequest();
+        SetMode(ModeGameOverPrepare);
+        ResetRings();
+        return 0;
+    case ModeChangeAct:
+        if (machine == Machine::Field) FieldStoryStep();
+        if (UpdateFadeToBlack() != 0) ChangeActInStage(machine);
+        return 0;
+    case ModeActFadeIn:
+        if (UpdateScreenFade() == 0) SetMode(ModeStartPlay);
+        return 0;
+    case ModeRestartRequest:
+        if (UpdateFadeToBlack() == 0) return 0;
+        RecordStageExit();
+        ClearStageEndRequest();
+        if (machine == Machine::Field) {
+            // A field restarts in the act it was entered in.
+            SetMode(ModeRestartFade);
+            int32_t back = gs.loadAct - gs.act;
+            AdvanceSetLayoutAct(back);
+            ChangeActNow(back);
+            return 0;
+        }
+        if (gs.level != 35) {
+            LoseLife();
+            ++gs.retryCount;
+        }
+        ResetRings();
+        if (gs.level == 9) ClearLevel9TableState();
+        if (machine == Machine::Mission) MissionResetTarget();
+        SetMode(ModeRestartFade);
+        return 0;
+    case ModeRetry:
+        if (UpdateFadeToBlack() == 0) return 0;
+        RecordStageExit();
+        ClearStageEndRequest();
+        LoseLife();
+        SetMode(ModeWord == 9 ? ModeToMenusFromPause : ModeStartPlay);
+        ++gs.retryCount;
+        TaskKillAll();
+        ClearCheckpointFlags(kCheckpointTableBytes);
+        ResetGravity();
+        ResetTimer();
+        StopTimer();
+        CharacterStageSetup();
+        GameHeapInit();
+        TaskPoolInit();
+        ClearPlayerTables();
+        gs.levelTask = nullptr;
+        CreateSetManager();
+        CreateLevelBgTask();
+        CreateLevelTask();
+        ResetRings();
+        StartLevel(machine);
+        StartFadeFromBlack();
+        StepFadeUntilRunning();
+        return 0;
+    case ModeLeave:
+        FrameStepFor(machine);
+        if (UpdateFadeToBlack() == 0) return 0;
+        RecordStageExit();
+        BlackOutFrame();
+        ClearStageEndRequest();
+        SetMode(machine == Machine::Field || gs.demoPlaying ? ModeToMenus : ModeGameOverPrepare);
+        return 0;
+    case ModeClear19:
+        RecordStageExit();
+        ClearStageEndRequest();
+        ReleaseStage();
+        LeaveLevel(machine);
+        SetMode(ModeIdle);
+        return 10;
+    case ModeNextLevel:
+        ReleasePauseScreens();
+        ReleaseStage();
+        EnterNextLevelAct();
+        if (machine == Machine::Stage) {
+            SetMode(ModeAfterLeave);
+            return 0;
+        }
+        LeaveLevel(machine);
+        return AfterLeave();
+    case ModeGameOverPrepare:
+        ReleaseStage();
+        ResetRingsAndTimes();
+        SetMode(ModeContinue);
+        gs.gameOverChoice = 0;
+        gs.gameOverCountdown = kGameOverCountdown;
+        GameHeapInit();
+        TaskPoolInit();
+        ClearPlayerTables();
+        gs.levelTask = nullptr;
+        CreateBGMTask();
+        PlayBGMOnce(26);
+        return 0;
+    case ModeContinue: {
+        const PadRecord& pad = PortPads[0];
+        if (gs.gameOverCountdown > 0) --gs.gameOverCountdown;
+        if (IsDecidePressed() != 0) {
+            StopAllSE();
+            TaskKillAll();
+            FreeGameOver();
+            if (gs.gameOverChoice == 0) {
+                ContinueCharacter = static_cast<uint8_t>(gs.character);
+                ResetLives();
+                gs.level = gs.loadLevel;
+                gs.act = gs.loadAct;
+                if (machine == Machine::Field) {
+                    ResetRingsAndTimes();
+                    ResetStoryProgress();
+                    if (ReadSaveFile() == 0) UnpackSaveData();
+                    if (GetLives() < 4) ResetLives();
+                    SetStoryMode();
+                    StartStory(gs.character);
+                    GetStoryEntryPosition();
+                    PrepareStoryScene();
+                }
+                SetMode(ModeIdle);
+                return 0;
+            }
+            LeaveLevel(machine);
+            SetMode(ModeIdle);
+            return -1;
+        }
+        if (pad.pressed & kPadChoiceToggle) gs.gameOverChoice = static_cast<int16_t>(gs.gameOverChoice ^ 1);
+        DrawContinuePrompt(gs.gameOverChoice);
+        return 0;
+    }
+    case ModeToMenus:
+        ReleaseStage();
+        LeaveLevel(machine);
+        SetMode(ModeIdle);
+        gs.gameOverChoice = 0;
+        return -1;
+    case ModeToMenusFromPause:
+        ReleasePauseScreens();
+        ReleaseStage();
+        LeaveLevel(machine);
+        SetMode(ModeIdle);
+        return -1;
+    case ModeAfterLeave:
+        return AfterLeave();
+    case ModeHeld:
+        if (PortPads[0].held & (kPadB | kPadA | kPadStart)) {
+            UpdatePadInput();
+            GetFrameEndState().logicFramesDue = 0;
+            PausedFrame();
+            return 0;
+        }
+        SetMode(ModePlay);
+        return PlayStep(machine);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int32_t StageModeStep() {
+    return MachineStep(Machine::Stage);
+}
+int32_t FieldModeStep() {
+    return MachineStep(Machine::Field);
+}
+int32_t MissionModeStep() {
+    return MachineStep(Machine::Mission);
+}
+
+int32_t GetInStageState() {
+    return State().stageMode;
+}
+
+void RequestStageEnd(int32_t n) {
+    if (n == 1 && StartAfterClearEvent() != 0) return; // the cutscene's end requests the clear again
+    State().exitRequest = static_cast<int16_t>(n);
+}
+
+int32_t GetStageEndRequest() {
+    return State().exitRequest;
+}
+void ClearStageEndRequest() {
+    State().exitRequest = 0;
+}
+
+void GameFrameStep() {
+    RunLogicSteps();
+    DrawRingsLivesHud();
+    DrawScoreTimeHud();
+}
+
+void FieldFrameStep() {
+    RunLogicSteps();
+    DrawRingsLivesHud();
+}
+
+void MissionFrameStep() {
+    RunLogicSteps();
+    DrawRingsLivesHud();
+    DrawScoreTimeHud();
+}
+
+void RunLogicSteps() {
+    FrameEndState& frame = GetFrameEndState();
+    bool catchUp = frame.frameRateType == 1 || frame.frameRateType == 2;
+    if (!catchUp) {
+        frame.logicFramesDue = 0;
+        LogicStep();
+    } else {
+        int steps = 1 + (frame.logicFramesDue > 0 ? frame.logicFramesDue : 0);
+        if (steps > kMaxLogicSteps) steps = kMaxLogicSteps;
+        uint32_t merged[4] = {};
+        frame.skipping = steps > 1 ? 1 : 0;
+        for (int i = 0; i < steps; ++i) {
+            if (i > 0) {
+                ReadKeyboardToPads();
+                MergeKeyPresses(1);
+                // A press seen by an earlier step stays visible to the later ones.
+                for (int p = 0; p < 4; ++p)
+                    PortPads[p].pressed |= merged[p];
+            }
+            // The draw calls of the library hold back while steps are still pending after this one.
+            frame.logicFramesDue = steps - 1 - i;
+            LogicStep();
+            for (int p = 0; p < 4; ++p)
+                merged[p] |= PortPads[p].pressed;
+        }
+        for (int p = 0; p < 4; ++p)
+            PortPads[p].pressed = merged[p];
+        frame.skipping = 0;
+    }
+    frame.logicFramesDue = 0;
+    if (frame.frameRateType == 2) SetFrameRateMode(1, 1);
+}
+
+void LogicStep() {
+    GameStateWords& gs = State();
+    UpdatePadInput();
+    CoopThreadSwitch();
+    if (ModeWord == 10) MissionStep();
+    TaskExecAll();
+    BeginCollisionPass();
+    RunSpriteTasks();
+    UpdateDynamicLand();
+    if (EV_IsPlaying()) {
+        HudVisibility = -1;
+    } else {
+        if (!IsHubField(gs.level)) GameOverCheck();
+        HudVisibility = 0;
+    }
+    if (ModeWord == 9 && IsBoss(gs.level)) LivesDisplayCounter = 255;
+}
+
+void StageLoad() {
+    GameStateWords& gs = State();
+    SetRendererLoadingFlag(true);
+    gs.loadLevel = gs.level;
+    gs.loadAct = gs.act;
+    for (int n = 0; n <= 9; ++n)
+        RunPendingRelease(n);
+    FreeStageFileBuffer();
+    bool shooting = gs.level == 36 || gs.level == 37;
+    ReleaseObjectTexLists();
+    ReleaseCharacterTexLists(gs.character);
+    LoadStageSEBanks();
+    LoadLevelModules();
+    LoadCharacterMotions(gs.character);
+    LoadCharacterTexLists(gs.character);
+    if (GetStoryProgress().lastStory && !shooting) LoadCharacterTexLists(8);
+    LoadObjectTexLists(shooting ? 2 : 0);
+    LoadKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
+    LoadLandTable(gs.level, gs.act);
+    ResetStageCounters();
+    ResetTimer();
+    StopTimer();
+    if (ModeWord == 9) ResetLives();
+    CharacterStageSetup();
+    GameHeapInit();
+    TaskPoolInit();
+    // Every task pointer kept outside the pool died with it.
+    ClearPlayerTables();
+    gs.levelTask = nullptr;
+    CreateSetManager();
+    StopVibrationPort0();
+    ShowLoadingScreen();
+    SetRendererLoadingFlag(false);
+}
+
+void StageStart() {
+    GameStateWords& gs = State();
+    SetFrameRateMode(1, 1);
+    StageStartInit();
+    CoopThreadInit();
+    CreateCameraTask();
+    CreateLightTask();
+    if ((gs.level == 5 || gs.level == 12) && gs.act == 0) {
+        CreateLevelBgTask();
+        CreateLevelTask();
+        CreateLandTableTask();
+    } else {
+        CreateLevelTask();
+        CreateLandTableTask();
+        CreateLevelBgTask();
+    }
+    CreatePlayerTasks();
+    CreatePlayerSupportTask();
+    InitDynamicLand();
+    CreateTalkPointManager();
+    InitCollisionLists();
+    CreateSpritePools();
+    gs.afterClearEvent = 0;
+    if (gs.demoPlaying) {
+        LoadPressStartTexList();
+        CreatePressStartTask();
+    }
+}
+
+void StageStartInit() {
+    GameStateWords& gs = State();
+    if (gs.demoPlaying) host::srand(0xdead0cab);
+    ClearHintState();
+    if (gs.replayMode != 0) {
+        host::srand(0);
+        SetReplayFlags(gs.replayMode);
+    }
+    EnablePlayerControl(0);
+    EnablePlayerControl(1);
+}
+
+void ReleaseStage() {
+    GameStateWords& gs = State();
+    SetRendererLoadingFlag(true);
+    TaskKillAll();
+    ClearPlayerTables();
+    gs.levelTask = nullptr;
+    SetTrialLives();
+    ReleaseLevelExtraTexLists();
+    KeepKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
+    ReleaseLandTable();
+    ReleaseSpritePools();
+    if (gs.level == 36 || gs.level == 37) {
+        ReleaseObjectTexLists();
+        LoadObjectTexLists(0);
+    }
+    EV_SetCurrentEvent(-1);
+    StopVibrationPort0();
+    SetRendererLoadingFlag(false);
+}
+
+void StopStageActivity() {
+    StopAllSE();
+    CoopThreadDeleteAll();
+    TaskKillLevels();
+    ResetSpriteTasks();
+    StopVibrationPort0();
+}
+
+void RecordStageExit() {
+    GameStateWords& gs = State();
+    StopStageActivity();
+    bool clear = gs.stageMode == ModeClear || gs.stageMode == ModeClear19;
+    if (clear && CountsClears(gs.level) && gs.character < 8) {
+        uint8_t(&counts)[8][43] = GetStoryProgress().clearCounts;
+        // Counts stop at 255 rather than wrap back to "never cleared".
+        if (counts[gs.character][gs.level] < 255) ++counts[gs.character][gs.level];
+        if (gs.level == 3 && counts[gs.character][35] < 1) counts[gs.character][35] = 1;
+        if (counts[0][3] && counts[5][3] && counts[7][3]) {
+            for (int c : {2, 3, 6})
+                if (counts[c][35] < 1) counts[c][35] = 1;
+        }
+        if (gs.level == 38 && counts[2][38] == 1 && counts[0][38] == 0) counts[0][38] = 1;
+        SetLastClearedLevel(gs.level);
+    }
+    if (ModeWord == 9) SetTrialLives();
+}
+
+int32_t PauseStep() {
+    GameStateWords& gs = State();
+    UpdatePadInput();
+    StopVibrationPort0();
+    if (PauseMenuBusy() != 0 || CameraOptionDialogBusy() != 0) return 1;
+    int32_t dialog = ConfirmDialog(0, 0);
+    if (dialog == 1) return 1;
+    if (dialog == 2) return 2;
+    int32_t map = PauseMapStep();
+    if (map == 1) return 1;
+    if (map == 2) return 3;
+    PausedFrame();
+    const PadRecord& pad = PortPads[0];
+    if ((pad.pressed & kPadMoveUp) && gs.pauseSelection > 0) {
+        --gs.pauseSelection;
+        PlaySE(1, nullptr, 1, 0);
+    } else if ((pad.pressed & kPadMoveDown) && gs.pauseSelection < kPauseItems - 1) {
+        ++gs.pauseSelection;
+        PlaySE(1, nullptr, 1, 0);
+    }
+    return 0;
+}

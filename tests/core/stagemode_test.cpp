@@ -1,0 +1,185 @@
+#include "stagemode.h"
+
+#include "Advertise/hud.h"
+#include "content/testlevel.h"
+#include "fenwold/sysrecords.h"
+#include "leveltables.h"
+#include "mainloop.h"
+#include "modedispatch.h"
+#include "pad.h"
+#include "setmanager.h"
+#include "stagefixture.h"
+
+namespace {
+
+class StageModeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetStageWorld();
+        ResetLives();
+        ModeWord = 4;
+        GetFrameEndState() = FrameEndState{};
+        SetFrameRateMode(1, 1);
+    }
+    void TearDown() override {
+        ModeWord = 0;
+        ReleaseSetFile();
+        ReleaseCamFile();
+    }
+    void SetLives(int32_t n) { AddLives(n - GetLives()); }
+    int16_t Mode() { return GetGameState().stageMode; }
+};
+
+TEST_F(StageModeTest, LosingTheLastLife) {
+    struct Case {
+        int32_t topMode;
+        int16_t afterRequest;
+        int16_t afterFade;
+    };
+    // Outside the menu mode the game-over screen follows; in mode 9 the fade leads back to the menus.
+    const Case kCases[] = {{4, 8, 18}, {9, 6, 23}};
+    for (const Case& c : kCases) {
+        SetUp();
+        ModeWord = c.topMode;
+        GetGameState().level = 1;
+        GetGameState().stageMode = 15;
+        SetLives(0);
+        RequestStageEnd(2);
+        EXPECT_EQ(StageModeStep(), 0);
+        EXPECT_EQ(Mode(), c.afterRequest) << "mode " << c.topMode;
+        EXPECT_EQ(GetStageEndRequest(), 0);
+        EXPECT_EQ(StageModeStep(), 0);
+        EXPECT_EQ(Mode(), c.afterFade) << "mode " << c.topMode;
+    }
+}
+
+TEST_F(StageModeTest, BossFromTheMenusRestartsWithoutLosingALife) {
+    ModeWord = 9;
+    GetGameState().level = 16;
+    GetGameState().stageMode = 15;
+    RequestStageEnd(2);
+    StageModeStep();
+    StageModeStep();
+    EXPECT_EQ(Mode(), 2);
+    EXPECT_EQ(GetLives(), 4);
+    EXPECT_EQ(GetRetryCount(), 1);
+}
+
+TEST_F(StageModeTest, RestartCostsALifeExceptInTheCartRace) {
+    for (int level : {1, 35}) {
+        SetUp();
+        GetGameState().level = static_cast<int16_t>(level);
+        GetGameState().stageMode = 15;
+        RequestStageRestart();
+        StageModeStep();
+        EXPECT_EQ(Mode(), 11);
+        StageModeStep();
+        EXPECT_EQ(Mode(), 2);
+        EXPECT_EQ(GetLives(), level == 35 ? 4 : 3) << level;
+    }
+}
+
+TEST_F(StageModeTest, ClearOfALaterActOfTheCartRaceLeavesForTheMenus) {
+    GetGameState().level = 35;
+    GetGameState().act = 1;
+    GetGameState().stageMode = 15;
+    RequestStageEnd(1);
+    StageModeStep();
+    EXPECT_EQ(Mode(), 5);
+    StageModeStep();
+    EXPECT_EQ(Mode(), 20);
+    EXPECT_EQ(StageModeStep(), -1);
+}
+
+TEST_F(StageModeTest, StateAbove25Becomes17) {
+    GetGameState().stageMode = 26;
+    EXPECT_EQ(StageModeStep(), 0);
+    EXPECT_EQ(Mode(), 17);
+    GetGameState().stageMode = -3;
+    EXPECT_EQ(FieldModeStep(), 0);
+    EXPECT_EQ(Mode(), 17);
+}
+
+// Records the pressed word of pad 0 at every logic step and presses START during the first.
+uint32_t SeenPressed[6];
+int StepsRun;
+void PressRecorder(Task*) {
+    SeenPressed[StepsRun] = PortPads[0].pressed;
+    if (StepsRun == 0) GetPortRecordByPeripheral(0)->held |= 0x8;
+    ++StepsRun;
+}
+
+TEST_F(StageModeTest, APressBetweenLogicStepsIsSeenByTheLaterSteps) {
+    ASSERT_NE(GetPortRecordByPeripheral(0), nullptr);
+    GetPortRecordByPeripheral(0)->held = 0;
+    ReadKeyboardToPads();
+    ReadKeyboardToPads();
+    ASSERT_EQ(PortPads[0].pressed, 0u);
+    CreateTask(0, 0, PressRecorder);
+    StepsRun = 0;
+    GetFrameEndState().logicFramesDue = 2;
+    RunLogicSteps();
+    ASSERT_EQ(StepsRun, 3);
+    EXPECT_EQ(SeenPressed[0] & 0x8, 0u);
+    EXPECT_NE(SeenPressed[1] & 0x8, 0u);
+    EXPECT_NE(SeenPressed[2] & 0x8, 0u);
+    EXPECT_NE(PortPads[0].pressed & 0x8, 0u) << "the merged presses are stored back";
+    EXPECT_EQ(GetFrameEndState().logicFramesDue, 0);
+    GetPortRecordByPeripheral(0)->held = 0;
+}
+
+TEST_F(StageModeTest, LogicStepsAreCappedAtSix) {
+    CreateTask(0, 0, [](Task*) { ++StepsRun; });
+    StepsRun = 0;
+    GetFrameEndState().logicFramesDue = 40;
+    RunLogicSteps();
+    EXPECT_EQ(StepsRun, 6);
+}
+
+// Plays the test level from the stage machine's idle state until the step returns, counting the frames
+// in which placed objects were alive.
+struct LevelRun {
+    int32_t result = 0;
+    int frames = 0;
+    int framesWithObjects = 0;
+};
+LevelRun PlayTestLevel() {
+    LevelRun run;
+    for (; run.frames < 2000 && run.result == 0; ++run.frames) {
+        run.result = StageModeStep();
+        const SetStatusTable& t = GetSetStatusTable();
+        for (int i = 0; i < t.count; ++i) {
+            if (t.entries[i].flags & SetStatusSpawned) {
+                ++run.framesWithObjects;
+                break;
+            }
+        }
+    }
+    return run;
+}
+
+TEST_F(StageModeTest, MenuStageLoadsSpawnsAndReturnsToTheMenus) {
+    ModeWord = 9;
+    SetLevelAct(kTestLevel, 0);
+    SetCharacterRaw(0);
+    StageStateReset();
+    LevelRun run = PlayTestLevel();
+    EXPECT_EQ(run.result, -1);
+    EXPECT_GT(run.framesWithObjects, 150);
+    EXPECT_EQ(Mode(), 21);
+    EXPECT_EQ(GetStoryProgress().clearCounts[0][kTestLevel], 1);
+    EXPECT_EQ(PlayerTaskWorks[0], nullptr) << "the stage was released";
+}
+
+TEST_F(StageModeTest, StoryStageClearGoesOnToTheField) {
+    ModeWord = 4;
+    SetLevelAct(kTestLevel, 0);
+    SetCharacterRaw(0);
+    StageStateReset();
+    LevelRun run = PlayTestLevel();
+    EXPECT_EQ(run.result, 1) << "the level class of the hub field that follows";
+    EXPECT_EQ(GetGameState().level, 26);
+    EXPECT_EQ(GetGameState().previousLevel, kTestLevel);
+}
+
+} // namespace

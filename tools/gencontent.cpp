@@ -1,0 +1,17 @@
+// Build step: writes the built-in content's generated data files into the data folder given as the
+// only argument (the build's "SYSTEM" folder).
+#include "content/testlevel.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
+        return 2;
+    }
+    if (!WriteTestLevelFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the test level into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
