@@ -11,7 +11,7 @@
 #include "modedispatch.h"
 #include "music.h"
 #include "objects/sprites.h"
-#include "orv/Registry.h"
+#include "orv/AppMain.h"
 #include "pad.h"
 #include "player/player.h"
 #include "render/texture.h"
@@ -197,8 +197,10 @@ void StageClearWaitExec(Task* task) {
     switch (gs.character) {
     case 0:
         CameraStartClearPath();
-        if (GetStoryProgress().lastStory) PlayVoice(2044);
-        else PlaySE(boss ? 1498 : 1495, nullptr, 1, 0);
+        if (GetStoryProgress().lastStory)
+            PlayVoice(2044);
+        else
+            PlaySE(boss ? 1498 : 1495, nullptr, 1, 0);
         break;
     case 2:
         KipoStageClear();
@@ -271,7 +273,7 @@ int32_t StartAfterClearEvent() {
 
 int32_t ConfirmDialog(int32_t open, int32_t row) {
     if (open != 0) {
-        bool japanese = LanguageId == 1041;
+        bool japanese = GetScreenSettings().language == 0;
         LoadNamedTexList(DialogTextLists[0][japanese ? 0 : 1]);
         LoadNamedTexList(DialogTextLists[1][0]);
         LoadNamedTexList(DialogTextLists[2][0]);
@@ -284,7 +286,7 @@ int32_t ConfirmDialog(int32_t open, int32_t row) {
     int32_t answer = RunYesNoDialog();
     if (answer < 0) return 1;
     CloseYesNoDialog();
-    bool japanese = LanguageId == 1041;
+    bool japanese = GetScreenSettings().language == 0;
     ReleaseNamedTexList(DialogTextLists[0][japanese ? 0 : 1]);
     ReleaseNamedTexList(DialogTextLists[1][0]);
     ReleaseNamedTexList(DialogTextLists[2][0]);

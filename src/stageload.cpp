@@ -7,12 +7,13 @@
 #include "gamestate.h"
 #include "garden/garden.h"
 #include "host/debuglog.h"
-#include "host/fileio.h"
 #include "mainloop.h"
 #include "modedispatch.h"
+#include "render/texture.h"
 #include "setmanager.h"
 #include "stages/levelstate.h"
 #include "sysroutines.h"
+#include "vy/vyFileHandle.h"
 
 #include <cstring>
 #include <new>
@@ -56,6 +57,22 @@ VECTOR ReadVector(const uint8_t* p) {
 
 std::string SystemPath(const char* name) {
     return std::string("SYSTEM\\") + name;
+}
+
+// The whole of "SYSTEM\<name>" through a read handle; false when it cannot be opened or read completely,
+// or is larger than any file of ours.
+bool ReadWhole(const char* name, std::vector<uint8_t>& out) {
+    out.clear();
+    vyFileHandle file;
+    if (!file.Open(SystemPath(name), 1)) return false;
+    int32_t size = file.GetSize();
+    if (size < 0 || static_cast<size_t>(size) > kSystemFileLimit) return false;
+    out.resize(static_cast<size_t>(size));
+    uint32_t got = 0;
+    if (size > 0 &&
+        (!file.Read(out.data(), static_cast<uint32_t>(size), &got) || got != static_cast<uint32_t>(size)))
+        return false;
+    return true;
 }
 
 // The act-to-slot maps: one nibble per act, low nibble of byte act/2 for even acts.
@@ -141,7 +158,7 @@ bool LoadLayoutBytes(const char* kind, const char* stem, const char* suffix, std
     std::string name = std::string(kind) + stem + suffix + ".bin";
     SetLoadStallFlag();
     out.clear();
-    return host::ReadFileBytes(SystemPath(name.c_str()), out, kSystemFileLimit) == host::ReadResult::Ok;
+    return ReadWhole(name.c_str(), out);
 }
 
 void LoadSetStems(std::initializer_list<const char*> stems) {
@@ -256,7 +273,7 @@ int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size) {
     if (size != nullptr) *size = 0;
     if (name == nullptr || out == nullptr) return -1;
     std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(SystemPath(name), bytes, kSystemFileLimit) != host::ReadResult::Ok) return -1;
+    if (!ReadWhole(name, bytes)) return -1;
     uint8_t* buffer = static_cast<uint8_t*>(MemCalloc(1, bytes.empty() ? 1 : bytes.size()));
     if (buffer == nullptr) return -1;
     if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
@@ -267,15 +284,21 @@ int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size) {
 
 uint32_t GetSystemFileSize(const char* name) {
     if (name == nullptr) return 0;
-    std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(SystemPath(name), bytes, kSystemFileLimit) != host::ReadResult::Ok) return 0;
-    return static_cast<uint32_t>(bytes.size());
+    vyFileHandle file;
+    if (!file.Open(SystemPath(name), 1)) return 0;
+    int32_t size = file.GetSize();
+    return size > 0 ? static_cast<uint32_t>(size) : 0;
 }
 
 uint8_t* LoadSystemFileAlloc(const char* name, uint32_t* size) {
     uint8_t* buffer = nullptr;
     if (LoadSystemFile(name, &buffer, size) != 0) return nullptr;
     return buffer;
+}
+
+int32_t LoadTexList(TEXLIST* list) {
+    SetLoadStallFlag();
+    return hxLoadTexList(list);
 }
 
 const char* GetSetFileSuffix() {

@@ -88,6 +88,10 @@ uint32_t GetSystemFileSize(const char* name);
 // LoadSystemFile into a buffer the caller frees with SysFree; null when the file cannot be read.
 uint8_t* LoadSystemFileAlloc(const char* name, uint32_t* size);
 
+struct TEXLIST;
+// Raises the load stall and loads every texture of the list; the loader's status.
+int32_t LoadTexList(TEXLIST* list);
+
 // The character suffix of layout file names: the current character's ("TO", "GR", "KI", "BR", "OA",
 // "LI", "QF", "DU"), or "XS" while the last story runs.
 const char* GetSetFileSuffix();

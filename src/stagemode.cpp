@@ -11,6 +11,7 @@
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "gameutil.h"
 #include "garden/garden.h"
 #include "host/random.h"
 #include "l_edit.h"
@@ -897,6 +898,7 @@ void StageStart() {
     CreateTalkPointManager();
     InitCollisionLists();
     CreateSpritePools();
+    CreatePathTasks();
     gs.afterClearEvent = 0;
     if (gs.demoPlaying) {
         LoadPressStartTexList();

@@ -1,9 +1,10 @@
 #include "sysroutines.h"
 
 #include "Advertise/mission.h"
-#include "host/fileio.h"
+#include "host/clock.h"
 #include "modedispatch.h"
 #include "stageload.h"
+#include "vy/vyFileHandle.h"
 
 #include <cstring>
 #include <string>
@@ -161,12 +162,23 @@ int32_t ReadSystemFile(const char* name, void* buffer, size_t capacity, uint32_t
     SetLoadStallFlag();
     if (size != nullptr) *size = 0;
     if (name == nullptr || buffer == nullptr) return -1;
-    std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(std::string("SYSTEM\\") + name, bytes, capacity) != host::ReadResult::Ok)
+    vyFileHandle file;
+    if (!file.Open(std::string("SYSTEM\\") + name, 1)) return -1;
+    int32_t length = file.GetSize();
+    if (length < 0 || static_cast<size_t>(length) > capacity) return -1;
+    // Read aside first, so a short read leaves the caller's buffer as it was.
+    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    uint32_t got = 0;
+    if (length > 0 && (!file.Read(bytes.data(), static_cast<uint32_t>(length), &got) ||
+                       got != static_cast<uint32_t>(length)))
         return -1;
-    if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
-    if (size != nullptr) *size = static_cast<uint32_t>(bytes.size());
+    if (length > 0) std::memcpy(buffer, bytes.data(), bytes.size());
+    if (size != nullptr) *size = static_cast<uint32_t>(length);
     return 0;
+}
+
+int32_t GetTimerMs(const PerfClock* clock) {
+    return clock != nullptr ? static_cast<int32_t>(clock->GetElapsedMs()) : 0;
 }
 
 int32_t IsMissionClearing() {

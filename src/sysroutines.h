@@ -35,6 +35,12 @@ void RunPendingRelease(int32_t n);
 // load stall in every case.
 int32_t ReadSystemFile(const char* name, void* buffer, size_t capacity, uint32_t* size);
 
+class PerfClock;
+
+// The milliseconds elapsed on a platform clock, truncated; 0 for no clock. It reads the real clock, so
+// only screens and the music task use it, never the game logic.
+int32_t GetTimerMs(const PerfClock* clock);
+
 // 1 while the top-level mode is the mission (10) and the mission's clear flag is set.
 int32_t IsMissionClearing();
 

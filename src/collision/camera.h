@@ -9,6 +9,7 @@ void CameraSetViewAngle(int32_t angle);
 void SetCameraDistanceFactor(float factor);
 
 struct TaskWork;
+struct VECTOR;
 // The camera task's TaskWork, null while no camera exists; the pads turn the stick by its angle y; its
 // position is the sound listener's and the spawn and range-out tests' camera position, its angle y the
 // listener's yaw.
@@ -27,3 +28,5 @@ void CameraSetClearOffset();
 
 // The camera's option flag (the camera option of the pause screen).
 extern uint8_t CameraOptionFlag;
+// The angles X and Z that point along the vector (16-bit units).
+void VectorToAnglesZX(const VECTOR* v, int32_t* angleZ, int32_t* angleX);

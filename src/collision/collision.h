@@ -28,3 +28,18 @@ void InitCollisionLists();
 void BeginCollisionPass();
 // The dynamic land list's step of a logic frame.
 void UpdateDynamicLand();
+
+struct OBJECT;
+struct Task;
+struct CollisionInfo;
+
+// A free land OBJECT of the dynamic-land pool (flags and child cleared), or null; entering it into this
+// frame's dynamic land list for the task.
+OBJECT* AllocDynamicLand();
+void AddDynamicLand(uint32_t attributes, Task* task, OBJECT* object);
+
+// Sets (on) or clears a flag on every shape of the collision record; nothing for null.
+void SetAllCollisionShapeFlag(CollisionInfo* info, uint32_t flag, bool on);
+
+// The task the work stands on this frame (ground contact with a collision partner), or null.
+Task* GetGroundContactPartner(const TaskWork* work);

@@ -45,3 +45,11 @@ void InitDynamicLand() { ResetStatusTable(); }
 void InitCollisionLists() {}
 void BeginCollisionPass() {}
 void UpdateDynamicLand() {}
+OBJECT* AllocDynamicLand() { return nullptr; }
+void AddDynamicLand(uint32_t, Task*, OBJECT*) {}
+void SetAllCollisionShapeFlag(CollisionInfo*, uint32_t, bool) {}
+Task* GetGroundContactPartner(const TaskWork*) { return nullptr; }
+void VectorToAnglesZX(const VECTOR*, int32_t* angleZ, int32_t* angleX) {
+    *angleZ = 0;
+    *angleX = 0;
+}

@@ -40,3 +40,12 @@ const LevelActPair* GetMenuStageSuccessors(int32_t character) {
 const ClearFlagRow* GetClearFlagTable(int32_t character) {
     return Playable(character) ? kNoClearFlags : nullptr;
 }
+
+#include "gameutil.h"
+
+namespace {
+// No level of the built-in content has paths yet.
+const LevelActPaths kNoPaths[] = {{0xFFFF, nullptr}};
+} // namespace
+
+const LevelActPaths* GetLevelActPathTable() { return kNoPaths; }

@@ -14,3 +14,7 @@ const StartPosition* GetFieldReturnTable(int32_t character);   // ends with leve
 const AfterClearRow* GetAfterClearTable(int32_t character);    // ends with level 255
 const LevelActPair* GetMenuStageSuccessors(int32_t character); // ends with level 43
 const ClearFlagRow* GetClearFlagTable(int32_t character);      // ends with level -1
+
+struct LevelActPaths;
+// The level/act path table (ends with key 0xFFFF).
+const LevelActPaths* GetLevelActPathTable();

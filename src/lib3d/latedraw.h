@@ -12,3 +12,9 @@ void FlushLateDraw();
 
 // Blacks out the frame.
 void BlackOutFrame();
+
+struct OBJECT;
+// Draws a fixed model tree at once with the current matrix.
+void DrawFixedObject(const OBJECT* object);
+// Queues a model tree with the current matrix for the depth-sorted late draw, with a depth bias.
+void LateDrawObject(const OBJECT* object, float depthBias);

@@ -35,3 +35,20 @@ int32_t CalcMotionMatrices(const MATRIX*, const ACTION*, float, int32_t, MATRIX*
 int32_t GetMotionNodeMatrix(int32_t, MATRIX*) {
     return 0;
 }
+
+#include "lib3d/controlflags.h"
+
+int32_t SetMaterialColor(const float* argb) {
+    float clamped[4];
+    for (int i = 0; i < 4; ++i) clamped[i] = argb[i] > 1.0f ? 1.0f : (argb[i] < -1.0f ? -1.0f : argb[i]);
+    hxSetMaterialColor(clamped);
+    return 0;
+}
+int32_t DrawLines3D(const LineRecord*, int32_t, uint32_t) { return 0; }
+void DrawTexturedPolygon2DNoFog(const TexturedVertex2D*, int32_t, int32_t, int32_t) {}
+int32_t ReleaseTexList(TEXLIST*) { return 1; }
+
+#include "lib3d/latedraw.h"
+
+void DrawFixedObject(const OBJECT*) {}
+void LateDrawObject(const OBJECT*, float) {}

@@ -18,3 +18,10 @@ void ReleaseSpritePools() {}
 void CreateTalkPointManager() {}
 void ClearHintState() {}
 Task* GetReleaseObjectTask() { return nullptr; }
+
+#include "objects/effects.h"
+
+void DrawLensFlare(const VECTOR*) {}
+void ScatterRingsAt(float, float, float, int32_t) {}
+void SpawnItemEffect(const VECTOR*, int32_t) {}
+const OBJECT* GetCommonModel(CommonModel) { return nullptr; }

@@ -32,3 +32,4 @@ void CreatePlayerSupportTask() {}
 int32_t RaceGetResult() { return 0; }
 int32_t GetRaceState() { return -2; }
 int32_t IsPlayerInSphere(const VECTOR*, float) { return 0; }
+int32_t GetPlayerCharacter(int32_t) { return 0; }

@@ -24,3 +24,5 @@ int32_t RaceGetResult();
 int32_t GetRaceState();
 // 1 + the index of the first of players 1 and 2 within the radius of the position, else 0.
 int32_t IsPlayerInSphere(const VECTOR* position, float radius);
+// The character id of player n, or the current character when there is no such player.
+int32_t GetPlayerCharacter(int32_t player);

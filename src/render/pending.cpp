@@ -87,3 +87,6 @@ void ReleaseNamedTexList(const char*) {}
 #include "render/screenquad.h"
 
 void DrawFullScreenOverlay(uint32_t) {}
+int32_t hxLoadTexList(TEXLIST*) { return 0; }
+int32_t TexListFirstTextureIndex(const TEXLIST*) { return -1; }
+int32_t SetCommonTexList() { return 0; }

@@ -46,3 +46,11 @@ void ReleaseLevelExtraTexLists();
 // Loads / releases the texture archive of that name into its linked texture list.
 void LoadNamedTexList(const char* name);
 void ReleaseNamedTexList(const char* name);
+
+struct TEXLIST;
+// Loads every texture of the list (from memory or the data folder); its status.
+int32_t hxLoadTexList(TEXLIST* list);
+// The global texture index of the list's first texture, or -1 when it has none loaded.
+int32_t TexListFirstTextureIndex(const TEXLIST* list);
+// Makes the common object texture list current for drawing; 1, or 0 when none is loaded.
+int32_t SetCommonTexList();

@@ -183,3 +183,29 @@ TEST_F(StageModeTest, StoryStageClearGoesOnToTheField) {
 }
 
 } // namespace
+
+namespace {
+
+// Mode 9 through the top-level machine: the stage loads, objects spawn, the goal clears it, and the
+// machine returns to the menu entry (mode 11 with argument 2).
+TEST_F(StageModeTest, ModeDispatchRunsAStageFromTheMenusAndGoesBack) {
+    SetLevelAct(kTestLevel, 0);
+    SetCharacterRaw(0);
+    StageStateReset();
+    ModeWord = 9;
+    int frames = 0;
+    bool spawned = false;
+    while (ModeWord == 9 && frames < 2000) {
+        ModeDispatch();
+        ++frames;
+        const SetStatusTable& t = GetSetStatusTable();
+        for (int i = 0; i < t.count; ++i)
+            spawned = spawned || (t.entries[i].flags & SetStatusSpawned) != 0;
+    }
+    EXPECT_EQ(ModeWord, 11);
+    EXPECT_EQ(ModeArgument, 2);
+    EXPECT_TRUE(spawned);
+    EXPECT_LT(frames, 400);
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+// The common objects' effects and shared models that the gameplay utilities use.
+#pragma once
+#include "lib3d/types.h"
+
+#include <cstdint>
+
+// Draws the lens flare at the position when it is in view.
+void DrawLensFlare(const VECTOR* position);
+// Spawns that many bouncing rings at the point.
+void ScatterRingsAt(float x, float y, float z, int32_t count);
+// Spawns the item effect of type 4 or 6 at the position.
+void SpawnItemEffect(const VECTOR* position, int32_t type);
+
+// The shared models: the beam, the pole drawn along a vector, the range sphere (radius 10), the ring of
+// the expanding-ring effect. Null until the common objects exist.
+enum class CommonModel { Beam, Pole, Sphere, RingWave };
+const OBJECT* GetCommonModel(CommonModel which);
