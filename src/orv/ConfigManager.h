@@ -78,6 +78,9 @@ struct KeyCapEntry {
     std::vector<uint8_t> keyboardImage;
     std::vector<uint8_t> xinputImage;
     std::vector<KeyCapDeviceImage> deviceImages; // DirectInput controllers
+
+    // The index of the first device image for this GUID, or -1 (defined with the key-cap builder).
+    int32_t FindDeviceImage(const DeviceGuid& guid) const;
 };
 constexpr int kKeyCapCount = 44;
 extern KeyCapEntry KeyCapTable[kKeyCapCount];
