@@ -1,0 +1,847 @@
+// The OpenGL 3.3 core back end: frame-buffer objects for every target (the back buffer included),
+// one vertex array configured per draw from the declaration and the streams, programs linked per
+// shader pair on first use, constant registers in uniform blocks uploaded by dirty range.
+#include "host/debuglog.h"
+#include "host/gfx/device_impl.h"
+#include "host/gfx/texels.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstring>
+#include <map>
+
+namespace host::gfx {
+
+namespace {
+
+// Uniform block binding points.
+enum : GLuint { kBindVSF, kBindVSI, kBindVSB, kBindPSF, kBindPSI, kBindPSB, kBindLayer, kBindCount };
+
+constexpr const char* kAttributeNames[16] = {
+    "in_position",  "in_normal",     "in_color",       "in_texcoord", "in_texcoord1", "in_color1",
+    "in_tangent",   "in_binormal",   "in_blendweight", "in_blendindices", "in_psize", "in_texcoord2",
+    "in_texcoord3", "in_texcoord4",  "in_texcoord5",   "in_fog"};
+
+constexpr const char* kCommonPrelude = R"(#version 330 core
+layout(std140) uniform Layer { vec4 d3d_vp; vec4 d3d_alpha; };
+)";
+
+// Each stage's register files are blocks of their own; c, ci and cb name them in either stage.
+constexpr const char* kVertexPrelude = R"(layout(std140) uniform VSF { vec4 r[256]; } d3d_vsf;
+layout(std140) uniform VSI { ivec4 r[16]; } d3d_vsi;
+layout(std140) uniform VSB { ivec4 r[16]; } d3d_vsb;
+#define c d3d_vsf.r
+#define ci d3d_vsi.r
+#define cb d3d_vsb.r
+uniform sampler2D vs0, vs1, vs2, vs3;
+vec4 xform(int n, vec4 p) { return mat4(c[n], c[n + 1], c[n + 2], c[n + 3]) * p; }
+vec4 d3d_position(vec4 p) {
+    p.xy += vec2(d3d_vp.x, -d3d_vp.y) * p.w;
+    p.z = 2.0 * p.z - p.w;
+    p.y = -p.y;
+    return p;
+}
+)";
+
+constexpr const char* kPixelPrelude = R"(layout(std140) uniform PSF { vec4 r[224]; } d3d_psf;
+layout(std140) uniform PSI { ivec4 r[16]; } d3d_psi;
+layout(std140) uniform PSB { ivec4 r[16]; } d3d_psb;
+#define c d3d_psf.r
+#define ci d3d_psi.r
+#define cb d3d_psb.r
+uniform sampler2D s0, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, s13, s14, s15;
+layout(location = 0) out vec4 oC0;
+void d3d_alpha_test(float a) {
+    if (d3d_alpha.x == 0.0) return;
+    float r = d3d_alpha.z;
+    int f = int(d3d_alpha.y + 0.5);
+    bool pass = f == 8 || (f == 2 && a < r) || (f == 3 && a == r) || (f == 4 && a <= r) ||
+                (f == 5 && a > r) || (f == 6 && a != r) || (f == 7 && a >= r);
+    if (!pass) discard;
+}
+)";
+
+struct GlFormat {
+    GLenum internal = 0, format = 0, type = 0;
+    GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    bool compressed = false;
+    bool viaArgb = false; // uploaded and read back as BGRA bytes through the CPU conversion
+};
+
+GlFormat FormatFor(Format f, bool renderTarget, bool s3tc) {
+    GlFormat g;
+    auto set = [&](GLenum i, GLenum fm, GLenum t) {
+        g.internal = i;
+        g.format = fm;
+        g.type = t;
+    };
+    switch (f) {
+    case Format::R8G8B8: set(GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE); break;
+    case Format::A8R8G8B8: set(GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV); break;
+    case Format::X8R8G8B8: set(GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV); break;
+    case Format::R5G6B5: set(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5); break;
+    case Format::X1R5G5B5:
+        set(GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV);
+        g.swizzle[3] = GL_ONE;
+        break;
+    case Format::A1R5G5B5: set(GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV); break;
+    case Format::A4R4G4B4: set(GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV); break;
+    case Format::A8:
+        set(GL_R8, GL_RED, GL_UNSIGNED_BYTE);
+        g.swizzle[0] = g.swizzle[1] = g.swizzle[2] = GL_ZERO;
+        g.swizzle[3] = GL_RED;
+        break;
+    case Format::A2B10G10R10: set(GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV); break;
+    case Format::A8B8G8R8: set(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE); break;
+    case Format::A2R10G10B10: set(GL_RGB10_A2, GL_BGRA, GL_UNSIGNED_INT_2_10_10_10_REV); break;
+    case Format::A16B16G16R16: set(GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT); break;
+    case Format::L8:
+        set(GL_R8, GL_RED, GL_UNSIGNED_BYTE);
+        g.swizzle[1] = g.swizzle[2] = GL_RED;
+        g.swizzle[3] = GL_ONE;
+        break;
+    case Format::A8L8:
+        set(GL_RG8, GL_RG, GL_UNSIGNED_BYTE);
+        g.swizzle[1] = g.swizzle[2] = GL_RED;
+        g.swizzle[3] = GL_GREEN;
+        break;
+    case Format::DXT1: set(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0); g.compressed = true; break;
+    case Format::DXT2:
+    case Format::DXT3: set(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0); g.compressed = true; break;
+    case Format::DXT4:
+    case Format::DXT5: set(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0); g.compressed = true; break;
+    case Format::D16Lockable:
+    case Format::D16: set(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT); break;
+    case Format::D32: set(GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT); break;
+    case Format::D24S8:
+    case Format::D24X8: set(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8); break;
+    case Format::D32FLockable: set(GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT); break;
+    case Format::R16F: set(GL_R16F, GL_RED, GL_HALF_FLOAT); break;
+    case Format::G16R16F: set(GL_RG16F, GL_RG, GL_HALF_FLOAT); break;
+    case Format::A16B16G16R16F: set(GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT); break;
+    case Format::R32F: set(GL_R32F, GL_RED, GL_FLOAT); break;
+    case Format::G32R32F: set(GL_RG32F, GL_RG, GL_FLOAT); break;
+    case Format::A32B32G32R32F: set(GL_RGBA32F, GL_RGBA, GL_FLOAT); break;
+    default: break;
+    }
+    if (g.compressed && !s3tc) {
+        // No S3TC in the driver: keep the blocks on the CPU and upload decoded texels.
+        set(GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE);
+        g.compressed = false;
+        g.viaArgb = true;
+    }
+    if (renderTarget) {
+        // Targets use formats every driver can draw into; the CPU copy keeps the asked-for layout.
+        switch (f) {
+        case Format::R5G6B5:
+        case Format::X1R5G5B5:
+        case Format::R8G8B8:
+            set(GL_RGB8, GL_BGRA, GL_UNSIGNED_BYTE);
+            g.viaArgb = true;
+            break;
+        case Format::A1R5G5B5:
+        case Format::A4R4G4B4:
+        case Format::A8:
+        case Format::L8:
+        case Format::A8L8:
+            set(GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE);
+            g.viaArgb = true;
+            break;
+        default: break;
+        }
+    }
+    return g;
+}
+
+GLenum TargetOf(const BaseTexture& t) {
+    switch (t.Type()) {
+    case TextureType::Cube: return GL_TEXTURE_CUBE_MAP;
+    case TextureType::Volume: return GL_TEXTURE_3D;
+    default: return GL_TEXTURE_2D;
+    }
+}
+
+GLenum ImageTarget(const BaseTexture& t, uint32_t face) {
+    return t.Type() == TextureType::Cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : TargetOf(t);
+}
+
+GLenum CompareOf(uint32_t v) { return v >= 1 && v <= 8 ? GL_NEVER + (v - 1) : GL_ALWAYS; }
+
+GLenum BlendOf(uint32_t v) {
+    static const GLenum table[] = {GL_ZERO,      GL_ONE,       GL_SRC_COLOR,           GL_ONE_MINUS_SRC_COLOR,
+                                   GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+                                   GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
+    return v >= 1 && v <= 10 ? table[v - 1] : GL_ONE;
+}
+
+GLenum StencilOpOf(uint32_t v) {
+    static const GLenum table[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    return v >= 1 && v <= 8 ? table[v - 1] : GL_KEEP;
+}
+
+GLenum ModeOf(PrimitiveType t) {
+    switch (t) {
+    case PrimitiveType::PointList: return GL_POINTS;
+    case PrimitiveType::LineList: return GL_LINES;
+    case PrimitiveType::LineStrip: return GL_LINE_STRIP;
+    case PrimitiveType::TriangleList: return GL_TRIANGLES;
+    case PrimitiveType::TriangleStrip: return GL_TRIANGLE_STRIP;
+    case PrimitiveType::TriangleFan: return GL_TRIANGLE_FAN;
+    }
+    return GL_TRIANGLES;
+}
+
+int LocationOf(uint8_t usage, uint8_t index) {
+    switch (usage) {
+    case kUsagePosition:
+    case kUsagePositionT: return index == 0 ? 0 : -1;
+    case kUsageNormal: return index == 0 ? 1 : -1;
+    case kUsageColor: return index == 0 ? 2 : index == 1 ? 5 : -1;
+    case kUsageTexCoord: return index == 0 ? 3 : index == 1 ? 4 : index <= 5 ? 9 + index : -1;
+    case kUsageTangent: return index == 0 ? 6 : -1;
+    case kUsageBinormal: return index == 0 ? 7 : -1;
+    case kUsageBlendWeight: return index == 0 ? 8 : -1;
+    case kUsageBlendIndices: return index == 0 ? 9 : -1;
+    case kUsagePSize: return index == 0 ? 10 : -1;
+    case kUsageFog: return index == 0 ? 15 : -1;
+    default: return -1;
+    }
+}
+
+struct AttribType {
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+};
+
+AttribType AttribOf(uint8_t t) {
+    switch (t) {
+    case kDeclFloat1: return {1, GL_FLOAT, GL_FALSE};
+    case kDeclFloat2: return {2, GL_FLOAT, GL_FALSE};
+    case kDeclFloat3: return {3, GL_FLOAT, GL_FALSE};
+    case kDeclFloat4: return {4, GL_FLOAT, GL_FALSE};
+    case kDeclColor: return {GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE};
+    case kDeclUByte4: return {4, GL_UNSIGNED_BYTE, GL_FALSE};
+    case kDeclShort2: return {2, GL_SHORT, GL_FALSE};
+    case kDeclShort4: return {4, GL_SHORT, GL_FALSE};
+    case kDeclUByte4N: return {4, GL_UNSIGNED_BYTE, GL_TRUE};
+    case kDeclShort2N: return {2, GL_SHORT, GL_TRUE};
+    case kDeclShort4N: return {4, GL_SHORT, GL_TRUE};
+    case kDeclUShort2N: return {2, GL_UNSIGNED_SHORT, GL_TRUE};
+    case kDeclUShort4N: return {4, GL_UNSIGNED_SHORT, GL_TRUE};
+    case kDeclUDec3: return {4, GL_UNSIGNED_INT_2_10_10_10_REV, GL_FALSE};
+    case kDeclDec3N: return {4, GL_INT_2_10_10_10_REV, GL_TRUE};
+    case kDeclFloat16x2: return {2, GL_HALF_FLOAT, GL_FALSE};
+    case kDeclFloat16x4: return {4, GL_HALF_FLOAT, GL_FALSE};
+    default: return {0, 0, GL_FALSE};
+    }
+}
+
+} // namespace
+
+class GlBackend : public Backend {
+public:
+    GlBackend(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
+        s3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
+        anisotropy_ = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
+                      epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
+        mirrorOnce_ = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_texture_mirror_clamp_to_edge") ||
+                      epoxy_has_gl_extension("GL_EXT_texture_mirror_clamp");
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture_);
+        if (anisotropy_) glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+        const GLubyte* name = glGetString(GL_RENDERER);
+        renderer_ = name ? reinterpret_cast<const char*>(name) : "OpenGL";
+        glGenVertexArrays(1, &vao_);
+        glBindVertexArray(vao_);
+        glGenFramebuffers(1, &fbo_);
+        glGenFramebuffers(1, &readFbo_);
+        glGenBuffers(1, &userVbo_);
+        glGenBuffers(kBindCount, ubo_);
+        const GLsizeiptr sizes[kBindCount] = {256 * 16, 16 * 16, 16 * 16, 224 * 16, 16 * 16, 16 * 16, 32};
+        for (GLuint b = 0; b < kBindCount; ++b) {
+            glBindBuffer(GL_UNIFORM_BUFFER, ubo_[b]);
+            glBufferData(GL_UNIFORM_BUFFER, sizes[b], nullptr, GL_DYNAMIC_DRAW);
+            glBindBufferBase(GL_UNIFORM_BUFFER, b, ubo_[b]);
+        }
+        glGenSamplers(kSamplerSlots, samplers_);
+        for (auto& s : appliedSampler_) s.fill(0xFFFFFFFFu);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glEnable(GL_CULL_FACE);
+    }
+
+    ~GlBackend() override {
+        for (auto& [key, program] : programs_) {
+            if (program) glDeleteProgram(program);
+        }
+        glDeleteSamplers(kSamplerSlots, samplers_);
+        glDeleteBuffers(kBindCount, ubo_);
+        glDeleteBuffers(1, &userVbo_);
+        glDeleteFramebuffers(1, &readFbo_);
+        glDeleteFramebuffers(1, &fbo_);
+        glDeleteVertexArrays(1, &vao_);
+        SDL_GL_DeleteContext(context_);
+    }
+
+    bool IsNull() const override { return false; }
+    std::string RendererName() const override { return renderer_; }
+    uint32_t MaxTextureSize() const override { return static_cast<uint32_t>(maxTexture_); }
+
+    uint32_t VideoMemoryBytes() const override {
+        GLint kb[4] = {0, 0, 0, 0};
+        if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+            glGetIntegerv(0x9047, kb); // dedicated video memory, kB
+        } else if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+            glGetIntegerv(0x87FC, kb); // free texture memory, kB
+        }
+        uint64_t bytes = uint64_t(std::max(0, kb[0])) * 1024;
+        return bytes > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(bytes);
+    }
+
+    void CreateBuffer(Buffer& b) override {
+        glGenBuffers(1, &b.glName_);
+        glBindBuffer(GL_ARRAY_BUFFER, b.glName_);
+        glBufferData(GL_ARRAY_BUFFER, b.Length(), b.data_.data(),
+                     (b.Usage() & kUsageDynamic) ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+    }
+
+    void DestroyBuffer(Buffer& b) override {
+        if (b.glName_) glDeleteBuffers(1, &b.glName_);
+        b.glName_ = 0;
+    }
+
+    void UploadBuffer(Buffer& b, uint32_t offset, uint32_t size, bool discard) override {
+        glBindBuffer(GL_ARRAY_BUFFER, b.glName_);
+        if (discard) {
+            // Orphan the old storage so that draws still reading it do not stall us.
+            glBufferData(GL_ARRAY_BUFFER, b.Length(), b.data_.data(), GL_DYNAMIC_DRAW);
+        } else if (size > 0) {
+            glBufferSubData(GL_ARRAY_BUFFER, offset, size, b.data_.data() + offset);
+        }
+    }
+
+    void CreateTexture(BaseTexture& t) override {
+        GLenum target = TargetOf(t);
+        GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
+        glGenTextures(1, &t.glName_);
+        glBindTexture(target, t.glName_);
+        glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, 0);
+        glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(t.GetLevelCount()) - 1);
+        glTexParameteriv(target, GL_TEXTURE_SWIZZLE_RGBA, f.swizzle);
+        for (uint32_t face = 0; face < t.Faces(); ++face) {
+            for (uint32_t level = 0; level < t.GetLevelCount(); ++level) Specify(t, f, face, level, true);
+        }
+    }
+
+    void DestroyTexture(BaseTexture& t) override {
+        if (t.glName_) glDeleteTextures(1, &t.glName_);
+        t.glName_ = 0;
+    }
+
+    void UploadLevel(BaseTexture& t, uint32_t face, uint32_t level) override {
+        GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
+        glBindTexture(TargetOf(t), t.glName_);
+        Specify(t, f, face, level, false);
+    }
+
+    void ReadLevel(BaseTexture& t, uint32_t face, uint32_t level) override {
+        GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
+        BaseTexture::Level& l = t.At(face, level);
+        if (f.compressed) return; // nothing draws into compressed images
+        glBindTexture(TargetOf(t), t.glName_);
+        if (f.viaArgb) {
+            std::vector<uint32_t> argb(size_t(l.width) * l.height * l.depth);
+            glGetTexImage(ImageTarget(t, face), static_cast<GLint>(level), GL_BGRA, GL_UNSIGNED_BYTE, argb.data());
+            EncodeImage(t.GetFormat(), argb.data(), l.width, l.height * l.depth, l.bytes.data(), l.pitch);
+        } else {
+            glGetTexImage(ImageTarget(t, face), static_cast<GLint>(level), f.format, f.type, l.bytes.data());
+        }
+    }
+
+    void CreateRenderbuffer(Surface& s) override {
+        GlFormat f = FormatFor(s.format_, false, s3tc_);
+        glGenRenderbuffers(1, &s.glRenderbuffer_);
+        glBindRenderbuffer(GL_RENDERBUFFER, s.glRenderbuffer_);
+        glRenderbufferStorage(GL_RENDERBUFFER, f.internal, static_cast<GLsizei>(s.width_), static_cast<GLsizei>(s.height_));
+    }
+
+    void DestroyRenderbuffer(Surface& s) override {
+        if (s.glRenderbuffer_) glDeleteRenderbuffers(1, &s.glRenderbuffer_);
+        s.glRenderbuffer_ = 0;
+    }
+
+    bool CompileShader(Shader& s, std::string* log) override {
+        std::string body = s.Source();
+        // A #version line of the file's own is replaced by the prelude's.
+        if (body.rfind("#version", 0) == 0) {
+            size_t eol = body.find('\n');
+            body = eol == std::string::npos ? std::string() : "\n" + body.substr(eol + 1);
+        }
+        std::string text = std::string(kCommonPrelude) + (s.IsPixel() ? kPixelPrelude : kVertexPrelude) + "#line 1\n" + body;
+        GLuint name = glCreateShader(s.IsPixel() ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
+        const char* src = text.c_str();
+        glShaderSource(name, 1, &src, nullptr);
+        glCompileShader(name);
+        GLint ok = 0;
+        glGetShaderiv(name, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            GLint length = 0;
+            glGetShaderiv(name, GL_INFO_LOG_LENGTH, &length);
+            std::string info(static_cast<size_t>(std::max(length, 1)), '\0');
+            glGetShaderInfoLog(name, length, nullptr, info.data());
+            if (log) *log = info.c_str();
+            glDeleteShader(name);
+            return false;
+        }
+        s.glName_ = name;
+        return true;
+    }
+
+    void DestroyShader(Shader& s) override {
+        for (auto it = programs_.begin(); it != programs_.end();) {
+            if (it->first.first == s.glName_ || it->first.second == s.glName_) {
+                if (it->second) glDeleteProgram(it->second);
+                it = programs_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (s.glName_) glDeleteShader(s.glName_);
+        s.glName_ = 0;
+    }
+
+    void Clear(DeviceImpl& d, uint32_t flags, uint32_t argb, float z, uint32_t stencil) override {
+        BindTargets(d);
+        const Viewport& v = d.viewport;
+        glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        GLbitfield bits = 0;
+        if (flags & kClearTarget) {
+            glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                         (argb >> 24) / 255.0f);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        if (flags & kClearZBuffer) {
+            glClearDepth(z);
+            bits |= GL_DEPTH_BUFFER_BIT;
+        }
+        if (flags & kClearStencil) {
+            glClearStencil(static_cast<GLint>(stencil));
+            bits |= GL_STENCIL_BUFFER_BIT;
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+        // The masks of the render states come back with the next draw.
+    }
+
+    void Draw(DeviceImpl& d, const DrawCall& call) override {
+        if (d.vertexShader == nullptr || d.pixelShader == nullptr) return; // nothing to draw with
+        GLuint program = ProgramFor(d.vertexShader->glName_, d.pixelShader->glName_);
+        if (program == 0) return;
+        BindTargets(d);
+        ApplyStates(d);
+        glUseProgram(program);
+        UploadRegisters(d);
+        BindTextures(d);
+        GLsizei instances = static_cast<GLsizei>(call.instances);
+        if (!BindAttributes(d, call)) return;
+        GLenum mode = ModeOf(call.type);
+        if (call.indexed) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.indices->glName_);
+            bool wide = d.indices->GetFormat() == Format::Index32;
+            auto offset = reinterpret_cast<const void*>(uintptr_t(call.start) * (wide ? 4 : 2));
+            GLenum type = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+            if (instances > 0) {
+                glDrawElementsInstancedBaseVertex(mode, GLsizei(call.count), type, offset, instances, call.baseVertex);
+            } else {
+                glDrawElementsBaseVertex(mode, GLsizei(call.count), type, offset, call.baseVertex);
+            }
+        } else if (instances > 0) {
+            glDrawArraysInstanced(mode, GLint(call.start), GLsizei(call.count), instances);
+        } else {
+            glDrawArrays(mode, GLint(call.start), GLsizei(call.count));
+        }
+    }
+
+    void Present(DeviceImpl& d) override {
+        if (d.backBuffer == nullptr) return;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d.backBuffer->glName_, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        const BaseTexture::Level& l = d.backBuffer->At(0, 0);
+        // Top-first image onto the bottom-up window.
+        glBlitFramebuffer(0, 0, GLint(l.width), GLint(l.height), 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        SDL_GL_SwapWindow(window_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    }
+
+    bool ApplyPresentParameters(DeviceImpl& /*d*/, const PresentParameters& pp) override {
+        if (window_) {
+            if (pp.windowed) {
+                if (SDL_SetWindowFullscreen(window_, 0) != 0) return Refused("leaving full screen");
+            } else {
+                SDL_DisplayMode desktop{};
+                int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+                SDL_GetDesktopDisplayMode(display, &desktop);
+                if (pp.fullScreenRefreshRateInHz == 0 && uint32_t(desktop.w) == pp.backBufferWidth &&
+                    uint32_t(desktop.h) == pp.backBufferHeight) {
+                    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return Refused("full screen");
+                } else {
+                    SDL_DisplayMode mode{};
+                    mode.w = static_cast<int>(pp.backBufferWidth);
+                    mode.h = static_cast<int>(pp.backBufferHeight);
+                    mode.refresh_rate = static_cast<int>(pp.fullScreenRefreshRateInHz);
+                    SDL_DisplayMode closest{};
+                    if (SDL_GetClosestDisplayMode(display, &mode, &closest) == nullptr) return Refused("display mode");
+                    if (SDL_SetWindowDisplayMode(window_, &closest) != 0) return Refused("display mode");
+                    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return Refused("full screen");
+                }
+            }
+        }
+        SDL_GL_SetSwapInterval(pp.presentationInterval == kPresentIntervalImmediate ? 0 : 1);
+        return true;
+    }
+
+    bool CopyDepth(DeviceImpl& d, Surface& dst, Surface& src) override {
+        auto attach = [](GLenum fb, Surface& s) {
+            GLenum point = s.format_ == Format::D24S8 || s.format_ == Format::D24X8 ? GL_DEPTH_STENCIL_ATTACHMENT
+                                                                                     : GL_DEPTH_ATTACHMENT;
+            glFramebufferRenderbuffer(fb, point, GL_RENDERBUFFER, s.glRenderbuffer_);
+        };
+        if (dst.glRenderbuffer_ == 0 || src.glRenderbuffer_ == 0 || dst.format_ != src.format_) return false;
+        GLuint fbs[2];
+        glGenFramebuffers(2, fbs);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbs[0]);
+        attach(GL_READ_FRAMEBUFFER, src);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbs[1]);
+        attach(GL_DRAW_FRAMEBUFFER, dst);
+        glBlitFramebuffer(0, 0, GLint(src.width_), GLint(src.height_), 0, 0, GLint(dst.width_), GLint(dst.height_),
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glDeleteFramebuffers(2, fbs);
+        d.targetsChanged = true;
+        return true;
+    }
+
+private:
+    static bool Refused(const char* what) {
+        host::OutputDebugFormat("gfx: the display refused the %s: %s\n", what, SDL_GetError());
+        return false;
+    }
+
+    void Specify(BaseTexture& t, const GlFormat& f, uint32_t face, uint32_t level, bool allocate) {
+        const BaseTexture::Level& l = t.At(face, level);
+        GLenum target = ImageTarget(t, face);
+        GLint lv = static_cast<GLint>(level);
+        GLsizei w = GLsizei(l.width), h = GLsizei(l.height), dd = GLsizei(l.depth);
+        const void* data = l.bytes.data();
+        std::vector<uint32_t> argb;
+        GLenum format = f.format, type = f.type;
+        if (f.viaArgb) {
+            argb.assign(size_t(l.width) * l.height * l.depth, 0xFF000000u);
+            DecodeImage(t.GetFormat(), l.bytes.data(), l.pitch, l.width, l.height * l.depth, argb.data());
+            data = argb.data();
+            format = GL_BGRA;
+            type = GL_UNSIGNED_BYTE;
+        }
+        if (f.compressed) {
+            GLsizei size = GLsizei(l.bytes.size());
+            if (allocate) glCompressedTexImage2D(target, lv, f.internal, w, h, 0, size, data);
+            else glCompressedTexSubImage2D(target, lv, 0, 0, w, h, f.internal, size, data);
+        } else if (t.Type() == TextureType::Volume) {
+            if (allocate) glTexImage3D(target, lv, GLint(f.internal), w, h, dd, 0, format, type, data);
+            else glTexSubImage3D(target, lv, 0, 0, 0, w, h, dd, format, type, data);
+        } else {
+            if (allocate) glTexImage2D(target, lv, GLint(f.internal), w, h, 0, format, type, data);
+            else glTexSubImage2D(target, lv, 0, 0, w, h, format, type, data);
+        }
+    }
+
+    GLuint ProgramFor(GLuint vs, GLuint ps) {
+        auto key = std::make_pair(vs, ps);
+        auto it = programs_.find(key);
+        if (it != programs_.end()) return it->second;
+        GLuint p = glCreateProgram();
+        glAttachShader(p, vs);
+        glAttachShader(p, ps);
+        for (GLuint loc = 0; loc < 16; ++loc) glBindAttribLocation(p, loc, kAttributeNames[loc]);
+        glLinkProgram(p);
+        GLint ok = 0;
+        glGetProgramiv(p, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char info[2048] = {};
+            glGetProgramInfoLog(p, sizeof info, nullptr, info);
+            host::OutputDebugFormat("gfx: shader pair does not link:\n%s\n", info);
+            glDeleteProgram(p);
+            programs_[key] = 0; // do not try again every draw
+            return 0;
+        }
+        static const char* blocks[kBindCount] = {"VSF", "VSI", "VSB", "PSF", "PSI", "PSB", "Layer"};
+        for (GLuint b = 0; b < kBindCount; ++b) {
+            GLuint index = glGetUniformBlockIndex(p, blocks[b]);
+            if (index != GL_INVALID_INDEX) glUniformBlockBinding(p, index, b);
+        }
+        glUseProgram(p);
+        char name[8];
+        for (int s = 0; s < 16; ++s) {
+            std::snprintf(name, sizeof name, "s%d", s);
+            if (GLint loc = glGetUniformLocation(p, name); loc >= 0) glUniform1i(loc, s);
+        }
+        for (int s = 0; s < 4; ++s) {
+            std::snprintf(name, sizeof name, "vs%d", s);
+            if (GLint loc = glGetUniformLocation(p, name); loc >= 0) glUniform1i(loc, 16 + s);
+        }
+        programs_[key] = p;
+        return p;
+    }
+
+    void BindTargets(DeviceImpl& d) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        if (!d.targetsChanged) return;
+        GLenum buffers[kRenderTargets];
+        GLsizei count = 0;
+        for (uint32_t i = 0; i < kRenderTargets; ++i) {
+            Surface* s = d.renderTargets[i];
+            GLenum point = GL_COLOR_ATTACHMENT0 + i;
+            if (s && s->texture_) {
+                glFramebufferTexture2D(GL_FRAMEBUFFER, point, ImageTarget(*s->texture_, s->face_), s->texture_->glName_,
+                                       GLint(s->level_));
+                buffers[i] = point;
+                count = GLsizei(i + 1);
+            } else {
+                glFramebufferTexture2D(GL_FRAMEBUFFER, point, GL_TEXTURE_2D, 0, 0);
+                buffers[i] = GL_NONE;
+            }
+        }
+        glDrawBuffers(std::max<GLsizei>(count, 1), buffers);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
+        if (Surface* z = d.depthStencil) {
+            Format zf = z->texture_ ? z->texture_->GetFormat() : z->format_;
+            GLenum point = zf == Format::D24S8 || zf == Format::D24X8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+            if (z->texture_) {
+                glFramebufferTexture2D(GL_FRAMEBUFFER, point, ImageTarget(*z->texture_, z->face_), z->texture_->glName_,
+                                       GLint(z->level_));
+            } else {
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, z->glRenderbuffer_);
+            }
+        }
+        d.targetsChanged = false;
+    }
+
+    void ApplyStates(DeviceImpl& d) {
+        auto rs = [&](RenderState s) { return d.renderStates[static_cast<size_t>(s)]; };
+        const Viewport& v = d.viewport;
+        glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
+        glDepthRange(v.minZ, v.maxZ);
+        uint32_t fill = rs(RenderState::FillMode);
+        glPolygonMode(GL_FRONT_AND_BACK, fill == kFillPoint ? GL_POINT : fill == kFillWireframe ? GL_LINE : GL_FILL);
+        uint32_t cull = rs(RenderState::CullMode);
+        // The y flip turns the screen's clockwise into OpenGL's counter-clockwise.
+        if (cull == kCullClockwise || cull == kCullCounterClockwise) {
+            glEnable(GL_CULL_FACE);
+            glFrontFace(cull == kCullClockwise ? GL_CW : GL_CCW);
+            glCullFace(GL_BACK);
+        } else {
+            glDisable(GL_CULL_FACE);
+        }
+        if (rs(RenderState::ZEnable)) glEnable(GL_DEPTH_TEST);
+        else glDisable(GL_DEPTH_TEST);
+        glDepthFunc(CompareOf(rs(RenderState::ZFunc)));
+        glDepthMask(rs(RenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
+        if (rs(RenderState::AlphaBlendEnable)) glEnable(GL_BLEND);
+        else glDisable(GL_BLEND);
+        glBlendFunc(BlendOf(rs(RenderState::SrcBlend)), BlendOf(rs(RenderState::DestBlend)));
+        if (rs(RenderState::StencilEnable)) glEnable(GL_STENCIL_TEST);
+        else glDisable(GL_STENCIL_TEST);
+        glStencilFunc(CompareOf(rs(RenderState::StencilFunc)), GLint(rs(RenderState::StencilRef)),
+                      rs(RenderState::StencilMask));
+        glStencilOp(StencilOpOf(rs(RenderState::StencilFail)), StencilOpOf(rs(RenderState::StencilZFail)),
+                    StencilOpOf(rs(RenderState::StencilPass)));
+        glStencilMask(rs(RenderState::StencilWriteMask));
+        uint32_t mask = rs(RenderState::ColorWriteEnable);
+        glColorMask(mask & 1 ? GL_TRUE : GL_FALSE, mask & 2 ? GL_TRUE : GL_FALSE, mask & 4 ? GL_TRUE : GL_FALSE,
+                    mask & 8 ? GL_TRUE : GL_FALSE);
+    }
+
+    void UploadRegisters(DeviceImpl& d) {
+        auto upload = [&](GLuint binding, RegisterFile& rf) {
+            if (rf.fHi > rf.fLo) {
+                glBindBuffer(GL_UNIFORM_BUFFER, ubo_[binding]);
+                glBufferSubData(GL_UNIFORM_BUFFER, GLintptr(rf.fLo) * 16, GLsizeiptr(rf.fHi - rf.fLo) * 16,
+                                rf.f.data() + size_t(rf.fLo) * 4);
+                rf.fLo = rf.fHi = 0;
+            }
+            if (rf.iDirty) {
+                glBindBuffer(GL_UNIFORM_BUFFER, ubo_[binding + 1]);
+                glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof rf.i, rf.i.data());
+                rf.iDirty = false;
+            }
+            if (rf.bDirty) {
+                glBindBuffer(GL_UNIFORM_BUFFER, ubo_[binding + 2]);
+                glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof rf.b, rf.b.data());
+                rf.bDirty = false;
+            }
+        };
+        upload(kBindVSF, d.vs);
+        upload(kBindPSF, d.ps);
+        const Viewport& v = d.viewport;
+        float layer[8] = {v.width ? 1.0f / float(v.width) : 0.0f,
+                          v.height ? 1.0f / float(v.height) : 0.0f,
+                          float(v.width),
+                          float(v.height),
+                          d.renderStates[size_t(RenderState::AlphaTestEnable)] ? 1.0f : 0.0f,
+                          float(d.renderStates[size_t(RenderState::AlphaFunc)]),
+                          float(d.renderStates[size_t(RenderState::AlphaRef)] & 0xFF) / 255.0f,
+                          0.0f};
+        glBindBuffer(GL_UNIFORM_BUFFER, ubo_[kBindLayer]);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof layer, layer);
+    }
+
+    GLint WrapOf(uint32_t v) const {
+        switch (v) {
+        case kAddressMirror: return GL_MIRRORED_REPEAT;
+        case kAddressClamp: return GL_CLAMP_TO_EDGE;
+        case kAddressBorder: return GL_CLAMP_TO_BORDER;
+        case kAddressMirrorOnce: return mirrorOnce_ ? 0x8743 /* mirror clamp to edge */ : GL_CLAMP_TO_EDGE;
+        default: return GL_REPEAT;
+        }
+    }
+
+    void BindTextures(DeviceImpl& d) {
+        for (uint32_t slot = 0; slot < kSamplerSlots; ++slot) {
+            BaseTexture* t = d.textures[slot];
+            if (t == nullptr && !bound_[slot]) continue;
+            glActiveTexture(GL_TEXTURE0 + slot);
+            if (t == nullptr) {
+                glBindTexture(boundTarget_[slot], 0);
+                bound_[slot] = false;
+                continue;
+            }
+            GLenum target = TargetOf(*t);
+            if (bound_[slot] && boundTarget_[slot] != target) glBindTexture(boundTarget_[slot], 0);
+            glBindTexture(target, t->glName_);
+            bound_[slot] = true;
+            boundTarget_[slot] = target;
+            const auto& s = d.samplerStates[slot];
+            if (s != appliedSampler_[slot]) {
+                GLuint sm = samplers_[slot];
+                uint32_t minF = s[size_t(SamplerState::MinFilter)], magF = s[size_t(SamplerState::MagFilter)],
+                         mipF = s[size_t(SamplerState::MipFilter)];
+                bool minLinear = minF >= kFilterLinear;
+                GLint min = minLinear ? GL_LINEAR : GL_NEAREST;
+                if (mipF == kFilterPoint) min = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+                if (mipF >= kFilterLinear) min = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+                glSamplerParameteri(sm, GL_TEXTURE_MIN_FILTER, min);
+                glSamplerParameteri(sm, GL_TEXTURE_MAG_FILTER, magF >= kFilterLinear ? GL_LINEAR : GL_NEAREST);
+                if (anisotropy_) {
+                    bool aniso = minF == kFilterAnisotropic || magF == kFilterAnisotropic;
+                    glSamplerParameterf(sm, GL_TEXTURE_MAX_ANISOTROPY_EXT, aniso ? maxAnisotropy_ : 1.0f);
+                }
+                glSamplerParameteri(sm, GL_TEXTURE_WRAP_S, WrapOf(s[size_t(SamplerState::AddressU)]));
+                glSamplerParameteri(sm, GL_TEXTURE_WRAP_T, WrapOf(s[size_t(SamplerState::AddressV)]));
+                glSamplerParameteri(sm, GL_TEXTURE_WRAP_R, WrapOf(s[size_t(SamplerState::AddressW)]));
+                uint32_t c = s[size_t(SamplerState::BorderColor)];
+                float border[4] = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
+                                   (c >> 24) / 255.0f};
+                glSamplerParameterfv(sm, GL_TEXTURE_BORDER_COLOR, border);
+                appliedSampler_[slot] = s;
+            }
+            glBindSampler(slot, samplers_[slot]);
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    bool BindAttributes(DeviceImpl& d, const DrawCall& call) {
+        glBindVertexArray(vao_);
+        bool used[16] = {};
+        if (call.userData) {
+            glBindBuffer(GL_ARRAY_BUFFER, userVbo_);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(call.count) * call.userStride, call.userData, GL_STREAM_DRAW);
+        }
+        for (const VertexElement& e : d.declaration->Elements()) {
+            if (e.stream == 0xFF) break;
+            int loc = LocationOf(e.usage, e.usageIndex);
+            AttribType a = AttribOf(e.type);
+            if (loc < 0 || a.size == 0) continue;
+            GLuint buffer;
+            uint32_t stride, offset;
+            if (call.userData) {
+                if (e.stream != 0) continue;
+                buffer = userVbo_;
+                stride = call.userStride;
+                offset = e.offset;
+            } else {
+                const StreamBinding& s = d.streams[e.stream];
+                if (s.buffer == nullptr) continue;
+                buffer = s.buffer->glName_;
+                stride = s.stride;
+                offset = s.offset + e.offset;
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            glVertexAttribPointer(GLuint(loc), a.size, a.type, a.normalized, GLsizei(stride),
+                                  reinterpret_cast<const void*>(uintptr_t(offset)));
+            bool perInstance = !call.userData && (d.streams[e.stream].frequency & kStreamInstanceData);
+            glVertexAttribDivisor(GLuint(loc), perInstance ? 1 : 0);
+            glEnableVertexAttribArray(GLuint(loc));
+            used[loc] = true;
+        }
+        for (GLuint loc = 0; loc < 16; ++loc) {
+            if (used[loc]) continue;
+            glDisableVertexAttribArray(loc);
+            glVertexAttribDivisor(loc, 0);
+            if (loc == 2 || loc == 5) glVertexAttrib4f(loc, 1.0f, 1.0f, 1.0f, 1.0f);
+            else glVertexAttrib4f(loc, 0.0f, 0.0f, 0.0f, 1.0f);
+        }
+        return used[0];
+    }
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+    bool s3tc_ = false, anisotropy_ = false, mirrorOnce_ = false;
+    GLint maxTexture_ = 2048;
+    GLfloat maxAnisotropy_ = 1.0f;
+    std::string renderer_;
+    GLuint vao_ = 0, fbo_ = 0, readFbo_ = 0, userVbo_ = 0;
+    GLuint ubo_[kBindCount] = {};
+    GLuint samplers_[kSamplerSlots] = {};
+    std::array<std::array<uint32_t, kSamplerStates>, kSamplerSlots> appliedSampler_{};
+    bool bound_[kSamplerSlots] = {};
+    GLenum boundTarget_[kSamplerSlots] = {};
+    std::map<std::pair<GLuint, GLuint>, GLuint> programs_;
+};
+
+std::unique_ptr<Backend> MakeGlBackend(SDL_Window* window, std::string* error) {
+    if (window == nullptr) {
+        *error = "no window";
+        return nullptr;
+    }
+    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) {
+        *error = "the window was not made for OpenGL";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        *error = SDL_GetError();
+        return nullptr;
+    }
+    if (SDL_GL_MakeCurrent(window, context) != 0 || epoxy_gl_version() < 33) {
+        *error = "OpenGL 3.3 is not available";
+        SDL_GL_DeleteContext(context);
+        return nullptr;
+    }
+    return std::make_unique<GlBackend>(window, context);
+}
+
+} // namespace host::gfx
