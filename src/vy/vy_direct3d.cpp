@@ -1,0 +1,949 @@
+#include "vy/vy_direct3d.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "host/debuglog.h"
+#include "vy/vy_direct3d_create.h"
+#include "vy/vy_direct3d_platform.h"
+#include "vy/vy_direct3d_resource.h"
+#include "vy/vy_direct3d_texture.h"
+
+namespace gfx = host::gfx;
+
+// ---- Translation tables ----
+
+namespace {
+
+constexpr EnumPair kFillModePairs[] = {{0, 1}, {1, 2}, {2, 3}};
+constexpr EnumPair kClearFlagsPairs[] = {{1, 1}, {2, 2}, {4, 4}};
+constexpr EnumPair kAddressModePairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
+constexpr EnumPair kRenderFormatPairs[] = {
+    {0, uint32_t(gfx::Format::Unknown)},      {1, uint32_t(gfx::Format::R8G8B8)},
+    {2, uint32_t(gfx::Format::A8R8G8B8)},     {3, uint32_t(gfx::Format::X8R8G8B8)},
+    {4, uint32_t(gfx::Format::R5G6B5)},       {5, uint32_t(gfx::Format::X1R5G5B5)},
+    {6, uint32_t(gfx::Format::A1R5G5B5)},     {7, uint32_t(gfx::Format::A4R4G4B4)},
+    {8, uint32_t(gfx::Format::A8)},           {9, uint32_t(gfx::Format::A2B10G10R10)},
+    {10, uint32_t(gfx::Format::A8B8G8R8)},    {11, uint32_t(gfx::Format::A2R10G10B10)},
+    {12, uint32_t(gfx::Format::A16B16G16R16)}, {13, uint32_t(gfx::Format::L8)},
+    {14, uint32_t(gfx::Format::A8L8)},        {15, uint32_t(gfx::Format::DXT1)},
+    {16, uint32_t(gfx::Format::DXT2)},        {17, uint32_t(gfx::Format::DXT3)},
+    {18, uint32_t(gfx::Format::DXT4)},        {19, uint32_t(gfx::Format::DXT5)},
+    {20, uint32_t(gfx::Format::D16Lockable)}, {21, uint32_t(gfx::Format::D32)},
+    {22, uint32_t(gfx::Format::D24S8)},       {23, uint32_t(gfx::Format::D24X8)},
+    {24, uint32_t(gfx::Format::D16)},         {25, uint32_t(gfx::Format::D32FLockable)},
+    {26, uint32_t(gfx::Format::R16F)},        {27, uint32_t(gfx::Format::G16R16F)},
+    {28, uint32_t(gfx::Format::A16B16G16R16F)}, {29, uint32_t(gfx::Format::R32F)},
+    {30, uint32_t(gfx::Format::G32R32F)},     {31, uint32_t(gfx::Format::A32B32G32R32F)}};
+constexpr EnumPair kImageFileFormatPairs[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}};
+constexpr EnumPair kFilterModePairs[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+constexpr EnumPair kBlendFactorPairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5},
+                                          {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}};
+constexpr EnumPair kPrimitiveKindPairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}};
+constexpr EnumPair kDeclTypePairs[] = {{0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},
+                                       {6, 6},   {7, 7},   {8, 8},   {9, 9},   {10, 10}, {11, 11},
+                                       {12, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16}, {17, 17}};
+constexpr EnumPair kDeclMethodPairs[] = {{0, 0}};
+constexpr EnumPair kDeclUsagePairs[] = {{0, 0}, {1, 1}, {2, 2},   {3, 3},   {4, 4},   {5, 5},  {6, 6},
+                                        {7, 7}, {8, 8}, {9, 10}, {10, 11}, {11, 12}, {12, 13}};
+constexpr EnumPair kRenderStateIdPairs[] = {
+    {0, uint32_t(gfx::RenderState::FillMode)},        {1, uint32_t(gfx::RenderState::ShadeMode)},
+    {2, uint32_t(gfx::RenderState::CullMode)},        {3, uint32_t(gfx::RenderState::ZEnable)},
+    {4, uint32_t(gfx::RenderState::ZFunc)},           {5, uint32_t(gfx::RenderState::ZWriteEnable)},
+    {6, uint32_t(gfx::RenderState::AlphaTestEnable)}, {7, uint32_t(gfx::RenderState::AlphaBlendEnable)},
+    {8, uint32_t(gfx::RenderState::SrcBlend)},        {9, uint32_t(gfx::RenderState::DestBlend)},
+    {10, uint32_t(gfx::RenderState::AlphaFunc)},      {11, uint32_t(gfx::RenderState::AlphaRef)},
+    {12, uint32_t(gfx::RenderState::StencilEnable)},  {13, uint32_t(gfx::RenderState::StencilFail)},
+    {14, uint32_t(gfx::RenderState::StencilZFail)},   {15, uint32_t(gfx::RenderState::StencilPass)},
+    {16, uint32_t(gfx::RenderState::StencilFunc)},    {17, uint32_t(gfx::RenderState::StencilRef)},
+    {18, uint32_t(gfx::RenderState::StencilMask)},    {19, uint32_t(gfx::RenderState::StencilWriteMask)},
+    {20, uint32_t(gfx::RenderState::ColorWriteEnable)}};
+constexpr EnumPair kShadeModePairs[] = {{0, 1}, {1, 2}};
+constexpr EnumPair kCullModePairs[] = {{0, 1}, {1, 2}, {2, 3}};
+constexpr EnumPair kCompareFuncPairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}};
+constexpr EnumPair kResourcePoolPairs[] = {{0, 0}, {1, 1}, {2, 2}};
+constexpr EnumPair kRenderTargetSlotPairs[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+constexpr EnumPair kMultisampleKindPairs[] = {{0, 0}, {1, 2}, {2, 4}};
+constexpr EnumPair kLockModePairs[] = {
+    {0, 0}, {1, gfx::kLockDiscard}, {2, gfx::kLockReadOnly}, {3, gfx::kLockNoOverwrite}};
+constexpr EnumPair kStencilOpPairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}};
+
+template <size_t N> constexpr EnumTable Table(const EnumPair (&pairs)[N]) { return {pairs, uint32_t(N)}; }
+
+} // namespace
+
+const EnumTable kFillModeTable = Table(kFillModePairs), kClearFlagsTable = Table(kClearFlagsPairs),
+                kAddressModeTable = Table(kAddressModePairs), kRenderFormatTable = Table(kRenderFormatPairs),
+                kImageFileFormatTable = Table(kImageFileFormatPairs), kFilterModeTable = Table(kFilterModePairs),
+                kBlendFactorTable = Table(kBlendFactorPairs), kPrimitiveKindTable = Table(kPrimitiveKindPairs),
+                kDeclTypeTable = Table(kDeclTypePairs), kDeclMethodTable = Table(kDeclMethodPairs),
+                kDeclUsageTable = Table(kDeclUsagePairs), kRenderStateIdTable = Table(kRenderStateIdPairs),
+                kShadeModeTable = Table(kShadeModePairs), kCullModeTable = Table(kCullModePairs),
+                kCompareFuncTable = Table(kCompareFuncPairs), kResourcePoolTable = Table(kResourcePoolPairs),
+                kRenderTargetSlotTable = Table(kRenderTargetSlotPairs),
+                kMultisampleKindTable = Table(kMultisampleKindPairs), kLockModeTable = Table(kLockModePairs),
+                kStencilOpTable = Table(kStencilOpPairs);
+
+uint32_t ForwardLookup(const EnumTable& table, uint32_t engine) {
+    return engine < table.count ? table.pairs[engine].device : 0;
+}
+
+uint32_t ReverseLookup(const EnumTable& table, uint32_t device) {
+    for (uint32_t i = 0; i < table.count; ++i) {
+        if (table.pairs[i].device == device) return table.pairs[i].engine;
+    }
+    return 0;
+}
+
+std::vector<RecordedRenderState> RecordedRenderStates;
+std::vector<ConstantRecord> RecordedConstants;
+
+// ---- The current device ----
+
+namespace {
+RenderDevice* g_currentDevice = nullptr;
+
+gfx::Format ToFormat(RenderFormat f) { return gfx::Format(ForwardLookup(kRenderFormatTable, uint32_t(f))); }
+
+// The state's translation group.
+enum class StateGroup { Table, Enable, Raw, ColourMask };
+struct StateRule {
+    StateGroup group;
+    const EnumTable* table;
+};
+StateRule RuleFor(RenderStateId id) {
+    switch (id) {
+    case RenderStateId::FillMode: return {StateGroup::Table, &kFillModeTable};
+    case RenderStateId::ShadeMode: return {StateGroup::Table, &kShadeModeTable};
+    case RenderStateId::CullMode: return {StateGroup::Table, &kCullModeTable};
+    case RenderStateId::ZFunc:
+    case RenderStateId::AlphaFunc:
+    case RenderStateId::StencilFunc: return {StateGroup::Table, &kCompareFuncTable};
+    case RenderStateId::SrcBlend:
+    case RenderStateId::DestBlend: return {StateGroup::Table, &kBlendFactorTable};
+    case RenderStateId::StencilFail:
+    case RenderStateId::StencilZFail:
+    case RenderStateId::StencilPass: return {StateGroup::Table, &kStencilOpTable};
+    case RenderStateId::ZEnable:
+    case RenderStateId::ZWriteEnable:
+    case RenderStateId::AlphaTestEnable:
+    case RenderStateId::AlphaBlendEnable:
+    case RenderStateId::StencilEnable: return {StateGroup::Enable, nullptr};
+    case RenderStateId::ColourWriteEnable: return {StateGroup::ColourMask, nullptr};
+    default: return {StateGroup::Raw, nullptr};
+    }
+}
+
+void RecordState(uint32_t id, uint32_t value) {
+    for (RecordedRenderState& r : RecordedRenderStates) {
+        if (r.id == id) {
+            r.value = value;
+            return;
+        }
+    }
+    RecordedRenderStates.push_back({id, value});
+}
+
+// A new reference to the surface a texture stands for: its own depth surface, or level 0 (of a face).
+gfx::Surface* SurfaceOf(RenderTexture* texture, uint32_t face, bool cube) {
+    if (texture == nullptr || !texture->IsValid()) return nullptr;
+    if (auto* s = dynamic_cast<gfx::Surface*>(texture->Native())) {
+        s->AddRef();
+        return s;
+    }
+    auto* t = dynamic_cast<gfx::BaseTexture*>(texture->Native());
+    if (t == nullptr) return nullptr;
+    gfx::Surface* s = nullptr;
+    gfx::Result r = cube ? t->GetCubeMapSurface(face, 0, &s) : t->GetSurfaceLevel(0, &s);
+    return r == gfx::kOk ? s : nullptr;
+}
+
+gfx::BaseTexture* TextureOf(RenderTexture* texture) {
+    return texture ? dynamic_cast<gfx::BaseTexture*>(texture->Native()) : nullptr;
+}
+
+// Puts a surface reference into a holder, dropping whatever it held.
+void Hold(RenderTexture* holder, gfx::Surface* surface) {
+    if (gfx::Object* old = holder->Native()) old->Release();
+    holder->SetNative(surface);
+}
+
+} // namespace
+
+bool SetCurrentRenderDevice(RenderDevice* device) {
+    if (g_currentDevice != nullptr || device == nullptr) return false;
+    g_currentDevice = device;
+    device->Initialise();
+    return true;
+}
+
+void ReleaseCurrentRenderDevice() {
+    if (g_currentDevice) g_currentDevice->Shutdown();
+    g_currentDevice = nullptr;
+}
+
+RenderDevice* GetCurrentRenderDevice() { return g_currentDevice; }
+
+// ---- Base ----
+
+RenderDevice::RenderDevice() : m_pRegistry(new ResourceRegistry()) {}
+RenderDevice::~RenderDevice() { delete m_pRegistry; }
+
+void RenderDevice::PushShaders(const ShaderPair* pair) {
+    SetShaderPair(pair);
+    ++m_shaderLockDepth;
+}
+
+void RenderDevice::PopShaders() {
+    if (m_shaderLockDepth > 0) --m_shaderLockDepth;
+    ClearShaders();
+}
+
+bool RenderDevice::IsShaderLocked() { return m_shaderLockDepth > 0; }
+
+// ---- RenderDevice_DX9 ----
+
+struct RenderDevice_DX9::RenderTargetStack {
+    RenderDevice_DX9* owner;
+    RenderTargetSet current{};
+    RenderTexture* holders[5];
+};
+
+RenderDevice_DX9::RenderDevice_DX9(DeviceCreator* creator)
+    : m_videoMemoryMB(creator->VideoMemoryMB()), m_shaderLevel(creator->ShaderLevel()),
+      m_pDeviceCreator(creator), m_pDevice(creator->Device()) {
+    const gfx::PresentParameters& pp = creator->PresentParams();
+    m_settings.windowed = pp.windowed == 1;
+    m_settings.width = pp.backBufferWidth;
+    m_settings.height = pp.backBufferHeight;
+    m_settings.colourFormat = RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(pp.backBufferFormat)));
+    m_settings.depthFormat = RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(pp.autoDepthStencilFormat)));
+    m_settings.multisample = MultisampleKind(ReverseLookup(kMultisampleKindTable, pp.multiSampleType));
+    m_settings.vsync = pp.presentationInterval == gfx::kPresentIntervalDefault ||
+                       pp.presentationInterval == gfx::kPresentIntervalOne;
+}
+
+RenderDevice_DX9::~RenderDevice_DX9() {
+    for (auto& [texture, surface] : m_lockedTextures) surface->Release();
+    m_lockedTextures.clear();
+    // A device deleted without Shutdown still gives its objects back.
+    if (m_pTargets || m_pShaders || m_pDeviceCreator) RenderDevice_DX9::Shutdown();
+}
+
+void RenderDevice_DX9::Initialise() {
+    m_pShaders = new ShaderPair{nullptr, nullptr};
+    m_pTargets = new RenderTargetStack{this, {}, {}};
+    for (RenderTexture*& holder : m_pTargets->holders) holder = new RenderTexture();
+    UnbindAll();
+}
+
+void RenderDevice_DX9::Shutdown() {
+    if (m_pTargets) {
+        for (RenderTexture* holder : m_pTargets->holders) {
+            Hold(holder, nullptr);
+            delete holder;
+        }
+        delete m_pTargets;
+        m_pTargets = nullptr;
+    }
+    delete m_pShaders;
+    m_pShaders = nullptr;
+    if (m_pDevice) UnbindAll();
+    for (auto& [texture, surface] : m_lockedTextures) surface->Release();
+    m_lockedTextures.clear();
+    if (m_pDeviceCreator) {
+        m_pDeviceCreator->ReleaseDevice();
+        delete m_pDeviceCreator;
+        m_pDeviceCreator = nullptr;
+    }
+    m_pDevice = nullptr;
+}
+
+void RenderDevice_DX9::UnbindAll() {
+    m_pDevice->SetVertexDeclaration(nullptr);
+    for (uint32_t i = 0; i < 4; ++i) m_pDevice->SetStreamSource(i, nullptr, 0, 0);
+    m_pDevice->SetIndices(nullptr);
+    for (uint32_t s = 0; s < 4; ++s) m_pDevice->SetTexture(gfx::kVertexSampler0 + s, nullptr);
+    for (uint32_t s = 0; s < 16; ++s) m_pDevice->SetTexture(s, nullptr);
+    m_pDevice->SetVertexShader(nullptr);
+    m_pDevice->SetPixelShader(nullptr);
+    m_boundDecl = nullptr;
+    std::fill(std::begin(m_boundStreams), std::end(m_boundStreams), nullptr);
+    m_boundIndices = nullptr;
+    std::fill(std::begin(m_boundVertexTextures), std::end(m_boundVertexTextures), nullptr);
+    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), nullptr);
+    m_boundVS = nullptr;
+    m_boundPS = nullptr;
+    if (m_pShaders) *m_pShaders = ShaderPair{nullptr, nullptr};
+}
+
+void RenderDevice_DX9::GetSettings(DeviceSettings* out) {
+    if (out) *out = m_settings;
+}
+
+void RenderDevice_DX9::BeginScene() { m_pDevice->BeginScene(); }
+void RenderDevice_DX9::EndScene() { m_pDevice->EndScene(); }
+void RenderDevice_DX9::Present() { m_pDevice->Present(); }
+
+void RenderDevice_DX9::Clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil) {
+    if ((flags & 7) == 0) return;
+    m_pDevice->Clear(flags & 7, colour, z, stencil);
+}
+
+// ---- Cached binds ----
+
+void RenderDevice_DX9::BindDeclaration(VertexDeclaration* decl) {
+    gfx::VertexDeclaration* native = decl ? decl->Native() : nullptr;
+    if (native != nullptr && m_cacheEnabled && native == m_boundDecl) return;
+    m_pDevice->SetVertexDeclaration(native);
+    m_boundDecl = native;
+}
+
+void RenderDevice_DX9::BindStream0(VertexBuffer* vb) {
+    auto* native = vb ? static_cast<gfx::VertexBuffer*>(vb->Native()) : nullptr;
+    if (native != nullptr && m_cacheEnabled && native == m_boundStreams[0]) return;
+    m_pDevice->SetStreamSource(0, native, 0, native ? vb->GetStride() : 0);
+    m_boundStreams[0] = native;
+}
+
+void RenderDevice_DX9::BindIndices(IndexBuffer* ib) {
+    auto* native = ib ? static_cast<gfx::IndexBuffer*>(ib->Native()) : nullptr;
+    if (native != nullptr && m_cacheEnabled && native == m_boundIndices) return;
+    m_pDevice->SetIndices(native);
+    m_boundIndices = native;
+}
+
+int32_t RenderDevice_DX9::SamplerCacheIndex(uint32_t sampler) const {
+    if (sampler < 16) return int32_t(sampler);
+    if (sampler >= gfx::kVertexSampler0 && sampler < gfx::kVertexSampler0 + 4) {
+        return 16 + int32_t(sampler - gfx::kVertexSampler0);
+    }
+    return -1;
+}
+
+void RenderDevice_DX9::BindTexture(uint32_t sampler, RenderTexture* texture) {
+    int32_t slot = SamplerCacheIndex(sampler);
+    if (slot < 0) return;
+    gfx::Object*& cached = slot < 16 ? m_boundTextures[slot] : m_boundVertexTextures[slot - 16];
+    gfx::BaseTexture* native = TextureOf(texture);
+    if (native != nullptr && m_cacheEnabled && native == cached) return;
+    m_pDevice->SetTexture(sampler, native);
+    cached = native;
+}
+
+namespace {
+
+// Primitives from vertices (or indices): a kind outside the six gives 0, and so do too few vertices.
+uint32_t PrimitiveCount(PrimitiveKind kind, uint32_t n) {
+    switch (kind) {
+    case PrimitiveKind::PointList: return n;
+    case PrimitiveKind::LineList: return n / 2;
+    case PrimitiveKind::LineStrip: return n > 1 ? n - 1 : 0;
+    case PrimitiveKind::TriangleList: return n / 3;
+    case PrimitiveKind::TriangleStrip:
+    case PrimitiveKind::TriangleFan: return n > 2 ? n - 2 : 0;
+    }
+    return 0;
+}
+
+gfx::PrimitiveType ToPrimitive(PrimitiveKind kind) {
+    return gfx::PrimitiveType(ForwardLookup(kPrimitiveKindTable, uint32_t(kind)));
+}
+
+} // namespace
+
+void RenderDevice_DX9::Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount,
+                            IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) {
+    if (vb == nullptr || !vb->IsValid()) return;
+    PrimitiveKind kind = vb->GetPrimitiveKind();
+    uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
+    BindStream0(vb);
+    BindDeclaration(decl);
+    if (ib != nullptr && ib->IsValid() && indexCount > 0) {
+        BindIndices(ib);
+        m_pDevice->DrawIndexedPrimitive(ToPrimitive(kind), 0, 0, vertexCount, startIndex, primitives);
+    } else {
+        m_pDevice->DrawPrimitive(ToPrimitive(kind), startVertex, primitives);
+    }
+}
+
+void RenderDevice_DX9::DrawBatch(VertexDeclaration* decl, const DrawBatchRecord* batch) {
+    if (batch == nullptr) return;
+    bool indexed = batch->indexBuffer != nullptr;
+    Draw(decl, batch->vertexBuffer, batch->startVertex, batch->vertexCount, batch->indexBuffer,
+         indexed ? batch->startIndex : 0, indexed ? batch->indexCount : 0);
+}
+
+void RenderDevice_DX9::DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex,
+                                     uint32_t vertexCount, IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount,
+                                     VertexBuffer* instances, uint32_t instanceOffset, uint32_t instanceStride,
+                                     uint32_t instanceCount) {
+    if (vb == nullptr || !vb->IsValid() || instances == nullptr || !instances->IsValid()) return;
+    PrimitiveKind kind = vb->GetPrimitiveKind();
+    uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
+    BindStream0(vb);
+    uint32_t count = instanceCount ? instanceCount : instances->GetVertexCount();
+    m_pDevice->SetStreamSourceFreq(0, gfx::kStreamIndexedData | count);
+    m_pDevice->SetStreamSource(1, static_cast<gfx::VertexBuffer*>(instances->Native()), instanceOffset,
+                               instanceStride ? instanceStride : instances->GetStride());
+    m_pDevice->SetStreamSourceFreq(1, gfx::kStreamInstanceData | 1);
+    BindDeclaration(decl);
+    if (ib != nullptr && ib->IsValid() && indexCount > 0) {
+        BindIndices(ib);
+        m_pDevice->DrawIndexedPrimitive(ToPrimitive(kind), 0, 0, vb->GetVertexCount(), startIndex, primitives);
+    } else {
+        m_pDevice->DrawPrimitive(ToPrimitive(kind), startVertex, primitives);
+    }
+    m_pDevice->SetStreamSourceFreq(0, 1);
+    m_pDevice->SetStreamSourceFreq(1, 1);
+}
+
+void RenderDevice_DX9::DrawBatchInstanced(VertexDeclaration* decl, const DrawBatchRecord* batch,
+                                          VertexBuffer* instances) {
+    if (batch == nullptr || instances == nullptr) return;
+    DrawInstanced(decl, batch->vertexBuffer, batch->startVertex, batch->vertexCount, batch->indexBuffer,
+                  batch->startIndex, batch->indexCount, instances, 0, instances->GetStride(),
+                  instances->GetVertexCount());
+}
+
+void RenderDevice_DX9::DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uint32_t primitiveCount,
+                                const void* vertices, uint32_t stride) {
+    BindDeclaration(decl);
+    m_pDevice->DrawPrimitiveUP(ToPrimitive(kind), primitiveCount, vertices, stride);
+    m_pDevice->SetStreamSource(0, nullptr, 0, 0);
+    m_boundStreams[0] = nullptr;
+}
+
+// ---- Render states ----
+
+void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
+    if (uint32_t(id) > 20) return;
+    uint32_t deviceId = ForwardLookup(kRenderStateIdTable, uint32_t(id));
+    StateRule rule = RuleFor(id);
+    uint32_t deviceValue = value;
+    switch (rule.group) {
+    case StateGroup::Table: deviceValue = ForwardLookup(*rule.table, value); break;
+    case StateGroup::Enable: deviceValue = value != 0 ? 1 : 0; break;
+    case StateGroup::ColourMask: deviceValue = value & 0xF; break;
+    case StateGroup::Raw: break;
+    }
+    RecordState(deviceId, deviceValue);
+    m_pDevice->SetRenderState(gfx::RenderState(deviceId), deviceValue);
+}
+
+void RenderDevice_DX9::GetRenderState(RenderStateId id, uint32_t* out) {
+    if (out == nullptr || uint32_t(id) > 20) return;
+    uint32_t value = 0;
+    m_pDevice->GetRenderState(gfx::RenderState(ForwardLookup(kRenderStateIdTable, uint32_t(id))), &value);
+    StateRule rule = RuleFor(id);
+    switch (rule.group) {
+    case StateGroup::Table: *out = ReverseLookup(*rule.table, value); break;
+    case StateGroup::Enable: *out = value != 0 ? 1 : 0; break;
+    case StateGroup::ColourMask: *out = value & 0xF; break;
+    case StateGroup::Raw: *out = value; break;
+    }
+}
+
+void RenderDevice_DX9::GetRawRenderState(RenderStateId id, uint32_t* out) {
+    if (out == nullptr || uint32_t(id) > 20) return;
+    m_pDevice->GetRenderState(gfx::RenderState(ForwardLookup(kRenderStateIdTable, uint32_t(id))), out);
+}
+
+void RenderDevice_DX9::SetRawRenderState(RenderStateId id, uint32_t deviceValue) {
+    if (uint32_t(id) > 20) return;
+    uint32_t deviceId = ForwardLookup(kRenderStateIdTable, uint32_t(id));
+    RecordState(deviceId, deviceValue);
+    m_pDevice->SetRenderState(gfx::RenderState(deviceId), deviceValue);
+}
+
+void RenderDevice_DX9::ReapplyStates() {
+    if (m_pDevice == nullptr) return;
+    ReapplyShaderConstants();
+    for (const RecordedRenderState& r : RecordedRenderStates) m_pDevice->SetRenderState(gfx::RenderState(r.id), r.value);
+}
+
+// ---- Viewport and targets ----
+
+void RenderDevice_DX9::GetViewport(float out[4]) {
+    gfx::Viewport v;
+    m_pDevice->GetViewport(&v);
+    out[0] = float(v.x);
+    out[1] = float(v.y);
+    out[2] = float(v.width);
+    out[3] = float(v.height);
+}
+
+void RenderDevice_DX9::SetViewport(const float v[4]) {
+    auto whole = [](float f) { return f > 0.0f ? static_cast<uint32_t>(std::trunc(f)) : 0u; };
+    m_pDevice->SetViewport(gfx::Viewport{whole(v[0]), whole(v[1]), whole(v[2]), whole(v[3]), 0.0f, 1.0f});
+}
+
+void RenderDevice_DX9::SaveDepthStencil(RenderTexture* holder) {
+    if (holder == nullptr) return;
+    gfx::Surface* s = nullptr;
+    m_pDevice->GetDepthStencilSurface(&s);
+    Hold(holder, s);
+}
+
+void RenderDevice_DX9::SetDepthStencil(RenderTexture* texture) {
+    if (gfx::Surface* s = SurfaceOf(texture, 0, false)) {
+        m_pDevice->SetDepthStencilSurface(s);
+        s->Release();
+    }
+}
+
+void RenderDevice_DX9::ResolveDepthStencil(RenderTexture*) {}
+
+void RenderDevice_DX9::RestoreDepthStencil(RenderTexture* holder) {
+    if (holder == nullptr || !holder->IsValid()) return;
+    auto* s = static_cast<gfx::Surface*>(holder->Native());
+    m_pDevice->SetDepthStencilSurface(s);
+    Hold(holder, nullptr);
+}
+
+void RenderDevice_DX9::SaveRenderTarget(RenderTargetSlot slot, RenderTexture* holder) {
+    if (holder == nullptr) return;
+    gfx::Surface* s = nullptr;
+    m_pDevice->GetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)), &s);
+    Hold(holder, s);
+}
+
+void RenderDevice_DX9::SetRenderTarget(RenderTargetSlot slot, RenderTexture* texture) {
+    if (gfx::Surface* s = SurfaceOf(texture, 0, false)) {
+        m_pDevice->SetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)), s);
+        s->Release();
+    }
+}
+
+void RenderDevice_DX9::SetRenderTargetFace(RenderTargetSlot slot, RenderTexture* cube, uint32_t face) {
+    uint32_t index = ForwardLookup(kRenderTargetSlotTable, uint32_t(slot));
+    if (gfx::Surface* s = SurfaceOf(cube, face, true)) {
+        m_pDevice->SetRenderTarget(index, s);
+        s->Release();
+    } else {
+        m_pDevice->SetRenderTarget(index, nullptr);
+    }
+}
+
+void RenderDevice_DX9::ResolveRenderTarget(RenderTargetSlot, RenderTexture*) {}
+
+void RenderDevice_DX9::RestoreRenderTarget(RenderTargetSlot slot, RenderTexture* holder) {
+    if (holder == nullptr || !holder->IsValid()) return;
+    m_pDevice->SetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)),
+                               static_cast<gfx::Surface*>(holder->Native()));
+    Hold(holder, nullptr);
+}
+
+void RenderDevice_DX9::BeginRenderTargets(const RenderTargetSet* set) {
+    if (m_pTargets == nullptr || set == nullptr) return;
+    for (uint32_t i = 0; i < 4; ++i) SaveRenderTarget(RenderTargetSlot(i), m_pTargets->holders[i]);
+    SaveDepthStencil(m_pTargets->holders[4]);
+    for (uint32_t i = 0; i < 4; ++i) SetRenderTarget(RenderTargetSlot(i), set->colour[i]);
+    SetDepthStencil(set->depth);
+    m_pTargets->current = *set;
+}
+
+void RenderDevice_DX9::EndRenderTargets(bool resolve) {
+    if (m_pTargets == nullptr) return;
+    if (resolve) {
+        for (uint32_t i = 0; i < 4; ++i) ResolveRenderTarget(RenderTargetSlot(i), m_pTargets->current.colour[i]);
+        ResolveDepthStencil(m_pTargets->current.depth);
+    }
+    for (uint32_t i = 0; i < 4; ++i) RestoreRenderTarget(RenderTargetSlot(i), m_pTargets->holders[i]);
+    RestoreDepthStencil(m_pTargets->holders[4]);
+}
+
+// ---- Shaders ----
+
+void RenderDevice_DX9::SetVertexShader(ShaderResource* shader) {
+    if (IsShaderLocked() || shader == nullptr || shader == m_pShaders->vertex) return;
+    auto* native = static_cast<gfx::Shader*>(shader->Native());
+    m_pDevice->SetVertexShader(native);
+    m_pShaders->vertex = shader;
+    m_boundVS = native;
+}
+
+void RenderDevice_DX9::ClearVertexShader() {
+    if (IsShaderLocked()) return;
+    m_pDevice->SetVertexShader(nullptr);
+    m_pShaders->vertex = nullptr;
+    m_boundVS = nullptr;
+}
+
+void RenderDevice_DX9::SetPixelShader(ShaderResource* shader) {
+    if (IsShaderLocked() || shader == nullptr || shader == m_pShaders->pixel) return;
+    auto* native = static_cast<gfx::Shader*>(shader->Native());
+    m_pDevice->SetPixelShader(native);
+    m_pShaders->pixel = shader;
+    m_boundPS = native;
+}
+
+void RenderDevice_DX9::ClearPixelShader() {
+    if (IsShaderLocked()) return;
+    m_pDevice->SetPixelShader(nullptr);
+    m_pShaders->pixel = nullptr;
+    m_boundPS = nullptr;
+}
+
+void RenderDevice_DX9::GetShaders(ShaderPair* out) {
+    if (out) *out = *m_pShaders;
+}
+
+void RenderDevice_DX9::SetShaderPair(const ShaderPair* pair) {
+    if (pair) SetShaders(pair->vertex, pair->pixel);
+}
+
+void RenderDevice_DX9::SetShaders(ShaderResource* vertex, ShaderResource* pixel) {
+    SetVertexShader(vertex);
+    SetPixelShader(pixel);
+}
+
+void RenderDevice_DX9::ClearShaders() {
+    ClearVertexShader();
+    ClearPixelShader();
+}
+
+bool RenderDevice_DX9::CreateVertexShader(ShaderResource* shader, const void* code, uint32_t size) {
+    gfx::Shader* native = nullptr;
+    if (shader == nullptr || m_pDevice->CreateVertexShader(code, size, &native) != gfx::kOk) return false;
+    shader->SetNative(native);
+    shader->SetConstantTable(gfx::GetShaderConstantTable(native));
+    return true;
+}
+
+bool RenderDevice_DX9::CreatePixelShader(ShaderResource* shader, const void* code, uint32_t size) {
+    gfx::Shader* native = nullptr;
+    if (shader == nullptr || m_pDevice->CreatePixelShader(code, size, &native) != gfx::kOk) return false;
+    shader->SetNative(native);
+    shader->SetConstantTable(gfx::GetShaderConstantTable(native));
+    return true;
+}
+
+namespace {
+void ReleaseShaderObjects(ShaderResource* shader) {
+    if (gfx::Object* n = shader->Native()) n->Release();
+    if (gfx::ConstantTable* t = shader->ConstantTable()) t->Release();
+    shader->SetNative(nullptr);
+    shader->SetConstantTable(nullptr);
+}
+} // namespace
+
+void RenderDevice_DX9::ReleaseVertexShader(ShaderResource* shader) {
+    if (shader == nullptr) return;
+    // A released shader must not stay the remembered current one: a later bind of the re-created
+    // object would be skipped as a repeat.
+    if (m_pShaders && m_pShaders->vertex == shader) m_pShaders->vertex = nullptr;
+    ReleaseShaderObjects(shader);
+}
+
+void RenderDevice_DX9::ReleasePixelShader(ShaderResource* shader) {
+    if (shader == nullptr) return;
+    if (m_pShaders && m_pShaders->pixel == shader) m_pShaders->pixel = nullptr;
+    ReleaseShaderObjects(shader);
+}
+
+namespace {
+gfx::ConstantHandle LookUp(ShaderResource* shader, const char* name, uintptr_t* handleCache) {
+    if (shader == nullptr || handleCache == nullptr) return 0;
+    if (*handleCache == 0 && shader->ConstantTable() != nullptr) {
+        *handleCache = shader->ConstantTable()->GetConstantByName(name);
+    }
+    return *handleCache;
+}
+} // namespace
+
+void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name, const SamplerBinding* binding,
+                                        uintptr_t* handleCache, int32_t* samplerCache) {
+    if (shader == nullptr || samplerCache == nullptr) return;
+    if (*samplerCache == -1) {
+        gfx::ConstantHandle h = LookUp(shader, name, handleCache);
+        gfx::ConstantDesc desc;
+        if (h != 0 && shader->ConstantTable()->GetConstantDesc(h, &desc) == gfx::kOk &&
+            desc.registerSet == gfx::RegisterSet::Sampler) {
+            *samplerCache = int32_t(desc.registerIndex);
+        }
+        if (*samplerCache == -1) return;
+    }
+    uint32_t sampler = uint32_t(*samplerCache) + (shader->Stage() == 0 ? gfx::kVertexSampler0 : 0);
+    if (binding == nullptr) {
+        m_pDevice->SetTexture(sampler, nullptr);
+        int32_t slot = SamplerCacheIndex(sampler);
+        if (slot >= 0) (slot < 16 ? m_boundTextures[slot] : m_boundVertexTextures[slot - 16]) = nullptr;
+        return;
+    }
+    if (binding->texture == nullptr) return;
+    BindTexture(sampler, binding->texture);
+    SetSamplerStates(sampler, uint32_t(binding->minFilter), uint32_t(binding->magFilter), uint32_t(binding->mipFilter),
+                     uint32_t(binding->addressU), uint32_t(binding->addressV), uint32_t(binding->addressW));
+    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::BorderColor, binding->borderColour);
+}
+
+void RenderDevice_DX9::SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF, uint32_t u,
+                                        uint32_t v, uint32_t w) {
+    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MinFilter, ForwardLookup(kFilterModeTable, minF));
+    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MagFilter, ForwardLookup(kFilterModeTable, magF));
+    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MipFilter, ForwardLookup(kFilterModeTable, mipF));
+    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::AddressU, ForwardLookup(kAddressModeTable, u));
+    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::AddressV, ForwardLookup(kAddressModeTable, v));
+    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::AddressW, ForwardLookup(kAddressModeTable, w));
+}
+
+void RenderDevice_DX9::SetMatrixByName(ShaderResource* shader, const char* name, const float* m16,
+                                       uintptr_t* handleCache) {
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) shader->ConstantTable()->SetMatrix(m_pDevice, h, m16);
+}
+
+void RenderDevice_DX9::SetVectorByName(ShaderResource* shader, const char* name, const float* v4,
+                                       uintptr_t* handleCache) {
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) shader->ConstantTable()->SetVector(m_pDevice, h, v4);
+}
+
+void RenderDevice_DX9::SetFloatByName(ShaderResource* shader, const char* name, float value, uintptr_t* handleCache) {
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) shader->ConstantTable()->SetFloat(m_pDevice, h, value);
+}
+
+void RenderDevice_DX9::SetIntByName(ShaderResource* shader, const char* name, int32_t value, uintptr_t* handleCache) {
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) shader->ConstantTable()->SetInt(m_pDevice, h, value);
+}
+
+void RenderDevice_DX9::SetBoolByName(ShaderResource* shader, const char* name, uint8_t value, uintptr_t* handleCache) {
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) {
+        shader->ConstantTable()->SetBool(m_pDevice, h, value != 0);
+    }
+}
+
+void RenderDevice_DX9::SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture, const SamplerStates* states) {
+    uint32_t sampler = index + (stage == 0 ? gfx::kVertexSampler0 : 0);
+    if (texture != nullptr) {
+        BindTexture(sampler, texture);
+        if (states) {
+            SetSamplerStates(sampler, states->minFilter, states->magFilter, states->mipFilter, states->addressU,
+                             states->addressV, states->addressW);
+        }
+    } else {
+        m_pDevice->SetTexture(sampler, nullptr);
+        int32_t slot = SamplerCacheIndex(sampler);
+        if (slot >= 0) (slot < 16 ? m_boundTextures[slot] : m_boundVertexTextures[slot - 16]) = nullptr;
+    }
+}
+
+// ---- Constant registers ----
+
+namespace {
+enum : uint32_t { kValueBool = 0, kValueInt = 1, kValueFloat = 2 };
+}
+
+void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data, uint32_t registers) {
+    uint32_t kept = std::min(registers, 4u);
+    uint32_t bytes = valueType == kValueBool ? 4 : kept * 16;
+    for (ConstantRecord& r : RecordedConstants) {
+        if (r.stage == stage && r.startRegister == reg) {
+            r.valueType = valueType;
+            r.registerCount = kept;
+            std::memset(r.data, 0, sizeof r.data);
+            std::memcpy(r.data, data, bytes);
+            return;
+        }
+    }
+    ConstantRecord r{stage, valueType, reg, kept, {}};
+    std::memcpy(r.data, data, bytes);
+    RecordedConstants.push_back(r);
+}
+
+void RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
+                                          uint32_t registers) {
+    if (m_pDevice == nullptr) return;
+    bool vs = stage == 0;
+    switch (valueType) {
+    case kValueFloat: {
+        const float* f = static_cast<const float*>(data);
+        if (vs) m_pDevice->SetVertexShaderConstantF(reg, f, registers);
+        else m_pDevice->SetPixelShaderConstantF(reg, f, registers);
+        break;
+    }
+    case kValueInt: {
+        const int32_t* i = static_cast<const int32_t*>(data);
+        if (vs) m_pDevice->SetVertexShaderConstantI(reg, i, registers);
+        else m_pDevice->SetPixelShaderConstantI(reg, i, registers);
+        break;
+    }
+    default: {
+        const int32_t* b = static_cast<const int32_t*>(data);
+        if (vs) m_pDevice->SetVertexShaderConstantB(reg, b, registers);
+        else m_pDevice->SetPixelShaderConstantB(reg, b, registers);
+        break;
+    }
+    }
+}
+
+void RenderDevice_DX9::SetMatrixConstant(uint32_t stage, uint32_t reg, const float* m16) {
+    if (stage > 1 || m16 == nullptr) return;
+    Record(stage, kValueFloat, reg, m16, 4);
+    SetShaderConstants(stage, kValueFloat, reg, m16, 4);
+}
+
+void RenderDevice_DX9::SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) {
+    if (stage > 1 || v4 == nullptr) return;
+    Record(stage, kValueFloat, reg, v4, 1);
+    SetShaderConstants(stage, kValueFloat, reg, v4, 1);
+}
+
+void RenderDevice_DX9::SetFloatConstants(uint32_t stage, uint32_t reg, const float* data, uint32_t count) {
+    if (stage > 1 || data == nullptr || count == 0) return;
+    uint32_t n = (count + 3) / 4;
+    // The last register is padded with zeros rather than read past the caller's values.
+    std::vector<float> padded(size_t(n) * 4, 0.0f);
+    std::memcpy(padded.data(), data, size_t(count) * sizeof(float));
+    Record(stage, kValueFloat, reg, padded.data(), n);
+    SetShaderConstants(stage, kValueFloat, reg, padded.data(), n);
+}
+
+void RenderDevice_DX9::SetIntConstants(uint32_t stage, uint32_t reg, const int32_t* data, uint32_t count) {
+    if (stage > 1 || data == nullptr || count == 0) return;
+    uint32_t n = (count + 3) / 4;
+    std::vector<int32_t> padded(size_t(n) * 4, 0);
+    std::memcpy(padded.data(), data, size_t(count) * sizeof(int32_t));
+    Record(stage, kValueInt, reg, padded.data(), n);
+    SetShaderConstants(stage, kValueInt, reg, padded.data(), n);
+}
+
+void RenderDevice_DX9::SetBoolConstants(uint32_t stage, uint32_t reg, const uint8_t* data, uint32_t /*count*/) {
+    if (stage > 1 || data == nullptr) return;
+    int32_t value = data[0] != 0 ? 1 : 0;
+    Record(stage, kValueBool, reg, &value, 1);
+    SetShaderConstants(stage, kValueBool, reg, &value, 1);
+}
+
+void RenderDevice_DX9::ReapplyShaderConstants() {
+    if (m_pDevice == nullptr) return;
+    for (const ConstantRecord& r : RecordedConstants) {
+        if (r.stage > 1 || r.valueType > kValueFloat) continue;
+        SetShaderConstants(r.stage, r.valueType, r.startRegister, r.data, r.registerCount);
+    }
+}
+
+// ---- Loss, reset and display-mode change ----
+
+namespace {
+
+void LogResetResult(gfx::Result r) {
+    switch (r) {
+    case gfx::kErrOutOfVideoMemory:
+        host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_OUTOFVIDEOMEMORY\n");
+        break;
+    case gfx::kErrDriverInternalError:
+        host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_DRIVERINTERNALERROR\n");
+        break;
+    case gfx::kErrDeviceLost: host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_DEVICELOST\n"); break;
+    case gfx::kErrInvalidCall: host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_INVALIDCALL\n"); break;
+    case gfx::kErrDeviceRemoved:
+        host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_DEVICEREMOVED\n");
+        break;
+    default: host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::Unknown Error!\n"); break;
+    }
+}
+
+} // namespace
+
+bool RenderDevice_DX9::ResetRenderDevice(DeviceCallback lost, gfx::Device* device, const DeviceSettings* settings,
+                                         DeviceCallback reset) {
+    host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice\n");
+    if (m_pDeviceCreator == nullptr || device == nullptr) {
+        host::OutputDebugText("RenderDevice_DX9::  !m_pDeviceCreator\n");
+        return false;
+    }
+    SetDeviceResettingFlag(true);
+    UnbindAll();
+    if (lost) lost();
+    gfx::PresentParameters& pp = m_pDeviceCreator->PresentParams();
+    const gfx::PresentParameters saved = pp;
+    if (settings) {
+        pp.windowed = settings->windowed ? 1 : 0;
+        pp.backBufferWidth = settings->width;
+        pp.backBufferHeight = settings->height;
+        pp.backBufferFormat = ToFormat(settings->colourFormat);
+        pp.autoDepthStencilFormat = ToFormat(settings->depthFormat);
+        pp.multiSampleType = ForwardLookup(kMultisampleKindTable, uint32_t(settings->multisample));
+        pp.presentationInterval = settings->windowed ? gfx::kPresentIntervalImmediate : PresentIntervalFor(settings->vsync);
+        pp.fullScreenRefreshRateInHz = RefreshRateFor(!settings->windowed, SelectedAdapterEntry());
+    }
+    gfx::Result r = device->Reset(&pp);
+    auto finish = [&]() {
+        if (reset) {
+            reset();
+            if (SDL_Window* w = m_pDeviceCreator->FocusWindow()) SDL_ShowWindow(w);
+            SetDeviceResettingFlag(false);
+        }
+    };
+    if (r >= 0) {
+        host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::Success\n");
+        finish();
+        return r == gfx::kOk;
+    }
+    host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::Failed\n");
+    LogResetResult(r);
+    if (settings == nullptr) return false;
+    pp = saved;
+    host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::Retry Reset With Old Params\n");
+    r = device->Reset(&pp);
+    if (r != gfx::kOk) {
+        LogResetResult(r);
+        return false;
+    }
+    // The old parameters are back in effect: bring the resources back as after any reset, but
+    // report that the new settings were not taken.
+    finish();
+    return false;
+}
+
+bool RenderDevice_DX9::ApplySettings(const DeviceSettings* settings, DeviceCallback lost, DeviceCallback reset) {
+    if (settings == nullptr) return false;
+    DeviceSettings copy = *settings;
+    if (!ResetRenderDevice(lost, m_pDevice, &copy, reset)) return false;
+    m_settings = copy;
+    return true;
+}
+
+bool RenderDevice_DX9::CheckDevice(DeviceCallback lost, DeviceCallback reset) {
+    gfx::Result r = m_pDevice->TestCooperativeLevel();
+    if (r >= 0) return true;
+    if (r == gfx::kErrDeviceLost || r == gfx::kErrDriverInternalError) return false;
+    if (r == gfx::kErrDeviceNotReset) return ResetRenderDevice(lost, m_pDevice, nullptr, reset);
+    return true;
+}
+
+bool RenderDevice_DX9::CheckDeviceAndReset(DeviceCallback lost, DeviceCallback reset) {
+    gfx::Result r = m_pDevice->TestCooperativeLevel();
+    if (r < 0) SetDeviceResettingFlag(true);
+    if (r == gfx::kErrDeviceNotReset) return ResetRenderDevice(lost, m_pDevice, nullptr, reset);
+    return false;
+}
+
+bool RenderDevice_DX9::ToggleFullscreen(DeviceCallback lost, DeviceCallback reset) {
+    DeviceSettings copy = m_settings;
+    copy.windowed = !copy.windowed;
+    if (!copy.windowed) {
+        copy.colourFormat = RenderFormat::X8R8G8B8;
+    } else {
+        copy.vsync = false;
+        copy.colourFormat = RenderFormat::A8R8G8B8;
+    }
+    if (!ResetRenderDevice(lost, m_pDevice, &copy, reset)) return false;
+    m_settings = copy;
+    SetWindowedFlag(copy.windowed);
+    return true;
+}
+
+void RenderDevice_DX9::SaveBackBuffer(const char* path, ImageFileFormat format) {
+    gfx::Surface* bb = nullptr;
+    if (path == nullptr || m_pDevice->GetBackBuffer(&bb) != gfx::kOk) return;
+    gfx::SaveSurfaceToFile(path, gfx::ImageFileFormat(ForwardLookup(kImageFileFormatTable, uint32_t(format))), bb);
+    bb->Release();
+}
+
+void RenderDevice_DX9::GenerateMipmaps(RenderTexture* texture) {
+    if (gfx::BaseTexture* t = TextureOf(texture)) gfx::FilterTexture(t);
+}

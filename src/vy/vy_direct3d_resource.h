@@ -1,0 +1,169 @@
+// Device resources: the base every object that owns device memory derives from, the registry of
+// live resources by kind, vertex and index buffers, vertex declarations and shader resources.
+// Each asks the current render device to create, lock and release its native object.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/gfx/gfx.h"
+#include "vy/vy_direct3d.h"
+
+// Kinds in use: 0 texture, 1 vertex buffer, 5 shader program, 6 vertex shader, 7 pixel shader; 11 not registered.
+enum ResourceKind : uint32_t {
+    ResourceKind_Texture = 0,
+    ResourceKind_VertexBuffer = 1,
+    ResourceKind_ShaderProgram = 5,
+    ResourceKind_VertexShader = 6,
+    ResourceKind_PixelShader = 7,
+    ResourceKind_None = 11,
+};
+
+class RenderResource {
+public:
+    RenderResource() = default;
+    // Unregisters the resource from the current device's registry.
+    virtual ~RenderResource();
+    virtual uint32_t GetSize() = 0;
+    virtual bool IsValid() = 0;
+
+    uint32_t Kind() const { return m_kind; }
+    ResourcePool Pool() const { return m_pool; }
+    host::gfx::Object* Native() const { return m_pNative; }
+    void SetNative(host::gfx::Object* native) { m_pNative = native; }
+    void SetPool(ResourcePool pool) { m_pool = pool; }
+
+protected:
+    // Sets the kind and enters the resource in the current device's registry.
+    void RegisterAs(uint32_t kind);
+
+    uint32_t m_kind = ResourceKind_None;
+    ResourcePool m_pool = ResourcePool::Managed;
+    host::gfx::Object* m_pNative = nullptr;
+};
+
+// One list of live resources per kind 0 to 10. It frees its lists, never the resources.
+class ResourceRegistry {
+public:
+    void RegisterResource(uint32_t kind, RenderResource* resource);
+    // Removes every occurrence of the resource from the list of its own kind.
+    void UnregisterResource(RenderResource* resource);
+    const std::vector<RenderResource*>& List(uint32_t kind) const { return m_lists[kind < 11 ? kind : 0]; }
+
+private:
+    std::vector<RenderResource*> m_lists[11];
+};
+
+// Bytes of one declaration element by DeclType (0 for UNUSED and anything out of range).
+uint32_t DeclTypeSize(uint32_t type);
+
+class VertexBuffer : public RenderResource {
+public:
+    VertexBuffer();
+    ~VertexBuffer() override;
+    uint32_t GetSize() override { return m_vertexCount * m_stride; }
+    bool IsValid() override { return m_pNative != nullptr; }
+    // Refused when already valid, vertex count or stride < 1, or kind outside 0 to 5.
+    bool Create(PrimitiveKind kind, const void* data, uint32_t vertexCount, uint32_t stride, ResourcePool pool);
+    // Refused when not valid or already locked.
+    bool Lock(void** out, uint32_t offset, uint32_t size, LockMode mode);
+    void Unlock();
+    // Releases the native buffer unless locked.
+    void Release();
+    PrimitiveKind GetPrimitiveKind() const { return m_primitiveKind; }
+    uint32_t GetVertexCount() const { return m_vertexCount; }
+    uint32_t GetStride() const { return m_stride; }
+    bool IsLocked() const { return m_locked; }
+
+private:
+    PrimitiveKind m_primitiveKind = PrimitiveKind::TriangleList;
+    uint32_t m_vertexCount = 0;
+    uint32_t m_stride = 0;
+    bool m_locked = false;
+};
+
+class IndexBuffer : public RenderResource {
+public:
+    IndexBuffer() = default;
+    ~IndexBuffer() override;
+    uint32_t GetSize() override { return m_indexCount * m_indexSize; }
+    bool IsValid() override { return m_pNative != nullptr; }
+    uint32_t GetIndexSize() const { return m_indexSize; }
+    uint32_t GetIndexCount() const { return m_indexCount; }
+    bool IsLocked() const { return m_locked; }
+    // Used by the device when it creates and locks the buffer.
+    void SetLayout(uint32_t indexSize, uint32_t indexCount) {
+        m_indexSize = indexSize;
+        m_indexCount = indexCount;
+    }
+    void SetLocked(bool locked) { m_locked = locked; }
+
+private:
+    uint32_t m_indexSize = 0;
+    uint32_t m_indexCount = 0;
+    bool m_locked = false;
+};
+
+// The engine's declaration element: stream (255 closes the list), offset, DeclType, DeclMethod,
+// DeclUsage, usage index.
+struct VertexElement {
+    uint32_t stream;
+    uint32_t offset;
+    uint32_t type;
+    uint32_t method;
+    uint32_t usage;
+    uint32_t usageIndex;
+};
+constexpr VertexElement kVertexElementEnd{255, 0, static_cast<uint32_t>(DeclType::Unused), 0, 0, 0};
+
+class VertexDeclaration {
+public:
+    VertexDeclaration() = default;
+    virtual ~VertexDeclaration();
+    // Takes at most 63 elements up to and including the closing record; false for null elements,
+    // an element on a stream above 2, or when the device refuses.
+    bool Create(const VertexElement* elements);
+    void Clear();
+    bool IsValid() const { return m_pNative != nullptr; }
+    host::gfx::VertexDeclaration* Native() const { return m_pNative; }
+    void SetNative(host::gfx::VertexDeclaration* native) { m_pNative = native; }
+    const std::vector<VertexElement>& Elements() const { return m_elements; }
+    uint32_t StreamCount() const { return m_streamCount; }
+    uint32_t Stride(uint32_t stream) const { return stream < 3 ? m_strides[stream] : 0; }
+
+private:
+    std::vector<VertexElement> m_elements;
+    host::gfx::VertexDeclaration* m_pNative = nullptr;
+    uint32_t m_streamCount = 0;
+    uint32_t m_strides[3] = {0, 0, 0};
+};
+
+// A compiled shader of one stage (0 vertex, 1 pixel) with its named-constant table.
+class ShaderResource : public RenderResource {
+public:
+    ~ShaderResource() override;
+    uint32_t GetSize() override { return m_codeSize; }
+    bool IsValid() override { return m_pNative != nullptr; }
+    // Refused when valid, code null or size < 1.
+    bool Create(const void* code, uint32_t size);
+    void Release();
+    uint32_t Stage() const { return m_stage; }
+    host::gfx::ConstantTable* ConstantTable() const { return m_pConstantTable; }
+    void SetConstantTable(host::gfx::ConstantTable* table) { m_pConstantTable = table; }
+
+protected:
+    explicit ShaderResource(uint32_t stage) : m_stage(stage) {}
+    uint32_t m_stage;
+    host::gfx::ConstantTable* m_pConstantTable = nullptr;
+    uint32_t m_codeSize = 0;
+};
+
+class VertexShaderResource : public ShaderResource {
+public:
+    VertexShaderResource() : ShaderResource(0) { RegisterAs(ResourceKind_VertexShader); }
+};
+
+class PixelShaderResource : public ShaderResource {
+public:
+    PixelShaderResource() : ShaderResource(1) { RegisterAs(ResourceKind_PixelShader); }
+};

@@ -1,0 +1,412 @@
+#include "vy/vy_direct3d_texture.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace gfx = host::gfx;
+
+namespace {
+
+gfx::Format ToFormat(RenderFormat f) { return gfx::Format(ForwardLookup(kRenderFormatTable, uint32_t(f))); }
+RenderFormat FromFormat(gfx::Format f) { return RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(f))); }
+
+gfx::BaseTexture* TextureOf(RenderTexture* t) { return t ? dynamic_cast<gfx::BaseTexture*>(t->Native()) : nullptr; }
+
+} // namespace
+
+uint32_t BytesPerTexel(RenderFormat format) {
+    switch (uint32_t(format)) {
+    case 1: return 3;
+    case 4: case 5: case 6: case 7: case 14: case 20: case 24: case 26: return 2;
+    case 8: case 13: case 15: case 16: case 17: case 18: case 19: return 1;
+    case 12: case 28: case 30: return 8;
+    case 31: return 16;
+    default: return uint32_t(format) >= 1 && uint32_t(format) <= 31 ? 4 : 0;
+    }
+}
+
+uint32_t BitsPerTexel(RenderFormat format) {
+    switch (uint32_t(format)) {
+    case 1: return 24;
+    case 4: case 5: case 6: case 7: case 20: case 24: case 26: return 16;
+    case 8: case 13: case 16: case 17: case 18: case 19: return 8;
+    case 14: return 12;
+    case 15: return 4;
+    case 12: case 28: case 30: return 64;
+    case 31: return 128;
+    default: return uint32_t(format) >= 1 && uint32_t(format) <= 31 ? 32 : 0;
+    }
+}
+
+uint32_t TextureLock::Offset(uint32_t x, uint32_t y) const {
+    RenderDevice* device = GetCurrentRenderDevice();
+    return device ? device->GetTexelOffset(texture, x, y, pitch, level) : 0;
+}
+
+// ---- RenderTexture ----
+
+RenderTexture::RenderTexture() { RegisterAs(ResourceKind_Texture); }
+
+RenderTexture::~RenderTexture() { Release(); }
+
+void RenderTexture::ClearFields() {
+    m_textureKind = TextureKind::None;
+    m_dataSize = 0;
+    m_creationBits = 0;
+    m_width = m_height = m_depth = 0;
+    m_format = RenderFormat::Unknown;
+    m_usageClass = 0;
+    m_levelCount = 0;
+    m_locked = false;
+}
+
+bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, RenderFormat format, uint32_t levels,
+                           uint32_t creationBits) {
+    if (IsValid() || data == nullptr || size < 1 || uint32_t(kind) > 3) return false;
+    RenderDevice* device = GetCurrentRenderDevice();
+    if (device == nullptr) return false;
+    uint32_t w = 0, h = 0, d = 0, lv = levels, bits = creationBits;
+    RenderFormat f = format;
+    if (!device->CreateTextureFromMemory(this, kind, data, size, &w, &h, &d, &f, &lv, &bits)) return false;
+    m_dataSize = size;
+    m_textureKind = kind;
+    if (w > 0) m_width = w;
+    if (h > 0) m_height = h;
+    if (d > 0) m_depth = d;
+    if (uint32_t(f) >= 1 && uint32_t(f) <= 31) m_format = f;
+    m_levelCount = lv;
+    m_pool = ResourcePool::Managed;
+    m_creationBits = bits;
+    return IsValid();
+}
+
+bool RenderTexture::CreateEmpty(TextureKind kind, uint32_t width, uint32_t height, uint32_t depth, RenderFormat format,
+                                uint32_t levels, ResourcePool pool, uint32_t creationBits) {
+    bool flat = kind == TextureKind::Texture2D || kind == TextureKind::Volume;
+    if (IsValid() || uint32_t(kind) > 3 || width < 1 || (flat && height < 1) ||
+        (kind == TextureKind::Volume && depth < 1) || uint32_t(pool) > 2) {
+        return false;
+    }
+    RenderDevice* device = GetCurrentRenderDevice();
+    if (device == nullptr) return false;
+    uint32_t w = width, h = height, d = depth, lv = levels, bits = creationBits;
+    RenderFormat f = format;
+    ResourcePool p = pool;
+    if (!device->CreateTexture(this, kind, &w, &h, &d, &f, &lv, &p, &bits)) return false;
+    m_textureKind = kind;
+    if (w > 0) m_width = w;
+    if (h > 0) m_height = h;
+    if (d > 0) m_depth = d;
+    if (uint32_t(f) >= 1 && uint32_t(f) <= 31) m_format = f;
+    m_levelCount = lv;
+    m_pool = p;
+    m_creationBits = bits;
+    return IsValid();
+}
+
+bool RenderTexture::CreateRenderTarget(uint32_t width, uint32_t height, RenderFormat format) {
+    if (IsValid() || width < 1 || height < 1) return false;
+    RenderDevice* device = GetCurrentRenderDevice();
+    if (device == nullptr) return false;
+    ResourcePool p = ResourcePool::Default;
+    uint32_t bits = m_creationBits;
+    if (!device->CreateRenderTargetTexture(this, width, height, format, &p, &bits)) return false;
+    m_textureKind = TextureKind::Texture2D;
+    m_usageClass = 3;
+    m_width = width;
+    m_height = height;
+    if (uint32_t(format) >= 1 && uint32_t(format) <= 31) m_format = format;
+    m_levelCount = 1;
+    m_pool = p;
+    m_creationBits = bits;
+    return IsValid();
+}
+
+bool RenderTexture::Lock(uint32_t level, TextureLock* out, const float* rect, LockMode mode) {
+    if (!IsValid() || out == nullptr) return false;
+    RenderDevice* device = GetCurrentRenderDevice();
+    if (device == nullptr) return false;
+    void* bits = nullptr;
+    int32_t pitch = 0;
+    m_locked = device->LockTexture(this, level, &bits, &pitch, rect, mode);
+    out->bits = bits;
+    out->pitch = pitch;
+    out->texture = this;
+    out->level = level;
+    return m_locked;
+}
+
+void RenderTexture::Unlock() {
+    if (IsValid()) {
+        if (RenderDevice* device = GetCurrentRenderDevice()) device->UnlockTexture(this);
+    }
+    m_locked = false;
+}
+
+void RenderTexture::GenerateMipmaps() {
+    if (!IsValid() || m_locked) return;
+    if (RenderDevice* device = GetCurrentRenderDevice()) device->GenerateMipmaps(this);
+}
+
+void RenderTexture::Save(const char* path, ImageFileFormat format) {
+    if (path == nullptr || *path == '\0' || uint32_t(format) > 8 || !IsValid()) return;
+    if (RenderDevice* device = GetCurrentRenderDevice()) device->SaveTexture(path, this, format);
+}
+
+bool RenderTexture::CopyFrom(RenderTexture* destination, RenderTexture* source) {
+    if (destination == source) return true;
+    RenderDevice* device = GetCurrentRenderDevice();
+    return device != nullptr && device->CopyTextureContents(destination, source);
+}
+
+void RenderTexture::Release() {
+    if (!IsValid() || m_locked) return;
+    if (RenderDevice* device = GetCurrentRenderDevice()) {
+        device->ReleaseTexture(this);
+    } else {
+        m_pNative->Release();
+    }
+    ClearFields();
+    m_pNative = nullptr;
+}
+
+void RenderTexture::SetTextureKind(TextureKind kind) {
+    if (uint32_t(kind) < 4) m_textureKind = kind;
+}
+void RenderTexture::SetWidth(uint32_t width) {
+    if (width > 0) m_width = width;
+}
+void RenderTexture::SetHeight(uint32_t height) {
+    if (height > 0) m_height = height;
+}
+void RenderTexture::SetDepth(uint32_t depth) {
+    if (depth > 0) m_depth = depth;
+}
+void RenderTexture::SetFormat(RenderFormat format) {
+    if (uint32_t(format) >= 1 && uint32_t(format) <= 31) m_format = format;
+}
+void RenderTexture::SetUsageClass(uint32_t usage) {
+    if (usage < 5) m_usageClass = usage;
+}
+void RenderTexture::SetLevelCount(uint32_t levels) { m_levelCount = levels; }
+
+// ---- Device operations ----
+
+namespace {
+
+// Width, height, depth, format and level count of a created texture into the outputs.
+void Describe(gfx::BaseTexture* t, TextureKind kind, uint32_t* width, uint32_t* height, uint32_t* depth,
+              RenderFormat* format, uint32_t* levels) {
+    gfx::SurfaceDesc desc;
+    t->GetLevelDesc(0, &desc);
+    if (width) *width = desc.width;
+    if (height) *height = desc.height;
+    if (depth) *depth = kind == TextureKind::Volume ? desc.depth : 0;
+    if (format) *format = FromFormat(desc.format);
+    if (levels) *levels = t->GetLevelCount();
+}
+
+} // namespace
+
+bool RenderDevice_DX9::CreateTextureFromMemory(RenderTexture* texture, TextureKind kind, const void* data,
+                                               uint32_t size, uint32_t* width, uint32_t* height, uint32_t* depth,
+                                               RenderFormat* format, uint32_t* levels, uint32_t* creationBits) {
+    if (creationBits) *creationBits |= 3;
+    if (kind == TextureKind::None) return true;
+    if (texture == nullptr) return false;
+    gfx::Format want = format ? ToFormat(*format) : gfx::Format::Unknown;
+    uint32_t lv = levels ? *levels : 0;
+    gfx::BaseTexture* t = nullptr;
+    gfx::Result r;
+    switch (kind) {
+    case TextureKind::Cube: r = gfx::CreateCubeTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t); break;
+    case TextureKind::Volume: r = gfx::CreateVolumeTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t); break;
+    default: r = gfx::CreateTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t); break;
+    }
+    if (r != gfx::kOk) return false;
+    Describe(t, kind, width, height, depth, format, levels);
+    texture->SetNative(t);
+    return true;
+}
+
+bool RenderDevice_DX9::CreateTexture(RenderTexture* texture, TextureKind kind, uint32_t* width, uint32_t* height,
+                                     uint32_t* depth, RenderFormat* format, uint32_t* levels, ResourcePool* pool,
+                                     uint32_t* creationBits) {
+    if (creationBits) *creationBits |= 3;
+    if (kind == TextureKind::None) return true;
+    if (texture == nullptr || width == nullptr || height == nullptr || depth == nullptr || format == nullptr ||
+        levels == nullptr || pool == nullptr) {
+        return false;
+    }
+    gfx::Pool p = gfx::Pool(ForwardLookup(kResourcePoolTable, uint32_t(*pool)));
+    gfx::BaseTexture* t = nullptr;
+    gfx::Result r;
+    switch (kind) {
+    case TextureKind::Cube: r = m_pDevice->CreateCubeTexture(*width, *levels, 0, ToFormat(*format), p, &t); break;
+    case TextureKind::Volume:
+        r = m_pDevice->CreateVolumeTexture(*width, *height, *depth, *levels, 0, ToFormat(*format), p, &t);
+        break;
+    default: r = m_pDevice->CreateTexture(*width, *height, *levels, 0, ToFormat(*format), p, &t); break;
+    }
+    if (r != gfx::kOk) return false;
+    Describe(t, kind, width, height, depth, format, levels);
+    texture->SetNative(t);
+    return true;
+}
+
+void RenderDevice_DX9::ReleaseTexture(RenderTexture* texture) {
+    if (texture == nullptr || texture->Native() == nullptr) return;
+    for (gfx::Object*& bound : m_boundTextures) {
+        if (bound == texture->Native()) bound = nullptr;
+    }
+    for (gfx::Object*& bound : m_boundVertexTextures) {
+        if (bound == texture->Native()) bound = nullptr;
+    }
+    texture->Native()->Release();
+    texture->SetNative(nullptr);
+}
+
+bool RenderDevice_DX9::LockTexture(RenderTexture* texture, uint32_t level, void** bits, int32_t* pitch,
+                                   const float* rect, LockMode mode) {
+    if (texture == nullptr || m_lockedTextures.count(texture)) return false;
+    gfx::BaseTexture* t = TextureOf(texture);
+    gfx::Surface* surface = nullptr;
+    if (t == nullptr || t->GetSurfaceLevel(level, &surface) != gfx::kOk) return false;
+    gfx::Rect r{};
+    if (rect) {
+        r = {int32_t(std::trunc(rect[0])), int32_t(std::trunc(rect[1])), int32_t(std::trunc(rect[2])),
+             int32_t(std::trunc(rect[3]))};
+    }
+    gfx::LockedRect locked;
+    if (surface->LockRect(&locked, rect ? &r : nullptr, ForwardLookup(kLockModeTable, uint32_t(mode))) != gfx::kOk) {
+        surface->Release();
+        return false;
+    }
+    if (bits) *bits = locked.bits;
+    if (pitch) *pitch = locked.pitch;
+    m_lockedTextures[texture] = surface;
+    return true;
+}
+
+void RenderDevice_DX9::UnlockTexture(RenderTexture* texture) {
+    auto it = m_lockedTextures.find(texture);
+    if (it == m_lockedTextures.end()) return;
+    it->second->UnlockRect();
+    it->second->Release();
+    m_lockedTextures.erase(it);
+}
+
+uint32_t RenderDevice_DX9::GetTexelOffset(RenderTexture* texture, uint32_t x, uint32_t y, int32_t pitch,
+                                          uint32_t /*level*/) {
+    if (texture == nullptr) return 0;
+    return x * BytesPerTexel(texture->GetFormat()) + y * uint32_t(pitch);
+}
+
+namespace {
+
+gfx::Surface* LevelZero(RenderTexture* texture) {
+    if (texture == nullptr || texture->Native() == nullptr) return nullptr;
+    if (auto* s = dynamic_cast<gfx::Surface*>(texture->Native())) {
+        s->AddRef();
+        return s;
+    }
+    gfx::Surface* s = nullptr;
+    if (gfx::BaseTexture* t = TextureOf(texture); t && t->GetSurfaceLevel(0, &s) == gfx::kOk) return s;
+    return nullptr;
+}
+
+bool CopyInto(RenderTexture* destination, gfx::Surface* source) {
+    gfx::Surface* dst = LevelZero(destination);
+    if (source == nullptr || dst == nullptr) {
+        if (source) source->Release();
+        if (dst) dst->Release();
+        return false;
+    }
+    gfx::LoadSurfaceFromSurface(dst, source);
+    dst->Release();
+    source->Release();
+    return true;
+}
+
+} // namespace
+
+bool RenderDevice_DX9::CopyBackBufferToTexture(RenderTexture* texture) {
+    if (texture == nullptr || texture->Native() == nullptr) return false;
+    gfx::Surface* bb = nullptr;
+    if (m_pDevice->GetBackBuffer(&bb) != gfx::kOk) return false;
+    return CopyInto(texture, bb);
+}
+
+bool RenderDevice_DX9::CopyDepthStencilToTexture(RenderTexture* texture) {
+    if (texture == nullptr || texture->Native() == nullptr) return false;
+    gfx::Surface* depth = nullptr;
+    if (m_pDevice->GetDepthStencilSurface(&depth) != gfx::kOk) return false;
+    return CopyInto(texture, depth);
+}
+
+bool RenderDevice_DX9::CopyTexture(RenderTexture* destination, RenderTexture* source) {
+    if (destination == nullptr || destination->Native() == nullptr) return false;
+    return CopyInto(destination, LevelZero(source));
+}
+
+bool RenderDevice_DX9::CopyTextureContents(RenderTexture* destination, RenderTexture* source) {
+    if (destination == nullptr || source == nullptr || !destination->IsValid() || !source->IsValid()) return false;
+    if (destination->GetLevelCount() != source->GetLevelCount() || destination->GetHeight() != source->GetHeight() ||
+        destination->GetWidth() != source->GetWidth() || destination->GetFormat() != source->GetFormat()) {
+        return false;
+    }
+    uint32_t f = uint32_t(source->GetFormat());
+    if (f >= 14 && f <= 19) return false;
+    uint32_t texel = (BitsPerTexel(source->GetFormat()) + 7) / 8;
+    for (uint32_t level = 0; level < source->GetLevelCount(); ++level) {
+        TextureLock src, dst;
+        bool srcOk = source->Lock(level, &src, nullptr, LockMode::ReadOnly);
+        bool dstOk = srcOk && destination->Lock(level, &dst, nullptr, LockMode::Discard);
+        if (!srcOk || !dstOk) {
+            if (srcOk) source->Unlock();
+            return false;
+        }
+        uint32_t w = std::max(1u, source->GetWidth() >> level), h = std::max(1u, source->GetHeight() >> level);
+        for (uint32_t y = 0; y < h; ++y) {
+            for (uint32_t x = 0; x < w; ++x) std::memcpy(dst.Address(x, y), src.Address(x, y), texel);
+        }
+        source->Unlock();
+        destination->Unlock();
+    }
+    return true;
+}
+
+bool RenderDevice_DX9::CreateDepthStencilTexture(RenderTexture* texture, uint32_t width, uint32_t height,
+                                                 RenderFormat format, ResourcePool* pool, uint32_t* creationBits) {
+    if (texture == nullptr) return false;
+    gfx::Surface* s = nullptr;
+    if (m_pDevice->CreateDepthStencilSurface(width, height, ToFormat(format),
+                                             ForwardLookup(kMultisampleKindTable, uint32_t(m_settings.multisample)), 0,
+                                             true, &s) != gfx::kOk) {
+        return false;
+    }
+    if (pool) *pool = ResourcePool::Default;
+    if (creationBits) *creationBits |= 3;
+    texture->SetNative(s);
+    return true;
+}
+
+bool RenderDevice_DX9::CreateRenderTargetTexture(RenderTexture* texture, uint32_t width, uint32_t height,
+                                                 RenderFormat format, ResourcePool* pool, uint32_t* creationBits) {
+    if (texture == nullptr) return false;
+    gfx::BaseTexture* t = nullptr;
+    if (m_pDevice->CreateTexture(width, height, 1, gfx::kUsageRenderTarget, ToFormat(format), gfx::Pool::Default,
+                                 &t) != gfx::kOk) {
+        return false;
+    }
+    if (pool) *pool = ResourcePool::Default;
+    if (creationBits) *creationBits |= 3;
+    texture->SetNative(t);
+    return true;
+}
+
+void RenderDevice_DX9::SaveTexture(const char* path, RenderTexture* texture, ImageFileFormat format) {
+    if (gfx::BaseTexture* t = TextureOf(texture)) {
+        gfx::SaveTextureToFile(path, gfx::ImageFileFormat(ForwardLookup(kImageFileFormatTable, uint32_t(format))), t);
+    }
+}

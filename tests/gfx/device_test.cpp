@@ -1,0 +1,311 @@
+// The render device's bookkeeping, on the null device: state translation and recording, constant
+// records and replay, the shader lock, the current device, resources and textures.
+#include "render/vertexformat.h"
+#include "wrapper_fixture.h"
+
+#include <cstring>
+
+namespace gfxtest {
+namespace {
+
+namespace gfx = host::gfx;
+
+class Device : public WrapperTest {
+protected:
+    void SetUp() override {
+        WrapperTest::SetUp();
+        MakeDevice(false);
+    }
+    uint32_t Sent(RenderStateId id) {
+        uint32_t v = 0;
+        device_->GetRawRenderState(id, &v);
+        return v;
+    }
+};
+
+TEST_F(Device, RenderStatesAreTranslatedAndReadBack) {
+    struct Case {
+        RenderStateId id;
+        uint32_t engine;
+        uint32_t sent;
+        uint32_t readBack;
+    } cases[] = {
+        {RenderStateId::ZWriteEnable, 5, 1, 1},
+        {RenderStateId::ColourWriteEnable, 0x1F, 0xF, 0xF},
+        {RenderStateId::FillMode, uint32_t(FillMode::Wireframe), gfx::kFillWireframe, 1},
+        {RenderStateId::CullMode, uint32_t(CullMode::None), gfx::kCullNone, 0},
+        {RenderStateId::ZFunc, uint32_t(CompareFunc::LessEqual), gfx::kCmpLessEqual, 3},
+        {RenderStateId::AlphaFunc, uint32_t(CompareFunc::GreaterEqual), gfx::kCmpGreaterEqual, 6},
+        {RenderStateId::SrcBlend, uint32_t(BlendFactor::SrcAlpha), gfx::kBlendSrcAlpha, 4},
+        {RenderStateId::DestBlend, uint32_t(BlendFactor::InvSrcAlpha), gfx::kBlendInvSrcAlpha, 5},
+        {RenderStateId::StencilPass, uint32_t(StencilOp::Replace), gfx::kStencilReplace, 2},
+        {RenderStateId::ShadeMode, uint32_t(ShadeMode::Gouraud), gfx::kShadeGouraud, 1},
+        {RenderStateId::AlphaRef, 0x80, 0x80, 0x80},
+        {RenderStateId::StencilMask, 0xFFFF00FF, 0xFFFF00FF, 0xFFFF00FF},
+    };
+    for (const Case& c : cases) {
+        device_->SetRenderState(c.id, c.engine);
+        EXPECT_EQ(Sent(c.id), c.sent) << "state " << uint32_t(c.id);
+        uint32_t back = 0;
+        device_->GetRenderState(c.id, &back);
+        EXPECT_EQ(back, c.readBack) << "state " << uint32_t(c.id);
+    }
+    // A device value with no engine pair reads back as 0.
+    device_->SetRawRenderState(RenderStateId::SrcBlend, 77);
+    uint32_t back = 1;
+    device_->GetRenderState(RenderStateId::SrcBlend, &back);
+    EXPECT_EQ(back, 0u);
+}
+
+TEST_F(Device, SettingAStateTwiceKeepsOneRecordAtItsFirstPlace) {
+    device_->SetRenderState(RenderStateId::ZEnable, 1);
+    device_->SetRenderState(RenderStateId::AlphaRef, 10);
+    device_->SetRenderState(RenderStateId::ZEnable, 0);
+    device_->SetRenderState(RenderStateId(21), 1); // past the last id: nothing
+    ASSERT_EQ(RecordedRenderStates.size(), 2u);
+    EXPECT_EQ(RecordedRenderStates[0].id, uint32_t(gfx::RenderState::ZEnable));
+    EXPECT_EQ(RecordedRenderStates[0].value, 0u);
+    EXPECT_EQ(RecordedRenderStates[1].value, 10u);
+}
+
+TEST_F(Device, ConstantRunsAreRecordedPerStageAndRegister) {
+    const float six[6] = {1, 2, 3, 4, 5, 6};
+    device_->SetFloatConstants(0, 20, six, 6);
+    ASSERT_EQ(RecordedConstants.size(), 1u);
+    EXPECT_EQ(RecordedConstants[0].registerCount, 2u);
+    float recorded[8];
+    std::memcpy(recorded, RecordedConstants[0].data, 32);
+    EXPECT_EQ(recorded[5], 6.0f);
+    EXPECT_EQ(recorded[6], 0.0f); // the short register is padded, never read past the caller's values
+    float regs[8];
+    device_->GetNativeDevice()->GetVertexShaderConstantF(20, regs, 2);
+    EXPECT_EQ(0, std::memcmp(regs, recorded, 32));
+
+    const float a[4] = {1, 1, 1, 1}, b[4] = {2, 2, 2, 2};
+    device_->SetVectorConstant(0, 10, a);
+    device_->SetVectorConstant(0, 10, b);
+    device_->SetVectorConstant(1, 10, a);
+    device_->SetVectorConstant(2, 10, a); // no such stage: nothing
+    ASSERT_EQ(RecordedConstants.size(), 3u);
+    EXPECT_EQ(RecordedConstants[1].stage, 0u);
+    EXPECT_EQ(std::memcmp(RecordedConstants[1].data, b, 16), 0);
+    EXPECT_EQ(RecordedConstants[2].stage, 1u);
+
+    float m[32] = {};
+    for (int i = 0; i < 32; ++i) m[i] = float(i);
+    device_->SetFloatConstants(1, 40, m, 32); // 8 registers: all set, the first 4 recorded
+    EXPECT_EQ(RecordedConstants.back().registerCount, 4u);
+    float last[4];
+    device_->GetNativeDevice()->GetPixelShaderConstantF(47, last, 1);
+    EXPECT_EQ(last[3], 31.0f);
+}
+
+// Watches the order in which ReapplyStates sends constants and states.
+class OrderSpy : public RenderDevice_DX9 {
+public:
+    using RenderDevice_DX9::RenderDevice_DX9;
+    void ReapplyShaderConstants() override {
+        uint32_t z = 0;
+        GetNativeDevice()->GetRenderState(gfx::RenderState::ZWriteEnable, &z);
+        zWriteWhenConstantsSent = z;
+        RenderDevice_DX9::ReapplyShaderConstants();
+    }
+    uint32_t zWriteWhenConstantsSent = 99;
+};
+
+TEST_F(Device, ReapplyStatesSendsConstantsThenStates) {
+    ReleaseCurrentRenderDevice();
+    delete device_;
+    auto* creator = new DeviceCreator(display_->Native(), nullptr);
+    DeviceCreationParams params = DefaultParams(nullptr, 32, 32);
+    ASSERT_TRUE(creator->Create(&params));
+    auto* spy = new OrderSpy(creator);
+    device_ = spy;
+    ASSERT_TRUE(SetCurrentRenderDevice(spy));
+
+    const float v[4] = {1, 2, 3, 4};
+    spy->SetVectorConstant(1, 5, v);
+    spy->SetRenderState(RenderStateId::ZWriteEnable, 0);
+    // Something else overwrites the device (as a reset does).
+    gfx::Device* native = spy->GetNativeDevice();
+    const float zero[4] = {};
+    native->SetPixelShaderConstantF(5, zero, 1);
+    native->SetRenderState(gfx::RenderState::ZWriteEnable, 1);
+
+    spy->ReapplyStates();
+    EXPECT_EQ(spy->zWriteWhenConstantsSent, 1u); // constants went first
+    float back[4];
+    native->GetPixelShaderConstantF(5, back, 1);
+    EXPECT_EQ(back[3], 4.0f);
+    uint32_t z = 1;
+    native->GetRenderState(gfx::RenderState::ZWriteEnable, &z);
+    EXPECT_EQ(z, 0u);
+}
+
+TEST_F(Device, PushedShadersStayBoundUntilTheMatchingPop) {
+    const char* vsText = "void main() { gl_Position = vec4(0.0); }";
+    const char* psText = "void main() { oC0 = vec4(1.0); }";
+    VertexShaderResource p, q;
+    PixelShaderResource pp;
+    ASSERT_TRUE(p.Create(vsText, uint32_t(strlen(vsText))));
+    ASSERT_TRUE(q.Create(vsText, uint32_t(strlen(vsText))));
+    ASSERT_TRUE(pp.Create(psText, uint32_t(strlen(psText))));
+    ShaderPair pair{&p, &pp};
+    device_->PushShaders(&pair);
+    device_->SetVertexShader(&q);
+    EXPECT_EQ(device_->GetVertexShader(), &p);
+    device_->PushShaders(&pair); // nested: binds nothing, only deepens the lock
+    device_->PopShaders();
+    EXPECT_EQ(device_->GetVertexShader(), &p);
+    device_->PopShaders();
+    EXPECT_EQ(device_->GetVertexShader(), nullptr);
+    EXPECT_EQ(device_->GetPixelShader(), nullptr);
+    // Releasing the current shader forgets it, so binding it again after re-creation is not skipped.
+    device_->SetVertexShader(&p);
+    p.Release();
+    EXPECT_EQ(device_->GetVertexShader(), nullptr);
+}
+
+TEST_F(Device, NamedConstantsGoThroughTheShadersTable) {
+    const char* text = "//!name World 60 4\n//!name Tex 2 1 sampler\nvoid main() { gl_Position = c[60]; }";
+    VertexShaderResource vs;
+    ASSERT_TRUE(vs.Create(text, uint32_t(strlen(text))));
+    uintptr_t handle = 0;
+    float m[16];
+    for (int i = 0; i < 16; ++i) m[i] = float(i + 1);
+    device_->SetMatrixByName(&vs, "World", m, &handle);
+    EXPECT_NE(handle, 0u);
+    float back[16];
+    device_->GetNativeDevice()->GetVertexShaderConstantF(60, back, 4);
+    EXPECT_EQ(std::memcmp(back, m, sizeof m), 0);
+    EXPECT_TRUE(RecordedConstants.empty()); // named values are not recorded
+
+    uintptr_t missing = 0;
+    device_->SetFloatByName(&vs, "Nothing", 1.0f, &missing);
+    EXPECT_EQ(missing, 0u);
+    int32_t notSampler = -1, sampler = -1;
+    uintptr_t h1 = 0, h2 = 0;
+    SamplerBinding binding;
+    device_->SetSamplerByName(&vs, "World", &binding, &h1, &notSampler);
+    EXPECT_EQ(notSampler, -1);
+    device_->SetSamplerByName(&vs, "Tex", &binding, &h2, &sampler);
+    EXPECT_EQ(sampler, 2);
+}
+
+TEST_F(Device, OnlyOneDeviceIsCurrent) {
+    EXPECT_FALSE(SetCurrentRenderDevice(device_));
+    EXPECT_EQ(GetCurrentRenderDevice(), device_);
+}
+
+TEST_F(Device, VertexBuffersAndDeclarations) {
+    VertexBuffer vb;
+    EXPECT_FALSE(vb.Create(PrimitiveKind(6), nullptr, 4, 24, ResourcePool::Managed));
+    EXPECT_FALSE(vb.IsValid());
+    const uint8_t data[96] = {7};
+    ASSERT_TRUE(vb.Create(PrimitiveKind::TriangleStrip, data, 4, 24, ResourcePool::Managed));
+    EXPECT_EQ(vb.GetSize(), 96u);
+    void* bits = nullptr;
+    ASSERT_TRUE(vb.Lock(&bits, 0, 0, LockMode::None));
+    EXPECT_EQ(static_cast<uint8_t*>(bits)[0], 7);
+    EXPECT_FALSE(vb.Lock(&bits, 0, 0, LockMode::None));
+    vb.Release(); // refused while locked
+    EXPECT_TRUE(vb.IsValid());
+    vb.Unlock();
+    vb.Release();
+    EXPECT_EQ(vb.GetSize(), 0u);
+
+    const uint32_t F3 = uint32_t(DeclType::Float3), C = uint32_t(DeclType::Colour), F2 = uint32_t(DeclType::Float2);
+    const VertexElement two[] = {{0, 0, F3, 0, 0, 0}, {0, 12, C, 0, 9, 0}, {1, 0, F2, 0, 5, 0}, kVertexElementEnd};
+    VertexDeclaration decl;
+    ASSERT_TRUE(decl.Create(two));
+    EXPECT_EQ(decl.Stride(0), 16u);
+    EXPECT_EQ(decl.Stride(1), 8u);
+    EXPECT_EQ(decl.StreamCount(), 2u);
+
+    std::vector<VertexElement> seventy(70, VertexElement{0, 0, F3, 0, 0, 0});
+    VertexDeclaration cut;
+    ASSERT_TRUE(cut.Create(seventy.data()));
+    EXPECT_EQ(cut.Elements().size(), 63u);
+    ASSERT_EQ(cut.Native()->Elements().size(), 64u);
+    EXPECT_EQ(cut.Native()->Elements().back().stream, 0xFF);
+
+    const VertexElement stream3[] = {{3, 0, F3, 0, 0, 0}, kVertexElementEnd};
+    VertexDeclaration refused;
+    EXPECT_FALSE(refused.Create(stream3));
+}
+
+TEST_F(Device, VertexFormatsAndTheirDeclarations) {
+    CreateVertexDeclarations();
+    struct Case {
+        uint32_t code, size, stride;
+    } withDecl[] = {{66, 16, 16}, {68, 20, 20}, {82, 28, 28}, {322, 24, 24}, {324, 28, 28}, {338, 36, 36}};
+    for (const Case& c : withDecl) {
+        EXPECT_EQ(GetVertexSize(c.code), c.size) << c.code;
+        VertexDeclaration* d = GetVertexDeclaration(c.code);
+        ASSERT_NE(d, nullptr) << c.code;
+        EXPECT_TRUE(d->IsValid()) << c.code;
+        EXPECT_EQ(d->Stride(0), c.stride) << c.code;
+    }
+    const uint32_t sizeOnly[][2] = {{2, 12}, {18, 24}, {130, 16}, {194, 20}, {258, 20}, {274, 32}, {386, 24},
+                                    {450, 28}, {3, 0}, {0, 0}};
+    for (const auto& s : sizeOnly) {
+        EXPECT_EQ(GetVertexSize(s[0]), s[1]) << s[0];
+        EXPECT_EQ(GetVertexDeclaration(s[0]), nullptr) << s[0];
+    }
+    DeleteVertexDeclarations();
+    EXPECT_EQ(GetVertexDeclaration(66), nullptr);
+}
+
+TEST_F(Device, TexturesCreateLockAndCopy) {
+    RenderTexture volume;
+    EXPECT_FALSE(volume.CreateEmpty(TextureKind::Volume, 4, 4, 0, RenderFormat::A8R8G8B8, 1, ResourcePool::Managed, 0));
+
+    RenderTexture target;
+    ASSERT_TRUE(target.CreateRenderTarget(640, 480, RenderFormat::A8R8G8B8));
+    EXPECT_EQ(target.GetTextureKind(), TextureKind::Texture2D);
+    EXPECT_EQ(target.GetLevelCount(), 1u);
+    EXPECT_EQ(target.Pool(), ResourcePool::Default);
+    EXPECT_EQ(target.GetUsageClass(), 3u);
+    EXPECT_EQ(target.GetCreationBits() & 3, 3u);
+
+    RenderTexture a, b;
+    ASSERT_TRUE(a.CreateEmpty(TextureKind::Texture2D, 256, 4, 0, RenderFormat::A8R8G8B8, 0, ResourcePool::Managed, 0));
+    EXPECT_EQ(a.GetLevelCount(), 9u);
+    ASSERT_TRUE(b.CreateEmpty(TextureKind::Texture2D, 256, 4, 0, RenderFormat::A8R8G8B8, 0, ResourcePool::Managed, 0));
+    TextureLock lock;
+    ASSERT_TRUE(a.Lock(0, &lock, nullptr, LockMode::None));
+    EXPECT_EQ(lock.pitch, 1024);
+    EXPECT_EQ(lock.Offset(3, 2), 2060u);
+    *reinterpret_cast<uint32_t*>(lock.Address(3, 2)) = 0xCAFEF00D;
+    EXPECT_FALSE(device_->LockTexture(&a, 0, nullptr, nullptr, nullptr, LockMode::None));
+    a.Unlock();
+    EXPECT_TRUE(RenderTexture::CopyFrom(&b, &a));
+    ASSERT_TRUE(b.Lock(0, &lock, nullptr, LockMode::ReadOnly));
+    EXPECT_EQ(*reinterpret_cast<uint32_t*>(lock.Address(3, 2)), 0xCAFEF00Du);
+    b.Unlock();
+
+    RenderTexture d1, d2;
+    ASSERT_TRUE(d1.CreateEmpty(TextureKind::Texture2D, 256, 256, 0, RenderFormat::DXT1, 1, ResourcePool::Managed, 0));
+    ASSERT_TRUE(d2.CreateEmpty(TextureKind::Texture2D, 256, 256, 0, RenderFormat::DXT1, 1, ResourcePool::Managed, 0));
+    EXPECT_FALSE(RenderTexture::CopyFrom(&d1, &d2));
+    EXPECT_TRUE(RenderTexture::CopyFrom(&d1, &d1));
+
+    a.Release();
+    EXPECT_FALSE(a.IsValid());
+    EXPECT_EQ(a.GetWidth(), 0u);
+}
+
+TEST_F(Device, BytesAndBitsPerTexel) {
+    const uint32_t bytes[32] = {0, 3, 4, 4, 2, 2, 2, 2, 1, 4, 4, 4, 8, 1, 2, 1,
+                                1, 1, 1, 1, 2, 4, 4, 4, 2, 4, 2, 4, 8, 4, 8, 16};
+    const uint32_t bits[32] = {0,  24, 32, 32, 16, 16, 16, 16, 8,  32, 32, 32, 64, 8,  12, 4,
+                               8,  8,  8,  8,  16, 32, 32, 32, 16, 32, 16, 32, 64, 32, 64, 128};
+    for (uint32_t f = 0; f < 32; ++f) {
+        EXPECT_EQ(BytesPerTexel(RenderFormat(f)), bytes[f]) << f;
+        EXPECT_EQ(BitsPerTexel(RenderFormat(f)), bits[f]) << f;
+    }
+    EXPECT_EQ(BytesPerTexel(RenderFormat(40)), 0u);
+}
+
+} // namespace
+} // namespace gfxtest
