@@ -14,6 +14,7 @@ void SetShaderSwitch25(int32_t, uint8_t) {}
 #include "render/LogoSequence.h"
 #include "render/RenderStates.h"
 #include "render/Renderer.h"
+#include "render/devicesetup.h"
 #include "render/texture.h"
 
 #include "host/clock.h"
@@ -57,9 +58,12 @@ void ReleaseAllTextureObjects() {}
 void ReleaseDebugFont() {}
 void ReleaseTextureReplacements() {}
 
-void GraphicsInit() { SetFrameTickInterval(1); }
+void GraphicsInit() {
+    CreateRenderDevice();
+    SetFrameTickInterval(1);
+}
 void ShutdownVertexStreams() {}
-void ShutdownRenderer() {}
+void ShutdownRenderer() { DestroyRenderDevice(); }
 void DebugPrintInit() {}
 
 void SetRendererLoadingFlag(bool) {}

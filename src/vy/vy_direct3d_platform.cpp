@@ -1,10 +1,7 @@
 #include "vy/vy_direct3d_platform.h"
 
-namespace {
-bool g_resetting = false;
-bool g_windowed = true;
-} // namespace
+#include "orv/GameWindow.h"
 
-void SetDeviceResettingFlag(bool resetting) { g_resetting = resetting; }
-bool IsDeviceResetting() { return g_resetting; }
-void SetWindowedFlag(bool windowed) { g_windowed = windowed; }
+void SetDeviceResettingFlag(bool resetting) { GetDisplayState().deviceResetting = resetting ? 1 : 0; }
+bool IsDeviceResetting() { return GetDisplayState().deviceResetting != 0; }
+void SetWindowedFlag(bool windowed) { GetDisplayState().windowed = windowed ? 1 : 0; }
