@@ -4,6 +4,8 @@
 #include "Advertise/savedata.h"
 #include "host/debuglog.h"
 #include "host/fileio.h"
+#include "mainloop.h"
+#include "pad.h"
 #include "orv/UserFolders.h"
 #include "render/pathops.h"
 
@@ -45,8 +47,13 @@ FileSelNode* SelectedNode(FileSelNode** previous) {
     return node;
 }
 
+// Drops the pending save: the main loop stops calling the writer and releases a held picture.
 void ClearSaveRequests() {
     State.saveRetries = 0;
+    MainLoopBlock& loop = GetMainLoopBlock();
+    loop.saveRequest = 0;
+    loop.saveCounter = 0;
+    loop.saveState = 0;
 }
 
 } // namespace
@@ -71,7 +78,10 @@ void StampSaveTime(uint16_t (&stamp)[8]) {
 int32_t WriteSaveFile() {
     State.saveDone = 0;
     if (State.saveBlocked != 0) return -1;
-    if (State.saveRetries > 4) ClearSaveRequests();
+    if (State.saveRetries > 4) {
+        host::OutputDebugText("WriteSaveFile: giving up after repeated failures\n");
+        ClearSaveRequests();
+    }
 
     std::string documents = GetDocumentsFolder();
     MakeDirectoryPath(documents + "\\Valdrin");
@@ -98,6 +108,7 @@ int32_t WriteSaveFile() {
     name = State.currentSaveName;
     if (name.empty()) {
         host::OutputDebugText("WriteSaveFile: no current save file\n");
+        ++State.saveRetries;
         return -1;
     }
 
@@ -112,8 +123,10 @@ int32_t WriteSaveFile() {
         int32_t blocked = State.saveBlocked;
         State = before;
         State.saveBlocked = blocked;
+        ++State.saveRetries; // the request stays: the main loop tries again after the next frame
         return -1;
     }
+    ClearKeyboardState();
     ClearSaveRequests();
     State.saveDone = 1;
     return 0;

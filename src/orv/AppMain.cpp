@@ -74,9 +74,12 @@ NamedMutex* g_instanceMutex = nullptr;
 // The model detail level applied to the hub fields and the data modules' clip routines.
 int32_t g_detailLevel = 0;
 
-// The 3D library's work buffer: a static block whose size is kept with the low 11 bits cleared.
-alignas(64) unsigned char g_libraryWorkBuffer[0x40000];
+// The 3D library's work block size, kept with the low 11 bits cleared (nothing draws from the block itself).
+constexpr uint32_t kLibraryWorkBytes = 0x40000;
 uint32_t g_libraryWorkSize = 0;
+
+// The matrix stack's storage: 128 matrices.
+MATRIX g_matrixStack[128];
 
 // The window title of the warning and the text it shows.
 constexpr const char* kRunningCaption = "WARNING!";
@@ -237,8 +240,9 @@ void SystemInit(SystemSetupRecord& record) {
 }
 
 void GameLibrarySetup() {
-    g_libraryWorkSize = sizeof g_libraryWorkBuffer & ~0x7FFu;
+    g_libraryWorkSize = kLibraryWorkBytes & ~0x7FFu;
     hxAllocDrawBuffer(-32, 0, 1441792, 0, 229376);
+    hxInitMatrixStack(g_matrixStack, 128, 0);
     DebugPrintInit();
     DebugPrintSetFontSize(12);
     hxInitTextureInfoTable(2048);

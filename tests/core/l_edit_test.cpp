@@ -1,6 +1,7 @@
 #include "Advertise/filesel.h"
 #include "Advertise/savedata.h"
 #include "l_edit.h"
+#include "mainloop.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,31 @@ TEST_F(SaveFiles, AFailedWriteIsReportedAndKeepsTheOldFile) {
     GetSaveLayerState().saveBlocked = 1;
     EXPECT_EQ(WriteSaveFile(), -1);
     EXPECT_EQ(ReadSaveFile(), -1);
+}
+
+TEST_F(SaveFiles, TheMainLoopsRequestStaysUntilTheWriteSucceedsOrIsGivenUp) {
+    MainLoopBlock& loop = GetMainLoopBlock();
+    auto request = [&] {
+        loop.saveRequest = 1;
+        loop.saveCounter = 3;
+        loop.saveState = 1;
+    };
+    GetSaveLayerState().newSaveRequested = 1;
+    request();
+    ASSERT_EQ(WriteSaveFile(), 0);
+    EXPECT_EQ(loop.saveRequest, 0);
+    EXPECT_EQ(loop.saveCounter, 0);
+    EXPECT_EQ(loop.saveState, 0);
+
+    fs::create_directories(folder / "Brakmoor01.wuq.tmp");
+    request();
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        EXPECT_EQ(WriteSaveFile(), -1);
+        EXPECT_EQ(loop.saveRequest, 1) << "attempt " << attempt << " keeps the request for a retry";
+    }
+    EXPECT_EQ(WriteSaveFile(), -1); // the sixth attempt drops the request first
+    EXPECT_EQ(loop.saveRequest, 0);
+    EXPECT_EQ(loop.saveState, 0);
 }
 
 TEST_F(SaveFiles, KillingTheWriterNeverLeavesATruncatedSave) {
