@@ -172,6 +172,29 @@ void ShutdownAndExit(int32_t exitCode, const char* reason) {
     std::exit(exitCode != 0 ? exitCode : 1);
 }
 
+void ApplyScreenSettings(const SystemSettings& settings) {
+    g_setup.frameInterval = 1;
+    g_screen.screenWidth = 1920;
+    g_screen.screenHeight = 1080;
+    if (const GraphicsAdapterInfo* adapter = GetSelectedAdapter(settings)) {
+        g_screen.screenWidth = adapter->width;
+        g_screen.screenHeight = adapter->height;
+    }
+    g_screen.cameraDistanceFactor = 2.0f;
+    SetCameraDistanceFactor(g_screen.cameraDistanceFactor);
+    g_screen.seVolume = static_cast<float>(settings.seVolume) / 100.0f;
+    g_screen.voiceVolume = static_cast<float>(settings.voiceVolume) / 100.0f;
+    g_screen.musicVolume = static_cast<float>(settings.bgmVolume) / 100.0f;
+
+    g_screen.backBufferWidth = g_screen.screenWidth;
+    g_screen.backBufferHeight = g_screen.screenHeight;
+    g_setup.windowed = 0;
+    g_setup.gameAreaHeight = g_screen.screenHeight;
+    g_setup.gameAreaWidth = g_screen.screenHeight / 3 * 4;
+    g_screen.scaleX = static_cast<float>(g_setup.gameAreaWidth) / 640.0f;
+    g_screen.scaleY = static_cast<float>(g_screen.screenHeight) / 480.0f;
+}
+
 void SettingsInit() {
     {
         // Loaded only so that it is rewritten, normalised, when this object ends.
@@ -184,26 +207,7 @@ void SettingsInit() {
         ReadRegistrySettings();
         g_screen.language = LanguageNumberFromId(LanguageId);
 
-        g_setup.frameInterval = 1;
-        g_screen.screenWidth = 1920;
-        g_screen.screenHeight = 1080;
-        if (const GraphicsAdapterInfo* adapter = GetSelectedAdapter(ProcessSystemSettings)) {
-            g_screen.screenWidth = adapter->width;
-            g_screen.screenHeight = adapter->height;
-        }
-        g_screen.cameraDistanceFactor = 2.0f;
-        SetCameraDistanceFactor(g_screen.cameraDistanceFactor);
-        g_screen.seVolume = static_cast<float>(ProcessSystemSettings.seVolume) / 100.0f;
-        g_screen.voiceVolume = static_cast<float>(ProcessSystemSettings.voiceVolume) / 100.0f;
-        g_screen.musicVolume = static_cast<float>(ProcessSystemSettings.bgmVolume) / 100.0f;
-
-        g_screen.backBufferWidth = g_screen.screenWidth;
-        g_screen.backBufferHeight = g_screen.screenHeight;
-        g_setup.windowed = 0;
-        g_setup.gameAreaHeight = g_screen.screenHeight;
-        g_setup.gameAreaWidth = g_screen.screenHeight / 3 * 4;
-        g_screen.scaleX = static_cast<float>(g_setup.gameAreaWidth) / 640.0f;
-        g_screen.scaleY = static_cast<float>(g_screen.screenHeight) / 480.0f;
+        ApplyScreenSettings(ProcessSystemSettings);
     }
     SystemInit(g_setup);
 }

@@ -56,6 +56,11 @@ int32_t AppMain();
 // Settings: config.ini, pad codes, language, screen size, volumes, virtual screen; then SystemInit.
 void SettingsInit();
 
+// The screen, game area, scales and volumes from the system settings: the selected adapter's size, else
+// 1920x1080; the game area is 4:3 at the screen's height. Called by SettingsInit.
+struct SystemSettings;
+void ApplyScreenSettings(const SystemSettings& settings);
+
 // System set-up from the record: window, renderer, timer, display mode, peripherals, file layer.
 void SystemInit(SystemSetupRecord& record);
 
