@@ -1,6 +1,9 @@
 // Process entry: hands the command line (the arguments after the program name, joined by spaces) to
 // the program's entry point.
 #include "orv/AppMain.h"
+#include "orv/DataModule.h"
+
+#include <cstdlib>
 
 #include <string>
 
@@ -10,6 +13,9 @@ int main(int argc, char** argv) {
         if (i > 1) commandLine += ' ';
         commandLine += argv[i];
     }
+    // The linked game data is bound before anything reads it and released at process exit.
+    LoadModelModulesOnce();
+    std::atexit(ReleaseModelModules);
     // 10: the desktop's default way of showing a new window.
     return WinMain(0, 0, commandLine.c_str(), 10);
 }

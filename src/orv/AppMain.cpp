@@ -25,6 +25,7 @@
 #include "orv/ConfigManager.h"
 #include "orv/ControllerManager.h"
 #include "orv/DataModule.h"
+#include "orv/Fog.h"
 #include "orv/GameWindow.h"
 #include "orv/IniFile.h"
 #include "orv/KeyCaps.h"
@@ -230,6 +231,7 @@ void SystemInit(SystemSetupRecord& record) {
     SetNamedValue("hWnd", static_cast<int>(window.handle));
 
     StartGraphics();
+    InitFog();
 
     hxSetDisplayMode(record.displayFlags, record.displayValue, record.frameInterval);
 
