@@ -29,7 +29,6 @@ void RestorePatchedStageData() {}
 void CreateMenuRootTask(int32_t) {}
 void FreeMenuRootTask() {}
 int32_t GetMenuRootResult() { return -2; }
-int32_t PlayMovieSequence(int32_t) { return -1; }
 void StartAttractDemo() {}
 int32_t AttractDemoEnd() { return 0; }
 void AttractInputRelease() {}

@@ -11,6 +11,9 @@ void ShutdownDraw();
 // The background colour of the frame (the background quad's corners).
 void SetBackgroundColor(int32_t red, int32_t green, int32_t blue);
 
+// The projection from a field of view in 16-bit angle units.
+void hxSetPerspective(int32_t fieldOfView);
+
 // The library's source and destination blend modes for the draws that follow.
 void SetBlendMode(int32_t source, int32_t destination);
 

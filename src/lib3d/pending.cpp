@@ -13,6 +13,7 @@ void SetNearFarClip(float, float) {}
 void ShutdownDraw() {}
 void SetBackgroundColor(int32_t, int32_t, int32_t) {}
 void SetBlendMode(int32_t, int32_t) {}
+void hxSetPerspective(int32_t) {}
 
 void SuspendFog() {}
 void RestoreFog() {}

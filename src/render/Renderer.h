@@ -34,6 +34,27 @@ public:
 // The renderer, or null while none exists.
 Renderer* GetRenderer();
 
+class RenderTexture;
+
+// One screen quad: position and size in pixels of the current target, depth, texture (null draws
+// untextured), the texture coordinates of the top-left and bottom-right corners and an ARGB colour.
+struct ScreenQuadRecord {
+    int32_t x;
+    int32_t y;
+    int32_t width;
+    int32_t height;
+    float depth;
+    RenderTexture* texture;
+    float leftU;
+    float topV;
+    float rightU;
+    float bottomV;
+    uint32_t colour;
+};
+
+// Draws one screen quad at once (the movie player's frame and fade, the logo screens).
+void DrawScreenQuad(const ScreenQuadRecord& quad);
+
 // Clears the whole render target: flags 1 colour, 2 depth, 4 stencil. The first two arguments are unused.
 void ClearTargets(int32_t rectCount, const void* rects, uint32_t flags, uint32_t argb, float depth,
                   uint32_t stencil);

@@ -35,6 +35,8 @@ bool Renderer::StencilInUse() const { return false; }
 
 Renderer* GetRenderer() { return nullptr; }
 
+void DrawScreenQuad(const ScreenQuadRecord&) {}
+
 void ClearTargets(int32_t, const void*, uint32_t, uint32_t, float, uint32_t) {}
 
 void SetFrameInterval(int32_t n) { SetFrameTickInterval(n); }
@@ -77,6 +79,7 @@ void CreateDebugFontTexture() {}
 #include "render/texture.h"
 
 void SetStageLights() {}
+void SetStageLight(const VECTOR*, int32_t, int32_t, int32_t, float, float, float) {}
 void ShowLoadingScreen() {}
 void InstallStageRenderHook() {}
 void CreateLightTask() {}
