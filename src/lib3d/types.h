@@ -183,6 +183,25 @@ struct ACTION {
     MOTION* motion;
 };
 
+// A texture list entry: its name (or, for a texture already in memory, its texture-info record), its
+// attribute flags and the loaded texture (or a global texture index, by the flags).
+struct TEXNAME {
+    void* filename;
+    uint32_t attr;
+    void* texaddr; // null until the texture is loaded
+};
+
+// Texture-name attribute bits.
+constexpr uint32_t kTexNameInMemory = 0x40000000;    // filename points at a texture-info record
+constexpr uint32_t kTexNameGlobalIndex = 0x00800000; // texaddr holds a global texture index
+
+// A texture list: its entries and their count. Loaded from texture archives and reference counted by
+// the renderer; the 3D library binds lists and selects textures by their number in the list.
+struct TEXLIST {
+    TEXNAME* textures;
+    uint32_t nbTexture;
+};
+
 // The view set-up's camera record. Near and far are negative distances along the view axis.
 struct ViewCamera {
     VECTOR position;
