@@ -72,9 +72,9 @@ void DrawLine3D(float x1, float y1, float z1, float x2, float y2, float z2) {
 }
 
 void DrawLine3DV(const VECTOR* start, const VECTOR* end) {
-    const VECTOR points[2] = {*start, *end};
-    const uint32_t colours[2] = {kLineStart, kLineEnd};
-    const LineRecord line{points, colours};
+    float points[6] = {start->x, start->y, start->z, end->x, end->y, end->z};
+    uint32_t colours[2] = {kLineStart, kLineEnd};
+    const PolygonRecord line{points, colours, nullptr, 0};
     DrawLines3D(&line, 1, 0);
 }
 

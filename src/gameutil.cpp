@@ -9,6 +9,7 @@
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
+#include "lib3d/objectdraw.h"
 #include "lib3d/matrix.h"
 #include "mainloop.h"
 #include "music.h"
@@ -35,7 +36,7 @@ constexpr float kRingDepthBias = -17952.0f;
 Task* DelayedBgm = nullptr;
 
 bool FramesSkipped() {
-    return GetFrameEndState().logicFramesDue > 0;
+    return DrawsSkipped();
 }
 
 int16_t Clamp8(int v) {
@@ -94,13 +95,19 @@ void RingWaveDisplay(Task* task) {
     SaveMaterialAttr();
     EnableMaterialAttr(0x100000, 0);
     SetMaterialARGB(a, a, a, a);
-    SetBlendMode(8, 10);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 10);
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.x);
-    LateDrawObject(GetCommonModel(CommonModel::RingWave), kRingDepthBias);
+    DrawState& ds = GetDrawState();
+    const float bias = ds.sortBias;
+    ds.sortBias = kRingDepthBias;
+    LateDrawObject(GetCommonModel(CommonModel::RingWave), 0);
+    ds.sortBias = bias;
     hxPopMatrix1();
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     ResetMaterialColor();
     RestoreMaterialAttr();
 }
@@ -138,14 +145,14 @@ void DrawAlong(const VECTOR* position, const VECTOR* v, bool beam) {
         hxRotateX(nullptr, ax);
         hxRotateY(nullptr, ay);
         hxScale(nullptr, 1.0f, 1.0f, length);
-        DrawFixedObject(GetCommonModel(CommonModel::Beam));
+        DrawObject(GetCommonModel(CommonModel::Beam));
     } else {
         int32_t az = 0, ax = 0;
         VectorToAnglesZX(v, &az, &ax);
         hxRotateZ(nullptr, az);
         hxRotateX(nullptr, ax);
         hxScale(nullptr, 1.0f, length, 1.0f);
-        DrawFixedObject(GetCommonModel(CommonModel::Pole));
+        DrawObject(GetCommonModel(CommonModel::Pole));
     }
     hxPopMatrix1();
 }
@@ -437,7 +444,7 @@ void DrawRangeSphere(const VECTOR* position, float r) {
     hxPushCurrentMatrix();
     hxTranslateCurrentV(position);
     hxScale(nullptr, r * 0.1f, r * 0.1f, r * 0.1f);
-    DrawFixedObject(GetCommonModel(CommonModel::Sphere));
+    DrawObject(GetCommonModel(CommonModel::Sphere));
     hxPopMatrix1();
 }
 

@@ -483,7 +483,8 @@ void DrawMouseStick() {
         points[i][0] = centre.x + x * c - y * sn;
         points[i][1] = centre.y + x * sn + y * c;
     }
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     Polygon2DRecord record{&points[0][0], kColours, 3};
     RenderPolygon2D(&record, 1, -1.0f, 96);
 }

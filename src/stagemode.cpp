@@ -811,6 +811,7 @@ void RunLogicSteps() {
             }
             // The draw calls of the library hold back while steps are still pending after this one.
             frame.logicFramesDue = steps - 1 - i;
+            SetPendingLogicSteps(steps - 1 - i);
             LogicStep();
             for (int p = 0; p < 4; ++p)
                 merged[p] |= PortPads[p].pressed;
@@ -820,6 +821,7 @@ void RunLogicSteps() {
         frame.skipping = 0;
     }
     frame.logicFramesDue = 0;
+    SetPendingLogicSteps(0);
     if (frame.frameRateType == 2) SetFrameRateMode(1, 1);
 }
 

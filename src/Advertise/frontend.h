@@ -92,6 +92,8 @@ struct MessageWindow;
 void LoadMessageFonts();
 void MSGC_Display(MessageWindow* window);
 void MSGC_ReleaseTextures();
+// Closes a message window; null empties the queue of message-window textures waiting for release.
+void MSGC_Close(MessageWindow* window);
 // The message windows and subtitles of the frame.
 void DrawMessageWindows();
 

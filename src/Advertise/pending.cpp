@@ -58,6 +58,7 @@ void DrawFrontEndOverlay() {}
 void LoadMessageFonts() {}
 void MSGC_Display(MessageWindow*) {}
 void MSGC_ReleaseTextures() {}
+void MSGC_Close(MessageWindow*) {}
 void DrawMessageWindows() {}
 
 // No demo plays and no emblem is won until the front end exists; the vibration option starts on.

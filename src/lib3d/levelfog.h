@@ -1,8 +1,23 @@
-// Level fog and the layered fog pass.
+// The current level's fog, switched off around draws that must not be fogged (skies, sprites, effects,
+// the deferred flush) and on again afterwards, and the layered fog pass. SuspendFog and RestoreFog do
+// nothing while draws are skipped. Game thread only.
 #pragma once
 #include <cstdint>
 
-// Bracket draws that must not be fogged.
+// The level's fog: near and far distances, ARGB colour and the enabled byte (the low byte of its word).
+// Each level's set-up copies its own record in before its first draw.
+struct LevelFogRecord {
+    float nearZ;
+    float farZ;
+    uint32_t colour;
+    uint32_t enabled;
+};
+extern LevelFogRecord LevelFog;
+
+// 1 once RestoreFog has switched the level's fog on, 0 after SuspendFog.
+extern uint8_t FogApplied;
+
+// Switch the level's fog off (FogApplied 0) and on again (a level without fog: table reset, fog off).
 void SuspendFog();
 void RestoreFog();
 

@@ -55,7 +55,8 @@ void DrawFadeOverlay(int32_t fadeValue) {
     const int32_t alpha = 255 - fadeValue;
     if (alpha <= 0) return;
     const ScreenSettings& screen = GetScreenSettings();
-    SetBlendMode(8, 6);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
     ScreenQuadRecord quad{0,    0,    screen.backBufferWidth, screen.backBufferHeight, 0.0f, nullptr, 0.0f, 0.0f,
                           1.0f, 1.0f, static_cast<uint32_t>(alpha) << 24};
     DrawScreenQuad(quad);

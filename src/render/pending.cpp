@@ -37,17 +37,11 @@ Renderer* GetRenderer() { return nullptr; }
 
 void DrawScreenQuad(const ScreenQuadRecord&) {}
 
-void ClearTargets(int32_t, const void*, uint32_t, uint32_t, float, uint32_t) {}
-
 void SetFrameInterval(int32_t n) { SetFrameTickInterval(n); }
 
 void SkipPresentFrames(int32_t) {}
 
-void RenderSetBlendFactor(int32_t, int32_t) {}
-void SetDepthCompare(int32_t) {}
 void SetShaderFlag35(bool) {}
-void RenderPolygon2DFan(const void*, int32_t, int32_t, int32_t) {}
-void RenderPolygon2D(const Polygon2DRecord*, int32_t, float, int32_t) {}
 
 void ShowLogoSequence() {}
 
@@ -74,7 +68,6 @@ void ResetRendererStartState() {}
 void ResetDebugFontTexList() {}
 void CreateDebugFontTexture() {}
 
-
 #include "render/stagedisplay.h"
 #include "render/texture.h"
 
@@ -97,3 +90,8 @@ void DrawFullScreenOverlay(uint32_t) {}
 int32_t hxLoadTexList(TEXLIST*) { return 0; }
 int32_t TexListFirstTextureIndex(const TEXLIST*) { return -1; }
 int32_t SetCommonTexList() { return 0; }
+
+#include "render/draw3d.h"
+
+// The renderer's texture table is not built: nothing to release.
+int32_t hxReleaseTexList(TEXLIST* list) { return list != nullptr ? 1 : -1; }

@@ -1,0 +1,387 @@
+#include "render/draw3d.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "lib3d/controlflags.h"
+#include "lib3d/matrix.h"
+#include "orv/AppMain.h"
+#include "orv/Fog.h"
+#include "render/RenderStates.h"
+#include "render/Renderer.h"
+#include "render/drawbackend.h"
+
+namespace {
+
+RenderStateWords g_state;
+MATRIX g_projection;
+DrawBackEnd* g_backEnd = &GetDrawRecorder();
+uint32_t g_rectColour = 0xFFFFFFFFu; // colour of the following textured 2D rectangles
+
+RenderStateWords StartState() {
+    RenderStateWords s{};
+    s.device[kRsDepthCompare] = 3;
+    s.device[kRsDepthWrite] = 1;
+    s.device[kRsDepthTest] = 1;
+    s.blendMode[0] = 8;
+    s.blendMode[1] = 6;
+    s.globalTexture = -1;
+    return s;
+}
+
+struct StateInit {
+    StateInit() {
+        g_state = StartState();
+        hxUnitMatrix(&g_projection);
+    }
+};
+const StateInit g_stateInit;
+
+// A call with the states and the library's settings of this moment.
+DrawCall MakeCall(DrawOp op, const void* object) {
+    DrawCall c{};
+    c.op = op;
+    c.state = g_state;
+    if (MATRIX* m = hxCurrentMatrix()) c.world = *m;
+    std::memcpy(c.materialColor, hxGetMaterialColor(), sizeof c.materialColor);
+    c.controlFlags = hxGetControlFlags();
+    c.andMask = hxGetMaterialAndMask();
+    c.orMask = hxGetMaterialOrMask();
+    c.object = object;
+    return c;
+}
+
+// The first four 2D points and colours of a polygon travel with the call.
+void KeepPoints(DrawCall* c, const float* points, const uint32_t* colours, int32_t n) {
+    const int32_t keep = n < 0 ? 0 : (n < 4 ? n : 4);
+    for (int32_t i = 0; i < keep; ++i) {
+        if (points != nullptr) {
+            c->vertices[2 * i] = points[2 * i];
+            c->vertices[2 * i + 1] = points[2 * i + 1];
+        }
+        if (colours != nullptr) c->colors[i] = colours[i];
+    }
+}
+
+void Submit(const DrawCall& c) {
+    if (g_backEnd != nullptr) g_backEnd->Submit(c);
+}
+
+} // namespace
+
+// Back end ------------------------------------------------------------------------------------------
+
+DrawBackEnd* SetDrawBackEnd(DrawBackEnd* backEnd) {
+    DrawBackEnd* previous = g_backEnd;
+    g_backEnd = backEnd;
+    return previous;
+}
+
+void DrawRecorder::Submit(const DrawCall& call) {
+    if (call.op == DrawOp::ClearTargets) Clear();
+    if (calls_.size() >= kMaxCalls) {
+        ++dropped_;
+        return;
+    }
+    calls_.push_back(call);
+}
+
+void DrawRecorder::Clear() {
+    calls_.clear();
+    dropped_ = 0;
+}
+
+DrawRecorder& GetDrawRecorder() {
+    static DrawRecorder recorder;
+    return recorder;
+}
+
+void ResetRenderStateWords() {
+    g_state = StartState();
+    hxUnitMatrix(&g_projection);
+}
+
+const RenderStateWords& GetRenderStateWords() {
+    return g_state;
+}
+
+// Draws ---------------------------------------------------------------------------------------------
+
+void hxDrawModelDirect(MODEL* model) {
+    Submit(MakeCall(DrawOp::Model, model));
+}
+
+void RenderSprite2D(const SpriteRecord* sprite, int32_t anim, float depth, int32_t flags) {
+    DrawCall c = MakeCall(DrawOp::Sprite2D, sprite);
+    c.args[0] = anim;
+    c.args[1] = flags;
+    c.values[0] = depth;
+    Submit(c);
+}
+
+void RenderSprite3D(const SpriteRecord* sprite, int32_t anim, int32_t flags) {
+    DrawCall c = MakeCall(DrawOp::Sprite3D, sprite);
+    c.args[0] = anim;
+    c.args[1] = flags;
+    Submit(c);
+}
+
+void RenderLines3D(const PolygonRecord* polygon, int32_t lines, int32_t flags) {
+    DrawCall c = MakeCall(DrawOp::Lines3D, polygon);
+    c.args[0] = lines;
+    c.args[1] = flags;
+    Submit(c);
+}
+
+void RenderPolygon3D(const PolygonRecord* polygon, int32_t n, int32_t flags) {
+    if (n < 3) return;
+    DrawCall c = MakeCall(DrawOp::Polygon3D, polygon);
+    c.args[0] = n;
+    c.args[1] = flags;
+    Submit(c);
+}
+
+void RenderPolygon3DLate(const PolygonRecord* polygon, int32_t n, int32_t flags) {
+    if (n < 3) return;
+    DrawCall c = MakeCall(DrawOp::Polygon3DLate, polygon);
+    c.args[0] = n;
+    c.args[1] = flags;
+    Submit(c);
+}
+
+void RenderPolygon2D(const Polygon2DRecord* polygon, int32_t triangles, float depth, int32_t flags) {
+    DrawCall c = MakeCall(DrawOp::Polygon2D, polygon);
+    c.args[0] = triangles;
+    c.args[1] = flags;
+    c.values[0] = depth;
+    if (polygon != nullptr) KeepPoints(&c, polygon->points, polygon->colours, triangles + 2);
+    Submit(c);
+}
+
+void RenderPolygon2DFan(const void* polygon, int32_t count, int32_t colour, int32_t flags) {
+    DrawCall c = MakeCall(DrawOp::Polygon2DFan, polygon);
+    c.args[0] = count;
+    c.args[1] = flags;
+    c.args[2] = colour;
+    if (polygon != nullptr) {
+        const auto* record = static_cast<const Polygon2DRecord*>(polygon);
+        KeepPoints(&c, record->points, record->colours, count);
+    }
+    Submit(c);
+}
+
+void Render2DPrimitive(int32_t format, int32_t kind, int32_t count, const void* vertices, int32_t stride) {
+    DrawCall c = MakeCall(DrawOp::Primitive2D, vertices);
+    c.args[0] = format;
+    c.args[1] = kind;
+    c.args[2] = count;
+    c.args[3] = stride;
+    const int32_t words = stride / 4;
+    if (vertices != nullptr && words > 0 && words <= 7) {
+        const int32_t keep = count < 4 ? count : 4;
+        std::memcpy(c.vertices, vertices, static_cast<size_t>(keep) * static_cast<size_t>(stride));
+    }
+    Submit(c);
+}
+
+void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex, int32_t mode) {
+    DrawCall c = MakeCall(DrawOp::TexturedPolygon2DByIndex, vertices);
+    c.args[0] = n;
+    c.args[1] = globalIndex;
+    c.args[2] = mode;
+    Submit(c);
+}
+
+void Begin2DTexturedDraw(bool depthTest) {
+    g_state.textured2D = depthTest ? 2 : 1;
+}
+
+void Set2DTextureAndColor(uint32_t argb) {
+    g_rectColour = argb;
+}
+
+void DrawTexturedRect2D(float x, float y, float w, float h, float depth, float u0, float v0, float u1, float v1) {
+    DrawCall c = MakeCall(DrawOp::TexturedRect2D, nullptr);
+    c.args[0] = static_cast<int32_t>(g_rectColour);
+    const float v[9] = {x, y, w, h, depth, u0, v0, u1, v1};
+    std::memcpy(c.values, v, sizeof v);
+    Submit(c);
+}
+
+void End2DTexturedDraw() {
+    g_state.textured2D = 0;
+}
+
+void Begin2DDraw() {
+    g_state.in2D = 1;
+}
+
+void End2DDraw() {
+    g_state.in2D = 0;
+}
+
+float ComputeDepthValue(float viewDistance) {
+    const float inv = std::fabs(viewDistance) < 1.0f / 65535.0f ? 65535.0f : 1.0f / viewDistance;
+    const MATRIX& p = g_projection;
+    const float z = inv * p.m[2][2] + p.m[3][2];
+    const float w = inv * p.m[2][3] + p.m[3][3];
+    const float d = w != 0.0f ? z / w : z;
+    return d > 1.0f ? 1.0f : d;
+}
+
+void ClearTargets(int32_t, const void*, uint32_t flags, uint32_t argb, float depth, uint32_t stencil) {
+    DrawCall c = MakeCall(DrawOp::ClearTargets, nullptr);
+    c.args[0] = static_cast<int32_t>(flags);
+    c.args[1] = static_cast<int32_t>(argb);
+    c.args[2] = static_cast<int32_t>(stencil);
+    c.values[0] = depth;
+    Submit(c);
+}
+
+void RenderLoadPalette(int32_t bank, int32_t entries, const void* data, int32_t format) {
+    DrawCall c = MakeCall(DrawOp::PaletteLoad, data);
+    c.args[0] = bank;
+    c.args[1] = entries;
+    c.args[2] = format;
+    Submit(c);
+}
+
+// States --------------------------------------------------------------------------------------------
+
+void SetDeviceRenderState(int32_t slot, int32_t value) {
+    if (slot >= 0 && slot < kRenderStateSlots) g_state.device[slot] = value;
+}
+
+int32_t GetDeviceRenderState(int32_t slot) {
+    return slot >= 0 && slot < kRenderStateSlots ? g_state.device[slot] : 0;
+}
+
+void SetDepthCompare(int32_t code) {
+    g_state.device[kRsDepthCompare] = code & 7;
+}
+
+void SetZWrite(bool on) {
+    g_state.device[kRsDepthWrite] = on ? 1 : 0;
+}
+
+void SetZEnableState(bool on) {
+    g_state.device[kRsDepthTest] = on ? 1 : 0;
+}
+
+void SetZEnable(int32_t mode) {
+    g_state.zMode2D = mode;
+}
+
+void RenderSetBlendFactor(int32_t side, int32_t mode) {
+    if (side == 0 || side == 1) g_state.blendMode[side] = mode;
+}
+
+void SelectColorRamp(int32_t n) {
+    g_state.colorRamp = n;
+}
+
+void SelectColorRampByAttr(int32_t attr) {
+    g_state.colorRamp = (attr & 0x7F) >> 1;
+}
+
+int32_t GetSelectedColorRamp() {
+    return g_state.colorRamp;
+}
+
+void RenderSetDrawSwitch(int32_t type, int32_t value) {
+    if (type >= 0 && type < 3) g_state.drawSwitch[type] = value;
+}
+
+void RendererFogOn() {
+    if (FogSetting == 0 || g_state.fogOn != 0) return;
+    g_state.fogOn = 1;
+}
+
+void RendererFogOff() {
+    if (g_state.fogOn == 0) return;
+    g_state.fogOn = 0;
+}
+
+bool RendererFogIsOn() {
+    return g_state.fogOn != 0;
+}
+
+void SetFogColorIfChanged(uint32_t rgb) {
+    if (FogSetting == 0) return;
+    g_state.fogColor = rgb;
+}
+
+void SetFogDensity(int32_t code) {
+    if (FogSetting == 0) return;
+    g_state.fogDensity = code;
+}
+
+void SetRendererFogTable(const float* table) {
+    if (FogSetting == 0 || table == nullptr) return;
+    int32_t first = 0;
+    while (first < 127 && table[first] == 1.0f) ++first;
+    int32_t last = 127;
+    while (last > 0 && table[last] == 0.0f) --last;
+    g_state.fogStartIndex = first;
+    g_state.fogEndIndex = last;
+}
+
+void RenderBindTexture(const TEXLIST* list, int32_t n) {
+    g_state.texList = list;
+    g_state.texture = n;
+    g_state.globalTexture = -1;
+}
+
+void hxSetTextureByGlobalIndex(int32_t index) {
+    g_state.texList = nullptr;
+    g_state.texture = 0;
+    g_state.globalTexture = index;
+}
+
+void ClearCurrentTexture() {
+    g_state.texList = nullptr;
+    g_state.texture = 0;
+    g_state.globalTexture = -1;
+}
+
+// Projection ------------------------------------------------------------------------------------------
+
+void SetPerspectiveProjection(float fovRadians, float nearDist, float farDist) {
+    const float w = static_cast<float>(RenderBackBufferWidth());
+    const float h = static_cast<float>(RenderBackBufferHeight());
+    const float aspect = h > 0.0f ? w / h : 1.0f;
+    const float ys = 1.0f / std::tan(fovRadians / 2.0f);
+    MATRIX p{};
+    p.m[0][0] = ys / aspect;
+    p.m[1][1] = ys;
+    p.m[2][2] = farDist / (farDist - nearDist);
+    p.m[2][3] = 1.0f;
+    p.m[3][2] = -nearDist * farDist / (farDist - nearDist);
+    g_projection = p;
+}
+
+void RenderGetProjectionMatrix(MATRIX* out) {
+    if (out != nullptr) *out = g_projection;
+}
+
+void RenderSetProjectionMatrix(const MATRIX* m) {
+    if (m != nullptr) g_projection = *m;
+}
+
+// Renderer words ----------------------------------------------------------------------------------------
+
+int32_t RenderBackBufferWidth() {
+    return GetScreenSettings().backBufferWidth;
+}
+
+int32_t RenderBackBufferHeight() {
+    return GetScreenSettings().backBufferHeight;
+}
+
+float RenderScreenScaleX() {
+    return GetScreenSettings().scaleX;
+}
+
+float RenderScreenScaleY() {
+    return GetScreenSettings().scaleY;
+}
