@@ -239,7 +239,7 @@ TEST(AngleUtil, MorphModelRebuildsNormals) {
 }
 
 TEST(AngleUtil, IsPointOnScreen) {
-    MATRIX buffer[4];
+    static MATRIX buffer[4]; // the stack keeps it after the test
     hxInitMatrixStack(buffer, 4, 0);
     hxUnitMatrix(nullptr);
     const float screen[5] = {320.0f, 0, 0, 320.0f, 240.0f};
