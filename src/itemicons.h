@@ -1,5 +1,20 @@
-// The item-icon row of the in-game display.
+// The item-icon row of the in-game display: up to ten item ids, oldest first. Every push shows the row
+// sliding in at the lower right, the newest icon large and shrinking to its size; after a while without
+// pushes it slides out. The garden uses the same list as a small stack of carried items.
 #pragma once
+#include <cstdint>
 
-// Empties the row (a character change).
-void ResetItemIconRow();
+// Empties the row: every entry {255, 1.0}, count 0, change flag clear. Run when the current character is
+// set.
+void ItemIconRowInit();
+
+// Appends an id at scale 2.5 (the oldest drops out of a full row) and flags the change.
+void ItemIconRowPush(int32_t id);
+
+// Takes the newest id back: -1 when the row is empty, else the id as a signed byte (ids 128 to 255 come
+// back negative). The entry itself stays as it was.
+int32_t ItemIconRowPop();
+
+// The number of ids in the row.
+int32_t ItemIconRowCount();
+

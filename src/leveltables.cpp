@@ -145,7 +145,7 @@ void SetCurrentCharacter(int32_t character) {
     int index = CompactIndex(character);
     if (index >= 0) CurrentOptionByte = CharacterOptionBytes[index];
     if (GetLives() < 4) ResetLives();
-    ResetItemIconRow();
+    ItemIconRowInit();
 }
 
 int32_t GetCurrentCharacter() {

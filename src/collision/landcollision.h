@@ -40,6 +40,9 @@ struct LandSphereQuery {
     VECTOR normalMotion;
 };
 
+// Fills LandCollisionList with the land objects whose bounds reach the sphere (x, y, z, radius).
+void MakeLandCollisionList(float x, float y, float z, float radius);
+
 // Builds the land collision list for the sweep and gathers the land triangles along it; returns the
 // number of triangles gathered (at most 128).
 int32_t GatherLandPolygons(LandSphereQuery* query);

@@ -19,12 +19,40 @@ TaskWork* CameraTaskWork = nullptr;
 VECTOR GravityVector = {0.0f, -1.0f, 0.0f};
 LandEntryList LandCollisionList = {};
 
-int32_t GatherLandPolygons(LandSphereQuery*) {
+// The land queries are weak so that a test suite can link a land of its own until the land table is
+// built; the game gets these: no land anywhere.
+__attribute__((weak)) int32_t GatherLandPolygons(LandSphereQuery*) {
     LandCollisionList.count = 0;
     return 0;
 }
 
-int32_t CollideSphereLandObject(LandSphereQuery*, OBJECT*) {
+__attribute__((weak)) int32_t CollideSphereLandObject(LandSphereQuery*, OBJECT*) {
+    return 0;
+}
+
+__attribute__((weak)) void MakeLandCollisionList(float, float, float, float) {
+    LandCollisionList.count = 0;
+}
+
+#include "collision/landprobe.h"
+
+__attribute__((weak)) int32_t GetLandObjectGround(LandGroundQuery*, OBJECT*) {
+    return 0;
+}
+__attribute__((weak)) int32_t ProbeLandObjectVertical(LandVerticalQuery*, OBJECT*) {
+    return 0;
+}
+__attribute__((weak)) int32_t ProbeLandObject6Dir(LandSixQuery*, OBJECT*) {
+    return 0;
+}
+__attribute__((weak)) int32_t ProbeLandModelVertical(LandVerticalQuery*, OBJECT*) {
+    return 0;
+}
+
+int32_t CreateCollision(Task*, const CollisionShape*, int32_t, uint32_t) {
+    return 0;
+}
+int32_t RegisterCollision(TaskWork*) {
     return 0;
 }
 uint8_t CameraOptionFlag = 0;

@@ -1,0 +1,56 @@
+// Ground probes and drop shadows. The probes find the ground under a point in the land near it (the
+// land collision list) with its slope; the shadow draws lay the shared shadow quad on that ground,
+// 0.3 units above it, tilted with the slope, turned with the object and shrinking as the object rises.
+// Shadows go through the deferred queue with the drop-shadow sort bias so they draw before ordinary
+// entries at a similar depth. A per-frame character probe also tracks the water surface above the
+// character and starts splashes and ripples. Game thread only.
+#pragma once
+#include <cstdint>
+
+#include "collision/landprobe.h"
+#include "lib3d/types.h"
+
+struct TaskWork;
+
+// Heights reported when nothing was found.
+constexpr float kNoGround = -1000000.0f;
+constexpr float kNoCeiling = 1000000.0f;
+
+// Land flags of water-like surfaces.
+constexpr uint32_t kLandWaterFlags = 0x400002;
+
+// A character's ground record, refreshed every frame by ProbeGroundAndDrawShadow.
+struct GroundProbe {
+    int32_t angleX;        // slope of the ground (16-bit units)
+    int32_t angleZ;
+    uint32_t aboveFlags;   // land flags of the nearest surface above, 0 when none
+    uint32_t groundFlags;  // land flags of the ground, 0 when none
+    float aboveHeight;     // kNoCeiling when none
+    float groundHeight;    // kNoGround when none
+    uint32_t prevAboveFlags;
+    uint32_t prevGroundFlags;
+    float shadowSize; // set by the character code
+};
+
+// The shared shadow: a one-node tree (flags 0x17) whose model is a 10 by 10 quad in the xz plane of two
+// triangles with texture 58 of the common object texture list.
+extern OBJECT DropShadowObject;
+
+// Ground queries -------------------------------------------------------------------------------------
+
+// The highest ground at or below y under the point, kNoGround when none; writes the slope's x and z
+// angles into out (both 0 when no ground; out's y is left alone).
+float GetGroundHeight(float x, float y, float z, ANGLE3* out);
+
+// Among the ground heights of the land near the point, the one closest to y; kNoGround when none. The
+// angles of the chosen ground go to out.
+float GetNearestGroundHeight(float x, float y, float z, ANGLE3* out);
+
+// The same over land without an owner and without the water flags.
+float GetNearestSolidGroundHeight(float x, float y, float z, ANGLE3* out);
+
+// The six-direction probe around the record's point: each side keeps the nearest surface along its axis
+// (found 0 and coordinate -1000000 or 1000000 when none). 1 when any land answered, else 0. The first
+// skips water-like land.
+int32_t ProbeLandAround(LandSixQuery* probe);
+int32_t ProbeLandAroundAll(LandSixQuery* probe);

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "content/animcontent.h"
+#include "gameheap.h"
+#include "lib3d/action.h"
+#include "task.h"
+
+namespace {
+
+// A one-node tree with angle keys only: the current action holds y = 65000, the next starts at 500.
+constexpr KEY_ANGLE kHold[2] = {{0, 0, 65000, 0}, {10, 0, 65000, 0}};
+constexpr KEY_ANGLE kStart[2] = {{0, 0, 500, 0}, {10, 0, 900, 0}};
+constexpr MOTION_KEYS kHoldTrack[1] = {{kHold, 2}};
+constexpr MOTION_KEYS kStartTrack[1] = {{kStart, 2}};
+
+struct Controller : testing::Test {
+    OBJECT node{};
+    OBJECT other{};
+    MOTION hold{kHoldTrack, 60, kMotionAngles, 1};
+    MOTION start{kStartTrack, 60, kMotionAngles, 1};
+    ACTION holdAction{&node, &hold};
+    ACTION startAction{&node, &start};
+    ACTION otherAction{&other, &start};
+    ActionEntry table[4] = {
+        {&holdAction, 1, kCtrlLoop, 0, 0, 1.0f, 1.0f},
+        {&startAction, 1, kCtrlLoop, 1, 0, 0.25f, 1.0f},
+        {&otherAction, 1, kCtrlLoop, 2, 0, 0.25f, 1.0f},
+        {&holdAction, 1, kCtrlOnce, 1, 0, 1.0f, 2.0f},
+    };
+    TaskWork owner{};
+    MotionCtrl* ctrl = nullptr;
+
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ctrl = InitMotionCtrl(&owner, 0);
+        ASSERT_NE(ctrl, nullptr);
+        ctrl->actions = table;
+    }
+    void Step(int n = 1) {
+        for (int i = 0; i < n; ++i) UpdateMotionCtrl(nullptr, ctrl);
+    }
+    // Set-up step, then the immediate link of entry 0 (link speed 1.0) into its loop.
+    void Start() {
+        Step(2);
+        ASSERT_EQ(ctrl->mode, kCtrlLoop);
+    }
+};
+
+TEST_F(Controller, InitClearsTheRecordAndFlagsTheOwner) {
+    EXPECT_EQ(owner.flags & 1, 1);
+    EXPECT_EQ(ctrl->mode, kCtrlSetup);
+    EXPECT_EQ(ctrl->joinState, 0);
+    EXPECT_EQ(ctrl->link, nullptr);
+    EXPECT_EQ(MotionEventFlags, 0);
+}
+
+TEST_F(Controller, PlayModesStepTheFrame) {
+    struct Case {
+        int16_t mode;
+        float frame, speed, manual, factor;
+        float frameAfter;
+        uint8_t events;
+        uint16_t current;
+    };
+    // Count 60 in every case; entry 0's next entry is 0, so the ending modes start it again at 0.
+    const Case cases[] = {
+        {kCtrlLoop, 59.5f, 1.0f, 0.0f, 0.0f, 0.5f, 1, 0},
+        {kCtrlLoop, 10.0f, 1.0f, 0.0f, 0.0f, 11.0f, 0, 0},
+        {kCtrlOnce, 58.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1, 0},
+        {kCtrlOnce, 57.0f, 1.0f, 0.0f, 0.0f, 58.0f, 0, 0},
+        {kCtrlBackwards, 0.5f, 1.0f, 0.0f, 0.0f, 0.0f, 1, 0},
+        {kCtrlLoopFactor, 59.0f, 1.0f, 0.0f, 2.0f, 1.0f, 0, 0},
+        {kCtrlLoopFactor, 0.5f, 1.0f, 0.0f, -1.0f, 59.5f, 0, 0},
+        {kCtrlRatio, 3.0f, 1.0f, 0.25f, 0.0f, 15.0f, 0, 0},
+        {kCtrlManual, 58.5f, 1.0f, 0.5f, 0.0f, 0.0f, 0, 0},
+        {kCtrlOnceHold, 58.5f, 1.0f, 0.0f, 0.0f, 59.0f, 2, 0},
+    };
+    for (const Case& c : cases) {
+        Start();
+        ctrl->mode = c.mode;
+        ctrl->frame = c.frame;
+        ctrl->manual = c.manual;
+        ctrl->speedFactor = c.factor;
+        table[0].playSpeed = c.speed;
+        MotionEventFlags = 0;
+        Step();
+        EXPECT_FLOAT_EQ(ctrl->frame, c.frameAfter) << "mode " << c.mode;
+        EXPECT_EQ(MotionEventFlags, c.events) << "mode " << c.mode;
+        EXPECT_EQ(ctrl->current, c.current) << "mode " << c.mode;
+        SetUp();
+    }
+}
+
+TEST_F(Controller, OnceEntersTheNextEntryInItsMode) {
+    Start();
+    ctrl->requested = ctrl->current = 3;
+    ctrl->mode = kCtrlOnce;
+    ctrl->frame = 57.5f;
+    Step(); // speed 2 passes count - 1
+    EXPECT_EQ(ctrl->current, 1);
+    EXPECT_EQ(ctrl->requested, 1);
+    EXPECT_EQ(ctrl->mode, kCtrlLoop);
+    EXPECT_EQ(ctrl->frame, 0.0f);
+}
+
+TEST_F(Controller, HoldTogglesEventBitOneOnTheLastFrame) {
+    Start();
+    ctrl->mode = kCtrlOnceHold;
+    ctrl->frame = 59.0f;
+    const uint8_t expected[] = {2, 0, 2, 0};
+    for (uint8_t e : expected) {
+        Step();
+        EXPECT_EQ(ctrl->frame, 59.0f);
+        EXPECT_EQ(MotionEventFlags & 2, e);
+    }
+}
+
+TEST_F(Controller, RequestingTheCurrentActionDoesNotRestartIt) {
+    Start();
+    Step(5);
+    const float frame = ctrl->frame;
+    ctrl->requested = 0;
+    Step();
+    EXPECT_EQ(ctrl->mode, kCtrlLoop);
+    EXPECT_EQ(ctrl->frame, frame + 1.0f);
+    EXPECT_EQ(ctrl->framesInAction, 8);
+}
+
+TEST_F(Controller, LinkTurnsTheShortWayThroughZero) {
+    Start();
+    Step(3);
+    ctrl->requested = 1;
+    Step(); // builds the link and takes its first step
+    ASSERT_EQ(ctrl->mode, kCtrlLink);
+    EXPECT_EQ(ctrl->current, 1);
+    EXPECT_EQ(ctrl->framesInAction, 0);
+    EXPECT_FLOAT_EQ(ctrl->frame, 0.25f);
+    ASSERT_NE(ctrl->link, nullptr);
+    EXPECT_EQ(ctrl->link->object, &node);
+    const MOTION* link = ctrl->link->motion;
+    EXPECT_EQ(link->frameCount, 2u);
+    EXPECT_EQ(link->kinds, 0x3);
+    EXPECT_EQ(link->slotsMode, 2);
+    // No position keys on either side: the slot stays empty.
+    EXPECT_EQ(link->tracks[0].keys, nullptr);
+    const auto* keys = static_cast<const KEY_ANGLE*>(link->tracks[1].keys);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(link->tracks[1].count, 2u);
+    EXPECT_EQ(keys[0].frame, 0u);
+    EXPECT_EQ(keys[1].frame, 1u);
+    EXPECT_EQ(keys[0].y, 65000 - 65536);
+    EXPECT_EQ(keys[1].y - keys[0].y, 1036);
+
+    Step(3); // 0.5, 0.75, 1.0: the link ends and the new action plays from its start
+    EXPECT_EQ(ctrl->mode, kCtrlLoop);
+    EXPECT_EQ(ctrl->frame, 0.0f);
+    EXPECT_EQ(link->tracks[1].keys, nullptr);
+    EXPECT_EQ(link->tracks[1].count, 0u);
+}
+
+TEST_F(Controller, LinkStartsFromThePoseAtTheCurrentFrame) {
+    ACTION* demo = GetAnimDemoAction();
+    ActionEntry demoTable[2] = {{demo, 2, kCtrlLoop, 0, 0, 1.0f, 0.5f}, {demo, 2, kCtrlLoop, 1, 0, 0.5f, 1.0f}};
+    ctrl->actions = demoTable;
+    Start();
+    ctrl->frame = 14.5f; // the base halfway between its keys at 0 and 29
+    ctrl->requested = 1;
+    Step();
+    const auto* pos = static_cast<const KEY_VECTOR*>(ctrl->link->motion->tracks[0].keys);
+    ASSERT_NE(pos, nullptr);
+    EXPECT_FLOAT_EQ(pos[0].y, 5.0f);
+    EXPECT_FLOAT_EQ(pos[1].y, 0.0f);
+    const auto* ang = static_cast<const KEY_ANGLE*>(ctrl->link->motion->tracks[1].keys);
+    EXPECT_EQ(ang[0].y, 0x1000);
+    EXPECT_EQ(ang[1].y, 0);
+    // The arm has no position keys in either motion; its angles come from its own keys.
+    EXPECT_EQ(ctrl->link->motion->tracks[2].keys, nullptr);
+    const auto* arm = static_cast<const KEY_ANGLE*>(ctrl->link->motion->tracks[3].keys);
+    ASSERT_NE(arm, nullptr);
+    EXPECT_EQ(arm[0].x, static_cast<int32_t>(4096.0f * (14.5f / 15.0f)));
+}
+
+TEST_F(Controller, NoLinkForSpeedOneOrAnotherTree) {
+    Start();
+    ctrl->requested = 2; // another OBJECT
+    Step();
+    EXPECT_EQ(ctrl->mode, kCtrlLoop);
+    EXPECT_EQ(ctrl->current, 2);
+    EXPECT_EQ(ctrl->frame, 0.0f);
+    EXPECT_EQ(ctrl->link->motion->tracks[1].keys, nullptr);
+}
+
+TEST_F(Controller, RequestDuringALinkWaitsForItsEnd) {
+    table[0].linkSpeed = 0.25f;
+    Step(5); // set-up, then entry 0 links into itself at 0.25 per step
+    ASSERT_EQ(ctrl->mode, kCtrlLoop);
+    ctrl->requested = 1;
+    Step();
+    ASSERT_EQ(ctrl->mode, kCtrlLink);
+    ctrl->requested = 0;
+    Step();
+    EXPECT_EQ(ctrl->mode, kCtrlLink);
+    EXPECT_EQ(ctrl->current, 1);
+    Step(2);
+    EXPECT_EQ(ctrl->mode, kCtrlLoop);
+    EXPECT_EQ(ctrl->current, 1);
+    Step();
+    EXPECT_EQ(ctrl->mode, kCtrlLink);
+    EXPECT_EQ(ctrl->current, 0);
+}
+
+TEST_F(Controller, ReleaseFreesTheLink) {
+    Start();
+    ctrl->mode = kCtrlRelease;
+    ctrl->requested = 1;
+    Step();
+    EXPECT_EQ(ctrl->link, nullptr);
+    EXPECT_EQ(ctrl->mode, kCtrlRelease);
+    EXPECT_EQ(ctrl->current, 0);
+}
+
+} // namespace
