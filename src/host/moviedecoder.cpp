@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
@@ -62,6 +63,23 @@ int64_t SeekMemory(void* opaque, int64_t offset, int whence) {
     return static_cast<int64_t>(r->pos);
 }
 
+// Movies are MPEG program streams (or bare MPEG video). Only those demuxers and the plain file
+// protocol may be used: a playlist-style container in a movie file could otherwise make the
+// library open other files or network addresses.
+AVDictionary* OpenOptions() {
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", "mpeg,mpegvideo", 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    return options;
+}
+
+bool OpenInput(AVFormatContext** format, const char* url) {
+    AVDictionary* options = OpenOptions();
+    const int r = avformat_open_input(format, url, nullptr, &options);
+    av_dict_free(&options);
+    return r >= 0;
+}
+
 // An opened container, from a file or from memory.
 struct Container {
     AVFormatContext* format = nullptr;
@@ -90,14 +108,14 @@ struct Container {
         if (format == nullptr) return false;
         format->pb = io;
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
-        if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) {
+        if (!OpenInput(&format, nullptr)) {
             format = nullptr; // freed by the failed open
             return false;
         }
         return avformat_find_stream_info(format, nullptr) >= 0;
     }
     bool OpenFile(const std::string& path) {
-        if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) {
+        if (!OpenInput(&format, path.c_str())) {
             format = nullptr;
             return false;
         }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -147,6 +148,15 @@ TEST_F(MovieFolder, DecoderShowsEveryFrameByTheClockAndEnds) {
 TEST_F(MovieFolder, DecoderRefusesWhatItCannotPlay) {
     const std::string path = Movie("big.sfd", TestMovieSpec{});
     const std::vector<uint8_t> junk(4096, 0x47);
+    // A playlist-style file naming a real movie must not make the decoder open that movie.
+    const std::string segment = Movie("seg.mpg", TestMovieSpec{5});
+    const std::string playlist = (dir_ / "list.sfd").string();
+    {
+        std::FILE* f = std::fopen(playlist.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fprintf(f, "ffconcat version 1.0\nfile %s\n", fs::path(segment).filename().c_str());
+        std::fclose(f);
+    }
     const struct {
         const char* what;
         host::MovieLimits limits;
@@ -157,6 +167,7 @@ TEST_F(MovieFolder, DecoderRefusesWhatItCannotPlay) {
         {"frames wider than the limit", {24000000, 100, 768, 3}, path, false},
         {"frames taller than the limit", {24000000, 1024, 100, 3}, path, false},
         {"bytes that are no movie", {}, "", true},
+        {"a playlist naming another file", {}, playlist, false},
     };
     for (const auto& r : rows) {
         host::MovieDecoder decoder{r.limits};
