@@ -211,6 +211,11 @@ int32_t DebugPrintAdd(const DebugTextEntry& entry) {
     return static_cast<int32_t>(length);
 }
 
+void DebugPrintClear() {
+    g_debugText.count = 0;
+    g_debugText.poolUsed = 0;
+}
+
 const DebugTextEntry* DebugPrintEntries(int32_t* count) {
     if (count != nullptr) *count = g_debugText.count;
     return g_debugText.entries;

@@ -148,5 +148,8 @@ void DebugPrintReset();
 // (null text, table full, or a text not shorter than the pool space left).
 int32_t DebugPrintAdd(const DebugTextEntry& entry);
 
+// Empties the entry table and the text pool (after each frame's drawing).
+void DebugPrintClear();
+
 // The attached entries (count in *count); null before DebugPrintSetBuffer.
 const DebugTextEntry* DebugPrintEntries(int32_t* count);

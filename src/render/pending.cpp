@@ -60,13 +60,13 @@ void GraphicsInit() {
 }
 void ShutdownVertexStreams() {}
 void ShutdownRenderer() { DestroyRenderDevice(); }
-void DebugPrintInit() {}
 
 void SetRendererLoadingFlag(bool) {}
 void SetRendererStartFlag() {}
 void ResetRendererStartState() {}
 void ResetDebugFontTexList() {}
 void CreateDebugFontTexture() {}
+TEXLIST* GetDebugFontTexList() { return nullptr; }
 
 #include "render/stagedisplay.h"
 #include "render/texture.h"

@@ -31,6 +31,9 @@ void ReleaseTextureReplacements();
 void ResetDebugFontTexList();
 void CreateDebugFontTexture();
 
+// The debug font's texture list (null while none exists).
+struct TEXLIST* GetDebugFontTexList();
+
 // A character's texture lists (0-8): load counting a reference, drop a reference (released on the last).
 void LoadCharacterTexLists(int32_t character);
 void ReleaseCharacterTexLists(int32_t character);
