@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+struct ViewCamera;
+
 // The camera's view angle in 16-bit angle units.
 void CameraSetViewAngle(int32_t angle);
 
@@ -30,3 +32,5 @@ void CameraSetClearOffset();
 extern uint8_t CameraOptionFlag;
 // The angles X and Z that point along the vector (16-bit units).
 void VectorToAnglesZX(const VECTOR* v, int32_t* angleZ, int32_t* angleX);
+// The game's current view camera, which the camera task fills each frame; null while no camera runs.
+const ViewCamera* GetCurrentViewCamera();

@@ -81,3 +81,5 @@ void VectorToAnglesZX(const VECTOR*, int32_t* angleZ, int32_t* angleX) {
     *angleZ = 0;
     *angleX = 0;
 }
+
+const ViewCamera* GetCurrentViewCamera() { return nullptr; }

@@ -12,3 +12,7 @@ void ShutdownRenderer();
 
 // The debug print's set-up (font size, colour, its text buffer).
 void DebugPrintInit();
+
+// The 3D back end's nine vertex streams released around a device reset, and made again after it.
+void DestroyVertexStreams();
+void RecreateVertexStreams();

@@ -1,16 +1,36 @@
-// Render-state setters of the renderer used outside the drawing code.
+// Render-state setters of the renderer: depth, culling, blending and alpha test. The blend factors,
+// the depth compare and depth writing are the draw entry points' (render/draw3d.h), which keep them for
+// the draws; culling, blending and the alpha test go straight to the device wrapper's render states and
+// do nothing without a device.
 #pragma once
 #include <cstdint>
 
-// side 0 source, 1 destination; modes 0 and 1 set the standard alpha pair or its reverse, 2-9 map
-// through the renderer's table.
+#include "render/shaderconst.h"
+
+// side 0 source, 1 destination; mode 0 sets (inverse source alpha, source alpha) and mode 1 (source
+// alpha, inverse source alpha) on both sides; modes 2-11 set one side: destination alpha, destination
+// colour, their inverses, inverse source alpha, inverse source colour, source alpha, source colour, one,
+// zero. Other modes change nothing.
 void RenderSetBlendFactor(int32_t side, int32_t mode);
 
-// Depth compare code 0 never .. 7 always (3 less-or-equal).
+// Depth compare = code & 7: never, less, equal, less-or-equal, greater, not-equal, greater-or-equal, always.
 void SetDepthCompare(int32_t code);
 
-// The renderer's shader flag 35 on or off.
-void SetShaderFlag35(bool on);
+// Depth writing by the low byte of `value`, and read back (the draw entry points' depth-write state).
+void SetZWriteByte(int32_t value);
+bool GetZWrite();
+
+// 0 no culling; 2 and 3 counter-clockwise culling; other modes change nothing.
+void SetCullMode(int32_t mode);
+
+// Alpha blending := value.
+void SetBlendEnable(int32_t value);
+
+// Alpha blending on or off, with alpha mode 0 (on) or 2 (off).
+void SetAlphaBlend(bool on);
+
+// 0 opaque (no blending, no test), 1 blended, 2 blended with alpha test at 16; other modes change nothing.
+void SetAlphaMode(int32_t mode);
 
 // Draws a 2D triangle fan of `count` points at once.
 void RenderPolygon2DFan(const void* polygon, int32_t count, int32_t colour, int32_t flags);

@@ -1,59 +1,203 @@
-// The renderer object: the frame's scene, the 2D pass, presenting and the window/full-screen switch.
-// Exactly one exists once the graphics set-up has made the device; GetRenderer is null before that
-// (and while no renderer is built), and callers then skip the renderer's part of their work.
+// The renderer object: the frame's scene, the 2D pass, presenting and the window/full-screen switch,
+// the shader constants that carry the fixed-function settings, the screen quads and the bitmap text.
+//
+// Exactly one exists once the graphics set-up has made the device (CreateRenderDevice); GetRenderer is
+// null before that, and callers then skip the renderer's part of their work. Every frame is drawn into
+// the scene target and composed onto the back buffer, over the border picture, by the 2D pass.
+// Game thread only. Nothing here reads the clock except the saving indicator's progress.
 #pragma once
 #include <cstdint>
+#include <map>
+
+#include "render/quads.h"
+#include "vy/vy_direct3d.h"
+
+class RenderTexture;
+class VertexBuffer;
+class ShaderProgram;
+class FontSet;
+
+// The layout of a device light; only diffuse, specular, ambient and direction are read.
+struct LightRecord {
+    uint32_t type;
+    float diffuse[4];
+    float specular[4];
+    float ambient[4];
+    float position[3];
+    float direction[3];
+    float range, falloff, attenuation0, attenuation1, attenuation2, theta, phi;
+};
+
+// Material colours 1 to 4 (red, green, blue, alpha) and the value of pixel register 24.
+struct MaterialBlock {
+    float colors[4][4];
+    float pixelValue24;
+};
+
+// A palette bank: slot number, up to 256 colour words (R in the low byte) and their count.
+constexpr int32_t kPaletteSlots = 128;
+constexpr int32_t kPaletteColours = 256;
+struct PaletteSlot {
+    int32_t slot;
+    uint32_t colours[kPaletteColours];
+    int32_t count;
+};
+
+struct ViewportRecord {
+    uint32_t x, y, width, height;
+    float minZ, maxZ;
+};
 
 class Renderer {
 public:
-    // Opens a frame: per-frame caches reset, the scene target bound and cleared.
+    // Loads the shader set, reads the back-buffer description, sends the full-target viewport and
+    // creates the quad ring. Run by CreateRenderDevice.
+    Renderer();
+    // Releases everything the renderer made and shuts the device down (ShutdownRenderer).
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Frame -------------------------------------------------------------------------------------------
+    // Opens a frame: queued mip levels built, scene target bound, viewport set, cleared to black.
     void BeginScene();
-    // The end-of-frame 2D pass (queued quads, loading and saving indicators); ends the device scene.
+    // The end-of-frame 2D pass (queued quads, text, loading and saving indicators, anti-aliasing,
+    // composition over the border); ends the device scene.
     void Draw2DPass();
-    // Presents the frame unless the skip count holds it; returns the count after the call.
+    // Presents the frame unless the skip count holds it (then returns the decremented count) or
+    // nothing but the 2D pass drew; returns 0 otherwise.
     int32_t TakePresentSkip();
-    // Checks the device for loss and resets it; false while it is lost.
+    // Checks the device for loss and resets it through the renderer's callbacks; false without a device.
     bool CheckDevice();
-    // Performs a requested window/full-screen switch; always false.
-    bool ResetIfRequested();
     // Requests the window/full-screen switch at the next present (Alt+Enter).
     void RequestReset();
-    // Start-up loads of the fonts, the palette textures, the render targets and the screen pictures.
-    void LoadFonts();
-    void CreatePaletteTextures();
+    // Performs a requested window/full-screen switch; always false.
+    bool ResetIfRequested();
+    // Device-loss callbacks: default-pool objects released, then re-created with the shaders reloaded.
+    void OnLostDevice();
+    void OnResetDevice();
+    // Creates the scene and anti-aliasing targets of the render size.
     void CreateRenderTargets();
+    void SetViewport(const ViewportRecord* viewport);
+    // Stores the 2D target size and sends the viewport (0, 0, width, height).
+    void Set2DViewport(int32_t width, int32_t height);
+    // The device's viewport, truncated to whole pixels, depth range 0 to 1.
+    void GetViewport(ViewportRecord* out);
+
+    // Shader constants and textures ------------------------------------------------------------------
+    void SetPaletteMode(int32_t mode);
+    void SetPixelColor9(uint32_t argb);
+    void SetMaterialColor1(uint32_t argb);
+    void SetMaterialColor2(uint32_t argb);
+    void SetMaterialColor3(uint32_t argb);
+    void SetMaterialBlock(const MaterialBlock* block);
+    // Stored; reaches the shader at the next shaded draw.
+    void SetPixelValue24(float value);
+    void SetWorldMatrix(const float* m16);
+    void SetProjectionMatrix(const float* m16);
+    // Also sends the current view camera's position.
+    void SetViewMatrix(const float* m16);
+    void GetProjectionMatrix(float* out16) const;
+    // Sent without being stored.
+    void SetTextureMatrix(const float* m16);
+    // Fog values are stored only; SetFogEnable sends them.
+    void SetFogMode(int32_t mode);
+    void SetFogColor(uint32_t argb);
+    void SetFogStart(float start);
+    void SetFogEnd(float end);
+    void SetFogDensity(float density);
+    void SetFogEnable(bool on);
+    void SetLight(int32_t number, const LightRecord* light);
+    void EnableLight(int32_t number, bool on);
+    // type 1-3 address U/V/W, 4 the extra word, 5 mag, 6 min, 7 mip filter.
+    void SetSamplerState(uint32_t type, uint32_t value);
+    void SetTexture(RenderTexture* texture);
+    // Uploads `count` (at most 256) colours to the slot's palette texture unless they are cached.
+    void SetPaletteBank(int32_t slot, const uint32_t* colours, int32_t count);
+    // Binds the slot's palette texture to pixel sampler 1.
+    void BindPaletteTexture(int32_t slot);
+    // Creates the 128 palette textures (display set-up).
+    void CreatePaletteTextures();
+    // The flush before every shaded draw: texture, lights, pixel value 24.
+    void ApplyDrawStates();
+    // The flush before every screen-space draw: texture and the 2D projection of the 2D target size.
+    void Setup2DProjection();
+    // The 3D back end's screen values from the current viewport.
+    void InitScreenState();
+
+    // Shader programs --------------------------------------------------------------------------------
+    // (Re)loads the eight shader files and rebuilds the five programs.
+    void LoadShaders();
+    // Binds the UI program, or the one the override, the level and the shading features choose.
+    void SelectProgram(bool ui);
+    // -1 normal; 0 full, 1 simple, 2 unlit, 4 anti-aliasing; other values behave like -1.
+    void SetProgramOverride(int32_t override);
+
+    // Screen pictures and fonts ----------------------------------------------------------------------
     void LoadScreenTextures();
+    void LoadFonts();
+
+    // Frame bookkeeping the platform's frame bracket uses --------------------------------------------
     // The pending screen set-up step run at every scene end.
     void RunPendingScreenSetup();
-    // Clears the frame-drawn flag (at every scene begin).
+    // Forgets what was drawn so far this frame (after the frame's background), so that a frame with
+    // nothing else in it is not presented.
     void ClearFrameDrawnFlag();
-    // True when the frame clear also clears the stencil.
+    // True when the frame clear also clears the stencil; the renderer draws nothing with it.
     bool StencilInUse() const;
+
+    // Fields, in the order the renderer keeps them -----------------------------------------------------
+    uint8_t flag35 = 0;
+    uint8_t switchBytes[4] = {};
+    uint8_t flag19 = 0;
+    uint8_t flag18 = 0;
+    uint8_t fogEnabled = 0;
+    uint32_t fogColor = 0;
+    float fogDensity = 0.0f;
+    float fogEnd = 0.0f;
+    float fogStart = 0.0f;
+    int32_t fogMode = 0;
+    std::map<int32_t, LightRecord> lights;
+    std::map<int32_t, bool> lightEnabled;
+    float materialColors[3][4] = {};
+    float materialColor4[4] = {}; // kept from SetMaterialBlock, never sent
+    float pixelValue24 = 0.0f;
+    uint32_t colorWords[3] = {};
+    float worldMatrix[16] = {};
+    float projectionMatrix[16] = {};
+    float viewMatrix[16] = {};
+    SamplerStates samplerStates{2, 2, 2, 2, 2, 2};
+    uint32_t samplerExtra = 0;
+    RenderTexture* currentTexture = nullptr;
+    int32_t targetWidth2D = 0;
+    int32_t targetHeight2D = 0;
+    ViewportRecord viewport{};
+    PaletteSlot paletteSlots[kPaletteSlots] = {};
+    RenderTexture* paletteTextures[kPaletteSlots] = {};
+    uint32_t paletteMode = 0;
+    int32_t presentSkipCount = 1;
+    int32_t loadingFrames = 0;
+    int32_t programOverride = -1;
 };
 
 // The renderer, or null while none exists.
 Renderer* GetRenderer();
 
-class RenderTexture;
+// Creates the renderer on the device the device set-up made (GraphicsInit, after CreateRenderDevice);
+// nothing without a device.
+void CreateRenderer();
 
-// One screen quad: position and size in pixels of the current target, depth, texture (null draws
-// untextured), the texture coordinates of the top-left and bottom-right corners and an ARGB colour.
-struct ScreenQuadRecord {
-    int32_t x;
-    int32_t y;
-    int32_t width;
-    int32_t height;
-    float depth;
-    RenderTexture* texture;
-    float leftU;
-    float topV;
-    float rightU;
-    float bottomV;
-    uint32_t colour;
-};
+// Deletes the renderer, which releases the device with it; ShutdownRenderer's last step.
+void DestroyRenderer();
 
-// Draws one screen quad at once (the movie player's frame and fade, the logo screens).
-void DrawScreenQuad(const ScreenQuadRecord& quad);
+// True when the window is wider than 4:3 (taken when the renderer was made).
+bool IsWidescreen();
+
+// The device wrapper the renderer draws through, or null while there is no renderer.
+RenderDevice_DX9* GetRenderDeviceWrapper();
+
+// The back-buffer description taken when the renderer was made (width and height used by the 2D pass).
+const DeviceSettings& GetBackBufferSettings();
 
 // Clears the whole render target: flags 1 colour, 2 depth, 4 stencil. The first two arguments are unused.
 void ClearTargets(int32_t rectCount, const void* rects, uint32_t flags, uint32_t argb, float depth,
@@ -62,8 +206,18 @@ void ClearTargets(int32_t rectCount, const void* rects, uint32_t flags, uint32_t
 // n display refreshes per game frame (1 = 60 Hz, 2 = 30 Hz); forwards to SetFrameTickInterval.
 void SetFrameInterval(int32_t n);
 
-// The next n frames are not presented (the screen keeps its picture).
+// The next n frames are not presented (the screen keeps its picture): on the given renderer, or on
+// the global one.
+void SkipPresentFrames(Renderer* renderer, int32_t n);
+void SetPresentSkipCount(int32_t n);
 void SkipPresentFrames(int32_t n);
+
+// Set by every draw through the renderer; a frame is presented only when it is set.
+void MarkSceneContent();
+bool HasSceneContent();
+
+// Byte offset of the next free quad in the quad ring (0 at every frame begin).
+uint32_t QuadRingOffset();
 
 // The renderer's loading flag (raised while a screen or stage loads).
 void SetRendererLoadingFlag(bool on);
@@ -71,3 +225,6 @@ void SetRendererLoadingFlag(bool on);
 // The renderer's start flag (set when the main loop starts) and its start state (reset at menu entry).
 void SetRendererStartFlag();
 void ResetRendererStartState();
+
+// BRAKMOOR_SCREENSHOT: when set, the last presented frame is written there as a PNG at shut-down.
+void WriteScreenshotIfRequested();

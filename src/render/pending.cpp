@@ -1,15 +1,15 @@
 // Temporary bodies until the renderer is built: draws nothing.
 #include "render/modeldraw.h"
-#include "render/shaderconst.h"
 
 void RenderSetWorldMatrix(const MATRIX*) {}
 void RenderChunkModel(int32_t*, int16_t*) {}
 void CustomModelDraw(CNK_MODEL*) {}
 void CustomTreeDrawBegin() {}
 void CustomTreeDrawEnd() {}
-void SetShaderSwitch25(int32_t, uint8_t) {}
+void GenerateQueuedMipmaps() {}
 
-// Temporary bodies until the renderer is built: no renderer exists, so nothing is drawn or presented.
+// Temporary bodies of the 3D back end, the logo sequence and the texture lists: nothing is drawn through
+// them yet. The set-up makes the device and the renderer, and the shut-down takes them down again.
 #include "render/GraphicsSetup.h"
 #include "render/LogoSequence.h"
 #include "render/RenderStates.h"
@@ -19,29 +19,8 @@ void SetShaderSwitch25(int32_t, uint8_t) {}
 
 #include "host/clock.h"
 
-void Renderer::BeginScene() {}
-void Renderer::Draw2DPass() {}
-int32_t Renderer::TakePresentSkip() { return 0; }
-bool Renderer::CheckDevice() { return false; }
-bool Renderer::ResetIfRequested() { return false; }
-void Renderer::RequestReset() {}
-void Renderer::LoadFonts() {}
-void Renderer::CreatePaletteTextures() {}
-void Renderer::CreateRenderTargets() {}
-void Renderer::LoadScreenTextures() {}
 void Renderer::RunPendingScreenSetup() {}
-void Renderer::ClearFrameDrawnFlag() {}
-bool Renderer::StencilInUse() const { return false; }
 
-Renderer* GetRenderer() { return nullptr; }
-
-void DrawScreenQuad(const ScreenQuadRecord&) {}
-
-void SetFrameInterval(int32_t n) { SetFrameTickInterval(n); }
-
-void SkipPresentFrames(int32_t) {}
-
-void SetShaderFlag35(bool) {}
 
 void ShowLogoSequence() {}
 
@@ -55,13 +34,25 @@ void ReleaseDebugFont() {}
 void ReleaseTextureReplacements() {}
 
 void GraphicsInit() {
-    CreateRenderDevice();
     SetFrameTickInterval(1);
+    CreateRenderDevice();
+    CreateRenderer();
+    ClearTargets(0, nullptr, 3, 0, 1.0f, 0);
 }
 void ShutdownVertexStreams() {}
-void ShutdownRenderer() { DestroyRenderDevice(); }
+void DestroyVertexStreams() {}
+void RecreateVertexStreams() {}
+void ShutdownRenderer() {
+    Renderer* renderer = GetRenderer();
+    if (renderer == nullptr) {
+        DestroyRenderDevice();
+        return;
+    }
+    WriteScreenshotIfRequested();
+    renderer->Draw2DPass();
+    DestroyRenderer();
+}
 
-void SetRendererLoadingFlag(bool) {}
 void SetRendererStartFlag() {}
 void ResetRendererStartState() {}
 void ResetDebugFontTexList() {}
@@ -73,7 +64,6 @@ TEXLIST* GetDebugFontTexList() { return nullptr; }
 
 void SetStageLights() {}
 void SetStageLight(const VECTOR*, int32_t, int32_t, int32_t, float, float, float) {}
-void ShowLoadingScreen() {}
 void InstallStageRenderHook() {}
 void CreateLightTask() {}
 void LoadCharacterTexLists(int32_t) {}

@@ -1,0 +1,271 @@
+#include "render/Renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "collision/camera.h"
+#include "host/clock.h"
+#include "host/debuglog.h"
+#include "host/window.h"
+#include "orv/AppMain.h"
+#include "render/stagedisplay.h"
+#include "orv/ConfigManager.h"
+#include "orv/GameWindow.h"
+#include "render/GraphicsSetup.h"
+#include "render/font.h"
+#include "render/modeldraw.h"
+#include "render/quads.h"
+#include "render/rendererstate.h"
+#include "render/shaders.h"
+#include "render/devicesetup.h"
+#include "render/vertexformat.h"
+#include "vy/vy_direct3d_create.h"
+#include "vy/vy_direct3d_resource.h"
+#include "vy/vy_direct3d_texture.h"
+
+namespace {
+
+RenderDevice_DX9* g_device = nullptr;
+Renderer* g_renderer = nullptr;
+bool g_widescreen = false;
+DeviceSettings g_backBuffer{};
+RendererState g_state;
+// The display-mode request: the request byte is tested first, the arming byte second.
+uint8_t g_resetRequest = 0;
+uint8_t g_resetArming = 0;
+uint8_t g_loadingFlag = 0;
+
+constexpr uint32_t kQuadRingVertices = 4000;
+constexpr uint32_t kQuadVertexBytes = 28;
+
+void RendererLostDeviceCallback() {
+    if (g_renderer != nullptr) g_renderer->OnLostDevice();
+}
+
+void RendererResetDeviceCallback() {
+    if (g_renderer != nullptr) g_renderer->OnResetDevice();
+}
+
+void DeleteTexture(RenderTexture*& texture) {
+    if (texture == nullptr) return;
+    texture->Release();
+    delete texture;
+    texture = nullptr;
+}
+
+} // namespace
+
+RendererState& GetRendererState() { return g_state; }
+
+int32_t RenderWidth() { return GetDisplayState().renderWidth; }
+int32_t RenderHeight() { return GetDisplayState().renderHeight; }
+float ScreenScaleX() { return GetScreenSettings().scaleX; }
+float ScreenScaleY() { return GetScreenSettings().scaleY; }
+
+void CreateQuadRing() {
+    DestroyQuadRing();
+    g_state.quadRing = new VertexBuffer();
+    g_state.quadRing->Create(PrimitiveKind::TriangleStrip, nullptr, kQuadRingVertices, kQuadVertexBytes,
+                             ResourcePool::Default);
+}
+
+void DestroyQuadRing() {
+    if (g_state.quadRing == nullptr) return;
+    g_state.quadRing->Release();
+    delete g_state.quadRing;
+    g_state.quadRing = nullptr;
+}
+
+Renderer* GetRenderer() { return g_renderer; }
+RenderDevice_DX9* GetRenderDeviceWrapper() { return g_device; }
+const DeviceSettings& GetBackBufferSettings() { return g_backBuffer; }
+
+void MarkSceneContent() { g_state.sceneContent = true; }
+bool HasSceneContent() { return g_state.sceneContent; }
+uint32_t QuadRingOffset() { return g_state.quadRingOffset; }
+
+void CreateRenderer() {
+    if (g_renderer != nullptr) return;
+    g_device = GetDeviceWrapper();
+    if (g_device == nullptr) return;
+    const GameWindow& window = GetGameWindow();
+    // Exactly 4:3 is not widescreen.
+    g_widescreen = window.clientHeight > 0 &&
+                   static_cast<float>(window.clientWidth) / static_cast<float>(window.clientHeight) > 1.3333334f;
+    g_renderer = new Renderer();
+}
+
+bool IsWidescreen() { return g_widescreen; }
+
+void DestroyRenderer() {
+    delete g_renderer;
+    g_renderer = nullptr;
+}
+
+Renderer::Renderer() {
+    g_state = RendererState{};
+    LoadShaders();
+    if (g_device != nullptr) g_device->GetSettings(&g_backBuffer);
+    viewport = ViewportRecord{0, 0, static_cast<uint32_t>(RenderWidth()), static_cast<uint32_t>(RenderHeight()),
+                              0.0f, 1.0f};
+    SetViewport(&viewport);
+    CreateQuadRing();
+}
+
+Renderer::~Renderer() {
+    ReleaseShaderSet();
+    DestroyFontSet();
+    DestroyQuadRing();
+    DeleteTexture(g_state.sceneTarget);
+    DeleteTexture(g_state.antiAliasTarget);
+    ReleaseScreenTextures();
+    for (RenderTexture*& texture : paletteTextures) DeleteTexture(texture);
+    // The vertex declarations and the device go last, with the device wrapper.
+    DestroyRenderDevice();
+    g_device = nullptr;
+    if (g_renderer == this) g_renderer = nullptr;
+}
+
+void Renderer::BeginScene() {
+    GenerateQueuedMipmaps();
+    g_state.sceneContent = false;
+    g_state.quadRingOffset = 0;
+    if (g_device == nullptr) return;
+    g_device->BeginScene();
+    RenderTargetSet set{{g_state.sceneTarget, nullptr, nullptr, nullptr}, nullptr};
+    g_device->BeginRenderTargets(&set);
+    uint32_t width = static_cast<uint32_t>(RenderWidth());
+    uint32_t height = static_cast<uint32_t>(RenderHeight());
+    if (g_state.sceneTarget != nullptr && g_state.sceneTarget->IsValid()) {
+        width = g_state.sceneTarget->GetWidth();
+        height = g_state.sceneTarget->GetHeight();
+    }
+    ViewportRecord whole{0, 0, width, height, 0.0f, 1.0f};
+    SetViewport(&whole);
+    targetWidth2D = RenderWidth();
+    targetHeight2D = RenderHeight();
+    ClearDevice(3, 0xFF000000u, 1.0f, 0);
+}
+
+int32_t Renderer::TakePresentSkip() {
+    if (presentSkipCount > 0) return --presentSkipCount;
+    if (g_state.sceneContent && g_device != nullptr) g_device->Present();
+    return 0;
+}
+
+bool Renderer::CheckDevice() {
+    if (g_device == nullptr) return false;
+    return g_device->CheckDeviceAndReset(RendererLostDeviceCallback, RendererResetDeviceCallback);
+}
+
+void Renderer::RequestReset() {
+    g_resetRequest = 1;
+    g_resetArming = 1;
+}
+
+bool Renderer::ResetIfRequested() {
+    if (g_resetRequest == 0) return false;
+    g_resetRequest = 0;
+    if (g_resetArming == 0) return false;
+    g_resetArming = 0;
+    SDL_Window* window = host::GetSdlWindow();
+    if (GetDisplayState().windowed == 1) {
+        if (window != nullptr) SDL_SetWindowBordered(window, SDL_FALSE);
+        host::SetScreenSaverEnabled(true);
+        host::SetCursorVisible(false);
+    } else {
+        const GameWindow& placement = GetGameWindow();
+        if (window != nullptr) {
+            SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
+            SDL_SetWindowPosition(window, placement.x, placement.y);
+            SDL_SetWindowSize(window, placement.clientWidth, placement.clientHeight);
+            SDL_SetWindowBordered(window, SDL_TRUE);
+        }
+        host::SetScreenSaverEnabled(false);
+        host::SetCursorVisible(true);
+    }
+    if (window != nullptr) SDL_HideWindow(window);
+    if (g_device != nullptr) g_device->ToggleFullscreen(RendererLostDeviceCallback, RendererResetDeviceCallback);
+    return false;
+}
+
+void Renderer::OnLostDevice() {
+    host::OutputDebugText("Render::OnLostDevice\n");
+    DeleteTexture(g_state.sceneTarget);
+    DeleteTexture(g_state.antiAliasTarget);
+    DestroyQuadRing();
+    DestroyVertexStreams();
+}
+
+void Renderer::OnResetDevice() {
+    CreateRenderTargets();
+    CreateQuadRing();
+    RecreateVertexStreams();
+    LoadShaders();
+    if (g_device != nullptr) g_device->ReapplyStates();
+    host::OutputDebugText("Render::OnResetDevice\n");
+}
+
+void Renderer::CreateRenderTargets() {
+    DeleteTexture(g_state.sceneTarget);
+    DeleteTexture(g_state.antiAliasTarget);
+    const auto width = static_cast<uint32_t>(RenderWidth());
+    const auto height = static_cast<uint32_t>(RenderHeight());
+    g_state.sceneTarget = new RenderTexture();
+    g_state.sceneTarget->CreateRenderTarget(width, height, RenderFormat::X8R8G8B8);
+    g_state.antiAliasTarget = new RenderTexture();
+    g_state.antiAliasTarget->CreateRenderTarget(width, height, RenderFormat::X8R8G8B8);
+}
+
+void Renderer::SetViewport(const ViewportRecord* record) {
+    if (record == nullptr) return;
+    viewport = *record;
+    const float v[4] = {static_cast<float>(record->x), static_cast<float>(record->y),
+                        static_cast<float>(record->width), static_cast<float>(record->height)};
+    if (g_device != nullptr) g_device->SetViewport(v);
+}
+
+void Renderer::Set2DViewport(int32_t width, int32_t height) {
+    targetWidth2D = width;
+    targetHeight2D = height;
+    ViewportRecord record{0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0.0f, 1.0f};
+    SetViewport(&record);
+}
+
+void Renderer::GetViewport(ViewportRecord* out) {
+    if (out == nullptr) return;
+    float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (g_device != nullptr) g_device->GetViewport(v);
+    auto whole = [](float f) { return f > 0.0f ? static_cast<uint32_t>(f) : 0u; };
+    *out = ViewportRecord{whole(v[0]), whole(v[1]), whole(v[2]), whole(v[3]), 0.0f, 1.0f};
+}
+
+void Renderer::ClearFrameDrawnFlag() { g_state.sceneContent = false; }
+
+bool Renderer::StencilInUse() const { return false; }
+
+void ClearDevice(uint32_t flags, uint32_t argb, float depth, uint32_t stencil) {
+    if (g_device != nullptr) g_device->Clear(flags, argb, depth, stencil);
+}
+
+void SetFrameInterval(int32_t n) { SetFrameTickInterval(n); }
+
+void SkipPresentFrames(Renderer* renderer, int32_t n) {
+    if (renderer != nullptr) renderer->presentSkipCount = n;
+}
+
+void SetPresentSkipCount(int32_t n) { SkipPresentFrames(g_renderer, n); }
+
+void SkipPresentFrames(int32_t n) { SetPresentSkipCount(n); }
+
+void SetRendererLoadingFlag(bool on) { g_loadingFlag = on ? 1 : 0; }
+
+void WriteScreenshotIfRequested() {
+    const char* path = std::getenv("BRAKMOOR_SCREENSHOT");
+    if (path == nullptr || *path == '\0' || g_device == nullptr) return;
+    // The back buffer still holds the last frame the main loop composed and presented.
+    g_device->SaveBackBuffer(path, ImageFileFormat::Png);
+    host::OutputDebugFormat("Renderer::Screenshot %s\n", path);
+}
