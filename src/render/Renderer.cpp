@@ -36,6 +36,11 @@ RendererState g_state;
 uint8_t g_resetRequest = 0;
 uint8_t g_resetArming = 0;
 uint8_t g_loadingFlag = 0;
+// The picture BRAKMOOR_SCREENSHOT asks for: the last presented frame, or the last composed one while
+// none has been presented.
+bool g_screenshotRequested = false;
+RenderTexture* g_shot = nullptr;
+bool g_shotPresented = false;
 
 constexpr uint32_t kQuadRingVertices = 4000;
 constexpr uint32_t kQuadVertexBytes = 28;
@@ -86,10 +91,9 @@ void MarkSceneContent() { g_state.sceneContent = true; }
 bool HasSceneContent() { return g_state.sceneContent; }
 uint32_t QuadRingOffset() { return g_state.quadRingOffset; }
 
-void CreateRenderer() {
-    if (g_renderer != nullptr) return;
-    g_device = GetDeviceWrapper();
-    if (g_device == nullptr) return;
+void CreateRenderer(RenderDevice_DX9* device) {
+    if (g_renderer != nullptr || device == nullptr) return;
+    g_device = device;
     const GameWindow& window = GetGameWindow();
     // Exactly 4:3 is not widescreen.
     g_widescreen = window.clientHeight > 0 &&
@@ -106,6 +110,9 @@ void DestroyRenderer() {
 
 Renderer::Renderer() {
     g_state = RendererState{};
+    const char* shot = std::getenv("BRAKMOOR_SCREENSHOT");
+    g_screenshotRequested = shot != nullptr && *shot != '\0';
+    g_shotPresented = false;
     LoadShaders();
     if (g_device != nullptr) g_device->GetSettings(&g_backBuffer);
     viewport = ViewportRecord{0, 0, static_cast<uint32_t>(RenderWidth()), static_cast<uint32_t>(RenderHeight()),
@@ -121,9 +128,16 @@ Renderer::~Renderer() {
     DeleteTexture(g_state.sceneTarget);
     DeleteTexture(g_state.antiAliasTarget);
     ReleaseScreenTextures();
+    DeleteTexture(g_shot);
     for (RenderTexture*& texture : paletteTextures) DeleteTexture(texture);
     // The vertex declarations and the device go last, with the device wrapper.
-    DestroyRenderDevice();
+    if (g_device != nullptr && g_device == GetDeviceWrapper()) {
+        DestroyRenderDevice();
+    } else if (g_device != nullptr) {
+        DeleteVertexDeclarations();
+        ReleaseCurrentRenderDevice();
+        delete g_device;
+    }
     g_device = nullptr;
     if (g_renderer == this) g_renderer = nullptr;
 }
@@ -151,7 +165,10 @@ void Renderer::BeginScene() {
 
 int32_t Renderer::TakePresentSkip() {
     if (presentSkipCount > 0) return --presentSkipCount;
-    if (g_state.sceneContent && g_device != nullptr) g_device->Present();
+    if (g_state.sceneContent && g_device != nullptr) {
+        g_device->Present();
+        KeepScreenshot(true);
+    }
     return 0;
 }
 
@@ -262,10 +279,24 @@ void SkipPresentFrames(int32_t n) { SetPresentSkipCount(n); }
 
 void SetRendererLoadingFlag(bool on) { g_loadingFlag = on ? 1 : 0; }
 
+void KeepScreenshot(bool presented) {
+    if (!g_screenshotRequested || g_device == nullptr || (!presented && g_shotPresented)) return;
+    if (g_shot == nullptr) {
+        g_shot = new RenderTexture();
+        g_shot->CreateEmpty(TextureKind::Texture2D, g_backBuffer.width, g_backBuffer.height, 0, RenderFormat::A8R8G8B8,
+                            1, ResourcePool::Managed, 0);
+    }
+    if (g_device->CopyBackBufferToTexture(g_shot) && presented) g_shotPresented = true;
+}
+
 void WriteScreenshotIfRequested() {
     const char* path = std::getenv("BRAKMOOR_SCREENSHOT");
     if (path == nullptr || *path == '\0' || g_device == nullptr) return;
-    // The back buffer still holds the last frame the main loop composed and presented.
-    g_device->SaveBackBuffer(path, ImageFileFormat::Png);
+    if (g_shot == nullptr || !g_shot->IsValid()) {
+        host::OutputDebugText("Renderer::Screenshot::no frame was drawn\n");
+        return;
+    }
+    if (!g_shotPresented) host::OutputDebugText("Renderer::Screenshot::no frame was presented; the last one composed\n");
+    g_device->SaveTexture(path, g_shot, ImageFileFormat::Png);
     host::OutputDebugFormat("Renderer::Screenshot %s\n", path);
 }

@@ -183,9 +183,9 @@ public:
 // The renderer, or null while none exists.
 Renderer* GetRenderer();
 
-// Creates the renderer on the device the device set-up made (GraphicsInit, after CreateRenderDevice);
-// nothing without a device.
-void CreateRenderer();
+// Creates the renderer on a current device wrapper (GraphicsInit passes the device set-up's); nothing
+// without a device. The renderer owns the device from then on.
+void CreateRenderer(RenderDevice_DX9* device);
 
 // Deletes the renderer, which releases the device with it; ShutdownRenderer's last step.
 void DestroyRenderer();

@@ -36,7 +36,7 @@ void ReleaseTextureReplacements() {}
 void GraphicsInit() {
     SetFrameTickInterval(1);
     CreateRenderDevice();
-    CreateRenderer();
+    CreateRenderer(GetDeviceWrapper());
     ClearTargets(0, nullptr, 3, 0, 1.0f, 0);
 }
 void ShutdownVertexStreams() {}

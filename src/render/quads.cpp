@@ -313,6 +313,7 @@ void Renderer::Draw2DPass() {
         }
     }
     if (device != nullptr) device->EndScene();
+    KeepScreenshot(false);
     state.sceneContent = sceneContent;
     host::SetCursorVisible(GetDisplayState().windowed == 1);
 }

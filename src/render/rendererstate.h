@@ -44,3 +44,7 @@ void ClearDevice(uint32_t flags, uint32_t argb, float depth, uint32_t stencil);
 void CreateQuadRing();
 // Releases and deletes the quad ring.
 void DestroyQuadRing();
+
+// While a screenshot is requested: copies the composed back buffer for it, after a present
+// (presented = true) or, until the first present, after every 2D pass.
+void KeepScreenshot(bool presented);

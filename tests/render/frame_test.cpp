@@ -1,0 +1,62 @@
+// The frame: present skip count, frames with nothing but the 2D pass, the composition over the border.
+#include "renderer_fixture.h"
+
+#include "render/quads.h"
+
+namespace rendertest {
+namespace {
+
+TEST_F(RendererTest, ASkipCountOfThreeHoldsThreePresentsAndTheFourthFrameIsShown) {
+    SkipPresentFrames(renderer_, 3);
+    std::vector<int32_t> results;
+    for (int frame = 0; frame < 4; ++frame) {
+        renderer_->BeginScene();
+        QueueScreenQuad(0, 0, 10, 10, 0.5f, nullptr, 0, 0, 1, 1, 0xFFFFFFFFu);
+        renderer_->Draw2DPass();
+        results.push_back(renderer_->TakePresentSkip());
+        EXPECT_EQ(device_->presents, frame < 3 ? 0 : 1) << "frame " << frame;
+    }
+    EXPECT_EQ(results, (std::vector<int32_t>{2, 1, 0, 0}));
+}
+
+TEST_F(RendererTest, AFrameWhereOnlyTheTwoDPassDrewIsNotPresented) {
+    DisplaySetUp();
+    renderer_->presentSkipCount = 0;
+    renderer_->BeginScene();
+    ShowLoadingScreen(1);
+    renderer_->Draw2DPass();
+    renderer_->TakePresentSkip();
+    EXPECT_EQ(device_->presents, 0);
+    EXPECT_FALSE(HasSceneContent());
+
+    renderer_->BeginScene();
+    renderer_->ApplyDrawStates(); // a shaded draw counts
+    renderer_->Draw2DPass();
+    renderer_->TakePresentSkip();
+    EXPECT_EQ(device_->presents, 1);
+}
+
+TEST_F(RendererTest, TheFrameIsCentredWithBorderBandsLeftAndRight) {
+    if (!HasGl()) GTEST_SKIP() << "no OpenGL context on this machine";
+    DisplaySetUp();
+    renderer_->BeginScene();
+    QueueScreenQuad(0, 0, kFrameWidth, kFrameHeight, 0.5f, nullptr, 0, 0, 1, 1, 0xFFFF0000u);
+    renderer_->Draw2DPass();
+    uint32_t w = 0;
+    std::vector<uint32_t> px = BackBuffer(&w);
+    ASSERT_EQ(w, kBackWidth);
+    auto at = [&](uint32_t x, uint32_t y) { return px[size_t(y) * w + x]; };
+    const int32_t band = (int32_t(kBackWidth) - kFrameWidth) / 2;
+    ASSERT_EQ(band, 160);
+    for (uint32_t y : {2u, 360u, 717u}) {
+        for (int32_t x : {0, band - 1, band + kFrameWidth, int32_t(kBackWidth) - 1}) {
+            EXPECT_NE(at(uint32_t(x), y) & 0xFFFFFF, 0xFF0000u) << x << "," << y << " shows the frame";
+            EXPECT_NE(at(uint32_t(x), y) & 0xFFFFFF, 0u) << x << "," << y << " shows no border";
+        }
+        for (int32_t x : {band, band + kFrameWidth / 2, band + kFrameWidth - 1})
+            EXPECT_EQ(at(uint32_t(x), y), 0xFFFF0000u) << x << "," << y;
+    }
+}
+
+} // namespace
+} // namespace rendertest

@@ -1,0 +1,252 @@
+// Build step: draws the renderer's bitmap font pages and screen pictures from a free TrueType font.
+//
+//   brakmoor_fontgen FONT.ttf OUTPUT_DIR
+//
+// Writes into OUTPUT_DIR:
+//   Font/ASCII.dds, Font/ASCII.bin      characters 33-126, description as one byte per character
+//   Font/EASCII.dds, Font/EASCII.bin    characters 161-255, description as 16-bit text (FF FE marker)
+//   system/BackGround/Border.dds        the border around the frame (640 x 360 used of 1024 x 512)
+//   system/NowLoading/LOAD_1..14.dds    the loading animation, LOAD_15.dds its caption
+//   system/NowLoading/Saving.dds        the saving indicator
+// Pictures are uncompressed 32-bit DDS files; descriptions are stored through the font reader's byte
+// transform. Exit code 0 on success, 1 with a message otherwise.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "render/font.h"
+
+namespace {
+
+struct Image {
+    uint32_t width = 0, height = 0;
+    std::vector<uint32_t> argb; // 0xAARRGGBB, rows top first
+
+    Image(uint32_t w, uint32_t h, uint32_t fill = 0) : width(w), height(h), argb(size_t(w) * h, fill) {}
+    uint32_t& At(uint32_t x, uint32_t y) { return argb[size_t(y) * width + x]; }
+};
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(f);
+}
+
+// An uncompressed A8R8G8B8 DDS with one level.
+bool WriteDds(const std::filesystem::path& path, const Image& image) {
+    std::vector<uint8_t> out;
+    out.insert(out.end(), {'D', 'D', 'S', ' '});
+    Put32(out, 124);                         // header size
+    Put32(out, 0x1 | 0x2 | 0x4 | 0x8 | 0x1000); // caps, height, width, pitch, pixel format
+    Put32(out, image.height);
+    Put32(out, image.width);
+    Put32(out, image.width * 4); // pitch
+    Put32(out, 0);               // depth
+    Put32(out, 1);               // levels
+    for (int i = 0; i < 11; ++i) Put32(out, 0);
+    Put32(out, 32);   // pixel format size
+    Put32(out, 0x41); // RGB with alpha
+    Put32(out, 0);    // no FourCC
+    Put32(out, 32);
+    Put32(out, 0x00FF0000);
+    Put32(out, 0x0000FF00);
+    Put32(out, 0x000000FF);
+    Put32(out, 0xFF000000);
+    Put32(out, 0x1000); // texture
+    for (int i = 0; i < 4; ++i) Put32(out, 0);
+    for (uint32_t texel : image.argb) Put32(out, texel);
+    return WriteFile(path, out);
+}
+
+class Face {
+public:
+    bool Open(const char* path, uint32_t pixels) {
+        if (FT_Init_FreeType(&library_) != 0) return false;
+        if (FT_New_Face(library_, path, 0, &face_) != 0) return false;
+        return FT_Set_Pixel_Sizes(face_, 0, pixels) == 0;
+    }
+    ~Face() {
+        if (face_ != nullptr) FT_Done_Face(face_);
+        if (library_ != nullptr) FT_Done_FreeType(library_);
+    }
+    int Ascender() const { return static_cast<int>(face_->size->metrics.ascender >> 6); }
+    int LineHeight() const {
+        return static_cast<int>((face_->size->metrics.ascender - face_->size->metrics.descender) >> 6);
+    }
+    bool Set(uint32_t pixels) { return FT_Set_Pixel_Sizes(face_, 0, pixels) == 0; }
+    // Renders a character; false when the font cannot draw it.
+    bool Render(uint32_t code) {
+        const FT_UInt index = FT_Get_Char_Index(face_, code);
+        return index != 0 && FT_Load_Glyph(face_, index, FT_LOAD_RENDER) == 0;
+    }
+    int Advance() const { return static_cast<int>((face_->glyph->advance.x + 32) >> 6); }
+
+    // Coverage of the rendered glyph blended into `image` with its origin at (x, baseline).
+    void Blit(Image& image, int x, int baseline, uint32_t rgb) const {
+        const FT_Bitmap& bm = face_->glyph->bitmap;
+        for (unsigned row = 0; row < bm.rows; ++row) {
+            for (unsigned col = 0; col < bm.width; ++col) {
+                const int px = x + face_->glyph->bitmap_left + static_cast<int>(col);
+                const int py = baseline - face_->glyph->bitmap_top + static_cast<int>(row);
+                if (px < 0 || py < 0 || px >= static_cast<int>(image.width) || py >= static_cast<int>(image.height))
+                    continue;
+                const uint32_t a = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col];
+                uint32_t& t = image.At(static_cast<uint32_t>(px), static_cast<uint32_t>(py));
+                const uint32_t old = t >> 24;
+                if (a > old) t = (a << 24) | rgb;
+            }
+        }
+    }
+
+    // Width of a text in pixels.
+    int Measure(const std::string& text) {
+        int w = 0;
+        for (unsigned char c : text) {
+            if (Render(c)) w += Advance();
+        }
+        return w;
+    }
+
+    void DrawText(Image& image, const std::string& text, int x, int baseline, uint32_t rgb) {
+        for (unsigned char c : text) {
+            if (!Render(c)) continue;
+            Blit(image, x, baseline, rgb);
+            x += Advance();
+        }
+    }
+
+private:
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+};
+
+// One page of glyphs and its description. Cells are the glyph's advance wide and one line high, two
+// texels apart so that the reader's one-texel widening never reaches a neighbour.
+bool WritePage(Face& face, uint32_t first, uint32_t last, bool wideText, const std::filesystem::path& dds,
+               const std::filesystem::path& bin) {
+    Image page(512, 256);
+    const int lineHeight = face.LineHeight();
+    const int ascender = face.Ascender();
+    int x = 2, y = 2;
+    std::u16string description;
+    for (uint32_t code = first; code <= last; ++code) {
+        if (!face.Render(code)) continue;
+        const int w = face.Advance();
+        if (x + w + 2 > static_cast<int>(page.width)) {
+            x = 2;
+            y += lineHeight + 2;
+        }
+        if (y + lineHeight + 2 > static_cast<int>(page.height)) {
+            std::fprintf(stderr, "fontgen: the glyphs do not fit the page\n");
+            return false;
+        }
+        face.Blit(page, x, y + ascender, 0x00FFFFFF);
+        description += static_cast<char16_t>(code);
+        for (int value : {x, y, w, lineHeight}) {
+            description += u' ';
+            for (char c : std::to_string(value)) description += static_cast<char16_t>(c);
+        }
+        description += u'\n';
+        x += w + 2;
+    }
+    std::vector<uint8_t> bytes;
+    if (wideText) {
+        bytes = {0xFF, 0xFE};
+        for (char16_t c : description) {
+            bytes.push_back(static_cast<uint8_t>(c));
+            bytes.push_back(static_cast<uint8_t>(c >> 8));
+        }
+    } else {
+        for (char16_t c : description) bytes.push_back(static_cast<uint8_t>(c));
+    }
+    UnscrambleFileBytes(bytes.data(), bytes.size());
+    return WriteDds(dds, page) && WriteFile(bin, bytes);
+}
+
+// Slate blue with a soft vertical gradient and fine diagonal lines, in the top-left 640 x 360.
+Image BorderPicture() {
+    Image image(1024, 512, 0xFF000000);
+    for (uint32_t y = 0; y < 360; ++y) {
+        for (uint32_t x = 0; x < 640; ++x) {
+            const float t = static_cast<float>(y) / 359.0f;
+            const bool line = ((x + y) % 24) < 2;
+            auto channel = [&](float top, float bottom) {
+                float v = top + (bottom - top) * t + (line ? 18.0f : 0.0f);
+                return static_cast<uint32_t>(v > 255.0f ? 255.0f : v);
+            };
+            image.At(x, y) = 0xFF000000u | (channel(38, 12) << 16) | (channel(52, 18) << 8) | channel(86, 40);
+        }
+    }
+    return image;
+}
+
+// Frame n (0-13) of the loading animation: twelve dots on a ring, the lit one going round.
+Image LoadingFrame(int n) {
+    Image image(64, 64);
+    constexpr int kDots = 12;
+    for (int d = 0; d < kDots; ++d) {
+        const double angle = 2.0 * M_PI * d / kDots;
+        const double cx = 32.0 + 22.0 * std::sin(angle), cy = 32.0 - 22.0 * std::cos(angle);
+        const int behind = ((n * kDots / 14) - d + kDots) % kDots;
+        const uint32_t alpha = static_cast<uint32_t>(255 - behind * 18);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+                const double cover = 4.5 - std::sqrt(dx * dx + dy * dy);
+                if (cover <= 0.0) continue;
+                const uint32_t a = static_cast<uint32_t>(alpha * (cover > 1.0 ? 1.0 : cover));
+                uint32_t& t = image.At(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+                if (a > (t >> 24)) t = (a << 24) | 0x00FFFFFFu;
+            }
+        }
+    }
+    return image;
+}
+
+Image Caption(Face& face, const std::string& text, uint32_t width, uint32_t height, uint32_t pixels) {
+    Image image(width, height);
+    face.Set(pixels);
+    const int w = face.Measure(text);
+    const int baseline = (static_cast<int>(height) - face.LineHeight()) / 2 + face.Ascender();
+    face.DrawText(image, text, (static_cast<int>(width) - w) / 2, baseline, 0x00FFFFFF);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: brakmoor_fontgen FONT.ttf OUTPUT_DIR\n");
+        return 1;
+    }
+    const std::filesystem::path out = argv[2];
+    Face face;
+    if (!face.Open(argv[1], 24)) {
+        std::fprintf(stderr, "fontgen: cannot open the font %s\n", argv[1]);
+        return 1;
+    }
+    bool ok = WritePage(face, 33, 126, false, out / "Font/ASCII.dds", out / "Font/ASCII.bin") &&
+              WritePage(face, 161, 255, true, out / "Font/EASCII.dds", out / "Font/EASCII.bin");
+    ok = ok && WriteDds(out / "system/BackGround/Border.dds", BorderPicture());
+    for (int n = 1; ok && n <= 14; ++n)
+        ok = WriteDds(out / ("system/NowLoading/LOAD_" + std::to_string(n) + ".dds"), LoadingFrame(n - 1));
+    ok = ok && WriteDds(out / "system/NowLoading/LOAD_15.dds", Caption(face, "NOW LOADING", 256, 64, 30));
+    ok = ok && WriteDds(out / "system/NowLoading/Saving.dds", Caption(face, "SAVING", 128, 32, 20));
+    if (!ok) {
+        std::fprintf(stderr, "fontgen: writing into %s failed\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
