@@ -61,11 +61,19 @@ bool ReadWholeFile(ByteBuffer** holder, const std::string& path) {
     std::FILE* f = host::OpenResolved(NormalizePath(path), "rb");
     if (f == nullptr) return false;
     uint8_t chunk[256];
+    // A failed append or read leaves part of the file: reported as a failure, not as the whole file.
+    bool ok = true;
     for (;;) {
         size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        if (n > 0 && !(*holder)->Append(chunk, n)) break;
-        if (n < sizeof chunk) break;
+        if (n > 0 && !(*holder)->Append(chunk, n)) {
+            ok = false;
+            break;
+        }
+        if (n < sizeof chunk) {
+            ok = std::ferror(f) == 0;
+            break;
+        }
     }
     std::fclose(f);
-    return true;
+    return ok;
 }

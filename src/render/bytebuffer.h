@@ -25,5 +25,6 @@ struct ByteBuffer {
 void DeleteByteBuffer(ByteBuffer** holder);
 
 // Replaces *holder by a new buffer holding the whole file at `path` (read in 256-byte chunks). False for an
-// empty path or a file that does not open (the new buffer stays, empty); true otherwise.
+// empty path or a file that does not open (the new buffer stays, empty), and when a read or the buffer's
+// growth fails part-way; true otherwise.
 bool ReadWholeFile(ByteBuffer** holder, const std::string& path);
