@@ -131,16 +131,16 @@ bool IsHeadlessVideo() {
     return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
 
-bool CreateWindow(const WindowSpec& spec, std::string* error) {
+bool CreateWindow(const WindowSpec& shape, std::string* error) {
     if (g_window != nullptr) return true;
     if (!StartVideo(error)) return false;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-    if (!spec.windowed) flags |= SDL_WINDOW_BORDERLESS;
-    g_window = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
+    if (!shape.windowed) flags |= SDL_WINDOW_BORDERLESS;
+    g_window = SDL_CreateWindow(shape.title.c_str(), shape.x, shape.y, shape.width, shape.height, flags);
     g_hasOpenGL = g_window != nullptr;
     if (g_window == nullptr && IsHeadlessVideo()) {
         // A headless driver without OpenGL: the game still runs, the graphics layer draws nothing.
-        g_window = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width, spec.height,
+        g_window = SDL_CreateWindow(shape.title.c_str(), shape.x, shape.y, shape.width, shape.height,
                                     flags & ~static_cast<Uint32>(SDL_WINDOW_OPENGL));
     }
     if (g_window == nullptr) {
@@ -149,8 +149,8 @@ bool CreateWindow(const WindowSpec& spec, std::string* error) {
     }
     SetBuiltInIcon(g_window);
     // The window keeps its size: no resizing by the user.
-    SDL_SetWindowMinimumSize(g_window, spec.width, spec.height);
-    SDL_SetWindowMaximumSize(g_window, spec.width, spec.height);
+    SDL_SetWindowMinimumSize(g_window, shape.width, shape.height);
+    SDL_SetWindowMaximumSize(g_window, shape.width, shape.height);
     SDL_StopTextInput();
     g_appActive = true;
     return true;

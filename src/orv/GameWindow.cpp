@@ -75,21 +75,21 @@ DisplayState& GetDisplayState() {
 bool CreateGameWindow(int32_t instance, int32_t showCommand) {
     g_instance = instance;
     g_showCommand = showCommand;
-    host::WindowSpec spec;
-    spec.title = GetProductName();
-    spec.width = g_window.clientWidth;
-    spec.height = g_window.clientHeight;
-    spec.windowed = g_display.windowed != 0;
-    int desktopWidth = spec.width;
-    int desktopHeight = spec.height;
+    host::WindowSpec shape;
+    shape.title = GetProductName();
+    shape.width = g_window.clientWidth;
+    shape.height = g_window.clientHeight;
+    shape.windowed = g_display.windowed != 0;
+    int desktopWidth = shape.width;
+    int desktopHeight = shape.height;
     host::GetDesktopSize(&desktopWidth, &desktopHeight);
     // Centred; both divisions truncate toward 0 (a window larger than the desktop starts left of it).
-    spec.x = (desktopWidth - spec.width) / 2;
-    spec.y = (desktopHeight - spec.height) / 2;
-    g_window.x = spec.x;
-    g_window.y = spec.y;
+    shape.x = (desktopWidth - shape.width) / 2;
+    shape.y = (desktopHeight - shape.height) / 2;
+    g_window.x = shape.x;
+    g_window.y = shape.y;
     std::string error;
-    if (!host::CreateWindow(spec, &error)) {
+    if (!host::CreateWindow(shape, &error)) {
         host::OutputDebugFormat("CreateGameWindow::Failed %s\n", error.c_str());
         return false;
     }

@@ -13,7 +13,7 @@ using namespace host::gfx;
 TEST(Dds, ReadsFormatsAndLevels) {
     struct Case {
         const char* name;
-        DdsSpec spec;
+        DdsSpec shape;
         size_t payload;
         Format format;
         uint32_t levels;
@@ -38,7 +38,7 @@ TEST(Dds, ReadsFormatsAndLevels) {
         {"volume", volume, 2 * 2 * 4 * 4, Format::A8R8G8B8, 1, TextureType::Volume},
     };
     for (const Case& c : cases) {
-        std::vector<uint8_t> file = MakeDds(c.spec, std::vector<uint8_t>(c.payload, 0x11));
+        std::vector<uint8_t> file = MakeDds(c.shape, std::vector<uint8_t>(c.payload, 0x11));
         DdsImage img;
         std::string why;
         ASSERT_TRUE(ParseDds(file.data(), file.size(), &img, &why)) << c.name << ": " << why;

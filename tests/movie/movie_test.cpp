@@ -72,9 +72,9 @@ class MovieFolder : public ::testing::Test {
         fs::current_path(old_);
         fs::remove_all(dir_);
     }
-    std::string Movie(const std::string& rel, const TestMovieSpec& spec = {}) {
+    std::string Movie(const std::string& rel, const TestMovieSpec& shape = {}) {
         const std::string path = (dir_ / rel).string();
-        EXPECT_TRUE(WriteTestMovie(path, spec));
+        EXPECT_TRUE(WriteTestMovie(path, shape));
         return path;
     }
     fs::path old_, dir_;

@@ -29,7 +29,7 @@ bool Drain(AVFormatContext* oc, Encoder& e, AVPacket* pkt) {
 
 } // namespace
 
-bool WriteTestMovie(const std::string& path, const TestMovieSpec& spec) {
+bool WriteTestMovie(const std::string& path, const TestMovieSpec& shape) {
     AVFormatContext* oc = nullptr;
     if (avformat_alloc_output_context2(&oc, nullptr, "mpeg", path.c_str()) < 0 || oc == nullptr) {
         ADD_FAILURE() << "no MPEG program stream muxer";
@@ -47,10 +47,10 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& spec) {
         ADD_FAILURE() << "no MPEG-1 video encoder";
         ok = false;
     } else {
-        video.ctx->width = spec.width;
-        video.ctx->height = spec.height;
-        video.ctx->time_base = AVRational{1, spec.fps};
-        video.ctx->framerate = AVRational{spec.fps, 1};
+        video.ctx->width = shape.width;
+        video.ctx->height = shape.height;
+        video.ctx->time_base = AVRational{1, shape.fps};
+        video.ctx->framerate = AVRational{shape.fps, 1};
         video.ctx->pix_fmt = AV_PIX_FMT_YUV420P;
         video.ctx->gop_size = 12;
         video.ctx->bit_rate = 400000;
@@ -59,7 +59,7 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& spec) {
              avcodec_parameters_from_context(video.stream->codecpar, video.ctx) >= 0;
         if (ok) video.stream->time_base = video.ctx->time_base;
     }
-    if (ok && spec.audio) {
+    if (ok && shape.audio) {
         const AVCodec* ac = avcodec_find_encoder(AV_CODEC_ID_MP2);
         audio.ctx = ac != nullptr ? avcodec_alloc_context3(ac) : nullptr;
         ok = audio.ctx != nullptr;
@@ -81,11 +81,11 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& spec) {
 
     if (ok) {
         frame->format = AV_PIX_FMT_YUV420P;
-        frame->width = spec.width;
-        frame->height = spec.height;
+        frame->width = shape.width;
+        frame->height = shape.height;
         ok = av_frame_get_buffer(frame, 0) >= 0;
     }
-    if (ok && spec.audio) {
+    if (ok && shape.audio) {
         sound->format = AV_SAMPLE_FMT_S16;
         sound->sample_rate = 44100;
         av_channel_layout_copy(&sound->ch_layout, &audio.ctx->ch_layout);
@@ -93,17 +93,17 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& spec) {
         ok = av_frame_get_buffer(sound, 0) >= 0;
     }
     int64_t samples = 0;
-    for (int i = 0; ok && i < spec.frames; ++i) {
+    for (int i = 0; ok && i < shape.frames; ++i) {
         ok = av_frame_make_writable(frame) >= 0;
-        for (int yy = 0; ok && yy < spec.height; ++yy) std::fill_n(frame->data[0] + yy * frame->linesize[0], spec.width, spec.y);
-        for (int yy = 0; ok && yy < spec.height / 2; ++yy) {
-            std::fill_n(frame->data[1] + yy * frame->linesize[1], spec.width / 2, spec.u);
-            std::fill_n(frame->data[2] + yy * frame->linesize[2], spec.width / 2, spec.v);
+        for (int yy = 0; ok && yy < shape.height; ++yy) std::fill_n(frame->data[0] + yy * frame->linesize[0], shape.width, shape.y);
+        for (int yy = 0; ok && yy < shape.height / 2; ++yy) {
+            std::fill_n(frame->data[1] + yy * frame->linesize[1], shape.width / 2, shape.u);
+            std::fill_n(frame->data[2] + yy * frame->linesize[2], shape.width / 2, shape.v);
         }
         frame->pts = i;
         ok = ok && avcodec_send_frame(video.ctx, frame) >= 0 && Drain(oc, video, pkt);
         // Audio up to the end of this video frame.
-        while (ok && spec.audio && samples * spec.fps < static_cast<int64_t>(i + 1) * 44100) {
+        while (ok && shape.audio && samples * shape.fps < static_cast<int64_t>(i + 1) * 44100) {
             ok = av_frame_make_writable(sound) >= 0;
             auto* pcm = reinterpret_cast<int16_t*>(sound->data[0]);
             for (int s = 0; s < sound->nb_samples; ++s) {
@@ -117,7 +117,7 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& spec) {
         }
     }
     if (ok) ok = avcodec_send_frame(video.ctx, nullptr) >= 0 && Drain(oc, video, pkt);
-    if (ok && spec.audio) ok = avcodec_send_frame(audio.ctx, nullptr) >= 0 && Drain(oc, audio, pkt);
+    if (ok && shape.audio) ok = avcodec_send_frame(audio.ctx, nullptr) >= 0 && Drain(oc, audio, pkt);
     if (ok) ok = av_write_trailer(oc) >= 0;
     if (oc->pb != nullptr) avio_closep(&oc->pb);
 

@@ -15,4 +15,4 @@ struct TestMovieSpec {
 };
 
 // Writes the movie; false (with a test failure message) when the encoders or the muxer refuse.
-bool WriteTestMovie(const std::string& path, const TestMovieSpec& spec);
+bool WriteTestMovie(const std::string& path, const TestMovieSpec& shape);
