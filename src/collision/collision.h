@@ -88,6 +88,9 @@ struct CollisionInfo;
 // frame's dynamic land list for the task.
 OBJECT* AllocDynamicLand();
 void AddDynamicLand(uint32_t attributes, Task* task, OBJECT* object);
+// Removes the task's entry from the dynamic land list; returns a node to the pool.
+void RemoveDynamicLand(Task* task);
+void FreeDynamicLand(OBJECT* object);
 
 // Sets (on) or clears a flag on every shape of the collision record; nothing for null.
 void SetAllCollisionShapeFlag(CollisionInfo* info, uint32_t flag, bool on);

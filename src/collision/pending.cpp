@@ -75,6 +75,8 @@ void BeginCollisionPass() {}
 void UpdateDynamicLand() {}
 OBJECT* AllocDynamicLand() { return nullptr; }
 void AddDynamicLand(uint32_t, Task*, OBJECT*) {}
+void RemoveDynamicLand(Task*) {}
+void FreeDynamicLand(OBJECT*) {}
 void SetAllCollisionShapeFlag(CollisionInfo*, uint32_t, bool) {}
 Task* GetGroundContactPartner(const TaskWork*) { return nullptr; }
 void VectorToAnglesZX(const VECTOR*, int32_t* angleZ, int32_t* angleX) {

@@ -58,6 +58,7 @@ void ResetRendererStartState() {}
 void ResetDebugFontTexList() {}
 void CreateDebugFontTexture() {}
 TEXLIST* GetDebugFontTexList() { return nullptr; }
+int32_t SetLevelTexList() { return 0; }
 
 #include "render/stagedisplay.h"
 #include "render/texture.h"

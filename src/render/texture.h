@@ -31,6 +31,9 @@ void ReleaseTextureReplacements();
 void ResetDebugFontTexList();
 void CreateDebugFontTexture();
 
+// Makes the current level's object texture list current for drawing; 1, or 0 when none is loaded.
+int32_t SetLevelTexList();
+
 // The debug font's texture list (null while none exists).
 struct TEXLIST* GetDebugFontTexList();
 
