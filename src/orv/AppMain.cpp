@@ -75,9 +75,9 @@ NamedMutex* g_instanceMutex = nullptr;
 // The model detail level applied to the hub fields and the data modules' clip routines.
 int32_t g_detailLevel = 0;
 
-// The 3D library's work block size, kept with the low 11 bits cleared (nothing draws from the block itself).
+// The 3D library's work block (the library keeps its size with the low 11 bits cleared).
 constexpr uint32_t kLibraryWorkBytes = 0x40000;
-uint32_t g_libraryWorkSize = 0;
+alignas(32) uint8_t g_libraryWork[kLibraryWorkBytes];
 
 // The matrix stack's storage: 128 matrices.
 MATRIX g_matrixStack[128];
@@ -246,7 +246,7 @@ void SystemInit(SystemSetupRecord& record) {
 }
 
 void GameLibrarySetup() {
-    g_libraryWorkSize = kLibraryWorkBytes & ~0x7FFu;
+    hxSetWorkBuffer(g_libraryWork, sizeof g_libraryWork);
     hxAllocDrawBuffer(-32, 0, 1441792, 0, 229376);
     hxInitMatrixStack(g_matrixStack, 128, 0);
     DebugPrintInit();
