@@ -17,11 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 namespace rendertest {
 
+// The device as the game makes it, counting what the renderer asks of it.
 class CountingDevice : public RenderDevice_DX9 {
 public:
     explicit CountingDevice(DeviceCreator* creator) : RenderDevice_DX9(creator) {}
@@ -29,8 +31,36 @@ public:
         ++presents;
         RenderDevice_DX9::Present();
     }
+    void SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) override {
+        if (stage < 2 && reg < 256) ++vectorSends[stage][reg];
+        RenderDevice_DX9::SetVectorConstant(stage, reg, v4);
+    }
+    void SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture, const SamplerStates* states) override {
+        if (stage == 1 && index == 0) ++pixelSampler0Binds;
+        RenderDevice_DX9::SetSampler(stage, index, texture, states);
+    }
+    bool LockTexture(RenderTexture* texture, uint32_t level, void** bits, int32_t* pitch, const float* rect,
+                     LockMode mode) override {
+        ++textureLocks;
+        return RenderDevice_DX9::LockTexture(texture, level, bits, pitch, rect, mode);
+    }
     int presents = 0;
+    int vectorSends[2][256] = {};
+    int pixelSampler0Binds = 0;
+    int textureLocks = 0;
 };
+
+// The last value recorded for a constant register (stage 0 vertex, 1 pixel), as four floats.
+inline std::vector<float> Recorded(uint32_t stage, uint32_t reg) {
+    for (const ConstantRecord& r : RecordedConstants) {
+        if (r.stage == stage && r.startRegister == reg) {
+            std::vector<float> v(4);
+            std::memcpy(v.data(), r.data, 16);
+            return v;
+        }
+    }
+    return {};
+}
 
 class RendererTest : public ::testing::Test {
 protected:
