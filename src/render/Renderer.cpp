@@ -10,16 +10,16 @@
 #include "host/debuglog.h"
 #include "host/window.h"
 #include "orv/AppMain.h"
-#include "render/stagedisplay.h"
 #include "orv/ConfigManager.h"
 #include "orv/GameWindow.h"
 #include "render/GraphicsSetup.h"
+#include "render/devicesetup.h"
 #include "render/font.h"
 #include "render/modeldraw.h"
 #include "render/quads.h"
 #include "render/rendererstate.h"
 #include "render/shaders.h"
-#include "render/devicesetup.h"
+#include "render/stagedisplay.h"
 #include "render/vertexformat.h"
 #include "vy/vy_direct3d_create.h"
 #include "vy/vy_direct3d_resource.h"
@@ -62,12 +62,22 @@ void DeleteTexture(RenderTexture*& texture) {
 
 } // namespace
 
-RendererState& GetRendererState() { return g_state; }
+RendererState& GetRendererState() {
+    return g_state;
+}
 
-int32_t RenderWidth() { return GetDisplayState().renderWidth; }
-int32_t RenderHeight() { return GetDisplayState().renderHeight; }
-float ScreenScaleX() { return GetScreenSettings().scaleX; }
-float ScreenScaleY() { return GetScreenSettings().scaleY; }
+int32_t RenderWidth() {
+    return GetDisplayState().renderWidth;
+}
+int32_t RenderHeight() {
+    return GetDisplayState().renderHeight;
+}
+float ScreenScaleX() {
+    return GetScreenSettings().scaleX;
+}
+float ScreenScaleY() {
+    return GetScreenSettings().scaleY;
+}
 
 void CreateQuadRing() {
     DestroyQuadRing();
@@ -83,25 +93,40 @@ void DestroyQuadRing() {
     g_state.quadRing = nullptr;
 }
 
-Renderer* GetRenderer() { return g_renderer; }
-RenderDevice_DX9* GetRenderDeviceWrapper() { return g_device; }
-const DeviceSettings& GetBackBufferSettings() { return g_backBuffer; }
+Renderer* GetRenderer() {
+    return g_renderer;
+}
+RenderDevice_DX9* GetRenderDeviceWrapper() {
+    return g_device;
+}
+const DeviceSettings& GetBackBufferSettings() {
+    return g_backBuffer;
+}
 
-void MarkSceneContent() { g_state.sceneContent = true; }
-bool HasSceneContent() { return g_state.sceneContent; }
-uint32_t QuadRingOffset() { return g_state.quadRingOffset; }
+void MarkSceneContent() {
+    g_state.sceneContent = true;
+}
+bool HasSceneContent() {
+    return g_state.sceneContent;
+}
+uint32_t QuadRingOffset() {
+    return g_state.quadRingOffset;
+}
 
 void CreateRenderer(RenderDevice_DX9* device) {
     if (g_renderer != nullptr || device == nullptr) return;
     g_device = device;
     const GameWindow& window = GetGameWindow();
     // Exactly 4:3 is not widescreen.
-    g_widescreen = window.clientHeight > 0 &&
-                   static_cast<float>(window.clientWidth) / static_cast<float>(window.clientHeight) > 1.3333334f;
+    g_widescreen =
+        window.clientHeight > 0 &&
+        static_cast<float>(window.clientWidth) / static_cast<float>(window.clientHeight) > 1.3333334f;
     g_renderer = new Renderer();
 }
 
-bool IsWidescreen() { return g_widescreen; }
+bool IsWidescreen() {
+    return g_widescreen;
+}
 
 void DestroyRenderer() {
     delete g_renderer;
@@ -115,8 +140,8 @@ Renderer::Renderer() {
     g_shotPresented = false;
     LoadShaders();
     if (g_device != nullptr) g_device->GetSettings(&g_backBuffer);
-    viewport = ViewportRecord{0, 0, static_cast<uint32_t>(RenderWidth()), static_cast<uint32_t>(RenderHeight()),
-                              0.0f, 1.0f};
+    viewport = ViewportRecord{
+        0, 0, static_cast<uint32_t>(RenderWidth()), static_cast<uint32_t>(RenderHeight()), 0.0f, 1.0f};
     SetViewport(&viewport);
     CreateQuadRing();
 }
@@ -129,7 +154,8 @@ Renderer::~Renderer() {
     DeleteTexture(g_state.antiAliasTarget);
     ReleaseScreenTextures();
     DeleteTexture(g_shot);
-    for (RenderTexture*& texture : paletteTextures) DeleteTexture(texture);
+    for (RenderTexture*& texture : paletteTextures)
+        DeleteTexture(texture);
     // The vertex declarations and the device go last, with the device wrapper.
     if (g_device != nullptr && g_device == GetDeviceWrapper()) {
         DestroyRenderDevice();
@@ -204,7 +230,8 @@ bool Renderer::ResetIfRequested() {
         host::SetCursorVisible(true);
     }
     if (window != nullptr) SDL_HideWindow(window);
-    if (g_device != nullptr) g_device->ToggleFullscreen(RendererLostDeviceCallback, RendererResetDeviceCallback);
+    if (g_device != nullptr)
+        g_device->ToggleFullscreen(RendererLostDeviceCallback, RendererResetDeviceCallback);
     return false;
 }
 
@@ -259,32 +286,44 @@ void Renderer::GetViewport(ViewportRecord* out) {
     *out = ViewportRecord{whole(v[0]), whole(v[1]), whole(v[2]), whole(v[3]), 0.0f, 1.0f};
 }
 
-void Renderer::ClearFrameDrawnFlag() { g_state.sceneContent = false; }
+void Renderer::ClearFrameDrawnFlag() {
+    g_state.sceneContent = false;
+}
 
-bool Renderer::StencilInUse() const { return false; }
+bool Renderer::StencilInUse() const {
+    return false;
+}
 
 void ClearDevice(uint32_t flags, uint32_t argb, float depth, uint32_t stencil) {
     if (g_device != nullptr) g_device->Clear(flags, argb, depth, stencil);
 }
 
-void SetFrameInterval(int32_t n) { SetFrameTickInterval(n); }
+void SetFrameInterval(int32_t n) {
+    SetFrameTickInterval(n);
+}
 
 void SkipPresentFrames(Renderer* renderer, int32_t n) {
     if (renderer != nullptr) renderer->presentSkipCount = n;
 }
 
-void SetPresentSkipCount(int32_t n) { SkipPresentFrames(g_renderer, n); }
+void SetPresentSkipCount(int32_t n) {
+    SkipPresentFrames(g_renderer, n);
+}
 
-void SkipPresentFrames(int32_t n) { SetPresentSkipCount(n); }
+void SkipPresentFrames(int32_t n) {
+    SetPresentSkipCount(n);
+}
 
-void SetRendererLoadingFlag(bool on) { g_loadingFlag = on ? 1 : 0; }
+void SetRendererLoadingFlag(bool on) {
+    g_loadingFlag = on ? 1 : 0;
+}
 
 void KeepScreenshot(bool presented) {
     if (!g_screenshotRequested || g_device == nullptr || (!presented && g_shotPresented)) return;
     if (g_shot == nullptr) {
         g_shot = new RenderTexture();
-        g_shot->CreateEmpty(TextureKind::Texture2D, g_backBuffer.width, g_backBuffer.height, 0, RenderFormat::A8R8G8B8,
-                            1, ResourcePool::Managed, 0);
+        g_shot->CreateEmpty(TextureKind::Texture2D, g_backBuffer.width, g_backBuffer.height, 0,
+                            RenderFormat::A8R8G8B8, 1, ResourcePool::Managed, 0);
     }
     if (g_device->CopyBackBufferToTexture(g_shot) && presented) g_shotPresented = true;
 }
@@ -296,7 +335,8 @@ void WriteScreenshotIfRequested() {
         host::OutputDebugText("Renderer::Screenshot::no frame was drawn\n");
         return;
     }
-    if (!g_shotPresented) host::OutputDebugText("Renderer::Screenshot::no frame was presented; the last one composed\n");
+    if (!g_shotPresented)
+        host::OutputDebugText("Renderer::Screenshot::no frame was presented; the last one composed\n");
     g_device->SaveTexture(path, g_shot, ImageFileFormat::Png);
     host::OutputDebugFormat("Renderer::Screenshot %s\n", path);
 }

@@ -49,7 +49,7 @@ struct ViewportRecord {
 };
 
 class Renderer {
-public:
+  public:
     // Loads the shader set, reads the back-buffer description, sends the full-target viewport and
     // creates the quad ring. Run by CreateRenderDevice.
     Renderer();

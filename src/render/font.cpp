@@ -29,7 +29,9 @@ uint16_t g_textBuffer[kTextBufferSize];
 int32_t g_textUsed = 0;
 std::vector<TextRunRecord> g_runs;
 
-bool IsSeparator(uint32_t c) { return c == 10 || c == 13 || c == 32; }
+bool IsSeparator(uint32_t c) {
+    return c == 10 || c == 13 || c == 32;
+}
 
 int32_t LeadingNumber(const std::vector<uint32_t>& token) {
     int32_t value = 0;
@@ -42,7 +44,8 @@ int32_t LeadingNumber(const std::vector<uint32_t>& token) {
 
 size_t TextLength(const uint16_t* text) {
     size_t n = 0;
-    while (text[n] != 0) ++n;
+    while (text[n] != 0)
+        ++n;
     return n;
 }
 
@@ -66,7 +69,8 @@ std::vector<GlyphSpec> ParseGlyphDescription(const uint8_t* bytes, size_t length
     auto byteAt = [&](size_t i) -> uint8_t { return swapped ? bytes[i ^ 1] : bytes[i]; };
     if (length >= 2 && byteAt(0) == 0xFF && byteAt(1) == 0xFE) wide = true;
     if (wide) {
-        for (size_t i = 2; i + 1 < length; i += 2) text.push_back(byteAt(i) | (uint32_t{byteAt(i + 1)} << 8));
+        for (size_t i = 2; i + 1 < length; i += 2)
+            text.push_back(byteAt(i) | (uint32_t{byteAt(i + 1)} << 8));
     } else {
         text.assign(bytes, bytes + length);
     }
@@ -83,11 +87,21 @@ std::vector<GlyphSpec> ParseGlyphDescription(const uint8_t* bytes, size_t length
         }
         if (!inToken) continue;
         switch (field) {
-        case 0: group.code = token.front(); break;
-        case 1: group.x = LeadingNumber(token); break;
-        case 2: group.y = LeadingNumber(token); break;
-        case 3: group.width = LeadingNumber(token); break;
-        default: group.height = LeadingNumber(token); break;
+        case 0:
+            group.code = token.front();
+            break;
+        case 1:
+            group.x = LeadingNumber(token);
+            break;
+        case 2:
+            group.y = LeadingNumber(token);
+            break;
+        case 3:
+            group.width = LeadingNumber(token);
+            break;
+        default:
+            group.height = LeadingNumber(token);
+            break;
         }
         if (++field == 5) {
             glyphs.push_back(group);
@@ -101,14 +115,18 @@ std::vector<GlyphSpec> ParseGlyphDescription(const uint8_t* bytes, size_t length
 }
 
 FontSet::FontSet() {
-    for (RenderTexture*& page : pages_) page = new RenderTexture();
+    for (RenderTexture*& page : pages_)
+        page = new RenderTexture();
 }
 
-FontSet::~FontSet() { Destroy(); }
+FontSet::~FontSet() {
+    Destroy();
+}
 
 void FontSet::Destroy() {
     for (FontFace* face : faces_) {
-        for (auto& [code, glyph] : face->glyphs) delete glyph;
+        for (auto& [code, glyph] : face->glyphs)
+            delete glyph;
         delete face;
     }
     faces_.clear();
@@ -125,16 +143,18 @@ void FontSet::AddPage(const uint8_t* description, size_t length, const char* fac
                       const std::string& picturePath) {
     if (pagesUsed_ + 1 >= kCapacity) return;
     ByteBuffer* picture = nullptr;
-    if (ReadWholeFile(&picture, picturePath)) ParsePage(description, length, faceName, picture->Data(), picture->Size());
+    if (ReadWholeFile(&picture, picturePath))
+        ParsePage(description, length, faceName, picture->Data(), picture->Size());
     DeleteByteBuffer(&picture);
 }
 
-void FontSet::ParsePage(const uint8_t* description, size_t length, const char* faceName, const uint8_t* picture,
-                        size_t pictureSize) {
+void FontSet::ParsePage(const uint8_t* description, size_t length, const char* faceName,
+                        const uint8_t* picture, size_t pictureSize) {
     if (pagesUsed_ >= kCapacity || pages_[pagesUsed_] == nullptr) return;
     RenderTexture* page = pages_[pagesUsed_++];
     if (picture != nullptr && pictureSize > 0 && pictureSize <= UINT32_MAX)
-        page->Create(picture, TextureKind::Texture2D, static_cast<uint32_t>(pictureSize), RenderFormat::Unknown, 1, 0);
+        page->Create(picture, TextureKind::Texture2D, static_cast<uint32_t>(pictureSize),
+                     RenderFormat::Unknown, 1, 0);
     FontFace* face = FaceFor({faceName, 0, 0});
     // A page the device refused still gives glyph sizes; its coordinates are then meaningless.
     const float pw = static_cast<float>(page->GetWidth() > 0 ? page->GetWidth() : 1);
@@ -181,7 +201,9 @@ void FontSet::MeasureString(const uint16_t* text, const FontKey& key, int32_t* w
     if (height != nullptr) *height = h;
 }
 
-FontSet* GetFontSet() { return g_fontSet; }
+FontSet* GetFontSet() {
+    return g_fontSet;
+}
 
 void DestroyFontSet() {
     delete g_fontSet;
@@ -197,7 +219,8 @@ void Renderer::LoadFonts() {
         const char* description;
         const char* picture;
     };
-    for (const Page& page : {Page{"Font/ASCII.bin", "Font/ASCII.dds"}, Page{"Font/EASCII.bin", "Font/EASCII.dds"}}) {
+    for (const Page& page :
+         {Page{"Font/ASCII.bin", "Font/ASCII.dds"}, Page{"Font/EASCII.bin", "Font/EASCII.dds"}}) {
         ORVFileStream file;
         std::vector<uint8_t> bytes;
         if (file.Load(page.description)) bytes.assign(file.GetData(), file.GetData() + file.GetSize());
@@ -248,9 +271,11 @@ void DrawTextRun(int32_t x, int32_t y, const uint16_t* buffer, int32_t first, in
         GetRendererState().textureStateSent = false;
         const float w = static_cast<float>(glyph->width) * sx * scale;
         const float h = static_cast<float>(glyph->height) * sy * scale;
-        const float texel = 1.0f / static_cast<float>(glyph->page->GetWidth() > 0 ? glyph->page->GetWidth() : 1);
+        const float texel =
+            1.0f / static_cast<float>(glyph->page->GetWidth() > 0 ? glyph->page->GetWidth() : 1);
         DrawScreenQuad(static_cast<int32_t>(pen), y, static_cast<int32_t>(w), static_cast<int32_t>(h), depth,
-                       glyph->page, glyph->leftU - texel, glyph->topV, glyph->rightU + texel, glyph->bottomV, colour);
+                       glyph->page, glyph->leftU - texel, glyph->topV, glyph->rightU + texel, glyph->bottomV,
+                       colour);
         pen += w;
     }
 }
@@ -262,4 +287,6 @@ void DrawQueuedText() {
     g_textUsed = 0;
 }
 
-int32_t QueuedTextLength() { return g_textUsed; }
+int32_t QueuedTextLength() {
+    return g_textUsed;
+}

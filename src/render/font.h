@@ -52,7 +52,7 @@ struct FontKey {
 };
 
 class FontSet {
-public:
+  public:
     static constexpr int32_t kCapacity = 5;
     FontSet();
     ~FontSet();
@@ -61,7 +61,8 @@ public:
 
     // Reads the page picture and parses the description into the named face; nothing when the page
     // limit (4 pages) is reached or the picture cannot be read.
-    void AddPage(const uint8_t* description, size_t length, const char* faceName, const std::string& picturePath);
+    void AddPage(const uint8_t* description, size_t length, const char* faceName,
+                 const std::string& picturePath);
     // Makes the next page from the picture bytes and enters the description's glyphs.
     void ParsePage(const uint8_t* description, size_t length, const char* faceName, const uint8_t* picture,
                    size_t pictureSize);
@@ -73,7 +74,7 @@ public:
     void Destroy();
     int32_t PagesUsed() const { return pagesUsed_; }
 
-private:
+  private:
     FontFace* FaceFor(const FontKey& key);
     std::vector<FontFace*> faces_;
     RenderTexture* pages_[kCapacity] = {};

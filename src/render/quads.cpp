@@ -59,11 +59,14 @@ RenderTexture* LoadPicture(const char* path, bool keepEmpty) {
     const bool read = file.Load(path);
     if (!read && !keepEmpty) return nullptr;
     auto* texture = new RenderTexture();
-    if (read) texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1, 0);
+    if (read)
+        texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1, 0);
     return texture;
 }
 
-int32_t IndicatorNowMs() { return static_cast<int32_t>(GetIndicatorClock()->GetElapsedMs()); }
+int32_t IndicatorNowMs() {
+    return static_cast<int32_t>(GetIndicatorClock()->GetElapsedMs());
+}
 
 void DrawQuad(const ScreenQuadRecord& q, float shift, bool antiAlias) {
     Renderer* r = GetRenderer();
@@ -76,7 +79,8 @@ void DrawQuad(const ScreenQuadRecord& q, float shift, bool antiAlias) {
     state.textureStateSent = false;
 
     const float x0 = static_cast<float>(q.x) - shift, y0 = static_cast<float>(q.y) - shift;
-    const float x1 = static_cast<float>(q.x + q.width) - shift, y1 = static_cast<float>(q.y + q.height) - shift;
+    const float x1 = static_cast<float>(q.x + q.width) - shift,
+                y1 = static_cast<float>(q.y + q.height) - shift;
     const QuadVertex vertices[4] = {
         {x0, y1, q.depth, 1.0f, q.colour, q.leftU, q.bottomV},
         {x0, y0, q.depth, 1.0f, q.colour, q.leftU, q.topV},
@@ -84,7 +88,8 @@ void DrawQuad(const ScreenQuadRecord& q, float shift, bool antiAlias) {
         {x1, y0, q.depth, 1.0f, q.colour, q.rightU, q.topV},
     };
     void* bits = nullptr;
-    if (state.quadRing != nullptr && state.quadRing->Lock(&bits, state.quadRingOffset, kQuadBytes, LockMode::None)) {
+    if (state.quadRing != nullptr &&
+        state.quadRing->Lock(&bits, state.quadRingOffset, kQuadBytes, LockMode::None)) {
         std::memcpy(bits, vertices, sizeof vertices);
         state.quadRing->Unlock();
     }
@@ -105,8 +110,8 @@ void DrawQuad(const ScreenQuadRecord& q, float shift, bool antiAlias) {
         r->SelectProgram(true);
     }
     if (device != nullptr)
-        device->Draw(GetVertexDeclaration(kVertexFormat2D), state.quadRing, state.quadRingOffset / 28, 4, nullptr, 0,
-                     0);
+        device->Draw(GetVertexDeclaration(kVertexFormat2D), state.quadRing, state.quadRingOffset / 28, 4,
+                     nullptr, 0, 0);
     state.quadRingOffset += kQuadBytes;
     if (state.quadRingOffset >= kRingBytes) state.quadRingOffset = 0;
 }
@@ -123,17 +128,19 @@ void SetState(RenderStateId id, uint32_t value) {
 
 // Render states put back when the scope ends.
 class SavedStates {
-public:
+  public:
     SavedStates(std::initializer_list<RenderStateId> ids) {
-        for (RenderStateId id : ids) saved_[count_++] = {id, GetState(id)};
+        for (RenderStateId id : ids)
+            saved_[count_++] = {id, GetState(id)};
     }
     ~SavedStates() {
-        for (int i = 0; i < count_; ++i) SetState(saved_[i].id, saved_[i].value);
+        for (int i = 0; i < count_; ++i)
+            SetState(saved_[i].id, saved_[i].value);
     }
     SavedStates(const SavedStates&) = delete;
     SavedStates& operator=(const SavedStates&) = delete;
 
-private:
+  private:
     struct Saved {
         RenderStateId id;
         uint32_t value;
@@ -147,7 +154,9 @@ void SendPixel(uint32_t reg, float x) {
     if (RenderDevice_DX9* device = GetRenderDeviceWrapper()) device->SetVectorConstant(kPixelStage, reg, v);
 }
 
-int32_t Scaled(int32_t value, float scale) { return static_cast<int32_t>(static_cast<float>(value) * scale); }
+int32_t Scaled(int32_t value, float scale) {
+    return static_cast<int32_t>(static_cast<float>(value) * scale);
+}
 
 void DrawLoadingScreen(Renderer& r) {
     SavedStates saved{RenderStateId::ZEnable, RenderStateId::AlphaBlendEnable};
@@ -157,10 +166,10 @@ void DrawLoadingScreen(Renderer& r) {
     if (g_savingDuration > 0) return;
     // The layout is made for a frame 720 pixels high.
     const float s = static_cast<float>(RenderHeight()) / 720.0f;
-    DrawScreenQuad(Scaled(505, s), Scaled(570, s), Scaled(64, s), Scaled(64, s), 0.0f, g_loading[g_loadingStep / 2],
-                   0.0f, 0.0f, 1.0f, 1.0f, kWhite);
-    DrawScreenQuad(Scaled(570, s), Scaled(585, s), Scaled(256, s), Scaled(64, s), 0.0f, g_loading[14], 0.0f, 0.0f,
-                   1.0f, 1.0f, kWhite);
+    DrawScreenQuad(Scaled(505, s), Scaled(570, s), Scaled(64, s), Scaled(64, s), 0.0f,
+                   g_loading[g_loadingStep / 2], 0.0f, 0.0f, 1.0f, 1.0f, kWhite);
+    DrawScreenQuad(Scaled(570, s), Scaled(585, s), Scaled(256, s), Scaled(64, s), 0.0f, g_loading[14], 0.0f,
+                   0.0f, 1.0f, 1.0f, kWhite);
     g_loadingStep = g_loadingStep >= 26 ? 0 : g_loadingStep + 1;
     r.loadingFrames = r.loadingFrames > 0 ? r.loadingFrames - 1 : 0;
 }
@@ -169,14 +178,15 @@ void DrawSavingIndicator() {
     SavedStates saved{RenderStateId::AlphaTestEnable, RenderStateId::AlphaBlendEnable};
     SetState(RenderStateId::AlphaTestEnable, 1);
     SetState(RenderStateId::AlphaBlendEnable, 1);
-    g_savingProgress = static_cast<float>(IndicatorNowMs() - g_savingStart) / static_cast<float>(g_savingDuration);
+    g_savingProgress =
+        static_cast<float>(IndicatorNowMs() - g_savingStart) / static_cast<float>(g_savingDuration);
     if (g_savingProgress > 1.0f) g_savingDuration = 0;
     SendPixel(103, 1.0f);
     SendPixel(102, g_savingProgress);
     const int32_t w = g_saving != nullptr ? static_cast<int32_t>(g_saving->GetWidth()) : 0;
     const int32_t h = g_saving != nullptr ? static_cast<int32_t>(g_saving->GetHeight()) : 0;
-    DrawScreenQuad(g_savingX, g_savingY, Scaled(w, ScreenScaleX()), Scaled(h, ScreenScaleY()), 0.0f, g_saving, 0.0f,
-                   0.0f, 1.0f, 1.0f, 0xFF0000FFu);
+    DrawScreenQuad(g_savingX, g_savingY, Scaled(w, ScreenScaleX()), Scaled(h, ScreenScaleY()), 0.0f, g_saving,
+                   0.0f, 0.0f, 1.0f, 1.0f, 0xFF0000FFu);
     SendPixel(103, 0.0f);
 }
 
@@ -199,19 +209,26 @@ void UnbindQueuedQuadTexture(RenderTexture* texture) {
     }
 }
 
-uint32_t QueuedQuadCount() { return static_cast<uint32_t>(g_queue.size()); }
+uint32_t QueuedQuadCount() {
+    return static_cast<uint32_t>(g_queue.size());
+}
 
-const ScreenQuadRecord* QueuedQuad(uint32_t index) { return index < g_queue.size() ? &g_queue[index] : nullptr; }
+const ScreenQuadRecord* QueuedQuad(uint32_t index) {
+    return index < g_queue.size() ? &g_queue[index] : nullptr;
+}
 
 void DrawScreenQuad(int32_t x, int32_t y, int32_t width, int32_t height, float depth, RenderTexture* texture,
                     float leftU, float topV, float rightU, float bottomV, uint32_t colour) {
     DrawQuad({x, y, width, height, depth, texture, leftU, topV, rightU, bottomV, colour}, 0.0f, false);
 }
 
-void DrawScreenQuad(const ScreenQuadRecord& quad) { DrawQuad(quad, 0.0f, false); }
+void DrawScreenQuad(const ScreenQuadRecord& quad) {
+    DrawQuad(quad, 0.0f, false);
+}
 
-void DrawScreenQuadAA(int32_t x, int32_t y, int32_t width, int32_t height, float depth, RenderTexture* texture,
-                      float leftU, float topV, float rightU, float bottomV, uint32_t colour) {
+void DrawScreenQuadAA(int32_t x, int32_t y, int32_t width, int32_t height, float depth,
+                      RenderTexture* texture, float leftU, float topV, float rightU, float bottomV,
+                      uint32_t colour) {
     DrawQuad({x, y, width, height, depth, texture, leftU, topV, rightU, bottomV, colour}, 0.5f, true);
 }
 
@@ -219,7 +236,9 @@ void ShowLoadingScreen(int32_t frames) {
     if (Renderer* r = GetRenderer()) r->loadingFrames = frames;
 }
 
-void ShowLoadingScreen() { ShowLoadingScreen(1); }
+void ShowLoadingScreen() {
+    ShowLoadingScreen(1);
+}
 
 PerfClock* GetIndicatorClock() {
     if (g_indicatorClock == nullptr) g_indicatorClock = new PerfClock();
@@ -233,7 +252,8 @@ void ShowSavingIndicator(int32_t milliseconds) {
 
 void ReleaseScreenTextures() {
     DeleteTexture(g_border);
-    for (RenderTexture*& picture : g_loading) DeleteTexture(picture);
+    for (RenderTexture*& picture : g_loading)
+        DeleteTexture(picture);
     DeleteTexture(g_saving);
     g_queue.clear();
 }
@@ -255,7 +275,8 @@ void Renderer::Draw2DPass() {
     RenderDevice_DX9* device = GetRenderDeviceWrapper();
     const bool sceneContent = state.sceneContent;
 
-    for (const ScreenQuadRecord& q : g_queue) DrawScreenQuad(q);
+    for (const ScreenQuadRecord& q : g_queue)
+        DrawScreenQuad(q);
     g_queue.clear();
     DrawQueuedText();
 
@@ -276,13 +297,14 @@ void Renderer::Draw2DPass() {
         targetHeight2D = RenderHeight();
         ClearDevice(3, 0xFF000000u, 1.0f, 0);
         {
-            SavedStates saved{RenderStateId::AlphaTestEnable, RenderStateId::AlphaBlendEnable, RenderStateId::ZEnable};
+            SavedStates saved{RenderStateId::AlphaTestEnable, RenderStateId::AlphaBlendEnable,
+                              RenderStateId::ZEnable};
             SetState(RenderStateId::AlphaTestEnable, 0);
             SetState(RenderStateId::AlphaBlendEnable, 0);
             SetState(RenderStateId::ZEnable, 0);
             programOverride = 4;
-            DrawScreenQuadAA(0, 0, targetWidth2D, targetHeight2D, 0.02f, state.sceneTarget, 0.0f, 0.0f, 1.0f, 1.0f,
-                             kWhite);
+            DrawScreenQuadAA(0, 0, targetWidth2D, targetHeight2D, 0.02f, state.sceneTarget, 0.0f, 0.0f, 1.0f,
+                             1.0f, kWhite);
             device->EndRenderTargets(true);
         }
         programOverride = savedOverride;
@@ -294,22 +316,24 @@ void Renderer::Draw2DPass() {
     Set2DViewport(bbWidth, bbHeight);
 
     {
-        SavedStates saved{RenderStateId::AlphaTestEnable, RenderStateId::AlphaBlendEnable, RenderStateId::ZEnable};
+        SavedStates saved{RenderStateId::AlphaTestEnable, RenderStateId::AlphaBlendEnable,
+                          RenderStateId::ZEnable};
         SetState(RenderStateId::AlphaTestEnable, 0);
         SetState(RenderStateId::AlphaBlendEnable, 0);
         SetState(RenderStateId::ZEnable, 0);
         if (g_border != nullptr) {
             const float bw = static_cast<float>(g_border->GetWidth() > 0 ? g_border->GetWidth() : 1);
             const float bh = static_cast<float>(g_border->GetHeight() > 0 ? g_border->GetHeight() : 1);
-            DrawScreenQuad(0, 0, bbWidth, bbHeight, 0.9f, g_border, 0.0f, 0.0f, 640.0f / bw, 360.0f / bh, kWhite);
+            DrawScreenQuad(0, 0, bbWidth, bbHeight, 0.9f, g_border, 0.0f, 0.0f, 640.0f / bw, 360.0f / bh,
+                           kWhite);
         }
         RenderTexture* source = antiAlias ? state.antiAliasTarget : state.sceneTarget;
         RenderTexture* scene = state.sceneTarget;
         const int32_t w = scene != nullptr ? static_cast<int32_t>(scene->GetWidth()) : 0;
         const int32_t h = scene != nullptr ? static_cast<int32_t>(scene->GetHeight()) : 0;
         if (w > 0 && h > 0) {
-            DrawScreenQuad((bbWidth - w) / 2, (bbHeight - h) / 2, w, h, 0.02f, source, 2.0f / static_cast<float>(w),
-                           2.0f / static_cast<float>(h), 1.0f, 1.0f, kWhite);
+            DrawScreenQuad((bbWidth - w) / 2, (bbHeight - h) / 2, w, h, 0.02f, source,
+                           2.0f / static_cast<float>(w), 2.0f / static_cast<float>(h), 1.0f, 1.0f, kWhite);
         }
     }
     if (device != nullptr) device->EndScene();

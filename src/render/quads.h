@@ -31,8 +31,9 @@ void DrawScreenQuad(int32_t x, int32_t y, int32_t width, int32_t height, float d
 void DrawScreenQuad(const ScreenQuadRecord& quad);
 
 // The anti-aliasing variant: half-pixel shifted, with the filter's registers, through SelectProgram.
-void DrawScreenQuadAA(int32_t x, int32_t y, int32_t width, int32_t height, float depth, RenderTexture* texture,
-                      float leftU, float topV, float rightU, float bottomV, uint32_t colour);
+void DrawScreenQuadAA(int32_t x, int32_t y, int32_t width, int32_t height, float depth,
+                      RenderTexture* texture, float leftU, float topV, float rightU, float bottomV,
+                      uint32_t colour);
 
 // The loading screen for the next n 2D passes.
 void ShowLoadingScreen(int32_t frames);

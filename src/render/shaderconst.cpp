@@ -6,14 +6,16 @@
 #include "collision/camera.h"
 #include "lib3d/types.h"
 #include "render/RenderStates.h"
-#include "render/draw3d.h"
 #include "render/Renderer.h"
+#include "render/draw3d.h"
 #include "render/rendererstate.h"
 #include "vy/vy_direct3d_texture.h"
 
 namespace {
 
-RenderDevice_DX9* Device() { return GetRenderDeviceWrapper(); }
+RenderDevice_DX9* Device() {
+    return GetRenderDeviceWrapper();
+}
 
 void SendVector(uint32_t stage, uint32_t reg, float x, float y, float z, float w) {
     const float v[4] = {x, y, z, w};
@@ -28,10 +30,14 @@ void SendMatrix(uint32_t stage, uint32_t reg, const float* m16) {
     if (RenderDevice_DX9* device = Device()) device->SetMatrixConstant(stage, reg, m16);
 }
 
-void SendFlag(uint32_t stage, uint32_t reg, bool on) { SendVector(stage, reg, on ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f); }
+void SendFlag(uint32_t stage, uint32_t reg, bool on) {
+    SendVector(stage, reg, on ? 1.0f : 0.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // Packed ARGB to four floats in the order the register wants.
-float Byte(uint32_t argb, int shift) { return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f; }
+float Byte(uint32_t argb, int shift) {
+    return static_cast<float>((argb >> shift) & 0xFFu) / 255.0f;
+}
 
 void SendSwitches(const Renderer& r) {
     SendVector(kPixelStage, 25, r.switchBytes[0], r.switchBytes[1], r.switchBytes[2], r.switchBytes[3]);
@@ -76,7 +82,8 @@ void SendLights(Renderer& r) {
     float ambient[4] = {l0.ambient[0], l0.ambient[1], l0.ambient[2], l0.ambient[3]};
     if (enabled(1)) {
         const LightRecord l1 = light(1);
-        for (int i = 0; i < 3; ++i) ambient[i] += l1.ambient[i];
+        for (int i = 0; i < 3; ++i)
+            ambient[i] += l1.ambient[i];
     }
     SendVector(kVertexStage, 51, ambient);
     SendVector(kVertexStage, 52, l0.diffuse);
@@ -122,18 +129,32 @@ void SetShaderFlag42(bool on) {
     SendFlag(kPixelStage, 42, on);
 }
 
-bool ShaderFlag36() { return GetRendererState().flag36 != 0; }
-bool ShaderFlag38() { return GetRendererState().flag38 != 0; }
-bool ShaderFlag39() { return GetRendererState().flag39 != 0; }
-bool ShaderFlag42() { return GetRendererState().flag42 != 0; }
+bool ShaderFlag36() {
+    return GetRendererState().flag36 != 0;
+}
+bool ShaderFlag38() {
+    return GetRendererState().flag38 != 0;
+}
+bool ShaderFlag39() {
+    return GetRendererState().flag39 != 0;
+}
+bool ShaderFlag42() {
+    return GetRendererState().flag42 != 0;
+}
 
 void SetShaderOverrideTexture(RenderTexture* texture) {
     if (texture != nullptr) GetRendererState().overrideTexture = texture;
 }
 
-void SetShaderConst12(int32_t value) { SendVector(kVertexStage, 12, static_cast<float>(value), 0.0f, 0.0f, 0.0f); }
-void SetShaderConst13(int32_t value) { SendVector(kVertexStage, 13, static_cast<float>(value), 0.0f, 0.0f, 0.0f); }
-void SetShaderValue32(int32_t mode) { SendVector(kPixelStage, 32, static_cast<float>(mode), 0.0f, 0.0f, 0.0f); }
+void SetShaderConst12(int32_t value) {
+    SendVector(kVertexStage, 12, static_cast<float>(value), 0.0f, 0.0f, 0.0f);
+}
+void SetShaderConst13(int32_t value) {
+    SendVector(kVertexStage, 13, static_cast<float>(value), 0.0f, 0.0f, 0.0f);
+}
+void SetShaderValue32(int32_t mode) {
+    SendVector(kPixelStage, 32, static_cast<float>(mode), 0.0f, 0.0f, 0.0f);
+}
 
 void SetShaderSwitch25(int32_t index, uint8_t value) {
     Renderer* r = GetRenderer();
@@ -146,7 +167,9 @@ void SetShaderColor37(uint32_t argb) {
     SendVector(kPixelStage, 37, Byte(argb, 16), Byte(argb, 8), Byte(argb, 0), Byte(argb, 24));
 }
 
-float Vector4Length(const float* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]); }
+float Vector4Length(const float* v) {
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2] + v[3] * v[3]);
+}
 
 float Vector4Normalize(float* v) {
     const float length = Vector4Length(v);
@@ -154,23 +177,31 @@ float Vector4Normalize(float* v) {
         v[0] = v[1] = v[2] = v[3] = 0.0f;
         return 0.0f;
     }
-    for (int i = 0; i < 4; ++i) v[i] /= length;
+    for (int i = 0; i < 4; ++i)
+        v[i] /= length;
     return length;
 }
 
 // Render states ------------------------------------------------------------------------------------------
 
-void SetZWriteByte(int32_t value) { SetZWrite((value & 0xFF) != 0); }
+void SetZWriteByte(int32_t value) {
+    SetZWrite((value & 0xFF) != 0);
+}
 
-bool GetZWrite() { return GetDeviceRenderState(kRsDepthWrite) != 0; }
+bool GetZWrite() {
+    return GetDeviceRenderState(kRsDepthWrite) != 0;
+}
 
 void SetCullMode(int32_t mode) {
-    if (mode == 0) SetRenderState(RenderStateId::CullMode, static_cast<uint32_t>(CullMode::None));
+    if (mode == 0)
+        SetRenderState(RenderStateId::CullMode, static_cast<uint32_t>(CullMode::None));
     else if (mode == 2 || mode == 3)
         SetRenderState(RenderStateId::CullMode, static_cast<uint32_t>(CullMode::CounterClockwise));
 }
 
-void SetBlendEnable(int32_t value) { SetRenderState(RenderStateId::AlphaBlendEnable, static_cast<uint32_t>(value)); }
+void SetBlendEnable(int32_t value) {
+    SetRenderState(RenderStateId::AlphaBlendEnable, static_cast<uint32_t>(value));
+}
 
 void SetAlphaBlend(bool on) {
     SetRenderState(RenderStateId::AlphaBlendEnable, on ? 1 : 0);
@@ -204,9 +235,15 @@ void Renderer::SetPixelColor9(uint32_t argb) {
     SendVector(kPixelStage, 9, Byte(argb, 24), Byte(argb, 16), Byte(argb, 8), Byte(argb, 0));
 }
 
-void Renderer::SetMaterialColor1(uint32_t argb) { SetMaterialColor(*this, 0, argb); }
-void Renderer::SetMaterialColor2(uint32_t argb) { SetMaterialColor(*this, 1, argb); }
-void Renderer::SetMaterialColor3(uint32_t argb) { SetMaterialColor(*this, 2, argb); }
+void Renderer::SetMaterialColor1(uint32_t argb) {
+    SetMaterialColor(*this, 0, argb);
+}
+void Renderer::SetMaterialColor2(uint32_t argb) {
+    SetMaterialColor(*this, 1, argb);
+}
+void Renderer::SetMaterialColor3(uint32_t argb) {
+    SetMaterialColor(*this, 2, argb);
+}
 
 void Renderer::SetMaterialBlock(const MaterialBlock* block) {
     if (block == nullptr) return;
@@ -221,7 +258,9 @@ void Renderer::SetMaterialBlock(const MaterialBlock* block) {
     SendSwitches(*this);
 }
 
-void Renderer::SetPixelValue24(float value) { pixelValue24 = value; }
+void Renderer::SetPixelValue24(float value) {
+    pixelValue24 = value;
+}
 
 void Renderer::SetWorldMatrix(const float* m16) {
     if (m16 == nullptr) return;
@@ -257,11 +296,21 @@ void Renderer::SetTextureMatrix(const float* m16) {
     if (m16 != nullptr) SendMatrix(kVertexStage, 8, m16);
 }
 
-void Renderer::SetFogMode(int32_t mode) { fogMode = mode; }
-void Renderer::SetFogColor(uint32_t argb) { fogColor = argb; }
-void Renderer::SetFogStart(float start) { fogStart = start; }
-void Renderer::SetFogEnd(float end) { fogEnd = end; }
-void Renderer::SetFogDensity(float density) { fogDensity = density; }
+void Renderer::SetFogMode(int32_t mode) {
+    fogMode = mode;
+}
+void Renderer::SetFogColor(uint32_t argb) {
+    fogColor = argb;
+}
+void Renderer::SetFogStart(float start) {
+    fogStart = start;
+}
+void Renderer::SetFogEnd(float end) {
+    fogEnd = end;
+}
+void Renderer::SetFogDensity(float density) {
+    fogDensity = density;
+}
 
 void Renderer::SetFogEnable(bool on) {
     fogEnabled = on ? 1 : 0;
@@ -290,14 +339,29 @@ void Renderer::EnableLight(int32_t number, bool on) {
 
 void Renderer::SetSamplerState(uint32_t type, uint32_t value) {
     switch (type) {
-    case 1: samplerStates.addressU = value; break;
-    case 2: samplerStates.addressV = value; break;
-    case 3: samplerStates.addressW = value; break;
-    case 4: samplerExtra = value; break;
-    case 5: samplerStates.magFilter = value; break;
-    case 6: samplerStates.minFilter = value; break;
-    case 7: samplerStates.mipFilter = value; break;
-    default: break;
+    case 1:
+        samplerStates.addressU = value;
+        break;
+    case 2:
+        samplerStates.addressV = value;
+        break;
+    case 3:
+        samplerStates.addressW = value;
+        break;
+    case 4:
+        samplerExtra = value;
+        break;
+    case 5:
+        samplerStates.magFilter = value;
+        break;
+    case 6:
+        samplerStates.minFilter = value;
+        break;
+    case 7:
+        samplerStates.mipFilter = value;
+        break;
+    default:
+        break;
     }
     GetRendererState().textureStateSent = false;
 }
@@ -309,7 +373,8 @@ void Renderer::SetTexture(RenderTexture* texture) {
 }
 
 void Renderer::SetPaletteBank(int32_t slot, const uint32_t* colours, int32_t count) {
-    if (slot < 0 || slot >= kPaletteSlots || colours == nullptr || count <= 0 || count > kPaletteColours) return;
+    if (slot < 0 || slot >= kPaletteSlots || colours == nullptr || count <= 0 || count > kPaletteColours)
+        return;
     PaletteSlot& cached = paletteSlots[slot];
     const size_t bytes = static_cast<size_t>(count) * 4;
     if (std::memcmp(cached.colours, colours, bytes) == 0) return;
@@ -335,7 +400,8 @@ void Renderer::SetPaletteBank(int32_t slot, const uint32_t* colours, int32_t cou
 void Renderer::BindPaletteTexture(int32_t slot) {
     if (slot < 0 || slot >= kPaletteSlots) return;
     static const SamplerStates kLinearClamp{2, 2, 2, 2, 2, 2};
-    if (RenderDevice_DX9* device = Device()) device->SetSampler(kPixelStage, 1, paletteTextures[slot], &kLinearClamp);
+    if (RenderDevice_DX9* device = Device())
+        device->SetSampler(kPixelStage, 1, paletteTextures[slot], &kLinearClamp);
 }
 
 void Renderer::CreatePaletteTextures() {
@@ -373,11 +439,12 @@ void Renderer::ApplyDrawStates() {
 void Renderer::Setup2DProjection() {
     RendererState& state = GetRendererState();
     state.sceneContent = true;
-    if (RenderDevice_DX9* device = Device()) device->SetSampler(kPixelStage, 0, currentTexture, &samplerStates);
+    if (RenderDevice_DX9* device = Device())
+        device->SetSampler(kPixelStage, 0, currentTexture, &samplerStates);
     const float w = static_cast<float>(targetWidth2D > 0 ? targetWidth2D : 1);
     const float h = static_cast<float>(targetHeight2D > 0 ? targetHeight2D : 1);
-    const float ortho[16] = {2.0f / w, 0.0f, 0.0f, 0.0f, 0.0f, -2.0f / h, 0.0f, 0.0f,
-                             0.0f,     0.0f, 1.0f, 0.0f, -1.0f, 1.0f,     0.0f, 1.0f};
+    const float ortho[16] = {2.0f / w, 0.0f, 0.0f, 0.0f, 0.0f,  -2.0f / h, 0.0f, 0.0f,
+                             0.0f,     0.0f, 1.0f, 0.0f, -1.0f, 1.0f,      0.0f, 1.0f};
     SendMatrix(kVertexStage, 100, ortho);
     const float present = currentTexture != nullptr && currentTexture->IsValid() ? 1.0f : 0.0f;
     if (present != state.sentTexturePresent101) {

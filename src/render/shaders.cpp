@@ -81,7 +81,9 @@ struct ShaderProgram::SamplerEntry {
     int32_t samplerCache = -1;
 };
 
-ShaderProgram::ShaderProgram() { RegisterAs(ResourceKind_ShaderProgram); }
+ShaderProgram::ShaderProgram() {
+    RegisterAs(ResourceKind_ShaderProgram);
+}
 
 ShaderProgram::~ShaderProgram() {
     ClearStage(0);
@@ -95,7 +97,8 @@ void ShaderProgram::ClearStage(uint32_t stage) {
         delete entry->binding;
         delete entry;
     }
-    for (LookupTrie& table : tables_[stage]) table.Clear();
+    for (LookupTrie& table : tables_[stage])
+        table.Clear();
 }
 
 uint32_t ShaderProgram::GetSize() {
@@ -103,7 +106,8 @@ uint32_t ShaderProgram::GetSize() {
     for (const auto& stage : tables_) {
         const LookupTrie& samplers = stage[kSamplerCategory];
         for (uint32_t i = 0; i < samplers.Count(); ++i) {
-            if (RenderTexture* t = static_cast<SamplerEntry*>(samplers.Entry(i))->binding->texture) size += t->GetSize();
+            if (RenderTexture* t = static_cast<SamplerEntry*>(samplers.Entry(i))->binding->texture)
+                size += t->GetSize();
         }
     }
     if (vertex_ != nullptr) size += vertex_->GetSize();
@@ -197,8 +201,8 @@ struct ProgramPair {
     int pixel;
 };
 const ProgramPair kPrograms[kProgramCount] = {
-    {kShaderMainVS, kShaderMainPS},       {kShaderMainVS, kShaderSimplePS}, {kShaderMainVS, kShaderUnlitPS},
-    {kShaderUiVS, kShaderUiPS},           {kShaderAntiAliasVS, kShaderAntiAliasPS},
+    {kShaderMainVS, kShaderMainPS}, {kShaderMainVS, kShaderSimplePS},         {kShaderMainVS, kShaderUnlitPS},
+    {kShaderUiVS, kShaderUiPS},     {kShaderAntiAliasVS, kShaderAntiAliasPS},
 };
 
 ShaderResource* g_shaders[kShaderSlotCount] = {};
@@ -218,15 +222,23 @@ void ReleaseProgram(ShaderProgram*& program) {
 
 } // namespace
 
-const char* ShaderFileName(int slot) { return slot >= 0 && slot < kShaderSlotCount ? kShaderFiles[slot].path : ""; }
+const char* ShaderFileName(int slot) {
+    return slot >= 0 && slot < kShaderSlotCount ? kShaderFiles[slot].path : "";
+}
 
-ShaderResource* GetShaderSlot(int slot) { return slot >= 0 && slot < kShaderSlotCount ? g_shaders[slot] : nullptr; }
+ShaderResource* GetShaderSlot(int slot) {
+    return slot >= 0 && slot < kShaderSlotCount ? g_shaders[slot] : nullptr;
+}
 
-ShaderProgram* GetProgram(int slot) { return slot >= 0 && slot < kProgramCount ? g_programs[slot] : nullptr; }
+ShaderProgram* GetProgram(int slot) {
+    return slot >= 0 && slot < kProgramCount ? g_programs[slot] : nullptr;
+}
 
 void ReleaseShaderSet() {
-    for (ShaderResource*& shader : g_shaders) ReleaseShader(shader);
-    for (ShaderProgram*& program : g_programs) ReleaseProgram(program);
+    for (ShaderResource*& shader : g_shaders)
+        ReleaseShader(shader);
+    for (ShaderProgram*& program : g_programs)
+        ReleaseProgram(program);
 }
 
 void Renderer::LoadShaders() {
@@ -234,8 +246,10 @@ void Renderer::LoadShaders() {
         ORVFileStream file;
         if (!file.Load(kShaderFiles[slot].path)) continue;
         ReleaseShader(g_shaders[slot]);
-        if (kShaderFiles[slot].pixel) g_shaders[slot] = new PixelShaderResource();
-        else g_shaders[slot] = new VertexShaderResource();
+        if (kShaderFiles[slot].pixel)
+            g_shaders[slot] = new PixelShaderResource();
+        else
+            g_shaders[slot] = new VertexShaderResource();
         g_shaders[slot]->Create(file.GetData(), file.GetSize());
     }
     for (int p = 0; p < kProgramCount; ++p) {
@@ -249,18 +263,24 @@ int ChooseProgram(bool ui) {
     if (ui) return kProgramUi;
     const Renderer* r = GetRenderer();
     switch (r != nullptr ? r->programOverride : -1) {
-    case 0: return kProgramFull;
-    case 1: return kProgramSimple;
-    case 2: return kProgramUnlit;
-    case 4: return kProgramAntiAlias;
-    default: break;
+    case 0:
+        return kProgramFull;
+    case 1:
+        return kProgramSimple;
+    case 2:
+        return kProgramUnlit;
+    case 4:
+        return kProgramAntiAlias;
+    default:
+        break;
     }
     const GameStateWords& game = GetGameState();
     const int32_t key = (static_cast<int32_t>(game.level) << 8) | static_cast<int32_t>(game.act);
     if (key == 0x200 || key == 0x201 || key == 0x601 || key == 0x700) return kProgramUnlit;
     const bool fog = r != nullptr && r->fogEnabled != 0;
     const bool palette = r != nullptr && r->paletteMode != 0;
-    if (fog || palette || ShaderFlag42() || ShaderFlag36() || ShaderFlag39() || ShaderFlag38()) return kProgramFull;
+    if (fog || palette || ShaderFlag42() || ShaderFlag36() || ShaderFlag39() || ShaderFlag38())
+        return kProgramFull;
     return kProgramSimple;
 }
 
@@ -268,4 +288,6 @@ void Renderer::SelectProgram(bool ui) {
     if (ShaderProgram* program = g_programs[ChooseProgram(ui)]) program->Apply();
 }
 
-void Renderer::SetProgramOverride(int32_t override) { programOverride = override; }
+void Renderer::SetProgramOverride(int32_t override) {
+    programOverride = override;
+}

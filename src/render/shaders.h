@@ -10,7 +10,7 @@
 
 // A name -> entry map over 7-bit characters; entries are kept in insertion order in a slot array of 512.
 class LookupTrie {
-public:
+  public:
     static constexpr uint32_t kSlots = 512;
     LookupTrie();
     ~LookupTrie();
@@ -27,7 +27,7 @@ public:
     uint32_t Count() const { return count_; }
     void* Entry(uint32_t i) const { return i < count_ ? slots_[i] : nullptr; }
 
-private:
+  private:
     struct Node;
     static void FreeBelow(Node* node);
     Node* root_ = nullptr;
@@ -40,7 +40,7 @@ constexpr int kBindingCategories = 6;
 constexpr int kSamplerCategory = 5;
 
 class ShaderProgram : public RenderResource {
-public:
+  public:
     ShaderProgram();
     ~ShaderProgram() override;
     uint32_t GetSize() override;
@@ -61,7 +61,7 @@ public:
     ShaderResource* VertexShader() const { return vertex_; }
     ShaderResource* PixelShader() const { return pixel_; }
 
-private:
+  private:
     struct SamplerEntry;
     void ClearStage(uint32_t stage);
     LookupTrie tables_[2][kBindingCategories];
@@ -83,7 +83,14 @@ enum ShaderSlot : int {
 };
 
 // The five programs.
-enum ProgramSlot : int { kProgramFull, kProgramSimple, kProgramUnlit, kProgramUi, kProgramAntiAlias, kProgramCount };
+enum ProgramSlot : int {
+    kProgramFull,
+    kProgramSimple,
+    kProgramUnlit,
+    kProgramUi,
+    kProgramAntiAlias,
+    kProgramCount
+};
 
 // The file of a shader slot ("Shader/TorvoVS.wvu" ...).
 const char* ShaderFileName(int slot);

@@ -10,23 +10,31 @@
 namespace rendertest {
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
-const uint16_t* U(const char16_t* s) { return reinterpret_cast<const uint16_t*>(s); }
+const uint16_t* U(const char16_t* s) {
+    return reinterpret_cast<const uint16_t*>(s);
+}
 
 std::vector<uint8_t> Utf16(const std::u16string& s, bool bigEndian) {
-    std::vector<uint8_t> out = bigEndian ? std::vector<uint8_t>{0xFE, 0xFF} : std::vector<uint8_t>{0xFF, 0xFE};
+    std::vector<uint8_t> out =
+        bigEndian ? std::vector<uint8_t>{0xFE, 0xFF} : std::vector<uint8_t>{0xFF, 0xFE};
     for (char16_t c : s) {
         const uint8_t lo = uint8_t(c), hi = uint8_t(c >> 8);
-        if (bigEndian) out.insert(out.end(), {hi, lo});
-        else out.insert(out.end(), {lo, hi});
+        if (bigEndian)
+            out.insert(out.end(), {hi, lo});
+        else
+            out.insert(out.end(), {lo, hi});
     }
     return out;
 }
 
 std::vector<uint32_t> Codes(const std::vector<GlyphSpec>& glyphs) {
     std::vector<uint32_t> codes;
-    for (const GlyphSpec& g : glyphs) codes.push_back(g.code);
+    for (const GlyphSpec& g : glyphs)
+        codes.push_back(g.code);
     return codes;
 }
 
@@ -36,11 +44,11 @@ TEST(GlyphDescription, TokensGroupInFivesAndNeedAClosingSeparator) {
         std::vector<uint32_t> codes;
     };
     const Case cases[] = {
-        {"A 1 2 3 4", {}},                     // the last token is never closed
+        {"A 1 2 3 4", {}}, // the last token is never closed
         {"A 1 2 3 4\n", {'A'}},
         {"A 1 2 3 4\r\nB 5 6 7 8 ", {'A', 'B'}},
-        {"A\n\n  1\r\r2 3\n4\n", {'A'}},       // runs of separators count once; lines do not matter
-        {"Abc 1 2 3 4\nB 1 2 3\n", {'A'}},     // only the first character counts; an open group is dropped
+        {"A\n\n  1\r\r2 3\n4\n", {'A'}},   // runs of separators count once; lines do not matter
+        {"Abc 1 2 3 4\nB 1 2 3\n", {'A'}}, // only the first character counts; an open group is dropped
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -73,7 +81,8 @@ TEST(GlyphDescription, SixteenBitTextInEitherByteOrder) {
 
 TEST(GlyphDescription, TheByteTransformUndoesItself) {
     uint8_t all[256], copy[256];
-    for (int i = 0; i < 256; ++i) all[i] = copy[i] = uint8_t(i);
+    for (int i = 0; i < 256; ++i)
+        all[i] = copy[i] = uint8_t(i);
     UnscrambleFileBytes(all, sizeof all);
     EXPECT_NE(std::memcmp(all, copy, sizeof all), 0);
     UnscrambleFileBytes(all, sizeof all);

@@ -25,7 +25,7 @@ namespace rendertest {
 
 // The device as the game makes it, counting what the renderer asks of it.
 class CountingDevice : public RenderDevice_DX9 {
-public:
+  public:
     explicit CountingDevice(DeviceCreator* creator) : RenderDevice_DX9(creator) {}
     void Present() override {
         ++presents;
@@ -35,7 +35,8 @@ public:
         if (stage < 2 && reg < 256) ++vectorSends[stage][reg];
         RenderDevice_DX9::SetVectorConstant(stage, reg, v4);
     }
-    void SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture, const SamplerStates* states) override {
+    void SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture,
+                    const SamplerStates* states) override {
         if (stage == 1 && index == 0) ++pixelSampler0Binds;
         RenderDevice_DX9::SetSampler(stage, index, texture, states);
     }
@@ -63,13 +64,14 @@ inline std::vector<float> Recorded(uint32_t stage, uint32_t reg) {
 }
 
 class RendererTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr uint32_t kBackWidth = 1280, kBackHeight = 720;
     static constexpr int32_t kFrameWidth = 960, kFrameHeight = 720;
 
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(host::CreateWindow({"Brakmoor test", 0, 0, int(kBackWidth), int(kBackHeight), true}, &error))
+        ASSERT_TRUE(
+            host::CreateWindow({"Brakmoor test", 0, 0, int(kBackWidth), int(kBackHeight), true}, &error))
             << error;
         GetGameWindow().clientWidth = int32_t(kBackWidth);
         GetGameWindow().clientHeight = int32_t(kBackHeight);
@@ -85,8 +87,8 @@ protected:
 
         display_ = CreateDirect3DDisplay();
         auto* creator = new DeviceCreator(display_->Native(), host::GetSdlWindow());
-        DeviceCreationParams params{RenderFormat::X8R8G8B8, RenderFormat::D24X8, kBackWidth, kBackHeight,
-                                    MultisampleKind::None, host::GetSdlWindow(), 0, 0};
+        DeviceCreationParams params{RenderFormat::X8R8G8B8, RenderFormat::D24X8,  kBackWidth, kBackHeight,
+                                    MultisampleKind::None,  host::GetSdlWindow(), 0,          0};
         ASSERT_TRUE(creator->Create(&params));
         device_ = new CountingDevice(creator);
         ASSERT_TRUE(SetCurrentRenderDevice(device_));

@@ -33,8 +33,10 @@ TEST_F(RendererTest, TheSamplerIsBoundAgainOnlyAfterItsTextureOrStatesChange) {
 
 TEST_F(RendererTest, LightZeroOffSendsZerosWhateverLightOneDoes) {
     LightRecord light{};
-    for (float& f : light.diffuse) f = 1.0f;
-    for (float& f : light.ambient) f = 0.5f;
+    for (float& f : light.diffuse)
+        f = 1.0f;
+    for (float& f : light.ambient)
+        f = 0.5f;
     light.direction[0] = 2.0f;
     renderer_->SetLight(0, &light);
     renderer_->SetLight(1, &light);
@@ -46,7 +48,8 @@ TEST_F(RendererTest, LightZeroOffSendsZerosWhateverLightOneDoes) {
     // Switching light 0 off reaches the shader at the next draw without a new SetLight.
     renderer_->EnableLight(0, false);
     renderer_->ApplyDrawStates();
-    for (uint32_t reg : {50u, 51u, 52u}) EXPECT_EQ(Recorded(kVertexStage, reg), kZero) << reg;
+    for (uint32_t reg : {50u, 51u, 52u})
+        EXPECT_EQ(Recorded(kVertexStage, reg), kZero) << reg;
     EXPECT_EQ(Recorded(kPixelStage, 53), kZero);
 }
 
@@ -77,7 +80,8 @@ TEST_F(RendererTest, ColoursAreSentInTheirRegistersOrder) {
 
 TEST_F(RendererTest, PaletteBanksUploadOnlyWhatChangedAndStayInBounds) {
     std::vector<uint32_t> colours(256);
-    for (uint32_t i = 0; i < 256; ++i) colours[i] = 0xFF000000u | i;
+    for (uint32_t i = 0; i < 256; ++i)
+        colours[i] = 0xFF000000u | i;
     // Before the palette textures exist the lock fails and nothing is cached.
     renderer_->SetPaletteBank(5, colours.data(), 16);
     EXPECT_EQ(renderer_->paletteSlots[5].count, 0);
@@ -104,7 +108,8 @@ TEST_F(RendererTest, TheQuadRingAdvancesAQuadAtATimeAndWrapsAfterAThousand) {
     EXPECT_EQ(QuadRingOffset(), 0u);
     DrawScreenQuad(0, 0, 1, 1, 0.0f, nullptr, 0, 0, 1, 1, 0);
     EXPECT_EQ(QuadRingOffset(), 112u);
-    for (int i = 1; i < 1000; ++i) DrawScreenQuad(0, 0, 1, 1, 0.0f, nullptr, 0, 0, 1, 1, 0);
+    for (int i = 1; i < 1000; ++i)
+        DrawScreenQuad(0, 0, 1, 1, 0.0f, nullptr, 0, 0, 1, 1, 0);
     EXPECT_EQ(QuadRingOffset(), 0u);
     DrawScreenQuad(0, 0, 1, 1, 0.0f, nullptr, 0, 0, 1, 1, 0);
     renderer_->BeginScene();
@@ -138,7 +143,8 @@ TEST_F(RendererTest, TheLoadingScreenShowsForItsFramesWithTheAnimation) {
         // The caption picture sits at (570, 585) to (826, 649) of the 720-line frame.
         int lit = 0;
         for (uint32_t y = 585; y < 649; ++y) {
-            for (uint32_t x = 570; x < 826; ++x) lit += (px[size_t(y) * w + x] & 0xFF) > 0x80;
+            for (uint32_t x = 570; x < 826; ++x)
+                lit += (px[size_t(y) * w + x] & 0xFF) > 0x80;
         }
         return lit;
     };

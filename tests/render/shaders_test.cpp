@@ -11,11 +11,12 @@ namespace rendertest {
 namespace {
 
 class ProgramChoice : public RendererTest {
-protected:
+  protected:
     void TearDown() override {
         GetGameState().level = 0;
         GetGameState().act = 0;
-        for (auto set : {SetShaderFlag36, SetShaderFlag38, SetShaderFlag39, SetShaderFlag42}) set(false);
+        for (auto set : {SetShaderFlag36, SetShaderFlag38, SetShaderFlag39, SetShaderFlag42})
+            set(false);
         RendererTest::TearDown();
     }
 };
@@ -68,8 +69,10 @@ TEST_F(ProgramChoice, EachOfTheFlagsThatNeedTheFullShaderChoosesIt) {
 }
 
 TEST_F(RendererTest, TheEightShadersPairIntoTheFivePrograms) {
-    const int pairs[kProgramCount][2] = {{kShaderMainVS, kShaderMainPS},     {kShaderMainVS, kShaderSimplePS},
-                                         {kShaderMainVS, kShaderUnlitPS},    {kShaderUiVS, kShaderUiPS},
+    const int pairs[kProgramCount][2] = {{kShaderMainVS, kShaderMainPS},
+                                         {kShaderMainVS, kShaderSimplePS},
+                                         {kShaderMainVS, kShaderUnlitPS},
+                                         {kShaderUiVS, kShaderUiPS},
                                          {kShaderAntiAliasVS, kShaderAntiAliasPS}};
     for (int p = 0; p < kProgramCount; ++p) {
         ASSERT_NE(GetProgram(p), nullptr);
@@ -87,11 +90,15 @@ TEST_F(RendererTest, TheEightShadersPairIntoTheFivePrograms) {
 TEST_F(RendererTest, ReloadingReplacesEveryShaderAndProgram) {
     if (!HasGl()) GTEST_SKIP() << "no OpenGL context on this machine";
     // Marks on the old objects: emptied shaders, a binding in every program.
-    for (int slot = 0; slot < kShaderSlotCount; ++slot) GetShaderSlot(slot)->Release();
-    for (int p = 0; p < kProgramCount; ++p) GetProgram(p)->AddSamplerBinding(1, "mark", new SamplerBinding());
+    for (int slot = 0; slot < kShaderSlotCount; ++slot)
+        GetShaderSlot(slot)->Release();
+    for (int p = 0; p < kProgramCount; ++p)
+        GetProgram(p)->AddSamplerBinding(1, "mark", new SamplerBinding());
     renderer_->LoadShaders();
-    for (int slot = 0; slot < kShaderSlotCount; ++slot) EXPECT_TRUE(GetShaderSlot(slot)->IsValid()) << slot;
-    for (int p = 0; p < kProgramCount; ++p) EXPECT_EQ(GetProgram(p)->BindingCount(1, kSamplerCategory), 0u) << p;
+    for (int slot = 0; slot < kShaderSlotCount; ++slot)
+        EXPECT_TRUE(GetShaderSlot(slot)->IsValid()) << slot;
+    for (int p = 0; p < kProgramCount; ++p)
+        EXPECT_EQ(GetProgram(p)->BindingCount(1, kSamplerCategory), 0u) << p;
 }
 
 TEST_F(RendererTest, AShaderFileThatCannotBeReadKeepsItsSlot) {
@@ -100,7 +107,8 @@ TEST_F(RendererTest, AShaderFileThatCannotBeReadKeepsItsSlot) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Shader");
     for (int slot = 0; slot < kShaderSlotCount; ++slot) {
-        if (slot != kShaderSimplePS) std::filesystem::copy_file(home / ShaderFileName(slot), dir / ShaderFileName(slot));
+        if (slot != kShaderSimplePS)
+            std::filesystem::copy_file(home / ShaderFileName(slot), dir / ShaderFileName(slot));
     }
     ShaderResource* kept = GetShaderSlot(kShaderSimplePS);
     kept->Release();

@@ -24,7 +24,7 @@ struct Vertex338 {
 };
 
 class Shading : public RendererTest {
-protected:
+  protected:
     void SetUp() override {
         RendererTest::SetUp();
         if (!HasGl()) GTEST_SKIP() << "no OpenGL context on this machine";
@@ -33,23 +33,26 @@ protected:
         blue_ = MakeTexture(1, 1, {0xFF0000FFu});
         // Red all round, green in the middle four texels.
         std::vector<uint32_t> centre(16, 0xFFFF0000u);
-        for (int i : {5, 6, 9, 10}) centre[size_t(i)] = 0xFF00FF00u;
+        for (int i : {5, 6, 9, 10})
+            centre[size_t(i)] = 0xFF00FF00u;
         centre_ = MakeTexture(4, 4, centre);
     }
 
     void TearDown() override {
-        for (RenderTexture* t : {halves_, blue_, centre_, indices_}) delete t;
+        for (RenderTexture* t : {halves_, blue_, centre_, indices_})
+            delete t;
         RendererTest::TearDown();
     }
 
     RenderTexture* MakeTexture(uint32_t w, uint32_t h, const std::vector<uint32_t>& argb) {
         auto* t = new RenderTexture();
-        EXPECT_TRUE(t->CreateEmpty(TextureKind::Texture2D, w, h, 0, RenderFormat::A8R8G8B8, 1, ResourcePool::Managed, 0));
+        EXPECT_TRUE(t->CreateEmpty(TextureKind::Texture2D, w, h, 0, RenderFormat::A8R8G8B8, 1,
+                                   ResourcePool::Managed, 0));
         TextureLock lock;
         EXPECT_TRUE(t->Lock(0, &lock, nullptr, LockMode::None));
         for (uint32_t y = 0; y < h; ++y) {
-            std::memcpy(static_cast<uint8_t*>(lock.bits) + size_t(y) * uint32_t(lock.pitch), &argb[size_t(y) * w],
-                        w * 4);
+            std::memcpy(static_cast<uint8_t*>(lock.bits) + size_t(y) * uint32_t(lock.pitch),
+                        &argb[size_t(y) * w], w * 4);
         }
         t->Unlock();
         return t;
@@ -68,8 +71,10 @@ protected:
         SetShaderValue32(0);
         SetShaderFlag35(false);
         SetShaderFlag18(false);
-        for (auto set : {SetShaderFlag36, SetShaderFlag38, SetShaderFlag39, SetShaderFlag42}) set(false);
-        for (int i = 0; i < 4; ++i) SetShaderSwitch25(i, 0);
+        for (auto set : {SetShaderFlag36, SetShaderFlag38, SetShaderFlag39, SetShaderFlag42})
+            set(false);
+        for (int i = 0; i < 4; ++i)
+            SetShaderSwitch25(i, 0);
         SetShaderConst12(0);
         SetShaderConst13(0);
         renderer_->SetFogEnable(false);
@@ -174,24 +179,28 @@ TEST_F(Shading, EachRegisterChangesThePixelAsDocumented) {
          480, 360, 0xFFFFFF},
         {"p25.y ignores the vertex colour", [] { SetShaderSwitch25(1, 1); }, 480, 360, 0xFFFFFF},
         {"p34 texture present", [&] { renderer_->SetTexture(blue_); }, 480, 360, 0x000080},
-        {"v12 texture matrix", [&] {
+        {"v12 texture matrix",
+         [&] {
              renderer_->SetTexture(halves_);
              renderer_->SetTextureMatrix(textureShift);
              SetShaderConst12(1);
          },
          240, 360, 0x008000},
-        {"v13 coordinates from the view-space normal", [&] {
+        {"v13 coordinates from the view-space normal",
+         [&] {
              renderer_->SetTexture(centre_);
              renderer_->SetTextureMatrix(envMap);
              SetShaderConst13(1);
          },
          120, 90, 0x008000},
-        {"p39 override texture", [&] {
+        {"p39 override texture",
+         [&] {
              SetShaderOverrideTexture(blue_);
              SetShaderFlag39(true);
          },
          480, 360, 0x000080},
-        {"p27-p31 linear fog", [&] {
+        {"p27-p31 linear fog",
+         [&] {
              renderer_->SetFogColor(0xFFFF0000u);
              renderer_->SetFogMode(3);
              renderer_->SetFogStart(0.0f);
@@ -199,21 +208,24 @@ TEST_F(Shading, EachRegisterChangesThePixelAsDocumented) {
              renderer_->SetFogEnable(true);
          },
          480, 360, 0xC04040},
-        {"p27-p31 exponential squared fog", [&] {
+        {"p27-p31 exponential squared fog",
+         [&] {
              renderer_->SetFogColor(0xFFFF0000u);
              renderer_->SetFogMode(2);
              renderer_->SetFogDensity(2.0f);
              renderer_->SetFogEnable(true);
          },
          480, 360, 0xD12F2F},
-        {"p32 alpha mode 2 makes a blended quad opaque", [&] {
+        {"p32 alpha mode 2 makes a blended quad opaque",
+         [&] {
              vertexColour_ = 0x80808080u;
              SetAlphaMode(1);
              BlendByAlpha();
              SetShaderValue32(2);
          },
          480, 360, 0x808080},
-        {"p32 alpha mode 1 blends", [&] {
+        {"p32 alpha mode 1 blends",
+         [&] {
              vertexColour_ = 0x80808080u;
              SetAlphaMode(1);
              BlendByAlpha();
@@ -231,13 +243,14 @@ TEST_F(Shading, EachRegisterChangesThePixelAsDocumented) {
 TEST_F(Shading, ThePaletteModeLooksTheIndexUpInTheBoundBank) {
     Baseline();
     indices_ = new RenderTexture();
-    ASSERT_TRUE(indices_->CreateEmpty(TextureKind::Texture2D, 1, 1, 0, RenderFormat::A8, 1, ResourcePool::Managed, 0));
+    ASSERT_TRUE(indices_->CreateEmpty(TextureKind::Texture2D, 1, 1, 0, RenderFormat::A8, 1,
+                                      ResourcePool::Managed, 0));
     TextureLock lock;
     ASSERT_TRUE(indices_->Lock(0, &lock, nullptr, LockMode::None));
     *static_cast<uint8_t*>(lock.bits) = 200;
     indices_->Unlock();
     std::vector<uint32_t> bank(256, 0xFF0000FFu); // colour words hold red in the low byte
-    bank[200] = 0xFFFF0000u;                       // blue
+    bank[200] = 0xFFFF0000u;                      // blue
     renderer_->SetPaletteBank(3, bank.data(), 256);
     renderer_->BindPaletteTexture(3);
     renderer_->SetTexture(indices_);
@@ -252,8 +265,10 @@ TEST_F(Shading, WorldAndViewTranslationsMoveTheOrigin) {
     for (bool world : {true, false}) {
         Baseline();
         renderer_->SetProjectionMatrix(pixels);
-        if (world) renderer_->SetWorldMatrix(moved);
-        else renderer_->SetViewMatrix(moved);
+        if (world)
+            renderer_->SetWorldMatrix(moved);
+        else
+            renderer_->SetViewMatrix(moved);
         renderer_->ApplyDrawStates();
         renderer_->SelectProgram(false);
         const Vertex338 v[4] = {{-2, -2, 0.5f, 0, 0, -1, kGrey, 0, 0},
@@ -274,9 +289,9 @@ TEST_F(Shading, ScreenQuadsLandOnTheirPixelsTexturedOrNot) {
     struct Probe {
         uint32_t x, y, expected;
     };
-    for (const Probe& p : {Probe{100, 100, 0xFFFFFF}, Probe{109, 109, 0xFFFFFF}, Probe{99, 100, 0},
-                           Probe{110, 100, 0}, Probe{100, 110, 0}, Probe{205, 105, 0x0000FF},
-                           Probe{305, 105, 0x00FF00}})
+    for (const Probe& p :
+         {Probe{100, 100, 0xFFFFFF}, Probe{109, 109, 0xFFFFFF}, Probe{99, 100, 0}, Probe{110, 100, 0},
+          Probe{100, 110, 0}, Probe{205, 105, 0x0000FF}, Probe{305, 105, 0x00FF00}})
         EXPECT_EQ(ScenePixel(p.x, p.y) & 0xFFFFFF, p.expected) << p.x << "," << p.y;
 }
 
@@ -315,7 +330,8 @@ TEST_F(Shading, TheAntiAliasingPassSoftensEdgesAndKeepsFlatAreas) {
     EXPECT_EQ(at(smooth, left + 700, 300), at(plain, left + 700, 300)); // inside the black
     int changed = 0;
     for (uint32_t y = 200; y < 328; ++y) {
-        for (uint32_t x = left + 390; x < left + 460; ++x) changed += at(smooth, x, y) != at(plain, x, y);
+        for (uint32_t x = left + 390; x < left + 460; ++x)
+            changed += at(smooth, x, y) != at(plain, x, y);
     }
     EXPECT_GT(changed, 0) << "no edge pixel was filtered";
 }

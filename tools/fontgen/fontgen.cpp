@@ -34,7 +34,8 @@ struct Image {
 };
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
@@ -48,14 +49,15 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
 bool WriteDds(const std::filesystem::path& path, const Image& image) {
     std::vector<uint8_t> out;
     out.insert(out.end(), {'D', 'D', 'S', ' '});
-    Put32(out, 124);                         // header size
+    Put32(out, 124);                            // header size
     Put32(out, 0x1 | 0x2 | 0x4 | 0x8 | 0x1000); // caps, height, width, pitch, pixel format
     Put32(out, image.height);
     Put32(out, image.width);
     Put32(out, image.width * 4); // pitch
     Put32(out, 0);               // depth
     Put32(out, 1);               // levels
-    for (int i = 0; i < 11; ++i) Put32(out, 0);
+    for (int i = 0; i < 11; ++i)
+        Put32(out, 0);
     Put32(out, 32);   // pixel format size
     Put32(out, 0x41); // RGB with alpha
     Put32(out, 0);    // no FourCC
@@ -65,13 +67,15 @@ bool WriteDds(const std::filesystem::path& path, const Image& image) {
     Put32(out, 0x000000FF);
     Put32(out, 0xFF000000);
     Put32(out, 0x1000); // texture
-    for (int i = 0; i < 4; ++i) Put32(out, 0);
-    for (uint32_t texel : image.argb) Put32(out, texel);
+    for (int i = 0; i < 4; ++i)
+        Put32(out, 0);
+    for (uint32_t texel : image.argb)
+        Put32(out, texel);
     return WriteFile(path, out);
 }
 
 class Face {
-public:
+  public:
     bool Open(const char* path, uint32_t pixels) {
         if (FT_Init_FreeType(&library_) != 0) return false;
         if (FT_New_Face(library_, path, 0, &face_) != 0) return false;
@@ -100,7 +104,8 @@ public:
             for (unsigned col = 0; col < bm.width; ++col) {
                 const int px = x + face_->glyph->bitmap_left + static_cast<int>(col);
                 const int py = baseline - face_->glyph->bitmap_top + static_cast<int>(row);
-                if (px < 0 || py < 0 || px >= static_cast<int>(image.width) || py >= static_cast<int>(image.height))
+                if (px < 0 || py < 0 || px >= static_cast<int>(image.width) ||
+                    py >= static_cast<int>(image.height))
                     continue;
                 const uint32_t a = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col];
                 uint32_t& t = image.At(static_cast<uint32_t>(px), static_cast<uint32_t>(py));
@@ -127,7 +132,7 @@ public:
         }
     }
 
-private:
+  private:
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
 };
@@ -156,7 +161,8 @@ bool WritePage(Face& face, uint32_t first, uint32_t last, bool wideText, const s
         description += static_cast<char16_t>(code);
         for (int value : {x, y, w, lineHeight}) {
             description += u' ';
-            for (char c : std::to_string(value)) description += static_cast<char16_t>(c);
+            for (char c : std::to_string(value))
+                description += static_cast<char16_t>(c);
         }
         description += u'\n';
         x += w + 2;
@@ -169,7 +175,8 @@ bool WritePage(Face& face, uint32_t first, uint32_t last, bool wideText, const s
             bytes.push_back(static_cast<uint8_t>(c >> 8));
         }
     } else {
-        for (char16_t c : description) bytes.push_back(static_cast<uint8_t>(c));
+        for (char16_t c : description)
+            bytes.push_back(static_cast<uint8_t>(c));
     }
     UnscrambleFileBytes(bytes.data(), bytes.size());
     return WriteDds(dds, page) && WriteFile(bin, bytes);
