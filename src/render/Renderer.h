@@ -122,8 +122,6 @@ class Renderer {
     void ApplyDrawStates();
     // The flush before every screen-space draw: texture and the 2D projection of the 2D target size.
     void Setup2DProjection();
-    // The 3D back end's screen values from the current viewport.
-    void InitScreenState();
 
     // Shader programs --------------------------------------------------------------------------------
     // (Re)loads the eight shader files and rebuilds the five programs.
