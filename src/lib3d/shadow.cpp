@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "collision/landcollision.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
+#include "player/player.h"
+#include "render/texture.h"
 #include "task.h"
 
 namespace {
@@ -134,4 +139,137 @@ int32_t ProbeLandAround(LandSixQuery* probe) {
 
 int32_t ProbeLandAroundAll(LandSixQuery* probe) {
     return ProbeAround(probe, false);
+}
+
+// Shadow draws -----------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kShadowLift = 0.3f;
+
+void RotateIf(MATRIX* (*rotate)(MATRIX*, int32_t), int32_t angle) {
+    angle &= 0xFFFF;
+    if (angle) rotate(nullptr, angle);
+}
+
+float Shrink(float height) {
+    return 1.0f / (std::fabs(height) * 0.03f + 1.0f);
+}
+
+// Lays the shadow on the ground at g under the work: tilted by the slope, turned by the y angle.
+void PlaceShadow(const TaskWork* work, float g, int32_t slopeX, int32_t slopeZ, int32_t turnY, float s) {
+    hxTranslate(nullptr, work->position.x, g + kShadowLift, work->position.z);
+    RotateIf(hxRotateZ, slopeZ);
+    RotateIf(hxRotateX, slopeX);
+    RotateIf(hxRotateY, turnY);
+    hxScale(nullptr, s, s, 0.8f * s);
+}
+
+float GroundShadow(const TaskWork* work, float size, float probeY, ANGLE3* slope, int32_t turnY) {
+    SetCommonTexList();
+    hxPushCurrentMatrix();
+    const float g = GetGroundHeight(work->position.x, probeY, work->position.z, slope);
+    const float s = size * Shrink(work->position.y - g);
+    PlaceShadow(work, g, slope->x, slope->z, turnY, s);
+    LateDrawObjectClipBias(&DropShadowObject, s);
+    hxPopMatrix1();
+    return g;
+}
+
+} // namespace
+
+float DrawShadow(const TaskWork* work, float size) {
+    if (DrawsSkipped()) return kNoGround;
+    ANGLE3 slope{};
+    return GroundShadow(work, size, work->position.y + 4.0f, &slope, -work->angle.y);
+}
+
+float DrawShadowOnGround(const TaskWork* work, float size, ANGLE3* out) {
+    if (DrawsSkipped()) return kNoGround;
+    ANGLE3 slope{};
+    ANGLE3* angles = out ? out : &slope;
+    return GroundShadow(work, size, work->position.y, angles, work->angle.y);
+}
+
+void DrawCharacterShadow(const TaskWork* work, const GroundProbe* probe) {
+    if (DrawsSkipped()) return;
+    const float g = probe->groundHeight;
+    if (!(g > work->position.y - 20000.0f)) return;
+    SetCommonTexList();
+    hxPushCurrentMatrix();
+    const float s = probe->shadowSize * Shrink(work->position.y - g + 1.0f);
+    PlaceShadow(work, g, probe->angleX, probe->angleZ, -work->angle.y, s);
+    LateDrawObjectClipBias(&DropShadowObject, s);
+    hxPopMatrix1();
+}
+
+void DrawShadowBlob(const TaskWork* work, float g) {
+    if (DrawsSkipped()) return;
+    SetCommonTexList();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, work->position.x, g + 0.2f, work->position.z);
+    RotateIf(hxRotateZ, work->angle.z);
+    RotateIf(hxRotateX, work->angle.x);
+    const float s = Shrink(work->position.y - g);
+    hxScale(nullptr, s, s, 0.8f * s);
+    LateDrawModelClipBias(DropShadowObject.model, s);
+    hxPopMatrix1();
+}
+
+void DrawShadowAt(const ANGLE3* angles, const VECTOR* position, float s) {
+    if (DrawsSkipped()) return;
+    SetCommonTexList();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, position->x, position->y, position->z);
+    RotateIf(hxRotateZ, angles->z);
+    RotateIf(hxRotateX, angles->x);
+    hxScale(nullptr, s, s, s);
+    hxScale(nullptr, s, s, 0.8f * s);
+    LateDrawObjectClipBias(&DropShadowObject, s * s);
+    hxPopMatrix1();
+}
+
+void ProbeGroundAndDrawShadow(TaskWork* work, GroundProbe* probe) {
+    if (probe->aboveFlags & kLandWaterFlags) {
+        if (!(probe->prevAboveFlags & kLandWaterFlags)) SplashOnWaterEntry(work);
+        const VECTOR surface{work->position.x, probe->aboveHeight, work->position.z};
+        WaterSurfaceRipple(static_cast<int32_t>(work->value & 0xFF), &surface);
+    }
+    probe->prevAboveFlags = probe->aboveFlags;
+    probe->prevGroundFlags = probe->groundFlags;
+    probe->aboveFlags = 0;
+    probe->groundFlags = 0;
+
+    const VECTOR p{work->position.x, work->position.y + 1.0f, work->position.z};
+    MakeLandCollisionList(work->position.x, work->position.y, work->position.z, 200.0f);
+    probe->aboveHeight = kNoCeiling;
+    probe->groundHeight = kNoGround;
+    for (int32_t i = 0; i < LandCollisionList.count; ++i) {
+        const LandListEntry& entry = LandCollisionList.entries[i];
+        if (IsWater(entry)) {
+            LandVerticalQuery q{};
+            q.point = p;
+            if (ProbeLandModelVertical(&q, entry.object) && q.above.hit && q.above.coordinate < probe->aboveHeight) {
+                probe->aboveHeight = q.above.coordinate;
+                probe->aboveFlags = entry.flags;
+            }
+        } else if (entry.task && OutOfReach(entry, p, false)) {
+            continue;
+        }
+        LandVerticalQuery q{};
+        q.point = p;
+        ProbeLandObjectVertical(&q, entry.object);
+        const float step = VerticalStep(entry);
+        if (q.above.hit && q.above.coordinate + step < probe->aboveHeight) {
+            probe->aboveHeight = q.above.coordinate + step;
+            probe->aboveFlags = entry.flags;
+        }
+        if (q.below.hit && q.below.coordinate + step > probe->groundHeight) {
+            probe->groundHeight = q.below.coordinate + step;
+            probe->groundFlags = entry.flags;
+            probe->angleX = q.below.angleX;
+            probe->angleZ = q.below.angleZ;
+        }
+    }
+    DrawCharacterShadow(work, probe);
 }

@@ -54,3 +54,28 @@ float GetNearestSolidGroundHeight(float x, float y, float z, ANGLE3* out);
 // skips water-like land.
 int32_t ProbeLandAround(LandSixQuery* probe);
 int32_t ProbeLandAroundAll(LandSixQuery* probe);
+
+// Shadow draws: each returns at once while logic steps are pending (DrawShadow and DrawShadowOnGround
+// then answer kNoGround), makes the common object texture list current and queues the shadow with the
+// drop-shadow bias. The size shrinks by 1 / (height above the ground x 0.03 + 1).
+
+// The shadow on the ground under the work (probed from 4 units above it), turned by minus its y angle.
+// Returns the ground height.
+float DrawShadow(const TaskWork* work, float size);
+
+// The same probed from the work's own height, turned by plus its y angle; the slope goes to out.
+float DrawShadowOnGround(const TaskWork* work, float size, ANGLE3* out);
+
+// The shadow on a character's probed ground with the probe's size; nothing when the ground lies 20000 or
+// more below the character.
+void DrawCharacterShadow(const TaskWork* work, const GroundProbe* probe);
+
+// The shadow model alone on the given ground height, tilted by the work's own x and z angles, size 1.
+void DrawShadowBlob(const TaskWork* work, float groundHeight);
+
+// The shadow at a position, tilted by the angles, scaled by s twice (clip scale s x s).
+void DrawShadowAt(const ANGLE3* angles, const VECTOR* position, float s);
+
+// The per-frame probe of a character: the water surface above it (a splash on entering, ripples while
+// under it), the nearest surface above and the ground below with its slope, then DrawCharacterShadow.
+void ProbeGroundAndDrawShadow(TaskWork* work, GroundProbe* probe);

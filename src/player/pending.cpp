@@ -33,3 +33,6 @@ int32_t RaceGetResult() { return 0; }
 int32_t GetRaceState() { return -2; }
 int32_t IsPlayerInSphere(const VECTOR*, float) { return 0; }
 int32_t GetPlayerCharacter(int32_t) { return 0; }
+
+void SplashOnWaterEntry(TaskWork*) {}
+void WaterSurfaceRipple(int32_t, const VECTOR*) {}

@@ -26,3 +26,9 @@ int32_t GetRaceState();
 int32_t IsPlayerInSphere(const VECTOR* position, float radius);
 // The character id of player n, or the current character when there is no such player.
 int32_t GetPlayerCharacter(int32_t player);
+
+// Spawns the splash of a player going under a water surface (particles and its sound).
+void SplashOnWaterEntry(TaskWork* work);
+
+// May spawn one ripple on the water surface point above player n.
+void WaterSurfaceRipple(int32_t player, const VECTOR* point);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../support/landfake.h"
+#include "drawfixture.h"
 #include "gameheap.h"
 #include "lib3d/shadow.h"
 #include "task.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +93,113 @@ TEST_F(Ground, SixDirectionProbeKeepsTheNearestPerSide) {
     landfake::Clear();
     EXPECT_EQ(ProbeLandAround(&probe), 0);
     EXPECT_EQ(probe.side[4].coordinate, kNoGround);
+}
+
+class ShadowDraw : public DrawTest {
+protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        DrawTest::SetUp();
+        landfake::Clear();
+        floor.pos.y = 2.0f;
+        landfake::AddFloor(&floor, 1, nullptr);
+        work.position = {5.0f, 12.0f, 100.0f};
+    }
+    void TearDown() override { landfake::Clear(); }
+    // The shadow models drawn by the flush.
+    std::vector<DrawCall> Shadows() {
+        FlushLateDraw();
+        std::vector<DrawCall> out;
+        for (const DrawCall& c : Calls())
+            if (c.op == DrawOp::Model && c.object == DropShadowObject.model) out.push_back(c);
+        return out;
+    }
+    OBJECT floor{};
+    TaskWork work{};
+};
+
+TEST_F(ShadowDraw, ShadowLiesOnTheGroundAndShrinksWithHeight) {
+    struct Case {
+        float y, size;
+        float ground, scale;
+    };
+    const Case cases[] = {{12.0f, 1.0f, 2.0f, 1.0f / 1.3f}, {102.0f, 2.0f, 2.0f, 2.0f / 4.0f}};
+    for (const Case& c : cases) {
+        SetUp();
+        work.position.y = c.y;
+        EXPECT_EQ(DrawShadow(&work, c.size), c.ground);
+        const std::vector<DrawCall> drawn = Shadows();
+        ASSERT_EQ(drawn.size(), 1u);
+        const MATRIX& m = drawn[0].world;
+        EXPECT_EQ(m.m[3][0], 5.0f);
+        EXPECT_EQ(m.m[3][1], c.ground + 0.3f);
+        EXPECT_EQ(m.m[3][2], 100.0f);
+        EXPECT_FLOAT_EQ(m.m[0][0], c.scale);
+        EXPECT_FLOAT_EQ(m.m[1][1], c.scale);
+        EXPECT_FLOAT_EQ(m.m[2][2], 0.8f * c.scale);
+        TearDown();
+    }
+}
+
+TEST_F(ShadowDraw, OverNoLandTheShadowGoesFarBelow) {
+    landfake::Clear();
+    EXPECT_EQ(DrawShadow(&work, 1.0f), kNoGround);
+    const std::vector<DrawCall> drawn = Shadows();
+    for (const DrawCall& c : drawn) EXPECT_EQ(c.world.m[3][1], -999999.7f);
+}
+
+TEST_F(ShadowDraw, CharacterShadowNeedsGroundWithin20000) {
+    GroundProbe probe{};
+    probe.shadowSize = 1.0f;
+    work.position = {0.0f, 20100.0f, 1500.0f};
+    probe.groundHeight = 100.0f;
+    DrawCharacterShadow(&work, &probe);
+    EXPECT_TRUE(Shadows().empty());
+    SetUp();
+    work.position = {0.0f, 20100.0f, 1500.0f};
+    probe.groundHeight = 101.0f;
+    DrawCharacterShadow(&work, &probe);
+    EXPECT_EQ(Shadows().size(), 1u);
+}
+
+TEST_F(ShadowDraw, ShadowAtScalesTwice) {
+    const ANGLE3 flat{0, 0, 0};
+    const VECTOR at{0.0f, 0.0f, 100.0f};
+    DrawShadowAt(&flat, &at, 2.0f);
+    const std::vector<DrawCall> drawn = Shadows();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].world.m[0][0], 4.0f);
+    EXPECT_EQ(drawn[0].world.m[1][1], 4.0f);
+    EXPECT_FLOAT_EQ(drawn[0].world.m[2][2], 3.2f);
+}
+
+TEST_F(ShadowDraw, PendingStepsDrawNothing) {
+    SetPendingLogicSteps(2);
+    EXPECT_EQ(DrawShadow(&work, 1.0f), kNoGround);
+    SetPendingLogicSteps(0);
+    EXPECT_TRUE(Shadows().empty());
+}
+
+TEST_F(ShadowDraw, CharacterProbeFindsGroundAndWaterAbove) {
+    OBJECT water{};
+    water.pos.y = 40.0f;
+    landfake::AddFloor(&water, kLandWaterFlags);
+    GroundProbe probe{};
+    probe.shadowSize = 1.0f;
+    ProbeGroundAndDrawShadow(&work, &probe);
+    EXPECT_EQ(probe.groundHeight, 2.0f);
+    EXPECT_EQ(probe.groundFlags, 1u);
+    EXPECT_EQ(probe.aboveHeight, 40.0f);
+    EXPECT_EQ(probe.aboveFlags, kLandWaterFlags);
+    EXPECT_EQ(Shadows().size(), 1u);
+    ProbeGroundAndDrawShadow(&work, &probe);
+    EXPECT_EQ(probe.prevAboveFlags, kLandWaterFlags);
+    landfake::Clear();
+    ProbeGroundAndDrawShadow(&work, &probe);
+    EXPECT_EQ(probe.groundHeight, kNoGround);
+    EXPECT_EQ(probe.aboveHeight, kNoCeiling);
+    EXPECT_EQ(probe.aboveFlags, 0u);
 }
 
 } // namespace
