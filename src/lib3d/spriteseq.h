@@ -7,6 +7,8 @@
 
 #include "lib3d/types.h"
 
+struct Task;
+
 // One key of a sequence; a sequence is an array of keys ended by a terminator key.
 struct SpriteKey {
     int16_t code;  // the key's sprite number (0 or more); -1 ends the sequence, -2 ends it with a loop
@@ -97,3 +99,27 @@ void InitSpriteSeq(SpriteSeq* seq, VECTOR* position, const SpriteSeqTemplate* tm
 
 // One step: the instance's own update when it has one, else the motion and the keys; -1 when finished.
 int32_t UpdateSpriteSeq(SpriteSeq* seq);
+
+// Runs the instance as a task of level 4: the instance lives in the task's fourth work slot (from the
+// game heap); the exec draws it, steps it and deletes the task when the sequence has ended. Null when the
+// task or the instance cannot be made.
+Task* CreateSpriteSeqTask(VECTOR* position, const SpriteSeqTemplate* tmpl, int32_t flags);
+void ExecSpriteSeqTask(Task* task);
+void ExecSpriteSeqTaskCustom(Task* task);
+void DisplaySpriteSeqTask(Task* task);
+
+// The instance of a sequence task.
+SpriteSeq* GetSpriteSeq(Task* task);
+
+// Drawing ---------------------------------------------------------------------------------------------
+
+// Draws the cursor's key as a camera-facing quad at the position, scaled by the motion: sizes, anchors
+// and colour interpolated toward the next key when both carry the same sprite, additive when the key
+// asks for it. Nothing while draws are skipped.
+void DrawSpriteSeqFrame(const VECTOR* position, const SpriteSeqMotion* motion, const SpriteSeqCursor* cursor,
+                        const SpriteKey* keys);
+
+// Fills the keys' textures from a texture list (loaded first with flag bit 0): each key up to the
+// terminator whose sprite number names a loaded texture takes its global index, and by the key's flags
+// bit 0 its size and bit 1 anchors at half the size.
+void SetupSpritePartsFromTexList(TEXLIST* list, SpriteKey* keys, int32_t flags);

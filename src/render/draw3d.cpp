@@ -141,6 +141,25 @@ void RenderPolygon3D(const PolygonRecord* polygon, int32_t n, int32_t flags) {
     Submit(c);
 }
 
+void DrawPreparedPolygon3D(const PreparedVertex3D* vertices, int32_t n, int32_t flags) {
+    if (n < 3) return;
+    DrawCall c = MakeCall(DrawOp::PreparedPolygon3D, vertices);
+    c.args[0] = n;
+    c.args[1] = flags;
+    // The first four vertices, six words each: x, y, z, u, v and the colour's bits.
+    for (int32_t i = 0; i < n && i < 4; ++i) {
+        const PreparedVertex3D& v = vertices[i];
+        float* out = &c.vertices[6 * i];
+        out[0] = v.x;
+        out[1] = v.y;
+        out[2] = v.z;
+        out[3] = v.u;
+        out[4] = v.v;
+        std::memcpy(&out[5], &v.color, sizeof v.color);
+    }
+    Submit(c);
+}
+
 void RenderPolygon3DLate(const PolygonRecord* polygon, int32_t n, int32_t flags) {
     if (n < 3) return;
     DrawCall c = MakeCall(DrawOp::Polygon3DLate, polygon);

@@ -69,6 +69,16 @@ void RenderLines3D(const PolygonRecord* polygon, int32_t lines, int32_t flags);
 // The first n points (nothing when n < 3) as n - 2 connected triangles; flag 2 the second arrangement.
 void RenderPolygon3D(const PolygonRecord* polygon, int32_t n, int32_t flags);
 
+// A prepared 3D vertex: position, texture coordinates (0 to 1) and ARGB colour.
+struct PreparedVertex3D {
+    float x, y, z;
+    float u, v;
+    uint32_t color;
+};
+
+// Draws n prepared vertices under the current matrix as one strip with the bound texture.
+void DrawPreparedPolygon3D(const PreparedVertex3D* vertices, int32_t n, int32_t flags);
+
 // The same in the default arrangement.
 void RenderPolygon3DLate(const PolygonRecord* polygon, int32_t n, int32_t flags);
 

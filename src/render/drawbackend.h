@@ -25,6 +25,7 @@ enum class DrawOp : uint8_t {
     TexturedRect2D,
     ClearTargets,
     PaletteLoad,
+    PreparedPolygon3D,
 };
 
 // The renderer's states as the entry points have set them.

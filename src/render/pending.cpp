@@ -86,3 +86,7 @@ int32_t SetCommonTexList() { return 0; }
 
 // The renderer's texture table is not built: nothing to release.
 int32_t hxReleaseTexList(TEXLIST* list) { return list != nullptr ? 1 : -1; }
+
+int32_t GetTexListTextureInfo(const TEXLIST*, int32_t, int32_t*, float*, float*) {
+    return 0;
+}

@@ -60,3 +60,7 @@ int32_t hxLoadTexList(TEXLIST* list);
 int32_t TexListFirstTextureIndex(const TEXLIST* list);
 // Makes the common object texture list current for drawing; 1, or 0 when none is loaded.
 int32_t SetCommonTexList();
+
+// The loaded texture of entry n of the list: its global index and its size in texels. 0 when the list
+// has no entry n or that entry is not loaded.
+int32_t GetTexListTextureInfo(const TEXLIST* list, int32_t n, int32_t* globalIndex, float* width, float* height);
