@@ -10,6 +10,46 @@
 
 struct Task;
 
+// A node of a tree and what to do instead of drawing it; a list ends with a null node.
+struct NodeOverride {
+    OBJECT* node;
+    void (*callback)(OBJECT* node); // null: the node is neither drawn nor transformed
+};
+
+// Where a number goes on the 640 x 480 screen: the first digit's position, the sprite scale and the
+// step to the next digit.
+struct NumberLayout {
+    float x, y;
+    float scaleX, scaleY;
+    float stepX, stepY;
+};
+
+// Object trees --------------------------------------------------------------------------------------------
+
+// Draws the tree on the matrix stack, every node translated, turned Z, X, Y and scaled by its own values
+// whatever its flags; a node in the override list runs its callback (inside its pushed matrix) instead.
+// The clipped form queues each model through the material sort with the view test scaled by the node's
+// largest scale.
+void DrawObjectTreeOverride(OBJECT* root, const NodeOverride* list);
+void DrawObjectTreeOverrideClipped(OBJECT* root, const NodeOverride* list);
+
+// HUD numbers ---------------------------------------------------------------------------------------------
+
+// The lowest `digits` (1 to 5) decimal digits of the value, limited to 0..99999 and to what the digits
+// can show, as overlay sprites of the HUD digits.
+void DrawNumber(const NumberLayout* layout, int32_t value, int32_t digits);
+
+// Two two-digit numbers with a colon between them (a time), in opaque white.
+void DrawColonNumberPair(const NumberLayout* layout, int32_t first, int32_t second);
+
+// Trail quads -----------------------------------------------------------------------------------------------
+
+// Exec routines of the two fading quads of a character's attack (tasks with a TaskWork and a fourth
+// record holding the corners): the attack trail (18 frames, with a hit sphere on frames 9 to 11) and the
+// glow trail (12 frames).
+void AttackTrailExec(Task* task);
+void GlowTrailExec(Task* task);
+
 // Vectors and angles -----------------------------------------------------------------------------------
 
 // out = a + d times the unit direction from a to b; a itself when a and b coincide.

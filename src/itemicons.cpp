@@ -1,5 +1,16 @@
 #include "itemicons.h"
 
+#include <algorithm>
+
+#include "Advertise/hud.h"
+#include "gamestate.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/trig.h"
+#include "objects/effects.h"
+#include "orv/AppMain.h"
+#include "render/texture.h"
+#include "task.h"
+
 namespace {
 
 constexpr int32_t kRowSize = 10;
@@ -48,3 +59,79 @@ int32_t ItemIconRowCount() {
     return Row.count;
 }
 
+
+namespace {
+
+constexpr float kIconStep = 35.0f;
+
+// Draws the row at the slide offset, each icon at its current scale, and lowers the scales.
+void DrawRow(float offset, float shrink) {
+    const ScreenSettings& screen = GetScreenSettings();
+    const float sx = screen.scaleX;
+    const float sy = screen.scaleY;
+    for (int32_t i = 0; i < Row.count; ++i) {
+        IconEntry& e = Row.entries[i];
+        const float s = e.scale;
+        e.scale = std::max(1.0f, e.scale - shrink);
+        if (HudVisibility < 0 || e.id == kEmpty) continue;
+        ItemIconSprite.pos.x = offset + sx * 595.0f - static_cast<float>(i) * sx * kIconStep;
+        ItemIconSprite.pos.y = sy * 480.0f - 45.0f;
+        ItemIconSprite.sx = s * 0.8f * sx;
+        ItemIconSprite.sy = s * 0.8f * sy;
+        LateDrawSprite(&ItemIconSprite, e.id, 22047.0f, 0, 4);
+    }
+}
+
+} // namespace
+
+void ItemIconRowCreateTask() {
+    CreateTask(TaskFlagTaskWork, 2, ItemIconRowTaskStart);
+}
+
+void ItemIconRowTaskStart(Task* task) {
+    task->exec = CurrentLevel >= 39 && CurrentLevel <= 41 ? DestroyTaskExec : ItemIconRowExec;
+    task->destructor = EmptyFunction;
+}
+
+void ItemIconRowExec(Task* task) {
+    TaskWork* w = task->work;
+    int16_t& counter = w->userWord;
+    int32_t& angle = w->angle.x;
+    float& offset = w->position.x;
+    float& distance = w->position.y;
+    switch (w->mode) {
+    case 0:
+        if (!Row.changed) return;
+        w->mode = 1;
+        counter = 0;
+        distance = GetScreenSettings().scaleX * kIconStep * 10.0f + 30.0f;
+        angle = 0;
+        Row.changed = 0;
+        return;
+    case 1: {
+        offset = (1.0f - hxSin(angle)) * distance;
+        DrawRow(offset, 0.04f);
+        if (angle < 0x4000) angle += 1024;
+        const int16_t before = counter++;
+        if (before > 150) {
+            w->mode = 2;
+            counter = 0;
+        } else if (Row.changed) {
+            Row.changed = 0;
+            counter = 0;
+        }
+        return;
+    }
+    case 2:
+        offset = (1.0f - hxSin(angle)) * distance;
+        DrawRow(offset, 0.02f);
+        angle -= 512;
+        if (angle <= 0) {
+            w->mode = 0;
+            counter = 0;
+        }
+        return;
+    default:
+        return;
+    }
+}

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct Task;
+
 // Empties the row: every entry {255, 1.0}, count 0, change flag clear. Run when the current character is
 // set.
 void ItemIconRowInit();
@@ -18,3 +20,14 @@ int32_t ItemIconRowPop();
 // The number of ids in the row.
 int32_t ItemIconRowCount();
 
+
+// Creates the row's display task (level 2); the stage start calls it.
+void ItemIconRowCreateTask();
+
+// The display task's first exec: in the garden places (levels 39 to 41) the task removes itself, else
+// it becomes ItemIconRowExec.
+void ItemIconRowTaskStart(Task* task);
+
+// Once per frame: hidden until a push, then slides in (16 frames) and shows the row with the icons
+// shrinking 0.04 per frame, slides out (32 frames) after 152 frames without a push.
+void ItemIconRowExec(Task* task);

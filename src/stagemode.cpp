@@ -14,6 +14,7 @@
 #include "gameutil.h"
 #include "garden/garden.h"
 #include "host/random.h"
+#include "itemicons.h"
 #include "l_edit.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"

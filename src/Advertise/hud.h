@@ -32,3 +32,9 @@ void ToggleHudVisibility();
 
 // The per-logic-step game-over check of action stages (requests the life loss when the player is lost).
 void GameOverCheck();
+
+struct TEXLIST;
+struct SpriteAnimEntry;
+// The HUD digits' texture list and animation table (entries 0-9 the digits, 10 the colon).
+extern TEXLIST* HudDigitTexList;
+extern SpriteAnimEntry* HudDigitAnim;

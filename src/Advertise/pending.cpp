@@ -151,3 +151,6 @@ uint8_t CharacterOptionBytes[6] = {};
 uint8_t CurrentOptionByte = 0;
 uint8_t ContinueCharacter = 0;
 void OpenMessageChoice(int32_t) {}
+
+TEXLIST* HudDigitTexList = nullptr;
+SpriteAnimEntry* HudDigitAnim = nullptr;

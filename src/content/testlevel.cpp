@@ -1,5 +1,6 @@
 #include "content/testlevel.h"
 
+#include "content/animdemo.h"
 #include "host/fileio.h"
 #include "setmanager.h"
 #include "stagemode.h"
@@ -18,7 +19,7 @@ struct Placement {
     float x, y, z;
 };
 
-enum : uint16_t { TypeMarker = 0, TypeSpinner = 1, TypeBeacon = 2, TypeGoal = 3, TypeLamp = 4 };
+enum : uint16_t { TypeMarker = 0, TypeSpinner = 1, TypeBeacon = 2, TypeGoal = 3, TypeLamp = 4, TypeToy = 5 };
 
 // Markers near the start, one in the distance (spawned once a player comes near), a spinner, a beacon
 // far away, a lamp lit on the first pass only, and the goal by the start; each act moves the group
@@ -27,7 +28,7 @@ const Placement kActPlacements[] = {
     {TypeMarker, 0, 0.0f, 0.0f, 50.0f},      {TypeMarker, 0, 40.0f, 0.0f, 300.0f},
     {TypeMarker, 0, 0.0f, 0.0f, 1200.0f},    {TypeSpinner, 0x4000, 30.0f, 10.0f, 30.0f},
     {TypeBeacon, 0, 5000.0f, 0.0f, 5000.0f}, {TypeGoal, 0, 0.0f, 0.0f, 20.0f},
-    {TypeLamp, 0, -900.0f, 0.0f, 900.0f},
+    {TypeLamp, 0, -900.0f, 0.0f, 900.0f},    {TypeToy, 0, -20.0f, 0.0f, 40.0f},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -73,6 +74,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, ObjectSpawnAnywhere, 0.0f, 0, BeaconExec, "TEST BEACON"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 2500.0f, 0, GoalExec, "TEST GOAL"},
     {TaskFlagTaskWork, 3, ObjectSpawnFirstPass, 0.0f, 0, MarkerExec, "TEST LAMP"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, AnimToyLoad, "TEST TOY"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

@@ -25,3 +25,9 @@ void DrawLensFlare(const VECTOR*) {}
 void ScatterRingsAt(float, float, float, int32_t) {}
 void SpawnItemEffect(const VECTOR*, int32_t) {}
 const OBJECT* GetCommonModel(CommonModel) { return nullptr; }
+
+#include "task.h"
+
+void DestroyTaskExec(Task* task) {
+    DestroyTask(task);
+}

@@ -32,3 +32,8 @@ void SplashOnWaterEntry(TaskWork* work);
 
 // May spawn one ripple on the water surface point above player n.
 void WaterSurfaceRipple(int32_t player, const VECTOR* point);
+struct EPJoinRecord;
+struct EPAttachSlots;
+// Player n's vertex-join record and attachment slots in its player work; null without such a player.
+EPJoinRecord* GetPlayerJoinRecord(int32_t player);
+EPAttachSlots* GetPlayerAttachSlots(int32_t player);

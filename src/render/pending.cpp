@@ -90,3 +90,7 @@ int32_t hxReleaseTexList(TEXLIST* list) { return list != nullptr ? 1 : -1; }
 int32_t GetTexListTextureInfo(const TEXLIST*, int32_t, int32_t*, float*, float*) {
     return 0;
 }
+
+#include "render/draw3d.h"
+
+SpriteRecord ItemIconSprite = {};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/animcontent.h"
 #include "gameheap.h"
 #include "lib3d/action.h"
@@ -218,6 +220,20 @@ TEST_F(Controller, ReleaseFreesTheLink) {
     EXPECT_EQ(ctrl->link, nullptr);
     EXPECT_EQ(ctrl->mode, kCtrlRelease);
     EXPECT_EQ(ctrl->current, 0);
+}
+
+} // namespace
+
+#include "fenwold/debugtext.h"
+#include "lib3d/vertexjoin.h"
+
+namespace {
+
+TEST(VertexJoin, NoJoinRecordWritesTheErrorLine) {
+    EPJoinVertexes(0, GetAnimDemoTree(), GetAnimDemoMotion(), 0.0f);
+    const std::string message = DebugPrintLastMessage();
+    EXPECT_EQ(message.rfind("eventdraw ", 0), 0u);
+    EXPECT_NE(message.find(" : EPJoinVertexes Error"), std::string::npos);
 }
 
 } // namespace
