@@ -27,6 +27,7 @@ protected:
         Recorder().Clear();
     }
     void TearDown() override {
+        SetTexList(nullptr); // the fixture's list dies with it
         ItemIconSprite.texList = nullptr;
         HudDigitTexList = nullptr;
         CurrentLevel = 0;

@@ -62,7 +62,7 @@ protected:
         hxCurrentMatrix()->m[3][2] = d;
     }
 
-    MATRIX stack_[128];
+    static inline MATRIX stack_[128]; // the matrix stack keeps using it after the test
     int texels_[2] = {1, 2};
     TEXNAME names_[2];
     TEXLIST list_;
