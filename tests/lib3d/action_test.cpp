@@ -5,6 +5,7 @@
 #include "content/animcontent.h"
 #include "gameheap.h"
 #include "lib3d/action.h"
+#include "lib3d/matrix.h"
 #include "task.h"
 
 namespace {
@@ -234,6 +235,116 @@ TEST(VertexJoin, NoJoinRecordWritesTheErrorLine) {
     const std::string message = DebugPrintLastMessage();
     EXPECT_EQ(message.rfind("eventdraw ", 0), 0u);
     EXPECT_NE(message.find(" : EPJoinVertexes Error"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A root at the origin and a child 2 above it, each with a one-point model.
+struct WeldTree {
+    VECTOR pointA[1] = {{0.0f, 1.0f, 0.0f}};
+    VECTOR normalA[1] = {{1.0f, 0.0f, 0.0f}};
+    VECTOR pointB[1] = {{0.0f, 0.0f, 0.0f}};
+    VECTOR normalB[1] = {{0.0f, 1.0f, 0.0f}};
+    MODEL modelA{pointA, normalA, 1, nullptr, nullptr, 0, 0, {}, 0.0f};
+    MODEL modelB{pointB, normalB, 1, nullptr, nullptr, 0, 0, {}, 0.0f};
+    OBJECT b{};
+    OBJECT a{};
+    uint16_t pairs[2] = {0, 0};
+    VertexJoinBackup backup[1] = {};
+    // A motion without keys: every node keeps its own position and angles.
+    MOTION_KEYS noKeys[4] = {};
+    MOTION still{noKeys, 10, kMotionPosition | kMotionAngles, 2};
+    WeldTree() {
+        b.model = &modelB;
+        b.pos = {0.0f, 2.0f, 0.0f};
+        b.scl = {1.0f, 1.0f, 1.0f};
+        a.model = &modelA;
+        a.scl = {1.0f, 1.0f, 1.0f};
+        a.child = &b;
+    }
+};
+
+void ExpectVector(const VECTOR& v, float x, float y, float z) {
+    EXPECT_NEAR(v.x, x, 1e-5f);
+    EXPECT_NEAR(v.y, y, 1e-5f);
+    EXPECT_NEAR(v.z, z, 1e-5f);
+}
+
+TEST(Weld, FollowingNodeTakesTheLeadingVertexThenGetsItsOwnBack) {
+    static MATRIX stack[16];
+    hxInitMatrixStack(stack, 16, 0);
+    GameHeapInit();
+    TaskPoolInit();
+    for (int8_t mode : {2, 3}) {
+        WeldTree t;
+        ACTION action{&t.a, &t.still};
+        ActionEntry entry[1] = {{&action, 2, kCtrlLoop, 0, 0, 1.0f, 1.0f}};
+        VertexJoin joins[2] = {{&t.a, &t.a, &t.b, 1, mode, 0, 0, nullptr, t.pairs}, {}};
+        MotionCtrl* ctrl = InitMotionCtrl(nullptr, 0);
+        ctrl->actions = entry;
+        ctrl->joins = joins;
+        ctrl->mode = kCtrlLoop;
+        JoinModelVertexes(nullptr, ctrl); // rest vertices saved, node indices found
+        EXPECT_EQ(joins[0].indexA, 0);
+        EXPECT_EQ(joins[0].indexB, 1);
+        JoinModelVertexes(nullptr, ctrl);
+        if (mode == 2)
+            ExpectVector(t.pointB[0], 0.0f, -1.0f, 0.0f); // A's point carried into B's space
+        else
+            ExpectVector(t.pointA[0], 0.0f, 2.0f, 0.0f); // B's origin in A's space
+        ctrl->joinState = 2;
+        JoinModelVertexes(nullptr, ctrl);
+        ExpectVector(t.pointA[0], 0.0f, 1.0f, 0.0f);
+        ExpectVector(t.pointB[0], 0.0f, 0.0f, 0.0f);
+        EXPECT_EQ(joins[0].backup, nullptr);
+    }
+}
+
+EPJoinRecord TestJoins{};
+EPAttachSlots TestSlots{};
+
+} // namespace
+
+// The suite's players: player 0 has the test join record.
+EPJoinRecord* GetPlayerJoinRecord(int32_t player) {
+    return player == 0 ? &TestJoins : nullptr;
+}
+EPAttachSlots* GetPlayerAttachSlots(int32_t player) {
+    return player == 0 ? &TestSlots : nullptr;
+}
+
+namespace {
+
+TEST(VertexJoin, ModesOfTheCharacterDrawing) {
+    static MATRIX stack[16];
+    hxInitMatrixStack(stack, 16, 0);
+    WeldTree t;
+    t.backup[0] = {t.pointA[0], t.normalA[0], t.pointB[0], t.normalB[0]};
+    const uint8_t info[8] = {0, 0, 0, 0, 2};
+    VertexJoin joins[4] = {
+        {&t.a, &t.a, &t.b, 1, 1, 0, 1, t.backup, t.pairs},   // both to the midpoint
+        {&t.a, &t.b, nullptr, 1, 4, 1, 0, nullptr, nullptr}, // the child's origin and y axis to slot 0
+        {&t.a, &t.b, nullptr, 1, 10, 1, 0, nullptr, nullptr},
+        {},
+    };
+    TestJoins = {1, info, joins};
+    EPJoinVertexes(0, &t.a, &t.still, 0.0f);
+    ExpectVector(t.pointA[0], 0.0f, 1.5f, 0.0f);
+    ExpectVector(t.pointB[0], 0.0f, -0.5f, 0.0f);
+    ExpectVector(t.normalA[0], 0.707107f, 0.707107f, 0.0f);
+    ExpectVector(t.normalB[0], 0.707107f, 0.707107f, 0.0f);
+    ExpectVector(TestSlots.position[0], 0.0f, 2.0f, 0.0f);
+    ExpectVector(TestSlots.direction[0], 0.0f, 1.0f, 0.0f);
+    EXPECT_NE(std::string(DebugPrintLastMessage()).find("EPJoinVertexes ~2 (inpmode=10)"), std::string::npos);
+
+    // A list whose root is not the drawn object changes nothing.
+    OBJECT other{};
+    t.pointA[0] = {9.0f, 9.0f, 9.0f};
+    EPJoinVertexes(0, &other, &t.still, 0.0f);
+    ExpectVector(t.pointA[0], 9.0f, 9.0f, 9.0f);
+    TestJoins = {};
 }
 
 } // namespace
