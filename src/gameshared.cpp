@@ -209,7 +209,8 @@ void DrawNumberAt(const NumberLayout* layout, float x, float y, int32_t value, i
     if (value >= 100000) value = 99999;
     if (value < 1) value = 0;
     int32_t largest = 1;
-    for (int32_t i = 0; i < digits; ++i) largest *= 10;
+    for (int32_t i = 0; i < digits; ++i)
+        largest *= 10;
     value = std::min(value, largest - 1);
     int32_t divisor = largest / 10;
     for (int32_t i = 0; i < digits; ++i) {
@@ -284,18 +285,20 @@ uint32_t FadeColor(const Rgb& c0, const Rgb& c1, float t) {
 }
 
 struct TrailStyle {
-    float firstPull;    // how far D and A move toward C and B on the first frame
-    float growth;       // how far C and B move away from D and A on later frames
+    float firstPull; // how far D and A move toward C and B on the first frame
+    float growth;    // how far C and B move away from D and A on later frames
     int32_t frames;
     Rgb leadFrom, leadTo;   // colours of B and C
     Rgb trailFrom, trailTo; // colours of D and A
     bool attack;
 };
 
-constexpr TrailStyle kAttackTrail = {0.4f, 0.01f, 18, {192, 192, 0}, {0, 0, 255}, {0, 0, 0}, {128, 0, 0}, true};
+constexpr TrailStyle kAttackTrail = {0.4f,        0.01f,     18,          {192, 192, 0},
+                                     {0, 0, 255}, {0, 0, 0}, {128, 0, 0}, true};
 constexpr TrailStyle kGlowTrail = {0.7f, 0.2f, 12, {128, 128, 255}, {0, 0, 255}, {0, 0, 0}, {0, 0, 0}, false};
 
-const CollisionShape kTrailSphere = {0, 0, 0x40, 0x41, 0x420, {0.0f, 0.0f, 0.0f}, 6.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}};
+const CollisionShape kTrailSphere = {0,    0,    0x40, 0x41, 0x420,    {0.0f, 0.0f, 0.0f},
+                                     6.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}};
 
 void TrailExec(Task* task, const TrailStyle& style) {
     TaskWork* w = task->work;
@@ -327,8 +330,9 @@ void TrailExec(Task* task, const TrailStyle& style) {
     const float t1 = static_cast<float>(counter + 1) / frames;
     const float t0 = static_cast<float>(counter) / frames;
     float points[12] = {b.x, b.y, b.z, c.x, c.y, c.z, d.x, d.y, d.z, a.x, a.y, a.z};
-    uint32_t colors[4] = {FadeColor(style.leadFrom, style.leadTo, t1), FadeColor(style.leadFrom, style.leadTo, t0),
-                          FadeColor(style.trailFrom, style.trailTo, t0), FadeColor(style.trailFrom, style.trailTo, t1)};
+    uint32_t colors[4] = {
+        FadeColor(style.leadFrom, style.leadTo, t1), FadeColor(style.leadFrom, style.leadTo, t0),
+        FadeColor(style.trailFrom, style.trailTo, t0), FadeColor(style.trailFrom, style.trailTo, t1)};
     const PolygonRecord quad{points, colors, nullptr, 4};
     SetBlendMode(0, 10);
     SetBlendMode(1, 10);

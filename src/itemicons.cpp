@@ -32,7 +32,8 @@ IconRow Row = {};
 } // namespace
 
 void ItemIconRowInit() {
-    for (IconEntry& e : Row.entries) e = {kEmpty, 1.0f};
+    for (IconEntry& e : Row.entries)
+        e = {kEmpty, 1.0f};
     Row.count = 0;
     Row.changed = 0;
 }
@@ -40,7 +41,8 @@ void ItemIconRowInit() {
 void ItemIconRowPush(int32_t id) {
     int32_t at = Row.count;
     if (Row.count >= kRowSize) {
-        for (int32_t i = 1; i < kRowSize; ++i) Row.entries[i - 1] = Row.entries[i];
+        for (int32_t i = 1; i < kRowSize; ++i)
+            Row.entries[i - 1] = Row.entries[i];
         at = kRowSize - 1;
     } else {
         ++Row.count;
@@ -58,7 +60,6 @@ int32_t ItemIconRowPop() {
 int32_t ItemIconRowCount() {
     return Row.count;
 }
-
 
 namespace {
 

@@ -20,7 +20,6 @@ int32_t ItemIconRowPop();
 // The number of ids in the row.
 int32_t ItemIconRowCount();
 
-
 // Creates the row's display task (level 2); the stage start calls it.
 void ItemIconRowCreateTask();
 

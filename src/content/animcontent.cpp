@@ -5,7 +5,8 @@
 namespace {
 
 // A pyramid of four points: apex up, three feet on the ground.
-constexpr VECTOR kPyramid[4] = {{0.0f, 4.0f, 0.0f}, {-2.0f, 0.0f, -2.0f}, {2.0f, 0.0f, -2.0f}, {0.0f, 0.0f, 2.0f}};
+constexpr VECTOR kPyramid[4] = {
+    {0.0f, 4.0f, 0.0f}, {-2.0f, 0.0f, -2.0f}, {2.0f, 0.0f, -2.0f}, {0.0f, 0.0f, 2.0f}};
 constexpr VECTOR kPyramidNormals[4] = {
     {0.0f, 1.0f, 0.0f}, {-0.707107f, 0.0f, -0.707107f}, {0.707107f, 0.0f, -0.707107f}, {0.0f, 0.0f, 1.0f}};
 

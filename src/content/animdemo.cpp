@@ -41,7 +41,8 @@ void ToyDraw(Task* task) {
     if (c.mode == kCtrlLink && c.link)
         DrawAction(c.link, c.frame);
     else
-        DrawShapeMotion(GetAnimDemoTree(), c.actions[c.current].action->motion, GetAnimDemoShapeMotion(), c.frame);
+        DrawShapeMotion(GetAnimDemoTree(), c.actions[c.current].action->motion, GetAnimDemoShapeMotion(),
+                        c.frame);
     hxPopMatrix1();
     DrawShadow(w, 1.0f);
 }

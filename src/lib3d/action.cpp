@@ -56,7 +56,8 @@ const MOTION_KEYS* KindKeys(const MOTION* m, int32_t track, uint16_t kind) {
 template <typename Key>
 bool FindPair(const Key* keys, uint32_t n, float f, uint32_t frameCount, uint32_t& g, uint32_t& l, float& m) {
     uint32_t i = 0;
-    while (i < n && static_cast<float>(keys[i].frame) < f) ++i;
+    while (i < n && static_cast<float>(keys[i].frame) < f)
+        ++i;
     if (i == n) {
         l = 0;
         g = n - 1;
@@ -96,8 +97,7 @@ int32_t Low16(int32_t a) {
 }
 
 // Fills one link slot with keys at frames 0 and 1; the slot stays empty when the heap has no room.
-template <typename Key>
-void FillSlot(MOTION_KEYS& slot, const Key& k0, const Key& k1) {
+template <typename Key> void FillSlot(MOTION_KEYS& slot, const Key& k0, const Key& k1) {
     auto* keys = static_cast<Key*>(GameMalloc(2 * sizeof(Key)));
     if (!keys) return;
     keys[0] = k0;
@@ -116,7 +116,8 @@ void FreeSlot(MOTION_KEYS& slot) {
 
 int32_t CountNodes(const OBJECT* node) {
     int32_t n = 0;
-    for (; node; node = node->sibling) n += 1 + CountNodes(node->child);
+    for (; node; node = node->sibling)
+        n += 1 + CountNodes(node->child);
     return n;
 }
 
@@ -258,7 +259,8 @@ void hxBuildLinkMotion(MotionCtrl* ctrl) {
             const KEY_ANGLE* r0 = ra ? static_cast<const KEY_ANGLE*>(ra->keys) : nullptr;
             ANGLE3 a1 = r0 ? ANGLE3{r0->x, r0->y, r0->z} : node->ang;
             a0 = {Low16(a0.x), Low16(a0.y), Low16(a0.z)};
-            a1 = {UnwrapAngle(a0.x, Low16(a1.x)), UnwrapAngle(a0.y, Low16(a1.y)), UnwrapAngle(a0.z, Low16(a1.z))};
+            a1 = {UnwrapAngle(a0.x, Low16(a1.x)), UnwrapAngle(a0.y, Low16(a1.y)),
+                  UnwrapAngle(a0.z, Low16(a1.z))};
             FillSlot(track[1], KEY_ANGLE{0, a0.x, a0.y, a0.z}, KEY_ANGLE{1, a1.x, a1.y, a1.z});
         }
 
@@ -281,7 +283,8 @@ void hxFreeLinkTracks(MotionCtrl* ctrl) {
     const int32_t slots = static_cast<int32_t>(SlotCount(&block->motion));
     const int32_t n = std::min<int32_t>(ctrl->actions[ctrl->current].nodeCount, kLinkTracks);
     for (int32_t i = 0; i < n; ++i)
-        for (int32_t s = 0; s < slots && s < kLinkSlots; ++s) FreeSlot(block->tracks[i * slots + s]);
+        for (int32_t s = 0; s < slots && s < kLinkSlots; ++s)
+            FreeSlot(block->tracks[i * slots + s]);
 }
 
 void UpdateMotionCtrl(Task*, MotionCtrl* ctrl) {

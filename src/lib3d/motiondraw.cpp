@@ -110,7 +110,8 @@ void PolySortedRoutine(MODEL* model, int32_t flags, float) {
     DrawModelByPolygon(model, flags);
 }
 
-void DrawMotionCore(OBJECT* object, const MOTION* motion, float frame, int32_t flags, ModelDrawRoutine routine) {
+void DrawMotionCore(OBJECT* object, const MOTION* motion, float frame, int32_t flags,
+                    ModelDrawRoutine routine) {
     if (MotionDrawBlocked()) return;
     if (!hxIsReference(object) || !hxIsReference(motion)) return;
     SetMotionDrawRoutine(routine, flags, 0.0f);
@@ -162,8 +163,7 @@ namespace {
 
 // The position t between a key pair: over the pair's frame difference when it is positive, else the
 // frame's distance from the first key.
-template <typename Key>
-float PairFactor(const Key& k0, const Key& k1, float frame) {
+template <typename Key> float PairFactor(const Key& k0, const Key& k1, float frame) {
     const int32_t d = static_cast<int32_t>(k1.frame - k0.frame);
     const float from = frame - static_cast<float>(k0.frame);
     return d > 0 ? from / static_cast<float>(d) : from;

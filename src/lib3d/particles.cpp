@@ -30,7 +30,8 @@ void StepPool(Task* task, bool custom) {
     int32_t i = 0;
     while (i < pool->used) {
         SpriteParticle* p = &pool->particles[pool->usedList[i]];
-        const bool finished = custom ? pool->step(p, &pool->forces, pool->keys) == 0 : StepSpriteParticle(pool, p);
+        const bool finished =
+            custom ? pool->step(p, &pool->forces, pool->keys) == 0 : StepSpriteParticle(pool, p);
         if (finished)
             RemoveSpriteParticle(task, i); // the same position holds another particle now
         else
@@ -43,7 +44,8 @@ void StepPool(Task* task, bool custom) {
 
 SpriteRecord GlintSprite = {};
 
-Task* CreateSpriteSeqPool(int32_t capacity, const SeqForces* forces, const SpriteKey* keys, SpriteParticleStep step) {
+Task* CreateSpriteSeqPool(int32_t capacity, const SeqForces* forces, const SpriteKey* keys,
+                          SpriteParticleStep step) {
     if (capacity <= 0 || capacity > 0x7FFF) return nullptr;
     Task* task = CreateTask(TaskFlagTaskWork, 4, step ? ExecSpriteSeqPoolCustom : ExecSpriteSeqPool);
     if (!task) return nullptr;
@@ -62,7 +64,8 @@ Task* CreateSpriteSeqPool(int32_t capacity, const SeqForces* forces, const Sprit
         FreeTask(task);
         return nullptr;
     }
-    for (int32_t i = 0; i < capacity; ++i) pool->freeList[i] = static_cast<int16_t>(i);
+    for (int32_t i = 0; i < capacity; ++i)
+        pool->freeList[i] = static_cast<int16_t>(i);
     pool->used = 0;
     pool->capacity = static_cast<int16_t>(capacity);
     pool->step = step;
@@ -154,7 +157,8 @@ void DrawGlint(Task* task) {
         if (camera.x) hxRotateX(nullptr, camera.x);
         GlintSprite.pos = {0.0f, s * 13.75f, 10.0f};
         const uint32_t phase = w->value;
-        const float flash[4] = {1.0f, 1.0f, std::fabs(hxSin(static_cast<int32_t>(phase))) < 0.5f ? 1.0f : 0.0f, 0.0f};
+        const float flash[4] = {1.0f, 1.0f,
+                                std::fabs(hxSin(static_cast<int32_t>(phase))) < 0.5f ? 1.0f : 0.0f, 0.0f};
         SetMaterialColor(flash);
         DrawSprite3D(&GlintSprite, 0, 0x32);
         const uint32_t k = (phase / GlintDivisor) % 4;

@@ -16,7 +16,8 @@ struct SpriteParticle {
 };
 
 // A particle's own step; 0 means the particle has finished.
-using SpriteParticleStep = int32_t (*)(SpriteParticle* particle, const SeqForces* forces, const SpriteKey* keys);
+using SpriteParticleStep = int32_t (*)(SpriteParticle* particle, const SeqForces* forces,
+                                       const SpriteKey* keys);
 
 struct SpriteSeqPool {
     int16_t used;
@@ -31,7 +32,8 @@ struct SpriteSeqPool {
 
 // A pool task (level 4) for `capacity` particles of the sequence; its exec steps and draws them, its
 // destructor frees the arrays. Null when the task or an array cannot be made.
-Task* CreateSpriteSeqPool(int32_t capacity, const SeqForces* forces, const SpriteKey* keys, SpriteParticleStep step);
+Task* CreateSpriteSeqPool(int32_t capacity, const SeqForces* forces, const SpriteKey* keys,
+                          SpriteParticleStep step);
 
 // The pool record of a pool task.
 SpriteSeqPool* GetSpriteSeqPool(Task* task);

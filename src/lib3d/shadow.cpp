@@ -18,8 +18,8 @@ int16_t ShadowIndices[6] = {0, 1, 3, 0, 3, 2};
 MESHSET_UV ShadowUVs[6] = {{7, 247}, {7, 7}, {247, 7}, {7, 247}, {247, 7}, {247, 247}};
 MATERIAL ShadowMaterial = {0xCCB2B2B2u, 0u, 0.0f, 58u, 0x94318400u};
 MESHSET ShadowMeshset = {kMeshTriangles, 2, ShadowIndices, nullptr, nullptr, nullptr, ShadowUVs, nullptr};
-MODEL ShadowModel = {ShadowPoints, ShadowNormals, 4, &ShadowMeshset, &ShadowMaterial, 1, 1, {0.0f, 0.0f, 0.0f},
-                     7.071068f};
+MODEL ShadowModel = {ShadowPoints,       ShadowNormals, 4, &ShadowMeshset, &ShadowMaterial, 1, 1,
+                     {0.0f, 0.0f, 0.0f}, 7.071068f};
 
 // How far the owner of a moving land entry moved it up this frame.
 float VerticalStep(const LandListEntry& entry) {
@@ -96,7 +96,8 @@ int32_t ProbeAround(LandSixQuery* probe, bool skipWater) {
 
 } // namespace
 
-OBJECT DropShadowObject = {0x17, {&ShadowModel}, {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {1.0f, 1.0f, 1.0f}, nullptr, nullptr};
+OBJECT DropShadowObject = {0x17,    {&ShadowModel}, {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {1.0f, 1.0f, 1.0f},
+                           nullptr, nullptr};
 
 float GetGroundHeight(float x, float y, float z, ANGLE3* out) {
     MakeLandCollisionList(x, y, z, 10.0f);
@@ -249,7 +250,8 @@ void ProbeGroundAndDrawShadow(TaskWork* work, GroundProbe* probe) {
         if (IsWater(entry)) {
             LandVerticalQuery q{};
             q.point = p;
-            if (ProbeLandModelVertical(&q, entry.object) && q.above.hit && q.above.coordinate < probe->aboveHeight) {
+            if (ProbeLandModelVertical(&q, entry.object) && q.above.hit &&
+                q.above.coordinate < probe->aboveHeight) {
                 probe->aboveHeight = q.above.coordinate;
                 probe->aboveFlags = entry.flags;
             }

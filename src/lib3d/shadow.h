@@ -21,12 +21,12 @@ constexpr uint32_t kLandWaterFlags = 0x400002;
 
 // A character's ground record, refreshed every frame by ProbeGroundAndDrawShadow.
 struct GroundProbe {
-    int32_t angleX;        // slope of the ground (16-bit units)
+    int32_t angleX; // slope of the ground (16-bit units)
     int32_t angleZ;
-    uint32_t aboveFlags;   // land flags of the nearest surface above, 0 when none
-    uint32_t groundFlags;  // land flags of the ground, 0 when none
-    float aboveHeight;     // kNoCeiling when none
-    float groundHeight;    // kNoGround when none
+    uint32_t aboveFlags;  // land flags of the nearest surface above, 0 when none
+    uint32_t groundFlags; // land flags of the ground, 0 when none
+    float aboveHeight;    // kNoCeiling when none
+    float groundHeight;   // kNoGround when none
     uint32_t prevAboveFlags;
     uint32_t prevGroundFlags;
     float shadowSize; // set by the character code

@@ -133,8 +133,8 @@ void DrawShapeMotionWalk(OBJECT* node) {
     }
 }
 
-void DrawShapeMotionCore(OBJECT* object, const MOTION* motion, const MOTION* shape, float frame, int32_t flags,
-                         ModelDrawRoutine routine) {
+void DrawShapeMotionCore(OBJECT* object, const MOTION* motion, const MOTION* shape, float frame,
+                         int32_t flags, ModelDrawRoutine routine) {
     if (MotionDrawBlocked()) return;
     if (!hxIsReference(object) || !hxIsReference(motion) || !hxIsReference(shape)) return;
     SetMotionDrawRoutine(routine, flags, 0.0f);
@@ -144,7 +144,10 @@ void DrawShapeMotionCore(OBJECT* object, const MOTION* motion, const MOTION* sha
     Shape.track = shape->tracks;
     const bool points = shape->kinds & kMotionVertex;
     const bool normals = shape->kinds & kMotionNormal;
-    Shape.handler = points && normals ? ShapeDrawBoth : points ? ShapeDrawPoints : normals ? ShapeDrawNormals : ShapeDrawPlain;
+    Shape.handler = points && normals ? ShapeDrawBoth
+                    : points          ? ShapeDrawPoints
+                    : normals         ? ShapeDrawNormals
+                                      : ShapeDrawPlain;
     SelectMotionHandlers(object);
     DrawShapeMotionWalk(object);
 }
@@ -243,9 +246,14 @@ void LinkBlendAndApply() {
     VECTOR p = a.position;
     ANGLE3 r = a.angles;
     VECTOR s = a.scale;
-    if (Link.keyed[KindPosition]) p = {Blend(a.position.x, b.position.x), Blend(a.position.y, b.position.y), Blend(a.position.z, b.position.z)};
-    if (Link.keyed[KindAngles]) r = {BlendAngle(a.angles.x, b.angles.x), BlendAngle(a.angles.y, b.angles.y), BlendAngle(a.angles.z, b.angles.z)};
-    if (Link.keyed[KindScale]) s = {Blend(a.scale.x, b.scale.x), Blend(a.scale.y, b.scale.y), Blend(a.scale.z, b.scale.z)};
+    if (Link.keyed[KindPosition])
+        p = {Blend(a.position.x, b.position.x), Blend(a.position.y, b.position.y),
+             Blend(a.position.z, b.position.z)};
+    if (Link.keyed[KindAngles])
+        r = {BlendAngle(a.angles.x, b.angles.x), BlendAngle(a.angles.y, b.angles.y),
+             BlendAngle(a.angles.z, b.angles.z)};
+    if (Link.keyed[KindScale])
+        s = {Blend(a.scale.x, b.scale.x), Blend(a.scale.y, b.scale.y), Blend(a.scale.z, b.scale.z)};
     hxTranslate(nullptr, p.x, p.y, p.z);
     if (Link.yxz)
         hxRotateYXZ(nullptr, r.x, r.y, r.z);
@@ -288,7 +296,8 @@ void SetupSlot(LinkSlot& s, const MOTION* motion, float* frame) {
     s.frame = *frame;
 }
 
-void DrawMotionLinkCore(OBJECT* object, MotionLink* link, float ratio, int32_t flags, ModelDrawRoutine routine) {
+void DrawMotionLinkCore(OBJECT* object, MotionLink* link, float ratio, int32_t flags,
+                        ModelDrawRoutine routine) {
     if (MotionDrawBlocked()) return;
     if (!hxIsReference(object) || !hxIsReference(link) || ratio > 1.0f) return;
     SetMotionDrawRoutine(routine, flags, 0.0f);

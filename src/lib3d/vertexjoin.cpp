@@ -2,8 +2,8 @@
 
 #include "angleutil.h"
 #include "fenwold/debugtext.h"
-#include "garden/garden.h"
 #include "gamestate.h"
+#include "garden/garden.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motionmatrix.h"
 #include "player/player.h"
@@ -76,7 +76,7 @@ void Attach(const VertexJoin& j, const MATRIX& a, EPAttachSlots* slots) {
     if (j.mode >= 4 && j.mode <= 9) {
         const int32_t k = j.mode - 4;
         const VECTOR origin{0.0f, 0.0f, 0.0f};
-        const VECTOR axis = j.pairCount == 0 ? VECTOR{1.0f, 0.0f, 0.0f}
+        const VECTOR axis = j.pairCount == 0   ? VECTOR{1.0f, 0.0f, 0.0f}
                             : j.pairCount == 1 ? VECTOR{0.0f, 1.0f, 0.0f}
                                                : VECTOR{0.0f, 0.0f, 1.0f};
         if (slots) {
@@ -113,7 +113,8 @@ void EPJoinVertexes(int32_t player, OBJECT* object, MOTION* motion, float frame)
             continue;
         }
         MATRIX b;
-        if (!GetMotionNodeMatrix(j->indexB, &b) || !j->backup || !j->nodeA->model || !j->nodeB->model) continue;
+        if (!GetMotionNodeMatrix(j->indexB, &b) || !j->backup || !j->nodeA->model || !j->nodeB->model)
+            continue;
         switch (j->mode) {
         case 1:
             JoinMidpoint(*j, a, b);

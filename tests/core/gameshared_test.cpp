@@ -14,10 +14,11 @@ TEST(GameShared, AdjustAngleU16) {
         int32_t a, b, c, result;
     };
     const Case cases[] = {
-        {0, 0x8000, 0x100, 0x100}, {0x100, 0, 0x200, 0},      {0, 0xFFF0, 0x8, 0xFFF8},
+        {0, 0x8000, 0x100, 0x100},        {0x100, 0, 0x200, 0},        {0, 0xFFF0, 0x8, 0xFFF8},
         {0x1234, 0x1234, 0x4000, 0x1234}, {0xFFF0, 0x10, 0x8, 0xFFF8}, {0xFFF0, 0x10, 0x40, 0x10},
     };
-    for (const Case& t : cases) EXPECT_EQ(AdjustAngleU16(t.a, t.b, t.c), t.result) << t.a << " " << t.b;
+    for (const Case& t : cases)
+        EXPECT_EQ(AdjustAngleU16(t.a, t.b, t.c), t.result) << t.a << " " << t.b;
 }
 
 TEST(GameShared, PointTowardsAndSphereOverlap) {

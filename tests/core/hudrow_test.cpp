@@ -14,7 +14,7 @@
 namespace {
 
 class HudDraw : public DrawTest {
-protected:
+  protected:
     void SetUp() override {
         GameHeapInit();
         TaskPoolInit();
@@ -106,13 +106,15 @@ TEST_F(HudDraw, NumbersAreLimitedToTheirDigits) {
         int32_t value, digits;
         std::vector<int32_t> shown;
     };
-    const Case cases[] = {{150, 2, {9, 9}}, {-5, 2, {0, 0}}, {123456, 5, {9, 9, 9, 9, 9}}, {407, 3, {4, 0, 7}}};
+    const Case cases[] = {
+        {150, 2, {9, 9}}, {-5, 2, {0, 0}}, {123456, 5, {9, 9, 9, 9, 9}}, {407, 3, {4, 0, 7}}};
     for (const Case& c : cases) {
         Recorder().Clear();
         DrawNumber(&layout, c.value, c.digits);
         const std::vector<DrawCall> s = Sprites();
         ASSERT_EQ(s.size(), c.shown.size());
-        for (size_t i = 0; i < s.size(); ++i) EXPECT_EQ(s[i].args[0], c.shown[i]) << c.value;
+        for (size_t i = 0; i < s.size(); ++i)
+            EXPECT_EQ(s[i].args[0], c.shown[i]) << c.value;
     }
     const std::vector<DrawCall> s = Sprites();
     EXPECT_EQ(s[2].args[1], 32);
@@ -124,7 +126,8 @@ TEST_F(HudDraw, TimeHasAColonBetweenTwoPairs) {
     const std::vector<DrawCall> s = Sprites();
     ASSERT_EQ(s.size(), 5u);
     const int32_t anims[] = {0, 3, 10, 0, 7};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(s[i].args[0], anims[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(s[i].args[0], anims[i]);
 }
 
 } // namespace
@@ -181,7 +184,8 @@ TEST_F(SharedDraw, AttackTrailFadesFor18Frames) {
         Recorder().Clear();
         task->exec(task);
         ++frames;
-        for (const DrawCall& c : Calls()) quads += c.op == DrawOp::Polygon3D || c.op == DrawOp::Polygon3DLate;
+        for (const DrawCall& c : Calls())
+            quads += c.op == DrawOp::Polygon3D || c.op == DrawOp::Polygon3DLate;
     }
     CameraTaskWork = nullptr;
     EXPECT_EQ(frames, 18);

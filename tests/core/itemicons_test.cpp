@@ -6,9 +6,11 @@ namespace {
 
 TEST(ItemIconRow, ElevenPushesDropTheFirstId) {
     ItemIconRowInit();
-    for (int32_t id = 1; id <= 11; ++id) ItemIconRowPush(id);
+    for (int32_t id = 1; id <= 11; ++id)
+        ItemIconRowPush(id);
     EXPECT_EQ(ItemIconRowCount(), 10);
-    for (int32_t id = 11; id >= 2; --id) EXPECT_EQ(ItemIconRowPop(), id);
+    for (int32_t id = 11; id >= 2; --id)
+        EXPECT_EQ(ItemIconRowPop(), id);
     EXPECT_EQ(ItemIconRowPop(), -1);
     EXPECT_EQ(ItemIconRowCount(), 0);
 }

@@ -32,7 +32,10 @@ TEST_F(Physics, InitMoveObjectSetsTheTypeRow) {
         float weight, value;
         uint16_t flags;
     };
-    const Row rows[] = {{4, 0.02f, 5.0f, 0x0240}, {5, 0.1f, 20.0f, 0x0640}, {6, 0.2f, 30.0f, 0x0640}, {7, 1.0f, 5.0f, 0x0840}};
+    const Row rows[] = {{4, 0.02f, 5.0f, 0x0240},
+                        {5, 0.1f, 20.0f, 0x0640},
+                        {6, 0.2f, 30.0f, 0x0640},
+                        {7, 1.0f, 5.0f, 0x0840}};
     for (const Row& r : rows) {
         W().flags = 0x1;
         ASSERT_EQ(InitMoveObject(&W(), &M(), r.type), 1);

@@ -41,7 +41,8 @@ struct Controller : testing::Test {
         ctrl->actions = table;
     }
     void Step(int n = 1) {
-        for (int i = 0; i < n; ++i) UpdateMotionCtrl(nullptr, ctrl);
+        for (int i = 0; i < n; ++i)
+            UpdateMotionCtrl(nullptr, ctrl);
     }
     // Set-up step, then the immediate link of entry 0 (link speed 1.0) into its loop.
     void Start() {
@@ -164,7 +165,8 @@ TEST_F(Controller, LinkTurnsTheShortWayThroughZero) {
 
 TEST_F(Controller, LinkStartsFromThePoseAtTheCurrentFrame) {
     ACTION* demo = GetAnimDemoAction();
-    ActionEntry demoTable[2] = {{demo, 2, kCtrlLoop, 0, 0, 1.0f, 0.5f}, {demo, 2, kCtrlLoop, 1, 0, 0.5f, 1.0f}};
+    ActionEntry demoTable[2] = {{demo, 2, kCtrlLoop, 0, 0, 1.0f, 0.5f},
+                                {demo, 2, kCtrlLoop, 1, 0, 0.5f, 1.0f}};
     ctrl->actions = demoTable;
     Start();
     ctrl->frame = 14.5f; // the base halfway between its keys at 0 and 29

@@ -12,7 +12,7 @@ namespace {
 // Keeps, for every model drawn, the world matrix and the model's first point and normal at the moment of
 // the draw (shape motions swap the arrays only for the call).
 class ModelCapture final : public DrawBackEnd {
-public:
+  public:
     struct Drawn {
         const MODEL* model;
         MATRIX world;
@@ -22,8 +22,8 @@ public:
     void Submit(const DrawCall& call) override {
         if (call.op != DrawOp::Model) return;
         const auto* m = static_cast<const MODEL*>(call.object);
-        drawn.push_back({m, call.world, m->points ? m->points[0] : VECTOR{},
-                         m->normals ? m->normals[0] : VECTOR{}});
+        drawn.push_back(
+            {m, call.world, m->points ? m->points[0] : VECTOR{}, m->normals ? m->normals[0] : VECTOR{}});
     }
     std::vector<Drawn> drawn;
 };
@@ -39,11 +39,12 @@ MATRIX Posed(VECTOR pos, ANGLE3 ang) {
 
 void ExpectMatrix(const MATRIX& got, const MATRIX& want) {
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_EQ(got.m[r][c], want.m[r][c]) << r << "," << c;
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(got.m[r][c], want.m[r][c]) << r << "," << c;
 }
 
 class MotionDrawTest : public DrawTest {
-protected:
+  protected:
     void SetUp() override {
         DrawTest::SetUp();
         previous_ = SetDrawBackEnd(&capture_);
@@ -62,9 +63,10 @@ TEST_F(MotionDrawTest, FrameWrapsByTheFrameCount) {
     DrawMotion(tree, motion, 45.5f);
     ASSERT_EQ(Drawn().size(), 4u);
     const float t = 15.5f / 29.0f;
-    ExpectMatrix(Drawn()[0].world, Posed({0.0f, 0.0f * (1 - t) + 10.0f * t, 0.0f},
-                                         {0, static_cast<int32_t>(0x2000 * t), 0}));
-    for (int i = 0; i < 2; ++i) ExpectMatrix(Drawn()[2 + i].world, Drawn()[i].world);
+    ExpectMatrix(Drawn()[0].world,
+                 Posed({0.0f, 0.0f * (1 - t) + 10.0f * t, 0.0f}, {0, static_cast<int32_t>(0x2000 * t), 0}));
+    for (int i = 0; i < 2; ++i)
+        ExpectMatrix(Drawn()[2 + i].world, Drawn()[i].world);
     EXPECT_EQ(Drawn()[0].model, tree->model);
     EXPECT_EQ(Drawn()[1].model, tree->child->model);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 class SpriteDraw : public DrawTest {
-protected:
+  protected:
     void SetUp() override {
         GameHeapInit();
         TaskPoolInit();
@@ -99,7 +99,8 @@ TEST_F(SpriteDraw, SequenceTaskEndsWithItsSequence) {
     VECTOR at{0.0f, 0.0f, 100.0f};
     Task* task = CreateSpriteSeqTask(&at, &t, 1);
     ASSERT_NE(task, nullptr);
-    for (int i = 0; i < 4; ++i) task->exec(task);
+    for (int i = 0; i < 4; ++i)
+        task->exec(task);
     EXPECT_EQ(Quads().size(), 4u);
     EXPECT_EQ(task->exec, FreeTask); // ended at time 20: deleted on its next turn
 }
@@ -119,7 +120,8 @@ TEST_F(SpriteDraw, GlintShowsOnlyBetweenDepthOneAnd500) {
         EXPECT_EQ(task->work->value, 1092u);
         FlushLateDraw();
         int sprites = 0;
-        for (const DrawCall& c : Calls()) sprites += c.op == DrawOp::Sprite3D;
+        for (const DrawCall& c : Calls())
+            sprites += c.op == DrawOp::Sprite3D;
         EXPECT_EQ(sprites > 0, shown[i]) << depths[i];
     }
     GlintSprite.texList = nullptr;

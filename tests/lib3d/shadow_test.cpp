@@ -96,7 +96,7 @@ TEST_F(Ground, SixDirectionProbeKeepsTheNearestPerSide) {
 }
 
 class ShadowDraw : public DrawTest {
-protected:
+  protected:
     void SetUp() override {
         GameHeapInit();
         TaskPoolInit();
@@ -146,7 +146,8 @@ TEST_F(ShadowDraw, OverNoLandTheShadowGoesFarBelow) {
     landfake::Clear();
     EXPECT_EQ(DrawShadow(&work, 1.0f), kNoGround);
     const std::vector<DrawCall> drawn = Shadows();
-    for (const DrawCall& c : drawn) EXPECT_EQ(c.world.m[3][1], -999999.7f);
+    for (const DrawCall& c : drawn)
+        EXPECT_EQ(c.world.m[3][1], -999999.7f);
 }
 
 TEST_F(ShadowDraw, CharacterShadowNeedsGroundWithin20000) {

@@ -62,7 +62,8 @@ TEST(SpriteSeq, SeekWrapsByTheLength) {
         int32_t key;
         float wrapped;
     };
-    const Case cases[] = {{0.0f, 0, 0.0f}, {9.5f, 0, 9.5f}, {10.0f, 1, 10.0f}, {25.0f, 0, 5.0f}, {55.0f, 1, 15.0f}};
+    const Case cases[] = {
+        {0.0f, 0, 0.0f}, {9.5f, 0, 9.5f}, {10.0f, 1, 10.0f}, {25.0f, 0, 5.0f}, {55.0f, 1, 15.0f}};
     for (const Case& t : cases) {
         SpriteSeqCursor c;
         ResetSeqCursor(&c);

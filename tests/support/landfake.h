@@ -29,7 +29,8 @@ inline void Clear() {
     LandCollisionList.count = 0;
 }
 
-inline void AddFloor(OBJECT* object, uint32_t flags = 1, Task* owner = nullptr, int32_t ax = 0, int32_t az = 0) {
+inline void AddFloor(OBJECT* object, uint32_t flags = 1, Task* owner = nullptr, int32_t ax = 0,
+                     int32_t az = 0) {
     Lands().push_back({object, flags, owner, false, ax, az});
 }
 
