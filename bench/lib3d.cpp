@@ -36,7 +36,8 @@ struct Rig {
             tracks.push_back({angles.data(), kKeys});
             tracks.push_back({scales.data(), kKeys});
         }
-        motion = {tracks.data(), static_cast<uint32_t>(kKeys * 2), kMotionPosition | kMotionAngles | kMotionScale, 3};
+        motion = {tracks.data(), static_cast<uint32_t>(kKeys * 2),
+                  kMotionPosition | kMotionAngles | kMotionScale, 3};
     }
 };
 
@@ -47,7 +48,8 @@ using Clock = std::chrono::steady_clock;
 // Nodes handled per 1/60 s at the measured speed (a plain figure, not a rate per second).
 void Report(benchmark::State& state, int64_t nodes, Clock::time_point start) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (seconds > 0) state.counters["nodes_per_16.7ms"] = static_cast<double>(nodes) / seconds * kFrameSeconds;
+    if (seconds > 0)
+        state.counters["nodes_per_16.7ms"] = static_cast<double>(nodes) / seconds * kFrameSeconds;
 }
 
 void BM_MatrixStackNode(benchmark::State& state) {

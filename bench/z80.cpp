@@ -17,7 +17,7 @@ namespace {
 constexpr double kHandheldClock = 3579545.0;
 
 class FlatRam final : public YJCpuBus {
-public:
+  public:
     uint8_t ReadMem(uint16_t address) override { return ram[address]; }
     uint16_t ReadMem16(uint16_t address) override {
         return static_cast<uint16_t>(ram[address] | ram[static_cast<uint16_t>(address + 1)] << 8);
@@ -33,7 +33,8 @@ public:
     void ClearIrqLine() override {}
 
     void Load(uint16_t at, const std::vector<uint8_t>& bytes) {
-        for (size_t i = 0; i < bytes.size(); ++i) ram[static_cast<uint16_t>(at + i)] = bytes[i];
+        for (size_t i = 0; i < bytes.size(); ++i)
+            ram[static_cast<uint16_t>(at + i)] = bytes[i];
     }
 
     std::array<uint8_t, 0x10000> ram{};
@@ -42,20 +43,19 @@ public:
 // A loop of typical game work: a block copy, a byte loop with ALU ops and DJNZ, indexed loads and
 // stores, a bit test and a call with stack traffic.
 const std::vector<uint8_t> kMixedLoop = {
-    0x31, 0x00, 0xF0,                           // LD SP,F000
-    0x21, 0x00, 0x80, 0x11, 0x00, 0x90,         // loop: LD HL,8000; LD DE,9000
-    0x01, 0x00, 0x01, 0xED, 0xB0,               // LD BC,0100; LDIR
-    0x06, 0x00, 0x21, 0x00, 0x80,               // LD B,0; LD HL,8000
-    0x7E, 0x80, 0xEE, 0x5A, 0x77, 0x23, 0x07,   // inner: LD A,(HL); ADD A,B; XOR 5A; LD (HL),A; INC HL; RLCA
-    0x10, 0xF7,                                 // DJNZ inner
-    0xDD, 0x21, 0x00, 0x90, 0x06, 0x40,         // LD IX,9000; LD B,64
-    0xDD, 0x7E, 0x01, 0xDD, 0x86, 0x02,         // idx: LD A,(IX+1); ADD A,(IX+2)
-    0xDD, 0x77, 0x03, 0xDD, 0x23,               // LD (IX+3),A; INC IX
-    0xCB, 0x47, 0x28, 0x03, 0xCD, 0x3A, 0x01,   // BIT 0,A; JR Z,skip; CALL sub
-    0x10, 0xEC,                                 // skip: DJNZ idx
-    0xC3, 0x03, 0x01,                           // JP loop
-    0x00,
-    0xC5, 0x4F, 0xCB, 0x39, 0xC1, 0xC9,         // sub: PUSH BC; LD C,A; SRL C; POP BC; RET
+    0x31, 0x00, 0xF0,                         // LD SP,F000
+    0x21, 0x00, 0x80, 0x11, 0x00, 0x90,       // loop: LD HL,8000; LD DE,9000
+    0x01, 0x00, 0x01, 0xED, 0xB0,             // LD BC,0100; LDIR
+    0x06, 0x00, 0x21, 0x00, 0x80,             // LD B,0; LD HL,8000
+    0x7E, 0x80, 0xEE, 0x5A, 0x77, 0x23, 0x07, // inner: LD A,(HL); ADD A,B; XOR 5A; LD (HL),A; INC HL; RLCA
+    0x10, 0xF7,                               // DJNZ inner
+    0xDD, 0x21, 0x00, 0x90, 0x06, 0x40,       // LD IX,9000; LD B,64
+    0xDD, 0x7E, 0x01, 0xDD, 0x86, 0x02,       // idx: LD A,(IX+1); ADD A,(IX+2)
+    0xDD, 0x77, 0x03, 0xDD, 0x23,             // LD (IX+3),A; INC IX
+    0xCB, 0x47, 0x28, 0x03, 0xCD, 0x3A, 0x01, // BIT 0,A; JR Z,skip; CALL sub
+    0x10, 0xEC,                               // skip: DJNZ idx
+    0xC3, 0x03, 0x01,                         // JP loop
+    0x00, 0xC5, 0x4F, 0xCB, 0x39, 0xC1, 0xC9, // sub: PUSH BC; LD C,A; SRL C; POP BC; RET
 };
 
 // One frame as the machine runs it: 70 whole lines, then 192 lines of 8 + 200 + 19 cycles.
@@ -86,8 +86,10 @@ void RunProgram(benchmark::State& state, FlatRam& bus) {
     YJCpuInit(&bus, &cpu);
     cpu.PC = 0x0100;
     int64_t cycles = 0;
-    for (auto _ : state) cycles += RunFrame();
-    state.counters["emulated_Hz"] = benchmark::Counter(static_cast<double>(cycles), benchmark::Counter::kIsRate);
+    for (auto _ : state)
+        cycles += RunFrame();
+    state.counters["emulated_Hz"] =
+        benchmark::Counter(static_cast<double>(cycles), benchmark::Counter::kIsRate);
     state.counters["x_handheld"] =
         benchmark::Counter(static_cast<double>(cycles) / kHandheldClock, benchmark::Counter::kIsRate);
 }
@@ -113,8 +115,8 @@ void BM_Exerciser(benchmark::State& state) {
     }
     static FlatRam bus;
     bus.ram.fill(0);
-    bus.Load(0x0000, {0xC3, 0x00, 0x01});         // warm boot: start again
-    bus.Load(0x0005, {0xC3, 0x00, 0xFE});         // BDOS, and the stack top at 0x0006
+    bus.Load(0x0000, {0xC3, 0x00, 0x01}); // warm boot: start again
+    bus.Load(0x0005, {0xC3, 0x00, 0xFE}); // BDOS, and the stack top at 0x0006
     bus.Load(0xFE00, {0xC9});
     bus.Load(0x0100, image);
     RunProgram(state, bus);

@@ -40,12 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const host::gfx::Format formats[] = {host::gfx::Format::Unknown, host::gfx::Format::A8R8G8B8};
     for (host::gfx::Format f : formats) {
         host::gfx::BaseTexture* t = nullptr;
-        if (host::gfx::CreateTextureFromFileInMemory(NullDevice(), data, size, 0, f, host::gfx::Pool::Managed, &t) ==
-            host::gfx::kOk) {
+        if (host::gfx::CreateTextureFromFileInMemory(NullDevice(), data, size, 0, f, host::gfx::Pool::Managed,
+                                                     &t) == host::gfx::kOk) {
             t->Release();
         }
-        if (host::gfx::CreateVolumeTextureFromFileInMemory(NullDevice(), data, size, 0, f, host::gfx::Pool::Managed,
-                                                           &t) == host::gfx::kOk) {
+        if (host::gfx::CreateVolumeTextureFromFileInMemory(NullDevice(), data, size, 0, f,
+                                                           host::gfx::Pool::Managed, &t) == host::gfx::kOk) {
             t->Release();
         }
     }

@@ -21,13 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadInputConfig();
     ReadDefaultInputConfig();
     ReadKeycapConfig(ConfigManager::GetInstance());
-    for (int b = 0; b < kPadButtonCount; ++b) (void)FindPadButton(KeyboardGuid, b);
+    for (int b = 0; b < kPadButtonCount; ++b)
+        (void)FindPadButton(KeyboardGuid, b);
     (void)GetSelectedAdapter(settings);
     for (KeyCapEntry& e : KeyCapTable) {
         e.keyboardImage.clear();
         e.xinputImage.clear();
         e.deviceImages.clear();
     }
-    for (const char* name : names) std::remove((GetModuleFolder() + "/" + name).c_str());
+    for (const char* name : names)
+        std::remove((GetModuleFolder() + "/" + name).c_str());
     return 0;
 }

@@ -87,8 +87,7 @@ struct Polygon {
 
 // Calls visit(set, slot, polygon) for every polygon of every set up to the first set of n-sided
 // polygons, where slot is the polygon's face-normal slot in its set (strips restart at slot 0).
-template <typename Visit>
-void ForEachPolygon(const MODEL* model, Visit visit) {
+template <typename Visit> void ForEachPolygon(const MODEL* model, Visit visit) {
     for (uint32_t s = 0; s < model->meshsetCount; ++s) {
         const MESHSET& set = model->meshsets[s];
         const int16_t* idx = set.indices;
@@ -152,9 +151,11 @@ int32_t UnwrapAngle(int32_t reference, int32_t a) {
     if (d == 0) return reference;
     int64_t v = a;
     if (d >= 1)
-        while (v < reference) v += 0x10000;
+        while (v < reference)
+            v += 0x10000;
     else
-        while (reference < v) v -= 0x10000;
+        while (reference < v)
+            v -= 0x10000;
     return static_cast<int32_t>(static_cast<uint32_t>(v));
 }
 
@@ -245,12 +246,14 @@ void MorphVertices(const VECTOR* a, const VECTOR* b, VECTOR* out, float t, int32
         const float qt = q * t;
         return pu + qt;
     };
-    for (int32_t i = 0; i < count; ++i) out[i] = {mix(a[i].x, b[i].x), mix(a[i].y, b[i].y), mix(a[i].z, b[i].z)};
+    for (int32_t i = 0; i < count; ++i)
+        out[i] = {mix(a[i].x, b[i].x), mix(a[i].y, b[i].y), mix(a[i].z, b[i].z)};
 }
 
 void MorphVerticesEased(const VECTOR* a, const VECTOR* b, VECTOR* out, float t, int32_t count) {
     const float scaled = t * 16384.0f;
-    const int32_t angle = (scaled > -2147483648.0f && scaled < 2147483648.0f) ? static_cast<int32_t>(scaled) : 0;
+    const int32_t angle =
+        (scaled > -2147483648.0f && scaled < 2147483648.0f) ? static_cast<int32_t>(scaled) : 0;
     MorphVertices(a, b, out, hxSin(angle), count);
 }
 
@@ -286,7 +289,8 @@ void RebuildVertexNormals(MODEL* model) {
 
 void JoinObjectVertexes(OBJECT* root, MOTION* motion, float frame, const JointEntry* joints) {
     int32_t deepest = 0;
-    for (const JointEntry* j = joints; j->pairCount != 0; ++j) deepest = std::max<int32_t>({deepest, j->nodeA, j->nodeB});
+    for (const JointEntry* j = joints; j->pairCount != 0; ++j)
+        deepest = std::max<int32_t>({deepest, j->nodeA, j->nodeB});
     const ACTION action{root, motion};
     CalcMotionMatrices(nullptr, &action, frame, deepest, nullptr);
     for (const JointEntry* j = joints; j->pairCount != 0; ++j) {
@@ -327,7 +331,8 @@ int32_t IsPointOnScreen(const TaskWork* work) {
     return reach * reach > dy * dy ? 1 : 0;
 }
 
-int32_t SweepSphereOnLandEx(VECTOR* position, VECTOR* displacement, ANGLE3* slope, uint32_t mask, float radius) {
+int32_t SweepSphereOnLandEx(VECTOR* position, VECTOR* displacement, ANGLE3* slope, uint32_t mask,
+                            float radius) {
     LandSphereQuery q{};
     q.radius = radius;
     q.centre = *position;

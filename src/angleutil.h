@@ -129,7 +129,8 @@ int32_t IsPointOnScreen(const TaskWork* work);
 // contact's position and displacement are written back (and the slope angles, when given); returns
 // bit 1 for a floor contact, bit 2 for a wall or ceiling, accumulated; 0 without contact. Land entries
 // whose flags share a bit with mask are skipped.
-int32_t SweepSphereOnLandEx(VECTOR* position, VECTOR* displacement, ANGLE3* slope, uint32_t mask, float radius);
+int32_t SweepSphereOnLandEx(VECTOR* position, VECTOR* displacement, ANGLE3* slope, uint32_t mask,
+                            float radius);
 
 // SweepSphereOnLandEx (mask 0) reduced to 1 on contact, else 0.
 int32_t SweepSphereOnLand(VECTOR* position, VECTOR* displacement, ANGLE3* slope, float radius);

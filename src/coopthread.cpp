@@ -19,15 +19,16 @@ namespace {
 
 alignas(64) uint8_t g_stackArea[kCoopStackCount][kCoopStackSize];
 
-uint8_t* g_ring[kCoopStackCount] = {
-    g_stackArea[0], g_stackArea[1], g_stackArea[2],  g_stackArea[3],  g_stackArea[4],  g_stackArea[5],
-    g_stackArea[6], g_stackArea[7], g_stackArea[8],  g_stackArea[9],  g_stackArea[10], g_stackArea[11],
-    g_stackArea[12], g_stackArea[13], g_stackArea[14], g_stackArea[15]};
+uint8_t* g_ring[kCoopStackCount] = {g_stackArea[0],  g_stackArea[1],  g_stackArea[2],  g_stackArea[3],
+                                    g_stackArea[4],  g_stackArea[5],  g_stackArea[6],  g_stackArea[7],
+                                    g_stackArea[8],  g_stackArea[9],  g_stackArea[10], g_stackArea[11],
+                                    g_stackArea[12], g_stackArea[13], g_stackArea[14], g_stackArea[15]};
 int g_readIndex = 15;
 int g_writeIndex = 15;
 int g_freeBlocks = kCoopStackCount;
 
-CoopThread g_root = {&g_root, &g_root, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr};
+CoopThread g_root = {&g_root, &g_root, nullptr, nullptr, nullptr, nullptr,
+                     nullptr, 0,       0,       nullptr, nullptr, nullptr};
 CoopThread* g_current = &g_root;
 
 #ifdef COOP_ASAN
@@ -35,7 +36,9 @@ const void* g_rootStackBottom = nullptr;
 size_t g_rootStackSize = 0;
 #endif
 
-uint8_t* BlockOf(CoopThread* t) { return reinterpret_cast<uint8_t*>(t); }
+uint8_t* BlockOf(CoopThread* t) {
+    return reinterpret_cast<uint8_t*>(t);
+}
 
 uint8_t* StackTake() {
     if (g_freeBlocks == 0) return nullptr;
@@ -121,7 +124,8 @@ void LinkAfter(CoopThread* member, CoopThread* t) {
 
 // Steps of a deletion for one thread and its subtree; the blocks go back to the ring.
 void DeleteTree(CoopThread* t) {
-    while (t->child != nullptr) DeleteTree(t->child);
+    while (t->child != nullptr)
+        DeleteTree(t->child);
     if (t->cleanup != nullptr) {
         CoopThread* was = g_current;
         g_current = t;
@@ -137,12 +141,15 @@ void DeleteTree(CoopThread* t) {
     StackGiveBack(BlockOf(t));
 }
 
-CoopThread* Resolve(CoopThread* t) { return t != nullptr ? t : g_current; }
+CoopThread* Resolve(CoopThread* t) {
+    return t != nullptr ? t : g_current;
+}
 
 } // namespace
 
 void CoopThreadInit() {
-    for (int i = 0; i < kCoopStackCount; ++i) g_ring[i] = g_stackArea[i];
+    for (int i = 0; i < kCoopStackCount; ++i)
+        g_ring[i] = g_stackArea[i];
     g_readIndex = 15;
     g_writeIndex = 15;
     g_freeBlocks = kCoopStackCount;
@@ -202,7 +209,8 @@ CoopThread* CoopThreadCreateLast(CoopThread* member, CoopThreadFunc function, vo
 CoopThread* CoopThreadNext(CoopThread* t) {
     if (t->child != nullptr) return t->child;
     CoopThread* n = t->next;
-    while (n->parent != nullptr && n->parent->child == n) n = n->parent->next;
+    while (n->parent != nullptr && n->parent->child == n)
+        n = n->parent->next;
     return n;
 }
 
@@ -252,19 +260,34 @@ void CoopThreadDelete(CoopThread* thread) {
 }
 
 void CoopThreadDeleteAll() {
-    while (g_root.next != &g_root) CoopThreadDelete(g_root.next);
+    while (g_root.next != &g_root)
+        CoopThreadDelete(g_root.next);
 }
 
-void* CoopThreadGetWork(CoopThread* thread) { return BlockOf(Resolve(thread)) + sizeof(CoopThread); }
+void* CoopThreadGetWork(CoopThread* thread) {
+    return BlockOf(Resolve(thread)) + sizeof(CoopThread);
+}
 
-void CoopThreadSetValue(CoopThread* thread, int32_t value) { Resolve(thread)->value = value; }
+void CoopThreadSetValue(CoopThread* thread, int32_t value) {
+    Resolve(thread)->value = value;
+}
 
-int32_t CoopThreadGetValue(CoopThread* thread) { return Resolve(thread)->value; }
+int32_t CoopThreadGetValue(CoopThread* thread) {
+    return Resolve(thread)->value;
+}
 
-void ThreadSetDestructor(CoopThread* thread, CoopThreadCleanup cleanup) { Resolve(thread)->cleanup = cleanup; }
+void ThreadSetDestructor(CoopThread* thread, CoopThreadCleanup cleanup) {
+    Resolve(thread)->cleanup = cleanup;
+}
 
-CoopThread* CoopThreadCurrent() { return g_current; }
+CoopThread* CoopThreadCurrent() {
+    return g_current;
+}
 
-CoopThread* CoopThreadRoot() { return &g_root; }
+CoopThread* CoopThreadRoot() {
+    return &g_root;
+}
 
-int CoopThreadFreeBlocks() { return g_freeBlocks; }
+int CoopThreadFreeBlocks() {
+    return g_freeBlocks;
+}

@@ -10,7 +10,7 @@ using CoopThreadCleanup = void (*)();
 
 // A thread record at the base of its stack block; the thread's data area follows it.
 struct CoopThread {
-    CoopThread* next;   // sibling ring (a ring of one points at itself)
+    CoopThread* next; // sibling ring (a ring of one points at itself)
     CoopThread* prev;
     CoopThread* parent; // null for a top-level thread
     CoopThread* child;  // first member of the children's ring, or null
@@ -18,7 +18,7 @@ struct CoopThread {
     uint8_t* stackTop;  // the stack grows down from here
     CoopThreadCleanup cleanup;
     int32_t unused;
-    int32_t value;      // free for the thread's user
+    int32_t value; // free for the thread's user
     // Private to the module.
     CoopThreadFunc function;
     void* argument;
@@ -36,11 +36,14 @@ CoopThread* CoopThreadCreate(CoopThreadFunc function, void* argument, uint32_t s
 // Creates a thread at the end of the top-level ring. Null when no block is free.
 CoopThread* CoopThreadCreateTop(CoopThreadFunc function, void* argument, uint32_t stackSize);
 // Creates a thread as the last child of `parent` (null: the current thread). Null when no block is free.
-CoopThread* CoopThreadCreateChild(CoopThread* parent, CoopThreadFunc function, void* argument, uint32_t stackSize);
+CoopThread* CoopThreadCreateChild(CoopThread* parent, CoopThreadFunc function, void* argument,
+                                  uint32_t stackSize);
 // Creates a thread with the same parent right after `thread` in its ring.
-CoopThread* CoopThreadCreateAfter(CoopThread* thread, CoopThreadFunc function, void* argument, uint32_t stackSize);
+CoopThread* CoopThreadCreateAfter(CoopThread* thread, CoopThreadFunc function, void* argument,
+                                  uint32_t stackSize);
 // Creates a thread with the same parent right after `member`'s prev (so at the end of the ring).
-CoopThread* CoopThreadCreateLast(CoopThread* member, CoopThreadFunc function, void* argument, uint32_t stackSize);
+CoopThread* CoopThreadCreateLast(CoopThread* member, CoopThreadFunc function, void* argument,
+                                 uint32_t stackSize);
 // The yield: resumes the next thread in tree order. From the main context it returns after every
 // thread has run up to its next switch.
 void CoopThreadSwitch();

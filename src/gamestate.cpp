@@ -77,8 +77,12 @@ int16_t PackLevelAct(int level, int act) {
 int16_t& CurrentLevel = State.level;
 uint8_t AlternateFormFlag = 0;
 
-GameStateWords& GetGameState() { return State; }
-StoryProgress& GetStoryProgress() { return Story; }
+GameStateWords& GetGameState() {
+    return State;
+}
+StoryProgress& GetStoryProgress() {
+    return Story;
+}
 
 // Event flags take n in 0-511 from their callers; a number outside is ignored rather than written
 // outside the array.

@@ -5,8 +5,8 @@
 #include "host/debuglog.h"
 #include "host/fileio.h"
 #include "mainloop.h"
-#include "pad.h"
 #include "orv/UserFolders.h"
+#include "pad.h"
 #include "render/pathops.h"
 
 #include <cstdio>
@@ -58,9 +58,13 @@ void ClearSaveRequests() {
 
 } // namespace
 
-SaveLayerState& GetSaveLayerState() { return State; }
+SaveLayerState& GetSaveLayerState() {
+    return State;
+}
 
-std::string SaveFolderPath() { return NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\SAVEDATA"); }
+std::string SaveFolderPath() {
+    return NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\SAVEDATA");
+}
 
 void StampSaveTime(uint16_t (&stamp)[8]) {
     std::time_t now = std::time(nullptr);
@@ -149,7 +153,8 @@ int32_t ReadSaveFile() {
     std::string path = folder + "\\" + name;
     if (host::ReadFileBytes(path, bytes, kSaveDataSize) != host::ReadResult::Ok) return -1;
     if (bytes.size() != kSaveDataSize) {
-        host::OutputDebugFormat("ReadSaveFile: %s is not a save file (%zu bytes)\n", path.c_str(), bytes.size());
+        host::OutputDebugFormat("ReadSaveFile: %s is not a save file (%zu bytes)\n", path.c_str(),
+                                bytes.size());
         return -1;
     }
     uint8_t image[kSaveDataSize];
@@ -167,7 +172,8 @@ int32_t DeleteSaveFile() {
     FileSelNode* node = SelectedNode(&previous);
     if (node == nullptr || node->name == nullptr) return 1;
     std::string path;
-    if (!host::ResolvePath(SaveFolderPath() + "\\" + node->name, path) || std::remove(path.c_str()) != 0) return 1;
+    if (!host::ResolvePath(SaveFolderPath() + "\\" + node->name, path) || std::remove(path.c_str()) != 0)
+        return 1;
     previous->next = node->next;
     delete[] node->name;
     delete node;
@@ -175,7 +181,9 @@ int32_t DeleteSaveFile() {
     return 0;
 }
 
-int32_t SaveStatus() { return 15; }
+int32_t SaveStatus() {
+    return 15;
+}
 
 void ResetSaveState() {
     State.selectedSave = 1;

@@ -7,14 +7,14 @@
 #include <string>
 
 struct SaveLayerState {
-    int32_t saveFileCount;   // files in the file select's list
-    uint8_t selectedSave;    // position in that list, from 1
+    int32_t saveFileCount;       // files in the file select's list
+    uint8_t selectedSave;        // position in that list, from 1
     std::string currentSaveName; // empty when there is none
-    uint8_t newSaveRequested; // the next write makes a new file
-    uint8_t recordReady;      // the caller packed the record already
-    int32_t saveBlocked;      // while not 0, reads and writes return -1
-    uint8_t saveDone;         // set by a write that reached the disk
-    uint8_t saveRetries;      // above 4 at the start of a write: the pending requests are dropped first
+    uint8_t newSaveRequested;    // the next write makes a new file
+    uint8_t recordReady;         // the caller packed the record already
+    int32_t saveBlocked;         // while not 0, reads and writes return -1
+    uint8_t saveDone;            // set by a write that reached the disk
+    uint8_t saveRetries;         // above 4 at the start of a write: the pending requests are dropped first
 };
 SaveLayerState& GetSaveLayerState();
 

@@ -23,38 +23,131 @@ struct MusicTrack {
 
 // Tracks by index; false = played once.
 const MusicTrack kMusicTable[] = {
-    {"kuvlirra", true},   {"kuvdunmo", true},   {"kuvq408", true},     {"kuvbrudo", true},
-    {"kuvkipo", true},    {"kuvtorvo", true},   {"lirra", false},      {"dunmo", false},
-    {"bossall", true},    {"bossq407", true},   {"bossevnt", true},    {"bosstrgt", true},
-    {"lumbrio1", true},   {"lumbrio2", true},   {"lumbrio3", true},    {"lumbrio4", true},
-    {"pomi", true},       {"pomigoal", false},  {"pomihall", true},    {"pomirace", true},
-    {"nyru", true},       {"nyru_6", true},     {"nyru_p1", true},     {"nyru_p2", true},
-    {"charactr", true},   {"circuit", true},    {"continue", false},   {"q408", false},
-    {"tolvisk1", true},   {"tolvisk2", true},   {"tolvisk3", true},    {"fosskar1", true},
-    {"fosskar2", true},   {"grauvik", true},    {"hovrik23", true},    {"klonket", true},
-    {"evtbgm00", true},   {"evtbgm01", true},   {"evtbgm02", true},    {"evtbgm03", false},
-    {"evtbgm04", false},  {"evtbgm05", false},  {"drummet1", true},    {"drummet2", true},
-    {"fishget", false},   {"fishing", true},    {"fishmiss", false},   {"hammer", true},
-    {"rastovin1", true},  {"rastovin2", false}, {"rastovin3", true},   {"hurryup", true},
-    {"yorrel1", true},    {"yorrel2", true},    {"yorrel3", true},     {"invncibl", false},
-    {"item1", false},     {"jingle_1", true},   {"jingle_2", true},    {"jingle_3", true},
-    {"jingle_4", true},   {"jingle_5", true},   {"BRUDO", false},      {"teshvan1", true},
-    {"teshvan2", true},   {"teshvan3", true},   {"mainthem", false},   {"mstcln", true},
-    {"lorvish_a", false}, {"lorvish_k", false}, {"lorvish_s", false},  {"one_up", false},
-    {"option", true},     {"kaldreth1", true},  {"kaldreth2", true},   {"rndclear", false},
-    {"quembry", true},    {"duvrin", true},     {"scramble", true},    {"cobbrith1", true},
-    {"cobbrith2", true},  {"vorrasp1", true},   {"vorrasp2", true},    {"torvo", false},
-    {"torvo_cd", false},  {"speedup", false},   {"sprtorvo", true},    {"qmracing", false},
-    {"kipo", false},      {"thelirra", true},   {"thedunmo", true},    {"theq408", true},
-    {"thebrudo", true},   {"thekipo", true},    {"thetorvo", true},    {"oanu", true},
-    {"timer", false},     {"titl_egg", false},  {"titl_jd1", false},   {"titl_jd2", false},
-    {"titl_qm", false},   {"title", false},     {"title2", false},     {"trial", true},
-    {"pompell1", true},   {"pompell2", true},   {"pompell3", true},    {"thimbray1", true},
-    {"thimbray2", true},  {"thimbray3", true},  {"MSTART_44", false},  {"MCLEAR_44", false},
-    {"pomi_k_net_fine", false}, {"pomi_g_iede", true}, {"pomi_r_e", true}, {"c_yzo_cv", true},
-    {"pomi_r_gate_open", false}, {"pomi_g_born_h2", false}, {"pomi_g_born_d2", false},
-    {"pomi_g_born_c", false}, {"pomi_g_born_h", false}, {"pomi_g_born_d", false},
-    {"pomi_g_dead", false}, {"pomi_g_dance", false}, {"pomi_k_m", true},
+    {"kuvlirra", true},
+    {"kuvdunmo", true},
+    {"kuvq408", true},
+    {"kuvbrudo", true},
+    {"kuvkipo", true},
+    {"kuvtorvo", true},
+    {"lirra", false},
+    {"dunmo", false},
+    {"bossall", true},
+    {"bossq407", true},
+    {"bossevnt", true},
+    {"bosstrgt", true},
+    {"lumbrio1", true},
+    {"lumbrio2", true},
+    {"lumbrio3", true},
+    {"lumbrio4", true},
+    {"pomi", true},
+    {"pomigoal", false},
+    {"pomihall", true},
+    {"pomirace", true},
+    {"nyru", true},
+    {"nyru_6", true},
+    {"nyru_p1", true},
+    {"nyru_p2", true},
+    {"charactr", true},
+    {"circuit", true},
+    {"continue", false},
+    {"q408", false},
+    {"tolvisk1", true},
+    {"tolvisk2", true},
+    {"tolvisk3", true},
+    {"fosskar1", true},
+    {"fosskar2", true},
+    {"grauvik", true},
+    {"hovrik23", true},
+    {"klonket", true},
+    {"evtbgm00", true},
+    {"evtbgm01", true},
+    {"evtbgm02", true},
+    {"evtbgm03", false},
+    {"evtbgm04", false},
+    {"evtbgm05", false},
+    {"drummet1", true},
+    {"drummet2", true},
+    {"fishget", false},
+    {"fishing", true},
+    {"fishmiss", false},
+    {"hammer", true},
+    {"rastovin1", true},
+    {"rastovin2", false},
+    {"rastovin3", true},
+    {"hurryup", true},
+    {"yorrel1", true},
+    {"yorrel2", true},
+    {"yorrel3", true},
+    {"invncibl", false},
+    {"item1", false},
+    {"jingle_1", true},
+    {"jingle_2", true},
+    {"jingle_3", true},
+    {"jingle_4", true},
+    {"jingle_5", true},
+    {"BRUDO", false},
+    {"teshvan1", true},
+    {"teshvan2", true},
+    {"teshvan3", true},
+    {"mainthem", false},
+    {"mstcln", true},
+    {"lorvish_a", false},
+    {"lorvish_k", false},
+    {"lorvish_s", false},
+    {"one_up", false},
+    {"option", true},
+    {"kaldreth1", true},
+    {"kaldreth2", true},
+    {"rndclear", false},
+    {"quembry", true},
+    {"duvrin", true},
+    {"scramble", true},
+    {"cobbrith1", true},
+    {"cobbrith2", true},
+    {"vorrasp1", true},
+    {"vorrasp2", true},
+    {"torvo", false},
+    {"torvo_cd", false},
+    {"speedup", false},
+    {"sprtorvo", true},
+    {"qmracing", false},
+    {"kipo", false},
+    {"thelirra", true},
+    {"thedunmo", true},
+    {"theq408", true},
+    {"thebrudo", true},
+    {"thekipo", true},
+    {"thetorvo", true},
+    {"oanu", true},
+    {"timer", false},
+    {"titl_egg", false},
+    {"titl_jd1", false},
+    {"titl_jd2", false},
+    {"titl_qm", false},
+    {"title", false},
+    {"title2", false},
+    {"trial", true},
+    {"pompell1", true},
+    {"pompell2", true},
+    {"pompell3", true},
+    {"thimbray1", true},
+    {"thimbray2", true},
+    {"thimbray3", true},
+    {"MSTART_44", false},
+    {"MCLEAR_44", false},
+    {"pomi_k_net_fine", false},
+    {"pomi_g_iede", true},
+    {"pomi_r_e", true},
+    {"c_yzo_cv", true},
+    {"pomi_r_gate_open", false},
+    {"pomi_g_born_h2", false},
+    {"pomi_g_born_d2", false},
+    {"pomi_g_born_c", false},
+    {"pomi_g_born_h", false},
+    {"pomi_g_born_d", false},
+    {"pomi_g_dead", false},
+    {"pomi_g_dance", false},
+    {"pomi_k_m", true},
 };
 constexpr int32_t kTrackCount = static_cast<int32_t>(sizeof kMusicTable / sizeof kMusicTable[0]);
 static_assert(kTrackCount == 125, "the music table has 125 rows");
@@ -100,12 +193,20 @@ int32_t lastMusicLevel = -1;
 int32_t voiceTimerLength = 0; // milliseconds
 int32_t voiceTimerFrames = 0;
 
-float MusicVolumeSetting() { return static_cast<float>(ProcessSystemSettings.bgmVolume) / 100.0f; }
-float VoiceVolumeSetting() { return static_cast<float>(ProcessSystemSettings.voiceVolume) / 100.0f; }
+float MusicVolumeSetting() {
+    return static_cast<float>(ProcessSystemSettings.bgmVolume) / 100.0f;
+}
+float VoiceVolumeSetting() {
+    return static_cast<float>(ProcessSystemSettings.voiceVolume) / 100.0f;
+}
 
-bool JapaneseVoices() { return LanguageId == 1041; }
+bool JapaneseVoices() {
+    return LanguageId == 1041;
+}
 
-bool AudioReady() { return ORVAudioSystem::GetInstance()->HasDevice(); }
+bool AudioReady() {
+    return ORVAudioSystem::GetInstance()->HasDevice();
+}
 
 float MusicGain() {
     const int32_t level = musicMute != 0 ? -1000000 : musicLevel;
@@ -138,8 +239,8 @@ int32_t NominalVoiceLength(int32_t clip) {
 
 std::string VoicePath(const char* prefix, int32_t clip) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%sSoundData\\%s\\WMA\\%04d.wma", prefix, JapaneseVoices() ? "VOICE_JP" : "VOICE_US",
-                  clip);
+    std::snprintf(buf, sizeof buf, "%sSoundData\\%s\\WMA\\%04d.wma", prefix,
+                  JapaneseVoices() ? "VOICE_JP" : "VOICE_US", clip);
     return buf;
 }
 
@@ -187,7 +288,8 @@ void BgmTaskExec(Task* task) {
     UpdateMusicStream();
     musicStatusOut = ms.musicStatus;
     if (requestedVoice >= 0) {
-        if (AudioReady() && !PlayVoiceFile(VoicePath("", requestedVoice))) PlayVoiceFile(VoicePath("SYSTEM\\", requestedVoice));
+        if (AudioReady() && !PlayVoiceFile(VoicePath("", requestedVoice)))
+            PlayVoiceFile(VoicePath("SYSTEM\\", requestedVoice));
         voiceTimerLength = NominalVoiceLength(requestedVoice);
         voiceTimerFrames = 0;
         requestedVoice = -1;
@@ -266,15 +368,21 @@ intptr_t PlayBGMOnce(int32_t track) {
     return reinterpret_cast<intptr_t>(child->work);
 }
 
-int32_t GetBGMStatus() { return musicStatusOut; }
+int32_t GetBGMStatus() {
+    return musicStatusOut;
+}
 
 void PlayVoice(int32_t clip) {
     if (voiceOn != 0) requestedVoice = clip;
 }
 
-void StopVoice() { StopMusicStream(1); }
+void StopVoice() {
+    StopMusicStream(1);
+}
 
-int32_t GetVoiceStatus() { return voiceStatusOut; }
+int32_t GetVoiceStatus() {
+    return voiceStatusOut;
+}
 
 void CreateBGMTask() {
     requestedTrack = -1;
@@ -293,7 +401,9 @@ void AdjustVoiceLevel(int32_t amount) {
     if (voiceLevel > amount) voiceLevel -= amount;
 }
 
-void RestoreVoiceLevel() { voiceLevel = savedVoiceLevel; }
+void RestoreVoiceLevel() {
+    voiceLevel = savedVoiceLevel;
+}
 
 // ---- stream side ------------------------------------------------------------------------------
 
@@ -404,7 +514,9 @@ bool PlayVoiceFile(const std::string& path) {
     return true;
 }
 
-int32_t GetMusicStreamStatus() { return ms.musicStatus; }
+int32_t GetMusicStreamStatus() {
+    return ms.musicStatus;
+}
 
 int32_t GetVoiceStreamStatus() {
     if (voiceHandle == nullptr || voiceHandle->Empty()) return 5;

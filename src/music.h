@@ -56,6 +56,12 @@ void RestoreOverlapState();
 std::string MusicTrackPath(int32_t track);
 
 // The names the main loop's system reset and set-up use for the same stream operations.
-inline void StopStream(int32_t which) { StopMusicStream(which); }
-inline void CreateStreamHolders() { CreateMusicHandles(); }
-inline void ReleaseStreamHolders() { ReleaseMusicHandles(); }
+inline void StopStream(int32_t which) {
+    StopMusicStream(which);
+}
+inline void CreateStreamHolders() {
+    CreateMusicHandles();
+}
+inline void ReleaseStreamHolders() {
+    ReleaseMusicHandles();
+}

@@ -75,7 +75,8 @@ int32_t PrsDecompress(const uint8_t* in, size_t inSize, uint8_t* out, size_t out
         }
         if (r.failed || distance > written || length > outCap - written) return -1;
         // Byte by byte, so an overlapping reference repeats what it has just produced.
-        for (size_t i = 0; i < length; ++i, ++written) out[written] = out[written - distance];
+        for (size_t i = 0; i < length; ++i, ++written)
+            out[written] = out[written - distance];
     }
     return static_cast<int32_t>(written);
 }

@@ -37,25 +37,39 @@ struct BankRow {
     int count;
 };
 
-constexpr BankRow Row(BankRef a) { return {{a}, 1}; }
-constexpr BankRow Row(BankRef a, BankRef b) { return {{a, b}, 2}; }
-constexpr BankRow Row(BankRef a, BankRef b, BankRef c, BankRef d) { return {{a, b, c, d}, 4}; }
-constexpr BankRow Row(BankRef a, BankRef b, BankRef c, BankRef d, BankRef e) { return {{a, b, c, d, e}, 5}; }
+constexpr BankRow Row(BankRef a) {
+    return {{a}, 1};
+}
+constexpr BankRow Row(BankRef a, BankRef b) {
+    return {{a, b}, 2};
+}
+constexpr BankRow Row(BankRef a, BankRef b, BankRef c, BankRef d) {
+    return {{a, b, c, d}, 4};
+}
+constexpr BankRow Row(BankRef a, BankRef b, BankRef c, BankRef d, BankRef e) {
+    return {{a, b, c, d, e}, 5};
+}
 // A level row: common bank, the level's slot-1 bank, the check sheet, slot 4, the level's slot-5
 // bank, and optionally one more slot emptied.
-constexpr BankRow Level(const char* one, const char* five, const char* four = "ENEMY_SET_BANK04", int8_t extra = -1) {
+constexpr BankRow Level(const char* one, const char* five, const char* four = "ENEMY_SET_BANK04",
+                        int8_t extra = -1) {
     BankRow r{{{0, "COMMON_BANK00"}, {1, one}, {2, "CHECK_SHEET_BANK02"}, {4, four}, {5, five}}, 5};
     if (extra >= 0) r.refs[r.count++] = {extra, ""};
     return r;
 }
-constexpr BankRow Voice(const char* name) { return Row({6, name}); }
-constexpr BankRow Player(const char* name) { return Row({3, name}); }
+constexpr BankRow Voice(const char* name) {
+    return Row({6, name});
+}
+constexpr BankRow Player(const char* name) {
+    return Row({3, name});
+}
 
 const BankRow kBankTable[kBankRows] = {
-    /* 0 */ Row({0, "COMMON_BANK00"}, {1, "TOLVISK_BANK01"}, {2, "CHECK_SHEET_BANK02"}, {4, "ENEMY_SET_BANK04"},
-                {5, "TOLVISK_BANK05"}),
+    /* 0 */ Row({0, "COMMON_BANK00"}, {1, "TOLVISK_BANK01"}, {2, "CHECK_SHEET_BANK02"},
+                {4, "ENEMY_SET_BANK04"}, {5, "TOLVISK_BANK05"}),
     /* 1 */ Row({3, "P_TORVOKIPO_BANK03"}),
-    /* 2 */ Row({0, "COMMON_BANK00"}, {2, "CHECK_SHEET_BANK02"}, {4, "POMIVOICE_BANK04"}, {5, "POMIVOICE_BANK05"}),
+    /* 2 */
+    Row({0, "COMMON_BANK00"}, {2, "CHECK_SHEET_BANK02"}, {4, "POMIVOICE_BANK04"}, {5, "POMIVOICE_BANK05"}),
     /* 3 */ Row({3, "P_LIRRA_BANK03"}, {6, "V_LIRRA_J_BANK06"}),
     /* 4 */ Row({3, "P_TORVOKIPO_BANK03"}, {6, "V_LIRRA_E_BANK06"}),
     /* 5 */ Row({3, "P_DUNMO_BANK03"}, {6, "V_DUNMO_E_BANK06"}),
@@ -127,15 +141,56 @@ const BankRow kBankTable[kBankRows] = {
     /* 71 */ Voice("V_TORVOKIPO_J_BANK06"),
     /* 72 */ Voice("V_TORVOKIPO_E_BANK06"),
     // Cutscene banks, loaded by the cutscene scripts by row.
-    Voice("E_0001"), Voice("E_0003"), Voice("E_0007"), Voice("E_0008"), Voice("E_0009"), Voice("E_000D"),
-    Voice("E_0012"), Voice("E_0016"), Voice("E_001B"), Voice("E_001E"), Voice("E_0022"), Voice("E_0024"),
-    Voice("E_0029"), Voice("E_0035"), Voice("E_0042"), Voice("E_0046"), Voice("E_0047"), Voice("E_004B"),
-    Voice("E_004D"), Voice("E_004E"), Voice("E_0060"), Voice("E_0061"), Voice("E_0064"), Voice("E_0065"),
-    Voice("E_0068"), Voice("E_0071"), Voice("E_0080"), Voice("E_0087"), Voice("E_0091"), Voice("E_0097"),
-    Voice("E_009D"), Voice("E_00B0"), Voice("E_00B7"), Voice("E_00BA"), Voice("E_00BB"), Voice("E_00BF"),
-    Voice("E_00C5"), Voice("E_00D0"), Voice("E_00D4"), Voice("E_00DE"), Voice("E_00F3"), Voice("E_00F4"),
-    Voice("E_00F5"), Voice("E_00F7"), Voice("E_00F8"), Voice("E_00FA"), Voice("E_00FD"), Voice("E_00FE"),
-    Voice("E_00FF"), Voice("E_0160"),
+    Voice("E_0001"),
+    Voice("E_0003"),
+    Voice("E_0007"),
+    Voice("E_0008"),
+    Voice("E_0009"),
+    Voice("E_000D"),
+    Voice("E_0012"),
+    Voice("E_0016"),
+    Voice("E_001B"),
+    Voice("E_001E"),
+    Voice("E_0022"),
+    Voice("E_0024"),
+    Voice("E_0029"),
+    Voice("E_0035"),
+    Voice("E_0042"),
+    Voice("E_0046"),
+    Voice("E_0047"),
+    Voice("E_004B"),
+    Voice("E_004D"),
+    Voice("E_004E"),
+    Voice("E_0060"),
+    Voice("E_0061"),
+    Voice("E_0064"),
+    Voice("E_0065"),
+    Voice("E_0068"),
+    Voice("E_0071"),
+    Voice("E_0080"),
+    Voice("E_0087"),
+    Voice("E_0091"),
+    Voice("E_0097"),
+    Voice("E_009D"),
+    Voice("E_00B0"),
+    Voice("E_00B7"),
+    Voice("E_00BA"),
+    Voice("E_00BB"),
+    Voice("E_00BF"),
+    Voice("E_00C5"),
+    Voice("E_00D0"),
+    Voice("E_00D4"),
+    Voice("E_00DE"),
+    Voice("E_00F3"),
+    Voice("E_00F4"),
+    Voice("E_00F5"),
+    Voice("E_00F7"),
+    Voice("E_00F8"),
+    Voice("E_00FA"),
+    Voice("E_00FD"),
+    Voice("E_00FE"),
+    Voice("E_00FF"),
+    Voice("E_0160"),
 };
 
 // {threshold, bank slot}, descending; an id plays sample id - threshold - 1 of the first slot whose
@@ -145,23 +200,28 @@ struct IdThreshold {
     int8_t slot;
 };
 const IdThreshold kIdMap[] = {
-    {1382, 8}, {1373, 7}, {1324, 6}, {1309, 6}, {1296, 6}, {1278, 6}, {1254, 6}, {1221, 6}, {1216, 5}, {1115, 5},
-    {1099, 5}, {1078, 5}, {1066, 5}, {1058, 5}, {1046, 5}, {1028, 5}, {1017, 5}, {1007, 5}, {998, 5},  {994, 5},
-    {990, 5},  {988, 5},  {975, 5},  {965, 5},  {960, 5},  {956, 5},  {951, 5},  {945, 5},  {883, 4},  {857, 4},
-    {840, 3},  {821, 3},  {795, 3},  {779, 3},  {761, 3},  {737, 2},  {728, 1},  {705, 1},  {699, 1},  {599, 1},
-    {580, 1},  {552, 1},  {521, 1},  {507, 1},  {486, 1},  {467, 1},  {453, 1},  {427, 1},  {408, 1},  {377, 1},
-    {354, 1},  {330, 1},  {304, 1},  {279, 1},  {238, 1},  {207, 1},  {191, 1},  {159, 1},  {123, 1},  {91, 1},
-    {65, 1},   {53, 1},   {39, 1},   {-1, -1},
+    {1382, 8}, {1373, 7}, {1324, 6}, {1309, 6}, {1296, 6}, {1278, 6}, {1254, 6}, {1221, 6},
+    {1216, 5}, {1115, 5}, {1099, 5}, {1078, 5}, {1066, 5}, {1058, 5}, {1046, 5}, {1028, 5},
+    {1017, 5}, {1007, 5}, {998, 5},  {994, 5},  {990, 5},  {988, 5},  {975, 5},  {965, 5},
+    {960, 5},  {956, 5},  {951, 5},  {945, 5},  {883, 4},  {857, 4},  {840, 3},  {821, 3},
+    {795, 3},  {779, 3},  {761, 3},  {737, 2},  {728, 1},  {705, 1},  {699, 1},  {599, 1},
+    {580, 1},  {552, 1},  {521, 1},  {507, 1},  {486, 1},  {467, 1},  {453, 1},  {427, 1},
+    {408, 1},  {377, 1},  {354, 1},  {330, 1},  {304, 1},  {279, 1},  {238, 1},  {207, 1},
+    {191, 1},  {159, 1},  {123, 1},  {91, 1},   {65, 1},   {53, 1},   {39, 1},   {-1, -1},
 };
 
 // Ids of the partner's voices, per second-player character.
 bool InPartnerVoiceRange(int32_t character, int32_t id) {
     auto in = [id](int a, int b) { return id >= a && id <= b; };
     switch (character) {
-    case 0: return in(762, 778) || in(1222, 1253);
-    case 3: return in(780, 794) || in(1255, 1277);
-    case 6: return in(822, 839) || in(1297, 1308);
-    default: return false;
+    case 0:
+        return in(762, 778) || in(1222, 1253);
+    case 3:
+        return in(780, 794) || in(1255, 1277);
+    case 6:
+        return in(822, 839) || in(1297, 1308);
+    default:
+        return false;
     }
 }
 
@@ -170,10 +230,14 @@ std::string BankPath(const char* prefix, const char* name) {
 }
 
 // The voice language: Japanese voices for the Japanese locale, English ones for every other.
-bool JapaneseVoices() { return LanguageId == 1041; }
+bool JapaneseVoices() {
+    return LanguageId == 1041;
+}
 
 // Row a with English voices, row b with Japanese ones.
-void LoadVoiceRow(int32_t english, int32_t japanese) { LoadSEBank(JapaneseVoices() ? japanese : english); }
+void LoadVoiceRow(int32_t english, int32_t japanese) {
+    LoadSEBank(JapaneseVoices() ? japanese : english);
+}
 
 } // namespace
 
@@ -187,12 +251,15 @@ SoundBank* ParseSoundBank(const uint8_t* data, size_t size, const std::string& p
     bank->path = path;
     bank->count = static_cast<uint32_t>(count);
     bank->entries.resize(static_cast<size_t>(count));
-    if (whole) bank->bytes.assign(data, data + size);
-    else bank->nameCopies.resize(static_cast<size_t>(count));
+    if (whole)
+        bank->bytes.assign(data, data + size);
+    else
+        bank->nameCopies.resize(static_cast<size_t>(count));
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* e = data + 20 + 12 * i;
         uint32_t nameOffset = Le32(e), dataOffset = Le32(e + 4), dataSize = Le32(e + 8);
-        bool nameInside = nameOffset < size && std::memchr(data + nameOffset, 0, size - nameOffset) != nullptr;
+        bool nameInside =
+            nameOffset < size && std::memchr(data + nameOffset, 0, size - nameOffset) != nullptr;
         if (!nameInside || static_cast<uint64_t>(dataOffset) + dataSize > size) {
             delete bank;
             return nullptr;
@@ -209,7 +276,8 @@ SoundBank* ParseSoundBank(const uint8_t* data, size_t size, const std::string& p
         }
     }
     if (!whole)
-        for (size_t i = 0; i < count; ++i) bank->entries[i].name = bank->nameCopies[i].c_str();
+        for (size_t i = 0; i < count; ++i)
+            bank->entries[i].name = bank->nameCopies[i].c_str();
     return bank;
 }
 
@@ -218,11 +286,14 @@ SoundBank* LoadSoundBank(const std::string& path, bool whole) {
     host::ReadResult r = host::ReadFileBytes(path, bytes, kBankFileLimit);
     if (r != host::ReadResult::Ok) return nullptr;
     SoundBank* bank = ParseSoundBank(bytes.data(), bytes.size(), path, whole);
-    if (bank == nullptr) host::OutputDebugFormat("LoadSoundBank: \"%s\" is not a sound bank or is cut short\n", path.c_str());
+    if (bank == nullptr)
+        host::OutputDebugFormat("LoadSoundBank: \"%s\" is not a sound bank or is cut short\n", path.c_str());
     return bank;
 }
 
-void FreeSoundBank(SoundBank* bank) { delete bank; }
+void FreeSoundBank(SoundBank* bank) {
+    delete bank;
+}
 
 int32_t LoadSEBank(int32_t row) {
     if (row < 0 || row >= kBankRows || !AudioHasDevice()) return 0;
@@ -248,11 +319,21 @@ int32_t LoadSEBank(int32_t row) {
 
 void LoadCharacterSEBank() {
     switch (GetCurrentCharacter()) {
-    case 3: LoadVoiceRow(70, 69); break;
-    case 5: LoadVoiceRow(64, 63); break;
-    case 6: LoadVoiceRow(68, 67); break;
-    case 7: LoadVoiceRow(66, 65); break;
-    default: LoadVoiceRow(72, 71); break;
+    case 3:
+        LoadVoiceRow(70, 69);
+        break;
+    case 5:
+        LoadVoiceRow(64, 63);
+        break;
+    case 6:
+        LoadVoiceRow(68, 67);
+        break;
+    case 7:
+        LoadVoiceRow(66, 65);
+        break;
+    default:
+        LoadVoiceRow(72, 71);
+        break;
     }
 }
 
@@ -260,34 +341,101 @@ void LoadStageSEBanks() {
     const int level = CurrentLevel;
     int row = 33;
     switch (level) {
-    case 0: case 29: case 30: case 31: case 32: row = 36; break;
-    case 1: row = 0; break;
-    case 2: row = 56; break;
-    case 3: row = 55; break;
-    case 4: row = 38; break;
-    case 6: row = 52; break;
-    case 7: row = 41; break;
-    case 8: row = 40; break;
-    case 9: row = 24; break;
-    case 10: row = 37; break;
-    case 12: row = 39; break;
-    case 15: row = 27; break;
-    case 16: row = 28; break;
-    case 17: row = 29; break;
-    case 18: row = 30; break;
-    case 19: row = 32; break;
-    case 20: row = 42; break;
-    case 21: row = 43; break;
-    case 22: row = 44; break;
-    case 24: row = 34; break;
-    case 25: row = 35; break;
-    case 26: case 27: case 28: row = 54; break;
-    case 33: case 34: row = 45; break;
-    case 35: row = 23; break;
-    case 36: case 37: row = 51; break;
-    case 38: row = 50; break;
-    case 39: case 40: case 41: case 42: row = 61; break;
-    default: row = 33; break;
+    case 0:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+        row = 36;
+        break;
+    case 1:
+        row = 0;
+        break;
+    case 2:
+        row = 56;
+        break;
+    case 3:
+        row = 55;
+        break;
+    case 4:
+        row = 38;
+        break;
+    case 6:
+        row = 52;
+        break;
+    case 7:
+        row = 41;
+        break;
+    case 8:
+        row = 40;
+        break;
+    case 9:
+        row = 24;
+        break;
+    case 10:
+        row = 37;
+        break;
+    case 12:
+        row = 39;
+        break;
+    case 15:
+        row = 27;
+        break;
+    case 16:
+        row = 28;
+        break;
+    case 17:
+        row = 29;
+        break;
+    case 18:
+        row = 30;
+        break;
+    case 19:
+        row = 32;
+        break;
+    case 20:
+        row = 42;
+        break;
+    case 21:
+        row = 43;
+        break;
+    case 22:
+        row = 44;
+        break;
+    case 24:
+        row = 34;
+        break;
+    case 25:
+        row = 35;
+        break;
+    case 26:
+    case 27:
+    case 28:
+        row = 54;
+        break;
+    case 33:
+    case 34:
+        row = 45;
+        break;
+    case 35:
+        row = 23;
+        break;
+    case 36:
+    case 37:
+        row = 51;
+        break;
+    case 38:
+        row = 50;
+        break;
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+        row = 61;
+        break;
+    default:
+        row = 33;
+        break;
     }
     LoadSEBank(row);
     const int character = GetCurrentCharacter();
@@ -298,8 +446,10 @@ void LoadStageSEBanks() {
         switch (character) {
         case 0:
             LoadSEBank(1);
-            if (alt) LoadSEBank(62);
-            else LoadVoiceRow(60, 59);
+            if (alt)
+                LoadSEBank(62);
+            else
+                LoadVoiceRow(60, 59);
             break;
         case 2:
             LoadSEBank(alt ? 62 : 1);
@@ -310,21 +460,44 @@ void LoadStageSEBanks() {
             LoadVoiceRow(70, 69);
             LoadVoiceRow(58, 57);
             break;
-        case 5: case 6: case 7: break;
+        case 5:
+        case 6:
+        case 7:
+            break;
         default:
             LoadSEBank(26);
-            if (alt) LoadSEBank(62);
-            else LoadVoiceRow(60, 59);
+            if (alt)
+                LoadSEBank(62);
+            else
+                LoadVoiceRow(60, 59);
             break;
         }
     } else {
         switch (character) {
-        case 2: LoadSEBank(1); LoadVoiceRow(72, 71); break;
-        case 3: LoadSEBank(49); LoadVoiceRow(70, 69); break;
-        case 5: LoadSEBank(46); LoadVoiceRow(64, 63); break;
-        case 6: LoadSEBank(48); LoadVoiceRow(68, 67); break;
-        case 7: LoadSEBank(47); LoadVoiceRow(66, 65); break;
-        default: LoadSEBank(alt ? 62 : 1); LoadVoiceRow(72, 71); break;
+        case 2:
+            LoadSEBank(1);
+            LoadVoiceRow(72, 71);
+            break;
+        case 3:
+            LoadSEBank(49);
+            LoadVoiceRow(70, 69);
+            break;
+        case 5:
+            LoadSEBank(46);
+            LoadVoiceRow(64, 63);
+            break;
+        case 6:
+            LoadSEBank(48);
+            LoadVoiceRow(68, 67);
+            break;
+        case 7:
+            LoadSEBank(47);
+            LoadVoiceRow(66, 65);
+            break;
+        default:
+            LoadSEBank(alt ? 62 : 1);
+            LoadVoiceRow(72, 71);
+            break;
         }
     }
     StopAllSE();
@@ -333,17 +506,26 @@ void LoadStageSEBanks() {
 void LoadPartnerEventBanks() {
     if (PlayerTaskWorks[1] == nullptr) return;
     switch (PartnerCharacter) {
-    case 0: LoadVoiceRow(22, 21); break;
-    case 3: LoadVoiceRow(19, 18); break;
-    case 6: LoadVoiceRow(16, 15); break;
-    default: break;
+    case 0:
+        LoadVoiceRow(22, 21);
+        break;
+    case 3:
+        LoadVoiceRow(19, 18);
+        break;
+    case 6:
+        LoadVoiceRow(16, 15);
+        break;
+    default:
+        break;
     }
 }
 
 void LoadFieldEventBanks() {
     const int level = CurrentLevel;
-    if (level == 33 || level == 34) LoadSEBank(20);
-    else if (level >= 29 && level <= 32) LoadSEBank(17);
+    if (level == 33 || level == 34)
+        LoadSEBank(20);
+    else if (level >= 29 && level <= 32)
+        LoadSEBank(17);
 }
 
 SampleRef SelectSampleForId(int32_t id) {
@@ -376,9 +558,13 @@ void SelectBankSample(int32_t bankSlot, int32_t number) {
     }
 }
 
-const uint8_t* SelectedSampleData() { return g_selectedData; }
+const uint8_t* SelectedSampleData() {
+    return g_selectedData;
+}
 
-int32_t SelectedSampleSize() { return g_selectedSize; }
+int32_t SelectedSampleSize() {
+    return g_selectedSize;
+}
 
 void PlayBankSample(int32_t bankSlot, int32_t number, int32_t channel) {
     SelectBankSample(bankSlot, number);

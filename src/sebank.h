@@ -9,7 +9,7 @@
 
 // One entry of a bank: its name and its sample (a whole WAV file).
 struct SoundBankEntry {
-    const char* name;   // NUL-terminated, inside the bank's bytes (or its own copy)
+    const char* name;    // NUL-terminated, inside the bank's bytes (or its own copy)
     const uint8_t* data; // whole-file load: inside the bank's bytes; names-only load: null
     uint32_t dataOffset; // offset of the sample in the file
     uint32_t size;
@@ -19,8 +19,8 @@ struct SoundBankEntry {
 struct SoundBank {
     char magic[16];
     std::string path;
-    std::vector<uint8_t> bytes;            // the whole file; empty when only the names were read
-    std::vector<std::string> nameCopies;   // names-only load: the entries' names
+    std::vector<uint8_t> bytes;          // the whole file; empty when only the names were read
+    std::vector<std::string> nameCopies; // names-only load: the entries' names
     uint32_t count;
     std::vector<SoundBankEntry> entries;
 };

@@ -33,10 +33,13 @@ struct SoundQueueState {
 
 SoundQueueState MakeInitialState() {
     SoundQueueState s{};
-    for (SoundRequest& e : s.entries) e.id = -1;
+    for (SoundRequest& e : s.entries)
+        e.id = -1;
     s.alternatingPan = 8;
-    for (float& p : s.channelPitch) p = 1.0f;
-    for (RepeatEntry& r : s.limiter) r = {-1, 0};
+    for (float& p : s.channelPitch)
+        p = 1.0f;
+    for (RepeatEntry& r : s.limiter)
+        r = {-1, 0};
     return s;
 }
 
@@ -92,7 +95,8 @@ void PlainStart(SoundRequest& e, int32_t id, const void* owner, int32_t volume) 
     e.x = e.y = e.z = 0.0f;
 }
 
-void PositionalStart(SoundRequest& e, int32_t id, const void* owner, int32_t volume, float x, float y, float z) {
+void PositionalStart(SoundRequest& e, int32_t id, const void* owner, int32_t volume, float x, float y,
+                     float z) {
     e.owner = owner;
     e.id = id;
     e.pan = 0;
@@ -104,7 +108,9 @@ void PositionalStart(SoundRequest& e, int32_t id, const void* owner, int32_t vol
     e.z = z;
 }
 
-uint32_t FollowBit() { return q.positionalMode != 0 ? SoundPositional : SoundFollowPlain; }
+uint32_t FollowBit() {
+    return q.positionalMode != 0 ? SoundPositional : SoundFollowPlain;
+}
 
 // The level of a distance-faded entry: full within 20 units, -127 from 600 further on, never above
 // the entry's ceiling.
@@ -166,8 +172,10 @@ void StartEntry(int32_t n) {
             } else {
                 LoadSEChannel(n, SelectedSampleData(), SelectedSampleSize());
                 int32_t level = 0;
-                if ((e.flags & SoundDistanceLevel) != 0) level = DistanceLevel(e);
-                else if ((e.flags & SoundFixedLevel) != 0) level = e.volume;
+                if ((e.flags & SoundDistanceLevel) != 0)
+                    level = DistanceLevel(e);
+                else if ((e.flags & SoundFixedLevel) != 0)
+                    level = e.volume;
                 SetSEChannelVolume(level, n);
                 q.currentLevel[n] = level;
             }
@@ -187,7 +195,8 @@ void RunEntry(int32_t n) {
     SoundRequest& e = q.entries[n];
     if (e.framesLeft > 0) {
         if ((e.flags & SoundPositional) == 0) {
-            if ((e.flags & (SoundPositionChanged | SoundFollowPlain)) != 0 && (e.flags & SoundDistanceLevel) != 0) {
+            if ((e.flags & (SoundPositionChanged | SoundFollowPlain)) != 0 &&
+                (e.flags & SoundDistanceLevel) != 0) {
                 int32_t level = DistanceLevel(e);
                 if (level != q.currentLevel[n]) {
                     SetSEChannelVolume(level, n);
@@ -317,8 +326,8 @@ int32_t PlaySE3D(int32_t id, const void* owner, int32_t priority, int32_t volume
     return n;
 }
 
-int32_t PlaySE3DTimed(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames, float x,
-                      float y, float z) {
+int32_t PlaySE3DTimed(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames,
+                      float x, float y, float z) {
     if (CameraTaskWork == nullptr || CameraDistanceSq(x, y, z) > kAudibleDistanceSq) return -1;
     bool fresh;
     int32_t n = RenewOrFind(owner, id, priority, &fresh);
@@ -333,8 +342,8 @@ int32_t PlaySE3DTimed(int32_t id, const void* owner, int32_t priority, int32_t v
     return 0;
 }
 
-int32_t PlaySE3DInRange(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames, float x,
-                        float y, float z, float range) {
+int32_t PlaySE3DInRange(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames,
+                        float x, float y, float z, float range) {
     if (CameraTaskWork == nullptr || CameraDistanceSq(x, y, z) > range * range) return -1;
     bool fresh;
     int32_t n = RenewOrFind(owner, id, priority, &fresh);
@@ -489,11 +498,14 @@ void MuteSEChannels() {
 void RestoreSEChannels() {
     q.muted = 0;
     q.no3D = 0;
-    for (int32_t n = 0; n < SoundQueueSize; ++n) SetSEChannelVolume(q.currentLevel[n], n);
+    for (int32_t n = 0; n < SoundQueueSize; ++n)
+        SetSEChannelVolume(q.currentLevel[n], n);
     ResumeMusicStream();
 }
 
-void MuteOtherSEChannels() { MuteChannels(true); }
+void MuteOtherSEChannels() {
+    MuteChannels(true);
+}
 
 // ---- the frame update -------------------------------------------------------------------------
 
@@ -501,11 +513,14 @@ void UpdateSoundQueue() {
     if (q.muted != 0) return;
     if (++q.limiterWindow >= 5) {
         q.limiterWindow = 0;
-        for (RepeatEntry& r : q.limiter) r = kNoRepeat;
+        for (RepeatEntry& r : q.limiter)
+            r = kNoRepeat;
     }
     for (int32_t n = 0; n < SoundQueueSize; ++n) {
-        if ((q.entries[n].flags & SoundStartPending) != 0) StartEntry(n);
-        else RunEntry(n);
+        if ((q.entries[n].flags & SoundStartPending) != 0)
+            StartEntry(n);
+        else
+            RunEntry(n);
     }
     if (q.no3D == 0) FollowUpdate();
 }
@@ -514,8 +529,10 @@ void ResetSoundQueue() {
     q.muted = 0;
     q.no3D = 0;
     q.nextSearch = 0;
-    for (SoundRequest& e : q.entries) e.framesLeft = 0;
-    for (RepeatEntry& r : q.limiter) r = kNoRepeat;
+    for (SoundRequest& e : q.entries)
+        e.framesLeft = 0;
+    for (RepeatEntry& r : q.limiter)
+        r = kNoRepeat;
     q.limiterWindow = 0;
 }
 
@@ -527,24 +544,32 @@ bool LoadSEChannel(int32_t channel, const void* data, int32_t size) {
 
 bool LoadSEChannelByMode(int32_t channel, const void* data, int32_t size) {
     ORVAudioSystem* sys = ORVAudioSystem::GetInstance();
-    return q.positionalMode != 0 ? sys->LoadSlotDataEx(channel, data, size) : sys->LoadSlotData(channel, data, size);
+    return q.positionalMode != 0 ? sys->LoadSlotDataEx(channel, data, size)
+                                 : sys->LoadSlotData(channel, data, size);
 }
 
-void PlaySEChannel(int32_t channel) { ORVAudioSystem::GetInstance()->PlaySlot(channel); }
+void PlaySEChannel(int32_t channel) {
+    ORVAudioSystem::GetInstance()->PlaySlot(channel);
+}
 
 void LoadAndPlaySEChannel(int32_t channel, const void* data, int32_t size) {
     if (LoadSEChannel(channel, data, size)) PlaySEChannel(channel);
 }
 
-void StopSEChannel(int32_t channel) { ORVAudioSystem::GetInstance()->StopSlot(channel); }
+void StopSEChannel(int32_t channel) {
+    ORVAudioSystem::GetInstance()->StopSlot(channel);
+}
 
 void SetSEChannelVolume(int32_t level, int32_t channel) {
     ORVAudioSystem* sys = ORVAudioSystem::GetInstance();
-    if (level < -99) sys->SetSlot3DPosition(channel, 0.0f, 5000.0f, 0.0f); // a positional channel goes far away
+    if (level < -99)
+        sys->SetSlot3DPosition(channel, 0.0f, 5000.0f, 0.0f); // a positional channel goes far away
     sys->SetSlotLevel(channel, level);
 }
 
-void SetSEChannelPan(int32_t pan, int32_t channel) { ORVAudioSystem::GetInstance()->SetSlotPan(channel, pan); }
+void SetSEChannelPan(int32_t pan, int32_t channel) {
+    ORVAudioSystem::GetInstance()->SetSlotPan(channel, pan);
+}
 
 void SetSEChannelPitch(int32_t pitch, int32_t channel) {
     float ratio = 1.0f + static_cast<float>(pitch) * 1.5f / 22050.0f;
@@ -560,15 +585,25 @@ bool SetSEChannel3DRange(int32_t channel, float minDistance, float maxDistance) 
     return ORVAudioSystem::GetInstance()->SetSlot3DRange(channel, minDistance, maxDistance);
 }
 
-bool AudioHasDevice() { return ORVAudioSystem::GetInstance()->HasDevice(); }
+bool AudioHasDevice() {
+    return ORVAudioSystem::GetInstance()->HasDevice();
+}
 
-void AudioPauseAll() { ORVAudioSystem::GetInstance()->PauseAll(); }
+void AudioPauseAll() {
+    ORVAudioSystem::GetInstance()->PauseAll();
+}
 
-void AudioResumeAll() { ORVAudioSystem::GetInstance()->ResumeAll(); }
+void AudioResumeAll() {
+    ORVAudioSystem::GetInstance()->ResumeAll();
+}
 
-void SetPositionalMode(int32_t on) { q.positionalMode = on; }
+void SetPositionalMode(int32_t on) {
+    q.positionalMode = on;
+}
 
-int32_t GetPositionalMode() { return q.positionalMode; }
+int32_t GetPositionalMode() {
+    return q.positionalMode;
+}
 
 const SoundRequest& GetSoundRequest(int32_t entry) {
     return q.entries[entry >= 0 && entry < SoundQueueSize ? entry : 0];

@@ -51,10 +51,10 @@ int32_t PlaySETimed(int32_t id, const void* owner, int32_t priority, int32_t vol
 // Returns the entry number.
 int32_t PlaySE3D(int32_t id, const void* owner, int32_t priority, int32_t volume, float x, float y, float z);
 // Returns 0.
-int32_t PlaySE3DTimed(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames, float x,
-                      float y, float z);
-int32_t PlaySE3DInRange(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames, float x,
-                        float y, float z, float range);
+int32_t PlaySE3DTimed(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames,
+                      float x, float y, float z);
+int32_t PlaySE3DInRange(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames,
+                        float x, float y, float z, float range);
 // Returns the object's address, the negative search result, or 0 for a null object.
 intptr_t PlaySEFollow(int32_t id, const void* owner, int32_t priority, int32_t volume, int32_t frames,
                       TaskWork* object);
@@ -90,7 +90,9 @@ void UpdateSoundQueue();
 // The main loop's reset: unmuted, every entry free, the repeat limiter cleared.
 void ResetSoundQueue();
 // The same reset, under the name the main loop's system reset uses.
-inline void ResetSoundRequests() { ResetSoundQueue(); }
+inline void ResetSoundRequests() {
+    ResetSoundQueue();
+}
 
 // Channel layer: channel n is audio-system slot n.
 bool LoadSEChannel(int32_t channel, const void* data, int32_t size);

@@ -48,8 +48,10 @@ TObject::~TObject() {
             next->prev = prev;
         } else {
             prev->next = next;
-            if (next != nullptr) next->prev = prev;
-            else first->prev = prev;
+            if (next != nullptr)
+                next->prev = prev;
+            else
+                first->prev = prev;
         }
     }
     --g_liveObjects;
@@ -75,11 +77,13 @@ void TObject::Kill() {
 }
 
 void TObject::KillChildren() {
-    for (TObject* c = firstChild; c != nullptr; c = c->next) c->Kill();
+    for (TObject* c = firstChild; c != nullptr; c = c->next)
+        c->Kill();
 }
 
 void TObject::DestroyChildren() {
-    while (firstChild != nullptr) delete firstChild;
+    while (firstChild != nullptr)
+        delete firstChild;
 }
 
 void TObject::UpdateChildren() {
@@ -94,7 +98,8 @@ void TObject::UpdateChildren() {
                 child->KillChildren();
                 child->flags &= static_cast<uint16_t>(~kTObjKillChildren);
             }
-            if ((child->flags & (kTObjDead | kTObjToDelete | kTObjNoUpdate1 | kTObjNoUpdate2)) == 0) child->Update();
+            if ((child->flags & (kTObjDead | kTObjToDelete | kTObjNoUpdate1 | kTObjNoUpdate2)) == 0)
+                child->Update();
         }
         if (firstChild == nullptr) break;
         child = following;
@@ -131,7 +136,9 @@ void TObject::SweepChildren() {
     }
 }
 
-TMainTask::TMainTask() : TObject(nullptr) { name = "TMainTask"; }
+TMainTask::TMainTask() : TObject(nullptr) {
+    name = "TMainTask";
+}
 
 void TMainTask::Update() {
     state |= 1u;
@@ -139,7 +146,9 @@ void TMainTask::Update() {
     state = (state & ~1u) | 4u;
 }
 
-void TMainTask::Draw() { DrawChildren(); }
+void TMainTask::Draw() {
+    DrawChildren();
+}
 
 void TMainTask::Sweep() {
     if (state & 4u) SweepChildren();
@@ -161,7 +170,8 @@ void TMainTask::CreateLayers() {
 
 void TMainTask::DestroyLayers() {
     DestroyChildren();
-    for (TObject*& layer : CollectionLayers) layer = nullptr;
+    for (TObject*& layer : CollectionLayers)
+        layer = nullptr;
     FrameworkPool* pool = CurrentFrameworkPool();
     if (pool != nullptr) {
         pool->Destroy();
@@ -175,7 +185,9 @@ TMainTask& CollectionRoot() {
     return root;
 }
 
-int CollectionLiveObjects() { return g_liveObjects; }
+int CollectionLiveObjects() {
+    return g_liveObjects;
+}
 
 void CollectionStart() {
     g_result = 0;
@@ -200,6 +212,10 @@ void CollectionStop() {
     CollectionPartsStop();
 }
 
-void CollectionSetResult(int32_t result) { g_result = result; }
+void CollectionSetResult(int32_t result) {
+    g_result = result;
+}
 
-bool CollectionRunning() { return g_running; }
+bool CollectionRunning() {
+    return g_running;
+}

@@ -7,12 +7,12 @@
 
 // Flag bits of TObject::flags.
 enum : uint16_t {
-    kTObjDead = 0x01,        // neither updated nor drawn any more
-    kTObjToDelete = 0x02,    // the next deletion pass deletes it
-    kTObjKillChildren = 0x04,// the next update pass kills every descendant
+    kTObjDead = 0x01,         // neither updated nor drawn any more
+    kTObjToDelete = 0x02,     // the next deletion pass deletes it
+    kTObjKillChildren = 0x04, // the next update pass kills every descendant
     kTObjNoUpdate1 = 0x08,
     kTObjNoUpdate2 = 0x10,
-    kTObjHidden = 0x20,      // the draw walk skips the object and its subtree
+    kTObjHidden = 0x20, // the draw walk skips the object and its subtree
     kTObjDestroying = 0x40,
 };
 

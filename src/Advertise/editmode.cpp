@@ -1,3 +1,5 @@
 #include "Advertise/editmode.h"
 
-int32_t IsEditMode() { return 0; }
+int32_t IsEditMode() {
+    return 0;
+}

@@ -9,18 +9,26 @@ void InitSaveData() {
     StampSaveCrc(s);
 }
 
-void PackSaveData() { StampSaveCrc(GetSaveData()); }
+void PackSaveData() {
+    StampSaveCrc(GetSaveData());
+}
 
 // Temporary bodies until the front end is built: its screens run and never report a result.
 #include "Advertise/frontend.h"
 
 void LogoModeInit() {}
-int32_t LogoStep() { return 0; }
+int32_t LogoStep() {
+    return 0;
+}
 void ClearAttractState() {}
 void TitleModeInit() {}
-int32_t TitleModeStep() { return 0; }
+int32_t TitleModeStep() {
+    return 0;
+}
 void StageSelectScreenInit() {}
-int32_t StageSelectScreenStep() { return 0; }
+int32_t StageSelectScreenStep() {
+    return 0;
+}
 void MenuPrepare() {}
 void ResetMenuScreenState() {}
 void ReleaseLoadingPicture() {}
@@ -28,19 +36,37 @@ void ClearMenuEntryState(bool) {}
 void RestorePatchedStageData() {}
 void CreateMenuRootTask(int32_t) {}
 void FreeMenuRootTask() {}
-int32_t GetMenuRootResult() { return -2; }
+int32_t GetMenuRootResult() {
+    return -2;
+}
 void StartAttractDemo() {}
-int32_t AttractDemoEnd() { return 0; }
+int32_t AttractDemoEnd() {
+    return 0;
+}
 void AttractInputRelease() {}
-bool AttractAllowsMovie() { return true; }
-int32_t StoryIntroductionInit() { return -1; }
-int32_t StoryIntroductionStep() { return 0; }
+bool AttractAllowsMovie() {
+    return true;
+}
+int32_t StoryIntroductionInit() {
+    return -1;
+}
+int32_t StoryIntroductionStep() {
+    return 0;
+}
 void TutorialScreenInit() {}
-int32_t TutorialScreenStep(int32_t) { return 0; }
-uint8_t GetFrontEndModeByte() { return 0; }
+int32_t TutorialScreenStep(int32_t) {
+    return 0;
+}
+uint8_t GetFrontEndModeByte() {
+    return 0;
+}
 void StoryEndScreenInit() {}
-int32_t StoryEndScreenStep() { return 0; }
-bool TakePauseReturn(int32_t*) { return false; }
+int32_t StoryEndScreenStep() {
+    return 0;
+}
+bool TakePauseReturn(int32_t*) {
+    return false;
+}
 void StartFadeFromCurrentColor() {}
 void SetFadeColor(uint32_t) {}
 void DrawFadeRect() {}
@@ -65,9 +91,15 @@ void DrawMessageWindows() {}
 int32_t DemoPlaybackActive = 0;
 void DemoPadPlayback() {}
 uint8_t VibrationEnabled = 1;
-int32_t CountEmblems(const SaveData&) { return 0; }
-int32_t TestSaveEmblemBit(const SaveData&, int32_t) { return 0; }
-int32_t GetEmblemNumber(int32_t, int32_t, int32_t) { return 0; }
+int32_t CountEmblems(const SaveData&) {
+    return 0;
+}
+int32_t TestSaveEmblemBit(const SaveData&, int32_t) {
+    return 0;
+}
+int32_t GetEmblemNumber(int32_t, int32_t, int32_t) {
+    return 0;
+}
 EmblemScreen EmblemScreenState = {};
 uint8_t MusicOverlapSwitch = 0;
 #include "Advertise/mission.h"
@@ -75,7 +107,9 @@ uint8_t MusicOverlapSwitch = 0;
 void ReleaseMissionData() {}
 
 SaveFlagsRecord SaveFlags{0, 0};
-bool IsMissionClearFlagSet() { return false; }
+bool IsMissionClearFlagSet() {
+    return false;
+}
 
 #include "Advertise/dialog.h"
 #include "Advertise/hud.h"
@@ -87,37 +121,61 @@ bool PendingFadeRunning = false;
 int32_t PendingLives = 4;
 } // namespace
 
-void StartFadeFromBlack() { PendingFadeRunning = true; }
+void StartFadeFromBlack() {
+    PendingFadeRunning = true;
+}
 int32_t UpdateScreenFade() {
     if (!PendingFadeRunning) return -1;
     PendingFadeRunning = false;
     return 0;
 }
 void StartFadeToBlack() {}
-int32_t UpdateFadeToBlack() { return 1; }
-int32_t StartStageTitleCard(int32_t) { return -1; }
-int32_t UpdateStageTitleCard(int32_t) { return 1; }
-int32_t GameOverScreen(int32_t) { return 1; }
+int32_t UpdateFadeToBlack() {
+    return 1;
+}
+int32_t StartStageTitleCard(int32_t) {
+    return -1;
+}
+int32_t UpdateStageTitleCard(int32_t) {
+    return 1;
+}
+int32_t GameOverScreen(int32_t) {
+    return 1;
+}
 void FreeGameOver() {}
 void DrawContinuePrompt(int32_t) {}
-int32_t PauseMenuBusy() { return 0; }
-int32_t CameraOptionDialogBusy() { return 0; }
-int32_t PauseMapStep() { return 0; }
+int32_t PauseMenuBusy() {
+    return 0;
+}
+int32_t CameraOptionDialogBusy() {
+    return 0;
+}
+int32_t PauseMapStep() {
+    return 0;
+}
 void OpenPausePage(int32_t) {}
 void OpenCameraOptionDialog() {}
 void ReleasePauseScreens() {}
 void CreateResultTask() {}
 void StopVibrationPort0() {}
-int32_t MenuSpecialStartFlag() { return 0; }
+int32_t MenuSpecialStartFlag() {
+    return 0;
+}
 void SetLastClearedLevel(int32_t) {}
 void CreateDemoPlaybackTask() {}
 void LoadPressStartTexList() {}
 void CreatePressStartTask() {}
 void SetReplayFlags(int32_t) {}
 
-int32_t GetLives() { return PendingLives; }
-void AddLives(int32_t n) { PendingLives += n; }
-void ResetLives() { PendingLives = 4; }
+int32_t GetLives() {
+    return PendingLives;
+}
+void AddLives(int32_t n) {
+    PendingLives += n;
+}
+void ResetLives() {
+    PendingLives = 4;
+}
 void SetTrialLives() {}
 void ResetRings() {}
 void ResetPlayTime() {}
@@ -133,7 +191,9 @@ void DrawRingsLivesHud() {}
 void DrawScoreTimeHud() {}
 int8_t HudVisibility = 0;
 uint8_t LivesDisplayCounter = 0;
-void ToggleHudVisibility() { HudVisibility = static_cast<int8_t>(HudVisibility < 0 ? 0 : -1); }
+void ToggleHudVisibility() {
+    HudVisibility = static_cast<int8_t>(HudVisibility < 0 ? 0 : -1);
+}
 void GameOverCheck() {}
 
 void MissionResetTarget() {}
@@ -144,7 +204,9 @@ void MissionLeave() {}
 
 // No window can be shown yet: every question is answered "no" at once.
 void OpenYesNoDialog(int32_t, int32_t, int32_t, int32_t, uint32_t, const char*) {}
-int32_t RunYesNoDialog() { return 1; }
+int32_t RunYesNoDialog() {
+    return 1;
+}
 void CloseYesNoDialog() {}
 
 uint8_t CharacterOptionBytes[6] = {};

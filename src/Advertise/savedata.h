@@ -11,7 +11,8 @@ constexpr size_t kSaveBodySize = 1388; // bytes 4..1391: the progress fields of 
 struct SaveData {
     uint32_t checkWord;          // CRC-16/X-25 of bytes 4..1407 in the low half, high half 0
     uint8_t body[kSaveBodySize]; // play time, records, emblems, settings, story progress, missions
-    uint16_t timeStamp[8];       // last write, local time: year, month, weekday, day, hour, minute, second, reserved
+    uint16_t
+        timeStamp[8]; // last write, local time: year, month, weekday, day, hour, minute, second, reserved
 };
 
 // The live record.

@@ -19,16 +19,28 @@ uint32_t ReadWord(const uint8_t* at) {
     std::memcpy(&v, at, 4);
     return v;
 }
-void WriteWord(uint8_t* at, uint32_t v) { std::memcpy(at, &v, 4); }
+void WriteWord(uint8_t* at, uint32_t v) {
+    std::memcpy(at, &v, 4);
+}
 
-uint32_t NextOf(const FrameworkPool& pool, uint32_t block) { return ReadWord(pool.arena + block); }
-uint32_t SizeOf(const FrameworkPool& pool, uint32_t block) { return ReadWord(pool.arena + block + 4); }
-void SetNext(FrameworkPool& pool, uint32_t block, uint32_t next) { WriteWord(pool.arena + block, next); }
-void SetSize(FrameworkPool& pool, uint32_t block, uint32_t size) { WriteWord(pool.arena + block + 4, size); }
+uint32_t NextOf(const FrameworkPool& pool, uint32_t block) {
+    return ReadWord(pool.arena + block);
+}
+uint32_t SizeOf(const FrameworkPool& pool, uint32_t block) {
+    return ReadWord(pool.arena + block + 4);
+}
+void SetNext(FrameworkPool& pool, uint32_t block, uint32_t next) {
+    WriteWord(pool.arena + block, next);
+}
+void SetSize(FrameworkPool& pool, uint32_t block, uint32_t size) {
+    WriteWord(pool.arena + block + 4, size);
+}
 
 } // namespace
 
-void* PoolSysAlloc(size_t size) { return size == 0 ? nullptr : SysMalloc(size); }
+void* PoolSysAlloc(size_t size) {
+    return size == 0 ? nullptr : SysMalloc(size);
+}
 
 void PoolSysFree(void* p) {
     if (p != nullptr) SysFree(p);
@@ -39,10 +51,16 @@ void FrameworkFatalHalt() {
     std::abort();
 }
 
-FrameworkPool* CurrentFrameworkPool() { return g_currentPool; }
-void SetCurrentFrameworkPool(FrameworkPool* pool) { g_currentPool = pool; }
+FrameworkPool* CurrentFrameworkPool() {
+    return g_currentPool;
+}
+void SetCurrentFrameworkPool(FrameworkPool* pool) {
+    g_currentPool = pool;
+}
 
-void MemFillBytes(void* p, int value, size_t n) { std::memset(p, value & 0xff, n); }
+void MemFillBytes(void* p, int value, size_t n) {
+    std::memset(p, value & 0xff, n);
+}
 
 void FrameworkPool::Init(uint32_t size, int32_t gran) {
     granularity = gran;
@@ -90,10 +108,12 @@ void* FrameworkPool::Alloc(uint32_t n) {
 void FrameworkPool::Free(void* p) {
     if (p == nullptr) FrameworkFatalHalt();
     uint8_t* bytes = static_cast<uint8_t*>(p);
-    if (arena == nullptr || bytes < arena + 2 * kHeaderSize || bytes >= arena + arenaSize) FrameworkFatalHalt();
+    if (arena == nullptr || bytes < arena + 2 * kHeaderSize || bytes >= arena + arenaSize)
+        FrameworkFatalHalt();
     const uint32_t b = static_cast<uint32_t>(bytes - arena) - kHeaderSize;
     uint32_t q = 0;
-    while (NextOf(*this, q) != 0 && NextOf(*this, q) < b) q = NextOf(*this, q);
+    while (NextOf(*this, q) != 0 && NextOf(*this, q) < b)
+        q = NextOf(*this, q);
     const uint32_t n = NextOf(*this, q);
     if (n != 0 && b + SizeOf(*this, b) == n) {
         SetNext(*this, b, NextOf(*this, n));
@@ -127,6 +147,7 @@ uint32_t FrameworkPool::LargestFreeBlock() const {
 int FrameworkPool::FreeBlockCount() const {
     if (arena == nullptr) return 0;
     int count = 0;
-    for (uint32_t b = NextOf(*this, 0); b != 0; b = NextOf(*this, b)) ++count;
+    for (uint32_t b = NextOf(*this, 0); b != 0; b = NextOf(*this, b))
+        ++count;
     return count;
 }

@@ -2,8 +2,14 @@
 #include "collection/framework.h"
 #include "tobject.h"
 
-void CollectionPartsStart() { CollectionRoot().CreateLayers(); }
-void CollectionPartsStop() { CollectionRoot().DestroyLayers(); }
+void CollectionPartsStart() {
+    CollectionRoot().CreateLayers();
+}
+void CollectionPartsStop() {
+    CollectionRoot().DestroyLayers();
+}
 void CollectionLoadTextures() {}
-TObject* CreateModeCtrl() { return nullptr; }
+TObject* CreateModeCtrl() {
+    return nullptr;
+}
 void CollectionPadsUpdate() {}

@@ -69,19 +69,27 @@ void ReleaseLandTable() {}
 void ChangeLandTableAct(int32_t) {}
 void ClearLandTableSlot(int32_t, int32_t) {}
 void CreateLandTableTask() {}
-void InitDynamicLand() { ResetStatusTable(); }
+void InitDynamicLand() {
+    ResetStatusTable();
+}
 void InitCollisionLists() {}
 void BeginCollisionPass() {}
 void UpdateDynamicLand() {}
-OBJECT* AllocDynamicLand() { return nullptr; }
+OBJECT* AllocDynamicLand() {
+    return nullptr;
+}
 void AddDynamicLand(uint32_t, Task*, OBJECT*) {}
 void RemoveDynamicLand(Task*) {}
 void FreeDynamicLand(OBJECT*) {}
 void SetAllCollisionShapeFlag(CollisionInfo*, uint32_t, bool) {}
-Task* GetGroundContactPartner(const TaskWork*) { return nullptr; }
+Task* GetGroundContactPartner(const TaskWork*) {
+    return nullptr;
+}
 void VectorToAnglesZX(const VECTOR*, int32_t* angleZ, int32_t* angleX) {
     *angleZ = 0;
     *angleX = 0;
 }
 
-const ViewCamera* GetCurrentViewCamera() { return nullptr; }
+const ViewCamera* GetCurrentViewCamera() {
+    return nullptr;
+}

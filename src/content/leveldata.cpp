@@ -48,4 +48,6 @@ namespace {
 const LevelActPaths kNoPaths[] = {{0xFFFF, nullptr}};
 } // namespace
 
-const LevelActPaths* GetLevelActPathTable() { return kNoPaths; }
+const LevelActPaths* GetLevelActPathTable() {
+    return kNoPaths;
+}

@@ -12,20 +12,30 @@ namespace {
 
 using Handler = void (*)();
 
-YJCpuRecord* g_cpu = nullptr;      // the current CPU
-uint8_t YJCpuFlagsSZ[256];         // S and Z of a byte
-uint8_t YJCpuFlagsSZP[256];        // S, Z and even parity of a byte
+YJCpuRecord* g_cpu = nullptr; // the current CPU
+uint8_t YJCpuFlagsSZ[256];    // S and Z of a byte
+uint8_t YJCpuFlagsSZP[256];   // S, Z and even parity of a byte
 
 constexpr uint8_t kS = 0x80, kZ = 0x40, kH = 0x10, kP = 0x04, kN = 0x02, kC = 0x01;
-constexpr uint8_t kUndoc = 0x28;   // bits 5 and 3
+constexpr uint8_t kUndoc = 0x28; // bits 5 and 3
 
 // ---- bus access -------------------------------------------------------------------------------
 
-inline uint8_t YJCpuRead8(uint16_t address) { return g_cpu->mem->ReadMem(address); }
-inline uint16_t YJCpuRead16(uint16_t address) { return g_cpu->mem->ReadMem16(address); }
-inline void YJCpuWrite8(uint16_t address, uint8_t value) { g_cpu->mem->WriteMem(address, value); }
-inline void YJCpuWrite16(uint16_t address, uint16_t value) { g_cpu->mem->WriteMem16(address, value); }
-inline uint8_t YJCpuIn(uint8_t port) { return g_cpu->mem->InPort(port, g_cpu->sliceCycles); }
+inline uint8_t YJCpuRead8(uint16_t address) {
+    return g_cpu->mem->ReadMem(address);
+}
+inline uint16_t YJCpuRead16(uint16_t address) {
+    return g_cpu->mem->ReadMem16(address);
+}
+inline void YJCpuWrite8(uint16_t address, uint8_t value) {
+    g_cpu->mem->WriteMem(address, value);
+}
+inline void YJCpuWrite16(uint16_t address, uint16_t value) {
+    g_cpu->mem->WriteMem16(address, value);
+}
+inline uint8_t YJCpuIn(uint8_t port) {
+    return g_cpu->mem->InPort(port, g_cpu->sliceCycles);
+}
 inline void YJCpuOut(uint8_t port, uint8_t value) {
     g_cpu->mem->OutPort(port, value, g_cpu->totalCycles, g_cpu->sliceCycles);
 }
@@ -37,17 +47,35 @@ inline int32_t WrapAdd(int32_t a, int32_t b) {
 
 // ---- register helpers -------------------------------------------------------------------------
 
-inline uint8_t Hi(uint16_t v) { return static_cast<uint8_t>(v >> 8); }
-inline uint8_t Lo(uint16_t v) { return static_cast<uint8_t>(v); }
-inline void SetHi(uint16_t& r, uint8_t v) { r = static_cast<uint16_t>((r & 0x00FF) | (v << 8)); }
-inline void SetLo(uint16_t& r, uint8_t v) { r = static_cast<uint16_t>((r & 0xFF00) | v); }
+inline uint8_t Hi(uint16_t v) {
+    return static_cast<uint8_t>(v >> 8);
+}
+inline uint8_t Lo(uint16_t v) {
+    return static_cast<uint8_t>(v);
+}
+inline void SetHi(uint16_t& r, uint8_t v) {
+    r = static_cast<uint16_t>((r & 0x00FF) | (v << 8));
+}
+inline void SetLo(uint16_t& r, uint8_t v) {
+    r = static_cast<uint16_t>((r & 0xFF00) | v);
+}
 
-inline uint8_t A() { return Hi(g_cpu->AF); }
-inline uint8_t F() { return Lo(g_cpu->AF); }
-inline void SetA(uint8_t v) { SetHi(g_cpu->AF, v); }
-inline void SetF(uint8_t v) { SetLo(g_cpu->AF, v); }
+inline uint8_t A() {
+    return Hi(g_cpu->AF);
+}
+inline uint8_t F() {
+    return Lo(g_cpu->AF);
+}
+inline void SetA(uint8_t v) {
+    SetHi(g_cpu->AF, v);
+}
+inline void SetF(uint8_t v) {
+    SetLo(g_cpu->AF, v);
+}
 
-inline uint8_t FetchByte() { return YJCpuRead8(g_cpu->PC++); }
+inline uint8_t FetchByte() {
+    return YJCpuRead8(g_cpu->PC++);
+}
 inline uint16_t FetchWord() {
     uint16_t v = YJCpuRead16(g_cpu->PC);
     g_cpu->PC = static_cast<uint16_t>(g_cpu->PC + 2);
@@ -66,41 +94,63 @@ inline uint16_t Pop() {
 
 // X selects the register that stands for HL: 0 HL, 1 IX, 2 IY.
 template <int X> inline uint16_t& RegHL() {
-    if constexpr (X == 0) return g_cpu->HL;
-    else if constexpr (X == 1) return g_cpu->IX;
-    else return g_cpu->IY;
+    if constexpr (X == 0)
+        return g_cpu->HL;
+    else if constexpr (X == 1)
+        return g_cpu->IX;
+    else
+        return g_cpu->IY;
 }
 
 // 8-bit registers by their opcode index 0..7 = B, C, D, E, H, L, -, A; H and L become the index
 // register's halves when X is not 0.
 template <int r, int X = 0> inline uint8_t GetReg() {
     static_assert(r != 6);
-    if constexpr (r == 0) return Hi(g_cpu->BC);
-    else if constexpr (r == 1) return Lo(g_cpu->BC);
-    else if constexpr (r == 2) return Hi(g_cpu->DE);
-    else if constexpr (r == 3) return Lo(g_cpu->DE);
-    else if constexpr (r == 4) return Hi(RegHL<X>());
-    else if constexpr (r == 5) return Lo(RegHL<X>());
-    else return A();
+    if constexpr (r == 0)
+        return Hi(g_cpu->BC);
+    else if constexpr (r == 1)
+        return Lo(g_cpu->BC);
+    else if constexpr (r == 2)
+        return Hi(g_cpu->DE);
+    else if constexpr (r == 3)
+        return Lo(g_cpu->DE);
+    else if constexpr (r == 4)
+        return Hi(RegHL<X>());
+    else if constexpr (r == 5)
+        return Lo(RegHL<X>());
+    else
+        return A();
 }
 template <int r, int X = 0> inline void SetReg(uint8_t v) {
     static_assert(r != 6);
-    if constexpr (r == 0) SetHi(g_cpu->BC, v);
-    else if constexpr (r == 1) SetLo(g_cpu->BC, v);
-    else if constexpr (r == 2) SetHi(g_cpu->DE, v);
-    else if constexpr (r == 3) SetLo(g_cpu->DE, v);
-    else if constexpr (r == 4) SetHi(RegHL<X>(), v);
-    else if constexpr (r == 5) SetLo(RegHL<X>(), v);
-    else SetA(v);
+    if constexpr (r == 0)
+        SetHi(g_cpu->BC, v);
+    else if constexpr (r == 1)
+        SetLo(g_cpu->BC, v);
+    else if constexpr (r == 2)
+        SetHi(g_cpu->DE, v);
+    else if constexpr (r == 3)
+        SetLo(g_cpu->DE, v);
+    else if constexpr (r == 4)
+        SetHi(RegHL<X>(), v);
+    else if constexpr (r == 5)
+        SetLo(RegHL<X>(), v);
+    else
+        SetA(v);
 }
 
 // Register pairs by index 0..3 = BC, DE, HL (or the index register), SP; with af, AF in place of SP.
 template <int p, int X, bool af = false> inline uint16_t& RegPair() {
-    if constexpr (p == 0) return g_cpu->BC;
-    else if constexpr (p == 1) return g_cpu->DE;
-    else if constexpr (p == 2) return RegHL<X>();
-    else if constexpr (af) return g_cpu->AF;
-    else return g_cpu->SP;
+    if constexpr (p == 0)
+        return g_cpu->BC;
+    else if constexpr (p == 1)
+        return g_cpu->DE;
+    else if constexpr (p == 2)
+        return RegHL<X>();
+    else if constexpr (af)
+        return g_cpu->AF;
+    else
+        return g_cpu->SP;
 }
 
 // Address of an (HL) operand, or of (IX+d) / (IY+d) with d read from the instruction.
@@ -115,14 +165,22 @@ template <int X> inline uint16_t OperandAddress() {
 
 template <int cc> inline bool Condition() {
     uint8_t f = F();
-    if constexpr (cc == 0) return !(f & kZ);
-    else if constexpr (cc == 1) return f & kZ;
-    else if constexpr (cc == 2) return !(f & kC);
-    else if constexpr (cc == 3) return f & kC;
-    else if constexpr (cc == 4) return !(f & kP);
-    else if constexpr (cc == 5) return f & kP;
-    else if constexpr (cc == 6) return !(f & kS);
-    else return f & kS;
+    if constexpr (cc == 0)
+        return !(f & kZ);
+    else if constexpr (cc == 1)
+        return f & kZ;
+    else if constexpr (cc == 2)
+        return !(f & kC);
+    else if constexpr (cc == 3)
+        return f & kC;
+    else if constexpr (cc == 4)
+        return !(f & kP);
+    else if constexpr (cc == 5)
+        return f & kP;
+    else if constexpr (cc == 6)
+        return !(f & kS);
+    else
+        return f & kS;
 }
 
 // ---- arithmetic -------------------------------------------------------------------------------
@@ -146,10 +204,14 @@ inline void Sub8(uint8_t b, uint32_t carry, bool store) {
 
 // The eight accumulator operations by index: ADD, ADC, SUB, SBC, AND, XOR, OR, CP.
 template <int op> inline void Alu(uint8_t b) {
-    if constexpr (op == 0) Add8(b, 0);
-    else if constexpr (op == 1) Add8(b, F() & kC);
-    else if constexpr (op == 2) Sub8(b, 0, true);
-    else if constexpr (op == 3) Sub8(b, F() & kC, true);
+    if constexpr (op == 0)
+        Add8(b, 0);
+    else if constexpr (op == 1)
+        Add8(b, F() & kC);
+    else if constexpr (op == 2)
+        Sub8(b, 0, true);
+    else if constexpr (op == 3)
+        Sub8(b, F() & kC, true);
     else if constexpr (op == 4) {
         uint8_t v = A() & b;
         SetA(v);
@@ -192,8 +254,8 @@ inline void Adc16(uint16_t b) {
     uint32_t res = a + b + (F() & kC);
     g_cpu->HL = static_cast<uint16_t>(res);
     SetF(static_cast<uint8_t>(((res >> 8) & kS) | ((res & 0xFFFF) == 0 ? kZ : 0) |
-                              (((a ^ b ^ res) >> 8) & kH) |
-                              (((a ^ b ^ 0x8000) & (a ^ res) & 0x8000) >> 13) | ((res >> 16) & kC)));
+                              (((a ^ b ^ res) >> 8) & kH) | (((a ^ b ^ 0x8000) & (a ^ res) & 0x8000) >> 13) |
+                              ((res >> 16) & kC)));
 }
 
 inline void Sbc16(uint16_t b) {
@@ -201,8 +263,8 @@ inline void Sbc16(uint16_t b) {
     uint32_t res = a - b - (F() & kC);
     g_cpu->HL = static_cast<uint16_t>(res);
     SetF(static_cast<uint8_t>(((res >> 8) & kS) | ((res & 0xFFFF) == 0 ? kZ : 0) |
-                              (((a ^ b ^ res) >> 8) & kH) | (((a ^ b) & (a ^ res) & 0x8000) >> 13) |
-                              kN | ((res >> 16) & kC)));
+                              (((a ^ b ^ res) >> 8) & kH) | (((a ^ b) & (a ^ res) & 0x8000) >> 13) | kN |
+                              ((res >> 16) & kC)));
 }
 
 // Decimal adjust in the core's own steps: the high correction tests the value after the low one
@@ -227,32 +289,56 @@ inline void Daa() {
 // Rotates and shifts by index: RLC, RRC, RL, RR, SLA, SRA, SLL, SRL; sets F from the result.
 template <int y> inline uint8_t Shift(uint8_t v) {
     uint8_t c, r;
-    if constexpr (y == 0) { c = v >> 7; r = static_cast<uint8_t>((v << 1) | c); }
-    else if constexpr (y == 1) { c = v & 1; r = static_cast<uint8_t>((v >> 1) | (c << 7)); }
-    else if constexpr (y == 2) { c = v >> 7; r = static_cast<uint8_t>((v << 1) | (F() & kC)); }
-    else if constexpr (y == 3) { c = v & 1; r = static_cast<uint8_t>((v >> 1) | ((F() & kC) << 7)); }
-    else if constexpr (y == 4) { c = v >> 7; r = static_cast<uint8_t>(v << 1); }
-    else if constexpr (y == 5) { c = v & 1; r = static_cast<uint8_t>((v >> 1) | (v & 0x80)); }
-    else if constexpr (y == 6) { c = v >> 7; r = static_cast<uint8_t>((v << 1) | 1); }
-    else { c = v & 1; r = static_cast<uint8_t>(v >> 1); }
+    if constexpr (y == 0) {
+        c = v >> 7;
+        r = static_cast<uint8_t>((v << 1) | c);
+    } else if constexpr (y == 1) {
+        c = v & 1;
+        r = static_cast<uint8_t>((v >> 1) | (c << 7));
+    } else if constexpr (y == 2) {
+        c = v >> 7;
+        r = static_cast<uint8_t>((v << 1) | (F() & kC));
+    } else if constexpr (y == 3) {
+        c = v & 1;
+        r = static_cast<uint8_t>((v >> 1) | ((F() & kC) << 7));
+    } else if constexpr (y == 4) {
+        c = v >> 7;
+        r = static_cast<uint8_t>(v << 1);
+    } else if constexpr (y == 5) {
+        c = v & 1;
+        r = static_cast<uint8_t>((v >> 1) | (v & 0x80));
+    } else if constexpr (y == 6) {
+        c = v >> 7;
+        r = static_cast<uint8_t>((v << 1) | 1);
+    } else {
+        c = v & 1;
+        r = static_cast<uint8_t>(v >> 1);
+    }
     SetF(static_cast<uint8_t>(YJCpuFlagsSZP[r] | c));
     return r;
 }
 
 template <int y> inline void Bit(uint8_t v) {
     uint8_t f = static_cast<uint8_t>((F() & kC) | kH);
-    if (!(v & (1 << y))) f |= kZ | kP;
-    else if (y == 7) f |= kS;
+    if (!(v & (1 << y)))
+        f |= kZ | kP;
+    else if (y == 7)
+        f |= kS;
     SetF(f);
 }
 
 // CB groups 1-3 and the rotates on one value: returns the new value (BIT returns it unchanged).
 template <int op> inline uint8_t CbOperation(uint8_t v) {
     constexpr int x = op >> 6, y = (op >> 3) & 7;
-    if constexpr (x == 0) return Shift<y>(v);
-    else if constexpr (x == 1) { Bit<y>(v); return v; }
-    else if constexpr (x == 2) return static_cast<uint8_t>(v & ~(1 << y));
-    else return static_cast<uint8_t>(v | (1 << y));
+    if constexpr (x == 0)
+        return Shift<y>(v);
+    else if constexpr (x == 1) {
+        Bit<y>(v);
+        return v;
+    } else if constexpr (x == 2)
+        return static_cast<uint8_t>(v & ~(1 << y));
+    else
+        return static_cast<uint8_t>(v | (1 << y));
 }
 
 // ---- tables (defined below the handlers) ------------------------------------------------------
@@ -268,9 +354,30 @@ void ExecuteBase(uint8_t op);
 // The 86 second bytes that have an indexed form under DD and FD.
 constexpr bool IndexDefined(int op) {
     switch (op) {
-    case 0x09: case 0x19: case 0x29: case 0x39: case 0x21: case 0x22: case 0x2A: case 0x23:
-    case 0x2B: case 0x24: case 0x2C: case 0x25: case 0x2D: case 0x26: case 0x2E: case 0x34:
-    case 0x35: case 0x36: case 0xCB: case 0xE1: case 0xE5: case 0xE3: case 0xE9: case 0xF9:
+    case 0x09:
+    case 0x19:
+    case 0x29:
+    case 0x39:
+    case 0x21:
+    case 0x22:
+    case 0x2A:
+    case 0x23:
+    case 0x2B:
+    case 0x24:
+    case 0x2C:
+    case 0x25:
+    case 0x2D:
+    case 0x26:
+    case 0x2E:
+    case 0x34:
+    case 0x35:
+    case 0x36:
+    case 0xCB:
+    case 0xE1:
+    case 0xE5:
+    case 0xE3:
+    case 0xE9:
+    case 0xF9:
         return true;
     default:
         break;
@@ -357,18 +464,24 @@ template <int X, int op> void Op() {
         } else if constexpr (z == 2) {
             if constexpr (p == 0 || p == 1) {
                 uint16_t addr = p == 0 ? c.BC : c.DE;
-                if constexpr (q == 0) YJCpuWrite8(addr, A());
-                else SetA(YJCpuRead8(addr));
+                if constexpr (q == 0)
+                    YJCpuWrite8(addr, A());
+                else
+                    SetA(YJCpuRead8(addr));
                 c.lastCycles = 7;
             } else if constexpr (p == 2) {
                 uint16_t addr = FetchWord();
-                if constexpr (q == 0) YJCpuWrite16(addr, RegHL<X>());
-                else RegHL<X>() = YJCpuRead16(addr);
+                if constexpr (q == 0)
+                    YJCpuWrite16(addr, RegHL<X>());
+                else
+                    RegHL<X>() = YJCpuRead16(addr);
                 c.lastCycles = X ? 20 : 16;
             } else {
                 uint16_t addr = FetchWord();
-                if constexpr (q == 0) YJCpuWrite8(addr, A());
-                else SetA(YJCpuRead8(addr));
+                if constexpr (q == 0)
+                    YJCpuWrite8(addr, A());
+                else
+                    SetA(YJCpuRead8(addr));
                 c.lastCycles = 13;
             }
         } else if constexpr (z == 3) {
@@ -482,9 +595,12 @@ template <int X, int op> void Op() {
                 c.PC = FetchWord();
                 c.lastCycles = 10;
             } else if constexpr (y == 1) {
-                if constexpr (X == 0) PrefixCB();
-                else if constexpr (X == 1) IndexPrefixCB_IX();
-                else IndexPrefixCB_IY();
+                if constexpr (X == 0)
+                    PrefixCB();
+                else if constexpr (X == 1)
+                    IndexPrefixCB_IX();
+                else
+                    IndexPrefixCB_IY();
             } else if constexpr (y == 2) {
                 uint8_t port = FetchByte();
                 YJCpuOut(port, A());
@@ -595,8 +711,10 @@ template <int op> void EdOp() {
             YJCpuOut(Lo(c.BC), GetReg<y>());
             c.lastCycles = y == 7 ? 11 : 12;
         } else if constexpr (z == 2) {
-            if constexpr (q == 0) Sbc16(RegPair<p, 0>());
-            else Adc16(RegPair<p, 0>());
+            if constexpr (q == 0)
+                Sbc16(RegPair<p, 0>());
+            else
+                Adc16(RegPair<p, 0>());
             c.lastCycles = 15;
         } else if constexpr (z == 3) {
             if constexpr (p == 2) {
@@ -604,8 +722,10 @@ template <int op> void EdOp() {
                 Op<0, q == 0 ? 0x22 : 0x2A>();
             } else {
                 uint16_t addr = FetchWord();
-                if constexpr (q == 0) YJCpuWrite16(addr, RegPair<p, 0>());
-                else RegPair<p, 0>() = YJCpuRead16(addr);
+                if constexpr (q == 0)
+                    YJCpuWrite16(addr, RegPair<p, 0>());
+                else
+                    RegPair<p, 0>() = YJCpuRead16(addr);
                 c.lastCycles = 20;
             }
         } else if constexpr (z == 4) {
@@ -638,10 +758,10 @@ template <int op> void EdOp() {
                 uint8_t m = YJCpuRead8(c.HL);
                 uint8_t a = A();
                 uint8_t nm, na;
-                if constexpr (y == 4) {   // RRD
+                if constexpr (y == 4) { // RRD
                     nm = static_cast<uint8_t>((a << 4) | (m >> 4));
                     na = static_cast<uint8_t>((a & 0xF0) | (m & 0x0F));
-                } else {                  // RLD
+                } else { // RLD
                     nm = static_cast<uint8_t>((m << 4) | (a & 0x0F));
                     na = static_cast<uint8_t>((a & 0xF0) | (m >> 4));
                 }
@@ -651,20 +771,20 @@ template <int op> void EdOp() {
             }
             c.lastCycles = y < 4 ? 9 : 18;
         } else {
-            c.lastCycles = 8;   // undefined: two opcode fetches and nothing else
+            c.lastCycles = 8; // undefined: two opcode fetches and nothing else
         }
     } else if constexpr (x == 2 && z <= 3 && y >= 4) {
         constexpr int step = (y & 1) ? -1 : 1;
         constexpr bool repeat = y >= 6;
         bool again;
-        if constexpr (z == 0) {            // LDI, LDD, LDIR, LDDR
+        if constexpr (z == 0) { // LDI, LDD, LDIR, LDDR
             YJCpuWrite8(c.DE, YJCpuRead8(c.HL));
             c.HL = static_cast<uint16_t>(c.HL + step);
             c.DE = static_cast<uint16_t>(c.DE + step);
             c.BC = static_cast<uint16_t>(c.BC - 1);
             SetF(static_cast<uint8_t>((F() & (kS | kZ | kC)) | (c.BC ? kP : 0)));
             again = c.BC != 0;
-        } else if constexpr (z == 1) {     // CPI, CPD, CPIR, CPDR
+        } else if constexpr (z == 1) { // CPI, CPD, CPIR, CPDR
             uint8_t a = A();
             uint8_t v = YJCpuRead8(c.HL);
             uint8_t diff = static_cast<uint8_t>(a - v);
@@ -673,14 +793,14 @@ template <int op> void EdOp() {
             SetF(static_cast<uint8_t>((F() & kC) | YJCpuFlagsSZ[diff] | ((a ^ v ^ diff) & kH) |
                                       (c.BC ? kP : 0) | kN));
             again = c.BC != 0 && diff != 0;
-        } else if constexpr (z == 2) {     // INI, IND, INIR, INDR
+        } else if constexpr (z == 2) { // INI, IND, INIR, INDR
             uint8_t v = YJCpuIn(Lo(c.BC));
             YJCpuWrite8(c.HL, v);
             SetHi(c.BC, static_cast<uint8_t>(Hi(c.BC) - 1));
             c.HL = static_cast<uint16_t>(c.HL + step);
             SetF(static_cast<uint8_t>((F() & (kS | kH | kP | kC)) | (Hi(c.BC) == 0 ? kZ : 0) | kN));
             again = Hi(c.BC) != 0;
-        } else {                           // OUTI, OUTD, OTIR, OTDR
+        } else { // OUTI, OUTD, OTIR, OTDR
             SetHi(c.BC, static_cast<uint8_t>(Hi(c.BC) - 1));
             YJCpuOut(Lo(c.BC), YJCpuRead8(c.HL));
             c.HL = static_cast<uint16_t>(c.HL + step);
@@ -691,24 +811,28 @@ template <int op> void EdOp() {
             again = Hi(c.BC) != 0;
         }
         if (repeat && again) {
-            c.PC = static_cast<uint16_t>(c.PC - 2);   // fetched again by the next pass
+            c.PC = static_cast<uint16_t>(c.PC - 2); // fetched again by the next pass
             c.lastCycles = 21;
         } else {
             c.lastCycles = 16;
         }
     } else {
-        c.lastCycles = 8;   // undefined: two opcode fetches and nothing else
+        c.lastCycles = 8; // undefined: two opcode fetches and nothing else
     }
 }
 
 // ---- table construction -----------------------------------------------------------------------
 
 // The loads of a register into itself share the NOP handler.
-constexpr bool SelfLoad(int op) { return op >= 0x40 && op <= 0x7F && op != 0x76 && ((op >> 3) & 7) == (op & 7); }
+constexpr bool SelfLoad(int op) {
+    return op >= 0x40 && op <= 0x7F && op != 0x76 && ((op >> 3) & 7) == (op & 7);
+}
 
 template <int X, int... I> constexpr std::array<Handler, 256> MakeMain(std::integer_sequence<int, I...>) {
-    if constexpr (X == 0) return {{(SelfLoad(I) ? &Op<0, 0x00> : &Op<0, I>)...}};
-    else return {{&Op<X, I>...}};
+    if constexpr (X == 0)
+        return {{(SelfLoad(I) ? &Op<0, 0x00> : &Op<0, I>)...}};
+    else
+        return {{&Op<X, I>...}};
 }
 template <int... I> constexpr std::array<Handler, 256> MakeCb(std::integer_sequence<int, I...>) {
     return {{&CbOp<I>...}};
@@ -735,20 +859,34 @@ inline void RunPrefixed(const std::array<Handler, 256>& table) {
     table[FetchByte()]();
 }
 
-void PrefixCB() { RunPrefixed(kCBTable); }
-void PrefixDD() { RunPrefixed(kDDTable); }
-void PrefixED() { RunPrefixed(kEDTable); }
-void PrefixFD() { RunPrefixed(kFDTable); }
+void PrefixCB() {
+    RunPrefixed(kCBTable);
+}
+void PrefixDD() {
+    RunPrefixed(kDDTable);
+}
+void PrefixED() {
+    RunPrefixed(kEDTable);
+}
+void PrefixFD() {
+    RunPrefixed(kFDTable);
+}
 
 // DD CB d op / FD CB d op: the operation byte follows the displacement; no refresh step of its own.
 inline void IndexPrefixCB(const std::array<Handler, 256>& table) {
     table[YJCpuRead8(static_cast<uint16_t>(g_cpu->PC + 1))]();
     g_cpu->PC = static_cast<uint16_t>(g_cpu->PC + 2);
 }
-void IndexPrefixCB_IX() { IndexPrefixCB(kDDCBTable); }
-void IndexPrefixCB_IY() { IndexPrefixCB(kFDCBTable); }
+void IndexPrefixCB_IX() {
+    IndexPrefixCB(kDDCBTable);
+}
+void IndexPrefixCB_IY() {
+    IndexPrefixCB(kFDCBTable);
+}
 
-void ExecuteBase(uint8_t op) { kBaseTable[op](); }
+void ExecuteBase(uint8_t op) {
+    kBaseTable[op]();
+}
 
 } // namespace
 
@@ -776,7 +914,9 @@ void YJCpuReset(YJCpuRecord* cpu) {
     if (mem) mem->ClearIrqLine();
 }
 
-void YJCpuSelect(YJCpuRecord* cpu) { g_cpu = cpu; }
+void YJCpuSelect(YJCpuRecord* cpu) {
+    g_cpu = cpu;
+}
 
 int32_t YJCpuRun(int32_t cycles, int32_t carry, int32_t mode) {
     YJCpuRecord& c = *g_cpu;
@@ -787,7 +927,7 @@ int32_t YJCpuRun(int32_t cycles, int32_t carry, int32_t mode) {
     c.pendingCycles = 0;
     while (c.budget > 0) {
         if (c.halted) {
-            c.lastCycles = c.budget;   // a halted CPU spends the rest of the run at once
+            c.lastCycles = c.budget; // a halted CPU spends the rest of the run at once
         } else {
             c.R++;
             kBaseTable[FetchByte()]();
@@ -854,4 +994,6 @@ void YJCpuNmi() {
     c.pendingCycles += 11;
 }
 
-int32_t YJCpuCycles() { return WrapAdd(g_cpu->totalCycles, g_cpu->sliceCycles); }
+int32_t YJCpuCycles() {
+    return WrapAdd(g_cpu->totalCycles, g_cpu->sliceCycles);
+}

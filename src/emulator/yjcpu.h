@@ -7,7 +7,7 @@
 // What the CPU needs from the machine: memory, ports and the maskable interrupt line. Every 16-bit
 // address and 8-bit port must be answered; nothing here can fail.
 class YJCpuBus {
-public:
+  public:
     // Byte at `address`.
     virtual uint8_t ReadMem(uint16_t address) = 0;
     // Word at `address`: low byte from the address, high byte from the next (wrapping at 0xFFFF).
@@ -25,28 +25,28 @@ public:
     // Drops the interrupt line (CPU reset).
     virtual void ClearIrqLine() = 0;
 
-protected:
+  protected:
     ~YJCpuBus() = default;
 };
 
 // One CPU's state; the machine allocates one per unit and links it with YJCpuInit.
 struct YJCpuRecord {
-    uint16_t AF, BC, DE, HL;            // A and F in AF; high byte B, D, H; low byte C, E, L
-    uint16_t AF2, BC2, DE2, HL2;        // the alternate set (EX AF,AF' and EXX)
+    uint16_t AF, BC, DE, HL;     // A and F in AF; high byte B, D, H; low byte C, E, L
+    uint16_t AF2, BC2, DE2, HL2; // the alternate set (EX AF,AF' and EXX)
     uint16_t PC;
     uint16_t SP;
     uint16_t IX, IY;
     uint8_t I;
-    uint32_t R;                         // refresh counter; its low 8 bits are the register R
+    uint32_t R; // refresh counter; its low 8 bits are the register R
     uint32_t halted;
     uint32_t iff1, iff2;
-    uint32_t im;                        // interrupt mode 0, 1 or 2
-    int32_t budget;                     // cycles left in the current run
-    int32_t lastCycles;                 // cost of the instruction just executed
-    int32_t pendingCycles;              // interrupt entries still to be charged to the next run
-    int32_t sliceCycles;                // cycles run in the open slice
-    int32_t totalCycles;                // cycles folded in at each slice end (wraps at 32 bits)
-    YJCpuBus* mem;                      // the unit's bus; not owned
+    uint32_t im;           // interrupt mode 0, 1 or 2
+    int32_t budget;        // cycles left in the current run
+    int32_t lastCycles;    // cost of the instruction just executed
+    int32_t pendingCycles; // interrupt entries still to be charged to the next run
+    int32_t sliceCycles;   // cycles run in the open slice
+    int32_t totalCycles;   // cycles folded in at each slice end (wraps at 32 bits)
+    YJCpuBus* mem;         // the unit's bus; not owned
 };
 
 // Links `cpu` to `mem`, makes it current, builds the flag tables and resets it (totalCycles 0).

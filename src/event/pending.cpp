@@ -9,10 +9,18 @@ void ReleaseQueuedEventTexLists() {}
 
 uint8_t EventSeenFlags[512] = {};
 
-int32_t EV_CheckSeen(int32_t event) { return event >= 0 && event < 512 ? EventSeenFlags[event] : 0; }
-void EV_ResetSeen() { std::memset(EventSeenFlags, 0, sizeof EventSeenFlags); }
+int32_t EV_CheckSeen(int32_t event) {
+    return event >= 0 && event < 512 ? EventSeenFlags[event] : 0;
+}
+void EV_ResetSeen() {
+    std::memset(EventSeenFlags, 0, sizeof EventSeenFlags);
+}
 void EV_Load(int32_t) {}
 void EV_Start() {}
-int32_t EV_IsPlaying() { return 0; }
+int32_t EV_IsPlaying() {
+    return 0;
+}
 void EV_SetCurrentEvent(int32_t) {}
-int32_t EV_HoldsFadeIn() { return 0; }
+int32_t EV_HoldsFadeIn() {
+    return 0;
+}

@@ -117,8 +117,9 @@ void DebugTextFlush() {
             const unsigned c = static_cast<unsigned char>(e.text[i]);
             const float u = static_cast<float>(c & 15) / 16.0f;
             const float v = static_cast<float>(c >> 4) / 16.0f;
-            DrawTexturedRect2D(static_cast<float>(e.x) + static_cast<float>(i) * size, static_cast<float>(e.y), size,
-                               size, -1.0f, u + kInset, v + kInset, u + kCell - kInset, v + kCell - kInset);
+            DrawTexturedRect2D(static_cast<float>(e.x) + static_cast<float>(i) * size,
+                               static_cast<float>(e.y), size, size, -1.0f, u + kInset, v + kInset,
+                               u + kCell - kInset, v + kCell - kInset);
         }
     }
     End2DTexturedDraw();

@@ -86,7 +86,8 @@ void hxSetViewFromCamera(const ViewCamera* camera) {
     hxApplyFieldOfView(camera->fov);
 
     hxSetClipPlanes(camera->nearZ, camera->farZ);
-    SetPerspectiveProjection(static_cast<float>(camera->fov) * 6.283184f / 65536.0f, -camera->nearZ, -camera->farZ);
+    SetPerspectiveProjection(static_cast<float>(camera->fov) * 6.283184f / 65536.0f, -camera->nearZ,
+                             -camera->farZ);
 }
 
 const MATRIX* hxGetSavedView() {
@@ -130,7 +131,8 @@ int32_t hxSetDisplayMode(uint32_t flags, int32_t value, int32_t frameInterval) {
     const float w = static_cast<float>(s.backBufferWidth);
     const float h = static_cast<float>(s.backBufferHeight);
     const float corners[8] = {0.0f, 0.0f, w, 0.0f, w, h, 0.0f, h};
-    for (int i = 0; i < 8; ++i) g_quadPoints[i] = corners[i];
+    for (int i = 0; i < 8; ++i)
+        g_quadPoints[i] = corners[i];
     hxSetBackgroundColors(0, 0, 0);
 
     // The buffer is let go here; freeing it keeps a second display set-up from leaking it.
@@ -221,7 +223,8 @@ void hxLoadPalette(int32_t byteOffset, int32_t byteCount, const void* data) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     for (int32_t done = 0, k = 0; done < count; done += 16, ++k) {
         const int32_t entries = count - done < 16 ? count - done : 16;
-        RenderLoadPalette(bank + k, entries, bytes + static_cast<size_t>(done) * static_cast<size_t>(entrySize),
+        RenderLoadPalette(bank + k, entries,
+                          bytes + static_cast<size_t>(done) * static_cast<size_t>(entrySize),
                           g_paletteFormat);
     }
 }

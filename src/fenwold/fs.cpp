@@ -14,7 +14,9 @@ void ResetHandle(FsHandle& h) {
     h.status = -27;
 }
 
-bool IsOpen(const FsHandle* h) { return h != nullptr && Work != nullptr && h->inUse == 1; }
+bool IsOpen(const FsHandle* h) {
+    return h != nullptr && Work != nullptr && h->inUse == 1;
+}
 
 } // namespace
 
@@ -29,7 +31,8 @@ int32_t FsInit(int32_t maxHandles, FsWork* work, int32_t dirEntries, uint8_t* di
         work->dirBuffer = dirBuffer;
         work->handles = work->handleArray;
         work->flags[0] = 1;
-        for (FsHandle& h : work->handleArray) ResetHandle(h);
+        for (FsHandle& h : work->handleArray)
+            ResetHandle(h);
     }
     if (dirBuffer != nullptr && dirEntries >= 0) {
         std::memset(dirBuffer, 0, 16 + 44 * static_cast<size_t>(dirEntries));
@@ -75,7 +78,8 @@ int32_t FsReadSectors(FsHandle* handle, int32_t count, void* buffer) {
     if (!IsOpen(handle) || buffer == nullptr) return -10;
     uint64_t bytes = static_cast<uint64_t>(static_cast<uint32_t>(count) & 0xFFFFFF) * kSectorSize;
     if (bytes > UINT32_MAX) bytes = UINT32_MAX;
-    vyFileTableRead(handle->entry, buffer, static_cast<uint32_t>(handle->position), static_cast<uint32_t>(bytes));
+    vyFileTableRead(handle->entry, buffer, static_cast<uint32_t>(handle->position),
+                    static_cast<uint32_t>(bytes));
     int64_t position = handle->position + static_cast<int64_t>(bytes);
     handle->position = static_cast<int32_t>(position > handle->size ? handle->size : position);
     return 0;
@@ -112,7 +116,9 @@ uint8_t* FileLoadWhole(const char* name) {
     return buffer;
 }
 
-void FileFreeWhole(uint8_t* buffer) { SysFree(buffer); }
+void FileFreeWhole(uint8_t* buffer) {
+    SysFree(buffer);
+}
 
 void ChunkIteratorInit(ChunkIterator* it, const uint8_t* block, size_t size) {
     if (it == nullptr) return;

@@ -15,8 +15,8 @@ struct FsHandle {
     int32_t sectors;  // (size + 2047) / 2048
     int32_t position; // next byte to read
     uint32_t reserved[4];
-    uint32_t inUse;   // 1 while open
-    int16_t status;   // -27 whenever the handle is reset
+    uint32_t inUse; // 1 while open
+    int16_t status; // -27 whenever the handle is reset
 };
 
 constexpr int kFsMaxHandles = 8;

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
-void* MemAlloc(size_t n) { return std::malloc(n == 0 ? 1 : n); }
+void* MemAlloc(size_t n) {
+    return std::malloc(n == 0 ? 1 : n);
+}
 
 void MemFree(void* p, const char* sourceFile, int line) {
     (void)sourceFile;
@@ -10,9 +12,13 @@ void MemFree(void* p, const char* sourceFile, int line) {
     std::free(p);
 }
 
-void* SysMalloc(size_t n) { return MemAlloc(n); }
+void* SysMalloc(size_t n) {
+    return MemAlloc(n);
+}
 
-void* MemCalloc(size_t count, size_t size) { return std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size); }
+void* MemCalloc(size_t count, size_t size) {
+    return std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size);
+}
 
 void SysFree(void* p) {
     if (p != nullptr) MemFree(p, __FILE__, __LINE__);

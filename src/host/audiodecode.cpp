@@ -17,12 +17,16 @@ extern "C" {
 namespace host {
 namespace {
 
-uint16_t Be16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+uint16_t Be16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] << 8 | p[1]);
+}
 uint32_t Be32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
            static_cast<uint32_t>(p[2]) << 8 | p[3];
 }
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t Le16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 uint32_t Le32(const uint8_t* p) {
     return p[0] | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
            static_cast<uint32_t>(p[3]) << 24;
@@ -152,7 +156,8 @@ class AdxSource final : public AudioSource {
         const size_t groupBytes = static_cast<size_t>(header_.blockSize) * header_.channels;
         int64_t groups = std::min<int64_t>(64, totalBlocks - nextBlock_);
         buffer_.resize(static_cast<size_t>(groups) * groupBytes + AV_INPUT_BUFFER_PADDING_SIZE);
-        uint64_t at = static_cast<uint64_t>(header_.dataOffset) + static_cast<uint64_t>(nextBlock_) * groupBytes;
+        uint64_t at =
+            static_cast<uint64_t>(header_.dataOffset) + static_cast<uint64_t>(nextBlock_) * groupBytes;
         size_t got = reader_->ReadAt(at, buffer_.data(), static_cast<size_t>(groups) * groupBytes);
         groups = static_cast<int64_t>(got / groupBytes);
         if (groups == 0) return 0; // the file ends before the header's sample count
@@ -247,14 +252,18 @@ class WavSource final : public AudioSource {
             return f;
         }
         switch (w_.bitsPerSample) {
-        case 8: return (static_cast<int>(p[0]) - 128) / 128.0f;
-        case 16: return static_cast<int16_t>(Le16(p)) / 32768.0f;
+        case 8:
+            return (static_cast<int>(p[0]) - 128) / 128.0f;
+        case 16:
+            return static_cast<int16_t>(Le16(p)) / 32768.0f;
         case 24: {
-            int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 | static_cast<uint32_t>(p[1]) << 16 |
-                                             static_cast<uint32_t>(p[2]) << 24);
+            int32_t v =
+                static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 | static_cast<uint32_t>(p[1]) << 16 |
+                                     static_cast<uint32_t>(p[2]) << 24);
             return static_cast<float>(v / 256) / 8388608.0f;
         }
-        default: return static_cast<float>(static_cast<int32_t>(Le32(p)) / 2147483648.0);
+        default:
+            return static_cast<float>(static_cast<int32_t>(Le32(p)) / 2147483648.0);
         }
     }
 
@@ -268,8 +277,9 @@ bool ParseWavChunks(const uint8_t* data, size_t avail, uint64_t fileSize, WavInf
 
 bool WavReadable(const WavInfo& w) {
     if (w.channels < 1 || w.channels > 2) return false;
-    if (w.formatTag == 1) return w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 24 ||
-                                 w.bitsPerSample == 32;
+    if (w.formatTag == 1)
+        return w.bitsPerSample == 8 || w.bitsPerSample == 16 || w.bitsPerSample == 24 ||
+               w.bitsPerSample == 32;
     return w.formatTag == 3 && w.bitsPerSample == 32;
 }
 
@@ -339,10 +349,17 @@ class FfmpegSource final : public AudioSource {
         if ((whence & AVSEEK_SIZE) != 0) return size;
         int64_t base = 0;
         switch (whence & ~AVSEEK_FORCE) {
-        case SEEK_SET: base = 0; break;
-        case SEEK_CUR: base = static_cast<int64_t>(s->ioPos_); break;
-        case SEEK_END: base = size; break;
-        default: return -1;
+        case SEEK_SET:
+            base = 0;
+            break;
+        case SEEK_CUR:
+            base = static_cast<int64_t>(s->ioPos_);
+            break;
+        case SEEK_END:
+            base = size;
+            break;
+        default:
+            return -1;
         }
         int64_t to = base + offset;
         if (to < 0 || to > size) return -1;
@@ -541,7 +558,9 @@ bool ParseWavChunks(const uint8_t* data, size_t avail, uint64_t fileSize, WavInf
 
 } // namespace
 
-bool ParseWavFile(const uint8_t* data, size_t size, WavInfo* out) { return ParseWavChunks(data, size, size, out); }
+bool ParseWavFile(const uint8_t* data, size_t size, WavInfo* out) {
+    return ParseWavChunks(data, size, size, out);
+}
 
 AudioHeaderInfo ProbeAudioHeader(const uint8_t* data, size_t size, uint64_t fileSize) {
     AudioHeaderInfo info;

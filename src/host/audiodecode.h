@@ -13,16 +13,16 @@ namespace host {
 
 // The fixed part of an ADX header (big-endian fields), with its loop points when it has them.
 struct AdxHeader {
-    int encoding = 0;        // 3 = standard ADX
-    int blockSize = 0;       // bytes per channel block (18)
+    int encoding = 0;  // 3 = standard ADX
+    int blockSize = 0; // bytes per channel block (18)
     int channels = 0;
     int sampleRate = 0;
     int64_t totalSamples = 0;
     int version = 0;
-    int dataOffset = 0;      // first block: copyright offset + 4
+    int dataOffset = 0; // first block: copyright offset + 4
     bool loopEnabled = false;
-    int64_t loopStart = 0;   // samples
-    int64_t loopEnd = 0;     // samples, exclusive
+    int64_t loopStart = 0; // samples
+    int64_t loopEnd = 0;   // samples, exclusive
 };
 
 // Reads an ADX header from the start of a file. False unless the magic 0x80 0x00, the "(c)CRI"
@@ -32,13 +32,13 @@ bool ParseAdxHeader(const uint8_t* data, size_t size, AdxHeader* out);
 
 // A RIFF WAVE file's format and the place of its sample bytes.
 struct WavInfo {
-    int formatTag = 0;       // 1 PCM, 3 IEEE float (0xFFFE is resolved to its sub-format)
+    int formatTag = 0; // 1 PCM, 3 IEEE float (0xFFFE is resolved to its sub-format)
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
     int blockAlign = 0;
     size_t dataOffset = 0;
-    size_t dataSize = 0;     // whole frames only
+    size_t dataSize = 0; // whole frames only
 };
 
 // Walks the RIFF chunks. False when the file is not RIFF/WAVE, a chunk passes the end, or the

@@ -96,8 +96,12 @@ void CloseAudioOutput() {
     }
 }
 
-bool AudioOutputOpen() { return g_device != 0; }
+bool AudioOutputOpen() {
+    return g_device != 0;
+}
 
-int AudioOutputRate() { return g_rate; }
+int AudioOutputRate() {
+    return g_rate;
+}
 
 } // namespace host

@@ -52,7 +52,9 @@ void AudioPlayer::Begin(std::unique_ptr<AudioSource> source, bool loop) {
     ApplyGain();
 }
 
-void AudioPlayer::StartMemory(const uint8_t* data, size_t size) { Begin(OpenAudioMemory(data, size), false); }
+void AudioPlayer::StartMemory(const uint8_t* data, size_t size) {
+    Begin(OpenAudioMemory(data, size), false);
+}
 
 void AudioPlayer::StartFile(const std::string& gamePath, bool loop) {
     std::string hostPath;
@@ -72,16 +74,22 @@ void AudioPlayer::Stop() {
     status_ = kPlayerStopped;
 }
 
-void AudioPlayer::SetPause(bool on) { OutputMixer().SetPaused(voice_, on); }
+void AudioPlayer::SetPause(bool on) {
+    OutputMixer().SetPaused(voice_, on);
+}
 
 int64_t AudioPlayer::TimeCentis() const {
     if (rate_ <= 0 || status_ == kPlayerStopped) return 0;
     return OutputMixer().State(voice_).consumed * 100 / rate_;
 }
 
-int64_t AudioPlayer::NumSamples() const { return total_; }
+int64_t AudioPlayer::NumSamples() const {
+    return total_;
+}
 
-int AudioPlayer::SampleRate() const { return rate_; }
+int AudioPlayer::SampleRate() const {
+    return rate_;
+}
 
 void AudioPlayer::SetOutVol(int tenthsDb) {
     outVol_ = tenthsDb;
@@ -154,13 +162,16 @@ void AudioPlayer::Pump() {
     Fill(std::max(rate_ / kHighWaterDivisor, 1));
     if (status_ == kPlayerError) return;
     MixVoiceState s = OutputMixer().State(voice_);
-    if (status_ == kPlayerPreparing) status_ = kPlayerPlaying;
-    else if (s.drained) status_ = kPlayerEnded;
+    if (status_ == kPlayerPreparing)
+        status_ = kPlayerPlaying;
+    else if (s.drained)
+        status_ = kPlayerEnded;
 }
 
 void PumpAudioPlayers() {
     auto& r = Registry();
-    for (size_t i = 0; i < r.size(); ++i) r[i]->Pump();
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i]->Pump();
 }
 
 } // namespace host

@@ -27,7 +27,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];
     size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
     const bool ok = std::ferror(f) == 0 && !bytes.empty();
     std::fclose(f);
     if (ok) out = std::move(bytes);
@@ -62,7 +63,8 @@ bool StartFontLibrary(const std::vector<std::string>& facePaths) {
         std::vector<uint8_t> bytes;
         if (!ReadWholeFile(path, bytes)) continue;
         FT_Face probe = nullptr;
-        if (FT_New_Memory_Face(g_fonts.library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &probe) != 0)
+        if (FT_New_Memory_Face(g_fonts.library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0,
+                               &probe) != 0)
             continue;
         FT_Done_Face(probe);
         g_fonts.faceBytes = std::move(bytes);
@@ -97,8 +99,8 @@ std::unique_ptr<TextFont> TextFont::Create(float points) {
     if (g_fonts.library == nullptr || g_fonts.faceBytes.empty() || !(points > 0.0f) || points > 4096.0f)
         return nullptr;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(g_fonts.library, g_fonts.faceBytes.data(), static_cast<FT_Long>(g_fonts.faceBytes.size()),
-                           0, &face) != 0)
+    if (FT_New_Memory_Face(g_fonts.library, g_fonts.faceBytes.data(),
+                           static_cast<FT_Long>(g_fonts.faceBytes.size()), 0, &face) != 0)
         return nullptr;
     const FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::lround(points * 64.0f));
     if (size <= 0 || FT_Set_Char_Size(face, 0, size, 72, 72) != 0) {
@@ -139,8 +141,10 @@ void TextFont::Draw(PixelImage& image, const std::u32string& text, float x, floa
                 for (unsigned col = 0; col < bm.width; ++col) {
                     const int px = left + static_cast<int>(col);
                     if (px < 0 || px >= image.width || src[col] == 0) continue;
-                    uint8_t* dst = image.bgra.data() + (static_cast<size_t>(py) * static_cast<size_t>(image.width) +
-                                                        static_cast<size_t>(px)) * 4;
+                    uint8_t* dst =
+                        image.bgra.data() + (static_cast<size_t>(py) * static_cast<size_t>(image.width) +
+                                             static_cast<size_t>(px)) *
+                                                4;
                     BlendPixel(dst, argb, src[col]);
                 }
             }
@@ -192,7 +196,8 @@ std::u32string DecodeUtf8(const std::string& text) {
             if ((c & 0xC0) != 0x80) break;
             cp = (cp << 6) | (c & 0x3F);
         }
-        if (k != static_cast<size_t>(extra) + 1 || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        if (k != static_cast<size_t>(extra) + 1 || cp < minimum || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(0xFFFD);
             i += k; // resume at the first byte that did not continue the sequence
             continue;

@@ -17,7 +17,8 @@ struct PixelImage {
     std::vector<uint8_t> bgra; // width x height x 4
 
     PixelImage() = default;
-    PixelImage(int w, int h) : width(w), height(h), bgra(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
+    PixelImage(int w, int h)
+        : width(w), height(h), bgra(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0) {}
 };
 
 // Loads the face file: the first path that FreeType opens wins. The library stays up until

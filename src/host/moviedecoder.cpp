@@ -128,7 +128,9 @@ int64_t RateMilli(AVRational rate) {
     return av_rescale(rate.num, 1000, rate.den);
 }
 
-double MillisOf(int64_t ts, AVRational base) { return static_cast<double>(ts) * av_q2d(base) * 1000.0; }
+double MillisOf(int64_t ts, AVRational base) {
+    return static_cast<double>(ts) * av_q2d(base) * 1000.0;
+}
 
 struct QueuedFrame {
     AVFrame* frame = nullptr;
@@ -154,7 +156,7 @@ bool ProbeMovieHeader(const uint8_t* data, size_t size, MovieHeaderInfo* out) {
     } else if (c.format->duration_estimation_method == AVFMT_DURATION_FROM_STREAM &&
                stream->duration != AV_NOPTS_VALUE && stream->duration > 0 && info.frameRateMilli > 0) {
         info.frameCount = static_cast<int64_t>(MillisOf(stream->duration, stream->time_base) *
-                                                   static_cast<double>(info.frameRateMilli) / 1000000.0);
+                                               static_cast<double>(info.frameRateMilli) / 1000000.0);
     }
     *out = info;
     return true;
@@ -205,7 +207,8 @@ struct MovieDecoder::Impl {
     }
 
     void Close() {
-        for (QueuedFrame& q : queue) av_frame_free(&q.frame);
+        for (QueuedFrame& q : queue)
+            av_frame_free(&q.frame);
         queue.clear();
         av_frame_free(&current);
         av_frame_free(&scratch);
@@ -234,7 +237,8 @@ struct MovieDecoder::Impl {
         AVCodecContext* ctx = avcodec_alloc_context3(codec);
         if (ctx == nullptr) return nullptr;
         ctx->thread_count = 1;
-        if (avcodec_parameters_to_context(ctx, stream->codecpar) < 0 || avcodec_open2(ctx, codec, nullptr) < 0) {
+        if (avcodec_parameters_to_context(ctx, stream->codecpar) < 0 ||
+            avcodec_open2(ctx, codec, nullptr) < 0) {
             avcodec_free_context(&ctx);
             return nullptr;
         }
@@ -260,8 +264,9 @@ struct MovieDecoder::Impl {
             audio = OpenCodec(f->streams[audioIndex]);
             if (audio != nullptr && audio->sample_rate > 0) {
                 AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-                if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, audio->sample_rate, &audio->ch_layout,
-                                        audio->sample_fmt, audio->sample_rate, 0, nullptr) < 0 ||
+                if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, audio->sample_rate,
+                                        &audio->ch_layout, audio->sample_fmt, audio->sample_rate, 0,
+                                        nullptr) < 0 ||
                     swr_init(resampler) < 0) {
                     swr_free(&resampler);
                     avcodec_free_context(&audio);
@@ -298,8 +303,8 @@ struct MovieDecoder::Impl {
         if (outMax <= 0) return;
         audioBuffer.resize(static_cast<size_t>(outMax) * 2);
         uint8_t* outPlanes[1] = {reinterpret_cast<uint8_t*>(audioBuffer.data())};
-        const int got = swr_convert(resampler, outPlanes, outMax, const_cast<const uint8_t**>(frame->extended_data),
-                                    frame->nb_samples);
+        const int got = swr_convert(resampler, outPlanes, outMax,
+                                    const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
         if (got <= 0) return;
         // Output that nobody plays must not pile up without end: beyond four seconds it is dropped.
         if (OutputMixer().State(voice).queued > audioRate * 4) return;
@@ -320,7 +325,8 @@ struct MovieDecoder::Impl {
             if (isVideo) {
                 const AVStream* vs = container.format->streams[videoIndex];
                 const int64_t ts = scratch->best_effort_timestamp;
-                double pts = ts != AV_NOPTS_VALUE ? MillisOf(ts, vs->time_base) - startOffsetMs : lastVideoEndMs;
+                double pts =
+                    ts != AV_NOPTS_VALUE ? MillisOf(ts, vs->time_base) - startOffsetMs : lastVideoEndMs;
                 pts = std::max(pts, 0.0);
                 lastVideoEndMs = std::max(lastVideoEndMs, pts + frameMs);
                 QueuedFrame q;
@@ -374,7 +380,8 @@ struct MovieDecoder::Impl {
         // number of packets per frame.
         for (int reads = 0; reads < 512 && !demuxDone && status == kMoviePlaying; ++reads) {
             if (!queue.empty() && queue.back().ptsMs > now) break;
-            if (static_cast<int>(queue.size()) >= std::max(1, limits.framePool) && queue.front().ptsMs > now) break;
+            if (static_cast<int>(queue.size()) >= std::max(1, limits.framePool) && queue.front().ptsMs > now)
+                break;
             if (!ReadOne()) break;
             // Frames already late are shown no more: keep only the newest of them.
             while (queue.size() > 1 && queue[1].ptsMs <= now) {
@@ -390,14 +397,17 @@ struct MovieDecoder::Impl {
             currentFresh = true;
         }
         const double audioEndMs =
-            audioRate > 0 ? static_cast<double>(audioFramesPushed) * 1000.0 / static_cast<double>(audioRate) : 0.0;
+            audioRate > 0 ? static_cast<double>(audioFramesPushed) * 1000.0 / static_cast<double>(audioRate)
+                          : 0.0;
         if (demuxDone && videoDrained && queue.empty() && !currentFresh && now >= lastVideoEndMs &&
             now >= audioEndMs)
             status = kMovieEnded;
     }
 };
 
-MovieDecoder::MovieDecoder(const MovieLimits& limits) : impl_(std::make_unique<Impl>()) { impl_->limits = limits; }
+MovieDecoder::MovieDecoder(const MovieLimits& limits) : impl_(std::make_unique<Impl>()) {
+    impl_->limits = limits;
+}
 
 MovieDecoder::~MovieDecoder() = default;
 
@@ -431,11 +441,17 @@ void MovieDecoder::SetPause(bool on) {
     if (m.voice != 0) OutputMixer().SetPaused(m.voice, on);
 }
 
-bool MovieDecoder::Paused() const { return impl_->paused; }
+bool MovieDecoder::Paused() const {
+    return impl_->paused;
+}
 
-void MovieDecoder::Pump() { impl_->Pump(); }
+void MovieDecoder::Pump() {
+    impl_->Pump();
+}
 
-int MovieDecoder::Status() const { return impl_->status; }
+int MovieDecoder::Status() const {
+    return impl_->status;
+}
 
 int64_t MovieDecoder::TimeMs() const {
     if (impl_->status != kMoviePlaying && impl_->status != kMovieEnded) return 0;
@@ -454,15 +470,18 @@ bool MovieDecoder::ConvertFrame(uint8_t* bits, int pitch, int rows) {
     AVFrame* f = m.current;
     if (f == nullptr || bits == nullptr || f->width <= 0 || f->height <= 0) return false;
     if (pitch < f->width * 4 || rows < f->height) return false;
-    m.scaler = sws_getCachedContext(m.scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width,
-                                    f->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m.scaler =
+        sws_getCachedContext(m.scaler, f->width, f->height, static_cast<AVPixelFormat>(f->format), f->width,
+                             f->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (m.scaler == nullptr) return false;
     uint8_t* dst[4] = {bits, nullptr, nullptr, nullptr};
     int dstStride[4] = {pitch, 0, 0, 0};
     return sws_scale(m.scaler, f->data, f->linesize, 0, f->height, dst, dstStride) == f->height;
 }
 
-void MovieDecoder::ReleaseFrame() { impl_->currentFresh = false; }
+void MovieDecoder::ReleaseFrame() {
+    impl_->currentFresh = false;
+}
 
 void MovieDecoder::SetOutVol(int tenthsDb) {
     const int v = std::clamp(tenthsDb, -960, 0);

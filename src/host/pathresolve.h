@@ -1,6 +1,7 @@
 // Game paths on a POSIX file system. The game writes Windows-style paths (".\SYSTEM\set0100TO.bin") and its
 // data names mix case, so every path goes through here before it reaches the file system: '\' becomes '/',
-// runs of separators collapse, and each component is matched against the folder's entries ignoring ASCII case.
+// runs of separators collapse, and each component is matched against the folder's entries ignoring ASCII
+// case.
 #pragma once
 #include <cstdio>
 #include <string>

@@ -55,7 +55,9 @@ Achievement* Find(const char* apiName) {
     return nullptr;
 }
 
-uint64_t GameId() { return kLocalAppId; }
+uint64_t GameId() {
+    return kLocalAppId;
+}
 
 // Lines "NAME=1" (other lines and values are ignored).
 void LoadFile() {
@@ -129,8 +131,10 @@ void SteamAPI_RunCallbacks() {
                                                           : static_cast<const void*>(&c.achievement);
         std::vector<SteamCallbackBase*> targets;
         auto range = s.receivers.equal_range(c.id);
-        for (auto it = range.first; it != range.second; ++it) targets.push_back(it->second);
-        for (SteamCallbackBase* t : targets) t->Run(record);
+        for (auto it = range.first; it != range.second; ++it)
+            targets.push_back(it->second);
+        for (SteamCallbackBase* t : targets)
+            t->Run(record);
     }
 }
 
@@ -140,12 +144,17 @@ void SteamAPI_RegisterCallback(SteamCallbackBase* receiver, int id) {
 
 void SteamAPI_UnregisterCallback(SteamCallbackBase* receiver) {
     auto& r = State().receivers;
-    for (auto it = r.begin(); it != r.end();) it = it->second == receiver ? r.erase(it) : std::next(it);
+    for (auto it = r.begin(); it != r.end();)
+        it = it->second == receiver ? r.erase(it) : std::next(it);
 }
 
-uint32_t ISteamUtils::GetAppID() const { return kLocalAppId; }
+uint32_t ISteamUtils::GetAppID() const {
+    return kLocalAppId;
+}
 
-bool ISteamUser::BLoggedOn() const { return State().open; }
+bool ISteamUser::BLoggedOn() const {
+    return State().open;
+}
 
 bool ISteamUserStats::RequestCurrentStats() {
     StatsState& s = State();
@@ -168,7 +177,8 @@ bool ISteamUserStats::StoreStats() {
     StatsState& s = State();
     if (!s.open) return false;
     std::string text = "[achievements]\n";
-    for (const Achievement& a : s.achievements) text += a.apiName + "=" + (a.achieved ? "1" : "0") + "\n";
+    for (const Achievement& a : s.achievements)
+        text += a.apiName + "=" + (a.achieved ? "1" : "0") + "\n";
     // A file that could not be read is never replaced: it may hold achievements we do not know about.
     bool ok = s.readable && WriteFileAtomic(SteamStatsFilePath(), text.data(), text.size());
     if (ok) {
@@ -190,7 +200,9 @@ bool ISteamUserStats::StoreStats() {
     return ok;
 }
 
-uint32_t ISteamUserStats::GetNumAchievements() const { return static_cast<uint32_t>(State().achievements.size()); }
+uint32_t ISteamUserStats::GetNumAchievements() const {
+    return static_cast<uint32_t>(State().achievements.size());
+}
 
 const char* ISteamUserStats::GetAchievementName(uint32_t i) const {
     const auto& list = State().achievements;
@@ -209,7 +221,8 @@ int ISteamUserStats::GetAchievementIcon(const char* apiName) const {
     return 0; // the local store has no icons
 }
 
-bool ISteamUserStats::GetAchievementAndUnlockTime(const char* apiName, bool* achieved, uint32_t* unlockTime) const {
+bool ISteamUserStats::GetAchievementAndUnlockTime(const char* apiName, bool* achieved,
+                                                  uint32_t* unlockTime) const {
     const Achievement* a = Find(apiName);
     if (a == nullptr) return false;
     if (achieved != nullptr) *achieved = a->achieved;
@@ -217,8 +230,14 @@ bool ISteamUserStats::GetAchievementAndUnlockTime(const char* apiName, bool* ach
     return true;
 }
 
-ISteamUtils* SteamUtils() { return State().open ? &Utils : nullptr; }
-ISteamUser* SteamUser() { return State().open ? &User : nullptr; }
-ISteamUserStats* SteamUserStats() { return State().open ? &UserStats : nullptr; }
+ISteamUtils* SteamUtils() {
+    return State().open ? &Utils : nullptr;
+}
+ISteamUser* SteamUser() {
+    return State().open ? &User : nullptr;
+}
+ISteamUserStats* SteamUserStats() {
+    return State().open ? &UserStats : nullptr;
+}
 
 } // namespace host

@@ -30,7 +30,7 @@ struct UserAchievementStored_t {
 
 // A registered callback receiver: Run gets a pointer to the record of its id.
 class SteamCallbackBase {
-public:
+  public:
     virtual ~SteamCallbackBase() = default;
     virtual void Run(const void* record) = 0;
 };
@@ -45,23 +45,23 @@ void SteamAPI_RegisterCallback(SteamCallbackBase* receiver, int id);
 void SteamAPI_UnregisterCallback(SteamCallbackBase* receiver);
 
 class ISteamUtils {
-public:
+  public:
     // The fixed application id of the local store.
     uint32_t GetAppID() const;
 };
 class ISteamUser {
-public:
+  public:
     // True while the store is open.
     bool BLoggedOn() const;
 };
 class ISteamUserStats {
-public:
+  public:
     // Queues UserStatsReceived_t (OK, or Fail when the statistics file cannot be read).
     bool RequestCurrentStats();
     // Marks the achievement set; false for an unknown name.
     bool SetAchievement(const char* apiName);
-    // Writes the file atomically (never over a file that could not be read); queues UserAchievementStored_t for each achievement newly stored and
-    // UserStatsStored_t with the result. False when the write failed.
+    // Writes the file atomically (never over a file that could not be read); queues UserAchievementStored_t
+    // for each achievement newly stored and UserStatsStored_t with the result. False when the write failed.
     bool StoreStats();
     uint32_t GetNumAchievements() const;
     // API name of achievement i ("" outside the list).

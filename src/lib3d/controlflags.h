@@ -5,11 +5,11 @@
 #include <cstdint>
 
 // Control flag bits read by the drawing code.
-constexpr uint32_t kCtrlBasicMaterialMasks = 0x4;  // basic-model materials: (flags & AND) | OR
-constexpr uint32_t kCtrlConstantColor = 0x10;      // vertex colours replaced by the constant colour
-constexpr uint32_t kCtrlAddConstantColor = 0x20;   // the constant colour added to vertex colours
+constexpr uint32_t kCtrlBasicMaterialMasks = 0x4;   // basic-model materials: (flags & AND) | OR
+constexpr uint32_t kCtrlConstantColor = 0x10;       // vertex colours replaced by the constant colour
+constexpr uint32_t kCtrlAddConstantColor = 0x20;    // the constant colour added to vertex colours
 constexpr uint32_t kCtrlChunkMaterialMasks = 0x800; // chunk-model materials: the masks apply
-constexpr uint32_t kCtrlBlendOverride = 0x8000;    // the library's blend modes applied before a chunk model
+constexpr uint32_t kCtrlBlendOverride = 0x8000;     // the library's blend modes applied before a chunk model
 
 // Stores the control flag word whole.
 void hxSetControlFlags(uint32_t flags);

@@ -15,8 +15,19 @@
 namespace {
 
 DrawState g_state = {
-    nullptr, 0, 0, {0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, 0, -1.0f, -2049.0f, 0,
-    {-3000.0f, -1200.0f, -1200.0f},       0.0f, 0.0f, 0.0f,
+    nullptr,
+    0,
+    0,
+    {0.0f, 0.0f, 0.0f, 0.0f},
+    {0.0f, 0.0f, 0.0f, 0.0f},
+    0,
+    -1.0f,
+    -2049.0f,
+    0,
+    {-3000.0f, -1200.0f, -1200.0f},
+    0.0f,
+    0.0f,
+    0.0f,
 };
 
 int32_t g_pendingSteps = 0;
@@ -221,7 +232,8 @@ int32_t DrawPolygon2DOnTop(const PolygonRecord* polygon, int32_t n, float depth,
     return 0;
 }
 
-void DrawTexturedPolygon2DNoFog(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex, int32_t mode) {
+void DrawTexturedPolygon2DNoFog(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex,
+                                int32_t mode) {
     if (DrawsSkipped()) return;
     const bool fogged = FogApplied != 0;
     if (fogged) SuspendFog();
@@ -250,8 +262,10 @@ void DrawRect2D(float x1, float y1, float x2, float y2, float depth, uint32_t ar
     auto* colors = static_cast<uint32_t*>(late_alloca(4 * sizeof(uint32_t)));
     if (record == nullptr || points == nullptr || colors == nullptr) return;
     const float corners[8] = {x1, y1, x1, y2, x2, y1, x2, y2};
-    for (int i = 0; i < 8; ++i) points[i] = corners[i];
-    for (int i = 0; i < 4; ++i) colors[i] = argb;
+    for (int i = 0; i < 8; ++i)
+        points[i] = corners[i];
+    for (int i = 0; i < 4; ++i)
+        colors[i] = argb;
     record->points = points;
     record->colors = colors;
     record->uvs = nullptr;

@@ -21,16 +21,16 @@ struct ARGBColor {
 struct DrawState {
     TEXLIST* texList;
     int32_t texNumber;
-    uint8_t blend; // low nibble source-factor mode, high nibble destination-factor mode
+    uint8_t blend;           // low nibble source-factor mode, high nibble destination-factor mode
     ARGBColor materialColor; // each component within -1..1
     ARGBColor tintColor;     // stays 0
     int32_t fieldOfView;     // 16-bit angle units
     float nearClip;          // negative distances
     float farClip;
-    int32_t lateState;         // 0 queueing, 1 closed (draw at once), 2 black-out
-    float sortDistance[3];     // negative: model entry, material sort, mesh and polygon sort
-    float sortBias;            // added to every sort key
-    float spriteDepthOffset;   // active offset of LateDrawSprite3D
+    int32_t lateState;       // 0 queueing, 1 closed (draw at once), 2 black-out
+    float sortDistance[3];   // negative: model entry, material sort, mesh and polygon sort
+    float sortBias;          // added to every sort key
+    float spriteDepthOffset; // active offset of LateDrawSprite3D
     float storedSpriteDepthOffset;
 };
 
@@ -108,7 +108,8 @@ int32_t DrawConvexPolygon(const PolygonRecord* polygon, int32_t n, int32_t flags
 int32_t DrawPolygon2DOnTop(const PolygonRecord* polygon, int32_t n, float depth, int32_t flags);
 
 // Pre-transformed textured vertices with the level fog suspended around them.
-void DrawTexturedPolygon2DNoFog(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex, int32_t mode);
+void DrawTexturedPolygon2DNoFog(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex,
+                                int32_t mode);
 
 // Sprites: nothing for a missing sprite; 1 when the sprite's own list is not ready; else drawn, 0.
 int32_t DrawSprite(const SpriteRecord* sprite, int32_t anim, float depth, int32_t flags);

@@ -52,6 +52,8 @@ void CalcFogTable(float* table, float nearZ, float farZ) {
     if (!scaled) return;
     // When every entry lies beyond the near distance there is no entry after them; the last one serves.
     const float b = table[count < 128 ? count : 127];
-    for (int32_t i = 0; i < count; ++i) table[i] = 1.0f - (farZ + table[i]) / (b + farZ);
-    for (int32_t i = count; i < 128; ++i) table[i] = 0.0f;
+    for (int32_t i = 0; i < count; ++i)
+        table[i] = 1.0f - (farZ + table[i]) / (b + farZ);
+    for (int32_t i = count; i < 128; ++i)
+        table[i] = 0.0f;
 }

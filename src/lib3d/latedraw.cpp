@@ -61,7 +61,8 @@ constexpr size_t ScaledArena() {
     const size_t original[] = {112, 152, 140, 72, 120};
     size_t best = kOriginalArena;
     for (size_t i = 0; i < 5; ++i) {
-        const size_t scaled = (kOriginalArena * Round32(ours[i]) + Round32(original[i]) - 1) / Round32(original[i]);
+        const size_t scaled =
+            (kOriginalArena * Round32(ours[i]) + Round32(original[i]) - 1) / Round32(original[i]);
         if (scaled > best) best = scaled;
     }
     return Round32(best);
@@ -232,7 +233,8 @@ void ResetLateDrawState() {
 }
 
 void ClearLateDrawBuckets() {
-    for (Bucket& b : g_buckets) b = Bucket{nullptr, nullptr};
+    for (Bucket& b : g_buckets)
+        b = Bucket{nullptr, nullptr};
 }
 
 void BlackOutFrame() {
@@ -285,11 +287,16 @@ void LateDrawInsert(float x, LateDrawEntry* entry, bool overlay) {
         bucket = (overlay && key >= 10000) ? kLateOverlayBucket : 2046;
     } else if (key < 5) {
         entry->depth = x + bias;
-        if (key > -7952) bucket = 4;
-        else if (key > -17952) bucket = 3;
-        else if (key > -27952) bucket = 2;
-        else if (key > -37952) bucket = 1;
-        else bucket = 0;
+        if (key > -7952)
+            bucket = 4;
+        else if (key > -17952)
+            bucket = 3;
+        else if (key > -27952)
+            bucket = 2;
+        else if (key > -37952)
+            bucket = 1;
+        else
+            bucket = 0;
     } else {
         bucket = key;
     }
@@ -300,7 +307,8 @@ void LateDrawInsert(float x, LateDrawEntry* entry, bool overlay) {
         return;
     }
     LateDrawEntry** link = &b.first;
-    while (*link != nullptr && !((*link)->depth > entry->depth)) link = &(*link)->next;
+    while (*link != nullptr && !((*link)->depth > entry->depth))
+        link = &(*link)->next;
     entry->next = *link;
     *link = entry;
     if (entry->next == nullptr) b.last = entry;
@@ -351,7 +359,8 @@ void EndImmediateDraw() {
 void LateDrawModelEntry(MODEL* model, int32_t flags) {
     if (DrawsSkipped() || !hxIsReference(model)) return;
     const float x = MatrixDepth();
-    auto* e = reinterpret_cast<LateModelEntry*>(LateDrawAllocEntry(sizeof(LateModelEntry), kLateModel, 0, flags));
+    auto* e =
+        reinterpret_cast<LateModelEntry*>(LateDrawAllocEntry(sizeof(LateModelEntry), kLateModel, 0, flags));
     if (e != nullptr && (GetDrawState().sortDistance[0] < x || (flags & kLateWritesDepth) == 0)) {
         e->model = model;
         hxGetMatrix(&e->matrix);
@@ -363,7 +372,8 @@ void LateDrawModelEntry(MODEL* model, int32_t flags) {
     EndImmediateDraw();
 }
 
-void LateDrawSprite(const SpriteRecord* sprite, int32_t anim, float depth, int32_t spriteFlags, int32_t flags) {
+void LateDrawSprite(const SpriteRecord* sprite, int32_t anim, float depth, int32_t spriteFlags,
+                    int32_t flags) {
     if (DrawsSkipped() || !hxIsReference(sprite) || TexListNotReady(sprite->texList) == 1) return;
     auto* e = reinterpret_cast<LateSpriteEntry*>(
         LateDrawAllocEntry(sizeof(LateSpriteEntry), kLateSprite2D, static_cast<uint16_t>(anim), flags));
@@ -410,7 +420,8 @@ void LateDrawPolygon(const PolygonRecord* polygon, int32_t n, int32_t primitiveF
     QueuePrimitive3D(kLatePolygon, polygon, n, n, primitiveFlags, flags, RoutePolygon);
 }
 
-void LateDrawPolygon2D(const PolygonRecord* polygon, int32_t n, float depth, int32_t primitiveFlags, int32_t flags) {
+void LateDrawPolygon2D(const PolygonRecord* polygon, int32_t n, float depth, int32_t primitiveFlags,
+                       int32_t flags) {
     if (DrawsSkipped() || polygon == nullptr) return;
     DrawState& ds = GetDrawState();
     if (primitiveFlags < 0 && TexListNotReady(ds.texList) == 1) return;
@@ -432,7 +443,8 @@ void LateDrawPolygon2D(const PolygonRecord* polygon, int32_t n, float depth, int
 
 void LateDrawRect2D(float x1, float y1, float x2, float y2, float depth, uint32_t argb, int32_t flags) {
     if (DrawsSkipped()) return;
-    auto* e = reinterpret_cast<LateRectEntry*>(LateDrawAllocEntry(sizeof(LateRectEntry), kLateRect, 0, flags));
+    auto* e =
+        reinterpret_cast<LateRectEntry*>(LateDrawAllocEntry(sizeof(LateRectEntry), kLateRect, 0, flags));
     if (e != nullptr) {
         e->x1 = x1;
         e->y1 = y1;
@@ -490,7 +502,8 @@ void FlushLateDraw() {
     if (DrawsSkipped() || ds.lateState != 0) {
         if (ds.lateState == 2) {
             SetDepthCompare(7);
-            DrawRect2D(0.0f, 0.0f, 640.0f * RenderScreenScaleX(), 480.0f * RenderScreenScaleY(), -1.0f, 0xFF000000u);
+            DrawRect2D(0.0f, 0.0f, 640.0f * RenderScreenScaleX(), 480.0f * RenderScreenScaleY(), -1.0f,
+                       0xFF000000u);
             ResetDepthCompare();
         }
         ds.lateState = 1;
@@ -583,9 +596,12 @@ void FlushLateDraw() {
                 if (p->primitiveFlags < 0 && e->texList != nullptr) hxSelectTexture(p->texNumber);
                 hxSetMatrix(nullptr, &p->matrix);
                 const uint8_t kind = e->kind & kLateKindMask;
-                if (kind == kLateLines) RenderLines3D(&p->polygon, count, p->primitiveFlags);
-                else if (kind == kLateFanOrStrip) RenderPolygon3D(&p->polygon, count, p->primitiveFlags);
-                else RenderPolygon3DLate(&p->polygon, count, p->primitiveFlags);
+                if (kind == kLateLines)
+                    RenderLines3D(&p->polygon, count, p->primitiveFlags);
+                else if (kind == kLateFanOrStrip)
+                    RenderPolygon3D(&p->polygon, count, p->primitiveFlags);
+                else
+                    RenderPolygon3DLate(&p->polygon, count, p->primitiveFlags);
                 break;
             }
             case kLatePolygon2D: {
@@ -593,7 +609,8 @@ void FlushLateDraw() {
                 if (p->primitiveFlags < 0 && e->texList != nullptr) hxSelectTexture(p->texNumber);
                 fieldOfView(kOverlayFieldOfView);
                 hxSetMatrix(nullptr, &p->matrix);
-                hxDrawTexturedPolygon2D(&p->polygon, count, p->depth > -1.0f ? -1.0f : p->depth, p->primitiveFlags);
+                hxDrawTexturedPolygon2D(&p->polygon, count, p->depth > -1.0f ? -1.0f : p->depth,
+                                        p->primitiveFlags);
                 break;
             }
             case kLateRect: {
@@ -628,6 +645,8 @@ void FlushLateDraw() {
     hxSetControlFlags(savedFlags);
     hxSetMaterialAttrMask(savedAnd, savedOr);
     if (applied != g) hxCalcProjectionScale(g);
-    if (fogAtStart && !fogOn) RestoreFog();
-    else if (!fogAtStart && fogOn) SuspendFog();
+    if (fogAtStart && !fogOn)
+        RestoreFog();
+    else if (!fogAtStart && fogOn)
+        SuspendFog();
 }

@@ -119,11 +119,13 @@ void EndImmediateDraw();
 // Queueing -------------------------------------------------------------------------------------------
 
 void LateDrawModelEntry(MODEL* model, int32_t flags);
-void LateDrawSprite(const SpriteRecord* sprite, int32_t anim, float depth, int32_t spriteFlags, int32_t flags);
+void LateDrawSprite(const SpriteRecord* sprite, int32_t anim, float depth, int32_t spriteFlags,
+                    int32_t flags);
 void LateDrawSprite3D(const SpriteRecord* sprite, int32_t anim, int32_t spriteFlags, int32_t flags);
 void LateDrawLines(const PolygonRecord* polygon, int32_t lines, int32_t primitiveFlags, int32_t flags);
 void LateDrawFanOrStrip(const PolygonRecord* polygon, int32_t n, int32_t primitiveFlags, int32_t flags);
-void LateDrawPolygon2D(const PolygonRecord* polygon, int32_t n, float depth, int32_t primitiveFlags, int32_t flags);
+void LateDrawPolygon2D(const PolygonRecord* polygon, int32_t n, float depth, int32_t primitiveFlags,
+                       int32_t flags);
 void LateDrawPolygon(const PolygonRecord* polygon, int32_t n, int32_t primitiveFlags, int32_t flags);
 void LateDrawRect2D(float x1, float y1, float x2, float y2, float depth, uint32_t argb, int32_t flags);
 

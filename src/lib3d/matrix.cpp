@@ -136,7 +136,8 @@ void hxSetMatrix(MATRIX* dst, const MATRIX* src) {
 void hxUnitMatrix(MATRIX* m) {
     m = Cur(m);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) m->m[r][c] = r == c ? 1.0f : 0.0f;
+        for (int c = 0; c < 4; ++c)
+            m->m[r][c] = r == c ? 1.0f : 0.0f;
 }
 
 void hxUnitMatrixStub(MATRIX* m) {
@@ -161,7 +162,8 @@ void hxGetTranslation(const MATRIX* m, VECTOR* out) {
 void hxSubtractMatrix(MATRIX* m, const MATRIX* b) {
     m = Cur(m);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) m->m[r][c] -= b->m[r][c];
+        for (int c = 0; c < 4; ++c)
+            m->m[r][c] -= b->m[r][c];
 }
 
 MATRIX* hxTranslate(MATRIX* m, float x, float y, float z) {
@@ -321,7 +323,8 @@ int32_t hxInvertMatrix(MATRIX* m) {
     const float det = hxDeterminant(m);
     if (det == 0.0f) {
         for (auto& row : m->m)
-            for (float& e : row) e = 3.4e38f;
+            for (float& e : row)
+                e = 3.4e38f;
         return 0;
     }
     const float r = 1.0f / det;
@@ -390,7 +393,8 @@ void hxTransformVector(const MATRIX* m, const VECTOR* v, VECTOR* out) {
         const float y2 = r[1] * r[1];
         const float z2 = r[2] * r[2];
         const float k = 1.0f / hxSignedSqrt(x2 + y2 + z2);
-        for (float& e : r) e *= k;
+        for (float& e : r)
+            e *= k;
     }
     out->x = r[0];
     out->y = r[1];
@@ -398,7 +402,8 @@ void hxTransformVector(const MATRIX* m, const VECTOR* v, VECTOR* out) {
 }
 
 void hxTransformPointArray(const MATRIX* m, const VECTOR* points, VECTOR* out, int32_t n) {
-    for (int32_t i = 0; i < n; ++i) hxTransformPoint(m, &points[i], &out[i]);
+    for (int32_t i = 0; i < n; ++i)
+        hxTransformPoint(m, &points[i], &out[i]);
 }
 
 void hxProjectScreen(const MATRIX* m, const VECTOR* p, VECTOR2* out) {

@@ -121,9 +121,15 @@ void hxSetMotionContext(const MOTION* motion, float frame) {
     c.slot = 0;
     hxSetTrackSlots(motion->slotsMode & kMotionSlotMask);
     switch ((motion->slotsMode >> 6) & 3) {
-    case 1: c.vectorInterp = hxInterpSpline; break;
-    case 2: c.vectorInterp = hxInterpLinearXY; break;
-    default: c.vectorInterp = hxInterpLinear; break; // mode 3 is not used by any motion
+    case 1:
+        c.vectorInterp = hxInterpSpline;
+        break;
+    case 2:
+        c.vectorInterp = hxInterpLinearXY;
+        break;
+    default:
+        c.vectorInterp = hxInterpLinear;
+        break; // mode 3 is not used by any motion
     }
     c.angleInterp = g_compactAngles ? hxInterpAngles16 : hxInterpAngles;
     c.oneInterp = hxInterpAngle;

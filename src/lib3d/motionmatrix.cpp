@@ -31,12 +31,14 @@ int32_t KindCount(uint16_t kindWord) {
 
 // The key at or before the frame and the interpolation toward the next one. A last key whose frame is
 // not the motion's last frame has no successor; it holds its values.
-template <class Key> void FindKeys(const MOTION_KEYS& slot, float f, const Key** k, const Key** next, float* t) {
+template <class Key>
+void FindKeys(const MOTION_KEYS& slot, float f, const Key** k, const Key** next, float* t) {
     const auto* keys = static_cast<const Key*>(slot.keys);
     const uint32_t count = slot.count;
     const uint32_t whole = static_cast<uint32_t>(static_cast<int32_t>(f));
     uint32_t i = 0;
-    while (i + 1 < count && !(keys[i].frame >= whole || keys[i + 1].frame > whole)) ++i;
+    while (i + 1 < count && !(keys[i].frame >= whole || keys[i + 1].frame > whole))
+        ++i;
     *k = &keys[i];
     if (keys[i].frame == g_walk.frameCount - 1) {
         *next = &keys[0];
@@ -62,8 +64,10 @@ void ApplyVector(const MOTION_KEYS& slot, bool scale) {
     const float x = k->x + t * (n->x - k->x);
     const float y = k->y + t * (n->y - k->y);
     const float z = k->z + t * (n->z - k->z);
-    if (scale) hxScale(nullptr, x, y, z);
-    else hxTranslate(nullptr, x, y, z);
+    if (scale)
+        hxScale(nullptr, x, y, z);
+    else
+        hxTranslate(nullptr, x, y, z);
 }
 
 void ApplyAngles(const MOTION_KEYS& slot) {
@@ -91,15 +95,20 @@ const OBJECT* CalcMotionNode(const OBJECT* node) {
     for (int32_t j = 0; j < k && j < 3; ++j) {
         const bool keyed = track != nullptr && HasKeys(track[j]);
         if (j == 0) {
-            if (keyed) ApplyVector(track[j], false);
-            else if (k != 3 || (node->flags & kObjNoTranslate) == 0) hxTranslateV(nullptr, &node->pos);
+            if (keyed)
+                ApplyVector(track[j], false);
+            else if (k != 3 || (node->flags & kObjNoTranslate) == 0)
+                hxTranslateV(nullptr, &node->pos);
         } else if (j == 1) {
-            if (keyed) ApplyAngles(track[j]);
+            if (keyed)
+                ApplyAngles(track[j]);
             else if ((node->flags & kObjNoRotate) == 0)
                 hxRotateXYZ(nullptr, node->ang.x, node->ang.y, node->ang.z);
         } else {
-            if (keyed) ApplyVector(track[j], true);
-            else if ((node->flags & kObjNoScale) == 0) hxScaleV(nullptr, &node->scl);
+            if (keyed)
+                ApplyVector(track[j], true);
+            else if ((node->flags & kObjNoScale) == 0)
+                hxScaleV(nullptr, &node->scl);
         }
     }
     if (k != 3 && (node->flags & kObjNoScale) == 0) hxScaleV(nullptr, &node->scl);
@@ -138,7 +147,9 @@ int32_t CalcMotionMatrices(const MATRIX* base, const ACTION* action, float frame
 
 int32_t GetMotionNodeMatrix(int32_t n, MATRIX* out) {
     if (n < 0 || n >= g_table.filled) return 0;
-    if (out != nullptr) *out = g_table.slots[n];
-    else hxSetMatrix(nullptr, &g_table.slots[n]);
+    if (out != nullptr)
+        *out = g_table.slots[n];
+    else
+        hxSetMatrix(nullptr, &g_table.slots[n]);
     return 1;
 }

@@ -29,7 +29,9 @@ struct NbBundle {
     int trackCount = 0;
 };
 
-void NbBundleDeleter::operator()(NbBundle* bundle) const { delete bundle; }
+void NbBundleDeleter::operator()(NbBundle* bundle) const {
+    delete bundle;
+}
 
 namespace {
 
@@ -50,7 +52,7 @@ struct TrackBlock {
     uint32_t tracksBegin; // file offset of the first track
     uint32_t trackWords;  // 2K
     uint32_t trackCount;
-    uint32_t kinds;       // K
+    uint32_t kinds; // K
 };
 
 struct ObjectLinks {
@@ -96,20 +98,25 @@ class Parser {
     bool MotionChunk(Range data, uint16_t type);
     bool ReadModel(uint32_t at, uint32_t base, Range chunk);
     bool ReadMeshsets(MODEL& model, uint32_t offset, uint32_t base, Range chunk);
-    template <typename T> T* CopyList(std::deque<std::vector<T>>& store, uint32_t at, uint32_t count, uint32_t stride, Range chunk,
-                                      T (Parser::*read)(uint32_t) const);
+    template <typename T>
+    T* CopyList(std::deque<std::vector<T>>& store, uint32_t at, uint32_t count, uint32_t stride, Range chunk,
+                T (Parser::*read)(uint32_t) const);
     bool LinkObjects();
     bool BuildMotions();
     bool CopyKeys(uint32_t kind, uint32_t at, uint32_t count, Range chunk, MOTION_KEYS& out);
 
     KEY_VECTOR KeyVector(uint32_t at) const { return {U32(at), F32(at + 4), F32(at + 8), F32(at + 12)}; }
     KEY_ANGLE KeyAngle(uint32_t at) const { return {U32(at), S32(at + 4), S32(at + 8), S32(at + 12)}; }
-    KEY_QUAT KeyQuat(uint32_t at) const { return {U32(at), F32(at + 4), F32(at + 8), F32(at + 12), F32(at + 16)}; }
+    KEY_QUAT KeyQuat(uint32_t at) const {
+        return {U32(at), F32(at + 4), F32(at + 8), F32(at + 12), F32(at + 16)};
+    }
     KEY_ONE KeyOne(uint32_t at) const { return {U32(at), S32(at + 4)}; }
     VECTOR VecAt(uint32_t at) const { return Vec(at); }
     int16_t S16At(uint32_t at) const { return static_cast<int16_t>(U16(at)); }
     uint32_t U32At(uint32_t at) const { return U32(at); }
-    MESHSET_UV UvAt(uint32_t at) const { return {static_cast<int16_t>(U16(at)), static_cast<int16_t>(U16(at + 2))}; }
+    MESHSET_UV UvAt(uint32_t at) const {
+        return {static_cast<int16_t>(U16(at)), static_cast<int16_t>(U16(at + 2))};
+    }
 
     const uint8_t* data_;
     uint32_t size_;
@@ -141,12 +148,13 @@ template <typename Visit> bool Parser::ForEachSub(Range parent, Visit visit) {
 }
 
 template <typename T>
-T* Parser::CopyList(std::deque<std::vector<T>>& store, uint32_t at, uint32_t count, uint32_t stride, Range chunk,
-                    T (Parser::*read)(uint32_t) const) {
+T* Parser::CopyList(std::deque<std::vector<T>>& store, uint32_t at, uint32_t count, uint32_t stride,
+                    Range chunk, T (Parser::*read)(uint32_t) const) {
     if (!chunk.Holds(at, static_cast<uint64_t>(count) * stride)) return nullptr;
     std::vector<T>& list = store.emplace_back();
     list.reserve(count > 0 ? count : 1); // a non-null list even when empty
-    for (uint32_t i = 0; i < count; ++i) list.push_back((this->*read)(at + i * stride));
+    for (uint32_t i = 0; i < count; ++i)
+        list.push_back((this->*read)(at + i * stride));
     return list.data();
 }
 
@@ -173,11 +181,13 @@ bool Parser::ModelChunk(Range chunk) {
     const uint32_t base = chunk.begin;
     return ForEachSub(chunk, [&](uint16_t type, Range sub) {
         if (type == 6) {
-            if ((sub.end - sub.begin) % kModelRecord != 0) return Fail("model records do not fill their chunk", sub.begin);
+            if ((sub.end - sub.begin) % kModelRecord != 0)
+                return Fail("model records do not fill their chunk", sub.begin);
             for (uint32_t r = sub.begin; r < sub.end; r += kModelRecord)
                 if (!ReadModel(r, base, chunk)) return false;
         } else if (type == 7) {
-            if ((sub.end - sub.begin) % kObjectRecord != 0) return Fail("object records do not fill their chunk", sub.begin);
+            if ((sub.end - sub.begin) % kObjectRecord != 0)
+                return Fail("object records do not fill their chunk", sub.begin);
             for (uint32_t r = sub.begin; r < sub.end; r += kObjectRecord) {
                 OBJECT& o = out_->objects.emplace_back();
                 o.flags = U32(r);
@@ -204,12 +214,15 @@ bool Parser::ReadModel(uint32_t r, uint32_t base, Range chunk) {
     m.materialCount = U16(r + 22);
     m.centre = Vec(r + 24);
     m.radius = F32(r + 36);
-    if (points != 0 && !(m.points = CopyList(out_->vectors, base + points, m.pointCount, 12, chunk, &Parser::VecAt)))
+    if (points != 0 &&
+        !(m.points = CopyList(out_->vectors, base + points, m.pointCount, 12, chunk, &Parser::VecAt)))
         return Fail("model points outside the chunk", r);
-    if (normals != 0 && !(m.normals = CopyList(out_->vectors, base + normals, m.pointCount, 12, chunk, &Parser::VecAt)))
+    if (normals != 0 &&
+        !(m.normals = CopyList(out_->vectors, base + normals, m.pointCount, 12, chunk, &Parser::VecAt)))
         return Fail("model normals outside the chunk", r);
     if (materials != 0) {
-        if (!chunk.Holds(static_cast<uint64_t>(base) + materials, static_cast<uint64_t>(m.materialCount) * kMaterialRecord))
+        if (!chunk.Holds(static_cast<uint64_t>(base) + materials,
+                         static_cast<uint64_t>(m.materialCount) * kMaterialRecord))
             return Fail("model materials outside the chunk", r);
         std::vector<MATERIAL>& list = out_->materialArrays.emplace_back(m.materialCount);
         for (uint32_t i = 0; i < m.materialCount; ++i) {
@@ -253,14 +266,18 @@ bool Parser::ReadMeshsets(MODEL& model, uint32_t offset, uint32_t base, Range ch
                     corners += n;
                 }
             }
-            if (!(s.indices = CopyList(out_->indexLists, static_cast<uint32_t>(list), words, 2, chunk, &Parser::S16At)))
+            if (!(s.indices = CopyList(out_->indexLists, static_cast<uint32_t>(list), words, 2, chunk,
+                                       &Parser::S16At)))
                 return Fail("polygon list outside the chunk", r);
         }
-        if (attrs != 0 && !(s.attrs = CopyList(out_->wordLists, base + attrs, s.count, 4, chunk, &Parser::U32At)))
+        if (attrs != 0 &&
+            !(s.attrs = CopyList(out_->wordLists, base + attrs, s.count, 4, chunk, &Parser::U32At)))
             return Fail("polygon attributes outside the chunk", r);
-        if (normals != 0 && !(s.normals = CopyList(out_->vectors, base + normals, corners, 12, chunk, &Parser::VecAt)))
+        if (normals != 0 &&
+            !(s.normals = CopyList(out_->vectors, base + normals, corners, 12, chunk, &Parser::VecAt)))
             return Fail("polygon normals outside the chunk", r);
-        if (colors != 0 && !(s.colors = CopyList(out_->wordLists, base + colors, corners, 4, chunk, &Parser::U32At)))
+        if (colors != 0 &&
+            !(s.colors = CopyList(out_->wordLists, base + colors, corners, 4, chunk, &Parser::U32At)))
             return Fail("vertex colours outside the chunk", r);
         if (uvs != 0 && !(s.uvs = CopyList(out_->uvLists, base + uvs, corners, 4, chunk, &Parser::UvAt)))
             return Fail("texture coordinates outside the chunk", r);
@@ -286,7 +303,8 @@ bool Parser::MotionChunk(Range chunk, uint16_t chunkType) {
                 at += 8 + 4 * w;
             }
         } else if (type == 4) {
-            if ((sub.end - sub.begin) % kMotionRecord != 0) return Fail("motion records do not fill their chunk", sub.begin);
+            if ((sub.end - sub.begin) % kMotionRecord != 0)
+                return Fail("motion records do not fill their chunk", sub.begin);
             for (uint32_t r = sub.begin; r < sub.end; r += kMotionRecord) {
                 MOTION& m = out_->motions.emplace_back();
                 m.tracks = nullptr;
@@ -298,7 +316,8 @@ bool Parser::MotionChunk(Range chunk, uint16_t chunkType) {
                 motionChunks_.push_back(chunk);
             }
         } else if (type == 2 && chunkType == 4) {
-            if ((sub.end - sub.begin) % 8 != 0) return Fail("reference records do not fill their chunk", sub.begin);
+            if ((sub.end - sub.begin) % 8 != 0)
+                return Fail("reference records do not fill their chunk", sub.begin);
             for (uint32_t r = sub.begin; r < sub.end; r += 8) {
                 const uint32_t offset = U32(r + 4);
                 if (offset != 0 && !chunk.Holds(static_cast<uint64_t>(base) + offset, 1))
@@ -316,10 +335,12 @@ bool Parser::LinkObjects() {
             if (it == out_->modelAt.end()) return Fail("object names no model record", l.base + l.model);
             l.object->model = it->second;
         }
-        for (auto [offset, slot] : {std::pair{l.child, &l.object->child}, std::pair{l.sibling, &l.object->sibling}}) {
+        for (auto [offset, slot] :
+             {std::pair{l.child, &l.object->child}, std::pair{l.sibling, &l.object->sibling}}) {
             if (offset == 0) continue;
             auto it = out_->objectAt.find(l.base + offset);
-            if (it == out_->objectAt.end()) return Fail("object link names no object record", l.base + offset);
+            if (it == out_->objectAt.end())
+                return Fail("object link names no object record", l.base + offset);
             *slot = it->second;
         }
     }
@@ -337,10 +358,13 @@ int SlotKinds(uint16_t kinds, uint32_t out[16]) {
         }
     };
     take(kMotionPosition);
-    if (kinds & kMotionAngles) take(kMotionAngles);
-    else take(kMotionQuaternion);
+    if (kinds & kMotionAngles)
+        take(kMotionAngles);
+    else
+        take(kMotionQuaternion);
     take(kMotionScale);
-    for (uint32_t bit = 1; bit <= 0x8000; bit <<= 1) take(bit);
+    for (uint32_t bit = 1; bit <= 0x8000; bit <<= 1)
+        take(bit);
     return n;
 }
 
@@ -379,7 +403,8 @@ bool Parser::BuildMotions() {
         for (size_t b = 0; b < blocks_.size(); ++b) {
             const TrackBlock& tb = blocks_[b];
             const uint64_t end = tb.tracksBegin + 4ull * tb.trackWords * tb.trackCount;
-            if (first >= tb.tracksBegin && first < end && (first - tb.tracksBegin) % (4ull * tb.trackWords) == 0) {
+            if (first >= tb.tracksBegin && first < end &&
+                (first - tb.tracksBegin) % (4ull * tb.trackWords) == 0) {
                 block = &tb;
                 blockIndex = b;
                 break;
@@ -388,11 +413,14 @@ bool Parser::BuildMotions() {
         if (block == nullptr) return Fail("motion names no track", static_cast<uint32_t>(first));
         uint32_t kinds[16];
         const int n = SlotKinds(rec.motion->kinds, kinds);
-        if (static_cast<uint32_t>(n) != block->kinds || (rec.motion->slotsMode & kMotionSlotMask) != block->kinds)
+        if (static_cast<uint32_t>(n) != block->kinds ||
+            (rec.motion->slotsMode & kMotionSlotMask) != block->kinds)
             return Fail("motion kinds do not match its tracks", static_cast<uint32_t>(first));
-        const uint32_t startTrack = static_cast<uint32_t>((first - block->tracksBegin) / (4ull * block->trackWords));
+        const uint32_t startTrack =
+            static_cast<uint32_t>((first - block->tracksBegin) / (4ull * block->trackWords));
         const uint32_t tracks = block->trackCount - startTrack;
-        std::vector<MOTION_KEYS>& slots = out_->trackArrays.emplace_back(static_cast<size_t>(tracks) * block->kinds);
+        std::vector<MOTION_KEYS>& slots =
+            out_->trackArrays.emplace_back(static_cast<size_t>(tracks) * block->kinds);
         const Range chunk = blockChunks_[blockIndex];
         for (uint32_t t = 0; t < tracks; ++t) {
             const uint32_t track = static_cast<uint32_t>(first) + t * 4 * block->trackWords;
@@ -401,7 +429,8 @@ bool Parser::BuildMotions() {
                 const uint32_t count = U32(track + 4 * (block->kinds + k));
                 MOTION_KEYS& slot = slots[t * block->kinds + k];
                 slot = {nullptr, count};
-                if (offset != 0 && !CopyKeys(kinds[k], rec.chunkBase + offset, count, chunk, slot)) return false;
+                if (offset != 0 && !CopyKeys(kinds[k], rec.chunkBase + offset, count, chunk, slot))
+                    return false;
             }
         }
         out_->trackCount += static_cast<int>(tracks);
@@ -439,6 +468,6 @@ MOTION* NbBundleMotion(const NbBundle& bundle, uint32_t offset) {
 }
 
 NbBundleCounts NbBundleCount(const NbBundle& bundle) {
-    return {static_cast<int>(bundle.objects.size()), static_cast<int>(bundle.models.size()), bundle.meshsetCount,
-            static_cast<int>(bundle.motions.size()), bundle.trackCount};
+    return {static_cast<int>(bundle.objects.size()), static_cast<int>(bundle.models.size()),
+            bundle.meshsetCount, static_cast<int>(bundle.motions.size()), bundle.trackCount};
 }

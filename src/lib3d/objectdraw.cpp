@@ -44,7 +44,8 @@ bool ApplyNode(const OBJECT* node) {
     if ((node->flags & kNoTransform) == kNoTransform) return false;
     hxPushCurrentMatrix();
     if ((node->flags & kObjNoTranslate) == 0) hxTranslateCurrentV(&node->pos);
-    if ((node->flags & kObjNoRotate) == 0) hxRotateAngles(&node->ang, (node->flags & kObjRotateYXZ) != 0 ? 1 : 0);
+    if ((node->flags & kObjNoRotate) == 0)
+        hxRotateAngles(&node->ang, (node->flags & kObjRotateYXZ) != 0 ? 1 : 0);
     if ((node->flags & kObjNoScale) == 0) hxScaleCurrentV(&node->scl);
     return true;
 }
@@ -113,8 +114,10 @@ void DrawObjectClip(const OBJECT* object, float scale) {
 
 void DrawModelBySize(MODEL* model) {
     if (!hxIsReference(model)) return;
-    if (model->radius >= 900.0f) DrawModelClip(model, 1.0f);
-    else DrawModelSortedClip(model, 0, 1.0f);
+    if (model->radius >= 900.0f)
+        DrawModelClip(model, 1.0f);
+    else
+        DrawModelSortedClip(model, 0, 1.0f);
 }
 
 void LateDrawModelClip(MODEL* model, int32_t flags, float scale) {

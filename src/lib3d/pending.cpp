@@ -1,7 +1,9 @@
 // Temporary bodies until the layered fog pass is built.
 #include "lib3d/levelfog.h"
 
-bool LayeredFogActive() { return false; }
+bool LayeredFogActive() {
+    return false;
+}
 void ClearLayeredFogBit0() {}
 void DrawFogLayers(int32_t) {}
 void GetFogPassClip(float* nearClip, float* farClip) {

@@ -48,8 +48,10 @@ int32_t DrawObjectAtWorkScaled(const OBJECT* object, const TaskWork* work, float
 }
 
 void SetTexListOrLevel(TEXLIST* list) {
-    if (list != nullptr) SetTexList(list);
-    else SetLevelTexList();
+    if (list != nullptr)
+        SetTexList(list);
+    else
+        SetLevelTexList();
 }
 
 void RotateAnglesZXY(const ANGLE3* angles) {
@@ -88,9 +90,12 @@ void AddLandObject(Task* task, OBJECT* node, uint32_t attributes, float scale) {
     if (node == nullptr) return;
     const float size = hxIsReference(node->model) ? node->model->radius * scale : 0.0f;
     uint32_t sizeClass = 3;
-    if (size > 200.0f) sizeClass = 0;
-    else if (size > 100.0f) sizeClass = 1;
-    else if (size > 30.0f) sizeClass = 2;
+    if (size > 200.0f)
+        sizeClass = 0;
+    else if (size > 100.0f)
+        sizeClass = 1;
+    else if (size > 30.0f)
+        sizeClass = 2;
     AddDynamicLand(attributes | 1u | sizeClass << 29, task, node);
 }
 
@@ -112,7 +117,8 @@ int32_t CheckPlayerNear(TaskWork* work, float radius) {
 
 int32_t ClearTaskWork3(TaskWork3Block* block) {
     if (block == nullptr) return 0;
-    for (int i = 1; i < 7; ++i) block->words[i] = TaskWord{};
+    for (int i = 1; i < 7; ++i)
+        block->words[i] = TaskWord{};
     return 0;
 }
 
@@ -164,7 +170,8 @@ void ShuffleRecords(void* records, int32_t count, size_t size) {
     auto* bytes = static_cast<unsigned char*>(records);
     for (int32_t len = count; len >= 2; --len) {
         // A fraction in [0, 1): the integer quotient would always be 0.
-        const int32_t k = static_cast<int32_t>(static_cast<float>(host::rand()) / 32768.0f * static_cast<float>(len));
+        const int32_t k =
+            static_cast<int32_t>(static_cast<float>(host::rand()) / 32768.0f * static_cast<float>(len));
         if (k == len - 1) continue;
         unsigned char* a = bytes + static_cast<size_t>(k) * size;
         unsigned char* b = bytes + static_cast<size_t>(len - 1) * size;

@@ -96,7 +96,8 @@ void DrawAtOnce(MODEL* model, int32_t flags) {
 }
 
 LateModelEntry* ModelEntryFor(MODEL* model, const MATRIX& m, int32_t flags) {
-    auto* e = reinterpret_cast<LateModelEntry*>(LateDrawAllocEntry(sizeof(LateModelEntry), kLateModel, 0, flags));
+    auto* e =
+        reinterpret_cast<LateModelEntry*>(LateDrawAllocEntry(sizeof(LateModelEntry), kLateModel, 0, flags));
     if (e == nullptr) return nullptr;
     e->model = model;
     e->matrix = m;
@@ -106,14 +107,16 @@ LateModelEntry* ModelEntryFor(MODEL* model, const MATRIX& m, int32_t flags) {
 void PresetBegin() {
     DrawState& ds = GetDrawState();
     g_activeCallback = g_preset.callback;
-    for (int i = 0; i < 3; ++i) ds.sortDistance[i] = g_preset.distances[i];
+    for (int i = 0; i < 3; ++i)
+        ds.sortDistance[i] = g_preset.distances[i];
     if (g_preset.biasSwitch) ds.sortBias = -7952.0f;
 }
 
 void PresetEnd() {
     DrawState& ds = GetDrawState();
     if (presetBiasOn != 0) ds.sortBias = 0.0f;
-    for (int i = 0; i < 3; ++i) ds.sortDistance[i] = kDefaultDistances[i];
+    for (int i = 0; i < 3; ++i)
+        ds.sortDistance[i] = kDefaultDistances[i];
     g_activeCallback = nullptr;
 }
 
@@ -123,7 +126,8 @@ int32_t GetModelTranslucency(const MODEL* model) {
     if (!hxIsReference(model) || model->materials == nullptr || model->materialCount == 0) return 0;
     const uint32_t attr = model->materials[0].attrFlags;
     const uint32_t top = attr & 0xFC000000u;
-    if (top == 0x84000000u || top == 0x24000000u || top == 0x30000000u) return (attr & 0x2000000u) != 0 ? 2 : 1;
+    if (top == 0x84000000u || top == 0x24000000u || top == 0x30000000u)
+        return (attr & 0x2000000u) != 0 ? 2 : 1;
     return (attr & 0x100000u) != 0 ? 1 : 0;
 }
 
@@ -225,22 +229,26 @@ void DrawModelByPolygon(MODEL* model, int32_t flags) {
 void SetSortDistances(float a, float b, float c) {
     DrawState& ds = GetDrawState();
     const float v[3] = {a, b, c};
-    for (int i = 0; i < 3; ++i) ds.sortDistance[i] = v[i] >= 0.0f ? kDefaultDistances[i] : v[i];
+    for (int i = 0; i < 3; ++i)
+        ds.sortDistance[i] = v[i] >= 0.0f ? kDefaultDistances[i] : v[i];
 }
 
 void ResetSortDistances() {
     DrawState& ds = GetDrawState();
-    for (int i = 0; i < 3; ++i) ds.sortDistance[i] = kDefaultDistances[i];
+    for (int i = 0; i < 3; ++i)
+        ds.sortDistance[i] = kDefaultDistances[i];
 }
 
 void ResetDrawPresetDistances() {
-    for (int i = 0; i < 3; ++i) g_preset.distances[i] = kPresetSetA[i];
+    for (int i = 0; i < 3; ++i)
+        g_preset.distances[i] = kPresetSetA[i];
 }
 
 void SetDrawPreset(int32_t type) {
     g_preset.type = type;
     const float* set = type == 7 ? kPresetSetB : kPresetSetA;
-    for (int i = 0; i < 3; ++i) g_preset.distances[i] = set[i];
+    for (int i = 0; i < 3; ++i)
+        g_preset.distances[i] = set[i];
     g_preset.callback = nullptr;
     presetBiasOn = 0;
     g_preset.biasSwitch = false;
@@ -262,8 +270,10 @@ void SetMeshSortDraw(int32_t on) {
 
 void DrawModelPreset(MODEL* model) {
     PresetBegin();
-    if (g_preset.splitByPolygon != 0) DrawModelPolySorted(model, g_preset.drawFlags | 0x8000);
-    else DrawModelMeshSorted(model, g_preset.drawFlags);
+    if (g_preset.splitByPolygon != 0)
+        DrawModelPolySorted(model, g_preset.drawFlags | 0x8000);
+    else
+        DrawModelMeshSorted(model, g_preset.drawFlags);
     PresetEnd();
 }
 

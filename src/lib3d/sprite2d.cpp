@@ -77,22 +77,26 @@ void hxDrawSprite2D(const Sprite2D* sprite, float x, float y, float depth, float
     float py = scaleY * y;
     const float w = scaleX * sx * sprite->width;
     const float h = scaleY * sy * sprite->height;
-    if (hAnchor == 0) px -= w / 2.0f;
-    else if (hAnchor == 1) px -= w;
-    if (vAnchor == 0) py -= h / 2.0f;
-    else if (vAnchor == 1) py -= h;
+    if (hAnchor == 0)
+        px -= w / 2.0f;
+    else if (hAnchor == 1)
+        px -= w;
+    if (vAnchor == 0)
+        py -= h / 2.0f;
+    else if (vAnchor == 1)
+        py -= h;
     const float z = ComputeDepthValue(-depth);
     const float k = sprite->uvMode == 0 ? 1.0f / 256.0f : 1.0f;
-    DrawQuad(px + 0.5f, py + 0.5f, px + w + 0.5f, py + h + 0.5f, z, sprite->s1 * k, sprite->t1 * k, sprite->s2 * k,
-             sprite->t2 * k);
+    DrawQuad(px + 0.5f, py + 0.5f, px + w + 0.5f, py + h + 0.5f, z, sprite->s1 * k, sprite->t1 * k,
+             sprite->s2 * k, sprite->t2 * k);
 }
 
 void hxDrawSpriteRect2D(const Sprite2D* sprite, float x1, float y1, float x2, float y2, float depth) {
     if (sprite == nullptr) return;
     SpriteStates(sprite);
     const float k = 1.0f / 256.0f;
-    DrawQuad(x1 + 0.5f, y1 + 0.5f, x2 + 0.5f, y2 + 0.5f, ComputeDepthValue(-depth), sprite->s1 * k, sprite->t1 * k,
-             sprite->s2 * k, sprite->t2 * k);
+    DrawQuad(x1 + 0.5f, y1 + 0.5f, x2 + 0.5f, y2 + 0.5f, ComputeDepthValue(-depth), sprite->s1 * k,
+             sprite->t1 * k, sprite->s2 * k, sprite->t2 * k);
 }
 
 void hxDrawColorRect(uint32_t argb, float x1, float y1, float x2, float y2, float depth) {

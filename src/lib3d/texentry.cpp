@@ -1,6 +1,7 @@
 #include "lib3d/texentry.h"
 
-TextureInfo* hxInitTextureInfo(TextureInfo* info, void* pixels, uint32_t type, uint32_t width, uint32_t height) {
+TextureInfo* hxInitTextureInfo(TextureInfo* info, void* pixels, uint32_t type, uint32_t width,
+                               uint32_t height) {
     if (info == nullptr) return nullptr;
     info->pixels = pixels;
     info->type = type * 65536u;
@@ -20,5 +21,6 @@ TEXNAME* hxInitTexName(TEXNAME* entry, void* nameOrData, void* textureOrIndex, u
 void InitTexNameEntries(TEXNAME** out, TEXNAME* entries, TextureInfo* buffer, int32_t n) {
     if (out != nullptr) *out = entries;
     if (entries == nullptr || buffer == nullptr) return;
-    for (int32_t i = 0; i < n; ++i) entries[i].filename = &buffer[i];
+    for (int32_t i = 0; i < n; ++i)
+        entries[i].filename = &buffer[i];
 }

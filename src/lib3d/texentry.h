@@ -16,7 +16,8 @@ struct TextureInfo {
 };
 
 // Stores the pixels, type x 65536, width and height; returns the record.
-TextureInfo* hxInitTextureInfo(TextureInfo* info, void* pixels, uint32_t type, uint32_t width, uint32_t height);
+TextureInfo* hxInitTextureInfo(TextureInfo* info, void* pixels, uint32_t type, uint32_t width,
+                               uint32_t height);
 
 // Stores the three fields (the texture field holds a loaded texture or a global index, by the
 // attributes); returns the entry.

@@ -35,6 +35,7 @@ void SetTickHook(TickCallback hook) {
 }
 
 void RunTickCallbacks() {
-    for (int32_t i = 0; i < g_count; ++i) g_callbacks[i]();
+    for (int32_t i = 0; i < g_count; ++i)
+        g_callbacks[i]();
     if (g_hook) g_hook();
 }

@@ -37,7 +37,8 @@ std::array<float, 1025> BuildSinTable() {
     }
     for (const StoredEntry& e : kStoredEntries) {
         const char* end = e.text;
-        while (*end) ++end;
+        while (*end)
+            ++end;
         table[e.index] = ParseFloat(e.text, end);
     }
     return table;
@@ -65,10 +66,14 @@ float hxSin(int32_t angle) {
     const int i = (angle >> 4) & 0xFFF;
     const int32_t f = angle & 0xF;
     switch (i & 0xC00) {
-    case 0x000: return Interpolate(t[i], t[i + 1], f);
-    case 0x400: return Interpolate(t[2048 - i], t[2047 - i], f);
-    case 0x800: return Interpolate(-t[i - 2048], -t[i - 2047], f);
-    default: return Interpolate(-t[4096 - i], -t[4095 - i], f);
+    case 0x000:
+        return Interpolate(t[i], t[i + 1], f);
+    case 0x400:
+        return Interpolate(t[2048 - i], t[2047 - i], f);
+    case 0x800:
+        return Interpolate(-t[i - 2048], -t[i - 2047], f);
+    default:
+        return Interpolate(-t[4096 - i], -t[4095 - i], f);
     }
 }
 
@@ -77,10 +82,14 @@ float hxCos(int32_t angle) {
     const int i = (angle >> 4) & 0xFFF;
     const int32_t f = angle & 0xF;
     switch (i & 0xC00) {
-    case 0x000: return Interpolate(t[1024 - i], t[1023 - i], f);
-    case 0x400: return Interpolate(-t[i - 1024], -t[i - 1023], f);
-    case 0x800: return Interpolate(-t[3072 - i], -t[3071 - i], f);
-    default: return Interpolate(t[i - 3072], t[i - 3071], f);
+    case 0x000:
+        return Interpolate(t[1024 - i], t[1023 - i], f);
+    case 0x400:
+        return Interpolate(-t[i - 1024], -t[i - 1023], f);
+    case 0x800:
+        return Interpolate(-t[3072 - i], -t[3071 - i], f);
+    default:
+        return Interpolate(t[i - 3072], t[i - 3071], f);
     }
 }
 

@@ -122,12 +122,12 @@ constexpr uint16_t kMeshKindMask = 0xC000;
 
 struct MESHSET {
     uint16_t typeMat;
-    uint16_t count;        // polygons (strips for kMeshStrips)
-    int16_t* indices;      // strips: a header word (bits 0-13 length, bit 15 winding) before each strip
-    uint32_t* attrs;       // per polygon
-    VECTOR* normals;       // face normals, one per polygon (per strip triangle for strips)
-    uint32_t* colors;      // ARGB per polygon corner, or null
-    MESHSET_UV* uvs;       // per polygon corner, or null
+    uint16_t count;         // polygons (strips for kMeshStrips)
+    int16_t* indices;       // strips: a header word (bits 0-13 length, bit 15 winding) before each strip
+    uint32_t* attrs;        // per polygon
+    VECTOR* normals;        // face normals, one per polygon (per strip triangle for strips)
+    uint32_t* colors;       // ARGB per polygon corner, or null
+    MESHSET_UV* uvs;        // per polygon corner, or null
     MESHSET_BUFFER* buffer; // null until prepared
 };
 

@@ -1,13 +1,17 @@
 // Temporary bodies for the common objects, until their module is built.
 #include "objects/storymodules.h"
 
-const StoryModule* GetStoryModule(int32_t) { return nullptr; }
+const StoryModule* GetStoryModule(int32_t) {
+    return nullptr;
+}
 
 #include "objects/checkpoint.h"
 #include "objects/sprites.h"
 
 void ClearCheckpointFlags(int32_t) {}
-int32_t ValidateCheckpoints() { return 0; }
+int32_t ValidateCheckpoints() {
+    return 0;
+}
 void GetCheckpointStart(VECTOR*, ANGLE3*) {}
 void SetRestartPoint(const VECTOR*, const ANGLE3*) {}
 void ResetSpriteTasks() {}
@@ -17,14 +21,18 @@ void CreateSpritePools() {}
 void ReleaseSpritePools() {}
 void CreateTalkPointManager() {}
 void ClearHintState() {}
-Task* GetReleaseObjectTask() { return nullptr; }
+Task* GetReleaseObjectTask() {
+    return nullptr;
+}
 
 #include "objects/effects.h"
 
 void DrawLensFlare(const VECTOR*) {}
 void ScatterRingsAt(float, float, float, int32_t) {}
 void SpawnItemEffect(const VECTOR*, int32_t) {}
-const OBJECT* GetCommonModel(CommonModel) { return nullptr; }
+const OBJECT* GetCommonModel(CommonModel) {
+    return nullptr;
+}
 
 #include "task.h"
 

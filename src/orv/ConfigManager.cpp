@@ -18,21 +18,53 @@ const DeviceGuid XInputProductGuid{0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1
 // Four prompt sizes; within a size the entries stand A, B, X, Y, LS, RS, START, UP, DOWN, LEFT, RIGHT.
 KeyCapEntry KeyCapTable[kKeyCapCount] = {
     // 30 x 30 prompts
-    {30, 30, 5, 0, {}, {}, {}}, {30, 30, 6, 1, {}, {}, {}}, {30, 30, 7, 2, {}, {}, {}}, {30, 30, 8, 3, {}, {}, {}},
-    {30, 30, 9, 11, {}, {}, {}}, {30, 30, 10, 10, {}, {}, {}}, {30, 30, 0, 4, {}, {}, {}}, {30, 30, 1, 6, {}, {}, {}},
-    {30, 30, 2, 7, {}, {}, {}}, {30, 30, 3, 8, {}, {}, {}}, {30, 30, 4, 9, {}, {}, {}},
+    {30, 30, 5, 0, {}, {}, {}},
+    {30, 30, 6, 1, {}, {}, {}},
+    {30, 30, 7, 2, {}, {}, {}},
+    {30, 30, 8, 3, {}, {}, {}},
+    {30, 30, 9, 11, {}, {}, {}},
+    {30, 30, 10, 10, {}, {}, {}},
+    {30, 30, 0, 4, {}, {}, {}},
+    {30, 30, 1, 6, {}, {}, {}},
+    {30, 30, 2, 7, {}, {}, {}},
+    {30, 30, 3, 8, {}, {}, {}},
+    {30, 30, 4, 9, {}, {}, {}},
     // 16 x 16 prompts
-    {16, 16, 5, 12, {}, {}, {}}, {16, 16, 6, 13, {}, {}, {}}, {16, 16, 7, 14, {}, {}, {}}, {16, 16, 8, 15, {}, {}, {}},
-    {16, 16, 9, 23, {}, {}, {}}, {16, 16, 10, 22, {}, {}, {}}, {16, 16, 0, 16, {}, {}, {}}, {16, 16, 1, 18, {}, {}, {}},
-    {16, 16, 2, 19, {}, {}, {}}, {16, 16, 3, 20, {}, {}, {}}, {16, 16, 4, 21, {}, {}, {}},
+    {16, 16, 5, 12, {}, {}, {}},
+    {16, 16, 6, 13, {}, {}, {}},
+    {16, 16, 7, 14, {}, {}, {}},
+    {16, 16, 8, 15, {}, {}, {}},
+    {16, 16, 9, 23, {}, {}, {}},
+    {16, 16, 10, 22, {}, {}, {}},
+    {16, 16, 0, 16, {}, {}, {}},
+    {16, 16, 1, 18, {}, {}, {}},
+    {16, 16, 2, 19, {}, {}, {}},
+    {16, 16, 3, 20, {}, {}, {}},
+    {16, 16, 4, 21, {}, {}, {}},
     // 70 x 70 prompts
-    {70, 70, 5, 24, {}, {}, {}}, {70, 70, 6, 25, {}, {}, {}}, {70, 70, 7, 26, {}, {}, {}}, {70, 70, 8, 27, {}, {}, {}},
-    {70, 70, 9, 35, {}, {}, {}}, {70, 70, 10, 34, {}, {}, {}}, {70, 70, 0, 28, {}, {}, {}}, {70, 70, 1, 30, {}, {}, {}},
-    {70, 70, 2, 31, {}, {}, {}}, {70, 70, 3, 32, {}, {}, {}}, {70, 70, 4, 33, {}, {}, {}},
+    {70, 70, 5, 24, {}, {}, {}},
+    {70, 70, 6, 25, {}, {}, {}},
+    {70, 70, 7, 26, {}, {}, {}},
+    {70, 70, 8, 27, {}, {}, {}},
+    {70, 70, 9, 35, {}, {}, {}},
+    {70, 70, 10, 34, {}, {}, {}},
+    {70, 70, 0, 28, {}, {}, {}},
+    {70, 70, 1, 30, {}, {}, {}},
+    {70, 70, 2, 31, {}, {}, {}},
+    {70, 70, 3, 32, {}, {}, {}},
+    {70, 70, 4, 33, {}, {}, {}},
     // 23 x 23 prompts
-    {23, 23, 5, 36, {}, {}, {}}, {23, 23, 6, 37, {}, {}, {}}, {23, 23, 7, 38, {}, {}, {}}, {23, 23, 8, 39, {}, {}, {}},
-    {23, 23, 9, 47, {}, {}, {}}, {23, 23, 10, 46, {}, {}, {}}, {23, 23, 0, 40, {}, {}, {}}, {23, 23, 1, 42, {}, {}, {}},
-    {23, 23, 2, 43, {}, {}, {}}, {23, 23, 3, 44, {}, {}, {}}, {23, 23, 4, 45, {}, {}, {}},
+    {23, 23, 5, 36, {}, {}, {}},
+    {23, 23, 6, 37, {}, {}, {}},
+    {23, 23, 7, 38, {}, {}, {}},
+    {23, 23, 8, 39, {}, {}, {}},
+    {23, 23, 9, 47, {}, {}, {}},
+    {23, 23, 10, 46, {}, {}, {}},
+    {23, 23, 0, 40, {}, {}, {}},
+    {23, 23, 1, 42, {}, {}, {}},
+    {23, 23, 2, 43, {}, {}, {}},
+    {23, 23, 3, 44, {}, {}, {}},
+    {23, 23, 4, 45, {}, {}, {}},
 };
 
 namespace {
@@ -46,12 +78,12 @@ const char* const ButtonNames[kPadButtonCount] = {"BTN_START", "BTN_UP", "BTN_DO
 const PadButtonBinding KeyboardBindings[kPadButtonCount] = {
     {5, 28, 0}, {5, 200, 0}, {5, 208, 0}, {5, 203, 0}, {5, 205, 0}, {5, 31, 0},
     {5, 32, 0}, {5, 30, 0},  {5, 17, 0},  {5, 16, 0},  {5, 18, 0}};
-const PadButtonBinding XInputBindings[kPadButtonCount] = {
-    {5, 4, 0}, {1, 1, -1}, {1, 1, 1}, {1, 0, -1}, {1, 0, 1}, {5, 0, 0},
-    {5, 1, 0}, {5, 2, 0},  {5, 3, 0}, {5, 9, 0},  {5, 8, 0}};
-const PadButtonBinding OtherBindings[kPadButtonCount] = {
-    {5, 9, 0}, {1, 1, -1}, {1, 1, 1}, {1, 0, -1}, {1, 0, 1}, {5, 2, 0},
-    {5, 3, 0}, {5, 0, 0},  {5, 1, 0}, {5, 6, 0},  {5, 4, 0}};
+const PadButtonBinding XInputBindings[kPadButtonCount] = {{5, 4, 0}, {1, 1, -1}, {1, 1, 1}, {1, 0, -1},
+                                                          {1, 0, 1}, {5, 0, 0},  {5, 1, 0}, {5, 2, 0},
+                                                          {5, 3, 0}, {5, 9, 0},  {5, 8, 0}};
+const PadButtonBinding OtherBindings[kPadButtonCount] = {{5, 9, 0}, {1, 1, -1}, {1, 1, 1}, {1, 0, -1},
+                                                         {1, 0, 1}, {5, 2, 0},  {5, 3, 0}, {5, 0, 0},
+                                                         {5, 1, 0}, {5, 6, 0},  {5, 4, 0}};
 const PadButtonBinding NoBinding{0, 0, 0};
 
 // Loads <program folder>\<name> through the resolver. False when missing or not well-formed.
@@ -143,9 +175,13 @@ ConfigManager& ConfigManager::GetInstance() {
     return instance;
 }
 
-bool ReadDefaultInputConfig() { return ReadPadConfigFile("default_input_config.xml", DefaultPadConfigs); }
+bool ReadDefaultInputConfig() {
+    return ReadPadConfigFile("default_input_config.xml", DefaultPadConfigs);
+}
 
-bool ReadInputConfig() { return ReadPadConfigFile("input_config.xml", UserPadConfigs); }
+bool ReadInputConfig() {
+    return ReadPadConfigFile("input_config.xml", UserPadConfigs);
+}
 
 bool ReadSystemConfig(SystemSettings& settings) {
     tinyxml2::XMLDocument doc;
@@ -195,7 +231,8 @@ bool ReadKeycapConfig(ConfigManager& manager) {
     for (const tinyxml2::XMLElement* caps = doc.FirstChildElement("key_caps"); caps != nullptr;
          caps = caps->NextSiblingElement("key_caps")) {
         if (const tinyxml2::XMLElement* k = caps->FirstChildElement("keyboard"))
-            ReadKeyCapImages(k, [](KeyCapEntry& e, std::vector<uint8_t> b) { e.keyboardImage = std::move(b); });
+            ReadKeyCapImages(k,
+                             [](KeyCapEntry& e, std::vector<uint8_t> b) { e.keyboardImage = std::move(b); });
         if (const tinyxml2::XMLElement* x = caps->FirstChildElement("xbox"))
             ReadKeyCapImages(x, [](KeyCapEntry& e, std::vector<uint8_t> b) { e.xinputImage = std::move(b); });
         if (const tinyxml2::XMLElement* d = caps->FirstChildElement("dinput")) {
@@ -243,11 +280,16 @@ DeviceGuid ParseGuidText(const char* text) {
     uint32_t data1 = ReadHex(groups[0], 0, 8);
     uint32_t data2 = ReadHex(groups[1], 0, 4);
     uint32_t data3 = ReadHex(groups[2], 0, 4);
-    for (int i = 0; i < 4; ++i) g[i] = static_cast<uint8_t>(data1 >> (8 * i));
-    for (int i = 0; i < 2; ++i) g[4 + i] = static_cast<uint8_t>(data2 >> (8 * i));
-    for (int i = 0; i < 2; ++i) g[6 + i] = static_cast<uint8_t>(data3 >> (8 * i));
-    for (int i = 0; i < 2; ++i) g[8 + i] = static_cast<uint8_t>(ReadHex(groups[3], 2 * i, 2));
-    for (int i = 0; i < 6; ++i) g[10 + i] = static_cast<uint8_t>(ReadHex(groups[4], 2 * i, 2));
+    for (int i = 0; i < 4; ++i)
+        g[i] = static_cast<uint8_t>(data1 >> (8 * i));
+    for (int i = 0; i < 2; ++i)
+        g[4 + i] = static_cast<uint8_t>(data2 >> (8 * i));
+    for (int i = 0; i < 2; ++i)
+        g[6 + i] = static_cast<uint8_t>(data3 >> (8 * i));
+    for (int i = 0; i < 2; ++i)
+        g[8 + i] = static_cast<uint8_t>(ReadHex(groups[3], 2 * i, 2));
+    for (int i = 0; i < 6; ++i)
+        g[10 + i] = static_cast<uint8_t>(ReadHex(groups[4], 2 * i, 2));
     return g;
 }
 
@@ -272,4 +314,6 @@ std::vector<uint8_t> DecodeKeycapImage(int64_t binSize, const char* text) {
     return out;
 }
 
-std::string GetModuleFolder() { return GetProgramFolderStub(); }
+std::string GetModuleFolder() {
+    return GetProgramFolderStub();
+}

@@ -25,11 +25,11 @@ struct GraphicsAdapterInfo {
 
 struct SystemSettings {
     std::vector<GraphicsAdapterInfo> adapters;
-    DeviceGuid outputDevice{};  // all 0xFF: no sound output
+    DeviceGuid outputDevice{}; // all 0xFF: no sound output
     char outputDeviceName[100]{};
     DeviceGuid inputDevice{};
     char inputDeviceName[100]{};
-    int32_t seVolume = 80;      // 0..100
+    int32_t seVolume = 80; // 0..100
     int32_t voiceVolume = 80;
     int32_t bgmVolume = 80;
     int32_t antiAliasing = 0;
@@ -86,13 +86,13 @@ constexpr int kKeyCapCount = 44;
 extern KeyCapEntry KeyCapTable[kKeyCapCount];
 
 class ConfigManager {
-public:
+  public:
     virtual ~ConfigManager() = default;
     // The single instance, constructed on the first call and destroyed at exit.
     static ConfigManager& GetInstance();
     bool KeycapsLoaded = false;
 
-private:
+  private:
     ConfigManager() = default;
 };
 

@@ -22,11 +22,19 @@ using EmptyTable = void* [8];
 // The fortress clip routines: they remember the clip level for the field's land-table set-up; at level 2
 // and above the full land tables are used.
 int32_t FortressClipLevel[3] = {2, 2, 2};
-void SetClipFK00(int32_t level) { FortressClipLevel[0] = level; }
-void SetClipFK01(int32_t level) { FortressClipLevel[1] = level; }
-void SetClipFK31(int32_t level) { FortressClipLevel[2] = level; }
+void SetClipFK00(int32_t level) {
+    FortressClipLevel[0] = level;
+}
+void SetClipFK01(int32_t level) {
+    FortressClipLevel[1] = level;
+}
+void SetClipFK31(int32_t level) {
+    FortressClipLevel[2] = level;
+}
 
-void* RoutineAddress(ClipRoutine r) { return reinterpret_cast<void*>(r); }
+void* RoutineAddress(ClipRoutine r) {
+    return reinterpret_cast<void*>(r);
+}
 
 template <size_t N> void* Find(const ExportEntry (&list)[N], const std::string& name) {
     for (const ExportEntry& e : list) {
@@ -40,22 +48,26 @@ EmptyTable ChrTables[25], Kuv00Tables[10], Kuv01Tables[14], Kuv01CTables[13], Ku
     BossTables[5], GardenDayTables[4], GardenEveningTables[4], GardenNightTables[4];
 
 const ExportEntry ChrExports[] = {
-    {"___LIRRA_ACTIONS", ChrTables[0]},  {"___LIRRA_MODELS", ChrTables[1]},   {"___LIRRA_MOTIONS", ChrTables[2]},
-    {"___LIRRA_OBJECTS", ChrTables[3]},  {"___DUNMO_ACTIONS", ChrTables[4]},  {"___DUNMO_MODELS", ChrTables[5]},
-    {"___DUNMO_MOTIONS", ChrTables[6]},  {"___DUNMO_OBJECTS", ChrTables[7]},  {"___DUNMO_POINTS", ChrTables[8]},
-    {"___Q408_ACTIONS", ChrTables[9]},   {"___Q408_MATERIALS", ChrTables[10]}, {"___Q408_MOTIONS", ChrTables[11]},
-    {"___Q408_OBJECTS", ChrTables[12]},  {"___BRUDO_ACTIONS", ChrTables[13]}, {"___BRUDO_MODELS", ChrTables[14]},
-    {"___BRUDO_MOTIONS", ChrTables[15]}, {"___BRUDO_OBJECTS", ChrTables[16]}, {"___KIPO_ACTIONS", ChrTables[17]},
-    {"___KIPO_MODELS", ChrTables[18]},   {"___KIPO_MOTIONS", ChrTables[19]},  {"___KIPO_OBJECTS", ChrTables[20]},
-    {"___TORVO_ACTIONS", ChrTables[21]}, {"___TORVO_MODELS", ChrTables[22]},  {"___TORVO_MOTIONS", ChrTables[23]},
+    {"___LIRRA_ACTIONS", ChrTables[0]},   {"___LIRRA_MODELS", ChrTables[1]},
+    {"___LIRRA_MOTIONS", ChrTables[2]},   {"___LIRRA_OBJECTS", ChrTables[3]},
+    {"___DUNMO_ACTIONS", ChrTables[4]},   {"___DUNMO_MODELS", ChrTables[5]},
+    {"___DUNMO_MOTIONS", ChrTables[6]},   {"___DUNMO_OBJECTS", ChrTables[7]},
+    {"___DUNMO_POINTS", ChrTables[8]},    {"___Q408_ACTIONS", ChrTables[9]},
+    {"___Q408_MATERIALS", ChrTables[10]}, {"___Q408_MOTIONS", ChrTables[11]},
+    {"___Q408_OBJECTS", ChrTables[12]},   {"___BRUDO_ACTIONS", ChrTables[13]},
+    {"___BRUDO_MODELS", ChrTables[14]},   {"___BRUDO_MOTIONS", ChrTables[15]},
+    {"___BRUDO_OBJECTS", ChrTables[16]},  {"___KIPO_ACTIONS", ChrTables[17]},
+    {"___KIPO_MODELS", ChrTables[18]},    {"___KIPO_MOTIONS", ChrTables[19]},
+    {"___KIPO_OBJECTS", ChrTables[20]},   {"___TORVO_ACTIONS", ChrTables[21]},
+    {"___TORVO_MODELS", ChrTables[22]},   {"___TORVO_MOTIONS", ChrTables[23]},
     {"___TORVO_OBJECTS", ChrTables[24]},
 };
 
 const ExportEntry Kuv00Exports[] = {
-    {"___KUV00QM00_OBJECTS", Kuv00Tables[0]}, {"___KUV00QM01_OBJECTS", Kuv00Tables[1]},
-    {"___KUV00QM02_OBJECTS", Kuv00Tables[2]}, {"___KUV00QM03_OBJECTS", Kuv00Tables[3]},
-    {"___KUV00QM04_OBJECTS", Kuv00Tables[4]}, {"___KUV00QM05_OBJECTS", Kuv00Tables[5]},
-    {"___KUV00_TEXLISTS", Kuv00Tables[6]},    {"___LANDTABLEQM", Kuv00Tables[7]},
+    {"___KUV00QM00_OBJECTS", Kuv00Tables[0]},       {"___KUV00QM01_OBJECTS", Kuv00Tables[1]},
+    {"___KUV00QM02_OBJECTS", Kuv00Tables[2]},       {"___KUV00QM03_OBJECTS", Kuv00Tables[3]},
+    {"___KUV00QM04_OBJECTS", Kuv00Tables[4]},       {"___KUV00QM05_OBJECTS", Kuv00Tables[5]},
+    {"___KUV00_TEXLISTS", Kuv00Tables[6]},          {"___LANDTABLEQM", Kuv00Tables[7]},
     {"___MODEL_QM_PEOPLE_MOTIONS", Kuv00Tables[8]}, {"___MODEL_QM_PEOPLE_OBJECTS", Kuv00Tables[9]},
 };
 
@@ -102,8 +114,10 @@ const ExportEntry BossExports[] = {
 };
 
 const ExportEntry GardenDayExports[] = {
-    {"objLandTableGarden02_Daytime", GardenDayTables[0]}, {"stg_garden02_jd_objects", GardenDayTables[1]},
-    {"stg_garden02_jd_vertuvs", GardenDayTables[2]},      {"texlist_garden02jd_daytime", GardenDayTables[3]},
+    {"objLandTableGarden02_Daytime", GardenDayTables[0]},
+    {"stg_garden02_jd_objects", GardenDayTables[1]},
+    {"stg_garden02_jd_vertuvs", GardenDayTables[2]},
+    {"texlist_garden02jd_daytime", GardenDayTables[3]},
 };
 const ExportEntry GardenEveningExports[] = {
     {"objLandTableGarden02_Evening", GardenEveningTables[0]},
@@ -112,52 +126,56 @@ const ExportEntry GardenEveningExports[] = {
     {"texlist_garden02jd_evening", GardenEveningTables[3]},
 };
 const ExportEntry GardenNightExports[] = {
-    {"objLandTableGarden02_Night", GardenNightTables[0]}, {"stg_garden02_jd_objects", GardenNightTables[1]},
-    {"stg_garden02_jd_vertuvs", GardenNightTables[2]},    {"texlist_garden02jd_night", GardenNightTables[3]},
+    {"objLandTableGarden02_Night", GardenNightTables[0]},
+    {"stg_garden02_jd_objects", GardenNightTables[1]},
+    {"stg_garden02_jd_vertuvs", GardenNightTables[2]},
+    {"texlist_garden02jd_night", GardenNightTables[3]},
 };
 
 class Chrmodels final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(ChrExports, name); }
 };
 class Kuv00Models final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(Kuv00Exports, name); }
 };
 class Kuv01models final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(Kuv01Exports, name); }
 };
 class Kuv01Cmodels final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(Kuv01CExports, name); }
 };
 class Kuv02Models final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(Kuv02Exports, name); }
 };
 class Kuv03Models final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(Kuv03Exports, name); }
 };
 class BossNyru0Models final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(BossExports, name); }
 };
 class PomiStgGarden02JD_Daytime final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(GardenDayExports, name); }
 };
 class PomiStgGarden02JD_Evening final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(GardenEveningExports, name); }
 };
 class PomiStgGarden02JD_Night final : public IModule {
-public:
+  public:
     void* Lookup(const std::string& name) override { return Find(GardenNightExports, name); }
 };
 
-template <class T> IModule* Make() { return new T(); }
+template <class T> IModule* Make() {
+    return new T();
+}
 
 struct Factory {
     const char* name;
@@ -186,7 +204,8 @@ struct Binding {
 template <size_t N> void LoadModule(const char* factoryName, IModule*& slot, const Binding (&bindings)[N]) {
     slot = CreateDataModule(factoryName);
     if (slot == nullptr) return;
-    for (const Binding& b : bindings) *b.target = ModuleGetTable(slot, b.exportName);
+    for (const Binding& b : bindings)
+        *b.target = ModuleGetTable(slot, b.exportName);
 }
 
 ClipRoutine BindClip(IModule* module, const char* name) {
@@ -288,11 +307,16 @@ void LoadKuv01Cmodels() {
 void LoadKuv02Models() {
     BoundTableSet& t = BoundTables;
     const Binding b[] = {
-        {"___KUV02JD00_OBJECTS", &t.KUV02JD00_OBJECTS}, {"___KUV02JD01_OBJECTS", &t.KUV02JD01_OBJECTS},
-        {"___KUV02JD02_OBJECTS", &t.KUV02JD02_OBJECTS}, {"___KUV02JD03_OBJECTS", &t.KUV02JD03_OBJECTS},
-        {"___LANDTABLEJD", &t.LANDTABLEJD},             {"___KUV02_OBJECTS", &t.KUV02_OBJECTS},
-        {"___KUV02_MOTIONS", &t.KUV02_MOTIONS},         {"___KUV02_MODELS", &t.KUV02_MODELS},
-        {"___KUV02_ACTIONS", &t.KUV02_ACTIONS},         {"___KUV02_TEXLISTS", &t.KUV02_TEXLISTS},
+        {"___KUV02JD00_OBJECTS", &t.KUV02JD00_OBJECTS},
+        {"___KUV02JD01_OBJECTS", &t.KUV02JD01_OBJECTS},
+        {"___KUV02JD02_OBJECTS", &t.KUV02JD02_OBJECTS},
+        {"___KUV02JD03_OBJECTS", &t.KUV02JD03_OBJECTS},
+        {"___LANDTABLEJD", &t.LANDTABLEJD},
+        {"___KUV02_OBJECTS", &t.KUV02_OBJECTS},
+        {"___KUV02_MOTIONS", &t.KUV02_MOTIONS},
+        {"___KUV02_MODELS", &t.KUV02_MODELS},
+        {"___KUV02_ACTIONS", &t.KUV02_ACTIONS},
+        {"___KUV02_TEXLISTS", &t.KUV02_TEXLISTS},
     };
     LoadModule("kuv02models", StartupModules.Kuv02Models, b);
 }
@@ -300,10 +324,14 @@ void LoadKuv02Models() {
 void LoadKuv03Models() {
     BoundTableSet& t = BoundTables;
     const Binding b[] = {
-        {"___KUV03PAST00_OBJECTS", &t.KUV03PAST00_OBJECTS}, {"___KUV03PAST01_OBJECTS", &t.KUV03PAST01_OBJECTS},
-        {"___KUV03PAST02_OBJECTS", &t.KUV03PAST02_OBJECTS}, {"___LANDTABLEPAST", &t.LANDTABLEPAST},
-        {"___KUV03_OBJECTS", &t.KUV03_OBJECTS},             {"___KUV03_MOTIONS", &t.KUV03_MOTIONS},
-        {"___KUV03_ACTIONS", &t.KUV03_ACTIONS},             {"___KUV03_TEXLISTS", &t.KUV03_TEXLISTS},
+        {"___KUV03PAST00_OBJECTS", &t.KUV03PAST00_OBJECTS},
+        {"___KUV03PAST01_OBJECTS", &t.KUV03PAST01_OBJECTS},
+        {"___KUV03PAST02_OBJECTS", &t.KUV03PAST02_OBJECTS},
+        {"___LANDTABLEPAST", &t.LANDTABLEPAST},
+        {"___KUV03_OBJECTS", &t.KUV03_OBJECTS},
+        {"___KUV03_MOTIONS", &t.KUV03_MOTIONS},
+        {"___KUV03_ACTIONS", &t.KUV03_ACTIONS},
+        {"___KUV03_TEXLISTS", &t.KUV03_TEXLISTS},
     };
     LoadModule("kuv03models", StartupModules.Kuv03Models, b);
 }
@@ -338,8 +366,9 @@ void LoadModelModulesOnce() {
 }
 
 void ReleaseModelModules() {
-    IModule** slots[] = {&StartupModules.Chrmodels,    &StartupModules.Kuv00Models, &StartupModules.Kuv01models,
-                         &StartupModules.Kuv01Cmodels, &StartupModules.Kuv02Models, &StartupModules.Kuv03Models,
+    IModule** slots[] = {&StartupModules.Chrmodels,      &StartupModules.Kuv00Models,
+                         &StartupModules.Kuv01models,    &StartupModules.Kuv01Cmodels,
+                         &StartupModules.Kuv02Models,    &StartupModules.Kuv03Models,
                          &StartupModules.BossNyru0Models};
     for (IModule** slot : slots) {
         if (*slot != nullptr) DestroyDataModule(*slot);

@@ -9,7 +9,7 @@
 // Abstract data module: Lookup returns the address of the named table, or null when the module does not
 // export that name.
 class IModule {
-public:
+  public:
     virtual ~IModule() = default;
     virtual void* Lookup(const std::string& name) = 0;
 };
@@ -65,7 +65,8 @@ extern BoundTableSet BoundTables;
 
 // The start-up module pointers, in loader order; null until loaded or when creation failed.
 struct StartupModuleSet {
-    IModule *Chrmodels, *Kuv00Models, *Kuv01models, *Kuv01Cmodels, *Kuv02Models, *Kuv03Models, *BossNyru0Models;
+    IModule *Chrmodels, *Kuv00Models, *Kuv01models, *Kuv01Cmodels, *Kuv02Models, *Kuv03Models,
+        *BossNyru0Models;
 };
 extern StartupModuleSet StartupModules;
 

@@ -7,7 +7,9 @@
 int32_t FogSetting = 1;
 float FogBaseTable[128] = {};
 
-std::string ConfigIniPath() { return NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\config.ini"); }
+std::string ConfigIniPath() {
+    return NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\config.ini");
+}
 
 void InitFog() {
     IniFile config;

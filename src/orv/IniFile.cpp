@@ -13,12 +13,16 @@ constexpr size_t kIniLimit = 1 << 20;
 
 std::string_view Trim(std::string_view s) {
     size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    while (b < e && (s[b] == ' ' || s[b] == '\t'))
+        ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
+        --e;
     return s.substr(b, e - b);
 }
 
-bool Empty(const char* s) { return s == nullptr || *s == '\0'; }
+bool Empty(const char* s) {
+    return s == nullptr || *s == '\0';
+}
 
 } // namespace
 
@@ -101,7 +105,8 @@ int32_t IniFile::GetValue(const char* section, const char* key, int32_t defaultV
     // Leading blanks, an optional sign, then digits; anything else reads as 0. Saturates at the s32 range.
     const std::string& v = it->second;
     size_t i = 0;
-    while (i < v.size() && (v[i] == ' ' || v[i] == '\t')) ++i;
+    while (i < v.size() && (v[i] == ' ' || v[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < v.size() && (v[i] == '+' || v[i] == '-')) negative = v[i++] == '-';
     int64_t n = 0;

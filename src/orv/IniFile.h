@@ -9,13 +9,13 @@
 
 // Result codes of IniFile.
 enum IniStatus : int32_t {
-    IniValueRead = 0,     // value found and read as a number
-    IniValueNoDigit = 1,  // value found but holds no decimal digit; the default stands
-    IniNotLoaded = 2,     // the file was not loaded
-    IniNoEntry = 3,       // no such section and key
-    IniEmptyName = 4,     // empty section or key name
-    IniDone = 5,          // load or set succeeded
-    IniLoadFailed = 6,    // empty path, file missing or unreadable
+    IniValueRead = 0,    // value found and read as a number
+    IniValueNoDigit = 1, // value found but holds no decimal digit; the default stands
+    IniNotLoaded = 2,    // the file was not loaded
+    IniNoEntry = 3,      // no such section and key
+    IniEmptyName = 4,    // empty section or key name
+    IniDone = 5,         // load or set succeeded
+    IniLoadFailed = 6,   // empty path, file missing or unreadable
 };
 
 // Parses ini text into `map` (keys "section&key"), as IniFile::Load does. Used by the registry file too.
@@ -25,7 +25,7 @@ void ParseIniText(std::string_view text, std::map<std::string, std::string>& map
 bool HasDigit(const std::string& text);
 
 class IniFile {
-public:
+  public:
     IniFile() = default;
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
@@ -40,7 +40,7 @@ public:
     // Sets the entry (adding or replacing): IniDone, IniNotLoaded or IniEmptyName.
     int32_t SetValue(const char* section, const char* key, const char* value);
 
-private:
+  private:
     std::map<std::string, std::string> map_;
     std::string path_;
     bool loaded_ = false;

@@ -13,7 +13,9 @@ struct Rgb {
     float r, g, b;
 };
 
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 // Signed distance from (x, y) to a rounded rectangle centred at c with half sizes h and corner radius r.
 float RoundRectDistance(float x, float y, float c, float h, float r) {
@@ -24,7 +26,8 @@ float RoundRectDistance(float x, float y, float c, float h, float r) {
 }
 
 void SetPixel(host::PixelImage& image, int x, int y, Rgb c, float alpha) {
-    uint8_t* p = image.bgra.data() + (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
+    uint8_t* p = image.bgra.data() +
+                 (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4;
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
     p[0] = byte(c.b);
     p[1] = byte(c.g);

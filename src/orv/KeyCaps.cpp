@@ -24,18 +24,18 @@ struct KeyPictureRow {
 // The keys drawn from a picture of their own (DirectInput key codes); every other key is drawn as
 // its layout name. Codes 52 and 83 share the "." picture.
 constexpr KeyPictureRow kKeyPictures[] = {
-    {1, "Esc"},      {12, "-"},         {13, "="},       {14, "Back"},    {15, "Tab"},     {26, "["},
-    {27, "]"},       {28, "Enter"},     {29, "Ctrl"},    {39, ";"},       {40, "'"},       {41, "`"},
-    {42, "Shift"},   {43, "\\"},        {51, ","},       {52, "."},       {53, "/"},       {54, "Shift"},
-    {55, "Num *"},   {56, "Alt"},       {57, "Space"},   {58, "Caps"},    {59, "F1"},      {60, "F2"},
-    {61, "F3"},      {62, "F4"},        {63, "F5"},      {64, "F6"},      {65, "F7"},      {66, "F8"},
-    {67, "F9"},      {68, "F10"},       {69, "Num"},     {70, "Scroll"},  {71, "Num 7"},   {72, "Num 8"},
-    {73, "Num 9"},   {74, "Num -"},     {75, "Num 4"},   {76, "Num 5"},   {77, "Num 6"},   {78, "Num +"},
-    {79, "Num 1"},   {80, "Num 2"},     {81, "Num 3"},   {82, "Num 0"},   {83, "."},       {87, "F11"},
-    {88, "F12"},     {100, "F13"},      {101, "F14"},    {102, "F15"},    {156, "Enter"},  {157, "Ctrl"},
-    {179, "Num ,"},  {181, "Num /"},    {183, "PrtSc"},  {184, "Alt"},    {197, "Pause"},  {199, "Home"},
-    {200, "\u2191"}, {201, "PgUp"},     {203, "\u2190"}, {205, "\u2192"}, {207, "End"},    {208, "\u2193"},
-    {209, "PgDn"},   {210, "Ins"},      {211, "Del"},    {219, "Win"},    {220, "Win"},    {221, "Menu"},
+    {1, "Esc"},      {12, "-"},      {13, "="},       {14, "Back"},    {15, "Tab"},    {26, "["},
+    {27, "]"},       {28, "Enter"},  {29, "Ctrl"},    {39, ";"},       {40, "'"},      {41, "`"},
+    {42, "Shift"},   {43, "\\"},     {51, ","},       {52, "."},       {53, "/"},      {54, "Shift"},
+    {55, "Num *"},   {56, "Alt"},    {57, "Space"},   {58, "Caps"},    {59, "F1"},     {60, "F2"},
+    {61, "F3"},      {62, "F4"},     {63, "F5"},      {64, "F6"},      {65, "F7"},     {66, "F8"},
+    {67, "F9"},      {68, "F10"},    {69, "Num"},     {70, "Scroll"},  {71, "Num 7"},  {72, "Num 8"},
+    {73, "Num 9"},   {74, "Num -"},  {75, "Num 4"},   {76, "Num 5"},   {77, "Num 6"},  {78, "Num +"},
+    {79, "Num 1"},   {80, "Num 2"},  {81, "Num 3"},   {82, "Num 0"},   {83, "."},      {87, "F11"},
+    {88, "F12"},     {100, "F13"},   {101, "F14"},    {102, "F15"},    {156, "Enter"}, {157, "Ctrl"},
+    {179, "Num ,"},  {181, "Num /"}, {183, "PrtSc"},  {184, "Alt"},    {197, "Pause"}, {199, "Home"},
+    {200, "\u2191"}, {201, "PgUp"},  {203, "\u2190"}, {205, "\u2192"}, {207, "End"},   {208, "\u2193"},
+    {209, "PgDn"},   {210, "Ins"},   {211, "Del"},    {219, "Win"},    {220, "Win"},   {221, "Menu"},
 };
 
 struct PadPictureRow {
@@ -48,21 +48,37 @@ struct PadPictureRow {
 // XInput controls: sticks as axes 0/1 (left) and axis 2 / rotation axis 2 (right), the triggers, the
 // d-pad as hat 0 and the ten buttons.
 constexpr PadPictureRow kXInputPictures[] = {
-    {kBindAxis, 0, -1, "LS\u2190"},    {kBindAxis, 0, 1, "LS\u2192"},    {kBindAxis, 1, -1, "LS\u2191"},
-    {kBindAxis, 1, 1, "LS\u2193"},     {kBindAxis, 2, -1, "RS\u2190"},   {kBindAxis, 2, 1, "RS\u2192"},
-    {kBindRotation, 2, -1, "RS\u2191"}, {kBindRotation, 2, 1, "RS\u2193"}, {kBindTrigger, 0, 0, "LT"},
-    {kBindTrigger, 1, 0, "RT"},        {kBindHat, 0, 0, "\u2191"},       {kBindHat, 0, 9000, "\u2192"},
-    {kBindHat, 0, 18000, "\u2193"},    {kBindHat, 0, 27000, "\u2190"},   {kBindKey, 0, 0, "A"},
-    {kBindKey, 1, 0, "B"},             {kBindKey, 2, 0, "X"},            {kBindKey, 3, 0, "Y"},
-    {kBindKey, 4, 0, "Start"},         {kBindKey, 5, 0, "Back"},         {kBindKey, 6, 0, "LS"},
-    {kBindKey, 7, 0, "RS"},            {kBindKey, 8, 0, "LB"},           {kBindKey, 9, 0, "RB"},
+    {kBindAxis, 0, -1, "LS\u2190"},
+    {kBindAxis, 0, 1, "LS\u2192"},
+    {kBindAxis, 1, -1, "LS\u2191"},
+    {kBindAxis, 1, 1, "LS\u2193"},
+    {kBindAxis, 2, -1, "RS\u2190"},
+    {kBindAxis, 2, 1, "RS\u2192"},
+    {kBindRotation, 2, -1, "RS\u2191"},
+    {kBindRotation, 2, 1, "RS\u2193"},
+    {kBindTrigger, 0, 0, "LT"},
+    {kBindTrigger, 1, 0, "RT"},
+    {kBindHat, 0, 0, "\u2191"},
+    {kBindHat, 0, 9000, "\u2192"},
+    {kBindHat, 0, 18000, "\u2193"},
+    {kBindHat, 0, 27000, "\u2190"},
+    {kBindKey, 0, 0, "A"},
+    {kBindKey, 1, 0, "B"},
+    {kBindKey, 2, 0, "X"},
+    {kBindKey, 3, 0, "Y"},
+    {kBindKey, 4, 0, "Start"},
+    {kBindKey, 5, 0, "Back"},
+    {kBindKey, 6, 0, "LS"},
+    {kBindKey, 7, 0, "RS"},
+    {kBindKey, 8, 0, "LB"},
+    {kBindKey, 9, 0, "RB"},
 };
 
 // DirectInput controls other than the buttons (those are numbered from 1 on their pictures).
 constexpr PadPictureRow kDirectInputPictures[] = {
-    {kBindAxis, 0, -1, "X-"},    {kBindAxis, 0, 1, "X+"},     {kBindAxis, 1, -1, "Y-"},
-    {kBindAxis, 1, 1, "Y+"},     {kBindAxis, 2, -1, "Z-"},    {kBindAxis, 2, 1, "Z+"},
-    {kBindRotation, 2, -1, "RZ-"}, {kBindRotation, 2, 1, "RZ+"}, {kBindHat, 0, 0, "\u2191"},
+    {kBindAxis, 0, -1, "X-"},      {kBindAxis, 0, 1, "X+"},        {kBindAxis, 1, -1, "Y-"},
+    {kBindAxis, 1, 1, "Y+"},       {kBindAxis, 2, -1, "Z-"},       {kBindAxis, 2, 1, "Z+"},
+    {kBindRotation, 2, -1, "RZ-"}, {kBindRotation, 2, 1, "RZ+"},   {kBindHat, 0, 0, "\u2191"},
     {kBindHat, 0, 9000, "\u2192"}, {kBindHat, 0, 18000, "\u2193"}, {kBindHat, 0, 27000, "\u2190"},
 };
 constexpr int32_t kDirectInputButtonPictures = 40; // buttons 0..39, plus button -1
@@ -77,8 +93,12 @@ const std::vector<uint8_t>& Picture(KeyCapPictureStyle style, const char* label)
     return it->second;
 }
 
-const std::vector<uint8_t>& DefaultKeyCapPicture() { return Picture(KeyCapPictureStyle::Key, "?"); }
-const std::vector<uint8_t>& BlankKeyPicture() { return Picture(KeyCapPictureStyle::Key, nullptr); }
+const std::vector<uint8_t>& DefaultKeyCapPicture() {
+    return Picture(KeyCapPictureStyle::Key, "?");
+}
+const std::vector<uint8_t>& BlankKeyPicture() {
+    return Picture(KeyCapPictureStyle::Key, nullptr);
+}
 
 const char* KeyPictureLabel(int32_t code) {
     for (const KeyPictureRow& row : kKeyPictures)
@@ -87,12 +107,13 @@ const char* KeyPictureLabel(int32_t code) {
 }
 
 void PutU32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 uint32_t GetU32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-           static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
 constexpr int32_t kMaxPictureSide = 4096;
@@ -103,24 +124,30 @@ host::PixelImage Stretch(const host::PixelImage& src, int width, int height) {
     const float fx = static_cast<float>(src.width) / static_cast<float>(width);
     const float fy = static_cast<float>(src.height) / static_cast<float>(height);
     for (int y = 0; y < height; ++y) {
-        const float sy = std::clamp((static_cast<float>(y) + 0.5f) * fy - 0.5f, 0.0f, static_cast<float>(src.height - 1));
+        const float sy =
+            std::clamp((static_cast<float>(y) + 0.5f) * fy - 0.5f, 0.0f, static_cast<float>(src.height - 1));
         const int y0 = static_cast<int>(sy);
         const int y1 = std::min(y0 + 1, src.height - 1);
         const float ty = sy - static_cast<float>(y0);
         for (int x = 0; x < width; ++x) {
-            const float sx =
-                std::clamp((static_cast<float>(x) + 0.5f) * fx - 0.5f, 0.0f, static_cast<float>(src.width - 1));
+            const float sx = std::clamp((static_cast<float>(x) + 0.5f) * fx - 0.5f, 0.0f,
+                                        static_cast<float>(src.width - 1));
             const int x0 = static_cast<int>(sx);
             const int x1 = std::min(x0 + 1, src.width - 1);
             const float tx = sx - static_cast<float>(x0);
             auto at = [&src](int px, int py) {
-                return src.bgra.data() + (static_cast<size_t>(py) * static_cast<size_t>(src.width) + static_cast<size_t>(px)) * 4;
+                return src.bgra.data() +
+                       (static_cast<size_t>(py) * static_cast<size_t>(src.width) + static_cast<size_t>(px)) *
+                           4;
             };
             const uint8_t *a = at(x0, y0), *b = at(x1, y0), *c = at(x0, y1), *d = at(x1, y1);
-            uint8_t* o = out.bgra.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+            uint8_t* o = out.bgra.data() +
+                         (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
             for (int k = 0; k < 4; ++k) {
-                const float top = static_cast<float>(a[k]) + (static_cast<float>(b[k]) - static_cast<float>(a[k])) * tx;
-                const float bottom = static_cast<float>(c[k]) + (static_cast<float>(d[k]) - static_cast<float>(c[k])) * tx;
+                const float top =
+                    static_cast<float>(a[k]) + (static_cast<float>(b[k]) - static_cast<float>(a[k])) * tx;
+                const float bottom =
+                    static_cast<float>(c[k]) + (static_cast<float>(d[k]) - static_cast<float>(c[k])) * tx;
                 o[k] = static_cast<uint8_t>(std::lround(std::clamp(top + (bottom - top) * ty, 0.0f, 255.0f)));
             }
         }
@@ -128,7 +155,8 @@ host::PixelImage Stretch(const host::PixelImage& src, int width, int height) {
     return out;
 }
 
-bool ScaledPicture(int32_t width, int32_t height, const std::vector<uint8_t>& picture, host::PixelImage* out) {
+bool ScaledPicture(int32_t width, int32_t height, const std::vector<uint8_t>& picture,
+                   host::PixelImage* out) {
     if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) return false;
     host::PixelImage source;
     if (!ReadKeyCapPicture(picture.data(), picture.size(), &source)) return false;
@@ -136,8 +164,8 @@ bool ScaledPicture(int32_t width, int32_t height, const std::vector<uint8_t>& pi
     return true;
 }
 
-const std::vector<uint8_t>& PadPicture(const PadPictureRow* rows, size_t count, const PadButtonBinding& binding,
-                                       bool hatByDirOnly) {
+const std::vector<uint8_t>& PadPicture(const PadPictureRow* rows, size_t count,
+                                       const PadButtonBinding& binding, bool hatByDirOnly) {
     for (size_t i = 0; i < count; ++i) {
         const PadPictureRow& row = rows[i];
         if (row.type != binding.type) continue;
@@ -198,7 +226,7 @@ void KeyCapFontsStartup() {
     const std::string program = GetModuleFolder();
     const std::string system = "/usr/share/fonts/truetype/dejavu/";
     host::StartFontLibrary({program + "/Font/DejaVuSans-Bold.ttf", system + "DejaVuSans-Bold.ttf",
-                                   program + "/Font/DejaVuSans.ttf", system + "DejaVuSans.ttf"});
+                            program + "/Font/DejaVuSans.ttf", system + "DejaVuSans.ttf"});
 }
 
 void KeyCapFontsShutdown() {
@@ -206,7 +234,9 @@ void KeyCapFontsShutdown() {
     host::StopFontLibrary();
 }
 
-std::unique_ptr<host::TextFont> CreateKeyCapFont(float points) { return host::TextFont::Create(points); }
+std::unique_ptr<host::TextFont> CreateKeyCapFont(float points) {
+    return host::TextFont::Create(points);
+}
 
 KeyCapEntry* FindKeyCapEntry(int32_t promptId) {
     for (KeyCapEntry& entry : KeyCapTable)
@@ -269,8 +299,8 @@ std::vector<uint8_t> MakeDirectInputKeyCap(const PadButtonBinding& binding, int3
         const std::string label = binding.index < 0 ? std::string("-") : std::to_string(binding.index + 1);
         return ScaleKeyCapPicture(width, height, Picture(KeyCapPictureStyle::Pad, label.c_str()));
     }
-    return ScaleKeyCapPicture(width, height,
-                              PadPicture(kDirectInputPictures, std::size(kDirectInputPictures), binding, true));
+    return ScaleKeyCapPicture(
+        width, height, PadPicture(kDirectInputPictures, std::size(kDirectInputPictures), binding, true));
 }
 
 std::vector<uint8_t> MakeKeyCapImage(int32_t height, const DeviceGuid& guid, int32_t button, int32_t width) {
@@ -288,8 +318,8 @@ void BuildKeyCaps() {
         entry->xinputImage = MakeKeyCapImage(entry->height, XInputProductGuid, entry->button, entry->width);
         for (const PadConfig& config : UserPadConfigs) {
             if (config.guid == KeyboardGuid || config.guid == XInputProductGuid) continue;
-            entry->deviceImages.push_back(
-                KeyCapDeviceImage{MakeKeyCapImage(entry->height, config.guid, entry->button, entry->width), config.guid});
+            entry->deviceImages.push_back(KeyCapDeviceImage{
+                MakeKeyCapImage(entry->height, config.guid, entry->button, entry->width), config.guid});
         }
     }
 }
@@ -300,7 +330,8 @@ void FreeKeyCapImages() {
         if (entry == nullptr) continue;
         std::vector<uint8_t>().swap(entry->keyboardImage);
         std::vector<uint8_t>().swap(entry->xinputImage);
-        for (KeyCapDeviceImage& device : entry->deviceImages) std::vector<uint8_t>().swap(device.image);
+        for (KeyCapDeviceImage& device : entry->deviceImages)
+            std::vector<uint8_t>().swap(device.image);
     }
 }
 

@@ -32,8 +32,10 @@ int32_t FileTypeForMode(int32_t mode) {
 
 float DurationFromHeader(const uint8_t* data, size_t size) {
     host::MovieHeaderInfo info;
-    if (!host::ProbeMovieHeader(data, size, &info) || info.frameCount <= 0 || info.frameRateMilli <= 0) return -1.0f;
-    return static_cast<float>(static_cast<double>(info.frameCount) * 1000000.0 / static_cast<double>(info.frameRateMilli));
+    if (!host::ProbeMovieHeader(data, size, &info) || info.frameCount <= 0 || info.frameRateMilli <= 0)
+        return -1.0f;
+    return static_cast<float>(static_cast<double>(info.frameCount) * 1000000.0 /
+                              static_cast<double>(info.frameRateMilli));
 }
 
 } // namespace
@@ -53,7 +55,9 @@ bool MovieFrameBuffer::Lock(uint8_t** bits, int32_t* pitch) {
     return true;
 }
 
-std::unique_ptr<MovieFrameTexture> CreateMovieFrameTexture() { return std::make_unique<MovieFrameBuffer>(); }
+std::unique_ptr<MovieFrameTexture> CreateMovieFrameTexture() {
+    return std::make_unique<MovieFrameBuffer>();
+}
 
 MovieStream::MovieStream() = default;
 MovieStream::~MovieStream() = default;
@@ -72,7 +76,9 @@ void MovieStream::Reset() {
     framesConverted = 0;
 }
 
-void MovieStream::Destroy() { Close(); }
+void MovieStream::Destroy() {
+    Close();
+}
 
 bool MovieStream::CreateHandle(const MovieCreateOptions* options) {
     const MovieCreateOptions& o = options != nullptr ? *options : kDefaultOptions;
@@ -212,7 +218,9 @@ float MovieStream::GetTime() const {
     return duration >= 0.0f ? std::min(t, duration) : t;
 }
 
-float MovieStream::GetDuration() const { return state != kMovieClosed ? duration : -1.0f; }
+float MovieStream::GetDuration() const {
+    return state != kMovieClosed ? duration : -1.0f;
+}
 
 void MovieStream::SetVolume(float x) {
     if (x >= 1.0f) {
@@ -232,7 +240,9 @@ MovieFrameTexture* MovieStream::GetFrameTexture() const {
     return framesConverted >= 2 ? frameTexture.get() : nullptr;
 }
 
-MovieDevice::~MovieDevice() { Shutdown(); }
+MovieDevice::~MovieDevice() {
+    Shutdown();
+}
 
 void MovieDevice::Init(int32_t instanceHandle, int32_t windowHandle) {
     (void)instanceHandle;
@@ -305,6 +315,10 @@ bool MovieDevice::ReleaseStream(MovieStream* stream) {
     return false;
 }
 
-MovieDevice* CreateMovieDevice(int32_t flag) { return flag == 0 ? new MovieDevice() : nullptr; }
+MovieDevice* CreateMovieDevice(int32_t flag) {
+    return flag == 0 ? new MovieDevice() : nullptr;
+}
 
-void DeleteMovieDevice(MovieDevice* device) { delete device; }
+void DeleteMovieDevice(MovieDevice* device) {
+    delete device;
+}

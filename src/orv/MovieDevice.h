@@ -97,8 +97,8 @@ struct MovieKitCreateRecord {
 
 struct MovieStream {
     int32_t state = kMovieClosed;
-    float volume = 1.0f;  // 0..1
-    int32_t volumeDb = 0; // tenths of a decibel, -960..0
+    float volume = 1.0f;    // 0..1
+    int32_t volumeDb = 0;   // tenths of a decibel, -960..0
     float duration = -1.0f; // milliseconds, -1 until known
     uint32_t playFlags = 0;
     std::unique_ptr<MovieFrameTexture> frameTexture;

@@ -27,16 +27,17 @@ PerfClock* g_clock = nullptr;
 constexpr int32_t kNever = 2147483647;
 
 const MovieTableRow kMovies[9] = {
-    {"DLC\\re-us2.mpg", 1, kNever, 640, 480},  {"system\\bq1.mpg", 2, 5920, 640, 480},
-    {"system\\bq2.mpg", 1, 786, 640, 480},     {"system\\bq3.mpg", 1, 1750, 640, 480},
-    {"system\\bq4.mpg", 1, 1140, 640, 480},    {"system\\bq5.mpg", 0, 870, 640, 480},
-    {"system\\bq6.mpg", 1, 1350, 640, 480},    {"system\\bq7.mpg", 1, 630, 640, 480},
+    {"DLC\\re-us2.mpg", 1, kNever, 640, 480}, {"system\\bq1.mpg", 2, 5920, 640, 480},
+    {"system\\bq2.mpg", 1, 786, 640, 480},    {"system\\bq3.mpg", 1, 1750, 640, 480},
+    {"system\\bq4.mpg", 1, 1140, 640, 480},   {"system\\bq5.mpg", 0, 870, 640, 480},
+    {"system\\bq6.mpg", 1, 1350, 640, 480},   {"system\\bq7.mpg", 1, 630, 640, 480},
     {"system\\bq8.mpg", 1, 1110, 640, 480},
 };
 const MovieTableRow kJapaneseOpening{"DLC\\re-jp2.mpg", 1, kNever, 640, 480};
 
 // Playlists: movie numbers ended by -1; -2 starts the list over.
-const int8_t kPlaylists[9][2] = {{0, -1}, {1, -1}, {2, -1}, {3, -1}, {4, -1}, {5, -1}, {6, -1}, {7, -1}, {8, -1}};
+const int8_t kPlaylists[9][2] = {{0, -1}, {1, -1}, {2, -1}, {3, -1}, {4, -1},
+                                 {5, -1}, {6, -1}, {7, -1}, {8, -1}};
 
 // The music's level in hundredths of a decibel; movies play 3 dB above it.
 constexpr int32_t kMusicLevel = -420;
@@ -57,8 +58,17 @@ void DrawFadeOverlay(int32_t fadeValue) {
     const ScreenSettings& screen = GetScreenSettings();
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
-    ScreenQuadRecord quad{0,    0,    screen.backBufferWidth, screen.backBufferHeight, 0.0f, nullptr, 0.0f, 0.0f,
-                          1.0f, 1.0f, static_cast<uint32_t>(alpha) << 24};
+    ScreenQuadRecord quad{0,
+                          0,
+                          screen.backBufferWidth,
+                          screen.backBufferHeight,
+                          0.0f,
+                          nullptr,
+                          0.0f,
+                          0.0f,
+                          1.0f,
+                          1.0f,
+                          static_cast<uint32_t>(alpha) << 24};
     DrawScreenQuad(quad);
 }
 
@@ -66,8 +76,17 @@ void DrawMovieFrame(MovieFrameTexture* texture) {
     RenderTexture* deviceTexture = texture->DeviceTexture();
     if (deviceTexture == nullptr) return; // frames kept on the CPU side have nothing to draw with
     const ScreenSettings& screen = GetScreenSettings();
-    ScreenQuadRecord quad{0,    0,    screen.backBufferWidth, screen.backBufferHeight, 0.9f, deviceTexture, 0.0f, 0.0f,
-                          1.0f, 1.0f, 0xFFFFFFFFu};
+    ScreenQuadRecord quad{0,
+                          0,
+                          screen.backBufferWidth,
+                          screen.backBufferHeight,
+                          0.9f,
+                          deviceTexture,
+                          0.0f,
+                          0.0f,
+                          1.0f,
+                          1.0f,
+                          0xFFFFFFFFu};
     DrawScreenQuad(quad);
 }
 
@@ -109,7 +128,8 @@ bool PlayOneMovie(int32_t movie) {
     s.startMs = MovieClockMs();
     if (s.movieStream->Play(0)) {
         const double db = (static_cast<double>(kMusicLevel) + 300.0) / 100.0;
-        s.movieStream->SetVolume(static_cast<float>(std::pow(10.0, db / 20.0)) * GetScreenSettings().musicVolume);
+        s.movieStream->SetVolume(static_cast<float>(std::pow(10.0, db / 20.0)) *
+                                 GetScreenSettings().musicVolume);
     }
     s.frameCount = -1;
 
@@ -169,7 +189,9 @@ const MovieTableRow* GetMovieTableRow(int32_t movie) {
     return &kMovies[movie];
 }
 
-MoviePlayerState& GetMoviePlayerState() { return g_player; }
+MoviePlayerState& GetMoviePlayerState() {
+    return g_player;
+}
 
 int32_t MovieClockMs() {
     if (g_clock == nullptr) g_clock = new PerfClock();

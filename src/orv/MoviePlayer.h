@@ -40,8 +40,8 @@ struct MoviePlayerState {
     MovieDevice* movieDevice = nullptr;
     MovieStream* movieStream = nullptr;
     int32_t currentMovie = 0;
-    int32_t startMs = 0;    // clock time at the movie's start
-    int32_t elapsedCs = 0;  // hundredths of a second since the start
+    int32_t startMs = 0;     // clock time at the movie's start
+    int32_t elapsedCs = 0;   // hundredths of a second since the start
     int32_t frameCount = -1; // frames shown, -1 before the first
     int32_t fadeState = kFadeIn;
     int32_t fadeValue = 0; // 0 black .. 255 clear; the overlay's alpha is 255 - fadeValue

@@ -14,11 +14,14 @@
 namespace {
 
 // The sound-effect volume setting, 0..1 ("se_volume" / 100, as the start-up takes it).
-float EffectVolumeSetting() { return static_cast<float>(ProcessSystemSettings.seVolume) / 100.0f; }
+float EffectVolumeSetting() {
+    return static_cast<float>(ProcessSystemSettings.seVolume) / 100.0f;
+}
 
 std::string LowerCaseCopy(const std::string& path) {
     std::string out = path;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -100,7 +103,9 @@ void ORVAudioSystem::Update() {
     }
 }
 
-bool ORVAudioSystem::HasDevice() const { return ready_ != 0; }
+bool ORVAudioSystem::HasDevice() const {
+    return ready_ != 0;
+}
 
 AudioStream* ORVAudioSystem::SlotStream(int slot) const {
     if (slot < 0 || slot >= kSlotCount) return nullptr;
@@ -123,7 +128,8 @@ bool ORVAudioSystem::LoadSlot(int slot, const void* data, int32_t size, bool pos
     std::memcpy(slotData_[slot].get(), data, static_cast<size_t>(size));
     if (ready_ == 0) return false;
     const int options = 1;
-    slotStream_[slot] = device_->CreateMemoryStream(slotData_[slot].get(), size, positional ? &options : nullptr);
+    slotStream_[slot] =
+        device_->CreateMemoryStream(slotData_[slot].get(), size, positional ? &options : nullptr);
     return slotStream_[slot] != nullptr;
 }
 
@@ -230,4 +236,6 @@ void AudioStreamHandle::SetVolume(float volume) {
     if (stream_ != nullptr) stream_->SetVolume(volume);
 }
 
-int32_t AudioStreamHandle::GetStatus() const { return stream_ != nullptr ? stream_->GetStatus() : kStreamStopped; }
+int32_t AudioStreamHandle::GetStatus() const {
+    return stream_ != nullptr ? stream_->GetStatus() : kStreamStopped;
+}

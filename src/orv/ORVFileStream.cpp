@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-ORVFileStream::~ORVFileStream() { std::free(data_); }
+ORVFileStream::~ORVFileStream() {
+    std::free(data_);
+}
 
 bool ORVFileStream::Load(const std::string& path) {
     std::FILE* f = host::OpenResolved(NormalizePath(path), "rb");
@@ -20,7 +22,8 @@ bool ORVFileStream::Load(const std::string& path) {
     bool ok = size >= 0 && size <= INT32_MAX;
     if (ok) {
         data_ = static_cast<uint8_t*>(std::malloc(size == 0 ? 1 : static_cast<size_t>(size)));
-        ok = data_ != nullptr && std::fread(data_, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
+        ok = data_ != nullptr &&
+             std::fread(data_, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
     }
     std::fclose(f);
     if (!ok) {

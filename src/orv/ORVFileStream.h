@@ -4,7 +4,7 @@
 #include <string>
 
 class ORVFileStream {
-public:
+  public:
     ORVFileStream() = default;
     ORVFileStream(const ORVFileStream&) = delete;
     ORVFileStream& operator=(const ORVFileStream&) = delete;
@@ -16,7 +16,7 @@ public:
     const uint8_t* GetData() const { return data_; }
     uint32_t GetSize() const { return size_; }
 
-private:
+  private:
     uint8_t* data_ = nullptr;
     uint32_t size_ = 0;
 };

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "host/audiooutput.h"
-#include "orv/ConfigManager.h"
 #include "host/audioplayer.h"
+#include "orv/ConfigManager.h"
 #include "vy/vy_audio.h"
 
 namespace {
@@ -29,7 +29,8 @@ void SetupSoundDevice(int32_t windowHandle) {
     // All 16 bytes 0xFF: no sound output is wanted. Any other device id opens the default output,
     // the only one the host's sound interface names for us.
     bool off = true;
-    for (uint8_t b : ProcessSystemSettings.outputDevice) off = off && b == 0xFF;
+    for (uint8_t b : ProcessSystemSettings.outputDevice)
+        off = off && b == 0xFF;
     if (!host::OpenAudioOutput(!off)) return;
     g_kit.outputOpen = true;
     g_kit.kitHandle = &g_kitToken;
@@ -47,7 +48,9 @@ void ShutdownAudioKit() {
     }
 }
 
-bool SoundKitIsSetUp() { return g_kit.kitHandle != nullptr; }
+bool SoundKitIsSetUp() {
+    return g_kit.kitHandle != nullptr;
+}
 
 void AddSoundOutputUser(int32_t windowHandle) {
     ++g_kit.soundUsers;
@@ -70,7 +73,9 @@ void AddMovieUser() {
     if (g_kit.movieUsers++ < 1) InitMovieFxSettings();
 }
 
-void RemoveMovieUser() { --g_kit.movieUsers; }
+void RemoveMovieUser() {
+    --g_kit.movieUsers;
+}
 
 void RunSoundKitServers(uint32_t* deviceFrame) {
     if (g_kit.kitHandle != nullptr && *deviceFrame == g_kit.kitFrame) {
@@ -80,6 +85,10 @@ void RunSoundKitServers(uint32_t* deviceFrame) {
     *deviceFrame = g_kit.kitFrame;
 }
 
-AudioDevice* CreateAudioDevice(int32_t flag) { return flag == 0 ? new AudioDevice() : nullptr; }
+AudioDevice* CreateAudioDevice(int32_t flag) {
+    return flag == 0 ? new AudioDevice() : nullptr;
+}
 
-void DeleteAudioDevice(AudioDevice* device) { delete device; }
+void DeleteAudioDevice(AudioDevice* device) {
+    delete device;
+}

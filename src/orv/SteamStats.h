@@ -11,7 +11,7 @@
 namespace STEAM {
 
 class SteamManager {
-public:
+  public:
     virtual ~SteamManager() = default;
     // The single instance (not started, game id 0), made on first use.
     static SteamManager* GetInstance();
@@ -32,7 +32,7 @@ struct SteamAchievement {
 };
 
 class StatsAchievementsManager {
-public:
+  public:
     StatsAchievementsManager();
     virtual ~StatsAchievementsManager();
     // Requests the statistics on the first frame with a logged-on user, and stores them after a set.
@@ -52,20 +52,23 @@ public:
     bool requestFlag = true;
     bool storeFlag = false;
 
-private:
+  private:
     template <class Record, void (StatsAchievementsManager::*Handler)(const Record&)>
     class Callback final : public host::SteamCallbackBase {
-    public:
-        Callback(StatsAchievementsManager* owner, int id) : owner_(owner) { host::SteamAPI_RegisterCallback(this, id); }
+      public:
+        Callback(StatsAchievementsManager* owner, int id) : owner_(owner) {
+            host::SteamAPI_RegisterCallback(this, id);
+        }
         ~Callback() override { host::SteamAPI_UnregisterCallback(this); }
         void Run(const void* record) override { (owner_->*Handler)(*static_cast<const Record*>(record)); }
 
-    private:
+      private:
         StatsAchievementsManager* owner_;
     };
     Callback<host::UserStatsReceived_t, &StatsAchievementsManager::OnUserStatsReceived> received_;
     Callback<host::UserStatsStored_t, &StatsAchievementsManager::OnUserStatsStored> stored_;
-    Callback<host::UserAchievementStored_t, &StatsAchievementsManager::OnAchievementStored> achievementStored_;
+    Callback<host::UserAchievementStored_t, &StatsAchievementsManager::OnAchievementStored>
+        achievementStored_;
 };
 
 } // namespace STEAM

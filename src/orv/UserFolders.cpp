@@ -2,4 +2,6 @@
 
 #include "host/documents.h"
 
-std::string GetDocumentsFolder() { return host::DocumentsFolder(); }
+std::string GetDocumentsFolder() {
+    return host::DocumentsFolder();
+}

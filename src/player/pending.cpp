@@ -29,10 +29,18 @@ void CreateFollowerPartner(Task*) {}
 void SetupSecondPlayer(int32_t, int32_t, int32_t) {}
 void FillPlayerHistory(int32_t, const VECTOR*, const ANGLE3*) {}
 void CreatePlayerSupportTask() {}
-int32_t RaceGetResult() { return 0; }
-int32_t GetRaceState() { return -2; }
-int32_t IsPlayerInSphere(const VECTOR*, float) { return 0; }
-int32_t GetPlayerCharacter(int32_t) { return 0; }
+int32_t RaceGetResult() {
+    return 0;
+}
+int32_t GetRaceState() {
+    return -2;
+}
+int32_t IsPlayerInSphere(const VECTOR*, float) {
+    return 0;
+}
+int32_t GetPlayerCharacter(int32_t) {
+    return 0;
+}
 
 void SplashOnWaterEntry(TaskWork*) {}
 void WaterSurfaceRipple(int32_t, const VECTOR*) {}

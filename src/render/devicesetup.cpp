@@ -38,7 +38,9 @@ void CreateRenderDevice() {
     delete display;
 }
 
-RenderDevice_DX9* GetDeviceWrapper() { return g_wrapper; }
+RenderDevice_DX9* GetDeviceWrapper() {
+    return g_wrapper;
+}
 
 void DestroyRenderDevice() {
     if (g_wrapper == nullptr) return;

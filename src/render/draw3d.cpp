@@ -203,7 +203,8 @@ void Render2DPrimitive(int32_t format, int32_t kind, int32_t count, const void* 
     Submit(c);
 }
 
-void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex, int32_t mode) {
+void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex,
+                                  int32_t mode) {
     DrawCall c = MakeCall(DrawOp::TexturedPolygon2DByIndex, vertices);
     c.args[0] = n;
     c.args[1] = globalIndex;
@@ -219,7 +220,8 @@ void Set2DTextureAndColor(uint32_t argb) {
     g_rectColour = argb;
 }
 
-void DrawTexturedRect2D(float x, float y, float w, float h, float depth, float u0, float v0, float u1, float v1) {
+void DrawTexturedRect2D(float x, float y, float w, float h, float depth, float u0, float v0, float u1,
+                        float v1) {
     DrawCall c = MakeCall(DrawOp::TexturedRect2D, nullptr);
     c.args[0] = static_cast<int32_t>(g_rectColour);
     const float v[9] = {x, y, w, h, depth, u0, v0, u1, v1};
@@ -338,9 +340,11 @@ void SetFogDensity(int32_t code) {
 void SetRendererFogTable(const float* table) {
     if (FogSetting == 0 || table == nullptr) return;
     int32_t first = 0;
-    while (first < 127 && table[first] == 1.0f) ++first;
+    while (first < 127 && table[first] == 1.0f)
+        ++first;
     int32_t last = 127;
-    while (last > 0 && table[last] == 0.0f) --last;
+    while (last > 0 && table[last] == 0.0f)
+        --last;
     g_state.fogStartIndex = first;
     g_state.fogEndIndex = last;
 }

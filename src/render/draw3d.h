@@ -82,7 +82,6 @@ void DrawPreparedPolygon3D(const PreparedVertex3D* vertices, int32_t n, int32_t 
 // The same in the default arrangement.
 void RenderPolygon3DLate(const PolygonRecord* polygon, int32_t n, int32_t flags);
 
-
 // Pre-built vertices of a vertex format, drawn as `count` vertices of a primitive kind.
 void Render2DPrimitive(int32_t format, int32_t kind, int32_t count, const void* vertices, int32_t stride);
 
@@ -94,13 +93,15 @@ struct TexturedVertex2D {
 };
 
 // n pre-transformed vertices with the texture of a global index, as one strip.
-void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex, int32_t mode);
+void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex,
+                                  int32_t mode);
 
 // Textured 2D rectangles in back-buffer pixels: begin (with or without the depth test), set the colour
 // (the texture is the bound one), draw rectangles, end.
 void Begin2DTexturedDraw(bool depthTest);
 void Set2DTextureAndColor(uint32_t argb);
-void DrawTexturedRect2D(float x, float y, float w, float h, float depth, float u0, float v0, float u1, float v1);
+void DrawTexturedRect2D(float x, float y, float w, float h, float depth, float u0, float v0, float u1,
+                        float v1);
 void End2DTexturedDraw();
 
 // Enter and leave the 2D drawing states.

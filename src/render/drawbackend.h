@@ -50,7 +50,7 @@ struct RenderStateWords {
 struct DrawCall {
     DrawOp op;
     RenderStateWords state;
-    MATRIX world;          // the library's current matrix
+    MATRIX world;           // the library's current matrix
     float materialColor[4]; // the library's constant material colour (alpha, red, green, blue)
     uint32_t controlFlags;
     uint32_t andMask;
@@ -64,7 +64,7 @@ struct DrawCall {
 };
 
 class DrawBackEnd {
-public:
+  public:
     virtual ~DrawBackEnd() = default;
     virtual void Submit(const DrawCall& call) = 0;
 };
@@ -75,14 +75,14 @@ DrawBackEnd* SetDrawBackEnd(DrawBackEnd* backEnd);
 // Keeps every call of the current frame; a frame clear (ClearTargets) starts a new record. Beyond
 // kMaxCalls calls a frame keeps its first kMaxCalls and counts the rest.
 class DrawRecorder final : public DrawBackEnd {
-public:
+  public:
     static constexpr size_t kMaxCalls = 65536;
     void Submit(const DrawCall& call) override;
     const std::vector<DrawCall>& Calls() const { return calls_; }
     size_t Dropped() const { return dropped_; }
     void Clear();
 
-private:
+  private:
     std::vector<DrawCall> calls_;
     size_t dropped_ = 0;
 };

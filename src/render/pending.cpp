@@ -21,7 +21,6 @@ void GenerateQueuedMipmaps() {}
 
 void Renderer::RunPendingScreenSetup() {}
 
-
 void ShowLogoSequence() {}
 
 void LoadObjectTexLists(int32_t) {}
@@ -57,8 +56,12 @@ void SetRendererStartFlag() {}
 void ResetRendererStartState() {}
 void ResetDebugFontTexList() {}
 void CreateDebugFontTexture() {}
-TEXLIST* GetDebugFontTexList() { return nullptr; }
-int32_t SetLevelTexList() { return 0; }
+TEXLIST* GetDebugFontTexList() {
+    return nullptr;
+}
+int32_t SetLevelTexList() {
+    return 0;
+}
 
 #include "render/stagedisplay.h"
 #include "render/texture.h"
@@ -70,7 +73,9 @@ void CreateLightTask() {}
 void LoadCharacterTexLists(int32_t) {}
 void ReleaseCharacterTexLists(int32_t) {}
 void LoadKeyedTexLists(int32_t) {}
-int32_t KeepKeyedTexLists(int32_t) { return 0; }
+int32_t KeepKeyedTexLists(int32_t) {
+    return 0;
+}
 void ReleaseLevelExtraTexLists() {}
 void LoadNamedTexList(const char*) {}
 void ReleaseNamedTexList(const char*) {}
@@ -78,14 +83,22 @@ void ReleaseNamedTexList(const char*) {}
 #include "render/screenquad.h"
 
 void DrawFullScreenOverlay(uint32_t) {}
-int32_t hxLoadTexList(TEXLIST*) { return 0; }
-int32_t TexListFirstTextureIndex(const TEXLIST*) { return -1; }
-int32_t SetCommonTexList() { return 0; }
+int32_t hxLoadTexList(TEXLIST*) {
+    return 0;
+}
+int32_t TexListFirstTextureIndex(const TEXLIST*) {
+    return -1;
+}
+int32_t SetCommonTexList() {
+    return 0;
+}
 
 #include "render/draw3d.h"
 
 // The renderer's texture table is not built: nothing to release.
-int32_t hxReleaseTexList(TEXLIST* list) { return list != nullptr ? 1 : -1; }
+int32_t hxReleaseTexList(TEXLIST* list) {
+    return list != nullptr ? 1 : -1;
+}
 
 int32_t GetTexListTextureInfo(const TEXLIST*, int32_t, int32_t*, float*, float*) {
     return 0;

@@ -2,9 +2,13 @@
 
 #include <cmath>
 
-float DecibelsToLinear(float dB) { return std::pow(10.0f, dB / 20.0f); }
+float DecibelsToLinear(float dB) {
+    return std::pow(10.0f, dB / 20.0f);
+}
 
-float LinearToDecibels(float gain) { return 20.0f * std::log10(gain); }
+float LinearToDecibels(float gain) {
+    return 20.0f * std::log10(gain);
+}
 
 void SwapBytes16(size_t count, const void* source, void* destination) {
     const auto* s = static_cast<const uint8_t*>(source);

@@ -13,4 +13,6 @@ float LinearToDecibels(float gain);
 void SwapBytes16(size_t count, const void* source, void* destination);
 
 // (a + b - 1) / b in integer arithmetic.
-constexpr int32_t DivideRoundUp(int32_t a, int32_t b) { return (a + b - 1) / b; }
+constexpr int32_t DivideRoundUp(int32_t a, int32_t b) {
+    return (a + b - 1) / b;
+}

@@ -63,7 +63,8 @@ int32_t SetCommonTexList();
 
 // The loaded texture of entry n of the list: its global index and its size in texels. 0 when the list
 // has no entry n or that entry is not loaded.
-int32_t GetTexListTextureInfo(const TEXLIST* list, int32_t n, int32_t* globalIndex, float* width, float* height);
+int32_t GetTexListTextureInfo(const TEXLIST* list, int32_t n, int32_t* globalIndex, float* width,
+                              float* height);
 struct SpriteRecord;
 // The item icons' screen sprite with the item-icon texture list; the item id is its animation index.
 extern SpriteRecord ItemIconSprite;

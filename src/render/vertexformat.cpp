@@ -15,8 +15,12 @@ FormatSlot g_slots[] = {{66, 16, nullptr},  {68, 20, nullptr},  {82, 28, nullptr
 
 std::map<uint32_t, VertexDeclaration*> g_map;
 
-constexpr uint32_t U(DeclType t) { return static_cast<uint32_t>(t); }
-constexpr uint32_t U(DeclUsage u) { return static_cast<uint32_t>(u); }
+constexpr uint32_t U(DeclType t) {
+    return static_cast<uint32_t>(t);
+}
+constexpr uint32_t U(DeclUsage u) {
+    return static_cast<uint32_t>(u);
+}
 
 // Elements of a code's layout on stream 0, closed by the end record.
 std::vector<VertexElement> ElementsFor(uint32_t code) {
@@ -25,7 +29,8 @@ std::vector<VertexElement> ElementsFor(uint32_t code) {
     bool normal = code == 82 || code == 338;
     bool texcoord = code == 322 || code == 324 || code == 338;
     uint32_t offset = 0;
-    e.push_back({0, offset, pretransformed ? U(DeclType::Float4) : U(DeclType::Float3), 0, U(DeclUsage::Position), 0});
+    e.push_back({0, offset, pretransformed ? U(DeclType::Float4) : U(DeclType::Float3), 0,
+                 U(DeclUsage::Position), 0});
     offset += pretransformed ? 16 : 12;
     if (normal) {
         e.push_back({0, offset, U(DeclType::Float3), 0, U(DeclUsage::Normal), 0});
@@ -61,22 +66,35 @@ uint32_t GetVertexSize(uint32_t code) {
         if (slot.code == code) return slot.size;
     }
     switch (code) {
-    case 2: return 12;
-    case 18: return 24;
-    case 130: return 16;
-    case 194: return 20;
-    case 258: return 20;
-    case 274: return 32;
-    case 386: return 24;
-    case 450: return 28;
-    default: return 0;
+    case 2:
+        return 12;
+    case 18:
+        return 24;
+    case 130:
+        return 16;
+    case 194:
+        return 20;
+    case 258:
+        return 20;
+    case 274:
+        return 32;
+    case 386:
+        return 24;
+    case 450:
+        return 28;
+    default:
+        return 0;
     }
 }
 
-std::map<uint32_t, VertexDeclaration*>& VertexDeclarationMap() { return g_map; }
+std::map<uint32_t, VertexDeclaration*>& VertexDeclarationMap() {
+    return g_map;
+}
 
 void DeleteVertexDeclarations() {
-    for (auto& [code, declaration] : g_map) delete declaration;
+    for (auto& [code, declaration] : g_map)
+        delete declaration;
     g_map.clear();
-    for (FormatSlot& slot : g_slots) slot.declaration = nullptr;
+    for (FormatSlot& slot : g_slots)
+        slot.declaration = nullptr;
 }

@@ -23,9 +23,13 @@ float DurationOf(int64_t samples, int rate) {
 
 // ---- AudioStream ------------------------------------------------------------------------------
 
-AudioStream::AudioStream() { Reset(); }
+AudioStream::AudioStream() {
+    Reset();
+}
 
-AudioStream::~AudioStream() { Destroy(); }
+AudioStream::~AudioStream() {
+    Destroy();
+}
 
 void AudioStream::Reset() {
     duration = -1.0f;
@@ -95,9 +99,8 @@ bool AudioStream::OpenMemory(const uint8_t* data, int32_t size, const int* optio
     if (data == nullptr || size <= 0) return false;
     memData = data;
     memSize = size;
-    host::AudioHeaderInfo info =
-        host::ProbeAudioHeader(data, std::min<size_t>(static_cast<size_t>(size), kHeaderBytes),
-                               static_cast<uint64_t>(size));
+    host::AudioHeaderInfo info = host::ProbeAudioHeader(
+        data, std::min<size_t>(static_cast<size_t>(size), kHeaderBytes), static_cast<uint64_t>(size));
     duration = DurationOf(info.totalSamples, info.sampleRate);
     if (kitHandle == nullptr && !CreatePlayer()) return false;
     pan = 0.0f;
@@ -111,11 +114,16 @@ bool AudioStream::OpenMemory(const uint8_t* data, int32_t size, const int* optio
 int32_t AudioStream::MapKitStatus(int kit) const {
     switch (kit) {
     case host::kPlayerDecodingHeader:
-    case host::kPlayerPreparing: return kStreamStarting;
-    case host::kPlayerPlaying: return kStreamPlaying;
-    case host::kPlayerEnded: return (playFlags & kPlayLoop) != 0 ? kStreamPlaying : kStreamFinished;
-    case host::kPlayerError: return kStreamError;
-    default: return state;
+    case host::kPlayerPreparing:
+        return kStreamStarting;
+    case host::kPlayerPlaying:
+        return kStreamPlaying;
+    case host::kPlayerEnded:
+        return (playFlags & kPlayLoop) != 0 ? kStreamPlaying : kStreamFinished;
+    case host::kPlayerError:
+        return kStreamError;
+    default:
+        return state;
     }
 }
 
@@ -123,8 +131,10 @@ bool AudioStream::Play(uint32_t flags) {
     if (kitHandle == nullptr && !CreatePlayer()) return false;
     if (GetStatus() == kStreamClosed) return false;
     playFlags = flags;
-    if (memData != nullptr) kitHandle->StartMemory(memData, static_cast<size_t>(memSize));
-    else kitHandle->StartFile(path, (flags & kPlayLoop) != 0);
+    if (memData != nullptr)
+        kitHandle->StartMemory(memData, static_cast<size_t>(memSize));
+    else
+        kitHandle->StartFile(path, (flags & kPlayLoop) != 0);
     state = kStreamStarting;
     return true;
 }
@@ -133,17 +143,24 @@ void AudioStream::Update() {
     if (kitHandle == nullptr || (state != kStreamStarting && state != kStreamPlaying)) return;
     switch (kitHandle->Status()) {
     case host::kPlayerDecodingHeader:
-    case host::kPlayerPreparing: state = kStreamStarting; break;
+    case host::kPlayerPreparing:
+        state = kStreamStarting;
+        break;
     case host::kPlayerPlaying:
         state = kStreamPlaying;
         if (duration < 0.0f) duration = DurationOf(kitHandle->NumSamples(), kitHandle->SampleRate());
         break;
     case host::kPlayerEnded:
-        if ((playFlags & kPlayLoop) != 0) Play(playFlags);
-        else state = kStreamFinished;
+        if ((playFlags & kPlayLoop) != 0)
+            Play(playFlags);
+        else
+            state = kStreamFinished;
         break;
-    case host::kPlayerError: state = kStreamError; break;
-    default: break;
+    case host::kPlayerError:
+        state = kStreamError;
+        break;
+    default:
+        break;
     }
 }
 

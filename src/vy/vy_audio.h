@@ -40,11 +40,11 @@ struct AudioStream {
     host::AudioPlayer* kitHandle = nullptr; // the player while it exists (it lives in `work`)
     std::string path;                       // file streams only
     std::unique_ptr<host::AudioPlayer> work;
-    float duration = -1.0f; // milliseconds, -1 until known
+    float duration = -1.0f;           // milliseconds, -1 until known
     const uint8_t* memData = nullptr; // memory streams: the audio system's slot copy (not owned)
     int32_t memSize = 0;
-    float pan = 0.0f;    // -1..1
-    float volume = 1.0f; // 0..1
+    float pan = 0.0f;     // -1..1
+    float volume = 1.0f;  // 0..1
     int32_t volumeDb = 0; // tenths of a decibel, -960..0
     uint8_t is3D = 0;
     int32_t distanceDb = 0; // tenths of a decibel

@@ -21,24 +21,40 @@ namespace {
 constexpr EnumPair kFillModePairs[] = {{0, 1}, {1, 2}, {2, 3}};
 constexpr EnumPair kClearFlagsPairs[] = {{1, 1}, {2, 2}, {4, 4}};
 constexpr EnumPair kAddressModePairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
-constexpr EnumPair kRenderFormatPairs[] = {
-    {0, uint32_t(gfx::Format::Unknown)},      {1, uint32_t(gfx::Format::R8G8B8)},
-    {2, uint32_t(gfx::Format::A8R8G8B8)},     {3, uint32_t(gfx::Format::X8R8G8B8)},
-    {4, uint32_t(gfx::Format::R5G6B5)},       {5, uint32_t(gfx::Format::X1R5G5B5)},
-    {6, uint32_t(gfx::Format::A1R5G5B5)},     {7, uint32_t(gfx::Format::A4R4G4B4)},
-    {8, uint32_t(gfx::Format::A8)},           {9, uint32_t(gfx::Format::A2B10G10R10)},
-    {10, uint32_t(gfx::Format::A8B8G8R8)},    {11, uint32_t(gfx::Format::A2R10G10B10)},
-    {12, uint32_t(gfx::Format::A16B16G16R16)}, {13, uint32_t(gfx::Format::L8)},
-    {14, uint32_t(gfx::Format::A8L8)},        {15, uint32_t(gfx::Format::DXT1)},
-    {16, uint32_t(gfx::Format::DXT2)},        {17, uint32_t(gfx::Format::DXT3)},
-    {18, uint32_t(gfx::Format::DXT4)},        {19, uint32_t(gfx::Format::DXT5)},
-    {20, uint32_t(gfx::Format::D16Lockable)}, {21, uint32_t(gfx::Format::D32)},
-    {22, uint32_t(gfx::Format::D24S8)},       {23, uint32_t(gfx::Format::D24X8)},
-    {24, uint32_t(gfx::Format::D16)},         {25, uint32_t(gfx::Format::D32FLockable)},
-    {26, uint32_t(gfx::Format::R16F)},        {27, uint32_t(gfx::Format::G16R16F)},
-    {28, uint32_t(gfx::Format::A16B16G16R16F)}, {29, uint32_t(gfx::Format::R32F)},
-    {30, uint32_t(gfx::Format::G32R32F)},     {31, uint32_t(gfx::Format::A32B32G32R32F)}};
-constexpr EnumPair kImageFileFormatPairs[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}};
+constexpr EnumPair kRenderFormatPairs[] = {{0, uint32_t(gfx::Format::Unknown)},
+                                           {1, uint32_t(gfx::Format::R8G8B8)},
+                                           {2, uint32_t(gfx::Format::A8R8G8B8)},
+                                           {3, uint32_t(gfx::Format::X8R8G8B8)},
+                                           {4, uint32_t(gfx::Format::R5G6B5)},
+                                           {5, uint32_t(gfx::Format::X1R5G5B5)},
+                                           {6, uint32_t(gfx::Format::A1R5G5B5)},
+                                           {7, uint32_t(gfx::Format::A4R4G4B4)},
+                                           {8, uint32_t(gfx::Format::A8)},
+                                           {9, uint32_t(gfx::Format::A2B10G10R10)},
+                                           {10, uint32_t(gfx::Format::A8B8G8R8)},
+                                           {11, uint32_t(gfx::Format::A2R10G10B10)},
+                                           {12, uint32_t(gfx::Format::A16B16G16R16)},
+                                           {13, uint32_t(gfx::Format::L8)},
+                                           {14, uint32_t(gfx::Format::A8L8)},
+                                           {15, uint32_t(gfx::Format::DXT1)},
+                                           {16, uint32_t(gfx::Format::DXT2)},
+                                           {17, uint32_t(gfx::Format::DXT3)},
+                                           {18, uint32_t(gfx::Format::DXT4)},
+                                           {19, uint32_t(gfx::Format::DXT5)},
+                                           {20, uint32_t(gfx::Format::D16Lockable)},
+                                           {21, uint32_t(gfx::Format::D32)},
+                                           {22, uint32_t(gfx::Format::D24S8)},
+                                           {23, uint32_t(gfx::Format::D24X8)},
+                                           {24, uint32_t(gfx::Format::D16)},
+                                           {25, uint32_t(gfx::Format::D32FLockable)},
+                                           {26, uint32_t(gfx::Format::R16F)},
+                                           {27, uint32_t(gfx::Format::G16R16F)},
+                                           {28, uint32_t(gfx::Format::A16B16G16R16F)},
+                                           {29, uint32_t(gfx::Format::R32F)},
+                                           {30, uint32_t(gfx::Format::G32R32F)},
+                                           {31, uint32_t(gfx::Format::A32B32G32R32F)}};
+constexpr EnumPair kImageFileFormatPairs[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4},
+                                              {5, 5}, {6, 6}, {7, 7}, {8, 8}};
 constexpr EnumPair kFilterModePairs[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
 constexpr EnumPair kBlendFactorPairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5},
                                           {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 10}};
@@ -47,20 +63,29 @@ constexpr EnumPair kDeclTypePairs[] = {{0, 0},   {1, 1},   {2, 2},   {3, 3},   {
                                        {6, 6},   {7, 7},   {8, 8},   {9, 9},   {10, 10}, {11, 11},
                                        {12, 12}, {13, 13}, {14, 14}, {15, 15}, {16, 16}, {17, 17}};
 constexpr EnumPair kDeclMethodPairs[] = {{0, 0}};
-constexpr EnumPair kDeclUsagePairs[] = {{0, 0}, {1, 1}, {2, 2},   {3, 3},   {4, 4},   {5, 5},  {6, 6},
+constexpr EnumPair kDeclUsagePairs[] = {{0, 0}, {1, 1}, {2, 2},  {3, 3},   {4, 4},   {5, 5},  {6, 6},
                                         {7, 7}, {8, 8}, {9, 10}, {10, 11}, {11, 12}, {12, 13}};
-constexpr EnumPair kRenderStateIdPairs[] = {
-    {0, uint32_t(gfx::RenderState::FillMode)},        {1, uint32_t(gfx::RenderState::ShadeMode)},
-    {2, uint32_t(gfx::RenderState::CullMode)},        {3, uint32_t(gfx::RenderState::ZEnable)},
-    {4, uint32_t(gfx::RenderState::ZFunc)},           {5, uint32_t(gfx::RenderState::ZWriteEnable)},
-    {6, uint32_t(gfx::RenderState::AlphaTestEnable)}, {7, uint32_t(gfx::RenderState::AlphaBlendEnable)},
-    {8, uint32_t(gfx::RenderState::SrcBlend)},        {9, uint32_t(gfx::RenderState::DestBlend)},
-    {10, uint32_t(gfx::RenderState::AlphaFunc)},      {11, uint32_t(gfx::RenderState::AlphaRef)},
-    {12, uint32_t(gfx::RenderState::StencilEnable)},  {13, uint32_t(gfx::RenderState::StencilFail)},
-    {14, uint32_t(gfx::RenderState::StencilZFail)},   {15, uint32_t(gfx::RenderState::StencilPass)},
-    {16, uint32_t(gfx::RenderState::StencilFunc)},    {17, uint32_t(gfx::RenderState::StencilRef)},
-    {18, uint32_t(gfx::RenderState::StencilMask)},    {19, uint32_t(gfx::RenderState::StencilWriteMask)},
-    {20, uint32_t(gfx::RenderState::ColorWriteEnable)}};
+constexpr EnumPair kRenderStateIdPairs[] = {{0, uint32_t(gfx::RenderState::FillMode)},
+                                            {1, uint32_t(gfx::RenderState::ShadeMode)},
+                                            {2, uint32_t(gfx::RenderState::CullMode)},
+                                            {3, uint32_t(gfx::RenderState::ZEnable)},
+                                            {4, uint32_t(gfx::RenderState::ZFunc)},
+                                            {5, uint32_t(gfx::RenderState::ZWriteEnable)},
+                                            {6, uint32_t(gfx::RenderState::AlphaTestEnable)},
+                                            {7, uint32_t(gfx::RenderState::AlphaBlendEnable)},
+                                            {8, uint32_t(gfx::RenderState::SrcBlend)},
+                                            {9, uint32_t(gfx::RenderState::DestBlend)},
+                                            {10, uint32_t(gfx::RenderState::AlphaFunc)},
+                                            {11, uint32_t(gfx::RenderState::AlphaRef)},
+                                            {12, uint32_t(gfx::RenderState::StencilEnable)},
+                                            {13, uint32_t(gfx::RenderState::StencilFail)},
+                                            {14, uint32_t(gfx::RenderState::StencilZFail)},
+                                            {15, uint32_t(gfx::RenderState::StencilPass)},
+                                            {16, uint32_t(gfx::RenderState::StencilFunc)},
+                                            {17, uint32_t(gfx::RenderState::StencilRef)},
+                                            {18, uint32_t(gfx::RenderState::StencilMask)},
+                                            {19, uint32_t(gfx::RenderState::StencilWriteMask)},
+                                            {20, uint32_t(gfx::RenderState::ColorWriteEnable)}};
 constexpr EnumPair kShadeModePairs[] = {{0, 1}, {1, 2}};
 constexpr EnumPair kCullModePairs[] = {{0, 1}, {1, 2}, {2, 3}};
 constexpr EnumPair kCompareFuncPairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}};
@@ -71,18 +96,21 @@ constexpr EnumPair kLockModePairs[] = {
     {0, 0}, {1, gfx::kLockDiscard}, {2, gfx::kLockReadOnly}, {3, gfx::kLockNoOverwrite}};
 constexpr EnumPair kStencilOpPairs[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}};
 
-template <size_t N> constexpr EnumTable Table(const EnumPair (&pairs)[N]) { return {pairs, uint32_t(N)}; }
+template <size_t N> constexpr EnumTable Table(const EnumPair (&pairs)[N]) {
+    return {pairs, uint32_t(N)};
+}
 
 } // namespace
 
 const EnumTable kFillModeTable = Table(kFillModePairs), kClearFlagsTable = Table(kClearFlagsPairs),
                 kAddressModeTable = Table(kAddressModePairs), kRenderFormatTable = Table(kRenderFormatPairs),
-                kImageFileFormatTable = Table(kImageFileFormatPairs), kFilterModeTable = Table(kFilterModePairs),
-                kBlendFactorTable = Table(kBlendFactorPairs), kPrimitiveKindTable = Table(kPrimitiveKindPairs),
-                kDeclTypeTable = Table(kDeclTypePairs), kDeclMethodTable = Table(kDeclMethodPairs),
-                kDeclUsageTable = Table(kDeclUsagePairs), kRenderStateIdTable = Table(kRenderStateIdPairs),
-                kShadeModeTable = Table(kShadeModePairs), kCullModeTable = Table(kCullModePairs),
-                kCompareFuncTable = Table(kCompareFuncPairs), kResourcePoolTable = Table(kResourcePoolPairs),
+                kImageFileFormatTable = Table(kImageFileFormatPairs),
+                kFilterModeTable = Table(kFilterModePairs), kBlendFactorTable = Table(kBlendFactorPairs),
+                kPrimitiveKindTable = Table(kPrimitiveKindPairs), kDeclTypeTable = Table(kDeclTypePairs),
+                kDeclMethodTable = Table(kDeclMethodPairs), kDeclUsageTable = Table(kDeclUsagePairs),
+                kRenderStateIdTable = Table(kRenderStateIdPairs), kShadeModeTable = Table(kShadeModePairs),
+                kCullModeTable = Table(kCullModePairs), kCompareFuncTable = Table(kCompareFuncPairs),
+                kResourcePoolTable = Table(kResourcePoolPairs),
                 kRenderTargetSlotTable = Table(kRenderTargetSlotPairs),
                 kMultisampleKindTable = Table(kMultisampleKindPairs), kLockModeTable = Table(kLockModePairs),
                 kStencilOpTable = Table(kStencilOpPairs);
@@ -106,7 +134,9 @@ std::vector<ConstantRecord> RecordedConstants;
 namespace {
 RenderDevice* g_currentDevice = nullptr;
 
-gfx::Format ToFormat(RenderFormat f) { return gfx::Format(ForwardLookup(kRenderFormatTable, uint32_t(f))); }
+gfx::Format ToFormat(RenderFormat f) {
+    return gfx::Format(ForwardLookup(kRenderFormatTable, uint32_t(f)));
+}
 
 // The state's translation group.
 enum class StateGroup { Table, Enable, Raw, ColourMask };
@@ -116,24 +146,33 @@ struct StateRule {
 };
 StateRule RuleFor(RenderStateId id) {
     switch (id) {
-    case RenderStateId::FillMode: return {StateGroup::Table, &kFillModeTable};
-    case RenderStateId::ShadeMode: return {StateGroup::Table, &kShadeModeTable};
-    case RenderStateId::CullMode: return {StateGroup::Table, &kCullModeTable};
+    case RenderStateId::FillMode:
+        return {StateGroup::Table, &kFillModeTable};
+    case RenderStateId::ShadeMode:
+        return {StateGroup::Table, &kShadeModeTable};
+    case RenderStateId::CullMode:
+        return {StateGroup::Table, &kCullModeTable};
     case RenderStateId::ZFunc:
     case RenderStateId::AlphaFunc:
-    case RenderStateId::StencilFunc: return {StateGroup::Table, &kCompareFuncTable};
+    case RenderStateId::StencilFunc:
+        return {StateGroup::Table, &kCompareFuncTable};
     case RenderStateId::SrcBlend:
-    case RenderStateId::DestBlend: return {StateGroup::Table, &kBlendFactorTable};
+    case RenderStateId::DestBlend:
+        return {StateGroup::Table, &kBlendFactorTable};
     case RenderStateId::StencilFail:
     case RenderStateId::StencilZFail:
-    case RenderStateId::StencilPass: return {StateGroup::Table, &kStencilOpTable};
+    case RenderStateId::StencilPass:
+        return {StateGroup::Table, &kStencilOpTable};
     case RenderStateId::ZEnable:
     case RenderStateId::ZWriteEnable:
     case RenderStateId::AlphaTestEnable:
     case RenderStateId::AlphaBlendEnable:
-    case RenderStateId::StencilEnable: return {StateGroup::Enable, nullptr};
-    case RenderStateId::ColourWriteEnable: return {StateGroup::ColourMask, nullptr};
-    default: return {StateGroup::Raw, nullptr};
+    case RenderStateId::StencilEnable:
+        return {StateGroup::Enable, nullptr};
+    case RenderStateId::ColourWriteEnable:
+        return {StateGroup::ColourMask, nullptr};
+    default:
+        return {StateGroup::Raw, nullptr};
     }
 }
 
@@ -185,12 +224,16 @@ void ReleaseCurrentRenderDevice() {
     g_currentDevice = nullptr;
 }
 
-RenderDevice* GetCurrentRenderDevice() { return g_currentDevice; }
+RenderDevice* GetCurrentRenderDevice() {
+    return g_currentDevice;
+}
 
 // ---- Base ----
 
 RenderDevice::RenderDevice() : m_pRegistry(new ResourceRegistry()) {}
-RenderDevice::~RenderDevice() { delete m_pRegistry; }
+RenderDevice::~RenderDevice() {
+    delete m_pRegistry;
+}
 
 void RenderDevice::PushShaders(const ShaderPair* pair) {
     SetShaderPair(pair);
@@ -202,7 +245,9 @@ void RenderDevice::PopShaders() {
     ClearShaders();
 }
 
-bool RenderDevice::IsShaderLocked() { return m_shaderLockDepth > 0; }
+bool RenderDevice::IsShaderLocked() {
+    return m_shaderLockDepth > 0;
+}
 
 // ---- RenderDevice_DX9 ----
 
@@ -220,14 +265,16 @@ RenderDevice_DX9::RenderDevice_DX9(DeviceCreator* creator)
     m_settings.width = pp.backBufferWidth;
     m_settings.height = pp.backBufferHeight;
     m_settings.colourFormat = RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(pp.backBufferFormat)));
-    m_settings.depthFormat = RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(pp.autoDepthStencilFormat)));
+    m_settings.depthFormat =
+        RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(pp.autoDepthStencilFormat)));
     m_settings.multisample = MultisampleKind(ReverseLookup(kMultisampleKindTable, pp.multiSampleType));
     m_settings.vsync = pp.presentationInterval == gfx::kPresentIntervalDefault ||
                        pp.presentationInterval == gfx::kPresentIntervalOne;
 }
 
 RenderDevice_DX9::~RenderDevice_DX9() {
-    for (auto& [texture, surface] : m_lockedTextures) surface->Release();
+    for (auto& [texture, surface] : m_lockedTextures)
+        surface->Release();
     m_lockedTextures.clear();
     // A device deleted without Shutdown still gives its objects back.
     if (m_pTargets || m_pShaders || m_pDeviceCreator) RenderDevice_DX9::Shutdown();
@@ -236,7 +283,8 @@ RenderDevice_DX9::~RenderDevice_DX9() {
 void RenderDevice_DX9::Initialise() {
     m_pShaders = new ShaderPair{nullptr, nullptr};
     m_pTargets = new RenderTargetStack{this, {}, {}};
-    for (RenderTexture*& holder : m_pTargets->holders) holder = new RenderTexture();
+    for (RenderTexture*& holder : m_pTargets->holders)
+        holder = new RenderTexture();
     UnbindAll();
 }
 
@@ -252,7 +300,8 @@ void RenderDevice_DX9::Shutdown() {
     delete m_pShaders;
     m_pShaders = nullptr;
     if (m_pDevice) UnbindAll();
-    for (auto& [texture, surface] : m_lockedTextures) surface->Release();
+    for (auto& [texture, surface] : m_lockedTextures)
+        surface->Release();
     m_lockedTextures.clear();
     if (m_pDeviceCreator) {
         m_pDeviceCreator->ReleaseDevice();
@@ -264,10 +313,13 @@ void RenderDevice_DX9::Shutdown() {
 
 void RenderDevice_DX9::UnbindAll() {
     m_pDevice->SetVertexDeclaration(nullptr);
-    for (uint32_t i = 0; i < 4; ++i) m_pDevice->SetStreamSource(i, nullptr, 0, 0);
+    for (uint32_t i = 0; i < 4; ++i)
+        m_pDevice->SetStreamSource(i, nullptr, 0, 0);
     m_pDevice->SetIndices(nullptr);
-    for (uint32_t s = 0; s < 4; ++s) m_pDevice->SetTexture(gfx::kVertexSampler0 + s, nullptr);
-    for (uint32_t s = 0; s < 16; ++s) m_pDevice->SetTexture(s, nullptr);
+    for (uint32_t s = 0; s < 4; ++s)
+        m_pDevice->SetTexture(gfx::kVertexSampler0 + s, nullptr);
+    for (uint32_t s = 0; s < 16; ++s)
+        m_pDevice->SetTexture(s, nullptr);
     m_pDevice->SetVertexShader(nullptr);
     m_pDevice->SetPixelShader(nullptr);
     m_boundDecl = nullptr;
@@ -284,9 +336,15 @@ void RenderDevice_DX9::GetSettings(DeviceSettings* out) {
     if (out) *out = m_settings;
 }
 
-void RenderDevice_DX9::BeginScene() { m_pDevice->BeginScene(); }
-void RenderDevice_DX9::EndScene() { m_pDevice->EndScene(); }
-void RenderDevice_DX9::Present() { m_pDevice->Present(); }
+void RenderDevice_DX9::BeginScene() {
+    m_pDevice->BeginScene();
+}
+void RenderDevice_DX9::EndScene() {
+    m_pDevice->EndScene();
+}
+void RenderDevice_DX9::Present() {
+    m_pDevice->Present();
+}
 
 void RenderDevice_DX9::Clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil) {
     if ((flags & 7) == 0) return;
@@ -339,12 +397,17 @@ namespace {
 // Primitives from vertices (or indices): a kind outside the six gives 0, and so do too few vertices.
 uint32_t PrimitiveCount(PrimitiveKind kind, uint32_t n) {
     switch (kind) {
-    case PrimitiveKind::PointList: return n;
-    case PrimitiveKind::LineList: return n / 2;
-    case PrimitiveKind::LineStrip: return n > 1 ? n - 1 : 0;
-    case PrimitiveKind::TriangleList: return n / 3;
+    case PrimitiveKind::PointList:
+        return n;
+    case PrimitiveKind::LineList:
+        return n / 2;
+    case PrimitiveKind::LineStrip:
+        return n > 1 ? n - 1 : 0;
+    case PrimitiveKind::TriangleList:
+        return n / 3;
     case PrimitiveKind::TriangleStrip:
-    case PrimitiveKind::TriangleFan: return n > 2 ? n - 2 : 0;
+    case PrimitiveKind::TriangleFan:
+        return n > 2 ? n - 2 : 0;
     }
     return 0;
 }
@@ -355,8 +418,8 @@ gfx::PrimitiveType ToPrimitive(PrimitiveKind kind) {
 
 } // namespace
 
-void RenderDevice_DX9::Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount,
-                            IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) {
+void RenderDevice_DX9::Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex,
+                            uint32_t vertexCount, IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) {
     if (vb == nullptr || !vb->IsValid()) return;
     PrimitiveKind kind = vb->GetPrimitiveKind();
     uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
@@ -378,9 +441,9 @@ void RenderDevice_DX9::DrawBatch(VertexDeclaration* decl, const DrawBatchRecord*
 }
 
 void RenderDevice_DX9::DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex,
-                                     uint32_t vertexCount, IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount,
-                                     VertexBuffer* instances, uint32_t instanceOffset, uint32_t instanceStride,
-                                     uint32_t instanceCount) {
+                                     uint32_t vertexCount, IndexBuffer* ib, uint32_t startIndex,
+                                     uint32_t indexCount, VertexBuffer* instances, uint32_t instanceOffset,
+                                     uint32_t instanceStride, uint32_t instanceCount) {
     if (vb == nullptr || !vb->IsValid() || instances == nullptr || !instances->IsValid()) return;
     PrimitiveKind kind = vb->GetPrimitiveKind();
     uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
@@ -393,7 +456,8 @@ void RenderDevice_DX9::DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, 
     BindDeclaration(decl);
     if (ib != nullptr && ib->IsValid() && indexCount > 0) {
         BindIndices(ib);
-        m_pDevice->DrawIndexedPrimitive(ToPrimitive(kind), 0, 0, vb->GetVertexCount(), startIndex, primitives);
+        m_pDevice->DrawIndexedPrimitive(ToPrimitive(kind), 0, 0, vb->GetVertexCount(), startIndex,
+                                        primitives);
     } else {
         m_pDevice->DrawPrimitive(ToPrimitive(kind), startVertex, primitives);
     }
@@ -425,10 +489,17 @@ void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
     StateRule rule = RuleFor(id);
     uint32_t deviceValue = value;
     switch (rule.group) {
-    case StateGroup::Table: deviceValue = ForwardLookup(*rule.table, value); break;
-    case StateGroup::Enable: deviceValue = value != 0 ? 1 : 0; break;
-    case StateGroup::ColourMask: deviceValue = value & 0xF; break;
-    case StateGroup::Raw: break;
+    case StateGroup::Table:
+        deviceValue = ForwardLookup(*rule.table, value);
+        break;
+    case StateGroup::Enable:
+        deviceValue = value != 0 ? 1 : 0;
+        break;
+    case StateGroup::ColourMask:
+        deviceValue = value & 0xF;
+        break;
+    case StateGroup::Raw:
+        break;
     }
     RecordState(deviceId, deviceValue);
     m_pDevice->SetRenderState(gfx::RenderState(deviceId), deviceValue);
@@ -440,10 +511,18 @@ void RenderDevice_DX9::GetRenderState(RenderStateId id, uint32_t* out) {
     m_pDevice->GetRenderState(gfx::RenderState(ForwardLookup(kRenderStateIdTable, uint32_t(id))), &value);
     StateRule rule = RuleFor(id);
     switch (rule.group) {
-    case StateGroup::Table: *out = ReverseLookup(*rule.table, value); break;
-    case StateGroup::Enable: *out = value != 0 ? 1 : 0; break;
-    case StateGroup::ColourMask: *out = value & 0xF; break;
-    case StateGroup::Raw: *out = value; break;
+    case StateGroup::Table:
+        *out = ReverseLookup(*rule.table, value);
+        break;
+    case StateGroup::Enable:
+        *out = value != 0 ? 1 : 0;
+        break;
+    case StateGroup::ColourMask:
+        *out = value & 0xF;
+        break;
+    case StateGroup::Raw:
+        *out = value;
+        break;
     }
 }
 
@@ -462,7 +541,8 @@ void RenderDevice_DX9::SetRawRenderState(RenderStateId id, uint32_t deviceValue)
 void RenderDevice_DX9::ReapplyStates() {
     if (m_pDevice == nullptr) return;
     ReapplyShaderConstants();
-    for (const RecordedRenderState& r : RecordedRenderStates) m_pDevice->SetRenderState(gfx::RenderState(r.id), r.value);
+    for (const RecordedRenderState& r : RecordedRenderStates)
+        m_pDevice->SetRenderState(gfx::RenderState(r.id), r.value);
 }
 
 // ---- Viewport and targets ----
@@ -539,9 +619,11 @@ void RenderDevice_DX9::RestoreRenderTarget(RenderTargetSlot slot, RenderTexture*
 
 void RenderDevice_DX9::BeginRenderTargets(const RenderTargetSet* set) {
     if (m_pTargets == nullptr || set == nullptr) return;
-    for (uint32_t i = 0; i < 4; ++i) SaveRenderTarget(RenderTargetSlot(i), m_pTargets->holders[i]);
+    for (uint32_t i = 0; i < 4; ++i)
+        SaveRenderTarget(RenderTargetSlot(i), m_pTargets->holders[i]);
     SaveDepthStencil(m_pTargets->holders[4]);
-    for (uint32_t i = 0; i < 4; ++i) SetRenderTarget(RenderTargetSlot(i), set->colour[i]);
+    for (uint32_t i = 0; i < 4; ++i)
+        SetRenderTarget(RenderTargetSlot(i), set->colour[i]);
     SetDepthStencil(set->depth);
     m_pTargets->current = *set;
 }
@@ -549,10 +631,12 @@ void RenderDevice_DX9::BeginRenderTargets(const RenderTargetSet* set) {
 void RenderDevice_DX9::EndRenderTargets(bool resolve) {
     if (m_pTargets == nullptr) return;
     if (resolve) {
-        for (uint32_t i = 0; i < 4; ++i) ResolveRenderTarget(RenderTargetSlot(i), m_pTargets->current.colour[i]);
+        for (uint32_t i = 0; i < 4; ++i)
+            ResolveRenderTarget(RenderTargetSlot(i), m_pTargets->current.colour[i]);
         ResolveDepthStencil(m_pTargets->current.depth);
     }
-    for (uint32_t i = 0; i < 4; ++i) RestoreRenderTarget(RenderTargetSlot(i), m_pTargets->holders[i]);
+    for (uint32_t i = 0; i < 4; ++i)
+        RestoreRenderTarget(RenderTargetSlot(i), m_pTargets->holders[i]);
     RestoreDepthStencil(m_pTargets->holders[4]);
 }
 
@@ -655,8 +739,9 @@ gfx::ConstantHandle LookUp(ShaderResource* shader, const char* name, uintptr_t* 
 }
 } // namespace
 
-void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name, const SamplerBinding* binding,
-                                        uintptr_t* handleCache, int32_t* samplerCache) {
+void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name,
+                                        const SamplerBinding* binding, uintptr_t* handleCache,
+                                        int32_t* samplerCache) {
     if (shader == nullptr || samplerCache == nullptr) return;
     if (*samplerCache == -1) {
         gfx::ConstantHandle h = LookUp(shader, name, handleCache);
@@ -676,13 +761,14 @@ void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name
     }
     if (binding->texture == nullptr) return;
     BindTexture(sampler, binding->texture);
-    SetSamplerStates(sampler, uint32_t(binding->minFilter), uint32_t(binding->magFilter), uint32_t(binding->mipFilter),
-                     uint32_t(binding->addressU), uint32_t(binding->addressV), uint32_t(binding->addressW));
+    SetSamplerStates(sampler, uint32_t(binding->minFilter), uint32_t(binding->magFilter),
+                     uint32_t(binding->mipFilter), uint32_t(binding->addressU), uint32_t(binding->addressV),
+                     uint32_t(binding->addressW));
     m_pDevice->SetSamplerState(sampler, gfx::SamplerState::BorderColor, binding->borderColour);
 }
 
-void RenderDevice_DX9::SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF, uint32_t u,
-                                        uint32_t v, uint32_t w) {
+void RenderDevice_DX9::SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF,
+                                        uint32_t u, uint32_t v, uint32_t w) {
     m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MinFilter, ForwardLookup(kFilterModeTable, minF));
     m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MagFilter, ForwardLookup(kFilterModeTable, magF));
     m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MipFilter, ForwardLookup(kFilterModeTable, mipF));
@@ -693,35 +779,43 @@ void RenderDevice_DX9::SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_
 
 void RenderDevice_DX9::SetMatrixByName(ShaderResource* shader, const char* name, const float* m16,
                                        uintptr_t* handleCache) {
-    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) shader->ConstantTable()->SetMatrix(m_pDevice, h, m16);
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
+        shader->ConstantTable()->SetMatrix(m_pDevice, h, m16);
 }
 
 void RenderDevice_DX9::SetVectorByName(ShaderResource* shader, const char* name, const float* v4,
                                        uintptr_t* handleCache) {
-    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) shader->ConstantTable()->SetVector(m_pDevice, h, v4);
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
+        shader->ConstantTable()->SetVector(m_pDevice, h, v4);
 }
 
-void RenderDevice_DX9::SetFloatByName(ShaderResource* shader, const char* name, float value, uintptr_t* handleCache) {
-    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) shader->ConstantTable()->SetFloat(m_pDevice, h, value);
+void RenderDevice_DX9::SetFloatByName(ShaderResource* shader, const char* name, float value,
+                                      uintptr_t* handleCache) {
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
+        shader->ConstantTable()->SetFloat(m_pDevice, h, value);
 }
 
-void RenderDevice_DX9::SetIntByName(ShaderResource* shader, const char* name, int32_t value, uintptr_t* handleCache) {
-    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) shader->ConstantTable()->SetInt(m_pDevice, h, value);
+void RenderDevice_DX9::SetIntByName(ShaderResource* shader, const char* name, int32_t value,
+                                    uintptr_t* handleCache) {
+    if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
+        shader->ConstantTable()->SetInt(m_pDevice, h, value);
 }
 
-void RenderDevice_DX9::SetBoolByName(ShaderResource* shader, const char* name, uint8_t value, uintptr_t* handleCache) {
+void RenderDevice_DX9::SetBoolByName(ShaderResource* shader, const char* name, uint8_t value,
+                                     uintptr_t* handleCache) {
     if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) {
         shader->ConstantTable()->SetBool(m_pDevice, h, value != 0);
     }
 }
 
-void RenderDevice_DX9::SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture, const SamplerStates* states) {
+void RenderDevice_DX9::SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture,
+                                  const SamplerStates* states) {
     uint32_t sampler = index + (stage == 0 ? gfx::kVertexSampler0 : 0);
     if (texture != nullptr) {
         BindTexture(sampler, texture);
         if (states) {
-            SetSamplerStates(sampler, states->minFilter, states->magFilter, states->mipFilter, states->addressU,
-                             states->addressV, states->addressW);
+            SetSamplerStates(sampler, states->minFilter, states->magFilter, states->mipFilter,
+                             states->addressU, states->addressV, states->addressW);
         }
     } else {
         m_pDevice->SetTexture(sampler, nullptr);
@@ -736,7 +830,8 @@ namespace {
 enum : uint32_t { kValueBool = 0, kValueInt = 1, kValueFloat = 2 };
 }
 
-void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data, uint32_t registers) {
+void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
+                              uint32_t registers) {
     uint32_t kept = std::min(registers, 4u);
     uint32_t bytes = valueType == kValueBool ? 4 : kept * 16;
     for (ConstantRecord& r : RecordedConstants) {
@@ -760,20 +855,26 @@ void RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, ui
     switch (valueType) {
     case kValueFloat: {
         const float* f = static_cast<const float*>(data);
-        if (vs) m_pDevice->SetVertexShaderConstantF(reg, f, registers);
-        else m_pDevice->SetPixelShaderConstantF(reg, f, registers);
+        if (vs)
+            m_pDevice->SetVertexShaderConstantF(reg, f, registers);
+        else
+            m_pDevice->SetPixelShaderConstantF(reg, f, registers);
         break;
     }
     case kValueInt: {
         const int32_t* i = static_cast<const int32_t*>(data);
-        if (vs) m_pDevice->SetVertexShaderConstantI(reg, i, registers);
-        else m_pDevice->SetPixelShaderConstantI(reg, i, registers);
+        if (vs)
+            m_pDevice->SetVertexShaderConstantI(reg, i, registers);
+        else
+            m_pDevice->SetPixelShaderConstantI(reg, i, registers);
         break;
     }
     default: {
         const int32_t* b = static_cast<const int32_t*>(data);
-        if (vs) m_pDevice->SetVertexShaderConstantB(reg, b, registers);
-        else m_pDevice->SetPixelShaderConstantB(reg, b, registers);
+        if (vs)
+            m_pDevice->SetVertexShaderConstantB(reg, b, registers);
+        else
+            m_pDevice->SetPixelShaderConstantB(reg, b, registers);
         break;
     }
     }
@@ -810,7 +911,8 @@ void RenderDevice_DX9::SetIntConstants(uint32_t stage, uint32_t reg, const int32
     SetShaderConstants(stage, kValueInt, reg, padded.data(), n);
 }
 
-void RenderDevice_DX9::SetBoolConstants(uint32_t stage, uint32_t reg, const uint8_t* data, uint32_t /*count*/) {
+void RenderDevice_DX9::SetBoolConstants(uint32_t stage, uint32_t reg, const uint8_t* data,
+                                        uint32_t /*count*/) {
     if (stage > 1 || data == nullptr) return;
     int32_t value = data[0] != 0 ? 1 : 0;
     Record(stage, kValueBool, reg, &value, 1);
@@ -837,19 +939,25 @@ void LogResetResult(gfx::Result r) {
     case gfx::kErrDriverInternalError:
         host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_DRIVERINTERNALERROR\n");
         break;
-    case gfx::kErrDeviceLost: host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_DEVICELOST\n"); break;
-    case gfx::kErrInvalidCall: host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_INVALIDCALL\n"); break;
+    case gfx::kErrDeviceLost:
+        host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_DEVICELOST\n");
+        break;
+    case gfx::kErrInvalidCall:
+        host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_INVALIDCALL\n");
+        break;
     case gfx::kErrDeviceRemoved:
         host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::D3DERR_DEVICEREMOVED\n");
         break;
-    default: host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::Unknown Error!\n"); break;
+    default:
+        host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice::Unknown Error!\n");
+        break;
     }
 }
 
 } // namespace
 
-bool RenderDevice_DX9::ResetRenderDevice(DeviceCallback lost, gfx::Device* device, const DeviceSettings* settings,
-                                         DeviceCallback reset) {
+bool RenderDevice_DX9::ResetRenderDevice(DeviceCallback lost, gfx::Device* device,
+                                         const DeviceSettings* settings, DeviceCallback reset) {
     host::OutputDebugText("RenderDevice_DX9::ResetRenderDevice\n");
     if (m_pDeviceCreator == nullptr || device == nullptr) {
         host::OutputDebugText("RenderDevice_DX9::  !m_pDeviceCreator\n");
@@ -867,7 +975,8 @@ bool RenderDevice_DX9::ResetRenderDevice(DeviceCallback lost, gfx::Device* devic
         pp.backBufferFormat = ToFormat(settings->colourFormat);
         pp.autoDepthStencilFormat = ToFormat(settings->depthFormat);
         pp.multiSampleType = ForwardLookup(kMultisampleKindTable, uint32_t(settings->multisample));
-        pp.presentationInterval = settings->windowed ? gfx::kPresentIntervalImmediate : PresentIntervalFor(settings->vsync);
+        pp.presentationInterval =
+            settings->windowed ? gfx::kPresentIntervalImmediate : PresentIntervalFor(settings->vsync);
         pp.fullScreenRefreshRateInHz = RefreshRateFor(!settings->windowed, SelectedAdapterEntry());
     }
     gfx::Result r = device->Reset(&pp);
@@ -899,7 +1008,8 @@ bool RenderDevice_DX9::ResetRenderDevice(DeviceCallback lost, gfx::Device* devic
     return false;
 }
 
-bool RenderDevice_DX9::ApplySettings(const DeviceSettings* settings, DeviceCallback lost, DeviceCallback reset) {
+bool RenderDevice_DX9::ApplySettings(const DeviceSettings* settings, DeviceCallback lost,
+                                     DeviceCallback reset) {
     if (settings == nullptr) return false;
     DeviceSettings copy = *settings;
     if (!ResetRenderDevice(lost, m_pDevice, &copy, reset)) return false;
@@ -940,7 +1050,8 @@ bool RenderDevice_DX9::ToggleFullscreen(DeviceCallback lost, DeviceCallback rese
 void RenderDevice_DX9::SaveBackBuffer(const char* path, ImageFileFormat format) {
     gfx::Surface* bb = nullptr;
     if (path == nullptr || m_pDevice->GetBackBuffer(&bb) != gfx::kOk) return;
-    gfx::SaveSurfaceToFile(path, gfx::ImageFileFormat(ForwardLookup(kImageFileFormatTable, uint32_t(format))), bb);
+    gfx::SaveSurfaceToFile(path, gfx::ImageFileFormat(ForwardLookup(kImageFileFormatTable, uint32_t(format))),
+                           bb);
     bb->Release();
 }
 

@@ -28,29 +28,119 @@ enum class FillMode : uint32_t { Point, Wireframe, Solid };
 enum ClearFlags : uint32_t { ClearTarget = 1, ClearZBuffer = 2, ClearStencil = 4 };
 enum class AddressMode : uint32_t { Wrap, Mirror, Clamp, Border, MirrorOnce };
 enum class RenderFormat : uint32_t {
-    Unknown, R8G8B8, A8R8G8B8, X8R8G8B8, R5G6B5, X1R5G5B5, A1R5G5B5, A4R4G4B4, A8, A2B10G10R10, A8B8G8R8,
-    A2R10G10B10, A16B16G16R16, L8, A8L8, DXT1, DXT2, DXT3, DXT4, DXT5, D16Lockable, D32, D24S8, D24X8, D16,
-    D32FLockable, R16F, G16R16F, A16B16G16R16F, R32F, G32R32F, A32B32G32R32F
+    Unknown,
+    R8G8B8,
+    A8R8G8B8,
+    X8R8G8B8,
+    R5G6B5,
+    X1R5G5B5,
+    A1R5G5B5,
+    A4R4G4B4,
+    A8,
+    A2B10G10R10,
+    A8B8G8R8,
+    A2R10G10B10,
+    A16B16G16R16,
+    L8,
+    A8L8,
+    DXT1,
+    DXT2,
+    DXT3,
+    DXT4,
+    DXT5,
+    D16Lockable,
+    D32,
+    D24S8,
+    D24X8,
+    D16,
+    D32FLockable,
+    R16F,
+    G16R16F,
+    A16B16G16R16F,
+    R32F,
+    G32R32F,
+    A32B32G32R32F
 };
 enum class ImageFileFormat : uint32_t { Bmp, Jpg, Tga, Png, Dds, Ppm, Dib, Hdr, Pfm };
 enum class FilterMode : uint32_t { None, Point, Linear, Anisotropic };
 enum class BlendFactor : uint32_t {
-    Zero, One, SrcColour, InvSrcColour, SrcAlpha, InvSrcAlpha, DestAlpha, InvDestAlpha, DestColour, InvDestColour
+    Zero,
+    One,
+    SrcColour,
+    InvSrcColour,
+    SrcAlpha,
+    InvSrcAlpha,
+    DestAlpha,
+    InvDestAlpha,
+    DestColour,
+    InvDestColour
 };
-enum class PrimitiveKind : uint32_t { PointList, LineList, LineStrip, TriangleList, TriangleStrip, TriangleFan };
+enum class PrimitiveKind : uint32_t {
+    PointList,
+    LineList,
+    LineStrip,
+    TriangleList,
+    TriangleStrip,
+    TriangleFan
+};
 enum class DeclType : uint32_t {
-    Float1, Float2, Float3, Float4, Colour, UByte4, Short2, Short4, UByte4N, Short2N, Short4N, UShort2N, UShort4N,
-    UDec3, Dec3N, Float16x2, Float16x4, Unused
+    Float1,
+    Float2,
+    Float3,
+    Float4,
+    Colour,
+    UByte4,
+    Short2,
+    Short4,
+    UByte4N,
+    Short2N,
+    Short4N,
+    UShort2N,
+    UShort4N,
+    UDec3,
+    Dec3N,
+    Float16x2,
+    Float16x4,
+    Unused
 };
 enum class DeclMethod : uint32_t { Default };
 enum class DeclUsage : uint32_t {
-    Position, BlendWeight, BlendIndices, Normal, PSize, TexCoord, Tangent, Binormal, TessFactor, Colour, Fog, Depth,
+    Position,
+    BlendWeight,
+    BlendIndices,
+    Normal,
+    PSize,
+    TexCoord,
+    Tangent,
+    Binormal,
+    TessFactor,
+    Colour,
+    Fog,
+    Depth,
     Sample
 };
 enum class RenderStateId : uint32_t {
-    FillMode, ShadeMode, CullMode, ZEnable, ZFunc, ZWriteEnable, AlphaTestEnable, AlphaBlendEnable, SrcBlend,
-    DestBlend, AlphaFunc, AlphaRef, StencilEnable, StencilFail, StencilZFail, StencilPass, StencilFunc, StencilRef,
-    StencilMask, StencilWriteMask, ColourWriteEnable
+    FillMode,
+    ShadeMode,
+    CullMode,
+    ZEnable,
+    ZFunc,
+    ZWriteEnable,
+    AlphaTestEnable,
+    AlphaBlendEnable,
+    SrcBlend,
+    DestBlend,
+    AlphaFunc,
+    AlphaRef,
+    StencilEnable,
+    StencilFail,
+    StencilZFail,
+    StencilPass,
+    StencilFunc,
+    StencilRef,
+    StencilMask,
+    StencilWriteMask,
+    ColourWriteEnable
 };
 enum class ShadeMode : uint32_t { Flat, Gouraud };
 enum class CullMode : uint32_t { None, Clockwise, CounterClockwise };
@@ -59,7 +149,16 @@ enum class ResourcePool : uint32_t { Default, Managed, SystemMem };
 enum class RenderTargetSlot : uint32_t { Slot0, Slot1, Slot2, Slot3 };
 enum class MultisampleKind : uint32_t { None, Two, Four };
 enum class LockMode : uint32_t { None, Discard, ReadOnly, NoOverwrite };
-enum class StencilOp : uint32_t { Keep, Zero, Replace, IncrementSat, DecrementSat, Invert, Increment, Decrement };
+enum class StencilOp : uint32_t {
+    Keep,
+    Zero,
+    Replace,
+    IncrementSat,
+    DecrementSat,
+    Invert,
+    Increment,
+    Decrement
+};
 enum class TextureKind : uint32_t { None, Texture2D, Cube, Volume };
 
 // A translation table: {engine value, device value} pairs, the engine value being the index.
@@ -79,8 +178,9 @@ uint32_t ReverseLookup(const EnumTable& table, uint32_t device);
 // The tables, named after the enumerations they translate.
 extern const EnumTable kFillModeTable, kClearFlagsTable, kAddressModeTable, kRenderFormatTable,
     kImageFileFormatTable, kFilterModeTable, kBlendFactorTable, kPrimitiveKindTable, kDeclTypeTable,
-    kDeclMethodTable, kDeclUsageTable, kRenderStateIdTable, kShadeModeTable, kCullModeTable, kCompareFuncTable,
-    kResourcePoolTable, kRenderTargetSlotTable, kMultisampleKindTable, kLockModeTable, kStencilOpTable;
+    kDeclMethodTable, kDeclUsageTable, kRenderStateIdTable, kShadeModeTable, kCullModeTable,
+    kCompareFuncTable, kResourcePoolTable, kRenderTargetSlotTable, kMultisampleKindTable, kLockModeTable,
+    kStencilOpTable;
 
 // ---- Records ----
 
@@ -158,7 +258,7 @@ using DeviceCallback = void (*)();
 // ---- The interface ----
 
 class RenderDevice {
-public:
+  public:
     RenderDevice();
     virtual ~RenderDevice();
 
@@ -179,12 +279,14 @@ public:
     virtual void Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount,
                       IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) = 0;
     virtual void DrawBatch(VertexDeclaration* decl, const DrawBatchRecord* batch) = 0;
-    virtual void DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount,
-                               IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount, VertexBuffer* instances,
-                               uint32_t instanceOffset, uint32_t instanceStride, uint32_t instanceCount) = 0;
-    virtual void DrawBatchInstanced(VertexDeclaration* decl, const DrawBatchRecord* batch, VertexBuffer* instances) = 0;
-    virtual void DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uint32_t primitiveCount, const void* vertices,
-                          uint32_t stride) = 0;
+    virtual void DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex,
+                               uint32_t vertexCount, IndexBuffer* ib, uint32_t startIndex,
+                               uint32_t indexCount, VertexBuffer* instances, uint32_t instanceOffset,
+                               uint32_t instanceStride, uint32_t instanceCount) = 0;
+    virtual void DrawBatchInstanced(VertexDeclaration* decl, const DrawBatchRecord* batch,
+                                    VertexBuffer* instances) = 0;
+    virtual void DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uint32_t primitiveCount,
+                          const void* vertices, uint32_t stride) = 0;
     virtual void GetRenderState(RenderStateId id, uint32_t* out) = 0;
     virtual void SetRenderState(RenderStateId id, uint32_t value) = 0;
     virtual void GetRawRenderState(RenderStateId id, uint32_t* out) = 0;
@@ -217,12 +319,18 @@ public:
     virtual void ClearShaders() = 0;
     virtual void SetSamplerByName(ShaderResource* shader, const char* name, const SamplerBinding* binding,
                                   uintptr_t* handleCache, int32_t* samplerCache) = 0;
-    virtual void SetMatrixByName(ShaderResource* shader, const char* name, const float* m16, uintptr_t* handleCache) = 0;
-    virtual void SetVectorByName(ShaderResource* shader, const char* name, const float* v4, uintptr_t* handleCache) = 0;
-    virtual void SetFloatByName(ShaderResource* shader, const char* name, float value, uintptr_t* handleCache) = 0;
-    virtual void SetIntByName(ShaderResource* shader, const char* name, int32_t value, uintptr_t* handleCache) = 0;
-    virtual void SetBoolByName(ShaderResource* shader, const char* name, uint8_t value, uintptr_t* handleCache) = 0;
-    virtual void SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture, const SamplerStates* states) = 0;
+    virtual void SetMatrixByName(ShaderResource* shader, const char* name, const float* m16,
+                                 uintptr_t* handleCache) = 0;
+    virtual void SetVectorByName(ShaderResource* shader, const char* name, const float* v4,
+                                 uintptr_t* handleCache) = 0;
+    virtual void SetFloatByName(ShaderResource* shader, const char* name, float value,
+                                uintptr_t* handleCache) = 0;
+    virtual void SetIntByName(ShaderResource* shader, const char* name, int32_t value,
+                              uintptr_t* handleCache) = 0;
+    virtual void SetBoolByName(ShaderResource* shader, const char* name, uint8_t value,
+                               uintptr_t* handleCache) = 0;
+    virtual void SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture,
+                            const SamplerStates* states) = 0;
     virtual void SetMatrixConstant(uint32_t stage, uint32_t reg, const float* m16) = 0;
     virtual void SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) = 0;
     virtual void SetFloatConstants(uint32_t stage, uint32_t reg, const float* data, uint32_t count) = 0;
@@ -236,29 +344,33 @@ public:
     virtual bool ToggleFullscreen(DeviceCallback lost, DeviceCallback reset) = 0;
     virtual void SaveBackBuffer(const char* path, ImageFileFormat format) = 0;
     virtual void GenerateMipmaps(RenderTexture* texture) = 0;
-    virtual bool CreateVertexDeclaration(VertexDeclaration* decl, const std::vector<VertexElement>& elements) = 0;
+    virtual bool CreateVertexDeclaration(VertexDeclaration* decl,
+                                         const std::vector<VertexElement>& elements) = 0;
     virtual void ReleaseVertexDeclaration(VertexDeclaration* decl) = 0;
     virtual bool CreateVertexBuffer(VertexBuffer* vb, const void* data, uint32_t count, uint32_t stride,
                                     ResourcePool pool) = 0;
     virtual void ReleaseVertexBuffer(VertexBuffer* vb) = 0;
-    virtual bool LockVertexBuffer(VertexBuffer* vb, void** out, uint32_t offset, uint32_t size, LockMode mode) = 0;
+    virtual bool LockVertexBuffer(VertexBuffer* vb, void** out, uint32_t offset, uint32_t size,
+                                  LockMode mode) = 0;
     virtual void UnlockVertexBuffer(VertexBuffer* vb) = 0;
     virtual bool CreateIndexBuffer(IndexBuffer* ib, const void* data, uint32_t count, uint32_t indexSize,
                                    ResourcePool pool) = 0;
     virtual void ReleaseIndexBuffer(IndexBuffer* ib) = 0;
-    virtual bool LockIndexBuffer(IndexBuffer* ib, void** out, uint32_t offset, uint32_t size, LockMode mode) = 0;
+    virtual bool LockIndexBuffer(IndexBuffer* ib, void** out, uint32_t offset, uint32_t size,
+                                 LockMode mode) = 0;
     virtual void UnlockIndexBuffer(IndexBuffer* ib) = 0;
     virtual bool CreateTexture(RenderTexture* texture, TextureKind kind, uint32_t* width, uint32_t* height,
                                uint32_t* depth, RenderFormat* format, uint32_t* levels, ResourcePool* pool,
                                uint32_t* creationBits) = 0;
-    virtual bool CreateTextureFromMemory(RenderTexture* texture, TextureKind kind, const void* data, uint32_t size,
-                                         uint32_t* width, uint32_t* height, uint32_t* depth, RenderFormat* format,
-                                         uint32_t* levels, uint32_t* creationBits) = 0;
+    virtual bool CreateTextureFromMemory(RenderTexture* texture, TextureKind kind, const void* data,
+                                         uint32_t size, uint32_t* width, uint32_t* height, uint32_t* depth,
+                                         RenderFormat* format, uint32_t* levels, uint32_t* creationBits) = 0;
     virtual void ReleaseTexture(RenderTexture* texture) = 0;
-    virtual bool LockTexture(RenderTexture* texture, uint32_t level, void** bits, int32_t* pitch, const float* rect,
-                             LockMode mode) = 0;
+    virtual bool LockTexture(RenderTexture* texture, uint32_t level, void** bits, int32_t* pitch,
+                             const float* rect, LockMode mode) = 0;
     virtual void UnlockTexture(RenderTexture* texture) = 0;
-    virtual uint32_t GetTexelOffset(RenderTexture* texture, uint32_t x, uint32_t y, int32_t pitch, uint32_t level) = 0;
+    virtual uint32_t GetTexelOffset(RenderTexture* texture, uint32_t x, uint32_t y, int32_t pitch,
+                                    uint32_t level) = 0;
     virtual bool CreateVertexShader(ShaderResource* shader, const void* code, uint32_t size) = 0;
     virtual void ReleaseVertexShader(ShaderResource* shader) = 0;
     virtual bool CreatePixelShader(ShaderResource* shader, const void* code, uint32_t size) = 0;
@@ -267,15 +379,17 @@ public:
     virtual bool CopyDepthStencilToTexture(RenderTexture* texture) = 0;
     virtual bool CopyTexture(RenderTexture* destination, RenderTexture* source) = 0;
     virtual bool CopyTextureContents(RenderTexture* destination, RenderTexture* source) = 0;
-    virtual bool CreateDepthStencilTexture(RenderTexture* texture, uint32_t width, uint32_t height, RenderFormat format,
-                                           ResourcePool* pool, uint32_t* creationBits) = 0;
-    virtual bool CreateRenderTargetTexture(RenderTexture* texture, uint32_t width, uint32_t height, RenderFormat format,
-                                           ResourcePool* pool, uint32_t* creationBits) = 0;
+    virtual bool CreateDepthStencilTexture(RenderTexture* texture, uint32_t width, uint32_t height,
+                                           RenderFormat format, ResourcePool* pool,
+                                           uint32_t* creationBits) = 0;
+    virtual bool CreateRenderTargetTexture(RenderTexture* texture, uint32_t width, uint32_t height,
+                                           RenderFormat format, ResourcePool* pool,
+                                           uint32_t* creationBits) = 0;
     virtual void SaveTexture(const char* path, RenderTexture* texture, ImageFileFormat format) = 0;
 
     ResourceRegistry* Registry() { return m_pRegistry; }
 
-protected:
+  protected:
     uint32_t m_shaderLockDepth = 0;
     ResourceRegistry* m_pRegistry;
 };
@@ -288,7 +402,7 @@ void ReleaseCurrentRenderDevice();
 RenderDevice* GetCurrentRenderDevice();
 
 class RenderDevice_DX9 : public RenderDevice {
-public:
+  public:
     // Takes ownership of the creator (whose device was made by Create); copies its settings.
     explicit RenderDevice_DX9(DeviceCreator* creator);
     ~RenderDevice_DX9() override;
@@ -306,13 +420,14 @@ public:
     void EndRenderTargets(bool resolve) override;
     void Present() override;
     void Clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil) override;
-    void Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount, IndexBuffer* ib,
-              uint32_t startIndex, uint32_t indexCount) override;
+    void Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount,
+              IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount) override;
     void DrawBatch(VertexDeclaration* decl, const DrawBatchRecord* batch) override;
     void DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, uint32_t startVertex, uint32_t vertexCount,
                        IndexBuffer* ib, uint32_t startIndex, uint32_t indexCount, VertexBuffer* instances,
                        uint32_t instanceOffset, uint32_t instanceStride, uint32_t instanceCount) override;
-    void DrawBatchInstanced(VertexDeclaration* decl, const DrawBatchRecord* batch, VertexBuffer* instances) override;
+    void DrawBatchInstanced(VertexDeclaration* decl, const DrawBatchRecord* batch,
+                            VertexBuffer* instances) override;
     void DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uint32_t primitiveCount, const void* vertices,
                   uint32_t stride) override;
     void GetRenderState(RenderStateId id, uint32_t* out) override;
@@ -343,12 +458,18 @@ public:
     void ClearShaders() override;
     void SetSamplerByName(ShaderResource* shader, const char* name, const SamplerBinding* binding,
                           uintptr_t* handleCache, int32_t* samplerCache) override;
-    void SetMatrixByName(ShaderResource* shader, const char* name, const float* m16, uintptr_t* handleCache) override;
-    void SetVectorByName(ShaderResource* shader, const char* name, const float* v4, uintptr_t* handleCache) override;
-    void SetFloatByName(ShaderResource* shader, const char* name, float value, uintptr_t* handleCache) override;
-    void SetIntByName(ShaderResource* shader, const char* name, int32_t value, uintptr_t* handleCache) override;
-    void SetBoolByName(ShaderResource* shader, const char* name, uint8_t value, uintptr_t* handleCache) override;
-    void SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture, const SamplerStates* states) override;
+    void SetMatrixByName(ShaderResource* shader, const char* name, const float* m16,
+                         uintptr_t* handleCache) override;
+    void SetVectorByName(ShaderResource* shader, const char* name, const float* v4,
+                         uintptr_t* handleCache) override;
+    void SetFloatByName(ShaderResource* shader, const char* name, float value,
+                        uintptr_t* handleCache) override;
+    void SetIntByName(ShaderResource* shader, const char* name, int32_t value,
+                      uintptr_t* handleCache) override;
+    void SetBoolByName(ShaderResource* shader, const char* name, uint8_t value,
+                       uintptr_t* handleCache) override;
+    void SetSampler(uint32_t stage, uint32_t index, RenderTexture* texture,
+                    const SamplerStates* states) override;
     void SetMatrixConstant(uint32_t stage, uint32_t reg, const float* m16) override;
     void SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) override;
     void SetFloatConstants(uint32_t stage, uint32_t reg, const float* data, uint32_t count) override;
@@ -360,20 +481,23 @@ public:
     bool ToggleFullscreen(DeviceCallback lost, DeviceCallback reset) override;
     void SaveBackBuffer(const char* path, ImageFileFormat format) override;
     void GenerateMipmaps(RenderTexture* texture) override;
-    bool CreateVertexDeclaration(VertexDeclaration* decl, const std::vector<VertexElement>& elements) override;
+    bool CreateVertexDeclaration(VertexDeclaration* decl,
+                                 const std::vector<VertexElement>& elements) override;
     void ReleaseVertexDeclaration(VertexDeclaration* decl) override;
     bool CreateVertexBuffer(VertexBuffer* vb, const void* data, uint32_t count, uint32_t stride,
                             ResourcePool pool) override;
     void ReleaseVertexBuffer(VertexBuffer* vb) override;
-    bool LockVertexBuffer(VertexBuffer* vb, void** out, uint32_t offset, uint32_t size, LockMode mode) override;
+    bool LockVertexBuffer(VertexBuffer* vb, void** out, uint32_t offset, uint32_t size,
+                          LockMode mode) override;
     void UnlockVertexBuffer(VertexBuffer* vb) override;
     bool CreateIndexBuffer(IndexBuffer* ib, const void* data, uint32_t count, uint32_t indexSize,
                            ResourcePool pool) override;
     void ReleaseIndexBuffer(IndexBuffer* ib) override;
     bool LockIndexBuffer(IndexBuffer* ib, void** out, uint32_t offset, uint32_t size, LockMode mode) override;
     void UnlockIndexBuffer(IndexBuffer* ib) override;
-    bool CreateTexture(RenderTexture* texture, TextureKind kind, uint32_t* width, uint32_t* height, uint32_t* depth,
-                       RenderFormat* format, uint32_t* levels, ResourcePool* pool, uint32_t* creationBits) override;
+    bool CreateTexture(RenderTexture* texture, TextureKind kind, uint32_t* width, uint32_t* height,
+                       uint32_t* depth, RenderFormat* format, uint32_t* levels, ResourcePool* pool,
+                       uint32_t* creationBits) override;
     bool CreateTextureFromMemory(RenderTexture* texture, TextureKind kind, const void* data, uint32_t size,
                                  uint32_t* width, uint32_t* height, uint32_t* depth, RenderFormat* format,
                                  uint32_t* levels, uint32_t* creationBits) override;
@@ -381,7 +505,8 @@ public:
     bool LockTexture(RenderTexture* texture, uint32_t level, void** bits, int32_t* pitch, const float* rect,
                      LockMode mode) override;
     void UnlockTexture(RenderTexture* texture) override;
-    uint32_t GetTexelOffset(RenderTexture* texture, uint32_t x, uint32_t y, int32_t pitch, uint32_t level) override;
+    uint32_t GetTexelOffset(RenderTexture* texture, uint32_t x, uint32_t y, int32_t pitch,
+                            uint32_t level) override;
     bool CreateVertexShader(ShaderResource* shader, const void* code, uint32_t size) override;
     void ReleaseVertexShader(ShaderResource* shader) override;
     bool CreatePixelShader(ShaderResource* shader, const void* code, uint32_t size) override;
@@ -390,10 +515,10 @@ public:
     bool CopyDepthStencilToTexture(RenderTexture* texture) override;
     bool CopyTexture(RenderTexture* destination, RenderTexture* source) override;
     bool CopyTextureContents(RenderTexture* destination, RenderTexture* source) override;
-    bool CreateDepthStencilTexture(RenderTexture* texture, uint32_t width, uint32_t height, RenderFormat format,
-                                   ResourcePool* pool, uint32_t* creationBits) override;
-    bool CreateRenderTargetTexture(RenderTexture* texture, uint32_t width, uint32_t height, RenderFormat format,
-                                   ResourcePool* pool, uint32_t* creationBits) override;
+    bool CreateDepthStencilTexture(RenderTexture* texture, uint32_t width, uint32_t height,
+                                   RenderFormat format, ResourcePool* pool, uint32_t* creationBits) override;
+    bool CreateRenderTargetTexture(RenderTexture* texture, uint32_t width, uint32_t height,
+                                   RenderFormat format, ResourcePool* pool, uint32_t* creationBits) override;
     void SaveTexture(const char* path, RenderTexture* texture, ImageFileFormat format) override;
 
     // The reset routine behind ApplySettings, CheckDevice, CheckDeviceAndReset and ToggleFullscreen:
@@ -404,7 +529,7 @@ public:
     // While set, a bind of the object already bound is skipped (nothing sets it in this program).
     void SetCacheEnabled(bool enabled) { m_cacheEnabled = enabled; }
 
-private:
+  private:
     struct RenderTargetStack;
 
     void UnbindAll();
@@ -412,9 +537,10 @@ private:
     void BindStream0(VertexBuffer* vb);
     void BindIndices(IndexBuffer* ib);
     void BindTexture(uint32_t sampler, RenderTexture* texture);
-    void SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF, uint32_t u, uint32_t v,
-                          uint32_t w);
-    void SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data, uint32_t registers);
+    void SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF, uint32_t u,
+                          uint32_t v, uint32_t w);
+    void SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
+                            uint32_t registers);
     void Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data, uint32_t registers);
     int32_t SamplerCacheIndex(uint32_t sampler) const;
 

@@ -35,13 +35,19 @@ bool IsWideRatio(uint32_t width, uint32_t height) {
     return std::fabs(ratio - 1.7777778f) <= 0.00001f;
 }
 
-bool Direct3DDisplay::IsWideDisplay() { return IsWideRatio(m_mode.width, m_mode.height); }
+bool Direct3DDisplay::IsWideDisplay() {
+    return IsWideRatio(m_mode.width, m_mode.height);
+}
 
-Direct3DDisplay* CreateDirect3DDisplay() { return new Direct3DDisplay(); }
+Direct3DDisplay* CreateDirect3DDisplay() {
+    return new Direct3DDisplay();
+}
 
 // ---- Settings ----
 
-const GraphicsAdapterInfo* SelectedAdapterEntry() { return GetSelectedAdapter(ProcessSystemSettings); }
+const GraphicsAdapterInfo* SelectedAdapterEntry() {
+    return GetSelectedAdapter(ProcessSystemSettings);
+}
 
 uint32_t RefreshRateFor(bool fullScreen, const GraphicsAdapterInfo* selected) {
     return fullScreen && selected != nullptr && selected->refresh > 0 ? uint32_t(selected->refresh) : 0;
@@ -60,11 +66,15 @@ uint32_t GradeShaderLevel(const gfx::Caps& caps, uint32_t previous) {
     return previous;
 }
 
-uint32_t VideoMemoryMegabytes(uint32_t totalBytes) { return totalBytes >> 20; }
+uint32_t VideoMemoryMegabytes(uint32_t totalBytes) {
+    return totalBytes >> 20;
+}
 
 // ---- Creator ----
 
-DeviceCreator::~DeviceCreator() { ReleaseDevice(); }
+DeviceCreator::~DeviceCreator() {
+    ReleaseDevice();
+}
 
 void DeviceCreator::ReleaseDevice() {
     if (m_pDevice) m_pDevice->Release();
@@ -92,9 +102,10 @@ bool DeviceCreator::Create(const DeviceCreationParams* params) {
     pp.presentationInterval = PresentIntervalFor(params->vsync != 0);
     m_presentParams = pp;
 
-    if (m_pSystem->CheckDeviceMultiSampleType(0, pp.backBufferFormat, pp.windowed, pp.multiSampleType) != gfx::kOk ||
-        m_pSystem->CheckDeviceMultiSampleType(0, pp.autoDepthStencilFormat, pp.windowed, pp.multiSampleType) !=
-            gfx::kOk) {
+    if (m_pSystem->CheckDeviceMultiSampleType(0, pp.backBufferFormat, pp.windowed, pp.multiSampleType) !=
+            gfx::kOk ||
+        m_pSystem->CheckDeviceMultiSampleType(0, pp.autoDepthStencilFormat, pp.windowed,
+                                              pp.multiSampleType) != gfx::kOk) {
         return false;
     }
 
@@ -113,7 +124,8 @@ bool DeviceCreator::Create(const DeviceCreationParams* params) {
         m_pDevice = nullptr;
         return false;
     }
-    if (m_pDevice->GetDeviceCaps(&m_caps) == gfx::kOk) m_shaderLevel = GradeShaderLevel(m_caps, m_shaderLevel);
+    if (m_pDevice->GetDeviceCaps(&m_caps) == gfx::kOk)
+        m_shaderLevel = GradeShaderLevel(m_caps, m_shaderLevel);
     m_videoMemoryMB = VideoMemoryMegabytes(m_pDevice->GetLocalVideoMemory());
     return true;
 }

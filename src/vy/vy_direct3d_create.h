@@ -12,7 +12,7 @@ struct SDL_Window;
 struct GraphicsAdapterInfo;
 
 class GraphicsSystem {
-public:
+  public:
     virtual ~GraphicsSystem() = default;
     virtual uint32_t GetDisplayWidth() = 0;
     virtual uint32_t GetDisplayHeight() = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class Direct3DSystem : public GraphicsSystem {
-public:
+  public:
     // Creates the display object.
     Direct3DSystem();
     ~Direct3DSystem() override;
@@ -30,12 +30,12 @@ public:
     bool CreateSystemObject();
     host::gfx::System* Native() const { return m_pSystem; }
 
-protected:
+  protected:
     host::gfx::System* m_pSystem = nullptr;
 };
 
 class Direct3DDisplay : public Direct3DSystem {
-public:
+  public:
     // Reads the desktop mode of adapter 0 when the display object exists (all 0 otherwise).
     Direct3DDisplay();
     uint32_t GetDisplayWidth() override { return m_mode.width; }
@@ -45,7 +45,7 @@ public:
     bool IsWideDisplay() override;
     float GetRefreshRate() override { return static_cast<float>(m_mode.refreshRate); }
 
-private:
+  private:
     host::gfx::DisplayMode m_mode;
 };
 
@@ -68,8 +68,9 @@ struct DeviceCreationParams {
 };
 
 class DeviceCreator {
-public:
-    DeviceCreator(host::gfx::System* system, SDL_Window* focusWindow) : m_pSystem(system), m_focusWindow(focusWindow) {}
+  public:
+    DeviceCreator(host::gfx::System* system, SDL_Window* focusWindow)
+        : m_pSystem(system), m_focusWindow(focusWindow) {}
     // Releases the device.
     virtual ~DeviceCreator();
     // Builds the device for the record on the adapter the settings chose; false when the
@@ -85,7 +86,7 @@ public:
     // Releases the device (Shutdown).
     void ReleaseDevice();
 
-private:
+  private:
     host::gfx::System* m_pSystem;
     host::gfx::Device* m_pDevice = nullptr;
     host::gfx::PresentParameters m_presentParams;

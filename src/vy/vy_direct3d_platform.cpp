@@ -2,6 +2,12 @@
 
 #include "orv/GameWindow.h"
 
-void SetDeviceResettingFlag(bool resetting) { GetDisplayState().deviceResetting = resetting ? 1 : 0; }
-bool IsDeviceResetting() { return GetDisplayState().deviceResetting != 0; }
-void SetWindowedFlag(bool windowed) { GetDisplayState().windowed = windowed ? 1 : 0; }
+void SetDeviceResettingFlag(bool resetting) {
+    GetDisplayState().deviceResetting = resetting ? 1 : 0;
+}
+bool IsDeviceResetting() {
+    return GetDisplayState().deviceResetting != 0;
+}
+void SetWindowedFlag(bool windowed) {
+    GetDisplayState().windowed = windowed ? 1 : 0;
+}

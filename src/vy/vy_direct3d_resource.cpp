@@ -33,9 +33,13 @@ uint32_t DeclTypeSize(uint32_t type) {
 
 // ---- Vertex buffers ----
 
-VertexBuffer::VertexBuffer() { RegisterAs(ResourceKind_VertexBuffer); }
+VertexBuffer::VertexBuffer() {
+    RegisterAs(ResourceKind_VertexBuffer);
+}
 
-VertexBuffer::~VertexBuffer() { Release(); }
+VertexBuffer::~VertexBuffer() {
+    Release();
+}
 
 bool VertexBuffer::Create(PrimitiveKind kind, const void* data, uint32_t vertexCount, uint32_t stride,
                           ResourcePool pool) {
@@ -81,8 +85,10 @@ void VertexBuffer::Release() {
 
 IndexBuffer::~IndexBuffer() {
     if (IsValid() && !m_locked) {
-        if (RenderDevice* device = GetCurrentRenderDevice()) device->ReleaseIndexBuffer(this);
-        else m_pNative->Release();
+        if (RenderDevice* device = GetCurrentRenderDevice())
+            device->ReleaseIndexBuffer(this);
+        else
+            m_pNative->Release();
         m_pNative = nullptr;
     }
     m_indexSize = 0;
@@ -92,15 +98,19 @@ IndexBuffer::~IndexBuffer() {
 
 // ---- Vertex declarations ----
 
-VertexDeclaration::~VertexDeclaration() { Clear(); }
+VertexDeclaration::~VertexDeclaration() {
+    Clear();
+}
 
 void VertexDeclaration::Clear() {
     m_elements.clear();
     m_streamCount = 0;
     std::fill(std::begin(m_strides), std::end(m_strides), 0);
     if (m_pNative) {
-        if (RenderDevice* device = GetCurrentRenderDevice()) device->ReleaseVertexDeclaration(this);
-        else m_pNative->Release();
+        if (RenderDevice* device = GetCurrentRenderDevice())
+            device->ReleaseVertexDeclaration(this);
+        else
+            m_pNative->Release();
         m_pNative = nullptr;
     }
 }
@@ -121,7 +131,8 @@ bool VertexDeclaration::Create(const VertexElement* elements) {
         if (e->stream == 255) break;
         m_strides[e->stream] += DeclTypeSize(e->type);
     }
-    m_streamCount = uint32_t(std::count_if(std::begin(m_strides), std::end(m_strides), [](uint32_t s) { return s > 0; }));
+    m_streamCount =
+        uint32_t(std::count_if(std::begin(m_strides), std::end(m_strides), [](uint32_t s) { return s > 0; }));
     RenderDevice* device = GetCurrentRenderDevice();
     bool ok = device != nullptr && device->CreateVertexDeclaration(this, m_elements);
     if (!ok) {
@@ -134,13 +145,16 @@ bool VertexDeclaration::Create(const VertexElement* elements) {
 
 // ---- Shader resources ----
 
-ShaderResource::~ShaderResource() { Release(); }
+ShaderResource::~ShaderResource() {
+    Release();
+}
 
 bool ShaderResource::Create(const void* code, uint32_t size) {
     if (IsValid() || code == nullptr || size < 1) return false;
     RenderDevice* device = GetCurrentRenderDevice();
     if (device == nullptr) return false;
-    bool ok = m_stage == 0 ? device->CreateVertexShader(this, code, size) : device->CreatePixelShader(this, code, size);
+    bool ok = m_stage == 0 ? device->CreateVertexShader(this, code, size)
+                           : device->CreatePixelShader(this, code, size);
     if (ok) m_codeSize = size;
     return ok;
 }
@@ -148,8 +162,10 @@ bool ShaderResource::Create(const void* code, uint32_t size) {
 void ShaderResource::Release() {
     if (IsValid()) {
         RenderDevice* device = GetCurrentRenderDevice();
-        if (device && m_stage == 0) device->ReleaseVertexShader(this);
-        else if (device) device->ReleasePixelShader(this);
+        if (device && m_stage == 0)
+            device->ReleaseVertexShader(this);
+        else if (device)
+            device->ReleasePixelShader(this);
         else {
             m_pNative->Release();
             if (m_pConstantTable) m_pConstantTable->Release();
@@ -162,12 +178,14 @@ void ShaderResource::Release() {
 
 // ---- Device operations ----
 
-bool RenderDevice_DX9::CreateVertexDeclaration(VertexDeclaration* decl, const std::vector<VertexElement>& elements) {
+bool RenderDevice_DX9::CreateVertexDeclaration(VertexDeclaration* decl,
+                                               const std::vector<VertexElement>& elements) {
     if (decl == nullptr) return false;
     std::vector<gfx::VertexElement> list;
     for (const VertexElement& e : elements) {
         if (e.stream == 255 || list.size() >= 63) break;
-        list.push_back({uint16_t(e.stream), uint16_t(e.offset), uint8_t(ForwardLookup(kDeclTypeTable, e.type)),
+        list.push_back({uint16_t(e.stream), uint16_t(e.offset),
+                        uint8_t(ForwardLookup(kDeclTypeTable, e.type)),
                         uint8_t(ForwardLookup(kDeclMethodTable, e.method)),
                         uint8_t(ForwardLookup(kDeclUsageTable, e.usage)), uint8_t(e.usageIndex)});
     }
@@ -228,7 +246,8 @@ void RenderDevice_DX9::ReleaseVertexBuffer(VertexBuffer* vb) {
     vb->SetNative(nullptr);
 }
 
-bool RenderDevice_DX9::LockVertexBuffer(VertexBuffer* vb, void** out, uint32_t offset, uint32_t size, LockMode mode) {
+bool RenderDevice_DX9::LockVertexBuffer(VertexBuffer* vb, void** out, uint32_t offset, uint32_t size,
+                                        LockMode mode) {
     auto* native = vb ? static_cast<gfx::VertexBuffer*>(vb->Native()) : nullptr;
     if (native == nullptr || out == nullptr) return false;
     uint32_t flags = ForwardLookup(kLockModeTable, uint32_t(mode));
@@ -240,15 +259,16 @@ void RenderDevice_DX9::UnlockVertexBuffer(VertexBuffer* vb) {
     if (auto* native = vb ? static_cast<gfx::VertexBuffer*>(vb->Native()) : nullptr) native->Unlock();
 }
 
-bool RenderDevice_DX9::CreateIndexBuffer(IndexBuffer* ib, const void* data, uint32_t count, uint32_t indexSize,
-                                         ResourcePool pool) {
+bool RenderDevice_DX9::CreateIndexBuffer(IndexBuffer* ib, const void* data, uint32_t count,
+                                         uint32_t indexSize, ResourcePool pool) {
     uint32_t length = Length(count, indexSize);
     if (ib == nullptr || length == 0) return false;
     bool defaultPool = pool == ResourcePool::Default;
     uint32_t usage = defaultPool ? gfx::kUsageWriteOnly | gfx::kUsageDynamic : gfx::kUsageWriteOnly;
     gfx::IndexBuffer* native = nullptr;
-    if (m_pDevice->CreateIndexBuffer(length, usage, indexSize == 2 ? gfx::Format::Index16 : gfx::Format::Index32,
-                                     defaultPool ? gfx::Pool::Default : gfx::Pool::Managed, &native) != gfx::kOk) {
+    if (m_pDevice->CreateIndexBuffer(
+            length, usage, indexSize == 2 ? gfx::Format::Index16 : gfx::Format::Index32,
+            defaultPool ? gfx::Pool::Default : gfx::Pool::Managed, &native) != gfx::kOk) {
         return false;
     }
     ib->SetNative(native);
@@ -271,7 +291,8 @@ void RenderDevice_DX9::ReleaseIndexBuffer(IndexBuffer* ib) {
     ib->SetNative(nullptr);
 }
 
-bool RenderDevice_DX9::LockIndexBuffer(IndexBuffer* ib, void** out, uint32_t offset, uint32_t size, LockMode mode) {
+bool RenderDevice_DX9::LockIndexBuffer(IndexBuffer* ib, void** out, uint32_t offset, uint32_t size,
+                                       LockMode mode) {
     auto* native = ib ? static_cast<gfx::IndexBuffer*>(ib->Native()) : nullptr;
     if (native == nullptr || out == nullptr) return false;
     uint32_t flags = ForwardLookup(kLockModeTable, uint32_t(mode));

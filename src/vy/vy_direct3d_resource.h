@@ -9,7 +9,8 @@
 #include "host/gfx/gfx.h"
 #include "vy/vy_direct3d.h"
 
-// Kinds in use: 0 texture, 1 vertex buffer, 5 shader program, 6 vertex shader, 7 pixel shader; 11 not registered.
+// Kinds in use: 0 texture, 1 vertex buffer, 5 shader program, 6 vertex shader, 7 pixel shader; 11 not
+// registered.
 enum ResourceKind : uint32_t {
     ResourceKind_Texture = 0,
     ResourceKind_VertexBuffer = 1,
@@ -20,7 +21,7 @@ enum ResourceKind : uint32_t {
 };
 
 class RenderResource {
-public:
+  public:
     RenderResource() = default;
     // Unregisters the resource from the current device's registry.
     virtual ~RenderResource();
@@ -33,7 +34,7 @@ public:
     void SetNative(host::gfx::Object* native) { m_pNative = native; }
     void SetPool(ResourcePool pool) { m_pool = pool; }
 
-protected:
+  protected:
     // Sets the kind and enters the resource in the current device's registry.
     void RegisterAs(uint32_t kind);
 
@@ -44,13 +45,13 @@ protected:
 
 // One list of live resources per kind 0 to 10. It frees its lists, never the resources.
 class ResourceRegistry {
-public:
+  public:
     void RegisterResource(uint32_t kind, RenderResource* resource);
     // Removes every occurrence of the resource from the list of its own kind.
     void UnregisterResource(RenderResource* resource);
     const std::vector<RenderResource*>& List(uint32_t kind) const { return m_lists[kind < 11 ? kind : 0]; }
 
-private:
+  private:
     std::vector<RenderResource*> m_lists[11];
 };
 
@@ -58,13 +59,14 @@ private:
 uint32_t DeclTypeSize(uint32_t type);
 
 class VertexBuffer : public RenderResource {
-public:
+  public:
     VertexBuffer();
     ~VertexBuffer() override;
     uint32_t GetSize() override { return m_vertexCount * m_stride; }
     bool IsValid() override { return m_pNative != nullptr; }
     // Refused when already valid, vertex count or stride < 1, or kind outside 0 to 5.
-    bool Create(PrimitiveKind kind, const void* data, uint32_t vertexCount, uint32_t stride, ResourcePool pool);
+    bool Create(PrimitiveKind kind, const void* data, uint32_t vertexCount, uint32_t stride,
+                ResourcePool pool);
     // Refused when not valid or already locked.
     bool Lock(void** out, uint32_t offset, uint32_t size, LockMode mode);
     void Unlock();
@@ -75,7 +77,7 @@ public:
     uint32_t GetStride() const { return m_stride; }
     bool IsLocked() const { return m_locked; }
 
-private:
+  private:
     PrimitiveKind m_primitiveKind = PrimitiveKind::TriangleList;
     uint32_t m_vertexCount = 0;
     uint32_t m_stride = 0;
@@ -83,7 +85,7 @@ private:
 };
 
 class IndexBuffer : public RenderResource {
-public:
+  public:
     IndexBuffer() = default;
     ~IndexBuffer() override;
     uint32_t GetSize() override { return m_indexCount * m_indexSize; }
@@ -98,7 +100,7 @@ public:
     }
     void SetLocked(bool locked) { m_locked = locked; }
 
-private:
+  private:
     uint32_t m_indexSize = 0;
     uint32_t m_indexCount = 0;
     bool m_locked = false;
@@ -117,7 +119,7 @@ struct VertexElement {
 constexpr VertexElement kVertexElementEnd{255, 0, static_cast<uint32_t>(DeclType::Unused), 0, 0, 0};
 
 class VertexDeclaration {
-public:
+  public:
     VertexDeclaration() = default;
     virtual ~VertexDeclaration();
     // Takes at most 63 elements up to and including the closing record; false for null elements,
@@ -131,7 +133,7 @@ public:
     uint32_t StreamCount() const { return m_streamCount; }
     uint32_t Stride(uint32_t stream) const { return stream < 3 ? m_strides[stream] : 0; }
 
-private:
+  private:
     std::vector<VertexElement> m_elements;
     host::gfx::VertexDeclaration* m_pNative = nullptr;
     uint32_t m_streamCount = 0;
@@ -140,7 +142,7 @@ private:
 
 // A compiled shader of one stage (0 vertex, 1 pixel) with its named-constant table.
 class ShaderResource : public RenderResource {
-public:
+  public:
     ~ShaderResource() override;
     uint32_t GetSize() override { return m_codeSize; }
     bool IsValid() override { return m_pNative != nullptr; }
@@ -151,7 +153,7 @@ public:
     host::gfx::ConstantTable* ConstantTable() const { return m_pConstantTable; }
     void SetConstantTable(host::gfx::ConstantTable* table) { m_pConstantTable = table; }
 
-protected:
+  protected:
     explicit ShaderResource(uint32_t stage) : m_stage(stage) {}
     uint32_t m_stage;
     host::gfx::ConstantTable* m_pConstantTable = nullptr;
@@ -159,11 +161,11 @@ protected:
 };
 
 class VertexShaderResource : public ShaderResource {
-public:
+  public:
     VertexShaderResource() : ShaderResource(0) { RegisterAs(ResourceKind_VertexShader); }
 };
 
 class PixelShaderResource : public ShaderResource {
-public:
+  public:
     PixelShaderResource() : ShaderResource(1) { RegisterAs(ResourceKind_PixelShader); }
 };

@@ -7,34 +7,82 @@ namespace gfx = host::gfx;
 
 namespace {
 
-gfx::Format ToFormat(RenderFormat f) { return gfx::Format(ForwardLookup(kRenderFormatTable, uint32_t(f))); }
-RenderFormat FromFormat(gfx::Format f) { return RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(f))); }
+gfx::Format ToFormat(RenderFormat f) {
+    return gfx::Format(ForwardLookup(kRenderFormatTable, uint32_t(f)));
+}
+RenderFormat FromFormat(gfx::Format f) {
+    return RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(f)));
+}
 
-gfx::BaseTexture* TextureOf(RenderTexture* t) { return t ? dynamic_cast<gfx::BaseTexture*>(t->Native()) : nullptr; }
+gfx::BaseTexture* TextureOf(RenderTexture* t) {
+    return t ? dynamic_cast<gfx::BaseTexture*>(t->Native()) : nullptr;
+}
 
 } // namespace
 
 uint32_t BytesPerTexel(RenderFormat format) {
     switch (uint32_t(format)) {
-    case 1: return 3;
-    case 4: case 5: case 6: case 7: case 14: case 20: case 24: case 26: return 2;
-    case 8: case 13: case 15: case 16: case 17: case 18: case 19: return 1;
-    case 12: case 28: case 30: return 8;
-    case 31: return 16;
-    default: return uint32_t(format) >= 1 && uint32_t(format) <= 31 ? 4 : 0;
+    case 1:
+        return 3;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 14:
+    case 20:
+    case 24:
+    case 26:
+        return 2;
+    case 8:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+        return 1;
+    case 12:
+    case 28:
+    case 30:
+        return 8;
+    case 31:
+        return 16;
+    default:
+        return uint32_t(format) >= 1 && uint32_t(format) <= 31 ? 4 : 0;
     }
 }
 
 uint32_t BitsPerTexel(RenderFormat format) {
     switch (uint32_t(format)) {
-    case 1: return 24;
-    case 4: case 5: case 6: case 7: case 20: case 24: case 26: return 16;
-    case 8: case 13: case 16: case 17: case 18: case 19: return 8;
-    case 14: return 12;
-    case 15: return 4;
-    case 12: case 28: case 30: return 64;
-    case 31: return 128;
-    default: return uint32_t(format) >= 1 && uint32_t(format) <= 31 ? 32 : 0;
+    case 1:
+        return 24;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 20:
+    case 24:
+    case 26:
+        return 16;
+    case 8:
+    case 13:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+        return 8;
+    case 14:
+        return 12;
+    case 15:
+        return 4;
+    case 12:
+    case 28:
+    case 30:
+        return 64;
+    case 31:
+        return 128;
+    default:
+        return uint32_t(format) >= 1 && uint32_t(format) <= 31 ? 32 : 0;
     }
 }
 
@@ -45,9 +93,13 @@ uint32_t TextureLock::Offset(uint32_t x, uint32_t y) const {
 
 // ---- RenderTexture ----
 
-RenderTexture::RenderTexture() { RegisterAs(ResourceKind_Texture); }
+RenderTexture::RenderTexture() {
+    RegisterAs(ResourceKind_Texture);
+}
 
-RenderTexture::~RenderTexture() { Release(); }
+RenderTexture::~RenderTexture() {
+    Release();
+}
 
 void RenderTexture::ClearFields() {
     m_textureKind = TextureKind::None;
@@ -60,8 +112,8 @@ void RenderTexture::ClearFields() {
     m_locked = false;
 }
 
-bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, RenderFormat format, uint32_t levels,
-                           uint32_t creationBits) {
+bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, RenderFormat format,
+                           uint32_t levels, uint32_t creationBits) {
     if (IsValid() || data == nullptr || size < 1 || uint32_t(kind) > 3) return false;
     RenderDevice* device = GetCurrentRenderDevice();
     if (device == nullptr) return false;
@@ -80,8 +132,9 @@ bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, Re
     return IsValid();
 }
 
-bool RenderTexture::CreateEmpty(TextureKind kind, uint32_t width, uint32_t height, uint32_t depth, RenderFormat format,
-                                uint32_t levels, ResourcePool pool, uint32_t creationBits) {
+bool RenderTexture::CreateEmpty(TextureKind kind, uint32_t width, uint32_t height, uint32_t depth,
+                                RenderFormat format, uint32_t levels, ResourcePool pool,
+                                uint32_t creationBits) {
     bool flat = kind == TextureKind::Texture2D || kind == TextureKind::Volume;
     if (IsValid() || uint32_t(kind) > 3 || width < 1 || (flat && height < 1) ||
         (kind == TextureKind::Volume && depth < 1) || uint32_t(pool) > 2) {
@@ -188,7 +241,9 @@ void RenderTexture::SetFormat(RenderFormat format) {
 void RenderTexture::SetUsageClass(uint32_t usage) {
     if (usage < 5) m_usageClass = usage;
 }
-void RenderTexture::SetLevelCount(uint32_t levels) { m_levelCount = levels; }
+void RenderTexture::SetLevelCount(uint32_t levels) {
+    m_levelCount = levels;
+}
 
 // ---- Device operations ----
 
@@ -209,8 +264,9 @@ void Describe(gfx::BaseTexture* t, TextureKind kind, uint32_t* width, uint32_t* 
 } // namespace
 
 bool RenderDevice_DX9::CreateTextureFromMemory(RenderTexture* texture, TextureKind kind, const void* data,
-                                               uint32_t size, uint32_t* width, uint32_t* height, uint32_t* depth,
-                                               RenderFormat* format, uint32_t* levels, uint32_t* creationBits) {
+                                               uint32_t size, uint32_t* width, uint32_t* height,
+                                               uint32_t* depth, RenderFormat* format, uint32_t* levels,
+                                               uint32_t* creationBits) {
     if (creationBits) *creationBits |= 3;
     if (kind == TextureKind::None) return true;
     if (texture == nullptr) return false;
@@ -219,9 +275,15 @@ bool RenderDevice_DX9::CreateTextureFromMemory(RenderTexture* texture, TextureKi
     gfx::BaseTexture* t = nullptr;
     gfx::Result r;
     switch (kind) {
-    case TextureKind::Cube: r = gfx::CreateCubeTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t); break;
-    case TextureKind::Volume: r = gfx::CreateVolumeTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t); break;
-    default: r = gfx::CreateTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t); break;
+    case TextureKind::Cube:
+        r = gfx::CreateCubeTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t);
+        break;
+    case TextureKind::Volume:
+        r = gfx::CreateVolumeTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t);
+        break;
+    default:
+        r = gfx::CreateTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t);
+        break;
     }
     if (r != gfx::kOk) return false;
     Describe(t, kind, width, height, depth, format, levels);
@@ -229,24 +291,28 @@ bool RenderDevice_DX9::CreateTextureFromMemory(RenderTexture* texture, TextureKi
     return true;
 }
 
-bool RenderDevice_DX9::CreateTexture(RenderTexture* texture, TextureKind kind, uint32_t* width, uint32_t* height,
-                                     uint32_t* depth, RenderFormat* format, uint32_t* levels, ResourcePool* pool,
-                                     uint32_t* creationBits) {
+bool RenderDevice_DX9::CreateTexture(RenderTexture* texture, TextureKind kind, uint32_t* width,
+                                     uint32_t* height, uint32_t* depth, RenderFormat* format,
+                                     uint32_t* levels, ResourcePool* pool, uint32_t* creationBits) {
     if (creationBits) *creationBits |= 3;
     if (kind == TextureKind::None) return true;
-    if (texture == nullptr || width == nullptr || height == nullptr || depth == nullptr || format == nullptr ||
-        levels == nullptr || pool == nullptr) {
+    if (texture == nullptr || width == nullptr || height == nullptr || depth == nullptr ||
+        format == nullptr || levels == nullptr || pool == nullptr) {
         return false;
     }
     gfx::Pool p = gfx::Pool(ForwardLookup(kResourcePoolTable, uint32_t(*pool)));
     gfx::BaseTexture* t = nullptr;
     gfx::Result r;
     switch (kind) {
-    case TextureKind::Cube: r = m_pDevice->CreateCubeTexture(*width, *levels, 0, ToFormat(*format), p, &t); break;
+    case TextureKind::Cube:
+        r = m_pDevice->CreateCubeTexture(*width, *levels, 0, ToFormat(*format), p, &t);
+        break;
     case TextureKind::Volume:
         r = m_pDevice->CreateVolumeTexture(*width, *height, *depth, *levels, 0, ToFormat(*format), p, &t);
         break;
-    default: r = m_pDevice->CreateTexture(*width, *height, *levels, 0, ToFormat(*format), p, &t); break;
+    default:
+        r = m_pDevice->CreateTexture(*width, *height, *levels, 0, ToFormat(*format), p, &t);
+        break;
     }
     if (r != gfx::kOk) return false;
     Describe(t, kind, width, height, depth, format, levels);
@@ -278,7 +344,8 @@ bool RenderDevice_DX9::LockTexture(RenderTexture* texture, uint32_t level, void*
              int32_t(std::trunc(rect[3]))};
     }
     gfx::LockedRect locked;
-    if (surface->LockRect(&locked, rect ? &r : nullptr, ForwardLookup(kLockModeTable, uint32_t(mode))) != gfx::kOk) {
+    if (surface->LockRect(&locked, rect ? &r : nullptr, ForwardLookup(kLockModeTable, uint32_t(mode))) !=
+        gfx::kOk) {
         surface->Release();
         return false;
     }
@@ -350,9 +417,11 @@ bool RenderDevice_DX9::CopyTexture(RenderTexture* destination, RenderTexture* so
 }
 
 bool RenderDevice_DX9::CopyTextureContents(RenderTexture* destination, RenderTexture* source) {
-    if (destination == nullptr || source == nullptr || !destination->IsValid() || !source->IsValid()) return false;
-    if (destination->GetLevelCount() != source->GetLevelCount() || destination->GetHeight() != source->GetHeight() ||
-        destination->GetWidth() != source->GetWidth() || destination->GetFormat() != source->GetFormat()) {
+    if (destination == nullptr || source == nullptr || !destination->IsValid() || !source->IsValid())
+        return false;
+    if (destination->GetLevelCount() != source->GetLevelCount() ||
+        destination->GetHeight() != source->GetHeight() || destination->GetWidth() != source->GetWidth() ||
+        destination->GetFormat() != source->GetFormat()) {
         return false;
     }
     uint32_t f = uint32_t(source->GetFormat());
@@ -366,9 +435,11 @@ bool RenderDevice_DX9::CopyTextureContents(RenderTexture* destination, RenderTex
             if (srcOk) source->Unlock();
             return false;
         }
-        uint32_t w = std::max(1u, source->GetWidth() >> level), h = std::max(1u, source->GetHeight() >> level);
+        uint32_t w = std::max(1u, source->GetWidth() >> level),
+                 h = std::max(1u, source->GetHeight() >> level);
         for (uint32_t y = 0; y < h; ++y) {
-            for (uint32_t x = 0; x < w; ++x) std::memcpy(dst.Address(x, y), src.Address(x, y), texel);
+            for (uint32_t x = 0; x < w; ++x)
+                std::memcpy(dst.Address(x, y), src.Address(x, y), texel);
         }
         source->Unlock();
         destination->Unlock();
@@ -377,12 +448,14 @@ bool RenderDevice_DX9::CopyTextureContents(RenderTexture* destination, RenderTex
 }
 
 bool RenderDevice_DX9::CreateDepthStencilTexture(RenderTexture* texture, uint32_t width, uint32_t height,
-                                                 RenderFormat format, ResourcePool* pool, uint32_t* creationBits) {
+                                                 RenderFormat format, ResourcePool* pool,
+                                                 uint32_t* creationBits) {
     if (texture == nullptr) return false;
     gfx::Surface* s = nullptr;
-    if (m_pDevice->CreateDepthStencilSurface(width, height, ToFormat(format),
-                                             ForwardLookup(kMultisampleKindTable, uint32_t(m_settings.multisample)), 0,
-                                             true, &s) != gfx::kOk) {
+    if (m_pDevice->CreateDepthStencilSurface(
+            width, height, ToFormat(format),
+            ForwardLookup(kMultisampleKindTable, uint32_t(m_settings.multisample)), 0, true,
+            &s) != gfx::kOk) {
         return false;
     }
     if (pool) *pool = ResourcePool::Default;
@@ -392,11 +465,12 @@ bool RenderDevice_DX9::CreateDepthStencilTexture(RenderTexture* texture, uint32_
 }
 
 bool RenderDevice_DX9::CreateRenderTargetTexture(RenderTexture* texture, uint32_t width, uint32_t height,
-                                                 RenderFormat format, ResourcePool* pool, uint32_t* creationBits) {
+                                                 RenderFormat format, ResourcePool* pool,
+                                                 uint32_t* creationBits) {
     if (texture == nullptr) return false;
     gfx::BaseTexture* t = nullptr;
-    if (m_pDevice->CreateTexture(width, height, 1, gfx::kUsageRenderTarget, ToFormat(format), gfx::Pool::Default,
-                                 &t) != gfx::kOk) {
+    if (m_pDevice->CreateTexture(width, height, 1, gfx::kUsageRenderTarget, ToFormat(format),
+                                 gfx::Pool::Default, &t) != gfx::kOk) {
         return false;
     }
     if (pool) *pool = ResourcePool::Default;
@@ -407,6 +481,7 @@ bool RenderDevice_DX9::CreateRenderTargetTexture(RenderTexture* texture, uint32_
 
 void RenderDevice_DX9::SaveTexture(const char* path, RenderTexture* texture, ImageFileFormat format) {
     if (gfx::BaseTexture* t = TextureOf(texture)) {
-        gfx::SaveTextureToFile(path, gfx::ImageFileFormat(ForwardLookup(kImageFileFormatTable, uint32_t(format))), t);
+        gfx::SaveTextureToFile(
+            path, gfx::ImageFileFormat(ForwardLookup(kImageFileFormatTable, uint32_t(format))), t);
     }
 }

@@ -26,7 +26,7 @@ uint32_t BytesPerTexel(RenderFormat format);
 uint32_t BitsPerTexel(RenderFormat format);
 
 class RenderTexture : public RenderResource {
-public:
+  public:
     RenderTexture();
     ~RenderTexture() override;
     uint32_t GetSize() override { return m_dataSize; }
@@ -66,7 +66,7 @@ public:
     void SetUsageClass(uint32_t usage);
     void SetLevelCount(uint32_t levels);
 
-private:
+  private:
     void ClearFields();
 
     TextureKind m_textureKind = TextureKind::Texture2D;

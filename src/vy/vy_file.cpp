@@ -58,7 +58,8 @@ bool IsLittleEndianFile(const std::string& path) {
 }
 
 std::string GameOpenPath(const std::string& path) {
-    if (IsLittleEndianFile(path)) return NormalizePath(PathDirectory(path) + "LittleEndian/" + PathFileName(path));
+    if (IsLittleEndianFile(path))
+        return NormalizePath(PathDirectory(path) + "LittleEndian/" + PathFileName(path));
     return NormalizePath(path);
 }
 
@@ -69,7 +70,8 @@ bool FileDelete(const std::string& path) {
 
 std::string LowerCaseCopy(const std::string& s) {
     std::string out = s;
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -134,7 +136,8 @@ void vyFileTableClose(FileTableEntry* entry) {
 }
 
 void vyFileTableShutdown() {
-    for (FileTableEntry& e : Entries) vyFileTableClose(&e);
+    for (FileTableEntry& e : Entries)
+        vyFileTableClose(&e);
     Entries.clear();
 }
 
@@ -163,4 +166,6 @@ void vyChangeDirectory(const char* path) {
     CurrentDirectory = candidate;
 }
 
-const std::string& vyCurrentDirectory() { return CurrentDirectory; }
+const std::string& vyCurrentDirectory() {
+    return CurrentDirectory;
+}

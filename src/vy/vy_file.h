@@ -28,17 +28,17 @@ std::string LowerCaseCopy(const std::string& s);
 struct TableFile; // an open file of the table
 
 struct FileTableEntry {
-    TableFile* handle;   // null: the slot is free
-    uint32_t done;       // bytes moved by the running read
+    TableFile* handle; // null: the slot is free
+    uint32_t done;     // bytes moved by the running read
     uint32_t reserved0;
-    uint32_t offset;     // the offset given with the last read (recorded; files are read front to back)
+    uint32_t offset; // the offset given with the last read (recorded; files are read front to back)
     uint32_t reserved1;
     TableFile* readHandle;
-    int32_t busy;        // 1 while a read runs
-    int32_t size;        // file size taken at open
-    uint32_t length;     // bytes requested by the last read
+    int32_t busy;    // 1 while a read runs
+    int32_t size;    // file size taken at open
+    uint32_t length; // bytes requested by the last read
     uint32_t reserved2;
-    void* buffer;        // destination of the last read
+    void* buffer; // destination of the last read
 };
 
 // Allocates `count` free slots and sets the current directory to the data folder ".\SYSTEM".

@@ -29,7 +29,8 @@ class AudioSystemTest : public ::testing::Test {
         std::vector<int16_t> out(1600);
         host::OutputMixer().Render(out.data(), 800);
         int peak = 0;
-        for (size_t i = 0; i < out.size(); i += 2) peak = std::max(peak, std::abs(static_cast<int>(out[i])));
+        for (size_t i = 0; i < out.size(); i += 2)
+            peak = std::max(peak, std::abs(static_cast<int>(out[i])));
         return peak;
     }
     bool Load(int slot) { return sys_->LoadSlotData(slot, tone_.data(), static_cast<int32_t>(tone_.size())); }
@@ -47,7 +48,8 @@ TEST_F(AudioSystemTest, SlotsPlayTheirSampleAndEmptyWhenFinished) {
     sys_->PlaySlot(0);
     EXPECT_GT(Frame(), 10000);
     int frames = 0;
-    while (Frame() > 0 && frames < 10) ++frames;
+    while (Frame() > 0 && frames < 10)
+        ++frames;
     EXPECT_EQ(frames, 2); // 2400 samples = three frames of 800
     sys_->Update();
     sys_->PlaySlot(0); // the finished slot was emptied: nothing to play
@@ -98,8 +100,10 @@ TEST_F(AudioSystemTest, PauseAllHoldsAndResumeAllContinues) {
 // Shutting down stops every stream before its sample copy goes, and a later free or a new start
 // finds nothing left to free twice.
 TEST_F(AudioSystemTest, ShutdownReleasesStreamsBeforeTheirCopies) {
-    for (int slot = 0; slot < 20; ++slot) ASSERT_TRUE(Load(slot));
-    for (int slot = 0; slot < 20; ++slot) sys_->PlaySlot(slot);
+    for (int slot = 0; slot < 20; ++slot)
+        ASSERT_TRUE(Load(slot));
+    for (int slot = 0; slot < 20; ++slot)
+        sys_->PlaySlot(slot);
     Frame();
     sys_->Shutdown();
     EXPECT_FALSE(sys_->HasDevice());

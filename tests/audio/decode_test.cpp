@@ -54,7 +54,8 @@ TEST(AdxHeader, ReadsFieldsAndLoopPoints) {
         {"version 3 loop", AdxHeaderBytes(1, 22050, 1000, {true, 100, 900}), true, true},
         {"version 4 loop", AdxHeaderBytes(1, 22050, 1000, {true, 100, 900}, 4, 0x40), true, true},
         {"loop end past the samples", AdxHeaderBytes(1, 22050, 1000, {true, 100, 1001}), true, false},
-        {"header too short for loop fields", AdxHeaderBytes(1, 22050, 1000, {true, 100, 900}, 3, 0x24), true, false},
+        {"header too short for loop fields", AdxHeaderBytes(1, 22050, 1000, {true, 100, 900}, 3, 0x24), true,
+         false},
         {"bad magic", badMagic, false, false},
         {"no copyright mark", noMark, false, false},
         {"data offset past the bytes", offsetPastEnd, false, false},
@@ -89,7 +90,8 @@ TEST(AdxDecode, DecodesAStreamMadeByTheEncoder) {
         // 4-bit ADPCM of a clean sine stays within a few percent of full scale.
         EXPECT_LT(MaxError(out, pcm, channels), 0.05f) << channels;
         float peak = 0;
-        for (float v : out) peak = std::max(peak, std::abs(v));
+        for (float v : out)
+            peak = std::max(peak, std::abs(v));
         EXPECT_GT(peak, 0.45f);
     }
 }
@@ -108,7 +110,8 @@ TEST(AdxDecode, LoopingEndsAtTheLoopEndAndSeeksToTheLoopStart) {
     std::vector<float> again = ReadAll(*src);
     ASSERT_EQ(again.size(), 1000u * 2);
     // The repeat continues with the samples from the loop start (one block of settling allowed).
-    for (size_t i = 64; i < 1000; ++i) EXPECT_NEAR(again[i * 2], first[(500 + i) * 2], 0.06f) << i;
+    for (size_t i = 64; i < 1000; ++i)
+        EXPECT_NEAR(again[i * 2], first[(500 + i) * 2], 0.06f) << i;
 }
 
 TEST(AdxDecode, TruncatedFileEndsEarlyWithoutError) {
@@ -141,8 +144,12 @@ TEST(WavFile, ParsesChunksAndRefusesBadLengths) {
         bool ok;
     };
     const Case cases[] = {
-        {"good", &good, true},         {"junk chunk", &withJunk, true}, {"data past the end", &dataPastEnd, false},
-        {"no data chunk", &noData, false}, {"short fmt", &shortFmt, false}, {"not WAVE", &notWave, false},
+        {"good", &good, true},
+        {"junk chunk", &withJunk, true},
+        {"data past the end", &dataPastEnd, false},
+        {"no data chunk", &noData, false},
+        {"short fmt", &shortFmt, false},
+        {"not WAVE", &notWave, false},
     };
     for (const Case& c : cases) {
         host::WavInfo w;
@@ -171,7 +178,8 @@ TEST(WavFile, DecodesPcmAndReportsItsLength) {
 
 TEST(AudioMemory, UndecodableBytesOpenNothing) {
     std::vector<uint8_t> noise(3000);
-    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<uint8_t>(i * 37 + 11);
     EXPECT_FALSE(host::OpenAudioMemory(noise.data(), noise.size()));
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 std::vector<float> Constant(int frames, float l, float r) {
     std::vector<float> v;
-    for (int i = 0; i < frames; ++i) v.insert(v.end(), {l, r});
+    for (int i = 0; i < frames; ++i)
+        v.insert(v.end(), {l, r});
     return v;
 }
 
@@ -23,8 +24,8 @@ TEST(Mixer, AppliesGainPerSideAndClipsTheSum) {
     m.SetGain(b, 0.0f, 1.0f);
     std::vector<int16_t> out(16);
     m.Render(out.data(), 8);
-    EXPECT_EQ(out[0], 16384);          // 0.5 + 0
-    EXPECT_EQ(out[1], -18022);         // 0.25 - 0.8
+    EXPECT_EQ(out[0], 16384);  // 0.5 + 0
+    EXPECT_EQ(out[1], -18022); // 0.25 - 0.8
     m.SetGain(b, 1.0f, 1.0f);
     m.Push(a, Constant(2, 0.5f, 0.5f).data(), 2);
     m.Push(b, Constant(2, 0.8f, 0.8f).data(), 2);
@@ -36,14 +37,16 @@ TEST(Mixer, ResamplesLinearlyAndFollowsThePitch) {
     host::Mixer m(48000);
     int v = m.AddVoice(24000);
     std::vector<float> ramp;
-    for (int i = 0; i < 5; ++i) ramp.insert(ramp.end(), {i * 0.1f, i * 0.1f});
+    for (int i = 0; i < 5; ++i)
+        ramp.insert(ramp.end(), {i * 0.1f, i * 0.1f});
     m.Push(v, ramp.data(), 5);
     m.SetFinal(v, true);
     std::vector<int16_t> out(8);
     m.Render(out.data(), 4);
     // Two output frames per source frame: the second lies half way to the next sample.
     const float want[] = {0.0f, 0.05f, 0.1f, 0.15f};
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(out[i * 2] / 32767.0f, want[i], 1e-4f) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(out[i * 2] / 32767.0f, want[i], 1e-4f) << i;
     EXPECT_EQ(m.State(v).consumed, 2);
     m.SetPitch(v, 2.0); // now one source frame per output frame
     m.Render(out.data(), 2);

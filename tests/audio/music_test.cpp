@@ -34,8 +34,8 @@ class MusicTest : public ::testing::Test {
     }
     void WriteTrack(const std::string& path, int frames, testsounds::AdxLoop loop = {}) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        ASSERT_TRUE(testsounds::WriteFile(path, testsounds::MakeAdx(testsounds::Sine(frames, 2, 24000, 300.0), 2,
-                                                                    24000, loop)));
+        ASSERT_TRUE(testsounds::WriteFile(
+            path, testsounds::MakeAdx(testsounds::Sine(frames, 2, 24000, 300.0), 2, 24000, loop)));
     }
 };
 
@@ -47,7 +47,8 @@ TEST_F(MusicTest, TitleTrackOpensItsAdxFileAndLoopsInTheStream) {
     EXPECT_GT(Frame().left, 0);
     EXPECT_EQ(GetBGMStatus(), 3);
     // Track 101 plays once by the table, yet the stream's own loop keeps it going.
-    for (int i = 0; i < 30; ++i) EXPECT_GT(Frame().left, 0) << i;
+    for (int i = 0; i < 30; ++i)
+        EXPECT_GT(Frame().left, 0) << i;
     EXPECT_EQ(GetBGMStatus(), 3);
 }
 
@@ -55,7 +56,8 @@ TEST_F(MusicTest, LoopingTracksRestartAndOthersFinish) {
     WriteTrack("SoundData/BGM/WMA/tolvisk1.adx", 1200); // track 28, looping by the table
     WriteTrack("SoundData/BGM/WMA/lirra.adx", 1200);    // track 6, played once
     SetBGM(28);
-    for (int i = 0; i < 20; ++i) Frame();
+    for (int i = 0; i < 20; ++i)
+        Frame();
     EXPECT_EQ(GetBGMStatus(), 3);
     EXPECT_GT(Frame().left, 0);
     SetBGM(6);
@@ -114,8 +116,9 @@ TEST_F(MusicTest, AMissingVoiceReportsPlayingForItsNominalLength) {
 
 TEST_F(MusicTest, VoicesPlayFromTheVoiceLanguagesFolder) {
     std::filesystem::create_directories("SoundData/VOICE_JP/WMA");
-    ASSERT_TRUE(testsounds::WriteFile("SoundData/VOICE_JP/WMA/0012.adx",
-                                      testsounds::MakeAdx(testsounds::Sine(9600, 1, 48000, 200.0), 1, 48000)));
+    ASSERT_TRUE(
+        testsounds::WriteFile("SoundData/VOICE_JP/WMA/0012.adx",
+                              testsounds::MakeAdx(testsounds::Sine(9600, 1, 48000, 200.0), 1, 48000)));
     LanguageId = 1041;
     PlayVoice(12);
     EXPECT_GT(Frame().left, 0);

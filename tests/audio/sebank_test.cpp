@@ -12,11 +12,13 @@ namespace {
 using Samples = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
 
 void PutLe32At(std::vector<uint8_t>& v, size_t at, uint32_t x) {
-    for (int i = 0; i < 4; ++i) v[at + i] = static_cast<uint8_t>(x >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        v[at + i] = static_cast<uint8_t>(x >> (8 * i));
 }
 
 TEST(SoundBankFile, RefusesBadMagicAndLengthsThatPassTheEnd) {
-    const Samples two = {{"B01_00_00.wav", testworld::Tone(10, 1)}, {"B01_00_01.wav", testworld::Tone(20, 2)}};
+    const Samples two = {{"B01_00_00.wav", testworld::Tone(10, 1)},
+                         {"B01_00_01.wav", testworld::Tone(20, 2)}};
     const std::vector<uint8_t> good = testworld::MakeBank(two);
     auto changed = [&](auto edit) {
         std::vector<uint8_t> b = good;
@@ -35,13 +37,15 @@ TEST(SoundBankFile, RefusesBadMagicAndLengthsThatPassTheEnd) {
         {"bytes after the magic are free", changed([](auto& b) { b[12] = 'Q'; }), true},
         {"count past the end", changed([](auto& b) { PutLe32At(b, 16, 0x15555555); }), false},
         {"entries past the end", changed([](auto& b) { PutLe32At(b, 16, 1000); }), false},
-        {"name offset past the end", changed([&](auto& b) { PutLe32At(b, 20, static_cast<uint32_t>(b.size())); }), false},
+        {"name offset past the end",
+         changed([&](auto& b) { PutLe32At(b, 20, static_cast<uint32_t>(b.size())); }), false},
         {"name without its NUL", changed([](auto& b) {
              b.insert(b.end(), {'a', 'b', 'c'});
              PutLe32At(b, 32, static_cast<uint32_t>(b.size() - 3));
          }),
          false},
-        {"data past the end", changed([&](auto& b) { PutLe32At(b, 28, static_cast<uint32_t>(b.size() - firstData + 1)); }), false},
+        {"data past the end",
+         changed([&](auto& b) { PutLe32At(b, 28, static_cast<uint32_t>(b.size() - firstData + 1)); }), false},
         {"data offset wraps", changed([](auto& b) { PutLe32At(b, 24, 0xFFFFFFF0u); }), false},
         {"cut short", std::vector<uint8_t>(good.begin(), good.begin() + 30), false},
         {"empty", {}, false},
@@ -52,8 +56,9 @@ TEST(SoundBankFile, RefusesBadMagicAndLengthsThatPassTheEnd) {
         if (bank != nullptr) {
             ASSERT_EQ(bank->count, 2u);
             EXPECT_STREQ(bank->entries[1].name, "B01_00_01.wav");
-            EXPECT_EQ(std::vector<uint8_t>(bank->entries[1].data, bank->entries[1].data + bank->entries[1].size),
-                      two[1].second);
+            EXPECT_EQ(
+                std::vector<uint8_t>(bank->entries[1].data, bank->entries[1].data + bank->entries[1].size),
+                two[1].second);
         }
         FreeSoundBank(bank);
     }
@@ -68,7 +73,8 @@ TEST(SoundBankFile, RefusesBadMagicAndLengthsThatPassTheEnd) {
 TEST(SoundIdMap, MapsIdsToSlotAndSample) {
     const struct {
         int id, slot, sample;
-    } cases[] = {{40, 1, 0}, {39, 0, 39}, {0, 0, 0}, {1383, 8, 0}, {1382, 7, 8}, {946, 5, 0}, {738, 2, 0}, {781, 3, 1}};
+    } cases[] = {{40, 1, 0},   {39, 0, 39}, {0, 0, 0},   {1383, 8, 0},
+                 {1382, 7, 8}, {946, 5, 0}, {738, 2, 0}, {781, 3, 1}};
     for (const auto& c : cases) {
         SampleRef r = SelectSampleForId(c.id);
         EXPECT_EQ(r.bankSlot, c.slot) << c.id;
@@ -100,7 +106,8 @@ TEST_F(BankSlotsTest, RowsLoadOnceAndFallBackToTheSystemFolder) {
     // Row 17: slot 1 "FOSSKAR_BANK01", slot 4 "ENEMY_SET_BANK04".
     testworld::WriteBank("SoundData/SE/FOSSKAR_BANK01.dat", {{"B01_00_03.wav", testworld::Tone(100, 3)}});
     // The slot-4 bank only exists in the second folder, with names carrying another slot's digits.
-    testworld::WriteBank("SYSTEM/SoundData/SE/enemy_set_bank04.dat", {{"B07_00_00.wav", testworld::Tone(100, 4)}});
+    testworld::WriteBank("SYSTEM/SoundData/SE/enemy_set_bank04.dat",
+                         {{"B07_00_00.wav", testworld::Tone(100, 4)}});
     LoadSEBank(17);
     const SoundBank* fosskar = BankInSlot(1);
     ASSERT_NE(fosskar, nullptr);

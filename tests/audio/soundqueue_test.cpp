@@ -54,22 +54,26 @@ class SoundQueueTest : public ::testing::Test {
 
 TEST_F(SoundQueueTest, FreshEntriesFollowThePriorityRules) {
     // Every entry held at key 5: a request of priority 4 is dropped, one of 5 takes the next probed.
-    for (int i = 0; i < SoundQueueSize; ++i) ASSERT_EQ(PlaySEHeld(10 + i, &owner, 5, 0), 1) << i;
-    for (int i = 0; i < SoundQueueSize; ++i) EXPECT_EQ(GetSoundRequest(i).id, 10 + i) << "entry " << i;
+    for (int i = 0; i < SoundQueueSize; ++i)
+        ASSERT_EQ(PlaySEHeld(10 + i, &owner, 5, 0), 1) << i;
+    for (int i = 0; i < SoundQueueSize; ++i)
+        EXPECT_EQ(GetSoundRequest(i).id, 10 + i) << "entry " << i;
     EXPECT_EQ(PlaySE(50, &owner, 4, 0), -1);
     EXPECT_EQ(PlaySEHeld(51, &owner, 5, 0), 1);
     EXPECT_EQ(GetSoundRequest(0).id, 51);
 
     // Every entry playing at key -1: any request of priority 0 or more takes the first entry probed.
     ResetSoundQueue();
-    for (int i = 0; i < SoundQueueSize; ++i) ASSERT_EQ(PlaySE(10 + i, &owner, 0, 0), 1) << i;
+    for (int i = 0; i < SoundQueueSize; ++i)
+        ASSERT_EQ(PlaySE(10 + i, &owner, 0, 0), 1) << i;
     EXPECT_EQ(PlaySE(60, &owner, 0, 0), 1);
     EXPECT_EQ(GetSoundRequest(0).id, 60);
     EXPECT_EQ(PlaySE(61, &owner, -2, 0), -1);
 }
 
 TEST_F(SoundQueueTest, TheSearchReachesEntry19OnlyRightAfterEntry18) {
-    for (int i = 0; i < 19; ++i) PlaySEHeld(100 + i, &owner, 9, 0);
+    for (int i = 0; i < 19; ++i)
+        PlaySEHeld(100 + i, &owner, 9, 0);
     EXPECT_EQ(GetSoundRequest(19).framesLeft, 0);
     PlaySEHeld(200, &owner, 9, 0);
     EXPECT_EQ(GetSoundRequest(19).id, 200);

@@ -34,7 +34,8 @@ TEST_F(StreamTest, VolumeIsSentInTenthsOfADecibel) {
         float x;
         int db;
         float stored;
-    } cases[] = {{1.5f, 0, 1.0f}, {0.5f, -60, 0.5f}, {0.0f, -960, 0.0f}, {-1.0f, -960, 0.0f}, {0.1f, -200, 0.1f}};
+    } cases[] = {
+        {1.5f, 0, 1.0f}, {0.5f, -60, 0.5f}, {0.0f, -960, 0.0f}, {-1.0f, -960, 0.0f}, {0.1f, -200, 0.1f}};
     for (const auto& c : cases) {
         s.SetVolume(c.x);
         EXPECT_EQ(s.volumeDb, c.db) << c.x;
@@ -112,7 +113,8 @@ TEST_F(StreamTest, MemoryStreamRunsThroughItsStates) {
     Frame();
     EXPECT_FLOAT_EQ(s.GetTime(), 10.0f); // 800 frames before the pause, held since
     EXPECT_TRUE(s.Resume());
-    for (int i = 0; i < 10; ++i) Frame();
+    for (int i = 0; i < 10; ++i)
+        Frame();
     s.Update();
     EXPECT_EQ(s.GetStatus(), kStreamFinished);
     EXPECT_FLOAT_EQ(s.GetTime(), 100.0f);

@@ -64,7 +64,8 @@ inline std::vector<uint8_t> AdxHeaderBytes(int channels, int rate, uint32_t samp
 }
 
 // Encodes interleaved PCM with adpcm_adx and puts it behind our own header.
-inline std::vector<uint8_t> MakeAdx(const std::vector<int16_t>& pcm, int channels, int rate, AdxLoop loop = {}) {
+inline std::vector<uint8_t> MakeAdx(const std::vector<int16_t>& pcm, int channels, int rate,
+                                    AdxLoop loop = {}) {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_ADPCM_ADX);
     AVCodecContext* ctx = avcodec_alloc_context3(codec);
     ctx->sample_rate = rate;
@@ -135,7 +136,8 @@ inline std::vector<uint8_t> MakeWav(const std::vector<int16_t>& pcm, int channel
     PutLe16(w, 16);
     w.insert(w.end(), {'d', 'a', 't', 'a'});
     PutLe32(w, dataBytes);
-    for (int16_t s : pcm) PutLe16(w, static_cast<uint16_t>(s));
+    for (int16_t s : pcm)
+        PutLe16(w, static_cast<uint16_t>(s));
     return w;
 }
 

@@ -19,7 +19,8 @@ namespace testworld {
 inline void EnterScratchFolder(const std::string& name) {
     namespace fs = std::filesystem;
     const char* home = std::getenv("BRAKMOOR_HOME");
-    fs::path dir = fs::path(home != nullptr ? home : fs::temp_directory_path().string()) / ("scratch_" + name);
+    fs::path dir =
+        fs::path(home != nullptr ? home : fs::temp_directory_path().string()) / ("scratch_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::current_path(dir);
@@ -46,7 +47,8 @@ inline Peaks Render(int frames = 800) {
 }
 
 // An "archive  V2" file holding the named samples.
-inline std::vector<uint8_t> MakeBank(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& samples) {
+inline std::vector<uint8_t>
+MakeBank(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& samples) {
     std::vector<uint8_t> out(16, 0);
     std::memcpy(out.data(), "archive  V2", 11);
     testsounds::PutLe32(out, static_cast<uint32_t>(samples.size()));
@@ -61,7 +63,8 @@ inline std::vector<uint8_t> MakeBank(const std::vector<std::pair<std::string, st
         fields.push_back(static_cast<uint32_t>(data.size()));
         tail.insert(tail.end(), data.begin(), data.end());
     }
-    for (uint32_t f : fields) testsounds::PutLe32(out, f);
+    for (uint32_t f : fields)
+        testsounds::PutLe32(out, f);
     out.insert(out.end(), tail.begin(), tail.end());
     return out;
 }
@@ -71,7 +74,8 @@ inline std::vector<uint8_t> Tone(int frames, int16_t value) {
     return testsounds::MakeWav(std::vector<int16_t>(static_cast<size_t>(frames), value), 1, 48000);
 }
 
-inline void WriteBank(const std::string& path, const std::vector<std::pair<std::string, std::vector<uint8_t>>>& s) {
+inline void WriteBank(const std::string& path,
+                      const std::vector<std::pair<std::string, std::vector<uint8_t>>>& s) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     ASSERT_TRUE(testsounds::WriteFile(path, MakeBank(s)));
 }

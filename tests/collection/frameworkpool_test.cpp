@@ -73,9 +73,12 @@ TEST_F(Pool, FreeMergesWithBothNeighbours) {
 
 TEST_F(Pool, AnyFreeOrderReturnsOneBlock) {
     std::vector<void*> blocks;
-    for (uint32_t i = 0; i < 200; ++i) blocks.push_back(pool.Alloc((i * 37) % 300));
-    for (size_t i = 0; i < blocks.size(); i += 2) pool.Free(blocks[i]);
-    for (size_t i = blocks.size() - 1; i < blocks.size(); i -= 2) pool.Free(blocks[i]);
+    for (uint32_t i = 0; i < 200; ++i)
+        blocks.push_back(pool.Alloc((i * 37) % 300));
+    for (size_t i = 0; i < blocks.size(); i += 2)
+        pool.Free(blocks[i]);
+    for (size_t i = blocks.size() - 1; i < blocks.size(); i -= 2)
+        pool.Free(blocks[i]);
     EXPECT_EQ(pool.FreeBlockCount(), 1);
     EXPECT_EQ(pool.LargestFreeBlock(), 65528u);
 }

@@ -15,13 +15,12 @@ TEST(AngleUtil, AngleArithmetic) {
     struct Adjust {
         int32_t angle, target, step, want;
     } adjust[] = {
-        {0xFFF0, 0x0010, 0x40, 0x0010}, // crosses 0, difference 0x20
-        {0x0000, 0x1000, 0x100, 0x0100},
-        {0x0000, 0xF000, 0x100, 0xFF00}, // the short way is down, through 0
-        {0x8000, 0x8000, 0, 0x8000},
-        {0x10010, 0x10, 4, 0x10},
+        {0xFFF0, 0x0010, 0x40, 0x0010},                                   // crosses 0, difference 0x20
+        {0x0000, 0x1000, 0x100, 0x0100}, {0x0000, 0xF000, 0x100, 0xFF00}, // the short way is down, through 0
+        {0x8000, 0x8000, 0, 0x8000},     {0x10010, 0x10, 4, 0x10},
     };
-    for (const Adjust& c : adjust) EXPECT_EQ(AdjustAngle(c.angle, c.target, c.step), c.want) << std::hex << c.angle;
+    for (const Adjust& c : adjust)
+        EXPECT_EQ(AdjustAngle(c.angle, c.target, c.step), c.want) << std::hex << c.angle;
 
     struct Diff {
         int32_t a, b, diff, abs;
@@ -39,12 +38,12 @@ TEST(AngleUtil, AngleArithmetic) {
     } unwrap[] = {
         {0x10000, 0x0010, 0x10010}, // just above the reference, a turn below: moved up
         {0x0010, 0x1FFF0, -0x10},   // just below, a turn above: moved down to below the reference
-        {0x30000, 0x0100, 0x30100},
-        {0x5000, 0x5000, 0x5000},
+        {0x30000, 0x0100, 0x30100}, {0x5000, 0x5000, 0x5000},
         {0x5000, 0x15000, 0x5000}, // difference 0: the reference itself
         {0x0, 0x100, 0x100},       // already on its side
     };
-    for (const Unwrap& c : unwrap) EXPECT_EQ(UnwrapAngle(c.reference, c.a), c.want) << std::hex << c.a;
+    for (const Unwrap& c : unwrap)
+        EXPECT_EQ(UnwrapAngle(c.reference, c.a), c.want) << std::hex << c.a;
 }
 
 TEST(AngleUtil, AngleBetweenVectors) {
@@ -61,10 +60,8 @@ TEST(AngleUtil, VectorToAngles) {
         VECTOR d;
         int32_t y, z;
     } cases[] = {
-        {{0, 0, -1}, 0, 0},
-        {{1, 0, 0}, 0x4000, 0},
-        {{0, 0, 1}, 0x8000, 0},
-        {{0, -1, 0}, 0x8000, 0x4000}, // atan2(0, -0) is a half turn
+        {{0, 0, -1}, 0, 0},      {{1, 0, 0}, 0x4000, 0},
+        {{0, 0, 1}, 0x8000, 0},  {{0, -1, 0}, 0x8000, 0x4000}, // atan2(0, -0) is a half turn
         {{1, 0, -1}, 0x2000, 0},
     };
     for (const Case& c : cases) {
@@ -84,11 +81,13 @@ TEST(AngleUtil, FloatHelpers) {
     struct Mod {
         float a, b, want;
     } mods[] = {{-1, 3, 2}, {1, -3, -2}, {7, 3, 1}, {5, 0, 0}, {-6, 3, 0}};
-    for (const Mod& c : mods) EXPECT_EQ(FloatMod(c.a, c.b), c.want) << c.a << " " << c.b;
+    for (const Mod& c : mods)
+        EXPECT_EQ(FloatMod(c.a, c.b), c.want) << c.a << " " << c.b;
     struct Clamp {
         float centre, value, half, want;
     } clamps[] = {{10, 3, 5, 5}, {10, 17, 5, 15}, {10, 12, 5, 12}, {10, 99, 0, 10}};
-    for (const Clamp& c : clamps) EXPECT_EQ(ClampAround(c.centre, c.value, c.half), c.want);
+    for (const Clamp& c : clamps)
+        EXPECT_EQ(ClampAround(c.centre, c.value, c.half), c.want);
 }
 
 // root -> (a -> (a1), b); root's sibling r2.
@@ -99,7 +98,8 @@ struct Tree {
         a.child = &a1;
         a.sibling = &b;
         root.sibling = &r2;
-        for (OBJECT* n : {&root, &a, &a1, &b, &r2}) n->scl = {1, 1, 1};
+        for (OBJECT* n : {&root, &a, &a1, &b, &r2})
+            n->scl = {1, 1, 1};
     }
 };
 
@@ -114,7 +114,8 @@ TEST(AngleUtil, NodeIndexAndList) {
     OBJECT* nodes[8];
     ASSERT_EQ(CollectObjectNodes(&t.root, nodes), 5);
     const OBJECT* want[] = {&t.root, &t.a, &t.a1, &t.b, &t.r2};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(nodes[i], want[i]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(nodes[i], want[i]);
 }
 
 TEST(AngleUtil, NodeMatrices) {
@@ -210,7 +211,8 @@ TEST(AngleUtil, RebuildNormals) {
             EXPECT_EQ(c.square.faces[f].x, 0.0f) << c.what;
         }
         RebuildVertexNormals(&c.square.model);
-        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(c.square.normals[i].y, 1.0f) << c.what << " point " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(c.square.normals[i].y, 1.0f) << c.what << " point " << i;
     }
     // A point no polygon uses keeps its normal; a set of n-sided polygons ends the work.
     Square s(kMeshTriangles, {0, 1, 2}, 1);

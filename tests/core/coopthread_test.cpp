@@ -17,7 +17,9 @@ void Logger(void* arg) {
     }
 }
 
-void RunOnceAndReturn(void* arg) { g_log.push_back(static_cast<const char*>(arg)); }
+void RunOnceAndReturn(void* arg) {
+    g_log.push_back(static_cast<const char*>(arg));
+}
 
 struct Threads : ::testing::Test {
     void SetUp() override {
@@ -59,8 +61,12 @@ TEST_F(Threads, ReturningFromTheFunctionEndsTheThreadAndTheNextOneRuns) {
 }
 
 std::vector<std::string> g_cleanups;
-void CleanParent() { g_cleanups.push_back("parent:" + std::to_string(CoopThreadGetValue(nullptr))); }
-void CleanChild() { g_cleanups.push_back("child:" + std::to_string(CoopThreadGetValue(nullptr))); }
+void CleanParent() {
+    g_cleanups.push_back("parent:" + std::to_string(CoopThreadGetValue(nullptr)));
+}
+void CleanChild() {
+    g_cleanups.push_back("child:" + std::to_string(CoopThreadGetValue(nullptr)));
+}
 
 TEST_F(Threads, DeletingAParentRunsTheChildrensCleanupsFirst) {
     g_cleanups.clear();
@@ -120,8 +126,10 @@ TEST_F(Threads, RestartingTheRunningThreadEntersTheNewFunctionAtOnce) {
 
 TEST_F(Threads, ASeventeenthBlockIsRefused) {
     std::vector<CoopThread*> made;
-    for (int i = 0; i < kCoopStackCount; ++i) made.push_back(CoopThreadCreateTop(Logger, (void*)"n", 0));
-    for (CoopThread* t : made) ASSERT_NE(t, nullptr);
+    for (int i = 0; i < kCoopStackCount; ++i)
+        made.push_back(CoopThreadCreateTop(Logger, (void*)"n", 0));
+    for (CoopThread* t : made)
+        ASSERT_NE(t, nullptr);
     EXPECT_EQ(CoopThreadCreateTop(Logger, (void*)"n", 0), nullptr);
     CoopThreadDelete(made[3]);
     CoopThread* again = CoopThreadCreateTop(Logger, (void*)"n", 0);
@@ -130,7 +138,8 @@ TEST_F(Threads, ASeventeenthBlockIsRefused) {
 
 TEST_F(Threads, WorkAreaFollowsTheRecord) {
     CoopThread* t = CoopThreadCreateTop(Logger, (void*)"w", 0);
-    EXPECT_EQ(static_cast<uint8_t*>(CoopThreadGetWork(t)), reinterpret_cast<uint8_t*>(t) + sizeof(CoopThread));
+    EXPECT_EQ(static_cast<uint8_t*>(CoopThreadGetWork(t)),
+              reinterpret_cast<uint8_t*>(t) + sizeof(CoopThread));
 }
 
 } // namespace

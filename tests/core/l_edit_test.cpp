@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class SaveFiles : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         home = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "core-saves";
         fs::remove_all(home);
@@ -53,7 +53,8 @@ protected:
 
     void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
         fs::create_directories(folder);
-        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
     fs::path home, folder;
@@ -68,7 +69,8 @@ TEST(SaveCrc, CheckValueOfTheStandardString) {
 
 TEST_F(SaveFiles, AWrittenSaveIsExactAndReadsBackIdentical) {
     SaveData& live = GetSaveData();
-    for (size_t i = 0; i < kSaveBodySize; ++i) live.body[i] = static_cast<uint8_t>(i * 7);
+    for (size_t i = 0; i < kSaveBodySize; ++i)
+        live.body[i] = static_cast<uint8_t>(i * 7);
     GetSaveLayerState().newSaveRequested = 1;
     ASSERT_EQ(WriteSaveFile(), 0);
     EXPECT_EQ(GetSaveLayerState().saveDone, 1);
@@ -113,7 +115,8 @@ TEST_F(SaveFiles, NewSaveTakesTheLowestNumberFreeInTheListAndOnDisk) {
         for (int n : c.onDisk) {
             char name[32];
             std::snprintf(name, sizeof name, "Brakmoor%02d.wuq", n);
-            EXPECT_EQ(Bytes(name), std::vector<uint8_t>(1408, 0xAB)) << "an existing file is never overwritten";
+            EXPECT_EQ(Bytes(name), std::vector<uint8_t>(1408, 0xAB))
+                << "an existing file is never overwritten";
         }
         TearDown();
     }
@@ -128,7 +131,8 @@ TEST_F(SaveFiles, NinetyNineFilesWriteNothing) {
 
 TEST_F(SaveFiles, DamagedFilesAreRefusedAndLeftOnDisk) {
     std::vector<uint8_t> good(1408);
-    for (size_t i = 4; i < good.size(); ++i) good[i] = static_cast<uint8_t>(i);
+    for (size_t i = 4; i < good.size(); ++i)
+        good[i] = static_cast<uint8_t>(i);
     uint16_t crc = SaveCrc16(good.data() + 4, 1404);
     good[0] = static_cast<uint8_t>(crc);
     good[1] = static_cast<uint8_t>(crc >> 8);
@@ -142,7 +146,10 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedAndLeftOnDisk) {
         std::vector<uint8_t> bytes;
         int32_t result;
     } cases[] = {
-        {"good", good, 0}, {"bad check word", flipped, -1}, {"1000 bytes", shortFile, -1}, {"1409 bytes", longFile, -1},
+        {"good", good, 0},
+        {"bad check word", flipped, -1},
+        {"1000 bytes", shortFile, -1},
+        {"1409 bytes", longFile, -1},
     };
     for (const Case& c : cases) {
         ClearSaveList();
@@ -155,7 +162,8 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedAndLeftOnDisk) {
             SaveData defaults;
             std::memset(&defaults, 0, sizeof defaults);
             StampSaveCrc(defaults);
-            EXPECT_EQ(std::memcmp(&GetSaveData(), &defaults, sizeof defaults), 0) << c.what << ": defaults stand";
+            EXPECT_EQ(std::memcmp(&GetSaveData(), &defaults, sizeof defaults), 0)
+                << c.what << ": defaults stand";
         }
     }
 }

@@ -26,9 +26,14 @@ TEST(Prs, DocumentedStreamsDecode) {
         {"empty stream", {0x02, 0x00, 0x00}, {}},
         {"one literal", {0x05, 0x41, 0x00, 0x00}, {0x41}},
         // bits 1 (literal), 0 0 (short), 1 1 (n = 3), then 0 1 (long): b = 0xFF, length 5, distance 1.
-        {"short reference repeats one byte", {0x59, 0x41, 0xFF, 0x00, 0x00}, {0x41, 0x41, 0x41, 0x41, 0x41, 0x41}},
-        // Long reference with lo & 7 == 0: a third byte 0xFF gives length 256, distance 8192 - (0xFFF8 >> 3) = 1.
-        {"long reference of 256", {0x15, 0x7A, 0xF8, 0xFF, 0xFF, 0x00, 0x00}, std::vector<uint8_t>(257, 0x7A)},
+        {"short reference repeats one byte",
+         {0x59, 0x41, 0xFF, 0x00, 0x00},
+         {0x41, 0x41, 0x41, 0x41, 0x41, 0x41}},
+        // Long reference with lo & 7 == 0: a third byte 0xFF gives length 256, distance 8192 - (0xFFF8 >> 3)
+        // = 1.
+        {"long reference of 256",
+         {0x15, 0x7A, 0xF8, 0xFF, 0xFF, 0x00, 0x00},
+         std::vector<uint8_t>(257, 0x7A)},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> out;
@@ -77,7 +82,8 @@ TEST(Prs, LoadPrsFileUnpacksIntoTheBufferAndRefusesMissingFiles) {
     namespace fs = std::filesystem;
     fs::create_directories("SYSTEM");
     const uint8_t stream[] = {0x05, 0x41, 0x00, 0x00};
-    std::ofstream("SYSTEM/prs_test_image.prs", std::ios::binary).write(reinterpret_cast<const char*>(stream), 4);
+    std::ofstream("SYSTEM/prs_test_image.prs", std::ios::binary)
+        .write(reinterpret_cast<const char*>(stream), 4);
     std::ofstream("SYSTEM/prs_test_empty.prs", std::ios::binary);
 
     uint32_t size = 99;

@@ -11,7 +11,9 @@ constexpr uint8_t kBootPort = 0xFE;
 constexpr uint16_t kBdosStub = 0xFE00;
 } // namespace
 
-FlatBus::FlatBus() { portValue.fill(0xFF); }
+FlatBus::FlatBus() {
+    portValue.fill(0xFF);
+}
 
 uint16_t FlatBus::ReadMem16(uint16_t address) {
     return static_cast<uint16_t>(ram[address] | (ram[static_cast<uint16_t>(address + 1)] << 8));
@@ -33,7 +35,8 @@ void FlatBus::OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t 
 }
 
 void FlatBus::Load(uint16_t address, const std::vector<uint8_t>& bytes) {
-    for (size_t i = 0; i < bytes.size(); ++i) ram[static_cast<uint16_t>(address + i)] = bytes[i];
+    for (size_t i = 0; i < bytes.size(); ++i)
+        ram[static_cast<uint16_t>(address + i)] = bytes[i];
 }
 
 void CpmMachine::Bus::OutPort(uint8_t port, uint8_t, int32_t, int32_t) {

@@ -10,9 +10,17 @@
 
 // Flat RAM, every port answered from `portValue`, every IN and OUT recorded.
 class FlatBus : public YJCpuBus {
-public:
-    struct PortIn { uint8_t port; int32_t sliceCycles; };
-    struct PortOut { uint8_t port; uint8_t value; int32_t totalCycles; int32_t sliceCycles; };
+  public:
+    struct PortIn {
+        uint8_t port;
+        int32_t sliceCycles;
+    };
+    struct PortOut {
+        uint8_t port;
+        uint8_t value;
+        int32_t totalCycles;
+        int32_t sliceCycles;
+    };
 
     FlatBus();
     virtual ~FlatBus() = default;
@@ -33,14 +41,14 @@ public:
     std::array<uint8_t, 256> portValue{};
     std::vector<PortIn> ins;
     std::vector<PortOut> outs;
-    std::vector<uint16_t> word16Writes;   // addresses of WriteMem16 calls
+    std::vector<uint16_t> word16Writes; // addresses of WriteMem16 calls
     bool irq = false;
 };
 
 // A CP/M-style machine: the program at 0x0100, BDOS functions 2 and 9 answered by a trap behind
 // 0x0005 (the word at 0x0006 is the stack top), and a jump to 0x0000 ending the run.
 class CpmMachine {
-public:
+  public:
     CpmMachine();
 
     // Loads a .com image at 0x0100 and resets the CPU with PC there.
@@ -58,9 +66,9 @@ public:
     int64_t Cycles() const { return cycles_; }
     bool Finished() const { return bus_.finished; }
 
-private:
+  private:
     class Bus : public FlatBus {
-    public:
+      public:
         void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) override;
         YJCpuRecord* cpu = nullptr;
         std::string output;

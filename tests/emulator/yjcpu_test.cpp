@@ -13,18 +13,18 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 bool SameState(const YJCpuRecord& a, const YJCpuRecord& b) {
-    return a.AF == b.AF && a.BC == b.BC && a.DE == b.DE && a.HL == b.HL && a.AF2 == b.AF2 &&
-           a.BC2 == b.BC2 && a.DE2 == b.DE2 && a.HL2 == b.HL2 && a.PC == b.PC && a.SP == b.SP &&
-           a.IX == b.IX && a.IY == b.IY && a.I == b.I && a.R == b.R && a.halted == b.halted &&
-           a.iff1 == b.iff1 && a.iff2 == b.iff2 && a.im == b.im && a.budget == b.budget &&
-           a.lastCycles == b.lastCycles && a.pendingCycles == b.pendingCycles &&
-           a.sliceCycles == b.sliceCycles && a.totalCycles == b.totalCycles && a.mem == b.mem;
+    return a.AF == b.AF && a.BC == b.BC && a.DE == b.DE && a.HL == b.HL && a.AF2 == b.AF2 && a.BC2 == b.BC2 &&
+           a.DE2 == b.DE2 && a.HL2 == b.HL2 && a.PC == b.PC && a.SP == b.SP && a.IX == b.IX && a.IY == b.IY &&
+           a.I == b.I && a.R == b.R && a.halted == b.halted && a.iff1 == b.iff1 && a.iff2 == b.iff2 &&
+           a.im == b.im && a.budget == b.budget && a.lastCycles == b.lastCycles &&
+           a.pendingCycles == b.pendingCycles && a.sliceCycles == b.sliceCycles &&
+           a.totalCycles == b.totalCycles && a.mem == b.mem;
 }
 
 constexpr uint16_t kCode = 0x1000;
 
 class Cpu : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         YJCpuInit(&bus, &cpu);
         cpu.PC = kCode;
@@ -120,9 +120,9 @@ TEST_F(Cpu, FlagResultsFollowTheCoreRules) {
 
 TEST_F(Cpu, OnlyPopAndExchangeLoadBits5And3) {
     cpu.SP = 0x9000;
-    bus.ram[0x9000] = 0xFF;   // F
-    bus.ram[0x9001] = 0x0F;   // A
-    Code({0xF1, 0x2F, 0x08, 0x08, 0xAF});   // POP AF; CPL; EX AF,AF'; EX AF,AF'; XOR A
+    bus.ram[0x9000] = 0xFF;               // F
+    bus.ram[0x9001] = 0x0F;               // A
+    Code({0xF1, 0x2F, 0x08, 0x08, 0xAF}); // POP AF; CPL; EX AF,AF'; EX AF,AF'; XOR A
     Step();
     EXPECT_EQ(cpu.AF, 0x0FFF);
     Step();
@@ -141,10 +141,11 @@ TEST_F(Cpu, BlockInstructionFlags) {
     cpu.BC = 4;
     SetAF(0x33, 0x01);
     Code({0xED, 0xB1});
-    while (cpu.PC == kCode) Step();
+    while (cpu.PC == kCode)
+        Step();
     EXPECT_EQ(cpu.HL, 0x9003);
     EXPECT_EQ(cpu.BC, 1);
-    EXPECT_EQ(F(), 0x47);   // Z, P/V, N, C kept
+    EXPECT_EQ(F(), 0x47); // Z, P/V, N, C kept
 
     // OUTI clears C, OUTD keeps it.
     SetUp();
@@ -160,7 +161,7 @@ TEST_F(Cpu, BlockInstructionFlags) {
     SetAF(0, 0xFF);
     Code({0xED, 0xAB});
     Step();
-    EXPECT_EQ(F(), 0x97);   // S, H, P/V, C kept; Z clear (B = 1); N; bits 5 and 3 cleared
+    EXPECT_EQ(F(), 0x97); // S, H, P/V, C kept; Z clear (B = 1); N; bits 5 and 3 cleared
 
     // IN B,(C) with 0x00 sets Z and P/V, clears H and N, keeps C.
     SetUp();
@@ -186,12 +187,12 @@ TEST_F(Cpu, RldAndRrdRotateNibblesThroughA) {
     bus.ram[0x9000] = 0x34;
     cpu.HL = 0x9000;
     SetAF(0x12, 0x01);
-    Code({0xED, 0x6F});   // RLD
+    Code({0xED, 0x6F}); // RLD
     Step();
     EXPECT_EQ(bus.ram[0x9000], 0x42);
     EXPECT_EQ(A(), 0x13);
     EXPECT_EQ(F(), 0x01);
-    Code({0xED, 0x67});   // RRD
+    Code({0xED, 0x67}); // RRD
     Step();
     EXPECT_EQ(bus.ram[0x9000], 0x34);
     EXPECT_EQ(A(), 0x12);
@@ -209,44 +210,148 @@ struct CycleCase {
 TEST_F(Cpu, CycleCountsPerInstruction) {
     const CycleCase cases[] = {
         // base
-        {{0x00}, 4}, {{0x41}, 4}, {{0x06, 1}, 7}, {{0x46}, 7}, {{0x70}, 7}, {{0x36, 1}, 10},
-        {{0x0A}, 7}, {{0x12}, 7}, {{0x3A, 0, 0x90}, 13}, {{0x32, 0, 0x90}, 13}, {{0x01, 0, 0}, 10},
-        {{0x2A, 0, 0x90}, 16}, {{0x22, 0, 0x90}, 16}, {{0xF9}, 6}, {{0xC5}, 11}, {{0xC1}, 10},
-        {{0xEB}, 4}, {{0x08}, 4}, {{0xD9}, 4}, {{0xE3}, 19}, {{0x80}, 4}, {{0xC6, 1}, 7}, {{0x86}, 7},
-        {{0x04}, 4}, {{0x34}, 11}, {{0x35}, 11}, {{0x09}, 11}, {{0x03}, 6}, {{0x3B}, 6}, {{0x27}, 4},
-        {{0x2F}, 4}, {{0x37}, 4}, {{0x3F}, 4}, {{0x07}, 4}, {{0x1F}, 4}, {{0xC3, 0, 0x20}, 10},
-        {{0xC2, 0, 0x20}, 10, 0x00}, {{0xCA, 0, 0x20}, 10, 0x00}, {{0x18, 2}, 12},
-        {{0x20, 2}, 12, 0x00}, {{0x28, 2}, 7, 0x00}, {{0x10, 2}, 13, 0, 0x0200}, {{0x10, 2}, 8, 0, 0x0100},
-        {{0xE9}, 4}, {{0xCD, 0, 0x20}, 17}, {{0xC4, 0, 0x20}, 17, 0x00}, {{0xCC, 0, 0x20}, 10, 0x00},
-        {{0xC9}, 10}, {{0xC0}, 11, 0x00}, {{0xC8}, 5, 0x00}, {{0xFF}, 11}, {{0xDB, 1}, 11},
-        {{0xD3, 1}, 11}, {{0xF3}, 4}, {{0x76}, 4},
+        {{0x00}, 4},
+        {{0x41}, 4},
+        {{0x06, 1}, 7},
+        {{0x46}, 7},
+        {{0x70}, 7},
+        {{0x36, 1}, 10},
+        {{0x0A}, 7},
+        {{0x12}, 7},
+        {{0x3A, 0, 0x90}, 13},
+        {{0x32, 0, 0x90}, 13},
+        {{0x01, 0, 0}, 10},
+        {{0x2A, 0, 0x90}, 16},
+        {{0x22, 0, 0x90}, 16},
+        {{0xF9}, 6},
+        {{0xC5}, 11},
+        {{0xC1}, 10},
+        {{0xEB}, 4},
+        {{0x08}, 4},
+        {{0xD9}, 4},
+        {{0xE3}, 19},
+        {{0x80}, 4},
+        {{0xC6, 1}, 7},
+        {{0x86}, 7},
+        {{0x04}, 4},
+        {{0x34}, 11},
+        {{0x35}, 11},
+        {{0x09}, 11},
+        {{0x03}, 6},
+        {{0x3B}, 6},
+        {{0x27}, 4},
+        {{0x2F}, 4},
+        {{0x37}, 4},
+        {{0x3F}, 4},
+        {{0x07}, 4},
+        {{0x1F}, 4},
+        {{0xC3, 0, 0x20}, 10},
+        {{0xC2, 0, 0x20}, 10, 0x00},
+        {{0xCA, 0, 0x20}, 10, 0x00},
+        {{0x18, 2}, 12},
+        {{0x20, 2}, 12, 0x00},
+        {{0x28, 2}, 7, 0x00},
+        {{0x10, 2}, 13, 0, 0x0200},
+        {{0x10, 2}, 8, 0, 0x0100},
+        {{0xE9}, 4},
+        {{0xCD, 0, 0x20}, 17},
+        {{0xC4, 0, 0x20}, 17, 0x00},
+        {{0xCC, 0, 0x20}, 10, 0x00},
+        {{0xC9}, 10},
+        {{0xC0}, 11, 0x00},
+        {{0xC8}, 5, 0x00},
+        {{0xFF}, 11},
+        {{0xDB, 1}, 11},
+        {{0xD3, 1}, 11},
+        {{0xF3}, 4},
+        {{0x76}, 4},
         // CB
-        {{0xCB, 0x00}, 8}, {{0xCB, 0x40}, 8}, {{0xCB, 0xC0}, 8}, {{0xCB, 0x46}, 12}, {{0xCB, 0x06}, 15},
-        {{0xCB, 0xC6}, 15}, {{0xCB, 0x86}, 15},
+        {{0xCB, 0x00}, 8},
+        {{0xCB, 0x40}, 8},
+        {{0xCB, 0xC0}, 8},
+        {{0xCB, 0x46}, 12},
+        {{0xCB, 0x06}, 15},
+        {{0xCB, 0xC6}, 15},
+        {{0xCB, 0x86}, 15},
         // ED
-        {{0xED, 0x40}, 11}, {{0xED, 0x78}, 11}, {{0xED, 0x41}, 12}, {{0xED, 0x79}, 11}, {{0xED, 0x42}, 15},
-        {{0xED, 0x5A}, 15}, {{0xED, 0x43, 0, 0x90}, 20}, {{0xED, 0x7B, 0, 0x90}, 20},
-        {{0xED, 0x63, 0, 0x90}, 16}, {{0xED, 0x6B, 0, 0x90}, 16}, {{0xED, 0x44}, 8}, {{0xED, 0x45}, 14},
-        {{0xED, 0x4D}, 14}, {{0xED, 0x46}, 8}, {{0xED, 0x56}, 8}, {{0xED, 0x5E}, 8}, {{0xED, 0x47}, 9},
-        {{0xED, 0x4F}, 9}, {{0xED, 0x57}, 9}, {{0xED, 0x5F}, 9}, {{0xED, 0x67}, 18}, {{0xED, 0x6F}, 18},
-        {{0xED, 0xA0}, 16}, {{0xED, 0xA9}, 16}, {{0xED, 0xA2}, 16}, {{0xED, 0xAB}, 16},
-        {{0xED, 0xB0}, 21, 0, 0x0002}, {{0xED, 0xB0}, 16, 0, 0x0001}, {{0xED, 0xB8}, 21, 0, 0x0002},
-        {{0xED, 0xB1}, 21, 0, 0x0002}, {{0xED, 0xB2}, 21, 0, 0x0210}, {{0xED, 0xBA}, 16, 0, 0x0110},
-        {{0xED, 0xB3}, 21, 0, 0x0210}, {{0xED, 0xBB}, 16, 0, 0x0110},
+        {{0xED, 0x40}, 11},
+        {{0xED, 0x78}, 11},
+        {{0xED, 0x41}, 12},
+        {{0xED, 0x79}, 11},
+        {{0xED, 0x42}, 15},
+        {{0xED, 0x5A}, 15},
+        {{0xED, 0x43, 0, 0x90}, 20},
+        {{0xED, 0x7B, 0, 0x90}, 20},
+        {{0xED, 0x63, 0, 0x90}, 16},
+        {{0xED, 0x6B, 0, 0x90}, 16},
+        {{0xED, 0x44}, 8},
+        {{0xED, 0x45}, 14},
+        {{0xED, 0x4D}, 14},
+        {{0xED, 0x46}, 8},
+        {{0xED, 0x56}, 8},
+        {{0xED, 0x5E}, 8},
+        {{0xED, 0x47}, 9},
+        {{0xED, 0x4F}, 9},
+        {{0xED, 0x57}, 9},
+        {{0xED, 0x5F}, 9},
+        {{0xED, 0x67}, 18},
+        {{0xED, 0x6F}, 18},
+        {{0xED, 0xA0}, 16},
+        {{0xED, 0xA9}, 16},
+        {{0xED, 0xA2}, 16},
+        {{0xED, 0xAB}, 16},
+        {{0xED, 0xB0}, 21, 0, 0x0002},
+        {{0xED, 0xB0}, 16, 0, 0x0001},
+        {{0xED, 0xB8}, 21, 0, 0x0002},
+        {{0xED, 0xB1}, 21, 0, 0x0002},
+        {{0xED, 0xB2}, 21, 0, 0x0210},
+        {{0xED, 0xBA}, 16, 0, 0x0110},
+        {{0xED, 0xB3}, 21, 0, 0x0210},
+        {{0xED, 0xBB}, 16, 0, 0x0110},
         // DD and FD
-        {{0xDD, 0x09}, 15}, {{0xDD, 0x21, 0, 0}, 14}, {{0xDD, 0x22, 0, 0x90}, 20},
-        {{0xDD, 0x2A, 0, 0x90}, 20}, {{0xDD, 0x23}, 10}, {{0xDD, 0x24}, 9}, {{0xDD, 0x2D}, 9},
-        {{0xDD, 0x26, 1}, 9}, {{0xDD, 0x34, 1}, 23}, {{0xDD, 0x35, 1}, 23}, {{0xDD, 0x36, 1, 2}, 19},
-        {{0xDD, 0x44}, 9}, {{0xDD, 0x7D}, 9}, {{0xDD, 0x60}, 9}, {{0xDD, 0x64}, 9}, {{0xDD, 0x46, 1}, 19},
-        {{0xDD, 0x70, 1}, 19}, {{0xDD, 0x85}, 9}, {{0xDD, 0xBC}, 9}, {{0xDD, 0x86, 1}, 19},
-        {{0xDD, 0xE1}, 14}, {{0xDD, 0xE5}, 15}, {{0xDD, 0xE3}, 23}, {{0xDD, 0xE9}, 8}, {{0xDD, 0xF9}, 10},
-        {{0xFD, 0x21, 0, 0}, 14}, {{0xFD, 0x86, 1}, 19}, {{0xFD, 0x2C}, 9},
+        {{0xDD, 0x09}, 15},
+        {{0xDD, 0x21, 0, 0}, 14},
+        {{0xDD, 0x22, 0, 0x90}, 20},
+        {{0xDD, 0x2A, 0, 0x90}, 20},
+        {{0xDD, 0x23}, 10},
+        {{0xDD, 0x24}, 9},
+        {{0xDD, 0x2D}, 9},
+        {{0xDD, 0x26, 1}, 9},
+        {{0xDD, 0x34, 1}, 23},
+        {{0xDD, 0x35, 1}, 23},
+        {{0xDD, 0x36, 1, 2}, 19},
+        {{0xDD, 0x44}, 9},
+        {{0xDD, 0x7D}, 9},
+        {{0xDD, 0x60}, 9},
+        {{0xDD, 0x64}, 9},
+        {{0xDD, 0x46, 1}, 19},
+        {{0xDD, 0x70, 1}, 19},
+        {{0xDD, 0x85}, 9},
+        {{0xDD, 0xBC}, 9},
+        {{0xDD, 0x86, 1}, 19},
+        {{0xDD, 0xE1}, 14},
+        {{0xDD, 0xE5}, 15},
+        {{0xDD, 0xE3}, 23},
+        {{0xDD, 0xE9}, 8},
+        {{0xDD, 0xF9}, 10},
+        {{0xFD, 0x21, 0, 0}, 14},
+        {{0xFD, 0x86, 1}, 19},
+        {{0xFD, 0x2C}, 9},
         // DDCB and FDCB
-        {{0xDD, 0xCB, 1, 0x06}, 23}, {{0xDD, 0xCB, 1, 0x46}, 20}, {{0xDD, 0xCB, 1, 0xC6}, 23},
-        {{0xDD, 0xCB, 1, 0x04}, 9}, {{0xDD, 0xCB, 1, 0x44}, 13}, {{0xDD, 0xCB, 1, 0x85}, 13},
-        {{0xFD, 0xCB, 1, 0x1E}, 23}, {{0xFD, 0xCB, 1, 0x7E}, 20}, {{0xFD, 0xCB, 1, 0x2D}, 9},
+        {{0xDD, 0xCB, 1, 0x06}, 23},
+        {{0xDD, 0xCB, 1, 0x46}, 20},
+        {{0xDD, 0xCB, 1, 0xC6}, 23},
+        {{0xDD, 0xCB, 1, 0x04}, 9},
+        {{0xDD, 0xCB, 1, 0x44}, 13},
+        {{0xDD, 0xCB, 1, 0x85}, 13},
+        {{0xFD, 0xCB, 1, 0x1E}, 23},
+        {{0xFD, 0xCB, 1, 0x7E}, 20},
+        {{0xFD, 0xCB, 1, 0x2D}, 9},
         // the undefined forms as this core charges them
-        {{0xED, 0x00}, 8}, {{0xED, 0x70}, 8}, {{0xDD, 0x00}, 4}, {{0xDD, 0xCB, 1, 0x00}, 23},
+        {{0xED, 0x00}, 8},
+        {{0xED, 0x70}, 8},
+        {{0xDD, 0x00}, 4},
+        {{0xDD, 0xCB, 1, 0x00}, 23},
         {{0xDD, 0xCB, 1, 0x47}, 20},
     };
     for (const CycleCase& t : cases) {
@@ -255,8 +360,9 @@ TEST_F(Cpu, CycleCountsPerInstruction) {
         cpu.BC = t.bc;
         SetAF(0x01, t.f);
         Code(t.code);
-        EXPECT_EQ(Step(), t.cycles) << "opcode " << std::hex << int(t.code[0]) << " " << int(t.code.size() > 1 ? t.code[1] : 0)
-                                    << " " << int(t.code.size() > 3 ? t.code[3] : 0);
+        EXPECT_EQ(Step(), t.cycles) << "opcode " << std::hex << int(t.code[0]) << " "
+                                    << int(t.code.size() > 1 ? t.code[1] : 0) << " "
+                                    << int(t.code.size() > 3 ? t.code[3] : 0);
     }
 }
 
@@ -271,7 +377,7 @@ TEST_F(Cpu, LdirCopiesAndCostsPerPass) {
     EXPECT_EQ(bus.ram[0xA000], 1);
     EXPECT_EQ(bus.ram[0xA001], 0);
     EXPECT_EQ(cpu.PC, kCode + 2);
-    EXPECT_EQ(F(), 0xC1);   // P/V clear, H and N clear, S Z C kept
+    EXPECT_EQ(F(), 0xC1); // P/V clear, H and N clear, S Z C kept
 
     // BC = 0 copies 65536 bytes, here each onto itself, at 21 cycles a pass and 16 for the last.
     SetUp();
@@ -296,18 +402,18 @@ TEST_F(Cpu, LdirCopiesAndCostsPerPass) {
 // ---- run loop and interrupts ----------------------------------------------------------------------
 
 TEST_F(Cpu, RunSlicesAndBudgets) {
-    Code({});   // memory is all NOPs (4 cycles each)
+    Code({}); // memory is all NOPs (4 cycles each)
     YJCpuSelect(&cpu);
     cpu.totalCycles = 1000;
-    int32_t left = YJCpuRun(200, -3, 1);   // budget 197: 50 NOPs, 3 over
+    int32_t left = YJCpuRun(200, -3, 1); // budget 197: 50 NOPs, 3 over
     EXPECT_EQ(left, -3);
     EXPECT_EQ(cpu.sliceCycles, 3 + 200);
     EXPECT_EQ(YJCpuCycles(), 1000 + 203);
-    left = YJCpuRun(19, left, -1);          // continues the slice: budget 16, 4 NOPs
+    left = YJCpuRun(19, left, -1); // continues the slice: budget 16, 4 NOPs
     EXPECT_EQ(left, 0);
     EXPECT_EQ(cpu.sliceCycles, 0);
     EXPECT_EQ(cpu.totalCycles, 1000 + 219);
-    left = YJCpuRun(10, 2, 0);              // a positive carry opens the slice at 0
+    left = YJCpuRun(10, 2, 0); // a positive carry opens the slice at 0
     EXPECT_EQ(left, 0);
     EXPECT_EQ(cpu.totalCycles, 1000 + 219 + 12);
 
@@ -318,7 +424,7 @@ TEST_F(Cpu, RunSlicesAndBudgets) {
     EXPECT_EQ(cpu.pendingCycles, 13);
     left = YJCpuRun(100, 0, 1);
     EXPECT_EQ(cpu.pendingCycles, 0);
-    EXPECT_EQ(left, -1);                    // 87 left after the entry: 22 NOPs
+    EXPECT_EQ(left, -1); // 87 left after the entry: 22 NOPs
     EXPECT_EQ(cpu.sliceCycles, 13 + 88);
 }
 
@@ -361,7 +467,7 @@ TEST_F(Cpu, HaltSpendsTheRunUntilAnInterrupt) {
 
 TEST_F(Cpu, EiTakesAWaitingRequestAfterOneMoreInstruction) {
     bus.ram[0x0038] = 0x76;
-    Code({0xFB, 0x3C, 0x3C, 0x3C});   // EI; INC A x3
+    Code({0xFB, 0x3C, 0x3C, 0x3C}); // EI; INC A x3
     cpu.im = 1;
     bus.irq = true;
     SetAF(0, 0);
@@ -446,7 +552,7 @@ TEST_F(Cpu, InterruptModes) {
 
 TEST_F(Cpu, NmiEntersAt0066WhateverTheFlipFlops) {
     bus.ram[0x0066] = 0xED;
-    bus.ram[0x0067] = 0x45;   // RETN
+    bus.ram[0x0067] = 0x45; // RETN
     cpu.iff1 = 1;
     cpu.iff2 = 1;
     Code({0x76});
@@ -494,22 +600,30 @@ TEST_F(Cpu, ResetState) {
 
 TEST_F(Cpu, RefreshCountsEveryOpcodeFetchWithBit7) {
     SetAF(0x7F, 0);
-    Code({0xED, 0x4F, 0xED, 0x5F});   // LD R,A; LD A,R
+    Code({0xED, 0x4F, 0xED, 0x5F}); // LD R,A; LD A,R
     Step();
     Step();
     EXPECT_EQ(A(), 0x81);
 
-    struct { Bytes code; int steps; uint32_t fetches; } cases[] = {
-        {{0x00}, 1, 1}, {{0xCB, 0x00}, 1, 2}, {{0xED, 0xB0}, 1, 2}, {{0xDD, 0x21, 0, 0}, 1, 2},
+    struct {
+        Bytes code;
+        int steps;
+        uint32_t fetches;
+    } cases[] = {
+        {{0x00}, 1, 1},
+        {{0xCB, 0x00}, 1, 2},
+        {{0xED, 0xB0}, 1, 2},
+        {{0xDD, 0x21, 0, 0}, 1, 2},
         {{0xDD, 0xCB, 0, 0x06}, 1, 2},
-        {{0xDD, 0x00}, 2, 3},   // the byte after a lone prefix is fetched again
+        {{0xDD, 0x00}, 2, 3}, // the byte after a lone prefix is fetched again
     };
     for (auto& t : cases) {
         SetUp();
         cpu.R = 0xFF;
         cpu.BC = 1;
         Code(t.code);
-        for (int i = 0; i < t.steps; ++i) Step();
+        for (int i = 0; i < t.steps; ++i)
+            Step();
         EXPECT_EQ(cpu.R - 0xFF, t.fetches) << int(t.code[0]) << " " << int(t.code[1]);
     }
 }
@@ -519,21 +633,21 @@ TEST_F(Cpu, RefreshCountsEveryOpcodeFetchWithBit7) {
 TEST_F(Cpu, IndexedAddressingAndHalves) {
     bus.ram[0xFFFF] = 0x5A;
     cpu.IX = 0x0000;
-    Code({0xDD, 0x7E, 0xFF});   // LD A,(IX-1)
+    Code({0xDD, 0x7E, 0xFF}); // LD A,(IX-1)
     Step();
     EXPECT_EQ(A(), 0x5A);
 
     SetUp();
     bus.ram[0x7F80] = 0xA5;
     cpu.IY = 0x8000;
-    Code({0xFD, 0x7E, 0x80});   // LD A,(IY-128)
+    Code({0xFD, 0x7E, 0x80}); // LD A,(IY-128)
     Step();
     EXPECT_EQ(A(), 0xA5);
 
     SetUp();
     cpu.IX = 0x1201;
     SetAF(0x01, 0x01);
-    Code({0xDD, 0x8D});   // ADC A,IXL
+    Code({0xDD, 0x8D}); // ADC A,IXL
     Step();
     EXPECT_EQ(A(), 0x03);
 
@@ -576,7 +690,7 @@ TEST_F(Cpu, IndexedBitOperations) {
     SetUp();
     cpu.IX = 0x9000;
     bus.ram[0x8FFF] = 0x81;
-    Code({0xDD, 0xCB, 0xFF, 0x00, 0x00});   // RLC (IX-1) -> B
+    Code({0xDD, 0xCB, 0xFF, 0x00, 0x00}); // RLC (IX-1) -> B
     Step();
     EXPECT_EQ(bus.ram[0x8FFF], 0x03);
     EXPECT_EQ(cpu.BC >> 8, 0x03);
@@ -588,16 +702,16 @@ TEST_F(Cpu, PrefixWithoutIndexedFormActsAsNoOp) {
     cpu.HL = 0x2222;
     cpu.IX = 0x3333;
     Code({0xDD, 0xEB, 0xDD, 0x00, 0xFD, 0xDD, 0x21, 0x44, 0x44});
-    Step();   // the prefix alone
+    Step(); // the prefix alone
     EXPECT_EQ(cpu.PC, kCode + 1);
-    Step();   // EX DE,HL as it stands
+    Step(); // EX DE,HL as it stands
     EXPECT_EQ(cpu.DE, 0x2222);
     EXPECT_EQ(cpu.HL, 0x1111);
     EXPECT_EQ(cpu.IX, 0x3333);
     Step();
-    Step();   // DD 00: NOP, PC two bytes on
+    Step(); // DD 00: NOP, PC two bytes on
     EXPECT_EQ(cpu.PC, kCode + 4);
-    Step();   // FD before DD: the last prefix wins
+    Step(); // FD before DD: the last prefix wins
     Step();
     EXPECT_EQ(cpu.IX, 0x4444);
     EXPECT_EQ(cpu.IY, 0xFFFF);
@@ -632,7 +746,7 @@ TEST_F(Cpu, PortsUseTheLowByteAndTheSliceBeforeTheInstruction) {
     cpu.BC = 0x127F;
     cpu.HL = 0x9000;
     bus.ram[0x9000] = 0xAB;
-    Code({0xDB, 0x7F, 0xED, 0x41, 0xED, 0xA3});   // IN A,(7F); OUT (C),B; OUTI
+    Code({0xDB, 0x7F, 0xED, 0x41, 0xED, 0xA3}); // IN A,(7F); OUT (C),B; OUTI
     YJCpuSelect(&cpu);
     cpu.totalCycles = 500;
     YJCpuRun(11 + 12 + 16, 0, 1);
@@ -645,7 +759,7 @@ TEST_F(Cpu, PortsUseTheLowByteAndTheSliceBeforeTheInstruction) {
     EXPECT_EQ(bus.outs[0].value, 0x12);
     EXPECT_EQ(bus.outs[0].totalCycles, 500);
     EXPECT_EQ(bus.outs[0].sliceCycles, 11);
-    EXPECT_EQ(bus.outs[1].port, 0x7F);   // OUTI decrements B first; the port is C alone
+    EXPECT_EQ(bus.outs[1].port, 0x7F); // OUTI decrements B first; the port is C alone
     EXPECT_EQ(bus.outs[1].value, 0xAB);
     EXPECT_EQ(bus.outs[1].sliceCycles, 23);
     EXPECT_EQ(cpu.BC, 0x117F);
@@ -654,7 +768,7 @@ TEST_F(Cpu, PortsUseTheLowByteAndTheSliceBeforeTheInstruction) {
 TEST_F(Cpu, WordAccessesAreSingleBusCalls) {
     cpu.SP = 0x0001;
     cpu.BC = 0xBEEF;
-    Code({0xC5});   // PUSH BC at SP 1: one word write at 0xFFFF
+    Code({0xC5}); // PUSH BC at SP 1: one word write at 0xFFFF
     Step();
     ASSERT_EQ(bus.word16Writes.size(), 1u);
     EXPECT_EQ(bus.word16Writes[0], 0xFFFF);

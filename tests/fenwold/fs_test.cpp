@@ -13,7 +13,7 @@ namespace {
 
 // Runs each test inside a fresh folder holding SYSTEM\ and SYSTEM_PS3\, as the program folder does.
 class FileLayer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved = fs::current_path();
         root = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "fenwold-files";
@@ -32,7 +32,9 @@ protected:
         FsShutdown();
         fs::current_path(saved);
     }
-    static void Write(const char* path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void Write(const char* path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     fs::path saved, root;
     FsWork work;

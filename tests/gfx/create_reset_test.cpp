@@ -93,7 +93,7 @@ void Reset() {
 }
 
 class Resets : public WrapperTest {
-protected:
+  protected:
     void SetUp() override {
         WrapperTest::SetUp();
         MakeDevice(false);

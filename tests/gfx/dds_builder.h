@@ -16,7 +16,8 @@ struct DdsSpec {
 };
 
 inline void Put32(std::vector<uint8_t>& v, uint32_t x) {
-    for (int i = 0; i < 4; ++i) v.push_back(uint8_t(x >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        v.push_back(uint8_t(x >> (8 * i)));
 }
 
 inline std::vector<uint8_t> MakeDds(const DdsSpec& s, const std::vector<uint8_t>& payload) {
@@ -29,7 +30,8 @@ inline std::vector<uint8_t> MakeDds(const DdsSpec& s, const std::vector<uint8_t>
     Put32(v, 0);
     Put32(v, s.depth);
     Put32(v, s.mips);
-    for (int i = 0; i < 11; ++i) Put32(v, 0);
+    for (int i = 0; i < 11; ++i)
+        Put32(v, 0);
     Put32(v, 32);
     Put32(v, s.pfFlags);
     Put32(v, s.fourcc);

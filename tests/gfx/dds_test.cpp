@@ -19,21 +19,46 @@ TEST(Dds, ReadsFormatsAndLevels) {
         uint32_t levels;
         TextureType type;
     };
-    DdsSpec argb{.width = 8, .height = 4, .mips = 4, .pfFlags = 0x41, .fourcc = 0, .bits = 32,
-                 .r = 0xFF0000, .g = 0xFF00, .b = 0xFF, .a = 0xFF000000};
-    DdsSpec x565{.width = 2, .height = 2, .pfFlags = 0x40, .fourcc = 0, .bits = 16, .r = 0xF800, .g = 0x7E0, .b = 0x1F};
+    DdsSpec argb{.width = 8,
+                 .height = 4,
+                 .mips = 4,
+                 .pfFlags = 0x41,
+                 .fourcc = 0,
+                 .bits = 32,
+                 .r = 0xFF0000,
+                 .g = 0xFF00,
+                 .b = 0xFF,
+                 .a = 0xFF000000};
+    DdsSpec x565{.width = 2,
+                 .height = 2,
+                 .pfFlags = 0x40,
+                 .fourcc = 0,
+                 .bits = 16,
+                 .r = 0xF800,
+                 .g = 0x7E0,
+                 .b = 0x1F};
     DdsSpec lum{.width = 2, .height = 2, .pfFlags = 0x20000, .fourcc = 0, .bits = 8, .r = 0xFF};
     DdsSpec tooMany{.width = 4, .height = 4, .mips = 9};
     DdsSpec cube{.width = 4, .height = 4, .caps2 = 0x200 | 0xFC00};
-    DdsSpec volume{.width = 2, .height = 2, .depth = 4, .pfFlags = 0x41, .fourcc = 0, .bits = 32,
-                   .r = 0xFF0000, .g = 0xFF00, .b = 0xFF, .a = 0xFF000000, .caps2 = 0x200000};
+    DdsSpec volume{.width = 2,
+                   .height = 2,
+                   .depth = 4,
+                   .pfFlags = 0x41,
+                   .fourcc = 0,
+                   .bits = 32,
+                   .r = 0xFF0000,
+                   .g = 0xFF00,
+                   .b = 0xFF,
+                   .a = 0xFF000000,
+                   .caps2 = 0x200000};
     const Case cases[] = {
         {"dxt1", DdsSpec{}, 8, Format::DXT1, 1, TextureType::Texture2D},
         {"argb with 4 levels (8x4, 4x2, 2x1, 1x1)", argb, (32 + 8 + 2 + 1) * 4, Format::A8R8G8B8, 4,
          TextureType::Texture2D},
         {"r5g6b5", x565, 8, Format::R5G6B5, 1, TextureType::Texture2D},
         {"l8", lum, 4, Format::L8, 1, TextureType::Texture2D},
-        {"mip count above the chain is cut to the chain", tooMany, 8 * 3, Format::DXT1, 3, TextureType::Texture2D},
+        {"mip count above the chain is cut to the chain", tooMany, 8 * 3, Format::DXT1, 3,
+         TextureType::Texture2D},
         {"cube", cube, 8 * 6, Format::DXT1, 1, TextureType::Cube},
         {"volume", volume, 2 * 2 * 4 * 4, Format::A8R8G8B8, 1, TextureType::Volume},
     };
@@ -82,7 +107,8 @@ TEST(Dds, RefusesWhatItCannotReadWhole) {
 
 TEST(Dds, WrittenFilesReadBackTheSame) {
     std::vector<std::vector<uint8_t>> images = {std::vector<uint8_t>(4 * 2 * 2), std::vector<uint8_t>(4)};
-    for (size_t i = 0; i < images[0].size(); ++i) images[0][i] = uint8_t(i * 7);
+    for (size_t i = 0; i < images[0].size(); ++i)
+        images[0][i] = uint8_t(i * 7);
     std::vector<uint8_t> file;
     ASSERT_TRUE(WriteDds(&file, Format::A8R8G8B8, TextureType::Texture2D, 2, 2, 1, 2, images));
     DdsImage img;
@@ -98,7 +124,8 @@ TEST(Texels, Dxt1BlockDecodesToItsFourColours) {
     DecodeBlockDxt1(block.data(), out);
     const uint32_t rows[4] = {0xFFFF0000, 0xFF0000FF, 0xFFAA0055, 0xFF5500AA};
     for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(out[y * 4 + x], rows[y]) << x << "," << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(out[y * 4 + x], rows[y]) << x << "," << y;
     }
     // With colour 0 <= colour 1 the fourth code is transparent black and the third the midpoint.
     uint8_t three[8] = {0x1F, 0x00, 0x00, 0xF8, 0xFE, 0, 0, 0};
@@ -108,10 +135,14 @@ TEST(Texels, Dxt1BlockDecodesToItsFourColours) {
 }
 
 TEST(Texels, ColourFormatsRoundTrip) {
-    const Format formats[] = {Format::R8G8B8, Format::A8R8G8B8, Format::X8R8G8B8, Format::R5G6B5,
-                              Format::X1R5G5B5, Format::A1R5G5B5, Format::A4R4G4B4, Format::A8,
-                              Format::A8B8G8R8, Format::L8, Format::A8L8, Format::A16B16G16R16,
-                              Format::A2R10G10B10, Format::A16B16G16R16F, Format::A32B32G32R32F};
+    const Format formats[] = {Format::R8G8B8,       Format::A8R8G8B8,
+                              Format::X8R8G8B8,     Format::R5G6B5,
+                              Format::X1R5G5B5,     Format::A1R5G5B5,
+                              Format::A4R4G4B4,     Format::A8,
+                              Format::A8B8G8R8,     Format::L8,
+                              Format::A8L8,         Format::A16B16G16R16,
+                              Format::A2R10G10B10,  Format::A16B16G16R16F,
+                              Format::A32B32G32R32F};
     // Colours every format above can hold exactly in the channels it has.
     const uint32_t colours[4] = {0xFFFFFFFF, 0x00000000, 0xFF000000, 0xFFFFFFFF};
     for (Format f : formats) {
@@ -121,8 +152,8 @@ TEST(Texels, ColourFormatsRoundTrip) {
         ASSERT_TRUE(DecodeImage(f, bytes.data(), RowPitch(f, 4), 4, 1, back)) << int(f);
         for (int i = 0; i < 4; ++i) {
             uint32_t want = colours[i];
-            if (f == Format::X8R8G8B8 || f == Format::R8G8B8 || f == Format::R5G6B5 || f == Format::X1R5G5B5 ||
-                f == Format::L8) {
+            if (f == Format::X8R8G8B8 || f == Format::R8G8B8 || f == Format::R5G6B5 ||
+                f == Format::X1R5G5B5 || f == Format::L8) {
                 want |= 0xFF000000;
             }
             if (f == Format::A8) want &= 0xFF000000;

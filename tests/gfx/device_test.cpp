@@ -11,7 +11,7 @@ namespace {
 namespace gfx = host::gfx;
 
 class Device : public WrapperTest {
-protected:
+  protected:
     void SetUp() override {
         WrapperTest::SetUp();
         MakeDevice(false);
@@ -92,7 +92,8 @@ TEST_F(Device, ConstantRunsAreRecordedPerStageAndRegister) {
     EXPECT_EQ(RecordedConstants[2].stage, 1u);
 
     float m[32] = {};
-    for (int i = 0; i < 32; ++i) m[i] = float(i);
+    for (int i = 0; i < 32; ++i)
+        m[i] = float(i);
     device_->SetFloatConstants(1, 40, m, 32); // 8 registers: all set, the first 4 recorded
     EXPECT_EQ(RecordedConstants.back().registerCount, 4u);
     float last[4];
@@ -102,7 +103,7 @@ TEST_F(Device, ConstantRunsAreRecordedPerStageAndRegister) {
 
 // Watches the order in which ReapplyStates sends constants and states.
 class OrderSpy : public RenderDevice_DX9 {
-public:
+  public:
     using RenderDevice_DX9::RenderDevice_DX9;
     void ReapplyShaderConstants() override {
         uint32_t z = 0;
@@ -172,7 +173,8 @@ TEST_F(Device, NamedConstantsGoThroughTheShadersTable) {
     ASSERT_TRUE(vs.Create(text, uint32_t(strlen(text))));
     uintptr_t handle = 0;
     float m[16];
-    for (int i = 0; i < 16; ++i) m[i] = float(i + 1);
+    for (int i = 0; i < 16; ++i)
+        m[i] = float(i + 1);
     device_->SetMatrixByName(&vs, "World", m, &handle);
     EXPECT_NE(handle, 0u);
     float back[16];
@@ -214,8 +216,10 @@ TEST_F(Device, VertexBuffersAndDeclarations) {
     vb.Release();
     EXPECT_EQ(vb.GetSize(), 0u);
 
-    const uint32_t F3 = uint32_t(DeclType::Float3), C = uint32_t(DeclType::Colour), F2 = uint32_t(DeclType::Float2);
-    const VertexElement two[] = {{0, 0, F3, 0, 0, 0}, {0, 12, C, 0, 9, 0}, {1, 0, F2, 0, 5, 0}, kVertexElementEnd};
+    const uint32_t F3 = uint32_t(DeclType::Float3), C = uint32_t(DeclType::Colour),
+                   F2 = uint32_t(DeclType::Float2);
+    const VertexElement two[] = {
+        {0, 0, F3, 0, 0, 0}, {0, 12, C, 0, 9, 0}, {1, 0, F2, 0, 5, 0}, kVertexElementEnd};
     VertexDeclaration decl;
     ASSERT_TRUE(decl.Create(two));
     EXPECT_EQ(decl.Stride(0), 16u);
@@ -246,8 +250,8 @@ TEST_F(Device, VertexFormatsAndTheirDeclarations) {
         EXPECT_TRUE(d->IsValid()) << c.code;
         EXPECT_EQ(d->Stride(0), c.stride) << c.code;
     }
-    const uint32_t sizeOnly[][2] = {{2, 12}, {18, 24}, {130, 16}, {194, 20}, {258, 20}, {274, 32}, {386, 24},
-                                    {450, 28}, {3, 0}, {0, 0}};
+    const uint32_t sizeOnly[][2] = {{2, 12},   {18, 24},  {130, 16}, {194, 20}, {258, 20},
+                                    {274, 32}, {386, 24}, {450, 28}, {3, 0},    {0, 0}};
     for (const auto& s : sizeOnly) {
         EXPECT_EQ(GetVertexSize(s[0]), s[1]) << s[0];
         EXPECT_EQ(GetVertexDeclaration(s[0]), nullptr) << s[0];
@@ -258,7 +262,8 @@ TEST_F(Device, VertexFormatsAndTheirDeclarations) {
 
 TEST_F(Device, TexturesCreateLockAndCopy) {
     RenderTexture volume;
-    EXPECT_FALSE(volume.CreateEmpty(TextureKind::Volume, 4, 4, 0, RenderFormat::A8R8G8B8, 1, ResourcePool::Managed, 0));
+    EXPECT_FALSE(volume.CreateEmpty(TextureKind::Volume, 4, 4, 0, RenderFormat::A8R8G8B8, 1,
+                                    ResourcePool::Managed, 0));
 
     RenderTexture target;
     ASSERT_TRUE(target.CreateRenderTarget(640, 480, RenderFormat::A8R8G8B8));
@@ -269,9 +274,11 @@ TEST_F(Device, TexturesCreateLockAndCopy) {
     EXPECT_EQ(target.GetCreationBits() & 3, 3u);
 
     RenderTexture a, b;
-    ASSERT_TRUE(a.CreateEmpty(TextureKind::Texture2D, 256, 4, 0, RenderFormat::A8R8G8B8, 0, ResourcePool::Managed, 0));
+    ASSERT_TRUE(a.CreateEmpty(TextureKind::Texture2D, 256, 4, 0, RenderFormat::A8R8G8B8, 0,
+                              ResourcePool::Managed, 0));
     EXPECT_EQ(a.GetLevelCount(), 9u);
-    ASSERT_TRUE(b.CreateEmpty(TextureKind::Texture2D, 256, 4, 0, RenderFormat::A8R8G8B8, 0, ResourcePool::Managed, 0));
+    ASSERT_TRUE(b.CreateEmpty(TextureKind::Texture2D, 256, 4, 0, RenderFormat::A8R8G8B8, 0,
+                              ResourcePool::Managed, 0));
     TextureLock lock;
     ASSERT_TRUE(a.Lock(0, &lock, nullptr, LockMode::None));
     EXPECT_EQ(lock.pitch, 1024);
@@ -285,8 +292,10 @@ TEST_F(Device, TexturesCreateLockAndCopy) {
     b.Unlock();
 
     RenderTexture d1, d2;
-    ASSERT_TRUE(d1.CreateEmpty(TextureKind::Texture2D, 256, 256, 0, RenderFormat::DXT1, 1, ResourcePool::Managed, 0));
-    ASSERT_TRUE(d2.CreateEmpty(TextureKind::Texture2D, 256, 256, 0, RenderFormat::DXT1, 1, ResourcePool::Managed, 0));
+    ASSERT_TRUE(
+        d1.CreateEmpty(TextureKind::Texture2D, 256, 256, 0, RenderFormat::DXT1, 1, ResourcePool::Managed, 0));
+    ASSERT_TRUE(
+        d2.CreateEmpty(TextureKind::Texture2D, 256, 256, 0, RenderFormat::DXT1, 1, ResourcePool::Managed, 0));
     EXPECT_FALSE(RenderTexture::CopyFrom(&d1, &d2));
     EXPECT_TRUE(RenderTexture::CopyFrom(&d1, &d1));
 
@@ -298,8 +307,8 @@ TEST_F(Device, TexturesCreateLockAndCopy) {
 TEST_F(Device, BytesAndBitsPerTexel) {
     const uint32_t bytes[32] = {0, 3, 4, 4, 2, 2, 2, 2, 1, 4, 4, 4, 8, 1, 2, 1,
                                 1, 1, 1, 1, 2, 4, 4, 4, 2, 4, 2, 4, 8, 4, 8, 16};
-    const uint32_t bits[32] = {0,  24, 32, 32, 16, 16, 16, 16, 8,  32, 32, 32, 64, 8,  12, 4,
-                               8,  8,  8,  8,  16, 32, 32, 32, 16, 32, 16, 32, 64, 32, 64, 128};
+    const uint32_t bits[32] = {0, 24, 32, 32, 16, 16, 16, 16, 8,  32, 32, 32, 64, 8,  12, 4,
+                               8, 8,  8,  8,  16, 32, 32, 32, 16, 32, 16, 32, 64, 32, 64, 128};
     for (uint32_t f = 0; f < 32; ++f) {
         EXPECT_EQ(BytesPerTexel(RenderFormat(f)), bytes[f]) << f;
         EXPECT_EQ(BitsPerTexel(RenderFormat(f)), bits[f]) << f;

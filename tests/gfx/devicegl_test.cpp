@@ -24,16 +24,17 @@ const char* kVS = "in vec4 in_position;\nin vec4 in_color;\nout vec4 v_color;\n"
 const char* kPS = "in vec4 v_color;\nvoid main() { oC0 = v_color; }\n";
 
 class DeviceGl : public WrapperTest {
-protected:
+  protected:
     void SetUp() override {
         WrapperTest::SetUp();
         MakeDevice(true);
         if (!HasGl()) GTEST_SKIP() << "no OpenGL context on this machine";
         ASSERT_TRUE(vs_.Create(kVS, uint32_t(strlen(kVS))));
         ASSERT_TRUE(ps_.Create(kPS, uint32_t(strlen(kPS))));
-        const VertexElement elements[] = {{0, 0, uint32_t(DeclType::Float4), 0, uint32_t(DeclUsage::Position), 0},
-                                          {0, 16, uint32_t(DeclType::Colour), 0, uint32_t(DeclUsage::Colour), 0},
-                                          kVertexElementEnd};
+        const VertexElement elements[] = {
+            {0, 0, uint32_t(DeclType::Float4), 0, uint32_t(DeclUsage::Position), 0},
+            {0, 16, uint32_t(DeclType::Colour), 0, uint32_t(DeclUsage::Colour), 0},
+            kVertexElementEnd};
         ASSERT_TRUE(decl_.Create(elements));
         device_->SetShaders(&vs_, &ps_);
         device_->SetRenderState(RenderStateId::CullMode, uint32_t(CullMode::None));
@@ -96,8 +97,8 @@ TEST_F(DeviceGl, ClearReachesColourDepthAndStencilEvenWithWritesMasked) {
 TEST_F(DeviceGl, SixVerticesAsATriangleListDrawTwoTriangles) {
     // Two separate triangles: one in the top-left corner, one in the bottom-right.
     const uint32_t c = 0xFF00FF00;
-    const Vertex v[6] = {{-1, 1, 0, 1, c},  {-0.5f, 1, 0, 1, c}, {-1, 0.5f, 0, 1, c},
-                         {1, -1, 0, 1, c},  {0.5f, -1, 0, 1, c}, {1, -0.5f, 0, 1, c}};
+    const Vertex v[6] = {{-1, 1, 0, 1, c}, {-0.5f, 1, 0, 1, c}, {-1, 0.5f, 0, 1, c},
+                         {1, -1, 0, 1, c}, {0.5f, -1, 0, 1, c}, {1, -0.5f, 0, 1, c}};
     VertexBuffer vb;
     ASSERT_TRUE(vb.Create(PrimitiveKind::TriangleList, v, 6, sizeof(Vertex), ResourcePool::Managed));
     IndexBuffer ib;
@@ -126,7 +127,8 @@ TEST_F(DeviceGl, SixVerticesAsATriangleListDrawTwoTriangles) {
 TEST_F(DeviceGl, Dxt1PictureKeepsItsFormatAndSavesWhole) {
     std::vector<uint8_t> file = MakeDds(DdsSpec{}, Dxt1Rows());
     RenderTexture tex;
-    ASSERT_TRUE(tex.Create(file.data(), TextureKind::Texture2D, uint32_t(file.size()), RenderFormat::Unknown, 1, 0));
+    ASSERT_TRUE(
+        tex.Create(file.data(), TextureKind::Texture2D, uint32_t(file.size()), RenderFormat::Unknown, 1, 0));
     EXPECT_EQ(tex.GetFormat(), RenderFormat::DXT1);
     EXPECT_EQ(tex.GetWidth(), 4u);
     EXPECT_EQ(tex.GetLevelCount(), 1u);
@@ -134,7 +136,8 @@ TEST_F(DeviceGl, Dxt1PictureKeepsItsFormatAndSavesWhole) {
 
     // Asked for 32-bit colour, the same picture is converted.
     RenderTexture argb;
-    ASSERT_TRUE(argb.Create(file.data(), TextureKind::Texture2D, uint32_t(file.size()), RenderFormat::A8R8G8B8, 1, 0));
+    ASSERT_TRUE(argb.Create(file.data(), TextureKind::Texture2D, uint32_t(file.size()),
+                            RenderFormat::A8R8G8B8, 1, 0));
     TextureLock lock;
     ASSERT_TRUE(argb.Lock(0, &lock, nullptr, LockMode::ReadOnly));
     EXPECT_EQ(*reinterpret_cast<uint32_t*>(lock.Address(0, 1)), 0xFF0000FFu);

@@ -11,7 +11,7 @@
 namespace {
 
 class DeviceSetup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
         GetGameWindow().clientWidth = 320;

@@ -15,7 +15,7 @@ namespace gfxtest {
 using namespace host::gfx;
 
 class GlDeviceTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr uint32_t kWidth = 64, kHeight = 64;
 
     void SetUp() override {

@@ -12,20 +12,18 @@ struct ColourVertex {
     float x, y, z, w;
     uint32_t colour;
 };
-const VertexElement kColourDecl[] = {{0, 0, kDeclFloat4, 0, kUsagePosition, 0},
-                                     {0, 16, kDeclColor, 0, kUsageColor, 0},
-                                     kDeclEnd};
+const VertexElement kColourDecl[] = {
+    {0, 0, kDeclFloat4, 0, kUsagePosition, 0}, {0, 16, kDeclColor, 0, kUsageColor, 0}, kDeclEnd};
 
 struct TexVertex {
     float x, y, z, w;
     float u, v;
 };
-const VertexElement kTexDecl[] = {{0, 0, kDeclFloat4, 0, kUsagePosition, 0},
-                                  {0, 16, kDeclFloat2, 0, kUsageTexCoord, 0},
-                                  kDeclEnd};
+const VertexElement kTexDecl[] = {
+    {0, 0, kDeclFloat4, 0, kUsagePosition, 0}, {0, 16, kDeclFloat2, 0, kUsageTexCoord, 0}, kDeclEnd};
 
 class HostGl : public GlDeviceTest {
-protected:
+  protected:
     void UseColour() {
         vs_ = MakeShader(false, kColourVS);
         ps_ = MakeShader(true, kColourPS);
@@ -49,7 +47,8 @@ protected:
             device_->SetVertexDeclaration(nullptr);
             device_->SetTexture(0, nullptr);
         }
-        for (Object* o : {static_cast<Object*>(vs_), static_cast<Object*>(ps_), static_cast<Object*>(decl_)}) {
+        for (Object* o :
+             {static_cast<Object*>(vs_), static_cast<Object*>(ps_), static_cast<Object*>(decl_)}) {
             if (o) o->Release();
         }
         GlDeviceTest::TearDown();
@@ -64,8 +63,9 @@ TEST_F(HostGl, PositiveYIsTheTopOfThePicture) {
     device_->SetRenderState(RenderState::CullMode, kCullNone);
     device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
     // Upper half of clip space, as two triangles.
-    const ColourVertex v[6] = {{-1, 1, 0, 1, 0xFFFF0000}, {1, 1, 0, 1, 0xFFFF0000}, {-1, 0, 0, 1, 0xFFFF0000},
-                               {1, 1, 0, 1, 0xFFFF0000},  {1, 0, 0, 1, 0xFFFF0000}, {-1, 0, 0, 1, 0xFFFF0000}};
+    const ColourVertex v[6] = {{-1, 1, 0, 1, 0xFFFF0000}, {1, 1, 0, 1, 0xFFFF0000},
+                               {-1, 0, 0, 1, 0xFFFF0000}, {1, 1, 0, 1, 0xFFFF0000},
+                               {1, 0, 0, 1, 0xFFFF0000},  {-1, 0, 0, 1, 0xFFFF0000}};
     ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::TriangleList, 2, v, sizeof(ColourVertex)), kOk);
     std::vector<uint32_t> px = Pixels();
     EXPECT_EQ(px[0], 0xFFFF0000u);
@@ -77,14 +77,17 @@ TEST_F(HostGl, PositiveYIsTheTopOfThePicture) {
 TEST_F(HostGl, CullingFollowsTheScreenWinding) {
     UseColour();
     // Clockwise on screen: top-left, top-right, bottom-left.
-    const ColourVertex clockwise[3] = {{-1, 1, 0, 1, 0xFF00FF00}, {1, 1, 0, 1, 0xFF00FF00}, {-1, -1, 0, 1, 0xFF00FF00}};
+    const ColourVertex clockwise[3] = {
+        {-1, 1, 0, 1, 0xFF00FF00}, {1, 1, 0, 1, 0xFF00FF00}, {-1, -1, 0, 1, 0xFF00FF00}};
     const ColourVertex counter[3] = {clockwise[0], clockwise[2], clockwise[1]};
     struct Case {
         uint32_t cull;
         const ColourVertex* tri;
         bool drawn;
-    } cases[] = {{kCullCounterClockwise, clockwise, true}, {kCullCounterClockwise, counter, false},
-                 {kCullClockwise, clockwise, false},       {kCullClockwise, counter, true},
+    } cases[] = {{kCullCounterClockwise, clockwise, true},
+                 {kCullCounterClockwise, counter, false},
+                 {kCullClockwise, clockwise, false},
+                 {kCullClockwise, counter, true},
                  {kCullNone, counter, true}};
     for (const Case& c : cases) {
         device_->Clear(kClearTarget, 0xFF000000, 1.0f, 0);
@@ -101,11 +104,13 @@ TEST_F(HostGl, TextureRowZeroIsSampledAtTheTop) {
     LockedRect lr;
     ASSERT_EQ(tex->LockRect(0, &lr, nullptr, 0), kOk);
     uint32_t texels[4] = {0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFF0000FF}; // red row over blue row
-    for (int y = 0; y < 2; ++y) std::memcpy(static_cast<uint8_t*>(lr.bits) + y * lr.pitch, texels + 2 * y, 8);
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(static_cast<uint8_t*>(lr.bits) + y * lr.pitch, texels + 2 * y, 8);
     tex->UnlockRect(0);
     device_->SetTexture(0, tex);
     device_->SetRenderState(RenderState::CullMode, kCullNone);
-    const TexVertex v[4] = {{-1, 1, 0, 1, 0, 0}, {1, 1, 0, 1, 1, 0}, {-1, -1, 0, 1, 0, 1}, {1, -1, 0, 1, 1, 1}};
+    const TexVertex v[4] = {
+        {-1, 1, 0, 1, 0, 0}, {1, 1, 0, 1, 1, 0}, {-1, -1, 0, 1, 0, 1}, {1, -1, 0, 1, 1, 1}};
     ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, v, sizeof(TexVertex)), kOk);
     std::vector<uint32_t> px = Pixels();
     EXPECT_EQ(px[3 * kWidth + 30], 0xFFFF0000u);
@@ -124,19 +129,22 @@ TEST_F(HostGl, Dxt1PictureUploadsAndSamplesItsColours) {
     UseTexture();
     std::vector<uint8_t> file = MakeDds(DdsSpec{}, Dxt1Rows());
     BaseTexture* tex = nullptr;
-    ASSERT_EQ(CreateTextureFromFileInMemory(device_, file.data(), file.size(), 1, Format::Unknown, Pool::Managed, &tex),
+    ASSERT_EQ(CreateTextureFromFileInMemory(device_, file.data(), file.size(), 1, Format::Unknown,
+                                            Pool::Managed, &tex),
               kOk);
     EXPECT_EQ(tex->GetFormat(), Format::DXT1);
     device_->SetTexture(0, tex);
     device_->SetRenderState(RenderState::CullMode, kCullNone);
-    const TexVertex v[4] = {{-1, 1, 0, 1, 0, 0}, {1, 1, 0, 1, 1, 0}, {-1, -1, 0, 1, 0, 1}, {1, -1, 0, 1, 1, 1}};
+    const TexVertex v[4] = {
+        {-1, 1, 0, 1, 0, 0}, {1, 1, 0, 1, 1, 0}, {-1, -1, 0, 1, 0, 1}, {1, -1, 0, 1, 1, 1}};
     ASSERT_EQ(device_->DrawPrimitiveUP(PrimitiveType::TriangleStrip, 2, v, sizeof(TexVertex)), kOk);
     std::vector<uint32_t> px = Pixels();
     // Each texture row covers 16 screen rows; sample the middle of each band.
     const uint32_t rows[4] = {0xFFFF0000, 0xFF0000FF, 0xFFAA0055, 0xFF5500AA};
     for (int r = 0; r < 4; ++r) {
         uint32_t got = px[(r * 16 + 8) * kWidth + 32];
-        EXPECT_TRUE(Near(got, rows[r], 3)) << "row " << r << std::hex << " got " << got << " want " << rows[r];
+        EXPECT_TRUE(Near(got, rows[r], 3))
+            << "row " << r << std::hex << " got " << got << " want " << rows[r];
     }
     tex->Release();
 }
@@ -144,7 +152,8 @@ TEST_F(HostGl, Dxt1PictureUploadsAndSamplesItsColours) {
 TEST_F(HostGl, RenderTargetTextureReadsBackWhatWasDrawn) {
     UseColour();
     BaseTexture* target = nullptr;
-    ASSERT_EQ(device_->CreateTexture(16, 8, 1, kUsageRenderTarget, Format::X8R8G8B8, Pool::Default, &target), kOk);
+    ASSERT_EQ(device_->CreateTexture(16, 8, 1, kUsageRenderTarget, Format::X8R8G8B8, Pool::Default, &target),
+              kOk);
     Surface* surface = nullptr;
     ASSERT_EQ(target->GetSurfaceLevel(0, &surface), kOk);
     Surface* saved = nullptr;

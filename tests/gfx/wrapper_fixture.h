@@ -14,11 +14,12 @@
 namespace gfxtest {
 
 inline DeviceCreationParams DefaultParams(SDL_Window* window, uint32_t w, uint32_t h) {
-    return DeviceCreationParams{RenderFormat::A8R8G8B8, RenderFormat::D24S8, w, h, MultisampleKind::None, window, 0, 0};
+    return DeviceCreationParams{
+        RenderFormat::A8R8G8B8, RenderFormat::D24S8, w, h, MultisampleKind::None, window, 0, 0};
 }
 
 class WrapperTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr uint32_t kWidth = 64, kHeight = 64;
 
     void SetUp() override {
@@ -30,7 +31,9 @@ protected:
 
     // Makes the device current; `window` gives a window to draw on.
     void MakeDevice(bool window) {
-        if (window) window_ = SDL_CreateWindow("gfx test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (window)
+            window_ =
+                SDL_CreateWindow("gfx test", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         display_ = CreateDirect3DDisplay();
         DeviceCreationParams params = DefaultParams(window_, kWidth, kHeight);
         device_ = CreateRenderDevice_DX9(display_, &params);

@@ -17,7 +17,9 @@ fs::path FreshFolder(const char* name) {
     return dir;
 }
 
-void Touch(const fs::path& p, const std::string& text = "x") { std::ofstream(p) << text; }
+void Touch(const fs::path& p, const std::string& text = "x") {
+    std::ofstream(p) << text;
+}
 
 } // namespace
 

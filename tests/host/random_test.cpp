@@ -6,7 +6,8 @@ TEST(Random, FollowsTheClassicRecurrence) {
     host::srand(1);
     // First values of the classic runtime for seed 1.
     const int expected[] = {41, 18467, 6334, 26500, 19169};
-    for (int v : expected) EXPECT_EQ(host::rand(), v);
+    for (int v : expected)
+        EXPECT_EQ(host::rand(), v);
 }
 
 TEST(Random, ReseedingRepeatsTheSequence) {

@@ -22,7 +22,8 @@ class KeyCapsTest : public ::testing::Test {
     }
     void TearDown() override {
         FreeKeyCapImages();
-        for (KeyCapEntry& e : KeyCapTable) e.deviceImages.clear();
+        for (KeyCapEntry& e : KeyCapTable)
+            e.deviceImages.clear();
         UserPadConfigs.clear();
         KeyCapFontsShutdown();
     }
@@ -51,12 +52,27 @@ TEST_F(KeyCapsTest, ImagesHaveTheDocumentedLayoutAtEveryPromptSize) {
         const struct {
             size_t offset;
             uint32_t value;
-        } words[] = {{4, 124},  {8, 0x100F},        {12, uint32_t(side)}, {16, uint32_t(side)},
-                     {20, uint32_t(side) * 4},    {24, 0},              {28, 0},
-                     {72, 0},   {76, 32},          {80, 0x41},          {84, 0},
-                     {88, 32},  {92, 0x00FF0000}, {96, 0x0000FF00},    {100, 0x000000FF},
-                     {104, 0xFF000000}, {108, 0x1000}, {112, 0}, {124, 0}};
-        for (const auto& w : words) EXPECT_EQ(U32At(image, w.offset), w.value) << "side " << side << " offset " << w.offset;
+        } words[] = {{4, 124},
+                     {8, 0x100F},
+                     {12, uint32_t(side)},
+                     {16, uint32_t(side)},
+                     {20, uint32_t(side) * 4},
+                     {24, 0},
+                     {28, 0},
+                     {72, 0},
+                     {76, 32},
+                     {80, 0x41},
+                     {84, 0},
+                     {88, 32},
+                     {92, 0x00FF0000},
+                     {96, 0x0000FF00},
+                     {100, 0x000000FF},
+                     {104, 0xFF000000},
+                     {108, 0x1000},
+                     {112, 0},
+                     {124, 0}};
+        for (const auto& w : words)
+            EXPECT_EQ(U32At(image, w.offset), w.value) << "side " << side << " offset " << w.offset;
     }
     EXPECT_EQ(MakeTextKeyCap(30, 30, "A").size(), 3728u);
 }
@@ -92,8 +108,8 @@ TEST_F(KeyCapsTest, PadBindingsWithoutPictureFallBackToTheDefault) {
     for (const auto& r : rows) {
         const std::vector<uint8_t> image =
             r.xinput ? MakeXInputKeyCap(r.binding, 30, 30) : MakeDirectInputKeyCap(r.binding, 30, 30);
-        EXPECT_EQ(image == fallback, r.isDefault)
-            << (r.xinput ? "xinput " : "dinput ") << r.binding.type << "/" << r.binding.index << "/" << r.binding.dir;
+        EXPECT_EQ(image == fallback, r.isDefault) << (r.xinput ? "xinput " : "dinput ") << r.binding.type
+                                                  << "/" << r.binding.index << "/" << r.binding.dir;
     }
     // Distinct controls draw distinct pictures.
     EXPECT_NE(MakeDirectInputKeyCap({5, 0, 0}, 30, 30), MakeDirectInputKeyCap({5, 1, 0}, 30, 30));
@@ -151,19 +167,27 @@ TEST(KeyCapText, Utf8DecodingAndTheBoundedConversions) {
         {"\xE3\x83\xA0", U"\u30E0"},
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
         {"\xC3", U"\uFFFD"},
-        {"\xE3\x83" "A", U"\uFFFD" "A"},
+        {"\xE3\x83"
+         "A",
+         U"\uFFFD"
+         "A"},
         {"\xC0\x80", U"\uFFFD"},
         {"\xED\xA0\x80", U"\uFFFD"},
-        {"\xFF" "b", U"\uFFFD" "b"},
+        {"\xFF"
+         "b",
+         U"\uFFFD"
+         "b"},
     };
-    for (const auto& r : rows) EXPECT_EQ(host::DecodeUtf8(r.in), r.out) << r.in;
+    for (const auto& r : rows)
+        EXPECT_EQ(host::DecodeUtf8(r.in), r.out) << r.in;
     EXPECT_EQ(host::EncodeUtf8(U"\u00C4\U0001F600"), "\xC3\x84\xF0\x9F\x98\x80");
 
     EXPECT_EQ(ToWideText(nullptr), nullptr);
     EXPECT_EQ(ToNarrowText(nullptr), nullptr);
     const std::string longText(200, 'x');
     std::string twoByte;
-    for (int i = 0; i < 200; ++i) twoByte += "\xC3\x84";
+    for (int i = 0; i < 200; ++i)
+        twoByte += "\xC3\x84";
     EXPECT_EQ(std::u32string(ToWideText((longText + longText).c_str())).size(), 259u);
     // 400 bytes of two-byte letters are cut at a whole letter within 259 bytes.
     EXPECT_EQ(std::strlen(ToNarrowText(ToWideText(twoByte.c_str()))), 258u);
@@ -182,8 +206,11 @@ TEST(KeyCapPicture, MalformedPicturesAreRefused) {
         size_t size;
         uint32_t height, width;
     } rows[] = {
-        {"header cut", 100, 3, 2},     {"pixels cut", good.size() - 1, 3, 2}, {"no width", good.size(), 3, 0},
-        {"no height", good.size(), 0, 2}, {"huge", good.size(), 0xFFFFFFFF, 0xFFFFFFFF},
+        {"header cut", 100, 3, 2},
+        {"pixels cut", good.size() - 1, 3, 2},
+        {"no width", good.size(), 3, 0},
+        {"no height", good.size(), 0, 2},
+        {"huge", good.size(), 0xFFFFFFFF, 0xFFFFFFFF},
         {"over the side limit", good.size(), 1, 5000},
     };
     for (const auto& r : rows) {
@@ -193,7 +220,10 @@ TEST(KeyCapPicture, MalformedPicturesAreRefused) {
             bad[16 + i] = static_cast<uint8_t>(r.width >> (8 * i));
         }
         EXPECT_FALSE(ReadKeyCapPicture(bad.data(), r.size, &image)) << r.what;
-        EXPECT_TRUE(ScaleKeyCapPicture(30, 30, std::vector<uint8_t>(bad.begin(), bad.begin() + static_cast<long>(r.size))).empty()) << r.what;
+        EXPECT_TRUE(ScaleKeyCapPicture(
+                        30, 30, std::vector<uint8_t>(bad.begin(), bad.begin() + static_cast<long>(r.size)))
+                        .empty())
+            << r.what;
     }
     EXPECT_TRUE(ScaleKeyCapPicture(0, 30, good).empty());
     EXPECT_EQ(ScaleKeyCapPicture(5, 4, good).size(), KeyCapImageSize(5, 4));

@@ -13,7 +13,7 @@
 namespace {
 
 class DisplayTest : public DrawTest {
-protected:
+  protected:
     void SetUp() override {
         DrawTest::SetUp();
         DebugPrintInit();
@@ -35,7 +35,8 @@ TEST_F(DisplayTest, ViewLookingStraightDownUsesTheFixedHorizontalBasis) {
     // b = 1, c = 0, u = -1, l = 0, no roll: rows (1, 0, 0), (0, 0, -1), (0, 1, 0) before x and y are negated.
     const float expected[4][3] = {{-1, 0, 0}, {0, 0, -1}, {0, -1, 0}, {0, 0, 100}};
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(v->m[r][c], expected[r][c]) << r << "," << c;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_FLOAT_EQ(v->m[r][c], expected[r][c]) << r << "," << c;
     EXPECT_EQ(std::memcmp(hxCurrentMatrix(), v, sizeof(MATRIX)), 0) << "the view is the current matrix";
     VECTOR below{0.0f, 0.0f, 0.0f}, out;
     hxTransformPoint(nullptr, &below, &out);
@@ -98,7 +99,8 @@ TEST_F(DisplayTest, TexturedRectangleFromThePolygonsBoundingBox) {
     EXPECT_EQ(c.state.texture, 1);
     EXPECT_EQ(static_cast<uint32_t>(c.args[0]), 0x80FFFFFFu);
     const float expected[9] = {10, 20, 40, 40, -2, 0, 0, 1, 0.2f};
-    for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(c.values[i], expected[i]) << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_FLOAT_EQ(c.values[i], expected[i]) << i;
 }
 
 TEST_F(DisplayTest, StripFlagsAreReduced) {
@@ -122,7 +124,8 @@ TEST_F(DisplayTest, DebugTextPositionsAndLimits) {
     ASSERT_EQ(Entries(&e), 2);
     EXPECT_STREQ(e[1].text, "000000042") << "12 digits count as 9";
 
-    for (int i = 0; i < 200; ++i) DebugPrintString(0, "x");
+    for (int i = 0; i < 200; ++i)
+        DebugPrintString(0, "x");
     EXPECT_EQ(Entries(), 128) << "the 129th entry is dropped";
 
     DebugTextFlush();
@@ -200,7 +203,8 @@ TEST_F(DisplayTest, TextureEntries) {
     InitTexNameEntries(&out, entries, buffer, 3);
     EXPECT_EQ(out, entries);
     EXPECT_EQ(entries[2].filename, &buffer[2]);
-    TEXNAME* e = hxInitTexName(&entries[0], &info, reinterpret_cast<void*>(static_cast<intptr_t>(-2)), 0x40800000u);
+    TEXNAME* e =
+        hxInitTexName(&entries[0], &info, reinterpret_cast<void*>(static_cast<intptr_t>(-2)), 0x40800000u);
     EXPECT_EQ(e->attr, 0x40800000u);
     EXPECT_EQ(e->filename, &info);
 }

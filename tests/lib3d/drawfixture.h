@@ -11,15 +11,15 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
-#include "lib3d/objectdraw.h"
 #include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
 #include "lib3d/sortdraw.h"
 #include "orv/AppMain.h"
 #include "orv/Fog.h"
 #include "render/drawbackend.h"
 
 class DrawTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ScreenSettings& screen = GetScreenSettings();
         screen.backBufferWidth = 640;

@@ -68,7 +68,8 @@ TEST_F(DrawStateTest, TexListReadiness) {
         {"one texture missing", &missing, 1},
         {"first name word -1", &minusOne, 1},
     };
-    for (const Case& c : cases) EXPECT_EQ(TexListNotReady(c.list), c.notReady) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(TexListNotReady(c.list), c.notReady) << c.what;
     EXPECT_EQ(ReleaseTexList(&missing), 1);
 }
 
@@ -89,7 +90,8 @@ TEST_F(DrawStateTest, SphereTest) {
         {"far above", {0, 5000, 100}, 10.0f, 0},
         {"far below", {0, -5000, 100}, 10.0f, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsSphereVisible(&c.centre, c.radius), c.visible) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSphereVisible(&c.centre, c.radius), c.visible) << c.what;
     EXPECT_EQ(IsSphereVisibleXYZ(0, 0, 100, 1.0f), 1);
 }
 
@@ -102,7 +104,8 @@ TEST_F(DrawStateTest, RectangleFlagsFollowTheAlpha) {
     EXPECT_EQ(Calls()[1].args[1], 0x62);
     EXPECT_EQ(Calls()[1].values[0], -5.0f);
     const float order[8] = {1, 2, 1, 4, 3, 2, 3, 4};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(Calls()[0].vertices[i], order[i]);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Calls()[0].vertices[i], order[i]);
 }
 
 TEST_F(DrawStateTest, TexturedPrimitivesNeedAReadyList) {

@@ -22,9 +22,11 @@ TEST_F(FogTest, TableForNearAndFar) {
         float table[128];
         CalcFogTable(table, c.nearZ, c.farZ);
         EXPECT_EQ(GetRenderStateWords().fogDensity, c.code);
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(table[i], c.first[i], 1e-4f) << c.nearZ << " entry " << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(table[i], c.first[i], 1e-4f) << c.nearZ << " entry " << i;
         EXPECT_GT(table[c.firstZero - 1], 0.0f) << c.nearZ;
-        for (int i = c.firstZero; i < 128; ++i) EXPECT_EQ(table[i], 0.0f) << c.nearZ << " entry " << i;
+        for (int i = c.firstZero; i < 128; ++i)
+            EXPECT_EQ(table[i], 0.0f) << c.nearZ << " entry " << i;
     }
 }
 

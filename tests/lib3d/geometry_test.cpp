@@ -72,10 +72,8 @@ TEST(Geometry, AngleTests) {
         VECTOR a, b;
         bool parallel, perpendicular;
     } cases[] = {
-        {{1, 0, 0}, {1, 0.2f, 0}, true, false},
-        {{1, 0, 0}, {-1, 0.3f, 0}, false, false},
-        {{1, 0, 0}, {-3, 0, 0}, true, false},
-        {{1, 0, 0}, {0.02f, 1, 0}, false, true},
+        {{1, 0, 0}, {1, 0.2f, 0}, true, false}, {{1, 0, 0}, {-1, 0.3f, 0}, false, false},
+        {{1, 0, 0}, {-3, 0, 0}, true, false},   {{1, 0, 0}, {0.02f, 1, 0}, false, true},
         {{0, 0, 2}, {0, 5, 0}, false, true},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,8 @@ TEST(KeySearch, FindsTheLastKeyNotAfterTheFrame) {
         float frame;
         uint32_t index;
     } cases[] = {{-3, 0}, {0, 0}, {9.9f, 0}, {10, 1}, {29.5f, 2}, {30, 3}, {35, 3}};
-    for (const Case& c : cases) EXPECT_EQ(hxSearchKey(kKeys, sizeof(KEY_VECTOR), 4, c.frame), c.index) << c.frame;
+    for (const Case& c : cases)
+        EXPECT_EQ(hxSearchKey(kKeys, sizeof(KEY_VECTOR), 4, c.frame), c.index) << c.frame;
     EXPECT_EQ(hxSearchKey(kKeys, sizeof(KEY_VECTOR), 1, 25.0f), 0u);
     EXPECT_EQ(hxSearchKey(kKeys, sizeof(KEY_VECTOR), 0, 25.0f), 0u);
     // The compact form compares the frame's low 16 bits unsigned: 65546 reads as 10.
@@ -169,7 +170,8 @@ TEST(Quat, RotateQuaternion) {
     hxRotateQuaternion(&halfZ);
     const float want[4][4] = {{-1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_EQ(buffer[0].m[r][c], want[r][c]);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(buffer[0].m[r][c], want[r][c]);
 }
 
 } // namespace

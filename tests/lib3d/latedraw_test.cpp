@@ -169,7 +169,8 @@ TEST_F(LateDrawTest, FullArenaReportsOncePerFrameAndDrawsAtOnce) {
     const std::string err = testing::internal::GetCapturedStderr();
     const std::string message = "late_alloca() : not enough memory!\n";
     size_t count = 0;
-    for (size_t at = err.find(message); at != std::string::npos; at = err.find(message, at + 1)) ++count;
+    for (size_t at = err.find(message); at != std::string::npos; at = err.find(message, at + 1))
+        ++count;
     EXPECT_EQ(count, 2u) << "once in each of the two frames";
 }
 
@@ -192,7 +193,8 @@ TEST_F(LateDrawTest, ArenaSteps) {
 TEST_F(LateDrawTest, ArenaHoldsTheOriginalCountOfEveryKind) {
     // 0x88000 bytes held 4352 model entries of 128 bytes and 3481 callback entries of 160.
     int models = 0;
-    while (LateDrawAllocEntry(sizeof(LateModelEntry), kLateModel, 0, 0) != nullptr) ++models;
+    while (LateDrawAllocEntry(sizeof(LateModelEntry), kLateModel, 0, 0) != nullptr)
+        ++models;
     EXPECT_GE(models, 0x88000 / 128);
 }
 

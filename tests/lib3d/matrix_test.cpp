@@ -172,14 +172,16 @@ TEST(Matrix, InverseAndSingular) {
     MATRIX product = inv;
     hxMultiplyMatrix(&product, &m); // m inv
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_NEAR(product.m[r][c], r == c ? 1.0f : 0.0f, 1e-5f);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_NEAR(product.m[r][c], r == c ? 1.0f : 0.0f, 1e-5f);
 
     MATRIX singular = Identity();
     singular.m[2][0] = singular.m[2][1] = singular.m[2][2] = singular.m[2][3] = 0.0f;
     EXPECT_EQ(hxDeterminant(&singular), 0.0f);
     EXPECT_EQ(hxInvertMatrix(&singular), 0);
     for (auto& row : singular.m)
-        for (float e : row) EXPECT_EQ(e, 3.39999995e38f);
+        for (float e : row)
+            EXPECT_EQ(e, 3.39999995e38f);
 }
 
 TEST(Matrix, Determinant) {
@@ -215,7 +217,8 @@ TEST(Matrix, RotateAxisMatchesThePlaneRotations) {
         hxRotateAxis(&a, &c.axis, 0x1555);
         c.plane(&b, 0x1555);
         for (int r = 0; r < 4; ++r)
-            for (int k = 0; k < 4; ++k) EXPECT_NEAR(a.m[r][k], b.m[r][k], 1e-6f);
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(a.m[r][k], b.m[r][k], 1e-6f);
     }
     // A diagonal axis: a third of a turn about (1,1,1)/sqrt 3 cycles the axes.
     const float k = 1.0f / hxSignedSqrt(3.0f);
@@ -231,10 +234,8 @@ TEST(Matrix, MirrorPlane) {
         PLANE plane;
         VECTOR p, want;
     } cases[] = {
-        {{{0, 5, 0}, {0, 1, 0}}, {1, 7, 2}, {1, 3, 2}},
-        {{{0, 5, 0}, {0, -2, 0}}, {1, 7, 2}, {1, 3, 2}},
-        {{{2, 0, 0}, {3, 0, 0}}, {5, 1, 1}, {-1, 1, 1}},
-        {{{0, 0, -1}, {0, 0, 1}}, {0, 4, 1}, {0, 4, -3}},
+        {{{0, 5, 0}, {0, 1, 0}}, {1, 7, 2}, {1, 3, 2}},  {{{0, 5, 0}, {0, -2, 0}}, {1, 7, 2}, {1, 3, 2}},
+        {{{2, 0, 0}, {3, 0, 0}}, {5, 1, 1}, {-1, 1, 1}}, {{{0, 0, -1}, {0, 0, 1}}, {0, 4, 1}, {0, 4, -3}},
         {{{0, 0, 0}, {1, 1, 0}}, {1, 0, 0}, {0, -1, 0}},
     };
     for (const Case& c : cases) {
@@ -302,7 +303,8 @@ TEST(Matrix, InitCamera) {
     EXPECT_EQ(block.camera.nearZ, -1.0f);
     EXPECT_EQ(block.camera.farZ, -60000.0f);
     const float axes[6] = {1, 0, 0, 0, 1, 0};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(block.axes[i], axes[i]);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(block.axes[i], axes[i]);
 }
 
 TEST(Matrix, SmallHelpers) {
@@ -315,7 +317,8 @@ TEST(Matrix, SmallHelpers) {
     hxSetMatrix(&copy, &m);
     hxSubtractMatrix(&copy, &m);
     for (auto& row : copy.m)
-        for (float e : row) EXPECT_EQ(e, 0.0f);
+        for (float e : row)
+            EXPECT_EQ(e, 0.0f);
     hxClearTranslation(&m);
     EXPECT_TRUE(Same(m, Identity()));
 }

@@ -288,10 +288,18 @@ TEST(Motion, CameraMotion) {
 }
 
 std::vector<int> g_order;
-void TickA() { g_order.push_back(0); }
-void TickB() { g_order.push_back(1); }
-void TickC() { g_order.push_back(2); }
-void Hook() { g_order.push_back(9); }
+void TickA() {
+    g_order.push_back(0);
+}
+void TickB() {
+    g_order.push_back(1);
+}
+void TickC() {
+    g_order.push_back(2);
+}
+void Hook() {
+    g_order.push_back(9);
+}
 
 TEST(TickCallbacks, RemoveMovesTheLastEntry) {
     ClearTickCallbacks();
@@ -316,7 +324,8 @@ TEST(TickCallbacks, RemoveMovesTheLastEntry) {
 
 TEST(TickCallbacks, AFullListRefusesMore) {
     ClearTickCallbacks();
-    for (int i = 0; i < 40; ++i) AddTickCallback(TickA);
+    for (int i = 0; i < 40; ++i)
+        AddTickCallback(TickA);
     g_order.clear();
     RunTickCallbacks();
     EXPECT_EQ(g_order.size(), 32u);

@@ -27,7 +27,8 @@ class Writer {
     void Close(size_t at) {
         uint32_t size = static_cast<uint32_t>(Here() - at - 8);
         std::memcpy(&bytes[at + 4], &size, 4);
-        while (Here() % 4) bytes.push_back(0xEE);
+        while (Here() % 4)
+            bytes.push_back(0xEE);
     }
     void End() { Open(0); }
     std::vector<uint8_t> bytes;
@@ -39,7 +40,9 @@ class Writer {
     }
 };
 
-NbBundlePtr Parse(const std::vector<uint8_t>& b) { return ParseNbBundle(b.data(), b.size()); }
+NbBundlePtr Parse(const std::vector<uint8_t>& b) {
+    return ParseNbBundle(b.data(), b.size());
+}
 
 TEST(NbBundle, FirstChunkOfTypeZeroParsesToNothing) {
     Writer w;
@@ -53,7 +56,8 @@ TEST(NbBundle, FirstChunkOfTypeZeroParsesToNothing) {
 TEST(NbBundle, NextChunkFollowsThePaddedSize) {
     Writer w;
     size_t at = w.Open(9); // a skipped type
-    for (int i = 0; i < 5; ++i) w.bytes.push_back(0xAB);
+    for (int i = 0; i < 5; ++i)
+        w.bytes.push_back(0xAB);
     w.Close(at);
     ASSERT_EQ(w.Here(), at + 16); // (5 + 11) & ~3
     w.End();
@@ -68,7 +72,8 @@ std::vector<uint8_t> ModelBundle(uint32_t* objectAt, uint32_t* modelAt) {
     const uint32_t base = static_cast<uint32_t>(w.Here());
     size_t points = w.Open(8); // raw data in a sub-chunk of a skipped type
     const uint32_t pointsAt = static_cast<uint32_t>(w.Here()) - base;
-    for (int i = 0; i < 9; ++i) w.F32(static_cast<float>(i));
+    for (int i = 0; i < 9; ++i)
+        w.F32(static_cast<float>(i));
     const uint32_t indicesAt = static_cast<uint32_t>(w.Here()) - base;
     w.U16(0), w.U16(1), w.U16(2), w.U16(0);
     w.Close(points);
@@ -133,7 +138,8 @@ std::vector<uint8_t> MotionBundle(uint32_t k, uint32_t* motionAt) {
     w.U32(0), w.U32(0), w.U32(0), w.U32(0);
     w.Close(blocks);
     size_t keys = w.Open(9);
-    for (int i = 0; i < 2; ++i) w.U32(i * 10), w.F32(1), w.F32(2), w.F32(3);
+    for (int i = 0; i < 2; ++i)
+        w.U32(i * 10), w.F32(1), w.F32(2), w.F32(3);
     w.Close(keys);
     size_t motions = w.Open(4);
     *motionAt = static_cast<uint32_t>(w.Here());
@@ -192,7 +198,8 @@ TEST(NbBundle, MalformedFilesAreRefused) {
     }
     cases.push_back({"kind count 5", MotionBundle(5, &motionAt)});
     cases.push_back({"too short", {1, 2, 3}});
-    for (const Case& c : cases) EXPECT_EQ(Parse(c.bytes), nullptr) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(Parse(c.bytes), nullptr) << c.what;
 }
 
 } // namespace

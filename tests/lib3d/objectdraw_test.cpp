@@ -5,7 +5,7 @@
 namespace {
 
 class ObjectDrawTest : public DrawTest {
-protected:
+  protected:
     MODEL a{}, b{}, c{};
 
     static OBJECT Node(uint32_t flags, MODEL* model, OBJECT* child = nullptr, OBJECT* sibling = nullptr) {

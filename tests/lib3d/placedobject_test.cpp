@@ -111,10 +111,12 @@ TEST_F(PlacedObjectTest, PlayerNearFlag) {
 
 TEST_F(PlacedObjectTest, TaskWork3KeepsItsFirstWord) {
     TaskWork3Block block;
-    for (auto& w : block.words) w.i = 7;
+    for (auto& w : block.words)
+        w.i = 7;
     ClearTaskWork3(&block);
     EXPECT_EQ(block.words[0].i, 7);
-    for (int i = 1; i < 7; ++i) EXPECT_EQ(block.words[i].i, 0);
+    for (int i = 1; i < 7; ++i)
+        EXPECT_EQ(block.words[i].i, 0);
 }
 
 TEST_F(PlacedObjectTest, FallingGainsGravityEachFrame) {
@@ -139,7 +141,8 @@ TEST_F(PlacedObjectTest, ShuffleIsAPermutationAndLeavesShortArraysAlone) {
     int32_t sorted[8];
     std::copy(a, a + 8, sorted);
     std::sort(sorted, sorted + 8);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(sorted[i], i);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(sorted[i], i);
     const int32_t identity[8] = {0, 1, 2, 3, 4, 5, 6, 7};
     EXPECT_NE(std::memcmp(a, identity, sizeof a), 0) << "more than a rotation of nothing";
 

@@ -16,7 +16,8 @@ struct SortModel {
     MODEL model{};
 
     explicit SortModel(uint32_t attr0, uint32_t attr1 = 0) {
-        for (int i = 0; i < 9; ++i) points[i] = {0.0f, 0.0f, static_cast<float>(i)};
+        for (int i = 0; i < 9; ++i)
+            points[i] = {0.0f, 0.0f, static_cast<float>(i)};
         materials[0].attrFlags = attr0;
         materials[1].attrFlags = attr1;
         for (int s = 0; s < 2; ++s) {
@@ -40,7 +41,7 @@ struct SortModel {
 constexpr uint32_t kAlpha = 0x100000;
 
 class SortDrawTest : public DrawTest {
-protected:
+  protected:
     std::vector<const DrawCall*> Models() const {
         std::vector<const DrawCall*> out;
         for (const DrawCall& c : Calls())
@@ -55,8 +56,13 @@ TEST_F(SortDrawTest, TranslucencyFromTheFirstMaterial) {
         int32_t t;
     };
     const Case cases[] = {
-        {0x94000000u, 0},          {kAlpha, 1},          {0x84000000u, 1}, {0x84000000u | 0x2000000u, 2},
-        {0x24000000u | kAlpha, 1}, {0x30000000u, 1}, {0x30000000u | 0x2000000u, 2},
+        {0x94000000u, 0},
+        {kAlpha, 1},
+        {0x84000000u, 1},
+        {0x84000000u | 0x2000000u, 2},
+        {0x24000000u | kAlpha, 1},
+        {0x30000000u, 1},
+        {0x30000000u | 0x2000000u, 2},
     };
     for (const Case& c : cases) {
         SortModel m(c.attr);

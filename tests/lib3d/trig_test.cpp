@@ -38,7 +38,8 @@ TEST(Trig, ExactValues) {
         {"sin 1", hxSin(1), 0.0f + (0.001534f - 0.0f) * 0.0625f},
         {"sin 8", hxSin(8), 0.0f + (0.001534f - 0.0f) * 0.5f},
     };
-    for (const Case& c : cases) EXPECT_EQ(Bits(c.got), Bits(c.want)) << c.what << " = " << c.got;
+    for (const Case& c : cases)
+        EXPECT_EQ(Bits(c.got), Bits(c.want)) << c.what << " = " << c.got;
     EXPECT_FLOAT_EQ(hxSin(8), 0.000767f);
     EXPECT_FLOAT_EQ(hxSin(1), 0.000095875f);
 }
@@ -61,9 +62,10 @@ TEST(Trig, TableIsSixDecimalSineWithStoredEntries) {
     struct Plain {
         int index;
         float value;
-    } plain[] = {{0, 0.0f}, {1, 0.001534f}, {256, 0.382683f}, {512, 0.707107f}, {643, 0.834018f},
-                 {1024, 1.0f}};
-    for (const Plain& p : plain) EXPECT_EQ(Bits(Entry(p.index)), Bits(p.value)) << "entry " << p.index;
+    } plain[] = {{0, 0.0f},        {1, 0.001534f},   {256, 0.382683f},
+                 {512, 0.707107f}, {643, 0.834018f}, {1024, 1.0f}};
+    for (const Plain& p : plain)
+        EXPECT_EQ(Bits(Entry(p.index)), Bits(p.value)) << "entry " << p.index;
 }
 
 TEST(Trig, QuadrantsReadTheMirroredEntries) {
@@ -74,10 +76,18 @@ TEST(Trig, QuadrantsReadTheMirroredEntries) {
         const int k = i & 0x3FF;
         float s = 0, c = 0;
         switch (q) {
-        case 0x000: s = Entry(k), c = Entry(1024 - k); break;
-        case 0x400: s = Entry(1024 - k), c = -Entry(k); break;
-        case 0x800: s = -Entry(k), c = -Entry(1024 - k); break;
-        default: s = -Entry(1024 - k), c = Entry(k); break;
+        case 0x000:
+            s = Entry(k), c = Entry(1024 - k);
+            break;
+        case 0x400:
+            s = Entry(1024 - k), c = -Entry(k);
+            break;
+        case 0x800:
+            s = -Entry(k), c = -Entry(1024 - k);
+            break;
+        default:
+            s = -Entry(1024 - k), c = Entry(k);
+            break;
         }
         ASSERT_EQ(Bits(hxSin(a)), Bits(s)) << a;
         ASSERT_EQ(Bits(hxCos(a)), Bits(c)) << a;
@@ -114,7 +124,8 @@ TEST(Trig, FloatHelpers) {
         {"truncate -1.75", hxTruncate(-1.75f), -1.0f},  {"truncate 1.75", hxTruncate(1.75f), 1.0f},
         {"sqrt -4", hxSignedSqrt(-4.0f), -2.0f},        {"sqrt 9", hxSignedSqrt(9.0f), 3.0f},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.what;
     EXPECT_TRUE(std::isnan(hxSignedSqrt(NAN)));
 }
 
@@ -123,15 +134,11 @@ TEST(Trig, RadiansToAngle) {
         float radians;
         int32_t angle;
     } cases[] = {
-        {1.5707964f, 16384},  // acos(0): the constant 6.283184 rounds a quarter turn up to 16384
-        {-1.5707964f, -16384},
-        {3.1415927f, 32768},
-        {0.5f, 5215},
-        {-0.5f, -5215},
-        {NAN, 0},
-        {1e30f, 0},
+        {1.5707964f, 16384}, // acos(0): the constant 6.283184 rounds a quarter turn up to 16384
+        {-1.5707964f, -16384}, {3.1415927f, 32768}, {0.5f, 5215}, {-0.5f, -5215}, {NAN, 0}, {1e30f, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(hxRadiansToAngle(c.radians), c.angle) << c.radians;
+    for (const Case& c : cases)
+        EXPECT_EQ(hxRadiansToAngle(c.radians), c.angle) << c.radians;
 }
 
 TEST(Trig, NoiseStep) {

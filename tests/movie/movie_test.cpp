@@ -34,8 +34,12 @@ namespace {
 // The host counter for these tests: 1 MHz, one microsecond further on every reading, and moved on
 // by hand where a test wants whole steps. Frame pacing spins on it, so nothing waits in real time.
 std::atomic<uint64_t> g_now{1};
-uint64_t FakeNow() { return g_now.fetch_add(1) + 1; }
-void Advance(uint64_t us) { g_now.fetch_add(us); }
+uint64_t FakeNow() {
+    return g_now.fetch_add(1) + 1;
+}
+void Advance(uint64_t us) {
+    g_now.fetch_add(us);
+}
 
 class FakeClockEnvironment : public ::testing::Environment {
   public:
@@ -171,7 +175,8 @@ TEST_F(MovieFolder, DecoderRefusesWhatItCannotPlay) {
     };
     for (const auto& r : rows) {
         host::MovieDecoder decoder{r.limits};
-        const bool started = r.memory ? decoder.StartMemory(junk.data(), junk.size()) : decoder.StartFile(r.file);
+        const bool started =
+            r.memory ? decoder.StartMemory(junk.data(), junk.size()) : decoder.StartFile(r.file);
         EXPECT_FALSE(started) << r.what;
         EXPECT_EQ(decoder.Status(), host::kMovieError) << r.what;
     }

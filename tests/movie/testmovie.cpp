@@ -77,7 +77,8 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& shape) {
         }
         if (!ok) ADD_FAILURE() << "no MP2 audio encoder";
     }
-    ok = ok && avio_open(&oc->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(oc, nullptr) >= 0;
+    ok = ok && avio_open(&oc->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0 &&
+         avformat_write_header(oc, nullptr) >= 0;
 
     if (ok) {
         frame->format = AV_PIX_FMT_YUV420P;
@@ -95,7 +96,8 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& shape) {
     int64_t samples = 0;
     for (int i = 0; ok && i < shape.frames; ++i) {
         ok = av_frame_make_writable(frame) >= 0;
-        for (int yy = 0; ok && yy < shape.height; ++yy) std::fill_n(frame->data[0] + yy * frame->linesize[0], shape.width, shape.y);
+        for (int yy = 0; ok && yy < shape.height; ++yy)
+            std::fill_n(frame->data[0] + yy * frame->linesize[0], shape.width, shape.y);
         for (int yy = 0; ok && yy < shape.height / 2; ++yy) {
             std::fill_n(frame->data[1] + yy * frame->linesize[1], shape.width / 2, shape.u);
             std::fill_n(frame->data[2] + yy * frame->linesize[2], shape.width / 2, shape.v);
@@ -107,7 +109,8 @@ bool WriteTestMovie(const std::string& path, const TestMovieSpec& shape) {
             ok = av_frame_make_writable(sound) >= 0;
             auto* pcm = reinterpret_cast<int16_t*>(sound->data[0]);
             for (int s = 0; s < sound->nb_samples; ++s) {
-                const auto v = static_cast<int16_t>(8000.0 * std::sin(2.0 * M_PI * 440.0 * static_cast<double>(samples + s) / 44100.0));
+                const auto v = static_cast<int16_t>(
+                    8000.0 * std::sin(2.0 * M_PI * 440.0 * static_cast<double>(samples + s) / 44100.0));
                 pcm[2 * s] = v;
                 pcm[2 * s + 1] = v;
             }

@@ -12,13 +12,13 @@ namespace {
 
 // Writes a settings file beside the test program for the duration of one test.
 class SettingsFile {
-public:
+  public:
     SettingsFile(const char* name, const std::string& text) : path_(fs::path(GetModuleFolder()) / name) {
         std::ofstream(path_) << text;
     }
     ~SettingsFile() { fs::remove(path_); }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -41,11 +41,14 @@ TEST(ConfigManager, SystemConfigSelectsAnAdapterOnlyInsideTheList) {
     } cases[] = {{"0", 1280}, {"1", 1680}, {"2", 0}, {"-1", 0}};
     for (const Case& c : cases) {
         SettingsFile file("system_config.xml",
-                          std::string("<graphics_adapters selected_id=\"") + c.selected + "\">"
-                          "<adapter width=\"1280\" height=\"720\" refresh=\"60\" adapter_name=\"" +
-                              std::string(80, 'n') + "\"/>"
-                          "<adapter width=\"1680\" height=\"1050\" refresh=\"75\"/></graphics_adapters>"
-                          "<audio_adapters se_volume=\"55\" output_device_id=\"ffffffff-ffff-ffff-ffff-ffffffffffff\"/>");
+                          std::string("<graphics_adapters selected_id=\"") + c.selected +
+                              "\">"
+                              "<adapter width=\"1280\" height=\"720\" refresh=\"60\" adapter_name=\"" +
+                              std::string(80, 'n') +
+                              "\"/>"
+                              "<adapter width=\"1680\" height=\"1050\" refresh=\"75\"/></graphics_adapters>"
+                              "<audio_adapters se_volume=\"55\" "
+                              "output_device_id=\"ffffffff-ffff-ffff-ffff-ffffffffffff\"/>");
         SystemSettings s;
         ASSERT_TRUE(ReadSystemConfig(s));
         ASSERT_EQ(s.adapters.size(), 2u);
@@ -66,12 +69,16 @@ TEST(ConfigManager, SystemConfigSelectsAnAdapterOnlyInsideTheList) {
 }
 
 TEST(ConfigManager, PadBindingsFromTheUserListElseBuiltIn) {
-    SettingsFile file("input_config.xml",
-                      std::string("<pad_config guid=\"") + kPadGuid + "\"><player_0>"
-                      "<BTN_A type=\"5\" index=\"12\" dir=\"0\"/><BTN_UP type=\"4\" index=\"0\" dir=\"0\"/>"
-                      "</player_0></pad_config>"
-                      "<pad_config guid=\"" + kPadGuid + "\"><player_0><BTN_A type=\"5\" index=\"99\"/></player_0></pad_config>"
-                      "<pad_config><player_0><BTN_A type=\"5\" index=\"77\"/></player_0></pad_config>");
+    SettingsFile file(
+        "input_config.xml",
+        std::string("<pad_config guid=\"") + kPadGuid +
+            "\"><player_0>"
+            "<BTN_A type=\"5\" index=\"12\" dir=\"0\"/><BTN_UP type=\"4\" index=\"0\" dir=\"0\"/>"
+            "</player_0></pad_config>"
+            "<pad_config guid=\"" +
+            kPadGuid +
+            "\"><player_0><BTN_A type=\"5\" index=\"99\"/></player_0></pad_config>"
+            "<pad_config><player_0><BTN_A type=\"5\" index=\"77\"/></player_0></pad_config>");
     ASSERT_TRUE(ReadInputConfig());
     EXPECT_EQ(UserPadConfigs.size(), 2u) << "the record without a GUID is skipped";
     DeviceGuid pad = ParseGuidText(kPadGuid);
@@ -85,9 +92,12 @@ TEST(ConfigManager, PadBindingsFromTheUserListElseBuiltIn) {
         int button;
         PadButtonBinding want;
     } cases[] = {
-        {KeyboardGuid, 0, {5, 28, 0}},      {KeyboardGuid, 4, {5, 205, 0}},
-        {XInputProductGuid, 0, {5, 4, 0}},  {XInputProductGuid, 1, {1, 1, -1}},
-        {other, 0, {5, 9, 0}},              {other, 10, {5, 4, 0}},
+        {KeyboardGuid, 0, {5, 28, 0}},
+        {KeyboardGuid, 4, {5, 205, 0}},
+        {XInputProductGuid, 0, {5, 4, 0}},
+        {XInputProductGuid, 1, {1, 1, -1}},
+        {other, 0, {5, 9, 0}},
+        {other, 10, {5, 4, 0}},
         {other, 11, {0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -110,11 +120,12 @@ TEST(ConfigManager, KeycapImagesDecodeAndDamagedOnesAreDropped) {
 
     ConfigManager& cm = ConfigManager::GetInstance();
     {
-        SettingsFile file("keycap_config.xml",
-                          "<key_caps><keyboard><k1_0 BinSize=\"3\">?\?\?\?</k1_0><k1_5 BinSize=\"3\">?\?\?\?</k1_5>"
-                          "</keyboard><dinput><controller guid=\"6f1d2b61-d5a0-11cf-bfc7-444553540000\">"
-                          "<k1_12 BinSize=\"1000000\">?\?</k1_12><k1_13 BinSize=\"1\">@?</k1_13></controller>"
-                          "<controller><k1_14 BinSize=\"1\">@?</k1_14></controller></dinput></key_caps>");
+        SettingsFile file(
+            "keycap_config.xml",
+            "<key_caps><keyboard><k1_0 BinSize=\"3\">?\?\?\?</k1_0><k1_5 BinSize=\"3\">?\?\?\?</k1_5>"
+            "</keyboard><dinput><controller guid=\"6f1d2b61-d5a0-11cf-bfc7-444553540000\">"
+            "<k1_12 BinSize=\"1000000\">?\?</k1_12><k1_13 BinSize=\"1\">@?</k1_13></controller>"
+            "<controller><k1_14 BinSize=\"1\">@?</k1_14></controller></dinput></key_caps>");
         ASSERT_TRUE(ReadKeycapConfig(cm));
     }
     EXPECT_TRUE(cm.KeycapsLoaded);

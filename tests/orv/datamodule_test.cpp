@@ -12,7 +12,9 @@ struct ModuleDeleter {
 };
 using ModulePtr = std::unique_ptr<IModule, ModuleDeleter>;
 
-ModulePtr Create(const char* name) { return ModulePtr(CreateDataModule(name)); }
+ModulePtr Create(const char* name) {
+    return ModulePtr(CreateDataModule(name));
+}
 
 } // namespace
 
@@ -74,7 +76,8 @@ TEST(DataModule, StartupBindsEveryExportOnceWithTwoFortressLandTables) {
 
     // Every bound slot is filled (the record holds nothing but bound tables).
     const void* const* slots = reinterpret_cast<const void* const*>(&BoundTables);
-    for (size_t i = 0; i < sizeof BoundTables / sizeof(void*); ++i) EXPECT_NE(slots[i], nullptr) << i;
+    for (size_t i = 0; i < sizeof BoundTables / sizeof(void*); ++i)
+        EXPECT_NE(slots[i], nullptr) << i;
 
     // A second call creates nothing and changes no variable.
     StartupModuleSet modules = StartupModules;

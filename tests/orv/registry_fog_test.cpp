@@ -42,7 +42,8 @@ TEST(Registry, LocaleGivesTheLanguageId) {
 }
 
 TEST(Registry, LongTextsNeverOverrun) {
-    std::string text = "[Brakmoor]\nsave_location=" + std::string(400, 'p') + "\nlocale=" + std::string(3000, '1') + "\n";
+    std::string text =
+        "[Brakmoor]\nsave_location=" + std::string(400, 'p') + "\nlocale=" + std::string(3000, '1') + "\n";
     SetRegistry(text.c_str());
     ReadRegistrySettings();
     EXPECT_EQ(std::strlen(SaveLocation), 259u);

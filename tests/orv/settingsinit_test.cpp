@@ -42,7 +42,8 @@ TEST(SettingsInit, LocaleGivesTheLanguageNumber) {
     struct Case {
         int id, language;
     } cases[] = {{1041, 0}, {1033, 1}, {1036, 2}, {3082, 3}, {1031, 4}, {1040, 5}, {1042, 1}};
-    for (const Case& c : cases) EXPECT_EQ(LanguageNumberFromId(c.id), c.language) << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageNumberFromId(c.id), c.language) << c.id;
 }
 
 } // namespace

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class SteamStatsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fs::path data = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "orv-steam";
         fs::remove_all(data);

@@ -45,7 +45,8 @@ TEST(DrawBackEnd, RecorderKeepsOneFrameWithItsStates) {
 TEST(DrawBackEnd, RecorderCapsAFrame) {
     DrawRecorder& recorder = GetDrawRecorder();
     recorder.Clear();
-    for (size_t i = 0; i < DrawRecorder::kMaxCalls + 3; ++i) hxDrawModelDirect(nullptr);
+    for (size_t i = 0; i < DrawRecorder::kMaxCalls + 3; ++i)
+        hxDrawModelDirect(nullptr);
     EXPECT_EQ(recorder.Calls().size(), DrawRecorder::kMaxCalls);
     EXPECT_EQ(recorder.Dropped(), 3u);
     recorder.Clear();

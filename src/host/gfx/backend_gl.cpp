@@ -23,8 +23,12 @@ namespace {
 // sanitizer builds the driver's work inside draws and compiles is kept out of leak checking.
 struct [[maybe_unused]] DriverScope {
 #if defined(BRAKMOOR_ASAN)
-    DriverScope() { __lsan_disable(); }
-    ~DriverScope() { __lsan_enable(); }
+    DriverScope() {
+        __lsan_disable();
+    }
+    ~DriverScope() {
+        __lsan_enable();
+    }
 #else
     DriverScope() = default;
 #endif
@@ -36,9 +40,9 @@ struct [[maybe_unused]] DriverScope {
 enum : GLuint { kBindVSF, kBindVSI, kBindVSB, kBindPSF, kBindPSI, kBindPSB, kBindLayer, kBindCount };
 
 constexpr const char* kAttributeNames[16] = {
-    "in_position",  "in_normal",     "in_color",       "in_texcoord", "in_texcoord1", "in_color1",
-    "in_tangent",   "in_binormal",   "in_blendweight", "in_blendindices", "in_psize", "in_texcoord2",
-    "in_texcoord3", "in_texcoord4",  "in_texcoord5",   "in_fog"};
+    "in_position",  "in_normal",    "in_color",       "in_texcoord",     "in_texcoord1", "in_color1",
+    "in_tangent",   "in_binormal",  "in_blendweight", "in_blendindices", "in_psize",     "in_texcoord2",
+    "in_texcoord3", "in_texcoord4", "in_texcoord5",   "in_fog"};
 
 constexpr const char* kCommonPrelude = R"(#version 330 core
 layout(std140) uniform Layer { vec4 d3d_vp; vec4 d3d_alpha; };
@@ -94,25 +98,45 @@ GlFormat FormatFor(Format f, bool renderTarget, bool s3tc) {
         g.type = t;
     };
     switch (f) {
-    case Format::R8G8B8: set(GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE); break;
-    case Format::A8R8G8B8: set(GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV); break;
-    case Format::X8R8G8B8: set(GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV); break;
-    case Format::R5G6B5: set(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5); break;
+    case Format::R8G8B8:
+        set(GL_RGB8, GL_BGR, GL_UNSIGNED_BYTE);
+        break;
+    case Format::A8R8G8B8:
+        set(GL_RGBA8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV);
+        break;
+    case Format::X8R8G8B8:
+        set(GL_RGB8, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV);
+        break;
+    case Format::R5G6B5:
+        set(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5);
+        break;
     case Format::X1R5G5B5:
         set(GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV);
         g.swizzle[3] = GL_ONE;
         break;
-    case Format::A1R5G5B5: set(GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV); break;
-    case Format::A4R4G4B4: set(GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV); break;
+    case Format::A1R5G5B5:
+        set(GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV);
+        break;
+    case Format::A4R4G4B4:
+        set(GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV);
+        break;
     case Format::A8:
         set(GL_R8, GL_RED, GL_UNSIGNED_BYTE);
         g.swizzle[0] = g.swizzle[1] = g.swizzle[2] = GL_ZERO;
         g.swizzle[3] = GL_RED;
         break;
-    case Format::A2B10G10R10: set(GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV); break;
-    case Format::A8B8G8R8: set(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE); break;
-    case Format::A2R10G10B10: set(GL_RGB10_A2, GL_BGRA, GL_UNSIGNED_INT_2_10_10_10_REV); break;
-    case Format::A16B16G16R16: set(GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT); break;
+    case Format::A2B10G10R10:
+        set(GL_RGB10_A2, GL_RGBA, GL_UNSIGNED_INT_2_10_10_10_REV);
+        break;
+    case Format::A8B8G8R8:
+        set(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+        break;
+    case Format::A2R10G10B10:
+        set(GL_RGB10_A2, GL_BGRA, GL_UNSIGNED_INT_2_10_10_10_REV);
+        break;
+    case Format::A16B16G16R16:
+        set(GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT);
+        break;
     case Format::L8:
         set(GL_R8, GL_RED, GL_UNSIGNED_BYTE);
         g.swizzle[1] = g.swizzle[2] = GL_RED;
@@ -123,24 +147,54 @@ GlFormat FormatFor(Format f, bool renderTarget, bool s3tc) {
         g.swizzle[1] = g.swizzle[2] = GL_RED;
         g.swizzle[3] = GL_GREEN;
         break;
-    case Format::DXT1: set(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0); g.compressed = true; break;
+    case Format::DXT1:
+        set(GL_COMPRESSED_RGBA_S3TC_DXT1_EXT, 0, 0);
+        g.compressed = true;
+        break;
     case Format::DXT2:
-    case Format::DXT3: set(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0); g.compressed = true; break;
+    case Format::DXT3:
+        set(GL_COMPRESSED_RGBA_S3TC_DXT3_EXT, 0, 0);
+        g.compressed = true;
+        break;
     case Format::DXT4:
-    case Format::DXT5: set(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0); g.compressed = true; break;
+    case Format::DXT5:
+        set(GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, 0, 0);
+        g.compressed = true;
+        break;
     case Format::D16Lockable:
-    case Format::D16: set(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT); break;
-    case Format::D32: set(GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT); break;
+    case Format::D16:
+        set(GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT);
+        break;
+    case Format::D32:
+        set(GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
+        break;
     case Format::D24S8:
-    case Format::D24X8: set(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8); break;
-    case Format::D32FLockable: set(GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT); break;
-    case Format::R16F: set(GL_R16F, GL_RED, GL_HALF_FLOAT); break;
-    case Format::G16R16F: set(GL_RG16F, GL_RG, GL_HALF_FLOAT); break;
-    case Format::A16B16G16R16F: set(GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT); break;
-    case Format::R32F: set(GL_R32F, GL_RED, GL_FLOAT); break;
-    case Format::G32R32F: set(GL_RG32F, GL_RG, GL_FLOAT); break;
-    case Format::A32B32G32R32F: set(GL_RGBA32F, GL_RGBA, GL_FLOAT); break;
-    default: break;
+    case Format::D24X8:
+        set(GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8);
+        break;
+    case Format::D32FLockable:
+        set(GL_DEPTH_COMPONENT32F, GL_DEPTH_COMPONENT, GL_FLOAT);
+        break;
+    case Format::R16F:
+        set(GL_R16F, GL_RED, GL_HALF_FLOAT);
+        break;
+    case Format::G16R16F:
+        set(GL_RG16F, GL_RG, GL_HALF_FLOAT);
+        break;
+    case Format::A16B16G16R16F:
+        set(GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT);
+        break;
+    case Format::R32F:
+        set(GL_R32F, GL_RED, GL_FLOAT);
+        break;
+    case Format::G32R32F:
+        set(GL_RG32F, GL_RG, GL_FLOAT);
+        break;
+    case Format::A32B32G32R32F:
+        set(GL_RGBA32F, GL_RGBA, GL_FLOAT);
+        break;
+    default:
+        break;
     }
     if (g.compressed && !s3tc) {
         // No S3TC in the driver: keep the blocks on the CPU and upload decoded texels.
@@ -165,7 +219,8 @@ GlFormat FormatFor(Format f, bool renderTarget, bool s3tc) {
             set(GL_RGBA8, GL_BGRA, GL_UNSIGNED_BYTE);
             g.viaArgb = true;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return g;
@@ -173,9 +228,12 @@ GlFormat FormatFor(Format f, bool renderTarget, bool s3tc) {
 
 GLenum TargetOf(const BaseTexture& t) {
     switch (t.Type()) {
-    case TextureType::Cube: return GL_TEXTURE_CUBE_MAP;
-    case TextureType::Volume: return GL_TEXTURE_3D;
-    default: return GL_TEXTURE_2D;
+    case TextureType::Cube:
+        return GL_TEXTURE_CUBE_MAP;
+    case TextureType::Volume:
+        return GL_TEXTURE_3D;
+    default:
+        return GL_TEXTURE_2D;
     }
 }
 
@@ -183,28 +241,39 @@ GLenum ImageTarget(const BaseTexture& t, uint32_t face) {
     return t.Type() == TextureType::Cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X + face : TargetOf(t);
 }
 
-GLenum CompareOf(uint32_t v) { return v >= 1 && v <= 8 ? GL_NEVER + (v - 1) : GL_ALWAYS; }
+GLenum CompareOf(uint32_t v) {
+    return v >= 1 && v <= 8 ? GL_NEVER + (v - 1) : GL_ALWAYS;
+}
 
 GLenum BlendOf(uint32_t v) {
-    static const GLenum table[] = {GL_ZERO,      GL_ONE,       GL_SRC_COLOR,           GL_ONE_MINUS_SRC_COLOR,
-                                   GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+    static const GLenum table[] = {GL_ZERO,      GL_ONE,
+                                   GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                   GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                   GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
                                    GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
     return v >= 1 && v <= 10 ? table[v - 1] : GL_ONE;
 }
 
 GLenum StencilOpOf(uint32_t v) {
-    static const GLenum table[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    static const GLenum table[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                   GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
     return v >= 1 && v <= 8 ? table[v - 1] : GL_KEEP;
 }
 
 GLenum ModeOf(PrimitiveType t) {
     switch (t) {
-    case PrimitiveType::PointList: return GL_POINTS;
-    case PrimitiveType::LineList: return GL_LINES;
-    case PrimitiveType::LineStrip: return GL_LINE_STRIP;
-    case PrimitiveType::TriangleList: return GL_TRIANGLES;
-    case PrimitiveType::TriangleStrip: return GL_TRIANGLE_STRIP;
-    case PrimitiveType::TriangleFan: return GL_TRIANGLE_FAN;
+    case PrimitiveType::PointList:
+        return GL_POINTS;
+    case PrimitiveType::LineList:
+        return GL_LINES;
+    case PrimitiveType::LineStrip:
+        return GL_LINE_STRIP;
+    case PrimitiveType::TriangleList:
+        return GL_TRIANGLES;
+    case PrimitiveType::TriangleStrip:
+        return GL_TRIANGLE_STRIP;
+    case PrimitiveType::TriangleFan:
+        return GL_TRIANGLE_FAN;
     }
     return GL_TRIANGLES;
 }
@@ -212,17 +281,28 @@ GLenum ModeOf(PrimitiveType t) {
 int LocationOf(uint8_t usage, uint8_t index) {
     switch (usage) {
     case kUsagePosition:
-    case kUsagePositionT: return index == 0 ? 0 : -1;
-    case kUsageNormal: return index == 0 ? 1 : -1;
-    case kUsageColor: return index == 0 ? 2 : index == 1 ? 5 : -1;
-    case kUsageTexCoord: return index == 0 ? 3 : index == 1 ? 4 : index <= 5 ? 9 + index : -1;
-    case kUsageTangent: return index == 0 ? 6 : -1;
-    case kUsageBinormal: return index == 0 ? 7 : -1;
-    case kUsageBlendWeight: return index == 0 ? 8 : -1;
-    case kUsageBlendIndices: return index == 0 ? 9 : -1;
-    case kUsagePSize: return index == 0 ? 10 : -1;
-    case kUsageFog: return index == 0 ? 15 : -1;
-    default: return -1;
+    case kUsagePositionT:
+        return index == 0 ? 0 : -1;
+    case kUsageNormal:
+        return index == 0 ? 1 : -1;
+    case kUsageColor:
+        return index == 0 ? 2 : index == 1 ? 5 : -1;
+    case kUsageTexCoord:
+        return index == 0 ? 3 : index == 1 ? 4 : index <= 5 ? 9 + index : -1;
+    case kUsageTangent:
+        return index == 0 ? 6 : -1;
+    case kUsageBinormal:
+        return index == 0 ? 7 : -1;
+    case kUsageBlendWeight:
+        return index == 0 ? 8 : -1;
+    case kUsageBlendIndices:
+        return index == 0 ? 9 : -1;
+    case kUsagePSize:
+        return index == 0 ? 10 : -1;
+    case kUsageFog:
+        return index == 0 ? 15 : -1;
+    default:
+        return -1;
     }
 }
 
@@ -234,36 +314,55 @@ struct AttribType {
 
 AttribType AttribOf(uint8_t t) {
     switch (t) {
-    case kDeclFloat1: return {1, GL_FLOAT, GL_FALSE};
-    case kDeclFloat2: return {2, GL_FLOAT, GL_FALSE};
-    case kDeclFloat3: return {3, GL_FLOAT, GL_FALSE};
-    case kDeclFloat4: return {4, GL_FLOAT, GL_FALSE};
-    case kDeclColor: return {GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE};
-    case kDeclUByte4: return {4, GL_UNSIGNED_BYTE, GL_FALSE};
-    case kDeclShort2: return {2, GL_SHORT, GL_FALSE};
-    case kDeclShort4: return {4, GL_SHORT, GL_FALSE};
-    case kDeclUByte4N: return {4, GL_UNSIGNED_BYTE, GL_TRUE};
-    case kDeclShort2N: return {2, GL_SHORT, GL_TRUE};
-    case kDeclShort4N: return {4, GL_SHORT, GL_TRUE};
-    case kDeclUShort2N: return {2, GL_UNSIGNED_SHORT, GL_TRUE};
-    case kDeclUShort4N: return {4, GL_UNSIGNED_SHORT, GL_TRUE};
-    case kDeclUDec3: return {4, GL_UNSIGNED_INT_2_10_10_10_REV, GL_FALSE};
-    case kDeclDec3N: return {4, GL_INT_2_10_10_10_REV, GL_TRUE};
-    case kDeclFloat16x2: return {2, GL_HALF_FLOAT, GL_FALSE};
-    case kDeclFloat16x4: return {4, GL_HALF_FLOAT, GL_FALSE};
-    default: return {0, 0, GL_FALSE};
+    case kDeclFloat1:
+        return {1, GL_FLOAT, GL_FALSE};
+    case kDeclFloat2:
+        return {2, GL_FLOAT, GL_FALSE};
+    case kDeclFloat3:
+        return {3, GL_FLOAT, GL_FALSE};
+    case kDeclFloat4:
+        return {4, GL_FLOAT, GL_FALSE};
+    case kDeclColor:
+        return {GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE};
+    case kDeclUByte4:
+        return {4, GL_UNSIGNED_BYTE, GL_FALSE};
+    case kDeclShort2:
+        return {2, GL_SHORT, GL_FALSE};
+    case kDeclShort4:
+        return {4, GL_SHORT, GL_FALSE};
+    case kDeclUByte4N:
+        return {4, GL_UNSIGNED_BYTE, GL_TRUE};
+    case kDeclShort2N:
+        return {2, GL_SHORT, GL_TRUE};
+    case kDeclShort4N:
+        return {4, GL_SHORT, GL_TRUE};
+    case kDeclUShort2N:
+        return {2, GL_UNSIGNED_SHORT, GL_TRUE};
+    case kDeclUShort4N:
+        return {4, GL_UNSIGNED_SHORT, GL_TRUE};
+    case kDeclUDec3:
+        return {4, GL_UNSIGNED_INT_2_10_10_10_REV, GL_FALSE};
+    case kDeclDec3N:
+        return {4, GL_INT_2_10_10_10_REV, GL_TRUE};
+    case kDeclFloat16x2:
+        return {2, GL_HALF_FLOAT, GL_FALSE};
+    case kDeclFloat16x4:
+        return {4, GL_HALF_FLOAT, GL_FALSE};
+    default:
+        return {0, 0, GL_FALSE};
     }
 }
 
 } // namespace
 
 class GlBackend : public Backend {
-public:
+  public:
     GlBackend(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
         s3tc_ = epoxy_has_gl_extension("GL_EXT_texture_compression_s3tc");
         anisotropy_ = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic") ||
                       epoxy_has_gl_extension("GL_ARB_texture_filter_anisotropic");
-        mirrorOnce_ = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_texture_mirror_clamp_to_edge") ||
+        mirrorOnce_ = epoxy_gl_version() >= 44 ||
+                      epoxy_has_gl_extension("GL_ARB_texture_mirror_clamp_to_edge") ||
                       epoxy_has_gl_extension("GL_EXT_texture_mirror_clamp");
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture_);
         if (anisotropy_) glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
@@ -282,7 +381,8 @@ public:
             glBindBufferBase(GL_UNIFORM_BUFFER, b, ubo_[b]);
         }
         glGenSamplers(kSamplerSlots, samplers_);
-        for (auto& s : appliedSampler_) s.fill(0xFFFFFFFFu);
+        for (auto& s : appliedSampler_)
+            s.fill(0xFFFFFFFFu);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glEnable(GL_CULL_FACE);
@@ -347,7 +447,8 @@ public:
         glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(t.GetLevelCount()) - 1);
         glTexParameteriv(target, GL_TEXTURE_SWIZZLE_RGBA, f.swizzle);
         for (uint32_t face = 0; face < t.Faces(); ++face) {
-            for (uint32_t level = 0; level < t.GetLevelCount(); ++level) Specify(t, f, face, level, true);
+            for (uint32_t level = 0; level < t.GetLevelCount(); ++level)
+                Specify(t, f, face, level, true);
         }
     }
 
@@ -369,7 +470,8 @@ public:
         glBindTexture(TargetOf(t), t.glName_);
         if (f.viaArgb) {
             std::vector<uint32_t> argb(size_t(l.width) * l.height * l.depth);
-            glGetTexImage(ImageTarget(t, face), static_cast<GLint>(level), GL_BGRA, GL_UNSIGNED_BYTE, argb.data());
+            glGetTexImage(ImageTarget(t, face), static_cast<GLint>(level), GL_BGRA, GL_UNSIGNED_BYTE,
+                          argb.data());
             EncodeImage(t.GetFormat(), argb.data(), l.width, l.height * l.depth, l.bytes.data(), l.pitch);
         } else {
             glGetTexImage(ImageTarget(t, face), static_cast<GLint>(level), f.format, f.type, l.bytes.data());
@@ -380,7 +482,8 @@ public:
         GlFormat f = FormatFor(s.format_, false, s3tc_);
         glGenRenderbuffers(1, &s.glRenderbuffer_);
         glBindRenderbuffer(GL_RENDERBUFFER, s.glRenderbuffer_);
-        glRenderbufferStorage(GL_RENDERBUFFER, f.internal, static_cast<GLsizei>(s.width_), static_cast<GLsizei>(s.height_));
+        glRenderbufferStorage(GL_RENDERBUFFER, f.internal, static_cast<GLsizei>(s.width_),
+                              static_cast<GLsizei>(s.height_));
     }
 
     void DestroyRenderbuffer(Surface& s) override {
@@ -396,7 +499,8 @@ public:
             size_t eol = body.find('\n');
             body = eol == std::string::npos ? std::string() : "\n" + body.substr(eol + 1);
         }
-        std::string text = std::string(kCommonPrelude) + (s.IsPixel() ? kPixelPrelude : kVertexPrelude) + "#line 1\n" + body;
+        std::string text =
+            std::string(kCommonPrelude) + (s.IsPixel() ? kPixelPrelude : kVertexPrelude) + "#line 1\n" + body;
         GLuint name = glCreateShader(s.IsPixel() ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
         const char* src = text.c_str();
         glShaderSource(name, 1, &src, nullptr);
@@ -440,8 +544,8 @@ public:
         glStencilMask(0xFF);
         GLbitfield bits = 0;
         if (flags & kClearTarget) {
-            glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
-                         (argb >> 24) / 255.0f);
+            glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
+                         (argb & 0xFF) / 255.0f, (argb >> 24) / 255.0f);
             bits |= GL_COLOR_BUFFER_BIT;
         }
         if (flags & kClearZBuffer) {
@@ -476,7 +580,8 @@ public:
             auto offset = reinterpret_cast<const void*>(uintptr_t(call.start) * (wide ? 4 : 2));
             GLenum type = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
             if (instances > 0) {
-                glDrawElementsInstancedBaseVertex(mode, GLsizei(call.count), type, offset, instances, call.baseVertex);
+                glDrawElementsInstancedBaseVertex(mode, GLsizei(call.count), type, offset, instances,
+                                                  call.baseVertex);
             } else {
                 glDrawElementsBaseVertex(mode, GLsizei(call.count), type, offset, call.baseVertex);
             }
@@ -491,7 +596,8 @@ public:
         [[maybe_unused]] DriverScope scope;
         if (d.backBuffer == nullptr) return;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
-        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, d.backBuffer->glName_, 0);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               d.backBuffer->glName_, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -512,16 +618,19 @@ public:
                 SDL_GetDesktopDisplayMode(display, &desktop);
                 if (pp.fullScreenRefreshRateInHz == 0 && uint32_t(desktop.w) == pp.backBufferWidth &&
                     uint32_t(desktop.h) == pp.backBufferHeight) {
-                    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return Refused("full screen");
+                    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+                        return Refused("full screen");
                 } else {
                     SDL_DisplayMode mode{};
                     mode.w = static_cast<int>(pp.backBufferWidth);
                     mode.h = static_cast<int>(pp.backBufferHeight);
                     mode.refresh_rate = static_cast<int>(pp.fullScreenRefreshRateInHz);
                     SDL_DisplayMode closest{};
-                    if (SDL_GetClosestDisplayMode(display, &mode, &closest) == nullptr) return Refused("display mode");
+                    if (SDL_GetClosestDisplayMode(display, &mode, &closest) == nullptr)
+                        return Refused("display mode");
                     if (SDL_SetWindowDisplayMode(window_, &closest) != 0) return Refused("display mode");
-                    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return Refused("full screen");
+                    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0)
+                        return Refused("full screen");
                 }
             }
         }
@@ -531,8 +640,9 @@ public:
 
     bool CopyDepth(DeviceImpl& d, Surface& dst, Surface& src) override {
         auto attach = [](GLenum fb, Surface& s) {
-            GLenum point = s.format_ == Format::D24S8 || s.format_ == Format::D24X8 ? GL_DEPTH_STENCIL_ATTACHMENT
-                                                                                     : GL_DEPTH_ATTACHMENT;
+            GLenum point = s.format_ == Format::D24S8 || s.format_ == Format::D24X8
+                               ? GL_DEPTH_STENCIL_ATTACHMENT
+                               : GL_DEPTH_ATTACHMENT;
             glFramebufferRenderbuffer(fb, point, GL_RENDERBUFFER, s.glRenderbuffer_);
         };
         if (dst.glRenderbuffer_ == 0 || src.glRenderbuffer_ == 0 || dst.format_ != src.format_) return false;
@@ -542,15 +652,15 @@ public:
         attach(GL_READ_FRAMEBUFFER, src);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbs[1]);
         attach(GL_DRAW_FRAMEBUFFER, dst);
-        glBlitFramebuffer(0, 0, GLint(src.width_), GLint(src.height_), 0, 0, GLint(dst.width_), GLint(dst.height_),
-                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, GLint(src.width_), GLint(src.height_), 0, 0, GLint(dst.width_),
+                          GLint(dst.height_), GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
         glDeleteFramebuffers(2, fbs);
         d.targetsChanged = true;
         return true;
     }
 
-private:
+  private:
     static bool Refused(const char* what) {
         host::OutputDebugFormat("gfx: the display refused the %s: %s\n", what, SDL_GetError());
         return false;
@@ -573,14 +683,20 @@ private:
         }
         if (f.compressed) {
             GLsizei size = GLsizei(l.bytes.size());
-            if (allocate) glCompressedTexImage2D(target, lv, f.internal, w, h, 0, size, data);
-            else glCompressedTexSubImage2D(target, lv, 0, 0, w, h, f.internal, size, data);
+            if (allocate)
+                glCompressedTexImage2D(target, lv, f.internal, w, h, 0, size, data);
+            else
+                glCompressedTexSubImage2D(target, lv, 0, 0, w, h, f.internal, size, data);
         } else if (t.Type() == TextureType::Volume) {
-            if (allocate) glTexImage3D(target, lv, GLint(f.internal), w, h, dd, 0, format, type, data);
-            else glTexSubImage3D(target, lv, 0, 0, 0, w, h, dd, format, type, data);
+            if (allocate)
+                glTexImage3D(target, lv, GLint(f.internal), w, h, dd, 0, format, type, data);
+            else
+                glTexSubImage3D(target, lv, 0, 0, 0, w, h, dd, format, type, data);
         } else {
-            if (allocate) glTexImage2D(target, lv, GLint(f.internal), w, h, 0, format, type, data);
-            else glTexSubImage2D(target, lv, 0, 0, w, h, format, type, data);
+            if (allocate)
+                glTexImage2D(target, lv, GLint(f.internal), w, h, 0, format, type, data);
+            else
+                glTexSubImage2D(target, lv, 0, 0, w, h, format, type, data);
         }
     }
 
@@ -591,7 +707,8 @@ private:
         GLuint p = glCreateProgram();
         glAttachShader(p, vs);
         glAttachShader(p, ps);
-        for (GLuint loc = 0; loc < 16; ++loc) glBindAttribLocation(p, loc, kAttributeNames[loc]);
+        for (GLuint loc = 0; loc < 16; ++loc)
+            glBindAttribLocation(p, loc, kAttributeNames[loc]);
         glLinkProgram(p);
         GLint ok = 0;
         glGetProgramiv(p, GL_LINK_STATUS, &ok);
@@ -631,8 +748,8 @@ private:
             Surface* s = d.renderTargets[i];
             GLenum point = GL_COLOR_ATTACHMENT0 + i;
             if (s && s->texture_) {
-                glFramebufferTexture2D(GL_FRAMEBUFFER, point, ImageTarget(*s->texture_, s->face_), s->texture_->glName_,
-                                       GLint(s->level_));
+                glFramebufferTexture2D(GL_FRAMEBUFFER, point, ImageTarget(*s->texture_, s->face_),
+                                       s->texture_->glName_, GLint(s->level_));
                 buffers[i] = point;
                 count = GLsizei(i + 1);
             } else {
@@ -645,10 +762,11 @@ private:
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
         if (Surface* z = d.depthStencil) {
             Format zf = z->texture_ ? z->texture_->GetFormat() : z->format_;
-            GLenum point = zf == Format::D24S8 || zf == Format::D24X8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+            GLenum point = zf == Format::D24S8 || zf == Format::D24X8 ? GL_DEPTH_STENCIL_ATTACHMENT
+                                                                      : GL_DEPTH_ATTACHMENT;
             if (z->texture_) {
-                glFramebufferTexture2D(GL_FRAMEBUFFER, point, ImageTarget(*z->texture_, z->face_), z->texture_->glName_,
-                                       GLint(z->level_));
+                glFramebufferTexture2D(GL_FRAMEBUFFER, point, ImageTarget(*z->texture_, z->face_),
+                                       z->texture_->glName_, GLint(z->level_));
             } else {
                 glFramebufferRenderbuffer(GL_FRAMEBUFFER, point, GL_RENDERBUFFER, z->glRenderbuffer_);
             }
@@ -662,7 +780,9 @@ private:
         glViewport(GLint(v.x), GLint(v.y), GLsizei(v.width), GLsizei(v.height));
         glDepthRange(v.minZ, v.maxZ);
         uint32_t fill = rs(RenderState::FillMode);
-        glPolygonMode(GL_FRONT_AND_BACK, fill == kFillPoint ? GL_POINT : fill == kFillWireframe ? GL_LINE : GL_FILL);
+        glPolygonMode(GL_FRONT_AND_BACK, fill == kFillPoint       ? GL_POINT
+                                         : fill == kFillWireframe ? GL_LINE
+                                                                  : GL_FILL);
         uint32_t cull = rs(RenderState::CullMode);
         // The y flip turns the screen's clockwise into OpenGL's counter-clockwise.
         if (cull == kCullClockwise || cull == kCullCounterClockwise) {
@@ -672,23 +792,29 @@ private:
         } else {
             glDisable(GL_CULL_FACE);
         }
-        if (rs(RenderState::ZEnable)) glEnable(GL_DEPTH_TEST);
-        else glDisable(GL_DEPTH_TEST);
+        if (rs(RenderState::ZEnable))
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
         glDepthFunc(CompareOf(rs(RenderState::ZFunc)));
         glDepthMask(rs(RenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
-        if (rs(RenderState::AlphaBlendEnable)) glEnable(GL_BLEND);
-        else glDisable(GL_BLEND);
+        if (rs(RenderState::AlphaBlendEnable))
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
         glBlendFunc(BlendOf(rs(RenderState::SrcBlend)), BlendOf(rs(RenderState::DestBlend)));
-        if (rs(RenderState::StencilEnable)) glEnable(GL_STENCIL_TEST);
-        else glDisable(GL_STENCIL_TEST);
+        if (rs(RenderState::StencilEnable))
+            glEnable(GL_STENCIL_TEST);
+        else
+            glDisable(GL_STENCIL_TEST);
         glStencilFunc(CompareOf(rs(RenderState::StencilFunc)), GLint(rs(RenderState::StencilRef)),
                       rs(RenderState::StencilMask));
         glStencilOp(StencilOpOf(rs(RenderState::StencilFail)), StencilOpOf(rs(RenderState::StencilZFail)),
                     StencilOpOf(rs(RenderState::StencilPass)));
         glStencilMask(rs(RenderState::StencilWriteMask));
         uint32_t mask = rs(RenderState::ColorWriteEnable);
-        glColorMask(mask & 1 ? GL_TRUE : GL_FALSE, mask & 2 ? GL_TRUE : GL_FALSE, mask & 4 ? GL_TRUE : GL_FALSE,
-                    mask & 8 ? GL_TRUE : GL_FALSE);
+        glColorMask(mask & 1 ? GL_TRUE : GL_FALSE, mask & 2 ? GL_TRUE : GL_FALSE,
+                    mask & 4 ? GL_TRUE : GL_FALSE, mask & 8 ? GL_TRUE : GL_FALSE);
     }
 
     void UploadRegisters(DeviceImpl& d) {
@@ -727,11 +853,16 @@ private:
 
     GLint WrapOf(uint32_t v) const {
         switch (v) {
-        case kAddressMirror: return GL_MIRRORED_REPEAT;
-        case kAddressClamp: return GL_CLAMP_TO_EDGE;
-        case kAddressBorder: return GL_CLAMP_TO_BORDER;
-        case kAddressMirrorOnce: return mirrorOnce_ ? 0x8743 /* mirror clamp to edge */ : GL_CLAMP_TO_EDGE;
-        default: return GL_REPEAT;
+        case kAddressMirror:
+            return GL_MIRRORED_REPEAT;
+        case kAddressClamp:
+            return GL_CLAMP_TO_EDGE;
+        case kAddressBorder:
+            return GL_CLAMP_TO_BORDER;
+        case kAddressMirrorOnce:
+            return mirrorOnce_ ? 0x8743 /* mirror clamp to edge */ : GL_CLAMP_TO_EDGE;
+        default:
+            return GL_REPEAT;
         }
     }
 
@@ -757,10 +888,13 @@ private:
                          mipF = s[size_t(SamplerState::MipFilter)];
                 bool minLinear = minF >= kFilterLinear;
                 GLint min = minLinear ? GL_LINEAR : GL_NEAREST;
-                if (mipF == kFilterPoint) min = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
-                if (mipF >= kFilterLinear) min = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+                if (mipF == kFilterPoint)
+                    min = minLinear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+                if (mipF >= kFilterLinear)
+                    min = minLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
                 glSamplerParameteri(sm, GL_TEXTURE_MIN_FILTER, min);
-                glSamplerParameteri(sm, GL_TEXTURE_MAG_FILTER, magF >= kFilterLinear ? GL_LINEAR : GL_NEAREST);
+                glSamplerParameteri(sm, GL_TEXTURE_MAG_FILTER,
+                                    magF >= kFilterLinear ? GL_LINEAR : GL_NEAREST);
                 if (anisotropy_) {
                     bool aniso = minF == kFilterAnisotropic || magF == kFilterAnisotropic;
                     glSamplerParameterf(sm, GL_TEXTURE_MAX_ANISOTROPY_EXT, aniso ? maxAnisotropy_ : 1.0f);
@@ -769,8 +903,8 @@ private:
                 glSamplerParameteri(sm, GL_TEXTURE_WRAP_T, WrapOf(s[size_t(SamplerState::AddressV)]));
                 glSamplerParameteri(sm, GL_TEXTURE_WRAP_R, WrapOf(s[size_t(SamplerState::AddressW)]));
                 uint32_t c = s[size_t(SamplerState::BorderColor)];
-                float border[4] = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f, (c & 0xFF) / 255.0f,
-                                   (c >> 24) / 255.0f};
+                float border[4] = {((c >> 16) & 0xFF) / 255.0f, ((c >> 8) & 0xFF) / 255.0f,
+                                   (c & 0xFF) / 255.0f, (c >> 24) / 255.0f};
                 glSamplerParameterfv(sm, GL_TEXTURE_BORDER_COLOR, border);
                 appliedSampler_[slot] = s;
             }
@@ -784,7 +918,8 @@ private:
         bool used[16] = {};
         if (call.userData) {
             glBindBuffer(GL_ARRAY_BUFFER, userVbo_);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(call.count) * call.userStride, call.userData, GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(call.count) * call.userStride, call.userData,
+                         GL_STREAM_DRAW);
         }
         for (const VertexElement& e : d.declaration->Elements()) {
             if (e.stream == 0xFF) break;
@@ -817,8 +952,10 @@ private:
             if (used[loc]) continue;
             glDisableVertexAttribArray(loc);
             glVertexAttribDivisor(loc, 0);
-            if (loc == 2 || loc == 5) glVertexAttrib4f(loc, 1.0f, 1.0f, 1.0f, 1.0f);
-            else glVertexAttrib4f(loc, 0.0f, 0.0f, 0.0f, 1.0f);
+            if (loc == 2 || loc == 5)
+                glVertexAttrib4f(loc, 1.0f, 1.0f, 1.0f, 1.0f);
+            else
+                glVertexAttrib4f(loc, 0.0f, 0.0f, 0.0f, 1.0f);
         }
         return used[0];
     }

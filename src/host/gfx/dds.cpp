@@ -17,16 +17,21 @@ constexpr uint32_t kMaxDepth = 2048;
 constexpr uint32_t kFlagCaps = 0x1, kFlagHeight = 0x2, kFlagWidth = 0x4, kFlagPitch = 0x8,
                    kFlagPixelFormat = 0x1000, kFlagMipCount = 0x20000, kFlagLinearSize = 0x80000,
                    kFlagDepth = 0x800000;
-constexpr uint32_t kPfAlphaPixels = 0x1, kPfAlpha = 0x2, kPfFourCC = 0x4, kPfRgb = 0x40, kPfLuminance = 0x20000;
+constexpr uint32_t kPfAlphaPixels = 0x1, kPfAlpha = 0x2, kPfFourCC = 0x4, kPfRgb = 0x40,
+                   kPfLuminance = 0x20000;
 constexpr uint32_t kCapsComplex = 0x8, kCapsTexture = 0x1000, kCapsMipmap = 0x400000;
 constexpr uint32_t kCaps2Cube = 0x200, kCaps2AllFaces = 0xFC00, kCaps2Volume = 0x200000;
 
-uint32_t Read32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint32_t Read32(const uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
 void Put32(std::vector<uint8_t>& v, uint32_t x) {
-    for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
 constexpr uint32_t FourCC(char a, char b, char c, char d) {
-    return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
+    return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 |
+           uint32_t(uint8_t(d)) << 24;
 }
 
 struct MaskFormat {
@@ -54,12 +59,18 @@ Format FormatFromPixelFormat(const uint8_t* pf) {
     uint32_t flags = Read32(pf + 4);
     if (flags & kPfFourCC) {
         switch (Read32(pf + 8)) {
-        case FourCC('D', 'X', 'T', '1'): return Format::DXT1;
-        case FourCC('D', 'X', 'T', '2'): return Format::DXT2;
-        case FourCC('D', 'X', 'T', '3'): return Format::DXT3;
-        case FourCC('D', 'X', 'T', '4'): return Format::DXT4;
-        case FourCC('D', 'X', 'T', '5'): return Format::DXT5;
-        default: return Format::Unknown;
+        case FourCC('D', 'X', 'T', '1'):
+            return Format::DXT1;
+        case FourCC('D', 'X', 'T', '2'):
+            return Format::DXT2;
+        case FourCC('D', 'X', 'T', '3'):
+            return Format::DXT3;
+        case FourCC('D', 'X', 'T', '4'):
+            return Format::DXT4;
+        case FourCC('D', 'X', 'T', '5'):
+            return Format::DXT5;
+        default:
+            return Format::Unknown;
         }
     }
     uint32_t bits = Read32(pf + 12), r = Read32(pf + 16), g = Read32(pf + 20), b = Read32(pf + 24),
@@ -92,7 +103,8 @@ bool ParseDds(const uint8_t* data, size_t size, DdsImage* out, std::string* erro
     uint32_t height = Read32(h + 8), width = Read32(h + 12);
     uint32_t depth = Read32(h + 20), mips = Read32(h + 24);
     uint32_t caps2 = Read32(h + 108);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return Fail(error, "bad image size");
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+        return Fail(error, "bad image size");
 
     DdsImage img;
     img.format = FormatFromPixelFormat(h + 72);
@@ -134,11 +146,21 @@ bool WriteDds(std::vector<uint8_t>* out, Format format, TextureType type, uint32
     uint32_t fourcc = 0;
     const MaskFormat* mask = nullptr;
     switch (format) {
-    case Format::DXT1: fourcc = FourCC('D', 'X', 'T', '1'); break;
-    case Format::DXT2: fourcc = FourCC('D', 'X', 'T', '2'); break;
-    case Format::DXT3: fourcc = FourCC('D', 'X', 'T', '3'); break;
-    case Format::DXT4: fourcc = FourCC('D', 'X', 'T', '4'); break;
-    case Format::DXT5: fourcc = FourCC('D', 'X', 'T', '5'); break;
+    case Format::DXT1:
+        fourcc = FourCC('D', 'X', 'T', '1');
+        break;
+    case Format::DXT2:
+        fourcc = FourCC('D', 'X', 'T', '2');
+        break;
+    case Format::DXT3:
+        fourcc = FourCC('D', 'X', 'T', '3');
+        break;
+    case Format::DXT4:
+        fourcc = FourCC('D', 'X', 'T', '4');
+        break;
+    case Format::DXT5:
+        fourcc = FourCC('D', 'X', 'T', '5');
+        break;
     default:
         for (const MaskFormat& m : kMaskFormats) {
             if (m.format == format) mask = &m;
@@ -162,13 +184,15 @@ bool WriteDds(std::vector<uint8_t>* out, Format format, TextureType type, uint32
     Put32(v, fourcc ? static_cast<uint32_t>(images[0].size()) : RowPitch(format, width));
     Put32(v, type == TextureType::Volume ? depth : 0);
     Put32(v, levels);
-    for (int i = 0; i < 11; ++i) Put32(v, 0);
+    for (int i = 0; i < 11; ++i)
+        Put32(v, 0);
     // Pixel format.
     Put32(v, 32);
     if (fourcc) {
         Put32(v, kPfFourCC);
         Put32(v, fourcc);
-        for (int i = 0; i < 5; ++i) Put32(v, 0);
+        for (int i = 0; i < 5; ++i)
+            Put32(v, 0);
     } else {
         Put32(v, mask->flags);
         Put32(v, 0);
@@ -181,13 +205,16 @@ bool WriteDds(std::vector<uint8_t>* out, Format format, TextureType type, uint32
     uint32_t caps = kCapsTexture;
     if (levels > 1) caps |= kCapsComplex | kCapsMipmap;
     if (type != TextureType::Texture2D) caps |= kCapsComplex;
-    uint32_t caps2 = type == TextureType::Cube ? kCaps2Cube | kCaps2AllFaces : type == TextureType::Volume ? kCaps2Volume : 0;
+    uint32_t caps2 = type == TextureType::Cube     ? kCaps2Cube | kCaps2AllFaces
+                     : type == TextureType::Volume ? kCaps2Volume
+                                                   : 0;
     Put32(v, caps);
     Put32(v, caps2);
     Put32(v, 0);
     Put32(v, 0);
     Put32(v, 0);
-    for (const auto& image : images) v.insert(v.end(), image.begin(), image.end());
+    for (const auto& image : images)
+        v.insert(v.end(), image.begin(), image.end());
     return true;
 }
 

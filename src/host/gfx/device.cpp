@@ -11,7 +11,8 @@ namespace host::gfx {
 
 int SamplerSlot(uint32_t sampler) {
     if (sampler < 16) return static_cast<int>(sampler);
-    if (sampler >= kVertexSampler0 && sampler < kVertexSampler0 + 4) return static_cast<int>(16 + sampler - kVertexSampler0);
+    if (sampler >= kVertexSampler0 && sampler < kVertexSampler0 + 4)
+        return static_cast<int>(16 + sampler - kVertexSampler0);
     return -1;
 }
 
@@ -30,9 +31,13 @@ template <typename T> void Rebind(T*& slot, T* value) {
 
 namespace {
 
-DeviceImpl* ImplOf(Device* device) { return device ? device->Impl() : nullptr; }
+DeviceImpl* ImplOf(Device* device) {
+    return device ? device->Impl() : nullptr;
+}
 
-bool IsDepthFormat(Format f) { return GetTexelLayout(f).depth; }
+bool IsDepthFormat(Format f) {
+    return GetTexelLayout(f).depth;
+}
 
 } // namespace
 
@@ -81,7 +86,8 @@ Result Buffer::Unlock() {
 
 // ---- Surfaces ----
 
-Surface::Surface(BaseTexture* texture, uint32_t face, uint32_t level) : texture_(texture), face_(face), level_(level) {
+Surface::Surface(BaseTexture* texture, uint32_t face, uint32_t level)
+    : texture_(texture), face_(face), level_(level) {
     texture_->AddRef();
 }
 
@@ -192,7 +198,8 @@ Result BaseTexture::GetCubeMapSurface(uint32_t face, uint32_t level, Surface** o
     return kOk;
 }
 
-Result BaseTexture::LockFace(uint32_t face, uint32_t level, LockedRect* out, const Rect* rect, uint32_t flags) {
+Result BaseTexture::LockFace(uint32_t face, uint32_t level, LockedRect* out, const Rect* rect,
+                             uint32_t flags) {
     if (out == nullptr || device_ == nullptr || face >= Faces() || level >= levels_) return kErrInvalidCall;
     if (GetTexelLayout(format_).depth) return kErrInvalidCall;
     Level& l = At(face, level);
@@ -204,8 +211,10 @@ Result BaseTexture::LockFace(uint32_t face, uint32_t level, LockedRect* out, con
             return kErrInvalidCall;
         }
         TexelLayout t = GetTexelLayout(format_);
-        if (t.block) offset = size_t(rect->top / 4) * l.pitch + size_t(rect->left / 4) * t.bytes;
-        else offset = size_t(rect->top) * l.pitch + size_t(rect->left) * t.bytes;
+        if (t.block)
+            offset = size_t(rect->top / 4) * l.pitch + size_t(rect->left / 4) * t.bytes;
+        else
+            offset = size_t(rect->top) * l.pitch + size_t(rect->left) * t.bytes;
     }
     if (l.gpuNewer && !(flags & kLockDiscard)) ImplOf(device_)->backend->ReadLevel(*this, face, level);
     l.gpuNewer = false;
@@ -221,7 +230,8 @@ Result BaseTexture::UnlockFace(uint32_t face, uint32_t level) {
     Level& l = At(face, level);
     if (!l.locked) return kErrInvalidCall;
     l.locked = false;
-    if (DeviceImpl* d = ImplOf(device_); d && !(l.lockFlags & kLockReadOnly)) d->backend->UploadLevel(*this, face, level);
+    if (DeviceImpl* d = ImplOf(device_); d && !(l.lockFlags & kLockReadOnly))
+        d->backend->UploadLevel(*this, face, level);
     return kOk;
 }
 
@@ -298,7 +308,8 @@ void DeviceImpl::ResetStateToDefaults() {
     for (auto& s : samplerStates) {
         s = {kAddressWrap, kAddressWrap, kAddressWrap, 0, kFilterPoint, kFilterPoint, kFilterNone};
     }
-    for (auto& t : textures) Rebind(t, static_cast<BaseTexture*>(nullptr));
+    for (auto& t : textures)
+        Rebind(t, static_cast<BaseTexture*>(nullptr));
     Rebind(declaration, static_cast<VertexDeclaration*>(nullptr));
     for (auto& s : streams) {
         Rebind(s.buffer, static_cast<Buffer*>(nullptr));
@@ -313,14 +324,15 @@ void DeviceImpl::CreateSwapImages() {
     uint32_t w = pp.backBufferWidth, h = pp.backBufferHeight;
     if (pp.backBufferFormat == Format::Unknown) pp.backBufferFormat = Format::X8R8G8B8;
     creatingSwapImages = true;
-    backBuffer = new BaseTexture(self, TextureType::Texture2D, w, h, 1, 1, kUsageRenderTarget, pp.backBufferFormat,
-                                 Pool::Default);
+    backBuffer = new BaseTexture(self, TextureType::Texture2D, w, h, 1, 1, kUsageRenderTarget,
+                                 pp.backBufferFormat, Pool::Default);
     backBufferSurface = new Surface(backBuffer, 0, 0);
     if (pp.enableAutoDepthStencil) {
         autoDepth = new Surface(self, w, h, pp.autoDepthStencilFormat, pp.multiSampleType);
     }
     creatingSwapImages = false;
-    for (auto& t : renderTargets) Rebind(t, static_cast<Surface*>(nullptr));
+    for (auto& t : renderTargets)
+        Rebind(t, static_cast<Surface*>(nullptr));
     Rebind(renderTargets[0], backBufferSurface);
     Rebind(depthStencil, autoDepth);
     viewport = Viewport{0, 0, w, h, 0.0f, 1.0f};
@@ -328,7 +340,8 @@ void DeviceImpl::CreateSwapImages() {
 }
 
 void DeviceImpl::ReleaseSwapImages() {
-    for (auto& t : renderTargets) Rebind(t, static_cast<Surface*>(nullptr));
+    for (auto& t : renderTargets)
+        Rebind(t, static_cast<Surface*>(nullptr));
     Rebind(depthStencil, static_cast<Surface*>(nullptr));
     if (backBufferSurface) backBufferSurface->Release();
     backBufferSurface = nullptr;
@@ -360,9 +373,15 @@ Device::~Device() {
     delete impl_;
 }
 
-bool Device::IsNull() const { return impl_->backend->IsNull(); }
-const PresentParameters& Device::GetPresentParameters() const { return impl_->pp; }
-uint32_t Device::LiveDefaultPoolResources() const { return impl_->liveDefaultPool; }
+bool Device::IsNull() const {
+    return impl_->backend->IsNull();
+}
+const PresentParameters& Device::GetPresentParameters() const {
+    return impl_->pp;
+}
+uint32_t Device::LiveDefaultPoolResources() const {
+    return impl_->liveDefaultPool;
+}
 
 void Device::SimulateDeviceLoss(uint32_t lost) {
     impl_->simulatedLost = lost;
@@ -387,7 +406,8 @@ Result Device::Reset(PresentParameters* params) {
     DeviceImpl& d = *impl_;
     if (params == nullptr) return kErrInvalidCall;
     if (d.liveDefaultPool > 0) {
-        host::OutputDebugFormat("gfx: Reset refused, %u default-pool resources still alive\n", d.liveDefaultPool);
+        host::OutputDebugFormat("gfx: Reset refused, %u default-pool resources still alive\n",
+                                d.liveDefaultPool);
         return kErrInvalidCall;
     }
     if (d.resetFailures > 0) {
@@ -401,7 +421,8 @@ Result Device::Reset(PresentParameters* params) {
     }
     if (!GetTexelLayout(next.backBufferFormat).colour || GetTexelLayout(next.backBufferFormat).block ||
         (next.enableAutoDepthStencil && !IsDepthFormat(next.autoDepthStencilFormat)) ||
-        next.backBufferWidth > d.backend->MaxTextureSize() || next.backBufferHeight > d.backend->MaxTextureSize()) {
+        next.backBufferWidth > d.backend->MaxTextureSize() ||
+        next.backBufferHeight > d.backend->MaxTextureSize()) {
         return kErrInvalidCall;
     }
     if (!d.backend->ApplyPresentParameters(d, next)) return kErrInvalidCall;
@@ -423,7 +444,9 @@ Result Device::GetDeviceCaps(Caps* out) const {
     return kOk;
 }
 
-uint32_t Device::GetLocalVideoMemory() const { return impl_->backend->VideoMemoryBytes(); }
+uint32_t Device::GetLocalVideoMemory() const {
+    return impl_->backend->VideoMemoryBytes();
+}
 
 Result Device::BeginScene() {
     if (impl_->inScene) return kErrInvalidCall;
@@ -575,7 +598,8 @@ Result Device::CreateVertexBuffer(uint32_t length, uint32_t usage, Pool pool, Ve
     return kOk;
 }
 
-Result Device::CreateIndexBuffer(uint32_t length, uint32_t usage, Format format, Pool pool, IndexBuffer** out) {
+Result Device::CreateIndexBuffer(uint32_t length, uint32_t usage, Format format, Pool pool,
+                                 IndexBuffer** out) {
     if (out == nullptr || length == 0 || pool > Pool::SystemMem) return kErrInvalidCall;
     if (format != Format::Index16 && format != Format::Index32) return kErrInvalidCall;
     *out = new IndexBuffer(this, length, usage, pool, format);
@@ -606,12 +630,17 @@ namespace {
 
 uint32_t VerticesOf(PrimitiveType type, uint32_t primitives) {
     switch (type) {
-    case PrimitiveType::PointList: return primitives;
-    case PrimitiveType::LineList: return primitives * 2;
-    case PrimitiveType::LineStrip: return primitives + 1;
-    case PrimitiveType::TriangleList: return primitives * 3;
+    case PrimitiveType::PointList:
+        return primitives;
+    case PrimitiveType::LineList:
+        return primitives * 2;
+    case PrimitiveType::LineStrip:
+        return primitives + 1;
+    case PrimitiveType::TriangleList:
+        return primitives * 3;
     case PrimitiveType::TriangleStrip:
-    case PrimitiveType::TriangleFan: return primitives + 2;
+    case PrimitiveType::TriangleFan:
+        return primitives + 2;
     }
     return 0;
 }
@@ -630,7 +659,8 @@ uint32_t InstanceCount(const DeviceImpl& d) {
 Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount) {
     if (!ValidType(type) || impl_->declaration == nullptr) return kErrInvalidCall;
     if (primitiveCount == 0) return kOk;
-    DrawCall call{type, false, startVertex, VerticesOf(type, primitiveCount), 0, InstanceCount(*impl_), nullptr, 0};
+    DrawCall call{type,    false, startVertex, VerticesOf(type, primitiveCount), 0, InstanceCount(*impl_),
+                  nullptr, 0};
     impl_->backend->Draw(*impl_, call);
     MarkTargetsDrawn(*impl_);
     return kOk;
@@ -638,7 +668,8 @@ Result Device::DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t 
 
 Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint32_t /*minIndex*/,
                                     uint32_t /*numVertices*/, uint32_t startIndex, uint32_t primitiveCount) {
-    if (!ValidType(type) || impl_->declaration == nullptr || impl_->indices == nullptr) return kErrInvalidCall;
+    if (!ValidType(type) || impl_->declaration == nullptr || impl_->indices == nullptr)
+        return kErrInvalidCall;
     if (primitiveCount == 0) return kOk;
     uint32_t count = VerticesOf(type, primitiveCount);
     uint32_t indexSize = impl_->indices->GetFormat() == Format::Index16 ? 2 : 4;
@@ -649,8 +680,10 @@ Result Device::DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint
     return kOk;
 }
 
-Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride) {
-    if (!ValidType(type) || vertices == nullptr || stride == 0 || impl_->declaration == nullptr) return kErrInvalidCall;
+Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices,
+                               uint32_t stride) {
+    if (!ValidType(type) || vertices == nullptr || stride == 0 || impl_->declaration == nullptr)
+        return kErrInvalidCall;
     if (primitiveCount > 0) {
         DrawCall call{type, false, 0, VerticesOf(type, primitiveCount), 0, 0, vertices, stride};
         impl_->backend->Draw(*impl_, call);
@@ -661,13 +694,15 @@ Result Device::DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, cons
     return kOk;
 }
 
-Result DeviceImpl::NewTexture(Device* device, TextureType type, uint32_t width, uint32_t height, uint32_t depth,
-                  uint32_t levels, uint32_t usage, Format format, Pool pool, BaseTexture** out,
-                  uint32_t maxSize) {
-    if (out == nullptr || width == 0 || height == 0 || depth == 0 || pool > Pool::SystemMem) return kErrInvalidCall;
+Result DeviceImpl::NewTexture(Device* device, TextureType type, uint32_t width, uint32_t height,
+                              uint32_t depth, uint32_t levels, uint32_t usage, Format format, Pool pool,
+                              BaseTexture** out, uint32_t maxSize) {
+    if (out == nullptr || width == 0 || height == 0 || depth == 0 || pool > Pool::SystemMem)
+        return kErrInvalidCall;
     TexelLayout layout = GetTexelLayout(format);
     if (layout.bytes == 0) return kErrInvalidCall;
-    if ((usage & kUsageRenderTarget) && (pool != Pool::Default || layout.depth || layout.block)) return kErrInvalidCall;
+    if ((usage & kUsageRenderTarget) && (pool != Pool::Default || layout.depth || layout.block))
+        return kErrInvalidCall;
     if (width > maxSize || height > maxSize || depth > maxSize) return kErrOutOfVideoMemory;
     uint32_t full = FullChainLevels(width, height, depth);
     if (levels == 0 || levels > full) levels = full;
@@ -677,21 +712,21 @@ Result DeviceImpl::NewTexture(Device* device, TextureType type, uint32_t width, 
 
 Result Device::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format,
                              Pool pool, BaseTexture** out) {
-    return DeviceImpl::NewTexture(this, TextureType::Texture2D, width, height, 1, levels, usage, format, pool, out,
-                      impl_->backend->MaxTextureSize());
+    return DeviceImpl::NewTexture(this, TextureType::Texture2D, width, height, 1, levels, usage, format, pool,
+                                  out, impl_->backend->MaxTextureSize());
 }
 
 Result Device::CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, Format format, Pool pool,
                                  BaseTexture** out) {
     return DeviceImpl::NewTexture(this, TextureType::Cube, edge, edge, 1, levels, usage, format, pool, out,
-                      impl_->backend->MaxTextureSize());
+                                  impl_->backend->MaxTextureSize());
 }
 
-Result Device::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels, uint32_t usage,
-                                   Format format, Pool pool, BaseTexture** out) {
+Result Device::CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
+                                   uint32_t usage, Format format, Pool pool, BaseTexture** out) {
     if (usage & kUsageRenderTarget) return kErrInvalidCall;
-    return DeviceImpl::NewTexture(this, TextureType::Volume, width, height, depth, levels, usage, format, pool, out,
-                      std::min(2048u, impl_->backend->MaxTextureSize()));
+    return DeviceImpl::NewTexture(this, TextureType::Volume, width, height, depth, levels, usage, format,
+                                  pool, out, std::min(2048u, impl_->backend->MaxTextureSize()));
 }
 
 Result DeviceImpl::NewShader(Device* device, bool pixel, const void* source, uint32_t size, Shader** out) {
@@ -703,7 +738,8 @@ Result DeviceImpl::NewShader(Device* device, bool pixel, const void* source, uin
     d->liveShaders.insert(shader);
     std::string log;
     if (!d->backend->CompileShader(*shader, &log)) {
-        host::OutputDebugFormat("gfx: %s shader does not compile:\n%s\n", pixel ? "pixel" : "vertex", log.c_str());
+        host::OutputDebugFormat("gfx: %s shader does not compile:\n%s\n", pixel ? "pixel" : "vertex",
+                                log.c_str());
         shader->Release();
         return kFail;
     }
@@ -713,8 +749,8 @@ Result DeviceImpl::NewShader(Device* device, bool pixel, const void* source, uin
 
 namespace {
 
-Result SetRegisters(std::vector<float>& file, RegisterFile& rf, uint32_t registers, uint32_t start, const float* data,
-                    uint32_t count) {
+Result SetRegisters(std::vector<float>& file, RegisterFile& rf, uint32_t registers, uint32_t start,
+                    const float* data, uint32_t count) {
     if (data == nullptr || start > registers || count > registers - start) return kErrInvalidCall;
     std::memcpy(file.data() + size_t(start) * 4, data, size_t(count) * 16);
     if (count) rf.MarkF(start, count);
@@ -730,7 +766,8 @@ Result SetInts(RegisterFile& rf, uint32_t start, const int32_t* data, uint32_t c
 
 Result SetBools(RegisterFile& rf, uint32_t start, const int32_t* data, uint32_t count) {
     if (data == nullptr || start > kBoolRegisters || count > kBoolRegisters - start) return kErrInvalidCall;
-    for (uint32_t n = 0; n < count; ++n) rf.b[(start + n) * 4] = data[n] != 0;
+    for (uint32_t n = 0; n < count; ++n)
+        rf.b[(start + n) * 4] = data[n] != 0;
     rf.bDirty = true;
     return kOk;
 }
@@ -777,13 +814,15 @@ Result Device::SetPixelShaderConstantB(uint32_t start, const int32_t* data, uint
 }
 
 Result Device::GetVertexShaderConstantF(uint32_t start, float* out, uint32_t count) const {
-    if (out == nullptr || start > kVertexFloatRegisters || count > kVertexFloatRegisters - start) return kErrInvalidCall;
+    if (out == nullptr || start > kVertexFloatRegisters || count > kVertexFloatRegisters - start)
+        return kErrInvalidCall;
     std::memcpy(out, impl_->vs.f.data() + size_t(start) * 4, size_t(count) * 16);
     return kOk;
 }
 
 Result Device::GetPixelShaderConstantF(uint32_t start, float* out, uint32_t count) const {
-    if (out == nullptr || start > kPixelFloatRegisters || count > kPixelFloatRegisters - start) return kErrInvalidCall;
+    if (out == nullptr || start > kPixelFloatRegisters || count > kPixelFloatRegisters - start)
+        return kErrInvalidCall;
     std::memcpy(out, impl_->ps.f.data() + size_t(start) * 4, size_t(count) * 16);
     return kOk;
 }

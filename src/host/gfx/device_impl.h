@@ -52,8 +52,8 @@ struct StreamBinding {
 struct DrawCall {
     PrimitiveType type;
     bool indexed;
-    uint32_t start;       // first vertex, or first index
-    uint32_t count;       // vertices or indices
+    uint32_t start; // first vertex, or first index
+    uint32_t count; // vertices or indices
     int32_t baseVertex;
     uint32_t instances;   // 0: not instanced
     const void* userData; // DrawPrimitiveUP
@@ -63,7 +63,7 @@ struct DrawCall {
 // What a back end does with the device's state. The base class is the null back end: every
 // operation does nothing, so the CPU copies are all there is.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual bool IsNull() const { return true; }
     virtual std::string RendererName() const { return "null device"; }
@@ -81,7 +81,8 @@ public:
     virtual void DestroyRenderbuffer(Surface&) {}
     virtual bool CompileShader(Shader&, std::string* /*log*/) { return true; }
     virtual void DestroyShader(Shader&) {}
-    virtual void Clear(DeviceImpl&, uint32_t /*flags*/, uint32_t /*argb*/, float /*z*/, uint32_t /*stencil*/) {}
+    virtual void Clear(DeviceImpl&, uint32_t /*flags*/, uint32_t /*argb*/, float /*z*/,
+                       uint32_t /*stencil*/) {}
     virtual void Draw(DeviceImpl&, const DrawCall&) {}
     virtual void Present(DeviceImpl&) {}
     // Window mode and swap interval for new present parameters; false when refused.
@@ -93,7 +94,7 @@ public:
 std::unique_ptr<Backend> MakeGlBackend(SDL_Window* window, std::string* error);
 
 class DeviceImpl {
-public:
+  public:
     DeviceImpl(Device* self, std::unique_ptr<Backend> backend, SDL_Window* window);
     ~DeviceImpl();
 
@@ -101,9 +102,9 @@ public:
     void CreateSwapImages();
     void ReleaseSwapImages();
     void ResetStateToDefaults();
-    static Result NewTexture(Device* device, TextureType type, uint32_t width, uint32_t height, uint32_t depth,
-                             uint32_t levels, uint32_t usage, Format format, Pool pool, BaseTexture** out,
-                             uint32_t maxSize);
+    static Result NewTexture(Device* device, TextureType type, uint32_t width, uint32_t height,
+                             uint32_t depth, uint32_t levels, uint32_t usage, Format format, Pool pool,
+                             BaseTexture** out, uint32_t maxSize);
     static Result NewShader(Device* device, bool pixel, const void* source, uint32_t size, Shader** out);
 
     Device* self;

@@ -106,48 +106,124 @@ enum : uint32_t { kFillPoint = 1, kFillWireframe = 2, kFillSolid = 3 };
 enum : uint32_t { kShadeFlat = 1, kShadeGouraud = 2 };
 enum : uint32_t { kCullNone = 1, kCullClockwise = 2, kCullCounterClockwise = 3 };
 enum : uint32_t {
-    kCmpNever = 1, kCmpLess, kCmpEqual, kCmpLessEqual, kCmpGreater, kCmpNotEqual, kCmpGreaterEqual, kCmpAlways
+    kCmpNever = 1,
+    kCmpLess,
+    kCmpEqual,
+    kCmpLessEqual,
+    kCmpGreater,
+    kCmpNotEqual,
+    kCmpGreaterEqual,
+    kCmpAlways
 };
 enum : uint32_t {
-    kBlendZero = 1, kBlendOne, kBlendSrcColor, kBlendInvSrcColor, kBlendSrcAlpha, kBlendInvSrcAlpha,
-    kBlendDestAlpha, kBlendInvDestAlpha, kBlendDestColor, kBlendInvDestColor
+    kBlendZero = 1,
+    kBlendOne,
+    kBlendSrcColor,
+    kBlendInvSrcColor,
+    kBlendSrcAlpha,
+    kBlendInvSrcAlpha,
+    kBlendDestAlpha,
+    kBlendInvDestAlpha,
+    kBlendDestColor,
+    kBlendInvDestColor
 };
 enum : uint32_t {
-    kStencilKeep = 1, kStencilZero, kStencilReplace, kStencilIncrSat, kStencilDecrSat, kStencilInvert,
-    kStencilIncr, kStencilDecr
+    kStencilKeep = 1,
+    kStencilZero,
+    kStencilReplace,
+    kStencilIncrSat,
+    kStencilDecrSat,
+    kStencilInvert,
+    kStencilIncr,
+    kStencilDecr
 };
 
-enum class SamplerState : uint32_t { AddressU, AddressV, AddressW, BorderColor, MagFilter, MinFilter, MipFilter };
+enum class SamplerState : uint32_t {
+    AddressU,
+    AddressV,
+    AddressW,
+    BorderColor,
+    MagFilter,
+    MinFilter,
+    MipFilter
+};
 enum : uint32_t { kAddressWrap = 1, kAddressMirror, kAddressClamp, kAddressBorder, kAddressMirrorOnce };
 enum : uint32_t { kFilterNone = 0, kFilterPoint, kFilterLinear, kFilterAnisotropic };
 // Samplers 0 to 15 feed the pixel stage; 257 to 260 the vertex stage.
 constexpr uint32_t kVertexSampler0 = 257;
 
-enum class PrimitiveType : uint32_t { PointList = 1, LineList, LineStrip, TriangleList, TriangleStrip, TriangleFan };
+enum class PrimitiveType : uint32_t {
+    PointList = 1,
+    LineList,
+    LineStrip,
+    TriangleList,
+    TriangleStrip,
+    TriangleFan
+};
 
 // Clear flags.
 enum : uint32_t { kClearTarget = 1, kClearZBuffer = 2, kClearStencil = 4 };
 
 // Usage, pool and lock bits.
-enum : uint32_t { kUsageRenderTarget = 1, kUsageDepthStencil = 2, kUsageWriteOnly = 8, kUsageDynamic = 0x200 };
+enum : uint32_t {
+    kUsageRenderTarget = 1,
+    kUsageDepthStencil = 2,
+    kUsageWriteOnly = 8,
+    kUsageDynamic = 0x200
+};
 enum class Pool : uint32_t { Default = 0, Managed = 1, SystemMem = 2 };
-enum : uint32_t { kLockReadOnly = 0x10, kLockNoSysLock = 0x800, kLockNoOverwrite = 0x1000, kLockDiscard = 0x2000 };
+enum : uint32_t {
+    kLockReadOnly = 0x10,
+    kLockNoSysLock = 0x800,
+    kLockNoOverwrite = 0x1000,
+    kLockDiscard = 0x2000
+};
 
 enum : uint32_t { kMultisampleNone = 0, kMultisample2 = 2, kMultisample4 = 4 };
-enum : uint32_t { kPresentIntervalDefault = 0, kPresentIntervalOne = 1, kPresentIntervalImmediate = 0x80000000u };
+enum : uint32_t {
+    kPresentIntervalDefault = 0,
+    kPresentIntervalOne = 1,
+    kPresentIntervalImmediate = 0x80000000u
+};
 enum : uint32_t { kSwapDiscard = 1 };
 
 enum class ImageFileFormat : uint32_t { Bmp, Jpg, Tga, Png, Dds, Ppm, Dib, Hdr, Pfm };
 
 // Vertex declarations.
 enum : uint8_t {
-    kDeclFloat1, kDeclFloat2, kDeclFloat3, kDeclFloat4, kDeclColor, kDeclUByte4, kDeclShort2, kDeclShort4,
-    kDeclUByte4N, kDeclShort2N, kDeclShort4N, kDeclUShort2N, kDeclUShort4N, kDeclUDec3, kDeclDec3N,
-    kDeclFloat16x2, kDeclFloat16x4, kDeclUnused
+    kDeclFloat1,
+    kDeclFloat2,
+    kDeclFloat3,
+    kDeclFloat4,
+    kDeclColor,
+    kDeclUByte4,
+    kDeclShort2,
+    kDeclShort4,
+    kDeclUByte4N,
+    kDeclShort2N,
+    kDeclShort4N,
+    kDeclUShort2N,
+    kDeclUShort4N,
+    kDeclUDec3,
+    kDeclDec3N,
+    kDeclFloat16x2,
+    kDeclFloat16x4,
+    kDeclUnused
 };
 enum : uint8_t {
-    kUsagePosition, kUsageBlendWeight, kUsageBlendIndices, kUsageNormal, kUsagePSize, kUsageTexCoord,
-    kUsageTangent, kUsageBinormal, kUsageTessFactor, kUsagePositionT, kUsageColor, kUsageFog, kUsageDepth,
+    kUsagePosition,
+    kUsageBlendWeight,
+    kUsageBlendIndices,
+    kUsageNormal,
+    kUsagePSize,
+    kUsageTexCoord,
+    kUsageTangent,
+    kUsageBinormal,
+    kUsageTessFactor,
+    kUsagePositionT,
+    kUsageColor,
+    kUsageFog,
+    kUsageDepth,
     kUsageSample
 };
 struct VertexElement {
@@ -228,17 +304,17 @@ class Device;
 // Reference-counted device object. Creation hands out one reference; Release drops one and frees
 // the object at zero.
 class Object {
-public:
+  public:
     uint32_t AddRef() { return ++refs_; }
     uint32_t Release();
 
-protected:
+  protected:
     Object() = default;
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-private:
+  private:
     uint32_t refs_ = 1;
 };
 
@@ -251,7 +327,7 @@ class GlBackend;
 
 // Vertex and index buffers: a CPU copy of the bytes, uploaded on unlock.
 class Buffer : public Object {
-public:
+  public:
     // Locks bytes [offset, offset + size) (size 0: to the end). Fails when locked or out of range.
     Result Lock(uint32_t offset, uint32_t size, void** out, uint32_t flags);
     Result Unlock();
@@ -261,11 +337,11 @@ public:
     bool IsIndex() const { return index_; }
     Format GetFormat() const { return format_; }
 
-protected:
+  protected:
     Buffer(Device* device, uint32_t length, uint32_t usage, Pool pool, bool index, Format format);
     ~Buffer() override;
 
-private:
+  private:
     friend class Device;
     friend class DeviceImpl;
     friend class GlBackend;
@@ -283,7 +359,7 @@ private:
 };
 
 class VertexBuffer : public Buffer {
-private:
+  private:
     friend class Device;
     friend class DeviceImpl;
     VertexBuffer(Device* device, uint32_t length, uint32_t usage, Pool pool)
@@ -291,7 +367,7 @@ private:
 };
 
 class IndexBuffer : public Buffer {
-private:
+  private:
     friend class Device;
     friend class DeviceImpl;
     IndexBuffer(Device* device, uint32_t length, uint32_t usage, Pool pool, Format format)
@@ -299,10 +375,10 @@ private:
 };
 
 class VertexDeclaration : public Object {
-public:
+  public:
     const std::vector<VertexElement>& Elements() const { return elements_; }
 
-private:
+  private:
     friend class Device;
     friend class DeviceImpl;
     friend class GlBackend;
@@ -312,13 +388,13 @@ private:
 
 // One image of a texture (a level of a face), the back buffer or a depth-stencil surface.
 class Surface : public Object {
-public:
+  public:
     SurfaceDesc GetDesc() const;
     // Locks the image (rect null: all of it). Depth surfaces cannot be locked.
     Result LockRect(LockedRect* out, const Rect* rect, uint32_t flags);
     Result UnlockRect();
 
-private:
+  private:
     friend class Device;
     friend class DeviceImpl;
     friend class GlBackend;
@@ -341,7 +417,7 @@ private:
 // 2D, cube and volume textures. Every level keeps a CPU copy in the format's own memory layout,
 // which locks hand out; unlocking uploads it.
 class BaseTexture : public Object {
-public:
+  public:
     TextureType Type() const { return type_; }
     uint32_t GetLevelCount() const { return levels_; }
     Result GetLevelDesc(uint32_t level, SurfaceDesc* out) const;
@@ -374,7 +450,7 @@ public:
     const Level& At(uint32_t face, uint32_t level) const { return images_[face * levels_ + level]; }
     uint32_t Faces() const { return type_ == TextureType::Cube ? 6 : 1; }
 
-private:
+  private:
     friend class Device;
     friend class DeviceImpl;
     friend class GlBackend;
@@ -395,17 +471,18 @@ private:
 
 // Compiled shader of one stage, with the source kept and the optional named-constant table.
 class Shader : public Object {
-public:
+  public:
     bool IsPixel() const { return pixel_; }
     // The source text as given to Create (GetFunction of the original call shape).
     const std::string& Source() const { return source_; }
 
-private:
+  private:
     friend class Device;
     friend class DeviceImpl;
     friend class GlBackend;
     friend class ConstantTable;
-    Shader(Device* device, bool pixel, std::string source) : device_(device), pixel_(pixel), source_(std::move(source)) {}
+    Shader(Device* device, bool pixel, std::string source)
+        : device_(device), pixel_(pixel), source_(std::move(source)) {}
     ~Shader() override;
     Device* device_;
     bool pixel_;
@@ -423,10 +500,10 @@ struct ConstantDesc {
 };
 using ConstantHandle = uintptr_t; // 0: no such constant
 
-// Named access to a shader's constants, read from "//!name <name> <register> <count> [float|int|bool|sampler]"
-// lines of its source. A shader without such lines has no table.
+// Named access to a shader's constants, read from "//!name <name> <register> <count>
+// [float|int|bool|sampler]" lines of its source. A shader without such lines has no table.
 class ConstantTable : public Object {
-public:
+  public:
     ConstantHandle GetConstantByName(const char* name) const;
     Result GetConstantDesc(ConstantHandle handle, ConstantDesc* out) const;
     Result SetMatrix(Device* device, ConstantHandle handle, const float* m16);
@@ -435,9 +512,10 @@ public:
     Result SetInt(Device* device, ConstantHandle handle, int32_t value);
     Result SetBool(Device* device, ConstantHandle handle, bool value);
 
-private:
+  private:
     friend ConstantTable* GetShaderConstantTable(const Shader* shader);
-    ConstantTable(bool pixel, std::vector<ConstantDesc> entries) : pixel_(pixel), entries_(std::move(entries)) {}
+    ConstantTable(bool pixel, std::vector<ConstantDesc> entries)
+        : pixel_(pixel), entries_(std::move(entries)) {}
     Result SetFloats(Device* device, ConstantHandle handle, const float* v, uint32_t registers);
     bool pixel_;
     std::vector<ConstantDesc> entries_;
@@ -445,7 +523,7 @@ private:
 
 // The display object: adapters, display modes and device creation. Needs SDL's video subsystem.
 class System : public Object {
-public:
+  public:
     uint32_t GetAdapterCount() const;
     Result GetAdapterIdentifier(uint32_t adapter, AdapterIdentifier* out) const;
     Result GetAdapterDisplayMode(uint32_t adapter, DisplayMode* out) const;
@@ -455,7 +533,7 @@ public:
     Result CreateDevice(uint32_t adapter, SDL_Window* focusWindow, uint32_t flags, PresentParameters* params,
                         Device** out);
 
-private:
+  private:
     friend System* CreateSystem();
     System() = default;
     mutable std::string rendererName_;
@@ -465,7 +543,7 @@ private:
 System* CreateSystem();
 
 class Device : public Object {
-public:
+  public:
     Result TestCooperativeLevel();
     Result Reset(PresentParameters* params);
     Result GetDeviceCaps(Caps* out) const;
@@ -501,16 +579,17 @@ public:
     Result SetStreamSourceFreq(uint32_t stream, uint32_t setting);
     Result SetIndices(IndexBuffer* buffer);
     Result DrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t primitiveCount);
-    Result DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint32_t minIndex, uint32_t numVertices,
-                                uint32_t startIndex, uint32_t primitiveCount);
-    Result DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices, uint32_t stride);
+    Result DrawIndexedPrimitive(PrimitiveType type, int32_t baseVertex, uint32_t minIndex,
+                                uint32_t numVertices, uint32_t startIndex, uint32_t primitiveCount);
+    Result DrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices,
+                           uint32_t stride);
 
-    Result CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format, Pool pool,
-                         BaseTexture** out);
+    Result CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, Format format,
+                         Pool pool, BaseTexture** out);
     Result CreateCubeTexture(uint32_t edge, uint32_t levels, uint32_t usage, Format format, Pool pool,
                              BaseTexture** out);
-    Result CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels, uint32_t usage,
-                               Format format, Pool pool, BaseTexture** out);
+    Result CreateVolumeTexture(uint32_t width, uint32_t height, uint32_t depth, uint32_t levels,
+                               uint32_t usage, Format format, Pool pool, BaseTexture** out);
 
     // Shaders take GLSL 3.30 source text without the #version line; the layer prepends its prelude.
     Result CreateVertexShader(const void* source, uint32_t size, Shader** out);
@@ -537,7 +616,7 @@ public:
 
     DeviceImpl* Impl() const { return impl_; }
 
-private:
+  private:
     friend class System;
     explicit Device(DeviceImpl* impl) : impl_(impl) {}
     ~Device() override;
@@ -547,8 +626,8 @@ private:
 // Textures from image files in memory (DDS). Format Unknown keeps the file's format; levels 0 gives
 // the whole chain (lower levels the file lacks are filtered from the ones above, except for
 // compressed formats, which keep the file's levels). The file's size is kept.
-Result CreateTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels, Format format,
-                                     Pool pool, BaseTexture** out);
+Result CreateTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels,
+                                     Format format, Pool pool, BaseTexture** out);
 Result CreateCubeTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels,
                                          Format format, Pool pool, BaseTexture** out);
 Result CreateVolumeTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels,

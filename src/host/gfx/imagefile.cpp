@@ -18,7 +18,8 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
     Put16(v, x >> 16);
 }
 void Put32BE(std::vector<uint8_t>& v, uint32_t x) {
-    for (int i = 3; i >= 0; --i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+    for (int i = 3; i >= 0; --i)
+        v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
 
 uint32_t Crc32(const uint8_t* p, size_t n, uint32_t crc = 0) {
@@ -27,13 +28,15 @@ uint32_t Crc32(const uint8_t* p, size_t n, uint32_t crc = 0) {
     if (!ready) {
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             table[i] = c;
         }
         ready = true;
     }
     crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+    for (size_t i = 0; i < n; ++i)
+        crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -68,7 +71,8 @@ void EncodeBmp(const uint32_t* argb, uint32_t width, uint32_t height, std::vecto
     Put32(v, 0);
     Put32(v, 0);
     for (uint32_t y = height; y-- > 0;) {
-        for (uint32_t x = 0; x < width; ++x) Put32(v, argb[size_t(y) * width + x]);
+        for (uint32_t x = 0; x < width; ++x)
+            Put32(v, argb[size_t(y) * width + x]);
     }
 }
 
@@ -79,7 +83,8 @@ void EncodeTga(const uint32_t* argb, uint32_t width, uint32_t height, std::vecto
     Put16(v, height);
     v.push_back(32);
     v.push_back(0x28); // 8 alpha bits, top-left origin
-    for (size_t i = 0; i < size_t(width) * height; ++i) Put32(v, argb[i]);
+    for (size_t i = 0; i < size_t(width) * height; ++i)
+        Put32(v, argb[i]);
 }
 
 void EncodePng(const uint32_t* argb, uint32_t width, uint32_t height, std::vector<uint8_t>* out) {

@@ -11,7 +11,9 @@
 
 namespace host::gfx {
 
-System* CreateSystem() { return new System(); }
+System* CreateSystem() {
+    return new System();
+}
 
 uint32_t System::GetAdapterCount() const {
     int n = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetNumVideoDisplays() : 0;
@@ -39,7 +41,8 @@ Result System::GetAdapterDisplayMode(uint32_t adapter, DisplayMode* out) const {
     return kOk;
 }
 
-Result System::CheckDeviceMultiSampleType(uint32_t adapter, Format format, bool /*windowed*/, uint32_t type) const {
+Result System::CheckDeviceMultiSampleType(uint32_t adapter, Format format, bool /*windowed*/,
+                                          uint32_t type) const {
     if (adapter >= GetAdapterCount()) return kErrInvalidCall;
     TexelLayout l = GetTexelLayout(format);
     if (l.bytes == 0 || l.block) return kErrInvalidCall;
@@ -47,8 +50,8 @@ Result System::CheckDeviceMultiSampleType(uint32_t adapter, Format format, bool 
     return type == kMultisampleNone ? kOk : kErrInvalidCall;
 }
 
-Result System::CreateDevice(uint32_t adapter, SDL_Window* focusWindow, uint32_t /*flags*/, PresentParameters* params,
-                            Device** out) {
+Result System::CreateDevice(uint32_t adapter, SDL_Window* focusWindow, uint32_t /*flags*/,
+                            PresentParameters* params, Device** out) {
     if (params == nullptr || out == nullptr || adapter >= GetAdapterCount()) return kErrInvalidCall;
     PresentParameters pp = *params;
     SDL_Window* window = pp.deviceWindow ? pp.deviceWindow : focusWindow;

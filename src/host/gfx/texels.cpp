@@ -12,28 +12,39 @@ uint32_t Expand(uint32_t value, uint32_t bits) {
     // Replicates the top bits so that full scale maps to 255.
     if (bits == 0) return 0;
     uint32_t v = value << (8 - bits);
-    for (uint32_t shift = bits; shift < 8; shift += bits) v |= v >> shift;
+    for (uint32_t shift = bits; shift < 8; shift += bits)
+        v |= v >> shift;
     return v & 0xFF;
 }
 
-uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
+uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return a << 24 | r << 16 | g << 8 | b;
+}
 
-uint16_t Load16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Load32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint16_t Load16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+uint32_t Load32(const uint8_t* p) {
+    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
 void Store16(uint8_t* p, uint32_t v) {
     p[0] = static_cast<uint8_t>(v);
     p[1] = static_cast<uint8_t>(v >> 8);
 }
 void Store32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 float HalfToFloat(uint16_t h) {
     uint32_t sign = (h >> 15) & 1, exp = (h >> 10) & 0x1F, mant = h & 0x3FF;
     float v;
-    if (exp == 0) v = std::ldexp(static_cast<float>(mant), -24);
-    else if (exp == 31) v = mant ? NAN : INFINITY;
-    else v = std::ldexp(static_cast<float>(mant | 0x400), static_cast<int>(exp) - 25);
+    if (exp == 0)
+        v = std::ldexp(static_cast<float>(mant), -24);
+    else if (exp == 31)
+        v = mant ? NAN : INFINITY;
+    else
+        v = std::ldexp(static_cast<float>(mant | 0x400), static_cast<int>(exp) - 25);
     return sign ? -v : v;
 }
 
@@ -45,9 +56,10 @@ uint16_t FloatToHalf(float f) {
     if (std::isnan(f)) return static_cast<uint16_t>(sign | 0x7E00);
     float a = std::fabs(f);
     if (a >= 65520.0f) return static_cast<uint16_t>(sign | 0x7C00);
-    if (a < 6.103515625e-05f) return static_cast<uint16_t>(sign | static_cast<uint32_t>(std::lrint(a * 16777216.0f)));
+    if (a < 6.103515625e-05f)
+        return static_cast<uint16_t>(sign | static_cast<uint32_t>(std::lrint(a * 16777216.0f)));
     int e;
-    float m = std::frexp(a, &e); // a = m * 2^e, m in [0.5, 1)
+    float m = std::frexp(a, &e);                                    // a = m * 2^e, m in [0.5, 1)
     uint32_t mant = static_cast<uint32_t>(std::lrint(m * 2048.0f)); // 11 bits incl. the hidden one
     if (mant == 2048) {
         mant = 1024;
@@ -82,45 +94,62 @@ void ColourBlock(const uint8_t* block, bool allowTransparent, uint32_t* out) {
     uint32_t colours[4];
     Colours565(c0, c1, !allowTransparent || c0 > c1, colours);
     uint32_t indices = Load32(block + 4);
-    for (int i = 0; i < 16; ++i) out[i] = colours[(indices >> (2 * i)) & 3];
+    for (int i = 0; i < 16; ++i)
+        out[i] = colours[(indices >> (2 * i)) & 3];
 }
 
 } // namespace
 
 TexelLayout GetTexelLayout(Format format) {
     switch (format) {
-    case Format::R8G8B8: return {3, false, false, true};
+    case Format::R8G8B8:
+        return {3, false, false, true};
     case Format::A8R8G8B8:
     case Format::X8R8G8B8:
     case Format::A2B10G10R10:
     case Format::A8B8G8R8:
-    case Format::A2R10G10B10: return {4, false, false, true};
+    case Format::A2R10G10B10:
+        return {4, false, false, true};
     case Format::R5G6B5:
     case Format::X1R5G5B5:
     case Format::A1R5G5B5:
     case Format::A4R4G4B4:
-    case Format::A8L8: return {2, false, false, true};
+    case Format::A8L8:
+        return {2, false, false, true};
     case Format::A8:
-    case Format::L8: return {1, false, false, true};
-    case Format::A16B16G16R16: return {8, false, false, true};
-    case Format::DXT1: return {8, true, false, true};
+    case Format::L8:
+        return {1, false, false, true};
+    case Format::A16B16G16R16:
+        return {8, false, false, true};
+    case Format::DXT1:
+        return {8, true, false, true};
     case Format::DXT2:
     case Format::DXT3:
     case Format::DXT4:
-    case Format::DXT5: return {16, true, false, true};
+    case Format::DXT5:
+        return {16, true, false, true};
     case Format::D16Lockable:
-    case Format::D16: return {2, false, true, false};
+    case Format::D16:
+        return {2, false, true, false};
     case Format::D32:
     case Format::D24S8:
     case Format::D24X8:
-    case Format::D32FLockable: return {4, false, true, false};
-    case Format::R16F: return {2, false, false, true};
-    case Format::G16R16F: return {4, false, false, true};
-    case Format::A16B16G16R16F: return {8, false, false, true};
-    case Format::R32F: return {4, false, false, true};
-    case Format::G32R32F: return {8, false, false, true};
-    case Format::A32B32G32R32F: return {16, false, false, true};
-    default: return {0, false, false, false};
+    case Format::D32FLockable:
+        return {4, false, true, false};
+    case Format::R16F:
+        return {2, false, false, true};
+    case Format::G16R16F:
+        return {4, false, false, true};
+    case Format::A16B16G16R16F:
+        return {8, false, false, true};
+    case Format::R32F:
+        return {4, false, false, true};
+    case Format::G32R32F:
+        return {8, false, false, true};
+    case Format::A32B32G32R32F:
+        return {16, false, false, true};
+    default:
+        return {0, false, false, false};
     }
 }
 
@@ -151,7 +180,9 @@ uint32_t FullChainLevels(uint32_t width, uint32_t height, uint32_t depth) {
     return levels;
 }
 
-void DecodeBlockDxt1(const uint8_t* block, uint32_t* out) { ColourBlock(block, true, out); }
+void DecodeBlockDxt1(const uint8_t* block, uint32_t* out) {
+    ColourBlock(block, true, out);
+}
 
 void DecodeBlockDxt3(const uint8_t* block, uint32_t* out) {
     ColourBlock(block + 8, false, out);
@@ -166,15 +197,19 @@ void DecodeBlockDxt5(const uint8_t* block, uint32_t* out) {
     uint32_t a0 = block[0], a1 = block[1];
     uint32_t alphas[8] = {a0, a1};
     if (a0 > a1) {
-        for (uint32_t i = 1; i < 7; ++i) alphas[i + 1] = ((7 - i) * a0 + i * a1 + 3) / 7;
+        for (uint32_t i = 1; i < 7; ++i)
+            alphas[i + 1] = ((7 - i) * a0 + i * a1 + 3) / 7;
     } else {
-        for (uint32_t i = 1; i < 5; ++i) alphas[i + 1] = ((5 - i) * a0 + i * a1 + 2) / 5;
+        for (uint32_t i = 1; i < 5; ++i)
+            alphas[i + 1] = ((5 - i) * a0 + i * a1 + 2) / 5;
         alphas[6] = 0;
         alphas[7] = 255;
     }
     uint64_t bits = 0;
-    for (int i = 0; i < 6; ++i) bits |= uint64_t(block[2 + i]) << (8 * i);
-    for (int i = 0; i < 16; ++i) out[i] = (out[i] & 0xFFFFFF) | alphas[(bits >> (3 * i)) & 7] << 24;
+    for (int i = 0; i < 6; ++i)
+        bits |= uint64_t(block[2 + i]) << (8 * i);
+    for (int i = 0; i < 16; ++i)
+        out[i] = (out[i] & 0xFFFFFF) | alphas[(bits >> (3 * i)) & 7] << 24;
 }
 
 bool DecodeImage(Format format, const uint8_t* src, uint32_t pitch, uint32_t width, uint32_t height,
@@ -186,9 +221,12 @@ bool DecodeImage(Format format, const uint8_t* src, uint32_t pitch, uint32_t wid
         for (uint32_t by = 0; by < (height + 3) / 4; ++by) {
             for (uint32_t bx = 0; bx < (width + 3) / 4; ++bx) {
                 const uint8_t* p = src + by * pitch + bx * l.bytes;
-                if (format == Format::DXT1) DecodeBlockDxt1(p, block);
-                else if (format == Format::DXT2 || format == Format::DXT3) DecodeBlockDxt3(p, block);
-                else DecodeBlockDxt5(p, block);
+                if (format == Format::DXT1)
+                    DecodeBlockDxt1(p, block);
+                else if (format == Format::DXT2 || format == Format::DXT3)
+                    DecodeBlockDxt3(p, block);
+                else
+                    DecodeBlockDxt5(p, block);
                 for (uint32_t y = 0; y < 4; ++y) {
                     for (uint32_t x = 0; x < 4; ++x) {
                         uint32_t px = bx * 4 + x, py = by * 4 + y;
@@ -206,10 +244,18 @@ bool DecodeImage(Format format, const uint8_t* src, uint32_t pitch, uint32_t wid
             const uint8_t* p = row + size_t(x) * l.bytes;
             uint32_t v;
             switch (format) {
-            case Format::R8G8B8: v = Pack(255, p[2], p[1], p[0]); break;
-            case Format::A8R8G8B8: v = Load32(p); break;
-            case Format::X8R8G8B8: v = Load32(p) | 0xFF000000u; break;
-            case Format::A8B8G8R8: v = Pack(p[3], p[0], p[1], p[2]); break;
+            case Format::R8G8B8:
+                v = Pack(255, p[2], p[1], p[0]);
+                break;
+            case Format::A8R8G8B8:
+                v = Load32(p);
+                break;
+            case Format::X8R8G8B8:
+                v = Load32(p) | 0xFF000000u;
+                break;
+            case Format::A8B8G8R8:
+                v = Pack(p[3], p[0], p[1], p[2]);
+                break;
             case Format::A2R10G10B10: {
                 uint32_t w = Load32(p);
                 v = Pack(Expand(w >> 30, 2), (w >> 22) & 0xFF, (w >> 12) & 0xFF, (w >> 2) & 0xFF);
@@ -234,16 +280,25 @@ bool DecodeImage(Format format, const uint8_t* src, uint32_t pitch, uint32_t wid
             }
             case Format::A4R4G4B4: {
                 uint32_t w = Load16(p);
-                v = Pack(Expand(w >> 12, 4), Expand((w >> 8) & 0xF, 4), Expand((w >> 4) & 0xF, 4), Expand(w & 0xF, 4));
+                v = Pack(Expand(w >> 12, 4), Expand((w >> 8) & 0xF, 4), Expand((w >> 4) & 0xF, 4),
+                         Expand(w & 0xF, 4));
                 break;
             }
-            case Format::A8: v = uint32_t(p[0]) << 24; break;
-            case Format::L8: v = Pack(255, p[0], p[0], p[0]); break;
-            case Format::A8L8: v = Pack(p[1], p[0], p[0], p[0]); break;
+            case Format::A8:
+                v = uint32_t(p[0]) << 24;
+                break;
+            case Format::L8:
+                v = Pack(255, p[0], p[0], p[0]);
+                break;
+            case Format::A8L8:
+                v = Pack(p[1], p[0], p[0], p[0]);
+                break;
             case Format::A16B16G16R16:
                 v = Pack(Load16(p + 6) >> 8, Load16(p) >> 8, Load16(p + 2) >> 8, Load16(p + 4) >> 8);
                 break;
-            case Format::R16F: v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), 0, 0); break;
+            case Format::R16F:
+                v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), 0, 0);
+                break;
             case Format::G16R16F:
                 v = Pack(255, UnitToByte(HalfToFloat(Load16(p))), UnitToByte(HalfToFloat(Load16(p + 2))), 0);
                 break;
@@ -261,7 +316,8 @@ bool DecodeImage(Format format, const uint8_t* src, uint32_t pitch, uint32_t wid
                 if (n < 4) v |= 0xFF000000u;
                 break;
             }
-            default: return false;
+            default:
+                return false;
             }
             out[x] = v;
         }
@@ -286,21 +342,41 @@ bool EncodeImage(Format format, const uint32_t* argb, uint32_t width, uint32_t h
                 p[1] = static_cast<uint8_t>(g);
                 p[2] = static_cast<uint8_t>(r);
                 break;
-            case Format::A8R8G8B8: Store32(p, c); break;
-            case Format::X8R8G8B8: Store32(p, c | 0xFF000000u); break;
-            case Format::A8B8G8R8: Store32(p, a << 24 | b << 16 | g << 8 | r); break;
+            case Format::A8R8G8B8:
+                Store32(p, c);
+                break;
+            case Format::X8R8G8B8:
+                Store32(p, c | 0xFF000000u);
+                break;
+            case Format::A8B8G8R8:
+                Store32(p, a << 24 | b << 16 | g << 8 | r);
+                break;
             case Format::A2R10G10B10:
-                Store32(p, (a >> 6) << 30 | (r << 2 | r >> 6) << 20 | (g << 2 | g >> 6) << 10 | (b << 2 | b >> 6));
+                Store32(p, (a >> 6) << 30 | (r << 2 | r >> 6) << 20 | (g << 2 | g >> 6) << 10 |
+                               (b << 2 | b >> 6));
                 break;
             case Format::A2B10G10R10:
-                Store32(p, (a >> 6) << 30 | (b << 2 | b >> 6) << 20 | (g << 2 | g >> 6) << 10 | (r << 2 | r >> 6));
+                Store32(p, (a >> 6) << 30 | (b << 2 | b >> 6) << 20 | (g << 2 | g >> 6) << 10 |
+                               (r << 2 | r >> 6));
                 break;
-            case Format::R5G6B5: Store16(p, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3)); break;
-            case Format::X1R5G5B5: Store16(p, 0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3)); break;
-            case Format::A1R5G5B5: Store16(p, (a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3)); break;
-            case Format::A4R4G4B4: Store16(p, (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4)); break;
-            case Format::A8: p[0] = static_cast<uint8_t>(a); break;
-            case Format::L8: p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8); break;
+            case Format::R5G6B5:
+                Store16(p, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+                break;
+            case Format::X1R5G5B5:
+                Store16(p, 0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+                break;
+            case Format::A1R5G5B5:
+                Store16(p, (a >= 128 ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
+                break;
+            case Format::A4R4G4B4:
+                Store16(p, (a >> 4) << 12 | (r >> 4) << 8 | (g >> 4) << 4 | (b >> 4));
+                break;
+            case Format::A8:
+                p[0] = static_cast<uint8_t>(a);
+                break;
+            case Format::L8:
+                p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8);
+                break;
             case Format::A8L8:
                 p[0] = static_cast<uint8_t>((r * 77 + g * 150 + b * 29 + 128) >> 8);
                 p[1] = static_cast<uint8_t>(a);
@@ -311,7 +387,9 @@ bool EncodeImage(Format format, const uint32_t* argb, uint32_t width, uint32_t h
                 Store16(p + 4, b * 257);
                 Store16(p + 6, a * 257);
                 break;
-            case Format::R16F: Store16(p, FloatToHalf(r / 255.0f)); break;
+            case Format::R16F:
+                Store16(p, FloatToHalf(r / 255.0f));
+                break;
             case Format::G16R16F:
                 Store16(p, FloatToHalf(r / 255.0f));
                 Store16(p + 2, FloatToHalf(g / 255.0f));
@@ -329,7 +407,8 @@ bool EncodeImage(Format format, const uint32_t* argb, uint32_t width, uint32_t h
                 std::memcpy(p, f, l.bytes);
                 break;
             }
-            default: return false;
+            default:
+                return false;
             }
         }
     }
@@ -346,11 +425,13 @@ void HalveImage(const uint32_t* src, uint32_t width, uint32_t height, uint32_t* 
             for (uint32_t j = 0; j < 2; ++j) {
                 for (uint32_t i = 0; i < 2; ++i) {
                     uint32_t c = src[size_t(sy[j]) * width + sx[i]];
-                    for (int k = 0; k < 4; ++k) sum[k] += (c >> (8 * k)) & 0xFF;
+                    for (int k = 0; k < 4; ++k)
+                        sum[k] += (c >> (8 * k)) & 0xFF;
                 }
             }
             uint32_t out = 0;
-            for (int k = 0; k < 4; ++k) out |= ((sum[k] + 2) / 4) << (8 * k);
+            for (int k = 0; k < 4; ++k)
+                out |= ((sum[k] + 2) / 4) << (8 * k);
             dst[size_t(y) * w + x] = out;
         }
     }

@@ -12,10 +12,10 @@ namespace host::gfx {
 
 // Memory layout of a format: bytes per texel, or per 4x4 block for the compressed ones.
 struct TexelLayout {
-    uint32_t bytes;  // per texel, or per block when `block` is set; 0 for formats without texels
-    bool block;      // DXT1-5: 4x4 blocks
-    bool depth;      // depth-stencil formats
-    bool colour;     // convertible to and from 0xAARRGGBB by this module
+    uint32_t bytes; // per texel, or per block when `block` is set; 0 for formats without texels
+    bool block;     // DXT1-5: 4x4 blocks
+    bool depth;     // depth-stencil formats
+    bool colour;    // convertible to and from 0xAARRGGBB by this module
 };
 TexelLayout GetTexelLayout(Format format);
 

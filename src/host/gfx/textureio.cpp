@@ -48,7 +48,8 @@ bool WriteRaw(BaseTexture* t, uint32_t face, uint32_t level, const uint8_t* byte
 std::vector<uint32_t> Halve(const std::vector<uint32_t>& src, uint32_t w, uint32_t h, uint32_t d) {
     uint32_t nw = std::max(1u, w / 2), nh = std::max(1u, h / 2), nd = std::max(1u, d / 2);
     std::vector<uint32_t> flat(size_t(nw) * nh * d);
-    for (uint32_t z = 0; z < d; ++z) HalveImage(src.data() + size_t(z) * w * h, w, h, flat.data() + size_t(z) * nw * nh);
+    for (uint32_t z = 0; z < d; ++z)
+        HalveImage(src.data() + size_t(z) * w * h, w, h, flat.data() + size_t(z) * nw * nh);
     if (nd == d) return flat;
     std::vector<uint32_t> out(size_t(nw) * nh * nd);
     for (uint32_t z = 0; z < nd; ++z) {
@@ -66,8 +67,8 @@ std::vector<uint32_t> Halve(const std::vector<uint32_t>& src, uint32_t w, uint32
     return out;
 }
 
-Result FromMemory(Device* device, TextureType type, const void* data, size_t size, uint32_t levels, Format format,
-                  Pool pool, BaseTexture** out) {
+Result FromMemory(Device* device, TextureType type, const void* data, size_t size, uint32_t levels,
+                  Format format, Pool pool, BaseTexture** out) {
     if (device == nullptr || data == nullptr || out == nullptr) return kErrInvalidCall;
     DdsImage img;
     std::string why;
@@ -105,8 +106,8 @@ Result FromMemory(Device* device, TextureType type, const void* data, size_t siz
                 if (level + 1 < want && level + 1 >= img.levels) ok = ok && ReadImage(t, face, level, &argb);
             } else if (fromFile) {
                 argb.assign(size_t(src->width) * src->height * src->depth, 0);
-                ok = DecodeImage(img.format, bytes + src->offset, src->pitch, src->width, src->height * src->depth,
-                                 argb.data());
+                ok = DecodeImage(img.format, bytes + src->offset, src->pitch, src->width,
+                                 src->height * src->depth, argb.data());
                 argb.resize(size_t(l.width) * l.height * l.depth);
                 ok = ok && WriteImage(t, face, level, argb.data());
             } else {
@@ -126,8 +127,8 @@ Result FromMemory(Device* device, TextureType type, const void* data, size_t siz
 
 } // namespace
 
-Result CreateTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels, Format format,
-                                     Pool pool, BaseTexture** out) {
+Result CreateTextureFromFileInMemory(Device* device, const void* data, size_t size, uint32_t levels,
+                                     Format format, Pool pool, BaseTexture** out) {
     return FromMemory(device, TextureType::Texture2D, data, size, levels, format, pool, out);
 }
 
@@ -145,9 +146,12 @@ Result CreateEmptyTexture(Device* device, TextureType type, uint32_t width, uint
                           uint32_t levels, uint32_t usage, Format format, Pool pool, BaseTexture** out) {
     if (device == nullptr) return kErrInvalidCall;
     switch (type) {
-    case TextureType::Cube: return device->CreateCubeTexture(width, levels, usage, format, pool, out);
-    case TextureType::Volume: return device->CreateVolumeTexture(width, height, depth, levels, usage, format, pool, out);
-    default: return device->CreateTexture(width, height, levels, usage, format, pool, out);
+    case TextureType::Cube:
+        return device->CreateCubeTexture(width, levels, usage, format, pool, out);
+    case TextureType::Volume:
+        return device->CreateVolumeTexture(width, height, depth, levels, usage, format, pool, out);
+    default:
+        return device->CreateTexture(width, height, levels, usage, format, pool, out);
     }
 }
 
@@ -169,7 +173,8 @@ Result FilterTexture(BaseTexture* texture) {
 namespace {
 
 // Nearest-sample scaling; copies between equal sizes are exact.
-std::vector<uint32_t> Scale(const std::vector<uint32_t>& src, uint32_t sw, uint32_t sh, uint32_t dw, uint32_t dh) {
+std::vector<uint32_t> Scale(const std::vector<uint32_t>& src, uint32_t sw, uint32_t sh, uint32_t dw,
+                            uint32_t dh) {
     if (sw == dw && sh == dh) return src;
     std::vector<uint32_t> out(size_t(dw) * dh);
     for (uint32_t y = 0; y < dh; ++y) {
@@ -217,7 +222,8 @@ Result LoadSurfaceFromSurface(Surface* destination, Surface* source) {
     if (GetTexelLayout(dd.format).block) {
         ok = false; // no block encoder: compressed destinations are refused
     } else {
-        ok = EncodeImage(dd.format, scaled.data(), dd.width, dd.height, static_cast<uint8_t*>(lr.bits), uint32_t(lr.pitch));
+        ok = EncodeImage(dd.format, scaled.data(), dd.width, dd.height, static_cast<uint8_t*>(lr.bits),
+                         uint32_t(lr.pitch));
     }
     destination->UnlockRect();
     return ok ? kOk : kErrInvalidCall;
@@ -225,20 +231,28 @@ Result LoadSurfaceFromSurface(Surface* destination, Surface* source) {
 
 namespace {
 
-Result SavePixels(const char* path, ImageFileFormat format, const std::vector<uint32_t>& argb, uint32_t w, uint32_t h) {
+Result SavePixels(const char* path, ImageFileFormat format, const std::vector<uint32_t>& argb, uint32_t w,
+                  uint32_t h) {
     std::vector<uint8_t> bytes;
     switch (format) {
     case ImageFileFormat::Bmp:
-    case ImageFileFormat::Dib: EncodeBmp(argb.data(), w, h, &bytes); break;
-    case ImageFileFormat::Tga: EncodeTga(argb.data(), w, h, &bytes); break;
-    case ImageFileFormat::Png: EncodePng(argb.data(), w, h, &bytes); break;
+    case ImageFileFormat::Dib:
+        EncodeBmp(argb.data(), w, h, &bytes);
+        break;
+    case ImageFileFormat::Tga:
+        EncodeTga(argb.data(), w, h, &bytes);
+        break;
+    case ImageFileFormat::Png:
+        EncodePng(argb.data(), w, h, &bytes);
+        break;
     case ImageFileFormat::Dds: {
         std::vector<std::vector<uint8_t>> images(1, std::vector<uint8_t>(size_t(w) * h * 4));
         EncodeImage(Format::A8R8G8B8, argb.data(), w, h, images[0].data(), w * 4);
         WriteDds(&bytes, Format::A8R8G8B8, TextureType::Texture2D, w, h, 1, 1, images);
         break;
     }
-    default: return kErrInvalidCall;
+    default:
+        return kErrInvalidCall;
     }
     return WriteWholeFile(path, bytes) ? kOk : kFail;
 }
@@ -259,24 +273,26 @@ Result SaveTextureToFile(const char* path, ImageFileFormat format, BaseTexture* 
         // DDS keeps the texture whole: its format, every level and face.
         std::vector<std::vector<uint8_t>> images;
         Format f = texture->GetFormat();
-        bool own = GetTexelLayout(f).colour && (GetTexelLayout(f).block || f == Format::A8R8G8B8 ||
-                                                 f == Format::X8R8G8B8 || f == Format::R5G6B5 ||
-                                                 f == Format::A1R5G5B5 || f == Format::X1R5G5B5 ||
-                                                 f == Format::A4R4G4B4 || f == Format::A8 || f == Format::L8 ||
-                                                 f == Format::A8L8 || f == Format::R8G8B8 || f == Format::A8B8G8R8);
+        bool own = GetTexelLayout(f).colour &&
+                   (GetTexelLayout(f).block || f == Format::A8R8G8B8 || f == Format::X8R8G8B8 ||
+                    f == Format::R5G6B5 || f == Format::A1R5G5B5 || f == Format::X1R5G5B5 ||
+                    f == Format::A4R4G4B4 || f == Format::A8 || f == Format::L8 || f == Format::A8L8 ||
+                    f == Format::R8G8B8 || f == Format::A8B8G8R8);
         for (uint32_t face = 0; face < texture->Faces(); ++face) {
             for (uint32_t level = 0; level < texture->GetLevelCount(); ++level) {
                 const BaseTexture::Level& l = texture->At(face, level);
                 if (own) {
                     LockedRect lr;
-                    if (texture->LockFace(face, level, &lr, nullptr, kLockReadOnly) != kOk) return kErrInvalidCall;
+                    if (texture->LockFace(face, level, &lr, nullptr, kLockReadOnly) != kOk)
+                        return kErrInvalidCall;
                     images.push_back(l.bytes);
                     texture->UnlockFace(face, level);
                 } else {
                     std::vector<uint32_t> argb;
                     if (!ReadImage(texture, face, level, &argb)) return kErrInvalidCall;
                     std::vector<uint8_t> packed(argb.size() * 4);
-                    EncodeImage(Format::A8R8G8B8, argb.data(), l.width, l.height * l.depth, packed.data(), l.width * 4);
+                    EncodeImage(Format::A8R8G8B8, argb.data(), l.width, l.height * l.depth, packed.data(),
+                                l.width * 4);
                     images.push_back(std::move(packed));
                 }
             }
@@ -317,8 +333,10 @@ ConstantTable* GetShaderConstantTable(const Shader* shader) {
         d.registerIndex = reg;
         d.registerCount = count;
         std::string k = n == 4 ? kind : "float";
-        d.registerSet = k == "bool" ? RegisterSet::Bool : k == "int" ? RegisterSet::Int4
-                      : k == "sampler" ? RegisterSet::Sampler : RegisterSet::Float4;
+        d.registerSet = k == "bool"      ? RegisterSet::Bool
+                        : k == "int"     ? RegisterSet::Int4
+                        : k == "sampler" ? RegisterSet::Sampler
+                                         : RegisterSet::Float4;
         entries.push_back(std::move(d));
     }
     if (entries.empty()) return nullptr;
@@ -349,7 +367,8 @@ Result ConstantTable::SetFloats(Device* device, ConstantHandle handle, const flo
     }
     if (d.registerSet == RegisterSet::Int4) {
         int32_t ints[16];
-        for (uint32_t i = 0; i < 4 * n && i < 16; ++i) ints[i] = static_cast<int32_t>(v[i]);
+        for (uint32_t i = 0; i < 4 * n && i < 16; ++i)
+            ints[i] = static_cast<int32_t>(v[i]);
         return pixel_ ? device->SetPixelShaderConstantI(d.registerIndex, ints, std::min(n, 4u))
                       : device->SetVertexShaderConstantI(d.registerIndex, ints, std::min(n, 4u));
     }
