@@ -20,6 +20,9 @@ namespace {
 
 SaveLayerState State{0, 1, {}, 0, 0, 0, 0, 0};
 
+// The names SaveName gives, as a shell pattern.
+constexpr const char* kSaveNamePattern = "Brakmoor[0-9][0-9].wuq";
+
 std::string SaveName(int number) {
     char name[32];
     std::snprintf(name, sizeof name, "Brakmoor%02d.wuq", number);
@@ -47,6 +50,12 @@ FileSelNode* SelectedNode(FileSelNode** previous) {
     return node;
 }
 
+// The path on disk a game path stands for, for messages (the game path itself when it cannot be resolved).
+std::string DiskPath(const std::string& gamePath) {
+    std::string path;
+    return host::ResolvePath(gamePath, path) ? path : gamePath;
+}
+
 // Drops the pending save: the main loop stops calling the writer and releases a held picture.
 void ClearSaveRequests() {
     State.saveRetries = 0;
@@ -64,6 +73,10 @@ SaveLayerState& GetSaveLayerState() {
 
 std::string SaveFolderPath() {
     return NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\SAVEDATA");
+}
+
+void RemoveStaleSaveTemporaries() {
+    host::RemoveStaleTemporaries(SaveFolderPath(), kSaveNamePattern);
 }
 
 void StampSaveTime(uint16_t (&stamp)[8]) {
@@ -122,7 +135,7 @@ int32_t WriteSaveFile() {
     uint8_t bytes[kSaveDataSize];
     SaveDataToBytes(record, bytes);
     if (!host::WriteFileAtomic(folder + name, bytes, sizeof bytes)) {
-        host::OutputDebugFormat("WriteSaveFile: could not write %s\n", (folder + name).c_str());
+        // WriteFileAtomic has logged the path on disk and the cause.
         // Nothing reached the disk: the new-file choice is undone so the retry picks its number again.
         int32_t blocked = State.saveBlocked;
         State = before;
@@ -153,14 +166,14 @@ int32_t ReadSaveFile() {
     std::string path = folder + "\\" + name;
     if (host::ReadFileBytes(path, bytes, kSaveDataSize) != host::ReadResult::Ok) return -1;
     if (bytes.size() != kSaveDataSize) {
-        host::OutputDebugFormat("ReadSaveFile: %s is not a save file (%zu bytes)\n", path.c_str(),
+        host::OutputDebugFormat("ReadSaveFile: %s is not a save file (%zu bytes)\n", DiskPath(path).c_str(),
                                 bytes.size());
         return -1;
     }
     uint8_t image[kSaveDataSize];
     std::copy(bytes.begin(), bytes.end(), image);
     if (!SaveBytesCheckOut(image)) {
-        host::OutputDebugFormat("ReadSaveFile: %s is damaged (check word)\n", path.c_str());
+        host::OutputDebugFormat("ReadSaveFile: %s is damaged (check word)\n", DiskPath(path).c_str());
         return -1;
     }
     SaveDataFromBytes(image, GetSaveData());

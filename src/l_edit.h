@@ -44,5 +44,9 @@ void ClearSaveList();
 // Fills the seven time-stamp words from the current local time.
 void StampSaveTime(uint16_t (&stamp)[8]);
 
+// Removes the temporary files that writes cut short (a crash or a kill mid-save) left in the save folder.
+// Called once at start-up, before the file select lists the folder.
+void RemoveStaleSaveTemporaries();
+
 // "<documents>\Valdrin\Brakmoor\SAVEDATA" (normalised, no trailing separator).
 std::string SaveFolderPath();

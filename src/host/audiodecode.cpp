@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include "host/debuglog.h"
+#include "host/pathresolve.h"
 
 namespace host {
 namespace {
@@ -577,7 +578,7 @@ AudioHeaderInfo ProbeAudioHeader(const uint8_t* data, size_t size, uint64_t file
 }
 
 std::unique_ptr<AudioSource> OpenAudioFile(const std::string& hostPath) {
-    std::FILE* f = std::fopen(hostPath.c_str(), "rb");
+    std::FILE* f = OpenResolved(hostPath, "rb");
     if (f == nullptr) return nullptr;
     return OpenFrom(std::make_unique<FileReader>(f));
 }

@@ -1,9 +1,12 @@
 #include "host/documents.h"
 
+#include "host/fileio.h"
+
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <pwd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace host {
 namespace {
@@ -26,19 +29,35 @@ std::string TrimTrailingSlashes(std::string path) {
     return path;
 }
 
-// Reads XDG_DOCUMENTS_DIR="..." from user-dirs.dirs; "$HOME" at its start stands for the home folder.
+// user-dirs.dirs is a few lines; anything larger is not one.
+constexpr size_t kUserDirsLimit = 64 * 1024;
+
+// The documents folder named by $XDG_CONFIG_HOME/user-dirs.dirs (or ~/.config/user-dirs.dirs).
 std::string FromUserDirs(const std::string& home) {
     std::string config = Env("XDG_CONFIG_HOME");
     if (config.empty() || config[0] != '/') {
         if (home.empty()) return std::string();
         config = home + "/.config";
     }
-    std::ifstream in(config + "/user-dirs.dirs");
-    std::string line;
-    const std::string key = "XDG_DOCUMENTS_DIR=";
-    while (std::getline(in, line)) {
-        if (line.compare(0, key.size(), key) != 0) continue;
-        std::string value = line.substr(key.size());
+    std::vector<uint8_t> bytes;
+    if (ReadFileBytes(config + "/user-dirs.dirs", bytes, kUserDirsLimit) != ReadResult::Ok)
+        return std::string();
+    return DocumentsFolderFromUserDirs(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), home);
+}
+
+} // namespace
+
+std::string DocumentsFolderFromUserDirs(std::string_view text, const std::string& home) {
+    const std::string_view key = "XDG_DOCUMENTS_DIR=";
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.substr(0, key.size()) != key) continue;
+        std::string value(line.substr(key.size()));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
             value = value.substr(1, value.size() - 2);
         }
@@ -51,8 +70,6 @@ std::string FromUserDirs(const std::string& home) {
     }
     return std::string();
 }
-
-} // namespace
 
 std::string DocumentsFolder() {
     const std::string override = Env("BRAKMOOR_HOME");

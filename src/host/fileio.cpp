@@ -1,29 +1,72 @@
 #include "host/fileio.h"
 
+#include "host/debuglog.h"
 #include "host/pathresolve.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace host {
 
+namespace {
+
+// The part every temporary name adds to the file's own name; mkostemp fills in the six X.
+constexpr const char* kTempMark = ".tmp-";
+constexpr const char* kTempTemplate = ".tmp-XXXXXX";
+// The fixed temporary name earlier builds used.
+constexpr const char* kOldTempMark = ".tmp";
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, const uint8_t* p, size_t left) {
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteFailed(const std::string& path, const char* step, int error) {
+    OutputDebugFormat("WriteFileAtomic: %s: %s failed (%s); the old file is kept\n", path.c_str(), step,
+                      std::strerror(error));
+    return false;
+}
+
+} // namespace
+
 ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, size_t limit) {
     out.clear();
     std::string path;
     if (!ResolvePath(gamePath, path)) return ReadResult::Missing;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without blocking: a FIFO or a device in the file's place must not stall the caller.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return ReadResult::Missing;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return ReadResult::Error;
+        OutputDebugFormat("ReadFileBytes: %s is not a regular file; it is ignored\n", path.c_str());
+        return ReadResult::NotAFile;
     }
     if (static_cast<uint64_t>(st.st_size) > limit) {
         ::close(fd);
+        OutputDebugFormat("ReadFileBytes: %s is larger than %zu bytes; it is ignored\n", path.c_str(), limit);
         return ReadResult::TooLarge;
     }
     // Read to the end rather than trusting the size: the file may change under us.
@@ -32,6 +75,7 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
         ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
+            OutputDebugFormat("ReadFileBytes: reading %s failed (%s)\n", path.c_str(), std::strerror(errno));
             ::close(fd);
             out.clear();
             return ReadResult::Error;
@@ -40,6 +84,7 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
         if (out.size() + static_cast<size_t>(n) > limit) {
             ::close(fd);
             out.clear();
+            OutputDebugFormat("ReadFileBytes: %s grew past %zu bytes; it is ignored\n", path.c_str(), limit);
             return ReadResult::TooLarge;
         }
         out.insert(out.end(), chunk, chunk + n);
@@ -50,39 +95,75 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
 
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size) {
     std::string path;
-    if (!ResolvePath(gamePath, path)) return false;
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    const auto* p = static_cast<const uint8_t*>(data);
-    size_t left = size;
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        ::unlink(temp.c_str());
+    if (!ResolvePath(gamePath, path)) {
+        OutputDebugFormat("WriteFileAtomic: no usable path for %.*s\n", static_cast<int>(gamePath.size()),
+                          gamePath.data());
         return false;
     }
-    // Make the rename itself durable.
-    std::string folder =
-        path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
-    int dfd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+    std::string temp = path + kTempTemplate;
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return WriteFailed(path, "creating the temporary file", errno);
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old;
+    if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+
+    const char* step = nullptr;
+    int error = 0;
+    if (!WriteAll(fd, static_cast<const uint8_t*>(data), size)) {
+        step = "writing";
+        error = errno;
+    } else if (::fsync(fd) != 0) {
+        step = "syncing";
+        error = errno;
     }
+    if (::close(fd) != 0 && step == nullptr) {
+        step = "closing";
+        error = errno;
+    }
+    if (step == nullptr && ::rename(temp.c_str(), path.c_str()) != 0) {
+        step = "renaming the temporary file";
+        error = errno;
+    }
+    if (step != nullptr) {
+        ::unlink(temp.c_str());
+        return WriteFailed(path, step, error);
+    }
+    // Make the rename itself durable; the new contents are in place either way.
+    const std::string folder = FolderOf(path);
+    int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0 || ::fsync(dfd) != 0) {
+        const int e = errno;
+        if (dfd >= 0) ::close(dfd);
+        OutputDebugFormat("WriteFileAtomic: %s: syncing the folder failed (%s)\n", path.c_str(),
+                          std::strerror(e));
+        return false;
+    }
+    ::close(dfd);
     return true;
+}
+
+int RemoveStaleTemporaries(std::string_view gameFolder, const char* namePattern) {
+    std::string folder;
+    if (namePattern == nullptr || !ResolvePath(gameFolder, folder)) return 0;
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    const std::string fresh = std::string(namePattern) + kTempMark + "??????";
+    const std::string old = std::string(namePattern) + kOldTempMark;
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (::fnmatch(fresh.c_str(), e->d_name, FNM_PERIOD | FNM_CASEFOLD) != 0 &&
+            ::fnmatch(old.c_str(), e->d_name, FNM_PERIOD | FNM_CASEFOLD) != 0)
+            continue;
+        const std::string full = folder + "/" + e->d_name;
+        struct stat st;
+        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::unlink(full.c_str()) == 0) {
+            OutputDebugFormat("Removed %s, left by an interrupted write\n", full.c_str());
+            ++removed;
+        }
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 bool FileExists(std::string_view gamePath) {

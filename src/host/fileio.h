@@ -1,5 +1,5 @@
 // Whole-file reads and crash-safe whole-file writes for the game's own files (saves, ini files, the
-// statistics store). Paths are game paths and go through ResolvePath.
+// statistics store, the settings files). Paths are game paths and go through ResolvePath.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -8,16 +8,25 @@
 
 namespace host {
 
-enum class ReadResult { Ok, Missing, TooLarge, Error };
+enum class ReadResult { Ok, Missing, NotAFile, TooLarge, Error };
 
-// Reads the whole file into `out`. Missing when it cannot be opened, TooLarge (out empty) when it holds
-// more than `limit` bytes, Error on a failed read. Used by the ini files, registry file and stats store.
+// Reads the whole file into `out`. Missing when it cannot be opened, NotAFile when the path names a folder,
+// a FIFO, a device or a socket (opened without blocking and refused before anything is read), TooLarge
+// (out empty) when it holds more than `limit` bytes, Error on a failed read. Every refusal but Missing
+// leaves a line on the debug log naming the path on disk.
 ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, size_t limit);
 
-// Writes `size` bytes as the new contents of the file without ever leaving it truncated: the bytes go to
-// "<path>.tmp", which is flushed, synced and renamed over the file. On any failure the old file is left as
-// it was, the temporary file is removed and false is returned. Callers: save files, ini rewrite, stats.
+// Writes `size` bytes as the new contents of the file without ever leaving it truncated: the bytes go to a
+// temporary file of a unique name beside it ("<name>.tmp-XXXXXX", created exclusively, so no link is
+// followed), which is flushed, synced and renamed over the file; then the folder is synced. On any failure
+// the old file is left as it was, the temporary file is removed, a line naming the path on disk and the
+// cause goes to the debug log, and false is returned. Callers: save files, ini rewrite, stats.
 bool WriteFileAtomic(std::string_view gamePath, const void* data, size_t size);
+
+// Removes what interrupted writes of WriteFileAtomic left in the folder: regular files named
+// "<name>.tmp-XXXXXX" or "<name>.tmp" whose <name> matches the shell pattern `namePattern`. Returns how
+// many were removed. Run at start-up for each file the game writes.
+int RemoveStaleTemporaries(std::string_view gameFolder, const char* namePattern);
 
 // True when the path names an existing regular file.
 bool FileExists(std::string_view gamePath);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "host/debuglog.h"
+#include "host/pathresolve.h"
 
 namespace host {
 
@@ -22,7 +23,7 @@ struct FontLibrary {
 FontLibrary g_fonts;
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = host::OpenResolved(path, "rb");
     if (f == nullptr) return false;
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];

@@ -1,9 +1,12 @@
 #include "host/pathresolve.h"
 
 #include <climits>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace host {
@@ -73,8 +76,35 @@ bool ResolvePath(std::string_view gamePath, std::string& out) {
 
 std::FILE* OpenResolved(std::string_view gamePath, const char* mode) {
     std::string path;
-    if (!ResolvePath(gamePath, path)) return nullptr;
-    return std::fopen(path.c_str(), mode);
+    if (!ResolvePath(gamePath, path) || mode == nullptr) return nullptr;
+    const bool update = std::strchr(mode, '+') != nullptr;
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    switch (mode[0]) {
+    case 'r':
+        flags |= update ? O_RDWR : O_RDONLY;
+        break;
+    case 'w':
+        flags |= (update ? O_RDWR : O_WRONLY) | O_CREAT;
+        break;
+    case 'a':
+        flags |= (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        break;
+    default:
+        return nullptr;
+    }
+    // Opened without blocking and without truncating: a FIFO or a device in the file's place is refused
+    // before it can stall the game or be written to.
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, flags & O_APPEND) != 0 ||
+        (mode[0] == 'w' && ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, mode);
+    if (f == nullptr) ::close(fd);
+    return f;
 }
 
 } // namespace host

@@ -16,7 +16,9 @@ namespace host {
 // path or one longer than PATH_MAX. Called by every file open, delete, stat and folder operation.
 bool ResolvePath(std::string_view gamePath, std::string& out);
 
-// fopen of a game path through ResolvePath; null when the path cannot be resolved or the open fails.
+// fopen of a game path through ResolvePath ("r", "w" or "a" with optional "b" and "+"); null when the path
+// cannot be resolved, the open fails, or the path names something other than a regular file (a folder,
+// FIFO or device is refused without blocking and without being truncated).
 std::FILE* OpenResolved(std::string_view gamePath, const char* mode);
 
 } // namespace host

@@ -59,30 +59,38 @@ uint64_t GameId() {
     return kLocalAppId;
 }
 
-// Lines "NAME=1" (other lines and values are ignored).
 void LoadFile() {
     StatsState& s = State();
     std::vector<uint8_t> bytes;
     ReadResult r = ReadFileBytes(SteamStatsFilePath(), bytes, kStatsFileLimit);
     s.readable = r == ReadResult::Ok || r == ReadResult::Missing;
-    std::string text(bytes.begin(), bytes.end());
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        if (Achievement* a = Find(line.substr(0, eq).c_str())) {
-            a->achieved = line.substr(eq + 1) == "1";
-            a->stored = a->achieved;
+    const std::map<std::string, bool> marks =
+        ParseStatsText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    for (const auto& [name, achieved] : marks) {
+        if (Achievement* a = Find(name.c_str())) {
+            a->achieved = achieved;
+            a->stored = achieved;
         }
     }
 }
 
 } // namespace
+
+std::map<std::string, bool> ParseStatsText(std::string_view text) {
+    std::map<std::string, bool> marks;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        marks[std::string(line.substr(0, eq))] = line.substr(eq + 1) == "1";
+    }
+    return marks;
+}
 
 std::string SteamStatsFilePath() {
     const char* data = std::getenv("XDG_DATA_HOME");
@@ -100,7 +108,9 @@ bool SteamAPI_Init() {
     StatsState& s = State();
     if (s.open) return true;
     std::string path = SteamStatsFilePath();
-    if (!MakeFolders(path.substr(0, path.find_last_of('/')))) return false;
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    if (!MakeFolders(folder)) return false;
+    RemoveStaleTemporaries(folder, path.substr(folder.size() + 1).c_str());
     s.achievements.clear();
     for (int i = 0; i < kAchievementCount; ++i) {
         Achievement a;

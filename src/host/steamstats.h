@@ -4,7 +4,9 @@
 // requests and delivered on the calling (game) thread inside SteamAPI_RunCallbacks, in request order.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -35,7 +37,12 @@ class SteamCallbackBase {
     virtual void Run(const void* record) = 0;
 };
 
-// Opens the statistics store; true when it is usable (its folder exists or could be made).
+// The statistics file's text: "NAME=1" lines mark an achievement as earned, "NAME=<anything else>" as not
+// (a CR before the line feed is allowed; the last line for a name wins; lines without "=" are ignored).
+std::map<std::string, bool> ParseStatsText(std::string_view text);
+
+// Opens the statistics store; true when it is usable (its folder exists or could be made). Removes what
+// interrupted writes left beside the statistics file.
 bool SteamAPI_Init();
 // Closes the store and drops undelivered callbacks.
 void SteamAPI_Shutdown();

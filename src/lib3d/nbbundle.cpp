@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 struct NbBundle {
@@ -57,6 +58,7 @@ struct TrackBlock {
 
 struct ObjectLinks {
     OBJECT* object;
+    uint32_t at; // file offset of the record
     uint32_t base, model, child, sibling;
 };
 
@@ -102,6 +104,7 @@ class Parser {
     T* CopyList(std::deque<std::vector<T>>& store, uint32_t at, uint32_t count, uint32_t stride, Range chunk,
                 T (Parser::*read)(uint32_t) const);
     bool LinkObjects();
+    bool CheckObjectLoops();
     bool BuildMotions();
     bool CopyKeys(uint32_t kind, uint32_t at, uint32_t count, Range chunk, MOTION_KEYS& out);
 
@@ -198,7 +201,7 @@ bool Parser::ModelChunk(Range chunk) {
                 o.child = nullptr;
                 o.sibling = nullptr;
                 out_->objectAt[r] = &o;
-                objectLinks_.push_back({&o, base, U32(r + 4), U32(r + 44), U32(r + 48)});
+                objectLinks_.push_back({&o, r, base, U32(r + 4), U32(r + 44), U32(r + 48)});
             }
         }
         return true; // polygon sets (5) are read through the models that use them
@@ -342,6 +345,48 @@ bool Parser::LinkObjects() {
             if (it == out_->objectAt.end())
                 return Fail("object link names no object record", l.base + offset);
             *slot = it->second;
+        }
+    }
+    return CheckObjectLoops();
+}
+
+// The tree walks follow child and sibling links until they meet null, so a loop through them (an object
+// that is its own child or sibling, or any longer ring) would never end: such a bundle is refused. Shared
+// subtrees are allowed. Depth-first, without recursion, over the objects in file order.
+bool Parser::CheckObjectLoops() {
+    enum : uint8_t { kUnseen, kOnPath, kDone };
+    const size_t n = objectLinks_.size();
+    std::unordered_map<const OBJECT*, size_t> index;
+    index.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        index.emplace(objectLinks_[i].object, i);
+    std::vector<uint8_t> state(n, kUnseen);
+    struct Step {
+        size_t node;
+        int edge; // 0: child next, 1: sibling next, 2: both done
+    };
+    std::vector<Step> path;
+    for (size_t root = 0; root < n; ++root) {
+        if (state[root] != kUnseen) continue;
+        state[root] = kOnPath;
+        path.push_back({root, 0});
+        while (!path.empty()) {
+            Step& top = path.back();
+            if (top.edge == 2) {
+                state[top.node] = kDone;
+                path.pop_back();
+                continue;
+            }
+            const OBJECT* o = objectLinks_[top.node].object;
+            const OBJECT* next = top.edge == 0 ? o->child : o->sibling;
+            ++top.edge;
+            if (next == nullptr) continue;
+            const size_t j = index.at(next);
+            if (state[j] == kOnPath) return Fail("object links form a loop", objectLinks_[j].at);
+            if (state[j] == kUnseen) {
+                state[j] = kOnPath;
+                path.push_back({j, 0});
+            }
         }
     }
     return true;

@@ -1,7 +1,8 @@
 // Model bundles: a chain of chunks holding model trees, models, polygon sets and motions, with every
 // reference stored as an offset. A bundle is parsed once into native records; callers then take their
 // trees and motions by the byte offset the record had in the file. Files are checked throughout: a
-// chunk, record, list or offset that leaves its buffer refuses the whole bundle.
+// chunk, record, list or offset that leaves its buffer refuses the whole bundle, and so do object links
+// that loop (an object that is its own child or sibling, or any longer ring).
 #pragma once
 #include "lib3d/types.h"
 

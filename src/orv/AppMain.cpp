@@ -14,6 +14,7 @@
 #include "host/msgbox.h"
 #include "host/sync.h"
 #include "host/window.h"
+#include "l_edit.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
@@ -47,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -117,6 +119,28 @@ void SetUpFileLayer() {
     ShutdownAndExit(1, "The game's file layer could not be set up.");
 }
 
+// The largest screen side taken from the settings file.
+constexpr int32_t kMaxScreenSide = 16384;
+
+// The renderer reads its shader files from this folder beside the data folder.
+constexpr const char* kShaderFolder = "Shader";
+// The folder bit of GetPathKindBits.
+constexpr int32_t kPathKindFolder = 2;
+
+// Without its data or shader folder the game could only show a black window: start-up ends here with a
+// message naming the folder on disk.
+void RequireDataFolders() {
+    for (const char* folder : {g_setup.dataFolder, kShaderFolder}) {
+        const int32_t kind = GetPathKindBits(folder);
+        if (kind != -1 && (kind & kPathKindFolder) != 0) continue;
+        std::string name = folder;
+        if (name.rfind(".\\", 0) == 0) name.erase(0, 2);
+        const std::string reason = "The game's folder " + GetProgramFolderStub() + "/" + name +
+                                   " is missing; the game cannot start without it.";
+        ShutdownAndExit(1, reason.c_str());
+    }
+}
+
 // The no-op tick callback the system set-up registers and the shut-down removes.
 void NoOpTick() {}
 
@@ -177,7 +201,10 @@ void ApplyScreenSettings(const SystemSettings& settings) {
     g_setup.frameInterval = 1;
     g_screen.screenWidth = 1920;
     g_screen.screenHeight = 1080;
-    if (const GraphicsAdapterInfo* adapter = GetSelectedAdapter(settings)) {
+    // An adapter whose size is missing, not positive or beyond any display keeps the default size.
+    const GraphicsAdapterInfo* adapter = GetSelectedAdapter(settings);
+    if (adapter != nullptr && adapter->width > 0 && adapter->height > 0 && adapter->width <= kMaxScreenSide &&
+        adapter->height <= kMaxScreenSide) {
         g_screen.screenWidth = adapter->width;
         g_screen.screenHeight = adapter->height;
     }
@@ -306,6 +333,8 @@ void ShutdownSystem() {
 }
 
 int32_t AppMain() {
+    RequireDataFolders();
+    RemoveStaleSaveTemporaries();
     ConfigManager& config = ConfigManager::GetInstance();
     ReadDefaultInputConfig();
     ReadInputConfig();

@@ -1,6 +1,7 @@
 #include "orv/ConfigManager.h"
 
-#include "host/pathresolve.h"
+#include "host/debuglog.h"
+#include "host/fileio.h"
 #include "render/pathops.h"
 
 #include <cstdio>
@@ -86,14 +87,24 @@ const PadButtonBinding OtherBindings[kPadButtonCount] = {{5, 9, 0}, {1, 1, -1}, 
                                                          {5, 1, 0}, {5, 6, 0},  {5, 4, 0}};
 const PadButtonBinding NoBinding{0, 0, 0};
 
-// Loads <program folder>\<name> through the resolver. False when missing or not well-formed.
-bool LoadSettingsDocument(const char* name, tinyxml2::XMLDocument& doc) {
+// The settings files are read whole before parsing; larger files are refused (the defaults stand) so that
+// memory stays bounded whatever they hold. The pad and system files are a few kilobytes; the key-cap file
+// carries images as text, about 0.4 MB per device.
+constexpr size_t kSettingsFileLimit = 1 << 20;
+constexpr size_t kKeycapFileLimit = 16 << 20;
+
+// Loads <program folder>\<name> through the resolver. False when missing, not a regular file, over the
+// limit or not well-formed.
+bool LoadSettingsDocument(const char* name, tinyxml2::XMLDocument& doc, size_t limit = kSettingsFileLimit) {
     std::string path = NormalizePath(GetModuleFolder() + "\\" + name);
-    std::FILE* f = host::OpenResolved(path, "rb");
-    if (f == nullptr) return false;
-    bool ok = doc.LoadFile(f) == tinyxml2::XML_SUCCESS;
-    std::fclose(f);
-    return ok;
+    std::vector<uint8_t> bytes;
+    const host::ReadResult r = host::ReadFileBytes(path, bytes, limit);
+    if (r != host::ReadResult::Ok) {
+        if (r != host::ReadResult::Missing)
+            host::OutputDebugFormat("ConfigManager: %s not read; the defaults stand\n", name);
+        return false;
+    }
+    return doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == tinyxml2::XML_SUCCESS;
 }
 
 // Copies an attribute text into a fixed field, cut to fit; a missing attribute leaves the field.
@@ -107,6 +118,13 @@ template <size_t N> void CopyText(const tinyxml2::XMLElement* e, const char* att
 void QueryInt(const tinyxml2::XMLElement* e, const char* attribute, int32_t& field) {
     int v;
     if (e->QueryIntAttribute(attribute, &v) == tinyxml2::XML_SUCCESS) field = v;
+}
+
+// A volume is taken only inside 0..100; anything else leaves the field at its value.
+void QueryVolume(const tinyxml2::XMLElement* e, const char* attribute, int32_t& field) {
+    int32_t v = -1;
+    QueryInt(e, attribute, v);
+    if (v >= kVolumeMin && v <= kVolumeMax) field = v;
 }
 
 bool ReadPadConfigFile(const char* name, std::vector<PadConfig>& list) {
@@ -217,16 +235,16 @@ bool ReadSystemConfig(SystemSettings& settings) {
         if (const char* id = a->Attribute("input_device_id")) global.inputDevice = ParseGuidText(id);
         CopyText(a, "output_device_name", global.outputDeviceName);
         CopyText(a, "input_device_name", global.inputDeviceName);
-        QueryInt(a, "se_volume", global.seVolume);
-        QueryInt(a, "voice_volume", global.voiceVolume);
-        QueryInt(a, "bgm_volume", global.bgmVolume);
+        QueryVolume(a, "se_volume", global.seVolume);
+        QueryVolume(a, "voice_volume", global.voiceVolume);
+        QueryVolume(a, "bgm_volume", global.bgmVolume);
     }
     return true;
 }
 
 bool ReadKeycapConfig(ConfigManager& manager) {
     tinyxml2::XMLDocument doc;
-    if (!LoadSettingsDocument("keycap_config.xml", doc)) return false;
+    if (!LoadSettingsDocument("keycap_config.xml", doc, kKeycapFileLimit)) return false;
     manager.KeycapsLoaded = true;
     for (const tinyxml2::XMLElement* caps = doc.FirstChildElement("key_caps"); caps != nullptr;
          caps = caps->NextSiblingElement("key_caps")) {

@@ -23,6 +23,10 @@ struct GraphicsAdapterInfo {
     char adapterId[512];
 };
 
+// Volumes outside this range in system_config.xml are ignored (the default stands).
+constexpr int32_t kVolumeMin = 0;
+constexpr int32_t kVolumeMax = 100;
+
 struct SystemSettings {
     std::vector<GraphicsAdapterInfo> adapters;
     DeviceGuid outputDevice{}; // all 0xFF: no sound output
@@ -101,7 +105,9 @@ bool ReadDefaultInputConfig();
 bool ReadInputConfig();
 
 // Reads system_config.xml: adapters and the selected index go to `settings`, the graphics options, audio
-// devices and volumes to ProcessSystemSettings. True when the document loaded.
+// devices and volumes to ProcessSystemSettings (a volume outside 0..100 is ignored). True when the document
+// loaded. Each settings file is refused (false, defaults kept, a line on the debug log) when it is not a
+// regular file or larger than its limit (1 MiB; 16 MiB for keycap_config.xml).
 bool ReadSystemConfig(SystemSettings& settings);
 
 // Reads keycap_config.xml into KeyCapTable; sets KeycapsLoaded and returns true when the document loaded.

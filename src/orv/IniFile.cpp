@@ -63,7 +63,7 @@ bool HasDigit(const std::string& text) {
 }
 
 IniFile::~IniFile() {
-    if (!path_.empty() && !map_.empty()) {
+    if (!path_.empty() && !map_.empty() && rewritable_) {
         std::string out;
         std::string previous;
         bool first = true;
@@ -76,8 +76,8 @@ IniFile::~IniFile() {
             previous = section;
             first = false;
         }
-        if (!host::WriteFileAtomic(path_, out.data(), out.size()))
-            host::OutputDebugFormat("IniFile: could not rewrite %s; the old file is kept\n", path_.c_str());
+        // WriteFileAtomic reports a failure itself, with the path on disk; the old file is kept.
+        host::WriteFileAtomic(path_, out.data(), out.size());
     }
     map_.clear();
     path_.clear();
@@ -87,7 +87,17 @@ int32_t IniFile::Load(const std::string& path) {
     if (path.empty() || loaded_) return IniLoadFailed;
     std::vector<uint8_t> bytes;
     if (host::ReadFileBytes(path, bytes, kIniLimit) != host::ReadResult::Ok) return IniLoadFailed;
-    ParseIniText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), map_);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    ParseIniText(text, map_);
+    // The parser stops at a 0 byte; a rewrite would lose everything after it, so such a file is only read.
+    rewritable_ = text.find('\0') == std::string_view::npos;
+    if (!rewritable_)
+        host::OutputDebugFormat("IniFile: %s holds a 0 byte; it is read up to there and not rewritten\n",
+                                path.c_str());
+    // What interrupted rewrites left beside the file goes.
+    const size_t slash = path.find_last_of("\\/");
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    host::RemoveStaleTemporaries(folder, path.substr(slash == std::string::npos ? 0 : slash + 1).c_str());
     loaded_ = true;
     path_ = path;
     return IniDone;

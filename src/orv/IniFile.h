@@ -30,10 +30,12 @@ class IniFile {
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
     // Rewrites the file when it was loaded and holds at least one entry; a failed write leaves it as it was.
+    // A file with a 0 byte in it (the parser reads up to there) is never rewritten.
     ~IniFile();
 
     // Loads the file (callers pass a normalised path). IniDone, or IniLoadFailed for an empty path, a
-    // missing or unreadable file, or an object that has already loaded a file.
+    // missing or unreadable file, one that is not a regular file or over 1 MiB, or an object that has
+    // already loaded a file. Also removes temporary files that interrupted rewrites left beside it.
     int32_t Load(const std::string& path);
     // Stores `defaultValue` in *out, then looks up section & key (see IniStatus for the results).
     int32_t GetValue(const char* section, const char* key, int32_t defaultValue, int32_t* out) const;
@@ -44,4 +46,5 @@ class IniFile {
     std::map<std::string, std::string> map_;
     std::string path_;
     bool loaded_ = false;
+    bool rewritable_ = true;
 };

@@ -7,11 +7,16 @@
 #include <string>
 #include <utility>
 
+#include "host/debuglog.h"
 #include "host/font.h"
 #include "host/input.h"
 #include "orv/KeyCapPictures.h"
 
 namespace {
+
+// Prompt images are drawn for at most this many DirectInput controllers (about 0.3 MB each), so that a
+// settings file listing thousands of devices cannot exhaust memory at start-up.
+constexpr size_t kMaxKeyCapDevices = 64;
 
 // Binding types of PadButtonBinding.
 enum : int32_t { kBindAxis = 1, kBindRotation = 2, kBindTrigger = 3, kBindHat = 4, kBindKey = 5 };
@@ -181,6 +186,24 @@ const std::vector<uint8_t>& PadPicture(const PadPictureRow* rows, size_t count,
     return DefaultKeyCapPicture();
 }
 
+// The DirectInput devices that get prompt images: each device of the user list once, in the order of its
+// first listing (the lookup only finds the first), at most kMaxKeyCapDevices of them.
+std::vector<DeviceGuid> KeyCapDevices() {
+    std::vector<DeviceGuid> devices;
+    for (const PadConfig& config : UserPadConfigs) {
+        if (config.guid == KeyboardGuid || config.guid == XInputProductGuid) continue;
+        if (std::find(devices.begin(), devices.end(), config.guid) != devices.end()) continue;
+        if (devices.size() == kMaxKeyCapDevices) {
+            host::OutputDebugFormat(
+                "BuildKeyCaps: more than %zu controllers listed; the rest get no prompts\n",
+                kMaxKeyCapDevices);
+            break;
+        }
+        devices.push_back(config.guid);
+    }
+    return devices;
+}
+
 } // namespace
 
 int32_t KeyCapEntry::FindDeviceImage(const DeviceGuid& guid) const {
@@ -311,16 +334,15 @@ std::vector<uint8_t> MakeKeyCapImage(int32_t height, const DeviceGuid& guid, int
 }
 
 void BuildKeyCaps() {
+    const std::vector<DeviceGuid> devices = KeyCapDevices();
     for (int32_t id = 0; id < 48; ++id) {
         KeyCapEntry* entry = FindKeyCapEntry(id);
         if (entry == nullptr) continue;
         entry->keyboardImage = MakeKeyCapImage(entry->height, KeyboardGuid, entry->button, entry->width);
         entry->xinputImage = MakeKeyCapImage(entry->height, XInputProductGuid, entry->button, entry->width);
-        for (const PadConfig& config : UserPadConfigs) {
-            if (config.guid == KeyboardGuid || config.guid == XInputProductGuid) continue;
-            entry->deviceImages.push_back(KeyCapDeviceImage{
-                MakeKeyCapImage(entry->height, config.guid, entry->button, entry->width), config.guid});
-        }
+        for (const DeviceGuid& guid : devices)
+            entry->deviceImages.push_back(
+                KeyCapDeviceImage{MakeKeyCapImage(entry->height, guid, entry->button, entry->width), guid});
     }
 }
 

@@ -34,8 +34,9 @@ void KeyCapFontsStartup();
 void KeyCapFontsShutdown();
 
 // Draws every prompt image of KeyCapTable (keyboard, XInput, one record per other device of
-// UserPadConfigs, in list order). Called by the main sequence when keycap_config.xml did not supply
-// the images.
+// UserPadConfigs, in list order; a device listed twice gets one record, and at most 64 devices get
+// records, with a line on the debug log when more are listed). Called by the main sequence when
+// keycap_config.xml did not supply the images.
 void BuildKeyCaps();
 
 // Frees every image of the table; sizes and device records stay. Called at shut-down.

@@ -3,6 +3,8 @@
 #include "l_edit.h"
 #include "mainloop.h"
 
+#include "../support/filelimit.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -186,15 +188,18 @@ TEST_F(SaveFiles, AFailedWriteIsReportedAndKeepsTheOldFile) {
     GetSaveLayerState().newSaveRequested = 1;
     ASSERT_EQ(WriteSaveFile(), 0);
     std::vector<uint8_t> before = Bytes("Brakmoor01.wuq");
-    fs::create_directories(folder / "Brakmoor01.wuq.tmp"); // the temporary file cannot be made
-    GetSaveData().body[5] = 0x5A;
-    EXPECT_EQ(WriteSaveFile(), -1);
-    EXPECT_EQ(GetSaveLayerState().saveDone, 0);
-    EXPECT_EQ(Bytes("Brakmoor01.wuq"), before);
+    {
+        FileSizeLimit full;
+        GetSaveData().body[5] = 0x5A;
+        EXPECT_EQ(WriteSaveFile(), -1);
+        EXPECT_EQ(GetSaveLayerState().saveDone, 0);
+        EXPECT_EQ(Bytes("Brakmoor01.wuq"), before);
 
-    GetSaveLayerState().newSaveRequested = 1;
-    fs::create_directories(folder / "Brakmoor02.wuq.tmp");
-    EXPECT_EQ(WriteSaveFile(), -1);
+        GetSaveLayerState().newSaveRequested = 1;
+        EXPECT_EQ(WriteSaveFile(), -1);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
     EXPECT_EQ(GetSaveLayerState().newSaveRequested, 1) << "the new save is still requested";
     EXPECT_EQ(GetSaveLayerState().saveFileCount, 1);
     EXPECT_EQ(GetSaveLayerState().currentSaveName, "Brakmoor01.wuq");
@@ -218,7 +223,7 @@ TEST_F(SaveFiles, TheMainLoopsRequestStaysUntilTheWriteSucceedsOrIsGivenUp) {
     EXPECT_EQ(loop.saveCounter, 0);
     EXPECT_EQ(loop.saveState, 0);
 
-    fs::create_directories(folder / "Brakmoor01.wuq.tmp");
+    FileSizeLimit full;
     request();
     for (int attempt = 1; attempt <= 5; ++attempt) {
         EXPECT_EQ(WriteSaveFile(), -1);
@@ -250,4 +255,9 @@ TEST_F(SaveFiles, KillingTheWriterNeverLeavesATruncatedSave) {
         std::copy(file.begin(), file.end(), image);
         EXPECT_TRUE(SaveBytesCheckOut(image)) << "round " << round;
     }
+    // What the killed writers left is gone after the next start's clean-up; the save stays.
+    RemoveStaleSaveTemporaries();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    GetSaveLayerState().currentSaveName = "Brakmoor01.wuq";
+    EXPECT_EQ(ReadSaveFile(), 0);
 }

@@ -1,10 +1,14 @@
 #include "host/fileio.h"
 #include "host/pathresolve.h"
 
+#include "../support/filelimit.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -74,16 +78,69 @@ TEST(FileIo, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
-TEST(FileIo, FailedWriteKeepsTheOldFile) {
+TEST(FileIo, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     fs::path root = FreshFolder("failed");
     std::string path = (root / "f.ini").string();
     Touch(path, "keep me");
-    // The temporary file cannot be created where a folder of that name stands.
-    fs::create_directories(path + ".tmp");
-    EXPECT_FALSE(host::WriteFileAtomic(path, "lost", 4));
+    {
+        FileSizeLimit full;
+        EXPECT_FALSE(host::WriteFileAtomic(path, "lost bytes", 10));
+    }
     std::vector<uint8_t> bytes;
     ASSERT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::Ok);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "keep me");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
+}
+
+TEST(FileIo, AtomicWriteUsesAFreshTemporaryAndNeverFollowsALinkThere) {
+    fs::path root = FreshFolder("fresh");
+    std::string path = (root / "save.bin").string();
+    // What a fixed temporary name would have written through.
+    Touch(root / "victim", "untouched");
+    fs::create_symlink(root / "victim", path + ".tmp");
+    ASSERT_TRUE(host::WriteFileAtomic(path, "new", 3));
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(host::ReadFileBytes((root / "victim").string(), bytes, 100), host::ReadResult::Ok);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "untouched");
+    ASSERT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::Ok);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "new");
+}
+
+TEST(FileIo, StaleTemporariesOfTheGivenNamesAreRemoved) {
+    fs::path root = FreshFolder("stale");
+    for (const char* name : {"Brakmoor01.wuq.tmp-Ab12Cd", "Brakmoor07.wuq.tmp", "Brakmoor01.wuq",
+                             "notes.txt.tmp-Ab12Cd", "Brakmoor01.wuq.tmp-toolong"})
+        Touch(root / name);
+    fs::create_directory(root / "Brakmoor02.wuq.tmp-Ab12Cd");
+    EXPECT_EQ(host::RemoveStaleTemporaries(root.string(), "Brakmoor[0-9][0-9].wuq"), 2);
+    for (const char* kept : {"Brakmoor01.wuq", "notes.txt.tmp-Ab12Cd", "Brakmoor01.wuq.tmp-toolong",
+                             "Brakmoor02.wuq.tmp-Ab12Cd"})
+        EXPECT_TRUE(fs::exists(root / kept)) << kept;
+    EXPECT_EQ(host::RemoveStaleTemporaries((root / "none").string(), "*"), 0);
+}
+
+// Something that is not a regular file in a file's place is refused at once, as a missing file, by both
+// readers: a FIFO would otherwise block the open until a writer came.
+TEST(FileIo, FoldersFifosAndDevicesAreRefusedWithoutBlocking) {
+    fs::path root = FreshFolder("special");
+    const std::string fifo = (root / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(root / "folder");
+    for (const std::string& path : {fifo, (root / "folder").string(), std::string("/dev/zero")}) {
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(host::ReadFileBytes(path, bytes, 100), host::ReadResult::NotAFile) << path;
+        for (const char* mode : {"rb", "rb+", "ab+", "wb"})
+            EXPECT_EQ(host::OpenResolved(path, mode), nullptr) << path << " " << mode;
+    }
+    // A regular file still opens in every mode; "wb" truncates it, "ab+" keeps it.
+    const std::string file = (root / "plain").string();
+    Touch(file, "abc");
+    for (const char* mode : {"rb", "rb+", "ab+", "wb+"}) {
+        std::FILE* f = host::OpenResolved(file, mode);
+        ASSERT_NE(f, nullptr) << mode;
+        std::fclose(f);
+    }
+    EXPECT_EQ(fs::file_size(file), 0u);
 }
 
 TEST(FileIo, ReadRefusesFilesOverTheLimit) {

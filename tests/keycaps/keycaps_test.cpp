@@ -121,7 +121,8 @@ TEST_F(KeyCapsTest, BuildFillsEveryEntryAndOneRecordPerListedDevice) {
     PadConfig second{};
     second.guid.fill(0x42);
     PadConfig keyboard{};
-    UserPadConfigs = {first, keyboard, second};
+    // A device listed again draws nothing more: the lookup only finds its first listing.
+    UserPadConfigs = {first, keyboard, second, first, second, first};
     BuildKeyCaps();
     for (int id = 0; id < 48; ++id) {
         KeyCapEntry* e = FindKeyCapEntry(id);
@@ -143,6 +144,19 @@ TEST_F(KeyCapsTest, BuildFillsEveryEntryAndOneRecordPerListedDevice) {
     EXPECT_TRUE(e->keyboardImage.empty());
     EXPECT_TRUE(e->deviceImages[0].image.empty());
     EXPECT_EQ(e->deviceImages.size(), 2u);
+}
+
+TEST_F(KeyCapsTest, AtMostSixtyFourControllersGetPromptImages) {
+    for (int i = 0; i < 70; ++i) {
+        PadConfig pad{};
+        pad.guid.fill(static_cast<uint8_t>(0x80 + i));
+        UserPadConfigs.push_back(pad);
+    }
+    BuildKeyCaps();
+    const KeyCapEntry* e = FindKeyCapEntry(0);
+    ASSERT_EQ(e->deviceImages.size(), 64u);
+    EXPECT_EQ(e->deviceImages[63].guid, UserPadConfigs[63].guid);
+    EXPECT_EQ(e->FindDeviceImage(UserPadConfigs[64].guid), -1);
 }
 
 // Names from the layout are UTF-8: a multi-byte letter is one glyph, centred like a plain one.

@@ -123,6 +123,36 @@ TEST(NbBundle, ModelTreesComeOutNativeWithNullOffsetsKeptNull) {
     EXPECT_EQ(m->meshsets[0].uvs, nullptr);
 }
 
+TEST(NbBundle, ObjectLinksThatLoopAreRefusedWhileSharedSubtreesStay) {
+    uint32_t objectAt, modelAt;
+    const std::vector<uint8_t> good = ModelBundle(&objectAt, &modelAt);
+    uint32_t secondRel;
+    std::memcpy(&secondRel, &good[objectAt + 44], 4);
+    const uint32_t firstRel = secondRel - 52; // object 0 relative to the chunk's data
+    struct Link {
+        int object;     // 0 or 1
+        uint32_t field; // 44 child, 48 sibling
+        uint32_t target;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Link> links;
+        bool accepted;
+    } cases[] = {
+        {"object 0 is its own child", {{0, 44, firstRel}}, false},
+        {"object 0 is its own sibling", {{0, 48, firstRel}}, false},
+        {"object 1 leads back to object 0", {{1, 48, firstRel}}, false},
+        {"object 1 is its own child", {{1, 44, secondRel}}, false},
+        {"object 1 as both child and sibling of 0", {{0, 48, secondRel}}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        for (const Link& l : c.links)
+            std::memcpy(&bytes[objectAt + 52 * l.object + l.field], &l.target, 4);
+        EXPECT_EQ(Parse(bytes) != nullptr, c.accepted) << c.what;
+    }
+}
+
 // A motion chunk with one track block (K = 2, W = 8: two tracks) and one motion using it.
 std::vector<uint8_t> MotionBundle(uint32_t k, uint32_t* motionAt) {
     Writer w;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,47 @@ TEST(ConfigManager, SystemConfigSelectsAnAdapterOnlyInsideTheList) {
     EXPECT_FALSE(ReadSystemConfig(untouched));
     EXPECT_TRUE(untouched.adapters.empty());
     EXPECT_EQ(ProcessSystemSettings.bgmVolume, 80);
+}
+
+TEST(ConfigManager, VolumesOutsideZeroToHundredKeepTheDefault) {
+    struct Case {
+        const char* value;
+        int want;
+    } cases[] = {{"0", 0}, {"100", 100}, {"101", 80}, {"-1", 80}, {"loud", 80}, {"99999999999", 80}};
+    for (const Case& c : cases) {
+        ProcessSystemSettings = SystemSettings();
+        SettingsFile file("system_config.xml", std::string("<audio_adapters se_volume=\"") + c.value +
+                                                   "\" voice_volume=\"" + c.value + "\" bgm_volume=\"" +
+                                                   c.value + "\"/>");
+        SystemSettings s;
+        ASSERT_TRUE(ReadSystemConfig(s));
+        EXPECT_EQ(ProcessSystemSettings.seVolume, c.want) << c.value;
+        EXPECT_EQ(ProcessSystemSettings.voiceVolume, c.want) << c.value;
+        EXPECT_EQ(ProcessSystemSettings.bgmVolume, c.want) << c.value;
+    }
+    ProcessSystemSettings = SystemSettings();
+}
+
+TEST(ConfigManager, OversizedOrNonRegularSettingsFilesAreRefusedWithoutBlocking) {
+    const fs::path path = fs::path(GetModuleFolder()) / "input_config.xml";
+    const std::string record = std::string("<pad_config guid=\"") + kPadGuid +
+                               "\"><player_0><BTN_A type=\"5\" index=\"12\"/></player_0></pad_config>\n";
+    {
+        // Just over the 1 MiB limit: refused as a whole, the list stays empty.
+        std::string text;
+        while (text.size() <= (1u << 20))
+            text += record;
+        SettingsFile big("input_config.xml", text);
+        EXPECT_FALSE(ReadInputConfig());
+        EXPECT_TRUE(UserPadConfigs.empty());
+    }
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadInputConfig()) << "a FIFO is refused at once, as a missing file";
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_FALSE(ReadInputConfig());
+    fs::remove(path);
+    EXPECT_TRUE(UserPadConfigs.empty());
 }
 
 TEST(ConfigManager, PadBindingsFromTheUserListElseBuiltIn) {

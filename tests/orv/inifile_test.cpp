@@ -1,5 +1,7 @@
 #include "orv/IniFile.h"
 
+#include "../support/filelimit.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +29,12 @@ std::string ReadText(const std::string& path) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+bool HasTemporaries(const std::string& folder) {
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".tmp") != std::string::npos) return true;
+    return false;
 }
 
 } // namespace
@@ -75,7 +83,7 @@ TEST(IniFile, RewriteIsSortedWithoutComments) {
         ASSERT_EQ(ini.Load(path), IniDone);
     }
     EXPECT_EQ(ReadText(path), "[a]\nk=v\n[b]\ny=2\nz=1\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_FALSE(HasTemporaries(Folder()));
 }
 
 TEST(IniFile, StatusCodesAndNoFileCreated) {
@@ -101,12 +109,45 @@ TEST(IniFile, StatusCodesAndNoFileCreated) {
 
 TEST(IniFile, FailedRewriteKeepsTheOldFile) {
     std::string path = WriteIni("keep.ini", "[s]\n# keep\nk=1\n");
-    fs::create_directories(path + ".tmp"); // the temporary file cannot be created
     {
+        FileSizeLimit full; // outlives the object, whose end rewrites the file
         IniFile ini;
         ASSERT_EQ(ini.Load(path), IniDone);
         ini.SetValue("s", "k", "2");
     }
     EXPECT_EQ(ReadText(path), "[s]\n# keep\nk=1\n");
-    fs::remove_all(path + ".tmp");
+    EXPECT_FALSE(HasTemporaries(Folder()));
+}
+
+TEST(IniFile, AFileWithAZeroByteIsReadButNeverRewritten) {
+    const char raw[] = "[Brakmoor]\nFOG=0\n\0[later]\nkept=1\n";
+    const std::string text(raw, sizeof raw - 1);
+    const std::string path = WriteIni("nul.ini", text);
+    {
+        IniFile ini;
+        ASSERT_EQ(ini.Load(path), IniDone);
+        int32_t v = 1;
+        EXPECT_EQ(ini.GetValue("Brakmoor", "FOG", 1, &v), IniValueRead);
+        EXPECT_EQ(v, 0);
+        EXPECT_EQ(ini.GetValue("later", "kept", 0, &v), IniNoEntry) << "the parser stops at the 0 byte";
+    }
+    EXPECT_EQ(ReadText(path), text);
+}
+
+TEST(IniFile, LoadRemovesTheTemporariesOfInterruptedRewritesOnly) {
+    const std::string path = WriteIni("stale.ini", "[s]\nk=1\n");
+    const std::string folder = Folder();
+    for (const char* name :
+         {"stale.ini.tmp-a1B2c3", "stale.ini.tmp", "other.ini.tmp-a1B2c3", "stale.ini.tmp-long7"})
+        std::ofstream(folder + "/" + name) << "x";
+    {
+        IniFile ini;
+        ASSERT_EQ(ini.Load(path), IniDone);
+    }
+    EXPECT_FALSE(fs::exists(folder + "/stale.ini.tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists(folder + "/stale.ini.tmp"));
+    EXPECT_TRUE(fs::exists(folder + "/other.ini.tmp-a1B2c3")) << "another file's temporary stays";
+    EXPECT_TRUE(fs::exists(folder + "/stale.ini.tmp-long7")) << "not a name the writer makes";
+    fs::remove(folder + "/other.ini.tmp-a1B2c3");
+    fs::remove(folder + "/stale.ini.tmp-long7");
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -31,13 +32,13 @@ std::string ReadFile(const std::string& path) {
 
 // Runs the game in the build folder with the given arguments and frame limit, headless.
 RunResult RunGame(const std::string& args, int frames, const std::string& runtimeDir,
-                  const std::string& videoDriver = "offscreen") {
+                  const std::string& videoDriver = "offscreen", const std::string& program = "./brakmoor") {
     const std::string out = runtimeDir + "/out.txt";
     const std::string err = runtimeDir + "/err.txt";
     const std::string command = "cd '" BRAKMOOR_BUILD_DIR "' && SDL_VIDEODRIVER=" + videoDriver +
                                 " SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
-                                " XDG_RUNTIME_DIR='" + runtimeDir + "' ./brakmoor " + args + " >'" + out +
-                                "' 2>'" + err + "'";
+                                " XDG_RUNTIME_DIR='" + runtimeDir + "' '" + program + "' " + args + " >'" +
+                                out + "' 2>'" + err + "'";
     RunResult result;
     const int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -89,6 +90,28 @@ TEST(MainSequence, AWindowThatCannotBeMadeIsReportedAndEndsWithAFailureCode) {
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("The game window could not be created."), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("OrvRenderLogo"), std::string::npos);
+}
+
+// The program linked into a folder of its own that lacks one of its folders: start-up ends at once with a
+// failure code and a message naming the folder on disk.
+TEST(MainSequence, AMissingDataOrShaderFolderEndsStartUpNamingIt) {
+    namespace fs = std::filesystem;
+    const std::string dir = MakeRuntimeDir();
+    struct Case {
+        const char* present;
+        const char* missing;
+    } cases[] = {{"Shader", "SYSTEM"}, {"SYSTEM", "Shader"}};
+    for (const Case& c : cases) {
+        const fs::path home = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "orv-missing" / c.missing;
+        fs::remove_all(home);
+        fs::create_directories(home / c.present);
+        fs::create_hard_link(fs::path(BRAKMOOR_BUILD_DIR) / "brakmoor", home / "brakmoor");
+        const RunResult run = RunGame("L", 5, dir, "offscreen", (home / "brakmoor").string());
+        EXPECT_EQ(run.exitCode, 1) << c.missing;
+        EXPECT_NE(run.err.find((home / c.missing).string() + " is missing"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out.find("OrvRenderLogo"), std::string::npos);
+        fs::remove_all(home);
+    }
 }
 
 TEST(MainSequence, HeadlessDriversWithoutOpenGLStillRunThrough) {

@@ -15,6 +15,11 @@ TEST(SettingsInit, ScreenAndGameAreaFollowTheSelectedAdapter) {
         {1050, 1680, 0, 1680, 1050, 1400, 2.1875f, 2.1875f},
         {720, 1280, 5, 1920, 1080, 1440, 2.25f, 2.25f}, // out of range: the default screen
         {720, 1280, -1, 1920, 1080, 1440, 2.25f, 2.25f},
+        // Sizes no display has (0 x 0 is what a size that is not a number leaves) keep the default.
+        {0, 0, 0, 1920, 1080, 1440, 2.25f, 2.25f},
+        {-720, 1280, 0, 1920, 1080, 1440, 2.25f, 2.25f},
+        {720, -1280, 0, 1920, 1080, 1440, 2.25f, 2.25f},
+        {2147483647, 1280, 0, 1920, 1080, 1440, 2.25f, 2.25f},
     };
     for (const Case& c : cases) {
         SystemSettings settings;
