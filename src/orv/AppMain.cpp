@@ -68,7 +68,7 @@ SystemSetupRecord g_setup{
     720,
 };
 
-ScreenSettings g_screen{1920, 1080, 1920, 1080, 2.25f, 2.25f, 0.8f, 0.8f, 0.8f, 1.0f, 1};
+ScreenSettings g_screen{1920, 1080, 1920, 1080, 2.25f, 2.25f, 0.8f, 0.8f, 0.8f, 1.0f, 1, 0};
 
 ViewCameraBlock g_defaultCamera{};
 
@@ -227,7 +227,9 @@ void SettingsInit() {
     {
         // Loaded only so that it is rewritten, normalised, when this object ends.
         IniFile config;
-        config.Load(NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\config.ini"));
+        const int32_t loaded =
+            config.Load(NormalizePath(GetDocumentsFolder() + "\\Valdrin\\Brakmoor\\config.ini"));
+        g_screen.firstRun = loaded == IniLoadFailed ? 1 : 0;
 
         for (int i = 0; i < 11; ++i)
             PadButtonCodeTable[i].code = kPadButtonCodes[i];

@@ -37,6 +37,7 @@ struct ScreenSettings {
     float musicVolume;
     float cameraDistanceFactor;
     int32_t language; // 0 Japanese, 1 English, 2 French, 3 Spanish, 4 German, 5 Italian
+    int32_t firstRun; // 1 when config.ini was missing at start-up (the device then asks for 32-bit colour)
 };
 
 SystemSetupRecord& GetSystemSetupRecord();

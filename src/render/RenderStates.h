@@ -1,7 +1,6 @@
-// Render-state setters of the renderer: depth, culling, blending and alpha test. The blend factors,
-// the depth compare and depth writing are the draw entry points' (render/draw3d.h), which keep them for
-// the draws; culling, blending and the alpha test go straight to the device wrapper's render states and
-// do nothing without a device.
+// Render-state setters of the renderer: depth, culling, blending and alpha test. Every state is kept in
+// the draw entry points' state table (render/draw3d.h), which the draws carry, and sent to the device
+// wrapper's render states; without a device only the table changes.
 #pragma once
 #include <cstdint>
 

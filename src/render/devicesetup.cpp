@@ -18,8 +18,7 @@ void CreateRenderDevice() {
     Direct3DDisplay* display = CreateDirect3DDisplay();
     const GameWindow& window = GetGameWindow();
     DeviceCreationParams params{};
-    // The settings' first-run case (colour format 3) has no flag on this platform: the 16-bit word.
-    params.colourFormat = RenderFormat::R5G6B5;
+    params.colourFormat = GetScreenSettings().firstRun != 0 ? RenderFormat::X8R8G8B8 : RenderFormat::R5G6B5;
     params.depthFormat = RenderFormat::D24X8;
     params.width = static_cast<uint32_t>(window.clientWidth);
     params.height = static_cast<uint32_t>(window.clientHeight);

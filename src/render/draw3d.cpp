@@ -269,8 +269,23 @@ void RenderLoadPalette(int32_t bank, int32_t entries, const void* data, int32_t 
 
 // States --------------------------------------------------------------------------------------------
 
+// The slots are the device wrapper's own render-state ids.
+static_assert(kRsCullMode == static_cast<int32_t>(RenderStateId::CullMode));
+static_assert(kRsDepthTest == static_cast<int32_t>(RenderStateId::ZEnable));
+static_assert(kRsDepthCompare == static_cast<int32_t>(RenderStateId::ZFunc));
+static_assert(kRsDepthWrite == static_cast<int32_t>(RenderStateId::ZWriteEnable));
+static_assert(kRsAlphaTest == static_cast<int32_t>(RenderStateId::AlphaTestEnable));
+static_assert(kRsAlphaBlend == static_cast<int32_t>(RenderStateId::AlphaBlendEnable));
+static_assert(kRsBlendSource == static_cast<int32_t>(RenderStateId::SrcBlend));
+static_assert(kRsBlendDest == static_cast<int32_t>(RenderStateId::DestBlend));
+static_assert(kRsAlphaRef == static_cast<int32_t>(RenderStateId::AlphaRef));
+static_assert(kRenderStateSlots == static_cast<int32_t>(RenderStateId::AlphaRef) + 1);
+
 void SetDeviceRenderState(int32_t slot, int32_t value) {
-    if (slot >= 0 && slot < kRenderStateSlots) g_state.device[slot] = value;
+    if (slot < 0 || slot >= kRenderStateSlots) return;
+    g_state.device[slot] = value;
+    if (RenderDevice_DX9* device = GetRenderDeviceWrapper())
+        device->SetRenderState(static_cast<RenderStateId>(slot), static_cast<uint32_t>(value));
 }
 
 int32_t GetDeviceRenderState(int32_t slot) {
@@ -278,15 +293,15 @@ int32_t GetDeviceRenderState(int32_t slot) {
 }
 
 void SetDepthCompare(int32_t code) {
-    g_state.device[kRsDepthCompare] = code & 7;
+    SetDeviceRenderState(kRsDepthCompare, code & 7);
 }
 
 void SetZWrite(bool on) {
-    g_state.device[kRsDepthWrite] = on ? 1 : 0;
+    SetDeviceRenderState(kRsDepthWrite, on ? 1 : 0);
 }
 
 void SetZEnableState(bool on) {
-    g_state.device[kRsDepthTest] = on ? 1 : 0;
+    SetDeviceRenderState(kRsDepthTest, on ? 1 : 0);
 }
 
 void SetZEnable(int32_t mode) {
@@ -294,7 +309,28 @@ void SetZEnable(int32_t mode) {
 }
 
 void RenderSetBlendFactor(int32_t side, int32_t mode) {
-    if (side == 0 || side == 1) g_state.blendMode[side] = mode;
+    // Modes 0 and 1 are whole pairs; in the per-side codes below they read (6, 8) and (8, 6).
+    constexpr int32_t kSourceAlpha = 8;
+    constexpr int32_t kInverseSourceAlpha = 6;
+    static const BlendFactor kFactors[12] = {
+        BlendFactor::Zero, // 0 and 1 never index the table
+        BlendFactor::Zero,         BlendFactor::DestAlpha,     BlendFactor::DestColour,
+        BlendFactor::InvDestAlpha, BlendFactor::InvDestColour, BlendFactor::InvSrcAlpha,
+        BlendFactor::InvSrcColour, BlendFactor::SrcAlpha,      BlendFactor::SrcColour,
+        BlendFactor::One,          BlendFactor::Zero,
+    };
+    if (mode == 0 || mode == 1) {
+        const int32_t source = mode == 1 ? kSourceAlpha : kInverseSourceAlpha;
+        const int32_t dest = mode == 1 ? kInverseSourceAlpha : kSourceAlpha;
+        g_state.blendMode[0] = source;
+        g_state.blendMode[1] = dest;
+        SetDeviceRenderState(kRsBlendSource, static_cast<int32_t>(kFactors[source]));
+        SetDeviceRenderState(kRsBlendDest, static_cast<int32_t>(kFactors[dest]));
+        return;
+    }
+    if (mode < 2 || mode > 11 || (side != 0 && side != 1)) return;
+    g_state.blendMode[side] = mode;
+    SetDeviceRenderState(side == 0 ? kRsBlendSource : kRsBlendDest, static_cast<int32_t>(kFactors[mode]));
 }
 
 void SelectColorRamp(int32_t n) {
@@ -316,11 +352,13 @@ void RenderSetDrawSwitch(int32_t type, int32_t value) {
 void RendererFogOn() {
     if (FogSetting == 0 || g_state.fogOn != 0) return;
     g_state.fogOn = 1;
+    if (Renderer* renderer = GetRenderer()) renderer->SetFogEnable(true);
 }
 
 void RendererFogOff() {
     if (g_state.fogOn == 0) return;
     g_state.fogOn = 0;
+    if (Renderer* renderer = GetRenderer()) renderer->SetFogEnable(false);
 }
 
 bool RendererFogIsOn() {
@@ -328,8 +366,9 @@ bool RendererFogIsOn() {
 }
 
 void SetFogColorIfChanged(uint32_t rgb) {
-    if (FogSetting == 0) return;
+    if (FogSetting == 0 || g_state.fogColor == rgb) return;
     g_state.fogColor = rgb;
+    if (Renderer* renderer = GetRenderer()) renderer->SetFogColor(rgb);
 }
 
 void SetFogDensity(int32_t code) {
@@ -380,7 +419,7 @@ void SetPerspectiveProjection(float fovRadians, float nearDist, float farDist) {
     p.m[2][2] = farDist / (farDist - nearDist);
     p.m[2][3] = 1.0f;
     p.m[3][2] = -nearDist * farDist / (farDist - nearDist);
-    g_projection = p;
+    RenderSetProjectionMatrix(&p);
 }
 
 void RenderGetProjectionMatrix(MATRIX* out) {
@@ -388,7 +427,9 @@ void RenderGetProjectionMatrix(MATRIX* out) {
 }
 
 void RenderSetProjectionMatrix(const MATRIX* m) {
-    if (m != nullptr) g_projection = *m;
+    if (m == nullptr) return;
+    g_projection = *m;
+    if (Renderer* renderer = GetRenderer()) renderer->SetProjectionMatrix(&g_projection.m[0][0]);
 }
 
 // Renderer words ----------------------------------------------------------------------------------------

@@ -43,12 +43,17 @@ constexpr int32_t kVertexFormatTextured2D = 324;
 constexpr int32_t kVertexFormatColored2D = 68;
 constexpr int32_t kPrimitiveStrip = 5;
 
-// Render-state slots of the device wrapper that the library sets directly.
+// Render-state slots: the device wrapper's render-state ids (RenderStateId) from fill mode to the alpha
+// reference. Values are the wrapper's engine values (compare functions, blend factors, 0 or 1).
+constexpr int32_t kRsCullMode = 2;
+constexpr int32_t kRsDepthTest = 3;
 constexpr int32_t kRsDepthCompare = 4;
 constexpr int32_t kRsDepthWrite = 5;
-constexpr int32_t kRsDepthTest = 7;
+constexpr int32_t kRsAlphaTest = 6;
+constexpr int32_t kRsAlphaBlend = 7;
 constexpr int32_t kRsBlendSource = 8;
 constexpr int32_t kRsBlendDest = 9;
+constexpr int32_t kRsAlphaRef = 11;
 constexpr int32_t kRenderStateSlots = 12;
 
 // Models, sprites and primitives ------------------------------------------------------------------
@@ -114,12 +119,13 @@ float ComputeDepthValue(float viewDistance);
 
 // States -------------------------------------------------------------------------------------------
 
-// A device-wrapper render state (slots above) and its current value.
+// A device-wrapper render state (slots above): kept for the draws and sent to the device wrapper when
+// there is one; and its current value as last set here.
 void SetDeviceRenderState(int32_t slot, int32_t value);
 int32_t GetDeviceRenderState(int32_t slot);
 
-// Depth writing on or off (slot 5); the depth test on or off (slot 7, writing untouched); the depth mode
-// of the following 2D primitives (0 off, 2 on).
+// Depth writing on or off; the depth test on or off (writing untouched); both reach the device. The depth
+// mode of the following 2D primitives (0 off, 2 on).
 void SetZWrite(bool on);
 void SetZEnableState(bool on);
 void SetZEnable(int32_t mode);
@@ -132,8 +138,9 @@ int32_t GetSelectedColorRamp();
 // One of the renderer's draw switches (types 1 and 2 are cleared before 2D sprites).
 void RenderSetDrawSwitch(int32_t type, int32_t value);
 
-// Fog: on and off (tracked; nothing reaches the device while the fog setting is 0), the colour when it
-// changed, the density code (exponent in bits 0-4, mantissa in bits 8-15) and the 128-entry fog table.
+// Fog: on and off (tracked, and sent to the renderer's fog switch; nothing changes while the fog setting
+// is 0), the colour when it changed (also sent to the renderer), the density code (exponent in bits 0-4,
+// mantissa in bits 8-15) and the 128-entry fog table.
 void RendererFogOn();
 void RendererFogOff();
 bool RendererFogIsOn();
@@ -159,7 +166,8 @@ int32_t hxReleaseTexList(TEXLIST* list);
 // back buffer's width / height ratio.
 void SetPerspectiveProjection(float fovRadians, float nearDist, float farDist);
 
-// The projection matrix (row major) out and in.
+// The projection matrix (row major) out and in; setting it also loads it into the renderer (vertex
+// registers 68-71).
 void RenderGetProjectionMatrix(MATRIX* out);
 void RenderSetProjectionMatrix(const MATRIX* m);
 

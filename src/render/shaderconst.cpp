@@ -53,8 +53,9 @@ void SetMaterialColor(Renderer& r, int index, uint32_t argb) {
     SendVector(kVertexStage, 20 + static_cast<uint32_t>(index), c[0], c[1], c[2], 1.0f);
 }
 
+// Through the draw entry points' state table, so the draws and GetDeviceRenderState see it too.
 void SetRenderState(RenderStateId id, uint32_t value) {
-    if (RenderDevice_DX9* device = Device()) device->SetRenderState(id, value);
+    SetDeviceRenderState(static_cast<int32_t>(id), static_cast<int32_t>(value));
 }
 
 void SendLights(Renderer& r) {

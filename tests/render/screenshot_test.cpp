@@ -104,6 +104,14 @@ TEST(Screenshot, AHeadlessRunWritesAPictureThatIsNotOneColour) {
     EXPECT_GT(colours.size(), 1u);
     // The frame is centred: the middle of the picture and its left edge differ.
     EXPECT_NE(px[size_t(h / 2) * w + w / 2], px[size_t(h / 2) * w]);
+    // A fresh home folder is a first run, which asks for a 32-bit back buffer: the border picture's
+    // shading keeps its many colours instead of 16-bit bands.
+    const uint32_t band = (w - h / 3 * 4) / 2;
+    std::set<uint32_t> border;
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < band; ++x)
+            border.insert(px[size_t(y) * w + x]);
+    EXPECT_GT(border.size(), 100u);
 }
 
 } // namespace
