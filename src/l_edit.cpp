@@ -8,6 +8,7 @@
 #include "orv/UserFolders.h"
 #include "pad.h"
 #include "render/pathops.h"
+#include "render/quads.h"
 
 #include <cstdio>
 #include <ctime>
@@ -21,6 +22,7 @@ namespace {
 SaveLayerState State{0, 1, {}, 0, 0, 0, 0, 0};
 
 // The names SaveName gives, as a shell pattern.
+constexpr int32_t kSavingIndicatorMs = 1000; // how long a written save shows the indicator
 constexpr const char* kSaveNamePattern = "Brakmoor[0-9][0-9].wuq";
 
 std::string SaveName(int number) {
@@ -146,6 +148,7 @@ int32_t WriteSaveFile() {
     ClearKeyboardState();
     ClearSaveRequests();
     State.saveDone = 1;
+    ShowSavingIndicator(kSavingIndicatorMs);
     return 0;
 }
 

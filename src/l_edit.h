@@ -18,7 +18,8 @@ struct SaveLayerState {
 };
 SaveLayerState& GetSaveLayerState();
 
-// Writes the live save record (new file or the current one). 0 after a write or when no new number is
+// Writes the live save record (new file or the current one); a file that reached the disk shows the
+// saving indicator for 1000 ms. 0 after a write or when no new number is
 // free; -1 while blocked or when the write failed (the old file is kept, saveDone stays clear, no
 // indicator is shown and the request stays for a retry). Called by the main loop after a frame.
 int32_t WriteSaveFile();

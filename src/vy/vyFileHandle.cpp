@@ -1,6 +1,7 @@
 #include "vy/vyFileHandle.h"
 
 #include "host/pathresolve.h"
+#include "vy/vy_file.h"
 
 namespace {
 const char* const kModes[5] = {"wb+", "rb", "wb", "ab+", "rb+"};
@@ -23,7 +24,7 @@ bool vyFileHandle::Open(const std::string& path, int32_t mode) {
 }
 
 bool vyFileHandle::OpenFile(const std::string& path, int32_t mode) {
-    return Open(path, mode);
+    return Open(GameOpenPath(path), mode);
 }
 
 void vyFileHandle::Close() {

@@ -15,7 +15,8 @@ class vyFileHandle {
     // Keeps the path (also when the open fails), closes the file held, then opens in mode 0 "wb+",
     // 1 "rb", 2 "wb", 3 "ab+" or 4 "rb+". True when a file is open afterwards; false for another mode.
     bool Open(const std::string& path, int32_t mode);
-    // The same as Open (the name the renderer's whole-file reads use).
+    // The open every game file goes through: the two model bundles are redirected to a "LittleEndian/"
+    // subfolder beside them, the path is normalised, then Open.
     bool OpenFile(const std::string& path, int32_t mode);
     // Closes the file held, if any.
     void Close();

@@ -1,5 +1,6 @@
 #include "fenwold/fs.h"
 #include "orv/ORVFileStream.h"
+#include "vy/vyFileHandle.h"
 #include "vy/vy_file.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,19 @@ TEST_F(FileLayer, PathsAndDirectoryChanges) {
     ASSERT_NE(h, nullptr) << "the bundle is read from LittleEndian/";
     EXPECT_EQ(h->size, 7);
     FsClose(h);
+    // The handle's open follows the same rule; it keeps the path it opened, even when that fails.
+    struct Case {
+        const char* given;
+        const char* kept;
+        bool opens;
+    };
+    for (const Case& c : {Case{"SYSTEM/KLONKET_GC.NB", "SYSTEM\\LittleEndian\\KLONKET_GC.NB", true},
+                          Case{"SYSTEM//Stage\\\\Set0100TO.bin", "SYSTEM\\Stage\\Set0100TO.bin", true},
+                          Case{"SYSTEM/q407r_gc.nb", "SYSTEM\\LittleEndian\\q407r_gc.nb", false}}) {
+        vyFileHandle handle;
+        EXPECT_EQ(handle.OpenFile(c.given, 1), c.opens) << c.given;
+        EXPECT_EQ(handle.Path(), c.kept);
+    }
     EXPECT_EQ(LowerCaseCopy("SE/Common.DAT"), "se/common.dat");
 
     vyChangeDirectory("\\");

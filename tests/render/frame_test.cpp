@@ -1,7 +1,14 @@
 // The frame: present skip count, frames with nothing but the 2D pass, the composition over the border.
 #include "renderer_fixture.h"
 
+#include "l_edit.h"
 #include "render/quads.h"
+#include "render/shaderconst.h"
+
+#include "../support/filelimit.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace rendertest {
 namespace {
@@ -34,6 +41,34 @@ TEST_F(RendererTest, AFrameWhereOnlyTheTwoDPassDrewIsNotPresented) {
     renderer_->Draw2DPass();
     renderer_->TakePresentSkip();
     EXPECT_EQ(device_->presents, 1);
+}
+
+TEST_F(RendererTest, OnlyASaveThatReachedTheDiskShowsTheSavingIndicatorInTheNextFrame) {
+    const std::filesystem::path home =
+        std::filesystem::path(BRAKMOOR_BUILD_DIR) / "testhome" / "render-saving";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    setenv("BRAKMOOR_HOME", home.c_str(), 1);
+    DisplaySetUp();
+    ClearSaveList();
+    ResetSaveState();
+    auto indicatorDrawnNextFrame = [&] {
+        const int before = device_->vectorSends[kPixelStage][103];
+        renderer_->BeginScene();
+        renderer_->Draw2DPass();
+        return device_->vectorSends[kPixelStage][103] > before;
+    };
+    {
+        FileSizeLimit full;
+        GetSaveLayerState().newSaveRequested = 1;
+        ASSERT_EQ(WriteSaveFile(), -1);
+    }
+    EXPECT_FALSE(indicatorDrawnNextFrame()) << "the write failed";
+    ASSERT_EQ(WriteSaveFile(), 0);
+    EXPECT_TRUE(indicatorDrawnNextFrame());
+    ShowSavingIndicator(0);
+    ClearSaveList();
+    ResetSaveState();
 }
 
 TEST_F(RendererTest, TheFrameIsCentredWithBorderBandsLeftAndRight) {
