@@ -1,7 +1,10 @@
 #include "tobject.h"
 
+#include "collection/FrameworkPads.h"
 #include "collection/FrameworkPool.h"
+#include "collection/TModeCtrl.h"
 #include "collection/framework.h"
+#include "prs.h"
 
 namespace {
 
@@ -192,8 +195,9 @@ int CollectionLiveObjects() {
 void CollectionStart() {
     g_result = 0;
     g_running = true;
-    CollectionPartsStart();
-    CollectionLoadTextures();
+    FrameworkInit();
+    RunStartTable();
+    AllocPrsBuffer();
     CreateModeCtrl();
 }
 
@@ -201,15 +205,17 @@ int32_t CollectionFrame() {
     TMainTask& root = CollectionRoot();
     root.Update();
     root.Draw();
+    FlushFrameworkDrawLists();
     root.Sweep();
-    CollectionPadsUpdate();
+    PadsFrame();
     return g_result;
 }
 
 void CollectionStop() {
     g_running = false;
     g_result = 0;
-    CollectionPartsStop();
+    FrameworkShutdown();
+    FreePrsBuffer();
 }
 
 void CollectionSetResult(int32_t result) {

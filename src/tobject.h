@@ -74,17 +74,26 @@ TMainTask& CollectionRoot();
 // The layers "TL_SU", "TL_00" .. "TL_09" while a run goes on (null otherwise).
 constexpr int kCollectionLayerCount = 11;
 extern TObject* CollectionLayers[kCollectionLayerCount];
+// Indices of the layers the framework's objects hang from.
+enum : int {
+    kLayerTLSU = 0, // the mode controller
+    kLayerTL01 = 2, // the screens and the handheld host
+    kLayerTL05 = 6, // the handheld title overlay
+    kLayerTL07 = 8, // the fades and the handheld pause menu
+};
 
 // Number of TObjects alive (the root included).
 int CollectionLiveObjects();
 
-// Starts a run of the framework: result 0, running flag set, framework parts started (which create
-// the layers), textures loaded, the decompression buffer allocated, the mode controller made.
+// Starts a run of the framework: result 0, running flag set, the framework's start routines (which create
+// the pool and the layers), its title textures, the decompression buffer, the mode controller (which
+// builds the title list at once).
 void CollectionStart();
-// One frame of the run: update, draw and sweep the tree, then poll the framework's pads. Returns the
-// result word (0 while the run goes on).
+// One frame of the run: update and draw the tree, flush the framework's draw lists, sweep, then step the
+// framework's pads. Returns the result word (0 while the run goes on).
 int32_t CollectionFrame();
-// Ends the run: every object destroyed, parts stopped, buffer freed. Does nothing harmful between runs.
+// Ends the run: every object destroyed, the pool gone, the stop routines run, the decompression buffer
+// freed. Does nothing harmful between runs.
 void CollectionStop();
 // Stores the result word; the first value other than 0 ends the run through the host task.
 void CollectionSetResult(int32_t result);

@@ -123,3 +123,10 @@ extern EmblemScreen EmblemScreenState;
 
 // Not 0 while music switches overlap: the old track keeps playing beside the new one.
 extern uint8_t MusicOverlapSwitch;
+
+// --- services of the menus for the collection framework ---
+
+// Menu music: stops the menu music and, unless n is negative, starts music n of the front end's list
+// once the menu textures are in; stopping both menu music tasks.
+void MenuPlayMusic(int32_t n);
+void MenuStopMusic();

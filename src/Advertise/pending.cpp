@@ -91,8 +91,13 @@ void DrawMessageWindows() {}
 int32_t DemoPlaybackActive = 0;
 void DemoPadPlayback() {}
 uint8_t VibrationEnabled = 1;
-int32_t CountEmblems(const SaveData&) {
-    return 0;
+// Emblem n is bit n mod 8 of file byte 576 + n / 8 (17 bytes).
+int32_t CountEmblems(const SaveData& save) {
+    int32_t count = 0;
+    for (size_t i = 0; i < 17; ++i)
+        for (uint8_t b = save.body[576 - 4 + i]; b != 0; b &= static_cast<uint8_t>(b - 1))
+            ++count;
+    return count;
 }
 int32_t TestSaveEmblemBit(const SaveData&, int32_t) {
     return 0;
@@ -101,6 +106,8 @@ int32_t GetEmblemNumber(int32_t, int32_t, int32_t) {
     return 0;
 }
 EmblemScreen EmblemScreenState = {};
+void MenuPlayMusic(int32_t) {}
+void MenuStopMusic() {}
 uint8_t MusicOverlapSwitch = 0;
 #include "Advertise/mission.h"
 

@@ -31,8 +31,8 @@ void SetAlphaBlend(bool on);
 // 0 opaque (no blending, no test), 1 blended, 2 blended with alpha test at 16; other modes change nothing.
 void SetAlphaMode(int32_t mode);
 
-// Draws a 2D triangle fan of `count` points at once.
-void RenderPolygon2DFan(const void* polygon, int32_t count, int32_t colour, int32_t flags);
+// Draws a 2D triangle fan of `count` points at once, at depth -1/z.
+void RenderPolygon2DFan(const void* polygon, int32_t count, float z, int32_t flags);
 
 // 2D points (x, y floats), one ARGB colour per point, and the point count.
 struct Polygon2DRecord {

@@ -177,11 +177,12 @@ void RenderPolygon2D(const Polygon2DRecord* polygon, int32_t triangles, float de
     Submit(c);
 }
 
-void RenderPolygon2DFan(const void* polygon, int32_t count, int32_t colour, int32_t flags) {
+void RenderPolygon2DFan(const void* polygon, int32_t count, float z, int32_t flags) {
     DrawCall c = MakeCall(DrawOp::Polygon2DFan, polygon);
     c.args[0] = count;
     c.args[1] = flags;
-    c.args[2] = colour;
+    c.args[2] = static_cast<int32_t>(z);
+    c.values[0] = z;
     if (polygon != nullptr) {
         const auto* record = static_cast<const Polygon2DRecord*>(polygon);
         KeepPoints(&c, record->points, record->colours, count);

@@ -103,6 +103,12 @@ int32_t hxReleaseTexList(TEXLIST* list) {
 int32_t GetTexListTextureInfo(const TEXLIST*, int32_t, int32_t*, float*, float*) {
     return 0;
 }
+uint32_t GetTexListTextureFormatClass(const TEXLIST*, int32_t) {
+    return 0;
+}
+int32_t LoadPvm(const char*, TEXLIST*) {
+    return -1;
+}
 
 #include "render/draw3d.h"
 

@@ -65,6 +65,12 @@ int32_t SetCommonTexList();
 // has no entry n or that entry is not loaded.
 int32_t GetTexListTextureInfo(const TEXLIST* list, int32_t n, int32_t* globalIndex, float* width,
                               float* height);
+// The format class word of entry n's loaded texture (0 ARGB1555, 0x08000000 RGB565, 0x10000000 ARGB4444,
+// 0x18000000 YUV422, ...); 0 when the entry is not loaded.
+uint32_t GetTexListTextureFormatClass(const TEXLIST* list, int32_t n);
+// Reads the named texture archive of the data folder into the list and applies the registered
+// replacement images; -1 on failure.
+int32_t LoadPvm(const char* name, TEXLIST* list);
 struct SpriteRecord;
 // The item icons' screen sprite with the item-icon texture list; the item id is its animation index.
 extern SpriteRecord ItemIconSprite;
