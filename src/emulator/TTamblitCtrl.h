@@ -2,6 +2,7 @@
 // units of a play, and the framework start and stop hooks of the handheld games (title table, screen
 // textures, pause menu texture list, unit records). Game thread only.
 #pragma once
+#include "emulator/yjunit.h"
 #include "tobject.h"
 
 #include <cstdint>
@@ -38,7 +39,6 @@ extern int32_t FrameworkTextLanguage;
 void ClearPauseOpen();
 void ReleasePauseMenuTexList();
 void CopyTextLanguage();
-void ClearYJUnitRecords();
 void CreateHandheldScreenTextures();
 void ReleaseHandheldScreenTextures();
 // Loads the pause menu's texture list for the language.

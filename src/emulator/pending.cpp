@@ -27,7 +27,6 @@ void ReleasePauseMenuTexList() {}
 void CopyTextLanguage() {
     FrameworkTextLanguage = GetScreenSettings().language;
 }
-void ClearYJUnitRecords() {}
 void CreateHandheldScreenTextures() {}
 void ReleaseHandheldScreenTextures() {}
 void LoadPauseMenuTexList() {}
