@@ -30,6 +30,7 @@
 #include "sysroutines.h"
 #include "task.h"
 #include "tobject.h"
+#include "vy/vy_meshcache.h"
 
 int32_t QuitFlag = 0;
 
@@ -232,6 +233,7 @@ void GameLoop() {
         if ((GetKeyModifiers() & kAltBits) != 0 && GetKeyState(kUsageF4) != 0) QuitFlag = 1;
         CountPacedPass(frameLimit, &pacedPasses);
     }
+    FreeAllMeshsetCaches();
     ReleaseAllTextureObjects();
     if (CollectionRunning()) CollectionStop();
     GameLoopExit();

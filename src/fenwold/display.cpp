@@ -158,7 +158,7 @@ void DrawBackgroundQuad() {
     const int32_t compare = GetDeviceRenderState(kRsDepthCompare);
     SetDeviceRenderState(kRsDepthWrite, 0);
     SetDeviceRenderState(kRsDepthCompare, 7);
-    RenderPolygon2DFan(&g_quad, 4, -1, 34);
+    RenderPolygon2DFan(&g_quad, 4, -1.0f, 34);
     SetDeviceRenderState(kRsDepthWrite, write);
     SetDeviceRenderState(kRsDepthCompare, compare);
 }

@@ -4,6 +4,7 @@
 #include "orv/ControllerManager.h"
 #include "render/GraphicsSetup.h"
 #include "render/texture.h"
+#include "vy/vy_vertexstream.h"
 
 #include <cstdio>
 #include <cstring>
@@ -164,8 +165,18 @@ void ClearControllerFlags() {
         word = 0;
 }
 
+namespace {
+// The chunk models' vertex cache, owned here for the life of the process.
+VertexCacheEntry g_vertexCache[kVertexCacheEntries];
+} // namespace
+
+void InitBackendBuffers() {
+    InitVertexStreams(kScratchVertexCount, g_vertexCache);
+}
+
 void StartGraphics() {
     GraphicsInit();
+    InitBackendBuffers();
     TimerInit();
 }
 

@@ -131,8 +131,13 @@ void LocalTimeRecordToTime(const LocalTimeRecord* record, std::time_t* out);
 // Clears the console system's four-word controller-flag record (a window-creation callback).
 void ClearControllerFlags();
 
-// The graphics back end's set-up (GraphicsInit) followed by the microsecond timer's (TimerInit).
+// The graphics back end's set-up (GraphicsInit), its vertex streams and cache (InitBackendBuffers),
+// then the microsecond timer's (TimerInit).
 void StartGraphics();
+
+// Hands the back end its 32768-entry vertex cache and creates the vertex streams with 24576 scratch
+// vertices (after GraphicsInit).
+void InitBackendBuffers();
 
 // The vertex streams' and the renderer's shut-down.
 void StopGraphics();

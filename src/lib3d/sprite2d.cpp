@@ -45,7 +45,7 @@ void DrawQuad(float x0, float y0, float x1, float y1, float z, float s1, float t
         {x0, y1, z, 1.0f, g_colour, s1, t2},
         {x1, y1, z, 1.0f, g_colour, s2, t2},
     };
-    Render2DPrimitive(kVertexFormatTextured2D, kPrimitiveStrip, 4, v, sizeof(TexturedVertex));
+    Render2DPrimitive(kVertexFormatTextured2D, kPrimitiveStrip, 2, v, sizeof(TexturedVertex));
     End2DDraw();
 }
 
@@ -114,6 +114,6 @@ void hxDrawColorRect(uint32_t argb, float x1, float y1, float x2, float y2, floa
         return ColouredVertex{(x - 320.0f) * k + 0.5f, (240.0f - y) * k + 0.5f, z, 1.0f, argb};
     };
     const ColouredVertex v[4] = {corner(x1, y1), corner(x2, y1), corner(x1, y2), corner(x2, y2)};
-    Render2DPrimitive(kVertexFormatColored2D, kPrimitiveStrip, 4, v, sizeof(ColouredVertex));
+    Render2DPrimitive(kVertexFormatColored2D, kPrimitiveStrip, 2, v, sizeof(ColouredVertex));
     End2DDraw();
 }

@@ -260,7 +260,6 @@ void SystemInit(SystemSetupRecord& record) {
     SetNamedValue("hWnd", static_cast<int>(window.handle));
 
     StartGraphics();
-    InitFog();
 
     hxSetDisplayMode(record.displayFlags, record.displayValue, record.frameInterval);
 

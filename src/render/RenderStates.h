@@ -31,14 +31,17 @@ void SetAlphaBlend(bool on);
 // 0 opaque (no blending, no test), 1 blended, 2 blended with alpha test at 16; other modes change nothing.
 void SetAlphaMode(int32_t mode);
 
-// Draws a 2D triangle fan of `count` points at once, at depth -1/z.
-void RenderPolygon2DFan(const void* polygon, int32_t count, float z, int32_t flags);
-
 // 2D points (x, y floats), one ARGB colour per point, and the point count.
 struct Polygon2DRecord {
     const float* points;
     const uint32_t* colours;
     int32_t count;
 };
-// Draws 2D triangles at once (not queued) at `depth`; flags pick the arrangement and the blending.
+
+// Draws the first n points as a 2D triangle fan at once at view depth `depth` (negative, -1 nearest);
+// flag 0x40 blends. Nothing for n below 3; returns n.
+int32_t RenderPolygon2DFan(const Polygon2DRecord* polygon, int32_t n, float depth, int32_t flags);
+
+// Draws n 2D triangles at once (not queued) at `depth`: flag 1 a fan of n + 2 points, flag 2 a strip of
+// n + 2 points, else a list of 3n points; flag 0x40 blends.
 void RenderPolygon2D(const Polygon2DRecord* polygon, int32_t triangles, float depth, int32_t flags);

@@ -10,11 +10,13 @@
 #include "render/RenderStates.h"
 #include "render/Renderer.h"
 #include "render/drawbackend.h"
+#include "render/texture.h"
+#include "vy/vy_backend.h"
+#include "vy/vy_primitives.h"
 
 namespace {
 
 RenderStateWords g_state;
-MATRIX g_projection;
 DrawBackEnd* g_backEnd = &GetDrawRecorder();
 uint32_t g_rectColour = 0xFFFFFFFFu; // colour of the following textured 2D rectangles
 
@@ -30,10 +32,7 @@ RenderStateWords StartState() {
 }
 
 struct StateInit {
-    StateInit() {
-        g_state = StartState();
-        hxUnitMatrix(&g_projection);
-    }
+    StateInit() { g_state = StartState(); }
 };
 const StateInit g_stateInit;
 
@@ -98,7 +97,9 @@ DrawRecorder& GetDrawRecorder() {
 
 void ResetRenderStateWords() {
     g_state = StartState();
-    hxUnitMatrix(&g_projection);
+    MATRIX identity;
+    hxUnitMatrix(&identity);
+    RenderSetProjectionMatrix(&identity);
 }
 
 const RenderStateWords& GetRenderStateWords() {
@@ -177,17 +178,15 @@ void RenderPolygon2D(const Polygon2DRecord* polygon, int32_t triangles, float de
     Submit(c);
 }
 
-void RenderPolygon2DFan(const void* polygon, int32_t count, float z, int32_t flags) {
+int32_t RenderPolygon2DFan(const Polygon2DRecord* polygon, int32_t n, float depth, int32_t flags) {
+    if (polygon == nullptr || n < 3) return n;
     DrawCall c = MakeCall(DrawOp::Polygon2DFan, polygon);
-    c.args[0] = count;
+    c.args[0] = n;
     c.args[1] = flags;
-    c.args[2] = static_cast<int32_t>(z);
-    c.values[0] = z;
-    if (polygon != nullptr) {
-        const auto* record = static_cast<const Polygon2DRecord*>(polygon);
-        KeepPoints(&c, record->points, record->colours, count);
-    }
+    c.values[0] = depth;
+    KeepPoints(&c, polygon->points, polygon->colours, n);
     Submit(c);
+    return n;
 }
 
 void Render2DPrimitive(int32_t format, int32_t kind, int32_t count, const void* vertices, int32_t stride) {
@@ -198,7 +197,8 @@ void Render2DPrimitive(int32_t format, int32_t kind, int32_t count, const void* 
     c.args[3] = stride;
     const int32_t words = stride / 4;
     if (vertices != nullptr && words > 0 && words <= 7) {
-        const int32_t keep = count < 4 ? count : 4;
+        const int32_t n = PrimitiveVertexCount(kind, count);
+        const int32_t keep = n < 4 ? n : 4;
         std::memcpy(c.vertices, vertices, static_cast<size_t>(keep) * static_cast<size_t>(stride));
     }
     Submit(c);
@@ -213,12 +213,17 @@ void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, i
     Submit(c);
 }
 
-void Begin2DTexturedDraw(bool depthTest) {
-    g_state.textured2D = depthTest ? 2 : 1;
+void Begin2DTexturedDraw(bool translucent) {
+    g_state.textured2D = translucent ? 2 : 1;
+    SetAlphaBlend(translucent);
+    Begin2DDraw();
+    SetBackendSampler(1, 2);
+    SetBackendSampler(2, 2);
 }
 
 void Set2DTextureAndColor(uint32_t argb) {
     g_rectColour = argb;
+    SetSpriteColor(argb);
 }
 
 void DrawTexturedRect2D(float x, float y, float w, float h, float depth, float u0, float v0, float u1,
@@ -232,23 +237,17 @@ void DrawTexturedRect2D(float x, float y, float w, float h, float depth, float u
 
 void End2DTexturedDraw() {
     g_state.textured2D = 0;
+    End2DDraw();
 }
 
 void Begin2DDraw() {
     g_state.in2D = 1;
+    BeginBackend2DDraw();
 }
 
 void End2DDraw() {
     g_state.in2D = 0;
-}
-
-float ComputeDepthValue(float viewDistance) {
-    const float inv = std::fabs(viewDistance) < 1.0f / 65535.0f ? 65535.0f : 1.0f / viewDistance;
-    const MATRIX& p = g_projection;
-    const float z = inv * p.m[2][2] + p.m[3][2];
-    const float w = inv * p.m[2][3] + p.m[3][3];
-    const float d = w != 0.0f ? z / w : z;
-    return d > 1.0f ? 1.0f : d;
+    EndBackend2DDraw();
 }
 
 void ClearTargets(int32_t, const void*, uint32_t flags, uint32_t argb, float depth, uint32_t stencil) {
@@ -405,32 +404,7 @@ void ClearCurrentTexture() {
     g_state.texList = nullptr;
     g_state.texture = 0;
     g_state.globalTexture = -1;
-}
-
-// Projection ------------------------------------------------------------------------------------------
-
-void SetPerspectiveProjection(float fovRadians, float nearDist, float farDist) {
-    const float w = static_cast<float>(RenderBackBufferWidth());
-    const float h = static_cast<float>(RenderBackBufferHeight());
-    const float aspect = h > 0.0f ? w / h : 1.0f;
-    const float ys = 1.0f / std::tan(fovRadians / 2.0f);
-    MATRIX p{};
-    p.m[0][0] = ys / aspect;
-    p.m[1][1] = ys;
-    p.m[2][2] = farDist / (farDist - nearDist);
-    p.m[2][3] = 1.0f;
-    p.m[3][2] = -nearDist * farDist / (farDist - nearDist);
-    RenderSetProjectionMatrix(&p);
-}
-
-void RenderGetProjectionMatrix(MATRIX* out) {
-    if (out != nullptr) *out = g_projection;
-}
-
-void RenderSetProjectionMatrix(const MATRIX* m) {
-    if (m == nullptr) return;
-    g_projection = *m;
-    if (Renderer* renderer = GetRenderer()) renderer->SetProjectionMatrix(&g_projection.m[0][0]);
+    if (Renderer* renderer = GetRenderer()) renderer->SetTexture(nullptr);
 }
 
 // Renderer words ----------------------------------------------------------------------------------------

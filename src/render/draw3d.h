@@ -41,7 +41,7 @@ struct PolygonRecord {
 // (seven words), or without the texture coordinates (five words).
 constexpr int32_t kVertexFormatTextured2D = 324;
 constexpr int32_t kVertexFormatColored2D = 68;
-constexpr int32_t kPrimitiveStrip = 5;
+constexpr int32_t kPrimitiveStrip = 4;
 
 // Render-state slots: the device wrapper's render-state ids (RenderStateId) from fill mode to the alpha
 // reference. Values are the wrapper's engine values (compare functions, blend factors, 0 or 1).
@@ -87,7 +87,9 @@ void DrawPreparedPolygon3D(const PreparedVertex3D* vertices, int32_t n, int32_t 
 // The same in the default arrangement.
 void RenderPolygon3DLate(const PolygonRecord* polygon, int32_t n, int32_t flags);
 
-// Pre-built vertices of a vertex format, drawn as `count` vertices of a primitive kind.
+// Pre-built vertices of a vertex format drawn as `count` primitives of a wrapper kind (1 line list,
+// 2 line strip, 3 triangle list, 4 triangle strip, 5 triangle fan). Formats with untransformed
+// positions (66, 82, 322, 338) take the 3D states, the others (68, 324) the 2D projection.
 void Render2DPrimitive(int32_t format, int32_t kind, int32_t count, const void* vertices, int32_t stride);
 
 // A pre-transformed textured 2D vertex: screen position, depth value, texture coordinates, colour.
@@ -101,9 +103,9 @@ struct TexturedVertex2D {
 void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex,
                                   int32_t mode);
 
-// Textured 2D rectangles in back-buffer pixels: begin (with or without the depth test), set the colour
-// (the texture is the bound one), draw rectangles, end.
-void Begin2DTexturedDraw(bool depthTest);
+// Textured 2D rectangles in back-buffer pixels: begin (blended or not; texture addresses clamped), set
+// the colour (the texture is the bound one), draw rectangles, end.
+void Begin2DTexturedDraw(bool translucent);
 void Set2DTextureAndColor(uint32_t argb);
 void DrawTexturedRect2D(float x, float y, float w, float h, float depth, float u0, float v0, float u1,
                         float v1);
@@ -113,8 +115,8 @@ void End2DTexturedDraw();
 void Begin2DDraw();
 void End2DDraw();
 
-// Depth of a view distance in the depth buffer: (0, 0, 1/x) projected, 1/x taken as 65535 for tiny x,
-// clamped to at most 1.
+// The depth-buffer value of a 2D element at depth value d: the point (0, 0, 1/d) straight ahead of the
+// camera projected (1/d taken as 65535 when d is below 65537 / 2^32, negative values included), at most 1.
 float ComputeDepthValue(float viewDistance);
 
 // States -------------------------------------------------------------------------------------------
@@ -162,8 +164,9 @@ int32_t hxReleaseTexList(TEXLIST* list);
 
 // Projection -----------------------------------------------------------------------------------------
 
-// Builds the projection from a field of view in radians and positive near and far distances with the
-// back buffer's width / height ratio.
+// Builds the projection from a horizontal field of view in radians and the far distance (the near plane
+// is always 1.0) with the viewport's width / height ratio, sends it, and takes the current matrix as the
+// view (the 3D back end, vy/vy_backend.h).
 void SetPerspectiveProjection(float fovRadians, float nearDist, float farDist);
 
 // The projection matrix (row major) out and in; setting it also loads it into the renderer (vertex

@@ -1,15 +1,9 @@
-// Temporary bodies until the renderer is built: draws nothing.
+// Temporary bodies until the texture table is built.
 #include "render/modeldraw.h"
 
-void RenderSetWorldMatrix(const MATRIX*) {}
-void RenderChunkModel(int32_t*, int16_t*) {}
-void CustomModelDraw(CNK_MODEL*) {}
-void CustomTreeDrawBegin() {}
-void CustomTreeDrawEnd() {}
 void GenerateQueuedMipmaps() {}
 
-// Temporary bodies of the 3D back end, the logo sequence and the texture lists: nothing is drawn through
-// them yet. The set-up makes the device and the renderer, and the shut-down takes them down again.
+// Temporary bodies of the logo sequence and the texture lists.
 #include "render/GraphicsSetup.h"
 #include "render/LogoSequence.h"
 #include "render/RenderStates.h"
@@ -31,26 +25,6 @@ void RefreshReplacedTextures() {}
 void ReleaseAllTextureObjects() {}
 void ReleaseDebugFont() {}
 void ReleaseTextureReplacements() {}
-
-void GraphicsInit() {
-    SetFrameTickInterval(1);
-    CreateRenderDevice();
-    CreateRenderer(GetDeviceWrapper());
-    ClearTargets(0, nullptr, 3, 0, 1.0f, 0);
-}
-void ShutdownVertexStreams() {}
-void DestroyVertexStreams() {}
-void RecreateVertexStreams() {}
-void ShutdownRenderer() {
-    Renderer* renderer = GetRenderer();
-    if (renderer == nullptr) {
-        DestroyRenderDevice();
-        return;
-    }
-    WriteScreenshotIfRequested();
-    renderer->Draw2DPass();
-    DestroyRenderer();
-}
 
 void SetRendererStartFlag() {}
 void ResetRendererStartState() {}
@@ -109,6 +83,14 @@ uint32_t GetTexListTextureFormatClass(const TEXLIST*, int32_t) {
 int32_t LoadPvm(const char*, TEXLIST*) {
     return -1;
 }
+
+#include "fenwold/display.h"
+
+// Until the texture table exists the draws keep the library's list and number as the bound texture.
+void hxBindTextureOfList(int32_t n) {
+    RenderBindTexture(hxGetCurrentTexList(), n);
+}
+void SelectPaletteBank(int32_t) {}
 
 #include "render/draw3d.h"
 

@@ -74,3 +74,11 @@ int32_t LoadPvm(const char* name, TEXLIST* list);
 struct SpriteRecord;
 // The item icons' screen sprite with the item-icon texture list; the item id is its animation index.
 extern SpriteRecord ItemIconSprite;
+
+// Binds texture n of the 3D library's current texture list for the following draws (the model back
+// ends' texture and material chunks call it).
+void hxBindTextureOfList(int32_t n);
+
+// Palette bank for the following draws: -1 turns palette lookup off; otherwise the palette entry whose
+// key is `bank` is bound and lookup turned on; a bank no entry carries changes nothing.
+void SelectPaletteBank(int32_t bank);

@@ -10,8 +10,18 @@ struct FormatSlot {
     VertexDeclaration* declaration;
 };
 
-FormatSlot g_slots[] = {{66, 16, nullptr},  {68, 20, nullptr},  {82, 28, nullptr},
-                        {322, 24, nullptr}, {324, 28, nullptr}, {338, 36, nullptr}};
+// The six coloured layouts, and the four without a colour that the lit chunk strips and their
+// untextured and unlit relatives are written in (without a declaration they would never be drawn).
+FormatSlot g_slots[] = {{66, 16, nullptr},  {68, 20, nullptr},  {82, 28, nullptr}, {322, 24, nullptr},
+                        {324, 28, nullptr}, {338, 36, nullptr}, {2, 12, nullptr},  {18, 24, nullptr},
+                        {258, 20, nullptr}, {274, 32, nullptr}};
+
+// Flexible-vertex-format bits of the layouts above.
+constexpr uint32_t kFvfPosition = 0x2;
+constexpr uint32_t kFvfPretransformed = 0x4;
+constexpr uint32_t kFvfNormal = 0x10;
+constexpr uint32_t kFvfColour = 0x40;
+constexpr uint32_t kFvfTexCoord = 0x100;
 
 std::map<uint32_t, VertexDeclaration*> g_map;
 
@@ -25,9 +35,10 @@ constexpr uint32_t U(DeclUsage u) {
 // Elements of a code's layout on stream 0, closed by the end record.
 std::vector<VertexElement> ElementsFor(uint32_t code) {
     std::vector<VertexElement> e;
-    bool pretransformed = code == 68 || code == 324;
-    bool normal = code == 82 || code == 338;
-    bool texcoord = code == 322 || code == 324 || code == 338;
+    const bool pretransformed = (code & kFvfPretransformed) != 0 && (code & kFvfPosition) == 0;
+    const bool normal = (code & kFvfNormal) != 0;
+    const bool colour = (code & kFvfColour) != 0;
+    const bool texcoord = (code & kFvfTexCoord) != 0;
     uint32_t offset = 0;
     e.push_back({0, offset, pretransformed ? U(DeclType::Float4) : U(DeclType::Float3), 0,
                  U(DeclUsage::Position), 0});
@@ -36,8 +47,10 @@ std::vector<VertexElement> ElementsFor(uint32_t code) {
         e.push_back({0, offset, U(DeclType::Float3), 0, U(DeclUsage::Normal), 0});
         offset += 12;
     }
-    e.push_back({0, offset, U(DeclType::Colour), 0, U(DeclUsage::Colour), 0});
-    offset += 4;
+    if (colour) {
+        e.push_back({0, offset, U(DeclType::Colour), 0, U(DeclUsage::Colour), 0});
+        offset += 4;
+    }
     if (texcoord) e.push_back({0, offset, U(DeclType::Float2), 0, U(DeclUsage::TexCoord), 0});
     e.push_back(kVertexElementEnd);
     return e;
@@ -66,18 +79,10 @@ uint32_t GetVertexSize(uint32_t code) {
         if (slot.code == code) return slot.size;
     }
     switch (code) {
-    case 2:
-        return 12;
-    case 18:
-        return 24;
     case 130:
         return 16;
     case 194:
         return 20;
-    case 258:
-        return 20;
-    case 274:
-        return 32;
     case 386:
         return 24;
     case 450:

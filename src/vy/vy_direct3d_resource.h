@@ -73,6 +73,8 @@ class VertexBuffer : public RenderResource {
     // Releases the native buffer unless locked.
     void Release();
     PrimitiveKind GetPrimitiveKind() const { return m_primitiveKind; }
+    // The kind the next Draw of this buffer uses (the vertex streams switch between strips and lists).
+    void SetPrimitiveKind(PrimitiveKind kind) { m_primitiveKind = kind; }
     uint32_t GetVertexCount() const { return m_vertexCount; }
     uint32_t GetStride() const { return m_stride; }
     bool IsLocked() const { return m_locked; }

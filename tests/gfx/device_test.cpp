@@ -242,7 +242,8 @@ TEST_F(Device, VertexFormatsAndTheirDeclarations) {
     CreateVertexDeclarations();
     struct Case {
         uint32_t code, size, stride;
-    } withDecl[] = {{66, 16, 16}, {68, 20, 20}, {82, 28, 28}, {322, 24, 24}, {324, 28, 28}, {338, 36, 36}};
+    } withDecl[] = {{66, 16, 16},  {68, 20, 20}, {82, 28, 28}, {322, 24, 24}, {324, 28, 28},
+                    {338, 36, 36}, {2, 12, 12},  {18, 24, 24}, {258, 20, 20}, {274, 32, 32}};
     for (const Case& c : withDecl) {
         EXPECT_EQ(GetVertexSize(c.code), c.size) << c.code;
         VertexDeclaration* d = GetVertexDeclaration(c.code);
@@ -250,8 +251,7 @@ TEST_F(Device, VertexFormatsAndTheirDeclarations) {
         EXPECT_TRUE(d->IsValid()) << c.code;
         EXPECT_EQ(d->Stride(0), c.stride) << c.code;
     }
-    const uint32_t sizeOnly[][2] = {{2, 12},   {18, 24},  {130, 16}, {194, 20}, {258, 20},
-                                    {274, 32}, {386, 24}, {450, 28}, {3, 0},    {0, 0}};
+    const uint32_t sizeOnly[][2] = {{130, 16}, {194, 20}, {386, 24}, {450, 28}, {3, 0}, {0, 0}};
     for (const auto& s : sizeOnly) {
         EXPECT_EQ(GetVertexSize(s[0]), s[1]) << s[0];
         EXPECT_EQ(GetVertexDeclaration(s[0]), nullptr) << s[0];
