@@ -130,3 +130,9 @@ extern uint8_t MusicOverlapSwitch;
 // once the menu textures are in; stopping both menu music tasks.
 void MenuPlayMusic(int32_t n);
 void MenuStopMusic();
+// The menu root's current-screen number (0 while no menu root runs).
+int32_t MenuCurrentScreen();
+// Makes screen n current after the root's 10-frame countdown (0 leaves the menus with the result code).
+void MenuRequestScreen(int32_t n);
+// Sets the menu root's transition-done flag.
+void MenuSetTransitionDone();

@@ -108,6 +108,11 @@ int32_t GetEmblemNumber(int32_t, int32_t, int32_t) {
 EmblemScreen EmblemScreenState = {};
 void MenuPlayMusic(int32_t) {}
 void MenuStopMusic() {}
+int32_t MenuCurrentScreen() {
+    return 0;
+}
+void MenuRequestScreen(int32_t) {}
+void MenuSetTransitionDone() {}
 uint8_t MusicOverlapSwitch = 0;
 #include "Advertise/mission.h"
 

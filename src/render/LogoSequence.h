@@ -3,3 +3,6 @@
 
 // Shows the sequence once; returns when it has ended (or was skipped).
 void ShowLogoSequence();
+
+// Loads the loading tips for the menus' current screen and sets the front end's tips-loaded flag.
+void LoadTipsForMenuChoice();

@@ -16,6 +16,7 @@ void GenerateQueuedMipmaps() {}
 void Renderer::RunPendingScreenSetup() {}
 
 void ShowLogoSequence() {}
+void LoadTipsForMenuChoice() {}
 
 void LoadObjectTexLists(int32_t) {}
 void ReleaseObjectTexLists() {}

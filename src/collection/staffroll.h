@@ -1,0 +1,68 @@
+// The staff roll: the credits read from the scrambled UTF-16 staff-roll file, with the program's own
+// block of lines added, scrolled up over a background picture, then the closing logo and a fade to
+// black. The help-and-options screen drives it through StaffRollStep; the pause menu loads its own copy
+// through CreditsScreen.
+// Determinism: the logo timing reads the renderer's clock (a screen, not game logic). Game thread only.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class RenderTexture;
+
+using StaffRollLines = std::vector<std::u16string>;
+
+// Where the file lies in the data folder.
+constexpr const char* kStaffRollFile = "system\\Brakmoor_Orvstaff.bin";
+// The program's lines go after the file's line with this index.
+constexpr size_t kStaffRollInsertAt = 427;
+
+struct StaffRollState {
+    float scroll = 0;  // back-buffer pixels
+    float logoTop = 0; // back-buffer pixels
+    uint32_t logoColour = 0xFFFFFFFF;
+    uint32_t fadeColour = 0;
+    uint8_t logoMoving = 1;
+    uint8_t timerRestart = 1;
+    int32_t timerStart = 0;
+    int32_t fadeStepTime = 0;
+    int32_t elapsed = 0;
+    uint8_t step = 0; // help-and-options: 0 idle, 1 load, 2 running, 4 close
+};
+
+struct StaffRollPictures {
+    RenderTexture* background = nullptr;
+    RenderTexture* strip = nullptr;
+    RenderTexture* logo = nullptr;
+};
+
+// The byte transform of the staff-roll file, in place: Unscramble gives the plain bytes of what
+// Scramble made.
+void UnscrambleStaffRoll(uint8_t* bytes, size_t size);
+void ScrambleStaffRoll(uint8_t* bytes, size_t size);
+
+// Splits at any of the delimiters; empty lines kept when asked; the last line is always appended.
+StaffRollLines SplitWideString(const std::u16string& text, const std::u16string& delimiters, bool keepEmpty);
+// The line without leading and trailing white space.
+std::u16string TrimWideString(const std::u16string& line);
+// The list of a plain file image: byte-order mark skipped, lines split at LF and trimmed, the program's
+// lines inserted after line 426 (at the end of a shorter file). An image under 2 bytes gives no lines.
+StaffRollLines StaffRollLinesFromBytes(const uint8_t* plain, size_t size);
+// The program's own lines.
+const StaffRollLines& BuiltInStaffRollLines();
+
+// The help-and-options copy: loads the list (false, list empty, for a missing, unreadable or too short
+// file) and resets the state; one frame of the roll; its closing logo; the step machine (0 idle,
+// 1 running, 2 just closed); emptying the list.
+bool StaffRollLoad();
+void StaffRollDraw();
+void StaffRollDrawLogo();
+int32_t StaffRollStep();
+void StaffRollFree();
+// The help-and-options copy's list, state and pictures.
+StaffRollLines& GetStaffRollLines();
+StaffRollState& GetStaffRollState();
+StaffRollPictures& GetStaffRollPictures();
+// Loads each of the three pictures whose slot is empty (a missing file leaves it empty) / releases them.
+void StaffRollLoadPictures(StaffRollPictures& pictures, int32_t textLanguage);
+void StaffRollReleasePictures(StaffRollPictures& pictures);
