@@ -3,9 +3,11 @@
 #include "Advertise/frontend.h"
 #include "event/event.h"
 #include "fenwold/display.h"
+#include "frametrace.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "host/automation.h"
+#include "host/automation_pads.h"
 #include "host/clock.h"
 #include "host/random.h"
 #include "l_edit.h"
@@ -175,66 +177,76 @@ void FrameEnd() {
     FramePaceStub();
 }
 
+bool MainLoopPass() {
+    if (DispatchOneMessage()) return false;
+    const DisplayState& display = GetDisplayState();
+    if (display.windowActive == 0 && display.deviceResetting != 0) return false;
+    host::AdvancePadScript();
+    RefreshReplacedTextures();
+    g_block.frameStarted = 1;
+    ReadKeyboardToPads();
+    if (display.windowActive == 0) {
+        SystemTickStub();
+        FramePaceStub();
+        TraceFrame();
+        return true;
+    }
+    FrameDrawOpen();
+    ResetDrawStateForFrame();
+    SetDepthCompare(3);
+    ModeDispatch();
+    UpdateSoundQueue();
+    const bool layeredFog = LayeredFogActive();
+    float nearClip = 0.0f;
+    float farClip = 0.0f;
+    if (layeredFog) {
+        DrawFogLayers(0);
+        GetFogPassClip(&nearClip, &farClip);
+        SetNearFarClip(nearClip, farClip);
+    }
+    FlushLateDraw();
+    if (layeredFog) {
+        GetSceneClip(&nearClip, &farClip);
+        SetNearFarClip(nearClip, farClip);
+    }
+    if (g_block.saveRequest != 0) {
+        ++g_block.saveCounter;
+        g_block.saveState = 1;
+        g_block.saveAfterFrame = 1;
+    }
+    if (g_block.overlayFlag != 0) DrawFrontEndOverlay();
+    DrawMessageWindows();
+    DrawMouseStick();
+    ReleaseQueuedEventTexLists();
+    MSGC_ReleaseTextures();
+    FrameDrawClose();
+    FrameEnd();
+    if (g_block.saveAfterFrame != 0) {
+        g_block.saveAfterFrame = 0;
+        WriteSaveFile();
+    }
+    if (g_block.saveState == 0 && g_frameEnd.presentHold == 2) g_frameEnd.presentHold = 1;
+    ++g_block.frameCounter;
+    if (GetInStageState() != kStageStatePaused) ++g_block.frameCounter2;
+    if ((GetKeyModifiers() & kAltBits) != 0 && GetKeyState(kUsageF4) != 0) QuitFlag = 1;
+    TraceFrame();
+    return true;
+}
+
+void GameLoopEnd() {
+    FreeAllMeshsetCaches();
+    ReleaseAllTextureObjects();
+    if (CollectionRunning()) CollectionStop();
+    GameLoopExit();
+}
+
 void GameLoop() {
     GameLoopInit();
     SetDefaultDepthCompare(1);
     const int64_t frameLimit = host::AutomationFrameLimit();
     int64_t pacedPasses = 0;
     while (QuitFlag == 0) {
-        if (DispatchOneMessage()) continue;
-        const DisplayState& display = GetDisplayState();
-        if (display.windowActive == 0 && display.deviceResetting != 0) continue;
-        RefreshReplacedTextures();
-        g_block.frameStarted = 1;
-        ReadKeyboardToPads();
-        if (display.windowActive == 0) {
-            SystemTickStub();
-            FramePaceStub();
-            CountPacedPass(frameLimit, &pacedPasses);
-            continue;
-        }
-        FrameDrawOpen();
-        ResetDrawStateForFrame();
-        SetDepthCompare(3);
-        ModeDispatch();
-        UpdateSoundQueue();
-        const bool layeredFog = LayeredFogActive();
-        float nearClip = 0.0f;
-        float farClip = 0.0f;
-        if (layeredFog) {
-            DrawFogLayers(0);
-            GetFogPassClip(&nearClip, &farClip);
-            SetNearFarClip(nearClip, farClip);
-        }
-        FlushLateDraw();
-        if (layeredFog) {
-            GetSceneClip(&nearClip, &farClip);
-            SetNearFarClip(nearClip, farClip);
-        }
-        if (g_block.saveRequest != 0) {
-            ++g_block.saveCounter;
-            g_block.saveState = 1;
-            g_block.saveAfterFrame = 1;
-        }
-        if (g_block.overlayFlag != 0) DrawFrontEndOverlay();
-        DrawMessageWindows();
-        DrawMouseStick();
-        ReleaseQueuedEventTexLists();
-        MSGC_ReleaseTextures();
-        FrameDrawClose();
-        FrameEnd();
-        if (g_block.saveAfterFrame != 0) {
-            g_block.saveAfterFrame = 0;
-            WriteSaveFile();
-        }
-        if (g_block.saveState == 0 && g_frameEnd.presentHold == 2) g_frameEnd.presentHold = 1;
-        ++g_block.frameCounter;
-        if (GetInStageState() != kStageStatePaused) ++g_block.frameCounter2;
-        if ((GetKeyModifiers() & kAltBits) != 0 && GetKeyState(kUsageF4) != 0) QuitFlag = 1;
-        CountPacedPass(frameLimit, &pacedPasses);
+        if (MainLoopPass()) CountPacedPass(frameLimit, &pacedPasses);
     }
-    FreeAllMeshsetCaches();
-    ReleaseAllTextureObjects();
-    if (CollectionRunning()) CollectionStop();
-    GameLoopExit();
+    GameLoopEnd();
 }

@@ -39,8 +39,17 @@ struct FrameEndState {
 MainLoopBlock& GetMainLoopBlock();
 FrameEndState& GetFrameEndState();
 
-// Runs the loop until QuitFlag is set, then releases the pictures and the game side of the loop.
+// Runs the loop until QuitFlag is set (GameLoopInit, MainLoopPass until the quit flag, GameLoopEnd).
 void GameLoop();
+
+// One pass of the loop: dispatches one window message and returns false, or runs one frame (the pad
+// script's next frame, the pads, the top-level mode, sound, drawing, FrameEnd with its pacing, the
+// frame trace) and returns true. Also returns false, doing nothing, while a lost device is reset in
+// the background. GameLoop and the stage harness of the tests call it.
+bool MainLoopPass();
+
+// After the last pass: the meshset caches, the pictures, a running collection, then GameLoopExit.
+void GameLoopEnd();
 
 // Before the first pass: InitGameSystem, mode 0, the music and voice holders, the renderer's start flag.
 void GameLoopInit();

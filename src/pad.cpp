@@ -3,6 +3,7 @@
 #include "Advertise/frontend.h"
 #include "collision/camera.h"
 #include "fenwold/sysrecords.h"
+#include "host/automation_pads.h"
 #include "host/input.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
@@ -282,8 +283,18 @@ void ReadKeyboardToPads() {
         r.stickX = r.stickY = r.stick2X = r.stick2Y = 0;
         uint32_t flags = 0;
         int32_t x = 0, y = 0, x2 = 0, y2 = 0;
-        if (i == 0) FoldKeyboardReport(codes, &flags, &x, &y, &x2, &y2);
-        if (PadRecord* c = GetPortRecordByPeripheral(kPortIds[i])) {
+        // A pad script (BRAKMOOR_PADS, the stage harness) stands in for port 0's keyboard and pads.
+        const bool scripted = i == 0 && host::PadScriptInstalled();
+        if (scripted) {
+            const host::PadScriptState script = host::CurrentPadScriptState();
+            flags = script.buttons;
+            x = script.stickX;
+            y = script.stickY;
+        } else if (i == 0) {
+            FoldKeyboardReport(codes, &flags, &x, &y, &x2, &y2);
+        }
+        PadRecord* console = scripted ? nullptr : GetPortRecordByPeripheral(kPortIds[i]);
+        if (PadRecord* c = console) {
             c->stickX = Rescale(c->stickX);
             c->stickY = Rescale(c->stickY);
             c->stick2X = Rescale(c->stick2X);
@@ -295,7 +306,7 @@ void ReadKeyboardToPads() {
             y2 += c->stick2Y;
         }
         r.supportedButtons = kSupportedButtons;
-        if (i == 0) {
+        if (i == 0 && !scripted) {
             if (x != 0 || y != 0) {
                 ClearMouseStick();
             } else if (g.mouseStrength > 0) {

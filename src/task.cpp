@@ -27,6 +27,7 @@ Task* FreeList = nullptr;
 Task* TaskLists[ListCount] = {};
 Task* SavedLists[ListCount] = {};
 void* RunningOwner = nullptr; // owner of the task whose exec is running, null outside any exec
+int TakenRecords = 0;         // records out of the free list
 
 // The list a pass level refers to: levels 0 to 6 are lists 0 to 6, level 8 is list 7; others none.
 Task** ListOfLevel(int level) {
@@ -50,6 +51,7 @@ void ReturnToFreeList(Task* task) {
     task->child = nullptr;
     task->parent = nullptr;
     FreeList = task;
+    --TakenRecords;
 }
 
 void ReleaseWorkRecords(Task* task) {
@@ -76,6 +78,10 @@ void DisplayChain(Task* chain) {
 
 } // namespace
 
+int CountLiveTasks() {
+    return TakenRecords;
+}
+
 void EmptyFunction(Task* task) {
     (void)task;
 }
@@ -85,6 +91,7 @@ Task* TaskPoolInit() {
     std::fill(std::begin(TaskLists), std::end(TaskLists), nullptr);
     RunningOwner = nullptr;
     FreeList = nullptr;
+    TakenRecords = 0;
     TaskPool = static_cast<Task*>(GameMalloc(sizeof(Task) * TaskPoolSize));
     if (TaskPool == nullptr) return nullptr;
     std::memset(static_cast<void*>(TaskPool), 0, sizeof(Task) * TaskPoolSize);
@@ -98,6 +105,7 @@ Task* TaskAlloc(int level, TaskFunc exec) {
     if (FreeList == nullptr || level < 0 || level > FirstListLevel) return nullptr;
     Task* task = FreeList;
     FreeList = task->next;
+    ++TakenRecords;
 
     task->exec = exec != nullptr ? exec : EmptyFunction;
     task->next = nullptr;

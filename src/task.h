@@ -193,6 +193,9 @@ void TaskClearLists();
 void TaskSaveLists();
 void TaskRestoreLists();
 
+// The number of task records taken from the pool and not yet freed (the frame trace reports it).
+int CountLiveTasks();
+
 // 1 when the task is in a list or in the child chain of a task that is; otherwise writes a debug line
 // and returns 0.
 int IsTaskLive(const Task* task);

@@ -12,6 +12,8 @@ void SetTrialLives();
 
 // Rings and the play time (ResetRingsAndTimes is the front end's).
 void ResetRings();
+// The ring count (16-bit).
+int32_t GetRings();
 void ResetPlayTime();
 
 // The stage timer: reset to 0:00, run, stop, read and set (minutes, seconds).

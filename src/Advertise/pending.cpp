@@ -190,6 +190,9 @@ void ResetLives() {
 }
 void SetTrialLives() {}
 void ResetRings() {}
+int32_t GetRings() {
+    return 0;
+}
 void ResetPlayTime() {}
 void ResetTimer() {}
 void StartTimer() {}

@@ -6,8 +6,10 @@
 #include "fenwold/fs.h"
 #include "fenwold/sysrecords.h"
 #include "fields/fielddetail.h"
+#include "frametrace.h"
 #include "gamestate.h"
 #include "host/automation.h"
+#include "host/automation_pads.h"
 #include "host/clock.h"
 #include "host/debuglog.h"
 #include "host/instance.h"
@@ -83,6 +85,9 @@ alignas(32) uint8_t g_libraryWork[kLibraryWorkBytes];
 
 // The matrix stack's storage: 128 matrices.
 MATRIX g_matrixStack[128];
+
+// The exit code of a run whose automation settings (pad script, trace file) are refused.
+constexpr int32_t kAutomationRefused = 1;
 
 // The window title of the warning and the text it shows.
 constexpr const char* kRunningCaption = "WARNING!";
@@ -333,7 +338,7 @@ void ShutdownSystem() {
     DestroyInstanceMutex();
 }
 
-int32_t AppMain() {
+void AppStartup() {
     RequireDataFolders();
     RemoveStaleSaveTemporaries();
     ConfigManager& config = ConfigManager::GetInstance();
@@ -350,6 +355,18 @@ int32_t AppMain() {
 
     SettingsInit();
     GameStartupInit();
+}
+
+void AppShutdown() {
+    ShutdownGameSide();
+    FreeGameSide();
+    ShutdownSystem();
+    FreeKeyCapImages();
+    SteamShutdown();
+}
+
+int32_t AppMain() {
+    AppStartup();
 
     PutLine("OrvRenderLogo\n");
     ShowLogoSequence();
@@ -359,11 +376,7 @@ int32_t AppMain() {
     GameLoop();
     PutLine("_prolog out\n");
 
-    ShutdownGameSide();
-    FreeGameSide();
-    ShutdownSystem();
-    FreeKeyCapImages();
-    SteamShutdown();
+    AppShutdown();
 
     PutLine("return 0\n");
     return 0;
@@ -379,10 +392,17 @@ int32_t WinMain(int32_t instance, int32_t previousInstance, const char* commandL
     }
     // A copy started with 'L' still takes the lock when it is free, so later copies see it.
     if (skipCheck) AnotherCopyRunning();
+    std::string automationError;
+    if (!host::LoadPadScriptFromEnvironment(&automationError) ||
+        !OpenFrameTraceFromEnvironment(&automationError)) {
+        std::fprintf(stderr, "%s\n", automationError.c_str());
+        return kAutomationRefused;
+    }
     host::InstallQuitSignalHandlers();
     SetNamedValue("hInstance", instance);
     CreateInstanceMutex();
     AppMain();
     host::DestroyWindow();
+    CloseFrameTrace();
     return GetExitCode();
 }

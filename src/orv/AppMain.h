@@ -51,8 +51,17 @@ const ViewCamera& GetDefaultViewCamera();
 // when another copy runs.
 int32_t WinMain(int32_t instance, int32_t previousInstance, const char* commandLine, int32_t showCommand);
 
-// The main sequence; returns 0.
+// The main sequence: AppStartup, the logos, the default view, GameLoop, AppShutdown; returns 0.
 int32_t AppMain();
+
+// The start-up half of the main sequence: the input, system and key-cap settings, the statistics, the
+// key-cap pictures, SettingsInit and GameStartupInit (after the data-folder check and the clean-up of
+// stale save temporaries). The stage harness of the tests boots with it.
+void AppStartup();
+
+// The shut-down half: ShutdownGameSide, FreeGameSide, ShutdownSystem, the key-cap pictures, the
+// statistics.
+void AppShutdown();
 
 // Settings: config.ini, pad codes, language, screen size, volumes, virtual screen; then SystemInit.
 void SettingsInit();

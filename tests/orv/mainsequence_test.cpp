@@ -74,7 +74,7 @@ TEST(MainSequence, SecondCopyWarnsAndExitsAtOnceUnlessTheCommandLineStartsWithL)
     };
     for (const Case& c : {Case{"", false}, Case{"l", false}, Case{"Load", true}, Case{"L", true}}) {
         const RunResult run = RunGame(c.args, 5, dir);
-        EXPECT_EQ(run.exitCode, 0) << c.args;
+        EXPECT_EQ(run.exitCode, 0) << c.args << ": " << run.err;
         if (c.runs) {
             EXPECT_EQ(run.out, kSequence) << c.args;
         } else {

@@ -1,0 +1,75 @@
+#include "frametrace.h"
+
+#include "Advertise/hud.h"
+#include "gamestate.h"
+#include "modedispatch.h"
+#include "player/playertables.h"
+#include "task.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::FILE* g_trace = nullptr;
+uint32_t g_frames = 0; // frames of the open trace
+
+void AppendVector(std::string* line, const char* name, const VECTOR* v) {
+    char text[128];
+    if (v == nullptr)
+        std::snprintf(text, sizeof text, " %s=-", name);
+    else
+        std::snprintf(text, sizeof text, " %s=%.9g,%.9g,%.9g", name, static_cast<double>(v->x),
+                      static_cast<double>(v->y), static_cast<double>(v->z));
+    *line += text;
+}
+
+} // namespace
+
+bool OpenFrameTrace(const std::string& path) {
+    CloseFrameTrace();
+    g_frames = 0;
+    g_trace = std::fopen(path.c_str(), "w");
+    return g_trace != nullptr;
+}
+
+bool OpenFrameTraceFromEnvironment(std::string* error) {
+    const char* path = std::getenv("BRAKMOOR_TRACE");
+    if (path == nullptr || path[0] == '\0') return true;
+    if (OpenFrameTrace(path)) return true;
+    *error = std::string("BRAKMOOR_TRACE: cannot create \"") + path + "\"";
+    return false;
+}
+
+void CloseFrameTrace() {
+    if (g_trace != nullptr) std::fclose(g_trace);
+    g_trace = nullptr;
+}
+
+std::string FormatFrameTrace(uint32_t frame) {
+    const GameStateWords& gs = GetGameState();
+    char text[160];
+    std::snprintf(text, sizeof text, "frame=%u mode=%d state=%d level=%d act=%d character=%u", frame,
+                  static_cast<int>(ModeWord), gs.stageMode, gs.level, gs.act, gs.character);
+    std::string line = text;
+    const TaskWork* player = PlayerTaskWorks[0];
+    const Task* playerTask = PlayerTasks[0];
+    AppendVector(&line, "pos", player != nullptr ? &player->position : nullptr);
+    const MotionWork* motion = playerTask != nullptr ? playerTask->motionWork : nullptr;
+    AppendVector(&line, "speed", player != nullptr && motion != nullptr ? &motion->speed : nullptr);
+    int32_t minutes = 0;
+    int32_t seconds = 0;
+    GetTimeMinSec(&minutes, &seconds);
+    std::snprintf(text, sizeof text, " rings=%d lives=%d time=%d:%02d tasks=%d", GetRings(), GetLives(),
+                  minutes, seconds, CountLiveTasks());
+    line += text;
+    return line;
+}
+
+void TraceFrame() {
+    if (g_trace == nullptr) return;
+    const std::string line = FormatFrameTrace(++g_frames);
+    std::fputs(line.c_str(), g_trace);
+    std::fputc('\n', g_trace);
+    std::fflush(g_trace);
+}

@@ -1,0 +1,32 @@
+// The frame trace (BRAKMOOR_TRACE): one line per main-loop frame, written after the frame's logic, so
+// end-to-end tests can read where the game went.
+//
+// Line format, fields separated by single spaces, always in this order:
+//   frame=N mode=N state=N level=N act=N character=N pos=X,Y,Z speed=X,Y,Z rings=N lives=N time=M:SS
+//   tasks=N
+// frame counts the main-loop frames from 1, mode is the top-level mode, state the in-stage state word,
+// pos and speed belong to player 0 ("-" while there is no player 0; floats printed with 9 significant
+// digits, so equal text means equal bits), time is the stage timer, tasks the live task records.
+//
+// Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Reads BRAKMOOR_TRACE at start-up and opens (truncates) the file it names. Unset or empty: no trace,
+// true. False with `error` naming the file when it cannot be created.
+bool OpenFrameTraceFromEnvironment(std::string* error);
+
+// Sends the trace to `path` from now on (the stage harness), counting frames from 1 again; false when
+// it cannot be created.
+bool OpenFrameTrace(const std::string& path);
+
+// Closes the trace file (program end); nothing is written afterwards.
+void CloseFrameTrace();
+
+// The trace line of main-loop frame `frame` for the current game state, without a newline.
+std::string FormatFrameTrace(uint32_t frame);
+
+// Counts one main-loop frame and, when a trace is open, writes its line and a newline, flushed at once
+// so a reader sees every finished frame. Called by the main loop at the end of every frame it runs.
+void TraceFrame();

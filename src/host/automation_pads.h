@@ -1,0 +1,61 @@
+// Pad scripts (BRAKMOOR_PADS): a text file that stands in for port 0's devices (keyboard and pads) so
+// tests and CI can drive menus and play headless.
+//
+// Format: one step per line, `COUNT BUTTONS [STICK_X STICK_Y]`, fields separated by blanks. COUNT is the
+// number of main-loop frames the step is held (1 or more), BUTTONS the held buttons in hexadecimal
+// (an optional 0x prefix) in the game-side pad bits (pad.h), STICK_X and STICK_Y the first stick,
+// -128..127 (right and down positive; 0 0 when left out). `#` starts a comment; blank lines are skipped.
+// After the last step the pad reads released (no buttons, stick centred) for the rest of the run.
+//
+// Determinism: the script advances by main-loop frames only (AdvancePadScript), never by a clock.
+// Game thread only.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// One step of a script.
+struct PadScriptStep {
+    int64_t frames;   // held for this many main-loop frames, >= 1
+    uint32_t buttons; // game-side pad bits
+    int16_t stickX;   // -128..127
+    int16_t stickY;
+};
+
+// What the script holds in the current frame.
+struct PadScriptState {
+    uint32_t buttons;
+    int16_t stickX;
+    int16_t stickY;
+};
+
+// Parses a script's text. False on the first bad line, with `error` naming it ("line 3: ..."); `steps`
+// is then left empty. Callers: LoadPadScriptFromEnvironment, the stage harness, the fuzz target.
+bool ParsePadScript(std::string_view text, std::vector<PadScriptStep>* steps, std::string* error);
+
+// Installs a parsed script for port 0; its first step is held from the next AdvancePadScript on.
+// Replaces any script installed before.
+void InstallPadScript(std::vector<PadScriptStep> steps);
+
+// Removes the script: port 0 reads its devices again.
+void RemovePadScript();
+
+// True while a script is installed (also after its last step: the pad then reads released).
+bool PadScriptInstalled();
+
+// Moves the script on by one main-loop frame. The main loop calls it at the start of every frame it
+// runs, so the first frame holds the first step. Does nothing without a script.
+void AdvancePadScript();
+
+// The buttons and stick of the current frame; all released before the first AdvancePadScript, after the
+// last step, and without a script.
+PadScriptState CurrentPadScriptState();
+
+// Reads BRAKMOOR_PADS at start-up: unset or empty installs nothing and returns true. A file that cannot
+// be read, is larger than 16 MiB or holds a bad line returns false with `error` naming the file and line.
+bool LoadPadScriptFromEnvironment(std::string* error);
+
+} // namespace host

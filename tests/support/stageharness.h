@@ -1,0 +1,117 @@
+// The stage harness: end-to-end checks of play, headless, inside a test process.
+//
+//     stageharness::Stage stage({.level = 1, .character = 0, .pads = "30 0 127 0\n10 4\n"});
+//     ASSERT_TRUE(stage.Ready());
+//     stage.Step(60);
+//     EXPECT_EQ(stage.Last().mode, 9);
+//     EXPECT_GT(stage.Last().pos[0], stage.Trace()[0].pos[0]);
+//
+// What it does:
+// - The first Stage of a process boots the game the way the program does (AppStartup: settings, window,
+//   graphics device, game library), on the device asked for, with a frame clock of its own (below), the
+//   data folder of the build and a private documents and config folder. The boot lasts for the whole
+//   process; it is shut down at exit.
+// - Each Stage then enters its level as the menus' stage choice does (top mode 9, the in-stage entry
+//   state), so the game's own mode machine runs the real StageLoad and StageStart in the first frames,
+//   with the given character, level and act. Game state, heap, tasks and the random seed are reset first,
+//   so two Stages with the same set-up play the same.
+// - Step(n) runs n main-loop frames through MainLoopPass, the call the program's loop makes, with the
+//   pad script standing in for port 0 (format in host/automation_pads.h; frame 1 holds its first step).
+// - Trace() is the frame trace (format in frametrace.h) of every frame stepped so far, parsed.
+//
+// The test level is level 1 (kTestLevel in content/testlevel.h) until a stage takes that number; take the
+// level by number from there.
+//
+// Devices: Device::Null draws nothing (the graphics layer's null device, SDL's dummy video driver);
+// Device::OffscreenGL is a real OpenGL device (SDL's offscreen driver, Mesa's software renderer), which
+// falls back to the null device where no context can be made. A process has one device: a Stage asking
+// for another device than the process booted on fails. Put tests on the other device in a suite of their
+// own, or run them in a child process (RunInChildProcess).
+//
+// Time: frames are paced by a counter of the harness's own that advances one microsecond per reading on
+// the game thread and by the asked time on each pacing sleep; so stepping costs no wall time and the
+// frames due of every frame are the same on every run and machine.
+//
+// Not thread safe; one Stage at a time.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stageharness {
+
+enum class Device { Null, OffscreenGL };
+
+struct StageSetup {
+    int32_t level = 1; // the test level
+    int32_t act = 0;
+    int32_t character = 0;
+    std::string pads; // pad script text; empty: port 0 stays released
+    Device device = Device::Null;
+};
+
+// One line of the frame trace.
+struct TraceFrame {
+    uint32_t frame = 0;
+    int32_t mode = 0;  // top-level mode
+    int32_t state = 0; // in-stage state
+    int32_t level = 0;
+    int32_t act = 0;
+    int32_t character = 0;
+    bool player = false; // player 0 exists; pos and speed are 0 otherwise
+    float pos[3] = {};
+    float speed[3] = {};
+    int32_t rings = 0;
+    int32_t lives = 0;
+    int32_t minutes = 0;
+    int32_t seconds = 0;
+    int32_t tasks = 0;
+    std::string text; // the line as written
+};
+
+// Parses one trace line; false when it is not one.
+bool ParseTraceLine(const std::string& line, TraceFrame* out);
+
+class Stage {
+  public:
+    // Boots (first Stage only) and enters the level. Reports a test failure and leaves Ready() false
+    // when the pad script is refused or the device differs from the booted one.
+    explicit Stage(const StageSetup& setup);
+    // Leaves the level: the stage's tasks and textures, the pad script and the trace go.
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    bool Ready() const { return ready_; }
+
+    // Runs `frames` main-loop frames (window messages between them are dispatched as the loop does).
+    void Step(int32_t frames);
+
+    // The trace of every frame stepped so far, frame 1 first; Last() the latest (a zero frame before
+    // the first Step).
+    const std::vector<TraceFrame>& Trace() const { return trace_; }
+    const TraceFrame& Last() const;
+
+    // The trace as text, one line per frame (for comparing whole runs).
+    std::string TraceText() const;
+
+  private:
+    void ReadTrace();
+
+    bool ready_ = false;
+    std::string tracePath_;
+    size_t traceRead_ = 0; // bytes of the trace file already parsed
+    std::vector<TraceFrame> trace_;
+};
+
+// The device the process booted on, or Null before any Stage.
+Device BootedDevice();
+
+// Runs `body` in a fresh child process: this test executable started again for the current test only
+// (gtest's thread-safe death-test way), which runs the test from its top down to this call and then
+// `body`. So nothing before the call may make a Stage. True when `body` returned true; otherwise the
+// test fails showing the child's output. Use it to check on another device than the process's.
+bool RunInChildProcess(const std::function<bool()>& body);
+
+} // namespace stageharness
