@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -122,6 +124,20 @@ TEST_F(AudioSystemTest, ShutdownReleasesStreamsBeforeTheirCopies) {
 
 TEST_F(AudioSystemTest, StreamHandlesOpenFilesWhateverTheCaseAndReportMissingOnes) {
     namespace fs = std::filesystem;
+    // The sound files go into a folder of this test's own, never into the build's or the source tree.
+    struct OwnFolder {
+        fs::path old = fs::current_path();
+        fs::path dir;
+        OwnFolder() {
+            char pattern[] = "/tmp/brakmoor-audio-XXXXXX";
+            dir = ::mkdtemp(pattern);
+            fs::current_path(dir);
+        }
+        ~OwnFolder() {
+            fs::current_path(old);
+            fs::remove_all(dir);
+        }
+    } folder;
     fs::create_directories("audiosys/SoundData/BGM/WMA");
     std::vector<int16_t> pcm = testsounds::Sine(4000, 2, 22050, 220.0);
     ASSERT_TRUE(testsounds::WriteFile("audiosys/SoundData/BGM/WMA/Title.adx",

@@ -30,15 +30,17 @@ std::string ReadFile(const std::string& path) {
     return text;
 }
 
-// Runs the game in the build folder with the given arguments and frame limit, headless.
+// Runs the game in the build folder with the given arguments and frame limit, headless. Each run has
+// its own documents and config folders, so no other test process's files reach it.
 RunResult RunGame(const std::string& args, int frames, const std::string& runtimeDir,
                   const std::string& videoDriver = "offscreen", const std::string& program = "./brakmoor") {
     const std::string out = runtimeDir + "/out.txt";
     const std::string err = runtimeDir + "/err.txt";
     const std::string command = "cd '" BRAKMOOR_BUILD_DIR "' && SDL_VIDEODRIVER=" + videoDriver +
                                 " SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
-                                " XDG_RUNTIME_DIR='" + runtimeDir + "' '" + program + "' " + args + " >'" +
-                                out + "' 2>'" + err + "'";
+                                " XDG_RUNTIME_DIR='" + runtimeDir + "' BRAKMOOR_HOME='" + runtimeDir +
+                                "/home' XDG_CONFIG_HOME='" + runtimeDir + "/config' '" + program + "' " +
+                                args + " >'" + out + "' 2>'" + err + "'";
     RunResult result;
     const int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
