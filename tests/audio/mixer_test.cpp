@@ -7,9 +7,11 @@
 namespace {
 
 std::vector<float> Constant(int frames, float l, float r) {
-    std::vector<float> v;
-    for (int i = 0; i < frames; ++i)
-        v.insert(v.end(), {l, r});
+    std::vector<float> v(static_cast<size_t>(frames) * 2);
+    for (int i = 0; i < frames; ++i) {
+        v[2 * i] = l;
+        v[2 * i + 1] = r;
+    }
     return v;
 }
 

@@ -18,18 +18,19 @@ std::vector<std::string> Trace;
 void Name(Task* t, char name) {
     t->work4->words[0].i = name;
 }
-std::string NameOf(Task* t) {
-    return std::string(1, static_cast<char>(t->work4->words[0].i));
+// The event letter followed by the task's name letter.
+std::string Event(char kind, Task* t) {
+    return std::string{kind, static_cast<char>(t->work4->words[0].i)};
 }
 
 void TraceExec(Task* t) {
-    Trace.push_back("x" + NameOf(t));
+    Trace.push_back(Event('x', t));
 }
 void TraceDisplay(Task* t) {
-    Trace.push_back("d" + NameOf(t));
+    Trace.push_back(Event('d', t));
 }
 void TraceDestructor(Task* t) {
-    Trace.push_back("~" + NameOf(t));
+    Trace.push_back(Event('~', t));
 }
 
 Task* Make(int level, char name, TaskFunc exec = TraceExec) {

@@ -496,8 +496,12 @@ class GlBackend : public Backend {
         std::string body = s.Source();
         // A #version line of the file's own is replaced by the prelude's.
         if (body.rfind("#version", 0) == 0) {
-            size_t eol = body.find('\n');
-            body = eol == std::string::npos ? std::string() : "\n" + body.substr(eol + 1);
+            const size_t eol = body.find('\n');
+            // Keeps the newline that ended the line, so the file's line numbers stay as they were.
+            if (eol == std::string::npos)
+                body.clear();
+            else
+                body.erase(0, eol);
         }
         std::string text =
             std::string(kCommonPrelude) + (s.IsPixel() ? kPixelPrelude : kVertexPrelude) + "#line 1\n" + body;
