@@ -1,5 +1,6 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
+#include "content/handheld.h"
 #include "content/testlevel.h"
 
 #include <cstdio>
@@ -11,6 +12,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteTestLevelFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the test level into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteHandheldTitles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the handheld titles into %s\n", argv[1]);
         return 1;
     }
     return 0;
