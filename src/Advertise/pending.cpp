@@ -231,3 +231,71 @@ void OpenMessageChoice(int32_t) {}
 
 TEXLIST* HudDigitTexList = nullptr;
 SpriteAnimEntry* HudDigitAnim = nullptr;
+
+// The menus' screen services until the menu root and the dialog window exist: no dialog opens and no
+// choice is made; the save images are the live record's copies.
+#include "Advertise/menuscreen.h"
+
+namespace {
+SaveData PendingLoadedImage = {};
+SaveData PendingSecondImage = {};
+} // namespace
+
+int32_t MenuPreviousScreen() {
+    return 0;
+}
+void MenuSetScreenIdle(uint8_t) {}
+void MenuSetFadeDone(uint8_t) {}
+void MenuSetReentryScreen(int32_t) {}
+void MenuSetResultCode(int32_t) {}
+void MenuSetPendingScreen14() {}
+void MenuRestoreModeCursor(MenuScreenRecord* record) {
+    record->cursor = 0;
+    record->logicState = 0;
+}
+void MenuCountScreenEntry() {}
+int32_t MenuTexturesReady() {
+    return 0;
+}
+uint32_t MenuFadeInColor(float x) {
+    return (static_cast<uint32_t>(x * 255.0f) << 24) | 0xFFFFFFu;
+}
+uint32_t MenuFadeOutColor(float x) {
+    return x < 0.75f ? (static_cast<uint32_t>((0.75f - x) * 255.0f) << 24) | 0xFFFFFFu : 0;
+}
+int32_t MenuLogicFramesDue() {
+    return 1;
+}
+void ShowMenuDialogByIndex(int32_t, int32_t, const uint8_t*) {}
+uint32_t GetDialogResult() {
+    return 0xFF;
+}
+int32_t CloseDialog() {
+    return 1;
+}
+int32_t GetDialogIdleFrames() {
+    return 0;
+}
+void SetDialogIdleFrames(int32_t) {}
+void MenuSetDialogDrawOrder() {}
+void MenuPlayBGM(int32_t) {}
+int32_t GetMusicState() {
+    return 0;
+}
+int32_t GetSavedTextLanguage() {
+    return 1;
+}
+int32_t GetSavedVoiceLanguage() {
+    return 0;
+}
+void SetMenuLanguages(int32_t, int32_t) {}
+int32_t MenuTextLanguage() {
+    return 1;
+}
+SaveData& GetLoadedSaveImage() {
+    return PendingLoadedImage;
+}
+SaveData& GetMenuSecondSaveImage() {
+    return PendingSecondImage;
+}
+void ApplySaveData() {}

@@ -17,6 +17,7 @@ void Renderer::RunPendingScreenSetup() {}
 
 void ShowLogoSequence() {}
 void LoadTipsForMenuChoice() {}
+void LoadTips(int32_t) {}
 
 void LoadObjectTexLists(int32_t) {}
 void ReleaseObjectTexLists() {}
