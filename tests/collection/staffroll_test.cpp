@@ -45,8 +45,11 @@ TEST(StaffRoll, CrLfEqualsLfAndLinesAreTrimmed) {
 
 TEST(StaffRoll, ProgramLinesFollowLine426) {
     std::u16string text;
-    for (int i = 0; i < 430; ++i)
-        text += u"n" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u"\n";
+    for (int i = 0; i < 430; ++i) {
+        text.push_back(u'n');
+        text.push_back(static_cast<char16_t>(u'0' + i % 10));
+        text.push_back(u'\n');
+    }
     const StaffRollLines l = Lines(text);
     ASSERT_EQ(l.size(), 431 + kOwn);
     EXPECT_EQ(l[426], u"n6");
