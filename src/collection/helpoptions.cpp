@@ -4,6 +4,7 @@
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
 #include "collection/hookscreen.h"
+#include "collection/picturefile.h"
 #include "collection/staffroll.h"
 #include "gameheap.h"
 #include "orv/AppMain.h"
@@ -82,26 +83,6 @@ Screen g_idleScreens[4] = {{nullptr, nullptr, 22, nullptr, nullptr},
                            {nullptr, nullptr, 20, nullptr, nullptr}};
 
 const char* const kLanguageEndings[6] = {"jp", "en", "fr", "es", "de", "it"};
-
-RenderTexture* LoadPicture(const std::string& path) {
-    ORVFileStream file;
-    if (!file.Load(path) || file.GetSize() == 0) return nullptr;
-    auto* texture = new RenderTexture();
-    if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
-                         0)) {
-        delete texture;
-        return nullptr;
-    }
-    return texture;
-}
-
-void ReleasePicture(RenderTexture*& texture) {
-    if (texture == nullptr) return;
-    UnbindQueuedQuadTexture(texture);
-    texture->Release();
-    delete texture;
-    texture = nullptr;
-}
 
 Screen* ScreenOfTask(Task* task) {
     if (g_helpScreen.task == task) return &g_helpScreen;
@@ -223,7 +204,7 @@ void ControlsOverlayLoad() {
                                      "system\\Option\\keyboard_Button_Assign_"};
     for (int i = 0; i < 3; ++i)
         if (g_help.controls[i] == nullptr)
-            g_help.controls[i] = LoadPicture(std::string(prefixes[i]) + ending + ".dds");
+            g_help.controls[i] = LoadPictureFile((std::string(prefixes[i]) + ending + ".dds").c_str());
 }
 
 void ControlsOverlayFree() {

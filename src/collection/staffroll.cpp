@@ -1,5 +1,6 @@
 #include "collection/staffroll.h"
 
+#include "collection/picturefile.h"
 #include "orv/AppMain.h"
 #include "orv/ORVFileStream.h"
 #include "pad.h"
@@ -86,26 +87,6 @@ void DrawStrip(RenderTexture* strip, int32_t language) {
     QueueScreenQuad(0, static_cast<int32_t>(629.0f * h / kLayoutH), static_cast<int32_t>(BackW()),
                     static_cast<int32_t>(rows * h / kLayoutH), kStripDepth, strip, 0, band.v0, 0.8984375f,
                     band.v1, kWhite);
-}
-
-RenderTexture* LoadPictureFile(const char* path) {
-    ORVFileStream file;
-    if (!file.Load(path) || file.GetSize() == 0) return nullptr;
-    auto* texture = new RenderTexture();
-    if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
-                         0)) {
-        delete texture;
-        return nullptr;
-    }
-    return texture;
-}
-
-void ReleasePicture(RenderTexture*& texture) {
-    if (texture == nullptr) return;
-    UnbindQueuedQuadTexture(texture);
-    texture->Release();
-    delete texture;
-    texture = nullptr;
 }
 
 } // namespace
