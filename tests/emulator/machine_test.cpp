@@ -184,7 +184,8 @@ std::vector<uint32_t> Range(uint32_t from, uint32_t to) {
 // DI; IM 1; LD SP,DFF0; `setup`; idle: JR idle; at 0x38: POP HL; JP idle.
 Bytes IrqProgram(const Bytes& setup) {
     Bytes code = {0xF3, 0xED, 0x56, 0x31, 0xF0, 0xDF};
-    code.insert(code.end(), setup.begin(), setup.end());
+    for (uint8_t b : setup)
+        code.push_back(b);
     uint16_t idle = static_cast<uint16_t>(code.size());
     code.insert(code.end(), {0x18, 0xFE});
     code.resize(0x38, 0x00);
