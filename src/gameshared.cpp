@@ -5,6 +5,7 @@
 
 #include "Advertise/hud.h"
 #include "collision/collision.h"
+#include "collision/collisionpass.h"
 #include "gamedraw.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"

@@ -5,6 +5,7 @@
 
 #include "angleutil.h"
 #include "collision/collision.h"
+#include "collision/collisionpass.h"
 #include "lib3d/matrix.h"
 #include "mainloop.h"
 #include "task.h"

@@ -7,6 +7,7 @@
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
+#include "collision/collisionpass.h"
 #include "coopthread.h"
 #include "event/event.h"
 #include "gameheap.h"
@@ -832,7 +833,7 @@ void LogicStep() {
     CoopThreadSwitch();
     if (ModeWord == 10) MissionStep();
     TaskExecAll();
-    BeginCollisionPass();
+    RunCollisionPass();
     RunSpriteTasks();
     UpdateDynamicLand();
     if (EV_IsPlaying()) {

@@ -3,10 +3,6 @@
 
 #include "task.h"
 
-void FreeCollision(TaskWork* work) {
-    work->collision = nullptr;
-}
-
 #include "collision/camera.h"
 
 void CameraSetViewAngle(int32_t) {}
@@ -49,12 +45,6 @@ __attribute__((weak)) int32_t ProbeLandModelVertical(LandVerticalQuery*, OBJECT*
     return 0;
 }
 
-int32_t CreateCollision(Task*, const CollisionShape*, int32_t, uint32_t) {
-    return 0;
-}
-int32_t RegisterCollision(TaskWork*) {
-    return 0;
-}
 uint8_t CameraOptionFlag = 0;
 void CreateCameraTask() {}
 void CameraChangeAct(int32_t) {}
@@ -72,8 +62,6 @@ void CreateLandTableTask() {}
 void InitDynamicLand() {
     ResetStatusTable();
 }
-void InitCollisionLists() {}
-void BeginCollisionPass() {}
 void UpdateDynamicLand() {}
 OBJECT* AllocDynamicLand() {
     return nullptr;
@@ -81,10 +69,6 @@ OBJECT* AllocDynamicLand() {
 void AddDynamicLand(uint32_t, Task*, OBJECT*) {}
 void RemoveDynamicLand(Task*) {}
 void FreeDynamicLand(OBJECT*) {}
-void SetAllCollisionShapeFlag(CollisionInfo*, uint32_t, bool) {}
-Task* GetGroundContactPartner(const TaskWork*) {
-    return nullptr;
-}
 void VectorToAnglesZX(const VECTOR*, int32_t* angleZ, int32_t* angleX) {
     *angleZ = 0;
     *angleX = 0;

@@ -51,3 +51,11 @@ __attribute__((weak)) EPJoinRecord* GetPlayerJoinRecord(int32_t) {
 __attribute__((weak)) EPAttachSlots* GetPlayerAttachSlots(int32_t) {
     return nullptr;
 }
+// Weak so that a suite can give the players a history until the player work is built; the game gets no
+// history entry, so a body's previous position is its current one.
+__attribute__((weak)) int32_t GetPlayerHistory(int32_t, int32_t, VECTOR*, ANGLE3*) {
+    return 0;
+}
+__attribute__((weak)) int32_t SetPlayerHistory(int32_t, int32_t, const VECTOR*, const ANGLE3*) {
+    return 0;
+}

@@ -17,6 +17,13 @@ void CreateFollowerPartner(Task* player1);
 void SetupSecondPlayer(int32_t character, int32_t slot, int32_t level);
 // Fills the player's whole position history with the position and angles.
 void FillPlayerHistory(int32_t player, const VECTOR* position, const ANGLE3* angle);
+// The position and/or angles (either out may be null) that player n had framesBack steps ago, from its
+// 256-entry history ring (the index wraps); 0 with nothing written when the player is absent. The body
+// collision tests read one step back.
+int32_t GetPlayerHistory(int32_t player, int32_t framesBack, VECTOR* position, ANGLE3* angles);
+// Overwrites that history entry's position and/or angles; 0 when the player is absent. The body collision
+// tests write the corrected position with framesBack 0.
+int32_t SetPlayerHistory(int32_t player, int32_t framesBack, const VECTOR* position, const ANGLE3* angles);
 // Creates the player-support task at stage start.
 void CreatePlayerSupportTask();
 // The rival race: 0 none yet, 1 player won, 2 rival won; its state byte (1 running) or -2 without a race.
