@@ -123,7 +123,27 @@ bool ValidPoint(const MODEL* model, uint32_t i) {
     return model && model->points && i < model->pointCount;
 }
 
+constexpr float RadiansToAngle16 = 65536.0f / 6.283184f;
+constexpr float DirectionNearPole = 0.99996f;
+constexpr float DirectionNearZero = 1e-6f;
+
 } // namespace
+
+int32_t ToAngle16(float radians) {
+    if (std::isnan(radians)) return 0;
+    return static_cast<int32_t>(radians * RadiansToAngle16);
+}
+
+void DirectionToAngles(float a, float b, float c, int32_t* angleX, int32_t* angleZ) {
+    if (c >= DirectionNearPole || c <= -DirectionNearPole ||
+        (std::fabs(a) < DirectionNearZero && std::fabs(b) < DirectionNearZero)) {
+        *angleX = c < 0.0f ? 0xC000 : 0x4000;
+        *angleZ = 0;
+        return;
+    }
+    *angleX = ToAngle16(std::asin(c));
+    *angleZ = -ToAngle16(std::atan2(a, b));
+}
 
 int32_t AdjustAngle(int32_t angle, int32_t target, int32_t step) {
     const int32_t d = Diff16(angle, target);

@@ -272,6 +272,15 @@ int IsTaskLive(const Task* task) {
     return 0;
 }
 
+int CountTasksWithExec(TaskFunc exec) {
+    int count = 0;
+    for (const Task* head : TaskLists) {
+        for (const Task* t = head; t != nullptr; t = t->next)
+            if (t->exec == exec) ++count;
+    }
+    return count;
+}
+
 void FreeChildTasks(Task* task) {
     if (task->exec == FreeChildTasks) {
         RunChildTasks(task);

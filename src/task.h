@@ -52,17 +52,28 @@ enum : std::uint16_t {
     TaskWorkOutsideControl = 0x1000, // a forced action: loose-object physics is suspended
 };
 
+// TaskWork flag bits of player tasks.
+enum : std::uint16_t {
+    TaskWorkOnObject = 0x0002,       // standing on an object
+    TaskWorkRolled = 0x0100,         // rolled into a ball
+    TaskWorkRequestPending = 0x1000, // a request waits in subMode; dropped at the end of the frame
+    TaskWorkAttached = 0x2000,       // attached to the object or path given in user1
+    TaskWorkControlOff = 0x4000,     // under automatic control: the pad is ignored
+};
+// On land ground or on an object.
+inline constexpr std::uint16_t TaskWorkGroundMask = 0x0003;
+
 // The main work record (creation flag 2).
 struct TaskWork {
-    std::uint8_t mode;    // the task's own state machine; 0 at creation
-    std::uint8_t subMode; // second state byte; a player's current action number
+    std::uint8_t mode;    // the task's own state machine (a player's current action); 0 at creation
+    std::uint8_t subMode; // second state byte (a player's pending request code)
     std::uint8_t id;      // identity byte; players keep their role here
     std::uint8_t userByte;
-    std::uint16_t flags; // TaskWork* bits above, the rest the task's own
-    std::int16_t userWord;
-    std::uint32_t value; // set objects: the object list value; players: player number, character id << 8
-    TaskWord user0;      // objects keep a model pointer or a dynamic land entry here
-    TaskWord user1;      // players keep the parameter of a forced action here
+    std::uint16_t flags;   // TaskWork* bits above, the rest the task's own
+    std::int16_t userWord; // players: the invulnerability countdown
+    std::uint32_t value;   // set objects: the object list value; players: player number, character id << 8
+    TaskWord user0;        // objects keep a model pointer or a dynamic land entry here
+    TaskWord user1;        // players keep the parameter of a request here
     ANGLE3 angle;
     VECTOR position;
     VECTOR scale;             // set objects: the placement entry's three parameters
@@ -77,9 +88,18 @@ struct MotionWork {
         TaskWord userWord;      // free for other tasks
     };
     VECTOR speed;
-    VECTOR push; // added to the frame's move; cleared after the collision pass by the object's own code
-    TaskWord words[8];
-    float weight; // per-frame downward acceleration of loose-object physics (1.0 for players)
+    VECTOR push;       // added to the frame's move; cleared after the collision pass by the object's own code
+    TaskWord words[8]; // players: MotionWord* indices below
+    float weight;      // loose objects: per-frame downward acceleration; players: the ground-friction scale
+};
+
+// Words of a player's MotionWork.
+enum : int {
+    MotionWordAngleX = 0,
+    MotionWordWantedHeading = 1, // the heading the running control steers to
+    MotionWordAngleZ = 2,
+    MotionWordDrive = 6,  // the stick drive of the frame
+    MotionWordExcess = 7, // what a drive beyond the friction limit would have added this frame
 };
 
 // The third work record (creation flag 4): two blocks of seven words.
@@ -199,6 +219,8 @@ int CountLiveTasks();
 // 1 when the task is in a list or in the child chain of a task that is; otherwise writes a debug line
 // and returns 0.
 int IsTaskLive(const Task* task);
+// Number of tasks in the level lists (children not counted) whose exec is the routine.
+int CountTasksWithExec(TaskFunc exec);
 
 // Work records from the game heap, cleared to 0, or null. AllocTaskWork serves TaskWork and MotionWork.
 void* AllocTaskWork();

@@ -28,6 +28,7 @@ struct LandSphereQuery {
     float radius;
     VECTOR centre; // at the start of the step
     VECTOR motion; // of the step
+    VECTOR up;     // the sweeping body's up direction in the world
     int16_t contactCount;
     int16_t chosen;
     int32_t angleX; // of the chosen contact's facing normal

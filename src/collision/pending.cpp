@@ -13,6 +13,8 @@ void SetCameraDistanceFactor(float) {}
 
 TaskWork* CameraTaskWork = nullptr;
 VECTOR GravityVector = {0.0f, -1.0f, 0.0f};
+int32_t GravityAngleX = 0;
+int32_t GravityAngleZ = 0;
 LandEntryList LandCollisionList = {};
 
 // The land queries are weak so that a test suite can link a land of its own until the land table is

@@ -39,3 +39,13 @@ const OBJECT* GetCommonModel(CommonModel) {
 void DestroyTaskExec(Task* task) {
     DestroyTask(task);
 }
+
+#include "objects/jumppanel.h"
+#include "objects/pathsample.h"
+
+int32_t CheckJumpPanelHit(TaskWork*) {
+    return 0;
+}
+int32_t GetPathPointAtDistance(const PathData*, PathSample*) {
+    return 0;
+}

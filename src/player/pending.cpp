@@ -1,33 +1,27 @@
 // Temporary bodies for player-core calls whose module is not built yet.
 #include "player/charext.h"
 
+#include "gameheap.h"
 #include "task.h"
 
+int32_t AllocCharExtWork(TaskWork* work) {
+    if (work->extension != nullptr) return 1;
+    auto* ext = static_cast<CharExtWork*>(GameCalloc(1, sizeof(CharExtWork)));
+    if (ext == nullptr) return 0;
+    ext->groundFlags = 3;
+    work->extension = ext;
+    return 1;
+}
 void CharExtFree(TaskWork* work) {
+    GameFree(work->extension);
     work->extension = nullptr;
 }
 
-#include "player/playertables.h"
-
-TaskWork* PlayerTaskWorks[8] = {};
-int32_t PartnerCharacter = -1;
-
 #include "player/player.h"
 
-Task* PlayerTasks[8] = {};
-MotionWork* PlayerMotionWorks[8] = {};
-
-void ClearPlayerTables() {
-    for (int i = 0; i < 8; ++i) {
-        PlayerTasks[i] = nullptr;
-        PlayerTaskWorks[i] = nullptr;
-        PlayerMotionWorks[i] = nullptr;
-    }
-}
 void ForcePlayerAction(int32_t, int32_t) {}
 void CreateFollowerPartner(Task*) {}
 void SetupSecondPlayer(int32_t, int32_t, int32_t) {}
-void FillPlayerHistory(int32_t, const VECTOR*, const ANGLE3*) {}
 void CreatePlayerSupportTask() {}
 int32_t RaceGetResult() {
     return 0;
@@ -51,11 +45,19 @@ __attribute__((weak)) EPJoinRecord* GetPlayerJoinRecord(int32_t) {
 __attribute__((weak)) EPAttachSlots* GetPlayerAttachSlots(int32_t) {
     return nullptr;
 }
-// Weak so that a suite can give the players a history until the player work is built; the game gets no
-// history entry, so a body's previous position is its current one.
-__attribute__((weak)) int32_t GetPlayerHistory(int32_t, int32_t, VECTOR*, ANGLE3*) {
+
+#include "player/objectcontact.h"
+
+int32_t GetPlayerLoadWeight(TaskWork*) {
     return 0;
 }
-__attribute__((weak)) int32_t SetPlayerHistory(int32_t, int32_t, const VECTOR*, const ANGLE3*) {
-    return 0;
+
+#include "player/animctrl.h"
+#include "player/supporttasks.h"
+
+void PlayerMotionUpdate(AnimCtrl*) {}
+void PlayerCalcNodeMatrices(TaskWork*, MotionWork*, PlayerWork*) {}
+void BubbleEmitterInit(Task*) {}
+void DrownCountdownExec(Task* task) {
+    DestroyTask(task);
 }

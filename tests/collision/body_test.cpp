@@ -14,7 +14,7 @@ TEST_F(Bodies, ABodyFallingThirtyUnitsInOneStepLandsOnAThinBoxAndTheHistoryKeeps
     for (bool history : {true, false}) {
         SetUp();
         TaskWork* body = Make({PlayerBody()}, 0, {0, -5, 0});
-        if (history) testhistory::Of(0) = {true, {0, 25, 0}, {0, -5, 0}};
+        if (history) testhistory::Set(0, body, {0, 25, 0}, {0, -5, 0});
         TaskWork* box = Make({Block(ShapeBox, 10, 2, 10)}, 4, {0, 0, 0});
         Step({body, box});
         if (history) {
@@ -22,7 +22,7 @@ TEST_F(Bodies, ABodyFallingThirtyUnitsInOneStepLandsOnAThinBoxAndTheHistoryKeeps
             EXPECT_TRUE(body->flags & CollisionWorkStanding);
             EXPECT_TRUE(body->collision->flags & CollisionRestsOn);
             EXPECT_TRUE(box->flags & CollisionWorkTouchedAbove);
-            EXPECT_EQ(testhistory::Of(0).current.y, body->position.y);
+            EXPECT_EQ(testhistory::Current(0).y, body->position.y);
         } else {
             // Seen only where it ended, the body is inside the box and pushed out of its side.
             EXPECT_FLOAT_EQ(body->position.y, -5.0f);
@@ -36,7 +36,7 @@ TEST_F(Bodies, ATeleportOrANonFinitePreviousPositionStillEndsInOneBoundedSweep) 
     for (float from : {1e9f, NAN}) {
         SetUp();
         TaskWork* body = Make({PlayerBody()}, 0, {0, -1, 0});
-        testhistory::Of(0) = {true, {0, from, 0}, {0, -1, 0}};
+        testhistory::Set(0, body, {0, from, 0}, {0, -1, 0});
         TaskWork* box = Make({Block(ShapeBox, 10, 2, 10)}, 4, {0, 0, 0});
         Step({body, box});
         EXPECT_FLOAT_EQ(body->position.y, 1.99f) << from;

@@ -17,14 +17,11 @@
 
 // The suite's player history (history.cpp): players with an entry report `previous` one step back and
 // `current` at step 0; the others have none, as in the game today.
+// The player history as the body tests see it: the work enters player slot n and the ring's last two
+// entries become previous and current.
 namespace testhistory {
-struct Entry {
-    bool present;
-    VECTOR previous;
-    VECTOR current;
-};
-Entry& Of(int32_t player);
-void Clear();
+void Set(int32_t player, TaskWork* work, VECTOR previous, VECTOR current);
+VECTOR Current(int32_t player);
 } // namespace testhistory
 
 inline CollisionShape Shape(uint8_t form, float a, float b = 0.0f, float c = 0.0f, VECTOR offset = {0, 0, 0},
@@ -55,7 +52,6 @@ class CollisionTest : public ::testing::Test {
         ClearPlayerTables();
         GetGameState() = GameStateWords{};
         GetGameState().level = 1;
-        testhistory::Clear();
         InitCollisionLists();
         depth_ = hxMatrixDepth();
     }

@@ -1,31 +1,19 @@
-// The suite's player history, standing in for the player core's ring.
+// Seeds the player core's history ring the way the body tests need it.
 #include "collisionfixture.h"
 
 #include "player/player.h"
+#include "player/playertables.h"
 
 namespace testhistory {
-namespace {
-Entry g_entries[8];
+void Set(int32_t player, TaskWork* work, VECTOR previous, VECTOR current) {
+    PlayerTaskWorks[player] = work;
+    const uint8_t i = PlayerHistoryIndex[player];
+    PlayerPosHistory[static_cast<uint8_t>(i - 1)][player] = previous;
+    PlayerPosHistory[i][player] = current;
 }
-Entry& Of(int32_t player) {
-    return g_entries[player];
-}
-void Clear() {
-    for (Entry& e : g_entries)
-        e = Entry{};
+VECTOR Current(int32_t player) {
+    VECTOR v{};
+    GetPlayerHistory(player, 0, &v, nullptr);
+    return v;
 }
 } // namespace testhistory
-
-int32_t GetPlayerHistory(int32_t player, int32_t framesBack, VECTOR* position, ANGLE3*) {
-    if (player < 0 || player >= 8 || !testhistory::Of(player).present) return 0;
-    const testhistory::Entry& e = testhistory::Of(player);
-    if (position) *position = framesBack == 0 ? e.current : e.previous;
-    return 1;
-}
-
-int32_t SetPlayerHistory(int32_t player, int32_t framesBack, const VECTOR* position, const ANGLE3*) {
-    if (player < 0 || player >= 8 || !testhistory::Of(player).present) return 0;
-    testhistory::Entry& e = testhistory::Of(player);
-    if (position) (framesBack == 0 ? e.current : e.previous) = *position;
-    return 1;
-}

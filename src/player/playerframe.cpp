@@ -1,0 +1,98 @@
+#include "player/playerframe.h"
+
+#include "angleutil.h"
+#include "collision/gravity.h"
+#include "lib3d/matrix.h"
+#include "player/playerwork.h"
+#include "task.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float StandingDriftX = 0.01f;
+constexpr float AirDrift = 0.001f;
+constexpr float StandingDriftZScale = 0.9f;
+
+// One rotation step of a transform; a zero angle is skipped.
+enum class Axis { X, Y, Z };
+struct Turn {
+    Axis axis;
+    int32_t angle;
+};
+
+void Rotate(const Turn (&turns)[3], VECTOR* v) {
+    hxPushCurrentMatrix();
+    MATRIX* m = hxCurrentMatrix();
+    hxUnitMatrix(m);
+    for (const Turn& t : turns) {
+        if (t.angle == 0) continue;
+        if (t.axis == Axis::X) hxRotateX(m, t.angle);
+        if (t.axis == Axis::Y) hxRotateY(m, t.angle);
+        if (t.axis == Axis::Z) hxRotateZ(m, t.angle);
+    }
+    const VECTOR in = *v;
+    hxTransformVector(m, &in, v);
+    hxPopMatrix1();
+}
+
+bool OnGround(const TaskWork* work) {
+    return (work->flags & TaskWorkGroundMask) != 0;
+}
+
+} // namespace
+
+void LocalToWorldVector(const TaskWork* work, VECTOR* v) {
+    if (work == nullptr) return;
+    Rotate({{Axis::Z, work->angle.z}, {Axis::X, work->angle.x}, {Axis::Y, -work->angle.y}}, v);
+}
+
+void WorldToLocalVector(const TaskWork* work, VECTOR* v) {
+    if (work == nullptr) return;
+    Rotate({{Axis::Y, work->angle.y}, {Axis::X, -work->angle.x}, {Axis::Z, -work->angle.z}}, v);
+}
+
+void SurfaceToWorldVector(const VECTOR* normal, VECTOR* v, int32_t angleY) {
+    int32_t ax = 0, az = 0;
+    DirectionToAngles(normal->x, normal->y, normal->z, &ax, &az);
+    Rotate({{Axis::Z, az}, {Axis::X, ax}, {Axis::Y, -angleY}}, v);
+}
+
+void SurfaceToLocalVector(const VECTOR* normal, VECTOR* v, int32_t angleY) {
+    int32_t ax = 0, az = 0;
+    DirectionToAngles(normal->x, normal->y, normal->z, &ax, &az);
+    Rotate({{Axis::Y, angleY}, {Axis::X, -ax}, {Axis::Z, -az}}, v);
+}
+
+void UpdatePlayerLocalSpeed(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    VECTOR v = motion->speed;
+    const bool ground = OnGround(work);
+    if (ground && (player->surfaceFlags & SurfaceFollow))
+        SurfaceToLocalVector(&player->groundNormal, &v, work->angle.y);
+    else
+        WorldToLocalVector(work, &v);
+    if (ground) {
+        v.y = 0.0f;
+        if (!(player->prevSurfaceFlags & (SurfaceNoStopFriction | SurfaceSlippery))) {
+            if (v.x > -StandingDriftX && v.x < StandingDriftX) v.x = 0.0f;
+            if (std::fabs(v.z) <= player->params.runAccel * StandingDriftZScale) v.z = 0.0f;
+        }
+    } else {
+        if (std::fabs(v.x) <= AirDrift) v.x = 0.0f;
+        if (std::fabs(v.z) <= AirDrift) v.z = 0.0f;
+    }
+    player->localSpeed = v;
+    work->angle.x &= 0xFFFF;
+    work->angle.y &= 0xFFFF;
+    work->angle.z &= 0xFFFF;
+    motion->words[MotionWordAngleX].i &= 0xFFFF;
+    motion->words[MotionWordAngleZ].i &= 0xFFFF;
+    motion->words[MotionWordWantedHeading].i &= 0xFFFF;
+    if (!ground || (player->surfaceFlags & SurfaceFollow)) {
+        player->surfaceUpDot = 1.0f;
+    } else {
+        const VECTOR& g = GravityVector;
+        const VECTOR& n = player->groundNormal;
+        player->surfaceUpDot = -(g.x * n.x + g.y * n.y + g.z * n.z);
+    }
+}
