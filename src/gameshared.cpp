@@ -86,6 +86,7 @@ void WindStart(int32_t level, const int32_t* direction) {
         task->work->angle.y = static_cast<int32_t>(RandUnit() * 65535.0f);
         task->work->position = {-100000.0f, 0.0f, -100000.0f};
         WindTask = task;
+        KeepTaskPointer(&WindTask);
     }
     WindTask->work->subMode = static_cast<uint8_t>(level);
     if (direction) WindTask->work->angle.y = *direction;

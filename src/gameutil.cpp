@@ -237,6 +237,7 @@ Task* SwitchBGMDelayed(int32_t id, int32_t frames) {
         8, 0, DelayedBGMInit, DelayedBGMSwitchExec, DelayedBGMSwitchExec, ClearDelayedBGM};
     int32_t words[2] = {id, frames};
     DelayedBgm = CreateTaskFromInfo(0, &kInfo, words);
+    KeepTaskPointer(&DelayedBgm);
     return DelayedBgm;
 }
 

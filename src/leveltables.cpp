@@ -130,6 +130,7 @@ void CreatePlayerTasks() {
     if (task == nullptr) return;
     task->work->value = static_cast<uint32_t>(gs.character) << 8; // player index 0 in the low byte
     PlayerTasks[0] = task;
+    KeepTaskPointer(&PlayerTasks[0]);
     PlayerTaskWorks[0] = task->work;
     PlayerMotionWorks[0] = task->motionWork;
     SetPlayerStartPosition(task->work);

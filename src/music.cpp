@@ -274,6 +274,7 @@ void BgmTaskExec(Task* task) {
             return;
         }
         bgmTask = task;
+        KeepTaskPointer(&bgmTask);
         task->destructor = BgmTaskDestructor;
         w->mode = 1;
     }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -26,8 +27,9 @@ Task* TaskPool = nullptr;
 Task* FreeList = nullptr;
 Task* TaskLists[ListCount] = {};
 Task* SavedLists[ListCount] = {};
-void* RunningOwner = nullptr; // owner of the task whose exec is running, null outside any exec
-int TakenRecords = 0;         // records out of the free list
+void* RunningOwner = nullptr;     // owner of the task whose exec is running, null outside any exec
+int TakenRecords = 0;             // records out of the free list
+std::vector<Task**> KeptPointers; // module task pointers cleared at every pool reset
 
 // The list a pass level refers to: levels 0 to 6 are lists 0 to 6, level 8 is list 7; others none.
 Task** ListOfLevel(int level) {
@@ -86,8 +88,16 @@ void EmptyFunction(Task* task) {
     (void)task;
 }
 
+void KeepTaskPointer(Task** slot) {
+    if (slot == nullptr || std::find(KeptPointers.begin(), KeptPointers.end(), slot) != KeptPointers.end())
+        return;
+    KeptPointers.push_back(slot);
+}
+
 Task* TaskPoolInit() {
     FKFieldHookReset();
+    for (Task** slot : KeptPointers)
+        *slot = nullptr;
     std::fill(std::begin(TaskLists), std::end(TaskLists), nullptr);
     RunningOwner = nullptr;
     FreeList = nullptr;
