@@ -137,6 +137,11 @@ struct QueuedFrame {
     double ptsMs = 0;
 };
 
+// Sound queued beyond the movie clock, so that the output stays fed between two pumps.
+constexpr double kAudioLeadMs = 200.0;
+// Pictures the pool may hold while the reading runs ahead to feed the sound (about two seconds).
+constexpr size_t kReadAheadFrames = 48;
+
 } // namespace
 
 bool ProbeMovieHeader(const uint8_t* data, size_t size, MovieHeaderInfo* out) {
@@ -373,15 +378,29 @@ struct MovieDecoder::Impl {
         return true;
     }
 
+    double AudioEndMs() const {
+        return audioRate > 0
+                   ? static_cast<double>(audioFramesPushed) * 1000.0 / static_cast<double>(audioRate)
+                   : 0.0;
+    }
+
+    // True while the sound in the mixer runs out before the clock plus the lead.
+    bool AudioHungry(double now) const {
+        return audio != nullptr && voice != 0 && !audioDrained && AudioEndMs() < now + kAudioLeadMs;
+    }
+
     void Pump() {
         if (status != kMoviePlaying || paused) return;
         const double now = ClockMs();
-        // Decode until a frame beyond the clock waits in the pool (or the pool is full), a bounded
-        // number of packets per frame.
+        // Decode until both streams are fed: a frame beyond the clock waits in the pool (or the pool is
+        // full) and the sound reaches past the clock. Muxers put the sound well behind the pictures, so
+        // feeding the sound may hold more pictures, up to a bound; a bounded number of packets per frame.
+        const auto pool = static_cast<size_t>(std::max(1, limits.framePool));
         for (int reads = 0; reads < 512 && !demuxDone && status == kMoviePlaying; ++reads) {
-            if (!queue.empty() && queue.back().ptsMs > now) break;
-            if (static_cast<int>(queue.size()) >= std::max(1, limits.framePool) && queue.front().ptsMs > now)
-                break;
+            const bool videoFed = (!queue.empty() && queue.back().ptsMs > now) ||
+                                  (queue.size() >= pool && queue.front().ptsMs > now);
+            if (videoFed && !AudioHungry(now)) break;
+            if (queue.size() >= std::max(pool, kReadAheadFrames) && queue.front().ptsMs > now) break;
             if (!ReadOne()) break;
             // Frames already late are shown no more: keep only the newest of them.
             while (queue.size() > 1 && queue[1].ptsMs <= now) {
@@ -396,9 +415,7 @@ struct MovieDecoder::Impl {
             queue.pop_front();
             currentFresh = true;
         }
-        const double audioEndMs =
-            audioRate > 0 ? static_cast<double>(audioFramesPushed) * 1000.0 / static_cast<double>(audioRate)
-                          : 0.0;
+        const double audioEndMs = AudioEndMs();
         if (demuxDone && videoDrained && queue.empty() && !currentFresh && now >= lastVideoEndMs &&
             now >= audioEndMs)
             status = kMovieEnded;

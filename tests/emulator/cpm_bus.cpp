@@ -20,7 +20,7 @@ uint16_t FlatBus::ReadMem16(uint16_t address) {
 }
 
 void FlatBus::WriteMem16(uint16_t address, uint16_t value) {
-    word16Writes.push_back(address);
+    if (recordWord16Writes) word16Writes.push_back(address);
     ram[address] = static_cast<uint8_t>(value);
     ram[static_cast<uint16_t>(address + 1)] = static_cast<uint8_t>(value >> 8);
 }

@@ -41,7 +41,8 @@ class FlatBus : public YJCpuBus {
     std::array<uint8_t, 256> portValue{};
     std::vector<PortIn> ins;
     std::vector<PortOut> outs;
-    std::vector<uint16_t> word16Writes; // addresses of WriteMem16 calls
+    std::vector<uint16_t> word16Writes; // addresses of WriteMem16 calls, while recordWord16Writes is set
+    bool recordWord16Writes = false;    // off for the long program runs, which write words all the time
     bool irq = false;
 };
 

@@ -26,6 +26,7 @@ constexpr uint16_t kCode = 0x1000;
 class Cpu : public ::testing::Test {
   protected:
     void SetUp() override {
+        bus.recordWord16Writes = true;
         YJCpuInit(&bus, &cpu);
         cpu.PC = kCode;
         cpu.SP = 0x8000;

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "fenwold/sysrecords.h"
+#include "host/audiomixer.h"
+#include "host/audiooutput.h"
 #include "host/clock.h"
 #include "host/moviedecoder.h"
 #include "lib3d/tickcallbacks.h"
@@ -147,6 +151,38 @@ TEST_F(MovieFolder, DecoderShowsEveryFrameByTheClockAndEnds) {
     EXPECT_LT(p[1], 24);
     EXPECT_GT(p[2], 230);
     EXPECT_EQ(p[3], 255);
+}
+
+// The muxer writes the tone up to about 0.7 s behind the pictures; the sound must still play without gaps.
+TEST_F(MovieFolder, DecoderFeedsTheSoundWithoutGaps) {
+    TestMovieSpec spec;
+    spec.frames = 50; // two seconds of a 440 Hz tone at -12 dB
+    const std::string path = Movie("tone.sfd", spec);
+    host::MovieDecoder decoder{host::MovieLimits{}};
+    ASSERT_TRUE(decoder.StartFile(path));
+    host::Mixer& mixer = host::OutputMixer();
+    const int blockFrames = mixer.Rate() / 100; // 10 ms of output per pump
+    std::vector<int16_t> block(size_t(blockFrames) * 2);
+    std::vector<double> levels; // dB of each 10 ms output block
+    for (int step = 0; step < 300 && decoder.Status() == host::kMoviePlaying; ++step) {
+        decoder.Pump();
+        int w = 0, h = 0;
+        if (decoder.CurrentFrame(&w, &h)) decoder.ReleaseFrame();
+        mixer.Render(block.data(), blockFrames);
+        double sum = 0;
+        for (int16_t v : block)
+            sum += double(v) * double(v);
+        const double rms = std::sqrt(sum / double(block.size())) / 32768.0;
+        levels.push_back(rms > 0 ? 20.0 * std::log10(rms) : -200.0);
+        Advance(10000);
+    }
+    ASSERT_GE(levels.size(), 190u);
+    int quietRun = 0, longest = 0;
+    for (size_t i = 10; i < 190; ++i) { // from 100 ms to the tone's end
+        quietRun = levels[i] < -40.0 ? quietRun + 1 : 0;
+        longest = std::max(longest, quietRun);
+    }
+    EXPECT_LT(longest * 10, 50) << "ms of silence inside the tone";
 }
 
 TEST_F(MovieFolder, DecoderRefusesWhatItCannotPlay) {
