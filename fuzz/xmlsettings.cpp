@@ -1,35 +1,33 @@
-// The four XML settings readers over arbitrary file contents. The input is written as each settings file
-// beside the fuzz program in turn and read back; the readers must accept or refuse it without a stray access.
+// The four XML settings readers over arbitrary document text, in memory: each must apply it or refuse it
+// without a stray access, and every text field stays terminated inside its record.
 #include "orv/ConfigManager.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
+#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const char* const names[] = {"system_config.xml", "input_config.xml", "default_input_config.xml",
-                                        "keycap_config.xml"};
-    for (const char* name : names) {
-        std::string path = GetModuleFolder() + "/" + name;
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        if (f == nullptr) return 0;
-        std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    const char* text = reinterpret_cast<const char*>(data);
     SystemSettings settings;
-    ReadSystemConfig(settings);
-    ReadInputConfig();
-    ReadDefaultInputConfig();
-    ReadKeycapConfig(ConfigManager::GetInstance());
+    for (SettingsFileKind kind : {SettingsFileKind::DefaultInput, SettingsFileKind::Input,
+                                  SettingsFileKind::System, SettingsFileKind::Keycaps})
+        ReadSettingsText(kind, text, size, settings);
     for (int b = 0; b < kPadButtonCount; ++b)
         (void)FindPadButton(KeyboardGuid, b);
     (void)GetSelectedAdapter(settings);
+    for (const GraphicsAdapterInfo& a : settings.adapters)
+        if (std::strlen(a.name) >= sizeof a.name || std::strlen(a.adapterId) >= sizeof a.adapterId)
+            __builtin_trap();
+    if (std::strlen(ProcessSystemSettings.outputDeviceName) >= sizeof ProcessSystemSettings.outputDeviceName)
+        __builtin_trap();
+    if (ProcessSystemSettings.seVolume < kVolumeMin || ProcessSystemSettings.seVolume > kVolumeMax)
+        __builtin_trap();
+    ProcessSystemSettings = SystemSettings();
+    UserPadConfigs.clear();
+    DefaultPadConfigs.clear();
     for (KeyCapEntry& e : KeyCapTable) {
         e.keyboardImage.clear();
         e.xinputImage.clear();
         e.deviceImages.clear();
     }
-    for (const char* name : names)
-        std::remove((GetModuleFolder() + "/" + name).c_str());
     return 0;
 }

@@ -88,9 +88,9 @@ const PadButtonBinding OtherBindings[kPadButtonCount] = {{5, 9, 0}, {1, 1, -1}, 
 const PadButtonBinding NoBinding{0, 0, 0};
 
 // The settings files are read whole before parsing; larger files are refused (the defaults stand) so that
-// memory stays bounded whatever they hold. The pad and system files are a few kilobytes; the key-cap file
-// carries images as text, about 0.4 MB per device.
-constexpr size_t kSettingsFileLimit = 1 << 20;
+// memory stays bounded whatever they hold. The pad and system files are a few kilobytes (4 MiB holds
+// thousands of pad records); the key-cap file carries images as text, about 0.4 MB per device.
+constexpr size_t kSettingsFileLimit = 4 << 20;
 constexpr size_t kKeycapFileLimit = 16 << 20;
 
 // Loads <program folder>\<name> through the resolver. False when missing, not a regular file, over the
@@ -127,10 +127,7 @@ void QueryVolume(const tinyxml2::XMLElement* e, const char* attribute, int32_t& 
     if (v >= kVolumeMin && v <= kVolumeMax) field = v;
 }
 
-bool ReadPadConfigFile(const char* name, std::vector<PadConfig>& list) {
-    list.clear();
-    tinyxml2::XMLDocument doc;
-    if (!LoadSettingsDocument(name, doc)) return false;
+void ApplyPadConfigs(const tinyxml2::XMLDocument& doc, std::vector<PadConfig>& list) {
     for (const tinyxml2::XMLElement* pad = doc.FirstChildElement("pad_config"); pad != nullptr;
          pad = pad->NextSiblingElement("pad_config")) {
         // A record without a device GUID could only match by accident: it is skipped.
@@ -151,6 +148,13 @@ bool ReadPadConfigFile(const char* name, std::vector<PadConfig>& list) {
         }
         list.push_back(config);
     }
+}
+
+bool ReadPadConfigFile(const char* name, std::vector<PadConfig>& list) {
+    list.clear();
+    tinyxml2::XMLDocument doc;
+    if (!LoadSettingsDocument(name, doc)) return false;
+    ApplyPadConfigs(doc, list);
     return true;
 }
 
@@ -186,24 +190,7 @@ uint32_t ReadHex(const std::string& group, size_t from, size_t digits) {
     return v;
 }
 
-} // namespace
-
-ConfigManager& ConfigManager::GetInstance() {
-    static ConfigManager instance;
-    return instance;
-}
-
-bool ReadDefaultInputConfig() {
-    return ReadPadConfigFile("default_input_config.xml", DefaultPadConfigs);
-}
-
-bool ReadInputConfig() {
-    return ReadPadConfigFile("input_config.xml", UserPadConfigs);
-}
-
-bool ReadSystemConfig(SystemSettings& settings) {
-    tinyxml2::XMLDocument doc;
-    if (!LoadSettingsDocument("system_config.xml", doc)) return false;
+void ApplySystemConfig(const tinyxml2::XMLDocument& doc, SystemSettings& settings) {
     SystemSettings& global = ProcessSystemSettings;
     for (const tinyxml2::XMLElement* g = doc.FirstChildElement("graphics_adapters"); g != nullptr;
          g = g->NextSiblingElement("graphics_adapters")) {
@@ -239,13 +226,9 @@ bool ReadSystemConfig(SystemSettings& settings) {
         QueryVolume(a, "voice_volume", global.voiceVolume);
         QueryVolume(a, "bgm_volume", global.bgmVolume);
     }
-    return true;
 }
 
-bool ReadKeycapConfig(ConfigManager& manager) {
-    tinyxml2::XMLDocument doc;
-    if (!LoadSettingsDocument("keycap_config.xml", doc, kKeycapFileLimit)) return false;
-    manager.KeycapsLoaded = true;
+void ApplyKeycapConfig(const tinyxml2::XMLDocument& doc) {
     for (const tinyxml2::XMLElement* caps = doc.FirstChildElement("key_caps"); caps != nullptr;
          caps = caps->NextSiblingElement("key_caps")) {
         if (const tinyxml2::XMLElement* k = caps->FirstChildElement("keyboard"))
@@ -264,6 +247,57 @@ bool ReadKeycapConfig(ConfigManager& manager) {
                 });
             }
         }
+    }
+}
+
+} // namespace
+
+ConfigManager& ConfigManager::GetInstance() {
+    static ConfigManager instance;
+    return instance;
+}
+
+bool ReadDefaultInputConfig() {
+    return ReadPadConfigFile("default_input_config.xml", DefaultPadConfigs);
+}
+
+bool ReadInputConfig() {
+    return ReadPadConfigFile("input_config.xml", UserPadConfigs);
+}
+
+bool ReadSystemConfig(SystemSettings& settings) {
+    tinyxml2::XMLDocument doc;
+    if (!LoadSettingsDocument("system_config.xml", doc)) return false;
+    ApplySystemConfig(doc, settings);
+    return true;
+}
+
+bool ReadKeycapConfig(ConfigManager& manager) {
+    tinyxml2::XMLDocument doc;
+    if (!LoadSettingsDocument("keycap_config.xml", doc, kKeycapFileLimit)) return false;
+    manager.KeycapsLoaded = true;
+    ApplyKeycapConfig(doc);
+    return true;
+}
+
+bool ReadSettingsText(SettingsFileKind kind, const char* text, size_t size, SystemSettings& settings) {
+    tinyxml2::XMLDocument doc;
+    if (text == nullptr || doc.Parse(text, size) != tinyxml2::XML_SUCCESS) return false;
+    switch (kind) {
+    case SettingsFileKind::DefaultInput:
+        DefaultPadConfigs.clear();
+        ApplyPadConfigs(doc, DefaultPadConfigs);
+        break;
+    case SettingsFileKind::Input:
+        UserPadConfigs.clear();
+        ApplyPadConfigs(doc, UserPadConfigs);
+        break;
+    case SettingsFileKind::System:
+        ApplySystemConfig(doc, settings);
+        break;
+    case SettingsFileKind::Keycaps:
+        ApplyKeycapConfig(doc);
+        break;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // leaves the defaults; no file is ever written.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -107,11 +108,17 @@ bool ReadInputConfig();
 // Reads system_config.xml: adapters and the selected index go to `settings`, the graphics options, audio
 // devices and volumes to ProcessSystemSettings (a volume outside 0..100 is ignored). True when the document
 // loaded. Each settings file is refused (false, defaults kept, a line on the debug log) when it is not a
-// regular file or larger than its limit (1 MiB; 16 MiB for keycap_config.xml).
+// regular file or larger than its limit (4 MiB; 16 MiB for keycap_config.xml).
 bool ReadSystemConfig(SystemSettings& settings);
 
 // Reads keycap_config.xml into KeyCapTable; sets KeycapsLoaded and returns true when the document loaded.
 bool ReadKeycapConfig(ConfigManager& manager);
+
+// The parsing step of the readers over a document already in memory: the file's text is applied as its
+// reader applies it (the pad lists are emptied first; system settings go to `settings` and
+// ProcessSystemSettings; key-cap images to KeyCapTable). False, nothing changed, when it is not well-formed.
+enum class SettingsFileKind { DefaultInput, Input, System, Keycaps };
+bool ReadSettingsText(SettingsFileKind kind, const char* text, size_t size, SystemSettings& settings);
 
 // The binding to use for a device and button 0..10: the first user record with that GUID, else the built-in
 // binding of the keyboard, the XInput pads or any other device. A button outside 0..10 gets type 0.

@@ -56,6 +56,22 @@ void ParseIniText(std::string_view text, std::map<std::string, std::string>& map
     }
 }
 
+int32_t ReadIniNumber(const std::string& v) {
+    size_t i = 0;
+    while (i < v.size() && (v[i] == ' ' || v[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < v.size() && (v[i] == '+' || v[i] == '-')) negative = v[i++] == '-';
+    int64_t n = 0;
+    while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
+        n = n * 10 + (v[i++] - '0');
+        if (n > static_cast<int64_t>(INT32_MAX) + 1) n = static_cast<int64_t>(INT32_MAX) + 1;
+    }
+    if (negative) n = -n;
+    if (n > INT32_MAX) n = INT32_MAX;
+    return static_cast<int32_t>(n);
+}
+
 bool HasDigit(const std::string& text) {
     for (char c : text)
         if (c >= '0' && c <= '9') return true;
@@ -112,21 +128,7 @@ int32_t IniFile::GetValue(const char* section, const char* key, int32_t defaultV
     auto it = map_.find(std::string(section) + "&" + key);
     if (it == map_.end()) return IniNoEntry;
     if (!HasDigit(it->second)) return IniValueNoDigit;
-    // Leading blanks, an optional sign, then digits; anything else reads as 0. Saturates at the s32 range.
-    const std::string& v = it->second;
-    size_t i = 0;
-    while (i < v.size() && (v[i] == ' ' || v[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < v.size() && (v[i] == '+' || v[i] == '-')) negative = v[i++] == '-';
-    int64_t n = 0;
-    while (i < v.size() && v[i] >= '0' && v[i] <= '9') {
-        n = n * 10 + (v[i++] - '0');
-        if (n > static_cast<int64_t>(INT32_MAX) + 1) n = static_cast<int64_t>(INT32_MAX) + 1;
-    }
-    if (negative) n = -n;
-    if (n > INT32_MAX) n = INT32_MAX;
-    *out = static_cast<int32_t>(n);
+    *out = ReadIniNumber(it->second);
     return IniValueRead;
 }
 

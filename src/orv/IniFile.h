@@ -21,6 +21,10 @@ enum IniStatus : int32_t {
 // Parses ini text into `map` (keys "section&key"), as IniFile::Load does. Used by the registry file too.
 void ParseIniText(std::string_view text, std::map<std::string, std::string>& map);
 
+// A value read as a number, as GetValue reads it: leading blanks, an optional sign, then digits (anything
+// else reads as 0); saturated at the s32 range.
+int32_t ReadIniNumber(const std::string& value);
+
 // True when the text holds a decimal digit.
 bool HasDigit(const std::string& text);
 

@@ -13,6 +13,7 @@ char SaveLocation[260] = {};
 namespace {
 
 constexpr size_t kRegistryTextLimit = 2048;
+constexpr size_t kRegistryFileLimit = 64 * 1024;
 
 } // namespace
 
@@ -42,10 +43,15 @@ bool ReadRegistrySettings() {
     std::memset(SaveLocation, 0, sizeof SaveLocation);
 
     std::vector<uint8_t> bytes;
-    if (host::ReadFileBytes(RegistryFilePath(), bytes, 64 * 1024) != host::ReadResult::Ok) return true;
-    RegistryKey key;
-    ParseIniText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), key);
+    if (host::ReadFileBytes(RegistryFilePath(), bytes, kRegistryFileLimit) != host::ReadResult::Ok)
+        return true;
+    ApplyRegistryText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return true;
+}
 
+void ApplyRegistryText(std::string_view text) {
+    RegistryKey key;
+    ParseIniText(text, key);
     if (char* locale = ReadRegistryText("locale", key)) {
         long id = std::strtol(locale, nullptr, 10);
         if (id == 1041 || id == 1033 || id == 1036 || id == 3082 || id == 1031 || id == 1040)
@@ -56,5 +62,4 @@ bool ReadRegistrySettings() {
         std::strncpy(SaveLocation, location, sizeof SaveLocation - 1);
         delete[] location;
     }
-    return true;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 
 // The language id from "locale": 1041, 1033, 1036, 3082, 1031 or 1040; 1033 when absent or not one of those.
 extern int32_t LanguageId;
@@ -18,6 +19,10 @@ using RegistryKey = std::map<std::string, std::string>;
 // Sets LanguageId to 1033 and clears SaveLocation, then reads "locale" and "save_location". True always.
 // Called once by the settings initialisation.
 bool ReadRegistrySettings();
+
+// Reads "locale" and "save_location" from the registry file's text into LanguageId and SaveLocation (a
+// value that is missing or not accepted leaves its variable as it is).
+void ApplyRegistryText(std::string_view text);
 
 // A new copy of the value's text (free with delete[]), or null when the value is missing or longer than
 // 2048 bytes.

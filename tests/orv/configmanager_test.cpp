@@ -93,9 +93,9 @@ TEST(ConfigManager, OversizedOrNonRegularSettingsFilesAreRefusedWithoutBlocking)
     const std::string record = std::string("<pad_config guid=\"") + kPadGuid +
                                "\"><player_0><BTN_A type=\"5\" index=\"12\"/></player_0></pad_config>\n";
     {
-        // Just over the 1 MiB limit: refused as a whole, the list stays empty.
+        // Just over the 4 MiB limit: refused as a whole, the list stays empty.
         std::string text;
-        while (text.size() <= (1u << 20))
+        while (text.size() <= (4u << 20))
             text += record;
         SettingsFile big("input_config.xml", text);
         EXPECT_FALSE(ReadInputConfig());

@@ -83,6 +83,25 @@ void d3d_alpha_test(float a) {
 }
 )";
 
+} // namespace
+
+std::string ShaderCompileText(const std::string& source, bool pixel) {
+    std::string text = kCommonPrelude;
+    text += pixel ? kPixelPrelude : kVertexPrelude;
+    text += "#line 1\n";
+    // A #version line of the file's own is replaced by the prelude's (its line break stays, so that the
+    // line numbers of the rest still match the file).
+    if (source.rfind("#version", 0) == 0) {
+        const size_t eol = source.find('\n');
+        if (eol != std::string::npos) text.append(source, eol, std::string::npos);
+    } else {
+        text += source;
+    }
+    return text;
+}
+
+namespace {
+
 struct GlFormat {
     GLenum internal = 0, format = 0, type = 0;
     GLint swizzle[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
@@ -493,18 +512,7 @@ class GlBackend : public Backend {
 
     bool CompileShader(Shader& s, std::string* log) override {
         [[maybe_unused]] DriverScope scope;
-        std::string body = s.Source();
-        // A #version line of the file's own is replaced by the prelude's.
-        if (body.rfind("#version", 0) == 0) {
-            const size_t eol = body.find('\n');
-            // Keeps the newline that ended the line, so the file's line numbers stay as they were.
-            if (eol == std::string::npos)
-                body.clear();
-            else
-                body.erase(0, eol);
-        }
-        std::string text =
-            std::string(kCommonPrelude) + (s.IsPixel() ? kPixelPrelude : kVertexPrelude) + "#line 1\n" + body;
+        const std::string text = ShaderCompileText(s.Source(), s.IsPixel());
         GLuint name = glCreateShader(s.IsPixel() ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
         const char* src = text.c_str();
         glShaderSource(name, 1, &src, nullptr);

@@ -642,6 +642,9 @@ Result LoadSurfaceFromSurface(Surface* destination, Surface* source);
 // Writes a surface or a texture's images to a file: BMP, PNG, TGA and DDS; other formats fail.
 Result SaveSurfaceToFile(const char* path, ImageFileFormat format, Surface* surface);
 Result SaveTextureToFile(const char* path, ImageFileFormat format, BaseTexture* texture);
+// The GLSL text the OpenGL back end compiles for a shader's source: its prelude, "#line 1", then the source
+// with a #version line of its own (at its very start) dropped.
+std::string ShaderCompileText(const std::string& source, bool pixel);
 // The table of named constants of a shader, or null when its source has none. The caller releases it.
 ConstantTable* GetShaderConstantTable(const Shader* shader);
 
