@@ -1,7 +1,7 @@
 // Process entry: hands the command line (the arguments after the program name, joined by spaces) to
 // the program's entry point.
+#include "data/startup.h"
 #include "orv/AppMain.h"
-#include "orv/DataModule.h"
 
 #include <cstdlib>
 
@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
         if (i > 1) commandLine += ' ';
         commandLine += argv[i];
     }
-    // The linked game data is bound before anything reads it and released at process exit.
-    LoadModelModulesOnce();
-    std::atexit(ReleaseModelModules);
+    // The data modules and every table filled from them, before anything reads them; their releases run
+    // at process exit.
+    RunStartup();
     // 10: the desktop's default way of showing a new window.
     return WinMain(0, 0, commandLine.c_str(), 10);
 }

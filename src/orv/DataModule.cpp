@@ -1,5 +1,6 @@
 #include "orv/DataModule.h"
 
+#include "content/modules.h"
 #include "render/pathops.h"
 
 #include <cstring>
@@ -9,15 +10,6 @@ BoundTableSet BoundTables{};
 StartupModuleSet StartupModules{};
 
 namespace {
-
-struct ExportEntry {
-    const char* name;
-    void* address;
-};
-
-// Until the built-in content provides the real tables, every export hands out its own empty table: a
-// block of null pointers (room for the longest per-act list), so each name still has a distinct address.
-using EmptyTable = void* [8];
 
 // The fortress clip routines: they remember the clip level for the field's land-table set-up; at level 2
 // and above the full land tables are used.
@@ -36,142 +28,53 @@ void* RoutineAddress(ClipRoutine r) {
     return reinterpret_cast<void*>(r);
 }
 
-template <size_t N> void* Find(const ExportEntry (&list)[N], const std::string& name) {
-    for (const ExportEntry& e : list) {
-        if (name.size() == std::strlen(e.name) && std::memcmp(name.data(), e.name, name.size()) == 0)
-            return e.address;
-    }
-    return nullptr;
+struct RoutineExport {
+    const char* name;
+    ClipRoutine routine;
+};
+
+const RoutineExport Kuv01Routines[] = {{"SetClip_FK00", SetClipFK00}, {"SetClip_FK01", SetClipFK01}};
+const RoutineExport Kuv01CRoutines[] = {{"SetClip_FK31", SetClipFK31}};
+
+// A module hands out its routines, then the built-in content under its factory name.
+void* Find(const char* module, const RoutineExport* routines, size_t count, const std::string& name) {
+    for (size_t i = 0; i < count; ++i)
+        if (name == routines[i].name) return RoutineAddress(routines[i].routine);
+    return GetModuleContent(module, name);
 }
 
-EmptyTable ChrTables[25], Kuv00Tables[10], Kuv01Tables[14], Kuv01CTables[13], Kuv02Tables[10], Kuv03Tables[8],
-    BossTables[5], GardenDayTables[4], GardenEveningTables[4], GardenNightTables[4];
-
-const ExportEntry ChrExports[] = {
-    {"___LIRRA_ACTIONS", ChrTables[0]},   {"___LIRRA_MODELS", ChrTables[1]},
-    {"___LIRRA_MOTIONS", ChrTables[2]},   {"___LIRRA_OBJECTS", ChrTables[3]},
-    {"___DUNMO_ACTIONS", ChrTables[4]},   {"___DUNMO_MODELS", ChrTables[5]},
-    {"___DUNMO_MOTIONS", ChrTables[6]},   {"___DUNMO_OBJECTS", ChrTables[7]},
-    {"___DUNMO_POINTS", ChrTables[8]},    {"___Q408_ACTIONS", ChrTables[9]},
-    {"___Q408_MATERIALS", ChrTables[10]}, {"___Q408_MOTIONS", ChrTables[11]},
-    {"___Q408_OBJECTS", ChrTables[12]},   {"___BRUDO_ACTIONS", ChrTables[13]},
-    {"___BRUDO_MODELS", ChrTables[14]},   {"___BRUDO_MOTIONS", ChrTables[15]},
-    {"___BRUDO_OBJECTS", ChrTables[16]},  {"___KIPO_ACTIONS", ChrTables[17]},
-    {"___KIPO_MODELS", ChrTables[18]},    {"___KIPO_MOTIONS", ChrTables[19]},
-    {"___KIPO_OBJECTS", ChrTables[20]},   {"___TORVO_ACTIONS", ChrTables[21]},
-    {"___TORVO_MODELS", ChrTables[22]},   {"___TORVO_MOTIONS", ChrTables[23]},
-    {"___TORVO_OBJECTS", ChrTables[24]},
+// One class per factory name; `Factory` is the name its content is filed under.
+template <const char* Factory> class ContentModule : public IModule {
+  public:
+    void* Lookup(const std::string& name) override { return Find(Factory, nullptr, 0, name); }
+};
+template <const char* Factory, const RoutineExport* Routines, size_t Count>
+class RoutineModule : public IModule {
+  public:
+    void* Lookup(const std::string& name) override { return Find(Factory, Routines, Count, name); }
 };
 
-const ExportEntry Kuv00Exports[] = {
-    {"___KUV00QM00_OBJECTS", Kuv00Tables[0]},       {"___KUV00QM01_OBJECTS", Kuv00Tables[1]},
-    {"___KUV00QM02_OBJECTS", Kuv00Tables[2]},       {"___KUV00QM03_OBJECTS", Kuv00Tables[3]},
-    {"___KUV00QM04_OBJECTS", Kuv00Tables[4]},       {"___KUV00QM05_OBJECTS", Kuv00Tables[5]},
-    {"___KUV00_TEXLISTS", Kuv00Tables[6]},          {"___LANDTABLEQM", Kuv00Tables[7]},
-    {"___MODEL_QM_PEOPLE_MOTIONS", Kuv00Tables[8]}, {"___MODEL_QM_PEOPLE_OBJECTS", Kuv00Tables[9]},
-};
+constexpr char kChrmodels[] = "chrmodels";
+constexpr char kKuv00[] = "kuv00models";
+constexpr char kKuv01[] = "kuv01models";
+constexpr char kKuv01C[] = "kuv01Cmodels";
+constexpr char kKuv02[] = "kuv02models";
+constexpr char kKuv03[] = "kuv03models";
+constexpr char kBoss[] = "bossnyru0models";
+constexpr char kGardenDay[] = "PomiStgGarden02JD_Daytime";
+constexpr char kGardenEvening[] = "PomiStgGarden02JD_Evening";
+constexpr char kGardenNight[] = "PomiStgGarden02JD_Night";
 
-const ExportEntry Kuv01Exports[] = {
-    {"SetClip_FK00", RoutineAddress(SetClipFK00)}, {"SetClip_FK01", RoutineAddress(SetClipFK01)},
-    {"___KUV01FK00_OBJECTS", Kuv01Tables[0]},      {"___KUV01FK01_OBJECTS", Kuv01Tables[1]},
-    {"___KUV01FK02_OBJECTS", Kuv01Tables[2]},      {"___KUV01FK03_OBJECTS", Kuv01Tables[3]},
-    {"___KUV01FK04_OBJECTS", Kuv01Tables[4]},      {"___KUV01FK05_OBJECTS", Kuv01Tables[5]},
-    {"___KUV01_ACTIONS", Kuv01Tables[6]},          {"___KUV01_CACTIONS", Kuv01Tables[7]},
-    {"___KUV01_MODELS", Kuv01Tables[8]},           {"___KUV01_MOTIONS", Kuv01Tables[9]},
-    {"___KUV01_OBJECTS", Kuv01Tables[10]},         {"___KUV01_POINTS", Kuv01Tables[11]},
-    {"___KUV01_TEXLISTS", Kuv01Tables[12]},        {"___LANDTABLEFK", Kuv01Tables[13]},
-};
-
-const ExportEntry Kuv01CExports[] = {
-    {"SetClip_FK31", RoutineAddress(SetClipFK31)}, {"___KUV01C_ACTIONS", Kuv01CTables[0]},
-    {"___KUV01C_CACTIONS", Kuv01CTables[1]},       {"___KUV01C_MODELS", Kuv01CTables[2]},
-    {"___KUV01C_MOTIONS", Kuv01CTables[3]},        {"___KUV01C_OBJECTS", Kuv01CTables[4]},
-    {"___KUV01C_TEXLISTS", Kuv01CTables[5]},       {"___KUV01FK30_OBJECTS", Kuv01CTables[6]},
-    {"___KUV01FK31_OBJECTS", Kuv01CTables[7]},     {"___KUV01FK32_OBJECTS", Kuv01CTables[8]},
-    {"___KUV01FK33_OBJECTS", Kuv01CTables[9]},     {"___KUV01FK34_OBJECTS", Kuv01CTables[10]},
-    {"___KUV01FK35_OBJECTS", Kuv01CTables[11]},    {"___LANDTABLEFK", Kuv01CTables[12]},
-};
-
-const ExportEntry Kuv02Exports[] = {
-    {"___KUV02JD00_OBJECTS", Kuv02Tables[0]}, {"___KUV02JD01_OBJECTS", Kuv02Tables[1]},
-    {"___KUV02JD02_OBJECTS", Kuv02Tables[2]}, {"___KUV02JD03_OBJECTS", Kuv02Tables[3]},
-    {"___LANDTABLEJD", Kuv02Tables[4]},       {"___KUV02_OBJECTS", Kuv02Tables[5]},
-    {"___KUV02_MOTIONS", Kuv02Tables[6]},     {"___KUV02_MODELS", Kuv02Tables[7]},
-    {"___KUV02_ACTIONS", Kuv02Tables[8]},     {"___KUV02_TEXLISTS", Kuv02Tables[9]},
-};
-
-const ExportEntry Kuv03Exports[] = {
-    {"___KUV03PAST00_OBJECTS", Kuv03Tables[0]}, {"___KUV03PAST01_OBJECTS", Kuv03Tables[1]},
-    {"___KUV03PAST02_OBJECTS", Kuv03Tables[2]}, {"___LANDTABLEPAST", Kuv03Tables[3]},
-    {"___KUV03_OBJECTS", Kuv03Tables[4]},       {"___KUV03_MOTIONS", Kuv03Tables[5]},
-    {"___KUV03_ACTIONS", Kuv03Tables[6]},       {"___KUV03_TEXLISTS", Kuv03Tables[7]},
-};
-
-const ExportEntry BossExports[] = {
-    {"___BOSSNYRU0LAND_OBJECTS", BossTables[0]}, {"___BOSSNYRU0_ACTIONS", BossTables[1]},
-    {"___BOSSNYRU0_OBJECTS", BossTables[2]},     {"___BOSSNYRU0_TEXLISTS", BossTables[3]},
-    {"___LANDTABLEBOSSNYRU0", BossTables[4]},
-};
-
-const ExportEntry GardenDayExports[] = {
-    {"objLandTableGarden02_Daytime", GardenDayTables[0]},
-    {"stg_garden02_jd_objects", GardenDayTables[1]},
-    {"stg_garden02_jd_vertuvs", GardenDayTables[2]},
-    {"texlist_garden02jd_daytime", GardenDayTables[3]},
-};
-const ExportEntry GardenEveningExports[] = {
-    {"objLandTableGarden02_Evening", GardenEveningTables[0]},
-    {"stg_garden02_jd_objects", GardenEveningTables[1]},
-    {"stg_garden02_jd_vertuvs", GardenEveningTables[2]},
-    {"texlist_garden02jd_evening", GardenEveningTables[3]},
-};
-const ExportEntry GardenNightExports[] = {
-    {"objLandTableGarden02_Night", GardenNightTables[0]},
-    {"stg_garden02_jd_objects", GardenNightTables[1]},
-    {"stg_garden02_jd_vertuvs", GardenNightTables[2]},
-    {"texlist_garden02jd_night", GardenNightTables[3]},
-};
-
-class Chrmodels final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(ChrExports, name); }
-};
-class Kuv00Models final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(Kuv00Exports, name); }
-};
-class Kuv01models final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(Kuv01Exports, name); }
-};
-class Kuv01Cmodels final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(Kuv01CExports, name); }
-};
-class Kuv02Models final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(Kuv02Exports, name); }
-};
-class Kuv03Models final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(Kuv03Exports, name); }
-};
-class BossNyru0Models final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(BossExports, name); }
-};
-class PomiStgGarden02JD_Daytime final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(GardenDayExports, name); }
-};
-class PomiStgGarden02JD_Evening final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(GardenEveningExports, name); }
-};
-class PomiStgGarden02JD_Night final : public IModule {
-  public:
-    void* Lookup(const std::string& name) override { return Find(GardenNightExports, name); }
-};
+class Chrmodels final : public ContentModule<kChrmodels> {};
+class Kuv00Models final : public ContentModule<kKuv00> {};
+class Kuv01models final : public RoutineModule<kKuv01, Kuv01Routines, 2> {};
+class Kuv01Cmodels final : public RoutineModule<kKuv01C, Kuv01CRoutines, 1> {};
+class Kuv02Models final : public ContentModule<kKuv02> {};
+class Kuv03Models final : public ContentModule<kKuv03> {};
+class BossNyru0Models final : public ContentModule<kBoss> {};
+class PomiStgGarden02JD_Daytime final : public ContentModule<kGardenDay> {};
+class PomiStgGarden02JD_Evening final : public ContentModule<kGardenEvening> {};
+class PomiStgGarden02JD_Night final : public ContentModule<kGardenNight> {};
 
 template <class T> IModule* Make() {
     return new T();
@@ -183,16 +86,16 @@ struct Factory {
 };
 
 const Factory Factories[] = {
-    {"chrmodels", Make<Chrmodels>},
-    {"kuv00models", Make<Kuv00Models>},
-    {"kuv01models", Make<Kuv01models>},
-    {"kuv01Cmodels", Make<Kuv01Cmodels>},
-    {"kuv02models", Make<Kuv02Models>},
-    {"kuv03models", Make<Kuv03Models>},
-    {"bossnyru0models", Make<BossNyru0Models>},
-    {"PomiStgGarden02JD_Daytime", Make<PomiStgGarden02JD_Daytime>},
-    {"PomiStgGarden02JD_Evening", Make<PomiStgGarden02JD_Evening>},
-    {"PomiStgGarden02JD_Night", Make<PomiStgGarden02JD_Night>},
+    {kChrmodels, Make<Chrmodels>},
+    {kKuv00, Make<Kuv00Models>},
+    {kKuv01, Make<Kuv01models>},
+    {kKuv01C, Make<Kuv01Cmodels>},
+    {kKuv02, Make<Kuv02Models>},
+    {kKuv03, Make<Kuv03Models>},
+    {kBoss, Make<BossNyru0Models>},
+    {kGardenDay, Make<PomiStgGarden02JD_Daytime>},
+    {kGardenEvening, Make<PomiStgGarden02JD_Evening>},
+    {kGardenNight, Make<PomiStgGarden02JD_Night>},
 };
 
 struct Binding {
@@ -200,27 +103,152 @@ struct Binding {
     void** target;
 };
 
-// Creates the module and binds each listed export; binds nothing when the module cannot be created.
-template <size_t N> void LoadModule(const char* factoryName, IModule*& slot, const Binding (&bindings)[N]) {
-    slot = CreateDataModule(factoryName);
-    if (slot == nullptr) return;
-    for (const Binding& b : bindings)
-        *b.target = ModuleGetTable(slot, b.exportName);
+BoundTableSet& T = BoundTables;
+
+const Binding ChrBindings[] = {
+    {"___LIRRA_ACTIONS", &T.LIRRA_ACTIONS},   {"___LIRRA_MODELS", &T.LIRRA_MODELS},
+    {"___LIRRA_MOTIONS", &T.LIRRA_MOTIONS},   {"___LIRRA_OBJECTS", &T.LIRRA_OBJECTS},
+    {"___DUNMO_ACTIONS", &T.DUNMO_ACTIONS},   {"___DUNMO_MODELS", &T.DUNMO_MODELS},
+    {"___DUNMO_MOTIONS", &T.DUNMO_MOTIONS},   {"___DUNMO_OBJECTS", &T.DUNMO_OBJECTS},
+    {"___DUNMO_POINTS", &T.DUNMO_POINTS},     {"___Q408_ACTIONS", &T.Q408_ACTIONS},
+    {"___Q408_MATERIALS", &T.Q408_MATERIALS}, {"___Q408_MOTIONS", &T.Q408_MOTIONS},
+    {"___Q408_OBJECTS", &T.Q408_OBJECTS},     {"___BRUDO_ACTIONS", &T.BRUDO_ACTIONS},
+    {"___BRUDO_MODELS", &T.BRUDO_MODELS},     {"___BRUDO_MOTIONS", &T.BRUDO_MOTIONS},
+    {"___BRUDO_OBJECTS", &T.BRUDO_OBJECTS},   {"___KIPO_ACTIONS", &T.KIPO_ACTIONS},
+    {"___KIPO_MODELS", &T.KIPO_MODELS},       {"___KIPO_MOTIONS", &T.KIPO_MOTIONS},
+    {"___KIPO_OBJECTS", &T.KIPO_OBJECTS},     {"___TORVO_ACTIONS", &T.TORVO_ACTIONS},
+    {"___TORVO_MODELS", &T.TORVO_MODELS},     {"___TORVO_MOTIONS", &T.TORVO_MOTIONS},
+    {"___TORVO_OBJECTS", &T.TORVO_OBJECTS},
+};
+
+const Binding Kuv00Bindings[] = {
+    {"___KUV00QM00_OBJECTS", &T.KUV00QM00_OBJECTS},
+    {"___KUV00QM01_OBJECTS", &T.KUV00QM01_OBJECTS},
+    {"___KUV00QM02_OBJECTS", &T.KUV00QM02_OBJECTS},
+    {"___KUV00QM03_OBJECTS", &T.KUV00QM03_OBJECTS},
+    {"___KUV00QM04_OBJECTS", &T.KUV00QM04_OBJECTS},
+    {"___KUV00QM05_OBJECTS", &T.KUV00QM05_OBJECTS},
+    {"___KUV00_TEXLISTS", &T.KUV00_TEXLISTS},
+    {"___LANDTABLEQM", &T.LANDTABLEQM},
+    {"___MODEL_QM_PEOPLE_MOTIONS", &T.MODEL_QM_PEOPLE_MOTIONS},
+    {"___MODEL_QM_PEOPLE_OBJECTS", &T.MODEL_QM_PEOPLE_OBJECTS},
+};
+
+const Binding Kuv01Bindings[] = {
+    {"___KUV01FK00_OBJECTS", &T.KUV01FK00_OBJECTS}, {"___KUV01FK01_OBJECTS", &T.KUV01FK01_OBJECTS},
+    {"___KUV01FK02_OBJECTS", &T.KUV01FK02_OBJECTS}, {"___KUV01FK03_OBJECTS", &T.KUV01FK03_OBJECTS},
+    {"___KUV01FK04_OBJECTS", &T.KUV01FK04_OBJECTS}, {"___KUV01FK05_OBJECTS", &T.KUV01FK05_OBJECTS},
+    {"___KUV01_ACTIONS", &T.KUV01_ACTIONS},         {"___KUV01_CACTIONS", &T.KUV01_CACTIONS},
+    {"___KUV01_MODELS", &T.KUV01_MODELS},           {"___KUV01_MOTIONS", &T.KUV01_MOTIONS},
+    {"___KUV01_OBJECTS", &T.KUV01_OBJECTS},         {"___KUV01_POINTS", &T.KUV01_POINTS},
+    {"___KUV01_TEXLISTS", &T.KUV01_TEXLISTS},       {"___LANDTABLEFK", &T.LANDTABLEFK},
+};
+
+const Binding Kuv01CBindings[] = {
+    {"___KUV01C_ACTIONS", &T.KUV01C_ACTIONS},       {"___KUV01C_CACTIONS", &T.KUV01C_CACTIONS},
+    {"___KUV01C_MODELS", &T.KUV01C_MODELS},         {"___KUV01C_MOTIONS", &T.KUV01C_MOTIONS},
+    {"___KUV01C_OBJECTS", &T.KUV01C_OBJECTS},       {"___KUV01C_TEXLISTS", &T.KUV01C_TEXLISTS},
+    {"___KUV01FK30_OBJECTS", &T.KUV01FK30_OBJECTS}, {"___KUV01FK31_OBJECTS", &T.KUV01FK31_OBJECTS},
+    {"___KUV01FK32_OBJECTS", &T.KUV01FK32_OBJECTS}, {"___KUV01FK33_OBJECTS", &T.KUV01FK33_OBJECTS},
+    {"___KUV01FK34_OBJECTS", &T.KUV01FK34_OBJECTS}, {"___KUV01FK35_OBJECTS", &T.KUV01FK35_OBJECTS},
+    {"___LANDTABLEFK", &T.LANDTABLEFK_C},
+};
+
+const Binding Kuv02Bindings[] = {
+    {"___KUV02JD00_OBJECTS", &T.KUV02JD00_OBJECTS},
+    {"___KUV02JD01_OBJECTS", &T.KUV02JD01_OBJECTS},
+    {"___KUV02JD02_OBJECTS", &T.KUV02JD02_OBJECTS},
+    {"___KUV02JD03_OBJECTS", &T.KUV02JD03_OBJECTS},
+    {"___LANDTABLEJD", &T.LANDTABLEJD},
+    {"___KUV02_OBJECTS", &T.KUV02_OBJECTS},
+    {"___KUV02_MOTIONS", &T.KUV02_MOTIONS},
+    {"___KUV02_MODELS", &T.KUV02_MODELS},
+    {"___KUV02_ACTIONS", &T.KUV02_ACTIONS},
+    {"___KUV02_TEXLISTS", &T.KUV02_TEXLISTS},
+};
+
+const Binding Kuv03Bindings[] = {
+    {"___KUV03PAST00_OBJECTS", &T.KUV03PAST00_OBJECTS},
+    {"___KUV03PAST01_OBJECTS", &T.KUV03PAST01_OBJECTS},
+    {"___KUV03PAST02_OBJECTS", &T.KUV03PAST02_OBJECTS},
+    {"___LANDTABLEPAST", &T.LANDTABLEPAST},
+    {"___KUV03_OBJECTS", &T.KUV03_OBJECTS},
+    {"___KUV03_MOTIONS", &T.KUV03_MOTIONS},
+    {"___KUV03_ACTIONS", &T.KUV03_ACTIONS},
+    {"___KUV03_TEXLISTS", &T.KUV03_TEXLISTS},
+};
+
+const Binding BossBindings[] = {
+    {"___BOSSNYRU0LAND_OBJECTS", &T.BOSSNYRU0LAND_OBJECTS}, {"___BOSSNYRU0_ACTIONS", &T.BOSSNYRU0_ACTIONS},
+    {"___BOSSNYRU0_OBJECTS", &T.BOSSNYRU0_OBJECTS},         {"___BOSSNYRU0_TEXLISTS", &T.BOSSNYRU0_TEXLISTS},
+    {"___LANDTABLEBOSSNYRU0", &T.LANDTABLEBOSSNYRU0},
+};
+
+struct ClipBinding {
+    const char* exportName;
+    ClipRoutine* target;
+};
+const ClipBinding Kuv01Clips[] = {{"SetClip_FK00", &T.SetClip_FK00}, {"SetClip_FK01", &T.SetClip_FK01}};
+const ClipBinding Kuv01CClips[] = {{"SetClip_FK31", &T.SetClip_FK31}};
+
+struct StartupModule {
+    const char* factory;
+    IModule** slot;
+    const Binding* bindings;
+    size_t count;
+    const ClipBinding* clips;
+    size_t clipCount;
+};
+
+template <size_t N> StartupModule Entry(const char* factory, IModule** slot, const Binding (&b)[N]) {
+    return StartupModule{factory, slot, b, N, nullptr, 0};
+}
+template <size_t N, size_t M>
+StartupModule Entry(const char* factory, IModule** slot, const Binding (&b)[N], const ClipBinding (&c)[M]) {
+    return StartupModule{factory, slot, b, N, c, M};
 }
 
-ClipRoutine BindClip(IModule* module, const char* name) {
-    return reinterpret_cast<ClipRoutine>(ModuleGetTable(module, name));
+// The start-up modules in loader order.
+const StartupModule StartupList[] = {
+    Entry(kChrmodels, &StartupModules.Chrmodels, ChrBindings),
+    Entry(kKuv00, &StartupModules.Kuv00Models, Kuv00Bindings),
+    Entry(kKuv01, &StartupModules.Kuv01models, Kuv01Bindings, Kuv01Clips),
+    Entry(kKuv01C, &StartupModules.Kuv01Cmodels, Kuv01CBindings, Kuv01CClips),
+    Entry(kKuv02, &StartupModules.Kuv02Models, Kuv02Bindings),
+    Entry(kKuv03, &StartupModules.Kuv03Models, Kuv03Bindings),
+    Entry(kBoss, &StartupModules.BossNyru0Models, BossBindings),
+};
+
+// Creates the module and binds each of its exports; binds nothing when the module cannot be created.
+void LoadModule(const StartupModule& m) {
+    *m.slot = CreateDataModule(m.factory);
+    if (*m.slot == nullptr) return;
+    for (size_t i = 0; i < m.count; ++i)
+        *m.bindings[i].target = ModuleGetTable(*m.slot, m.bindings[i].exportName);
+    for (size_t i = 0; i < m.clipCount; ++i)
+        *m.clips[i].target = reinterpret_cast<ClipRoutine>(ModuleGetTable(*m.slot, m.clips[i].exportName));
 }
 
 bool ModulesLoaded = false;
+DataModuleMaker MakerOverride = nullptr;
+DataModuleRegistry* Registry = nullptr;
 
 } // namespace
 
 IModule* CreateDataModule(const std::string& name) {
+    if (MakerOverride != nullptr) return MakerOverride(name);
+    return CreateBuiltInDataModule(name);
+}
+
+IModule* CreateBuiltInDataModule(const std::string& name) {
     for (const Factory& f : Factories) {
         if (::strcasecmp(name.c_str(), f.name) == 0 && name.size() == std::strlen(f.name)) return f.make();
     }
     return nullptr;
+}
+
+void SetDataModuleMaker(DataModuleMaker maker) {
+    MakerOverride = maker;
 }
 
 bool DestroyDataModule(IModule* module) {
@@ -235,127 +263,30 @@ void* ModuleGetTable(IModule* module, const char* exportName) {
 }
 
 void LoadChrmodels() {
-    BoundTableSet& t = BoundTables;
-    const Binding b[] = {
-        {"___LIRRA_ACTIONS", &t.LIRRA_ACTIONS},   {"___LIRRA_MODELS", &t.LIRRA_MODELS},
-        {"___LIRRA_MOTIONS", &t.LIRRA_MOTIONS},   {"___LIRRA_OBJECTS", &t.LIRRA_OBJECTS},
-        {"___DUNMO_ACTIONS", &t.DUNMO_ACTIONS},   {"___DUNMO_MODELS", &t.DUNMO_MODELS},
-        {"___DUNMO_MOTIONS", &t.DUNMO_MOTIONS},   {"___DUNMO_OBJECTS", &t.DUNMO_OBJECTS},
-        {"___DUNMO_POINTS", &t.DUNMO_POINTS},     {"___Q408_ACTIONS", &t.Q408_ACTIONS},
-        {"___Q408_MATERIALS", &t.Q408_MATERIALS}, {"___Q408_MOTIONS", &t.Q408_MOTIONS},
-        {"___Q408_OBJECTS", &t.Q408_OBJECTS},     {"___BRUDO_ACTIONS", &t.BRUDO_ACTIONS},
-        {"___BRUDO_MODELS", &t.BRUDO_MODELS},     {"___BRUDO_MOTIONS", &t.BRUDO_MOTIONS},
-        {"___BRUDO_OBJECTS", &t.BRUDO_OBJECTS},   {"___KIPO_ACTIONS", &t.KIPO_ACTIONS},
-        {"___KIPO_MODELS", &t.KIPO_MODELS},       {"___KIPO_MOTIONS", &t.KIPO_MOTIONS},
-        {"___KIPO_OBJECTS", &t.KIPO_OBJECTS},     {"___TORVO_ACTIONS", &t.TORVO_ACTIONS},
-        {"___TORVO_MODELS", &t.TORVO_MODELS},     {"___TORVO_MOTIONS", &t.TORVO_MOTIONS},
-        {"___TORVO_OBJECTS", &t.TORVO_OBJECTS},
-    };
-    LoadModule("chrmodels", StartupModules.Chrmodels, b);
+    LoadModule(StartupList[0]);
 }
-
 void LoadKuv00Models() {
-    BoundTableSet& t = BoundTables;
-    const Binding b[] = {
-        {"___KUV00QM00_OBJECTS", &t.KUV00QM00_OBJECTS},
-        {"___KUV00QM01_OBJECTS", &t.KUV00QM01_OBJECTS},
-        {"___KUV00QM02_OBJECTS", &t.KUV00QM02_OBJECTS},
-        {"___KUV00QM03_OBJECTS", &t.KUV00QM03_OBJECTS},
-        {"___KUV00QM04_OBJECTS", &t.KUV00QM04_OBJECTS},
-        {"___KUV00QM05_OBJECTS", &t.KUV00QM05_OBJECTS},
-        {"___KUV00_TEXLISTS", &t.KUV00_TEXLISTS},
-        {"___LANDTABLEQM", &t.LANDTABLEQM},
-        {"___MODEL_QM_PEOPLE_MOTIONS", &t.MODEL_QM_PEOPLE_MOTIONS},
-        {"___MODEL_QM_PEOPLE_OBJECTS", &t.MODEL_QM_PEOPLE_OBJECTS},
-    };
-    LoadModule("kuv00models", StartupModules.Kuv00Models, b);
+    LoadModule(StartupList[1]);
 }
-
 void LoadKuv01models() {
-    BoundTableSet& t = BoundTables;
-    const Binding b[] = {
-        {"___KUV01FK00_OBJECTS", &t.KUV01FK00_OBJECTS}, {"___KUV01FK01_OBJECTS", &t.KUV01FK01_OBJECTS},
-        {"___KUV01FK02_OBJECTS", &t.KUV01FK02_OBJECTS}, {"___KUV01FK03_OBJECTS", &t.KUV01FK03_OBJECTS},
-        {"___KUV01FK04_OBJECTS", &t.KUV01FK04_OBJECTS}, {"___KUV01FK05_OBJECTS", &t.KUV01FK05_OBJECTS},
-        {"___KUV01_ACTIONS", &t.KUV01_ACTIONS},         {"___KUV01_CACTIONS", &t.KUV01_CACTIONS},
-        {"___KUV01_MODELS", &t.KUV01_MODELS},           {"___KUV01_MOTIONS", &t.KUV01_MOTIONS},
-        {"___KUV01_OBJECTS", &t.KUV01_OBJECTS},         {"___KUV01_POINTS", &t.KUV01_POINTS},
-        {"___KUV01_TEXLISTS", &t.KUV01_TEXLISTS},       {"___LANDTABLEFK", &t.LANDTABLEFK},
-    };
-    LoadModule("kuv01models", StartupModules.Kuv01models, b);
-    if (StartupModules.Kuv01models == nullptr) return;
-    t.SetClip_FK00 = BindClip(StartupModules.Kuv01models, "SetClip_FK00");
-    t.SetClip_FK01 = BindClip(StartupModules.Kuv01models, "SetClip_FK01");
+    LoadModule(StartupList[2]);
 }
-
 void LoadKuv01Cmodels() {
-    BoundTableSet& t = BoundTables;
-    const Binding b[] = {
-        {"___KUV01C_ACTIONS", &t.KUV01C_ACTIONS},       {"___KUV01C_CACTIONS", &t.KUV01C_CACTIONS},
-        {"___KUV01C_MODELS", &t.KUV01C_MODELS},         {"___KUV01C_MOTIONS", &t.KUV01C_MOTIONS},
-        {"___KUV01C_OBJECTS", &t.KUV01C_OBJECTS},       {"___KUV01C_TEXLISTS", &t.KUV01C_TEXLISTS},
-        {"___KUV01FK30_OBJECTS", &t.KUV01FK30_OBJECTS}, {"___KUV01FK31_OBJECTS", &t.KUV01FK31_OBJECTS},
-        {"___KUV01FK32_OBJECTS", &t.KUV01FK32_OBJECTS}, {"___KUV01FK33_OBJECTS", &t.KUV01FK33_OBJECTS},
-        {"___KUV01FK34_OBJECTS", &t.KUV01FK34_OBJECTS}, {"___KUV01FK35_OBJECTS", &t.KUV01FK35_OBJECTS},
-        {"___LANDTABLEFK", &t.LANDTABLEFK_C},
-    };
-    LoadModule("kuv01Cmodels", StartupModules.Kuv01Cmodels, b);
-    if (StartupModules.Kuv01Cmodels == nullptr) return;
-    t.SetClip_FK31 = BindClip(StartupModules.Kuv01Cmodels, "SetClip_FK31");
+    LoadModule(StartupList[3]);
 }
-
 void LoadKuv02Models() {
-    BoundTableSet& t = BoundTables;
-    const Binding b[] = {
-        {"___KUV02JD00_OBJECTS", &t.KUV02JD00_OBJECTS},
-        {"___KUV02JD01_OBJECTS", &t.KUV02JD01_OBJECTS},
-        {"___KUV02JD02_OBJECTS", &t.KUV02JD02_OBJECTS},
-        {"___KUV02JD03_OBJECTS", &t.KUV02JD03_OBJECTS},
-        {"___LANDTABLEJD", &t.LANDTABLEJD},
-        {"___KUV02_OBJECTS", &t.KUV02_OBJECTS},
-        {"___KUV02_MOTIONS", &t.KUV02_MOTIONS},
-        {"___KUV02_MODELS", &t.KUV02_MODELS},
-        {"___KUV02_ACTIONS", &t.KUV02_ACTIONS},
-        {"___KUV02_TEXLISTS", &t.KUV02_TEXLISTS},
-    };
-    LoadModule("kuv02models", StartupModules.Kuv02Models, b);
+    LoadModule(StartupList[4]);
 }
-
 void LoadKuv03Models() {
-    BoundTableSet& t = BoundTables;
-    const Binding b[] = {
-        {"___KUV03PAST00_OBJECTS", &t.KUV03PAST00_OBJECTS},
-        {"___KUV03PAST01_OBJECTS", &t.KUV03PAST01_OBJECTS},
-        {"___KUV03PAST02_OBJECTS", &t.KUV03PAST02_OBJECTS},
-        {"___LANDTABLEPAST", &t.LANDTABLEPAST},
-        {"___KUV03_OBJECTS", &t.KUV03_OBJECTS},
-        {"___KUV03_MOTIONS", &t.KUV03_MOTIONS},
-        {"___KUV03_ACTIONS", &t.KUV03_ACTIONS},
-        {"___KUV03_TEXLISTS", &t.KUV03_TEXLISTS},
-    };
-    LoadModule("kuv03models", StartupModules.Kuv03Models, b);
+    LoadModule(StartupList[5]);
 }
-
 void LoadBossNyru0Models() {
-    BoundTableSet& t = BoundTables;
-    const Binding b[] = {
-        {"___BOSSNYRU0LAND_OBJECTS", &t.BOSSNYRU0LAND_OBJECTS},
-        {"___BOSSNYRU0_ACTIONS", &t.BOSSNYRU0_ACTIONS},
-        {"___BOSSNYRU0_OBJECTS", &t.BOSSNYRU0_OBJECTS},
-        {"___BOSSNYRU0_TEXLISTS", &t.BOSSNYRU0_TEXLISTS},
-        {"___LANDTABLEBOSSNYRU0", &t.LANDTABLEBOSSNYRU0},
-    };
-    LoadModule("bossnyru0models", StartupModules.BossNyru0Models, b);
+    LoadModule(StartupList[6]);
 }
 
 void LoadAllModelModules() {
-    LoadChrmodels();
-    LoadKuv00Models();
-    LoadKuv01models();
-    LoadKuv01Cmodels();
-    LoadKuv02Models();
-    LoadKuv03Models();
-    LoadBossNyru0Models();
+    for (const StartupModule& m : StartupList)
+        LoadModule(m);
 }
 
 void LoadModelModulesOnce() {
@@ -365,13 +296,43 @@ void LoadModelModulesOnce() {
     LoadAllModelModules();
 }
 
-void ReleaseModelModules() {
-    IModule** slots[] = {&StartupModules.Chrmodels,      &StartupModules.Kuv00Models,
-                         &StartupModules.Kuv01models,    &StartupModules.Kuv01Cmodels,
-                         &StartupModules.Kuv02Models,    &StartupModules.Kuv03Models,
-                         &StartupModules.BossNyru0Models};
-    for (IModule** slot : slots) {
-        if (*slot != nullptr) DestroyDataModule(*slot);
-        *slot = nullptr;
+StartupModuleSet* GetLoadedModuleTable() {
+    LoadModelModulesOnce();
+    return &StartupModules;
+}
+
+const char* FindMissingModuleExport() {
+    for (const StartupModule& m : StartupList) {
+        if (*m.slot == nullptr) return m.factory;
+        for (size_t i = 0; i < m.count; ++i)
+            if (*m.bindings[i].target == nullptr) return m.bindings[i].exportName;
+        for (size_t i = 0; i < m.clipCount; ++i)
+            if (*m.clips[i].target == nullptr) return m.clips[i].exportName;
     }
+    return nullptr;
+}
+
+void DataModuleRegistry::Release(IModule*& module) {
+    if (module != nullptr) DestroyDataModule(module);
+    module = nullptr;
+}
+
+DataModuleRegistry* GetDataModuleRegistry() {
+    if (Registry == nullptr) Registry = new DataModuleRegistry();
+    return Registry;
+}
+
+bool DataModuleRegistryExists() {
+    return Registry != nullptr;
+}
+
+void DeleteDataModuleRegistry() {
+    delete Registry;
+    Registry = nullptr;
+}
+
+void ReleaseModelModules() {
+    DataModuleRegistry* registry = GetDataModuleRegistry();
+    for (const StartupModule& m : StartupList)
+        registry->Release(*m.slot);
 }

@@ -17,7 +17,15 @@ class IModule {
 // Creates the module whose factory name equals `name` ignoring case ("chrmodels", "kuv00models",
 // "kuv01models", "kuv01Cmodels", "kuv02models", "kuv03models", "bossnyru0models",
 // "PomiStgGarden02JD_Daytime", "PomiStgGarden02JD_Evening", "PomiStgGarden02JD_Night"); null otherwise.
+// Each module hands out the built-in content (content/modules.h) under its exports' names.
 IModule* CreateDataModule(const std::string& name);
+
+// The built-in modules, whatever maker is installed.
+IModule* CreateBuiltInDataModule(const std::string& name);
+
+// Replaces module creation (tests make a module that lacks an export); null restores the built-in modules.
+using DataModuleMaker = IModule* (*)(const std::string& name);
+void SetDataModuleMaker(DataModuleMaker maker);
 
 // Deletes the module; false for null. The caller's pointer is not touched.
 bool DestroyDataModule(IModule* module);
@@ -86,5 +94,24 @@ void LoadAllModelModules();
 // working directory and runs LoadAllModelModules. Called by the start-up before any bound table is read.
 void LoadModelModulesOnce();
 
-// Destroys the start-up modules (the bound tables stay valid: they are static data). Run at exit.
+// LoadModelModulesOnce, then the start-up module table.
+StartupModuleSet* GetLoadedModuleTable();
+
+// After loading: the factory name of the first start-up module that could not be made, else the name of
+// the first export it lacks, else null. Start-up stops with this name rather than fill tables from nulls.
+const char* FindMissingModuleExport();
+
+// The data-module registry: a stateless object made on first use through which the start-up modules are
+// released. Start-up deletes it at exit, before ReleaseModelModules runs, which makes it again.
+class DataModuleRegistry {
+  public:
+    // Destroys the module when there is one and clears the slot.
+    void Release(IModule*& module);
+};
+DataModuleRegistry* GetDataModuleRegistry();
+bool DataModuleRegistryExists();
+void DeleteDataModuleRegistry();
+
+// Destroys the start-up modules through the registry (the bound tables stay valid: the content is linked
+// data). Run at exit.
 void ReleaseModelModules();

@@ -1,0 +1,351 @@
+#include "content/modelkit.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Every block made here stays reachable from this list for the whole process (linked data).
+std::vector<void*>& Blocks() {
+    static auto* blocks = new std::vector<void*>();
+    return *blocks;
+}
+
+template <class T> T* Make(size_t n = 1) {
+    T* p = new T[n]();
+    Blocks().push_back(p);
+    return p;
+}
+
+VECTOR Normalised(VECTOR v) {
+    const float l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (l == 0.0f) return v;
+    return VECTOR{v.x / l, v.y / l, v.z / l};
+}
+
+// Corner i of a box: bit 0 the x sign, bit 1 the y sign, bit 2 the z sign. Faces in strip order (a, b, c,
+// d draws a b c and b c d).
+constexpr int16_t kBoxFaces[6][4] = {
+    {1, 3, 5, 7}, {0, 4, 2, 6}, {2, 6, 3, 7}, {0, 1, 4, 5}, {4, 5, 6, 7}, {0, 2, 1, 3},
+};
+constexpr VECTOR kBoxFaceNormals[6] = {
+    {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1},
+};
+
+struct BoxBlock {
+    VECTOR points[kBoxPoints];
+    VECTOR normals[kBoxPoints];
+    VECTOR faceNormals[6];
+    int16_t indices[6][4];
+    MESHSET sets[6];
+    MATERIAL materials[kBoxMaterials];
+    MODEL model;
+    OBJECT node;
+};
+
+// Each face a little darker than the one before, so a flat-lit box still shows its shape.
+uint32_t Shade(uint32_t argb, int face) {
+    const uint32_t f = 256u - 20u * uint32_t(face);
+    const uint32_t r = ((argb >> 16) & 0xFF) * f >> 8, g = ((argb >> 8) & 0xFF) * f >> 8,
+                   b = (argb & 0xFF) * f >> 8;
+    return (argb & 0xFF000000u) | r << 16 | g << 8 | b;
+}
+
+BoxBlock* MakeBox(VECTOR half, uint32_t colour) {
+    BoxBlock* b = Make<BoxBlock>();
+    for (uint32_t i = 0; i < kBoxPoints; ++i) {
+        const float sx = (i & 1) ? 1.0f : -1.0f, sy = (i & 2) ? 1.0f : -1.0f, sz = (i & 4) ? 1.0f : -1.0f;
+        b->points[i] = VECTOR{sx * half.x, sy * half.y, sz * half.z};
+        b->normals[i] = Normalised(VECTOR{sx, sy, sz});
+    }
+    for (int f = 0; f < 6; ++f) {
+        std::memcpy(b->indices[f], kBoxFaces[f], sizeof kBoxFaces[f]);
+        b->faceNormals[f] = kBoxFaceNormals[f];
+        b->materials[f] = MATERIAL{Shade(colour, f), 0xFFFFFFFFu, 8.0f, 0u, 0u};
+        b->sets[f] = MESHSET{uint16_t(kMeshQuads | f), 1,       b->indices[f], nullptr,
+                             &b->faceNormals[f],       nullptr, nullptr,       nullptr};
+    }
+    const float radius = std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z);
+    b->model =
+        MODEL{b->points, b->normals, kBoxPoints, b->sets, b->materials, 6, kBoxMaterials, {0, 0, 0}, radius};
+    b->node = OBJECT{};
+    b->node.model = &b->model;
+    b->node.scl = VECTOR{1, 1, 1};
+    return b;
+}
+
+struct SwayKeys {
+    KEY_ANGLE keys[4][3];
+};
+
+std::map<const MOTION*, int32_t>& MotionTracks() {
+    static auto* tracks = new std::map<const MOTION*, int32_t>();
+    return *tracks;
+}
+
+// One quad of the land: four corners in strip order.
+struct QuadBlock {
+    VECTOR points[4];
+    VECTOR normals[4];
+    VECTOR faceNormal;
+    int16_t indices[4];
+    MESHSET set;
+    MATERIAL material;
+    MODEL model;
+    OBJECT node;
+};
+
+struct LandQuad {
+    VECTOR corners[4];
+    uint32_t colour;
+    uint32_t materialFlags;
+    uint32_t attributes;
+};
+
+LANDENTRY MakeLandEntry(const LandQuad& q) {
+    QuadBlock* b = Make<QuadBlock>();
+    VECTOR c{0, 0, 0};
+    for (const VECTOR& p : q.corners) {
+        c.x += p.x * 0.25f;
+        c.y += p.y * 0.25f;
+        c.z += p.z * 0.25f;
+    }
+    const VECTOR e1{q.corners[1].x - q.corners[0].x, q.corners[1].y - q.corners[0].y,
+                    q.corners[1].z - q.corners[0].z};
+    const VECTOR e2{q.corners[2].x - q.corners[0].x, q.corners[2].y - q.corners[0].y,
+                    q.corners[2].z - q.corners[0].z};
+    VECTOR n =
+        Normalised(VECTOR{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x});
+    if (n.y < 0.0f || (n.y == 0.0f && n.x + n.z < 0.0f)) n = VECTOR{-n.x, -n.y, -n.z};
+    float radius = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        b->points[i] = q.corners[i];
+        b->normals[i] = n;
+        b->indices[i] = int16_t(i);
+        const float dx = q.corners[i].x - c.x, dy = q.corners[i].y - c.y, dz = q.corners[i].z - c.z;
+        radius = std::fmax(radius, std::sqrt(dx * dx + dy * dy + dz * dz));
+    }
+    b->faceNormal = n;
+    b->material = MATERIAL{q.colour, 0xFF000000u, 4.0f, 0u, q.materialFlags};
+    b->set = MESHSET{kMeshQuads, 1, b->indices, nullptr, &b->faceNormal, nullptr, nullptr, nullptr};
+    // The points are in world space: the node sits at the origin.
+    b->model = MODEL{b->points, b->normals, 4, &b->set, &b->material, 1, 1, c, radius};
+    b->node = OBJECT{};
+    b->node.flags = kObjNoRotate | kObjNoScale | kObjNoTranslate;
+    b->node.model = &b->model;
+    b->node.scl = VECTOR{1, 1, 1};
+    return LANDENTRY{c, radius, 0, 0, &b->node, 0, q.attributes};
+}
+
+LANDTABLE* MakeLand(const std::vector<LandQuad>& quads) {
+    LANDTABLE* t = Make<LANDTABLE>();
+    LANDENTRY* entries = Make<LANDENTRY>(quads.size());
+    for (size_t i = 0; i < quads.size(); ++i)
+        entries[i] = MakeLandEntry(quads[i]);
+    t->entryCount = int16_t(quads.size());
+    t->animCount = 0;
+    t->flags = kLandLinked | kLandLoadArchive; // no archive named: the land is untextured
+    t->loadCount = 0;
+    t->drawDistance = 3000.0f;
+    t->entries = entries;
+    t->animEntries = nullptr;
+    t->archiveName = nullptr;
+    t->texList = BuildTexList("LANDTEX", 1);
+    return t;
+}
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+
+// A horizontal rectangle at height y.
+LandQuad Flat(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t attributes,
+              uint32_t materialFlags = 0) {
+    return LandQuad{{{x0, y, z0}, {x1, y, z0}, {x0, y, z1}, {x1, y, z1}}, colour, materialFlags, attributes};
+}
+
+// A vertical rectangle from (x0, z0) to (x1, z1), height h above y.
+LandQuad Upright(float x0, float z0, float x1, float z1, float y, float h, uint32_t colour) {
+    return LandQuad{{{x0, y, z0}, {x1, y, z1}, {x0, y + h, z0}, {x1, y + h, z1}}, colour, 0, kGround};
+}
+
+} // namespace
+
+MODEL* BuildBoxModel(VECTOR half, uint32_t colour) {
+    return &MakeBox(half, colour)->model;
+}
+
+OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour) {
+    BoxBlock* b = MakeBox(half, colour);
+    b->node.pos = pos;
+    return &b->node;
+}
+
+OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height) {
+    if (nodeCount < 1) nodeCount = 1;
+    std::vector<OBJECT*> nodes(static_cast<size_t>(nodeCount));
+    constexpr VECTOR kDirections[5] = {{0, 1, 0}, {-1, 0.4f, 0}, {1, 0.4f, 0}, {-0.3f, -1, 0}, {0.3f, -1, 0}};
+    const int32_t rest = nodeCount - 1;
+    int32_t chainLength[5];
+    for (int c = 0; c < 5; ++c)
+        chainLength[c] = rest / 5 + (c < rest % 5 ? 1 : 0);
+    const float rootHalf = height * 0.08f;
+    nodes[0] = BuildBoxObject(VECTOR{0, height * 0.5f, 0}, VECTOR{rootHalf, rootHalf, rootHalf}, colour);
+    OBJECT* previousChain = nullptr;
+    int32_t index = 1;
+    for (int c = 0; c < 5; ++c) {
+        if (chainLength[c] == 0) continue;
+        const float segment = height * 0.5f / float(chainLength[c]);
+        const float half = std::fmin(std::fmax(segment * 0.35f, height * 0.015f), height * 0.06f);
+        OBJECT* parent = nullptr;
+        for (int32_t j = 0; j < chainLength[c]; ++j) {
+            const VECTOR d = kDirections[c];
+            OBJECT* n = BuildBoxObject(VECTOR{d.x * segment, d.y * segment, d.z * segment},
+                                       VECTOR{half, half, half}, colour);
+            nodes[size_t(index++)] = n;
+            if (parent == nullptr) {
+                if (previousChain == nullptr)
+                    nodes[0]->child = n;
+                else
+                    previousChain->sibling = n;
+                previousChain = n;
+            } else {
+                parent->child = n;
+            }
+            parent = n;
+        }
+    }
+    return nodes[0];
+}
+
+namespace {
+template <class Visit> bool WalkDepthFirst(const OBJECT* node, int32_t& index, Visit&& visit) {
+    for (; node != nullptr; node = node->sibling) {
+        if (visit(node, index++)) return true;
+        if (WalkDepthFirst(node->child, index, visit)) return true;
+    }
+    return false;
+}
+} // namespace
+
+int32_t CountTreeNodes(const OBJECT* root) {
+    if (root == nullptr) return 0;
+    int32_t index = 1;
+    WalkDepthFirst(root->child, index, [](const OBJECT*, int32_t) { return false; });
+    return index;
+}
+
+OBJECT* TreeNodeAt(OBJECT* root, int32_t wanted) {
+    if (root == nullptr || wanted < 0) return nullptr;
+    if (wanted == 0) return root;
+    const OBJECT* found = nullptr;
+    int32_t index = 1;
+    WalkDepthFirst(root->child, index, [&](const OBJECT* n, int32_t i) {
+        if (i != wanted) return false;
+        found = n;
+        return true;
+    });
+    return const_cast<OBJECT*>(found);
+}
+
+int32_t TreeNodeIndex(const OBJECT* root, const OBJECT* node) {
+    if (root == nullptr || node == nullptr) return -1;
+    if (node == root) return 0;
+    int32_t result = -1;
+    int32_t index = 1;
+    WalkDepthFirst(root->child, index, [&](const OBJECT* n, int32_t i) {
+        if (n != node) return false;
+        result = i;
+        return true;
+    });
+    return result;
+}
+
+MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant) {
+    static auto* cache = new std::map<int64_t, MOTION*>();
+    if (nodeCount < 1) nodeCount = 1;
+    const int64_t key = int64_t(nodeCount) << 16 | (variant & 0xFFFF);
+    auto it = cache->find(key);
+    if (it != cache->end()) return it->second;
+
+    SwayKeys* keys = Make<SwayKeys>();
+    for (int p = 0; p < 4; ++p) {
+        const int32_t amplitude = 0x300 + 0x100 * ((variant + p) % 5);
+        const int32_t ax = p == 0 || p == 3 ? amplitude : 0, ay = p == 2 ? amplitude : 0,
+                      az = p == 1 ? amplitude : 0;
+        keys->keys[p][0] = KEY_ANGLE{0, 0, 0, 0};
+        keys->keys[p][1] = KEY_ANGLE{15, ax, ay, az};
+        keys->keys[p][2] = KEY_ANGLE{29, 0, 0, 0};
+    }
+    MOTION_KEYS* tracks = Make<MOTION_KEYS>(size_t(nodeCount));
+    for (int32_t t = 0; t < nodeCount; ++t)
+        tracks[t] = MOTION_KEYS{keys->keys[(t + variant) % 4], 3};
+    MOTION* m = Make<MOTION>();
+    *m = MOTION{tracks, 30, kMotionAngles, 1};
+    (*cache)[key] = m;
+    MotionTracks()[m] = nodeCount;
+    return m;
+}
+
+int32_t ContentMotionTracks(const MOTION* motion) {
+    auto it = MotionTracks().find(motion);
+    return it == MotionTracks().end() ? 0 : it->second;
+}
+
+ACTION* BuildAction(OBJECT* object, MOTION* motion) {
+    ACTION* a = Make<ACTION>();
+    *a = ACTION{object, motion};
+    return a;
+}
+
+TEXLIST* BuildTexList(const char* archive, uint32_t count) {
+    TEXLIST* list = Make<TEXLIST>();
+    TEXNAME* names = Make<TEXNAME>(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const size_t size = std::strlen(archive) + 8;
+        char* name = Make<char>(size);
+        std::snprintf(name, size, "%s_%u", archive, i);
+        names[i] = TEXNAME{name, 0u, nullptr};
+    }
+    *list = TEXLIST{names, count};
+    return list;
+}
+
+LANDTABLE* BuildArenaLand(float half, uint32_t colour) {
+    const float h = 100.0f;
+    return MakeLand({
+        Flat(-half, -half, half, half, 0.0f, colour, kGround),
+        Upright(-half, -half, half, -half, 0.0f, h, Shade(colour, 2)),
+        Upright(half, -half, half, half, 0.0f, h, Shade(colour, 3)),
+        Upright(half, half, -half, half, 0.0f, h, Shade(colour, 2)),
+        Upright(-half, half, -half, -half, 0.0f, h, Shade(colour, 3)),
+    });
+}
+
+LANDTABLE* BuildTestLevelLand(int32_t act) {
+    if (act < 0 || act > 2) return nullptr;
+    const float z0 = 2000.0f * float(act);
+    std::vector<LandQuad> quads;
+    // The floor: 4 x 4 squares of 500 around the act's objects, in two shades.
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const float x = -1000.0f + 500.0f * float(i), z = z0 - 400.0f + 500.0f * float(j);
+            quads.push_back(
+                Flat(x, z, x + 500.0f, z + 500.0f, 0.0f, (i + j) % 2 ? 0xFF3C8C3Cu : 0xFF4CA04Cu, kGround));
+        }
+    }
+    quads.push_back(Upright(600.0f, z0 + 200.0f, 600.0f, z0 + 600.0f, 0.0f, 100.0f, 0xFF8C8C96u)); // wall
+    quads.push_back(LandQuad{{{200.0f, 0.0f, z0 + 700.0f},
+                              {400.0f, 60.0f, z0 + 700.0f},
+                              {200.0f, 0.0f, z0 + 900.0f},
+                              {400.0f, 60.0f, z0 + 900.0f}},
+                             0xFFA08050u,
+                             0,
+                             kGround}); // slope
+    quads.push_back(Flat(-800.0f, z0 + 1000.0f, -500.0f, z0 + 1300.0f, 5.0f, 0x803060D0u,
+                         kLandWater | kLandDrawn)); // pool
+    quads.push_back(Flat(-300.0f, z0 + 300.0f, -100.0f, z0 + 500.0f, 80.0f, 0xFFC0A030u, kGround,
+                         kLandDoubleSided)); // platform
+    return MakeLand(quads);
+}

@@ -1,0 +1,57 @@
+// Building blocks of the built-in content: boxes with one material per face, jointed figures made of
+// boxes, key-framed motions with one track per node, texture lists and land tables. Everything built here
+// is linked data of the program: made once, kept for the whole process, never freed. Points, normals and
+// materials stay writable (weld, morph and time-of-day code changes them in place). Deterministic: the
+// same request gives the same data on every run.
+#pragma once
+#include <cstdint>
+
+#include "collision/landtable.h"
+#include "lib3d/types.h"
+
+// Points of every box model (the corners; weld tables index them).
+inline constexpr uint32_t kBoxPoints = 8;
+// Materials of every box model, one per face (+x, -x, +y, -y, +z, -z).
+inline constexpr uint16_t kBoxMaterials = 6;
+
+// A box centred on the node's origin with the given half sizes and diffuse colour (ARGB).
+MODEL* BuildBoxModel(VECTOR half, uint32_t colour);
+
+// A one-node tree holding a box, at `pos`.
+OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour);
+
+// A jointed figure of `nodeCount` nodes (at least 1), numbered depth first (a node, its children, its
+// next sibling): node 0 is the root; the others form five chains that start at the root (body and head
+// up, two arms out, two legs down). Every node holds a box. `height` is the figure's size in units.
+OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height);
+
+// Nodes of the tree below and including `root` (children and siblings of descendants; the root's own
+// siblings are not counted).
+int32_t CountTreeNodes(const OBJECT* root);
+
+// Node `index` of the tree in depth-first order (0 is the root), or null past the end.
+OBJECT* TreeNodeAt(OBJECT* root, int32_t index);
+
+// The depth-first index of `node` in the tree, or -1 when it is not in it.
+int32_t TreeNodeIndex(const OBJECT* root, const OBJECT* node);
+
+// A 30-frame looping motion of angle keys for a tree of `nodeCount` nodes: one track per node, each a
+// small sway; `variant` changes the sway. Motions with the same arguments are the same record.
+MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant);
+
+// The number of tracks of a motion made here, or 0 for any other motion.
+int32_t ContentMotionTracks(const MOTION* motion);
+
+// An action record pairing the tree and the motion.
+ACTION* BuildAction(OBJECT* object, MOTION* motion);
+
+// A texture list of `count` entries named "<archive>_<n>" (the names inside the archive of that name),
+// none loaded.
+TEXLIST* BuildTexList(const char* archive, uint32_t count);
+
+// A square arena: a floor of side 2 * half at height 0 and four walls, all solid and drawn.
+LANDTABLE* BuildArenaLand(float half, uint32_t colour);
+
+// The test level's land of act 0-2 (null otherwise): a floor of quads around the act's objects, a wall, a
+// slope, a pool of water (flag 0x2) and a raised platform drawn from both sides (material flag 0x800000).
+LANDTABLE* BuildTestLevelLand(int32_t act);

@@ -1,0 +1,438 @@
+#include "content/modules.h"
+
+#include "content/modelkit.h"
+
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+using K = ContentKind;
+
+// Every export with its size: the highest element any reader takes, plus one.
+constexpr ContentExport kManifest[] = {
+    {"chrmodels", "___LIRRA_ACTIONS", K::Actions, 103},
+    {"chrmodels", "___LIRRA_MODELS", K::Models, 20},
+    {"chrmodels", "___LIRRA_MOTIONS", K::Motions, 10},
+    {"chrmodels", "___LIRRA_OBJECTS", K::Objects, 90},
+    {"chrmodels", "___DUNMO_ACTIONS", K::Actions, 100},
+    {"chrmodels", "___DUNMO_MODELS", K::Models, 10},
+    {"chrmodels", "___DUNMO_MOTIONS", K::Motions, 10},
+    {"chrmodels", "___DUNMO_OBJECTS", K::Objects, 118},
+    {"chrmodels", "___DUNMO_POINTS", K::Points, 4},
+    {"chrmodels", "___Q408_ACTIONS", K::Actions, 103},
+    {"chrmodels", "___Q408_MATERIALS", K::Materials, 8},
+    {"chrmodels", "___Q408_MOTIONS", K::Motions, 25},
+    {"chrmodels", "___Q408_OBJECTS", K::Objects, 61},
+    {"chrmodels", "___BRUDO_ACTIONS", K::Actions, 90},
+    {"chrmodels", "___BRUDO_MODELS", K::Models, 70},
+    {"chrmodels", "___BRUDO_MOTIONS", K::Motions, 20},
+    {"chrmodels", "___BRUDO_OBJECTS", K::Objects, 115},
+    {"chrmodels", "___KIPO_ACTIONS", K::Actions, 114},
+    {"chrmodels", "___KIPO_MODELS", K::Models, 20},
+    {"chrmodels", "___KIPO_MOTIONS", K::Motions, 80},
+    {"chrmodels", "___KIPO_OBJECTS", K::Objects, 120},
+    {"chrmodels", "___TORVO_ACTIONS", K::Actions, 149},
+    {"chrmodels", "___TORVO_MODELS", K::Models, 120},
+    {"chrmodels", "___TORVO_MOTIONS", K::Motions, 120},
+    {"chrmodels", "___TORVO_OBJECTS", K::Objects, 150},
+
+    {"kuv00models", "___KUV00QM00_OBJECTS", K::Objects, 64},
+    {"kuv00models", "___KUV00QM01_OBJECTS", K::Objects, 395},
+    {"kuv00models", "___KUV00QM02_OBJECTS", K::Objects, 120},
+    {"kuv00models", "___KUV00QM03_OBJECTS", K::Objects, 272},
+    {"kuv00models", "___KUV00QM04_OBJECTS", K::Objects, 84},
+    {"kuv00models", "___KUV00QM05_OBJECTS", K::Objects, 64},
+    {"kuv00models", "___KUV00_TEXLISTS", K::TexLists, 10},
+    {"kuv00models", "___LANDTABLEQM", K::Lands, 6},
+    {"kuv00models", "___MODEL_QM_PEOPLE_MOTIONS", K::Motions, 42},
+    {"kuv00models", "___MODEL_QM_PEOPLE_OBJECTS", K::Objects, 26},
+
+    {"kuv01models", "___KUV01FK00_OBJECTS", K::Objects, 64},
+    {"kuv01models", "___KUV01FK01_OBJECTS", K::Objects, 64},
+    {"kuv01models", "___KUV01FK02_OBJECTS", K::Objects, 64},
+    {"kuv01models", "___KUV01FK03_OBJECTS", K::Objects, 64},
+    {"kuv01models", "___KUV01FK04_OBJECTS", K::Objects, 64},
+    {"kuv01models", "___KUV01FK05_OBJECTS", K::Objects, 64},
+    {"kuv01models", "___KUV01_ACTIONS", K::Actions, 32},
+    {"kuv01models", "___KUV01_CACTIONS", K::Pairs, 8},
+    {"kuv01models", "___KUV01_MODELS", K::Models, 32},
+    {"kuv01models", "___KUV01_MOTIONS", K::Motions, 32},
+    {"kuv01models", "___KUV01_OBJECTS", K::Objects, 64},
+    {"kuv01models", "___KUV01_POINTS", K::Points, 8},
+    {"kuv01models", "___KUV01_TEXLISTS", K::TexLists, 40},
+    {"kuv01models", "___LANDTABLEFK", K::Lands, 6},
+
+    {"kuv01Cmodels", "___KUV01C_ACTIONS", K::Actions, 16},
+    {"kuv01Cmodels", "___KUV01C_CACTIONS", K::Pairs, 8},
+    {"kuv01Cmodels", "___KUV01C_MODELS", K::Models, 26},
+    {"kuv01Cmodels", "___KUV01C_MOTIONS", K::Motions, 6},
+    {"kuv01Cmodels", "___KUV01C_OBJECTS", K::Objects, 50},
+    {"kuv01Cmodels", "___KUV01C_TEXLISTS", K::TexLists, 22},
+    {"kuv01Cmodels", "___KUV01FK30_OBJECTS", K::Objects, 64},
+    {"kuv01Cmodels", "___KUV01FK31_OBJECTS", K::Objects, 64},
+    {"kuv01Cmodels", "___KUV01FK32_OBJECTS", K::Objects, 64},
+    {"kuv01Cmodels", "___KUV01FK33_OBJECTS", K::Objects, 64},
+    {"kuv01Cmodels", "___KUV01FK34_OBJECTS", K::Objects, 64},
+    {"kuv01Cmodels", "___KUV01FK35_OBJECTS", K::Objects, 64},
+    {"kuv01Cmodels", "___LANDTABLEFK", K::Lands, 6},
+
+    {"kuv02models", "___KUV02JD00_OBJECTS", K::Objects, 210},
+    {"kuv02models", "___KUV02JD01_OBJECTS", K::Objects, 117},
+    {"kuv02models", "___KUV02JD02_OBJECTS", K::Objects, 64},
+    {"kuv02models", "___KUV02JD03_OBJECTS", K::Objects, 64},
+    {"kuv02models", "___LANDTABLEJD", K::Lands, 4},
+    {"kuv02models", "___KUV02_OBJECTS", K::Objects, 128},
+    {"kuv02models", "___KUV02_MOTIONS", K::Motions, 16},
+    {"kuv02models", "___KUV02_MODELS", K::Models, 23},
+    {"kuv02models", "___KUV02_ACTIONS", K::Actions, 30},
+    {"kuv02models", "___KUV02_TEXLISTS", K::TexLists, 42},
+
+    {"kuv03models", "___KUV03PAST00_OBJECTS", K::Objects, 64},
+    {"kuv03models", "___KUV03PAST01_OBJECTS", K::Objects, 215},
+    {"kuv03models", "___KUV03PAST02_OBJECTS", K::Objects, 213},
+    {"kuv03models", "___LANDTABLEPAST", K::Lands, 3},
+    {"kuv03models", "___KUV03_OBJECTS", K::Objects, 38},
+    {"kuv03models", "___KUV03_MOTIONS", K::Motions, 4},
+    {"kuv03models", "___KUV03_ACTIONS", K::Actions, 8},
+    {"kuv03models", "___KUV03_TEXLISTS", K::TexLists, 10},
+
+    {"bossnyru0models", "___BOSSNYRU0LAND_OBJECTS", K::Objects, 16},
+    {"bossnyru0models", "___BOSSNYRU0_ACTIONS", K::Actions, 17},
+    {"bossnyru0models", "___BOSSNYRU0_OBJECTS", K::Objects, 35},
+    {"bossnyru0models", "___BOSSNYRU0_TEXLISTS", K::TexLists, 4},
+    {"bossnyru0models", "___LANDTABLEBOSSNYRU0", K::Lands, 1},
+
+    {"PomiStgGarden02JD_Daytime", "objLandTableGarden02_Daytime", K::Land, 1},
+    {"PomiStgGarden02JD_Daytime", "stg_garden02_jd_objects", K::Objects, 32},
+    {"PomiStgGarden02JD_Daytime", "stg_garden02_jd_vertuvs", K::UvArrays, 3},
+    {"PomiStgGarden02JD_Daytime", "texlist_garden02jd_daytime", K::TexList, 1},
+    {"PomiStgGarden02JD_Evening", "objLandTableGarden02_Evening", K::Land, 1},
+    {"PomiStgGarden02JD_Evening", "stg_garden02_jd_objects", K::Objects, 32},
+    {"PomiStgGarden02JD_Evening", "stg_garden02_jd_vertuvs", K::UvArrays, 3},
+    {"PomiStgGarden02JD_Evening", "texlist_garden02jd_evening", K::TexList, 1},
+    {"PomiStgGarden02JD_Night", "objLandTableGarden02_Night", K::Land, 1},
+    {"PomiStgGarden02JD_Night", "stg_garden02_jd_objects", K::Objects, 32},
+    {"PomiStgGarden02JD_Night", "stg_garden02_jd_vertuvs", K::UvArrays, 3},
+    {"PomiStgGarden02JD_Night", "texlist_garden02jd_night", K::TexList, 1},
+};
+
+// A character's figure and the elements of its objects table that hold something else.
+struct Override {
+    int32_t element;
+    int32_t nodes; // 1: a separate model; more: a separate figure of that many nodes
+};
+
+struct CharacterSpec {
+    int32_t id;
+    const char* prefix; // "___TORVO"
+    int32_t nodes;
+    uint32_t colour;
+    std::vector<Override> overrides;
+    std::vector<int32_t> formActions; // actions on the 74-node form
+    std::vector<int32_t> oneNodeActions;
+};
+
+const std::vector<CharacterSpec>& Characters() {
+    static const std::vector<CharacterSpec> specs = {
+        {0, "___TORVO", 73, 0xFF3050E0u, {{22, 74}, {64, 1}, {65, 1}}, {14}, {21, 142}},
+        {2, "___KIPO", 68, 0xFFF0B020u, {{1, 68}}, {}, {65}},
+        {3, "___BRUDO", 73, 0xFFD03030u, {}, {61}, {62}},
+        {5, "___LIRRA", 78, 0xFFF080C0u, {}, {}, {}},
+        {6, "___Q408", 77, 0xFF909098u, {}, {}, {}},
+        {7, "___DUNMO", 73, 0xFF8050A0u, {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}}, {}, {}},
+    };
+    return specs;
+}
+
+const CharacterSpec* CharacterById(int32_t id) {
+    for (const CharacterSpec& c : Characters())
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+const CharacterSpec* CharacterByExport(const std::string& name) {
+    for (const CharacterSpec& c : Characters()) {
+        const size_t n = std::strlen(c.prefix);
+        if (name.compare(0, n, c.prefix) == 0 && name.size() > n && name[n] == '_') return &c;
+    }
+    return nullptr;
+}
+
+// The per-character figures: the main one, the 74-node form and the one-node model.
+struct Figures {
+    OBJECT* main = nullptr;
+    OBJECT* form = nullptr;
+    OBJECT* single = nullptr;
+    std::vector<OBJECT*> objects; // the objects table
+};
+
+constexpr float kFigureHeight = 16.0f;
+
+uint32_t Tint(uint32_t argb, int32_t n) {
+    return argb ^ (uint32_t(n * 0x1F3D) & 0x003F3F3Fu);
+}
+
+Figures& CharacterFigures(const CharacterSpec& c) {
+    static auto* all = new std::map<int32_t, Figures>();
+    Figures& f = (*all)[c.id];
+    if (f.main != nullptr) return f;
+    f.main = BuildFigure(c.nodes, c.colour, kFigureHeight);
+    int32_t count = GetModuleContentCount("chrmodels", std::string(c.prefix) + "_OBJECTS");
+    f.objects.assign(size_t(count), nullptr);
+    for (int32_t e = 0; e < count; ++e) {
+        int32_t special = 0;
+        for (const Override& o : c.overrides)
+            if (o.element == e) special = o.nodes;
+        if (special > 1)
+            f.objects[size_t(e)] = BuildFigure(special, Tint(c.colour, e), kFigureHeight);
+        else if (special == 1 || e >= c.nodes)
+            f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 2, 0}, VECTOR{2, 2, 2}, Tint(c.colour, e));
+        else
+            f.objects[size_t(e)] = TreeNodeAt(f.main, e);
+    }
+    for (const Override& o : c.overrides)
+        if (o.nodes == 74) f.form = f.objects[size_t(o.element)];
+    if (f.form == nullptr) f.form = BuildFigure(74, Tint(c.colour, 74), kFigureHeight);
+    f.single = BuildBoxObject(VECTOR{0, 4, 0}, VECTOR{3, 3, 3}, Tint(c.colour, 1));
+    return f;
+}
+
+bool Contains(const std::vector<int32_t>& v, int32_t x) {
+    for (int32_t y : v)
+        if (y == x) return true;
+    return false;
+}
+
+// The first boss's figure: element 33 of its objects table is the root of a 72-node tree whose other
+// nodes are the elements of the same number.
+constexpr int32_t kBossRootElement = 33;
+constexpr int32_t kBossNodes = 72;
+
+OBJECT* BossFigure() {
+    static OBJECT* root = BuildFigure(kBossNodes, 0xFF20A0A0u, 60.0f);
+    return root;
+}
+
+// The past field's actors are small figures.
+int32_t PastActorNodes(int32_t element) {
+    return element == 1 || element == 6 || element == 7 ? 20 : 0;
+}
+
+void** MakeTable(int32_t count) {
+    static auto* tables = new std::vector<void**>();
+    void** t = new void*[size_t(count) + 1]();
+    tables->push_back(t);
+    return t;
+}
+
+void FillObjects(void** t, const ContentExport& e) {
+    const std::string name = e.name;
+    if (const CharacterSpec* c = CharacterByExport(name)) {
+        Figures& f = CharacterFigures(*c);
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = f.objects[size_t(i)];
+        return;
+    }
+    const bool boss = name == "___BOSSNYRU0_OBJECTS";
+    const bool past = name == "___KUV03_OBJECTS";
+    const uint32_t colour = 0xFF808080u ^ (uint32_t(std::strlen(e.name) * 0x2713) & 0x007F7F7Fu);
+    for (int32_t i = 0; i < e.count; ++i) {
+        if (boss && i == kBossRootElement)
+            t[i] = BossFigure();
+        else if (boss && i > 0 && i < kBossNodes)
+            t[i] = TreeNodeAt(BossFigure(), i);
+        else if (past && PastActorNodes(i) > 0)
+            t[i] = BuildFigure(PastActorNodes(i), Tint(0xFFC09060u, i), 14.0f);
+        else
+            t[i] = BuildBoxObject(VECTOR{0, 3, 0}, VECTOR{3, 3, 3}, Tint(colour, i));
+    }
+}
+
+int32_t CharacterActionNodes(const CharacterSpec& c, int32_t index) {
+    if (Contains(c.formActions, index)) return 74;
+    if (Contains(c.oneNodeActions, index)) return 1;
+    return c.nodes;
+}
+
+void FillActions(void** t, const ContentExport& e) {
+    const std::string name = e.name;
+    if (const CharacterSpec* c = CharacterByExport(name)) {
+        Figures& f = CharacterFigures(*c);
+        for (int32_t i = 0; i < e.count; ++i) {
+            const int32_t nodes = CharacterActionNodes(*c, i);
+            OBJECT* tree = nodes == 74 ? f.form : nodes == 1 ? f.single : f.main;
+            t[i] = BuildAction(tree, BuildSwayMotion(nodes, i));
+        }
+        return;
+    }
+    if (name == "___BOSSNYRU0_ACTIONS") {
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildAction(BossFigure(), BuildSwayMotion(kBossNodes, i));
+        return;
+    }
+    for (int32_t i = 0; i < e.count; ++i)
+        t[i] = BuildAction(GetLinkedObject(i), BuildSwayMotion(1, i));
+}
+
+void FillMotions(void** t, const ContentExport& e) {
+    const CharacterSpec* c = CharacterByExport(e.name);
+    const int32_t nodes = c != nullptr ? c->nodes : 1;
+    for (int32_t i = 0; i < e.count; ++i)
+        t[i] = BuildSwayMotion(nodes, i);
+}
+
+void FillTexLists(void** t, const ContentExport& e) {
+    // "___KUV00_TEXLISTS" element n is the archive "KUV00_TEX<n>" unless a level table names it otherwise.
+    std::string stem(e.name + 3);
+    stem = stem.substr(0, stem.find('_'));
+    for (int32_t i = 0; i < e.count; ++i)
+        t[i] = GetLinkedTexList((stem + "_TEX" + std::to_string(i)).c_str());
+}
+
+void FillLands(void** t, const ContentExport& e) {
+    for (int32_t i = 0; i < e.count; ++i)
+        t[i] =
+            BuildArenaLand(400.0f + 100.0f * float(i), Tint(0xFF507850u, i + int32_t(std::strlen(e.name))));
+}
+
+struct PairRecord {
+    OBJECT* object;
+    MOTION* motion;
+};
+
+void* Build(const ContentExport& e) {
+    switch (e.kind) {
+    case K::Land:
+        return BuildArenaLand(500.0f, 0xFF60A040u);
+    case K::TexList:
+        return GetLinkedTexList(e.name);
+    case K::UvArrays: {
+        void** t = MakeTable(3);
+        for (int i = 0; i < 3; ++i) {
+            auto* uv = new MESHSET_UV[24]();
+            for (int j = 0; j < 24; ++j)
+                uv[j] = MESHSET_UV{int16_t(j * 10), int16_t(i * 80)};
+            t[i] = uv;
+        }
+        return t;
+    }
+    default:
+        break;
+    }
+    void** t = MakeTable(e.count);
+    switch (e.kind) {
+    case K::Objects:
+        FillObjects(t, e);
+        break;
+    case K::Models:
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+        break;
+    case K::Motions:
+        FillMotions(t, e);
+        break;
+    case K::Actions:
+        FillActions(t, e);
+        break;
+    case K::TexLists:
+        FillTexLists(t, e);
+        break;
+    case K::Lands:
+        FillLands(t, e);
+        break;
+    case K::Points:
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildBoxModel(VECTOR{1, 1, 1}, 0xFFFFFFFFu)->points;
+        break;
+    case K::Materials:
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildBoxModel(VECTOR{1, 1, 1}, Tint(0xFF909098u, i))->materials;
+        break;
+    case K::Pairs:
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = new PairRecord{GetLinkedObject(i), BuildSwayMotion(1, i)};
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+const ContentExport* FindExport(const char* module, const std::string& name) {
+    for (const ContentExport& e : kManifest)
+        if (std::strcmp(e.module, module) == 0 && name == e.name) return &e;
+    return nullptr;
+}
+
+} // namespace
+
+const ContentExport* GetContentManifest(int32_t* count) {
+    if (count != nullptr) *count = int32_t(sizeof kManifest / sizeof kManifest[0]);
+    return kManifest;
+}
+
+void* GetModuleContent(const char* module, const std::string& name) {
+    static auto* built = new std::map<const ContentExport*, void*>();
+    const ContentExport* e = module != nullptr ? FindExport(module, name) : nullptr;
+    if (e == nullptr) return nullptr;
+    auto it = built->find(e);
+    if (it != built->end()) return it->second;
+    void* table = Build(*e);
+    (*built)[e] = table;
+    return table;
+}
+
+int32_t GetModuleContentCount(const char* module, const std::string& name) {
+    const ContentExport* e = module != nullptr ? FindExport(module, name) : nullptr;
+    return e != nullptr ? e->count : 0;
+}
+
+int32_t ContentActionNodes(int32_t character, int32_t index) {
+    const CharacterSpec* c = CharacterById(character);
+    return c != nullptr ? CharacterActionNodes(*c, index) : 0;
+}
+
+MOTION* GetLinkedMotion(int32_t nodes, int32_t variant) {
+    return BuildSwayMotion(nodes, variant);
+}
+
+OBJECT* GetLinkedObject(int32_t variant) {
+    static auto* objects = new std::map<int32_t, OBJECT*>();
+    OBJECT*& o = (*objects)[variant];
+    if (o == nullptr) o = BuildBoxObject(VECTOR{0, 3, 0}, VECTOR{3, 3, 3}, Tint(0xFFA0A060u, variant));
+    return o;
+}
+
+TEXLIST* GetLinkedTexList(const char* archive) {
+    static auto* lists = new std::map<std::string, TEXLIST*>();
+    TEXLIST*& l = (*lists)[archive];
+    if (l == nullptr) l = BuildTexList(archive, 4);
+    return l;
+}
+
+OBJECT* GetLinkedFigure(int32_t nodes, int32_t variant) {
+    static auto* figures = new std::map<int64_t, OBJECT*>();
+    OBJECT*& o = (*figures)[int64_t(nodes) << 16 | (variant & 0xFFFF)];
+    if (o == nullptr) o = BuildFigure(nodes, Tint(0xFF707880u, variant), kFigureHeight);
+    return o;
+}
+
+OBJECT* GetLinkedSceneTree(int32_t variant) {
+    static auto* trees = new std::map<int32_t, OBJECT*>();
+    OBJECT*& root = (*trees)[variant];
+    if (root != nullptr) return root;
+    OBJECT* previous = nullptr;
+    for (int i = 0; i < 6; ++i) {
+        OBJECT* n =
+            BuildBoxObject(VECTOR{float(i) * 8.0f, 0, 0}, VECTOR{2, 2, 2}, Tint(0xFF6080A0u, variant + i));
+        n->child = BuildBoxObject(VECTOR{0, 5, 0}, VECTOR{1, 1, 1}, Tint(0xFFA08060u, variant + i));
+        if (previous == nullptr)
+            root = n;
+        else
+            previous->sibling = n;
+        previous = n;
+    }
+    return root;
+}

@@ -1,0 +1,68 @@
+// The built-in content of the data modules, made from one manifest: for every export of every module its
+// kind and size, each table sized to the highest element the game reads and filled with real data (model
+// trees, motions with one track per node, actions, texture lists, land tables). The content is made on the
+// first request and kept for the process; the tables are writable where the game writes them.
+//
+// Character trees: element 0 of each character's objects table is the root of its figure (Torvo and
+// Brudo 73 nodes, Kipo 68, Lirra 78, Q408 77, Dunmo 73), and element n of that table below the figure's
+// node count is node n of the figure in depth-first order, except where a character names another tree
+// (Torvo's element 22 is his 74-node form, Kipo's element 1 his second figure) or a separate model there
+// (upgrade items, fishing gear). Actions pair a figure with a motion of as many tracks as it has nodes;
+// the actions listed by ContentActionNodes use the 74-node or the one-node figure instead.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct MOTION;
+struct OBJECT;
+struct TEXLIST;
+
+// The kind of record an export's elements are.
+enum class ContentKind : uint8_t {
+    Objects,   // OBJECT* array
+    Models,    // MODEL* array
+    Motions,   // MOTION* array
+    Actions,   // ACTION* array
+    TexLists,  // TEXLIST* array
+    Lands,     // LANDTABLE* array, one per act
+    Points,    // pointers to VECTOR arrays
+    Materials, // pointers to MATERIAL arrays
+    Pairs,     // pointers to {OBJECT*, MOTION*} records
+    Land,      // one LANDTABLE
+    TexList,   // one TEXLIST
+    UvArrays,  // three pointers to 24 {s16 u, v} entries, then null
+};
+
+struct ContentExport {
+    const char* module; // factory name
+    const char* name;   // export name
+    ContentKind kind;
+    int32_t count; // elements (1 for the single-record kinds)
+};
+
+// The manifest: every export of every module, in module order. `count` receives the number of rows.
+const ContentExport* GetContentManifest(int32_t* count);
+
+// The table of export `name` of module `module` (both exact), or null when the module has no such export.
+void* GetModuleContent(const char* module, const std::string& name);
+
+// Elements of that export (0 when there is no such export).
+int32_t GetModuleContentCount(const char* module, const std::string& name);
+
+// The node count of the tree that action `index` of the character's actions table uses (character ids
+// 0, 2, 3, 5, 6, 7), or 0 for another character.
+int32_t ContentActionNodes(int32_t character, int32_t index);
+
+// Linked data of the program (not in a module): a motion of `nodes` tracks (variant changes it), a one-node
+// model, a texture list of the named archive and the land of a level and act without a module table.
+MOTION* GetLinkedMotion(int32_t nodes, int32_t variant);
+OBJECT* GetLinkedObject(int32_t variant);
+TEXLIST* GetLinkedTexList(const char* archive);
+
+// A linked figure of `nodes` nodes (the robots' trees, the cutscenes' props); the same arguments give the
+// same tree.
+OBJECT* GetLinkedFigure(int32_t nodes, int32_t variant);
+
+// A linked tree whose root has five siblings, each with one child (a cutscene set whose parts are cut off
+// and put back).
+OBJECT* GetLinkedSceneTree(int32_t variant);

@@ -1,0 +1,302 @@
+#include "collision/landtable.h"
+#include "content/modelkit.h"
+#include "data/actions.h"
+#include "data/chartables.h"
+#include "data/stagetables.h"
+#include "data/startup.h"
+#include "orv/DataModule.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class StartupTables : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static StartupExitList exits;
+        RunStartupSequence(exits);
+    }
+};
+
+OBJECT* Element(void* table, int32_t n) {
+    return static_cast<OBJECT**>(table)[n];
+}
+ACTION* ActionElement(void* table, int32_t n) {
+    return static_cast<ACTION**>(table)[n];
+}
+
+struct TableCase {
+    int32_t character;
+    int32_t rows;
+    void* BoundTableSet::*actions;
+};
+const TableCase kTables[] = {
+    {0, 147, &BoundTableSet::TORVO_ACTIONS}, {2, 136, &BoundTableSet::KIPO_ACTIONS},
+    {3, 115, &BoundTableSet::BRUDO_ACTIONS}, {5, 102, &BoundTableSet::LIRRA_ACTIONS},
+    {6, 91, &BoundTableSet::Q408_ACTIONS},   {7, 105, &BoundTableSet::DUNMO_ACTIONS},
+};
+
+} // namespace
+
+TEST_F(StartupTables, AnimationTablesHoldTheirRowsWithNextInsideAndMatchingTrees) {
+    int32_t total = 0;
+    for (const TableCase& t : kTables) {
+        int32_t count = 0;
+        const CharAnimEntry* table = GetCharacterAnimTable(t.character, &count);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(count, t.rows) << t.character;
+        total += count;
+        for (int32_t i = 0; i < count; ++i) {
+            const CharAnimEntry& e = table[i];
+            EXPECT_LT(e.next, count) << t.character << " row " << i;
+            if (e.action == nullptr) continue;
+            EXPECT_EQ(CountTreeNodes(e.action->object), e.nodeCount) << t.character << " row " << i;
+            EXPECT_EQ(ContentMotionTracks(e.action->motion), e.nodeCount) << t.character << " row " << i;
+        }
+    }
+    EXPECT_EQ(total, 696);
+}
+
+TEST_F(StartupTables, TheFirstTwelveRowsOfEveryTable) {
+    struct Row {
+        int32_t action;
+        int8_t mode;
+        uint16_t next;
+        float link, speed;
+    };
+    // Columns: Torvo, Kipo, Brudo, Lirra, Q408, Dunmo.
+    const Row rows[12][6] = {
+        {{1, 3, 0, 0.0625f, 0.5f},
+         {79, 3, 0, 0.0625f, 0.5f},
+         {82, 3, 0, 0.0625f, 1},
+         {69, 3, 0, 0.0625f, 1},
+         {0, 3, 0, 0.0625f, 0.3f},
+         {23, 3, 0, 0.0625f, 0.2f}},
+        {{122, 4, 2, 0.25f, 0.25f},
+         {79, 4, 2, 0.25f, 2},
+         {82, 4, 2, 0.25f, 2},
+         {69, 4, 2, 0.25f, 2},
+         {3, 9, 1, 0.25f, 0.3f},
+         {72, 4, 2, 0.0625f, 0.2f}},
+        {{123, 3, 2, 0.25f, 0.25f},
+         {79, 3, 2, 0.25f, 1},
+         {82, 3, 2, 0.25f, 1},
+         {69, 3, 2, 0.25f, 1},
+         {4, 9, 2, 0.25f, 0.3f},
+         {73, 4, 3, 0.125f, 0.2f}},
+        {{2, 4, 0, 0.25f, 1},
+         {79, 4, 0, 0.25f, 1},
+         {82, 4, 0, 0.25f, 1},
+         {69, 4, 0, 0.25f, 1},
+         {5, 4, 5, 0.25f, 0.3f},
+         {72, 6, 0, 0.125f, 0.2f}},
+        {{120, 4, 5, 0.25f, 0.25f},
+         {96, 4, 5, 0.25f, 0.25f},
+         {78, 4, 5, 0.25f, 0.25f},
+         {67, 4, 5, 0.25f, 0.25f},
+         {6, 9, 4, 0.25f, 0.3f},
+         {81, 3, 4, 0.0625f, 0.2f}},
+        {{121, 4, 6, 0.25f, 0.25f},
+         {97, 4, 6, 0.25f, 0.25f},
+         {79, 4, 6, 0.25f, 0.25f},
+         {68, 4, 6, 0.25f, 0.25f},
+         {6, 9, 5, 0.125f, 0.3f},
+         {82, 3, 5, 0.0625f, 0.2f}},
+        {{120, 6, 0, 0.25f, 0.25f},
+         {96, 6, 0, 0.25f, 0.25f},
+         {78, 6, 0, 0.25f, 0.25f},
+         {67, 6, 0, 0.25f, 0.25f},
+         {14, 3, 6, 0.25f, 0.3f},
+         {14, 4, 0, 1, 1}},
+        {{96, 3, 7, 0.25f, 1},
+         {82, 3, 7, 0.25f, 1},
+         {58, 3, 7, 0.25f, 1},
+         {53, 3, 7, 0.25f, 1},
+         {15, 4, 8, 0.125f, 0.3f},
+         {24, 9, 7, 0.25f, 2}},
+        {{97, 3, 8, 0.25f, 1},
+         {83, 3, 8, 0.25f, 1},
+         {59, 3, 8, 0.25f, 1},
+         {54, 3, 8, 0.25f, 1},
+         {16, 3, 8, 0.25f, 0.3f},
+         {16, 9, 8, 0.25f, 1.4f}},
+        {{3, 10, 9, 0.25f, 3.4f},
+         {80, 9, 9, 0.25f, 3.4f},
+         {83, 9, 9, 0.25f, 3.4f},
+         {70, 9, 9, 0.25f, 3.4f},
+         {17, 4, 0, 0.25f, 0.3f},
+         {16, 9, 9, 0.25f, 0.8f}},
+        {{4, 10, 10, 0.25f, 1.4f},
+         {47, 9, 10, 0.25f, 1.4f},
+         {56, 9, 10, 0.25f, 1.4f},
+         {44, 9, 10, 0.25f, 1.4f},
+         {0, 4, 0, 0.25f, 8},
+         {16, 9, 10, 0.25f, 0.5f}},
+        {{5, 10, 11, 0.25f, 0.8f},
+         {47, 9, 11, 0.25f, 1},
+         {56, 9, 11, 0.25f, 1},
+         {45, 9, 11, 0.25f, 1},
+         {27, 4, 12, 0.125f, 3},
+         {16, 9, 11, 0.5f, 0.5f}},
+    };
+    for (int c = 0; c < 6; ++c) {
+        const CharAnimEntry* table = GetCharacterAnimTable(kTables[c].character, nullptr);
+        for (int r = 0; r < 12; ++r) {
+            const Row& want = rows[r][c];
+            const CharAnimEntry& e = table[r];
+            SCOPED_TRACE(testing::Message() << "character " << kTables[c].character << " row " << r);
+            EXPECT_EQ(e.action, ActionElement(BoundTables.*(kTables[c].actions), want.action));
+            EXPECT_EQ(e.mode, want.mode);
+            EXPECT_EQ(e.next, want.next);
+            EXPECT_EQ(e.blendStep, want.link);
+            EXPECT_EQ(e.speed, want.speed);
+        }
+    }
+}
+
+TEST_F(StartupTables, PlaceholdersAndTheExtraActions) {
+    EXPECT_EQ(TorvoAnimTable[75].action, nullptr);
+    EXPECT_EQ(TorvoAnimTable[76].action, nullptr);
+    EXPECT_EQ(BrudoAnimTable[39].action, nullptr);
+    EXPECT_EQ(DunmoAnimTable[85].action, nullptr);
+    EXPECT_EQ(TorvoAnimTable[32].nodeCount, 1);
+    EXPECT_EQ(TorvoAnimTable[14].nodeCount, 74);
+    EXPECT_EQ(TorvoAnimTable[14].action->object, Element(BoundTables.TORVO_OBJECTS, 22));
+    struct Extra {
+        CharAnimEntry* entry;
+        int32_t character;
+        void* BoundTableSet::*objects;
+    } extras[] = {
+        {&KipoAnimTable[89], 2, &BoundTableSet::KIPO_OBJECTS},
+        {&BrudoAnimTable[36], 3, &BoundTableSet::BRUDO_OBJECTS},
+        {&LirraAnimTable[76], 5, &BoundTableSet::LIRRA_OBJECTS},
+        {&Q408AnimTable[72], 6, &BoundTableSet::Q408_OBJECTS},
+        {&DunmoAnimTable[96], 7, &BoundTableSet::DUNMO_OBJECTS},
+    };
+    for (const Extra& x : extras) {
+        EXPECT_EQ(x.entry->action, GetExtraCharacterAction(x.character)) << x.character;
+        EXPECT_EQ(x.entry->action->object, Element(BoundTables.*(x.objects), 0)) << x.character;
+        EXPECT_EQ(ContentMotionTracks(x.entry->action->motion), x.entry->nodeCount) << x.character;
+    }
+    EXPECT_EQ(CharacterAnimationActionSlot(0, 75), &TorvoAnimTable[75].action);
+    EXPECT_EQ(CharacterAnimationActionSlot(0, 147), nullptr);
+    EXPECT_EQ(CharacterActionListEntry(0, 100), ActionElement(BoundTables.TORVO_ACTIONS, 100));
+    EXPECT_EQ(CharacterActionListEntry(1, 0), nullptr);
+}
+
+TEST_F(StartupTables, WeldEntriesStayInsideTheirTreesAndModels) {
+    struct Table {
+        const char* name;
+        JoinVertexEntry* entries;
+        int32_t welds, trackers;
+    } tables[] = {
+        {"Torvo", TorvoWeldTable, 29, 7},           {"TorvoAlt", TorvoAltWeldTable, 0, 7},
+        {"TorvoActor", TorvoActorWeldTable, 15, 0}, {"Kipo", KipoWeldTable, 24, 5},
+        {"KipoActor", KipoActorWeldTable, 24, 0},   {"Brudo", BrudoWeldTable, 24, 5},
+        {"BrudoActor", BrudoActorWeldTable, 24, 0}, {"Lirra", LirraWeldTable, 12, 5},
+        {"LirraActor", LirraActorWeldTable, 12, 0}, {"Q408", Q408WeldTable, 0, 4},
+        {"Dunmo", DunmoWeldTable, 10, 6},           {"DunmoActor", DunmoActorWeldTable, 8, 0},
+        {"Boss", BossNyru0WeldTable, 17, 0},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.name);
+        int32_t welds = 0, trackers = 0;
+        for (const JoinVertexEntry* e = t.entries; e->root != nullptr; ++e) {
+            EXPECT_GE(TreeNodeIndex(e->root, e->nodeA), 0);
+            if (e->kind >= kJoinTrackFirst) {
+                ++trackers;
+                EXPECT_LE(e->kind, kJoinTrackLast);
+                EXPECT_EQ(e->nodeB, nullptr);
+                continue;
+            }
+            ++welds;
+            EXPECT_GE(TreeNodeIndex(e->root, e->nodeB), 0);
+            ASSERT_NE(e->pairs, nullptr);
+            for (int p = 0; p < e->pairCount; ++p) {
+                EXPECT_LT(e->pairs[2 * p], e->nodeA->model->pointCount);
+                EXPECT_LT(e->pairs[2 * p + 1], e->nodeB->model->pointCount);
+            }
+        }
+        EXPECT_EQ(welds, t.welds);
+        EXPECT_EQ(trackers, t.trackers);
+    }
+    // Torvo's welds: 22 entries on his body, 14 on his other form.
+    int32_t onForm = 0;
+    for (const JoinVertexEntry* e = TorvoWeldTable; e->root != nullptr; ++e)
+        onForm += e->root == Element(BoundTables.TORVO_OBJECTS, 22);
+    EXPECT_EQ(onForm, 14);
+}
+
+TEST_F(StartupTables, CutsceneActionsStandOnElementZeroButFourOfKipos) {
+    std::set<const OBJECT*> zero;
+    for (void* t : {BoundTables.TORVO_OBJECTS, BoundTables.KIPO_OBJECTS, BoundTables.BRUDO_OBJECTS,
+                    BoundTables.LIRRA_OBJECTS, BoundTables.Q408_OBJECTS, BoundTables.DUNMO_OBJECTS})
+        zero.insert(Element(t, 0));
+    int32_t onZero = 0, kipoOne = 0, past = 0;
+    for (int32_t i = 0; i < kCutsceneActionCount; ++i) {
+        const ACTION& a = CutsceneActions[i];
+        const CutsceneActionSource& s = GetCutsceneActionSource(i);
+        ASSERT_NE(a.object, nullptr);
+        EXPECT_EQ(ContentMotionTracks(a.motion), CountTreeNodes(a.object)) << i;
+        if (zero.count(a.object) != 0) {
+            ++onZero;
+        } else if (a.object == Element(BoundTables.KIPO_OBJECTS, 1)) {
+            ++kipoOne;
+            EXPECT_EQ(s.character, 2);
+        } else {
+            ++past;
+            EXPECT_EQ(a.object, Element(BoundTables.KUV03_OBJECTS, s.element));
+        }
+    }
+    EXPECT_EQ(onZero, 330);
+    EXPECT_EQ(kipoOne, 4);
+    EXPECT_EQ(past, 17);
+}
+
+TEST_F(StartupTables, CharacterSelectListsEndWithTheirOwnRecords) {
+    EXPECT_EQ(CharacterSelectActionLists[0][0], ActionElement(BoundTables.TORVO_ACTIONS, 5));
+    EXPECT_EQ(CharacterSelectActionLists[0][2], &CharacterSelectActions[0]);
+    EXPECT_EQ(CharacterSelectActionLists[0][3], nullptr);
+    EXPECT_EQ(CharacterSelectActionLists[4][1], &CharacterSelectActions[5]);
+    EXPECT_EQ(CharacterSelectActionLists[4][2], &CharacterSelectActions[6]);
+    EXPECT_EQ(CharacterSelectActionLists[5][3], &CharacterSelectActions[4]);
+    EXPECT_EQ(RobotActionSets[1][1].motion, static_cast<MOTION**>(BoundTables.Q408_MOTIONS)[3]);
+    EXPECT_EQ(RobotActionSets[1][3].object, RobotActionSets[1][0].object);
+    EXPECT_EQ(SavedCutsceneLinks[10], SavedCutsceneLinks[9]->child);
+}
+
+TEST_F(StartupTables, LevelLandTables) {
+    auto slot = [](int level, int act) { return LevelLandTables[level * kLandTableActs + act]; };
+    for (int act = 0; act < 6; ++act) {
+        EXPECT_NE(slot(26, act), nullptr);
+        EXPECT_EQ(slot(26, act), slot(27, act));
+        EXPECT_EQ(slot(26, act), slot(28, act));
+        EXPECT_NE(slot(29, act), slot(32, act));
+    }
+    for (int level : {30, 31, 36, 37, 39, 40, 41, 42})
+        for (int act = 0; act < kLandTableActs; ++act)
+            EXPECT_EQ(slot(level, act), nullptr) << level << " " << act;
+    EXPECT_EQ(slot(38, 0), slot(38, 1));
+    EXPECT_EQ(slot(15, 0), static_cast<LANDTABLE**>(BoundTables.LANDTABLEBOSSNYRU0)[0]);
+    // The test level: every kind of land its queries meet.
+    for (int act = 0; act < 3; ++act) {
+        const LANDTABLE* t = slot(1, act);
+        ASSERT_NE(t, nullptr);
+        bool water = false, doubleSided = false, wall = false;
+        for (int i = 0; i < t->entryCount; ++i) {
+            const LANDENTRY& e = t->entries[i];
+            EXPECT_NE(e.attributes & kLandDrawn, 0u);
+            water |= (e.attributes & kLandWater) != 0;
+            doubleSided |= (e.object->model->materials[0].attrFlags & kLandDoubleSided) != 0;
+            wall |= e.object->model->normals[0].y == 0.0f;
+        }
+        EXPECT_TRUE(water && doubleSided && wall) << act;
+    }
+    EXPECT_EQ(UpgradeItemModels[3].object, nullptr);
+    EXPECT_EQ(UpgradeItemModels[14].object, FishingGearNodes[0]);
+    EXPECT_EQ(PadManagerDefaultTable[7], -1);
+    EXPECT_EQ(PadManagerDefaultTable[8], 0);
+    EXPECT_EQ(BossNyru0AnimTable[17].action, BossNyru0AnimTable[14].action);
+}
