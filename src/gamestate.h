@@ -11,16 +11,26 @@
 struct Task;
 struct StartPosition;
 
+// The character ids.
+enum : uint16_t {
+    CharacterTorvo = 0,
+    CharacterKipo = 2,
+    CharacterBrudo = 3,
+    CharacterLirra = 5,
+    CharacterQ408 = 6,
+    CharacterDunmo = 7,
+};
+
 // The in-stage and level words of the game state.
 struct GameStateWords {
-    uint16_t character; // 0 Torvo, 2 Kipo, 3 Brudo, 5 Lirra, 6 Q408, 7 Dunmo
+    uint16_t character; // Character...
     int16_t level, act;
     int16_t previousLevel, previousAct;
     int16_t nextLevel, nextAct;
     int16_t loadLevel, loadAct; // copied at every stage load; a continue after a game over goes back there
     int16_t entrance;           // low byte significant
-    int16_t stageMode;          // the stage machine's state, 0-25
-    int16_t exitRequest;        // the level-exit request, 0-6
+    int16_t stageMode;          // the stage machine's state (StageMode... in stagemode.h)
+    int16_t exitRequest;        // the level-exit request (StageEnd... in stagemode.h)
     int16_t retryCount;
     int16_t gameOverChoice; // 0 continue, 1 quit
     int16_t gameOverCountdown;

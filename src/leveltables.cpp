@@ -134,7 +134,8 @@ void CreatePlayerTasks() {
     PlayerTaskWorks[0] = task->work;
     PlayerMotionWorks[0] = task->motionWork;
     SetPlayerStartPosition(task->work);
-    if (gs.character == 0 && ModeWord != 10 && !GetStoryProgress().lastStory) CreateFollowerPartner(task);
+    if (gs.character == 0 && ModeWord != TopModeMission && !GetStoryProgress().lastStory)
+        CreateFollowerPartner(task);
     SetupSecondPlayer(gs.character, 1, gs.level);
 }
 
@@ -174,11 +175,11 @@ void SetNextLevelAct(int32_t level, int32_t act) {
 
 void GoToLevelAct(int32_t level, int32_t act) {
     SetNextLevelAct(level, act);
-    RequestStageEnd(3);
+    RequestStageEnd(StageEndChangeLevel);
 }
 
 void RequestStageRestart() {
-    RequestStageEnd(4);
+    RequestStageEnd(StageEndRestart);
 }
 
 void EnterNextLevelAct() {
@@ -225,7 +226,7 @@ int32_t GetEntrance(int32_t x) {
 
 int32_t GetLevelClass() {
     int level = GetGameState().level;
-    return (level >= 0 && level <= 25) || (level >= 35 && level <= 38) ? 2 : 1;
+    return (level >= 0 && level <= 25) || (level >= 35 && level <= 38) ? LevelClassAction : LevelClassField;
 }
 
 int32_t IsGardenLevel() {
@@ -235,12 +236,12 @@ int32_t IsGardenLevel() {
 
 int32_t IsGamePaused() {
     int mode = GetGameState().stageMode;
-    return mode == 16 || mode == 25 ? 1 : 0;
+    return mode == StageModePause || mode == StageModeHeld ? 1 : 0;
 }
 
 int32_t CanChangeAct() {
     int mode = GetGameState().stageMode;
-    return mode == 2 || mode == 4 || mode == 15 ? 1 : 0;
+    return mode == StageModeRestartFade || mode == StageModeStartPlay || mode == StageModePlay ? 1 : 0;
 }
 
 void ChangeAct(int32_t n) {
@@ -250,7 +251,7 @@ void ChangeAct(int32_t n) {
 void ChangeActNow(int32_t n) {
     GameStateWords& gs = GetGameState();
     StopAllSE();
-    if (ModeWord == 10) ReleaseMissionData();
+    if (ModeWord == TopModeMission) ReleaseMissionData();
     KeepKeyedTexLists(Pack(gs.level, gs.act));
     ReleaseLandTable();
     ReleaseSpritePools();
@@ -262,7 +263,7 @@ void ChangeActNow(int32_t n) {
     LoadLandTable(gs.level, gs.act);
     CreateSpritePools();
     GetStoryProgress().fieldFrames = 0;
-    if (ModeWord == 10) {
+    if (ModeWord == TopModeMission) {
         ReadMissionData();
         MissionResetTarget();
     }
@@ -273,7 +274,7 @@ void SetPlayerStartPosition(TaskWork* work) {
     int character = static_cast<int>((work->value >> 8) & 0xFF);
     int player = static_cast<int>(work->value & 0xFF);
     bool special = character == 0 && gs.level == 8 && (gs.act == 1 || gs.act == 2);
-    bool specialStart = special && ModeWord == 9 && MenuSpecialStartFlag() != 0;
+    bool specialStart = special && ModeWord == TopModeMenuStage && MenuSpecialStartFlag() != 0;
     if (ValidateCheckpoints() != 0) {
         GetCheckpointStart(&work->position, &work->angle);
     } else {
@@ -369,8 +370,8 @@ int32_t SetNextLevelForMenuStage() {
 
 int32_t StageStateReset() {
     GameStateWords& gs = GetGameState();
-    gs.stageMode = 21;
-    gs.exitRequest = 0;
+    gs.stageMode = StageModeIdle;
+    gs.exitRequest = StageEndNone;
     gs.movieRequest = 0;
     ResetGravity();
     gs.pauseSelection = 0;

@@ -141,7 +141,7 @@ void InitGameSystem() {
 
 void GameLoopInit() {
     InitGameSystem();
-    ModeWord = 0;
+    ModeWord = TopModeStart;
     CreateStreamHolders();
     SetRendererStartFlag();
 }

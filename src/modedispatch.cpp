@@ -24,8 +24,8 @@
 
 #include <initializer_list>
 
-int32_t ModeWord = 0;
-uint8_t ModeArgument = 0;
+int32_t ModeWord = TopModeStart;
+uint8_t ModeArgument = MenuEntryFresh;
 uint8_t ReleasePending = 0;
 uint8_t StoryEndPending = 0;
 int32_t MovieWord = 0;
@@ -33,8 +33,6 @@ int32_t ModeResult = 0;
 
 namespace {
 
-// The level class of an action stage.
-constexpr int32_t kLevelClassAction = 2;
 // The story event flag that marks character 3's introduction movie as seen.
 constexpr int32_t kEventFlagCharacter3Intro = 74;
 
@@ -51,7 +49,7 @@ bool SaveRunning() {
 }
 
 void ToMenus(uint8_t argument) {
-    ModeWord = 11;
+    ModeWord = TopModeMenuEntry;
     ModeArgument = argument;
 }
 
@@ -59,12 +57,12 @@ void GoToMenus() {
     ReleaseAllTextures();
     ResetGameSystem();
     MenuPrepare();
-    ToMenus(0);
+    ToMenus(MenuEntryFresh);
 }
 
 void EnterStage() {
     LoadObjectTexLists(0);
-    ModeWord = StageStateReset() == 1 ? 5 : 4;
+    ModeWord = StageStateReset() == LevelClassField ? TopModeField : TopModeStoryStage;
 }
 
 void EnterMission() {
@@ -74,7 +72,7 @@ void EnterMission() {
     SetCurrentCharacter(GetCurrentCharacter());
     StageStateReset();
     ResetRingsAndTimes();
-    ModeWord = 10;
+    ModeWord = TopModeMission;
 }
 
 void StartStoryFor(int32_t character) {
@@ -116,7 +114,7 @@ void ReleaseAndReset() {
     ResetGameSystem();
 }
 
-// Mode 11 step 1: releases of the stage; false when the frame ends here (release-pending 1).
+// The menu entry's first step: releases of the stage; false when the frame ends here (release-pending 1).
 bool MenuEntryReleases() {
     if (ReleasePending != 2) {
         for (int32_t n : {4, 0, 5, 7, 6, 8, 9})
@@ -134,12 +132,12 @@ bool MenuEntryReleases() {
     return true;
 }
 
-// Mode 11; true when mode 12 runs in the same frame.
+// The menu entry; true when the menus run in the same frame.
 bool MenuEntry() {
     if (!MenuEntryReleases()) return false;
     MenuEnter(ModeArgument, ReleasePending);
     SetFrameInterval(1);
-    ModeWord = 12;
+    ModeWord = TopModeMenus;
     ClearLevelChangeByte();
     LoadStageSEBanks();
     if (ReleasePending == 2) {
@@ -151,14 +149,14 @@ bool MenuEntry() {
 
 void MenuResult(int32_t result) {
     switch (result) {
-    case 1:
+    case MenuResultStage:
         FreeGameSide();
         SetPresentHold(1);
         LoadObjectTexLists(0);
         StageStateReset();
-        ModeWord = 9;
+        ModeWord = TopModeMenuStage;
         break;
-    case 100:
+    case MenuResultTrial:
         FreeGameSide();
         StartFadeFromCurrentColor();
         SetPresentHold(1);
@@ -167,38 +165,38 @@ void MenuResult(int32_t result) {
         StageStateReset();
         ResetRingsAndTimes();
         ClearResultRecords();
-        ModeWord = 9;
+        ModeWord = TopModeMenuStage;
         break;
-    case 101:
+    case MenuResultStory:
         FreeGameSide();
-        ModeWord = 17;
+        ModeWord = TopModeStoryIntroEntry;
         break;
-    case 102:
+    case MenuResultMission:
         FreeGameSide();
         StartStoryFromSave();
         EnterMission();
         break;
-    case 103:
+    case MenuResultStoryEnd:
         FreeGameSide();
-        ModeWord = 21;
+        ModeWord = TopModeStoryEndEntry;
         break;
-    case 104:
-        ModeWord = 19;
+    case MenuResultMenuTutorial:
+        ModeWord = TopModeMenuTutorialEntry;
         break;
-    case 107:
+    case MenuResultAttractDemo:
         StartAttractDemo();
         EnterStage();
         break;
-    case 109:
+    case MenuResultTutorial:
         FreeGameSide();
-        ModeWord = 43;
+        ModeWord = TopModeTutorialEntry;
         break;
-    case -2:
+    case MenuResultRestart:
         GoToMenus();
         break;
-    case -1:
+    case MenuResultTitle:
         FreeGameSide();
-        ModeWord = 2;
+        ModeWord = TopModeTitle;
         TitleModeInit();
         break;
     default:
@@ -221,134 +219,134 @@ void TutorialEntry(int32_t next) {
 void RunMode() {
     for (;;) {
         switch (ModeWord) {
-        case 0:
+        case TopModeStart:
             ResetGameState();
             ClearMissionResults();
-            ModeWord = 24;
+            ModeWord = TopModeLogoEntry;
             return;
-        case 24:
+        case TopModeLogoEntry:
             LogoModeInit();
             ClearAttractState();
-            ModeWord = 1;
+            ModeWord = TopModeLogo;
             continue;
-        case 1:
+        case TopModeLogo:
             ModeResult = LogoStep();
-            if (ModeResult == 1) {
+            if (ModeResult == ScreenResultDone) {
                 SetFrameRateMode(1, 1);
                 MenuPrepare();
-                ToMenus(0);
-            } else if (ModeResult == 3 && AttractAllowsMovie()) {
+                ToMenus(MenuEntryFresh);
+            } else if (ModeResult == ScreenResultLogoMovie && AttractAllowsMovie()) {
                 SetFrameRateMode(1, 1);
                 MovieWord = 0;
-                ModeWord = 8;
+                ModeWord = TopModeMovie;
             }
             return;
-        case 8:
+        case TopModeMovie:
             ModeResult = PlayMovieSequence(MovieWord);
             if (ModeResult != 0) {
                 ReleaseAndReset();
                 MenuPrepare();
-                ToMenus(0);
+                ToMenus(MenuEntryFresh);
             } else {
                 ReleaseAndReset();
                 SetPresentHold(1);
                 EnterStage();
             }
             return;
-        case 2:
+        case TopModeTitle:
             SetPresentHold(0);
             ModeResult = TitleModeStep();
             UpdatePadInput();
             EnableControl();
-            if (ModeResult == 1) {
+            if (ModeResult == ScreenResultDone) {
                 SetPresentHold(1);
                 EnterStage();
-            } else if (ModeResult == -1) {
-                ModeWord = 3;
+            } else if (ModeResult == ScreenResultBack) {
+                ModeWord = TopModeStageSelect;
                 StageSelectScreenInit();
             }
             return;
-        case 3:
+        case TopModeStageSelect:
             UpdatePadInput();
             TaskExecAll();
             ModeResult = StageSelectScreenStep();
-            if (ModeResult == 1) EnterStage();
+            if (ModeResult == ScreenResultDone) EnterStage();
             return;
-        case 4:
+        case TopModeStoryStage:
             ModeResult = StageModeStep();
-            if (ModeResult == -2) {
+            if (ModeResult == StageStepMovieFailed) {
                 ClearSaveRequest();
                 GoToMenus();
-            } else if (ModeResult == 1) {
-                ModeWord = 5;
-            } else if (ModeResult == -1) {
+            } else if (ModeResult == LevelClassField) {
+                ModeWord = TopModeField;
+            } else if (ModeResult == StageStepToMenus) {
                 ReleaseAndReset();
                 AttractInputRelease();
                 AttractDemoEnd();
                 MenuPrepare();
-                ToMenus(0);
-            } else if (ModeResult == 10) {
+                ToMenus(MenuEntryFresh);
+            } else if (ModeResult == StageStepStoryComplete) {
                 StoryEndPending = 1;
             }
             // The story end waits for a running save to finish.
-            if (ModeWord == 4 && StoryEndPending != 0 && !SaveRunning()) {
+            if (ModeWord == TopModeStoryStage && StoryEndPending != 0 && !SaveRunning()) {
                 ReleaseAndReset();
-                ModeWord = 21;
+                ModeWord = TopModeStoryEndEntry;
                 StoryEndPending = 0;
             }
             return;
-        case 5:
+        case TopModeField:
             ModeResult = FieldModeStep();
-            if (ModeResult == -2) {
+            if (ModeResult == StageStepMovieFailed) {
                 ClearSaveRequest();
                 GoToMenus();
-            } else if (ModeResult == 2) {
-                ModeWord = 4;
-            } else if (ModeResult == -1) {
+            } else if (ModeResult == LevelClassAction) {
+                ModeWord = TopModeStoryStage;
+            } else if (ModeResult == StageStepToMenus) {
                 ReleaseAndReset();
                 AttractDemoEnd();
                 MenuPrepare();
-                ToMenus(0);
+                ToMenus(MenuEntryFresh);
                 RememberActiveController(ControllerManager::GetInstance()->GetActiveIndex());
-            } else if (ModeResult == 10) {
+            } else if (ModeResult == StageStepStoryComplete) {
                 ReleaseAndReset();
-                ModeWord = 21;
+                ModeWord = TopModeStoryEndEntry;
             }
             return;
-        case 9:
+        case TopModeMenuStage:
             ModeResult = StageModeStep();
-            if (ModeResult == -2) {
+            if (ModeResult == StageStepMovieFailed) {
                 ClearSaveRequest();
                 ReleaseAndReset();
                 EnablePlayerControl(2);
                 MenuPrepare();
-                ToMenus(0);
-            } else if (ModeResult == 1 || ModeResult == -1) {
+                ToMenus(MenuEntryFresh);
+            } else if (ModeResult == LevelClassField || ModeResult == StageStepToMenus) {
                 EnablePlayerControl(2);
-                ToMenus(2);
+                ToMenus(MenuEntryAfterStage);
             }
             return;
-        case 10:
+        case TopModeMission:
             ModeResult = MissionModeStep();
-            if (ModeResult == -2) {
+            if (ModeResult == StageStepMovieFailed) {
                 ClearSaveRequest();
                 GoToMenus();
-            } else if (ModeResult == -1) {
+            } else if (ModeResult == StageStepToMenus) {
                 ReleaseAndReset();
-                ToMenus(1);
+                ToMenus(MenuEntryAfterScreen);
                 EnablePlayerControl(2);
             }
             return;
-        case 11:
+        case TopModeMenuEntry:
             if (MenuEntry()) continue;
             return;
-        case 12:
+        case TopModeMenus:
             ModeResult = MenuStep(ModeArgument);
             MenuResult(ModeResult);
             return;
-        case 17:
+        case TopModeStoryIntroEntry:
             if (StoryIntroductionInit() == -1) {
-                ModeWord = 5;
+                ModeWord = TopModeField;
                 ResetRingsAndTimes();
                 UnpackSaveData();
                 if (GetCurrentCharacter() == 3 && GetEventFlag(kEventFlagCharacter3Intro) == 0) {
@@ -357,78 +355,78 @@ void RunMode() {
                 ContinueStory();
                 return;
             }
-            ModeWord = 18;
+            ModeWord = TopModeStoryIntro;
             continue;
-        case 18:
+        case TopModeStoryIntro:
             ModeResult = StoryIntroductionStep();
-            if (ModeResult == 1) {
+            if (ModeResult == ScreenResultDone) {
                 StoryIntroductionDone();
-                ModeWord = GetLevelClass() == kLevelClassAction ? 4 : 5;
-            } else if (ModeResult == -1) {
-                ToMenus(1);
-            } else if (ModeResult == -2) {
+                ModeWord = GetLevelClass() == LevelClassAction ? TopModeStoryStage : TopModeField;
+            } else if (ModeResult == ScreenResultBack) {
+                ToMenus(MenuEntryAfterScreen);
+            } else if (ModeResult == ScreenResultToMenus) {
                 GoToMenus();
             }
             return;
-        case 19:
-            TutorialEntry(20);
+        case TopModeMenuTutorialEntry:
+            TutorialEntry(TopModeMenuTutorial);
             continue;
-        case 20:
+        case TopModeMenuTutorial:
             ModeResult = TutorialScreenStep(2);
-            if (ModeResult == 1) {
+            if (ModeResult == ScreenResultDone) {
                 if (GetFrontEndModeByte() == 2) {
                     StartStoryFromSave();
                     EnterMission();
                 } else {
-                    ModeWord = 17;
+                    ModeWord = TopModeStoryIntroEntry;
                 }
-            } else if (ModeResult == -1) {
-                if (!ReturnToSavedMode()) ModeWord = 11;
-                ModeArgument = 3;
-            } else if (ModeResult == -2) {
+            } else if (ModeResult == ScreenResultBack) {
+                if (!ReturnToSavedMode()) ModeWord = TopModeMenuEntry;
+                ModeArgument = MenuEntryAfterTutorial;
+            } else if (ModeResult == ScreenResultToMenus) {
                 GoToMenus();
             }
             return;
-        case 43:
-            TutorialEntry(44);
+        case TopModeTutorialEntry:
+            TutorialEntry(TopModeTutorial);
             continue;
-        case 44:
+        case TopModeTutorial:
             ModeResult = TutorialScreenStep(1);
-            if (ModeResult == 1) {
+            if (ModeResult == ScreenResultDone) {
                 if (GetFrontEndModeByte() != 2) {
-                    if (!ReturnToSavedMode()) ModeWord = 17;
+                    if (!ReturnToSavedMode()) ModeWord = TopModeStoryIntroEntry;
                 } else {
                     StartStoryFromSave();
                     EnterMission();
                     ReturnToSavedMode();
                 }
-            } else if (ModeResult == -1) {
-                if (!ReturnToSavedMode()) ModeWord = 11;
-                ModeArgument = 1;
+            } else if (ModeResult == ScreenResultBack) {
+                if (!ReturnToSavedMode()) ModeWord = TopModeMenuEntry;
+                ModeArgument = MenuEntryAfterScreen;
                 ReleasePending = 1;
-            } else if (ModeResult == -2) {
+            } else if (ModeResult == ScreenResultToMenus) {
                 ReturnToSavedMode();
-                if (ModeWord == 44 || ModeWord == 20) GoToMenus();
+                if (ModeWord == TopModeTutorial || ModeWord == TopModeMenuTutorial) GoToMenus();
             }
             return;
-        case 21:
+        case TopModeStoryEndEntry:
             StoryEndScreenInit();
             SetPresentHold(0);
             SetFrameRateMode(1, 1);
             SetFrameInterval(1);
-            ModeWord = 22;
+            ModeWord = TopModeStoryEnd;
             continue;
-        case 22:
+        case TopModeStoryEnd:
             ModeResult = StoryEndScreenStep();
-            if (ModeResult == -2) {
+            if (ModeResult == ScreenResultToMenus) {
                 SetFrameRateMode(1, 1);
                 GoToMenus();
-            } else if (ModeResult == -1) {
+            } else if (ModeResult == ScreenResultBack) {
                 SetFrameRateMode(1, 1);
-                ToMenus(1);
-            } else if (ModeResult == 1) {
+                ToMenus(MenuEntryAfterScreen);
+            } else if (ModeResult == ScreenResultDone) {
                 LogoModeInit();
-                ModeWord = 1;
+                ModeWord = TopModeLogo;
             }
             return;
         default:
@@ -448,9 +446,10 @@ int32_t MenuEnter(uint8_t argument, uint8_t releasePending) {
     hxSetViewFromCamera(&GetDefaultViewCamera());
     LoadObjectTexLists(0);
     LoadCharacterMotions(0);
-    const bool known = argument == 1 || argument == 2 || argument == 3;
+    const bool known = argument == MenuEntryAfterScreen || argument == MenuEntryAfterStage ||
+                       argument == MenuEntryAfterTutorial;
     ClearMenuEntryState(!known);
-    CreateMenuRootTask(known ? argument : 0);
+    CreateMenuRootTask(known ? argument : static_cast<uint8_t>(MenuEntryFresh));
     SetRendererLoadingFlag(false);
     return 0;
 }

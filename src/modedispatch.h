@@ -1,26 +1,80 @@
 // The top-level mode machine: one frame of the current mode per active main-loop pass, and the
 // switches between modes on the results the screens and stage machines report.
 //
-// Modes: 0 start, 24 logo entry, 1 logo, 8 movie, 2 title, 3 stage select, 4 story stage, 5 hub field
-// or garden, 9 stage from the menus, 10 mission, 11 menu entry, 12 menus, 17/18 story introduction,
-// 19/20 and 43/44 tutorials, 21/22 story end. A result a mode does not list leaves the mode as it is.
+// A result a mode does not list leaves the mode as it is.
 #pragma once
 #include <cstdint>
 
-// The current top-level mode (0 at start).
+// The top-level modes (ModeWord). An "entry" mode sets its screen up and runs the next mode in the
+// same frame.
+enum : int32_t {
+    TopModeStart = 0,
+    TopModeLogo = 1,
+    TopModeTitle = 2,
+    TopModeStageSelect = 3,
+    TopModeStoryStage = 4, // a story action stage, boss or mini-game
+    TopModeField = 5,      // a hub field or garden
+    TopModeMovie = 8,      // the movie playlist of MovieWord
+    TopModeMenuStage = 9,  // a stage chosen from the menus
+    TopModeMission = 10,
+    TopModeMenuEntry = 11, // the releases and the menus' set-up
+    TopModeMenus = 12,
+    TopModeStoryIntroEntry = 17,
+    TopModeStoryIntro = 18, // the scrolling story text
+    TopModeMenuTutorialEntry = 19,
+    TopModeMenuTutorial = 20, // the tutorial screen of kind 2
+    TopModeStoryEndEntry = 21,
+    TopModeStoryEnd = 22,
+    TopModeLogoEntry = 24,
+    TopModeTutorialEntry = 43, // from the menus or the pause menu
+    TopModeTutorial = 44,      // the tutorial screen of kind 1
+};
+
+// The entry kinds of the menus (ModeArgument).
+enum : uint8_t {
+    MenuEntryFresh = 0,       // from the title, after quitting or after a game over
+    MenuEntryAfterScreen = 1, // after a story or mission screen returned
+    MenuEntryAfterStage = 2,  // after a stage chosen from the menus
+    MenuEntryAfterTutorial = 3,
+};
+
+// The menu root task's results (MenuStep); 0 while the menus run.
+enum : int32_t {
+    MenuResultStage = 1,     // the chosen stage, as the menus left the character
+    MenuResultTrial = 100,   // the chosen stage afresh: rings, times and result records reset
+    MenuResultStory = 101,   // the story introduction
+    MenuResultMission = 102, // the mission from the save
+    MenuResultStoryEnd = 103,
+    MenuResultMenuTutorial = 104, // the tutorial of kind 2, the game side kept
+    MenuResultAttractDemo = 107,
+    MenuResultTutorial = 109, // the tutorial of kind 1
+    MenuResultTitle = -1,
+    MenuResultRestart = -2, // the menus again from a fresh entry (also: no root task)
+};
+
+// The results the screens' steps report (logo, title, stage select, story introduction, tutorials,
+// story end); 0 while the screen runs.
+enum : int32_t {
+    ScreenResultDone = 1,
+    ScreenResultBack = -1,
+    ScreenResultToMenus = -2,
+    ScreenResultLogoMovie = 3, // the logo: the attract movie instead of the menus
+};
+
+// The current top-level mode (TopModeStart at start).
 extern int32_t ModeWord;
 
-// The entry kind handed to the menus by mode 11: 0 fresh, 1 after a story or mission screen, 2 after
-// a stage chosen from the menus, 3 after a tutorial.
+// The entry kind handed to the menus by the menu entry mode.
 extern uint8_t ModeArgument;
 
-// 0 normally; 1 makes mode 11 release and wait one frame before re-initialising; 2 while that frame passes.
+// 0 normally; 1 makes the menu entry release and wait one frame before re-initialising; 2 while that frame
+// passes.
 extern uint8_t ReleasePending;
 
-// Set when a story stage reports the story complete; mode 4 then waits for the running save.
+// Set when a story stage reports the story complete; the story stage mode then waits for the running save.
 extern uint8_t StoryEndPending;
 
-// The movie playlist mode 8 plays.
+// The movie playlist the movie mode plays.
 extern int32_t MovieWord;
 
 // The last result read from the mode's step (0 once handled).

@@ -29,7 +29,7 @@ void StartEntryEventDestructor(Task*) {
     StartEntryEvent();
 }
 void RequestClearDestructor(Task*) {
-    RequestStageEnd(1);
+    RequestStageEnd(StageEndClear);
 }
 
 // The cutscenes that start when a level or act is entered. Level 19's first cutscene names the entry
@@ -126,11 +126,11 @@ const char* const DialogTextLists[3][2] = {
 
 const char* QuestionText(int row) {
     switch (row) {
-    case 0:
+    case ConfirmRowQuitToTitle:
         return "Quit to the title screen?\nProgress that has not been saved will be lost.";
-    case 1:
+    case ConfirmRowBackToField:
         return "End this stage and return to the field?\nProgress that has not been saved will be lost.";
-    case 2:
+    case ConfirmRowCharacterSelect:
         return "End the game and return to the character selection?\nProgress that has not been saved will "
                "be lost.";
     default:
@@ -145,7 +145,7 @@ void BeginStageClear() {
     DisablePlayerControl(0);
     DisablePause();
     StopTimer();
-    if (ModeWord == 10) MissionResetTarget();
+    if (ModeWord == TopModeMission) MissionResetTarget();
     switch (gs.character) {
     case 2:
         if (RaceGetResult() == 1) {
@@ -253,14 +253,14 @@ int32_t StartEntryEvent() {
         CreateDemoPlaybackTask();
         return 1;
     }
-    if (ModeWord == 9) return 0;
+    if (ModeWord == TopModeMenuStage) return 0;
     const LevelEventRow* row = FindUnseen(EntryEvents);
     if (row == nullptr) return 0;
     return CreateEventTask(row->event, true, row->destructor) != nullptr ? 1 : 0;
 }
 
 int32_t StartAfterClearEvent() {
-    if (ModeWord == 9) return 0;
+    if (ModeWord == TopModeMenuStage) return 0;
     const LevelEventRow* row = FindUnseen(AfterClearEvents);
     if (row == nullptr) return 0;
     FreeBGMTask();

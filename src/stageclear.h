@@ -31,7 +31,15 @@ int32_t StartEntryEvent();
 // Starts the first unseen after-clear cutscene; its end requests the clear again. 1 when started.
 int32_t StartAfterClearEvent();
 
-// The pause screen's yes/no question: open != 0 opens row 0-3 (quit to title, back to the field, back to
-// the character selection, restart) and returns 1; later calls run it: 1 while open, 2 for yes, 0 for no
-// (the window and its textures are released and control given back) and 0 when nothing is open.
+// The rows of the pause screen's yes/no question.
+enum : int32_t {
+    ConfirmRowQuitToTitle = 0,
+    ConfirmRowBackToField = 1,
+    ConfirmRowCharacterSelect = 2,
+    ConfirmRowRestart = 3,
+};
+
+// The pause screen's yes/no question: open != 0 opens the row (ConfirmRow...) and returns 1; later calls run
+// it: 1 while open, 2 for yes, 0 for no (the window and its textures are released and control given back) and
+// 0 when nothing is open.
 int32_t ConfirmDialog(int32_t open, int32_t row);

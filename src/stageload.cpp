@@ -372,7 +372,7 @@ void BindActCamLayouts(int32_t level) {
 
 void LoadLevelModules() {
     int level = GetGameState().level & 0xFF;
-    if (ModeWord == 10) LevelReleaseHook = ReleaseMissionData;
+    if (ModeWord == TopModeMission) LevelReleaseHook = ReleaseMissionData;
     switch (level) {
     case 0:
         LoadSetStems({"0000", "0001"});

@@ -42,36 +42,6 @@ namespace {
 
 enum class Machine { Stage, Field, Mission };
 
-// Stage modes.
-enum : int16_t {
-    ModeFadeIn = 0,
-    ModeLoadAndStart = 1,
-    ModeRestartFade = 2,
-    ModeRestart = 3,
-    ModeStartPlay = 4,
-    ModeClear = 5,
-    ModeDeath = 6,
-    ModeDeathPaused = 7,
-    ModeGameOver = 8,
-    ModeChangeAct = 9,
-    ModeActFadeIn = 10,
-    ModeRestartRequest = 11,
-    ModeRetry = 12,
-    ModeLeave = 13,
-    ModeClear19 = 14,
-    ModePlay = 15,
-    ModePause = 16,
-    ModeNextLevel = 17,
-    ModeGameOverPrepare = 18,
-    ModeContinue = 19,
-    ModeToMenus = 20,
-    ModeIdle = 21,
-    ModeTitleCard = 22,
-    ModeToMenusFromPause = 23,
-    ModeAfterLeave = 24,
-    ModeHeld = 25,
-};
-
 // Pad bits.
 constexpr uint32_t kPadB = 0x2;
 constexpr uint32_t kPadA = 0x4;
@@ -80,6 +50,15 @@ constexpr uint32_t kPadMoveDown = 0x10;
 constexpr uint32_t kPadMoveUp = 0x20;
 constexpr uint32_t kPadHudToggle = 0x606;
 constexpr uint32_t kPadChoiceToggle = 0x300C0;
+
+// The pause menu's items that do not ask the quit question.
+enum : int32_t {
+    PauseItemResume = 0,
+    PauseItemRestart = 1,
+    PauseItemFirstPage = 2,
+    PauseItemCamera = 5,
+    PauseItemSecondPage = 7,
+};
 
 constexpr int kMaxLogicSteps = 6;
 // The fade-in's hold frames pass at once when it is stepped until it runs; a fade that never starts must
@@ -158,10 +137,10 @@ void LoseLife() {
 
 void CharacterStageSetup() {
     switch (State().character) {
-    case 3:
+    case CharacterBrudo:
         HuntStageSetup();
         break;
-    case 7:
+    case CharacterDunmo:
         DunmoFishingSetup();
         break;
     default:
@@ -184,24 +163,24 @@ void GiveControlBack() {
     if (!InDemoRecordOrReplay()) EnablePause();
 }
 
-// The end of a clear once the screen is black (state 5), or at once after an after-clear cutscene.
+// The end of a clear once the screen is black (StageModeClear), or at once after an after-clear cutscene.
 void FinishClear(Machine machine) {
     GameStateWords& gs = State();
     if (machine == Machine::Field) {
         ClearStageEndRequest();
-        SetMode(ModeNextLevel);
+        SetMode(StageModeNextLevel);
         return;
     }
     RecordStageExit();
     ClearStageEndRequest();
     MarkLevelCleared(gs.level);
     if (gs.level == 35 && gs.act > 0) {
-        SetMode(ModeToMenus);
-    } else if (ModeWord == 9) {
-        SetMode(SetNextLevelForMenuStage() ? ModeNextLevel : ModeToMenusFromPause);
+        SetMode(StageModeToMenus);
+    } else if (ModeWord == TopModeMenuStage) {
+        SetMode(SetNextLevelForMenuStage() ? StageModeNextLevel : StageModeToMenusFromPause);
     } else {
         SetNextLevelAfterClear();
-        SetMode(ModeNextLevel);
+        SetMode(StageModeNextLevel);
     }
     SaveGameOrDefer();
 }
@@ -211,13 +190,13 @@ void FinishAfterClearEvent(Machine machine) {
     FinishClear(machine);
 }
 
-// The act change of state 9 once the screen is black.
+// The act change of StageModeChangeAct once the screen is black.
 void ChangeActInStage(Machine machine) {
     GameStateWords& gs = State();
     if (gs.nextLevel != gs.level) {
         RecordStageExit();
         ClearStageEndRequest();
-        SetMode(ModeNextLevel);
+        SetMode(StageModeNextLevel);
         return;
     }
     if (machine != Machine::Stage) {
@@ -225,7 +204,7 @@ void ChangeActInStage(Machine machine) {
         gs.previousAct = gs.act;
     }
     FreeBGMTask();
-    SetMode(ModeStartPlay); // the act-change operations act only in modes 2, 4 and 15
+    SetMode(StageModeStartPlay); // the act-change operations act only in CanChangeAct's modes
     int32_t delta = gs.nextAct - gs.act;
     ChangeLandTableAct(delta);
     AdvanceSetLayoutAct(delta);
@@ -242,28 +221,28 @@ void LeaveLevel(Machine machine) {
     if (machine == Machine::Mission) MissionLeave();
 }
 
-// Play (state 15): the frame, then the exit request.
+// Play: the frame, then the exit request.
 int32_t PlayStep(Machine machine) {
     GameStateWords& gs = State();
     StoryProgress& story = GetStoryProgress();
     if (machine == Machine::Field) {
         FieldStoryStep();
-        if (story.storyComplete) gs.exitRequest = 1;
+        if (story.storyComplete) gs.exitRequest = StageEndClear;
     }
-    if (gs.exitRequest == 0) FrameStepFor(machine);
+    if (gs.exitRequest == StageEndNone) FrameStepFor(machine);
     switch (gs.exitRequest) {
-    case 1:
+    case StageEndClear:
         if (machine == Machine::Field) {
             if (story.storyComplete) {
                 gs.transition = 1;
-                SetMode(ModeClear19);
+                SetMode(StageModeClear19);
             } else if (gs.afterClearEvent) {
                 ClearStageEndRequest();
                 StopStageActivity();
-                SetMode(ModeNextLevel);
+                SetMode(StageModeNextLevel);
             } else {
                 ClearStageEndRequest();
-                SetMode(ModeClear);
+                SetMode(StageModeClear);
                 StartFadeFromCurrentColor();
                 StopControlTimerPause();
             }
@@ -271,7 +250,7 @@ int32_t PlayStep(Machine machine) {
         }
         if (gs.level == 19) {
             gs.transition = 1;
-            SetMode(ModeClear19);
+            SetMode(StageModeClear19);
             StartFadeFromCurrentColor();
             StopControlTimerPause();
             if (story.current != nullptr) {
@@ -280,7 +259,7 @@ int32_t PlayStep(Machine machine) {
             }
         } else {
             ClearStageEndRequest();
-            SetMode(ModeClear);
+            SetMode(StageModeClear);
             StopVibrationPort0();
             if (gs.afterClearEvent) {
                 FinishAfterClearEvent(machine);
@@ -290,25 +269,25 @@ int32_t PlayStep(Machine machine) {
             }
         }
         break;
-    case 2:
+    case StageEndLifeLost:
         ClearStageEndRequest();
-        if (machine == Machine::Stage && gs.level == 35 && ModeWord == 9) ResetLives();
-        if (machine == Machine::Stage && ModeWord == 9 && IsBoss(gs.level)) {
-            SetMode(ModeDeath);
+        if (machine == Machine::Stage && gs.level == 35 && ModeWord == TopModeMenuStage) ResetLives();
+        if (machine == Machine::Stage && ModeWord == TopModeMenuStage && IsBoss(gs.level)) {
+            SetMode(StageModeDeath);
             StartFadeFromCurrentColor();
-        } else if (!NoLivesLeft() || (machine == Machine::Stage && ModeWord == 9)) {
-            SetMode(ModeDeath);
+        } else if (!NoLivesLeft() || (machine == Machine::Stage && ModeWord == TopModeMenuStage)) {
+            SetMode(StageModeDeath);
             StartFadeFromCurrentColor();
         } else {
-            SetMode(ModeGameOver);
+            SetMode(StageModeGameOver);
             StartFadeToBlack();
         }
         StopVibrationPort0();
         StopControlTimerPause();
         break;
-    case 3:
+    case StageEndChangeLevel:
         ClearStageEndRequest();
-        SetMode(ModeChangeAct);
+        SetMode(StageModeChangeAct);
         if (machine != Machine::Stage && gs.afterClearEvent) {
             ChangeActInStage(machine);
             break;
@@ -317,46 +296,46 @@ int32_t PlayStep(Machine machine) {
         StopControlTimerPause();
         SkipPresentFrames(1);
         break;
-    case 4:
-        SetMode(ModeRestartRequest);
+    case StageEndRestart:
+        SetMode(StageModeRestartRequest);
         StartFadeFromCurrentColor();
         StopControlTimerPause();
         break;
-    case 5:
+    case StageEndRetry:
         ClearStageEndRequest();
         if (NoLivesLeft()) {
-            SetMode(ModeGameOver);
+            SetMode(StageModeGameOver);
             StartFadeToBlack();
         } else {
-            SetMode(ModeRetry);
+            SetMode(StageModeRetry);
             StartFadeFromCurrentColor();
         }
         StopControlTimerPause();
         break;
-    case 6:
+    case StageEndLeave:
         ClearStageEndRequest();
         if (machine == Machine::Field || (gs.level > 14 && gs.level != 35 && gs.level != 38) ||
             gs.demoPlaying) {
-            SetMode(ModeLeave);
+            SetMode(StageModeLeave);
         } else {
             SetReturnToField();
-            SetMode(ModeChangeAct);
+            SetMode(StageModeChangeAct);
         }
         StartFadeFromCurrentColor();
         StopControlTimerPause();
         break;
-    case 0: {
+    case StageEndNone: {
         const PadRecord& pad = PortPads[0];
         if ((pad.pressed & kPadStart) && PauseAllowed != 0 && !EV_IsPlaying() && gs.transition == 0) {
             if (gs.demoPlaying) {
                 if (gs.demoNumber != 0)
-                    SetMode(ModeToMenus);
+                    SetMode(StageModeToMenus);
                 else
-                    RequestStageEnd(6);
+                    RequestStageEnd(StageEndLeave);
             } else {
                 PlaySE(3, nullptr, 1, 0);
                 gs.pauseSelection = 0;
-                SetMode(ModePause);
+                SetMode(StageModePause);
                 StopVibrationPort0();
                 MuteSEChannels();
             }
@@ -368,69 +347,69 @@ int32_t PlayStep(Machine machine) {
     default:
         break;
     }
-    return 0;
+    return StageStepGoOn;
 }
 
-// The pause screen (state 16).
+// The pause screen.
 void PauseModeStep(Machine machine) {
     GameStateWords& gs = State();
     int32_t r = PauseStep();
     const PadRecord& pad = PortPads[0];
-    if (r == 0) {
+    if (r == PauseStepIdle) {
         if (pad.pressed & kPadB) {
             RestoreSEChannels();
             PlaySE(3, nullptr, 1, 0);
-            SetMode(ModePlay);
+            SetMode(StageModePlay);
             return;
         }
         if (pad.pressed & (kPadStart | kPadA)) {
             PlaySE(3, nullptr, 1, 0);
             switch (gs.pauseSelection) {
-            case 0:
+            case PauseItemResume:
                 RestoreSEChannels();
-                SetMode(ModePlay);
+                SetMode(StageModePlay);
                 break;
-            case 1:
-                ConfirmDialog(1, 3);
+            case PauseItemRestart:
+                ConfirmDialog(1, ConfirmRowRestart);
                 break;
-            case 2:
-            case 7:
+            case PauseItemFirstPage:
+            case PauseItemSecondPage:
                 OpenPausePage(gs.pauseSelection);
                 break;
-            case 5:
+            case PauseItemCamera:
                 OpenCameraOptionDialog();
                 break;
             default: {
-                int row = 0;
-                if (ModeWord == 9)
-                    row = 2;
+                int row = ConfirmRowQuitToTitle;
+                if (ModeWord == TopModeMenuStage)
+                    row = ConfirmRowCharacterSelect;
                 else if (IsActionLevel(gs.level) || gs.level == 35 || gs.level == 38)
-                    row = 1;
+                    row = ConfirmRowBackToField;
                 ConfirmDialog(1, row);
                 break;
             }
             }
             if (InDemoRecordOrReplay()) {
                 AddLives(1);
-                RequestStageEnd(2);
+                RequestStageEnd(StageEndLifeLost);
             }
         }
         return;
     }
-    if (r != 2) return;
+    if (r != PauseStepYes) return;
     if (gs.level == 35) {
         SetTrialLives();
         SaveGameOrDefer();
     }
-    if (gs.pauseSelection == 1) {
+    if (gs.pauseSelection == PauseItemRestart) {
         if (gs.level == 35) {
-            SetMode(ModeRestartRequest);
+            SetMode(StageModeRestartRequest);
             StartFadeFromCurrentColor();
-        } else if (NoLivesLeft() && ModeWord != 9) {
-            SetMode(ModeGameOver);
+        } else if (NoLivesLeft() && ModeWord != TopModeMenuStage) {
+            SetMode(StageModeGameOver);
             StartFadeToBlack();
         } else {
-            SetMode(ModeDeathPaused);
+            SetMode(StageModeDeathPaused);
             StartFadeFromCurrentColor();
         }
         StopControlTimerPause();
@@ -439,19 +418,19 @@ void PauseModeStep(Machine machine) {
     }
     if (machine == Machine::Field && IsGardenLevel()) {
         RestoreSEChannels();
-        SetMode(ModePlay);
+        SetMode(StageModePlay);
         al_leavegardennow();
         return;
     }
-    if (ModeWord == 9) {
+    if (ModeWord == TopModeMenuStage) {
         RecordStageExit();
         ReleasePauseScreens();
         SetTrialLives();
         SaveGameOrDefer();
-        SetMode(ModeToMenusFromPause);
+        SetMode(StageModeToMenusFromPause);
     } else if (IsActionLevel(gs.level) || gs.level == 35 || gs.level == 38) {
         RestoreSEChannels();
-        SetMode(ModePlay);
+        SetMode(StageModePlay);
         SetReturnToField();
         GoToLevelAct(gs.nextLevel, gs.nextAct);
         ResetSpriteTasks();
@@ -459,55 +438,56 @@ void PauseModeStep(Machine machine) {
     } else {
         RestoreSEChannels();
         RecordStageExit();
-        SetMode(ModeToMenus);
+        SetMode(StageModeToMenus);
     }
 }
 
-// State 24, and the field's state 17 after its release: the optional movie, then the next start.
+// StageModeAfterLeave, and the field's StageModeNextLevel after its release: the optional movie, then the
+// next start.
 int32_t AfterLeave() {
     GameStateWords& gs = State();
-    if (SaveRunning() && gs.transition == 1) return 0;
+    if (SaveRunning() && gs.transition == 1) return StageStepGoOn;
     if (gs.movieRequest != 0) {
         int32_t movie = gs.movieRequest;
         // Played once: the machine would otherwise play it again at every later level change.
         gs.movieRequest = 0;
         if (PlayMovieSequence(movie) < 0) {
-            SetMode(ModeIdle);
-            return -2;
+            SetMode(StageModeIdle);
+            return StageStepMovieFailed;
         }
-        SetMode(ModeFadeIn);
+        SetMode(StageModeFadeIn);
     } else if (gs.previousLevel == 34 || (gs.level == 33 && gs.act == 3) || IsBoss(gs.previousLevel)) {
-        SetMode(ModeFadeIn);
+        SetMode(StageModeFadeIn);
     } else {
-        SetMode(ModeIdle);
+        SetMode(StageModeIdle);
     }
     return GetLevelClass();
 }
 
 int32_t MachineStep(Machine machine) {
     GameStateWords& gs = State();
-    if (gs.stageMode < 0 || gs.stageMode > 25) {
-        SetMode(ModeNextLevel);
-        return 0;
+    if (gs.stageMode < 0 || gs.stageMode > StageModeLast) {
+        SetMode(StageModeNextLevel);
+        return StageStepGoOn;
     }
     switch (gs.stageMode) {
-    case ModeIdle:
-        if (SaveRunning() && gs.transition == 1) return 0;
+    case StageModeIdle:
+        if (SaveRunning() && gs.transition == 1) return StageStepGoOn;
         DisableControl();
         if (gs.demoPlaying) {
-            SetMode(ModeFadeIn);
-            return 0;
+            SetMode(StageModeFadeIn);
+            return StageStepGoOn;
         }
         SetFadeColor(0);
         if (StartStageTitleCard(1) == -1) {
-            SetMode(ModeFadeIn);
+            SetMode(StageModeFadeIn);
         } else {
             gs.transition = 1;
-            SetMode(ModeTitleCard);
+            SetMode(StageModeTitleCard);
         }
-        return 0;
-    case ModeTitleCard:
-        if (UpdateStageTitleCard(0) == 0 || SaveRunning()) return 0;
+        return StageStepGoOn;
+    case StageModeTitleCard:
+        if (UpdateStageTitleCard(0) == 0 || SaveRunning()) return StageStepGoOn;
         gs.transition = 0;
         StageLoad();
         StartLevel(machine);
@@ -515,104 +495,104 @@ int32_t MachineStep(Machine machine) {
         CreateBGMTask();
         StepFadeUntilRunning();
         StartEntryEvent();
-        SetMode(ModeStartPlay);
-        return 0;
-    case ModeFadeIn:
+        SetMode(StageModeStartPlay);
+        return StageStepGoOn;
+    case StageModeFadeIn:
         DisableControl();
         gs.transition = 0;
         StartFadeFromBlack();
-        SetMode(ModeLoadAndStart);
-        return 0;
-    case ModeLoadAndStart:
-        if (UpdateScreenFade() != 0) return 0;
+        SetMode(StageModeLoadAndStart);
+        return StageStepGoOn;
+    case StageModeLoadAndStart:
+        if (UpdateScreenFade() != 0) return StageStepGoOn;
         StageLoad();
         StartLevel(machine);
         CreateBGMTask();
         StartEntryEvent();
-        SetMode(ModeStartPlay);
-        return 0;
-    case ModeRestartFade:
+        SetMode(StageModeStartPlay);
+        return StageStepGoOn;
+    case StageModeRestartFade:
         DisableControl();
         StartFadeFromBlack();
-        SetMode(ModeRestart);
-        return 0;
-    case ModeRestart:
+        SetMode(StageModeRestart);
+        return StageStepGoOn;
+    case StageModeRestart:
         CreateBGMTask();
-        if (UpdateScreenFade() != 0) return 0;
+        if (UpdateScreenFade() != 0) return StageStepGoOn;
         if (machine == Machine::Mission) ReleaseMissionData();
         StartLevel(machine);
-        SetMode(ModeStartPlay);
-        return 0;
-    case ModeStartPlay: {
+        SetMode(StageModeStartPlay);
+        return StageStepGoOn;
+    case StageModeStartPlay: {
         if (machine == Machine::Field) FieldStoryStep();
         int32_t fade = UpdateScreenFade();
         FrameStepFor(machine);
-        if (fade == -1 && gs.stageMode == ModeStartPlay) {
-            SetMode(ModePlay);
+        if (fade == -1 && gs.stageMode == StageModeStartPlay) {
+            SetMode(StageModePlay);
             GiveControlBack();
         }
-        return 0;
+        return StageStepGoOn;
     }
-    case ModePlay:
+    case StageModePlay:
         return PlayStep(machine);
-    case ModePause:
+    case StageModePause:
         PauseModeStep(machine);
-        return 0;
-    case ModeClear:
+        return StageStepGoOn;
+    case StageModeClear:
         if (machine == Machine::Field) FieldStoryStep();
         FrameStepFor(machine);
         if (UpdateFadeToBlack() != 0) FinishClear(machine);
-        return 0;
-    case ModeDeath:
-    case ModeDeathPaused:
-        if (gs.stageMode == ModeDeath)
+        return StageStepGoOn;
+    case StageModeDeath:
+    case StageModeDeathPaused:
+        if (gs.stageMode == StageModeDeath)
             FrameStepFor(machine);
         else
             PausedFrame();
-        if (UpdateFadeToBlack() == 0) return 0;
+        if (UpdateFadeToBlack() == 0) return StageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
         if (machine == Machine::Field) {
             LoseLife();
-            SetMode(ModeRestartFade);
-        } else if (ModeWord == 9 && IsBoss(gs.level)) {
-            SetMode(ModeRestartFade);
-        } else if (ModeWord == 9 && NoLivesLeft()) {
-            SetMode(ModeToMenusFromPause);
+            SetMode(StageModeRestartFade);
+        } else if (ModeWord == TopModeMenuStage && IsBoss(gs.level)) {
+            SetMode(StageModeRestartFade);
+        } else if (ModeWord == TopModeMenuStage && NoLivesLeft()) {
+            SetMode(StageModeToMenusFromPause);
         } else {
             LoseLife();
-            SetMode(ModeRestartFade);
+            SetMode(StageModeRestartFade);
         }
         if (machine == Machine::Mission) MissionResetTarget();
         ++gs.retryCount;
         ResetRings();
-        return 0;
-    case ModeGameOver:
+        return StageStepGoOn;
+    case StageModeGameOver:
         FrameStepFor(machine);
-        if (GameOverScreen(gs.gameOverChoice) == 0) return 0;
+        if (GameOverScreen(gs.gameOverChoice) == 0) return StageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
-        SetMode(ModeGameOverPrepare);
+        SetMode(StageModeGameOverPrepare);
         ResetRings();
-        return 0;
-    case ModeChangeAct:
+        return StageStepGoOn;
+    case StageModeChangeAct:
         if (machine == Machine::Field) FieldStoryStep();
         if (UpdateFadeToBlack() != 0) ChangeActInStage(machine);
-        return 0;
-    case ModeActFadeIn:
-        if (UpdateScreenFade() == 0) SetMode(ModeStartPlay);
-        return 0;
-    case ModeRestartRequest:
-        if (UpdateFadeToBlack() == 0) return 0;
+        return StageStepGoOn;
+    case StageModeActFadeIn:
+        if (UpdateScreenFade() == 0) SetMode(StageModeStartPlay);
+        return StageStepGoOn;
+    case StageModeRestartRequest:
+        if (UpdateFadeToBlack() == 0) return StageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
         if (machine == Machine::Field) {
             // A field restarts in the act it was entered in.
-            SetMode(ModeRestartFade);
+            SetMode(StageModeRestartFade);
             int32_t back = gs.loadAct - gs.act;
             AdvanceSetLayoutAct(back);
             ChangeActNow(back);
-            return 0;
+            return StageStepGoOn;
         }
         if (gs.level != 35) {
             LoseLife();
@@ -621,14 +601,14 @@ int32_t MachineStep(Machine machine) {
         ResetRings();
         if (gs.level == 9) ClearLevel9TableState();
         if (machine == Machine::Mission) MissionResetTarget();
-        SetMode(ModeRestartFade);
-        return 0;
-    case ModeRetry:
-        if (UpdateFadeToBlack() == 0) return 0;
+        SetMode(StageModeRestartFade);
+        return StageStepGoOn;
+    case StageModeRetry:
+        if (UpdateFadeToBlack() == 0) return StageStepGoOn;
         RecordStageExit();
         ClearStageEndRequest();
         LoseLife();
-        SetMode(ModeWord == 9 ? ModeToMenusFromPause : ModeStartPlay);
+        SetMode(ModeWord == TopModeMenuStage ? StageModeToMenusFromPause : StageModeStartPlay);
         ++gs.retryCount;
         TaskKillAll();
         ClearCheckpointFlags(kCheckpointTableBytes);
@@ -647,36 +627,36 @@ int32_t MachineStep(Machine machine) {
         StartLevel(machine);
         StartFadeFromBlack();
         StepFadeUntilRunning();
-        return 0;
-    case ModeLeave:
+        return StageStepGoOn;
+    case StageModeLeave:
         FrameStepFor(machine);
-        if (UpdateFadeToBlack() == 0) return 0;
+        if (UpdateFadeToBlack() == 0) return StageStepGoOn;
         RecordStageExit();
         BlackOutFrame();
         ClearStageEndRequest();
-        SetMode(machine == Machine::Field || gs.demoPlaying ? ModeToMenus : ModeGameOverPrepare);
-        return 0;
-    case ModeClear19:
+        SetMode(machine == Machine::Field || gs.demoPlaying ? StageModeToMenus : StageModeGameOverPrepare);
+        return StageStepGoOn;
+    case StageModeClear19:
         RecordStageExit();
         ClearStageEndRequest();
         ReleaseStage();
         LeaveLevel(machine);
-        SetMode(ModeIdle);
-        return 10;
-    case ModeNextLevel:
+        SetMode(StageModeIdle);
+        return StageStepStoryComplete;
+    case StageModeNextLevel:
         ReleasePauseScreens();
         ReleaseStage();
         EnterNextLevelAct();
         if (machine == Machine::Stage) {
-            SetMode(ModeAfterLeave);
-            return 0;
+            SetMode(StageModeAfterLeave);
+            return StageStepGoOn;
         }
         LeaveLevel(machine);
         return AfterLeave();
-    case ModeGameOverPrepare:
+    case StageModeGameOverPrepare:
         ReleaseStage();
         ResetRingsAndTimes();
-        SetMode(ModeContinue);
+        SetMode(StageModeContinue);
         gs.gameOverChoice = 0;
         gs.gameOverCountdown = kGameOverCountdown;
         GameHeapInit();
@@ -685,8 +665,8 @@ int32_t MachineStep(Machine machine) {
         gs.levelTask = nullptr;
         CreateBGMTask();
         PlayBGMOnce(26);
-        return 0;
-    case ModeContinue: {
+        return StageStepGoOn;
+    case StageModeContinue: {
         const PadRecord& pad = PortPads[0];
         if (gs.gameOverCountdown > 0) --gs.gameOverCountdown;
         if (IsDecidePressed() != 0) {
@@ -708,42 +688,42 @@ int32_t MachineStep(Machine machine) {
                     GetStoryEntryPosition();
                     PrepareStoryScene();
                 }
-                SetMode(ModeIdle);
-                return 0;
+                SetMode(StageModeIdle);
+                return StageStepGoOn;
             }
             LeaveLevel(machine);
-            SetMode(ModeIdle);
-            return -1;
+            SetMode(StageModeIdle);
+            return StageStepToMenus;
         }
         if (pad.pressed & kPadChoiceToggle) gs.gameOverChoice = static_cast<int16_t>(gs.gameOverChoice ^ 1);
         DrawContinuePrompt(gs.gameOverChoice);
-        return 0;
+        return StageStepGoOn;
     }
-    case ModeToMenus:
+    case StageModeToMenus:
         ReleaseStage();
         LeaveLevel(machine);
-        SetMode(ModeIdle);
+        SetMode(StageModeIdle);
         gs.gameOverChoice = 0;
-        return -1;
-    case ModeToMenusFromPause:
+        return StageStepToMenus;
+    case StageModeToMenusFromPause:
         ReleasePauseScreens();
         ReleaseStage();
         LeaveLevel(machine);
-        SetMode(ModeIdle);
-        return -1;
-    case ModeAfterLeave:
+        SetMode(StageModeIdle);
+        return StageStepToMenus;
+    case StageModeAfterLeave:
         return AfterLeave();
-    case ModeHeld:
+    case StageModeHeld:
         if (PortPads[0].held & (kPadB | kPadA | kPadStart)) {
             UpdatePadInput();
             GetFrameEndState().logicFramesDue = 0;
             PausedFrame();
-            return 0;
+            return StageStepGoOn;
         }
-        SetMode(ModePlay);
+        SetMode(StageModePlay);
         return PlayStep(machine);
     default:
-        return 0;
+        return StageStepGoOn;
     }
 }
 
@@ -842,7 +822,7 @@ void LogicStep() {
         if (!IsHubField(gs.level)) GameOverCheck();
         HudVisibility = 0;
     }
-    if (ModeWord == 9 && IsBoss(gs.level)) LivesDisplayCounter = 255;
+    if (ModeWord == TopModeMenuStage && IsBoss(gs.level)) LivesDisplayCounter = 255;
 }
 
 void StageLoad() {
@@ -867,7 +847,7 @@ void StageLoad() {
     ResetStageCounters();
     ResetTimer();
     StopTimer();
-    if (ModeWord == 9) ResetLives();
+    if (ModeWord == TopModeMenuStage) ResetLives();
     CharacterStageSetup();
     GameHeapInit();
     TaskPoolInit();
@@ -953,7 +933,7 @@ void StopStageActivity() {
 void RecordStageExit() {
     GameStateWords& gs = State();
     StopStageActivity();
-    bool clear = gs.stageMode == ModeClear || gs.stageMode == ModeClear19;
+    bool clear = gs.stageMode == StageModeClear || gs.stageMode == StageModeClear19;
     if (clear && CountsClears(gs.level) && gs.character < 8) {
         uint8_t(&counts)[8][43] = GetStoryProgress().clearCounts;
         // Counts stop at 255 rather than wrap back to "never cleared".
@@ -966,20 +946,20 @@ void RecordStageExit() {
         if (gs.level == 38 && counts[2][38] == 1 && counts[0][38] == 0) counts[0][38] = 1;
         SetLastClearedLevel(gs.level);
     }
-    if (ModeWord == 9) SetTrialLives();
+    if (ModeWord == TopModeMenuStage) SetTrialLives();
 }
 
 int32_t PauseStep() {
     GameStateWords& gs = State();
     UpdatePadInput();
     StopVibrationPort0();
-    if (PauseMenuBusy() != 0 || CameraOptionDialogBusy() != 0) return 1;
+    if (PauseMenuBusy() != 0 || CameraOptionDialogBusy() != 0) return PauseStepBusy;
     int32_t dialog = ConfirmDialog(0, 0);
-    if (dialog == 1) return 1;
-    if (dialog == 2) return 2;
+    if (dialog == 1) return PauseStepBusy;
+    if (dialog == 2) return PauseStepYes;
     int32_t map = PauseMapStep();
-    if (map == 1) return 1;
-    if (map == 2) return 3;
+    if (map == 1) return PauseStepBusy;
+    if (map == 2) return PauseStepMapLeft;
     PausedFrame();
     const PadRecord& pad = PortPads[0];
     if ((pad.pressed & kPadMoveUp) && gs.pauseSelection > 0) {
@@ -989,5 +969,5 @@ int32_t PauseStep() {
         ++gs.pauseSelection;
         PlaySE(1, nullptr, 1, 0);
     }
-    return 0;
+    return PauseStepIdle;
 }

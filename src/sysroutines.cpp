@@ -182,7 +182,7 @@ int32_t GetTimerMs(const PerfClock* clock) {
 }
 
 int32_t IsMissionClearing() {
-    return ModeWord == 10 && IsMissionClearFlagSet() ? 1 : 0;
+    return ModeWord == TopModeMission && IsMissionClearFlagSet() ? 1 : 0;
 }
 
 int32_t ReturnNull() {

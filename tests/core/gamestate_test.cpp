@@ -91,15 +91,19 @@ TEST_F(GameStateTest, LevelClassesAndActChangeStates) {
         int level;
         int32_t levelClass;
     };
-    const Case kCases[] = {{0, 2}, {25, 2}, {26, 1}, {34, 1}, {35, 2}, {38, 2}, {39, 1}, {42, 1}};
+    const Case kCases[] = {{0, LevelClassAction}, {25, LevelClassAction}, {26, LevelClassField},
+                           {34, LevelClassField}, {35, LevelClassAction}, {38, LevelClassAction},
+                           {39, LevelClassField}, {42, LevelClassField}};
     for (const Case& c : kCases) {
         GetGameState().level = static_cast<int16_t>(c.level);
         EXPECT_EQ(GetLevelClass(), c.levelClass) << c.level;
     }
-    for (int mode = 0; mode <= 25; ++mode) {
+    for (int mode = 0; mode <= StageModeLast; ++mode) {
         GetGameState().stageMode = static_cast<int16_t>(mode);
-        EXPECT_EQ(CanChangeAct(), mode == 2 || mode == 4 || mode == 15 ? 1 : 0) << mode;
-        EXPECT_EQ(IsGamePaused(), mode == 16 || mode == 25 ? 1 : 0) << mode;
+        const bool changesAct =
+            mode == StageModeRestartFade || mode == StageModeStartPlay || mode == StageModePlay;
+        EXPECT_EQ(CanChangeAct(), changesAct ? 1 : 0) << mode;
+        EXPECT_EQ(IsGamePaused(), mode == StageModePause || mode == StageModeHeld ? 1 : 0) << mode;
     }
 }
 

@@ -8,22 +8,22 @@
 namespace {
 
 TEST(ModeDispatch, StartGoesThroughTheLogoEntryToTheLogo) {
-    ModeWord = 0;
+    ModeWord = TopModeStart;
     ModeDispatch();
-    EXPECT_EQ(ModeWord, 24);
+    EXPECT_EQ(ModeWord, TopModeLogoEntry);
     ModeDispatch(); // the logo entry runs the logo screen in the same frame
-    EXPECT_EQ(ModeWord, 1);
+    EXPECT_EQ(ModeWord, TopModeLogo);
 }
 
 TEST(ModeDispatch, MenuEntryWithReleasePendingTakesTwoFramesAndRunsNoMenuFrame) {
-    ModeWord = 11;
-    ModeArgument = 1;
+    ModeWord = TopModeMenuEntry;
+    ModeArgument = MenuEntryAfterScreen;
     ReleasePending = 1;
     ModeDispatch(); // releases, then ends the frame
-    EXPECT_EQ(ModeWord, 11);
+    EXPECT_EQ(ModeWord, TopModeMenuEntry);
     EXPECT_EQ(ReleasePending, 2);
     ModeDispatch(); // re-initialises; the menus do not run in this frame
-    EXPECT_EQ(ModeWord, 12);
+    EXPECT_EQ(ModeWord, TopModeMenus);
     EXPECT_EQ(ReleasePending, 0);
 }
 
@@ -32,7 +32,9 @@ TEST(ModeDispatch, TutorialAndStoryEndEntriesRunTheirScreensInTheSameFrame) {
         int32_t entry;
         int32_t screen;
     };
-    for (const Case& c : {Case{19, 20}, Case{43, 44}, Case{21, 22}}) {
+    for (const Case& c :
+         {Case{TopModeMenuTutorialEntry, TopModeMenuTutorial}, Case{TopModeTutorialEntry, TopModeTutorial},
+          Case{TopModeStoryEndEntry, TopModeStoryEnd}}) {
         ModeWord = c.entry;
         GetFrameEndState().presentHold = 1;
         ModeDispatch();

@@ -2,6 +2,7 @@
 
 #include "content/testlevel.h"
 #include "stagefixture.h"
+#include "stagemode.h"
 
 #include <cstring>
 
@@ -17,7 +18,7 @@ class SetManagerTest : public ::testing::Test {
     void SetUp() override {
         ResetStageWorld();
         GetGameState().level = kTestLevel;
-        GetGameState().stageMode = 15;
+        GetGameState().stageMode = StageModePlay;
         player1 = CreateTask(TaskFlagTaskWork, 1, nullptr);
         PlayerTaskWorks[0] = player1->work;
     }

@@ -17,12 +17,12 @@ class StageModeTest : public ::testing::Test {
     void SetUp() override {
         ResetStageWorld();
         ResetLives();
-        ModeWord = 4;
+        ModeWord = TopModeStoryStage;
         GetFrameEndState() = FrameEndState{};
         SetFrameRateMode(1, 1);
     }
     void TearDown() override {
-        ModeWord = 0;
+        ModeWord = TopModeStart;
         ReleaseSetFile();
         ReleaseCamFile();
     }
@@ -36,15 +36,16 @@ TEST_F(StageModeTest, LosingTheLastLife) {
         int16_t afterRequest;
         int16_t afterFade;
     };
-    // Outside the menu mode the game-over screen follows; in mode 9 the fade leads back to the menus.
-    const Case kCases[] = {{4, 8, 18}, {9, 6, 23}};
+    // Outside the menu stage mode the game-over screen follows; there the fade leads back to the menus.
+    const Case kCases[] = {{TopModeStoryStage, StageModeGameOver, StageModeGameOverPrepare},
+                           {TopModeMenuStage, StageModeDeath, StageModeToMenusFromPause}};
     for (const Case& c : kCases) {
         SetUp();
         ModeWord = c.topMode;
         GetGameState().level = 1;
-        GetGameState().stageMode = 15;
+        GetGameState().stageMode = StageModePlay;
         SetLives(0);
-        RequestStageEnd(2);
+        RequestStageEnd(StageEndLifeLost);
         EXPECT_EQ(StageModeStep(), 0);
         EXPECT_EQ(Mode(), c.afterRequest) << "mode " << c.topMode;
         EXPECT_EQ(GetStageEndRequest(), 0);
@@ -54,13 +55,13 @@ TEST_F(StageModeTest, LosingTheLastLife) {
 }
 
 TEST_F(StageModeTest, BossFromTheMenusRestartsWithoutLosingALife) {
-    ModeWord = 9;
+    ModeWord = TopModeMenuStage;
     GetGameState().level = 16;
-    GetGameState().stageMode = 15;
-    RequestStageEnd(2);
+    GetGameState().stageMode = StageModePlay;
+    RequestStageEnd(StageEndLifeLost);
     StageModeStep();
     StageModeStep();
-    EXPECT_EQ(Mode(), 2);
+    EXPECT_EQ(Mode(), StageModeRestartFade);
     EXPECT_EQ(GetLives(), 4);
     EXPECT_EQ(GetRetryCount(), 1);
 }
@@ -69,12 +70,12 @@ TEST_F(StageModeTest, RestartCostsALifeExceptInTheCartRace) {
     for (int level : {1, 35}) {
         SetUp();
         GetGameState().level = static_cast<int16_t>(level);
-        GetGameState().stageMode = 15;
+        GetGameState().stageMode = StageModePlay;
         RequestStageRestart();
         StageModeStep();
-        EXPECT_EQ(Mode(), 11);
+        EXPECT_EQ(Mode(), StageModeRestartRequest);
         StageModeStep();
-        EXPECT_EQ(Mode(), 2);
+        EXPECT_EQ(Mode(), StageModeRestartFade);
         EXPECT_EQ(GetLives(), level == 35 ? 4 : 3) << level;
     }
 }
@@ -82,22 +83,22 @@ TEST_F(StageModeTest, RestartCostsALifeExceptInTheCartRace) {
 TEST_F(StageModeTest, ClearOfALaterActOfTheCartRaceLeavesForTheMenus) {
     GetGameState().level = 35;
     GetGameState().act = 1;
-    GetGameState().stageMode = 15;
-    RequestStageEnd(1);
+    GetGameState().stageMode = StageModePlay;
+    RequestStageEnd(StageEndClear);
     StageModeStep();
-    EXPECT_EQ(Mode(), 5);
+    EXPECT_EQ(Mode(), StageModeClear);
     StageModeStep();
-    EXPECT_EQ(Mode(), 20);
-    EXPECT_EQ(StageModeStep(), -1);
+    EXPECT_EQ(Mode(), StageModeToMenus);
+    EXPECT_EQ(StageModeStep(), StageStepToMenus);
 }
 
-TEST_F(StageModeTest, StateAbove25Becomes17) {
-    GetGameState().stageMode = 26;
+TEST_F(StageModeTest, AStateOutsideTheTableBecomesNextLevel) {
+    GetGameState().stageMode = StageModeLast + 1;
     EXPECT_EQ(StageModeStep(), 0);
-    EXPECT_EQ(Mode(), 17);
+    EXPECT_EQ(Mode(), StageModeNextLevel);
     GetGameState().stageMode = -3;
     EXPECT_EQ(FieldModeStep(), 0);
-    EXPECT_EQ(Mode(), 17);
+    EXPECT_EQ(Mode(), StageModeNextLevel);
 }
 
 // Records the pressed word of pad 0 at every logic step and presses START during the first.
@@ -159,25 +160,25 @@ LevelRun PlayTestLevel() {
 }
 
 TEST_F(StageModeTest, MenuStageLoadsSpawnsAndReturnsToTheMenus) {
-    ModeWord = 9;
+    ModeWord = TopModeMenuStage;
     SetLevelAct(kTestLevel, 0);
     SetCharacterRaw(0);
     StageStateReset();
     LevelRun run = PlayTestLevel();
-    EXPECT_EQ(run.result, -1);
+    EXPECT_EQ(run.result, StageStepToMenus);
     EXPECT_GT(run.framesWithObjects, 150);
-    EXPECT_EQ(Mode(), 21);
+    EXPECT_EQ(Mode(), StageModeIdle);
     EXPECT_EQ(GetStoryProgress().clearCounts[0][kTestLevel], 1);
     EXPECT_EQ(PlayerTaskWorks[0], nullptr) << "the stage was released";
 }
 
 TEST_F(StageModeTest, StoryStageClearGoesOnToTheField) {
-    ModeWord = 4;
+    ModeWord = TopModeStoryStage;
     SetLevelAct(kTestLevel, 0);
     SetCharacterRaw(0);
     StageStateReset();
     LevelRun run = PlayTestLevel();
-    EXPECT_EQ(run.result, 1) << "the level class of the hub field that follows";
+    EXPECT_EQ(run.result, LevelClassField) << "the level class of the hub field that follows";
     EXPECT_EQ(GetGameState().level, 26);
     EXPECT_EQ(GetGameState().previousLevel, kTestLevel);
 }
@@ -186,24 +187,24 @@ TEST_F(StageModeTest, StoryStageClearGoesOnToTheField) {
 
 namespace {
 
-// Mode 9 through the top-level machine: the stage loads, objects spawn, the goal clears it, and the
-// machine returns to the menu entry (mode 11 with argument 2).
+// A stage from the menus through the top-level machine: the stage loads, objects spawn, the goal clears
+// it, and the machine returns to the menu entry, after a stage.
 TEST_F(StageModeTest, ModeDispatchRunsAStageFromTheMenusAndGoesBack) {
     SetLevelAct(kTestLevel, 0);
     SetCharacterRaw(0);
     StageStateReset();
-    ModeWord = 9;
+    ModeWord = TopModeMenuStage;
     int frames = 0;
     bool spawned = false;
-    while (ModeWord == 9 && frames < 2000) {
+    while (ModeWord == TopModeMenuStage && frames < 2000) {
         ModeDispatch();
         ++frames;
         const SetStatusTable& t = GetSetStatusTable();
         for (int i = 0; i < t.count; ++i)
             spawned = spawned || (t.entries[i].flags & SetStatusSpawned) != 0;
     }
-    EXPECT_EQ(ModeWord, 11);
-    EXPECT_EQ(ModeArgument, 2);
+    EXPECT_EQ(ModeWord, TopModeMenuEntry);
+    EXPECT_EQ(ModeArgument, MenuEntryAfterStage);
     EXPECT_TRUE(spawned);
     EXPECT_LT(frames, 400);
 }

@@ -187,7 +187,7 @@ Stage::Stage(const StageSetup& setup) {
     SetLevelAct(setup.level, setup.act);
     LoadObjectTexLists(0);
     StageStateReset();
-    ModeWord = 9;
+    ModeWord = TopModeMenuStage;
     FrameEndState& frameEnd = GetFrameEndState();
     frameEnd.accumulator = 0.0f;
     frameEnd.logicFramesDue = 0;
@@ -210,7 +210,7 @@ Stage::~Stage() {
         FreeGameSide();
         ReleaseAllTextures();
         ResetGameSystem();
-        ModeWord = 0;
+        ModeWord = TopModeStart;
     }
     std::error_code ignored;
     if (!tracePath_.empty()) fs::remove(tracePath_, ignored);
