@@ -1,6 +1,7 @@
 #include "content/testlevel.h"
 
 #include "content/animdemo.h"
+#include "content/shapes.h"
 #include "host/fileio.h"
 #include "setmanager.h"
 #include "stagemode.h"
@@ -19,7 +20,15 @@ struct Placement {
     float x, y, z;
 };
 
-enum : uint16_t { TypeMarker = 0, TypeSpinner = 1, TypeBeacon = 2, TypeGoal = 3, TypeLamp = 4, TypeToy = 5 };
+enum : uint16_t {
+    TypeMarker = 0,
+    TypeSpinner = 1,
+    TypeBeacon = 2,
+    TypeGoal = 3,
+    TypeLamp = 4,
+    TypeToy = 5,
+    TypeShapes = 6
+};
 
 // Markers near the start, one in the distance (spawned once a player comes near), a spinner, a beacon
 // far away, a lamp lit on the first pass only, and the goal by the start; each act moves the group
@@ -29,6 +38,7 @@ const Placement kActPlacements[] = {
     {TypeMarker, 0, 0.0f, 0.0f, 1200.0f},    {TypeSpinner, 0x4000, 30.0f, 10.0f, 30.0f},
     {TypeBeacon, 0, 5000.0f, 0.0f, 5000.0f}, {TypeGoal, 0, 0.0f, 0.0f, 20.0f},
     {TypeLamp, 0, -900.0f, 0.0f, 900.0f},    {TypeToy, 0, -20.0f, 0.0f, 40.0f},
+    {TypeShapes, 0, 10.0f, 5.0f, 40.0f},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -75,6 +85,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 2500.0f, 0, GoalExec, "TEST GOAL"},
     {TaskFlagTaskWork, 3, ObjectSpawnFirstPass, 0.0f, 0, MarkerExec, "TEST LAMP"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, AnimToyLoad, "TEST TOY"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestShapesLoad, "TEST SHAPES"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

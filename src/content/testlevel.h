@@ -25,5 +25,6 @@ bool WriteTestLevelFiles(const std::string& folder);
 
 // The test objects: "TEST MARKER" (stays until out of range), "TEST SPINNER" (turns), "TEST BEACON"
 // (spawns anywhere, never ranges out), "TEST GOAL" (clears the stage 180 frames after it spawned),
-// "TEST LAMP" (spawned anywhere on the manager's first pass, then by distance).
+// "TEST LAMP" (spawned anywhere on the manager's first pass, then by distance), "TEST TOY" and
+// "TEST SHAPES" (content/shapes.h).
 const ObjectList* GetTestObjectList();

@@ -2,6 +2,7 @@
 
 #include "orv/IniFile.h"
 #include "orv/UserFolders.h"
+#include "render/draw3d.h"
 #include "render/pathops.h"
 
 int32_t FogSetting = 1;
@@ -18,4 +19,5 @@ void InitFog() {
     if (status == IniDone) config.GetValue("Brakmoor", "FOG", 1, &FogSetting);
     for (int i = 0; i < 128; ++i)
         FogBaseTable[i] = static_cast<float>(1 << (i >> 4)) * static_cast<float>((i & 15) + 16) / 16.0f;
+    ResetRendererFog();
 }

@@ -41,6 +41,7 @@ DrawCall MakeCall(DrawOp op, const void* object) {
     DrawCall c{};
     c.op = op;
     c.state = g_state;
+    c.state.fogOn = RendererFogIsOn() ? 1 : 0;
     if (MATRIX* m = hxCurrentMatrix()) c.world = *m;
     std::memcpy(c.materialColor, hxGetMaterialColor(), sizeof c.materialColor);
     c.controlFlags = hxGetControlFlags();
@@ -349,43 +350,163 @@ void RenderSetDrawSwitch(int32_t type, int32_t value) {
     if (type >= 0 && type < 3) g_state.drawSwitch[type] = value;
 }
 
+// Fog ----------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t kFogEntries = 128;
+
+// The game's fog description (density code, colour, 128-entry table) as the renderer's fog: stored
+// whether or not the fog setting allows fog; only what is allowed reaches the renderer.
+struct FogState {
+    bool on = false;
+    uint32_t colour = 0xFFFFFF;
+    int32_t first = 127;
+    int32_t last = 126;
+    float nearValue = 0.0f; // the table's value at first and at last
+    float farValue = 0.0f;
+    float distance[kFogEntries] = {};
+};
+FogState g_fog;
+
+bool FogAllowed() {
+    return FogSetting != 0;
+}
+
+void SendLinearFog(Renderer* r, float start, float end) {
+    r->SetFogMode(3);
+    r->SetFogStart(start);
+    r->SetFogEnd(end);
+}
+
+// Rule R: linear fog by the far value alone.
+void SendFogByFarValue(Renderer* r, float vf) {
+    if (vf < 0.3f)
+        SendLinearFog(r, 65534.0f, 65535.0f);
+    else if (vf < 0.6f)
+        SendLinearFog(r, 0.0f, 32767.0f);
+    else
+        SendLinearFog(r, 0.0f, 100.0f);
+}
+
+void ApplyFogParams() {
+    Renderer* r = GetRenderer();
+    if (!FogAllowed() || r == nullptr) return;
+    const float vn = g_fog.nearValue, vf = g_fog.farValue;
+    const float dFirst = g_fog.distance[g_fog.first & 127], dLast = g_fog.distance[g_fog.last & 127];
+    const float dv = vn - vf;
+    const float dd = dFirst - dLast;
+    if (static_cast<double>(vn) >= 0.9) {
+        if (dv > 0.0f) {
+            const float k = dd / dv;
+            float start = dLast - vf * k;
+            float end = dFirst + (1.0f - vn) * k;
+            if (start < 0.0f) start = 0.0f;
+            if (end > 65535.0f) end = 65535.0f;
+            SendLinearFog(r, start, end);
+        } else {
+            SendFogByFarValue(r, vf);
+        }
+    } else if (dv > 1.0f) {
+        if (static_cast<double>(vf) >= 0.5) {
+            SendLinearFog(r, 0.0f, 100.0f);
+        } else {
+            r->SetFogMode(2);
+            r->SetFogDensity(std::sqrt(-std::log(1.0f - (vn + vf) / 2.0f)) / ((dFirst + dLast) / 2.0f));
+        }
+    } else {
+        SendFogByFarValue(r, vf);
+    }
+    // The renderer sends its fog values with the switch: a change while fog is on is sent again.
+    if (g_fog.on) r->SetFogEnable(true);
+}
+
+} // namespace
+
+void ResetRendererFog() {
+    g_fog = FogState{};
+    g_state.fogOn = 0;
+    g_state.fogColor = g_fog.colour;
+    if (Renderer* renderer = GetRenderer()) renderer->SetFogEnable(false);
+    SetFogDensity(0x8010);
+}
+
 void RendererFogOn() {
-    if (FogSetting == 0 || g_state.fogOn != 0) return;
+    if (g_fog.on) return;
+    g_fog.on = true;
+    if (!FogAllowed()) return;
     g_state.fogOn = 1;
     if (Renderer* renderer = GetRenderer()) renderer->SetFogEnable(true);
 }
 
 void RendererFogOff() {
-    if (g_state.fogOn == 0) return;
+    if (!g_fog.on) return;
+    g_fog.on = false;
     g_state.fogOn = 0;
+    if (!FogAllowed()) return;
     if (Renderer* renderer = GetRenderer()) renderer->SetFogEnable(false);
 }
 
 bool RendererFogIsOn() {
-    return g_state.fogOn != 0;
+    return g_fog.on && FogAllowed();
 }
 
-void SetFogColorIfChanged(uint32_t rgb) {
-    if (FogSetting == 0 || g_state.fogColor == rgb) return;
+void SetFogColorIfChanged(uint32_t argb) {
+    const uint32_t rgb = argb & 0xFFFFFFu;
+    if (rgb == g_fog.colour) return;
+    g_fog.colour = rgb;
     g_state.fogColor = rgb;
-    if (Renderer* renderer = GetRenderer()) renderer->SetFogColor(rgb);
+    if (!FogAllowed()) return;
+    if (Renderer* renderer = GetRenderer()) {
+        renderer->SetFogColor(rgb);
+        if (g_fog.on) renderer->SetFogEnable(true);
+    }
 }
 
 void SetFogDensity(int32_t code) {
-    if (FogSetting == 0) return;
     g_state.fogDensity = code;
+    const int32_t e = code & 31;
+    const float m = static_cast<float>(code & 0xFF00) / 65536.0f;
+    const float scale = 1.0f / (std::ldexp(1.0f, e) * m);
+    for (int32_t i = 0; i < kFogEntries; ++i) {
+        const float x = FogBaseTable[i] * scale;
+        g_fog.distance[i] = x > 1.0f / 65536.0f ? 1.0f / x : 65536.0f;
+    }
+    ApplyFogParams();
 }
 
 void SetRendererFogTable(const float* table) {
-    if (FogSetting == 0 || table == nullptr) return;
-    int32_t first = 0;
-    while (first < 127 && table[first] == 1.0f)
-        ++first;
-    int32_t last = 127;
-    while (last > 0 && table[last] == 0.0f)
-        --last;
+    if (table == nullptr) return;
+    int32_t first = 126;
+    for (int32_t i = 0; i <= 125; ++i) {
+        if (table[i] != 1.0f) {
+            first = i;
+            break;
+        }
+    }
+    int32_t last = first + 1;
+    for (int32_t i = 126; i >= first + 1; --i) {
+        if (table[i] != 0.0f) {
+            last = i + 1;
+            break;
+        }
+    }
+    if (last > 127) last = 127;
+    g_fog.first = first;
+    g_fog.last = last;
+    g_fog.nearValue = table[first];
+    g_fog.farValue = table[last];
     g_state.fogStartIndex = first;
     g_state.fogEndIndex = last;
+    ApplyFogParams();
+}
+
+int32_t RendererFogFirstIndex() {
+    return g_fog.first;
+}
+
+int32_t RendererFogLastIndex() {
+    return g_fog.last;
 }
 
 void RenderBindTexture(const TEXLIST* list, int32_t n) {

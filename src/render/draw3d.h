@@ -145,7 +145,13 @@ void RenderSetDrawSwitch(int32_t type, int32_t value);
 // mantissa in bits 8-15) and the 128-entry fog table.
 void RendererFogOn();
 void RendererFogOff();
+// Whether the renderer's fog is on (switched on and allowed by the fog setting).
 bool RendererFogIsOn();
+// The fog set-up (InitFog): fog off, colour 0xFFFFFF, table indices 127 and 126, density code 0x8010.
+void ResetRendererFog();
+// The fog table's first entry that is not 1.0 (126 when none is) and the entry after its last non-zero one.
+int32_t RendererFogFirstIndex();
+int32_t RendererFogLastIndex();
 void SetFogColorIfChanged(uint32_t rgb);
 void SetFogDensity(int32_t code);
 void SetRendererFogTable(const float* table);

@@ -73,6 +73,10 @@ class CaptureDevice : public RenderDevice_DX9 {
         draws.push_back(std::move(r));
         RenderDevice_DX9::DrawUser(decl, kind, primitives, vertices, stride);
     }
+    void SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) override {
+        if (stage < 2 && reg < 256) ++vectorSends[stage][reg];
+        RenderDevice_DX9::SetVectorConstant(stage, reg, v4);
+    }
     void SetRenderState(RenderStateId id, uint32_t value) override {
         if (id == RenderStateId::CullMode) cull = static_cast<CullMode>(value);
         RenderDevice_DX9::SetRenderState(id, value);
@@ -106,6 +110,7 @@ class CaptureDevice : public RenderDevice_DX9 {
     std::vector<LockMode> lockModes;
     CullMode cull = CullMode::None;
     bool refuseLocks = false;
+    int vectorSends[2][256] = {};
 };
 
 // A vertex of a drawn record as floats (and the colour word at `colourWord`).
