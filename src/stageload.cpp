@@ -234,8 +234,9 @@ CamFile* ParseCamFile(const uint8_t* data, size_t size) {
                                 held);
         count = held;
     }
-    CamFile* file = new (std::nothrow) CamFile{count, nullptr};
+    CamFile* file = new (std::nothrow) CamFile{count, nullptr, {}};
     if (file == nullptr) return nullptr;
+    std::memcpy(file->header, data + kCamHeaderSize - sizeof file->header, sizeof file->header);
     if (count > 0) {
         file->entries = new (std::nothrow) CamEntry[count];
         if (file->entries == nullptr) {

@@ -39,10 +39,12 @@ struct CamEntry {
     uint8_t modeData[32]; // the camera mode's own words, decoded by the camera
 };
 
-// A parsed camera layout: entry 0 is the act's default setting, the others are areas.
+// A parsed camera layout: entry 0 is the act's default setting, the others are areas. The header's bytes
+// 32 to 63 hold the parameters of a setting made without an area, in the layout of an entry's modeData.
 struct CamFile {
     uint32_t count;
     CamEntry* entries;
+    uint8_t header[32];
 };
 
 inline constexpr int kLayoutSlots = 6;
@@ -73,7 +75,8 @@ SetFile* ParseSetFile(const uint8_t* data, size_t size);
 void FreeSetFile(SetFile* file);
 
 // Parses a camera layout image: u32 count at 0, entries of 64 bytes from offset 64, count clamped to
-// (size - 64) / 64. Null for an image shorter than its header. Free with FreeCamFile.
+// (size - 64) / 64; header bytes 32 to 63 are kept. Null for an image shorter than its header. Free with
+// FreeCamFile.
 CamFile* ParseCamFile(const uint8_t* data, size_t size);
 void FreeCamFile(CamFile* file);
 

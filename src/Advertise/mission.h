@@ -14,3 +14,11 @@ void MissionStageStart();
 void MissionStep();
 void ReadMissionData();
 void MissionLeave();
+
+#include <cstdint>
+
+struct CamFile;
+// The mission camera file that the mission load bound for the camera, or null outside a mission.
+const CamFile* GetMissionCamFile();
+// 1 while mission switch n (1 and up) is on, else 0.
+int32_t IsMissionSwitchOn(int32_t n);

@@ -299,3 +299,13 @@ SaveData& GetMenuSecondSaveImage() {
     return PendingSecondImage;
 }
 void ApplySaveData() {}
+
+#include "Advertise/mission.h"
+
+// No mission camera file or switch until the mission mode is built.
+const CamFile* GetMissionCamFile() {
+    return nullptr;
+}
+int32_t IsMissionSwitchOn(int32_t) {
+    return 0;
+}

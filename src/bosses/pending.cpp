@@ -3,3 +3,10 @@
 
 void KessikBossLoad() {}
 void Q407Mk2BossLoad() {}
+
+#include "bosses/bosscamera.h"
+
+// No boss drives the camera yet: the pose stays as the camera left it.
+void BossCameraStep(CameraParam*) {}
+void BossCameraA(CameraParam*) {}
+void BossCameraB(CameraParam*) {}

@@ -5,13 +5,9 @@
 
 #include "collision/camera.h"
 
-void CameraSetViewAngle(int32_t) {}
-void SetCameraDistanceFactor(float) {}
-
 #include "collision/gravity.h"
 #include "collision/landcollision.h"
 
-TaskWork* CameraTaskWork = nullptr;
 VECTOR GravityVector = {0.0f, -1.0f, 0.0f};
 int32_t GravityAngleX = 0;
 int32_t GravityAngleZ = 0;
@@ -47,9 +43,6 @@ __attribute__((weak)) int32_t ProbeLandModelVertical(LandVerticalQuery*, OBJECT*
     return 0;
 }
 
-uint8_t CameraOptionFlag = 0;
-void CreateCameraTask() {}
-void CameraChangeAct(int32_t) {}
 void CameraStartClearPath() {}
 void CameraSetClearOffset() {}
 
@@ -74,8 +67,4 @@ void FreeDynamicLand(OBJECT*) {}
 void VectorToAnglesZX(const VECTOR*, int32_t* angleZ, int32_t* angleX) {
     *angleZ = 0;
     *angleX = 0;
-}
-
-const ViewCamera* GetCurrentViewCamera() {
-    return nullptr;
 }

@@ -112,16 +112,50 @@ std::vector<uint8_t> BuildTestSetFile(int32_t act) {
     return b;
 }
 
+namespace {
+
+// One camera area of the test level's layouts.
+struct CamArea {
+    int8_t mode;
+    int8_t priority;
+    uint8_t adjust;
+    uint8_t shape; // 0 sphere, 1 gate, 2 box
+    float x, y, z;
+    float a, b, c; // gate half width and height; box half sizes; sphere radius and squared radius in a, c
+};
+
+// The default follow camera, a sphere around the first markers that switches to the fixed-limit follow
+// (a level-1 row), a gate and a box further on that hand the base setting to other follow rows, and a
+// level-4 sphere the camera is kept out of.
+const CamArea kCamAreas[] = {
+    {4, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+    {17, 1, 0, 0, 0.0f, 0.0f, 300.0f, 100.0f, 0.0f, 10000.0f},
+    {8, 1, 0, 1, 0.0f, 20.0f, 1000.0f, 80.0f, 40.0f, 0.0f},
+    {16, 1, 0, 2, 0.0f, 20.0f, 1300.0f, 60.0f, 40.0f, 60.0f},
+    {7, 0, 0, 0, 7.0f, 8.0f, 520.0f, 9.0f, 0.0f, 81.0f},
+};
+
+} // namespace
+
 std::vector<uint8_t> BuildTestCamFile(int32_t act) {
     if (act < 0 || act >= kTestLevelActs) return {};
-    // The act's default setting and one sphere area around the start.
-    std::vector<uint8_t> b(64 + 64 * 2, 0);
-    Put32(b, 0, 2);
-    size_t area = 64 + 64;
-    b[area + 1] = 1; // priority above the default
-    b[area + 3] = 0; // sphere
-    PutF32(b, area + 16, ActOffset(act));
-    PutF32(b, area + 28, 10000.0f); // squared radius: 100 units
+    constexpr size_t n = sizeof kCamAreas / sizeof kCamAreas[0];
+    std::vector<uint8_t> b(64 + 64 * n, 0);
+    Put32(b, 0, static_cast<uint32_t>(n));
+    for (size_t i = 0; i < n; ++i) {
+        const CamArea& e = kCamAreas[i];
+        const size_t at = 64 + 64 * i;
+        b[at] = static_cast<uint8_t>(e.mode);
+        b[at + 1] = static_cast<uint8_t>(e.priority);
+        b[at + 2] = e.adjust;
+        b[at + 3] = e.shape;
+        PutF32(b, at + 8, e.x);
+        PutF32(b, at + 12, e.y);
+        PutF32(b, at + 16, e.z + ActOffset(act));
+        PutF32(b, at + 20, e.a);
+        PutF32(b, at + 24, e.b);
+        PutF32(b, at + 28, e.c);
+    }
     return b;
 }
 

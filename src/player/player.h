@@ -15,6 +15,8 @@ void ForcePlayerAction(int32_t player, int32_t action);
 void CreateFollowerPartner(Task* player1);
 // The rival or partner of the character and level in the given slot.
 void SetupSecondPlayer(int32_t character, int32_t slot, int32_t level);
+// Player n's PlayerWork (0 to 7), null when there is no such player or it has no record yet.
+PlayerWork* GetPlayerWork(int32_t player);
 // Fills the player's whole position history with the position and angles.
 void FillPlayerHistory(int32_t player, const VECTOR* position, const ANGLE3* angle);
 // The position and/or angles (either out may be null) that player n had framesBack steps ago, from its

@@ -223,6 +223,10 @@ void FillPlayerHistory(int32_t player, const VECTOR* position, const ANGLE3* ang
     }
 }
 
+PlayerWork* GetPlayerWork(int32_t player) {
+    return ValidSlot(player) ? PlayerWorks[player] : nullptr;
+}
+
 int32_t GetPlayerHistory(int32_t player, int32_t framesBack, VECTOR* position, ANGLE3* angles) {
     if (!ValidSlot(player) || PlayerTaskWorks[player] == nullptr) return 0;
     const uint8_t i = static_cast<uint8_t>(PlayerHistoryIndex[player] - framesBack);

@@ -236,9 +236,9 @@ TEST(CamFileParse, CountIsClampedAndFieldsDecoded) {
     image[0] = 9;
     CamFile* f = ParseCamFile(image.data(), image.size());
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->count, 2u);
+    EXPECT_EQ(f->count, 5u);
     EXPECT_EQ(f->entries[1].priority, 1);
-    EXPECT_FLOAT_EQ(f->entries[1].centre.z, 2000.0f);
+    EXPECT_FLOAT_EQ(f->entries[1].centre.z, 2300.0f);
     EXPECT_FLOAT_EQ(f->entries[1].halfZ, 10000.0f);
     FreeCamFile(f);
     EXPECT_EQ(ParseCamFile(image.data(), 63), nullptr);

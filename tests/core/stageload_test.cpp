@@ -48,7 +48,7 @@ TEST_F(StageLoadTest, LastStoryUsesXSForObjectsButNotForCameras) {
     LoadCamFile("0100", 0);
     EXPECT_FLOAT_EQ(SetFileSlots[0]->entries[0].position.x, 8.0f);
     ASSERT_NE(CamFileSlots[0], nullptr);
-    EXPECT_EQ(CamFileSlots[0]->count, 2u);
+    EXPECT_EQ(CamFileSlots[0]->count, 5u);
 }
 
 TEST_F(StageLoadTest, CountBeyondTheFileIsClampedNotReadPastTheEnd) {

@@ -1,0 +1,10 @@
+// The bosses' own camera functions, run as rows of the camera mode table.
+#pragma once
+
+struct CameraParam;
+
+// Row 54: hands the frame to the current boss's camera routine.
+void BossCameraStep(CameraParam* param);
+// Rows 57 and 55.
+void BossCameraA(CameraParam* param);
+void BossCameraB(CameraParam* param);
