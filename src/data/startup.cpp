@@ -2,6 +2,7 @@
 
 #include "data/actions.h"
 #include "data/chartables.h"
+#include "data/fieldtables.h"
 #include "data/moduletables.h"
 #include "data/stagetables.h"
 #include "orv/DataModule.h"
@@ -60,6 +61,7 @@ void RunStartupSequence(StartupExitList& exits) {
     // robots' motions, with two more module loads that find the modules loaded.
     LoadModelModulesOnce();
     FillMovieSceneRecords();
+    FillHubFieldTables();
     FillLateCharacterTables();
     FillBossTables();
     FillCutsceneActions();

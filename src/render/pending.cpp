@@ -93,7 +93,3 @@ void hxBindTextureOfList(int32_t n) {
     RenderBindTexture(hxGetCurrentTexList(), n);
 }
 void SelectPaletteBank(int32_t) {}
-
-#include "render/draw3d.h"
-
-SpriteRecord ItemIconSprite = {};

@@ -300,3 +300,34 @@ TEST_F(StartupTables, LevelLandTables) {
     EXPECT_EQ(PadManagerDefaultTable[8], 0);
     EXPECT_EQ(BossNyru0AnimTable[17].action, BossNyru0AnimTable[14].action);
 }
+
+#include "data/fieldtables.h"
+
+#include <cstring>
+
+TEST_F(StartupTables, HubFieldTables) {
+    // The whack-a-mole game is the same in the field and as the hammer game.
+    EXPECT_EQ(std::memcmp(&ShipMoleTables, &HammerGameMoleTables, sizeof ShipMoleTables), 0);
+    EXPECT_EQ(ShipMoleTables.lists[0][8], nullptr);
+    EXPECT_NE(ShipMoleTables.lists[2][8], nullptr);
+    // Key items: the same models and numbers in every language, only the message differs.
+    for (int lang = 1; lang < 5; ++lang)
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(JungleKeyItems[lang][i].object, JungleKeyItems[0][i].object);
+            EXPECT_EQ(JungleKeyItems[lang][i].item, JungleKeyItems[0][i].item);
+            EXPECT_STRNE(JungleKeyItems[lang][i].message, JungleKeyItems[0][i].message);
+        }
+    EXPECT_EQ(JungleKeyItems[0][2].action, nullptr);
+    // The city's characters stand with their actor weld tables and their first animation's action.
+    EXPECT_EQ(CityActors[0].action, TorvoAnimTable[0].action);
+    EXPECT_EQ(CityActors[0].weld, TorvoActorWeldTable);
+    EXPECT_EQ(CityActors[5].weld, DunmoActorWeldTable);
+    EXPECT_EQ(CityActors[4].weld, nullptr);
+    EXPECT_EQ(CityActors[5].shape.damage, 0xE0);
+    EXPECT_EQ(CityActors[7].shape.form, 0x00);
+    EXPECT_EQ(JungleActors[5].action->object, JungleBrudoAction.object);
+    // Time-of-day switches name a material the node's model has.
+    for (const TimeOfDayTexture& t : CityTimeTexturesAct3)
+        EXPECT_LT(t.material, t.node->model->materialCount);
+    EXPECT_EQ(PastActNodes[1][0].a, 61);
+}
