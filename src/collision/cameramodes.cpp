@@ -11,6 +11,7 @@
 #include "lib3d/trig.h"
 #include "minigames/minigamecamera.h"
 #include "pad.h"
+#include "player/playerwork.h"
 
 #include <cmath>
 
@@ -330,6 +331,308 @@ void CamModeFollowParam(CameraParam* param) {
     CamFollowStep(param, limits);
 }
 
+// Rows 0 to 3 and 58 to 59: an orbit the triggers turn (or, with button 0x200, pull in and out).
+float g_followDistance = 50.0f;
+float g_gravityDistance = 50.0f;
+constexpr uint32_t kDistanceButton = 0x200;
+constexpr int32_t kOrbitPitch = -2048;
+
+void TriggerOrbitRows(CameraParam* param, float* distance) {
+    if (!Ready()) return;
+    const TaskWork* player = CameraPlayerWork();
+    if (param->frames == 0) CamWork.angle.y = CameraTaskWork->angle.y;
+    const VECTOR p = CameraPlayerPoint();
+    CamWork.target = {p.x, p.y + *distance * 3.0f / 50.0f, p.z};
+    CamWork.distance = *distance;
+    CamWork.angle.x = kOrbitPitch;
+    CamWork.angle.z = 0;
+    if (CharacterIdOf(player) == 3 && player->mode == 13) {
+        CamWork.angle.y += DiffAngle(CamWork.angle.y, 0xc000 - player->angle.y) / 4;
+    } else if ((Pad1().held & kDistanceButton) != 0) {
+        if (RightTrigger()) *distance += 2.0f;
+        if (LeftTrigger()) *distance -= 2.0f;
+    } else {
+        if (RightTrigger()) {
+            CamWork.angle.y -= 512;
+            CamWork.flags |= CameraWorkYawSteered;
+        }
+        if (LeftTrigger()) {
+            CamWork.angle.y += 512;
+            CamWork.flags |= CameraWorkYawSteered;
+        }
+    }
+}
+
+void CamModeTriggerOrbit(CameraParam* param) {
+    TriggerOrbitRows(param, &g_followDistance);
+}
+
+void CamModeGravityOrbit(CameraParam* param) {
+    TriggerOrbitRows(param, &g_gravityDistance);
+    const VECTOR& g = GravityVector;
+    if (g.x == 0.0f && g.z == 0.0f) return;
+    CamWork.angle.x = -CameraAtan2(std::sqrt(g.x * g.x + g.z * g.z), -g.y) - 2048;
+    CamWork.angle.y = CameraAtan2(g.x, g.z);
+}
+
+// The fixed cameras' hand-over: a pressed trigger (with control on) gives the frame to the follow camera
+// until both triggers are released while the player moves, which blends back with adjust 26.
+struct HandOver {
+    bool active;
+};
+HandOver g_handOver = {};
+
+bool HandedOver(CameraParam* param) {
+    if (param->frames == 0) g_handOver.active = false;
+    if (!g_handOver.active && (LeftTrigger() || RightTrigger()) && IsControlEnabled() != 0)
+        g_handOver.active = true;
+    if (!g_handOver.active) return false;
+    if (!LeftTrigger() && !RightTrigger() && Camera.playerIdle == 0) {
+        g_handOver.active = false;
+        CameraSetAdjust(CameraAdjustHandOver);
+        return false;
+    }
+    CamModeFollow(param);
+    return true;
+}
+
+void LookFromParam(CameraParam* param) {
+    const TaskWork* player = CameraPlayerWork();
+    CamWork.position = param->position;
+    CamWork.target = {player->position.x, player->position.y + 7.0f, player->position.z};
+}
+
+// Rows 20 to 22.
+void CamModeFixedHandOver(CameraParam* param) {
+    if (!Ready()) return;
+    if (!HandedOver(param)) LookFromParam(param);
+    CameraRollFromGravity(param);
+}
+
+// Rows 23 to 25.
+void CamModeFixedLook(CameraParam* param) {
+    if (!Ready()) return;
+    LookFromParam(param);
+    CameraRollFromGravity(param);
+}
+
+// Rows 28 to 30: position and target from the parameters; the view angle is held at 70 degrees.
+void CamModeFixed(CameraParam* param) {
+    CamWork.position = param->position;
+    CamWork.target = param->target;
+    CameraRollFromGravity(param);
+    CameraSetViewAngle(Camera.viewAngle);
+}
+
+// Rows 31 to 33: along the axis from the parameter point through the player.
+struct AxisState {
+    float height, lift;
+};
+AxisState g_axis = {};
+
+VECTOR HorizontalUnit(const VECTOR& from, const VECTOR& to) {
+    const float dx = to.x - from.x, dz = to.z - from.z;
+    const float h = std::sqrt(dx * dx + dz * dz);
+    return h > 0.0f ? VECTOR{dx / h, 0.0f, dz / h} : VECTOR{0.0f, 0.0f, 1.0f};
+}
+
+void CamModeAxisFollow(CameraParam* param) {
+    if (!Ready()) return;
+    if (param->frames == 0) {
+        g_axis.height =
+            param->a != 0 ? static_cast<float>(static_cast<uint16_t>(param->a)) / 10.0f : param->value / 2.0f;
+        g_axis.lift = 0.0f;
+    }
+    if (HandedOver(param)) return;
+    const TaskWork* player = CameraPlayerWork();
+    const VECTOR previous = CameraTaskWork->position;
+    VECTOR target = player->position;
+    const VECTOR u = HorizontalUnit(param->target, player->position);
+    VECTOR c = Add(target, Scale(u, param->value));
+    c.y += g_axis.height;
+    if ((player->flags & TaskWorkGroundMask) == 0 && param->b == 0)
+        g_axis.lift += 0.2f;
+    else
+        g_axis.lift *= 0.9f;
+    c.y += g_axis.lift;
+    const float l = std::sqrt((c.x - param->target.x) * (c.x - param->target.x) +
+                              (c.z - param->target.z) * (c.z - param->target.z));
+    if (l > 0.0f) target.y += (l - param->value) * g_axis.height / l;
+    CamWork.target = target;
+    ClosingSteps(previous, &c, param);
+    CamWork.position = c;
+}
+
+// Rows 34 and 35: the camera beyond the player, looking back at the parameter point.
+void CamModeBeyond(CameraParam* param) {
+    if (!Ready()) return;
+    const VECTOR& p = CameraPlayerWork()->position;
+    const float dx = p.x - param->target.x, dz = p.z - param->target.z;
+    const float d = std::sqrt(dx * dx + dz * dz);
+    const VECTOR u = HorizontalUnit(param->target, p);
+    CamWork.position = {p.x + u.x * 40.0f, p.y + 20.0f, p.z + u.z * 40.0f};
+    CamWork.target = {param->target.x, p.y - d / 40.0f * 15.0f, param->target.z};
+}
+
+// Rows 36 to 38: an orbit of the player at the parameter distance, turned by the triggers.
+void CamModeOrbitPlayer(CameraParam* param) {
+    if (!Ready()) return;
+    const VECTOR previous = CameraTaskWork->position;
+    if (param->frames == 0) CamWork.angle.y = CameraTaskWork->angle.y;
+    CamWork.target = CameraPlayerPoint();
+    if (LeftTrigger())
+        CamWork.angle.y += 546;
+    else if (RightTrigger())
+        CamWork.angle.y -= 546;
+    CamWork.distance = param->value;
+    CamWork.angle.x = kFollowPitch;
+    CamWork.angle.z = 0;
+    TaskWork pose = *CameraTaskWork;
+    CameraApplyPoseKind(&pose, CameraPoseOrbit);
+    VECTOR c = pose.position;
+    CameraFollowSweep(&previous, &c);
+    CamWork.position = c;
+}
+
+// Rows 39 to 41: away from the parameter point, with the trigger orbit.
+struct TriggerOrbitState {
+    bool active;
+};
+TriggerOrbitState g_triggerOrbit = {};
+
+void CamModeAwayFromPoint(CameraParam* param) {
+    if (!Ready()) return;
+    const bool triggers = !(Camera.levelNumber == 9 && Camera.act == 3);
+    if (triggers && CameraTriggerOrbit() != 0) return;
+    if (triggers && HandedOver(param)) return;
+    const TaskWork* player = CameraPlayerWork();
+    const VECTOR previous = CameraTaskWork->position;
+    CamWork.target = {player->position.x, player->position.y + 7.5f, player->position.z};
+    VECTOR away = Sub(player->position, param->target);
+    const float l = Length(away);
+    away = l > 0.0f ? Scale(away, 1.0f / l) : VECTOR{0.0f, 0.0f, 1.0f};
+    VECTOR c = Add(CamWork.target, Scale(away, param->value));
+    CameraApplyPushAreas(&c);
+    CameraApplyGateAreas(&previous, &c);
+    if (param->a == 0) CameraFollowSweep(&previous, &c);
+    CameraRollFromGravity(param);
+    CamWork.position = c;
+}
+
+// Row 45: the neutral orbit.
+void CamModeNeutral(CameraParam*) {
+    CamWork.target = {0.0f, 0.0f, 0.0f};
+    CamWork.distance = 50.0f;
+    CamWork.angle = {0, 0, 0};
+}
+
+// Row 48: the shaft, by the player's depth.
+void CamModeShaft(CameraParam*) {
+    if (!Ready()) return;
+    const TaskWork* player = CameraPlayerWork();
+    const float y = player->position.y, z = player->position.z;
+    if (y > -10200.0f) {
+        CamWork.target = {0.0f, y - 90.0f, z};
+        CamWork.position = {35.0f, y + 40.0f, z};
+        CamWork.angle.z = 0;
+    } else if (y > -18380.0f) {
+        CamWork.target = {0.0f, y - 100.0f, z};
+        CamWork.position = {20.0f, y + 30.0f, z};
+        const int32_t step = DiffAngleAbs(CamWork.angle.z, 0x8000) > 3072 ? 2048 : 64;
+        CamWork.angle.z = AdjustAngle(CamWork.angle.z, player->angle.y + 0x8000, step);
+    } else {
+        CamWork.angle.z = 0;
+    }
+}
+
+// Row 60: the triggers turn the camera around the player at its height and distance.
+struct TurnState {
+    int32_t yaw;
+    float distance, height;
+};
+TurnState g_turn = {};
+
+int32_t TriggerTurn() {
+    const int32_t difference =
+        static_cast<int32_t>(Pad1().shoulderLevel2) - static_cast<int32_t>(Pad1().shoulderLevel1);
+    return static_cast<int32_t>(static_cast<float>(difference * 256) * 0.0056875f);
+}
+
+void CamModeTriggerTurn(CameraParam* param) {
+    if (!Ready()) return;
+    const VECTOR& p = CameraPlayerWork()->position;
+    const VECTOR old = CameraTaskWork->position;
+    if (param->frames == 0) {
+        g_turn.yaw = CameraAtan2(old.x - p.x, old.z - p.z);
+        g_turn.distance = std::sqrt((old.x - p.x) * (old.x - p.x) + (old.z - p.z) * (old.z - p.z));
+        g_turn.height = old.y - p.y;
+    }
+    g_turn.yaw += TriggerTurn();
+    VECTOR c{p.x + hxSin(g_turn.yaw) * g_turn.distance, p.y + g_turn.height,
+             p.z + hxCos(g_turn.yaw) * g_turn.distance};
+    CamWork.target = CameraPlayerPoint();
+    VECTOR start = old;
+    VECTOR move = Sub(c, old);
+    if (CameraSweep(&start, &move, nullptr, 8.0f)) c = Add(start, move);
+    CamWork.position = c;
+}
+
+// Row 68: the camera stays and looks at player 1.
+void CamModeWatch(CameraParam*) {
+    if (CameraPlayerWork() != nullptr) CamWork.target = CameraPlayerWork()->position;
+}
+
+// Rows 73 and 74: orbits steered by a pad.
+constexpr int32_t kStickDeadZone = 5000;
+int32_t StickTurn(int16_t stick) {
+    const int32_t v = stick * 256;
+    return v > kStickDeadZone || v < -kStickDeadZone ? v / 64 : 0;
+}
+
+void StartPadOrbit(CameraParam* param) {
+    if (param->frames != 0 || CameraTaskWork == nullptr) return;
+    CamWork.distance = 50.0f;
+    CamWork.angle = {kOrbitPitch, CameraTaskWork->angle.y, 0};
+}
+
+// Row 73 follows the task work the camera is pointed at; nothing points it anywhere, so it orbits
+// player 1.
+void CamModeFourthPadOrbit(CameraParam* param) {
+    const TaskWork* target = CameraPlayerWork();
+    if (target == nullptr) return;
+    StartPadOrbit(param);
+    CamWork.target = target->position;
+    CamWork.angle.z = 0;
+    const PadRecord& pad = PortPads[3];
+    if ((pad.held & 0x8) != 0) {
+        CamWork.angle.y += StickTurn(pad.stickX);
+        CamWork.angle.x += StickTurn(pad.stickY);
+        if ((pad.held & 0x20000) != 0) CamWork.distance += 2.0f;
+        if ((pad.held & 0x10000) != 0) CamWork.distance -= 2.0f;
+    }
+    CamWork.distance = std::fmax(CamWork.distance, 5.0f);
+}
+
+void CamModePadOrbit(CameraParam* param) {
+    if (CameraPlayerWork() == nullptr) return;
+    StartPadOrbit(param);
+    CamWork.target = CameraPlayerWork()->position;
+    if ((PlayerPads[1].pressed & 0x2) != 0) {
+        CamWork.distance = 50.0f;
+        CamWork.angle.x = kOrbitPitch;
+    }
+    const PadRecord& pad = Pad1();
+    CamWork.angle.y += StickTurn(pad.stickX);
+    CamWork.angle.x += StickTurn(pad.stickY);
+    auto pull = [](uint16_t trigger) {
+        return static_cast<float>(static_cast<uint16_t>(trigger * 256 - 0x8000)) / 10000.0f;
+    };
+    CamWork.distance += pull(pad.shoulderLevel1) - pull(pad.shoulderLevel2);
+    if ((pad.held & 0x1) != 0) CamWork.distance += 2.0f;
+    if ((pad.held & 0x100) != 0) CamWork.distance -= 2.0f;
+    CamWork.distance = std::fmax(CamWork.distance, 5.0f);
+}
+
 // The rows whose functions belong to the cameras installed by objects and the special modes: until those
 // are built they keep the pose on screen, written back in the row's own pose kind.
 void CamModeKeepPose(CameraParam*) {
@@ -347,32 +650,83 @@ void CamModeKeepPose(CameraParam*) {
 constexpr uint8_t O = CameraPoseOrbit, L = CameraPoseLookAt, C = CameraPoseCopy;
 
 const CameraModeRow kModeTable[CameraModeRowCount] = {
-    {CamModeKeepPose, 0, O},     {CamModeKeepPose, 1, O},     {CamModeKeepPose, 3, O},
-    {CamModeKeepPose, 4, O},     {CamModeFollow, 0, L},       {CamModeFollow, 1, L},
-    {CamModeFollow, 3, L},       {CamModeFollow, 4, L},       {CamModeFollowBehind, 0, L},
-    {CamModeFollowBehind, 1, L}, {CamModeFollowBehind, 3, L}, {CamModeFollowBehind, 4, L},
-    {CamModeLeadFollow, 0, L},   {CamModeLeadFollow, 1, L},   {CamModeLeadFollow, 3, L},
-    {CamModeLeadFollow, 4, L},   {CamModeFollowFixed, 0, L},  {CamModeFollowFixed, 1, L},
-    {CamModeFollowFixed, 3, L},  {CamModeFollowFixed, 4, L},  {CamModeKeepPose, 0, L},
-    {CamModeKeepPose, 1, L},     {CamModeKeepPose, 3, L},     {CamModeKeepPose, 0, L},
-    {CamModeKeepPose, 1, L},     {CamModeKeepPose, 3, L},     {CamModeKeepPose, 0, L},
-    {CamModeKeepPose, 1, L},     {CamModeKeepPose, 0, L},     {CamModeKeepPose, 1, L},
-    {CamModeKeepPose, 3, L},     {CamModeKeepPose, 0, L},     {CamModeKeepPose, 1, L},
-    {CamModeKeepPose, 3, L},     {CamModeKeepPose, 0, L},     {CamModeKeepPose, 1, L},
-    {CamModeKeepPose, 0, C},     {CamModeKeepPose, 1, C},     {CamModeKeepPose, 3, C},
-    {CamModeKeepPose, 0, L},     {CamModeKeepPose, 1, L},     {CamModeKeepPose, 3, L},
-    {CamModeFollowParam, 0, L},  {CamModeFollowParam, 1, L},  {CamModeFollowParam, 3, L},
-    {CamModeKeepPose, 2, O},     {MiniGameCameraA, 2, C},     {MiniGameCameraB, 2, L},
-    {CamModeKeepPose, 0, L},     {CamModeKeepPose, 0, L},     {CamModeKeepPose, 2, C},
-    {CamModeKeepPose, 0, C},     {CamModeKeepPose, 0, C},     {CamModeKeepPose, 0, C},
-    {BossCameraStep, 0, L},      {BossCameraB, 1, L},         {CamModeKeepPose, 1, L},
-    {BossCameraA, 0, L},         {CamModeKeepPose, 0, O},     {CamModeKeepPose, 1, O},
-    {CamModeKeepPose, 2, L},     {CamModeEmpty, 4, L},        {CamModeKeepPose, 0, L},
-    {CamModeKeepPose, 0, L},     {CamModeKeepPose, 4, C},     {CamModeKeepPose, 0, C},
-    {CamModeKeepPose, 0, L},     {CamModeKeepPose, 0, L},     {CamModeKeepPose, 0, L},
-    {CamModeKeepPose, 0, L},     {CamModeKeepPose, 1, L},     {CamModeKeepPose, 3, L},
-    {CamModeKeepPose, 4, L},     {CamModeKeepPose, 5, O},     {CamModeKeepPose, 5, O},
-    {CamModeKeepPose, 2, C},     {CamModeKeepPose, 4, C},
+    {CamModeTriggerOrbit, 0, O},   // 0
+    {CamModeTriggerOrbit, 1, O},   // 1
+    {CamModeTriggerOrbit, 3, O},   // 2
+    {CamModeTriggerOrbit, 4, O},   // 3
+    {CamModeFollow, 0, L},         // 4
+    {CamModeFollow, 1, L},         // 5
+    {CamModeFollow, 3, L},         // 6
+    {CamModeFollow, 4, L},         // 7
+    {CamModeFollowBehind, 0, L},   // 8
+    {CamModeFollowBehind, 1, L},   // 9
+    {CamModeFollowBehind, 3, L},   // 10
+    {CamModeFollowBehind, 4, L},   // 11
+    {CamModeLeadFollow, 0, L},     // 12
+    {CamModeLeadFollow, 1, L},     // 13
+    {CamModeLeadFollow, 3, L},     // 14
+    {CamModeLeadFollow, 4, L},     // 15
+    {CamModeFollowFixed, 0, L},    // 16
+    {CamModeFollowFixed, 1, L},    // 17
+    {CamModeFollowFixed, 3, L},    // 18
+    {CamModeFollowFixed, 4, L},    // 19
+    {CamModeFixedHandOver, 0, L},  // 20
+    {CamModeFixedHandOver, 1, L},  // 21
+    {CamModeFixedHandOver, 3, L},  // 22
+    {CamModeFixedLook, 0, L},      // 23
+    {CamModeFixedLook, 1, L},      // 24
+    {CamModeFixedLook, 3, L},      // 25
+    {CamModeKeepPose, 0, L},       // 26
+    {CamModeKeepPose, 1, L},       // 27
+    {CamModeFixed, 0, L},          // 28
+    {CamModeFixed, 1, L},          // 29
+    {CamModeFixed, 3, L},          // 30
+    {CamModeAxisFollow, 0, L},     // 31
+    {CamModeAxisFollow, 1, L},     // 32
+    {CamModeAxisFollow, 3, L},     // 33
+    {CamModeBeyond, 0, L},         // 34
+    {CamModeBeyond, 1, L},         // 35
+    {CamModeOrbitPlayer, 0, C},    // 36
+    {CamModeOrbitPlayer, 1, C},    // 37
+    {CamModeOrbitPlayer, 3, C},    // 38
+    {CamModeAwayFromPoint, 0, L},  // 39
+    {CamModeAwayFromPoint, 1, L},  // 40
+    {CamModeAwayFromPoint, 3, L},  // 41
+    {CamModeFollowParam, 0, L},    // 42
+    {CamModeFollowParam, 1, L},    // 43
+    {CamModeFollowParam, 3, L},    // 44
+    {CamModeNeutral, 2, O},        // 45
+    {MiniGameCameraA, 2, C},       // 46
+    {MiniGameCameraB, 2, L},       // 47
+    {CamModeShaft, 0, L},          // 48
+    {CamModeKeepPose, 0, L},       // 49
+    {CamModeKeepPose, 2, C},       // 50
+    {CamModeKeepPose, 0, C},       // 51
+    {CamModeKeepPose, 0, C},       // 52
+    {CamModeKeepPose, 0, C},       // 53
+    {BossCameraStep, 0, L},        // 54
+    {BossCameraB, 1, L},           // 55
+    {CamModeKeepPose, 1, L},       // 56
+    {BossCameraA, 0, L},           // 57
+    {CamModeGravityOrbit, 0, O},   // 58
+    {CamModeGravityOrbit, 1, O},   // 59
+    {CamModeTriggerTurn, 2, L},    // 60
+    {CamModeEmpty, 4, L},          // 61
+    {CamModeKeepPose, 0, L},       // 62
+    {CamModeKeepPose, 0, L},       // 63
+    {CamModeKeepPose, 4, C},       // 64
+    {CamModeKeepPose, 0, C},       // 65
+    {CamModeKeepPose, 0, L},       // 66
+    {CamModeKeepPose, 0, L},       // 67
+    {CamModeWatch, 0, L},          // 68
+    {CamModeKeepPose, 0, L},       // 69
+    {CamModeKeepPose, 1, L},       // 70
+    {CamModeKeepPose, 3, L},       // 71
+    {CamModeKeepPose, 4, L},       // 72
+    {CamModeFourthPadOrbit, 5, O}, // 73
+    {CamModePadOrbit, 5, O},       // 74
+    {CamModeKeepPose, 2, C},       // 75
+    {CamModeKeepPose, 4, C},       // 76
 };
 
 } // namespace
@@ -427,6 +781,25 @@ void CameraAdjustOnTrigger() {
     const int32_t n = Camera.setting.adjust;
     if ((n >= 1 && n <= 5) || (n >= 8 && n <= 15) || (n >= 18 && n <= 26))
         CameraSetAdjust(CameraAdjustTriggerBlend);
+}
+
+int32_t CameraTriggerOrbit() {
+    TriggerOrbitState& s = g_triggerOrbit;
+    const PadRecord& pad = Pad1();
+    if (pad.stickX != 0 || pad.stickY != 0 || (pad.held & 0xf0) != 0 || Camera.playerIdle == 0) {
+        if (s.active) CameraSetAdjust(8);
+        s.active = false;
+        return 0;
+    }
+    if (!s.active && (LeftTrigger() || RightTrigger()) && Camera.setting.adjust == 0) s.active = true;
+    if (!s.active || CameraTaskWork == nullptr) return s.active ? 1 : 0;
+    const VECTOR& t = CamWork.target;
+    const VECTOR c = CameraTaskWork->position;
+    const float dx = c.x - t.x, dz = c.z - t.z;
+    const float h = std::sqrt(dx * dx + dz * dz);
+    const int32_t yaw = CameraAtan2(t.x - c.x, t.z - c.z) + 0x8000 + TriggerTurn();
+    CamWork.position = {t.x + hxSin(yaw) * h, c.y, t.z + hxCos(yaw) * h};
+    return 1;
 }
 
 void CameraTurnVector(const ANGLE3* angles, VECTOR* v) {

@@ -48,6 +48,9 @@ void CameraFollowSweep(const VECTOR* previous, VECTOR* position);
 void CameraRollFromGravity(CameraParam* param);
 // Adjusts 1 to 5, 8 to 15 and 18 to 26 become the trigger blend (17).
 void CameraAdjustOnTrigger();
+// The manual orbit of rows 39 to 41: active from a trigger press at adjust 0 until the stick, the
+// buttons 0xf0 or a move of the player end it (adjust 8); while active it circles the target. 1 then.
+int32_t CameraTriggerOrbit();
 // Turns v as the matrix stack does after a Z turn of angles.z, an X turn of angles.x and a Y turn of
 // angles.y.
 void CameraTurnVector(const ANGLE3* angles, VECTOR* v);

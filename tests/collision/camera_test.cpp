@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -283,6 +284,53 @@ TEST_F(CameraTest, TheViewFollowsTheCameraTask) {
     const VECTOR to{Player()->position.x - view->position.x, 0.0f, Player()->position.z - view->position.z};
     EXPECT_GT(to.x * view->direction.x + to.z * view->direction.z, 0.0f);
     EXPECT_EQ(view->fov, CameraViewAngleDefault);
+}
+
+TEST_F(CameraTest, Rows28To30HoldTheViewAngleAt70Degrees) {
+    Start({CamArea{4}});
+    Settle();
+    CameraSetMode(28, 0);
+    CameraSetViewAngle(5000);
+    EXPECT_EQ(CameraGetViewAngle(), CameraViewAngleDefault);
+    CameraRestore();
+    CameraSetViewAngle(5000);
+    EXPECT_EQ(CameraGetViewAngle(), 5000);
+    CameraSetMode(29, 3); // with an adjust the angle moves back by 18 a call
+    CameraSetViewAngle(9000);
+    EXPECT_EQ(CameraGetViewAngle(), 5018);
+    Step();
+    EXPECT_EQ(CameraGetViewAngle(), 5036) << "the row itself keeps pulling it";
+}
+
+TEST_F(CameraTest, ASettingWithoutAnAreaTakesItsParametersFromTheFileHeader) {
+    // Header bytes 32 to 63 in an entry's layout: a, b, second point (the target), first point.
+    uint8_t header[32] = {};
+    const float target[3] = {0.0f, 5.0f, 0.0f}, position[3] = {40.0f, 25.0f, -60.0f};
+    std::memcpy(header + 4, target, sizeof target);
+    std::memcpy(header + 16, position, sizeof position);
+    Start({CamArea{4}, Sphere(16, {0, 0, 0}, 30.0f)}, header);
+    Settle();
+    ASSERT_EQ(Camera.setting.area, 1); // an area's setting takes its own parameters
+    StepTo({200.0f, 0.0f, 0.0f});      // a base-level area is kept after the player left it
+    CameraForceMode(28);
+    Step();
+    EXPECT_EQ(Camera.setting.area, CameraAreaNone);
+    EXPECT_FLOAT_EQ(Cam()->position.x, 40.0f);
+    EXPECT_FLOAT_EQ(Cam()->position.y, 25.0f);
+    EXPECT_FLOAT_EQ(Cam()->position.z, -60.0f);
+}
+
+TEST_F(CameraTest, Row73WithoutItsPointerOrbitsPlayer1) {
+    Player()->position = {100.0f, 0.0f, 100.0f};
+    Start({CamArea{4}});
+    Settle();
+    Camera.setting.level = 5;
+    CameraForceMode(CameraRowFourthPad);
+    Camera.setting.poseKind = CameraPoseOrbit;
+    Step(3);
+    EXPECT_FLOAT_EQ(CamWork.target.x, Player()->position.x);
+    EXPECT_FLOAT_EQ(CamWork.target.z, Player()->position.z);
+    EXPECT_NEAR(CameraDistance(Cam()->position, Player()->position), CamWork.distance, 0.5f);
 }
 
 } // namespace
