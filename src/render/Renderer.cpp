@@ -322,8 +322,9 @@ void KeepScreenshot(bool presented) {
     if (!g_screenshotRequested || g_device == nullptr || (!presented && g_shotPresented)) return;
     if (g_shot == nullptr) {
         g_shot = new RenderTexture();
+        // The back buffer's own format and size, so that each frame's copy stays on the device.
         g_shot->CreateEmpty(TextureKind::Texture2D, g_backBuffer.width, g_backBuffer.height, 0,
-                            RenderFormat::A8R8G8B8, 1, ResourcePool::Managed, 0);
+                            g_backBuffer.colourFormat, 1, ResourcePool::Managed, 0);
     }
     if (g_device->CopyBackBufferToTexture(g_shot) && presented) g_shotPresented = true;
 }

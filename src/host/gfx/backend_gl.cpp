@@ -672,6 +672,31 @@ class GlBackend : public Backend {
         return true;
     }
 
+    bool CopyColor(DeviceImpl& d, Surface& dst, Surface& src) override {
+        [[maybe_unused]] DriverScope scope;
+        const BaseTexture::Level& l = src.texture_->At(src.face_, src.level_);
+        GLuint draw = 0;
+        glGenFramebuffers(1, &draw);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo_);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                               ImageTarget(*src.texture_, src.face_), src.texture_->glName_,
+                               GLint(src.level_));
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, draw);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                               ImageTarget(*dst.texture_, dst.face_), dst.texture_->glName_,
+                               GLint(dst.level_));
+        const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE &&
+                              glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (complete) {
+            glBlitFramebuffer(0, 0, GLint(l.width), GLint(l.height), 0, 0, GLint(l.width), GLint(l.height),
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glDeleteFramebuffers(1, &draw);
+        d.targetsChanged = true;
+        return complete;
+    }
+
   private:
     static bool Refused(const char* what) {
         host::OutputDebugFormat("gfx: the display refused the %s: %s\n", what, SDL_GetError());

@@ -367,6 +367,24 @@ Result CopyDepthSurface(Surface* destination, Surface* source) {
     return d->backend->CopyDepth(*d, *destination, *source) ? kOk : kErrInvalidCall;
 }
 
+Result CopyColorSurface(Surface* destination, Surface* source) {
+    if (destination->texture_ == nullptr || source->texture_ == nullptr || destination->device_ == nullptr ||
+        destination->device_ != source->device_) {
+        return kErrInvalidCall;
+    }
+    const Format format = source->texture_->GetFormat();
+    const TexelLayout layout = GetTexelLayout(format);
+    if (destination->texture_->GetFormat() != format || layout.block || layout.depth) return kErrInvalidCall;
+    BaseTexture::Level& to = destination->texture_->At(destination->face_, destination->level_);
+    const BaseTexture::Level& from = source->texture_->At(source->face_, source->level_);
+    if (to.width != from.width || to.height != from.height || to.locked || from.locked)
+        return kErrInvalidCall;
+    DeviceImpl* d = destination->device_->Impl();
+    if (!d->backend->CopyColor(*d, *destination, *source)) return kErrInvalidCall;
+    to.gpuNewer = true;
+    return kOk;
+}
+
 Device::~Device() {
     impl_->ResetStateToDefaults();
     impl_->ReleaseSwapImages();

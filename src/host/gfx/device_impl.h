@@ -89,6 +89,9 @@ class Backend {
     virtual bool ApplyPresentParameters(DeviceImpl&, const PresentParameters&) { return true; }
     // Device-side copy of depth images between depth surfaces; false when it cannot.
     virtual bool CopyDepth(DeviceImpl&, Surface& /*dst*/, Surface& /*src*/) { return false; }
+    // Device-side copy between two texture levels of one colour format and size; false when it cannot
+    // (the caller then copies through memory).
+    virtual bool CopyColor(DeviceImpl&, Surface& /*dst*/, Surface& /*src*/) { return false; }
 };
 
 std::unique_ptr<Backend> MakeGlBackend(SDL_Window* window, std::string* error);
@@ -151,5 +154,9 @@ void MarkTargetsDrawn(DeviceImpl& d);
 
 // Device-side copy between two depth-stencil surfaces of one format.
 Result CopyDepthSurface(Surface* destination, Surface* source);
+// Copies a colour texture level onto another of the same format and size on the device, leaving the
+// destination's memory copy to be read back when it is next locked; kErrInvalidCall when the surfaces
+// do not qualify or the back end has no device-side copy.
+Result CopyColorSurface(Surface* destination, Surface* source);
 
 } // namespace host::gfx

@@ -400,6 +400,7 @@ class Surface : public Object {
     friend class GlBackend;
     friend class BaseTexture;
     friend Result CopyDepthSurface(Surface*, Surface*);
+    friend Result CopyColorSurface(Surface*, Surface*);
     friend void MarkTargetsDrawn(DeviceImpl&);
     Surface(BaseTexture* texture, uint32_t face, uint32_t level);
     Surface(Device* device, uint32_t width, uint32_t height, Format format, uint32_t samples);

@@ -212,6 +212,9 @@ Result LoadSurfaceFromSurface(Surface* destination, Surface* source) {
         if (!dstDepth || !srcDepth || dd.format != sd.format) return kErrInvalidCall;
         return CopyDepthSurface(destination, source);
     }
+    // Same format and size on one device: the device copies, and nothing is read back until the
+    // destination is next locked.
+    if (CopyColorSurface(destination, source) == kOk) return kOk;
     std::vector<uint32_t> argb;
     uint32_t w = 0, h = 0;
     if (Result r = ReadSurfacePixels(source, &argb, &w, &h); r != kOk) return r;
