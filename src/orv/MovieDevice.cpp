@@ -7,6 +7,10 @@
 #include "host/moviedecoder.h"
 #include "host/pathresolve.h"
 #include "orv/SoundDevice.h"
+#include "render/Renderer.h"
+#include "render/quads.h"
+#include "vy/vy_direct3d_resource.h"
+#include "vy/vy_direct3d_texture.h"
 
 namespace {
 
@@ -14,6 +18,9 @@ namespace {
 constexpr size_t kHeaderBytes = 20480;
 
 constexpr MovieCreateOptions kDefaultOptions{0, 24000000, 1024, 768, 3};
+
+// The largest frame side a frame texture takes.
+constexpr int32_t kMaxFrameSide = 8192;
 
 int32_t FileTypeForMode(int32_t mode) {
     switch (mode) {
@@ -41,7 +48,7 @@ float DurationFromHeader(const uint8_t* data, size_t size) {
 } // namespace
 
 bool MovieFrameBuffer::Create(int32_t width, int32_t height) {
-    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return false;
+    if (width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide) return false;
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
@@ -55,7 +62,57 @@ bool MovieFrameBuffer::Lock(uint8_t** bits, int32_t* pitch) {
     return true;
 }
 
+MovieDeviceTexture::MovieDeviceTexture() = default;
+
+MovieDeviceTexture::~MovieDeviceTexture() {
+    // A texture still bound to the renderer must not be drawn after it is gone.
+    if (texture_ != nullptr) {
+        UnbindQueuedQuadTexture(texture_.get());
+        if (Renderer* r = GetRenderer(); r != nullptr && r->currentTexture == texture_.get())
+            r->SetTexture(nullptr);
+    }
+}
+
+bool MovieDeviceTexture::Create(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0 || width > kMaxFrameSide || height > kMaxFrameSide) return false;
+    auto texture = std::make_unique<RenderTexture>();
+    if (!texture->CreateEmpty(TextureKind::Texture2D, static_cast<uint32_t>(width),
+                              static_cast<uint32_t>(height), 1, RenderFormat::A8R8G8B8, 1,
+                              ResourcePool::Managed, 0))
+        return false;
+    texture_ = std::move(texture);
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool MovieDeviceTexture::IsCreated() const {
+    return texture_ != nullptr && texture_->IsValid();
+}
+
+bool MovieDeviceTexture::Lock(uint8_t** bits, int32_t* pitch) {
+    if (!IsCreated()) return false;
+    TextureLock lock;
+    if (!texture_->Lock(0, &lock, nullptr, LockMode::None) || lock.bits == nullptr ||
+        lock.pitch < width_ * 4) {
+        if (texture_->IsLocked()) texture_->Unlock();
+        return false;
+    }
+    *bits = static_cast<uint8_t*>(lock.bits);
+    *pitch = lock.pitch;
+    return true;
+}
+
+void MovieDeviceTexture::Unlock() {
+    if (texture_ != nullptr && texture_->IsLocked()) texture_->Unlock();
+}
+
+RenderTexture* MovieDeviceTexture::DeviceTexture() {
+    return IsCreated() ? texture_.get() : nullptr;
+}
+
 std::unique_ptr<MovieFrameTexture> CreateMovieFrameTexture() {
+    if (GetCurrentRenderDevice() != nullptr) return std::make_unique<MovieDeviceTexture>();
     return std::make_unique<MovieFrameBuffer>();
 }
 
@@ -266,6 +323,7 @@ void MovieDevice::Shutdown() {
 }
 
 void MovieDevice::Update() {
+    if (!SoundKitIsSetUp()) return;
     RunSoundKitServers(&kitFrame_);
     std::vector<std::pair<MovieStream*, bool>> kept;
     kept.reserve(streams_.size());
@@ -287,11 +345,13 @@ void MovieDevice::Update() {
 }
 
 void MovieDevice::PauseAll() {
+    if (!SoundKitIsSetUp()) return;
     for (auto& entry : streams_)
         if (entry.first->GetStatus() == kMoviePlaying) entry.first->Pause();
 }
 
 void MovieDevice::ResumeAll() {
+    if (!SoundKitIsSetUp()) return;
     for (auto& entry : streams_)
         if (entry.first->GetStatus() == kMoviePaused) entry.first->Resume();
 }

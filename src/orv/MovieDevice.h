@@ -19,9 +19,8 @@ class MovieDecoder;
 }
 class RenderTexture;
 
-// The texture a movie's frames are converted into (BGRA rows, top first). The renderer's texture
-// stands behind it once the renderer makes movie textures; until then frames stay in a CPU-side
-// buffer that nothing draws.
+// The texture a movie's frames are converted into (BGRA rows, top first): a device texture while a
+// render device exists, else a CPU-side buffer (logic runs without graphics), which nothing draws.
 class MovieFrameTexture {
   public:
     virtual ~MovieFrameTexture() = default;
@@ -35,6 +34,27 @@ class MovieFrameTexture {
     virtual int32_t Height() const = 0;
     // The renderer's texture to draw, or null while the frames are kept on the CPU side.
     virtual RenderTexture* DeviceTexture() = 0;
+};
+
+// A device texture of one level in A8R8G8B8, locked whole for each frame.
+class MovieDeviceTexture final : public MovieFrameTexture {
+  public:
+    MovieDeviceTexture();
+    ~MovieDeviceTexture() override;
+    MovieDeviceTexture(const MovieDeviceTexture&) = delete;
+    MovieDeviceTexture& operator=(const MovieDeviceTexture&) = delete;
+    bool Create(int32_t width, int32_t height) override;
+    bool IsCreated() const override;
+    bool Lock(uint8_t** bits, int32_t* pitch) override;
+    void Unlock() override;
+    int32_t Width() const override { return width_; }
+    int32_t Height() const override { return height_; }
+    RenderTexture* DeviceTexture() override;
+
+  private:
+    std::unique_ptr<RenderTexture> texture_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
 };
 
 // The CPU-side frame buffer.
@@ -56,7 +76,8 @@ class MovieFrameBuffer final : public MovieFrameTexture {
     std::vector<uint8_t> pixels_;
 };
 
-// A new, empty texture for movie frames (the movie stream's first frame creates it).
+// A new, empty texture for movie frames (the movie stream's first frame creates it): a device texture
+// while there is a current render device, else a CPU-side buffer.
 std::unique_ptr<MovieFrameTexture> CreateMovieFrameTexture();
 
 // MovieStream states (`state`, and what GetStatus returns).
@@ -159,10 +180,12 @@ class MovieDevice {
 
     // Counts a sound user (setting the output up when nobody has) and a movie user.
     void Init(int32_t instanceHandle, int32_t windowHandle);
-    // Stops, destroys and deletes every stream, then gives up its movie and sound use.
+    // Stops, destroys and deletes every stream, then gives up its movie and sound use (the last movie
+    // user finishes the movie side, the last sound user takes the output down).
     void Shutdown();
     // The players' pump once per frame (shared with the audio device), then every stream: released
-    // ones and finished ones flagged kMoviePlayDeleteWhenDone are deleted, the others updated.
+    // ones and finished ones flagged kMoviePlayDeleteWhenDone are deleted, the others updated. Nothing
+    // while the sound output is not set up (as for PauseAll and ResumeAll).
     void Update();
     // Pause every playing stream; resume every paused one.
     void PauseAll();

@@ -22,6 +22,11 @@ struct SoundKitState {
 SoundKitState g_kit;
 const char g_kitToken = 0;
 
+// The movie side's settings go back to their unset state once no movie user is left.
+void FinishMovieSide() {
+    std::memset(g_kit.movieInit, 0, sizeof g_kit.movieInit);
+}
+
 } // namespace
 
 void SetupSoundDevice(int32_t windowHandle) {
@@ -74,7 +79,11 @@ void AddMovieUser() {
 }
 
 void RemoveMovieUser() {
-    --g_kit.movieUsers;
+    if (g_kit.movieUsers > 0 && --g_kit.movieUsers == 0) FinishMovieSide();
+}
+
+bool MovieSideReady() {
+    return g_kit.movieInit[1] != 0;
 }
 
 void RunSoundKitServers(uint32_t* deviceFrame) {

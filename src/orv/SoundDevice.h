@@ -28,6 +28,8 @@ void RemoveSoundOutputUser();
 void AddMovieUser();
 void RemoveMovieUser();
 void InitMovieFxSettings();
+// True while the movie settings are set (from the first movie user until the last one leaves).
+bool MovieSideReady();
 
 // The per-frame decoding pump: runs it when the device's copy of the frame counter equals the
 // shared counter (and advances the counter), then stores the counter in the copy. With two

@@ -15,7 +15,6 @@ void GenerateQueuedMipmaps() {}
 
 void Renderer::RunPendingScreenSetup() {}
 
-void ShowLogoSequence() {}
 void LoadTipsForMenuChoice() {}
 void LoadTips(int32_t) {}
 

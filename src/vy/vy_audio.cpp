@@ -319,6 +319,7 @@ void AudioDevice::Shutdown() {
 }
 
 void AudioDevice::Update() {
+    if (!SoundKitIsSetUp()) return;
     RunSoundKitServers(&kitFrame_);
     std::vector<std::pair<AudioStream*, bool>> kept;
     kept.reserve(streams_.size());

@@ -115,7 +115,8 @@ class AudioDevice {
     // Stops, destroys and deletes every stream, then gives up its use of the output.
     void Shutdown();
     // Runs the decoding pump once per frame (shared with the movie device), then drives every
-    // stream: released ones and finished ones flagged kPlayDeleteWhenDone are deleted.
+    // stream: released ones and finished ones flagged kPlayDeleteWhenDone are deleted. Nothing while
+    // the sound output is not set up.
     void Update();
     // New streams; null while the sound output is not set up (or when the open fails).
     AudioStream* CreateFileStream(const std::string& filePath, const int* options);

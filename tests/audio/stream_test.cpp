@@ -185,4 +185,28 @@ TEST(AudioDeviceTest, CreatesOnlyWhileSetUpAndDeletesReleasedAndFinishedStreams)
     EXPECT_FALSE(SoundKitIsSetUp());
 }
 
+TEST(SoundOutput, TwoDevicesRunTheKitServiceOncePerFrameAndTheLastMovieUserFinishesTheMovieSide) {
+    AddSoundOutputUser(0);
+    ASSERT_TRUE(SoundKitIsSetUp());
+    uint32_t audio = 0, movie = 0;
+    RunSoundKitServers(&audio);
+    RunSoundKitServers(&movie);
+    const uint32_t start = audio;
+    for (uint32_t frame = 1; frame <= 3; ++frame) {
+        RunSoundKitServers(&audio); // the first device of the frame runs the service
+        RunSoundKitServers(&movie); // the second sees the frame counted already
+        EXPECT_EQ(audio, start + frame);
+        EXPECT_EQ(movie, audio);
+    }
+    AddMovieUser();
+    AddMovieUser();
+    EXPECT_TRUE(MovieSideReady());
+    RemoveMovieUser();
+    EXPECT_TRUE(MovieSideReady());
+    RemoveMovieUser();
+    EXPECT_FALSE(MovieSideReady());
+    RemoveSoundOutputUser();
+    EXPECT_FALSE(SoundKitIsSetUp());
+}
+
 } // namespace

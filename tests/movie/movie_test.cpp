@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../render/renderer_fixture.h"
 #include "fenwold/sysrecords.h"
 #include "host/audiomixer.h"
 #include "host/audiooutput.h"
@@ -25,6 +26,7 @@
 #include "orv/MovieDevice.h"
 #include "orv/MoviePlayer.h"
 #include "pad.h"
+#include "render/quads.h"
 #include "testmovie.h"
 
 extern "C" {
@@ -394,6 +396,61 @@ TEST(MovieTable, FilesByMovieAndLanguage) {
     EXPECT_STREQ(GetMovieTableRow(8)->file, "system\\bq8.mpg");
     EXPECT_EQ(GetMovieTableRow(9), nullptr);
     EXPECT_EQ(GetMovieTableRow(-1), nullptr);
+}
+
+// On a render device the frames go into a device texture: drawn over the back buffer, it shows the
+// movie's colour.
+class MovieOnScreen : public rendertest::RendererTest {
+  protected:
+    void SetUp() override {
+        RendererTest::SetUp(); // the shaders load from the build folder
+        old_ = fs::current_path();
+        char pattern[] = "/tmp/brakmoor-movie-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        fs::current_path(dir_);
+        ProcessSystemSettings.outputDevice.fill(0);
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+        RendererTest::TearDown();
+    }
+    fs::path old_, dir_;
+};
+
+TEST_F(MovieOnScreen, FramesAreDrawnFromADeviceTexture) {
+    if (!HasGl()) GTEST_SKIP() << "no OpenGL context on this machine";
+    ASSERT_TRUE(WriteTestMovie((dir_ / "red.sfd").string(), TestMovieSpec{10}));
+    MovieDevice movies;
+    movies.Init(0, 0);
+    MovieStream* stream = movies.CreateStream();
+    ASSERT_NE(stream, nullptr);
+    ASSERT_TRUE(stream->OpenFile("red.sfd", nullptr));
+    ASSERT_TRUE(stream->Play(0));
+    for (int frame = 0; frame < 100 && stream->GetFrameTexture() == nullptr; ++frame) {
+        movies.Update();
+        Advance(16667);
+    }
+    ASSERT_NE(stream->GetFrameTexture(), nullptr);
+    RenderTexture* texture = stream->GetFrameTexture()->DeviceTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetWidth(), 160u);
+
+    renderer_->Set2DViewport(int32_t(kBackWidth), int32_t(kBackHeight));
+    device_->Clear(1 | 2, 0xFF000000u, 1.0f, 0);
+    device_->BeginScene();
+    DrawScreenQuad(0, 0, int32_t(kBackWidth), int32_t(kBackHeight), 0.0f, texture, 0.0f, 0.0f, 1.0f, 1.0f,
+                   0xFFFFFFFFu);
+    device_->EndScene();
+    uint32_t width = 0;
+    const std::vector<uint32_t> px = BackBuffer(&width);
+    const uint32_t centre = px[size_t(kBackHeight / 2) * width + kBackWidth / 2];
+    EXPECT_GT((centre >> 16) & 0xFF, 230u);
+    EXPECT_LT((centre >> 8) & 0xFF, 40u);
+    EXPECT_LT(centre & 0xFF, 40u);
+    renderer_->SetTexture(nullptr);
+    movies.Shutdown();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +123,71 @@ TEST(MainSequence, HeadlessDriversWithoutOpenGLStillRunThrough) {
     const RunResult run = RunGame("L", 5, dir, "dummy");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, kSequence);
+}
+
+// The game started through a shell that reports its process id first; lines are read as they come.
+class LiveRun {
+  public:
+    explicit LiveRun(const std::string& runtimeDir) {
+        const std::string command =
+            "cd '" BRAKMOOR_BUILD_DIR "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+            "BRAKMOOR_FRAMES=5 XDG_RUNTIME_DIR='" +
+            runtimeDir + "' BRAKMOOR_HOME='" + runtimeDir + "/home' XDG_CONFIG_HOME='" + runtimeDir +
+            "/config' sh -c './brakmoor L 2>/dev/null & echo $!; wait $!'";
+        pipe_ = popen(command.c_str(), "r");
+        const std::string pid = NextLine();
+        pid_ = pid.empty() ? -1 : std::atoi(pid.c_str());
+    }
+    ~LiveRun() {
+        if (pipe_ != nullptr) pclose(pipe_);
+    }
+    // The next line without its newline; empty at the end of the output.
+    std::string NextLine() {
+        std::array<char, 512> line{};
+        if (pipe_ == nullptr || std::fgets(line.data(), int(line.size()), pipe_) == nullptr) return "";
+        std::string text = line.data();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+    // Skips to the line; false when the output ends first.
+    bool WaitFor(const std::string& wanted) {
+        for (std::string line = NextLine(); pipe_ != nullptr; line = NextLine()) {
+            if (line == wanted) return true;
+            if (line.empty() && std::feof(pipe_)) return false;
+        }
+        return false;
+    }
+    int Finish() {
+        const int status = pclose(pipe_);
+        pipe_ = nullptr;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int pid() const { return pid_; }
+
+  private:
+    FILE* pipe_ = nullptr;
+    int pid_ = -1;
+};
+
+TEST(MainSequence, TheLogosTakeTheirTimeAndAQuitSignalDuringThemStillEndsInOrder) {
+    using Clock = std::chrono::steady_clock;
+    {
+        LiveRun run(MakeRuntimeDir());
+        ASSERT_TRUE(run.WaitFor("OrvRenderLogo"));
+        const Clock::time_point shown = Clock::now();
+        ASSERT_TRUE(run.WaitFor("OrvRenderLogo out"));
+        EXPECT_GE(std::chrono::duration<double>(Clock::now() - shown).count(), 10.5);
+        EXPECT_TRUE(run.WaitFor("return 0"));
+        EXPECT_EQ(run.Finish(), 0);
+    }
+    LiveRun run(MakeRuntimeDir());
+    ASSERT_GT(run.pid(), 0);
+    ASSERT_TRUE(run.WaitFor("OrvRenderLogo"));
+    ::kill(run.pid(), SIGTERM);
+    EXPECT_EQ(run.NextLine(), "OrvRenderLogo out");
+    EXPECT_EQ(run.NextLine(), "_prolog out");
+    EXPECT_EQ(run.NextLine(), "return 0");
+    EXPECT_EQ(run.Finish(), 0);
 }
 
 } // namespace

@@ -30,6 +30,7 @@ class CountingDevice : public RenderDevice_DX9 {
     void Present() override {
         ++presents;
         RenderDevice_DX9::Present();
+        if (onPresent != nullptr) onPresent();
     }
     void SetVectorConstant(uint32_t stage, uint32_t reg, const float* v4) override {
         if (stage < 2 && reg < 256) ++vectorSends[stage][reg];
@@ -46,6 +47,7 @@ class CountingDevice : public RenderDevice_DX9 {
         return RenderDevice_DX9::LockTexture(texture, level, bits, pitch, rect, mode);
     }
     int presents = 0;
+    void (*onPresent)() = nullptr; // run after every present (tests that step a clock by frames)
     int vectorSends[2][256] = {};
     int pixelSampler0Binds = 0;
     int textureLocks = 0;

@@ -8,6 +8,8 @@
 //   system/BackGround/Border.dds        the border around the frame (640 x 360 used of 1024 x 512)
 //   system/NowLoading/LOAD_1..14.dds    the loading animation, LOAD_15.dds its caption
 //   system/NowLoading/Saving.dds        the saving indicator
+//   system/Logo/*.dds                   the start-up logos and the warning screens (4:3 and wide)
+//   system/Tips_DDS/*.dds               the tip screen's background, tips pages and button strips
 // Pictures are uncompressed 32-bit DDS files; descriptions are stored through the font reader's byte
 // transform. Exit code 0 on success, 1 with a message otherwise.
 #include <ft2build.h>
@@ -74,6 +76,26 @@ bool WriteDds(const std::filesystem::path& path, const Image& image) {
     return WriteFile(path, out);
 }
 
+// Code points of a UTF-8 text; a broken sequence gives U+FFFD and moves on by one byte.
+std::vector<uint32_t> DecodeUtf8(const std::string& text) {
+    std::vector<uint32_t> codes;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+            codes.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t code = extra == 0 ? b : (b & (0x3Fu >> extra));
+        for (int k = 1; k <= extra; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+        codes.push_back(code);
+        i += static_cast<size_t>(extra) + 1;
+    }
+    return codes;
+}
+
 class Face {
   public:
     bool Open(const char* path, uint32_t pixels) {
@@ -112,6 +134,44 @@ class Face {
                 const uint32_t old = t >> 24;
                 if (a > old) t = (a << 24) | rgb;
             }
+        }
+    }
+
+    // The rendered glyph's coverage mixed into opaque texels (pictures on a solid background).
+    void BlitOver(Image& image, int x, int baseline, uint32_t rgb) const {
+        const FT_Bitmap& bm = face_->glyph->bitmap;
+        for (unsigned row = 0; row < bm.rows; ++row) {
+            for (unsigned col = 0; col < bm.width; ++col) {
+                const int px = x + face_->glyph->bitmap_left + static_cast<int>(col);
+                const int py = baseline - face_->glyph->bitmap_top + static_cast<int>(row);
+                if (px < 0 || py < 0 || px >= static_cast<int>(image.width) ||
+                    py >= static_cast<int>(image.height))
+                    continue;
+                const uint32_t a = bm.buffer[row * static_cast<unsigned>(bm.pitch) + col];
+                uint32_t& t = image.At(static_cast<uint32_t>(px), static_cast<uint32_t>(py));
+                uint32_t mixed = t & 0xFF000000u;
+                for (int shift = 0; shift < 24; shift += 8) {
+                    const uint32_t under = (t >> shift) & 0xFF, over = (rgb >> shift) & 0xFF;
+                    mixed |= ((over * a + under * (255 - a)) / 255) << shift;
+                }
+                t = mixed;
+            }
+        }
+    }
+
+    // Width and drawing of UTF-8 text mixed into an opaque picture.
+    int MeasureUtf8(const std::string& text) {
+        int w = 0;
+        for (uint32_t code : DecodeUtf8(text)) {
+            if (Render(code)) w += Advance();
+        }
+        return w;
+    }
+    void DrawUtf8Over(Image& image, const std::string& text, int x, int baseline, uint32_t rgb) {
+        for (uint32_t code : DecodeUtf8(text)) {
+            if (!Render(code)) continue;
+            BlitOver(image, x, baseline, rgb);
+            x += Advance();
         }
     }
 
@@ -231,6 +291,148 @@ Image Caption(Face& face, const std::string& text, uint32_t width, uint32_t heig
     return image;
 }
 
+// Lines centred on an opaque picture: the first in `titlePixels`, the rest in `bodyPixels`.
+Image TextPicture(Face& face, uint32_t width, uint32_t height, uint32_t background, uint32_t ink,
+                  const std::vector<std::string>& lines, uint32_t titlePixels, uint32_t bodyPixels) {
+    Image image(width, height, background);
+    int total = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        face.Set(i == 0 ? titlePixels : bodyPixels);
+        total += face.LineHeight() + (i == 0 ? static_cast<int>(bodyPixels) / 2 : 0);
+    }
+    int top = (static_cast<int>(height) - total) / 2;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        face.Set(i == 0 ? titlePixels : bodyPixels);
+        const int w = face.MeasureUtf8(lines[i]);
+        face.DrawUtf8Over(image, lines[i], (static_cast<int>(width) - w) / 2, top + face.Ascender(), ink);
+        top += face.LineHeight() + (i == 0 ? static_cast<int>(bodyPixels) / 2 : 0);
+    }
+    return image;
+}
+
+// The start-up screens: on white, since the bands the logo sequence draws around them are white.
+constexpr uint32_t kPaper = 0xFFFFFFFFu;
+
+struct WarningText {
+    const char* suffix;
+    std::vector<std::string> lines;
+};
+
+const std::vector<WarningText>& WarningTexts() {
+    static const std::vector<WarningText> texts = {
+        {"e",
+         {"WARNING", "A very small number of people may have a seizure",
+          "when they see flashing lights or patterns.",
+          "If you feel dizzy or unwell while playing, stop at once.", "Rest for 15 minutes every hour."}},
+        {"j",
+         {"CHUUI", "Tenmetsu suru hikari ya moyou de hossa ga okiru",
+          "koto ga mare ni arimasu. Guai ga warui toki wa", "sugu ni asobu no o yamete kudasai.",
+          "Ichijikan goto ni 15-fun yasunde kudasai."}},
+        {"f",
+         {"AVERTISSEMENT", "Chez un très petit nombre de personnes, des lumières",
+          "ou des motifs clignotants peuvent provoquer une crise.",
+          "En cas de malaise pendant le jeu, arrêtez aussitôt.",
+          "Faites une pause de 15 minutes par heure."}},
+        {"s",
+         {"ADVERTENCIA", "Un número muy reducido de personas puede sufrir",
+          "ataques ante luces o patrones intermitentes.",
+          "Si te sientes mal mientras juegas, detente enseguida.", "Descansa 15 minutos cada hora."}},
+        {"g",
+         {"WARNUNG", "Bei sehr wenigen Menschen können blinkende Lichter",
+          "oder Muster einen Anfall auslösen.", "Wenn dir beim Spielen unwohl wird, hör sofort auf.",
+          "Mach jede Stunde 15 Minuten Pause."}},
+        {"i",
+         {"AVVERTENZA", "In un numero molto ridotto di persone, luci o",
+          "motivi lampeggianti possono provocare crisi.", "Se ti senti male mentre giochi, smetti subito.",
+          "Fai una pausa di 15 minuti ogni ora."}},
+    };
+    return texts;
+}
+
+bool WriteLogoPictures(Face& face, const std::filesystem::path& out) {
+    const std::filesystem::path logo = out / "system/Logo";
+    const std::vector<std::string> maker = {"VALDRIN", "presents"};
+    const std::vector<std::string> kit = {"FFmpeg", "sound and movies"};
+    bool ok = WriteDds(logo / "valdrin640x480sw_e.dds",
+                       TextPicture(face, 304, 160, kPaper, 0xFF1E2A5A, maker, 44, 16)) &&
+              WriteDds(logo / "valdrin1280x720sw_e.dds",
+                       TextPicture(face, 500, 240, kPaper, 0xFF1E2A5A, maker, 72, 26)) &&
+              WriteDds(logo / "criware640x480sw.dds",
+                       TextPicture(face, 190, 160, kPaper, 0xFF207040, kit, 34, 14)) &&
+              WriteDds(logo / "criware1280x720sw.dds",
+                       TextPicture(face, 330, 290, kPaper, 0xFF207040, kit, 56, 22));
+    for (const WarningText& text : WarningTexts()) {
+        const std::string narrow = std::string("warn640x480sw_") + text.suffix + ".dds";
+        const std::string wide = std::string("warn1280x720sw_") + text.suffix + ".dds";
+        ok = ok &&
+             WriteDds(logo / narrow, TextPicture(face, 528, 220, kPaper, 0xFF202020, text.lines, 24, 13)) &&
+             WriteDds(logo / wide, TextPicture(face, 860, 500, kPaper, 0xFF202020, text.lines, 44, 22));
+    }
+    return ok;
+}
+
+// The tip screen: its background, the tips page per language and the button strip whose key caps the
+// replacement table draws in (32-bit, so that key caps are copied in as they are).
+struct TipText {
+    const char* page;   // Tips%s.dds
+    const char* button; // Button%s.dds
+    std::vector<std::string> tips;
+    std::string buttons;
+};
+
+Image TipBackground() {
+    Image image(640, 480);
+    for (uint32_t y = 0; y < 480; ++y) {
+        for (uint32_t x = 0; x < 640; ++x) {
+            const uint32_t v = 24 + y * 40 / 479;
+            image.At(x, y) = 0xFF000000u | (v / 2 << 16) | (v << 8) | (v + 20);
+        }
+    }
+    return image;
+}
+
+bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
+    const std::filesystem::path tips = out / "system/Tips_DDS";
+    static const std::vector<TipText> texts = {
+        {"",
+         "",
+         {"TIPS", "Rings keep you alive: hold on to at least one.",
+          "Spin on a spring to reach higher ledges."},
+         "Confirm     Back"},
+        {"_J",
+         "_J",
+         {"HINTO", "Ringu o hitotsu demo motte ireba dai-jōbu.", "Bane de takai ashiba e."},
+         "Kettei     Modoru"},
+        {"_F",
+         "_fr",
+         {"ASTUCES", "Gardez au moins un anneau pour survivre.", "Les ressorts mènent aux corniches hautes."},
+         "Valider     Retour"},
+        {"_S",
+         "_es",
+         {"CONSEJOS", "Conserva al menos un anillo para sobrevivir.",
+          "Los muelles llevan a las cornisas altas."},
+         "Aceptar     Volver"},
+        {"_G",
+         "_de",
+         {"TIPPS", "Behalte mindestens einen Ring, um zu überleben.", "Federn bringen dich auf hohe Simse."},
+         "Bestätigen     Zurück"},
+        {"_I",
+         "_it",
+         {"SUGGERIMENTI", "Tieni almeno un anello per sopravvivere.",
+          "Le molle portano alle sporgenze alte."},
+         "Conferma     Indietro"},
+    };
+    bool ok = WriteDds(tips / "BackTips.dds", TipBackground());
+    for (const TipText& t : texts) {
+        ok = ok && WriteDds(tips / (std::string("Tips") + t.page + ".dds"),
+                            TextPicture(face, 512, 256, 0xE0102040u, 0xFFFFFFFFu, t.tips, 32, 18));
+        // Room at the left of each word for a 32 x 32 key cap.
+        ok = ok && WriteDds(tips / (std::string("Button") + t.button + ".dds"),
+                            TextPicture(face, 256, 64, 0xC0000000u, 0xFFFFFFFFu, {t.buttons}, 18, 18));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -251,6 +453,7 @@ int main(int argc, char** argv) {
         ok = WriteDds(out / ("system/NowLoading/LOAD_" + std::to_string(n) + ".dds"), LoadingFrame(n - 1));
     ok = ok && WriteDds(out / "system/NowLoading/LOAD_15.dds", Caption(face, "NOW LOADING", 256, 64, 30));
     ok = ok && WriteDds(out / "system/NowLoading/Saving.dds", Caption(face, "SAVING", 128, 32, 20));
+    ok = ok && WriteLogoPictures(face, out) && WriteTipPictures(face, out);
     if (!ok) {
         std::fprintf(stderr, "fontgen: writing into %s failed\n", argv[2]);
         return 1;
