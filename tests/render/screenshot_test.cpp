@@ -1,5 +1,4 @@
-// A headless run of the game writes its screenshot at quit, and the picture shows the frame over the
-// border rather than one flat colour.
+// A headless run of the game writes its screenshot at quit: the picture presented last.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -80,7 +79,8 @@ bool MachineHasOpenGl() {
     return ok;
 }
 
-TEST(Screenshot, AHeadlessRunWritesAPictureThatIsNotOneColour) {
+// The last presented frame is written: quit during the start-up logos, it is a logo screen.
+TEST(Screenshot, AHeadlessRunWritesThePictureLastPresented) {
     const fs::path build = BRAKMOOR_BUILD_DIR;
     if (!fs::exists(build / "brakmoor")) GTEST_SKIP() << "the game is not built";
     if (!MachineHasOpenGl()) GTEST_SKIP() << "no OpenGL context on this machine";
@@ -88,11 +88,15 @@ TEST(Screenshot, AHeadlessRunWritesAPictureThatIsNotOneColour) {
     fs::remove_all(home);
     fs::create_directories(home / "run");
     const fs::path shot = home / "shot.png";
+    const fs::path out = home / "out.txt";
+    // A quit signal 1.2 s into the maker's logo (faded in after 0.25 s, held for 2 s).
     const std::string command = "cd '" + build.string() +
                                 "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
                                 "BRAKMOOR_FRAMES=20 BRAKMOOR_HOME='" + home.string() + "' XDG_RUNTIME_DIR='" +
                                 (home / "run").string() + "' XDG_CONFIG_HOME='" + (home / "config").string() +
-                                "' BRAKMOOR_SCREENSHOT='" + shot.string() + "' ./brakmoor > /dev/null 2>&1";
+                                "' BRAKMOOR_SCREENSHOT='" + shot.string() + "' sh -c './brakmoor > \"" +
+                                out.string() + "\" 2>/dev/null & p=$!; until grep -q OrvRenderLogo \"" +
+                                out.string() + "\"; do sleep 0.05; done; sleep 1.2; kill -TERM $p; wait $p'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(fs::exists(shot));
     std::ifstream in(shot, std::ios::binary);
@@ -100,18 +104,11 @@ TEST(Screenshot, AHeadlessRunWritesAPictureThatIsNotOneColour) {
     uint32_t w = 0, h = 0;
     const std::vector<uint32_t> px = ReadStoredPng(file, &w, &h);
     ASSERT_FALSE(px.empty()) << "not a picture of the device's save call";
+    // White bands round the logo; a fresh home folder is a first run, which asks for a 32-bit back
+    // buffer: the logo's smoothed lettering keeps its many shades instead of 16-bit steps.
+    EXPECT_EQ(px[size_t(h / 2) * w] & 0xFFFFFFu, 0xFFFFFFu);
     const std::set<uint32_t> colours(px.begin(), px.end());
-    EXPECT_GT(colours.size(), 1u);
-    // The frame is centred: the middle of the picture and its left edge differ.
-    EXPECT_NE(px[size_t(h / 2) * w + w / 2], px[size_t(h / 2) * w]);
-    // A fresh home folder is a first run, which asks for a 32-bit back buffer: the border picture's
-    // shading keeps its many colours instead of 16-bit bands.
-    const uint32_t band = (w - h / 3 * 4) / 2;
-    std::set<uint32_t> border;
-    for (uint32_t y = 0; y < h; ++y)
-        for (uint32_t x = 0; x < band; ++x)
-            border.insert(px[size_t(y) * w + x]);
-    EXPECT_GT(border.size(), 100u);
+    EXPECT_GT(colours.size(), 100u);
 }
 
 } // namespace
