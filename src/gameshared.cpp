@@ -13,7 +13,6 @@
 #include "setmanager.h"
 
 #include "angleutil.h"
-#include "garden/garden.h"
 #include "host/random.h"
 #include "lib3d/geometry.h"
 #include "lib3d/matrix.h"

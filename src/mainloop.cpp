@@ -16,6 +16,7 @@
 #include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/tickcallbacks.h"
+#include "lib3d/vertexjoin.h"
 #include "modedispatch.h"
 #include "music.h"
 #include "orv/AppMain.h"
@@ -23,6 +24,7 @@
 #include "orv/GameWindow.h"
 #include "orv/SystemTick.h"
 #include "pad.h"
+#include "player/player.h"
 #include "render/RenderStates.h"
 #include "render/Renderer.h"
 #include "render/texture.h"
@@ -79,6 +81,10 @@ void CountPacedPass(int64_t limit, int64_t* passes) {
     }
 }
 
+bool ScreenTransitionRunning() {
+    return GetGameState().transition != 0;
+}
+
 } // namespace
 
 MainLoopBlock& GetMainLoopBlock() {
@@ -131,6 +137,7 @@ void ResetGameSystem() {
 }
 
 void InitGameSystem() {
+    SetVertexJoinSource({GetPlayerJoinRecord, GetPlayerAttachSlots, ScreenTransitionRunning});
     ResetLateDrawArena();
     ClearKeyboardState();
     SetFrameRateMode(1, 1);

@@ -51,10 +51,12 @@ bool MainLoopPass();
 // After the last pass: the meshset caches, the pictures, a running collection, then GameLoopExit.
 void GameLoopEnd();
 
-// Before the first pass: InitGameSystem, mode 0, the music and voice holders, the renderer's start flag.
+// Before the first pass: InitGameSystem, TopModeStart, the music and voice holders, the renderer's start
+// flag.
 void GameLoopInit();
 
-// Deferred-draw arena, keyboard state, frame-rate mode (1, 1), sound requests, ResetGameSystem, pads.
+// The player records handed to the character drawing, deferred-draw arena, keyboard state, frame-rate mode
+// (1, 1), sound requests, ResetGameSystem, pads.
 void InitGameSystem();
 
 // The full reset between top-level modes (voice level, vibration, sounds, heap and task pool,

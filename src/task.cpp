@@ -274,6 +274,10 @@ int DestroyTask(Task* task) {
     return 1;
 }
 
+void DestroyTaskExec(Task* task) {
+    DestroyTask(task);
+}
+
 int IsTaskLive(const Task* task) {
     for (const Task* head : TaskLists) {
         if (InChain(head, task)) return 1;

@@ -186,6 +186,9 @@ void FreeTask(Task* task);
 // still displayed until then. Returns 0 for a task that is not live.
 int DestroyTask(Task* task);
 
+// An exec that deletes its own task (DestroyTask).
+void DestroyTaskExec(Task* task);
+
 // As an exec: runs the children, and once none is left sets exec := FreeTask. Called otherwise: frees
 // every child (only unlinks them when the task itself is not live).
 void FreeChildTasks(Task* task);

@@ -13,36 +13,6 @@ int32_t GravityAngleX = 0;
 int32_t GravityAngleZ = 0;
 LandEntryList LandCollisionList = {};
 
-// The land queries are weak so that a test suite can link a land of its own until the land table is
-// built; the game gets these: no land anywhere.
-__attribute__((weak)) int32_t GatherLandPolygons(LandSphereQuery*) {
-    LandCollisionList.count = 0;
-    return 0;
-}
-
-__attribute__((weak)) int32_t CollideSphereLandObject(LandSphereQuery*, OBJECT*) {
-    return 0;
-}
-
-__attribute__((weak)) void MakeLandCollisionList(float, float, float, float) {
-    LandCollisionList.count = 0;
-}
-
-#include "collision/landprobe.h"
-
-__attribute__((weak)) int32_t GetLandObjectGround(LandGroundQuery*, OBJECT*) {
-    return 0;
-}
-__attribute__((weak)) int32_t ProbeLandObjectVertical(LandVerticalQuery*, OBJECT*) {
-    return 0;
-}
-__attribute__((weak)) int32_t ProbeLandObject6Dir(LandSixQuery*, OBJECT*) {
-    return 0;
-}
-__attribute__((weak)) int32_t ProbeLandModelVertical(LandVerticalQuery*, OBJECT*) {
-    return 0;
-}
-
 void CameraStartClearPath() {}
 void CameraSetClearOffset() {}
 

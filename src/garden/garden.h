@@ -9,8 +9,3 @@ void al_leavegardennow();
 
 // Frees the garden's loaded-file buffer when present (the game-system reset).
 void FreeGardenFileBuffer();
-
-struct VECTOR;
-
-// Normalises the vector in place (a vector of length 0 stays as it is) and returns its former length.
-float NormalizeVector(VECTOR* v);

@@ -506,6 +506,16 @@ float hxVectorLength(const VECTOR* a) {
     return hxSignedSqrt(hxVectorLengthSq(a));
 }
 
+float NormalizeVector(VECTOR* v) {
+    const float length = std::sqrt(v->x * v->x + v->y * v->y + v->z * v->z);
+    if (length > 0.0f) {
+        v->x /= length;
+        v->y /= length;
+        v->z /= length;
+    }
+    return length;
+}
+
 float hxVectorCross(const VECTOR* a, const VECTOR* b, VECTOR* out) {
     const float x = a->y * b->z - a->z * b->y;
     const float y = a->z * b->x - a->x * b->z;

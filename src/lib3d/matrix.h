@@ -155,5 +155,9 @@ float hxVectorLengthSq(const VECTOR* a);
 // hxSignedSqrt of the squared length.
 float hxVectorLength(const VECTOR* a);
 
+// Normalises the vector in place (a vector of length 0 stays as it is) and returns its former length
+// (the plain square root of x*x + y*y + z*z).
+float NormalizeVector(VECTOR* v);
+
 // out = a x b; returns the length of out. out may be a or b.
 float hxVectorCross(const VECTOR* a, const VECTOR* b, VECTOR* out);

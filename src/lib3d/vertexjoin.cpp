@@ -2,15 +2,14 @@
 
 #include "angleutil.h"
 #include "fenwold/debugtext.h"
-#include "gamestate.h"
-#include "garden/garden.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motionmatrix.h"
-#include "player/player.h"
 
 namespace {
 
 constexpr const char* kSource = "eventdraw";
+
+VertexJoinSource Source{};
 
 MATRIX Inverse(MATRIX m) {
     hxInvertMatrix(&m);
@@ -91,11 +90,16 @@ void Attach(const VertexJoin& j, const MATRIX& a, EPAttachSlots* slots) {
 
 } // namespace
 
+void SetVertexJoinSource(const VertexJoinSource& source) {
+    Source = source;
+}
+
 void EPJoinVertexes(int32_t player, OBJECT* object, MOTION* motion, float frame) {
-    EPJoinRecord* record = GetPlayerJoinRecord(player);
+    EPJoinRecord* record = Source.joinRecord ? Source.joinRecord(player) : nullptr;
     if (!record || record->active != 1) {
         // Quiet while a screen transition covers the game: the join records are being set up again.
-        if (GetGameState().transition == 0) DebugPrintf("%s %d : EPJoinVertexes Error", kSource, __LINE__);
+        const bool quiet = Source.transitionRunning && Source.transitionRunning();
+        if (!quiet) DebugPrintf("%s %d : EPJoinVertexes Error", kSource, __LINE__);
         return;
     }
     const ACTION action{object, motion};
@@ -103,7 +107,7 @@ void EPJoinVertexes(int32_t player, OBJECT* object, MOTION* motion, float frame)
     hxUnitMatrix(&identity);
     const int32_t nodes = record->treeInfo ? record->treeInfo[4] : kNodeMatrixCapacity;
     CalcMotionMatrices(&identity, &action, frame, nodes > 0 ? nodes - 1 : 0, nullptr);
-    EPAttachSlots* slots = GetPlayerAttachSlots(player);
+    EPAttachSlots* slots = Source.attachSlots ? Source.attachSlots(player) : nullptr;
     for (const VertexJoin* j = record->joins; j && j->root; ++j) {
         if (j->root != object || j->mode == 0) continue;
         MATRIX a;

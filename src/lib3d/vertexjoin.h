@@ -23,6 +23,17 @@ struct EPAttachSlots {
     VECTOR direction[6];
 };
 
+// Where EPJoinVertexes finds a player's records, handed down by the game at start-up (InitGameSystem)
+// and by tests: a player's join record and attachment slots (null without such a player), and whether
+// a screen transition covers the game (the join records are then being set up again, and a missing
+// record is not reported). A null entry answers null or false.
+struct VertexJoinSource {
+    EPJoinRecord* (*joinRecord)(int32_t player);
+    EPAttachSlots* (*attachSlots)(int32_t player);
+    bool (*transitionRunning)();
+};
+void SetVertexJoinSource(const VertexJoinSource& source);
+
 // Joins the vertices of player n's welds whose root is the object, posed by the motion at the frame:
 // mode 1 both to their midpoint, 2 B onto A, 3 A onto B; single-node entries (no node B) with modes 4 to
 // 9 write node A's world origin and its axis (the pair count selects 0 x, 1 y, other z) to slot mode - 4.

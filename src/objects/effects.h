@@ -15,7 +15,3 @@ void SpawnItemEffect(const VECTOR* position, int32_t type);
 // the expanding-ring effect. Null until the common objects exist.
 enum class CommonModel { Beam, Pole, Sphere, RingWave };
 const OBJECT* GetCommonModel(CommonModel which);
-
-struct Task;
-// An exec that deletes its own task.
-void DestroyTaskExec(Task* task);

@@ -34,12 +34,6 @@ const OBJECT* GetCommonModel(CommonModel) {
     return nullptr;
 }
 
-#include "task.h"
-
-void DestroyTaskExec(Task* task) {
-    DestroyTask(task);
-}
-
 #include "objects/jumppanel.h"
 #include "objects/pathsample.h"
 

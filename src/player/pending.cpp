@@ -38,11 +38,10 @@ int32_t GetPlayerCharacter(int32_t) {
 
 void SplashOnWaterEntry(TaskWork*) {}
 void WaterSurfaceRipple(int32_t, const VECTOR*) {}
-// Weak so that a suite can give a player join records until the player work is built.
-__attribute__((weak)) EPJoinRecord* GetPlayerJoinRecord(int32_t) {
+EPJoinRecord* GetPlayerJoinRecord(int32_t) {
     return nullptr;
 }
-__attribute__((weak)) EPAttachSlots* GetPlayerAttachSlots(int32_t) {
+EPAttachSlots* GetPlayerAttachSlots(int32_t) {
     return nullptr;
 }
 

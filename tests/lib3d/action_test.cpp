@@ -307,17 +307,10 @@ TEST(Weld, FollowingNodeTakesTheLeadingVertexThenGetsItsOwnBack) {
 EPJoinRecord TestJoins{};
 EPAttachSlots TestSlots{};
 
-} // namespace
-
 // The suite's players: player 0 has the test join record.
-EPJoinRecord* GetPlayerJoinRecord(int32_t player) {
-    return player == 0 ? &TestJoins : nullptr;
-}
-EPAttachSlots* GetPlayerAttachSlots(int32_t player) {
-    return player == 0 ? &TestSlots : nullptr;
-}
-
-namespace {
+const VertexJoinSource kTestPlayers{[](int32_t player) { return player == 0 ? &TestJoins : nullptr; },
+                                    [](int32_t player) { return player == 0 ? &TestSlots : nullptr; },
+                                    nullptr};
 
 TEST(VertexJoin, ModesOfTheCharacterDrawing) {
     static MATRIX stack[16];
@@ -331,6 +324,7 @@ TEST(VertexJoin, ModesOfTheCharacterDrawing) {
         {&t.a, &t.b, nullptr, 1, 10, 1, 0, nullptr, nullptr},
         {},
     };
+    SetVertexJoinSource(kTestPlayers);
     TestJoins = {1, info, joins};
     EPJoinVertexes(0, &t.a, &t.still, 0.0f);
     ExpectVector(t.pointA[0], 0.0f, 1.5f, 0.0f);
@@ -347,6 +341,7 @@ TEST(VertexJoin, ModesOfTheCharacterDrawing) {
     EPJoinVertexes(0, &other, &t.still, 0.0f);
     ExpectVector(t.pointA[0], 9.0f, 9.0f, 9.0f);
     TestJoins = {};
+    SetVertexJoinSource({});
 }
 
 } // namespace

@@ -342,4 +342,14 @@ TEST(Vector, Functions) {
     EXPECT_EQ(hxVectorDot(&big, &big2), 0.0f);
 }
 
+TEST(Vector, NormalizeReturnsTheFormerLengthAndLeavesTheZeroVector) {
+    VECTOR v{3, 0, 4};
+    EXPECT_EQ(NormalizeVector(&v), 5.0f);
+    EXPECT_EQ(v.x, 0.6f);
+    EXPECT_EQ(v.z, 0.8f);
+    VECTOR zero{0, 0, 0};
+    EXPECT_EQ(NormalizeVector(&zero), 0.0f);
+    EXPECT_EQ(zero.x, 0.0f);
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // A land for the suites that need one while the land table is not built: horizontal floors at the height
 // of their OBJECT's y and vertical walls at their OBJECT's x, answering the land list, the probes and the
-// sphere collision that the pending collision module leaves empty. With no land added it answers like
-// that module: nothing anywhere. Include from exactly one .cpp of a suite: it defines the functions.
+// sphere collision through the land query table (SetLandQueries). Clear() installs it; with no land
+// added it answers as no table does: nothing anywhere.
 #pragma once
 #include <cmath>
 #include <vector>
@@ -24,7 +24,10 @@ inline std::vector<Land>& Lands() {
     return lands;
 }
 
+inline void Install();
+
 inline void Clear() {
+    Install();
     Lands().clear();
     LandCollisionList.count = 0;
 }
@@ -67,49 +70,35 @@ inline int32_t Vertical(LandVerticalQuery* q, OBJECT* object) {
     return 1;
 }
 
-} // namespace landfake
-
-void MakeLandCollisionList(float, float, float, float) {
-    landfake::List();
-}
-
-int32_t GatherLandPolygons(LandSphereQuery*) {
-    landfake::List();
+inline int32_t Gather(LandSphereQuery*) {
+    List();
     return LandCollisionList.count;
 }
 
-int32_t ProbeLandObjectVertical(LandVerticalQuery* q, OBJECT* object) {
-    return landfake::Vertical(q, object);
-}
-
-int32_t ProbeLandModelVertical(LandVerticalQuery* q, OBJECT* object) {
-    return landfake::Vertical(q, object);
-}
-
-int32_t GetLandObjectGround(LandGroundQuery* q, OBJECT* object) {
-    const landfake::Land* l = landfake::Find(object);
+inline int32_t Ground(LandGroundQuery* q, OBJECT* object) {
+    const Land* l = Find(object);
     if (!l || l->wall) return 0;
-    landfake::Hit(q->ground, *l, object->pos.y, {0.0f, 1.0f, 0.0f});
+    Hit(q->ground, *l, object->pos.y, {0.0f, 1.0f, 0.0f});
     return 1;
 }
 
-int32_t ProbeLandObject6Dir(LandSixQuery* q, OBJECT* object) {
-    const landfake::Land* l = landfake::Find(object);
+inline int32_t SixDir(LandSixQuery* q, OBJECT* object) {
+    const Land* l = Find(object);
     if (!l) return 0;
     if (l->wall) {
         const float x = object->pos.x;
-        landfake::Hit(q->side[q->point.x > x ? 0 : 1], *l, x, {1.0f, 0.0f, 0.0f});
+        Hit(q->side[q->point.x > x ? 0 : 1], *l, x, {1.0f, 0.0f, 0.0f});
     } else {
         const float y = object->pos.y;
-        landfake::Hit(q->side[q->point.y > y ? 2 : 3], *l, y, {0.0f, 1.0f, 0.0f});
+        Hit(q->side[q->point.y > y ? 2 : 3], *l, y, {0.0f, 1.0f, 0.0f});
     }
     return 1;
 }
 
 // A sphere ending within its radius of a floor (from above) or a wall is pushed out along the normal and
 // its motion keeps only the part along the surface.
-int32_t CollideSphereLandObject(LandSphereQuery* q, OBJECT* object) {
-    const landfake::Land* l = landfake::Find(object);
+inline int32_t CollideSphere(LandSphereQuery* q, OBJECT* object) {
+    const Land* l = Find(object);
     if (!l) return 0;
     const VECTOR end{q->centre.x + q->motion.x, q->centre.y + q->motion.y, q->centre.z + q->motion.z};
     if (l->wall) {
@@ -131,3 +120,16 @@ int32_t CollideSphereLandObject(LandSphereQuery* q, OBJECT* object) {
     q->angleZ = 0;
     return 1;
 }
+
+inline void Install() {
+    static const LandQueries kQueries{[](float, float, float, float) { List(); },
+                                      Gather,
+                                      CollideSphere,
+                                      Ground,
+                                      Vertical,
+                                      SixDir,
+                                      Vertical};
+    SetLandQueries(&kQueries);
+}
+
+} // namespace landfake
