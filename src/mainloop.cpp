@@ -138,6 +138,7 @@ void ResetGameSystem() {
 
 void InitGameSystem() {
     SetVertexJoinSource({GetPlayerJoinRecord, GetPlayerAttachSlots, ScreenTransitionRunning});
+    SetDrawShutdownHook([] { MSGC_Close(nullptr); });
     ResetLateDrawArena();
     ClearKeyboardState();
     SetFrameRateMode(1, 1);

@@ -3,8 +3,8 @@
 #include "collection/FrameworkPads.h"
 #include "collection/TAdvertiseCtrl.h"
 #include "collection/TAdvertiseFade.h"
+#include "collection/TTamblitCtrl.h"
 #include "collection/framework.h"
-#include "emulator/TTamblitCtrl.h"
 #include "prs.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "collection/TAdvertiseCtrl.h"
 #include "collection/TAdvertiseFade.h"
 #include "collection/TModeCtrl.h"
-#include "emulator/TTamblitCtrl.h"
+#include "collection/TTamblitCtrl.h"
 #include "soundqueue.h"
 #include "tobject.h"
 

@@ -1,7 +1,6 @@
 #include "host/sysfiles.h"
 
 #include "host/pathresolve.h"
-#include "render/pathops.h"
 
 #include <climits>
 #include <cstdio>
@@ -82,7 +81,7 @@ void ToLocalDateTime(const struct timespec* fileTime, DateTimeRecord* out) {
 
 void ListFolder(const std::string& folder, FolderListing* listing) {
     if (listing == nullptr) return;
-    const std::string normalized = NormalizePath(folder);
+    const std::string normalized = NormalizeSeparators(folder);
     std::string resolved;
     if (!Resolve(normalized, &resolved)) return;
     DIR* dir = ::opendir(resolved.c_str());
@@ -95,7 +94,7 @@ void ListFolder(const std::string& folder, FolderListing* listing) {
         if (::stat(full.c_str(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
             auto sub = std::make_unique<FolderEntry>();
-            sub->path = NormalizePath(normalized + "\\" + name);
+            sub->path = NormalizeSeparators(normalized + "\\" + name);
             ListFolder(sub->path, &sub->listing);
             listing->folders.push_back(std::move(sub));
         } else {
@@ -115,4 +114,15 @@ bool DeleteFileAtPath(const std::string& path) {
     std::string resolved;
     if (!Resolve(path, &resolved)) return false;
     return std::remove(resolved.c_str()) == 0;
+}
+
+std::string NormalizeSeparators(const std::string& path) {
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        bool sep = c == '/' || c == '\\';
+        if (sep && !out.empty() && out.back() == '\\') continue;
+        out += sep ? '\\' : c;
+    }
+    return out;
 }

@@ -54,6 +54,10 @@ void ChangeDirectory(const std::string& path);
 // The program file's folder, without a trailing separator (empty when it cannot be found).
 std::string GetProgramFolder();
 
+// The game's path with every '/' and '\' made '\' and each run of separators reduced to one; other
+// characters are kept.
+std::string NormalizeSeparators(const std::string& path);
+
 // -1 for an empty or missing path; else 2 for a folder, 4 for a hidden (dot) name, 16 for a read-only
 // path, and 8 for a file with none of these.
 int32_t GetFileKindBits(const std::string& path);

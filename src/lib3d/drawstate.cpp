@@ -1,6 +1,5 @@
 #include "lib3d/drawstate.h"
 
-#include "Advertise/frontend.h"
 #include "fenwold/display.h"
 #include "gamedraw.h"
 #include "lib3d/controlflags.h"
@@ -194,10 +193,18 @@ int32_t ResetColorRamp() {
     return 0;
 }
 
+namespace {
+void (*DrawShutdownHook)() = nullptr;
+} // namespace
+
+void SetDrawShutdownHook(void (*hook)()) {
+    DrawShutdownHook = hook;
+}
+
 void ShutdownDraw() {
     ReleaseTextureRefs();
     BlackOutFrame();
-    MSGC_Close(nullptr);
+    if (DrawShutdownHook) DrawShutdownHook();
 }
 
 int32_t DrawLines3D(const PolygonRecord* lines, int32_t count, int32_t flags) {

@@ -93,9 +93,10 @@ int32_t IsSphereVisibleXYZ(float x, float y, float z, float radius);
 // Selects colour ramp 0 when another is selected; returns 0.
 int32_t ResetColorRamp();
 
-// End of the game's drawing: texture references dropped, the frame blacked out, the message windows'
-// texture-release queue emptied.
+// End of the game's drawing: texture references dropped, the frame blacked out, then the game's own
+// step (the message windows' texture-release queue emptied), which the game hands down at start-up.
 void ShutdownDraw();
+void SetDrawShutdownHook(void (*hook)());
 
 // Draws made at once (flags negative: textured, which needs a ready current list; each returns 1 when
 // the list is not ready, else 0) ---------------------------------------------------------------------

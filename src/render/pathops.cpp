@@ -3,14 +3,7 @@
 #include "host/sysfiles.h"
 
 std::string NormalizePathString(const std::string& path) {
-    std::string out;
-    out.reserve(path.size());
-    for (char c : path) {
-        bool sep = c == '/' || c == '\\';
-        if (sep && !out.empty() && out.back() == '\\') continue;
-        out += sep ? '\\' : c;
-    }
-    return out;
+    return NormalizeSeparators(path);
 }
 
 std::string NormalizePath(const std::string& path) {

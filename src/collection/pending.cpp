@@ -1,5 +1,5 @@
-// Temporary bodies of the handheld host until it is built: a play shows no unit.
-#include "emulator/TTamblitCtrl.h"
+// Temporary bodies of the handheld controller until the handheld host is built: a play shows no unit.
+#include "collection/TTamblitCtrl.h"
 
 #include "orv/AppMain.h"
 
