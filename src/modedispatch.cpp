@@ -1,10 +1,12 @@
 #include "modedispatch.h"
 
+#include "Advertise/debugselect.h"
 #include "Advertise/frontend.h"
 #include "collision/camera.h"
 #include "fenwold/display.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "host/automation.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
@@ -35,6 +37,14 @@ namespace {
 
 // The story event flag that marks character 3's introduction movie as seen.
 constexpr int32_t kEventFlagCharacter3Intro = 74;
+// Start modes of the automation (BRAKMOOR_START_MODE) besides the logo.
+constexpr int32_t kStartModeTitle = 2;
+constexpr int32_t kStartModeMissionSelect = 10;
+
+// The start mode is taken the first time the machine would enter the logo; a mission select's choice
+// enters mission play.
+bool g_startModeTaken = false;
+bool g_selectEntersMission = false;
 
 void SetPresentHold(int32_t value) {
     GetFrameEndState().presentHold = value;
@@ -210,6 +220,23 @@ void StoryIntroductionDone() {
     ContinueStory();
 }
 
+// Mode 24's stand-in when a start mode is set: true when the machine goes on in that mode.
+bool EnterStartMode() {
+    if (g_startModeTaken) return false;
+    g_startModeTaken = true;
+    const int32_t mode = host::AutomationStartMode();
+    if (mode == 0) return false;
+    if (mode == kStartModeTitle) {
+        TitleModeInit();
+        ModeWord = TopModeTitle;
+        return true;
+    }
+    g_selectEntersMission = mode == kStartModeMissionSelect;
+    DebugStageSelectInit();
+    ModeWord = TopModeStageSelect;
+    return true;
+}
+
 void TutorialEntry(int32_t next) {
     TutorialScreenInit();
     ModeWord = next;
@@ -225,6 +252,7 @@ void RunMode() {
             ModeWord = TopModeLogoEntry;
             return;
         case TopModeLogoEntry:
+            if (EnterStartMode()) continue;
             LogoModeInit();
             ClearAttractState();
             ModeWord = TopModeLogo;
@@ -263,14 +291,20 @@ void RunMode() {
                 EnterStage();
             } else if (ModeResult == ScreenResultBack) {
                 ModeWord = TopModeStageSelect;
-                StageSelectScreenInit();
+                g_selectEntersMission = false;
+                DebugStageSelectInit();
             }
             return;
         case TopModeStageSelect:
             UpdatePadInput();
             TaskExecAll();
-            ModeResult = StageSelectScreenStep();
-            if (ModeResult == ScreenResultDone) EnterStage();
+            ModeResult = DebugStageSelectStep();
+            if (ModeResult == ScreenResultDone) {
+                if (g_selectEntersMission)
+                    EnterMission();
+                else
+                    EnterStage();
+            }
             return;
         case TopModeStoryStage:
             ModeResult = StageModeStep();

@@ -816,13 +816,14 @@ void LogicStep() {
     RunCollisionPass();
     RunSpriteTasks();
     UpdateDynamicLand();
+    TickStageClock();
     if (EV_IsPlaying()) {
         HudVisibility = -1;
     } else {
         if (!IsHubField(gs.level)) GameOverCheck();
         HudVisibility = 0;
     }
-    if (ModeWord == TopModeMenuStage && IsBoss(gs.level)) LivesDisplayCounter = 255;
+    if (ModeWord == TopModeMenuStage && IsBoss(gs.level)) LivesDisplayFlag = -1;
 }
 
 void StageLoad() {
@@ -842,6 +843,7 @@ void StageLoad() {
     LoadCharacterTexLists(gs.character);
     if (GetStoryProgress().lastStory && !shooting) LoadCharacterTexLists(8);
     LoadObjectTexLists(shooting ? 2 : 0);
+    LoadHudTexLists();
     LoadKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     LoadLandTable(gs.level, gs.act);
     ResetStageCounters();
@@ -910,6 +912,7 @@ void ReleaseStage() {
     gs.levelTask = nullptr;
     SetTrialLives();
     ReleaseLevelExtraTexLists();
+    ReleaseHudTexLists();
     KeepKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     ReleaseLandTable();
     ReleaseSpritePools();

@@ -1,5 +1,8 @@
 // The front end's screens and services as the main loop and the mode machine drive them.
 #pragma once
+#include "Advertise/gamestatus.h"
+#include "Advertise/screenfade.h"
+
 #include <cstdint>
 
 // Logo mode: entry (heap and pool reset, black background, logo texture list) and its frame:
@@ -12,11 +15,6 @@ void ClearAttractState();
 // Title screen: entry and frame (0 running, 1 start play, -1 go to the stage-select screen).
 void TitleModeInit();
 int32_t TitleModeStep();
-
-// Stage-select screen: set-up (heap and pool reset, its task, control off, cursor words) and frame
-// (1 when a character, level and act were chosen, else 0).
-void StageSelectScreenInit();
-int32_t StageSelectScreenStep();
 
 // Heap and pool reset and the front end's mode state cleared before the menus.
 void MenuPrepare();
@@ -64,24 +62,19 @@ int32_t StoryEndScreenStep();
 // The pause menu's tutorial return: the flag and the saved mode.
 bool TakePauseReturn(int32_t* savedMode);
 
-// Fades.
-void StartFadeFromCurrentColor();
-void SetFadeColor(uint32_t argb);
-// Draws the full-screen fade rectangle when the fade is on.
+// Draws the full-screen overlay while it is on (every frame, after the mode).
 void DrawFadeRect();
 
-// Save record and rings/times.
-void ResetRingsAndTimes();
+// Save record.
 void UnpackSaveData();
 void FileSelFreeBuffer();
-// Clears the mission result block (start) and the five result records (menu result 100).
+// Clears the mission result block (start).
 void ClearMissionResults();
-void ClearResultRecords();
 // Keeps the active controller number for the menus to restore.
 void RememberActiveController(int32_t controller);
 
-// 2D state.
-void ResetSprite2DState();
+// The view reset between top-level modes; the frame's drawing opened (the black screen while its flag
+// is set) and closed (the flag cleared, depth and material defaults back).
 void Reset2DLayout();
 void FrameDrawOpen();
 void FrameDrawClose();
@@ -120,6 +113,9 @@ struct EmblemScreen {
     uint32_t emblems;
 };
 extern EmblemScreen EmblemScreenState;
+
+// The menus' sub-game trial flag: 1 when the stage was chosen from the sub-game trial select.
+extern uint8_t SubGameTrialFlag;
 
 // Not 0 while music switches overlap: the old track keeps playing beside the new one.
 extern uint8_t MusicOverlapSwitch;

@@ -1,42 +1,52 @@
-// The in-game display (rings, lives, score, time) and the counters behind it.
+// The in-game display: the ring counter with its icon, the lives counter with the character's face, the
+// stage clock (or the board stages' score), and the general number drawer of the result screens. Laid
+// out on the 640 x 480 virtual screen, queued through the late-draw queue. The counters it shows are
+// gamestatus.h's. Game thread only; draws nothing while logic steps are pending.
 #pragma once
 #include "Advertise/frontend.h"
+#include "Advertise/gamestatus.h"
 
 #include <cstdint>
 
-// Lives: the count, a change, back to 4, and the menu mode's stored value for the character.
-int32_t GetLives();
-void AddLives(int32_t n);
-void ResetLives();
-void SetTrialLives();
-
-// Rings and the play time (ResetRingsAndTimes is the front end's).
-void ResetRings();
-// The ring count (16-bit).
-int32_t GetRings();
-void ResetPlayTime();
-
-// The stage timer: reset to 0:00, run, stop, read and set (minutes, seconds).
-void ResetTimer();
-void StartTimer();
-void StopTimer();
-void GetTimeMinSec(int32_t* minutes, int32_t* seconds);
-void SetStageTime(int32_t minutes, int32_t seconds);
-
-// The HUD panels of a play frame.
+// The ring and lives counters (stage and field machines, once per frame); afterwards both display flags
+// are set: hidden in the hub fields and gardens, else the HUD flag.
 void DrawRingsLivesHud();
+// The clock panel, or the board score on a board stage entered from the sub-game trial.
 void DrawScoreTimeHud();
-// Negative hides the in-game display; the lives panel's display counter.
-extern int8_t HudVisibility;
-extern uint8_t LivesDisplayCounter;
-// Switches the in-game display on or off (a held button combination in play).
-void ToggleHudVisibility();
+
+// The argument of DrawHudNumber.
+struct HudNumber {
+    uint8_t flags;  // kHudNumber* bits
+    uint8_t layout; // bits 0-2 depth code, 4 no y offset, 5 offset -16 (else -8), 6 right, 7 left aligned
+    int32_t maximum;
+    uint32_t value;
+    float x, y; // back-buffer pixels
+    float scale;
+    uint32_t colour; // ARGB, as the constant material colour
+};
+inline constexpr uint8_t kHudNumberScaled = 0x01;
+inline constexpr uint8_t kHudNumberClamp = 0x08;
+inline constexpr uint8_t kHudNumberAllSeparators = 0x20;
+inline constexpr uint8_t kHudNumberLeadingZeros = 0x40;
+// Draws a number digit by digit from the least significant one (nothing while logic steps are pending).
+void DrawHudNumber(const HudNumber* number);
+
+// 1 on the cart race (level 35); 1 on level 38, or level 8 act 2 in top-level mode 9.
+int32_t IsCartRaceStage();
+int32_t IsBoardScoreStage();
+
+// The display's texture lists: "CON_REGULAR" in the text language's form and "BOARD_SCORE", loaded by
+// the stage load and released by the stage release (a missing archive leaves its sprites undrawn).
+const char* HudTexListName(int32_t language);
+void LoadHudTexLists();
+void ReleaseHudTexLists();
 
 // The per-logic-step game-over check of action stages (requests the life loss when the player is lost).
 void GameOverCheck();
 
 struct TEXLIST;
 struct SpriteAnimEntry;
-// The HUD digits' texture list and animation table (entries 0-9 the digits, 10 the colon).
+// The HUD's texture list and sprite table (entries 0-9 the digits, 10 the separator, 11 the ring icon,
+// 12-19 the faces, 24 the metal face); null lists while not loaded.
 extern TEXLIST* HudDigitTexList;
 extern SpriteAnimEntry* HudDigitAnim;

@@ -25,10 +25,6 @@ void TitleModeInit() {}
 int32_t TitleModeStep() {
     return 0;
 }
-void StageSelectScreenInit() {}
-int32_t StageSelectScreenStep() {
-    return 0;
-}
 void MenuPrepare() {}
 void ResetMenuScreenState() {}
 void ReleaseLoadingPicture() {}
@@ -67,19 +63,10 @@ int32_t StoryEndScreenStep() {
 bool TakePauseReturn(int32_t*) {
     return false;
 }
-void StartFadeFromCurrentColor() {}
-void SetFadeColor(uint32_t) {}
-void DrawFadeRect() {}
-void ResetRingsAndTimes() {}
 void UnpackSaveData() {}
 void FileSelFreeBuffer() {}
 void ClearMissionResults() {}
-void ClearResultRecords() {}
 void RememberActiveController(int32_t) {}
-void ResetSprite2DState() {}
-void Reset2DLayout() {}
-void FrameDrawOpen() {}
-void FrameDrawClose() {}
 void DrawFrontEndOverlay() {}
 void LoadMessageFonts() {}
 void MSGC_Display(MessageWindow*) {}
@@ -114,6 +101,7 @@ int32_t MenuCurrentScreen() {
 void MenuRequestScreen(int32_t) {}
 void MenuSetTransitionDone() {}
 uint8_t MusicOverlapSwitch = 0;
+uint8_t SubGameTrialFlag = 0;
 #include "Advertise/mission.h"
 
 void ReleaseMissionData() {}
@@ -127,35 +115,6 @@ bool IsMissionClearFlagSet() {
 #include "Advertise/hud.h"
 #include "Advertise/stageui.h"
 
-// A fade from black runs for one frame and then reports its end; a fade to black is black at once.
-namespace {
-bool PendingFadeRunning = false;
-int32_t PendingLives = 4;
-} // namespace
-
-void StartFadeFromBlack() {
-    PendingFadeRunning = true;
-}
-int32_t UpdateScreenFade() {
-    if (!PendingFadeRunning) return -1;
-    PendingFadeRunning = false;
-    return 0;
-}
-void StartFadeToBlack() {}
-int32_t UpdateFadeToBlack() {
-    return 1;
-}
-int32_t StartStageTitleCard(int32_t) {
-    return -1;
-}
-int32_t UpdateStageTitleCard(int32_t) {
-    return 1;
-}
-int32_t GameOverScreen(int32_t) {
-    return 1;
-}
-void FreeGameOver() {}
-void DrawContinuePrompt(int32_t) {}
 int32_t PauseMenuBusy() {
     return 0;
 }
@@ -179,36 +138,6 @@ void LoadPressStartTexList() {}
 void CreatePressStartTask() {}
 void SetReplayFlags(int32_t) {}
 
-int32_t GetLives() {
-    return PendingLives;
-}
-void AddLives(int32_t n) {
-    PendingLives += n;
-}
-void ResetLives() {
-    PendingLives = 4;
-}
-void SetTrialLives() {}
-void ResetRings() {}
-int32_t GetRings() {
-    return 0;
-}
-void ResetPlayTime() {}
-void ResetTimer() {}
-void StartTimer() {}
-void StopTimer() {}
-void GetTimeMinSec(int32_t* minutes, int32_t* seconds) {
-    *minutes = 0;
-    *seconds = 0;
-}
-void SetStageTime(int32_t, int32_t) {}
-void DrawRingsLivesHud() {}
-void DrawScoreTimeHud() {}
-int8_t HudVisibility = 0;
-uint8_t LivesDisplayCounter = 0;
-void ToggleHudVisibility() {
-    HudVisibility = static_cast<int8_t>(HudVisibility < 0 ? 0 : -1);
-}
 void GameOverCheck() {}
 
 void MissionResetTarget() {}
@@ -228,9 +157,6 @@ uint8_t CharacterOptionBytes[6] = {};
 uint8_t CurrentOptionByte = 0;
 uint8_t ContinueCharacter = 0;
 void OpenMessageChoice(int32_t) {}
-
-TEXLIST* HudDigitTexList = nullptr;
-SpriteAnimEntry* HudDigitAnim = nullptr;
 
 // The menus' screen services until the menu root and the dialog window exist: no dialog opens and no
 // choice is made; the save images are the live record's copies.

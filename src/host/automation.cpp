@@ -8,6 +8,7 @@
 namespace host {
 namespace {
 volatile std::sig_atomic_t g_quitSignal = 0;
+int32_t g_startMode = 0;
 
 void OnQuitSignal(int) {
     g_quitSignal = 1;
@@ -39,6 +40,25 @@ bool TakeQuitSignal() {
     if (g_quitSignal == 0) return false;
     g_quitSignal = 0;
     return true;
+}
+
+bool LoadStartModeFromEnvironment(std::string* error) {
+    g_startMode = 0;
+    const char* text = std::getenv("BRAKMOOR_START_MODE");
+    if (text == nullptr || text[0] == '\0') return true;
+    const std::string value = text;
+    if (value == "2" || value == "3" || value == "10") {
+        g_startMode = std::atoi(text);
+        return true;
+    }
+    if (error != nullptr)
+        *error = "BRAKMOOR_START_MODE=\"" + value +
+                 "\" is not a start mode (2 title, 3 stage select, 10 mission select)";
+    return false;
+}
+
+int32_t AutomationStartMode() {
+    return g_startMode;
 }
 
 } // namespace host

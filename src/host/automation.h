@@ -1,6 +1,7 @@
 // Automation for tests and CI, read from the environment only (the command line stays the game's).
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace host {
 
@@ -13,5 +14,13 @@ void InstallQuitSignalHandlers();
 
 // True once SIGINT or SIGTERM arrived; the event pump turns it into one close request.
 bool TakeQuitSignal();
+
+// BRAKMOOR_START_MODE: the top-level mode the mode machine enters where it would first enter the logo
+// (2 the title, 3 the debug stage select, 10 the debug stage select leading into mission play). Read once
+// at start-up: unset or empty keeps the logo and returns true; any other value returns false with
+// `error` naming it.
+bool LoadStartModeFromEnvironment(std::string* error);
+// The mode read at start-up, or 0 for the logo.
+int32_t AutomationStartMode();
 
 } // namespace host

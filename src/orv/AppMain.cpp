@@ -394,6 +394,7 @@ int32_t WinMain(int32_t instance, int32_t previousInstance, const char* commandL
     if (skipCheck) AnotherCopyRunning();
     std::string automationError;
     if (!host::LoadPadScriptFromEnvironment(&automationError) ||
+        !host::LoadStartModeFromEnvironment(&automationError) ||
         !OpenFrameTraceFromEnvironment(&automationError)) {
         std::fprintf(stderr, "%s\n", automationError.c_str());
         return kAutomationRefused;

@@ -18,6 +18,8 @@ using stageharness::StageSetup;
 
 constexpr int32_t kStoryStageMode = 9; // a stage entered from the menus
 constexpr int32_t kPlayState = 15;
+// The title card (122 frames) and the fade from black (54) come before play.
+constexpr int kFramesToPlay = 200;
 const char* const kPads = "30 0 127 0\n10 4\n";
 
 std::string PlayTestLevel(Device device, int frames) {
@@ -30,8 +32,8 @@ std::string PlayTestLevel(Device device, int frames) {
 TEST(StageHarness, TheTestLevelLoadsAndPlaysWithCharacter0) {
     Stage stage(StageSetup{.level = kTestLevel, .pads = kPads});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(60);
-    ASSERT_EQ(stage.Trace().size(), 60u);
+    stage.Step(kFramesToPlay);
+    ASSERT_EQ(stage.Trace().size(), static_cast<size_t>(kFramesToPlay));
     for (size_t i = 0; i < stage.Trace().size(); ++i)
         EXPECT_EQ(stage.Trace()[i].frame, i + 1);
     const stageharness::TraceFrame& last = stage.Last();
@@ -42,13 +44,13 @@ TEST(StageHarness, TheTestLevelLoadsAndPlaysWithCharacter0) {
     EXPECT_EQ(last.character, 0);
     EXPECT_GT(last.tasks, 0);
     stage.Step(10);
-    EXPECT_EQ(stage.Trace().size(), 70u);
+    EXPECT_EQ(stage.Trace().size(), static_cast<size_t>(kFramesToPlay + 10));
 }
 
 TEST(StageHarness, TheSamePadScriptPlaysTheSameTwice) {
-    const std::string first = PlayTestLevel(Device::Null, 60);
+    const std::string first = PlayTestLevel(Device::Null, kFramesToPlay);
     ASSERT_FALSE(first.empty());
-    EXPECT_EQ(PlayTestLevel(Device::Null, 60), first);
+    EXPECT_EQ(PlayTestLevel(Device::Null, kFramesToPlay), first);
 }
 
 TEST(StageHarness, TheOffscreenGLDevicePlaysAsTheNullDeviceDoes) {
@@ -57,13 +59,13 @@ TEST(StageHarness, TheOffscreenGLDevicePlaysAsTheNullDeviceDoes) {
     const std::string path = std::string(BRAKMOOR_BUILD_DIR) + "/automation-gl-trace.txt";
     ASSERT_TRUE(stageharness::RunInChildProcess([&path] {
         std::ofstream out(path, std::ios::trunc);
-        out << PlayTestLevel(Device::OffscreenGL, 60);
+        out << PlayTestLevel(Device::OffscreenGL, kFramesToPlay);
         return out.good();
     }));
     std::ifstream in(path);
     std::stringstream onGL;
     onGL << in.rdbuf();
-    EXPECT_EQ(onGL.str(), PlayTestLevel(Device::Null, 60));
+    EXPECT_EQ(onGL.str(), PlayTestLevel(Device::Null, kFramesToPlay));
 }
 
 void MakeStage(const char* pads, Device device) {

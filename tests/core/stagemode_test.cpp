@@ -28,6 +28,14 @@ class StageModeTest : public ::testing::Test {
     }
     void SetLives(int32_t n) { AddLives(n - GetLives()); }
     int16_t Mode() { return GetGameState().stageMode; }
+    // Steps the machine until it leaves its current state (a fade runs for some frames); the last result.
+    int32_t StepOutOfMode() {
+        const int16_t mode = Mode();
+        int32_t result = 0;
+        for (int i = 0; i < 200 && Mode() == mode; ++i)
+            result = StageModeStep();
+        return result;
+    }
 };
 
 TEST_F(StageModeTest, LosingTheLastLife) {
@@ -49,7 +57,7 @@ TEST_F(StageModeTest, LosingTheLastLife) {
         EXPECT_EQ(StageModeStep(), 0);
         EXPECT_EQ(Mode(), c.afterRequest) << "mode " << c.topMode;
         EXPECT_EQ(GetStageEndRequest(), 0);
-        EXPECT_EQ(StageModeStep(), 0);
+        EXPECT_EQ(StepOutOfMode(), 0);
         EXPECT_EQ(Mode(), c.afterFade) << "mode " << c.topMode;
     }
 }
@@ -60,7 +68,7 @@ TEST_F(StageModeTest, BossFromTheMenusRestartsWithoutLosingALife) {
     GetGameState().stageMode = StageModePlay;
     RequestStageEnd(StageEndLifeLost);
     StageModeStep();
-    StageModeStep();
+    StepOutOfMode();
     EXPECT_EQ(Mode(), StageModeRestartFade);
     EXPECT_EQ(GetLives(), 4);
     EXPECT_EQ(GetRetryCount(), 1);
@@ -74,7 +82,7 @@ TEST_F(StageModeTest, RestartCostsALifeExceptInTheCartRace) {
         RequestStageRestart();
         StageModeStep();
         EXPECT_EQ(Mode(), StageModeRestartRequest);
-        StageModeStep();
+        StepOutOfMode();
         EXPECT_EQ(Mode(), StageModeRestartFade);
         EXPECT_EQ(GetLives(), level == 35 ? 4 : 3) << level;
     }
@@ -87,7 +95,7 @@ TEST_F(StageModeTest, ClearOfALaterActOfTheCartRaceLeavesForTheMenus) {
     RequestStageEnd(StageEndClear);
     StageModeStep();
     EXPECT_EQ(Mode(), StageModeClear);
-    StageModeStep();
+    StepOutOfMode();
     EXPECT_EQ(Mode(), StageModeToMenus);
     EXPECT_EQ(StageModeStep(), StageStepToMenus);
 }
@@ -206,7 +214,7 @@ TEST_F(StageModeTest, ModeDispatchRunsAStageFromTheMenusAndGoesBack) {
     EXPECT_EQ(ModeWord, TopModeMenuEntry);
     EXPECT_EQ(ModeArgument, MenuEntryAfterStage);
     EXPECT_TRUE(spawned);
-    EXPECT_LT(frames, 400);
+    EXPECT_LT(frames, 800);
 }
 
 } // namespace

@@ -1,0 +1,116 @@
+// The typed boss name's timing and font cells, and the boss gauge's fill.
+#include "Advertise/bitmaptext.h"
+
+#include "gameheap.h"
+#include "gamestate.h"
+#include "lib3d/latedraw.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BitmapTextTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ResetLateDrawArena();
+        GetGameState() = GameStateWords{};
+        GetBitmapTextColour() = BitmapTextColour{1.0f, 1.0f, 1.0f, 1.0f};
+    }
+};
+
+TEST(BitmapFont, CharactersMapToTheirCells) {
+    struct Case {
+        char c;
+        int32_t cell;
+    };
+    for (const Case& c :
+         {Case{'0', 0}, Case{'9', 9}, Case{'A', 10}, Case{'H', 17}, Case{'Z', 35}, Case{'a', 36},
+          Case{'e', 40}, Case{'z', 61}, Case{'{', 62}, Case{'|', 63}, Case{'!', 63}, Case{' ', 63}})
+        EXPECT_EQ(BitmapFontCell(c.c), c.cell) << c.c;
+}
+
+TEST(BitmapFont, EachBossLevelTypesWithItsSound) {
+    EXPECT_EQ(BitmapTextSound(5, 0), 151);
+    EXPECT_EQ(BitmapTextSound(16, 0), 331);
+    EXPECT_EQ(BitmapTextSound(19, 0), 409);
+    EXPECT_EQ(BitmapTextSound(19, 1), 428);
+    EXPECT_EQ(BitmapTextSound(22, 0), 487);
+    EXPECT_EQ(BitmapTextSound(30, 0), 508);
+}
+
+TEST_F(BitmapTextTest, FiveLettersTypeOverEightyFramesHoldAndFade) {
+    Task* task = CreateBitmapText("Hello", 10.0f, 20.0f, 0);
+    ASSERT_NE(task, nullptr);
+    std::vector<int> firstFrameOfCount(6, 0);
+    int frame = 0;
+    int lastFrame = 0;
+    while (IsTaskLive(task) && frame < 400) {
+        ++frame;
+        TaskExecAll();
+        const int shown = BitmapTextShown(task);
+        if (shown > 0 && firstFrameOfCount[static_cast<size_t>(shown)] == 0)
+            firstFrameOfCount[static_cast<size_t>(shown)] = frame;
+        if (GetBitmapTextColour().a > 0.0f) lastFrame = frame;
+    }
+    EXPECT_EQ(firstFrameOfCount[1], 1);
+    EXPECT_EQ(firstFrameOfCount[2], 21);
+    EXPECT_EQ(firstFrameOfCount[5], 81);
+    // 120 frames of hold after the state change, then 30 of fade.
+    EXPECT_NEAR(lastFrame, 81 + 1 + 120 + 29, 1);
+    EXPECT_FALSE(IsTaskLive(task)) << "the task ends after the fade";
+}
+
+TEST_F(BitmapTextTest, ANegativeXCentresTheLine) {
+    Task* task = CreateBitmapText("ABCDEFGHIJ", -1.0f, 0.0f, 3);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->work->position.x, 160.0f);
+    TaskExecAll();
+    TaskExecAll();
+    TaskExecAll();
+    EXPECT_EQ(BitmapTextShown(task), 0);
+    TaskExecAll();
+    EXPECT_EQ(BitmapTextShown(task), 1) << "the first letter on frame delay + 1";
+}
+
+TEST_F(BitmapTextTest, AGaugeFillsAtOneUnitASecondThenFollowsTheValue) {
+    Task* gauge = CreateBossGauge(0.0f, 0.0f, 10);
+    ASSERT_NE(gauge, nullptr);
+    BossGauge& g = GetBossGauge();
+    EXPECT_EQ(g.value, 10.0f);
+    int frames = 0;
+    while (static_cast<int>(g.fill) < 10 && frames < 1000) {
+        TaskExecAll();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 601, 2) << "one frame to start, 600 to fill";
+    for (int i = 0; i < 5; ++i)
+        TaskExecAll();
+    g.value = 6.0f;
+    TaskExecAll();
+    EXPECT_NEAR(g.fill, 10.0f - 1.0f / 60.0f, 1e-4);
+    // From 6 to 3 the fill takes 180 frames; from 3 up to 5 it jumps.
+    g.value = 3.0f;
+    int fall = 0;
+    while (g.fill > 3.0f && fall < 2000) {
+        TaskExecAll();
+        ++fall;
+    }
+    EXPECT_NEAR(fall, 180 + 4 * 60 - 1, 3);
+    g.value = 5.0f;
+    TaskExecAll();
+    EXPECT_EQ(g.fill, 5.0f);
+    // At 0 the bar shrinks with the fill and the task ends when the fill is gone.
+    g.value = 0.0f;
+    int end = 0;
+    while (IsTaskLive(gauge) && end < 1000) {
+        TaskExecAll();
+        ++end;
+    }
+    EXPECT_FALSE(IsTaskLive(gauge));
+    EXPECT_NEAR(end, 300, 2);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// BRAKMOOR_START_MODE through the program: the debug stage select driven by a pad script into play, read
+// back from the frame trace.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class StartModeRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/brakmoor-start-XXXXXX";
+        const char* dir = ::mkdtemp(pattern);
+        ASSERT_NE(dir, nullptr);
+        dir_ = dir;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
+
+    int Run(const std::string& env, int frames) {
+        const std::string command =
+            "cd '" + std::string(BRAKMOOR_BUILD_DIR) +
+            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
+            " BRAKMOOR_HOME='" + dir_ + "' XDG_RUNTIME_DIR='" + dir_ + "' XDG_CONFIG_HOME='" + dir_ +
+            "/config' " + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ + "/" + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ + "/" + name) << text; }
+
+    std::string dir_;
+};
+
+// The fields of a trace line by name ("mode" -> "3").
+std::map<std::string, std::string> Fields(const std::string& line) {
+    std::map<std::string, std::string> fields;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+        const size_t eq = word.find('=');
+        if (eq != std::string::npos) fields[word.substr(0, eq)] = word.substr(eq + 1);
+    }
+    return fields;
+}
+
+TEST_F(StartModeRun, TheStageSelectStartsPlayOnTheChosenStage) {
+    // Down to entry 1 (level 1 act 0) once the fade has ended, then decide.
+    Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n900 0\n");
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  600),
+              0)
+        << Read("err.txt");
+    std::istringstream trace(Read("trace.txt"));
+    std::vector<std::map<std::string, std::string>> frames;
+    for (std::string line; std::getline(trace, line);)
+        frames.push_back(Fields(line));
+    ASSERT_EQ(frames.size(), 600u);
+    size_t i = 0;
+    while (i < frames.size() && frames[i]["mode"] != "3")
+        ++i;
+    ASSERT_LT(i, 3u) << "the stage select comes where the logo would";
+    while (i < frames.size() && frames[i]["mode"] == "3")
+        ++i;
+    ASSERT_LT(i, frames.size());
+    const std::map<std::string, std::string>& play = frames[i];
+    EXPECT_EQ(play.at("mode"), "4");
+    EXPECT_EQ(play.at("level"), "1");
+    EXPECT_EQ(play.at("act"), "0");
+    EXPECT_EQ(play.at("character"), "0");
+    EXPECT_EQ(play.at("lives"), "4");
+    int titleCard = 0;
+    for (; i < frames.size() && frames[i]["mode"] == "4"; ++i)
+        titleCard += frames[i]["state"] == "22" ? 1 : 0;
+    EXPECT_GE(titleCard, 120);
+    bool rising = false;
+    for (size_t j = i; j < frames.size(); ++j)
+        rising = rising || frames[j]["time"] != "0:00";
+    EXPECT_TRUE(rising) << "the stage clock runs once play has started";
+}
+
+TEST_F(StartModeRun, AnUnknownStartModeStopsStartUp) {
+    EXPECT_NE(Run("BRAKMOOR_START_MODE=7", 5), 0);
+    EXPECT_NE(Read("err.txt").find("BRAKMOOR_START_MODE"), std::string::npos) << Read("err.txt");
+    EXPECT_EQ(Read("out.txt"), "");
+}
+
+} // namespace
