@@ -52,6 +52,7 @@ int32_t RunSelect(const std::string& script, int frames) {
     std::string error;
     EXPECT_TRUE(host::ParsePadScript(script, &steps, &error)) << error;
     host::InstallPadScript(steps);
+    ResetPadRecords();
     GetGameState() = GameStateWords{};
     SetFrameRateMode(1, 1);
     DebugStageSelectInit();
