@@ -83,7 +83,9 @@ TEST_F(StartModeRun, TheStageSelectStartsPlayOnTheChosenStage) {
     int titleCard = 0;
     for (; i < frames.size() && frames[i]["mode"] == "4"; ++i)
         titleCard += frames[i]["state"] == "22" ? 1 : 0;
-    EXPECT_GE(titleCard, 120);
+    // 122 frames at full speed; the card keeps to real time, so frames the pacer reports as slow (a loaded
+    // machine, the sanitizers) shorten it a little.
+    EXPECT_GE(titleCard, 100);
     bool rising = false;
     for (size_t j = i; j < frames.size(); ++j)
         rising = rising || frames[j]["time"] != "0:00";

@@ -1,6 +1,7 @@
 #include "stagemode.h"
 
 #include "Advertise/hud.h"
+#include "Advertise/savedata.h"
 #include "content/testlevel.h"
 #include "fenwold/sysrecords.h"
 #include "leveltables.h"
@@ -17,6 +18,9 @@ class StageModeTest : public ::testing::Test {
     void SetUp() override {
         ResetStageWorld();
         ResetLives();
+        // The menu mode reloads lives from the save record's slots (file bytes 594..600).
+        for (size_t slot = 0; slot < 7; ++slot)
+            GetSaveData().body[590 + slot] = 4;
         ModeWord = TopModeStoryStage;
         GetFrameEndState() = FrameEndState{};
         SetFrameRateMode(1, 1);
@@ -53,6 +57,7 @@ TEST_F(StageModeTest, LosingTheLastLife) {
         GetGameState().level = 1;
         GetGameState().stageMode = StageModePlay;
         SetLives(0);
+        GetSaveData().body[590] = 0; // the menu mode's stored lives of character 0
         RequestStageEnd(StageEndLifeLost);
         EXPECT_EQ(StageModeStep(), 0);
         EXPECT_EQ(Mode(), c.afterRequest) << "mode " << c.topMode;
