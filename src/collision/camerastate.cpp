@@ -28,7 +28,6 @@ constexpr int32_t kNoAreaAdjust = 21;
 constexpr int32_t kHighPriority = 10;
 constexpr int32_t kPushedLevel = 2;
 constexpr int32_t kLockedLevel = 4;
-constexpr int32_t kTopLevel = 5;
 
 int32_t g_freeHoldTimer = 0;
 
