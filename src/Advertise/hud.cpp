@@ -21,7 +21,6 @@ constexpr int32_t kHudSprites = 25;
 constexpr int16_t kSeparator = 10;
 constexpr int16_t kRingIcon = 11;
 constexpr int16_t kFirstFace = 12;
-constexpr int16_t kMetalFace = 24;
 constexpr int16_t kCroppedRing = 25;
 constexpr int16_t kScoreLabel = 26;
 
