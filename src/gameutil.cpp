@@ -2,6 +2,8 @@
 
 #include "collision/camera.h"
 #include "collision/collision.h"
+#include "collision/dynamicland.h"
+#include "collision/landray.h"
 #include "content/leveldata.h"
 #include "gamedraw.h"
 #include "gameheap.h"

@@ -7,6 +7,8 @@
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
+#include "collision/gravity.h"
+#include "collision/landtable.h"
 #include "content/leveldata.h"
 #include "fields/fieldentry.h"
 #include "gamestate.h"
@@ -253,7 +255,7 @@ void ChangeActNow(int32_t n) {
     StopAllSE();
     if (ModeWord == TopModeMission) ReleaseMissionData();
     KeepKeyedTexLists(Pack(gs.level, gs.act));
-    ReleaseLandTable();
+    ReleaseLandTable(gs.level, gs.act);
     ReleaseSpritePools();
     gs.act = static_cast<int16_t>(gs.act + n);
     if (gs.act > 7) gs.act = 0;

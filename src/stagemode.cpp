@@ -8,6 +8,10 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/dynamicland.h"
+#include "collision/gravity.h"
+#include "collision/landcache.h"
+#include "collision/landtable.h"
 #include "coopthread.h"
 #include "event/event.h"
 #include "gameheap.h"
@@ -815,7 +819,7 @@ void LogicStep() {
     TaskExecAll();
     RunCollisionPass();
     RunSpriteTasks();
-    UpdateDynamicLand();
+    UpdateLandLists();
     TickStageClock();
     if (EV_IsPlaying()) {
         HudVisibility = -1;
@@ -866,6 +870,7 @@ void StageStart() {
     GameStateWords& gs = State();
     SetFrameRateMode(1, 1);
     StageStartInit();
+    InitLandPolyCache();
     CoopThreadInit();
     CreateCameraTask();
     CreateLightTask();
@@ -880,7 +885,7 @@ void StageStart() {
     }
     CreatePlayerTasks();
     CreatePlayerSupportTask();
-    InitDynamicLand();
+    InitLandSceneryChain();
     CreateTalkPointManager();
     InitCollisionLists();
     CreateSpritePools();
@@ -914,7 +919,7 @@ void ReleaseStage() {
     ReleaseLevelExtraTexLists();
     ReleaseHudTexLists();
     KeepKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
-    ReleaseLandTable();
+    ReleaseLandTable(gs.level, gs.act);
     ReleaseSpritePools();
     if (gs.level == 36 || gs.level == 37) {
         ReleaseObjectTexLists();

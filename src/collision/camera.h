@@ -45,5 +45,3 @@ void CameraStartClearPath();
 // Places the camera at a fixed offset from player 1 (character 7's clear).
 void CameraSetClearOffset();
 
-// The angles X and Z that point along the vector (16-bit units).
-void VectorToAnglesZX(const VECTOR* v, int32_t* angleZ, int32_t* angleX);

@@ -170,34 +170,3 @@ void GetBodyCentre(const VECTOR* position, const CollisionShape* shape, VECTOR* 
 // The shape's axis: (0, 1, 0) turned by the shape's own rotation and then by the work's angles (left out
 // with ShapeWorldOffset or ShapeOffsetUnturned).
 void GetShapeAxis(const TaskWork* work, const CollisionShape* shape, VECTOR* out);
-
-// Land tables, dynamic land and gravity -------------------------------------------------------------
-
-// The player gravity vector back to straight down.
-void ResetGravity();
-
-// The act's land table: load, release, move to act + n, and clear the level/act slot.
-void LoadLandTable(int32_t level, int32_t act);
-void ReleaseLandTable();
-void ChangeLandTableAct(int32_t n);
-void ClearLandTableSlot(int32_t level, int32_t act);
-// Creates the task that keeps the land table (stage start).
-void CreateLandTableTask();
-
-// Stage start: empties the dynamic land list and makes its head, then resets the object layout
-// manager's status table (ResetStatusTable).
-void InitDynamicLand();
-// The dynamic land list's step of a logic frame.
-void UpdateDynamicLand();
-
-struct OBJECT;
-struct Task;
-struct CollisionInfo;
-
-// A free land OBJECT of the dynamic-land pool (flags and child cleared), or null; entering it into this
-// frame's dynamic land list for the task.
-OBJECT* AllocDynamicLand();
-void AddDynamicLand(uint32_t attributes, Task* task, OBJECT* object);
-// Removes the task's entry from the dynamic land list; returns a node to the pool.
-void RemoveDynamicLand(Task* task);
-void FreeDynamicLand(OBJECT* object);

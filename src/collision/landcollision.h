@@ -1,4 +1,5 @@
-// Land collision queries: the land collision list and the moving-sphere collision with the land.
+// Land collision queries: the land gathered near the players once per step, the land collision list
+// each query builds from it, and the moving-sphere collision with the land. Uses no clock or addresses.
 #pragma once
 #include <cstdint>
 
@@ -41,8 +42,25 @@ struct LandSphereQuery {
     VECTOR normalMotion;
 };
 
-// Fills LandCollisionList with the land objects whose bounds reach the sphere (x, y, z, radius).
+// Fills LandCollisionList with the gathered land objects whose bounds reach the sphere (x, y, z, radius):
+// near dynamic land (last added first), then near table entries while land collision is on.
 void MakeLandCollisionList(float x, float y, float z, float radius);
+
+// The range around player 1 (or the camera) inside which land is gathered; 400 by default. Player 2
+// always gathers within 40.
+void SetLandGatherRange(float range);
+void ResetLandGatherRange();
+// Makes the next gathering take all land, whatever its distance.
+void ForceLandListRebuild();
+// 1 once when a rebuild was forced since the last call (the land update's choice of gathering).
+bool TakeLandRebuildRequest();
+// The two gatherings run by UpdateLandLists: land near the players' (or the camera's) position, or all.
+void GatherNearLand();
+void GatherAllLand();
+// Empties the gathered land until the next gathering (a new land table was installed).
+void ClearGatheredLand();
+// The gathered-polygon and contact counts back to 0 (the cache's reset at stage start).
+void ResetLandSweepCounts();
 
 // Builds the land collision list for the sweep and gathers the land triangles along it; returns the
 // number of triangles gathered (at most 128).

@@ -47,22 +47,10 @@ int32_t ProbeLandObject6Dir(LandSixQuery* query, OBJECT* object);
 // As ProbeLandObjectVertical on the polygons of the object's root model, without the land cache.
 int32_t ProbeLandModelVertical(LandVerticalQuery* query, OBJECT* object);
 
-struct LandSphereQuery;
+// As ProbeLandModelVertical, skipping polygons whose first point lies beyond the reach of the size class
+// in bits 29-30 of `flags` (220, 202, 101, 30.3).
+int32_t ProbeLandModelInReach(LandVerticalQuery* query, OBJECT* object, uint32_t flags);
 
-// The land that answers the land queries (these probes, MakeLandCollisionList, GatherLandPolygons and
-// CollideSphereLandObject) while no land table module answers them: a table of query functions that a
-// caller installs, as the test suites install a land of their own. With no table, or for a query the
-// table leaves null, there is no land anywhere: the land collision list is empty and every query
-// answers 0.
-struct LandQueries {
-    void (*makeList)(float x, float y, float z, float radius);
-    int32_t (*gatherPolygons)(LandSphereQuery* query);
-    int32_t (*collideSphere)(LandSphereQuery* query, OBJECT* object);
-    int32_t (*objectGround)(LandGroundQuery* query, OBJECT* object);
-    int32_t (*objectVertical)(LandVerticalQuery* query, OBJECT* object);
-    int32_t (*object6Dir)(LandSixQuery* query, OBJECT* object);
-    int32_t (*modelVertical)(LandVerticalQuery* query, OBJECT* object);
-};
-
-// Installs the table (kept by pointer, so it must outlive its use); null removes it.
-void SetLandQueries(const LandQueries* queries);
+// Builds the land collision list around the point (radius) and probes every listed model within reach:
+// below gets the smallest, above the largest per-object coordinate. 1 when any hit was kept.
+int32_t ProbeLandModelsAround(LandVerticalQuery* query, float radius);

@@ -30,6 +30,7 @@ enum : uint32_t {
     kLandRotated = 0x10000000,
     kLandSizeClassMask = 0x60000000,
     kLandDrawn = 0x80000000,
+    kLandCollidable = kLandSolid | kLandWater | kLandWaterB,
 };
 
 // One static land model.
@@ -73,3 +74,39 @@ inline constexpr int kLandTableActs = 8;
 // The land table of each level and act (null where the act has no geometry). Filled by the start-up
 // tables before the main sequence; garden places install their own tables at run time instead.
 extern LANDTABLE* LevelLandTables[kLandTableLevels * kLandTableActs];
+
+struct Task;
+
+// The land table of the current slot, or null (no table: only dynamic land is found).
+LANDTABLE* GetCurrentLandTable();
+// 1 while table entries take part in the land lists / while the table is drawn.
+int32_t IsLandCollisionOn();
+int32_t IsLandDrawOn();
+// The land-table task, or null.
+Task* GetLandTableTask();
+
+// Group bits of the entries drawn (an entry with group mask 0 is always drawn). Stage code writes it.
+extern uint32_t LandGroupMask;
+
+// Prepares the drawn entries' model buffers (and, below detail 2, the animated entries') and loads the
+// table's textures by its flags (2: its list, counted; 8: the named archive, counted; 1: every animated
+// entry's list). Nothing for an empty slot.
+void LoadLandTable(int32_t level, int32_t act);
+// The mirror of LoadLandTable; always ends by blacking out the frame, also for an empty slot.
+void ReleaseLandTable(int32_t level, int32_t act);
+// Makes the slot of the game's level and act current and loads it (the task's first frame).
+void SelectLandTable();
+// Installs a table in the current slot; the task reselects next frame and no query sees the old
+// table's entries meanwhile. The land-table task must exist.
+void SetCurrentLandTable(LANDTABLE* table);
+// While the stage mode allows act changes: releases the current slot and moves the land act by n.
+void ChangeLandTableAct(int32_t n);
+void ClearLandTableSlot(int32_t level, int32_t act);
+void EnableLandDraw();
+void DisableLandDraw();
+void EnableLandCollision();
+void DisableLandCollision();
+// Every land list empty, no table, drawing and collision on.
+void ResetLandState();
+// Creates the land-table task (stage start).
+void CreateLandTableTask();

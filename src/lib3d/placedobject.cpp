@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "collision/collision.h"
+#include "collision/dynamicland.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -101,7 +102,7 @@ void AddLandObject(Task* task, OBJECT* node, uint32_t attributes, float scale) {
 
 void RemoveLandObject(Task* task, OBJECT* node) {
     if (node == nullptr) return;
-    RemoveDynamicLand(task);
+    RemoveDynamicLand(task, node);
     FreeDynamicLand(node);
 }
 

@@ -1,27 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "../support/landfake.h"
 #include "gameheap.h"
 #include "lib3d/matrix.h"
 #include "objphysics.h"
+#include "realland.h"
 #include "task.h"
 
 namespace {
 
 struct Physics : testing::Test {
-    OBJECT ground{};
-    OBJECT wall{};
     Task* task = nullptr;
     void SetUp() override {
         static MATRIX stack[16];
         hxInitMatrixStack(stack, 16, 0);
         GameHeapInit();
         TaskPoolInit();
-        landfake::Clear();
+        realland::Clear();
         task = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, nullptr);
         ASSERT_NE(task, nullptr);
     }
-    void TearDown() override { landfake::Clear(); }
+    void TearDown() override { realland::Clear(); }
     TaskWork& W() { return *task->work; }
     MotionWork& M() { return *task->motionWork; }
 };
@@ -70,7 +68,8 @@ TEST_F(Physics, HeavyObjectFallsToTheCappedSpeed) {
 }
 
 TEST_F(Physics, GroundFrictionStopsTheObject) {
-    landfake::AddFloor(&ground);
+    realland::AddFloor(0.0f);
+    realland::Build();
     InitMoveObject(&W(), &M(), 4);
     W().flags |= TaskWorkOnGround;
     M().speed.x = 15.0f;
@@ -87,7 +86,8 @@ TEST_F(Physics, GroundFrictionStopsTheObject) {
 }
 
 TEST_F(Physics, FallingObjectLandsOnTheFloor) {
-    landfake::AddFloor(&ground);
+    realland::AddFloor(0.0f);
+    realland::Build();
     InitMoveObject(&W(), &M(), 7);
     W().position = {0.0f, 10.0f, 0.0f};
     // The sweep moves by speed + push; a sweep ending within the radius of the floor lands.
@@ -102,8 +102,8 @@ TEST_F(Physics, FallingObjectLandsOnTheFloor) {
 }
 
 TEST_F(Physics, FloorOnlyObjectKeepsFallingAtAWall) {
-    wall.pos.x = 3.0f;
-    landfake::AddWall(&wall);
+    realland::AddWall(3.0f);
+    realland::Build();
     InitMoveObject(&W(), &M(), 4);
     W().flags |= kObjFloorOnly;
     W().position = {0.0f, 50.0f, 0.0f};
@@ -131,7 +131,8 @@ TEST_F(Physics, OutsideControlSuspendsThePhysics) {
 }
 
 TEST_F(Physics, LargeVariantDragAndLanding) {
-    landfake::AddFloor(&ground);
+    realland::AddFloor(0.0f);
+    realland::Build();
     InitMoveObject(&W(), &M(), 7);
     W().position = {0.0f, 40.0f, 0.0f};
     M().speed.x = 1.0f;

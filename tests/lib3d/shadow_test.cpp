@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../support/landfake.h"
 #include "drawfixture.h"
 #include "gameheap.h"
 #include "lib3d/shadow.h"
+#include "realland.h"
 #include "task.h"
 
 #include <algorithm>
@@ -11,14 +11,12 @@
 namespace {
 
 struct Ground : testing::Test {
-    OBJECT floor{};
-    OBJECT upper{};
     void SetUp() override {
         GameHeapInit();
         TaskPoolInit();
-        landfake::Clear();
+        realland::Clear();
     }
-    void TearDown() override { landfake::Clear(); }
+    void TearDown() override { realland::Clear(); }
 };
 
 TEST_F(Ground, NoLandGivesTheNothingHeightAndZeroAngles) {
@@ -31,17 +29,24 @@ TEST_F(Ground, NoLandGivesTheNothingHeightAndZeroAngles) {
 }
 
 TEST_F(Ground, HighestGroundBelowThePointWithItsSlope) {
-    floor.pos.y = 2.0f;
-    upper.pos.y = 30.0f; // above the point: not ground
-    landfake::AddFloor(&floor, 1, nullptr, 100, -200);
-    landfake::AddFloor(&upper);
+    realland::AddFloor(2.0f);
+    realland::AddFloor(30.0f); // above the point: not ground
+    // A slope rising along x: 1 up per 2 across.
+    OBJECT* slope = realland::AddFloor(0.0f, 1, 50.0f, 500.0f, 0.0f);
+    VECTOR* p = slope->model->points;
+    p[1].y = p[3].y = 50.0f;
+    realland::Build();
     ANGLE3 out{};
     EXPECT_EQ(GetGroundHeight(0.0f, 12.0f, 0.0f, &out), 2.0f);
-    EXPECT_EQ(out.x, 100);
-    EXPECT_EQ(out.z, -200);
+    EXPECT_EQ(out.x, 0);
+    EXPECT_EQ(out.z, 0);
+    EXPECT_NEAR(GetGroundHeight(500.0f, 40.0f, 0.0f, &out), 25.0f, 1e-3f);
+    EXPECT_EQ(out.x, 0);
+    EXPECT_EQ(out.z, 4836); // -atan2(-1, 2) in 16-bit units
     // Water-like land is no ground.
-    landfake::Clear();
-    landfake::AddFloor(&floor, kLandWaterFlags);
+    realland::Clear();
+    realland::AddFloor(2.0f, kLandWaterFlags);
+    realland::Build();
     EXPECT_EQ(GetGroundHeight(0.0f, 12.0f, 0.0f, &out), kNoGround);
 }
 
@@ -49,37 +54,30 @@ TEST_F(Ground, MovingLandAddsItsStepAndHasAReach) {
     Task* owner = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
     ASSERT_NE(owner, nullptr);
     owner->work3->block[0].words[5].f = 1.5f;
-    MODEL model{};
-    model.radius = 10.0f;
-    floor.model = &model;
-    floor.scl = {1.0f, 2.0f, 1.0f};
-    floor.pos = {0.0f, 4.0f, 0.0f};
-    landfake::AddFloor(&floor, 1, owner);
+    OBJECT* moving = realland::AddMovingFloor(owner, {0.0f, 4.0f, 0.0f}, 1, 100.0f, 10.0f);
+    moving->scl = {1.0f, 2.0f, 1.0f};
+    realland::Build();
     ANGLE3 out{};
     EXPECT_EQ(GetGroundHeight(19.0f, 50.0f, 0.0f, &out), 5.5f); // reach 2 x 10 in x and z
     EXPECT_EQ(GetGroundHeight(21.0f, 50.0f, 0.0f, &out), kNoGround);
-    EXPECT_EQ(GetNearestGroundHeight(0.0f, 50.0f, 0.0f, &out), 5.5f);
-    EXPECT_EQ(GetNearestSolidGroundHeight(0.0f, 50.0f, 0.0f, &out), kNoGround);
+    EXPECT_EQ(GetNearestGroundHeight(0.0f, 40.0f, 0.0f, &out), 5.5f);
+    EXPECT_EQ(GetNearestSolidGroundHeight(0.0f, 40.0f, 0.0f, &out), kNoGround);
 }
 
 TEST_F(Ground, NearestGroundIsTheClosestInHeight) {
-    floor.pos.y = 0.0f;
-    upper.pos.y = 14.0f;
-    landfake::AddFloor(&floor);
-    landfake::AddFloor(&upper);
+    realland::AddFloor(0.0f);
+    realland::AddFloor(14.0f);
+    realland::Build();
     ANGLE3 out{};
     EXPECT_EQ(GetNearestGroundHeight(0.0f, 10.0f, 0.0f, &out), 14.0f);
     EXPECT_EQ(GetNearestSolidGroundHeight(0.0f, 6.0f, 0.0f, &out), 0.0f);
 }
 
 TEST_F(Ground, SixDirectionProbeKeepsTheNearestPerSide) {
-    OBJECT wall{};
-    wall.pos.x = -3.0f;
-    floor.pos.y = -20.0f;
-    upper.pos.y = -5.0f;
-    landfake::AddFloor(&floor);
-    landfake::AddFloor(&upper, kLandWaterFlags);
-    landfake::AddWall(&wall);
+    realland::AddFloor(-20.0f);
+    realland::AddFloor(-5.0f, kLandWaterFlags);
+    realland::AddWall(-3.0f);
+    realland::Build();
     LandSixQuery probe{};
     probe.point = {0.0f, 0.0f, 0.0f};
     ASSERT_EQ(ProbeLandAround(&probe), 1);
@@ -90,7 +88,8 @@ TEST_F(Ground, SixDirectionProbeKeepsTheNearestPerSide) {
     EXPECT_EQ(probe.side[2].coordinate, -20.0f); // the water above it is skipped
     ASSERT_EQ(ProbeLandAroundAll(&probe), 1);
     EXPECT_EQ(probe.side[2].coordinate, -5.0f);
-    landfake::Clear();
+    realland::Clear();
+    realland::Build();
     EXPECT_EQ(ProbeLandAround(&probe), 0);
     EXPECT_EQ(probe.side[4].coordinate, kNoGround);
 }
@@ -101,12 +100,12 @@ class ShadowDraw : public DrawTest {
         GameHeapInit();
         TaskPoolInit();
         DrawTest::SetUp();
-        landfake::Clear();
-        floor.pos.y = 2.0f;
-        landfake::AddFloor(&floor, 1, nullptr);
+        realland::Clear();
+        realland::AddFloor(2.0f);
+        realland::Build();
         work.position = {5.0f, 12.0f, 100.0f};
     }
-    void TearDown() override { landfake::Clear(); }
+    void TearDown() override { realland::Clear(); }
     // The shadow models drawn by the flush.
     std::vector<DrawCall> Shadows() {
         FlushLateDraw();
@@ -115,7 +114,6 @@ class ShadowDraw : public DrawTest {
             if (c.op == DrawOp::Model && c.object == DropShadowObject.model) out.push_back(c);
         return out;
     }
-    OBJECT floor{};
     TaskWork work{};
 };
 
@@ -143,7 +141,7 @@ TEST_F(ShadowDraw, ShadowLiesOnTheGroundAndShrinksWithHeight) {
 }
 
 TEST_F(ShadowDraw, OverNoLandTheShadowGoesFarBelow) {
-    landfake::Clear();
+    realland::Clear();
     EXPECT_EQ(DrawShadow(&work, 1.0f), kNoGround);
     const std::vector<DrawCall> drawn = Shadows();
     for (const DrawCall& c : drawn)
@@ -183,9 +181,9 @@ TEST_F(ShadowDraw, PendingStepsDrawNothing) {
 }
 
 TEST_F(ShadowDraw, CharacterProbeFindsGroundAndWaterAbove) {
-    OBJECT water{};
-    water.pos.y = 40.0f;
-    landfake::AddFloor(&water, kLandWaterFlags);
+    realland::AddFloor(2.0f);
+    realland::AddFloor(40.0f, kLandWaterFlags);
+    realland::Build();
     GroundProbe probe{};
     probe.shadowSize = 1.0f;
     ProbeGroundAndDrawShadow(&work, &probe);
@@ -196,7 +194,8 @@ TEST_F(ShadowDraw, CharacterProbeFindsGroundAndWaterAbove) {
     EXPECT_EQ(Shadows().size(), 1u);
     ProbeGroundAndDrawShadow(&work, &probe);
     EXPECT_EQ(probe.prevAboveFlags, kLandWaterFlags);
-    landfake::Clear();
+    realland::Clear();
+    realland::Build();
     ProbeGroundAndDrawShadow(&work, &probe);
     EXPECT_EQ(probe.groundHeight, kNoGround);
     EXPECT_EQ(probe.aboveHeight, kNoCeiling);

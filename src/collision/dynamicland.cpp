@@ -1,0 +1,175 @@
+#include "collision/dynamicland.h"
+
+#include <cstring>
+
+#include "collision/landcache.h"
+#include "collision/landtable.h"
+#include "gameheap.h"
+#include "leveltables.h"
+#include "lib3d/objectdraw.h"
+#include "render/texture.h"
+#include "setmanager.h"
+#include "task.h"
+
+namespace {
+
+constexpr float kRotatedCentreSq = 225.0f; // 15 units
+constexpr int32_t kRotatedAngleBits = 0xFFF0;
+constexpr uint32_t kChainRootFlags = 31;
+constexpr int kChainTaskLevel = 3;
+
+struct DynamicList {
+    LandListEntry entries[kDynamicLandCount];
+    int32_t count;
+};
+DynamicList DynamicLandList = {};
+
+OBJECT DynamicLandPool[kDynamicLandCount];
+uint8_t DynamicLandInUse[kDynamicLandCount];
+
+OBJECT* ChainRoot = nullptr;
+OBJECT* ChainTail = nullptr;
+
+void LandSceneryChainExec(Task*) {
+    if (IsGamePaused() || ChainRoot == nullptr) return;
+    SetLevelTexList();
+    DrawObjectClip(ChainRoot, 1.0f);
+}
+
+void FreeLandSceneryChain(Task*) {
+    ChainTail = nullptr;
+    if (ChainRoot == nullptr) return;
+    while (OBJECT* first = ChainRoot->child) {
+        ChainRoot->child = first->sibling;
+        GameFree(first);
+    }
+    GameFree(ChainRoot);
+    ChainRoot = nullptr;
+}
+
+void LinkLandSceneryNode(TaskWork* work, OBJECT* node) {
+    node->sibling = nullptr;
+    if (ChainTail)
+        ChainTail->sibling = node;
+    else
+        ChainRoot->child = node;
+    ChainTail = node;
+    ChainRoot->flags &= ~kObjNoChildren;
+    work->user1.p = node;
+}
+
+} // namespace
+
+void AddDynamicLand(uint32_t flags, Task* task, OBJECT* node) {
+    if (DynamicLandList.count >= kDynamicLandCount || node == nullptr) return;
+    const MODEL* m = node->model;
+    if (m) {
+        const float d = m->centre.x * m->centre.x + m->centre.y * m->centre.y + m->centre.z * m->centre.z;
+        if (d >= kRotatedCentreSq && ((node->ang.x | node->ang.y | node->ang.z) & kRotatedAngleBits))
+            flags |= kLandRotated;
+    }
+    DynamicLandList.entries[DynamicLandList.count++] = {flags, node, task};
+    if (task && task->work) task->work->flags |= kTaskWorkLandActive;
+}
+
+void RemoveDynamicLand(Task* task, OBJECT* node) {
+    for (int32_t i = DynamicLandList.count - 1; i >= 0; --i) {
+        const LandListEntry& e = DynamicLandList.entries[i];
+        if (e.task != task || e.object != node) continue;
+        std::memmove(&DynamicLandList.entries[i], &DynamicLandList.entries[i + 1],
+                     sizeof(LandListEntry) * static_cast<size_t>(DynamicLandList.count - 1 - i));
+        --DynamicLandList.count;
+        ForgetLandPolyList(node);
+        return;
+    }
+}
+
+OBJECT* AllocDynamicLand() {
+    for (int i = kDynamicLandCount - 1; i >= 0; --i) {
+        if (DynamicLandInUse[i]) continue;
+        DynamicLandInUse[i] = 1;
+        OBJECT* o = &DynamicLandPool[i];
+        o->model = nullptr;
+        o->child = nullptr;
+        o->sibling = nullptr;
+        return o;
+    }
+    return nullptr;
+}
+
+void FreeDynamicLand(OBJECT* node) {
+    for (int i = 0; i < kDynamicLandCount; ++i)
+        if (node == &DynamicLandPool[i]) DynamicLandInUse[i] = 0;
+}
+
+void ClearDynamicLandPool() {
+    std::memset(DynamicLandInUse, 0, sizeof DynamicLandInUse);
+}
+
+void ClearDynamicLandList() {
+    DynamicLandList.count = 0;
+}
+
+OBJECT* AddObjectDynamicLand(const OBJECT* templateNode, Task* task, uint32_t flags) {
+    OBJECT* node = AllocDynamicLand();
+    if (node == nullptr) return nullptr;
+    node->flags = templateNode->flags & ~(kObjNoTranslate | kObjNoRotate);
+    node->model = templateNode->model;
+    node->child = templateNode->child;
+    node->sibling = templateNode->sibling;
+    if (task && task->work) {
+        node->pos = task->work->position;
+        node->ang = task->work->angle;
+    }
+    AddDynamicLand(flags, task, node);
+    return node;
+}
+
+int32_t GetDynamicLandCount() {
+    return DynamicLandList.count;
+}
+
+const LandListEntry* GetDynamicLandEntries() {
+    return DynamicLandList.entries;
+}
+
+void InitLandSceneryChain() {
+    ChainRoot = nullptr;
+    ChainTail = nullptr;
+    ChainRoot = static_cast<OBJECT*>(GameCalloc(1, sizeof(OBJECT)));
+    if (ChainRoot == nullptr) return;
+    ChainRoot->flags = kChainRootFlags;
+    Task* task = CreateTask(0, kChainTaskLevel, LandSceneryChainExec);
+    if (task) {
+        task->display = LandSceneryChainExec;
+        task->destructor = FreeLandSceneryChain;
+    }
+    ResetStatusTable();
+}
+
+int32_t AddLandSceneryCopy(TaskWork* work) {
+    if (ChainRoot == nullptr || work->user0.p == nullptr) return 0;
+    auto* copy = static_cast<OBJECT*>(GameMalloc(sizeof(OBJECT)));
+    if (copy == nullptr) return 0;
+    *copy = *static_cast<const OBJECT*>(work->user0.p);
+    LinkLandSceneryNode(work, copy);
+    return 1;
+}
+
+void UnlinkLandSceneryNode(OBJECT* node) {
+    if (ChainRoot == nullptr || node == nullptr) return;
+    OBJECT* prev = nullptr;
+    OBJECT* cur = ChainRoot->child;
+    while (cur && cur != node) {
+        prev = cur;
+        cur = cur->sibling;
+    }
+    if (cur == nullptr) return;
+    if (prev)
+        prev->sibling = node->sibling;
+    else
+        ChainRoot->child = node->sibling;
+    if (ChainTail == node) ChainTail = prev;
+    GameFree(node);
+    if (ChainRoot->child == nullptr) ChainRoot->flags |= kObjNoChildren;
+}

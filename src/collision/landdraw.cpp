@@ -1,0 +1,258 @@
+#include "collision/landdraw.h"
+
+#include "collision/camera.h"
+#include "collision/landtable.h"
+#include "event/event.h"
+#include "fenwold/display.h"
+#include "gamedraw.h"
+#include "gamestate.h"
+#include "leveltables.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
+#include "lib3d/objectdraw.h"
+#include "mainloop.h"
+#include "player/player.h"
+#include "stageload.h"
+#include "task.h"
+
+namespace {
+
+constexpr int kDrawListCap = 1024;
+constexpr float kDefaultMinRadius = 200.0f;
+constexpr float kShrink = 0.9f;
+constexpr float kGrow = 1.05f;
+constexpr int32_t kGrowAfterFrames = 60;
+constexpr float kSortNearSq = 14400.0f; // 120 units
+constexpr float kWaterBias = -17952.0f;
+constexpr float kStrongBias = -37952.0f;
+constexpr uint32_t kSpecialDrawBits =
+    kLandWater | kLandNoWaterBias | kLandStrongBias | kLandWaterB | kLandLateFlag | kLandSortNear;
+constexpr int32_t kDepthLessEqual = 3;
+constexpr int32_t kDepthLess = 1;
+
+const LANDENTRY* DrawList[kDrawListCap];
+int32_t DrawCount = 0;
+float LandDrawRadius = 0.0f;
+int32_t Adaptive = 0;
+int32_t GrowthCounter = 0;
+float PreviousFarClip = 0.0f;
+float MinRadius = kDefaultMinRadius;
+
+void ApplyLevelRule(const GameStateWords& gs) {
+    const int32_t level = gs.level, act = gs.act;
+    const int32_t character = GetPlayerCharacter(0);
+    switch (level) {
+    case 1:
+    case 5:
+        if (act == 0)
+            MinRadius = 800.0f;
+        else
+            Adaptive = 0;
+        break;
+    case 7:
+    case 17:
+        if (character == 3 || act == 2) Adaptive = 0;
+        break;
+    case 8:
+        if (act == 2 || act == 3) Adaptive = 0;
+        break;
+    case 9:
+        if (character == 3 || act == 0 || act == 2 || act == 3) Adaptive = 0;
+        break;
+    case 10:
+        if (character != 0 || act == 0)
+            Adaptive = 0;
+        else if (act == 2)
+            MinRadius = 400.0f;
+        break;
+    case 18:
+        if (character == 7) Adaptive = 0;
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 12:
+    case 19:
+    case 20:
+    case 21:
+        Adaptive = 0;
+        break;
+    default:
+        if (level >= 25 && level <= 35) Adaptive = 0;
+        break;
+    }
+}
+
+void DrawLandEntry(const OBJECT* o, const LANDENTRY* e) {
+    MODEL* m = o->model;
+    if (m == nullptr || !IsSphereVisible(&m->centre, m->radius)) return;
+    uint32_t f = e->attributes;
+    if (!(f & kSpecialDrawBits)) {
+        DrawModelBySize(m);
+        return;
+    }
+    DrawState& ds = GetDrawState();
+    if (f & kLandStrongBias)
+        ds.sortBias = kStrongBias;
+    else if ((f & kLandWater) && !(f & kLandNoWaterBias))
+        ds.sortBias = kWaterBias;
+    if (f & kLandNoWaterBias) f |= kLandLateFlag;
+    const int32_t late = (f & kLandLateFlag) ? 4 : 1;
+    if (f & kLandSortNear) {
+        float d = 0.0f;
+        if (CameraTaskWork) {
+            const VECTOR& c = CameraTaskWork->position;
+            const float dx = o->pos.x - c.x, dy = o->pos.y - c.y, dz = o->pos.z - c.z;
+            d = dx * dx + dy * dy + dz * dz;
+        }
+        if (CameraTaskWork && d < kSortNearSq)
+            DrawModelPolySortedClip(m, (f & kLandLateFlag) ? 0 : 1, 1.0f);
+        else
+            LateDrawModelClip(m, late, 1.0f);
+    } else if (f & kLandWater) {
+        LateDrawModelClip(m, 0, 1.0f);
+    } else {
+        LateDrawModelClip(m, late, 1.0f);
+    }
+    ds.sortBias = 0.0f;
+}
+
+void DrawLandEntries() {
+    const LANDTABLE* t = GetCurrentLandTable();
+    if (t == nullptr) return;
+    MATRIX saved;
+    hxGetMatrix(&saved);
+    ResetColorRamp();
+    const bool oneList = (t->flags & (kLandLoadTexList | kLandLoadArchive)) != 0;
+    if (oneList) SetTexList(t->texList);
+    for (int32_t k = 0; k < DrawCount; ++k) {
+        const LANDENTRY* e = DrawList[oneList ? k : DrawCount - 1 - k];
+        const OBJECT* o = e->object;
+        hxTranslate(nullptr, o->pos.x, o->pos.y, o->pos.z);
+        hxRotateXYZ(nullptr, o->ang.x, o->ang.y, o->ang.z);
+        DrawLandEntry(o, e);
+        hxSetMatrix(nullptr, &saved);
+    }
+}
+
+void DrawLandAnimEntries() {
+    const LANDTABLE* t = GetCurrentLandTable();
+    if (IsGamePaused() || t == nullptr || !(t->flags & kLandLoadAnimatedLists) || t->animCount <= 0) return;
+    SetTexList(t->animEntries[0].texList ? t->animEntries[0].texList : t->texList);
+    for (int16_t i = 0; i < t->animCount; ++i) {
+        LANDANIMENTRY& a = t->animEntries[i];
+        if (a.action == nullptr) continue;
+        if (ClipLevel == 0)
+            DrawActionSortedEx(a.action, a.frame, 0, 1);
+        else if (a.action->object)
+            DrawObjectSortedClip(a.action->object, 0, 1.0f);
+    }
+}
+
+bool AnimDrawn() {
+    const GameStateWords& gs = GetGameState();
+    return ClipLevel < 2 || (gs.level == 33 && gs.act == 3);
+}
+
+void DrawLand(bool advance) {
+    SetDefaultDepthCompare(kDepthLessEqual);
+    ResetDepthCompare();
+    DrawLandEntries();
+    if (advance && ClipLevel < 1) AdvanceLandAnimEntries();
+    if (AnimDrawn()) DrawLandAnimEntries();
+    SetDefaultDepthCompare(kDepthLess);
+    ResetDepthCompare();
+}
+
+} // namespace
+
+float GetLandDrawRadius() {
+    return LandDrawRadius;
+}
+
+int32_t MakeLandDrawList() {
+    const float farClip = hxGetFarClip();
+    if (EV_IsPlaying()) Adaptive = 0;
+    if (farClip != PreviousFarClip) {
+        Adaptive = 0;
+        GrowthCounter = 0;
+    }
+    MinRadius = kDefaultMinRadius;
+    ApplyLevelRule(GetGameState());
+    if (!Adaptive) LandDrawRadius = farClip;
+    const float h = LandDrawRadius * 0.5f;
+    VECTOR centre{0.0f, 0.0f, 0.0f};
+    if (CameraTaskWork) {
+        MATRIX m;
+        hxUnitMatrix(&m);
+        if (CameraTaskWork->angle.y) hxRotateY(&m, CameraTaskWork->angle.y);
+        if (CameraTaskWork->angle.x) hxRotateX(&m, CameraTaskWork->angle.x);
+        const VECTOR ahead{0.0f, 0.0f, -h};
+        hxTransformPoint(&m, &ahead, &centre);
+        centre = {centre.x + CameraTaskWork->position.x, centre.y + CameraTaskWork->position.y,
+                  centre.z + CameraTaskWork->position.z};
+    }
+    DrawCount = 0;
+    const LANDTABLE* t = GetCurrentLandTable();
+    for (int32_t i = t ? t->entryCount - 1 : -1; i >= 0 && DrawCount < kDrawListCap; --i) {
+        const LANDENTRY& e = t->entries[i];
+        if (e.groupMask != 0 && !(e.groupMask & LandGroupMask)) continue;
+        if (!(e.attributes & kLandDrawn) || e.object == nullptr) continue;
+        const float dx = e.centre.x - centre.x, dy = e.centre.y - centre.y, dz = e.centre.z - centre.z;
+        const float reach = h + e.radius;
+        if ((e.attributes & kLandSecondClip) || dx * dx + dy * dy + dz * dz <= reach * reach)
+            DrawList[DrawCount++] = &e;
+    }
+    const int32_t due = GetFrameEndState().logicFramesDue;
+    if (due > 2) {
+        LandDrawRadius *= kShrink;
+        if (LandDrawRadius < MinRadius) LandDrawRadius = MinRadius;
+        Adaptive = 1;
+        GrowthCounter = 0;
+    } else if (due < 2) {
+        if (++GrowthCounter > kGrowAfterFrames) {
+            LandDrawRadius *= kGrow;
+            if (!(farClip > LandDrawRadius)) Adaptive = 0;
+        }
+    }
+    PreviousFarClip = farClip;
+    return DrawCount;
+}
+
+void AdvanceLandAnimEntries() {
+    const LANDTABLE* t = GetCurrentLandTable();
+    if (t == nullptr || !(t->flags & kLandLoadAnimatedLists)) return;
+    for (int16_t i = 0; i < t->animCount; ++i) {
+        LANDANIMENTRY& a = t->animEntries[i];
+        const float next = a.frame + a.frameStep;
+        a.frame = next < a.frameCount - a.frameStep - 1.0f ? next : 0.0f;
+    }
+}
+
+void LandTableDraw(Task*) {
+    ResetMaterialColor();
+    SaveMaterialAttr();
+    if (IsLandDrawOn() && !IsGamePaused()) {
+        if (CameraTaskWork) {
+            MakeLandDrawList();
+            DrawLand(true);
+        } else if (ClipLevel < 1) {
+            AdvanceLandAnimEntries();
+        }
+    }
+    RestoreMaterialAttr();
+    ResetMaterialColor();
+}
+
+void LandTableDisplay(Task*) {
+    ResetMaterialColor();
+    SaveMaterialAttr();
+    if (IsLandDrawOn() && !IsGamePaused()) {
+        MakeLandDrawList();
+        DrawLand(false);
+    }
+    RestoreMaterialAttr();
+    ResetMaterialColor();
+}

@@ -1,0 +1,17 @@
+// Land drawing: the drawn entries of the current land table within a sphere ahead of the camera, whose
+// radius shrinks while frames are late and grows back when they are on time, and the animated entries.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// The land-table task's per-frame draw (its state 1) and its display routine (logic frozen).
+void LandTableDraw(Task* task);
+void LandTableDisplay(Task* task);
+
+// Builds the draw list for this frame; returns its count (tests and the draw read it).
+int32_t MakeLandDrawList();
+// The current adaptive draw radius.
+float GetLandDrawRadius();
+// Advances the animated entries of the current table by their frame step.
+void AdvanceLandAnimEntries();
