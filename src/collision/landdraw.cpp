@@ -1,6 +1,7 @@
 #include "collision/landdraw.h"
 
 #include "collision/camera.h"
+#include "collision/camerastate.h"
 #include "collision/landtable.h"
 #include "event/event.h"
 #include "fenwold/display.h"
@@ -235,7 +236,7 @@ void LandTableDraw(Task*) {
     ResetMaterialColor();
     SaveMaterialAttr();
     if (IsLandDrawOn() && !IsGamePaused()) {
-        if (CameraTaskWork) {
+        if (CameraTaskWork && Camera.ready) {
             MakeLandDrawList();
             DrawLand(true);
         } else if (ClipLevel < 1) {
