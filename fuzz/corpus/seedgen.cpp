@@ -290,7 +290,7 @@ int main(int argc, char** argv) {
         }
     }
     {
-        TestMovieSpec shape;
+        TestMovieDesc shape;
         shape.frames = 3;
         shape.width = 32;
         shape.height = 32;

@@ -7,7 +7,7 @@
 
 namespace gfxtest {
 
-struct DdsSpec {
+struct DdsDesc {
     uint32_t width = 4, height = 4, depth = 0, mips = 0;
     uint32_t pfFlags = 0x4, fourcc = 0x31545844; // "DXT1"
     uint32_t bits = 0, r = 0, g = 0, b = 0, a = 0;
@@ -20,7 +20,7 @@ inline void Put32(std::vector<uint8_t>& v, uint32_t x) {
         v.push_back(uint8_t(x >> (8 * i)));
 }
 
-inline std::vector<uint8_t> MakeDds(const DdsSpec& s, const std::vector<uint8_t>& payload) {
+inline std::vector<uint8_t> MakeDds(const DdsDesc& s, const std::vector<uint8_t>& payload) {
     std::vector<uint8_t> v;
     Put32(v, 0x20534444);
     Put32(v, 124);

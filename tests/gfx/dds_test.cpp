@@ -13,13 +13,13 @@ using namespace host::gfx;
 TEST(Dds, ReadsFormatsAndLevels) {
     struct Case {
         const char* name;
-        DdsSpec shape;
+        DdsDesc shape;
         size_t payload;
         Format format;
         uint32_t levels;
         TextureType type;
     };
-    DdsSpec argb{.width = 8,
+    DdsDesc argb{.width = 8,
                  .height = 4,
                  .mips = 4,
                  .pfFlags = 0x41,
@@ -29,7 +29,7 @@ TEST(Dds, ReadsFormatsAndLevels) {
                  .g = 0xFF00,
                  .b = 0xFF,
                  .a = 0xFF000000};
-    DdsSpec x565{.width = 2,
+    DdsDesc x565{.width = 2,
                  .height = 2,
                  .pfFlags = 0x40,
                  .fourcc = 0,
@@ -37,10 +37,10 @@ TEST(Dds, ReadsFormatsAndLevels) {
                  .r = 0xF800,
                  .g = 0x7E0,
                  .b = 0x1F};
-    DdsSpec lum{.width = 2, .height = 2, .pfFlags = 0x20000, .fourcc = 0, .bits = 8, .r = 0xFF};
-    DdsSpec tooMany{.width = 4, .height = 4, .mips = 9};
-    DdsSpec cube{.width = 4, .height = 4, .caps2 = 0x200 | 0xFC00};
-    DdsSpec volume{.width = 2,
+    DdsDesc lum{.width = 2, .height = 2, .pfFlags = 0x20000, .fourcc = 0, .bits = 8, .r = 0xFF};
+    DdsDesc tooMany{.width = 4, .height = 4, .mips = 9};
+    DdsDesc cube{.width = 4, .height = 4, .caps2 = 0x200 | 0xFC00};
+    DdsDesc volume{.width = 2,
                    .height = 2,
                    .depth = 4,
                    .pfFlags = 0x41,
@@ -52,7 +52,7 @@ TEST(Dds, ReadsFormatsAndLevels) {
                    .a = 0xFF000000,
                    .caps2 = 0x200000};
     const Case cases[] = {
-        {"dxt1", DdsSpec{}, 8, Format::DXT1, 1, TextureType::Texture2D},
+        {"dxt1", DdsDesc{}, 8, Format::DXT1, 1, TextureType::Texture2D},
         {"argb with 4 levels (8x4, 4x2, 2x1, 1x1)", argb, (32 + 8 + 2 + 1) * 4, Format::A8R8G8B8, 4,
          TextureType::Texture2D},
         {"r5g6b5", x565, 8, Format::R5G6B5, 1, TextureType::Texture2D},
@@ -80,22 +80,22 @@ TEST(Dds, RefusesWhatItCannotReadWhole) {
         const char* name;
         std::vector<uint8_t> file;
     };
-    std::vector<uint8_t> good = MakeDds(DdsSpec{}, Dxt1Rows());
+    std::vector<uint8_t> good = MakeDds(DdsDesc{}, Dxt1Rows());
     std::vector<uint8_t> badMagic = good;
     badMagic[0] = 'X';
     std::vector<uint8_t> badSize = good;
     badSize[4] = 100;
     const Case cases[] = {
         {"empty", {}},
-        {"header only, no texels", MakeDds(DdsSpec{}, {})},
-        {"texels cut short", MakeDds(DdsSpec{}, {1, 2, 3})},
-        {"second level missing", MakeDds(DdsSpec{.mips = 2}, Dxt1Rows())},
+        {"header only, no texels", MakeDds(DdsDesc{}, {})},
+        {"texels cut short", MakeDds(DdsDesc{}, {1, 2, 3})},
+        {"second level missing", MakeDds(DdsDesc{.mips = 2}, Dxt1Rows())},
         {"wrong signature", badMagic},
         {"wrong header size", badSize},
-        {"zero width", MakeDds(DdsSpec{.width = 0}, Dxt1Rows())},
-        {"huge sides", MakeDds(DdsSpec{.width = 0x40000000, .height = 0x40000000}, Dxt1Rows())},
-        {"unknown four-cc", MakeDds(DdsSpec{.fourcc = 0x12345678}, Dxt1Rows())},
-        {"cube with five faces", MakeDds(DdsSpec{.caps2 = 0x200 | 0x7C00}, std::vector<uint8_t>(48))},
+        {"zero width", MakeDds(DdsDesc{.width = 0}, Dxt1Rows())},
+        {"huge sides", MakeDds(DdsDesc{.width = 0x40000000, .height = 0x40000000}, Dxt1Rows())},
+        {"unknown four-cc", MakeDds(DdsDesc{.fourcc = 0x12345678}, Dxt1Rows())},
+        {"cube with five faces", MakeDds(DdsDesc{.caps2 = 0x200 | 0x7C00}, std::vector<uint8_t>(48))},
     };
     for (const Case& c : cases) {
         DdsImage img;

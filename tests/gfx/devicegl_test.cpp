@@ -125,7 +125,7 @@ TEST_F(DeviceGl, SixVerticesAsATriangleListDrawTwoTriangles) {
 }
 
 TEST_F(DeviceGl, Dxt1PictureKeepsItsFormatAndSavesWhole) {
-    std::vector<uint8_t> file = MakeDds(DdsSpec{}, Dxt1Rows());
+    std::vector<uint8_t> file = MakeDds(DdsDesc{}, Dxt1Rows());
     RenderTexture tex;
     ASSERT_TRUE(
         tex.Create(file.data(), TextureKind::Texture2D, uint32_t(file.size()), RenderFormat::Unknown, 1, 0));

@@ -127,7 +127,7 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 
 TEST_F(HostGl, Dxt1PictureUploadsAndSamplesItsColours) {
     UseTexture();
-    std::vector<uint8_t> file = MakeDds(DdsSpec{}, Dxt1Rows());
+    std::vector<uint8_t> file = MakeDds(DdsDesc{}, Dxt1Rows());
     BaseTexture* tex = nullptr;
     ASSERT_EQ(CreateTextureFromFileInMemory(device_, file.data(), file.size(), 1, Format::Unknown,
                                             Pool::Managed, &tex),

@@ -82,7 +82,7 @@ class MovieFolder : public ::testing::Test {
         fs::current_path(old_);
         fs::remove_all(dir_);
     }
-    std::string Movie(const std::string& rel, const TestMovieSpec& shape = {}) {
+    std::string Movie(const std::string& rel, const TestMovieDesc& shape = {}) {
         const std::string path = (dir_ / rel).string();
         EXPECT_TRUE(WriteTestMovie(path, shape));
         return path;
@@ -126,7 +126,7 @@ void StartWatching(Seen seen = {}) {
 }
 
 TEST_F(MovieFolder, DecoderShowsEveryFrameByTheClockAndEnds) {
-    const std::string path = Movie("a.sfd", TestMovieSpec{});
+    const std::string path = Movie("a.sfd", TestMovieDesc{});
     host::MovieDecoder decoder{host::MovieLimits{}};
     ASSERT_TRUE(decoder.StartFile(path));
     std::vector<uint8_t> pixels(160 * 120 * 4);
@@ -157,9 +157,9 @@ TEST_F(MovieFolder, DecoderShowsEveryFrameByTheClockAndEnds) {
 
 // The muxer writes the tone up to about 0.7 s behind the pictures; the sound must still play without gaps.
 TEST_F(MovieFolder, DecoderFeedsTheSoundWithoutGaps) {
-    TestMovieSpec spec;
-    spec.frames = 50; // two seconds of a 440 Hz tone at -12 dB
-    const std::string path = Movie("tone.sfd", spec);
+    TestMovieDesc desc;
+    desc.frames = 50; // two seconds of a 440 Hz tone at -12 dB
+    const std::string path = Movie("tone.sfd", desc);
     host::MovieDecoder decoder{host::MovieLimits{}};
     ASSERT_TRUE(decoder.StartFile(path));
     host::Mixer& mixer = host::OutputMixer();
@@ -188,10 +188,10 @@ TEST_F(MovieFolder, DecoderFeedsTheSoundWithoutGaps) {
 }
 
 TEST_F(MovieFolder, DecoderRefusesWhatItCannotPlay) {
-    const std::string path = Movie("big.sfd", TestMovieSpec{});
+    const std::string path = Movie("big.sfd", TestMovieDesc{});
     const std::vector<uint8_t> junk(4096, 0x47);
     // A playlist-style file naming a real movie must not make the decoder open that movie.
-    const std::string segment = Movie("seg.mpg", TestMovieSpec{5});
+    const std::string segment = Movie("seg.mpg", TestMovieDesc{5});
     const std::string playlist = (dir_ / "list.sfd").string();
     {
         std::FILE* f = std::fopen(playlist.c_str(), "wb");
@@ -223,7 +223,7 @@ TEST_F(MovieFolder, DecoderRefusesWhatItCannotPlay) {
 }
 
 TEST_F(MovieFolder, StreamStatesFollowThePlayer) {
-    Movie("s.sfd", TestMovieSpec{10});
+    Movie("s.sfd", TestMovieDesc{10});
     {
         MovieDevice down;
         EXPECT_EQ(down.CreateStream(), nullptr); // no user has set the output up
@@ -300,7 +300,7 @@ TEST_F(MovieFolder, OpeningMovieOfTheLanguagePlaysToItsEnd) {
 }
 
 TEST_F(MovieFolder, SkipEndsTheMovieInTheFrameOfThePress) {
-    Movie("system/bq2.sfd", TestMovieSpec{100});
+    Movie("system/bq2.sfd", TestMovieDesc{100});
     Seen seen;
     seen.skipAt = 5; // pressed during the fade-in
     StartWatching(seen);
@@ -312,8 +312,8 @@ TEST_F(MovieFolder, SkipEndsTheMovieInTheFrameOfThePress) {
 }
 
 TEST_F(MovieFolder, MovieWithoutFadeKindStartsShowing) {
-    Movie("system/bq5.sfd", TestMovieSpec{5});
-    Movie("system/bq1.sfd", TestMovieSpec{5});
+    Movie("system/bq5.sfd", TestMovieDesc{5});
+    Movie("system/bq1.sfd", TestMovieDesc{5});
     StartWatching();
     EXPECT_EQ(PlayMoviePlaylist(5), 0);
     ASSERT_FALSE(g_seen.fadeStates.empty());
@@ -325,7 +325,7 @@ TEST_F(MovieFolder, MovieWithoutFadeKindStartsShowing) {
 }
 
 TEST_F(MovieFolder, LostDeviceInTheBackgroundPausesUntilEitherReturns) {
-    Movie("system/bq3.sfd", TestMovieSpec{50});
+    Movie("system/bq3.sfd", TestMovieDesc{50});
     Seen seen;
     seen.backgroundAt = 4;
     seen.regainAt = 10;
@@ -421,7 +421,7 @@ class MovieOnScreen : public rendertest::RendererTest {
 
 TEST_F(MovieOnScreen, FramesAreDrawnFromADeviceTexture) {
     if (!HasGl()) GTEST_SKIP() << "no OpenGL context on this machine";
-    ASSERT_TRUE(WriteTestMovie((dir_ / "red.sfd").string(), TestMovieSpec{10}));
+    ASSERT_TRUE(WriteTestMovie((dir_ / "red.sfd").string(), TestMovieDesc{10}));
     MovieDevice movies;
     movies.Init(0, 0);
     MovieStream* stream = movies.CreateStream();

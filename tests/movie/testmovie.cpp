@@ -29,7 +29,7 @@ bool Drain(AVFormatContext* oc, Encoder& e, AVPacket* pkt) {
 
 } // namespace
 
-bool WriteTestMovie(const std::string& path, const TestMovieSpec& shape) {
+bool WriteTestMovie(const std::string& path, const TestMovieDesc& shape) {
     AVFormatContext* oc = nullptr;
     if (avformat_alloc_output_context2(&oc, nullptr, "mpeg", path.c_str()) < 0 || oc == nullptr) {
         ADD_FAILURE() << "no MPEG program stream muxer";

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-struct TestMovieSpec {
+struct TestMovieDesc {
     int frames = 25;
     int width = 160;
     int height = 120;
@@ -15,4 +15,4 @@ struct TestMovieSpec {
 };
 
 // Writes the movie; false (with a test failure message) when the encoders or the muxer refuse.
-bool WriteTestMovie(const std::string& path, const TestMovieSpec& shape);
+bool WriteTestMovie(const std::string& path, const TestMovieDesc& shape);

@@ -48,20 +48,20 @@ void OnPresent() {
 
 // A 32-bit picture of one colour as a DDS file image.
 std::vector<uint8_t> FlatDds(uint32_t width, uint32_t height, uint32_t argb) {
-    gfxtest::DdsSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.pfFlags = 0x41;
-    spec.fourcc = 0;
-    spec.bits = 32;
-    spec.r = 0x00FF0000;
-    spec.g = 0x0000FF00;
-    spec.b = 0x000000FF;
-    spec.a = 0xFF000000;
+    gfxtest::DdsDesc desc;
+    desc.width = width;
+    desc.height = height;
+    desc.pfFlags = 0x41;
+    desc.fourcc = 0;
+    desc.bits = 32;
+    desc.r = 0x00FF0000;
+    desc.g = 0x0000FF00;
+    desc.b = 0x000000FF;
+    desc.a = 0xFF000000;
     std::vector<uint8_t> texels;
     for (uint32_t i = 0; i < width * height; ++i)
         gfxtest::Put32(texels, argb);
-    return gfxtest::MakeDds(spec, texels);
+    return gfxtest::MakeDds(desc, texels);
 }
 
 class LogoTest : public rendertest::RendererTest {
