@@ -2,6 +2,8 @@
 // BRAKMOOR_TRACE writes one line per main-loop frame.
 #include <gtest/gtest.h>
 
+#include "programrun.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,37 +13,6 @@
 #include <vector>
 
 namespace {
-
-class ProgramRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/brakmoor-auto-XXXXXX";
-        const char* dir = ::mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        dir_ = dir;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-
-    // Runs the game headless with the given extra environment; returns the exit code.
-    int Run(const std::string& env, int frames) {
-        const std::string command =
-            "cd '" + std::string(BRAKMOOR_BUILD_DIR) +
-            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
-            " BRAKMOOR_HOME='" + dir_ + "' XDG_RUNTIME_DIR='" + dir_ + "' XDG_CONFIG_HOME='" + dir_ +
-            "/config' " + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ + "/" + name);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ + "/" + name) << text; }
-
-    std::string dir_;
-};
 
 TEST_F(ProgramRun, ABadPadScriptLineStopsStartUpNamingTheLine) {
     Write("pads.txt", "x y\n");
