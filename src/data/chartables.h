@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 
+#include "lib3d/action.h"
 #include "lib3d/types.h"
 
 // One animation of a character.
@@ -34,18 +35,13 @@ enum : int8_t {
     kAnimManual = 12,
 };
 
-// One seam or tracker of a character's model; a null root ends a table.
-struct JoinVertexEntry {
-    OBJECT* root; // used only while the current animation's tree is this one
-    OBJECT* nodeA;
-    OBJECT* nodeB;      // null for a tracker
-    uint8_t pairCount;  // welds: vertex pairs; trackers: the axis tracked (0 x, 1 y, else z)
-    int8_t kind;        // 0 off, 1 meet halfway, 2 B follows A, 3 A follows B, 4-9 tracker into slot 0-5
-    uint8_t nodeIndexA; // filled by the player code at set-up (255: not found, skipped)
-    uint8_t nodeIndexB;
-    float* saved;          // 12 floats per pair while the welds are on; null in the tables
-    const uint16_t* pairs; // pairCount pairs {vertex of node A's model, vertex of node B's model}
-};
+// One seam or tracker of a character's model; a null root ends a table. The record is the 3D library's
+// weld record: root (used only while the current animation's tree is this one), nodes A and B (B null for
+// a tracker), the pair count (trackers: the axis tracked, 0 x, 1 y, else z), the kind in `mode` (0 off,
+// 1 meet halfway, 2 B follows A, 3 A follows B, 4-9 tracker into slot 0-5), the node indices filled by
+// the player code at set-up (255: not found, skipped), the rest vertices while the welds are on (null in
+// the tables) and the vertex pairs {vertex of node A's model, vertex of node B's model}.
+using JoinVertexEntry = VertexJoin;
 
 enum : int8_t {
     kJoinOff = 0,

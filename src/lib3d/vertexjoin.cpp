@@ -78,7 +78,7 @@ void Attach(const VertexJoin& j, const MATRIX& a, EPAttachSlots* slots) {
         const VECTOR axis = j.pairCount == 0   ? VECTOR{1.0f, 0.0f, 0.0f}
                             : j.pairCount == 1 ? VECTOR{0.0f, 1.0f, 0.0f}
                                                : VECTOR{0.0f, 0.0f, 1.0f};
-        if (slots) {
+        if (slots && slots->position && slots->direction) {
             hxTransformPoint(nullptr, &origin, &slots->position[k]);
             hxTransformVector(nullptr, &axis, &slots->direction[k]);
         }
@@ -105,7 +105,7 @@ void EPJoinVertexes(int32_t player, OBJECT* object, MOTION* motion, float frame)
     const ACTION action{object, motion};
     MATRIX identity;
     hxUnitMatrix(&identity);
-    const int32_t nodes = record->treeInfo ? record->treeInfo[4] : kNodeMatrixCapacity;
+    const int32_t nodes = record->nodeCount > 0 ? record->nodeCount : kNodeMatrixCapacity;
     CalcMotionMatrices(&identity, &action, frame, nodes > 0 ? nodes - 1 : 0, nullptr);
     EPAttachSlots* slots = Source.attachSlots ? Source.attachSlots(player) : nullptr;
     for (const VertexJoin* j = record->joins; j && j->root; ++j) {

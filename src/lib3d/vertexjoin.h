@@ -9,18 +9,19 @@
 #include "lib3d/action.h"
 #include "lib3d/types.h"
 
-// A player's join record: the switch (1 = joins active), a record whose byte 4 is the node count of the
-// character's tree, and the weld list (backups filled by the character code).
+// A player's join record: the switch (1 = joins active), the node count of the character's tree (0:
+// pose every node the table holds), and the weld list (backups filled by the character code).
 struct EPJoinRecord {
     int16_t active;
-    const uint8_t* treeInfo;
+    int32_t nodeCount;
     VertexJoin* joins;
 };
 
-// A player's attachment slots: slot k is written by join mode 4 + k.
+// A player's attachment slots, six positions and six directions in the player's record: slot k is
+// written by join mode 4 + k.
 struct EPAttachSlots {
-    VECTOR position[6];
-    VECTOR direction[6];
+    VECTOR* position;
+    VECTOR* direction;
 };
 
 // Where EPJoinVertexes finds a player's records, handed down by the game at start-up (InitGameSystem)

@@ -38,12 +38,6 @@ int32_t GetPlayerCharacter(int32_t) {
 
 void SplashOnWaterEntry(TaskWork*) {}
 void WaterSurfaceRipple(int32_t, const VECTOR*) {}
-EPJoinRecord* GetPlayerJoinRecord(int32_t) {
-    return nullptr;
-}
-EPAttachSlots* GetPlayerAttachSlots(int32_t) {
-    return nullptr;
-}
 
 #include "player/objectcontact.h"
 
@@ -51,11 +45,8 @@ int32_t GetPlayerLoadWeight(TaskWork*) {
     return 0;
 }
 
-#include "player/animctrl.h"
 #include "player/supporttasks.h"
 
-void PlayerMotionUpdate(AnimCtrl*) {}
-void PlayerCalcNodeMatrices(TaskWork*, MotionWork*, PlayerWork*) {}
 void BubbleEmitterInit(Task*) {}
 void DrownCountdownExec(Task* task) {
     DestroyTask(task);

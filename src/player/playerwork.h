@@ -18,7 +18,8 @@ struct Task;
 struct TaskWork;
 struct MotionWork;
 struct CharAnimEntry;
-struct JoinVertexEntry;
+struct VertexJoin;
+using JoinVertexEntry = VertexJoin;
 struct ACTION;
 
 // The movement constants of one character (one s32 and 32 floats, in this order).

@@ -305,7 +305,9 @@ TEST(Weld, FollowingNodeTakesTheLeadingVertexThenGetsItsOwnBack) {
 }
 
 EPJoinRecord TestJoins{};
-EPAttachSlots TestSlots{};
+VECTOR TestPositions[6];
+VECTOR TestDirections[6];
+EPAttachSlots TestSlots{TestPositions, TestDirections};
 
 // The suite's players: player 0 has the test join record.
 const VertexJoinSource kTestPlayers{[](int32_t player) { return player == 0 ? &TestJoins : nullptr; },
@@ -317,7 +319,6 @@ TEST(VertexJoin, ModesOfTheCharacterDrawing) {
     hxInitMatrixStack(stack, 16, 0);
     WeldTree t;
     t.backup[0] = {t.pointA[0], t.normalA[0], t.pointB[0], t.normalB[0]};
-    const uint8_t info[8] = {0, 0, 0, 0, 2};
     VertexJoin joins[4] = {
         {&t.a, &t.a, &t.b, 1, 1, 0, 1, t.backup, t.pairs},   // both to the midpoint
         {&t.a, &t.b, nullptr, 1, 4, 1, 0, nullptr, nullptr}, // the child's origin and y axis to slot 0
@@ -325,14 +326,14 @@ TEST(VertexJoin, ModesOfTheCharacterDrawing) {
         {},
     };
     SetVertexJoinSource(kTestPlayers);
-    TestJoins = {1, info, joins};
+    TestJoins = {1, 2, joins};
     EPJoinVertexes(0, &t.a, &t.still, 0.0f);
     ExpectVector(t.pointA[0], 0.0f, 1.5f, 0.0f);
     ExpectVector(t.pointB[0], 0.0f, -0.5f, 0.0f);
     ExpectVector(t.normalA[0], 0.707107f, 0.707107f, 0.0f);
     ExpectVector(t.normalB[0], 0.707107f, 0.707107f, 0.0f);
-    ExpectVector(TestSlots.position[0], 0.0f, 2.0f, 0.0f);
-    ExpectVector(TestSlots.direction[0], 0.0f, 1.0f, 0.0f);
+    ExpectVector(TestPositions[0], 0.0f, 2.0f, 0.0f);
+    ExpectVector(TestDirections[0], 0.0f, 1.0f, 0.0f);
     EXPECT_NE(std::string(DebugPrintLastMessage()).find("EPJoinVertexes ~2 (inpmode=10)"), std::string::npos);
 
     // A list whose root is not the drawn object changes nothing.

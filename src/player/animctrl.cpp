@@ -1,0 +1,658 @@
+// The players' animation controller (requests, blends through a two-key link motion, play modes,
+// chaining) and the pose step (node matrices, vertex welds, the six published nodes).
+#include "player/animctrl.h"
+
+#include "angleutil.h"
+#include "data/chartables.h"
+#include "fenwold/debugtext.h"
+#include "gameheap.h"
+#include "lib3d/action.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motionmatrix.h"
+#include "lib3d/vertexjoin.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Controller modes besides the play modes of the tables.
+enum : int16_t {
+    ModeNotStarted = 0,
+    ModeChangePending = 1,
+    ModeBlending = 2,
+    ModeLoop = 3,
+    ModeOnceChain = 4,
+    ModeOnceHold = 5,
+    ModeBackChain = 6,
+    ModeBackHold = 7,
+    ModeOnceBlend = 8,
+    ModeLoopSpeedA = 9,
+    ModeLoopSpeedB = 10,
+    ModeOnceSpeedB = 11,
+    ModeHeld = 12,
+};
+
+enum : int16_t {
+    JoinSetUp = 0,
+    JoinRunning = 1,
+};
+
+constexpr int16_t FlagOneShotEnded = 0x1;
+constexpr float BlendCut = 1.0f;
+constexpr uint8_t NodeUnknown = 255;
+
+// The link motion keeps one track per animated node, three slots each (position, angles, scale).
+constexpr int32_t LinkTrackCount = 111;
+constexpr int32_t LinkSlotCount = 3;
+// Room for the depth-first node list of a blended tree.
+constexpr int32_t LinkNodeRoom = 116;
+
+// The link action with its motion and track array: allocated once per player by the first update.
+struct LinkBlock {
+    ACTION action;
+    MOTION motion;
+    MOTION_KEYS tracks[LinkTrackCount * LinkSlotCount];
+};
+
+LinkBlock* Block(const AnimCtrl* anim) {
+    return reinterpret_cast<LinkBlock*>(anim->link);
+}
+
+const CharAnimEntry& Entry(const AnimCtrl* anim, uint16_t n) {
+    return anim->table[n];
+}
+
+const OBJECT* ModelOf(const CharAnimEntry& e) {
+    return e.action ? e.action->object : nullptr;
+}
+
+// N of the current animation: its motion's frame count.
+float FrameCount(const AnimCtrl* anim) {
+    const ACTION* a = Entry(anim, anim->curAnim).action;
+    return a && a->motion ? static_cast<float>(a->motion->frameCount) : 0.0f;
+}
+
+void Wrap(AnimCtrl* anim) {
+    const float n = FrameCount(anim);
+    if (n <= 0.0f) {
+        anim->frame = 0.0f;
+        return;
+    }
+    while (anim->frame >= n)
+        anim->frame -= n;
+    while (anim->frame < 0.0f)
+        anim->frame += n;
+}
+
+float SpeedSource(const float* ref) {
+    return ref ? *ref : 0.0f;
+}
+
+uint32_t SlotCount(const MOTION* m) {
+    return m->slotsMode & kMotionSlotMask;
+}
+
+// The key list of a kind in track i of a motion, or null (kinds sit in bit order in a track).
+const MOTION_KEYS* KindKeys(const MOTION* m, int32_t track, uint16_t kind) {
+    if (!m || !m->tracks || !(m->kinds & kind)) return nullptr;
+    uint32_t slot = 0;
+    for (uint16_t bit = 1; bit < kind; bit = static_cast<uint16_t>(bit << 1))
+        if (m->kinds & bit) ++slot;
+    if (slot >= SlotCount(m)) return nullptr;
+    const MOTION_KEYS* keys = &m->tracks[static_cast<uint32_t>(track) * SlotCount(m) + slot];
+    return keys->keys && keys->count ? keys : nullptr;
+}
+
+// Key A and its partner around frame f: the partner is the first key whose frame is not below f and A
+// the key before it; past the last key A is the last and the partner the first, across the loop.
+// Returns false when key A is taken as it is.
+template <typename Key>
+bool KeyPair(const Key* keys, uint32_t n, float f, float frameCount, uint32_t& a, uint32_t& b, float& t) {
+    uint32_t i = 0;
+    while (i < n && static_cast<float>(keys[i].frame) < f)
+        ++i;
+    if (i == n) {
+        a = n - 1;
+        b = 0;
+    } else {
+        b = i;
+        a = i > 0 ? i - 1 : i;
+    }
+    if (a == b) return false;
+    float d = static_cast<float>(keys[b].frame) - static_cast<float>(keys[a].frame);
+    if (b == 0) d += frameCount;
+    if (d == 0.0f) return false;
+    t = (f - static_cast<float>(keys[a].frame)) / d;
+    return true;
+}
+
+VECTOR SampleVector(const MOTION_KEYS* list, float f, float frameCount) {
+    const auto* k = static_cast<const KEY_VECTOR*>(list->keys);
+    uint32_t a = 0, b = 0;
+    float t = 0.0f;
+    if (!KeyPair(k, list->count, f, frameCount, a, b, t)) return {k[a].x, k[a].y, k[a].z};
+    return {k[a].x + (k[b].x - k[a].x) * t, k[a].y + (k[b].y - k[a].y) * t, k[a].z + (k[b].z - k[a].z) * t};
+}
+
+ANGLE3 SampleAngles(const MOTION_KEYS* list, float f, float frameCount) {
+    const auto* k = static_cast<const KEY_ANGLE*>(list->keys);
+    uint32_t a = 0, b = 0;
+    float t = 0.0f;
+    if (!KeyPair(k, list->count, f, frameCount, a, b, t)) return {k[a].x, k[a].y, k[a].z};
+    const auto step = [t](int32_t from, int32_t to) {
+        return from + static_cast<int32_t>(static_cast<float>(DiffAngle(from, to)) * t);
+    };
+    return {step(k[a].x, k[b].x), step(k[a].y, k[b].y), step(k[a].z, k[b].z)};
+}
+
+int32_t Signed16(int32_t a) {
+    return static_cast<int16_t>(static_cast<uint16_t>(a));
+}
+
+// The tree's nodes in depth-first order (a node, its children, its next sibling), at most `room`; returns
+// how many were written. Nodes past the room are left out (they keep still during a blend).
+int32_t CollectTreeNodes(OBJECT* node, OBJECT** out, int32_t room) {
+    int32_t n = 0;
+    OBJECT* stack[LinkNodeRoom];
+    int32_t depth = 0;
+    while ((node || depth > 0) && n < room) {
+        if (!node) {
+            node = stack[--depth];
+            continue;
+        }
+        out[n++] = node;
+        if (node->child) {
+            if (node->sibling && depth < LinkNodeRoom) stack[depth++] = node->sibling;
+            node = node->child;
+        } else {
+            node = node->sibling;
+        }
+    }
+    return n;
+}
+
+// One slot of the link: keys at frames 0 and 1; left empty when the heap has no room.
+template <typename Key> void FillSlot(MOTION_KEYS& slot, Key k0, Key k1) {
+    auto* keys = static_cast<Key*>(GameMalloc(2 * sizeof(Key)));
+    if (!keys) return;
+    k0.frame = 0;
+    k1.frame = 1;
+    keys[0] = k0;
+    keys[1] = k1;
+    slot.keys = keys;
+    slot.count = 2;
+}
+
+// Frees every key list of the link. The blended entry's node count bounds the lists built, so
+// walking the whole array frees the same lists even when the request changed during the blend.
+void AnimFreeLinkKeys(AnimCtrl* anim) {
+    LinkBlock* block = Block(anim);
+    if (!block) return;
+    for (MOTION_KEYS& slot : block->tracks) {
+        if (slot.keys) GameFree(const_cast<void*>(slot.keys));
+        slot.keys = nullptr;
+        slot.count = 0;
+    }
+}
+
+// Builds the link from the current animation C's pose at `frame` into the first keys of R.
+void AnimBuildLink(AnimCtrl* anim, uint16_t requested) {
+    LinkBlock* block = Block(anim);
+    if (!block) return;
+    const CharAnimEntry& r = Entry(anim, requested);
+    const CharAnimEntry& c = Entry(anim, anim->curAnim);
+    AnimFreeLinkKeys(anim);
+    block->action.object = r.action->object;
+    const MOTION* rm = r.action->motion;
+    const MOTION* cm = c.action ? c.action->motion : nullptr;
+    const bool scale = ((rm ? rm->kinds : 0) | (cm ? cm->kinds : 0)) & kMotionScale;
+    const uint32_t slots = scale ? 3 : 2;
+    block->motion.kinds =
+        scale ? kMotionPosition | kMotionAngles | kMotionScale : kMotionPosition | kMotionAngles;
+    block->motion.slotsMode = static_cast<uint16_t>(slots); // interpolation mode 0: linear
+
+    OBJECT* nodes[LinkNodeRoom];
+    const int32_t count = CollectTreeNodes(r.action->object, nodes, LinkNodeRoom);
+    const int32_t n = std::min<int32_t>({static_cast<int32_t>(r.nodeCount), count, LinkTrackCount});
+    const float cCount = cm ? static_cast<float>(cm->frameCount) : 0.0f;
+    const float f = anim->frame;
+    for (int32_t i = 0; i < n; ++i) {
+        const OBJECT* node = nodes[i];
+        MOTION_KEYS* track = &block->tracks[static_cast<uint32_t>(i) * slots];
+
+        const MOTION_KEYS* cp = KindKeys(cm, i, kMotionPosition);
+        const MOTION_KEYS* rp = KindKeys(rm, i, kMotionPosition);
+        if (cp || rp) {
+            const VECTOR v0 = cp ? SampleVector(cp, f, cCount) : node->pos;
+            const auto* r0 = rp ? static_cast<const KEY_VECTOR*>(rp->keys) : nullptr;
+            const VECTOR v1 = r0 ? VECTOR{r0->x, r0->y, r0->z} : node->pos;
+            FillSlot(track[0], KEY_VECTOR{0, v0.x, v0.y, v0.z}, KEY_VECTOR{1, v1.x, v1.y, v1.z});
+        }
+
+        const MOTION_KEYS* ca = KindKeys(cm, i, kMotionAngles);
+        const MOTION_KEYS* ra = KindKeys(rm, i, kMotionAngles);
+        if (ca || ra) {
+            ANGLE3 a0 = ca ? SampleAngles(ca, f, cCount) : node->ang;
+            const auto* r0 = ra ? static_cast<const KEY_ANGLE*>(ra->keys) : nullptr;
+            ANGLE3 a1 = r0 ? ANGLE3{r0->x, r0->y, r0->z} : node->ang;
+            a0 = {Signed16(a0.x), Signed16(a0.y), Signed16(a0.z)};
+            a1 = {UnwrapAngle(a0.x, Signed16(a1.x)), UnwrapAngle(a0.y, Signed16(a1.y)),
+                  UnwrapAngle(a0.z, Signed16(a1.z))};
+            FillSlot(track[1], KEY_ANGLE{0, a0.x, a0.y, a0.z}, KEY_ANGLE{1, a1.x, a1.y, a1.z});
+        }
+
+        if (!scale) continue;
+        const MOTION_KEYS* cs = KindKeys(cm, i, kMotionScale);
+        const MOTION_KEYS* rs = KindKeys(rm, i, kMotionScale);
+        if (cs || rs) {
+            const VECTOR v0 = cs ? SampleVector(cs, f, cCount) : node->scl;
+            const auto* r0 = rs ? static_cast<const KEY_VECTOR*>(rs->keys) : nullptr;
+            const VECTOR v1 = r0 ? VECTOR{r0->x, r0->y, r0->z} : node->scl;
+            FillSlot(track[2], KEY_VECTOR{0, v0.x, v0.y, v0.z}, KEY_VECTOR{1, v1.x, v1.y, v1.z});
+        }
+    }
+}
+
+// The first frame of an animation that starts in the current mode.
+void AnimStartFrame(AnimCtrl* anim) {
+    switch (anim->mode) {
+    case ModeBackChain:
+    case ModeBackHold:
+        anim->frame = FrameCount(anim) - 1.0f;
+        break;
+    case ModeLoop:
+    case ModeLoopSpeedA:
+    case ModeLoopSpeedB:
+    case ModeHeld:
+        anim->frame = anim->loopStartFrame;
+        anim->loopStartFrame = 0.0f;
+        break;
+    default:
+        anim->frame = 0.0f;
+        break;
+    }
+}
+
+// Cuts to the current animation's follow-up and reports the one-shot's end.
+void AnimChainNext(AnimCtrl* anim) {
+    const uint16_t k = Entry(anim, anim->curAnim).next & 0xFF;
+    anim->reqAnim = anim->curAnim = k;
+    anim->mode = Entry(anim, k).mode;
+    anim->nextAnim = Entry(anim, k).next & 0xFF;
+    anim->flags |= FlagOneShotEnded;
+    AnimStartFrame(anim);
+}
+
+void Blend(AnimCtrl* anim) {
+    const CharAnimEntry& r = Entry(anim, anim->reqAnim);
+    anim->frame += r.blendStep;
+    if (anim->frame < 1.0f) return;
+    anim->mode = r.mode;
+    AnimFreeLinkKeys(anim);
+    AnimStartFrame(anim);
+}
+
+bool SameModel(const CharAnimEntry& a, const CharAnimEntry& b) {
+    return ModelOf(a) != nullptr && ModelOf(a) == ModelOf(b);
+}
+
+void StartChange(AnimCtrl* anim) {
+    const CharAnimEntry& r = Entry(anim, anim->reqAnim);
+    if (r.blendStep != BlendCut && SameModel(r, Entry(anim, anim->curAnim))) {
+        AnimBuildLink(anim, anim->reqAnim);
+        anim->frame = 0.0f;
+    } else {
+        anim->frame = 1.0f;
+    }
+    anim->curAnim = anim->reqAnim;
+    anim->mode = ModeBlending;
+    anim->nextAnim = r.next & 0xFF;
+    Blend(anim);
+}
+
+// Mode 8's end: blend into the follow-up when it shares the model, else restart the animation.
+void BlendIntoNext(AnimCtrl* anim) {
+    anim->timer = 0;
+    const CharAnimEntry& c = Entry(anim, anim->curAnim);
+    uint16_t chosen = anim->curAnim;
+    if (c.blendStep != BlendCut && SameModel(Entry(anim, anim->nextAnim), c)) {
+        anim->reqAnim = anim->nextAnim;
+        AnimBuildLink(anim, anim->nextAnim);
+        anim->frame = 0.0f;
+        chosen = anim->nextAnim;
+    } else {
+        anim->frame = 1.0f;
+    }
+    anim->curAnim = chosen;
+    anim->nextAnim = Entry(anim, chosen).next & 0xFF;
+    anim->mode = ModeBlending;
+    Blend(anim);
+}
+
+// The link block of the first update; null when the heap cannot give it.
+ACTION* AllocLink(const CharAnimEntry& first) {
+    auto* block = static_cast<LinkBlock*>(GameCalloc(1, sizeof(LinkBlock)));
+    if (!block) return nullptr;
+    block->action.object = first.action->object;
+    block->action.motion = &block->motion;
+    block->motion.tracks = block->tracks;
+    block->motion.frameCount = 2;
+    block->motion.kinds = kMotionPosition | kMotionAngles;
+    block->motion.slotsMode = 2;
+    return &block->action;
+}
+
+void FreeLink(AnimCtrl* anim) {
+    if (!anim->link) return;
+    AnimFreeLinkKeys(anim);
+    GameFree(anim->link);
+    anim->link = nullptr;
+}
+
+// An entry without a model (a placeholder until a stage binds one) is never played: the request falls
+// back to the current animation, logged once per controller state change.
+void RefusePlaceholder(AnimCtrl* anim) {
+    if (anim->reqAnim == anim->curAnim || Entry(anim, anim->reqAnim).action) return;
+    DebugPrintf("player anim: animation %u has no model, %u stays", anim->reqAnim, anim->curAnim);
+    anim->reqAnim = anim->curAnim;
+}
+
+} // namespace
+
+void PlayerMotionUpdate(AnimCtrl* anim) {
+    if (!anim) return;
+    anim->prevAnim = anim->curAnim;
+    anim->flags = 0;
+    const int16_t mode = anim->mode;
+    const bool running = mode != ModeNotStarted && mode != ModeBlending && mode != AnimModeEnded;
+    if (running && anim->table) RefusePlaceholder(anim);
+    if (anim->reqAnim != anim->curAnim && running) {
+        anim->mode = ModeChangePending;
+        anim->timer = 0;
+    } else {
+        anim->timer = static_cast<int16_t>(anim->timer + 1);
+    }
+    if (!anim->table && anim->mode != AnimModeEnded) return;
+
+    switch (anim->mode) {
+    case ModeNotStarted: {
+        // The controller needs its link before it starts; without a model or heap room it waits.
+        const CharAnimEntry& first = Entry(anim, anim->reqAnim);
+        if (!first.action) return;
+        if (!anim->link) anim->link = AllocLink(first);
+        if (!anim->link) return;
+        anim->frame = 0.0f;
+        anim->curAnim = anim->reqAnim;
+        anim->mode = ModeChangePending;
+        anim->loopStartFrame = 0.0f;
+        return;
+    }
+    case ModeChangePending:
+        StartChange(anim);
+        return;
+    case ModeBlending:
+        Blend(anim);
+        return;
+    case ModeLoop:
+        anim->frame += Entry(anim, anim->curAnim).speed;
+        Wrap(anim);
+        return;
+    case ModeOnceChain:
+        anim->frame += Entry(anim, anim->curAnim).speed;
+        if (anim->frame >= FrameCount(anim) - 1.0f) AnimChainNext(anim);
+        return;
+    case ModeOnceHold:
+        anim->frame += Entry(anim, anim->curAnim).speed;
+        if (anim->frame >= FrameCount(anim) - 1.0f) {
+            anim->frame = FrameCount(anim) - 1.0f;
+            anim->flags |= FlagOneShotEnded;
+        }
+        return;
+    case ModeBackChain:
+        anim->frame -= Entry(anim, anim->curAnim).speed;
+        if (anim->frame < 0.0f) AnimChainNext(anim);
+        return;
+    case ModeBackHold:
+        anim->frame -= Entry(anim, anim->curAnim).speed;
+        if (anim->frame < 0.0f) {
+            anim->frame = 0.0f;
+            anim->flags |= FlagOneShotEnded;
+        }
+        return;
+    case ModeOnceBlend:
+        anim->frame += Entry(anim, anim->curAnim).speed;
+        if (anim->frame >= FrameCount(anim) - 1.0f) BlendIntoNext(anim);
+        return;
+    case ModeLoopSpeedA:
+        anim->frame += Entry(anim, anim->curAnim).speed * SpeedSource(anim->speedRefA);
+        Wrap(anim);
+        return;
+    case ModeLoopSpeedB:
+        anim->frame += Entry(anim, anim->curAnim).speed * SpeedSource(anim->speedRefB);
+        Wrap(anim);
+        return;
+    case ModeOnceSpeedB:
+        anim->frame += SpeedSource(anim->speedRefB);
+        if (anim->frame >= FrameCount(anim) - 1.0f) AnimChainNext(anim);
+        return;
+    case ModeHeld:
+        Wrap(anim);
+        return;
+    default:
+        FreeLink(anim);
+        return;
+    }
+}
+
+namespace {
+
+MATRIX Inverse(MATRIX m) {
+    hxInvertMatrix(&m);
+    return m;
+}
+
+VECTOR Point(const MATRIX& m, const VECTOR& p) {
+    VECTOR out;
+    hxTransformPoint(&m, &p, &out);
+    return out;
+}
+
+VECTOR Direction(const MATRIX& m, const VECTOR& v) {
+    VECTOR out;
+    hxTransformVector(&m, &v, &out);
+    return out;
+}
+
+// The unit vector along v; a zero vector stays zero.
+VECTOR Normalised(VECTOR v) {
+    const float len = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (len == 0.0f) return v;
+    return {v.x / len, v.y / len, v.z / len};
+}
+
+VECTOR ReadNormal(const MODEL* model, uint16_t i) {
+    return model->normals ? model->normals[i] : VECTOR{0.0f, 0.0f, 0.0f};
+}
+
+void WriteVertex(MODEL* model, uint16_t i, const VECTOR& point, const VECTOR& normal) {
+    model->points[i] = point;
+    if (model->normals) model->normals[i] = normal;
+}
+
+bool IsWeld(int8_t kind) {
+    return kind >= kJoinMidpoint && kind <= kJoinAFollowsB;
+}
+
+bool IsTracker(int8_t kind) {
+    return kind >= kJoinTrackFirst && kind <= kJoinTrackLast;
+}
+
+// A weld can act only on two modelled nodes whose listed vertices lie inside both models.
+bool WeldUsable(const JoinVertexEntry& j) {
+    if (!j.nodeA || !j.nodeB || !j.nodeA->model || !j.nodeB->model || !j.pairs) return false;
+    const MODEL* a = j.nodeA->model;
+    const MODEL* b = j.nodeB->model;
+    if (!a->points || !b->points) return false;
+    for (uint32_t p = 0; p < j.pairCount; ++p)
+        if (j.pairs[2 * p] >= a->pointCount || j.pairs[2 * p + 1] >= b->pointCount) return false;
+    return true;
+}
+
+uint8_t NodeIndex(const OBJECT* root, const OBJECT* node) {
+    const int32_t i = node ? GetObjectNodeIndex(root, node) : -1;
+    return i >= 0 && i < NodeUnknown ? static_cast<uint8_t>(i) : NodeUnknown;
+}
+
+void SetUpJoins(JoinVertexEntry* list) {
+    for (JoinVertexEntry* j = list; j->root; ++j) {
+        if (j->mode == kJoinOff) {
+            j->backup = nullptr;
+        } else if (IsWeld(j->mode)) {
+            // A weld without its rest block (no heap room, or vertices outside the models) stays idle.
+            j->backup = nullptr;
+            if (WeldUsable(*j) && j->pairCount > 0)
+                j->backup =
+                    static_cast<VertexJoinBackup*>(GameMalloc(j->pairCount * sizeof(VertexJoinBackup)));
+            for (uint32_t p = 0; j->backup && p < j->pairCount; ++p) {
+                const uint16_t ia = j->pairs[2 * p], ib = j->pairs[2 * p + 1];
+                j->backup[p] = {j->nodeA->model->points[ia], ReadNormal(j->nodeA->model, ia),
+                                j->nodeB->model->points[ib], ReadNormal(j->nodeB->model, ib)};
+            }
+            j->indexA = NodeIndex(j->root, j->nodeA);
+            j->indexB = NodeIndex(j->root, j->nodeB);
+        } else if (IsTracker(j->mode)) {
+            j->backup = nullptr;
+            j->indexA = NodeIndex(j->root, j->nodeA);
+            j->indexB = 0;
+        }
+    }
+}
+
+void RestoreJoins(JoinVertexEntry* list) {
+    for (JoinVertexEntry* j = list; j->root; ++j) {
+        if (!j->backup) continue;
+        for (uint32_t p = 0; p < j->pairCount; ++p) {
+            const VertexJoinBackup& rest = j->backup[p];
+            WriteVertex(j->nodeA->model, j->pairs[2 * p], rest.pointA, rest.normalA);
+            WriteVertex(j->nodeB->model, j->pairs[2 * p + 1], rest.pointB, rest.normalB);
+        }
+        GameFree(j->backup);
+        j->backup = nullptr;
+    }
+}
+
+void Meet(const JoinVertexEntry& j, const MATRIX& ma, const MATRIX& mb) {
+    const MATRIX ia = Inverse(ma), ib = Inverse(mb);
+    for (uint32_t p = 0; p < j.pairCount; ++p) {
+        const VertexJoinBackup& rest = j.backup[p];
+        const VECTOR pa = Point(ma, rest.pointA), pb = Point(mb, rest.pointB);
+        const VECTOR mid{(pa.x + pb.x) * 0.5f, (pa.y + pb.y) * 0.5f, (pa.z + pb.z) * 0.5f};
+        const VECTOR na = Direction(ma, rest.normalA), nb = Direction(mb, rest.normalB);
+        const VECTOR normal = Normalised(VECTOR{na.x + nb.x, na.y + nb.y, na.z + nb.z});
+        WriteVertex(j.nodeA->model, j.pairs[2 * p], Point(ia, mid), Direction(ia, normal));
+        WriteVertex(j.nodeB->model, j.pairs[2 * p + 1], Point(ib, mid), Direction(ib, normal));
+    }
+}
+
+// The leading node keeps its rest vertices; the following one takes them carried by the leader's matrix
+// and then the follower's inverse.
+void Follow(const JoinVertexEntry& j, const MATRIX& ma, const MATRIX& mb, bool bFollowsA) {
+    const MATRIX ia = Inverse(ma), ib = Inverse(mb);
+    for (uint32_t p = 0; p < j.pairCount; ++p) {
+        const VertexJoinBackup& rest = j.backup[p];
+        const uint16_t va = j.pairs[2 * p], vb = j.pairs[2 * p + 1];
+        if (bFollowsA) {
+            WriteVertex(j.nodeA->model, va, rest.pointA, rest.normalA);
+            WriteVertex(j.nodeB->model, vb, Point(ib, Point(ma, rest.pointA)),
+                        Direction(ib, Direction(ma, rest.normalA)));
+        } else {
+            WriteVertex(j.nodeB->model, vb, rest.pointB, rest.normalB);
+            WriteVertex(j.nodeA->model, va, Point(ia, Point(mb, rest.pointB)),
+                        Direction(ia, Direction(mb, rest.normalB)));
+        }
+    }
+}
+
+bool Resolve(const OBJECT* root, const OBJECT* node, uint8_t& index) {
+    if (index == NodeUnknown) index = NodeIndex(root, node);
+    return index != NodeUnknown;
+}
+
+void RunJoins(PlayerWork* player) {
+    AnimCtrl& anim = player->anim;
+    const CharAnimEntry& entry = Entry(&anim, anim.reqAnim);
+    if (!entry.action) return;
+    const ACTION* shown = anim.mode == ModeBlending && anim.link ? anim.link : entry.action;
+    MATRIX identity;
+    hxUnitMatrix(&identity);
+    CalcMotionMatrices(&identity, shown, anim.frame, entry.nodeCount > 0 ? entry.nodeCount - 1 : 0, nullptr);
+    const OBJECT* root = entry.action->object;
+    for (JoinVertexEntry* j = anim.joinList; j->root; ++j) {
+        if (j->root != root || j->mode == kJoinOff) continue;
+        if (!Resolve(j->root, j->nodeA, j->indexA)) continue;
+        MATRIX ma;
+        if (!GetMotionNodeMatrix(j->indexA, &ma)) continue;
+        if (!j->nodeB) {
+            if (!IsTracker(j->mode)) continue;
+            const int32_t slot = j->mode - kJoinTrackFirst;
+            const VECTOR axis = j->pairCount == 0   ? VECTOR{1.0f, 0.0f, 0.0f}
+                                : j->pairCount == 1 ? VECTOR{0.0f, 1.0f, 0.0f}
+                                                    : VECTOR{0.0f, 0.0f, 1.0f};
+            player->nodePos[slot] = Point(ma, VECTOR{0.0f, 0.0f, 0.0f});
+            player->nodeAxis[slot] = Direction(ma, axis);
+            continue;
+        }
+        if (!Resolve(j->root, j->nodeB, j->indexB) || !j->backup) continue;
+        MATRIX mb;
+        if (!GetMotionNodeMatrix(j->indexB, &mb)) continue;
+        if (j->mode == kJoinMidpoint)
+            Meet(*j, ma, mb);
+        else if (j->mode == kJoinBFollowsA)
+            Follow(*j, ma, mb, true);
+        else if (j->mode == kJoinAFollowsB)
+            Follow(*j, ma, mb, false);
+    }
+}
+
+// The cutscene drawing's view of each player's welds and published nodes.
+EPJoinRecord JoinRecords[PlayerSlotCount];
+EPAttachSlots AttachSlots[PlayerSlotCount];
+
+} // namespace
+
+void PlayerCalcNodeMatrices(TaskWork*, MotionWork*, PlayerWork* player) {
+    if (!player || !player->anim.joinList) return;
+    AnimCtrl& anim = player->anim;
+    switch (anim.joinState) {
+    case JoinSetUp:
+        SetUpJoins(anim.joinList);
+        anim.joinState = JoinRunning;
+        return;
+    case JoinRunning:
+        if (anim.table) RunJoins(player);
+        return;
+    default:
+        RestoreJoins(anim.joinList);
+        return;
+    }
+}
+
+EPJoinRecord* GetPlayerJoinRecord(int32_t n) {
+    if (n < 0 || n >= PlayerSlotCount || !PlayerWorks[n]) return nullptr;
+    const AnimCtrl& anim = PlayerWorks[n]->anim;
+    EPJoinRecord& record = JoinRecords[n];
+    record.active = anim.joinState;
+    record.nodeCount = anim.table ? anim.table[anim.reqAnim].nodeCount : 0;
+    record.joins = anim.joinList;
+    return &record;
+}
+
+EPAttachSlots* GetPlayerAttachSlots(int32_t n) {
+    if (n < 0 || n >= PlayerSlotCount || !PlayerWorks[n]) return nullptr;
+    AttachSlots[n] = {PlayerWorks[n]->nodePos, PlayerWorks[n]->nodeAxis};
+    return &AttachSlots[n];
+}
