@@ -205,9 +205,9 @@ TEST_F(StartupTables, WeldEntriesStayInsideTheirTreesAndModels) {
         int32_t welds = 0, trackers = 0;
         for (const JoinVertexEntry* e = t.entries; e->root != nullptr; ++e) {
             EXPECT_GE(TreeNodeIndex(e->root, e->nodeA), 0);
-            if (e->kind >= kJoinTrackFirst) {
+            if (e->mode >= kJoinTrackFirst) {
                 ++trackers;
-                EXPECT_LE(e->kind, kJoinTrackLast);
+                EXPECT_LE(e->mode, kJoinTrackLast);
                 EXPECT_EQ(e->nodeB, nullptr);
                 continue;
             }
