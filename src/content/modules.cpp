@@ -124,7 +124,7 @@ struct Override {
     int32_t nodes; // 1: a separate model; more: a separate figure of that many nodes
 };
 
-struct CharacterSpec {
+struct CharacterDesc {
     int32_t id;
     const char* prefix; // "___TORVO"
     int32_t nodes;
@@ -134,8 +134,8 @@ struct CharacterSpec {
     std::vector<int32_t> oneNodeActions;
 };
 
-const std::vector<CharacterSpec>& Characters() {
-    static const std::vector<CharacterSpec> specs = {
+const std::vector<CharacterDesc>& Characters() {
+    static const std::vector<CharacterDesc> descs = {
         {0, "___TORVO", 73, 0xFF3050E0u, {{22, 74}, {64, 1}, {65, 1}}, {14}, {21, 142}},
         {2, "___KIPO", 68, 0xFFF0B020u, {{1, 68}}, {}, {65}},
         {3, "___BRUDO", 73, 0xFFD03030u, {}, {61}, {62}},
@@ -143,17 +143,17 @@ const std::vector<CharacterSpec>& Characters() {
         {6, "___Q408", 77, 0xFF909098u, {}, {}, {}},
         {7, "___DUNMO", 73, 0xFF8050A0u, {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}}, {}, {}},
     };
-    return specs;
+    return descs;
 }
 
-const CharacterSpec* CharacterById(int32_t id) {
-    for (const CharacterSpec& c : Characters())
+const CharacterDesc* CharacterById(int32_t id) {
+    for (const CharacterDesc& c : Characters())
         if (c.id == id) return &c;
     return nullptr;
 }
 
-const CharacterSpec* CharacterByExport(const std::string& name) {
-    for (const CharacterSpec& c : Characters()) {
+const CharacterDesc* CharacterByExport(const std::string& name) {
+    for (const CharacterDesc& c : Characters()) {
         const size_t n = std::strlen(c.prefix);
         if (name.compare(0, n, c.prefix) == 0 && name.size() > n && name[n] == '_') return &c;
     }
@@ -174,7 +174,7 @@ uint32_t Tint(uint32_t argb, int32_t n) {
     return argb ^ (uint32_t(n * 0x1F3D) & 0x003F3F3Fu);
 }
 
-Figures& CharacterFigures(const CharacterSpec& c) {
+Figures& CharacterFigures(const CharacterDesc& c) {
     static auto* all = new std::map<int32_t, Figures>();
     Figures& f = (*all)[c.id];
     if (f.main != nullptr) return f;
@@ -229,7 +229,7 @@ void** MakeTable(int32_t count) {
 
 void FillObjects(void** t, const ContentExport& e) {
     const std::string name = e.name;
-    if (const CharacterSpec* c = CharacterByExport(name)) {
+    if (const CharacterDesc* c = CharacterByExport(name)) {
         Figures& f = CharacterFigures(*c);
         for (int32_t i = 0; i < e.count; ++i)
             t[i] = f.objects[size_t(i)];
@@ -250,7 +250,7 @@ void FillObjects(void** t, const ContentExport& e) {
     }
 }
 
-int32_t CharacterActionNodes(const CharacterSpec& c, int32_t index) {
+int32_t CharacterActionNodes(const CharacterDesc& c, int32_t index) {
     if (Contains(c.formActions, index)) return 74;
     if (Contains(c.oneNodeActions, index)) return 1;
     return c.nodes;
@@ -258,7 +258,7 @@ int32_t CharacterActionNodes(const CharacterSpec& c, int32_t index) {
 
 void FillActions(void** t, const ContentExport& e) {
     const std::string name = e.name;
-    if (const CharacterSpec* c = CharacterByExport(name)) {
+    if (const CharacterDesc* c = CharacterByExport(name)) {
         Figures& f = CharacterFigures(*c);
         for (int32_t i = 0; i < e.count; ++i) {
             const int32_t nodes = CharacterActionNodes(*c, i);
@@ -277,7 +277,7 @@ void FillActions(void** t, const ContentExport& e) {
 }
 
 void FillMotions(void** t, const ContentExport& e) {
-    const CharacterSpec* c = CharacterByExport(e.name);
+    const CharacterDesc* c = CharacterByExport(e.name);
     const int32_t nodes = c != nullptr ? c->nodes : 1;
     for (int32_t i = 0; i < e.count; ++i)
         t[i] = BuildSwayMotion(nodes, i);
@@ -390,7 +390,7 @@ int32_t GetModuleContentCount(const char* module, const std::string& name) {
 }
 
 int32_t ContentActionNodes(int32_t character, int32_t index) {
-    const CharacterSpec* c = CharacterById(character);
+    const CharacterDesc* c = CharacterById(character);
     return c != nullptr ? CharacterActionNodes(*c, index) : 0;
 }
 

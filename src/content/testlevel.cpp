@@ -75,7 +75,7 @@ void BeaconExec(Task* task) {
 
 void GoalExec(Task* task) {
     if (CheckRangeOut(task)) return;
-    if (++task->work->user0.i == kGoalFrames) RequestStageEnd(1);
+    if (++task->work->user0.i == kGoalFrames) RequestStageEnd(StageEndClear);
 }
 
 const ObjectListEntry kTestObjects[] = {

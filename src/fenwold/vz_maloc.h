@@ -1,5 +1,5 @@
-// Memory calls of the system library and the port. Blocks come from the C heap; the source file and line
-// some calls carry are accepted and not used. Every allocator returns null when the heap is exhausted.
+// Memory calls of the system library and the platform layer. Blocks come from the C heap; the source file and
+// line some calls carry are accepted and not used. Every allocator returns null when the heap is exhausted.
 #pragma once
 #include <cstddef>
 

@@ -9,7 +9,7 @@ namespace host {
 // 0 when unset. A value that is not a positive whole number is refused with a message and counts as 0.
 int64_t AutomationFrameLimit();
 
-// SIGINT and SIGTERM become a close request of the window (the documented shut-down then runs).
+// SIGINT and SIGTERM become a close request of the window (the normal shut-down then runs).
 void InstallQuitSignalHandlers();
 
 // True once SIGINT or SIGTERM arrived; the event pump turns it into one close request.

@@ -131,7 +131,7 @@ bool IsHeadlessVideo() {
     return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
 }
 
-bool CreateWindow(const WindowSpec& shape, std::string* error) {
+bool CreateWindow(const WindowDesc& shape, std::string* error) {
     if (g_window != nullptr) return true;
     if (!StartVideo(error)) return false;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;

@@ -35,7 +35,7 @@ struct Message {
 constexpr int64_t kAltBit = int64_t{1} << 29;
 constexpr int64_t kRepeatBit = int64_t{1} << 30;
 
-struct WindowSpec {
+struct WindowDesc {
     std::string title;
     int x = 0;
     int y = 0;
@@ -47,7 +47,7 @@ struct WindowSpec {
 // Starts SDL's video and creates the window with an OpenGL drawable. Where the video driver is a
 // headless one that cannot give OpenGL (SDL's dummy driver) the window is made without it. Returns
 // false with a reason in `error` when no window could be made.
-bool CreateWindow(const WindowSpec& shape, std::string* error);
+bool CreateWindow(const WindowDesc& shape, std::string* error);
 
 // The SDL window (null before CreateWindow or after it failed). The graphics layer binds its context to it.
 SDL_Window* GetSdlWindow();

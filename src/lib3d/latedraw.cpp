@@ -52,17 +52,16 @@ constexpr size_t Round32(size_t n) {
     return (n + 31) & ~static_cast<size_t>(31);
 }
 
-// The original arena held 0x88000 bytes of entries of these sizes (32-bit records); ours are larger,
+// The arena is sized for 0x88000 bytes of entries of these 32-bit record sizes; ours are larger,
 // so the arena grows by the largest ratio and the same number of entries of any kind fits.
-constexpr size_t kOriginalArena = 0x88000;
+constexpr size_t kBaseArena = 0x88000;
 constexpr size_t ScaledArena() {
     const size_t ours[] = {sizeof(LateModelEntry), sizeof(LateSpriteEntry), sizeof(LatePrimitiveEntry),
                            sizeof(LateRectEntry), sizeof(LateCallbackEntry)};
-    const size_t original[] = {112, 152, 140, 72, 120};
-    size_t best = kOriginalArena;
+    const size_t base[] = {112, 152, 140, 72, 120};
+    size_t best = kBaseArena;
     for (size_t i = 0; i < 5; ++i) {
-        const size_t scaled =
-            (kOriginalArena * Round32(ours[i]) + Round32(original[i]) - 1) / Round32(original[i]);
+        const size_t scaled = (kBaseArena * Round32(ours[i]) + Round32(base[i]) - 1) / Round32(base[i]);
         if (scaled > best) best = scaled;
     }
     return Round32(best);

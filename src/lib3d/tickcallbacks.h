@@ -1,4 +1,4 @@
-// The system tick's callback list: up to 32 per-frame services that the port layer registers at
+// The system tick's callback list: up to 32 per-frame services that the platform layer registers at
 // start-up, and one tick hook. The system tick runs them once per frame, in list order.
 #pragma once
 #include <cstdint>

@@ -75,7 +75,7 @@ DisplayState& GetDisplayState() {
 bool CreateGameWindow(int32_t instance, int32_t showCommand) {
     g_instance = instance;
     g_showCommand = showCommand;
-    host::WindowSpec shape;
+    host::WindowDesc shape;
     shape.title = GetProductName();
     shape.width = g_window.clientWidth;
     shape.height = g_window.clientHeight;

@@ -59,8 +59,8 @@ void UnscrambleFileBytes(uint8_t* buffer, size_t length) {
     }
 }
 
-std::vector<GlyphSpec> ParseGlyphDescription(const uint8_t* bytes, size_t length) {
-    std::vector<GlyphSpec> glyphs;
+std::vector<GlyphDesc> ParseGlyphDescription(const uint8_t* bytes, size_t length) {
+    std::vector<GlyphDesc> glyphs;
     if (bytes == nullptr) return glyphs;
     // Characters of the text, after the encoding marker.
     std::vector<uint32_t> text;
@@ -77,7 +77,7 @@ std::vector<GlyphSpec> ParseGlyphDescription(const uint8_t* bytes, size_t length
 
     std::vector<uint32_t> token;
     bool inToken = false;
-    GlyphSpec group{};
+    GlyphDesc group{};
     int field = 0;
     for (uint32_t c : text) {
         if (!IsSeparator(c)) {
@@ -105,7 +105,7 @@ std::vector<GlyphSpec> ParseGlyphDescription(const uint8_t* bytes, size_t length
         }
         if (++field == 5) {
             glyphs.push_back(group);
-            group = GlyphSpec{};
+            group = GlyphDesc{};
             field = 0;
         }
         token.clear();
@@ -159,7 +159,7 @@ void FontSet::ParsePage(const uint8_t* description, size_t length, const char* f
     // A page the device refused still gives glyph sizes; its coordinates are then meaningless.
     const float pw = static_cast<float>(page->GetWidth() > 0 ? page->GetWidth() : 1);
     const float ph = static_cast<float>(page->GetHeight() > 0 ? page->GetHeight() : 1);
-    for (const GlyphSpec& g : ParseGlyphDescription(description, length)) {
+    for (const GlyphDesc& g : ParseGlyphDescription(description, length)) {
         auto* record = new GlyphRecord{g.code,
                                        page,
                                        static_cast<float>(g.x) / pw,

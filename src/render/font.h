@@ -1,6 +1,6 @@
-// The port's bitmap font: glyph pages in DDS pictures described by small text files ("Font/ASCII.bin"
-// with "Font/ASCII.dds", "Font/EASCII.bin" with "Font/EASCII.dds"), and the text queue that the 2D pass
-// draws one screen quad per glyph. All text of a frame shares one fixed 1024-character buffer.
+// The platform layer's bitmap font: glyph pages in DDS pictures described by small text files
+// ("Font/ASCII.bin" with "Font/ASCII.dds", "Font/EASCII.bin" with "Font/EASCII.dds"), and the text queue that
+// the 2D pass draws one screen quad per glyph. All text of a frame shares one fixed 1024-character buffer.
 //
 // Description file, after UnscrambleFileBytes: 16-bit little-endian text after the marker FF FE
 // (FE FF: the pairs are swapped first), else one character per byte. Tokens are separated by runs of
@@ -26,13 +26,13 @@ struct GlyphRecord {
 };
 
 // A glyph as a description file gives it.
-struct GlyphSpec {
+struct GlyphDesc {
     uint32_t code;
     int32_t x, y, width, height;
 };
 
 // The glyph groups of a description (already unscrambled), in file order.
-std::vector<GlyphSpec> ParseGlyphDescription(const uint8_t* bytes, size_t length);
+std::vector<GlyphDesc> ParseGlyphDescription(const uint8_t* bytes, size_t length);
 
 // The fixed byte transform of the description files; applying it twice gives the original bytes.
 void UnscrambleFileBytes(uint8_t* buffer, size_t length);

@@ -1,4 +1,4 @@
-// The open-file table of the port and the path helpers every game file open goes through. The table has a
+// The game's open-file table and the path helpers every game file open goes through. The table has a
 // fixed number of slots and a current directory (".\SYSTEM\" once the sector file system is up); a name
 // missing there is tried again under "SYSTEM_PS3\". Game thread only; reads are synchronous.
 #pragma once

@@ -11,14 +11,14 @@ namespace {
 
 constexpr const char* kSourceName = "vy_vertexstream";
 
-struct StreamSpec {
+struct StreamDesc {
     const char* name;
     uint32_t capacity; // vertices; the ring holds twice as many
     uint32_t stride;
     uint32_t format;
 };
 
-constexpr StreamSpec kStreamTable[kStreamCount] = {
+constexpr StreamDesc kStreamTable[kStreamCount] = {
     {"PolyBuff_QUAD", 8000, 28, 0x144},         {"PolyBuff_CS", 4000, 12, 0x2},
     {"PolyBuff_CS_N", 8000, 24, 0x12},          {"PolyBuff_CS_UVN", 12000, 20, 0x102},
     {"PolyBuff_CS_UVN_N", 24000, 32, 0x112},    {"PolyBuff_CS_D8", 4000, 16, 0x42},
@@ -37,7 +37,7 @@ VertexCacheEntry* g_cache = nullptr;
 
 void CreateAll() {
     for (int32_t i = 0; i < kStreamCount; ++i) {
-        const StreamSpec& s = kStreamTable[i];
+        const StreamDesc& s = kStreamTable[i];
         VertexStreamCreate(&g_streams[i], s.capacity, s.stride, s.format, s.name);
     }
 }

@@ -21,13 +21,23 @@ class GameUtilTest : public ::testing::Test {
 
 TEST_F(GameUtilTest, WeightedPickUsesTheFractionOfRand) {
     const WeightedRow table[] = {{0.25f, 1.0f}, {0.25f, 2.0f}, {0.0f, 0.0f}};
-    // Seeds whose first draw lands in each quarter of 0..1.
-    for (uint32_t seed = 0; seed < 64; ++seed) {
-        host::srand(seed);
-        float r = static_cast<float>(host::rand()) / 32768.0f;
-        float expected = r < 0.25f ? 1.0f : (r < 0.5f ? 2.0f : 0.0f);
-        host::srand(seed);
-        EXPECT_EQ(PickWeightedRandom(table), expected) << seed;
+    // Seeds and the first draw they give (out of 32768).
+    struct Case {
+        uint32_t seed;
+        int draw;
+        float picked;
+    };
+    const Case kCases[] = {
+        {100, 365, 1.0f},     {12345, 7584, 1.0f}, // first quarter
+        {2497, 8192, 2.0f},                        // exactly 0.25 belongs to the second row
+        {4980, 16301, 2.0f},  {5006, 16386, 0.0f}, // just past one half: past the table
+        {10000, 32694, 0.0f},
+    };
+    for (const Case& c : kCases) {
+        host::srand(c.seed);
+        EXPECT_EQ(host::rand(), c.draw) << c.seed;
+        host::srand(c.seed);
+        EXPECT_EQ(PickWeightedRandom(table), c.picked) << c.seed;
     }
 }
 

@@ -17,7 +17,7 @@ int32_t Decode(const std::vector<uint8_t>& in, std::vector<uint8_t>& out, size_t
 
 } // namespace
 
-TEST(Prs, DocumentedStreamsDecode) {
+TEST(Prs, HandBuiltStreamsDecode) {
     struct Case {
         const char* what;
         std::vector<uint8_t> in;

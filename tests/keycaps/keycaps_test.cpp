@@ -44,7 +44,7 @@ double InkCentreX(const std::vector<uint8_t>& image, int width, int height) {
     return count > 0 ? sum / count : -1.0;
 }
 
-TEST_F(KeyCapsTest, ImagesHaveTheDocumentedLayoutAtEveryPromptSize) {
+TEST_F(KeyCapsTest, ImagesHaveTheirLayoutAtEveryPromptSize) {
     for (int side : {30, 16, 70, 23}) {
         const std::vector<uint8_t> image = MakeTextKeyCap(side, side, "Q");
         ASSERT_EQ(image.size(), static_cast<size_t>(side) * side * 4 + 128) << side;

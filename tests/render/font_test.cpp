@@ -31,9 +31,9 @@ std::vector<uint8_t> Utf16(const std::u16string& s, bool bigEndian) {
     return out;
 }
 
-std::vector<uint32_t> Codes(const std::vector<GlyphSpec>& glyphs) {
+std::vector<uint32_t> Codes(const std::vector<GlyphDesc>& glyphs) {
     std::vector<uint32_t> codes;
-    for (const GlyphSpec& g : glyphs)
+    for (const GlyphDesc& g : glyphs)
         codes.push_back(g.code);
     return codes;
 }
@@ -59,7 +59,7 @@ TEST(GlyphDescription, TokensGroupInFivesAndNeedAClosingSeparator) {
 
 TEST(GlyphDescription, NumbersAreLeadingDigitsOfAtMostSevenCharacters) {
     std::vector<uint8_t> b = Bytes("x 12ab cd 123456789 0042\n");
-    std::vector<GlyphSpec> g = ParseGlyphDescription(b.data(), b.size());
+    std::vector<GlyphDesc> g = ParseGlyphDescription(b.data(), b.size());
     ASSERT_EQ(g.size(), 1u);
     EXPECT_EQ(g[0].x, 12);
     EXPECT_EQ(g[0].y, 0);
@@ -70,7 +70,7 @@ TEST(GlyphDescription, NumbersAreLeadingDigitsOfAtMostSevenCharacters) {
 TEST(GlyphDescription, SixteenBitTextInEitherByteOrder) {
     for (bool bigEndian : {false, true}) {
         std::vector<uint8_t> b = Utf16(u"\u00e9 1 2 3 4\n\u0416 5 6 7 8\n", bigEndian);
-        std::vector<GlyphSpec> g = ParseGlyphDescription(b.data(), b.size());
+        std::vector<GlyphDesc> g = ParseGlyphDescription(b.data(), b.size());
         EXPECT_EQ(Codes(g), (std::vector<uint32_t>{0xE9, 0x416})) << bigEndian;
         ASSERT_EQ(g.size(), 2u);
         EXPECT_EQ(g[1].height, 8);

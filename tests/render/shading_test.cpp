@@ -123,7 +123,7 @@ class Shading : public RendererTest {
     uint32_t vertexColour_ = kGrey;
 };
 
-TEST_F(Shading, EachRegisterChangesThePixelAsDocumented) {
+TEST_F(Shading, EachRegisterChangesThePixelAsItsFormulaSays) {
     struct Row {
         const char* what;
         std::function<void()> set;

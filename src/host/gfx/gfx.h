@@ -474,7 +474,7 @@ class BaseTexture : public Object {
 class Shader : public Object {
   public:
     bool IsPixel() const { return pixel_; }
-    // The source text as given to Create (GetFunction of the original call shape).
+    // The source text as given to Create (what GetFunction hands back).
     const std::string& Source() const { return source_; }
 
   private:
