@@ -4,6 +4,7 @@
 #include "lib3d/drawstate.h"
 #include "orv/AppMain.h"
 #include "player/player.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "stageload.h"
 #include "task.h"

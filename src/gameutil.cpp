@@ -17,6 +17,7 @@
 #include "music.h"
 #include "objects/effects.h"
 #include "player/player.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "soundqueue.h"
 #include "task.h"

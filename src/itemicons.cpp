@@ -8,6 +8,8 @@
 #include "lib3d/trig.h"
 #include "objects/effects.h"
 #include "orv/AppMain.h"
+#include "render/screentextures.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "task.h"
 

@@ -22,6 +22,7 @@
 #include "objects/sprites.h"
 #include "player/player.h"
 #include "render/stagedisplay.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "soundqueue.h"
 #include "stageload.h"
@@ -254,7 +255,7 @@ void ChangeActNow(int32_t n) {
     GameStateWords& gs = GetGameState();
     StopAllSE();
     if (ModeWord == TopModeMission) ReleaseMissionData();
-    KeepKeyedTexLists(Pack(gs.level, gs.act));
+    ReleaseKeyedTexLists(Pack(gs.level, gs.act));
     ReleaseLandTable(gs.level, gs.act);
     ReleaseSpritePools();
     gs.act = static_cast<int16_t>(gs.act + n);

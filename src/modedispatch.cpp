@@ -17,6 +17,7 @@
 #include "pad.h"
 #include "render/RenderStates.h"
 #include "render/Renderer.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "sebank.h"
 #include "stageload.h"

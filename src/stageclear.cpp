@@ -14,6 +14,8 @@
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "player/player.h"
+#include "render/screentextures.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "soundqueue.h"
 #include "stagemode.h"

@@ -9,6 +9,7 @@
 #include "host/debuglog.h"
 #include "mainloop.h"
 #include "modedispatch.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "setmanager.h"
 #include "stages/levelstate.h"

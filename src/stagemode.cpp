@@ -32,6 +32,7 @@
 #include "pad.h"
 #include "player/player.h"
 #include "render/stagedisplay.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "sebank.h"
 #include "setmanager.h"
@@ -916,9 +917,9 @@ void ReleaseStage() {
     ClearPlayerTables();
     gs.levelTask = nullptr;
     SetTrialLives();
-    ReleaseLevelExtraTexLists();
+    ReleaseLevelTexLists();
     ReleaseHudTexLists();
-    KeepKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
+    ReleaseKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     ReleaseLandTable(gs.level, gs.act);
     ReleaseSpritePools();
     if (gs.level == 36 || gs.level == 37) {

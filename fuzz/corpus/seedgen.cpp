@@ -12,6 +12,7 @@
 
 #include "../../tests/audio/testworld.h"
 #include "../../tests/movie/testmovie.h"
+#include "../../tools/texwriter/pvrwriter.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -267,6 +268,43 @@ int main(int argc, char** argv) {
     Put("dds_cube", "argb-4-chain.dds", Dds(Format::A8R8G8B8, TextureType::Cube, 4, 1, 3, 4, 1));
     Put("dds_cube", "dxt1-4.dds", Dds(Format::DXT1, TextureType::Cube, 4, 1, 1, 8, 4));
     Put("dds_cube", "r5g6b5-2.dds", Dds(Format::R5G6B5, TextureType::Cube, 2, 1, 2, 2, 1));
+
+    // Console textures from the texture writer: images of every data format, an archive, palettes. The
+    // archive target's first byte gives the list's room (odd: 300).
+    {
+        namespace pw = pvrwrite;
+        pw::Picture p;
+        p.width = p.height = 8;
+        for (uint32_t i = 0; i < 64; ++i)
+            p.argb.push_back(0xFF000000u | (i * 0x030507u));
+        Put("pvr", "twiddled-565.pvr",
+            pw::Pvr(7, pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, 8, 8, pw::Texels16(p, pw::kRgb565, true))));
+        Put("pvr", "mip-1555.pvr",
+            pw::Pvr(8, pw::PvrtChunk(pw::kArgb1555, pw::kTwiddledMip, 8, 8, pw::MipChain(p, pw::kArgb1555))));
+        Put("pvr", "vq-4444.pvr",
+            pw::Pvr(pw::kNoIndex,
+                    pw::PvrtChunk(pw::kArgb4444, pw::kVq, 8, 8, pw::Vq(p, pw::kArgb4444, 256))));
+        Put("pvr", "smallvq.pvr",
+            pw::Pvr(9, pw::PvrtChunk(pw::kRgb565, pw::kSmallVq, 8, 8, pw::Vq(p, pw::kRgb565, 16))));
+        Put("pvr", "pal4.pvr", pw::Pvr(10, pw::PvrtChunk(pw::kArgb1555, pw::kPal4, 8, 8, pw::Nibbles(p))));
+        Put("pvr", "rect-8x4.pvr",
+            pw::Pvr(11, pw::PvrtChunk(
+                            pw::kRgb565, pw::kRectangle, 8, 4,
+                            pw::Texels16(
+                                pw::Picture{8, 4, std::vector<uint32_t>(p.argb.begin(), p.argb.begin() + 32)},
+                                pw::kRgb565, false))));
+        const pw::Bytes archive = pw::Pvm(
+            {{"one", 20, pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, 8, 8, pw::Texels16(p, pw::kRgb565, true))},
+             {"two", 21,
+              pw::PvrtChunk(pw::kArgb1555, pw::kTwiddledMip, 8, 8, pw::MipChain(p, pw::kArgb1555))}});
+        std::vector<uint8_t> seed = {0x01};
+        seed.insert(seed.end(), archive.begin(), archive.end());
+        Put("pvm", "two.pvm", seed);
+        seed[0] = 0x02;
+        Put("pvm", "two-room2.pvm", seed);
+        Put("pvp", "argb1555-16.pvp", pw::Pvp(0, std::vector<uint32_t>(p.argb.begin(), p.argb.begin() + 16)));
+        Put("pvp", "argb8888-16.pvp", pw::Pvp(6, std::vector<uint32_t>(p.argb.begin(), p.argb.begin() + 16)));
+    }
 
     // Model bundles, sound banks, PRS streams and a movie as the tests build them.
     Put("nbbundle", "model.nb", Bundle(false));

@@ -8,6 +8,7 @@
 #include "modedispatch.h"
 #include "orv/AppMain.h"
 #include "render/draw3d.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "vy/vy_primitives.h"
 

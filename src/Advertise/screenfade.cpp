@@ -14,6 +14,7 @@
 #include "pad.h"
 #include "render/RenderStates.h"
 #include "render/draw3d.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 
 #include <algorithm>

@@ -5,6 +5,7 @@
 #include "lib3d/trig.h"
 #include "mainloop.h"
 #include "render/RenderStates.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 
 #include <algorithm>

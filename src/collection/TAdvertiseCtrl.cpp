@@ -8,6 +8,7 @@
 #include "lib3d/types.h"
 #include "render/RenderStates.h"
 #include "render/draw3d.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 
 int32_t SelectedTitle = 0;

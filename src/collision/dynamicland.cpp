@@ -7,6 +7,7 @@
 #include "gameheap.h"
 #include "leveltables.h"
 #include "lib3d/objectdraw.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "setmanager.h"
 #include "task.h"

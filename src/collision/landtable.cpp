@@ -9,6 +9,7 @@
 #include "lib3d/latedraw.h"
 #include "render/Renderer.h"
 #include "render/quads.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "stageload.h"
 #include "task.h"

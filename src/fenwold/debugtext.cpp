@@ -8,6 +8,7 @@
 #include "fenwold/sysrecords.h"
 #include "host/debuglog.h"
 #include "render/GraphicsSetup.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 
 namespace {

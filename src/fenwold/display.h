@@ -61,9 +61,6 @@ size_t hxGetDrawBufferSize();
 // The 3D library's work buffer and its size with the low 11 bits cleared.
 void hxSetWorkBuffer(void* buffer, size_t size);
 
-// The texture-info table of the 3D library (2048 entries at the game library set-up).
-void hxInitTextureInfoTable(int32_t entries);
-
 // Texture lists and palettes --------------------------------------------------------------------------
 
 // Makes the list current and binds its texture 0; null only clears the current list. Returns 1.

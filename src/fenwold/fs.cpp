@@ -98,6 +98,11 @@ void FsClose(FsHandle* handle) {
 }
 
 uint8_t* FileLoadWhole(const char* name) {
+    return FileLoadWholeSized(name, nullptr);
+}
+
+uint8_t* FileLoadWholeSized(const char* name, size_t* size) {
+    if (size != nullptr) *size = 0;
     FsHandle* h = FsOpen(name);
     if (h == nullptr) return nullptr;
     int32_t sectors = 0;
@@ -112,6 +117,9 @@ uint8_t* FileLoadWhole(const char* name) {
         SysFree(buffer);
         return nullptr;
     }
+    const size_t bytes = static_cast<size_t>(h->size);
+    std::memset(buffer + bytes, 0, static_cast<size_t>(sectors) * kSectorSize + 8 - bytes);
+    if (size != nullptr) *size = bytes;
     FsClose(h);
     return buffer;
 }

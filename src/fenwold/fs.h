@@ -59,6 +59,8 @@ void FsClose(FsHandle* handle);
 // The whole file in a buffer of sectors x 2048 + 8 bytes (free with FileFreeWhole); null when the file is
 // missing, unreadable or the allocation fails.
 uint8_t* FileLoadWhole(const char* name);
+// The same, with the file's own size in *size (0 on failure); the bytes after it are zero.
+uint8_t* FileLoadWholeSized(const char* name, size_t* size);
 void FileFreeWhole(uint8_t* buffer);
 
 // Walks a block of chunks {four-character tag, u32 payload length, payload}.

@@ -10,6 +10,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/shadow.h"
 #include "player/player.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "task.h"
 

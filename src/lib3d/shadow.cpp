@@ -7,6 +7,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "player/player.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "task.h"
 

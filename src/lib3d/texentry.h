@@ -5,14 +5,21 @@
 
 #include "lib3d/types.h"
 
-// A picture in memory: its pixels, the texture type (code x 65536), two words the renderer fills, its
-// width and height.
+class RenderTexture;
+
+// A texture description: as linked into the program (its texels, the console format word in the high
+// half of the type, width and height), and as the texture table keeps it once built.
 struct TextureInfo {
     void* pixels;
-    uint32_t type;
-    uint32_t reserved[2];
+    uint32_t type;        // bits 16-23 pixel format, bits 24-31 data format
+    uint32_t bitDepth;    // 0
+    uint32_t pixelFormat; // pixel-format code in bits 27-29
     uint32_t width;
     uint32_t height;
+    uint32_t byteSize; // after building: width x height x bytes per texel
+    uint32_t surfaceFlags;
+    RenderTexture* texture; // the device texture, null until built
+    uint32_t extra[2];
 };
 
 // Stores the pixels, type x 65536, width and height; returns the record.

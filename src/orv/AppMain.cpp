@@ -43,6 +43,8 @@
 #include "render/Renderer.h"
 #include "render/namedvalues.h"
 #include "render/pathops.h"
+#include "render/texlist.h"
+#include "render/texreplace.h"
 #include "render/texture.h"
 #include "setmanager.h"
 #include "soundqueue.h"
@@ -88,6 +90,9 @@ MATRIX g_matrixStack[128];
 
 // The exit code of a run whose automation settings (pad script, trace file) are refused.
 constexpr int32_t kAutomationRefused = 1;
+
+// The texture table of the 3D library.
+TextureEntry g_textureTable[kTextureTableSize];
 
 // The window title of the warning and the text it shows.
 constexpr const char* kRunningCaption = "WARNING!";
@@ -284,7 +289,7 @@ void GameLibrarySetup() {
     hxInitMatrixStack(g_matrixStack, 128, 0);
     DebugPrintInit();
     DebugPrintSetFontSize(12);
-    hxInitTextureInfoTable(2048);
+    hxInitTextureTable(g_textureTable, kTextureTableSize);
     StopwatchStart();
     hxSetControlFlags(8);
     SetBackgroundColor(0, 0, 0);

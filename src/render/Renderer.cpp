@@ -20,6 +20,7 @@
 #include "render/rendererstate.h"
 #include "render/shaders.h"
 #include "render/stagedisplay.h"
+#include "render/texture.h"
 #include "render/vertexformat.h"
 #include "vy/vy_direct3d_create.h"
 #include "vy/vy_direct3d_resource.h"

@@ -266,6 +266,7 @@ void RenderLoadPalette(int32_t bank, int32_t entries, const void* data, int32_t 
     c.args[1] = entries;
     c.args[2] = format;
     Submit(c);
+    UploadPaletteBank(bank, entries, format, data);
 }
 
 // States --------------------------------------------------------------------------------------------
@@ -513,19 +514,21 @@ void RenderBindTexture(const TEXLIST* list, int32_t n) {
     g_state.texList = list;
     g_state.texture = n;
     g_state.globalTexture = -1;
+    BindTexListEntry(list, n);
 }
 
-void hxSetTextureByGlobalIndex(int32_t index) {
+int32_t hxSetTextureByGlobalIndex(int32_t index) {
     g_state.texList = nullptr;
     g_state.texture = 0;
     g_state.globalTexture = index;
+    return hxSelectTextureByGlobalIndex(index);
 }
 
 void ClearCurrentTexture() {
     g_state.texList = nullptr;
     g_state.texture = 0;
     g_state.globalTexture = -1;
-    if (Renderer* renderer = GetRenderer()) renderer->SetTexture(nullptr);
+    ForgetCurrentTexture();
 }
 
 // Renderer words ----------------------------------------------------------------------------------------

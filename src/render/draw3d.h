@@ -156,17 +156,14 @@ void SetFogColorIfChanged(uint32_t rgb);
 void SetFogDensity(int32_t code);
 void SetRendererFogTable(const float* table);
 
-// Texture binding: a texture of a list (the library's current list and number), a texture by global
-// index, or none.
+// Texture binding through the texture table (render/texture.h): a texture of a list (the library's
+// current list and number), a texture by global index (1, or -1 when no loaded texture has it), or none.
 void RenderBindTexture(const TEXLIST* list, int32_t n);
-void hxSetTextureByGlobalIndex(int32_t index);
+int32_t hxSetTextureByGlobalIndex(int32_t index);
 void ClearCurrentTexture();
 
 // Loads `entries` palette entries of a format (6: four bytes each, else two) into palette bank `bank`.
 void RenderLoadPalette(int32_t bank, int32_t entries, const void* data, int32_t format);
-
-// Releases a texture list's textures (the renderer's texture table); 1, or -1 for a null list.
-int32_t hxReleaseTexList(TEXLIST* list);
 
 // Projection -----------------------------------------------------------------------------------------
 

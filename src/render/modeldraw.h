@@ -18,6 +18,3 @@ void CustomModelDraw(CNK_MODEL* model);
 // renderer's per-draw flags).
 void CustomTreeDrawBegin();
 void CustomTreeDrawEnd();
-
-// Builds the mip levels of the textures queued for it during the previous frame (every frame begin).
-void GenerateQueuedMipmaps();

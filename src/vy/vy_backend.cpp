@@ -390,6 +390,7 @@ void GraphicsInit() {
     CreateRenderer(GetDeviceWrapper());
     SelectDeviceDrawBackEnd();
     InitFog();
+    InitPaletteBanks();
     InitDefaultLights();
     SetDefaultRenderStates();
     InitTextureFiltering();

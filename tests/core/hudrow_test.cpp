@@ -8,6 +8,8 @@
 #include "gamestate.h"
 #include "itemicons.h"
 #include "objects/effects.h"
+#include "render/screentextures.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "task.h"
 

@@ -11,6 +11,7 @@
 #include "modedispatch.h"
 #include "orv/AppMain.h"
 #include "player/playertables.h"
+#include "render/texlist.h"
 #include "render/texture.h"
 #include "stagemode.h"
 

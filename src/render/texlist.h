@@ -1,0 +1,82 @@
+// Texture lists filled from texture archives, and the tables that decide which archives are in memory:
+// the lists of each playable character, the object sets every stage uses, the object lists of each
+// level and the extra lists of a level/act key. Characters, keyed records and the texture table count
+// references, so every load is matched by a release. An archive that is not found leaves its list
+// unloaded and is reported on the debug log by name. Game thread only; the archive scratch list is one
+// shared array, so loads do not overlap.
+#pragma once
+#include <cstdint>
+
+#include "lib3d/types.h"
+
+// A row of the texture-list tables: an archive name and its list. A null name: the list is loaded
+// texture by texture (LoadTexListLocalized).
+struct TexListPair {
+    const char* name;
+    TEXLIST* list;
+};
+
+// The largest archive LoadPvm can take.
+inline constexpr uint32_t kPvmScratchEntries = 300;
+
+// Archives --------------------------------------------------------------------------------------------
+
+// Loads the archive into the list through the scratch list: the list keeps its own count and names; its
+// entries get the archive's textures (entries beyond the archive's count get null). The list's count;
+// -1 when the archive is not found or cannot be read (the list is then unchanged), or for a null list.
+int32_t LoadPvm(const char* name, TEXLIST* list);
+
+// Looks for the archive in "SYSTEM_PS3\" then "SYSTEM\" and reads it into the list (hxLoadPvm's
+// result), or -1 when it is in neither folder.
+int32_t FindAndLoadPvm(const char* name, TEXLIST* list);
+
+// Reads the archive straight into the list (no search, no scratch list): hxLoadPvm's result.
+int32_t LoadPvmMEM2(const char* name, TEXLIST* list);
+
+// Loads the list texture by texture with the text language's substitute file names.
+void LoadTexListLocalized(TEXLIST* list);
+
+// Characters --------------------------------------------------------------------------------------------
+
+// Loads character id's lists (0-8) when its count is 0, then counts a reference; returns id.
+int32_t LoadCharacterTexLists(int32_t id);
+// Drops a reference, releasing the lists on the last; returns id (the count when it is already 0).
+int32_t ReleaseCharacterTexLists(int32_t id);
+// Releases every loaded character's lists and sets every count to 0.
+void ReleaseAllCharacterTexLists();
+
+// Object sets -------------------------------------------------------------------------------------------
+
+// Loads object set n (0 normally, 2 in levels 36 and 37): its first pair is the common list.
+void LoadObjectTexLists(int32_t set);
+// Releases the common list and the set's lists.
+void ReleaseObjectTexLists();
+// Makes the common list (its texture 58 is the drop shadow) current; 1, or 0 when none is loaded.
+int32_t SetCommonTexList();
+
+// Levels ------------------------------------------------------------------------------------------------
+
+// Loads the current level's object lists (four fixed slots, then further lists; the mission lists in
+// mission mode).
+void LoadLevelTexLists();
+// Releases them and blacks out the frame.
+void ReleaseLevelTexLists();
+// Makes the level's first slot current; 1, or 0 when none is loaded.
+int32_t SetLevelTexList();
+// 1 when the level's first slot holds a list.
+int32_t IsLevelTexListLoaded();
+
+// Level/act keys (level << 8 | act) -----------------------------------------------------------------------
+
+// Loads the key's lists when its count is 0, then counts a reference; 1, or 0 for a key without lists.
+int32_t LoadKeyedTexLists(int32_t key);
+// Drops a reference, releasing the lists at 0; 1, or 0 for a key without lists.
+int32_t ReleaseKeyedTexLists(int32_t key);
+
+// Debug text ---------------------------------------------------------------------------------------------
+
+// The debug font's one-entry list: reset to its description, its texture created once, released.
+void ResetDebugFontTexList();
+void CreateDebugFontTexture();
+void ReleaseDebugFont();
+TEXLIST* GetDebugFontTexList();
