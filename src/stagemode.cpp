@@ -848,6 +848,7 @@ void StageLoad() {
     LoadCharacterTexLists(gs.character);
     if (GetStoryProgress().lastStory && !shooting) LoadCharacterTexLists(8);
     LoadObjectTexLists(shooting ? 2 : 0);
+    LoadLevelTexLists();
     LoadHudTexLists();
     LoadKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     LoadLandTable(gs.level, gs.act);

@@ -2,6 +2,7 @@
 // only argument (the build's "SYSTEM" folder).
 #include "content/handheld.h"
 #include "content/testlevel.h"
+#include "content/texlisttables.h"
 
 #include <cstdio>
 
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteHandheldTitles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the handheld titles into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteTexListArchives(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the texture archives into %s\n", argv[1]);
         return 1;
     }
     return 0;

@@ -1,11 +1,13 @@
 #include "data/startup.h"
 
+#include "content/texlisttables.h"
 #include "data/actions.h"
 #include "data/chartables.h"
 #include "data/fieldtables.h"
 #include "data/moduletables.h"
 #include "data/stagetables.h"
 #include "orv/DataModule.h"
+#include "render/texlist.h"
 
 #include <cstdlib>
 #include <string>
@@ -55,6 +57,7 @@ void RunStartupSequence(StartupExitList& exits) {
     // Character select, the levels' land tables, the upgrade items.
     FillCharacterSelectActions();
     FillLevelLandTables();
+    InstallTexListTables(GetTexListTables());
     FillUpgradeItemModels();
     FillCharacterSelectActionLists();
     // The long run: the movie scene, the hub-field, boss and cutscene tables, the one-pair actions and the

@@ -16,9 +16,6 @@ void Renderer::RunPendingScreenSetup() {}
 void LoadTipsForMenuChoice() {}
 void LoadTips(int32_t) {}
 
-void LoadObjectTexLists(int32_t) {}
-void ReleaseObjectTexLists() {}
-void ReleaseAllCharacterTexLists() {}
 void RefreshReplacedTextures() {}
 void ReleaseAllTextureObjects() {}
 void ReleaseDebugFont() {}
@@ -31,9 +28,6 @@ void CreateDebugFontTexture() {}
 TEXLIST* GetDebugFontTexList() {
     return nullptr;
 }
-int32_t SetLevelTexList() {
-    return 0;
-}
 
 #include "render/stagedisplay.h"
 
@@ -41,31 +35,12 @@ void SetStageLights() {}
 void SetStageLight(const VECTOR*, int32_t, int32_t, int32_t, float, float, float) {}
 void InstallStageRenderHook() {}
 void CreateLightTask() {}
-int32_t LoadCharacterTexLists(int32_t id) {
-    return id;
-}
-int32_t ReleaseCharacterTexLists(int32_t id) {
-    return id;
-}
-int32_t LoadKeyedTexLists(int32_t) {
-    return 0;
-}
-int32_t ReleaseKeyedTexLists(int32_t) {
-    return 0;
-}
-void ReleaseLevelTexLists() {}
 void LoadNamedTexList(const char*) {}
 void ReleaseNamedTexList(const char*) {}
 
 #include "render/screenquad.h"
 
 void DrawFullScreenOverlay(uint32_t) {}
-int32_t SetCommonTexList() {
-    return 0;
-}
-int32_t LoadPvm(const char*, TEXLIST*) {
-    return -1;
-}
 
 #include "render/draw3d.h"
 

@@ -19,11 +19,44 @@ struct TexListPair {
 // The largest archive LoadPvm can take.
 inline constexpr uint32_t kPvmScratchEntries = 300;
 
+// A record of the level/act table: the key (level << 8 | act), its number of pairs, its reference count
+// (kept here, so the records are writable) and its pairs.
+struct KeyedTexLists {
+    int16_t key;
+    int8_t count;
+    int8_t refs;
+    const TexListPair* pairs;
+};
+
+inline constexpr int32_t kTexListCharacters = 9;
+inline constexpr int32_t kTexListObjectSets = 3;
+inline constexpr int32_t kTexListLevels = 43;
+
+// The four tables and the lists beside them, as the built-in content hands them over at start-up. Rows
+// are arrays of pairs ended by a pair whose list is null; a level row starts with four fixed pairs whose
+// null lists leave their slot empty. `keyed` ends with a null record pointer.
+struct TexListTables {
+    const TexListPair* const* characters; // kTexListCharacters rows (a null row: nothing to load)
+    const TexListPair* const* objectSets; // kTexListObjectSets rows; a row's first pair is the common list
+    const TexListPair* const* levels;     // kTexListLevels rows
+    const TexListPair* level29Story;      // level 29 while the character's story flag is set
+    const TexListPair* missions;          // appended to the level's further lists in mission mode
+    KeyedTexLists* const* keyed;
+};
+
+// Installs the tables (start-up); null removes them, and every load then finds no row.
+void InstallTexListTables(const TexListTables* tables);
+
+// The pursuer robot's list, loaded with character 5's lists; the character code installs its loader.
+void SetPursuerRobotTexListLoader(void (*load)());
+
 // Archives --------------------------------------------------------------------------------------------
 
 // Loads the archive into the list through the scratch list: the list keeps its own count and names; its
-// entries get the archive's textures (entries beyond the archive's count get null). The list's count;
-// -1 when the archive is not found or cannot be read (the list is then unchanged), or for a null list.
+// entries get the archive's textures and attribute 0 (entries beyond the archive's count get null, and the
+// archive's textures beyond the list's count are not kept). Returns the replacement table's count of
+// entries visited (the list's count); -1 when the archive is not found, cannot be read or is incomplete
+// (the list is then unchanged and nothing stays referenced), or for a null list.
 int32_t LoadPvm(const char* name, TEXLIST* list);
 
 // Looks for the archive in "SYSTEM_PS3\" then "SYSTEM\" and reads it into the list (hxLoadPvm's
@@ -33,7 +66,8 @@ int32_t FindAndLoadPvm(const char* name, TEXLIST* list);
 // Reads the archive straight into the list (no search, no scratch list): hxLoadPvm's result.
 int32_t LoadPvmMEM2(const char* name, TEXLIST* list);
 
-// Loads the list texture by texture with the text language's substitute file names.
+// Loads the list texture by texture with the text language's substitute file names (the names are put
+// back afterwards).
 void LoadTexListLocalized(TEXLIST* list);
 
 // Characters --------------------------------------------------------------------------------------------
@@ -57,7 +91,7 @@ int32_t SetCommonTexList();
 // Levels ------------------------------------------------------------------------------------------------
 
 // Loads the current level's object lists (four fixed slots, then further lists; the mission lists in
-// mission mode).
+// mission mode). Archive names follow the text language where the level has language forms.
 void LoadLevelTexLists();
 // Releases them and blacks out the frame.
 void ReleaseLevelTexLists();

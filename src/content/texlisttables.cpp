@@ -1,0 +1,182 @@
+#include "content/texlisttables.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "../../tools/texwriter/pvrwriter.h"
+#include "content/modules.h"
+#include "content/testlevel.h"
+#include "host/fileio.h"
+#include "lib3d/types.h"
+#include "render/texlist.h"
+
+namespace {
+
+namespace pw = pvrwrite;
+
+constexpr uint32_t kFirstArchiveIndex = 0x00100000;
+constexpr uint32_t kIndicesPerArchive = 0x100;
+constexpr uint32_t kTextureSide = 16;
+constexpr uint32_t kCheckerCell = 4;
+
+// The level/act keys that have lists of their own: level and the acts 0 to last.
+struct KeyedLevel {
+    int32_t level;
+    int32_t lastAct;
+};
+constexpr KeyedLevel kKeyedLevels[] = {{1, 2}, {2, 2},  {3, 2},  {4, 2},  {5, 2},  {6, 2},  {7, 2},  {8, 3},
+                                       {9, 3}, {12, 3}, {26, 5}, {33, 3}, {34, 2}, {29, 6}, {32, 5}, {19, 0}};
+constexpr size_t kKeyedRecords = 60;
+constexpr int32_t kSharedActLevel = 8, kSharedAct = 3, kSharedWith = 1;
+
+// The archive of a level/act key ("ACTTEX_0100" for level 1 act 0).
+std::string KeyedArchive(int32_t level, int32_t act) {
+    if (level == kSharedActLevel && act == kSharedAct) act = kSharedWith;
+    char name[16];
+    std::snprintf(name, sizeof name, "ACTTEX_%02d%02d", level, act);
+    return name;
+}
+
+TexListPair Pair(const char* name) {
+    return TexListPair{name, GetLinkedTexList(name)};
+}
+constexpr TexListPair kEnd = {nullptr, nullptr};
+constexpr TexListPair kEmptySlot = {nullptr, nullptr};
+
+struct Tables {
+    std::array<std::vector<TexListPair>, kTexListCharacters> characterRows;
+    std::array<const TexListPair*, kTexListCharacters> characters = {};
+    std::array<std::vector<TexListPair>, kTexListObjectSets> setRows;
+    std::array<const TexListPair*, kTexListObjectSets> sets = {};
+    std::array<std::vector<TexListPair>, kTexListLevels> levelRows;
+    std::array<const TexListPair*, kTexListLevels> levels = {};
+    std::vector<TexListPair> level29Story, missions;
+    std::vector<std::string> keyedNames;
+    std::vector<std::array<TexListPair, 1>> keyedPairs;
+    std::vector<KeyedTexLists> keyedRecords;
+    std::vector<KeyedTexLists*> keyed;
+    TexListTables tables = {};
+};
+
+std::vector<TexListPair> Row(std::initializer_list<const char*> names) {
+    std::vector<TexListPair> row;
+    for (const char* n : names)
+        row.push_back(n != nullptr ? Pair(n) : kEmptySlot);
+    row.push_back(kEnd);
+    return row;
+}
+
+Tables* BuildTables() {
+    auto* t = new Tables();
+    t->characterRows = {Row({"TORVO", "ZVU_EFF"}),
+                        Row({"GRAUVIK"}),
+                        Row({"KIPO"}),
+                        Row({"JWO_EFF", "BRUDO"}),
+                        Row({"OANU"}),
+                        Row({"LIRRA", "LIRRA_EFF"}),
+                        Row({"Q408", "Q408BEAM", "Q408EFFECT", "Q408TIME", "Q408HIT"}),
+                        Row({"FISHING", "DUNMO", "DUNMO_KAERU"}),
+                        Row({"METALTORVO"})};
+    const auto regular = Row({"OBJ_REGULAR", "EFF_REGULAR", "CON_REGULAR", "HINT", "EXTRA", "JQO_KIRAN"});
+    t->setRows = {regular, regular, Row({"EFF_REGULAR", "CON_REGULAR"})};
+    // The test level: object, sea, enemy and background archives, then its creatures'.
+    t->levelRows[kTestLevel] =
+        Row({"OBJ_SHORE", "SHORE_SEA", "SHORE_ENEMY", "SHORE_BG", "SHORE_ANIMALS", "SHORE_FISH"});
+    // Boss levels keep the four slots empty and list the boss's archives.
+    static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
+                                                    "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
+    for (int32_t level = 20; level <= 25; ++level)
+        t->levelRows[size_t(level)] = Row({nullptr, nullptr, nullptr, nullptr, kBossArchives[level - 20]});
+    t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
+    t->level29Story = Row({"OBJ_FK00", "FK_SEA", "FK_BOAT", "FK_IKADA", "EMBLEM"});
+    for (int32_t level = 39; level <= 41; ++level)
+        t->levelRows[size_t(level)] =
+            Row({"OBJ_GARDEN", nullptr, nullptr, nullptr, "POMI", "AL_ICON", "POMI_OBJECT", "POMI_HYOUJI"});
+    t->levelRows[42] = Row({"OBJ_AL_RACE", nullptr, nullptr, nullptr, "POMI", "AL_ICON", "POMI_HYOUJI"});
+    t->missions = Row({"Mission", "mi_3dasu", "SUPI_SUPI", "mecha", "bq_xmas"});
+    for (const KeyedLevel& k : kKeyedLevels)
+        for (int32_t act = 0; act <= k.lastAct; ++act)
+            t->keyedNames.push_back(KeyedArchive(k.level, act));
+    t->keyedPairs.reserve(kKeyedRecords);
+    t->keyedRecords.reserve(kKeyedRecords);
+    size_t n = 0;
+    for (const KeyedLevel& k : kKeyedLevels) {
+        for (int32_t act = 0; act <= k.lastAct; ++act, ++n) {
+            t->keyedPairs.push_back({Pair(t->keyedNames[n].c_str())});
+            t->keyedRecords.push_back(
+                KeyedTexLists{int16_t(k.level << 8 | act), 1, 0, t->keyedPairs.back().data()});
+        }
+    }
+    for (KeyedTexLists& r : t->keyedRecords)
+        t->keyed.push_back(&r);
+    t->keyed.push_back(nullptr);
+
+    for (size_t i = 0; i < t->characters.size(); ++i)
+        t->characters[i] = t->characterRows[i].data();
+    for (size_t i = 0; i < t->sets.size(); ++i)
+        t->sets[i] = t->setRows[i].data();
+    for (size_t i = 0; i < t->levels.size(); ++i)
+        t->levels[i] = t->levelRows[i].empty() ? nullptr : t->levelRows[i].data();
+    t->tables = TexListTables{t->characters.data(),   t->sets.data(),     t->levels.data(),
+                              t->level29Story.data(), t->missions.data(), t->keyed.data()};
+    return t;
+}
+
+Tables& TheTables() {
+    static Tables* t = BuildTables();
+    return *t;
+}
+
+// A texture of the archive: a checkerboard of two colours taken from the archive's number and the
+// texture's, so every texture looks different.
+pw::Picture ArchivePicture(uint32_t archive, uint32_t texture) {
+    const uint32_t a = 0xFF000000u | ((archive * 0x4F1BBCDCu + texture * 0x2545F491u) & 0x00FFFFFFu);
+    const uint32_t b = 0xFF000000u | (~a & 0x00FFFFFFu);
+    pw::Picture p;
+    p.width = p.height = kTextureSide;
+    for (uint32_t y = 0; y < kTextureSide; ++y)
+        for (uint32_t x = 0; x < kTextureSide; ++x)
+            p.argb.push_back(((x / kCheckerCell + y / kCheckerCell) & 1) != 0 ? b : a);
+    return p;
+}
+
+} // namespace
+
+const TexListTables* GetTexListTables() {
+    return &TheTables().tables;
+}
+
+std::vector<std::string> TexListArchivesToWrite() {
+    std::vector<std::string> names = {"TORVO",         "ZVU_EFF",       "OBJ_REGULAR",   "EFF_REGULAR",
+                                      "CON_REGULAR",   "CON_REGULAR_E", "CON_REGULAR_F", "CON_REGULAR_S",
+                                      "CON_REGULAR_G", "CON_REGULAR_I", "HINT",          "EXTRA",
+                                      "JQO_KIRAN"};
+    for (const TexListPair* p = TheTables().levels[kTestLevel]; p->list != nullptr; ++p)
+        names.push_back(p->name);
+    for (int32_t act = 0; act < kTestLevelActs; ++act)
+        names.push_back(KeyedArchive(kTestLevel, act));
+    return names;
+}
+
+bool WriteTexListArchives(const std::string& folder) {
+    if (!host::MakeFolders(folder)) return false;
+    const std::vector<std::string> names = TexListArchivesToWrite();
+    for (uint32_t a = 0; a < names.size(); ++a) {
+        // The linked list of the object set's language forms is the one of "CON_REGULAR".
+        const std::string& name = names[a];
+        const TEXLIST* list =
+            GetLinkedTexList(name.rfind("CON_REGULAR", 0) == 0 ? "CON_REGULAR" : name.c_str());
+        std::vector<pw::ArchiveTexture> textures;
+        for (uint32_t i = 0; i < list->nbTexture; ++i) {
+            const pw::Picture p = ArchivePicture(a, i);
+            textures.push_back({name + "_" + std::to_string(i),
+                                kFirstArchiveIndex + a * kIndicesPerArchive + i,
+                                pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kTextureSide, kTextureSide,
+                                              pw::Texels16(p, pw::kRgb565, true))});
+        }
+        const pw::Bytes bytes = pw::Pvm(textures);
+        if (!host::WriteFileAtomic(folder + "/" + name + ".PVM", bytes.data(), bytes.size())) return false;
+    }
+    return true;
+}
