@@ -22,6 +22,7 @@
 #include "objects/sprites.h"
 #include "player/player.h"
 #include "render/stagedisplay.h"
+#include "render/stagelights.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "soundqueue.h"

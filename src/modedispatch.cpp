@@ -17,6 +17,7 @@
 #include "pad.h"
 #include "render/RenderStates.h"
 #include "render/Renderer.h"
+#include "render/stagelights.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "sebank.h"
@@ -502,6 +503,7 @@ void MenuReinit() {
     ReleaseAllCharacterTexLists();
     ShutdownDraw();
     SetLevelAct(0, 1);
+    ResetStageLights();
     ResetRendererStartState();
     SetShaderFlag35(false);
 }

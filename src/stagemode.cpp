@@ -32,6 +32,7 @@
 #include "pad.h"
 #include "player/player.h"
 #include "render/stagedisplay.h"
+#include "render/stagelights.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "sebank.h"

@@ -6,6 +6,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motion.h"
 #include "render/draw3d.h"
+#include "render/stagelights.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
@@ -219,6 +220,7 @@ void ShapesDraw(Task* task) {
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
     SetLevelTexList();
+    SetupLighting(2);
     hxDrawObjectTree(&g_chunk->nodes[0]);
     hxDrawObjectDirect(&g_basic->node);
     hxPopMatrix1();

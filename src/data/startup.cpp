@@ -1,5 +1,6 @@
 #include "data/startup.h"
 
+#include "content/lighttables.h"
 #include "content/texlisttables.h"
 #include "data/actions.h"
 #include "data/chartables.h"
@@ -7,6 +8,8 @@
 #include "data/moduletables.h"
 #include "data/stagetables.h"
 #include "orv/DataModule.h"
+#include "render/colorramp.h"
+#include "render/stagelights.h"
 #include "render/texlist.h"
 
 #include <cstdlib>
@@ -58,6 +61,8 @@ void RunStartupSequence(StartupExitList& exits) {
     FillCharacterSelectActions();
     FillLevelLandTables();
     InstallTexListTables(GetTexListTables());
+    InstallLightTables(GetStageLightTable(), GetLightSetTable());
+    InitColorRamps();
     FillUpgradeItemModels();
     FillCharacterSelectActionLists();
     // The long run: the movie scene, the hub-field, boss and cutscene tables, the one-pair actions and the

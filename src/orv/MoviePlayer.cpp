@@ -18,6 +18,7 @@
 #include "render/namedvalues.h"
 #include "render/pathops.h"
 #include "render/stagedisplay.h"
+#include "render/stagelights.h"
 
 namespace {
 

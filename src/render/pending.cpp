@@ -31,10 +31,7 @@ TEXLIST* GetDebugFontTexList() {
 
 #include "render/stagedisplay.h"
 
-void SetStageLights() {}
-void SetStageLight(const VECTOR*, int32_t, int32_t, int32_t, float, float, float) {}
 void InstallStageRenderHook() {}
-void CreateLightTask() {}
 void LoadNamedTexList(const char*) {}
 void ReleaseNamedTexList(const char*) {}
 
