@@ -175,5 +175,25 @@ TEST_F(HostGl, RenderTargetTextureReadsBackWhatWasDrawn) {
     target->Release();
 }
 
+TEST_F(HostGl, BackBufferCopyIntoATextureOfItsFormatStaysOnTheDevice) {
+    // Screenshots copy the back buffer into a texture every frame they are taken: a copy of one format
+    // and size must be a device blit, not a read-back through the CPU.
+    device_->Clear(kClearTarget, 0xFF20A040, 1.0f, 0);
+    Surface* backBuffer = nullptr;
+    ASSERT_EQ(device_->GetBackBuffer(&backBuffer), kOk);
+    BaseTexture* copy = nullptr;
+    ASSERT_EQ(device_->CreateTexture(kWidth, kHeight, 1, 0, Format::A8R8G8B8, Pool::Managed, &copy), kOk);
+    Surface* level = nullptr;
+    ASSERT_EQ(copy->GetSurfaceLevel(0, &level), kOk);
+    ASSERT_EQ(LoadSurfaceFromSurface(level, backBuffer), kOk);
+    EXPECT_TRUE(copy->At(0, 0).gpuNewer);
+    std::vector<uint32_t> px;
+    ASSERT_EQ(ReadSurfacePixels(level, &px, nullptr, nullptr), kOk);
+    EXPECT_EQ(px[5 * kWidth + 9], 0xFF20A040u);
+    level->Release();
+    copy->Release();
+    backBuffer->Release();
+}
+
 } // namespace
 } // namespace gfxtest

@@ -68,7 +68,7 @@ void Shutdown() {
     fs::remove_all(g_runFolder, ignored);
 }
 
-void Boot(Device device) {
+void Boot(Device device, const std::string& screenshot) {
     g_device = device;
     g_booted = true;
     char pattern[] = "/tmp/brakmoor-stage-XXXXXX";
@@ -81,7 +81,11 @@ void Boot(Device device) {
     setenv("BRAKMOOR_HOME", (g_runFolder + "/home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (g_runFolder + "/config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", g_runFolder.c_str(), 1);
-    unsetenv("BRAKMOOR_SCREENSHOT");
+    if (screenshot.empty()) {
+        unsetenv("BRAKMOOR_SCREENSHOT");
+    } else {
+        setenv("BRAKMOOR_SCREENSHOT", screenshot.c_str(), 1);
+    }
     fs::create_directories(g_runFolder + "/home");
     // The data folder the build lays out beside the program.
     fs::current_path(BRAKMOOR_BUILD_DIR);
@@ -171,10 +175,14 @@ Stage::Stage(const StageSetup& setup) {
         return;
     }
     if (!g_booted) {
-        Boot(setup.device);
+        Boot(setup.device, setup.screenshot);
     } else if (setup.device != g_device) {
         ADD_FAILURE() << "this test process runs on " << DeviceName(g_device) << "; a Stage on "
                       << DeviceName(setup.device) << " needs a process of its own (RunInChildProcess)";
+        return;
+    } else if (!setup.screenshot.empty()) {
+        ADD_FAILURE() << "the screenshot path is read when the process boots: only its first Stage may "
+                         "set it (RunInChildProcess)";
         return;
     }
 

@@ -47,8 +47,12 @@ struct StageSetup {
     int32_t level = 1; // the test level
     int32_t act = 0;
     int32_t character = 0;
-    std::string pads; // pad script text; empty: port 0 stays released
+    std::string pads = {}; // pad script text; empty: port 0 stays released
     Device device = Device::Null;
+    // Where the game's screenshot call (WriteScreenshotIfRequested, made at shut-down) writes the last
+    // presented frame as a PNG; empty: no screenshot. The renderer reads it at boot, so only the first
+    // Stage of a process may set it (a later one fails).
+    std::string screenshot = {};
 };
 
 // One line of the frame trace.

@@ -368,10 +368,10 @@ Result CopyDepthSurface(Surface* destination, Surface* source) {
 }
 
 Result CopyColorSurface(Surface* destination, Surface* source) {
-    if (destination->texture_ == nullptr || source->texture_ == nullptr || destination->device_ == nullptr ||
-        destination->device_ != source->device_) {
-        return kErrInvalidCall;
-    }
+    // Colour images belong to a texture (the back buffer too); the texture knows its device.
+    if (destination->texture_ == nullptr || source->texture_ == nullptr) return kErrInvalidCall;
+    Device* device = destination->texture_->device_;
+    if (device == nullptr || device != source->texture_->device_) return kErrInvalidCall;
     const Format format = source->texture_->GetFormat();
     const TexelLayout layout = GetTexelLayout(format);
     if (destination->texture_->GetFormat() != format || layout.block || layout.depth) return kErrInvalidCall;
@@ -379,7 +379,7 @@ Result CopyColorSurface(Surface* destination, Surface* source) {
     const BaseTexture::Level& from = source->texture_->At(source->face_, source->level_);
     if (to.width != from.width || to.height != from.height || to.locked || from.locked)
         return kErrInvalidCall;
-    DeviceImpl* d = destination->device_->Impl();
+    DeviceImpl* d = device->Impl();
     if (!d->backend->CopyColor(*d, *destination, *source)) return kErrInvalidCall;
     to.gpuNewer = true;
     return kOk;

@@ -456,6 +456,7 @@ class BaseTexture : public Object {
     friend class DeviceImpl;
     friend class GlBackend;
     friend class Surface;
+    friend Result CopyColorSurface(Surface*, Surface*);
     BaseTexture(Device* device, TextureType type, uint32_t width, uint32_t height, uint32_t depth,
                 uint32_t levels, uint32_t usage, Format format, Pool pool);
     ~BaseTexture() override;
