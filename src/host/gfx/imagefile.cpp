@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace host::gfx {
 
 namespace {
+
+// Pictures written for the user are readable by others.
+constexpr mode_t kPictureMode = 0644;
 
 void Put16(std::vector<uint8_t>& v, uint32_t x) {
     v.push_back(static_cast<uint8_t>(x));
@@ -132,15 +138,23 @@ void EncodePng(const uint32_t* argb, uint32_t width, uint32_t height, std::vecto
 
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (path.empty()) return false;
-    std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
+    // A temporary file of a unique name beside the picture, created exclusively (no link is followed and no
+    // other writer shares it), synced, then renamed over the picture.
+    std::string temp = path + ".tmp-XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = fchmod(fd, kPictureMode) == 0;
+    size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    ok = ok && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
+    if (!ok) unlink(temp.c_str());
     return ok;
 }
 
