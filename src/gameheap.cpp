@@ -2,6 +2,7 @@
 #include "gameheap.h"
 
 #include "event/event.h"
+#include "host/check.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -105,8 +106,11 @@ void* GameCalloc(std::size_t count, std::size_t size) {
 void GameFree(void* p) {
     if (p == nullptr) return;
     auto* b = reinterpret_cast<HeapBlock*>(static_cast<unsigned char*>(p) - HeaderBytes);
+    BRAKMOOR_ASSERT(GameHeapContains(b) && b->nextBlock != nullptr);
+    BRAKMOOR_ASSERT(b->nextFree == nullptr && b->prevFree == nullptr && b != FreeHead); // not freed twice
     HeapBlock* left = b->prevBlock; // null for the first block: then it is simply not free
     HeapBlock* right = b->nextBlock;
+    BRAKMOOR_ASSERT(right->prevBlock == b && (left == nullptr || left->nextBlock == b));
     const bool leftFree = IsFreeNeighbour(left);
     const bool rightFree = IsFreeNeighbour(right);
 

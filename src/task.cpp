@@ -7,6 +7,7 @@
 #include "fields/fortress.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "host/check.h"
 #include "lib3d/matrix.h"
 #include "player/charext.h"
 #include "setmanager.h"
@@ -84,6 +85,46 @@ int CountLiveTasks() {
     return TakenRecords;
 }
 
+namespace {
+
+bool InPool(const Task* task) {
+    return TaskPool != nullptr && task >= TaskPool && task < TaskPool + TaskPoolSize;
+}
+
+// Walks one chain and the child chains below it; counts the tasks met in `linked`.
+const char* CheckChain(const Task* first, const Task* parent, int depth, int* linked) {
+    if (depth > TaskPoolSize) return "child chains nest deeper than the pool holds";
+    if (first != nullptr && first->prev != nullptr) return "the first task of a chain has a prev";
+    for (const Task* t = first; t != nullptr; t = t->next) {
+        if (!InPool(t)) return "a linked task lies outside the pool";
+        if (++*linked > TaskPoolSize) return "a chain loops";
+        if (t->parent != parent) return "a task of a chain names another parent";
+        if (t->next != nullptr && t->next->prev != t) return "a next task's prev is not the task";
+        if (t->child != nullptr) {
+            if (const char* broken = CheckChain(t->child, t, depth + 1, linked)) return broken;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const char* CheckTaskLinks() {
+    if (TaskPool == nullptr) return nullptr;
+    int linked = 0;
+    for (const Task* head : TaskLists) {
+        if (const char* broken = CheckChain(head, nullptr, 0, &linked)) return broken;
+    }
+    int free = 0;
+    for (const Task* t = FreeList; t != nullptr; t = t->next) {
+        if (!InPool(t)) return "a free record lies outside the pool";
+        if (++free > TaskPoolSize) return "the free list loops";
+    }
+    if (free != TaskPoolSize - TakenRecords) return "the free list does not hold the records not taken";
+    if (linked > TakenRecords) return "more tasks are linked than records are taken";
+    return nullptr;
+}
+
 void EmptyFunction(Task* task) {
     (void)task;
 }
@@ -122,6 +163,7 @@ Task* TaskAlloc(int level, TaskFunc exec) {
     task->prev = nullptr;
     if (level != ChildLevel) {
         Task** head = ListOfLevel(level);
+        BRAKMOOR_ASSERT(*head == nullptr || (*head)->prev == nullptr);
         task->next = *head;
         if (*head != nullptr) (*head)->prev = task;
         *head = task;
@@ -243,6 +285,8 @@ void FreeTask(Task* task) {
     // Read the links after the children are gone: a destructor may have freed a neighbour.
     Task* next = task->next;
     Task* prev = task->prev;
+    BRAKMOOR_ASSERT(next == nullptr || next->prev == task);
+    BRAKMOOR_ASSERT(prev == nullptr || prev->next == task);
     if (prev != nullptr) {
         prev->next = next;
         if (next != nullptr) next->prev = prev;

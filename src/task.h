@@ -225,6 +225,12 @@ void TaskRestoreLists();
 // The number of task records taken from the pool and not yet freed (the frame trace reports it).
 int CountLiveTasks();
 
+// Checks the links of every list, child chain and the free list: each next's prev is the task itself, a
+// chain's first task has no prev, a child names its parent, records lie in the pool, no chain loops, and
+// the records linked and free add up with the records taken. Null when all hold, otherwise what broke.
+// The sanitizer build runs it after list surgery; tests call it after theirs.
+const char* CheckTaskLinks();
+
 // 1 when the task is in a list or in the child chain of a task that is; otherwise writes a debug line
 // and returns 0.
 int IsTaskLive(const Task* task);

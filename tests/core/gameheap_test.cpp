@@ -1,5 +1,7 @@
 #include "gameheap.h"
 
+#include "host/check.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -98,6 +100,29 @@ TEST_F(GameHeapTest, FullHeapReturnsNullUntilSomethingIsFreed) {
     EXPECT_EQ(GameMalloc(GameHeapBlockBytes - 64), nullptr); // 64 bytes are taken now
     GameHeapInit();
     EXPECT_NE(GameMalloc(GameHeapBlockBytes - 32), nullptr);
+}
+
+TEST_F(GameHeapTest, FreeingABlockTwiceStopsTheCheckedBuild) {
+    if (!BRAKMOOR_ASSERTS_ACTIVE) GTEST_SKIP() << "invariant checks are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Alone, and after it merged into a free left neighbour.
+    EXPECT_DEATH(
+        {
+            void* p = GameMalloc(64);
+            GameFree(p);
+            GameFree(p);
+        },
+        "invariant broken");
+    EXPECT_DEATH(
+        {
+            void* a = GameMalloc(64);
+            void* b = GameMalloc(64);
+            GameMalloc(64);
+            GameFree(a);
+            GameFree(b);
+            GameFree(b);
+        },
+        "invariant broken");
 }
 
 TEST_F(GameHeapTest, ContainsCoversExactlyTheArena) {

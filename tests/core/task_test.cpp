@@ -65,6 +65,8 @@ class TaskTest : public ::testing::Test {
         ASSERT_NE(TaskPoolInit(), nullptr);
         Trace.clear();
     }
+    // Whatever a test did to the lists, the links still hold afterwards.
+    void TearDown() override { EXPECT_STREQ(CheckTaskLinks(), nullptr); }
 };
 
 TEST_F(TaskTest, LevelsOutOfRangeAreRefusedWithoutTakingARecord) {
@@ -352,9 +354,13 @@ TEST_F(TaskTest, AChainLinkedToItselfEndsThatListsPass) {
     Task* t = Make(0, 'a');
     Make(1, 'b');
     t->next = t;
+    EXPECT_STREQ(CheckTaskLinks(), "a next task's prev is not the task");
     TaskExecAll();
     EXPECT_EQ(Joined(), "xb");
+    t->prev = t;
+    EXPECT_STREQ(CheckTaskLinks(), "the first task of a chain has a prev");
     t->next = nullptr;
+    t->prev = nullptr;
 }
 
 } // namespace
