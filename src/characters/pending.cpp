@@ -5,7 +5,6 @@ int32_t FishingState = 0;
 
 #include "characters/players.h"
 
-void TorvoMain(Task*) {}
 void KipoMain(Task*) {}
 void BrudoMain(Task*) {}
 void LirraMain(Task*) {}
@@ -14,3 +13,7 @@ void DunmoMain(Task*) {}
 void HuntStageSetup() {}
 void DunmoFishingSetup() {}
 void KipoStageClear() {}
+
+#include "characters/autocontrol.h"
+
+void KipoApplyAutoControl(TaskWork*, MotionWork*, PlayerWork*) {}

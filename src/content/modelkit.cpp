@@ -278,11 +278,14 @@ MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant) {
         keys->keys[p][1] = KEY_ANGLE{15, ax, ay, az};
         keys->keys[p][2] = KEY_ANGLE{29, 0, 0, 0};
     }
-    MOTION_KEYS* tracks = Make<MOTION_KEYS>(size_t(nodeCount));
-    for (int32_t t = 0; t < nodeCount; ++t)
-        tracks[t] = MOTION_KEYS{keys->keys[(t + variant) % 4], 3};
+    // Every node's track holds a position list (empty: the node keeps its place) and an angle list.
+    MOTION_KEYS* tracks = Make<MOTION_KEYS>(size_t(nodeCount) * 2);
+    for (int32_t t = 0; t < nodeCount; ++t) {
+        tracks[2 * t] = MOTION_KEYS{nullptr, 0};
+        tracks[2 * t + 1] = MOTION_KEYS{keys->keys[(t + variant) % 4], 3};
+    }
     MOTION* m = Make<MOTION>();
-    *m = MOTION{tracks, 30, kMotionAngles, 1};
+    *m = MOTION{tracks, 30, kMotionPosition | kMotionAngles, 2};
     (*cache)[key] = m;
     MotionTracks()[m] = nodeCount;
     return m;
@@ -312,27 +315,40 @@ TEXLIST* BuildTexList(const char* archive, uint32_t count) {
     return list;
 }
 
+// Floor tiles are at most this wide, so that every triangle lies within the reach of the land probes.
+constexpr float kFloorTile = 125.0f;
+
 LANDTABLE* BuildArenaLand(float half, uint32_t colour) {
     const float h = 100.0f;
-    return MakeLand({
-        Flat(-half, -half, half, half, 0.0f, colour, kGround),
-        Upright(-half, -half, half, -half, 0.0f, h, Shade(colour, 2)),
-        Upright(half, -half, half, half, 0.0f, h, Shade(colour, 3)),
-        Upright(half, half, -half, half, 0.0f, h, Shade(colour, 2)),
-        Upright(-half, half, -half, -half, 0.0f, h, Shade(colour, 3)),
-    });
+    std::vector<LandQuad> quads;
+    const int tiles = static_cast<int>(std::ceil(2.0f * half / kFloorTile));
+    const float step = 2.0f * half / float(tiles);
+    for (int i = 0; i < tiles; ++i)
+        for (int j = 0; j < tiles; ++j) {
+            const float x = -half + step * float(i), z = -half + step * float(j);
+            quads.push_back(Flat(x, z, x + step, z + step, 0.0f, colour, kGround));
+        }
+    quads.push_back(Upright(-half, -half, half, -half, 0.0f, h, Shade(colour, 2)));
+    quads.push_back(Upright(half, -half, half, half, 0.0f, h, Shade(colour, 3)));
+    quads.push_back(Upright(half, half, -half, half, 0.0f, h, Shade(colour, 2)));
+    quads.push_back(Upright(-half, half, -half, -half, 0.0f, h, Shade(colour, 3)));
+    return MakeLand(quads);
 }
 
 LANDTABLE* BuildTestLevelLand(int32_t act) {
     if (act < 0 || act > 2) return nullptr;
     const float z0 = 2000.0f * float(act);
     std::vector<LandQuad> quads;
-    // The floor: 4 x 4 squares of 500 around the act's objects, in two shades.
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            const float x = -1000.0f + 500.0f * float(i), z = z0 - 400.0f + 500.0f * float(j);
+    // The floor: 4 x 4 squares of 500 around the act's objects, in two shades, each made of 4 x 4 tiles
+    // of 125 so that every triangle lies within the reach of the land probes.
+    constexpr int kTiles = 16;
+    constexpr float kTile = kFloorTile;
+    for (int i = 0; i < kTiles; ++i) {
+        for (int j = 0; j < kTiles; ++j) {
+            const float x = -1000.0f + kTile * float(i), z = z0 - 400.0f + kTile * float(j);
+            const bool dark = (i / 4 + j / 4) % 2 != 0;
             quads.push_back(
-                Flat(x, z, x + 500.0f, z + 500.0f, 0.0f, (i + j) % 2 ? 0xFF3C8C3Cu : 0xFF4CA04Cu, kGround));
+                Flat(x, z, x + kTile, z + kTile, 0.0f, dark ? 0xFF3C8C3Cu : 0xFF4CA04Cu, kGround));
         }
     }
     quads.push_back(Upright(600.0f, z0 + 200.0f, 600.0f, z0 + 600.0f, 0.0f, 100.0f, 0xFF8C8C96u)); // wall

@@ -136,7 +136,28 @@ struct CharacterDesc {
 
 const std::vector<CharacterDesc>& Characters() {
     static const std::vector<CharacterDesc> descs = {
-        {0, "___TORVO", 73, 0xFF3050E0u, {{22, 74}, {64, 1}, {65, 1}}, {14}, {21, 142}},
+        // The parts the player relinks by upgrade (hosts 6, 14, 19, 62 and what goes behind them) are
+        // models of their own, so that relinking never touches the figure.
+        {0,
+         "___TORVO",
+         73,
+         0xFF3050E0u,
+         {{22, 74},
+          {64, 1},
+          {65, 1},
+          {3, 1},
+          {5, 1},
+          {6, 1},
+          {14, 1},
+          {15, 1},
+          {19, 1},
+          {20, 1},
+          {58, 1},
+          {60, 1},
+          {62, 1},
+          {63, 1}},
+         {14},
+         {21, 142}},
         {2, "___KIPO", 68, 0xFFF0B020u, {{1, 68}}, {}, {65}},
         {3, "___BRUDO", 73, 0xFFD03030u, {}, {61}, {62}},
         {5, "___LIRRA", 78, 0xFFF080C0u, {}, {}, {}},

@@ -15,3 +15,7 @@ void SpawnItemEffect(const VECTOR* position, int32_t type);
 // the expanding-ring effect. Null until the common objects exist.
 enum class CommonModel { Beam, Pole, Sphere, RingWave };
 const OBJECT* GetCommonModel(CommonModel which);
+
+struct Task;
+// Exec of a player's hit-spark task: 6 short-lived particles at its position, then it ends.
+void HitSparksExec(Task* task);

@@ -26,12 +26,16 @@ Task* GetReleaseObjectTask() {
 }
 
 #include "objects/effects.h"
+#include "task.h"
 
 void DrawLensFlare(const VECTOR*) {}
 void ScatterRingsAt(float, float, float, int32_t) {}
 void SpawnItemEffect(const VECTOR*, int32_t) {}
 const OBJECT* GetCommonModel(CommonModel) {
     return nullptr;
+}
+void HitSparksExec(Task* task) {
+    DestroyTask(task);
 }
 
 #include "objects/jumppanel.h"
@@ -43,3 +47,15 @@ int32_t CheckJumpPanelHit(TaskWork*) {
 int32_t GetPathPointAtDistance(const PathData*, PathSample*) {
     return 0;
 }
+
+void ActivateNextJumpPanel(TaskWork*) {}
+int32_t JumpPanelAimPlayer(TaskWork*, MotionWork*, PlayerWork*) {
+    return 0;
+}
+int32_t IsOnJumpPanel(TaskWork*) {
+    return 0;
+}
+
+#include "objects/rings.h"
+
+void DropPlayerRings(int32_t) {}

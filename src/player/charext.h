@@ -59,3 +59,8 @@ int32_t AllocCharExtWork(TaskWork* work);
 // Releases the character extension record held by the work (after emptying its action and path queues)
 // and nulls the work's extension pointer. Called by FreeTaskWork.
 void CharExtFree(TaskWork* work);
+
+// One frame of the scripted move of the work's path queue; nothing without an extension or a queue.
+void UpdateScriptedMove(TaskWork* work);
+// Draws the head of the work's scripted action queue at the current matrix and advances it.
+void DrawCharScriptedAction(TaskWork* work);

@@ -2,6 +2,7 @@
 #include "player/charext.h"
 
 #include "gameheap.h"
+#include "player/playertables.h"
 #include "task.h"
 
 int32_t AllocCharExtWork(TaskWork* work) {
@@ -22,7 +23,6 @@ void CharExtFree(TaskWork* work) {
 void ForcePlayerAction(int32_t, int32_t) {}
 void CreateFollowerPartner(Task*) {}
 void SetupSecondPlayer(int32_t, int32_t, int32_t) {}
-void CreatePlayerSupportTask() {}
 int32_t RaceGetResult() {
     return 0;
 }
@@ -48,6 +48,82 @@ int32_t GetPlayerLoadWeight(TaskWork*) {
 #include "player/supporttasks.h"
 
 void BubbleEmitterInit(Task*) {}
-void DrownCountdownExec(Task* task) {
-    DestroyTask(task);
+
+#include "lib3d/shadow.h"
+#include "player/playerwork.h"
+
+namespace {
+// Height above the feet from which the stand-in looks for the ground, and how far below the feet a
+// grounded player still keeps to it.
+constexpr float kStandInStepUp = 2.0f;
+constexpr float kStandInStickDown = 1.0f;
+} // namespace
+
+// Until the land movement is built: move by the world velocity and rest on the ground below.
+int32_t PlayerMoveStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    player->pushOut = {0.0f, 0.0f, 0.0f};
+    player->prevSurfaceFlags = player->surfaceFlags;
+    player->surfaceFlags = 0;
+    const bool wasGrounded = (work->flags & TaskWorkOnGround) != 0;
+    work->position.x += motion->speed.x;
+    work->position.y += motion->speed.y;
+    work->position.z += motion->speed.z;
+    ANGLE3 slope{};
+    const float ground =
+        GetGroundHeight(work->position.x, work->position.y + kStandInStepUp, work->position.z, &slope);
+    const float reach = wasGrounded ? kStandInStickDown : 0.0f;
+    if (ground != kNoGround && motion->speed.y <= 0.0f && work->position.y <= ground + reach) {
+        work->position.y = ground;
+        motion->speed.y = 0.0f;
+        work->flags |= TaskWorkOnGround;
+        player->groundNormal = {0.0f, 1.0f, 0.0f};
+    } else {
+        work->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+    }
+    return 0;
 }
+void PushTouchedHeavyObject(TaskWork*, MotionWork*, PlayerWork*) {}
+
+#include "player/pathmotion.h"
+
+void PlayerMoveOnPath(TaskWork*, MotionWork*, PlayerWork*) {}
+void PlayerMoveOnPathClamped(TaskWork*, MotionWork*, PlayerWork*) {}
+void PlayerMoveOnPathForward(TaskWork*, MotionWork*, PlayerWork*) {}
+
+void SetPlayerPush(int32_t player, float x, float y, float z) {
+    if (player < 0 || player >= PlayerSlotCount || PlayerMotionWorks[player] == nullptr) return;
+    PlayerMotionWorks[player]->push = {x, y, z};
+}
+void ClearPlayerLookAt(int32_t) {}
+int32_t FindCounterpartPlayer(int32_t) {
+    return -1;
+}
+void CreatePlayerAnimEffect(uint8_t) {}
+
+void UpdateScriptedMove(TaskWork*) {}
+void DrawCharScriptedAction(TaskWork*) {}
+
+#include "player/headlook.h"
+
+int32_t CreateTorvoLookTask(uint8_t, OBJECT* const*) {
+    return 0;
+}
+void CharMouthExec(Task*) {}
+void CharMouthDestruct(Task*) {}
+void SetPlayerMouth(uint8_t, int32_t) {}
+void ClearPlayerMouth(uint8_t) {}
+int32_t SetupCharMouthWork(Task*, OBJECT*, OBJECT*, OBJECT*, MOTION*) {
+    return 1;
+}
+
+#include "player/torvoeffects.h"
+
+void StartTorvoSpinTrail(TaskWork*) {}
+void StartTorvoSpinFlash(TaskWork*) {}
+void StartTorvoChargeDust(TaskWork*) {}
+void StartTorvoSparks(TaskWork*, int32_t) {}
+void StartTorvoAltSpinEffect(TaskWork*) {}
+void StartTorvoAltSpinEffect2(TaskWork*) {}
+void StartTorvoHomingFlash(TaskWork*) {}
+void StartTorvoAltHomingEffect(TaskWork*) {}
+void DrawTorvoChargeGlow(TaskWork*, PlayerWork*) {}

@@ -46,3 +46,12 @@ struct EPAttachSlots;
 // Player n's vertex-join record and attachment slots in its player work; null without such a player.
 EPJoinRecord* GetPlayerJoinRecord(int32_t player);
 EPAttachSlots* GetPlayerAttachSlots(int32_t player);
+
+// The push vector of player n's MotionWork for this frame (cleared at the end of the player's frame).
+void SetPlayerPush(int32_t player, float x, float y, float z);
+// The look-at mode of player n back to the default.
+void ClearPlayerLookAt(int32_t player);
+// The first player whose id byte is 1 when player n's is 3, or 3 otherwise; -1 when none.
+int32_t FindCounterpartPlayer(int32_t player);
+// The ice block that traps player n.
+void CreatePlayerAnimEffect(uint8_t player);

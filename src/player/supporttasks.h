@@ -1,10 +1,33 @@
-// Tasks the player core starts around a player.
+// Tasks the player core starts around a player: the hit sparks, the death of a player with the stage-end
+// countdown, the death zones, the defeat in a boss fight and the drowning countdown with its digits. All
+// address a player by number through the per-player tables; a task that cannot be created is skipped.
 #pragma once
 
+#include <cstdint>
+
 struct Task;
+struct TaskWork;
 
 // First exec of the per-player support task (the underwater bubbles); the player number is the last
 // scale component of its TaskWork.
 void BubbleEmitterInit(Task* task);
-// Exec of the drowning countdown; the player number is the first byte of its fourth work record.
+// Exec of the drowning countdown; the player number is the first byte of its fourth work record. Player 0
+// drowns at 780 frames and the stage ends at 1020; the digits 5 to 1 show from 420 to 719; surfacing
+// before 780 ends the countdown.
 void DrownCountdownExec(Task* task);
+
+// A burst of hit particles 5 above the player.
+void CreatePlayerHitSparks(TaskWork* work);
+
+// The death of player n (not player number 1, not in edit mode): the death request, the dying item bit
+// and the stage-end countdown, which ends the stage (exit 2) on its 122nd frame.
+void KillPlayer(int32_t player);
+// The death in a boss fight: the countdown and the defeat camera with the character's voice.
+void KillPlayerInBoss(int32_t player);
+void PlayerDefeatCamera(int32_t player);
+// The death by a death zone: the countdown as the zone task's child, then the defeat camera.
+void KillPlayerByZone(Task* zone, int32_t player);
+// Exec of the death-zone task that the stage start creates (CreatePlayerSupportTask).
+void DeathZoneExec(Task* task);
+// Exec of the stage-end countdown (fourth work: the frame counter).
+void StageEndCountdownExec(Task* task);

@@ -229,6 +229,11 @@ void LoadTexListLocalized(TEXLIST* list) {
 
 // Characters --------------------------------------------------------------------------------------------
 
+TEXLIST* GetCharacterTexList(int32_t id) {
+    const TexListPair* row = CharacterRow(id);
+    return row != nullptr ? row->list : nullptr;
+}
+
 int32_t LoadCharacterTexLists(int32_t id) {
     const TexListPair* row = CharacterRow(id);
     if (row == nullptr) return id;

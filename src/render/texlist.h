@@ -78,6 +78,8 @@ int32_t LoadCharacterTexLists(int32_t id);
 int32_t ReleaseCharacterTexLists(int32_t id);
 // Releases every loaded character's lists and sets every count to 0.
 void ReleaseAllCharacterTexLists();
+// The first list of character id's row (what its drawing makes current), or null without one.
+TEXLIST* GetCharacterTexList(int32_t id);
 
 // Object sets -------------------------------------------------------------------------------------------
 

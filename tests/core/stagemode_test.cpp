@@ -2,6 +2,8 @@
 
 #include "Advertise/hud.h"
 #include "Advertise/savedata.h"
+#include "collision/landtable.h"
+#include "content/modelkit.h"
 #include "content/testlevel.h"
 #include "fenwold/sysrecords.h"
 #include "leveltables.h"
@@ -17,6 +19,11 @@ class StageModeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetStageWorld();
+        // The test level's land, as the start-up tables give it: the player stands and stays on it.
+        static LANDTABLE* const lands[kTestLevelActs] = {BuildTestLevelLand(0), BuildTestLevelLand(1),
+                                                         BuildTestLevelLand(2)};
+        for (int32_t act = 0; act < kTestLevelActs; ++act)
+            LevelLandTables[kTestLevel * kLandTableActs + act] = lands[act];
         ResetLives();
         // The menu mode reloads lives from the save record's slots (file bytes 594..600).
         for (size_t slot = 0; slot < 7; ++slot)

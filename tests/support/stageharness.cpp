@@ -1,5 +1,7 @@
 #include "stageharness.h"
 
+#include "data/startup.h"
+
 #include "fenwold/display.h"
 #include "frametrace.h"
 #include "gamestate.h"
@@ -93,6 +95,8 @@ void Boot(Device device, const std::string& screenshot) {
     g_gameThread = std::this_thread::get_id();
     host::SetCounterSource(host::CounterSource{HarnessNow, kClockFrequency, HarnessSleep});
 
+    // The data modules and the tables filled from them, as the program's entry does before anything else.
+    RunStartup();
     AppStartup();
     hxSetViewFromCamera(&GetDefaultViewCamera());
     GameLoopInit();

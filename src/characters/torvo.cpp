@@ -1,0 +1,954 @@
+// Torvo's player task: creation, the frame order with the movement pipeline of every action, the body
+// shape, the animation choice and the display.
+#include "characters/torvo.h"
+
+#include "Advertise/gamestatus.h"
+#include "angleutil.h"
+#include "characters/players.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "collision/gravity.h"
+#include "data/chartables.h"
+#include "gamestate.h"
+#include "host/random.h"
+#include "leveltables.h"
+#include "lib3d/controlflags.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/geometry.h"
+#include "lib3d/matrix.h"
+#include "lib3d/shadow.h"
+#include "lib3d/trig.h"
+#include "objects/jumppanel.h"
+#include "orv/DataModule.h"
+#include "player/animctrl.h"
+#include "player/charext.h"
+#include "player/charservices.h"
+#include "player/headlook.h"
+#include "player/objectcontact.h"
+#include "player/pathmotion.h"
+#include "player/player.h"
+#include "player/playeraccel.h"
+#include "player/playerframe.h"
+#include "player/playerinput.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "player/supporttasks.h"
+#include "player/torvoeffects.h"
+#include "player/torvosupport.h"
+#include "render/RenderStates.h"
+#include "render/stagelights.h"
+#include "render/texlist.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <cmath>
+#include <cstddef>
+#include <new>
+
+static_assert(sizeof(TorvoScratch) <= sizeof(PlayerWork::charScratch));
+static_assert(offsetof(PlayerWork, charScratch) % alignof(TorvoScratch) == 0);
+
+TorvoScratch& TorvoScratchOf(PlayerWork* player) {
+    return *std::launder(reinterpret_cast<TorvoScratch*>(player->charScratch));
+}
+
+namespace {
+
+constexpr int32_t kSupportTaskLevel = 3;
+constexpr int32_t kAltTexListSet = 8;
+constexpr int32_t kTexListSet = 0;
+
+// Object-table entries of the model that this file relinks.
+enum : int32_t {
+    kObjUpgradeBBase = 3,
+    kObjSubtreeA = 5,
+    kObjSubtreeHost = 6,
+    kObjHandR = 14,
+    kObjHandRPlain = 15,
+    kObjHandL = 19,
+    kObjHandLPlain = 20,
+    kObjLevel19Root = 22,
+    kObjMouthAttach = 45,
+    kObjMouthTree = 46,
+    kObjMouthMorph = 47,
+    kObjHandLUpgrade = 58,
+    kObjHandRUpgrade = 60,
+    kObjUpgradeBHost = 62,
+    kObjUpgradeB = 63,
+    kMorphNodeA = 21,
+    kMorphNodeB = 16,
+};
+constexpr int32_t kJoinSubtreeEntry = 11;
+
+constexpr float kBodyRadius = 4.0f; // overwritten with the row's radius
+constexpr uint8_t kDamageDefenceShift = 2;
+constexpr int32_t kLoopSound = 777;
+constexpr int32_t kBumpSound = 1222;
+constexpr float kBumpRebound = -0.3f;
+constexpr float kChargeSparkChance = 0.1f;
+constexpr int32_t kChargeSparkCount = 31;
+constexpr float kDisplayRadius = 15.0f;
+
+// The body and the reach in front.
+const CollisionShape kTorvoShapes[2] = {
+    {0, ShapeBody, 0x06, 0xE0, 0x420, {0.0f, 1.0f, 0.0f}, kBodyRadius, 4.0f, 0.65f, 0.0f, {0, 0, 0}},
+    {2, ShapeCylinder, 0x70, 0x00, 0x382008, {0.0f, 2.0f, 4.0f}, 3.5f, 10.0f, 0.0f, 0.0f, {0, 0, 0}},
+};
+
+// The subtree last linked behind entry 6; whether sound 777 plays; whether the action is an alternate one.
+OBJECT* g_lastSubtree = nullptr;
+bool g_loopSoundOn = false;
+bool g_altAction = false;
+// The player being processed.
+TaskWork* g_currentWork = nullptr;
+PlayerWork* g_currentPlayer = nullptr;
+
+OBJECT* Obj(int32_t n) {
+    auto** table = static_cast<OBJECT**>(BoundTables.TORVO_OBJECTS);
+    return table != nullptr ? table[n] : nullptr;
+}
+
+void LinkSibling(int32_t host, int32_t entry) {
+    OBJECT* h = Obj(host);
+    if (h != nullptr) h->sibling = Obj(entry);
+}
+
+JoinVertexEntry* JoinList() {
+    return TorvoAltStage() ? TorvoAltWeldTable : TorvoWeldTable;
+}
+
+void RecalcNodes(TaskWork* work, MotionWork* motion, PlayerWork* player, int16_t state) {
+    player->anim.joinState = state;
+    PlayerCalcNodeMatrices(work, motion, player);
+}
+
+// Points the join list's subtree entry at entry 6's current sibling and sets the joins up again.
+void RelinkSubtree(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    OBJECT* host = Obj(kObjSubtreeHost);
+    if (host == nullptr) return;
+    player->anim.joinList = TorvoWeldTable;
+    TorvoWeldTable[kJoinSubtreeEntry].nodeB = host->sibling;
+    RecalcNodes(work, motion, player, 0);
+}
+
+void TorvoMouthInit(Task* task) {
+    auto** motions = static_cast<MOTION**>(BoundTables.TORVO_MOTIONS);
+    MOTION* shapes = motions != nullptr ? motions[0] : nullptr;
+    if (SetupCharMouthWork(task, Obj(kObjMouthAttach), Obj(kObjMouthTree), Obj(kObjMouthMorph), shapes) == 0)
+        return;
+    task->destructor = CharMouthDestruct;
+    task->exec = CharMouthExec;
+}
+
+void Create(Task* task) {
+    TaskWork* work = task->work;
+    MotionWork* motion = task->motionWork;
+    const int32_t n = PlayerNumberOf(work);
+    work->value &= ~0xFF00u; // character id 0
+    PlayerInit(n, task);
+    PlayerWork* player = motion->playerWork;
+    if (player == nullptr) return; // the slot stays empty; try again next frame
+    player->anim.table = TorvoAnimTable;
+    player->anim.reqAnim = 0;
+
+    if (!TorvoAltStage()) {
+        OBJECT* host = Obj(kObjSubtreeHost);
+        if (host != nullptr && host->sibling != Obj(kObjSubtreeA)) {
+            host->sibling = Obj(kObjSubtreeA);
+            RelinkSubtree(work, motion, player);
+        }
+        player->anim.joinList = TorvoWeldTable;
+    }
+    OBJECT* host = Obj(kObjSubtreeHost);
+    g_lastSubtree = host != nullptr ? host->sibling : nullptr;
+
+    if (CreateCollision(task, kTorvoShapes, 2, 0) != 0) work->collision->shapes[0].a = player->params.radius;
+    work->mode = TorvoActStand;
+    player->charTimer = 0;
+    LoadCharacterTexLists(kTexListSet);
+    if (TorvoAltStage()) LoadCharacterTexLists(kAltTexListSet);
+    TorvoScratchOf(player).morphWeightA = 0.0f;
+    TorvoScratchOf(player).morphWeightB = 0.0f;
+    CreateTorvoLookTask(static_cast<uint8_t>(n), TorvoHeadNodes.nodes);
+    PlayerMotionUpdate(&player->anim);
+
+    JoinVertexEntry* list = JoinList();
+    const int8_t mode = GetGameState().level == 19 ? kJoinBFollowsA : kJoinOff;
+    for (JoinVertexEntry* e = list; e->root != nullptr; ++e)
+        if (e->root == Obj(kObjLevel19Root)) e->mode = mode;
+    player->anim.joinList = list;
+    PlayerCalcNodeMatrices(work, motion, player);
+
+    if (!TorvoAltStage()) {
+        if (Task* mouth = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, TorvoMouthInit))
+            mouth->work->value = static_cast<uint32_t>(n);
+        if (Task* sway = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSupportTaskLevel, TorvoSwayExec))
+            sway->work->value = static_cast<uint32_t>(n);
+    }
+    task->display = TorvoDisplay;
+    task->destructor = TorvoDestructor;
+}
+
+uint8_t DamageByte(const TaskWork* work, const PlayerWork* player) {
+    int attack = 0;
+    int defence = 0;
+    if ((player->itemFlags & ItemInvincible) || (player->upgrades & UpgradeAlternateForm)) {
+        attack = 3;
+        defence = 3;
+    } else if (work->mode == TorvoActChainDash) {
+        attack = 2;
+        defence = 3;
+    } else if (work->mode == TorvoActChargedDash) {
+        attack = 1;
+        defence = 3;
+    } else if (work->flags & TaskWorkRolled) {
+        attack = 1;
+        defence = 1;
+    } else if (work->mode == TorvoActCartSeat) {
+        defence = 1;
+    }
+    return static_cast<uint8_t>(attack | defence << kDamageDefenceShift);
+}
+
+void SetTrail(PlayerWork* player) {
+    TorvoScratchOf(player).trailHistory |= 1;
+}
+
+void SpinEffects(TaskWork* work, PlayerWork* player) {
+    StartTorvoSpinTrail(work);
+    SetTrail(player);
+    StartTorvoSpinFlash(work);
+}
+
+// The movement step with the bump of the ground actions; false when the bump ended the row.
+bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (PlayerMoveStep(work, motion, player) != 2) return true;
+    if (!TorvoAltStage()) TorvoSound(work, kBumpSound);
+    work->mode = TorvoActBump;
+    player->anim.reqAnim = 27;
+    CreatePlayerHitSparks(work);
+    player->localSpeed.x *= kBumpRebound;
+    player->localSpeed.z *= kBumpRebound;
+    return false;
+}
+
+void Move(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerMoveStep(work, motion, player);
+    UpdatePlayerLocalSpeed(work, motion, player);
+}
+
+using Step = void (*)(TaskWork*, MotionWork*, PlayerWork*);
+
+// accel, velocity update, move, local speed.
+void Basic(TaskWork* work, MotionWork* motion, PlayerWork* player, Step accel) {
+    accel(work, motion, player);
+    PlayerUpdateVelocity(work, motion, player);
+    Move(work, motion, player);
+}
+
+void RunningRow(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t turnAnim, bool bump) {
+    if (player->anim.prevAnim == turnAnim && player->anim.curAnim != turnAnim)
+        player->localSpeed.x += player->params.walkSpeed;
+    PlayerAccelRun(work, motion, player);
+    PlayerUpdateVelocity(work, motion, player);
+    if (bump) {
+        if (!MoveWithBump(work, motion, player)) return;
+    } else {
+        PlayerMoveStep(work, motion, player);
+    }
+    UpdatePlayerLocalSpeed(work, motion, player);
+    TorvoRunAnim(work, motion, player);
+}
+
+void JumpRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerLevelOut(work, motion, player);
+    if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
+    PlayerUpdateVelocity(work, motion, player);
+    Move(work, motion, player);
+}
+
+void BoostRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->localSpeed.y >= player->params.highRiseSpeed)
+        PlayerAccelFrictionPush(work, motion, player);
+    else
+        PlayerAccelAir(work, motion, player);
+    PlayerUpdateVelocity(work, motion, player);
+    Move(work, motion, player);
+}
+
+void ChargedDashRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    TorvoChargedDashStep(work, motion, player);
+    if (PlayerMoveStep(work, motion, player) == 2) {
+        if (!TorvoAltStage()) TorvoSound(work, kBumpSound);
+        work->mode = TorvoActBump;
+        player->anim.reqAnim = 27;
+        work->flags &= static_cast<uint16_t>(~TorvoFlagAttacking);
+        TorvoScratchOf(player).actionTimer = 0;
+        StopSE(764);
+        CreatePlayerHitSparks(work);
+        return;
+    }
+    UpdatePlayerLocalSpeed(work, motion, player);
+    StartTorvoSpinTrail(work);
+    SetTrail(player);
+}
+
+void PushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->anim.reqAnim == 21) {
+        PlayerAccelFriction(work, motion, player);
+    } else {
+        PlayerAccelPushPull(work, motion, player);
+        if (!TorvoAltStage()) {
+            if (GetPlayerLoadWeight(work) & 0x400) PlaySETimed(15, work, 1, 0, 2);
+            if (player->anim.prevAnim == 21) PlaySE(1226, work, 1, 0);
+        }
+    }
+    PlayerUpdateVelocityPushing(work, motion, player);
+    Move(work, motion, player);
+}
+
+void TrappedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    SetPlayerMouth(static_cast<uint8_t>(PlayerNumberOf(work)), 30);
+    PlayerAccelFrictionPush(work, motion, player);
+    PlayerUpdateVelocity(work, motion, player);
+    float m = 0.0f;
+    if (GetPlayerAnalog(work, nullptr, &m)) {
+        auto r = [] { return static_cast<float>(rand()) / 32768.0f; };
+        motion->speed.x = (0.5f - r()) * m;
+        if (TorvoGrounded(work) && r() < 0.2f) motion->speed.y = 0.2f * r() + 0.3f;
+        motion->speed.z = (0.5f - r()) * m;
+    }
+    Move(work, motion, player);
+}
+
+void DrowningRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    float rise = 0.0f;
+    const VECTOR* centre = work->collision != nullptr ? &work->collision->shapes[0].offset : &work->position;
+    if ((player->anim.flags & 1) && (player->ground.aboveFlags & WaterShallow) &&
+        centre->y < player->ground.aboveHeight) {
+        rise = player->ground.aboveHeight - centre->y;
+        if (rise > 0.4f) rise = 0.4f;
+    }
+    player->localSpeed.y = rise;
+    PlayerLevelOut(work, motion, player);
+    Basic(work, motion, player, PlayerAccelFriction);
+}
+
+void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    const PhysicsParams& p = player->params;
+    switch (work->mode) {
+    case TorvoActStand:
+        PlayerRunControl(work, motion, player);
+        Basic(work, motion, player, PlayerAccelRun);
+        TorvoIdleAnim(work, motion, player);
+        break;
+    case TorvoActRun:
+        RunningRow(work, motion, player, 30, true);
+        break;
+    case TorvoActPathRun:
+        PlayerAccelStraight(work, motion, player);
+        PlayerUpdateVelocityForward(work, motion, player);
+        PlayerMoveOnPath(work, motion, player);
+        TorvoRunAnim(work, motion, player);
+        break;
+    case TorvoActSpinCharge:
+        PlayerRunControl(work, motion, player);
+        Basic(work, motion, player, PlayerAccelFriction);
+        StartTorvoChargeDust(work);
+        if ((player->upgrades & 0x0002) && static_cast<float>(rand()) / 32768.0f < kChargeSparkChance)
+            for (int i = 0; i < 3; ++i)
+                StartTorvoSparks(work, kChargeSparkCount);
+        break;
+    case TorvoActSpinDash:
+        PlayerRunControl(work, motion, player);
+        Basic(work, motion, player, PlayerAccelSlide);
+        if (player->localSpeed.x >= p.jogSpeed) SpinEffects(work, player);
+        break;
+    case TorvoActChargedDash:
+        ChargedDashRow(work, motion, player);
+        break;
+    case TorvoActPathRoll:
+        PlayerAccelSlide(work, motion, player);
+        PlayerUpdateVelocityForward(work, motion, player);
+        PlayerMoveOnPath(work, motion, player);
+        StartTorvoSpinFlash(work);
+        break;
+    case TorvoActJump:
+    case TorvoActFall:
+    case TorvoActFallHolding:
+    case TorvoActJumpHolding:
+        JumpRow(work, motion, player);
+        break;
+    case TorvoActSpring:
+    case TorvoActSpringHolding:
+    case 80:
+        Basic(work, motion, player, PlayerAccelAir);
+        break;
+    case TorvoActBoost:
+    case TorvoActBoostHolding:
+    case 79:
+        BoostRow(work, motion, player);
+        break;
+    case TorvoActDashLaunch:
+        Basic(work, motion, player, PlayerAccelGravity);
+        break;
+    case TorvoActSkid:
+    case TorvoActRecoil:
+    case TorvoActBump:
+    case 27:
+    case TorvoActScriptedPose:
+        Basic(work, motion, player, PlayerAccelFriction);
+        break;
+    case TorvoActHoming:
+    case 81:
+        PlayerLevelOut(work, motion, player);
+        TorvoHomingStep(work, motion, player);
+        Move(work, motion, player);
+        if (work->mode == TorvoActHoming || work->mode == 81) {
+            if (work->mode == TorvoActHoming) {
+                SpinEffects(work, player);
+            } else {
+                StartTorvoAltSpinEffect(work);
+                SetTrail(player);
+                StartTorvoAltSpinEffect2(work);
+            }
+        }
+        break;
+    case TorvoActPush:
+        PushRow(work, motion, player);
+        break;
+    case TorvoActHurt:
+        if (TorvoGrounded(work)) PlayerLevelOut(work, motion, player);
+        Basic(work, motion, player, PlayerAccelFriction);
+        break;
+    case TorvoActSlopeSlide:
+        PlayerRunControl(work, motion, player);
+        Basic(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case 21:
+    case 22:
+    case TorvoActShaken:
+        Basic(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case TorvoActStandHolding:
+    case 72:
+    case 73:
+    case 74:
+    case TorvoActAltStand:
+        PlayerRunControl(work, motion, player);
+        Basic(work, motion, player, PlayerAccelRun);
+        break;
+    case TorvoActGrip:
+        PlayerAccelPushPull(work, motion, player);
+        PlayerUpdateVelocityPushing(work, motion, player);
+        Move(work, motion, player);
+        break;
+    case 25:
+        RunningRow(work, motion, player, 36, false);
+        break;
+    case 26:
+        PlayerRunControlToTarget(work, motion, player);
+        Basic(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case 32:
+        PlayerAccelPushPull(work, motion, player);
+        PlayerUpdateVelocityPushingB(work, motion, player);
+        Move(work, motion, player);
+        if ((GetPlayerLoadWeight(work) & 0x400) && !TorvoAltStage()) PlaySETimed(15, work, 1, 0, 2);
+        break;
+    case 33:
+        PlayerLevelOut(work, motion, player);
+        PlayerRunControlToTarget(work, motion, player);
+        Basic(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case 34:
+        PushTouchedHeavyObject(work, motion, player);
+        break;
+    case 35:
+        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
+            const float v = player->anim.frame * 0.01f;
+            player->heldObject->motionWork->push = {v, v, v};
+        }
+        break;
+    case TorvoActPathHang:
+    case TorvoActPathHangMove:
+        PlayerMoveOnPathClamped(work, motion, player);
+        TorvoPathHangAnim(work, motion, player);
+        break;
+    case TorvoActPathClimb:
+    case TorvoActPathClimbMove:
+        PlayerMoveOnPathForward(work, motion, player);
+        TorvoPathClimbAnim(work, motion, player);
+        break;
+    case TorvoActJumpPanel:
+        if (JumpPanelAimPlayer(work, motion, player) <= 31) player->anim.reqAnim = 72;
+        break;
+    case TorvoActTrapped:
+        TrappedRow(work, motion, player);
+        break;
+    case TorvoActChainDash:
+        PlayerLevelOut(work, motion, player);
+        if (TorvoChainDashStep(work, motion, player) == 0) {
+            work->mode = TorvoActFall;
+            player->anim.reqAnim = 18;
+            work->flags &= static_cast<uint16_t>(~(TaskWorkRolled | TorvoFlagAttacking));
+        }
+        Move(work, motion, player);
+        StartTorvoSpinTrail(work);
+        SetTrail(player);
+        break;
+    case 61:
+        CameraAllowFree(1);
+        PlayerLevelOut(work, motion, player);
+        Basic(work, motion, player, PlayerAccelSlide);
+        break;
+    case 71:
+        Basic(work, motion, player, PlayerAccelRun);
+        break;
+    case 76:
+        PlayerAccelRun(work, motion, player);
+        PlayerUpdateVelocity(work, motion, player);
+        if (PlayerMoveStep(work, motion, player) == 2) {
+            work->mode = TorvoActAltStand;
+            player->anim.reqAnim = 134;
+            player->localSpeed.x *= kBumpRebound;
+            player->localSpeed.z *= kBumpRebound;
+        } else {
+            UpdatePlayerLocalSpeed(work, motion, player);
+        }
+        break;
+    case 77:
+        PlayerAccelStraight(work, motion, player);
+        PlayerUpdateVelocityForward(work, motion, player);
+        PlayerMoveOnPath(work, motion, player);
+        StartTorvoAltSpinEffect(work);
+        SetTrail(player);
+        break;
+    case 78:
+    case 82:
+        PlayerLevelOut(work, motion, player);
+        Basic(work, motion, player, PlayerAccelAir);
+        break;
+    case TorvoActScriptedMove:
+        UpdateScriptedMove(work);
+        break;
+    case TorvoActDrowning:
+        DrowningRow(work, motion, player);
+        break;
+    case TorvoActDeath:
+        if (TorvoGrounded(work)) player->anim.reqAnim = 87;
+        PlayerLevelOut(work, motion, player);
+        Basic(work, motion, player, PlayerAccelFriction);
+        break;
+    default:
+        // 20, 41, 45 and 63 move nothing; the pole, bar, slide-course and board rows belong to those
+        // objects' actions.
+        break;
+    }
+}
+
+void RelinkUpgradeParts(PlayerWork* player) {
+    if (player->upgrades & 0x0002) {
+        LinkSibling(kObjHandL, kObjHandLUpgrade);
+        LinkSibling(kObjHandR, kObjHandRUpgrade);
+    } else {
+        LinkSibling(kObjHandL, kObjHandLPlain);
+        LinkSibling(kObjHandR, kObjHandRPlain);
+    }
+    LinkSibling(kObjUpgradeBHost, (player->upgrades & 0x0001) ? kObjUpgradeB : kObjUpgradeBBase);
+}
+
+void AltStageLoopSound(TaskWork* work, PlayerWork* player) {
+    if (player->anim.reqAnim == 146) {
+        // Slots 2 and 3 are the feet.
+        player->nodePos[2].y = 0.0f;
+        player->nodePos[3].y = 0.0f;
+        if (!g_loopSoundOn) {
+            PlaySEHeld(kLoopSound, work, 3, 0);
+            g_loopSoundOn = true;
+        }
+    } else if (g_loopSoundOn) {
+        StopSE(kLoopSound);
+        g_loopSoundOn = false;
+    }
+}
+
+void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerMotionUpdate(&player->anim);
+    if (!(work->flags & TaskWorkRolled)) {
+        if (!TorvoAltStage()) RelinkUpgradeParts(player);
+        PlayerCalcNodeMatrices(work, motion, player);
+    }
+    if (TorvoAltStage()) AltStageLoopSound(work, player);
+    TorvoPlaceBodyShape(work, motion, player);
+    TorvoDisplay(task);
+    // Carrying is answered by the carry actions; the held object follows through its own task meanwhile.
+    TorvoScratchOf(player).trailHistory = static_cast<uint8_t>(TorvoScratchOf(player).trailHistory << 1);
+    ProbeGroundAndDrawShadow(work, &player->ground);
+    const uint16_t cur = player->anim.curAnim;
+    CollisionInfo* info = work->collision;
+    if (cur != 75 && cur != 143 && !(work->mode >= 55 && work->mode <= 60)) {
+        RegisterCollision(work);
+        SetCollisionRadius(info, hxVectorLength(&player->localSpeed) + player->params.height);
+    } else if (info != nullptr) {
+        info->lastPartnerShape = -1;
+        info->lastPartner = nullptr;
+        info->flags &= static_cast<uint16_t>(~0x1F);
+    }
+    PlayerFrameBegin(work, motion, player);
+}
+
+// Idle on a slope: the angle between the forward axis and the downhill direction, both in the ground plane.
+int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
+    const VECTOR* gravity = &GravityVector;
+    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
+    VECTOR f{1.0f, 0.0f, 0.0f};
+    LocalToWorldVector(work, &f);
+    VECTOR fp{};
+    VECTOR gp{};
+    hxDistancePointPlane(&f, &plane, &fp);
+    hxDistancePointPlane(gravity, &plane, &gp);
+    NormalizeVector(&fp);
+    NormalizeVector(&gp);
+    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
+}
+
+} // namespace
+
+bool TorvoAltStage() {
+    return AlternateFormFlag != 0;
+}
+
+void TorvoSound(TaskWork* work, int32_t id) {
+    if (PlayerNumberOf(work) == 0) PlaySE(id, work, 1, 0);
+}
+
+bool TorvoGrounded(const TaskWork* work) {
+    return (work->flags & TaskWorkGroundMask) != 0;
+}
+
+void TorvoMain(Task* task) {
+    TaskWork* work = task->work;
+    MotionWork* motion = task->motionWork;
+    if (work == nullptr || motion == nullptr) return;
+    if (work->mode == TorvoActCreate) {
+        Create(task);
+        if (motion->playerWork == nullptr) return;
+        FrameTail(task, work, motion, motion->playerWork);
+        return;
+    }
+    PlayerWork* player = motion->playerWork;
+    if (player == nullptr) return;
+    g_currentWork = work;
+    g_currentPlayer = player;
+
+    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
+        work->flags |= TaskWorkOnObject;
+    else
+        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    if (work->mode != TorvoActDeath) TorvoActionStep(work, motion, player);
+
+    if (work->collision != nullptr) {
+        CollisionShape* shapes = work->collision->shapes;
+        shapes[0].damage = static_cast<uint8_t>((shapes[0].damage & ~0x0F) | DamageByte(work, player));
+        if (work->mode == 72)
+            shapes[1].flags &= ~0x10u;
+        else
+            shapes[1].flags |= 0x10u;
+    }
+    if (work->flags & TaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
+    g_altAction = work->mode >= TorvoActAltFirst && work->mode <= TorvoActAltLast;
+    RunPipeline(work, motion, player);
+    FrameTail(task, work, motion, player);
+}
+
+void TorvoDestructor(Task* task) {
+    TaskWork* work = task->work;
+    PlayerWork* player = task->motionWork != nullptr ? task->motionWork->playerWork : nullptr;
+    if (player != nullptr) {
+        player->anim.reqAnim = 0;
+        TorvoMorphRunParts(work, player);
+    }
+    PlayerFree(PlayerNumberOf(work));
+    StopOwnerSE(work);
+    if (TorvoAltStage()) ReleaseCharacterTexLists(kAltTexListSet);
+    ReleaseCharacterTexLists(kTexListSet);
+    g_loopSoundOn = false;
+}
+
+void TorvoPlaceBodyShape(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (work->collision == nullptr) return;
+    VECTOR up{0.0f, player->params.centreHeight, 0.0f};
+    LocalToWorldVector(work, &up);
+    work->collision->shapes[0].offset = {work->position.x + up.x, work->position.y + up.y,
+                                         work->position.z + up.z};
+}
+
+// Animation choice ------------------------------------------------------------------------------------------
+
+void TorvoIdleAnim(TaskWork* work, MotionWork*, PlayerWork* player) {
+    AnimCtrl& anim = player->anim;
+    if (anim.reqAnim == 29) return;
+    const VECTOR* gravity = &GravityVector;
+    const float u = -hxVectorDot(gravity, &player->groundNormal);
+    if (u > hxCos(4551) && !TorvoAltStage()) {
+        if (anim.reqAnim > 6) {
+            anim.reqAnim = 0;
+            ++player->charTimer;
+            return;
+        }
+        if (player->charTimer > 1800) {
+            player->charTimer = 0;
+            anim.reqAnim = 4;
+            PlayCharLevelVoice(work);
+        }
+    } else if (!(player->surfaceFlags & SurfaceFollow) && u > hxCos(8192)) {
+        const int32_t d = SlopeFacing(work, player);
+        anim.reqAnim = d >= 0x4000 && d <= 0xC000 ? 7 : 8;
+    }
+    ++player->charTimer;
+}
+
+void TorvoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    AnimCtrl& anim = player->anim;
+    if (anim.reqAnim == 29 || anim.reqAnim == 30 || anim.reqAnim == 36) return;
+    const PhysicsParams& p = player->params;
+    const float s = player->localSpeed.x;
+    const float e = motion->words[MotionWordExcess].f;
+    const float b = s + 5.0f * e;
+    if (work->flags & TorvoFlagHolding) {
+        anim.reqAnim = b > p.jogSpeed ? 34 : 38;
+    } else if (s > p.walkSpeed && !GetPlayerAnalog(work, nullptr, nullptr) &&
+               (player->surfaceFlags & SurfaceNoStopFriction)) {
+        anim.reqAnim = 71;
+    } else if (b > p.rushSpeed) {
+        SetPlayerAnimation13(player);
+    } else if (b > p.runSpeed) {
+        SetPlayerAnimation146Or12(player);
+    } else if (b > p.jogSpeed) {
+        SetPlayerAnimation11(player);
+    } else if (b > p.walkSpeed) {
+        anim.reqAnim = 10;
+    } else {
+        anim.reqAnim = 9;
+    }
+    player->chargeSpeed = s + 20.0f * e;
+}
+
+namespace {
+
+void LowerByHeight(TaskWork* work, PlayerWork* player) {
+    VECTOR down{0.0f, -player->params.height, 0.0f};
+    LocalToWorldVector(work, &down);
+    work->position.x += down.x;
+    work->position.y += down.y;
+    work->position.z += down.z;
+}
+
+bool PathMoving(const MotionWork* motion) {
+    return motion->words[3].i != 0;
+}
+
+} // namespace
+
+void TorvoPathHangAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    LowerByHeight(work, player);
+    AnimCtrl& anim = player->anim;
+    float& f = anim.frame;
+    const float s = player->localSpeed.x;
+    if (s == 0.0f) {
+        player->localSpeed.x = 0.0f;
+        return;
+    }
+    if (PathMoving(motion)) {
+        int32_t pose = 0;
+        const float old = f;
+        if (s > 0.0f) {
+            f += 2.0f;
+            if (old < 32.0f) {
+                if (f == 32.0f) pose = 67;
+            } else {
+                if (f >= 63.0f) f = 0.0f;
+                if (f == 0.0f) pose = 68;
+            }
+        } else {
+            f -= 2.0f;
+            if (old > 0.0f && old <= 32.0f) {
+                if (f == 0.0f) pose = 68;
+            } else {
+                if (f < 0.0f) f = 62.0f;
+                if (f == 32.0f) pose = 67;
+            }
+        }
+        if (pose != 0 && !GetPlayerAnalog(work, nullptr, nullptr)) {
+            work->mode = TorvoActPathHang;
+            anim.reqAnim = static_cast<uint16_t>(pose);
+            player->localSpeed.x = 0.0f;
+        }
+        return;
+    }
+    work->mode = TorvoActPathHang;
+    player->localSpeed.x = 0.0f;
+    if (f != 0.0f && f < 32.0f)
+        anim.reqAnim = f >= 16.0f ? 67 : 68;
+    else
+        anim.reqAnim = f != 0.0f ? 67 : 68;
+}
+
+void TorvoPathClimbAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    LowerByHeight(work, player);
+    AnimCtrl& anim = player->anim;
+    float& f = anim.frame;
+    const float s = player->localSpeed.x;
+    if (s == 0.0f) {
+        player->localSpeed.x = 0.0f;
+        return;
+    }
+    if (PathMoving(motion)) {
+        bool stop = false;
+        bool stepSound = false;
+        const float old = f;
+        if (s > 0.0f) {
+            f += 2.0f;
+            if (old < 16.0f) {
+                stop = f == 16.0f;
+                stepSound = stop;
+            } else {
+                if (f >= 32.0f) f = 0.0f;
+                stop = f == 30.0f;
+            }
+        } else {
+            f -= 2.0f;
+            if (old > 16.0f && old <= 32.0f) {
+                stop = f == 16.0f;
+            } else {
+                if (f < 0.0f) f = 30.0f;
+                stop = f == 30.0f;
+                stepSound = stop;
+            }
+        }
+        if (!stop) return;
+        if (!GetPlayerAnalog(work, nullptr, nullptr)) {
+            work->mode = TorvoActPathClimb;
+            player->localSpeed.x = 0.0f;
+        } else if (stepSound && GetPlayFrames() % 128 < 31 && !TorvoAltStage()) {
+            PlaySE(1231, work, 1, 0);
+        }
+        return;
+    }
+    if (f == 16.0f || f == 30.0f) {
+        work->mode = TorvoActPathClimb;
+        player->localSpeed.x = 0.0f;
+    }
+}
+
+void TorvoMorphRunParts(TaskWork*, PlayerWork* player) {
+    TorvoScratch& s = TorvoScratchOf(player);
+    OBJECT* nodeA = Obj(kMorphNodeA);
+    OBJECT* nodeB = Obj(kMorphNodeB);
+    // Per node: first key, second key, output, fixed model.
+    MODEL** a = TorvoSwapModelsA;
+    MODEL** b = TorvoSwapModelsB;
+    if (player->anim.reqAnim != 13) {
+        s.morphWeightA = 0.0f;
+        s.morphWeightB = 0.0f;
+        if (nodeA != nullptr && a[3] != nullptr) nodeA->model = a[3];
+        if (nodeB != nullptr && b[3] != nullptr) nodeB->model = b[3];
+        return;
+    }
+    const float f = player->anim.frame;
+    float wa = 0.0f;
+    if (f < 16.0f)
+        wa = (16.0f - f) / 16.0f;
+    else if (f > 24.0f)
+        wa = (f - 24.0f) / 8.0f;
+    float wb = 0.0f;
+    if (f >= 8.0f && f <= 16.0f)
+        wb = (f - 8.0f) / 8.0f;
+    else if (f > 16.0f && f <= 32.0f)
+        wb = (32.0f - f) / 16.0f;
+    s.morphWeightA = wa;
+    s.morphWeightB = wb;
+    auto show = [](OBJECT* node, MODEL** set, float w) {
+        if (node == nullptr || set[0] == nullptr) return;
+        if (w == 0.0f || set[1] == nullptr || set[2] == nullptr) {
+            node->model = set[0];
+            return;
+        }
+        MorphSource src{set[0]->points, set[1]->points,
+                        set[0]->pointCount < set[1]->pointCount ? set[0]->pointCount : set[1]->pointCount};
+        MorphModel(&src, set[2], w);
+        node->model = set[2];
+    };
+    show(nodeA, a, wa);
+    show(nodeB, b, wb);
+}
+
+void TorvoDisplay(Task* task) {
+    TaskWork* work = task->work;
+    MotionWork* motion = task->motionWork;
+    PlayerWork* player = motion != nullptr ? motion->playerWork : nullptr;
+    if (player == nullptr || !IsSphereVisible(&work->position, kDisplayRadius)) return;
+
+    SetDepthCompare(1);
+    const uint32_t andMask = hxGetMaterialAndMask();
+    const uint32_t orMask = hxGetMaterialOrMask();
+    hxSetMaterialAttrMask(andMask, orMask | 0x80000);
+    const uint32_t control = hxGetControlFlags();
+    hxSetControlFlags(16);
+    const float white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    SetMaterialColor(white);
+    SetupLighting(g_altAction ? 4 : 2);
+
+    if (!TorvoAltStage()) {
+        OBJECT* host = Obj(kObjSubtreeHost);
+        if (host != nullptr && host->sibling != g_lastSubtree) {
+            RecalcNodes(work, motion, player, JoinStateRestore);
+            TorvoWeldTable[kJoinSubtreeEntry].nodeB = host->sibling;
+            RecalcNodes(work, motion, player, 0);
+            g_lastSubtree = host->sibling;
+        }
+    }
+    AnimCtrl& anim = player->anim;
+    const int32_t a = anim.mode == 2 ? anim.curAnim : anim.reqAnim;
+    if ((work->userWord & 2) == 0) {
+        TEXLIST* list = GetCharacterTexList(a >= 134 && a <= 145 ? kAltTexListSet : kTexListSet);
+        if (list != nullptr) SetTexList(list);
+        if (!TorvoAltStage()) TorvoMorphRunParts(work, player);
+        hxPushMatrix(nullptr);
+        VECTOR centre = work->collision != nullptr ? work->collision->shapes[0].offset : work->position;
+        hxTranslateV(nullptr, &centre);
+        if (work->angle.z != 0) hxRotateZ(nullptr, work->angle.z);
+        if (work->angle.x != 0) hxRotateX(nullptr, work->angle.x);
+        if (work->angle.y != 0x8000) hxRotateY(nullptr, 0x8000 - work->angle.y);
+        if (a == 14 && TorvoGrounded(work)) {
+            hxTranslate(nullptr, 0.0f, -1.0f, 0.0f);
+            hxRotateZ(nullptr, 8192);
+            hxScale(nullptr, 0.7f, 1.1f, 0.8f);
+        }
+        if (work->extension != nullptr && work->extension->actionQueue != nullptr) {
+            DrawCharScriptedAction(work);
+        } else if (anim.mode == 2) {
+            DrawTorvoLinkAction(player);
+        } else {
+            int32_t shown = a;
+            if ((work->flags & TaskWorkRolled) && a != 145 && (TorvoScratchOf(player).rolledFrames & 0x11))
+                shown = 32;
+            DrawTorvoAnimation(player, shown);
+        }
+        if (work->flags & TorvoFlagCharged) {
+            SetupLighting(0);
+            DrawTorvoChargeGlow(work, player);
+        }
+        hxPopMatrix1();
+    }
+    SetupLighting(0);
+    const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    SetMaterialColor(clear);
+    hxSetControlFlags(control);
+    hxSetMaterialAttrMask(andMask, orMask);
+    SetDepthCompare(1);
+    if (IsGamePaused()) DrawCharacterShadow(work, &player->ground);
+}

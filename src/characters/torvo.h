@@ -1,0 +1,154 @@
+// Character 0, Torvo: the player task (creation, the frame order and the per-action movement pipeline),
+// the action state machine with its common checks, the answers to the control interface's requests, the
+// spin, homing and dash abilities, the animation choice and the display.
+//
+// Every routine that takes the triple (TaskWork*, MotionWork*, PlayerWork*) acts on one Torvo player. The
+// checks answer nonzero when they changed the action, which ends that frame's decisions. Random numbers
+// come from the game generator (rand), never the clock; game thread only.
+#pragma once
+
+#include <cstdint>
+
+struct Task;
+struct TaskWork;
+struct MotionWork;
+struct PlayerWork;
+
+// Torvo's actions (the TaskWork mode byte).
+enum : uint8_t {
+    TorvoActCreate = 0,
+    TorvoActStand = 1,
+    TorvoActRun = 2,
+    TorvoActPathRun = 3,
+    TorvoActSpinCharge = 4,
+    TorvoActSpinDash = 5,
+    TorvoActChargedDash = 6,
+    TorvoActPathRoll = 7,
+    TorvoActJump = 8,
+    TorvoActSpring = 9,
+    TorvoActBoost = 10,
+    TorvoActDashLaunch = 11,
+    TorvoActFall = 12,
+    TorvoActSkid = 13,
+    TorvoActHoming = 14,
+    TorvoActPush = 15,
+    TorvoActHurt = 16,
+    TorvoActRecoil = 17,
+    TorvoActBump = 18,
+    TorvoActSlopeSlide = 19,
+    TorvoActForcedPose = 20,
+    TorvoActStandHolding = 23,
+    TorvoActGrip = 24,
+    TorvoActFallHolding = 28,
+    TorvoActJumpHolding = 29,
+    TorvoActSpringHolding = 30,
+    TorvoActBoostHolding = 31,
+    TorvoActPathHang = 36,
+    TorvoActPathHangMove = 37,
+    TorvoActPathClimb = 38,
+    TorvoActPathClimbMove = 39,
+    TorvoActJumpPanel = 40,
+    TorvoActJumpPanelStand = 41,
+    TorvoActShaken = 42,
+    TorvoActTrapped = 43,
+    TorvoActChainDash = 44,
+    TorvoActCartSeat = 45,
+    TorvoActSlideTumble = 50,
+    TorvoActBoardHit = 68,
+    TorvoActAltStand = 75,
+    TorvoActAltFirst = 75,
+    TorvoActAltLast = 82,
+    TorvoActScriptedPose = 83,
+    TorvoActScriptedMove = 84,
+    TorvoActDrowning = 85,
+    TorvoActDeath = 86,
+};
+
+// TaskWork flag bits of Torvo beyond the shared ones of task.h.
+inline constexpr uint16_t TorvoFlagHit = 0x0004;
+inline constexpr uint16_t TorvoFlagCharged = 0x0200;
+inline constexpr uint16_t TorvoFlagAttacking = 0x0400;
+inline constexpr uint16_t TorvoFlagHolding = 0x0800;
+inline constexpr uint16_t TorvoFlagHurt = 0x8000; // hit or invincible this frame
+
+// Torvo's layout of the PlayerWork's character scratch area.
+struct TorvoScratch {
+    uint8_t trailHistory;  // bit 0: this frame leaves a spin trail
+    int16_t rolledFrames;  // frames spent rolled
+    int16_t actionTimer;   // charged-dash frames left; the homing state
+    int16_t actionCounter; // charged-dash and homing frame count; shaken and trapped strength
+    float morphWeightA;    // node 21 of the fastest run
+    float morphWeightB;    // node 16
+};
+TorvoScratch& TorvoScratchOf(PlayerWork* player);
+
+// Frames of invulnerability after a hit.
+inline constexpr int16_t TorvoHitInvulnerableFrames = 120;
+
+// The task ----------------------------------------------------------------------------------------------
+
+// Display and destructor, installed by the first exec.
+void TorvoDisplay(Task* task);
+void TorvoDestructor(Task* task);
+// The world point centreHeight above the feet along the player's up axis, into body shape 0's centre.
+void TorvoPlaceBodyShape(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// The action state machine -------------------------------------------------------------------------------
+
+// Damage first, then the checks of the current action. Not called in the death action.
+void TorvoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Action 1, idle counter 0, then the idle animation choice.
+void TorvoToStand(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckAirCancel(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckDamage(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// The request handlers: the usual one, while carrying, on the board and in the alternate form.
+int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// Spin and dash -------------------------------------------------------------------------------------------
+
+int32_t TorvoCheckSpinCharge(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckChargedRelease(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The checks of actions 4, 5, 6, 14 and 44 (called by the state machine).
+void TorvoSpinChargeActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoSpinDashActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoChargedDashActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoHomingActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoSpinChargeStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckSpinDashEnd(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoHomingStart(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The steering steps of the pipeline (homing: actions 14 and 81; charged dash: 6; chain dash: 44, which
+// answers 0 when it has no target).
+void TorvoHomingStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoChargedDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+TaskWork* TorvoFindChainTarget(TaskWork* work, PlayerWork* player);
+int32_t TorvoChainDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// Animation choice ----------------------------------------------------------------------------------------
+
+void TorvoIdleAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoPathHangAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoPathClimbAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The morph of nodes 21 and 16 during the fastest run; with any other animation the fixed models.
+void TorvoMorphRunParts(TaskWork* work, PlayerWork* player);
+
+// Shared helpers of Torvo's files -------------------------------------------------------------------------
+
+// The alternate stage (the front end's flag).
+bool TorvoAltStage();
+// Sound for player 0 only (the characters' sound wrappers stay silent for player 1).
+void TorvoSound(TaskWork* work, int32_t id);
+// The world speed y; grounded (either ground bit).
+bool TorvoGrounded(const TaskWork* work);
+// The landing of the airborne actions: skid, stop (animation a1 above a world upward speed of -5, 19
+// otherwise) or run.
+void TorvoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1);
+// The jump a press of the jump button starts (also after being trapped).
+void TorvoStartJump(TaskWork* work, MotionWork* motion, PlayerWork* player);

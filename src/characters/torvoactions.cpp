@@ -1,0 +1,1089 @@
+// Torvo's action state machine: damage, the common checks, the transitions of the ground, air, path and
+// forced actions, and the request handlers.
+#include "Advertise/gamestatus.h"
+#include "angleutil.h"
+#include "characters/autocontrol.h"
+#include "characters/torvo.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "gamestate.h"
+#include "leveltables.h"
+#include "music.h"
+#include "objects/jumppanel.h"
+#include "objects/rings.h"
+#include "pad.h"
+#include "player/charext.h"
+#include "player/charservices.h"
+#include "player/headlook.h"
+#include "player/objectcontact.h"
+#include "player/player.h"
+#include "player/playerinput.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "player/supporttasks.h"
+#include "player/torvosupport.h"
+#include "soundqueue.h"
+#include "task.h"
+#include "vibration.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kActionMask = 0;
+constexpr uint32_t kShakeButtons = 0x306FE;
+constexpr float kLandHardSpeed = -5.0f;
+constexpr float kFlatNormalY = 0.77f;
+constexpr float kLevelNormalY = 0.98f;
+constexpr float kRollOutSpeed = 1.85f;
+constexpr float kHangSpeed = 0.375f;
+constexpr float kJumpChargeSpeed = 5.0f;
+
+constexpr uint16_t kClearC = TaskWorkRolled | TorvoFlagAttacking | TaskWorkAttached;
+constexpr uint16_t kRollBits = TaskWorkRolled | TorvoFlagAttacking;
+
+float LengthSq(const VECTOR& v) {
+    return v.x * v.x + v.y * v.y + v.z * v.z;
+}
+
+void Clear(TaskWork* work, uint16_t bits) {
+    work->flags &= static_cast<uint16_t>(~bits);
+}
+void Set(TaskWork* work, uint16_t bits) {
+    work->flags |= bits;
+}
+
+const PadRecord& Pad(const TaskWork* work) {
+    return PlayerPads[PlayerNumberOf(work) & 7];
+}
+bool ActionPressed(const TaskWork* work) {
+    return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
+}
+bool StickInput(TaskWork* work) {
+    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
+}
+
+void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
+    work->mode = action;
+    player->anim.reqAnim = anim;
+}
+
+void RestoreAngles(TaskWork* work, MotionWork* motion) {
+    work->angle.x = motion->words[MotionWordAngleX].i;
+    work->angle.z = motion->words[MotionWordAngleZ].i;
+}
+
+void ToStandIdle(TaskWork* work, PlayerWork* player, uint16_t anim) {
+    work->mode = TorvoActStand;
+    player->charTimer = 0;
+    player->anim.reqAnim = anim;
+}
+
+void ToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    work->mode = TorvoActRun;
+    TorvoRunAnim(work, motion, player);
+}
+
+void Unroll(TaskWork* work) {
+    if (work->flags & TaskWorkRolled) Clear(work, kRollBits);
+}
+
+void Halt(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    work->angle.x = 0;
+    work->angle.z = 0;
+    ResetPlayerVelocity(motion, player);
+}
+
+int32_t GrabSound() {
+    return TorvoAltStage() ? 778 : 34;
+}
+
+void TorvoReleaseHeld(TaskWork* work, PlayerWork* player) {
+    // The carry actions give the object back; without them letting go is dropping the reference.
+    player->heldObject = nullptr;
+    Clear(work, TorvoFlagHolding);
+}
+
+bool Holding(const TaskWork* work) {
+    return (work->flags & TorvoFlagHolding) != 0;
+}
+
+// The frame prologue's damage: 1 when the state machine should go on.
+void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->itemFlags & ItemInvincible) {
+        Set(work, TorvoFlagHurt);
+        work->userWord = 0;
+        return;
+    }
+    if (work->userWord != 0) {
+        --work->userWord;
+        Clear(work, TorvoFlagHit);
+        return;
+    }
+    if (TorvoCheckDamage(work, motion, player) != 0) {
+        Set(work, TorvoFlagHurt);
+        if (Holding(work)) TorvoReleaseHeld(work, player);
+        Clear(work, TaskWorkRolled | TorvoFlagCharged | TorvoFlagHolding | TaskWorkRequestPending |
+                        TaskWorkAttached);
+        if (player->itemFlags & (ItemShieldA | ItemShieldB))
+            player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
+        else
+            DropPlayerRings(PlayerNumberOf(work));
+        return;
+    }
+    Clear(work, TorvoFlagHurt);
+}
+
+void HitVoice(TaskWork* work) {
+    if (TorvoAltStage())
+        PlayVoice(2045);
+    else
+        PlaySE(1233, work, 1, 0);
+}
+
+// R: the request handler that applies in the current action.
+int32_t Request(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    return TorvoCheckRequest(work, motion, player);
+}
+
+// Checks in order, the first nonzero ends them.
+using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
+bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
+    for (Check c : checks)
+        if (c(w, m, p) != 0) return true;
+    return false;
+}
+
+// The grab check belongs to the carrying actions, which come with the carried objects.
+int32_t CheckGrab(TaskWork*, MotionWork*, PlayerWork*) {
+    return 0;
+}
+
+void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p,
+            {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump, CheckGrab,
+             TorvoCheckSpinCharge}))
+        return;
+    if (CheckGardenGrabInput(w, m, p) == 1) {
+        Act(w, p, 71, 130);
+    } else if (CheckGardenActionInput(w, m, p, TorvoActStand | 74u << 8 | 133u << 16) == 1) {
+        return;
+    }
+    if (StickInput(w)) {
+        Act(w, p, TorvoActRun, 9);
+    } else if (p->groundNormal.y < kFlatNormalY && std::sqrt(LengthSq(p->localSpeed)) > p->params.stopSpeed) {
+        Act(w, p, TorvoActSlopeSlide, 31);
+    }
+}
+
+void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) return;
+    if (Any(w, m, p, {TorvoCheckFall, TorvoCheckJump})) {
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (CheckGrab(w, m, p)) return;
+    if (Any(w, m, p, {TorvoCheckSpinCharge, TorvoCheckStop})) {
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    const CollisionInfo* info = w->collision;
+    if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & TorvoFlagHit) &&
+        info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
+        !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
+        Act(w, p, TorvoActPush, 21);
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
+        Act(w, p, TorvoActSkid, 20);
+        PlaySE(TorvoAltStage() ? 776 : 18, w, 1, 0);
+        Clear(w, TaskWorkAttached);
+    }
+}
+
+void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    Clear(w, kRollBits);
+    if (Request(w, m, p)) return;
+    if (Any(w, m, p, {TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump})) {
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (p->localSpeed.x < p->params.walkSpeed) {
+        Act(w, p, TorvoActRun, 9);
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (TorvoCheckStop(w, m, p)) Clear(w, TaskWorkAttached);
+}
+
+void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (TorvoCheckFall(w, m, p) || p->localSpeed.x < kRollOutSpeed) {
+        SetPlayerAnimation14(p);
+        p->chargeSpeed = kJumpChargeSpeed;
+        w->angle.x = 0;
+        w->angle.z = 0;
+        Set(w, kRollBits);
+        Clear(w, TaskWorkAttached);
+    }
+}
+
+void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) return;
+    if (TorvoGrounded(w)) {
+        TorvoLand(w, m, p, 2);
+        Clear(w, kRollBits);
+        return;
+    }
+    if (TorvoCheckAirCancel(w, m, p)) return;
+    if (CheckPlayerJumpInput(w) != 0) {
+        w->mode = TorvoActHoming;
+        TorvoHomingStart(w, m, p);
+        return;
+    }
+    if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += p->params.jumpHoldAccel * 0.8f;
+}
+
+void LaunchActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool spring) {
+    if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) return;
+    if (m->speed.y > 0.0f) return;
+    uint16_t anim = 17;
+    if (spring && p->anim.reqAnim == 39) anim = 40;
+    if (spring && p->anim.reqAnim == 41) anim = 42;
+    Act(w, p, TorvoActFall, anim);
+}
+
+void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t a1) {
+    if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) return;
+    if (TorvoGrounded(w)) TorvoLand(w, m, p, a1);
+}
+
+void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump})) return;
+    if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
+        Act(w, p, TorvoActRun, 30);
+        PlayerRunControl(w, m, p);
+        w->angle.y = m->words[MotionWordWantedHeading].i;
+        return;
+    }
+    if (p->anim.reqAnim != 20) TorvoToStand(w, m, p);
+}
+
+void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (p->anim.reqAnim == 23 || p->anim.reqAnim == 24) {
+        if (w->userWord != 0) {
+            if (w->userWord > 60 || !StickInput(w)) {
+                if (TorvoGrounded(w) && w->userWord != TorvoHitInvulnerableFrames) {
+                    p->anim.reqAnim = 24;
+                    RestoreAngles(w, m);
+                }
+                return;
+            }
+            if (TorvoCheckJump(w, m, p)) return;
+            if (TorvoGrounded(w)) {
+                RestoreAngles(w, m);
+                ToRun(w, m, p);
+            }
+            return;
+        }
+        if (!TorvoGrounded(w)) {
+            Act(w, p, TorvoActFall, 18);
+        } else {
+            RestoreAngles(w, m);
+            ToRun(w, m, p);
+        }
+        return;
+    }
+    if (TorvoCheckStop(w, m, p))
+        TorvoToStand(w, m, p);
+    else
+        ToRun(w, m, p);
+}
+
+void RecoilActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump, TorvoCheckStop}))
+        return;
+    if (p->localSpeed.x >= 0.0f) ToRun(w, m, p);
+}
+
+void BumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (p->anim.reqAnim == 27) return;
+    if (TorvoCheckFall(w, m, p)) return;
+    if (p->anim.reqAnim != 28) TorvoToStand(w, m, p);
+}
+
+void SlopeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p,
+            {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump, TorvoCheckSpinCharge}))
+        return;
+    if (StickInput(w)) {
+        Act(w, p, TorvoActRun, 9);
+    } else if (std::sqrt(LengthSq(p->localSpeed)) < p->params.stopSpeed ||
+               p->groundNormal.y > kLevelNormalY) {
+        ToStandIdle(w, p, 2);
+    }
+}
+
+void ForcedPoseActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (p->upgrades & UpgradeAlternateForm)
+        TorvoCheckAltRequest(w, m, p);
+    else if (Holding(w))
+        TorvoCheckRequestHolding(w, m, p);
+    else
+        TorvoCheckRequest(w, m, p);
+}
+
+int32_t ChargedOrJump(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {TorvoCheckChargedRelease, TorvoCheckJump})) {
+        Clear(w, TaskWorkAttached);
+        return 1;
+    }
+    return 0;
+}
+
+void DropFromPath(TaskWork* w, PlayerWork* p) {
+    Act(w, p, TorvoActFall, 18);
+    Clear(w, TaskWorkAttached);
+}
+
+void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool moving) {
+    if (Request(w, m, p) || ChargedOrJump(w, m, p)) return;
+    if (!(w->flags & TaskWorkAttached)) {
+        DropFromPath(w, p);
+        return;
+    }
+    if (moving) {
+        if (ActionPressed(w)) DropFromPath(w, p);
+        return;
+    }
+    int32_t angle = 0;
+    if (GetPlayerAnalog(w, &angle, nullptr)) {
+        p->localSpeed.x = DiffAngleAbs(angle, w->angle.y) > 0x3FFF ? -kHangSpeed : kHangSpeed;
+        p->anim.loopStartFrame = p->anim.reqAnim == 68 ? 0.0f : 32.0f;
+        Act(w, p, TorvoActPathHangMove, 66);
+    } else if (ActionPressed(w)) {
+        DropFromPath(w, p);
+    }
+}
+
+void PathClimbActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool moving) {
+    if (Request(w, m, p) || ChargedOrJump(w, m, p)) return;
+    if (!(w->flags & TaskWorkAttached)) {
+        Act(w, p, TorvoActFall, 18);
+        ResetPlayerVelocity(m, p);
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    int32_t angle = 0;
+    if (!moving && GetPlayerAnalog(w, &angle, nullptr)) {
+        const int32_t camera = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
+        p->localSpeed.x = DiffAngleAbs(angle, 0xC000 - camera) > 0x3FFF ? -kHangSpeed : kHangSpeed;
+    }
+}
+
+void JumpPanelActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    const int32_t landSound = TorvoAltStage() ? 778 : 33;
+    if (IsOnJumpPanel(w)) {
+        TorvoSound(w, landSound);
+        ResetPlayerVelocity(m, p);
+        Act(w, p, TorvoActJumpPanelStand, 74);
+    } else if (TorvoGrounded(w)) {
+        TorvoSound(w, landSound);
+        ResetPlayerVelocity(m, p);
+        ToStandIdle(w, p, 2);
+    }
+}
+
+void JumpPanelStandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (CheckJumpPanelHit(w) < 1) {
+        ToStandIdle(w, p, 2);
+    } else if (CheckPlayerJumpInput(w) == 2) {
+        ActivateNextJumpPanel(w);
+        w->mode = TorvoActJumpPanel;
+        SetPlayerAnimation73(p);
+        PlaySE(TorvoAltStage() ? 775 : 17, w, 1, 0);
+    }
+}
+
+void ShakenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) return;
+    TorvoScratch& s = TorvoScratchOf(p);
+    if (Pad(w).pressed & kShakeButtons) s.actionCounter = static_cast<int16_t>(s.actionCounter - 20);
+    if (s.actionCounter < 1) TorvoToStand(w, m, p);
+}
+
+void TrappedActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    const uint8_t n = static_cast<uint8_t>(PlayerNumberOf(w));
+    if (Any(w, m, p, {Request, TorvoCheckChargedRelease})) {
+        ClearPlayerMouth(n);
+        if (!TorvoAltStage()) PlaySE(16, w, 1, 0);
+        return;
+    }
+    TorvoScratch& s = TorvoScratchOf(p);
+    s.actionCounter = static_cast<int16_t>(s.actionCounter - ((Pad(w).pressed & kShakeButtons) ? 20 : 1));
+    if (s.actionCounter > 0) return;
+    TorvoStartJump(w, m, p);
+    if (!TorvoAltStage()) PlaySE(16, w, 1, 0);
+    ClearPlayerMouth(n);
+}
+
+void CartSeatActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (!(w->flags & TaskWorkRequestPending)) return;
+    if (w->subMode == 28) {
+        w->mode = TorvoActSpring;
+        SetPlayerAnimation16(p);
+        Clear(w, kClearC);
+    } else if (w->subMode == 50) {
+        TorvoCheckRequest(w, m, p);
+    }
+}
+
+void ScriptedPoseActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (p->anim.flags & 1) TorvoToStand(w, m, p);
+}
+
+void ScriptedMoveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (w->extension != nullptr && w->extension->pathQueue != nullptr) return;
+    RestoreAngles(w, m);
+    TorvoToStand(w, m, p);
+}
+
+} // namespace
+
+void TorvoToStand(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    work->mode = TorvoActStand;
+    player->charTimer = 0;
+    TorvoIdleAnim(work, motion, player);
+}
+
+void TorvoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1) {
+    TorvoSound(work, TorvoAltStage() ? 778 : 33);
+    if (CheckPlayerReverseInput(work) && player->localSpeed.x > 0.0f) {
+        Act(work, player, TorvoActSkid, 20);
+        return;
+    }
+    RestoreAngles(work, motion);
+    const float vy = motion->speed.y;
+    if (TorvoCheckStop(work, motion, player)) {
+        player->anim.reqAnim = vy > kLandHardSpeed ? a1 : 19;
+        return;
+    }
+    ToRun(work, motion, player);
+}
+
+void TorvoStartJump(TaskWork* work, MotionWork*, PlayerWork* player) {
+    work->mode = TorvoActJump;
+    player->localSpeed.y = player->params.jumpSpeed;
+    SetPlayerAnimation14(player);
+    player->chargeSpeed = kJumpChargeSpeed;
+    Clear(work, TaskWorkOnObject);
+    Set(work, kRollBits);
+    player->jumpHoldCount = 0;
+    PlaySE(TorvoAltStage() ? 775 : 17, work, 1, 0);
+}
+
+int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (work->id == 2) return 0;
+    if (!(work->flags & TorvoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    work->userWord = TorvoHitInvulnerableFrames;
+    StartVibrationEx(PlayerNumberOf(work), 7, 59, 6);
+    const uint8_t a = work->mode;
+    if (a >= 46 && a <= 50) {
+        if (!TorvoAltStage()) PlaySE(1222, work, 1, 0);
+        Act(work, player, TorvoActSlideTumble, 46);
+        CreatePlayerHitSparks(work);
+        if (GetRings() > 0) {
+            const VECTOR& n = player->groundNormal;
+            work->position.x += 5.0f * n.x;
+            work->position.y += 5.0f * n.y;
+            work->position.z += 5.0f * n.z;
+            player->localSpeed.x *= 0.2f;
+            player->localSpeed.y = player->params.jumpSpeed;
+            work->angle.x = 0;
+            work->angle.z = 0xC000;
+        }
+        return 1;
+    }
+    if (a >= 62 && a <= 68) {
+        HitVoice(work);
+        Act(work, player, TorvoActBoardHit, 110);
+        Clear(work, TorvoFlagHit);
+        return 0;
+    }
+    if (player->upgrades & UpgradeAlternateForm) {
+        player->localSpeed.x *= 0.5f;
+        return 0;
+    }
+    if (a == TorvoActCartSeat) return 0;
+    const int16_t level = GetGameState().level;
+    if (a == TorvoActChainDash && (level < 15 || level > 25)) CameraRestore();
+    HitVoice(work);
+    Act(work, player, TorvoActHurt, 23);
+    Clear(work, TorvoFlagHit);
+    SetPlayerMouth(static_cast<uint8_t>(PlayerNumberOf(work)), 8);
+    player->localSpeed.y = player->params.jumpSpeed;
+    player->localSpeed.x = -player->params.jogSpeed;
+    Clear(work, kRollBits);
+    return 1;
+}
+
+int32_t TorvoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (TorvoGrounded(work)) return 0;
+    if (work->flags & TaskWorkRolled) {
+        work->mode = TorvoActJump;
+        return 1;
+    }
+    if (Holding(work)) {
+        if (GetPlayerLoadWeight(work) & 0x200) {
+            Act(work, player, TorvoActFallHolding, 57);
+            return 1;
+        }
+        TorvoReleaseHeld(work, player);
+    }
+    Act(work, player, TorvoActFall, 18);
+    return 1;
+}
+
+int32_t TorvoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (StickInput(work) || player->localSpeed.x != 0.0f) return 0;
+    if (!Holding(work)) {
+        TorvoToStand(work, motion, player);
+    } else if (GetPlayerLoadWeight(work) & 0xC00) {
+        Act(work, player, TorvoActGrip, 54);
+    } else {
+        Act(work, player, TorvoActStandHolding, 37);
+    }
+    return 1;
+}
+
+int32_t TorvoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    const int32_t j = CheckPlayerJumpInput(work);
+    if (j == 0) return 0;
+    if (j == 2) {
+        if (Holding(work)) TorvoReleaseHeld(work, player);
+        ActivateNextJumpPanel(work);
+        work->mode = TorvoActJumpPanel;
+        SetPlayerAnimation73(player);
+        Clear(work, TaskWorkOnObject);
+        return 1;
+    }
+    if (Holding(work)) {
+        if (GetPlayerLoadWeight(work) & 0x200) {
+            work->mode = TorvoActJumpHolding;
+            player->localSpeed.y = player->params.jumpSpeed;
+            player->anim.reqAnim = 55;
+            Clear(work, TaskWorkOnObject);
+            player->jumpHoldCount = 0;
+            PlaySE(TorvoAltStage() ? 775 : 17, work, 1, 0);
+            return 1;
+        }
+        TorvoReleaseHeld(work, player);
+    }
+    TorvoStartJump(work, motion, player);
+    // A jump from a moving platform takes its motion along.
+    Task* ground = player->groundEntry;
+    if (ground != nullptr && ground->motionWork != nullptr) {
+        const VECTOR& v = ground->motionWork->speed;
+        SetPlayerPush(PlayerNumberOf(work), v.x, v.y, v.z);
+    }
+    return 1;
+}
+
+int32_t TorvoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (!ActionPressed(work)) return 0;
+    Act(work, player, TorvoActFall, 18);
+    ResetPlayerVelocity(nullptr, player);
+    player->chargeSpeed = 0.0f;
+    Clear(work, kRollBits);
+    return 1;
+}
+
+void TorvoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (IsGardenLevel()) SetPlayerActionPrompt(PlayerNumberOf(work), 0);
+    Damage(work, motion, player);
+    switch (work->mode) {
+    case TorvoActStand:
+        StandActions(work, motion, player);
+        break;
+    case TorvoActRun:
+        RunActions(work, motion, player);
+        break;
+    case TorvoActPathRun:
+        PathRunActions(work, motion, player);
+        break;
+    case TorvoActSpinCharge:
+        TorvoSpinChargeActions(work, motion, player);
+        break;
+    case TorvoActSpinDash:
+        TorvoSpinDashActions(work, motion, player);
+        break;
+    case TorvoActChargedDash:
+        TorvoChargedDashActions(work, motion, player);
+        break;
+    case TorvoActPathRoll:
+        PathRollActions(work, motion, player);
+        break;
+    case TorvoActJump:
+        JumpActions(work, motion, player);
+        break;
+    case TorvoActSpring:
+        LaunchActions(work, motion, player, true);
+        break;
+    case TorvoActBoost:
+        LaunchActions(work, motion, player, false);
+        break;
+    case TorvoActDashLaunch:
+        FallActions(work, motion, player, 2);
+        break;
+    case TorvoActFall:
+        FallActions(work, motion, player, 1);
+        break;
+    case TorvoActSkid:
+        SkidActions(work, motion, player);
+        break;
+    case TorvoActHoming:
+        TorvoHomingActions(work, motion, player);
+        break;
+    case TorvoActHurt:
+        HurtActions(work, motion, player);
+        break;
+    case TorvoActRecoil:
+        RecoilActions(work, motion, player);
+        break;
+    case TorvoActBump:
+        BumpActions(work, motion, player);
+        break;
+    case TorvoActSlopeSlide:
+        SlopeActions(work, motion, player);
+        break;
+    case TorvoActForcedPose:
+        ForcedPoseActions(work, motion, player);
+        break;
+    case TorvoActPathHang:
+        PathHangActions(work, motion, player, false);
+        break;
+    case TorvoActPathHangMove:
+        PathHangActions(work, motion, player, true);
+        break;
+    case TorvoActPathClimb:
+        PathClimbActions(work, motion, player, false);
+        break;
+    case TorvoActPathClimbMove:
+        PathClimbActions(work, motion, player, true);
+        break;
+    case TorvoActJumpPanel:
+        JumpPanelActions(work, motion, player);
+        break;
+    case TorvoActJumpPanelStand:
+        JumpPanelStandActions(work, motion, player);
+        break;
+    case TorvoActShaken:
+        ShakenActions(work, motion, player);
+        break;
+    case TorvoActTrapped:
+        TrappedActions(work, motion, player);
+        break;
+    case TorvoActChainDash:
+        TorvoCheckRequest(work, motion, player);
+        break;
+    case TorvoActCartSeat:
+        CartSeatActions(work, motion, player);
+        break;
+    case TorvoActScriptedPose:
+        ScriptedPoseActions(work, motion, player);
+        break;
+    case TorvoActScriptedMove:
+        ScriptedMoveActions(work, motion, player);
+        break;
+    default:
+        // 85 and 86 have no way out; the carrying, pole, bar, slide-course, board, garden and alternate-form
+        // actions come with those objects.
+        break;
+    }
+}
+
+// Requests ------------------------------------------------------------------------------------------------
+
+namespace {
+
+void DieSound(TaskWork* work) {
+    if (TorvoAltStage())
+        PlayVoice(2046);
+    else
+        PlaySE(1502, work, 1, 0);
+}
+
+int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
+    switch (code) {
+    case 1:
+        Act(w, p, TorvoActPathRun, p->anim.reqAnim);
+        SetPlayerAnimation11(p);
+        p->pathDistance = 0.0f;
+        Unroll(w);
+        Set(w, TaskWorkAttached);
+        return 1;
+    case 2:
+        Act(w, p, TorvoActPathRoll, 15);
+        p->pathDistance = 0.0f;
+        Set(w, kRollBits | TaskWorkAttached);
+        return 1;
+    case 3:
+    case 8:
+        w->mode = TorvoActSpring;
+        SetPlayerAnimation16(p);
+        Clear(w, kClearC);
+        return 1;
+    case 4:
+        w->mode = TorvoActBoost;
+        SetPlayerAnimation16(p);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 5:
+        Act(w, p, TorvoActDashLaunch, 70);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 6:
+    case 7:
+        Act(w, p, TorvoActSpring, code == 6 ? 39 : 41);
+        Clear(w, kClearC);
+        return 1;
+    case 9:
+    case 10:
+    case 12:
+    case 15:
+        Act(w, p, TorvoActForcedPose, code == 9 ? 44 : code == 10 ? 45 : code == 12 ? 0 : 21);
+        Halt(w, m, p);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 11:
+        Act(w, p, TorvoActFall, 26);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 13:
+        w->mode = TorvoActForcedPose;
+        SetPlayerAnimation14(p);
+        Halt(w, m, p);
+        Set(w, kRollBits);
+        p->chargeSpeed = 5.0f;
+        PlaySE(767, w, 1, 0);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 14:
+        w->mode = TorvoActForcedPose;
+        SetPlayerAnimation146Or12(p);
+        ResetPlayerVelocity(m, p);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 16:
+    case 17:
+    case 20:
+    case 21:
+    case 22:
+    case 40: {
+        const uint16_t anim = code == 16   ? 47
+                              : code == 17 ? 18
+                              : code == 20 ? 77
+                              : code == 21 ? 79
+                              : code == 22 ? 80
+                                           : 126;
+        Act(w, p, TorvoActForcedPose, anim);
+        Halt(w, m, p);
+        Clear(w, kClearC);
+        return 1;
+    }
+    case 18:
+        Act(w, p, TorvoActCartSeat, 65);
+        Halt(w, m, p);
+        Clear(w, kClearC);
+        return 1;
+    case 19:
+        Act(w, p, TorvoActForcedPose, 75);
+        Halt(w, m, p);
+        Clear(w, kClearC);
+        ClearPlayerLookAt(0);
+        return 1;
+    case 23:
+        Act(w, p, TorvoActForcedPose, 88);
+        Clear(w, kClearC);
+        return 1;
+    case 24:
+        TorvoToStand(w, m, p);
+        Unroll(w);
+        Clear(w, TaskWorkAttached | TorvoFlagCharged);
+        return 1;
+    case 25:
+        Act(w, p, TorvoActSpinDash, 15);
+        Set(w, kRollBits);
+        PlaySE(768, w, 1, 0);
+        return 1;
+    case 26:
+        if (w->mode == TorvoActRun || w->mode == TorvoActSpinDash || p->params.jogSpeed < p->localSpeed.x)
+            Set(w, TaskWorkAttached);
+        return 0;
+    case 29:
+        Act(w, p, TorvoActPathHang, 67);
+        PlaySE(GrabSound(), w, 1, 0);
+        p->anim.frame = 0.0f;
+        Halt(w, m, p);
+        Clear(w, kRollBits);
+        Set(w, TaskWorkAttached);
+        return 1;
+    case 31:
+        if (TorvoGrounded(w)) return 0;
+        Act(w, p, TorvoActPathClimb, 69);
+        PlaySE(GrabSound(), w, 1, 0);
+        p->anim.frame = 0.0f;
+        ResetPlayerVelocity(m, p);
+        Clear(w, kRollBits);
+        Set(w, TaskWorkAttached);
+        return 1;
+    case 33:
+        Act(w, p, TorvoActShaken, 81);
+        TorvoScratchOf(p).actionCounter = 180;
+        ResetPlayerVelocity(m, p);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        if (!TorvoAltStage()) PlaySE(1500, w, 1, 0);
+        return 1;
+    case 34:
+    case 36:
+    case 41:
+    case 42:
+        Act(w, p, TorvoActScriptedPose, code == 34 ? 3 : code == 36 ? 84 : code == 41 ? 128 : 129);
+        if (code == 36) p->underwaterFrames = 0;
+        if (code == 42) Halt(w, m, p);
+        if (code != 41) Clear(w, kClearC);
+        return 1;
+    case 35:
+        Act(w, p, TorvoActBump, 27);
+        if (!TorvoAltStage()) TorvoSound(w, 1222);
+        TorvoScratchOf(p).actionTimer = 0;
+        CreatePlayerHitSparks(w);
+        Clear(w, kClearC);
+        return 1;
+    case 38:
+        if (w->mode == TorvoActTrapped) return 1;
+        Act(w, p, TorvoActTrapped, 82);
+        TorvoScratchOf(p).actionCounter = 300;
+        CreatePlayerAnimEffect(static_cast<uint8_t>(PlayerNumberOf(w)));
+        ResetPlayerVelocity(m, p);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 39:
+        Act(w, p, TorvoActDrowning, 85);
+        Clear(w, kClearC);
+        return 1;
+    case 50:
+        Act(w, p, TorvoActDeath, 86);
+        Clear(w, kClearC);
+        DieSound(w);
+        return 1;
+    default:
+        // 30, 32, 37 and 43 to 47 come with the bars, poles, carried objects, slide course, board, ball
+        // and alternate form.
+        return 0;
+    }
+}
+
+} // namespace
+
+int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    CharExtWork* ext = work->extension;
+    if (ext != nullptr && ext->autoMode != AutoNone) {
+        KipoApplyAutoControl(work, motion, player);
+        return 0;
+    }
+    if (ext != nullptr && ext->pathQueue != nullptr) {
+        work->mode = TorvoActScriptedMove;
+        Clear(work, kClearC);
+        return 1;
+    }
+    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    return AnswerCode(work, motion, player, work->subMode);
+}
+
+int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    CharExtWork* ext = work->extension;
+    if (ext != nullptr && ext->autoMode != AutoNone) {
+        KipoApplyAutoControl(work, motion, player);
+        return 0;
+    }
+    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    const uint8_t code = work->subMode;
+    switch (code) {
+    case 1:
+    case 2:
+    case 13:
+    case 14:
+    case 20:
+    case 23:
+    case 25:
+    case 29:
+    case 31:
+    case 34:
+    case 35:
+    case 38:
+    case 39:
+    case 50:
+        TorvoReleaseHeld(work, player);
+        return AnswerCode(work, motion, player, code);
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+        Act(work, player, TorvoActSpringHolding, 55);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 4:
+        Act(work, player, TorvoActBoostHolding, 55);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 9:
+    case 10:
+    case 12:
+        Act(work, player, TorvoActForcedPose, 37);
+        Halt(work, motion, player);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 11:
+        Act(work, player, TorvoActFallHolding, 57);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 15:
+        TorvoReleaseHeld(work, player);
+        Act(work, player, TorvoActForcedPose, 21);
+        Halt(work, motion, player);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 16:
+    case 17:
+    case 18:
+        Act(work, player, code == 18 ? TorvoActCartSeat : TorvoActForcedPose,
+            code == 16   ? 47
+            : code == 17 ? 18
+                         : 65);
+        Halt(work, motion, player);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 19:
+        TorvoReleaseHeld(work, player);
+        Act(work, player, TorvoActForcedPose, 75);
+        Halt(work, motion, player);
+        Clear(work, TaskWorkAttached);
+        ClearPlayerLookAt(0);
+        return 1;
+    case 24:
+        Act(work, player, TorvoActStandHolding, 37);
+        Clear(work, TaskWorkAttached | TorvoFlagCharged);
+        return 1;
+    case 26:
+        if (work->mode == 25 || player->params.jogSpeed < player->localSpeed.x) Set(work, TaskWorkAttached);
+        return 0;
+    case 33:
+        TorvoReleaseHeld(work, player);
+        Act(work, player, TorvoActShaken, 81);
+        TorvoScratchOf(player).actionCounter = 180;
+        ResetPlayerVelocity(motion, player);
+        Unroll(work);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int32_t TorvoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (work->subMode == 24) {
+        Act(work, player, TorvoActFall, 18);
+        return 1;
+    }
+    if (work->subMode == 19) {
+        Act(work, player, TorvoActForcedPose, 75);
+        Halt(work, motion, player);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    }
+    return 0;
+}
+
+int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    switch (work->subMode) {
+    case 1:
+        Act(work, player, 77, 137);
+        player->pathDistance = 0.0f;
+        Unroll(work);
+        Set(work, TaskWorkAttached);
+        return 1;
+    case 3:
+        Act(work, player, 80, 139);
+        Clear(work, kClearC);
+        return 1;
+    case 4:
+        Act(work, player, 79, 139);
+        Unroll(work);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 12:
+        Act(work, player, TorvoActForcedPose, 134);
+        Halt(work, motion, player);
+        Unroll(work);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 13:
+        Act(work, player, TorvoActForcedPose, 145);
+        Halt(work, motion, player);
+        Set(work, kRollBits);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 14:
+        Act(work, player, TorvoActForcedPose, 138);
+        ResetPlayerVelocity(motion, player);
+        Unroll(work);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 19:
+        Act(work, player, TorvoActForcedPose, 143);
+        Halt(work, motion, player);
+        work->position.y = 10.0f;
+        Clear(work, kClearC);
+        ClearPlayerLookAt(0);
+        return 1;
+    case 24:
+        Act(work, player, TorvoActAltStand, 134);
+        Unroll(work);
+        Clear(work, TaskWorkAttached | TorvoFlagCharged);
+        return 1;
+    case 26:
+        if (work->mode == 76 || player->params.jogSpeed < player->localSpeed.x) Set(work, TaskWorkAttached);
+        return 0;
+    case 47:
+        player->upgrades &= static_cast<uint16_t>(~UpgradeAlternateForm);
+        TorvoToStand(work, motion, player);
+        Unroll(work);
+        Clear(work, TaskWorkAttached);
+        return 1;
+    case 50:
+        player->upgrades &= static_cast<uint16_t>(~UpgradeAlternateForm);
+        Act(work, player, TorvoActDeath, 86);
+        Clear(work, kClearC);
+        DieSound(work);
+        return 1;
+    default:
+        return 0;
+    }
+}

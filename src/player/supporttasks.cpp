@@ -1,0 +1,245 @@
+#include "player/supporttasks.h"
+
+#include "Advertise/editmode.h"
+#include "Advertise/hud.h"
+#include "collision/landprobe.h"
+#include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/levelfog.h"
+#include "lib3d/matrix.h"
+#include "music.h"
+#include "objects/effects.h"
+#include "player/playerframe.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "soundqueue.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kSparksLevel = 6;
+constexpr int32_t kCountdownLevel = 0;
+constexpr float kSparksHeight = 5.0f;
+
+constexpr uint8_t kRequestDie = 50;
+constexpr uint8_t kRequestDrown = 39;
+constexpr uint8_t kRequestRelease = 24;
+constexpr int32_t kStageEndDeath = 2;
+constexpr int32_t kCountdownWait = 121;
+
+constexpr int32_t kDrownDigitsFrom = 420;
+constexpr int32_t kDrownFrame = 780;
+constexpr int32_t kDrownStageEnd = 1020;
+constexpr int16_t kSurfacedFrames = 60;
+constexpr int32_t kDrownMusic = 96;
+constexpr float kDigitRaise = 96.0f;
+
+bool ValidPlayer(int32_t n) {
+    return n >= 0 && n < PlayerSlotCount;
+}
+
+void Request(TaskWork* work, uint8_t code) {
+    work->subMode = code;
+    work->flags |= TaskWorkRequestPending;
+}
+
+Task* CreateCountdown(Task* parent) {
+    Task* t = parent != nullptr ? CreateChildTask(TaskFlagWork4, StageEndCountdownExec, parent)
+                                : CreateTask(TaskFlagWork4, kCountdownLevel, StageEndCountdownExec);
+    if (t != nullptr && parent != nullptr) t->destructor = EmptyFunction;
+    return t;
+}
+
+int32_t DrownPlayer(const Task* task) {
+    return static_cast<int32_t>(task->work4->words[0].u & 0xFF);
+}
+int32_t& DrownCounter(Task* task) {
+    return task->work4->words[1].i;
+}
+
+void DrownCountdownEnd(Task*) {
+    RestoreBGM();
+}
+
+void DrownCountdownDisplay(Task* task) {
+    const int32_t t = DrownCounter(task) - kDrownDigitsFrom;
+    // Nothing before the first digit's second: integer division alone would show the 5 from frame 361.
+    if (t < 0 || t / 60 > 4) return;
+    const int32_t n = DrownPlayer(task);
+    TaskWork* work = ValidPlayer(n) ? PlayerTaskWorks[n] : nullptr;
+    if (work == nullptr) return;
+    VECTOR2 screen{};
+    hxProjectScreen(nullptr, &work->position, &screen);
+    HudNumber digit{0x09, 0, 5, 0, 0.0f, 0.0f, 1.0f, 0xFFFFFF60u};
+    digit.value = static_cast<uint32_t>(5 - t / 60);
+    digit.x = screen.x;
+    digit.y = screen.y - kDigitRaise;
+    digit.scale = 2.0f * (1.0f + std::min(static_cast<float>(t % 60) / 60.0f, 0.3f));
+    SuspendFog();
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
+    DrawHudNumber(&digit);
+    RestoreFog();
+}
+
+int32_t DrownVoice(int32_t character) {
+    switch (character) {
+    case 0:
+        return 1506;
+    case 2:
+        return 1468;
+    case 3:
+        return 1452;
+    case 5:
+        return 1397;
+    case 7:
+        return 1417;
+    default:
+        return 0;
+    }
+}
+
+// The fixed heights below which player 0 dies.
+struct ZoneHeight {
+    int16_t level, act;
+    float y;
+};
+constexpr ZoneHeight kZoneHeights[] = {
+    {33, 0, -432.07904f}, {2, 2, -11050.0f}, {4, 0, -3176.0f}, {4, 2, -100.0f}};
+
+} // namespace
+
+void CreatePlayerHitSparks(TaskWork* work) {
+    if (work == nullptr) return;
+    Task* t = CreateTask(TaskFlagTaskWork, kSparksLevel, HitSparksExec);
+    if (t == nullptr) return;
+    t->work->value = work->value & 0xFF;
+    VECTOR up{0.0f, kSparksHeight, 0.0f};
+    LocalToWorldVector(work, &up);
+    t->work->position = {work->position.x + up.x, work->position.y + up.y, work->position.z + up.z};
+}
+
+void KillPlayer(int32_t player) {
+    if (!ValidPlayer(player)) return;
+    TaskWork* work = PlayerTaskWorks[player];
+    if (work == nullptr || PlayerNumberOf(work) == 1 || IsEditMode()) return;
+    Request(work, kRequestDie);
+    if (PlayerWorks[player] != nullptr) PlayerWorks[player]->itemFlags |= ItemDying;
+    CreateCountdown(nullptr);
+}
+
+void StageEndCountdownExec(Task* task) {
+    const int32_t old = task->work4->words[0].i++;
+    if (old < kCountdownWait) {
+        if (IsEditMode()) DestroyTask(task);
+        return;
+    }
+    RequestStageEnd(kStageEndDeath);
+    if (task->parent != nullptr && task->parent->work != nullptr) task->parent->work->flags |= 0x0004;
+    StopAllSE();
+    DestroyTask(task);
+}
+
+void KillPlayerInBoss(int32_t player) {
+    CreateCountdown(nullptr);
+    PlayerDefeatCamera(player);
+}
+
+void PlayerDefeatCamera(int32_t player) {
+    // The look-at-target camera is a mode of the camera table; the camera stays as it is until it is built.
+    if (!ValidPlayer(player) || PlayerWorks[player] == nullptr || PlayerTaskWorks[player] == nullptr) return;
+    if (PlayerWorks[player]->itemFlags & ItemDying) return;
+    TaskWork* work = PlayerTaskWorks[player];
+    TaskWork* first = PlayerTaskWorks[0];
+    switch (CharacterIdOf(work)) {
+    case 0:
+        if (AlternateFormFlag != 0)
+            PlayVoice(2046);
+        else
+            PlaySE(1503, work, 1, 0);
+        break;
+    case 2:
+    case 3:
+        PlaySE(CharacterIdOf(work) == 2 ? 1465 : 1453, work, 1, 0);
+        if (first != nullptr) Request(first, kRequestRelease);
+        break;
+    case 5:
+        PlaySE(1396, work, 1, 0);
+        break;
+    case 6:
+        PlaySE(1433, work, 1, 0);
+        break;
+    case 7:
+        PlaySE(1412, work, 1, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void KillPlayerByZone(Task* zone, int32_t player) {
+    CreateCountdown(zone);
+    PlayerDefeatCamera(player);
+}
+
+void DeathZoneExec(Task* task) {
+    RunChildTasks(task);
+    TaskWork* player = PlayerTaskWorks[0];
+    if (player == nullptr || task->child != nullptr || (task->work->flags & 0x0004)) return;
+    // The zone models of the stages come with their land; the built-in levels have none.
+    const GameStateWords& gs = GetGameState();
+    for (const ZoneHeight& z : kZoneHeights)
+        if (gs.level == z.level && gs.act == z.act && player->position.y < z.y) KillPlayerByZone(task, 0);
+}
+
+void CreatePlayerSupportTask() {
+    CreateTask(TaskFlagTaskWork, kCountdownLevel, DeathZoneExec);
+}
+
+void DrownCountdownExec(Task* task) {
+    const int32_t n = DrownPlayer(task);
+    PlayerWork* player = ValidPlayer(n) ? PlayerWorks[n] : nullptr;
+    TaskWork* work = ValidPlayer(n) ? PlayerTaskWorks[n] : nullptr;
+    if (player == nullptr || work == nullptr) {
+        DestroyTask(task);
+        return;
+    }
+    const int32_t c = DrownCounter(task)++;
+    if (c < kDrownFrame && player->underwaterFrames < kSurfacedFrames) {
+        DestroyTask(task);
+        return;
+    }
+    if (c == kDrownFrame) {
+        if (n == 0) {
+            Request(work, kRequestDrown);
+            if (AlternateFormFlag != 0)
+                PlayVoice(2046);
+            else if (const int32_t v = DrownVoice(CharacterIdOf(work)); v != 0)
+                PlaySE(v, work, 1, 0);
+            StopBGM();
+        } else {
+            work->flags |= 0x0004;
+            DestroyTask(task);
+        }
+        return;
+    }
+    if (c == kDrownStageEnd) {
+        RequestStageEnd(kStageEndDeath);
+        DestroyTask(task);
+        return;
+    }
+    if (IsEditMode()) {
+        DestroyTask(task);
+        player->underwaterFrames = 0;
+        return;
+    }
+    if (c < 2) {
+        task->display = DrownCountdownDisplay;
+        task->destructor = DrownCountdownEnd;
+        if (n == 0) PlayBGMOnce(kDrownMusic);
+    }
+    DrownCountdownDisplay(task);
+}

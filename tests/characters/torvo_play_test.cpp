@@ -1,0 +1,61 @@
+// Torvo on the test level, played headless through the stage harness with a pad script: he stands,
+// runs under the stick and jumps on a press of A.
+#include "content/testlevel.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+using stageharness::TraceFrame;
+
+// Play starts after the title card and the fade; the script waits that long first.
+constexpr int kWait = 220;
+constexpr int kRun = 90;
+
+float Distance2D(const TraceFrame& a, const TraceFrame& b) {
+    return std::hypot(a.pos[0] - b.pos[0], a.pos[2] - b.pos[2]);
+}
+float Speed(const TraceFrame& f) {
+    return std::sqrt(f.speed[0] * f.speed[0] + f.speed[1] * f.speed[1] + f.speed[2] * f.speed[2]);
+}
+
+TEST(TorvoPlay, StandsThenRunsUnderTheStick) {
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + kRun);
+    const auto& trace = stage.Trace();
+    const TraceFrame& start = trace[kWait - 1];
+    ASSERT_TRUE(start.player) << start.text;
+    EXPECT_LT(Speed(start), 0.01f) << "standing before the stick moves: " << start.text;
+    const TraceFrame& end = stage.Last();
+    EXPECT_GT(Distance2D(end, start), 60.0f) << end.text;
+    EXPECT_GT(Speed(end), 1.39f) << end.text;
+    EXPECT_NEAR(end.pos[1], start.pos[1], 0.5f) << "running keeps to the floor: " << end.text;
+}
+
+TEST(TorvoPlay, OnePressOfAJumpsAndLands) {
+    Stage stage(StageSetup{.level = kTestLevel, .pads = std::to_string(kWait) + " 0\n1 4\n80 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + 80);
+    const auto& trace = stage.Trace();
+    const float floor = trace[kWait - 1].pos[1];
+    float top = floor;
+    int landed = -1;
+    for (int i = kWait; i < static_cast<int>(trace.size()); ++i) {
+        top = std::fmax(top, trace[i].pos[1]);
+        if (landed < 0 && i > kWait + 2 && trace[i].pos[1] <= floor + 0.01f) landed = i - kWait;
+    }
+    EXPECT_GE(top - floor, 10.0f);
+    EXPECT_LE(top - floor, 20.0f);
+    ASSERT_GE(landed, 0) << "lands again";
+    EXPECT_LE(landed, 50);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+// Torvo's action state machine and abilities, driven through the frame calls his task makes.
+#include "characters/players.h"
+#include "characters/torvo.h"
+#include "collision/camera.h"
+#include "collision/collision.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "pad.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "player/supporttasks.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kActionButton = 0x2;
+
+class Torvo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ClearPlayerTables();
+        CameraTaskWork = nullptr;
+        GetGameState() = GameStateWords{};
+        AlternateFormFlag = 0;
+        std::memset(PlayerPads, 0, sizeof(PlayerPads));
+        std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
+        PadButtonMasks[0] = 0x402;
+        PadButtonMasks[1] = 0x4;
+        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        TorvoMain(task_); // creation
+        work_ = task_->work;
+        motion_ = task_->motionWork;
+        player_ = PlayerWorks[0];
+    }
+
+    void Grounded() { work_->flags |= TaskWorkOnGround; }
+    void Step() { TorvoActionStep(work_, motion_, player_); }
+    void Hold(uint32_t buttons) {
+        PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
+        PlayerPads[0].released = PlayerPads[0].held & ~buttons;
+        PlayerPads[0].held = buttons;
+    }
+
+    Task* task_ = nullptr;
+    TaskWork* work_ = nullptr;
+    MotionWork* motion_ = nullptr;
+    PlayerWork* player_ = nullptr;
+};
+
+TEST_F(Torvo, CreationStandsAndPublishesThePlayer) {
+    ASSERT_NE(player_, nullptr);
+    EXPECT_EQ(work_->mode, TorvoActStand);
+    EXPECT_EQ(PlayerTasks[0], task_);
+    ASSERT_NE(work_->collision, nullptr);
+    EXPECT_EQ(work_->collision->shapeCount, 2);
+    EXPECT_FLOAT_EQ(work_->collision->shapes[0].a, 4.0f);
+    EXPECT_EQ(task_->display, TorvoDisplay);
+}
+
+TEST_F(Torvo, HitsByItemAndAction) {
+    struct Case {
+        const char* what;
+        uint16_t items;
+        uint8_t action;
+        uint16_t wantFlag8000;
+        uint8_t wantAction;
+    };
+    const Case cases[] = {
+        {"invincible", ItemInvincible, TorvoActRun, 0x8000, TorvoActRun},
+        {"shielded", ItemShieldA | ItemShieldB, TorvoActRun, 0x8000, TorvoActHurt},
+        {"on the board", 0, 62, 0, TorvoActBoardHit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Grounded();
+        work_->mode = c.action;
+        work_->flags |= TorvoFlagHit;
+        work_->userWord = 0;
+        player_->itemFlags = c.items;
+        player_->localSpeed.x = 1.0f; // running on, so the run's own checks keep the action
+        Step();
+        EXPECT_EQ(work_->flags & 0x8000, c.wantFlag8000);
+        EXPECT_EQ(work_->mode, c.wantAction);
+    }
+}
+
+TEST_F(Torvo, AShieldedHitHurtsWithoutRingsAndKnocksBack) {
+    Grounded();
+    work_->mode = TorvoActRun;
+    work_->flags |= TorvoFlagHit;
+    player_->itemFlags = ItemShieldA;
+    Step();
+    EXPECT_EQ(player_->itemFlags & (ItemShieldA | ItemShieldB), 0);
+    EXPECT_EQ(work_->mode, TorvoActHurt);
+    EXPECT_EQ(player_->anim.reqAnim, 23);
+    EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.66f);
+    EXPECT_FLOAT_EQ(player_->localSpeed.x, -1.39f);
+    EXPECT_EQ(work_->userWord, TorvoHitInvulnerableFrames);
+}
+
+TEST_F(Torvo, AnInvincibleHitClearsTheCountdown) {
+    work_->mode = TorvoActRun;
+    Grounded();
+    work_->userWord = 50;
+    work_->flags |= TorvoFlagHit;
+    player_->itemFlags = ItemInvincible;
+    Step();
+    EXPECT_EQ(work_->userWord, 0);
+    EXPECT_NE(work_->flags & 0x8000, 0);
+}
+
+TEST_F(Torvo, LandingRequestsByTheUpwardSpeed) {
+    struct Case {
+        uint8_t action;
+        float vy;
+        uint16_t want;
+    };
+    const Case cases[] = {{TorvoActJump, -5.0f, 19},
+                          {TorvoActJump, -4.9f, 2},
+                          {TorvoActFall, -2.0f, 1},
+                          {TorvoActFall, -6.0f, 19}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.action) << " at " << c.vy);
+        SetUp();
+        work_->mode = c.action;
+        Grounded();
+        motion_->speed.y = c.vy;
+        player_->localSpeed = {0.0f, 0.0f, 0.0f};
+        Step();
+        EXPECT_EQ(work_->mode, TorvoActStand);
+        EXPECT_EQ(player_->anim.reqAnim, c.want);
+    }
+}
+
+TEST_F(Torvo, AJumpPressRollsUpAndLeavesTheGround) {
+    Grounded();
+    Hold(0x4);
+    Step();
+    EXPECT_EQ(work_->mode, TorvoActJump);
+    EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.66f);
+    EXPECT_EQ(player_->anim.reqAnim, 14);
+    EXPECT_NE(work_->flags & TaskWorkRolled, 0);
+}
+
+void HoldPad0(uint32_t buttons) {
+    PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
+    PlayerPads[0].released = PlayerPads[0].held & ~buttons;
+    PlayerPads[0].held = buttons;
+}
+
+struct ChargeResult {
+    uint8_t action;
+    float speed;
+    bool charged;
+    int frames; // frames with the button held until the charge ended by itself (or `held`)
+};
+
+// From standing: the action button held for up to `held` frames, then let go. Each frame is the task's
+// order: the state machine, then the rolled-frame count.
+ChargeResult Charge(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t upgrades, int held) {
+    player->upgrades = upgrades;
+    work->flags |= TaskWorkOnGround;
+    int f = 0;
+    for (; f < held; ++f) {
+        HoldPad0(kActionButton);
+        TorvoActionStep(work, motion, player);
+        if (work->flags & TaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
+        if (work->mode != TorvoActSpinCharge)
+            return {work->mode, player->localSpeed.x, (work->flags & TorvoFlagCharged) != 0, f + 1};
+    }
+    HoldPad0(0);
+    TorvoActionStep(work, motion, player);
+    return {work->mode, player->localSpeed.x, (work->flags & TorvoFlagCharged) != 0, f};
+}
+
+TEST_F(Torvo, SpinChargeReleaseDashesAtTheBuiltUpSpeed) {
+    const ChargeResult r = Charge(work_, motion_, player_, 0, 6);
+    EXPECT_EQ(r.action, TorvoActSpinDash);
+    // Start 2, then 0.4 for each of the five held frames after the press.
+    EXPECT_NEAR(r.speed, 2.0f + 5 * 0.4f, 1e-4f);
+    EXPECT_FALSE(r.charged);
+}
+
+TEST_F(Torvo, SpinChargeSpeedStopsAtTen) {
+    const ChargeResult r = Charge(work_, motion_, player_, 0, 100);
+    EXPECT_EQ(r.action, TorvoActSpinDash);
+    EXPECT_NEAR(r.speed, 10.0f, 0.41f);
+}
+
+TEST_F(Torvo, AFullChargeWithoutUpgradesStandsUp) {
+    const ChargeResult r = Charge(work_, motion_, player_, 0, 400);
+    EXPECT_EQ(r.action, TorvoActStand);
+    EXPECT_FALSE(r.charged);
+    EXPECT_EQ(r.frames, 301);
+}
+
+TEST_F(Torvo, UpgradesReachTheChargedState) {
+    struct Case {
+        uint16_t upgrades;
+        int frames;
+    };
+    for (const Case& c : {Case{0x0002, 211}, Case{0x0003, 121}}) {
+        SCOPED_TRACE(c.upgrades);
+        SetUp();
+        const ChargeResult r = Charge(work_, motion_, player_, c.upgrades, 400);
+        EXPECT_TRUE(r.charged);
+        EXPECT_EQ(r.action, TorvoActStand);
+        EXPECT_EQ(r.frames, c.frames);
+        EXPECT_FLOAT_EQ(player_->params.runTopSpeed, 0.5f);
+    }
+}
+
+TEST_F(Torvo, KillingPlayer1DoesNothingAndPlayer0EndsTheStageOnFrame122) {
+    work_->value = 1; // player number 1 in slot 0's record
+    KillPlayer(0);
+    EXPECT_EQ(work_->flags & TaskWorkRequestPending, 0);
+    work_->value = 0;
+    KillPlayer(0);
+    EXPECT_EQ(work_->subMode, 50);
+    for (int frame = 1; frame <= 122; ++frame) {
+        TaskExecAll();
+        if (frame == 121) {
+            EXPECT_EQ(GetStageEndRequest(), 0);
+        }
+    }
+    EXPECT_EQ(GetStageEndRequest(), 2);
+}
+
+} // namespace
