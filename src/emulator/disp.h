@@ -41,6 +41,10 @@ class dispBaseClass {
 
     void SetSources(const uint8_t* vram, const uint8_t* cram, const uint8_t* registers);
     void SetBlend(uint8_t flags, uint8_t hold, uint8_t threshold);
+    // The blend switch and its settings (the host checks which titles blend).
+    bool BlendOn() const { return blend_ != 0; }
+    uint8_t BlendHold() const { return blendHold_; }
+    uint8_t BlendThreshold() const { return blendThreshold_; }
     // n >= kLatchY latches the Y scroll, kLatchX <= n < kLatchY the X scroll; a row number renders that
     // window row and returns its flags; a negative n draws the pattern sheet.
     uint32_t Command(int32_t n);
