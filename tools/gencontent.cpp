@@ -1,6 +1,7 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
 #include "content/handheld.h"
+#include "content/handheldmenu.h"
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteHandheldTitles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the handheld titles into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteHandheldMenuArchives(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the handheld menu pictures into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTexListArchives(argv[1])) {

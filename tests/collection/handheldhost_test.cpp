@@ -8,11 +8,13 @@
 #include "collection/TTamblitDisp.h"
 #include "emulator/disp.h"
 #include "emulator/mem.h"
+#include "fenwold/fs.h"
 #include "host/clock.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "prs.h"
+#include "render/texture.h"
 #include "tobject.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,8 @@ struct Host : ::testing::Test {
         GetScreenSettings().scaleX = 1.0f;
         GetScreenSettings().scaleY = 1.0f;
         GetScreenSettings().language = 0;
+        static TextureEntry table[kTextureTableSize];
+        hxInitTextureTable(table, kTextureTableSize);
         Release();
         CollectionStart();
     }
@@ -86,6 +90,23 @@ TEST_F(Host, ScreenTexturesExistForTheRun) {
     EXPECT_EQ(GetScreenBuffer(4), nullptr);
     CollectionStop();
     EXPECT_EQ(GetScreenBuffer(0), nullptr);
+}
+
+TEST_F(Host, PlayLoadsThePauseMenuPicturesAndLeavingReleasesThem) {
+    static FsWork work;
+    static uint8_t directory[16 + 44 * 712];
+    ASSERT_EQ(FsInit(8, &work, 712, directory), 0); // the game's file layer over the build's data folder
+    Play(0);
+    int32_t index = -1;
+    float w = 0, h = 0;
+    for (int32_t sprite = 1; sprite <= 5; ++sprite) {
+        EXPECT_EQ(GetTexListTextureInfo(GetPauseMenuTexList(), sprite, &index, &w, &h), 1) << sprite;
+        EXPECT_FLOAT_EQ(w, 64.0f);
+    }
+    ReleasePauseMenuTexList();
+    EXPECT_EQ(GetTexListTextureInfo(GetPauseMenuTexList(), 4, &index, &w, &h), 0);
+    ReleasePauseMenuTexList(); // a second release drops nothing
+    FsShutdown();
 }
 
 TEST_F(Host, PlayRunsTheTitleIntoTheScreenBuffersOneFrameBehind) {
