@@ -176,8 +176,8 @@ int main(int argc, char** argv) {
     {
         InitSaveData();
         SaveData& record = GetSaveData();
-        for (size_t i = 0; i < kSaveBodySize; ++i)
-            record.body[i] = static_cast<uint8_t>(i % 5 == 0 ? i : 0);
+        for (int slot = 0; slot < kSaveStageSlots; ++slot)
+            record.bestScore[slot] = slot * 1000;
         StampSaveCrc(record);
         uint8_t bytes[kSaveDataSize];
         SaveDataToBytes(record, bytes);

@@ -24,7 +24,6 @@ constexpr int32_t kMenuStageMode = 9;
 // Frames a display task shows its counter after a change.
 constexpr int32_t kDisplayTaskFrames = 181;
 // The save record's lives slots (file offset 594, the body starts at file byte 4) by character id.
-constexpr size_t kLivesSlotsBody = 594 - 4;
 constexpr int32_t kLivesSlotOfCharacter[8] = {0, 0, 1, 2, 0, 3, 4, 5};
 // The countdown beeps: below 10 seconds, every 120 steps, every 60 from 5 seconds on.
 constexpr int32_t kBeepBelowSeconds = 10;
@@ -142,7 +141,7 @@ int32_t SetTrialLives() {
     if (ModeWord != kMenuStageMode) return 0;
     const uint32_t character = GetGameState().character;
     const int32_t slot = kLivesSlotOfCharacter[character < 8 ? character : 0];
-    g_status.lives = static_cast<int8_t>(GetSaveData().body[kLivesSlotsBody + static_cast<size_t>(slot)]);
+    g_status.lives = static_cast<int8_t>(GetSaveData().lives[slot]);
     return g_status.lives;
 }
 

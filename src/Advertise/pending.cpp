@@ -1,20 +1,6 @@
-// Temporary bodies for front-end calls whose module is not built yet.
-#include "Advertise/savedata.h"
-
-#include <cstring>
-
-void InitSaveData() {
-    SaveData& s = GetSaveData();
-    std::memset(&s, 0, sizeof s);
-    StampSaveCrc(s);
-}
-
-void PackSaveData() {
-    StampSaveCrc(GetSaveData());
-}
-
 // Temporary bodies until the front end is built: its screens run and never report a result.
 #include "Advertise/frontend.h"
+#include "Advertise/savedata.h"
 
 void LogoModeInit() {}
 int32_t LogoStep() {
@@ -63,7 +49,6 @@ int32_t StoryEndScreenStep() {
 bool TakePauseReturn(int32_t*) {
     return false;
 }
-void UnpackSaveData() {}
 void FileSelFreeBuffer() {}
 void ClearMissionResults() {}
 void RememberActiveController(int32_t) {}
@@ -74,15 +59,14 @@ void MSGC_ReleaseTextures() {}
 void MSGC_Close(MessageWindow*) {}
 void DrawMessageWindows() {}
 
-// No demo plays and no emblem is won until the front end exists; the vibration option starts on.
+// No demo plays and no emblem is won until the front end exists.
 int32_t DemoPlaybackActive = 0;
 void DemoPadPlayback() {}
-uint8_t VibrationEnabled = 1;
 // Emblem n is bit n mod 8 of file byte 576 + n / 8 (17 bytes).
 int32_t CountEmblems(const SaveData& save) {
     int32_t count = 0;
     for (size_t i = 0; i < 17; ++i)
-        for (uint8_t b = save.body[576 - 4 + i]; b != 0; b &= static_cast<uint8_t>(b - 1))
+        for (uint8_t b = save.emblemBits[i]; b != 0; b &= static_cast<uint8_t>(b - 1))
             ++count;
     return count;
 }
@@ -106,7 +90,6 @@ uint8_t SubGameTrialFlag = 0;
 
 void ReleaseMissionData() {}
 
-SaveFlagsRecord SaveFlags{0, 0};
 bool IsMissionClearFlagSet() {
     return false;
 }
@@ -208,12 +191,6 @@ void MenuPlayBGM(int32_t) {}
 int32_t GetMusicState() {
     return 0;
 }
-int32_t GetSavedTextLanguage() {
-    return 1;
-}
-int32_t GetSavedVoiceLanguage() {
-    return 0;
-}
 void SetMenuLanguages(int32_t, int32_t) {}
 int32_t MenuTextLanguage() {
     return 1;
@@ -224,7 +201,6 @@ SaveData& GetLoadedSaveImage() {
 SaveData& GetMenuSecondSaveImage() {
     return PendingSecondImage;
 }
-void ApplySaveData() {}
 
 #include "Advertise/mission.h"
 

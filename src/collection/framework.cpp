@@ -17,8 +17,6 @@
 namespace {
 
 constexpr int32_t kOptionMusic = 72;
-constexpr size_t kSaveMissionBytes = 1184; // file offset of the 60 mission state bytes
-constexpr size_t kMissionCount = 60;
 constexpr uint8_t kMissionDone = 0x80;
 constexpr size_t kDrawBucketBytes = 512;
 constexpr size_t kDrawNodeBytes = 0xE000;
@@ -135,9 +133,8 @@ int32_t CollectionCountEmblems() {
 
 int32_t CountMissionsDone() {
     const SaveData& save = GetSaveData();
-    const size_t first = kSaveMissionBytes - sizeof save.checkWord;
     int32_t done = 0;
-    for (size_t i = 0; i < kMissionCount; ++i)
-        if (save.body[first + i] & kMissionDone) ++done;
+    for (uint8_t state : save.missions)
+        if (state & kMissionDone) ++done;
     return done;
 }

@@ -38,7 +38,6 @@ constexpr uint32_t kPadCancel = 0x2;
 constexpr uint32_t kDialogNoChoice = 0x80; // bit 7: nothing chosen yet
 constexpr int32_t kBackSE = 3;
 constexpr int32_t kMusicStateIdle = 5;
-constexpr size_t kSaveCharacterByte = 601; // file offset of the current character
 
 enum FadeState : int32_t { kFadeIdle = 0, kFadeIn = 1, kFadeShown = 2, kFadeOut = 3 };
 
@@ -187,7 +186,7 @@ void FreeScreen(Screen& screen) {
 
 void RevertToSavedState() {
     SaveData& loaded = GetLoadedSaveImage();
-    loaded.body[kSaveCharacterByte - sizeof loaded.checkWord] = 0;
+    loaded.character = 0;
     ApplySaveData();
     std::memcpy(&GetMenuSecondSaveImage(), &loaded, sizeof(SaveData));
 }

@@ -19,11 +19,11 @@ namespace {
 // Emblems 0..e-1 won and the first m missions done in the live save record.
 void SetProgress(int32_t emblems, int32_t missions) {
     SaveData& s = GetSaveData();
-    std::memset(&s, 0, sizeof s);
+    s = SaveData{};
     for (int32_t n = 0; n < emblems; ++n)
-        s.body[576 - 4 + n / 8] |= static_cast<uint8_t>(1u << (n % 8));
+        s.emblemBits[n / 8] |= static_cast<uint8_t>(1u << (n % 8));
     for (int32_t i = 0; i < missions; ++i)
-        s.body[1184 - 4 + i] = 0x80;
+        s.missions[i] = 0x80;
 }
 
 struct Framework : ::testing::Test {

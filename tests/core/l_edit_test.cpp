@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +32,7 @@ class SaveFiles : public ::testing::Test {
         ClearSaveList();
         ResetSaveState();
         GetSaveLayerState() = SaveLayerState{0, 1, {}, 0, 0, 0, 0, 0};
-        std::memset(&GetSaveData(), 0, sizeof(SaveData));
+        GetSaveData() = SaveData{};
     }
     void TearDown() override { ClearSaveList(); }
 
@@ -71,8 +72,11 @@ TEST(SaveCrc, CheckValueOfTheStandardString) {
 
 TEST_F(SaveFiles, AWrittenSaveIsExactAndReadsBackIdentical) {
     SaveData& live = GetSaveData();
-    for (size_t i = 0; i < kSaveBodySize; ++i)
-        live.body[i] = static_cast<uint8_t>(i * 7);
+    uint8_t pattern[kSaveDataSize];
+    for (size_t i = 0; i < kSaveDataSize; ++i)
+        pattern[i] = static_cast<uint8_t>(i * 7);
+    SaveDataFromBytes(pattern, live);
+    GetSaveLayerState().recordReady = 1; // the record is written as it stands
     GetSaveLayerState().newSaveRequested = 1;
     ASSERT_EQ(WriteSaveFile(), 0);
     EXPECT_EQ(GetSaveLayerState().saveDone, 1);
@@ -84,10 +88,14 @@ TEST_F(SaveFiles, AWrittenSaveIsExactAndReadsBackIdentical) {
     EXPECT_GE(file[1392] | file[1393] << 8, 2024) << "the year of the time stamp";
     EXPECT_FALSE(fs::exists(folder / "Brakmoor01.wuq.tmp"));
 
-    SaveData written = live;
-    std::memset(&live, 0, sizeof live);
+    uint8_t written[kSaveDataSize];
+    SaveDataToBytes(live, written);
+    EXPECT_EQ(std::memcmp(file.data(), written, kSaveDataSize), 0);
+    live = SaveData{};
     ASSERT_EQ(ReadSaveFile(), 0);
-    EXPECT_EQ(std::memcmp(&live, &written, sizeof live), 0);
+    uint8_t read[kSaveDataSize];
+    SaveDataToBytes(live, read);
+    EXPECT_EQ(std::memcmp(read, written, kSaveDataSize), 0);
 }
 
 TEST_F(SaveFiles, NewSaveTakesTheLowestNumberFreeInTheListAndOnDisk) {
@@ -161,11 +169,10 @@ TEST_F(SaveFiles, DamagedFilesAreRefusedAndLeftOnDisk) {
         EXPECT_EQ(ReadSaveFile(), c.result) << c.what;
         EXPECT_EQ(Bytes("Brakmoor01.wuq"), c.bytes) << c.what;
         if (c.result != 0) {
-            SaveData defaults;
-            std::memset(&defaults, 0, sizeof defaults);
-            StampSaveCrc(defaults);
-            EXPECT_EQ(std::memcmp(&GetSaveData(), &defaults, sizeof defaults), 0)
-                << c.what << ": defaults stand";
+            uint8_t live[kSaveDataSize], defaults[kSaveDataSize];
+            SaveDataToBytes(GetSaveData(), live);
+            SaveDataToBytes(DefaultSaveData(), defaults);
+            EXPECT_EQ(std::memcmp(live, defaults, kSaveDataSize), 0) << c.what << ": defaults stand";
         }
     }
 }
@@ -190,7 +197,7 @@ TEST_F(SaveFiles, AFailedWriteIsReportedAndKeepsTheOldFile) {
     std::vector<uint8_t> before = Bytes("Brakmoor01.wuq");
     {
         FileSizeLimit full;
-        GetSaveData().body[5] = 0x5A;
+        GetSaveData().bestScore[0] = 0x5A;
         EXPECT_EQ(WriteSaveFile(), -1);
         EXPECT_EQ(GetSaveLayerState().saveDone, 0);
         EXPECT_EQ(Bytes("Brakmoor01.wuq"), before);
@@ -242,7 +249,8 @@ TEST_F(SaveFiles, KillingTheWriterNeverLeavesATruncatedSave) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (uint32_t i = 0;; ++i) {
-                std::memset(GetSaveData().body, static_cast<int>(i), kSaveBodySize);
+                std::fill(std::begin(GetSaveData().bestScore), std::end(GetSaveData().bestScore),
+                          static_cast<int32_t>(i));
                 WriteSaveFile();
             }
         }

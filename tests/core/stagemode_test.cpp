@@ -25,9 +25,9 @@ class StageModeTest : public ::testing::Test {
         for (int32_t act = 0; act < kTestLevelActs; ++act)
             LevelLandTables[kTestLevel * kLandTableActs + act] = lands[act];
         ResetLives();
-        // The menu mode reloads lives from the save record's slots (file bytes 594..600).
-        for (size_t slot = 0; slot < 7; ++slot)
-            GetSaveData().body[590 + slot] = 4;
+        // The menu mode reloads lives from the save record's slots.
+        for (int8_t& slot : GetSaveData().lives)
+            slot = 4;
         ModeWord = TopModeStoryStage;
         GetFrameEndState() = FrameEndState{};
         SetFrameRateMode(1, 1);
@@ -64,7 +64,7 @@ TEST_F(StageModeTest, LosingTheLastLife) {
         GetGameState().level = 1;
         GetGameState().stageMode = StageModePlay;
         SetLives(0);
-        GetSaveData().body[590] = 0; // the menu mode's stored lives of character 0
+        GetSaveData().lives[0] = 0; // the menu mode's stored lives of character 0
         RequestStageEnd(StageEndLifeLost);
         EXPECT_EQ(StageModeStep(), 0);
         EXPECT_EQ(Mode(), c.afterRequest) << "mode " << c.topMode;
