@@ -13,7 +13,3 @@ void DunmoMain(Task*) {}
 void HuntStageSetup() {}
 void DunmoFishingSetup() {}
 void KipoStageClear() {}
-
-#include "characters/autocontrol.h"
-
-void KipoApplyAutoControl(TaskWork*, MotionWork*, PlayerWork*) {}

@@ -25,6 +25,7 @@
 #include "player/charext.h"
 #include "player/charservices.h"
 #include "player/headlook.h"
+#include "player/mouth.h"
 #include "player/objectcontact.h"
 #include "player/pathmotion.h"
 #include "player/player.h"

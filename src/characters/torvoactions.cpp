@@ -16,6 +16,7 @@
 #include "player/charext.h"
 #include "player/charservices.h"
 #include "player/headlook.h"
+#include "player/mouth.h"
 #include "player/objectcontact.h"
 #include "player/player.h"
 #include "player/playerinput.h"
@@ -903,7 +904,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        KipoApplyAutoControl(work, motion, player);
+        KipoApplyAutoControl(work);
         return 0;
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {
@@ -918,7 +919,7 @@ int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
 int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        KipoApplyAutoControl(work, motion, player);
+        KipoApplyAutoControl(work);
         return 0;
     }
     if (!(work->flags & TaskWorkRequestPending)) return 0;

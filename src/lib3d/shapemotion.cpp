@@ -360,6 +360,9 @@ void DrawMotionLinkLate(ActionLink* action, float ratio, int32_t flags) {
 void DrawMotionLinkSorted(ActionLink* action, float ratio, int32_t flags) {
     DrawMotionBlendCore(action, ratio, flags, MaterialSortedRoutine);
 }
+void DrawMotionLinkMeshSorted(ActionLink* action, float ratio, int32_t flags) {
+    DrawMotionBlendCore(action, ratio, flags, MeshSortedRoutine);
+}
 void DrawMotionLinkPolySorted(ActionLink* action, float ratio, int32_t flags) {
     DrawMotionBlendCore(action, ratio, flags, PolySortedRoutine);
 }

@@ -43,8 +43,9 @@ void DrawShapeMotionPolySorted(OBJECT* object, MOTION* motion, MOTION* shape, fl
 void DrawObjectMotionLink(OBJECT* object, MotionLink* link, float ratio);
 void DrawObjectMotionLinkSorted(OBJECT* object, MotionLink* link, float ratio, int32_t flags);
 
-// The same for an action link: at once, queued, material sorted, polygon sorted.
+// The same for an action link: at once, queued, material sorted, mesh sorted, polygon sorted.
 void DrawMotionBlend(ActionLink* action, float ratio);
 void DrawMotionLinkLate(ActionLink* action, float ratio, int32_t flags);
 void DrawMotionLinkSorted(ActionLink* action, float ratio, int32_t flags);
+void DrawMotionLinkMeshSorted(ActionLink* action, float ratio, int32_t flags);
 void DrawMotionLinkPolySorted(ActionLink* action, float ratio, int32_t flags);

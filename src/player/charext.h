@@ -10,6 +10,7 @@ struct Task;
 struct TaskWork;
 struct ScriptActionNode;
 struct ScriptPathNode;
+struct TEXLIST;
 
 // Automatic-control commands (autoMode).
 enum : uint8_t {
@@ -52,6 +53,50 @@ struct CharExtWork {
     float shadowSize;
 };
 
+// ScriptActionNode flags.
+enum : uint8_t {
+    ScriptActionLoop = 0x01,
+    ScriptActionLate = 0x04,        // each model one late-draw entry
+    ScriptActionDepthSorted = 0x08, // per mesh while linking, per polygon otherwise; wins over Late
+    ScriptActionKeepLight = 0x20,   // keep the current lighting
+};
+
+// One scripted action: a tree with its motion, played after the one before it.
+struct ScriptActionNode {
+    uint8_t flags;      // ScriptAction* bits; bits 4, 6 and 7 become the draw flags' bits 0, 2 and 3
+    uint8_t linkFrames; // frames of the blend from the previous action; 0 cuts
+    ACTION action;
+    TEXLIST* texlist; // made current before the draw; null keeps the current one
+    ScriptActionNode* next;
+    float speed; // motion frames per frame
+};
+
+// A recorded path point: angles in 1/256 turn, then the position.
+struct ScriptMovePoint {
+    int8_t angleX, angleY, angleZ;
+    uint8_t pad;
+    float x, y, z;
+};
+
+struct ScriptMovePath {
+    int32_t count;
+    const ScriptMovePoint* points;
+};
+
+// ScriptPathNode flags.
+enum : uint32_t {
+    ScriptPathLoop = 0x1,
+    ScriptPathKeepPosition = 0x2, // the position reached becomes the offset of what follows
+};
+
+// One scripted move along a recorded path.
+struct ScriptPathNode {
+    uint32_t flags;
+    const ScriptMovePath* path;
+    float speed; // path points per frame
+    ScriptPathNode* next;
+};
+
 // Gives the work a zero-filled extension record (groundFlags 3) when its slot is empty; 1 when the work
 // holds one afterwards, 0 when the heap could not supply it. Called by PlayerInit and the actors.
 int32_t AllocCharExtWork(TaskWork* work);
@@ -60,7 +105,37 @@ int32_t AllocCharExtWork(TaskWork* work);
 // and nulls the work's extension pointer. Called by FreeTaskWork.
 void CharExtFree(TaskWork* work);
 
-// One frame of the scripted move of the work's path queue; nothing without an extension or a queue.
+// Frees every queued action and the previous one; actionFrame 0.
+void CharExtClearActions(TaskWork* work);
+// Append an action (the ACTION's tree and motion copied, or the tree and motion given) at the tail of
+// the queue and return it; null when the work has no record or the heap is full (nothing queued).
+ScriptActionNode* CharExtQueueAction(TaskWork* work, const ACTION* action, TEXLIST* texlist, float speed,
+                                     uint8_t flags, uint8_t linkFrames);
+ScriptActionNode* CharExtQueueMotion(TaskWork* work, OBJECT* object, MOTION* motion, TEXLIST* texlist,
+                                     float speed, uint8_t flags, uint8_t linkFrames);
+// Append a move; on an empty queue the offset becomes the work's position (flag KeepPosition) or zero
+// first. Null when the work has no record or the heap is full.
+ScriptPathNode* CharExtQueuePath(TaskWork* work, const ScriptMovePath* path, float speed, uint32_t flags);
+// Frees every queued move; pathPos 0.
+void CharExtClearPaths(TaskWork* work);
+
+// One frame of the scripted move: position and angles along the head path (put on the ground by
+// groundFlags), then the path position advanced; the head ends at the path's end (a path without points
+// at once). Nothing without a record or a move. Called by the characters' scripted-move action and the
+// event actor.
 void UpdateScriptedMove(TaskWork* work);
-// Draws the head of the work's scripted action queue at the current matrix and advances it.
+
+// Draws the head of the action queue at the current matrix and advances it (a blend from the previous
+// action first when the head has link frames). Nothing while logic steps are pending, without a record or
+// with an empty queue. Lighting mode below 0 leaves the lighting alone; the plain form uses mode 2.
+// Called by the characters' display while their action queue is not empty.
 void DrawCharScriptedAction(TaskWork* work);
+void DrawCharScriptedActionLit(TaskWork* work, int32_t lighting);
+
+// Path angles (rotation order x, y, z) converted in place into the order tasks are drawn in.
+void PathAnglesToTaskAngles(ANGLE3* angles);
+
+// The generic event actor (level 5): its CharExtWork drives it, it draws its scripted actions, follows
+// its scripted moves, moves its mouth and registers its sphere while it has a radius. Null when no task
+// could be had. The cutscene engine places it.
+Task* CreateEventObjectTask();

@@ -1,20 +1,43 @@
-// The head look and mouth tasks of the characters.
+// Head look: the two joint-turning steps every character's look task shares (the head joint, and a pair
+// of joints that take what the head cannot), and Torvo's look task, which turns his head toward the
+// heading he steers to or, under a look-at command of his CharExtWork, toward angles, a point or a task.
+// Game thread only; nothing reads the clock.
 #pragma once
+
+#include "lib3d/types.h"
 
 #include <cstdint>
 
 struct Task;
-struct OBJECT;
 
-// Creates Torvo's look task for the player with the three look nodes; 1 on success, else 0.
+// The look task's record (its second work). Angles are 16-bit units in signed 32-bit fields.
+struct LookWork {
+    int32_t target1Y, target1Z; // wanted angles of the head joint
+    int32_t cur1Y, cur1Z;
+    int32_t target2Y, target2Z; // wanted angles of the joint pair
+    int32_t cur2Y, cur2Z;       // the pair's first joint
+    int32_t cur3Y, cur3Z;       // the pair's second joint
+    int32_t head1YMax, head1YMin, head1ZMax, head1ZMin;
+    int32_t pair2YMax, pair2YMin;
+    int32_t pair3YMax, pair3YMin;
+    int32_t pairZMax, pairZMin;
+    OBJECT* node1;                 // head joint
+    OBJECT* node2;                 // pair's first joint
+    OBJECT* node3;                 // pair's second joint
+    ANGLE3 saved1, saved2, saved3; // the nodes' rotations when the task started
+};
+
+// One frame of the head joint: each angle moves toward its target by at most 4096 within the head's
+// limits, and the node's y and z rotations take the result (16 bits).
+void TurnLookJoint(LookWork* look);
+// One frame of the pair: each angle moves toward the pair's target by at most 2048 within its joint's
+// limits; both joints share the z angle. The nodes take the signed values.
+void TurnLookJoints2(LookWork* look);
+
+// Creates Torvo's look task (level 2) for the player on the three nodes (head, pair first, pair second).
+// 1 on success, 0 when no task or record could be had (nothing is left behind). Called by Torvo's creation.
 int32_t CreateTorvoLookTask(uint8_t player, OBJECT* const nodes[3]);
-// Exec and destructor of a character's mouth task once its MouthWork is set up.
-void CharMouthExec(Task* task);
-void CharMouthDestruct(Task* task);
-// Plays mouth pattern n on the player's mouth, or stops it; nothing without the player or its mouth.
-void SetPlayerMouth(uint8_t player, int32_t n);
-void ClearPlayerMouth(uint8_t player);
-struct MOTION;
-// Gives a character's mouth task its zero-filled MouthWork with the attach node, the rest and morph
-// trees and the shape motion; 0 when the heap cannot supply it (the task then tries again).
-int32_t SetupCharMouthWork(Task* task, OBJECT* attach, OBJECT* mouthTree, OBJECT* morphTree, MOTION* shapes);
+// The look task's exec (the task ends itself when its player is gone) and its destructor, which gives the
+// three nodes back their starting rotations.
+void TorvoLookExec(Task* task);
+void RestoreSavedNodeAngles(Task* task);

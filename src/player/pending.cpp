@@ -1,26 +1,7 @@
 // Temporary bodies for player-core calls whose module is not built yet.
-#include "player/charext.h"
-
-#include "gameheap.h"
-#include "player/playertables.h"
+#include "player/player.h"
 #include "task.h"
 
-int32_t AllocCharExtWork(TaskWork* work) {
-    if (work->extension != nullptr) return 1;
-    auto* ext = static_cast<CharExtWork*>(GameCalloc(1, sizeof(CharExtWork)));
-    if (ext == nullptr) return 0;
-    ext->groundFlags = 3;
-    work->extension = ext;
-    return 1;
-}
-void CharExtFree(TaskWork* work) {
-    GameFree(work->extension);
-    work->extension = nullptr;
-}
-
-#include "player/player.h"
-
-void ForcePlayerAction(int32_t, int32_t) {}
 void CreateFollowerPartner(Task*) {}
 void SetupSecondPlayer(int32_t, int32_t, int32_t) {}
 int32_t RaceGetResult() {
@@ -28,12 +9,6 @@ int32_t RaceGetResult() {
 }
 int32_t GetRaceState() {
     return -2;
-}
-int32_t IsPlayerInSphere(const VECTOR*, float) {
-    return 0;
-}
-int32_t GetPlayerCharacter(int32_t) {
-    return 0;
 }
 
 void SplashOnWaterEntry(TaskWork*) {}
@@ -90,31 +65,7 @@ void PlayerMoveOnPath(TaskWork*, MotionWork*, PlayerWork*) {}
 void PlayerMoveOnPathClamped(TaskWork*, MotionWork*, PlayerWork*) {}
 void PlayerMoveOnPathForward(TaskWork*, MotionWork*, PlayerWork*) {}
 
-void SetPlayerPush(int32_t player, float x, float y, float z) {
-    if (player < 0 || player >= PlayerSlotCount || PlayerMotionWorks[player] == nullptr) return;
-    PlayerMotionWorks[player]->push = {x, y, z};
-}
-void ClearPlayerLookAt(int32_t) {}
-int32_t FindCounterpartPlayer(int32_t) {
-    return -1;
-}
 void CreatePlayerAnimEffect(uint8_t) {}
-
-void UpdateScriptedMove(TaskWork*) {}
-void DrawCharScriptedAction(TaskWork*) {}
-
-#include "player/headlook.h"
-
-int32_t CreateTorvoLookTask(uint8_t, OBJECT* const*) {
-    return 0;
-}
-void CharMouthExec(Task*) {}
-void CharMouthDestruct(Task*) {}
-void SetPlayerMouth(uint8_t, int32_t) {}
-void ClearPlayerMouth(uint8_t) {}
-int32_t SetupCharMouthWork(Task*, OBJECT*, OBJECT*, OBJECT*, MOTION*) {
-    return 1;
-}
 
 #include "player/torvoeffects.h"
 

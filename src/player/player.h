@@ -9,7 +9,8 @@ struct Task;
 struct TaskWork;
 struct MotionWork;
 
-// Forces the player into an action (19 the win pose, 24 the act change).
+// Sends player n the request code (19 the win pose, 24 control back); the character answers it on its
+// next frame. Nothing for an empty slot. The other requests are in playercontrol.h.
 void ForcePlayerAction(int32_t player, int32_t action);
 // Character 0's follower partner as the second player, for player 1's task.
 void CreateFollowerPartner(Task* player1);
@@ -31,7 +32,8 @@ void CreatePlayerSupportTask();
 // The rival race: 0 none yet, 1 player won, 2 rival won; its state byte (1 running) or -2 without a race.
 int32_t RaceGetResult();
 int32_t GetRaceState();
-// 1 + the index of the first of players 1 and 2 within the radius of the position, else 0.
+// 1 + the number of the first of players 0 and 1 whose body centre lies within the radius of the
+// position, else 0.
 int32_t IsPlayerInSphere(const VECTOR* position, float radius);
 // The character id of player n, or the current character when there is no such player.
 int32_t GetPlayerCharacter(int32_t player);

@@ -1,0 +1,37 @@
+// The shared automatic-control handler.
+#include "characters/autocontrol.h"
+
+#include "player/charext.h"
+#include "player/playercontrol.h"
+#include "player/playerwork.h"
+#include "task.h"
+
+namespace {
+
+constexpr int32_t HeadingBase = 0x4000;
+
+} // namespace
+
+int32_t KipoApplyAutoControl(TaskWork* work) {
+    if (!work) return 0;
+    CharExtWork* ext = work->extension;
+    const uint8_t mode = ext ? ext->autoMode : static_cast<uint8_t>(AutoNone);
+    const int32_t n = PlayerNumberOf(work);
+    switch (mode) {
+    case AutoStop:
+    case AutoGoToPoint:
+    case AutoMoveAlong:
+    case AutoPushAlong:
+        work->flags |= TaskWorkControlOff;
+        return 1;
+    case AutoTurnBy:
+        SetPlayerHeading(n, ext->autoParam.i[1] - work->angle.y + HeadingBase);
+        return 1;
+    case AutoTurnTo:
+        SetPlayerHeading(n, ext->autoParam.i[1]);
+        return 1;
+    default:
+        work->flags &= static_cast<uint16_t>(~TaskWorkControlOff);
+        return 0;
+    }
+}

@@ -1,0 +1,75 @@
+#include "characters/autocontrol.h"
+
+#include "collision/camera.h"
+#include "gameheap.h"
+#include "player/charext.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AutoControl : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ClearPlayerTables();
+        CameraTaskWork = nullptr;
+        task = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        task->work->value = 2u << 8; // player 0, Kipo
+        PlayerInit(0, task);
+        ASSERT_NE(PlayerWorks[0], nullptr);
+        work = task->work;
+        ext = work->extension;
+    }
+    Task* task = nullptr;
+    TaskWork* work = nullptr;
+    CharExtWork* ext = nullptr;
+};
+
+TEST_F(AutoControl, MovementCommandsSwitchThePadOffUntilTheCommandEnds) {
+    for (uint8_t mode : {AutoStop, AutoGoToPoint, AutoMoveAlong, AutoPushAlong}) {
+        ext->autoMode = mode;
+        work->flags = 0;
+        EXPECT_EQ(KipoApplyAutoControl(work), 1);
+        EXPECT_TRUE(work->flags & TaskWorkControlOff);
+    }
+    ext->autoMode = AutoNone;
+    EXPECT_EQ(KipoApplyAutoControl(work), 0);
+    EXPECT_FALSE(work->flags & TaskWorkControlOff);
+    ext->autoMode = 9;
+    work->flags |= TaskWorkControlOff;
+    EXPECT_EQ(KipoApplyAutoControl(work), 0);
+    EXPECT_FALSE(work->flags & TaskWorkControlOff);
+}
+
+TEST_F(AutoControl, TurnCommandsActOnce) {
+    struct Case {
+        uint8_t mode;
+        int32_t param, before, after;
+    };
+    const Case cases[] = {
+        {AutoTurnBy, 0x100, 0x2000, 0x1F00},
+        {AutoTurnBy, 0, 0x2000, 0x2000},
+        {AutoTurnTo, 0x1000, 0x7000, 0x3000},
+    };
+    for (const Case& c : cases) {
+        work->angle.y = c.before;
+        ext->autoMode = c.mode;
+        ext->autoParam.i[1] = c.param;
+        EXPECT_EQ(KipoApplyAutoControl(work), 1);
+        EXPECT_EQ(work->angle.y, c.after);
+        EXPECT_EQ(PlayerMotionWorks[0]->words[MotionWordWantedHeading].i, c.after);
+        EXPECT_EQ(ext->autoMode, AutoNone);
+        EXPECT_EQ(KipoApplyAutoControl(work), 0);
+        EXPECT_EQ(work->angle.y, c.after);
+    }
+    TaskWork bare{};
+    EXPECT_EQ(KipoApplyAutoControl(&bare), 0);
+    EXPECT_EQ(KipoApplyAutoControl(nullptr), 0);
+}
+
+} // namespace
