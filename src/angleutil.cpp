@@ -371,8 +371,8 @@ int32_t SweepSphereOnLandEx(VECTOR* position, VECTOR* displacement, ANGLE3* slop
         const LandListEntry& entry = LandCollisionList.entries[i];
         if (entry.flags & mask) continue;
         if (!CollideSphereLandObject(&q, entry.object)) continue;
-        Contact c{q.pushedOut, q.sliding, q.angleX, q.angleZ, {0, 0, 0}};
-        const VECTOR& n = q.facingNormal;
+        Contact c{q.hitCentre, q.slideRemain, q.angX, q.angZ, {0, 0, 0}};
+        const VECTOR& n = q.normal;
         if (slope && n.y < 0.0f) {
             const int32_t ax = hxRadiansToAngle(std::asin(std::clamp(n.z, -1.0f, 1.0f)));
             const int32_t az = -hxRadiansToAngle(std::asin(std::clamp(n.x, -1.0f, 1.0f)));

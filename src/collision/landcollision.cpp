@@ -49,7 +49,7 @@ NearEntries NearLandEntries = {};
 float LandGatherRange = kDefaultGatherRange;
 uint32_t ForcedRebuild = 0;
 
-struct LandContact {
+struct SweptContact {
     int32_t angleX, angleZ;
     VECTOR normal;
     VECTOR facingNormal;
@@ -67,7 +67,7 @@ struct PolygonList {
     int32_t count;
 };
 PolygonList LandPolygonList = {};
-LandContact Contacts[kContactCap];
+SweptContact Contacts[kContactCap];
 int32_t ContactCount = 0;
 
 float DistSq(const VECTOR& a, const VECTOR& b) {
@@ -175,7 +175,7 @@ VECTOR Grown(const VECTOR& p, const VECTOR& g) {
 }
 
 // One triangle against the sweep; fills `out` and returns true on contact.
-bool SweepTriangle(const LandSphereQuery* q, const LandTriangle* t, float speed, float h, LandContact* out) {
+bool SweepTriangle(const LandSphereQuery* q, const LandTriangle* t, float speed, float h, SweptContact* out) {
     const VECTOR& a = t->vertex[0];
     VECTOR B{t->vertex[1].x - a.x, t->vertex[1].y - a.y, t->vertex[1].z - a.z};
     VECTOR C{t->vertex[2].x - a.x, t->vertex[2].y - a.y, t->vertex[2].z - a.z};
@@ -364,18 +364,20 @@ int32_t CollideSphereLandObject(LandSphereQuery* q, OBJECT* o) {
     int32_t chosen = 0;
     for (int32_t i = 1; i < ContactCount; ++i)
         if (Contacts[i].endHeight < Contacts[chosen].endHeight) chosen = i;
-    const LandContact& best = Contacts[chosen];
+    const SweptContact& best = Contacts[chosen];
     q->contactCount = static_cast<int16_t>(ContactCount);
-    q->chosen = static_cast<int16_t>(chosen);
-    q->angleX = best.angleX;
-    q->angleZ = best.angleZ;
-    q->normal = best.normal;
-    q->facingNormal = best.facingNormal;
-    q->sliding = best.sliding;
-    q->normalMotion = best.normalMotion;
+    q->nearestContact = static_cast<int16_t>(chosen);
+    q->angX = best.angleX;
+    q->angZ = best.angleZ;
+    q->faceNormal = best.normal;
+    q->normal = best.facingNormal;
+    q->slideRemain = best.sliding;
+    q->normalRemain = best.normalMotion;
+    for (int32_t i = 0; i < ContactCount; ++i)
+        q->contacts[i] = {Contacts[i].facingNormal, Contacts[i].foot, Contacts[i].pushedOut};
     if (ContactCount == 1) {
-        q->foot = best.foot;
-        q->pushedOut = best.pushedOut;
+        q->contactPoint = best.foot;
+        q->hitCentre = best.pushedOut;
     } else {
         VECTOR foot{0, 0, 0}, pushed{0, 0, 0};
         for (int32_t i = 0; i < ContactCount; ++i) {
@@ -384,8 +386,8 @@ int32_t CollideSphereLandObject(LandSphereQuery* q, OBJECT* o) {
                       pushed.z + Contacts[i].pushedOut.z};
         }
         const float inv = 1.0f / static_cast<float>(ContactCount);
-        q->foot = Scaled(foot, inv);
-        q->pushedOut = Scaled(pushed, inv);
+        q->contactPoint = Scaled(foot, inv);
+        q->hitCentre = Scaled(pushed, inv);
     }
     return 1;
 }

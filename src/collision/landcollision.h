@@ -24,22 +24,32 @@ struct LandEntryList {
 // The current land collision list, rewritten by every land query.
 extern LandEntryList LandCollisionList;
 
-// A sphere moving through one step, and the chosen contact that CollideSphereLandObject fills in.
+inline constexpr int LandContactCapacity = 16;
+
+// One contact of the latest sweep.
+struct LandContact {
+    VECTOR normal;     // unit, facing the sphere
+    VECTOR planePoint; // a point of the touched plane (under the sphere's start centre)
+    VECTOR contactPos; // the sphere's centre where it rests against the plane
+};
+
+// A sphere moving through one step, and the nearest contact that CollideSphereLandObject fills in.
 struct LandSphereQuery {
     float radius;
     VECTOR centre; // at the start of the step
     VECTOR motion; // of the step
     VECTOR up;     // the sweeping body's up direction in the world
     int16_t contactCount;
-    int16_t chosen;
-    int32_t angleX; // of the chosen contact's facing normal
-    int32_t angleZ;
-    VECTOR normal;       // the chosen triangle's unit normal
-    VECTOR facingNormal; // turned towards the sphere
-    VECTOR foot;
-    VECTOR pushedOut; // the centre moved out of the surface by the radius
-    VECTOR sliding;   // the step's motion along the surface
-    VECTOR normalMotion;
+    int16_t nearestContact; // index into contacts
+    int32_t angX;           // tilt angles of the facing normal (asin of z; minus atan2 of x over y)
+    int32_t angZ;
+    VECTOR faceNormal;   // the touched triangle's own unit normal
+    VECTOR normal;       // the same turned towards the sphere
+    VECTOR contactPoint; // a point on the touched plane
+    VECTOR hitCentre;    // the centre moved out of the surface by the radius
+    VECTOR slideRemain;  // the rest of the motion within the touched plane
+    VECTOR normalRemain; // the rest of the motion along the normal
+    LandContact contacts[LandContactCapacity];
 };
 
 // Fills LandCollisionList with the gathered land objects whose bounds reach the sphere (x, y, z, radius):

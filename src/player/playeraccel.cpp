@@ -83,8 +83,8 @@ void AddNormalRemain(const TaskWork* work, PlayerWork* player, VECTOR* a) {
     if (player->groundInfo == nullptr) return;
     const PhysicsParams& p = player->params;
     const float divisor = p.runTopSpeed / (p.gravity / 1.4f);
-    VECTOR r = player->groundInfo->normalMotion;
-    player->groundInfo->normalMotion = {0.0f, 0.0f, 0.0f};
+    VECTOR r = player->groundInfo->normalRemain;
+    player->groundInfo->normalRemain = {0.0f, 0.0f, 0.0f};
     if (divisor != 0.0f) r = {r.x / divisor, r.y / divisor, r.z / divisor};
     WorldToLocalVector(work, &r);
     a->y += r.y;

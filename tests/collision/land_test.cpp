@@ -92,8 +92,8 @@ TEST_F(Land, SphereRestingOnAFloorIsPushedOut) {
     ASSERT_GT(GatherLandPolygons(&q), 0);
     ASSERT_EQ(LandCollisionList.count, 1);
     ASSERT_EQ(CollideSphereLandObject(&q, LandCollisionList.entries[0].object), 1);
-    EXPECT_NEAR(q.pushedOut.y, 5.0f, 1e-4f);
-    EXPECT_NEAR(q.facingNormal.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(q.hitCentre.y, 5.0f, 1e-4f);
+    EXPECT_NEAR(q.normal.y, 1.0f, 1e-5f);
     // A motion that is not finite still ends.
     q.motion = {0.0f, -std::numeric_limits<float>::infinity(), 0.0f};
     GatherLandPolygons(&q);

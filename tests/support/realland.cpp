@@ -1,5 +1,7 @@
 #include "realland.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <vector>
 
@@ -21,6 +23,16 @@ struct Quad {
 };
 
 std::deque<Quad> Quads;
+
+struct Mesh {
+    std::vector<VECTOR> points;
+    std::vector<int16_t> indices;
+    MESHSET set;
+    MATERIAL material;
+    MODEL model;
+    OBJECT node;
+};
+std::deque<Mesh> Meshes;
 std::vector<LANDENTRY> Entries;
 LANDTABLE Table;
 
@@ -55,6 +67,7 @@ void Clear() {
     LevelLandTables[0] = nullptr;
     Entries.clear();
     Quads.clear();
+    Meshes.clear();
 }
 
 // Corners in the order (0, 1, 2, 3) of a quad: (x0, z0), (x1, z0), (x0, z1), (x1, z1), facing up.
@@ -75,6 +88,31 @@ OBJECT* AddMovingFloor(Task* owner, VECTOR pos, uint32_t flags, float half, floa
     q.node.pos = pos;
     AddDynamicLand(flags, owner, &q.node);
     return &q.node;
+}
+
+OBJECT* AddQuads(const VECTOR* corners, int quadCount, uint32_t flags) {
+    Mesh& m = Meshes.emplace_back();
+    const int n = quadCount * 4;
+    m.points.assign(corners, corners + n);
+    VECTOR c{0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        m.indices.push_back(int16_t(i));
+        c = {c.x + corners[i].x / float(n), c.y + corners[i].y / float(n), c.z + corners[i].z / float(n)};
+    }
+    float radius = 0.0f;
+    for (const VECTOR& p : m.points) {
+        const float dx = p.x - c.x, dy = p.y - c.y, dz = p.z - c.z;
+        radius = std::max(radius, std::sqrt(dx * dx + dy * dy + dz * dz));
+    }
+    m.material = MATERIAL{0xFFFFFFFFu, 0, 0.0f, 0, 0};
+    m.set = MESHSET{kMeshQuads, uint16_t(quadCount), m.indices.data(), nullptr, nullptr, nullptr, nullptr,
+                    nullptr};
+    m.model = MODEL{m.points.data(), nullptr, uint32_t(n), &m.set, &m.material, 1, 1, c, radius};
+    m.node = OBJECT{};
+    m.node.model = &m.model;
+    m.node.scl = {1.0f, 1.0f, 1.0f};
+    Entries.push_back(LANDENTRY{c, radius, 0, 0, &m.node, 0, flags});
+    return &m.node;
 }
 
 void Build() {

@@ -20,6 +20,9 @@ OBJECT* AddWall(float x, uint32_t flags = 1, float half = 100.0f);
 // A moving floor: a square of half size `half` at local height 0 in a node at pos, entered as dynamic
 // land of `owner` with `flags`; the model's bounding radius is `radius`.
 OBJECT* AddMovingFloor(Task* owner, VECTOR pos, uint32_t flags, float half, float radius);
+// One land entry of several quads: corners holds 4 points per quad in the order of AddFloor's corners
+// ((x0, z0), (x1, z0), (x0, z1), (x1, z1) for an upward face).
+OBJECT* AddQuads(const VECTOR* corners, int quadCount, uint32_t flags = 1);
 // Installs the table of the floors and walls added so far and runs a forced land update.
 void Build();
 
