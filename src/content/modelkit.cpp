@@ -363,5 +363,15 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
                          kLandWater | kLandDrawn)); // pool
     quads.push_back(Flat(-300.0f, z0 + 300.0f, -100.0f, z0 + 500.0f, 80.0f, 0xFFC0A030u, kGround,
                          kLandDoubleSided)); // platform
+    // Ahead of the start: a ramp of 30 degrees up to a ledge 20 above the floor, which ends in a drop.
+    const float rampTop = 50.0f + 20.0f / std::tan(30.0f * 3.14159265f / 180.0f);
+    quads.push_back(LandQuad{{{50.0f, 0.0f, z0 - 50.0f},
+                              {rampTop, 20.0f, z0 - 50.0f},
+                              {50.0f, 0.0f, z0 + 50.0f},
+                              {rampTop, 20.0f, z0 + 50.0f}},
+                             0xFFB09060u,
+                             0,
+                             kGround});                                                          // ramp
+    quads.push_back(Flat(rampTop, z0 - 50.0f, 250.0f, z0 + 50.0f, 20.0f, 0xFF9C9CA8u, kGround)); // ledge
     return MakeLand(quads);
 }

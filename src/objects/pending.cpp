@@ -39,15 +39,10 @@ void HitSparksExec(Task* task) {
 }
 
 #include "objects/jumppanel.h"
-#include "objects/pathsample.h"
 
 int32_t CheckJumpPanelHit(TaskWork*) {
     return 0;
 }
-int32_t GetPathPointAtDistance(const PathData*, PathSample*) {
-    return 0;
-}
-
 void ActivateNextJumpPanel(TaskWork*) {}
 int32_t JumpPanelAimPlayer(TaskWork*, MotionWork*, PlayerWork*) {
     return 0;

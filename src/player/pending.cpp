@@ -19,11 +19,6 @@ void WaterSurfaceRipple(int32_t, const VECTOR*) {}
 void BubbleEmitterInit(Task*) {}
 
 #include "player/playerwork.h"
-#include "player/pathmotion.h"
-
-void PlayerMoveOnPath(TaskWork*, MotionWork*, PlayerWork*) {}
-void PlayerMoveOnPathClamped(TaskWork*, MotionWork*, PlayerWork*) {}
-void PlayerMoveOnPathForward(TaskWork*, MotionWork*, PlayerWork*) {}
 
 void CreatePlayerAnimEffect(uint8_t) {}
 

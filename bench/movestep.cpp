@@ -1,0 +1,86 @@
+// The movement step of eight players on the test level's land (its act 0: the floor, the ramp and the
+// ledge by the start), as a share of the 16.7 ms frame. The players run up the ramp, over the ledge and
+// along the floor, falling under gravity, so the step meets ground, slopes, edges and walls.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "collision/camera.h"
+#include "collision/dynamicland.h"
+#include "collision/gravity.h"
+#include "collision/landcache.h"
+#include "collision/landtable.h"
+#include "content/modelkit.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "player/objectcontact.h"
+#include "player/playerframe.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "task.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kPlayers = 8;
+constexpr float kRunSpeed = 2.5f;
+constexpr float kFall = 0.08f;
+
+void Restart(int n) {
+    TaskWork* w = PlayerTaskWorks[n];
+    w->position = {-20.0f + 3.0f * float(n), 0.0f, -40.0f + 10.0f * float(n)};
+    w->flags = TaskWorkOnGround;
+    PlayerMotionWorks[n]->speed = {kRunSpeed, 0.0f, 0.0f};
+    PlayerWorks[n]->localSpeed = {kRunSpeed, 0.0f, 0.0f};
+}
+
+void BM_MoveStepEightPlayers(benchmark::State& state) {
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    ResetLandState();
+    ClearDynamicLandPool();
+    InitLandPolyCache();
+    GetGameState() = GameStateWords{};
+    ResetGravity();
+    CameraTaskWork = nullptr;
+    LevelLandTables[0] = BuildTestLevelLand(0);
+    SelectLandTable();
+    ForceLandListRebuild();
+    UpdateLandLists();
+    for (int n = 0; n < kPlayers; ++n) {
+        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
+        t->work->value = static_cast<uint32_t>(n);
+        PlayerInit(n, t);
+        if (PlayerWorks[n] == nullptr) {
+            state.SkipWithError("no player record");
+            return;
+        }
+        Restart(n);
+    }
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int n = 0; n < kPlayers; ++n) {
+            TaskWork* w = PlayerTaskWorks[n];
+            MotionWork* m = PlayerMotionWorks[n];
+            PlayerWork* p = PlayerWorks[n];
+            PlayerMoveStep(w, m, p);
+            UpdatePlayerLocalSpeed(w, m, p);
+            m->speed.x = kRunSpeed;
+            m->speed.y = (w->flags & TaskWorkGroundMask) ? 0.0f : m->speed.y - kFall;
+            if (w->position.x > 400.0f || w->position.y < -50.0f) Restart(n);
+        }
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    LevelLandTables[0] = nullptr;
+}
+BENCHMARK(BM_MoveStepEightPlayers)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+} // namespace
+
+BENCHMARK_MAIN();
