@@ -162,7 +162,8 @@ constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 // A horizontal rectangle at height y.
 LandQuad Flat(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t attributes,
               uint32_t materialFlags = 0) {
-    return LandQuad{{{x0, y, z0}, {x1, y, z0}, {x0, y, z1}, {x1, y, z1}}, colour, materialFlags, attributes};
+    // Corners in this order make the face's normal point up.
+    return LandQuad{{{x0, y, z1}, {x1, y, z1}, {x0, y, z0}, {x1, y, z0}}, colour, materialFlags, attributes};
 }
 
 // A vertical rectangle from (x0, z0) to (x1, z1), height h above y.
@@ -352,10 +353,10 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
         }
     }
     quads.push_back(Upright(600.0f, z0 + 200.0f, 600.0f, z0 + 600.0f, 0.0f, 100.0f, 0xFF8C8C96u)); // wall
-    quads.push_back(LandQuad{{{200.0f, 0.0f, z0 + 700.0f},
-                              {400.0f, 60.0f, z0 + 700.0f},
-                              {200.0f, 0.0f, z0 + 900.0f},
-                              {400.0f, 60.0f, z0 + 900.0f}},
+    quads.push_back(LandQuad{{{200.0f, 0.0f, z0 + 900.0f},
+                              {400.0f, 60.0f, z0 + 900.0f},
+                              {200.0f, 0.0f, z0 + 700.0f},
+                              {400.0f, 60.0f, z0 + 700.0f}},
                              0xFFA08050u,
                              0,
                              kGround}); // slope
@@ -363,15 +364,16 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
                          kLandWater | kLandDrawn)); // pool
     quads.push_back(Flat(-300.0f, z0 + 300.0f, -100.0f, z0 + 500.0f, 80.0f, 0xFFC0A030u, kGround,
                          kLandDoubleSided)); // platform
-    // Ahead of the start: a ramp of 30 degrees up to a ledge 20 above the floor, which ends in a drop.
+    // Beside the start (off the straight run ahead of it): a ramp of 30 degrees up to a ledge 20 above the
+    // floor, which ends in a drop.
     const float rampTop = 50.0f + 20.0f / std::tan(30.0f * 3.14159265f / 180.0f);
-    quads.push_back(LandQuad{{{50.0f, 0.0f, z0 - 50.0f},
-                              {rampTop, 20.0f, z0 - 50.0f},
-                              {50.0f, 0.0f, z0 + 50.0f},
-                              {rampTop, 20.0f, z0 + 50.0f}},
+    quads.push_back(LandQuad{{{50.0f, 0.0f, z0 + 200.0f},
+                              {rampTop, 20.0f, z0 + 200.0f},
+                              {50.0f, 0.0f, z0 + 100.0f},
+                              {rampTop, 20.0f, z0 + 100.0f}},
                              0xFFB09060u,
                              0,
-                             kGround});                                                          // ramp
-    quads.push_back(Flat(rampTop, z0 - 50.0f, 250.0f, z0 + 50.0f, 20.0f, 0xFF9C9CA8u, kGround)); // ledge
+                             kGround});                                                            // ramp
+    quads.push_back(Flat(rampTop, z0 + 100.0f, 250.0f, z0 + 200.0f, 20.0f, 0xFF9C9CA8u, kGround)); // ledge
     return MakeLand(quads);
 }
