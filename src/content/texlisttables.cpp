@@ -33,7 +33,7 @@ constexpr int32_t kSharedActLevel = 8, kSharedAct = 3, kSharedWith = 1;
 // The archive of a level/act key ("ACTTEX_0100" for level 1 act 0).
 std::string KeyedArchive(int32_t level, int32_t act) {
     if (level == kSharedActLevel && act == kSharedAct) act = kSharedWith;
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "ACTTEX_%02d%02d", level, act);
     return name;
 }

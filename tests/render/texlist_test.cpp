@@ -55,7 +55,7 @@ class TexListTest : public ::testing::Test {
         std::vector<pw::ArchiveTexture> t;
         for (uint32_t i = 0; i < n; ++i)
             t.push_back(
-                {"t" + std::to_string(i), first + i,
+                {std::string("t").append(std::to_string(i)), first + i,
                  pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, 4, 4, pw::Texels16(p, pw::kRgb565, true))});
         const pw::Bytes bytes = pw::Pvm(t);
         std::ofstream(folder + "/" + file, std::ios::binary)

@@ -29,8 +29,8 @@ pw::Bytes Twiddled(uint32_t side, uint32_t argb) {
 std::vector<pw::ArchiveTexture> Textures(int n, uint32_t firstIndex) {
     std::vector<pw::ArchiveTexture> t;
     for (int i = 0; i < n; ++i)
-        t.push_back(
-            {"T" + std::to_string(i), firstIndex + uint32_t(i), Twiddled(4, 0xFF0000FFu + uint32_t(i))});
+        t.push_back({std::string("T").append(std::to_string(i)), firstIndex + uint32_t(i),
+                     Twiddled(4, 0xFF0000FFu + uint32_t(i))});
     return t;
 }
 

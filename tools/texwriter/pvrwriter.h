@@ -155,7 +155,9 @@ inline Bytes MipChain(const Picture& p, uint8_t pixelFormat) {
 }
 
 inline void Chunk(Bytes& out, const char tag[4], const Bytes& payload) {
-    out.insert(out.end(), tag, tag + 4);
+    out.reserve(out.size() + 8 + payload.size());
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(tag[i]));
     Put32(out, uint32_t(payload.size()));
     out.insert(out.end(), payload.begin(), payload.end());
 }
