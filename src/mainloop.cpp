@@ -1,6 +1,7 @@
 #include "mainloop.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/msgwindow.h"
 #include "event/event.h"
 #include "fenwold/display.h"
 #include "frametrace.h"

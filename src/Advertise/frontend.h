@@ -80,16 +80,6 @@ void FrameDrawOpen();
 void FrameDrawClose();
 void DrawFrontEndOverlay();
 
-// Message windows.
-struct MessageWindow;
-void LoadMessageFonts();
-void MSGC_Display(MessageWindow* window);
-void MSGC_ReleaseTextures();
-// Closes a message window; null empties the queue of message-window textures waiting for release.
-void MSGC_Close(MessageWindow* window);
-// The message windows and subtitles of the frame.
-void DrawMessageWindows();
-
 // --- services read by the game-side pads and the vibration requests ---
 struct SaveData;
 

@@ -52,12 +52,6 @@ bool TakePauseReturn(int32_t*) {
 void FileSelFreeBuffer() {}
 void ClearMissionResults() {}
 void RememberActiveController(int32_t) {}
-void DrawFrontEndOverlay() {}
-void LoadMessageFonts() {}
-void MSGC_Display(MessageWindow*) {}
-void MSGC_ReleaseTextures() {}
-void MSGC_Close(MessageWindow*) {}
-void DrawMessageWindows() {}
 
 // No demo plays and no emblem is won until the front end exists.
 int32_t DemoPlaybackActive = 0;
@@ -129,13 +123,6 @@ void MissionStep() {}
 void ReadMissionData() {}
 void MissionLeave() {}
 
-// No window can be shown yet: every question is answered "no" at once.
-void OpenYesNoDialog(int32_t, int32_t, int32_t, int32_t, uint32_t, const char*) {}
-int32_t RunYesNoDialog() {
-    return 1;
-}
-void CloseYesNoDialog() {}
-
 uint8_t CharacterOptionBytes[6] = {};
 uint8_t CurrentOptionByte = 0;
 uint8_t ContinueCharacter = 0;
@@ -176,16 +163,6 @@ int32_t MenuLogicFramesDue() {
     return 1;
 }
 void ShowMenuDialogByIndex(int32_t, int32_t, const uint8_t*) {}
-uint32_t GetDialogResult() {
-    return 0xFF;
-}
-int32_t CloseDialog() {
-    return 1;
-}
-int32_t GetDialogIdleFrames() {
-    return 0;
-}
-void SetDialogIdleFrames(int32_t) {}
 void MenuSetDialogDrawOrder() {}
 void MenuPlayBGM(int32_t) {}
 int32_t GetMusicState() {

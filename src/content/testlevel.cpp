@@ -1,5 +1,6 @@
 #include "content/testlevel.h"
 
+#include "Advertise/hints.h"
 #include "content/animdemo.h"
 #include "content/shapes.h"
 #include "host/fileio.h"
@@ -18,6 +19,7 @@ struct Placement {
     uint16_t type;
     int16_t rotY;
     float x, y, z;
+    uint8_t acts = 0x7; // bit n: placed in act n
 };
 
 enum : uint16_t {
@@ -27,18 +29,19 @@ enum : uint16_t {
     TypeGoal = 3,
     TypeLamp = 4,
     TypeToy = 5,
-    TypeShapes = 6
+    TypeShapes = 6,
+    TypeMessage = 7
 };
 
 // Markers near the start, one in the distance (spawned once a player comes near), a spinner, a beacon
 // far away, a lamp lit on the first pass only, and the goal by the start; each act moves the group
-// further along Z.
+// further along Z. Act 2 has no goal but a message board instead, so play goes on after its pages.
 const Placement kActPlacements[] = {
     {TypeMarker, 0, 0.0f, 0.0f, 50.0f},      {TypeMarker, 0, 40.0f, 0.0f, 300.0f},
     {TypeMarker, 0, 0.0f, 0.0f, 1200.0f},    {TypeSpinner, 0x4000, 30.0f, 10.0f, 30.0f},
-    {TypeBeacon, 0, 5000.0f, 0.0f, 5000.0f}, {TypeGoal, 0, 0.0f, 0.0f, 20.0f},
+    {TypeBeacon, 0, 5000.0f, 0.0f, 5000.0f}, {TypeGoal, 0, 0.0f, 0.0f, 20.0f, 0x3},
     {TypeLamp, 0, -900.0f, 0.0f, 900.0f},    {TypeToy, 0, -20.0f, 0.0f, 40.0f},
-    {TypeShapes, 0, 10.0f, 5.0f, 40.0f},
+    {TypeShapes, 0, 10.0f, 5.0f, 40.0f},     {TypeMessage, 0, 0.0f, 0.0f, 10.0f, 0x4},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -78,6 +81,25 @@ void GoalExec(Task* task) {
     if (++task->work->user0.i == kGoalFrames) RequestStageEnd(StageEndClear);
 }
 
+// The message board: three pages, a second apart, shown once 60 frames after it spawned. Its busy byte
+// is 1 while they show.
+constexpr int32_t kMessageDelay = 60;
+const char* const kMessagePages[] = {"\x07TEST MESSAGE\nPage one of three.",
+                                     "\x07TEST MESSAGE\nPage two of three.",
+                                     "\x07TEST MESSAGE\nPage three of three.", nullptr};
+
+void MessageBoardDestructor(Task* task) {
+    ClearMessageBusyFlag(&task->work->userByte);
+}
+
+void MessageBoardExec(Task* task) {
+    task->destructor = MessageBoardDestructor;
+    if (CheckRangeOut(task)) return;
+    if (++task->work->user0.i != kMessageDelay) return;
+    SetMessageBusyFlag(&task->work->userByte);
+    ShowMessagePages(kMessagePages);
+}
+
 const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, MarkerExec, "TEST MARKER"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, SpinnerExec, "TEST SPINNER"},
@@ -86,6 +108,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, ObjectSpawnFirstPass, 0.0f, 0, MarkerExec, "TEST LAMP"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, AnimToyLoad, "TEST TOY"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestShapesLoad, "TEST SHAPES"},
+    {TaskFlagTaskWork, 3, ObjectSpawnAnywhere, 0.0f, 0, MessageBoardExec, "TEST MESSAGE"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
@@ -94,11 +117,14 @@ const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / s
 
 std::vector<uint8_t> BuildTestSetFile(int32_t act) {
     if (act < 0 || act >= kTestLevelActs) return {};
-    constexpr size_t n = sizeof kActPlacements / sizeof kActPlacements[0];
+    std::vector<const Placement*> placed;
+    for (const Placement& p : kActPlacements)
+        if ((p.acts >> act & 1) != 0) placed.push_back(&p);
+    const size_t n = placed.size();
     std::vector<uint8_t> b(32 + 32 * n, 0);
     Put32(b, 0, static_cast<uint32_t>(n));
     for (size_t i = 0; i < n; ++i) {
-        const Placement& p = kActPlacements[i];
+        const Placement& p = *placed[i];
         size_t at = 32 + 32 * i;
         Put16(b, at, p.type);
         Put16(b, at + 4, static_cast<uint16_t>(p.rotY));

@@ -25,6 +25,7 @@ bool WriteTestLevelFiles(const std::string& folder);
 
 // The test objects: "TEST MARKER" (stays until out of range), "TEST SPINNER" (turns), "TEST BEACON"
 // (spawns anywhere, never ranges out), "TEST GOAL" (clears the stage 180 frames after it spawned),
-// "TEST LAMP" (spawned anywhere on the manager's first pass, then by distance), "TEST TOY" and
-// "TEST SHAPES" (content/shapes.h).
+// "TEST LAMP" (spawned anywhere on the manager's first pass, then by distance), "TEST TOY",
+// "TEST SHAPES" (content/shapes.h) and, in act 2 instead of the goal, "TEST MESSAGE" (shows three message
+// pages 60 frames after it spawned).
 const ObjectList* GetTestObjectList();

@@ -1,6 +1,7 @@
 #include "orv/AppMain.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/msgwindow.h"
 #include "collision/camera.h"
 #include "fenwold/display.h"
 #include "fenwold/fs.h"

@@ -10,6 +10,12 @@
 //   system/NowLoading/Saving.dds        the saving indicator
 //   system/Logo/*.dds                   the start-up logos and the warning screens (4:3 and wide)
 //   system/Tips_DDS/*.dds               the tip screen's background, tips pages and button strips
+//   SYSTEM/fontdata1.bin                the message windows' measuring font: 16-byte header, then per
+//                                       code 0-255 an 88-byte glyph (24 rows of 3 bytes, 1 bit a pixel)
+//   SYSTEM/ORV_fontdata1.bin            their drawing font: per code 0-255 a 24 x 24 ARGB 4444 glyph
+//                                       (codes are Latin-1; the two-byte fonts are not written)
+//   SYSTEM/ava_dlg.PVM, ava_dlg_e.PVM   the dialogs' item words (Japanese form romanised, English), 128 x 32
+//                                       ARGB 4444 rectangles
 // Pictures are uncompressed 32-bit DDS files; descriptions are stored through the font reader's byte
 // transform. Exit code 0 on success, 1 with a message otherwise.
 #include <ft2build.h>
@@ -23,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "../texwriter/pvrwriter.h"
 #include "render/font.h"
 
 namespace {
@@ -433,6 +440,61 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
     return ok;
 }
 
+// The message fonts: each Latin-1 code drawn white at the left of a 24 x 24 cell.
+bool WriteMessageFonts(Face& face, const std::filesystem::path& out) {
+    constexpr uint32_t kCell = 24;
+    if (!face.Set(20)) return false;
+    std::vector<uint8_t> console(16, 0);
+    std::vector<uint8_t> drawing;
+    for (uint32_t code = 0; code < 256; ++code) {
+        Image cell(kCell, kCell);
+        const bool printable = (code >= 32 && code < 127) || code >= 160;
+        if (printable && face.Render(code)) face.Blit(cell, 0, face.Ascender(), 0xFFFFFF);
+        uint8_t ink[88] = {};
+        for (uint32_t y = 0; y < kCell; ++y)
+            for (uint32_t x = 0; x < kCell; ++x) {
+                const uint32_t alpha = cell.At(x, y) >> 24;
+                if (alpha >= 128) ink[y * 3 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+                const uint32_t texel = (alpha >> 4) << 12 | (alpha != 0 ? 0x0FFFu : 0u);
+                drawing.push_back(static_cast<uint8_t>(texel));
+                drawing.push_back(static_cast<uint8_t>(texel >> 8));
+            }
+        console.insert(console.end(), std::begin(ink), std::end(ink));
+    }
+    const bool ok = WriteFile(out / "SYSTEM/fontdata1.bin", console) &&
+                    WriteFile(out / "SYSTEM/ORV_fontdata1.bin", drawing);
+    return face.Set(24) && ok;
+}
+
+// The dialog items' words by sprite number, in the Japanese form and the English form.
+bool WriteDialogArchives(Face& face, const std::filesystem::path& out) {
+    static const std::vector<std::string> kJapanese = {"IIE",        "MODORU", "HAI",        "OK",     "IIE",
+                                                       "MOU ICHIDO", "LOAD",   "COPY",       "SAKUJO", "HAI",
+                                                       "YAMERU",     "SAVE",   "SAVE SHINAI"};
+    static const std::vector<std::string> kEnglish = {"NO",    "BACK", "YES",       "OK",     "NO",
+                                                      "RETRY", "LOAD", "COPY",      "DELETE", "YES",
+                                                      "QUIT",  "SAVE", "DON'T SAVE"};
+    constexpr uint32_t kFirstIndex = 0x00300000;
+    const std::pair<const char*, const std::vector<std::string>*> archives[] = {{"ava_dlg", &kJapanese},
+                                                                                {"ava_dlg_e", &kEnglish}};
+    bool ok = true;
+    uint32_t archive = 0;
+    for (const auto& [name, words] : archives) {
+        std::vector<pvrwrite::ArchiveTexture> textures;
+        for (uint32_t i = 0; i < words->size(); ++i) {
+            const Image picture = Caption(face, (*words)[i], 128, 32, 20);
+            pvrwrite::Picture p{picture.width, picture.height, picture.argb};
+            textures.push_back(
+                {std::string(name) + "_" + std::to_string(i), kFirstIndex + archive * 0x100 + i,
+                 pvrwrite::PvrtChunk(pvrwrite::kArgb4444, pvrwrite::kRectangle, p.width, p.height,
+                                     pvrwrite::Texels16(p, pvrwrite::kArgb4444, false))});
+        }
+        ok = ok && WriteFile(out / "SYSTEM" / (std::string(name) + ".PVM"), pvrwrite::Pvm(textures));
+        ++archive;
+    }
+    return face.Set(24) && ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -454,6 +516,7 @@ int main(int argc, char** argv) {
     ok = ok && WriteDds(out / "system/NowLoading/LOAD_15.dds", Caption(face, "NOW LOADING", 256, 64, 30));
     ok = ok && WriteDds(out / "system/NowLoading/Saving.dds", Caption(face, "SAVING", 128, 32, 20));
     ok = ok && WriteLogoPictures(face, out) && WriteTipPictures(face, out);
+    ok = ok && WriteMessageFonts(face, out) && WriteDialogArchives(face, out);
     if (!ok) {
         std::fprintf(stderr, "fontgen: writing into %s failed\n", argv[2]);
         return 1;

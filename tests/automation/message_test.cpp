@@ -1,0 +1,67 @@
+// The message pages of the test level's message board (level 1, act 2) in play: the pause stays locked
+// while they show.
+#include <gtest/gtest.h>
+
+#include "Advertise/hints.h"
+#include "content/testlevel.h"
+#include "stageharness.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int32_t kMessageAct = 2;
+constexpr int32_t kPlayState = 15;
+constexpr int32_t kPauseState = 16;
+constexpr int32_t kFrameLimit = 1500;
+
+struct MessageSpan {
+    int32_t first = -1; // the first frame in which the message runs
+    int32_t end = -1;   // the first frame after it
+};
+
+// Plays act 2 until the board's message has ended.
+MessageSpan PlayUntilTheMessageEnds(Stage& stage) {
+    MessageSpan span;
+    for (int32_t frame = 1; frame <= kFrameLimit && span.end < 0; ++frame) {
+        stage.Step(1);
+        if (span.first < 0 && IsMessageRunning()) span.first = frame;
+        if (span.first >= 0 && !IsMessageRunning()) span.end = frame;
+    }
+    return span;
+}
+
+TEST(MessageBoard, StartPausesOnlyOnceThePagesAreOver) {
+    MessageSpan span;
+    {
+        Stage probe(StageSetup{.level = kTestLevel, .act = kMessageAct});
+        ASSERT_TRUE(probe.Ready());
+        span = PlayUntilTheMessageEnds(probe);
+    }
+    ASSERT_GT(span.first, 0) << "the board speaks";
+    ASSERT_GT(span.end, span.first);
+    // Three pages of 60 frames with their fades and waits: about 250 logic steps.
+    EXPECT_GE(span.end - span.first, 240);
+
+    // START 30 frames into the pages, and again 30 frames after them.
+    const int32_t during = span.first + 30;
+    const int32_t after = span.end + 30;
+    const std::string pads =
+        std::to_string(during - 1) + " 0\n1 8\n" + std::to_string(after - during - 1) + " 0\n1 8\n60 0\n";
+    Stage stage(StageSetup{.level = kTestLevel, .act = kMessageAct, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(after + 20);
+    const std::vector<stageharness::TraceFrame>& trace = stage.Trace();
+    for (int32_t f = during; f < span.end; ++f)
+        ASSERT_EQ(trace[static_cast<size_t>(f)].state, kPlayState) << trace[static_cast<size_t>(f)].text;
+    bool paused = false;
+    for (int32_t f = after; f < after + 20; ++f)
+        paused = paused || trace[static_cast<size_t>(f)].state == kPauseState;
+    EXPECT_TRUE(paused) << "START pauses once the pages are over";
+}
+
+} // namespace
