@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kSwayLevel = 3;
 constexpr int32_t kChargeHoldLevel = 0;
 constexpr int32_t kTrailLevel = 3;
 constexpr int32_t kAfterImageLevel = 4;
