@@ -16,6 +16,7 @@
 #include "itemicons.h"
 #include "l_edit.h"
 #include "lib3d/drawstate.h"
+#include "mainloop.h"
 #include "minigames/shooting.h"
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
@@ -112,7 +113,12 @@ TaskFunc PlayerMainFor(int character, int level) {
 Task* CreateLevelTask() {
     GameStateWords& gs = GetGameState();
     gs.levelTask = nullptr;
-    if (!InRange(gs.level) || MasterTasks[gs.level] == nullptr) return nullptr;
+    if (!InRange(gs.level) || MasterTasks[gs.level] == nullptr) {
+        // Every master's set-up presents each frame again after the title card held the screen; without a
+        // master nothing else would, and play would go on behind the card's last picture.
+        GetFrameEndState().presentHold = 0;
+        return nullptr;
+    }
     gs.levelTask = CreateTask(TaskFlagTaskWork, gs.level == 19 ? 1 : 0, MasterTasks[gs.level]);
     return gs.levelTask;
 }

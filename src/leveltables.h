@@ -32,8 +32,9 @@ struct LevelActPair {
     int16_t act;
 };
 
-// Level tasks: the level's master task (stored in the game state; null when the level has none), the
-// background colours and task, and player 1's task with the second-player set-up.
+// Level tasks: the level's master task (stored in the game state; null when the level has none, which
+// then presents every frame as a master's set-up does), the background colours and task, and player 1's
+// task with the second-player set-up.
 Task* CreateLevelTask();
 Task* CreateLevelBgTask();
 void CreatePlayerTasks();

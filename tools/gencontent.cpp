@@ -1,5 +1,6 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
+#include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldmenu.h"
 #include "content/testlevel.h"
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteTexListArchives(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the texture archives into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteFrontEndArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the front end's pictures into %s\n", argv[1]);
         return 1;
     }
     return 0;

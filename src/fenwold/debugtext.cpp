@@ -8,6 +8,7 @@
 #include "fenwold/sysrecords.h"
 #include "host/debuglog.h"
 #include "render/GraphicsSetup.h"
+#include "render/debugfont.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 
@@ -108,6 +109,7 @@ void DebugTextFlush() {
     if (entries == nullptr) return;
     hxSetCurrentTexList(GetDebugFontTexList());
     Begin2DTexturedDraw(true);
+    hxBindTextureOfList(0); // the glyph sheet
     constexpr float kCell = 1.0f / 16.0f;
     constexpr float kInset = 1.0f / 1024.0f;
     for (int32_t n = 0; n < count; ++n) {

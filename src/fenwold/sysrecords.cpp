@@ -3,6 +3,7 @@
 #include "host/clock.h"
 #include "orv/ControllerManager.h"
 #include "render/GraphicsSetup.h"
+#include "render/debugfont.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "vy/vy_vertexstream.h"

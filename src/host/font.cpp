@@ -113,6 +113,10 @@ std::unique_ptr<TextFont> TextFont::Create(float points) {
     return std::unique_ptr<TextFont>(new TextFont(impl));
 }
 
+float TextFont::Ascent() const {
+    return static_cast<float>(impl_->face->size->metrics.ascender) / 64.0f;
+}
+
 TextExtent TextFont::Measure(const std::u32string& text) const {
     FT_Face face = impl_->face;
     TextExtent extent;

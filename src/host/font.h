@@ -45,6 +45,8 @@ class TextFont {
     // The box the text takes when drawn (no padding); code points without a glyph count as the
     // face's missing-glyph box.
     TextExtent Measure(const std::u32string& text) const;
+    // The face's ascent in pixels: where Draw puts the baseline below the given top.
+    float Ascent() const;
     // Draws the text in `argb` (anti-aliased coverage blended over the pixels) with the top left of
     // its layout box at (x, y). Pixels outside the image are skipped.
     void Draw(PixelImage& image, const std::u32string& text, float x, float y, uint32_t argb) const;

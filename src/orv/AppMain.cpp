@@ -42,6 +42,7 @@
 #include "render/GraphicsSetup.h"
 #include "render/LogoSequence.h"
 #include "render/Renderer.h"
+#include "render/debugfont.h"
 #include "render/namedvalues.h"
 #include "render/pathops.h"
 #include "render/texlist.h"

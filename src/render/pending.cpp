@@ -18,16 +18,10 @@ void LoadTips(int32_t) {}
 
 void RefreshReplacedTextures() {}
 void ReleaseAllTextureObjects() {}
-void ReleaseDebugFont() {}
 void ReleaseTextureReplacements() {}
 
 void SetRendererStartFlag() {}
 void ResetRendererStartState() {}
-void ResetDebugFontTexList() {}
-void CreateDebugFontTexture() {}
-TEXLIST* GetDebugFontTexList() {
-    return nullptr;
-}
 
 #include "render/stagedisplay.h"
 

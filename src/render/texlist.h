@@ -108,11 +108,3 @@ int32_t IsLevelTexListLoaded();
 int32_t LoadKeyedTexLists(int32_t key);
 // Drops a reference, releasing the lists at 0; 1, or 0 for a key without lists.
 int32_t ReleaseKeyedTexLists(int32_t key);
-
-// Debug text ---------------------------------------------------------------------------------------------
-
-// The debug font's one-entry list: reset to its description, its texture created once, released.
-void ResetDebugFontTexList();
-void CreateDebugFontTexture();
-void ReleaseDebugFont();
-TEXLIST* GetDebugFontTexList();

@@ -1,0 +1,53 @@
+// The debug stage select on a real OpenGL device: its debug text (the header, the character's name and the
+// cursor marker) reaches the screen in the colours the screen gives it.
+#include "pngread.h"
+#include "programrun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StageSelectShot : public ProgramRun {};
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Pixels of the 4:3 picture that pass the test. The background is a blue gradient, so warm and grey
+// pixels come from the text (drawn filtered, so its edges blend into the background).
+template <typename Test> int Count(const std::vector<uint32_t>& px, Test test) {
+    int n = 0;
+    for (uint32_t p : px)
+        n += test(Rgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)}) ? 1 : 0;
+    return n;
+}
+
+TEST_F(StageSelectShot, TheDebugTextShowsInItsColours) {
+    const std::string shot = dir_ + "/shot.png";
+    // Offscreen OpenGL where the machine has it (the later setting wins over the fixture's dummy driver).
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_SCREENSHOT='" + shot + "'", 100),
+              0)
+        << Read("err.txt");
+    if (!fs::exists(shot)) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    ASSERT_EQ(px.size(), size_t(w) * h);
+    // The header 0xd0b072, the name 0xc0c0c0, the marker 0xe04054.
+    EXPECT_GT(Count(px, [](Rgb c) { return c.r > 150 && c.g > 110 && c.b < c.g - 30; }), 20)
+        << "no header text";
+    EXPECT_GT(
+        Count(px, [](Rgb c) { return c.r > 150 && std::abs(c.r - c.b) < 12 && std::abs(c.g - c.b) < 12; }),
+        20)
+        << "no character name";
+    EXPECT_GT(Count(px, [](Rgb c) { return c.r > 150 && c.g < 100 && c.b < 120; }), 5) << "no cursor marker";
+}
+
+} // namespace

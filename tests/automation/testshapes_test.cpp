@@ -1,0 +1,79 @@
+// "TEST SHAPES" on a real OpenGL device: the test level's first act, played until the fade from black is
+// over, shows the chunk and basic models in their colours in the game's screenshot.
+#include "content/testlevel.h"
+#include "pngread.h"
+#include "render/Renderer.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using stageharness::Device;
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+// The title card (122 frames) and the fade from black (54) come before play.
+constexpr int kFramesToPlay = 250;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb Split(uint32_t px) {
+    return {int(px >> 16 & 0xFF), int(px >> 8 & 0xFF), int(px & 0xFF)};
+}
+
+// One of the three primaries the models are coloured with: that channel strong, the others weak.
+bool IsPrimary(uint32_t px, int channel) {
+    const Rgb c = Split(px);
+    const int v[3] = {c.r, c.g, c.b};
+    for (int i = 0; i < 3; ++i) {
+        if (i == channel ? v[i] < 150 : v[i] > 110) return false;
+    }
+    return true;
+}
+
+TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
+    // The child process runs this test from the top again: the path must be the same in both.
+    const fs::path folder = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "testshapes";
+    fs::create_directories(folder);
+    const std::string shot = (folder / "shot.png").string();
+    fs::remove(shot);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
+        Stage stage(StageSetup{.level = kTestLevel, .device = Device::OffscreenGL, .screenshot = shot});
+        if (!stage.Ready()) return false;
+        if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
+        stage.Step(kFramesToPlay);
+        WriteScreenshotIfRequested(); // what the game does at shut-down
+        return true;
+    }));
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    ASSERT_EQ(px.size(), size_t(w) * h);
+    // The 4:3 picture in the middle of the back buffer.
+    const uint32_t left = w > h * 4 / 3 ? (w - h * 4 / 3) / 2 : 0;
+    int primaries[3] = {};
+    std::set<uint32_t> shades;
+    for (uint32_t y = 0; y < h; ++y) {
+        for (uint32_t x = left; x < w - left; ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            shades.insert(p);
+            for (int c = 0; c < 3; ++c)
+                primaries[c] += IsPrimary(p, c) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(primaries[0], 20) << "no red";
+    EXPECT_GT(primaries[1], 20) << "no green";
+    EXPECT_GT(primaries[2], 20) << "no blue";
+    EXPECT_GT(shades.size(), 200u) << "lit and blended surfaces give many shades";
+}
+
+} // namespace
