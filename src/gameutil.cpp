@@ -299,8 +299,8 @@ void SpawnLevelActPathTasks() {
     for (const LevelActPaths* row = GetLevelActPathTable(); row != nullptr && row->key != 0xFFFF; ++row) {
         if (row->key != key) continue;
         for (const PathRecord* const* p = row->paths; p != nullptr && *p != nullptr; ++p) {
-            if ((*p)->exec == nullptr) continue;
-            Task* task = CreateTask(TaskFlagTaskWork, 2, (*p)->exec);
+            if ((*p)->routine == nullptr) continue;
+            Task* task = CreateTask(TaskFlagTaskWork, 2, (*p)->routine);
             if (task == nullptr) continue;
             task->work->user0.p = const_cast<PathRecord*>(*p);
             task->work->value = key;

@@ -4,6 +4,7 @@
 // Random picks use the game generator (host::rand), never the clock.
 #pragma once
 #include "lib3d/types.h"
+#include "objects/pathsample.h"
 
 #include <cstdint>
 
@@ -44,14 +45,10 @@ struct Flight {
     VECTOR velocity;
 };
 
-// A path's length record (its second field is the length) and a placed path's record.
+// A path's length record (its second field is the length).
 struct PathLength {
     uint32_t points;
     float length;
-};
-struct PathRecord {
-    uint32_t words[3];
-    TaskFunc exec; // or null
 };
 
 // A row of the level/act path table: key level * 256 + act (0xFFFF ends the table) and a null-ended

@@ -31,6 +31,7 @@ Task* SavedLists[ListCount] = {};
 void* RunningOwner = nullptr;     // owner of the task whose exec is running, null outside any exec
 int TakenRecords = 0;             // records out of the free list
 std::vector<Task**> KeptPointers; // module task pointers cleared at every pool reset
+std::vector<TaskWork**> KeptWorkPointers;
 
 // The list a pass level refers to: levels 0 to 6 are lists 0 to 6, level 8 is list 7; others none.
 Task** ListOfLevel(int level) {
@@ -135,9 +136,18 @@ void KeepTaskPointer(Task** slot) {
     KeptPointers.push_back(slot);
 }
 
+void KeepTaskWorkPointer(TaskWork** slot) {
+    if (slot == nullptr ||
+        std::find(KeptWorkPointers.begin(), KeptWorkPointers.end(), slot) != KeptWorkPointers.end())
+        return;
+    KeptWorkPointers.push_back(slot);
+}
+
 Task* TaskPoolInit() {
     FKFieldHookReset();
     for (Task** slot : KeptPointers)
+        *slot = nullptr;
+    for (TaskWork** slot : KeptWorkPointers)
         *slot = nullptr;
     std::fill(std::begin(TaskLists), std::end(TaskLists), nullptr);
     RunningOwner = nullptr;

@@ -146,16 +146,18 @@ inline constexpr int TaskPoolSize = 4096;
 // The routine that does nothing: the exec of a task created without one.
 void EmptyFunction(Task* task);
 
-// Resets the fortress field's hook list and every kept task pointer (KeepTaskPointer), takes the 4096
-// records from the game heap, empties the eight lists and the running owner, and chains every record
-// into the free list. Returns the first record, or
-// null (with an empty free list) when the heap cannot supply the block. Called right after GameHeapInit.
+// Resets the fortress field's hook list and every kept task and work pointer (KeepTaskPointer,
+// KeepTaskWorkPointer), takes the 4096 records from the game heap, empties the eight lists and the
+// running owner, and chains every record into the free list. Returns the first record, or null (with an
+// empty free list) when the heap cannot supply the block. Called right after GameHeapInit.
 Task* TaskPoolInit();
 
 // Marks a module's task pointer (a global that holds a task across frames) to be set to null by every
 // TaskPoolInit, so that no pointer outlives the pool it points into. Modules call it where they store
 // the pointer; calling it again for the same slot does nothing.
 void KeepTaskPointer(Task** slot);
+// The same for a published pointer to a task's work record.
+void KeepTaskWorkPointer(TaskWork** slot);
 
 // Takes a free record for the level (0..8) and links it at the head of its list (none for level 7). Exec
 // null means EmptyFunction; every other field is null. Null when the pool is empty or the level is out of

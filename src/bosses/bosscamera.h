@@ -2,6 +2,10 @@
 #pragma once
 
 struct CameraParam;
+struct TaskWork;
+
+// The boss the boss camera rows (50 to 53) follow; set by the boss code, null without a boss.
+extern TaskWork* BossTaskWork;
 
 // Row 54: hands the frame to the current boss's camera routine.
 void BossCameraStep(CameraParam* param);

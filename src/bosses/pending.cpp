@@ -6,6 +6,9 @@ void Q407Mk2BossLoad() {}
 
 #include "bosses/bosscamera.h"
 
+// No boss exists yet to be followed.
+TaskWork* BossTaskWork = nullptr;
+
 // No boss drives the camera yet: the pose stays as the camera left it.
 void BossCameraStep(CameraParam*) {}
 void BossCameraA(CameraParam*) {}

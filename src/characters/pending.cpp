@@ -13,3 +13,8 @@ void DunmoMain(Task*) {}
 void HuntStageSetup() {}
 void DunmoFishingSetup() {}
 void KipoStageClear() {}
+
+// No character searches for targets yet.
+TaskWork* FindAttackTarget(TaskWork*, PlayerWork*) {
+    return nullptr;
+}

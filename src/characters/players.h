@@ -2,6 +2,8 @@
 #pragma once
 
 struct Task;
+struct TaskWork;
+struct PlayerWork;
 
 // The main task execs of characters 0, 2, 3, 5, 6 and 7.
 void TorvoMain(Task* task);
@@ -17,3 +19,7 @@ void DunmoFishingSetup();
 
 // Character 2's clear routine (pose and camera).
 void KipoStageClear();
+
+// The lead character's attack-target search: the enemy the player would attack, or null. The look-at
+// camera reads its position.
+TaskWork* FindAttackTarget(TaskWork* work, PlayerWork* player);

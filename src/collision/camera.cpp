@@ -230,6 +230,7 @@ void CreateCameraTask() {
     task->destructor = CameraTaskDestructor;
     g_task = task;
     KeepTaskPointer(&g_task);
+    KeepTaskWorkPointer(&CameraTaskWork);
     // A new stage's camera starts from a clean block; only the option as last seen carries over.
     const uint8_t option = Camera.lastOption;
     Camera = CameraState{};

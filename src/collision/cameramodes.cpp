@@ -6,6 +6,7 @@
 #include "collision/cameraadjust.h"
 #include "collision/cameraareas.h"
 #include "collision/camerafree.h"
+#include "collision/camerainstalled.h"
 #include "collision/gravity.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
@@ -702,7 +703,7 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
     {CamModeKeepPose, 0, L},       // 49
     {CamModeKeepPose, 2, C},       // 50
     {CamModeKeepPose, 0, C},       // 51
-    {CamModeKeepPose, 0, C},       // 52
+    {CamModeOrbit, 0, C},          // 52
     {CamModeKeepPose, 0, C},       // 53
     {BossCameraStep, 0, L},        // 54
     {BossCameraB, 1, L},           // 55
@@ -712,7 +713,7 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
     {CamModeGravityOrbit, 1, O},   // 59
     {CamModeTriggerTurn, 2, L},    // 60
     {CamModeEmpty, 4, L},          // 61
-    {CamModeKeepPose, 0, L},       // 62
+    {CameraFreezeAtCurrent, 0, L}, // 62
     {CamModeKeepPose, 0, L},       // 63
     {CamModeKeepPose, 4, C},       // 64
     {CamModeKeepPose, 0, C},       // 65

@@ -30,3 +30,7 @@ int32_t EV_IsPlaying();
 void EV_SetCurrentEvent(int32_t event);
 // Not 0 while the engine's state ends a fade-in at once.
 int32_t EV_HoldsFadeIn();
+
+// The event camera's step of the frame: writes the camera task's position and angles while a cutscene
+// drives the camera.
+void EV_CameraStep();

@@ -24,3 +24,5 @@ void EV_SetCurrentEvent(int32_t) {}
 int32_t EV_HoldsFadeIn() {
     return 0;
 }
+// No cutscene drives the camera yet: its pose stays.
+void EV_CameraStep() {}

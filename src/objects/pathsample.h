@@ -34,6 +34,8 @@ struct PathData {
     const PathPoint* points;
     TaskFunc routine;
 };
+// The name the stage's path lists and the cameras use.
+using PathRecord = PathData;
 
 // One sample of a path: the caller sets the distance, the sampler fills the rest.
 struct PathSample {
@@ -48,3 +50,7 @@ struct PathSample {
 // past the total) or for a null path, else 1. The angles run from the half-way angle before the segment's
 // start point to the half-way angle after it, so the orientation is continuous across points.
 int32_t GetPathPointAtDistance(const PathData* path, PathSample* sample);
+
+// 1 with the distance along the path to point n written, or 0 (nothing written) when n is not below the
+// point count or the path is null.
+int32_t GetPathDistanceToPoint(const PathData* path, uint32_t n, float* distance);

@@ -521,7 +521,7 @@ void PlayerFollowAttachedPath(TaskWork* work, MotionWork* motion, PlayerWork* pl
     player->pathDistance += s;
     PathSample sample{};
     sample.distance = player->pathDistance;
-    const auto* path = static_cast<const PathData*>(work->user1.p);
+    const auto* path = static_cast<const PathRecord*>(work->user1.p);
     if (!GetPathPointAtDistance(path, &sample)) {
         work->flags &= static_cast<uint16_t>(~TaskWorkAttached);
         return;
