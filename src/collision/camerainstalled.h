@@ -57,6 +57,50 @@ int32_t CameraStartPath(const PathRecord* path, int32_t endMode, int32_t frames)
 void CameraEndPath();
 void CameraFuncPath(CameraParam* param);
 
+// The flight cameras of the characters' flying actions, each on its own built-in path: one point a frame
+// around player 1, looking at its body. As soon as the player stands on the ground (or the path ends)
+// the camera leaves for the near follow (CameraRestore, then the near follow with adjust 3).
+void CameraFuncFlightA(CameraParam* param);
+void CameraFuncFlightB(CameraParam* param);
+
+// The rail camera: rides beside player 1 along a path record, the camera ahead of the player's
+// projection on the rail and the target behind it. A stage object picks a record of the table, stores
+// its path there, hands the record over (CameraSetRailRecord) and installs CameraFuncRail with pose kind
+// 0. A new path in the record restarts the camera.
+enum : uint32_t {
+    CameraRailCastRay = 0x1,   // cast the view ray from the rail toward the player
+    CameraRailLimitMove = 0x2, // limit the change of the camera's move
+    CameraRailReportRay = 0x4, // report a ray hit in the status
+    CameraRailReportFar = 0x8, // report the distance from the rail in the status
+    CameraRailPartWay = 0x10,  // move only part of the way each frame
+};
+// Status bits.
+enum : uint8_t {
+    CameraRailFar = 0x1,
+    CameraRailRayHit = 0x2,
+    CameraRailNearEnd = 0x4, // a projection lies within the rail's last three points or at its start
+};
+struct CameraRailRecord {
+    uint32_t flags = 0;
+    const PathRecord* path = nullptr;
+    float behind = 0.0f;
+    float ahead = 0.0f;
+    float targetFactor = 0.0f;
+    float cameraFactor = 0.0f;
+    float height = 0.0f; // of the player's head above its position
+    float pullIn = 0.0f;
+    float partFactor = 0.0f;
+    float farThreshold = 0.0f;
+    VECTOR cameraOffset = {};
+    VECTOR pathOffset = {};
+    float turnFactor = 0.0f;
+};
+inline constexpr int CameraRailRecordCount = 10;
+extern CameraRailRecord CameraRailRecords[CameraRailRecordCount];
+void CameraSetRailRecord(const CameraRailRecord* record);
+uint8_t CameraRailStatus();
+void CameraFuncRail(CameraParam* param);
+
 // Row 62: the camera at the fixed position looking at the fixed target that an object set.
 void CameraSetFixedSlots(const VECTOR* position, const VECTOR* target);
 void CameraFreezeAtCurrent(CameraParam* param);

@@ -7,6 +7,7 @@
 #include "collision/cameraareas.h"
 #include "collision/camerafree.h"
 #include "collision/camerainstalled.h"
+#include "collision/cameraspecial.h"
 #include "collision/gravity.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
@@ -634,8 +635,8 @@ void CamModePadOrbit(CameraParam* param) {
     CamWork.distance = std::fmax(CamWork.distance, 5.0f);
 }
 
-// The rows whose functions belong to the cameras installed by objects and the special modes: until those
-// are built they keep the pose on screen, written back in the row's own pose kind.
+// Rows 26, 27, 56, 66 and 67 keep the pose on screen, written back in the row's own pose kind, until their
+// objects exist.
 void CamModeKeepPose(CameraParam*) {
     const TaskWork* cam = CameraTaskWork;
     if (cam == nullptr) return;
@@ -700,11 +701,11 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
     {MiniGameCameraA, 2, C},       // 46
     {MiniGameCameraB, 2, L},       // 47
     {CamModeShaft, 0, L},          // 48
-    {CamModeKeepPose, 0, L},       // 49
-    {CamModeKeepPose, 2, C},       // 50
-    {CamModeKeepPose, 0, C},       // 51
+    {CamModePreset, 0, L},         // 49
+    {CamModeBossPlace, 2, C},      // 50
+    {CamModeBossFace, 0, C},       // 51
     {CamModeOrbit, 0, C},          // 52
-    {CamModeKeepPose, 0, C},       // 53
+    {CamModeBossOffset, 0, C},     // 53
     {BossCameraStep, 0, L},        // 54
     {BossCameraB, 1, L},           // 55
     {CamModeKeepPose, 1, L},       // 56
@@ -714,20 +715,20 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
     {CamModeTriggerTurn, 2, L},    // 60
     {CamModeEmpty, 4, L},          // 61
     {CameraFreezeAtCurrent, 0, L}, // 62
-    {CamModeKeepPose, 0, L},       // 63
-    {CamModeKeepPose, 4, C},       // 64
-    {CamModeKeepPose, 0, C},       // 65
+    {CamModeNearFollow, 0, L},     // 63
+    {CamModeLookAround, 4, C},     // 64
+    {CamModeFirstPerson, 0, C},    // 65
     {CamModeKeepPose, 0, L},       // 66
     {CamModeKeepPose, 0, L},       // 67
     {CamModeWatch, 0, L},          // 68
-    {CamModeKeepPose, 0, L},       // 69
-    {CamModeKeepPose, 1, L},       // 70
-    {CamModeKeepPose, 3, L},       // 71
-    {CamModeKeepPose, 4, L},       // 72
+    {CamModeReplay, 0, L},         // 69
+    {CamModeReplay, 1, L},         // 70
+    {CamModeReplay, 3, L},         // 71
+    {CamModeReplay, 4, L},         // 72
     {CamModeFourthPadOrbit, 5, O}, // 73
     {CamModePadOrbit, 5, O},       // 74
-    {CamModeKeepPose, 2, C},       // 75
-    {CamModeKeepPose, 4, C},       // 76
+    {CamModePathPlayer, 2, C},     // 75
+    {CamModeShoulder, 4, C},       // 76
 };
 
 } // namespace

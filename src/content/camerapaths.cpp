@@ -1,5 +1,6 @@
 #include "content/camerapaths.h"
 
+#include "collision/cameraspecial.h"
 #include "content/testlevel.h"
 #include "lib3d/trig.h"
 #include "objects/pathsample.h"
@@ -82,4 +83,50 @@ bool GetClearCameraOffset(int32_t level, int32_t act, VECTOR* out) {
 
 const PathRecord* GetFlightCameraPath(int32_t which) {
     return which == 0 || which == 1 ? FlightPath(which) : nullptr;
+}
+
+namespace {
+
+// The recorded camera paths: a slow circle round the level's start for level 2 act 0 and a climb along
+// a line for level 5 act 0, one key a frame for 10 seconds.
+constexpr int kRecordedKeys = 601;
+
+struct RecordedPath {
+    std::array<CameraPathKey, kRecordedKeys> keys{};
+    CameraRecordedPath path{};
+    CameraRecordedPathList list{};
+};
+
+void BuildRecorded(RecordedPath& r, int kind) {
+    for (int i = 0; i < kRecordedKeys; ++i) {
+        CameraPathKey& k = r.keys[i];
+        if (kind == 0) {
+            const int32_t a = i * 109;
+            k.position = {hxSin(a) * 120.0f, 40.0f, hxCos(a) * 120.0f};
+            k.angleY = static_cast<int16_t>(a);
+            k.angleX = -2048;
+        } else {
+            k.position = {0.0f, 20.0f + i * 0.2f, -200.0f + i * 0.5f};
+            k.angleY = static_cast<int16_t>(0x8000);
+            k.angleX = static_cast<int16_t>(-1024 - i);
+        }
+    }
+    r.path = {static_cast<float>(kRecordedKeys - 1), kRecordedKeys, r.keys.data()};
+    r.list = {1, &r.path};
+}
+
+const CameraRecordedPathList* Recorded(int which) {
+    static RecordedPath paths[2];
+    RecordedPath& r = paths[which];
+    if (r.list.paths == nullptr) BuildRecorded(r, which);
+    return &r.list;
+}
+
+} // namespace
+
+const CameraRecordedPathList* GetRecordedCameraPaths(int32_t level, int32_t act) {
+    if (act != 0) return nullptr;
+    if (level == 2) return Recorded(0);
+    if (level == 5) return Recorded(1);
+    return nullptr;
 }
