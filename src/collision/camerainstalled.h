@@ -11,10 +11,9 @@
 #pragma once
 
 #include "collision/camerastate.h"
+#include "objects/pathsample.h"
 
 #include <cstdint>
-
-struct PathRecord;
 
 // Position = the parameter position, target = the parameter target (objects fill the object parameter
 // record first).

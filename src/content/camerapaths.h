@@ -3,11 +3,11 @@
 // Points are offsets in player 1's frame; the path camera turns them with the player's heading. Made on the
 // first call and kept for the process.
 #pragma once
+#include "objects/pathsample.h"
+
 #include <cstdint>
 
 struct CameraRecordedPathList;
-struct PathRecord;
-struct VECTOR;
 
 // The clear path of the level and act, or null when the level has none.
 const PathRecord* GetClearCameraPath(int32_t level, int32_t act);
