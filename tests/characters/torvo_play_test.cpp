@@ -60,3 +60,28 @@ TEST(TorvoPlay, OnePressOfAJumpsAndLands) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TorvoPlay, StandsStillOnceTheGoalClearsTheStage) {
+    // The goal by the start clears the stage 180 frames after it spawned while a player stays near it:
+    // a short run and back, then Torvo waits by the goal.
+    Stage stage(
+        StageSetup{.level = kTestLevel, .pads = std::to_string(kWait) + " 0\n8 0 127 0\n8 0 -127 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + 300);
+    const auto& trace = stage.Trace();
+    size_t clear = 0;
+    for (size_t i = kWait; i < trace.size() && clear == 0; ++i)
+        if (trace[i].state != trace[kWait].state) clear = i;
+    ASSERT_NE(clear, 0u) << "the stage clears: " << stage.Last().text;
+    int checked = 0;
+    for (size_t i = clear; i < trace.size(); ++i) {
+        if (!trace[i].player) break;
+        EXPECT_EQ(Speed(trace[i]), 0.0f) << trace[i].text;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+} // namespace

@@ -234,4 +234,43 @@ TEST_F(Torvo, KillingPlayer1DoesNothingAndPlayer0EndsTheStageOnFrame122) {
     EXPECT_EQ(GetStageEndRequest(), 2);
 }
 
+// The drowning countdown of player 0, run frame by frame as its task runs.
+class Drowning : public Torvo {
+  protected:
+    void SetUp() override {
+        Torvo::SetUp();
+        player_->underwaterFrames = 1080;
+        drown_ = CreateTask(TaskFlagWork4, 0, DrownCountdownExec);
+        drown_->work4->words[0].u = 0;
+    }
+    // Runs the countdown's frames [from, to).
+    void Run(int from, int to) {
+        for (int c = from; c < to && drown_->exec == DrownCountdownExec; ++c)
+            drown_->exec(drown_);
+    }
+    Task* drown_ = nullptr;
+};
+
+TEST_F(Drowning, DrownsAt780AndEndsTheStageAt1020) {
+    Run(0, 780);
+    EXPECT_EQ(work_->flags & TaskWorkRequestPending, 0);
+    Run(780, 781);
+    EXPECT_EQ(work_->subMode, 39);
+    EXPECT_NE(work_->flags & TaskWorkRequestPending, 0);
+    Run(781, 1020);
+    EXPECT_EQ(GetStageEndRequest(), 0);
+    Run(1020, 1021);
+    EXPECT_EQ(GetStageEndRequest(), 2);
+}
+
+TEST_F(Drowning, SurfacingBefore780EndsTheCountdown) {
+    Run(0, 700);
+    player_->underwaterFrames = 10;
+    Run(700, 701);
+    EXPECT_NE(drown_->exec, DrownCountdownExec);
+    Run(701, 1100);
+    EXPECT_EQ(GetStageEndRequest(), 0);
+    EXPECT_NE(work_->subMode, 39);
+}
+
 } // namespace
