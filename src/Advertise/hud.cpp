@@ -219,25 +219,8 @@ void DrawBoardScore(int32_t score) {
 TEXLIST* HudDigitTexList = &g_conRegular;
 SpriteAnimEntry* HudDigitAnim = const_cast<SpriteAnimEntry*>(kHudTable);
 
-const char* HudTexListName(int32_t language) {
-    switch (language) {
-    case 0:
-        return "CON_REGULAR";
-    case 2:
-        return "CON_REGULAR_F";
-    case 3:
-        return "CON_REGULAR_S";
-    case 4:
-        return "CON_REGULAR_G";
-    case 5:
-        return "CON_REGULAR_I";
-    default:
-        return "CON_REGULAR_E";
-    }
-}
-
 void LoadHudTexLists() {
-    LoadPvm(HudTexListName(GetScreenSettings().language), &g_conRegular);
+    LoadPvm(ConRegularListName(GetScreenSettings().language), &g_conRegular);
     LoadPvm("BOARD_SCORE", &g_boardScore);
 }
 

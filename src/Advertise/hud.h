@@ -37,7 +37,6 @@ int32_t IsBoardScoreStage();
 
 // The display's texture lists: "CON_REGULAR" in the text language's form and "BOARD_SCORE", loaded by
 // the stage load and released by the stage release (a missing archive leaves its sprites undrawn).
-const char* HudTexListName(int32_t language);
 void LoadHudTexLists();
 void ReleaseHudTexLists();
 

@@ -67,28 +67,11 @@ void LoadPair(const TexListPair& p) {
         LoadTexListLocalized(p.list);
 }
 
-const char* ConRegularName(int32_t language) {
-    switch (language) {
-    case 0:
-        return "CON_REGULAR";
-    case 2:
-        return "CON_REGULAR_F";
-    case 3:
-        return "CON_REGULAR_S";
-    case 4:
-        return "CON_REGULAR_G";
-    case 5:
-        return "CON_REGULAR_I";
-    default:
-        return "CON_REGULAR_E";
-    }
-}
-
 // The name a set or level archive is loaded under in the text language; null: no form for it.
 const char* LanguageForm(const char* name) {
     if (name == nullptr) return nullptr;
     const int32_t language = TextLanguage();
-    if (std::strcmp(name, "CON_REGULAR") == 0) return ConRegularName(language);
+    if (std::strcmp(name, "CON_REGULAR") == 0) return ConRegularListName(language);
     if (std::strcmp(name, "OBJ_AL_RACE") == 0) return language == kLanguageJapanese ? name : "OBJ_AL_RACE_E";
     if (std::strcmp(name, "POMI_HYOUJI") == 0) {
         static constexpr const char* kForms[] = {"POMI_HYOUJI", "POMI_HYOUJI_E", "POMI_HYOUJI_F",
@@ -134,6 +117,23 @@ void ReleaseScratch(uint32_t from, uint32_t to) {
 }
 
 } // namespace
+
+const char* ConRegularListName(int32_t language) {
+    switch (language) {
+    case 0:
+        return "CON_REGULAR";
+    case 2:
+        return "CON_REGULAR_F";
+    case 3:
+        return "CON_REGULAR_S";
+    case 4:
+        return "CON_REGULAR_G";
+    case 5:
+        return "CON_REGULAR_I";
+    default:
+        return "CON_REGULAR_E";
+    }
+}
 
 void InstallTexListTables(const TexListTables* tables) {
     g_tables = tables;

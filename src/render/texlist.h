@@ -70,6 +70,9 @@ int32_t LoadPvmMEM2(const char* name, TEXLIST* list);
 // back afterwards).
 void LoadTexListLocalized(TEXLIST* list);
 
+// The form of the display digits' archive "CON_REGULAR" for a text language.
+const char* ConRegularListName(int32_t language);
+
 // Characters --------------------------------------------------------------------------------------------
 
 // Loads character id's lists (0-8) when its count is 0, then counts a reference; returns id.
