@@ -28,6 +28,7 @@
 #include "player/player.h"
 #include "render/RenderStates.h"
 #include "render/Renderer.h"
+#include "render/pictureslots.h"
 #include "render/screentextures.h"
 #include "render/texlist.h"
 #include "render/texreplace.h"
@@ -156,6 +157,7 @@ void GameLoopInit() {
     ModeWord = TopModeStart;
     CreateStreamHolders();
     SetRendererStartFlag();
+    LoadSideBarPictures();
 }
 
 void ReleaseAllTextures() {
@@ -247,6 +249,7 @@ bool MainLoopPass() {
 
 void GameLoopEnd() {
     FreeAllMeshsetCaches();
+    ReleasePictureSlots();
     ReleaseAllTextureObjects();
     if (CollectionRunning()) CollectionStop();
     GameLoopExit();

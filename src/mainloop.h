@@ -48,11 +48,12 @@ void GameLoop();
 // the background. GameLoop and the stage harness of the tests call it.
 bool MainLoopPass();
 
-// After the last pass: the meshset caches, the pictures, a running collection, then GameLoopExit.
+// After the last pass: the meshset caches, the picture slots, the pictures, a running collection, then
+// GameLoopExit.
 void GameLoopEnd();
 
 // Before the first pass: InitGameSystem, TopModeStart, the music and voice holders, the renderer's start
-// flag.
+// flag, the side-bar pictures.
 void GameLoopInit();
 
 // The player records handed to the character drawing, deferred-draw arena, keyboard state, frame-rate mode

@@ -6,6 +6,7 @@
 //   Font/ASCII.dds, Font/ASCII.bin      characters 33-126, description as one byte per character
 //   Font/EASCII.dds, Font/EASCII.bin    characters 161-255, description as 16-bit text (FF FE marker)
 //   system/BackGround/Border.dds        the border around the frame (640 x 360 used of 1024 x 512)
+//   system/XQ/XQ_Title2.dds, XQ_Title0.dds  the two side bars of the main loop's picture slots
 //   system/NowLoading/LOAD_1..14.dds    the loading animation, LOAD_15.dds its caption
 //   system/NowLoading/Saving.dds        the saving indicator
 //   system/Logo/*.dds                   the start-up logos and the warning screens (4:3 and wide)
@@ -266,6 +267,21 @@ Image BorderPicture() {
     return image;
 }
 
+// A side bar beside the 4:3 picture: a dark column of the border's slate shades, lit along its inner
+// edge (left bar: right edge; right bar: left edge).
+Image SideBarPicture(bool left) {
+    Image image(128, 512, 0xFF000000);
+    for (uint32_t y = 0; y < 512; ++y) {
+        for (uint32_t x = 0; x < 128; ++x) {
+            const uint32_t inner = left ? x : 127 - x;
+            const uint32_t glow = inner > 112 ? (inner - 112) * 6 : 0;
+            const uint32_t v = 20 + y * 24 / 511 + glow;
+            image.At(x, y) = 0xFF000000u | (v / 2 << 16) | (v * 3 / 4 << 8) | (v + 24);
+        }
+    }
+    return image;
+}
+
 // Frame n (0-13) of the loading animation: twelve dots on a ring, the lit one going round.
 Image LoadingFrame(int n) {
     Image image(64, 64);
@@ -511,6 +527,8 @@ int main(int argc, char** argv) {
     bool ok = WritePage(face, 33, 126, false, out / "Font/ASCII.dds", out / "Font/ASCII.bin") &&
               WritePage(face, 161, 255, true, out / "Font/EASCII.dds", out / "Font/EASCII.bin");
     ok = ok && WriteDds(out / "system/BackGround/Border.dds", BorderPicture());
+    ok = ok && WriteDds(out / "system/XQ/XQ_Title2.dds", SideBarPicture(true)) &&
+         WriteDds(out / "system/XQ/XQ_Title0.dds", SideBarPicture(false));
     for (int n = 1; ok && n <= 14; ++n)
         ok = WriteDds(out / ("system/NowLoading/LOAD_" + std::to_string(n) + ".dds"), LoadingFrame(n - 1));
     ok = ok && WriteDds(out / "system/NowLoading/LOAD_15.dds", Caption(face, "NOW LOADING", 256, 64, 30));
