@@ -9,6 +9,7 @@
 #include "gamedraw.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "lib3d/cameraview.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
@@ -181,6 +182,11 @@ void CameraDisplayProbe(Task* task) {
     CameraProbeFloor(task->work);
 }
 
+// The drawing's reader of the camera's angles (lib3d/cameraview.h).
+const ANGLE3* CameraAngle() {
+    return CameraTaskWork != nullptr ? &CameraTaskWork->angle : nullptr;
+}
+
 void CameraTaskDestructor(Task*) {
     CameraTaskWork = nullptr;
     g_task = nullptr;
@@ -231,6 +237,7 @@ void CreateCameraTask() {
     g_task = task;
     KeepTaskPointer(&g_task);
     KeepTaskWorkPointer(&CameraTaskWork);
+    SetCameraViewReaders({.angle = CameraAngle, .view = GetCurrentViewCamera});
     // A new stage's camera starts from a clean block; only the option as last seen carries over.
     const uint8_t option = Camera.lastOption;
     Camera = CameraState{};

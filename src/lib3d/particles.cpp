@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "collision/camera.h"
 #include "gamedraw.h"
 #include "gameheap.h"
+#include "lib3d/cameraview.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
@@ -152,7 +152,8 @@ void DrawGlint(Task* task) {
         GlintSprite.sx = s;
         GlintSprite.sy = s;
         hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-        const ANGLE3 camera = CameraTaskWork ? CameraTaskWork->angle : ANGLE3{0, 0, 0};
+        const ANGLE3* live = CameraAngleForDrawing();
+        const ANGLE3 camera = live != nullptr ? *live : ANGLE3{0, 0, 0};
         if (camera.y) hxRotateY(nullptr, camera.y);
         if (camera.x) hxRotateX(nullptr, camera.x);
         GlintSprite.pos = {0.0f, s * 13.75f, 10.0f};

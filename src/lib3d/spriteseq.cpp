@@ -1,7 +1,7 @@
 #include "lib3d/spriteseq.h"
 
-#include "collision/camera.h"
 #include "gameheap.h"
+#include "lib3d/cameraview.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "render/draw3d.h"
@@ -181,7 +181,8 @@ void DrawSpriteSeqFrame(const VECTOR* position, const SpriteSeqMotion* motion, c
 
     hxPushCurrentMatrix();
     hxTranslate(nullptr, position->x, position->y, position->z);
-    const ANGLE3 camera = CameraTaskWork ? CameraTaskWork->angle : ANGLE3{0, 0, 0};
+    const ANGLE3* live = CameraAngleForDrawing();
+    const ANGLE3 camera = live != nullptr ? *live : ANGLE3{0, 0, 0};
     if (camera.y) hxRotateY(nullptr, camera.y);
     if (camera.x != -32768) hxRotateX(nullptr, camera.x + 32768);
     if (camera.z) hxRotateZ(nullptr, camera.z);

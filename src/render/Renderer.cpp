@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "collision/camera.h"
 #include "host/clock.h"
 #include "host/debuglog.h"
 #include "host/window.h"

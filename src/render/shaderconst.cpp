@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "collision/camera.h"
+#include "lib3d/cameraview.h"
 #include "lib3d/types.h"
 #include "render/RenderStates.h"
 #include "render/Renderer.h"
@@ -280,7 +280,7 @@ void Renderer::SetViewMatrix(const float* m16) {
     std::memcpy(viewMatrix, m16, sizeof viewMatrix);
     SendMatrix(kVertexStage, 64, viewMatrix);
     float camera[4] = {0.0f, 0.0f, 0.0f, 1.0f};
-    if (const ViewCamera* view = GetCurrentViewCamera()) {
+    if (const ViewCamera* view = CameraViewForDrawing()) {
         camera[0] = view->position.x;
         camera[1] = view->position.y;
         camera[2] = view->position.z;

@@ -3,6 +3,7 @@
 #include "camerafixture.h"
 
 #include "collision/camerainstalled.h"
+#include "lib3d/cameraview.h"
 #include "objects/pathsample.h"
 #include "pad.h"
 
@@ -154,10 +155,16 @@ TEST_F(CameraTest, AResetOfTheTaskPoolLeavesNoCameraBehind) {
     Start({CamArea{4}});
     Step(2);
     ASSERT_NE(CameraTaskWork, nullptr);
+    // The drawing reads the live camera through the readers the camera installed.
+    EXPECT_EQ(CameraAngleForDrawing(), &CameraTaskWork->angle);
+    EXPECT_EQ(CameraViewForDrawing(), GetCurrentViewCamera());
+    EXPECT_NE(CameraViewForDrawing(), nullptr);
     GameHeapInit();
     TaskPoolInit();
     EXPECT_EQ(CameraTaskWork, nullptr);
     EXPECT_EQ(GetCurrentViewCamera(), nullptr);
+    EXPECT_EQ(CameraAngleForDrawing(), nullptr);
+    EXPECT_EQ(CameraViewForDrawing(), nullptr);
 }
 
 } // namespace
