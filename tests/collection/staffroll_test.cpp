@@ -64,7 +64,7 @@ TEST(StaffRoll, SplitKeepsOrDropsEmptyLines) {
 }
 
 TEST(StaffRoll, ShippedFileUnscramblesIntoMoreThan427Lines) {
-    std::ifstream in(std::string(BRAKMOOR_BUILD_DIR) + "/system/Brakmoor_Orvstaff.bin", std::ios::binary);
+    std::ifstream in(std::string(BRAKMOOR_BUILD_DIR) + "/SYSTEM/Brakmoor_Orvstaff.bin", std::ios::binary);
     ASSERT_TRUE(in.good());
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     UnscrambleStaffRoll(bytes.data(), bytes.size());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,20 @@ TEST(MainSequence, AMissingDataOrShaderFolderEndsStartUpNamingIt) {
         EXPECT_EQ(run.out.find("OrvRenderLogo"), std::string::npos);
         fs::remove_all(home);
     }
+}
+
+// The build lays out one system folder: the file lookup ignores case, so a second folder spelt
+// differently would let the start-up check pass with the real one gone.
+TEST(MainSequence, TheBuildsDataFolderHasOneSystemFolder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> spellings;
+    for (const fs::directory_entry& entry : fs::directory_iterator(BRAKMOOR_BUILD_DIR)) {
+        std::string name = entry.path().filename().string();
+        for (char& ch : name)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (entry.is_directory() && name == "SYSTEM") spellings.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(spellings, std::vector<std::string>{"SYSTEM"});
 }
 
 TEST(MainSequence, HeadlessDriversWithoutOpenGLStillRunThrough) {

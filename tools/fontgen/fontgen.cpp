@@ -5,12 +5,12 @@
 // Writes into OUTPUT_DIR:
 //   Font/ASCII.dds, Font/ASCII.bin      characters 33-126, description as one byte per character
 //   Font/EASCII.dds, Font/EASCII.bin    characters 161-255, description as 16-bit text (FF FE marker)
-//   system/BackGround/Border.dds        the border around the frame (640 x 360 used of 1024 x 512)
-//   system/XQ/XQ_Title2.dds, XQ_Title0.dds  the two side bars of the main loop's picture slots
-//   system/NowLoading/LOAD_1..14.dds    the loading animation, LOAD_15.dds its caption
-//   system/NowLoading/Saving.dds        the saving indicator
-//   system/Logo/*.dds                   the start-up logos and the warning screens (4:3 and wide)
-//   system/Tips_DDS/*.dds               the tip screen's background, tips pages and button strips
+//   SYSTEM/BackGround/Border.dds        the border around the frame (640 x 360 used of 1024 x 512)
+//   SYSTEM/XQ/XQ_Title2.dds, XQ_Title0.dds  the two side bars of the main loop's picture slots
+//   SYSTEM/NowLoading/LOAD_1..14.dds    the loading animation, LOAD_15.dds its caption
+//   SYSTEM/NowLoading/Saving.dds        the saving indicator
+//   SYSTEM/Logo/*.dds                   the start-up logos and the warning screens (4:3 and wide)
+//   SYSTEM/Tips_DDS/*.dds               the tip screen's background, tips pages and button strips
 //   SYSTEM/fontdata1.bin                the message windows' measuring font: 16-byte header, then per
 //                                       code 0-255 an 88-byte glyph (24 rows of 3 bytes, 1 bit a pixel)
 //   SYSTEM/ORV_fontdata1.bin            their drawing font: per code 0-255 a 24 x 24 ARGB 4444 glyph
@@ -373,7 +373,7 @@ const std::vector<WarningText>& WarningTexts() {
 }
 
 bool WriteLogoPictures(Face& face, const std::filesystem::path& out) {
-    const std::filesystem::path logo = out / "system/Logo";
+    const std::filesystem::path logo = out / "SYSTEM/Logo";
     const std::vector<std::string> maker = {"VALDRIN", "presents"};
     const std::vector<std::string> kit = {"FFmpeg", "sound and movies"};
     bool ok = WriteDds(logo / "valdrin640x480sw_e.dds",
@@ -415,7 +415,7 @@ Image TipBackground() {
 }
 
 bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
-    const std::filesystem::path tips = out / "system/Tips_DDS";
+    const std::filesystem::path tips = out / "SYSTEM/Tips_DDS";
     static const std::vector<TipText> texts = {
         {"",
          "",
@@ -526,13 +526,13 @@ int main(int argc, char** argv) {
     }
     bool ok = WritePage(face, 33, 126, false, out / "Font/ASCII.dds", out / "Font/ASCII.bin") &&
               WritePage(face, 161, 255, true, out / "Font/EASCII.dds", out / "Font/EASCII.bin");
-    ok = ok && WriteDds(out / "system/BackGround/Border.dds", BorderPicture());
-    ok = ok && WriteDds(out / "system/XQ/XQ_Title2.dds", SideBarPicture(true)) &&
-         WriteDds(out / "system/XQ/XQ_Title0.dds", SideBarPicture(false));
+    ok = ok && WriteDds(out / "SYSTEM/BackGround/Border.dds", BorderPicture());
+    ok = ok && WriteDds(out / "SYSTEM/XQ/XQ_Title2.dds", SideBarPicture(true)) &&
+         WriteDds(out / "SYSTEM/XQ/XQ_Title0.dds", SideBarPicture(false));
     for (int n = 1; ok && n <= 14; ++n)
-        ok = WriteDds(out / ("system/NowLoading/LOAD_" + std::to_string(n) + ".dds"), LoadingFrame(n - 1));
-    ok = ok && WriteDds(out / "system/NowLoading/LOAD_15.dds", Caption(face, "NOW LOADING", 256, 64, 30));
-    ok = ok && WriteDds(out / "system/NowLoading/Saving.dds", Caption(face, "SAVING", 128, 32, 20));
+        ok = WriteDds(out / ("SYSTEM/NowLoading/LOAD_" + std::to_string(n) + ".dds"), LoadingFrame(n - 1));
+    ok = ok && WriteDds(out / "SYSTEM/NowLoading/LOAD_15.dds", Caption(face, "NOW LOADING", 256, 64, 30));
+    ok = ok && WriteDds(out / "SYSTEM/NowLoading/Saving.dds", Caption(face, "SAVING", 128, 32, 20));
     ok = ok && WriteLogoPictures(face, out) && WriteTipPictures(face, out);
     ok = ok && WriteMessageFonts(face, out) && WriteDialogArchives(face, out);
     if (!ok) {
