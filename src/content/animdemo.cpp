@@ -1,5 +1,6 @@
 #include "content/animdemo.h"
 
+#include "collision/shadow.h"
 #include "content/animcontent.h"
 #include "gameheap.h"
 #include "gameshared.h"
@@ -8,7 +9,6 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/particles.h"
-#include "lib3d/shadow.h"
 #include "objphysics.h"
 #include "setmanager.h"
 #include "task.h"

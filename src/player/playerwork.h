@@ -9,7 +9,7 @@
 #pragma once
 
 #include "collision/landcollision.h"
-#include "lib3d/shadow.h"
+#include "collision/shadow.h"
 #include "lib3d/types.h"
 
 #include <cstdint>

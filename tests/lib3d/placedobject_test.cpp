@@ -6,7 +6,7 @@
 #include "drawfixture.h"
 #include "host/random.h"
 #include "lib3d/motionmatrix.h"
-#include "lib3d/placedobject.h"
+#include "objects/placedobject.h"
 #include "task.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "collision/shadow.h"
 #include "drawfixture.h"
 #include "gameheap.h"
-#include "lib3d/shadow.h"
 #include "realland.h"
 #include "task.h"
 

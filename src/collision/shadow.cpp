@@ -1,4 +1,4 @@
-#include "lib3d/shadow.h"
+#include "collision/shadow.h"
 
 #include <cmath>
 

@@ -1,14 +1,14 @@
-#include "lib3d/placedobject.h"
+#include "objects/placedobject.h"
 
 #include <cstring>
 
 #include "collision/collision.h"
 #include "collision/dynamicland.h"
+#include "collision/shadow.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
-#include "lib3d/shadow.h"
 #include "player/player.h"
 #include "render/texlist.h"
 #include "render/texture.h"
