@@ -371,6 +371,11 @@ void ReleaseMenuTexList(const char* base) {
     g_texLists[static_cast<size_t>(i)].nbTexture = kListRoom;
 }
 
+void ReleaseAllMenuTexLists() {
+    for (const char* base : kListNames)
+        ReleaseMenuTexList(base);
+}
+
 // Descriptors -------------------------------------------------------------------------------------------
 
 namespace {

@@ -95,6 +95,8 @@ extern const DialogDesc InstructionDialog;
 TEXLIST* GetMenuTexList(const char* base);
 int32_t LoadMenuTexList(const char* base, const char* archive);
 void ReleaseMenuTexList(const char* base);
+// Releases every one of those lists (the menus ending).
+void ReleaseAllMenuTexLists();
 
 // Set to 1 by a screen for this frame: its draw hook is drawn before the background.
 extern uint8_t DialogCallbackFirst;

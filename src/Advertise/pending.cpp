@@ -16,11 +16,6 @@ void ResetMenuScreenState() {}
 void ReleaseLoadingPicture() {}
 void ClearMenuEntryState(bool) {}
 void RestorePatchedStageData() {}
-void CreateMenuRootTask(int32_t) {}
-void FreeMenuRootTask() {}
-int32_t GetMenuRootResult() {
-    return -2;
-}
 void StartAttractDemo() {}
 int32_t AttractDemoEnd() {
     return 0;
@@ -71,13 +66,6 @@ int32_t GetEmblemNumber(int32_t, int32_t, int32_t) {
     return 0;
 }
 EmblemScreen EmblemScreenState = {};
-void MenuPlayMusic(int32_t) {}
-void MenuStopMusic() {}
-int32_t MenuCurrentScreen() {
-    return 0;
-}
-void MenuRequestScreen(int32_t) {}
-void MenuSetTransitionDone() {}
 uint8_t MusicOverlapSwitch = 0;
 uint8_t SubGameTrialFlag = 0;
 #include "Advertise/mission.h"
@@ -137,37 +125,16 @@ SaveData PendingLoadedImage = {};
 SaveData PendingSecondImage = {};
 } // namespace
 
-int32_t MenuPreviousScreen() {
-    return 0;
-}
-void MenuSetScreenIdle(uint8_t) {}
-void MenuSetFadeDone(uint8_t) {}
-void MenuSetReentryScreen(int32_t) {}
-void MenuSetResultCode(int32_t) {}
 void MenuSetPendingScreen14() {}
 void MenuRestoreModeCursor(MenuScreenRecord* record) {
     record->cursor = 0;
     record->logicState = 0;
 }
 void MenuCountScreenEntry() {}
-int32_t MenuTexturesReady() {
-    return 0;
-}
-uint32_t MenuFadeInColor(float x) {
-    return (static_cast<uint32_t>(x * 255.0f) << 24) | 0xFFFFFFu;
-}
-uint32_t MenuFadeOutColor(float x) {
-    return x < 0.75f ? (static_cast<uint32_t>((0.75f - x) * 255.0f) << 24) | 0xFFFFFFu : 0;
-}
 int32_t MenuLogicFramesDue() {
     return 1;
 }
-void ShowMenuDialogByIndex(int32_t, int32_t, const uint8_t*) {}
 void MenuSetDialogDrawOrder() {}
-void MenuPlayBGM(int32_t) {}
-int32_t GetMusicState() {
-    return 0;
-}
 void SetMenuLanguages(int32_t, int32_t) {}
 int32_t MenuTextLanguage() {
     return 1;
@@ -188,3 +155,59 @@ const CamFile* GetMissionCamFile() {
 int32_t IsMissionSwitchOn(int32_t) {
     return 0;
 }
+
+// The menu screens of the root's screen table until each is built: no screen is made.
+#include "Advertise/menuroot.h"
+
+Task* CreateCharSelectScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeCharSelectScreen(const int32_t*) {}
+Task* CreateFileSelScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeFileSelScreen(const int32_t*) {}
+Task* CreateStageTrialSelectScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeStageTrialSelectScreen(const int32_t*) {}
+Task* CreateSoundTestScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeSoundTestScreen(const int32_t*) {}
+Task* CreatePressStartScreen(const int32_t*) {
+    return nullptr;
+}
+void FreePressStartScreen(const int32_t*) {}
+Task* CreateMainMenuScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeMainMenuScreen(const int32_t*) {}
+Task* CreateOptionsScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeOptionsScreen(const int32_t*) {}
+Task* CreateGameBugScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeGameBugScreen(const int32_t*) {}
+Task* CreateSubGameTrialSelectScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeSubGameTrialSelectScreen(const int32_t*) {}
+Task* CreateEmblemViewScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeEmblemViewScreen(const int32_t*) {}
+Task* CreatePresentationScreen(const int32_t*) {
+    return nullptr;
+}
+void FreePresentationScreen(const int32_t*) {}
+Task* CreateFrequencyScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeFrequencyScreen(const int32_t*) {}
+Task* CreateTopMenuScreen(const int32_t*) {
+    return nullptr;
+}
+void FreeTopMenuScreen(const int32_t*) {}
