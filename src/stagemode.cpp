@@ -28,6 +28,7 @@
 #include "modedispatch.h"
 #include "music.h"
 #include "objects/checkpoint.h"
+#include "objects/rings.h"
 #include "objects/sprites.h"
 #include "pad.h"
 #include "player/player.h"
@@ -902,6 +903,7 @@ void StageStart() {
 
 void StageStartInit() {
     GameStateWords& gs = State();
+    ResetRingGroundPhase();
     if (gs.demoPlaying) host::srand(0xdead0cab);
     ClearHintState();
     if (gs.replayMode != 0) {

@@ -153,6 +153,7 @@ struct CameraState {
     CameraAdjustWork adjustWork;
     float distanceFactor;
     uint8_t lastOption; // CameraOptionFlag as last seen
+    uint8_t skipWater;  // 1: the water test is skipped for one frame (a no-water volume holds the camera)
 };
 
 // The camera's block and pose record (zero at program start).

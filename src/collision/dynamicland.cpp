@@ -7,6 +7,7 @@
 #include "gameheap.h"
 #include "leveltables.h"
 #include "lib3d/objectdraw.h"
+#include "objects/jumppanel.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "setmanager.h"
@@ -146,6 +147,7 @@ void InitLandSceneryChain() {
         task->destructor = FreeLandSceneryChain;
     }
     ResetStatusTable();
+    ClearJumpPanelChain();
 }
 
 int32_t AddLandSceneryCopy(TaskWork* work) {

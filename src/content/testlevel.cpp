@@ -3,7 +3,13 @@
 #include "Advertise/hints.h"
 #include "content/animdemo.h"
 #include "content/shapes.h"
+#include "content/testlift.h"
 #include "host/fileio.h"
+#include "objects/dash.h"
+#include "objects/jumppanel.h"
+#include "objects/rings.h"
+#include "objects/springs.h"
+#include "objects/volumes.h"
 #include "setmanager.h"
 #include "stagemode.h"
 #include "task.h"
@@ -20,6 +26,8 @@ struct Placement {
     int16_t rotY;
     float x, y, z;
     uint8_t acts = 0x7; // bit n: placed in act n
+    VECTOR params = {1.0f, 1.0f, 1.0f};
+    int16_t rotX = 0, rotZ = 0;
 };
 
 enum : uint16_t {
@@ -30,18 +38,69 @@ enum : uint16_t {
     TypeLamp = 4,
     TypeToy = 5,
     TypeShapes = 6,
-    TypeMessage = 7
+    TypeMessage = 7,
+    TypeRing = 8,
+    TypeSpring = 14,
+    TypeSpringB = 16,
+    TypeSpringH = 18,
+    TypeLift = 20,
+    TypeDashPanel = 21,
+    TypeDashRing = 23,
+    TypeJumpPanel = 25,
+    TypeSphereVolume = 27,
+    TypeCylinderVolume = 29,
+    TypeCubeVolume = 31,
+    TypeWallVolume = 33,
+    TypeLedgeMarker = 35,
+    TypeWaterJumpMarker = 37,
+    TypeNoWaterVolume = 38,
 };
+
+// Act 2 holds the common objects' course.
+constexpr uint8_t kCourseAct = 0x4;
+// The heading that sends a runner along +z.
+constexpr int16_t kCourseNorth = 0;
 
 // Markers near the start, one in the distance (spawned once a player comes near), a spinner, a beacon
 // far away, a lamp lit on the first pass only, and the goal by the start; each act moves the group
 // further along Z. Act 2 has no goal but a message board instead, so play goes on after its pages.
 const Placement kActPlacements[] = {
-    {TypeMarker, 0, 0.0f, 0.0f, 50.0f},      {TypeMarker, 0, 40.0f, 0.0f, 300.0f},
-    {TypeMarker, 0, 0.0f, 0.0f, 1200.0f},    {TypeSpinner, 0x4000, 30.0f, 10.0f, 30.0f},
-    {TypeBeacon, 0, 5000.0f, 0.0f, 5000.0f}, {TypeGoal, 0, 0.0f, 0.0f, 20.0f, 0x3},
-    {TypeLamp, 0, -900.0f, 0.0f, 900.0f},    {TypeToy, 0, -20.0f, 0.0f, 40.0f},
-    {TypeShapes, 0, 10.0f, 5.0f, 40.0f},     {TypeMessage, 0, 0.0f, 0.0f, 10.0f, 0x4},
+    {TypeMarker, 0, 0.0f, 0.0f, 50.0f},
+    {TypeMarker, 0, 40.0f, 0.0f, 300.0f},
+    {TypeMarker, 0, 0.0f, 0.0f, 1200.0f},
+    {TypeSpinner, 0x4000, 30.0f, 10.0f, 30.0f},
+    {TypeBeacon, 0, 5000.0f, 0.0f, 5000.0f},
+    {TypeGoal, 0, 0.0f, 0.0f, 20.0f, 0x3},
+    {TypeLamp, 0, -900.0f, 0.0f, 900.0f},
+    {TypeToy, 0, -20.0f, 0.0f, 40.0f},
+    {TypeShapes, 0, 10.0f, 5.0f, 40.0f},
+    {TypeMessage, 0, 0.0f, 0.0f, 10.0f, 0x4},
+    // Along the diagonal the start faces: five rings, the spring, then the dash panel, which sends the
+    // runner along +z through the dash ring.
+    {TypeRing, 0, -28.3f, 6.0f, -28.3f, kCourseAct},
+    {TypeRing, 0, -38.9f, 6.0f, -38.9f, kCourseAct},
+    {TypeRing, 0, -49.5f, 6.0f, -49.5f, kCourseAct},
+    {TypeRing, 0, -60.1f, 6.0f, -60.1f, kCourseAct},
+    {TypeRing, 0, -70.7f, 6.0f, -70.7f, kCourseAct},
+    {TypeSpring, 0, -113.1f, 0.0f, -113.1f, kCourseAct, {0.0f, 0.0f, 0.0f}},
+    {TypeDashPanel, kCourseNorth, -233.3f, 0.0f, -233.3f, kCourseAct, {0.0f, 0.0f, 0.0f}},
+    {TypeDashRing, 0, -233.3f, 8.0f, 60.0f, kCourseAct, {-233.3f, 8.0f, 4660.0f}},
+    // Beside the run: spring B, the side spring, the lift with its ring, jump panels 1, 2 and 0, and one
+    // volume of each kind.
+    {TypeSpringB, 0, 120.0f, 0.0f, -150.0f, kCourseAct, {60.0f, 2.0f, 0.0f}},
+    {TypeSpringH, 0x4000, 160.0f, 0.0f, -150.0f, kCourseAct, {1.0f, 0.0f, 0.0f}},
+    {TypeLift, 0, 80.0f, 0.0f, -260.0f, kCourseAct},
+    {TypeRing, 0, 80.0f, 8.0f, -260.0f, kCourseAct, {kRingFollowsGround, 0.0f, 0.0f}},
+    {TypeJumpPanel, 0, 200.0f, 0.0f, -300.0f, kCourseAct, {1.0f, 0.0f, 0.0f}},
+    {TypeJumpPanel, 0, 260.0f, 20.0f, -300.0f, kCourseAct, {2.0f, 0.0f, 0.0f}},
+    {TypeJumpPanel, 0, 320.0f, 0.0f, -300.0f, kCourseAct, {0.0f, 0.0f, 0.0f}},
+    {TypeSphereVolume, 0, 400.0f, 10.0f, 0.0f, kCourseAct, {10.0f, 10.0f, 10.0f}},
+    {TypeCylinderVolume, 0, 400.0f, 10.0f, 60.0f, kCourseAct, {10.0f, 10.0f, 10.0f}},
+    {TypeCubeVolume, 0, 400.0f, 10.0f, 120.0f, kCourseAct, {20.0f, 10.0f, 10.0f}},
+    {TypeWallVolume, 0, 400.0f, 10.0f, 180.0f, kCourseAct, {30.0f, 20.0f, 5.0f}},
+    {TypeLedgeMarker, 0, 400.0f, 0.0f, 240.0f, kCourseAct, {20.0f, 10.0f, 10.0f}},
+    {TypeWaterJumpMarker, 0, -650.0f, 5.0f, 1150.0f, kCourseAct, {20.0f, 10.0f, 20.0f}},
+    {TypeNoWaterVolume, 0, -520.0f, 5.0f, 1280.0f, kCourseAct, {20.0f, 20.0f, 20.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -109,6 +168,38 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, AnimToyLoad, "TEST TOY"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestShapesLoad, "TEST SHAPES"},
     {TaskFlagTaskWork, 3, ObjectSpawnAnywhere, 0.0f, 0, MessageBoardExec, "TEST MESSAGE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING   "},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING___"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "O RING"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "I RING"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "DL_KANBAN"},
+    {TaskFlagTaskWork, 2, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSpring, "O SPRING"},
+    {TaskFlagTaskWork, 2, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSpring, "SPRING "},
+    {TaskFlagTaskWork, 2, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSpringB, "O SPRING B"},
+    {TaskFlagTaskWork, 2, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitSpringH, "O SPRING H"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitSpringH, "SPRINGH"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestLiftLoad, "TEST LIFT"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectDashPanel, "O DUSH PANEL"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectDashRing, "O DUSH RING"},
+    {TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {TaskFlagTaskWork, 2, ObjectSpawnOwnDistance, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {TaskFlagTaskWork, 2, ObjectSpawnOwnDistance, 4000000.0f, 0, ObjectJumpPanel, "O JUMP PANEL"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionSphereExec, "COLLI SPHERE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "COLLI CYLINDER"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCubeExec, "COLLI CUBE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionWallExec, "C WALL"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "C OTTOTTO"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, WaterJumpVolumeExec, "DUNMOWJUMP"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, NoWaterVolumeExec, "C NOT UNDER WATER"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, NoWaterVolumeExec, "NO WATER"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
@@ -127,13 +218,15 @@ std::vector<uint8_t> BuildTestSetFile(int32_t act) {
         const Placement& p = *placed[i];
         size_t at = 32 + 32 * i;
         Put16(b, at, p.type);
+        Put16(b, at + 2, static_cast<uint16_t>(p.rotX));
         Put16(b, at + 4, static_cast<uint16_t>(p.rotY));
+        Put16(b, at + 6, static_cast<uint16_t>(p.rotZ));
         PutF32(b, at + 8, p.x);
         PutF32(b, at + 12, p.y);
         PutF32(b, at + 16, p.z + ActOffset(act));
-        PutF32(b, at + 20, 1.0f);
-        PutF32(b, at + 24, 1.0f);
-        PutF32(b, at + 28, 1.0f);
+        PutF32(b, at + 20, p.params.x);
+        PutF32(b, at + 24, p.params.y);
+        PutF32(b, at + 28, p.params.z);
     }
     return b;
 }

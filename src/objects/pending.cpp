@@ -29,7 +29,6 @@ Task* GetReleaseObjectTask() {
 #include "task.h"
 
 void DrawLensFlare(const VECTOR*) {}
-void ScatterRingsAt(float, float, float, int32_t) {}
 void SpawnItemEffect(const VECTOR*, int32_t) {}
 const OBJECT* GetCommonModel(CommonModel) {
     return nullptr;
@@ -37,23 +36,6 @@ const OBJECT* GetCommonModel(CommonModel) {
 void HitSparksExec(Task* task) {
     DestroyTask(task);
 }
-
-#include "objects/jumppanel.h"
-
-int32_t CheckJumpPanelHit(TaskWork*) {
-    return 0;
-}
-void ActivateNextJumpPanel(TaskWork*) {}
-int32_t JumpPanelAimPlayer(TaskWork*, MotionWork*, PlayerWork*) {
-    return 0;
-}
-int32_t IsOnJumpPanel(TaskWork*) {
-    return 0;
-}
-
-#include "objects/rings.h"
-
-void DropPlayerRings(int32_t) {}
 
 #include "objects/itemeffects.h"
 #include "player/charext.h"

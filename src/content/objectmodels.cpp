@@ -1,0 +1,137 @@
+#include "content/objectmodels.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+#include "content/modelkit.h"
+#include "content/modules.h"
+#include "lib3d/types.h"
+
+namespace {
+
+constexpr int32_t kModelCount = static_cast<int32_t>(SetObjectModel::ChainLink) + 1;
+constexpr int32_t kRingSegments = 8;
+constexpr int32_t kDashRingSegments = 12;
+constexpr int32_t kEighthTurn = 0x2000;
+
+constexpr uint32_t kGold = 0xFFE8C020u;
+constexpr uint32_t kSteel = 0xFF8890A0u;
+constexpr uint32_t kRed = 0xFFD03030u;
+constexpr uint32_t kYellow = 0xFFF0E040u;
+constexpr uint32_t kBlue = 0xFF3060E0u;
+constexpr uint32_t kDark = 0xFF404048u;
+
+// An empty node holding the given children as its child chain.
+OBJECT* Group(std::initializer_list<OBJECT*> children) {
+    OBJECT* root = new OBJECT{};
+    root->scl = VECTOR{1.0f, 1.0f, 1.0f};
+    OBJECT** link = &root->child;
+    for (OBJECT* c : children) {
+        *link = c;
+        link = &c->sibling;
+    }
+    return root;
+}
+
+// A hoop of boxes about the z axis (radius r), each box turned along the circle.
+OBJECT* Hoop(int32_t segments, float r, VECTOR half, uint32_t colour) {
+    OBJECT* root = Group({});
+    OBJECT** link = &root->child;
+    for (int32_t i = 0; i < segments; ++i) {
+        const int32_t a = i * 0x10000 / segments;
+        const float s = float(i) / float(segments) * 6.2831853f;
+        OBJECT* box = BuildBoxObject(VECTOR{r * std::sin(s), r * std::cos(s), 0.0f}, half, colour);
+        box->ang.z = -a;
+        *link = box;
+        link = &box->sibling;
+    }
+    return root;
+}
+
+OBJECT* Build(SetObjectModel which) {
+    switch (which) {
+    case SetObjectModel::Ring:
+        return Hoop(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold);
+    case SetObjectModel::SpringBase:
+        return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kDark);
+    case SetObjectModel::SpringCoil:
+        return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{3.5f, 3.0f, 3.5f}, kSteel);
+    case SetObjectModel::SpringTop:
+        return BuildBoxObject(VECTOR{0, 9.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kRed);
+    case SetObjectModel::SpringBBase:
+        return BuildBoxObject(VECTOR{0, 1.5f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kDark);
+    case SetObjectModel::SpringBCoil:
+        return BuildBoxObject(VECTOR{0, 7.0f, 0}, VECTOR{5.0f, 4.0f, 5.0f}, kSteel);
+    case SetObjectModel::SpringBTop:
+        return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{9.0f, 1.5f, 9.0f}, kYellow);
+    case SetObjectModel::SpringHBase:
+        return BuildBoxObject(VECTOR{0, 10.0f, 0}, VECTOR{7.0f, 10.0f, 2.0f}, kDark);
+    case SetObjectModel::SpringHPlate:
+        return BuildBoxObject(VECTOR{0, 10.0f, 3.0f}, VECTOR{6.0f, 9.0f, 1.0f}, kRed);
+    case SetObjectModel::DashRing:
+        return Hoop(kDashRingSegments, 30.0f, VECTOR{8.0f, 2.5f, 2.5f}, kBlue);
+    case SetObjectModel::JumpPanel:
+        return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{8.2f, 1.0f, 8.2f}, kSteel);
+    case SetObjectModel::JumpDigit:
+        return BuildBoxObject(VECTOR{0, 2.2f, 0}, VECTOR{5.0f, 0.2f, 5.0f}, 0xFFFFFFFFu);
+    case SetObjectModel::SpikeTile:
+        return BuildBoxObject(VECTOR{0, 1.75f, 0}, VECTOR{7.5f, 1.75f, 7.5f}, kDark);
+    case SetObjectModel::Spike:
+        return Group({BuildBoxObject(VECTOR{-3.5f, 3.0f, -3.5f}, VECTOR{1.2f, 3.0f, 1.2f}, kSteel),
+                      BuildBoxObject(VECTOR{3.5f, 3.0f, -3.5f}, VECTOR{1.2f, 3.0f, 1.2f}, kSteel),
+                      BuildBoxObject(VECTOR{-3.5f, 3.0f, 3.5f}, VECTOR{1.2f, 3.0f, 1.2f}, kSteel),
+                      BuildBoxObject(VECTOR{3.5f, 3.0f, 3.5f}, VECTOR{1.2f, 3.0f, 1.2f}, kSteel)});
+    case SetObjectModel::IronPivot:
+        return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{4.0f, 4.0f, 4.0f}, kDark);
+    case SetObjectModel::IronBall: {
+        OBJECT* ball = Group({BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{8.0f, 6.0f, 6.0f}, kDark),
+                              BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{6.0f, 8.0f, 6.0f}, kDark),
+                              BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{6.0f, 6.0f, 8.0f}, kDark)});
+        ball->child->sibling->ang.y = kEighthTurn;
+        return ball;
+    }
+    case SetObjectModel::ChainLink:
+        return BuildBoxObject(VECTOR{0, 2.0f, 0}, VECTOR{0.6f, 2.0f, 1.5f}, kSteel);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+OBJECT* GetSetObjectModel(SetObjectModel which) {
+    static std::array<OBJECT*, kModelCount> models{};
+    const auto i = static_cast<int32_t>(which);
+    if (i < 0 || i >= kModelCount) return nullptr;
+    OBJECT*& m = models[size_t(i)];
+    if (m == nullptr) m = Build(which);
+    return m;
+}
+
+ACTION* GetDashPanelAction() {
+    static ACTION* action = nullptr;
+    if (action == nullptr) {
+        OBJECT* plate = Group({BuildBoxObject(VECTOR{0, 0.5f, 0}, VECTOR{10.0f, 0.5f, 12.0f}, kBlue),
+                               BuildBoxObject(VECTOR{0, 1.2f, 4.0f}, VECTOR{4.0f, 0.3f, 3.0f}, kYellow)});
+        action = BuildAction(plate, BuildSwayMotion(3, 7));
+    }
+    return action;
+}
+
+TEXLIST* GetRingSparkleTexList() {
+    return GetLinkedTexList("EFF_REGULAR");
+}
+
+TEXLIST* GetJumpDigitTexList(int32_t digit) {
+    if (digit < 1 || digit > 9) return nullptr;
+    char name[16];
+    std::snprintf(name, sizeof name, "OBJ_JPNUM%d", digit);
+    return GetLinkedTexList(name);
+}
+
+TEXLIST* GetJumpFlashTexList(int32_t frame) {
+    if (frame < 0 || frame > 4) return nullptr;
+    char name[16];
+    std::snprintf(name, sizeof name, "OBJ_JPFLASH%d", frame);
+    return GetLinkedTexList(name);
+}

@@ -1,0 +1,41 @@
+// The built-in models of the common set objects: rings, springs, dash panel and dash ring, jump panels
+// with their digits and landing flash, spikes and iron balls, and the texture lists their sprites use.
+// Box models made once on the first request and kept for the process (linked data, never freed).
+#pragma once
+#include <cstdint>
+
+struct ACTION;
+struct OBJECT;
+struct TEXLIST;
+
+enum class SetObjectModel : int32_t {
+    Ring,       // the ring, upright about its centre
+    SpringBase, // "O SPRING": base, coil (its position is the coil's offset), top (the top's offset)
+    SpringCoil,
+    SpringTop,
+    SpringBBase, // "O SPRING B": the same three parts, its top placed from the coil's offset
+    SpringBCoil,
+    SpringBTop,
+    SpringHBase, // "O SPRING H": base and the plate on its face
+    SpringHPlate,
+    DashRing,  // the dash ring's hoop, facing +z
+    JumpPanel, // the panel plate
+    JumpDigit, // the digit quad above the plate (drawn with the digit's own list)
+    SpikeTile, // one 15 x 15 tile of a spike bed
+    Spike,     // one spike on a tile
+    IronPivot, // the swinging ball's pivot
+    IronBall,  // both iron balls
+    ChainLink, // a link of the swinging ball's chain
+};
+
+// The model tree, never null.
+OBJECT* GetSetObjectModel(SetObjectModel which);
+
+// The dash panel's animated plate (a looping motion over its tree).
+ACTION* GetDashPanelAction();
+
+// Texture lists loaded with the common object set: the ring sparkle's, a jump-panel digit's (1-9) and
+// the landing flash's frame (0-4). Null for other numbers.
+TEXLIST* GetRingSparkleTexList();
+TEXLIST* GetJumpDigitTexList(int32_t digit);
+TEXLIST* GetJumpFlashTexList(int32_t frame);
