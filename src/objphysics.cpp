@@ -84,6 +84,48 @@ void RegisterCollisionAndClearHits(Task* task) {
     ClearObjectHitFlags(task->work, task->motionWork);
 }
 
+namespace {
+
+// The land sweep of a loose object: a sphere `lift` above the object (turned with it) moved by speed and
+// push. A hit (for floor-only objects: a floor) settles the object on the land with the land's angles;
+// a floor-only object that met only a wall stops there (the small ones losing most of their speed);
+// otherwise it moves by its speed and stands upright in the air.
+struct ObjectSweep {
+    float lift;
+    float radius;
+    bool wallBrakes;
+};
+constexpr ObjectSweep kSmallObjectSweep{0.0f, 2.5f, true};
+constexpr ObjectSweep kLargeObjectSweep{4.9f, 5.0f, false};
+
+void SweepObjectOnLand(TaskWork* w, MotionWork* m, const ObjectSweep& sweep) {
+    VECTOR start = sweep.lift != 0.0f ? Add(w->position, Turned(w, sweep.lift)) : w->position;
+    VECTOR move = Add(m->speed, m->push);
+    ANGLE3 angles = w->angle;
+    const int32_t result = SweepSphereOnLandEx(&start, &move, &angles, 2, sweep.radius);
+    const bool floorOnly = w->flags & kObjFloorOnly;
+    if ((floorOnly && (result & 1)) || (!floorOnly && result != 0)) {
+        w->angle = angles;
+        w->position = Sub(Add(start, move), Turned(w, sweep.radius));
+        w->flags |= TaskWorkOnGround;
+        return;
+    }
+    if (floorOnly && (result & 2)) {
+        w->position = Sub(Add(start, move), Turned(w, sweep.radius));
+        if (sweep.wallBrakes) {
+            m->speed.x *= 0.1f;
+            m->speed.z *= 0.1f;
+        }
+    } else {
+        w->position = Add(w->position, m->speed);
+    }
+    w->angle.x = 0;
+    w->angle.z = 0;
+    w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
+}
+
+} // namespace
+
 void UpdateObjectPhysics(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
@@ -104,27 +146,7 @@ void UpdateObjectPhysics(Task* task) {
     }
     m->speed.y = std::clamp(m->speed.y + m->push.y, -kMaxFallSpeed, kMaxFallSpeed);
 
-    VECTOR start = w->position;
-    VECTOR move = Add(m->speed, m->push);
-    ANGLE3 angles = w->angle;
-    const int32_t result = SweepSphereOnLandEx(&start, &move, &angles, 2, 2.5f);
-    const bool floorOnly = w->flags & kObjFloorOnly;
-    if ((floorOnly && (result & 1)) || (!floorOnly && result != 0)) {
-        w->angle = angles;
-        w->position = Sub(Add(start, move), Turned(w, 2.5f));
-        w->flags |= TaskWorkOnGround;
-    } else {
-        if (floorOnly && (result & 2)) {
-            w->position = Sub(Add(start, move), Turned(w, 2.5f));
-            m->speed.x *= 0.1f;
-            m->speed.z *= 0.1f;
-        } else {
-            w->position = Add(w->position, m->speed);
-        }
-        w->angle.x = 0;
-        w->angle.z = 0;
-        w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
-    }
+    SweepObjectOnLand(w, m, kSmallObjectSweep);
     RegisterCollision(w);
     ClearObjectHitFlags(w, m);
 }
@@ -150,24 +172,7 @@ void UpdateObjectPhysicsLarge(Task* task) {
         m->speed.y = std::clamp(m->speed.y + push, -kMaxFallSpeed, kMaxFallSpeed);
 
         if (!(grounded && StepsPending())) {
-            VECTOR start = Add(w->position, Turned(w, 4.9f));
-            VECTOR move = Add(m->speed, m->push);
-            ANGLE3 angles = w->angle;
-            const int32_t result = SweepSphereOnLandEx(&start, &move, &angles, 2, 5.0f);
-            const bool floorOnly = w->flags & kObjFloorOnly;
-            if ((floorOnly && (result & 1)) || (!floorOnly && result != 0)) {
-                w->angle = angles;
-                w->position = Sub(Add(start, move), Turned(w, 5.0f));
-                w->flags |= TaskWorkOnGround;
-            } else {
-                if (floorOnly && (result & 2))
-                    w->position = Sub(Add(start, move), Turned(w, 5.0f));
-                else
-                    w->position = Add(w->position, m->speed);
-                w->angle.x = 0;
-                w->angle.z = 0;
-                w->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
-            }
+            SweepObjectOnLand(w, m, kLargeObjectSweep);
         }
         RegisterCollision(w);
     }

@@ -78,6 +78,14 @@ GameStateWords& State() {
     return GetGameState();
 }
 
+// A fresh game heap and task pool; every task pointer kept outside the pool died with it.
+void ResetHeapAndTasks() {
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    State().levelTask = nullptr;
+}
+
 bool SaveRunning() {
     return GetMainLoopBlock().saveState != 0;
 }
@@ -623,10 +631,7 @@ int32_t MachineStep(Machine machine) {
         ResetTimer();
         StopTimer();
         CharacterStageSetup();
-        GameHeapInit();
-        TaskPoolInit();
-        ClearPlayerTables();
-        gs.levelTask = nullptr;
+        ResetHeapAndTasks();
         CreateSetManager();
         CreateLevelBgTask();
         CreateLevelTask();
@@ -666,10 +671,7 @@ int32_t MachineStep(Machine machine) {
         SetMode(StageModeContinue);
         gs.gameOverChoice = 0;
         gs.gameOverCountdown = kGameOverCountdown;
-        GameHeapInit();
-        TaskPoolInit();
-        ClearPlayerTables();
-        gs.levelTask = nullptr;
+        ResetHeapAndTasks();
         CreateBGMTask();
         PlayBGMOnce(26);
         return StageStepGoOn;
@@ -859,11 +861,7 @@ void StageLoad() {
     StopTimer();
     if (ModeWord == TopModeMenuStage) ResetLives();
     CharacterStageSetup();
-    GameHeapInit();
-    TaskPoolInit();
-    // Every task pointer kept outside the pool died with it.
-    ClearPlayerTables();
-    gs.levelTask = nullptr;
+    ResetHeapAndTasks();
     CreateSetManager();
     StopVibrationPort0();
     ShowLoadingScreen();

@@ -80,9 +80,38 @@ class MemoryReader final : public ByteReader {
 
 constexpr size_t kHeaderProbeBytes = 20480;
 
+// A source that decodes ahead into a buffer of interleaved stereo frames and hands them out from it.
+class DecodingSource : public AudioSource {
+  public:
+    int Read(float* out, int maxFrames) override {
+        int written = 0;
+        while (written < maxFrames) {
+            if (pendingPos_ < pending_.size() / 2) {
+                size_t n = std::min<size_t>(pending_.size() / 2 - pendingPos_, maxFrames - written);
+                std::memcpy(out + written * 2, pending_.data() + pendingPos_ * 2, n * 2 * sizeof(float));
+                pendingPos_ += n;
+                written += static_cast<int>(n);
+                continue;
+            }
+            int r = DecodeMore();
+            if (r < 0) return written > 0 ? written : -1;
+            if (r == 0) break;
+        }
+        return written;
+    }
+
+  protected:
+    // Decodes the next few blocks into pending_ (after clearing it); 0 at the end of the stream, -1 on
+    // error.
+    virtual int DecodeMore() = 0;
+
+    std::vector<float> pending_;
+    size_t pendingPos_ = 0;
+};
+
 // ---- ADX: header parsed here, blocks decoded by libavcodec ----------------------------------
 
-class AdxSource final : public AudioSource {
+class AdxSource final : public DecodingSource {
   public:
     static std::unique_ptr<AudioSource> Open(std::unique_ptr<ByteReader> reader, const AdxHeader& h,
                                              std::vector<uint8_t> header) {
@@ -116,23 +145,6 @@ class AdxSource final : public AudioSource {
         avcodec_free_context(&ctx_);
     }
 
-    int Read(float* out, int maxFrames) override {
-        int written = 0;
-        while (written < maxFrames) {
-            if (pendingPos_ < pending_.size() / 2) {
-                size_t n = std::min<size_t>(pending_.size() / 2 - pendingPos_, maxFrames - written);
-                std::memcpy(out + written * 2, pending_.data() + pendingPos_ * 2, n * 2 * sizeof(float));
-                pendingPos_ += n;
-                written += static_cast<int>(n);
-                continue;
-            }
-            int r = DecodeMore();
-            if (r < 0) return written > 0 ? written : -1;
-            if (r == 0) break;
-        }
-        return written;
-    }
-
     bool Seek(int64_t frame) override {
         if (frame < 0 || frame >= total_) return false;
         // The decoder keeps its prediction history across the jump, as a looping player does.
@@ -148,8 +160,7 @@ class AdxSource final : public AudioSource {
   private:
     AdxSource() = default;
 
-    // Decodes the next few blocks into pending_; 0 at the end of the stream, -1 on error.
-    int DecodeMore() {
+    int DecodeMore() override {
         pending_.clear();
         pendingPos_ = 0;
         const int64_t totalBlocks = (EndFrame() + 31) / 32;
@@ -201,8 +212,6 @@ class AdxSource final : public AudioSource {
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
     std::vector<uint8_t> buffer_;
-    std::vector<float> pending_;
-    size_t pendingPos_ = 0;
     int64_t nextBlock_ = 0;
     int64_t position_ = 0;
     int skip_ = 0;
@@ -286,7 +295,7 @@ bool WavReadable(const WavInfo& w) {
 
 // ---- everything else, through libavformat ---------------------------------------------------
 
-class FfmpegSource final : public AudioSource {
+class FfmpegSource final : public DecodingSource {
   public:
     static std::unique_ptr<AudioSource> Open(std::unique_ptr<ByteReader> reader) {
         std::unique_ptr<FfmpegSource> s(new FfmpegSource());
@@ -304,23 +313,6 @@ class FfmpegSource final : public AudioSource {
             av_freep(&avio_->buffer);
             avio_context_free(&avio_);
         }
-    }
-
-    int Read(float* out, int maxFrames) override {
-        int written = 0;
-        while (written < maxFrames) {
-            if (pendingPos_ < pending_.size() / 2) {
-                size_t n = std::min<size_t>(pending_.size() / 2 - pendingPos_, maxFrames - written);
-                std::memcpy(out + written * 2, pending_.data() + pendingPos_ * 2, n * 2 * sizeof(float));
-                pendingPos_ += n;
-                written += static_cast<int>(n);
-                continue;
-            }
-            int r = DecodeMore();
-            if (r < 0) return written > 0 ? written : -1;
-            if (r == 0) break;
-        }
-        return written;
     }
 
     bool Seek(int64_t frame) override {
@@ -409,7 +401,7 @@ class FfmpegSource final : public AudioSource {
         return frame_ != nullptr && packet_ != nullptr;
     }
 
-    int DecodeMore() {
+    int DecodeMore() override {
         pending_.clear();
         pendingPos_ = 0;
         for (;;) {
@@ -457,8 +449,6 @@ class FfmpegSource final : public AudioSource {
     AVPacket* packet_ = nullptr;
     int stream_ = -1;
     bool eof_ = false;
-    std::vector<float> pending_;
-    size_t pendingPos_ = 0;
 };
 
 std::unique_ptr<AudioSource> OpenFrom(std::unique_ptr<ByteReader> reader) {

@@ -97,19 +97,6 @@ void DrawMotionWalk(OBJECT* node) {
     }
 }
 
-void LateModelRoutine(MODEL* model, int32_t flags, float) {
-    LateDrawModelEntry(model, flags);
-}
-void MaterialSortedRoutine(MODEL* model, int32_t flags, float) {
-    DrawModelMaterialSorted(model, flags);
-}
-void MeshSortedRoutine(MODEL* model, int32_t flags, float) {
-    DrawModelByMesh(model, flags);
-}
-void PolySortedRoutine(MODEL* model, int32_t flags, float) {
-    DrawModelByPolygon(model, flags);
-}
-
 void DrawMotionCore(OBJECT* object, const MOTION* motion, float frame, int32_t flags,
                     ModelDrawRoutine routine) {
     if (MotionDrawBlocked()) return;
@@ -131,6 +118,19 @@ void DrawActionCore(const ACTION* action, float frame, int32_t flags, ModelDrawR
 }
 
 } // namespace
+
+void LateModelRoutine(MODEL* model, int32_t flags, float) {
+    LateDrawModelEntry(model, flags);
+}
+void MaterialSortedRoutine(MODEL* model, int32_t flags, float) {
+    DrawModelMaterialSorted(model, flags);
+}
+void MeshSortedRoutine(MODEL* model, int32_t flags, float) {
+    DrawModelByMesh(model, flags);
+}
+void PolySortedRoutine(MODEL* model, int32_t flags, float) {
+    DrawModelByPolygon(model, flags);
+}
 
 // The shared walk ---------------------------------------------------------------------------------
 

@@ -11,6 +11,12 @@
 // What the walk hands each visible model to: the model, the draw flags and the clip scale.
 using ModelDrawRoutine = void (*)(MODEL* model, int32_t flags, float clipScale);
 
+// The routines of the late, material-sorted, mesh-sorted and polygon-sorted draws (the clip scale unused).
+void LateModelRoutine(MODEL* model, int32_t flags, float clipScale);
+void MaterialSortedRoutine(MODEL* model, int32_t flags, float clipScale);
+void MeshSortedRoutine(MODEL* model, int32_t flags, float clipScale);
+void PolySortedRoutine(MODEL* model, int32_t flags, float clipScale);
+
 // True when draw entry points must return at once: logic steps pending, or the current texture list
 // not ready.
 bool MotionDrawBlocked();

@@ -313,19 +313,6 @@ void DrawMotionBlendCore(ActionLink* action, float ratio, int32_t flags, ModelDr
     DrawMotionLinkCore(action->object, action->link, ratio, flags, routine);
 }
 
-void LateModelRoutine(MODEL* model, int32_t flags, float) {
-    LateDrawModelEntry(model, flags);
-}
-void MaterialSortedRoutine(MODEL* model, int32_t flags, float) {
-    DrawModelMaterialSorted(model, flags);
-}
-void MeshSortedRoutine(MODEL* model, int32_t flags, float) {
-    DrawModelByMesh(model, flags);
-}
-void PolySortedRoutine(MODEL* model, int32_t flags, float) {
-    DrawModelByPolygon(model, flags);
-}
-
 } // namespace
 
 void DrawShapeMotion(OBJECT* object, MOTION* motion, MOTION* shape, float frame) {

@@ -280,16 +280,8 @@ float MovieStream::GetDuration() const {
 }
 
 void MovieStream::SetVolume(float x) {
-    if (x >= 1.0f) {
-        volume = 1.0f;
-        volumeDb = 0;
-    } else if (x <= 0.0f) {
-        volume = 0.0f;
-        volumeDb = -960;
-    } else {
-        volume = x;
-        volumeDb = std::clamp(static_cast<int32_t>(std::log10(x) * 20.0f * 10.0f), -960, 0);
-    }
+    volume = x >= 1.0f ? 1.0f : (x <= 0.0f ? 0.0f : x);
+    volumeDb = VolumeToOutputLevel(x);
     if (kitHandle != nullptr) kitHandle->SetOutVol(volumeDb);
 }
 

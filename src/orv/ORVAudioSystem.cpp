@@ -65,15 +65,7 @@ void ORVAudioSystem::Init() {
 // still be reading the copy.
 void ORVAudioSystem::Shutdown() {
     if (ready_ == 0) return;
-    for (int i = 0; i < kSlotCount; ++i) {
-        if (slotStream_[i] != nullptr) {
-            slotStream_[i]->Stop();
-            device_->ReleaseStream(slotStream_[i]);
-            slotStream_[i] = nullptr;
-        }
-        slotData_[i].reset();
-        slotCapacity_[i] = 0;
-    }
+    FreeSlotData();
     device_->Shutdown();
     ready_ = 0;
 }

@@ -1,5 +1,7 @@
 #include "orv/SoundDevice.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "host/audiooutput.h"
@@ -20,6 +22,9 @@ struct SoundKitState {
 };
 
 SoundKitState g_kit;
+
+// The players' output level of silence, in tenths of a decibel.
+constexpr int32_t kSilentOutputLevel = -960;
 const char g_kitToken = 0;
 
 // The movie side's settings go back to their unset state once no movie user is left.
@@ -100,4 +105,10 @@ AudioDevice* CreateAudioDevice(int32_t flag) {
 
 void DeleteAudioDevice(AudioDevice* device) {
     delete device;
+}
+
+int32_t VolumeToOutputLevel(float volume) {
+    if (volume >= 1.0f) return 0;
+    if (volume <= 0.0f) return kSilentOutputLevel;
+    return std::clamp(static_cast<int32_t>(std::log10(volume) * 20.0f * 10.0f), kSilentOutputLevel, 0);
 }

@@ -28,6 +28,10 @@ void RemoveSoundOutputUser();
 void AddMovieUser();
 void RemoveMovieUser();
 void InitMovieFxSettings();
+
+// A stream volume as the players' output level, in tenths of a decibel: 0 at 1.0 and above, -960
+// (silent) at 0.0 and below, 200 x log10(volume) between, held within -960..0.
+int32_t VolumeToOutputLevel(float volume);
 // True while the movie settings are set (from the first movie user until the last one leaves).
 bool MovieSideReady();
 

@@ -69,6 +69,16 @@ bool AudioStream::CreatePlayer() {
     return kitHandle != nullptr;
 }
 
+bool AudioStream::FinishOpen() {
+    if (kitHandle == nullptr && !CreatePlayer()) return false;
+    pan = 0.0f;
+    volumeDb = 0;
+    distanceDb = 0;
+    volume = 1.0f;
+    state = kStreamOpened;
+    return true;
+}
+
 bool AudioStream::OpenFile(const std::string& filePath, const int* options, bool skipHeader) {
     Close();
     is3D = options != nullptr && *options != 0 ? 1 : 0;
@@ -84,13 +94,7 @@ bool AudioStream::OpenFile(const std::string& filePath, const int* options, bool
             host::ProbeAudioHeader(head.data(), head.size(), static_cast<uint64_t>(std::max(size, 0L)));
         duration = DurationOf(info.totalSamples, info.sampleRate);
     }
-    if (kitHandle == nullptr && !CreatePlayer()) return false;
-    pan = 0.0f;
-    volumeDb = 0;
-    distanceDb = 0;
-    volume = 1.0f;
-    state = kStreamOpened;
-    return true;
+    return FinishOpen();
 }
 
 bool AudioStream::OpenMemory(const uint8_t* data, int32_t size, const int* options) {
@@ -102,13 +106,7 @@ bool AudioStream::OpenMemory(const uint8_t* data, int32_t size, const int* optio
     host::AudioHeaderInfo info = host::ProbeAudioHeader(
         data, std::min<size_t>(static_cast<size_t>(size), kHeaderBytes), static_cast<uint64_t>(size));
     duration = DurationOf(info.totalSamples, info.sampleRate);
-    if (kitHandle == nullptr && !CreatePlayer()) return false;
-    pan = 0.0f;
-    volumeDb = 0;
-    distanceDb = 0;
-    volume = 1.0f;
-    state = kStreamOpened;
-    return true;
+    return FinishOpen();
 }
 
 int32_t AudioStream::MapKitStatus(int kit) const {
@@ -212,17 +210,8 @@ void AudioStream::SendOutputLevel() {
 }
 
 void AudioStream::SetVolume(float x) {
-    if (x >= 1.0f) {
-        volume = 1.0f;
-        volumeDb = 0;
-    } else if (x <= 0.0f) {
-        volume = 0.0f;
-        volumeDb = -960;
-    } else {
-        volume = x;
-        float db = std::log10(x) * 20.0f;
-        volumeDb = static_cast<int32_t>(db * 10.0f);
-    }
+    volume = x >= 1.0f ? 1.0f : (x <= 0.0f ? 0.0f : x);
+    volumeDb = VolumeToOutputLevel(x);
     SendOutputLevel();
 }
 

@@ -98,6 +98,9 @@ struct AudioStream {
 
   private:
     bool CreatePlayer();
+    // The end of both opens: the player made when there is none, then pan, levels and volume back to
+    // their defaults and the state opened; false when no player can be made.
+    bool FinishOpen();
     void SendOutputLevel();
     int32_t MapKitStatus(int kit) const;
 };

@@ -261,6 +261,16 @@ void Describe(gfx::BaseTexture* t, TextureKind kind, uint32_t* width, uint32_t* 
     if (levels) *levels = t->GetLevelCount();
 }
 
+// Hands a device object made in the default pool (a render target or depth surface) to its texture,
+// reporting the pool and the creation bits.
+bool AdoptDefaultPoolObject(RenderTexture* texture, gfx::Object* native, ResourcePool* pool,
+                            uint32_t* creationBits) {
+    if (pool) *pool = ResourcePool::Default;
+    if (creationBits) *creationBits |= 3;
+    texture->SetNative(native);
+    return true;
+}
+
 } // namespace
 
 bool RenderDevice_DX9::CreateTextureFromMemory(RenderTexture* texture, TextureKind kind, const void* data,
@@ -458,10 +468,7 @@ bool RenderDevice_DX9::CreateDepthStencilTexture(RenderTexture* texture, uint32_
             &s) != gfx::kOk) {
         return false;
     }
-    if (pool) *pool = ResourcePool::Default;
-    if (creationBits) *creationBits |= 3;
-    texture->SetNative(s);
-    return true;
+    return AdoptDefaultPoolObject(texture, s, pool, creationBits);
 }
 
 bool RenderDevice_DX9::CreateRenderTargetTexture(RenderTexture* texture, uint32_t width, uint32_t height,
@@ -473,10 +480,7 @@ bool RenderDevice_DX9::CreateRenderTargetTexture(RenderTexture* texture, uint32_
                                  gfx::Pool::Default, &t) != gfx::kOk) {
         return false;
     }
-    if (pool) *pool = ResourcePool::Default;
-    if (creationBits) *creationBits |= 3;
-    texture->SetNative(t);
-    return true;
+    return AdoptDefaultPoolObject(texture, t, pool, creationBits);
 }
 
 void RenderDevice_DX9::SaveTexture(const char* path, RenderTexture* texture, ImageFileFormat format) {

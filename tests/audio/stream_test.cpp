@@ -34,8 +34,8 @@ TEST_F(StreamTest, VolumeIsSentInTenthsOfADecibel) {
         float x;
         int db;
         float stored;
-    } cases[] = {
-        {1.5f, 0, 1.0f}, {0.5f, -60, 0.5f}, {0.0f, -960, 0.0f}, {-1.0f, -960, 0.0f}, {0.1f, -200, 0.1f}};
+    } cases[] = {{1.5f, 0, 1.0f},    {0.5f, -60, 0.5f},           {0.0f, -960, 0.0f}, {-1.0f, -960, 0.0f},
+                 {0.1f, -200, 0.1f}, {0.000001f, -960, 0.000001f}}; // a whisper stays at silence
     for (const auto& c : cases) {
         s.SetVolume(c.x);
         EXPECT_EQ(s.volumeDb, c.db) << c.x;
