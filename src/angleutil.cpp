@@ -125,7 +125,7 @@ bool ValidPoint(const MODEL* model, uint32_t i) {
 
 constexpr float RadiansToAngle16 = 65536.0f / 6.283184f;
 constexpr float DirectionNearPole = 0.99996f;
-constexpr float DirectionNearZero = 1e-6f;
+constexpr float DirectionNearZero = 0.002f;
 
 } // namespace
 
@@ -135,9 +135,14 @@ int32_t ToAngle16(float radians) {
 }
 
 void DirectionToAngles(float a, float b, float c, int32_t* angleX, int32_t* angleZ) {
-    if (c >= DirectionNearPole || c <= -DirectionNearPole ||
-        (std::fabs(a) < DirectionNearZero && std::fabs(b) < DirectionNearZero)) {
-        *angleX = c < 0.0f ? 0xC000 : 0x4000;
+    const bool upright = std::fabs(a) < DirectionNearZero && std::fabs(b) < DirectionNearZero;
+    if (c > DirectionNearPole || (upright && c > 0.0f)) {
+        *angleX = 0x4000;
+        *angleZ = 0;
+        return;
+    }
+    if (c < -DirectionNearPole || (upright && c < 0.0f)) {
+        *angleX = 0xC000;
         *angleZ = 0;
         return;
     }

@@ -16,7 +16,8 @@ struct TaskWork;
 int32_t ToAngle16(float radians);
 
 // The two tilt angles of a unit direction (a, b, c): *angleX = asin(c), *angleZ = -atan2(a, b); 0x4000
-// (0xC000 for c < 0) and 0 when c lies within 0.99996 of 1 or -1 or a and b are both near 0.
+// (0xC000 for c < 0) and 0 when c lies beyond 0.99996 (-0.99996) or a and b are both below 0.002 with c
+// not 0.
 void DirectionToAngles(float a, float b, float c, int32_t* angleX, int32_t* angleZ);
 
 // Turns angle toward target by at most step: the target when the signed difference lies within

@@ -3,6 +3,7 @@
 
 #include "event/event.h"
 #include "host/check.h"
+#include "objects/spritepool.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,7 @@ void UnlinkFree(HeapBlock* b) {
 
 void GameHeapInit() {
     EV_ResetSoundSlots();
+    ForgetSpritePools();
     if (Arena == nullptr) {
         // 32-byte aligned, so every block's data is 32-byte aligned in memory too.
         Arena = static_cast<unsigned char*>(std::aligned_alloc(HeaderBytes, GameHeapArenaBytes));

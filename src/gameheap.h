@@ -29,10 +29,11 @@ static_assert(sizeof(HeapBlock) == 32, "the block header is 32 bytes: placement 
 inline constexpr std::size_t GameHeapBlockBytes = 16u * 1024u * 1024u;
 inline constexpr std::size_t GameHeapArenaBytes = GameHeapBlockBytes + sizeof(HeapBlock);
 
-// Makes the cutscene engine forget its sound-slot table (it lives in the heap), allocates and clears the
-// arena on the first call, then resets it to one free block covering the first 16 MiB followed by the end
-// marker. Called by the mode machine and the stage set-up at every game reset, before TaskPoolInit.
-// If the arena cannot be allocated the heap stays empty and every GameMalloc returns null.
+// Makes the cutscene engine forget its sound-slot table and the sprite pool its pools (both live in the
+// heap), allocates and clears the arena on the first call, then resets it to one free block covering the
+// first 16 MiB followed by the end marker. Called by the mode machine and the stage set-up at every game
+// reset, before TaskPoolInit. If the arena cannot be allocated the heap stays empty and every GameMalloc
+// returns null.
 void GameHeapInit();
 
 // A new block of at least n bytes (first fit; the block takes (n + 63) & ~31 bytes of the arena with its

@@ -264,14 +264,12 @@ void ChangeActNow(int32_t n) {
     if (ModeWord == TopModeMission) ReleaseMissionData();
     ReleaseKeyedTexLists(Pack(gs.level, gs.act));
     ReleaseLandTable(gs.level, gs.act);
-    ReleaseSpritePools();
     gs.act = static_cast<int16_t>(gs.act + n);
     if (gs.act > 7) gs.act = 0;
     if (IsGardenLevel()) ClearLandTableSlot(gs.level, gs.act);
     if (gs.level != 33 && gs.level != 34) SetStageLights();
     LoadKeyedTexLists(Pack(gs.level, gs.act));
     LoadLandTable(gs.level, gs.act);
-    CreateSpritePools();
     GetStoryProgress().fieldFrames = 0;
     if (ModeWord == TopModeMission) {
         ReadMissionData();

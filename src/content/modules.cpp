@@ -1,5 +1,6 @@
 #include "content/modules.h"
 
+#include "content/effectsprites.h"
 #include "content/modelkit.h"
 
 #include <cstring>
@@ -165,6 +166,14 @@ const std::vector<CharacterDesc>& Characters() {
         {7, "___DUNMO", 73, 0xFF8050A0u, {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}}, {}, {}},
     };
     return descs;
+}
+
+// Textures of a linked list: the common object list reaches the save point's lamps (59 and 60), the
+// effect list holds one picture per sprite type; the rest have four.
+uint32_t LinkedTexListCount(const std::string& archive) {
+    if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
+    if (archive == "EFF_REGULAR") return kEffectTextures;
+    return 4;
 }
 
 const CharacterDesc* CharacterById(int32_t id) {
@@ -429,7 +438,7 @@ OBJECT* GetLinkedObject(int32_t variant) {
 TEXLIST* GetLinkedTexList(const char* archive) {
     static auto* lists = new std::map<std::string, TEXLIST*>();
     TEXLIST*& l = (*lists)[archive];
-    if (l == nullptr) l = BuildTexList(archive, 4);
+    if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));
     return l;
 }
 

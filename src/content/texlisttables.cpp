@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../../tools/texwriter/pvrwriter.h"
+#include "content/effectsprites.h"
 #include "content/modules.h"
 #include "content/testlevel.h"
 #include "host/fileio.h"
@@ -141,6 +142,17 @@ pw::Picture ArchivePicture(uint32_t archive, uint32_t texture) {
     return p;
 }
 
+// A texture of the effect archive: the sprite type's soft blob, with alpha.
+pw::ArchiveTexture EffectTexture(const std::string& archive, uint32_t index, uint32_t n) {
+    constexpr uint32_t kSide = 32;
+    pw::Picture p;
+    p.width = p.height = kSide;
+    p.argb.resize(kSide * kSide);
+    EffectSpritePicture(n, p.argb.data());
+    return {archive + "_" + std::to_string(n), index,
+            pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kSide, kSide, pw::Texels16(p, pw::kArgb4444, true))};
+}
+
 } // namespace
 
 const TexListTables* GetTexListTables() {
@@ -169,6 +181,10 @@ bool WriteTexListArchives(const std::string& folder) {
             GetLinkedTexList(name.rfind("CON_REGULAR", 0) == 0 ? "CON_REGULAR" : name.c_str());
         std::vector<pw::ArchiveTexture> textures;
         for (uint32_t i = 0; i < list->nbTexture; ++i) {
+            if (name == "EFF_REGULAR") {
+                textures.push_back(EffectTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
             const pw::Picture p = ArchivePicture(a, i);
             textures.push_back({name + "_" + std::to_string(i),
                                 kFirstArchiveIndex + a * kIndicesPerArchive + i,

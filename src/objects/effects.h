@@ -11,11 +11,8 @@ void ScatterRingsAt(float x, float y, float z, int32_t count);
 // Spawns the item effect of type 4 or 6 at the position.
 void SpawnItemEffect(const VECTOR* position, int32_t type);
 
-// The shared models: the beam, the pole drawn along a vector, the range sphere (radius 10), the ring of
-// the expanding-ring effect. Null until the common objects exist.
-enum class CommonModel { Beam, Pole, Sphere, RingWave };
+// The shared models of the common object set: the beam (unit length along z), the pole drawn along a
+// vector (unit length along y), the range sphere (radius 10), the ring of the expanding-ring effect and
+// the two burst pieces. Linked data, never null.
+enum class CommonModel { Beam, Pole, Sphere, RingWave, BurstA, BurstB };
 const OBJECT* GetCommonModel(CommonModel which);
-
-struct Task;
-// Exec of a player's hit-spark task: 6 short-lived particles at its position, then it ends.
-void HitSparksExec(Task* task);

@@ -14,11 +14,6 @@ int32_t ValidateCheckpoints() {
 }
 void GetCheckpointStart(VECTOR*, ANGLE3*) {}
 void SetRestartPoint(const VECTOR*, const ANGLE3*) {}
-void ResetSpriteTasks() {}
-void RunSpriteTasks() {}
-void DrawSpriteTasks() {}
-void CreateSpritePools() {}
-void ReleaseSpritePools() {}
 void CreateTalkPointManager() {}
 void ClearHintState() {}
 Task* GetReleaseObjectTask() {
@@ -30,12 +25,6 @@ Task* GetReleaseObjectTask() {
 
 void DrawLensFlare(const VECTOR*) {}
 void SpawnItemEffect(const VECTOR*, int32_t) {}
-const OBJECT* GetCommonModel(CommonModel) {
-    return nullptr;
-}
-void HitSparksExec(Task* task) {
-    DestroyTask(task);
-}
 
 #include "objects/itemeffects.h"
 #include "player/charext.h"

@@ -9,6 +9,7 @@
 #include "lib3d/matrix.h"
 #include "music.h"
 #include "objects/effects.h"
+#include "objects/puffs.h"
 #include "player/playerframe.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -114,7 +115,7 @@ constexpr ZoneHeight kZoneHeights[] = {
 
 void CreatePlayerHitSparks(TaskWork* work) {
     if (work == nullptr) return;
-    Task* t = CreateTask(TaskFlagTaskWork, kSparksLevel, HitSparksExec);
+    Task* t = CreateTask(TaskFlagTaskWork, kSparksLevel, PlayerBurstExec);
     if (t == nullptr) return;
     t->work->value = work->value & 0xFF;
     VECTOR up{0.0f, kSparksHeight, 0.0f};

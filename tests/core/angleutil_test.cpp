@@ -77,6 +77,24 @@ TEST(AngleUtil, VectorToAngles) {
     EXPECT_EQ(rel.y, 0x4000);
 }
 
+TEST(AngleUtil, DirectionToAnglesTakesThePolesAndNearUprightDirectionsAsStraight) {
+    struct Case {
+        float a, b, c;
+        int32_t first, second;
+    } cases[] = {
+        {0.0f, 0.0f, 1.0f, 0x4000, 0},
+        {0.001f, 0.001f, -0.5f, 0xC000, 0}, // a and b below 0.002: straight down, whatever c says
+        {1.0f, 0.0f, 0.0f, 0, -16384},
+        {0.003f, 0.0f, -0.5f, -5461, -16384}, // just off the axis: the asin and atan2 forms
+    };
+    for (const Case& c : cases) {
+        int32_t first = 1, second = 1;
+        DirectionToAngles(c.a, c.b, c.c, &first, &second);
+        EXPECT_EQ(first, c.first) << c.a << " " << c.b << " " << c.c;
+        EXPECT_EQ(second, c.second) << c.a << " " << c.b << " " << c.c;
+    }
+}
+
 TEST(AngleUtil, FloatHelpers) {
     struct Mod {
         float a, b, want;

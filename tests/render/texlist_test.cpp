@@ -137,7 +137,8 @@ TEST_F(TexListTest, CharacterListsCountReferences) {
 }
 
 TEST_F(TexListTest, ObjectAndLevelArchivesFollowTheTextLanguage) {
-    Write("OBJ_REGULAR.PVM", 4, 60);
+    // The whole common list, or it never counts as loaded.
+    Write("OBJ_REGULAR.PVM", kCommonObjectTextures, 1000);
     Write("CON_REGULAR.PVM", 4, 70);
     Write("CON_REGULAR_E.PVM", 4, 80);
     Write("OBJ_AL_RACE.PVM", 4, 90);
