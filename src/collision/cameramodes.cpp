@@ -9,6 +9,7 @@
 #include "collision/camerainstalled.h"
 #include "collision/cameraspecial.h"
 #include "collision/gravity.h"
+#include "lib3d/geometry.h"
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
 #include "minigames/minigamecamera.h"
@@ -635,8 +636,7 @@ void CamModePadOrbit(CameraParam* param) {
     CamWork.distance = std::fmax(CamWork.distance, 5.0f);
 }
 
-// Rows 26, 27, 56, 66 and 67 keep the pose on screen, written back in the row's own pose kind, until their
-// objects exist.
+// Holds the pose on screen, written back in the row's own pose kind (row 56 without its object).
 void CamModeKeepPose(CameraParam*) {
     const TaskWork* cam = CameraTaskWork;
     if (cam == nullptr) return;
@@ -647,6 +647,106 @@ void CamModeKeepPose(CameraParam*) {
     CamWork.angle = cam->angle;
     CamWork.target = {cam->position.x - hxSin(yaw) * hxCos(pitch) * d, cam->position.y + hxSin(pitch) * d,
                       cam->position.z - hxCos(yaw) * hxCos(pitch) * d};
+}
+
+// The unit vector from `from` to `to`; when the two meet, the camera task's view direction reversed (the
+// way from what it looks at back to it), so a degenerate frame keeps the camera where it looks from.
+VECTOR UnitOrBack(const VECTOR& from, const VECTOR& to) {
+    const VECTOR d = Sub(to, from);
+    const float l = Length(d);
+    if (l > 0.0f) return Scale(d, 1.0f / l);
+    const int32_t yaw = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
+    return {hxSin(yaw), 0.0f, hxCos(yaw)};
+}
+
+// Rows 26 and 27: behind the player as seen from the camera point record's point B, looking at B.
+constexpr float kBehindRise = 20.0f;
+constexpr float kBehindDistance = 50.0f;
+
+void CamModeBehindPoint(CameraParam*) {
+    if (!Ready()) return;
+    const VECTOR previous = CameraTaskWork->position;
+    const VECTOR& p = CameraPlayerWork()->position;
+    const VECTOR raised{p.x, p.y + kBehindRise, p.z};
+    CamWork.target = CameraPoint.b;
+    VECTOR c = Add(raised, Scale(UnitOrBack(CameraPoint.b, raised), kBehindDistance));
+    CameraApplyPushAreas(&c);
+    CameraFollowSweep(&previous, &c);
+    CamWork.angle.z = 0;
+    CamWork.position = c;
+}
+
+// Row 56: the object and the line the camera stands on, as the object set them.
+constexpr float kBetweenNear = 100.0f;
+constexpr float kBetweenFar = 350.0f;
+constexpr float kBetweenRise = 14.0f;
+TaskWork* g_lineObject = nullptr;
+const PLANE* g_line = nullptr;
+
+// Row 66: the orbit's yaw about its point.
+constexpr int32_t kPointOrbitStep = 255;
+int32_t g_pointOrbitYaw = 0;
+
+// Row 67: the distance is twice the two points' distance.
+constexpr float kTwoPointsFactor = 2.0f;
+
+} // namespace
+
+void CameraSetObjectLine(TaskWork* object, const PLANE* line) {
+    KeepTaskWorkPointer(&g_lineObject);
+    g_lineObject = object;
+    g_line = line;
+}
+
+namespace {
+
+void CamModeObjectLine(CameraParam* param) {
+    if (!Ready() || g_lineObject == nullptr || g_line == nullptr) {
+        CamModeKeepPose(param);
+        return;
+    }
+    const VECTOR& p = CameraPlayerWork()->position;
+    const VECTOR& o = g_lineObject->position;
+    const VECTOR target = Scale(Add(p, o), 0.5f);
+    VECTOR foot = target;
+    hxDistancePointLine(&target, g_line, &foot);
+    const float d = std::fmin(std::fmax(CameraDistance(p, o), kBetweenNear), kBetweenFar);
+    VECTOR c = Add(target, Scale(UnitOrBack(target, foot), d));
+    c.y = std::fmax(c.y, p.y + kBetweenRise);
+    CamWork.target = target;
+    CamWork.position = c;
+}
+
+void CamModePointOrbit(CameraParam* param) {
+    const TaskWork* player = CameraPlayerWork();
+    if (player == nullptr) {
+        CameraRestore();
+        return;
+    }
+    if (CameraTaskWork == nullptr) return;
+    const VECTOR& cam = CameraTaskWork->position;
+    const VECTOR& centre = param->target;
+    if (param->frames == 0) g_pointOrbitYaw = CameraAtan2(cam.x - centre.x, cam.z - centre.z);
+    if (RightTrigger())
+        g_pointOrbitYaw -= kPointOrbitStep;
+    else if (LeftTrigger())
+        g_pointOrbitYaw += kPointOrbitStep;
+    else
+        g_pointOrbitYaw =
+            AdjustAngle(g_pointOrbitYaw, CameraAtan2(cam.x - player->position.x, cam.z - player->position.z),
+                        kPointOrbitStep);
+    CamWork.position = {centre.x + hxSin(g_pointOrbitYaw) * param->value,
+                        player->position.y + param->position.y,
+                        centre.z + hxCos(g_pointOrbitYaw) * param->value};
+    CamWork.target = centre;
+}
+
+void CamModeTwoPoints(CameraParam*) {
+    if (CameraTaskWork == nullptr) return;
+    const VECTOR mid = Scale(Add(CameraPoint.a, CameraPoint.b), 0.5f);
+    const float d = kTwoPointsFactor * CameraDistance(CameraPoint.a, CameraPoint.b);
+    CamWork.target = mid;
+    CamWork.position = Add(mid, Scale(UnitOrBack(mid, CameraTaskWork->position), d));
 }
 
 constexpr uint8_t O = CameraPoseOrbit, L = CameraPoseLookAt, C = CameraPoseCopy;
@@ -678,8 +778,8 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
     {CamModeFixedLook, 0, L},      // 23
     {CamModeFixedLook, 1, L},      // 24
     {CamModeFixedLook, 3, L},      // 25
-    {CamModeKeepPose, 0, L},       // 26
-    {CamModeKeepPose, 1, L},       // 27
+    {CamModeBehindPoint, 0, L},    // 26
+    {CamModeBehindPoint, 1, L},    // 27
     {CamModeFixed, 0, L},          // 28
     {CamModeFixed, 1, L},          // 29
     {CamModeFixed, 3, L},          // 30
@@ -708,7 +808,7 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
     {CamModeBossOffset, 0, C},     // 53
     {BossCameraStep, 0, L},        // 54
     {BossCameraB, 1, L},           // 55
-    {CamModeKeepPose, 1, L},       // 56
+    {CamModeObjectLine, 1, L},     // 56
     {BossCameraA, 0, L},           // 57
     {CamModeGravityOrbit, 0, O},   // 58
     {CamModeGravityOrbit, 1, O},   // 59
@@ -718,8 +818,8 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
     {CamModeNearFollow, 0, L},     // 63
     {CamModeLookAround, 4, C},     // 64
     {CamModeFirstPerson, 0, C},    // 65
-    {CamModeKeepPose, 0, L},       // 66
-    {CamModeKeepPose, 0, L},       // 67
+    {CamModePointOrbit, 0, L},     // 66
+    {CamModeTwoPoints, 0, L},      // 67
     {CamModeWatch, 0, L},          // 68
     {CamModeReplay, 0, L},         // 69
     {CamModeReplay, 1, L},         // 70

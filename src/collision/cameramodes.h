@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+struct PLANE;
+struct TaskWork;
+
 struct CameraModeRow {
     CameraModeFunc func;
     uint8_t level;
@@ -54,3 +57,9 @@ int32_t CameraTriggerOrbit();
 // Turns v as the matrix stack does after a Z turn of angles.z, an X turn of angles.x and a Y turn of
 // angles.y.
 void CameraTurnVector(const ANGLE3* angles, VECTOR* v);
+
+// Row 56 (the camera between player 1 and an object): the object and the line (a point and a direction)
+// the camera stands on, both the caller's and read every frame while the row runs. Null for either
+// holds the pose; the object pointer is dropped at every task-pool reset. Objects call it before they
+// select the row.
+void CameraSetObjectLine(TaskWork* object, const PLANE* line);
