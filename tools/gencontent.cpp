@@ -3,6 +3,7 @@
 #include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldmenu.h"
+#include "content/menuart.h"
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
 
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteFrontEndArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the front end's pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteMenuArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the menu screens' pictures into %s\n", argv[1]);
         return 1;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "Advertise/frontend.h"
 #include "Advertise/menuquery.h"
 #include "Advertise/menuscreen.h"
+#include "Advertise/menutextures.h"
 #include "Advertise/msgwindow.h"
 #include "Advertise/savedata.h"
 #include "Advertise/sprite2d.h"
@@ -528,6 +529,7 @@ void InitMenuTextures() {
 void ReleaseMenuTextures() {
     if (!g_baseTexturesLoaded) return;
     g_baseTexturesLoaded = false;
+    ReleaseMenuScreenTexLists();
     ReleaseAllMenuTexLists();
     ReleaseMenuSpriteTexLists();
     g_texturesReady = 0;

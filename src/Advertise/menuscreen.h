@@ -27,7 +27,8 @@ void MenuSetScreenIdle(uint8_t value);
 void MenuSetFadeDone(uint8_t value);
 void MenuSetReentryScreen(int32_t screen);
 void MenuSetResultCode(int32_t code);
-// Sets the front-end background task's pending target screen to 14.
+// The press-start screen's next screen := 14 (the top menu): the top menus call it on entry, so start
+// leads there after the first visit (pressstart.cpp).
 void MenuSetPendingScreen14();
 // Cursor := the last main-menu mode when 1-3, else 0; logic state := 0.
 void MenuRestoreModeCursor(MenuScreenRecord* record);

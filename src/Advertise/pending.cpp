@@ -44,7 +44,6 @@ int32_t StoryEndScreenStep() {
 bool TakePauseReturn(int32_t*) {
     return false;
 }
-void FileSelFreeBuffer() {}
 void ClearMissionResults() {}
 void RememberActiveController(int32_t) {}
 
@@ -125,7 +124,6 @@ SaveData PendingLoadedImage = {};
 SaveData PendingSecondImage = {};
 } // namespace
 
-void MenuSetPendingScreen14() {}
 void MenuRestoreModeCursor(MenuScreenRecord* record) {
     record->cursor = 0;
     record->logicState = 0;
@@ -163,10 +161,6 @@ Task* CreateCharSelectScreen(const int32_t*) {
     return nullptr;
 }
 void FreeCharSelectScreen(const int32_t*) {}
-Task* CreateFileSelScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeFileSelScreen(const int32_t*) {}
 Task* CreateStageTrialSelectScreen(const int32_t*) {
     return nullptr;
 }
@@ -175,10 +169,6 @@ Task* CreateSoundTestScreen(const int32_t*) {
     return nullptr;
 }
 void FreeSoundTestScreen(const int32_t*) {}
-Task* CreatePressStartScreen(const int32_t*) {
-    return nullptr;
-}
-void FreePressStartScreen(const int32_t*) {}
 Task* CreateMainMenuScreen(const int32_t*) {
     return nullptr;
 }

@@ -16,9 +16,10 @@ constexpr int kMaxStick = 127;
 struct Script {
     bool installed = false;
     std::vector<PadScriptStep> steps;
-    size_t step = 0;     // the step of the current frame
-    int64_t heldFor = 0; // frames of that step already held, 0 before the first frame
-    bool ended = false;  // past the last step
+    size_t step = 0;              // the step of the current frame
+    int64_t heldFor = 0;          // frames of that step already held, 0 before the first frame
+    bool ended = false;           // past the last step
+    uint32_t previousButtons = 0; // held in the frame before the current one
 };
 
 Script g_script;
@@ -160,6 +161,7 @@ bool PadScriptInstalled() {
 
 void AdvancePadScript() {
     Script& s = g_script;
+    s.previousButtons = CurrentPadScriptState().buttons;
     if (!s.installed || s.ended) return;
     if (s.heldFor < s.steps[s.step].frames) {
         ++s.heldFor;
@@ -175,6 +177,10 @@ PadScriptState CurrentPadScriptState() {
     if (!s.installed || s.ended || s.heldFor == 0) return PadScriptState{0, 0, 0};
     const PadScriptStep& step = s.steps[s.step];
     return PadScriptState{step.buttons, step.stickX, step.stickY};
+}
+
+uint32_t PadScriptPressedButtons() {
+    return CurrentPadScriptState().buttons & ~g_script.previousButtons;
 }
 
 bool LoadPadScriptFromEnvironment(std::string* error) {

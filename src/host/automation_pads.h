@@ -54,6 +54,10 @@ void AdvancePadScript();
 // last step, and without a script.
 PadScriptState CurrentPadScriptState();
 
+// The buttons the script holds in the current frame and did not hold in the previous one (what a
+// controller reports as newly pressed); 0 without a script.
+uint32_t PadScriptPressedButtons();
+
 // Reads BRAKMOOR_PADS at start-up: unset or empty installs nothing and returns true. A file that cannot
 // be read, is larger than 16 MiB or holds a bad line returns false with `error` naming the file and line.
 bool LoadPadScriptFromEnvironment(std::string* error);

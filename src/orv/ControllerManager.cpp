@@ -1,6 +1,7 @@
 #include "orv/ControllerManager.h"
 
 #include "fenwold/sysrecords.h"
+#include "host/automation_pads.h"
 #include "host/input.h"
 #include "lib3d/tickcallbacks.h"
 #include "orv/ConfigManager.h"
@@ -285,6 +286,10 @@ void ControllerManager::Poll() {
 }
 
 int32_t ControllerManager::FindPressed(int button) {
+    // A pad script stands in for port 0's devices: it answers as controller 0.
+    if (host::PadScriptInstalled() && button >= 0 && button < 11 &&
+        (host::PadScriptPressedButtons() & kButtonBits[button]) != 0)
+        return 0;
     for (int32_t i = 0; i < 8; ++i)
         if (GetController(i)->WasPressed(button)) return i;
     return -1;

@@ -13,9 +13,6 @@
 
 void Renderer::RunPendingScreenSetup() {}
 
-void LoadTipsForMenuChoice() {}
-void LoadTips(int32_t) {}
-
 void RefreshReplacedTextures() {}
 void ReleaseAllTextureObjects() {}
 void ReleaseTextureReplacements() {}

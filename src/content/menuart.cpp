@@ -1,0 +1,333 @@
+#include "content/menuart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "../../tools/texwriter/pvrwriter.h"
+#include "host/fileio.h"
+#include "host/font.h"
+
+namespace pw = pvrwrite;
+
+namespace {
+
+constexpr uint32_t kFirstIndex = 0x00B00000; // the menu screens' own range of global indices
+constexpr uint32_t kClear = 0x00000000u, kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kTile = 256;
+constexpr const char* kFaceFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+
+// Font sheet: 16 x 8 cells of 16 x 16.
+constexpr uint32_t kCell = 16, kSheetWidth = 256, kSheetHeight = 128;
+constexpr float kGlyphPoints = 13.0f;
+constexpr float kBaseline = 12.5f;
+constexpr uint8_t kFixedWidth = 9;
+constexpr char32_t kFirstGlyph = 33, kLastGlyph = 126;
+
+pw::Picture Blank(uint32_t width, uint32_t height, uint32_t argb = kClear) {
+    pw::Picture p;
+    p.width = width;
+    p.height = height;
+    p.argb.assign(size_t(width) * height, argb);
+    return p;
+}
+
+void Fill(pw::Picture& p, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t argb) {
+    for (uint32_t y = y0; y < y1 && y < p.height; ++y)
+        for (uint32_t x = x0; x < x1 && x < p.width; ++x)
+            p.argb[size_t(y) * p.width + x] = argb;
+}
+
+// A frame of `width` texels in `argb` around the picture.
+void Border(pw::Picture& p, uint32_t width, uint32_t argb) {
+    Fill(p, 0, 0, p.width, width, argb);
+    Fill(p, 0, p.height - width, p.width, p.height, argb);
+    Fill(p, 0, 0, width, p.height, argb);
+    Fill(p, p.width - width, 0, p.width, p.height, argb);
+}
+
+uint32_t Shade(uint32_t argb, uint32_t numerator, uint32_t denominator) {
+    uint32_t out = argb & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ((((argb >> shift) & 0xFFu) * numerator / denominator) & 0xFFu) << shift;
+    return out;
+}
+
+// The face, started once for the whole content step (or the first file select).
+struct Face {
+    bool started = false;
+    bool tried = false;
+    std::unique_ptr<host::TextFont> glyphs;
+};
+Face& GetFace() {
+    static Face face;
+    if (!face.tried) {
+        face.tried = true;
+        face.started = host::StartFontLibrary({kFaceFiles[0], kFaceFiles[1]});
+        if (face.started) face.glyphs = host::TextFont::Create(kGlyphPoints);
+    }
+    return face;
+}
+
+// Text drawn in white into the picture, centred on (cx, cy) at `points`.
+void Text(pw::Picture& p, const std::string& text, float points, float cx, float cy, uint32_t argb = kWhite) {
+    if (!GetFace().started) return;
+    std::unique_ptr<host::TextFont> font = host::TextFont::Create(points);
+    if (font == nullptr) return;
+    host::PixelImage image(static_cast<int>(p.width), static_cast<int>(p.height));
+    const std::u32string u = host::DecodeUtf8(text);
+    const host::TextExtent e = font->Measure(u);
+    font->Draw(image, u, cx - e.width / 2.0f, cy - e.height / 2.0f, argb);
+    for (size_t i = 0; i < p.argb.size(); ++i) {
+        const uint32_t a = image.bgra[i * 4 + 3];
+        if (a == 0) continue;
+        // Coverage over what is there: the text colour with the larger alpha.
+        const uint32_t old = p.argb[i];
+        const uint32_t alpha = std::max<uint32_t>(a, old >> 24);
+        const uint32_t rgb = a >= 128 ? (argb & 0xFFFFFFu) : (old & 0xFFFFFFu);
+        p.argb[i] = alpha << 24 | rgb;
+    }
+}
+
+pw::Bytes Twiddled(const pw::Picture& p) {
+    return pw::PvrtChunk(pw::kArgb4444, pw::kVq, p.width, p.height, pw::Vq(p, pw::kArgb4444, 256));
+}
+
+pw::Bytes Plain(const pw::Picture& p) {
+    return pw::PvrtChunk(pw::kArgb4444, pw::kRectangle, p.width, p.height,
+                         pw::Texels16(p, pw::kArgb4444, false));
+}
+
+struct Archive {
+    std::string name;
+    std::vector<pw::Picture> pictures;
+    bool square = true; // VQ (square power-of-two pictures) or rectangles
+};
+
+// The backdrop tile of column e of one of the strip's rows: diagonal bands in blues.
+pw::Picture BackdropTile(uint32_t column, uint32_t row, uint32_t side) {
+    pw::Picture p = Blank(side, side);
+    const uint32_t base = 0xFF1A3C8Cu + column * 0x000A0600u + row * 0x00000014u;
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x)
+            p.argb[size_t(y) * side + x] = ((x + y) / (side / 8)) % 2 == 0 ? base : Shade(base, 3, 4);
+    return p;
+}
+
+// A frame piece: clear, with a dark band and a gold line along the screen edge it lies on.
+pw::Picture FramePiece(bool top, bool bottom, bool left, bool right, uint32_t side) {
+    pw::Picture p = Blank(side, side);
+    const uint32_t band = side / 8, line = side / 64 + 1;
+    const uint32_t dark = 0xC0101020u, gold = 0xFFE0B030u;
+    if (top) {
+        Fill(p, 0, 0, side, band, dark);
+        Fill(p, 0, band, side, band + line, gold);
+    }
+    if (bottom) {
+        Fill(p, 0, side - band, side, side, dark);
+        Fill(p, 0, side - band - line, side, side - band, gold);
+    }
+    if (left) Fill(p, 0, 0, line, side, gold);
+    if (right) Fill(p, side - line, 0, side, side, gold);
+    return p;
+}
+
+// A piece of the logo: a red shield with a white rim; the pieces together make a rounded block.
+pw::Picture LogoPiece(uint32_t index, uint32_t side) {
+    pw::Picture p = Blank(side, side, 0xFFB02020u + index * 0x00040404u);
+    Border(p, side / 32 + 1, kWhite);
+    return p;
+}
+
+pw::Picture TitlePiece(const std::string& word, uint32_t piece, uint32_t pieces, uint32_t side) {
+    // Each piece shows its share of the word: the word is drawn across pieces x side and cut.
+    pw::Picture whole = Blank(side * pieces, side);
+    Text(whole, word, static_cast<float>(side) * 0.55f, static_cast<float>(side * pieces) / 2.0f,
+         static_cast<float>(side) / 2.0f, 0xFFFFE040u);
+    pw::Picture p = Blank(side, side);
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x)
+            p.argb[size_t(y) * side + x] = whole.At(piece * side + x, y);
+    return p;
+}
+
+pw::Picture Label(const std::string& text, uint32_t width, uint32_t height, uint32_t ground) {
+    pw::Picture p = Blank(width, height, ground);
+    Text(p, text, static_cast<float>(height) * 0.6f, static_cast<float>(width) / 2.0f,
+         static_cast<float>(height) / 2.0f);
+    return p;
+}
+
+Archive TitleCommon() {
+    Archive a{"ava_title_cmn", {}, true};
+    for (uint32_t k = 0; k < 5; ++k)
+        a.pictures.push_back(FramePiece(true, false, k == 0, k == 4, kTile));
+    for (uint32_t k = 0; k < 4; ++k)
+        a.pictures.push_back(FramePiece(false, false, false, k % 2 == 1, kTile));
+    for (uint32_t k = 0; k < 5; ++k)
+        a.pictures.push_back(FramePiece(false, true, k == 0, k == 4, kTile));
+    for (uint32_t k = 0; k < 13; ++k)
+        a.pictures.push_back(LogoPiece(k, kTile));
+    for (uint32_t row = 0; row < 4; ++row)
+        for (uint32_t e = 0; e < 10; ++e)
+            a.pictures.push_back(BackdropTile(e, row, kTile));
+    return a;
+}
+
+Archive TitleCommonSmall() {
+    Archive a{"ava_title_cmn_small", {}, true};
+    for (uint32_t k = 0; k < 6; ++k)
+        a.pictures.push_back(FramePiece(k < 3, k >= 3, k % 3 == 0, k % 3 == 2, kTile));
+    a.pictures.push_back(Blank(8, 8)); // 6: not drawn
+    for (uint32_t k = 0; k < 4; ++k)
+        a.pictures.push_back(LogoPiece(k, kTile));
+    for (uint32_t row = 0; row < 2; ++row)
+        for (uint32_t h = 0; h < 5; ++h)
+            a.pictures.push_back(BackdropTile(h * 2, row * 2, kTile));
+    return a;
+}
+
+Archive GameTitle(const std::string& name) {
+    Archive a{name, {}, true};
+    for (uint32_t row = 0; row < 2; ++row)
+        for (uint32_t k = 0; k < 4; ++k)
+            a.pictures.push_back(TitlePiece(row == 0 ? "BRAK" : "MOOR", k, 4, kTile));
+    for (uint32_t k = 0; k < 3; ++k)
+        a.pictures.push_back(TitlePiece("PRESS START", k, 3, kTile));
+    return a;
+}
+
+Archive FileSelPieces() {
+    Archive a{"ava_filesel", {}, false};
+    a.pictures.push_back(Blank(256, 24, 0xE0203060u)); // 0: the row plate
+    a.pictures.push_back(Blank(8, 8));
+    a.pictures.push_back(Blank(8, 8));
+    a.pictures.push_back(Label("LAST STAGE", 128, 24, kClear)); // 3
+    a.pictures.push_back(Label("EMBLEMS", 128, 24, kClear));    // 4
+    a.pictures.push_back(Label("PLAY TIME", 128, 24, kClear));  // 5
+    a.pictures.push_back(Label("STORY", 128, 24, kClear));      // 6
+    a.pictures.push_back(Blank(8, 8));
+    a.pictures.push_back(Blank(128, 40, 0xC0102040u)); // 8: the character plate
+    a.pictures.push_back(Blank(8, 8));
+    for (uint32_t layer = 0; layer < 3; ++layer) { // 10-18: corner, top edge, side edge of three layers
+        a.pictures.push_back(Blank(32, 32, 0xFFFFFFFFu - layer * 0x00202020u));
+        a.pictures.push_back(Blank(32, 8, kWhite));
+        a.pictures.push_back(Blank(8, 32, kWhite));
+    }
+    static constexpr uint32_t kIconColours[7] = {0xFF2060E0u, 0xFFE0A020u, 0xFFD03030u, 0xFFE060C0u,
+                                                 0xFF30A040u, 0xFF909090u, 0xFFC0C0C0u};
+    static constexpr const char* kIconLetters[7] = {"T", "K", "B", "L", "D", "Q", "F"};
+    for (uint32_t i = 0; i < 3; ++i) // 19-21: characters 3, 4, 5 of the menu order
+        a.pictures.push_back(Label(kIconLetters[3 + i], 64, 64, kIconColours[3 + i]));
+    a.pictures.push_back(Blank(40, 40, 0xFF203040u));                      // 22: the icon backing
+    a.pictures.push_back(Label(kIconLetters[2], 64, 64, kIconColours[2])); // 23
+    a.pictures.push_back(Label(kIconLetters[0], 64, 64, kIconColours[0])); // 24
+    a.pictures.push_back(Label(kIconLetters[6], 64, 64, kIconColours[6])); // 25
+    a.pictures.push_back(Label(kIconLetters[1], 64, 64, kIconColours[1])); // 26
+    for (uint32_t i = 27; i < 32; ++i)                                     // 27-31: locked icons
+        a.pictures.push_back(Label("?", 64, 64, 0xFF404040u));
+    return a;
+}
+
+Archive HeaderWords() {
+    Archive a{"ava_vmssel", {}, false};
+    for (uint32_t i = 0; i < 8; ++i)
+        a.pictures.push_back(Blank(8, 8));
+    a.pictures.push_back(Label("FILE SELECT", 256, 32, kClear));
+    return a;
+}
+
+Archive LevelNames() {
+    Archive a{"ava_stnam", {}, false};
+    for (uint32_t i = 0; i < 35; ++i)
+        a.pictures.push_back(Label("AREA " + std::to_string(i + 1), 256, 24, kClear));
+    return a;
+}
+
+Archive DeleteIcon() {
+    Archive a{"ava_fsdlg", {}, false};
+    for (uint32_t i = 0; i < 4; ++i)
+        a.pictures.push_back(Blank(64, 64));
+    pw::Picture bin = Blank(64, 64);
+    Fill(bin, 16, 12, 48, 16, kWhite);
+    Fill(bin, 20, 18, 44, 56, 0xFFD04040u);
+    a.pictures[3] = Blank(256, 128);
+    a.pictures.push_back(bin);
+    return a;
+}
+
+Archive FontSheet() {
+    Archive a{"abc_txt", {}, false};
+    pw::Picture sheet = Blank(kSheetWidth, kSheetHeight);
+    Face& face = GetFace();
+    if (face.glyphs != nullptr) {
+        for (char32_t c = kFirstGlyph; c <= kLastGlyph; ++c) {
+            host::PixelImage cell(static_cast<int>(kCell), static_cast<int>(kCell));
+            const std::u32string text(1, c);
+            const float left =
+                std::floor((static_cast<float>(kCell) - face.glyphs->Measure(text).width) / 2.0f);
+            face.glyphs->Draw(cell, text, left, kBaseline - face.glyphs->Ascent(), kWhite);
+            const uint32_t x0 = (c % 16) * kCell, y0 = (c / 16) * kCell;
+            for (uint32_t y = 0; y < kCell; ++y)
+                for (uint32_t x = 0; x < kCell; ++x) {
+                    const uint32_t alpha = cell.bgra[(size_t(y) * kCell + x) * 4 + 3];
+                    sheet.argb[size_t(y0 + y) * kSheetWidth + x0 + x] = alpha << 24 | 0xFFFFFFu;
+                }
+        }
+    }
+    a.pictures.push_back(sheet);
+    return a;
+}
+
+std::vector<Archive> AllArchives() {
+    return {TitleCommon(),
+            TitleCommonSmall(),
+            GameTitle("ava_gtitle0_e"),
+            GameTitle("ava_gtitle0"),
+            FileSelPieces(),
+            HeaderWords(),
+            LevelNames(),
+            DeleteIcon(),
+            FontSheet()};
+}
+
+} // namespace
+
+std::vector<std::string> MenuArtFiles() {
+    return {"ava_title_cmn.pvm", "ava_title_cmn_small.pvm", "ava_gtitle0_e.pvm",
+            "ava_gtitle0.pvm",   "ava_filesel.pvm",         "ava_vmssel.pvm",
+            "ava_stnam.pvm",     "ava_fsdlg.pvm",           "abc_txt.pvm"};
+}
+
+bool WriteMenuArt(const std::string& folder) {
+    if (!host::MakeFolders(folder)) return false;
+    uint32_t index = kFirstIndex;
+    for (const Archive& archive : AllArchives()) {
+        std::vector<pw::ArchiveTexture> textures;
+        for (size_t i = 0; i < archive.pictures.size(); ++i) {
+            const pw::Picture& p = archive.pictures[i];
+            const bool square = archive.square && p.width == p.height && p.width >= 8;
+            textures.push_back(
+                {archive.name + "_" + std::to_string(i), index++, square ? Twiddled(p) : Plain(p)});
+        }
+        const pw::Bytes bytes = pw::Pvm(textures);
+        if (!host::WriteFileAtomic(folder + "/" + archive.name + ".pvm", bytes.data(), bytes.size()))
+            return false;
+    }
+    return true;
+}
+
+const uint8_t* AbcTxtWidths() {
+    static uint8_t widths[128] = {};
+    static bool built = false;
+    if (built) return widths;
+    built = true;
+    Face& face = GetFace();
+    for (char32_t c = kFirstGlyph; c <= kLastGlyph; ++c) {
+        float w = static_cast<float>(kFixedWidth);
+        if (face.glyphs != nullptr) w = std::ceil(face.glyphs->Measure(std::u32string(1, c)).width);
+        widths[c] = static_cast<uint8_t>(std::clamp(w, 1.0f, static_cast<float>(kCell)));
+    }
+    return widths;
+}
