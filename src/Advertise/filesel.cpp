@@ -92,7 +92,8 @@ struct ScreenState {
     Task* task = nullptr;
     FileSelWork* work = nullptr;
     FileSelView view;
-    Task* popup = nullptr;
+    Task* popup = nullptr;   // the popup shown
+    Task* closing = nullptr; // a popup shrinking away after it was closed
     const char* popupLine = nullptr;
     MenuPopupText popupText;
     TexListRecord fontRecord{1.0f, 1.0f, 0, 0, nullptr};
@@ -186,8 +187,22 @@ void ShowPopup(PopupKind kind) {
 int32_t ClosePopup() {
     if (g_sel.popup == nullptr) return 1;
     if (CloseMenuPopup(g_sel.popup) == 0) return 0;
-    g_sel.popup = nullptr; // the popup task frees itself once it has shrunk
+    g_sel.closing = g_sel.popup; // run until it has shrunk and freed itself
+    g_sel.popup = nullptr;
     return 1;
+}
+
+// Popups are tasks of no list: the screen runs them (their growth, drawing and end) from its display.
+void RunPopups() {
+    if (g_sel.popup != nullptr && g_sel.view.popupShown) g_sel.popup->exec(g_sel.popup);
+    if (g_sel.closing == nullptr) return;
+    const MenuPopupRecord* p = GetMenuPopupRecord(g_sel.closing);
+    const bool finished = p == nullptr || p->state == kPopupFinished;
+    g_sel.closing->exec(g_sel.closing);
+    if (finished) {
+        g_sel.closing->exec(g_sel.closing); // the exec that frees it
+        g_sel.closing = nullptr;
+    }
 }
 
 void ReadSelected() {
@@ -624,6 +639,7 @@ void FileSelDestructor(Task* task) {
     g_sel.work = nullptr;
     g_sel.task = nullptr;
     g_sel.popup = nullptr; // popups die with the menus' task pool
+    g_sel.closing = nullptr;
 }
 
 } // namespace
@@ -680,6 +696,7 @@ Task* CreateFileSelScreen(const int32_t* arguments) {
     g_sel.task = task;
     g_sel.work = work;
     g_sel.popup = nullptr;
+    g_sel.closing = nullptr;
     ResetList(*work);
     task->display = FileSelDisplay;
     task->destructor = FileSelDestructor;
@@ -776,6 +793,7 @@ void FileSelDisplay(Task* task) {
     if (onFile) DrawStoryIcons(d);
     DrawInfoRows(d);
     if (onFile) DrawFileDetails(d);
+    RunPopups();
 }
 
 const char* FileSelPopupText(int32_t kind, int32_t language) {

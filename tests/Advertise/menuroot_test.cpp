@@ -121,6 +121,8 @@ TEST_F(MenuRoot, LeavingWaitsForTheFadeOutThenReportsTheMappedChoiceAFrameLater)
                          Case{105, -1}, Case{108, -1}, Case{-1, -1}}) {
         MenuRootRecord& r = Start(0);
         Frames(1);
+        MenuRequestScreen(15); // no screen answers 15: nothing sets the leave-done flag but the test
+        Frames(30);
         if (c.choice != -1) MenuSetResultCode(c.choice);
         MenuRequestScreen(0);
         Frames(10);
