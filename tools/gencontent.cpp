@@ -3,6 +3,7 @@
 #include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldmenu.h"
+#include "content/logoart.h"
 #include "content/menuart.h"
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteMenuArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the menu screens' pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteLogoArchive(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the studio logo into %s\n", argv[1]);
         return 1;
     }
     return 0;

@@ -2,28 +2,15 @@
 #include "Advertise/frontend.h"
 #include "Advertise/savedata.h"
 
-void LogoModeInit() {}
-int32_t LogoStep() {
-    return 0;
-}
-void ClearAttractState() {}
 void TitleModeInit() {}
 int32_t TitleModeStep() {
     return 0;
 }
-void MenuPrepare() {}
 void ResetMenuScreenState() {}
 void ReleaseLoadingPicture() {}
 void ClearMenuEntryState(bool) {}
 void RestorePatchedStageData() {}
-void StartAttractDemo() {}
-int32_t AttractDemoEnd() {
-    return 0;
-}
 void AttractInputRelease() {}
-bool AttractAllowsMovie() {
-    return true;
-}
 int32_t StoryIntroductionInit() {
     return -1;
 }
@@ -97,7 +84,6 @@ int32_t MenuSpecialStartFlag() {
     return 0;
 }
 void SetLastClearedLevel(int32_t) {}
-void CreateDemoPlaybackTask() {}
 void LoadPressStartTexList() {}
 void CreatePressStartTask() {}
 void SetReplayFlags(int32_t) {}

@@ -1,0 +1,126 @@
+// The logo mode's timing and result, and the attract demos' rotation with the opening movie.
+#include "Advertise/logomode.h"
+
+#include "Advertise/frontend.h"
+#include "Advertise/gamestatus.h"
+#include "Advertise/menuroot.h"
+#include "Advertise/menuscreen.h"
+#include "Advertise/savedata.h"
+#include "Advertise/stageui.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "lib3d/latedraw.h"
+#include "mainloop.h"
+#include "modedispatch.h"
+#include "orv/MoviePlayer.h"
+#include "render/texlist.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class LogoMode : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        GetGameState() = GameStateWords{};
+        ClearAttractState();
+    }
+    void TearDown() override { MenuPrepare(); }
+
+    // Runs the logo from its entry until it reports: the frames spent in each state and the report.
+    static int32_t RunLogo(std::map<int32_t, int32_t>* framesInState = nullptr) {
+        LogoModeInit();
+        for (int32_t frame = 1; frame < 1000; ++frame) {
+            ResetLateDrawArena();
+            const int32_t state = GetLogoState().state;
+            const int32_t result = LogoStep();
+            if (framesInState != nullptr) ++(*framesInState)[state];
+            if (result != 0) return result;
+        }
+        return 0;
+    }
+};
+
+TEST_F(LogoMode, TheLogoTakes194FramesAndLeadsToTheMovieOnTheFirstBoot) {
+    std::map<int32_t, int32_t> frames;
+    EXPECT_EQ(RunLogo(&frames), ScreenResultLogoMovie);
+    EXPECT_EQ(frames[kLogoFadingIn], 152);
+    EXPECT_EQ(frames[kLogoFadingOut], 41);
+    EXPECT_EQ(frames[kLogoFinished], 1);
+    EXPECT_EQ(GetLogoState().state, kLogoIdle);
+    EXPECT_TRUE(AttractAllowsMovie());
+    EXPECT_EQ(FrontEndActive, 0);
+    EXPECT_EQ(LogoStep(), 0) << "idle afterwards";
+}
+
+TEST_F(LogoMode, TheLogoEntryClearsTheDemoWordsAndStartsAFreshRecord) {
+    StartAttractDemo();
+    GetSaveData().emblemBits[0] = 0xFF;
+    ClearAttractState();
+    EXPECT_EQ(NextDemoIndex(), 0);
+    EXPECT_EQ(DemoActive(), 0);
+    EXPECT_EQ(GetGameState().demoNumber, 0);
+    EXPECT_EQ(GetSaveData().emblemBits[0], DefaultSaveData().emblemBits[0]);
+}
+
+TEST_F(LogoMode, DemosRotateThroughSixRowsAndTheOpeningMovieFollowsTheSixth) {
+    const DemoRow kRows[] = {{29, 2, 0, 27},  {33, 0, 0, 13}, {33, 0, 0, 40}, {26, 1, 0, 18},
+                             {32, 1, 6, 183}, {1, 2, 7, 212}, {29, 2, 0, 27}};
+    for (int i = 0; i < 7; ++i) {
+        StartAttractDemo();
+        const GameStateWords& gs = GetGameState();
+        EXPECT_EQ(gs.level, kRows[i].level) << "demo " << i;
+        EXPECT_EQ(gs.act, kRows[i].act) << "demo " << i;
+        EXPECT_EQ(gs.character, kRows[i].character) << "demo " << i;
+        EXPECT_EQ(gs.demoNumber, kRows[i].event) << "demo " << i;
+        EXPECT_EQ(gs.demoPlaying, 2);
+        EXPECT_EQ(DemoActive(), 1);
+        EXPECT_LT(HudVisibility, 0) << "the in-game display stays hidden";
+        for (int32_t flag : {166, 281, 464})
+            EXPECT_EQ(GetEventFlag(flag), 1) << flag;
+        EXPECT_EQ(GetEventFlag(393), 0) << "every demo has an event";
+        EXPECT_EQ(AttractAllowsMovie(), i == 5) << "the opening movie follows the sixth demo";
+        GetMoviePlayerState().playlist = -1;
+        EXPECT_EQ(AttractDemoEnd(), 0);
+        EXPECT_EQ(GetMoviePlayerState().playlist, i == 5 ? 0 : -1) << "demo " << i;
+        MenuPrepare();
+        EXPECT_EQ(GetGameState().demoPlaying, 0);
+        EXPECT_EQ(GetGameState().demoNumber, 0);
+        EXPECT_EQ(DemoActive(), 0);
+        EXPECT_EQ(HudVisibility, 0);
+        EXPECT_EQ(GetGameState().level, 0);
+        // After a demo the logo goes to the menus, until the rotation has come round.
+        if (i == 0 || i == 5) {
+            EXPECT_EQ(RunLogo(), i == 0 ? ScreenResultDone : ScreenResultLogoMovie) << i;
+        }
+    }
+}
+
+TEST_F(LogoMode, TheDemoEventTaskEndsTheDemoOnceItsEventHasPlayed) {
+    StartAttractDemo();
+    CreateDemoPlaybackTask();
+    EXPECT_EQ(DemoEventFinished(), 0);
+    ClearStageEndRequest();
+    TaskExecAll(); // loads and starts the event
+    TaskExecAll(); // the event no longer plays
+    EXPECT_EQ(DemoEventFinished(), -1);
+    EXPECT_EQ(GetGameState().exitRequest, StageEndLeave);
+    TaskExecAll();
+    EXPECT_EQ(CountLiveTasks(), 0) << "the watch task has gone";
+}
+
+TEST_F(LogoMode, MenuPrepareUnpacksTheLiveRecordIntoTheMenuSnapshot) {
+    GetSaveData().playTime = 1234;
+    GetGameState().playTime = 0;
+    MenuPrepare();
+    EXPECT_EQ(GetLoadedSaveImage().playTime, 1234u);
+    EXPECT_EQ(GetGameState().playTime, 1234u);
+}
+
+} // namespace
