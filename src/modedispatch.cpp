@@ -2,6 +2,7 @@
 
 #include "Advertise/debugselect.h"
 #include "Advertise/frontend.h"
+#include "Advertise/storysummary.h"
 #include "collision/camera.h"
 #include "fenwold/display.h"
 #include "gameheap.h"
@@ -381,7 +382,7 @@ void RunMode() {
             MenuResult(ModeResult);
             return;
         case TopModeStoryIntroEntry:
-            if (StoryIntroductionInit() == -1) {
+            if (StorySummaryInit() == -1) {
                 ModeWord = TopModeField;
                 ResetRingsAndTimes();
                 UnpackSaveData();
@@ -394,7 +395,7 @@ void RunMode() {
             ModeWord = TopModeStoryIntro;
             continue;
         case TopModeStoryIntro:
-            ModeResult = StoryIntroductionStep();
+            ModeResult = StorySummaryStep();
             if (ModeResult == ScreenResultDone) {
                 StoryIntroductionDone();
                 ModeWord = GetLevelClass() == LevelClassAction ? TopModeStoryStage : TopModeField;

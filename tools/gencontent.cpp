@@ -5,6 +5,7 @@
 #include "content/handheldmenu.h"
 #include "content/logoart.h"
 #include "content/menuart.h"
+#include "content/screenart.h"
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
 
@@ -33,6 +34,12 @@ int main(int argc, char** argv) {
     }
     if (!WriteFrontEndArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the front end's pictures into %s\n", argv[1]);
+        return 1;
+    }
+    // Before the file select's pictures, whose font stays open to the end of the step.
+    if (!WriteScreenArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the menu and summary screens' pictures into %s\n",
+                     argv[1]);
         return 1;
     }
     if (!WriteMenuArt(argv[1])) {

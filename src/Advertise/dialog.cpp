@@ -5,6 +5,7 @@
 #include "Advertise/msgwindow.h"
 #include "Advertise/screenfade.h"
 #include "Advertise/sprite2d.h"
+#include "Advertise/trialselect.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -75,11 +76,12 @@ enum ListId {
     kHowPlay,
     kLeader
 };
-constexpr const char* kListNames[] = {"ava_dlg",        "ava_title",       "ava_option",      "tvsetting",
-                                      "ava_sndtest",    "XQ_MAIN_MENU",    "XQ_HELP_OPTIONS", "XQ_HOW_PLAY",
-                                      "XQ_LEADER_MENU", "ava_trialactsel", "b_chnam",         "m_chnam",
-                                      "tx_chnam",       "metal_chnam",     "ava_suuji",       "ava_new16no",
-                                      "ava_emblem",     "ava_san",         "ava_back"};
+constexpr const char* kListNames[] = {
+    "ava_dlg",      "ava_title",       "ava_option",  "tvsetting",       "ava_sndtest",
+    "XQ_MAIN_MENU", "XQ_HELP_OPTIONS", "XQ_HOW_PLAY", "XQ_LEADER_MENU",  "ava_trialactsel",
+    "b_chnam",      "m_chnam",         "tx_chnam",    "metal_chnam",     "ava_suuji",
+    "ava_new16no",  "ava_emblem",      "ava_san",     "ava_back",        "ava_title_back",
+    "ava_chsel",    "ava_fscmn",       "ava_stnam",   "ava_metal_torvo", "ava_gtitle0"};
 constexpr int32_t kListCount = static_cast<int32_t>(std::size(kListNames));
 TEXNAME g_listNames[kListCount][kListRoom];
 template <size_t... I> constexpr std::array<TEXLIST, sizeof...(I)> MakeLists(std::index_sequence<I...>) {
@@ -490,8 +492,8 @@ constinit const DialogDesc MenuDialogTable[kMenuDialogCount] = {
     List(DrawDialogBackdrop, kAvaTitle, k2, Count(k2), 280, 6),
     List(DrawDialogBackdrop, kAvaTitle, k3, Count(k3), 170, 4),
     List(DrawDialogBackdropTall, kAvaTitle, k4, Count(k4), 190, 3),
-    Row(kDialogPlainRow, nullptr, kAvaDlg, k5, Count(k5), 319, 182, 88, 1),
-    Row(kDialogPlainRow, nullptr, kAvaDlg, k5, Count(k5), 319, 182, 88, 1),
+    Row(kDialogPlainRow, TrialConfirmDialogDraw, kAvaDlg, k5, Count(k5), 319, 182, 88, 1),
+    Row(kDialogPlainRow, TrialConfirmDialogDraw, kAvaDlg, k5, Count(k5), 319, 182, 88, 1),
     Row(kDialogPlainRow, nullptr, kAvaDlg, k7, Count(k7), 319, 182, 80, 2),
     Row(kDialogPlainRow, nullptr, kAvaDlg, k8, Count(k8), 319, 182, 80, 3),
     Row(kDialogPlainRow, nullptr, kAvaDlg, k9, Count(k9), 319, 182, 80, 1),

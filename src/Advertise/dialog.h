@@ -89,7 +89,8 @@ extern const DialogDesc InstructionDialog;
 // dialogs' "ava_dlg", "ava_title", "ava_option", "tvsetting", "ava_sndtest", "XQ_MAIN_MENU",
 // "XQ_HELP_OPTIONS", "XQ_HOW_PLAY", "XQ_LEADER_MENU", and "ava_trialactsel", "b_chnam", "m_chnam",
 // "tx_chnam", "metal_chnam" (the Metal Torvo names), "ava_suuji", "ava_new16no", "ava_emblem", "ava_san",
-// "ava_back"; null for another name. Each has room for 64 textures. The menu root loads them from the
+// "ava_back", and the screens' "ava_title_back", "ava_chsel", "ava_fscmn", "ava_stnam", "ava_metal_torvo",
+// "ava_gtitle0"; null for another name. Each has room for 64 textures. The menu root loads them from the
 // archive of the current language (LoadMenuTexList: the loader's status, -1 for an unknown name) and
 // releases them.
 TEXLIST* GetMenuTexList(const char* base);

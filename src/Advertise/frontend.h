@@ -44,15 +44,10 @@ void AttractInputRelease();
 // True while the attract counter allows the opening movie (0 or 6).
 bool AttractAllowsMovie();
 
-// Story introduction: set-up (-1 when the character has no text) and frame (0 running, 1 done,
-// -1 back to the menus, -2 quit).
-int32_t StoryIntroductionInit();
-int32_t StoryIntroductionStep();
-
 // Tutorial screens: set-up and frame (kind 1 or 2; 0 running, 1 done, -1 back, -2 quit).
 void TutorialScreenInit();
 int32_t TutorialScreenStep(int32_t kind);
-// The front end's mode byte (2: the tutorial leads into the mission).
+// The main menu's mode byte (0 story, 1 trials, 2 mission: the tutorial then leads into the mission).
 uint8_t GetFrontEndModeByte();
 
 // Story-end screen: entry and frame (0 running, 1 done, -1 back, -2 quit).

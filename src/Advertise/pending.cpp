@@ -11,17 +11,8 @@ void ReleaseLoadingPicture() {}
 void ClearMenuEntryState(bool) {}
 void RestorePatchedStageData() {}
 void AttractInputRelease() {}
-int32_t StoryIntroductionInit() {
-    return -1;
-}
-int32_t StoryIntroductionStep() {
-    return 0;
-}
 void TutorialScreenInit() {}
 int32_t TutorialScreenStep(int32_t) {
-    return 0;
-}
-uint8_t GetFrontEndModeByte() {
     return 0;
 }
 void StoryEndScreenInit() {}
@@ -110,11 +101,6 @@ SaveData PendingLoadedImage = {};
 SaveData PendingSecondImage = {};
 } // namespace
 
-void MenuRestoreModeCursor(MenuScreenRecord* record) {
-    record->cursor = 0;
-    record->logicState = 0;
-}
-void MenuCountScreenEntry() {}
 int32_t MenuLogicFramesDue() {
     return 1;
 }
@@ -147,30 +133,14 @@ Task* CreateCharSelectScreen(const int32_t*) {
     return nullptr;
 }
 void FreeCharSelectScreen(const int32_t*) {}
-Task* CreateStageTrialSelectScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeStageTrialSelectScreen(const int32_t*) {}
 Task* CreateSoundTestScreen(const int32_t*) {
     return nullptr;
 }
 void FreeSoundTestScreen(const int32_t*) {}
-Task* CreateMainMenuScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeMainMenuScreen(const int32_t*) {}
 Task* CreateOptionsScreen(const int32_t*) {
     return nullptr;
 }
 void FreeOptionsScreen(const int32_t*) {}
-Task* CreateGameBugScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeGameBugScreen(const int32_t*) {}
-Task* CreateSubGameTrialSelectScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeSubGameTrialSelectScreen(const int32_t*) {}
 Task* CreateEmblemViewScreen(const int32_t*) {
     return nullptr;
 }
@@ -183,7 +153,3 @@ Task* CreateFrequencyScreen(const int32_t*) {
     return nullptr;
 }
 void FreeFrequencyScreen(const int32_t*) {}
-Task* CreateTopMenuScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeTopMenuScreen(const int32_t*) {}

@@ -13,6 +13,10 @@
 
 void Renderer::RunPendingScreenSetup() {}
 
+RenderTexture* GetTipPicture(int32_t) {
+    return nullptr;
+}
+
 void RefreshReplacedTextures() {}
 void ReleaseAllTextureObjects() {}
 void ReleaseTextureReplacements() {}

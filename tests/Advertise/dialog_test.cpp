@@ -52,7 +52,7 @@ class DialogTest : public ::testing::Test {
     }
     static bool Played(int32_t id) {
         for (int32_t i = 0; i < 20; ++i)
-            if (GetSoundRequest(i).id == id) return true;
+            if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
         return false;
     }
     uint32_t Finish() {

@@ -1,0 +1,104 @@
+#include "Advertise/menushape.h"
+
+#include "Advertise/menuscreen.h"
+#include "Advertise/savedata.h"
+#include "orv/AppMain.h"
+#include "render/LogoSequence.h"
+#include "render/quads.h"
+
+uint8_t TrialKindByte = 0;
+uint8_t MenuPromptsHidden = 0;
+int32_t MenuHelpStripWord = 3;
+
+namespace {
+
+// The prompt bar's frame and picture.
+constexpr float kPromptFrameWidth = 920.0f;
+constexpr float kPromptFrameHeight = 690.0f;
+constexpr float kPromptPictureSize = 512.0f;
+constexpr float kPromptLine = 653.0f;
+constexpr float kPromptDepth = 0.01f;
+constexpr int32_t kPromptIndent = 14; // not scaled
+
+// A rectangle of the button picture, in its pixels.
+struct PictureRect {
+    float u, v, width, height;
+};
+
+// Widths of the words for decide and back by language (0 Japanese ... 5 Italian).
+struct PromptWords {
+    float decide, back;
+};
+constexpr PromptWords kPromptWords[6] = {{45, 43}, {54, 52}, {136, 74}, {127, 60}, {117, 77}, {79, 64}};
+constexpr int32_t kLanguageEnglish = 1;
+constexpr int32_t kLanguageItalian = 5;
+
+int32_t PromptLanguage(int32_t language) {
+    return language >= 0 && language <= kLanguageItalian ? language : kLanguageEnglish;
+}
+
+} // namespace
+
+bool AdvanceScreenFade(int32_t& state, float& progress, uint32_t& tint, float step) {
+    switch (state) {
+    case kScreenIdle:
+        tint = 0;
+        return false;
+    case kScreenFadingIn:
+        tint = MenuFadeInColor(progress);
+        progress += step;
+        if (progress >= 1.0f) state = kScreenRunning;
+        return false;
+    case kScreenRunning:
+        tint = kMenuShownTint;
+        return false;
+    case kScreenFadingOut:
+        tint = MenuFadeOutColor(progress);
+        progress += step;
+        return progress >= 1.0f;
+    default:
+        return false;
+    }
+}
+
+void DrawMenuPromptBar(int32_t rise) {
+    RenderTexture* picture = GetTipPicture(kTipPictureButtons);
+    if (picture == nullptr) return;
+    const ScreenSettings& s = GetScreenSettings();
+    const float fx = static_cast<float>(s.backBufferWidth) / kPromptFrameWidth;
+    const float fy = static_cast<float>(s.backBufferHeight) / kPromptFrameHeight;
+    const int32_t language = PromptLanguage(s.language);
+    const float shift = language == kLanguageItalian ? 1.0f : 0.0f;
+    const PromptWords& words = kPromptWords[language];
+    const PictureRect pieces[4] = {
+        {0.0f + shift, 0, 30, 30},   // the decide button
+        {0, 44, words.decide, 30},   // its word
+        {112.0f + shift, 0, 30, 30}, // the cancel button
+        {256, 220, words.back, 30},  // the word for back
+    };
+    const float lefts[4] = {320.0f * fx + kPromptIndent, 360.0f * fx + kPromptIndent, 490.0f * fx,
+                            530.0f * fx};
+    const float top = kPromptLine * fy - static_cast<float>(rise);
+    for (int32_t i = 0; i < 4; ++i) {
+        const PictureRect& r = pieces[i];
+        QueueScreenQuad(static_cast<int32_t>(lefts[i]), static_cast<int32_t>(top),
+                        static_cast<int32_t>(r.width * fx), static_cast<int32_t>(r.height * fy), kPromptDepth,
+                        picture, r.u / kPromptPictureSize, r.v / kPromptPictureSize,
+                        (r.u + r.width) / kPromptPictureSize, (r.v + r.height) / kPromptPictureSize,
+                        kMenuShownTint);
+    }
+}
+
+void RevertFromSaveRecord() {
+    SaveData& save = GetSaveData();
+    save.character = 0;
+    ApplySaveData();
+    GetMenuSecondSaveImage() = save;
+}
+
+bool SyncMenuLanguages() {
+    const int32_t text = GetSavedTextLanguage();
+    const bool changed = text != MenuTextLanguage();
+    SetMenuLanguages(text, GetSavedVoiceLanguage());
+    return changed;
+}

@@ -1,0 +1,16 @@
+// The pictures of our own for the top and main menus, the character select, the trial selects and the
+// story summary: the title backdrop "ava_title_back_e" (8 tiles), the mode words "ava_title_e" and
+// "ava_title" (10), the top menu's and the collection's item words "XQ_MAIN_MENU_J",
+// "XQ_HELP_OPTIONS_J", "XQ_HOW_PLAY_J", "XQ_LEADER_MENU_J", the ring and frame pieces "ava_chsel" (10),
+// "ava_fscmn" and "ava_metal_torvo" (4 each), the trial selects' "ava_trialactsel" (18) and digits
+// "ava_new16no" (12), the menu backdrop "ava_back" (4) and the story pictures "smrybg_*" (8 tiles each:
+// four of 256 x 256, four of 128 x 128). Written by the build's content step.
+#pragma once
+#include <string>
+#include <vector>
+
+// The archive file names written.
+std::vector<std::string> ScreenArtFiles();
+
+// Writes them into `folder` (the build's "SYSTEM"); false when one cannot be written.
+bool WriteScreenArt(const std::string& folder);

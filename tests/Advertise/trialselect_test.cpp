@@ -1,0 +1,148 @@
+// The trial course selects under the menu root: scrolling, the confirmation and its answers, the
+// choice handed to the root, the stage-name table.
+#include "Advertise/trialselect.h"
+
+#include "Advertise/menuquery.h"
+#include "Advertise/menuroot.h"
+#include "Advertise/menushape.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "mainloop.h"
+#include "menuframes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace menuframes;
+
+// Torvo's action-stage row in order: a course is offered once the next one has been entered.
+constexpr int32_t kTorvoRow[] = {1, 2, 9, 8, 3, 4, 5, 6, 7, 10};
+
+class TrialSelectTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ResetPadRecords();
+        ResetSoundQueue();
+        SetFrameRateMode(1, 1);
+        ResetStoryProgress();
+        MenuCharacterIndex = 0;
+        MainMenuMode = 1;
+    }
+    void TearDown() override {
+        FreeMenuRoot();
+        MenuStopMusic();
+        ResetStoryProgress();
+        MainMenuMode = 0;
+        TrialKindByte = 0;
+    }
+    // Torvo has entered the first n levels of his row.
+    static void EnterTorvoLevels(int n) {
+        for (int i = 0; i < n; ++i)
+            GetStoryProgress().clearCounts[CharacterTorvo][kTorvoRow[i]] = 1;
+    }
+};
+
+TEST_F(TrialSelectTest, OneCourseShowsOneRowAndUpOrDownPlaysNothing) {
+    EnterTorvoLevels(2);
+    ASSERT_TRUE(EnterScreen(1, 3));
+    TrialSelectView v = GetStageTrialSelectView();
+    EXPECT_EQ(v.count, 1);
+    EXPECT_EQ(v.level, 1);
+    EXPECT_EQ(TrialKindByte, 0);
+    ResetSoundQueue();
+    Frame(kDown);
+    Frame(kUp);
+    EXPECT_FALSE(Played(1));
+    EXPECT_EQ(GetStageTrialSelectView().selected, 0);
+    EXPECT_EQ(GetStageTrialSelectView().scrollTop, 0);
+}
+
+TEST_F(TrialSelectTest, SevenCoursesScrollOnlyPastTheThirdRowAndStopWithTheLastInTheFifth) {
+    EnterTorvoLevels(8);
+    ASSERT_TRUE(EnterScreen(1, 3));
+    ASSERT_EQ(GetStageTrialSelectView().count, 7);
+    // After each step down: the highlighted course and the first course shown.
+    struct Step {
+        int32_t selected, scrollTop;
+    };
+    const Step down[] = {{1, 0}, {2, 0}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {6, 2}};
+    for (const Step& s : down) {
+        Frame(kDown);
+        EXPECT_EQ(GetStageTrialSelectView().selected, s.selected);
+        EXPECT_EQ(GetStageTrialSelectView().scrollTop, s.scrollTop) << s.selected;
+    }
+    const Step up[] = {{5, 2}, {4, 2}, {3, 1}, {2, 0}, {1, 0}, {0, 0}};
+    for (const Step& s : up) {
+        Frame(kUp);
+        EXPECT_EQ(GetStageTrialSelectView().selected, s.selected);
+        EXPECT_EQ(GetStageTrialSelectView().scrollTop, s.scrollTop) << s.selected;
+    }
+}
+
+TEST_F(TrialSelectTest, DecideConfirmsBeforeTheTexturesAreReadyWhileCancelWaitsForThem) {
+    EnterTorvoLevels(3);
+    ASSERT_TRUE(EnterScreen(1, 3));
+    SetMenuTexturesReady(0);
+    Frame(kCancel);
+    EXPECT_EQ(GetStageTrialSelectView().subState, 0) << "cancel waits for the textures";
+    EXPECT_EQ(GetMenuRoot()->requestedScreen, 3);
+    Frame(kDecide);
+    EXPECT_EQ(GetStageTrialSelectView().subState, 1) << "decide does not";
+    EXPECT_EQ(GetDialogRecord()->desc, &MenuDialogTable[5]);
+}
+
+TEST_F(TrialSelectTest, NoRebuildsOnTheSameCourseAndYesLeavesWithItsLevelAndAct) {
+    EnterTorvoLevels(4);
+    ASSERT_TRUE(EnterScreen(1, 3));
+    Frame(kDown);
+    Frame(kDown);
+    ASSERT_EQ(GetStageTrialSelectView().level, 9);
+    // No (the second item).
+    Frame(kDecide);
+    UntilDialogActive();
+    Frame(kRight);
+    Frame(kDecide);
+    UntilAnswered();
+    EXPECT_EQ(GetStageTrialSelectView().subState, 0);
+    EXPECT_EQ(GetStageTrialSelectView().selected, 2);
+    // Yes.
+    Frame(kDecide);
+    UntilDialogActive();
+    Frame(kDecide);
+    UntilAnswered();
+    EXPECT_EQ(GetStageTrialSelectView().subState, 2);
+    int32_t result = 0;
+    for (int i = 0; i < 60 && result == 0; ++i) {
+        Frame();
+        result = GetMenuRootResult();
+    }
+    EXPECT_EQ(result, 100);
+    EXPECT_EQ(GetGameState().level, 9);
+    EXPECT_EQ(GetGameState().act, 0);
+}
+
+TEST_F(TrialSelectTest, TheSubGameSelectListsTheCharactersSubGamesAndSetsItsTrialKind) {
+    GetStoryProgress().clearCounts[CharacterTorvo][35] = 1;
+    GetStoryProgress().clearCounts[CharacterTorvo][22] = 1;
+    ASSERT_TRUE(EnterScreen(1, 9));
+    const TrialSelectView v = GetSubGameTrialSelectView();
+    EXPECT_EQ(v.count, 2);
+    EXPECT_EQ(v.level, 35);
+    EXPECT_EQ(TrialKindByte, 1);
+}
+
+TEST(StageNames, LevelsNameTheirSprites) {
+    struct Case {
+        int32_t level;
+        uint8_t sprite;
+    };
+    for (const Case c :
+         {Case{0, 17}, Case{1, 3}, Case{12, 11}, Case{15, 32}, Case{25, 32}, Case{26, 1}, Case{31, 2},
+          Case{32, 17}, Case{35, 18}, Case{38, 16}, Case{43, 0}, Case{44, 0}, Case{-1, 0}})
+        EXPECT_EQ(GetStageNameSprite(c.level), c.sprite) << c.level;
+}
+
+} // namespace
