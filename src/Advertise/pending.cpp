@@ -129,10 +129,6 @@ int32_t IsMissionSwitchOn(int32_t) {
 // The menu screens of the root's screen table until each is built: no screen is made.
 #include "Advertise/menuroot.h"
 
-Task* CreateCharSelectScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeCharSelectScreen(const int32_t*) {}
 Task* CreateSoundTestScreen(const int32_t*) {
     return nullptr;
 }

@@ -31,6 +31,15 @@ void EV_SetCurrentEvent(int32_t event);
 // Not 0 while the engine's state ends a fade-in at once.
 int32_t EV_HoldsFadeIn();
 
+struct ACTION;
+struct TEXLIST;
+struct Task;
+// Appends an action to the entity's action queue, played by its event display: flags bit 0 loops the
+// motion, link frames n > 0 blend from the previous action over n + 1 frames; speed in motion frames per
+// game frame.
+void EV_QueueAction(Task* entity, ACTION* action, TEXLIST* texList, float speed, uint32_t flags,
+                    int32_t linkFrames);
+
 // The event camera's step of the frame: writes the camera task's position and angles while a cutscene
 // drives the camera.
 void EV_CameraStep();

@@ -16,6 +16,8 @@ void EV_ResetSeen() {
     std::memset(EventSeenFlags, 0, sizeof EventSeenFlags);
 }
 void EV_Load(int32_t) {}
+// No action queue is played until the event display exists.
+void EV_QueueAction(Task*, ACTION*, TEXLIST*, float, uint32_t, int32_t) {}
 void EV_Start() {}
 int32_t EV_IsPlaying() {
     return 0;
