@@ -61,9 +61,9 @@ constexpr uint32_t kNoResult = 0xFF;
 constexpr int32_t kFileDialog = 0; // load, back, delete
 constexpr int32_t kDeleteDialog = 1;
 constexpr int32_t kRetryDialog = 17; // retry, continue without saving
-constexpr uint32_t kFileLoad = 0, kFileBack = 1, kFileDelete = 2;
-constexpr uint32_t kAnswerYes = 0, kAnswerNo = 1;
-constexpr uint32_t kRetry = 0, kContinueWithoutSaving = 1;
+enum FileDialogAnswer : uint32_t { kFileLoad = 0, kFileBack = 1, kFileDelete = 2 };
+enum DeleteDialogAnswer : uint32_t { kAnswerYes = 0, kAnswerNo = 1 };
+enum RetryDialogAnswer : uint32_t { kRetry = 0, kContinueWithoutSaving = 1 };
 constexpr uint8_t kLoadGreyed[] = {0, 0xFF}; // a damaged file can only be deleted
 
 // Popup texts: deleted, deletion failed, creation may have failed.
