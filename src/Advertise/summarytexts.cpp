@@ -3,6 +3,12 @@
 // Spanish and German in Latin-1; Italian reads the English pages.
 #include "Advertise/storysummary.h"
 
+// Long lines are written as adjacent literals, and a literal ends where an escaped byte would swallow
+// the letter after it (\x81 then "B"): each element below is one line of text on purpose.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wstring-concatenation"
+#endif
+
 namespace {
 
 constexpr const char* kJa0P0[] = {
