@@ -6,6 +6,7 @@
 #include "content/testlift.h"
 #include "host/fileio.h"
 #include "objects/dash.h"
+#include "objects/hazards.h"
 #include "objects/jumppanel.h"
 #include "objects/rings.h"
 #include "objects/springs.h"
@@ -54,6 +55,9 @@ enum : uint16_t {
     TypeLedgeMarker = 35,
     TypeWaterJumpMarker = 37,
     TypeNoWaterVolume = 38,
+    TypeSpikes = 40,
+    TypeIronBall = 41,
+    TypeBouncingIronBall = 43,
 };
 
 // Act 2 holds the common objects' course.
@@ -101,6 +105,10 @@ const Placement kActPlacements[] = {
     {TypeLedgeMarker, 0, 400.0f, 0.0f, 240.0f, kCourseAct, {20.0f, 10.0f, 10.0f}},
     {TypeWaterJumpMarker, 0, -650.0f, 5.0f, 1150.0f, kCourseAct, {20.0f, 10.0f, 20.0f}},
     {TypeNoWaterVolume, 0, -520.0f, 5.0f, 1280.0f, kCourseAct, {20.0f, 20.0f, 20.0f}},
+    // After the dash ring: the spike bed across the run, the iron balls beside it.
+    {TypeSpikes, 0, -233.3f, 0.0f, 760.0f, kCourseAct, {3.0f, 0.0f, 2.0f}},
+    {TypeIronBall, 1500, -320.0f, 30.0f, 900.0f, kCourseAct, {2.0f, 10.0f, 2011.0f}},
+    {TypeBouncingIronBall, 0, -150.0f, 0.0f, 900.0f, kCourseAct, {30.0f, 1.0f, 0.0f}, 0, 1},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -200,6 +208,11 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, WaterJumpVolumeExec, "DUNMOWJUMP"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, NoWaterVolumeExec, "C NOT UNDER WATER"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, NoWaterVolumeExec, "NO WATER"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {TaskFlagTaskWork | TaskFlagWork3, 3, 0, 0.0f, 0, InitIronBall, "O IRON BALL"},
+    {TaskFlagTaskWork | TaskFlagWork3, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O IRON BALL JG"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

@@ -1,5 +1,6 @@
 // The object course of the test level's act 2, played headless: player 0 holds the stick forward from
-// the start and meets the rings, the spring, the dash panel and the dash ring, as the trace shows.
+// the start and meets the rings, the spring, the dash panel, the dash ring and the spike bed, as the
+// trace shows.
 #include "content/testlevel.h"
 #include "stageharness.h"
 
@@ -69,6 +70,23 @@ TEST(CoursePlay, RingsSpringDashPanelAndDashRingAlongTheRun) {
     ASSERT_GT(released, caught);
     EXPECT_NEAR(trace[released - 1].pos[2], 4660.0f, 10.0f) << trace[released - 1].text;
     EXPECT_EQ(trace.back().rings, 5);
+}
+
+TEST(CoursePlay, TheRaisedSpikesScatterTheRingsAsDroppedRings) {
+    constexpr int kRun = 500;
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .act = kCourseAct,
+                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + kRun);
+    const std::vector<TraceFrame>& trace = stage.Trace();
+    const int full = FirstFrame(trace, kWait, [](const TraceFrame& f) { return f.rings == 5; });
+    ASSERT_GT(full, 0);
+    const int hurt = FirstFrame(trace, full, [](const TraceFrame& f) { return f.rings == 0; });
+    ASSERT_GT(hurt, 0) << "the spike bed hurts player 0";
+    EXPECT_GT(trace[hurt].pos[2], 4600.0f) << "past the dash ring: " << trace[hurt].text;
+    // Each ring lost comes back as a dropped ring, a task of its own, wherever it lands.
+    EXPECT_GE(trace[hurt + 1].tasks - trace[hurt - 1].tasks, 5) << trace[hurt + 1].text;
 }
 
 } // namespace
