@@ -283,7 +283,7 @@ void CameraFuncPath(CameraParam* param) {
     PathSample sample{};
     sample.distance = distance;
     if (GetPathPointAtDistance(s.path, &sample) == 0) return;
-    CamWork.position = AroundPlayer(player, sample.point);
+    CamWork.position = AroundPlayer(player, sample.position);
     VECTOR look{0.0f, CameraPlayerLookHeight(), 0.0f};
     LocalToWorldVector(player, &look);
     CamWork.target = Add(Add(player->position, CameraPlayerSpeed()), look);
@@ -315,7 +315,7 @@ void FlightStep(CameraParam* param, const PathRecord* path) {
         LeaveFlight();
         return;
     }
-    CamWork.position = AroundPlayer(player, sample.point);
+    CamWork.position = AroundPlayer(player, sample.position);
     VECTOR centre = player->position;
     if (player->collision != nullptr && player->collision->shapeCount > 0 &&
         player->collision->shapes != nullptr)

@@ -52,8 +52,11 @@ float DistancePointSegment(const VECTOR* p, const VECTOR* a, const VECTOR* b, VE
     } else if (ab.x * bp.x + ab.y * bp.y + ab.z * bp.z > 0.0f) {
         nearest = *b;
     } else {
+        // The foot of the perpendicular; a point within 0.025 squared of the line counts as on it.
         const PLANE line{*a, ab};
-        hxDistancePointLine(p, &line, &nearest);
+        const float d = hxDistancePointLine(p, &line, &nearest);
+        if (out) *out = nearest;
+        return d;
     }
     if (out) *out = nearest;
     const float dx = p->x - nearest.x, dy = p->y - nearest.y, dz = p->z - nearest.z;

@@ -11,7 +11,8 @@ void GetTriangleNormal(const VECTOR* a, const VECTOR* b, const VECTOR* c, VECTOR
 // Normalise in place; a zero vector becomes (0, 0, 0) or (0, 1, 0).
 void UnitOrZero(VECTOR* v);
 void UnitOrUp(VECTOR* v);
-// Distance from p to the segment a..b; the nearest point goes to out when out is not null.
+// Distance from p to the segment a..b (0 when the foot of the perpendicular is within 0.025 squared of
+// p); the nearest point goes to out when out is not null.
 float DistancePointSegment(const VECTOR* p, const VECTOR* a, const VECTOR* b, VECTOR* out);
 // out := a x b.
 void CrossProduct(const VECTOR* a, const VECTOR* b, VECTOR* out);

@@ -60,14 +60,3 @@ void ProcessEventMoveCommand(TaskWork* work, MotionWork*, PlayerWork*) {
     else if (ext->autoMode == AutoTurnTo)
         SetPlayerHeading(PlayerNumberOf(work), ext->autoParam.i[1]);
 }
-
-#include "objects/pathsample.h"
-
-int32_t GetPathDistanceToPoint(const PathData* path, uint32_t n, float* distance) {
-    if (path == nullptr || n >= path->count) return 0;
-    float d = 0.0f;
-    for (uint32_t i = 0; i < n; ++i)
-        d += path->points[i].length;
-    *distance = d;
-    return 1;
-}

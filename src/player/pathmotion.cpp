@@ -15,8 +15,8 @@ constexpr int32_t TurnStep = 2048;
 constexpr float EndMargin = 0.01f;
 constexpr uint16_t PathFlags = static_cast<uint16_t>(TaskWorkOnGround) | TaskWorkAttached;
 
-const PathData* PathOf(const TaskWork* work) {
-    return static_cast<const PathData*>(work->user1.p);
+const PathRecord* PathOf(const TaskWork* work) {
+    return static_cast<const PathRecord*>(work->user1.p);
 }
 
 bool Sample(const TaskWork* work, float distance, PathSample* s) {
@@ -66,11 +66,11 @@ void PlaceOnSample(TaskWork* work, MotionWork* motion, const PathSample& s) {
     work->angle.y = AdjustAngle(work->angle.y, h, TurnStep);
     work->angle.x = s.angleX;
     work->angle.z = s.angleZ;
-    work->position = s.point;
+    work->position = s.position;
 }
 
 // Keeps the distance 0.01 inside the path's ends (0 on a path of one point); the drive drops to 0 then.
-void ClampDistance(const PathData* path, MotionWork* motion, PlayerWork* player) {
+void ClampDistance(const PathRecord* path, MotionWork* motion, PlayerWork* player) {
     float& d = player->pathDistance;
     if (path->count <= 1) {
         d = 0.0f;
@@ -128,6 +128,6 @@ int32_t PlayerMoveOnPathForward(TaskWork* work, MotionWork* motion, PlayerWork* 
     Drive(motion) = 1.0f;
     ClampDistance(PathOf(work), motion, player);
     if (!Sample(work, player->pathDistance, &s)) return 0;
-    work->position = s.point;
+    work->position = s.position;
     return 1;
 }

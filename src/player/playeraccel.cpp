@@ -536,8 +536,8 @@ void PlayerFollowAttachedPath(TaskWork* work, MotionWork* motion, PlayerWork* pl
         return true;
     };
     VECTOR toPoint{}, along{};
-    const VECTOR offset{sample.point.x - work->position.x, sample.point.y - work->position.y,
-                        sample.point.z - work->position.z};
+    const VECTOR offset{sample.position.x - work->position.x, sample.position.y - work->position.y,
+                        sample.position.z - work->position.z};
     if (!project(offset, &toPoint) || !project(motion->speed, &along)) {
         work->flags &= static_cast<uint16_t>(~TaskWorkAttached);
         return;

@@ -53,8 +53,9 @@ TEST_F(InstalledCameraTest, ThePathCameraEndsOrHoldsByItsEndMode) {
         bool pushed;
         int point; // the point the camera stands at while pushed
     } cases[] = {
-        {CameraPathHoldAtEnd, 0, 20, true, 5}, // held at the last point until restored
-        {CameraPathEndAtEnd, 0, 5, true, 5},
+        // Step n stands at the sum of the lengths of points 1 to n: the last step (5) is at 20, point 4.
+        {CameraPathHoldAtEnd, 0, 20, true, 4}, // held at the last step until restored
+        {CameraPathEndAtEnd, 0, 5, true, 4},
         {CameraPathEndAtEnd, 0, 6, false, -1},
         {CameraPathTimed, 3, 3, true, 3},
         {CameraPathTimed, 3, 4, false, -1}, // ends mid-path

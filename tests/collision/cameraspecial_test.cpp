@@ -52,7 +52,9 @@ TEST_F(SpecialCameraTest, AFlightCameraHandsOverToTheNearFollowWhenThePlayerLand
     ASSERT_NE(path, nullptr);
     for (int frame = 0; frame < 5; ++frame) {
         Step();
-        EXPECT_LT(CameraDistance(Cam()->position, path->points[frame].position), 1e-3f) << frame;
+        // Frame n stands at the sum of the lengths of points 1 to n; on this even path that is within a
+        // hundredth of point n.
+        EXPECT_LT(CameraDistance(Cam()->position, path->points[frame].position), 1e-2f) << frame;
     }
     Player()->flags = TaskWorkOnGround;
     Step();

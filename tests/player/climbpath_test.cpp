@@ -167,13 +167,13 @@ TEST_F(Moves, SlideCourseGroundFacesPlusX) {
 // Paths --------------------------------------------------------------------------------------------
 
 const PathPoint LinePoints[] = {{0, 0, 10, {0, 0, 0}}, {0, 0, 10, {10, 0, 0}}, {0, 0, 0, {20, 0, 0}}};
-const PathData Line{PathOpen, 0, 3, 20.0f, LinePoints, nullptr};
+const PathRecord Line{PathOpen, 0, 3, 20.0f, LinePoints, nullptr};
 
 class PathMoves : public Moves {
   protected:
-    void Attach(float distance, float speed, int32_t wanted, const PathData* path = &Line) {
+    void Attach(float distance, float speed, int32_t wanted, const PathRecord* path = &Line) {
         Spawn({100, 0, 0}, 0);
-        w->user1.p = const_cast<PathData*>(path);
+        w->user1.p = const_cast<PathRecord*>(path);
         p->pathDistance = distance;
         p->localSpeed = {speed, 0, 0};
         m->words[MotionWordWantedHeading].i = wanted;
@@ -223,7 +223,7 @@ TEST_F(PathMoves, TheClampedRoutinesStopInsideTheEnds) {
     }
     // A path of one point pins the player to it.
     const PathPoint one[] = {{0, 0, 0, {5, 6, 7}}};
-    const PathData single{PathOpen, 0, 1, 0.0f, one, nullptr};
+    const PathRecord single{PathOpen, 0, 1, 0.0f, one, nullptr};
     SetUp();
     Attach(0, 3, 0, &single);
     EXPECT_EQ(PlayerMoveOnPathClamped(w, m, p), 1);
