@@ -5,7 +5,6 @@ int32_t FishingState = 0;
 
 #include "characters/players.h"
 
-void KipoMain(Task*) {}
 void BrudoMain(Task*) {}
 void LirraMain(Task*) {}
 void Q408Main(Task*) {}

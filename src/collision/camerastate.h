@@ -180,6 +180,8 @@ void CameraSetFuncLocked(CameraModeFunc function, int32_t adjust, int32_t kind);
 // Leave level 2 or 4; nothing at any other level (CameraRestore still clears the look-around counter).
 void CameraRestore();
 void CameraRestoreLocked();
+// Two follow parameters a character hands the camera at its creation (Kipo: 4, 20).
+void SetCameraFollowParams(int32_t a, int32_t b);
 // Replaces the level-0 setting (ignored at other levels).
 void CameraSetAreaMode(int32_t row, int32_t adjust);
 // Enters area n whose mode row is `row`, saving the current setting in the slot of the row's level.

@@ -1,0 +1,560 @@
+// Kipo's player task: creation, the frame order with the movement pipeline of every action, the part swap
+// by upgrades, the collision shapes and the sound wrappers.
+#include "characters/kipo.h"
+
+#include "characters/players.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "collision/shadow.h"
+#include "data/chartables.h"
+#include "gamestate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/trig.h"
+#include "modedispatch.h"
+#include "objects/jumppanel.h"
+#include "orv/DataModule.h"
+#include "player/animctrl.h"
+#include "player/charext.h"
+#include "player/charservices.h"
+#include "player/objectcontact.h"
+#include "player/pathmotion.h"
+#include "player/playeraccel.h"
+#include "player/playerframe.h"
+#include "player/playerinput.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "player/supporttasks.h"
+#include "render/texlist.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <cstddef>
+#include <new>
+
+static_assert(sizeof(KipoScratch) <= sizeof(PlayerWork::charScratch));
+static_assert(offsetof(PlayerWork, charScratch) % alignof(KipoScratch) == 0);
+
+KipoScratch& KipoScratchOf(PlayerWork* player) {
+    return *std::launder(reinterpret_cast<KipoScratch*>(player->charScratch));
+}
+
+namespace {
+
+constexpr int32_t kCharacterId = 2;
+constexpr int32_t kShapeCount = 5;
+constexpr uint32_t kShapeOff = 0x10;
+constexpr uint8_t kDamageDefenceShift = 2;
+constexpr int32_t kBumpSound = 1239;
+constexpr int32_t kPushSound = 15;
+constexpr int32_t kPushWallSound = 1242;
+constexpr float kBumpRebound = -0.3f;
+constexpr float kBodySize = 4.0f;
+constexpr float kFlyingBodySize = 2.25f;
+constexpr float kRotorRaise = 8.25f;
+constexpr float kRotorBack = 2.0f;
+
+// Object entries the part swap relinks, and the models of the two upgrade nodes.
+enum : int32_t {
+    kObjSwapHostA = 31,
+    kObjSwapHostB = 28,
+    kObjSwapHostC = 51,
+    kObjSwapHostD = 48,
+    kObjPlainA = 34,
+    kObjPlainB = 32,
+    kObjPlainC = 54,
+    kObjPlainD = 52,
+    kObjJoinA = 60,
+    kObjJoinB = 61,
+    kObjUpgradeNodeA = 62,
+    kObjUpgradeNodeB = 63,
+    kObjUpgradeA = 64,
+    kObjUpgradeB = 65,
+    kModelPlainA = 0,
+    kModelPlainB = 1,
+    kModelUpgrade = 14,
+};
+
+// Weld entries re-pointed at the upgrade parts when the swap changes.
+enum : int32_t {
+    kJoinSwapA = 8,
+    kJoinSwapB = 9,
+    kJoinSwapC = 20,
+    kJoinSwapD = 21,
+};
+
+// Body, the two tail tips, the rotor over the head while flying, the reach in front (garden hold).
+const CollisionShape kKipoShapes[kShapeCount] = {
+    {0, ShapeBody, 0x07, 0xE0, 0x420, {0.0f, 1.0f, 0.0f}, kBodySize, 4.0f, 0.65f, 0.0f, {0, 0, 0}},
+    {0, ShapeSphere, 0x72, 0xE9, 0x430, {0.0f, 0.0f, 0.0f}, 6.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}},
+    {0, ShapeSphere, 0x72, 0xE9, 0x430, {0.0f, 0.0f, 0.0f}, 6.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}},
+    {0, ShapeCylinder, 0x72, 0xE9, 0x430, {0.0f, 0.0f, 0.0f}, 5.5f, 1.75f, 0.0f, 0.0f, {0, 0, 0}},
+    {2, ShapeCylinder, 0x70, 0x00, 0x382008, {0.0f, 2.0f, 4.0f}, 3.5f, 10.0f, 0.0f, 0.0f, {0, 0, 0}},
+};
+
+KipoTaskState g_states[PlayerSlotCount];
+
+// The links the part swap made last: the siblings of entries 31, 28, 51 and 48.
+OBJECT* g_links[4] = {};
+
+// The player being processed.
+TaskWork* g_currentWork = nullptr;
+PlayerWork* g_currentPlayer = nullptr;
+
+OBJECT* Obj(int32_t n) {
+    auto** table = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
+    return table != nullptr ? table[n] : nullptr;
+}
+MODEL* Model(int32_t n) {
+    auto** table = static_cast<MODEL**>(BoundTables.KIPO_MODELS);
+    return table != nullptr ? table[n] : nullptr;
+}
+
+void LinkSibling(int32_t host, int32_t entry) {
+    OBJECT* h = Obj(host);
+    if (h != nullptr) h->sibling = Obj(entry);
+}
+void SetNodeModel(int32_t entry, int32_t model) {
+    OBJECT* o = Obj(entry);
+    if (o != nullptr) o->model = Model(model);
+}
+
+OBJECT* SiblingOf(int32_t host) {
+    OBJECT* h = Obj(host);
+    return h != nullptr ? h->sibling : nullptr;
+}
+
+void RememberLinks() {
+    g_links[0] = SiblingOf(kObjSwapHostA);
+    g_links[1] = SiblingOf(kObjSwapHostB);
+    g_links[2] = SiblingOf(kObjSwapHostC);
+    g_links[3] = SiblingOf(kObjSwapHostD);
+}
+
+void SwapParts(const PlayerWork* player) {
+    if (player->upgrades & KipoUpgradeParts) {
+        LinkSibling(kObjSwapHostA, kObjUpgradeA);
+        LinkSibling(kObjSwapHostC, kObjUpgradeA);
+        LinkSibling(kObjSwapHostB, kObjUpgradeB);
+        LinkSibling(kObjSwapHostD, kObjUpgradeB);
+    } else {
+        LinkSibling(kObjSwapHostA, kObjPlainA);
+        LinkSibling(kObjSwapHostB, kObjPlainB);
+        LinkSibling(kObjSwapHostC, kObjPlainC);
+        LinkSibling(kObjSwapHostD, kObjPlainD);
+    }
+    if (player->upgrades & KipoUpgradeTail) {
+        SetNodeModel(kObjUpgradeNodeA, kModelUpgrade);
+        SetNodeModel(kObjUpgradeNodeB, kModelUpgrade);
+    } else {
+        SetNodeModel(kObjUpgradeNodeA, kModelPlainA);
+        SetNodeModel(kObjUpgradeNodeB, kModelPlainB);
+    }
+}
+
+void PointJoin(int32_t entry, int32_t nodeA, int32_t nodeB) {
+    KipoWeldTable[entry].nodeA = Obj(nodeA);
+    KipoWeldTable[entry].nodeB = Obj(nodeB);
+}
+
+// Step 8 of the frame: when the swap changed entry 31's link, the welds of the swapped parts are taken
+// down, re-pointed and set up again; then the node matrices of this frame.
+void RelinkJoins(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->anim.joinState != 0 && SiblingOf(kObjSwapHostA) != g_links[0]) {
+        PointJoin(kJoinSwapA, kObjUpgradeB, kObjJoinB);
+        PointJoin(kJoinSwapC, kObjUpgradeB, kObjJoinB);
+        PointJoin(kJoinSwapB, kObjUpgradeA, kObjJoinA);
+        PointJoin(kJoinSwapD, kObjUpgradeA, kObjJoinA);
+        player->anim.joinState = JoinStateRestore;
+        PlayerCalcNodeMatrices(work, motion, player);
+        player->anim.joinState = 0;
+        PlayerCalcNodeMatrices(work, motion, player);
+    }
+    RememberLinks();
+    PlayerCalcNodeMatrices(work, motion, player);
+}
+
+void Create(Task* task) {
+    TaskWork* work = task->work;
+    MotionWork* motion = task->motionWork;
+    const int32_t n = PlayerNumberOf(work);
+    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
+    PlayerInit(n, task);
+    PlayerWork* player = motion->playerWork;
+    if (player == nullptr) return; // the slot stays empty; try again next frame
+    KipoStateOf(work) = KipoTaskState{};
+    KipoScratchOf(player) = KipoScratch{};
+    player->anim.table = KipoAnimTable;
+    player->anim.reqAnim = 0;
+    if (CreateCollision(task, kKipoShapes, kShapeCount, 0) != 0)
+        work->collision->shapes[0].a = player->params.radius;
+    work->mode = KipoActStand;
+    LoadCharacterTexLists(kCharacterId);
+    player->charTimer = 0;
+    player->anim.joinList = KipoWeldTable;
+    if (!(work->flags & TaskWorkRolled)) {
+        SwapParts(player);
+        RememberLinks();
+    }
+    if (n == 0) SetCameraFollowParams(4, 20);
+    task->destructor = KipoDestroy;
+    if (ModeWord != TopModeMenus) task->display = KipoDisplay;
+}
+
+uint8_t Levels(int attack, int defence) {
+    return static_cast<uint8_t>(attack | defence << kDamageDefenceShift);
+}
+
+void SetLevels(CollisionShape& shape, uint8_t levels) {
+    shape.damage = static_cast<uint8_t>((shape.damage & ~0x0F) | levels);
+}
+
+// The movement step with the bump of running; false when the bump ended the row.
+bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (PlayerMoveStep(work, motion, player) != 2) return true;
+    PlayPlayerSE(work, kBumpSound, 1);
+    KipoAct(work, player, KipoActBump, 34);
+    CreatePlayerHitSparks(work);
+    player->localSpeed.x *= kBumpRebound;
+    player->localSpeed.z *= kBumpRebound;
+    return false;
+}
+
+using Step = void (*)(TaskWork*, MotionWork*, PlayerWork*);
+
+// Velocity update, movement step, local speed.
+void Tail(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerUpdateVelocity(work, motion, player);
+    PlayerMoveStep(work, motion, player);
+    UpdatePlayerLocalSpeed(work, motion, player);
+}
+
+void AccelTail(TaskWork* work, MotionWork* motion, PlayerWork* player, Step accel) {
+    accel(work, motion, player);
+    Tail(work, motion, player);
+}
+
+void AirRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerLevelOut(work, motion, player);
+    if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
+    Tail(work, motion, player);
+}
+
+void BoostRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->localSpeed.y >= player->params.highRiseSpeed)
+        PlayerAccelFrictionPush(work, motion, player);
+    else
+        PlayerAccelAir(work, motion, player);
+    Tail(work, motion, player);
+}
+
+void RunRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->anim.prevAnim == 22 && player->anim.curAnim != 22)
+        player->localSpeed.x += player->params.walkSpeed;
+    PlayerAccelRun(work, motion, player);
+    PlayerUpdateVelocity(work, motion, player);
+    if (!MoveWithBump(work, motion, player)) return;
+    UpdatePlayerLocalSpeed(work, motion, player);
+    KipoRunAnim(work, motion, player);
+}
+
+void WallPushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->anim.reqAnim == 24) {
+        PlayerAccelFriction(work, motion, player);
+    } else {
+        PlayerAccelPushPull(work, motion, player);
+        PlayPushSE(work);
+        if (player->anim.prevAnim == 24) PlayPlayerSE(work, kPushWallSound, 1);
+    }
+    PlayerUpdateVelocityPushing(work, motion, player);
+    PlayerMoveStep(work, motion, player);
+    UpdatePlayerLocalSpeed(work, motion, player);
+}
+
+void RiseRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    float rise = 0.0f;
+    const VECTOR* centre = work->collision != nullptr ? &work->collision->shapes[0].offset : &work->position;
+    if ((player->anim.flags & 1) && centre->y < player->ground.aboveHeight &&
+        (player->ground.aboveFlags & WaterShallow)) {
+        rise = player->ground.aboveHeight - centre->y;
+        if (rise > 0.4f) rise = 0.4f;
+    }
+    player->localSpeed.y = rise;
+    PlayerLevelOut(work, motion, player);
+    AccelTail(work, motion, player, PlayerAccelFriction);
+}
+
+void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    switch (work->mode) {
+    case KipoActStand:
+        PlayerRunControl(work, motion, player);
+        AccelTail(work, motion, player, PlayerAccelRun);
+        KipoIdleAnim(work, player);
+        break;
+    case KipoActRun:
+        RunRow(work, motion, player);
+        break;
+    case KipoActPathRun:
+        PlayerAccelStraight(work, motion, player);
+        PlayerUpdateVelocityForward(work, motion, player);
+        PlayerMoveOnPath(work, motion, player);
+        KipoRunAnim(work, motion, player);
+        break;
+    case KipoActRoll:
+        PlayerRunControl(work, motion, player);
+        AccelTail(work, motion, player, PlayerAccelSlide);
+        break;
+    case KipoActPathRoll:
+        PlayerAccelSlide(work, motion, player);
+        PlayerUpdateVelocityForward(work, motion, player);
+        PlayerMoveOnPath(work, motion, player);
+        break;
+    case KipoActJump:
+    case KipoActFall:
+    case KipoActFlightDrop:
+    case KipoActFallHolding:
+    case KipoActJumpHolding:
+        AirRow(work, motion, player);
+        break;
+    case KipoActSpring:
+    case KipoActSpringHolding:
+        AccelTail(work, motion, player, PlayerAccelAir);
+        break;
+    case KipoActBoost:
+    case KipoActBoostHolding:
+        BoostRow(work, motion, player);
+        break;
+    case KipoActGravityFall:
+        AccelTail(work, motion, player, PlayerAccelGravity);
+        break;
+    case KipoActSkid:
+    case KipoActHurt:
+    case KipoActRecoil:
+    case KipoActBump:
+    case KipoActSkidHolding:
+    case KipoActEventAnim:
+        AccelTail(work, motion, player, PlayerAccelFriction);
+        break;
+    case KipoActWallPush:
+        WallPushRow(work, motion, player);
+        break;
+    case KipoActFly:
+        PlayerLevelOut(work, motion, player);
+        KipoFlightStep(work, motion, player);
+        Tail(work, motion, player);
+        break;
+    case KipoActSlopeSlide:
+        PlayerRunControl(work, motion, player);
+        AccelTail(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case KipoActTailAttack:
+    case KipoActStandHolding:
+    case KipoActGardenHold:
+    case KipoActGardenRelease:
+    case KipoActGardenCall:
+        PlayerRunControl(work, motion, player);
+        AccelTail(work, motion, player, PlayerAccelRun);
+        break;
+    case KipoActLift:
+    case KipoActPutDown:
+    case KipoActShaken:
+        AccelTail(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case KipoActPushHolding:
+        PlayerAccelPushPull(work, motion, player);
+        PlayerUpdateVelocityPushing(work, motion, player);
+        PlayerMoveStep(work, motion, player);
+        UpdatePlayerLocalSpeed(work, motion, player);
+        break;
+    case KipoActRunHolding:
+        if (player->anim.prevAnim == 61 && player->anim.curAnim != 61)
+            player->localSpeed.x += player->params.walkSpeed;
+        AccelTail(work, motion, player, PlayerAccelRun);
+        KipoRunAnim(work, motion, player);
+        break;
+    case KipoActThrow:
+        PlayerRunControlToTarget(work, motion, player);
+        AccelTail(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case KipoActWallPushHolding:
+        PlayerAccelPushPull(work, motion, player);
+        PlayerUpdateVelocityPushingB(work, motion, player);
+        PlayerMoveStep(work, motion, player);
+        UpdatePlayerLocalSpeed(work, motion, player);
+        PlayPushSE(work);
+        break;
+    case KipoActThrowAir:
+        PlayerLevelOut(work, motion, player);
+        PlayerRunControlToTarget(work, motion, player);
+        AccelTail(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case KipoActHeavyPush:
+        PushTouchedHeavyObject(work, motion, player);
+        break;
+    case KipoActLiftHeavy:
+        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
+            const float f = player->anim.frame * 0.01f;
+            player->heldObject->motionWork->push = {f, f, f};
+        }
+        break;
+    case KipoActJumpPanel:
+        if (JumpPanelAimPlayer(work, motion, player) <= 31) player->anim.reqAnim = 95;
+        break;
+    case KipoActCourseRoll:
+        PlayerUpdateVelocitySlideFree(work, motion, player);
+        PlayerMoveStep(work, motion, player);
+        if (KipoGrounded(work)) motion->speed.y = 0.0f;
+        UpdatePlayerLocalSpeed(work, motion, player);
+        break;
+    case KipoActCourseRollAir:
+        PlayerLevelOut(work, motion, player);
+        AccelTail(work, motion, player, PlayerAccelSlide);
+        break;
+    case KipoActScriptedMove:
+        UpdateScriptedMove(work);
+        break;
+    case KipoActRise:
+        RiseRow(work, motion, player);
+        break;
+    case KipoActDeath:
+        if (KipoGrounded(work)) player->anim.reqAnim = 28;
+        PlayerLevelOut(work, motion, player);
+        AccelTail(work, motion, player, PlayerAccelFriction);
+        break;
+    case KipoActGardenGrab:
+        AccelTail(work, motion, player, PlayerAccelRun);
+        break;
+    default:
+        // 18, 41, 43, 49, 61 and 62 move nothing; the hang, pole and board rows come with those objects.
+        break;
+    }
+}
+
+void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerMotionUpdate(&player->anim);
+    if (!(work->flags & TaskWorkRolled)) {
+        SwapParts(player);
+        RelinkJoins(work, motion, player);
+    }
+    KipoPlaceBodyShape(work, player);
+    KipoDisplay(task);
+    ProbeGroundAndDrawShadow(work, &player->ground);
+    if (!(KipoStateOf(work).state2 & KipoState2NoCollision)) {
+        KipoUpdateShapes(work, player);
+        RegisterCollision(work);
+        SetCollisionRadius(work->collision, hxVectorLength(&player->localSpeed) + player->params.height);
+    }
+    PlayerFrameBegin(work, motion, player);
+}
+
+} // namespace
+
+KipoTaskState& KipoStateOf(const TaskWork* work) {
+    return g_states[PlayerNumberOf(work) & (PlayerSlotCount - 1)];
+}
+
+bool KipoGrounded(const TaskWork* work) {
+    return (work->flags & TaskWorkGroundMask) != 0;
+}
+
+bool KipoHolding(const TaskWork* work) {
+    return (work->flags & KipoFlagHolding) != 0;
+}
+
+void KipoAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
+    work->mode = action;
+    player->anim.reqAnim = anim;
+}
+
+void KipoRestoreAngles(TaskWork* work, MotionWork* motion) {
+    work->angle.x = motion->words[MotionWordAngleX].i;
+    work->angle.z = motion->words[MotionWordAngleZ].i;
+}
+
+void KipoToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    work->mode = KipoActRun;
+    KipoRunAnim(work, motion, player);
+}
+
+void PlayPlayerSE(TaskWork* work, int32_t id, int32_t priority) {
+    if (PlayerNumberOf(work) != 1) PlaySE(id, nullptr, priority, 0);
+}
+
+void PlayPushSE(TaskWork* work) {
+    if (PlayerNumberOf(work) == 1) return;
+    if (GetPlayerLoadWeight(work) & 0x400) PlaySETimed(kPushSound, work, 1, 0, 2);
+}
+
+void StopPushSE(TaskWork* work) {
+    if (PlayerNumberOf(work) != 1) StopSE(kPushSound);
+}
+
+void KipoMain(Task* task) {
+    TaskWork* work = task->work;
+    MotionWork* motion = task->motionWork;
+    if (work == nullptr || motion == nullptr) return;
+    if (work->mode == KipoActCreate) {
+        Create(task);
+        if (motion->playerWork == nullptr) return;
+        FrameTail(task, work, motion, motion->playerWork);
+        return;
+    }
+    PlayerWork* player = motion->playerWork;
+    if (player == nullptr) return;
+    g_currentWork = work;
+    g_currentPlayer = player;
+
+    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
+        work->flags |= TaskWorkOnObject;
+    else
+        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    if (work->mode != KipoActDeath) KipoActionStep(work, motion, player);
+    if (work->collision != nullptr) {
+        uint32_t& flags = work->collision->shapes[4].flags;
+        if (work->mode == KipoActGardenHold)
+            flags &= ~kShapeOff;
+        else
+            flags |= kShapeOff;
+    }
+    RunPipeline(work, motion, player);
+    FrameTail(task, work, motion, player);
+}
+
+void KipoDestroy(Task* task) {
+    TaskWork* work = task->work;
+    PlayerFree(PlayerNumberOf(work));
+    StopOwnerSE(work);
+    ReleaseCharacterTexLists(kCharacterId);
+}
+
+void KipoPlaceBodyShape(TaskWork* work, PlayerWork* player) {
+    if (work->collision == nullptr) return;
+    VECTOR up{0.0f, player->params.centreHeight, 0.0f};
+    LocalToWorldVector(work, &up);
+    work->collision->shapes[0].offset = {work->position.x + up.x, work->position.y + up.y,
+                                         work->position.z + up.z};
+}
+
+void KipoUpdateShapes(TaskWork* work, PlayerWork* player) {
+    if (work->collision == nullptr) return;
+    CollisionShape* shapes = work->collision->shapes;
+    shapes[0].a = kBodySize;
+    SetLevels(shapes[0], 0);
+    for (int i = 1; i <= 3; ++i)
+        shapes[i].flags |= kShapeOff;
+    if (work->flags & TaskWorkRolled) SetLevels(shapes[0], Levels(1, 1));
+    if (work->mode == KipoActFly) {
+        shapes[0].a = kFlyingBodySize;
+        shapes[3].flags &= ~kShapeOff;
+        shapes[3].offset = {work->position.x - kRotorBack * hxCos(work->angle.y),
+                            work->position.y + kRotorRaise,
+                            work->position.z - kRotorBack * hxSin(work->angle.y)};
+    } else if (work->mode == KipoActTailAttack) {
+        const KipoScratch& s = KipoScratchOf(player);
+        shapes[1].flags &= ~kShapeOff;
+        shapes[2].flags &= ~kShapeOff;
+        shapes[1].offset = s.tailTipA;
+        shapes[2].offset = s.tailTipB;
+    }
+}

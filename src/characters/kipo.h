@@ -1,0 +1,216 @@
+// Character 2, Kipo: the player task (creation, the frame order with the movement pipeline of every action
+// and the collision shapes), the action state machine with its common checks, the answers to the control
+// interface's requests, flight and the tail attack, and the display.
+//
+// Every routine that takes the triple (TaskWork*, MotionWork*, PlayerWork*) acts on one Kipo player. The
+// checks answer nonzero when they changed the action, which ends that frame's decisions. The tail-attack
+// chain rewrites the shared animation table's next fields; nothing reads the clock or the address of a
+// record; game thread only.
+#pragma once
+
+#include "lib3d/types.h"
+
+#include <cstdint>
+
+struct Task;
+struct TaskWork;
+struct MotionWork;
+struct PlayerWork;
+
+// Kipo's actions (the TaskWork mode byte).
+enum : uint8_t {
+    KipoActCreate = 0,
+    KipoActStand = 1,
+    KipoActRun = 2,
+    KipoActPathRun = 3,
+    KipoActRoll = 4,
+    KipoActPathRoll = 5,
+    KipoActJump = 6,
+    KipoActSpring = 7,
+    KipoActBoost = 8,
+    KipoActGravityFall = 9,
+    KipoActFall = 10,
+    KipoActSkid = 11,
+    KipoActWallPush = 12,
+    KipoActHurt = 13,
+    KipoActRecoil = 14,
+    KipoActFly = 15,
+    KipoActBump = 16,
+    KipoActSlopeSlide = 17,
+    KipoActEventPose = 18,
+    KipoActFlightDrop = 19,
+    KipoActTailAttack = 20,
+    KipoActLift = 21,
+    KipoActPutDown = 22,
+    KipoActStandHolding = 23,
+    KipoActPushHolding = 24,
+    KipoActRunHolding = 25,
+    KipoActThrow = 26,
+    KipoActSkidHolding = 27,
+    KipoActFallHolding = 28,
+    KipoActJumpHolding = 29,
+    KipoActSpringHolding = 30,
+    KipoActBoostHolding = 31,
+    KipoActWallPushHolding = 32,
+    KipoActThrowAir = 33,
+    KipoActHeavyPush = 34,
+    KipoActLiftHeavy = 35,
+    KipoActPathHang = 36,
+    KipoActPathHangMove = 37,
+    KipoActPathSlide = 38,
+    KipoActPathSlideMove = 39,
+    KipoActJumpPanel = 40,
+    KipoActJumpPanelWait = 41,
+    KipoActShaken = 42,
+    KipoActCartRide = 43,
+    KipoActSwingHold = 44,
+    KipoActSwingClimb = 45,
+    KipoActSwingLeft = 46,
+    KipoActSwingRight = 47,
+    KipoActBoardRide = 48,
+    KipoActBoardWait = 49,
+    KipoActBoardSkid = 50,
+    KipoActBoardFall = 51,
+    KipoActBoardJump = 52,
+    KipoActBoardTrick = 53,
+    KipoActBoardCrash = 54,
+    KipoActCourseRoll = 55,
+    KipoActCourseRollAir = 56,
+    KipoActEventAnim = 57,
+    KipoActScriptedMove = 58,
+    KipoActRise = 59,
+    KipoActDeath = 60,
+    KipoActFlyPose = 61,
+    KipoActStageClear = 62,
+    KipoActGardenGrab = 63,
+    KipoActGardenHold = 64,
+    KipoActGardenRelease = 65,
+    KipoActGardenCall = 66,
+};
+
+// TaskWork flag bits of Kipo beyond the shared ones of task.h.
+inline constexpr uint16_t KipoFlagHit = 0x0004;
+inline constexpr uint16_t KipoFlagCarryDrop = 0x0008;
+inline constexpr uint16_t KipoFlagAttacking = 0x0400;
+inline constexpr uint16_t KipoFlagHolding = 0x0800;
+inline constexpr uint16_t KipoFlagHurt = 0x8000; // hit or invincible this frame
+
+// Kipo's upgrade bits of the PlayerWork's upgrade word.
+inline constexpr uint16_t KipoUpgradeParts = 0x0008; // swapped parts, faster flight drive
+inline constexpr uint16_t KipoUpgradeTail = 0x0010;  // the held tail-attack chain, tail models
+
+// The per-player bytes of a Kipo task: the tail phase, the up-down flight input and two state bytes, the
+// signed action counter and the count of rolled frames. Set to 0 at creation.
+struct KipoTaskState {
+    uint8_t tailPhase = 0;  // 0 to 63
+    int8_t flightInput = 0; // 1 rising, 0 none, -1 descending
+    uint8_t state = 0;      // KipoStateFlying, KipoStateTailAttack
+    uint8_t state2 = 0;     // KipoState2* bits
+    int16_t actionCounter = 0;
+    uint8_t rolledFrames = 0;
+};
+
+inline constexpr uint8_t KipoStateFlying = 0x01;
+inline constexpr uint8_t KipoStateTailAttack = 0x02;
+inline constexpr uint8_t KipoState2FlightCancelled = 0x01;
+inline constexpr uint8_t KipoState2FlightCamera = 0x02;
+inline constexpr uint8_t KipoState2ForcedFlyingLook = 0x04;
+inline constexpr uint8_t KipoState2NoCollision = 0x08;
+inline constexpr uint8_t KipoState2StillTail = 0x10;
+inline constexpr uint8_t KipoState2EventMouth = 0x20;
+
+// The bytes of the Kipo player whose TaskWork this is (by player number).
+KipoTaskState& KipoStateOf(const TaskWork* work);
+
+// Kipo's layout of the PlayerWork's character scratch area.
+struct KipoScratch {
+    VECTOR tailTipA; // the tail tips of the previous frame, world coordinates
+    VECTOR tailTipB;
+    float spinBlend;   // the tail pair's spin and stretch, 0 to 1
+    float flightTimer; // the share of the flight's lift spent, 0 to 1
+};
+KipoScratch& KipoScratchOf(PlayerWork* player);
+
+// Frames of invulnerability after a hit.
+inline constexpr int16_t KipoHitInvulnerableFrames = 120;
+
+// The task ----------------------------------------------------------------------------------------------
+
+// The player task's exec: action 0 builds the player, every later call is one frame.
+// void KipoMain(Task*) is declared in characters/players.h.
+// Destructor and display, installed by the creation.
+void KipoDestroy(Task* task);
+void KipoDisplay(Task* task);
+// The world point centreHeight above the feet along the player's up axis, into body shape 0's centre.
+void KipoPlaceBodyShape(TaskWork* work, PlayerWork* player);
+// The per-frame shape set-up: body size and damage levels, the flight rotor and the tail tips.
+void KipoUpdateShapes(TaskWork* work, PlayerWork* player);
+
+// Sounds; all three are silent for player 1 (the partner).
+void PlayPlayerSE(TaskWork* work, int32_t id, int32_t priority);
+void PlayPushSE(TaskWork* work);
+void StopPushSE(TaskWork* work);
+
+// The action state machine -------------------------------------------------------------------------------
+
+// Garden prompt, damage, then the checks of the current action. Not called in the death action.
+void KipoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Action 1, idle counter 0, then the idle animation choice.
+void KipoToStand(TaskWork* work, PlayerWork* player);
+void KipoIdleAnim(TaskWork* work, PlayerWork* player);
+void KipoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The garden's action-prompt number (0, 1 or 2).
+int32_t KipoGardenPrompt(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+int32_t KipoCheckDamage(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckAirCancel(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckRoll(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckRollEnd(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// The landing of the airborne actions: skid, stop (animation a1 above a world upward speed of -5, 20
+// otherwise) or run.
+void KipoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1);
+// A flight from a jump or a fall: with the flight camera for player 0 on an action stage outside level 9.
+void KipoStartFlight(TaskWork* work, PlayerWork* player);
+// The flight start of the requests and of the tail-attack rise: the same without the camera.
+void KipoStartFlightNoCamera(TaskWork* work, PlayerWork* player, uint16_t anim, uint8_t action);
+// Lets go of the held object (none: nothing).
+void KipoReleaseHeld(TaskWork* work, PlayerWork* player);
+
+// The request handlers: the usual one, while holding, on the board.
+int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// Flight and tail attack ----------------------------------------------------------------------------------
+
+// The flight acceleration of action 15: ground cushion, lift, descent, drive and the tail phase.
+void KipoFlightStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The transitions of actions 15 (fly), 19 (flight drop) and 20 (tail attack).
+void KipoFlyActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void KipoFlightDropActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void KipoTailAttackActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The tail-attack start from the ground actions (the action button, not attached).
+int32_t KipoCheckTailAttack(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The held chain of spins (upgrade 0x0010) and the rise into flight.
+void KipoTailAttackChain(TaskWork* work, PlayerWork* player);
+// The tail tips of this frame and their trail segments.
+void KipoTailTipTrails(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Restores the saved camera when the flight camera is on, and clears its bit.
+void KipoEndFlightCamera(TaskWork* work);
+// The height of the last chained spin on the ground.
+extern float tailAttackGroundHeight;
+
+// Shared helpers of Kipo's files --------------------------------------------------------------------------
+
+bool KipoGrounded(const TaskWork* work);
+bool KipoHolding(const TaskWork* work);
+// Action and requested animation.
+void KipoAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim);
+// The ground angles the land movement left, back into the TaskWork.
+void KipoRestoreAngles(TaskWork* work, MotionWork* motion);
+// Action 2 with the run animation choice.
+void KipoToRun(TaskWork* work, MotionWork* motion, PlayerWork* player);

@@ -1,0 +1,698 @@
+// Kipo's action state machine: the garden prompt, damage, the common checks, the animation choice and
+// the transitions of the ground, air, jump-panel, forced and garden actions.
+#include "angleutil.h"
+#include "characters/kipo.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "collision/gravity.h"
+#include "collision/hitquery.h"
+#include "leveltables.h"
+#include "lib3d/geometry.h"
+#include "lib3d/matrix.h"
+#include "lib3d/trig.h"
+#include "objects/jumppanel.h"
+#include "objects/rings.h"
+#include "pad.h"
+#include "player/charext.h"
+#include "player/charservices.h"
+#include "player/mouth.h"
+#include "player/objectcontact.h"
+#include "player/player.h"
+#include "player/playerframe.h"
+#include "player/playerinput.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "task.h"
+#include "vibration.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+constexpr int kActionMask = 0;
+constexpr uint32_t kShakeButtons = 0x306FE;
+constexpr float kLandHardSpeed = -5.0f;
+constexpr float kFlatNormalY = 0.77f;
+constexpr float kLevelNormalY = 0.98f;
+constexpr float kRollOutSpeed = 1.85f;
+constexpr float kJumpChargeSpeed = 2.0f;
+constexpr float kPathRollChargeSpeed = 5.0f;
+constexpr float kTailAttackTopSpeed = 2.0f;
+constexpr int32_t kFlatSlope = 0x11C7;
+constexpr int32_t kSteepSlope = 0x2000;
+constexpr int32_t kIdleVoiceFrames = 1800;
+constexpr int32_t kHitSound = 1249;
+constexpr int32_t kLandSound = 33;
+constexpr int32_t kJumpSound = 17;
+constexpr int32_t kSkidSound = 18;
+constexpr int32_t kGardenHoldKey = 146;
+constexpr float kGardenHeightLimit = 1.499f;
+
+constexpr uint16_t kRollBits = TaskWorkRolled | KipoFlagAttacking;
+
+void Clear(TaskWork* work, uint16_t bits) {
+    work->flags &= static_cast<uint16_t>(~bits);
+}
+void Set(TaskWork* work, uint16_t bits) {
+    work->flags |= bits;
+}
+
+const PadRecord& Pad(const TaskWork* work) {
+    return PlayerPads[PlayerNumberOf(work) & 7];
+}
+bool ActionPressed(const TaskWork* work) {
+    return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
+}
+bool StickInput(TaskWork* work) {
+    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
+}
+
+float Length(const VECTOR& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+void ToStandIdle(TaskWork* work, PlayerWork* player, uint16_t anim) {
+    work->mode = KipoActStand;
+    player->charTimer = 0;
+    player->anim.reqAnim = anim;
+}
+
+// The frame prologue's damage.
+void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->itemFlags & ItemInvincible) {
+        Set(work, KipoFlagHurt);
+        work->userWord = 0;
+        return;
+    }
+    if (work->userWord != 0) {
+        --work->userWord;
+        Clear(work, KipoFlagHit);
+        return;
+    }
+    if (KipoCheckDamage(work, motion, player) != 0) {
+        Set(work, KipoFlagHurt);
+        if (KipoHolding(work)) KipoReleaseHeld(work, player);
+        Clear(work, TaskWorkRolled | KipoFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+        if (player->itemFlags & (ItemShieldA | ItemShieldB))
+            player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
+        else
+            DropPlayerRings(PlayerNumberOf(work));
+        return;
+    }
+    Clear(work, KipoFlagHurt);
+}
+
+// R: the request handler of the free-handed actions.
+int32_t Request(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    return KipoCheckRequest(w, m, p);
+}
+int32_t RequestByHands(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    return KipoHolding(w) ? KipoCheckRequestHolding(w, m, p) : KipoCheckRequest(w, m, p);
+}
+
+using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
+bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
+    for (Check c : checks)
+        if (c(w, m, p) != 0) return true;
+    return false;
+}
+
+// The grab check belongs to the holding actions, which come with the held objects.
+int32_t CheckGrab(TaskWork*, MotionWork*, PlayerWork*) {
+    return 0;
+}
+
+void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, CheckGrab, KipoCheckTailAttack})) return;
+    if (CheckGardenGrabInput(w, m, p) == 1) {
+        KipoAct(w, p, KipoActGardenGrab, 132);
+    } else if (CheckGardenActionInput(w, m, p,
+                                      KipoActStand | uint32_t{KipoActGardenCall} << 8 | 135u << 16) == 1) {
+        return;
+    }
+    if (StickInput(w)) {
+        KipoAct(w, p, KipoActRun, 9);
+    } else if (p->groundNormal.y < kFlatNormalY && Length(p->localSpeed) > p->params.stopSpeed) {
+        KipoAct(w, p, KipoActSlopeSlide, 23);
+    }
+}
+
+void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (Any(w, m, p, {KipoCheckFall, KipoCheckJump})) {
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (ActionPressed(w)) {
+        const int32_t r =
+            p->localSpeed.x <= kTailAttackTopSpeed ? KipoCheckTailAttack(w, m, p) : KipoCheckRoll(w, m, p);
+        if (r != 0) return;
+    }
+    if (CheckGrab(w, m, p)) return;
+    if (KipoCheckStop(w, m, p)) {
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    const CollisionInfo* info = w->collision;
+    if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & KipoFlagHit) &&
+        info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
+        !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
+        KipoAct(w, p, KipoActWallPush, 24);
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
+        KipoAct(w, p, KipoActSkid, 21);
+        PlayPlayerSE(w, kSkidSound, 1);
+        Clear(w, TaskWorkAttached);
+    }
+}
+
+void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    Clear(w, kRollBits);
+    if (Request(w, m, p)) return;
+    if (Any(w, m, p, {KipoCheckFall, KipoCheckJump})) {
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (p->localSpeed.x < p->params.walkSpeed) {
+        KipoAct(w, p, KipoActRun, 9);
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (KipoCheckStop(w, m, p)) Clear(w, TaskWorkAttached);
+}
+
+void JumpBall(TaskWork* w, PlayerWork* p, float charge) {
+    p->anim.reqAnim = 14;
+    p->chargeSpeed = charge;
+    w->angle.x = 0;
+    w->angle.z = 0;
+    Set(w, kRollBits);
+}
+
+void RollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) {
+        Clear(w, kRollBits);
+        return;
+    }
+    if (Any(w, m, p, {KipoCheckFall, KipoCheckJump})) {
+        JumpBall(w, p, kJumpChargeSpeed);
+        return;
+    }
+    if (KipoCheckRollEnd(w, m, p)) {
+        Clear(w, kRollBits);
+        return;
+    }
+    if (ActionPressed(w)) {
+        KipoAct(w, p, KipoActRun, 36);
+        Clear(w, kRollBits);
+    }
+}
+
+void PathRollActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (KipoCheckFall(w, m, p) || p->localSpeed.x < kRollOutSpeed) {
+        JumpBall(w, p, kPathRollChargeSpeed);
+        Clear(w, TaskWorkAttached);
+    }
+}
+
+void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (KipoGrounded(w)) {
+        KipoLand(w, m, p, 2);
+        Clear(w, kRollBits);
+        return;
+    }
+    if (CheckPlayerJumpInput(w) != 0) {
+        KipoStartFlight(w, p);
+        return;
+    }
+    if (KipoCheckAirCancel(w, m, p)) return;
+    if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += p->params.jumpHoldAccel * 0.8f;
+}
+
+void SpringActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (m->speed.y > 0.0f) return;
+    const uint16_t a = p->anim.reqAnim;
+    KipoAct(w, p, KipoActFall, a == 64 ? 65 : a == 66 ? 67 : 18);
+}
+
+void BoostActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (m->speed.y <= 0.0f) KipoAct(w, p, KipoActFall, 18);
+}
+
+void GravityFallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (KipoGrounded(w)) KipoLand(w, m, p, 2);
+}
+
+void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (!KipoGrounded(w)) {
+        if (CheckPlayerJumpInput(w) != 0) KipoStartFlight(w, p);
+        return;
+    }
+    KipoEndFlightCamera(w);
+    KipoStateOf(w).state &= static_cast<uint8_t>(~KipoStateFlying);
+    KipoLand(w, m, p, 1);
+}
+
+void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump})) return;
+    if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
+        KipoAct(w, p, KipoActRun, 22);
+        PlayerRunControl(w, m, p);
+        w->angle.y = m->words[MotionWordWantedHeading].i;
+        return;
+    }
+    if (p->anim.reqAnim != 21) KipoToStand(w, p);
+}
+
+void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    const uint16_t a = p->anim.reqAnim;
+    if (a != 26 && a != 27) {
+        if (KipoCheckStop(w, m, p))
+            KipoToStand(w, p);
+        else
+            KipoToRun(w, m, p);
+        return;
+    }
+    if (w->userWord == 0) {
+        if (!KipoGrounded(w)) {
+            KipoAct(w, p, KipoActFall, 19);
+        } else {
+            KipoRestoreAngles(w, m);
+            KipoToRun(w, m, p);
+        }
+        return;
+    }
+    if (w->userWord <= 60 && StickInput(w)) {
+        if (KipoCheckJump(w, m, p)) return;
+        if (KipoGrounded(w)) {
+            KipoRestoreAngles(w, m);
+            KipoToRun(w, m, p);
+        }
+        return;
+    }
+    if (KipoGrounded(w) && w->userWord != KipoHitInvulnerableFrames) {
+        KipoRestoreAngles(w, m);
+        p->anim.reqAnim = 27;
+    }
+}
+
+void RecoilActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckStop})) return;
+    if (p->localSpeed.x >= 0.0f) KipoToRun(w, m, p);
+}
+
+void BumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (p->anim.reqAnim == 34) return;
+    if (KipoCheckFall(w, m, p)) return;
+    if (p->anim.reqAnim != 35) KipoToStand(w, p);
+}
+
+void SlopeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckTailAttack})) return;
+    if (StickInput(w)) {
+        KipoAct(w, p, KipoActRun, 9);
+    } else if (Length(m->speed) < p->params.stopSpeed || p->groundNormal.y > kLevelNormalY) {
+        ToStandIdle(w, p, 2);
+    }
+}
+
+void JumpPanelActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (IsOnJumpPanel(w)) {
+        PlayPlayerSE(w, kLandSound, 1);
+        ResetPlayerVelocity(m, p);
+        KipoAct(w, p, KipoActJumpPanelWait, 96);
+    } else if (KipoGrounded(w)) {
+        PlayPlayerSE(w, kLandSound, 1);
+        ResetPlayerVelocity(m, p);
+        ToStandIdle(w, p, 2);
+    }
+}
+
+void JumpPanelWaitActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (CheckJumpPanelHit(w) < 1) {
+        ToStandIdle(w, p, 2);
+    } else if (CheckPlayerJumpInput(w) == 2) {
+        ActivateNextJumpPanel(w);
+        KipoAct(w, p, KipoActJumpPanel, 95);
+    }
+}
+
+void ShakenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    int16_t& counter = KipoStateOf(w).actionCounter;
+    if (Pad(w).pressed & kShakeButtons) counter = static_cast<int16_t>(counter - 20);
+    if (counter == 0) KipoToStand(w, p);
+}
+
+void CartRideActions(TaskWork* w, PlayerWork* p) {
+    if (!(w->flags & TaskWorkRequestPending) || w->subMode != 28) return;
+    KipoAct(w, p, KipoActSpring, 17);
+    Clear(w, kRollBits | TaskWorkAttached);
+}
+
+void EventAnimActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Request(w, m, p)) return;
+    if (p->anim.flags & 1) KipoToStand(w, p);
+}
+
+void ScriptedMoveActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (w->extension != nullptr && w->extension->pathQueue != nullptr) return;
+    KipoRestoreAngles(w, m);
+    KipoToStand(w, p);
+}
+
+void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    const uint8_t a = w->mode;
+    if (a == KipoActGardenCall) {
+        if (Any(w, m, p, {Request, KipoCheckFall})) return;
+    } else if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump})) {
+        return;
+    }
+    const uint16_t anim = p->anim.reqAnim;
+    switch (a) {
+    case KipoActGardenGrab:
+        if (anim != 132) w->mode = KipoActGardenHold;
+        break;
+    case KipoActGardenHold:
+        if (CheckGardenGrabInput(w, m, p) == 0 || StickInput(w)) w->mode = KipoActGardenRelease;
+        break;
+    case KipoActGardenRelease:
+        if (anim != 134) KipoToStand(w, p);
+        break;
+    default:
+        if (anim != 135) KipoToStand(w, p);
+        break;
+    }
+}
+
+// The angle between the forward axis and the downhill direction, both in the ground plane.
+int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
+    PLANE plane{{0.0f, 0.0f, 0.0f}, player->groundNormal};
+    VECTOR f{1.0f, 0.0f, 0.0f};
+    LocalToWorldVector(work, &f);
+    VECTOR fp{};
+    VECTOR gp{};
+    hxDistancePointPlane(&f, &plane, &fp);
+    hxDistancePointPlane(&GravityVector, &plane, &gp);
+    NormalizeVector(&fp);
+    NormalizeVector(&gp);
+    return GetAngleBetweenVectors(&fp, &gp, &player->groundNormal) & 0xFFFF;
+}
+
+} // namespace
+
+void KipoReleaseHeld(TaskWork* work, PlayerWork* player) {
+    // The holding actions give the object back; without them letting go is dropping the reference.
+    player->heldObject = nullptr;
+    Clear(work, KipoFlagHolding);
+}
+
+void KipoToStand(TaskWork* work, PlayerWork* player) {
+    work->mode = KipoActStand;
+    player->charTimer = 0;
+    KipoIdleAnim(work, player);
+}
+
+void KipoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1) {
+    PlayPlayerSE(work, kLandSound, 1);
+    if (CheckPlayerReverseInput(work) && player->localSpeed.x > 0.0f) {
+        KipoAct(work, player, KipoActSkid, 21);
+        return;
+    }
+    KipoRestoreAngles(work, motion);
+    const float vy = motion->speed.y;
+    if (KipoCheckStop(work, motion, player)) {
+        player->anim.reqAnim = vy > kLandHardSpeed ? a1 : 20;
+        return;
+    }
+    KipoToRun(work, motion, player);
+}
+
+int32_t KipoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (work->id == 2) return 0;
+    if (!(work->flags & KipoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    work->userWord = KipoHitInvulnerableFrames;
+    StartVibrationEx(PlayerNumberOf(work), 7, 59, 6);
+    const uint8_t a = work->mode;
+    if (a >= KipoActBoardRide && a <= KipoActBoardCrash) {
+        PlayPlayerSE(work, kHitSound, 1);
+        KipoAct(work, player, KipoActBoardCrash, 115);
+        Clear(work, KipoFlagHit);
+        return 0;
+    }
+    if (a == KipoActCartRide) return 0;
+    PlayPlayerSE(work, kHitSound, 1);
+    KipoAct(work, player, KipoActHurt, 26);
+    Clear(work, KipoFlagHit);
+    SetPlayerMouth(static_cast<uint8_t>(PlayerNumberOf(work)), 8);
+    player->localSpeed.y = player->params.jumpSpeed;
+    player->localSpeed.x = -player->params.jogSpeed;
+    Clear(work, kRollBits);
+    return 1;
+}
+
+int32_t KipoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (KipoGrounded(work)) return 0;
+    if (work->flags & TaskWorkRolled) {
+        work->mode = KipoActJump;
+        return 1;
+    }
+    if (KipoHolding(work)) {
+        if (GetPlayerLoadWeight(work) & 0x200) {
+            KipoAct(work, player, KipoActFallHolding, 82);
+            return 1;
+        }
+        KipoReleaseHeld(work, player);
+    }
+    KipoAct(work, player, KipoActFall, 19);
+    return 1;
+}
+
+int32_t KipoCheckStop(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (StickInput(work) || player->localSpeed.x != 0.0f) return 0;
+    if (!KipoHolding(work))
+        KipoToStand(work, player);
+    else if (GetPlayerLoadWeight(work) & 0xC00)
+        KipoAct(work, player, KipoActPushHolding, 79);
+    else
+        KipoAct(work, player, KipoActStandHolding, 62);
+    return 1;
+}
+
+int32_t KipoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
+    const int32_t j = CheckPlayerJumpInput(work);
+    if (j == 0) return 0;
+    if (j == 2) {
+        if (KipoHolding(work)) KipoReleaseHeld(work, player);
+        ActivateNextJumpPanel(work);
+        KipoAct(work, player, KipoActJumpPanel, 95);
+        Clear(work, TaskWorkOnObject);
+    } else if (KipoHolding(work) && (GetPlayerLoadWeight(work) & 0x200)) {
+        work->mode = KipoActJumpHolding;
+        player->localSpeed.y = player->params.jumpSpeed;
+        player->anim.reqAnim = 62;
+        Clear(work, TaskWorkOnObject);
+    } else {
+        if (KipoHolding(work)) KipoReleaseHeld(work, player);
+        work->mode = KipoActJump;
+        player->localSpeed.y = player->params.jumpSpeed;
+        // A jump from a moving platform takes its motion along.
+        Task* ground = player->groundEntry;
+        if (ground != nullptr && ground->motionWork != nullptr) {
+            const VECTOR& v = ground->motionWork->speed;
+            SetPlayerPush(PlayerNumberOf(work), v.x, v.y, v.z);
+        }
+        player->anim.reqAnim = 14;
+        player->chargeSpeed = kJumpChargeSpeed;
+        Clear(work, TaskWorkOnObject);
+        Set(work, kRollBits);
+    }
+    player->jumpHoldCount = 0;
+    PlayPlayerSE(work, kJumpSound, 1);
+    return 1;
+}
+
+int32_t KipoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (!ActionPressed(work)) return 0;
+    KipoAct(work, player, KipoActFall, 19);
+    ResetPlayerVelocity(nullptr, player);
+    player->chargeSpeed = 0.0f;
+    Clear(work, kRollBits);
+    return 1;
+}
+
+int32_t KipoCheckRoll(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (!ActionPressed(work)) return 0;
+    KipoAct(work, player, KipoActRoll, 15);
+    Set(work, kRollBits);
+    player->chargeSpeed = player->localSpeed.x;
+    return 1;
+}
+
+int32_t KipoCheckRollEnd(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (player->localSpeed.x >= player->params.jogSpeed) return 0;
+    KipoAct(work, player, player->localSpeed.x <= 0.0f ? KipoActStand : KipoActRun, 36);
+    return 1;
+}
+
+void KipoIdleAnim(TaskWork* work, PlayerWork* player) {
+    AnimCtrl& anim = player->anim;
+    if (anim.reqAnim == 36) return;
+    const float u = -hxVectorDot(&GravityVector, &player->groundNormal);
+    if (u > hxCos(kFlatSlope)) {
+        if (anim.reqAnim > 6) {
+            anim.reqAnim = 0;
+        } else if (player->charTimer > kIdleVoiceFrames) {
+            player->charTimer = 0;
+            anim.reqAnim = 4;
+            PlayCharLevelVoice(work);
+        }
+    } else if (!(player->surfaceFlags & SurfaceFollow) && u > hxCos(kSteepSlope)) {
+        const int32_t d = SlopeFacing(work, player);
+        anim.reqAnim = d >= 0x4000 && d <= 0xC000 ? 7 : 8;
+    }
+    ++player->charTimer;
+}
+
+void KipoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    AnimCtrl& anim = player->anim;
+    if (anim.reqAnim == 36 || anim.reqAnim == 22 || anim.reqAnim == 61) return;
+    const PhysicsParams& p = player->params;
+    const float s = player->localSpeed.x;
+    const float e = motion->words[MotionWordExcess].f;
+    const float v = s + 5.0f * e;
+    if (KipoHolding(work))
+        anim.reqAnim = v > p.jogSpeed ? 59 : 63;
+    else if (v > p.rushSpeed)
+        anim.reqAnim = 13;
+    else if (v > p.runSpeed)
+        anim.reqAnim = 12;
+    else if (v > p.jogSpeed)
+        anim.reqAnim = 11;
+    else if (v > p.walkSpeed)
+        anim.reqAnim = 10;
+    else
+        anim.reqAnim = 9;
+    player->chargeSpeed = s + 20.0f * e;
+}
+
+int32_t KipoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
+    const uint8_t a = work->mode;
+    if (!IsGardenLevel() || !(a == KipoActStand || (a >= KipoActGardenGrab && a <= KipoActGardenCall)) ||
+        !KipoGrounded(work))
+        return 0;
+    const int32_t load = GetPlayerLoadWeight(work);
+    if (load == 0) return 2;
+    const int32_t dir = GetHitDirClass(work);
+    if (dir >= 1 && dir <= 4 && (load & 0x200)) {
+        const TaskWork* near = GetNearestHitInAngle(work, 0x4000 - work->angle.y, 0x2000, kGardenHoldKey);
+        if (near != nullptr && near->position.y - work->position.y < kGardenHeightLimit) return 1;
+    }
+    return 2;
+}
+
+void KipoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (IsGardenLevel()) SetPlayerActionPrompt(PlayerNumberOf(work), KipoGardenPrompt(work, motion, player));
+    Damage(work, motion, player);
+    switch (work->mode) {
+    case KipoActStand:
+        StandActions(work, motion, player);
+        break;
+    case KipoActRun:
+        RunActions(work, motion, player);
+        break;
+    case KipoActPathRun:
+        PathRunActions(work, motion, player);
+        break;
+    case KipoActRoll:
+        RollActions(work, motion, player);
+        break;
+    case KipoActPathRoll:
+        PathRollActions(work, motion, player);
+        break;
+    case KipoActJump:
+        JumpActions(work, motion, player);
+        break;
+    case KipoActSpring:
+        SpringActions(work, motion, player);
+        break;
+    case KipoActBoost:
+        BoostActions(work, motion, player);
+        break;
+    case KipoActGravityFall:
+        GravityFallActions(work, motion, player);
+        break;
+    case KipoActFall:
+        FallActions(work, motion, player);
+        break;
+    case KipoActSkid:
+        SkidActions(work, motion, player);
+        break;
+    case KipoActHurt:
+        HurtActions(work, motion, player);
+        break;
+    case KipoActRecoil:
+        RecoilActions(work, motion, player);
+        break;
+    case KipoActFly:
+        KipoFlyActions(work, motion, player);
+        break;
+    case KipoActBump:
+        BumpActions(work, motion, player);
+        break;
+    case KipoActSlopeSlide:
+        SlopeActions(work, motion, player);
+        break;
+    case KipoActEventPose:
+    case KipoActFlyPose:
+        RequestByHands(work, motion, player);
+        break;
+    case KipoActFlightDrop:
+        KipoFlightDropActions(work, motion, player);
+        break;
+    case KipoActTailAttack:
+        KipoTailAttackActions(work, motion, player);
+        break;
+    case KipoActJumpPanel:
+        JumpPanelActions(work, motion, player);
+        break;
+    case KipoActJumpPanelWait:
+        JumpPanelWaitActions(work, motion, player);
+        break;
+    case KipoActShaken:
+        ShakenActions(work, motion, player);
+        break;
+    case KipoActCartRide:
+        CartRideActions(work, player);
+        break;
+    case KipoActEventAnim:
+        EventAnimActions(work, motion, player);
+        break;
+    case KipoActScriptedMove:
+        ScriptedMoveActions(work, motion, player);
+        break;
+    case KipoActGardenGrab:
+    case KipoActGardenHold:
+    case KipoActGardenRelease:
+    case KipoActGardenCall:
+        GardenActions(work, motion, player);
+        break;
+    default:
+        // 59, 60 and 62 have no way out; the holding, hanging, pole and board actions come with those
+        // objects.
+        break;
+    }
+}

@@ -1,0 +1,401 @@
+// Kipo's answers to the control interface's requests: free-handed, while holding and on the board.
+#include "characters/autocontrol.h"
+#include "characters/kipo.h"
+#include "collision/collision.h"
+#include "player/charext.h"
+#include "player/headlook.h"
+#include "player/mouth.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "player/supporttasks.h"
+#include "task.h"
+
+namespace {
+
+constexpr uint16_t kClear2500 = TaskWorkRolled | KipoFlagAttacking | TaskWorkAttached;
+constexpr uint16_t kRollBits = TaskWorkRolled | KipoFlagAttacking;
+constexpr int32_t kGrabSound = 34;
+constexpr int32_t kHitSound = 1249;
+constexpr int32_t kBumpSound = 1239;
+constexpr int32_t kBallSound = 767;
+constexpr float kBallChargeSpeed = 2.0f;
+constexpr float kBoardRaise = 2.0f;
+constexpr float kBoardJumpScale = 1.2f;
+constexpr int32_t kRaceWon = 1;
+
+void Clear(TaskWork* work, uint16_t bits) {
+    work->flags &= static_cast<uint16_t>(~bits);
+}
+void Set(TaskWork* work, uint16_t bits) {
+    work->flags |= bits;
+}
+
+// Angles x and z 0, world and local velocity 0.
+void Still(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    w->angle.x = 0;
+    w->angle.z = 0;
+    ResetPlayerVelocity(m, p);
+}
+
+void DropRoll(TaskWork* w) {
+    if (!(w->flags & TaskWorkRolled)) return;
+    Clear(w, kRollBits);
+    Clear(w, TaskWorkAttached);
+}
+
+const PhysicsParams& Row() {
+    return PhysicsParamsTable[2];
+}
+
+// The character's own height, centre height and jump speed (the end of a board run).
+void RestoreBoardParams(PlayerWork* p) {
+    p->params.height = Row().height;
+    p->params.centreHeight = Row().centreHeight;
+    p->params.jumpSpeed = Row().jumpSpeed;
+}
+
+void StageClearPose(TaskWork* w, PlayerWork* p) {
+    KipoAct(w, p, KipoActStageClear, RaceGetResult() == kRaceWon ? 54 : 56);
+    KipoStateOf(w).state2 |= KipoState2NoCollision;
+    ClearPlayerLookAt(0);
+}
+
+void Hurt(TaskWork* w, PlayerWork* p) {
+    Clear(w, KipoFlagHit);
+    PlayPlayerSE(w, kHitSound, 1);
+    KipoAct(w, p, KipoActHurt, 26);
+    SetPlayerMouth(0, 8);
+    p->localSpeed.y = p->params.jumpSpeed;
+    p->localSpeed.x = -p->params.jogSpeed;
+    Clear(w, kRollBits);
+}
+
+void Pose(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
+    KipoAct(w, p, KipoActEventPose, anim);
+    Still(w, m, p);
+}
+
+// The free-handed answers; -1 for a code this handler does not answer.
+int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
+    switch (code) {
+    case 1:
+        KipoAct(w, p, KipoActPathRun, 11);
+        p->pathDistance = 0.0f;
+        DropRoll(w);
+        Set(w, TaskWorkAttached);
+        return 1;
+    case 2:
+        KipoAct(w, p, KipoActPathRoll, 15);
+        p->pathDistance = 0.0f;
+        Set(w, kRollBits | TaskWorkAttached);
+        return 1;
+    case 3:
+    case 8:
+    case 6:
+    case 7:
+        KipoAct(w, p, KipoActSpring, code == 6 ? 64 : code == 7 ? 66 : 17);
+        Clear(w, kClear2500);
+        return 1;
+    case 4:
+        KipoAct(w, p, KipoActBoost, 17);
+        DropRoll(w);
+        return 1;
+    case 5:
+        KipoAct(w, p, KipoActGravityFall, 94);
+        DropRoll(w);
+        return 1;
+    case 9:
+    case 10:
+    case 12:
+        Pose(w, m, p, code == 9 ? 69 : code == 10 ? 70 : 0);
+        DropRoll(w);
+        return 1;
+    case 11:
+        KipoAct(w, p, KipoActFall, 33);
+        DropRoll(w);
+        return 1;
+    case 13:
+        Pose(w, m, p, 14);
+        Set(w, kRollBits);
+        p->chargeSpeed = kBallChargeSpeed;
+        PlayPlayerSE(w, kBallSound, 1);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 14:
+        KipoAct(w, p, KipoActEventPose, 11);
+        ResetPlayerVelocity(m, p);
+        DropRoll(w);
+        return 1;
+    case 15:
+        Pose(w, m, p, 24);
+        DropRoll(w);
+        return 1;
+    case 16:
+    case 17:
+    case 20:
+    case 21:
+    case 22:
+    case 40:
+        Pose(w, m, p,
+             code == 16   ? 72
+             : code == 17 ? 19
+             : code == 20 ? 97
+             : code == 21 ? 99
+             : code == 22 ? 100
+                          : 129);
+        Clear(w, kClear2500);
+        return 1;
+    case 18:
+        KipoAct(w, p, KipoActCartRide, 89);
+        Still(w, m, p);
+        Clear(w, kClear2500);
+        return 1;
+    case 19:
+        Still(w, m, p);
+        Clear(w, kClear2500);
+        StageClearPose(w, p);
+        return 1;
+    case 24:
+        KipoToStand(w, p);
+        DropRoll(w);
+        return 1;
+    case 26:
+        if (w->mode == KipoActRun || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
+        if (w->mode == KipoActTailAttack && p->localSpeed.x > p->params.jogSpeed) {
+            KipoAct(w, p, KipoActRun, 11);
+            KipoStateOf(w).state &= static_cast<uint8_t>(~KipoStateTailAttack);
+            return 1;
+        }
+        return 0;
+    case 29:
+        PlayPlayerSE(w, kGrabSound, 1);
+        KipoAct(w, p, KipoActPathHang, 91);
+        p->anim.frame = 0.0f;
+        Still(w, m, p);
+        Clear(w, kRollBits);
+        Set(w, TaskWorkAttached);
+        return 1;
+    case 31:
+        if (KipoGrounded(w)) return 0;
+        PlayPlayerSE(w, kGrabSound, 1);
+        KipoAct(w, p, KipoActPathSlide, 93);
+        p->anim.frame = 0.0f;
+        ResetPlayerVelocity(m, p);
+        Clear(w, kRollBits);
+        Set(w, TaskWorkAttached);
+        return 1;
+    case 32: {
+        if (w->mode >= KipoActSwingHold && w->mode <= KipoActSwingRight) {
+            w->subMode = 0;
+            return 0;
+        }
+        const Task* pole = p->heldObject;
+        const TaskWork* pw = pole != nullptr ? pole->work : nullptr;
+        bool above = false;
+        if (pw != nullptr && pw->collision != nullptr && pw->collision->shapeCount > 0) {
+            const CollisionShape& s = pw->collision->shapes[0];
+            above = w->position.y > pw->position.y + s.offset.y - s.b;
+        }
+        if (above)
+            KipoAct(w, p, KipoActSwingClimb, 105);
+        else
+            KipoAct(w, p, KipoActSwingHold, 102);
+        PlayPlayerSE(w, kGrabSound, 1);
+        ResetPlayerVelocity(m, p);
+        Clear(w, kClear2500);
+        KipoStateOf(w).actionCounter = 0;
+        return 1;
+    }
+    case 34:
+    case 36:
+        KipoAct(w, p, KipoActEventAnim, code == 34 ? 3 : 30);
+        if (code == 36) p->underwaterFrames = 0;
+        Clear(w, kClear2500);
+        return 1;
+    case 35:
+        KipoAct(w, p, KipoActBump, 34);
+        PlayPlayerSE(w, kBumpSound, 1);
+        CreatePlayerHitSparks(w);
+        Clear(w, kClear2500);
+        return 1;
+    case 37: {
+        auto* object = static_cast<Task*>(w->user1.p);
+        KipoAct(w, p, KipoActStandHolding, 62);
+        p->heldObject = object;
+        if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
+        Set(w, KipoFlagHolding);
+        Clear(w, KipoFlagCarryDrop);
+        Clear(w, kClear2500);
+        return 1;
+    }
+    case 38:
+        if (w->mode == KipoActHurt) return 1;
+        Hurt(w, p);
+        return 1;
+    case 39:
+        KipoAct(w, p, KipoActRise, 31);
+        Clear(w, kClear2500);
+        return 1;
+    case 41:
+        KipoAct(w, p, KipoActEventAnim, 131);
+        return 1;
+    case 42:
+        KipoAct(w, p, KipoActEventAnim, 136);
+        Still(w, m, p);
+        Clear(w, kClear2500);
+        return 1;
+    case 44:
+        // The board values come from the character's own row each time, so a second run does not
+        // compound them; the end of the board run puts them back.
+        KipoAct(w, p, KipoActBoardFall, 110);
+        p->params.height = Row().height + kBoardRaise;
+        p->params.centreHeight = p->params.height * 0.5f;
+        p->params.jumpSpeed = Row().jumpSpeed * kBoardJumpScale;
+        DropRoll(w);
+        return 1;
+    case 45:
+        KipoAct(w, p, KipoActCourseRoll, 128);
+        Set(w, kRollBits);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 48:
+        KipoStartFlightNoCamera(w, p, 37, KipoActFly);
+        return 1;
+    case 49:
+        KipoStartFlightNoCamera(w, p, 41, KipoActFlyPose);
+        return 1;
+    case 50:
+        KipoAct(w, p, KipoActDeath, 28);
+        Clear(w, kClear2500);
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+// The holding answers; -1 for a code not answered while holding.
+int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
+    switch (code) {
+    case 1:
+    case 2:
+    case 13:
+    case 14:
+    case 19:
+    case 20:
+    case 34:
+    case 35:
+    case 39:
+    case 50:
+        KipoReleaseHeld(w, p);
+        return Answer(w, m, p, code);
+    case 38:
+        if (w->mode == KipoActHurt) return 1;
+        KipoReleaseHeld(w, p);
+        return Answer(w, m, p, code);
+    case 29:
+        PlayPlayerSE(w, kGrabSound, 1);
+        KipoReleaseHeld(w, p);
+        return Answer(w, m, p, code);
+    case 31:
+        if (KipoGrounded(w)) return 0;
+        KipoReleaseHeld(w, p);
+        return Answer(w, m, p, code);
+    case 3:
+    case 6:
+    case 7:
+    case 8:
+        KipoAct(w, p, KipoActSpringHolding, 80);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 4:
+        KipoAct(w, p, KipoActBoostHolding, 80);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 9:
+    case 10:
+    case 12:
+        Pose(w, m, p, 62);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 11:
+        KipoAct(w, p, KipoActFallHolding, 82);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 15:
+        KipoReleaseHeld(w, p);
+        Pose(w, m, p, 24);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 16:
+    case 17:
+    case 18:
+        if (code == 18) {
+            KipoAct(w, p, KipoActCartRide, 89);
+            Still(w, m, p);
+        } else {
+            Pose(w, m, p, code == 16 ? 72 : 19);
+        }
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 24:
+        KipoAct(w, p, KipoActStandHolding, 62);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 26:
+        if (w->mode == KipoActRunHolding || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
+        return 0;
+    case 48:
+    case 49:
+        return Answer(w, m, p, code);
+    default:
+        return -1;
+    }
+}
+
+// Steps 1 to 3 shared by the two usual handlers: 1 when the request is to be answered.
+bool Pending(TaskWork* w) {
+    CharExtWork* ext = w->extension;
+    if (ext != nullptr && ext->autoMode != AutoNone) {
+        KipoApplyAutoControl(w);
+        return false;
+    }
+    return (w->flags & TaskWorkRequestPending) != 0;
+}
+
+} // namespace
+
+int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    CharExtWork* ext = work->extension;
+    if (ext != nullptr && ext->autoMode != AutoNone) {
+        KipoApplyAutoControl(work);
+        return 0;
+    }
+    if (ext != nullptr && ext->pathQueue != nullptr) {
+        work->mode = KipoActScriptedMove;
+        Clear(work, kClear2500);
+        return 1;
+    }
+    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    const int32_t r = Answer(work, motion, player, work->subMode);
+    return r < 0 ? 0 : r;
+}
+
+int32_t KipoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (!Pending(work)) return 0;
+    const int32_t r = AnswerHolding(work, motion, player, work->subMode);
+    return r < 0 ? 0 : r;
+}
+
+int32_t KipoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (!(work->flags & TaskWorkRequestPending)) return 0;
+    if (work->subMode == 19) {
+        Still(work, motion, player);
+        StageClearPose(work, player);
+    } else if (work->subMode == 24) {
+        KipoAct(work, player, KipoActFall, 19);
+        RestoreBoardParams(player);
+    }
+    return 1;
+}

@@ -1,0 +1,307 @@
+// Kipo's action state machine, flight, tail attack and request answers, driven through the calls his
+// task makes.
+#include "characters/kipo.h"
+#include "characters/players.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "data/chartables.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "pad.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kActionButton = 0x2;
+constexpr uint32_t kJumpButton = 0x4;
+
+class Kipo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ClearPlayerTables();
+        ResetSoundQueue();
+        CameraTaskWork = nullptr;
+        // A stage run earlier in this process released its camera file; the flight camera saves the
+        // camera setting, which reads the file.
+        Camera.file = nullptr;
+        CameraResetSetting();
+        GetGameState() = GameStateWords{};
+        GetGameState().level = 1;
+        std::memset(PlayerPads, 0, sizeof(PlayerPads));
+        std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
+        PadButtonMasks[0] = 0x402;
+        PadButtonMasks[1] = 0x4;
+        task_ = NewKipo(0);
+        work_ = task_->work;
+        motion_ = task_->motionWork;
+        player_ = PlayerWorks[0];
+    }
+
+    static Task* NewKipo(uint32_t n) {
+        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, KipoMain);
+        t->work->value = n | 2u << 8;
+        KipoMain(t); // creation
+        return t;
+    }
+
+    void Grounded() { work_->flags |= TaskWorkOnGround; }
+    void Airborne() { work_->flags &= static_cast<uint16_t>(~TaskWorkGroundMask); }
+    void Step() { KipoActionStep(work_, motion_, player_); }
+    void Hold(uint32_t buttons) {
+        PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
+        PlayerPads[0].released = PlayerPads[0].held & ~buttons;
+        PlayerPads[0].held = buttons;
+    }
+    void Request(uint8_t code) {
+        work_->subMode = code;
+        work_->flags |= TaskWorkRequestPending;
+    }
+
+    Task* task_ = nullptr;
+    TaskWork* work_ = nullptr;
+    MotionWork* motion_ = nullptr;
+    PlayerWork* player_ = nullptr;
+};
+
+TEST_F(Kipo, CreationStandsWithFiveShapes) {
+    ASSERT_NE(player_, nullptr);
+    EXPECT_EQ(CharacterIdOf(work_), 2);
+    EXPECT_EQ(work_->mode, KipoActStand);
+    ASSERT_NE(work_->collision, nullptr);
+    EXPECT_EQ(work_->collision->shapeCount, 5);
+    EXPECT_EQ(task_->display, KipoDisplay);
+    EXPECT_EQ(task_->destructor, KipoDestroy);
+    EXPECT_EQ(player_->anim.table, KipoAnimTable);
+}
+
+TEST_F(Kipo, JumpPressedAgainInTheAirStartsTheFlight) {
+    Grounded();
+    Hold(kJumpButton);
+    Step();
+    ASSERT_EQ(work_->mode, KipoActJump);
+    Airborne();
+    Hold(0);
+    Step();
+    Hold(kJumpButton);
+    Step();
+    EXPECT_EQ(work_->mode, KipoActFly);
+    EXPECT_EQ(player_->anim.reqAnim, 37);
+    EXPECT_NE(KipoStateOf(work_).state & KipoStateFlying, 0);
+    EXPECT_NE(work_->flags & KipoFlagAttacking, 0);
+    EXPECT_EQ(work_->flags & TaskWorkRolled, 0);
+}
+
+TEST_F(Kipo, TheLiftLastsOneHundredAndTwentyHeldFrames) {
+    Airborne();
+    KipoStartFlight(work_, player_);
+    Hold(kJumpButton);
+    for (int f = 0; f < 119; ++f) {
+        motion_->push = {0.0f, 0.0f, 0.0f};
+        player_->localSpeed.y = 0.5f;
+        KipoFlightStep(work_, motion_, player_);
+        ASSERT_EQ(KipoStateOf(work_).flightInput, 1) << "frame " << f;
+        ASSERT_FLOAT_EQ(motion_->push.y, 0.1f) << "frame " << f;
+    }
+    // The 120th held frame spends the rest: no more lift, and the sink is braked while slower than 2.65.
+    motion_->push = {0.0f, 0.0f, 0.0f};
+    player_->localSpeed.y = -2.0f;
+    KipoFlightStep(work_, motion_, player_);
+    EXPECT_EQ(KipoStateOf(work_).flightInput, 0);
+    EXPECT_FLOAT_EQ(KipoScratchOf(player_).flightTimer, 1.0f);
+    EXPECT_FLOAT_EQ(motion_->push.y, 0.04f);
+    EXPECT_EQ(work_->mode, KipoActFly);
+
+    motion_->push = {0.0f, 0.0f, 0.0f};
+    player_->localSpeed.y = -2.65f;
+    KipoFlightStep(work_, motion_, player_);
+    EXPECT_EQ(work_->mode, KipoActFlightDrop);
+    EXPECT_EQ(player_->anim.reqAnim, 42);
+    EXPECT_EQ(KipoStateOf(work_).state & KipoStateFlying, 0);
+    EXPECT_EQ(work_->flags & KipoFlagAttacking, 0);
+}
+
+TEST_F(Kipo, TheFlightCameraIsRestoredOnceAndItsBitCleared) {
+    Airborne();
+    work_->mode = KipoActFall;
+    Hold(kJumpButton);
+    Step();
+    ASSERT_EQ(work_->mode, KipoActFly);
+    EXPECT_NE(KipoStateOf(work_).state2 & KipoState2FlightCamera, 0);
+    Hold(0);
+    Grounded();
+    Step();
+    EXPECT_NE(work_->mode, KipoActFly);
+    EXPECT_EQ(KipoStateOf(work_).state2 & KipoState2FlightCamera, 0);
+}
+
+TEST_F(Kipo, TheActionButtonAttacksUpToTwoAndRollsAbove) {
+    struct Case {
+        float speed;
+        uint8_t action;
+        uint16_t anim;
+    };
+    const Case cases[] = {
+        {2.0f, KipoActTailAttack, 43}, {2.01f, KipoActRoll, 15}, {0.5f, KipoActTailAttack, 43}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        SetUp();
+        Grounded();
+        work_->mode = KipoActRun;
+        player_->localSpeed.x = c.speed;
+        Hold(kActionButton);
+        Step();
+        EXPECT_EQ(work_->mode, c.action);
+        EXPECT_EQ(player_->anim.reqAnim, c.anim);
+    }
+}
+
+TEST_F(Kipo, WithoutTheTailUpgradeEverySpinChainsToTheEnd) {
+    MOTION motion{nullptr, 30, 0, 0};
+    ACTION action{nullptr, &motion};
+    CharAnimEntry saved[11];
+    std::memcpy(saved, &KipoAnimTable[43], sizeof saved);
+    Grounded();
+    Hold(kActionButton);
+    for (uint16_t a = 43; a <= 53; ++a) {
+        SCOPED_TRACE(a);
+        KipoAnimTable[a].action = &action;
+        KipoAnimTable[a].next = 99;
+        player_->anim.reqAnim = a;
+        player_->upgrades = 0;
+        player_->anim.frame = 20.0f; // the last ten frames are the chain window
+        KipoTailAttackChain(work_, player_);
+        EXPECT_EQ(KipoAnimTable[a].next, 0);
+        player_->anim.frame = 25.0f;
+        KipoTailAttackChain(work_, player_);
+        EXPECT_EQ(KipoAnimTable[a].next, 0);
+    }
+    // With it, the held button alternates the two spins.
+    player_->upgrades = KipoUpgradeTail;
+    player_->anim.reqAnim = 44;
+    KipoTailAttackChain(work_, player_);
+    EXPECT_EQ(KipoAnimTable[44].next, 45);
+    std::memcpy(&KipoAnimTable[43], saved, sizeof saved);
+}
+
+TEST_F(Kipo, BoardValuesComeFromTheRowEveryRun) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Request(44);
+        EXPECT_EQ(KipoCheckRequest(work_, motion_, player_), 1);
+        EXPECT_EQ(work_->mode, KipoActBoardFall);
+        EXPECT_FLOAT_EQ(player_->params.height, 11.0f);
+        EXPECT_FLOAT_EQ(player_->params.centreHeight, 5.5f);
+        EXPECT_FLOAT_EQ(player_->params.jumpSpeed, 1.992f);
+        Request(24);
+        EXPECT_EQ(KipoCheckBoardRequest(work_, motion_, player_), 1);
+        EXPECT_EQ(work_->mode, KipoActFall);
+        EXPECT_FLOAT_EQ(player_->params.height, 9.0f);
+        EXPECT_FLOAT_EQ(player_->params.centreHeight, 4.5f);
+        EXPECT_FLOAT_EQ(player_->params.jumpSpeed, 1.66f);
+    }
+}
+
+TEST_F(Kipo, StageClearOnTheBoardStopsWithTheRacePose) {
+    work_->mode = KipoActBoardRide;
+    motion_->speed = {1.0f, 2.0f, 3.0f};
+    player_->localSpeed = {3.0f, 0.0f, 0.0f};
+    Request(19);
+    EXPECT_EQ(KipoCheckBoardRequest(work_, motion_, player_), 1);
+    EXPECT_EQ(work_->mode, KipoActStageClear);
+    EXPECT_EQ(player_->anim.reqAnim, RaceGetResult() == 1 ? 54 : 56);
+    EXPECT_FLOAT_EQ(motion_->speed.x, 0.0f);
+    EXPECT_FLOAT_EQ(player_->localSpeed.x, 0.0f);
+    EXPECT_NE(KipoStateOf(work_).state2 & KipoState2NoCollision, 0);
+}
+
+int32_t QueuedEntries(int32_t id) {
+    int32_t n = 0;
+    for (int i = 0; i < SoundQueueSize; ++i)
+        if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) ++n;
+    return n;
+}
+
+TEST_F(Kipo, ThePartnerIsSilent) {
+    Task* partner = NewKipo(1);
+    TaskWork* w1 = partner->work;
+    PlayPlayerSE(w1, 17, 1);
+    EXPECT_EQ(QueuedEntries(17), 0);
+    PlayPlayerSE(work_, 17, 1);
+    EXPECT_EQ(QueuedEntries(17), 1);
+
+    PlaySE(15, work_, 1, 0);
+    ASSERT_EQ(QueuedEntries(15), 1);
+    PlayPushSE(w1);
+    StopPushSE(w1);
+    EXPECT_EQ(QueuedEntries(15), 1);
+    StopPushSE(work_);
+    EXPECT_EQ(QueuedEntries(15), 0);
+}
+
+TEST_F(Kipo, HitsByItemAndAction) {
+    struct Case {
+        const char* what;
+        uint16_t items;
+        uint8_t action;
+        uint16_t wantHurt;
+        uint8_t wantAction;
+        int16_t wantCountdown;
+    };
+    const Case cases[] = {
+        {"invincible", ItemInvincible, KipoActRun, 0x8000, KipoActRun, 0},
+        {"shielded", ItemShieldA, KipoActRun, 0x8000, KipoActHurt, KipoHitInvulnerableFrames},
+        {"on the board", 0, KipoActBoardRide, 0, KipoActBoardCrash, KipoHitInvulnerableFrames},
+        {"in the cart", 0, KipoActCartRide, 0, KipoActCartRide, KipoHitInvulnerableFrames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Grounded();
+        work_->mode = c.action;
+        work_->flags |= KipoFlagHit;
+        player_->itemFlags = c.items;
+        player_->localSpeed.x = 1.0f;
+        Step();
+        EXPECT_EQ(work_->flags & 0x8000, c.wantHurt);
+        EXPECT_EQ(work_->mode, c.wantAction);
+        EXPECT_EQ(work_->userWord, c.wantCountdown);
+        EXPECT_EQ(player_->itemFlags & (ItemShieldA | ItemShieldB), 0);
+    }
+}
+
+TEST_F(Kipo, LandingRequestsByTheUpwardSpeed) {
+    struct Case {
+        uint8_t action;
+        float vy;
+        uint16_t want;
+    };
+    const Case cases[] = {{KipoActJump, -5.0f, 20},
+                          {KipoActJump, -4.9f, 2},
+                          {KipoActGravityFall, -1.0f, 2},
+                          {KipoActFall, -2.0f, 1},
+                          {KipoActFlightDrop, -6.0f, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.action) << " at " << c.vy);
+        SetUp();
+        work_->mode = c.action;
+        Grounded();
+        motion_->speed.y = c.vy;
+        player_->localSpeed = {0.0f, 0.0f, 0.0f};
+        Step();
+        EXPECT_EQ(work_->mode, KipoActStand);
+        EXPECT_EQ(player_->anim.reqAnim, c.want);
+    }
+}
+
+} // namespace
