@@ -2,6 +2,7 @@
 
 #include "Advertise/hints.h"
 #include "content/animdemo.h"
+#include "content/collisiontoys.h"
 #include "content/shapes.h"
 #include "content/testlift.h"
 #include "host/fileio.h"
@@ -58,6 +59,8 @@ enum : uint16_t {
     TypeSpikes = 40,
     TypeIronBall = 41,
     TypeBouncingIronBall = 43,
+    TypeBlock = 45,
+    TypeBall = 46,
 };
 
 // Act 2 holds the common objects' course.
@@ -67,7 +70,8 @@ constexpr int16_t kCourseNorth = 0;
 
 // Markers near the start, one in the distance (spawned once a player comes near), a spinner, a beacon
 // far away, a lamp lit on the first pass only, and the goal by the start; each act moves the group
-// further along Z. Act 2 has no goal but a message board instead, so play goes on after its pages.
+// further along Z. Act 2 has no goal but a message board instead, so play goes on after its pages. Act 0
+// also has the collision block with the ball placed inside it, off the run ahead of the start.
 const Placement kActPlacements[] = {
     {TypeMarker, 0, 0.0f, 0.0f, 50.0f},
     {TypeMarker, 0, 40.0f, 0.0f, 300.0f},
@@ -109,6 +113,8 @@ const Placement kActPlacements[] = {
     {TypeSpikes, 0, -233.3f, 0.0f, 760.0f, kCourseAct, {3.0f, 0.0f, 2.0f}},
     {TypeIronBall, 1500, -320.0f, 30.0f, 900.0f, kCourseAct, {2.0f, 10.0f, 2011.0f}},
     {TypeBouncingIronBall, 0, -150.0f, 0.0f, 900.0f, kCourseAct, {30.0f, 1.0f, 0.0f}, 0, 1},
+    {TypeBlock, 0, -80.0f, 0.0f, 80.0f, 0x1},
+    {TypeBall, 0, -73.0f, 0.0f, 82.0f, 0x1},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -213,6 +219,8 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagWork3, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O IRON BALL JG"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestBlockLoad, "TEST BLOCK"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestBallLoad, "TEST BALL"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

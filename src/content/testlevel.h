@@ -29,5 +29,6 @@ bool WriteTestLevelFiles(const std::string& folder);
 // "TEST SHAPES" (content/shapes.h) and, in act 2 instead of the goal, "TEST MESSAGE" (shows three message
 // pages 60 frames after it spawned). The list also offers the common objects under their list names
 // (rings, springs, ...) and "TEST LIFT" (content/testlift.h); act 2 places them as a course along the
-// straight run ahead of the start.
+// straight run ahead of the start. Act 0 places "TEST BLOCK" with "TEST BALL" inside it
+// (content/collisiontoys.h).
 const ObjectList* GetTestObjectList();
