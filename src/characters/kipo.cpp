@@ -439,6 +439,7 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     }
     KipoPlaceBodyShape(work, player);
     KipoDisplay(task);
+    if (player->heldObject != nullptr) KipoCarryHeld(work, motion, player);
     ProbeGroundAndDrawShadow(work, &player->ground);
     if (!(KipoStateOf(work).state2 & KipoState2NoCollision)) {
         KipoUpdateShapes(work, player);

@@ -177,8 +177,22 @@ void KipoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a
 void KipoStartFlight(TaskWork* work, PlayerWork* player);
 // The flight start of the requests and of the tail-attack rise: the same without the camera.
 void KipoStartFlightNoCamera(TaskWork* work, PlayerWork* player, uint16_t anim, uint8_t action);
-// Lets go of the held object (none: nothing).
+
+// Holding ---------------------------------------------------------------------------------------------------
+
+// Grab (actions 1 and 2), lift (21), the put-down and throws, push and pull (24).
+int32_t KipoCheckGrab(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoThrowStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t KipoCheckPushPull(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Lets go of the held object (not holding: nothing); a light one is dropped forward and up.
 void KipoReleaseHeld(TaskWork* work, PlayerWork* player);
+// Every frame while an object is held: a lifted one follows the hands at the carry height (a task that has
+// ended is let go); a gripped one stays held while it is the touched partner.
+void KipoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The transitions of actions 12 and 21 to 35.
+void KipoHoldActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
 // The request handlers: the usual one, while holding, on the board.
 int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);

@@ -119,13 +119,8 @@ bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check>
     return false;
 }
 
-// The grab check belongs to the holding actions, which come with the held objects.
-int32_t CheckGrab(TaskWork*, MotionWork*, PlayerWork*) {
-    return 0;
-}
-
 void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, CheckGrab, KipoCheckTailAttack})) return;
+    if (Any(w, m, p, {Request, KipoCheckFall, KipoCheckJump, KipoCheckGrab, KipoCheckTailAttack})) return;
     if (CheckGardenGrabInput(w, m, p) == 1) {
         KipoAct(w, p, KipoActGardenGrab, 132);
     } else if (CheckGardenActionInput(w, m, p,
@@ -150,7 +145,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             p->localSpeed.x <= kTailAttackTopSpeed ? KipoCheckTailAttack(w, m, p) : KipoCheckRoll(w, m, p);
         if (r != 0) return;
     }
-    if (CheckGrab(w, m, p)) return;
+    if (KipoCheckGrab(w, m, p)) return;
     if (KipoCheckStop(w, m, p)) {
         Clear(w, TaskWorkAttached);
         return;
@@ -413,12 +408,6 @@ int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
 }
 
 } // namespace
-
-void KipoReleaseHeld(TaskWork* work, PlayerWork* player) {
-    // The holding actions give the object back; without them letting go is dropping the reference.
-    player->heldObject = nullptr;
-    Clear(work, KipoFlagHolding);
-}
 
 void KipoToStand(TaskWork* work, PlayerWork* player) {
     work->mode = KipoActStand;
@@ -690,9 +679,26 @@ void KipoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActGardenCall:
         GardenActions(work, motion, player);
         break;
+    case KipoActWallPush:
+    case KipoActLift:
+    case KipoActPutDown:
+    case KipoActStandHolding:
+    case KipoActPushHolding:
+    case KipoActRunHolding:
+    case KipoActThrow:
+    case KipoActSkidHolding:
+    case KipoActFallHolding:
+    case KipoActJumpHolding:
+    case KipoActSpringHolding:
+    case KipoActBoostHolding:
+    case KipoActWallPushHolding:
+    case KipoActThrowAir:
+    case KipoActHeavyPush:
+    case KipoActLiftHeavy:
+        KipoHoldActions(work, motion, player);
+        break;
     default:
-        // 59, 60 and 62 have no way out; the holding, hanging, pole and board actions come with those
-        // objects.
+        // 59, 60 and 62 have no way out; the hanging, pole and board actions come with those objects.
         break;
     }
 }

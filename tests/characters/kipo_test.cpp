@@ -10,6 +10,7 @@
 #include "gamestate.h"
 #include "pad.h"
 #include "player/player.h"
+#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "soundqueue.h"
@@ -302,6 +303,91 @@ TEST_F(Kipo, LandingRequestsByTheUpwardSpeed) {
         EXPECT_EQ(work_->mode, KipoActStand);
         EXPECT_EQ(player_->anim.reqAnim, c.want);
     }
+}
+
+// A light object (weight class 4) with two shapes, held in Kipo's hands.
+Task* HeldObject(TaskWork* kipo, PlayerWork* player, VECTOR at) {
+    Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
+    t->work->id = 4;
+    t->work->position = at;
+    const CollisionShape shapes[2] = {
+        {0, ShapeSphere, 0, 0, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}},
+        {0, ShapeSphere, 0, 0, 0, {0.0f, 0.0f, 0.0f}, 2.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}},
+    };
+    CreateCollision(t, shapes, 2, 0);
+    player->heldObject = t;
+    t->work->flags |= TaskWorkRequestPending;
+    kipo->flags |= KipoFlagHolding;
+    return t;
+}
+
+TEST_F(Kipo, AThrowWithoutATargetGoesTwoForwardAndUp) {
+    struct Case {
+        int32_t heading;
+        VECTOR want;
+    };
+    const Case cases[] = {{0, {2.0f, 0.8f, 0.0f}}, {0x4000, {0.0f, 0.8f, 2.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        SetUp();
+        Grounded();
+        work_->angle.y = c.heading;
+        Task* object = HeldObject(work_, player_, work_->position);
+        KipoAct(work_, player_, KipoActThrow, 85);
+        player_->anim.frame = 24.0f;
+        EXPECT_EQ(KipoThrowStep(work_, motion_, player_), 1);
+        EXPECT_NEAR(object->motionWork->speed.x, c.want.x, 1e-5f);
+        EXPECT_NEAR(object->motionWork->speed.y, c.want.y, 1e-5f);
+        EXPECT_NEAR(object->motionWork->speed.z, c.want.z, 1e-5f);
+        EXPECT_EQ(player_->heldObject, nullptr);
+        EXPECT_EQ(work_->flags & KipoFlagHolding, 0);
+        EXPECT_EQ(object->work->flags & TaskWorkRequestPending, 0);
+    }
+}
+
+TEST_F(Kipo, PuttingDownAtFrameTwelvePushesTheObjectOut) {
+    Grounded();
+    Task* object = HeldObject(work_, player_, {1.0f, 0.0f, 0.0f});
+    KipoAct(work_, player_, KipoActPutDown, 88);
+    player_->anim.frame = 11.0f;
+    EXPECT_EQ(KipoThrowStep(work_, motion_, player_), 0);
+    player_->anim.frame = 12.0f;
+    EXPECT_EQ(KipoThrowStep(work_, motion_, player_), 1);
+    // Out to the player's radius plus the object's.
+    EXPECT_FLOAT_EQ(object->work->position.x, 3.5f + 2.0f);
+    EXPECT_EQ(player_->heldObject, nullptr);
+    EXPECT_EQ(object->work->flags & TaskWorkRequestPending, 0);
+}
+
+TEST_F(Kipo, TheCarryHeightFollowsPlayerZerosCarryType) {
+    const std::pair<int32_t, float> cases[] = {{1, 3.3f},  {2, 3.3f},  {4, 2.2f}, {5, 1.7f}, {6, 1.7f},
+                                               {10, 1.7f}, {11, 1.7f}, {0, 1.0f}, {3, 1.0f}, {7, 1.0f}};
+    const int32_t saved = GetPlayerCarryType(0);
+    for (const auto& [type, height] : cases) {
+        SCOPED_TRACE(type);
+        SetUp();
+        SetPlayerCarryType(0, type);
+        Task* object = HeldObject(work_, player_, {0.0f, 0.0f, 0.0f});
+        player_->nodePos[0] = {0.0f, 0.0f, 0.0f};
+        player_->nodePos[1] = {0.0f, 0.0f, 0.0f};
+        work_->collision->shapes[0].offset = {10.0f, 20.0f, 30.0f};
+        KipoCarryHeld(work_, motion_, player_);
+        EXPECT_FLOAT_EQ(object->work->position.y, 20.0f + height);
+        EXPECT_EQ(player_->heldObject, object);
+    }
+    SetPlayerCarryType(0, saved);
+}
+
+TEST_F(Kipo, AHeldObjectWhoseTaskEndsIsLetGoNotMoved) {
+    Grounded();
+    Task* object = HeldObject(work_, player_, {7.0f, 8.0f, 9.0f});
+    work_->mode = KipoActStandHolding;
+    DestroyTask(object); // ends on its next turn; its records are still there
+    KipoCarryHeld(work_, motion_, player_);
+    EXPECT_FLOAT_EQ(object->work->position.y, 8.0f);
+    EXPECT_EQ(player_->heldObject, nullptr);
+    EXPECT_EQ(work_->flags & KipoFlagHolding, 0);
+    EXPECT_EQ(work_->mode, KipoActStand);
 }
 
 } // namespace

@@ -1,0 +1,591 @@
+// Kipo's holding: pushing walls and heavy objects, gripping, lifting, carrying, putting down and throwing,
+// with the transitions of actions 12 and 21 to 35.
+#include "characters/kipo.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "lib3d/matrix.h"
+#include "pad.h"
+#include "player/charservices.h"
+#include "player/objectcontact.h"
+#include "player/playercontrol.h"
+#include "player/playerframe.h"
+#include "player/playerinput.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "task.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kGrabMask = 0;
+constexpr uint16_t kHeldMark = TaskWorkRequestPending; // the held object's own flag
+constexpr int32_t kLoadLight = 0x200;
+constexpr int32_t kLoadHeavy = 0x400;
+constexpr int32_t kLoadPushable = 0x800;
+constexpr uint8_t kHeavyLiftKind = 4;
+constexpr int32_t kLiftSound = 1240;
+constexpr int32_t kThrowSound = 1241;
+constexpr int32_t kPushWallSound = 1242;
+constexpr int32_t kLandSound = 33;
+constexpr int32_t kSkidSound = 18;
+constexpr float kLandHardSpeed = -5.0f;
+constexpr float kHandReach = 2.5f;
+constexpr float kCarryBack = 1.5f;
+constexpr float kAimedThrowSpeed = 3.0f;
+constexpr VECTOR kFreeThrow = {2.0f, 0.8f, 0.0f};
+constexpr VECTOR kDropThrow = {1.0f, 1.0f, 0.0f};
+
+void Clear(TaskWork* work, uint16_t bits) {
+    work->flags &= static_cast<uint16_t>(~bits);
+}
+void Set(TaskWork* work, uint16_t bits) {
+    work->flags |= bits;
+}
+
+const PadRecord& Pad(const TaskWork* work) {
+    return PlayerPads[PlayerNumberOf(work) & 7];
+}
+bool GrabPressed(const TaskWork* work) {
+    return (Pad(work).pressed & PadButtonMasks[kGrabMask]) != 0;
+}
+bool GrabHeld(const TaskWork* work) {
+    return (Pad(work).held & PadButtonMasks[kGrabMask]) != 0;
+}
+bool StickInput(TaskWork* work) {
+    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
+}
+
+// The task of the partner the collision pass touched last, or null.
+Task* TouchedTask(const TaskWork* work) {
+    const CollisionInfo* info = work->collision;
+    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
+}
+
+bool Alive(const Task* task) {
+    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr;
+}
+
+void Unmark(Task* object) {
+    if (object != nullptr && object->work != nullptr) Clear(object->work, kHeldMark);
+}
+
+void Take(TaskWork* work, PlayerWork* player, Task* object) {
+    player->heldObject = object;
+    if (object != nullptr && object->work != nullptr) Set(object->work, kHeldMark);
+    Set(work, KipoFlagHolding);
+    Clear(work, KipoFlagCarryDrop);
+}
+
+// The object's world velocity: v in the player's frame.
+void Launch(TaskWork* work, Task* object, VECTOR v) {
+    if (object == nullptr || object->motionWork == nullptr) return;
+    LocalToWorldVector(work, &v);
+    object->motionWork->speed = v;
+}
+
+void LimitToWalk(PlayerWork* player) {
+    if (player->localSpeed.x > player->params.walkSpeed) player->localSpeed.x = player->params.walkSpeed;
+}
+
+bool ContactLost(const TaskWork* work) {
+    const CollisionInfo* info = work->collision;
+    if (info == nullptr || (info->flags & 0x14) != 0x14 || (work->flags & KipoFlagHit)) return true;
+    if (info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
+        (info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000))
+        return true;
+    return false;
+}
+
+// A held object that lacks its work records: forgotten before the named change; true when it was.
+bool Lost(TaskWork* work, PlayerWork* player) {
+    const Task* o = player->heldObject;
+    if (o == nullptr || (o->work != nullptr && o->motionWork != nullptr)) return false;
+    Clear(work, KipoFlagHolding);
+    player->heldObject = nullptr;
+    return true;
+}
+
+void EmptyHands(TaskWork* work, PlayerWork* player) {
+    if (KipoGrounded(work))
+        KipoToStand(work, player);
+    else
+        KipoAct(work, player, KipoActFall, 19);
+}
+
+float CarryHeight() {
+    switch (GetPlayerCarryType(0)) {
+    case 1:
+    case 2:
+        return 3.3f;
+    case 4:
+        return 2.2f;
+    case 5:
+    case 6:
+    case 10:
+    case 11:
+        return 1.7f;
+    default:
+        return 1.0f;
+    }
+}
+
+int32_t RH(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    return KipoCheckRequestHolding(w, m, p);
+}
+int32_t RByHands(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    return KipoHolding(w) ? KipoCheckRequestHolding(w, m, p) : KipoCheckRequest(w, m, p);
+}
+
+// The landing of the holding airborne actions.
+void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    PlayPlayerSE(w, kLandSound, 1);
+    if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
+        KipoAct(w, p, KipoActSkidHolding, 60);
+        return;
+    }
+    KipoRestoreAngles(w, m);
+    const float vy = m->speed.y;
+    if (KipoCheckStop(w, m, p)) {
+        p->anim.reqAnim = vy <= kLandHardSpeed ? 83 : 62;
+        return;
+    }
+    w->mode = KipoActRunHolding;
+    KipoRunAnim(w, m, p);
+}
+
+void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (KipoCheckRequest(w, m, p) || KipoCheckJump(w, m, p) || KipoCheckFall(w, m, p) ||
+        KipoCheckStop(w, m, p)) {
+        StopPushSE(w);
+        return;
+    }
+    if (ContactLost(w)) {
+        KipoReleaseHeld(w, p);
+        KipoAct(w, p, KipoActRun, 9);
+        StopPushSE(w);
+        return;
+    }
+    const int32_t c = GetStickHitDirClass(w);
+    if (c == 4) return;
+    if (c == 3) {
+        if (KipoHolding(w)) return;
+        KipoAct(w, p, KipoActRun, 9);
+    } else if (KipoHolding(w)) {
+        KipoAct(w, p, KipoActWallPushHolding, 73);
+    } else {
+        KipoAct(w, p, KipoActRun, 9);
+    }
+    StopPushSE(w);
+}
+
+void LiftActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RByHands(w, m, p) || KipoCheckFall(w, m, p)) return;
+    KipoLiftStep(w, m, p);
+}
+
+void ThrowActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RByHands(w, m, p)) return;
+    KipoThrowStep(w, m, p);
+    const uint16_t a = p->anim.reqAnim;
+    if (a != 84 && a != 85 && a != 88) KipoToStand(w, p);
+}
+
+void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RH(w, m, p) || KipoCheckFall(w, m, p)) return;
+    if (Lost(w, p)) {
+        w->mode = KipoActStand;
+        p->charTimer = 0;
+        p->anim.reqAnim = 2;
+        return;
+    }
+    const Task* o = p->heldObject;
+    if (GrabHeld(w) && StickInput(w) && o != nullptr && o->work != nullptr && o->work->id == kHeavyLiftKind) {
+        KipoAct(w, p, KipoActLiftHeavy, 75);
+        return;
+    }
+    if (KipoCheckHoldAction(w, m, p) || KipoCheckJump(w, m, p)) return;
+    if (StickInput(w)) KipoAct(w, p, KipoActRunHolding, 63);
+}
+
+void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RH(w, m, p)) return;
+    if (Lost(w, p)) {
+        KipoAct(w, p, KipoActRun, 9);
+        return;
+    }
+    if (KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p) || KipoCheckHoldAction(w, m, p) ||
+        KipoCheckStop(w, m, p)) {
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
+        KipoAct(w, p, KipoActSkidHolding, 60);
+        PlayPlayerSE(w, kSkidSound, 1);
+        Clear(w, TaskWorkAttached);
+    }
+}
+
+void SkidHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RH(w, m, p) || KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p)) return;
+    if (p->localSpeed.x <= 0.0f && CheckPlayerReverseInput(w)) {
+        KipoAct(w, p, KipoActRunHolding, 61);
+        PlayerRunControl(w, m, p);
+        w->angle.y = m->words[MotionWordWantedHeading].i;
+        return;
+    }
+    if (p->anim.reqAnim != 60) KipoAct(w, p, KipoActStandHolding, 62);
+}
+
+void FallHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RH(w, m, p)) return;
+    if (Lost(w, p)) {
+        KipoAct(w, p, KipoActFall, 19);
+        return;
+    }
+    if (!KipoGrounded(w)) {
+        if (KipoCheckHoldAction(w, m, p)) Clear(w, TaskWorkAttached);
+        return;
+    }
+    LandHolding(w, m, p);
+}
+
+void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RH(w, m, p)) return;
+    if (Lost(w, p)) {
+        KipoAct(w, p, KipoActJump, 14);
+        return;
+    }
+    if (!KipoGrounded(w)) {
+        if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += p->params.jumpHoldAccel * 0.4f;
+        if (KipoCheckHoldAction(w, m, p)) return;
+        if (m->speed.y <= 0.0f) KipoAct(w, p, KipoActFallHolding, 81);
+        return;
+    }
+    LandHolding(w, m, p);
+    Clear(w, TaskWorkRolled | KipoFlagAttacking);
+}
+
+void LaunchHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (m->speed.y <= 0.0f) KipoAct(w, p, KipoActFallHolding, 81);
+}
+
+void WallPushHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (KipoCheckRequest(w, m, p) || KipoCheckJump(w, m, p) || KipoCheckFall(w, m, p)) {
+        StopPushSE(w);
+        return;
+    }
+    if (!GrabHeld(w)) {
+        KipoToStand(w, p);
+        KipoReleaseHeld(w, p);
+        StopPushSE(w);
+    }
+    if (ContactLost(w)) {
+        KipoReleaseHeld(w, p);
+        KipoAct(w, p, KipoActRun, 9);
+        StopPushSE(w);
+        return;
+    }
+    const int32_t c = GetStickHitDirClass(w);
+    if (c == 0) {
+        if (KipoHolding(w)) KipoAct(w, p, KipoActPushHolding, 79);
+    } else if (c == 4) {
+        KipoAct(w, p, KipoActWallPush, 24);
+    } else if (KipoHolding(w)) {
+        KipoAct(w, p, KipoActWallPushHolding, 73);
+    } else {
+        KipoAct(w, p, KipoActRun, 9);
+    }
+    StopPushSE(w);
+}
+
+void ThrowAirActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RByHands(w, m, p)) return;
+    if (!KipoGrounded(w)) {
+        if (KipoThrowStep(w, m, p) || p->anim.reqAnim == 86 || p->anim.reqAnim == 87) return;
+        KipoAct(w, p, KipoActFall, 19);
+        return;
+    }
+    PlayPlayerSE(w, kLandSound, 1);
+    if (CheckPlayerReverseInput(w) && p->localSpeed.x > 0.0f) {
+        KipoAct(w, p, KipoActSkidHolding, 60);
+        return;
+    }
+    KipoRestoreAngles(w, m);
+    const float vy = m->speed.y;
+    const bool holding = KipoHolding(w);
+    if (KipoCheckStop(w, m, p)) {
+        if (holding)
+            p->anim.reqAnim = vy <= kLandHardSpeed ? 83 : 62;
+        else if (vy <= kLandHardSpeed)
+            p->anim.reqAnim = 20;
+        else
+            KipoIdleAnim(w, p);
+        return;
+    }
+    w->mode = holding ? KipoActRunHolding : KipoActRun;
+    KipoRunAnim(w, m, p);
+}
+
+void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RH(w, m, p) || KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p)) return;
+    if (!IsPlayerTouchingHeavyObject(w)) {
+        KipoToStand(w, p);
+        KipoReleaseHeld(w, p);
+    } else if (!StickInput(w)) {
+        KipoAct(w, p, KipoActPushHolding, 79);
+    }
+}
+
+void LiftHeavyActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (RH(w, m, p) || KipoCheckFall(w, m, p) || KipoCheckJump(w, m, p)) return;
+    const Task* o = p->heldObject;
+    if (o == nullptr || o->work == nullptr || o->work->id != kHeavyLiftKind) {
+        KipoToStand(w, p);
+        KipoReleaseHeld(w, p);
+    } else if (!StickInput(w)) {
+        KipoAct(w, p, KipoActStandHolding, 77);
+    }
+}
+
+} // namespace
+
+int32_t KipoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (!GrabPressed(work)) return 0;
+    const int32_t load = GetPlayerLoadWeight(work);
+    const int32_t dir = GetHitDirClass(work);
+    if (load == 0 || dir < 1 || dir > 4) return 0;
+    if (load & kLoadHeavy) {
+        KipoAct(work, player, KipoActPushHolding, 78);
+        player->heldObject = TouchedTask(work);
+        Set(work, KipoFlagHolding);
+    } else if (load & kLoadLight) {
+        KipoAct(work, player, KipoActLift, 58);
+        LimitToWalk(player);
+    } else if (load & kLoadPushable) {
+        KipoAct(work, player, KipoActPushHolding, 78);
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+int32_t KipoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerFaceContactObject(work, motion);
+    if (player->anim.frame < 12.0f) return 0;
+    const int32_t load = GetPlayerLoadWeight(work);
+    if (load == 0 || GetHitDirClass(work) != 4 || !(load & kLoadLight)) {
+        KipoToStand(work, player);
+        return 0;
+    }
+    work->mode = KipoActStandHolding;
+    PlayPlayerSE(work, kLiftSound, 1);
+    Take(work, player, TouchedTask(work));
+    return 1;
+}
+
+int32_t KipoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (GrabPressed(work)) {
+        const bool targets = HasPlayerTargets(PlayerNumberOf(work)) != 0;
+        if (KipoGrounded(work) && player->localSpeed.x < player->params.walkSpeed) {
+            KipoAct(work, player, KipoActPutDown, 88);
+            ResetPlayerVelocity(motion, player);
+        } else if (KipoGrounded(work)) {
+            KipoAct(work, player, KipoActThrow, targets ? 84 : 85);
+        } else {
+            KipoAct(work, player, KipoActThrowAir, targets ? 86 : 87);
+        }
+        return 1;
+    }
+    if (KipoHolding(work)) return 0;
+    if (KipoGrounded(work))
+        KipoToStand(work, player);
+    else
+        KipoAct(work, player, KipoActFall, 19);
+    if (player->heldObject != nullptr) {
+        Unmark(player->heldObject);
+        player->heldObject = nullptr;
+    }
+    return 1;
+}
+
+int32_t KipoThrowStep(TaskWork* work, MotionWork*, PlayerWork* player) {
+    Task* object = player->heldObject;
+    if (object == nullptr || object->work == nullptr || object->motionWork == nullptr) {
+        if (!KipoHolding(work)) return 0;
+        Clear(work, KipoFlagHolding);
+        player->heldObject = nullptr;
+        return 1;
+    }
+    const uint16_t a = player->anim.reqAnim;
+    const float f = player->anim.frame;
+    int32_t count = 0;
+    const NearTarget* list = GetNearTargets(PlayerNumberOf(work) == 0 ? 0 : 1, false, &count);
+    const bool targets = list != nullptr && count > 0 && list[0].partner != nullptr;
+    if (((a == 84 && f == 20.0f) || (a == 86 && f == 7.0f)) && targets) {
+        Unmark(object);
+        const NearTarget* best = &list[0];
+        for (int32_t i = 1; i < count && list[i].partner != nullptr; ++i)
+            if (list[i].distSq < best->distSq) best = &list[i];
+        const TaskWork* t = best->partner;
+        VECTOR centre = t->position;
+        if (t->collision != nullptr && t->collision->shapeCount > 0) {
+            const VECTOR& o = t->collision->shapes[0].offset;
+            centre = {centre.x + o.x, centre.y + o.y, centre.z + o.z};
+        }
+        const VECTOR d = {centre.x - work->position.x, centre.y - work->position.y,
+                          centre.z - work->position.z};
+        VECTOR v = {std::sqrt(d.x * d.x + d.z * d.z), d.y, 0.0f};
+        if (NormalizeVector(&v) < 0.000001f) v = {0.0f, 1.0f, 0.0f};
+        v.x *= kAimedThrowSpeed;
+        v.y *= kAimedThrowSpeed;
+        Launch(work, object, v);
+    } else if ((a == 85 && f == 24.0f) || (a == 87 && f == 6.0f)) {
+        Unmark(object);
+        Launch(work, object, kFreeThrow);
+    } else if (a == 88 && f == 12.0f) {
+        Unmark(object);
+        PushObjectOutOfPlayer(work, object->work, player);
+        Clear(work, KipoFlagHolding);
+        player->heldObject = nullptr;
+        return 1;
+    } else {
+        return 0;
+    }
+    Clear(work, KipoFlagHolding);
+    player->heldObject = nullptr;
+    PlayPlayerSE(work, kThrowSound, 1);
+    return 1;
+}
+
+int32_t KipoCheckPushPull(TaskWork* work, MotionWork*, PlayerWork* player) {
+    const int32_t load = GetPlayerLoadWeight(work);
+    if (GrabHeld(work)) {
+        const int32_t c = GetStickHitDirClass(work);
+        if (c == 0) return 0;
+        if (load & kLoadPushable) {
+            KipoAct(work, player, KipoActHeavyPush, 74);
+        } else if (c == 4) {
+            KipoAct(work, player, KipoActWallPush, 25);
+            PlayPlayerSE(work, kPushWallSound, 1);
+        } else {
+            KipoAct(work, player, KipoActWallPushHolding, 73);
+        }
+        return 1;
+    }
+    if (load & kLoadLight) {
+        KipoAct(work, player, KipoActLift, 58);
+        LimitToWalk(player);
+    } else {
+        KipoReleaseHeld(work, player);
+        KipoToStand(work, player);
+    }
+    return 1;
+}
+
+void KipoReleaseHeld(TaskWork* work, PlayerWork* player) {
+    if (!KipoHolding(work)) return;
+    Task* object = player->heldObject;
+    Unmark(object);
+    Clear(work, KipoFlagHolding);
+    if (GetPlayerLoadWeight(work) & kLoadLight) Launch(work, object, kDropThrow);
+    player->heldObject = nullptr;
+}
+
+void KipoCarryHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
+    Task* object = player->heldObject;
+    if (object == nullptr) return;
+    if (!Alive(object)) {
+        // A task that has ended (or is ending) is neither moved nor marked again: the hands are empty.
+        Clear(work, KipoFlagHolding);
+        player->heldObject = nullptr;
+        EmptyHands(work, player);
+        return;
+    }
+    if (GetPlayerLoadWeight(work) & kLoadLight) {
+        const uint16_t a = player->anim.reqAnim;
+        VECTOR p;
+        if (a >= 84 && a <= 87) {
+            p = {player->nodePos[0].x + kHandReach * player->nodeAxis[0].x,
+                 player->nodePos[0].y + kHandReach * player->nodeAxis[0].y,
+                 player->nodePos[0].z + kHandReach * player->nodeAxis[0].z};
+        } else {
+            p = {(player->nodePos[0].x + player->nodePos[1].x) * 0.5f,
+                 (player->nodePos[0].y + player->nodePos[1].y) * 0.5f,
+                 (player->nodePos[0].z + player->nodePos[1].z) * 0.5f};
+        }
+        TaskWork* o = object->work;
+        if (o->collision != nullptr && o->collision->shapeCount > 0) {
+            const VECTOR& c = o->collision->shapes[0].offset;
+            p = {p.x - c.x, p.y - c.y, p.z - c.z};
+        }
+        p.x -= kCarryBack;
+        p.y += CarryHeight();
+        MATRIX m;
+        hxUnitMatrix(&m);
+        hxRotateZ(&m, work->angle.z);
+        hxRotateX(&m, work->angle.x);
+        hxRotateY(&m, 0x8000 - work->angle.y);
+        VECTOR turned{};
+        hxTransformVector(&m, &p, &turned);
+        const VECTOR body = work->collision != nullptr ? work->collision->shapes[0].offset : work->position;
+        o->position = {body.x + turned.x, body.y + turned.y, body.z + turned.z};
+        return;
+    }
+    const CollisionInfo* info = work->collision;
+    if (info == nullptr || info->lastPartner == nullptr || TouchedTask(work) == object) return;
+    KipoReleaseHeld(work, player);
+    if (player->heldObject == nullptr) EmptyHands(work, player);
+}
+
+void KipoHoldActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    switch (work->mode) {
+    case KipoActWallPush:
+        WallPushActions(work, motion, player);
+        break;
+    case KipoActLift:
+        LiftActions(work, motion, player);
+        break;
+    case KipoActPutDown:
+    case KipoActThrow:
+        ThrowActions(work, motion, player);
+        break;
+    case KipoActStandHolding:
+        StandHoldingActions(work, motion, player);
+        break;
+    case KipoActPushHolding:
+        if (KipoCheckPushPull(work, motion, player) == 0) KipoCheckJump(work, motion, player);
+        break;
+    case KipoActRunHolding:
+        RunHoldingActions(work, motion, player);
+        break;
+    case KipoActSkidHolding:
+        SkidHoldingActions(work, motion, player);
+        break;
+    case KipoActFallHolding:
+        FallHoldingActions(work, motion, player);
+        break;
+    case KipoActJumpHolding:
+        JumpHoldingActions(work, motion, player);
+        break;
+    case KipoActSpringHolding:
+    case KipoActBoostHolding:
+        LaunchHoldingActions(work, motion, player);
+        break;
+    case KipoActWallPushHolding:
+        WallPushHoldingActions(work, motion, player);
+        break;
+    case KipoActThrowAir:
+        ThrowAirActions(work, motion, player);
+        break;
+    case KipoActHeavyPush:
+        HeavyPushActions(work, motion, player);
+        break;
+    case KipoActLiftHeavy:
+        LiftHeavyActions(work, motion, player);
+        break;
+    default:
+        break;
+    }
+}
