@@ -54,6 +54,7 @@ constexpr float kBodySize = 4.0f;
 constexpr float kFlyingBodySize = 2.25f;
 constexpr float kRotorRaise = 8.25f;
 constexpr float kRotorBack = 2.0f;
+constexpr float kPoleClimbStep = 0.5f;
 
 // Object entries the part swap relinks, and the models of the two upgrade nodes.
 enum : int32_t {
@@ -285,6 +286,19 @@ void RiseRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     AccelTail(work, motion, player, PlayerAccelFriction);
 }
 
+// Down the pole by 0.5 a frame, no lower than the bottom of its first collision shape.
+void SwingClimbRow(TaskWork* work, PlayerWork* player) {
+    work->position.y -= kPoleClimbStep;
+    const Task* pole = player->heldObject;
+    const TaskWork* pw = pole != nullptr ? pole->work : nullptr;
+    if (pw != nullptr && pw->collision != nullptr && pw->collision->shapeCount > 0) {
+        const CollisionShape& s = pw->collision->shapes[0];
+        const float bottom = pw->position.y + s.offset.y - s.b;
+        if (work->position.y < bottom) work->position.y = bottom;
+    }
+    KipoFollowPole(work, player);
+}
+
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
     case KipoActStand:
@@ -411,6 +425,29 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerLevelOut(work, motion, player);
         AccelTail(work, motion, player, PlayerAccelSlide);
         break;
+    case KipoActPathHang:
+    case KipoActPathHangMove:
+        PlayerMoveOnPathClamped(work, motion, player);
+        KipoPathHangStep(work, motion, player);
+        break;
+    case KipoActPathSlide:
+    case KipoActPathSlideMove:
+        PlayerMoveOnPathForward(work, motion, player);
+        KipoPathSlideStep(work, motion, player);
+        break;
+    case KipoActSwingHold:
+        KipoFollowPole(work, player);
+        break;
+    case KipoActSwingClimb:
+        SwingClimbRow(work, player);
+        break;
+    case KipoActSwingLeft:
+    case KipoActSwingRight: {
+        const int32_t turn = KipoPoleTurnStep(player);
+        work->angle.y += work->mode == KipoActSwingLeft ? turn : -turn;
+        KipoFollowPole(work, player);
+        break;
+    }
     case KipoActScriptedMove:
         UpdateScriptedMove(work);
         break;
@@ -426,7 +463,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         AccelTail(work, motion, player, PlayerAccelRun);
         break;
     default:
-        // 18, 41, 43, 49, 61 and 62 move nothing; the hang, pole and board rows come with those objects.
+        // 18, 41, 43, 49, 61 and 62 move nothing; the board rows come with the board courses.
         break;
     }
 }

@@ -218,6 +218,19 @@ void KipoEndFlightCamera(TaskWork* work);
 // The height of the last chained spin on the ground.
 extern float tailAttackGroundHeight;
 
+// Paths and poles -------------------------------------------------------------------------------------------
+
+// The hand-over-hand step of actions 36 and 37 and the slide step of 38 and 39 (the path point is the
+// hands; the animation frame is stepped here).
+void KipoPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void KipoPathSlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Keeps the player at the pole's radius on the side its heading points away from; the turn of actions 46
+// and 47 this frame.
+void KipoFollowPole(TaskWork* work, PlayerWork* player);
+int32_t KipoPoleTurnStep(PlayerWork* player);
+// The transitions of actions 36 to 39, 44 to 47, 55 and 56.
+void KipoHangActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
 // Shared helpers of Kipo's files --------------------------------------------------------------------------
 
 bool KipoGrounded(const TaskWork* work);

@@ -697,8 +697,20 @@ void KipoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActLiftHeavy:
         KipoHoldActions(work, motion, player);
         break;
+    case KipoActPathHang:
+    case KipoActPathHangMove:
+    case KipoActPathSlide:
+    case KipoActPathSlideMove:
+    case KipoActSwingHold:
+    case KipoActSwingClimb:
+    case KipoActSwingLeft:
+    case KipoActSwingRight:
+    case KipoActCourseRoll:
+    case KipoActCourseRollAir:
+        KipoHangActions(work, motion, player);
+        break;
     default:
-        // 59, 60 and 62 have no way out; the hanging, pole and board actions come with those objects.
+        // 59, 60 and 62 have no way out; the board actions come with the board courses.
         break;
     }
 }

@@ -390,4 +390,71 @@ TEST_F(Kipo, AHeldObjectWhoseTaskEndsIsLetGoNotMoved) {
     EXPECT_EQ(work_->mode, KipoActStand);
 }
 
+TEST_F(Kipo, HangingStopsOnlyAtAHandChange) {
+    struct Case {
+        float frame;
+        float speed;
+        float wantFrame;
+        uint8_t wantAction;
+        uint16_t wantAnim;
+    };
+    const Case cases[] = {
+        {30.0f, 0.375f, 32.0f, KipoActPathHang, 91},  {10.0f, 0.375f, 12.0f, KipoActPathHangMove, 90},
+        {62.0f, 0.375f, 0.0f, KipoActPathHang, 92},   {2.0f, -0.375f, 0.0f, KipoActPathHang, 92},
+        {34.0f, -0.375f, 32.0f, KipoActPathHang, 91}, {20.0f, -0.375f, 18.0f, KipoActPathHangMove, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frame << " at " << c.speed);
+        SetUp();
+        KipoAct(work_, player_, KipoActPathHangMove, 90);
+        motion_->words[3].f = 1.0f; // the path moves him
+        player_->anim.frame = c.frame;
+        player_->localSpeed.x = c.speed;
+        KipoPathHangStep(work_, motion_, player_);
+        EXPECT_FLOAT_EQ(player_->anim.frame, c.wantFrame);
+        EXPECT_EQ(work_->mode, c.wantAction);
+        EXPECT_EQ(player_->anim.reqAnim, c.wantAnim);
+    }
+}
+
+TEST_F(Kipo, PoleTurnsByItsRadiusOverTheSwing) {
+    Task* bare = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    Task* pole = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, EmptyFunction);
+    pole->motionWork->words[3].f = 10.0f;
+    struct Case {
+        Task* pole;
+        float frame;
+        int32_t want;
+    };
+    const Case cases[] = {{bare, 16.0f, 256}, {bare, 4.0f, 0},  {bare, 9.0f, 128},  {bare, 23.0f, 128},
+                          {pole, 16.0f, 625}, {pole, 28.0f, 0}, {pole, 14.0f, 625}, {pole, 18.0f, 625}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        player_->heldObject = c.pole;
+        player_->anim.frame = c.frame;
+        EXPECT_EQ(KipoPoleTurnStep(player_), c.want);
+    }
+}
+
+TEST_F(Kipo, TheStickTurnsRoundThePoleWithAThreshold) {
+    struct Case {
+        uint8_t action;
+        int16_t stickX;
+        uint8_t want;
+    };
+    const Case cases[] = {
+        {KipoActSwingHold, -13, KipoActSwingLeft},  {KipoActSwingHold, -12, KipoActSwingHold},
+        {KipoActSwingHold, 13, KipoActSwingRight},  {KipoActSwingHold, 12, KipoActSwingHold},
+        {KipoActSwingLeft, -12, KipoActSwingLeft},  {KipoActSwingLeft, -11, KipoActSwingHold},
+        {KipoActSwingRight, 12, KipoActSwingRight}, {KipoActSwingRight, 11, KipoActSwingHold}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.action) << " at " << c.stickX);
+        SetUp();
+        work_->mode = c.action;
+        PlayerPads[0].stickX = c.stickX;
+        Step();
+        EXPECT_EQ(work_->mode, c.want);
+    }
+}
+
 } // namespace
