@@ -22,3 +22,13 @@ struct CamFile;
 const CamFile* GetMissionCamFile();
 // 1 while mission switch n (1 and up) is on, else 0.
 int32_t IsMissionSwitchOn(int32_t n);
+
+struct SetStatus;
+// 1 when the placement status entry lies in the mission layout's status table (the mission placed the
+// object), else 0.
+int32_t IsMissionSetEntry(const SetStatus* entry);
+// A mission-placed object's parameter bytes (0: index into the mission flag table, 1: the flag value the
+// object needs in order to stay, 4: its switch offset); null for any other entry.
+const uint8_t* GetMissionEntryParams(const SetStatus* entry);
+// Bit 0 of the mission flag table at the index, or -1 outside the table (which no flag value matches).
+int32_t GetMissionFlagBit(int32_t index);

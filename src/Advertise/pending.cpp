@@ -125,6 +125,16 @@ const CamFile* GetMissionCamFile() {
 int32_t IsMissionSwitchOn(int32_t) {
     return 0;
 }
+// No mission layout is loaded before the mission mode exists.
+int32_t IsMissionSetEntry(const SetStatus*) {
+    return 0;
+}
+const uint8_t* GetMissionEntryParams(const SetStatus*) {
+    return nullptr;
+}
+int32_t GetMissionFlagBit(int32_t) {
+    return -1;
+}
 
 // The menu screens of the root's screen table until each is built: no screen is made.
 #include "Advertise/menuroot.h"

@@ -8,6 +8,7 @@
 #include "leveltables.h"
 #include "lib3d/objectdraw.h"
 #include "objects/jumppanel.h"
+#include "objects/switches.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "setmanager.h"
@@ -136,6 +137,7 @@ const LandListEntry* GetDynamicLandEntries() {
 }
 
 void InitLandSceneryChain() {
+    ResetSwitchStates();
     ChainRoot = nullptr;
     ChainTail = nullptr;
     ChainRoot = static_cast<OBJECT*>(GameCalloc(1, sizeof(OBJECT)));

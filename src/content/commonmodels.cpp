@@ -5,6 +5,17 @@
 
 namespace {
 
+// A box whose model points (not only its node) sit `raise` above the node's origin: the switch draws
+// and enters its models without the node's offset.
+OBJECT* RaisedBox(VECTOR half, float raise, uint32_t colour) {
+    OBJECT* node = BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, half, colour);
+    MODEL* model = node->model;
+    for (uint32_t i = 0; i < model->pointCount; ++i)
+        model->points[i].y += raise;
+    model->centre.y += raise;
+    return node;
+}
+
 OBJECT* Build(CommonModel which) {
     switch (which) {
     case CommonModel::Beam:
@@ -19,6 +30,14 @@ OBJECT* Build(CommonModel which) {
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{0.8f, 0.8f, 0.2f}, 0xFFFFF060u);
     case CommonModel::BurstB:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{0.6f, 0.6f, 0.2f}, 0xFFFFFFFFu);
+    case CommonModel::SwitchBase: // its top 0.5 above the switch's position
+        return RaisedBox(VECTOR{8.0f, 1.0f, 8.0f}, -0.5f, 0xFF707070u);
+    case CommonModel::SwitchButtonOn: // drawn 1.2 down when on, 0.3 when off
+        return RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFF40E040u);
+    case CommonModel::SwitchButtonOff:
+        return RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFFE04040u);
+    case CommonModel::SwitchLand: // the node sits 2 below the switch: the top face is 0.5 above it
+        return RaisedBox(VECTOR{8.0f, 1.25f, 8.0f}, 1.25f, 0xFF707070u);
     }
     return nullptr;
 }
@@ -26,7 +45,7 @@ OBJECT* Build(CommonModel which) {
 } // namespace
 
 const OBJECT* GetCommonModel(CommonModel which) {
-    static OBJECT* models[static_cast<int>(CommonModel::BurstB) + 1] = {};
+    static OBJECT* models[static_cast<int>(CommonModel::Last) + 1] = {};
     OBJECT*& m = models[static_cast<int>(which)];
     if (m == nullptr) m = Build(which);
     return m;

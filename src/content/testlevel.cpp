@@ -11,6 +11,7 @@
 #include "objects/jumppanel.h"
 #include "objects/rings.h"
 #include "objects/springs.h"
+#include "objects/switches.h"
 #include "objects/volumes.h"
 #include "setmanager.h"
 #include "stagemode.h"
@@ -61,6 +62,7 @@ enum : uint16_t {
     TypeBouncingIronBall = 43,
     TypeBlock = 45,
     TypeBall = 46,
+    TypeSwitch = 47,
 };
 
 // Act 2 holds the common objects' course.
@@ -83,6 +85,12 @@ const Placement kActPlacements[] = {
     {TypeToy, 0, -20.0f, 0.0f, 40.0f},
     {TypeShapes, 0, 10.0f, 5.0f, 40.0f},
     {TypeMessage, 0, 0.0f, 0.0f, 10.0f, 0x4},
+    // Act 0's switches, one of each kind on numbers 0 to 3 (the timed one for 120 frames); the toggle lies
+    // on the run that holding the stick right takes from the start.
+    {TypeSwitch, 0, 22.0f, 0.0f, -22.0f, 0x1, {0.0f, 0.0f, 0.0f}},
+    {TypeSwitch, 0, 90.0f, 0.0f, -60.0f, 0x1, {1.0f, 1.0f, 0.0f}},
+    {TypeSwitch, 0, 120.0f, 0.0f, -60.0f, 0x1, {2.0f, 2.0f, 120.0f}},
+    {TypeSwitch, 0, 150.0f, 0.0f, -60.0f, 0x1, {3.0f, 3.0f, 0.0f}},
     // Along the diagonal the start faces: five rings, the spring, then the dash panel, which sends the
     // runner along +z through the dash ring.
     {TypeRing, 0, -28.3f, 6.0f, -28.3f, kCourseAct},
@@ -221,6 +229,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestBlockLoad, "TEST BLOCK"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestBallLoad, "TEST BALL"},
+    {TaskFlagTaskWork | TaskFlagWork3, 3, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

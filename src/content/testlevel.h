@@ -30,5 +30,5 @@ bool WriteTestLevelFiles(const std::string& folder);
 // pages 60 frames after it spawned). The list also offers the common objects under their list names
 // (rings, springs, ...) and "TEST LIFT" (content/testlift.h); act 2 places them as a course along the
 // straight run ahead of the start. Act 0 places "TEST BLOCK" with "TEST BALL" inside it
-// (content/collisiontoys.h).
+// (content/collisiontoys.h) and the four switches.
 const ObjectList* GetTestObjectList();

@@ -13,6 +13,19 @@ void SpawnItemEffect(const VECTOR* position, int32_t type);
 
 // The shared models of the common object set: the beam (unit length along z), the pole drawn along a
 // vector (unit length along y), the range sphere (radius 10), the ring of the expanding-ring effect and
-// the two burst pieces. Linked data, never null.
-enum class CommonModel { Beam, Pole, Sphere, RingWave, BurstA, BurstB };
+// the two burst pieces; the switch's base, its button in the on and off colours and the block players
+// stand on. Linked data, never null.
+enum class CommonModel {
+    Beam,
+    Pole,
+    Sphere,
+    RingWave,
+    BurstA,
+    BurstB,
+    SwitchBase,
+    SwitchButtonOn,
+    SwitchButtonOff,
+    SwitchLand,
+    Last = SwitchLand
+};
 const OBJECT* GetCommonModel(CommonModel which);
