@@ -2,6 +2,7 @@
 
 #include "Advertise/mission.h"
 #include "bosses/bossload.h"
+#include "characters/brudo.h"
 #include "data/chartables.h"
 #include "fenwold/vz_maloc.h"
 #include "gamestate.h"
@@ -531,7 +532,7 @@ void LoadCharacterMotions(int32_t character) {
         bind(0, 0, {{75, 100}, {76, 101}});
         break;
     case 3:
-        bind(3, 3, {{39, 40}, {40, 41}});
+        BindBrudoMotionActions();
         break;
     case 7:
         bind(7, 7, {{50, 4}, {51, 4}, {52, 29}, {53, 30}, {54, 30}});

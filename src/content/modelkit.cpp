@@ -377,3 +377,7 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
     quads.push_back(Flat(rampTop, z0 + 100.0f, 250.0f, z0 + 200.0f, 20.0f, 0xFF9C9CA8u, kGround)); // ledge
     return MakeLand(quads);
 }
+
+OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y) {
+    return MakeLandEntry(Flat(x0, z0, x1, z1, y, 0xFF808080u, 0)).object;
+}

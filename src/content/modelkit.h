@@ -49,6 +49,10 @@ ACTION* BuildAction(OBJECT* object, MOTION* motion);
 // none loaded.
 TEXLIST* BuildTexList(const char* archive, uint32_t count);
 
+// A horizontal rectangle at height y as a land model of its own (not drawn, not solid): zones are made
+// of them.
+OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y);
+
 // A square arena: a floor of side 2 * half at height 0 and four walls, all solid and drawn.
 LANDTABLE* BuildArenaLand(float half, uint32_t colour);
 

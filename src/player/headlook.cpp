@@ -185,12 +185,16 @@ int32_t CreateTorvoLookTask(uint8_t player, OBJECT* const nodes[3]) {
 }
 
 void TorvoLookExec(Task* task) {
+    if (LookStep(task) == 0 && PlayerOf(task) == 0) CopyHeadToPlayerZeroNode(LookOf(task));
+}
+
+int32_t LookStep(Task* task) {
     LookWork* look = LookOf(task);
     const int32_t n = PlayerOf(task);
     TaskWork* player = n < PlayerSlotCount && PlayerTasks[n] ? PlayerTaskWorks[n] : nullptr;
     if (!player || !look) {
         DestroyTask(task);
-        return;
+        return 1;
     }
     CharExtWork* ext = player->extension;
     if (task->work->mode != LookStart) task->work->mode = ext && ext->lookMode ? LookCommand : LookFree;
@@ -222,7 +226,7 @@ void TorvoLookExec(Task* task) {
         break;
     }
     }
-    if (n == 0) CopyHeadToPlayerZeroNode(look);
+    return 0;
 }
 
 void RestoreSavedNodeAngles(Task* task) {

@@ -40,4 +40,7 @@ int32_t CreateTorvoLookTask(uint8_t player, OBJECT* const nodes[3]);
 // The look task's exec (the task ends itself when its player is gone) and its destructor, which gives the
 // three nodes back their starting rotations.
 void TorvoLookExec(Task* task);
+// One frame of a look task without Torvo's copy of the head for player 0 (other characters' look execs
+// run it): 1 when the task ended itself because its player is gone, else 0.
+int32_t LookStep(Task* task);
 void RestoreSavedNodeAngles(Task* task);

@@ -1,0 +1,205 @@
+// Character 3, Brudo: the player task (creation, the frame order with the movement pipeline of every
+// action, the permitted-area pull-back, hand models and collision shapes), the action state machine with
+// its common checks, the answers to the control interface's requests, lifting and carrying, the display
+// and the head-look, mouth and sway tasks.
+//
+// Every routine that takes the triple (TaskWork*, MotionWork*, PlayerWork*) acts on one Brudo player. The
+// checks answer nonzero when they changed the action, which ends that frame's decisions. Random numbers
+// come from the game generator (rand), never the clock; game thread only.
+#pragma once
+
+#include "lib3d/types.h"
+
+#include <cstdint>
+
+struct Task;
+struct TaskWork;
+struct MotionWork;
+struct PlayerWork;
+
+// Brudo's actions (the TaskWork mode byte).
+enum : uint8_t {
+    BrudoActCreate = 0,
+    BrudoActStand = 1,
+    BrudoActRun = 2,
+    BrudoActPathRun = 3,
+    BrudoActRoll = 4,
+    BrudoActPathRoll = 5,
+    BrudoActJump = 6,
+    BrudoActSpring = 7,
+    BrudoActBoost = 8,
+    BrudoActFall = 9,
+    BrudoActSkid = 10,
+    BrudoActGlide = 11,
+    BrudoActGlideTurn = 12,
+    BrudoActWallPush = 13,
+    BrudoActHurt = 14,
+    BrudoActSlideBack = 15,
+    BrudoActEventPose = 16,
+    BrudoActBump = 17,
+    BrudoActChargedDash = 18,
+    BrudoActDigIn = 19,
+    BrudoActDigOut = 20,
+    BrudoActLeaveHole = 21,
+    BrudoActDigRefused = 22,
+    BrudoActDigRecover = 23,
+    BrudoActWallClimb = 24,
+    BrudoActClimbOver = 25,
+    BrudoActPunch = 26,
+    BrudoActLift = 27,
+    BrudoActPutDown = 28,
+    BrudoActStandHolding = 29,
+    BrudoActGrip = 30,
+    BrudoActRunHolding = 31,
+    BrudoActThrow = 32,
+    BrudoActSkidHolding = 33,
+    BrudoActFallHolding = 34,
+    BrudoActJumpHolding = 35,
+    BrudoActSpringHolding = 36,
+    BrudoActBoostHolding = 37,
+    BrudoActPull = 38,
+    BrudoActThrowInFlight = 39,
+    BrudoActHeavyPush = 40,
+    BrudoActLiftHeavy = 41,
+    BrudoActPathHang = 42,
+    BrudoActPathHangMove = 43,
+    BrudoActPathClimb = 44,
+    BrudoActPathClimbMove = 45,
+    BrudoActJumpPanel = 46,
+    BrudoActJumpPanelWait = 47,
+    BrudoActShaken = 48,
+    BrudoActScriptedMove = 49,
+    BrudoActDrowned = 50,
+    BrudoActDead = 51,
+    BrudoActRideWait = 52,
+    BrudoActGardenGrab = 53,
+    BrudoActGardenHold = 54,
+    BrudoActGardenRelease = 55,
+    BrudoActGardenAction = 56,
+};
+
+// TaskWork flag bits of Brudo beyond the shared ones of task.h.
+inline constexpr uint16_t BrudoFlagHit = 0x0004;
+inline constexpr uint16_t BrudoFlagHeldTaken = 0x0008; // cleared when he takes hold
+inline constexpr uint16_t BrudoFlagAttacking = 0x0400;
+inline constexpr uint16_t BrudoFlagHolding = 0x0800;
+inline constexpr uint16_t BrudoFlagHurt = 0x8000; // hit or invincible this frame
+
+// Brudo's layout of the PlayerWork's character scratch area.
+struct BrudoScratch {
+    uint8_t glideBumps; // raised by wall bumps while gliding
+    int16_t grip;       // the wall-grip countdown while climbing; the glide bank angle while gliding
+    int16_t ballFrames; // frames drawn curled
+    int16_t charge;     // -1 not charging, 0-120 while the attack button is held
+    int16_t shaken;     // countdown of the shaken action
+};
+BrudoScratch& BrudoScratchOf(PlayerWork* player);
+
+inline constexpr int16_t BrudoChargeFull = 120;
+// Frames of invulnerability after a hit, and the countdown's hold value (never counts down).
+inline constexpr int16_t BrudoHitInvulnerableFrames = 120;
+inline constexpr int16_t BrudoCountdownHold = 0x7FF0;
+
+// Counter A of the glide and glide turn (the low half of the TaskWork's first user word).
+int16_t& BrudoCounterA(TaskWork* work);
+
+// Process-wide state: 1 while a Brudo player is in play (not creating, not dead); the dig spot, cleared
+// at every creation.
+extern uint8_t BrudoInPlay;
+extern VECTOR BrudoDigSpot;
+
+// The task -----------------------------------------------------------------------------------------------
+
+// Destructor: the player's records and texture lists go.
+void BrudoFree(Task* task);
+// The hand models by the upgrade bits, and the hand seams' vertex pairs (claws or not).
+void BrudoSetHandModels(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The damage byte of the body and the glide's two shapes.
+void BrudoUpdateCollisionShapes(TaskWork* work, PlayerWork* player);
+// 1 when the level and act have a permitted area and the position lies over none of its models that
+// carry the current character's bit; 0 without an area or over one of them.
+int32_t IsOutsideBrudoArea(TaskWork* work);
+// Objects ask what a Brudo player is doing: 0 unless player n exists and is character 3; then 1, 2, 3 for
+// digging in, out and leaving the hole, 4 punching, 5 climbing, 6 climbing over, 7 gliding, else 0.
+int32_t GetBrudoActionClass(int32_t player);
+// The garden code's queries: the garden action (56) and the heavy push (40).
+int32_t IsBrudoGardenAction(TaskWork* work);
+int32_t IsBrudoHeavyPushing(TaskWork* work);
+// The garden's action prompt (0 outside the garden levels or the standing actions).
+int32_t GetBrudoGardenPrompt(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Binds animations 39 and 40 to entries 40 and 41 of Brudo's action list; the stage load calls it.
+void BindBrudoMotionActions();
+
+// The action state machine -------------------------------------------------------------------------------
+
+// Garden prompt, damage, then the checks of the current action. Not called in action 51.
+void BrudoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckRoll(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckRollEnd(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckAirCancel(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckDamage(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Action 1, idle counter 0, then the idle animation choice.
+void BrudoToStand(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoIdleAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Lets go of the held object: its taken flag is cleared, a light one is tossed forward and up.
+void BrudoLetGo(TaskWork* work, PlayerWork* player);
+
+// The request handlers: hands free, and with an object in the hands.
+int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// Lifting and carrying -----------------------------------------------------------------------------------
+
+int32_t BrudoCheckGrab(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoReleaseHeldObject(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoGripStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoGardenGrabStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Every frame while holding: a light object follows the hands; another one is let go once its contact or
+// its task is gone.
+void BrudoPlaceHeldObject(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The carry height of player 0's carry type.
+float BrudoCarryHeight();
+
+// Display and support tasks ------------------------------------------------------------------------------
+
+void BrudoDisplay(Task* task);
+// The body centre: half the height up the player's up axis (sunk by the dig depth while digging), into
+// body shape 0. Every frame, drawn or not.
+void BrudoPlaceBodyCentre(TaskWork* work, PlayerWork* player);
+// The animation the display draws this frame: the ball model (16) on the curled frames, -1 while the
+// invulnerability countdown hides the body.
+int32_t BrudoDrawnAnimation(const TaskWork* work, PlayerWork* player);
+// The head-look task (level 2) on the three head nodes; 1 on success, 0 when nothing could be had.
+int32_t CreateBrudoHeadLook(int32_t player, OBJECT* const nodes[3]);
+void BrudoHeadLookExec(Task* task);
+void BrudoMouthInit(Task* task);
+void BrudoSwayExec(Task* task);
+void BrudoSwayFree(Task* task);
+
+// Glide, climb, dig, punch, charge and hunt (built with those abilities) -----------------------------------
+
+void BrudoChargeStep(TaskWork* work, PlayerWork* player);
+void BrudoChargeGlowInit(Task* task);
+void HuntDisplayInit(Task* task);
+int32_t BrudoCheckDig(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoUpdateDigOdds(TaskWork* work);
+int32_t BrudoCheckPunch(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoPunchStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoStartGlide(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t BrudoAirWallCheck(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoStartClimb(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoPoleStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The pipelines of the glide (11), the glide turn (12) and the charged dash (18).
+void BrudoGlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoGlideTurnStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoChargedDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The checks of the charged dash (18), digging (19, 20), the wall climb (24), the punch (26) and the path
+// hang and climb (42 to 45).
+void BrudoAbilityActions(TaskWork* work, MotionWork* motion, PlayerWork* player);

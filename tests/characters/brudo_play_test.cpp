@@ -1,0 +1,78 @@
+// Brudo on the test level, played headless through the stage harness with a pad script: he runs under
+// the stick, jumps on a press of A, and running on past his permitted area stops at its edge.
+#include "content/testlevel.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+using stageharness::TraceFrame;
+
+constexpr int kBrudo = 3;
+// Play starts after the title card and the fade (Brudo's card is shorter than Torvo's); the script waits
+// that long first. The test goal by the start clears the stage 180 frames after play starts while he
+// stays near it, so each run leaves it before then.
+constexpr int kWait = 70;
+constexpr int kRun = 90;
+// The permitted area of the first act reaches 100 from the start in x and z.
+constexpr float kAreaHalf = 100.0f;
+
+float Distance2D(const TraceFrame& a, const TraceFrame& b) {
+    return std::hypot(a.pos[0] - b.pos[0], a.pos[2] - b.pos[2]);
+}
+float Speed(const TraceFrame& f) {
+    return std::sqrt(f.speed[0] * f.speed[0] + f.speed[1] * f.speed[1] + f.speed[2] * f.speed[2]);
+}
+
+TEST(BrudoPlay, RunsUnderTheStick) {
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .character = kBrudo,
+                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + kRun);
+    const TraceFrame& start = stage.Trace()[kWait - 1];
+    ASSERT_TRUE(start.player) << start.text;
+    EXPECT_EQ(start.character, kBrudo);
+    EXPECT_LT(Speed(start), 0.1f) << "standing before the stick moves: " << start.text;
+    const TraceFrame& end = stage.Last();
+    EXPECT_GT(Distance2D(end, start), 60.0f) << end.text;
+    EXPECT_GT(Speed(end), 1.39f) << end.text;
+    EXPECT_NEAR(end.pos[1], start.pos[1], 0.5f) << "running keeps to the floor: " << end.text;
+}
+
+TEST(BrudoPlay, OnePressOfAJumps) {
+    Stage stage(StageSetup{
+        .level = kTestLevel, .character = kBrudo, .pads = std::to_string(kWait) + " 0\n1 4\n80 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + 80);
+    const auto& trace = stage.Trace();
+    const float floor = trace[kWait - 1].pos[1];
+    float top = floor;
+    for (size_t i = kWait; i < trace.size(); ++i)
+        top = std::fmax(top, trace[i].pos[1]);
+    EXPECT_GE(top - floor, 10.0f);
+    EXPECT_NEAR(stage.Last().pos[1], floor, 0.5f) << "lands again";
+}
+
+TEST(BrudoPlay, RunningOnStopsAtTheEdgeOfHisArea) {
+    Stage stage(StageSetup{
+        .level = kTestLevel, .character = kBrudo, .pads = std::to_string(kWait) + " 0\n200 0 127 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + 200);
+    const auto& trace = stage.Trace();
+    const TraceFrame& start = trace[kWait - 1];
+    float farthest = 0.0f;
+    for (size_t i = kWait; i < trace.size(); ++i)
+        farthest = std::fmax(farthest, std::fmax(std::fabs(trace[i].pos[0] - start.pos[0]),
+                                                 std::fabs(trace[i].pos[2] - start.pos[2])));
+    EXPECT_GT(farthest, kAreaHalf - 20.0f) << "reaches the edge: " << stage.Last().text;
+    EXPECT_LE(farthest, kAreaHalf + 0.5f) << "and never passes it: " << stage.Last().text;
+}
+
+} // namespace
