@@ -5,7 +5,10 @@
 
 #include <chrono>
 
+#include "characters/players.h"
+#include "player/playertables.h"
 #include "stageharness.h"
+#include "task.h"
 
 namespace {
 
@@ -32,6 +35,35 @@ void BM_TestLevelFrame(benchmark::State& state) {
     state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
 }
 BENCHMARK(BM_TestLevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// One frame of Kipo's player task (state machine, pipeline, animation, node matrices, display with the tail
+// pair and its after-images, collision) while he runs, as a share of the 16.7 ms frame. Each iteration
+// plays a main-loop frame untimed and then times one more call of the task's exec.
+void BM_KipoPlayerFrame(benchmark::State& state) {
+    stageharness::Stage stage({.level = 1, .act = 2, .character = 2, .pads = "100000 0 127 0\n"});
+    if (!stage.Ready()) {
+        state.SkipWithError("the test level did not start");
+        return;
+    }
+    stage.Step(300); // into play, and running long enough to spin the tails up
+    Task* kipo = PlayerTasks[0];
+    if (kipo == nullptr || kipo->exec != KipoMain) {
+        state.SkipWithError("Kipo is not player 0");
+        return;
+    }
+    double seconds = 0.0;
+    for (auto _ : state) {
+        stage.Step(1);
+        const auto start = std::chrono::steady_clock::now();
+        KipoMain(kipo);
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_KipoPlayerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 

@@ -44,6 +44,7 @@ namespace {
 
 constexpr int32_t kCharacterId = 2;
 constexpr int32_t kShapeCount = 5;
+constexpr int32_t kSupportTaskLevel = 3;
 constexpr uint32_t kShapeOff = 0x10;
 constexpr uint8_t kDamageDefenceShift = 2;
 constexpr int32_t kBumpSound = 1239;
@@ -191,6 +192,8 @@ void Create(Task* task) {
     if (CreateCollision(task, kKipoShapes, kShapeCount, 0) != 0)
         work->collision->shapes[0].a = player->params.radius;
     work->mode = KipoActStand;
+    CreateKipoLookTask(static_cast<uint8_t>(n), KipoHeadNodes[0].nodes);
+    CreateKipoJointTask(static_cast<uint8_t>(n), KipoHeadNodes[1].nodes);
     LoadCharacterTexLists(kCharacterId);
     player->charTimer = 0;
     player->anim.joinList = KipoWeldTable;
@@ -198,6 +201,10 @@ void Create(Task* task) {
         SwapParts(player);
         RememberLinks();
     }
+    if (Task* mouth = CreateTask(TaskFlagTaskWork, kSupportTaskLevel, KipoMouthInit))
+        mouth->work->value = static_cast<uint32_t>(n);
+    if (Task* sway = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kSupportTaskLevel, KipoSwayExec))
+        sway->work->value = static_cast<uint32_t>(n);
     if (n == 0) SetCameraFollowParams(4, 20);
     task->destructor = KipoDestroy;
     if (ModeWord != TopModeMenus) task->display = KipoDisplay;
@@ -561,6 +568,7 @@ void KipoMain(Task* task) {
 
 void KipoDestroy(Task* task) {
     TaskWork* work = task->work;
+    KipoResetTailParts();
     PlayerFree(PlayerNumberOf(work));
     StopOwnerSE(work);
     ReleaseCharacterTexLists(kCharacterId);

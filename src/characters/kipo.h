@@ -178,6 +178,40 @@ void KipoStartFlight(TaskWork* work, PlayerWork* player);
 // The flight start of the requests and of the tail-attack rise: the same without the camera.
 void KipoStartFlightNoCamera(TaskWork* work, PlayerWork* player, uint16_t anim, uint8_t action);
 
+// The tail pair ------------------------------------------------------------------------------------------
+
+// The tail pair of this frame for the shown animation: the rotor while flying, still in the tail attack,
+// else the bend with the spin and spread that running fast builds up (`spinBlend`).
+void KipoTailPair(TaskWork* work, PlayerWork* player, uint16_t anim);
+// The rotor of flight: the two rotor joints turn (faster in the first 40 % of the lift) and stretch with the
+// up-down input.
+void KipoRotorParts(TaskWork* work, PlayerWork* player);
+// The travelling bend of the resting tail pair: both bent models rebuilt from the bend source.
+void KipoTailBend();
+// Bends `count` tail vertices lying along x by the angle's wave with the amplitude.
+void KipoBendTailVertices(const VECTOR* src, VECTOR* dst, int32_t angle, float amplitude, uint32_t count);
+// The tail pair at rest (the player task's destructor).
+void KipoResetTailParts();
+
+// The face and body tasks ---------------------------------------------------------------------------------
+
+// The head look (nodes: head, pair first, pair second) and the second joint group that tilts with the y
+// speed, each a level-2 task with its own record: 1 on success, 0 when no task or record could be had.
+int32_t CreateKipoLookTask(uint8_t player, OBJECT* const nodes[3]);
+int32_t CreateKipoJointTask(uint8_t player, OBJECT* const nodes[3]);
+void KipoLookExec(Task* task);
+void KipoJointExec(Task* task);
+// Gives the nodes back their kept rotation and positions (the two tasks' destructor).
+void KipoLookRestore(Task* task);
+// Puts the pair's nodes where their turned kept positions meet the pair's planes.
+void KipoLookPlaceNodes(Task* task);
+// The sway of part of the body mesh with the speed, and the display that puts the models back.
+void KipoSwayExec(Task* task);
+void KipoSwayDisplay(Task* task);
+// The mouth task: its record on the first turn, then the mouth of the event or of play.
+void KipoMouthInit(Task* task);
+void KipoMouthExec(Task* task);
+
 // Holding ---------------------------------------------------------------------------------------------------
 
 // Grab (actions 1 and 2), lift (21), the put-down and throws, push and pull (24).

@@ -159,27 +159,15 @@ const std::vector<CharacterDesc>& Characters() {
           {63, 1}},
          {14},
          {21, 142}},
-        // The parts Kipo relinks by upgrade (hosts 28, 31, 48, 51 and what goes behind them, the welded
-        // parts 60 to 65) are models of their own, so that relinking never touches the figure.
+        // The parts Kipo relinks (hosts 28, 31, 48, 51 and what goes behind them, the welded parts 60 to
+        // 65, the mouth's attachment points and trees 66 to 70) are models of their own, so that relinking
+        // never touches the figure.
         {2,
          "___KIPO",
          68,
          0xFFF0B020u,
-         {{1, 68},
-          {28, 1},
-          {31, 1},
-          {32, 1},
-          {34, 1},
-          {48, 1},
-          {51, 1},
-          {52, 1},
-          {54, 1},
-          {60, 1},
-          {61, 1},
-          {62, 1},
-          {63, 1},
-          {64, 1},
-          {65, 1}},
+         {{1, 68}, {28, 1}, {31, 1}, {32, 1}, {34, 1}, {48, 1}, {51, 1}, {52, 1}, {54, 1}, {60, 1},
+          {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 1}, {67, 1}, {68, 1}, {69, 1}, {70, 1}},
          {},
          {65}},
         {3, "___BRUDO", 73, 0xFFD03030u, {}, {61}, {62}},

@@ -5,9 +5,11 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
+#include "content/modules.h"
 #include "data/chartables.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "orv/DataModule.h"
 #include "pad.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -455,6 +457,31 @@ TEST_F(Kipo, TheStickTurnsRoundThePoleWithAThreshold) {
         Step();
         EXPECT_EQ(work_->mode, c.want);
     }
+}
+
+TEST_F(Kipo, AtFullSpinTheSpreadTailsTurnHalfATurnApart) {
+    void* const savedObjects = BoundTables.KIPO_OBJECTS;
+    void* const savedModels = BoundTables.KIPO_MODELS;
+    BoundTables.KIPO_OBJECTS = GetModuleContent("chrmodels", "___KIPO_OBJECTS");
+    BoundTables.KIPO_MODELS = GetModuleContent("chrmodels", "___KIPO_MODELS");
+    auto** objects = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
+    auto** models = static_cast<MODEL**>(BoundTables.KIPO_MODELS);
+    KipoScratchOf(player_).spinBlend = 1.0f;
+    objects[14]->ang.x = 0;
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        KipoTailPair(work_, player_, 12); // running fast
+        EXPECT_FLOAT_EQ(KipoScratchOf(player_).spinBlend, 1.0f);
+        EXPECT_EQ(objects[12]->model, models[7]);
+        EXPECT_EQ(objects[13]->model, models[8]);
+        EXPECT_EQ(objects[14]->ang.x, 4096 * frame);
+        EXPECT_EQ(objects[15]->ang.x, 4096 * frame + 32768);
+    }
+    KipoResetTailParts();
+    EXPECT_EQ(objects[12]->model, models[5]);
+    EXPECT_EQ(objects[14]->ang.x, 0);
+    BoundTables.KIPO_OBJECTS = savedObjects;
+    BoundTables.KIPO_MODELS = savedModels;
 }
 
 } // namespace
