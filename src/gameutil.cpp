@@ -16,6 +16,7 @@
 #include "mainloop.h"
 #include "music.h"
 #include "objects/effects.h"
+#include "objects/itembox.h"
 #include "player/player.h"
 #include "render/texlist.h"
 #include "render/texture.h"
@@ -423,7 +424,7 @@ int32_t SpawnRewardByType(TaskWork* work, int32_t type) {
         break;
     case 4:
     case 6:
-        SpawnItemEffect(&p, type);
+        SpawnItemBox(&p, type);
         break;
     default:
         break;

@@ -32,3 +32,5 @@ int32_t IsMissionSetEntry(const SetStatus* entry);
 const uint8_t* GetMissionEntryParams(const SetStatus* entry);
 // Bit 0 of the mission flag table at the index, or -1 outside the table (which no flag value matches).
 int32_t GetMissionFlagBit(int32_t index);
+// 1 while the mission-card viewer is requested, open or closing; the 2D item displays hide then.
+int32_t IsMissionCardActive();

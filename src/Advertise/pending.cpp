@@ -118,9 +118,12 @@ SaveData& GetMenuSecondSaveImage() {
 
 #include "Advertise/mission.h"
 
-// No mission camera file or switch until the mission mode is built.
+// No mission camera file, card or switch until the mission mode is built.
 const CamFile* GetMissionCamFile() {
     return nullptr;
+}
+int32_t IsMissionCardActive() {
+    return 0;
 }
 int32_t IsMissionSwitchOn(int32_t) {
     return 0;

@@ -7,6 +7,7 @@
 #include "gameheap.h"
 #include "leveltables.h"
 #include "lib3d/objectdraw.h"
+#include "objects/itembox.h"
 #include "objects/jumppanel.h"
 #include "objects/switches.h"
 #include "render/texlist.h"
@@ -150,6 +151,7 @@ void InitLandSceneryChain() {
     }
     ResetStatusTable();
     ClearJumpPanelChain();
+    CreateItemIconRow();
 }
 
 int32_t AddLandSceneryCopy(TaskWork* work) {

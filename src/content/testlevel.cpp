@@ -6,8 +6,10 @@
 #include "content/shapes.h"
 #include "content/testlift.h"
 #include "host/fileio.h"
+#include "objects/airitembox.h"
 #include "objects/dash.h"
 #include "objects/hazards.h"
+#include "objects/itembox.h"
 #include "objects/jumppanel.h"
 #include "objects/rings.h"
 #include "objects/springs.h"
@@ -63,6 +65,9 @@ enum : uint16_t {
     TypeBlock = 45,
     TypeBall = 46,
     TypeSwitch = 47,
+    TypeItemBox = 48,
+    TypeItemBoxLate = 49,
+    TypeAirItemBox = 50,
 };
 
 // Act 2 holds the common objects' course.
@@ -123,6 +128,16 @@ const Placement kActPlacements[] = {
     {TypeBouncingIronBall, 0, -150.0f, 0.0f, 900.0f, kCourseAct, {30.0f, 1.0f, 0.0f}, 0, 1},
     {TypeBlock, 0, -80.0f, 0.0f, 80.0f, 0x1},
     {TypeBall, 0, -73.0f, 0.0f, 82.0f, 0x1},
+    // Item boxes along the diagonal behind the start: five rings, ten rings, a life; then speed-up,
+    // invincibility and barrier (the last one late-drawn) and the thunder barrier further on.
+    {TypeItemBox, 0, 24.7f, 0.0f, 24.7f, kCourseAct, {2.0f, 0.0f, 0.0f}},
+    {TypeItemBox, 0, 49.5f, 0.0f, 49.5f, kCourseAct, {3.0f, 0.0f, 0.0f}},
+    {TypeItemBox, 0, 74.2f, 0.0f, 74.2f, kCourseAct, {6.0f, 0.0f, 0.0f}},
+    {TypeItemBox, 0, -60.0f, 0.0f, 60.0f, kCourseAct, {0.0f, 0.0f, 0.0f}},
+    {TypeItemBox, 0, -80.0f, 0.0f, 60.0f, kCourseAct, {1.0f, 0.0f, 0.0f}},
+    {TypeItemBoxLate, 0, -100.0f, 0.0f, 60.0f, kCourseAct, {5.0f, 0.0f, 0.0f}},
+    {TypeItemBox, 0, -120.0f, 0.0f, 60.0f, kCourseAct, {8.0f, 0.0f, 0.0f}},
+    {TypeAirItemBox, 0, -150.0f, 20.0f, 60.0f, kCourseAct, {3.0f, 0.0f, 0.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -230,6 +245,11 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestBlockLoad, "TEST BLOCK"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestBallLoad, "TEST BALL"},
     {TaskFlagTaskWork | TaskFlagWork3, 3, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 48400.0f, 0, ItemBoxLateExec, "O ITEMBOX"},
+    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ITEMBOXAIR"},
+    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ITEMBOX AIR"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

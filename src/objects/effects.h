@@ -8,8 +8,6 @@
 void DrawLensFlare(const VECTOR* position);
 // Spawns that many bouncing rings at the point.
 void ScatterRingsAt(float x, float y, float z, int32_t count);
-// Spawns the item effect of type 4 or 6 at the position.
-void SpawnItemEffect(const VECTOR* position, int32_t type);
 
 // The shared models of the common object set: the beam (unit length along z), the pole drawn along a
 // vector (unit length along y), the range sphere (radius 10), the ring of the expanding-ring effect and

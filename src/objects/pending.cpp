@@ -24,7 +24,6 @@ Task* GetReleaseObjectTask() {
 #include "task.h"
 
 void DrawLensFlare(const VECTOR*) {}
-void SpawnItemEffect(const VECTOR*, int32_t) {}
 
 #include "objects/itemeffects.h"
 #include "player/charext.h"

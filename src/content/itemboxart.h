@@ -1,0 +1,31 @@
+// The built-in look of the item boxes: the standing box's three parts, its item icon and its broken
+// base, the floating box's tree with its icon node, and the sprite of the on-screen item icons with the
+// random-ring amount overlay. Box models made on the first request and kept for the process (linked
+// data, never freed).
+#pragma once
+#include <cstdint>
+
+struct OBJECT;
+struct SpriteRecord;
+
+enum class ItemBoxArt : int32_t {
+    BoxPartA, // the standing box: frame, lid and panes, drawn in this order
+    BoxPartB,
+    BoxPartC,
+    Icon,   // the icon plate inside the boxes (one material, its texture number set per item)
+    Base,   // the broken box's base
+    AirBox, // the floating box: a shell whose second node is the icon (AirBoxIconNode)
+};
+
+// The model tree, never null.
+OBJECT* GetItemBoxArt(ItemBoxArt which);
+
+// The floating box's icon node inside its tree.
+OBJECT* GetAirBoxIconNode();
+
+// The on-screen icons' sprite (common object texture list): frame n (0..ItemIconFrames-1) shows icon
+// texture n whole at 32 x 32 centred; frames ItemIconOverlayFirst + 0..3 are the 16 x 16 quarters of
+// texture 95 for the amounts 15, 20, 40 and any other, centred at (12, 3).
+inline constexpr int32_t ItemIconFrames = 99;
+inline constexpr int32_t ItemIconOverlayFirst = ItemIconFrames;
+SpriteRecord* GetItemIconSprite();
