@@ -4,19 +4,24 @@
 #include <cmath>
 #include <memory>
 
-#include "../../tools/texwriter/pvrwriter.h"
+#include "content/paint.h"
 #include "host/fileio.h"
 #include "host/font.h"
 
 namespace pw = pvrwrite;
+using paint::Archive;
+using paint::Blank;
+using paint::Border;
+using paint::Fill;
+using paint::kClear;
+using paint::kWhite;
+using paint::Shade;
+using paint::Text;
 
 namespace {
 
 constexpr uint32_t kFirstIndex = 0x00B00000; // the menu screens' own range of global indices
-constexpr uint32_t kClear = 0x00000000u, kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kTile = 256;
-constexpr const char* kFaceFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 
 // Font sheet: 16 x 8 cells of 16 x 16.
 constexpr uint32_t kCell = 16, kSheetWidth = 256, kSheetHeight = 128;
@@ -24,35 +29,6 @@ constexpr float kGlyphPoints = 13.0f;
 constexpr float kBaseline = 12.5f;
 constexpr uint8_t kFixedWidth = 9;
 constexpr char32_t kFirstGlyph = 33, kLastGlyph = 126;
-
-pw::Picture Blank(uint32_t width, uint32_t height, uint32_t argb = kClear) {
-    pw::Picture p;
-    p.width = width;
-    p.height = height;
-    p.argb.assign(size_t(width) * height, argb);
-    return p;
-}
-
-void Fill(pw::Picture& p, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t argb) {
-    for (uint32_t y = y0; y < y1 && y < p.height; ++y)
-        for (uint32_t x = x0; x < x1 && x < p.width; ++x)
-            p.argb[size_t(y) * p.width + x] = argb;
-}
-
-// A frame of `width` texels in `argb` around the picture.
-void Border(pw::Picture& p, uint32_t width, uint32_t argb) {
-    Fill(p, 0, 0, p.width, width, argb);
-    Fill(p, 0, p.height - width, p.width, p.height, argb);
-    Fill(p, 0, 0, width, p.height, argb);
-    Fill(p, p.width - width, 0, p.width, p.height, argb);
-}
-
-uint32_t Shade(uint32_t argb, uint32_t numerator, uint32_t denominator) {
-    uint32_t out = argb & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8)
-        out |= ((((argb >> shift) & 0xFFu) * numerator / denominator) & 0xFFu) << shift;
-    return out;
-}
 
 // The face, started once for the whole content step (or the first file select).
 struct Face {
@@ -64,46 +40,11 @@ Face& GetFace() {
     static Face face;
     if (!face.tried) {
         face.tried = true;
-        face.started = host::StartFontLibrary({kFaceFiles[0], kFaceFiles[1]});
+        face.started = paint::StartFace();
         if (face.started) face.glyphs = host::TextFont::Create(kGlyphPoints);
     }
     return face;
 }
-
-// Text drawn in white into the picture, centred on (cx, cy) at `points`.
-void Text(pw::Picture& p, const std::string& text, float points, float cx, float cy, uint32_t argb = kWhite) {
-    if (!GetFace().started) return;
-    std::unique_ptr<host::TextFont> font = host::TextFont::Create(points);
-    if (font == nullptr) return;
-    host::PixelImage image(static_cast<int>(p.width), static_cast<int>(p.height));
-    const std::u32string u = host::DecodeUtf8(text);
-    const host::TextExtent e = font->Measure(u);
-    font->Draw(image, u, cx - e.width / 2.0f, cy - e.height / 2.0f, argb);
-    for (size_t i = 0; i < p.argb.size(); ++i) {
-        const uint32_t a = image.bgra[i * 4 + 3];
-        if (a == 0) continue;
-        // Coverage over what is there: the text colour with the larger alpha.
-        const uint32_t old = p.argb[i];
-        const uint32_t alpha = std::max<uint32_t>(a, old >> 24);
-        const uint32_t rgb = a >= 128 ? (argb & 0xFFFFFFu) : (old & 0xFFFFFFu);
-        p.argb[i] = alpha << 24 | rgb;
-    }
-}
-
-pw::Bytes Twiddled(const pw::Picture& p) {
-    return pw::PvrtChunk(pw::kArgb4444, pw::kVq, p.width, p.height, pw::Vq(p, pw::kArgb4444, 256));
-}
-
-pw::Bytes Plain(const pw::Picture& p) {
-    return pw::PvrtChunk(pw::kArgb4444, pw::kRectangle, p.width, p.height,
-                         pw::Texels16(p, pw::kArgb4444, false));
-}
-
-struct Archive {
-    std::string name;
-    std::vector<pw::Picture> pictures;
-    bool square = true; // VQ (square power-of-two pictures) or rectangles
-};
 
 // The backdrop tile of column e of one of the strip's rows: diagonal bands in blues.
 pw::Picture BackdropTile(uint32_t column, uint32_t row, uint32_t side) {
@@ -301,21 +242,7 @@ std::vector<std::string> MenuArtFiles() {
 }
 
 bool WriteMenuArt(const std::string& folder) {
-    if (!host::MakeFolders(folder)) return false;
-    uint32_t index = kFirstIndex;
-    for (const Archive& archive : AllArchives()) {
-        std::vector<pw::ArchiveTexture> textures;
-        for (size_t i = 0; i < archive.pictures.size(); ++i) {
-            const pw::Picture& p = archive.pictures[i];
-            const bool square = archive.square && p.width == p.height && p.width >= 8;
-            textures.push_back(
-                {archive.name + "_" + std::to_string(i), index++, square ? Twiddled(p) : Plain(p)});
-        }
-        const pw::Bytes bytes = pw::Pvm(textures);
-        if (!host::WriteFileAtomic(folder + "/" + archive.name + ".pvm", bytes.data(), bytes.size()))
-            return false;
-    }
-    return true;
+    return paint::WriteArchives(folder, AllArchives(), kFirstIndex);
 }
 
 const uint8_t* AbcTxtWidths() {

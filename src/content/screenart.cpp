@@ -1,73 +1,23 @@
 #include "content/screenart.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <memory>
 
-#include "../../tools/texwriter/pvrwriter.h"
-#include "host/fileio.h"
-#include "host/font.h"
+#include "content/paint.h"
 
 namespace pw = pvrwrite;
+using paint::Archive;
+using paint::Blank;
+using paint::Disc;
+using paint::Fill;
+using paint::kWhite;
+using paint::Shade;
+using paint::Text;
+using paint::Word;
 
 namespace {
 
 constexpr uint32_t kFirstIndex = 0x00B80000; // this content's own range of global indices
-constexpr uint32_t kClear = 0x00000000u, kWhite = 0xFFFFFFFFu;
-constexpr const char* kFaceFiles[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-
-pw::Picture Blank(uint32_t width, uint32_t height, uint32_t argb = kClear) {
-    pw::Picture p;
-    p.width = width;
-    p.height = height;
-    p.argb.assign(size_t(width) * height, argb);
-    return p;
-}
-
-void Fill(pw::Picture& p, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, uint32_t argb) {
-    for (uint32_t y = y0; y < y1 && y < p.height; ++y)
-        for (uint32_t x = x0; x < x1 && x < p.width; ++x)
-            p.argb[size_t(y) * p.width + x] = argb;
-}
-
-uint32_t Shade(uint32_t argb, uint32_t numerator, uint32_t denominator) {
-    uint32_t out = argb & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8)
-        out |= ((((argb >> shift) & 0xFFu) * numerator / denominator) & 0xFFu) << shift;
-    return out;
-}
-
-bool FontReady() {
-    static const bool started = host::StartFontLibrary({kFaceFiles[0], kFaceFiles[1]});
-    return started;
-}
-
-// Text centred on (cx, cy), drawn over what is there.
-void Text(pw::Picture& p, const std::string& text, float points, float cx, float cy, uint32_t argb = kWhite) {
-    if (!FontReady()) return;
-    std::unique_ptr<host::TextFont> font = host::TextFont::Create(points);
-    if (font == nullptr) return;
-    host::PixelImage image(static_cast<int>(p.width), static_cast<int>(p.height));
-    const std::u32string u = host::DecodeUtf8(text);
-    const host::TextExtent e = font->Measure(u);
-    font->Draw(image, u, cx - e.width / 2.0f, cy - e.height / 2.0f, argb);
-    for (size_t i = 0; i < p.argb.size(); ++i) {
-        const uint32_t a = image.bgra[i * 4 + 3];
-        if (a == 0) continue;
-        const uint32_t old = p.argb[i];
-        const uint32_t alpha = std::max<uint32_t>(a, old >> 24);
-        p.argb[i] = alpha << 24 | (a >= 128 ? (argb & 0xFFFFFFu) : (old & 0xFFFFFFu));
-    }
-}
-
-// A word on a clear ground, sized to the height.
-pw::Picture Word(const std::string& text, uint32_t width, uint32_t height, uint32_t argb = kWhite) {
-    pw::Picture p = Blank(width, height);
-    Text(p, text, static_cast<float>(height) * 0.6f, static_cast<float>(width) / 2.0f,
-         static_cast<float>(height) / 2.0f, argb);
-    return p;
-}
 
 // A tile of diagonal bands in a colour, with a lighter rim on the tile's outer edges.
 pw::Picture Tile(uint32_t side, uint32_t colour, uint32_t variant) {
@@ -78,33 +28,6 @@ pw::Picture Tile(uint32_t side, uint32_t colour, uint32_t variant) {
                 ((x + y + variant * 16) / (side / 8 + 1)) % 2 == 0 ? colour : Shade(colour, 3, 4);
     return p;
 }
-
-// A filled disc (or ring) of a colour in a square picture.
-pw::Picture Disc(uint32_t side, uint32_t argb, float inner) {
-    pw::Picture p = Blank(side, side);
-    const float r = static_cast<float>(side) / 2.0f;
-    for (uint32_t y = 0; y < side; ++y)
-        for (uint32_t x = 0; x < side; ++x) {
-            const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
-            const float d = dx * dx + dy * dy;
-            if (d <= r * r && d >= inner * inner * r * r) p.argb[size_t(y) * side + x] = argb;
-        }
-    return p;
-}
-
-pw::Bytes Square(const pw::Picture& p) {
-    return pw::PvrtChunk(pw::kArgb4444, pw::kVq, p.width, p.height, pw::Vq(p, pw::kArgb4444, 256));
-}
-
-pw::Bytes Plain(const pw::Picture& p) {
-    return pw::PvrtChunk(pw::kArgb4444, pw::kRectangle, p.width, p.height,
-                         pw::Texels16(p, pw::kArgb4444, false));
-}
-
-struct Archive {
-    std::string name;
-    std::vector<pw::Picture> pictures;
-};
 
 Archive TitleBack() {
     Archive a{"ava_title_back_e", {}};
@@ -207,6 +130,124 @@ Archive StoryPicture(const std::string& story, const std::string& name, uint32_t
     return a;
 }
 
+// The window frame: 0 "qm_b_kado", a 16 x 16 rounded corner (the top-left one; the frame mirrors it),
+// and 1 "qm_b_naka", the fill. White, so the caller's vertex colours give the gradient.
+Archive WindowFrame() {
+    Archive a{"kuv_window", {}, false};
+    pw::Picture corner = Blank(16, 16);
+    for (uint32_t y = 0; y < 16; ++y)
+        for (uint32_t x = 0; x < 16; ++x) {
+            const float dx = 16.0f - (static_cast<float>(x) + 0.5f),
+                        dy = 16.0f - (static_cast<float>(y) + 0.5f);
+            if (dx * dx + dy * dy <= 256.0f) corner.argb[size_t(y) * 16 + x] = kWhite;
+        }
+    a.pictures.push_back(corner);
+    a.pictures.push_back(Blank(16, 16, kWhite));
+    return a;
+}
+
+// The cursor pieces, white so the callers' colours tint them: 0 unused, 1 the button's rim, 2 its body
+// (both rounded boxes), 3 the cursor glow.
+pw::Picture RoundedBox(uint32_t side, uint32_t rim) {
+    pw::Picture p = Blank(side, side);
+    const float radius = static_cast<float>(side) / 4.0f;
+    const float half = static_cast<float>(side) / 2.0f;
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x) {
+            // Distance outside the inner rectangle whose corners are rounded by `radius`.
+            const float qx = std::max(0.0f, std::fabs(static_cast<float>(x) + 0.5f - half) - (half - radius));
+            const float qy = std::max(0.0f, std::fabs(static_cast<float>(y) + 0.5f - half) - (half - radius));
+            const float inside = radius - std::sqrt(qx * qx + qy * qy); // > 0 within the box
+            const float ring = static_cast<float>(rim);
+            if (inside <= 0.0f || (rim > 0 && inside > ring)) continue;
+            p.argb[size_t(y) * side + x] = kWhite;
+        }
+    return p;
+}
+
+pw::Picture Glow(uint32_t side) {
+    pw::Picture p = Blank(side, side);
+    const float r = static_cast<float>(side) / 2.0f;
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f - r) / r,
+                        dy = (static_cast<float>(y) + 0.5f - r) / r;
+            const float a = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+            p.argb[size_t(y) * side + x] = static_cast<uint32_t>(a * 160.0f) << 24 | 0xFFFFFFu;
+        }
+    return p;
+}
+
+Archive Cursor() {
+    Archive a{"ava_csr", {}};
+    a.pictures.push_back(Blank(8, 8));
+    a.pictures.push_back(RoundedBox(64, 3));
+    a.pictures.push_back(RoundedBox(64, 0));
+    a.pictures.push_back(Glow(64));
+    return a;
+}
+
+// The item plates: 0 the panel, 1 its rim (drawn a little larger behind it), 2 the cursor square.
+Archive ItemSquares() {
+    Archive a{"ava_square", {}, false};
+    pw::Picture panel = Blank(256, 64, kWhite);
+    for (uint32_t y = 0; y < 64; ++y)
+        Fill(panel, 0, y, 256, y + 1, Shade(kWhite, 255 - y, 255));
+    a.pictures.push_back(panel);
+    a.pictures.push_back(Blank(256, 64, kWhite));
+    pw::Picture square = Blank(256, 64);
+    paint::Border(square, 4, kWhite);
+    a.pictures.push_back(square);
+    return a;
+}
+
+// The play-time digits: 0 the clock sign, 1-10 the digits 0-9.
+Archive PlayTimeDigits() {
+    Archive a{"ava_suuji", {}, false};
+    pw::Picture clock = paint::Disc(16, 0xFFFFE040u, 0.7f);
+    Fill(clock, 7, 3, 9, 9, 0xFFFFE040u);
+    Fill(clock, 8, 7, 12, 9, 0xFFFFE040u);
+    a.pictures.push_back(clock);
+    for (char d = '0'; d <= '9'; ++d)
+        a.pictures.push_back(Word(std::string(1, d), 16, 24));
+    return a;
+}
+
+// The emblem marks: 0 the emblem, 1 the times sign, 2 the emblem not yet won.
+Archive EmblemMarks() {
+    Archive a{"ava_emblem", {}};
+    a.pictures.push_back(Disc(32, 0xFFFFC830u, 0.0f));
+    a.pictures.push_back(Word("x", 32, 32));
+    a.pictures.push_back(Disc(32, 0xFF606060u, 0.0f));
+    return a;
+}
+
+// The scroll arrow pointing up: 0 the arrow, 1 its dark rim behind it.
+pw::Picture Arrow(uint32_t side, uint32_t argb, uint32_t inset) {
+    pw::Picture p = Blank(side, side);
+    for (uint32_t y = inset; y < side - inset; ++y) {
+        const uint32_t half = (y - inset) / 2;
+        const uint32_t mid = side / 2;
+        Fill(p, mid - half, y, mid + half + 1, y + 1, argb);
+    }
+    return p;
+}
+
+Archive ScrollArrows() {
+    Archive a{"ava_san", {}};
+    a.pictures.push_back(Arrow(32, 0xFFFFE040u, 6));
+    a.pictures.push_back(Arrow(32, 0xFF402000u, 2));
+    return a;
+}
+
+// The small character names by menu character (the seventh is the metal one).
+Archive SmallNames() {
+    Archive a{"m_chnam", {}, false};
+    for (const char* name : {"TORVO", "KIPO", "BRUDO", "LIRRA", "DUNMO", "Q408", "METAL TORVO"})
+        a.pictures.push_back(Word(name, 128, 24));
+    return a;
+}
+
 std::vector<Archive> AllArchives() {
     return {
         TitleBack(),
@@ -229,6 +270,13 @@ std::vector<Archive> AllArchives() {
         StoryPicture("dunmo", "DUNMO", 0xFF5A3A8Au),
         StoryPicture("q408", "Q408", 0xFF606870u),
         StoryPicture("supertorvo", "TORVO", 0xFFC0A020u),
+        WindowFrame(),
+        Cursor(),
+        ItemSquares(),
+        PlayTimeDigits(),
+        EmblemMarks(),
+        ScrollArrows(),
+        SmallNames(),
     };
 }
 
@@ -238,24 +286,12 @@ std::vector<std::string> ScreenArtFiles() {
     return {"ava_title_back_e.pvm",  "ava_title_e.pvm",     "ava_title.pvm",        "XQ_MAIN_MENU_J.pvm",
             "XQ_HELP_OPTIONS_J.pvm", "XQ_HOW_PLAY_J.pvm",   "XQ_LEADER_MENU_J.pvm", "ava_chsel.pvm",
             "ava_fscmn.pvm",         "ava_metal_torvo.pvm", "ava_trialactsel.pvm",  "ava_new16no.pvm",
-            "ava_back.pvm",          "smrybg_torvo.pvm",    "smrybg_kipo.pvm",      "smrybg_brudo.pvm",
-            "smrybg_lirra.pvm",      "smrybg_dunmo.pvm",    "smrybg_q408.pvm",      "smrybg_supertorvo.pvm"};
+            "ava_back.pvm",          "kuv_window.pvm",      "ava_csr.pvm",          "ava_square.pvm",
+            "ava_suuji.pvm",         "ava_emblem.pvm",      "ava_san.pvm",          "m_chnam.pvm",
+            "smrybg_torvo.pvm",      "smrybg_kipo.pvm",     "smrybg_brudo.pvm",     "smrybg_lirra.pvm",
+            "smrybg_dunmo.pvm",      "smrybg_q408.pvm",     "smrybg_supertorvo.pvm"};
 }
 
 bool WriteScreenArt(const std::string& folder) {
-    if (!host::MakeFolders(folder)) return false;
-    uint32_t index = kFirstIndex;
-    for (const Archive& archive : AllArchives()) {
-        std::vector<pw::ArchiveTexture> textures;
-        for (size_t i = 0; i < archive.pictures.size(); ++i) {
-            const pw::Picture& p = archive.pictures[i];
-            const bool square = p.width == p.height && p.width >= 8;
-            textures.push_back(
-                {archive.name + "_" + std::to_string(i), index++, square ? Square(p) : Plain(p)});
-        }
-        const pw::Bytes bytes = pw::Pvm(textures);
-        if (!host::WriteFileAtomic(folder + "/" + archive.name + ".pvm", bytes.data(), bytes.size()))
-            return false;
-    }
-    return true;
+    return paint::WriteArchives(folder, AllArchives(), kFirstIndex);
 }
