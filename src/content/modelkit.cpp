@@ -263,10 +263,11 @@ int32_t TreeNodeIndex(const OBJECT* root, const OBJECT* node) {
     return result;
 }
 
-MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant) {
+MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant, int32_t frames) {
     static auto* cache = new std::map<int64_t, MOTION*>();
     if (nodeCount < 1) nodeCount = 1;
-    const int64_t key = int64_t(nodeCount) << 16 | (variant & 0xFFFF);
+    if (frames < 3) frames = 3;
+    const int64_t key = int64_t(nodeCount) << 32 | int64_t(frames & 0xFFFF) << 16 | (variant & 0xFFFF);
     auto it = cache->find(key);
     if (it != cache->end()) return it->second;
 
@@ -276,8 +277,8 @@ MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant) {
         const int32_t ax = p == 0 || p == 3 ? amplitude : 0, ay = p == 2 ? amplitude : 0,
                       az = p == 1 ? amplitude : 0;
         keys->keys[p][0] = KEY_ANGLE{0, 0, 0, 0};
-        keys->keys[p][1] = KEY_ANGLE{15, ax, ay, az};
-        keys->keys[p][2] = KEY_ANGLE{29, 0, 0, 0};
+        keys->keys[p][1] = KEY_ANGLE{uint32_t(frames / 2), ax, ay, az};
+        keys->keys[p][2] = KEY_ANGLE{uint32_t(frames - 1), 0, 0, 0};
     }
     // Every node's track holds a position list (empty: the node keeps its place) and an angle list.
     MOTION_KEYS* tracks = Make<MOTION_KEYS>(size_t(nodeCount) * 2);
@@ -286,7 +287,7 @@ MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant) {
         tracks[2 * t + 1] = MOTION_KEYS{keys->keys[(t + variant) % 4], 3};
     }
     MOTION* m = Make<MOTION>();
-    *m = MOTION{tracks, 30, kMotionPosition | kMotionAngles, 2};
+    *m = MOTION{tracks, uint32_t(frames), kMotionPosition | kMotionAngles, 2};
     (*cache)[key] = m;
     MotionTracks()[m] = nodeCount;
     return m;

@@ -35,9 +35,10 @@ OBJECT* TreeNodeAt(OBJECT* root, int32_t index);
 // The depth-first index of `node` in the tree, or -1 when it is not in it.
 int32_t TreeNodeIndex(const OBJECT* root, const OBJECT* node);
 
-// A 30-frame looping motion of angle keys for a tree of `nodeCount` nodes: one track per node, each a
-// small sway; `variant` changes the sway. Motions with the same arguments are the same record.
-MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant);
+// A looping motion of `frames` frames (30 unless a reader needs another length; at least 3) of angle keys
+// for a tree of `nodeCount` nodes: one track per node, each a small sway; `variant` changes the sway.
+// Motions with the same arguments are the same record.
+MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant, int32_t frames = 30);
 
 // The number of tracks of a motion made here, or 0 for any other motion.
 int32_t ContentMotionTracks(const MOTION* motion);

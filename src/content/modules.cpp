@@ -296,6 +296,14 @@ int32_t CharacterActionNodes(const CharacterDesc& c, int32_t index) {
     return c.nodes;
 }
 
+// Frames of a character's action: Kipo steps the frames of his hand-over-hand hang (action 78) through 64
+// and of his slide (31) through 32 himself; the rest loop over 30.
+int32_t CharacterActionFrames(const CharacterDesc& c, int32_t index) {
+    if (c.id == 2 && index == 78) return 64;
+    if (c.id == 2 && index == 31) return 32;
+    return 30;
+}
+
 void FillActions(void** t, const ContentExport& e) {
     const std::string name = e.name;
     if (const CharacterDesc* c = CharacterByExport(name)) {
@@ -303,7 +311,7 @@ void FillActions(void** t, const ContentExport& e) {
         for (int32_t i = 0; i < e.count; ++i) {
             const int32_t nodes = CharacterActionNodes(*c, i);
             OBJECT* tree = nodes == 74 ? f.form : nodes == 1 ? f.single : f.main;
-            t[i] = BuildAction(tree, BuildSwayMotion(nodes, i));
+            t[i] = BuildAction(tree, BuildSwayMotion(nodes, i, CharacterActionFrames(*c, i)));
         }
         return;
     }

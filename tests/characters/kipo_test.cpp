@@ -484,4 +484,14 @@ TEST_F(Kipo, AtFullSpinTheSpreadTailsTurnHalfATurnApart) {
     BoundTables.KIPO_MODELS = savedModels;
 }
 
+TEST(KipoContent, TheSteppedMotionsAreLongEnoughForTheirFrames) {
+    auto** actions = static_cast<ACTION**>(GetModuleContent("chrmodels", "___KIPO_ACTIONS"));
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions[78]->motion->frameCount, 64u) << "the hand-over-hand hang steps its frame to 63";
+    EXPECT_EQ(actions[31]->motion->frameCount, 32u) << "the slide steps its frame to 31";
+    for (int a = 3; a <= 10; ++a)
+        EXPECT_GE(actions[a]->motion->frameCount, 11u) << "tail attack " << a << " keeps a chain window";
+    EXPECT_GE(actions[19]->motion->frameCount, 11u);
+}
+
 } // namespace
