@@ -182,8 +182,11 @@ void WallPushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerAccelFriction(work, motion, player);
     } else {
         PlayerAccelPushPull(work, motion, player);
-        if (GetPlayerLoadWeight(work) & 0x400) PlaySETimed(15, work, 1, 0, 2);
-        if (player->anim.prevAnim == 23) PlaySE(1259, work, 1, 0);
+        // Sounds are for player 0 only.
+        if (PlayerNumberOf(work) == 0) {
+            if (GetPlayerLoadWeight(work) & 0x400) PlaySETimed(15, work, 1, 0, 2);
+            if (player->anim.prevAnim == 23) PlaySE(1259, work, 1, 0);
+        }
     }
     PlayerUpdateVelocityPushing(work, motion, player);
     Move(work, motion, player);

@@ -170,7 +170,8 @@ const std::vector<CharacterDesc>& Characters() {
           {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 1}, {67, 1}, {68, 1}, {69, 1}, {70, 1}},
          {},
          {65}},
-        {3, "___BRUDO", 73, 0xFFD03030u, {}, {61}, {62}},
+        // Element 1 is the curled form's tree (his head part sways on both trees).
+        {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}}, {61}, {62}},
         {5, "___LIRRA", 78, 0xFFF080C0u, {}, {}, {}},
         {6, "___Q408", 77, 0xFF909098u, {}, {}, {}},
         {7, "___DUNMO", 73, 0xFF8050A0u, {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}}, {}, {}},

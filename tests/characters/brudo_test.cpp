@@ -5,9 +5,12 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
+#include "data/chartables.h"
+#include "data/startup.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "orv/DataModule.h"
 #include "pad.h"
 #include "player/charext.h"
 #include "player/player.h"
@@ -19,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -250,6 +255,44 @@ TEST_F(Brudo, AMoveCommandSilencesBothHandlers) {
     work_->extension->autoMode = AutoTurnTo;
     EXPECT_EQ(BrudoCheckRequestHolding(work_, motion_, player_), 0);
     EXPECT_NE(work_->mode, BrudoActDead);
+}
+
+TEST_F(Brudo, InTheStagesOwnPoseAnimationsTheBodyIsNotRegistered) {
+    for (uint16_t anim : {0, 39, 40}) {
+        SCOPED_TRACE(anim);
+        SetUp();
+        Grounded();
+        work_->mode = BrudoActEventPose;
+        player_->anim.reqAnim = anim;
+        work_->collision->radius = -1.0f; // the registration's radius update would overwrite it
+        BrudoMain(task_);
+        EXPECT_EQ(work_->collision->radius == -1.0f, anim != 0);
+    }
+}
+
+TEST_F(Brudo, TheHeadSwaysWithSpeedAndDiesOutStandingStill) {
+    RunStartup(); // the model tables the sway bends
+    auto** objects = static_cast<OBJECT**>(BoundTables.BRUDO_OBJECTS);
+    ASSERT_NE(objects, nullptr);
+    player_->anim.reqAnim = 0;
+    Task* sway = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, BrudoSwayExec);
+    sway->work->value = 0;
+    motion_->speed = {2.0f, 0.0f, 0.0f};
+    int32_t widest = 0;
+    for (int f = 0; f < 30; ++f) {
+        BrudoSwayExec(sway);
+        widest = std::max(widest, std::abs(sway->work->angle.z));
+    }
+    EXPECT_GT(widest, 0);
+    EXPECT_EQ(objects[49]->model, BrudoSwapModels[0]);
+    motion_->speed = {0.0f, 0.0f, 0.0f};
+    for (int f = 0; f < 200; ++f)
+        BrudoSwayExec(sway);
+    EXPECT_EQ(sway->motionWork->words[0].f, 0.0f);
+    EXPECT_EQ(sway->work->angle.z, 0);
+    FreeTask(sway);
+    EXPECT_EQ(objects[49]->model, BrudoSwapModels[1]);
+    EXPECT_EQ(objects[50]->model, BrudoSwapModels[2]);
 }
 
 TEST_F(Brudo, CarryHeightsByPlayer0sCarryType) {
