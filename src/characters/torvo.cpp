@@ -91,6 +91,9 @@ constexpr float kBumpRebound = -0.3f;
 constexpr float kChargeSparkChance = 0.1f;
 constexpr int32_t kChargeSparkCount = 31;
 constexpr float kDisplayRadius = 15.0f;
+constexpr float kPoleClimbStep = 0.5f;
+constexpr float kBarClimbStep = 0.3f;
+constexpr int32_t kBarTurnStep = 768;
 
 // The body and the reach in front.
 const CollisionShape kTorvoShapes[2] = {
@@ -500,6 +503,40 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         StartTorvoSpinTrail(work);
         SetTrail(player);
         break;
+    case TorvoActPoleClimb:
+        if (player->heldObject != nullptr && player->heldObject->work != nullptr) {
+            const TaskWork* pole = player->heldObject->work;
+            float bottom = pole->position.y;
+            if (pole->collision != nullptr && pole->collision->shapeCount > 0)
+                bottom += pole->collision->shapes[0].offset.y - pole->collision->shapes[0].b;
+            work->position.y = std::fmax(work->position.y - kPoleClimbStep, bottom);
+        }
+        TorvoFollowPole(work, motion, player);
+        break;
+    case TorvoActPoleHold:
+        TorvoFollowPole(work, motion, player);
+        break;
+    case TorvoActPoleTurnLeft:
+    case TorvoActPoleTurnRight:
+        TorvoPoleTurnStep(work, motion, player);
+        TorvoFollowPole(work, motion, player);
+        break;
+    case TorvoActBarTurnLeft:
+    case TorvoActBarTurnRight: {
+        const int32_t turn = work->mode == TorvoActBarTurnLeft ? kBarTurnStep : -kBarTurnStep;
+        work->angle.y = (work->angle.y + turn) & 0xFE00;
+        TorvoFollowBar(work, motion, player);
+        break;
+    }
+    case TorvoActBarClimb:
+        work->position.y += kBarClimbStep;
+        TorvoFollowBar(work, motion, player);
+        break;
+    case TorvoActBarHang:
+    case TorvoActBarPull:
+    case TorvoActBarJump:
+        TorvoFollowBar(work, motion, player);
+        break;
     case 61:
         CameraAllowFree(1);
         PlayerLevelOut(work, motion, player);
@@ -544,8 +581,8 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         Basic(work, motion, player, PlayerAccelFriction);
         break;
     default:
-        // 20, 41, 45 and 63 move nothing; the pole, bar, slide-course and board rows belong to those
-        // objects' actions.
+        // 20, 41, 45 and 63 move nothing; the slide-course and board rows belong to those objects'
+        // actions.
         break;
     }
 }
@@ -585,7 +622,7 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     if (TorvoAltStage()) AltStageLoopSound(work, player);
     TorvoPlaceBodyShape(work, motion, player);
     TorvoDisplay(task);
-    // Carrying is answered by the carry actions; the held object follows through its own task meanwhile.
+    if (player->heldObject != nullptr) TorvoCarryHeld(work, motion, player);
     TorvoScratchOf(player).trailHistory = static_cast<uint8_t>(TorvoScratchOf(player).trailHistory << 1);
     ProbeGroundAndDrawShadow(work, &player->ground);
     const uint16_t cur = player->anim.curAnim;

@@ -37,12 +37,21 @@ enum : uint8_t {
     TorvoActBump = 18,
     TorvoActSlopeSlide = 19,
     TorvoActForcedPose = 20,
+    TorvoActLift = 21,
+    TorvoActPutDown = 22,
     TorvoActStandHolding = 23,
     TorvoActGrip = 24,
+    TorvoActRunHolding = 25,
+    TorvoActThrow = 26,
+    TorvoActSkidHolding = 27,
     TorvoActFallHolding = 28,
     TorvoActJumpHolding = 29,
     TorvoActSpringHolding = 30,
     TorvoActBoostHolding = 31,
+    TorvoActPull = 32,
+    TorvoActAirThrow = 33,
+    TorvoActHeavyPush = 34,
+    TorvoActShakeHeld = 35,
     TorvoActPathHang = 36,
     TorvoActPathHangMove = 37,
     TorvoActPathClimb = 38,
@@ -54,6 +63,17 @@ enum : uint8_t {
     TorvoActChainDash = 44,
     TorvoActCartSeat = 45,
     TorvoActSlideTumble = 50,
+    TorvoActPoleHold = 51,
+    TorvoActPoleClimb = 52,
+    TorvoActPoleTurnLeft = 53,
+    TorvoActPoleTurnRight = 54,
+    TorvoActBarHang = 55,
+    TorvoActBarPull = 56,
+    TorvoActBarTurnLeft = 57,
+    TorvoActBarTurnRight = 58,
+    TorvoActBarJump = 59,
+    TorvoActBarClimb = 60,
+    TorvoActSwingRelease = 61,
     TorvoActBoardHit = 68,
     TorvoActAltStand = 75,
     TorvoActAltFirst = 75,
@@ -129,6 +149,34 @@ void TorvoHomingStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 void TorvoChargedDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 TaskWork* TorvoFindChainTarget(TaskWork* work, PlayerWork* player);
 int32_t TorvoChainDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// Carrying, pushing, poles and bars -------------------------------------------------------------------
+
+// Grab (stand, run): a press of the grab buttons at a touched object grips (pushable), lifts (light) or
+// grips without holding (heavy). Hold action (the holding actions): put down, throw or air throw on a
+// press; back to standing or falling once the hold is gone. Push and pull (grip): by the stick's side.
+int32_t TorvoCheckGrab(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoCheckPushPull(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The lift (action 21) takes hold from frame 12; the throws and the put-down (22, 26, 33) let go at
+// their frame. 1 when they changed the hold.
+int32_t TorvoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoThrowStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Lets go of the held object (a light one gets a small toss forward and up); heldObject becomes null.
+// The object is written only while its task is alive with its work records. Called by the damage
+// handling, the requests and other characters' damage handling.
+void TorvoReleaseHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Every frame while heldObject is set: a light object is placed in the hands, anything else is let go of
+// once it is no longer touched; a held object whose task ended is let go of without being written.
+void TorvoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The transitions of actions 15, 21 to 35 and 51 to 61 (other actions: nothing).
+void TorvoHoldingActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The pipeline steps of the pole (51 to 54) and the bar (55 to 60): keep Torvo at the pole's published
+// radius (30 without one) or 4 from the bar; the pole turn answers the step it added to (53) or took from
+// (54) the heading.
+void TorvoFollowPole(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t TorvoPoleTurnStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoFollowBar(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
 // Animation choice ----------------------------------------------------------------------------------------
 

@@ -44,6 +44,7 @@ constexpr float kJumpChargeSpeed = 5.0f;
 
 constexpr uint16_t kClearC = TaskWorkRolled | TorvoFlagAttacking | TaskWorkAttached;
 constexpr uint16_t kRollBits = TaskWorkRolled | TorvoFlagAttacking;
+constexpr uint16_t kObjectHeld = 0x1000;
 
 float LengthSq(const VECTOR& v) {
     return v.x * v.x + v.y * v.y + v.z * v.z;
@@ -101,12 +102,6 @@ int32_t GrabSound() {
     return TorvoAltStage() ? 778 : 34;
 }
 
-void TorvoReleaseHeld(TaskWork* work, PlayerWork* player) {
-    // The carry actions give the object back; without them letting go is dropping the reference.
-    player->heldObject = nullptr;
-    Clear(work, TorvoFlagHolding);
-}
-
 bool Holding(const TaskWork* work) {
     return (work->flags & TorvoFlagHolding) != 0;
 }
@@ -125,7 +120,7 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     if (TorvoCheckDamage(work, motion, player) != 0) {
         Set(work, TorvoFlagHurt);
-        if (Holding(work)) TorvoReleaseHeld(work, player);
+        if (Holding(work)) TorvoReleaseHeld(work, motion, player);
         Clear(work, TaskWorkRolled | TorvoFlagCharged | TorvoFlagHolding | TaskWorkRequestPending |
                         TaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
@@ -157,14 +152,9 @@ bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check>
     return false;
 }
 
-// The grab check belongs to the carrying actions, which come with the carried objects.
-int32_t CheckGrab(TaskWork*, MotionWork*, PlayerWork*) {
-    return 0;
-}
-
 void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p,
-            {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump, CheckGrab,
+            {Request, TorvoCheckChargedRelease, TorvoCheckFall, TorvoCheckJump, TorvoCheckGrab,
              TorvoCheckSpinCharge}))
         return;
     if (CheckGardenGrabInput(w, m, p) == 1) {
@@ -185,7 +175,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         Clear(w, TaskWorkAttached);
         return;
     }
-    if (CheckGrab(w, m, p)) return;
+    if (TorvoCheckGrab(w, m, p)) return;
     if (Any(w, m, p, {TorvoCheckSpinCharge, TorvoCheckStop})) {
         Clear(w, TaskWorkAttached);
         return;
@@ -535,7 +525,7 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     return 1;
 }
 
-int32_t TorvoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
+int32_t TorvoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (TorvoGrounded(work)) return 0;
     if (work->flags & TaskWorkRolled) {
         work->mode = TorvoActJump;
@@ -546,7 +536,7 @@ int32_t TorvoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
             Act(work, player, TorvoActFallHolding, 57);
             return 1;
         }
-        TorvoReleaseHeld(work, player);
+        TorvoReleaseHeld(work, motion, player);
     }
     Act(work, player, TorvoActFall, 18);
     return 1;
@@ -568,7 +558,7 @@ int32_t TorvoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const int32_t j = CheckPlayerJumpInput(work);
     if (j == 0) return 0;
     if (j == 2) {
-        if (Holding(work)) TorvoReleaseHeld(work, player);
+        if (Holding(work)) TorvoReleaseHeld(work, motion, player);
         ActivateNextJumpPanel(work);
         work->mode = TorvoActJumpPanel;
         SetPlayerAnimation73(player);
@@ -585,7 +575,7 @@ int32_t TorvoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             PlaySE(TorvoAltStage() ? 775 : 17, work, 1, 0);
             return 1;
         }
-        TorvoReleaseHeld(work, player);
+        TorvoReleaseHeld(work, motion, player);
     }
     TorvoStartJump(work, motion, player);
     // A jump from a moving platform takes its motion along.
@@ -704,8 +694,9 @@ void TorvoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         ScriptedMoveActions(work, motion, player);
         break;
     default:
-        // 85 and 86 have no way out; the carrying, pole, bar, slide-course, board, garden and alternate-form
-        // actions come with those objects.
+        // 85 and 86 have no way out; the slide-course, board, garden and alternate-form actions come with
+        // those objects.
+        TorvoHoldingActions(work, motion, player);
         break;
     }
 }
@@ -719,6 +710,41 @@ void DieSound(TaskWork* work) {
         PlayVoice(2046);
     else
         PlaySE(1502, work, 1, 0);
+}
+
+// Requests 30 (bar) and 32 (pole): the object that offered itself is already in heldObject.
+int32_t GrabHang(TaskWork* w, MotionWork* m, PlayerWork* p, bool bar) {
+    const uint8_t first = bar ? TorvoActBarHang : TorvoActPoleHold;
+    const uint8_t last = bar ? TorvoActBarClimb : TorvoActPoleTurnRight;
+    if (w->mode >= first && w->mode <= last) {
+        w->subMode = 0;
+        return 0;
+    }
+    const Task* object = p->heldObject;
+    if (object == nullptr || object->exec == nullptr || object->exec == FreeTask || object->work == nullptr) {
+        p->heldObject = nullptr;
+        return 0;
+    }
+    const TaskWork* o = object->work;
+    if (bar) {
+        if (o->position.y - w->position.y > 16.0f)
+            Act(w, p, TorvoActBarClimb, 101);
+        else
+            Act(w, p, TorvoActBarHang, 94);
+    } else {
+        float bottom = o->position.y;
+        if (o->collision != nullptr && o->collision->shapes != nullptr && o->collision->shapeCount > 0)
+            bottom += o->collision->shapes[0].offset.y - o->collision->shapes[0].b;
+        if (w->position.y > bottom)
+            Act(w, p, TorvoActPoleClimb, 92);
+        else
+            Act(w, p, TorvoActPoleHold, 89);
+    }
+    PlaySE(GrabSound(), w, 1, 0);
+    ResetPlayerVelocity(m, p);
+    Clear(w, kClearC);
+    TorvoScratchOf(p).actionCounter = 0;
+    return 1;
 }
 
 int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
@@ -892,9 +918,24 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, kClearC);
         DieSound(w);
         return 1;
+    case 30:
+    case 32:
+        return GrabHang(w, m, p, code == 30);
+    case 37: {
+        Task* object = static_cast<Task*>(w->user1.p);
+        if (object == nullptr || object->exec == nullptr || object->exec == FreeTask ||
+            object->work == nullptr)
+            return 0;
+        Act(w, p, TorvoActStandHolding, 37);
+        p->heldObject = object;
+        object->work->flags |= kObjectHeld;
+        Set(w, TorvoFlagHolding);
+        Clear(w, CollisionWorkTouched);
+        Clear(w, kClearC);
+        return 1;
+    }
     default:
-        // 30, 32, 37 and 43 to 47 come with the bars, poles, carried objects, slide course, board, ball
-        // and alternate form.
+        // 43 to 47 come with the slide course, board, ball and alternate form.
         return 0;
     }
 }
@@ -939,7 +980,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     case 38:
     case 39:
     case 50:
-        TorvoReleaseHeld(work, player);
+        TorvoReleaseHeld(work, motion, player);
         return AnswerCode(work, motion, player, code);
     case 3:
     case 6:
@@ -964,7 +1005,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         Clear(work, TaskWorkAttached);
         return 1;
     case 15:
-        TorvoReleaseHeld(work, player);
+        TorvoReleaseHeld(work, motion, player);
         Act(work, player, TorvoActForcedPose, 21);
         Halt(work, motion, player);
         Clear(work, TaskWorkAttached);
@@ -980,7 +1021,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         Clear(work, TaskWorkAttached);
         return 1;
     case 19:
-        TorvoReleaseHeld(work, player);
+        TorvoReleaseHeld(work, motion, player);
         Act(work, player, TorvoActForcedPose, 75);
         Halt(work, motion, player);
         Clear(work, TaskWorkAttached);
@@ -994,7 +1035,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         if (work->mode == 25 || player->params.jogSpeed < player->localSpeed.x) Set(work, TaskWorkAttached);
         return 0;
     case 33:
-        TorvoReleaseHeld(work, player);
+        TorvoReleaseHeld(work, motion, player);
         Act(work, player, TorvoActShaken, 81);
         TorvoScratchOf(player).actionCounter = 180;
         ResetPlayerVelocity(motion, player);

@@ -16,6 +16,9 @@ namespace {
 // Loose-object physics type of the ball (weight 0.1).
 constexpr int32_t kBallPhysicsType = 5;
 constexpr uint32_t kBlockKind = 4;
+// A pushable weight class a player may grip (the TaskWork flag of carriable objects).
+constexpr uint8_t kBlockWeight = 5;
+constexpr uint16_t kCarriable = 0x0040;
 constexpr uint32_t kBallKind = 5;
 constexpr uint32_t kBlockColour = 0xFF806040u;
 constexpr uint32_t kBallColour = 0xFFD03030u;
@@ -73,6 +76,12 @@ void BallDraw(Task* task) {
 
 void BlockExec(Task* task) {
     if (CheckRangeOut(task)) return;
+    // Gripped, pushed or pulled, it moves by the push the player gives it.
+    if (MotionWork* m = task->motionWork) {
+        task->work->position.x += m->push.x;
+        task->work->position.z += m->push.z;
+        m->push = {0.0f, 0.0f, 0.0f};
+    }
     RegisterCollision(task->work);
     BlockDraw(task);
 }
@@ -92,6 +101,8 @@ void TestBlockLoad(Task* task) {
         DestroyTask(task);
         return;
     }
+    task->work->id = kBlockWeight;
+    task->work->flags |= kCarriable;
     task->exec = BlockExec;
     task->display = BlockDraw;
 }

@@ -1,8 +1,9 @@
 // "TEST BLOCK" and "TEST BALL": two test-level objects that give the collision pass work in a running
-// stage. The block is a fixed box (kind 4) that pushes everything but is pushed by nothing of kinds 0 to
-// 5 (push byte 0x77); the ball is a sphere of radius 5 (kind 5) on the large loose-object physics, which
-// the block and the players push about. Act 0 places the ball inside the block, so the first pass moves it
-// out.
+// stage. The block is a box (kind 4) that pushes everything but is pushed by nothing of kinds 0 to 5
+// (push byte 0x77); it is a pushable weight (class 5, carriable) that moves only by the push a gripping
+// or pushing player gives it through its MotionWork; the ball is a sphere of radius 5 (kind 5) on the large
+// loose-object physics, which the block and the players push about. Act 0 places the ball inside the block,
+// so the first pass moves it out.
 #pragma once
 #include <cstdint>
 

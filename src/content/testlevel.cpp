@@ -4,6 +4,7 @@
 #include "content/animdemo.h"
 #include "content/collisiontoys.h"
 #include "content/shapes.h"
+#include "content/testcarry.h"
 #include "content/testlift.h"
 #include "host/fileio.h"
 #include "objects/airitembox.h"
@@ -68,6 +69,10 @@ enum : uint16_t {
     TypeItemBox = 48,
     TypeItemBoxLate = 49,
     TypeAirItemBox = 50,
+    TypeCrate = 53,
+    TypeHeavy = 54,
+    TypePole = 55,
+    TypeBar = 56,
 };
 
 // Act 2 holds the common objects' course.
@@ -138,6 +143,14 @@ const Placement kActPlacements[] = {
     {TypeItemBoxLate, 0, -100.0f, 0.0f, 60.0f, kCourseAct, {5.0f, 0.0f, 0.0f}},
     {TypeItemBox, 0, -120.0f, 0.0f, 60.0f, kCourseAct, {8.0f, 0.0f, 0.0f}},
     {TypeAirItemBox, 0, -150.0f, 20.0f, 60.0f, kCourseAct, {3.0f, 0.0f, 0.0f}},
+    // Things to carry, push and hang from around the start, off the course, the item boxes and the run of
+    // the stick's right: the crate where the stick's left leads, the block straight along +x, the heavy
+    // block along -z, the pole and the bar along -x.
+    {TypeCrate, 0x2E00, -14.1f, 0.0f, 14.1f, kCourseAct},
+    {TypeBlock, 0, 50.0f, 0.0f, 0.0f, kCourseAct},
+    {TypeHeavy, 0, 0.0f, 0.0f, -60.0f, kCourseAct},
+    {TypePole, 0, -60.0f, 0.0f, 0.0f, kCourseAct},
+    {TypeBar, 0, -100.0f, 0.0f, 0.0f, kCourseAct},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -242,7 +255,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagWork3, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O IRON BALL JG"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
-    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestBlockLoad, "TEST BLOCK"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestBlockLoad, "TEST BLOCK"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestBallLoad, "TEST BALL"},
     {TaskFlagTaskWork | TaskFlagWork3, 3, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
@@ -250,6 +263,10 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
     {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ITEMBOXAIR"},
     {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ITEMBOX AIR"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestCrateLoad, "TEST CRATE"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestHeavyLoad, "TEST HEAVY"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestPoleLoad, "TEST POLE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestBarLoad, "TEST BAR"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
