@@ -33,6 +33,7 @@
 #include "render/texlist.h"
 #include "render/texreplace.h"
 #include "render/texture.h"
+#include "render/tippictures.h"
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
@@ -250,6 +251,7 @@ bool MainLoopPass() {
 void GameLoopEnd() {
     FreeAllMeshsetCaches();
     ReleasePictureSlots();
+    FreeTipPictures();
     ReleaseAllTextureObjects();
     if (CollectionRunning()) CollectionStop();
     GameLoopExit();

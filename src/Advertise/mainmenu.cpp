@@ -18,6 +18,7 @@
 #include "render/quads.h"
 #include "render/texlist.h"
 #include "render/texture.h"
+#include "render/tippictures.h"
 #include "task.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "orv/AppMain.h"
 #include "render/LogoSequence.h"
 #include "render/quads.h"
+#include "render/tippictures.h"
 
 uint8_t TrialKindByte = 0;
 uint8_t MenuPromptsHidden = 0;

@@ -11,6 +11,7 @@
 #include "render/LogoSequence.h"
 #include "render/texlist.h"
 #include "render/texture.h"
+#include "render/tippictures.h"
 
 #include <array>
 #include <cstring>
@@ -143,6 +144,7 @@ void ReleaseMenuScreenTexLists() {
 
 void LoadTips(int32_t n) {
     LoadScreen(ScreenOfSet(n));
+    LoadTipPictures();
     SetMenuTexturesReady(1);
 }
 

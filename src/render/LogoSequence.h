@@ -70,7 +70,3 @@ void DrawCenteredPicture(RenderTexture* picture, int32_t boxWidth, int32_t boxHe
 void LoadTipsForMenuChoice();
 // Loads the loading tips of list n.
 void LoadTips(int32_t n);
-// The menu pictures LoadTips reads: the explanation strip ("BackTips"), the language's help page and
-// its button picture; null while not loaded.
-enum : int32_t { kTipPictureBack = 0, kTipPictureHelp = 1, kTipPictureButtons = 2 };
-RenderTexture* GetTipPicture(int32_t slot);

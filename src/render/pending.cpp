@@ -13,10 +13,6 @@
 
 void Renderer::RunPendingScreenSetup() {}
 
-RenderTexture* GetTipPicture(int32_t) {
-    return nullptr;
-}
-
 void RefreshReplacedTextures() {}
 void ReleaseAllTextureObjects() {}
 void ReleaseTextureReplacements() {}

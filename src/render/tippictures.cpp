@@ -1,0 +1,97 @@
+#include "render/tippictures.h"
+
+#include "host/debuglog.h"
+#include "orv/AppMain.h"
+#include "orv/ORVFileStream.h"
+#include "vy/vy_direct3d_texture.h"
+
+namespace {
+
+RenderTexture* g_slots[kTipPictureCount] = {};
+
+const char* TipsPage(int32_t language) {
+    switch (language) {
+    case 0:
+        return "system\\Tips_DDS\\Tips_J.dds";
+    case 2:
+        return "system\\Tips_DDS\\Tips_F.dds";
+    case 3:
+        return "system\\Tips_DDS\\Tips_S.dds";
+    case 4:
+        return "system\\Tips_DDS\\Tips_G.dds";
+    case 5:
+        return "system\\Tips_DDS\\Tips_I.dds";
+    default:
+        return "system\\Tips_DDS\\Tips.dds";
+    }
+}
+
+const char* ButtonStrip(int32_t language) {
+    switch (language) {
+    case 0:
+        return "system\\Tips_DDS\\Button_J.dds";
+    case 2:
+        return "system\\Tips_DDS\\Button_fr.dds";
+    case 3:
+        return "system\\Tips_DDS\\Button_es.dds";
+    case 4:
+        return "system\\Tips_DDS\\Button_de.dds";
+    case 5:
+        return "system\\Tips_DDS\\Button_it.dds";
+    default:
+        return "system\\Tips_DDS\\Button.dds";
+    }
+}
+
+// The picture of the whole file, or null when the file does not read or the device refuses it.
+RenderTexture* ReadPicture(const char* path) {
+    ORVFileStream file;
+    if (!file.Load(path) || file.GetData() == nullptr || file.GetSize() == 0) {
+        host::OutputDebugFormat("LoadTipPictures: %s cannot be read\n", path);
+        return nullptr;
+    }
+    auto* texture = new RenderTexture();
+    if (!texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown, 1,
+                         0)) {
+        host::OutputDebugFormat("LoadTipPictures: %s is not a picture the device can take\n", path);
+        delete texture;
+        return nullptr;
+    }
+    return texture;
+}
+
+} // namespace
+
+const char* TipPicturePath(int32_t slot, int32_t language) {
+    switch (slot) {
+    case kTipPictureBack:
+        return "system\\Tips_DDS\\BackTips.dds";
+    case kTipPictureHelp:
+        return TipsPage(language);
+    case kTipPictureButtons:
+        return ButtonStrip(language);
+    default:
+        return nullptr;
+    }
+}
+
+int32_t LoadTipPictures() {
+    const int32_t language = GetScreenSettings().language;
+    int32_t held = 0;
+    for (int32_t slot = 0; slot < kTipPictureCount; ++slot) {
+        if (g_slots[slot] == nullptr) g_slots[slot] = ReadPicture(TipPicturePath(slot, language));
+        held += g_slots[slot] != nullptr ? 1 : 0;
+    }
+    return held;
+}
+
+RenderTexture* GetTipPicture(int32_t slot) {
+    return slot >= 0 && slot < kTipPictureCount ? g_slots[slot] : nullptr;
+}
+
+void FreeTipPictures() {
+    for (RenderTexture*& slot : g_slots) {
+        delete slot;
+        slot = nullptr;
+    }
+}
