@@ -312,7 +312,6 @@ void KipoTailAttackChain(TaskWork* work, PlayerWork* player) {
             PlayPlayerSE(work, kSpinSound, 1);
         }
         if (!KipoGrounded(work) && work->position.y > tailAttackGroundHeight + kRiseHeight) {
-            KipoStateOf(work).state &= static_cast<uint8_t>(~KipoStateTailAttack);
             KipoStartFlightNoCamera(work, player, 37, KipoActFly);
         }
         if (KipoGrounded(work)) tailAttackGroundHeight = work->position.y;

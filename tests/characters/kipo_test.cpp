@@ -494,4 +494,39 @@ TEST(KipoContent, TheSteppedMotionsAreLongEnoughForTheirFrames) {
     EXPECT_GE(actions[19]->motion->frameCount, 11u);
 }
 
+TEST_F(Kipo, AHeldChainFollowsTheStickAndRisesIntoFlight) {
+    MOTION motion{nullptr, 30, 0, 0};
+    ACTION action{nullptr, &motion};
+    CharAnimEntry saved[11];
+    std::memcpy(saved, &KipoAnimTable[43], sizeof saved);
+    for (uint16_t a = 43; a <= 53; ++a)
+        KipoAnimTable[a].action = &action;
+    player_->upgrades = KipoUpgradeTail;
+    Hold(kActionButton);
+    PublishedPadMagnitude[0] = 1.0f;
+    PlayerPads[0].stickX = 127; // sector 0: spin 46
+    KipoAct(work_, player_, KipoActTailAttack, 44);
+    player_->anim.frame = 25.0f;
+    Grounded();
+    work_->position.y = 40.0f;
+    KipoTailAttackChain(work_, player_);
+    EXPECT_EQ(KipoAnimTable[44].next, 46);
+    EXPECT_FLOAT_EQ(tailAttackGroundHeight, 40.0f);
+    EXPECT_EQ(work_->mode, KipoActTailAttack);
+
+    // The same spin again alternates 44 and 45; 100 above the last grounded spin it turns into flight.
+    player_->anim.reqAnim = 46;
+    Airborne();
+    work_->position.y = 140.0f;
+    KipoTailAttackChain(work_, player_);
+    EXPECT_EQ(KipoAnimTable[46].next, 45); // frame 25: odd
+    EXPECT_EQ(work_->mode, KipoActTailAttack);
+    work_->position.y = 140.5f;
+    KipoTailAttackChain(work_, player_);
+    EXPECT_EQ(work_->mode, KipoActFly);
+    EXPECT_EQ(player_->anim.reqAnim, 37);
+    EXPECT_EQ(KipoStateOf(work_).state2 & KipoState2FlightCamera, 0);
+    std::memcpy(&KipoAnimTable[43], saved, sizeof saved);
+}
+
 } // namespace
