@@ -394,7 +394,7 @@ int32_t StageStateReset() {
 void ResetStageCounters() {
     GameStateWords& gs = GetGameState();
     gs.retryCount = 0;
-    ClearCheckpointFlags(kCheckpointTableBytes);
+    ClearCheckpointFlags();
     ResetGravity();
     if (gs.level == 35 || (gs.level == 9 && PlayerTaskWorks[0] == nullptr)) ResetRings();
 }

@@ -626,7 +626,7 @@ int32_t MachineStep(Machine machine) {
         SetMode(ModeWord == TopModeMenuStage ? StageModeToMenusFromPause : StageModeStartPlay);
         ++gs.retryCount;
         TaskKillAll();
-        ClearCheckpointFlags(kCheckpointTableBytes);
+        ClearCheckpointFlags();
         ResetGravity();
         ResetTimer();
         StopTimer();

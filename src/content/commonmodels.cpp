@@ -36,6 +36,16 @@ OBJECT* Build(CommonModel which) {
         return RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFF40E040u);
     case CommonModel::SwitchButtonOff:
         return RaisedBox(VECTOR{5.0f, 0.5f, 5.0f}, 1.2f, 0xFFE04040u);
+    case CommonModel::SavePoint: {
+        OBJECT* root = BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{17.0f, 0.5f, 2.0f}, 0xFF806040u);
+        root->child = const_cast<OBJECT*>(GetCommonModel(CommonModel::SavePostA));
+        root->child->sibling = const_cast<OBJECT*>(GetCommonModel(CommonModel::SavePostB));
+        return root;
+    }
+    case CommonModel::SavePostA:
+        return BuildBoxObject(VECTOR{-15.0f, 9.8f, 0.0f}, VECTOR{1.2f, 1.2f, 9.8f}, 0xFFFFFFFFu);
+    case CommonModel::SavePostB:
+        return BuildBoxObject(VECTOR{15.0f, 9.8f, 0.0f}, VECTOR{1.2f, 1.2f, 9.8f}, 0xFFFFFFFFu);
     case CommonModel::SwitchLand: // the node sits 2 below the switch: the top face is 0.5 above it
         return RaisedBox(VECTOR{8.0f, 1.25f, 8.0f}, 1.25f, 0xFF707070u);
     }

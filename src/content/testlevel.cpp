@@ -13,9 +13,12 @@
 #include "objects/itembox.h"
 #include "objects/jumppanel.h"
 #include "objects/rings.h"
+#include "objects/savepoint.h"
 #include "objects/springs.h"
 #include "objects/switches.h"
 #include "objects/volumes.h"
+#include "player/playercontrol.h"
+#include "player/supporttasks.h"
 #include "setmanager.h"
 #include "stagemode.h"
 #include "task.h"
@@ -73,24 +76,29 @@ enum : uint16_t {
     TypeHeavy = 54,
     TypePole = 55,
     TypeBar = 56,
+    TypeSavePoint = 57,
+    TypePit = 59,
 };
 
 // Act 2 holds the common objects' course.
 constexpr uint8_t kCourseAct = 0x4;
 // The heading that sends a runner along +z.
 constexpr int16_t kCourseNorth = 0;
+// The heading of the run along (-1, 0, -1) that the stick held forward takes from the start.
+constexpr int16_t kRunForwardHeading = -0x6000;
 
 // Markers near the start, one in the distance (spawned once a player comes near), a spinner, a beacon
-// far away, a lamp lit on the first pass only, and the goal by the start; each act moves the group
-// further along Z. Act 2 has no goal but a message board instead, so play goes on after its pages. Act 0
-// also has the collision block with the ball placed inside it, off the run ahead of the start.
+// far away, a lamp lit on the first pass only, and in act 0 the goal by the start; each act moves the group
+// further along Z. Act 1 has its goal at the end of its course, act 2 a message board instead, so play goes
+// on after its pages. Act 0 also has the collision block with the ball placed inside it, off the run ahead of
+// the start.
 const Placement kActPlacements[] = {
     {TypeMarker, 0, 0.0f, 0.0f, 50.0f},
     {TypeMarker, 0, 40.0f, 0.0f, 300.0f},
     {TypeMarker, 0, 0.0f, 0.0f, 1200.0f},
     {TypeSpinner, 0x4000, 30.0f, 10.0f, 30.0f},
     {TypeBeacon, 0, 5000.0f, 0.0f, 5000.0f},
-    {TypeGoal, 0, 0.0f, 0.0f, 20.0f, 0x3},
+    {TypeGoal, 0, 0.0f, 0.0f, 20.0f, 0x1},
     {TypeLamp, 0, -900.0f, 0.0f, 900.0f},
     {TypeToy, 0, -20.0f, 0.0f, 40.0f},
     {TypeShapes, 0, 10.0f, 5.0f, 40.0f},
@@ -101,6 +109,11 @@ const Placement kActPlacements[] = {
     {TypeSwitch, 0, 90.0f, 0.0f, -60.0f, 0x1, {1.0f, 1.0f, 0.0f}},
     {TypeSwitch, 0, 120.0f, 0.0f, -60.0f, 0x1, {2.0f, 2.0f, 120.0f}},
     {TypeSwitch, 0, 150.0f, 0.0f, -60.0f, 0x1, {3.0f, 3.0f, 0.0f}},
+    // Act 1's course ahead on the run that holding the stick forward takes from the start: the save point
+    // across the run, the pit, and the goal at the end beyond it.
+    {TypeSavePoint, kRunForwardHeading, -50.0f, 0.0f, -50.0f, 0x2, {0.0f, 0.0f, 0.0f}},
+    {TypePit, 0, -110.0f, 0.0f, -110.0f, 0x2, {0.0f, 0.0f, 0.0f}},
+    {TypeGoal, 0, -170.0f, 0.0f, -170.0f, 0x2},
     // Along the diagonal the start faces: five rings, the spring, then the dash panel, which sends the
     // runner along +z through the dash ring.
     {TypeRing, 0, -28.3f, 6.0f, -28.3f, kCourseAct},
@@ -209,6 +222,19 @@ void MessageBoardExec(Task* task) {
     ShowMessagePages(kMessagePages);
 }
 
+// The pit: player 0 dies when it comes within its radius (once; the restart spawns it afresh).
+constexpr float kPitRadius = 20.0f, kPitHalfHeight = 20.0f;
+
+void PitExec(Task* task) {
+    if (CheckRangeOut(task)) return;
+    TaskWork* w = task->work;
+    if (w->user0.i != 0 || IsPlayerInCylinder(&w->position, kPitRadius, kPitHalfHeight) == 0) return;
+    w->user0.i = 1;
+    KillPlayer(0);
+}
+
+constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+
 const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, MarkerExec, "TEST MARKER"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, SpinnerExec, "TEST SPINNER"},
@@ -267,6 +293,9 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestHeavyLoad, "TEST HEAVY"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, TestPoleLoad, "TEST POLE"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestBarLoad, "TEST BAR"},
+    {kAllWork, 6, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSavePoint, "O SAVE POINT"},
+    {kAllWork, 6, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, PitExec, "TEST PIT"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

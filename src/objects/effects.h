@@ -12,7 +12,8 @@ void ScatterRingsAt(float x, float y, float z, int32_t count);
 // The shared models of the common object set: the beam (unit length along z), the pole drawn along a
 // vector (unit length along y), the range sphere (radius 10), the ring of the expanding-ring effect and
 // the two burst pieces; the switch's base, its button in the on and off colours and the block players
-// stand on. Linked data, never null.
+// stand on; the save point's tree and its two posts (lying along z: the draw stands them up by their
+// tilt; the first material's texture is the lamp). Linked data, never null.
 enum class CommonModel {
     Beam,
     Pole,
@@ -24,6 +25,9 @@ enum class CommonModel {
     SwitchButtonOn,
     SwitchButtonOff,
     SwitchLand,
-    Last = SwitchLand
+    SavePoint, // the gate's base, whose two children are the posts
+    SavePostA,
+    SavePostB,
+    Last = SavePostB
 };
 const OBJECT* GetCommonModel(CommonModel which);

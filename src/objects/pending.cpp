@@ -5,15 +5,8 @@ const StoryModule* GetStoryModule(int32_t) {
     return nullptr;
 }
 
-#include "objects/checkpoint.h"
 #include "objects/sprites.h"
 
-void ClearCheckpointFlags(int32_t) {}
-int32_t ValidateCheckpoints() {
-    return 0;
-}
-void GetCheckpointStart(VECTOR*, ANGLE3*) {}
-void SetRestartPoint(const VECTOR*, const ANGLE3*) {}
 void CreateTalkPointManager() {}
 void ClearHintState() {}
 Task* GetReleaseObjectTask() {
