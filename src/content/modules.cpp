@@ -298,10 +298,13 @@ int32_t CharacterActionNodes(const CharacterDesc& c, int32_t index) {
 }
 
 // Frames of a character's action: Kipo steps the frames of his hand-over-hand hang (action 78) through 64
-// and of his slide (31) through 32 himself; the rest loop over 30.
+// and of his slide (31) through 32 himself, Brudo those of his path hang (77) through 64 and his path
+// climb (27) through 32; the rest loop over 30.
 int32_t CharacterActionFrames(const CharacterDesc& c, int32_t index) {
     if (c.id == 2 && index == 78) return 64;
     if (c.id == 2 && index == 31) return 32;
+    if (c.id == 3 && index == 77) return 64;
+    if (c.id == 3 && index == 27) return 32;
     return 30;
 }
 

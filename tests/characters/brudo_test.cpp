@@ -304,6 +304,45 @@ TEST_F(Brudo, CarryHeightsByPlayer0sCarryType) {
     }
 }
 
+// The action button by what he touches ahead: a medium object is gripped, a light one lifted.
+TEST_F(Brudo, TheActionButtonGripsOrLiftsByWeight) {
+    struct Case {
+        const char* what;
+        uint8_t weightClass;
+        uint8_t action;
+        uint16_t anim;
+        bool held;
+    };
+    const Case cases[] = {
+        {"medium", 5, BrudoActGrip, 90, true},
+        {"light", 4, BrudoActLift, 70, false},
+        {"not carriable", 0, BrudoActStand, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Grounded();
+        player_->anim.reqAnim = 0;
+        Task* object = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
+        const CollisionShape shape{0, ShapeSphere, 0, 0, 0, {0.0f, 0.0f, 0.0f}, 3.0f, 0, 0, 0, {0, 0, 0}};
+        ASSERT_EQ(CreateCollision(object, &shape, 1, 4), 1);
+        object->work->id = c.weightClass;
+        object->work->flags |= 0x0040; // carriable
+        BrudoPlaceBodyCentre(work_, player_);
+        object->work->position = work_->collision->shapes[0].offset;
+        object->work->position.x += 6.0f; // straight ahead
+        CollisionInfo* info = work_->collision;
+        info->flags |= CollisionHitNow | CollisionSide;
+        info->lastPartner = object->work->collision;
+        info->lastPartnerShape = 0;
+        Hold(kActionButton);
+        Step();
+        EXPECT_EQ(work_->mode, c.action);
+        EXPECT_EQ(player_->anim.reqAnim, c.anim);
+        EXPECT_EQ(player_->heldObject == object, c.held);
+    }
+}
+
 TEST_F(Brudo, ThrowsAndPutDown) {
     struct Case {
         const char* what;
