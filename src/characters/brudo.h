@@ -145,8 +145,6 @@ int32_t BrudoCheckDamage(TaskWork* work, MotionWork* motion, PlayerWork* player)
 void BrudoToStand(TaskWork* work, MotionWork* motion, PlayerWork* player);
 void BrudoIdleAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
 void BrudoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
-// Lets go of the held object: its taken flag is cleared, a light one is tossed forward and up.
-void BrudoLetGo(TaskWork* work, PlayerWork* player);
 
 // The request handlers: hands free, and with an object in the hands.
 int32_t BrudoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);

@@ -3,6 +3,7 @@
 #include "angleutil.h"
 #include "characters/autocontrol.h"
 #include "characters/brudo.h"
+#include "characters/torvo.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "collision/gravity.h"
@@ -228,7 +229,7 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             return;
         }
         Set(work, BrudoFlagHurt);
-        if (Holding(work)) BrudoLetGo(work, player);
+        if (Holding(work)) TorvoReleaseHeld(work, motion, player);
         Clear(work, TaskWorkRolled | BrudoFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
@@ -424,7 +425,7 @@ void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     if (!PushContact(w)) {
-        BrudoLetGo(w, p);
+        TorvoReleaseHeld(w, m, p);
         Act(w, p, BrudoActRun, 9);
         StopSE(15);
         return;
@@ -563,10 +564,10 @@ void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {Request, BrudoCheckJump, BrudoCheckFall})) return;
     if (!ActionHeld(w)) {
         BrudoToStand(w, m, p);
-        BrudoLetGo(w, p);
+        TorvoReleaseHeld(w, m, p);
     }
     if (!PushContact(w)) {
-        BrudoLetGo(w, p);
+        TorvoReleaseHeld(w, m, p);
         Act(w, p, BrudoActRun, 9);
         return;
     }
@@ -616,7 +617,7 @@ void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Any(w, m, p, {RequestHolding, BrudoCheckFall, BrudoCheckJump})) return;
     if (IsPlayerTouchingHeavyObject(w) == 0) {
         BrudoToStand(w, m, p);
-        BrudoLetGo(w, p);
+        TorvoReleaseHeld(w, m, p);
     } else if (!Stick(w)) {
         Act(w, p, BrudoActGrip, 91);
     }
@@ -627,7 +628,7 @@ void LiftHeavyActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const Task* held = p->heldObject;
     if (held == nullptr || held->work == nullptr || held->work->id != kHeavyKind) {
         BrudoToStand(w, m, p);
-        BrudoLetGo(w, p);
+        TorvoReleaseHeld(w, m, p);
     } else if (!Stick(w)) {
         Act(w, p, BrudoActStandHolding, 89);
     }
@@ -726,7 +727,7 @@ int32_t SlopeFacing(TaskWork* work, PlayerWork* player) {
 
 // Common checks -------------------------------------------------------------------------------------------
 
-int32_t BrudoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
+int32_t BrudoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (Grounded(work)) return 0;
     if (work->flags & TaskWorkRolled) {
         work->mode = BrudoActJump;
@@ -737,17 +738,17 @@ int32_t BrudoCheckFall(TaskWork* work, MotionWork*, PlayerWork* player) {
             Act(work, player, BrudoActFallHolding, 94);
             return 1;
         }
-        BrudoLetGo(work, player);
+        TorvoReleaseHeld(work, motion, player);
     }
     Act(work, player, BrudoActFall, 19);
     return 1;
 }
 
-int32_t BrudoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
+int32_t BrudoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const int32_t j = CheckPlayerJumpInput(work);
     if (j == 0) return 0;
     if (j == 2) {
-        BrudoLetGo(work, player);
+        TorvoReleaseHeld(work, motion, player);
         ActivateNextJumpPanel(work);
         Act(work, player, BrudoActJumpPanel, 105);
         Clear(work, TaskWorkOnObject);
@@ -757,7 +758,7 @@ int32_t BrudoCheckJump(TaskWork* work, MotionWork*, PlayerWork* player) {
         player->anim.reqAnim = 92;
         Clear(work, TaskWorkOnObject);
     } else {
-        if (Holding(work)) BrudoLetGo(work, player);
+        if (Holding(work)) TorvoReleaseHeld(work, motion, player);
         work->mode = BrudoActJump;
         // A jump from a moving platform takes its motion along.
         Task* ground = player->groundEntry;
@@ -877,22 +878,6 @@ void BrudoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     else
         anim.reqAnim = 9;
     player->chargeSpeed = forward + 20.0f * excess;
-}
-
-void BrudoLetGo(TaskWork* work, PlayerWork* player) {
-    Task* held = player->heldObject;
-    if (Holding(work)) {
-        if (Alive(held)) {
-            held->work->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
-            if (GetPlayerLoadWeight(work) & 0x200) {
-                VECTOR toss{1.0f, 1.0f, 0.0f};
-                LocalToWorldVector(work, &toss);
-                held->motionWork->speed = toss;
-            }
-        }
-        Clear(work, BrudoFlagHolding);
-    }
-    player->heldObject = nullptr;
 }
 
 void BrudoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -1257,7 +1242,7 @@ int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     if (Commands(work, motion, player) == 0) return 0;
     if (!(work->flags & TaskWorkRequestPending)) return 0;
     const uint8_t code = work->subMode;
-    if (LetsGo(code)) BrudoLetGo(work, player);
+    if (LetsGo(code)) TorvoReleaseHeld(work, motion, player);
     const int32_t shared = AnswerShared(work, motion, player, code);
     if (shared >= 0) return shared;
     switch (code) {
@@ -1314,7 +1299,7 @@ int32_t BrudoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         return 1;
     case 38:
         if (work->mode != BrudoActShaken) {
-            BrudoLetGo(work, player);
+            TorvoReleaseHeld(work, motion, player);
             Shake(work, motion, player);
         }
         return 1;

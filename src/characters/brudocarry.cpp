@@ -1,6 +1,7 @@
 // Brudo's gripping, lifting, carrying, throwing and putting down, and the garden grab. The touched
 // object's weight class (the load weight) decides what the action button does.
 #include "characters/brudo.h"
+#include "characters/torvo.h"
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -240,7 +241,7 @@ int32_t BrudoGripStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (load & kLoadLight) {
         Act(work, player, BrudoActLift, 70);
     } else {
-        BrudoLetGo(work, player);
+        TorvoReleaseHeld(work, motion, player);
         BrudoToStand(work, motion, player);
     }
     return 1;
@@ -264,7 +265,7 @@ void BrudoPlaceHeldObject(TaskWork* work, MotionWork* motion, PlayerWork* player
     const bool light = (GetPlayerLoadWeight(work) & kLoadLight) != 0;
     if (!Alive(held)) {
         // Gone or being freed: its records are not written again.
-        BrudoLetGo(work, player);
+        TorvoReleaseHeld(work, motion, player);
         StandOrFall(work, motion, player);
         return;
     }
@@ -296,6 +297,6 @@ void BrudoPlaceHeldObject(TaskWork* work, MotionWork* motion, PlayerWork* player
     const CollisionInfo* info = work->collision;
     if (info == nullptr || info->lastPartner == nullptr || info->lastPartner->owner == held) return;
     // Touching something else now: the grip is lost.
-    BrudoLetGo(work, player);
+    TorvoReleaseHeld(work, motion, player);
     if (player->heldObject == nullptr) StandOrFall(work, motion, player);
 }
