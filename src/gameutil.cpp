@@ -410,6 +410,27 @@ int32_t TrackStandingPlatform(TaskWork* work, PlatformTrack* record) {
     return 1 << ((partner->work->value >> 8) & 0x1F);
 }
 
+int32_t GetTouchingCharacterMask(TaskWork* work, TouchTracker* tracker) {
+    const CollisionInfo* info = work->collision;
+    const CollisionInfo* partner = info != nullptr ? info->lastPartner : nullptr;
+    Task* owner = partner != nullptr ? partner->owner : nullptr;
+    const int32_t shape = info != nullptr ? info->lastPartnerShape : -1;
+    if ((work->flags & CollisionWorkDamaged) == 0 || owner == nullptr || owner->work == nullptr ||
+        shape < 0 || shape >= partner->shapeCount) {
+        *tracker = TouchTracker{};
+        return 0;
+    }
+    VECTOR at;
+    GetShapeWorldCentre(owner->work, &partner->shapes[shape], &at);
+    if (tracker->partner != owner || tracker->shape != shape) {
+        *tracker = TouchTracker{at, {0.0f, 0.0f, 0.0f}, owner, shape};
+        return 0;
+    }
+    tracker->moved = {at.x - tracker->last.x, at.y - tracker->last.y, at.z - tracker->last.z};
+    tracker->last = at;
+    return 1 << ((owner->work->value >> 8) & 0x1F);
+}
+
 int32_t SpawnRewardByType(TaskWork* work, int32_t type) {
     const VECTOR& p = work->position;
     switch (type) {

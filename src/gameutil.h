@@ -109,6 +109,18 @@ struct PlatformTrack {
     VECTOR moved;
 };
 int32_t TrackStandingPlatform(TaskWork* work, PlatformTrack* record);
+// The contact tracker of GetTouchingCharacterMask.
+struct TouchTracker {
+    VECTOR last = {};        // the partner shape's centre at the latest damaging contact
+    VECTOR moved = {};       // its movement since the contact the frame before
+    Task* partner = nullptr; // the partner's task, null without a contact
+    int32_t shape = -1;      // the partner shape's index
+};
+// When the object took damage this frame from the same partner shape as the frame before: the shape's
+// movement and the partner's task go into the tracker and the result is 1 << the partner's character id.
+// On the first frame of such a contact the shape and its centre are remembered and the result is 0;
+// without damage the tracker is cleared and the result is 0.
+int32_t GetTouchingCharacterMask(TaskWork* work, TouchTracker* tracker);
 int32_t SpawnRewardByType(TaskWork* work, int32_t type);
 
 // Angles of a vector in 16-bit units; draws along a vector, and the range sphere.

@@ -34,3 +34,6 @@ const uint8_t* GetMissionEntryParams(const SetStatus* entry);
 int32_t GetMissionFlagBit(int32_t index);
 // 1 while the mission-card viewer is requested, open or closing; the 2D item displays hide then.
 int32_t IsMissionCardActive();
+struct Task;
+// Counts a mission-placed object toward the running mission's goal; nothing outside a mission.
+void ReportMissionObject(Task* task);

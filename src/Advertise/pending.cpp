@@ -125,6 +125,7 @@ const CamFile* GetMissionCamFile() {
 int32_t IsMissionCardActive() {
     return 0;
 }
+void ReportMissionObject(Task*) {}
 int32_t IsMissionSwitchOn(int32_t) {
     return 0;
 }

@@ -64,3 +64,10 @@ void BrudoChargedDashStep(TaskWork*, MotionWork*, PlayerWork*) {}
 void BrudoAbilityActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     BrudoCheckRequest(work, motion, player);
 }
+
+#include "characters/lirra.h"
+
+// Character 5 is not built yet: no player is ever she, so every class is 0.
+int32_t GetLirraActionClass(int32_t) {
+    return 0;
+}

@@ -10,13 +10,17 @@
 
 namespace {
 
-constexpr int32_t kArtCount = static_cast<int32_t>(ItemBoxArt::AirBox) + 1;
+constexpr int32_t kArtCount = static_cast<int32_t>(ItemBoxArt::InvincibilitySparkle) + 1;
 constexpr uint32_t kFrame = 0xFF3070D0u;
 constexpr uint32_t kLid = 0xFF80A0E0u;
 constexpr uint32_t kPane = 0x80C0E0FFu;
 constexpr uint32_t kIcon = 0xFFFFFFFFu;
 constexpr uint32_t kBase = 0xFF404858u;
 constexpr int16_t kOverlayTexture = 95;
+constexpr uint32_t kBarrier = 0x8060A0FFu;
+constexpr uint32_t kSpark = 0xC0FFF080u;
+constexpr uint32_t kGlow = 0x60FFFFA0u;
+constexpr uint32_t kSparkle = 0xE0FFFFFFu;
 
 OBJECT* Build(ItemBoxArt which) {
     switch (which) {
@@ -38,6 +42,14 @@ OBJECT* Build(ItemBoxArt which) {
         icon->pos = VECTOR{0, 0, 0};
         return shell;
     }
+    case ItemBoxArt::BarrierPiece:
+        return BuildBoxObject(VECTOR{0, 0, 5.0f}, VECTOR{2.5f, 2.5f, 0.2f}, kBarrier);
+    case ItemBoxArt::ThunderSpark:
+        return BuildBoxObject(VECTOR{0, 0, 6.0f}, VECTOR{0.3f, 3.0f, 0.3f}, kSpark);
+    case ItemBoxArt::InvincibilityBody:
+        return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{5.0f, 6.0f, 5.0f}, kGlow);
+    case ItemBoxArt::InvincibilitySparkle:
+        return BuildBoxObject(VECTOR{0, 0, 6.0f}, VECTOR{0.6f, 0.6f, 0.6f}, kSparkle);
     }
     return nullptr;
 }

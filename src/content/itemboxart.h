@@ -1,7 +1,7 @@
-// The built-in look of the item boxes: the standing box's three parts, its item icon and its broken
-// base, the floating box's tree with its icon node, and the sprite of the on-screen item icons with the
-// random-ring amount overlay. Box models made on the first request and kept for the process (linked
-// data, never freed).
+// The built-in look of the items: the standing box's three parts, its item icon and its broken base, the
+// floating box's tree with its icon node, the pieces of the barrier, thunder-barrier and invincibility
+// effects, and the sprite of the on-screen item icons with the random-ring amount overlay. Box models made
+// on the first request and kept for the process (linked data, never freed).
 #pragma once
 #include <cstdint>
 
@@ -12,9 +12,13 @@ enum class ItemBoxArt : int32_t {
     BoxPartA, // the standing box: frame, lid and panes, drawn in this order
     BoxPartB,
     BoxPartC,
-    Icon,   // the icon plate inside the boxes (one material, its texture number set per item)
-    Base,   // the broken box's base
-    AirBox, // the floating box: a shell whose second node is the icon (AirBoxIconNode)
+    Icon,                 // the icon plate inside the boxes (one material, its texture number set per item)
+    Base,                 // the broken box's base
+    AirBox,               // the floating box: a shell whose second node is the icon (AirBoxIconNode)
+    BarrierPiece,         // one flickering piece of the barrier shell (unit size)
+    ThunderSpark,         // one spark of the thunder barrier (unit size)
+    InvincibilityBody,    // the glow around an invincible player (unit size)
+    InvincibilitySparkle, // one sparkle of it (unit size)
 };
 
 // The model tree, never null.

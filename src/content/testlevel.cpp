@@ -8,11 +8,14 @@
 #include "content/testlift.h"
 #include "host/fileio.h"
 #include "objects/airitembox.h"
+#include "objects/balloon.h"
 #include "objects/dash.h"
+#include "objects/grass.h"
 #include "objects/hazards.h"
 #include "objects/itembox.h"
 #include "objects/jumppanel.h"
 #include "objects/rings.h"
+#include "objects/samples.h"
 #include "objects/savepoint.h"
 #include "objects/springs.h"
 #include "objects/switches.h"
@@ -78,6 +81,12 @@ enum : uint16_t {
     TypeBar = 56,
     TypeSavePoint = 57,
     TypePit = 59,
+    TypeBalloon = 60,
+    TypeGrass = 61,
+    TypeSampleS = 62,
+    TypeSampleM = 63,
+    TypeSampleL = 64,
+    TypeSampleSW = 65,
 };
 
 // Act 2 holds the common objects' course.
@@ -164,6 +173,15 @@ const Placement kActPlacements[] = {
     {TypeHeavy, 0, 0.0f, 0.0f, -60.0f, kCourseAct},
     {TypePole, 0, -60.0f, 0.0f, 0.0f, kCourseAct},
     {TypeBar, 0, -100.0f, 0.0f, 0.0f, kCourseAct},
+    // Two grass tufts to the left of the start, the four samples beside the volumes and the balloon past
+    // the iron balls, off the runs.
+    {TypeGrass, 0, -40.0f, 0.0f, 110.0f, kCourseAct},
+    {TypeGrass, 0, -52.0f, 0.0f, 118.0f, kCourseAct},
+    {TypeSampleS, 0, 300.0f, 0.0f, 60.0f, kCourseAct},
+    {TypeSampleM, 0, 300.0f, 0.0f, 120.0f, kCourseAct},
+    {TypeSampleL, 0, 300.0f, 0.0f, 200.0f, kCourseAct},
+    {TypeSampleSW, 0, 300.0f, 0.0f, 280.0f, kCourseAct},
+    {TypeBalloon, 0, -300.0f, 0.0f, 1000.0f, kCourseAct},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -296,6 +314,12 @@ const ObjectListEntry kTestObjects[] = {
     {kAllWork, 6, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSavePoint, "O SAVE POINT"},
     {kAllWork, 6, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, PitExec, "TEST PIT"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleS, "O SAMPLE S"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleM, "O SAMPLE M"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleL, "O SAMPLE L"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleSW, "O SAMPLE SW"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

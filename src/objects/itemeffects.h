@@ -1,17 +1,28 @@
-// The item effects the player control interface starts around a player, and the event-move turns that
-// characters without the shared automatic-control handler use.
+// The item effects the player control interface starts around a player (the barrier's shell of
+// flickering pieces, the thunder barrier's sparks, the invincible glow with its sparkles), and the
+// event-move turns that characters without the shared automatic-control handler use. The effects follow
+// the player each frame and throw their pieces by the game generator, never the clock. Game thread only.
 #pragma once
 
 struct Task;
 struct TaskWork;
 struct MotionWork;
 struct PlayerWork;
+struct MODEL;
 
-// Execs of the two shield effects and the invincibility effect. The effect's TaskWork value holds the
-// player number in its low byte; each effect ends itself when the player or its item bit is gone.
-void ShieldAEffectExec(Task* task);
-void ShieldBEffectExec(Task* task);
-void InvincibilityEffectExec(Task* task);
+// First execs of the barrier (ItemShieldA), thunder-barrier (ItemShieldB) and invincibility effects,
+// which the player core creates (level 2, a TaskWork whose value holds the player number in its low
+// byte). The barriers play sound 6 and end as soon as player 0 loses their bit or the followed player
+// goes; invincibility keeps player 0's ItemInvincible bit set for 1261 frames and then clears it.
+void BarrierStart(Task* task);
+void ThunderBarrierStart(Task* task);
+void InvincibilityStart(Task* task);
+// Their execs from the second frame on.
+void BarrierExec(Task* task);
+void ThunderBarrierExec(Task* task);
+void InvincibilityExec(Task* task);
+// Queues the model at the current matrix with the effects' sort bias (20048; none on level 3 act 2).
+void DrawEffectModelLate(MODEL* model);
 
 // Carries out the turn commands of the player's CharExtWork (5 turn by the angles, 6 turn to them); other
 // commands are left to the movement code.

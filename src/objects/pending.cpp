@@ -25,25 +25,6 @@ void DrawLensFlare(const VECTOR*) {}
 #include "player/playerwork.h"
 #include "task.h"
 
-namespace {
-
-// Until the effects are drawn, each keeps only its lifetime rule.
-void EndItemEffectWithout(Task* task, uint16_t bit) {
-    const PlayerWork* player = GetPlayerWork(static_cast<int32_t>(task->work->value & 0xFF));
-    if (!player || !(player->itemFlags & bit)) DestroyTask(task);
-}
-
-} // namespace
-
-void ShieldAEffectExec(Task* task) {
-    EndItemEffectWithout(task, ItemShieldA);
-}
-void ShieldBEffectExec(Task* task) {
-    EndItemEffectWithout(task, ItemShieldB);
-}
-void InvincibilityEffectExec(Task* task) {
-    EndItemEffectWithout(task, ItemInvincible);
-}
 void ProcessEventMoveCommand(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work ? work->extension : nullptr;
     if (!ext) return;

@@ -639,7 +639,7 @@ void GivePlayerShieldA(int32_t n) {
     n = ItemPlayer(n);
     PlayerWork* player = GetPlayerWork(n);
     if (!player || !PlayerTasks[n] || (player->itemFlags & ItemShieldA)) return;
-    StartItemEffect(n, ShieldAEffectExec);
+    StartItemEffect(n, BarrierStart);
     player->itemFlags =
         static_cast<uint16_t>((player->itemFlags & ~(ItemShieldA | ItemShieldB)) | ItemShieldA);
 }
@@ -648,7 +648,7 @@ void GivePlayerShieldB(int32_t n) {
     n = ItemPlayer(n);
     PlayerWork* player = GetPlayerWork(n);
     if (!player || !PlayerTasks[n] || (player->itemFlags & ItemShieldB)) return;
-    StartItemEffect(n, ShieldBEffectExec);
+    StartItemEffect(n, ThunderBarrierStart);
     player->itemFlags =
         static_cast<uint16_t>((player->itemFlags & ~(ItemShieldA | ItemShieldB)) | ItemShieldB);
 }
@@ -657,7 +657,7 @@ void GivePlayerInvincibility(int32_t n) {
     n = ItemPlayer(n);
     PlayerWork* player = GetPlayerWork(n);
     if (!player || !PlayerTasks[n] || (player->itemFlags & ItemInvincible)) return;
-    StartItemEffect(n, InvincibilityEffectExec);
+    StartItemEffect(n, InvincibilityStart);
     player->itemFlags |= ItemInvincible;
     PlayBGMOnce(InvincibilityMusic);
 }

@@ -312,16 +312,16 @@ TEST_F(PlayerControl, ShieldsReplaceEachOtherAndBlinkingEndsAfter120Frames) {
     PlayerWork* p = PlayerWorks[0];
     GivePlayerShieldA(0);
     EXPECT_EQ(p->itemFlags & 0x3, ItemShieldA);
-    EXPECT_EQ(CountTasksWithExec(ShieldAEffectExec), 1);
+    EXPECT_EQ(CountTasksWithExec(BarrierStart), 1);
     GivePlayerShieldA(0); // already held: no second effect
-    EXPECT_EQ(CountTasksWithExec(ShieldAEffectExec), 1);
+    EXPECT_EQ(CountTasksWithExec(BarrierStart), 1);
     GivePlayerShieldB(0);
     EXPECT_EQ(p->itemFlags & 0x3, ItemShieldB);
     Frames(2);
-    EXPECT_EQ(CountTasksWithExec(ShieldAEffectExec), 0); // its bit went, so the effect ended
+    EXPECT_EQ(CountTasksWithExec(BarrierStart) + CountTasksWithExec(BarrierExec), 0); // its bit went
 
     GivePlayerShieldA(4); // empty slot: nothing
-    EXPECT_EQ(CountTasksWithExec(ShieldAEffectExec), 0);
+    EXPECT_EQ(CountTasksWithExec(BarrierStart), 0);
 
     StartPlayerBlinkInvincibility(0);
     Frames(119);
