@@ -31,17 +31,20 @@ struct CameraParam {
     int32_t frames; // frames since the setting changed; 0 on its first frame
 };
 
+struct PathCameraParams;
+
 // The pose mode functions write.
 struct CameraWork {
     uint8_t state;
-    uint8_t subState;
-    uint16_t flags; // CameraWorkYawSteered
+    uint8_t subState; // the path camera keeps its status bits here (collision/camerapath.h)
+    uint16_t flags;   // CameraWorkYawSteered
     float distance;
     VECTOR position;
     VECTOR target;
     ANGLE3 angle; // x pitch, y yaw, z roll
     ANGLE3 angularSpeed;
     VECTOR clampedMove;
+    const PathCameraParams* pathParams = nullptr; // the record the path camera rides, set by its tags
 };
 
 // A mode turned the yaw by input this frame; the smoothing adjusts read and clear it.

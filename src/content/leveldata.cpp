@@ -42,12 +42,83 @@ const ClearFlagRow* GetClearFlagTable(int32_t character) {
 }
 
 #include "gameutil.h"
+#include "lib3d/trig.h"
+#include "objects/pathtags.h"
+
+#include <array>
+#include <cmath>
 
 namespace {
-// No level of the built-in content has paths yet.
-const LevelActPaths kNoPaths[] = {{0xFFFF, nullptr}};
+
+// The test level's act 1 paths: a loop of 16 points round (100, 0, 2100) that catches a runner, and a
+// straight path of 12 points along +z at x = -100 whose camera tag (variant 2) rides the path camera.
+constexpr int kLoopPoints = 16;
+constexpr float kLoopRadius = 30.0f;
+constexpr VECTOR kLoopCentre{100.0f, 0.0f, 2100.0f};
+constexpr int kCameraPathPoints = 12;
+constexpr float kCameraPathStep = 20.0f;
+constexpr VECTOR kCameraPathStart{-100.0f, 0.0f, 2100.0f};
+
+float Distance(const VECTOR& a, const VECTOR& b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+template <size_t N> struct BuiltPath {
+    std::array<PathPoint, N> points{};
+    PathRecord record{};
+};
+
+// The lengths from the positions (a loop's last point leads back to the first) and the record.
+template <size_t N> void Finish(BuiltPath<N>& p, uint8_t mode, TaskFunc routine) {
+    float total = 0.0f;
+    for (size_t i = 0; i < N; ++i) {
+        const bool last = i + 1 == N;
+        p.points[i].length = last && mode == PathOpen
+                                 ? 0.0f
+                                 : Distance(p.points[i].position, p.points[last ? 0 : i + 1].position);
+        total += p.points[i].length;
+    }
+    p.record = PathRecord{mode, 0, static_cast<uint16_t>(N), total, p.points.data(), routine};
+}
+
+const PathRecord* CatchLoop() {
+    static BuiltPath<kLoopPoints> loop;
+    if (loop.record.points == nullptr) {
+        for (int i = 0; i < kLoopPoints; ++i) {
+            const int32_t a = i * 0x10000 / kLoopPoints;
+            loop.points[i].position = {kLoopCentre.x + hxSin(a) * kLoopRadius, kLoopCentre.y,
+                                       kLoopCentre.z + hxCos(a) * kLoopRadius};
+        }
+        Finish(loop, PathLoop, PathTagCatchPlayerNearest);
+    }
+    return &loop.record;
+}
+
+const PathRecord* CameraRun() {
+    static BuiltPath<kCameraPathPoints> run;
+    if (run.record.points == nullptr) {
+        for (int i = 0; i < kCameraPathPoints; ++i)
+            run.points[i].position = {kCameraPathStart.x, kCameraPathStart.y,
+                                      kCameraPathStart.z + kCameraPathStep * i};
+        Finish(run, PathOpen, PathCameraTag2);
+    }
+    return &run.record;
+}
+
+const PathRecord* const* TestAct1Paths() {
+    static const PathRecord* list[3] = {};
+    if (list[0] == nullptr) {
+        list[0] = CatchLoop();
+        list[1] = CameraRun();
+    }
+    return list;
+}
+
 } // namespace
 
 const LevelActPaths* GetLevelActPathTable() {
-    return kNoPaths;
+    static LevelActPaths table[] = {{0x0101, nullptr}, {0xFFFF, nullptr}};
+    table[0].paths = TestAct1Paths();
+    return table;
 }

@@ -8,6 +8,7 @@
 #include "gamestate.h"
 #include "music.h"
 #include "objects/itemeffects.h"
+#include "objects/pathsample.h"
 #include "orv/ControllerManager.h"
 #include "player/charext.h"
 #include "player/player.h"
@@ -285,6 +286,42 @@ void ForcePlayerAction37(int32_t n, Task* task) {
     if (!work) return;
     Request(work, PREQ_CARRY);
     work->user1.p = task;
+}
+
+void SetPlayerOnPath(int32_t n, const PathRecord* path) {
+    TaskWork* work;
+    MotionWork* motion;
+    PlayerWork* player;
+    if (!Records(n, work, motion, player) || path == nullptr) return;
+    Request(work, PREQ_ON_PATH);
+    work->user1.p = const_cast<PathRecord*>(path);
+    FindNearestPathPoint(path, &work->position, nullptr, &player->pathDistance);
+}
+
+int32_t SetPlayerOnPathPoint(int32_t n, const PathRecord* path, int32_t point) {
+    TaskWork* work;
+    MotionWork* motion;
+    PlayerWork* player;
+    if (!Records(n, work, motion, player) || path == nullptr) return 0;
+    Request(work, PREQ_PATH_HELD);
+    work->user1.p = const_cast<PathRecord*>(path);
+    player->pathPointIndex = static_cast<int16_t>(point);
+    return point < 0 ? 0 : GetPathDistanceToPoint(path, static_cast<uint32_t>(point), &player->pathDistance);
+}
+
+int32_t PutPlayerOnPath(int32_t n, const PathRecord* path, int32_t point, int32_t ax, int32_t ay,
+                        int32_t az) {
+    TaskWork* work;
+    MotionWork* motion;
+    PlayerWork* player;
+    if (!Records(n, work, motion, player) || path == nullptr) return 0;
+    Request(work, PREQ_PUT_ON_PATH);
+    work->user1.p = const_cast<PathRecord*>(path);
+    player->pathPointIndex = static_cast<int16_t>(point);
+    const int32_t placed =
+        point < 0 ? 0 : GetPathDistanceToPoint(path, static_cast<uint32_t>(point), &player->pathDistance);
+    SetPlayerAngle(n, ax, ay, az);
+    return placed;
 }
 
 int32_t PlayerGrabPole(int32_t n, Task* object) {

@@ -15,6 +15,7 @@
 
 struct Task;
 struct TaskWork;
+struct PathRecord;
 
 // Request codes written into the TaskWork's request byte (subMode) with TaskWorkRequestPending.
 enum : int32_t {
@@ -64,6 +65,13 @@ void SetPlayerCartRide(int32_t n, float x, float y, float z);
 void PlayerForceKnockBack(int32_t n, float x, float y, float z);
 // The task goes into the request parameter.
 void ForcePlayerAction37(int32_t n, Task* task);
+// Path actions: the path goes into the request parameter. SetPlayerOnPath (26) starts from the path
+// position nearest to the player; SetPlayerOnPathPoint (29) and PutPlayerOnPath (31) from point `point`
+// (the distance unchanged, and 0 returned, when the point is not below the count; else 1), the latter
+// also turning the player to the angles. Nothing without the player.
+void SetPlayerOnPath(int32_t n, const PathRecord* path);
+int32_t SetPlayerOnPathPoint(int32_t n, const PathRecord* path, int32_t point);
+int32_t PutPlayerOnPath(int32_t n, const PathRecord* path, int32_t point, int32_t ax, int32_t ay, int32_t az);
 // Nothing (and the holding bit 0x0800 returned) while the player holds something; else heldObject := the
 // object, the request is sent and 0 returned. PlayerGrabBar also switches the free camera off first.
 int32_t PlayerGrabPole(int32_t n, Task* object);
