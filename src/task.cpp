@@ -349,6 +349,11 @@ int CountTasksWithExec(TaskFunc exec) {
     return count;
 }
 
+Task* FirstTaskOfLevel(int level) {
+    Task** list = ListOfLevel(level);
+    return list != nullptr ? *list : nullptr;
+}
+
 void FreeChildTasks(Task* task) {
     if (task->exec == FreeChildTasks) {
         RunChildTasks(task);

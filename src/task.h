@@ -238,6 +238,9 @@ const char* CheckTaskLinks();
 int IsTaskLive(const Task* task);
 // Number of tasks in the level lists (children not counted) whose exec is the routine.
 int CountTasksWithExec(TaskFunc exec);
+// The first task of a pass level's list (0 to 6, 8; the newest, as tasks are linked at the head), or null
+// for an empty list or another level.
+Task* FirstTaskOfLevel(int level);
 
 // Work records from the game heap, cleared to 0, or null. AllocTaskWork serves TaskWork and MotionWork.
 void* AllocTaskWork();

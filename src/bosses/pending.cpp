@@ -13,3 +13,17 @@ TaskWork* BossTaskWork = nullptr;
 void BossCameraStep(CameraParam*) {}
 void BossCameraA(CameraParam*) {}
 void BossCameraB(CameraParam*) {}
+
+#include "bosses/altformeffects.h"
+#include "task.h"
+
+// The alternate form's effects draw nothing yet; each task ends on its first turn.
+void AltFormSpinEffectExec(Task* task) {
+    DestroyTask(task);
+}
+void AltFormSpinEffect2Exec(Task* task) {
+    DestroyTask(task);
+}
+void AltFormHomingEffectExec(Task* task) {
+    DestroyTask(task);
+}

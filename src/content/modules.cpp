@@ -156,7 +156,11 @@ const std::vector<CharacterDesc>& Characters() {
           {58, 1},
           {60, 1},
           {62, 1},
-          {63, 1}},
+          {63, 1},
+          {54, 73},
+          {56, 1},
+          {57, 1},
+          {72, 1}},
          {14},
          {21, 142}},
         // The parts Kipo relinks (hosts 28, 31, 48, 51 and what goes behind them, the welded parts 60 to

@@ -17,19 +17,3 @@ void WaterSurfaceRipple(int32_t, const VECTOR*) {}
 #include "player/supporttasks.h"
 
 void BubbleEmitterInit(Task*) {}
-
-#include "player/playerwork.h"
-
-void CreatePlayerAnimEffect(uint8_t) {}
-
-#include "player/torvoeffects.h"
-
-void StartTorvoSpinTrail(TaskWork*) {}
-void StartTorvoSpinFlash(TaskWork*) {}
-void StartTorvoChargeDust(TaskWork*) {}
-void StartTorvoSparks(TaskWork*, int32_t) {}
-void StartTorvoAltSpinEffect(TaskWork*) {}
-void StartTorvoAltSpinEffect2(TaskWork*) {}
-void StartTorvoHomingFlash(TaskWork*) {}
-void StartTorvoAltHomingEffect(TaskWork*) {}
-void DrawTorvoChargeGlow(TaskWork*, PlayerWork*) {}
