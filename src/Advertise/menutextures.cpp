@@ -47,6 +47,35 @@ constexpr TipsRow kTipsRows[] = {
     {2, "ava_back", "ava_back", "ava_back"},
     {2, "ava_san", "ava_san", "ava_san"},
     {2, "m_chnam", "m_chnam", "m_chnam"},
+    // Character select.
+    {1, "ava_back", "ava_back", "ava_back"},
+    {1, "m_chnam", "m_chnam", "m_chnam"},
+    {1, "ava_suuji", "ava_suuji", "ava_suuji"},
+    {1, "ava_chsel", "ava_chsel", "ava_chsel"},
+    {1, "ava_fscmn", "ava_fscmn", "ava_fscmn"},
+    {1, "ava_metal_torvo", "ava_metal_torvo", "ava_metal_torvo"},
+    // The two trial selects.
+    {3, "ava_back", "ava_back", "ava_back"},
+    {3, "ava_san", "ava_san", "ava_san"},
+    {3, "ava_emblem", "ava_emblem", "ava_emblem"},
+    {3, "ava_new16no", "ava_new16no", "ava_new16no"},
+    {3, "ava_trialactsel", "ava_trialactsel", "ava_trialactsel"},
+    {3, "ava_stnam", "ava_stnam", "ava_stnam"},
+    {3, "ava_metal_torvo", "ava_metal_torvo", "ava_metal_torvo"},
+    {9, "ava_back", "ava_back", "ava_back"},
+    {9, "ava_san", "ava_san", "ava_san"},
+    {9, "ava_emblem", "ava_emblem", "ava_emblem"},
+    {9, "ava_new16no", "ava_new16no", "ava_new16no"},
+    {9, "ava_trialactsel", "ava_trialactsel", "ava_trialactsel"},
+    {9, "ava_stnam", "ava_stnam", "ava_stnam"},
+    {9, "ava_metal_torvo", "ava_metal_torvo", "ava_metal_torvo"},
+    // The top and main menus (the top menu's screens 14-23 use these as screen 6).
+    {6, "ava_title", "ava_title", "ava_title_e"},
+    {6, "ava_title_back", "ava_title_back_e", "ava_title_back_e"},
+    {6, "XQ_MAIN_MENU", "XQ_MAIN_MENU_J", "XQ_MAIN_MENU_J"},
+    {6, "XQ_HELP_OPTIONS", "XQ_HELP_OPTIONS_J", "XQ_HELP_OPTIONS_J"},
+    {6, "XQ_HOW_PLAY", "XQ_HOW_PLAY_J", "XQ_HOW_PLAY_J"},
+    {6, "XQ_LEADER_MENU", "XQ_LEADER_MENU_J", "XQ_LEADER_MENU_J"},
 };
 constexpr int32_t kRowCount = static_cast<int32_t>(std::size(kTipsRows));
 
