@@ -54,7 +54,7 @@ constexpr TipsRow kTipsRows[] = {
     {1, "ava_chsel", "ava_chsel", "ava_chsel"},
     {1, "ava_fscmn", "ava_fscmn", "ava_fscmn"},
     {1, "ava_metal_torvo", "ava_metal_torvo", "ava_metal_torvo"},
-    // The two trial selects.
+    // The two trial selects (screen 9 uses screen 3's rows).
     {3, "ava_back", "ava_back", "ava_back"},
     {3, "ava_san", "ava_san", "ava_san"},
     {3, "ava_emblem", "ava_emblem", "ava_emblem"},
@@ -62,13 +62,6 @@ constexpr TipsRow kTipsRows[] = {
     {3, "ava_trialactsel", "ava_trialactsel", "ava_trialactsel"},
     {3, "ava_stnam", "ava_stnam", "ava_stnam"},
     {3, "ava_metal_torvo", "ava_metal_torvo", "ava_metal_torvo"},
-    {9, "ava_back", "ava_back", "ava_back"},
-    {9, "ava_san", "ava_san", "ava_san"},
-    {9, "ava_emblem", "ava_emblem", "ava_emblem"},
-    {9, "ava_new16no", "ava_new16no", "ava_new16no"},
-    {9, "ava_trialactsel", "ava_trialactsel", "ava_trialactsel"},
-    {9, "ava_stnam", "ava_stnam", "ava_stnam"},
-    {9, "ava_metal_torvo", "ava_metal_torvo", "ava_metal_torvo"},
     // The top and main menus (the top menu's screens 14-23 use these as screen 6).
     {6, "ava_title", "ava_title", "ava_title_e"},
     {6, "ava_title_back", "ava_title_back_e", "ava_title_back_e"},
@@ -150,8 +143,10 @@ void LoadScreen(int32_t screen) {
         if (kTipsRows[r].screen == screen) LoadRow(r);
 }
 
-// The previous screens 14 to 23 count as screen 6 (the main menu) for what they use.
+// The screens 14 to 23 count as screen 6 (the main menu) for what they use, and the sub-game trial
+// select (9) as the action-stage one (3).
 int32_t ScreenOfSet(int32_t screen) {
+    if (screen == 9) return 3;
     return screen >= 14 && screen <= 23 ? 6 : screen;
 }
 

@@ -129,7 +129,8 @@ TEST_F(FrontDoor, YesToTheQuitQuestionEndsTheProgramCleanly) {
     const std::vector<std::string> lines = TraceLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_LT(lines.size(), size_t(kLimit) - 200) << "the quit flag ended the run, not the frame limit";
-    EXPECT_EQ(Read("out.txt").substr(Read("out.txt").rfind("return")), "return 0\n");
+    const std::string out = Read("out.txt");
+    EXPECT_TRUE(out.ends_with("return 0\n")) << out.substr(out.size() > 200 ? out.size() - 200 : 0);
     EXPECT_EQ(Bytes(SaveFolder() / "Brakmoor01.wuq").size(), before.size()) << "the save survives the quit";
 }
 
