@@ -14,6 +14,7 @@
 #include "objects/hazards.h"
 #include "objects/itembox.h"
 #include "objects/jumppanel.h"
+#include "objects/levelitem.h"
 #include "objects/rings.h"
 #include "objects/samples.h"
 #include "objects/savepoint.h"
@@ -87,6 +88,7 @@ enum : uint16_t {
     TypeSampleM = 63,
     TypeSampleL = 64,
     TypeSampleSW = 65,
+    TypeLevelItem = 66,
 };
 
 // Act 2 holds the common objects' course.
@@ -182,6 +184,8 @@ const Placement kActPlacements[] = {
     {TypeSampleL, 0, 300.0f, 0.0f, 200.0f, kCourseAct},
     {TypeSampleSW, 0, 300.0f, 0.0f, 280.0f, kCourseAct},
     {TypeBalloon, 0, -300.0f, 0.0f, 1000.0f, kCourseAct},
+    // A lure upgrade beyond the samples (only character 7 sees it).
+    {TypeLevelItem, 0, 300.0f, 0.0f, 360.0f, kCourseAct, {13.0f, 0.0f, 0.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -320,6 +324,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleM, "O SAMPLE M"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleL, "O SAMPLE L"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleSW, "O SAMPLE SW"},
+    {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
