@@ -319,7 +319,7 @@ void TrappedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerUpdateVelocity(work, motion, player);
     float m = 0.0f;
     if (GetPlayerAnalog(work, nullptr, &m)) {
-        auto r = [] { return static_cast<float>(rand()) / 32768.0f; };
+        auto r = [] { return static_cast<float>(host::rand()) / 32768.0f; };
         motion->speed.x = (0.5f - r()) * m;
         if (TorvoGrounded(work) && r() < 0.2f) motion->speed.y = 0.2f * r() + 0.3f;
         motion->speed.z = (0.5f - r()) * m;
@@ -361,7 +361,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerRunControl(work, motion, player);
         Basic(work, motion, player, PlayerAccelFriction);
         StartTorvoChargeDust(work);
-        if ((player->upgrades & 0x0002) && static_cast<float>(rand()) / 32768.0f < kChargeSparkChance)
+        if ((player->upgrades & 0x0002) && static_cast<float>(host::rand()) / 32768.0f < kChargeSparkChance)
             for (int i = 0; i < 3; ++i)
                 StartTorvoSparks(work, kChargeSparkCount);
         break;

@@ -434,7 +434,7 @@ void TorvoHomingStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
             const float across = std::sqrt(std::fmax(0.0f, 1.0f - d.y * d.y));
             d = {hxCos(w->angle.y) * across, d.y, hxSin(w->angle.y) * across};
             float speed = alt ? 10.0f : 5.0f;
-            if (s.actionCounter > 180) speed *= 0.7f + 0.1f * static_cast<float>(rand()) / 32768.0f;
+            if (s.actionCounter > 180) speed *= 0.7f + 0.1f * static_cast<float>(host::rand()) / 32768.0f;
             SetWorldSpeed(w, m, p, {d.x * speed, d.y * speed, d.z * speed});
             if (s.actionTimer == -1) s.actionTimer = 0;
             return;

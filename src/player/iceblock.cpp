@@ -32,7 +32,7 @@ constexpr int32_t kPieceTumble = 256;
 // upward speed).
 
 float R() {
-    return static_cast<float>(rand()) / 32768.0f;
+    return static_cast<float>(host::rand()) / 32768.0f;
 }
 
 OBJECT* Obj(int32_t n) {

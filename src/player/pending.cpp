@@ -13,7 +13,3 @@ int32_t GetRaceState() {
 
 void SplashOnWaterEntry(TaskWork*) {}
 void WaterSurfaceRipple(int32_t, const VECTOR*) {}
-
-#include "player/supporttasks.h"
-
-void BubbleEmitterInit(Task*) {}

@@ -68,7 +68,7 @@ constexpr float kStripMinStep = 0.05f;
 constexpr int32_t kStripRollStep = 384;
 
 float R() {
-    return static_cast<float>(rand()) / 32768.0f;
+    return static_cast<float>(host::rand()) / 32768.0f;
 }
 
 OBJECT* Obj(int32_t n) {

@@ -148,7 +148,7 @@ void SwayStep(Task* task, TaskWork* player, PlayerWork* pw) {
     if (NormalizeVector(&f) != 0.0f) {
         s.wind = hxVectorLength(&wind);
         const float speed = pm != nullptr ? hxVectorLength(&pm->speed) : 0.0f;
-        if (speed > 0.2f) s.wind = (static_cast<float>(rand()) / 32768.0f + 1.0f) * speed * 0.25f;
+        if (speed > 0.2f) s.wind = (static_cast<float>(host::rand()) / 32768.0f + 1.0f) * speed * 0.25f;
         NormalizeVector(&wind);
         const VECTOR* reference =
             PlayerWorks[0] != nullptr ? &PlayerWorks[0]->groundNormal : &pw->groundNormal;
