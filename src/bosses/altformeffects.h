@@ -9,3 +9,7 @@ struct Task;
 void AltFormSpinEffectExec(Task* task);
 void AltFormSpinEffect2Exec(Task* task);
 void AltFormHomingEffectExec(Task* task);
+
+// First exec of the companion that follows Torvo while his alternate form lasts (a TaskWork with the
+// player's number in its value); Torvo creates it when the form starts.
+void AltFormCompanionInit(Task* task);

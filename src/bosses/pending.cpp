@@ -27,3 +27,7 @@ void AltFormSpinEffect2Exec(Task* task) {
 void AltFormHomingEffectExec(Task* task) {
     DestroyTask(task);
 }
+// No companion is drawn yet: it ends on its first turn.
+void AltFormCompanionInit(Task* task) {
+    DestroyTask(task);
+}

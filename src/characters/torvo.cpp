@@ -555,12 +555,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             player->localSpeed.z *= kBumpRebound;
         } else {
             UpdatePlayerLocalSpeed(work, motion, player);
+            TorvoAltRunAnim(work, motion, player);
         }
         break;
     case 77:
         PlayerAccelStraight(work, motion, player);
         PlayerUpdateVelocityForward(work, motion, player);
         PlayerMoveOnPath(work, motion, player);
+        TorvoAltRunAnim(work, motion, player);
         StartTorvoAltSpinEffect(work);
         SetTrail(player);
         break;

@@ -178,6 +178,15 @@ void TorvoFollowPole(TaskWork* work, MotionWork* motion, PlayerWork* player);
 int32_t TorvoPoleTurnStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 void TorvoFollowBar(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
+// The alternate form ------------------------------------------------------------------------------------
+
+// Request 46: the form's bit, its companion and parameter tasks, action 75 with animation 134.
+void TorvoEnterAltForm(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The transitions of actions 75 to 82 (other actions: nothing).
+void TorvoAltActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The alternate run animation by the forward speed and the excess speed, with the animation pace.
+void TorvoAltRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
 // Animation choice ----------------------------------------------------------------------------------------
 
 void TorvoIdleAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);

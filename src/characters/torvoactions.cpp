@@ -694,9 +694,11 @@ void TorvoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         ScriptedMoveActions(work, motion, player);
         break;
     default:
-        // 85 and 86 have no way out; the slide-course, board, garden and alternate-form actions come with
-        // those objects.
-        TorvoHoldingActions(work, motion, player);
+        // 85 and 86 have no way out; the slide-course, board and garden actions come with those objects.
+        if (work->mode >= TorvoActAltFirst && work->mode <= TorvoActAltLast)
+            TorvoAltActions(work, motion, player);
+        else
+            TorvoHoldingActions(work, motion, player);
         break;
     }
 }
@@ -934,8 +936,11 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, kClearC);
         return 1;
     }
+    case 46:
+        TorvoEnterAltForm(w, m, p);
+        return 1;
     default:
-        // 43 to 47 come with the slide course, board, ball and alternate form.
+        // 43 to 45 come with the slide course, board and ball; 47 only leaves the alternate form.
         return 0;
     }
 }
@@ -979,6 +984,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
     case 35:
     case 38:
     case 39:
+    case 46:
     case 50:
         TorvoReleaseHeld(work, motion, player);
         return AnswerCode(work, motion, player, code);

@@ -1,0 +1,219 @@
+// Torvo's alternate form: entering it on request, the run animation choice and the transitions of its
+// eight actions (75 to 82).
+#include "characters/torvo.h"
+
+#include "bosses/altformeffects.h"
+#include "collision/collision.h"
+#include "player/player.h"
+#include "player/playerinput.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "player/torvosupport.h"
+#include "soundqueue.h"
+#include "task.h"
+
+namespace {
+
+enum : uint8_t {
+    AltStand = 75,
+    AltRun = 76,
+    AltPathRun = 77,
+    AltFall = 78,
+    AltBoost = 79,
+    AltSpring = 80,
+    AltHoming = 81,
+    AltJump = 82,
+};
+
+constexpr int32_t kCompanionLevel = 2;
+constexpr uint16_t kRollBits = TaskWorkRolled | TorvoFlagAttacking;
+constexpr int16_t kHomingFrames = 360;
+constexpr int16_t kHomingGiveUpState = 6;
+constexpr float kJumpHoldShare = 0.8f;
+constexpr float kJumpChargeSpeed = 5.0f;
+constexpr float kRunAnimExcess = 5.0f;
+constexpr float kRunPaceExcess = 20.0f;
+
+void Clear(TaskWork* work, uint16_t bits) {
+    work->flags &= static_cast<uint16_t>(~bits);
+}
+
+void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
+    work->mode = action;
+    player->anim.reqAnim = anim;
+}
+
+void RestoreAngles(TaskWork* work, MotionWork* motion) {
+    work->angle.x = motion->words[MotionWordAngleX].i;
+    work->angle.z = motion->words[MotionWordAngleZ].i;
+}
+
+bool A(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    return TorvoCheckAltRequest(w, m, p) != 0;
+}
+
+// F: the fall into action 78.
+bool Fall(TaskWork* w, PlayerWork* p) {
+    if (TorvoGrounded(w)) return false;
+    Act(w, p, AltFall, 141);
+    return true;
+}
+
+// J: the jump into action 82.
+bool Jump(TaskWork* w, PlayerWork* p) {
+    if (CheckPlayerJumpInput(w) == 0) return false;
+    Act(w, p, AltJump, 145);
+    p->localSpeed.y = p->params.jumpSpeed;
+    p->chargeSpeed = kJumpChargeSpeed;
+    p->jumpHoldCount = 0;
+    Clear(w, TaskWorkOnObject);
+    w->flags |= kRollBits;
+    // A jump from a moving platform takes its motion along.
+    const Task* ground = p->groundEntry;
+    if (ground != nullptr && ground->motionWork != nullptr) {
+        const VECTOR& v = ground->motionWork->speed;
+        SetPlayerPush(PlayerNumberOf(w), v.x, v.y, v.z);
+    }
+    PlaySE(TorvoAltStage() ? 775 : 17, w, 1, 0);
+    return true;
+}
+
+// S: standing still stops into action 75.
+bool Stop(TaskWork* w, PlayerWork* p) {
+    if (GetPlayerAnalog(w, nullptr, nullptr) != 0 || p->localSpeed.x != 0.0f) return false;
+    Act(w, p, AltStand, 134);
+    return true;
+}
+
+// The landing of the alternate actions.
+void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    RestoreAngles(w, m);
+    if (Stop(w, p)) return;
+    w->mode = AltRun;
+    TorvoAltRunAnim(w, m, p);
+}
+
+// The partner touched in the last pass is of collision kind 0, 2 or 3.
+bool TouchesPlayerOrEnemy(const TaskWork* w) {
+    const CollisionInfo* info = w->collision;
+    if (info == nullptr || info->lastPartner == nullptr) return false;
+    const uint16_t kind = info->lastPartner->kind;
+    return kind == 0 || kind == 2 || kind == 3;
+}
+
+void HomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (A(w, m, p)) return;
+    TorvoScratch& s = TorvoScratchOf(p);
+    const int16_t count = s.actionCounter++;
+    if (count < kHomingFrames && !TouchesPlayerOrEnemy(w)) {
+        if (s.actionTimer >= kHomingGiveUpState) {
+            s.actionTimer = 0;
+            Act(w, p, AltFall, 141);
+            Clear(w, kRollBits);
+        } else if (TorvoGrounded(w)) {
+            Clear(w, kRollBits);
+            Land(w, m, p);
+        }
+        return;
+    }
+    s.actionTimer = -1;
+    w->mode = AltJump;
+}
+
+void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (A(w, m, p)) return;
+    if (TorvoGrounded(w)) {
+        Land(w, m, p);
+        Clear(w, kRollBits);
+        return;
+    }
+    if (TorvoCheckAirCancel(w, m, p)) {
+        Act(w, p, AltFall, 141);
+        return;
+    }
+    if (CheckPlayerJumpInput(w) != 0) {
+        w->mode = AltHoming;
+        TorvoHomingStart(w, m, p);
+        return;
+    }
+    if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += p->params.jumpHoldAccel * kJumpHoldShare;
+}
+
+} // namespace
+
+void TorvoEnterAltForm(TaskWork* work, MotionWork*, PlayerWork* player) {
+    const uint32_t n = static_cast<uint32_t>(PlayerNumberOf(work) & 7);
+    player->upgrades |= UpgradeAlternateForm;
+    if (Task* companion = CreateTask(TaskFlagTaskWork, kCompanionLevel, AltFormCompanionInit))
+        companion->work->value = n;
+    if (Task* form = CreateTask(TaskFlagWork4, kCompanionLevel, TorvoAltFormInit))
+        form->work4->words[0].u = n;
+    Act(work, player, AltStand, 134);
+    Clear(work, kRollBits | TaskWorkAttached);
+}
+
+void TorvoAltRunAnim(TaskWork*, MotionWork* motion, PlayerWork* player) {
+    const PhysicsParams& p = player->params;
+    const float s = player->localSpeed.x;
+    const float e = motion->words[MotionWordExcess].f;
+    const float b = s + kRunAnimExcess * e;
+    uint16_t anim = 135;
+    if (p.runSpeed < b)
+        anim = 138;
+    else if (b > p.jogSpeed)
+        anim = 137;
+    else if (b > p.walkSpeed)
+        anim = 136;
+    player->anim.reqAnim = anim;
+    player->chargeSpeed = s + kRunPaceExcess * e;
+}
+
+void TorvoAltActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    switch (w->mode) {
+    case AltStand:
+        if (A(w, m, p) || Fall(w, p) || Jump(w, p)) return;
+        if (GetPlayerAnalog(w, nullptr, nullptr) != 0) {
+            w->mode = AltRun;
+            TorvoAltRunAnim(w, m, p);
+        }
+        break;
+    case AltRun:
+        if (A(w, m, p)) return;
+        if (Fall(w, p)) {
+            Clear(w, TaskWorkAttached);
+        } else if (!Jump(w, p) && Stop(w, p)) {
+            Clear(w, TaskWorkAttached);
+        }
+        break;
+    case AltPathRun:
+        Clear(w, kRollBits);
+        if (A(w, m, p)) return;
+        if (Fall(w, p)) {
+            Clear(w, TaskWorkAttached);
+        } else if (p->localSpeed.x < p->params.walkSpeed) {
+            Act(w, p, AltRun, 135);
+            Clear(w, TaskWorkAttached);
+        } else if (Stop(w, p)) {
+            Clear(w, TaskWorkAttached);
+        }
+        break;
+    case AltFall:
+        if (A(w, m, p)) return;
+        if (TorvoGrounded(w)) Land(w, m, p);
+        break;
+    case AltBoost:
+    case AltSpring:
+        if (A(w, m, p)) return;
+        if (m->speed.y <= 0.0f) Act(w, p, AltFall, 140);
+        break;
+    case AltHoming:
+        HomingActions(w, m, p);
+        break;
+    case AltJump:
+        JumpActions(w, m, p);
+        break;
+    default:
+        break;
+    }
+}
