@@ -183,7 +183,7 @@ const std::vector<CharacterDesc>& Characters() {
     return descs;
 }
 
-// Textures of a linked list: the common object list reaches the save point's lamps (59 and 60), the
+// Textures of a linked list: the common object list reaches the item icons (up to 98), the
 // effect list holds one picture per sprite type; the rest have four.
 uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;

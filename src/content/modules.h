@@ -58,8 +58,9 @@ int32_t ContentActionNodes(int32_t character, int32_t index);
 MOTION* GetLinkedMotion(int32_t nodes, int32_t variant);
 OBJECT* GetLinkedObject(int32_t variant);
 TEXLIST* GetLinkedTexList(const char* archive);
-// Textures of the common object list "OBJ_REGULAR" (58 the drop shadow, 59 and 60 the save point's lamp).
-inline constexpr uint32_t kCommonObjectTextures = 61;
+// Textures of the common object list "OBJ_REGULAR" (58 the drop shadow, 59 and 60 the save point's lamp,
+// 78-94 the upgrade items' glow and rings, up to 98 the item icons).
+inline constexpr uint32_t kCommonObjectTextures = 99;
 
 // A linked figure of `nodes` nodes (the robots' trees, the cutscenes' props); the same arguments give the
 // same tree.
