@@ -184,10 +184,11 @@ const std::vector<CharacterDesc>& Characters() {
 }
 
 // Textures of a linked list: the common object list reaches the item icons (up to 98), the
-// effect list holds one picture per sprite type; the rest have four.
+// effect list holds one picture per sprite type, the jump panels' lists one each; the rest have four.
 uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
     if (archive == "EFF_REGULAR") return kEffectTextures;
+    if (archive.rfind("OBJ_JP", 0) == 0) return 1; // the jump panels' digits and flash frames
     return 4;
 }
 

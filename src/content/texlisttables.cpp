@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/effectsprites.h"
 #include "content/modules.h"
+#include "content/paint.h"
 #include "content/testlevel.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
@@ -43,6 +45,17 @@ TexListPair Pair(const char* name) {
     return TexListPair{name, GetLinkedTexList(name)};
 }
 constexpr TexListPair kEnd = {nullptr, nullptr};
+
+// The jump panels' digit lists (1 to 9) and flash frames (0 to 4), loaded with the object set.
+constexpr const char* kJumpPanelLists[] = {"OBJ_JPNUM1",   "OBJ_JPNUM2",   "OBJ_JPNUM3",   "OBJ_JPNUM4",
+                                           "OBJ_JPNUM5",   "OBJ_JPNUM6",   "OBJ_JPNUM7",   "OBJ_JPNUM8",
+                                           "OBJ_JPNUM9",   "OBJ_JPFLASH0", "OBJ_JPFLASH1", "OBJ_JPFLASH2",
+                                           "OBJ_JPFLASH3", "OBJ_JPFLASH4"};
+constexpr char kJumpDigitPrefix[] = "OBJ_JPNUM";
+constexpr char kJumpFlashPrefix[] = "OBJ_JPFLASH";
+constexpr uint32_t kJumpPictureSide = 32;
+constexpr uint32_t kFlashColour = 0xFFFFF0A0u;
+constexpr uint32_t kFlashFrames = 5;
 constexpr TexListPair kEmptySlot = {nullptr, nullptr};
 
 struct Tables {
@@ -79,7 +92,11 @@ Tables* BuildTables() {
                         Row({"Q408", "Q408BEAM", "Q408EFFECT", "Q408TIME", "Q408HIT"}),
                         Row({"FISHING", "DUNMO", "DUNMO_KAERU"}),
                         Row({"METALTORVO"})};
-    const auto regular = Row({"OBJ_REGULAR", "EFF_REGULAR", "CON_REGULAR", "HINT", "EXTRA", "JQO_KIRAN"});
+    auto regular = Row({"OBJ_REGULAR", "EFF_REGULAR", "CON_REGULAR", "HINT", "EXTRA", "JQO_KIRAN"});
+    regular.pop_back();
+    for (const char* name : kJumpPanelLists)
+        regular.push_back(Pair(name));
+    regular.push_back(kEnd);
     t->setRows = {regular, regular, Row({"EFF_REGULAR", "CON_REGULAR"})};
     // The test level: object, sea, enemy and background archives, then its creatures'.
     t->levelRows[kTestLevel] =
@@ -153,6 +170,27 @@ pw::ArchiveTexture EffectTexture(const std::string& archive, uint32_t index, uin
             pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kSide, kSide, pw::Texels16(p, pw::kArgb4444, true))};
 }
 
+// The jump panels' pictures: a digit list shows its digit, a flash list a ring of light that widens and
+// fades with the frame.
+pw::ArchiveTexture JumpPanelTexture(const std::string& archive, uint32_t index) {
+    const bool digit = archive.rfind(kJumpDigitPrefix, 0) == 0;
+    const std::string tail =
+        archive.substr(digit ? sizeof kJumpDigitPrefix - 1 : sizeof kJumpFlashPrefix - 1);
+    pw::Picture p = paint::Blank(kJumpPictureSide, kJumpPictureSide);
+    if (digit) {
+        paint::StartFace();
+        paint::Text(p, tail, 22.0f, 16.0f, 16.0f, paint::kWhite);
+    } else {
+        const uint32_t frame = static_cast<uint32_t>(std::stoul(tail));
+        const uint32_t alpha = 255u * (kFlashFrames - frame) / kFlashFrames;
+        p = paint::Disc(kJumpPictureSide, (kFlashColour & 0x00FFFFFFu) | alpha << 24,
+                        0.2f + 0.15f * static_cast<float>(frame));
+    }
+    return {archive + "_0", index,
+            pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kJumpPictureSide, kJumpPictureSide,
+                          pw::Texels16(p, pw::kArgb4444, true))};
+}
+
 } // namespace
 
 const TexListTables* GetTexListTables() {
@@ -164,6 +202,7 @@ std::vector<std::string> TexListArchivesToWrite() {
                                       "CON_REGULAR",   "CON_REGULAR_E", "CON_REGULAR_F", "CON_REGULAR_S",
                                       "CON_REGULAR_G", "CON_REGULAR_I", "HINT",          "EXTRA",
                                       "JQO_KIRAN"};
+    names.insert(names.end(), std::begin(kJumpPanelLists), std::end(kJumpPanelLists));
     for (const TexListPair* p = TheTables().levels[kTestLevel]; p->list != nullptr; ++p)
         names.push_back(p->name);
     for (int32_t act = 0; act < kTestLevelActs; ++act)
@@ -183,6 +222,10 @@ bool WriteTexListArchives(const std::string& folder) {
         for (uint32_t i = 0; i < list->nbTexture; ++i) {
             if (name == "EFF_REGULAR") {
                 textures.push_back(EffectTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (name.rfind(kJumpDigitPrefix, 0) == 0 || name.rfind(kJumpFlashPrefix, 0) == 0) {
+                textures.push_back(JumpPanelTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i));
                 continue;
             }
             const pw::Picture p = ArchivePicture(a, i);

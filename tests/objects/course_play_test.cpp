@@ -1,7 +1,9 @@
 // The object course of the test level's act 2, played headless: player 0 holds the stick forward from
 // the start and meets the rings, the spring, the dash panel, the dash ring and the spike bed, as the
 // trace shows.
+#include "content/objectmodels.h"
 #include "content/testlevel.h"
+#include "lib3d/types.h"
 #include "stageharness.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,19 @@ TEST(CoursePlay, RingsSpringDashPanelAndDashRingAlongTheRun) {
     ASSERT_GT(released, caught);
     EXPECT_NEAR(trace[released - 1].pos[2], 4660.0f, 10.0f) << trace[released - 1].text;
     EXPECT_EQ(trace.back().rings, 5);
+}
+
+TEST(CoursePlay, TheJumpPanelsDigitAndFlashPicturesLoadWithTheObjectSet) {
+    Stage stage(StageSetup{.level = kTestLevel, .act = kCourseAct, .pads = ""});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(2);
+    for (int32_t digit = 1; digit <= 9; ++digit) {
+        const TEXLIST* list = GetJumpDigitTexList(digit);
+        ASSERT_NE(list, nullptr);
+        EXPECT_NE(list->textures[0].texaddr, nullptr) << "digit " << digit;
+    }
+    for (int32_t frame = 0; frame <= 4; ++frame)
+        EXPECT_NE(GetJumpFlashTexList(frame)->textures[0].texaddr, nullptr) << "flash " << frame;
 }
 
 TEST(CoursePlay, TheRaisedSpikesScatterTheRingsAsDroppedRings) {
