@@ -21,6 +21,7 @@
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
 #include "objects/sprites.h"
+#include "player/kiporace.h"
 #include "player/player.h"
 #include "render/stagedisplay.h"
 #include "render/stagelights.h"
@@ -146,7 +147,7 @@ void CreatePlayerTasks() {
     SetPlayerStartPosition(task->work);
     if (gs.character == 0 && ModeWord != TopModeMission && !GetStoryProgress().lastStory)
         CreateFollowerPartner(task);
-    SetupSecondPlayer(gs.character, 1, gs.level);
+    SetupKipoRace(gs.character, 1, gs.level);
 }
 
 void SetCurrentCharacter(int32_t character) {

@@ -24,6 +24,11 @@ bool TakePauseReturn(int32_t*) {
 }
 void ClearMissionResults() {}
 void RememberActiveController(int32_t) {}
+// The menus have no mini-game mode yet, and no result screen reads the time-slot counter.
+uint8_t GetMiniGameFlag() {
+    return 0;
+}
+void SetResultTimeSlotCounter(int32_t) {}
 
 // No demo plays and no emblem is won until the front end exists.
 int32_t DemoPlaybackActive = 0;

@@ -13,7 +13,6 @@ void LirraMain(Task*) {}
 void DunmoMain(Task*) {}
 void HuntStageSetup() {}
 void DunmoFishingSetup() {}
-void KipoStageClear() {}
 
 // No character searches for targets yet.
 TaskWork* FindAttackTarget(TaskWork*, PlayerWork*) {

@@ -1,15 +1,16 @@
 #include "content/leveldata.h"
 
+#include "content/raceroutes.h"
 #include "gamestate.h"
 #include "leveltables.h"
 
 namespace {
 
-// Characters 0, 2 and 3 start in the test level, one per act, at the start of each act's group.
+// Characters 0, 2 and 3 start in the test level, one per act, at the start of each act's group, and on
+// the hover race course of level 4 act 0 beside its first waypoint.
 const StartPosition kTorvoStarts[] = {
-    {1, 0, {0.0f, 0.0f, 0.0f}, 0},
-    {1, 1, {0.0f, 0.0f, 2000.0f}, 0},
-    {1, 2, {0.0f, 0.0f, 4000.0f}, 0},
+    {1, 0, {0.0f, 0.0f, 0.0f}, 0},    {1, 1, {0.0f, 0.0f, 2000.0f}, 0},
+    {1, 2, {0.0f, 0.0f, 4000.0f}, 0}, {4, 0, {kRacePlayerStartX, 0.0f, kRacePlayerStartZ}, 0},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};

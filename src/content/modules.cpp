@@ -189,6 +189,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
     if (archive == "EFF_REGULAR") return kEffectTextures;
     if (archive.rfind("OBJ_JP", 0) == 0) return 1; // the jump panels' digits and flash frames
+    if (archive == "KIPO_RACE") return kRaceTextures;
     return 4;
 }
 

@@ -61,6 +61,9 @@ TEXLIST* GetLinkedTexList(const char* archive);
 // Textures of the common object list "OBJ_REGULAR" (58 the drop shadow, 59 and 60 the save point's lamp,
 // 78-94 the upgrade items' glow and rings, up to 98 the item icons).
 inline constexpr uint32_t kCommonObjectTextures = 99;
+// Textures of character 2's race list "KIPO_RACE" (the bar, two markers, the banner words, the vehicle's
+// mark).
+inline constexpr uint32_t kRaceTextures = 12;
 
 // A linked figure of `nodes` nodes (the robots' trees, the cutscenes' props); the same arguments give the
 // same tree.

@@ -203,6 +203,8 @@ std::vector<std::string> TexListArchivesToWrite() {
                                       "CON_REGULAR_G", "CON_REGULAR_I", "HINT",          "EXTRA",
                                       "JQO_KIRAN"};
     names.insert(names.end(), std::begin(kJumpPanelLists), std::end(kJumpPanelLists));
+    names.push_back("KIPO_RACE");
+    names.push_back("MRACE_HOVRIK");
     for (const TexListPair* p = TheTables().levels[kTestLevel]; p->list != nullptr; ++p)
         names.push_back(p->name);
     for (int32_t act = 0; act < kTestLevelActs; ++act)

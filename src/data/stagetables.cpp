@@ -3,6 +3,7 @@
 #include "collision/landtable.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/raceroutes.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
 
@@ -113,6 +114,8 @@ void FillLevelLandTables() {
     // The test level's acts (linked land of the program).
     for (int32_t act = 0; act < 3; ++act)
         Slot(1, act) = BuildTestLevelLand(act);
+    // Character 2's hover race course.
+    Slot(4, 0) = BuildRaceCourseLand();
 }
 
 void FillUpgradeItemModels() {

@@ -6,6 +6,9 @@
 
 // Draws the lens flare at the position when it is in view.
 void DrawLensFlare(const VECTOR* position);
+// An additive glare billboard for a light at the position, brighter the more directly the light's
+// direction faces the camera; colour is {alpha, red, green, blue}.
+void DrawLightGlare(const VECTOR* position, const VECTOR* direction, float size, const float* colour);
 // Spawns that many bouncing rings at the point.
 void ScatterRingsAt(float x, float y, float z, int32_t count);
 

@@ -17,6 +17,7 @@ Task* GetReleaseObjectTask() {
 #include "task.h"
 
 void DrawLensFlare(const VECTOR*) {}
+void DrawLightGlare(const VECTOR*, const VECTOR*, float, const float*) {}
 
 #include "objects/itemeffects.h"
 #include "player/charext.h"

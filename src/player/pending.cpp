@@ -3,12 +3,9 @@
 #include "task.h"
 
 void CreateFollowerPartner(Task*) {}
-void SetupSecondPlayer(int32_t, int32_t, int32_t) {}
-int32_t RaceGetResult() {
-    return 0;
-}
-int32_t GetRaceState() {
-    return -2;
+// The board is not built yet: its task ends at once.
+void InitPlayerBoard(Task* task) {
+    DestroyTask(task);
 }
 
 void SplashOnWaterEntry(TaskWork*) {}

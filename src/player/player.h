@@ -14,8 +14,8 @@ struct MotionWork;
 void ForcePlayerAction(int32_t player, int32_t action);
 // Character 0's follower partner as the second player, for player 1's task.
 void CreateFollowerPartner(Task* player1);
-// The rival or partner of the character and level in the given slot.
-void SetupSecondPlayer(int32_t character, int32_t slot, int32_t level);
+// The board task of the player whose number is in its TaskWork value (created at level 2).
+void InitPlayerBoard(Task* task);
 // Player n's PlayerWork (0 to 7), null when there is no such player or it has no record yet.
 PlayerWork* GetPlayerWork(int32_t player);
 // Fills the player's whole position history with the position and angles.
@@ -29,7 +29,8 @@ int32_t GetPlayerHistory(int32_t player, int32_t framesBack, VECTOR* position, A
 int32_t SetPlayerHistory(int32_t player, int32_t framesBack, const VECTOR* position, const ANGLE3* angles);
 // Creates the player-support task at stage start.
 void CreatePlayerSupportTask();
-// The rival race: 0 none yet, 1 player won, 2 rival won; its state byte (1 running) or -2 without a race.
+// The rival race (kiporace.h): 0 none yet, 1 player won, 2 rival won; the number of the player who opened
+// the stage's release object (0 or 1, -1 while nobody has), or -2 when the stage has none.
 int32_t RaceGetResult();
 int32_t GetRaceState();
 // 1 + the number of the first of players 0 and 1 whose body centre lies within the radius of the
