@@ -76,6 +76,7 @@ int16_t PackLevelAct(int level, int act) {
 
 int16_t& CurrentLevel = State.level;
 uint8_t AlternateFormFlag = 0;
+uint8_t MiniGameFlag = 0;
 
 GameStateWords& GetGameState() {
     return State;

@@ -146,6 +146,10 @@ extern int16_t& CurrentLevel;
 // player sound bank.
 extern uint8_t AlternateFormFlag;
 
+// The front end's mini-game flag (1 while the menus run their mini-game mode); the board trick score
+// counts only while it is 1 in top-level mode 9. Nothing in the menus sets it yet.
+extern uint8_t MiniGameFlag;
+
 // Story mode and position.
 void SetStoryMode();
 void ClearStoryMode();

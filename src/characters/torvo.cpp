@@ -582,9 +582,23 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerLevelOut(work, motion, player);
         Basic(work, motion, player, PlayerAccelFriction);
         break;
+    case 46:
+    case 47:
+    case 48:
+    case 49:
+    case 50:
+    case 62:
+    case 64:
+    case 65:
+    case 66:
+    case 67:
+    case 68:
+    case 69:
+    case 70:
+        TorvoRideRow(work, motion, player);
+        break;
     default:
-        // 20, 41, 45 and 63 move nothing; the slide-course and board rows belong to those objects'
-        // actions.
+        // 20, 41, 45 and 63 move nothing.
         break;
     }
 }

@@ -187,6 +187,22 @@ void TorvoAltActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
 // The alternate run animation by the forward speed and the excess speed, with the animation pace.
 void TorvoAltRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
+// The ride actions: slide course (46 to 50), board (62, 64 to 68), ball ride (69, 70), garden (71 to 74)
+
+// The transitions of those actions, and the movement rows of 46 to 50 and 62 to 70.
+void TorvoRideActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void TorvoRideRow(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The board's lean, crouch and slow-ride animations by the MotionWork's lean (action 62's row).
+void TorvoBoardAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The board's rolling sound for as long as the action lasts (none below walkSpeed).
+void TorvoBoardSound(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Adds trick points to the score only in top-level mode 9 with the front end's mini-game flag at 1.
+void TorvoTrickScore(int32_t points);
+// The garden's action prompt: 0 none, 1 pick up, 2 other.
+int32_t TorvoGardenPrompt(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Action 71's step: faces the touched object, and from frame 6 holds it (action 72) or stands; 1 then.
+int32_t TorvoGardenLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
 // Animation choice ----------------------------------------------------------------------------------------
 
 void TorvoIdleAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);

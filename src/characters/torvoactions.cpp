@@ -597,7 +597,7 @@ int32_t TorvoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 void TorvoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (IsGardenLevel()) SetPlayerActionPrompt(PlayerNumberOf(work), 0);
+    if (IsGardenLevel()) SetPlayerActionPrompt(PlayerNumberOf(work), TorvoGardenPrompt(work, motion, player));
     Damage(work, motion, player);
     switch (work->mode) {
     case TorvoActStand:
@@ -694,9 +694,11 @@ void TorvoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         ScriptedMoveActions(work, motion, player);
         break;
     default:
-        // 85 and 86 have no way out; the slide-course, board and garden actions come with those objects.
+        // 85 and 86 have no way out.
         if (work->mode >= TorvoActAltFirst && work->mode <= TorvoActAltLast)
             TorvoAltActions(work, motion, player);
+        else if ((work->mode >= 46 && work->mode <= 50) || (work->mode >= 62 && work->mode <= 74))
+            TorvoRideActions(work, motion, player);
         else
             TorvoHoldingActions(work, motion, player);
         break;
@@ -936,11 +938,26 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Clear(w, kClearC);
         return 1;
     }
+    case 43:
+        Act(w, p, 48, 18);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 44:
+        Act(w, p, 65, 105);
+        Unroll(w);
+        Clear(w, TaskWorkAttached);
+        return 1;
+    case 45:
+        Act(w, p, 69, 125);
+        Set(w, kRollBits);
+        Clear(w, TaskWorkAttached | TorvoFlagCharged);
+        return 1;
     case 46:
         TorvoEnterAltForm(w, m, p);
         return 1;
     default:
-        // 43 to 45 come with the slide course, board and ball; 47 only leaves the alternate form.
+        // 47 only leaves the alternate form.
         return 0;
     }
 }
@@ -1048,6 +1065,8 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
+    case 43:
+        return AnswerCode(work, motion, player, code);
     default:
         return 0;
     }

@@ -15,6 +15,11 @@
 
 #include <cstdint>
 
+// The two cameras of a board trick jump, and the angle they turn by (the trick resets it to 0).
+void CameraTrickA(CameraParam* param);
+void CameraTrickB(CameraParam* param);
+extern float CameraTrickAngle;
+
 // Position = the parameter position, target = the parameter target (objects fill the object parameter
 // record first).
 void CameraFuncFixed(CameraParam* param);

@@ -16,3 +16,31 @@ void CameraFlightFollow(CameraParam*) {
     CamWork.position = {p.x - 40.0f * hxCos(player->angle.y), p.y + 15.0f,
                         p.z - 40.0f * hxSin(player->angle.y)};
 }
+
+// Until the trick cameras are built: both follow player 1 from 40 behind and 15 above, and give the
+// camera back once player 1 stands on the ground again after leaving it.
+float CameraTrickAngle = 0.0f;
+namespace {
+bool g_trickAirborne = false;
+void TrickFollow() {
+    const TaskWork* player = CameraPlayerWork();
+    if (player == nullptr) return;
+    const bool grounded = (player->flags & TaskWorkGroundMask) != 0;
+    if (!grounded) g_trickAirborne = true;
+    if (grounded && g_trickAirborne) {
+        g_trickAirborne = false;
+        CameraRestore();
+        return;
+    }
+    const VECTOR& p = player->position;
+    CamWork.target = {p.x, p.y + 5.0f, p.z};
+    CamWork.position = {p.x - 40.0f * hxCos(player->angle.y), p.y + 15.0f,
+                        p.z - 40.0f * hxSin(player->angle.y)};
+}
+} // namespace
+void CameraTrickA(CameraParam*) {
+    TrickFollow();
+}
+void CameraTrickB(CameraParam*) {
+    TrickFollow();
+}

@@ -10,3 +10,8 @@ void InitPlayerBoard(Task* task) {
 
 void SplashOnWaterEntry(TaskWork*) {}
 void WaterSurfaceRipple(int32_t, const VECTOR*) {}
+
+#include "player/supporttasks.h"
+
+// The spray needs the puff and spray-particle spawners, which are not built: the board throws none yet.
+void PlayerBoardSprayStep(TaskWork*, MotionWork*, PlayerWork*) {}

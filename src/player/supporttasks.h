@@ -7,6 +7,8 @@
 
 struct Task;
 struct TaskWork;
+struct MotionWork;
+struct PlayerWork;
 
 // First exec of the per-player support task (the underwater bubbles); the player number is the last
 // scale component of its TaskWork.
@@ -15,6 +17,13 @@ void BubbleEmitterInit(Task* task);
 // drowns at 780 frames and the stage ends at 1020; the digits 5 to 1 show from 420 to 719; surfacing
 // before 780 ends the countdown.
 void DrownCountdownExec(Task* task);
+
+// A task (level 6) that renews the sound for two frames every frame while player n's action is still
+// `action` (a positioned sound for player 0, one following the player otherwise) and then ends; null
+// when no task could be made.
+Task* StartPlayerModeLoopSE(int32_t sound, int32_t player, int32_t action);
+// Every frame of the board actions: the spray and the ground dust under the board.
+void PlayerBoardSprayStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
 // A burst of hit particles 5 above the player.
 void CreatePlayerHitSparks(TaskWork* work);

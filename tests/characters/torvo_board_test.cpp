@@ -1,0 +1,201 @@
+// Torvo's board, slide-course and ball-ride actions, entered by request and run through his action step.
+#include "Advertise/gamestatus.h"
+#include "characters/players.h"
+#include "characters/torvo.h"
+#include "collision/camera.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "host/random.h"
+#include "modedispatch.h"
+#include "pad.h"
+#include "player/playerinput.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+void Idle(Task*) {}
+
+class TorvoBoard : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ClearPlayerTables();
+        CameraTaskWork = nullptr;
+        GetGameState() = GameStateWords{};
+        GetGameStatus().score = 0;
+        AlternateFormFlag = 0;
+        MiniGameFlag = 0;
+        ModeWord = 0;
+        std::memset(PlayerPads, 0, sizeof(PlayerPads));
+        std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
+        Task* task = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, TorvoMain);
+        TorvoMain(task);
+        work_ = task->work;
+        motion_ = task->motionWork;
+        player_ = PlayerWorks[0];
+        work_->flags |= TaskWorkOnGround;
+    }
+    void Request(uint8_t code) {
+        work_->subMode = code;
+        work_->flags |= TaskWorkRequestPending;
+        TorvoActionStep(work_, motion_, player_);
+        work_->flags &= static_cast<uint16_t>(~TaskWorkRequestPending);
+    }
+    // Puts Torvo on a ramp (moving land whose owner's id byte is 9).
+    void OnRamp() {
+        Task* ramp = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, Idle);
+        ramp->work->id = 9;
+        player_->groundEntry = ramp;
+    }
+    void RideAndJump(float speed) {
+        work_->mode = 62;
+        player_->anim.reqAnim = 102;
+        player_->localSpeed = {speed, 0.0f, 0.0f};
+        PlayerPads[0].pressed = PadJumpButton;
+        TorvoActionStep(work_, motion_, player_);
+    }
+    static int LevelTasks(int level) {
+        int n = 0;
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            ++n;
+        return n;
+    }
+
+    TaskWork* work_ = nullptr;
+    MotionWork* motion_ = nullptr;
+    PlayerWork* player_ = nullptr;
+};
+
+TEST_F(TorvoBoard, RequestsStartTheSlideCourseTheBoardAndTheBallRide) {
+    const struct {
+        uint8_t code;
+        uint8_t action;
+        uint16_t anim;
+        bool rolled;
+    } cases[] = {{43, 48, 18, false}, {44, 65, 105, false}, {45, 69, 125, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        SetUp();
+        Request(c.code);
+        EXPECT_EQ(work_->mode, c.action);
+        EXPECT_EQ(player_->anim.reqAnim, c.anim);
+        EXPECT_EQ((work_->flags & TaskWorkRolled) != 0, c.rolled);
+    }
+}
+
+TEST_F(TorvoBoard, ARampJumpBelowTheTrickSpeedIsAPlainJumpScoredOnlyInTheMiniGame) {
+    const struct {
+        int32_t mode;
+        uint8_t flag;
+        float speed;
+        uint8_t action;
+        uint16_t anim;
+        int32_t score;
+    } cases[] = {
+        {9, 1, 1.0f, 66, 106, 10}, {9, 0, 1.0f, 66, 106, 0},  {4, 1, 1.0f, 66, 106, 0},
+        {9, 1, 1.5f, 67, 123, 30}, {9, 1, 3.0f, 67, 120, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << int(c.flag) << " " << c.speed);
+        SetUp();
+        ModeWord = c.mode;
+        MiniGameFlag = c.flag;
+        OnRamp();
+        RideAndJump(c.speed);
+        EXPECT_EQ(work_->mode, c.action);
+        EXPECT_EQ(player_->anim.reqAnim, c.anim);
+        EXPECT_EQ(GetGameStatus().score, c.score);
+    }
+}
+
+TEST_F(TorvoBoard, TheHighTrickIsOneOfThreeByTwoDraws) {
+    host::srand(7);
+    int counts[3] = {};
+    constexpr int kRuns = 600;
+    for (int i = 0; i < kRuns; ++i) {
+        SetUp();
+        OnRamp();
+        RideAndJump(5.0f);
+        ASSERT_EQ(work_->mode, 67);
+        const int k = player_->anim.reqAnim - 117;
+        ASSERT_TRUE(k >= 0 && k <= 2) << player_->anim.reqAnim;
+        ++counts[k];
+    }
+    EXPECT_NEAR(counts[0] / double(kRuns), 0.34, 0.06);
+    EXPECT_NEAR(counts[1] / double(kRuns), 0.2244, 0.06);
+    EXPECT_NEAR(counts[2] / double(kRuns), 0.4356, 0.06);
+}
+
+TEST_F(TorvoBoard, ReleasingTheJumpWhileBrakingJumpsAndPressingItDoesNot) {
+    for (bool release : {true, false}) {
+        SCOPED_TRACE(release);
+        SetUp();
+        work_->mode = 64;
+        player_->localSpeed = {2.0f, 0.0f, 0.0f};
+        PublishedPadMagnitude[0] = 1.0f;
+        PublishedPadAngle[0] = static_cast<uint32_t>((work_->angle.y + 0x8000) & 0xFFFF);
+        (release ? PlayerPads[0].released : PlayerPads[0].pressed) = PadJumpButton;
+        TorvoActionStep(work_, motion_, player_);
+        EXPECT_EQ(work_->mode, release ? 66 : 64);
+    }
+}
+
+TEST_F(TorvoBoard, AHardLandingOnTheBoardPlaysItsOwnAnimation) {
+    for (float vy : {-3.0f, -2.9f}) {
+        SCOPED_TRACE(vy);
+        SetUp();
+        work_->mode = 66;
+        motion_->speed = {0.0f, vy, 0.0f};
+        player_->localSpeed = {2.0f, 0.0f, 0.0f};
+        TorvoActionStep(work_, motion_, player_);
+        EXPECT_EQ(work_->mode, 62);
+        EXPECT_EQ(player_->anim.reqAnim, vy <= -3.0f ? 113 : 102);
+    }
+}
+
+TEST_F(TorvoBoard, TheRollingSoundStartsFromWalkingSpeedAndEndsWithTheAction) {
+    work_->mode = 62;
+    const int before = LevelTasks(6);
+    player_->localSpeed.x = player_->params.walkSpeed * 0.9f;
+    TorvoBoardSound(work_, motion_, player_);
+    EXPECT_EQ(LevelTasks(6), before);
+    player_->localSpeed.x = player_->params.walkSpeed;
+    TorvoBoardSound(work_, motion_, player_);
+    ASSERT_EQ(LevelTasks(6), before + 1);
+    Task* loop = FirstTaskOfLevel(6);
+    while (loop->next != nullptr)
+        loop = loop->next;
+    loop->exec(loop);
+    EXPECT_NE(loop->exec, FreeTask); // the action lasts
+    work_->mode = 65;
+    loop->exec(loop);
+    EXPECT_EQ(loop->exec, FreeTask);
+}
+
+TEST_F(TorvoBoard, AHitOnTheSlideCourseTumblesAndTheTumbleEndsWithItsAnimation) {
+    ResetRings();
+    AddRings(5); // a hit without rings would end the run
+    Request(43);
+    work_->mode = 46;
+    work_->flags |= TorvoFlagHit;
+    work_->userWord = 0;
+    player_->localSpeed = {3.0f, 0.0f, 0.0f};
+    TorvoActionStep(work_, motion_, player_);
+    EXPECT_EQ(work_->mode, 50);
+    EXPECT_EQ(player_->anim.reqAnim, 46);
+    player_->anim.reqAnim = 9;
+    work_->userWord = 0;
+    work_->flags &= static_cast<uint16_t>(~TorvoFlagHit);
+    TorvoActionStep(work_, motion_, player_);
+    EXPECT_EQ(work_->mode, 46);
+}
+
+} // namespace
