@@ -29,6 +29,7 @@ class TorvoBoard : public ::testing::Test {
         TaskPoolInit();
         ClearPlayerTables();
         CameraTaskWork = nullptr;
+        CreateCameraTask(); // a stage has its camera (the trick switches it); it starts clean
         GetGameState() = GameStateWords{};
         GetGameStatus().score = 0;
         AlternateFormFlag = 0;
