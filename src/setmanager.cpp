@@ -1,7 +1,7 @@
 #include "setmanager.h"
 
 #include "Advertise/editmode.h"
-#include "characters/dunmo.h"
+#include "characters/fishing.h"
 #include "collision/camera.h"
 #include "content/objectlists.h"
 #include "gameheap.h"
@@ -346,7 +346,8 @@ void SpawnSetObjects() {
 void ProcessStatusTable1P() {
     TaskWork* p1 = PlayerTaskWorks[0];
     const GameStateWords& gs = GetGameState();
-    bool camera = p1 == nullptr || gs.level == 42 || (gs.character == 7 && (FishingState & 0x40) != 0);
+    bool camera = p1 == nullptr || gs.level == 42 ||
+                  (gs.character == 7 && (FishingWork.fishingFlags & LURE_FISHING) != 0);
     const TaskWork* ref = camera ? CameraTaskWork : p1;
     ProcessStatusTable(ref != nullptr ? &ref->position : nullptr, nullptr);
 }

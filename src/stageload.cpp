@@ -3,6 +3,7 @@
 #include "Advertise/mission.h"
 #include "bosses/bossload.h"
 #include "characters/brudo.h"
+#include "characters/dunmo.h"
 #include "data/chartables.h"
 #include "fenwold/vz_maloc.h"
 #include "gamestate.h"
@@ -535,7 +536,7 @@ void LoadCharacterMotions(int32_t character) {
         BindBrudoMotionActions();
         break;
     case 7:
-        bind(7, 7, {{50, 4}, {51, 4}, {52, 29}, {53, 30}, {54, 30}});
+        DunmoRestoreAnimEntries();
         break;
     case 5:
     case 6:

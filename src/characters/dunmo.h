@@ -1,6 +1,193 @@
-// Character 7 (Dunmo) as the game core sees it.
+// Character 7, Dunmo: the player task (creation, the frame order with the movement pipeline of every
+// action, the belt and rod models, the collision shapes, the display), the action state machine with its
+// common checks and forced actions, carrying and pushing, the fishing actions on land and afloat, and the
+// small queries other parts ask about him.
+//
+// Every routine that takes the triple (TaskWork*, MotionWork*, PlayerWork*) acts on one Dunmo player. The
+// checks answer nonzero when they changed the action, which ends that frame's decisions. Random numbers
+// come from the game generator (rand), never the clock; game thread only.
 #pragma once
+
 #include <cstdint>
 
-// The fishing-state word; bit 0x40 while the spawn passes must use the camera position.
-extern int32_t FishingState;
+struct Task;
+struct TaskWork;
+struct MotionWork;
+struct PlayerWork;
+struct OBJECT;
+
+// Dunmo's actions (the TaskWork mode byte).
+enum : uint8_t {
+    DunmoActCreate = 0,
+    DunmoActStand = 1,
+    DunmoActRun = 2,
+    DunmoActPathRun = 3,
+    DunmoActJump = 4,
+    DunmoActSpring = 5,
+    DunmoActBoost = 6,
+    DunmoActGravityLaunch = 7,
+    DunmoActFall = 8,
+    DunmoActSkid = 9,
+    DunmoActPush = 10,
+    DunmoActHurt = 11,
+    DunmoActBump = 12,
+    DunmoActSlopeSlide = 13,
+    DunmoActForcedPose = 14,
+    DunmoActLift = 15,
+    DunmoActPutDown = 16,
+    DunmoActStandHolding = 17,
+    DunmoActGrip = 18,
+    DunmoActRunHolding = 19,
+    DunmoActThrow = 20,
+    DunmoActSkidHolding = 21,
+    DunmoActFallHolding = 22,
+    DunmoActJumpHolding = 23,
+    DunmoActSpringHolding = 24,
+    DunmoActBoostHolding = 25,
+    DunmoActPull = 26,
+    DunmoActAirThrow = 27,
+    DunmoActPushedBack = 28,
+    DunmoActPathRoll = 29,
+    DunmoActPathRollHold = 30,
+    DunmoActFishRefused = 31,
+    DunmoActRodReady = 32,
+    DunmoActRodAimed = 33,
+    DunmoActRodAway = 34,
+    DunmoActRodWait = 35,
+    DunmoActCast = 36,
+    DunmoActLanding = 37,
+    DunmoActRodRefused = 38,
+    DunmoActDraggedIn = 39,
+    DunmoActFloatRodReady = 40,
+    DunmoActFloatRodAimed = 41,
+    DunmoActFloatRodAway = 42,
+    DunmoActFloatRodWait = 43,
+    DunmoActFloatCast = 44,
+    DunmoActFloatLanding = 45,
+    DunmoActUnused46 = 46,
+    DunmoActFloat = 47,
+    DunmoActSwim = 48,
+    DunmoActDive = 49,
+    DunmoActStickHold = 50,
+    DunmoActGardenGrab = 51,
+    DunmoActGardenHold = 52,
+    DunmoActGardenRelease = 53,
+    DunmoActGardenAction = 54,
+    DunmoActHeldStill = 55,
+    DunmoActScriptedMove = 56,
+    DunmoActDrowned = 57,
+    DunmoActDead = 58,
+};
+
+// TaskWork flag bits of Dunmo beyond the shared ones of task.h.
+inline constexpr uint16_t DunmoFlagHit = 0x0004;
+inline constexpr uint16_t DunmoFlagHeldTaken = 0x0008; // cleared when a carry request hands him an object
+inline constexpr uint16_t DunmoFlagLandedOnObject = 0x0020;
+inline constexpr uint16_t DunmoFlagRodStance = 0x0400; // the rod shape leaves the hit test
+inline constexpr uint16_t DunmoFlagHolding = 0x0800;
+inline constexpr uint16_t DunmoFlagHurt = 0x8000;
+
+// Frames of invulnerability after a hit (the TaskWork userWord counts them down).
+inline constexpr int16_t DunmoHitInvulnerableFrames = 120;
+
+// charRequests bits.
+enum : uint32_t {
+    DunmoRequestCursor = 0x1,   // create the cast cursor
+    DunmoRequestCast = 0x2,     // cast the lure
+    DunmoRequestOver = 0x4,     // the fishing attempt is over
+    DunmoRequestReleased = 0x8, // the rod button went up while the rod was being readied
+};
+
+// Upgrade bits of Dunmo.
+inline constexpr uint16_t DunmoUpgradeRod = 0x0800;  // story flag 465
+inline constexpr uint16_t DunmoUpgradeBelt = 0x1000; // story flag 464
+
+// Dunmo's layout of the PlayerWork's character scratch area.
+struct DunmoScratch {
+    uint32_t charRequests;
+    float beltInflation; // 0 flat to 1 blown up
+    Task* castTask;      // the cast cursor
+    Task* lureTask;      // the lure (player 0 only)
+};
+DunmoScratch& DunmoScratchOf(PlayerWork* player);
+
+// The player task ---------------------------------------------------------------------------------------
+
+void DunmoDestruct(Task* task);
+void DunmoDisplay(Task* task);
+// The body shape's centre and the rod shape's centre at the rod's far end, in world coordinates.
+void DunmoPlaceBodyShapes(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// 1 unless player 0 is in actions 32 to 37 or 40 to 45 (the argument is not read).
+int32_t DunmoNotFishing(void* any);
+// 1 when the level is 26 act 3 and player 0 stands in that act's pond box.
+int32_t IsDunmoFishingSpot();
+// 0 where fishing may not start for player 0 (parts of level 26), else 1.
+int32_t DunmoFishingAllowedHere();
+// Binds entries 50 to 54 of Dunmo's animation table to their actions of his action list again.
+void DunmoRestoreAnimEntries();
+// The garden code's questions of a player's TaskWork: the garden action (54), the push-back (28).
+int32_t IsModeByte54(TaskWork* work);
+int32_t IsModeByte28(TaskWork* work);
+// The sweep radius of the creatures (5.5; 1.5 in mission play), set at every Dunmo creation.
+extern float CreatureSweepRadius;
+
+// The action state machine -------------------------------------------------------------------------------
+
+// Garden prompt, damage, then the checks of the current action. Not called in action 58.
+void DunmoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Action 1, animation 0, idle counter 0, controller mode 1.
+void DunmoStand(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void DunmoIdleAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void DunmoRunAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void DunmoPathRollStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The pull of the water surface on a floating player (actions 40 to 48).
+void DunmoWaterLift(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// 1 while the belt keeps him up: the belt upgrade, water more than 2 above the body or off the ground,
+// and the jump button not held (a fresh press counts as not held).
+int32_t DunmoBeltFloats(TaskWork* work, PlayerWork* player);
+int32_t DunmoGardenPrompt(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoCheckDamage(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoCheckFloat(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The landing of the airborne actions: skid, stop with `stopAnim` (-1: the idle choice) or run on.
+void DunmoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, int32_t stopAnim);
+// The pushable contact: pushed this frame from the side, not hit, a shape that does not end it.
+int32_t DunmoContact(const TaskWork* work);
+
+// Carrying and pushing -----------------------------------------------------------------------------------
+
+int32_t DunmoCheckGrab(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoCheckThrow(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The steps of the carry actions 10, 15 to 28 and 50.
+void DunmoCarryActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void DunmoDropHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Every frame while holding: a light object follows the hands, another one is let go once its contact
+// moved on or its task ended.
+void DunmoCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// A held task that lost a work record is forgotten (nothing written to it); 1 when that happened.
+int32_t DunmoHeldGone(TaskWork* work, PlayerWork* player);
+
+// Fishing ------------------------------------------------------------------------------------------------
+
+int32_t DunmoCheckFishingStart(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoCheckFloatFishingStart(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t DunmoHeadAboveWater(TaskWork* work, PlayerWork* player);
+// 1 in actions 35 to 37 and 43 to 45.
+int32_t DunmoIsReeling(const TaskWork* work);
+// The steps of the fishing actions 31 to 45.
+void DunmoFishingActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void DunmoFishingCameraOn();
+void DunmoFishingCameraOff();
+void DunmoCatchStart(TaskWork* work, PlayerWork* player, uint16_t fallbackAnim);
+void DunmoDraggedIn(TaskWork* work, PlayerWork* player);
+
+// Character 7's support tasks (the head look, mouth and body bounce) --------------------------------------
+
+// 1 when the look task and its record were had, else 0 (the task is given back).
+int32_t DunmoCreateLookTask(int32_t player, OBJECT* const nodes[3]);
+void DunmoMouthInit(Task* task);
+void DunmoBodyBounceExec(Task* task);

@@ -178,7 +178,14 @@ const std::vector<CharacterDesc>& Characters() {
         {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}}, {61}, {62}},
         {5, "___LIRRA", 78, 0xFFF080C0u, {}, {}, {}},
         {6, "___Q408", 77, 0xFF909098u, {}, {}, {}},
-        {7, "___DUNMO", 73, 0xFF8050A0u, {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}}, {}, {}},
+        // Elements 42 and 43 are the cast cursor's ring and marker (models of their own).
+        {7,
+         "___DUNMO",
+         73,
+         0xFF8050A0u,
+         {{19, 1}, {37, 1}, {38, 1}, {39, 1}, {40, 1}, {41, 1}, {42, 1}, {43, 1}},
+         {},
+         {}},
     };
     return descs;
 }
@@ -190,6 +197,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "EFF_REGULAR") return kEffectTextures;
     if (archive.rfind("OBJ_JP", 0) == 0) return 1; // the jump panels' digits and flash frames
     if (archive == "KIPO_RACE") return kRaceTextures;
+    if (archive == "DUNMO") return kDunmoTextures;
+    if (archive == "FISHING") return kFishingTextures;
     return 4;
 }
 
@@ -309,6 +318,11 @@ int32_t CharacterActionNodes(const CharacterDesc& c, int32_t index) {
 int32_t CharacterActionFrames(const CharacterDesc& c, int32_t index) {
     if (c.id == 2 && index == 78) return 64;
     if (c.id == 2 && index == 31) return 32;
+    // Dunmo's rod-out pose (4) and his casts (94, 3, 10, 17, 24) run to frame 30, where the cast's
+    // pull window ends; his path roll (31) steps its frames through 32.
+    if (c.id == 7 && (index == 4 || index == 94 || index == 3 || index == 10 || index == 17 || index == 24))
+        return 31;
+    if (c.id == 7 && index == 31) return 33;
     if (c.id == 3 && index == 77) return 64;
     if (c.id == 3 && index == 27) return 32;
     return 30;

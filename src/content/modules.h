@@ -64,6 +64,9 @@ inline constexpr uint32_t kCommonObjectTextures = 99;
 // Textures of character 2's race list "KIPO_RACE" (the bar, two markers, the banner words, the vehicle's
 // mark).
 inline constexpr uint32_t kRaceTextures = 12;
+// Character 7's own list and the fishing list.
+inline constexpr uint32_t kDunmoTextures = 38;
+inline constexpr uint32_t kFishingTextures = 65;
 
 // A linked figure of `nodes` nodes (the robots' trees, the cutscenes' props); the same arguments give the
 // same tree.

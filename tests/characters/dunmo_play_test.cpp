@@ -1,0 +1,61 @@
+// Dunmo on the test level, played headless through the stage harness with a pad script: he runs under
+// the stick, and holding the rod button readies the rod and brings up the cast cursor (one task more);
+// releasing it casts onto the floor, which misses, and the cursor is gone again.
+#include "content/testlevel.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+using stageharness::TraceFrame;
+
+constexpr int kDunmo = 7;
+// Play starts after the title card and the fade (frame 180 for him); the script waits that long first.
+constexpr int kWait = 185;
+constexpr int kRun = 90;
+// The readying animation runs 30 frames after its blend; the rod is up well within 60. The test goal
+// by the start clears the stage 180 frames after play starts, so each run ends before then.
+constexpr int kHold = 60;
+constexpr int kAfter = 60;
+
+float Distance2D(const TraceFrame& a, const TraceFrame& b) {
+    return std::hypot(a.pos[0] - b.pos[0], a.pos[2] - b.pos[2]);
+}
+
+TEST(DunmoPlay, RunsUnderTheStick) {
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .character = kDunmo,
+                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + kRun);
+    const TraceFrame& start = stage.Trace()[kWait - 1];
+    ASSERT_TRUE(start.player) << start.text;
+    EXPECT_EQ(start.character, kDunmo);
+    const TraceFrame& end = stage.Last();
+    EXPECT_GT(Distance2D(end, start), 20.0f) << end.text;
+    EXPECT_NEAR(end.pos[1], start.pos[1], 0.5f) << "running keeps to the floor: " << end.text;
+}
+
+TEST(DunmoPlay, HoldingTheRodButtonBringsUpTheCursorAndTheCastMisses) {
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .character = kDunmo,
+                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kHold) + " 2\n" +
+                                   std::to_string(kAfter) + " 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + kHold + kAfter);
+    const auto& trace = stage.Trace();
+    const int before = trace[kWait - 1].tasks;
+    const int held = trace[kWait + kHold - 2].tasks;
+    EXPECT_EQ(held, before + 1) << "the cursor while the rod is up: " << trace[kWait + kHold - 2].text;
+    EXPECT_EQ(stage.Last().tasks, before) << "the cast missed and the cursor went: " << stage.Last().text;
+    const float floor = trace[kWait - 1].pos[1];
+    EXPECT_NEAR(stage.Last().pos[1], floor, 0.5f) << stage.Last().text;
+}
+
+} // namespace
