@@ -168,3 +168,16 @@ Task* CreateFrequencyScreen(const int32_t*) {
     return nullptr;
 }
 void FreeFrequencyScreen(const int32_t*) {}
+
+#include "Advertise/fightresult.h"
+
+// Until the front end's game-status block holds it, the fight result is a word of its own.
+namespace {
+int32_t RivalFightResult = 0;
+}
+void SetRivalFightResult(int32_t result) {
+    RivalFightResult = result;
+}
+int32_t GetRivalFightResult() {
+    return RivalFightResult;
+}

@@ -22,15 +22,19 @@
 #include "objects/switches.h"
 #include "objects/volumes.h"
 #include "player/playercontrol.h"
+#include "player/playertables.h"
 #include "player/supporttasks.h"
 #include "setmanager.h"
 #include "stagemode.h"
+#include "storyfight.h"
 #include "task.h"
 
 #include <cstring>
 
 namespace {
 
+// The story event whose fight the test level's fight object starts (type 0, against Torvo).
+constexpr int32_t kTestFightEvent = 4;
 // Frames the goal waits before it requests the clear.
 constexpr int32_t kGoalFrames = 180;
 
@@ -89,6 +93,7 @@ enum : uint16_t {
     TypeSampleL = 64,
     TypeSampleSW = 65,
     TypeLevelItem = 66,
+    TypeFight = 67,
 };
 
 // Act 2 holds the common objects' course.
@@ -186,6 +191,8 @@ const Placement kActPlacements[] = {
     {TypeBalloon, 0, -300.0f, 0.0f, 1000.0f, kCourseAct},
     // A lure upgrade beyond the samples (only character 7 sees it).
     {TypeLevelItem, 0, 300.0f, 0.0f, 360.0f, kCourseAct, {13.0f, 0.0f, 0.0f}},
+    // Act 1: on the run that holding the stick right takes from the start, a fight against Torvo begins.
+    {TypeFight, 0, 70.0f, 0.0f, -70.0f, 0x2},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -253,6 +260,14 @@ void PitExec(Task* task) {
     if (w->user0.i != 0 || IsPlayerInCylinder(&w->position, kPitRadius, kPitHalfHeight) == 0) return;
     w->user0.i = 1;
     KillPlayer(0);
+}
+
+// Starts the story fight of event 4 (against Torvo) once a player comes within 30, then goes for the act.
+void FightStartExec(Task* task) {
+    if (StartStoryFight(kTestFightEvent, -1) != nullptr || PlayerTasks[1] != nullptr) {
+        DisableObjectRespawn(task);
+        DestroyTask(task);
+    }
 }
 
 constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
@@ -325,6 +340,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleL, "O SAMPLE L"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleSW, "O SAMPLE SW"},
     {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 900.0f, 0, FightStartExec, "TEST FIGHT"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
