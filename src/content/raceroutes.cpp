@@ -67,7 +67,7 @@ std::vector<uint8_t> RunWithFinish(uint32_t first, uint32_t rest, uint32_t last,
 std::vector<uint8_t> BuildRaceRouteImage(int32_t index) {
     switch (index) {
     case 0:
-        return RunWithFinish(kRun, kRun | kFullStick, kWait | kWaitTen, 40, 0.0f, 0.0f);
+        return RunWithFinish(kRun, kRun | kFullStick, kWait | kWaitTen, 60, 0.0f, 0.0f);
     case 1: {
         Writer w;
         for (int32_t i = 0; i <= kCourseSegments; ++i) {
