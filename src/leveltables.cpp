@@ -21,6 +21,7 @@
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
 #include "objects/sprites.h"
+#include "player/kipopartner.h"
 #include "player/kiporace.h"
 #include "player/player.h"
 #include "render/stagedisplay.h"
@@ -146,7 +147,7 @@ void CreatePlayerTasks() {
     PlayerMotionWorks[0] = task->motionWork;
     SetPlayerStartPosition(task->work);
     if (gs.character == 0 && ModeWord != TopModeMission && !GetStoryProgress().lastStory)
-        CreateFollowerPartner(task);
+        CreateKipoPartner(task);
     SetupKipoRace(gs.character, 1, gs.level);
 }
 

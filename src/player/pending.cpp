@@ -2,7 +2,6 @@
 #include "player/player.h"
 #include "task.h"
 
-void CreateFollowerPartner(Task*) {}
 // The board is not built yet: its task ends at once.
 void InitPlayerBoard(Task* task) {
     DestroyTask(task);

@@ -12,8 +12,6 @@ struct MotionWork;
 // Sends player n the request code (19 the win pose, 24 control back); the character answers it on its
 // next frame. Nothing for an empty slot. The other requests are in playercontrol.h.
 void ForcePlayerAction(int32_t player, int32_t action);
-// Character 0's follower partner as the second player, for player 1's task.
-void CreateFollowerPartner(Task* player1);
 // The board task of the player whose number is in its TaskWork value (created at level 2).
 void InitPlayerBoard(Task* task);
 // Player n's PlayerWork (0 to 7), null when there is no such player or it has no record yet.
