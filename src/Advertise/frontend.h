@@ -49,9 +49,7 @@ void TutorialScreenInit();
 int32_t TutorialScreenStep(int32_t kind);
 // The main menu's mode byte (0 story, 1 trials, 2 mission: the tutorial then leads into the mission).
 uint8_t GetFrontEndModeByte();
-// The menus' mini-game flag (1 in their mini-game mode), and the result screen's time-slot counter that
-// the hard races set to 1.
-uint8_t GetMiniGameFlag();
+// The result screen's time-slot counter, which the hard races set to 1.
 void SetResultTimeSlotCounter(int32_t value);
 
 // Story-end screen: entry and frame (0 running, 1 done, -1 back, -2 quit).

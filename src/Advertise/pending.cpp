@@ -24,10 +24,7 @@ bool TakePauseReturn(int32_t*) {
 }
 void ClearMissionResults() {}
 void RememberActiveController(int32_t) {}
-// The menus have no mini-game mode yet, and no result screen reads the time-slot counter.
-uint8_t GetMiniGameFlag() {
-    return 0;
-}
+// No result screen reads the time-slot counter yet.
 void SetResultTimeSlotCounter(int32_t) {}
 
 // No demo plays and no emblem is won until the front end exists.
