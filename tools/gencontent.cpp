@@ -8,6 +8,7 @@
 #include "content/screenart.h"
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
+#include "content/texreplacetable.h"
 
 #include <cstdio>
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteLogoArchive(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the studio logo into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteTextureReplacementPictures(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the replacement pictures into %s\n", argv[1]);
         return 1;
     }
     return 0;

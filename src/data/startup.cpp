@@ -2,6 +2,7 @@
 
 #include "content/lighttables.h"
 #include "content/texlisttables.h"
+#include "content/texreplacetable.h"
 #include "data/actions.h"
 #include "data/chartables.h"
 #include "data/fieldtables.h"
@@ -11,6 +12,7 @@
 #include "render/colorramp.h"
 #include "render/stagelights.h"
 #include "render/texlist.h"
+#include "render/texreplace.h"
 
 #include <cstdlib>
 #include <string>
@@ -61,6 +63,9 @@ void RunStartupSequence(StartupExitList& exits) {
     FillCharacterSelectActions();
     FillLevelLandTables();
     InstallTexListTables(GetTexListTables());
+    int32_t replacements = 0;
+    const TextureReplacement* replacementRecords = GetTextureReplacementRecords(&replacements);
+    InstallTextureReplacementTable(replacementRecords, replacements);
     InstallLightTables(GetStageLightTable(), GetLightSetTable());
     InitColorRamps();
     FillUpgradeItemModels();

@@ -326,7 +326,7 @@ void GameStartupInit() {
 }
 
 void ShutdownGameSide() {
-    ReleaseTextureReplacements();
+    ReleaseAllReplacedTextures();
     ShutdownDraw();
     ControllerManager::GetInstance()->Shutdown();
     ORVAudioSystem::GetInstance()->Shutdown();

@@ -13,9 +13,7 @@
 
 void Renderer::RunPendingScreenSetup() {}
 
-void RefreshReplacedTextures() {}
 void ReleaseAllTextureObjects() {}
-void ReleaseTextureReplacements() {}
 
 void SetRendererStartFlag() {}
 void ResetRendererStartState() {}
@@ -31,12 +29,3 @@ void ReleaseNamedTexList(const char*) {}
 void DrawFullScreenOverlay(uint32_t) {}
 
 #include "render/draw3d.h"
-
-// Stand-in restore and apply calls of the texture-replacement table.
-int32_t ApplyTexListReplacements(TEXLIST* list, const char*) {
-    return list != nullptr ? static_cast<int32_t>(list->nbTexture) : 0;
-}
-void RestoreReplacedTexList(TEXLIST*) {}
-int32_t RestoreReplacedTexture(RenderTexture**) {
-    return 0;
-}

@@ -556,6 +556,10 @@ int32_t TexListFirstTextureIndex(const TEXLIST* list) {
     return e != nullptr ? static_cast<int32_t>(e->globalIndex) : -1;
 }
 
+TextureEntry* GetTexListEntry(const TEXLIST* list, int32_t n) {
+    return ListEntry(list, n);
+}
+
 int32_t GetTexListTextureInfo(const TEXLIST* list, int32_t n, int32_t* globalIndex, float* width,
                               float* height) {
     const TextureEntry* e = ListEntry(list, n);

@@ -83,6 +83,9 @@ void ReleaseTextureRefs();
 // The global index of the list's first texture, or -1 when it has none loaded.
 int32_t TexListFirstTextureIndex(const TEXLIST* list);
 
+// The table entry of list entry n; null when the list has no entry n or that entry is not loaded.
+TextureEntry* GetTexListEntry(const TEXLIST* list, int32_t n);
+
 // The loaded texture of entry n of the list: its global index and size in texels. 0 when the list has no
 // entry n or that entry is not loaded.
 int32_t GetTexListTextureInfo(const TEXLIST* list, int32_t n, int32_t* globalIndex, float* width,

@@ -3,6 +3,7 @@
 #include "host/debuglog.h"
 #include "orv/AppMain.h"
 #include "orv/ORVFileStream.h"
+#include "render/texreplace.h"
 #include "vy/vy_direct3d_texture.h"
 
 namespace {
@@ -43,9 +44,26 @@ const char* ButtonStrip(int32_t language) {
     }
 }
 
+// The key of the button strip's replacement records for a language setting.
+const char* ButtonStripKey(int32_t language) {
+    switch (language) {
+    case 0:
+        return "system_Tips_DDS_Button_J";
+    case 2:
+        return "system_Tips_DDS_Button_fr";
+    case 3:
+        return "system_Tips_DDS_Button_es";
+    case 4:
+        return "system_Tips_DDS_Button_de";
+    case 5:
+        return "system_Tips_DDS_Button_it";
+    default:
+        return "system_Tips_DDS_Button";
+    }
+}
+
 // The picture of the whole file, or null when the file does not read or the device refuses it.
-RenderTexture* ReadPicture(const char* path) {
-    ORVFileStream file;
+RenderTexture* ReadPicture(ORVFileStream& file, const char* path) {
     if (!file.Load(path) || file.GetData() == nullptr || file.GetSize() == 0) {
         host::OutputDebugFormat("LoadTipPictures: %s cannot be read\n", path);
         return nullptr;
@@ -79,7 +97,14 @@ int32_t LoadTipPictures() {
     const int32_t language = GetScreenSettings().language;
     int32_t held = 0;
     for (int32_t slot = 0; slot < kTipPictureCount; ++slot) {
-        if (g_slots[slot] == nullptr) g_slots[slot] = ReadPicture(TipPicturePath(slot, language));
+        if (g_slots[slot] == nullptr) {
+            ORVFileStream file;
+            g_slots[slot] = ReadPicture(file, TipPicturePath(slot, language));
+            // The button strip's prompts follow the input device in use.
+            if (slot == kTipPictureButtons && g_slots[slot] != nullptr)
+                ReplaceTextureImage(&g_slots[slot], file.GetData(), file.GetSize(), ButtonStripKey(language),
+                                    language);
+        }
         held += g_slots[slot] != nullptr ? 1 : 0;
     }
     return held;
@@ -91,6 +116,7 @@ RenderTexture* GetTipPicture(int32_t slot) {
 
 void FreeTipPictures() {
     for (RenderTexture*& slot : g_slots) {
+        RestoreReplacedTexture(&slot);
         delete slot;
         slot = nullptr;
     }
