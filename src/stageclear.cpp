@@ -10,6 +10,7 @@
 #include "gamestate.h"
 #include "modedispatch.h"
 #include "music.h"
+#include "objects/releasebox.h"
 #include "objects/sprites.h"
 #include "orv/AppMain.h"
 #include "pad.h"
@@ -113,8 +114,9 @@ void CreateWaitTask() {
     CreateTask(0, 1, StageClearWaitExec);
 }
 
+// Standing on land or on an object (the release box's button is one).
 bool OnGround(const TaskWork* w) {
-    return w != nullptr && (w->flags & TaskWorkOnGround) != 0;
+    return w != nullptr && (w->flags & TaskWorkGroundMask) != 0;
 }
 
 // The open question of ConfirmDialog.

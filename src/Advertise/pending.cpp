@@ -1,6 +1,7 @@
 // Temporary bodies until the front end is built: its screens run and never report a result.
 #include "Advertise/frontend.h"
 #include "Advertise/savedata.h"
+#include "stagemode.h"
 
 void TitleModeInit() {}
 int32_t TitleModeStep() {
@@ -71,7 +72,10 @@ int32_t PauseMapStep() {
 void OpenPausePage(int32_t) {}
 void OpenCameraOptionDialog() {}
 void ReleasePauseScreens() {}
-void CreateResultTask() {}
+// Until the result screen is built a clear goes straight on to the stage end.
+void CreateResultTask() {
+    RequestStageEnd(StageEndClear);
+}
 void StopVibrationPort0() {}
 int32_t MenuSpecialStartFlag() {
     return 0;

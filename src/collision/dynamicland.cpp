@@ -9,6 +9,7 @@
 #include "lib3d/objectdraw.h"
 #include "objects/itembox.h"
 #include "objects/jumppanel.h"
+#include "objects/releasebox.h"
 #include "objects/switches.h"
 #include "render/texlist.h"
 #include "render/texture.h"
@@ -139,6 +140,7 @@ const LandListEntry* GetDynamicLandEntries() {
 
 void InitLandSceneryChain() {
     ResetSwitchStates();
+    ClearReleaseRegistry();
     ChainRoot = nullptr;
     ChainTail = nullptr;
     ChainRoot = static_cast<OBJECT*>(GameCalloc(1, sizeof(OBJECT)));

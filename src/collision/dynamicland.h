@@ -36,8 +36,8 @@ OBJECT* AddObjectDynamicLand(const OBJECT* templateNode, Task* task, uint32_t fl
 int32_t GetDynamicLandCount();
 const LandListEntry* GetDynamicLandEntries();
 
-// Stage start: clears the switch-state table, makes the land-scenery chain and its task, then the
-// stage-start resets of the object layout.
+// Stage start: clears the switch-state table and the release registry, makes the land-scenery chain and its
+// task, then the stage-start resets of the object layout.
 void InitLandSceneryChain();
 // Appends a heap copy of the work's land node (word user0) to the chain and keeps it in the work's
 // template word (user1); 1 on success, 0 when there is no chain or no memory.

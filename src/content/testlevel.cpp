@@ -15,6 +15,8 @@
 #include "objects/itembox.h"
 #include "objects/jumppanel.h"
 #include "objects/levelitem.h"
+#include "objects/releasebox.h"
+#include "objects/ringplacers.h"
 #include "objects/rings.h"
 #include "objects/samples.h"
 #include "objects/savepoint.h"
@@ -94,6 +96,10 @@ enum : uint16_t {
     TypeSampleSW = 65,
     TypeLevelItem = 66,
     TypeFight = 67,
+    TypeRelease = 68,
+    TypeLineRing = 70,
+    TypeLineRingV = 72,
+    TypeGroupRing = 74,
 };
 
 // Act 2 holds the common objects' course.
@@ -126,10 +132,10 @@ const Placement kActPlacements[] = {
     {TypeSwitch, 0, 120.0f, 0.0f, -60.0f, 0x1, {2.0f, 2.0f, 120.0f}},
     {TypeSwitch, 0, 150.0f, 0.0f, -60.0f, 0x1, {3.0f, 3.0f, 0.0f}},
     // Act 1's course ahead on the run that holding the stick forward takes from the start: the save point
-    // across the run, the pit, and the goal at the end beyond it.
+    // across the run, the pit, and the release box at the end beyond it.
     {TypeSavePoint, kRunForwardHeading, -50.0f, 0.0f, -50.0f, 0x2, {0.0f, 0.0f, 0.0f}},
     {TypePit, 0, -110.0f, 0.0f, -110.0f, 0x2, {0.0f, 0.0f, 0.0f}},
-    {TypeGoal, 0, -170.0f, 0.0f, -170.0f, 0x2},
+    {TypeRelease, 0, -170.0f, 0.0f, -170.0f, 0x2},
     // Along the diagonal the start faces: five rings, the spring, then the dash panel, which sends the
     // runner along +z through the dash ring.
     {TypeRing, 0, -28.3f, 6.0f, -28.3f, kCourseAct},
@@ -193,6 +199,13 @@ const Placement kActPlacements[] = {
     {TypeLevelItem, 0, 300.0f, 0.0f, 360.0f, kCourseAct, {13.0f, 0.0f, 0.0f}},
     // Act 1: on the run that holding the stick right takes from the start, a fight against Torvo begins.
     {TypeFight, 0, 70.0f, 0.0f, -70.0f, 0x2},
+    // On the run of the stick's right: an on-only switch (number 4) and the six-ring trail, 15 apart along
+    // +x, that it lays where the run bends; a bent trail on the same switch off the run; a group of four
+    // rings in a row.
+    {TypeSwitch, 0, 22.0f, 0.0f, -22.0f, kCourseAct, {3.0f, 4.0f, 0.0f}},
+    {TypeLineRing, 0, 50.0f, 6.0f, -50.0f, kCourseAct, {75.0f, 0.0f, -5.0f}, 4},
+    {TypeLineRingV, 0, 100.0f, 6.0f, 60.0f, kCourseAct, {0.0f, 40.0f, 0.0f}, 4},
+    {TypeGroupRing, 0, -180.0f, 6.0f, -20.0f, kCourseAct, {3.0f, 20.0f, 0.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -341,6 +354,15 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitSampleSW, "O SAMPLE SW"},
     {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 900.0f, 0, FightStartExec, "TEST FIGHT"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRelease, "O RELEASE BOX"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRing, "O LINE RING"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRing, "O LINERING"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRingV, "O LINE RING V"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRingV, "O LINERING V"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GROUP RING"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GRING"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O_GRING"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

@@ -9,9 +9,6 @@ const StoryModule* GetStoryModule(int32_t) {
 
 void CreateTalkPointManager() {}
 void ClearHintState() {}
-Task* GetReleaseObjectTask() {
-    return nullptr;
-}
 
 #include "objects/effects.h"
 #include "task.h"

@@ -1,6 +1,7 @@
 // The sprite-task pool (objects/spritepool.h), the talk-point manager, the hint state and the stage's
-// release object.
+// release object (objects/releasebox.h).
 #pragma once
+#include "objects/releasebox.h" // the stage's release object, GetReleaseObjectTask
 #include "objects/spritepool.h"
 
 struct Task;
@@ -9,5 +10,3 @@ struct Task;
 void CreateTalkPointManager();
 // Clears the hint objects' state at stage start.
 void ClearHintState();
-// The stage's release object task, or null.
-Task* GetReleaseObjectTask();

@@ -37,6 +37,10 @@ int32_t IsPlayerInSphere(const VECTOR* position, float radius);
 // The character id of player n, or the current character when there is no such player.
 int32_t GetPlayerCharacter(int32_t player);
 
+// Spawns a small animal of a kind drawn from the current level's animal row at the point (the first
+// value is not read). Called by the release box, enemies and diggings.
+void SpawnRandomAnimal(int32_t unused, float x, float y, float z);
+
 // Spawns the splash of a player going under a water surface (particles and its sound).
 void SplashOnWaterEntry(TaskWork* work);
 

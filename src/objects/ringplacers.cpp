@@ -1,0 +1,319 @@
+#include "objects/ringplacers.h"
+
+#include "lib3d/trig.h"
+#include "objects/objectmath.h"
+#include "objects/rings.h"
+#include "objects/spriteeffects.h"
+#include "objects/switches.h"
+#include "setmanager.h"
+#include "task.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Line-ring modes; the bent line ring lays its arc and then its straight part.
+enum : uint8_t { LineWaiting = 0, LineLaying = 1, LineLaid = 2, LineClearing = 3 };
+enum : uint8_t { BentWaiting = 0, BentArc = 1, BentStraight = 2, BentLaid = 3, BentClearing = 4 };
+// Group-ring modes.
+enum : uint8_t { GroupSetUp = 0, GroupRunning = 1, GroupLeaving = 3, GroupGone = 4 };
+
+constexpr int16_t kLayFrames = 4;
+constexpr int16_t kTrailFrames = 600;
+constexpr int32_t kMaxTrailRings = 30;
+constexpr float kLineIntervalBase = 20.0f, kLineIntervalMin = 2.0f;
+constexpr float kBentRadiusBase = 20.0f, kBentRadiusMin = 10.0f;
+constexpr float kBentIntervalBase = 24.0f, kBentIntervalMin = 10.0f;
+constexpr float kPi = 3.141592f;
+constexpr int32_t kQuarterTurn = 0x4000;
+constexpr int32_t kMaxGroupIndex = 7;
+constexpr int32_t kPatternCircle = 1;
+constexpr float kSparkleRise = 0.05f, kSparkleScale = 0.8f;
+constexpr int32_t kSparkleSpin = 910;
+
+int32_t LineRingSparkle = 1;
+
+// The line rings' MotionWork scratch: the step (line ring) in speed, the cursor in push, and the words.
+enum : int {
+    WordRingCount = 0,
+    WordRingsLaid = 1,
+    WordRadius = 2,
+    WordInterval = 3,
+    WordArcAngle = 4,
+    WordArcLength = 5,
+    WordAngleStep = 6,
+    WordDistance = 7
+};
+
+int32_t SwitchNumber(const TaskWork* w) {
+    return w->angle.x & 0xFF;
+}
+
+// A child ring at the point with all angles 0; null when no task is free.
+Task* MakeChildRing(Task* parent, const VECTOR& at) {
+    Task* ring = CreateChildTask(TaskFlagTaskWork, ObjectRing, parent);
+    if (ring == nullptr) return nullptr;
+    ring->work->position = at;
+    ring->work->angle = ANGLE3{0, 0, 0};
+    ring->work->scale = VECTOR{0.0f, 0.0f, 0.0f};
+    return ring;
+}
+
+void Sparkle(const VECTOR& at) {
+    const VECTOR rise{0.0f, kSparkleRise, 0.0f};
+    CreateSparkle(&at, &rise, kSparkleScale, kSparkleSpin);
+}
+
+void FreeChildTasksStubB(Task* task) {
+    FreeChildTasks(task);
+}
+
+// Laid: the trail stays 600 frames, or until its last ring is taken.
+bool TrailStays(Task* task) {
+    TaskWork* w = task->work;
+    ++w->userWord;
+    return w->userWord <= kTrailFrames && task->child != nullptr;
+}
+
+// The four-frame laying beat: true on the frames a ring is due.
+bool LayBeat(TaskWork* w) {
+    const bool due = w->userWord == 0;
+    if (++w->userWord >= kLayFrames) w->userWord = 0;
+    return due;
+}
+
+void LayoutLineRing(Task* task) {
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    const float interval = std::max(w->scale.z + kLineIntervalBase, kLineIntervalMin);
+    const float x = w->scale.x, y = w->scale.y;
+    VECTOR d{hxCos(w->angle.y) * x, y, hxSin(w->angle.y) * x};
+    const float n = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float k = n > 0.0f ? interval / n : 0.0f;
+    m->speed = VECTOR{d.x * k, d.y * k, d.z * k};
+    const float length = std::sqrt(x * x + y * y);
+    const auto count = static_cast<uint16_t>(static_cast<int32_t>(length / interval)) + 1;
+    m->words[WordRingCount].i = std::min(static_cast<int32_t>(count), kMaxTrailRings);
+}
+
+void ObjectLineRing(Task* task) {
+    if (CheckRangeOut(task)) return;
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    switch (w->mode) {
+    case LineWaiting:
+        if (GetSwitchState(SwitchNumber(w)) != 0) {
+            w->mode = LineLaying;
+            w->userWord = 0;
+            m->words[WordRingsLaid].i = 0;
+            m->push = w->position;
+        }
+        break;
+    case LineLaying:
+        if (!LayBeat(w)) break;
+        if (++m->words[WordRingsLaid].i > m->words[WordRingCount].i) {
+            w->mode = LineLaid;
+            w->userWord = 0;
+            break;
+        }
+        if (MakeChildRing(task, m->push) != nullptr) {
+            if (LineRingSparkle != 0) Sparkle(m->push);
+            m->push = VECTOR{m->push.x + m->speed.x, m->push.y + m->speed.y, m->push.z + m->speed.z};
+        }
+        break;
+    case LineLaid:
+        if (!TrailStays(task)) w->mode = LineClearing;
+        break;
+    case LineClearing:
+        FreeChildTasks(task);
+        w->mode = LineWaiting;
+        return;
+    default:
+        break;
+    }
+    if (w->mode != LineWaiting && w->mode != LineClearing) RunChildTasks(task);
+}
+
+void LayoutLineRingV(Task* task) {
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    const float r = std::max(w->scale.x + kBentRadiusBase, kBentRadiusMin);
+    float y = std::max(w->scale.y, 0.0f);
+    float e = std::max(w->scale.z + kBentIntervalBase, kBentIntervalMin);
+    const float f = r * kPi * 0.5f;
+    const int32_t h = static_cast<int32_t>(f / e) + 1;
+    if (h < kMaxTrailRings + 1) {
+        const float l = f - e * static_cast<float>(h);
+        if (h + static_cast<int32_t>((l + y) / e) > kMaxTrailRings)
+            y = e * static_cast<float>(kMaxTrailRings - h) - l;
+    } else {
+        e = f / static_cast<float>(kMaxTrailRings);
+        y = 0.0f;
+    }
+    w->scale.y = y;
+    m->words[WordRadius].f = r;
+    m->words[WordInterval].f = e;
+    m->words[WordArcLength].f = f;
+    m->words[WordAngleStep].i = static_cast<int32_t>(e * static_cast<float>(kQuarterTurn) / f);
+}
+
+void LayBentRing(Task* task, const VECTOR& at) {
+    if (MakeChildRing(task, at) != nullptr) Sparkle(at);
+}
+
+void ObjectLineRingV(Task* task) {
+    if (CheckRangeOut(task)) return;
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    const float r = m->words[WordRadius].f, e = m->words[WordInterval].f, f = m->words[WordArcLength].f;
+    float& laid = m->words[WordDistance].f;
+    switch (w->mode) {
+    case BentWaiting:
+        if (GetSwitchState(SwitchNumber(w)) != 0) {
+            w->mode = BentArc;
+            w->userWord = 0;
+            laid = 0.0f;
+            m->words[WordArcAngle].i = -kQuarterTurn;
+        }
+        break;
+    case BentArc: {
+        if (!LayBeat(w)) break;
+        const int32_t a = m->words[WordArcAngle].i;
+        const float cy = w->position.y + r;
+        const float c = hxCos(a) * r;
+        LayBentRing(task, VECTOR{w->position.x + hxCos(w->angle.y) * c, cy + hxSin(a) * r,
+                                 w->position.z - hxSin(w->angle.y) * c});
+        m->words[WordArcAngle].i = a + m->words[WordAngleStep].i;
+        laid += e;
+        if (laid > f) {
+            laid -= f;
+            w->mode = BentStraight;
+            m->push = VECTOR{w->position.x + hxCos(w->angle.y) * r, cy + laid,
+                             w->position.z - hxSin(w->angle.y) * r};
+        }
+        break;
+    }
+    case BentStraight:
+        if (!LayBeat(w)) break;
+        LayBentRing(task, m->push);
+        m->push.y += e;
+        laid += e;
+        if (w->scale.y < laid) {
+            w->mode = BentLaid;
+            w->userWord = 0;
+        }
+        break;
+    case BentLaid:
+        if (!TrailStays(task)) w->mode = BentClearing;
+        break;
+    case BentClearing:
+        FreeChildTasks(task);
+        w->mode = BentWaiting;
+        return;
+    default:
+        break;
+    }
+    if (w->mode != BentWaiting && w->mode != BentClearing) RunChildTasks(task);
+}
+
+void SetUpLineRing(Task* task) {
+    task->work->angle.z = 0;
+    task->destructor = FreeChildTasksStubB;
+}
+
+// Group rings -------------------------------------------------------------------------------------------
+
+// A child ring's bit in the group, in the low byte of its word user1.
+uint8_t GroupBitOf(const Task* ring) {
+    return static_cast<uint8_t>(ring->work->user1.u & 0xFF);
+}
+
+VECTOR GetGroupRingRowPosition(const TaskWork* w, int32_t j) {
+    const float d = w->scale.y;
+    const float offset = (j & 1) != 0 ? static_cast<float>((j + 1) / 2) * d : -static_cast<float>(j / 2) * d;
+    const VECTOR v = TurnByAngles(w->angle, VECTOR{0.0f, 0.0f, offset});
+    return VECTOR{w->position.x + v.x, w->position.y + v.y, w->position.z + v.z};
+}
+
+VECTOR GetGroupRingCirclePosition(const TaskWork* w, int32_t j) {
+    const float d = w->scale.y;
+    const auto angle = static_cast<int32_t>(static_cast<float>(j) * 360.0f / w->scale.x * 65536.0f / 360.0f);
+    const VECTOR v = TurnByAngles(w->angle, VECTOR{hxSin(angle) * d, 0.0f, hxCos(angle) * d});
+    return VECTOR{w->position.x + v.x, w->position.y + v.y, w->position.z + v.z};
+}
+
+void MarkCollectedGroupRings(Task* task) {
+    int32_t bits = GetSetStatusId(task);
+    for (Task* ring = task->child; ring != nullptr; ring = ring->next)
+        if (ring->work != nullptr && ring->work->mode == 3) bits |= GroupBitOf(ring);
+    SetSetStatusId(task, bits & 0xFF);
+}
+
+// False once a child ring is being removed by its own range-out (a collected ring frees itself too, but
+// it has reached its finished mode first).
+bool AreGroupRingsInRange(const Task* task) {
+    for (const Task* ring = task->child; ring != nullptr; ring = ring->next)
+        if (ring->exec == FreeTask && ring->work != nullptr && ring->work->mode != 3) return false;
+    return true;
+}
+
+void SetUpGroupRing(Task* task) {
+    TaskWork* w = task->work;
+    task->destructor = FreeChildTasksStubB;
+    const int32_t last = std::clamp(static_cast<int32_t>(w->scale.x), 0, kMaxGroupIndex);
+    const auto pattern = static_cast<int32_t>(w->scale.z);
+    const int32_t collected = GetSetStatusId(task);
+    for (int32_t j = 0; j <= last; ++j) {
+        VECTOR at{};
+        if (pattern == kPatternCircle) {
+            if (j == 0) continue;
+            at = GetGroupRingCirclePosition(w, j);
+        } else {
+            at = GetGroupRingRowPosition(w, j);
+        }
+        if ((collected >> j & 1) != 0) continue;
+        if (Task* ring = MakeChildRing(task, at)) ring->work->user1.u = 1u << j;
+    }
+    w->mode = GroupRunning;
+}
+
+} // namespace
+
+void InitLineRing(Task* task) {
+    SetUpLineRing(task);
+    LayoutLineRing(task);
+    task->exec = ObjectLineRing;
+}
+
+void InitLineRingV(Task* task) {
+    SetUpLineRing(task);
+    LayoutLineRingV(task);
+    task->exec = ObjectLineRingV;
+}
+
+void SetLineRingSparkle(int32_t on) {
+    LineRingSparkle = on != 0 ? 1 : 0;
+}
+
+void ObjectGroupRing(Task* task) {
+    TaskWork* w = task->work;
+    switch (w->mode) {
+    case GroupSetUp:
+        SetUpGroupRing(task);
+        break;
+    case GroupRunning:
+        RunChildTasks(task);
+        MarkCollectedGroupRings(task);
+        if (!AreGroupRingsInRange(task)) w->mode = GroupLeaving;
+        break;
+    case GroupLeaving:
+        w->mode = GroupGone;
+        break;
+    case GroupGone: // the spawner makes it again, with the uncollected rings only
+        DestroyTask(task);
+        break;
+    default:
+        break;
+    }
+}
