@@ -1,5 +1,6 @@
 #include "content/texlisttables.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
@@ -205,6 +206,11 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.insert(names.end(), std::begin(kJumpPanelLists), std::end(kJumpPanelLists));
     names.push_back("KIPO_RACE");
     names.push_back("MRACE_HOVRIK");
+    // Every character's lists (Torvo's two are above).
+    for (const auto& row : TheTables().characterRows)
+        for (const TexListPair& p : row)
+            if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
+                names.push_back(p.name);
     for (const TexListPair* p = TheTables().levels[kTestLevel]; p->list != nullptr; ++p)
         names.push_back(p->name);
     for (int32_t act = 0; act < kTestLevelActs; ++act)
