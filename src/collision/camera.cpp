@@ -190,6 +190,8 @@ const ANGLE3* CameraAngle() {
 void CameraTaskDestructor(Task*) {
     CameraTaskWork = nullptr;
     g_task = nullptr;
+    // The act's layout is released after the camera task; nothing may read it through the camera.
+    Camera.file = nullptr;
 }
 
 void CameraTaskExec(Task* task) {

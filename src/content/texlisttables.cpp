@@ -206,10 +206,13 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.insert(names.end(), std::begin(kJumpPanelLists), std::end(kJumpPanelLists));
     names.push_back("KIPO_RACE");
     names.push_back("MRACE_HOVRIK");
-    // Every character's lists (Torvo's two are above).
-    for (const auto& row : TheTables().characterRows)
-        for (const TexListPair& p : row)
-            if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
+    // Every character's lists (Torvo's two are above), but character 7's: his belt is relinked inside the
+    // content figure, whose motion draw would then walk nodes twice.
+    constexpr size_t kDunmoRow = 7;
+    for (size_t r = 0; r < TheTables().characterRows.size(); ++r)
+        for (const TexListPair& p : TheTables().characterRows[r])
+            if (r != kDunmoRow && p.name != nullptr &&
+                std::find(names.begin(), names.end(), p.name) == names.end())
                 names.push_back(p.name);
     for (const TexListPair* p = TheTables().levels[kTestLevel]; p->list != nullptr; ++p)
         names.push_back(p->name);

@@ -115,7 +115,7 @@ int32_t DefaultVoice(int32_t character, int32_t level) {
 }
 
 float Random01() {
-    return static_cast<float>(rand()) / 32768.0f;
+    return static_cast<float>(host::rand()) / 32768.0f;
 }
 
 int32_t Heading(const TaskWork* work) {
