@@ -4,6 +4,7 @@
 #include "Advertise/mission.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
+#include "characters/hunt.h"
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/collision.h"

@@ -1,6 +1,7 @@
 // Brudo's player task: creation, the frame order with the movement pipeline of every action, the
 // permitted-area pull-back, the hand models, the collision shapes and the small queries about him.
 #include "characters/brudo.h"
+#include "characters/hunt.h"
 
 #include "characters/players.h"
 #include "collision/collision.h"
@@ -52,6 +53,10 @@ BrudoScratch& BrudoScratchOf(PlayerWork* player) {
 
 int16_t& BrudoCounterA(TaskWork* work) {
     return *std::launder(reinterpret_cast<int16_t*>(&work->user0));
+}
+
+int16_t& BrudoCounterB(TaskWork* work) {
+    return std::launder(reinterpret_cast<int16_t*>(&work->user0))[1];
 }
 
 namespace {
@@ -210,7 +215,7 @@ void PunchRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 float Random() {
-    return static_cast<float>(rand()) / 32768.0f;
+    return static_cast<float>(host::rand()) / 32768.0f;
 }
 
 void ShakenRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {

@@ -180,24 +180,79 @@ void BrudoMouthInit(Task* task);
 void BrudoSwayExec(Task* task);
 void BrudoSwayFree(Task* task);
 
-// Glide, climb, dig, punch, charge and hunt (built with those abilities) -----------------------------------
+// Glide, wall climb and path holds -------------------------------------------------------------------------
 
-void BrudoChargeStep(TaskWork* work, PlayerWork* player);
-void BrudoChargeGlowInit(Task* task);
-void HuntDisplayInit(Task* task);
-int32_t BrudoCheckDig(TaskWork* work, MotionWork* motion, PlayerWork* player);
-void BrudoUpdateDigOdds(TaskWork* work);
-int32_t BrudoCheckPunch(TaskWork* work, MotionWork* motion, PlayerWork* player);
-void BrudoPunchStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The glide's start: forward speed at least jogSpeed, no upward speed, bank 0, its sound.
 void BrudoStartGlide(TaskWork* work, MotionWork* motion, PlayerWork* player);
-int32_t BrudoAirWallCheck(TaskWork* work, MotionWork* motion, PlayerWork* player);
-void BrudoStartClimb(TaskWork* work, MotionWork* motion, PlayerWork* player);
-void BrudoHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
-void BrudoPoleStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
-// The pipelines of the glide (11), the glide turn (12) and the charged dash (18).
+// The pipelines of the glide (11) and the glide turn (12).
 void BrudoGlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 void BrudoGlideTurnStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The sweep ahead of the body while airborne: 0 nothing touched, 1 slid along or bumped (the move is
+// done), 2 a wall to climb, 3 water that ends the glide.
+int32_t BrudoAirWallCheck(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Turns the heading off the wall of normal n (mirrored when it meets the wall nearly head on, else along
+// it) and moves on by the last step plus n in x and z.
+void BrudoTurnAlongWall(TaskWork* work, MotionWork* motion, PlayerWork* player, const VECTOR* normal);
+// Grabs the wall of the player's latest land contact (action 24).
+void BrudoStartClimb(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The wall jump on a jump press while climbing; 1 when it jumped.
+int32_t BrudoCheckWallJump(TaskWork* work, PlayerWork* player);
+// 1 while any of nine spheres of the body's height around the body centre touches land.
+int32_t BrudoCheckWallGrip(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The climbing animation by the local speeds (up, left, right or still).
+void BrudoClimbAnim(TaskWork* work, PlayerWork* player);
+// The path steps of the hang (42, 43) and the upright path climb (44, 45): the animation frame is
+// driven here and the move stops at the rest frames without stick input.
+void BrudoHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoPoleStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The checks of the wall climb (24) and of the path holds (42 to 45).
+void BrudoWallClimbActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoPathHoldActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// Digging ------------------------------------------------------------------------------------------------
+
+// The dig odds of outcomes 0 to 6 (nothing, 1, 5 or 10 rings, a ring fountain, an item box, an animal),
+// rewritten every frame by BrudoUpdateDigOdds; weight 0 is never read.
+inline constexpr int32_t BrudoDigOutcomes = 7;
+extern float BrudoDigOdds[BrudoDigOutcomes];
+
+// The next value of the game generator over 32768, in [0, 1).
+float RandomUnit();
+// Exec of a one-shot task that plays the sound in user1 once its countdown (userWord) runs out.
+void DelayedSoundExec(Task* task);
+// With the dig upgrade, attack held and jump pressed on diggable ground (or a diggable object): sinks in
+// (action 19); on other ground the claws bounce off (22). 1 when either started.
+int32_t BrudoCheckDig(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Draws and spawns the find at the bottom of the dig; its sound follows 60 frames later.
+void BrudoDigResult(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The odds by the distance to the last dig-out spot and to the 100-unit grid; every frame.
+void BrudoUpdateDigOdds(TaskWork* work);
+// The checks of digging in (19) and out (20).
+void BrudoDigActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// Punches, charge and charged dash ---------------------------------------------------------------------
+
+// Counter B: the charged dash's countdown (the high half of the first user word).
+int16_t& BrudoCounterB(TaskWork* work);
+// An attack press starts the combo's first punch (action 26, animation 54); 1 when it did.
+int32_t BrudoCheckPunch(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Within the first two punches: a press before frame 20 queues the next punch, one at frame 20 or later
+// (or one queued before) cuts into it at once.
+void BrudoPunchComboInput(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The first step of the punch's pipeline: the third punch's lunge, the fist shape's window, waves,
+// sounds and sparks by the punch table.
+void BrudoPunchStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Every frame before the state machine: the held attack charges to 120; letting go of a full charge
+// starts the charged dash (18).
+void BrudoChargeStep(TaskWork* work, PlayerWork* player);
+// The charge-glow task: player number in value, the charge's address in user1; sparks while charging,
+// the glow when full; it ends with its player.
+void BrudoChargeGlowInit(Task* task);
+void BrudoChargeGlowExec(Task* task);
+// The nearest candidate target ahead within 400 (he turns toward it and the trail is drawn), or null.
+TaskWork* FindChargeDashTarget(TaskWork* work);
+// The pipeline of the charged dash (18).
 void BrudoChargedDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
-// The checks of the charged dash (18), digging (19, 20), the wall climb (24), the punch (26) and the path
-// hang and climb (42 to 45).
-void BrudoAbilityActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The checks of the punch (26) and of the charged dash (18).
+void BrudoPunchActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void BrudoChargedDashActions(TaskWork* work, MotionWork* motion, PlayerWork* player);

@@ -937,15 +937,23 @@ void BrudoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         BumpActions(work, motion, player);
         break;
     case BrudoActChargedDash:
+        BrudoChargedDashActions(work, motion, player);
+        break;
     case BrudoActDigIn:
     case BrudoActDigOut:
-    case BrudoActWallClimb:
+        BrudoDigActions(work, motion, player);
+        break;
     case BrudoActPunch:
+        BrudoPunchActions(work, motion, player);
+        break;
+    case BrudoActWallClimb:
+        BrudoWallClimbActions(work, motion, player);
+        break;
     case BrudoActPathHang:
     case BrudoActPathHangMove:
     case BrudoActPathClimb:
     case BrudoActPathClimbMove:
-        BrudoAbilityActions(work, motion, player);
+        BrudoPathHoldActions(work, motion, player);
         break;
     case BrudoActDigRefused:
     case BrudoActDigRecover:

@@ -14,7 +14,6 @@ void Q408Main(Task* task);
 void DunmoMain(Task* task);
 
 // Character-specific stage set-up at load and restart: character 3's piece hunt, character 7's fishing.
-void HuntStageSetup();
 void DunmoFishingSetup();
 
 // Character 2's clear routine (pose and camera).

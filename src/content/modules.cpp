@@ -9,6 +9,9 @@
 
 namespace {
 
+// The pictures of Brudo's effect list: punch sparks, sparkle, dirt and the hunt display's frames.
+constexpr uint32_t kBrudoEffectTextures = 21;
+
 using K = ContentKind;
 
 // Every export with its size: the highest element any reader takes, plus one.
@@ -174,10 +177,10 @@ const std::vector<CharacterDesc>& Characters() {
           {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 1}, {67, 1}, {68, 1}, {69, 1}, {70, 1}},
          {},
          {65}},
-        // Element 1 is the curled form's tree (his head part sways on both trees). The mouth's
-        // attachment point, tree and morph model (54 to 56) are models of their own: the mouth links its
-        // tree behind the attachment point, which inside the figure would walk the tree's nodes twice.
-        {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}, {54, 1}, {55, 1}, {56, 1}}, {61}, {62}},
+        // Element 1 is the curled form's tree (his head part sways on both trees); 46 and 47 are the dash
+        // flash and the charge glow; the mouth's attachment point and trees (54 to 56) are models of their
+        // own, so that linking the mouth never changes the figure his motions are made for.
+        {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}}, {61}, {62}},
         {5, "___LIRRA", 78, 0xFFF080C0u, {}, {}, {}},
         {6, "___Q408", 77, 0xFF909098u, {}, {}, {}},
         // Elements 42 and 43 are the cast cursor's ring and marker (models of their own).
@@ -201,6 +204,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KIPO_RACE") return kRaceTextures;
     if (archive == "DUNMO") return kDunmoTextures;
     if (archive == "FISHING") return kFishingTextures;
+    if (archive == "JWO_EFF") return kBrudoEffectTextures;
     return 4;
 }
 

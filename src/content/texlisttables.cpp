@@ -202,7 +202,7 @@ std::vector<std::string> TexListArchivesToWrite() {
     std::vector<std::string> names = {"TORVO",         "ZVU_EFF",       "OBJ_REGULAR",   "EFF_REGULAR",
                                       "CON_REGULAR",   "CON_REGULAR_E", "CON_REGULAR_F", "CON_REGULAR_S",
                                       "CON_REGULAR_G", "CON_REGULAR_I", "HINT",          "EXTRA",
-                                      "JQO_KIRAN"};
+                                      "JQO_KIRAN",     "JWO_EFF"};
     names.insert(names.end(), std::begin(kJumpPanelLists), std::end(kJumpPanelLists));
     names.push_back("KIPO_RACE");
     names.push_back("MRACE_HOVRIK");

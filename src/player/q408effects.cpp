@@ -53,7 +53,7 @@ constexpr int32_t kLastDigit = 9;
 constexpr int32_t kWarnAttr = 0x20;
 
 float R() {
-    return static_cast<float>(rand()) / 32768.0f;
+    return static_cast<float>(host::rand()) / 32768.0f;
 }
 
 int32_t Degrees(float d) {

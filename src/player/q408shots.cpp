@@ -82,7 +82,7 @@ SpriteAnimEntry kSparkTable[kSparkFrames] = {
 SpritePool* SparkPool = nullptr;
 
 float R() {
-    return static_cast<float>(rand()) / 32768.0f;
+    return static_cast<float>(host::rand()) / 32768.0f;
 }
 
 TEXLIST* BeamList() {

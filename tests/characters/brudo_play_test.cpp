@@ -60,6 +60,27 @@ TEST(BrudoPlay, OnePressOfAJumps) {
     EXPECT_NEAR(stage.Last().pos[1], floor, 0.5f) << "lands again";
 }
 
+TEST(BrudoPlay, ASecondPressHeldGlides) {
+    constexpr int kIdle = 15;
+    constexpr int kGlide = 60;
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .character = kBrudo,
+                           .pads = std::to_string(kWait) + " 0\n1 4\n" + std::to_string(kIdle) + " 0\n" +
+                                   std::to_string(kGlide) + " 4\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + 1 + kIdle + kGlide);
+    const auto& trace = stage.Trace();
+    const size_t first = kWait + 1 + kIdle;
+    const TraceFrame& start = trace[first];
+    // On the glide's first frame he still rises from the jump, so the air step (with its drag) moves him;
+    // from then on the hover keeps him at jog speed or faster.
+    EXPECT_GT(Speed(start), 1.3f) << start.text;
+    for (size_t i = first + 1; i < trace.size(); ++i)
+        ASSERT_GE(Speed(trace[i]), 1.39f) << "frame " << i - first << ": " << trace[i].text;
+    EXPECT_LT(start.pos[1] - stage.Last().pos[1], 15.0f) << stage.Last().text;
+    EXPECT_GT(Distance2D(stage.Last(), start), 60.0f) << "flies on: " << stage.Last().text;
+}
+
 TEST(BrudoPlay, RunningOnStopsAtTheEdgeOfHisArea) {
     Stage stage(StageSetup{
         .level = kTestLevel, .character = kBrudo, .pads = std::to_string(kWait) + " 0\n200 0 127 0\n"});

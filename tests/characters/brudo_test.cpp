@@ -316,7 +316,7 @@ TEST_F(Brudo, TheActionButtonGripsOrLiftsByWeight) {
     const Case cases[] = {
         {"medium", 5, BrudoActGrip, 90, true},
         {"light", 4, BrudoActLift, 70, false},
-        {"not carriable", 0, BrudoActStand, 0, false},
+        {"not carriable: the press punches", 0, BrudoActPunch, 54, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

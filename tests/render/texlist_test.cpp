@@ -118,7 +118,7 @@ TEST_F(TexListTest, ArchivesThatCannotBeLoadedLeaveTheListAndTheTableAlone) {
 }
 
 TEST_F(TexListTest, CharacterListsCountReferences) {
-    Write("JWO_EFF.PVM", 4, 40);
+    Write("JWO_EFF.PVM", 21, 40); // his effect list has 21 pictures
     Write("BRUDO.PVM", 4, 50);
     LoadCharacterTexLists(3);
     LoadCharacterTexLists(3);
@@ -132,7 +132,7 @@ TEST_F(TexListTest, CharacterListsCountReferences) {
     EXPECT_EQ(ReleaseCharacterTexLists(3), 0);
     LoadCharacterTexLists(3);
     EXPECT_EQ(FirstIndex("BRUDO"), 50);
-    EXPECT_EQ(References(), 8);
+    EXPECT_EQ(References(), 25);
     EXPECT_EQ(LoadCharacterTexLists(9), 9);
 }
 
