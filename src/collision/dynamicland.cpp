@@ -7,6 +7,7 @@
 #include "gameheap.h"
 #include "leveltables.h"
 #include "lib3d/objectdraw.h"
+#include "objects/dynamite.h"
 #include "objects/itembox.h"
 #include "objects/jumppanel.h"
 #include "objects/releasebox.h"
@@ -153,6 +154,7 @@ void InitLandSceneryChain() {
     }
     ResetStatusTable();
     ClearJumpPanelChain();
+    ResetDynamiteList();
     CreateItemIconRow();
 }
 

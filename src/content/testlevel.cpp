@@ -7,9 +7,11 @@
 #include "content/testcarry.h"
 #include "content/testlift.h"
 #include "host/fileio.h"
+#include "objects/actchange.h"
 #include "objects/airitembox.h"
 #include "objects/balloon.h"
 #include "objects/dash.h"
+#include "objects/dynamite.h"
 #include "objects/grass.h"
 #include "objects/hazards.h"
 #include "objects/itembox.h"
@@ -100,6 +102,8 @@ enum : uint16_t {
     TypeLineRing = 70,
     TypeLineRingV = 72,
     TypeGroupRing = 74,
+    TypeDynamite = 77,
+    TypeActChange = 79,
 };
 
 // Act 2 holds the common objects' course.
@@ -206,6 +210,10 @@ const Placement kActPlacements[] = {
     {TypeLineRing, 0, 50.0f, 6.0f, -50.0f, kCourseAct, {75.0f, 0.0f, -5.0f}, 4},
     {TypeLineRingV, 0, 100.0f, 6.0f, 60.0f, kCourseAct, {0.0f, 40.0f, 0.0f}, 4},
     {TypeGroupRing, 0, -180.0f, 6.0f, -20.0f, kCourseAct, {3.0f, 20.0f, 0.0f}},
+    // Act 1, off the runs: two charges of dynamite 1. Act 0, far off the runs: the act change to act 1.
+    {TypeDynamite, 0, -150.0f, 0.0f, 60.0f, 0x2, {1.0f, 0.0f, 0.0f}},
+    {TypeDynamite, 0, -150.0f, 0.0f, 120.0f, 0x2, {1.0f, 0.0f, 0.0f}},
+    {TypeActChange, 0, -600.0f, 0.0f, 200.0f, 0x1},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -273,6 +281,17 @@ void PitExec(Task* task) {
     if (w->user0.i != 0 || IsPlayerInCylinder(&w->position, kPitRadius, kPitHalfHeight) == 0) return;
     w->user0.i = 1;
     KillPlayer(0);
+}
+
+// Moves the stage on to the next act (the music stays) once player 0 comes within its radius.
+constexpr float kActChangeRadius = 15.0f, kActChangeHalfHeight = 20.0f;
+
+void ActChangeExec(Task* task) {
+    if (CheckRangeOut(task)) return;
+    if (IsPlayerInCylinder(&task->work->position, kActChangeRadius, kActChangeHalfHeight) == 0) return;
+    DisableObjectRespawn(task);
+    DestroyTask(task);
+    ChangeStageAct(1, -1);
 }
 
 // Starts the story fight of event 4 (against Torvo) once a player comes within 30, then goes for the act.
@@ -363,6 +382,9 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GROUP RING"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GRING"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O_GRING"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "DYNAMITE"},
+    {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "O DYNAMITE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ActChangeExec, "TEST ACT CHANGE"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

@@ -61,3 +61,8 @@ extern SpriteRecord GlintSprite;
 void InitGlintTask(Task* task);
 void ExecGlint(Task* task);
 void DrawGlint(Task* task);
+
+// The exec of a child task that draws a flashing marker sprite at its parent's position, scaled with the
+// view distance (only between 1 and 500 units from the camera). Dynamite charges carry one until they go
+// off.
+void BlinkingMarkerExec(Task* task);

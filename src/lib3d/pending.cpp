@@ -14,3 +14,8 @@ void GetSceneClip(float* nearClip, float* farClip) {
     *nearClip = -1.0f;
     *farClip = -65535.0f;
 }
+
+// Until the marker sprite is built, the charges' marker draws nothing.
+#include "lib3d/particles.h"
+
+void BlinkingMarkerExec(Task*) {}
