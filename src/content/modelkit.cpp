@@ -158,6 +158,10 @@ LANDTABLE* MakeLand(const std::vector<LandQuad>& quads) {
 }
 
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+// Ground attributes read by the digging: soft ground, and ground that refuses a dig (the land cache
+// reads the same bit as "rebuild its polygon list", which a flat tile survives).
+constexpr uint32_t kLandDiggable = 0x100;
+constexpr uint32_t kLandUndiggable = 0x8000000;
 
 // A horizontal rectangle at height y.
 LandQuad Flat(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t attributes,
@@ -345,12 +349,25 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
     // of 125 so that every triangle lies within the reach of the land probes.
     constexpr int kTiles = 16;
     constexpr float kTile = kFloorTile;
+    constexpr int kDigPatchRow = 3;      // z from -25 to 100 around the act's start
+    constexpr int kDiggableColumn = 6;   // x from -250 to -125
+    constexpr int kUndiggableColumn = 5; // x from -375 to -250
     for (int i = 0; i < kTiles; ++i) {
         for (int j = 0; j < kTiles; ++j) {
             const float x = -1000.0f + kTile * float(i), z = z0 - 400.0f + kTile * float(j);
             const bool dark = (i / 4 + j / 4) % 2 != 0;
-            quads.push_back(
-                Flat(x, z, x + kTile, z + kTile, 0.0f, dark ? 0xFF3C8C3Cu : 0xFF4CA04Cu, kGround));
+            uint32_t colour = dark ? 0xFF3C8C3Cu : 0xFF4CA04Cu;
+            uint32_t flags = kGround;
+            // Two tiles to the left of the start: soft ground a digger can dig into, and hard ground
+            // that refuses him.
+            if (j == kDigPatchRow && i == kDiggableColumn) {
+                colour = 0xFF8A6A3Au;
+                flags |= kLandDiggable;
+            } else if (j == kDigPatchRow && i == kUndiggableColumn) {
+                colour = 0xFF6E6E6Eu;
+                flags |= kLandUndiggable;
+            }
+            quads.push_back(Flat(x, z, x + kTile, z + kTile, 0.0f, colour, flags));
         }
     }
     quads.push_back(Upright(600.0f, z0 + 200.0f, 600.0f, z0 + 600.0f, 0.0f, 100.0f, 0xFF8C8C96u)); // wall
