@@ -492,6 +492,9 @@ void Create(Task* task) {
     if (n == 0) {
         Task* lure = CreateLureTask(task);
         FishingWork.lure = lure;
+        // Every pool reset forgets the lure and the fish, whether or not their destructors ran.
+        KeepTaskPointer(&FishingWork.lure);
+        KeepTaskPointer(&FishingWork.fish);
         DunmoScratchOf(player).lureTask = lure;
         CreateTask(TaskFlagTaskWork, kHudTaskLevel, FishingHudExec);
     }

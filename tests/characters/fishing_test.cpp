@@ -179,6 +179,13 @@ TEST_F(Lure, NoLureNoPosition) {
     EXPECT_FLOAT_EQ(p.z, 0.0f);
 }
 
+TEST_F(Lure, APoolResetForgetsTheLureAndTheFish) {
+    FishingWork.fish = lure_;
+    TaskPoolInit();
+    EXPECT_EQ(FishingWork.lure, nullptr);
+    EXPECT_EQ(FishingWork.fish, nullptr);
+}
+
 TEST_F(Lure, WithoutRoomForItsLineThereIsNoLure) {
     // Fill the heap with blocks of 256 and give every other one back: room for the task's work records,
     // none for the line.
