@@ -182,3 +182,22 @@ void SetRivalFightResult(int32_t result) {
 int32_t GetRivalFightResult() {
     return RivalFightResult;
 }
+
+#include "Advertise/fishingservices.h"
+#include "characters/creatures.h"
+#include "characters/fishing.h"
+#include "task.h"
+#include "vibration.h"
+
+// Until the stage display has its show bytes, every element shows.
+StageDisplayShowBytes StageDisplayShow = {};
+
+void VibrateBySizeClass(Task* creature) {
+    const float size =
+        creature != nullptr && creature->work3 != nullptr ? CreatureWorkOf(creature).sizeClass : 2.0f;
+    StartVibration(0, size <= 0.0f ? 2 : size <= 1.0f ? 4 : 6);
+}
+
+void CountFightFrames() {
+    FishingWork.fightFrames += (FishingWork.fishingFlags & PULL_STANCE) ? 2 : 1;
+}

@@ -656,6 +656,8 @@ void DunmoFishingSetup() {
     // The lure and the fish died with the task pool; their links must not outlive it.
     FishingWork.lure = nullptr;
     FishingWork.fish = nullptr;
+    // So does every fish the count was kept for.
+    FishingWork.liveFishCount = 0;
     for (int32_t i = 0; i < 5; ++i)
         FishingWork.lureModels[i] = FishingGearNodes[i];
     ResetFishingStage();

@@ -181,19 +181,3 @@ void CreateLureImpact(Task*) {}
 void ShowSlideInBanner() {
     FishingWork.reelPull = 0.0f;
 }
-void ShowCatchResult(int32_t, int32_t) {}
-void ResetFishingStage() {
-    FishingWork.stageWeight = 0;
-    FishingWork.biggestKind = 0;
-    FishingWork.biggestWeight = 0;
-}
-// No creature bites yet; these answer for the frog.
-int32_t GetCreatureKind(const Task*) {
-    return 0;
-}
-float GetCreatureSizeClass(const Task*) {
-    return 2.0f;
-}
-int32_t GetCreatureWeight(const Task*) {
-    return 0;
-}

@@ -1,6 +1,8 @@
 #include "content/testlevel.h"
 
 #include "Advertise/hints.h"
+#include "characters/creatures.h"
+#include "characters/fish.h"
 #include "content/animdemo.h"
 #include "content/collisiontoys.h"
 #include "content/shapes.h"
@@ -104,6 +106,8 @@ enum : uint16_t {
     TypeGroupRing = 74,
     TypeDynamite = 77,
     TypeActChange = 79,
+    TypeFrog = 80,
+    TypeFishGenerator = 82,
 };
 
 // Act 2 holds the common objects' course.
@@ -214,6 +218,9 @@ const Placement kActPlacements[] = {
     {TypeDynamite, 0, -150.0f, 0.0f, 60.0f, 0x2, {1.0f, 0.0f, 0.0f}},
     {TypeDynamite, 0, -150.0f, 0.0f, 120.0f, 0x2, {1.0f, 0.0f, 0.0f}},
     {TypeActChange, 0, -600.0f, 0.0f, 200.0f, 0x1},
+    // In the pool of every act, far from the start: the frog and a fish generator of random kinds.
+    {TypeFrog, 0, -600.0f, 2.0f, 1100.0f},
+    {TypeFishGenerator, 0, -700.0f, 2.0f, 1200.0f, 0x7, {0.0f, 0.0f, 0.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -303,6 +310,7 @@ void FightStartExec(Task* task) {
 }
 
 constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint16_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
 
 const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, MarkerExec, "TEST MARKER"},
@@ -385,6 +393,12 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "DYNAMITE"},
     {TaskFlagTaskWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "O DYNAMITE"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ActChangeExec, "TEST ACT CHANGE"},
+    {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S KAERU"},
+    {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S DUNMOKAERU"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE "},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS "},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
