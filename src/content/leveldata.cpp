@@ -13,6 +13,14 @@ const StartPosition kTorvoStarts[] = {
     {1, 2, {0.0f, 0.0f, 4000.0f}, 0}, {4, 0, {kRacePlayerStartX, 0.0f, kRacePlayerStartZ}, 0},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
+// Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free
+// floor clear of the act's paths.
+const StartPosition kQ408Starts[] = {
+    {1, 0, {0.0f, 0.0f, 0.0f}, 0},
+    {1, 1, {200.0f, 0.0f, 1800.0f}, 0},
+    {1, 2, {0.0f, 0.0f, 4000.0f}, 0},
+    {43, 0, {0.0f, 0.0f, 0.0f}, 0},
+};
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};
 const AfterClearRow kNoAfterClear[] = {{0, 255, 0, 0, 0, 0, 0, 0}};
 const LevelActPair kNoSuccessors[] = {{43, 0}};
@@ -26,6 +34,7 @@ bool Playable(int32_t c) {
 
 const StartPosition* GetStartPositionTable(int32_t character) {
     if (!Playable(character)) return nullptr;
+    if (character == 6) return kQ408Starts;
     return character == 0 || character == 2 || character == 3 || character == 7 ? kTorvoStarts : kNoPositions;
 }
 

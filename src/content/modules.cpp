@@ -182,7 +182,16 @@ const std::vector<CharacterDesc>& Characters() {
         // own, so that linking the mouth never changes the figure his motions are made for.
         {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}}, {61}, {62}},
         {5, "___LIRRA", 78, 0xFFF080C0u, {}, {}, {}},
-        {6, "___Q408", 77, 0xFF909098u, {}, {}, {}},
+        // The booster, its flame and the upgrade parts with their hosts (2, 13, 14 to 23) are models of their
+        // own: the upgrade relinks the parts behind the hosts, which inside the figure would walk nodes
+        // twice. The weapon and the laser sights (actions 50 and 7 to 12) pose one-node models.
+        {6,
+         "___Q408",
+         77,
+         0xFF909098u,
+         {{2, 1}, {13, 1}, {14, 1}, {16, 1}, {18, 1}, {20, 1}, {22, 1}, {23, 1}},
+         {},
+         {7, 8, 9, 10, 11, 12, 50}},
         // Elements 42 and 43 are the cast cursor's ring and marker (models of their own).
         {7,
          "___DUNMO",
@@ -231,6 +240,8 @@ struct Figures {
 };
 
 constexpr float kFigureHeight = 16.0f;
+// Character 6's material lists: its glow and fade materials go up to material 6.
+constexpr int32_t kQ408ListMaterials = 8;
 
 uint32_t Tint(uint32_t argb, int32_t n) {
     return argb ^ (uint32_t(n * 0x1F3D) & 0x003F3F3Fu);
@@ -329,6 +340,11 @@ int32_t CharacterActionFrames(const CharacterDesc& c, int32_t index) {
     if (c.id == 7 && (index == 4 || index == 94 || index == 3 || index == 10 || index == 17 || index == 24))
         return 31;
     if (c.id == 7 && index == 31) return 33;
+    // Q408's time-up death (56) holds past frame 80, its clear pose (77) shoots at frame 53, its path
+    // hold (53) steps its frames through 32.
+    if (c.id == 6 && index == 56) return 90;
+    if (c.id == 6 && index == 77) return 60;
+    if (c.id == 6 && index == 53) return 33;
     if (c.id == 3 && index == 77) return 64;
     if (c.id == 3 && index == 27) return 32;
     return 30;
@@ -426,7 +442,9 @@ void* Build(const ContentExport& e) {
         break;
     case K::Materials:
         for (int32_t i = 0; i < e.count; ++i)
-            t[i] = BuildBoxModel(VECTOR{1, 1, 1}, Tint(0xFF909098u, i))->materials;
+            t[i] = std::strcmp(e.name, "___Q408_MATERIALS") == 0
+                       ? new MATERIAL[kQ408ListMaterials]{}
+                       : BuildBoxModel(VECTOR{1, 1, 1}, Tint(0xFF909098u, i))->materials;
         break;
     case K::Pairs:
         for (int32_t i = 0; i < e.count; ++i)

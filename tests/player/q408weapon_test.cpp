@@ -45,7 +45,10 @@ class Q408Weapon : public ::testing::Test {
         PadButtonMasks[0] = 0x402;
         q408_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, Q408Main);
         q408_->work->value = 0u | 6u << 8;
-        Frame(false);
+        Frame(false); // the character's creation
+        // Stopped (action 14): it may fire and stays where it is, with no floor under it.
+        q408_->work->mode = 14;
+        Frame(false); // the first frame of its lock control
         weapon_ = GetQ408Weapon(PlayerWorks[0]);
         ASSERT_NE(weapon_, nullptr);
     }

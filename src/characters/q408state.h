@@ -1,0 +1,243 @@
+// Character 6's own block and the small pad, flag and action helpers its files share (the player task,
+// the action state machine, the display and the object handling). Only those files include it.
+#pragma once
+
+#include "characters/q408.h"
+#include "pad.h"
+#include "player/playerinput.h"
+#include "player/playerwork.h"
+#include "task.h"
+
+#include <initializer_list>
+
+struct Q408WeaponWork;
+struct OBJECT;
+
+// Character 6's actions (the TaskWork mode byte).
+enum : uint8_t {
+    Q408ActCreate = 0,
+    Q408ActStand = 1,
+    Q408ActRun = 2,
+    Q408ActPathRun = 3,
+    Q408ActJump = 4,
+    Q408ActBounce = 5,
+    Q408ActSpring = 6,
+    Q408ActFall = 7,
+    Q408ActSkid = 8,
+    Q408ActPush = 9,
+    Q408ActKnockBack = 10,
+    Q408ActStopped = 11,
+    Q408ActTurn = 12,
+    Q408ActSlide = 13,
+    Q408ActForcedPose = 14,
+    Q408ActLift = 15,
+    Q408ActPutDown = 16,
+    Q408ActHold = 17,
+    Q408ActHeavyHold = 18,
+    Q408ActWalkHolding = 19,
+    Q408ActThrow = 20,
+    Q408ActSkidHolding = 21,
+    Q408ActFallHolding = 22,
+    Q408ActJumpHolding = 23,
+    Q408ActBounceHolding = 24,
+    Q408ActSpringHolding = 25,
+    Q408ActPull = 26,
+    Q408ActAirThrow = 27,
+    Q408ActPushedBack = 28,
+    Q408ActDelayedJump = 29,
+    Q408ActUnused30 = 30,
+    Q408ActWheel = 31,
+    Q408ActWheelHolding = 32,
+    Q408ActWaterRun = 33,
+    Q408ActWaterRunHolding = 34,
+    Q408ActWaterFall = 35,
+    Q408ActWaterFallHolding = 36,
+    Q408ActWheelJump = 37,
+    Q408ActWaterJump = 38,
+    Q408ActWaterLanding = 39,
+    Q408ActWheelSkidHolding = 40,
+    Q408ActRiseStart = 41,
+    Q408ActRise = 42,
+    Q408ActDescent = 43,
+    Q408ActScriptHover = 44,
+    Q408ActWheelStart = 45,
+    Q408ActWaterLand = 46,
+    Q408ActClimb = 47,
+    Q408ActClimbHold = 48,
+    Q408ActTimeUp = 49,
+    Q408ActUnused50 = 50,
+    Q408ActDead = 51,
+    Q408ActClearPose = 52,
+    Q408ActSeated = 53,
+    Q408ActGardenCarry = 54,
+    Q408ActGardenGrab = 55,
+    Q408ActGardenHold = 56,
+    Q408ActGardenRelease = 57,
+    Q408ActGardenAction = 58,
+    Q408ActScripted = 59,
+};
+
+// TaskWork flag bits of character 6 beyond the shared ones of task.h.
+inline constexpr uint16_t Q408FlagHit = 0x0004;
+inline constexpr uint16_t Q408FlagTaken = 0x0008; // cleared when it takes hold of an object
+inline constexpr uint16_t Q408FlagOnTop = 0x0020; // touching an object from above
+inline constexpr uint16_t Q408FlagJumpA = 0x0100;
+inline constexpr uint16_t Q408FlagJumpB = 0x0400;
+inline constexpr uint16_t Q408FlagHolding = 0x0800;
+inline constexpr uint16_t Q408FlagHurt = 0x8000;
+
+inline constexpr int16_t Q408HitInvulnerableFrames = 120;
+
+// Upgrade bits of character 6.
+inline constexpr uint16_t Q408UpgradeHover = 0x0400; // story flag 393
+
+// Sounds the character's files share.
+inline constexpr int32_t Q408SoundStep = 827;
+inline constexpr int32_t Q408SoundSkid = 829;
+inline constexpr int32_t Q408SoundHardLand = 830;
+inline constexpr int32_t Q408SoundHover = 834;
+
+// Character 6's own block. The player core's aim and lock-on fields are in the weapon record: the aim
+// state is its lock state, the head-turn target its latest marker and the head-turn frames left its lock
+// interval.
+struct Q408Work {
+    int16_t frameCounter = 0;  // +1 per frame, never reset
+    int16_t actionCounter = 0; // frames of sustained top speed, or off the water
+    int16_t aimCounters[2] = {};
+    uint16_t soundFlags = 0; // bit 0: the engine sound plays
+    float flameOffset = 0.0f;
+    int32_t flamePhase = 0;
+    int32_t flameAngleX = 0;
+    int32_t flameAngleZ = 0;
+    int32_t bobPhase = 0;
+    int32_t glowPhase = 0;
+    int32_t headTurnAngle = 0;
+    VECTOR boosterPos[2] = {};
+    float fallSpeedY = 0.0f; // the local y speed of the last falling frame
+    float groundHeight = 0.0f;
+    float heightAboveGround = 0.0f;
+    uint32_t surfaceBelow = 0; // land attribute bits directly below; bit 2 water
+    float odometer = 0.0f;
+};
+
+// The frame flags of the character (one set, shared by its files).
+struct Q408FrameFlags {
+    uint8_t notInEvent = 1;
+    uint8_t hovering = 0;
+    uint8_t hoveredLastFrame = 0;
+    uint8_t countdownEnabled = 0;
+    uint8_t timeUp = 0;
+};
+Q408FrameFlags& Q408Flags();
+
+// The block that player's charScratch names (its second word), or null.
+Q408Work* GetQ408Work(const PlayerWork* player);
+
+// The action state machine (its file).
+void Q408CheckAction(Task* task, MotionWork* motion, PlayerWork* player);
+void Q408CheckTimeUp(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void Q408SetStand(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void Q408ChooseIdleAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void Q408ChooseRunAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408Hover(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408HoverHolding(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void Q408WheelControl(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void Q408ClimbStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408GetActionPrompt(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckHoverPress(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// The display (its file): the material set-up of the creation, the block the node callback reads, the
+// node matrices of the evaluated pose.
+void Q408SetUpMaterials();
+void Q408SetCurrentBlock(Q408Work* block);
+void Q408ClearCurrentBlock(const Q408Work* block);
+void Q408FetchNodeMatrices();
+// Per-node hook of the body's motion draw: the head turn (object 12) and the gun's recoil (object 28).
+void Q408NodeCallback(OBJECT* node);
+// The death fade's material alpha at a frame of animation 69: (80 - frame) x 6.375 within 0..255.
+int32_t Q408FadeAlpha(float frame);
+// Materials in each of the character's material lists.
+inline constexpr int32_t Q408MaterialsPerList = 8;
+
+// The engine sound (player task file).
+void Q408EngineSoundOn(TaskWork* work, PlayerWork* player);
+void Q408EngineSoundOff(TaskWork* work, PlayerWork* player);
+
+// The object handling (its file).
+int32_t Q408CheckObjectAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckHeldAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckLift(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckGardenLift(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408CheckPushRelease(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t Q408ReleaseHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void Q408DropHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void Q408CarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+namespace q408 {
+
+inline constexpr int kActionMask = 4; // 0x402
+inline constexpr int kJumpMask = 1;   // 4
+inline constexpr uint16_t kObjectHeld = 0x1000;
+inline constexpr int32_t kLoadLight = 0x200;
+inline constexpr int32_t kLoadMedium = 0x400;
+inline constexpr int32_t kLoadHeavy = 0x800;
+
+inline const PadRecord& Pad(const TaskWork* work) {
+    return PlayerPads[PlayerNumberOf(work) & 7];
+}
+inline bool ActionPressed(const TaskWork* work) {
+    return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
+}
+inline bool ActionHeld(const TaskWork* work) {
+    return (Pad(work).held & PadButtonMasks[kActionMask]) != 0;
+}
+inline bool JumpHeld(const TaskWork* work) {
+    return (Pad(work).held & PadButtonMasks[kJumpMask]) != 0;
+}
+inline bool JumpPressed(const TaskWork* work) {
+    return (Pad(work).pressed & PadButtonMasks[kJumpMask]) != 0;
+}
+inline bool Stick(TaskWork* work) {
+    return GetPlayerAnalog(work, nullptr, nullptr) != 0;
+}
+inline bool Grounded(const TaskWork* work) {
+    return (work->flags & TaskWorkGroundMask) != 0;
+}
+inline bool Holding(const TaskWork* work) {
+    return (work->flags & Q408FlagHolding) != 0;
+}
+inline void Clear(TaskWork* work, uint16_t bits) {
+    work->flags &= static_cast<uint16_t>(~bits);
+}
+inline void Set(TaskWork* work, uint16_t bits) {
+    work->flags |= bits;
+}
+inline void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
+    work->mode = action;
+    player->anim.reqAnim = anim;
+}
+inline bool AnimIs(const PlayerWork* player, uint16_t a) {
+    return player->anim.reqAnim == a;
+}
+// A task that still runs and has both work records.
+inline bool Alive(const Task* task) {
+    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
+           task->motionWork != nullptr;
+}
+
+using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
+inline bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
+    for (Check c : checks)
+        if (c(w, m, p) != 0) return true;
+    return false;
+}
+
+// A sound of the character: only while no cutscene holds control.
+void Sound(TaskWork* work, int32_t id);
+
+} // namespace q408

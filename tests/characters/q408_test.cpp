@@ -1,0 +1,264 @@
+// Character 6's task, state machine, object handling and display, driven through the calls its task and
+// the control interface make.
+#include "Advertise/gamestatus.h"
+#include "characters/players.h"
+#include "characters/q408.h"
+#include "characters/q408state.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "modedispatch.h"
+#include "pad.h"
+#include "player/animctrl.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "player/q408weapon.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kActionButton = 0x2;
+
+class Q408 : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ClearPlayerTables();
+        ResetSoundQueue();
+        Camera = CameraState{};
+        CameraTaskWork = nullptr;
+        GetGameState() = GameStateWords{};
+        GetGameState().character = 6;
+        GetGameState().level = 1;
+        ModeWord = TopModeTitle;
+        std::memset(PlayerPads, 0, sizeof(PlayerPads));
+        std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
+        std::memset(PublishedPadAngle, 0, sizeof(PublishedPadAngle));
+        PadButtonMasks[0] = 0x402;
+        PadButtonMasks[1] = 0x4;
+        PadButtonMasks[4] = 0x402;
+        SetStageTime(3, 0);
+        task_ = Make(0, 1);
+        work_ = task_->work;
+        motion_ = task_->motionWork;
+        player_ = PlayerWorks[0];
+        q_ = GetQ408Work(player_);
+        weapon_ = GetQ408Weapon(player_);
+    }
+
+    Task* Make(int32_t n, uint8_t id) {
+        Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, Q408Main);
+        t->work->value = static_cast<uint32_t>(n);
+        t->work->id = id;
+        Q408Main(t); // creation
+        PlayerCalcNodeMatrices(t->work, t->motionWork, t->motionWork->playerWork);
+        return t;
+    }
+
+    void Grounded() { work_->flags |= 0x0001; }
+    void Check() { Q408CheckAction(task_, motion_, player_); }
+    void Hold(uint32_t buttons) {
+        PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
+        PlayerPads[0].released = PlayerPads[0].held & ~buttons;
+        PlayerPads[0].held = buttons;
+    }
+    void Stick(float magnitude, uint32_t angle) {
+        PublishedPadMagnitude[0] = magnitude;
+        PublishedPadAngle[0] = angle;
+    }
+
+    Task* task_ = nullptr;
+    TaskWork* work_ = nullptr;
+    MotionWork* motion_ = nullptr;
+    PlayerWork* player_ = nullptr;
+    Q408Work* q_ = nullptr;
+    Q408WeaponWork* weapon_ = nullptr;
+};
+
+TEST_F(Q408, CreationStandsWithThreeShapesItsBlocksAndTheCountdown) {
+    ASSERT_NE(player_, nullptr);
+    ASSERT_NE(q_, nullptr);
+    ASSERT_NE(weapon_, nullptr);
+    EXPECT_EQ(CharacterIdOf(work_), 6);
+    EXPECT_EQ(work_->mode, Q408ActStand);
+    EXPECT_EQ(task_->display, Q408Display);
+    EXPECT_EQ(task_->destructor, Q408Destroy);
+    ASSERT_NE(work_->collision, nullptr);
+    ASSERT_EQ(work_->collision->shapeCount, 3);
+    EXPECT_FLOAT_EQ(work_->collision->shapes[0].a, 4.0f);
+    EXPECT_EQ(GetQ408CountdownEnabled(), 1);
+    EXPECT_NE(task_->child, nullptr) << "the last-seconds warning";
+}
+
+TEST_F(Q408, NoCountdownOnHubFieldsOrForASecondCopy) {
+    struct Case {
+        const char* what;
+        int32_t level;
+        uint8_t id;
+        uint8_t countdown;
+    };
+    const Case cases[] = {
+        {"stage 25", 25, 1, 1},
+        {"hub field 26", 26, 1, 0},
+        {"second copy", 1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        GetGameState().level = c.level;
+        Make(1, c.id);
+        EXPECT_EQ(GetQ408CountdownEnabled(), c.countdown);
+    }
+}
+
+TEST_F(Q408, WhileAimingTheStickReachesTheMovementSevenFramesLate) {
+    Grounded();
+    weapon_->lockState = LockSweeping;
+    weapon_->lockWindow = 1000;
+    Hold(kActionButton); // the sweep goes on while the button is held
+    for (int i = 0; i < 8; ++i) {
+        Stick(0.0f, 0);
+        Q408Main(task_);
+        Grounded();
+    }
+    for (int i = 0; i < 8; ++i) {
+        Stick(1.0f, 0x4000);
+        Q408Main(task_);
+        Grounded();
+        EXPECT_FLOAT_EQ(PublishedPadMagnitude[0], 1.0f) << "the real stick after the frame";
+        EXPECT_EQ(PublishedPadAngle[0], 0x4000u);
+        if (i < 7)
+            EXPECT_EQ(work_->mode, Q408ActStand) << "frame " << i;
+        else
+            EXPECT_EQ(work_->mode, Q408ActRun) << "frame " << i;
+    }
+}
+
+TEST_F(Q408, OneHundredThirtyThreeFramesAtTwoStartTheWheelRunAndOneFrameBelowRestarts) {
+    const auto run = [&](int frames, int dipAt) {
+        SetUp();
+        Grounded();
+        work_->mode = Q408ActRun;
+        player_->anim.reqAnim = 2;
+        work_->angle.y = 0;
+        for (int i = 0; i < frames; ++i) {
+            Stick(1.0f, 0);
+            player_->localSpeed.x = i == dipAt ? 1.9f : 2.0f;
+            Check();
+            if (work_->mode != Q408ActRun) return i;
+        }
+        return -1;
+    };
+    EXPECT_EQ(run(200, -1), 132) << "the 133rd frame switches";
+    EXPECT_EQ(work_->mode, Q408ActWheel);
+    EXPECT_EQ(player_->anim.reqAnim, 3);
+    EXPECT_EQ(run(200, 50), 50 + 133);
+    EXPECT_EQ(run(132, -1), -1);
+}
+
+TEST_F(Q408, TimeUpKillsThroughStateFortyNineAndOnlyTheFirstCopy) {
+    struct Case {
+        const char* what;
+        uint8_t id;
+        int16_t frames;
+        uint8_t shots;
+        uint8_t mode;
+    };
+    const Case cases[] = {
+        {"player", 1, 60, 0, Q408ActTimeUp},
+        {"second copy", 3, 60, 0, Q408ActStand},
+        {"first second of play", 1, 59, 0, Q408ActStand},
+        {"a shot in flight", 1, 60, 1, Q408ActStand},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        work_->id = c.id;
+        q_->frameCounter = c.frames;
+        weapon_->shotCount = c.shots;
+        SetQ408CountdownEnabled(1);
+        Q408Flags().timeUp = 1;
+        Q408CheckTimeUp(work_, motion_, player_);
+        EXPECT_EQ(work_->mode, c.mode);
+        if (c.mode == Q408ActTimeUp) {
+            EXPECT_EQ(player_->anim.reqAnim, 69);
+        }
+    }
+    SetUp();
+    work_->mode = Q408ActTimeUp;
+    player_->anim.reqAnim = 69;
+    player_->anim.frame = 77.0f;
+    Check();
+    EXPECT_EQ(work_->mode, Q408ActTimeUp);
+    player_->anim.frame = 78.0f;
+    Check();
+    EXPECT_EQ(work_->mode, Q408ActDead);
+}
+
+TEST_F(Q408, ThrowsAndThePutDownLetGoAtTheirExactFrames) {
+    struct Case {
+        uint16_t anim;
+        float frame;
+        bool releases;
+    };
+    const Case cases[] = {
+        {36, 24.0f, true}, {36, 23.0f, false}, {38, 6.0f, true},   {38, 7.0f, false},
+        {39, 12.0f, true}, {39, 11.0f, false}, {35, 20.0f, false}, // no target to throw at
+        {37, 7.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anim * 100 + static_cast<int>(c.frame));
+        SetUp();
+        Task* object = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
+        object->work->flags |= 0x1000;
+        player_->heldObject = object;
+        work_->flags |= Q408FlagHolding;
+        player_->anim.reqAnim = c.anim;
+        player_->anim.frame = c.frame;
+        EXPECT_EQ(Q408ReleaseHeld(work_, motion_, player_), c.releases ? 1 : 0);
+        EXPECT_EQ(player_->heldObject == nullptr, c.releases);
+        EXPECT_EQ((object->work->flags & 0x1000) == 0, c.releases);
+    }
+}
+
+TEST_F(Q408, TheDeathFadeStaysWithinAByte) {
+    EXPECT_EQ(Q408FadeAlpha(40.0f), 255);
+    EXPECT_EQ(Q408FadeAlpha(60.0f), 127);
+    EXPECT_EQ(Q408FadeAlpha(80.0f), 0);
+    EXPECT_EQ(Q408FadeAlpha(89.0f), 0) << "the held last frame does not wrap to opaque";
+}
+
+TEST_F(Q408, TheBlinkHidesTheBodyAndItsShapesKeepTheirCentres) {
+    Q408Display(task_);
+    const VECTOR before = work_->collision->shapes[0].offset;
+    work_->position.x += 10.0f;
+    work_->userWord = 2;
+    Q408Display(task_);
+    EXPECT_FLOAT_EQ(work_->collision->shapes[0].offset.x, before.x);
+    work_->userWord = 1;
+    Q408Display(task_);
+    EXPECT_FLOAT_EQ(work_->collision->shapes[0].offset.x, before.x + 10.0f);
+}
+
+TEST_F(Q408, TheHeadTurnsAtMostOneStepAFrameUnlessItTracks) {
+    weapon_->lockState = LockSweeping;
+    work_->angle.y = 0x4000;
+    Stick(1.0f, 0);
+    Q408Display(task_);
+    EXPECT_EQ(q_->headTurnAngle, 0x5B0);
+    Q408Display(task_);
+    EXPECT_EQ(q_->headTurnAngle, 2 * 0x5B0);
+    weapon_->lockState = LockIdle;
+    Q408Display(task_);
+    EXPECT_EQ(q_->headTurnAngle, 0x5B0) << "back toward 0 when not aiming";
+}
+
+} // namespace
