@@ -210,6 +210,12 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
     if (archive == "EFF_REGULAR") return kEffectTextures;
     if (archive.rfind("OBJ_JP", 0) == 0) return 1; // the jump panels' digits and flash frames
+    // The item effects' frames: barrier shell, thunder spark model and quad, invincibility, sparkle.
+    if (archive == "OBJ_BARRIER") return kBarrierFrames;
+    if (archive == "OBJ_THUNDER") return kThunderSparkLooks;
+    if (archive == "OBJ_THUNDERQ") return kThunderQuadLooks;
+    if (archive == "OBJ_KIRAKIRA") return kSparkleFrames;
+    if (archive == "OBJ_MUTEKI") return 1;
     if (archive == "KIPO_RACE") return kRaceTextures;
     if (archive == "DUNMO") return kDunmoTextures;
     if (archive == "FISHING") return kFishingTextures;

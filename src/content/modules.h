@@ -67,6 +67,12 @@ inline constexpr uint32_t kRaceTextures = 12;
 // Character 7's own list and the fishing list.
 inline constexpr uint32_t kDunmoTextures = 38;
 inline constexpr uint32_t kFishingTextures = 65;
+// The item effects' lists: the barrier shell's frames, the thunder spark model's and quad's looks, the
+// invincibility sparkle's frames (the invincibility body has one picture).
+inline constexpr uint32_t kBarrierFrames = 15;
+inline constexpr uint32_t kThunderSparkLooks = 3;
+inline constexpr uint32_t kThunderQuadLooks = 8;
+inline constexpr uint32_t kSparkleFrames = 8;
 
 // A linked figure of `nodes` nodes (the robots' trees, the cutscenes' props); the same arguments give the
 // same tree.

@@ -135,3 +135,53 @@ TEXLIST* GetJumpFlashTexList(int32_t frame) {
     std::snprintf(name, sizeof name, "OBJ_JPFLASH%d", frame);
     return GetLinkedTexList(name);
 }
+
+namespace {
+
+// One-texture views of an archive's list: frame i binds texture i of the archive alone. The views follow
+// the archive's list, which lives as long as the program.
+template <size_t N> struct ArchiveViews {
+    const char* archive;
+    TEXLIST* base = nullptr;
+    std::array<TEXLIST, N> views{};
+};
+
+template <size_t N> TEXLIST* ViewOf(ArchiveViews<N>& v, int32_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= N) return nullptr;
+    TEXLIST* base = GetLinkedTexList(v.archive);
+    if (base == nullptr || base->textures == nullptr || base->nbTexture < N) return nullptr;
+    if (v.base != base) {
+        for (size_t k = 0; k < N; ++k)
+            v.views[k] = TEXLIST{base->textures + k, 1};
+        v.base = base;
+    }
+    return &v.views[static_cast<size_t>(i)];
+}
+
+ArchiveViews<kBarrierFrames> g_barrier{"OBJ_BARRIER"};
+ArchiveViews<kThunderSparkLooks> g_thunder{"OBJ_THUNDER"};
+ArchiveViews<kThunderQuadLooks> g_thunderQuad{"OBJ_THUNDERQ"};
+ArchiveViews<1> g_invincibility{"OBJ_MUTEKI"};
+ArchiveViews<kSparkleFrames> g_sparkle{"OBJ_KIRAKIRA"};
+
+} // namespace
+
+TEXLIST* GetBarrierTexList(int32_t frame) {
+    return ViewOf(g_barrier, frame);
+}
+
+TEXLIST* GetThunderSparkTexList(int32_t look) {
+    return ViewOf(g_thunder, look);
+}
+
+TEXLIST* GetThunderQuadTexList(int32_t look) {
+    return ViewOf(g_thunderQuad, look);
+}
+
+TEXLIST* GetInvincibilityTexList() {
+    return ViewOf(g_invincibility, 0);
+}
+
+TEXLIST* GetSparkleTexList(int32_t frame) {
+    return ViewOf(g_sparkle, frame);
+}

@@ -39,3 +39,11 @@ ACTION* GetDashPanelAction();
 TEXLIST* GetRingSparkleTexList();
 TEXLIST* GetJumpDigitTexList(int32_t digit);
 TEXLIST* GetJumpFlashTexList(int32_t frame);
+// The item effects' lists, also loaded with the object set, one texture each: the barrier shell's frame
+// (0-14), the thunder spark model's look (0-2) and its quad's (0-7), the invincibility body, the
+// invincibility sparkle's frame (0-7). Null for other numbers or while the set is not loaded.
+TEXLIST* GetBarrierTexList(int32_t frame);
+TEXLIST* GetThunderSparkTexList(int32_t look);
+TEXLIST* GetThunderQuadTexList(int32_t look);
+TEXLIST* GetInvincibilityTexList();
+TEXLIST* GetSparkleTexList(int32_t frame);

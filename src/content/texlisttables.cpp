@@ -59,6 +59,14 @@ constexpr uint32_t kFlashColour = 0xFFFFF0A0u;
 constexpr uint32_t kFlashFrames = 5;
 constexpr TexListPair kEmptySlot = {nullptr, nullptr};
 
+// The item effects' archives, loaded with the object set: the barrier shell's 15 frames, the thunder
+// spark model's 3 looks and its quad's 8, the invincibility body and its sparkle's 8 frames. Each frame is
+// bound as a list of its own (a one-texture view of the archive's list).
+constexpr const char* kItemEffectLists[] = {"OBJ_BARRIER", "OBJ_THUNDER", "OBJ_THUNDERQ", "OBJ_MUTEKI",
+                                            "OBJ_KIRAKIRA"};
+constexpr uint32_t kItemEffectColours[] = {0xFF60A0FFu, 0xFFFFF060u, 0xFFFFFFB0u, 0xFFFF80E0u, 0xFFFFFFFFu};
+constexpr uint32_t kItemEffectSide = 32;
+
 struct Tables {
     std::array<std::vector<TexListPair>, kTexListCharacters> characterRows;
     std::array<const TexListPair*, kTexListCharacters> characters = {};
@@ -96,6 +104,8 @@ Tables* BuildTables() {
     auto regular = Row({"OBJ_REGULAR", "EFF_REGULAR", "CON_REGULAR", "HINT", "EXTRA", "JQO_KIRAN"});
     regular.pop_back();
     for (const char* name : kJumpPanelLists)
+        regular.push_back(Pair(name));
+    for (const char* name : kItemEffectLists)
         regular.push_back(Pair(name));
     regular.push_back(kEnd);
     t->setRows = {regular, regular, Row({"EFF_REGULAR", "CON_REGULAR"})};
@@ -192,6 +202,27 @@ pw::ArchiveTexture JumpPanelTexture(const std::string& archive, uint32_t index) 
                           pw::Texels16(p, pw::kArgb4444, true))};
 }
 
+// An item effect's frame: a ring of its colour that thickens and fades through the frames, so each frame
+// of the cycle differs.
+pw::ArchiveTexture ItemEffectTexture(const std::string& archive, uint32_t index, uint32_t frame,
+                                     uint32_t frames) {
+    uint32_t colour = kItemEffectColours[0];
+    for (size_t k = 0; k < std::size(kItemEffectLists); ++k)
+        if (archive == kItemEffectLists[k]) colour = kItemEffectColours[k];
+    const float t = static_cast<float>(frame) / static_cast<float>(frames);
+    const uint32_t alpha = 255u - static_cast<uint32_t>(128.0f * t);
+    const pw::Picture p = paint::Disc(kItemEffectSide, (colour & 0x00FFFFFFu) | alpha << 24, 0.7f - 0.5f * t);
+    return {archive + "_" + std::to_string(frame), index,
+            pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kItemEffectSide, kItemEffectSide,
+                          pw::Texels16(p, pw::kArgb4444, true))};
+}
+
+bool IsItemEffectList(const std::string& name) {
+    for (const char* n : kItemEffectLists)
+        if (name == n) return true;
+    return false;
+}
+
 } // namespace
 
 const TexListTables* GetTexListTables() {
@@ -204,6 +235,7 @@ std::vector<std::string> TexListArchivesToWrite() {
                                       "CON_REGULAR_G", "CON_REGULAR_I", "HINT",          "EXTRA",
                                       "JQO_KIRAN",     "JWO_EFF"};
     names.insert(names.end(), std::begin(kJumpPanelLists), std::end(kJumpPanelLists));
+    names.insert(names.end(), std::begin(kItemEffectLists), std::end(kItemEffectLists));
     names.push_back("KIPO_RACE");
     names.push_back("MRACE_HOVRIK");
     // Every character's lists (Torvo's two are above), but character 7's: his belt is relinked inside the
@@ -233,6 +265,11 @@ bool WriteTexListArchives(const std::string& folder) {
         for (uint32_t i = 0; i < list->nbTexture; ++i) {
             if (name == "EFF_REGULAR") {
                 textures.push_back(EffectTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (IsItemEffectList(name)) {
+                textures.push_back(ItemEffectTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i,
+                                                     list->nbTexture));
                 continue;
             }
             if (name.rfind(kJumpDigitPrefix, 0) == 0 || name.rfind(kJumpFlashPrefix, 0) == 0) {

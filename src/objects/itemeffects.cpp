@@ -1,6 +1,8 @@
 #include "objects/itemeffects.h"
 
 #include "content/itemboxart.h"
+#include "content/modules.h"
+#include "content/objectmodels.h"
 #include "gamedraw.h"
 #include "gamestate.h"
 #include "host/random.h"
@@ -86,14 +88,23 @@ void DrawPieceModel(const TaskWork* w, ItemBoxArt art, float scale) {
     DrawEffectModelLate(GetItemBoxArt(art)->model);
 }
 
+// An effect frame's own list once the object set holds it; the common list before.
+void BindEffectList(TEXLIST* list) {
+    if (list != nullptr) {
+        SetTexList(list);
+        return;
+    }
+    SetCommonTexList();
+}
+
 // Barrier ------------------------------------------------------------------------------------------------
 
 void DrawBarrierShell(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     hxPushCurrentMatrix();
-    // The shell's look cycles through its frames by age; every frame is drawn from the common list.
-    SetCommonTexList();
+    // The shell's look steps through its frames by age, a frame every two.
+    BindEffectList(GetBarrierTexList(w->userByte / 2));
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
     DrawPieceModel(w, ItemBoxArt::BarrierPiece, w->scale.x);
     hxPopMatrix1();
@@ -131,7 +142,7 @@ void DrawThunderSpark(Task* task) {
     SetBlendMode(1, 10);
     hxPushCurrentMatrix();
     SetMaterialARGB(0.0f, alpha - 1.0f, alpha - 1.0f, alpha - 1.0f);
-    SetCommonTexList();
+    BindEffectList(GetThunderSparkTexList(static_cast<int32_t>((w->value >> 8) & 0xFF)));
     DrawPieceModel(w, ItemBoxArt::ThunderSpark, w->scale.x);
     ResetMaterialColor();
     const int16_t u = (w->value & 1) != 0 ? 128 : 0;
@@ -142,6 +153,7 @@ void DrawThunderSpark(Task* task) {
     PolygonUV uvs[] = {
         {u, 0}, {static_cast<int16_t>(u + 127), 0}, {u, 255}, {static_cast<int16_t>(u + 127), 255}};
     const PolygonRecord quad{points, colours, uvs, 4};
+    BindEffectList(GetThunderQuadTexList(static_cast<int32_t>(w->value & 0xFF) / 2));
     SetTexture(0);
     LateDrawFanOrStrip(&quad, 4, kSparkQuadFlags, kLateFlags);
     hxPopMatrix1();
@@ -173,7 +185,7 @@ void ThunderSparkExec(Task* task) {
 void DrawInvincibilityBody(const TaskWork* w) {
     if (DrawsSkipped()) return;
     hxPushCurrentMatrix();
-    SetCommonTexList();
+    BindEffectList(GetInvincibilityTexList());
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
     hxRotateX(nullptr, w->angle.x);
@@ -186,7 +198,7 @@ void DrawInvincibilitySparkle(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     hxPushCurrentMatrix();
-    SetCommonTexList();
+    BindEffectList(GetSparkleTexList(w->userByte / 2 % static_cast<int32_t>(kSparkleFrames)));
     DrawPieceModel(w, ItemBoxArt::InvincibilitySparkle, w->scale.x);
     hxPopMatrix1();
 }

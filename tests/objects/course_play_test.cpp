@@ -87,6 +87,37 @@ TEST(CoursePlay, TheJumpPanelsDigitAndFlashPicturesLoadWithTheObjectSet) {
         EXPECT_NE(GetJumpFlashTexList(frame)->textures[0].texaddr, nullptr) << "flash " << frame;
 }
 
+TEST(CoursePlay, TheItemEffectsFramesLoadWithTheObjectSetEachWithItsOwnPicture) {
+    Stage stage(StageSetup{.level = kTestLevel, .act = kCourseAct, .pads = ""});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(2);
+    struct Case {
+        const char* what;
+        TEXLIST* (*list)(int32_t);
+        int32_t frames;
+    };
+    const Case cases[] = {{"barrier", GetBarrierTexList, 15},
+                          {"thunder spark", GetThunderSparkTexList, 3},
+                          {"thunder quad", GetThunderQuadTexList, 8},
+                          {"sparkle", GetSparkleTexList, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.list(-1), nullptr);
+        EXPECT_EQ(c.list(c.frames), nullptr);
+        const void* previous = nullptr;
+        for (int32_t f = 0; f < c.frames; ++f) {
+            const TEXLIST* list = c.list(f);
+            ASSERT_NE(list, nullptr) << f;
+            EXPECT_EQ(list->nbTexture, 1u);
+            EXPECT_NE(list->textures[0].texaddr, nullptr) << f;
+            EXPECT_NE(list->textures[0].texaddr, previous) << f;
+            previous = list->textures[0].texaddr;
+        }
+    }
+    ASSERT_NE(GetInvincibilityTexList(), nullptr);
+    EXPECT_NE(GetInvincibilityTexList()->textures[0].texaddr, nullptr);
+}
+
 TEST(CoursePlay, TheRaisedSpikesScatterTheRingsAsDroppedRings) {
     constexpr int kRun = 500;
     Stage stage(StageSetup{.level = kTestLevel,
