@@ -11,6 +11,7 @@
 #include "objects/itembox.h"
 #include "objects/jumppanel.h"
 #include "objects/releasebox.h"
+#include "objects/rocketride.h"
 #include "objects/switches.h"
 #include "render/texlist.h"
 #include "render/texture.h"
@@ -154,6 +155,7 @@ void InitLandSceneryChain() {
     }
     ResetStatusTable();
     ClearJumpPanelChain();
+    ClearRocketSlots();
     ResetDynamiteList();
     CreateItemIconRow();
 }

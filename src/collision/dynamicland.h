@@ -37,7 +37,7 @@ int32_t GetDynamicLandCount();
 const LandListEntry* GetDynamicLandEntries();
 
 // Stage start: clears the switch-state table and the release registry, makes the land-scenery chain and its
-// task, then the stage-start resets of the object layout (the dynamite list among them).
+// task, then the stage-start resets of the object layout (the rocket slots and the dynamite list among them).
 void InitLandSceneryChain();
 // Appends a heap copy of the work's land node (word user0) to the chain and keeps it in the work's
 // template word (user1); 1 on success, 0 when there is no chain or no memory.

@@ -22,6 +22,7 @@
 #include "objects/releasebox.h"
 #include "objects/ringplacers.h"
 #include "objects/rings.h"
+#include "objects/rocketlauncher.h"
 #include "objects/samples.h"
 #include "objects/savepoint.h"
 #include "objects/springs.h"
@@ -108,7 +109,15 @@ enum : uint16_t {
     TypeActChange = 79,
     TypeFrog = 80,
     TypeFishGenerator = 82,
+    TypeRocketH = 86,
+    TypeRocketHS = 89,
+    TypeRocketV = 92,
+    TypeRocketVS = 95,
 };
+
+// The switch of act 1's switch launchers, and where act 1 lies along z.
+constexpr int16_t kRocketSwitch = 5;
+constexpr float kActOneZ = 2000.0f;
 
 // Act 2 holds the common objects' course.
 constexpr uint8_t kCourseAct = 0x4;
@@ -221,6 +230,14 @@ const Placement kActPlacements[] = {
     // In the pool of every act, far from the start: the frog and a fish generator of random kinds.
     {TypeFrog, 0, -600.0f, 2.0f, 1100.0f},
     {TypeFishGenerator, 0, -700.0f, 2.0f, 1200.0f, 0x7, {0.0f, 0.0f, 0.0f}},
+    // Act 1, past the ledge beside the start: a rocket launcher of each kind, the horizontal ones aimed 200
+    // along +x (their targets are world points: the act's offset is added), the upright ones off their paths
+    // aimed at a point 40 above them; the switch launchers on the on-only switch 5.
+    {TypeRocketH, 0, 320.0f, 0.0f, 60.0f, 0x2, {520.0f, 20.0f, kActOneZ + 60.0f}},
+    {TypeRocketV, 0, 400.0f, 0.0f, 140.0f, 0x2, {400.0f, 40.0f, kActOneZ + 140.0f}},
+    {TypeRocketHS, 0, 320.0f, 0.0f, -40.0f, 0x2, {520.0f, 20.0f, kActOneZ - 40.0f}, kRocketSwitch},
+    {TypeRocketVS, 0, 400.0f, 0.0f, -120.0f, 0x2, {400.0f, 40.0f, kActOneZ - 120.0f}, kRocketSwitch},
+    {TypeSwitch, 0, 360.0f, 0.0f, -90.0f, 0x2, {3.0f, static_cast<float>(kRocketSwitch), 0.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -311,6 +328,7 @@ void FightStartExec(Task* task) {
 
 constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint16_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 
 const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, MarkerExec, "TEST MARKER"},
@@ -399,6 +417,18 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE "},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS "},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "O ROCKET H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "O R_H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "O ROCKET HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "O R_HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "Rocket HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "O ROCKET V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "O R_V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "Rocket V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "O ROCKET VS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "O R_VS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
