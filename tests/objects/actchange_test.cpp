@@ -47,6 +47,15 @@ TEST_F(ActChange, OutsideThePlayModesOnlyTheMusicAndThePlayerChange) {
     }
 }
 
+TEST_F(ActChange, OnlyAMusicIndexOfZeroOrMoreSwitchesTheMusic) {
+    GetGameState().stageMode = StageModeFadeIn;
+    const int32_t before = CountLiveTasks();
+    ChangeStageAct(0, -1);
+    EXPECT_EQ(CountLiveTasks(), before) << "no music task is made";
+    ChangeStageAct(0, 4);
+    EXPECT_EQ(CountLiveTasks(), before + 1) << "the music task, switched to the index";
+}
+
 TEST_F(ActChange, RestartAndStopLeaveAMissingPlayerAlone) {
     RestartPlayerAtStart(1);
     RestartPlayerAtStart(9);
