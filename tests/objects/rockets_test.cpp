@@ -3,6 +3,7 @@
 #include "collision/camerainstalled.h"
 #include "collision/camerastate.h"
 #include "content/releaserocketart.h"
+#include "host/random.h"
 #include "objectfixture.h"
 #include "objects/rocketlauncher.h"
 #include "objects/rocketride.h"
@@ -10,6 +11,8 @@
 #include "pad.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -261,6 +264,29 @@ TEST_F(Rockets, ASwitchLauncherWaitsForItsSwitchAndSetsItOffAfterClosing) {
     EXPECT_EQ(launcher->work->mode, LauncherReady);
     EXPECT_EQ(GetSwitchState(kSwitch), 0);
     EXPECT_EQ(GetRocketLauncherFrame(launcher), 0.0f);
+}
+
+TEST_F(Rockets, TheSameRideTwiceEndsInTheSameState) {
+    struct Snapshot {
+        VECTOR rider, rocket;
+        int32_t mode;
+    };
+    auto run = [this]() {
+        SetUp();
+        host::srand(7);
+        Task* launcher = Launcher(RocketLauncherHExec, {150.0f, 30.0f, -40.0f});
+        Task* ride = Fly(launcher, 0.0f);
+        Snapshot s{};
+        if (ride == nullptr) return s;
+        Step(12);
+        s = Snapshot{player_->position, ride->work->position, ride->work->mode};
+        TearDown();
+        return s;
+    };
+    const Snapshot a = run();
+    const Snapshot b = run();
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+    EXPECT_GT(a.rider.x, 10.0f) << "carried";
 }
 
 TEST_F(Rockets, TheRideEndsWithItsLauncher) {
