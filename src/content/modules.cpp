@@ -125,8 +125,11 @@ constexpr ContentExport kManifest[] = {
 // A character's figure and the elements of its objects table that hold something else.
 struct Override {
     int32_t element;
-    int32_t nodes; // 1: a separate model; more: a separate figure of that many nodes
+    int32_t nodes; // 1: a separate model; more: a separate figure of that many nodes; kUnitBox: below
 };
+
+// An effect model its user scales: a box from -1 to 1 on every axis (Lirra's impact ring).
+constexpr int32_t kUnitBox = -1;
 
 struct CharacterDesc {
     int32_t id;
@@ -181,7 +184,8 @@ const std::vector<CharacterDesc>& Characters() {
         // flash and the charge glow; the mouth's attachment point and trees (54 to 56) are models of their
         // own, so that linking the mouth never changes the figure his motions are made for.
         {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}}, {61}, {62}},
-        {5, "___LIRRA", 78, 0xFFF080C0u, {}, {}, {}},
+        // Element 29 is the hammer's impact ring, a model of its own that the ring scales.
+        {5, "___LIRRA", 78, 0xFFF080C0u, {{29, kUnitBox}}, {}, {}},
         // The booster, its flame and the upgrade parts with their hosts (2, 13, 14 to 23) are models of their
         // own: the upgrade relinks the parts behind the hosts, which inside the figure would walk nodes
         // twice. The weapon and the laser sights (actions 50 and 7 to 12) pose one-node models.
@@ -220,6 +224,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "DUNMO") return kDunmoTextures;
     if (archive == "FISHING") return kFishingTextures;
     if (archive == "JWO_EFF") return kBrudoEffectTextures;
+    if (archive == "LIRRA_EFF") return kLirraEffectTextures;
+    if (archive == "KLONKET") return kPursuerTextures;
     return 4;
 }
 
@@ -249,6 +255,11 @@ constexpr float kFigureHeight = 16.0f;
 // Character 6's material lists: its glow and fade materials go up to material 6.
 constexpr int32_t kQ408ListMaterials = 8;
 
+// Lirra's bird: ten nodes (the wings' seams join nodes 6 to 7 and 8 to 9), small beside her.
+constexpr int32_t kBirdNodes = 10;
+constexpr float kBirdHeight = 2.5f;
+constexpr int32_t kBirdVariant = 5005;
+
 uint32_t Tint(uint32_t argb, int32_t n) {
     return argb ^ (uint32_t(n * 0x1F3D) & 0x003F3F3Fu);
 }
@@ -264,7 +275,9 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         int32_t special = 0;
         for (const Override& o : c.overrides)
             if (o.element == e) special = o.nodes;
-        if (special > 1)
+        if (special == kUnitBox)
+            f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{1, 1, 1}, Tint(c.colour, e));
+        else if (special > 1)
             f.objects[size_t(e)] = BuildFigure(special, Tint(c.colour, e), kFigureHeight);
         else if (special == 1 || e >= c.nodes)
             f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 2, 0}, VECTOR{2, 2, 2}, Tint(c.colour, e));
@@ -512,6 +525,12 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     TEXLIST*& l = (*lists)[archive];
     if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));
     return l;
+}
+
+ACTION* GetLinkedBirdAction() {
+    static ACTION* bird = BuildAction(BuildFigure(kBirdNodes, 0xFF60A0E0u, kBirdHeight),
+                                      BuildSwayMotion(kBirdNodes, kBirdVariant, kBirdFrames));
+    return bird;
 }
 
 OBJECT* GetLinkedFigure(int32_t nodes, int32_t variant) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+struct ACTION;
 struct MOTION;
 struct OBJECT;
 struct TEXLIST;
@@ -73,6 +74,16 @@ inline constexpr uint32_t kBarrierFrames = 15;
 inline constexpr uint32_t kThunderSparkLooks = 3;
 inline constexpr uint32_t kThunderQuadLooks = 8;
 inline constexpr uint32_t kSparkleFrames = 8;
+// Character 5's effect list "LIRRA_EFF" (its sparkle and the dizzy star's two frames) and the pursuing
+// robot's list "KLONKET".
+inline constexpr uint32_t kLirraEffectTextures = 4;
+inline constexpr uint32_t kPursuerTextures = 29;
+// Frames of the motion of character 5's companion bird.
+inline constexpr int32_t kBirdFrames = 16;
+
+// Character 5's companion bird: a ten-node tree and its kBirdFrames-frame wing motion; always the same
+// record.
+ACTION* GetLinkedBirdAction();
 
 // A linked figure of `nodes` nodes (the robots' trees, the cutscenes' props); the same arguments give the
 // same tree.

@@ -246,6 +246,8 @@ std::vector<std::string> TexListArchivesToWrite() {
             if (r != kDunmoRow && p.name != nullptr &&
                 std::find(names.begin(), names.end(), p.name) == names.end())
                 names.push_back(p.name);
+    // The pursuing robot's list, which character 5's lists bring along.
+    names.push_back("KLONKET");
     for (const TexListPair* p = TheTables().levels[kTestLevel]; p->list != nullptr; ++p)
         names.push_back(p->name);
     for (int32_t act = 0; act < kTestLevelActs; ++act)

@@ -9,6 +9,7 @@
 #include "data/moduletables.h"
 #include "data/stagetables.h"
 #include "orv/DataModule.h"
+#include "player/lirrasupport.h"
 #include "render/colorramp.h"
 #include "render/stagelights.h"
 #include "render/texlist.h"
@@ -63,6 +64,7 @@ void RunStartupSequence(StartupExitList& exits) {
     FillCharacterSelectActions();
     FillLevelLandTables();
     InstallTexListTables(GetTexListTables());
+    SetPursuerRobotTexListLoader(LoadPursuerRobotTexList);
     int32_t replacements = 0;
     const TextureReplacement* replacementRecords = GetTextureReplacementRecords(&replacements);
     InstallTextureReplacementTable(replacementRecords, replacements);
