@@ -127,7 +127,7 @@ int32_t& Counter(Task* lure) {
 }
 
 void Draw(Task* lure) {
-    LureDisplay(lure);
+    DrawLureAndLine(lure);
 }
 
 void LineStep(Task* lure, const VECTOR& rodTip, int32_t taut) {
@@ -206,11 +206,6 @@ bool NotFishingResets(Task* lure) {
     return true;
 }
 
-bool IsLureNearPlayer(const VECTOR& rodTip, const VECTOR& lurePosition) {
-    if (DistanceXZ(rodTip, lurePosition) >= kNearPlayer) return false;
-    return !PenAct() || lurePosition.y > FishingWork.waterHeight - kDeepPen;
-}
-
 void Settle(Task* lure, const VECTOR& rodTip) {
     TaskWork* w = lure->work;
     if (!NoFishingPlace()) FishingWork.refPoint = w->position;
@@ -235,7 +230,7 @@ void Settle(Task* lure, const VECTOR& rodTip) {
         return;
     }
     if (NotFishingResets(lure)) return;
-    if (IsLureNearPlayer(rodTip, w->position)) {
+    if (IsLureNearPlayer(&rodTip, &w->position)) {
         ClearFlags(LURE_FISHING);
         w->mode = LureFastRetrieve;
         return;
@@ -435,6 +430,11 @@ void LureExec(Task* lure) {
     default:
         break;
     }
+}
+
+int32_t IsLureNearPlayer(const VECTOR* rodTip, const VECTOR* lurePosition) {
+    if (DistanceXZ(*rodTip, *lurePosition) >= kNearPlayer) return 0;
+    return !PenAct() || lurePosition->y > FishingWork.waterHeight - kDeepPen ? 1 : 0;
 }
 
 void LureDestruct(Task* lure) {

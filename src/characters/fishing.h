@@ -141,6 +141,8 @@ float GetLineLength();
 // Rolls the hub-field item table once: the item kind given (2, 3, 4 or 6), or -1 for nothing.
 int32_t RollCastItem();
 void EndLureInWater(Task* lure);
+// 1 when the lure lies within 20 of the rod tip across (in level 8 act 3's pen also not deep down).
+int32_t IsLureNearPlayer(const VECTOR* rodTip, const VECTOR* lurePosition);
 void ResetLure(Task* lure);
 void FinishRetrieve(Task* lure);
 // The stage's fishing totals and links at stage start and load.
@@ -188,25 +190,43 @@ void CameraFishingLookAtPoint(CameraParam* param);
 void CameraFishingFight(CameraParam* param);
 void ClipCameraEye(const VECTOR* from, VECTOR* eye);
 
-// Reeling, line, display and catch results (built with the reel and the fishing display)
-// ---------------------
+// Reeling, the line, the display and the catch results -------------------------------------------------
 
 void ReelSlow(Task* lure, const VECTOR* rodTip);
 void ReelFast(Task* lure, const VECTOR* rodTip);
 void LurePullStance(Task* lure, const VECTOR* rodTip);
 void UpdateLineTension(Task* lure, const VECTOR* displacement);
 int32_t IsLureDraggedByFish();
+// lineLength := the distance from the player to the line point; linePaidOut follows it within 5 above;
+// draws the line-out number.
+void UpdateLineLength(const VECTOR* playerPosition, const VECTOR* linePoint);
 void InitFishingLine(FishingLine* line, const VECTOR* start, const VECTOR* end);
 void UpdateFishingLine(FishingLine* line, const VECTOR* rodTip, const VECTOR* linePoint, int32_t taut);
 FishingLine* AllocFishingLine();
 void FreeFishingLine(FishingLine* line);
+void DrawFishingLine(const FishingLine* line);
+// The lure's display routine, and the same drawing as the lure's exec makes it each frame.
 void LureDisplay(Task* lure);
+void DrawLureAndLine(Task* lure);
+void DrawTensionGauge();
+void DrawTensionBar();
+void DrawReelHandle();
+void DrawLineOutNumber(float value);
+// The fishing stage display (character 7's display task, level 6).
 void FishingHudExec(Task* task);
+void DrawFishingHud(Task* task);
+void DrawFishingHudNumbers(int32_t total);
+// The impact when the lure hits the bottom (a level-2 task that fades out and ends itself).
 void CreateLureImpact(Task* lure);
+void LureImpactExec(Task* task);
+void DrawLureImpact(Task* task);
+// The banner when a fish is hooked (a level-6 task living 116 frames); the reel pull starts again.
 void ShowSlideInBanner();
+void SlideInBannerExec(Task* task);
+void DrawSlideInBanner(Task* task);
 void ShowCatchResult(int32_t weight, int32_t kind);
 // The hooked creature's kind (0 the frog), size class (0 small to 2 large) and landed weight, read from the
-// creature's own records (built with the creatures).
+// creature's own records.
 int32_t GetCreatureKind(const Task* creature);
 float GetCreatureSizeClass(const Task* creature);
 int32_t GetCreatureWeight(const Task* creature);

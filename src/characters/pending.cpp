@@ -98,32 +98,3 @@ void DunmoMouthInit(Task* task) {
 void DunmoBodyBounceExec(Task* task) {
     DestroyTask(task);
 }
-
-// The reel, the drawn line, the fishing display and the catch records come with their own work: the lure
-// drifts unreeled, the line is a bare record, nothing is drawn and no catch is recorded.
-struct FishingLine {
-    VECTOR points[12];
-    VECTOR velocities[12];
-    VECTOR forces[12];
-};
-FishingLine* AllocFishingLine() {
-    return static_cast<FishingLine*>(GameCalloc(1, sizeof(FishingLine)));
-}
-void FreeFishingLine(FishingLine* line) {
-    if (line != nullptr) GameFree(line);
-}
-void InitFishingLine(FishingLine*, const VECTOR*, const VECTOR*) {}
-void UpdateFishingLine(FishingLine*, const VECTOR*, const VECTOR*, int32_t) {}
-void ReelSlow(Task*, const VECTOR*) {}
-void ReelFast(Task*, const VECTOR*) {}
-void LurePullStance(Task*, const VECTOR*) {}
-void UpdateLineTension(Task*, const VECTOR*) {}
-int32_t IsLureDraggedByFish() {
-    return 0;
-}
-void LureDisplay(Task*) {}
-void FishingHudExec(Task*) {}
-void CreateLureImpact(Task*) {}
-void ShowSlideInBanner() {
-    FishingWork.reelPull = 0.0f;
-}

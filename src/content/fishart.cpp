@@ -102,3 +102,8 @@ SpriteAnimEntry* GetImpactSpriteFrames() {
 TEXLIST* GetFishingTexList() {
     return GetLinkedTexList("FISHING");
 }
+
+SpriteAnimEntry* GetFishingLivesIcon() {
+    static SpriteAnimEntry frame[1] = {{32, 32, 16, 16, 0, 0, 256, 256, 61}};
+    return frame;
+}

@@ -48,3 +48,5 @@ inline constexpr int32_t kImpactSpriteFrames = 8;
 SpriteAnimEntry* GetFishingSpriteFrames();
 SpriteAnimEntry* GetImpactSpriteFrames();
 TEXLIST* GetFishingTexList();
+// The fishing display's lives icon (one frame).
+SpriteAnimEntry* GetFishingLivesIcon();

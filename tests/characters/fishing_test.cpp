@@ -122,10 +122,12 @@ TEST_F(Lure, TheRetrieveEndsTheAttemptBackOnTheRod) {
 }
 
 TEST_F(Lure, InAHubFieldTheCastRollsAnItemOnlyAfterTheAnglerMoved) {
-    // A seed whose first draw wins the five rings (r <= 0.10).
+    // A seed whose second draw wins the five rings (r <= 0.10): the settle's water step draws the
+    // tension's noise first.
     uint32_t seed = 1;
     for (;; ++seed) {
         host::srand(seed);
+        host::rand();
         if (static_cast<float>(host::rand()) / 32768.0f <= 0.10f) break;
     }
     for (bool moved : {false, true}) {
