@@ -29,6 +29,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/mirror.h"
 #include "task.h"
 
 namespace {
@@ -49,6 +50,9 @@ constexpr int32_t kSoundItem = 11;
 constexpr int32_t kVoiceSpeedUpQ408 = 1307;
 constexpr int32_t kVoiceItemQ408 = 1306;
 constexpr int32_t kCharacterQ408 = 6;
+// The mirror hall, where a box also shows in the mirrors.
+constexpr int32_t kMirrorLevel = 3;
+constexpr int32_t kMirrorAct = 2;
 constexpr int32_t kRandomRingAmounts[] = {1, 5, 10, 15, 20, 40};
 constexpr int32_t kLifeIconByCharacter[] = {31, 0, 4, 0, 0, 1, 3, 2, 24};
 
@@ -419,7 +423,8 @@ void ItemBoxSetUp(Task* task) {
     w->mode = BoxGrowing;
     GrowIn(w) = 0.0f;
     AllocEnemyWork(w);
-    // Level 3 act 2's mirror images belong to that stage, which is not built yet: the box has none.
+    if (GetGameState().level == kMirrorLevel && GetGameState().act == kMirrorAct)
+        CreateMirrorReflection(task);
     if (task->setStatus != nullptr && IsObjectStatusDone(task)) w->mode = BoxBreaking;
 }
 

@@ -24,12 +24,12 @@ struct HandleLink {
     VECTOR handlePosition = {};
 };
 
-// The pursuing robot (its task is Part 0.11's; this module keeps the one pointer). Her player task and
-// the texture loader (installed at start-up, called whenever her lists load) forget it: ClearPursuerRobot,
-// and LoadPursuerRobotTexList, which also loads "KLONKET" on key 0x0A00 or outside level 23 and
-// cutscenes. The stage objects replace it (CreatePursuerRobot: 1 when a new one was made, 0 for another
-// character, no player 0 or no free task), ask it to go (DestroyPursuerRobot: 1 when there was one), set
-// its stop bit (StopPursuerRobot: 1; 0 without one, or when it lost its work record, which deletes it)
+// The pursuing robot (its task belongs to the enemies; this module keeps the one pointer). Her player task
+// and the texture loader (installed at start-up, called whenever her lists load) forget it:
+// ClearPursuerRobot, and LoadPursuerRobotTexList, which also loads "KLONKET" on key 0x0A00 or outside level
+// 23 and cutscenes. The stage objects replace it (CreatePursuerRobot: 1 when a new one was made, 0 for
+// another character, no player 0 or no free task), ask it to go (DestroyPursuerRobot: 1 when there was one),
+// set its stop bit (StopPursuerRobot: 1; 0 without one, or when it lost its work record, which deletes it)
 // and read its position (GetPursuerRobotPosition: 1 on success).
 void ClearPursuerRobot();
 void LoadPursuerRobotTexList();

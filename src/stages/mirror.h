@@ -1,4 +1,4 @@
-// The mirror hall of level 3 act 2 (Part 12.135): objects that should show in its mirrors ask for a
+// The mirror hall of level 3 act 2: objects that should show in its mirrors ask for a
 // reflection when they are set up.
 #pragma once
 
