@@ -9,7 +9,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "data/startup.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "gameheap.h"
 #include "objects/spritepool.h"
 #include "player/playertables.h"

@@ -181,6 +181,7 @@ Task* TaskAlloc(int level, TaskFunc exec) {
     task->setStatus = nullptr;
     task->work = nullptr;
     task->motionWork = nullptr;
+    task->secondWorkKind = SecondWorkMotion;
     task->work3 = nullptr;
     task->work4 = nullptr;
     task->display = nullptr;
@@ -482,6 +483,7 @@ void FreeTaskWork(Task* task) {
 void FreeMotionWork(Task* task) {
     GameFree(task->motionWork);
     task->motionWork = nullptr;
+    task->secondWorkKind = SecondWorkMotion;
 }
 
 void FreeTaskWork3(Task* task) {

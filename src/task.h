@@ -23,6 +23,7 @@ struct CollisionInfo; // collision record of a task's TaskWork
 struct CharExtWork;   // character extension record of a task's TaskWork
 struct PlayerWork;    // per-player record
 struct SetStatus;     // runtime status of the placement entry that spawned a task
+struct EnemyWork;     // the enemies' record (enemies/enemy.h)
 
 // An exec, display or destructor routine.
 using TaskFunc = void (*)(Task*);
@@ -125,10 +126,21 @@ struct Task {
     TaskFunc destructor;  // or null; run once when the task is freed
     SetStatus* setStatus; // the placement status entry that spawned the task, or null
     TaskWork* work;
-    MotionWork* motionWork;
+    union { // the second work slot; secondWorkKind says which it holds
+        MotionWork* motionWork;
+        EnemyWork* enemyWork;
+    };
     TaskWork3* work3;
     TaskWork4* work4;
     void* owner; // owner context, compared by identity (a script thread, or inherited from the creator)
+    std::uint8_t secondWorkKind; // SecondWork* below
+};
+
+// What a task's second work slot holds. A MotionWork (or a record of the task's own in its place) is the
+// default; InitEnemyWork tags the slot when it puts an EnemyWork there.
+enum : std::uint8_t {
+    SecondWorkMotion = 0,
+    SecondWorkEnemy = 1,
 };
 
 // One row of a child table in the linked game data; a row with a null exec ends the table.

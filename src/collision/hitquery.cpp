@@ -131,6 +131,11 @@ TaskWork* GetHitPlayerWork(TaskWork* work) {
         Iterate(work, Query::PlayerWork, [](const CollisionHit& h) { return PartnerKind(h) == 0; }));
 }
 
+Task* GetHitPlayerTask(TaskWork* work) {
+    return OwnerOf(
+        Iterate(work, Query::PlayerWork, [](const CollisionHit& h) { return PartnerKind(h) == 0; }));
+}
+
 TaskWork* GetHitWorkKind1(TaskWork* work) {
     return PartnerOf(Iterate(work, Query::Kind1, [](const CollisionHit& h) { return PartnerKind(h) == 1; }));
 }

@@ -16,6 +16,7 @@ struct TaskWork;
 // record) whose partner record is of the kind named, or null when there is none (also for a null work or
 // a work without a record).
 TaskWork* GetHitPlayerWork(TaskWork* work); // kind 0
+Task* GetHitPlayerTask(TaskWork* work);     // the owner task of the same hits
 TaskWork* GetHitWorkKind1(TaskWork* work);
 TaskWork* GetHitWorkKind2or3(TaskWork* work);
 TaskWork* GetHitWorkKind3(TaskWork* work);

@@ -44,3 +44,31 @@ void CameraTrickA(CameraParam*) {
 void CameraTrickB(CameraParam*) {
     TrickFollow();
 }
+
+#include "collision/landcollision.h"
+#include "collision/shadow.h"
+
+// Until the second mode of the land collision list is built: the six-direction probe over the water-like
+// land around the point alone (the query water enemies keep to the water with).
+int32_t ProbeLandAroundEx(LandSixQuery* probe) {
+    for (int32_t s = 0; s < 6; ++s) {
+        probe->side[s].hit = 0;
+        probe->side[s].coordinate = (s & 1) ? kNoCeiling : kNoGround;
+    }
+    MakeLandCollisionList(probe->point.x, probe->point.y, probe->point.z, 1.0f);
+    int32_t any = 0;
+    for (int32_t i = 0; i < LandCollisionList.count; ++i) {
+        const LandListEntry& entry = LandCollisionList.entries[i];
+        if (!(entry.flags & kLandWaterFlags) || entry.object == nullptr) continue;
+        LandSixQuery q{};
+        q.point = probe->point;
+        if (!ProbeLandObject6Dir(&q, entry.object)) continue;
+        any = 1;
+        for (int32_t s = 0; s < 6; ++s) {
+            const bool nearer = (s & 1) ? q.side[s].coordinate < probe->side[s].coordinate
+                                        : q.side[s].coordinate > probe->side[s].coordinate;
+            if (q.side[s].hit && nearer) probe->side[s] = q.side[s];
+        }
+    }
+    return any;
+}

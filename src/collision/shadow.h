@@ -54,6 +54,9 @@ float GetNearestSolidGroundHeight(float x, float y, float z, ANGLE3* out);
 // skips water-like land.
 int32_t ProbeLandAround(LandSixQuery* probe);
 int32_t ProbeLandAroundAll(LandSixQuery* probe);
+// As ProbeLandAround over the land collision list built in its second mode (the water-like land); 1 when
+// any land was found.
+int32_t ProbeLandAroundEx(LandSixQuery* probe);
 
 // Shadow draws: each returns at once while logic steps are pending (DrawShadow and DrawShadowOnGround
 // then answer kNoGround), makes the common object texture list current and queues the shadow with the

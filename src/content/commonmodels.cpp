@@ -46,6 +46,8 @@ OBJECT* Build(CommonModel which) {
         return BuildBoxObject(VECTOR{-15.0f, 9.8f, 0.0f}, VECTOR{1.2f, 1.2f, 9.8f}, 0xFFFFFFFFu);
     case CommonModel::SavePostB:
         return BuildBoxObject(VECTOR{15.0f, 9.8f, 0.0f}, VECTOR{1.2f, 1.2f, 9.8f}, 0xFFFFFFFFu);
+    case CommonModel::Debris:
+        return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{1.0f, 1.0f, 1.0f}, 0xFF705030u);
     case CommonModel::SwitchLand: // the node sits 2 below the switch: the top face is 0.5 above it
         return RaisedBox(VECTOR{8.0f, 1.25f, 8.0f}, 1.25f, 0xFF707070u);
     }

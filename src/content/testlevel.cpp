@@ -8,6 +8,7 @@
 #include "content/shapes.h"
 #include "content/testcarry.h"
 #include "content/testlift.h"
+#include "enemies/bubbles.h"
 #include "host/fileio.h"
 #include "objects/actchange.h"
 #include "objects/airitembox.h"
@@ -33,6 +34,7 @@
 #include "player/supporttasks.h"
 #include "setmanager.h"
 #include "stagemode.h"
+#include "stages/parasol.h"
 #include "storyfight.h"
 #include "task.h"
 
@@ -429,6 +431,10 @@ const ObjectListEntry kTestObjects[] = {
     {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "O ROCKET VS"},
     {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "O R_VS"},
     {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
+    {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadBreathingBubble, "O BUBBLE"},
+    {TaskFlagTaskWork, 4, 0, 0.0f, 0, LoadBubbleField, "O BUBBLES"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, LoadBubbleField, "BUBBLE1"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitParasol, "O PARASOL"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

@@ -3,7 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/itemboxart.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "gameshared.h"

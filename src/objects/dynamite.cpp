@@ -3,7 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/releaserocketart.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -61,7 +61,7 @@ void DynamiteDisplay(Task* task) {
 
 void SetOff(Task* task) {
     TaskWork* w = task->work;
-    if (EnemyWork* enemy = GetEnemyWork(task)) enemy->status |= EnemyTargetSpent;
+    if (EnemyWork* enemy = GetEnemyWork(task)) enemy->flags |= EnemyFlagHit;
     ReleaseLockOnMarker(task);
     w->flags |= kDynamiteGoneOff;
     w->userWord = kExplosionFrames;
@@ -108,7 +108,7 @@ void DynamiteDestruct(Task* task) {
 void InitDynamite(Task* task) {
     TaskWork* w = task->work;
     CreateCollision(task, &kDynamiteShape, 1, kDynamiteKind);
-    InitEnemyWork(task);
+    if (InitEnemyWork(task) == nullptr) return; // the task is already deleted
     task->exec = DynamiteExec;
     task->display = DynamiteDisplay;
     task->destructor = DynamiteDestruct;

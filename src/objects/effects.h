@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct TaskWork;
+
 // Draws the lens flare at the position when it is in view.
 void DrawLensFlare(const VECTOR* position);
 // An additive glare billboard for a light at the position, brighter the more directly the light's
@@ -31,6 +33,11 @@ enum class CommonModel {
     SavePoint, // the gate's base, whose two children are the posts
     SavePostA,
     SavePostB,
-    Last = SavePostB
+    Debris, // a unit box: the enemies' debris pieces scale it
+    Last = Debris
 };
 const OBJECT* GetCommonModel(CommonModel which);
+
+// Plays sound 25 and starts an explosion (an eight-frame sprite animation) at the point; returns its work
+// or null.
+TaskWork* CreateExplosion(float x, float y, float z, float scale);

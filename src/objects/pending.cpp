@@ -99,3 +99,15 @@ TaskWork* CreateAnimalTask(float, float, float, TaskFunc) {
 void HuntPieceCollectExec(Task* task) {
     DestroyTask(task);
 }
+
+#include "objects/spriteeffects.h"
+#include "soundqueue.h"
+
+// Until the explosion object is built: its sound and its sprite, with no work of its own.
+TaskWork* CreateExplosion(float x, float y, float z, float scale) {
+    constexpr int32_t kExplosionSound = 25;
+    PlaySE(kExplosionSound, nullptr, 1, 0);
+    const VECTOR at{x, y, z};
+    CreateExplosionSprite(&at, scale);
+    return nullptr;
+}

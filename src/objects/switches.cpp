@@ -6,7 +6,7 @@
 #include "collision/dynamicland.h"
 #include "collision/hitquery.h"
 #include "collision/landtable.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "gamedraw.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
@@ -273,6 +273,8 @@ void ObjectSwitchDestructor(Task* task) {
 void ObjectSwitchInit(Task* task) {
     static const CollisionShape kShape = {0,    ShapeSphere, 0x70, 0,    0x2400,   {0.0f, 1.0f, 0.0f},
                                           6.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
+    // The enemy work makes the switch a lock-on target; without it the task is already deleted.
+    if (InitEnemyWork(task) == nullptr) return;
     task->display = ObjectSwitchDisplay;
     task->destructor = ObjectSwitchDestructor;
     if (CreateCollision(task, &kShape, 1, kSwitchCollisionKind) != 0 && task->work->collision != nullptr) {

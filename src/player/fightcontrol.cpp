@@ -8,7 +8,7 @@
 #include "characters/q408.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "event/event.h"
 #include "gamestate.h"
 #include "music.h"

@@ -15,7 +15,7 @@
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
 #include "content/modules.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"

@@ -7,7 +7,7 @@
 #include "collision/collisionpass.h"
 #include "collision/shadow.h"
 #include "content/modules.h"
-#include "enemies/enemywork.h"
+#include "enemies/pursuer.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gamestate.h"

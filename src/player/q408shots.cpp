@@ -5,7 +5,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/modules.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "host/random.h"

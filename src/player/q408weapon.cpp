@@ -7,7 +7,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "data/chartables.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "event/event.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -127,8 +127,7 @@ Task* FindBestLockTarget(const Q408WeaponWork* weapon, CollisionInfo* const* lis
         Task* owner = list[i]->owner;
         if (s <= 0.0f || s >= *best) continue;
         const EnemyWork* ew = GetEnemyWork(owner);
-        if (ew == nullptr || ew->lockOnMarker != nullptr || (ew->status & EnemyTargetSpent) ||
-            FullyGuarded(owner))
+        if (ew == nullptr || ew->lockOnMarker != nullptr || (ew->flags & EnemyFlagHit) || FullyGuarded(owner))
             continue;
         *best = s;
         found = owner;
@@ -138,7 +137,7 @@ Task* FindBestLockTarget(const Q408WeaponWork* weapon, CollisionInfo* const* lis
 
 void LockTargetDestructorHook(Task* task) {
     EnemyWork* ew = GetEnemyWork(task);
-    if (ew != nullptr && (ew->status & EnemyTargetSpent) && IsLockTargetNumbered(task)) {
+    if (ew != nullptr && (ew->flags & EnemyFlagHit) && IsLockTargetNumbered(task)) {
         const LockRecord* rec = ew->lockOnMarker != nullptr ? GetLockRecord(ew->lockOnMarker) : nullptr;
         AddLockOnComboKill(rec != nullptr ? rec->combo : nullptr);
     }

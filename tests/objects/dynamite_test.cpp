@@ -1,5 +1,5 @@
 // Dynamite: what sets a charge off, its explosion and the answer by ID, and the list's limit.
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "objectfixture.h"
 #include "objects/dynamite.h"
 
@@ -44,7 +44,7 @@ TEST_F(Dynamite, AnAttackSetsItOffAndItBurnsOutIn30Frames) {
     Hit(charge);
     EXPECT_EQ(charge->work->mode, DynamiteExploding);
     EXPECT_NE(charge->work->flags & kDynamiteGoneOff, 0);
-    EXPECT_NE(GetEnemyWork(charge)->status & EnemyTargetSpent, 0u);
+    EXPECT_NE(GetEnemyWork(charge)->flags & EnemyFlagHit, 0);
     EXPECT_EQ(charge->child, nullptr) << "the marker goes";
     Step(kExplosionFrames - 1);
     EXPECT_EQ(charge->work->mode, DynamiteExploding);

@@ -5,7 +5,7 @@
 #include "collision/collisionpass.h"
 #include "content/modules.h"
 #include "data/startup.h"
-#include "enemies/enemywork.h"
+#include "enemies/pursuer.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"

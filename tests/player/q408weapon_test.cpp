@@ -4,7 +4,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "data/startup.h"
-#include "enemies/enemywork.h"
+#include "enemies/enemy.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "objects/spritepool.h"

@@ -1,0 +1,178 @@
+#include "stages/parasol.h"
+
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "content/parasolart.h"
+#include "enemies/enemy.h"
+#include "gamedraw.h"
+#include "gamestate.h"
+#include "host/random.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
+#include "objects/spriteeffects.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "render/texlist.h"
+#include "setmanager.h"
+#include "task.h"
+
+namespace {
+
+enum : uint8_t {
+    ParasolStanding = 0,
+    ParasolBroken = 1,
+};
+enum : uint8_t {
+    DebrisStart = 0,
+    DebrisRunning = 2,
+};
+
+constexpr uint32_t kParasolKind = 2;
+constexpr int32_t kDebrisLevel = 3;
+constexpr int32_t kDebrisFrames = 300;
+constexpr int32_t kPieceSolidFrames = 21;
+constexpr float kPieceFade = 0.02f;
+constexpr float kPieceGravity = 0.1f;
+constexpr int32_t kBurstCharacter = 6;
+constexpr float kBurstRise = 10.0f;
+constexpr float kBurstSize = 0.4f;
+constexpr uint32_t kFadeAttr = 0x100000;
+
+// The parasol's TaskWork: userByte the design, userWord the frame counter. A piece's: user0 its model,
+// userWord its frame counter; its MotionWork: speed, words 0 and 1 the spins about x and y, word 2 the fade.
+enum : int32_t { PieceSpinX = 0, PieceSpinY = 1, PieceFade = 2 };
+
+float RandomUnit() {
+    return static_cast<float>(host::rand()) / 32768.0f;
+}
+
+void InitParasolPiece(Task* task) {
+    MotionWork* m = task->motionWork;
+    m->words[PieceFade].f = 0.0f;
+    m->speed.x = (RandomUnit() - 0.5f) * 1.6f;
+    m->speed.y = RandomUnit() * 1.5f + 2.0f;
+    m->speed.z = (RandomUnit() - 0.5f) * 1.6f;
+    m->words[PieceSpinY].i = static_cast<int32_t>((RandomUnit() - 0.5f) * 2000.0f);
+    m->words[PieceSpinX].i = static_cast<int32_t>((RandomUnit() - 0.5f) * 3500.0f);
+    task->exec = ParasolPieceExec;
+    ParasolPieceExec(task);
+}
+
+void DrawParasolPiece(Task* task) {
+    const TaskWork* w = task->work;
+    auto* model = static_cast<OBJECT*>(w->user0.p);
+    if (model == nullptr || DrawsSkipped()) return;
+    const float fade = task->motionWork->words[PieceFade].f;
+    SetLevelTexList();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    SaveMaterialAttr();
+    EnableMaterialAttr(0, kFadeAttr);
+    SetMaterialARGB(fade, 0.0f, 0.0f, 0.0f);
+    if (fade < 1.0f)
+        LateDrawModel(model->model, kLateWritesDepth);
+    else
+        DrawModel(model->model);
+    ResetMaterialColor();
+    RestoreMaterialAttr();
+    hxPopMatrix1();
+}
+
+} // namespace
+
+int32_t ParasolDesignOf(float scaleX) {
+    return (static_cast<int32_t>(scaleX) & 0xFF) % kParasolDesigns;
+}
+
+void InitParasol(Task* task) {
+    if (InitEnemyWork(task) == nullptr) return;
+    TaskWork* w = task->work;
+    w->mode = ParasolStanding;
+    w->userByte = static_cast<uint8_t>(ParasolDesignOf(w->scale.x));
+    w->userWord = 0;
+    CreateCollision(task, GetParasolDesign(w->userByte)->shapes, 2, kParasolKind);
+    task->exec = ParasolExec;
+    task->display = DrawParasol;
+    task->destructor = nullptr;
+}
+
+void ParasolExec(Task* task) {
+    if (CheckRangeOutMin(task)) return;
+    TaskWork* w = task->work;
+    if (w->mode != ParasolStanding) {
+        DeleteSetObject(task);
+        return;
+    }
+    if (EnemyCheckHit(w, GetEnemyWork(task))) {
+        if (PlayerTaskWorks[0] != nullptr && CharacterIdOf(PlayerTaskWorks[0]) == kBurstCharacter) {
+            const VECTOR at{w->position.x, w->position.y + kBurstRise, w->position.z};
+            CreateExplosionSprite(&at, kBurstSize);
+        }
+        w->mode = ParasolBroken;
+        if (Task* debris =
+                CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kDebrisLevel, ParasolDebrisExec)) {
+            debris->work->userByte = w->userByte;
+            debris->work->angle.y = w->angle.y;
+            debris->work->position = w->position;
+        }
+    } else {
+        RegisterCollision(w);
+    }
+    DrawParasol(task);
+}
+
+void DrawParasol(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped()) return;
+    SetLevelTexList();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.z) hxRotateZ(nullptr, w->angle.z);
+    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
+    DrawObjectClip(GetParasolDesign(w->userByte)->model, 1.0f);
+    hxPopMatrix1();
+}
+
+void ParasolDebrisExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->mode == DebrisStart) {
+        const ParasolDesign* d = GetParasolDesign(w->userByte);
+        for (int32_t i = 1; i < d->pieceCount; ++i) {
+            Task* piece = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, InitParasolPiece, task);
+            if (piece == nullptr) continue;
+            const VECTOR& o = d->pieces[i].offset;
+            piece->work->position = {w->position.x + o.x, w->position.y + o.y, w->position.z + o.z};
+            piece->work->angle = {0, w->angle.y, 0};
+            piece->work->user0.p = d->pieces[i].model;
+            piece->display = DrawParasolPiece;
+        }
+        task->destructor = FreeChildTasks;
+        w->mode = DebrisRunning;
+    }
+    if (++w->userWord > kDebrisFrames) {
+        DestroyTask(task);
+        return;
+    }
+    RunChildTasks(task);
+}
+
+void ParasolPieceExec(Task* task) {
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    w->position.x += m->speed.x;
+    w->position.y += m->speed.y;
+    w->position.z += m->speed.z;
+    m->speed.y -= kPieceGravity;
+    w->angle.x += m->words[PieceSpinX].i;
+    w->angle.y += m->words[PieceSpinY].i;
+    if (w->userWord <= kPieceSolidFrames)
+        ++w->userWord;
+    else
+        m->words[PieceFade].f -= kPieceFade;
+    DrawParasolPiece(task);
+}
