@@ -31,6 +31,7 @@
 #include "objects/checkpoint.h"
 #include "objects/rings.h"
 #include "objects/sprites.h"
+#include "objects/timebonus.h"
 #include "pad.h"
 #include "player/player.h"
 #include "render/stagedisplay.h"
@@ -152,6 +153,7 @@ void LoseLife() {
 }
 
 void CharacterStageSetup() {
+    ResetTimeBonus();
     switch (State().character) {
     case CharacterBrudo:
         HuntStageSetup();

@@ -223,6 +223,9 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KIPO_RACE") return kRaceTextures;
     if (archive == "DUNMO") return kDunmoTextures;
     if (archive == "FISHING") return kFishingTextures;
+    if (archive == "Q408BEAM") return kQ408BeamTextures;
+    if (archive == "Q408EFFECT") return kQ408EffectTextures;
+    if (archive == "Q408TIME") return kQ408TimeTextures;
     if (archive == "JWO_EFF") return kBrudoEffectTextures;
     if (archive == "LIRRA_EFF") return kLirraEffectTextures;
     if (archive == "KLONKET") return kPursuerTextures;

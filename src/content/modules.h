@@ -78,6 +78,10 @@ inline constexpr uint32_t kSparkleFrames = 8;
 // robot's list "KLONKET".
 inline constexpr uint32_t kLirraEffectTextures = 4;
 inline constexpr uint32_t kPursuerTextures = 29;
+// Character 6's shot and trail, effect (muzzle, sparks, booster flame 8 to 11) and clock lists.
+inline constexpr uint32_t kQ408BeamTextures = 14;
+inline constexpr uint32_t kQ408EffectTextures = 12;
+inline constexpr uint32_t kQ408TimeTextures = 14;
 // Frames of the motion of character 5's companion bird.
 inline constexpr int32_t kBirdFrames = 16;
 

@@ -32,35 +32,6 @@ void ProcessEventMoveCommand(TaskWork* work, MotionWork*, PlayerWork*) {
         SetPlayerHeading(PlayerNumberOf(work), ext->autoParam.i[1]);
 }
 
-#include "objects/lockoncombo.h"
-
-// Until the time-bonus counter exists, the combo task only counts its kills and lasts as long as a shot.
-namespace {
-constexpr int16_t kComboFrames = 600;
-constexpr int32_t kComboLevel = 2;
-Task* RunningCombo = nullptr;
-} // namespace
-
-void LockOnComboExec(Task* task) {
-    if (RunningCombo == nullptr) {
-        KeepTaskPointer(&RunningCombo);
-        RunningCombo = task;
-    }
-    if (++task->work->userWord <= kComboFrames) return;
-    if (RunningCombo == task) RunningCombo = nullptr;
-    DestroyTask(task);
-}
-
-void SetLockOnComboCount(Task* combo, int32_t count) {
-    if (combo != nullptr && combo->work != nullptr) combo->work->userByte = static_cast<uint8_t>(count);
-}
-
-void AddLockOnComboKill(Task* combo) {
-    if (combo == nullptr) combo = RunningCombo;
-    if (combo == nullptr) combo = CreateTask(TaskFlagTaskWork, kComboLevel, LockOnComboExec);
-    if (combo != nullptr && combo->work != nullptr) ++combo->work->value;
-}
-
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "objects/arena.h"

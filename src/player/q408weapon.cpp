@@ -14,7 +14,7 @@
 #include "lib3d/geometry.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
-#include "objects/lockoncombo.h"
+#include "objects/timebonus.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -139,7 +139,7 @@ void LockTargetDestructorHook(Task* task) {
     EnemyWork* ew = GetEnemyWork(task);
     if (ew != nullptr && (ew->flags & EnemyFlagHit) && IsLockTargetNumbered(task)) {
         const LockRecord* rec = ew->lockOnMarker != nullptr ? GetLockRecord(ew->lockOnMarker) : nullptr;
-        AddLockOnComboKill(rec != nullptr ? rec->combo : nullptr);
+        AddTimeBonusKill(rec != nullptr ? rec->combo : nullptr);
     }
     ReleaseLockOnMarker(task);
     if (ew != nullptr && ew->keptDestructor != nullptr) ew->keptDestructor(task);
@@ -292,7 +292,7 @@ void DisableRespawnOf(Task* target) {
 
 // Marks the volley's targets fired and binds the counted ones to the combo task; false without a task.
 bool StartVolley(Q408WeaponWork* weapon) {
-    Task* combo = CreateTask(TaskFlagTaskWork, kComboLevel, LockOnComboExec);
+    Task* combo = CreateTask(TaskFlagTaskWork, kComboLevel, TimeBonusCounterExec);
     if (combo == nullptr) return false;
     int32_t count = 0;
     for (int32_t i = 0; i < weapon->markerCount; ++i) {
@@ -306,7 +306,7 @@ bool StartVolley(Q408WeaponWork* weapon) {
             ++count;
         }
     }
-    SetLockOnComboCount(combo, count);
+    SetTimeBonusTargets(combo, count);
     return true;
 }
 
