@@ -30,6 +30,7 @@
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
 #include "player/playerinput.h"
+#include "player/playersteps.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
@@ -135,32 +136,6 @@ bool Grounded(const TaskWork* work) {
     return (work->flags & TaskWorkGroundMask) != 0;
 }
 
-void Move(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerMoveStep(work, motion, player);
-    UpdatePlayerLocalSpeed(work, motion, player);
-}
-
-using Step = void (*)(TaskWork*, MotionWork*, PlayerWork*);
-
-// accel, velocity update, move, local speed.
-void Basic(TaskWork* work, MotionWork* motion, PlayerWork* player, Step accel) {
-    accel(work, motion, player);
-    PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
-}
-
-void GroundStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerRunControl(work, motion, player);
-    Basic(work, motion, player, PlayerAccelRun);
-}
-
-void FlightStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerLevelOut(work, motion, player);
-    if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
-    PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
-}
-
 void AfterTurn(PlayerWork* player, uint16_t turnAnim) {
     if (player->anim.prevAnim == turnAnim && player->anim.curAnim != turnAnim)
         player->localSpeed.x += player->params.walkSpeed;
@@ -194,7 +169,7 @@ void WallPushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         }
     }
     PlayerUpdateVelocityPushing(work, motion, player);
-    Move(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
 }
 
 void PunchRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -228,7 +203,7 @@ void ShakenRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (Grounded(work) && Random() > 0.8f) motion->speed.y = 0.2f * Random() + 0.3f;
         motion->speed.z = (0.5f - Random()) * m;
     }
-    Move(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
 }
 
 void DrownedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -242,14 +217,14 @@ void DrownedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     player->localSpeed.y = rise;
     PlayerLevelOut(work, motion, player);
-    Basic(work, motion, player, PlayerAccelFriction);
+    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
 }
 
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
     switch (work->mode) {
     case BrudoActStand:
-        GroundStep(work, motion, player);
+        PlayerGroundStep(work, motion, player);
         BrudoIdleAnim(work, motion, player);
         break;
     case BrudoActRun:
@@ -263,7 +238,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case BrudoActRoll:
         PlayerRunControl(work, motion, player);
-        Basic(work, motion, player, PlayerAccelSlide);
+        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
     case BrudoActPathRoll:
         PlayerAccelSlide(work, motion, player);
@@ -275,11 +250,11 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case BrudoActLeaveHole:
     case BrudoActFallHolding:
     case BrudoActJumpHolding:
-        FlightStep(work, motion, player);
+        PlayerAirStep(work, motion, player);
         break;
     case BrudoActSpring:
     case BrudoActSpringHolding:
-        Basic(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case BrudoActBoost:
     case BrudoActBoostHolding:
@@ -288,10 +263,10 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         else
             PlayerAccelAir(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case BrudoActSkid:
-        Basic(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work)) {
             work->mode = BrudoActRun;
             player->anim.reqAnim = 22;
@@ -310,12 +285,12 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case BrudoActHurt:
         PlayerLevelOut(work, motion, player);
-        Basic(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case BrudoActSlideBack:
     case BrudoActBump:
     case BrudoActSkidHolding:
-        Basic(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case BrudoActChargedDash:
         BrudoChargedDashStep(work, motion, player);
@@ -350,34 +325,34 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case BrudoActGardenHold:
     case BrudoActGardenRelease:
     case BrudoActGardenAction:
-        GroundStep(work, motion, player);
+        PlayerGroundStep(work, motion, player);
         break;
     case BrudoActPutDown:
-        Basic(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case BrudoActGrip:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushing(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case BrudoActRunHolding:
         AfterTurn(player, 73);
-        Basic(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         BrudoRunAnim(work, motion, player);
         break;
     case BrudoActThrow:
         PlayerRunControlToTarget(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case BrudoActPull:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushingB(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case BrudoActThrowInFlight:
         PlayerLevelOut(work, motion, player);
         PlayerRunControlToTarget(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case BrudoActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
@@ -414,7 +389,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case BrudoActDead:
         if (Grounded(work)) player->anim.reqAnim = 28;
         PlayerLevelOut(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     default:
         // 16, 19, 20, 47 and 52 move nothing.

@@ -32,6 +32,7 @@
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
 #include "player/playerinput.h"
+#include "player/playersteps.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
@@ -141,32 +142,6 @@ bool Inside(const VECTOR& p, const Box& box) {
     return in(p.x, box.a.x, box.b.x) && in(p.y, box.a.y, box.b.y) && in(p.z, box.a.z, box.b.z);
 }
 
-void Move(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerMoveStep(work, motion, player);
-    UpdatePlayerLocalSpeed(work, motion, player);
-}
-
-using Accel = void (*)(TaskWork*, MotionWork*, PlayerWork*);
-
-// accel, velocity update, move, local speed.
-void Step(TaskWork* work, MotionWork* motion, PlayerWork* player, Accel accel) {
-    accel(work, motion, player);
-    PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
-}
-
-void GroundStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerRunControl(work, motion, player);
-    Step(work, motion, player, PlayerAccelRun);
-}
-
-void AirStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerLevelOut(work, motion, player);
-    if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
-    PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
-}
-
 // The forward boost on the frame the run-start animation ended.
 void AfterRunStart(PlayerWork* player, uint16_t startAnim) {
     if (player->anim.prevAnim == startAnim && player->anim.curAnim != startAnim)
@@ -203,7 +178,7 @@ void PushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (player->anim.prevAnim == 17) PlaySE(kSoundPushStart, work, 1, 0);
     }
     PlayerUpdateVelocityPushing(work, motion, player);
-    Move(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
 }
 
 void DrownedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -217,7 +192,7 @@ void DrownedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     player->localSpeed.y = rise;
     PlayerLevelOut(work, motion, player);
-    Step(work, motion, player, PlayerAccelFriction);
+    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
 }
 
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -225,7 +200,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
     case DunmoActStand:
     case DunmoActStandHolding:
-        GroundStep(work, motion, player);
+        PlayerGroundStep(work, motion, player);
         DunmoIdleAnimation(work, motion, player);
         break;
     case DunmoActRun:
@@ -241,19 +216,19 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case DunmoActFall:
     case DunmoActFallHolding:
     case DunmoActJumpHolding:
-        AirStep(work, motion, player);
+        PlayerAirStep(work, motion, player);
         break;
     case DunmoActSpring:
     case DunmoActSpringHolding:
-        Step(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case DunmoActBoost:
     case DunmoActBoostHolding:
-        Step(work, motion, player,
-             player->localSpeed.y >= p.highRiseSpeed ? PlayerAccelFrictionPush : PlayerAccelAir);
+        PlayerAccelStep(work, motion, player,
+                        player->localSpeed.y >= p.highRiseSpeed ? PlayerAccelFrictionPush : PlayerAccelAir);
         break;
     case DunmoActGravityLaunch:
-        Step(work, motion, player, PlayerAccelGravity);
+        PlayerAccelStep(work, motion, player, PlayerAccelGravity);
         break;
     case DunmoActSkid:
     case DunmoActHurt:
@@ -265,43 +240,43 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case DunmoActRodWait:
     case DunmoActCast:
     case DunmoActLanding:
-        Step(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case DunmoActPush:
         PushRow(work, motion, player);
         break;
     case DunmoActSlopeSlide:
         PlayerRunControl(work, motion, player);
-        Step(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case DunmoActLift:
     case DunmoActPutDown:
-        Step(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case DunmoActGrip:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushing(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case DunmoActRunHolding:
         AfterRunStart(player, 29);
-        Step(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         DunmoRunAnimation(work, motion, player);
         break;
     case DunmoActThrow:
         PlayerRunControlToTarget(work, motion, player);
-        Step(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case DunmoActPull:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushingB(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         PushSoundWhileHeavy(work);
         break;
     case DunmoActAirThrow:
         PlayerLevelOut(work, motion, player);
         PlayerRunControlToTarget(work, motion, player);
-        Step(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case DunmoActPushedBack:
         PushTouchedHeavyObject(work, motion, player);
@@ -313,12 +288,12 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case DunmoActRodRefused:
         PlayerRunControl(work, motion, player);
-        Step(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case DunmoActFloatRodReady:
         DunmoWaterLift(work, motion, player);
         PlayerRunControl(work, motion, player);
-        Step(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case DunmoActFloatRodAimed:
     case DunmoActFloatRodAway:
@@ -326,12 +301,12 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case DunmoActFloatCast:
     case DunmoActFloatLanding:
         DunmoWaterLift(work, motion, player);
-        Step(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case DunmoActFloat:
         DunmoWaterLift(work, motion, player);
         PlayerRunControl(work, motion, player);
-        Step(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         if ((player->ground.aboveFlags & WaterAny) &&
             player->ground.aboveHeight < work->position.y + p.eyeHeight)
             player->anim.reqAnim = 92;
@@ -339,11 +314,11 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case DunmoActSwim:
         DunmoWaterLift(work, motion, player);
         PlayerLevelOut(work, motion, player);
-        Step(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case DunmoActDive:
         PlayerLevelOut(work, motion, player);
-        Step(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case DunmoActStickHold:
         if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
@@ -353,11 +328,11 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case DunmoActGardenGrab:
     case DunmoActGardenRelease:
-        Step(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case DunmoActGardenHold:
     case DunmoActGardenAction:
-        GroundStep(work, motion, player);
+        PlayerGroundStep(work, motion, player);
         break;
     case DunmoActScriptedMove:
         UpdateScriptedMove(work);
@@ -368,7 +343,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case DunmoActDead:
         if (Grounded(work)) player->anim.reqAnim = 100;
         PlayerLevelOut(work, motion, player);
-        Step(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     default:
         // 14, 34, 39, 46, 55 move nothing.

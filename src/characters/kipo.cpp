@@ -22,6 +22,7 @@
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
 #include "player/playerinput.h"
+#include "player/playersteps.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
@@ -229,32 +230,12 @@ bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     return false;
 }
 
-using Step = void (*)(TaskWork*, MotionWork*, PlayerWork*);
-
-// Velocity update, movement step, local speed.
-void Tail(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerUpdateVelocity(work, motion, player);
-    PlayerMoveStep(work, motion, player);
-    UpdatePlayerLocalSpeed(work, motion, player);
-}
-
-void AccelTail(TaskWork* work, MotionWork* motion, PlayerWork* player, Step accel) {
-    accel(work, motion, player);
-    Tail(work, motion, player);
-}
-
-void AirRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerLevelOut(work, motion, player);
-    if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
-    Tail(work, motion, player);
-}
-
 void BoostRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->localSpeed.y >= player->params.highRiseSpeed)
         PlayerAccelFrictionPush(work, motion, player);
     else
         PlayerAccelAir(work, motion, player);
-    Tail(work, motion, player);
+    PlayerStepTail(work, motion, player);
 }
 
 void RunRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -290,7 +271,7 @@ void RiseRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     player->localSpeed.y = rise;
     PlayerLevelOut(work, motion, player);
-    AccelTail(work, motion, player, PlayerAccelFriction);
+    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
 }
 
 // Down the pole by 0.5 a frame, no lower than the bottom of its first collision shape.
@@ -310,7 +291,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
     case KipoActStand:
         PlayerRunControl(work, motion, player);
-        AccelTail(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         KipoIdleAnim(work, player);
         break;
     case KipoActRun:
@@ -324,7 +305,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case KipoActRoll:
         PlayerRunControl(work, motion, player);
-        AccelTail(work, motion, player, PlayerAccelSlide);
+        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
     case KipoActPathRoll:
         PlayerAccelSlide(work, motion, player);
@@ -336,18 +317,18 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActFlightDrop:
     case KipoActFallHolding:
     case KipoActJumpHolding:
-        AirRow(work, motion, player);
+        PlayerAirStep(work, motion, player);
         break;
     case KipoActSpring:
     case KipoActSpringHolding:
-        AccelTail(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case KipoActBoost:
     case KipoActBoostHolding:
         BoostRow(work, motion, player);
         break;
     case KipoActGravityFall:
-        AccelTail(work, motion, player, PlayerAccelGravity);
+        PlayerAccelStep(work, motion, player, PlayerAccelGravity);
         break;
     case KipoActSkid:
     case KipoActHurt:
@@ -355,7 +336,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActBump:
     case KipoActSkidHolding:
     case KipoActEventAnim:
-        AccelTail(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case KipoActWallPush:
         WallPushRow(work, motion, player);
@@ -363,11 +344,11 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActFly:
         PlayerLevelOut(work, motion, player);
         KipoFlightStep(work, motion, player);
-        Tail(work, motion, player);
+        PlayerStepTail(work, motion, player);
         break;
     case KipoActSlopeSlide:
         PlayerRunControl(work, motion, player);
-        AccelTail(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case KipoActTailAttack:
     case KipoActStandHolding:
@@ -375,12 +356,12 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActGardenRelease:
     case KipoActGardenCall:
         PlayerRunControl(work, motion, player);
-        AccelTail(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case KipoActLift:
     case KipoActPutDown:
     case KipoActShaken:
-        AccelTail(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case KipoActPushHolding:
         PlayerAccelPushPull(work, motion, player);
@@ -391,12 +372,12 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActRunHolding:
         if (player->anim.prevAnim == 61 && player->anim.curAnim != 61)
             player->localSpeed.x += player->params.walkSpeed;
-        AccelTail(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         KipoRunAnim(work, motion, player);
         break;
     case KipoActThrow:
         PlayerRunControlToTarget(work, motion, player);
-        AccelTail(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case KipoActWallPushHolding:
         PlayerAccelPushPull(work, motion, player);
@@ -408,7 +389,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActThrowAir:
         PlayerLevelOut(work, motion, player);
         PlayerRunControlToTarget(work, motion, player);
-        AccelTail(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case KipoActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
@@ -430,7 +411,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case KipoActCourseRollAir:
         PlayerLevelOut(work, motion, player);
-        AccelTail(work, motion, player, PlayerAccelSlide);
+        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
     case KipoActPathHang:
     case KipoActPathHangMove:
@@ -464,10 +445,10 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActDeath:
         if (KipoGrounded(work)) player->anim.reqAnim = 28;
         PlayerLevelOut(work, motion, player);
-        AccelTail(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case KipoActGardenGrab:
-        AccelTail(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     default:
         // 18, 41, 43, 49, 61 and 62 move nothing; the board rows come with the board courses.

@@ -32,6 +32,7 @@
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
 #include "player/playerinput.h"
+#include "player/playersteps.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
@@ -238,20 +239,6 @@ bool MoveWithBump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     return false;
 }
 
-void Move(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerMoveStep(work, motion, player);
-    UpdatePlayerLocalSpeed(work, motion, player);
-}
-
-using Step = void (*)(TaskWork*, MotionWork*, PlayerWork*);
-
-// accel, velocity update, move, local speed.
-void Basic(TaskWork* work, MotionWork* motion, PlayerWork* player, Step accel) {
-    accel(work, motion, player);
-    PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
-}
-
 void RunningRow(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t turnAnim, bool bump) {
     if (player->anim.prevAnim == turnAnim && player->anim.curAnim != turnAnim)
         player->localSpeed.x += player->params.walkSpeed;
@@ -266,20 +253,13 @@ void RunningRow(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t
     TorvoRunAnim(work, motion, player);
 }
 
-void JumpRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerLevelOut(work, motion, player);
-    if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
-    PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
-}
-
 void BoostRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->localSpeed.y >= player->params.highRiseSpeed)
         PlayerAccelFrictionPush(work, motion, player);
     else
         PlayerAccelAir(work, motion, player);
     PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
 }
 
 void ChargedDashRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -310,7 +290,7 @@ void PushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         }
     }
     PlayerUpdateVelocityPushing(work, motion, player);
-    Move(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
 }
 
 void TrappedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -324,7 +304,7 @@ void TrappedRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (TorvoGrounded(work) && r() < 0.2f) motion->speed.y = 0.2f * r() + 0.3f;
         motion->speed.z = (0.5f - r()) * m;
     }
-    Move(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
 }
 
 void DrowningRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -337,7 +317,7 @@ void DrowningRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     player->localSpeed.y = rise;
     PlayerLevelOut(work, motion, player);
-    Basic(work, motion, player, PlayerAccelFriction);
+    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
 }
 
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -345,7 +325,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
     case TorvoActStand:
         PlayerRunControl(work, motion, player);
-        Basic(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         TorvoIdleAnim(work, motion, player);
         break;
     case TorvoActRun:
@@ -359,7 +339,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case TorvoActSpinCharge:
         PlayerRunControl(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         StartTorvoChargeDust(work);
         if ((player->upgrades & 0x0002) && static_cast<float>(host::rand()) / 32768.0f < kChargeSparkChance)
             for (int i = 0; i < 3; ++i)
@@ -367,7 +347,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case TorvoActSpinDash:
         PlayerRunControl(work, motion, player);
-        Basic(work, motion, player, PlayerAccelSlide);
+        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         if (player->localSpeed.x >= p.jogSpeed) SpinEffects(work, player);
         break;
     case TorvoActChargedDash:
@@ -383,12 +363,12 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case TorvoActFall:
     case TorvoActFallHolding:
     case TorvoActJumpHolding:
-        JumpRow(work, motion, player);
+        PlayerAirStep(work, motion, player);
         break;
     case TorvoActSpring:
     case TorvoActSpringHolding:
     case 80:
-        Basic(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case TorvoActBoost:
     case TorvoActBoostHolding:
@@ -396,20 +376,20 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         BoostRow(work, motion, player);
         break;
     case TorvoActDashLaunch:
-        Basic(work, motion, player, PlayerAccelGravity);
+        PlayerAccelStep(work, motion, player, PlayerAccelGravity);
         break;
     case TorvoActSkid:
     case TorvoActRecoil:
     case TorvoActBump:
     case 27:
     case TorvoActScriptedPose:
-        Basic(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case TorvoActHoming:
     case 81:
         PlayerLevelOut(work, motion, player);
         TorvoHomingStep(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         if (work->mode == TorvoActHoming || work->mode == 81) {
             if (work->mode == TorvoActHoming) {
                 SpinEffects(work, player);
@@ -425,16 +405,16 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case TorvoActHurt:
         if (TorvoGrounded(work)) PlayerLevelOut(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case TorvoActSlopeSlide:
         PlayerRunControl(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case 21:
     case 22:
     case TorvoActShaken:
-        Basic(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case TorvoActStandHolding:
     case 72:
@@ -442,30 +422,30 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case 74:
     case TorvoActAltStand:
         PlayerRunControl(work, motion, player);
-        Basic(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case TorvoActGrip:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushing(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case 25:
         RunningRow(work, motion, player, 36, false);
         break;
     case 26:
         PlayerRunControlToTarget(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case 32:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushingB(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         if ((GetPlayerLoadWeight(work) & 0x400) && !TorvoAltStage()) PlaySETimed(15, work, 1, 0, 2);
         break;
     case 33:
         PlayerLevelOut(work, motion, player);
         PlayerRunControlToTarget(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case 34:
         PushTouchedHeavyObject(work, motion, player);
@@ -499,7 +479,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             player->anim.reqAnim = 18;
             work->flags &= static_cast<uint16_t>(~(TaskWorkRolled | TorvoFlagAttacking));
         }
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         StartTorvoSpinTrail(work);
         SetTrail(player);
         break;
@@ -540,10 +520,10 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case 61:
         CameraAllowFree(1);
         PlayerLevelOut(work, motion, player);
-        Basic(work, motion, player, PlayerAccelSlide);
+        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
     case 71:
-        Basic(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case 76:
         PlayerAccelRun(work, motion, player);
@@ -569,7 +549,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case 78:
     case 82:
         PlayerLevelOut(work, motion, player);
-        Basic(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case TorvoActScriptedMove:
         UpdateScriptedMove(work);
@@ -580,7 +560,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case TorvoActDeath:
         if (TorvoGrounded(work)) player->anim.reqAnim = 87;
         PlayerLevelOut(work, motion, player);
-        Basic(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case 46:
     case 47:
