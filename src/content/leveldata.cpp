@@ -9,8 +9,11 @@ namespace {
 // Characters 0, 2, 3 and 7 start in the test level, one per act, at the start of each act's group, and on
 // the hover race course of level 4 act 0 beside its first waypoint.
 const StartPosition kTorvoStarts[] = {
-    {1, 0, {0.0f, 0.0f, 0.0f}, 0},    {1, 1, {0.0f, 0.0f, 2000.0f}, 0},
-    {1, 2, {0.0f, 0.0f, 4000.0f}, 0}, {4, 0, {kRacePlayerStartX, 0.0f, kRacePlayerStartZ}, 0},
+    {1, 0, {0.0f, 0.0f, 0.0f}, 0},
+    {1, 1, {0.0f, 0.0f, 2000.0f}, 0},
+    {1, 2, {0.0f, 0.0f, 4000.0f}, 0},
+    {1, 3, {0.0f, 0.0f, 6000.0f}, 0},
+    {4, 0, {kRacePlayerStartX, 0.0f, kRacePlayerStartZ}, 0},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free

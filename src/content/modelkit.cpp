@@ -342,7 +342,7 @@ LANDTABLE* BuildArenaLand(float half, uint32_t colour) {
 }
 
 LANDTABLE* BuildTestLevelLand(int32_t act) {
-    if (act < 0 || act > 2) return nullptr;
+    if (act < 0 || act > 3) return nullptr;
     const float z0 = 2000.0f * float(act);
     std::vector<LandQuad> quads;
     // The floor: 4 x 4 squares of 500 around the act's objects, in two shades, each made of 4 x 4 tiles
@@ -393,6 +393,11 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
                              0,
                              kGround});                                                            // ramp
     quads.push_back(Flat(rampTop, z0 + 100.0f, 250.0f, z0 + 200.0f, 20.0f, 0xFF9C9CA8u, kGround)); // ledge
+    if (act == 3) {
+        // The enemies' act: a block 60 high whose edges drop to the floor, and a step 40 high.
+        quads.push_back(Flat(-500.0f, z0 - 100.0f, -300.0f, z0 + 100.0f, 60.0f, 0xFFA0A0B0u, kGround));
+        quads.push_back(Flat(300.0f, z0 - 300.0f, 500.0f, z0 - 100.0f, 40.0f, 0xFFB0A090u, kGround));
+    }
     return MakeLand(quads);
 }
 

@@ -57,6 +57,7 @@ OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y);
 // A square arena: a floor of side 2 * half at height 0 and four walls, all solid and drawn.
 LANDTABLE* BuildArenaLand(float half, uint32_t colour);
 
-// The test level's land of act 0-2 (null otherwise): a floor of quads around the act's objects, a wall, a
-// slope, a pool of water (flag 0x2) and a raised platform drawn from both sides (material flag 0x800000).
+// The test level's land of act 0-3 (null otherwise): a floor of quads around the act's objects, a wall, a
+// slope, a pool of water (flag 0x2) and a raised platform drawn from both sides (material flag 0x800000);
+// act 3 also has a block 60 high and a step 40 high.
 LANDTABLE* BuildTestLevelLand(int32_t act);

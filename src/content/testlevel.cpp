@@ -9,6 +9,9 @@
 #include "content/testcarry.h"
 #include "content/testlift.h"
 #include "enemies/bubbles.h"
+#include "enemies/monkey.h"
+#include "enemies/strider.h"
+#include "enemies/tank.h"
 #include "host/fileio.h"
 #include "objects/actchange.h"
 #include "objects/airitembox.h"
@@ -115,11 +118,20 @@ enum : uint16_t {
     TypeRocketHS = 89,
     TypeRocketV = 92,
     TypeRocketVS = 95,
+    TypeBubble = 98,
+    TypeBubbleField = 99,
+    TypeParasol = 101,
+    TypeMonkey = 102,
+    TypeStrider = 103,
+    TypeTank = 104,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
 constexpr int16_t kRocketSwitch = 5;
 constexpr float kActOneZ = 2000.0f;
+
+// Act 3 holds the enemies.
+constexpr uint8_t kEnemyAct = 0x8;
 
 // Act 2 holds the common objects' course.
 constexpr uint8_t kCourseAct = 0x4;
@@ -240,6 +252,21 @@ const Placement kActPlacements[] = {
     {TypeRocketHS, 0, 320.0f, 0.0f, -40.0f, 0x2, {520.0f, 20.0f, kActOneZ - 40.0f}, kRocketSwitch},
     {TypeRocketVS, 0, 400.0f, 0.0f, -120.0f, 0x2, {400.0f, 40.0f, kActOneZ - 120.0f}, kRocketSwitch},
     {TypeSwitch, 0, 360.0f, 0.0f, -90.0f, 0x2, {3.0f, static_cast<float>(kRocketSwitch), 0.0f}},
+    // Act 3, the enemies: five rings on the start; a monkey 50 to the right that sits on the ground and
+    // throws bombs at once (circle of radius 5 around x 55, patience 0); a parasol behind the start; the
+    // tank on the block 60 high, where it keeps to the top; a strider, a breathing spot and a bubble field
+    // in the pool.
+    {TypeRing, 0, 0.0f, 3.0f, 0.0f, kEnemyAct},
+    {TypeRing, 0, 2.0f, 3.0f, 0.0f, kEnemyAct},
+    {TypeRing, 0, -2.0f, 3.0f, 0.0f, kEnemyAct},
+    {TypeRing, 0, 0.0f, 3.0f, 2.0f, kEnemyAct},
+    {TypeRing, 0, 0.0f, 3.0f, -2.0f, kEnemyAct},
+    {TypeMonkey, 0, 55.0f, 0.0f, 0.0f, kEnemyAct, {-1.0f, 0.0f, 5.0f}, static_cast<int16_t>(0x8000)},
+    {TypeParasol, 0, 0.0f, 0.0f, -60.0f, kEnemyAct, {2.0f, 0.0f, 0.0f}},
+    {TypeTank, static_cast<int16_t>(0x8000), -400.0f, 60.0f, 0.0f, kEnemyAct},
+    {TypeStrider, 0, -650.0f, 5.0f, 1150.0f, kEnemyAct},
+    {TypeBubble, 0, -620.0f, 1.0f, 1100.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
+    {TypeBubbleField, 0, -700.0f, 1.0f, 1200.0f, kEnemyAct, {20.0f, 0.5f, 16.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -435,6 +462,9 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 4, 0, 0.0f, 0, LoadBubbleField, "O BUBBLES"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, LoadBubbleField, "BUBBLE1"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitParasol, "O PARASOL"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 160000.0f, 0, ChargingTankExec, "E SAITO"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

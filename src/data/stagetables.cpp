@@ -112,7 +112,7 @@ void FillLevelLandTables() {
     Slot(38, 0) = LinkedArena(38, 0);
     Slot(38, 1) = Slot(38, 0);
     // The test level's acts (linked land of the program).
-    for (int32_t act = 0; act < 3; ++act)
+    for (int32_t act = 0; act < 4; ++act)
         Slot(1, act) = BuildTestLevelLand(act);
     // Character 2's hover race course.
     Slot(4, 0) = BuildRaceCourseLand();

@@ -41,3 +41,6 @@ const OBJECT* GetCommonModel(CommonModel which);
 // Plays sound 25 and starts an explosion (an eight-frame sprite animation) at the point; returns its work
 // or null.
 TaskWork* CreateExplosion(float x, float y, float z, float scale);
+// A level-6 debris particle at the position with the velocity (16 frames; the velocity keeps 0.975 of
+// itself a frame and falls by 0.085); nothing while the game is paused.
+void CreateDebrisParticle(const VECTOR* position, const VECTOR* velocity, float scale);

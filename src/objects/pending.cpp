@@ -82,3 +82,29 @@ TaskWork* CreateExplosion(float x, float y, float z, float scale) {
     CreateExplosionSprite(&at, scale);
     return nullptr;
 }
+
+#include "stagemode.h"
+
+// Until the common debris particle is built: it moves for its 16 frames and draws nothing.
+namespace {
+void DebrisParticleExec(Task* task) {
+    constexpr int32_t kLife = 16;
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    if (++w->userWord > kLife) {
+        DestroyTask(task);
+        return;
+    }
+    m->speed = {m->speed.x * 0.975f, m->speed.y * 0.975f - 0.085f, m->speed.z * 0.975f};
+    w->position = {w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
+}
+} // namespace
+
+void CreateDebrisParticle(const VECTOR* position, const VECTOR* velocity, float) {
+    constexpr int32_t kParticleLevel = 6;
+    if (GetInStageState() == StageModePause) return;
+    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kParticleLevel, DebrisParticleExec);
+    if (t == nullptr) return;
+    t->work->position = *position;
+    t->motionWork->speed = *velocity;
+}

@@ -1,0 +1,74 @@
+// 50 enemies on the test level's land (act 0), each running the shared land collision and the player
+// search once a frame, as a share of the 16.7 ms frame. They stand on the floor in rows, a player among
+// them.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "collision/dynamicland.h"
+#include "collision/landcache.h"
+#include "collision/landtable.h"
+#include "content/modelkit.h"
+#include "enemies/enemy.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "player/playertables.h"
+#include "task.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kEnemies = 50;
+constexpr int kPerRow = 10;
+constexpr float kSpacing = 30.0f;
+
+void BM_FiftyEnemiesLandAndSearch(benchmark::State& state) {
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    ResetLandState();
+    ClearDynamicLandPool();
+    InitLandPolyCache();
+    GetGameState() = GameStateWords{};
+    LevelLandTables[0] = BuildTestLevelLand(0);
+    SelectLandTable();
+    ForceLandListRebuild();
+    UpdateLandLists();
+    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    player->work->position = {0.0f, 0.0f, 100.0f};
+    PlayerTasks[0] = player;
+    PlayerTaskWorks[0] = player->work;
+    std::vector<Task*> enemies;
+    for (int i = 0; i < kEnemies; ++i) {
+        Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+        t->work->position = {kSpacing * float(i % kPerRow) - 135.0f, 0.0f, kSpacing * float(i / kPerRow)};
+        t->work->angle.y = i * 1311;
+        InitEnemyWork(t);
+        enemies.push_back(t);
+    }
+    int32_t found = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (Task* t : enemies) {
+            EnemyWork* ew = GetEnemyWork(t);
+            EnemyLandCollision(t->work, ew);
+            found += EnemySearchPlayer(t->work, ew);
+            EnemySaveLastPosition(t->work, ew);
+        }
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    ClearPlayerTables();
+    LevelLandTables[0] = nullptr;
+}
+BENCHMARK(BM_FiftyEnemiesLandAndSearch)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+} // namespace
+
+BENCHMARK_MAIN();
