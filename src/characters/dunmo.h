@@ -189,5 +189,10 @@ void DunmoDraggedIn(TaskWork* work, PlayerWork* player);
 
 // 1 when the look task and its record were had, else 0 (the task is given back).
 int32_t DunmoCreateLookTask(int32_t player, OBJECT* const nodes[3]);
+void DunmoLookExec(Task* task);
+void DunmoPlacePupils(Task* task);
 void DunmoMouthInit(Task* task);
+// The bend follows the player's upward speed and decays; the body node shows the bent copy of its model
+// (DunmoSwapModels: its own model, then the copy) until the task ends.
 void DunmoBodyBounceExec(Task* task);
+void DunmoBodyBounceDestruct(Task* task);

@@ -83,18 +83,3 @@ void LirraMain(Task* task) {
     LirraRequestByte = 0;
     PlayerFrameBegin(work, motion, player);
 }
-
-#include "characters/dunmo.h"
-#include "characters/fishing.h"
-#include "gameheap.h"
-
-// Dunmo's head look, mouth and body bounce come with his face animation: the tasks end at once.
-int32_t DunmoCreateLookTask(int32_t, OBJECT* const*) {
-    return 0;
-}
-void DunmoMouthInit(Task* task) {
-    DestroyTask(task);
-}
-void DunmoBodyBounceExec(Task* task) {
-    DestroyTask(task);
-}

@@ -1,0 +1,292 @@
+// Character 7's secondary animation: the head and eye look with the pupils slid along the eyes, the
+// mouth, and the body bounce that bends his body mesh after jumps and landings.
+#include "angleutil.h"
+#include "characters/dunmo.h"
+#include "collision/collision.h"
+#include "data/chartables.h"
+#include "gameheap.h"
+#include "lib3d/geometry.h"
+#include "lib3d/matrix.h"
+#include "lib3d/trig.h"
+#include "orv/DataModule.h"
+#include "player/charext.h"
+#include "player/headlook.h"
+#include "player/mouth.h"
+#include "player/playerframe.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "task.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kLookLevel = 2;
+enum : uint8_t { kStart = 0, kFree = 1, kCommand = 3, kGone = 4 };
+enum : uint8_t { kLookAngles = 1, kLookPoint = 2, kLookTask = 3 };
+
+constexpr VECTOR kEyeNormal1 = {0.8931320f, -0.3392110f, 0.2953840f};
+constexpr VECTOR kEyeNormal2 = {0.8930420f, -0.3392110f, -0.2956560f};
+
+// The mouth's nodes in character 7's object list (models of their own) and its shape motion.
+constexpr int32_t kObjMouthAttach = 84;
+constexpr int32_t kObjMouthTree = 85;
+constexpr int32_t kObjMouthMorph = 86;
+constexpr int32_t kMouthShapes = 0;
+
+// The body node whose model the bounce bends; DunmoSwapModels holds its own model, then the copy.
+constexpr int32_t kObjBody = 1;
+constexpr float kBounceStop = 0.2f;
+constexpr float kBounceDecay = 0.98f;
+constexpr int32_t kPhaseStep = 4096;
+constexpr float kPivot = 4.0f;
+constexpr float kOuter = 8.0f;
+constexpr float kInner = 4.0f;
+
+struct DunmoLook {
+    LookWork look;
+    VECTOR eye1;
+    VECTOR eye2;
+};
+
+OBJECT* Obj(int32_t n) {
+    auto** table = static_cast<OBJECT**>(BoundTables.DUNMO_OBJECTS);
+    return table != nullptr ? table[n] : nullptr;
+}
+
+DunmoLook* LookOf(Task* task) {
+    return reinterpret_cast<DunmoLook*>(task->motionWork);
+}
+
+int32_t PlayerOf(const Task* task) {
+    return static_cast<int32_t>(task->work->value & 0xFF) & (PlayerSlotCount - 1);
+}
+
+TaskWork* PlayerWorkOf(const Task* task) {
+    const int32_t n = PlayerOf(task);
+    return PlayerTasks[n] != nullptr ? PlayerTaskWorks[n] : nullptr;
+}
+
+void LookRestore(Task* task) {
+    DunmoLook* k = LookOf(task);
+    if (k == nullptr) return;
+    LookWork& l = k->look;
+    if (l.node1 != nullptr) l.node1->ang = l.saved1;
+    if (l.node2 != nullptr) l.node2->pos = k->eye1;
+    if (l.node3 != nullptr) l.node3->pos = k->eye2;
+}
+
+void Place(OBJECT* node, const VECTOR& p, int32_t pitch, int32_t yaw, const VECTOR& normal) {
+    if (node == nullptr) return;
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxRotateY(&m, yaw);
+    hxRotateZ(&m, pitch);
+    VECTOR d{};
+    hxTransformVector(&m, &p, &d);
+    if (NormalizeVector(&d) < 0.000001f) d = {0.0f, 1.0f, 0.0f};
+    const PLANE line{{0.0f, 0.0f, 0.0f}, d};
+    const PLANE plane{p, normal};
+    VECTOR out = p;
+    if (hxIntersectLinePlane(&line, &plane, &out) == 0.0f) node->pos = out;
+}
+
+void AnglesToPoint(const TaskWork* player, const VECTOR& point, int32_t& yaw, int32_t& pitch) {
+    VECTOR f{1.0f, 0.0f, 0.0f};
+    LocalToWorldVector(player, &f);
+    const VECTOR c = player->collision != nullptr && player->collision->shapeCount > 0
+                         ? player->collision->shapes[0].offset
+                         : player->position;
+    const VECTOR v{point.x - c.x, point.y - c.y, point.z - c.z};
+    ANGLE3 out{0, 0, 0};
+    VectorToAngles(&v, &f, &out);
+    yaw = out.y;
+    pitch = out.z;
+}
+
+// The look-at direction by the extension work's kind; a task kind with no task keeps the last angles.
+void CommandAngles(const TaskWork* player, const CharExtWork* ext, int32_t& yaw, int32_t& pitch) {
+    switch (ext->lookMode) {
+    case kLookAngles:
+        yaw = ext->lookAngles.y;
+        pitch = ext->lookAngles.z;
+        break;
+    case kLookPoint:
+        AnglesToPoint(player, ext->lookPoint, yaw, pitch);
+        break;
+    case kLookTask: {
+        const Task* t = ext->lookTarget;
+        if (t == nullptr || t->work == nullptr) break;
+        const VECTOR p{t->work->position.x + ext->lookPoint.x, t->work->position.y + ext->lookPoint.y,
+                       t->work->position.z + ext->lookPoint.z};
+        AnglesToPoint(player, p, yaw, pitch);
+        break;
+    }
+    default:
+        yaw = 0;
+        pitch = 0;
+        break;
+    }
+}
+
+// The bend of one point: the full angle beyond 8 from the middle, half beyond 4, none within 4.
+const MATRIX* BendFor(float z, const MATRIX bends[4]) {
+    if (z < -kOuter) return &bends[0];
+    if (z > kOuter) return &bends[2];
+    if (z < -kInner) return &bends[1];
+    if (z > kInner) return &bends[3];
+    return nullptr;
+}
+
+void PointBodyAt(MODEL* model) {
+    if (OBJECT* body = Obj(kObjBody); body != nullptr && model != nullptr) body->model = model;
+}
+
+} // namespace
+
+int32_t DunmoCreateLookTask(int32_t player, OBJECT* const nodes[3]) {
+    Task* task = CreateTask(TaskFlagTaskWork, kLookLevel, DunmoLookExec);
+    if (task == nullptr) return 0;
+    auto* k = static_cast<DunmoLook*>(GameCalloc(1, sizeof(DunmoLook)));
+    if (k == nullptr) {
+        FreeTask(task);
+        return 0;
+    }
+    k->look.node1 = nodes[0];
+    k->look.node2 = nodes[1];
+    k->look.node3 = nodes[2];
+    task->motionWork = reinterpret_cast<MotionWork*>(k);
+    task->work->value = static_cast<uint32_t>(player);
+    return 1;
+}
+
+void DunmoPlacePupils(Task* task) {
+    DunmoLook* k = LookOf(task);
+    if (k == nullptr) return;
+    const LookWork& l = k->look;
+    Place(l.node2, k->eye1, l.cur2Z, l.cur2Y, kEyeNormal1);
+    Place(l.node3, k->eye2, l.cur3Z, l.cur3Y, kEyeNormal2);
+}
+
+void DunmoLookExec(Task* task) {
+    DunmoLook* k = LookOf(task);
+    TaskWork* player = PlayerWorkOf(task);
+    if (player == nullptr || k == nullptr) task->work->mode = kGone;
+    const CharExtWork* ext = player != nullptr ? player->extension : nullptr;
+    if (task->work->mode != kStart && task->work->mode != kGone)
+        task->work->mode = ext != nullptr && ext->lookMode != 0 ? kCommand : kFree;
+    if (task->work->mode > kCommand) {
+        DestroyTask(task);
+        return;
+    }
+    LookWork& l = k->look;
+    switch (task->work->mode) {
+    case kStart:
+        task->work->mode = kFree;
+        if (l.node1 != nullptr) l.saved1 = l.node1->ang;
+        if (l.node2 != nullptr) k->eye1 = l.node2->pos;
+        if (l.node3 != nullptr) k->eye2 = l.node3->pos;
+        l.head1YMax = 6144;
+        l.head1YMin = -6144;
+        l.head1ZMax = 1024;
+        l.head1ZMin = -6144;
+        l.pair2YMax = 1024;
+        l.pair2YMin = -1024;
+        l.pair3YMax = 1024;
+        l.pair3YMin = -1024;
+        l.pairZMax = 1024;
+        l.pairZMin = -1024;
+        task->destructor = LookRestore;
+        return;
+    case kFree: {
+        const MotionWork* motion = PlayerMotionWorks[PlayerOf(task)];
+        const int32_t wanted = motion != nullptr ? motion->words[MotionWordWantedHeading].i : player->angle.y;
+        l.target1Y = -DiffAngle(player->angle.y, wanted);
+        l.target1Z = 0;
+        TurnLookJoint(&l);
+        l.target2Y = 0;
+        l.target2Z = 0;
+        TurnLookJoints2(&l);
+        break;
+    }
+    default: {
+        int32_t yaw = l.target2Y - l.cur1Y;
+        int32_t pitch = l.target1Z;
+        CommandAngles(player, ext, yaw, pitch);
+        l.target1Y = -yaw;
+        l.target1Z = pitch;
+        TurnLookJoint(&l);
+        l.target2Y = yaw + l.cur1Y;
+        l.target2Z = pitch - l.cur1Z;
+        TurnLookJoints2(&l);
+        break;
+    }
+    }
+    DunmoPlacePupils(task);
+}
+
+void DunmoMouthInit(Task* task) {
+    auto** motions = static_cast<MOTION**>(BoundTables.DUNMO_MOTIONS);
+    MOTION* shapes = motions != nullptr ? motions[kMouthShapes] : nullptr;
+    if (SetupCharMouthWork(task, Obj(kObjMouthAttach), Obj(kObjMouthTree), Obj(kObjMouthMorph), shapes) == 0)
+        return; // no room yet: again next frame
+    task->destructor = CharMouthDestruct;
+    task->exec = CharMouthExec;
+}
+
+void DunmoBodyBounceDestruct(Task*) {
+    PointBodyAt(DunmoSwapModels[0]);
+}
+
+void DunmoBodyBounceExec(Task* task) {
+    TaskWork* w = task->work;
+    const int32_t n = PlayerOf(task);
+    const MotionWork* pm = PlayerTasks[n] != nullptr ? PlayerMotionWorks[n] : nullptr;
+    if (w->mode == 0) {
+        w->mode = 1;
+        task->destructor = DunmoBodyBounceDestruct;
+    } else if (w->mode == 1 && pm == nullptr) {
+        w->mode = 2;
+    }
+    if (w->mode >= 2 || task->motionWork == nullptr) {
+        FreeTask(task);
+        return;
+    }
+    float& v = task->motionWork->speed.x;
+    int32_t& phase = task->motionWork->words[0].i;
+    const float u = pm->speed.y;
+    if (std::fabs(v) < u) {
+        v = u;
+        phase = 0x8000;
+    } else if (u < -std::fabs(v)) {
+        v = u;
+        phase = 0;
+    }
+    v = std::fabs(v) >= kBounceStop ? v * kBounceDecay : 0.0f;
+    phase = (phase + kPhaseStep) & 0xFE00;
+    w->angle.z = static_cast<int32_t>(v / 5.0f * hxCos(phase) * 4096.0f);
+    const MODEL* own = DunmoSwapModels[0];
+    MODEL* bent = DunmoSwapModels[1];
+    if (own == nullptr || bent == nullptr || own->points == nullptr || bent->points == nullptr) return;
+    MATRIX bends[4];
+    const int32_t angles[4] = {w->angle.z, w->angle.z / 2, -w->angle.z, -w->angle.z / 2};
+    for (int i = 0; i < 4; ++i) {
+        hxUnitMatrix(&bends[i]);
+        hxRotateX(&bends[i], angles[i]);
+    }
+    const uint32_t count = std::min(own->pointCount, bent->pointCount);
+    for (uint32_t i = 0; i < count; ++i) {
+        const VECTOR& p = own->points[i];
+        const MATRIX* m = BendFor(p.z, bends);
+        if (m == nullptr) {
+            bent->points[i] = p;
+            continue;
+        }
+        const VECTOR lifted{p.x, p.y + kPivot, p.z};
+        VECTOR turned{};
+        hxTransformVector(m, &lifted, &turned);
+        bent->points[i] = {turned.x, turned.y - kPivot, turned.z};
+    }
+    PointBodyAt(bent);
+}
