@@ -11,3 +11,21 @@ int32_t GetLirraStateByte(int32_t n);
 // Sets bit 0 of player 0's request byte (a stage handle is at hand); 1 when done, 0 without a player 0
 // of character 5.
 int32_t MarkLirraHandleRequest();
+
+struct TaskWork;
+struct MotionWork;
+struct PlayerWork;
+
+// Fixes the hammer's scale of player n at x (x > 0), or gives it back to the automatic control (x <= 0);
+// 0 without such a player.
+int32_t SetLirraHammerScale(int32_t n, float x);
+// A stage device offers itself to player 0, or an enemy marks her, this frame: 1 when player 0 exists.
+int32_t LirraSetDeviceNear();
+int32_t LirraSetContactBit4();
+// Her putting-down (24), heavy-push (36) and garden-action (52) states.
+bool IsModeByte24(const TaskWork* work);
+bool IsModeByte36(const TaskWork* work);
+bool IsModeByte52(const TaskWork* work);
+// The free move of the debug state, for any player task: button 0x2 on pad 0 puts the player back at the
+// start; the player's stick moves 5 units a frame (vertically while pad 0 holds 0x400).
+void PlayerDebugMove(TaskWork* work, MotionWork* motion, PlayerWork* player);

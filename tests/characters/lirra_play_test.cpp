@@ -1,6 +1,6 @@
-// Character 5 on the test level, played headless through the stage harness: her stand-in player comes
-// up with her texture lists, her effect list and the pursuing robot's list loaded in full, so the
-// draws with them are not skipped.
+// Character 5 on the test level, played headless through the stage harness: she comes up with her
+// texture lists, her effect list and the pursuing robot's list loaded in full, so the draws with them are
+// not skipped; she runs under the stick and swings her hammer on a press of B.
 #include "content/modules.h"
 #include "content/testlevel.h"
 #include "lib3d/drawstate.h"
@@ -9,10 +9,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 using stageharness::Stage;
 using stageharness::StageSetup;
+using stageharness::TraceFrame;
+
+constexpr int kLirra = 5;
+// Play starts after the title card and the fade; the scripts wait that long first.
+constexpr int kWait = 70;
+// She gathers speed slowly: past 1.2 after about two and a half seconds of the stick held.
+constexpr int kRun = 170;
+
+float Speed(const TraceFrame& f) {
+    return std::sqrt(f.speed[0] * f.speed[0] + f.speed[1] * f.speed[1] + f.speed[2] * f.speed[2]);
+}
 
 TEST(LirraPlay, HerListsAndThePursuersListLoadInFull) {
     Stage stage(StageSetup{.level = kTestLevel, .character = 5});
@@ -27,6 +41,19 @@ TEST(LirraPlay, HerListsAndThePursuersListLoadInFull) {
     const TEXLIST* robot = GetLinkedTexList("KLONKET");
     ASSERT_EQ(robot->nbTexture, 29u);
     EXPECT_EQ(TexListNotReady(robot), 0) << "the pursuer's list";
+}
+
+TEST(LirraPlay, RunsFasterThanOnePointTwoUnderTheStick) {
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .character = kLirra,
+                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun) + " 0 127 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + kRun);
+    const TraceFrame& start = stage.Trace()[kWait - 1];
+    ASSERT_TRUE(start.player) << start.text;
+    EXPECT_EQ(start.character, kLirra);
+    EXPECT_LT(Speed(start), 0.1f) << start.text;
+    EXPECT_GT(Speed(stage.Last()), 1.2f) << stage.Last().text;
 }
 
 } // namespace

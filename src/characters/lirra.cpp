@@ -1,0 +1,555 @@
+// Lirra's player task: creation, the frame order with the movement step of every action, the collision
+// shapes, the accessors other subsystems call and the debug free move.
+#include "characters/lirra.h"
+
+#include "Advertise/editmode.h"
+#include "angleutil.h"
+#include "characters/lirrastate.h"
+#include "characters/players.h"
+#include "collision/camera.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "collision/hitquery.h"
+#include "collision/shadow.h"
+#include "data/chartables.h"
+#include "gamestate.h"
+#include "leveltables.h"
+#include "lib3d/trig.h"
+#include "modedispatch.h"
+#include "objects/jumppanel.h"
+#include "pad.h"
+#include "player/animctrl.h"
+#include "player/charext.h"
+#include "player/charservices.h"
+#include "player/lirrasupport.h"
+#include "player/objectcontact.h"
+#include "player/pathmotion.h"
+#include "player/playeraccel.h"
+#include "player/playerframe.h"
+#include "player/playerinput.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "player/supporttasks.h"
+#include "render/texlist.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <cmath>
+#include <cstddef>
+#include <new>
+
+static_assert(sizeof(LirraScratch) <= sizeof(PlayerWork::charScratch));
+static_assert(offsetof(PlayerWork, charScratch) % alignof(LirraScratch) == 0);
+
+LirraScratch& LirraScratchOf(PlayerWork* player) {
+    return *std::launder(reinterpret_cast<LirraScratch*>(player->charScratch));
+}
+
+namespace {
+
+constexpr int32_t kCharacterId = 5;
+constexpr int32_t kShapeCount = 3;
+constexpr int32_t kShapeFront = 2;
+constexpr uint32_t kShapeOff = 0x10;
+constexpr int32_t kPushSound = 15;
+constexpr int32_t kPushEndSound = 1286;
+constexpr int32_t kHitSound = 796;
+constexpr int32_t kHitSoundThunkel = 797;
+constexpr int32_t kFlightAnim = 42;
+constexpr int32_t kDeviceStick = 15000;
+constexpr float kDeviceFrames = 32.0f;
+constexpr float kFloatRise = 0.4f;
+constexpr float kDebugStep = 5.0f;
+constexpr int32_t kDebugDeadZone = 3072;
+constexpr uint32_t kDebugResetButton = 0x2;
+constexpr uint32_t kDebugVerticalButton = 0x400;
+
+// Body, hammer head (off until a hitting animation), the reach in front (garden lift).
+const CollisionShape kLirraShapes[kShapeCount] = {
+    {0, ShapeBody, 0x07, 0xE0, 0x420, {0.0f, 1.0f, 0.0f}, 4.0f, 4.0f, 0.65f, 0.0f, {0, 0, 0}},
+    {0, ShapeSphere, 0x70, 0xE9, 0x430 | kShapeOff, {0.0f, 0.0f, 0.0f}, 7.5f, 0.0f, 0.0f, 0.0f, {0, 0, 0}},
+    {2, ShapeCylinder, 0x70, 0x00, 0x382008, {0.0f, 2.0f, 4.0f}, 3.5f, 10.0f, 0.0f, 0.0f, {0, 0, 0}},
+};
+
+// Player 0's request byte (bit 0: a stage handle is at hand), cleared at the end of her frame.
+uint8_t RequestByte = 0;
+
+// The player being processed.
+TaskWork* g_currentWork = nullptr;
+PlayerWork* g_currentPlayer = nullptr;
+
+PlayerWork* PlayerOf(int32_t n) {
+    if (n < 0 || n >= PlayerSlotCount) return nullptr;
+    const TaskWork* w = PlayerTaskWorks[n];
+    if (w == nullptr || CharacterIdOf(w) != kCharacterId) return nullptr;
+    return PlayerWorks[n];
+}
+
+void Create(Task* task) {
+    TaskWork* work = task->work;
+    MotionWork* motion = task->motionWork;
+    const int32_t n = PlayerNumberOf(work);
+    work->value = (work->value & ~0xFF00u) | static_cast<uint32_t>(kCharacterId) << 8;
+    PlayerInit(n, task);
+    PlayerWork* player = motion->playerWork;
+    if (player == nullptr) return; // the slot stays empty; try again next frame
+    player->anim.table = LirraAnimTable;
+    player->anim.reqAnim = 0;
+    if (CreateCollision(task, kLirraShapes, kShapeCount, 0) != 0)
+        work->collision->shapes[0].a = player->params.radius;
+    work->mode = LirraActStand;
+    LoadCharacterTexLists(kCharacterId);
+    player->anim.joinList = LirraWeldTable;
+    LirraScratchOf(player) = LirraScratch{};
+    task->destructor = LirraDestroy;
+    if (ModeWord != TopModeMenus) task->display = LirraDisplay;
+    CreateLirraBird();
+    ClearPursuerRobot();
+    CreateLirraStageCarryObjects();
+}
+
+using Step = void (*)(TaskWork*, MotionWork*, PlayerWork*);
+
+void Standard(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerUpdateVelocity(work, motion, player);
+    PlayerMoveStep(work, motion, player);
+    UpdatePlayerLocalSpeed(work, motion, player);
+}
+
+void With(TaskWork* work, MotionWork* motion, PlayerWork* player, Step accel) {
+    accel(work, motion, player);
+    Standard(work, motion, player);
+}
+
+void Airborne(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerLevelOut(work, motion, player);
+    if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
+    Standard(work, motion, player);
+}
+
+void SpringStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->localSpeed.y >= player->params.highRiseSpeed)
+        PlayerAccelFrictionPush(work, motion, player);
+    else
+        PlayerAccelAir(work, motion, player);
+    Standard(work, motion, player);
+}
+
+void RunStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->anim.prevAnim == 21 && player->anim.curAnim != 21)
+        player->localSpeed.x += player->params.walkSpeed;
+    PlayerAccelRun(work, motion, player);
+    PlayerUpdateVelocity(work, motion, player);
+    if (PlayerMoveStep(work, motion, player) == 2) {
+        LirraAct(work, player, LirraActWallBounce, 30);
+        CreatePlayerHitSparks(work);
+        player->localSpeed.x = -player->localSpeed.x;
+        player->localSpeed.z = -player->localSpeed.z;
+        return;
+    }
+    UpdatePlayerLocalSpeed(work, motion, player);
+    LirraChooseRunAnimation(work, motion, player);
+}
+
+void PushStep(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (player->anim.reqAnim == 22) {
+        PlayerAccelFriction(work, motion, player);
+    } else {
+        PlayerAccelPushPull(work, motion, player);
+        if (GetPlayerLoadWeight(work) & 0x400) PlaySETimed(kPushSound, task, 1, 0, 2);
+        if (player->anim.prevAnim == 22 && player->anim.curAnim != 22) LirraSound(work, kPushEndSound);
+    }
+    PlayerUpdateVelocityPushing(work, motion, player);
+    PlayerMoveStep(work, motion, player);
+    UpdatePlayerLocalSpeed(work, motion, player);
+}
+
+void DeviceStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    const PadRecord& pad = PlayerPads[0];
+    const int32_t x = pad.stickX * 256;
+    const int32_t y = pad.stickY * 256;
+    if (static_cast<int64_t>(x) * x + static_cast<int64_t>(y) * y >
+        static_cast<int64_t>(kDeviceStick) * kDeviceStick) {
+        int32_t angle = 0;
+        if (GetRawStickAngle(&angle) != 0)
+            player->anim.frame = static_cast<float>(angle & 0xFFFF) / 65536.0f * kDeviceFrames;
+    }
+    if (GetHitWorkKind2or3(work) != nullptr) LirraSetStand(work, motion, player);
+}
+
+void FloatUpStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    float rise = 0.0f;
+    const VECTOR* centre = work->collision != nullptr ? &work->collision->shapes[0].offset : &work->position;
+    if ((player->anim.flags & 1) && centre->y < player->ground.aboveHeight &&
+        (player->ground.aboveFlags & WaterShallow)) {
+        rise = player->ground.aboveHeight - centre->y;
+        if (rise > kFloatRise) rise = kFloatRise;
+    }
+    player->localSpeed.y = rise;
+    PlayerLevelOut(work, motion, player);
+    With(work, motion, player, PlayerAccelFriction);
+}
+
+void JumpAttackStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    Airborne(work, motion, player);
+    LirraScratch& s = LirraScratchOf(player);
+    if (work->mode != LirraActJumpAttack || player->anim.reqAnim != 99 || s.attackHit != 0) return;
+    if (work->collision == nullptr || work->collision->hitCount == 0) return;
+    LirraSound(work, (player->upgrades & LirraUpgradeThunkel) ? kHitSoundThunkel : kHitSound);
+    s.attackHit = 1;
+}
+
+void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    switch (work->mode) {
+    case LirraActStand:
+        PlayerRunControl(work, motion, player);
+        With(work, motion, player, PlayerAccelRun);
+        LirraChooseIdleAnimation(work, player);
+        break;
+    case LirraActRun:
+        RunStep(work, motion, player);
+        break;
+    case LirraActPathRun:
+        PlayerAccelStraight(work, motion, player);
+        PlayerUpdateVelocityForward(work, motion, player);
+        PlayerMoveOnPath(work, motion, player);
+        LirraChooseRunAnimation(work, motion, player);
+        break;
+    case LirraActPathSlide:
+        PlayerAccelSlide(work, motion, player);
+        PlayerUpdateVelocityForward(work, motion, player);
+        PlayerMoveOnPath(work, motion, player);
+        break;
+    case LirraActJump:
+    case LirraActJumpAttack:
+        JumpAttackStep(work, motion, player);
+        break;
+    case LirraActBounce:
+    case LirraActBounceHolding:
+        With(work, motion, player, PlayerAccelAir);
+        break;
+    case LirraActSpring:
+    case LirraActSpringHolding:
+        SpringStep(work, motion, player);
+        break;
+    case LirraActFall:
+    case LirraActFallHolding:
+    case LirraActJumpHolding:
+        Airborne(work, motion, player);
+        break;
+    case LirraActBrake:
+        With(work, motion, player, PlayerAccelFriction);
+        if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work) != 0) {
+            LirraAct(work, player, LirraActRun, 21);
+            PlayerRunControl(work, motion, player);
+            work->angle.y = motion->words[MotionWordWantedHeading].i;
+        }
+        break;
+    case LirraActPush:
+        PushStep(task, work, motion, player);
+        break;
+    case LirraActHurt:
+        PlayerLevelOut(work, motion, player);
+        With(work, motion, player, PlayerAccelRun);
+        break;
+    case LirraActSkid:
+    case LirraActWallBounce:
+    case LirraActBrakeHolding:
+        With(work, motion, player, PlayerAccelFriction);
+        break;
+    case LirraActDevice:
+        DeviceStep(work, motion, player);
+        break;
+    case LirraActBalance:
+        LirraBalanceStep(work, motion, player);
+        break;
+    case LirraActSwing:
+        PlayerRunControl(work, motion, player);
+        With(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case LirraActSpin:
+        LirraSpinMove(work, motion, player);
+        break;
+    case LirraActRunStrike:
+        if (player->anim.reqAnim >= 94 && player->anim.reqAnim <= 97) {
+            Airborne(work, motion, player);
+        } else {
+            PlayerRunControl(work, motion, player);
+            With(work, motion, player, PlayerAccelRun);
+        }
+        break;
+    case LirraActLift:
+    case LirraActStandHolding:
+    case LirraActGardenGrab:
+    case LirraActGardenLift:
+    case LirraActGardenRelease:
+    case LirraActGardenAction:
+        PlayerRunControl(work, motion, player);
+        With(work, motion, player, PlayerAccelRun);
+        break;
+    case LirraActPutDown:
+    case LirraActStruggle:
+        With(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case LirraActPushHolding:
+        PlayerAccelPushPull(work, motion, player);
+        PlayerUpdateVelocityPushing(work, motion, player);
+        PlayerMoveStep(work, motion, player);
+        UpdatePlayerLocalSpeed(work, motion, player);
+        break;
+    case LirraActRunHolding:
+        if (player->anim.prevAnim == 46 && player->anim.curAnim != 46)
+            player->localSpeed.x += player->params.walkSpeed;
+        With(work, motion, player, PlayerAccelRun);
+        LirraChooseRunAnimation(work, motion, player);
+        break;
+    case LirraActThrowRun:
+        PlayerRunControlToTarget(work, motion, player);
+        With(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case LirraActPull:
+        PlayerAccelPushPull(work, motion, player);
+        PlayerUpdateVelocityPushingB(work, motion, player);
+        PlayerMoveStep(work, motion, player);
+        UpdatePlayerLocalSpeed(work, motion, player);
+        break;
+    case LirraActThrowAir:
+        PlayerLevelOut(work, motion, player);
+        PlayerRunControlToTarget(work, motion, player);
+        With(work, motion, player, PlayerAccelFrictionPush);
+        break;
+    case LirraActHeavyPush:
+        PushTouchedHeavyObject(work, motion, player);
+        break;
+    case LirraActShakeHeld:
+        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
+            const float f = player->anim.frame * 0.01f;
+            player->heldObject->motionWork->push = {f, f, f};
+        }
+        break;
+    case LirraActClampedRest:
+    case LirraActClampedMove:
+        PlayerMoveOnPathClamped(work, motion, player);
+        break;
+    case LirraActPathRest:
+    case LirraActPathMove:
+        PlayerMoveOnPathForward(work, motion, player);
+        break;
+    case LirraActJumpPanel:
+        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+        JumpPanelAimPlayer(work, motion, player);
+        break;
+    case LirraActScriptedMove:
+        UpdateScriptedMove(work);
+        break;
+    case LirraActFloatUp:
+        FloatUpStep(work, motion, player);
+        break;
+    case LirraActDying:
+        if (LirraGrounded(work)) player->anim.reqAnim = 27;
+        PlayerLevelOut(work, motion, player);
+        With(work, motion, player, PlayerAccelFriction);
+        break;
+    case LirraActDebugMove:
+        PlayerDebugMove(work, motion, player);
+        break;
+    default:
+        // 13, 17, 18, 43 and 48 move nothing.
+        break;
+    }
+}
+
+void PlaceBodyShape(TaskWork* work, PlayerWork* player) {
+    if (work->collision == nullptr) return;
+    VECTOR up{0.0f, player->params.centreHeight, 0.0f};
+    LocalToWorldVector(work, &up);
+    work->collision->shapes[0].offset = {work->position.x + up.x, work->position.y + up.y,
+                                         work->position.z + up.z};
+}
+
+void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerMotionUpdate(&player->anim);
+    PlayerCalcNodeMatrices(work, motion, player);
+    PlaceBodyShape(work, player);
+    LirraDisplay(task);
+    ProbeGroundAndDrawShadow(work, &player->ground);
+    LirraUpdateHammerShape(work, motion, player);
+    if (player->anim.reqAnim != kFlightAnim) {
+        CalcCollisionRadius(work);
+        RegisterCollision(work);
+    }
+    PlayerFrameBegin(work, motion, player);
+    ClearLirraCarryTarget();
+    if (PlayerNumberOf(work) == 0) RequestByte = 0;
+    LirraScratchOf(player).contact = 0;
+}
+
+} // namespace
+
+bool LirraGrounded(const TaskWork* work) {
+    return (work->flags & TaskWorkGroundMask) != 0;
+}
+
+bool LirraHolding(const TaskWork* work) {
+    return (work->flags & LirraFlagHolding) != 0;
+}
+
+void LirraAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
+    work->mode = action;
+    player->anim.reqAnim = anim;
+}
+
+void LirraTakeGroundTilt(TaskWork* work, MotionWork* motion) {
+    work->angle.x = motion->words[MotionWordAngleX].i;
+    work->angle.z = motion->words[MotionWordAngleZ].i;
+}
+
+void LirraToRun(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    work->mode = LirraActRun;
+    LirraChooseRunAnimation(work, motion, player);
+}
+
+float LirraFrameCount(const PlayerWork* player, uint16_t n) {
+    const CharAnimEntry* table = player->anim.table;
+    const ACTION* action = table != nullptr ? table[n].action : nullptr;
+    return action != nullptr && action->motion != nullptr ? static_cast<float>(action->motion->frameCount)
+                                                          : 0.0f;
+}
+
+void LirraSound(const TaskWork* work, int32_t id) {
+    if (PlayerNumberOf(work) == 0) PlaySE(id, work, 1, 0);
+}
+
+void LirraMain(Task* task) {
+    TaskWork* work = task->work;
+    MotionWork* motion = task->motionWork;
+    if (work == nullptr || motion == nullptr) return;
+    if (work->mode == LirraActCreate) {
+        Create(task);
+        if (motion->playerWork == nullptr) return;
+        FrameTail(task, work, motion, motion->playerWork);
+        return;
+    }
+    PlayerWork* player = motion->playerWork;
+    if (player == nullptr) return;
+    g_currentWork = work;
+    g_currentPlayer = player;
+
+    if ((work->flags & CollisionWorkStanding) && motion->speed.y <= 0.0f)
+        work->flags |= TaskWorkOnObject;
+    else
+        work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);
+    if (IsEditMode())
+        work->mode = LirraActDebugMove;
+    else if (work->mode != LirraActDying)
+        LirraCheckAction(work, motion, player);
+    if (work->collision != nullptr) {
+        uint32_t& flags = work->collision->shapes[kShapeFront].flags;
+        if (work->mode == LirraActGardenLift)
+            flags &= ~kShapeOff;
+        else
+            flags |= kShapeOff;
+    }
+    RunMovement(task, work, motion, player);
+    FrameTail(task, work, motion, player);
+}
+
+void LirraDestroy(Task* task) {
+    PlayerFree(PlayerNumberOf(task->work));
+    StopOwnerSE(task);
+    ReleaseCharacterTexLists(kCharacterId);
+}
+
+int32_t GetLirraStateByte(int32_t n) {
+    PlayerWork* p = PlayerOf(n);
+    return p != nullptr ? LirraScratchOf(p).hidden : 0;
+}
+
+int32_t GetLirraActionClass(int32_t n) {
+    PlayerWork* p = PlayerOf(n);
+    if (p == nullptr) return 0;
+    if (p->anim.reqAnim == 91 || p->anim.reqAnim == 92) return 9;
+    switch (PlayerTaskWorks[n]->mode) {
+    case LirraActHurt:
+        return 3;
+    case LirraActDevice:
+        return 4;
+    case LirraActBalance:
+        return 6;
+    case LirraActHide:
+        return 1;
+    case LirraActUnhide:
+        return 2;
+    case LirraActSpin:
+        return 5;
+    case LirraActRunStrike:
+        return 7;
+    case LirraActJumpAttack:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+int32_t SetLirraHammerScale(int32_t n, float x) {
+    PlayerWork* p = PlayerOf(n);
+    if (p == nullptr) return 0;
+    LirraScratch& s = LirraScratchOf(p);
+    if (x > 0.0f) {
+        s.hammerOverride = 1;
+        s.hammerTarget = x;
+        s.hammerScale = x;
+    } else {
+        s.hammerOverride = 0;
+    }
+    return 1;
+}
+
+namespace {
+int32_t SetContact(uint8_t bit) {
+    PlayerWork* p = PlayerOf(0);
+    if (p == nullptr) return 0;
+    LirraScratchOf(p).contact |= bit;
+    return 1;
+}
+} // namespace
+
+int32_t MarkLirraHandleRequest() {
+    if (PlayerOf(0) == nullptr) return 0;
+    RequestByte |= 1;
+    return 1;
+}
+
+int32_t LirraSetDeviceNear() {
+    return SetContact(LirraContactDevice);
+}
+int32_t LirraSetContactBit4() {
+    return SetContact(LirraContactEnemy);
+}
+
+bool IsModeByte24(const TaskWork* work) {
+    return work != nullptr && work->mode == LirraActPutDown;
+}
+bool IsModeByte36(const TaskWork* work) {
+    return work != nullptr && work->mode == LirraActHeavyPush;
+}
+bool IsModeByte52(const TaskWork* work) {
+    return work != nullptr && work->mode == LirraActGardenAction;
+}
+
+void PlayerDebugMove(TaskWork* work, MotionWork*, PlayerWork*) {
+    if (PlayerPads[0].pressed & kDebugResetButton) SetPlayerStartPosition(work);
+    const PadRecord& own = PlayerPads[PlayerNumberOf(work) & 7];
+    const int32_t x = own.stickX * 256;
+    const int32_t y = own.stickY * 256;
+    if (x >= -kDebugDeadZone && x <= kDebugDeadZone && y >= -kDebugDeadZone && y <= kDebugDeadZone) return;
+    if (PlayerPads[0].held & kDebugVerticalButton) {
+        work->position.y -= kDebugStep * static_cast<float>((y > 0) - (y < 0));
+        return;
+    }
+    const int32_t camera = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
+    const int32_t a = ToAngle16(std::atan2(static_cast<float>(y), static_cast<float>(x))) - camera;
+    work->position.x += kDebugStep * hxCos(a);
+    work->position.z += kDebugStep * hxSin(a);
+}

@@ -1,0 +1,167 @@
+// Character 5, Lirra, inside her own files: her action states, her flag bits and upgrade bits, her layout
+// of the PlayerWork's character scratch area and the helpers her task, state machine and hammer code
+// share. Every routine that takes the triple (TaskWork*, MotionWork*, PlayerWork*) acts on one Lirra
+// player; the checks answer nonzero when they changed the action, which ends that frame's decisions.
+// The hammer chain rewrites two entries of her shared animation table; game thread only.
+#pragma once
+
+#include "lib3d/types.h"
+
+#include <cstdint>
+
+struct Task;
+struct TaskWork;
+struct MotionWork;
+struct PlayerWork;
+
+// Her actions (the TaskWork mode byte).
+enum : uint8_t {
+    LirraActCreate = 0,
+    LirraActStand = 1,
+    LirraActRun = 2,
+    LirraActPathRun = 3,
+    LirraActPathSlide = 4,
+    LirraActJump = 5,
+    LirraActBounce = 6,
+    LirraActSpring = 7,
+    LirraActFall = 8,
+    LirraActBrake = 9,
+    LirraActPush = 10,
+    LirraActHurt = 11,
+    LirraActSkid = 12,
+    LirraActHeld = 13,
+    LirraActWallBounce = 14,
+    LirraActDevice = 15,
+    LirraActBalance = 16,
+    LirraActHide = 17,
+    LirraActUnhide = 18,
+    LirraActSwing = 19,
+    LirraActSpin = 20,
+    LirraActRunStrike = 21,
+    LirraActJumpAttack = 22,
+    LirraActLift = 23,
+    LirraActPutDown = 24,
+    LirraActStandHolding = 25,
+    LirraActPushHolding = 26,
+    LirraActRunHolding = 27,
+    LirraActThrowRun = 28,
+    LirraActBrakeHolding = 29,
+    LirraActFallHolding = 30,
+    LirraActJumpHolding = 31,
+    LirraActBounceHolding = 32,
+    LirraActSpringHolding = 33,
+    LirraActPull = 34,
+    LirraActThrowAir = 35,
+    LirraActHeavyPush = 36,
+    LirraActShakeHeld = 37,
+    LirraActClampedRest = 38,
+    LirraActClampedMove = 39,
+    LirraActPathRest = 40,
+    LirraActPathMove = 41,
+    LirraActJumpPanel = 42,
+    LirraActOnJumpPanel = 43,
+    LirraActStruggle = 44,
+    LirraActScriptedMove = 45,
+    LirraActFloatUp = 46,
+    LirraActDying = 47,
+    LirraActRide = 48,
+    LirraActGardenGrab = 49,
+    LirraActGardenLift = 50,
+    LirraActGardenRelease = 51,
+    LirraActGardenAction = 52,
+    LirraActDebugMove = 53,
+};
+
+// TaskWork flag bits of Lirra beyond the shared ones of task.h.
+inline constexpr uint16_t LirraFlagHit = 0x0004;
+inline constexpr uint16_t LirraFlagTaken = 0x0008;
+inline constexpr uint16_t LirraFlagAttacking = 0x0400;
+inline constexpr uint16_t LirraFlagHolding = 0x0800;
+inline constexpr uint16_t LirraFlagHurt = 0x8000;
+inline constexpr uint16_t LirraJumpBits = 0x0500;
+
+// Her upgrade bits.
+inline constexpr uint16_t LirraUpgradeThunkel = 0x0080;
+inline constexpr uint16_t LirraUpgradePlumrix = 0x0100;
+
+// Contact bits (cleared at the end of every frame).
+inline constexpr uint8_t LirraContactDevice = 0x1;
+inline constexpr uint8_t LirraContactBalance = 0x2;
+inline constexpr uint8_t LirraContactEnemy = 0x4;
+
+inline constexpr int16_t LirraHitInvulnerableFrames = 120;
+
+// Her layout of the PlayerWork's character scratch area.
+struct LirraScratch {
+    uint8_t hidden;         // 1 while she hides
+    uint8_t hammerOverride; // 1 while a script fixes the hammer's scale
+    uint8_t contact;        // LirraContact* bits
+    uint8_t attackHit;      // 1 once the jump attack's hit sound played
+    uint8_t tracking;       // the stick-spin detector follows the stick
+    int8_t turn;            // accumulated turn
+    int8_t lastDirection;   // 1/256 turn
+    int8_t lastStep;
+    int16_t spin;     // frames of spinning, then of dizziness
+    int16_t struggle; // presses left to break free
+    int16_t tiltX;    // balance tilt speeds
+    int16_t tiltZ;
+    float unhide; // frames left of leaving the hiding place
+    float hammerTarget;
+    float hammerScale;
+};
+LirraScratch& LirraScratchOf(PlayerWork* player);
+
+// The task ----------------------------------------------------------------------------------------------
+
+void LirraDestroy(Task* task);
+void LirraDisplay(Task* task);
+
+// The action state machine -------------------------------------------------------------------------------
+
+// Garden prompt, damage, then the checks of the current action. Not called while dying.
+void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Action 1, idle counter 0, then the idle animation choice.
+void LirraSetStand(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void LirraChooseIdleAnimation(TaskWork* work, PlayerWork* player);
+void LirraChooseRunAnimation(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t LirraCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t LirraCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t LirraCheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The balance step of action 16 (the movement step).
+void LirraBalanceStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// The hammer -------------------------------------------------------------------------------------------
+
+int32_t LirraCheckJumpAttack(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t LirraCheckRunAttack(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t LirraCheckStandAttack(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The transitions of actions 19 to 22 (after their forced-action and fall checks).
+void LirraSwingActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void LirraSpinActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void LirraRunStrikeActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void LirraJumpAttackActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The movement step of action 20.
+void LirraSpinMove(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// 1 when the stick has been wound round far enough this frame (once per frame of the wind-up).
+int32_t LirraDetectStickSpin(TaskWork* work, PlayerWork* player);
+// The hammer's hit shape, the body's damage levels and the sparks, every frame.
+void LirraUpdateHammerShape(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The spin idle counter shared by every player.
+extern int32_t LirraSpinIdleCount;
+
+// Shared helpers -----------------------------------------------------------------------------------------
+
+bool LirraGrounded(const TaskWork* work);
+bool LirraHolding(const TaskWork* work);
+void LirraAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim);
+// The ground angles the land movement left, back into the TaskWork.
+void LirraTakeGroundTilt(TaskWork* work, MotionWork* motion);
+// Action 2 with the run animation choice.
+void LirraToRun(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Frame count of animation n's motion (0 without one).
+float LirraFrameCount(const PlayerWork* player, uint16_t n);
+bool LirraAttackPressed(const TaskWork* work);
+bool LirraAttackHeld(const TaskWork* work);
+bool LirraJumpPressed(const TaskWork* work);
+// A sound of player 0.
+void LirraSound(const TaskWork* work, int32_t id);

@@ -1,0 +1,286 @@
+// Lirra's task, state machine and hammer, driven through the calls her task and the control interface make.
+#include "Advertise/gamestatus.h"
+#include "characters/lirra.h"
+#include "characters/lirrastate.h"
+#include "characters/players.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "data/chartables.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "modedispatch.h"
+#include "pad.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kAttackButton = 0x2;
+constexpr uint32_t kJumpButton = 0x4;
+
+class Lirra : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        ClearPlayerTables();
+        ResetSoundQueue();
+        Camera = CameraState{};
+        CameraTaskWork = nullptr;
+        GetGameState() = GameStateWords{};
+        GetGameState().character = 5;
+        ModeWord = TopModeTitle;
+        std::memset(PlayerPads, 0, sizeof(PlayerPads));
+        std::memset(PublishedPadMagnitude, 0, sizeof(PublishedPadMagnitude));
+        PadButtonMasks[0] = 0x402;
+        PadButtonMasks[1] = 0x4;
+        PadButtonMasks[4] = 0x402;
+        LirraAnimTable[86].next = 87;
+        task_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, LirraMain);
+        LirraMain(task_); // creation
+        work_ = task_->work;
+        motion_ = task_->motionWork;
+        player_ = PlayerWorks[0];
+        ASSERT_NE(player_, nullptr);
+    }
+
+    void Grounded() { work_->flags |= TaskWorkOnGround; }
+    void Step() { LirraCheckAction(work_, motion_, player_); }
+    void Hold(uint32_t buttons) {
+        PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
+        PlayerPads[0].held = buttons;
+    }
+    void Stick(int16_t x, int16_t y) {
+        PlayerPads[0].stickX = x;
+        PlayerPads[0].stickY = y;
+    }
+    LirraScratch& S() { return LirraScratchOf(player_); }
+
+    Task* task_ = nullptr;
+    TaskWork* work_ = nullptr;
+    MotionWork* motion_ = nullptr;
+    PlayerWork* player_ = nullptr;
+};
+
+TEST_F(Lirra, CreationStandsWithThreeShapesTheHammerOff) {
+    EXPECT_EQ(CharacterIdOf(work_), 5);
+    EXPECT_EQ(work_->mode, LirraActStand);
+    EXPECT_EQ(task_->display, LirraDisplay);
+    ASSERT_NE(work_->collision, nullptr);
+    ASSERT_EQ(work_->collision->shapeCount, 3);
+    EXPECT_FLOAT_EQ(work_->collision->shapes[0].a, 3.5f);
+    EXPECT_NE(work_->collision->shapes[1].flags & 0x10u, 0u);
+    EXPECT_EQ(GetLirraActionClass(0), 0);
+    work_->mode = LirraActRunStrike;
+    EXPECT_EQ(GetLirraActionClass(0), 7);
+    player_->anim.reqAnim = 92;
+    EXPECT_EQ(GetLirraActionClass(0), 9) << "dizzy whatever the state";
+    EXPECT_EQ(GetLirraActionClass(1), 0);
+}
+
+TEST_F(Lirra, AHitHurtsHerAndABarrierKeepsTheRings) {
+    struct Case {
+        const char* what;
+        uint16_t items;
+        int32_t ringsAfter;
+    };
+    const Case cases[] = {{"barrier", ItemShieldA, 10}, {"no barrier", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ResetRings();
+        AddRings(10);
+        Grounded();
+        player_->itemFlags = c.items;
+        work_->flags |= LirraFlagHit;
+        Step();
+        EXPECT_EQ(work_->mode, LirraActHurt);
+        EXPECT_EQ(player_->anim.reqAnim, 24);
+        EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.3f);
+        EXPECT_FLOAT_EQ(player_->localSpeed.x, -1.39f);
+        EXPECT_EQ(work_->userWord, 120);
+        EXPECT_EQ(player_->itemFlags & (ItemShieldA | ItemShieldB), 0);
+        EXPECT_EQ(GetRings(), c.ringsAfter);
+        // While the counter runs, a hit only clears the hit flag.
+        work_->flags |= LirraFlagHit;
+        Step();
+        EXPECT_EQ(work_->userWord, 119);
+        EXPECT_EQ(work_->flags & LirraFlagHit, 0);
+    }
+}
+
+TEST_F(Lirra, TheCapturePoseOfLevelThreeActOneIsImmune) {
+    GetGameState().level = 3;
+    GetGameState().act = 1;
+    work_->mode = LirraActHeld;
+    player_->anim.reqAnim = 32;
+    work_->flags |= LirraFlagHit;
+    Step();
+    EXPECT_EQ(work_->mode, LirraActHeld);
+    EXPECT_EQ(work_->userWord, 0);
+}
+
+TEST_F(Lirra, DyingIgnoresInputAndForcedActions) {
+    Grounded();
+    work_->mode = LirraActDying;
+    work_->flags |= TaskWorkRequestPending;
+    work_->subMode = 3;
+    Hold(kJumpButton | kAttackButton);
+    LirraMain(task_);
+    EXPECT_EQ(work_->mode, LirraActDying);
+}
+
+TEST_F(Lirra, AtForwardSpeedOnePointThreeSheRunsWithAnimationThirteen) {
+    player_->localSpeed.x = 1.3f;
+    player_->anim.reqAnim = 9;
+    LirraChooseRunAnimation(work_, motion_, player_);
+    EXPECT_EQ(player_->anim.reqAnim, 13);
+}
+
+TEST_F(Lirra, NinePressesFreeHerFromAStruggle) {
+    Grounded();
+    work_->flags |= TaskWorkRequestPending;
+    work_->subMode = 33;
+    LirraMain(task_);
+    ASSERT_EQ(work_->mode, LirraActStruggle);
+    EXPECT_EQ(S().struggle, 180);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(work_->mode, LirraActStruggle) << "press " << i;
+        Hold(0);
+        LirraMain(task_);
+        Hold(0x4);
+        LirraMain(task_);
+    }
+    EXPECT_EQ(work_->mode, LirraActStand);
+}
+
+TEST_F(Lirra, TheSwingArmsTheSpinOnlyWithThePlumrixAndTheButtonHeld) {
+    struct Case {
+        const char* what;
+        uint16_t upgrades;
+        uint32_t held;
+        uint16_t next;
+    };
+    const Case cases[] = {
+        {"no Plumrix, held", 0, kAttackButton, 87},
+        {"Plumrix, released", LirraUpgradePlumrix, 0, 87},
+        {"Plumrix, held", LirraUpgradePlumrix, kAttackButton, 88},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Grounded();
+        player_->upgrades = c.upgrades;
+        Hold(kAttackButton);
+        Step();
+        ASSERT_EQ(work_->mode, LirraActSwing);
+        EXPECT_EQ(player_->anim.reqAnim, 85);
+        EXPECT_EQ(LirraAnimTable[86].next, 88);
+        Hold(c.held);
+        Step();
+        EXPECT_EQ(LirraAnimTable[86].next, c.next);
+    }
+}
+
+// The stick turned by `step` (16-bit units) a frame for `frames` frames, reversing every `flip` frames
+// (0: never); the frame the detector fired on, or -1.
+int Wind(TaskWork* work, PlayerWork* player, int32_t step, int frames, int flip, int32_t* at = nullptr) {
+    int32_t local = 0;
+    int32_t& a = at != nullptr ? *at : local;
+    for (int i = 0; i < frames; ++i) {
+        if (flip != 0 && i % flip == 0 && i != 0) step = -step;
+        a += step;
+        const double r = a / 65536.0 * 2.0 * M_PI;
+        PlayerPads[0].stickX = static_cast<int16_t>(std::lround(120.0 * std::cos(r)));
+        PlayerPads[0].stickY = static_cast<int16_t>(std::lround(120.0 * std::sin(r)));
+        if (LirraDetectStickSpin(work, player)) return i;
+    }
+    return -1;
+}
+
+TEST_F(Lirra, TheWindUpFiresOnAStickTurnedRoundButNotOnAWobbleOrAJump) {
+    EXPECT_GT(Wind(work_, player_, 2048, 40, 0), 0) << "a steady turn";
+    S() = LirraScratch{};
+    EXPECT_EQ(Wind(work_, player_, 2048, 200, 2), -1) << "back and forth";
+    S() = LirraScratch{};
+    // A step of more than a quarter turn in one frame starts again.
+    int32_t at = 0;
+    Wind(work_, player_, 2048, 8, 0, &at);
+    EXPECT_GT(S().turn, 0);
+    Wind(work_, player_, 0x4800, 1, 0, &at);
+    EXPECT_EQ(S().turn, 0);
+    EXPECT_EQ(S().tracking, 0);
+}
+
+TEST_F(Lirra, TheSpinLastsThreeHundredFramesAndTheDizzinessAtMostThreeHundred) {
+    Grounded();
+    work_->mode = LirraActSpin;
+    player_->anim.reqAnim = 90;
+    S().spin = 0;
+    Hold(kAttackButton);
+    int frames = 0;
+    while (player_->anim.reqAnim == 90 && frames < 1000) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 301);
+    EXPECT_EQ(player_->anim.reqAnim, 91);
+    EXPECT_EQ(GetLirraActionClass(0), 9);
+    Hold(0);
+    int dizzy = 0;
+    while (work_->mode == LirraActSpin && dizzy < 1000) {
+        Step();
+        ++dizzy;
+    }
+    EXPECT_EQ(dizzy, 301 - 0) << "the counter passes 300 on its 301st count";
+    // A press in the first half adds 18.
+    work_->mode = LirraActSpin;
+    player_->anim.reqAnim = 91;
+    S().spin = 10;
+    Hold(kJumpButton);
+    Step();
+    EXPECT_EQ(S().spin, 10 + 18 + 1);
+    S().spin = 160;
+    Hold(0);
+    Step();
+    Hold(kJumpButton);
+    Step();
+    EXPECT_EQ(S().spin, 162) << "no bonus in the second half";
+}
+
+TEST_F(Lirra, TheDebugMoveIgnoresTwelveRawStickUnitsAndMovesFiveAtThirteen) {
+    struct Case {
+        int16_t x;
+        float moved;
+    };
+    for (const Case c : {Case{12, 0.0f}, Case{13, 5.0f}, Case{-13, -5.0f}}) {
+        SCOPED_TRACE(c.x);
+        work_->position = {0.0f, 0.0f, 0.0f};
+        Stick(c.x, 0);
+        PlayerDebugMove(work_, motion_, player_);
+        EXPECT_NEAR(work_->position.x, c.moved, 1e-4f);
+        EXPECT_NEAR(work_->position.z, 0.0f, 1e-4f);
+    }
+}
+
+TEST_F(Lirra, AFixedHammerScaleStaysUntilTheAutomaticControlMovesIt) {
+    EXPECT_EQ(SetLirraHammerScale(0, 1.3f), 1);
+    EXPECT_EQ(SetLirraHammerScale(3, 1.3f), 0);
+    S().hammerTarget = 0.0f;
+    LirraDisplay(task_);
+    EXPECT_FLOAT_EQ(S().hammerScale, 1.3f);
+    SetLirraHammerScale(0, 0.0f);
+    EXPECT_FLOAT_EQ(S().hammerScale, 1.3f);
+    LirraDisplay(task_);
+    EXPECT_NEAR(S().hammerScale, 1.2f, 1e-5f);
+}
+
+} // namespace
