@@ -56,14 +56,6 @@ void ArenaBoundaryExec(Task* task) {
     RegisterCollision(w);
 }
 
-#include "objects/smallanimals.h"
-
-// No kind of small animal is built yet: every entry is empty, so no animal is created.
-const TaskFunc SmallAnimalEntries[SmallAnimalKinds] = {};
-TaskWork* CreateAnimalTask(float, float, float, TaskFunc) {
-    return nullptr;
-}
-
 #include "objects/huntpiece.h"
 
 // The piece objects are not built yet: the pickup effect ends at once.

@@ -15,3 +15,5 @@ extern const TaskFunc SmallAnimalEntries[SmallAnimalKinds];
 // A small animal at the point whose first exec is the entry routine; null for a null routine or when no
 // task or work could be had.
 TaskWork* CreateAnimalTask(float x, float y, float z, TaskFunc entry);
+// CreateAnimalTask with a goal fixed at the point and a bubble that never pops (birds that stay in theirs).
+TaskWork* SpawnAnimalWithFlags(float x, float y, float z, TaskFunc entry);

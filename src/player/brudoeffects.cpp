@@ -15,6 +15,7 @@
 #include "objects/effects.h"
 #include "objects/smallanimals.h"
 #include "orv/DataModule.h"
+#include "player/player.h"
 #include "player/playertables.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"
@@ -674,7 +675,7 @@ void DrawScaledHudSprite(float x, float y, int32_t frame, float scale, float alp
     ResetMaterialColor();
 }
 
-void SpawnRandomAnimal(float x, float y, float z) {
+void SpawnRandomAnimal(int32_t, float x, float y, float z) {
     const uint8_t* row = AnimalRow();
     if (row == nullptr) {
         SpawnAnimalKind(x, y, z, 0);

@@ -50,8 +50,5 @@ void ResetBrudoChargeTrail();
 void DrawBrudoChargeTrail(const TaskWork* work);
 // Frame n of the hunt display's sprite at the screen position, with scale and alpha.
 void DrawScaledHudSprite(float x, float y, int32_t frame, float scale, float alpha);
-// A small animal of a kind from the current level's row (a tenth of them the special kind); outside
-// levels 0 to 12, kind 0.
-void SpawnRandomAnimal(float x, float y, float z);
 // A small animal of the current level's special kind (kind 0 outside levels 0 to 12).
 void SpawnSpecialAnimal(float x, float y, float z);

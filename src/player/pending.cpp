@@ -14,6 +14,3 @@ void WaterSurfaceRipple(int32_t, const VECTOR*) {}
 
 // The spray needs the puff and spray-particle spawners, which are not built: the board throws none yet.
 void PlayerBoardSprayStep(TaskWork*, MotionWork*, PlayerWork*) {}
-
-// Until the small animals are built no animal appears.
-void SpawnRandomAnimal(int32_t, float, float, float) {}

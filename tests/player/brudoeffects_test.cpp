@@ -7,6 +7,7 @@
 #include "gamestate.h"
 #include "host/random.h"
 #include "player/brudoeffects.h"
+#include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "task.h"
@@ -114,14 +115,19 @@ TEST_F(BrudoEffects, AClodRestsUnseenOnItsFirstFrameThenFallsAndSinks) {
 }
 
 TEST_F(BrudoEffects, AnimalsOutsideTheLevelTableAreKindZero) {
-    // No small animal kind exists yet, so a spawn creates no task whatever the level; the call must stay
-    // inside the table for any level.
+    // Whatever the level, each call stays inside the kinds' table and makes one animal.
     for (int32_t level : {0, 2, 11, 12, 13, 40, -1}) {
         GetGameState().level = level;
-        const int before = CountLiveTasks();
-        SpawnRandomAnimal(0.0f, 0.0f, 0.0f);
+        auto animals = [] {
+            int n = 0;
+            for (Task* t = FirstTaskOfLevel(4); t != nullptr; t = t->next)
+                ++n;
+            return n;
+        };
+        const int before = animals();
+        SpawnRandomAnimal(0, 0.0f, 0.0f, 0.0f);
         SpawnSpecialAnimal(0.0f, 0.0f, 0.0f);
-        EXPECT_EQ(CountLiveTasks(), before) << level;
+        EXPECT_EQ(animals(), before + 2) << level;
     }
 }
 
