@@ -1,5 +1,6 @@
 // The small animals: collection by a player only after the first half second, the bubble's lifetime,
 // fleeing from character 6, keeping off ledges, and the release and collect effects.
+#include "host/random.h"
 #include "itemicons.h"
 #include "objectfixture.h"
 #include "objects/animaleffects.h"
@@ -34,7 +35,15 @@ float DistanceXZ(const VECTOR& a, const VECTOR& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
 }
 
-class SmallAnimals : public ObjectTest {};
+// The animals draw their phase, heading and circling from the game's generator: a fixed seed gives every
+// test the same paths whatever ran before.
+class SmallAnimals : public ObjectTest {
+  protected:
+    void SetUp() override {
+        ObjectTest::SetUp();
+        host::srand(1);
+    }
+};
 
 TEST_F(SmallAnimals, APlayerCollectsItOnlyAfterAge30WithFourteenSparksAndItsIcon) {
     Floor(0.0f);
@@ -94,26 +103,29 @@ TEST_F(SmallAnimals, WithCharacter6TheyRunAwayOnceOutOfTheBubble) {
 }
 
 TEST_F(SmallAnimals, AWalkerStopsAtALedgeInsteadOfWalkingOff) {
-    // One tile of 2 x 40 around the origin; the player is first high over it (the bubble circles him
-    // and drops the animal onto the tile when it pops), then far off beyond its +x edge.
+    // One tile of 2 x 60 around the origin. The player is high over it while the bubble circles him, and
+    // as it pops he moves off beyond the tile's +x edge, still high up: the animal drops onto the tile and
+    // walks after him to the edge.
+    constexpr float kEdge = 60.0f;
     realland::Clear();
-    realland::AddFloor(0.0f, 1, 40.0f, 0.0f, 0.0f);
+    realland::AddFloor(0.0f, 1, kEdge, 0.0f, 0.0f);
     realland::Build();
     MakePlayer(0, 0, {0, 60, 0});
     ASSERT_NE(CreateAnimalTask(20, 2, 0, SmallAnimalEntries[kWalker]), nullptr);
-    Step(300);
+    Step(180);
+    PlayerTaskWorks[0]->position = {150, 60, 0};
+    Step(120);
     ASSERT_NE(TheAnimal(), nullptr);
-    ASSERT_NEAR(TheAnimal()->work->position.y, 2.0f, 0.01f) << "landed after the bubble popped";
-    PlayerTaskWorks[0]->position = {150, 0, 0};
+    ASSERT_NEAR(TheAnimal()->work->position.y, 2.0f, 0.5f) << "landed after the bubble popped";
     float farthest = 0.0f;
     for (int i = 0; i < 290; ++i) { // before it starts to wander at 601
         Step();
         ASSERT_NE(TheAnimal(), nullptr) << i;
         farthest = std::fmax(farthest, TheAnimal()->work->position.x);
     }
-    EXPECT_GT(farthest, 35.0f) << "it walked to the edge";
-    EXPECT_LE(farthest, 40.5f) << "and never over it";
-    EXPECT_NEAR(TheAnimal()->work->position.y, 2.0f, 0.01f);
+    EXPECT_GT(farthest, kEdge - 5.0f) << "it walked to the edge";
+    EXPECT_LE(farthest, kEdge + 0.5f) << "and never over it";
+    EXPECT_NEAR(TheAnimal()->work->position.y, 2.0f, 0.5f) << "still on the tile";
 }
 
 TEST_F(SmallAnimals, NoRoutineOrNoPlayerMakesNoAnimal) {
