@@ -27,6 +27,7 @@
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
 #include "player/playerinput.h"
+#include "player/playersteps.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
@@ -109,31 +110,12 @@ void Create(Task* task) {
     CreateLirraStageCarryObjects();
 }
 
-using Step = void (*)(TaskWork*, MotionWork*, PlayerWork*);
-
-void Standard(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerUpdateVelocity(work, motion, player);
-    PlayerMoveStep(work, motion, player);
-    UpdatePlayerLocalSpeed(work, motion, player);
-}
-
-void With(TaskWork* work, MotionWork* motion, PlayerWork* player, Step accel) {
-    accel(work, motion, player);
-    Standard(work, motion, player);
-}
-
-void Airborne(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerLevelOut(work, motion, player);
-    if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
-    Standard(work, motion, player);
-}
-
 void SpringStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->localSpeed.y >= player->params.highRiseSpeed)
         PlayerAccelFrictionPush(work, motion, player);
     else
         PlayerAccelAir(work, motion, player);
-    Standard(work, motion, player);
+    PlayerStepTail(work, motion, player);
 }
 
 void RunStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -161,8 +143,7 @@ void PushStep(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player
         if (player->anim.prevAnim == 22 && player->anim.curAnim != 22) LirraSound(work, kPushEndSound);
     }
     PlayerUpdateVelocityPushing(work, motion, player);
-    PlayerMoveStep(work, motion, player);
-    UpdatePlayerLocalSpeed(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
 }
 
 void DeviceStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -188,11 +169,11 @@ void FloatUpStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     player->localSpeed.y = rise;
     PlayerLevelOut(work, motion, player);
-    With(work, motion, player, PlayerAccelFriction);
+    PlayerAccelStep(work, motion, player, PlayerAccelFriction);
 }
 
 void JumpAttackStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    Airborne(work, motion, player);
+    PlayerAirStep(work, motion, player);
     LirraScratch& s = LirraScratchOf(player);
     if (work->mode != LirraActJumpAttack || player->anim.reqAnim != 99 || s.attackHit != 0) return;
     if (work->collision == nullptr || work->collision->hitCount == 0) return;
@@ -204,7 +185,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
     switch (work->mode) {
     case LirraActStand:
         PlayerRunControl(work, motion, player);
-        With(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         LirraChooseIdleAnimation(work, player);
         break;
     case LirraActRun:
@@ -227,7 +208,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         break;
     case LirraActBounce:
     case LirraActBounceHolding:
-        With(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case LirraActSpring:
     case LirraActSpringHolding:
@@ -236,10 +217,10 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
     case LirraActFall:
     case LirraActFallHolding:
     case LirraActJumpHolding:
-        Airborne(work, motion, player);
+        PlayerAirStep(work, motion, player);
         break;
     case LirraActBrake:
-        With(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         if (player->localSpeed.x <= 0.0f && CheckPlayerReverseInput(work) != 0) {
             LirraAct(work, player, LirraActRun, 21);
             PlayerRunControl(work, motion, player);
@@ -251,12 +232,12 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         break;
     case LirraActHurt:
         PlayerLevelOut(work, motion, player);
-        With(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case LirraActSkid:
     case LirraActWallBounce:
     case LirraActBrakeHolding:
-        With(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case LirraActDevice:
         DeviceStep(work, motion, player);
@@ -266,17 +247,17 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         break;
     case LirraActSwing:
         PlayerRunControl(work, motion, player);
-        With(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case LirraActSpin:
         LirraSpinMove(work, motion, player);
         break;
     case LirraActRunStrike:
         if (player->anim.reqAnim >= 94 && player->anim.reqAnim <= 97) {
-            Airborne(work, motion, player);
+            PlayerAirStep(work, motion, player);
         } else {
             PlayerRunControl(work, motion, player);
-            With(work, motion, player, PlayerAccelRun);
+            PlayerAccelStep(work, motion, player, PlayerAccelRun);
         }
         break;
     case LirraActLift:
@@ -286,38 +267,36 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
     case LirraActGardenRelease:
     case LirraActGardenAction:
         PlayerRunControl(work, motion, player);
-        With(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case LirraActPutDown:
     case LirraActStruggle:
-        With(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case LirraActPushHolding:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushing(work, motion, player);
-        PlayerMoveStep(work, motion, player);
-        UpdatePlayerLocalSpeed(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case LirraActRunHolding:
         if (player->anim.prevAnim == 46 && player->anim.curAnim != 46)
             player->localSpeed.x += player->params.walkSpeed;
-        With(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         LirraChooseRunAnimation(work, motion, player);
         break;
     case LirraActThrowRun:
         PlayerRunControlToTarget(work, motion, player);
-        With(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case LirraActPull:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushingB(work, motion, player);
-        PlayerMoveStep(work, motion, player);
-        UpdatePlayerLocalSpeed(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case LirraActThrowAir:
         PlayerLevelOut(work, motion, player);
         PlayerRunControlToTarget(work, motion, player);
-        With(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case LirraActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
@@ -349,7 +328,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
     case LirraActDying:
         if (LirraGrounded(work)) player->anim.reqAnim = 27;
         PlayerLevelOut(work, motion, player);
-        With(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case LirraActDebugMove:
         PlayerDebugMove(work, motion, player);

@@ -25,6 +25,7 @@
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
 #include "player/playerinput.h"
+#include "player/playersteps.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
@@ -84,34 +85,9 @@ void SetQ408Work(PlayerWork* player, Q408Work* block) {
     std::memcpy(player->charScratch + sizeof(void*), &block, sizeof block);
 }
 
-void Move(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerMoveStep(work, motion, player);
-    UpdatePlayerLocalSpeed(work, motion, player);
-}
-
-using Accel = void (*)(TaskWork*, MotionWork*, PlayerWork*);
-
-// accel, velocity update, move, local speed.
-void Step(TaskWork* work, MotionWork* motion, PlayerWork* player, Accel accel) {
-    accel(work, motion, player);
-    PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
-}
-
-void GroundStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    PlayerRunControl(work, motion, player);
-    Step(work, motion, player, PlayerAccelRun);
-}
-
 void AirAccel(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerLevelOut(work, motion, player);
     if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
-}
-
-void AirStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    AirAccel(work, motion, player);
-    PlayerUpdateVelocity(work, motion, player);
-    Move(work, motion, player);
 }
 
 // The forward boost on the frame the named animation ended.
@@ -173,19 +149,20 @@ void PushRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (player->anim.prevAnim == 11) Sound(work, kSoundPushStart);
     }
     PlayerUpdateVelocityPushing(work, motion, player);
-    Move(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
 }
 
 void SpringStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    Step(work, motion, player,
-         player->localSpeed.y >= player->params.highRiseSpeed ? PlayerAccelFrictionPush : PlayerAccelAir);
+    PlayerAccelStep(work, motion, player,
+                    player->localSpeed.y >= player->params.highRiseSpeed ? PlayerAccelFrictionPush
+                                                                         : PlayerAccelAir);
 }
 
 void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* q) {
     switch (work->mode) {
     case Q408ActStand:
     case Q408ActDelayedJump:
-        GroundStep(work, motion, player);
+        PlayerGroundStep(work, motion, player);
         Q408ChooseIdleAnimation(work, motion, player);
         break;
     case Q408ActRun:
@@ -198,12 +175,12 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         Q408ChooseRunAnimation(work, motion, player);
         break;
     case Q408ActJump:
-        AirStep(work, motion, player);
+        PlayerAirStep(work, motion, player);
         if (motion->speed.y <= 0.0f) work->mode = Q408ActFall;
         break;
     case Q408ActBounce:
     case Q408ActBounceHolding:
-        Step(work, motion, player, PlayerAccelAir);
+        PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case Q408ActSpring:
     case Q408ActSpringHolding:
@@ -218,7 +195,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
             player->anim.reqAnim = 8;
         }
         q->fallSpeedY = player->localSpeed.y;
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case Q408ActSkid:
     case Q408ActWaterLanding:
@@ -226,63 +203,63 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
     case Q408ActTurn:
     case Q408ActSkidHolding:
     case Q408ActWheelSkidHolding:
-        Step(work, motion, player, PlayerAccelFriction);
+        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case Q408ActPush:
         PushRow(work, motion, player);
         break;
     case Q408ActKnockBack:
         PlayerLevelOut(work, motion, player);
-        Step(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case Q408ActSlide:
         PlayerRunControl(work, motion, player);
-        Step(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case Q408ActLift:
     case Q408ActHold:
-        GroundStep(work, motion, player);
+        PlayerGroundStep(work, motion, player);
         break;
     case Q408ActPutDown:
-        Step(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case Q408ActHeavyHold:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushing(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case Q408ActWalkHolding:
         AfterAnim(player, 24);
         PlayerAccelRun(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         Q408ChooseRunAnimation(work, motion, player);
         Footstep(work, q);
         break;
     case Q408ActThrow:
         PlayerRunControlToTarget(work, motion, player);
-        Step(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case Q408ActFallHolding:
         AirAccel(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
         Q408Hover(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case Q408ActJumpHolding:
     case Q408ActWaterJump:
-        AirStep(work, motion, player);
+        PlayerAirStep(work, motion, player);
         break;
     case Q408ActPull:
         PlayerAccelPushPull(work, motion, player);
         PlayerUpdateVelocityPushingB(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         PlaySETimed(kSoundPushLoop, work, 1, 0, 2);
         break;
     case Q408ActAirThrow:
         PlayerLevelOut(work, motion, player);
         PlayerRunControlToTarget(work, motion, player);
-        Step(work, motion, player, PlayerAccelFrictionPush);
+        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case Q408ActPushedBack:
         PushTouchedHeavyObject(work, motion, player);
@@ -296,17 +273,17 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
     case Q408ActWheelHolding:
     case Q408ActWaterRunHolding:
         AfterAnim(player, 24);
-        Step(work, motion, player, PlayerAccelRun);
+        PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case Q408ActWaterFall:
     case Q408ActWaterFallHolding:
         AirAccel(work, motion, player);
         PlayerUpdateVelocity(work, motion, player);
         Q408HoverHolding(work, motion, player);
-        Move(work, motion, player);
+        PlayerMoveAndLocal(work, motion, player);
         break;
     case Q408ActWheelJump:
-        AirStep(work, motion, player);
+        PlayerAirStep(work, motion, player);
         if (JumpPressed(work)) {
             player->localSpeed = {0.0f, 0.0f, 0.0f};
             Act(work, player, Q408ActFall, 8);
@@ -316,11 +293,11 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         Act(work, player, Q408ActRise, 6);
         break;
     case Q408ActRise:
-        AirStep(work, motion, player);
+        PlayerAirStep(work, motion, player);
         if (motion->speed.y <= 0.0f) Act(work, player, Q408ActDescent, 8);
         break;
     case Q408ActDescent:
-        AirStep(work, motion, player);
+        PlayerAirStep(work, motion, player);
         if (player->localSpeed.y < 0.0f && q->heightAboveGround < 40.0f) {
             player->localSpeed = {0.0f, 0.0f, 0.0f};
             Act(work, player, Q408ActScriptHover, 48);
@@ -346,7 +323,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
     case Q408ActTimeUp:
     case Q408ActDead:
         PlayerLevelOut(work, motion, player);
-        Step(work, motion, player, PlayerAccelSlide);
+        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
     case Q408ActGardenCarry:
         if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
@@ -358,7 +335,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
     case Q408ActGardenHold:
     case Q408ActGardenRelease:
     case Q408ActGardenAction:
-        GroundStep(work, motion, player);
+        PlayerGroundStep(work, motion, player);
         break;
     case Q408ActScripted:
         UpdateScriptedMove(work);
