@@ -237,8 +237,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         BrudoRunAnim(work, motion, player);
         break;
     case BrudoActRoll:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
+        PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         break;
     case BrudoActPathRoll:
         PlayerAccelSlide(work, motion, player);
@@ -331,9 +330,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case BrudoActGrip:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushing(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
     case BrudoActRunHolding:
         AfterTurn(player, 73);
@@ -341,27 +338,19 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         BrudoRunAnim(work, motion, player);
         break;
     case BrudoActThrow:
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowStep(work, motion, player);
         break;
     case BrudoActPull:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushingB(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         break;
     case BrudoActThrowInFlight:
-        PlayerLevelOut(work, motion, player);
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowAirStep(work, motion, player);
         break;
     case BrudoActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
         break;
     case BrudoActLiftHeavy:
-        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
-            const float v = player->anim.frame * 0.01f;
-            player->heldObject->motionWork->push = {v, v, v};
-        }
+        PlayerShakeHeldObject(player);
         break;
     case BrudoActPathHang:
     case BrudoActPathHangMove:

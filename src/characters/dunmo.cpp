@@ -246,17 +246,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PushRow(work, motion, player);
         break;
     case DunmoActSlopeSlide:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case DunmoActLift:
     case DunmoActPutDown:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case DunmoActGrip:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushing(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
     case DunmoActRunHolding:
         AfterRunStart(player, 29);
@@ -264,19 +261,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         DunmoRunAnimation(work, motion, player);
         break;
     case DunmoActThrow:
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowStep(work, motion, player);
         break;
     case DunmoActPull:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushingB(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         PushSoundWhileHeavy(work);
         break;
     case DunmoActAirThrow:
-        PlayerLevelOut(work, motion, player);
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowAirStep(work, motion, player);
         break;
     case DunmoActPushedBack:
         PushTouchedHeavyObject(work, motion, player);
@@ -287,13 +279,11 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         DunmoPathRollStep(work, motion, player);
         break;
     case DunmoActRodRefused:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
+        PlayerSteeredStep(work, motion, player, PlayerAccelFriction);
         break;
     case DunmoActFloatRodReady:
         DunmoWaterLift(work, motion, player);
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelAir);
+        PlayerSteeredStep(work, motion, player, PlayerAccelAir);
         break;
     case DunmoActFloatRodAimed:
     case DunmoActFloatRodAway:
@@ -305,8 +295,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case DunmoActFloat:
         DunmoWaterLift(work, motion, player);
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelAir);
+        PlayerSteeredStep(work, motion, player, PlayerAccelAir);
         if ((player->ground.aboveFlags & WaterAny) &&
             player->ground.aboveHeight < work->position.y + p.eyeHeight)
             player->anim.reqAnim = 92;
@@ -321,10 +310,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerAccelStep(work, motion, player, PlayerAccelAir);
         break;
     case DunmoActStickHold:
-        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
-            const float v = player->anim.frame * 0.01f;
-            player->heldObject->motionWork->push = {v, v, v};
-        }
+        PlayerShakeHeldObject(player);
         break;
     case DunmoActGardenGrab:
     case DunmoActGardenRelease:

@@ -290,8 +290,7 @@ void SwingClimbRow(TaskWork* work, PlayerWork* player) {
 void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
     case KipoActStand:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelRun);
+        PlayerGroundStep(work, motion, player);
         KipoIdleAnim(work, player);
         break;
     case KipoActRun:
@@ -304,8 +303,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         KipoRunAnim(work, motion, player);
         break;
     case KipoActRoll:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
+        PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         break;
     case KipoActPathRoll:
         PlayerAccelSlide(work, motion, player);
@@ -347,16 +345,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerStepTail(work, motion, player);
         break;
     case KipoActSlopeSlide:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case KipoActTailAttack:
     case KipoActStandHolding:
     case KipoActGardenHold:
     case KipoActGardenRelease:
     case KipoActGardenCall:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelRun);
+        PlayerGroundStep(work, motion, player);
         break;
     case KipoActLift:
     case KipoActPutDown:
@@ -364,10 +360,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case KipoActPushHolding:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushing(work, motion, player);
-        PlayerMoveStep(work, motion, player);
-        UpdatePlayerLocalSpeed(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
     case KipoActRunHolding:
         if (player->anim.prevAnim == 61 && player->anim.curAnim != 61)
@@ -376,29 +369,20 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         KipoRunAnim(work, motion, player);
         break;
     case KipoActThrow:
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowStep(work, motion, player);
         break;
     case KipoActWallPushHolding:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushingB(work, motion, player);
-        PlayerMoveStep(work, motion, player);
-        UpdatePlayerLocalSpeed(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         PlayPushSE(work);
         break;
     case KipoActThrowAir:
-        PlayerLevelOut(work, motion, player);
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowAirStep(work, motion, player);
         break;
     case KipoActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
         break;
     case KipoActLiftHeavy:
-        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
-            const float f = player->anim.frame * 0.01f;
-            player->heldObject->motionWork->push = {f, f, f};
-        }
+        PlayerShakeHeldObject(player);
         break;
     case KipoActJumpPanel:
         if (JumpPanelAimPlayer(work, motion, player) <= 31) player->anim.reqAnim = 95;

@@ -184,8 +184,7 @@ void JumpAttackStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
     switch (work->mode) {
     case LirraActStand:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelRun);
+        PlayerGroundStep(work, motion, player);
         LirraChooseIdleAnimation(work, player);
         break;
     case LirraActRun:
@@ -246,8 +245,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         LirraBalanceStep(work, motion, player);
         break;
     case LirraActSwing:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case LirraActSpin:
         LirraSpinMove(work, motion, player);
@@ -256,8 +254,7 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         if (player->anim.reqAnim >= 94 && player->anim.reqAnim <= 97) {
             PlayerAirStep(work, motion, player);
         } else {
-            PlayerRunControl(work, motion, player);
-            PlayerAccelStep(work, motion, player, PlayerAccelRun);
+            PlayerGroundStep(work, motion, player);
         }
         break;
     case LirraActLift:
@@ -266,17 +263,14 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
     case LirraActGardenLift:
     case LirraActGardenRelease:
     case LirraActGardenAction:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelRun);
+        PlayerGroundStep(work, motion, player);
         break;
     case LirraActPutDown:
     case LirraActStruggle:
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case LirraActPushHolding:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushing(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
     case LirraActRunHolding:
         if (player->anim.prevAnim == 46 && player->anim.curAnim != 46)
@@ -285,27 +279,19 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
         LirraChooseRunAnimation(work, motion, player);
         break;
     case LirraActThrowRun:
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowStep(work, motion, player);
         break;
     case LirraActPull:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushingB(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         break;
     case LirraActThrowAir:
-        PlayerLevelOut(work, motion, player);
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowAirStep(work, motion, player);
         break;
     case LirraActHeavyPush:
         PushTouchedHeavyObject(work, motion, player);
         break;
     case LirraActShakeHeld:
-        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
-            const float f = player->anim.frame * 0.01f;
-            player->heldObject->motionWork->push = {f, f, f};
-        }
+        PlayerShakeHeldObject(player);
         break;
     case LirraActClampedRest:
     case LirraActClampedMove:

@@ -213,8 +213,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
     case Q408ActSlide:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case Q408ActLift:
     case Q408ActHold:
@@ -224,9 +223,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case Q408ActHeavyHold:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushing(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
     case Q408ActWalkHolding:
         AfterAnim(player, 24);
@@ -237,8 +234,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         Footstep(work, q);
         break;
     case Q408ActThrow:
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowStep(work, motion, player);
         break;
     case Q408ActFallHolding:
         AirAccel(work, motion, player);
@@ -251,15 +247,11 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         PlayerAirStep(work, motion, player);
         break;
     case Q408ActPull:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushingB(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         PlaySETimed(kSoundPushLoop, work, 1, 0, 2);
         break;
     case Q408ActAirThrow:
-        PlayerLevelOut(work, motion, player);
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowAirStep(work, motion, player);
         break;
     case Q408ActPushedBack:
         PushTouchedHeavyObject(work, motion, player);
@@ -326,10 +318,7 @@ void Pipeline(TaskWork* work, MotionWork* motion, PlayerWork* player, Q408Work* 
         PlayerAccelStep(work, motion, player, PlayerAccelSlide);
         break;
     case Q408ActGardenCarry:
-        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
-            const float v = player->anim.frame * 0.01f;
-            player->heldObject->motionWork->push = {v, v, v};
-        }
+        PlayerShakeHeldObject(player);
         break;
     case Q408ActGardenGrab:
     case Q408ActGardenHold:

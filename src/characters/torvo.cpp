@@ -324,8 +324,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
     switch (work->mode) {
     case TorvoActStand:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelRun);
+        PlayerGroundStep(work, motion, player);
         TorvoIdleAnim(work, motion, player);
         break;
     case TorvoActRun:
@@ -338,16 +337,14 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         TorvoRunAnim(work, motion, player);
         break;
     case TorvoActSpinCharge:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFriction);
+        PlayerSteeredStep(work, motion, player, PlayerAccelFriction);
         StartTorvoChargeDust(work);
         if ((player->upgrades & 0x0002) && static_cast<float>(host::rand()) / 32768.0f < kChargeSparkChance)
             for (int i = 0; i < 3; ++i)
                 StartTorvoSparks(work, kChargeSparkCount);
         break;
     case TorvoActSpinDash:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelSlide);
+        PlayerSteeredStep(work, motion, player, PlayerAccelSlide);
         if (player->localSpeed.x >= p.jogSpeed) SpinEffects(work, player);
         break;
     case TorvoActChargedDash:
@@ -408,8 +405,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PlayerAccelStep(work, motion, player, PlayerAccelFriction);
         break;
     case TorvoActSlopeSlide:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerSteeredStep(work, motion, player, PlayerAccelFrictionPush);
         break;
     case 21:
     case 22:
@@ -421,40 +417,29 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case 73:
     case 74:
     case TorvoActAltStand:
-        PlayerRunControl(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelRun);
+        PlayerGroundStep(work, motion, player);
         break;
     case TorvoActGrip:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushing(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushing);
         break;
     case 25:
         RunningRow(work, motion, player, 36, false);
         break;
     case 26:
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowStep(work, motion, player);
         break;
     case 32:
-        PlayerAccelPushPull(work, motion, player);
-        PlayerUpdateVelocityPushingB(work, motion, player);
-        PlayerMoveAndLocal(work, motion, player);
+        PlayerHeavyCarryStep(work, motion, player, PlayerUpdateVelocityPushingB);
         if ((GetPlayerLoadWeight(work) & 0x400) && !TorvoAltStage()) PlaySETimed(15, work, 1, 0, 2);
         break;
     case 33:
-        PlayerLevelOut(work, motion, player);
-        PlayerRunControlToTarget(work, motion, player);
-        PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+        PlayerThrowAirStep(work, motion, player);
         break;
     case 34:
         PushTouchedHeavyObject(work, motion, player);
         break;
     case 35:
-        if (player->heldObject != nullptr && player->heldObject->motionWork != nullptr) {
-            const float v = player->anim.frame * 0.01f;
-            player->heldObject->motionWork->push = {v, v, v};
-        }
+        PlayerShakeHeldObject(player);
         break;
     case TorvoActPathHang:
     case TorvoActPathHangMove:

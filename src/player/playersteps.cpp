@@ -4,7 +4,10 @@
 #include "player/objectcontact.h"
 #include "player/playeraccel.h"
 #include "player/playerframe.h"
+#include "player/playerinput.h"
 #include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "task.h"
 
 void PlayerMoveAndLocal(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerMoveStep(work, motion, player);
@@ -30,4 +33,31 @@ void PlayerAirStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerLevelOut(work, motion, player);
     if (PlayerJumpAimAssist(work, motion, player) == 0) PlayerAccelAir(work, motion, player);
     PlayerStepTail(work, motion, player);
+}
+
+void PlayerHeavyCarryStep(TaskWork* work, MotionWork* motion, PlayerWork* player, PlayerStepFunc velocity) {
+    PlayerAccelPushPull(work, motion, player);
+    velocity(work, motion, player);
+    PlayerMoveAndLocal(work, motion, player);
+}
+
+void PlayerThrowStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerRunControlToTarget(work, motion, player);
+    PlayerAccelStep(work, motion, player, PlayerAccelFrictionPush);
+}
+
+void PlayerThrowAirStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    PlayerLevelOut(work, motion, player);
+    PlayerThrowStep(work, motion, player);
+}
+
+void PlayerSteeredStep(TaskWork* work, MotionWork* motion, PlayerWork* player, PlayerStepFunc accel) {
+    PlayerRunControl(work, motion, player);
+    PlayerAccelStep(work, motion, player, accel);
+}
+
+void PlayerShakeHeldObject(PlayerWork* player) {
+    if (player->heldObject == nullptr || player->heldObject->motionWork == nullptr) return;
+    const float f = player->anim.frame * 0.01f;
+    player->heldObject->motionWork->push = {f, f, f};
 }

@@ -19,3 +19,14 @@ void PlayerAccelStep(TaskWork* work, MotionWork* motion, PlayerWork* player, Pla
 void PlayerGroundStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 // In the air: level out, the jump aim assist or else the air acceleration, then PlayerStepTail.
 void PlayerAirStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Carrying something heavy: push-pull acceleration, the pushing velocity update `velocity` (the plain
+// one pushing forward, the B form pulling), then PlayerMoveAndLocal.
+void PlayerHeavyCarryStep(TaskWork* work, MotionWork* motion, PlayerWork* player, PlayerStepFunc velocity);
+// Throwing while running: run control toward the throw target, then the friction-push acceleration.
+void PlayerThrowStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Throwing in the air: level out first, then PlayerThrowStep.
+void PlayerThrowAirStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Sliding down a slope or steering a slide: run control, then the acceleration model `accel`.
+void PlayerSteeredStep(TaskWork* work, MotionWork* motion, PlayerWork* player, PlayerStepFunc accel);
+// Shaking what is held: it swells with the animation's frame (a hundredth of a unit per frame).
+void PlayerShakeHeldObject(PlayerWork* player);
