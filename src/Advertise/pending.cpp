@@ -31,20 +31,6 @@ void SetResultTimeSlotCounter(int32_t) {}
 // No demo plays and no emblem is won until the front end exists.
 int32_t DemoPlaybackActive = 0;
 void DemoPadPlayback() {}
-// Emblem n is bit n mod 8 of file byte 576 + n / 8 (17 bytes).
-int32_t CountEmblems(const SaveData& save) {
-    int32_t count = 0;
-    for (size_t i = 0; i < 17; ++i)
-        for (uint8_t b = save.emblemBits[i]; b != 0; b &= static_cast<uint8_t>(b - 1))
-            ++count;
-    return count;
-}
-int32_t TestSaveEmblemBit(const SaveData&, int32_t) {
-    return 0;
-}
-int32_t GetEmblemNumber(int32_t, int32_t, int32_t) {
-    return 0;
-}
 EmblemScreen EmblemScreenState = {};
 uint8_t MusicOverlapSwitch = 0;
 uint8_t SubGameTrialFlag = 0;

@@ -371,6 +371,11 @@ int32_t GetStageRecordSlot(int32_t character, int32_t level) {
     return slot + std::popcount(kStageRecordLevels[c] & upTo) - 1;
 }
 
+bool HasStageRecord(int32_t character, int32_t level) {
+    return character >= 0 && character < kSaveCharacterIds && level >= 0 && level < 16 &&
+           (kStageRecordLevels[character] >> level & 1u) != 0;
+}
+
 uint32_t GetTotalRings() {
     return TotalRings;
 }

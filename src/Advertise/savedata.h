@@ -136,6 +136,8 @@ void RepairStoryRecord();
 // The stage-record slot (0..31) of a character id and level. A pair without a record gives a meaningless
 // number; callers ask only for pairs that have one.
 int32_t GetStageRecordSlot(int32_t character, int32_t level);
+// True when the character id has a stage record (and so stage emblems) on the level.
+bool HasStageRecord(int32_t character, int32_t level);
 
 // The lifetime ring total (the game state's copy; saved at 1244); the setter caps it at 9,999,999.
 uint32_t GetTotalRings();

@@ -1,0 +1,153 @@
+#include "Advertise/emblems.h"
+
+#include "Advertise/frontend.h"
+#include "Advertise/menuquery.h"
+#include "Advertise/savedata.h"
+#include "modedispatch.h"
+#include "orv/SteamStats.h"
+
+#include <bit>
+
+namespace {
+
+constexpr int32_t kEmblemBits = kSaveEmblemBytes * 8;
+constexpr int32_t kStageGrades = 3;
+constexpr int32_t kSlotsPerGrade = 32;
+constexpr int32_t kMiniGameGradeStep = 5;
+constexpr int32_t kHammerGameK = 4;
+constexpr int32_t kCartLevel = 35, kLastMiniGameLevel = 38;
+constexpr int32_t kFirstGardenRaceLevel = 39, kLastGardenRaceLevel = 41;
+constexpr int32_t kGardenCourses = 5;
+constexpr int32_t kFirstFieldLevel = 26, kLastFieldLevel = 34;
+constexpr int32_t kMaxFieldId = 3;
+constexpr int32_t kMetalLevels = 10;
+constexpr int32_t kMetalEmblemCount = 30;
+
+enum : int32_t {
+    kAchievementStages = 7,
+    kAchievementMiniGames = 8,
+    kAchievementGardenRaces = 9,
+    kAchievementFields = 10,
+    kAchievementAll = 11,
+    kAchievementMetal = 13,
+};
+
+bool TestBit(const SaveData& record, int32_t n) {
+    return n >= 0 && n < kEmblemBits && (record.emblemBits[n / 8] >> (n % 8) & 1u) != 0;
+}
+
+bool AllSet(const SaveData& record, int32_t first, int32_t count) {
+    for (int32_t n = first; n < first + count; ++n)
+        if (!TestBit(record, n)) return false;
+    return true;
+}
+
+// The Metal Torvo bit of a level 1-10 and number 0-2, or -1.
+int32_t MetalBit(int32_t level, int32_t number) {
+    if (level < 1 || level > kMetalLevels || number < 0 || number >= kStageGrades) return -1;
+    return level * kStageGrades + number - kStageGrades;
+}
+
+int32_t FieldBase(int32_t level) {
+    if (level == 33 || level == 34) return 126;
+    if (level >= 29 && level <= 31) return 122;
+    return kFirstFieldEmblem;
+}
+
+} // namespace
+
+int32_t CountEmblems(const SaveData& save) {
+    int32_t count = 0;
+    for (uint8_t b : save.emblemBits)
+        count += std::popcount(b);
+    return count;
+}
+
+int32_t TestSaveEmblemBit(const SaveData& save, int32_t n) {
+    return TestBit(save, n) ? 1 : 0;
+}
+
+int32_t GetEmblemNumber(int32_t character, int32_t level, int32_t slot) {
+    if (level == 0) return kFirstMiniGameEmblem + kMiniGameGradeStep * slot + kHammerGameK;
+    if (level >= kCartLevel && level <= kLastMiniGameLevel)
+        return kFirstMiniGameEmblem + kMiniGameGradeStep * slot + (level - kCartLevel);
+    if (level >= kFirstGardenRaceLevel && level <= kLastGardenRaceLevel) return kFirstGardenEmblem + slot;
+    if (level >= kFirstFieldLevel && level <= kLastFieldLevel) return GetFieldEmblemNumber(level, slot);
+    // A pair without a stage record has no emblem of its own.
+    if (!HasStageRecord(character, level)) return 0;
+    return slot * kSlotsPerGrade + GetStageRecordSlot(character, level);
+}
+
+int32_t GetFieldEmblemNumber(int32_t level, int32_t id) {
+    return FieldBase(level) + (id < 0 ? 0 : id > kMaxFieldId ? kMaxFieldId : id);
+}
+
+void SetSaveEmblemBit(SaveData& record, int32_t n) {
+    if (n < 0 || n >= kEmblemBits) return;
+    record.emblemBits[n / 8] |= static_cast<uint8_t>(1u << (n % 8));
+    if (ModeWord == TopModeField || ModeWord == TopModeMission) SaveGameNow();
+    CheckEmblemAchievements(record);
+}
+
+int32_t IsEmblemWon(const SaveData& record, int32_t character, int32_t level, int32_t number) {
+    if (MetalTorvoMode != 0) {
+        const int32_t bit = MetalBit(level, number);
+        return bit >= 0 && (record.metalEmblems >> bit & 1u) != 0 ? 1 : 0;
+    }
+    return TestSaveEmblemBit(record, GetEmblemNumber(character, level, number));
+}
+
+void SetEmblemWon(SaveData& record, int32_t character, int32_t level, int32_t number) {
+    if (MetalTorvoMode == 0) {
+        SetSaveEmblemBit(record, GetEmblemNumber(character, level, number));
+        return;
+    }
+    const int32_t bit = MetalBit(level, number);
+    if (bit < 0) return;
+    record.metalEmblems |= 1u << bit;
+    int32_t won = 0;
+    for (int32_t l = 1; l <= kMetalLevels; ++l)
+        for (int32_t g = 0; g < kStageGrades; ++g)
+            won += static_cast<int32_t>(record.metalEmblems >> MetalBit(l, g) & 1u);
+    if (won >= kMetalEmblemCount) GetStatsAchievementsManager()->SetAchievement(kAchievementMetal);
+}
+
+int32_t GetStoryEmblemNumber(int32_t character) {
+    switch (character) {
+    case 0:
+        return kFirstStoryEmblem;
+    case 2:
+        return kFirstStoryEmblem + 1;
+    case 3:
+        return kFirstStoryEmblem + 2;
+    case 5:
+        return kFirstStoryEmblem + 3;
+    case 6:
+        return kFirstStoryEmblem + 4;
+    case 7:
+        return kFirstStoryEmblem + 5;
+    case kLastStoryId:
+        return kFirstStoryEmblem + 6;
+    default:
+        return -1;
+    }
+}
+
+void SetStoryEmblem(SaveData& record, int32_t character) {
+    SetSaveEmblemBit(record, GetStoryEmblemNumber(character));
+}
+
+int32_t IsStoryEmblemWon(const SaveData& record, int32_t character) {
+    return TestSaveEmblemBit(record, GetStoryEmblemNumber(character));
+}
+
+void CheckEmblemAchievements(const SaveData& record) {
+    STEAM::StatsAchievementsManager* stats = GetStatsAchievementsManager();
+    if (AllSet(record, kFirstFieldEmblem, kEmblemCount - kFirstFieldEmblem))
+        stats->SetAchievement(kAchievementFields);
+    if (AllSet(record, kFirstMiniGameEmblem, kFirstGardenEmblem - kFirstMiniGameEmblem))
+        stats->SetAchievement(kAchievementMiniGames);
+    if (AllSet(record, kFirstGardenEmblem, kGardenCourses)) stats->SetAchievement(kAchievementGardenRaces);
+    if (AllSet(record, 0, kStageEmblemCount)) stats->SetAchievement(kAchievementStages);
+    if (CountEmblems(record) >= kEmblemCount) stats->SetAchievement(kAchievementAll);
+}
