@@ -19,6 +19,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "orv/DataModule.h"
+#include "player/animctrl.h"
 #include "player/charext.h"
 #include "player/playerwork.h"
 #include "player/q408weapon.h"
@@ -83,6 +84,9 @@ enum : int32_t {
     kMatArm = 4,
     kMatCount = 5,
 };
+
+// The pose a scripted action is drawn in keeps matrices for nodes 0 to this one.
+constexpr int32_t kScriptedPoseLastNode = 76;
 
 MATRIX g_nodes[kMatCount];
 MATRIX g_weaponNodes[2];
@@ -158,11 +162,32 @@ VECTOR BodyPoint(const TaskWork* work) {
     return {work->position.x + o.x, work->position.y + o.y, work->position.z + o.z};
 }
 
+// The weapon and booster follow the pose of a scripted action.
+void TakeScriptedPoseNodes() {
+    if (!GetMotionNodeMatrix(kNodeWeapon, &g_nodes[kMatWeapon])) hxUnitMatrix(&g_nodes[kMatWeapon]);
+    if (!GetMotionNodeMatrix(kNodeBooster, &g_nodes[kMatBooster])) hxUnitMatrix(&g_nodes[kMatBooster]);
+}
+
+void DrawScriptedBody(TaskWork* work) {
+    const CharExtWork* ext = work->extension;
+    const ACTION shown = ext->actionQueue->action;
+    const float frame = ext->actionFrame;
+    const bool blended = Q408EvalScriptedPose(work) != 0;
+    if (blended) TakeScriptedPoseNodes();
+    DrawCharScriptedActionLit(work, kLighting);
+    if (!blended && shown.object != nullptr && shown.motion != nullptr) {
+        MATRIX identity;
+        hxUnitMatrix(&identity);
+        CalcMotionMatrices(&identity, &shown, frame, kScriptedPoseLastNode, nullptr);
+        TakeScriptedPoseNodes();
+    }
+    SetupLighting(kLighting);
+}
+
 void DrawBody(TaskWork* work, PlayerWork* player, int32_t a) {
     AnimCtrl& anim = player->anim;
     if (work->extension != nullptr && work->extension->actionQueue != nullptr) {
-        DrawCharScriptedActionLit(work, kLighting);
-        SetupLighting(kLighting);
+        DrawScriptedBody(work);
         return;
     }
     hxSetMotionNodeCallback(Q408NodeCallback);
@@ -355,6 +380,17 @@ void Q408SetCurrentBlock(Q408Work* block) {
 
 void Q408ClearCurrentBlock(const Q408Work* block) {
     if (g_current == block) g_current = nullptr;
+}
+
+int32_t Q408EvalScriptedPose(TaskWork* work) {
+    const CharExtWork* ext = work != nullptr ? work->extension : nullptr;
+    if (ext == nullptr) return 0;
+    const ScriptActionNode* cur = ext->actionQueue;
+    const ScriptActionNode* prev = ext->actionPrev;
+    if (cur == nullptr || prev == nullptr || cur->linkFrames == 0) return 0;
+    const float weight = (ext->actionFrame + 1.0f) / (static_cast<float>(cur->linkFrames) + 1.0f);
+    return CalcBlendedMotionMatrices(cur->action.object, prev->action.motion, ScriptActionEndFrame(prev),
+                                     cur->action.motion, weight, kScriptedPoseLastNode);
 }
 
 void Q408FetchNodeMatrices() {

@@ -157,6 +157,9 @@ void Q408SetUpMaterials();
 void Q408SetCurrentBlock(Q408Work* block);
 void Q408ClearCurrentBlock(const Q408Work* block);
 void Q408FetchNodeMatrices();
+// The pose of a scripted action while it blends from the one before it: 1 with its node matrices kept
+// (GetMotionNodeMatrix reads them), 0 when no blend runs.
+int32_t Q408EvalScriptedPose(TaskWork* work);
 // Per-node hook of the body's motion draw: the head turn (object 12) and the gun's recoil (object 28).
 void Q408NodeCallback(OBJECT* node);
 // The death fade's material alpha at a frame of animation 69: (80 - frame) x 6.375 within 0..255.

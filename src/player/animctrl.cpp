@@ -656,3 +656,25 @@ EPAttachSlots* GetPlayerAttachSlots(int32_t n) {
     AttachSlots[n] = {PlayerWorks[n]->nodePos, PlayerWorks[n]->nodeAxis};
     return &AttachSlots[n];
 }
+
+int32_t CalcBlendedMotionMatrices(OBJECT* object, MOTION* from, float fromFrame, MOTION* to, float ratio,
+                                  int32_t n) {
+    if (object == nullptr || from == nullptr || to == nullptr) return 0;
+    ACTION fromAction{object, from};
+    ACTION toAction{object, to};
+    constexpr uint8_t nodes = static_cast<uint8_t>(LinkTrackCount);
+    const CharAnimEntry table[2] = {{&fromAction, nodes, kAnimOnce, 0, BlendCut, 1.0f},
+                                    {&toAction, nodes, kAnimOnce, 1, BlendCut, 1.0f}};
+    AnimCtrl anim{};
+    anim.table = table;
+    anim.curAnim = 0;
+    anim.frame = fromFrame;
+    anim.link = AllocLink(table[1]);
+    if (anim.link == nullptr) return 0;
+    AnimBuildLink(&anim, 1);
+    MATRIX identity;
+    hxUnitMatrix(&identity);
+    CalcMotionMatrices(&identity, anim.link, std::clamp(ratio, 0.0f, 1.0f), n, nullptr);
+    FreeLink(&anim);
+    return 1;
+}

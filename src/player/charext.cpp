@@ -76,11 +76,6 @@ float FrameStep() {
 }
 
 // The motion's end frame as the blend out of it sees it.
-float EndFrame(const ScriptActionNode* node) {
-    if (node->flags & ScriptActionLoop) return 0.0f;
-    return FrameCountOf(node->action.motion) - 1.0f;
-}
-
 void MoveOn(CharExtWork* ext, ScriptActionNode* cur, float& frame) {
     GameFree(ext->actionPrev);
     ext->actionQueue = cur->next;
@@ -91,13 +86,13 @@ void MoveOn(CharExtWork* ext, ScriptActionNode* cur, float& frame) {
 
 void DrawLinkPhase(TaskWork* work, CharExtWork* ext, ScriptActionNode* cur, float& frame) {
     ScriptActionNode* prev = ext->actionPrev;
-    MotionLink link{prev->action.motion, cur->action.motion, EndFrame(prev), 0.0f};
+    MotionLink link{prev->action.motion, cur->action.motion, ScriptActionEndFrame(prev), 0.0f};
     ActionLink action{cur->action.object, &link};
     const float ratio = (frame + 1.0f) / (static_cast<float>(cur->linkFrames) + 1.0f);
     const int32_t player = PlayerOf(work);
     if (player >= 0) {
         if (static_cast<float>(cur->linkFrames) > 2.0f * std::floor(frame))
-            EPJoinVertexes(player, cur->action.object, prev->action.motion, EndFrame(prev));
+            EPJoinVertexes(player, cur->action.object, prev->action.motion, ScriptActionEndFrame(prev));
         else
             EPJoinVertexes(player, cur->action.object, cur->action.motion, 0.0f);
     }
@@ -336,6 +331,11 @@ void UpdateScriptedMove(TaskWork* work) {
     else if ((node->flags & ScriptPathLoop) && pos >= static_cast<float>(n))
         pos -= static_cast<float>(n);
     ext->pathPos = pos;
+}
+
+float ScriptActionEndFrame(const ScriptActionNode* node) {
+    if (node->flags & ScriptActionLoop) return 0.0f;
+    return FrameCountOf(node->action.motion) - 1.0f;
 }
 
 void DrawCharScriptedAction(TaskWork* work) {

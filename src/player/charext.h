@@ -131,6 +131,8 @@ void UpdateScriptedMove(TaskWork* work);
 // Called by the characters' display while their action queue is not empty.
 void DrawCharScriptedAction(TaskWork* work);
 void DrawCharScriptedActionLit(TaskWork* work, int32_t lighting);
+// The frame of `node` a blend into the next action starts from: its last, or its first when it loops.
+float ScriptActionEndFrame(const ScriptActionNode* node);
 
 // Path angles (rotation order x, y, z) converted in place into the order tasks are drawn in.
 void PathAnglesToTaskAngles(ANGLE3* angles);

@@ -9,9 +9,11 @@
 #include "collision/collision.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "lib3d/motionmatrix.h"
 #include "modedispatch.h"
 #include "pad.h"
 #include "player/animctrl.h"
+#include "player/charext.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "player/q408weapon.h"
@@ -259,6 +261,39 @@ TEST_F(Q408, TheHeadTurnsAtMostOneStepAFrameUnlessItTracks) {
     weapon_->lockState = LockIdle;
     Q408Display(task_);
     EXPECT_EQ(q_->headTurnAngle, 0x5B0) << "back toward 0 when not aiming";
+}
+
+} // namespace
+
+namespace {
+
+// While a scripted action blends in from the one before it, the pose is the blend of the previous
+// action's last frame (root at x 8) and the new action's first keys (the root's own position 0), by
+// (frame + 1) / (link frames + 1); with no blend running there is no pose of its own.
+TEST_F(Q408, AScriptedBlendGivesThePoseBetweenTheTwoActions) {
+    OBJECT root{};
+    root.scl = {1.0f, 1.0f, 1.0f};
+    KEY_VECTOR keys[2] = {{0, 4.0f, 0.0f, 0.0f}, {1, 8.0f, 0.0f, 0.0f}};
+    MOTION_KEYS keyed[2] = {{keys, 2}, {}};
+    MOTION_KEYS unkeyed[2] = {};
+    MOTION before{keyed, 2, kMotionPosition | kMotionAngles, 2};
+    MOTION after{unkeyed, 10, kMotionPosition | kMotionAngles, 2};
+    ASSERT_NE(CharExtQueueMotion(work_, &root, &before, nullptr, 1.0f, 0, 0), nullptr);
+    EXPECT_EQ(Q408EvalScriptedPose(work_), 0) << "nothing before it";
+    DrawCharScriptedAction(work_);
+    ASSERT_NE(work_->extension->actionPrev, nullptr) << "the two-frame action moved on";
+    ASSERT_NE(CharExtQueueMotion(work_, &root, &after, nullptr, 1.0f, 0, 3), nullptr);
+    ASSERT_EQ(Q408EvalScriptedPose(work_), 1);
+    MATRIX m;
+    ASSERT_EQ(GetMotionNodeMatrix(0, &m), 1);
+    EXPECT_NEAR(m.m[3][0], 8.0f * (1.0f - 0.25f), 1e-4f);
+    DrawCharScriptedAction(work_);
+    ASSERT_EQ(Q408EvalScriptedPose(work_), 1);
+    ASSERT_EQ(GetMotionNodeMatrix(0, &m), 1);
+    EXPECT_NEAR(m.m[3][0], 8.0f * (1.0f - 0.5f), 1e-4f);
+    CharExtQueueMotion(work_, &root, &after, nullptr, 1.0f, 0, 0);
+    CharExtClearActions(work_);
+    EXPECT_EQ(Q408EvalScriptedPose(work_), 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "data/chartables.h"
 #include "gameheap.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motionmatrix.h"
 #include "lib3d/vertexjoin.h"
 #include "player/animctrl.h"
 #include "player/player.h"
@@ -338,6 +339,23 @@ TEST_F(NodeMatrices, CutsceneDrawingUsesThePlayersJoinRecord) {
     ExpectVector(player->nodePos[0], 0.0f, 73.0f, 0.0f);
     ExpectVector(player->nodeAxis[5], 0.0f, 0.0f, 1.0f);
     SetVertexJoinSource({});
+}
+
+} // namespace
+
+namespace {
+
+// The blended pose of two motions: the keyed root at frame 5 sits at x 8, the unkeyed motion keeps the
+// node's own position 0, so a quarter of the way gives 6; the chain above it follows.
+TEST_F(AnimCtrlTest, BlendedPoseMixesTheFirstMotionsFrameWithTheSecondsFirstKeys) {
+    ASSERT_EQ(CalcBlendedMotionMatrices(rig.nodes, &rig.keyed, 5.0f, &rig.ten, 0.25f, 3), 1);
+    MATRIX m;
+    ASSERT_EQ(GetMotionNodeMatrix(0, &m), 1);
+    EXPECT_NEAR(m.m[3][0], 6.0f, 1e-4f);
+    ASSERT_EQ(GetMotionNodeMatrix(2, &m), 1);
+    EXPECT_NEAR(m.m[3][0], 6.0f, 1e-4f);
+    EXPECT_NEAR(m.m[3][1], 2.0f, 1e-4f);
+    EXPECT_EQ(CalcBlendedMotionMatrices(rig.nodes, nullptr, 0.0f, &rig.ten, 0.5f, 3), 0);
 }
 
 } // namespace
