@@ -338,6 +338,7 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     PlayerCalcNodeMatrices(work, motion, player);
     PlaceBodyShape(work, player);
     LirraDisplay(task);
+    if (player->heldObject != nullptr) LirraCarryHeld(work, motion, player);
     ProbeGroundAndDrawShadow(work, &player->ground);
     LirraUpdateHammerShape(work, motion, player);
     if (player->anim.reqAnim != kFlightAnim) {

@@ -3,7 +3,6 @@
 // idle and run animation choices.
 #include "angleutil.h"
 #include "characters/lirrastate.h"
-#include "characters/torvo.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/gravity.h"
@@ -82,7 +81,7 @@ LirraScratch& S(PlayerWork* p) {
 }
 
 void Drop(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    TorvoReleaseHeld(w, m, p);
+    LirraDropHeld(w, m, p);
 }
 
 void Upright(TaskWork* w) {
@@ -257,7 +256,9 @@ void Land(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void StandActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckUnhide, CheckHide, CheckJump, CheckDeviceGrab}))
+    if (Any(w, m, p,
+            {ForcedEither, LirraCheckFall, CheckUnhide, CheckHide, CheckJump, LirraCheckObjectAction,
+             CheckDeviceGrab}))
         return;
     if (Any(w, m, p, {CheckBalanceStart, LirraCheckStandAttack})) return;
     if (IsGardenLevel()) {
@@ -355,27 +356,14 @@ void PathHangActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
 }
 
-// Holding: the forced actions, the fall, the jump and the stop (the object actions are not built yet).
-void HoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (Any(w, m, p, {ForcedEither, LirraCheckFall})) return;
-    if (!LirraGrounded(w)) return;
-    if (w->mode == LirraActFallHolding || w->mode == LirraActJumpHolding ||
-        w->mode == LirraActBounceHolding || w->mode == LirraActSpringHolding) {
-        LirraTakeGroundTilt(w, m);
-        if (LirraCheckStop(w, m, p) == 0) {
-            w->mode = LirraActRunHolding;
-            LirraChooseRunAnimation(w, m, p);
-        }
-        return;
-    }
-    if (CheckJump(w, m, p) || LirraCheckStop(w, m, p)) return;
-    if (w->mode == LirraActStandHolding) {
-        w->mode = LirraActRunHolding;
-        LirraChooseRunAnimation(w, m, p);
-    }
-}
-
 } // namespace
+
+int32_t LirraCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    return CheckJump(work, motion, player);
+}
+int32_t LirraCheckForced(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    return ForcedEither(work, motion, player);
+}
 
 bool LirraAttackPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kAttackMask]) != 0;
@@ -806,10 +794,6 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckJump})) return;
         if (p->anim.reqAnim != 20) LirraSetStand(w, m, p);
         break;
-    case LirraActPush:
-        if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckJump, LirraCheckStop})) return;
-        if (GetHitDirClass(w) != 4) LirraToRun(w, m, p);
-        break;
     case LirraActHurt:
         HurtActions(w, m, p);
         break;
@@ -861,6 +845,7 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (ForcedEither(w, m, p)) return;
         LirraJumpAttackActions(w, m, p);
         break;
+    case LirraActPush:
     case LirraActLift:
     case LirraActPutDown:
     case LirraActStandHolding:
@@ -876,7 +861,11 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case LirraActThrowAir:
     case LirraActHeavyPush:
     case LirraActShakeHeld:
-        HoldingActions(w, m, p);
+    case LirraActGardenGrab:
+    case LirraActGardenLift:
+    case LirraActGardenRelease:
+    case LirraActGardenAction:
+        LirraCarryActions(w, m, p);
         break;
     case LirraActClampedRest:
     case LirraActClampedMove:
@@ -914,13 +903,6 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             LirraAct(w, p, LirraActBounce, 16);
             Clear(w, 0x2500);
         }
-        break;
-    case LirraActGardenGrab:
-    case LirraActGardenLift:
-    case LirraActGardenRelease:
-    case LirraActGardenAction:
-        if (Any(w, m, p, {ForcedEither, LirraCheckFall})) return;
-        if (p->anim.reqAnim != 81 && p->anim.reqAnim != 84) LirraSetStand(w, m, p);
         break;
     case LirraActDebugMove:
         if (PlayerPads[0].pressed & 0x4) LirraAct(w, p, LirraActRun, 9);

@@ -127,8 +127,23 @@ void LirraChooseRunAnimation(TaskWork* work, MotionWork* motion, PlayerWork* pla
 int32_t LirraCheckStop(TaskWork* work, MotionWork* motion, PlayerWork* player);
 int32_t LirraCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player);
 int32_t LirraCheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The forced-action table that fits: the holding one while she holds something.
+int32_t LirraCheckForced(TaskWork* work, MotionWork* motion, PlayerWork* player);
+int32_t LirraCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player);
 // The balance step of action 16 (the movement step).
 void LirraBalanceStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+
+// Objects: lifting, carrying, throwing, pushing, pulling and the garden ---------------------------------
+
+// The action button at a touched object from the stand: grab, lift or push.
+int32_t LirraCheckObjectAction(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The transitions of actions 10, 23 to 37 and 49 to 52.
+void LirraCarryActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Lets go of what she holds: a light object gets a small toss forward and up.
+void LirraDropHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// Every frame after the display while something is held: a light object follows her hands, a pushed one
+// is let go once she no longer touches it.
+void LirraCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
 // The hammer -------------------------------------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-// Characters 0, 2, 3 and 7 start in the test level, one per act, at the start of each act's group, and on
+// Characters 0, 2, 3, 5 and 7 start in the test level, one per act, at the start of each act's group, and on
 // the hover race course of level 4 act 0 beside its first waypoint.
 const StartPosition kTorvoStarts[] = {
     {1, 0, {0.0f, 0.0f, 0.0f}, 0},
@@ -38,7 +38,9 @@ bool Playable(int32_t c) {
 const StartPosition* GetStartPositionTable(int32_t character) {
     if (!Playable(character)) return nullptr;
     if (character == 6) return kQ408Starts;
-    return character == 0 || character == 2 || character == 3 || character == 7 ? kTorvoStarts : kNoPositions;
+    return character == 0 || character == 2 || character == 3 || character == 5 || character == 7
+               ? kTorvoStarts
+               : kNoPositions;
 }
 
 const StartPosition* GetFieldReturnTable(int32_t character) {

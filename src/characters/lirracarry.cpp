@@ -1,0 +1,572 @@
+// Lirra's object handling: grabbing, lifting and pushing a touched object from the action button, the
+// transitions of her pushing, pulling, holding, carrying, throwing and shaking actions and of the garden
+// grab, the throw at the nearest target or forward and the put-down at their release frames, dropping,
+// and carrying a light object in her hands every frame.
+#include "characters/lirrastate.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "lib3d/matrix.h"
+#include "pad.h"
+#include "player/charservices.h"
+#include "player/objectcontact.h"
+#include "player/playercontrol.h"
+#include "player/playerframe.h"
+#include "player/playerinput.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// Load bits of the touched or held object.
+constexpr int32_t kLoadLight = 0x200;
+constexpr int32_t kLoadMovable = 0x400;
+constexpr int32_t kLoadHeavy = 0x800;
+// A held object's own TaskWork flag.
+constexpr uint16_t kObjectHeld = 0x1000;
+// The held objects that can be shaken.
+constexpr uint8_t kShakeableId = 4;
+constexpr int kActionMask = 4;
+constexpr uint16_t kTouchedNoGrab = 0x2000;
+constexpr float kThrowSpeed = 3.0f;
+constexpr float kHandReach = 2.5f;
+constexpr float kHoldBack = 1.5f;
+constexpr float kHardLanding = -5.0f;
+constexpr float kLiftFrame = 12.0f;
+constexpr float kGardenLiftFrame = 6.0f;
+constexpr int32_t kSoundPush = 15;
+constexpr int32_t kSoundBrake = 18;
+constexpr int32_t kSoundLift = 1283;
+constexpr int32_t kSoundThrow = 1285;
+// The hands are the first two tracker slots of her node list.
+constexpr int32_t kHandA = 0;
+constexpr int32_t kHandB = 1;
+
+void Clear(TaskWork* w, uint16_t bits) {
+    w->flags &= static_cast<uint16_t>(~bits);
+}
+
+const PadRecord& Pad(const TaskWork* w) {
+    return PlayerPads[PlayerNumberOf(w) & 7];
+}
+bool ActionPressed(const TaskWork* w) {
+    return (Pad(w).pressed & PadButtonMasks[kActionMask]) != 0;
+}
+bool ActionHeld(const TaskWork* w) {
+    return (Pad(w).held & PadButtonMasks[kActionMask]) != 0;
+}
+bool Stick(TaskWork* w) {
+    return GetPlayerAnalog(w, nullptr, nullptr) != 0;
+}
+bool Reverse(TaskWork* w) {
+    return CheckPlayerReverseInput(w) != 0;
+}
+bool AnimIs(const PlayerWork* p, uint16_t anim) {
+    return p->anim.reqAnim == anim;
+}
+bool AnimAt(const PlayerWork* p, uint16_t anim, int32_t frame) {
+    return p->anim.reqAnim == anim && static_cast<int32_t>(p->anim.frame) == frame;
+}
+
+// A task that still runs with both of its work records.
+bool Alive(const Task* task) {
+    return task != nullptr && task->exec != nullptr && task->exec != FreeTask && task->work != nullptr &&
+           task->motionWork != nullptr;
+}
+// The held task still has its works (it may be about to free itself).
+bool HasWorks(const Task* task) {
+    return task != nullptr && task->work != nullptr && task->motionWork != nullptr;
+}
+
+Task* TouchedOwner(const TaskWork* w) {
+    const CollisionInfo* info = w->collision;
+    return info != nullptr && info->lastPartner != nullptr ? info->lastPartner->owner : nullptr;
+}
+
+uint8_t HeldId(const PlayerWork* p) {
+    const Task* held = p->heldObject;
+    return HasWorks(held) ? held->work->id : 0;
+}
+
+void Forget(TaskWork* w, PlayerWork* p) {
+    p->heldObject = nullptr;
+    Clear(w, LirraFlagHolding);
+}
+
+void TakeTouched(TaskWork* w, PlayerWork* p) {
+    Task* object = TouchedOwner(w);
+    if (!Alive(object)) return;
+    p->heldObject = object;
+    object->work->flags |= kObjectHeld;
+    w->flags |= LirraFlagHolding;
+}
+
+void ThrowAlong(TaskWork* w, PlayerWork* p, VECTOR v) {
+    Task* held = p->heldObject;
+    held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
+    LocalToWorldVector(w, &v);
+    held->motionWork->speed = v;
+    Forget(w, p);
+    LirraSound(w, kSoundThrow);
+}
+
+// She still presses against the object she touched: a side contact of the pass, not hit this frame, on a
+// shape that allows it.
+bool Contact(const TaskWork* w) {
+    const CollisionInfo* info = w->collision;
+    if (info == nullptr ||
+        (info->flags & (CollisionPushed | CollisionSide)) != (CollisionPushed | CollisionSide))
+        return false;
+    if (w->flags & LirraFlagHit) return false;
+    const CollisionInfo* partner = info->lastPartner;
+    if (partner == nullptr || info->lastPartnerShape < 0 || info->lastPartnerShape >= partner->shapeCount)
+        return true;
+    return (partner->shapes[info->lastPartnerShape].flags & kTouchedNoGrab) == 0;
+}
+
+using Check = int32_t (*)(TaskWork*, MotionWork*, PlayerWork*);
+bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check> checks) {
+    for (Check c : checks)
+        if (c(w, m, p) != 0) return true;
+    return false;
+}
+
+int32_t CheckLift(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    PlayerFaceContactObject(w, m);
+    if (p->anim.frame < kLiftFrame) return 0;
+    if ((GetPlayerLoadWeight(w) & kLoadLight) && GetHitDirClass(w) == 4) {
+        w->mode = LirraActStandHolding;
+        LirraSound(w, kSoundLift);
+        Clear(w, LirraFlagTaken);
+        TakeTouched(w, p);
+    } else {
+        LirraSetStand(w, m, p);
+    }
+    return 1;
+}
+
+int32_t CheckGardenLift(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    PlayerFaceContactObject(w, m);
+    if (p->anim.frame < kGardenLiftFrame) return 0;
+    const int32_t load = GetPlayerLoadWeight(w);
+    if (load == 0) return 0;
+    if ((load & kLoadLight) && GetHitDirClass(w) == 4)
+        w->mode = LirraActGardenLift;
+    else
+        LirraSetStand(w, m, p);
+    return 1;
+}
+
+int32_t CheckPushRelease(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    const int32_t load = GetPlayerLoadWeight(w);
+    if (ActionHeld(w)) {
+        const int32_t d = GetStickHitDirClass(w);
+        if (d == 0) return 0;
+        if (load & kLoadHeavy)
+            LirraAct(w, p, LirraActHeavyPush, 57);
+        else if (d == 4)
+            LirraAct(w, p, LirraActPush, 23);
+        else
+            LirraAct(w, p, LirraActPull, 56);
+        return 1;
+    }
+    if (load & kLoadLight) {
+        LirraAct(w, p, LirraActLift, 43);
+    } else {
+        LirraDropHeld(w, m, p);
+        LirraSetStand(w, m, p);
+    }
+    return 1;
+}
+
+int32_t CheckHeldAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (ActionPressed(w)) {
+        const bool targets = HasPlayerTargets(PlayerNumberOf(w)) != 0;
+        if (LirraGrounded(w) && p->localSpeed.x < p->params.walkSpeed) {
+            LirraAct(w, p, LirraActPutDown, 71);
+            ResetPlayerVelocity(m, p);
+        } else if (LirraGrounded(w)) {
+            LirraAct(w, p, LirraActThrowRun, targets ? 67 : 68);
+        } else {
+            LirraAct(w, p, LirraActThrowAir, targets ? 69 : 70);
+        }
+        return 1;
+    }
+    if (LirraHolding(w)) return 0;
+    if (LirraGrounded(w))
+        LirraSetStand(w, m, p);
+    else
+        LirraAct(w, p, LirraActFall, 18);
+    Task* held = p->heldObject;
+    if (HasWorks(held)) held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
+    p->heldObject = nullptr;
+    return 1;
+}
+
+// The throw and put-down frames.
+int32_t ReleaseHeld(TaskWork* w, MotionWork*, PlayerWork* p) {
+    Task* held = p->heldObject;
+    if (!HasWorks(held)) {
+        if (!LirraHolding(w)) return 0;
+        Forget(w, p);
+        return 1;
+    }
+    if (AnimAt(p, 67, 20) || AnimAt(p, 69, 7)) {
+        int32_t count = 0;
+        const NearTarget* list = GetNearTargets(PlayerNumberOf(w) == 0 ? 0 : 1, false, &count);
+        const NearTarget* best = nullptr;
+        for (int32_t i = 0; list != nullptr && i < count && list[i].partner != nullptr; ++i)
+            if (best == nullptr || list[i].distSq < best->distSq) best = &list[i];
+        if (best == nullptr) return 0;
+        const TaskWork* t = best->partner;
+        VECTOR d = t->position;
+        if (t->collision != nullptr && t->collision->shapeCount > 0 && t->collision->shapes != nullptr) {
+            const VECTOR& o = t->collision->shapes[0].offset;
+            d = {d.x + o.x, d.y + o.y, d.z + o.z};
+        }
+        d = {d.x - w->position.x, d.y - w->position.y, d.z - w->position.z};
+        VECTOR v{std::sqrt(d.x * d.x + d.z * d.z), d.y, 0.0f};
+        const float len = std::sqrt(v.x * v.x + v.y * v.y);
+        if (len > 0.0f) v = {v.x / len * kThrowSpeed, v.y / len * kThrowSpeed, 0.0f};
+        ThrowAlong(w, p, v);
+        return 1;
+    }
+    if (AnimAt(p, 68, 24) || AnimAt(p, 70, 6)) {
+        ThrowAlong(w, p, VECTOR{2.0f, 0.8f, 0.0f});
+        return 1;
+    }
+    if (AnimAt(p, 71, 12)) {
+        held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
+        PushObjectOutOfPlayer(w, held->work, p);
+        Forget(w, p);
+        return 1;
+    }
+    return 0;
+}
+
+void StandAndDrop(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    LirraSetStand(w, m, p);
+    LirraDropHeld(w, m, p);
+}
+
+// The landing with a held object (or after the throw in the air) other than the skid back.
+void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    const bool hard = m->speed.y <= kHardLanding;
+    if (LirraCheckStop(w, m, p)) {
+        LirraTakeGroundTilt(w, m);
+        if (LirraHolding(w))
+            p->anim.reqAnim = hard ? 66 : 47;
+        else if (hard)
+            p->anim.reqAnim = 19;
+        else
+            LirraChooseIdleAnimation(w, p);
+        return;
+    }
+    LirraTakeGroundTilt(w, m);
+    w->mode = LirraHolding(w) ? LirraActRunHolding : LirraActRun;
+    LirraChooseRunAnimation(w, m, p);
+}
+
+void PushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {LirraCheckForced, LirraCheckJump, LirraCheckFall, LirraCheckStop})) {
+        StopSE(kSoundPush);
+        return;
+    }
+    if (!Contact(w)) {
+        LirraDropHeld(w, m, p);
+        LirraAct(w, p, LirraActRun, 9);
+        StopSE(kSoundPush);
+        return;
+    }
+    const int32_t d = GetStickHitDirClass(w);
+    if (d == 4 || (d == 3 && LirraHolding(w))) return;
+    if (d != 3 && LirraHolding(w))
+        LirraAct(w, p, LirraActPull, 56);
+    else
+        LirraAct(w, p, LirraActRun, 9);
+    StopSE(kSoundPush);
+}
+
+void StandHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {LirraCheckForced, LirraCheckFall})) return;
+    Task* held = p->heldObject;
+    if (held != nullptr && !HasWorks(held)) {
+        Forget(w, p);
+        LirraAct(w, p, LirraActStand, 2);
+        p->charTimer = 0;
+        return;
+    }
+    if (ActionHeld(w) && Stick(w) && HeldId(p) == kShakeableId) {
+        LirraAct(w, p, LirraActShakeHeld, 58);
+        return;
+    }
+    if (Any(w, m, p, {CheckHeldAction, LirraCheckJump})) return;
+    if (Stick(w)) LirraAct(w, p, LirraActRunHolding, 48);
+}
+
+void RunHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (LirraCheckForced(w, m, p)) return;
+    if (!HasWorks(p->heldObject)) {
+        Forget(w, p);
+        LirraAct(w, p, LirraActRun, 9);
+        return;
+    }
+    if (Any(w, m, p, {LirraCheckFall, LirraCheckJump, CheckHeldAction, LirraCheckStop})) {
+        Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (Reverse(w) && p->localSpeed.x >= p->params.walkSpeed) {
+        LirraAct(w, p, LirraActBrakeHolding, 45);
+        LirraSound(w, kSoundBrake);
+        Clear(w, TaskWorkAttached);
+    }
+}
+
+void BrakeHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {LirraCheckForced, LirraCheckFall, LirraCheckJump})) return;
+    if (p->localSpeed.x <= 0.0f && Reverse(w)) {
+        LirraAct(w, p, LirraActRunHolding, 46);
+        PlayerRunControl(w, m, p);
+        w->angle.y = m->words[MotionWordWantedHeading].i;
+    } else if (!AnimIs(p, 45)) {
+        LirraAct(w, p, LirraActStandHolding, 47);
+    }
+}
+
+void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (LirraCheckForced(w, m, p)) return;
+    if (!HasWorks(p->heldObject)) {
+        // Lost in the air: once, the jump pose; from then on the landing of a plain jump.
+        if (p->heldObject != nullptr || LirraHolding(w)) {
+            Forget(w, p);
+            LirraAct(w, p, LirraActJumpHolding, 14);
+            return;
+        }
+        if (LirraGrounded(w)) {
+            Clear(w, LirraJumpBits);
+            LandHolding(w, m, p);
+        }
+        return;
+    }
+    if (LirraGrounded(w)) {
+        const bool jumping = w->mode == LirraActJumpHolding;
+        if (Reverse(w) && p->localSpeed.x > 0.0f)
+            LirraAct(w, p, LirraActBrakeHolding, 45);
+        else
+            LandHolding(w, m, p);
+        if (jumping) Clear(w, LirraJumpBits);
+        return;
+    }
+    if (w->mode == LirraActFallHolding) {
+        if (CheckHeldAction(w, m, p)) Clear(w, TaskWorkAttached);
+        return;
+    }
+    if (CheckPlayerJumpHold(w, p)) p->localSpeed.y += 0.4f * p->params.jumpHoldAccel;
+    if (CheckHeldAction(w, m, p)) return;
+    if (m->speed.y <= 0.0f) LirraAct(w, p, LirraActFallHolding, 64);
+}
+
+void PullActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {LirraCheckForced, LirraCheckJump, LirraCheckFall})) return;
+    if (!ActionHeld(w)) StandAndDrop(w, m, p);
+    if (!Contact(w)) {
+        LirraDropHeld(w, m, p);
+        LirraAct(w, p, LirraActRun, 9);
+        return;
+    }
+    const int32_t d = GetStickHitDirClass(w);
+    if (d == 4)
+        LirraAct(w, p, LirraActPush, 22);
+    else if (d != 0)
+        LirraHolding(w) ? LirraAct(w, p, LirraActPull, 56) : LirraAct(w, p, LirraActRun, 9);
+    else if (LirraHolding(w))
+        LirraAct(w, p, LirraActPushHolding, 62);
+}
+
+void ThrowAirActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (LirraCheckForced(w, m, p)) return;
+    if (LirraGrounded(w)) {
+        if (Reverse(w) && p->localSpeed.x > 0.0f)
+            LirraAct(w, p, LirraActBrakeHolding, 45);
+        else
+            LandHolding(w, m, p);
+        return;
+    }
+    if (ReleaseHeld(w, m, p) == 0 && !AnimIs(p, 69) && !AnimIs(p, 70)) LirraAct(w, p, LirraActFall, 18);
+}
+
+void HeavyPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {LirraCheckForced, LirraCheckFall, LirraCheckJump})) return;
+    if (!IsPlayerTouchingHeavyObject(w))
+        StandAndDrop(w, m, p);
+    else if (!Stick(w))
+        LirraAct(w, p, LirraActPushHolding, 62);
+}
+
+void ShakeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    if (Any(w, m, p, {LirraCheckForced, LirraCheckFall, LirraCheckJump})) return;
+    if (HeldId(p) != kShakeableId) {
+        StandAndDrop(w, m, p);
+    } else if (!Stick(w)) {
+        LirraAct(w, p, LirraActStandHolding, 60);
+    }
+}
+
+void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    const bool jumps = w->mode == LirraActGardenGrab || w->mode == LirraActGardenLift;
+    if (jumps ? Any(w, m, p, {LirraCheckForced, LirraCheckFall, LirraCheckJump})
+              : Any(w, m, p, {LirraCheckForced, LirraCheckFall}))
+        return;
+    switch (w->mode) {
+    case LirraActGardenGrab:
+        CheckGardenLift(w, m, p);
+        break;
+    case LirraActGardenLift:
+        if (CheckGardenGrabInput(w, m, p) == 0 || Stick(w)) w->mode = LirraActGardenRelease;
+        break;
+    case LirraActGardenRelease:
+        if (!AnimIs(p, 83)) LirraSetStand(w, m, p);
+        break;
+    default:
+        if (!AnimIs(p, 84)) LirraSetStand(w, m, p);
+        break;
+    }
+}
+
+} // namespace
+
+int32_t LirraCheckObjectAction(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (!ActionPressed(work)) return 0;
+    const int32_t load = GetPlayerLoadWeight(work);
+    const int32_t d = GetHitDirClass(work);
+    if (load == 0 || d < 1 || d > 4) return 0;
+    if (load & kLoadMovable) {
+        // Grabbed to push and pull: it keeps moving itself, so it is not marked held.
+        LirraAct(work, player, LirraActPushHolding, 61);
+        player->heldObject = TouchedOwner(work);
+        work->flags |= LirraFlagHolding;
+    } else if (load & kLoadLight) {
+        LirraAct(work, player, LirraActLift, 43);
+        if (player->localSpeed.x > player->params.walkSpeed) player->localSpeed.x = player->params.walkSpeed;
+    } else if (load & kLoadHeavy) {
+        LirraAct(work, player, LirraActPushHolding, 61);
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+void LirraDropHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
+    if (LirraHolding(work)) {
+        Task* held = player->heldObject;
+        const bool alive = HasWorks(held);
+        const bool light = (GetPlayerLoadWeight(work) & kLoadLight) != 0;
+        if (alive) held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
+        Clear(work, LirraFlagHolding);
+        if (alive && light) {
+            VECTOR toss{1.0f, 1.0f, 0.0f};
+            LocalToWorldVector(work, &toss);
+            held->motionWork->speed = toss;
+        }
+    }
+    player->heldObject = nullptr;
+}
+
+void LirraCarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    Task* held = player->heldObject;
+    if (held == nullptr) return;
+    if (!(GetPlayerLoadWeight(work) & kLoadLight)) {
+        // Pushed or pulled: kept while the pass still names it (or names nothing this frame).
+        Task* touched = TouchedOwner(work);
+        if (touched == nullptr || (touched == held && held->exec != nullptr && held->exec != FreeTask))
+            return;
+        if (HasWorks(held))
+            LirraDropHeld(work, motion, player);
+        else
+            Forget(work, player);
+        if (LirraGrounded(work))
+            LirraSetStand(work, motion, player);
+        else
+            LirraAct(work, player, LirraActFall, 18);
+        return;
+    }
+    // A light object is placed only while its task still runs: one that ended is let go of unwritten.
+    if (!Alive(held) || held->work->collision == nullptr || held->work->collision->shapeCount < 1) {
+        Forget(work, player);
+        return;
+    }
+    TaskWork* object = held->work;
+    const VECTOR base = work->collision != nullptr ? work->collision->shapes[0].offset : work->position;
+    const uint16_t a = player->anim.reqAnim;
+    const VECTOR& pa = player->nodePos[kHandA];
+    const VECTOR& pb = player->nodePos[kHandB];
+    const VECTOR& da = player->nodeAxis[kHandA];
+    VECTOR h = a >= 67 && a <= 70
+                   ? VECTOR{pa.x + kHandReach * da.x, pa.y + kHandReach * da.y, pa.z + kHandReach * da.z}
+                   : VECTOR{(pa.x + pb.x) * 0.5f, (pa.y + pb.y) * 0.5f, (pa.z + pb.z) * 0.5f};
+    const VECTOR& c = object->collision->shapes[0].offset;
+    h = {h.x - c.x - kHoldBack, h.y - c.y, h.z - c.z};
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxRotateZ(&m, work->angle.z);
+    hxRotateX(&m, work->angle.x);
+    hxRotateY(&m, 0x8000 - work->angle.y);
+    VECTOR turned{};
+    hxTransformPoint(&m, &h, &turned);
+    object->position = {base.x + turned.x, base.y + turned.y, base.z + turned.z};
+}
+
+void LirraCarryActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
+    switch (w->mode) {
+    case LirraActPush:
+        PushActions(w, m, p);
+        break;
+    case LirraActLift:
+        Any(w, m, p, {LirraCheckForced, LirraCheckFall, CheckLift});
+        break;
+    case LirraActPutDown:
+    case LirraActThrowRun:
+        if (Any(w, m, p, {LirraCheckForced, ReleaseHeld})) return;
+        if (!AnimIs(p, 67) && !AnimIs(p, 68) && !AnimIs(p, 71)) LirraSetStand(w, m, p);
+        break;
+    case LirraActStandHolding:
+        StandHoldingActions(w, m, p);
+        break;
+    case LirraActPushHolding:
+        if (CheckPushRelease(w, m, p) == 0) LirraCheckJump(w, m, p);
+        break;
+    case LirraActRunHolding:
+        RunHoldingActions(w, m, p);
+        break;
+    case LirraActBrakeHolding:
+        BrakeHoldingActions(w, m, p);
+        break;
+    case LirraActFallHolding:
+    case LirraActJumpHolding:
+        AirHoldingActions(w, m, p);
+        break;
+    case LirraActBounceHolding:
+    case LirraActSpringHolding:
+        if (m->speed.y <= 0.0f) LirraAct(w, p, LirraActFallHolding, 64);
+        break;
+    case LirraActPull:
+        PullActions(w, m, p);
+        break;
+    case LirraActThrowAir:
+        ThrowAirActions(w, m, p);
+        break;
+    case LirraActHeavyPush:
+        HeavyPushActions(w, m, p);
+        break;
+    case LirraActShakeHeld:
+        ShakeActions(w, m, p);
+        break;
+    default:
+        GardenActions(w, m, p);
+        break;
+    }
+}
