@@ -3,6 +3,7 @@
 #include "Advertise/debugselect.h"
 #include "Advertise/frontend.h"
 #include "Advertise/storysummary.h"
+#include "Advertise/titlemode.h"
 #include "collision/camera.h"
 #include "fenwold/display.h"
 #include "gameheap.h"
@@ -251,6 +252,7 @@ void RunMode() {
         switch (ModeWord) {
         case TopModeStart:
             ResetGameState();
+            ForgetTitleCharacter();
             ClearMissionResults();
             ModeWord = TopModeLogoEntry;
             return;

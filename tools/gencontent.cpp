@@ -9,6 +9,7 @@
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
 #include "content/texreplacetable.h"
+#include "content/titleart.h"
 
 #include <cstdio>
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     if (!WriteScreenArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the menu and summary screens' pictures into %s\n",
                      argv[1]);
+        return 1;
+    }
+    if (!WriteTitleArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the title mode's pictures into %s\n", argv[1]);
         return 1;
     }
     if (!WriteMenuArt(argv[1])) {

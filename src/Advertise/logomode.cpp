@@ -11,6 +11,7 @@
 #include "Advertise/screenfade.h"
 #include "Advertise/sprite2d.h"
 #include "Advertise/stageui.h"
+#include "Advertise/titlemode.h"
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
@@ -110,6 +111,7 @@ void LogoModeInit() {
     LoadPvm("VALDRINLOGO_E", &g_logoList);
     g_logo.state = kLogoFadingIn;
     g_logo.counter = 0;
+    SetTitleFade(0);
     SetFrameRateMode(1, 1);
     SetFrameInterval(1);
     SetFadeColor(0);
@@ -177,6 +179,16 @@ void StartAttractDemo() {
     SetLevelAct(row.level, row.act);
     SetCurrentCharacter(row.character);
     HudVisibility = kHudHidden;
+}
+
+void StartDemoWithoutEvent(int32_t demoFlag) {
+    GameStateWords& gs = GetGameState();
+    gs.demoPlaying = demoFlag;
+    gs.demoNumber = -1;
+    g_demoActive = 1;
+    ResetRingsAndTimes();
+    ResetStoryProgress();
+    SetDemoStoryFlags();
 }
 
 int32_t AttractDemoEnd() {

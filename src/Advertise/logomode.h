@@ -38,6 +38,10 @@ struct DemoRow {
 inline constexpr int32_t kDemoCount = 6;
 const DemoRow& GetDemoRow(int32_t index);
 
+// The title demo's demo words: the demo flag given, no event, demo active; rings, times and the story
+// reset and the demo's story flags set (the title mode, once the level and act are set).
+void StartDemoWithoutEvent(int32_t demoFlag);
+
 // The row the next demo takes (0..5); 1 while a demo runs; -1 once the demo's event has ended.
 int32_t NextDemoIndex();
 int32_t DemoActive();

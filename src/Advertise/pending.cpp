@@ -3,12 +3,7 @@
 #include "Advertise/savedata.h"
 #include "stagemode.h"
 
-void TitleModeInit() {}
-int32_t TitleModeStep() {
-    return 0;
-}
 void ResetMenuScreenState() {}
-void ReleaseLoadingPicture() {}
 void ClearMenuEntryState(bool) {}
 void RestorePatchedStageData() {}
 void AttractInputRelease() {}
