@@ -187,6 +187,21 @@ OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour) {
     return &b->node;
 }
 
+OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour) {
+    OBJECT* root = new OBJECT{};
+    root->scl = VECTOR{1.0f, 1.0f, 1.0f};
+    OBJECT** link = &root->child;
+    for (int32_t i = 0; i < segments; ++i) {
+        const int32_t a = i * 0x10000 / segments;
+        const float s = float(i) / float(segments) * 6.2831853f;
+        OBJECT* box = BuildBoxObject(VECTOR{r * std::sin(s), r * std::cos(s), 0.0f}, half, colour);
+        box->ang.z = -a;
+        *link = box;
+        link = &box->sibling;
+    }
+    return root;
+}
+
 OBJECT* BuildFigure(int32_t nodeCount, uint32_t colour, float height) {
     if (nodeCount < 1) nodeCount = 1;
     std::vector<OBJECT*> nodes(static_cast<size_t>(nodeCount));

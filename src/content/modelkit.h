@@ -20,6 +20,10 @@ MODEL* BuildBoxModel(VECTOR half, uint32_t colour);
 // A one-node tree holding a box, at `pos`.
 OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour);
 
+// A hoop of `segments` boxes of the given half sizes on a circle of radius r about the z axis (facing +z),
+// each box turned along the circle, under an empty root node.
+OBJECT* BuildHoopObject(int32_t segments, float r, VECTOR half, uint32_t colour);
+
 // A jointed figure of `nodeCount` nodes (at least 1), numbered depth first (a node, its children, its
 // next sibling): node 0 is the root; the others form five chains that start at the root (body and head
 // up, two arms out, two legs down). Every node holds a box. `height` is the figure's size in units.

@@ -125,11 +125,19 @@ constexpr ContentExport kManifest[] = {
 // A character's figure and the elements of its objects table that hold something else.
 struct Override {
     int32_t element;
-    int32_t nodes; // 1: a separate model; more: a separate figure of that many nodes; kUnitBox: below
+    int32_t nodes; // 1: a separate model; more: a separate figure of that many nodes; below 0: the effect
+                   // models below
 };
 
 // An effect model its user scales: a box from -1 to 1 on every axis (Lirra's impact ring).
 constexpr int32_t kUnitBox = -1;
+// Q408's shot effects, scaled by their users: the muzzle ring, a hoop of radius 1 facing along x, and the
+// trail, a bar one unit long and wide along x, centred on the segment.
+constexpr int32_t kMuzzleRing = -2;
+constexpr int32_t kTrailBar = -3;
+constexpr int32_t kMuzzleRingSegments = 8;
+// The fight floor piece: 120 across and 4 deep.
+constexpr VECTOR kFightFloorHalf{60.0f, 2.0f, 60.0f};
 
 struct CharacterDesc {
     int32_t id;
@@ -193,7 +201,16 @@ const std::vector<CharacterDesc>& Characters() {
          "___Q408",
          77,
          0xFF909098u,
-         {{2, 1}, {13, 1}, {14, 1}, {16, 1}, {18, 1}, {20, 1}, {22, 1}, {23, 1}},
+         {{2, 1},
+          {4, kMuzzleRing},
+          {6, kTrailBar},
+          {13, 1},
+          {14, 1},
+          {16, 1},
+          {18, 1},
+          {20, 1},
+          {22, 1},
+          {23, 1}},
          {},
          {7, 8, 9, 10, 11, 12, 50}},
         // Elements 42 and 43 are the cast cursor's ring and marker (models of their own).
@@ -278,9 +295,16 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         int32_t special = 0;
         for (const Override& o : c.overrides)
             if (o.element == e) special = o.nodes;
-        if (special == kUnitBox)
+        if (special == kUnitBox) {
             f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{1, 1, 1}, Tint(c.colour, e));
-        else if (special > 1)
+        } else if (special == kMuzzleRing) {
+            OBJECT* ring =
+                BuildHoopObject(kMuzzleRingSegments, 1.0f, VECTOR{0.4f, 0.12f, 0.12f}, 0xFFFFE0A0u);
+            ring->ang.y = 0x4000;
+            f.objects[size_t(e)] = ring;
+        } else if (special == kTrailBar) {
+            f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{0.5f, 0.5f, 0.5f}, 0xFFFFA040u);
+        } else if (special > 1)
             f.objects[size_t(e)] = BuildFigure(special, Tint(c.colour, e), kFigureHeight);
         else if (special == 1 || e >= c.nodes)
             f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 2, 0}, VECTOR{2, 2, 2}, Tint(c.colour, e));
@@ -519,6 +543,8 @@ MOTION* GetLinkedMotion(int32_t nodes, int32_t variant) {
 OBJECT* GetLinkedObject(int32_t variant) {
     static auto* objects = new std::map<int32_t, OBJECT*>();
     OBJECT*& o = (*objects)[variant];
+    if (o == nullptr && variant == kLinkedFightFloor)
+        o = BuildBoxObject(VECTOR{0, -kFightFloorHalf.y, 0}, kFightFloorHalf, 0xFF7C7C88u);
     if (o == nullptr) o = BuildBoxObject(VECTOR{0, 3, 0}, VECTOR{3, 3, 3}, Tint(0xFFA0A060u, variant));
     return o;
 }

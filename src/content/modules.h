@@ -58,6 +58,8 @@ int32_t ContentActionNodes(int32_t character, int32_t index);
 // model, a texture list of the named archive and the land of a level and act without a module table.
 MOTION* GetLinkedMotion(int32_t nodes, int32_t variant);
 OBJECT* GetLinkedObject(int32_t variant);
+// The linked model of the floor piece the fight against Q408 stands on: a slab whose top is its origin.
+inline constexpr int32_t kLinkedFightFloor = 4126;
 TEXLIST* GetLinkedTexList(const char* archive);
 // Textures of the common object list "OBJ_REGULAR" (58 the drop shadow, 59 and 60 the save point's lamp,
 // 78-94 the upgrade items' glow and rings, up to 98 the item icons).

@@ -34,25 +34,10 @@ OBJECT* Group(std::initializer_list<OBJECT*> children) {
     return root;
 }
 
-// A hoop of boxes about the z axis (radius r), each box turned along the circle.
-OBJECT* Hoop(int32_t segments, float r, VECTOR half, uint32_t colour) {
-    OBJECT* root = Group({});
-    OBJECT** link = &root->child;
-    for (int32_t i = 0; i < segments; ++i) {
-        const int32_t a = i * 0x10000 / segments;
-        const float s = float(i) / float(segments) * 6.2831853f;
-        OBJECT* box = BuildBoxObject(VECTOR{r * std::sin(s), r * std::cos(s), 0.0f}, half, colour);
-        box->ang.z = -a;
-        *link = box;
-        link = &box->sibling;
-    }
-    return root;
-}
-
 OBJECT* Build(SetObjectModel which) {
     switch (which) {
     case SetObjectModel::Ring:
-        return Hoop(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold);
+        return BuildHoopObject(kRingSegments, 4.0f, VECTOR{1.6f, 0.6f, 0.5f}, kGold);
     case SetObjectModel::SpringBase:
         return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{6.0f, 1.0f, 6.0f}, kDark);
     case SetObjectModel::SpringCoil:
@@ -70,7 +55,7 @@ OBJECT* Build(SetObjectModel which) {
     case SetObjectModel::SpringHPlate:
         return BuildBoxObject(VECTOR{0, 10.0f, 3.0f}, VECTOR{6.0f, 9.0f, 1.0f}, kRed);
     case SetObjectModel::DashRing:
-        return Hoop(kDashRingSegments, 30.0f, VECTOR{8.0f, 2.5f, 2.5f}, kBlue);
+        return BuildHoopObject(kDashRingSegments, 30.0f, VECTOR{8.0f, 2.5f, 2.5f}, kBlue);
     case SetObjectModel::JumpPanel:
         return BuildBoxObject(VECTOR{0, 1.0f, 0}, VECTOR{8.2f, 1.0f, 8.2f}, kSteel);
     case SetObjectModel::JumpDigit:

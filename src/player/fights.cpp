@@ -52,7 +52,6 @@ constexpr int32_t kCamLevel29 = 29;
 constexpr float kCamZMin = 3180.0f;
 constexpr float kCamZMax = 3560.0f;
 constexpr uint32_t kFloorLandFlags = 0x18000001u;
-constexpr int32_t kFloorVariant = 4126;
 
 constexpr uint16_t kAttackingFlag = 0x0400;
 constexpr uint16_t kTouchedFlag = 0x0008;
@@ -523,7 +522,7 @@ void FightTargetExec(Task* task) {
 }
 
 void Q408FightFloorInit(Task* task) {
-    OBJECT* floor = GetLinkedObject(kFloorVariant);
+    OBJECT* floor = GetLinkedObject(kLinkedFightFloor);
     TaskWork* w = task->work;
     w->position = {1.4925f, 1525.683f, 3462.581f};
     w->scale = {1.0f, 1.0f, 1.0f};

@@ -1,9 +1,12 @@
 #include "orv/DataModule.h"
 
+#include "lib3d/types.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,4 +94,33 @@ TEST(DataModule, StartupBindsEveryExportOnceWithTwoFortressLandTables) {
     ReleaseModelModules();
     EXPECT_EQ(StartupModules.Chrmodels, nullptr);
     EXPECT_EQ(before.TORVO_OBJECTS, BoundTables.TORVO_OBJECTS);
+}
+
+// Q408's muzzle ring and shot trail are models of their own, outside his figure: scaling them for a shot
+// never scales a body part.
+TEST(DataModule, Q408sShotEffectsAreModelsOutsideHisFigure) {
+    ModulePtr chr = Create("chrmodels");
+    ASSERT_TRUE(chr);
+    auto** objects = static_cast<OBJECT**>(ModuleGetTable(chr.get(), "___Q408_OBJECTS"));
+    ASSERT_NE(objects, nullptr);
+    const OBJECT* ring = objects[4];
+    const OBJECT* trail = objects[6];
+    ASSERT_TRUE(ring && trail);
+    int hoop = 0;
+    for (const OBJECT* o = ring->child; o != nullptr; o = o->sibling)
+        ++hoop;
+    EXPECT_EQ(hoop, 8);
+    EXPECT_EQ(ring->ang.y, 0x4000) << "facing along the shot";
+    ASSERT_NE(trail->model, nullptr);
+    EXPECT_EQ(trail->sibling, nullptr);
+    EXPECT_EQ(trail->child, nullptr);
+    // No node of the figure (its root is element 0) is either of them.
+    std::vector<const OBJECT*> open{objects[0]};
+    while (!open.empty()) {
+        const OBJECT* o = open.back();
+        open.pop_back();
+        EXPECT_TRUE(o != ring && o != trail);
+        if (o->child) open.push_back(o->child);
+        if (o->sibling) open.push_back(o->sibling);
+    }
 }
