@@ -2,6 +2,7 @@
 
 #include "content/modules.h"
 #include "objects/spritepool.h"
+#include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 
 #include <array>
@@ -162,4 +163,27 @@ void EffectSpritePicture(uint32_t n, uint32_t* argb) {
                 alpha << 24 | scale(rgb >> 16 & 0xFF) << 16 | scale(rgb >> 8 & 0xFF) << 8 | scale(rgb & 0xFF);
         }
     }
+}
+
+SpriteRecord* GetLensFlareSprite() {
+    static SpriteRecord* record = [] {
+        constexpr int16_t kLarge = 100, kSmall = 64;
+        auto* frames = new SpriteAnimEntry[kFlareTextures];
+        for (int16_t i = 0; i < static_cast<int16_t>(kFlareTextures); ++i) {
+            const int16_t side = i == 0 || i == 2 ? kLarge : kSmall;
+            const int16_t half = static_cast<int16_t>(side / 2);
+            frames[i] = SpriteAnimEntry{side, side, half, half, 0, 0, 255, 255, i};
+        }
+        return new SpriteRecord{{0, 0, 0}, 1.0f, 1.0f, 0, GetLinkedTexList("OBJ_FLARE"), frames};
+    }();
+    return record;
+}
+
+SpriteRecord* GetLightGlareSprite() {
+    static SpriteRecord* record = [] {
+        constexpr float kScale = 0.2f;
+        auto* frame = new SpriteAnimEntry{64, 64, 32, 32, 0, 0, 255, 255, 0};
+        return new SpriteRecord{{0, 0, 0}, kScale, kScale, 0, GetLinkedTexList("OBJ_FLARE"), frame};
+    }();
+    return record;
 }

@@ -26,3 +26,14 @@ inline constexpr uint32_t kEffectTextures = 13;
 // The picture of texture n of the effect archive as 32 x 32 ARGB words, row by row: a soft round blob
 // whose colour tells the types apart (the content step writes it).
 void EffectSpritePicture(uint32_t n, uint32_t* argb32x32);
+
+struct SpriteRecord;
+
+// The lens flare's and the headlight glare's archive "OBJ_FLARE", loaded with the object set: eight
+// pictures (rings and discs of light).
+inline constexpr uint32_t kFlareTextures = 8;
+// The flare's screen sprite over that list, eight frames (0 and 2 are 100 x 100 centred at 50, the
+// others 64 x 64 centred at 32), and the glare's 3D sprite (scale 0.2, one 64 x 64 frame). Linked data:
+// built once; the flare draw moves and scales its record and puts it back.
+SpriteRecord* GetLensFlareSprite();
+SpriteRecord* GetLightGlareSprite();

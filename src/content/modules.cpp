@@ -237,6 +237,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "OBJ_THUNDERQ") return kThunderQuadLooks;
     if (archive == "OBJ_KIRAKIRA") return kSparkleFrames;
     if (archive == "OBJ_MUTEKI") return 1;
+    if (archive == "OBJ_FLARE") return kFlareTextures;
     if (archive == "KIPO_RACE") return kRaceTextures;
     if (archive == "DUNMO") return kDunmoTextures;
     if (archive == "FISHING") return kFishingTextures;

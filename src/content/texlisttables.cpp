@@ -61,10 +61,12 @@ constexpr TexListPair kEmptySlot = {nullptr, nullptr};
 
 // The item effects' archives, loaded with the object set: the barrier shell's 15 frames, the thunder
 // spark model's 3 looks and its quad's 8, the invincibility body and its sparkle's 8 frames. Each frame is
-// bound as a list of its own (a one-texture view of the archive's list).
-constexpr const char* kItemEffectLists[] = {"OBJ_BARRIER", "OBJ_THUNDER", "OBJ_THUNDERQ", "OBJ_MUTEKI",
-                                            "OBJ_KIRAKIRA"};
-constexpr uint32_t kItemEffectColours[] = {0xFF60A0FFu, 0xFFFFF060u, 0xFFFFFFB0u, 0xFFFF80E0u, 0xFFFFFFFFu};
+// bound as a list of its own (a one-texture view of the archive's list). The lens flare's 8 pictures ride
+// along with them.
+constexpr const char* kItemEffectLists[] = {"OBJ_BARRIER", "OBJ_THUNDER",  "OBJ_THUNDERQ",
+                                            "OBJ_MUTEKI",  "OBJ_KIRAKIRA", "OBJ_FLARE"};
+constexpr uint32_t kItemEffectColours[] = {0xFF60A0FFu, 0xFFFFF060u, 0xFFFFFFB0u,
+                                           0xFFFF80E0u, 0xFFFFFFFFu, 0xFFFFF0D0u};
 constexpr uint32_t kItemEffectSide = 32;
 
 struct Tables {

@@ -1,16 +1,12 @@
 // The common objects' effects and shared models that the gameplay utilities use.
 #pragma once
 #include "lib3d/types.h"
+#include "objects/explosions.h"
 
 #include <cstdint>
 
 struct TaskWork;
 
-// Draws the lens flare at the position when it is in view.
-void DrawLensFlare(const VECTOR* position);
-// An additive glare billboard for a light at the position, brighter the more directly the light's
-// direction faces the camera; colour is {alpha, red, green, blue}.
-void DrawLightGlare(const VECTOR* position, const VECTOR* direction, float size, const float* colour);
 // Spawns that many bouncing rings at the point.
 void ScatterRingsAt(float x, float y, float z, int32_t count);
 
@@ -37,10 +33,3 @@ enum class CommonModel {
     Last = Debris
 };
 const OBJECT* GetCommonModel(CommonModel which);
-
-// Plays sound 25 and starts an explosion (an eight-frame sprite animation) at the point; returns its work
-// or null.
-TaskWork* CreateExplosion(float x, float y, float z, float scale);
-// A level-6 debris particle at the position with the velocity (16 frames; the velocity keeps 0.975 of
-// itself a frame and falls by 0.085); nothing while the game is paused.
-void CreateDebrisParticle(const VECTOR* position, const VECTOR* velocity, float scale);

@@ -10,12 +10,6 @@ const StoryModule* GetStoryModule(int32_t) {
 void CreateTalkPointManager() {}
 void ClearHintState() {}
 
-#include "objects/effects.h"
-#include "task.h"
-
-void DrawLensFlare(const VECTOR*) {}
-void DrawLightGlare(const VECTOR*, const VECTOR*, float, const float*) {}
-
 #include "objects/itemeffects.h"
 #include "player/charext.h"
 #include "player/player.h"
@@ -61,42 +55,4 @@ void ArenaBoundaryExec(Task* task) {
 // The piece objects are not built yet: the pickup effect ends at once.
 void HuntPieceCollectExec(Task* task) {
     DestroyTask(task);
-}
-
-#include "objects/spriteeffects.h"
-#include "soundqueue.h"
-
-// Until the explosion object is built: its sound and its sprite, with no work of its own.
-TaskWork* CreateExplosion(float x, float y, float z, float scale) {
-    constexpr int32_t kExplosionSound = 25;
-    PlaySE(kExplosionSound, nullptr, 1, 0);
-    const VECTOR at{x, y, z};
-    CreateExplosionSprite(&at, scale);
-    return nullptr;
-}
-
-#include "stagemode.h"
-
-// Until the common debris particle is built: it moves for its 16 frames and draws nothing.
-namespace {
-void DebrisParticleExec(Task* task) {
-    constexpr int32_t kLife = 16;
-    TaskWork* w = task->work;
-    MotionWork* m = task->motionWork;
-    if (++w->userWord > kLife) {
-        DestroyTask(task);
-        return;
-    }
-    m->speed = {m->speed.x * 0.975f, m->speed.y * 0.975f - 0.085f, m->speed.z * 0.975f};
-    w->position = {w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
-}
-} // namespace
-
-void CreateDebrisParticle(const VECTOR* position, const VECTOR* velocity, float) {
-    constexpr int32_t kParticleLevel = 6;
-    if (GetInStageState() == StageModePause) return;
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, kParticleLevel, DebrisParticleExec);
-    if (t == nullptr) return;
-    t->work->position = *position;
-    t->motionWork->speed = *velocity;
 }
