@@ -29,6 +29,7 @@
 #include "modedispatch.h"
 #include "music.h"
 #include "objects/checkpoint.h"
+#include "objects/railcamera.h"
 #include "objects/rings.h"
 #include "objects/sprites.h"
 #include "objects/timebonus.h"
@@ -907,6 +908,7 @@ void StageStartInit() {
     ResetRingGroundPhase();
     if (gs.demoPlaying) host::srand(0xdead0cab);
     ClearHintState();
+    ResetRailCameraTables();
     if (gs.replayMode != 0) {
         host::srand(0);
         SetReplayFlags(gs.replayMode);

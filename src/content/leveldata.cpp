@@ -56,9 +56,11 @@ const ClearFlagRow* GetClearFlagTable(int32_t character) {
     return Playable(character) ? kNoClearFlags : nullptr;
 }
 
+#include "content/testlevel.h"
 #include "gameutil.h"
 #include "lib3d/trig.h"
 #include "objects/pathtags.h"
+#include "objects/railcamera.h"
 
 #include <array>
 #include <cmath>
@@ -73,6 +75,16 @@ constexpr VECTOR kLoopCentre{100.0f, 0.0f, 2100.0f};
 constexpr int kCameraPathPoints = 12;
 constexpr float kCameraPathStep = 20.0f;
 constexpr VECTOR kCameraPathStart{-100.0f, 0.0f, 2100.0f};
+
+// The test level's act 0 rail: 20 points 30 apart along the diagonal (-1, 0, -1) that the stick held
+// forward runs from the start, numbered from the far end, so the point nearest the start comes last. It
+// begins 60 behind the start, where the table's dropped samples lie, so the kept rail ends just ahead of
+// the start and the camera engages once the runner is on its way.
+// Its rail camera tag is that of level 1's record A.
+constexpr int kRailPoints = 20;
+constexpr float kRailStep = 30.0f;
+constexpr float kRailNear = -60.0f;
+constexpr float kDiagonal = 0.70710678f;
 
 float Distance(const VECTOR& a, const VECTOR& b) {
     const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
@@ -121,6 +133,24 @@ const PathRecord* CameraRun() {
     return &run.record;
 }
 
+const PathRecord* RailRun() {
+    static BuiltPath<kRailPoints> rail;
+    if (rail.record.points == nullptr) {
+        for (int i = 0; i < kRailPoints; ++i) {
+            const float d = kRailNear + kRailStep * float(kRailPoints - 1 - i);
+            rail.points[i].position = {-d * kDiagonal, 0.0f, -d * kDiagonal};
+        }
+        Finish(rail, PathOpen, SplineCameraTag1A);
+    }
+    return &rail.record;
+}
+
+const PathRecord* const* TestAct0Paths() {
+    static const PathRecord* list[2] = {};
+    if (list[0] == nullptr) list[0] = RailRun();
+    return list;
+}
+
 const PathRecord* const* TestAct1Paths() {
     static const PathRecord* list[3] = {};
     if (list[0] == nullptr) {
@@ -133,7 +163,8 @@ const PathRecord* const* TestAct1Paths() {
 } // namespace
 
 const LevelActPaths* GetLevelActPathTable() {
-    static LevelActPaths table[] = {{0x0101, nullptr}, {0xFFFF, nullptr}};
+    static LevelActPaths table[] = {{0x0101, nullptr}, {kTestLevel << 8 | 0, nullptr}, {0xFFFF, nullptr}};
     table[0].paths = TestAct1Paths();
+    table[1].paths = TestAct0Paths();
     return table;
 }
