@@ -2,6 +2,7 @@
 
 #include "content/effectsprites.h"
 #include "content/modelkit.h"
+#include "objects/sparkle.h"
 
 #include <cstring>
 #include <map>
@@ -229,6 +230,7 @@ const std::vector<CharacterDesc>& Characters() {
 // effect list holds one picture per sprite type, the jump panels' lists one each; the rest have four.
 uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
+    if (archive == "LIGHTBALL") return kLightBallTextures;
     if (archive == "EFF_REGULAR") return kEffectTextures;
     if (archive.rfind("OBJ_JP", 0) == 0) return 1; // the jump panels' digits and flash frames
     // The item effects' frames: barrier shell, thunder spark model and quad, invincibility, sparkle.
