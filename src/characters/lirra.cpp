@@ -105,9 +105,12 @@ void Create(Task* task) {
     LirraScratchOf(player) = LirraScratch{};
     task->destructor = LirraDestroy;
     if (ModeWord != TopModeMenus) task->display = LirraDisplay;
+    LirraCreateSecondaryTasks(n);
     CreateLirraBird();
     ClearPursuerRobot();
+    LirraCreatePursuerTriggers();
     CreateLirraStageCarryObjects();
+    LirraCreateBalanceSpot();
 }
 
 void SpringStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -335,9 +338,11 @@ void PlaceBodyShape(TaskWork* work, PlayerWork* player) {
 
 void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* player) {
     PlayerMotionUpdate(&player->anim);
+    LirraSelectHammer(player);
     PlayerCalcNodeMatrices(work, motion, player);
     PlaceBodyShape(work, player);
     LirraDisplay(task);
+    LirraDrawPlumrix(work, player);
     if (player->heldObject != nullptr) LirraCarryHeld(work, motion, player);
     ProbeGroundAndDrawShadow(work, &player->ground);
     LirraUpdateHammerShape(work, motion, player);

@@ -115,6 +115,17 @@ LirraScratch& LirraScratchOf(PlayerWork* player);
 
 void LirraDestroy(Task* task);
 void LirraDisplay(Task* task);
+// The hammer by the Thunkel beside its host node, scaled as the display last left it (before the pose).
+void LirraSelectHammer(PlayerWork* player);
+// The Plumrix at her pose's node 22 while she owns it.
+void LirraDrawPlumrix(const TaskWork* work, const PlayerWork* player);
+// Her head-look and mouth tasks for player n.
+void LirraCreateSecondaryTasks(int32_t n);
+// The current stage's pursuer triggers (the robot made at once where a row says so); the triggers made.
+int32_t LirraCreatePursuerTriggers();
+// The balance spot task on level 12 act 0 (null elsewhere or without a free task), and its exec.
+Task* LirraCreateBalanceSpot();
+void LirraBalanceSpotExec(Task* task);
 
 // The action state machine -------------------------------------------------------------------------------
 

@@ -193,8 +193,10 @@ const std::vector<CharacterDesc>& Characters() {
         // flash and the charge glow; the mouth's attachment point and trees (54 to 56) are models of their
         // own, so that linking the mouth never changes the figure his motions are made for.
         {3, "___BRUDO", 73, 0xFFD03030u, {{1, 74}, {46, 1}, {47, 1}, {54, 1}, {55, 1}, {56, 1}}, {61}, {62}},
-        // Element 29 is the hammer's impact ring, a model of its own that the ring scales.
-        {5, "___LIRRA", 78, 0xFFF080C0u, {{29, kUnitBox}}, {}, {}},
+        // Element 29 is the hammer's impact ring, a model of its own that the ring scales; the mouth's
+        // attachment point and trees (30 to 32) are models of their own; element 38 is the two-node
+        // Thunkel hammer that takes the place of the hammer (37 and its head) beside node 36.
+        {5, "___LIRRA", 78, 0xFFF080C0u, {{29, kUnitBox}, {30, 1}, {31, 1}, {32, 1}, {38, 2}}, {}, {}},
         // The booster, its flame and the upgrade parts with their hosts (2, 13, 14 to 23) are models of their
         // own: the upgrade relinks the parts behind the hosts, which inside the figure would walk nodes
         // twice. The weapon and the laser sights (actions 50 and 7 to 12) pose one-node models.
@@ -287,6 +289,22 @@ uint32_t Tint(uint32_t argb, int32_t n) {
     return argb ^ (uint32_t(n * 0x1F3D) & 0x003F3F3Fu);
 }
 
+// Lirra's hammer (node 37, its head 38 the one child) hangs beside node 36 with the rest of the limb
+// after it, so that the Thunkel hammer can take its place without changing the walk's order.
+constexpr int32_t kLirraId = 5;
+void HangLirraHammer(Figures& f) {
+    OBJECT* host = TreeNodeAt(f.main, 36);
+    OBJECT* hammer = host != nullptr ? host->child : nullptr;
+    OBJECT* head = hammer != nullptr ? hammer->child : nullptr;
+    if (head == nullptr) return;
+    OBJECT* rest = head->child;
+    host->child = nullptr;
+    host->sibling = hammer;
+    head->child = nullptr;
+    hammer->sibling = rest;
+    if (f.objects.size() > 38 && f.objects[38] != nullptr) f.objects[38]->sibling = rest;
+}
+
 Figures& CharacterFigures(const CharacterDesc& c) {
     static auto* all = new std::map<int32_t, Figures>();
     Figures& f = (*all)[c.id];
@@ -314,6 +332,7 @@ Figures& CharacterFigures(const CharacterDesc& c) {
         else
             f.objects[size_t(e)] = TreeNodeAt(f.main, e);
     }
+    if (c.id == kLirraId) HangLirraHammer(f);
     for (const Override& o : c.overrides)
         if (o.nodes == 74) f.form = f.objects[size_t(o.element)];
     if (f.form == nullptr) f.form = BuildFigure(74, Tint(c.colour, 74), kFigureHeight);

@@ -1,9 +1,10 @@
 // Character 5 on the test level, played headless through the stage harness: she comes up with her
 // texture lists, her effect list and the pursuing robot's list loaded in full, so the draws with them are
-// not skipped; she runs under the stick and swings her hammer on a press of B.
+// not skipped; she runs under the stick, her hammer in her hands once she runs her fastest.
 #include "content/modules.h"
 #include "content/testlevel.h"
 #include "lib3d/drawstate.h"
+#include "orv/DataModule.h"
 #include "render/texlist.h"
 #include "stageharness.h"
 
@@ -54,6 +55,24 @@ TEST(LirraPlay, RunsFasterThanOnePointTwoUnderTheStick) {
     EXPECT_EQ(start.character, kLirra);
     EXPECT_LT(Speed(start), 0.1f) << start.text;
     EXPECT_GT(Speed(stage.Last()), 1.2f) << stage.Last().text;
+}
+
+TEST(LirraPlay, HerHammerShowsAtFullSizeInHerHandsOnTheFastestRun) {
+    Stage stage(
+        StageSetup{.level = kTestLevel,
+                   .character = kLirra,
+                   .pads = std::to_string(kWait) + " 0\n" + std::to_string(kRun + 40) + " 0 127 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    auto** objects = static_cast<OBJECT**>(BoundTables.LIRRA_OBJECTS);
+    ASSERT_NE(objects, nullptr);
+    const OBJECT* hammer = objects[37];
+    ASSERT_EQ(objects[36]->sibling, hammer) << "beside its host node";
+    stage.Step(kWait + 20);
+    EXPECT_NE(hammer->flags & kObjHidden, 0u) << "not while she stands";
+    stage.Step(kRun + 20);
+    ASSERT_GT(Speed(stage.Last()), 1.2f) << stage.Last().text;
+    EXPECT_EQ(hammer->flags & kObjHidden, 0u) << stage.Last().text;
+    EXPECT_FLOAT_EQ(hammer->scl.x, 1.0f);
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
+#include "content/modules.h"
 #include "data/chartables.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "orv/DataModule.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -281,6 +283,102 @@ TEST_F(Lirra, AFixedHammerScaleStaysUntilTheAutomaticControlMovesIt) {
     EXPECT_FLOAT_EQ(S().hammerScale, 1.3f);
     LirraDisplay(task_);
     EXPECT_NEAR(S().hammerScale, 1.2f, 1e-5f);
+}
+
+// Her object table from the start-up content.
+OBJECT* LirraObject(int32_t n) {
+    if (BoundTables.LIRRA_OBJECTS == nullptr)
+        BoundTables.LIRRA_OBJECTS = GetModuleContent("chrmodels", "___LIRRA_OBJECTS");
+    auto** table = static_cast<OBJECT**>(BoundTables.LIRRA_OBJECTS);
+    return table != nullptr ? table[n] : nullptr;
+}
+
+TEST_F(Lirra, TheHammerGrowsOverTenFramesOfTheFastestRunAndShrinksBackOverTen) {
+    OBJECT* host = LirraObject(36);
+    ASSERT_NE(host, nullptr);
+    LirraSelectHammer(player_);
+    OBJECT* hammer = host->sibling;
+    ASSERT_EQ(hammer, LirraObject(37));
+    EXPECT_NE(hammer->flags & kObjHidden, 0u) << "hidden at scale 0";
+    player_->anim.reqAnim = 13;
+    for (int i = 0; i < 9; ++i)
+        LirraDisplay(task_);
+    EXPECT_LT(S().hammerScale, 1.0f);
+    EXPECT_EQ(hammer->flags & (kObjHidden | kObjNoScale), 0u);
+    EXPECT_NEAR(hammer->scl.x, 0.9f, 1e-5f);
+    LirraDisplay(task_);
+    EXPECT_FLOAT_EQ(S().hammerScale, 1.0f);
+    EXPECT_NE(hammer->flags & kObjNoScale, 0u) << "marked unscaled at 1";
+    ASSERT_NE(hammer->child, nullptr);
+    EXPECT_FLOAT_EQ(hammer->child->scl.y, 1.0f);
+    player_->anim.reqAnim = 9;
+    for (int i = 0; i < 10; ++i)
+        LirraDisplay(task_);
+    EXPECT_FLOAT_EQ(S().hammerScale, 0.0f);
+    EXPECT_NE(hammer->flags & kObjHidden, 0u);
+    EXPECT_NE(hammer->child->flags & kObjHidden, 0u);
+}
+
+TEST_F(Lirra, TheThunkelHangsTheLongerHammerInEveryState) {
+    OBJECT* host = LirraObject(36);
+    ASSERT_NE(host, nullptr);
+    player_->upgrades |= LirraUpgradeThunkel;
+    for (uint8_t mode : {LirraActStand, LirraActSwing, LirraActRunHolding}) {
+        work_->mode = mode;
+        LirraMain(task_);
+        EXPECT_EQ(host->sibling, LirraObject(38));
+    }
+    player_->upgrades = 0;
+    LirraMain(task_);
+    EXPECT_EQ(host->sibling, LirraObject(37));
+    // Either hammer leads on to the same rest of the limb.
+    EXPECT_EQ(LirraObject(37)->sibling, LirraObject(38)->sibling);
+}
+
+TEST_F(Lirra, TheBalanceSpotCatchesHerAgainOnlyThirtyFramesAfterSheLeftIt) {
+    GetGameState().level = 12;
+    GetGameState().act = 0;
+    Task* spot = LirraCreateBalanceSpot();
+    ASSERT_NE(spot, nullptr);
+    work_->position = {-36.0f, 16.5f, -201.0f};
+    LirraBalanceSpotExec(spot);
+    EXPECT_NE(S().contact & LirraContactBalance, 0);
+    // Balancing: held at the centre, speeds cleared, the spot re-armed.
+    work_->mode = LirraActBalance;
+    player_->localSpeed = {1.0f, 0.0f, 0.0f};
+    LirraBalanceSpotExec(spot);
+    EXPECT_FLOAT_EQ(work_->position.x, -36.0f);
+    EXPECT_FLOAT_EQ(work_->position.z, -205.0f);
+    EXPECT_FLOAT_EQ(player_->localSpeed.x, 0.0f);
+    work_->mode = LirraActStand;
+    for (int i = 0; i < 30; ++i) {
+        S().contact = 0;
+        LirraBalanceSpotExec(spot);
+        EXPECT_EQ(S().contact & LirraContactBalance, 0) << i;
+    }
+    LirraBalanceSpotExec(spot);
+    EXPECT_NE(S().contact & LirraContactBalance, 0);
+    // Not on level 12 act 0 there is no spot.
+    GetGameState().act = 1;
+    EXPECT_EQ(LirraCreateBalanceSpot(), nullptr);
+}
+
+TEST_F(Lirra, TheLevelTenStopTriggerFiresOnceAndIsGone) {
+    GetGameState().level = 10;
+    GetGameState().act = 0;
+    EXPECT_EQ(LirraCreatePursuerTriggers(), 1) << "the stop trigger; the robot itself is made at once";
+    Task* trigger = nullptr;
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+        if (t->work != nullptr && t->work->position.x == 412.0f) trigger = t;
+    ASSERT_NE(trigger, nullptr);
+    work_->position = {0.0f, 0.0f, 0.0f};
+    trigger->exec(trigger);
+    EXPECT_NE(trigger->exec, FreeTask) << "far away: waits";
+    work_->position = {412.0f, -232.0f, -1500.0f};
+    trigger->exec(trigger);
+    EXPECT_EQ(trigger->exec, FreeTask) << "reached: stops the robot and ends, robot or not";
+    GetGameState().level = 5;
+    EXPECT_EQ(LirraCreatePursuerTriggers(), 0);
 }
 
 } // namespace
