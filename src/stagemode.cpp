@@ -28,6 +28,7 @@
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "music.h"
+#include "objects/cartride.h"
 #include "objects/checkpoint.h"
 #include "objects/railcamera.h"
 #include "objects/rings.h"
@@ -909,6 +910,7 @@ void StageStartInit() {
     if (gs.demoPlaying) host::srand(0xdead0cab);
     ClearHintState();
     ResetRailCameraTables();
+    ResetCartRide();
     if (gs.replayMode != 0) {
         host::srand(0);
         SetReplayFlags(gs.replayMode);

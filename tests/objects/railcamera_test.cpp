@@ -7,6 +7,7 @@
 #include "objectfixture.h"
 #include "objects/pathsample.h"
 #include "objects/railcamera.h"
+#include "stagemode.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,8 @@ TEST_F(RailCamera, EachLevelCopyKeepsItsOwnLimitOfLiveTables) {
         Step(40);
         EXPECT_EQ(GetRailCameraLiveTables(c.level), c.limit) << c.level;
         EXPECT_EQ(GetRailCameraLiveTables(c.level == 1 ? 4 : 1), 0) << c.level;
+        StageStartInit(); // the pool's re-initialisation runs no destructor: the stage start forgets them
+        EXPECT_EQ(GetRailCameraLiveTables(c.level), 0) << c.level;
         TearDown();
     }
 }
