@@ -5,6 +5,7 @@
 #include "content/handheldmenu.h"
 #include "content/logoart.h"
 #include "content/menuart.h"
+#include "content/optionart.h"
 #include "content/screenart.h"
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteTitleArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the title mode's pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteOptionArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the options grid's pictures into %s\n", argv[1]);
         return 1;
     }
     if (!WriteMenuArt(argv[1])) {

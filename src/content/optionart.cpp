@@ -1,0 +1,89 @@
+#include "content/optionart.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "content/paint.h"
+
+using paint::Archive;
+using paint::Disc;
+using paint::Word;
+
+namespace {
+
+constexpr uint32_t kFirstIndex = 0x00D80000; // the options grid's own range of global indices
+
+// By sprite: a word, or an empty word for an icon frame drawn as a disc in the colour below.
+struct Sprite {
+    const char* word;
+    uint32_t colour;
+};
+constexpr Sprite kSprites[50] = {
+    {"", 0},
+    {"HIDE", 0},
+    {"SHOW", 0},
+    {"", 0},
+    {"BACK", 0},
+    {"N", 0},
+    {"A", 0},
+    {"E", 0},
+    {"L", 0},
+    {"", 0},
+    {"H", 0},
+    {"", 0xFFE0E0E0u},
+    {"", 0xFF80C0FFu},
+    {"", 0xFF4080FFu},
+    {"MESSAGES", 0},
+    {"", 0},
+    {"", 0},
+    {"", 0},
+    {"", 0xFFFFD040u},
+    {"", 0xFFFF9020u},
+    {"", 0xFFFFFFFFu},
+    {"", 0xFF40C060u},
+    {"SOUND TEST", 0},
+    {"OPTIONS", 0},
+    {"GERMAN", 0},
+    {"ENGLISH", 0},
+    {"SPANISH", 0},
+    {"FRENCH", 0},
+    {"JAPANESE", 0},
+    {"", 0},
+    {"TEXT LANGUAGE", 0},
+    {"VOICE LANGUAGE", 0},
+    {"", 0xFF6080A0u},
+    {"", 0xFF80A0C0u},
+    {"", 0xFFA0C0E0u},
+    {"DISPLAY", 0},
+    {"", 0xFFC04040u},
+    {"", 0xFF40C040u},
+    {"", 0xFF4040C0u},
+    {"LANGUAGE", 0},
+    {"VIBRATION", 0},
+    {"", 0xFFFF6060u},
+    {"", 0xFFC0C0C0u},
+    {"", 0xFF6060FFu},
+    {"", 0xFFFFE080u},
+    {"", 0xFFE0C060u},
+    {"", 0xFFC0A040u},
+    {"FILE SELECT", 0},
+    {"ON", 0},
+    {"OFF", 0},
+};
+
+Archive Options(const std::string& name) {
+    Archive a{name, {}, false};
+    for (const Sprite& s : kSprites) {
+        if (s.word[0] != '\0')
+            a.pictures.push_back(Word(s.word, 256, 32));
+        else
+            a.pictures.push_back(Disc(64, s.colour != 0 ? s.colour : 0xFF808080u, 0.0f));
+    }
+    return a;
+}
+
+} // namespace
+
+bool WriteOptionArt(const std::string& folder) {
+    return paint::WriteArchives(folder, {Options("ava_option"), Options("ava_option_e")}, kFirstIndex);
+}
