@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t kModelCount = static_cast<int32_t>(SetObjectModel::ChainLink) + 1;
+constexpr int32_t kModelCount = static_cast<int32_t>(SetObjectModel::HuntPiece) + 1;
 constexpr int32_t kRingSegments = 8;
 constexpr int32_t kDashRingSegments = 12;
 constexpr int32_t kEighthTurn = 0x2000;
@@ -21,6 +21,7 @@ constexpr uint32_t kRed = 0xFFD03030u;
 constexpr uint32_t kYellow = 0xFFF0E040u;
 constexpr uint32_t kBlue = 0xFF3060E0u;
 constexpr uint32_t kDark = 0xFF404048u;
+constexpr uint32_t kGem = 0xCC40E0A0u;
 
 // An empty node holding the given children as its child chain.
 OBJECT* Group(std::initializer_list<OBJECT*> children) {
@@ -78,6 +79,11 @@ OBJECT* Build(SetObjectModel which) {
     }
     case SetObjectModel::ChainLink:
         return BuildBoxObject(VECTOR{0, 2.0f, 0}, VECTOR{0.6f, 2.0f, 1.5f}, kSteel);
+    case SetObjectModel::HuntPiece: {
+        OBJECT* gem = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{1.2f, 1.2f, 1.2f}, kGem);
+        gem->ang = {kEighthTurn, 0, kEighthTurn};
+        return gem;
+    }
     }
     return nullptr;
 }

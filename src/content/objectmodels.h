@@ -26,6 +26,7 @@ enum class SetObjectModel : int32_t {
     IronPivot, // the swinging ball's pivot
     IronBall,  // both iron balls
     ChainLink, // a link of the swinging ball's chain
+    HuntPiece, // a gem of the hunt, a box standing on a corner
 };
 
 // The model tree, never null.

@@ -50,9 +50,3 @@ void ArenaBoundaryExec(Task* task) {
     RegisterCollision(w);
 }
 
-#include "objects/huntpiece.h"
-
-// The piece objects are not built yet: the pickup effect ends at once.
-void HuntPieceCollectExec(Task* task) {
-    DestroyTask(task);
-}
