@@ -299,10 +299,12 @@ void RunMovement(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* pla
     case LirraActClampedRest:
     case LirraActClampedMove:
         PlayerMoveOnPathClamped(work, motion, player);
+        LirraClampedPathStep(work, motion, player);
         break;
     case LirraActPathRest:
     case LirraActPathMove:
         PlayerMoveOnPathForward(work, motion, player);
+        LirraPathHangStep(work, motion, player);
         break;
     case LirraActJumpPanel:
         work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);

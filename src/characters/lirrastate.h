@@ -141,6 +141,10 @@ int32_t LirraCheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* p
 // The forced-action table that fits: the holding one while she holds something.
 int32_t LirraCheckForced(TaskWork* work, MotionWork* motion, PlayerWork* player);
 int32_t LirraCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The path-hang steps after the path move (actions 38/39 on a clamped path, 40/41 on a plain one): she
+// hangs her height below it and her animation frame steps with the forward speed to its rest frames.
+void LirraClampedPathStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void LirraPathHangStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 // The balance step of action 16 (the movement step).
 void LirraBalanceStep(TaskWork* work, MotionWork* motion, PlayerWork* player);
 

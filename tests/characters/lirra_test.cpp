@@ -381,4 +381,69 @@ TEST_F(Lirra, TheLevelTenStopTriggerFiresOnceAndIsGone) {
     EXPECT_EQ(LirraCreatePursuerTriggers(), 0);
 }
 
+TEST_F(Lirra, HangingFromAPathTheFrameStepsToItsRestFrames) {
+    struct Case {
+        bool clamped;
+        float speed;
+        float frame;
+        bool moved;
+        bool stick;
+        float wantFrame;
+        bool rests;
+    };
+    const Case cases[] = {
+        // The plain path's 32 frames, resting at 15 and 31.
+        {false, 0.2f, 14.0f, true, false, 15.0f, true},
+        {false, 0.2f, 14.0f, true, true, 15.0f, false},
+        {false, -0.2f, 0.0f, true, false, 31.0f, true},
+        {false, 0.2f, 31.0f, true, false, 0.0f, false},
+        {false, 0.2f, 20.0f, false, false, 20.0f, false}, // the path's end, between the rests
+        {false, 0.2f, 31.0f, false, true, 31.0f, true},
+        // The clamped path's 64 frames, resting in 14-18 and 46-50.
+        {true, 0.2f, 45.0f, true, false, 46.0f, true},
+        {true, 0.2f, 63.0f, true, false, 0.0f, false},
+        {true, -0.2f, 19.0f, true, false, 18.0f, true},
+        {true, -0.2f, 0.0f, true, false, 62.0f, false},
+        {true, 0.2f, 30.0f, false, false, 30.0f, false},
+        {true, 0.2f, 48.0f, false, true, 48.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.frame) + (c.clamped ? 1000 : 0) + (c.speed < 0 ? 100 : 0));
+        SetUp();
+        const uint8_t moving = c.clamped ? LirraActClampedMove : LirraActPathMove;
+        work_->mode = moving;
+        work_->position = {0.0f, 50.0f, 0.0f};
+        player_->localSpeed.x = c.speed;
+        player_->anim.frame = c.frame;
+        motion_->words[MotionWordDrive].f = c.moved ? c.speed : 0.0f;
+        PublishedPadMagnitude[0] = c.stick ? 1.0f : 0.0f;
+        if (c.clamped)
+            LirraClampedPathStep(work_, motion_, player_);
+        else
+            LirraPathHangStep(work_, motion_, player_);
+        EXPECT_FLOAT_EQ(player_->anim.frame, c.wantFrame);
+        const uint8_t resting = c.clamped ? LirraActClampedRest : LirraActPathRest;
+        EXPECT_EQ(work_->mode, c.rests ? resting : moving);
+        EXPECT_FLOAT_EQ(player_->localSpeed.x, c.rests ? 0.0f : c.speed);
+        EXPECT_FLOAT_EQ(work_->position.y, 40.0f) << "her height below the path";
+    }
+}
+
+TEST_F(Lirra, AtRestOnAClampedPathTheFrameRocksWithinItsWindow) {
+    work_->mode = LirraActClampedRest;
+    player_->localSpeed = {0.0f, 0.0f, 1.0f};
+    player_->anim.frame = 17.0f;
+    LirraClampedPathStep(work_, motion_, player_);
+    EXPECT_FLOAT_EQ(player_->anim.frame, 18.0f);
+    LirraClampedPathStep(work_, motion_, player_);
+    EXPECT_FLOAT_EQ(player_->anim.frame, 17.0f) << "past 18: back to 17";
+    EXPECT_FLOAT_EQ(player_->localSpeed.z, -1.0f);
+    player_->localSpeed.z = 0.0f;
+    player_->anim.frame = 47.0f;
+    LirraClampedPathStep(work_, motion_, player_);
+    EXPECT_FLOAT_EQ(player_->anim.frame, 46.0f);
+    LirraClampedPathStep(work_, motion_, player_);
+    EXPECT_FLOAT_EQ(player_->anim.frame, 47.0f) << "below 46: up to 47";
+}
+
 } // namespace
