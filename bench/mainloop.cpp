@@ -17,7 +17,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kPads = "120 0 127 0\n10 4 127 0\n120 0 -127 0\n10 4 -127 0\n";
 
 void BM_TestLevelFrame(benchmark::State& state) {
-    stageharness::Stage stage({.level = 1, .character = 0, .pads = kPads});
+    stageharness::Stage stage({.level = kTestLevel, .character = 0, .pads = kPads});
     if (!stage.Ready()) {
         state.SkipWithError("the test level did not start");
         return;
@@ -40,7 +40,7 @@ BENCHMARK(BM_TestLevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->It
 // pair and its after-images, collision) while he runs, as a share of the 16.7 ms frame. Each iteration
 // plays a main-loop frame untimed and then times one more call of the task's exec.
 void BM_KipoPlayerFrame(benchmark::State& state) {
-    stageharness::Stage stage({.level = 1, .act = 2, .character = 2, .pads = "100000 0 127 0\n"});
+    stageharness::Stage stage({.level = kTestLevel, .act = 2, .character = 2, .pads = "100000 0 127 0\n"});
     if (!stage.Ready()) {
         state.SkipWithError("the test level did not start");
         return;

@@ -23,17 +23,28 @@ struct CardList {
     const CardPair* pairs;
 };
 
-constexpr CardPair kTorvo[] = {{1, "o_stage01"}, {2, "o_stage02"}, {9, "o_stage03"}, {8, "o_stage04"},
-                               {3, "o_stage05"}, {4, "o_stage06"}, {5, "o_stage07"}, {6, "o_stage08"},
-                               {7, "o_stage09"}, {10, "o_stage10"}};
+// The built-in test level (11) shows level 1's card, so its play starts as a stage's does.
+constexpr uint8_t kTestLevelCard = 11;
+constexpr CardPair kTorvo[] = {{1, "o_stage01"},
+                               {2, "o_stage02"},
+                               {9, "o_stage03"},
+                               {8, "o_stage04"},
+                               {3, "o_stage05"},
+                               {4, "o_stage06"},
+                               {5, "o_stage07"},
+                               {6, "o_stage08"},
+                               {7, "o_stage09"},
+                               {10, "o_stage10"},
+                               {kTestLevelCard, "o_stage01"}};
 constexpr CardPair kKipo[] = {
     {2, "p_stage01"}, {9, "p_stage02"}, {8, "p_stage03"}, {6, "p_stage04"}, {4, "p_stage05"}};
 constexpr CardPair kBrudo[] = {
     {4, "u_stage01"}, {9, "u_stage02"}, {5, "u_stage03"}, {7, "u_stage04"}, {6, "u_stage05"}};
 constexpr CardPair kLirra[] = {{3, "r_stage01"}, {12, "r_stage02"}, {10, "r_stage03"}};
-constexpr CardPair kDunmo[] = {{3, "d_stage01"}, {8, "d_stage02"}, {1, "d_stage03"}, {12, "d_stage04"}};
-constexpr CardPair kQ408[] = {
-    {10, "q_stage01"}, {1, "q_stage02"}, {2, "q_stage03"}, {5, "q_stage04"}, {12, "q_stage05"}};
+constexpr CardPair kDunmo[] = {
+    {3, "d_stage01"}, {8, "d_stage02"}, {1, "d_stage03"}, {12, "d_stage04"}, {kTestLevelCard, "d_stage03"}};
+constexpr CardPair kQ408[] = {{10, "q_stage01"}, {1, "q_stage02"},  {2, "q_stage03"},
+                              {5, "q_stage04"},  {12, "q_stage05"}, {kTestLevelCard, "q_stage02"}};
 constexpr CardPair kFields[] = {{26, "t_quembry"}, {27, "t_quembry"}, {28, "t_quembry"},
                                 {29, "t_fosskar"}, {30, "t_fosskar"}, {31, "t_fosskar"},
                                 {32, "t_fosskar"}, {33, "t_jundrel"}, {34, "t_jundrel"}};

@@ -1,6 +1,7 @@
 #include "content/leveldata.h"
 
 #include "content/raceroutes.h"
+#include "content/testlevel.h"
 #include "gamestate.h"
 #include "leveltables.h"
 
@@ -9,19 +10,19 @@ namespace {
 // Characters 0, 2, 3, 5 and 7 start in the test level, one per act, at the start of each act's group, and on
 // the hover race course of level 4 act 0 beside its first waypoint.
 const StartPosition kTorvoStarts[] = {
-    {1, 0, {0.0f, 0.0f, 0.0f}, 0},
-    {1, 1, {0.0f, 0.0f, 2000.0f}, 0},
-    {1, 2, {0.0f, 0.0f, 4000.0f}, 0},
-    {1, 3, {0.0f, 0.0f, 6000.0f}, 0},
+    {kTestLevel, 0, {0.0f, 0.0f, 0.0f}, 0},
+    {kTestLevel, 1, {0.0f, 0.0f, 2000.0f}, 0},
+    {kTestLevel, 2, {0.0f, 0.0f, 4000.0f}, 0},
+    {kTestLevel, 3, {0.0f, 0.0f, 6000.0f}, 0},
     {4, 0, {kRacePlayerStartX, 0.0f, kRacePlayerStartZ}, 0},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free
 // floor clear of the act's paths.
 const StartPosition kQ408Starts[] = {
-    {1, 0, {0.0f, 0.0f, 0.0f}, 0},
-    {1, 1, {200.0f, 0.0f, 1800.0f}, 0},
-    {1, 2, {0.0f, 0.0f, 4000.0f}, 0},
+    {kTestLevel, 0, {0.0f, 0.0f, 0.0f}, 0},
+    {kTestLevel, 1, {200.0f, 0.0f, 1800.0f}, 0},
+    {kTestLevel, 2, {0.0f, 0.0f, 4000.0f}, 0},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};
@@ -163,7 +164,8 @@ const PathRecord* const* TestAct1Paths() {
 } // namespace
 
 const LevelActPaths* GetLevelActPathTable() {
-    static LevelActPaths table[] = {{0x0101, nullptr}, {kTestLevel << 8 | 0, nullptr}, {0xFFFF, nullptr}};
+    static LevelActPaths table[] = {
+        {kTestLevel << 8 | 1, nullptr}, {kTestLevel << 8 | 0, nullptr}, {0xFFFF, nullptr}};
     table[0].paths = TestAct1Paths();
     table[1].paths = TestAct0Paths();
     return table;

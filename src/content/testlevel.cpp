@@ -544,10 +544,10 @@ std::vector<uint8_t> BuildTestCamFile(int32_t act) {
 }
 
 std::string TestSetFileName(int32_t act) {
-    return "set010" + std::to_string(act) + "TO.bin";
+    return "set" + std::to_string(kTestLevel) + "0" + std::to_string(act) + "TO.bin";
 }
 std::string TestCamFileName(int32_t act) {
-    return "cam010" + std::to_string(act) + "TO.bin";
+    return "cam" + std::to_string(kTestLevel) + "0" + std::to_string(act) + "TO.bin";
 }
 
 bool WriteTestLevelFiles(const std::string& folder) {

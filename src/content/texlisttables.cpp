@@ -29,9 +29,19 @@ struct KeyedLevel {
     int32_t level;
     int32_t lastAct;
 };
-constexpr KeyedLevel kKeyedLevels[] = {{1, 2}, {2, 2},  {3, 2},  {4, 2},  {5, 2},  {6, 2},  {7, 2},  {8, 3},
-                                       {9, 3}, {12, 3}, {26, 5}, {33, 3}, {34, 2}, {29, 6}, {32, 5}, {19, 0}};
-constexpr size_t kKeyedRecords = 60;
+// The test level's keys are the last row.
+constexpr KeyedLevel kKeyedLevels[] = {{1, 2},  {2, 2},  {3, 2},  {4, 2},  {5, 2},  {6, 2},
+                                       {7, 2},  {8, 3},  {9, 3},  {12, 3}, {26, 5}, {33, 3},
+                                       {34, 2}, {29, 6}, {32, 5}, {19, 0}, {11, 3}};
+static_assert(kTestLevel == 11 && kTestLevelActs == 4);
+constexpr size_t KeyedRecordCount() {
+    size_t n = 0;
+    for (const KeyedLevel& k : kKeyedLevels)
+        n += size_t(k.lastAct + 1);
+    return n;
+}
+// The records are kept in place: the table points into them.
+constexpr size_t kKeyedRecords = KeyedRecordCount();
 constexpr int32_t kSharedActLevel = 8, kSharedAct = 3, kSharedWith = 1;
 
 // The archive of a level/act key ("ACTTEX_0100" for level 1 act 0).

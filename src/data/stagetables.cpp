@@ -4,6 +4,7 @@
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/raceroutes.h"
+#include "content/testlevel.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
 
@@ -112,8 +113,8 @@ void FillLevelLandTables() {
     Slot(38, 0) = LinkedArena(38, 0);
     Slot(38, 1) = Slot(38, 0);
     // The test level's acts (linked land of the program).
-    for (int32_t act = 0; act < 4; ++act)
-        Slot(1, act) = BuildTestLevelLand(act);
+    for (int32_t act = 0; act < kTestLevelActs; ++act)
+        Slot(kTestLevel, act) = BuildTestLevelLand(act);
     // Character 2's hover race course.
     Slot(4, 0) = BuildRaceCourseLand();
 }

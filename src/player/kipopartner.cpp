@@ -209,10 +209,13 @@ void FollowInput(TaskWork* c) {
     PublishedPadAngle[1] = static_cast<uint32_t>(heading);
 }
 
+constexpr int32_t kTestLevelNumber = 11;
+
 bool AllowedInLevel(int32_t level, int32_t act, int32_t u) {
     switch (level) {
     case 1:
     case 10:
+    case kTestLevelNumber: // the built-in test level, as level 1
         return u != 0;
     case 2:
     case 6:

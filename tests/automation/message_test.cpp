@@ -1,4 +1,4 @@
-// The message pages of the test level's message board (level 1, act 2) in play: the pause stays locked
+// The message pages of the test level's message board (act 2) in play: the pause stays locked
 // while they show.
 #include <gtest/gtest.h>
 

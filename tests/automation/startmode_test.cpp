@@ -55,15 +55,15 @@ TEST_F(StartModeRun, TheStageSelectStartsPlayOnTheChosenStage) {
     EXPECT_EQ(play.at("character"), "0");
     EXPECT_EQ(play.at("lives"), "4");
     int titleCard = 0;
-    for (; i < frames.size() && frames[i]["mode"] == "4"; ++i)
+    bool rising = false;
+    for (; i < frames.size() && frames[i]["mode"] == "4"; ++i) {
         titleCard += frames[i]["state"] == "22" ? 1 : 0;
+        rising = rising || frames[i]["time"] != "0:00";
+    }
     // 122 frames at full speed; the card keeps to real time, so frames the pacer reports as slow (a loaded
     // machine, the sanitizers) shorten it, by how much depends on the machine's load.
     EXPECT_GT(titleCard, 0);
     EXPECT_LE(titleCard, 122);
-    bool rising = false;
-    for (size_t j = i; j < frames.size(); ++j)
-        rising = rising || frames[j]["time"] != "0:00";
     EXPECT_TRUE(rising) << "the stage clock runs once play has started";
 }
 

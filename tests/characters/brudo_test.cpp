@@ -5,6 +5,7 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
+#include "content/testlevel.h"
 #include "data/chartables.h"
 #include "data/startup.h"
 #include "gameheap.h"
@@ -404,7 +405,7 @@ class BrudoArea : public Brudo {
   protected:
     void SetUp() override {
         Brudo::SetUp();
-        GetGameState().level = 1;
+        GetGameState().level = kTestLevel;
         GetGameState().act = 0;
         ModeWord = TopModeMenuStage;
         Grounded();

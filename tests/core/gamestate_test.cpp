@@ -1,5 +1,6 @@
 #include "gamestate.h"
 
+#include "content/testlevel.h"
 #include "leveltables.h"
 #include "stagefixture.h"
 #include "stagemode.h"
@@ -80,7 +81,7 @@ TEST_F(GameStateTest, StartWithoutATableRowIsTheOrigin) {
     EXPECT_FLOAT_EQ(t->work->position.x, 0.0f);
     EXPECT_FLOAT_EQ(t->work->position.z, 0.0f);
     EXPECT_EQ(t->work->angle.y, 0);
-    GetGameState().level = 1;
+    GetGameState().level = kTestLevel;
     GetGameState().act = 1;
     SetPlayerStartPosition(t->work);
     EXPECT_FLOAT_EQ(t->work->position.z, 2000.0f);

@@ -1,5 +1,6 @@
 #include "collision/landtable.h"
 #include "content/modelkit.h"
+#include "content/testlevel.h"
 #include "data/actions.h"
 #include "data/chartables.h"
 #include "data/stagetables.h"
@@ -282,7 +283,7 @@ TEST_F(StartupTables, LevelLandTables) {
     EXPECT_EQ(slot(15, 0), static_cast<LANDTABLE**>(BoundTables.LANDTABLEBOSSNYRU0)[0]);
     // The test level: every kind of land its queries meet.
     for (int act = 0; act < 3; ++act) {
-        const LANDTABLE* t = slot(1, act);
+        const LANDTABLE* t = slot(kTestLevel, act);
         ASSERT_NE(t, nullptr);
         bool water = false, doubleSided = false, wall = false;
         for (int i = 0; i < t->entryCount; ++i) {

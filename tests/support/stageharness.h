@@ -1,6 +1,6 @@
 // The stage harness: end-to-end checks of play, headless, inside a test process.
 //
-//     stageharness::Stage stage({.level = 1, .character = 0, .pads = "30 0 127 0\n10 4\n"});
+//     stageharness::Stage stage({.level = kTestLevel, .character = 0, .pads = "30 0 127 0\n10 4\n"});
 //     ASSERT_TRUE(stage.Ready());
 //     stage.Step(60);
 //     EXPECT_EQ(stage.Last().mode, 9);
@@ -19,8 +19,8 @@
 //   pad script standing in for port 0 (format in host/automation_pads.h; frame 1 holds its first step).
 // - Trace() is the frame trace (format in frametrace.h) of every frame stepped so far, parsed.
 //
-// The test level is level 1 (kTestLevel in content/testlevel.h) until a stage takes that number; take the
-// level by number from there.
+// The test level is level 11 (kTestLevel in content/testlevel.h), the default; the game's own stages are
+// entered by their numbers.
 //
 // Devices: Device::Null draws nothing (the graphics layer's null device, SDL's dummy video driver);
 // Device::OffscreenGL is a real OpenGL device (SDL's offscreen driver, Mesa's software renderer), which
@@ -34,6 +34,8 @@
 //
 // Not thread safe; one Stage at a time.
 #pragma once
+#include "content/testlevel.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,7 +46,7 @@ namespace stageharness {
 enum class Device { Null, OffscreenGL };
 
 struct StageSetup {
-    int32_t level = 1; // the test level
+    int32_t level = kTestLevel;
     int32_t act = 0;
     int32_t character = 0;
     std::string pads = {}; // pad script text; empty: port 0 stays released
