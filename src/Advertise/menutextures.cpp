@@ -64,6 +64,10 @@ constexpr TipsRow kTipsRows[] = {
     {3, "ava_metal_torvo", "ava_metal_torvo", "ava_metal_torvo"},
     // The top and main menus (the top menu's screens 14-23 use these as screen 6).
     {7, "ava_option", "ava_option", "ava_option_e"},
+    {10, "ava_emblemview", "ava_emblemview", "ava_emblemview"},
+    {10, "ava_emblem", "ava_emblem", "ava_emblem"},
+    {10, "ava_back", "ava_back", "ava_back"},
+    {10, "ava_san", "ava_san", "ava_san"},
     {7, "ava_back", "ava_back", "ava_back"},
     {6, "ava_title", "ava_title", "ava_title_e"},
     {6, "ava_title_back", "ava_title_back_e", "ava_title_back_e"},

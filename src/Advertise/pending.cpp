@@ -134,10 +134,6 @@ Task* CreateSoundTestScreen(const int32_t*) {
     return nullptr;
 }
 void FreeSoundTestScreen(const int32_t*) {}
-Task* CreateEmblemViewScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeEmblemViewScreen(const int32_t*) {}
 Task* CreatePresentationScreen(const int32_t*) {
     return nullptr;
 }

@@ -82,8 +82,29 @@ Archive Options(const std::string& name) {
     return a;
 }
 
+// The emblem view: 0 its title, 1 and 2 the wide and small frames, 3 the frames' backing, 4 to 13 the
+// categories' titles and 14 to 23 their list labels.
+Archive EmblemView() {
+    static const char* const kNames[10] = {"MINI-GAMES", "LIRRA",  "Q408",  "DUNMO", "BRUDO",
+                                           "FIELDS",     "GARDEN", "BRUDO", "TORVO", "KIPO"};
+    Archive a{"ava_emblemview", {}, false};
+    a.pictures.push_back(Word("EMBLEMS", 256, 32));
+    paint::Picture wide = paint::Blank(128, 64);
+    paint::Border(wide, 4, 0xFFFFD040u);
+    a.pictures.push_back(wide);
+    paint::Picture small = paint::Blank(64, 64);
+    paint::Border(small, 4, 0xFFFFD040u);
+    a.pictures.push_back(small);
+    a.pictures.push_back(paint::Blank(128, 64, 0xFF203060u));
+    for (int round = 0; round < 2; ++round)
+        for (const char* name : kNames)
+            a.pictures.push_back(Word(name, 128, 24));
+    return a;
+}
+
 } // namespace
 
 bool WriteOptionArt(const std::string& folder) {
-    return paint::WriteArchives(folder, {Options("ava_option"), Options("ava_option_e")}, kFirstIndex);
+    return paint::WriteArchives(folder, {Options("ava_option"), Options("ava_option_e"), EmblemView()},
+                                kFirstIndex);
 }
