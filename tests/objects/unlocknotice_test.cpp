@@ -1,0 +1,79 @@
+// The character unlock notice: once per character, after 20 frames without a message, shown as a
+// message of its own, and gone (with the progress stored) once that message has closed.
+#include "objects/unlocknotice.h"
+
+#include "Advertise/hints.h"
+#include "Advertise/msgwindow.h"
+#include "coopthread.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "orv/AppMain.h"
+#include "soundqueue.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnlockNotice : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameHeapInit();
+        TaskPoolInit();
+        CoopThreadInit();
+        ResetSoundQueue();
+        GetGameState() = GameStateWords{};
+        GetScreenSettings().language = 1;
+        SetStageHintFallback(nullptr); // no message left running by an earlier test
+        MSGC_Display(nullptr);
+        MSGC_ResetCloseQueue();
+    }
+    void TearDown() override {
+        CoopThreadDeleteAll();
+        MSGC_Display(nullptr);
+        MSGC_ResetCloseQueue();
+    }
+    static void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            MSGC_Display(nullptr);
+            CoopThreadSwitch();
+            TaskExecAll();
+        }
+    }
+};
+
+TEST_F(UnlockNotice, OncePerCharacterAndOnlyForThePlayableOnes) {
+    EXPECT_EQ(ShowCharacterUnlockedOnce(1), 0) << "no notice of its own";
+    EXPECT_EQ(ShowCharacterUnlockedOnce(4), 0);
+    EXPECT_EQ(ShowCharacterUnlockedOnce(2), 1);
+    EXPECT_EQ(IsUnlockNoticeShowing(), 1);
+    EXPECT_EQ(GetCharacterNoticeFlag(2), 1);
+    EXPECT_EQ(ShowCharacterUnlockedOnce(2), 0) << "its flag stays set";
+}
+
+TEST_F(UnlockNotice, ItWaitsForTwentyQuietFramesAndGoesWithItsMessage) {
+    static const char* const kOther[] = {"busy", nullptr};
+    ShowMessagePages(kOther);
+    Frame(3);
+    ASSERT_TRUE(IsMessageRunning());
+    ASSERT_EQ(ShowCharacterUnlockedOnce(7), 1);
+    int frames = 0;
+    while (IsMessageRunning() && frames < 400) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_FALSE(IsMessageRunning()) << "the other message ended";
+    // The frame the other message ended in was the first quiet one.
+    Frame(18);
+    EXPECT_FALSE(IsMessageRunning()) << "19 quiet frames: not yet";
+    Frame(2);
+    EXPECT_TRUE(IsMessageRunning()) << "the notice shows";
+    frames = 0;
+    while (IsUnlockNoticeShowing() != 0 && frames < 600) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(IsUnlockNoticeShowing(), 0) << "gone with its message";
+}
+
+} // namespace
