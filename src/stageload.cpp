@@ -120,7 +120,7 @@ const ActMaps& LevelMaps(int level) {
         Maps("012300", "0123000"),
         Maps("012300", "0123000"), // 8, 9
         Maps("012345", "0120000"), // 10
-        Maps("012000", "0120000"), // 11, the built-in test level
+        Maps("012300", "0123000"), // 11, the built-in test level (four acts)
         Maps("012300", "0123000"), // 12
         kNone,
         kNone,
@@ -412,8 +412,8 @@ void LoadLevelModules() {
         break;
     }
     case 11: // the built-in test level
-        LoadSetStems({"1100", "1101", "1102"});
-        LoadCamStems({"1100", "1101", "1102"});
+        LoadSetStems({"1100", "1101", "1102", "1103"});
+        LoadCamStems({"1100", "1101", "1102", "1103"});
         break;
     case 15:
         LoadSetStems({"1500"});
