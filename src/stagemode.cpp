@@ -2,6 +2,9 @@
 
 #include "Advertise/hud.h"
 #include "Advertise/mission.h"
+#include "Advertise/pausemap.h"
+#include "Advertise/pausemenu.h"
+#include "Advertise/pauseoptions.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
 #include "characters/hunt.h"
@@ -57,26 +60,16 @@ enum class Machine { Stage, Field, Mission };
 constexpr uint32_t kPadB = 0x2;
 constexpr uint32_t kPadA = 0x4;
 constexpr uint32_t kPadStart = 0x8;
-constexpr uint32_t kPadMoveDown = 0x10;
-constexpr uint32_t kPadMoveUp = 0x20;
+constexpr uint32_t kPadMoveUp = 0x10;
+constexpr uint32_t kPadMoveDown = 0x20;
 constexpr uint32_t kPadHudToggle = 0x606;
 constexpr uint32_t kPadChoiceToggle = 0x300C0;
-
-// The pause menu's items that do not ask the quit question.
-enum : int32_t {
-    PauseItemResume = 0,
-    PauseItemRestart = 1,
-    PauseItemFirstPage = 2,
-    PauseItemCamera = 5,
-    PauseItemSecondPage = 7,
-};
 
 constexpr int kMaxLogicSteps = 6;
 // The fade-in's hold frames pass at once when it is stepped until it runs; a fade that never starts must
 // not hang the frame.
 constexpr int kFadeHoldLimit = 600;
 constexpr int16_t kGameOverCountdown = 1200;
-constexpr int kPauseItems = 8;
 
 GameStateWords& State() {
     return GetGameState();
@@ -119,6 +112,14 @@ void SetMode(int16_t mode) {
 void StepFadeUntilRunning() {
     for (int i = 0; i < kFadeHoldLimit && UpdateScreenFade() != 0; ++i) {
     }
+}
+
+// No stage starts inside a pause screen: the atlases go, the map, the camera dialog and the options close.
+void CloseAllPauseScreens() {
+    ReleasePauseScreens();
+    ResetPauseMapScreen();
+    PauseCameraOptionDialog(CameraDialogClose);
+    PauseMenu(PauseMenuClose);
 }
 
 // Control, timer and pausing off (every way out of play).
@@ -370,6 +371,23 @@ int32_t PlayStep(Machine machine) {
     return StageStepGoOn;
 }
 
+// The are-you-sure row of the quit item.
+int32_t QuitRow(Machine machine) {
+    const int32_t level = State().level;
+    switch (machine) {
+    case Machine::Field:
+        return ConfirmRowQuitToTitle;
+    case Machine::Mission:
+        return (level >= 26 && level <= 34) || (level >= 39 && level <= 41) ? ConfirmRowCharacterSelect
+                                                                            : ConfirmRowBackToField;
+    case Machine::Stage:
+    default:
+        if (ModeWord == TopModeMenuStage) return ConfirmRowCharacterSelect;
+        if (IsActionLevel(level) || level == 35 || level == 38) return ConfirmRowBackToField;
+        return ConfirmRowQuitToTitle;
+    }
+}
+
 // The pause screen.
 void PauseModeStep(Machine machine) {
     GameStateWords& gs = State();
@@ -385,35 +403,42 @@ void PauseModeStep(Machine machine) {
         if (pad.pressed & (kPadStart | kPadA)) {
             PlaySE(3, nullptr, 1, 0);
             switch (gs.pauseSelection) {
-            case PauseItemResume:
+            case PauseItemContinue:
                 RestoreSEChannels();
                 SetMode(StageModePlay);
                 break;
             case PauseItemRestart:
-                ConfirmDialog(1, ConfirmRowRestart);
+                if (machine == Machine::Field) {
+                    RestoreSEChannels();
+                    SetMode(StageModePlay);
+                    RequestStageRestart();
+                } else {
+                    ConfirmDialog(1, ConfirmRowRestart);
+                }
                 break;
-            case PauseItemFirstPage:
-            case PauseItemSecondPage:
-                OpenPausePage(gs.pauseSelection);
+            case PauseItemMap:
+                RequestPauseMap();
                 break;
-            case PauseItemCamera:
-                OpenCameraOptionDialog();
+            case PauseItemMissionCard:
+                OpenMissionCardViewer();
                 break;
-            default: {
-                int row = ConfirmRowQuitToTitle;
-                if (ModeWord == TopModeMenuStage)
-                    row = ConfirmRowCharacterSelect;
-                else if (IsActionLevel(gs.level) || gs.level == 35 || gs.level == 38)
-                    row = ConfirmRowBackToField;
-                ConfirmDialog(1, row);
+            case PauseItemOptions:
+                PauseMenu(PauseMenuOpen);
                 break;
-            }
+            default:
+                ConfirmDialog(1, QuitRow(machine));
+                break;
             }
             if (InDemoRecordOrReplay()) {
                 AddLives(1);
                 RequestStageEnd(StageEndLifeLost);
             }
         }
+        return;
+    }
+    if (r == PauseStepMapLeft && machine != Machine::Stage) {
+        RestoreSEChannels();
+        SetMode(StageModePlay);
         return;
     }
     if (r != PauseStepYes) return;
@@ -859,6 +884,7 @@ void StageLoad() {
     LoadObjectTexLists(shooting ? 2 : 0);
     LoadLevelTexLists();
     LoadHudTexLists();
+    LoadPauseSprites();
     LoadKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     LoadLandTable(gs.level, gs.act);
     ResetStageCounters();
@@ -928,6 +954,8 @@ void ReleaseStage() {
     SetTrialLives();
     ReleaseLevelTexLists();
     ReleaseHudTexLists();
+    ReleasePauseSprites();
+    CloseAllPauseScreens();
     ReleaseKeyedTexLists((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
     ReleaseLandTable(gs.level, gs.act);
     ReleaseSpritePools();
@@ -971,21 +999,29 @@ int32_t PauseStep() {
     GameStateWords& gs = State();
     UpdatePadInput();
     StopVibrationPort0();
-    if (PauseMenuBusy() != 0 || CameraOptionDialogBusy() != 0) return PauseStepBusy;
+    if (PauseMenu(PauseMenuRun) == 1) return PauseStepBusy;
+    if (PauseCameraOptionDialog(CameraDialogRun) == 1) return PauseStepBusy;
     int32_t dialog = ConfirmDialog(0, 0);
-    if (dialog == 1) return PauseStepBusy;
-    if (dialog == 2) return PauseStepYes;
+    if (dialog != 0) return dialog;
     int32_t map = PauseMapStep();
-    if (map == 1) return PauseStepBusy;
-    if (map == 2) return PauseStepMapLeft;
-    PausedFrame();
-    const PadRecord& pad = PortPads[0];
-    if ((pad.pressed & kPadMoveUp) && gs.pauseSelection > 0) {
-        --gs.pauseSelection;
-        PlaySE(1, nullptr, 1, 0);
-    } else if ((pad.pressed & kPadMoveDown) && gs.pauseSelection < kPauseItems - 1) {
-        ++gs.pauseSelection;
-        PlaySE(1, nullptr, 1, 0);
+    if (map != 0) {
+        TaskDisplayAll();
+        return map == 1 ? PauseStepBusy : PauseStepMapLeft;
     }
+    if (ModeWord == TopModeMission && UpdateMissionCardViewer() == 1) {
+        TaskDisplayAll();
+        return PauseStepBusy;
+    }
+    GetFrameEndState().logicFramesDue = 0;
+    TaskDisplayAll();
+    DrawRingsLivesHud();
+    const uint32_t pressed = PortPads[0].pressed;
+    if (pressed & kPadMoveDown) gs.pauseSelection = NextPauseItem(gs.pauseSelection);
+    if (pressed & kPadMoveUp) gs.pauseSelection = PrevPauseItem(gs.pauseSelection);
+    DrawPauseList(gs.pauseSelection);
+    DrawScoreTimeHud();
+    DrawSpriteTasks();
+    if (((pressed | CheckPadPressed(0, kPadMoveUp | kPadMoveDown)) & (kPadMoveUp | kPadMoveDown)) != 0)
+        PlaySE(1, nullptr, 1, 0);
     return PauseStepIdle;
 }

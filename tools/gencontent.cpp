@@ -6,6 +6,7 @@
 #include "content/logoart.h"
 #include "content/menuart.h"
 #include "content/optionart.h"
+#include "content/pauseart.h"
 #include "content/screenart.h"
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
@@ -55,6 +56,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteMenuArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the menu screens' pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WritePauseArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the pause screens' pictures into %s\n", argv[1]);
         return 1;
     }
     if (!WriteLogoArchive(argv[1])) {

@@ -37,3 +37,6 @@ int32_t IsMissionCardActive();
 struct Task;
 // Counts a mission-placed object toward the running mission's goal; nothing outside a mission.
 void ReportMissionObject(Task* task);
+// The mission card viewer of the pause: opens it; one frame of it, 1 while it shows.
+void OpenMissionCardViewer();
+int32_t UpdateMissionCardViewer();

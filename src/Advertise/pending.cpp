@@ -41,23 +41,10 @@ bool IsMissionClearFlagSet() {
 #include "Advertise/hud.h"
 #include "Advertise/stageui.h"
 
-int32_t PauseMenuBusy() {
-    return 0;
-}
-int32_t CameraOptionDialogBusy() {
-    return 0;
-}
-int32_t PauseMapStep() {
-    return 0;
-}
-void OpenPausePage(int32_t) {}
-void OpenCameraOptionDialog() {}
-void ReleasePauseScreens() {}
 // Until the result screen is built a clear goes straight on to the stage end.
 void CreateResultTask() {
     RequestStageEnd(StageEndClear);
 }
-void StopVibrationPort0() {}
 int32_t MenuSpecialStartFlag() {
     return 0;
 }
@@ -173,4 +160,19 @@ void VibrateBySizeClass(Task* creature) {
 
 void CountFightFrames() {
     FishingWork.fightFrames += (FishingWork.fishingFlags & PULL_STANCE) ? 2 : 1;
+}
+
+#include "Advertise/pauseoptions.h"
+
+// The pause options are not built yet: they never open.
+int32_t PauseMenu(int32_t) {
+    return 0;
+}
+int32_t PauseCameraOptionDialog(int32_t) {
+    return 0;
+}
+// No mission card viewer until the mission mode exists.
+void OpenMissionCardViewer() {}
+int32_t UpdateMissionCardViewer() {
+    return 0;
 }

@@ -10,7 +10,8 @@
 //   SYSTEM/NowLoading/LOAD_1..14.dds    the loading animation, LOAD_15.dds its caption
 //   SYSTEM/NowLoading/Saving.dds        the saving indicator
 //   SYSTEM/Logo/*.dds                   the start-up logos and the warning screens (4:3 and wide)
-//   SYSTEM/Tips_DDS/*.dds               the tip screen's background, tips pages and button strips
+//   SYSTEM/Tips_DDS/*.dds               the tip screen's background and button strips, the option and
+//                                       pause tips atlases (920 x 52 strips in 1024 x 1024)
 //   SYSTEM/fontdata1.bin                the message windows' measuring font: 16-byte header, then per
 //                                       code 0-255 an 88-byte glyph (24 rows of 3 bytes, 1 bit a pixel)
 //   SYSTEM/ORV_fontdata1.bin            their drawing font: per code 0-255 a 24 x 24 ARGB 4444 glyph
@@ -81,6 +82,39 @@ bool WriteDds(const std::filesystem::path& path, const Image& image) {
         Put32(out, 0);
     for (uint32_t texel : image.argb)
         Put32(out, texel);
+    return WriteFile(path, out);
+}
+
+// An uncompressed A4R4G4B4 DDS with one level (the large atlases, at half the size of 32-bit texels).
+bool WriteDds4444(const std::filesystem::path& path, const Image& image) {
+    std::vector<uint8_t> out;
+    out.insert(out.end(), {'D', 'D', 'S', ' '});
+    Put32(out, 124);
+    Put32(out, 0x1 | 0x2 | 0x4 | 0x8 | 0x1000);
+    Put32(out, image.height);
+    Put32(out, image.width);
+    Put32(out, image.width * 2);
+    Put32(out, 0);
+    Put32(out, 1);
+    for (int i = 0; i < 11; ++i)
+        Put32(out, 0);
+    Put32(out, 32);
+    Put32(out, 0x41);
+    Put32(out, 0);
+    Put32(out, 16);
+    Put32(out, 0x0F00);
+    Put32(out, 0x00F0);
+    Put32(out, 0x000F);
+    Put32(out, 0xF000);
+    Put32(out, 0x1000);
+    for (int i = 0; i < 4; ++i)
+        Put32(out, 0);
+    for (uint32_t t : image.argb) {
+        const uint32_t v =
+            (t >> 28 & 0xF) << 12 | (t >> 20 & 0xF) << 8 | (t >> 12 & 0xF) << 4 | (t >> 4 & 0xF);
+        out.push_back(static_cast<uint8_t>(v));
+        out.push_back(static_cast<uint8_t>(v >> 8));
+    }
     return WriteFile(path, out);
 }
 
@@ -394,15 +428,7 @@ bool WriteLogoPictures(Face& face, const std::filesystem::path& out) {
     return ok;
 }
 
-// The tip screen: its background, the tips page per language and the button strip whose key caps the
-// replacement table draws in (32-bit, so that key caps are copied in as they are).
-struct TipText {
-    const char* page;   // Tips%s.dds
-    const char* button; // Button%s.dds
-    std::vector<std::string> tips;
-    std::string buttons;
-};
-
+// The tip screen's background.
 Image TipBackground() {
     Image image(640, 480);
     for (uint32_t y = 0; y < 480; ++y) {
@@ -414,44 +440,124 @@ Image TipBackground() {
     return image;
 }
 
+// A 1024 x 1024 atlas of 920 x 52 one-line strips: each band at its texel row holds its line on the
+// strip colour; the rest stays clear.
+struct StripLine {
+    uint32_t row;
+    std::string text;
+};
+constexpr uint32_t kAtlasSide = 1024, kStripWidth = 920, kStripHeight = 52;
+constexpr uint32_t kStripColour = 0xFF1A2A6Au;
+
+Image StripAtlas(Face& face, const std::vector<StripLine>& lines) {
+    Image image(kAtlasSide, kAtlasSide);
+    face.Set(26);
+    for (const StripLine& line : lines) {
+        for (uint32_t y = line.row; y < line.row + kStripHeight && y < kAtlasSide; ++y)
+            for (uint32_t x = 0; x < kStripWidth; ++x)
+                image.At(x, y) = kStripColour;
+        const int baseline = static_cast<int>(line.row) +
+                             (static_cast<int>(kStripHeight) - face.LineHeight()) / 2 + face.Ascender();
+        face.DrawUtf8Over(image, line.text, 40, baseline, 0x00FFFFFF);
+    }
+    return image;
+}
+
 bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
     const std::filesystem::path tips = out / "SYSTEM/Tips_DDS";
-    static const std::vector<TipText> texts = {
+    // The menus' help strips read rows 280, 448 and 616 of the option tips atlas; the pause options read
+    // rows 56 to 224 (controls, settings, credits, back).
+    struct Words {
+        const char* suffix; // Tips%s.dds, PauseTips%s.dds
+        const char* button; // Button%s.dds
+        std::vector<std::string> help;
+        std::vector<std::string> options;
+        std::vector<std::string> pause; // restart, continue, camera, map, mission card, options, quit,
+                                        // vibration, messages
+        std::string buttons;
+    };
+    static const std::vector<Words> words = {
         {"",
          "",
-         {"TIPS", "Rings keep you alive: hold on to at least one.",
-          "Spin on a spring to reach higher ledges."},
+         {"Rings keep you alive: hold on to at least one.", "Spin on a spring to reach higher ledges.",
+          "TIPS"},
+         {"See which button does what.", "Vibration and message windows.", "The people who made the game.",
+          "Back to the pause list."},
+         {"Play this act again from its start.", "Back to the game.", "Choose how the camera follows you.",
+          "Show the map of this area.", "Show the mission card again.",
+          "Camera, controls, settings and credits.", "Leave this stage.",
+          "Turn the controller's vibration on or off.", "Show or hide the message windows."},
          "Confirm     Back"},
         {"_J",
          "_J",
-         {"HINTO", "Ringu o hitotsu demo motte ireba dai-jōbu.", "Bane de takai ashiba e."},
+         {"Ringu o hitotsu demo motte ireba dai-jōbu.", "Bane de takai ashiba e.", "HINTO"},
+         {"Botan no yakuwari o miru.", "Shindō to messēji no settei.", "Sutaffu kurejitto.",
+          "Pōzu menyū ni modoru."},
+         {"Kono akuto o saisho kara.", "Gēmu ni modoru.", "Kamera no ugoki o erabu.", "Kono eria no mappu.",
+          "Misshon kādo o miru.", "Kamera, sōsa, settei, kurejitto.", "Kono sutēji o yameru.",
+          "Shindō no on/ofu.", "Messēji no hyōji/hihyōji."},
          "Kettei     Modoru"},
         {"_F",
          "_fr",
-         {"ASTUCES", "Gardez au moins un anneau pour survivre.", "Les ressorts mènent aux corniches hautes."},
+         {"Gardez au moins un anneau pour survivre.", "Les ressorts mènent aux corniches hautes.", "ASTUCES"},
+         {"Voir le rôle de chaque bouton.", "Vibrations et fenêtres de message.", "Les auteurs du jeu.",
+          "Retour au menu de pause."},
+         {"Rejouer cet acte depuis le début.", "Reprendre la partie.", "Choisir le suivi de la caméra.",
+          "Afficher la carte de la zone.", "Revoir la carte de mission.",
+          "Caméra, commandes, réglages, crédits.", "Quitter ce niveau.", "Activer ou couper les vibrations.",
+          "Afficher ou masquer les messages."},
          "Valider     Retour"},
         {"_S",
          "_es",
-         {"CONSEJOS", "Conserva al menos un anillo para sobrevivir.",
-          "Los muelles llevan a las cornisas altas."},
+         {"Conserva al menos un anillo para sobrevivir.", "Los muelles llevan a las cornisas altas.",
+          "CONSEJOS"},
+         {"Ver qué hace cada botón.", "Vibración y ventanas de mensaje.", "Quienes hicieron el juego.",
+          "Volver al menú de pausa."},
+         {"Jugar este acto desde el principio.", "Volver al juego.", "Elegir cómo te sigue la cámara.",
+          "Ver el mapa de esta zona.", "Ver de nuevo la tarjeta de misión.",
+          "Cámara, controles, ajustes, créditos.", "Salir de esta fase.", "Activar o quitar la vibración.",
+          "Mostrar u ocultar los mensajes."},
          "Aceptar     Volver"},
         {"_G",
          "_de",
-         {"TIPPS", "Behalte mindestens einen Ring, um zu überleben.", "Federn bringen dich auf hohe Simse."},
+         {"Behalte mindestens einen Ring, um zu überleben.", "Federn bringen dich auf hohe Simse.", "TIPPS"},
+         {"Sieh nach, welche Taste was tut.", "Vibration und Nachrichtenfenster.", "Die Macher des Spiels.",
+          "Zurück zum Pausenmenü."},
+         {"Diesen Akt von vorn spielen.", "Zurück zum Spiel.", "Wähle, wie die Kamera folgt.",
+          "Die Karte dieses Gebiets zeigen.", "Die Missionskarte erneut zeigen.",
+          "Kamera, Steuerung, Einstellungen, Mitwirkende.", "Diese Stufe verlassen.",
+          "Vibration ein- oder ausschalten.", "Nachrichten zeigen oder verbergen."},
          "Bestätigen     Zurück"},
         {"_I",
          "_it",
-         {"SUGGERIMENTI", "Tieni almeno un anello per sopravvivere.",
-          "Le molle portano alle sporgenze alte."},
+         {"Tieni almeno un anello per sopravvivere.", "Le molle portano alle sporgenze alte.",
+          "SUGGERIMENTI"},
+         {"Vedi cosa fa ogni tasto.", "Vibrazione e finestre dei messaggi.", "Chi ha creato il gioco.",
+          "Torna al menu di pausa."},
+         {"Rigioca questo atto dall'inizio.", "Torna al gioco.", "Scegli come ti segue la telecamera.",
+          "Mostra la mappa di questa zona.", "Rivedi la scheda della missione.",
+          "Telecamera, comandi, opzioni, riconoscimenti.", "Esci da questo livello.",
+          "Attiva o disattiva la vibrazione.", "Mostra o nascondi i messaggi."},
          "Conferma     Indietro"},
     };
+    static const uint32_t kHelpRows[] = {280, 448, 616};
+    static const uint32_t kOptionRows[] = {56, 112, 168, 224};
+    static const uint32_t kPauseRows[] = {0, 56, 112, 168, 224, 280, 504, 560, 616};
     bool ok = WriteDds(tips / "BackTips.dds", TipBackground());
-    for (const TipText& t : texts) {
-        ok = ok && WriteDds(tips / (std::string("Tips") + t.page + ".dds"),
-                            TextPicture(face, 512, 256, 0xE0102040u, 0xFFFFFFFFu, t.tips, 32, 18));
+    for (const Words& w : words) {
+        std::vector<StripLine> option, pause;
+        for (size_t i = 0; i < w.help.size(); ++i)
+            option.push_back({kHelpRows[i], w.help[i]});
+        for (size_t i = 0; i < w.options.size(); ++i)
+            option.push_back({kOptionRows[i], w.options[i]});
+        for (size_t i = 0; i < w.pause.size(); ++i)
+            pause.push_back({kPauseRows[i], w.pause[i]});
+        ok = ok && WriteDds4444(tips / (std::string("Tips") + w.suffix + ".dds"), StripAtlas(face, option));
+        ok = ok &&
+             WriteDds4444(tips / (std::string("PauseTips") + w.suffix + ".dds"), StripAtlas(face, pause));
         // Room at the left of each word for a 32 x 32 key cap.
-        ok = ok && WriteDds(tips / (std::string("Button") + t.button + ".dds"),
-                            TextPicture(face, 256, 64, 0xC0000000u, 0xFFFFFFFFu, {t.buttons}, 18, 18));
+        ok = ok && WriteDds(tips / (std::string("Button") + w.button + ".dds"),
+                            TextPicture(face, 256, 64, 0xC0000000u, 0xFFFFFFFFu, {w.buttons}, 18, 18));
     }
     return ok;
 }

@@ -1,0 +1,85 @@
+#include "content/pauseart.h"
+
+#include "content/paint.h"
+
+#include <cstdint>
+
+namespace {
+
+using paint::Archive;
+using paint::Picture;
+
+constexpr uint32_t kFirstIndex = 0x00C00000; // the pause screens' own range of global indices
+constexpr uint32_t kSpriteCount = 54;
+constexpr uint32_t kPlateWidth = 128, kPlateHeight = 32;
+constexpr uint32_t kTitleWidth = 256, kTitleHeight = 32;
+constexpr uint32_t kLabelWidth = 128, kLabelHeight = 32;
+constexpr uint32_t kBoxSide = 16;
+constexpr uint32_t kIconSide = 32;
+
+Picture Plate(uint32_t colour) {
+    Picture p = paint::Blank(kPlateWidth, kPlateHeight, colour);
+    paint::Border(p, 2, 0xFFF0F0F0u);
+    return p;
+}
+
+Picture Glow() {
+    Picture p = paint::Blank(kPlateWidth, kPlateHeight);
+    paint::Border(p, 3, 0xC0FFFFFFu);
+    return p;
+}
+
+Archive PauseSprites() {
+    // The words by frame; the frames without one are clear.
+    struct Label {
+        uint32_t frame;
+        const char* word;
+        bool title;
+    };
+    static constexpr Label kLabels[] = {
+        {3, "PAUSE", true},          {43, "PAUSE", true},         {44, "MISSION PAUSE", true},
+        {4, "RESTART", false},       {5, "CONTINUE", false},      {6, "QUIT", false},
+        {13, "MAP", false},          {14, "MISSION CARD", false}, {15, "OPTIONS", false},
+        {11, "CAMERA: AUTO", false}, {12, "CAMERA: FREE", false}, {21, "BACK", false},
+        {22, "CONTROLS", false},     {23, "SETTINGS", false},     {24, "CREDITS", false},
+        {31, "VIBRATION", false},    {32, "MESSAGES", false},     {34, "ON", false},
+        {35, "OFF", false},          {41, "SHOW", false},         {42, "HIDE", false}};
+    Archive a{"ava_pause", {}, false};
+    for (uint32_t i = 0; i < kSpriteCount; ++i)
+        a.pictures.push_back(paint::Blank(kLabelWidth, kLabelHeight));
+    a.pictures[0] = Plate(0xFF3A4A9Au);
+    a.pictures[1] = paint::Blank(kPlateWidth, kPlateHeight, 0xC0101830u);
+    a.pictures[2] = Glow();
+    a.pictures[8] = paint::Blank(kBoxSide, kBoxSide, paint::kWhite);
+    for (const Label& l : kLabels)
+        a.pictures[l.frame] = l.title ? paint::Word(l.word, kTitleWidth, kTitleHeight, 0xFFFFE060u)
+                                      : paint::Word(l.word, kLabelWidth, kLabelHeight);
+    return a;
+}
+
+// One icon per playable character: a disc of the character's colour with its initial.
+Archive MapIcons() {
+    static constexpr struct {
+        uint32_t colour;
+        const char* initial;
+    } kIcons[] = {{0xFF2050E0u, "T"}, {0xFFE0A020u, "K"}, {0xFFD03030u, "B"},
+                  {0xFFE060C0u, "L"}, {0xFF606060u, "Q"}, {0xFF8040C0u, "D"}};
+    Archive a{"map_icon", {}};
+    for (const auto& icon : kIcons) {
+        Picture p = paint::Disc(kIconSide, icon.colour, 0.0f);
+        paint::Text(p, icon.initial, 18.0f, 16.0f, 16.0f, paint::kWhite);
+        a.pictures.push_back(p);
+    }
+    return a;
+}
+
+} // namespace
+
+std::vector<std::string> PauseArtFiles() {
+    return {"ava_pause.pvm", "map_icon.pvm"};
+}
+
+bool WritePauseArt(const std::string& folder) {
+    paint::StartFace();
+    return paint::WriteArchives(folder, {PauseSprites(), MapIcons()}, kFirstIndex);
+}

@@ -1,0 +1,12 @@
+// The pause screens' pictures of our own: the pause sprites "ava_pause" (54 textures: item plate, its
+// backing and glow, the list titles, the window box and the item and option words) and the pause map's
+// character icons "map_icon" (6). Written by the build's content step.
+#pragma once
+#include <string>
+#include <vector>
+
+// The archive file names written.
+std::vector<std::string> PauseArtFiles();
+
+// Writes them into `folder` (the build's "SYSTEM"); false when one cannot be written.
+bool WritePauseArt(const std::string& folder);
