@@ -22,6 +22,8 @@ class VibrationTest : public ::testing::Test {
         manager->SetActiveIndex(2);
         VibrationEnabled = 1;
         DemoPlaybackActive = 0;
+        // A stop asked for by an earlier test (the stage set-up stops port 0) ends with the next tick.
+        VibrationTick();
     }
     void TearDown() override {
         pdVibMxStop(0);
