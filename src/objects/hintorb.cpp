@@ -90,6 +90,15 @@ void MoveToward(TaskWork* w, VECTOR target, float step) {
     VectorDirScaled(&w->position, &d, step);
 }
 
+// One step along the orbit around player 1: the phase moves on and the orb 1 unit toward its point.
+void StepOrbit(Task* task) {
+    OrbState* s = State(task);
+    s->phase += kPhaseStep;
+    VECTOR p{};
+    GetOrbitPoint(&p, s->phase);
+    MoveToward(task->work, p, 1.0f);
+}
+
 void UpdateSparkle(Task* task) {
     SetSparkleParams(Sparkle(task), task->work->scale.x, task->work->scale.y);
 }
@@ -112,10 +121,7 @@ void StartHint(Task* task) {
 bool Circle(Task* task) {
     TaskWork* w = task->work;
     OrbState* s = State(task);
-    s->phase += kPhaseStep;
-    VECTOR p{};
-    GetOrbitPoint(&p, s->phase);
-    MoveToward(w, p, 1.0f);
+    StepOrbit(task);
     if (w->userByte != 0) return false;
     ClearPlayerLookAt(0);
     w->userWord = kLeaveFrames;
@@ -176,11 +182,7 @@ void Hidden(Task* task) {
 
 void FollowAppearStep(Task* task) {
     TaskWork* w = task->work;
-    OrbState* s = State(task);
-    s->phase += kPhaseStep;
-    VECTOR p{};
-    GetOrbitPoint(&p, s->phase);
-    MoveToward(w, p, 1.0f);
+    StepOrbit(task);
     w->scale.x += 1.0f / 6.0f;
     w->scale.y += 1.0f / 24.0f;
     if (--w->userWord > 0) return;
@@ -314,11 +316,7 @@ void FollowSparkleExec(Task* task) {
         }
         break;
     case FollowFade: {
-        OrbState* s = State(task);
-        s->phase += kPhaseStep;
-        VECTOR p{};
-        GetOrbitPoint(&p, s->phase);
-        MoveToward(w, p, 1.0f);
+        StepOrbit(task);
         w->scale.x -= 1.0f / 6.0f;
         w->scale.y -= 1.0f / 24.0f;
         if (w->scale.x < 0.0f || w->scale.y < 0.0f) {
