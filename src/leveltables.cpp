@@ -31,6 +31,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/tolvisk.h"
 #include "task.h"
 
 namespace {
@@ -39,8 +40,8 @@ constexpr int kLevelCount = 43;
 
 // The levels' master and background task routines. The levels' own subsystems enter theirs here; a null
 // entry is a level without one.
-constexpr TaskFunc MasterTasks[kLevelCount] = {};
-constexpr TaskFunc BackgroundTasks[kLevelCount] = {};
+constexpr TaskFunc MasterTasks[kLevelCount] = {nullptr, TolviskMasterExec};
+constexpr TaskFunc BackgroundTasks[kLevelCount] = {nullptr, InitTolviskBackground};
 
 // Three 24-bit background colours per level.
 constexpr uint32_t BackgroundColors[kLevelCount][3] = {

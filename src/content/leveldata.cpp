@@ -2,6 +2,7 @@
 
 #include "content/raceroutes.h"
 #include "content/testlevel.h"
+#include "content/tolvisk.h"
 #include "gamestate.h"
 #include "leveltables.h"
 
@@ -15,6 +16,9 @@ const StartPosition kTorvoStarts[] = {
     {kTestLevel, 2, {0.0f, 0.0f, 4000.0f}, 0},
     {kTestLevel, 3, {0.0f, 0.0f, 6000.0f}, 0},
     {4, 0, {kRacePlayerStartX, 0.0f, kRacePlayerStartZ}, 0},
+    {kTolviskLevel, 0, {kTolviskStartAct0X, kTolviskStartAct0Y, kTolviskStartAct0Z}, kTolviskStartAngle},
+    {kTolviskLevel, 1, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
+    {kTolviskLevel, 2, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free

@@ -416,6 +416,19 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
     return MakeLand(quads);
 }
 
+LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texArchive, uint32_t textures) {
+    std::vector<LandQuad> quads;
+    for (int32_t i = 0; i < count; ++i) {
+        const LandRect& r = rects[i];
+        quads.push_back(Flat(r.x0, r.z0, r.x1, r.z1, r.y, r.colour, r.attributes));
+    }
+    LANDTABLE* t = MakeLand(quads);
+    for (int32_t i = 0; i < count; ++i)
+        t->entries[i].object->model->materials[0].texture = rects[i].texture;
+    t->texList = BuildTexList(texArchive, textures);
+    return t;
+}
+
 OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y) {
     return MakeLandEntry(Flat(x0, z0, x1, z1, y, 0xFF808080u, 0)).object;
 }

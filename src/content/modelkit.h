@@ -65,3 +65,14 @@ LANDTABLE* BuildArenaLand(float half, uint32_t colour);
 // slope, a pool of water (flag 0x2) and a raised platform drawn from both sides (material flag 0x800000);
 // act 3 also has a block 60 high and a step 40 high.
 LANDTABLE* BuildTestLevelLand(int32_t act);
+
+// A land table of horizontal rectangles, one entry each, from (x0, z0) to (x1, z1) at height y with its
+// colour, land attributes and texture number; the land's texture list holds `textures` entries of
+// `texArchive` (no archive is loaded: the list's names stay unresolved).
+struct LandRect {
+    float x0, z0, x1, z1, y;
+    uint32_t colour;
+    uint32_t attributes;
+    uint32_t texture = 0;
+};
+LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texArchive, uint32_t textures);

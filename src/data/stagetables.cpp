@@ -5,6 +5,7 @@
 #include "content/modules.h"
 #include "content/raceroutes.h"
 #include "content/testlevel.h"
+#include "content/tolvisk.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
 
@@ -115,6 +116,8 @@ void FillLevelLandTables() {
     // The test level's acts (linked land of the program).
     for (int32_t act = 0; act < kTestLevelActs; ++act)
         Slot(kTestLevel, act) = BuildTestLevelLand(act);
+    for (int32_t act = 0; act < kTolviskActs; ++act)
+        Slot(kTolviskLevel, act) = BuildTolviskLand(act);
     // Character 2's hover race course.
     Slot(4, 0) = BuildRaceCourseLand();
 }

@@ -6,6 +6,7 @@
 #include "lib3d/fog.h"
 
 LevelFogRecord LevelFog = {};
+StageViewRecord StageViewSettings = {};
 uint8_t FogApplied = 0;
 
 namespace {

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "lib3d/types.h"
+
 // The level's fog: near and far distances, ARGB colour and the enabled byte (the low byte of its word).
 // Each level's set-up copies its own record in before its first draw.
 struct LevelFogRecord {
@@ -13,6 +15,18 @@ struct LevelFogRecord {
     uint32_t enabled;
 };
 extern LevelFogRecord LevelFog;
+
+// The current stage's view beyond its fog (LevelFog): the stage's clip pair, the background (sky) scale
+// and the background's own clip pair. The stage sets them per act and detail level (ClipLevel) and sets
+// the clip from them around its sky draw.
+struct StageViewRecord {
+    float clipNear;
+    float clipFar;
+    VECTOR skyScale;
+    float skyClipNear;
+    float skyClipFar;
+};
+extern StageViewRecord StageViewSettings;
 
 // 1 once RestoreFog has switched the level's fog on, 0 after SuspendFog.
 extern uint8_t FogApplied;

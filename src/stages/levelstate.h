@@ -1,5 +1,8 @@
-// The action stages' own state words that the level loader resets.
+// The action stages' own state words that the level loader resets, and the small routines the stages
+// share.
 #pragma once
+
+struct Task;
 
 // Clear the level's own state words at level load (levels 6, 9 and 12).
 void ResetLevel6State();
@@ -8,3 +11,8 @@ void ResetLevel12State();
 
 // Level 9's table state word, cleared by a restart in level 9.
 void ClearLevel9TableState();
+
+// Exec of a music-starting task (TaskWork): its mode byte holds the music index and its userWord a delay
+// in frames; counts the delay down and, when it goes below 0, creates the music task, requests the music
+// unless the current character is 2 and frees itself.
+void DelayedBGMExec(Task* task);

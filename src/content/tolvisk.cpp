@@ -1,0 +1,145 @@
+#include "content/tolvisk.h"
+
+#include "content/modelkit.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr uint32_t kSandColour = 0xFFE0C890u;
+constexpr uint32_t kRockColour = 0xFF7A7068u;
+constexpr uint32_t kSeaColour = 0x803C78C8u;
+constexpr float kTile = 100.0f;          // every rectangle stays within the land probes' reach
+constexpr float kSandHalfWidth = 150.0f; // the beach on either side of the course
+constexpr float kRockWidth = 100.0f;
+constexpr float kSeaWidth = 500.0f;
+constexpr float kBehindStart = 200.0f;
+constexpr float kBeyondGoal = 300.0f;
+
+// One act's course: along +x from the start at height y to the goal.
+struct Course {
+    float startX, goalX, z, y;
+};
+// Act 0 ends at its act change point (5746, 406, 655); acts 1 and 2 at their goal figures.
+constexpr Course kCourses[kTolviskActs] = {
+    {kTolviskStartAct0X, 5746.0f, kTolviskStartAct0Z, kTolviskStartAct0Y},
+    {0.0f, kTolviskGoalRun, 0.0f, 0.0f},
+    {0.0f, kTolviskGoalRun, 0.0f, 0.0f},
+};
+
+// The water texture cycles: models, first texture and period per act and task.
+struct WaterCycle {
+    int32_t models;
+    uint8_t first;
+    uint16_t period;
+};
+constexpr int32_t kMaxCycles = 3;
+constexpr WaterCycle kCycles[kTolviskActs][kMaxCycles] = {
+    {{13, 88, 2}, {17, 73, 5}, {0, 0, 0}},
+    {{12, 62, 2}, {14, 47, 5}, {1, 77, 2}},
+    {{28, 74, 2}, {9, 59, 5}, {1, 0, 2}},
+};
+
+struct ActContent {
+    LANDTABLE* land = nullptr;
+    std::array<std::vector<LandTextureAnim>, kMaxCycles> anims;
+};
+
+void AddStrip(std::vector<LandRect>& rects, float x0, float x1, float z0, float z1, float y, uint32_t colour,
+              uint32_t attributes) {
+    for (float x = x0; x < x1; x += kTile)
+        for (float z = z0; z < z1; z += kTile)
+            rects.push_back(LandRect{x, z, x + kTile < x1 ? x + kTile : x1, z + kTile < z1 ? z + kTile : z1,
+                                     y, colour, attributes});
+}
+
+ActContent* BuildAct(int32_t act) {
+    const Course& c = kCourses[act];
+    const float x0 = c.startX - kBehindStart, x1 = c.goalX + kBeyondGoal;
+    std::vector<LandRect> rects;
+    // The sea first: one model per water cycle entry, strips on the far side of both rock edges.
+    int32_t seaModels = 0;
+    for (const WaterCycle& w : kCycles[act])
+        seaModels += w.models;
+    const float seaZ0 = c.z + kSandHalfWidth + kRockWidth;
+    const float step = (x1 - x0) / static_cast<float>(seaModels);
+    int32_t n = 0;
+    for (const WaterCycle& w : kCycles[act]) {
+        for (int32_t m = 0; m < w.models; ++m, ++n) {
+            const float a = x0 + step * static_cast<float>(n);
+            const bool far = n % 2 != 0;
+            const float z0 = far ? seaZ0 : c.z - seaZ0 - kSeaWidth;
+            rects.push_back(LandRect{a, z0, a + step, z0 + kSeaWidth, kTolviskSeaHeight, kSeaColour,
+                                     kLandWater | kLandDrawn, w.first});
+        }
+    }
+    AddStrip(rects, x0, x1, c.z - kSandHalfWidth, c.z + kSandHalfWidth, c.y, kSandColour,
+             kGround | kLandSand);
+    AddStrip(rects, x0, x1, c.z + kSandHalfWidth, c.z + kSandHalfWidth + kRockWidth, c.y, kRockColour,
+             kGround);
+    AddStrip(rects, x0, x1, c.z - kSandHalfWidth - kRockWidth, c.z - kSandHalfWidth, c.y, kRockColour,
+             kGround);
+
+    auto* content = new ActContent();
+    content->land =
+        BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "TOLVISKTEX", kTolviskLandTextures);
+    n = 0;
+    for (int32_t t = 0; t < kMaxCycles; ++t) {
+        const WaterCycle& w = kCycles[act][t];
+        for (int32_t m = 0; m < w.models; ++m, ++n) {
+            LandTextureAnim e{};
+            e.object = content->land->entries[n].object;
+            e.materialCount = 1;
+            e.firstTexture = w.first;
+            e.period = w.period;
+            content->anims[static_cast<std::size_t>(t)].push_back(e);
+        }
+    }
+    return content;
+}
+
+ActContent* Act(int32_t act) {
+    static ActContent* acts[kTolviskActs] = {};
+    if (acts[act] == nullptr) acts[act] = BuildAct(act);
+    return acts[act];
+}
+
+bool ValidAct(int32_t act) {
+    return act >= 0 && act < kTolviskActs;
+}
+
+} // namespace
+
+LANDTABLE* BuildTolviskLand(int32_t act) {
+    return ValidAct(act) ? Act(act)->land : nullptr;
+}
+
+const LandTextureAnim* GetTolviskWaterAnim(int32_t act, int32_t task, int32_t* count) {
+    *count = 0;
+    if (!ValidAct(act) || task < 0 || task >= kMaxCycles) return nullptr;
+    const std::vector<LandTextureAnim>& a = Act(act)->anims[static_cast<std::size_t>(task)];
+    if (a.empty()) return nullptr;
+    *count = static_cast<int32_t>(a.size());
+    return a.data();
+}
+
+OBJECT* GetTolviskSkyObject(int32_t act, int32_t index) {
+    static OBJECT* skies[kTolviskActs][2] = {};
+    if (!ValidAct(act) || index < 0 || index > 1) return nullptr;
+    OBJECT*& o = skies[act][index];
+    if (o == nullptr) {
+        // A wide dome of sky and a lower band of haze, both centred on the camera by the stage.
+        const uint32_t colour = index == 0 ? 0xFF6F96E1u : 0xC0B0D0F0u;
+        const VECTOR half = index == 0 ? VECTOR{2000.0f, 20.0f, 2000.0f} : VECTOR{1800.0f, 200.0f, 1800.0f};
+        o = BuildBoxObject({0.0f, index == 0 ? 1500.0f : 300.0f, 0.0f}, half, colour);
+    }
+    return o;
+}
+
+TEXLIST* GetTolviskSkyTexList() {
+    static TEXLIST* list = BuildTexList("TOLVISK_SKY", 1);
+    return list;
+}

@@ -1,0 +1,47 @@
+// The built-in content of level 1, the seaside stage: the land of its three acts, its sky and the water
+// models whose textures the stage's animation tasks cycle. Each act is a sand beach (surface bit
+// 0x100000) from the act's start straight along the start's facing to the act's goal, with rock edges
+// (no sand bit) on both sides and the open sea at -1.5 beyond them. Built once, kept for the process.
+#pragma once
+#include <cstdint>
+
+#include "collision/landtable.h"
+#include "lib3d/types.h"
+
+inline constexpr int32_t kTolviskLevel = 1;
+inline constexpr int32_t kTolviskActs = 3;
+// The surface bit of sand in the land attributes.
+inline constexpr uint32_t kLandSand = 0x100000;
+// The textures of the level's land list (the water cycles use numbers up to 102).
+inline constexpr uint32_t kTolviskLandTextures = 103;
+inline constexpr float kTolviskSeaHeight = -1.5f;
+
+// Where the acts start (acts 1 and 2 at the origin) and the facing of every start, along +x.
+inline constexpr float kTolviskStartAct0X = 4946.0f;
+inline constexpr float kTolviskStartAct0Y = 406.0f;
+inline constexpr float kTolviskStartAct0Z = 655.0f;
+inline constexpr int32_t kTolviskStartAngle = 0;
+// The goal figures of acts 1 and 2 lie this far along +x from the act's start.
+inline constexpr float kTolviskGoalRun = 1200.0f;
+
+// The land table of an act (0-2); null for any other act.
+LANDTABLE* BuildTolviskLand(int32_t act);
+
+// A water texture animation: the models whose listed materials take the cycled texture number, the
+// first texture number and the frames each texture shows (only the first entry's are read).
+struct LandTextureAnim {
+    OBJECT* object;
+    uint8_t materialCount;
+    uint8_t materials[7];
+    uint8_t spare;
+    uint8_t firstTexture;
+    uint16_t period;
+};
+
+// The water texture animation of an act's task (act 0: tasks 0-1, acts 1 and 2: tasks 0-2): its entries
+// (one per model) and their number; null and 0 otherwise. The models belong to the act's land table.
+const LandTextureAnim* GetTolviskWaterAnim(int32_t act, int32_t task, int32_t* count);
+
+// The two sky objects of an act (0-2), and the sky's texture list; null for another act.
+OBJECT* GetTolviskSkyObject(int32_t act, int32_t index);
+TEXLIST* GetTolviskSkyTexList();

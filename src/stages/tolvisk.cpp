@@ -1,0 +1,402 @@
+#include "stages/tolvisk.h"
+
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/landtable.h"
+#include "content/tolvisk.h"
+#include "gamestate.h"
+#include "leveltables.h"
+#include "lib3d/controlflags.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/levelfog.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
+#include "lib3d/trig.h"
+#include "music.h"
+#include "objects/effects.h"
+#include "player/playertables.h"
+#include "render/draw3d.h"
+#include "render/texlist.h"
+#include "setmanager.h"
+#include "soundqueue.h"
+#include "stageload.h"
+#include "stagemode.h"
+#include "stages/levelstate.h"
+#include "task.h"
+
+TolviskLevelWork TolviskWork;
+
+namespace {
+
+// The master task's modes.
+enum : uint8_t {
+    MasterSetup = 0,
+    MasterWatchAct0 = 1,
+    MasterAct1 = 2,
+    MasterAct2 = 3,
+    MasterRelease = 4,
+};
+
+constexpr int32_t kHeldSoundA = 946;
+constexpr int32_t kHeldSoundB = 948;
+constexpr int32_t kHeldSoundPriority = 8;
+constexpr int32_t kMusicAct0 = 28, kMusicAct1 = 29, kMusicAct2 = 30;
+constexpr int16_t kMusicDelay = 10;
+constexpr int32_t kMusicTaskLevel = 0;
+constexpr uint16_t kCharacterTorvo = 0;
+constexpr uint16_t kCharacterKipo = 2;
+constexpr uint16_t kTorvoClearedFlag = 0x0800;
+constexpr VECTOR kActEndPoint{5746.0f, 406.0f, 655.0f};
+constexpr float kActEndRadius = 22.0f;
+
+// The water texture tasks: task flags 10 (TaskWork and the fourth work), and their words.
+constexpr uint16_t kWaterTaskFlags = TaskFlagTaskWork | TaskFlagWork4;
+enum : int32_t { WaterTexture = 0, WaterModels = 1, WaterFrames = 2, WaterCounter = 3 };
+enum : uint8_t { WaterStart = 0, WaterRunning = 1, WaterHeld = 2 };
+// Frames in the cycle of each act's tasks A, B and C; the task level of act 0's and of the later acts'.
+constexpr int32_t kWaterFrames[kTolviskActs][3] = {{15, 15, 0}, {15, 15, 12}, {15, 15, 12}};
+constexpr int32_t kWaterTasks[kTolviskActs] = {2, 3, 3};
+constexpr int32_t kWaterLevelAct0 = 3, kWaterLevelLater = 1;
+
+// The background task's modes: three per act (set-up, draw, release).
+enum : uint8_t { BgSetup = 0, BgDraw = 1, BgRelease = 2, BgModesPerAct = 3 };
+constexpr uint8_t kBgLastMode = 8;
+constexpr uint32_t kCtrlSet = 0x4, kCtrlClear = 0x40;
+constexpr int32_t kSkyColourAct01 = 0x003946, kSkyColourAct2 = 0x444CFF;
+constexpr int32_t kStoryFlagKipoFree = 166;
+constexpr VECTOR kFlaresAct0[2] = {{10000.0f, 4000.0f, -590.0f}, {-1500.0f, 3000.0f, 4000.0f}};
+constexpr VECTOR kFlareAct1{17000.0f, 3500.0f, -2000.0f};
+constexpr VECTOR kFlareAct1Near{6235.0f, 0.0f, -2275.0f};
+constexpr float kFlareAct1Radius = 1000.0f;
+constexpr VECTOR kFlareAct2{6158.0f, 3500.0f, 2385.0f};
+constexpr float kSkyFarMargin = 1000.0f;
+
+// The view rows: per act and detail level.
+struct ViewRow {
+    VECTOR skyScale;
+    float skyNear, skyFar;
+    float clipNear, clipFar;
+    float fogNear, fogFar;
+    uint32_t fogColour;
+};
+constexpr uint32_t kFogDay = 0xFF6F96E1u, kFogEvening = 0xFF307889u;
+constexpr ViewRow kViewRows[kTolviskActs][3] = {
+    {{{1.45f, 1.23f, 1.11f}, -1.0f, -4569.0f, -1.0f, -4400.0f, -1.0f, -5747.0f, kFogDay},
+     {{0.725f, 0.615f, 0.555f}, -1.0f, -2284.5f, -1.0f, -2200.0f, -1.0f, -5747.0f, kFogDay},
+     {{0.435f, 0.369f, 0.333f}, -1.0f, -2284.5f, -1.0f, -2200.0f, -1.0f, -5747.0f, kFogDay}},
+    {{{1.29f, 1.16f, 1.29f}, -1.0f, -2892.0f, -1.0f, -2752.0f, -1.0f, -5747.0f, kFogDay},
+     {{1.29f, 1.16f, 1.29f}, -1.0f, -2892.0f, -1.0f, -1700.0f, -1.0f, -5747.0f, kFogDay},
+     {{1.29f, 1.16f, 1.29f}, -1.0f, -2892.0f, -1.0f, -1700.0f, -1.0f, -5747.0f, kFogDay}},
+    {{{1.3f, 1.3f, 1.3f}, -1.0f, -3000.0f, -1.0f, -1850.0f, -100.0f, -4000.0f, kFogEvening},
+     {{1.3f, 1.3f, 1.3f}, -1.0f, -3000.0f, -1.0f, -925.0f, -100.0f, -4000.0f, kFogEvening},
+     {{1.3f, 1.3f, 1.3f}, -1.0f, -3000.0f, -1.0f, -555.0f, -100.0f, -4000.0f, kFogEvening}},
+};
+
+int32_t CurrentAct() {
+    const int32_t act = GetGameState().act;
+    return act >= 0 && act < kTolviskActs ? act : 0;
+}
+
+void CreateDelayedMusic(int32_t music) {
+    Task* t = CreateTask(TaskFlagTaskWork, kMusicTaskLevel, DelayedBGMExec);
+    if (t == nullptr) return;
+    t->work->mode = static_cast<uint8_t>(music);
+    t->work->userWord = kMusicDelay;
+}
+
+// A water texture task of an act: destroys itself outside level 1 or its act; its first frame takes
+// its display and the cycle's numbers.
+void RunWaterTask(Task* task, int32_t act, int32_t index) {
+    const GameStateWords& gs = GetGameState();
+    if (gs.level != kTolviskLevel || gs.act != act) {
+        DestroyTask(task);
+        return;
+    }
+    TaskWork* w = task->work;
+    TaskWord* words = task->work4->words;
+    switch (w->mode) {
+    case WaterStart: {
+        int32_t count = 0;
+        const LandTextureAnim* anim = GetTolviskWaterAnim(act, index, &count);
+        if (anim == nullptr) {
+            DestroyTask(task);
+            return;
+        }
+        task->destructor = EmptyFunction;
+        task->display = AnimateLandTextures;
+        w->user0.p = const_cast<LandTextureAnim*>(anim);
+        words[WaterTexture].i = anim->firstTexture;
+        words[WaterModels].i = count;
+        words[WaterFrames].i = kWaterFrames[act][index];
+        words[WaterCounter].i = 0;
+        w->mode = WaterRunning;
+        break;
+    }
+    case WaterRunning:
+        AnimateLandTextures(task);
+        break;
+    case WaterHeld:
+        break;
+    default:
+        w->mode = WaterStart;
+        break;
+    }
+}
+
+template <int Act, int Index> void WaterTaskExec(Task* task) {
+    RunWaterTask(task, Act, Index);
+}
+constexpr TaskFunc kWaterExecs[kTolviskActs][3] = {
+    {WaterTaskExec<0, 0>, WaterTaskExec<0, 1>, nullptr},
+    {WaterTaskExec<1, 0>, WaterTaskExec<1, 1>, WaterTaskExec<1, 2>},
+    {WaterTaskExec<2, 0>, WaterTaskExec<2, 1>, WaterTaskExec<2, 2>},
+};
+
+void CreateWaterTasks(int32_t act) {
+    const int32_t level = act == 0 ? kWaterLevelAct0 : kWaterLevelLater;
+    for (int32_t i = 0; i < kWaterTasks[act]; ++i)
+        CreateTask(kWaterTaskFlags, level, kWaterExecs[act][i]);
+}
+
+void SkyClip() {
+    SetNearFarClip(StageViewSettings.skyClipNear, StageViewSettings.skyClipFar);
+}
+void StageClip() {
+    SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
+}
+
+// The two sky objects about the camera's x and z at height 0, fog off; the second one without depth
+// writes when asked.
+void DrawSky(bool secondWithoutDepthWrite) {
+    const int32_t act = CurrentAct();
+    const VECTOR at = CameraTaskWork != nullptr ? CameraTaskWork->position : VECTOR{0.0f, 0.0f, 0.0f};
+    const VECTOR& s = StageViewSettings.skyScale;
+    SuspendFog();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, at.x, 0.0f, at.z);
+    SetTexList(GetTolviskSkyTexList());
+    hxScale(nullptr, s.x, s.y, s.z);
+    if (OBJECT* sky = GetTolviskSkyObject(act, 0)) DrawObject(sky);
+    if (OBJECT* haze = GetTolviskSkyObject(act, 1)) {
+        if (secondWithoutDepthWrite) {
+            const int32_t depthWrite = GetDeviceRenderState(kRsDepthWrite);
+            SetDeviceRenderState(kRsDepthWrite, 0);
+            DrawObject(haze);
+            SetDeviceRenderState(kRsDepthWrite, depthWrite);
+        } else {
+            DrawObject(haze);
+        }
+    }
+    hxScale(nullptr, 1.0f, 1.0f, 1.0f);
+    hxPopMatrix1();
+    RestoreFog();
+}
+
+float SquaredDistance(const VECTOR& a, const VECTOR& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+
+// Whether the act-1 set-up loaded character 2's lists: the release gives back only what was taken,
+// whatever the story flag says by then.
+bool KipoListsLoaded = false;
+
+} // namespace
+
+void TolviskMasterExec(Task* task) {
+    switch (task->work->mode) {
+    case MasterSetup:
+        TolviskActSetup(task);
+        break;
+    case MasterWatchAct0:
+        CheckTolviskActEnd(task);
+        break;
+    case MasterRelease:
+        if (GetGameState().act == 2) RequestStageEnd(StageEndClear);
+        break;
+    default:
+        break;
+    }
+}
+
+void TolviskActSetup(Task* task) {
+    GameStateWords& gs = GetGameState();
+    CameraSuspendFree();
+    PlaySEHeld(kHeldSoundA, nullptr, kHeldSoundPriority, 0);
+    PlaySEHeld(kHeldSoundB, nullptr, kHeldSoundPriority, 0);
+    switch (gs.act) {
+    case 0:
+        CreateWaterTasks(0);
+        CreateDelayedMusic(kMusicAct0);
+        task->work->mode = MasterWatchAct0;
+        break;
+    case 1:
+        CreateWaterTasks(1);
+        CreateDelayedMusic(kMusicAct1);
+        task->work->mode = MasterAct1;
+        if (gs.character == kCharacterKipo) {
+            RequestStageEnd(StageEndClear);
+        } else if (gs.character == kCharacterTorvo && PlayerTaskWorks[0] != nullptr) {
+            PlayerTaskWorks[0]->flags &= static_cast<uint16_t>(~kTorvoClearedFlag);
+        }
+        break;
+    case 2:
+        CreateWaterTasks(2);
+        CreateDelayedMusic(kMusicAct2);
+        task->work->mode = MasterAct2;
+        break;
+    default:
+        task->work->mode = MasterWatchAct0;
+        break;
+    }
+}
+
+void CheckTolviskActEnd(Task* task) {
+    TaskWork* player = PlayerTaskWorks[0];
+    if (player == nullptr) return;
+    if (hxSignedSqrt(SquaredDistance(player->position, kActEndPoint)) >= kActEndRadius) return;
+    task->work->mode = MasterSetup;
+    FreeBGMTask();
+    ChangeLandTableAct(1);
+    AdvanceSetLayoutAct(1);
+    CameraChangeAct(1);
+    ChangeAct(1);
+    SetPlayerStartPosition(player);
+}
+
+void InitTolviskBackground(Task* task) {
+    task->exec = TolviskBackgroundExec;
+    task->display = TolviskBackgroundDraw;
+    task->destructor = ReleaseTolviskBackground;
+}
+
+void TolviskBackgroundExec(Task* task) {
+    const GameStateWords& gs = GetGameState();
+    if (gs.level != kTolviskLevel) {
+        DestroyTask(task);
+        return;
+    }
+    TaskWork* w = task->work;
+    if (w->mode <= kBgLastMode && w->mode / BgModesPerAct != gs.act) {
+        if (w->mode % BgModesPerAct == BgDraw)
+            ++w->mode;
+        else if (w->mode % BgModesPerAct == BgSetup)
+            w->mode = static_cast<uint8_t>(gs.act * BgModesPerAct);
+    }
+    TolviskBackgroundDraw(task);
+}
+
+void TolviskBackgroundDraw(Task* task) {
+    TaskWork* w = task->work;
+    const uint32_t saved = hxGetControlFlags();
+    hxSetControlFlags((saved | kCtrlSet) & ~kCtrlClear);
+    switch (w->mode) {
+    case 0:
+        SetBackgroundColor(kSkyColourAct01, kSkyColourAct01, kSkyColourAct01);
+        SetTolviskActView();
+        w->mode = 1;
+        [[fallthrough]];
+    case 1:
+        SkyClip();
+        DrawSky(false);
+        StageClip();
+        for (const VECTOR& f : kFlaresAct0)
+            DrawLensFlare(&f);
+        break;
+    case 3:
+        SetBackgroundColor(kSkyColourAct01, kSkyColourAct01, kSkyColourAct01);
+        SetTolviskActView();
+        if (GetEventFlag(kStoryFlagKipoFree) == 0 && !KipoListsLoaded) {
+            LoadCharacterTexLists(kCharacterKipo);
+            KipoListsLoaded = true;
+        }
+        w->mode = 4;
+        [[fallthrough]];
+    case 4: {
+        SkyClip();
+        const TaskWork* p = PlayerTaskWorks[0];
+        if (p != nullptr &&
+            SquaredDistance(p->position, kFlareAct1Near) < kFlareAct1Radius * kFlareAct1Radius)
+            DrawLensFlare(&kFlareAct1);
+        DrawSky(true);
+        StageClip();
+        break;
+    }
+    case 6:
+        SetBackgroundColor(kSkyColourAct2, kSkyColourAct2, kSkyColourAct2);
+        SetTolviskActView();
+        w->mode = 7;
+        [[fallthrough]];
+    case 7:
+        DrawLensFlare(&kFlareAct2);
+        SkyClip();
+        DrawSky(false);
+        StageClip();
+        break;
+    case 2:
+    case 5:
+    case 8:
+        ReleaseTolviskBackground(task);
+        w->mode = 0;
+        break;
+    default:
+        break;
+    }
+    hxSetControlFlags(saved);
+}
+
+void ReleaseTolviskBackground(Task* task) {
+    const uint8_t mode = task->work->mode;
+    if (mode == 4 || mode == 5 || mode == 7 || mode == 8) {
+        // The sea overlay of acts 1 and 2 goes with the act's background.
+        if (TolviskWork.seaTask != nullptr) {
+            DestroyTask(TolviskWork.seaTask);
+            TolviskWork.seaTask = nullptr;
+        }
+    }
+    if ((mode == 4 || mode == 5) && KipoListsLoaded) {
+        ReleaseCharacterTexLists(kCharacterKipo);
+        KipoListsLoaded = false;
+    }
+    SuspendFog();
+}
+
+void SetTolviskActView() {
+    const int32_t detail = ClipLevel < 0 ? 0 : ClipLevel > 2 ? 2 : ClipLevel;
+    const ViewRow& r = kViewRows[CurrentAct()][detail];
+    LevelFog = LevelFogRecord{r.fogNear, r.fogFar, r.fogColour, 1};
+    StageViewSettings.clipNear = r.clipNear;
+    StageViewSettings.clipFar = r.clipFar;
+    StageViewSettings.skyClipNear = r.skyNear;
+    StageViewSettings.skyClipFar = r.skyFar - kSkyFarMargin;
+    StageViewSettings.skyScale = r.skyScale;
+}
+
+void AnimateLandTextures(Task* task) {
+    if (IsGamePaused() != 0) return;
+    const auto* anim = static_cast<const LandTextureAnim*>(task->work->user0.p);
+    if (anim == nullptr) return;
+    TaskWord* words = task->work4->words;
+    if (++words[WaterCounter].i >= anim->period) {
+        ++words[WaterTexture].i;
+        if (words[WaterTexture].i >= anim->firstTexture + words[WaterFrames].i)
+            words[WaterTexture].i = anim->firstTexture;
+        words[WaterCounter].i = 0;
+    }
+    const uint32_t texture = static_cast<uint32_t>(words[WaterTexture].i);
+    for (int32_t m = 0; m < words[WaterModels].i; ++m) {
+        const LandTextureAnim& e = anim[m];
+        if (e.object == nullptr || e.object->model == nullptr) continue;
+        MODEL* model = e.object->model;
+        for (uint8_t k = 0; k < e.materialCount && k < 7; ++k) {
+            if (e.materials[k] >= model->materialCount) continue;
+            MATERIAL& material = model->materials[e.materials[k]];
+            material.texture = (material.texture & 0xFFFF0000u) | texture;
+        }
+    }
+}
+
+float CameraDistanceSquared(const VECTOR* point) {
+    const VECTOR at = CameraTaskWork != nullptr ? CameraTaskWork->position : VECTOR{0.0f, 0.0f, 0.0f};
+    return SquaredDistance(at, *point);
+}

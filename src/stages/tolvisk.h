@@ -1,0 +1,56 @@
+// Level 1, the seaside stage of three acts: the level master task (the per-act set-up and the act 0 to
+// act 1 change), the background task (sky, fog, clip and background colour per act and detail level),
+// the water texture tasks and the level work block the stage's objects share. Game thread only; no
+// random draws, no clock.
+#pragma once
+#include <cstdint>
+
+#include "lib3d/types.h"
+
+struct Task;
+
+inline constexpr int32_t kTolviskRipples = 30;
+
+// The stage's shared record.
+struct TolviskLevelWork {
+    Task* seaTask = nullptr;    // the sea overlay task of acts 1 and 2
+    Task* rippleTask = nullptr; // the sea-ripple task of act 0
+    int32_t pierSoundCountdown = 0;
+    VECTOR chaserHeading = {};
+    int32_t chaserLeave = 0;
+    VECTOR chaserPosition = {};
+    Task* chaserTask = nullptr; // the one sea creature alive, or null
+    uint8_t dolphinGroup = 0;
+    float dolphinCount = 0.0f;
+    void* bands[20] = {};
+    void* heldBands[2] = {};
+    int32_t bandCount = 0;
+    float ripples[kTolviskRipples][6] = {};
+};
+extern TolviskLevelWork TolviskWork;
+
+// The master task's exec (the level table's entry for level 1), by its mode: 0 sets up the act, 1 watches
+// act 0's end point, 2 and 3 (acts 1 and 2) do nothing, 4 releases act 0's sea or ends act 2's stage.
+void TolviskMasterExec(Task* task);
+// The act set-up: held sounds 946 and 948, the act's water texture tasks and its music (28, 29, 30 after
+// 10 frames); character 2 entering act 1 requests the stage end at once.
+void TolviskActSetup(Task* task);
+// Act 0: player 0 closer than 22 to (5746, 406, 655) changes to act 1 (master mode back to 0).
+void CheckTolviskActEnd(Task* task);
+
+// The background task's set-up routine (the level table's entry): installs the exec, the display (the
+// same draw, so the sky draws while logic is frozen) and the destructor.
+void InitTolviskBackground(Task* task);
+void TolviskBackgroundExec(Task* task);
+void TolviskBackgroundDraw(Task* task);
+void ReleaseTolviskBackground(Task* task);
+// Copies the view row of the current act and detail level (ClipLevel, 0-2) into the level's fog record
+// and StageViewSettings; the sky's far clip is the row's minus 1000.
+void SetTolviskActView();
+
+// One step of a water texture task (its display, and its exec in mode 1): nothing while the game is
+// paused; else every `period` frames the next texture of the cycle, written into the listed materials.
+void AnimateLandTextures(Task* task);
+
+// The squared distance from the camera to a point.
+float CameraDistanceSquared(const VECTOR* point);
