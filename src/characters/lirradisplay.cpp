@@ -1,7 +1,7 @@
 // Lirra's display: the hammer's scale following its target and scaling the hammer nodes of her pose, the
 // hammer chosen by the Thunkel, her body drawn at the animation's frame (the hiding object's pose while
 // she hides or comes out, blinking while the invulnerability counts down, squashed on the take-off frame
-// of a jump), and the Plumrix she wears.
+// of a jump), the Plumrix she wears, and the after-images her hammer strikes leave.
 #include "characters/lirrastate.h"
 #include "collision/collision.h"
 #include "collision/shadow.h"
@@ -20,12 +20,14 @@
 #include "pad.h"
 #include "player/charext.h"
 #include "player/playerframe.h"
+#include "player/playertables.h"
 #include "player/playerwork.h"
 #include "render/stagelights.h"
 #include "render/texlist.h"
 #include "task.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -48,6 +50,16 @@ enum : int32_t {
     kObjHammer = 37,
     kObjThunkelHammer = 38,
 };
+// After-images: a task of the effects list keeps the pose of one hitting frame, draws it once as a dark
+// shadow on its fourth run and goes on its fifth.
+constexpr int32_t kAfterImageList = 6;
+constexpr int16_t kAfterImageDrawRun = 4;
+constexpr int16_t kAfterImageLastRun = 5;
+constexpr uint32_t kAfterImageAttr = 0x100000;
+constexpr uint32_t kAfterImageControl = 32;
+constexpr float kAfterImageAlpha = -0.5f - 0.4f * 4.0f / 5.0f;
+constexpr int32_t kAfterImageLateFlags = 0;
+
 enum : int32_t {
     kActHiddenInside = 74,
     kActHidingObject = 75,
@@ -157,6 +169,57 @@ void LirraSelectHammer(PlayerWork* player) {
     OBJECT* hammer = Obj((player->upgrades & LirraUpgradeThunkel) ? kObjThunkelHammer : kObjHammer);
     if (host != nullptr && hammer != nullptr) host->sibling = hammer;
     ScaleHammerNodes(LirraScratchOf(player).hammerScale);
+}
+
+// The after-image's record: the animation and player number in value, the runs in userWord, the frame,
+// height and hammer scale in scale.
+void LirraCreateAfterImage(const TaskWork* work, const PlayerWork* player) {
+    if (work == nullptr || player == nullptr) return;
+    Task* t = CreateTask(TaskFlagTaskWork, kAfterImageList, LirraAfterImageExec);
+    if (t == nullptr) return;
+    TaskWork* w = t->work;
+    w->position = work->position;
+    w->angle = work->angle;
+    w->value = uint32_t{player->anim.reqAnim} | (work->value & 0xFFu) << 16;
+    w->scale = {player->anim.frame, player->params.height,
+                LirraScratchOf(const_cast<PlayerWork*>(player)).hammerScale};
+}
+
+void LirraAfterImageExec(Task* task) {
+    TaskWork* w = task->work;
+    ++w->userWord;
+    if (w->userWord >= kAfterImageLastRun) {
+        DestroyTask(task);
+        return;
+    }
+    if (w->userWord != kAfterImageDrawRun || DrawsSkipped()) return;
+    const uint32_t anim = w->value & 0xFFFFu;
+    ACTION* action = anim < kLirraAnimCount ? LirraAnimTable[anim].action : nullptr;
+    if (action == nullptr) return;
+    if (TEXLIST* list = GetCharacterTexList(kCharacterId)) SetTexList(list);
+    ScaleHammerNodes(w->scale.z);
+    SetupLighting(2);
+    const uint32_t andMask = hxGetMaterialAndMask();
+    const uint32_t orMask = hxGetMaterialOrMask();
+    hxSetMaterialAttrMask(andMask, orMask | kAfterImageAttr);
+    SaveControlFlags();
+    hxSetControlFlags(kAfterImageControl);
+    SetMaterialARGB(kAfterImageAlpha, 0.0f, 0.0f, 0.0f);
+    VECTOR up{0.0f, w->scale.y * 0.5f, 0.0f};
+    LocalToWorldVector(w, &up);
+    hxPushMatrix(nullptr);
+    hxTranslate(nullptr, w->position.x + up.x, w->position.y + up.y, w->position.z + up.z);
+    TurnBody(w);
+    DrawActionLate(action, w->scale.x, kAfterImageLateFlags);
+    hxPopMatrix1();
+    ResetMaterialColor();
+    RestoreControlFlags();
+    hxSetMaterialAttrMask(andMask, orMask);
+    SetupLighting(0);
+    // The live pose keeps its own hammer.
+    const uint32_t n = w->value >> 16 & 0xFFu;
+    if (n < std::size(PlayerWorks) && PlayerWorks[n] != nullptr)
+        ScaleHammerNodes(LirraScratchOf(PlayerWorks[n]).hammerScale);
 }
 
 void LirraDisplay(Task* task) {

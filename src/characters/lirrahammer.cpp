@@ -383,6 +383,7 @@ void LirraUpdateHammerShape(TaskWork* work, MotionWork*, PlayerWork* player) {
     hammer.flags &= ~kShapeOff;
     hammer.a = kHammerHitSize;
     work->flags |= LirraFlagAttacking;
+    LirraCreateAfterImage(work, player);
     const CharAnimEntry* table = player->anim.table;
     if (table == nullptr || table[a].action == nullptr) {
         hammer.offset = body.offset;

@@ -117,6 +117,9 @@ void LirraDestroy(Task* task);
 void LirraDisplay(Task* task);
 // The hammer by the Thunkel beside its host node, scaled as the display last left it (before the pose).
 void LirraSelectHammer(PlayerWork* player);
+// Leaves an after-image of her pose of this frame (the hitting frames of the attacks).
+void LirraCreateAfterImage(const TaskWork* work, const PlayerWork* player);
+void LirraAfterImageExec(Task* task);
 // The Plumrix at her pose's node 22 while she owns it.
 void LirraDrawPlumrix(const TaskWork* work, const PlayerWork* player);
 // Her head-look and mouth tasks for player n.

@@ -447,3 +447,41 @@ TEST_F(Lirra, AtRestOnAClampedPathTheFrameRocksWithinItsWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lirra, EachHittingFrameLeavesOneAfterImageThatGoesOnItsFifthRun) {
+    struct Case {
+        uint16_t anim;
+        int images;
+    };
+    const Case cases[] = {{85, 0}, {86, 1}, {87, 0}, {90, 1}, {93, 1}, {99, 1}, {100, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anim);
+        SetUp();
+        player_->anim.reqAnim = c.anim;
+        player_->anim.frame = 2.5f;
+        S().hammerScale = 1.0f;
+        LirraUpdateHammerShape(work_, motion_, player_);
+        EXPECT_EQ(CountTasksWithExec(LirraAfterImageExec), c.images);
+    }
+    SetUp();
+    player_->anim.reqAnim = 86;
+    player_->anim.frame = 2.5f;
+    LirraUpdateHammerShape(work_, motion_, player_);
+    // The effects list also holds the strike's spark.
+    Task* image = nullptr;
+    for (Task* t = FirstTaskOfLevel(6); t != nullptr; t = t->next)
+        if (t->exec == LirraAfterImageExec) image = t;
+    ASSERT_NE(image, nullptr);
+    EXPECT_FLOAT_EQ(image->work->scale.x, 2.5f) << "the frame is kept";
+    EXPECT_FLOAT_EQ(image->work->position.x, work_->position.x);
+    for (int run = 1; run <= 4; ++run) {
+        LirraAfterImageExec(image);
+        EXPECT_NE(image->exec, FreeTask) << "run " << run;
+    }
+    LirraAfterImageExec(image);
+    EXPECT_EQ(image->exec, FreeTask) << "the fifth run deletes it";
+}
+
+} // namespace
