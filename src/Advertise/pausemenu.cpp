@@ -141,18 +141,12 @@ constexpr const char* kOptionTipsFiles[6] = {"system\\Tips_DDS\\Tips_J.dds", "sy
 
 // Prompt bar ------------------------------------------------------------------------------------------
 
-// The four pieces of the language's button picture the bar shows (rectangles 0, 4, 2 and 13 of its table:
-// the decide button, the word for decide, the cancel button, the word for back), as the menus' bar cuts
-// them.
-struct PromptPiece {
-    float u, v, width, height;
-};
+// The four pieces of the language's button picture the bar shows, as the menus' bar cuts them.
 struct PromptWords {
     float decide, back;
 };
 constexpr PromptWords kPromptWords[6] = {{45, 43}, {54, 52}, {136, 74}, {127, 60}, {117, 77}, {79, 64}};
 constexpr int32_t kItalian = 5;
-constexpr float kPromptPictureSide = 512.0f;
 constexpr float kPromptLefts[4] = {334.0f, 374.0f, 490.0f, 530.0f};
 constexpr float kPromptTop = 619.0f;
 
@@ -286,23 +280,42 @@ void DrawPauseListItem(int32_t label, int32_t y, bool highlighted) {
     DrawPauseItem(label, kListItemX, y + 240, highlighted);
 }
 
+bool GetPausePromptRect(int32_t rect, PausePromptRect* out) {
+    if (g_promptLanguage < 0) return false;
+    const float shift = g_promptLanguage == kItalian ? 1.0f : 0.0f;
+    const PromptWords& words = kPromptWords[g_promptLanguage];
+    switch (rect) {
+    case kPromptRectDecide:
+        *out = {0.0f + shift, 0, 30, 30};
+        return true;
+    case kPromptRectDecideWord:
+        *out = {0, 44, words.decide, 30};
+        return true;
+    case kPromptRectCancel:
+        *out = {112.0f + shift, 0, 30, 30};
+        return true;
+    case kPromptRectBackWord:
+        *out = {256, 220, words.back, 30};
+        return true;
+    default:
+        return false;
+    }
+}
+
 void DrawPausePromptBar() {
     if (g_promptLanguage < 0) return;
     RenderTexture* picture = GetTipPicture(kTipPictureButtons);
     if (picture == nullptr) return;
-    const float shift = g_promptLanguage == kItalian ? 1.0f : 0.0f;
-    const PromptWords& words = kPromptWords[g_promptLanguage];
-    const PromptPiece pieces[4] = {{0.0f + shift, 0, 30, 30},
-                                   {0, 44, words.decide, 30},
-                                   {112.0f + shift, 0, 30, 30},
-                                   {256, 220, words.back, 30}};
+    constexpr int32_t kOrder[4] = {kPromptRectDecide, kPromptRectDecideWord, kPromptRectCancel,
+                                   kPromptRectBackWord};
     const float fx = FrameX(), fy = FrameY();
     for (int32_t i = 0; i < 4; ++i) {
-        const PromptPiece& p = pieces[i];
+        PausePromptRect p;
+        GetPausePromptRect(kOrder[i], &p);
         QueueScreenQuad(static_cast<int32_t>(kPromptLefts[i] * fx), static_cast<int32_t>(kPromptTop * fy),
                         static_cast<int32_t>(p.width * fx), static_cast<int32_t>(p.height * fy), kQuadDepth,
-                        picture, p.u / kPromptPictureSide, p.v / kPromptPictureSide,
-                        (p.u + p.width) / kPromptPictureSide, (p.v + p.height) / kPromptPictureSide,
+                        picture, p.u / kPausePromptPictureSide, p.v / kPausePromptPictureSide,
+                        (p.u + p.width) / kPausePromptPictureSide, (p.v + p.height) / kPausePromptPictureSide,
                         kOpaqueWhite);
     }
 }

@@ -61,6 +61,20 @@ void DrawPauseItem(int32_t label, int32_t x, int32_t y, bool highlighted);
 void DrawPauseListItem(int32_t label, int32_t y, bool highlighted);
 // The decide and back prompts; nothing before DrawPauseList first selected the language's pieces.
 void DrawPausePromptBar();
+// The rectangles of the start-up language's button picture (texels of its 512 x 512 table): 0 the decide
+// button, 2 the cancel button, 4 the word for decide, 13 the word for back. False for any other number
+// and before DrawPauseList first selected the language.
+enum : int32_t {
+    kPromptRectDecide = 0,
+    kPromptRectCancel = 2,
+    kPromptRectDecideWord = 4,
+    kPromptRectBackWord = 13
+};
+constexpr float kPausePromptPictureSide = 512.0f;
+struct PausePromptRect {
+    float u = 0, v = 0, width = 0, height = 0;
+};
+bool GetPausePromptRect(int32_t rect, PausePromptRect* out);
 
 // The pause sprites (54 textures), loaded with the stage's lists and released with them.
 void LoadPauseSprites();

@@ -162,15 +162,6 @@ void CountFightFrames() {
     FishingWork.fightFrames += (FishingWork.fishingFlags & PULL_STANCE) ? 2 : 1;
 }
 
-#include "Advertise/pauseoptions.h"
-
-// The pause options are not built yet: they never open.
-int32_t PauseMenu(int32_t) {
-    return 0;
-}
-int32_t PauseCameraOptionDialog(int32_t) {
-    return 0;
-}
 // No mission card viewer until the mission mode exists.
 void OpenMissionCardViewer() {}
 int32_t UpdateMissionCardViewer() {

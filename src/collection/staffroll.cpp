@@ -1,11 +1,13 @@
 #include "collection/staffroll.h"
 
 #include "collection/picturefile.h"
+#include "music.h"
 #include "orv/AppMain.h"
 #include "orv/ORVFileStream.h"
 #include "pad.h"
 #include "render/font.h"
 #include "render/quads.h"
+#include "render/texreplace.h"
 #include "soundqueue.h"
 #include "sysroutines.h"
 #include "vy/vyFileHandle.h"
@@ -45,6 +47,9 @@ enum StepState : uint8_t { kStepIdle = 0, kStepLoad = 1, kStepRunning = 2, kStep
 StaffRollLines g_lines;
 StaffRollState g_state;
 StaffRollPictures g_pictures;
+CreditsState g_credits;
+
+constexpr const char* kCreditsMusic = "SoundData\\BGM\\WMA\\title.adx";
 
 uint8_t ScrambleKey(size_t i) {
     return static_cast<uint8_t>(kScrambleSeed + kScrambleStride * i);
@@ -176,7 +181,8 @@ StaffRollLines StaffRollLinesFromBytes(const uint8_t* plain, size_t size) {
     return lines;
 }
 
-bool StaffRollLoad() {
+bool ReadStaffRollFile(StaffRollLines* out) {
+    out->clear();
     vyFileHandle file;
     if (!file.OpenFile(kStaffRollFile, 1)) return false;
     const int32_t size = file.GetSize();
@@ -188,7 +194,12 @@ bool StaffRollLoad() {
         return false;
     file.Close();
     UnscrambleStaffRoll(bytes.data(), bytes.size());
-    g_lines = StaffRollLinesFromBytes(bytes.data(), bytes.size());
+    *out = StaffRollLinesFromBytes(bytes.data(), bytes.size());
+    return true;
+}
+
+bool StaffRollLoad() {
+    if (!ReadStaffRollFile(&g_lines)) return false;
     ResetState(g_state);
     return true;
 }
@@ -318,4 +329,42 @@ void StaffRollReleasePictures(StaffRollPictures& pictures) {
     ReleasePicture(pictures.strip);
     ReleasePicture(pictures.background);
     ReleasePicture(pictures.logo);
+}
+
+CreditsState& GetCreditsState() {
+    return g_credits;
+}
+
+void CreditsScreen() {
+    CreditsState& c = g_credits;
+    ReadStaffRollFile(&c.lines); // a missing file leaves the list empty: the end picture comes at once
+    c.scroll = BackH();
+    c.pictureTop = BackH();
+    c.pictureColour = kWhite;
+    c.fadeColour = 0;
+    const int32_t language = GetScreenSettings().language;
+    if (c.backdrop == nullptr) c.backdrop = LoadPictureFile("system\\XQ\\Credits_BG.dds");
+    if (c.endPicture == nullptr)
+        c.endPicture =
+            LoadPictureFile(language >= 2 && language <= 5 ? "system\\LeaderBoards\\Credits_Logo_e.dds"
+                                                           : "system\\LeaderBoards\\Credits_Logo.dds");
+    if (c.strip == nullptr) {
+        ORVFileStream file;
+        if (file.Load("system\\LeaderBoards\\Border_S.dds") && file.GetSize() != 0) {
+            auto* texture = new RenderTexture();
+            if (texture->Create(file.GetData(), TextureKind::Texture2D, file.GetSize(), RenderFormat::Unknown,
+                                1, 0)) {
+                c.strip = texture;
+                ReplaceTextureImage(&c.strip, file.GetData(), file.GetSize(), "system_LeaderBoards_Border_S",
+                                    language);
+            } else {
+                delete texture;
+            }
+        }
+    }
+    c.pictureMoving = 1;
+    c.restartTimers = 1;
+    c.firstTimeSet = 0;
+    c.secondTimeSet = 0;
+    PlayMusicFile(kCreditsMusic, 1); // nothing without the music stream handle
 }

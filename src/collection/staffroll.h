@@ -51,6 +51,10 @@ StaffRollLines StaffRollLinesFromBytes(const uint8_t* plain, size_t size);
 // The program's own lines.
 const StaffRollLines& BuiltInStaffRollLines();
 
+// Reads and unscrambles the staff-roll file into `out` (empty and false for a missing, unreadable or too
+// short file).
+bool ReadStaffRollFile(StaffRollLines* out);
+
 // The help-and-options copy: loads the list (false, list empty, for a missing, unreadable or too short
 // file) and resets the state; one frame of the roll; its closing logo; the step machine (0 idle,
 // 1 running, 2 just closed); emptying the list.
@@ -66,3 +70,26 @@ StaffRollPictures& GetStaffRollPictures();
 // Loads each of the three pictures whose slot is empty (a missing file leaves it empty) / releases them.
 void StaffRollLoadPictures(StaffRollPictures& pictures, int32_t textLanguage);
 void StaffRollReleasePictures(StaffRollPictures& pictures);
+
+// The pause options' copy of the roll: CreditsScreen fills it, the pause's credits screen runs and ends it.
+struct CreditsState {
+    StaffRollLines lines = {}; // a line starting with '*' is a heading
+    float scroll = 0;          // back-buffer pixels
+    float pictureTop = 0;      // the end picture's top edge
+    uint32_t pictureColour = 0xFFFFFFFF;
+    uint32_t fadeColour = 0;
+    uint8_t pictureMoving = 0;
+    uint8_t restartTimers = 0;
+    int32_t firstTime = 0; // milliseconds of the renderer's indicator clock
+    int32_t secondTime = 0;
+    uint8_t firstTimeSet = 0;
+    uint8_t secondTimeSet = 0;
+    RenderTexture* backdrop = nullptr;
+    RenderTexture* endPicture = nullptr;
+    RenderTexture* strip = nullptr; // offered to the texture replacement
+};
+CreditsState& GetCreditsState();
+// Reads the lines, puts the scroll and the end picture's top at the back-buffer height, the colours to
+// opaque white and 0, loads each missing picture (a missing file leaves its slot empty), sets the moving
+// and restart flags and starts the credits music when the music stream handle exists.
+void CreditsScreen();

@@ -1,7 +1,9 @@
 // The pause list in play: start opens it, the cursor walks the present items and wraps, the tips atlases
 // are read once per stage, cancel resumes play in the next frame; on a real OpenGL device the list's
-// continue strip reaches the screen across lines 500-552 of 690.
+// continue strip reaches the screen across lines 500-552 of 690; the options item runs the options
+// screens inside the pause.
 #include "Advertise/pausemenu.h"
+#include "Advertise/pauseoptions.h"
 #include "Advertise/savedata.h"
 #include "content/testlevel.h"
 #include "gamestate.h"
@@ -59,6 +61,36 @@ TEST(PausePlay, StartPausesTheCursorWrapsAndCancelResumes) {
     EXPECT_EQ(GetGameState().pauseSelection, PauseItemContinue) << "each pause starts on continue";
     stage.Step(2);
     EXPECT_EQ(GetPauseTipsAtlas(PauseTipsAtlas), atlas) << "pausing again reads no atlas file";
+}
+
+TEST(PausePlay, TheOptionsItemRunsTheOptionsInsideThePause) {
+    // Start; up to options; confirm; down twice to settings; confirm; cancel twice; cancel again.
+    std::string pads = std::to_string(kWait) + " 0\n1 8\n2 0\n1 10\n2 0\n1 4\n2 0\n";
+    pads += "1 20\n2 0\n1 20\n2 0\n1 4\n2 0\n1 2\n2 0\n1 2\n2 0\n1 2\n20 0\n";
+    Stage stage(StageSetup{.level = kTestLevel, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    GetSaveData().lives[0] = 0; // continue, quit and options
+    stage.Step(kWait + 1);
+    ASSERT_EQ(stage.Last().state, kPauseState) << stage.Last().text;
+    stage.Step(3);
+    ASSERT_EQ(GetGameState().pauseSelection, PauseItemOptions) << "up from continue wraps to options";
+    stage.Step(3);
+    EXPECT_TRUE(GetPauseOptionsView().open);
+    EXPECT_EQ(GetPauseOptionsView().screen, PauseScreenOptions);
+    stage.Step(6);
+    EXPECT_EQ(GetPauseOptionsView().cursor, 2);
+    EXPECT_EQ(GetGameState().pauseSelection, PauseItemOptions)
+        << "the list's cursor stays while the options run";
+    stage.Step(3);
+    EXPECT_EQ(GetPauseOptionsView().screen, PauseScreenSettings);
+    stage.Step(3);
+    EXPECT_EQ(GetPauseOptionsView().screen, PauseScreenOptions);
+    EXPECT_EQ(GetPauseOptionsView().cursor, 2) << "back on the settings item";
+    stage.Step(3);
+    EXPECT_FALSE(GetPauseOptionsView().open);
+    EXPECT_EQ(stage.Last().state, kPauseState) << "cancel on the options goes back to the list";
+    stage.Step(3);
+    EXPECT_EQ(stage.Last().state, kPlayState) << "and cancel there resumes play";
 }
 
 TEST(PausePlay, TheContinueStripShowsOnTheScreen) {
