@@ -143,3 +143,20 @@ TEXLIST* GetTolviskSkyTexList() {
     static TEXLIST* list = BuildTexList("TOLVISK_SKY", 1);
     return list;
 }
+
+MODEL* GetTolviskFootprintModel(int32_t kind, int32_t index) {
+    constexpr int32_t kKinds = 3, kModels = 3;
+    static MODEL* models[kKinds][kModels] = {};
+    if (kind < 0 || kind >= kKinds || index < 0 || index > 3) return nullptr;
+    // Kinds 0 and 1 have no run prints; kind 2 runs on one model for both feet.
+    const int32_t slot = index == 3 ? 2 : index;
+    if (slot == 2 && kind != 2) return nullptr;
+    MODEL*& m = models[kind][slot];
+    if (m == nullptr) {
+        // A flat dark print, a little larger for the larger characters and longer when running.
+        const float size = 1.0f + 0.25f * static_cast<float>(kind);
+        const float length = slot == 2 ? 5.0f : 3.5f;
+        m = BuildBoxModel({1.8f * size, 0.02f, length * size}, 0x80A08860u);
+    }
+    return m;
+}

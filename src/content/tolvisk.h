@@ -45,3 +45,8 @@ const LandTextureAnim* GetTolviskWaterAnim(int32_t act, int32_t task, int32_t* c
 // The two sky objects of an act (0-2), and the sky's texture list; null for another act.
 OBJECT* GetTolviskSkyObject(int32_t act, int32_t index);
 TEXLIST* GetTolviskSkyTexList();
+
+// The footprint models of a footprint kind (0 ordinary, 1 character 7, 2 character 6): index 0 the first
+// foot's, 1 the second foot's, 2 and 3 the run prints (kind 2 only; the same model for both feet); null
+// for a kind or index without one.
+MODEL* GetTolviskFootprintModel(int32_t kind, int32_t index);

@@ -21,6 +21,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/footprints.h"
 #include "stages/levelstate.h"
 #include "task.h"
 
@@ -226,11 +227,13 @@ void TolviskActSetup(Task* task) {
     PlaySEHeld(kHeldSoundB, nullptr, kHeldSoundPriority, 0);
     switch (gs.act) {
     case 0:
+        CreateFootprintTask(0);
         CreateWaterTasks(0);
         CreateDelayedMusic(kMusicAct0);
         task->work->mode = MasterWatchAct0;
         break;
     case 1:
+        CreateFootprintTask(0);
         CreateWaterTasks(1);
         CreateDelayedMusic(kMusicAct1);
         task->work->mode = MasterAct1;
@@ -241,6 +244,7 @@ void TolviskActSetup(Task* task) {
         }
         break;
     case 2:
+        CreateFootprintTask(0);
         CreateWaterTasks(2);
         CreateDelayedMusic(kMusicAct2);
         task->work->mode = MasterAct2;
