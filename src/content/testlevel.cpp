@@ -38,6 +38,7 @@
 #include "setmanager.h"
 #include "stagemode.h"
 #include "stages/parasol.h"
+#include "stages/thimbraybridges.h"
 #include "storyfight.h"
 #include "task.h"
 
@@ -124,6 +125,7 @@ enum : uint16_t {
     TypeMonkey = 102,
     TypeStrider = 103,
     TypeTank = 104,
+    TypeBridge = 105,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -132,6 +134,9 @@ constexpr float kActOneZ = 2000.0f;
 
 // Act 3 holds the enemies.
 constexpr uint8_t kEnemyAct = 0x8;
+
+// The heading that turns a bridge's deck (its +x) along the run of the stick held forward.
+constexpr int16_t kBridgeHeading = 0x6000;
 
 // Act 2 holds the common objects' course.
 constexpr uint8_t kCourseAct = 0x4;
@@ -267,6 +272,9 @@ const Placement kActPlacements[] = {
     {TypeStrider, 0, -650.0f, 5.0f, 1150.0f, kEnemyAct},
     {TypeBubble, 0, -620.0f, 1.0f, 1100.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypeBubbleField, 0, -700.0f, 1.0f, 1200.0f, kEnemyAct, {20.0f, 0.5f, 16.0f}},
+    // Act 3: a hanging bridge out over the void from the floor's edge, on the run ahead of the start and
+    // heading along it.
+    {TypeBridge, kBridgeHeading, -400.0f, 0.0f, -400.0f, kEnemyAct},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -465,6 +473,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 160000.0f, 0, ChargingTankExec, "E SAITO"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitHangingBridge, "O TURI1"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

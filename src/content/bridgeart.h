@@ -1,0 +1,13 @@
+// The built-in look of Thimbray's hanging bridges: two plank tables (bridge descriptors with their deck,
+// plank, post and rope models). Table 0 is the level's ordinary bridge, 36 segments over 101.81; table 1
+// the long breaking bridge, 48 segments over 240. Linked data, made on the first request and kept for the
+// process.
+#pragma once
+#include <cstdint>
+
+struct BridgeDesc;
+
+inline constexpr int32_t kThimbrayBridgeTables = 2;
+
+// Table 0 or 1 (another number reads as 0); never null.
+const BridgeDesc* GetThimbrayBridgeDesc(int32_t table);
