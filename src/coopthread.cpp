@@ -4,12 +4,18 @@
 
 #include <boost/context/detail/fcontext.hpp>
 
+#include "event/event.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(BRAKMOOR_ASAN)
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #define COOP_ASAN 1
 #endif
 
@@ -17,19 +23,53 @@ namespace ctx = boost::context::detail;
 
 namespace {
 
-alignas(64) uint8_t g_stackArea[kCoopStackCount][kCoopStackSize];
+// Each block: the record and its data area in the first page, then a guard page that no access may
+// touch (an overflowing stack faults there instead of overwriting the record), then the stack.
+constexpr size_t kPage = 4096;
+constexpr size_t kHeaderBytes = kPage;
+constexpr size_t kGuardBytes = kPage;
+static_assert(sizeof(CoopThread) + kCoopWorkBytes <= kHeaderBytes);
 
-uint8_t* g_ring[kCoopStackCount] = {g_stackArea[0],  g_stackArea[1],  g_stackArea[2],  g_stackArea[3],
-                                    g_stackArea[4],  g_stackArea[5],  g_stackArea[6],  g_stackArea[7],
-                                    g_stackArea[8],  g_stackArea[9],  g_stackArea[10], g_stackArea[11],
-                                    g_stackArea[12], g_stackArea[13], g_stackArea[14], g_stackArea[15]};
+uint8_t* g_stackArea = nullptr; // kCoopStackCount blocks of kCoopStackSize, mapped once
+
+uint8_t* g_ring[kCoopStackCount] = {};
 int g_readIndex = 15;
 int g_writeIndex = 15;
 int g_freeBlocks = kCoopStackCount;
 
+// Thread ids are never reused, so an owner key outlives its stack block. The root keeps id 1.
+constexpr uint64_t kRootId = 1;
+uint64_t g_nextId = kRootId + 1;
+
 CoopThread g_root = {&g_root, &g_root, nullptr, nullptr, nullptr, nullptr,
-                     nullptr, 0,       0,       nullptr, nullptr, nullptr};
+                     nullptr, kRootId, 0,       nullptr, nullptr, nullptr};
 CoopThread* g_current = &g_root;
+
+uint8_t* Block(int i) {
+    return g_stackArea + static_cast<size_t>(i) * kCoopStackSize;
+}
+
+// Maps the blocks and closes their guard pages; an allocation failure here ends the program.
+void MapStackArea() {
+    if (g_stackArea != nullptr) return;
+    const size_t bytes = static_cast<size_t>(kCoopStackCount) * kCoopStackSize;
+    void* area = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED) {
+        host::OutputDebugText("CoopThreadInit: cannot map the thread stacks\n");
+        std::abort();
+    }
+    g_stackArea = static_cast<uint8_t*>(area);
+    for (int i = 0; i < kCoopStackCount; ++i) {
+        uint8_t* block = Block(i);
+        mprotect(block + kHeaderBytes, kGuardBytes, PROT_NONE);
+#ifdef COOP_ASAN
+        // The leak check scans what the suspended threads hold, skipping the guard pages.
+        __lsan_register_root_region(block, kHeaderBytes);
+        __lsan_register_root_region(block + kHeaderBytes + kGuardBytes,
+                                    kCoopStackSize - kHeaderBytes - kGuardBytes);
+#endif
+    }
+}
 
 #ifdef COOP_ASAN
 const void* g_rootStackBottom = nullptr;
@@ -38,6 +78,10 @@ size_t g_rootStackSize = 0;
 
 uint8_t* BlockOf(CoopThread* t) {
     return reinterpret_cast<uint8_t*>(t);
+}
+
+uint8_t* StackBottom(CoopThread* t) {
+    return BlockOf(t) + kHeaderBytes + kGuardBytes;
 }
 
 uint8_t* StackTake() {
@@ -56,7 +100,9 @@ void StackGiveBack(uint8_t* block) {
 // Frames abandoned on a deleted or restarted stack may leave poisoned shadow behind.
 void ClearStackShadow([[maybe_unused]] CoopThread* t) {
 #ifdef COOP_ASAN
-    ASAN_UNPOISON_MEMORY_REGION(BlockOf(t), kCoopStackSize);
+    ASAN_UNPOISON_MEMORY_REGION(BlockOf(t), kHeaderBytes);
+    ASAN_UNPOISON_MEMORY_REGION(BlockOf(t) + kHeaderBytes + kGuardBytes,
+                                kCoopStackSize - kHeaderBytes - kGuardBytes);
 #endif
 }
 
@@ -77,8 +123,8 @@ void AfterResume(ctx::transfer_t t) {
 // Resumes `to` (already made current). `from` keeps its context for a later resume; null abandons it.
 void Resume(CoopThread* from, CoopThread* to) {
 #ifdef COOP_ASAN
-    const void* bottom = to == &g_root ? g_rootStackBottom : BlockOf(to);
-    size_t size = to == &g_root ? g_rootStackSize : static_cast<size_t>(to->stackTop - BlockOf(to));
+    const void* bottom = to == &g_root ? g_rootStackBottom : StackBottom(to);
+    size_t size = to == &g_root ? g_rootStackSize : static_cast<size_t>(to->stackTop - StackBottom(to));
     __sanitizer_start_switch_fiber(from != nullptr ? &from->asanFakeStack : nullptr, bottom, size);
 #endif
     ctx::transfer_t t = ctx::jump_fcontext(to->savedStack, from);
@@ -96,7 +142,7 @@ void PrepareStart(CoopThread* t, CoopThreadFunc function, void* argument) {
     t->function = function;
     t->argument = argument;
     t->asanFakeStack = nullptr;
-    const size_t usable = static_cast<size_t>(t->stackTop - BlockOf(t)) - sizeof(CoopThread);
+    const size_t usable = static_cast<size_t>(t->stackTop - StackBottom(t));
     t->savedStack = ctx::make_fcontext(t->stackTop, usable, ThreadEntry);
 }
 
@@ -148,30 +194,37 @@ CoopThread* Resolve(CoopThread* t) {
 } // namespace
 
 void CoopThreadInit() {
+    MapStackArea();
     for (int i = 0; i < kCoopStackCount; ++i)
-        g_ring[i] = g_stackArea[i];
+        g_ring[i] = Block(i);
     g_readIndex = 15;
     g_writeIndex = 15;
     g_freeBlocks = kCoopStackCount;
     std::memset(static_cast<void*>(&g_root), 0, sizeof g_root);
     g_root.next = &g_root;
     g_root.prev = &g_root;
+    g_root.id = kRootId;
     g_current = &g_root;
+    // The dropped threads' records are gone with them: the cutscene engine must not resume one.
+    EV_ForgetThread();
 }
 
 CoopThread* CoopThreadCreate(CoopThreadFunc function, void* argument, uint32_t stackSize) {
+    MapStackArea();
     uint8_t* block = StackTake();
     if (block == nullptr) {
         host::OutputDebugText("CoopThreadCreate: no free stack block\n");
         return nullptr;
     }
-    if (stackSize == 0 || stackSize > kCoopStackSize) stackSize = kCoopStackSize;
+    const size_t room = kCoopStackSize - kHeaderBytes - kGuardBytes;
+    const size_t size = stackSize == 0 || stackSize > room ? room : stackSize;
     auto* t = reinterpret_cast<CoopThread*>(block);
     ClearStackShadow(t);
     std::memset(static_cast<void*>(t), 0, sizeof *t);
     t->next = t;
     t->prev = t;
-    t->stackTop = block + stackSize;
+    t->id = g_nextId++;
+    t->stackTop = StackBottom(t) + size;
     PrepareStart(t, function, argument);
     return t;
 }
@@ -282,6 +335,15 @@ void ThreadSetDestructor(CoopThread* thread, CoopThreadCleanup cleanup) {
 
 CoopThread* CoopThreadCurrent() {
     return g_current;
+}
+
+uint64_t CoopThreadId(CoopThread* thread) {
+    return Resolve(thread)->id;
+}
+
+void* CoopThreadOwnerKey(CoopThread* thread) {
+    // A number, never an address: compared by identity only, never dereferenced.
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(Resolve(thread)->id));
 }
 
 CoopThread* CoopThreadRoot() {

@@ -1,7 +1,12 @@
 // Cooperative threads: straight-line scripts (cutscenes, recorded input, waiting screens) that run on
-// their own 128 KiB stacks inside the game thread and give up control only in CoopThreadSwitch. One
-// switch from the main context runs every thread once, in tree order, and comes back.
-// Game thread only; no clock, no allocation besides the sixteen static stack blocks.
+// their own stacks inside the game thread and give up control only in CoopThreadSwitch. One switch from
+// the main context runs every thread once, in tree order, and comes back.
+//
+// Sixteen blocks of 512 KiB, mapped once: the record and its data area in the first page, a guard page
+// (an overflowing stack faults there), then the stack. Every thread gets an id that is never reused, and
+// tasks keep the id's owner key rather than the block's address, so a later thread on the same block
+// never takes over an earlier one's tasks.
+// Game thread only; no clock, no allocation besides the stack blocks.
 #pragma once
 #include <cstdint>
 
@@ -17,7 +22,7 @@ struct CoopThread {
     void* savedStack;   // context saved by the last switch away from the thread
     uint8_t* stackTop;  // the stack grows down from here
     CoopThreadCleanup cleanup;
-    int32_t unused;
+    uint64_t id;   // 1 for the root; every thread created gets the next number
     int32_t value; // free for the thread's user
     // Private to the module.
     CoopThreadFunc function;
@@ -25,13 +30,16 @@ struct CoopThread {
     void* asanFakeStack;
 };
 
-constexpr uint32_t kCoopStackSize = 0x20000;
+constexpr uint32_t kCoopStackSize = 0x80000; // one block, record and guard page included
 constexpr int kCoopStackCount = 16;
+// Bytes of the data area after the record (CoopThreadGetWork).
+constexpr uint32_t kCoopWorkBytes = 2048;
 
-// Resets the stack ring and the root (the main context), dropping every thread without its clean-up.
+// Resets the stack ring and the root (the main context), dropping every thread without its clean-up;
+// tells the cutscene engine its thread is gone (EV_ForgetThread).
 void CoopThreadInit();
-// A new, unlinked thread that will call function(argument) at its first switch; stack size 0 means the
-// whole 128 KiB block. Null when no stack block is free.
+// A new, unlinked thread that will call function(argument) at its first switch; stack size 0 (or more
+// than the block holds) means all the block's stack. Null when no stack block is free.
 CoopThread* CoopThreadCreate(CoopThreadFunc function, void* argument, uint32_t stackSize);
 // Creates a thread at the end of the top-level ring. Null when no block is free.
 CoopThread* CoopThreadCreateTop(CoopThreadFunc function, void* argument, uint32_t stackSize);
@@ -65,6 +73,11 @@ void CoopThreadSetValue(CoopThread* thread, int32_t value);
 int32_t CoopThreadGetValue(CoopThread* thread);
 // Sets the routine run once when the thread is deleted (null: the current thread).
 void ThreadSetDestructor(CoopThread* thread, CoopThreadCleanup cleanup);
+// The thread's id (null: the current thread).
+uint64_t CoopThreadId(CoopThread* thread);
+// The key tasks created on the thread keep as their owner (null: the current thread): the id, never
+// an address, so it is compared only.
+void* CoopThreadOwnerKey(CoopThread* thread);
 // The running context's record: the root while the main context runs.
 CoopThread* CoopThreadCurrent();
 // The main context's record.

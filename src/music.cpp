@@ -339,6 +339,10 @@ int32_t SetBGM(int32_t track) {
     return track;
 }
 
+int32_t GetRequestedBGM() {
+    return requestedTrack;
+}
+
 int32_t SwitchBGM(int32_t track) {
     if (track == requestedTrack) return track;
     if (musicOn == 0) return requestedTrack;

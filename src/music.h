@@ -23,6 +23,8 @@ int32_t RestoreBGM();
 intptr_t PlayBGMOnce(int32_t track);
 // 0 none, 3 playing, 5 finished.
 int32_t GetBGMStatus();
+// The track last requested, -1 since the music task was created without one.
+int32_t GetRequestedBGM();
 void PlayVoice(int32_t clip);
 void StopVoice();
 // 3 while the clip plays or its nominal length has not passed, 5 when done, 0 after a reset.

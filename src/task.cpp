@@ -213,7 +213,7 @@ Task* CreateTask(std::uint16_t flags, int level, TaskFunc exec) {
         }
         return nullptr;
     }
-    task->owner = RunningOwner != nullptr ? RunningOwner : static_cast<void*>(CoopThreadCurrent());
+    task->owner = RunningOwner != nullptr ? RunningOwner : CoopThreadOwnerKey(CoopThreadCurrent());
     return task;
 }
 

@@ -132,7 +132,7 @@ struct Task {
     };
     TaskWork3* work3;
     TaskWork4* work4;
-    void* owner; // owner context, compared by identity (a script thread, or inherited from the creator)
+    void* owner; // owner context, compared by identity (a script thread's CoopThreadOwnerKey, or inherited)
     std::uint8_t secondWorkKind; // SecondWork* below
 };
 
@@ -177,7 +177,7 @@ void KeepTaskWorkPointer(TaskWork** slot);
 Task* TaskAlloc(int level, TaskFunc exec);
 
 // TaskAlloc plus the work records named by flags, each cleared to 0. The owner is the running owner
-// inside an exec, else the current script thread (the main context's record when none runs). Null when
+// inside an exec, else the current script thread's owner key (the main context's when none runs). Null when
 // the pool, the level or a work record fails; the record and any work already taken are given back.
 // The creation routine of every subsystem.
 Task* CreateTask(std::uint16_t flags, int level, TaskFunc exec);

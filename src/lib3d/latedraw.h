@@ -91,6 +91,9 @@ void ClearLateDrawBuckets();
 // The flush paints the frame black instead of drawing; the queue closes until the next frame reset.
 void BlackOutFrame();
 
+// The next flush draws nothing of what was queued (the end of a cutscene).
+void SkipLateDrawFrame();
+
 // Closes the queue: everything draws at once until the next frame reset.
 void CloseLateDraw();
 

@@ -19,3 +19,10 @@ void GetSceneClip(float* nearClip, float* farClip) {
 #include "lib3d/particles.h"
 
 void BlinkingMarkerExec(Task*) {}
+
+// Until the late-draw state has its skip word, the queue so far is emptied.
+#include "lib3d/latedraw.h"
+
+void SkipLateDrawFrame() {
+    ClearLateDrawBuckets();
+}

@@ -142,4 +142,18 @@ TEST_F(Threads, WorkAreaFollowsTheRecord) {
               reinterpret_cast<uint8_t*>(t) + sizeof(CoopThread));
 }
 
+TEST_F(Threads, AThreadOnAReusedBlockHasANewOwnerKey) {
+    CoopThread* first = CoopThreadCreateTop(Logger, (void*)"a", 0);
+    void* key = CoopThreadOwnerKey(first);
+    EXPECT_NE(key, CoopThreadOwnerKey(CoopThreadRoot()));
+    CoopThreadDelete(first);
+    CoopThread* again = nullptr;
+    for (int i = 0; i < kCoopStackCount && again != first; ++i) {
+        again = CoopThreadCreateTop(Logger, (void*)"b", 0);
+        if (again != first) CoopThreadDelete(again);
+    }
+    ASSERT_EQ(again, first);
+    EXPECT_NE(CoopThreadOwnerKey(again), key);
+}
+
 } // namespace

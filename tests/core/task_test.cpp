@@ -105,7 +105,7 @@ TEST_F(TaskTest, NoFlagsAndNoExecMakeABareTask) {
     EXPECT_EQ(t->motionWork, nullptr);
     EXPECT_EQ(t->work3, nullptr);
     EXPECT_EQ(t->work4, nullptr);
-    EXPECT_EQ(t->owner, CoopThreadCurrent());
+    EXPECT_EQ(t->owner, CoopThreadOwnerKey(CoopThreadCurrent()));
 
     Task* full =
         CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3 | TaskFlagWork4, 2, nullptr);
@@ -299,7 +299,7 @@ TEST_F(TaskTest, ChildTablePlacesChildrenInTheParentsFrame) {
     EXPECT_EQ(first->work->angle.x, 5);
     EXPECT_EQ(first->work->angle.y, 0);
     EXPECT_EQ(first->work->angle.z, 0x7fffffff);
-    EXPECT_EQ(first->owner, CoopThreadCurrent()); // the running owner, not the parent's
+    EXPECT_EQ(first->owner, CoopThreadOwnerKey(CoopThreadCurrent())); // the running owner, not the parent's
     EXPECT_EQ(hxMatrixDepth(), 1);
 
     Name(first, 'a');

@@ -1,0 +1,16 @@
+// The event table: event n's header in slot n. The story scripts fill their slots as they are written.
+#include "event/event.h"
+
+extern const EventHeader TestEventHeader;
+
+namespace {
+
+constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
+    std::array<const EventHeader*, kEventCount> table{};
+    table[kTestEventNumber] = &TestEventHeader;
+    return table;
+}
+
+} // namespace
+
+std::array<const EventHeader*, kEventCount> EventTable = BuildEventTable();
