@@ -468,7 +468,8 @@ void FieldStoryStep() {
     if (!Story.storyMode || Story.current == nullptr || Story.scenario == nullptr) return;
     const StoryModule* module = GetStoryModule(Story.slot);
     if (module != nullptr && module->fieldCheck != nullptr && module->fieldCheck() != 0) return;
-    if (EV_IsPlaying()) return;
+    // Also while an event that never declared itself playing runs: a new load would be refused.
+    if (EV_IsPlaying() || EV_IsActive()) return;
     StoryRecord& r = *Story.current;
     auto runScene = [&] {
         if (Story.scenario->scene != nullptr) Story.scenario->scene(r.scene);
