@@ -1,0 +1,45 @@
+// Character 5 on the test level's course act, played headless through the stage harness: she walks
+// back along the diagonal behind the start until the five-ring item box stops her, and a standing
+// hammer swing breaks it for its five rings.
+#include "content/testlevel.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kLirra = 5;
+constexpr int kCourseAct = 2;
+// Play starts after the title card and the fade; the script waits that long first.
+constexpr int kWait = 70;
+// The stick held down walks her back toward the camera, along the diagonal of the item boxes; she
+// reaches the first box and stands against it well within this.
+constexpr int kWalk = 70;
+constexpr int kSettle = 40;
+constexpr int kSwing = 10;
+constexpr int kAfter = 80;
+
+TEST(LirraCourse, AStandingSwingAtTheFiveRingBoxGivesFiveRings) {
+    Stage stage(StageSetup{.level = kTestLevel,
+                           .act = kCourseAct,
+                           .character = kLirra,
+                           .pads = std::to_string(kWait) + " 0\n" + std::to_string(kWalk) + " 0 0 127\n" +
+                                   std::to_string(kSettle) + " 0\n" + std::to_string(kSwing) + " 2\n" +
+                                   std::to_string(kAfter) + " 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + kWalk + kSettle + kSwing + kAfter);
+    const auto& trace = stage.Trace();
+    const auto& standing = trace[kWait + kWalk + kSettle - 1];
+    ASSERT_TRUE(standing.player) << standing.text;
+    EXPECT_EQ(standing.character, kLirra);
+    EXPECT_GT(standing.pos[0], 15.0f) << "at the box: " << standing.text;
+    EXPECT_EQ(standing.rings, 0) << standing.text;
+    EXPECT_EQ(stage.Last().rings, standing.rings + 5) << stage.Last().text;
+}
+
+} // namespace
