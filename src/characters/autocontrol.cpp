@@ -8,11 +8,12 @@
 
 namespace {
 
+// Headings count from +x where y angles count from +z: turning by an angle adds it to the heading.
 constexpr int32_t HeadingBase = 0x4000;
 
 } // namespace
 
-int32_t KipoApplyAutoControl(TaskWork* work) {
+int32_t ProcessEventMoveCommand(TaskWork* work) {
     if (!work) return 0;
     CharExtWork* ext = work->extension;
     const uint8_t mode = ext ? ext->autoMode : static_cast<uint8_t>(AutoNone);

@@ -1,5 +1,6 @@
-// The automatic-control handler that the characters' request handlers run before any request code: it
-// carries out the command a script or the player control interface wrote into the CharExtWork.
+// The automatic-control handler that every character's forced-action or request check runs before any
+// request code: it carries out the command a cutscene or the player control interface wrote into the
+// CharExtWork.
 #pragma once
 
 #include <cstdint>
@@ -9,4 +10,4 @@ struct TaskWork;
 // Commands 1 to 4 switch the pad off (the movement code drives); 5 turns by the command's y angle, 6
 // turns to it, each once (the heading setter ends the command). Answers 1 while a command is active; any
 // other command gives the pad back and answers 0. A work without a CharExtWork answers 0.
-int32_t KipoApplyAutoControl(TaskWork* work);
+int32_t ProcessEventMoveCommand(TaskWork* work);

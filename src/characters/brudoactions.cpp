@@ -1146,10 +1146,10 @@ bool LetsGo(uint8_t code) {
 }
 
 // The automatic control and the scripted move come before the request byte.
-int32_t Commands(TaskWork* w, MotionWork* m, PlayerWork* p) {
+int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*) {
     CharExtWork* ext = w->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        ProcessEventMoveCommand(w, m, p);
+        ProcessEventMoveCommand(w);
         return 0;
     }
     return -1;

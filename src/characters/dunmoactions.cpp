@@ -2,6 +2,7 @@
 // without an object in the hands, the transitions of the moving, floating and garden actions, and the idle
 // and run animation choice. Carrying and fishing have files of their own.
 #include "angleutil.h"
+#include "characters/autocontrol.h"
 #include "characters/dunmo.h"
 #include "characters/dunmostate.h"
 #include "characters/fishing.h"
@@ -116,10 +117,10 @@ bool OnPathRoll(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 }
 
 // 1 when the cutscene's move commands take the frame (F does not fire then).
-bool EventCommands(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+bool EventCommands(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work->extension;
     if (ext == nullptr || ext->autoMode == AutoNone) return false;
-    ProcessEventMoveCommand(work, motion, player);
+    ProcessEventMoveCommand(work);
     return true;
 }
 

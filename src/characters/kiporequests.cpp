@@ -358,7 +358,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 bool Pending(TaskWork* w) {
     CharExtWork* ext = w->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        KipoApplyAutoControl(w);
+        ProcessEventMoveCommand(w);
         return false;
     }
     return (w->flags & TaskWorkRequestPending) != 0;
@@ -369,7 +369,7 @@ bool Pending(TaskWork* w) {
 int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        KipoApplyAutoControl(work);
+        ProcessEventMoveCommand(work);
         return 0;
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {

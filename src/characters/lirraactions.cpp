@@ -2,6 +2,7 @@
 // forced-action tables, the transitions of every action outside the hammer attacks, the balance and the
 // idle and run animation choices.
 #include "angleutil.h"
+#include "characters/autocontrol.h"
 #include "characters/lirrastate.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -407,10 +408,10 @@ namespace {
 
 // The event's move command and the scripted move come before the request byte: 0 not taken, 1 taken,
 // -1 go on.
-int32_t Commands(TaskWork* w, MotionWork* m, PlayerWork* p, bool holding) {
+int32_t Commands(TaskWork* w, MotionWork*, PlayerWork*, bool holding) {
     CharExtWork* ext = w->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        ProcessEventMoveCommand(w, m, p);
+        ProcessEventMoveCommand(w);
         return 0;
     }
     if (!holding && ext != nullptr && ext->pathQueue != nullptr) {

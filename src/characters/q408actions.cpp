@@ -2,6 +2,7 @@
 // object in the hands, the transitions of every action, the hover, the wheel control, the path climb, the
 // idle and run animation choice and the time-up death.
 #include "angleutil.h"
+#include "characters/autocontrol.h"
 #include "characters/q408state.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
@@ -167,10 +168,10 @@ void StopHover(TaskWork*) {
     StopSE(Q408SoundHover);
 }
 
-bool AutoCommand(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+bool AutoCommand(TaskWork* work, MotionWork*, PlayerWork*) {
     CharExtWork* ext = work->extension;
     if (ext == nullptr || ext->autoMode == AutoNone) return false;
-    ProcessEventMoveCommand(work, motion, player);
+    ProcessEventMoveCommand(work);
     return true;
 }
 

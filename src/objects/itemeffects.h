@@ -24,6 +24,3 @@ void InvincibilityExec(Task* task);
 // Queues the model at the current matrix with the effects' sort bias (20048; none on level 3 act 2).
 void DrawEffectModelLate(MODEL* model);
 
-// Carries out the turn commands of the player's CharExtWork (5 turn by the angles, 6 turn to them); other
-// commands are left to the movement code.
-void ProcessEventMoveCommand(TaskWork* work, MotionWork* motion, PlayerWork* player);

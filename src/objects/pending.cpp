@@ -10,25 +10,10 @@ const StoryModule* GetStoryModule(int32_t) {
 void CreateTalkPointManager() {}
 void ClearHintState() {}
 
-#include "objects/itemeffects.h"
-#include "player/charext.h"
-#include "player/player.h"
-#include "player/playercontrol.h"
-#include "player/playerwork.h"
-#include "task.h"
-
-void ProcessEventMoveCommand(TaskWork* work, MotionWork*, PlayerWork*) {
-    CharExtWork* ext = work ? work->extension : nullptr;
-    if (!ext) return;
-    if (ext->autoMode == AutoTurnBy)
-        SetPlayerHeading(PlayerNumberOf(work), ext->autoParam.i[1] - work->angle.y + 0x4000);
-    else if (ext->autoMode == AutoTurnTo)
-        SetPlayerHeading(PlayerNumberOf(work), ext->autoParam.i[1]);
-}
-
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "objects/arena.h"
+#include "task.h"
 
 // Until the collision volumes hold it, the boundary is a ring wall of its scale + 10 that stays.
 void ArenaBoundaryExec(Task* task) {
@@ -49,4 +34,3 @@ void ArenaBoundaryExec(Task* task) {
     }
     RegisterCollision(w);
 }
-

@@ -34,15 +34,15 @@ TEST_F(AutoControl, MovementCommandsSwitchThePadOffUntilTheCommandEnds) {
     for (uint8_t mode : {AutoStop, AutoGoToPoint, AutoMoveAlong, AutoPushAlong}) {
         ext->autoMode = mode;
         work->flags = 0;
-        EXPECT_EQ(KipoApplyAutoControl(work), 1);
+        EXPECT_EQ(ProcessEventMoveCommand(work), 1);
         EXPECT_TRUE(work->flags & TaskWorkControlOff);
     }
     ext->autoMode = AutoNone;
-    EXPECT_EQ(KipoApplyAutoControl(work), 0);
+    EXPECT_EQ(ProcessEventMoveCommand(work), 0);
     EXPECT_FALSE(work->flags & TaskWorkControlOff);
     ext->autoMode = 9;
     work->flags |= TaskWorkControlOff;
-    EXPECT_EQ(KipoApplyAutoControl(work), 0);
+    EXPECT_EQ(ProcessEventMoveCommand(work), 0);
     EXPECT_FALSE(work->flags & TaskWorkControlOff);
 }
 
@@ -60,16 +60,16 @@ TEST_F(AutoControl, TurnCommandsActOnce) {
         work->angle.y = c.before;
         ext->autoMode = c.mode;
         ext->autoParam.i[1] = c.param;
-        EXPECT_EQ(KipoApplyAutoControl(work), 1);
+        EXPECT_EQ(ProcessEventMoveCommand(work), 1);
         EXPECT_EQ(work->angle.y, c.after);
         EXPECT_EQ(PlayerMotionWorks[0]->words[MotionWordWantedHeading].i, c.after);
         EXPECT_EQ(ext->autoMode, AutoNone);
-        EXPECT_EQ(KipoApplyAutoControl(work), 0);
+        EXPECT_EQ(ProcessEventMoveCommand(work), 0);
         EXPECT_EQ(work->angle.y, c.after);
     }
     TaskWork bare{};
-    EXPECT_EQ(KipoApplyAutoControl(&bare), 0);
-    EXPECT_EQ(KipoApplyAutoControl(nullptr), 0);
+    EXPECT_EQ(ProcessEventMoveCommand(&bare), 0);
+    EXPECT_EQ(ProcessEventMoveCommand(nullptr), 0);
 }
 
 } // namespace
