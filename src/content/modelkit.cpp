@@ -408,6 +408,12 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
                              0,
                              kGround});                                                            // ramp
     quads.push_back(Flat(rampTop, z0 + 100.0f, 250.0f, z0 + 200.0f, 20.0f, 0xFF9C9CA8u, kGround)); // ledge
+    if (act == 1) {
+        // Ahead of the start, off the act's runs: a pool 18 deep where a frog has room to swim up to a
+        // sinking lure.
+        quads.push_back(
+            Flat(30.0f, z0 - 22.0f, 180.0f, z0 + 28.0f, 18.0f, 0x803060D0u, kLandWater | kLandDrawn));
+    }
     if (act == 3) {
         // The enemies' act: a block 60 high whose edges drop to the floor, and a step 40 high.
         quads.push_back(Flat(-500.0f, z0 - 100.0f, -300.0f, z0 + 100.0f, 60.0f, 0xFFA0A0B0u, kGround));

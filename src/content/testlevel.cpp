@@ -249,6 +249,8 @@ const Placement kActPlacements[] = {
     // In the pool of every act, far from the start: the frog and a fish generator of random kinds.
     {TypeFrog, 0, -600.0f, 2.0f, 1100.0f},
     {TypeFishGenerator, 0, -700.0f, 2.0f, 1200.0f, 0x7, {0.0f, 0.0f, 0.0f}},
+    // Act 1: a frog halfway down the deep pool ahead of the start.
+    {TypeFrog, 0x4000, 85.0f, 9.0f, 3.0f, 0x2},
     // Act 1, past the ledge beside the start: a rocket launcher of each kind, the horizontal ones aimed 200
     // along +x (their targets are world points: the act's offset is added), the upright ones off their paths
     // aimed at a point 40 above them; the switch launchers on the on-only switch 5.
