@@ -12,6 +12,7 @@
 #include "content/texlisttables.h"
 #include "content/texreplacetable.h"
 #include "content/titleart.h"
+#include "content/tolvisklayout.h"
 
 #include <cstdio>
 
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteTestLevelFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the test level into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteTolviskLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 1's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteHandheldTitles(argv[1])) {

@@ -1,11 +1,13 @@
 #include "content/objectlists.h"
 
 #include "content/testlevel.h"
+#include "content/tolvisk.h"
+#include "content/tolvisklayout.h"
 #include "setmanager.h"
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level < 0 || level >= 43 || act < 0 || act >= 8) return nullptr;
-    // Only the test level has content of its own so far.
     if (level == kTestLevel && act < kTestLevelActs) return GetTestObjectList();
+    if (level == kTolviskLevel && act < kTolviskActs) return GetTolviskObjectList();
     return nullptr;
 }

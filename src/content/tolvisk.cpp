@@ -160,3 +160,26 @@ MODEL* GetTolviskFootprintModel(int32_t kind, int32_t index) {
     }
     return m;
 }
+
+const TolviskGoalArt& GetTolviskGoalArt() {
+    static const TolviskGoalArt art = [] {
+        TolviskGoalArt a{};
+        constexpr int32_t kFigureNodes = 11, kFrogNodes = 6;
+        OBJECT* figure = BuildFigure(kFigureNodes, 0xFFB04020u, 20.0f);
+        a.figure = BuildAction(figure, BuildSwayMotion(kFigureNodes, 1, 40));
+        a.figureTexList = BuildTexList("TOLVISK_BZ", 1);
+        a.sideModel = BuildBoxObject({0.0f, 4.0f, 0.0f}, {4.0f, 4.0f, 4.0f}, 0xFF505050u);
+        a.frog = BuildFigure(kFrogNodes, 0xFF40A040u, 10.0f);
+        for (int32_t i = 0; i < kTolviskFrogParts; ++i) {
+            // The frog's parts in a ring of two rows about its middle.
+            const float x = static_cast<float>(i % 6 - 3) * 2.0f, y = static_cast<float>(i / 6) * 3.0f + 2.0f;
+            a.frogParts[i] = {BuildBoxModel({1.2f, 1.2f, 1.2f}, 0xFF40A040u), {x, y, 0.0f}};
+        }
+        a.frogTexList = BuildTexList("TOLVISK_FROG", 1);
+        a.barrier = BuildHoopObject(16, 12.0f, {1.0f, 8.0f, 1.0f}, 0x8060C0FFu);
+        a.barrierTexList = BuildTexList("TOLVISK_BARRIER", 1);
+        a.marker = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, 0xFFFFFF00u);
+        return a;
+    }();
+    return art;
+}

@@ -50,3 +50,25 @@ TEXLIST* GetTolviskSkyTexList();
 // foot's, 1 the second foot's, 2 and 3 the run prints (kind 2 only; the same model for both feet); null
 // for a kind or index without one.
 MODEL* GetTolviskFootprintModel(int32_t kind, int32_t index);
+
+// The goal figures of acts 1 and 2: the figure ("O BZ", an animated tree with a looping motion) with its
+// texture list, the smoking model beside it and its smoke; the frog ("O FROG") as a tree and as twelve
+// part models with their offsets, its texture list, the barrier around it with its list, and the fixed
+// marker object.
+struct TolviskGoalPart {
+    MODEL* model;
+    VECTOR offset;
+};
+inline constexpr int32_t kTolviskFrogParts = 12;
+struct TolviskGoalArt {
+    ACTION* figure;
+    TEXLIST* figureTexList;
+    OBJECT* sideModel;
+    OBJECT* frog;
+    TolviskGoalPart frogParts[kTolviskFrogParts];
+    TEXLIST* frogTexList;
+    OBJECT* barrier;
+    TEXLIST* barrierTexList;
+    OBJECT* marker; // the fixed marker of edit displays
+};
+const TolviskGoalArt& GetTolviskGoalArt();

@@ -1,0 +1,157 @@
+#include "content/tolvisklayout.h"
+
+#include "characters/creatures.h"
+#include "characters/fish.h"
+#include "content/tolvisk.h"
+#include "enemies/bubbles.h"
+#include "enemies/monkey.h"
+#include "enemies/strider.h"
+#include "enemies/tank.h"
+#include "host/fileio.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/grass.h"
+#include "objects/hazards.h"
+#include "objects/hintorb.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/releasebox.h"
+#include "objects/ringplacers.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "stages/footprints.h"
+#include "stages/goalfigures.h"
+#include "stages/parasol.h"
+#include "task.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr uint16_t kWork = TaskFlagTaskWork;
+constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint16_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint16_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+
+// The stage's own entries first (their indices are the layouts' types), then the common objects.
+enum : uint16_t { TypeGoalFigure = 0, TypeGoalFrog = 1, TypeFootprints = 2, TypeRing = 4 };
+
+const ObjectListEntry kEntries[] = {
+    {kWork, 3, kOwn, 160000.0f, 0, GoalFigureExec, "O BZ"},
+    {kWork, 3, kOwn, 160000.0f, 0, GoalFrogExec, "O FROG"},
+    {kWork, 3, kOwn, 160000.0f, 0, InitFootprints, "O ASIATO"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitParasol, "O PARASOL"},
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "Rocket HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "Rocket V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O_GRING"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork, 2, 0, 0.0f, 0, LoadBreathingBubble, "O BUBBLE"},
+    {kWork, 4, 0, 0.0f, 0, LoadBubbleField, "O BUBBLES"},
+    {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
+    {kWork, 3, kOwn, 160000.0f, 0, ChargingTankExec, "E SAITO"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
+    {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
+    {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S KAERU"},
+    {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
+    {kWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+};
+const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
+
+struct Placement {
+    uint16_t type;
+    float x, y, z;
+    float scaleX = 0.0f;
+};
+
+void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+void PutF32(std::vector<uint8_t>& b, size_t at, float f) {
+    uint32_t v = 0;
+    std::memcpy(&v, &f, sizeof v);
+    for (int i = 0; i < 4; ++i)
+        b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f, kFrogHeight = 12.0f;
+
+std::vector<Placement> ActPlacements(int32_t act) {
+    std::vector<Placement> out;
+    const float startX = act == 0 ? kTolviskStartAct0X : 0.0f;
+    const float y = act == 0 ? kTolviskStartAct0Y : 0.0f;
+    const float z = act == 0 ? kTolviskStartAct0Z : 0.0f;
+    const float endX = act == 0 ? 5746.0f : kTolviskGoalRun;
+    // Rings down the middle of the beach, short of the end.
+    for (float x = startX + kRingEvery; x < endX - kRingEvery * 0.5f; x += kRingEvery)
+        out.push_back({TypeRing, x, y + kRingHeight, z + 30.0f});
+    if (act == 1) out.push_back({TypeGoalFigure, endX, y, z, 1.0f});
+    if (act == 2) out.push_back({TypeGoalFrog, endX, y + kFrogHeight, z, 1.0f});
+    return out;
+}
+
+std::vector<uint8_t> BuildLayout(int32_t act) {
+    const std::vector<Placement> placed = ActPlacements(act);
+    std::vector<uint8_t> b(32 + 32 * placed.size(), 0);
+    for (int i = 0; i < 4; ++i)
+        b[static_cast<size_t>(i)] = static_cast<uint8_t>(placed.size() >> (8 * i));
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const Placement& p = placed[i];
+        const size_t at = 32 + 32 * i;
+        Put16(b, at, p.type);
+        PutF32(b, at + 8, p.x);
+        PutF32(b, at + 12, p.y);
+        PutF32(b, at + 16, p.z);
+        PutF32(b, at + 20, p.scaleX);
+    }
+    return b;
+}
+
+} // namespace
+
+const ObjectList* GetTolviskObjectList() {
+    return &kList;
+}
+
+bool WriteTolviskLayouts(const std::string& folder) {
+    if (!host::MakeFolders(folder)) return false;
+    for (int32_t act = 0; act < kTolviskActs; ++act) {
+        const std::vector<uint8_t> set = BuildLayout(act);
+        const std::string name =
+            "set0" + std::to_string(kTolviskLevel) + "0" + std::to_string(act) + "TO.bin";
+        if (!host::WriteFileAtomic(folder + "/" + name, set.data(), set.size())) return false;
+    }
+    return true;
+}
