@@ -2,6 +2,7 @@
 
 #include "Advertise/debugselect.h"
 #include "Advertise/frontend.h"
+#include "Advertise/instructions.h"
 #include "Advertise/storysummary.h"
 #include "Advertise/titlemode.h"
 #include "collision/camera.h"
@@ -242,7 +243,7 @@ bool EnterStartMode() {
 }
 
 void TutorialEntry(int32_t next) {
-    TutorialScreenInit();
+    InstructionScreenInit();
     ModeWord = next;
 }
 
@@ -411,7 +412,7 @@ void RunMode() {
             TutorialEntry(TopModeMenuTutorial);
             continue;
         case TopModeMenuTutorial:
-            ModeResult = TutorialScreenStep(2);
+            ModeResult = InstructionScreenStep(2);
             if (ModeResult == ScreenResultDone) {
                 if (GetFrontEndModeByte() == 2) {
                     StartStoryFromSave();
@@ -430,7 +431,7 @@ void RunMode() {
             TutorialEntry(TopModeTutorial);
             continue;
         case TopModeTutorial:
-            ModeResult = TutorialScreenStep(1);
+            ModeResult = InstructionScreenStep(1);
             if (ModeResult == ScreenResultDone) {
                 if (GetFrontEndModeByte() != 2) {
                     if (!ReturnToSavedMode()) ModeWord = TopModeStoryIntroEntry;

@@ -44,9 +44,6 @@ void AttractInputRelease();
 // True while the attract counter allows the opening movie (0 or 6).
 bool AttractAllowsMovie();
 
-// Tutorial screens: set-up and frame (kind 1 or 2; 0 running, 1 done, -1 back, -2 quit).
-void TutorialScreenInit();
-int32_t TutorialScreenStep(int32_t kind);
 // The main menu's mode byte (0 story, 1 trials, 2 mission: the tutorial then leads into the mission).
 uint8_t GetFrontEndModeByte();
 // The result screen's time-slot counter, which the hard races set to 1.
@@ -55,9 +52,6 @@ void SetResultTimeSlotCounter(int32_t value);
 // Story-end screen: entry and frame (0 running, 1 done, -1 back, -2 quit).
 void StoryEndScreenInit();
 int32_t StoryEndScreenStep();
-
-// The pause menu's tutorial return: the flag and the saved mode.
-bool TakePauseReturn(int32_t* savedMode);
 
 // Draws the full-screen overlay while it is on (every frame, after the mode).
 void DrawFadeRect();

@@ -7,16 +7,9 @@ void ResetMenuScreenState() {}
 void ClearMenuEntryState(bool) {}
 void RestorePatchedStageData() {}
 void AttractInputRelease() {}
-void TutorialScreenInit() {}
-int32_t TutorialScreenStep(int32_t) {
-    return 0;
-}
 void StoryEndScreenInit() {}
 int32_t StoryEndScreenStep() {
     return 0;
-}
-bool TakePauseReturn(int32_t*) {
-    return false;
 }
 void ClearMissionResults() {}
 void RememberActiveController(int32_t) {}
