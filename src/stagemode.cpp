@@ -2,6 +2,7 @@
 
 #include "Advertise/hud.h"
 #include "Advertise/mission.h"
+#include "Advertise/missioncard.h"
 #include "Advertise/pausemap.h"
 #include "Advertise/pausemenu.h"
 #include "Advertise/pauseoptions.h"
@@ -174,6 +175,8 @@ void StartLevel(Machine machine) {
     if (machine == Machine::Mission) {
         MissionStageStart();
         MissionResetTarget();
+    } else {
+        ShowStageMissionCard();
     }
 }
 

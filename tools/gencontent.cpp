@@ -7,6 +7,7 @@
 #include "content/menuart.h"
 #include "content/optionart.h"
 #include "content/pauseart.h"
+#include "content/resultart.h"
 #include "content/screenart.h"
 #include "content/testlevel.h"
 #include "content/texlisttables.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteFrontEndArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the front end's pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteResultArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the result screens' pictures into %s\n", argv[1]);
         return 1;
     }
     // Before the file select's pictures, whose font stays open to the end of the step.

@@ -1,10 +1,23 @@
 #include "Advertise/emblems.h"
 
 #include "Advertise/frontend.h"
+#include "Advertise/gamestatus.h"
+#include "Advertise/hud.h"
 #include "Advertise/menuquery.h"
 #include "Advertise/savedata.h"
+#include "event/event.h"
+#include "gamedraw.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "modedispatch.h"
+#include "music.h"
 #include "orv/SteamStats.h"
+#include "pad.h"
+#include "render/draw3d.h"
+#include "soundqueue.h"
+#include "stageload.h"
+#include "task.h"
+#include "vy/vy_primitives.h"
 
 #include <bit>
 
@@ -150,4 +163,120 @@ void CheckEmblemAchievements(const SaveData& record) {
     if (AllSet(record, kFirstGardenEmblem, kGardenCourses)) stats->SetAchievement(kAchievementGardenRaces);
     if (AllSet(record, 0, kStageEmblemCount)) stats->SetAchievement(kAchievementStages);
     if (CountEmblems(record) >= kEmblemCount) stats->SetAchievement(kAchievementAll);
+}
+
+// The result screen's emblem display ----------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t kDisplayWait = 41, kDisplayCount = 30, kDisplayBlink = 120;
+constexpr float kDisplayFade = 0.025f;
+constexpr int32_t kEmblemSound = 12;
+constexpr float kShadeDepth = 22047.998f;
+constexpr uint32_t kShadeColour = 0xBB080808u;
+constexpr uint16_t kPictureAttr = 0x22;
+
+struct GetDisplay {
+    uint8_t state = 0;
+    int32_t counter = 0;
+    int32_t shown = 0;
+    float alpha = 1.0f;
+    uint32_t blink = 0xFFFFFFFFu;
+};
+GetDisplay D;
+
+char g_emblemName0[] = "hyoji_emblem0";
+char g_emblemName1[] = "hyoji_emblem1";
+TEXNAME g_displayNames[2] = {{g_emblemName0, 0, nullptr}, {g_emblemName1, 0, nullptr}};
+TEXLIST g_displayList = {g_displayNames, 2};
+// Sprite 0 anchored at its right edge, 1 at its left: one 256 x 128 picture around the point.
+SpriteAnimEntry g_displaySprites[2] = {{128, 128, 128, 64, 0, 0, 255, 255, 0},
+                                       {128, 128, 0, 64, 0, 0, 255, 255, 1}};
+
+void DisplayDestructor(Task*) {
+    ReleaseTexList(&g_displayList);
+}
+
+void DrawDisplay() {
+    if (DrawsSkipped()) return;
+    const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
+    LateDrawRect2D(0.0f, 0.0f, 640.0f * sx, 480.0f * sy, kShadeDepth, kShadeColour, 0);
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
+    SetMaterialARGB(D.alpha - 1.0f, 0.0f, 0.0f, 0.0f);
+    SpriteRecord s{};
+    s.pos = {320.0f * sx, 256.0f * sy, 0.0f};
+    s.sx = sx;
+    s.sy = sy;
+    s.texList = &g_displayList;
+    s.anim = g_displaySprites;
+    LateDrawSprite(&s, 0, -0.001f, kPictureAttr, 0);
+    LateDrawSprite(&s, 1, -0.001f, kPictureAttr, 0);
+    ResetMaterialColor();
+    const float shift = D.shown >= 100 ? 16.0f : D.shown >= 10 ? 8.0f : 0.0f;
+    const uint32_t colour = (static_cast<uint32_t>(D.alpha * 255.0f) << 24 | 0x00FFFFFFu) & D.blink;
+    const HudNumber n = {kHudNumberScaled | kHudNumberClamp,
+                         1,
+                         999,
+                         static_cast<uint32_t>(D.shown),
+                         (272.0f + shift) * sx,
+                         336.0f * sy,
+                         2.0f * sx,
+                         colour};
+    DrawHudNumber(&n);
+}
+
+void GetDisplayExec(Task* task) {
+    if (HudVisibility < 0) return;
+    if (EV_IsPlaying() != 0) {
+        FreeTask(task);
+        return;
+    }
+    ++D.counter;
+    switch (D.state) {
+    case 0:
+        if (D.counter < kDisplayWait) return;
+        DisableControl();
+        PlaySE(kEmblemSound, nullptr, 1, 0);
+        D.shown = CountEmblems(GetSaveData()) - 1;
+        D.state = 1;
+        D.counter = 0;
+        break;
+    case 1:
+        if (D.counter >= kDisplayCount) {
+            D.shown = CountEmblems(GetSaveData());
+            D.state = 2;
+            D.counter = 0;
+        }
+        break;
+    case 2:
+        D.blink = D.counter % 30 > 14 ? 0x3FFFFFFFu : 0xFFFFFFFFu;
+        if (D.counter >= kDisplayBlink) {
+            D.blink = 0xFFFFFFFFu;
+            D.state = 3;
+        }
+        break;
+    default:
+        D.alpha -= kDisplayFade;
+        if (D.alpha <= 0.0f) {
+            EnableControl();
+            DestroyTask(task);
+            return;
+        }
+        break;
+    }
+    DrawDisplay();
+}
+
+} // namespace
+
+void CreateEmblemGetDisplay() {
+    if (MetalTorvoMode != 0) return;
+    Task* task = CreateTask(0, 6, GetDisplayExec);
+    if (task == nullptr) return;
+    D = GetDisplay{};
+    FreeBGMTask();
+    LoadTexList(&g_displayList);
+    CreateBGMTask();
+    task->destructor = DisplayDestructor;
 }

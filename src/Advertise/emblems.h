@@ -47,3 +47,8 @@ int32_t GetFieldEmblemNumber(int32_t level, int32_t id);
 // Unlocks the achievements the record has earned: 10 all field emblems, 8 all mini-game emblems, 9 all
 // garden-race emblems, 7 all 96 stage emblems, 11 all 130. Setting one again does no harm.
 void CheckEmblemAchievements(const SaveData& record);
+
+// The result screen's emblem display: over a dark screen the emblem picture with the emblem count going
+// up by one, blinking, then fading; player control is cut off while it shows. Nothing in the Metal Torvo
+// mode. Called by the result screens' emblem award.
+void CreateEmblemGetDisplay();

@@ -34,10 +34,6 @@ bool IsMissionClearFlagSet() {
 #include "Advertise/hud.h"
 #include "Advertise/stageui.h"
 
-// Until the result screen is built a clear goes straight on to the stage end.
-void CreateResultTask() {
-    RequestStageEnd(StageEndClear);
-}
 int32_t MenuSpecialStartFlag() {
     return 0;
 }

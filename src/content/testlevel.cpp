@@ -36,6 +36,7 @@
 #include "player/playertables.h"
 #include "player/supporttasks.h"
 #include "setmanager.h"
+#include "stageclear.h"
 #include "stagemode.h"
 #include "stages/parasol.h"
 #include "stages/thimbraybridges.h"
@@ -313,7 +314,7 @@ void BeaconExec(Task* task) {
 
 void GoalExec(Task* task) {
     if (CheckRangeOut(task)) return;
-    if (++task->work->user0.i == kGoalFrames) RequestStageEnd(StageEndClear);
+    if (++task->work->user0.i == kGoalFrames) BeginStageClear();
 }
 
 // The message board: three pages, a second apart, shown once 60 frames after it spawned. Its busy byte

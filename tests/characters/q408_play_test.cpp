@@ -31,7 +31,9 @@ float Speed(const TraceFrame& f) {
 }
 
 TEST(Q408Play, HoldingXSweepsTheLaserAndLettingGoEndsIt) {
+    // On the act without the goal, whose clear would add the result screen's tasks.
     Stage stage(StageSetup{.level = kTestLevel,
+                           .act = kFreeAct,
                            .character = kQ408,
                            .pads = std::to_string(kWait) + " 0\n" + std::to_string(kHold) + " 400\n" +
                                    std::to_string(kAfter) + " 0\n"});

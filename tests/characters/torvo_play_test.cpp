@@ -1,5 +1,6 @@
 // Torvo on the test level, played headless through the stage harness with a pad script: he stands,
 // runs under the stick and jumps on a press of A.
+#include "Advertise/results.h"
 #include "content/testlevel.h"
 #include "stageharness.h"
 
@@ -69,12 +70,14 @@ TEST(TorvoPlay, StandsStillOnceTheGoalClearsTheStage) {
     Stage stage(
         StageSetup{.level = kTestLevel, .pads = std::to_string(kWait) + " 0\n8 0 127 0\n8 0 -127 0\n"});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait + 300);
+    stage.Step(kWait);
+    // The clear's result screen starts once Torvo stands in his win pose.
+    for (int i = 0; i < 300 && GetResultScreenState() < 0; ++i)
+        stage.Step(1);
+    ASSERT_GE(GetResultScreenState(), 0) << "the stage clears: " << stage.Last().text;
+    const size_t clear = stage.Trace().size();
+    stage.Step(120);
     const auto& trace = stage.Trace();
-    size_t clear = 0;
-    for (size_t i = kWait; i < trace.size() && clear == 0; ++i)
-        if (trace[i].state != trace[kWait].state) clear = i;
-    ASSERT_NE(clear, 0u) << "the stage clears: " << stage.Last().text;
     int checked = 0;
     for (size_t i = clear; i < trace.size(); ++i) {
         if (!trace[i].player) break;

@@ -31,11 +31,12 @@ void EnterPlay(stageharness::Stage& stage) {
 }
 
 TEST(CameraClear, TheClearPathMovesTheCameraRoundThePlayerAndHoldsAtItsEnd) {
+    // Act 1 has no goal by the start: its clear would turn the player and start the path again.
     stageharness::Stage stage(
-        stageharness::StageSetup{.level = kTestLevel, .act = 0, .character = 0, .pads = ""});
+        stageharness::StageSetup{.level = kTestLevel, .act = 1, .character = 0, .pads = ""});
     ASSERT_TRUE(stage.Ready());
     EnterPlay(stage);
-    const PathRecord* path = GetClearCameraPath(kTestLevel, 0);
+    const PathRecord* path = GetClearCameraPath(kTestLevel, 1);
     ASSERT_NE(path, nullptr);
     ASSERT_GT(path->count, 10);
 

@@ -208,7 +208,7 @@ TEST_F(StageModeTest, StoryStageClearGoesOnToTheField) {
 namespace {
 
 // A stage from the menus through the top-level machine: the stage loads, objects spawn, the goal clears
-// it, and the machine returns to the menu entry, after a stage.
+// it, the result screen runs, and the machine returns to the menu entry, after a stage.
 TEST_F(StageModeTest, ModeDispatchRunsAStageFromTheMenusAndGoesBack) {
     SetLevelAct(kTestLevel, 0);
     SetCharacterRaw(0);
@@ -226,7 +226,7 @@ TEST_F(StageModeTest, ModeDispatchRunsAStageFromTheMenusAndGoesBack) {
     EXPECT_EQ(ModeWord, TopModeMenuEntry);
     EXPECT_EQ(ModeArgument, MenuEntryAfterStage);
     EXPECT_TRUE(spawned);
-    EXPECT_LT(frames, 800);
+    EXPECT_LT(frames, 1600); // the result screen's tally and emblem award come before the stage end
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The ring trail and the release box of the test level, played headless: on act 2 holding the stick
 // right, player 0 runs over the on-only switch and through the six-ring trail it lays; on act 1 player 0
 // drops onto the release box's button, which stops him, and the stage clear follows the countdown.
+#include "Advertise/results.h"
 #include "content/testlevel.h"
 #include "objects/releasebox.h"
 #include "objects/switches.h"
@@ -56,7 +57,7 @@ TEST(ReleasePlay, LandingOnTheButtonStopsThePlayerAndTheClearFollows) {
         stage.Step(1);
         box = GetReleaseObjectTask();
         if (pressed < 0 && box != nullptr && box->work->userByte == 0) pressed = i;
-        if (pressed >= 0 && stage.Last().state != kPlayState) cleared = i;
+        if (pressed >= 0 && GetResultScreenState() >= 0) cleared = i; // the clear's result screen
     }
     ASSERT_GE(pressed, 0) << stage.Last().text;
     const TraceFrame& stopped = stage.Trace()[static_cast<size_t>(kWait + pressed + 1)];

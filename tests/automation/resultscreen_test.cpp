@@ -1,0 +1,81 @@
+// The action-stage result screen in play: the test level's goal clears the stage, the tally runs with its
+// windows and lines, and the stage ends through the screen.
+#include "Advertise/gamestatus.h"
+#include "Advertise/results.h"
+#include "Advertise/savedata.h"
+#include "content/testlevel.h"
+#include "pngread.h"
+#include "render/Renderer.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using stageharness::Device;
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int32_t kTallyState = 9;
+constexpr int32_t kMenuStageMode = 9;
+
+// Steps one frame at a time until the result screen reaches `state` (-1 once it is gone); false past
+// `limit` frames.
+bool StepTo(Stage& stage, int32_t state, int32_t limit) {
+    for (int32_t i = 0; i < limit; ++i) {
+        if (GetResultScreenState() == state) return true;
+        stage.Step(1);
+    }
+    return GetResultScreenState() == state;
+}
+
+TEST(ResultScreenPlay, TheGoalsClearRunsTheTallyAndEndsTheStage) {
+    Stage stage(StageSetup{.level = kTestLevel, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    const uint32_t ringsBefore = GetTotalRings();
+    ASSERT_TRUE(StepTo(stage, 1, 1200)) << "the clear starts the result screen: " << stage.Last().text;
+    EXPECT_EQ(stage.Last().mode, kMenuStageMode);
+    const int32_t score = GetGameStatus().score;
+    EXPECT_GE(score, 5000) << "the time bonus of a quick clear is in the score";
+    EXPECT_EQ(GetTotalRings(), ringsBefore + static_cast<uint32_t>(GetRings()));
+    ASSERT_TRUE(StepTo(stage, kTallyState, 600));
+    ASSERT_TRUE(StepTo(stage, -1, 2000)) << stage.Last().text;
+    // The stage end leaves stage play for the menus.
+    stage.Step(120);
+    EXPECT_NE(stage.Last().mode, kMenuStageMode) << stage.Last().text;
+}
+
+TEST(ResultScreenPlay, AScreenshotInTheTallyShowsItsWindowsAndLabels) {
+    const fs::path folder = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "resultscreen";
+    fs::create_directories(folder);
+    const std::string shot = (folder / "tally.png").string();
+    fs::remove(shot);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
+        Stage stage(StageSetup{.level = kTestLevel, .device = Device::OffscreenGL, .screenshot = shot});
+        if (!stage.Ready()) return false;
+        if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
+        if (!StepTo(stage, kTallyState, 1800)) return false;
+        stage.Step(20);
+        WriteScreenshotIfRequested();
+        return true;
+    }));
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    ASSERT_EQ(px.size(), size_t(w) * h);
+    // The window pieces are blue with a white rim, the labels yellow (the scene has neither colour).
+    int windowBlue = 0, yellow = 0;
+    for (uint32_t p : px) {
+        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+        if (b > 80 && b > r + 40 && b > g + 20) ++windowBlue;
+        if (r > 200 && g > 200 && b < 170) ++yellow;
+    }
+    EXPECT_GT(windowBlue, int(w * h / 20)) << "the tally's windows";
+    EXPECT_GT(yellow, 500) << "the labels";
+}
+
+} // namespace
