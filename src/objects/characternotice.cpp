@@ -1,4 +1,4 @@
-#include "objects/unlocknotice.h"
+#include "objects/characternotice.h"
 
 #include "Advertise/hints.h"
 #include "event/event.h"
@@ -178,6 +178,6 @@ int32_t ShowCharacterUnlockedOnce(int32_t character) {
     return 1;
 }
 
-int32_t IsUnlockNoticeShowing() {
+int32_t IsCharacterNoticeShowing() {
     return g_showing;
 }

@@ -6,5 +6,6 @@
 
 // 1 when the notice was started; 0 for a character without a notice or whose notice was shown already.
 int32_t ShowCharacterUnlockedOnce(int32_t character);
-// 1 from the start of a notice until it has gone (the story progress waits for it).
-int32_t IsUnlockNoticeShowing();
+// 1 from the start of a notice until it has gone (the story progress waits for it). The emblem and
+// mission unlock notices of the result screens have their own flag (IsUnlockNoticeShowing).
+int32_t IsCharacterNoticeShowing();

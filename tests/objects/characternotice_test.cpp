@@ -1,6 +1,6 @@
 // The character unlock notice: once per character, after 20 frames without a message, shown as a
 // message of its own, and gone (with the progress stored) once that message has closed.
-#include "objects/unlocknotice.h"
+#include "objects/characternotice.h"
 
 #include "Advertise/hints.h"
 #include "Advertise/msgwindow.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class UnlockNotice : public ::testing::Test {
+class CharacterNotice : public ::testing::Test {
   protected:
     void SetUp() override {
         GameHeapInit();
@@ -42,16 +42,16 @@ class UnlockNotice : public ::testing::Test {
     }
 };
 
-TEST_F(UnlockNotice, OncePerCharacterAndOnlyForThePlayableOnes) {
+TEST_F(CharacterNotice, OncePerCharacterAndOnlyForThePlayableOnes) {
     EXPECT_EQ(ShowCharacterUnlockedOnce(1), 0) << "no notice of its own";
     EXPECT_EQ(ShowCharacterUnlockedOnce(4), 0);
     EXPECT_EQ(ShowCharacterUnlockedOnce(2), 1);
-    EXPECT_EQ(IsUnlockNoticeShowing(), 1);
+    EXPECT_EQ(IsCharacterNoticeShowing(), 1);
     EXPECT_EQ(GetCharacterNoticeFlag(2), 1);
     EXPECT_EQ(ShowCharacterUnlockedOnce(2), 0) << "its flag stays set";
 }
 
-TEST_F(UnlockNotice, ItWaitsForTwentyQuietFramesAndGoesWithItsMessage) {
+TEST_F(CharacterNotice, ItWaitsForTwentyQuietFramesAndGoesWithItsMessage) {
     static const char* const kOther[] = {"busy", nullptr};
     ShowMessagePages(kOther);
     Frame(3);
@@ -69,11 +69,11 @@ TEST_F(UnlockNotice, ItWaitsForTwentyQuietFramesAndGoesWithItsMessage) {
     Frame(2);
     EXPECT_TRUE(IsMessageRunning()) << "the notice shows";
     frames = 0;
-    while (IsUnlockNoticeShowing() != 0 && frames < 600) {
+    while (IsCharacterNoticeShowing() != 0 && frames < 600) {
         Frame();
         ++frames;
     }
-    EXPECT_EQ(IsUnlockNoticeShowing(), 0) << "gone with its message";
+    EXPECT_EQ(IsCharacterNoticeShowing(), 0) << "gone with its message";
 }
 
 } // namespace
