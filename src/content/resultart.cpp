@@ -76,6 +76,16 @@ Archive ResultLabels(bool japanese) {
     return Labels(japanese ? "SCORE_RESULT" : "SCORE_RESULT_E", japanese ? kJapanese : kEnglish, kWidths, 6);
 }
 
+// The boss trial's lines: a name per boss (sprites 0-9) and the total (10).
+Archive BossLabels(bool japanese) {
+    static const char* const kEnglish[11] = {"BOSS A", "BOSS B", "BOSS C", "BOSS D", "BOSS E",    "BOSS F",
+                                             "BOSS G", "BOSS H", "BOSS I", "BOSS J", "TOTAL TIME"};
+    static const char* const kJapanese[11] = {"BOSU A", "BOSU B", "BOSU C", "BOSU D", "BOSU E",      "BOSU F",
+                                              "BOSU G", "BOSU H", "BOSU I", "BOSU J", "TOTARU TAIMU"};
+    static const uint32_t kWidths[11] = {128, 256, 128, 128, 256, 256, 128, 128, 256, 256, 256};
+    return Labels(japanese ? "SCORE_BOSS" : "SCORE_BOSS_E", japanese ? kJapanese : kEnglish, kWidths, 11);
+}
+
 // One half of the emblem picture: a gold disc cut at the middle, the left half or the right.
 pw::Picture EmblemHalf(bool right) {
     const pw::Picture disc = Disc(128, 0xFFF0C030u, 0.0f);
@@ -106,9 +116,10 @@ pw::Picture Card(int n, bool japanese) {
 
 bool WriteResultArt(const std::string& folder) {
     paint::StartFace();
-    if (!paint::WriteArchives(
-            folder, {Back(), ActLabels(true), ActLabels(false), ResultLabels(true), ResultLabels(false)},
-            kFirstIndex))
+    if (!paint::WriteArchives(folder,
+                              {Back(), ActLabels(true), ActLabels(false), ResultLabels(true),
+                               ResultLabels(false), BossLabels(true), BossLabels(false)},
+                              kFirstIndex))
         return false;
     if (!WritePvr(folder + "/hyoji_emblem0.pvr", kEmblemHalfIndex, EmblemHalf(false))) return false;
     if (!WritePvr(folder + "/hyoji_emblem1.pvr", kEmblemHalfIndex + 1, EmblemHalf(true))) return false;
