@@ -67,6 +67,15 @@ int32_t FieldBase(int32_t level) {
     return kFirstFieldEmblem;
 }
 
+// Level 0, the mini-games, garden races and fields have emblems for every character; a stage only for the
+// characters with a record on it (for the others GetEmblemNumber answers 0, another stage's emblem).
+bool HasOwnEmblems(int32_t character, int32_t level) {
+    if (level == 0 || (level >= kCartLevel && level <= kLastMiniGameLevel)) return true;
+    if (level >= kFirstGardenRaceLevel && level <= kLastGardenRaceLevel) return true;
+    if (level >= kFirstFieldLevel && level <= kLastFieldLevel) return true;
+    return HasStageRecord(character, level);
+}
+
 } // namespace
 
 int32_t CountEmblems(const SaveData& save) {
@@ -107,12 +116,14 @@ int32_t IsEmblemWon(const SaveData& record, int32_t character, int32_t level, in
         const int32_t bit = MetalBit(level, number);
         return bit >= 0 && (record.metalEmblems >> bit & 1u) != 0 ? 1 : 0;
     }
+    if (!HasOwnEmblems(character, level)) return 0;
     return TestSaveEmblemBit(record, GetEmblemNumber(character, level, number));
 }
 
 void SetEmblemWon(SaveData& record, int32_t character, int32_t level, int32_t number) {
     if (MetalTorvoMode == 0) {
-        SetSaveEmblemBit(record, GetEmblemNumber(character, level, number));
+        if (HasOwnEmblems(character, level))
+            SetSaveEmblemBit(record, GetEmblemNumber(character, level, number));
         return;
     }
     const int32_t bit = MetalBit(level, number);

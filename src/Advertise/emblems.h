@@ -30,8 +30,9 @@ void SetSaveEmblemBit(SaveData& record, int32_t n);
 
 // The emblem of GetEmblemNumber (character id, level, number) won or set. In the Metal Torvo mode the Metal
 // Torvo bit of levels 1-10 instead (other levels: never won, nothing set); setting one there counts the 30
-// Metal Torvo bits and unlocks achievement 13 when all are set. Called by the result screens, the mission
-// card and the rival race.
+// Metal Torvo bits and unlocks achievement 13 when all are set. A stage the character has no record on has
+// no emblems for it either: never won, nothing set. Called by the result screens, the mission card and the
+// rival race.
 int32_t IsEmblemWon(const SaveData& record, int32_t character, int32_t level, int32_t number);
 void SetEmblemWon(SaveData& record, int32_t character, int32_t level, int32_t number);
 

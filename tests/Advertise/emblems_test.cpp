@@ -120,6 +120,16 @@ TEST_F(Emblems, TheMetalTorvoModeChangesOnlyItsOwnWord) {
     EXPECT_TRUE(Unlocked(13));
 }
 
+TEST_F(Emblems, AStageWithoutTheCharactersRecordHasNoEmblemForIt) {
+    // Character 0 has no record on level 11; its emblem number 0 belongs to level 1.
+    SaveData& save = GetSaveData();
+    SetEmblemWon(save, 0, 11, 2);
+    EXPECT_EQ(CountEmblems(save), 0);
+    SetEmblemWon(save, 0, 1, 0);
+    EXPECT_EQ(IsEmblemWon(save, 0, 1, 0), 1);
+    EXPECT_EQ(IsEmblemWon(save, 0, 11, 0), 0);
+}
+
 TEST_F(Emblems, AchievementsUnlockWhenTheirGroupIsComplete) {
     SaveData& save = GetSaveData();
     SetRange(kFirstFieldEmblem, 11);
