@@ -5,11 +5,13 @@
 #include "content/handheldmenu.h"
 #include "content/logoart.h"
 #include "content/menuart.h"
+#include "content/missionpictures.h"
 #include "content/optionart.h"
 #include "content/pauseart.h"
 #include "content/resultart.h"
 #include "content/screenart.h"
 #include "content/testlevel.h"
+#include "content/testmissions.h"
 #include "content/texlisttables.h"
 #include "content/texreplacetable.h"
 #include "content/titleart.h"
@@ -28,6 +30,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteTolviskLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 1's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteTestMissionFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the test level's mission layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteHandheldTitles(argv[1])) {
@@ -70,6 +76,10 @@ int main(int argc, char** argv) {
     }
     if (!WritePauseArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the pause screens' pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteMissionPictures(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the mission mode's pictures into %s\n", argv[1]);
         return 1;
     }
     if (!WriteLogoArchive(argv[1])) {

@@ -22,13 +22,6 @@ void DemoPadPlayback() {}
 EmblemScreen EmblemScreenState = {};
 uint8_t MusicOverlapSwitch = 0;
 uint8_t SubGameTrialFlag = 0;
-#include "Advertise/mission.h"
-
-void ReleaseMissionData() {}
-
-bool IsMissionClearFlagSet() {
-    return false;
-}
 
 #include "Advertise/dialog.h"
 #include "Advertise/hud.h"
@@ -43,12 +36,6 @@ void CreatePressStartTask() {}
 void SetReplayFlags(int32_t) {}
 
 void GameOverCheck() {}
-
-void MissionResetTarget() {}
-void MissionStageStart() {}
-void MissionStep() {}
-void ReadMissionData() {}
-void MissionLeave() {}
 
 uint8_t CharacterOptionBytes[6] = {};
 uint8_t CurrentOptionByte = 0;
@@ -81,26 +68,9 @@ SaveData& GetMenuSecondSaveImage() {
 
 #include "Advertise/mission.h"
 
-// No mission camera file, card or switch until the mission mode is built.
-const CamFile* GetMissionCamFile() {
-    return nullptr;
-}
-int32_t IsMissionCardActive() {
-    return 0;
-}
-void ReportMissionObject(Task*) {}
+// No mission switch until it is built.
 int32_t IsMissionSwitchOn(int32_t) {
     return 0;
-}
-// No mission layout is loaded before the mission mode exists.
-int32_t IsMissionSetEntry(const SetStatus*) {
-    return 0;
-}
-const uint8_t* GetMissionEntryParams(const SetStatus*) {
-    return nullptr;
-}
-int32_t GetMissionFlagBit(int32_t) {
-    return -1;
 }
 
 // The menu screens of the root's screen table until each is built: no screen is made.
@@ -149,10 +119,4 @@ void VibrateBySizeClass(Task* creature) {
 
 void CountFightFrames() {
     FishingWork.fightFrames += (FishingWork.fishingFlags & PULL_STANCE) ? 2 : 1;
-}
-
-// No mission card viewer until the mission mode exists.
-void OpenMissionCardViewer() {}
-int32_t UpdateMissionCardViewer() {
-    return 0;
 }

@@ -13,6 +13,7 @@
 #include "enemies/strider.h"
 #include "enemies/tank.h"
 #include "host/fileio.h"
+#include "modedispatch.h"
 #include "objects/actchange.h"
 #include "objects/airitembox.h"
 #include "objects/balloon.h"
@@ -314,6 +315,8 @@ void BeaconExec(Task* task) {
 
 void GoalExec(Task* task) {
     if (CheckRangeOut(task)) return;
+    // In mission play the act's goals are the mission layout's.
+    if (ModeWord == TopModeMission) return;
     if (++task->work->user0.i == kGoalFrames) BeginStageClear();
 }
 

@@ -25,8 +25,8 @@ std::string TestCamFileName(int32_t act);
 bool WriteTestLevelFiles(const std::string& folder);
 
 // The test objects: "TEST MARKER" (stays until out of range), "TEST SPINNER" (turns), "TEST BEACON"
-// (spawns anywhere, never ranges out), "TEST GOAL" (clears the stage 180 frames after it spawned),
-// "TEST LAMP" (spawned anywhere on the manager's first pass, then by distance), "TEST TOY",
+// (spawns anywhere, never ranges out), "TEST GOAL" (clears the stage 180 frames after it spawned; not
+// in mission play), "TEST LAMP" (spawned anywhere on the manager's first pass, then by distance), "TEST TOY",
 // "TEST SHAPES" (content/shapes.h) and, in act 2 instead of the goal, "TEST MESSAGE" (shows three message
 // pages 60 frames after it spawned). The list also offers the common objects under their list names
 // (rings, springs, ...) and "TEST LIFT" (content/testlift.h); act 2 places them as a course along the

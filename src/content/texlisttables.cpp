@@ -264,6 +264,9 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(p->name);
     for (int32_t act = 0; act < kTestLevelActs; ++act)
         names.push_back(KeyedArchive(kTestLevel, act));
+    // The mission mode's object lists.
+    for (const TexListPair& p : TheTables().missions)
+        if (p.name != nullptr) names.push_back(p.name);
     return names;
 }
 

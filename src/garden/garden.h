@@ -9,3 +9,8 @@ void al_leavegardennow();
 
 // Frees the garden's loaded-file buffer when present (the game-system reset).
 void FreeGardenFileBuffer();
+
+#include <cstdint>
+// The garden place (4, 5 or 6, or -1 outside one) that chooses the level number of the garden's mission
+// layouts.
+int32_t al_getplace();

@@ -4,3 +4,7 @@
 void PomiMainProlog() {}
 void al_leavegardennow() {}
 void FreeGardenFileBuffer() {}
+// No garden place is entered until the garden's stages exist.
+int32_t al_getplace() {
+    return -1;
+}

@@ -200,7 +200,7 @@ Stage::Stage(const StageSetup& setup) {
     SetLevelAct(setup.level, setup.act);
     LoadObjectTexLists(0);
     StageStateReset();
-    ModeWord = TopModeMenuStage;
+    ModeWord = setup.mode;
     FrameEndState& frameEnd = GetFrameEndState();
     frameEnd.accumulator = 0.0f;
     frameEnd.logicFramesDue = 0;

@@ -49,6 +49,7 @@ struct StageSetup {
     int32_t level = kTestLevel;
     int32_t act = 0;
     int32_t character = 0;
+    int32_t mode = 9;      // the top-level mode the level is entered in: 9 from the menus, 10 mission play
     std::string pads = {}; // pad script text; empty: port 0 stays released
     Device device = Device::Null;
     // Where the game's screenshot call (WriteScreenshotIfRequested, made at shut-down) writes the last

@@ -1,0 +1,63 @@
+#include "content/missionart.h"
+
+#include <array>
+#include <cstddef>
+
+#include "content/modelkit.h"
+#include "lib3d/types.h"
+
+namespace {
+
+constexpr int32_t kArtCount = static_cast<int32_t>(MissionArt::Person) + 1;
+
+constexpr uint32_t kClothColours[kMissionFlagColours] = {0xFFE03030u, 0xFF3060E0u, 0xFF30C040u, 0xFFE0D030u,
+                                                         0xFFE08020u, 0xFFA040D0u, 0xFFF0F0F0u};
+constexpr uint32_t kPictureColours[kMissionBoardPictures] = {0xFF4080C0u, 0xFF60A040u, 0xFFC06040u,
+                                                             0xFFA0A040u, 0xFF8060A0u};
+
+OBJECT* Build(MissionArt which) {
+    switch (which) {
+    case MissionArt::Card:
+        return BuildBoxObject(VECTOR{0, 8.0f, 0}, VECTOR{5.0f, 7.0f, 0.4f}, 0xFFF0E0A0u);
+    case MissionArt::Goal:
+        return BuildHoopObject(12, 5.0f, VECTOR{0.6f, 1.2f, 0.6f}, 0xFFF0C020u);
+    case MissionArt::FlagPole:
+        return BuildBoxObject(VECTOR{0, 6.0f, 0}, VECTOR{0.3f, 6.0f, 0.3f}, 0xFFD0D0D0u);
+    case MissionArt::Coin:
+        return BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{3.0f, 3.0f, 0.5f}, 0xFFF0C030u);
+    case MissionArt::Board:
+        return BuildBoxObject(VECTOR{0, 5.0f, 0}, VECTOR{0.5f, 5.0f, 0.5f}, 0xFF806040u);
+    case MissionArt::Person:
+        return BuildFigure(6, 0xFFE0B090u, 12.0f);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+OBJECT* GetMissionArt(MissionArt which) {
+    static std::array<OBJECT*, kArtCount> art{};
+    const auto i = static_cast<int32_t>(which);
+    if (i < 0 || i >= kArtCount) return nullptr;
+    OBJECT*& m = art[std::size_t(i)];
+    if (m == nullptr) m = Build(which);
+    return m;
+}
+
+OBJECT* GetMissionFlagCloth(int32_t n) {
+    static std::array<OBJECT*, kMissionFlagColours> cloth{};
+    const auto i =
+        static_cast<std::size_t>(((n % kMissionFlagColours) + kMissionFlagColours) % kMissionFlagColours);
+    if (cloth[i] == nullptr)
+        cloth[i] = BuildBoxObject(VECTOR{3.0f, 10.0f, 0}, VECTOR{3.0f, 2.0f, 0.1f}, kClothColours[i]);
+    return cloth[i];
+}
+
+OBJECT* GetMissionBoardPicture(int32_t n) {
+    static std::array<OBJECT*, kMissionBoardPictures> picture{};
+    const auto i = static_cast<std::size_t>(((n % kMissionBoardPictures) + kMissionBoardPictures) %
+                                            kMissionBoardPictures);
+    if (picture[i] == nullptr)
+        picture[i] = BuildBoxObject(VECTOR{0, 11.0f, 0}, VECTOR{6.0f, 4.0f, 0.6f}, kPictureColours[i]);
+    return picture[i];
+}

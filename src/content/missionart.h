@@ -1,0 +1,24 @@
+// The built-in look of the mission objects: the mission card, the goal marker, the flag on its pole in
+// seven cloth colours, the coin, the sign board with five pictures, the carryable person and the test
+// marker's flag. Box models made on the first request and kept for the process (linked data, never freed).
+#pragma once
+#include <cstdint>
+
+struct OBJECT;
+
+enum class MissionArt : int32_t {
+    Card,
+    Goal,
+    FlagPole,
+    Coin,
+    Board,
+    Person,
+};
+inline constexpr int32_t kMissionFlagColours = 7;
+inline constexpr int32_t kMissionBoardPictures = 5;
+
+// The model tree, never null.
+OBJECT* GetMissionArt(MissionArt which);
+// The flag's cloth of colour n (0-6) and the board's picture n (0-4), taken modulo their counts.
+OBJECT* GetMissionFlagCloth(int32_t n);
+OBJECT* GetMissionBoardPicture(int32_t n);
