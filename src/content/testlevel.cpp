@@ -40,6 +40,7 @@
 #include "stageclear.h"
 #include "stagemode.h"
 #include "stages/parasol.h"
+#include "stages/thimbraybreakables.h"
 #include "stages/thimbraybridges.h"
 #include "storyfight.h"
 #include "task.h"
@@ -128,6 +129,10 @@ enum : uint16_t {
     TypeStrider = 103,
     TypeTank = 104,
     TypeBridge = 105,
+    TypeBreakingBridge = 106,
+    TypeBreakingBridge2 = 107,
+    TypeCube = 108,
+    TypeSpinnerObject = 109,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -279,6 +284,12 @@ const Placement kActPlacements[] = {
     // Act 3: a hanging bridge out over the void from the floor's edge, on the run ahead of the start and
     // heading along it.
     {TypeBridge, kBridgeHeading, -400.0f, 0.0f, -400.0f, kEnemyAct},
+    // Act 3, off the runs: two breakable cubes of break id 1 (large and small), a spinner, and a breaking
+    // bridge out over the void from the floor's west edge.
+    {TypeCube, 0, 100.0f, 0.0f, -150.0f, kEnemyAct, {0.0f, 0.0f, 1.0f}},
+    {TypeCube, 0, 100.0f, 0.0f, -190.0f, kEnemyAct, {2.0f, 0.0f, 1.0f}},
+    {TypeSpinnerObject, 0, 150.0f, 0.0f, -170.0f, kEnemyAct, {4.0f, 0.0f, 0.0f}},
+    {TypeBreakingBridge, static_cast<int16_t>(0x8000), -1000.0f, 0.0f, 300.0f, kEnemyAct},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -480,6 +491,10 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 160000.0f, 0, ChargingTankExec, "E SAITO"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitHangingBridge, "O TURI1"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakingBridge, "O TURIBR"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakingBridge2, "O TURIBR2"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakableCube, "O BROCU"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakableSpinner, "O BROOBJ"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

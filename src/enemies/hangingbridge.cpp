@@ -37,7 +37,6 @@ constexpr float kRopeDip = 24.0f;
 constexpr float kPlankDrop = 1.5f;
 constexpr float kNearExtraA = 80.0f;
 constexpr float kNearExtraB = 800.0f;
-constexpr float kRangeSq = 4000000.0f;
 constexpr float kPi = 3.14159265f;
 constexpr float kDegToRad = kPi / 180.0f;
 constexpr float kDegToAngle = 65536.0f / 360.0f;
@@ -291,7 +290,7 @@ void DrawBridgeStyle(Task* task, bool planks) {
 void RunBridge(Task* task, bool planks, float nearRadius) {
     DrawBridgeStyle(task, planks);
     UpdateSegmentedLandObject(task, nearRadius);
-    CheckRangeOutDist(task, kRangeSq);
+    CheckRangeOutDist(task, kBridgeRangeSq);
 }
 
 float DeckRadius(const Task* task) {
@@ -343,6 +342,9 @@ void UpdateSegmentedLandObject(Task* task, float nearRadius) {
     BridgeBody* body = BodyOf(task);
     if (body == nullptr) return;
     TaskWork* w = task->work;
+    // The land follows the bridge, should its placing object move it.
+    body->land->pos = w->position;
+    body->land->ang = {0, w->angle.y, 0};
     ApplyRider(task, body);
     StepBridgeSprings(body->rows, CountOf(task));
     ShapeDeck(body, CountOf(task));

@@ -50,6 +50,8 @@ struct BridgeSegment {
 // The load of a rider standing on the deck; the fastest a segment falls per frame.
 inline constexpr float kBridgeRiderLoad = 20.4f;
 inline constexpr float kBridgeMaxFallSpeed = 1.3f;
+// The squared distance of the execs' range-out test.
+inline constexpr float kBridgeRangeSq = 4000000.0f;
 
 // The task's set-up (SetUpSegmentedLandObject), then exec SegmentedLandObjectExec, display
 // DisplaySegmentedLandObjectA and destructor ReleaseSegmentedLandObject. A task without a descriptor or

@@ -28,3 +28,12 @@ void DelayedBGMExec(Task* task) {
 Task* CreateMirrorReflection(Task*) {
     return nullptr;
 }
+
+#include "stages/thimbraywork.h"
+
+// Until level 2's stage control builds its level work block, the broken flags live here on their own.
+int32_t* GetThimbrayBrokenFlag(int32_t id) {
+    static int32_t flags[kThimbrayBreakIds] = {};
+    if (id < 0 || id >= kThimbrayBreakIds) return nullptr;
+    return &flags[id];
+}

@@ -1,5 +1,7 @@
-// Thimbray's hanging bridges and breakable objects. "O TURI1" is a plain hanging bridge on the stage's
-// first plank table (enemies/hangingbridge.h).
+// Thimbray's hanging bridges (enemies/hangingbridge.h): "O TURI1", a plain bridge; "O TURIBR" and
+// "O TURIBR2", bridges that break when a player reaches their trigger sphere 100 along the deck: the planks
+// fall from segment 40 outward, the rest turns and drops and is gone for the act once its break stage
+// passes 100.
 #pragma once
 #include <cstdint>
 
@@ -7,3 +9,15 @@ struct Task;
 
 // "O TURI1": the first plank table, then the hanging bridge's set-up with its default exec.
 void InitHangingBridge(Task* task);
+// "O TURIBR" (first plank table, the trigger sphere) and "O TURIBR2" (second plank table, the sphere and
+// two slopes); both then run BreakingBridgeExec.
+void InitBreakingBridge(Task* task);
+void InitBreakingBridge2(Task* task);
+void BreakingBridgeExec(Task* task);
+// The falling planks of a breaking bridge, each with a smoke puff.
+void CollapseBridgeWithSmoke(Task* task);
+// The display after the break: posts and ropes without planks.
+void DisplayBrokenBridge(Task* task);
+
+// The break stage (the task's sub-mode): 0 whole, 1 breaking, 2 and on falling.
+int32_t GetBridgeBreakStage(const Task* task);
