@@ -858,7 +858,8 @@ void LogicStep() {
     RunCollisionPass();
     RunSpriteTasks();
     UpdateLandLists();
-    TickStageClock();
+    // The stage clock stands while a cutscene plays.
+    if (!EV_IsPlaying()) TickStageClock();
     if (EV_IsPlaying()) {
         HudVisibility = -1;
     } else {

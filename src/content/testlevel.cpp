@@ -12,6 +12,7 @@
 #include "enemies/monkey.h"
 #include "enemies/strider.h"
 #include "enemies/tank.h"
+#include "event/event.h"
 #include "host/fileio.h"
 #include "modedispatch.h"
 #include "objects/actchange.h"
@@ -133,6 +134,7 @@ enum : uint16_t {
     TypeBreakingBridge2 = 107,
     TypeCube = 108,
     TypeSpinnerObject = 109,
+    TypeEvent = 110,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -290,6 +292,9 @@ const Placement kActPlacements[] = {
     {TypeCube, 0, 100.0f, 0.0f, -190.0f, kEnemyAct, {2.0f, 0.0f, 1.0f}},
     {TypeSpinnerObject, 0, 150.0f, 0.0f, -170.0f, kEnemyAct, {4.0f, 0.0f, 0.0f}},
     {TypeBreakingBridge, static_cast<int16_t>(0x8000), -1000.0f, 0.0f, 300.0f, kEnemyAct},
+    // Act 2: the test event, on the loop that holding the stick right runs, where it comes round the
+    // second time (about 180 frames in).
+    {TypeEvent, 0, 94.0f, 0.0f, 88.0f, kCourseAct, {static_cast<float>(kTestEventNumber), 0.0f, 0.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -348,6 +353,19 @@ void MessageBoardExec(Task* task) {
     if (++task->work->user0.i != kMessageDelay) return;
     SetMessageBusyFlag(&task->work->userByte);
     ShowMessagePages(kMessagePages);
+}
+
+// The event starter: starts the event its first parameter names 60 frames after it spawned, once. It
+// does not range out before then.
+constexpr int32_t kEventDelay = 60;
+
+void EventStarterExec(Task* task) {
+    TaskWork* w = task->work;
+    if (++w->user0.i != kEventDelay) return;
+    EV_Load(static_cast<int32_t>(w->scale.x));
+    EV_Start();
+    DisableObjectRespawn(task);
+    DestroyTask(task);
 }
 
 // The pit: player 0 dies when it comes within its radius (once; the restart spawns it afresh).
@@ -495,6 +513,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakingBridge2, "O TURIBR2"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakableCube, "O BROCU"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakableSpinner, "O BROOBJ"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 400.0f, 0, EventStarterExec, "TEST EVENT"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
