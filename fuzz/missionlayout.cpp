@@ -2,6 +2,7 @@
 // follows it. The status table must hold only entries that both files have, whatever the count says.
 #include "Advertise/missionlayout.h"
 #include "setmanager.h"
+#include "stageload.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -68,6 +68,8 @@ void ResetMissionSet(int32_t mission, bool deleteLive);
 Task* GetReferencedTask(uint16_t reference);
 // A task's parameter bytes; null outside the layout.
 const uint8_t* GetMissionParams(const Task* task);
+// An entry's parameter bytes; null for a status outside the table.
+const uint8_t* GetMissionEntryParams(const SetStatus* entry);
 // (a - b) squared summed axis by axis, returning false as soon as the sum passes d.
 bool IsWithinSquaredDistance(const VECTOR& a, const VECTOR& b, float d);
 

@@ -18,6 +18,8 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kWait = 220; // the title card and the fade
+// The stage clear's result screen runs its tally before the stage ends.
+constexpr int kResultScreenFrames = 1600;
 
 bool StageCleared() {
     const GameStateWords& gs = GetGameState();
@@ -89,7 +91,7 @@ TEST(GoalFigures, PlayerZeroReachingTheActsGoalClearsTheStage) {
         EXPECT_FALSE(StageCleared());
         player->position = {kTolviskGoalRun - 8.0f, player->position.y + 5.0f, 0.0f};
         bool cleared = false;
-        for (int i = 0; i < 120 && !cleared; ++i) {
+        for (int i = 0; i < kResultScreenFrames && !cleared; ++i) {
             stage.Step(1);
             cleared = StageCleared();
         }
