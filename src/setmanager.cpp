@@ -145,32 +145,8 @@ void CompactStatusTable() {
 }
 
 void SpawnEntry(SetStatus& s, float d) {
-    const ObjectListEntry& type = Manager.list->entries[ObjectType(s.entry)];
-    Task* task = CreateTask(type.taskFlags, type.taskLevel, type.loader);
+    Task* task = SpawnSetStatusObject(s, Manager.list->entries[ObjectType(s.entry)]);
     if (task == nullptr) return; // the pool is full: tried again next pass
-    ++s.spawnCount;
-    s.flags = static_cast<int16_t>(s.flags | SetStatusSpawned);
-    task->setStatus = &s;
-    if (task->work != nullptr) {
-        TaskWork* w = task->work;
-        if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) {
-            SavedObjectState* st = s.slot.saved;
-            w->angle = {st->angX, st->angY, st->angZ};
-            w->position = st->position;
-            w->scale = st->scale;
-            GameFree(st);
-            s.flags = static_cast<int16_t>(s.flags & ~SetStatusSavedState);
-        } else {
-            w->angle = {s.entry->rotX, s.entry->rotY, s.entry->rotZ};
-            w->position = s.entry->position;
-            w->scale = s.entry->params;
-        }
-        w->value = type.value;
-    } else if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) {
-        // Nothing can take the saved state; the slot is about to hold the distance.
-        GameFree(s.slot.saved);
-        s.flags = static_cast<int16_t>(s.flags & ~SetStatusSavedState);
-    }
     s.slot.despawnDistanceSq = d + kDespawnMargin;
     s.task = task;
 }
@@ -262,6 +238,35 @@ void SetManagerRun(Task* task) {
 }
 
 } // namespace
+
+Task* SpawnSetStatusObject(SetStatus& s, const ObjectListEntry& type) {
+    Task* task = CreateTask(type.taskFlags, type.taskLevel, type.loader);
+    if (task == nullptr) return nullptr;
+    ++s.spawnCount;
+    s.flags = static_cast<int16_t>(s.flags | SetStatusSpawned);
+    task->setStatus = &s;
+    if (task->work != nullptr) {
+        TaskWork* w = task->work;
+        if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) {
+            SavedObjectState* st = s.slot.saved;
+            w->angle = {st->angX, st->angY, st->angZ};
+            w->position = st->position;
+            w->scale = st->scale;
+            GameFree(st);
+            s.flags = static_cast<int16_t>(s.flags & ~SetStatusSavedState);
+        } else {
+            w->angle = {s.entry->rotX, s.entry->rotY, s.entry->rotZ};
+            w->position = s.entry->position;
+            w->scale = s.entry->params;
+        }
+        w->value = type.value;
+    } else if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) {
+        // Nothing can take the saved state; the slot is about to hold the distance.
+        GameFree(s.slot.saved);
+        s.flags = static_cast<int16_t>(s.flags & ~SetStatusSavedState);
+    }
+    return task;
+}
 
 SetStatusTable& GetSetStatusTable() {
     return Table;

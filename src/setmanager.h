@@ -100,6 +100,10 @@ void ReplaceActSetLayout(SetFile* layout);
 void SetManagerUnbindLayout();
 // One spawn pass over the table (the manager's run mode).
 void SpawnSetObjects();
+// Creates the object of a status entry as `type` gives it and places it from its saved state (freeing
+// that) or else from its layout entry; counts the spawn and links task and entry. Null when the pool is
+// full (nothing changed then). The caller sets the despawn distance and the entry's task pointer.
+Task* SpawnSetStatusObject(SetStatus& s, const ObjectListEntry& type);
 void ProcessStatusTable1P();
 void ProcessStatusTable2P();
 

@@ -173,33 +173,11 @@ void BuildTable(const uint8_t* set, size_t setSize, const uint8_t* prm, size_t p
 }
 
 void SpawnEntry(MissionSetEntry& e, const ObjectListEntry& type, float rangeOut) {
-    Task* task = CreateTask(type.taskFlags, type.taskLevel, type.loader);
-    if (task == nullptr) return; // tried again on the next step
     SetStatus& s = e.status;
-    ++s.spawnCount;
-    s.flags = static_cast<int16_t>(s.flags | SetStatusSpawned);
+    Task* task = SpawnSetStatusObject(s, type);
+    if (task == nullptr) return; // tried again on the next step
     s.task = task;
     KeepTaskPointer(&s.task);
-    task->setStatus = &s;
-    if (task->work != nullptr) {
-        TaskWork* w = task->work;
-        if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) {
-            SavedObjectState* st = s.slot.saved;
-            w->angle = {st->angX, st->angY, st->angZ};
-            w->position = st->position;
-            w->scale = st->scale;
-            GameFree(st);
-            s.flags = static_cast<int16_t>(s.flags & ~SetStatusSavedState);
-        } else {
-            w->angle = {s.entry->rotX, s.entry->rotY, s.entry->rotZ};
-            w->position = s.entry->position;
-            w->scale = s.entry->params;
-        }
-        w->value = type.value;
-    } else if ((s.flags & SetStatusSavedState) && s.slot.saved != nullptr) {
-        GameFree(s.slot.saved);
-        s.flags = static_cast<int16_t>(s.flags & ~SetStatusSavedState);
-    }
     s.slot.despawnDistanceSq = rangeOut;
 }
 
