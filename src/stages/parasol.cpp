@@ -6,7 +6,6 @@
 #include "enemies/enemy.h"
 #include "gamedraw.h"
 #include "gamestate.h"
-#include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
@@ -16,6 +15,7 @@
 #include "player/playerwork.h"
 #include "render/texlist.h"
 #include "setmanager.h"
+#include "stages/fadingpieces.h"
 #include "task.h"
 
 namespace {
@@ -32,56 +32,22 @@ enum : uint8_t {
 constexpr uint32_t kParasolKind = 2;
 constexpr int32_t kDebrisLevel = 3;
 constexpr int32_t kDebrisFrames = 300;
-constexpr int32_t kPieceSolidFrames = 21;
-constexpr float kPieceFade = 0.02f;
-constexpr float kPieceGravity = 0.1f;
 constexpr int32_t kBurstCharacter = 6;
 constexpr float kBurstRise = 10.0f;
 constexpr float kBurstSize = 0.4f;
-constexpr uint32_t kFadeAttr = 0x100000;
 
 // The parasol's TaskWork: userByte the design, userWord the frame counter. A piece's: user0 its model,
-// userWord its frame counter; its MotionWork: speed, words 0 and 1 the spins about x and y, word 2 the fade.
-enum : int32_t { PieceSpinX = 0, PieceSpinY = 1, PieceFade = 2 };
-
-float RandomUnit() {
-    return static_cast<float>(host::rand()) / 32768.0f;
-}
+// userWord its frame counter (see fadingpieces.h).
 
 void InitParasolPiece(Task* task) {
-    MotionWork* m = task->motionWork;
-    m->words[PieceFade].f = 0.0f;
-    m->speed.x = (RandomUnit() - 0.5f) * 1.6f;
-    m->speed.y = RandomUnit() * 1.5f + 2.0f;
-    m->speed.z = (RandomUnit() - 0.5f) * 1.6f;
-    m->words[PieceSpinY].i = static_cast<int32_t>((RandomUnit() - 0.5f) * 2000.0f);
-    m->words[PieceSpinX].i = static_cast<int32_t>((RandomUnit() - 0.5f) * 3500.0f);
+    StartFadingPiece(task);
     task->exec = ParasolPieceExec;
     ParasolPieceExec(task);
 }
-
 void DrawParasolPiece(Task* task) {
-    const TaskWork* w = task->work;
-    auto* model = static_cast<OBJECT*>(w->user0.p);
-    if (model == nullptr || DrawsSkipped()) return;
-    const float fade = task->motionWork->words[PieceFade].f;
-    SetLevelTexList();
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if (w->angle.x) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y) hxRotateY(nullptr, w->angle.y);
-    SaveMaterialAttr();
-    EnableMaterialAttr(0, kFadeAttr);
-    SetMaterialARGB(fade, 0.0f, 0.0f, 0.0f);
-    if (fade < 1.0f)
-        LateDrawModel(model->model, kLateWritesDepth);
-    else
-        DrawModel(model->model);
-    ResetMaterialColor();
-    RestoreMaterialAttr();
-    hxPopMatrix1();
+    auto* model = static_cast<OBJECT*>(task->work->user0.p);
+    DrawFadingPiece(task, model != nullptr ? model->model : nullptr, true);
 }
-
 } // namespace
 
 int32_t ParasolDesignOf(float scaleX) {
@@ -162,17 +128,6 @@ void ParasolDebrisExec(Task* task) {
 }
 
 void ParasolPieceExec(Task* task) {
-    TaskWork* w = task->work;
-    MotionWork* m = task->motionWork;
-    w->position.x += m->speed.x;
-    w->position.y += m->speed.y;
-    w->position.z += m->speed.z;
-    m->speed.y -= kPieceGravity;
-    w->angle.x += m->words[PieceSpinX].i;
-    w->angle.y += m->words[PieceSpinY].i;
-    if (w->userWord <= kPieceSolidFrames)
-        ++w->userWord;
-    else
-        m->words[PieceFade].f -= kPieceFade;
+    StepFadingPiece(task);
     DrawParasolPiece(task);
 }

@@ -6,7 +6,6 @@
 #include "enemies/enemy.h"
 #include "gamedraw.h"
 #include "gamestate.h"
-#include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
@@ -19,6 +18,7 @@
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/fadingpieces.h"
 #include "stages/thimbraywork.h"
 #include "task.h"
 
@@ -47,10 +47,6 @@ constexpr int32_t kCubeFirstModel = 9;
 constexpr int32_t kSpinnerFirstModel = 0;
 constexpr float kSpinnerBounce = 2.5f;
 constexpr float kSpinnerTopHeight = 10.0f;
-constexpr int32_t kPieceSolidFrames = 21;
-constexpr float kPieceFade = 0.02f;
-constexpr float kPieceGravity = 0.1f;
-constexpr uint32_t kFadeAttr = 0x100000;
 constexpr float kDegToAngle = 65536.0f / 360.0f;
 
 // Collision of the cubes by size (kind 2), the solid child's box (kind 4), character 6's sphere (kind 4)
@@ -67,13 +63,7 @@ const CollisionShape kQ408CubeShape = {0, ShapeSphere, 0, 1, ShapeDamageable, {0
                                        9, 0,           0, 0, {0, 0, 0}};
 const CollisionShape kSpinnerShape = {0, ShapeSphere, 0, 0, 0x800400u, {0, 0, 0}, 12, 10, 0, 0, {0, 0, 0}};
 
-// A piece's MotionWork: speed, words 0 and 1 the spins about x and y, word 2 the alpha offset.
-enum : int32_t { PieceSpinX = 0, PieceSpinY = 1, PieceFadeWord = 2 };
 // The break task's TaskWork: userByte the piece count, userWord its frame counter, user1 the first model.
-
-float RandomUnit() {
-    return static_cast<float>(host::rand()) / 32768.0f;
-}
 
 int32_t SizeOf(const TaskWork* w) {
     const int32_t s = static_cast<int32_t>(w->scale.x);
@@ -268,47 +258,14 @@ void BreakPiecesExec(Task* task) {
 }
 
 void BreakPieceInit(Task* task) {
-    MotionWork* m = task->motionWork;
-    m->speed.x = (RandomUnit() - 0.5f) * 1.6f;
-    m->speed.y = RandomUnit() * 1.5f + 2.0f;
-    m->speed.z = (RandomUnit() - 0.5f) * 1.6f;
-    m->words[PieceSpinY].i = static_cast<int32_t>((RandomUnit() - 0.5f) * 2000.0f);
-    m->words[PieceSpinX].i = static_cast<int32_t>((RandomUnit() - 0.5f) * 3500.0f);
-    m->words[PieceFadeWord].f = 0.0f;
+    StartFadingPiece(task);
     task->exec = BreakPieceExec;
     BreakPieceExec(task);
 }
-
 void BreakPieceExec(Task* task) {
-    TaskWork* w = task->work;
-    MotionWork* m = task->motionWork;
-    w->position.x += m->speed.x;
-    w->position.y += m->speed.y;
-    w->position.z += m->speed.z;
-    m->speed.y -= kPieceGravity;
-    w->angle.x += m->words[PieceSpinX].i;
-    w->angle.y += m->words[PieceSpinY].i;
-    if (w->userWord <= kPieceSolidFrames)
-        ++w->userWord;
-    else
-        m->words[PieceFadeWord].f -= kPieceFade;
+    StepFadingPiece(task);
     DrawBreakPiece(task);
 }
-
 void DrawBreakPiece(Task* task) {
-    const TaskWork* w = task->work;
-    auto* model = static_cast<MODEL*>(w->user0.p);
-    if (model == nullptr || DrawsSkipped()) return;
-    SetLevelTexList();
-    hxPushCurrentMatrix();
-    hxTranslateCurrentV(&w->position);
-    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    SaveMaterialAttr();
-    EnableMaterialAttr(0, kFadeAttr);
-    SetMaterialARGB(task->motionWork->words[PieceFadeWord].f, 0.0f, 0.0f, 0.0f);
-    LateDrawModel(model, kLateWritesDepth);
-    ResetMaterialColor();
-    RestoreMaterialAttr();
-    hxPopMatrix1();
+    DrawFadingPiece(task, static_cast<MODEL*>(task->work->user0.p), false);
 }
