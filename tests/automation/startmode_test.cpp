@@ -67,6 +67,37 @@ TEST_F(StartModeRun, TheStageSelectStartsPlayOnTheChosenStage) {
     EXPECT_TRUE(rising) << "the stage clock runs once play has started";
 }
 
+TEST_F(StartModeRun, TheMissionSelectStartsMissionPlayOnTheChosenStage) {
+    // The same choice as above, made from the mission select: play runs in the mission mode (10).
+    Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n900 0\n");
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=10 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  400),
+              0)
+        << Read("err.txt");
+    std::istringstream trace(Read("trace.txt"));
+    std::vector<std::map<std::string, std::string>> frames;
+    for (std::string line; std::getline(trace, line);)
+        frames.push_back(Fields(line));
+    ASSERT_EQ(frames.size(), 400u);
+    size_t i = 0;
+    while (i < frames.size() && frames[i]["mode"] != "3")
+        ++i;
+    ASSERT_LT(i, 3u) << "the select comes where the logo would";
+    while (i < frames.size() && frames[i]["mode"] == "3")
+        ++i;
+    ASSERT_LT(i, frames.size());
+    EXPECT_EQ(frames[i].at("mode"), "10");
+    EXPECT_EQ(frames[i].at("level"), "1");
+    EXPECT_EQ(frames[i].at("act"), "0");
+    bool playing = false;
+    for (; i < frames.size(); ++i) {
+        ASSERT_EQ(frames[i].at("mode"), "10") << "frame " << i + 1;
+        playing = playing || frames[i]["state"] == "15";
+    }
+    EXPECT_TRUE(playing) << "the mission stage reaches play";
+}
+
 TEST_F(StartModeRun, AnUnknownStartModeStopsStartUp) {
     EXPECT_NE(Run("BRAKMOOR_START_MODE=7", 5), 0);
     EXPECT_NE(Read("err.txt").find("BRAKMOOR_START_MODE"), std::string::npos) << Read("err.txt");
