@@ -144,6 +144,9 @@ constexpr float kActOneZ = 2000.0f;
 // Act 3 holds the enemies.
 constexpr uint8_t kEnemyAct = 0x8;
 
+// The heading of a tank on the floor that looks back along the run of the stick held back.
+constexpr int16_t kTankTowardStart = 0x6000;
+
 // The heading that turns a bridge's deck (its +x) along the run of the stick held forward.
 constexpr int16_t kBridgeHeading = 0x6000;
 
@@ -280,6 +283,7 @@ const Placement kActPlacements[] = {
     {TypeMonkey, 0, 55.0f, 0.0f, 0.0f, kEnemyAct, {-1.0f, 0.0f, 5.0f}, static_cast<int16_t>(0x8000)},
     {TypeParasol, 0, 0.0f, 0.0f, -60.0f, kEnemyAct, {2.0f, 0.0f, 0.0f}},
     {TypeTank, static_cast<int16_t>(0x8000), -400.0f, 60.0f, 0.0f, kEnemyAct},
+    {TypeTank, kTankTowardStart, 300.0f, 0.0f, 300.0f, kEnemyAct},
     {TypeStrider, 0, -650.0f, 5.0f, 1150.0f, kEnemyAct},
     {TypeBubble, 0, -620.0f, 1.0f, 1100.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypeBubbleField, 0, -700.0f, 1.0f, 1200.0f, kEnemyAct, {20.0f, 0.5f, 16.0f}},
