@@ -45,6 +45,7 @@ constexpr WaterCycle kCycles[kTolviskActs][kMaxCycles] = {
 
 struct ActContent {
     LANDTABLE* land = nullptr;
+    OBJECT* seaPhase = nullptr;
     std::array<std::vector<LandTextureAnim>, kMaxCycles> anims;
 };
 
@@ -76,6 +77,11 @@ ActContent* BuildAct(int32_t act) {
                                      kLandWater | kLandDrawn, w.first});
         }
     }
+    // The open sea beyond the course's far side: the model whose texture the sea task turns.
+    const float openSeaZ0 = seaZ0 + kSeaWidth;
+    const size_t openSea = rects.size();
+    rects.push_back(LandRect{x0, openSeaZ0, x0 + kSeaWidth, openSeaZ0 + kSeaWidth, kTolviskSeaHeight,
+                             kSeaColour, kLandWater | kLandDrawn, 0});
     AddStrip(rects, x0, x1, c.z - kSandHalfWidth, c.z + kSandHalfWidth, c.y, kSandColour,
              kGround | kLandSand);
     AddStrip(rects, x0, x1, c.z + kSandHalfWidth, c.z + kSandHalfWidth + kRockWidth, c.y, kRockColour,
@@ -86,6 +92,7 @@ ActContent* BuildAct(int32_t act) {
     auto* content = new ActContent();
     content->land =
         BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "TOLVISKTEX", kTolviskLandTextures);
+    if (act != 0) content->seaPhase = content->land->entries[openSea].object;
     n = 0;
     for (int32_t t = 0; t < kMaxCycles; ++t) {
         const WaterCycle& w = kCycles[act][t];
@@ -124,6 +131,16 @@ const LandTextureAnim* GetTolviskWaterAnim(int32_t act, int32_t task, int32_t* c
     if (a.empty()) return nullptr;
     *count = static_cast<int32_t>(a.size());
     return a.data();
+}
+
+TEXLIST* GetTolviskSeaTexList() {
+    constexpr uint32_t kSeaTextures = 18;
+    static TEXLIST* list = BuildTexList("TOLVISK_SEA", kSeaTextures);
+    return list;
+}
+
+OBJECT* GetTolviskSeaPhaseObject(int32_t act) {
+    return ValidAct(act) ? Act(act)->seaPhase : nullptr;
 }
 
 OBJECT* GetTolviskSkyObject(int32_t act, int32_t index) {

@@ -42,6 +42,11 @@ struct LandTextureAnim {
 // (one per model) and their number; null and 0 otherwise. The models belong to the act's land table.
 const LandTextureAnim* GetTolviskWaterAnim(int32_t act, int32_t task, int32_t* count);
 
+// The sea overlay's texture list (0-14 the cycle, 15 and 16 the strips' second layers, 17 spare) and the
+// land model of an act (1 or 2) whose first material takes the sea task's texture phase; null otherwise.
+TEXLIST* GetTolviskSeaTexList();
+OBJECT* GetTolviskSeaPhaseObject(int32_t act);
+
 // The two sky objects of an act (0-2), and the sky's texture list; null for another act.
 OBJECT* GetTolviskSkyObject(int32_t act, int32_t index);
 TEXLIST* GetTolviskSkyTexList();

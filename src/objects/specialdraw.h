@@ -58,10 +58,11 @@ struct QuadStripNode {
 };
 struct QuadStripHeader {
     VECTOR origin = {};
-    uint16_t userWord = 0;
-    uint8_t userByte = 0;
-    uint8_t count = 0; // nodes
-    float size = 0.0f; // quad side
+    uint8_t userByte0 = 0; // free for the strip's user (the sea: texture sequence entry)
+    uint8_t userByte1 = 0; // free (the sea: frames left on that entry)
+    uint8_t userByte = 0;  // free (the sea: copies drawn side by side)
+    uint8_t count = 0;     // nodes
+    float size = 0.0f;     // quad side
     float userFloat = 0.0f;
     uint8_t strip = 0; // written by InitNodeStrip
 };

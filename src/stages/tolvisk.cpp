@@ -23,6 +23,7 @@
 #include "stagemode.h"
 #include "stages/footprints.h"
 #include "stages/levelstate.h"
+#include "stages/tolvisksea.h"
 #include "task.h"
 
 TolviskLevelWork TolviskWork;
@@ -47,6 +48,7 @@ constexpr int32_t kMusicTaskLevel = 0;
 constexpr uint16_t kCharacterTorvo = 0;
 constexpr uint16_t kCharacterKipo = 2;
 constexpr uint16_t kTorvoClearedFlag = 0x0800;
+constexpr int32_t kSeaKindAct1 = 2, kSeaKindAct2 = 3;
 constexpr VECTOR kActEndPoint{5746.0f, 406.0f, 655.0f};
 constexpr float kActEndRadius = 22.0f;
 
@@ -222,6 +224,7 @@ void TolviskMasterExec(Task* task) {
 
 void TolviskActSetup(Task* task) {
     GameStateWords& gs = GetGameState();
+    InitSeaStrips();
     CameraSuspendFree();
     PlaySEHeld(kHeldSoundA, nullptr, kHeldSoundPriority, 0);
     PlaySEHeld(kHeldSoundB, nullptr, kHeldSoundPriority, 0);
@@ -234,6 +237,7 @@ void TolviskActSetup(Task* task) {
         break;
     case 1:
         CreateFootprintTask(0);
+        CreateSeaTask(kSeaKindAct1);
         CreateWaterTasks(1);
         CreateDelayedMusic(kMusicAct1);
         task->work->mode = MasterAct1;
@@ -245,6 +249,7 @@ void TolviskActSetup(Task* task) {
         break;
     case 2:
         CreateFootprintTask(0);
+        CreateSeaTask(kSeaKindAct2);
         CreateWaterTasks(2);
         CreateDelayedMusic(kMusicAct2);
         task->work->mode = MasterAct2;
@@ -353,10 +358,7 @@ void ReleaseTolviskBackground(Task* task) {
     const uint8_t mode = task->work->mode;
     if (mode == 4 || mode == 5 || mode == 7 || mode == 8) {
         // The sea overlay of acts 1 and 2 goes with the act's background.
-        if (TolviskWork.seaTask != nullptr) {
-            DestroyTask(TolviskWork.seaTask);
-            TolviskWork.seaTask = nullptr;
-        }
+        DestroySeaTask();
     }
     if ((mode == 4 || mode == 5) && KipoListsLoaded) {
         ReleaseCharacterTexLists(kCharacterKipo);
