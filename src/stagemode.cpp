@@ -33,6 +33,7 @@
 #include "modedispatch.h"
 #include "music.h"
 #include "objects/cartride.h"
+#include "objects/characternotice.h"
 #include "objects/checkpoint.h"
 #include "objects/railcamera.h"
 #include "objects/rings.h"
@@ -941,6 +942,7 @@ void StageStartInit() {
     ClearHintState();
     ResetRailCameraTables();
     ResetCartRide();
+    ResetCharacterNotice();
     if (gs.replayMode != 0) {
         host::srand(0);
         SetReplayFlags(gs.replayMode);

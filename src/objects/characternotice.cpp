@@ -9,13 +9,13 @@
 #include "soundqueue.h"
 #include "task.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
 
 constexpr int32_t kNoticeLevel = 5;
 constexpr int32_t kQuietFrames = 20;
-constexpr size_t kTextRoom = 64;
 constexpr int32_t kSoundNotice = 12;
 constexpr int32_t kLanguages = 6;
 
@@ -84,11 +84,11 @@ const char* const kNoticeTexts[][kLanguages] = {
 
 int32_t g_showing = 0;
 
-// The notice task keeps the entry's index in value, the countdown in user1 and its page list (text
-// buffer and the list {text, end}) in user0.
+// The notice task keeps the entry's index in value, the countdown in user1 and its page list in user0:
+// the list {text, end} followed by the text itself, the block sized to the text.
 struct NoticePages {
-    char text[kTextRoom];
     const char* pages[2];
+    char text[1];
 };
 
 const UnlockNoticeEntry* Find(int32_t character) {
@@ -124,13 +124,15 @@ void UnlockNoticeDestruct(Task* task) {
 
 void Show(Task* task) {
     TaskWork* w = task->work;
-    auto* pages = static_cast<NoticePages*>(GameCalloc(1, sizeof(NoticePages)));
-    if (pages == nullptr) return; // tried again next frame
     const uint32_t index = w->value;
     int32_t language = GetScreenSettings().language;
     if (language < 0 || language >= kLanguages) language = 1;
+    const char* text = kNoticeTexts[index][language];
+    const size_t length = std::strlen(text);
+    auto* pages = static_cast<NoticePages*>(GameCalloc(1, offsetof(NoticePages, text) + length + 1));
+    if (pages == nullptr) return; // tried again next frame
     // Copied, not formatted: the text is never read as a format.
-    std::strncpy(pages->text, kNoticeTexts[index][language], kTextRoom - 1);
+    std::memcpy(pages->text, text, length + 1);
     pages->pages[0] = pages->text;
     pages->pages[1] = nullptr;
     w->user0.p = pages;
@@ -180,4 +182,8 @@ int32_t ShowCharacterUnlockedOnce(int32_t character) {
 
 int32_t IsCharacterNoticeShowing() {
     return g_showing;
+}
+
+void ResetCharacterNotice() {
+    g_showing = 0;
 }

@@ -9,3 +9,5 @@ int32_t ShowCharacterUnlockedOnce(int32_t character);
 // 1 from the start of a notice until it has gone (the story progress waits for it). The emblem and
 // mission unlock notices of the result screens have their own flag (IsUnlockNoticeShowing).
 int32_t IsCharacterNoticeShowing();
+// Stage start: no notice survives the task pool's reset, so none is showing.
+void ResetCharacterNotice();

@@ -299,6 +299,10 @@ Task* GetFollowSparkle() {
     return g_follow;
 }
 
+void ClearFollowSparkle() {
+    g_follow = nullptr;
+}
+
 void FollowSparkleExec(Task* task) {
     RunChildTasks(task);
     TaskWork* w = task->work;

@@ -20,6 +20,8 @@ Task* CreateFollowSparkle(const void* texts, int32_t voice);
 void EndFollowSparkle();
 // The follow sparkle, or null.
 Task* GetFollowSparkle();
+// Forgets the follow sparkle without touching it (stage start: the pool it lived in is gone).
+void ClearFollowSparkle();
 void FollowSparkleExec(Task* task);
 
 // Player 1's position plus (15 sin, 5 (0.5 sin + 1), 15 cos) of the phase.

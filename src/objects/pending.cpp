@@ -1,15 +1,4 @@
 // Temporary bodies for the common objects, until their module is built.
-#include "objects/storymodules.h"
-
-const StoryModule* GetStoryModule(int32_t) {
-    return nullptr;
-}
-
-#include "objects/sprites.h"
-
-void CreateTalkPointManager() {}
-void ClearHintState() {}
-
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "objects/arena.h"

@@ -3,10 +3,4 @@
 #pragma once
 #include "objects/releasebox.h" // the stage's release object, GetReleaseObjectTask
 #include "objects/spritepool.h"
-
-struct Task;
-
-// Creates the talk-point manager at stage start.
-void CreateTalkPointManager();
-// Clears the hint objects' state at stage start.
-void ClearHintState();
+#include "objects/talkpoints.h" // CreateTalkPointManager, ClearHintState

@@ -9,9 +9,12 @@
 #include "gamestate.h"
 #include "orv/AppMain.h"
 #include "soundqueue.h"
+#include "stagemode.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,29 @@ TEST_F(CharacterNotice, ItWaitsForTwentyQuietFramesAndGoesWithItsMessage) {
         ++frames;
     }
     EXPECT_EQ(IsCharacterNoticeShowing(), 0) << "gone with its message";
+}
+
+TEST_F(CharacterNotice, WithTheHeapFullItKeepsWaitingAndShowsOnceMemoryIsBack) {
+    ASSERT_EQ(ShowCharacterUnlockedOnce(3), 1);
+    std::vector<void*> blocks;
+    for (size_t size = 1u << 20; size >= 8; size /= 2)
+        while (void* p = GameMalloc(size))
+            blocks.push_back(p);
+    Frame(40);
+    EXPECT_FALSE(IsMessageRunning()) << "no page list: nothing shown, nothing lost";
+    EXPECT_EQ(IsCharacterNoticeShowing(), 1);
+    for (void* p : blocks)
+        GameFree(p);
+    Frame();
+    EXPECT_TRUE(IsMessageRunning()) << "tried again the next frame";
+}
+
+TEST_F(CharacterNotice, AStageStartForgetsANoticeThePoolResetTookAway) {
+    ASSERT_EQ(ShowCharacterUnlockedOnce(5), 1);
+    TaskPoolInit(); // no destructor runs
+    EXPECT_EQ(IsCharacterNoticeShowing(), 1);
+    StageStartInit();
+    EXPECT_EQ(IsCharacterNoticeShowing(), 0) << "the story would wait for it forever";
 }
 
 } // namespace
