@@ -116,12 +116,11 @@ TaskFunc PlayerMainFor(int character, int level) {
 Task* CreateLevelTask() {
     GameStateWords& gs = GetGameState();
     gs.levelTask = nullptr;
-    if (!InRange(gs.level) || MasterTasks[gs.level] == nullptr) {
-        // Every master's set-up presents each frame again after the title card held the screen; without a
-        // master nothing else would, and play would go on behind the card's last picture.
-        GetFrameEndState().presentHold = 0;
-        return nullptr;
-    }
+    // The title card held the screen while the level loaded: every frame of play is presented again from
+    // the master's set-up on (for a level without a master as well, or play would go on behind the card's
+    // last picture). A master holds it again itself before an act change it starts.
+    GetFrameEndState().presentHold = 0;
+    if (!InRange(gs.level) || MasterTasks[gs.level] == nullptr) return nullptr;
     gs.levelTask = CreateTask(TaskFlagTaskWork, gs.level == 19 ? 1 : 0, MasterTasks[gs.level]);
     return gs.levelTask;
 }

@@ -50,4 +50,23 @@ TEST_F(StageSelectShot, TheDebugTextShowsInItsColours) {
     EXPECT_GT(Count(px, [](Rgb c) { return c.r > 150 && c.g < 100 && c.b < 120; }), 5) << "no cursor marker";
 }
 
+TEST_F(StageSelectShot, PlayOnAStageWithItsOwnMasterReachesTheScreen) {
+    // Level 1 act 0 chosen from the select: once play runs, the frames after the title card are presented
+    // again, so the act's dark teal sky colour (0x003946) fills the picture.
+    const std::string shot = dir_ + "/shot.png";
+    Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n900 0\n");
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
+                      "/pads.txt' BRAKMOOR_SCREENSHOT='" + shot + "'",
+                  300),
+              0)
+        << Read("err.txt");
+    if (!fs::exists(shot)) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    ASSERT_EQ(px.size(), size_t(w) * h);
+    const int sky =
+        Count(px, [](Rgb c) { return c.r < 16 && std::abs(c.g - 0x39) < 12 && std::abs(c.b - 0x46) < 12; });
+    EXPECT_GT(sky, static_cast<int>(px.size() / 4)) << "the sky colour covers " << sky << " of " << px.size();
+}
+
 } // namespace
