@@ -3,6 +3,7 @@
 #include "characters/creatures.h"
 #include "characters/fish.h"
 #include "content/tolvisk.h"
+#include "content/tolviskcourse.h"
 #include "enemies/bubbles.h"
 #include "enemies/monkey.h"
 #include "enemies/strider.h"
@@ -29,6 +30,7 @@
 #include "stages/footprints.h"
 #include "stages/goalfigures.h"
 #include "stages/parasol.h"
+#include "stages/updraft.h"
 #include "task.h"
 
 #include <cstring>
@@ -86,6 +88,7 @@ const ObjectListEntry kEntries[] = {
     {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S KAERU"},
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
     {kWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork, 3, kOwn, 360000.0f, 0, UpdraftExec, "O BEWIND"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -136,6 +139,7 @@ std::vector<uint8_t> BuildLayout(int32_t act) {
         PutF32(b, at + 16, p.z);
         PutF32(b, at + 20, p.scaleX);
     }
+    AddTolviskCourseRows(act, &kList, &b);
     return b;
 }
 

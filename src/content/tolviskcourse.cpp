@@ -1,0 +1,83 @@
+#include "content/tolviskcourse.h"
+
+#include "content/tolvisk.h"
+#include "setmanager.h"
+
+#include <cstring>
+
+namespace {
+
+struct CourseRow {
+    int32_t act;
+    const char* name;
+    int16_t angleX, angleY;
+    float x, y, z;
+    float scaleX, scaleY, scaleZ;
+};
+
+// Act 0 runs along +x from its start at (4946, 406, 655).
+constexpr float kX = kTolviskStartAct0X, kY = kTolviskStartAct0Y, kZ = kTolviskStartAct0Z;
+
+// An updraft of the full power beside the course, 160 high from the sand, short of the sea creatures'
+// summon point.
+constexpr int16_t kUpdraftPower = 8;
+constexpr float kUpdraftHeight = 160.0f;
+
+const CourseRow kRows[] = {
+    {0, "O BEWIND", kUpdraftPower, 0, kX + 150.0f, kY + kUpdraftHeight * 0.5f, kZ - 70.0f, 50.0f,
+     kUpdraftHeight, 50.0f},
+};
+
+constexpr size_t kHeader = 32, kRow = 32;
+
+int32_t IndexOf(const ObjectList* list, const char* name) {
+    for (int32_t i = 0; i < list->count; ++i)
+        if (list->entries[i].name != nullptr && std::strcmp(list->entries[i].name, name) == 0) return i;
+    return -1;
+}
+
+void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void PutF32(std::vector<uint8_t>& b, size_t at, float f) {
+    uint32_t v = 0;
+    std::memcpy(&v, &f, sizeof v);
+    Put32(b, at, v);
+}
+uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
+    return v;
+}
+
+} // namespace
+
+void AddTolviskCourseRows(int32_t act, const ObjectList* list, std::vector<uint8_t>* layout) {
+    if (list == nullptr || layout == nullptr || layout->size() < kHeader) return;
+    std::vector<uint8_t>& b = *layout;
+    uint32_t count = Get32(b, 0);
+    for (const CourseRow& r : kRows) {
+        if (r.act != act) continue;
+        const int32_t type = IndexOf(list, r.name);
+        if (type < 0) continue;
+        const size_t at = kHeader + kRow * count;
+        if (b.size() < at + kRow) b.resize(at + kRow, 0);
+        Put16(b, at, static_cast<uint16_t>(type));
+        Put16(b, at + 2, static_cast<uint16_t>(r.angleX));
+        Put16(b, at + 4, static_cast<uint16_t>(r.angleY));
+        PutF32(b, at + 8, r.x);
+        PutF32(b, at + 12, r.y);
+        PutF32(b, at + 16, r.z);
+        PutF32(b, at + 20, r.scaleX);
+        PutF32(b, at + 24, r.scaleY);
+        PutF32(b, at + 28, r.scaleZ);
+        ++count;
+    }
+    Put32(b, 0, count);
+}
