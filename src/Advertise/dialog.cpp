@@ -1,8 +1,10 @@
 #include "Advertise/dialog.h"
 
+#include "Advertise/frequency.h"
 #include "Advertise/frontend.h"
 #include "Advertise/menudraw.h"
 #include "Advertise/msgwindow.h"
+#include "Advertise/options.h"
 #include "Advertise/screenfade.h"
 #include "Advertise/sprite2d.h"
 #include "Advertise/trialselect.h"
@@ -501,9 +503,9 @@ constinit const DialogDesc MenuDialogTable[kMenuDialogCount] = {
     Row(kDialogPlainRow, nullptr, kAvaDlg, k10, Count(k10), 319, 182, 80, 2),
     Row(kDialogPlainRow, nullptr, kAvaOption, k11, Count(k11), 320, 365, 80, 2),
     Row(kDialogPlainRow, nullptr, kAvaOption, k12, Count(k12), 320, 365, 90, 2, 568, 2.438f),
-    Row(kDialogPlainRow, nullptr, kAvaOption, k13, Count(k13), 320, 375, 100, 2),
-    Row(kDialogFree, nullptr, kAvaOption, k14, Count(k14), 320, 330, 190, 6),
-    Row(kDialogRow, nullptr, kTvSetting, k15, Count(k15), 320, 202, 80, 3),
+    Row(kDialogPlainRow, VoiceLanguageDialogDraw, kAvaOption, k13, Count(k13), 320, 375, 100, 2),
+    Row(kDialogFree, TextLanguageDialogDraw, kAvaOption, k14, Count(k14), 320, 330, 190, 6),
+    Row(kDialogRow, FrequencyDialogDraw, kTvSetting, k15, Count(k15), 320, 202, 80, 3),
     Sized(Coloured(List(nullptr, kAvaSndTest, k16, Count(k16), 336, 7), kSoundTestTop, kSoundTestBottom), 352,
           0.813f, 0.375f),
     Row(kDialogRow, ShowDialogHelpText, kAvaDlg, k17, Count(k17), 320, 360, 76, 0),

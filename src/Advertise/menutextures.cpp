@@ -69,6 +69,8 @@ constexpr TipsRow kTipsRows[] = {
     {10, "ava_back", "ava_back", "ava_back"},
     {10, "ava_san", "ava_san", "ava_san"},
     {7, "ava_back", "ava_back", "ava_back"},
+    {12, "tvsetting", "tvsetting", "tvsetting"},
+    {12, "ava_back", "ava_back", "ava_back"},
     {6, "ava_title", "ava_title", "ava_title_e"},
     {6, "ava_title_back", "ava_title_back_e", "ava_title_back_e"},
     {6, "XQ_MAIN_MENU", "XQ_MAIN_MENU_J", "XQ_MAIN_MENU_J"},

@@ -447,6 +447,33 @@ int32_t LanguageToDialogItem(int32_t language) {
     }
 }
 
+namespace {
+
+// The title sprite of a language dialog: centred at the dialog's centre plus the offsets, each taken
+// from the sprite's half size, scaled with the dialog.
+void DrawLanguageDialogTitle(const DialogDrawInfo* info, uint32_t sprite, float dx, float dy) {
+    if (info == nullptr) return;
+    TEXLIST* list = GetMenuTexList("ava_option");
+    int32_t width = 0, height = 0;
+    GetTextureSize(list, sprite, &width, &height);
+    const float x = info->centreX + info->scaleX * (dx - static_cast<float>(width) / 2.0f);
+    const float y = info->centreY + info->scaleY * (static_cast<float>(height) / 2.0f - dy);
+    SetTexList(list);
+    SetSprite2DColor(kWhite);
+    DrawSprite2D(SpriteId(sprite, kCentre), x * Sx(), y * Sy(), info->depth - 8.0f, info->scaleX * Sx(),
+                 info->scaleY * Sy());
+}
+
+} // namespace
+
+void VoiceLanguageDialogDraw(const DialogDrawInfo* info) {
+    DrawLanguageDialogTitle(info, 31, 13.0f, 40.0f);
+}
+
+void TextLanguageDialogDraw(const DialogDrawInfo* info) {
+    DrawLanguageDialogTitle(info, 30, 53.0f, 85.0f);
+}
+
 OptionsView GetOptionsView() {
     if (g_task == nullptr || g_record == nullptr) return {};
     const OptionsRecord& r = *g_record;

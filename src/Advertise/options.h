@@ -49,3 +49,9 @@ OptionsView GetOptionsView();
 // The language dialogs' item of a language (0 English, 1 Japanese, 2 German, 3 French, 4 Spanish); any
 // other language (Italian among them) is the English item.
 int32_t LanguageToDialogItem(int32_t language);
+
+struct DialogDrawInfo;
+// The language dialogs' draw hooks (dialogs 13 and 14): their title sprite above the items, scaled with
+// the dialog.
+void VoiceLanguageDialogDraw(const DialogDrawInfo* info);
+void TextLanguageDialogDraw(const DialogDrawInfo* info);

@@ -84,10 +84,6 @@ Task* CreatePresentationScreen(const int32_t*) {
     return nullptr;
 }
 void FreePresentationScreen(const int32_t*) {}
-Task* CreateFrequencyScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeFrequencyScreen(const int32_t*) {}
 
 #include "Advertise/fightresult.h"
 

@@ -102,9 +102,36 @@ Archive EmblemView() {
     return a;
 }
 
+// The display-frequency screen: 0 to 2 the countdown digits, 3, 4 and 13 the dialog's items, 5 to 12 the
+// test picture's tiles (four 256 squares, then four 128 squares down the right edge), 14 to 21 the
+// explanation lines and 22 the title.
+Archive FrequencyArt() {
+    static const char* const kLines[8] = {"THE 50 HZ DISPLAY",  "FOR EVERY TELEVISION", "THE 60 HZ DISPLAY",
+                                          "SMOOTHER, IF SHOWN", "SHOWS THE 60 HZ",      "DISPLAY FOR",
+                                          "FOUR SECONDS",       "AND COMES BACK"};
+    static constexpr uint32_t kBars[8] = {0xFFFFFFFFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFF00FF00u,
+                                          0xFFFF00FFu, 0xFFFF0000u, 0xFF0000FFu, 0xFF202020u};
+    Archive a{"tvsetting", {}, false};
+    for (const char* digit : {"1", "2", "3"})
+        a.pictures.push_back(Word(digit, 64, 64));
+    a.pictures.push_back(Word("50 HZ", 256, 32));
+    a.pictures.push_back(Word("60 HZ", 256, 32));
+    for (int32_t tile = 0; tile < 8; ++tile) {
+        const uint32_t side = tile < 4 ? 256 : 128;
+        paint::Picture p = paint::Blank(side, side, kBars[tile]);
+        paint::Border(p, 2, 0xFF000000u);
+        a.pictures.push_back(p);
+    }
+    a.pictures.push_back(Word("TEST", 256, 32));
+    for (const char* line : kLines)
+        a.pictures.push_back(Word(line, 512, 24));
+    a.pictures.push_back(Word("DISPLAY", 256, 32));
+    return a;
+}
+
 } // namespace
 
 bool WriteOptionArt(const std::string& folder) {
-    return paint::WriteArchives(folder, {Options("ava_option"), Options("ava_option_e"), EmblemView()},
-                                kFirstIndex);
+    return paint::WriteArchives(
+        folder, {Options("ava_option"), Options("ava_option_e"), EmblemView(), FrequencyArt()}, kFirstIndex);
 }

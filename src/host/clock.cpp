@@ -53,6 +53,8 @@ struct PacingClock {
     uint64_t frequency = 0;
     uint64_t last = 0;
     uint64_t frameTicks = 0;
+    int32_t interval = 1;
+    int32_t rate = 60;
 };
 PacingClock g_pacing;
 
@@ -87,13 +89,20 @@ void ClockInit() {
 
 void SetFrameTickInterval(int32_t n) {
     if (g_pacing.frequency == 0) g_pacing.frequency = host::CounterFrequency();
-    g_pacing.frameTicks = MulDiv(static_cast<uint64_t>(static_cast<int64_t>(n)), g_pacing.frequency, 60);
+    g_pacing.interval = n;
+    g_pacing.frameTicks = MulDiv(static_cast<uint64_t>(static_cast<int64_t>(n)), g_pacing.frequency,
+                                 static_cast<uint64_t>(g_pacing.rate));
+}
+
+void SetFramePacingRate(int32_t refreshesPerSecond) {
+    g_pacing.rate = refreshesPerSecond == 50 ? 50 : 60;
+    SetFrameTickInterval(g_pacing.interval);
 }
 
 int32_t FramePace() {
     if (g_pacing.frequency == 0) {
         g_pacing.frequency = host::CounterFrequency();
-        g_pacing.frameTicks = g_pacing.frequency / 60;
+        g_pacing.frameTicks = g_pacing.frequency / static_cast<uint64_t>(g_pacing.rate);
     }
     const uint64_t margin = SpinMargin(g_pacing.frequency);
     for (;;) {

@@ -30,9 +30,13 @@ uint64_t CounterFrequency();
 // Pacing clock: reads the frequency and the current count (a window-creation callback).
 void ClockInit();
 
-// Frame ticks := n x frequency / 60 (product first). Called through `SetFrameInterval` and the
-// display-mode set-up.
+// Frame ticks := n x frequency / refresh rate (product first; the rate is 60 until set below). Called
+// through `SetFrameInterval` and the display-mode set-up.
 void SetFrameTickInterval(int32_t n);
+
+// The display's refresh rate the frame ticks count in (50 or 60; anything else counts as 60); the last
+// interval set is kept, so the frame ticks follow at once. The display-frequency setting calls it.
+void SetFramePacingRate(int32_t refreshesPerSecond);
 
 // Waits until counter - last >= frame ticks, then last := a fresh reading. A frame that already took
 // too long returns at once; there is no catching up. Returns 0.

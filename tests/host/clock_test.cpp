@@ -45,6 +45,23 @@ TEST_F(PacingTest, WaitsUntilTheFrameHasLastedItsTicks) {
     }
 }
 
+TEST_F(PacingTest, AFiftyHertzDisplayPacesEveryFiftiethAndKeepsTheInterval) {
+    SetFrameTickInterval(2);
+    SetFramePacingRate(50);
+    FramePace();
+    uint64_t start = g_now;
+    FramePace();
+    EXPECT_GE(g_now - start, 24000u) << "two fiftieths of 600,000";
+    EXPECT_LT(g_now - start, 24100u);
+    SetFramePacingRate(60);
+    FramePace();
+    start = g_now;
+    FramePace();
+    EXPECT_GE(g_now - start, 20000u);
+    EXPECT_LT(g_now - start, 20100u);
+    SetFrameTickInterval(1);
+}
+
 TEST_F(PacingTest, ALongFrameReturnsAtOnceAndTheNextIsPacedFromThen) {
     SetFrameTickInterval(1);
     FramePace();
