@@ -122,8 +122,15 @@ void LirraCreateAfterImage(const TaskWork* work, const PlayerWork* player);
 void LirraAfterImageExec(Task* task);
 // The Plumrix at her pose's node 22 while she owns it.
 void LirraDrawPlumrix(const TaskWork* work, const PlayerWork* player);
-// Her head-look and mouth tasks for player n.
+// Her head-look, mouth and two skirt tasks for player n.
 void LirraCreateSecondaryTasks(int32_t n);
+// The skirt tasks and the displays they install (which put the rest models back while the logic stands):
+// the upper skirt (object 4) sways with her world speed, the lower one (object 5) leans against her local
+// speed and keeps out of her legs. Both act only while her current animation poses her own tree.
+void LirraSkirtSwayExec(Task* task);
+void LirraSkirtSwayRestore(Task* task);
+void LirraSkirtCollideExec(Task* task);
+void LirraSkirtCollideRestore(Task* task);
 // The current stage's pursuer triggers (the robot made at once where a row says so); the triggers made.
 int32_t LirraCreatePursuerTriggers();
 // The balance spot task on level 12 act 0 (null elsewhere or without a free task), and its exec.

@@ -1,6 +1,7 @@
 // Character 5 on the test level, played headless through the stage harness: she comes up with her
 // texture lists, her effect list and the pursuing robot's list loaded in full, so the draws with them are
-// not skipped; she runs under the stick, her hammer in her hands once she runs her fastest.
+// not skipped; she runs under the stick, her hammer in her hands and her skirt swaying once she runs her
+// fastest.
 #include "content/modules.h"
 #include "content/testlevel.h"
 #include "lib3d/drawstate.h"
@@ -73,6 +74,17 @@ TEST(LirraPlay, HerHammerShowsAtFullSizeInHerHandsOnTheFastestRun) {
     ASSERT_GT(Speed(stage.Last()), 1.2f) << stage.Last().text;
     EXPECT_EQ(hammer->flags & kObjHidden, 0u) << stage.Last().text;
     EXPECT_FLOAT_EQ(hammer->scl.x, 1.0f);
+    // Her upper skirt wears its swayed points (which cross the rest pose twice a turn of the phase).
+    auto** models = static_cast<MODEL**>(BoundTables.LIRRA_MODELS);
+    ASSERT_NE(models, nullptr);
+    bool swayed = false;
+    for (int frame = 0; frame < 4 && !swayed; ++frame) {
+        stage.Step(1);
+        EXPECT_EQ(objects[4]->model, models[2]);
+        for (uint32_t i = 0; i < models[1]->pointCount; ++i)
+            swayed = swayed || std::fabs(models[2]->points[i].x - models[1]->points[i].x) > 0.05f;
+    }
+    EXPECT_TRUE(swayed) << stage.Last().text;
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -482,6 +483,175 @@ TEST_F(Lirra, EachHittingFrameLeavesOneAfterImageThatGoesOnItsFifthRun) {
     }
     LirraAfterImageExec(image);
     EXPECT_EQ(image->exec, FreeTask) << "the fifth run deletes it";
+}
+
+} // namespace
+
+namespace {
+
+// Small point sets put in place of her skirt models for one test.
+class LirraSkirt : public Lirra {
+  protected:
+    void SetUp() override {
+        if (LirraAnimTable[0].action == nullptr) { // her poses on her own tree
+            LoadModelModulesOnce();
+            FillCharacterTables();
+        }
+        Lirra::SetUp();
+        LirraObject(0);
+        if (BoundTables.LIRRA_MODELS == nullptr)
+            BoundTables.LIRRA_MODELS = GetModuleContent("chrmodels", "___LIRRA_MODELS");
+        table_ = static_cast<MODEL**>(BoundTables.LIRRA_MODELS);
+        for (int i = 0; i < 5; ++i)
+            saved_[i] = table_[i];
+        keptModels_[0] = LirraObject(4)->model;
+        keptModels_[1] = LirraObject(5)->model;
+        keptRoot_ = LirraObject(0)->pos;
+    }
+    void TearDown() override {
+        for (int i = 0; i < 5; ++i)
+            table_[i] = saved_[i];
+        LirraObject(4)->model = keptModels_[0];
+        LirraObject(5)->model = keptModels_[1];
+        LirraObject(0)->pos = keptRoot_;
+    }
+    // Model n becomes a model of these points.
+    void Use(int n, std::vector<VECTOR> points) {
+        points_[n] = std::move(points);
+        models_[n] = MODEL{};
+        models_[n].points = points_[n].data();
+        models_[n].pointCount = static_cast<uint32_t>(points_[n].size());
+        table_[n] = &models_[n];
+    }
+    Task* Skirt(TaskFunc exec) {
+        for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+            if (t->exec == exec) return t;
+        return nullptr;
+    }
+    MODEL** table_ = nullptr;
+    MODEL* saved_[5] = {};
+    MODEL* keptModels_[2] = {};
+    VECTOR keptRoot_ = {};
+    MODEL models_[5] = {};
+    std::vector<VECTOR> points_[5];
+};
+
+// v turned about z by angle around the pivot (x, y).
+VECTOR TurnedAbout(VECTOR v, float px, float py, int32_t angle) {
+    const double a = angle * 6.283185307179586 / 65536.0;
+    const double x = v.x + px, y = v.y + py;
+    return {static_cast<float>(x * std::cos(a) - y * std::sin(a) - px),
+            static_cast<float>(x * std::sin(a) + y * std::cos(a) - py), v.z};
+}
+
+TEST_F(LirraSkirt, TheUpperSkirtSwaysWithHerSpeedAboutTwoPivotsAndSettles) {
+    const VECTOR hem{1.0f, 1.0f, 0.5f}, flap{0.0f, -4.0f, 2.0f}, middle{0.5f, -1.0f, 0.5f};
+    Use(1, {hem, flap, middle});
+    Use(2, {{}, {}, {}});
+    Task* sway = Skirt(LirraSkirtSwayExec);
+    ASSERT_NE(sway, nullptr);
+    sway->exec(sway); // first frame: installs the display
+    EXPECT_EQ(sway->display, LirraSkirtSwayRestore);
+    struct Case {
+        float speed;
+        float sway; // after this frame's fade
+    };
+    const Case cases[] = {{0.5f, 0.99f}, {10.0f, 6.0f * 0.99f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        sway->motionWork->words[0].f = 0.0f;
+        sway->motionWork->words[1].i = 0;
+        motion_->speed = {0.0f, c.speed, 0.0f};
+        sway->exec(sway);
+        const int32_t angle =
+            static_cast<int32_t>(c.sway * 0.2f * std::cos(6.283185307179586 / 32.0) * 4096.0);
+        EXPECT_NEAR(sway->work->angle.z, angle, 1);
+        const MODEL* out = table_[2];
+        const VECTOR h = TurnedAbout(hem, 1.0f, 3.0f, sway->work->angle.z);
+        const VECTOR f = TurnedAbout(flap, 0.3f, 1.2f, sway->work->angle.z);
+        EXPECT_NEAR(out->points[0].x, h.x, 1e-4f);
+        EXPECT_NEAR(out->points[0].y, h.y, 1e-4f);
+        EXPECT_NEAR(out->points[1].x, f.x, 1e-4f);
+        EXPECT_NEAR(out->points[1].y, f.y, 1e-4f);
+        EXPECT_FLOAT_EQ(out->points[2].x, middle.x) << "neither hem nor flap: left as it is";
+        EXPECT_FLOAT_EQ(out->points[2].y, middle.y);
+        EXPECT_EQ(LirraObject(4)->model, table_[2]);
+    }
+    // Standing still the sway fades to nothing.
+    motion_->speed = {0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 400; ++i)
+        sway->exec(sway);
+    EXPECT_EQ(sway->work->angle.z, 0);
+    EXPECT_FLOAT_EQ(table_[2]->points[0].y, hem.y);
+    // While the logic stands the display puts the rest points back.
+    sway->display(sway);
+    EXPECT_EQ(LirraObject(4)->model, table_[1]);
+    // Once she is gone the task ends.
+    ClearPlayerTables();
+    sway->exec(sway);
+    EXPECT_EQ(sway->exec, FreeTask);
+}
+
+TEST_F(LirraSkirt, TheLowerSkirtLeansAgainstHerSpeedAndOutOfHerLegs) {
+    const VECTOR inner{0.5f, 0.0f, 0.5f}, outer{2.0f, 0.0f, 0.0f};
+    // The outer point's anchor and the direction it leans in.
+    const float ex = 0.4300518f * 2.0f, ey = -0.47f;
+    struct Case {
+        const char* what;
+        float forward;
+        bool legBelow; // her root a little below where the point would lean to
+        float cx, cy;  // the lean's direction before it is made 1.31 long
+    };
+    const Case cases[] = {
+        {"standing", 0.0f, false, 2.0f - ex, 0.376f},
+        {"fast backwards: no lean through the anchor", -5.0f, false, 0.0f, 0.376f},
+        {"a leg just below pushes it up", 0.0f, true, 2.0f - ex, 0.376f + 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Use(3, {inner, outer});
+        Use(4, {{}, {}});
+        Task* skirt = Skirt(LirraSkirtCollideExec);
+        ASSERT_NE(skirt, nullptr);
+        skirt->exec(skirt); // first frame: installs the display
+        player_->anim.curAnim = 0;
+        player_->anim.frame = 0.0f;
+        player_->localSpeed = {c.forward, 0.0f, 0.0f};
+        if (c.legBelow) LirraObject(0)->pos = {2.0f, ey + 0.376f - 0.5f, 0.0f};
+        skirt->exec(skirt);
+        const float l = std::sqrt(c.cx * c.cx + c.cy * c.cy);
+        const float tx = ex + c.cx * 1.31f / l, ty = ey + c.cy * 1.31f / l;
+        EXPECT_NEAR(table_[4]->points[1].x, 0.2f * tx, 1e-5f) << "a fifth of the way on the first frame";
+        for (int i = 0; i < 100; ++i)
+            skirt->exec(skirt);
+        EXPECT_NEAR(table_[4]->points[1].x, tx, 0.01f);
+        EXPECT_NEAR(table_[4]->points[1].y, ty, 0.01f);
+        EXPECT_NEAR(table_[4]->points[1].z, 0.0f, 0.01f);
+        EXPECT_FLOAT_EQ(table_[4]->points[0].x, 0.0f) << "near the axis: not moved";
+        EXPECT_EQ(LirraObject(5)->model, table_[4]);
+        skirt->display(skirt);
+        EXPECT_EQ(LirraObject(5)->model, table_[3]);
+        TearDown();
+    }
+}
+
+TEST_F(LirraSkirt, TheSkirtsStayStillInAPoseOfAnotherTree) {
+    Use(1, {{1.0f, 1.0f, 0.0f}});
+    Use(2, {{}});
+    ACTION other = *LirraAnimTable[0].action;
+    other.object = LirraObject(1);
+    ACTION* kept = LirraAnimTable[0].action;
+    LirraAnimTable[0].action = &other;
+    player_->anim.curAnim = 0;
+    motion_->speed = {3.0f, 0.0f, 0.0f};
+    Task* sway = Skirt(LirraSkirtSwayExec);
+    ASSERT_NE(sway, nullptr);
+    sway->exec(sway);
+    sway->exec(sway);
+    LirraAnimTable[0].action = kept;
+    EXPECT_FLOAT_EQ(table_[2]->points[0].x, 0.0f);
+    EXPECT_NE(LirraObject(4)->model, table_[2]);
 }
 
 } // namespace
