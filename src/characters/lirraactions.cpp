@@ -59,6 +59,7 @@ constexpr int32_t kJumpVoice = 1279;
 constexpr int32_t kBrakeSound = 18;
 constexpr int32_t kStruggleSound = 1393;
 constexpr int32_t kHideSound = 800;
+constexpr float kHidingAhead = 7.5f;
 constexpr int32_t kCaptureLevel = 3;
 constexpr int32_t kHighLevels = 15;
 
@@ -110,6 +111,8 @@ bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check>
 int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (player == nullptr || work->mode == LirraActRide) return 0;
     if (!(work->flags & LirraFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    // Knocked out of it while climbing in or out, she leaves the hiding object where she is.
+    if (work->mode == LirraActHide || work->mode == LirraActUnhide) CreateLirraCarryObject(&work->position);
     const GameStateWords& gs = GetGameState();
     if (gs.level == kCaptureLevel && gs.act == 1 && work->mode == LirraActHeld && player->anim.reqAnim == 32)
         return 0;
@@ -180,11 +183,25 @@ int32_t CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     return 1;
 }
 
+// The hiding object she touched facing it last frame goes; she climbs into it.
 int32_t CheckHide(TaskWork* work, MotionWork*, PlayerWork* player) {
-    // The hiding objects of the stages place themselves in reach; none exists on the stages built yet.
-    (void)work;
-    (void)player;
-    return 0;
+    if (S(player).hidden) return 0;
+    Task* hiding = GetLirraCarryTarget();
+    if (hiding == nullptr || !LirraAttackPressed(work)) return 0;
+    player->localSpeed.x = 0.0f;
+    player->localSpeed.z = 0.0f;
+    DestroyTask(hiding);
+    ClearLirraCarryTarget();
+    LirraAct(work, player, LirraActHide, 38);
+    LirraSound(work, kHideSound);
+    return 1;
+}
+
+// Where she climbs out, the hiding object stands again 7.5 ahead of her.
+void PutHidingObjectAhead(const TaskWork* work) {
+    const VECTOR at{work->position.x + kHidingAhead * hxCos(work->angle.y), work->position.y,
+                    work->position.z + kHidingAhead * hxSin(work->angle.y)};
+    CreateLirraCarryObject(&at);
 }
 
 int32_t CheckUnhide(TaskWork* work, MotionWork*, PlayerWork* player) {
@@ -828,7 +845,10 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         s.unhide -= 1.0f;
         p->anim.frame = s.unhide;
         if (ForcedEither(w, m, p)) return;
-        if (s.unhide <= 1.0f) LirraSetStand(w, m, p);
+        if (s.unhide <= 1.0f) {
+            PutHidingObjectAhead(w);
+            LirraSetStand(w, m, p);
+        }
         break;
     case LirraActSwing:
         if (Any(w, m, p, {ForcedEither, LirraCheckFall})) return;

@@ -4,6 +4,7 @@
 #include "content/modelkit.h"
 #include "objects/sparkle.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -340,6 +341,29 @@ Figures& CharacterFigures(const CharacterDesc& c) {
     return f;
 }
 
+// Lirra's skirt: models 1 and 3 are the rest points of her skirt nodes (objects 4 and 5), models 2 and 4
+// the copies her skirt tasks write the moved points into and hand to the nodes.
+constexpr int32_t kLirraSkirtNodes[2] = {4, 5};
+MODEL* CopyOfPoints(const MODEL* m) {
+    auto* copy = new MODEL(*m);
+    copy->points = new VECTOR[m->pointCount];
+    std::copy(m->points, m->points + m->pointCount, copy->points);
+    return copy;
+}
+
+void FillModels(void** t, const ContentExport& e) {
+    for (int32_t i = 0; i < e.count; ++i)
+        t[i] = BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+    if (std::strcmp(e.name, "___LIRRA_MODELS") != 0) return;
+    Figures& f = CharacterFigures(*CharacterById(kLirraId));
+    for (int32_t k = 0; k < 2; ++k) {
+        MODEL* rest = f.objects[size_t(kLirraSkirtNodes[k])]->model;
+        if (rest == nullptr) continue;
+        t[1 + 2 * k] = rest;
+        t[2 + 2 * k] = CopyOfPoints(rest);
+    }
+}
+
 bool Contains(const std::vector<int32_t>& v, int32_t x) {
     for (int32_t y : v)
         if (y == x) return true;
@@ -489,8 +513,7 @@ void* Build(const ContentExport& e) {
         FillObjects(t, e);
         break;
     case K::Models:
-        for (int32_t i = 0; i < e.count; ++i)
-            t[i] = BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+        FillModels(t, e);
         break;
     case K::Motions:
         FillMotions(t, e);

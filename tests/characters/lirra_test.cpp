@@ -13,6 +13,7 @@
 #include "modedispatch.h"
 #include "orv/DataModule.h"
 #include "pad.h"
+#include "player/lirrasupport.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "soundqueue.h"
@@ -652,6 +653,94 @@ TEST_F(LirraSkirt, TheSkirtsStayStillInAPoseOfAnotherTree) {
     LirraAnimTable[0].action = kept;
     EXPECT_FLOAT_EQ(table_[2]->points[0].x, 0.0f);
     EXPECT_NE(LirraObject(4)->model, table_[2]);
+}
+
+} // namespace
+
+namespace {
+
+// A live task of the carry objects' list standing at p (the hiding objects).
+Task* HidingObjectAt(const VECTOR& p) {
+    for (Task* t = FirstTaskOfLevel(6); t != nullptr; t = t->next)
+        if (t->exec != FreeTask && t->work != nullptr && std::fabs(t->work->position.x - p.x) < 1e-4f &&
+            std::fabs(t->work->position.y - p.y) < 1e-4f && std::fabs(t->work->position.z - p.z) < 1e-4f)
+            return t;
+    return nullptr;
+}
+
+TEST_F(Lirra, SheHidesInTheObjectInReachAndComesOutLeavingItSevenAndAHalfAhead) {
+    if (LirraAnimTable[41].action == nullptr) { // the frame count of her climb out
+        LoadModelModulesOnce();
+        FillCharacterTables();
+    }
+    struct Case {
+        const char* what;
+        bool hidden;
+        uint8_t action;
+        bool objectStays;
+    };
+    const Case cases[] = {{"in reach", false, LirraActHide, false},
+                          {"already hidden: the press takes her out", true, LirraActUnhide, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Grounded();
+        work_->position = {0.0f, 0.0f, 0.0f};
+        work_->angle.y = 0;
+        player_->localSpeed = {0.5f, 0.0f, 0.2f};
+        S().hidden = c.hidden;
+        const VECTOR at{5.0f, 0.0f, 0.0f};
+        ASSERT_EQ(CreateLirraCarryObject(&at), 1);
+        Task* hiding = HidingObjectAt(at);
+        ASSERT_NE(hiding, nullptr);
+        hiding->exec(hiding); // set-up
+        hiding->work->flags |= CollisionWorkTouched;
+        hiding->work->collision->lastPartner = work_->collision;
+        hiding->exec(hiding);
+        Hold(kAttackButton);
+        Step();
+        EXPECT_EQ(work_->mode, c.action);
+        EXPECT_EQ(hiding->exec != FreeTask, c.objectStays);
+        if (c.action == LirraActHide) {
+            EXPECT_EQ(player_->anim.reqAnim, 38);
+            EXPECT_FLOAT_EQ(player_->localSpeed.x, 0.0f);
+            EXPECT_FLOAT_EQ(player_->localSpeed.z, 0.0f);
+        }
+    }
+    // Hidden, a jump press takes her out; once out the object stands 7.5 ahead of her.
+    SetUp();
+    Grounded();
+    work_->position = {10.0f, 0.0f, 20.0f};
+    work_->angle.y = 0x4000; // facing +z
+    S().hidden = 1;
+    EXPECT_EQ(GetLirraStateByte(0), 1);
+    Hold(kJumpButton);
+    Step();
+    ASSERT_EQ(work_->mode, LirraActUnhide);
+    EXPECT_EQ(GetLirraStateByte(0), 0);
+    Hold(0);
+    for (int i = 0; i < 60 && work_->mode == LirraActUnhide; ++i) {
+        EXPECT_EQ(HidingObjectAt({10.0f, 0.0f, 27.5f}), nullptr) << "not before she is out";
+        Step();
+    }
+    EXPECT_EQ(work_->mode, LirraActStand);
+    EXPECT_NE(HidingObjectAt({10.0f, 0.0f, 27.5f}), nullptr);
+}
+
+TEST_F(Lirra, AHitWhileClimbingInOrOutLeavesTheHidingObjectWhereSheIs) {
+    for (const uint8_t action : {LirraActHide, LirraActUnhide}) {
+        SCOPED_TRACE(int{action});
+        SetUp();
+        Grounded();
+        ResetRings();
+        AddRings(10); // so the hit does not end her
+        work_->position = {3.0f, 0.0f, -4.0f};
+        work_->mode = action;
+        work_->flags |= LirraFlagHit;
+        Step();
+        EXPECT_EQ(work_->mode, LirraActHurt);
+        EXPECT_NE(HidingObjectAt({3.0f, 0.0f, -4.0f}), nullptr);
+    }
 }
 
 } // namespace
