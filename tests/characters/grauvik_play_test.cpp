@@ -39,16 +39,17 @@ TEST(GrauvikPlay, HeStandsAndRunsUnderAMoveCommand) {
     EXPECT_EQ(CharacterIdOf(work), 1);
     EXPECT_EQ(work->mode, GrauvikActStand);
     EXPECT_TRUE(work->flags & TaskWorkGroundMask) << "he landed";
-    const float standX = work->position.x;
+    const float standZ = work->position.z;
 
-    SetPlayerAutoMove(kActor, start.x + 90.0f, start.z);
+    // Along -z from where he stands the way is clear (the act's block stands along +x from the start).
+    SetPlayerAutoMove(kActor, start.x + 20.0f, start.z - 90.0f);
     bool ran = false;
     for (int i = 0; i < 60; ++i) {
         stage.Step(1);
         ran = ran || work->mode == GrauvikActRun;
     }
     EXPECT_TRUE(ran);
-    EXPECT_GT(work->position.x - standX, 15.0f) << "toward the point";
+    EXPECT_GT(standZ - work->position.z, 15.0f) << "toward the point";
 }
 
 } // namespace
