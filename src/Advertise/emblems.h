@@ -7,7 +7,7 @@
 //   126 for 33-34) + the ID 0-3
 // Winning emblems unlocks achievements 7-11 and, in the Metal Torvo mode, 13.
 //
-// The "O EMBLEM" field object, its pick-up effect and the result screen's emblem display live here too.
+// The result screen's emblem display lives here too; the "O EMBLEM" field object is Advertise/fieldemblem.h.
 // Nothing reads a clock; game thread only.
 #pragma once
 #include <cstdint>

@@ -1,6 +1,8 @@
 #include "content/modules.h"
 
 #include "content/effectsprites.h"
+#include "content/emblemart.h"
+#include "content/hudart.h"
 #include "content/modelkit.h"
 #include "objects/sparkle.h"
 
@@ -252,6 +254,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "JWO_EFF") return kBrudoEffectTextures;
     if (archive == "LIRRA_EFF") return kLirraEffectTextures;
     if (archive == "KLONKET") return kPursuerTextures;
+    if (archive == "CON_REGULAR") return kHudTextures;
+    if (archive == "EMBLEM") return kEmblemTextures;
     return 4;
 }
 

@@ -1,5 +1,6 @@
 #include "content/testlevel.h"
 
+#include "Advertise/fieldemblem.h"
 #include "Advertise/hints.h"
 #include "characters/creatures.h"
 #include "characters/fish.h"
@@ -135,6 +136,7 @@ enum : uint16_t {
     TypeCube = 108,
     TypeSpinnerObject = 109,
     TypeEvent = 110,
+    TypeEmblem = 111,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -143,6 +145,7 @@ constexpr float kActOneZ = 2000.0f;
 
 // Act 3 holds the enemies.
 constexpr uint8_t kEnemyAct = 0x8;
+constexpr int16_t kEmblemSpin = 0x200;
 
 // The heading of a tank on the floor that looks back along the run of the stick held back.
 constexpr int16_t kTankTowardStart = 0x6000;
@@ -299,6 +302,8 @@ const Placement kActPlacements[] = {
     // Act 2: the test event, on the loop that holding the stick right runs, where it comes round the
     // second time (about 180 frames in).
     {TypeEvent, 0, 94.0f, 0.0f, 88.0f, kCourseAct, {static_cast<float>(kTestEventNumber), 0.0f, 0.0f}},
+    // Act 3, off the runs: a field emblem of ID 0, spinning.
+    {TypeEmblem, 0, kTestEmblemX, kTestEmblemY, kTestEmblemZ, kEnemyAct, {0.0f, 0.0f, 0.0f}, kEmblemSpin},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -518,6 +523,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakableCube, "O BROCU"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakableSpinner, "O BROOBJ"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 400.0f, 0, EventStarterExec, "TEST EVENT"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectFieldEmblem, "O EMBLEM"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

@@ -11,6 +11,8 @@ struct ObjectList;
 
 inline constexpr int kTestLevel = 11;
 inline constexpr int kTestLevelActs = 4;
+// Act 3's field emblem (ID 0), off the runs, relative to the act's origin.
+inline constexpr float kTestEmblemX = 0.0f, kTestEmblemY = 6.0f, kTestEmblemZ = 160.0f;
 
 // The file image of the level's object layout and camera layout of an act (0-3); empty otherwise.
 std::vector<uint8_t> BuildTestSetFile(int32_t act);

@@ -8,6 +8,8 @@
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/effectsprites.h"
+#include "content/emblemart.h"
+#include "content/hudart.h"
 #include "content/modules.h"
 #include "content/paint.h"
 #include "content/testlevel.h"
@@ -123,7 +125,7 @@ Tables* BuildTables() {
     t->setRows = {regular, regular, Row({"EFF_REGULAR", "CON_REGULAR"})};
     // The test level: object, sea, enemy and background archives, then its creatures'.
     t->levelRows[kTestLevel] =
-        Row({"OBJ_SHORE", "SHORE_SEA", "SHORE_ENEMY", "SHORE_BG", "SHORE_ANIMALS", "SHORE_FISH"});
+        Row({"OBJ_SHORE", "SHORE_SEA", "SHORE_ENEMY", "SHORE_BG", "SHORE_ANIMALS", "SHORE_FISH", "EMBLEM"});
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -280,6 +282,14 @@ bool WriteTexListArchives(const std::string& folder) {
             GetLinkedTexList(name.rfind("CON_REGULAR", 0) == 0 ? "CON_REGULAR" : name.c_str());
         std::vector<pw::ArchiveTexture> textures;
         for (uint32_t i = 0; i < list->nbTexture; ++i) {
+            if (name.rfind("CON_REGULAR", 0) == 0) {
+                textures.push_back(HudTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (name == "EMBLEM") {
+                textures.push_back(EmblemTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
             if (name == "EFF_REGULAR") {
                 textures.push_back(EffectTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;

@@ -13,6 +13,7 @@
 #include "objects/objectmath.h"
 #include "objects/pathsample.h"
 #include "objects/splinetable.h"
+#include "player/player.h"
 #include "player/playertables.h"
 #include "task.h"
 
@@ -143,6 +144,9 @@ VECTOR Sub(const VECTOR& a, const VECTOR& b) {
 }
 VECTOR Scale(const VECTOR& a, float k) {
     return {a.x * k, a.y * k, a.z * k};
+}
+float Dot(const VECTOR& a, const VECTOR& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
 }
 float LengthSq(const VECTOR& a) {
     return a.x * a.x + a.y * a.y + a.z * a.z;
@@ -352,18 +356,37 @@ void TurnTravel(RailWork* r, VECTOR local, float keep) {
     r->travel = reversed ? Scale(travel, -1.0f) : travel;
 }
 
+// How a variant keeps the camera out of walls (parameter flag bit 0).
+enum class WallSweep {
+    None,
+    Closing, // spline: only while the camera is no farther from the point ahead than its target
+    Forward, // point: always, the swept target taken only when it is not behind player 1's vector
+};
+
+// The smallest product of (swept target - player 1's position) and player 1's extension vector at
+// which the point variant takes the swept target.
+constexpr float kForwardSweepLimit = -0.1f;
+
 // The camera's new pose from the player point P, its foot F and the feet ahead and behind.
 void PlaceCamera(const Task* task, const VECTOR& P, const VECTOR& F, const VECTOR& Fa, const VECTOR& Fb,
-                 bool sweep) {
+                 WallSweep sweep) {
     const CameraTagParams* p = ParamsOf(task);
     const VECTOR o = Sub(P, F);
     VECTOR T = Add(Fa, Scale(o, p->cameraLift));
     const VECTOR L = Add(Fb, Scale(o, p->lookLift));
     const VECTOR C = CameraTaskWork != nullptr ? CameraTaskWork->position : T;
-    if (sweep && Length(Sub(Fa, C)) <= Length(Sub(Fa, T))) {
+    if (sweep == WallSweep::Closing && Length(Sub(Fa, C)) <= Length(Sub(Fa, T))) {
         VECTOR from = C;
         VECTOR motion = Sub(T, C);
         if (SweepSphereOnLand(&from, &motion, nullptr, p->height) != 0) T = Add(C, motion);
+    } else if (sweep == WallSweep::Forward && PlayerTaskWorks[0] != nullptr) {
+        VECTOR from = C;
+        VECTOR motion = Sub(T, C);
+        if (SweepSphereOnLand(&from, &motion, nullptr, p->height) != 0) {
+            const VECTOR swept = Add(C, motion);
+            if (Dot(Sub(swept, PlayerTaskWorks[0]->position), PlayerExtensionVector(0)) > kForwardSweepLimit)
+                T = swept;
+        }
     }
     LerpVec3(&C, &T, p->positionRate, &T);
     const float dx = T.x - L.x, dz = T.z - L.z;
@@ -393,7 +416,8 @@ bool SplineCameraTagUpdate(Task* task) {
     r->ahead = a.index;
     const SampleHit b = NearestSampleWindow(r, Sub(P, Scale(r->travel, p->behind)), r->behind, c.window, xz);
     r->behind = b.index;
-    PlaceCamera(task, P, h.foot, a.foot, b.foot, (p->flags & TagKeepOutOfWalls) != 0);
+    PlaceCamera(task, P, h.foot, a.foot, b.foot,
+                (p->flags & TagKeepOutOfWalls) != 0 ? WallSweep::Closing : WallSweep::None);
     return !release;
 }
 
@@ -585,8 +609,8 @@ bool PointCameraTagUpdate(Task* task) {
         fresh ? NearestPathSegment(path, p, B) : RefineFrom(path, p, B, r->behind, kPointRefines);
     r->ahead = a.index;
     r->behind = b.index;
-    // No record of this variant keeps the camera out of walls.
-    PlaceCamera(task, P, h.foot, a.foot, b.foot, false);
+    PlaceCamera(task, P, h.foot, a.foot, b.foot,
+                (p->flags & TagKeepOutOfWalls) != 0 ? WallSweep::Forward : WallSweep::None);
     return !release;
 }
 

@@ -10,6 +10,12 @@ void InitPlayerBoard(Task* task) {
 void SplashOnWaterEntry(TaskWork*) {}
 void WaterSurfaceRipple(int32_t, const VECTOR*) {}
 
+// The player core has not given this vector a meaning yet: the zero vector lets the point rail camera
+// take every swept target.
+VECTOR PlayerExtensionVector(int32_t) {
+    return {0.0f, 0.0f, 0.0f};
+}
+
 #include "player/supporttasks.h"
 
 // The spray needs the puff and spray-particle spawners, which are not built: the board throws none yet.

@@ -46,6 +46,10 @@ void SplashOnWaterEntry(TaskWork* work);
 
 // May spawn one ripple on the water surface point above player n.
 void WaterSurfaceRipple(int32_t player, const VECTOR* point);
+
+// The vector of player n's extension record that the point rail camera's wall test measures the swept
+// camera target against.
+VECTOR PlayerExtensionVector(int32_t player);
 struct EPJoinRecord;
 struct EPAttachSlots;
 // Player n's vertex-join record and attachment slots in its player work; null without such a player.

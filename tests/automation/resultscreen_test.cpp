@@ -49,7 +49,7 @@ TEST(ResultScreenPlay, TheGoalsClearRunsTheTallyAndEndsTheStage) {
     EXPECT_NE(stage.Last().mode, kMenuStageMode) << stage.Last().text;
 }
 
-TEST(ResultScreenPlay, AScreenshotInTheTallyShowsItsWindowsAndLabels) {
+TEST(ResultScreenPlay, AScreenshotInTheTallyShowsItsWindowsLabelsAndDigits) {
     const fs::path folder = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "resultscreen";
     fs::create_directories(folder);
     const std::string shot = (folder / "tally.png").string();
@@ -67,15 +67,22 @@ TEST(ResultScreenPlay, AScreenshotInTheTallyShowsItsWindowsAndLabels) {
     const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
     if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
     ASSERT_EQ(px.size(), size_t(w) * h);
-    // The window pieces are blue with a white rim, the labels yellow (the scene has neither colour).
-    int windowBlue = 0, yellow = 0;
-    for (uint32_t p : px) {
-        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
-        if (b > 80 && b > r + 40 && b > g + 20) ++windowBlue;
-        if (r > 200 && g > 200 && b < 170) ++yellow;
-    }
+    // The window pieces are blue with a white rim, the labels yellow (the scene has neither colour), the
+    // digits pure white: inside the windows, where the scene shows only through the blue fill and the rim
+    // is a bluish white, only they are.
+    int windowBlue = 0, yellow = 0, digitWhite = 0;
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+            if (b > 80 && b > r + 40 && b > g + 20) ++windowBlue;
+            if (r > 200 && g > 200 && b < 170) ++yellow;
+            const bool inWindows = x > w / 2 && x < w * 63 / 100 && y > h * 35 / 100 && y < h * 66 / 100;
+            if (inWindows && r >= 250 && g >= 250 && b >= 250) ++digitWhite;
+        }
     EXPECT_GT(windowBlue, int(w * h / 20)) << "the tally's windows";
     EXPECT_GT(yellow, 500) << "the labels";
+    EXPECT_GT(digitWhite, int(w * h / 2000)) << "the tally's digits";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "render/texlist.h"
 
 #include "../../tools/texwriter/pvrwriter.h"
+#include "content/hudart.h"
 #include "content/modules.h"
 #include "content/texlisttables.h"
 #include "fenwold/fs.h"
@@ -139,13 +140,13 @@ TEST_F(TexListTest, CharacterListsCountReferences) {
 TEST_F(TexListTest, ObjectAndLevelArchivesFollowTheTextLanguage) {
     // The whole common list, or it never counts as loaded.
     Write("OBJ_REGULAR.PVM", kCommonObjectTextures, 1000);
-    Write("CON_REGULAR.PVM", 4, 70);
-    Write("CON_REGULAR_E.PVM", 4, 80);
+    Write("CON_REGULAR.PVM", kHudTextures, 2000);
+    Write("CON_REGULAR_E.PVM", kHudTextures, 2200);
     Write("OBJ_AL_RACE.PVM", 4, 90);
     Write("OBJ_AL_RACE_E.PVM", 4, 100);
     GetScreenSettings().language = 1;
     LoadObjectTexLists(0);
-    EXPECT_EQ(FirstIndex("CON_REGULAR"), 80);
+    EXPECT_EQ(FirstIndex("CON_REGULAR"), 2200);
     EXPECT_EQ(SetCommonTexList(), 1);
     GameStateWords& gs = GetGameState();
     const int16_t level = gs.level;
@@ -161,7 +162,7 @@ TEST_F(TexListTest, ObjectAndLevelArchivesFollowTheTextLanguage) {
     EXPECT_EQ(References(), 0);
     GetScreenSettings().language = 0;
     LoadObjectTexLists(0);
-    EXPECT_EQ(FirstIndex("CON_REGULAR"), 70);
+    EXPECT_EQ(FirstIndex("CON_REGULAR"), 2000);
     gs.level = level;
 }
 
