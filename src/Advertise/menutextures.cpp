@@ -22,8 +22,9 @@ namespace {
 constexpr uint32_t kListRoom = 72; // the largest of these archives has 67 textures
 
 // This module's lists.
-constexpr const char* kOwnLists[] = {"ava_title_cmn", "ava_title_cmn_small", "ava_gtitle0_e", "ava_filesel",
-                                     "ava_vmssel",    "ava_fsdlg",           "abc_txt"};
+constexpr const char* kOwnLists[] = {"ava_title_cmn", "ava_title_cmn_small", "ava_gtitle0_e",
+                                     "ava_filesel",   "ava_vmssel",          "ava_fsdlg",
+                                     "abc_txt",       "staffroll_txt"};
 constexpr int32_t kOwnCount = static_cast<int32_t>(std::size(kOwnLists));
 
 // What a screen draws from: the list's base name and its archive for text language 0 and the others.
@@ -70,6 +71,11 @@ constexpr TipsRow kTipsRows[] = {
     {10, "ava_san", "ava_san", "ava_san"},
     {7, "ava_back", "ava_back", "ava_back"},
     {12, "tvsetting", "tvsetting", "tvsetting"},
+    {4, "ava_sndtest", "ava_sndtest", "ava_sndtest"},
+    {4, "staffroll_txt", "staffroll_txt", "staffroll_txt"},
+    {4, "ava_back", "ava_back", "ava_back"},
+    {4, "ava_san", "ava_san", "ava_san"},
+    {4, "ava_new16no", "ava_new16no", "ava_new16no"},
     {12, "ava_back", "ava_back", "ava_back"},
     {6, "ava_title", "ava_title", "ava_title_e"},
     {6, "ava_title_back", "ava_title_back_e", "ava_title_back_e"},

@@ -10,7 +10,7 @@
 struct TEXLIST;
 
 // This module's own lists: "ava_title_cmn", "ava_title_cmn_small", "ava_gtitle0_e", "ava_filesel",
-// "ava_vmssel", "ava_fsdlg", "abc_txt" (loaded or not); null for another name.
+// "ava_vmssel", "ava_fsdlg", "abc_txt", "staffroll_txt" (loaded or not); null for another name.
 TEXLIST* GetMenuScreenTexList(const char* base);
 // 1 when that list holds its archive's textures.
 int32_t IsMenuScreenTexListLoaded(const char* base);

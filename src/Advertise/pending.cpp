@@ -76,10 +76,6 @@ int32_t IsMissionSwitchOn(int32_t) {
 // The menu screens of the root's screen table until each is built: no screen is made.
 #include "Advertise/menuroot.h"
 
-Task* CreateSoundTestScreen(const int32_t*) {
-    return nullptr;
-}
-void FreeSoundTestScreen(const int32_t*) {}
 Task* CreatePresentationScreen(const int32_t*) {
     return nullptr;
 }

@@ -198,8 +198,8 @@ Archive DeleteIcon() {
     return a;
 }
 
-Archive FontSheet() {
-    Archive a{"abc_txt", {}, false};
+Archive FontSheet(const char* name) {
+    Archive a{name, {}, false};
     pw::Picture sheet = Blank(kSheetWidth, kSheetHeight);
     Face& face = GetFace();
     if (face.glyphs != nullptr) {
@@ -230,15 +230,16 @@ std::vector<Archive> AllArchives() {
             HeaderWords(),
             LevelNames(),
             DeleteIcon(),
-            FontSheet()};
+            FontSheet("abc_txt"),
+            FontSheet("staffroll_txt")};
 }
 
 } // namespace
 
 std::vector<std::string> MenuArtFiles() {
-    return {"ava_title_cmn.pvm", "ava_title_cmn_small.pvm", "ava_gtitle0_e.pvm",
-            "ava_gtitle0.pvm",   "ava_filesel.pvm",         "ava_vmssel.pvm",
-            "ava_stnam.pvm",     "ava_fsdlg.pvm",           "abc_txt.pvm"};
+    return {"ava_title_cmn.pvm", "ava_title_cmn_small.pvm", "ava_gtitle0_e.pvm", "ava_gtitle0.pvm",
+            "ava_filesel.pvm",   "ava_vmssel.pvm",          "ava_stnam.pvm",     "ava_fsdlg.pvm",
+            "abc_txt.pvm",       "staffroll_txt.pvm"};
 }
 
 bool WriteMenuArt(const std::string& folder) {

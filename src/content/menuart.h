@@ -16,7 +16,8 @@ std::vector<std::string> MenuArtFiles();
 // Writes them into `folder` (the build's "SYSTEM"); false when one cannot be written.
 bool WriteMenuArt(const std::string& folder);
 
-// The width in pixels of each code 0-127 of "abc_txt" (0 for codes without a glyph; the space has one),
+// The width in pixels of each code 0-127 of "abc_txt" and of its copy "staffroll_txt" (the sound test's
+// and the staff roll's font) (0 for codes without a glyph; the space has one),
 // measured from the same face the sheet is drawn from, or a fixed width for every printable code when no
 // face file is found. Built once; the file select hands it to the proportional font.
 const uint8_t* AbcTxtWidths();

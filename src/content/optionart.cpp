@@ -129,9 +129,44 @@ Archive FrequencyArt() {
     return a;
 }
 
+// The sound test: 0 the footer, 1, 2, 6, 7, 8 and 11 the music categories, 9 the sound effects, 10 back,
+// 12 the title, 3 to 5 the column arrow's layers, 13 and 15 the side and middle columns, 14 a separator.
+Archive SoundTestArt() {
+    Archive a{"ava_sndtest", {}, false};
+    a.pictures.push_back(Word("DECIDE: PLAY   BACK: RETURN", 512, 24));
+    a.pictures.push_back(Word("STAGES", 256, 32));
+    a.pictures.push_back(Word("BATTLES & EVENTS", 256, 32));
+    paint::Picture outline = paint::Blank(32, 32);
+    paint::Fill(outline, 0, 12, 32, 32, 0xFF303030u);
+    a.pictures.push_back(outline);
+    paint::Picture fill = paint::Blank(32, 32);
+    paint::Fill(fill, 4, 16, 28, 30, 0xFFFFFFFFu);
+    a.pictures.push_back(fill);
+    paint::Picture tip = paint::Blank(32, 32);
+    paint::Fill(tip, 12, 2, 20, 16, 0xFFFFFFFFu);
+    a.pictures.push_back(tip);
+    a.pictures.push_back(Word("THEMES", 256, 32));
+    a.pictures.push_back(Word("MINI-GAMES", 256, 32));
+    a.pictures.push_back(Word("OTHERS", 256, 32));
+    a.pictures.push_back(Word("SOUND EFFECTS", 256, 32));
+    a.pictures.push_back(Word("BACK", 256, 32));
+    a.pictures.push_back(Word("JINGLES", 256, 32));
+    a.pictures.push_back(Word("SOUND TEST", 256, 32));
+    paint::Picture side = paint::Blank(64, 128, 0xC0203060u);
+    paint::Border(side, 2, 0xFF80C0FFu);
+    a.pictures.push_back(side);
+    a.pictures.push_back(paint::Blank(4, 64, 0xFFFFFFFFu));
+    paint::Picture middle = paint::Blank(128, 128, 0xC0203060u);
+    paint::Border(middle, 2, 0xFF80C0FFu);
+    a.pictures.push_back(middle);
+    return a;
+}
+
 } // namespace
 
 bool WriteOptionArt(const std::string& folder) {
     return paint::WriteArchives(
-        folder, {Options("ava_option"), Options("ava_option_e"), EmblemView(), FrequencyArt()}, kFirstIndex);
+        folder,
+        {Options("ava_option"), Options("ava_option_e"), EmblemView(), FrequencyArt(), SoundTestArt()},
+        kFirstIndex);
 }
