@@ -1,8 +1,11 @@
 #include "content/tolvisk.h"
 
 #include "content/modelkit.h"
+#include "lib3d/trig.h"
+#include "objects/pathsample.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -141,6 +144,90 @@ TEXLIST* GetTolviskSeaTexList() {
 
 OBJECT* GetTolviskSeaPhaseObject(int32_t act) {
     return ValidAct(act) ? Act(act)->seaPhase : nullptr;
+}
+
+MODEL* GetTolviskSeaMesh() {
+    static MODEL* mesh = [] {
+        constexpr int32_t n = kTolviskSeaMeshSide, quads = (n - 1) * (n - 1);
+        constexpr float half = kTolviskSeaMeshSpacing * static_cast<float>(n - 1) * 0.5f;
+        auto* points = new VECTOR[n * n];
+        auto* normals = new VECTOR[n * n];
+        for (int32_t r = 0; r < n; ++r)
+            for (int32_t c = 0; c < n; ++c) {
+                points[r * n + c] = {-half + kTolviskSeaMeshSpacing * static_cast<float>(c), 0.0f,
+                                     -half + kTolviskSeaMeshSpacing * static_cast<float>(r)};
+                normals[r * n + c] = {0.0f, 1.0f, 0.0f};
+            }
+        // Each quad in strip order: (c, r + 1), (c + 1, r + 1), (c, r), (c + 1, r) faces up.
+        auto* indices = new int16_t[quads * 4];
+        auto* faceNormals = new VECTOR[quads];
+        for (int32_t r = 0, q = 0; r < n - 1; ++r)
+            for (int32_t c = 0; c < n - 1; ++c, ++q) {
+                indices[q * 4] = static_cast<int16_t>((r + 1) * n + c);
+                indices[q * 4 + 1] = static_cast<int16_t>((r + 1) * n + c + 1);
+                indices[q * 4 + 2] = static_cast<int16_t>(r * n + c);
+                indices[q * 4 + 3] = static_cast<int16_t>(r * n + c + 1);
+                faceNormals[q] = {0.0f, 1.0f, 0.0f};
+            }
+        auto* material = new MATERIAL{kSeaColour, 0xFFFFFFFFu, 8.0f, 0u, 0u};
+        auto* set = new MESHSET{
+            kMeshQuads, static_cast<uint16_t>(quads), indices, nullptr, faceNormals, nullptr, nullptr,
+            nullptr};
+        return new MODEL{points,    normals,    static_cast<uint32_t>(n * n), set, material, 1, 1,
+                         {0, 0, 0}, half * 1.5f};
+    }();
+    return mesh;
+}
+
+OBJECT* GetTolviskBridgeEnd(int32_t index) {
+    // The near end a little wider than the far one, so the two are told apart.
+    static OBJECT* ends[2] = {BuildBoxObject({0.0f, 5.0f, 0.0f}, {75.0f, 3.0f, 50.0f}, 0xFF8A6A48u),
+                              BuildBoxObject({0.0f, 5.0f, 0.0f}, {70.0f, 3.0f, 48.0f}, 0xFF7A5C3Eu)};
+    return index == 0 || index == 1 ? ends[index] : nullptr;
+}
+
+OBJECT* GetTolviskBridgePlank() {
+    static OBJECT* plank = BuildBoxObject({0.0f, 2.0f, 0.0f}, {19.0f, 1.5f, 25.0f}, 0xFF9A7A58u);
+    return plank;
+}
+
+const TolviskCreatureArt& GetTolviskCreatureArt() {
+    static const TolviskCreatureArt art = [] {
+        TolviskCreatureArt a{};
+        constexpr int32_t kNodes = 6;
+        for (int32_t i = 0; i < 2; ++i) {
+            OBJECT* chaser = BuildFigure(kNodes, i == 0 ? 0xFF305070u : 0xFF406080u, 60.0f);
+            a.chaser[i] = BuildAction(chaser, BuildSwayMotion(kNodes, i, kTolviskPitchEntries));
+            OBJECT* swimmer = BuildFigure(kNodes, i == 0 ? 0xFF507090u : 0xFF30506Au, 40.0f);
+            a.pathCreature[i] = BuildAction(swimmer, BuildSwayMotion(kNodes, i, kTolviskPitchEntries));
+        }
+        // The body noses up through the leap and down through the fall.
+        static int32_t pitch[kTolviskPitchEntries];
+        for (int32_t i = 0; i < kTolviskPitchEntries; ++i)
+            pitch[i] = static_cast<int32_t>(-4096.0f * hxSin(i * 65536 / kTolviskPitchEntries));
+        a.pitch = pitch;
+        // Beside the bridge along +x: out of the water and back in, three times.
+        constexpr int32_t kPoints = 25;
+        static PathPoint points[kPoints];
+        float total = 0.0f;
+        for (int32_t i = 0; i < kPoints; ++i) {
+            const float y = 60.0f * hxSin(i * 65536 / 8) - 20.0f;
+            points[i] = PathPoint{0, 0, 0.0f, {2700.0f + 60.0f * static_cast<float>(i), y, 520.0f}};
+            if (i > 0) {
+                const VECTOR& p = points[i - 1].position;
+                const float dx = points[i].position.x - p.x, dy = points[i].position.y - p.y;
+                points[i - 1].length = std::sqrt(dx * dx + dy * dy);
+                total += points[i - 1].length;
+            }
+        }
+        static const PathRecord path{PathOpen, 0, kPoints, total, points, nullptr};
+        a.path = &path;
+        a.splash[0] = BuildHoopObject(16, 10.0f, {1.0f, 0.5f, 1.0f}, 0xC0E0F0FFu);
+        a.splash[1] = BuildBoxObject({0.0f, 50.0f, 0.0f}, {6.0f, 50.0f, 6.0f}, 0xC0E0F0FFu);
+        a.splashTexList = BuildTexList("TOLVISK_SPLASH", 1);
+        return a;
+    }();
+    return art;
 }
 
 OBJECT* GetTolviskSkyObject(int32_t act, int32_t index) {

@@ -47,6 +47,32 @@ const LandTextureAnim* GetTolviskWaterAnim(int32_t act, int32_t task, int32_t* c
 TEXLIST* GetTolviskSeaTexList();
 OBJECT* GetTolviskSeaPhaseObject(int32_t act);
 
+// Act 0's sea mesh: 26 x 26 points 40 apart about the origin (point (column c, row r) at x = -500 + 40c,
+// z = -500 + 40r, index r x 26 + c), with a normal per point, drawn as quads.
+inline constexpr int32_t kTolviskSeaMeshSide = 26;
+inline constexpr float kTolviskSeaMeshSpacing = 40.0f;
+MODEL* GetTolviskSeaMesh();
+
+// The floating bridge of act 0: its two end pieces (index 0 and 1) and its plank, as land nodes' models.
+OBJECT* GetTolviskBridgeEnd(int32_t index);
+OBJECT* GetTolviskBridgePlank();
+
+// Act 0's sea creatures: the chaser's shape motion (index 0 chasing, 1 leaving) and the path creature's
+// (0 in the air, 1 under water), the chaser's 30-entry pitch table (one entry per motion frame), the
+// creature path (open, in and out of the sea beside the bridge) and the splash's ring and column with their
+// texture list.
+inline constexpr int32_t kTolviskPitchEntries = 30;
+struct PathRecord;
+struct TolviskCreatureArt {
+    ACTION* chaser[2];
+    ACTION* pathCreature[2];
+    const int32_t* pitch;
+    const PathRecord* path;
+    OBJECT* splash[2];
+    TEXLIST* splashTexList;
+};
+const TolviskCreatureArt& GetTolviskCreatureArt();
+
 // The two sky objects of an act (0-2), and the sky's texture list; null for another act.
 OBJECT* GetTolviskSkyObject(int32_t act, int32_t index);
 TEXLIST* GetTolviskSkyTexList();

@@ -30,6 +30,7 @@
 #include "stages/footprints.h"
 #include "stages/goalfigures.h"
 #include "stages/parasol.h"
+#include "stages/tolvisktriggers.h"
 #include "stages/updraft.h"
 #include "task.h"
 
@@ -89,6 +90,9 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
     {kWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
     {kWork, 3, kOwn, 360000.0f, 0, UpdraftExec, "O BEWIND"},
+    {kWork, 3, kOwn, 160000.0f, 0, ChaserSummonInit, "O AO SUMMON"},
+    {kWork, 3, kOwn, 160000.0f, 0, ChaserLeaveInit, "O AO KILL"},
+    {kWork, 3, kOwn, 160000.0f, 0, PathCreatureSummonInit, "O PO SUMMON"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -96,7 +100,16 @@ struct Placement {
     uint16_t type;
     float x, y, z;
     float scaleX = 0.0f;
+    int16_t angleY = 0;
+    float scaleY = 0.0f, scaleZ = 0.0f;
 };
+
+// The list index of an entry by its name (the layouts' type).
+uint16_t TypeOf(const char* name) {
+    for (uint16_t i = 0; i < sizeof kEntries / sizeof kEntries[0]; ++i)
+        if (std::strcmp(kEntries[i].name, name) == 0) return i;
+    return 0;
+}
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
     b[at] = static_cast<uint8_t>(v);
@@ -120,6 +133,16 @@ std::vector<Placement> ActPlacements(int32_t act) {
     // Rings down the middle of the beach, short of the end.
     for (float x = startX + kRingEvery; x < endX - kRingEvery * 0.5f; x += kRingEvery)
         out.push_back({TypeRing, x, y + kRingHeight, z + 30.0f});
+    if (act == 0) {
+        // The sea creatures beside the course: the path creature near the start, then the chaser out at
+        // sea running along the beach (facing +x) until the leave trigger near the end.
+        constexpr float kSeaOut = 420.0f;
+        constexpr int16_t kAlongBeach = 16384;
+        const float seaBelow = kTolviskSeaHeight - y;
+        out.push_back({TypeOf("O PO SUMMON"), startX + 60.0f, y, z});
+        out.push_back({TypeOf("O AO SUMMON"), startX + 250.0f, y, z, 0.0f, kAlongBeach, seaBelow, kSeaOut});
+        out.push_back({TypeOf("O AO KILL"), endX - 150.0f, y, z});
+    }
     if (act == 1) out.push_back({TypeGoalFigure, endX, y, z, 1.0f});
     if (act == 2) out.push_back({TypeGoalFrog, endX, y + kFrogHeight, z, 1.0f});
     return out;
@@ -134,13 +157,30 @@ std::vector<uint8_t> BuildLayout(int32_t act) {
         const Placement& p = placed[i];
         const size_t at = 32 + 32 * i;
         Put16(b, at, p.type);
+        Put16(b, at + 4, static_cast<uint16_t>(p.angleY));
         PutF32(b, at + 8, p.x);
         PutF32(b, at + 12, p.y);
         PutF32(b, at + 16, p.z);
         PutF32(b, at + 20, p.scaleX);
+        PutF32(b, at + 24, p.scaleY);
+        PutF32(b, at + 28, p.scaleZ);
     }
     AddTolviskCourseRows(act, &kList, &b);
     return b;
+}
+
+// The camera file of an act: one area, the default follow camera (mode 4, priority 0).
+std::vector<uint8_t> BuildCamFile() {
+    constexpr uint8_t kFollowCamera = 4;
+    constexpr size_t kHeader = 64, kArea = 64, kAreas = 1;
+    std::vector<uint8_t> b(kHeader + kArea * kAreas, 0);
+    b[0] = static_cast<uint8_t>(kAreas);
+    b[kHeader] = kFollowCamera;
+    return b;
+}
+
+std::string ActFileName(const char* kind, int32_t act) {
+    return std::string(kind) + "0" + std::to_string(kTolviskLevel) + "0" + std::to_string(act) + "TO.bin";
 }
 
 } // namespace
@@ -153,9 +193,11 @@ bool WriteTolviskLayouts(const std::string& folder) {
     if (!host::MakeFolders(folder)) return false;
     for (int32_t act = 0; act < kTolviskActs; ++act) {
         const std::vector<uint8_t> set = BuildLayout(act);
-        const std::string name =
-            "set0" + std::to_string(kTolviskLevel) + "0" + std::to_string(act) + "TO.bin";
-        if (!host::WriteFileAtomic(folder + "/" + name, set.data(), set.size())) return false;
+        if (!host::WriteFileAtomic(folder + "/" + ActFileName("set", act), set.data(), set.size()))
+            return false;
+        const std::vector<uint8_t> cam = BuildCamFile();
+        if (!host::WriteFileAtomic(folder + "/" + ActFileName("cam", act), cam.data(), cam.size()))
+            return false;
     }
     return true;
 }

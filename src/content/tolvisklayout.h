@@ -8,5 +8,6 @@ struct ObjectList;
 
 const ObjectList* GetTolviskObjectList();
 
-// Writes the three acts' layout files ("set010<act>TO.bin") into the data folder; false on a write error.
+// Writes the three acts' layout and camera files ("set010<act>TO.bin", "cam010<act>TO.bin") into the
+// data folder; false on a write error.
 bool WriteTolviskLayouts(const std::string& folder);

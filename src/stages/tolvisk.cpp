@@ -23,6 +23,9 @@
 #include "stagemode.h"
 #include "stages/footprints.h"
 #include "stages/levelstate.h"
+#include "stages/tolviskbridge.h"
+#include "stages/tolviskcreatures.h"
+#include "stages/tolviskripples.h"
 #include "stages/tolvisksea.h"
 #include "task.h"
 
@@ -49,6 +52,10 @@ constexpr uint16_t kCharacterTorvo = 0;
 constexpr uint16_t kCharacterKipo = 2;
 constexpr uint16_t kTorvoClearedFlag = 0x0800;
 constexpr int32_t kSeaKindAct1 = 2, kSeaKindAct2 = 3;
+constexpr uint16_t kRippleTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
+constexpr int32_t kRippleTaskLevel = 6;
+constexpr uint16_t kCreatureTaskFlags = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr int32_t kCreatureTaskLevel = 3;
 constexpr VECTOR kActEndPoint{5746.0f, 406.0f, 655.0f};
 constexpr float kActEndRadius = 22.0f;
 
@@ -215,6 +222,7 @@ void TolviskMasterExec(Task* task) {
         CheckTolviskActEnd(task);
         break;
     case MasterRelease:
+        if (GetGameState().act == 0) ReleaseChaserAndRipples();
         if (GetGameState().act == 2) RequestStageEnd(StageEndClear);
         break;
     default:
@@ -230,6 +238,7 @@ void TolviskActSetup(Task* task) {
     PlaySEHeld(kHeldSoundB, nullptr, kHeldSoundPriority, 0);
     switch (gs.act) {
     case 0:
+        InitChaserAndRipples();
         CreateFootprintTask(0);
         CreateWaterTasks(0);
         CreateDelayedMusic(kMusicAct0);
@@ -400,6 +409,75 @@ void AnimateLandTextures(Task* task) {
             material.texture = (material.texture & 0xFFFF0000u) | texture;
         }
     }
+}
+
+void InitChaserAndRipples() {
+    TolviskWork.chaserTask = nullptr;
+    TolviskWork.chaserPosition = {0.0f, 0.0f, 0.0f};
+    CreateFloatingBridge();
+    Task* ripples = CreateTask(kRippleTaskFlags, kRippleTaskLevel, InitSeaRippleTask);
+    if (ripples != nullptr) {
+        KeepTaskPointer(&TolviskWork.rippleTask);
+        TolviskWork.rippleTask = ripples;
+    }
+    TolviskWork.pierSoundCountdown = 0;
+}
+
+void ReleaseChaserAndRipples() {
+    DestroyFloatingBridge();
+    if (TolviskWork.chaserTask != nullptr) {
+        DestroyTask(TolviskWork.chaserTask);
+        TolviskWork.chaserTask = nullptr;
+    }
+    if (TolviskWork.rippleTask != nullptr) {
+        DestroyTask(TolviskWork.rippleTask);
+        TolviskWork.rippleTask = nullptr;
+    }
+}
+
+int32_t SummonChaser(float x, float y, float z, int32_t angle) {
+    if (TolviskWork.chaserTask != nullptr) {
+        Task* old = TolviskWork.chaserTask;
+        TolviskWork.chaserTask = nullptr;
+        DestroyTask(old);
+    }
+    TolviskWork.chaserLeave = 0;
+    Task* t = CreateTask(kCreatureTaskFlags, kCreatureTaskLevel, InitChasingCreature);
+    if (t == nullptr) return 0;
+    KeepTaskPointer(&TolviskWork.chaserTask);
+    TolviskWork.chaserTask = t;
+    t->work->position = {x, y, z};
+    t->work->angle.y = angle;
+    return 1;
+}
+
+int32_t SummonPathCreature() {
+    if (TolviskWork.chaserTask != nullptr) return 0;
+    TolviskWork.chaserLeave = 0;
+    Task* t = CreateTask(kCreatureTaskFlags, kCreatureTaskLevel, InitPathCreature);
+    if (t == nullptr) return 0;
+    KeepTaskPointer(&TolviskWork.chaserTask);
+    TolviskWork.chaserTask = t;
+    return 1;
+}
+
+int32_t RequestChaserLeave() {
+    if (TolviskWork.chaserTask == nullptr) return 0;
+    TolviskWork.chaserLeave = 1;
+    return 1;
+}
+
+Task* ReleaseChaserSlot(Task* task) {
+    if (TolviskWork.chaserTask != task || task == nullptr) return nullptr;
+    TolviskWork.chaserTask = nullptr;
+    TolviskWork.chaserPosition = {0.0f, 0.0f, 0.0f};
+    return task;
+}
+
+Task* ClearChaserSlot(Task* task) {
+    if (TolviskWork.chaserTask != task || task == nullptr) return nullptr;
+    TolviskWork.chaserTask = nullptr;
+    return task;
 }
 
 float CameraDistanceSquared(const VECTOR* point) {

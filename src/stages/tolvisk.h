@@ -10,6 +10,7 @@
 struct Task;
 
 inline constexpr int32_t kTolviskRipples = 30;
+inline constexpr int32_t kBridgePlanks = 25;
 
 // The stage's shared record.
 struct TolviskLevelWork {
@@ -26,6 +27,13 @@ struct TolviskLevelWork {
     void* heldBands[2] = {};
     int32_t bandCount = 0;
     float ripples[kTolviskRipples][6] = {};
+    // The ripple task's mesh origin as last moved, and the mesh points it rewrote in all.
+    float meshOriginX = 0.0f, meshOriginZ = 0.0f;
+    int32_t meshUpdates = 0;
+    Task* bridgeTask = nullptr; // act 0's floating bridge
+    float plankHeights[kBridgePlanks] = {};
+    int32_t plankTilts[kBridgePlanks] = {};
+    float firstSample = 0.0f, lastSample = 0.0f;
 };
 extern TolviskLevelWork TolviskWork;
 
@@ -51,6 +59,22 @@ void SetTolviskActView();
 // One step of a water texture task (its display, and its exec in mode 1): nothing while the game is
 // paused; else every `period` frames the next texture of the cycle, written into the listed materials.
 void AnimateLandTextures(Task* task);
+
+// Act 0: empties the chaser slot, creates the floating bridge and the ripple task. The release destroys
+// the bridge, the chaser and the ripple task.
+void InitChaserAndRipples();
+void ReleaseChaserAndRipples();
+
+// The chaser slot: one sea creature at a time. SummonChaser replaces whatever is there with a chasing
+// creature at the point facing the angle (1; 0 when no task could be had); SummonPathCreature starts the
+// path creature only into an empty slot (1, else 0); RequestChaserLeave sets the leave flag when the slot
+// holds a creature (1, else 0). The creatures' destructors let go of the slot: ReleaseChaserSlot also
+// puts the chaser position back to 0; both return the slot's former task when it was this one, else null.
+int32_t SummonChaser(float x, float y, float z, int32_t angle);
+int32_t SummonPathCreature();
+int32_t RequestChaserLeave();
+Task* ReleaseChaserSlot(Task* task);
+Task* ClearChaserSlot(Task* task);
 
 // The squared distance from the camera to a point.
 float CameraDistanceSquared(const VECTOR* point);
