@@ -52,7 +52,7 @@ TEST_F(StageSelectShot, TheDebugTextShowsInItsColours) {
 
 TEST_F(StageSelectShot, PlayOnAStageWithItsOwnMasterReachesTheScreen) {
     // Level 1 act 0 chosen from the select: once play runs, the frames after the title card are presented
-    // again, so the act's dark teal sky colour (0x003946) fills the picture.
+    // again, so the act's dark teal sky colour (0x003946) shows above the act's sea overlay.
     const std::string shot = dir_ + "/shot.png";
     Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n900 0\n");
     ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
@@ -66,7 +66,8 @@ TEST_F(StageSelectShot, PlayOnAStageWithItsOwnMasterReachesTheScreen) {
     ASSERT_EQ(px.size(), size_t(w) * h);
     const int sky =
         Count(px, [](Rgb c) { return c.r < 16 && std::abs(c.g - 0x39) < 12 && std::abs(c.b - 0x46) < 12; });
-    EXPECT_GT(sky, static_cast<int>(px.size() / 4)) << "the sky colour covers " << sky << " of " << px.size();
+    EXPECT_GT(sky, static_cast<int>(px.size() / 10))
+        << "the sky colour covers " << sky << " of " << px.size();
 }
 
 } // namespace
