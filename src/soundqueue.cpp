@@ -434,6 +434,18 @@ int32_t StopObjectSE(const TaskWork* object) {
     return SoundQueueSize;
 }
 
+void DetachObjectSE(const TaskWork* object) {
+    if (object == nullptr) return;
+    for (int32_t n = 0; n < SoundQueueSize; ++n) {
+        if (q.followObject[n] != object) continue;
+        SoundRequest& e = q.entries[n];
+        e.x = object->position.x;
+        e.y = object->position.y;
+        e.z = object->position.z;
+        q.followObject[n] = nullptr;
+    }
+}
+
 int32_t StopAllSE() {
     for (int32_t n = 0; n < SoundQueueSize; ++n) {
         q.entries[n].framesLeft = 0;

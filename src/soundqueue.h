@@ -69,6 +69,9 @@ void StopSE(int32_t id);
 void StopOwnerSE(const void* owner);
 // Returns 20.
 int32_t StopObjectSE(const TaskWork* object);
+// Sounds following the object let go of it and keep its last position (they play on to their end).
+// FreeTaskWork calls it, so no sound reads an object's record after it is freed.
+void DetachObjectSE(const TaskWork* object);
 // Returns 0.
 int32_t StopAllSE();
 int32_t SetSEVolume(const void* owner, int32_t volume);

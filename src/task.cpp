@@ -11,6 +11,7 @@
 #include "lib3d/matrix.h"
 #include "player/charext.h"
 #include "setmanager.h"
+#include "soundqueue.h"
 
 #include <algorithm>
 #include <cstring>
@@ -476,6 +477,7 @@ void FreeTaskWork(Task* task) {
     if (work == nullptr) return;
     if (work->collision != nullptr) FreeCollision(work);
     if (work->extension != nullptr) CharExtFree(work);
+    DetachObjectSE(work);
     GameFree(work);
     task->work = nullptr;
 }

@@ -23,9 +23,22 @@ constexpr float kX = kTolviskStartAct0X, kY = kTolviskStartAct0Y, kZ = kTolviskS
 constexpr int16_t kUpdraftPower = 8;
 constexpr float kUpdraftHeight = 160.0f;
 
+// The dolphins' group, and the heading (a leap moves along (sin, 0, cos) of it) that runs along +x.
+constexpr float kDolphinGroup = 1.0f;
+constexpr int16_t kAlongCourse = 0x4000;
+
 const CourseRow kRows[] = {
     {0, "O BEWIND", kUpdraftPower, 0, kX + 150.0f, kY + kUpdraftHeight * 0.5f, kZ - 70.0f, 50.0f,
      kUpdraftHeight, 50.0f},
+    // A dolphin switch on the sand (group 1, three dolphins), and four dolphins of group 1 numbered 0 to 3
+    // in the sea off the near edge, leaping along the course: the one numbered 3 stays under.
+    {0, "O DOLSW", 0, 0, kX + 300.0f, kY, kZ - 100.0f, 1.0f, kDolphinGroup, 3.0f},
+    {0, "O DOLPHIN", 0, kAlongCourse, kX + 260.0f, kTolviskSeaHeight, kZ - 330.0f, 0.0f, kDolphinGroup,
+     -1.0f},
+    {0, "O DOLPHIN", 0, kAlongCourse, kX + 300.0f, kTolviskSeaHeight, kZ - 360.0f, 1.0f, kDolphinGroup, 1.0f},
+    {0, "O DOLPHIN", 0, kAlongCourse, kX + 340.0f, kTolviskSeaHeight, kZ - 330.0f, 2.0f, kDolphinGroup,
+     -1.0f},
+    {0, "O DOLPHIN", 0, kAlongCourse, kX + 380.0f, kTolviskSeaHeight, kZ - 360.0f, 3.0f, kDolphinGroup, 1.0f},
 };
 
 constexpr size_t kHeader = 32, kRow = 32;

@@ -27,6 +27,7 @@
 #include "objects/switches.h"
 #include "objects/volumes.h"
 #include "setmanager.h"
+#include "stages/dolphins.h"
 #include "stages/footprints.h"
 #include "stages/goalfigures.h"
 #include "stages/parasol.h"
@@ -93,6 +94,8 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 160000.0f, 0, ChaserSummonInit, "O AO SUMMON"},
     {kWork, 3, kOwn, 160000.0f, 0, ChaserLeaveInit, "O AO KILL"},
     {kWork, 3, kOwn, 160000.0f, 0, PathCreatureSummonInit, "O PO SUMMON"},
+    {kWork, 3, kOwn, 160000.0f, 0, DolphinSwitchExec, "O DOLSW"},
+    {kWork | TaskFlagWork4, 3, kOwn, 3240000.0f, 0, DolphinExec, "O DOLPHIN"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 

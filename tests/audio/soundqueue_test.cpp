@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "collision/camera.h"
+#include "gameheap.h"
 #include "player/playertables.h"
 #include "sebank.h"
 #include "task.h"
@@ -182,6 +183,30 @@ TEST_F(SoundQueueTest, FollowedObjectsAreHeardFromPlayerOneInTheCameraFrame) {
     EXPECT_EQ(StopObjectSE(&object), 20);
     Frame();
     EXPECT_EQ(testworld::Render().right, 0);
+}
+
+TEST_F(SoundQueueTest, AFreedTasksFollowedSoundPlaysOnFromItsLastPosition) {
+    GameHeapInit();
+    TaskPoolInit();
+    LoadCommonBank(8000);
+    CameraTaskWork = &camera_;
+    PlayerTaskWorks[0] = &player_;
+    Task* task = CreateTask(TaskFlagTaskWork, 2, nullptr);
+    ASSERT_NE(task, nullptr);
+    task->work->position = {-1000.0f, 30.0f, 5.0f};
+    ASSERT_NE(PlaySEFollow(5, &owner, 0, 0, 120, task->work), 0);
+    Frame();
+    FreeTask(task); // the sanitizer build catches any later read of the freed record
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    const SoundRequest& e = GetSoundRequest(0);
+    EXPECT_EQ(e.id, 5) << "still playing";
+    EXPECT_EQ(e.x, -1000.0f);
+    EXPECT_EQ(e.y, 30.0f);
+    EXPECT_EQ(e.z, 5.0f);
+    const testworld::Peaks p = testworld::Render();
+    EXPECT_GT(p.left, 0);
+    EXPECT_LT(p.right, p.left / 2) << "heard from where the object was";
 }
 
 TEST_F(SoundQueueTest, MutingFreezesTheQueueUntilRestored) {

@@ -2,6 +2,7 @@
 #include "content/tolvisk.h"
 #include "player/playercontrol.h"
 #include "stageharness.h"
+#include "stages/dolphins.h"
 #include "stages/updraft.h"
 #include "task.h"
 
@@ -47,6 +48,35 @@ TEST(TolviskCoursePlay, TheUpdraftBesideTheStartCarriesPlayerZeroUp) {
     EXPECT_LE(fastest, 8.0f);
     EXPECT_NEAR(stage.Last().pos[0], box->position.x, 1.0f) << "no push sideways";
     EXPECT_NEAR(stage.Last().pos[2], box->position.z, 1.0f);
+}
+
+int CountDolphins(uint8_t mode) {
+    int n = 0;
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            n += t->exec == DolphinExec && t->work->mode == mode ? 1 : 0;
+    return n;
+}
+
+TEST(TolviskCoursePlay, TheDolphinSwitchSendsThreeOfItsFourDolphinsLeaping) {
+    Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* sw = FindTask(DolphinSwitchExec);
+    ASSERT_NE(sw, nullptr) << "placed on the sand";
+    EXPECT_EQ(CountDolphins(DolphinWaiting), 4) << "waiting under the sea";
+    SetPlayerPosition(0, sw->work->position.x, sw->work->position.y, sw->work->position.z);
+    int leaping = 0;
+    for (int i = 0; i < 30 && leaping == 0; ++i) {
+        stage.Step(1);
+        leaping = CountDolphins(DolphinLeaping);
+    }
+    EXPECT_EQ(leaping, 3);
+    EXPECT_EQ(CountDolphins(DolphinWaiting), 1) << "number 3 stays under";
+    stage.Step(150);
+    EXPECT_EQ(CountDolphins(DolphinLeaping), 0) << "back under and gone";
+    EXPECT_EQ(CountDolphins(DolphinWaiting), 1);
+    EXPECT_EQ(CountTasksWithExec(WaterDropExec), 0) << "the drops are gone too";
 }
 
 } // namespace
