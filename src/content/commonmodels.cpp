@@ -16,6 +16,31 @@ OBJECT* RaisedBox(VECTOR half, float raise, uint32_t colour) {
     return node;
 }
 
+constexpr uint16_t kHintMaterials = 17;
+constexpr uint16_t kHintLight = 10;
+constexpr uint32_t kHintGrey = 0xFFB2B2B2u;
+constexpr uint32_t kHintTranslucent = 0x80B2B2B2u;
+constexpr uint16_t kMaterialBits = 0x3FFF;
+
+// The hint: a post with a lamp on top. Its own array of 17 materials; the box's top face takes the light
+// (material 10), the bottom the translucent last one.
+OBJECT* BuildHint() {
+    OBJECT* node = BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{3.0f, 5.0f, 3.0f}, kHintGrey);
+    MODEL* model = node->model;
+    static MATERIAL materials[kHintMaterials];
+    for (MATERIAL& m : materials)
+        m = MATERIAL{kHintGrey, 0xFFFFFFFFu, 16.0f, 0, 0};
+    materials[kHintMaterials - 1].diffuse = kHintTranslucent;
+    model->materials = materials;
+    model->materialCount = kHintMaterials;
+    static const uint16_t kFaceMaterial[kBoxMaterials] = {0, 1, kHintLight, kHintMaterials - 1, 4, 5};
+    for (uint16_t i = 0; i < model->meshsetCount && i < kBoxMaterials; ++i) {
+        MESHSET& set = model->meshsets[i];
+        set.typeMat = static_cast<uint16_t>((set.typeMat & ~kMaterialBits) | kFaceMaterial[i]);
+    }
+    return node;
+}
+
 OBJECT* Build(CommonModel which) {
     switch (which) {
     case CommonModel::Beam:
@@ -48,6 +73,10 @@ OBJECT* Build(CommonModel which) {
         return BuildBoxObject(VECTOR{15.0f, 9.8f, 0.0f}, VECTOR{1.2f, 1.2f, 9.8f}, 0xFFFFFFFFu);
     case CommonModel::Debris:
         return BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{1.0f, 1.0f, 1.0f}, 0xFF705030u);
+    case CommonModel::Hint:
+        return BuildHint();
+    case CommonModel::HintGlow:
+        return BuildBoxObject(VECTOR{0.0f, 5.5f, 0.0f}, VECTOR{2.0f, 1.0f, 2.0f}, 0x80FFFFFFu);
     case CommonModel::SwitchLand: // the node sits 2 below the switch: the top face is 0.5 above it
         return RaisedBox(VECTOR{8.0f, 1.25f, 8.0f}, 1.25f, 0xFF707070u);
     }

@@ -14,6 +14,7 @@
 #include "objects/dash.h"
 #include "objects/grass.h"
 #include "objects/hazards.h"
+#include "objects/hint.h"
 #include "objects/hintorb.h"
 #include "objects/huntpiece.h"
 #include "objects/itembox.h"
@@ -96,6 +97,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 160000.0f, 0, PathCreatureSummonInit, "O PO SUMMON"},
     {kWork, 3, kOwn, 160000.0f, 0, DolphinSwitchExec, "O DOLSW"},
     {kWork | TaskFlagWork4, 3, kOwn, 3240000.0f, 0, DolphinExec, "O DOLPHIN"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 

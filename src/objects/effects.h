@@ -29,7 +29,9 @@ enum class CommonModel {
     SavePoint, // the gate's base, whose two children are the posts
     SavePostA,
     SavePostB,
-    Debris, // a unit box: the enemies' debris pieces scale it
-    Last = Debris
+    Debris,   // a unit box: the enemies' debris pieces scale it
+    Hint,     // the hint object: 17 materials, material 10 its light, the last translucent
+    HintGlow, // the glow shell drawn over the hint in its light's colour
+    Last = HintGlow
 };
 const OBJECT* GetCommonModel(CommonModel which);
