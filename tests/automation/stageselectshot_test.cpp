@@ -52,12 +52,13 @@ TEST_F(StageSelectShot, TheDebugTextShowsInItsColours) {
 
 TEST_F(StageSelectShot, PlayOnAStageWithItsOwnMasterReachesTheScreen) {
     // Level 1 act 0 chosen from the select: once play runs, the frames after the title card are presented
-    // again, so the act's dark teal sky colour (0x003946) shows above the act's sea overlay.
+    // again, so the act's dark teal sky colour (0x003946) shows above the act's sea overlay. The title card
+    // keeps to real time (122 frames at full speed), so the run goes well past it into play.
     const std::string shot = dir_ + "/shot.png";
     Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n900 0\n");
     ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
                       "/pads.txt' BRAKMOOR_SCREENSHOT='" + shot + "'",
-                  300),
+                  480),
               0)
         << Read("err.txt");
     if (!fs::exists(shot)) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
