@@ -14,7 +14,7 @@ constexpr int32_t kLastStorySlot = 4;
 constexpr StoryRow kTorvoSteps[] = {
     {nullptr, 26, 3, 0}, // opening in town
     {nullptr, 26, 0, 1}, // city hall
-    {nullptr, 26, 1, 2}, // station square
+    {nullptr, 26, 1, 2}, // city station
     {nullptr, 33, 0, 0}, // to the ruins
     {nullptr, 33, 1, 1}, // ruins gate
     {nullptr, 26, 1, 3}, // back in town
@@ -32,7 +32,7 @@ constexpr StoryRow kTorvoSteps[] = {
 constexpr StoryRow kKipoSteps[] = {
     {nullptr, 33, 0, 0}, // waking in the ruins
     {nullptr, 26, 0, 0}, // into town
-    {nullptr, 26, 1, 1}, // station square
+    {nullptr, 26, 1, 1}, // city station
     {nullptr, 34, 0, 0}, // forest path
     {nullptr, 33, 1, 1}, // ruins gate
     {nullptr, 29, 0, 0}, // the airship
@@ -46,7 +46,7 @@ constexpr StoryRow kKipoSteps[] = {
 constexpr StoryRow kBrudoSteps[] = {
     {nullptr, 34, 0, 0}, // the island camp
     {nullptr, 34, 1, 1}, // forest clearing
-    {nullptr, 26, 1, 0}, // station square
+    {nullptr, 26, 1, 0}, // city station
     {nullptr, 26, 2, 1}, // town at night
     {nullptr, 33, 0, 0}, // to the ruins
     {nullptr, 33, 2, 1}, // the altar
@@ -59,7 +59,7 @@ constexpr StoryRow kBrudoSteps[] = {
 };
 constexpr StoryRow kLirraSteps[] = {
     {nullptr, 26, 0, 0}, // a walk in town
-    {nullptr, 26, 1, 1}, // station square
+    {nullptr, 26, 1, 1}, // city station
     {nullptr, 33, 0, 0}, // to the ruins
     {nullptr, 34, 0, 0}, // forest path
     {nullptr, 26, 2, 2}, // town at night
@@ -71,7 +71,7 @@ constexpr StoryRow kLirraSteps[] = {
 constexpr StoryRow kQ408Steps[] = {
     {nullptr, 29, 0, 0}, // the airship hold
     {nullptr, 32, 0, 1}, // airship deck
-    {nullptr, 26, 1, 0}, // station square
+    {nullptr, 26, 1, 0}, // city station
     {nullptr, 26, 0, 1}, // city hall
     {nullptr, 33, 0, 0}, // to the ruins
     {nullptr, 34, 0, 0}, // forest path
@@ -82,7 +82,7 @@ constexpr StoryRow kQ408Steps[] = {
 constexpr StoryRow kDunmoSteps[] = {
     {nullptr, 34, 0, 0}, // the lake shore
     {nullptr, 34, 1, 1}, // forest clearing
-    {nullptr, 26, 1, 0}, // station square
+    {nullptr, 26, 1, 0}, // city station
     {nullptr, 33, 0, 0}, // to the ruins
     {nullptr, 29, 0, 0}, // the airship
     {nullptr, 32, 0, 1}, // airship deck
