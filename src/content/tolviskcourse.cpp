@@ -13,6 +13,7 @@ struct CourseRow {
     int16_t angleX, angleY;
     float x, y, z;
     float scaleX, scaleY, scaleZ;
+    int16_t angleZ = 0;
 };
 
 // Act 0 runs along +x from its start at (4946, 406, 655).
@@ -27,6 +28,24 @@ constexpr float kUpdraftHeight = 160.0f;
 constexpr float kDolphinGroup = 1.0f;
 constexpr int16_t kAlongCourse = 0x4000;
 
+// The chaser's act-0 route: summoned 250 along the course and 420 out to sea, it runs along +x. The pier
+// lies on that line (its deck 3 above the sea), then two rocks standing in the sea and the arch.
+constexpr float kRouteOut = 420.0f;
+constexpr float kPierFirst = 350.0f, kPierStep = 50.0f, kPierDeck = kTolviskSeaHeight + 2.0f;
+constexpr float kRockFoot = -20.0f;
+
+// The jump ramp on the sand beside the rings (launch speed 6, the controls locked for 2.3 frames, that
+// is 3), a rocking stone in the sea by the dolphins and a stamper further along the sand (its home the
+// top of its cycle, 46 above the sand).
+constexpr float kRampSpeed = 6.0f, kRampLock = 2.3f;
+constexpr float kStamperHome = 46.0f;
+
+// A spring band across the course (numbered 1, launching toward band 2 further on), a waterfall down
+// the rock edge, a school of 24 fish in the sea and two gulls over the shore.
+constexpr float kSpringBand = 0.0f, kLinearStretch = 2.0f;
+constexpr int16_t kFish = 24;
+constexpr float kGullHeight = 90.0f;
+
 const CourseRow kRows[] = {
     {0, "O BEWIND", kUpdraftPower, 0, kX + 150.0f, kY + kUpdraftHeight * 0.5f, kZ - 70.0f, 50.0f,
      kUpdraftHeight, 50.0f},
@@ -39,6 +58,23 @@ const CourseRow kRows[] = {
     {0, "O DOLPHIN", 0, kAlongCourse, kX + 340.0f, kTolviskSeaHeight, kZ - 330.0f, 2.0f, kDolphinGroup,
      -1.0f},
     {0, "O DOLPHIN", 0, kAlongCourse, kX + 380.0f, kTolviskSeaHeight, kZ - 360.0f, 3.0f, kDolphinGroup, 1.0f},
+    {0, "O JUMP", 0, 0, kX + 200.0f, kY, kZ + 70.0f, kRampSpeed, kRampLock, 0.0f},
+    {0, "O IWA", 0, 0, kX + 480.0f, kTolviskSeaHeight + 2.0f, kZ - 300.0f, 0.0f, 0.0f, 0.0f},
+    {0, "O BGIRO", 0, 0, kX + 560.0f, kY + kStamperHome, kZ + 80.0f, 0.0f, 0.0f, 0.0f},
+    {0, "O GOMBAN", 0, 0, kX + 420.0f, kY, kZ + 30.0f, kSpringBand, kLinearStretch, 1.0f},
+    {0, "O GOMBAN", 0, 0, kX + 520.0f, kY, kZ - 10.0f, kSpringBand, kLinearStretch, 2.0f},
+    {0, "O TAKI", 0, 0, kX + 640.0f, kY - 120.0f, kZ - 160.0f, 0.0f, 0.0f, 0.0f},
+    {0, "O SAKANA8K", 0, 0, kX + 300.0f, kTolviskSeaHeight - 12.0f, kZ - 260.0f, 60.0f, 8.0f, 40.0f, kFish},
+    {0, "O KAMOME", 0, 0, kX + 100.0f, kY + kGullHeight, kZ - 150.0f, 0.0f, 40.0f, 0.0f},
+    {0, "O KAMOMEL", 0, 0, kX + 450.0f, kY + kGullHeight, kZ - 150.0f, 0.0f, 60.0f, 0.0f},
+    {0, "O PIER", 0, 0, kX + kPierFirst, kPierDeck, kZ + kRouteOut, 0.0f, 0.0f, 0.0f},
+    {0, "O PIER", 0, 0, kX + kPierFirst + kPierStep, kPierDeck, kZ + kRouteOut, 0.0f, 1.0f, 0.0f},
+    {0, "O PIER", 0, 0, kX + kPierFirst + 2.0f * kPierStep, kPierDeck, kZ + kRouteOut, 0.0f, 0.0f, 0.0f},
+    {0, "O PIER", 0, 0, kX + kPierFirst + 3.0f * kPierStep, kPierDeck, kZ + kRouteOut, 0.0f, 1.0f, 0.0f},
+    {0, "O PIER", 0, 0, kX + kPierFirst + 4.0f * kPierStep, kPierDeck, kZ + kRouteOut, 0.0f, 0.0f, 0.0f},
+    {0, "O BIGROCK", 0, 0, kX + 620.0f, kRockFoot, kZ + kRouteOut + 30.0f, 0.0f, 0.0f, 0.0f},
+    {0, "O BIGROCK", 0, 0, kX + 680.0f, kRockFoot, kZ + kRouteOut - 30.0f, 0.0f, 1.0f, 0.0f},
+    {0, "O ARCHROCK", 0, kAlongCourse, kX + 760.0f, kRockFoot, kZ + kRouteOut, 0.0f, 0.0f, 0.0f},
 };
 
 constexpr size_t kHeader = 32, kRow = 32;
@@ -84,6 +120,7 @@ void AddTolviskCourseRows(int32_t act, const ObjectList* list, std::vector<uint8
         Put16(b, at, static_cast<uint16_t>(type));
         Put16(b, at + 2, static_cast<uint16_t>(r.angleX));
         Put16(b, at + 4, static_cast<uint16_t>(r.angleY));
+        Put16(b, at + 6, static_cast<uint16_t>(r.angleZ));
         PutF32(b, at + 8, r.x);
         PutF32(b, at + 12, r.y);
         PutF32(b, at + 16, r.z);

@@ -29,11 +29,18 @@
 #include "objects/volumes.h"
 #include "setmanager.h"
 #include "stages/dolphins.h"
+#include "stages/elasticband.h"
+#include "stages/fishschool.h"
 #include "stages/footprints.h"
 #include "stages/goalfigures.h"
+#include "stages/gulls.h"
+#include "stages/jumpramp.h"
 #include "stages/parasol.h"
+#include "stages/pier.h"
 #include "stages/tolvisktriggers.h"
+#include "stages/topplerocks.h"
 #include "stages/updraft.h"
+#include "stages/waterfall.h"
 #include "task.h"
 
 #include <cstring>
@@ -98,6 +105,17 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 160000.0f, 0, DolphinSwitchExec, "O DOLSW"},
     {kWork | TaskFlagWork4, 3, kOwn, 3240000.0f, 0, DolphinExec, "O DOLPHIN"},
     {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork | TaskFlagMotionWork, 3, kOwn, 1000000.0f, 0, InitToppleRock, "O BIGROCK"},
+    {kWork, 3, kOwn, 1000000.0f, 0, InitRockArch, "O ARCHROCK"},
+    {kWork, 3, kOwn, 250000.0f, 0, InitPierSection, "O PIER"},
+    {kWork, 3, kOwn, 360000.0f, 0, JumpRampExec, "O JUMP"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, RockingStoneExec, "O IWA"},
+    {kWork, 3, kOwn, 360000.0f, 0, StamperExec, "O BGIRO"},
+    {kWork, 3, kOwn, 1440000.0f, 0, InitWaterfall, "O TAKI"},
+    {kWork, 3, kOwn, 640000.0f, 0, InitFishSchool, "O SAKANA8K"},
+    {kWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, InitElasticBandLoader, "O GOMBAN"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 640000.0f, 0, GullExec, "O KAMOME"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 640000.0f, 0, FlapGullExec, "O KAMOMEL"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 

@@ -168,6 +168,7 @@ void DolphinExec(Task* task) {
     }
     case DolphinLeaping:
         DolphinLeap(task);
+        DrawDolphin(task);
         break;
     default:
         DeleteSetObject(task);

@@ -3,12 +3,16 @@
 #include "player/playercontrol.h"
 #include "stageharness.h"
 #include "stages/dolphins.h"
+#include "stages/jumpramp.h"
+#include "stages/pier.h"
+#include "stages/tolvisk.h"
 #include "stages/updraft.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -77,6 +81,60 @@ TEST(TolviskCoursePlay, TheDolphinSwitchSendsThreeOfItsFourDolphinsLeaping) {
     EXPECT_EQ(CountDolphins(DolphinLeaping), 0) << "back under and gone";
     EXPECT_EQ(CountDolphins(DolphinWaiting), 1);
     EXPECT_EQ(CountTasksWithExec(WaterDropExec), 0) << "the drops are gone too";
+}
+
+float Speed(const stageharness::TraceFrame& f) {
+    return std::sqrt(f.speed[0] * f.speed[0] + f.speed[1] * f.speed[1] + f.speed[2] * f.speed[2]);
+}
+
+TEST(TolviskCoursePlay, TheRampLaunchesPlayerZeroAboveItsSpeedAndUpward) {
+    Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* ramp = FindTask(JumpRampExec);
+    ASSERT_NE(ramp, nullptr) << "placed on the sand";
+    EXPECT_FLOAT_EQ(ramp->work->scale.x, 6.0f) << "V SPEED 6";
+    const VECTOR at = ramp->work->position;
+    SetPlayerPosition(0, at.x, at.y + 4.0f, at.z);
+    int launched = -1;
+    for (int i = 0; i < 20 && launched < 0; ++i) {
+        stage.Step(1);
+        if (Speed(stage.Last()) > 6.0f) launched = i;
+    }
+    ASSERT_GE(launched, 0) << stage.Last().text;
+    const float y = stage.Last().pos[1];
+    stage.Step(1);
+    EXPECT_GT(stage.Last().pos[1], y) << "rising: " << stage.Last().text;
+}
+
+int CountSections(uint8_t mode) {
+    int n = 0;
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            n += t->exec == PierSectionExec && t->work->mode == mode ? 1 : 0;
+    return n;
+}
+
+TEST(TolviskCoursePlay, TheChaserSummonedAtThePierLeavesBrokenSectionsBehindIt) {
+    Stage stage(StageSetup{.level = kTolviskLevel, .act = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    // Player 0 goes out onto the pier's far end, where the layout brings the sections in.
+    constexpr float kPierFirst = 350.0f, kPierLength = 200.0f, kRouteOut = 420.0f;
+    const float x0 = kTolviskStartAct0X + kPierFirst;
+    const float z = kTolviskStartAct0Z + kRouteOut;
+    SetPlayerPosition(0, x0 + kPierLength, kTolviskSeaHeight + 8.0f, z);
+    stage.Step(30);
+    const int standing = CountSections(PierStanding);
+    ASSERT_GE(standing, 3) << stage.Last().text;
+    ASSERT_EQ(SummonChaser(x0 - 150.0f, kTolviskSeaHeight, z, 0x4000), 1);
+    int broken = 0;
+    for (int i = 0; i < 600 && broken < 2; ++i) {
+        stage.Step(1);
+        broken = CountSections(PierBroken);
+    }
+    EXPECT_GE(broken, 2) << "smashed as it passes: " << stage.Last().text;
+    EXPECT_GT(TolviskWork.chaserPosition.x, x0) << "the broken ones lie behind it";
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+// Level 1's heaviest course objects near the camera: a school of 64 fish with player 0 among them, and
+// five pier sections with player 0 on the pier while the chaser smashes one section and its planks fly,
+// each as a share of the 16.7 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "collision/camera.h"
+#include "collision/collisionpass.h"
+#include "collision/dynamicland.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "player/playertables.h"
+#include "stages/fishschool.h"
+#include "stages/pier.h"
+#include "stages/tolvisk.h"
+#include "task.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int16_t kFish = 64;
+constexpr int32_t kSections = 5;
+constexpr float kSectionStep = 50.0f;
+
+TaskWork Camera = {};
+
+void Reset() {
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    ClearDynamicLandPool();
+    ClearDynamicLandList();
+    InitCollisionLists();
+    GetGameState() = GameStateWords{};
+    TolviskWork = TolviskLevelWork{};
+    Camera = TaskWork{};
+    CameraTaskWork = &Camera;
+    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    player->work->position = {0.0f, 0.0f, 0.0f};
+    PlayerTasks[0] = player;
+    PlayerTaskWorks[0] = player->work;
+    PlayerMotionWorks[0] = player->motionWork;
+}
+
+template <typename Body> void Measure(benchmark::State& state, Body body) {
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+
+void BM_FishSchool64(benchmark::State& state) {
+    Reset();
+    Task* school = CreateTask(TaskFlagTaskWork, 3, InitFishSchool);
+    school->work->scale = {60.0f, 10.0f, 40.0f};
+    school->work->angle.z = kFish;
+    TaskExecAll();
+    Measure(state, [] { TaskExecAll(); });
+    benchmark::DoNotOptimize(GetFishSchool(school));
+    TaskKillAll();
+    CameraTaskWork = nullptr;
+    ClearPlayerTables();
+}
+BENCHMARK(BM_FishSchool64)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+void BM_PierSectionsBreaking(benchmark::State& state) {
+    Reset();
+    for (int32_t i = 0; i < kSections; ++i) {
+        Task* s = CreateTask(TaskFlagTaskWork, 3, InitPierSection);
+        s->work->position = {kSectionStep * static_cast<float>(i), 2.0f, 0.0f};
+        s->work->scale.y = static_cast<float>(i & 1);
+    }
+    TaskExecAll();
+    // The chaser at the last section: it bursts, and its planks fly for the rest of the run.
+    TolviskWork.chaserPosition = {kSectionStep * (kSections - 1), 2.0f, 0.0f};
+    TolviskWork.chaserHeading = {1.0f, 0.0f, 0.0f};
+    TaskExecAll();
+    TolviskWork.chaserPosition = {1e6f, 0.0f, 0.0f};
+    Measure(state, [] {
+        TaskExecAll();
+        RunCollisionPass();
+    });
+    TaskKillAll();
+    CameraTaskWork = nullptr;
+    ClearPlayerTables();
+}
+BENCHMARK(BM_PierSectionsBreaking)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+} // namespace
+
+BENCHMARK_MAIN();
