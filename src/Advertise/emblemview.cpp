@@ -8,6 +8,7 @@
 #include "Advertise/menuscreen.h"
 #include "Advertise/menushape.h"
 #include "Advertise/savedata.h"
+#include "Advertise/screentask.h"
 #include "Advertise/sprite2d.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -131,8 +132,7 @@ struct EmblemViewRecord {
     uint8_t selected = 0;
 };
 
-Task* g_task = nullptr;
-EmblemViewRecord* g_record = nullptr;
+ScreenTaskSlot<EmblemViewRecord> g_screen;
 float g_drawnHeight = 0.0f;
 
 float Sx() {
@@ -205,8 +205,8 @@ void EmblemViewBody(EmblemViewRecord& r) {
 }
 
 void EmblemViewScreenExec(Task* task) {
-    if (g_task != task || g_record == nullptr) return;
-    EmblemViewRecord& r = *g_record;
+    if (g_screen.task != task || g_screen.record == nullptr) return;
+    EmblemViewRecord& r = *g_screen.record;
     if (MenuCurrentScreen() == kEmblemViewScreen && r.state == kScreenIdle) {
         EmblemViewEnter(r);
         r.progress = 0.0f;
@@ -283,8 +283,8 @@ void DrawEmblemGrid(const EmblemViewRecord& r) {
 }
 
 void EmblemViewScreenDisplay(Task* task) {
-    if (g_task != task || g_record == nullptr) return;
-    const EmblemViewRecord& r = *g_record;
+    if (g_screen.task != task || g_screen.record == nullptr) return;
+    const EmblemViewRecord& r = *g_screen.record;
     if (r.tint == 0) return;
     SetNormalBlend();
     SetSprite2DTint(r.tint);
@@ -303,8 +303,8 @@ void EmblemViewScreenDisplay(Task* task) {
 } // namespace
 
 EmblemViewView GetEmblemViewView() {
-    if (g_task == nullptr || g_record == nullptr) return {};
-    const EmblemViewRecord& r = *g_record;
+    if (g_screen.task == nullptr || g_screen.record == nullptr) return {};
+    const EmblemViewRecord& r = *g_screen.record;
     return {true, r.state, r.subState, r.selected, r.scrollTop, r.opening, g_drawnHeight};
 }
 
@@ -318,31 +318,10 @@ int32_t EmblemCategoryNumbers(int32_t category, int32_t* numbers, int32_t room) 
 }
 
 Task* CreateEmblemViewScreen(const int32_t* args) {
-    Task* task = CreateTask(0, kTaskLevel, EmblemViewScreenExec);
-    if (task == nullptr) return nullptr;
-    void* memory = GameCalloc(1, sizeof(EmblemViewRecord));
-    if (memory == nullptr) {
-        FreeTask(task);
-        return nullptr;
-    }
-    auto* record = new (memory) EmblemViewRecord{};
-    record->backScreen = args != nullptr ? args[0] : 0;
-    record->nextScreen = args != nullptr ? args[1] : 0;
-    g_task = task;
-    g_record = record;
-    KeepTaskPointer(&g_task);
-    task->display = EmblemViewScreenDisplay;
-    task->destructor = [](Task* t) {
-        if (g_task != t) return;
-        GameFree(g_record);
-        g_task = nullptr;
-        g_record = nullptr;
-    };
-    return task;
+    return CreateScreenTask<EmblemViewRecord, g_screen>(kTaskLevel, EmblemViewScreenExec,
+                                                        EmblemViewScreenDisplay, args);
 }
 
 void FreeEmblemViewScreen(const int32_t*) {
-    if (g_task != nullptr) FreeTask(g_task);
-    g_task = nullptr;
-    g_record = nullptr;
+    FreeScreenTask<EmblemViewRecord, g_screen>();
 }

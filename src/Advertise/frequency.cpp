@@ -7,6 +7,7 @@
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/menushape.h"
+#include "Advertise/screentask.h"
 #include "Advertise/sprite2d.h"
 #include "gameheap.h"
 #include "host/clock.h"
@@ -60,8 +61,7 @@ struct FrequencyRecord {
     uint8_t choice = 0; // 0 none, 1 the first item, 2 the second
 };
 
-Task* g_task = nullptr;
-FrequencyRecord* g_record = nullptr;
+ScreenTaskSlot<FrequencyRecord> g_screen;
 float g_pictureAlpha = 0.0f;
 
 float Sx() {
@@ -134,8 +134,8 @@ void FrequencyBody(FrequencyRecord& r) {
 }
 
 void FrequencyScreenExec(Task* task) {
-    if (g_task != task || g_record == nullptr) return;
-    FrequencyRecord& r = *g_record;
+    if (g_screen.task != task || g_screen.record == nullptr) return;
+    FrequencyRecord& r = *g_screen.record;
     if (MenuCurrentScreen() == kFrequencyScreen && r.state == kScreenIdle) {
         FrequencyEnter(r);
         r.progress = 0.0f;
@@ -196,8 +196,8 @@ void DrawTestPicture(const FrequencyRecord& r) {
 }
 
 void FrequencyScreenDisplay(Task* task) {
-    if (g_task != task || g_record == nullptr) return;
-    const FrequencyRecord& r = *g_record;
+    if (g_screen.task != task || g_screen.record == nullptr) return;
+    const FrequencyRecord& r = *g_screen.record;
     if (r.tint == 0) return;
     SetNormalBlend();
     SetSprite2DTint(r.tint);
@@ -242,37 +242,16 @@ void FrequencyDialogDraw(const DialogDrawInfo* info) {
 }
 
 FrequencyView GetFrequencyView() {
-    if (g_task == nullptr || g_record == nullptr) return {};
-    const FrequencyRecord& r = *g_record;
+    if (g_screen.task == nullptr || g_screen.record == nullptr) return {};
+    const FrequencyRecord& r = *g_screen.record;
     return {true, r.state, r.subState, r.cursor, r.choice, r.counter, r.step, g_pictureAlpha};
 }
 
 Task* CreateFrequencyScreen(const int32_t* args) {
-    Task* task = CreateTask(0, kTaskLevel, FrequencyScreenExec);
-    if (task == nullptr) return nullptr;
-    void* memory = GameCalloc(1, sizeof(FrequencyRecord));
-    if (memory == nullptr) {
-        FreeTask(task);
-        return nullptr;
-    }
-    auto* record = new (memory) FrequencyRecord{};
-    record->backScreen = args != nullptr ? args[0] : 0;
-    record->nextScreen = args != nullptr ? args[1] : 0;
-    g_task = task;
-    g_record = record;
-    KeepTaskPointer(&g_task);
-    task->display = FrequencyScreenDisplay;
-    task->destructor = [](Task* t) {
-        if (g_task != t) return;
-        GameFree(g_record);
-        g_task = nullptr;
-        g_record = nullptr;
-    };
-    return task;
+    return CreateScreenTask<FrequencyRecord, g_screen>(kTaskLevel, FrequencyScreenExec,
+                                                       FrequencyScreenDisplay, args);
 }
 
 void FreeFrequencyScreen(const int32_t*) {
-    if (g_task != nullptr) FreeTask(g_task);
-    g_task = nullptr;
-    g_record = nullptr;
+    FreeScreenTask<FrequencyRecord, g_screen>();
 }

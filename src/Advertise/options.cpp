@@ -9,6 +9,7 @@
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/menushape.h"
+#include "Advertise/screentask.h"
 #include "Advertise/sprite2d.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -97,8 +98,7 @@ struct OptionsRecord {
     float reload = 0.0f;
 };
 
-Task* g_task = nullptr;
-OptionsRecord* g_record = nullptr;
+ScreenTaskSlot<OptionsRecord> g_screen;
 
 float Sx() {
     return RenderScreenScaleX();
@@ -335,8 +335,8 @@ void OptionsBody(OptionsRecord& r) {
 }
 
 void OptionsScreenExec(Task* task) {
-    if (g_task != task || g_record == nullptr) return;
-    OptionsRecord& r = *g_record;
+    if (g_screen.task != task || g_screen.record == nullptr) return;
+    OptionsRecord& r = *g_screen.record;
     StepOptionsAnimations(r);
     if (MenuCurrentScreen() == kOptionsScreen && r.state == kScreenIdle) {
         OptionsEnter(r);
@@ -402,8 +402,8 @@ void DrawOptionIcon(const OptionsRecord& r, int32_t item) {
 }
 
 void OptionsScreenDisplay(Task* task) {
-    if (g_task != task || g_record == nullptr) return;
-    const OptionsRecord& r = *g_record;
+    if (g_screen.task != task || g_screen.record == nullptr) return;
+    const OptionsRecord& r = *g_screen.record;
     if (r.tint == 0) return;
     SetNormalBlend();
     SetSprite2DTint(r.tint);
@@ -475,37 +475,16 @@ void TextLanguageDialogDraw(const DialogDrawInfo* info) {
 }
 
 OptionsView GetOptionsView() {
-    if (g_task == nullptr || g_record == nullptr) return {};
-    const OptionsRecord& r = *g_record;
+    if (g_screen.task == nullptr || g_screen.record == nullptr) return {};
+    const OptionsRecord& r = *g_screen.record;
     return {true, r.state, r.subState, r.selected, r.popScale, r.tint};
 }
 
 Task* CreateOptionsScreen(const int32_t* args) {
-    Task* task = CreateTask(0, kOptionsTaskLevel, OptionsScreenExec);
-    if (task == nullptr) return nullptr;
-    void* memory = GameCalloc(1, sizeof(OptionsRecord));
-    if (memory == nullptr) {
-        FreeTask(task);
-        return nullptr;
-    }
-    auto* record = new (memory) OptionsRecord{};
-    record->backScreen = args != nullptr ? args[0] : 0;
-    record->nextScreen = args != nullptr ? args[1] : 0;
-    g_task = task;
-    g_record = record;
-    KeepTaskPointer(&g_task);
-    task->display = OptionsScreenDisplay;
-    task->destructor = [](Task* t) {
-        if (g_task != t) return;
-        GameFree(g_record);
-        g_task = nullptr;
-        g_record = nullptr;
-    };
-    return task;
+    return CreateScreenTask<OptionsRecord, g_screen>(kOptionsTaskLevel, OptionsScreenExec,
+                                                     OptionsScreenDisplay, args);
 }
 
 void FreeOptionsScreen(const int32_t*) {
-    if (g_task != nullptr) FreeTask(g_task);
-    g_task = nullptr;
-    g_record = nullptr;
+    FreeScreenTask<OptionsRecord, g_screen>();
 }

@@ -7,6 +7,7 @@
 #include "Advertise/menuscreen.h"
 #include "Advertise/menushape.h"
 #include "Advertise/menutextures.h"
+#include "Advertise/screentask.h"
 #include "Advertise/sprite2d.h"
 #include "content/menuart.h"
 #include "gamedraw.h"
@@ -159,8 +160,7 @@ struct SoundTestRecord {
     uint8_t bankSet = 0, group = 0, sample = 0;
 };
 
-Task* g_task = nullptr;
-SoundTestRecord* g_record = nullptr;
+ScreenTaskSlot<SoundTestRecord> g_screen;
 TexListRecord g_fontRecord{1.0f, 1.0f, 0, 0, nullptr};
 SoundTestView g_counts; // what the screen did, for tests
 
@@ -372,8 +372,8 @@ void SoundTestBody(SoundTestRecord& r) {
 }
 
 void SoundTestScreenExec(Task* task) {
-    if (g_task != task || g_record == nullptr) return;
-    SoundTestRecord& r = *g_record;
+    if (g_screen.task != task || g_screen.record == nullptr) return;
+    SoundTestRecord& r = *g_screen.record;
     if (MenuCurrentScreen() == kSoundTestScreen && r.state == kScreenIdle) {
         SoundTestEnter(r);
         r.progress = 0.0f;
@@ -488,8 +488,8 @@ void DrawSoundTestDigits(const SoundTestRecord& r) {
 }
 
 void SoundTestScreenDisplay(Task* task) {
-    if (g_task != task || g_record == nullptr) return;
-    const SoundTestRecord& r = *g_record;
+    if (g_screen.task != task || g_screen.record == nullptr) return;
+    const SoundTestRecord& r = *g_screen.record;
     if (r.tint == 0) return;
     SetNormalBlend();
     SetSprite2DTint(r.tint);
@@ -543,8 +543,8 @@ int32_t SoundTestGroupSlot(int32_t bankSet, int32_t group) {
 }
 
 SoundTestView GetSoundTestView() {
-    if (g_task == nullptr || g_record == nullptr) return {};
-    const SoundTestRecord& r = *g_record;
+    if (g_screen.task == nullptr || g_screen.record == nullptr) return {};
+    const SoundTestRecord& r = *g_screen.record;
     SoundTestView v = g_counts;
     v.exists = true;
     v.state = r.state;
@@ -562,32 +562,12 @@ SoundTestView GetSoundTestView() {
 }
 
 Task* CreateSoundTestScreen(const int32_t* args) {
-    Task* task = CreateTask(0, kTaskLevel, SoundTestScreenExec);
-    if (task == nullptr) return nullptr;
-    void* memory = GameCalloc(1, sizeof(SoundTestRecord));
-    if (memory == nullptr) {
-        FreeTask(task);
-        return nullptr;
-    }
-    auto* record = new (memory) SoundTestRecord{};
-    record->backScreen = args != nullptr ? args[0] : 0;
-    record->nextScreen = args != nullptr ? args[1] : 0;
-    g_task = task;
-    g_record = record;
-    g_counts = {};
-    KeepTaskPointer(&g_task);
-    task->display = SoundTestScreenDisplay;
-    task->destructor = [](Task* t) {
-        if (g_task != t) return;
-        GameFree(g_record);
-        g_task = nullptr;
-        g_record = nullptr;
-    };
+    Task* task = CreateScreenTask<SoundTestRecord, g_screen>(kTaskLevel, SoundTestScreenExec,
+                                                             SoundTestScreenDisplay, args);
+    if (task != nullptr) g_counts = {};
     return task;
 }
 
 void FreeSoundTestScreen(const int32_t*) {
-    if (g_task != nullptr) FreeTask(g_task);
-    g_task = nullptr;
-    g_record = nullptr;
+    FreeScreenTask<SoundTestRecord, g_screen>();
 }
