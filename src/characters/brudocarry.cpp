@@ -91,19 +91,10 @@ VECTOR ShapeCentre(const TaskWork* work) {
 
 // The aimed throw's speed towards the nearest target candidate; false without one.
 bool AimAtNearestTarget(TaskWork* work, VECTOR* speed) {
-    int32_t count = 0;
-    const NearTarget* list = GetNearTargets(PlayerNumberOf(work) == 0 ? 0 : 1, false, &count);
-    const NearTarget* best = nullptr;
-    for (int32_t i = 0; list != nullptr && i < count && list[i].partner != nullptr; ++i)
-        if (best == nullptr || list[i].distSq < best->distSq) best = &list[i];
-    if (best == nullptr) return false;
-    const TaskWork* target = best->partner;
-    const VECTOR c = ShapeCentre(target);
-    const VECTOR p{target->position.x + c.x - work->position.x, target->position.y + c.y - work->position.y,
-                   target->position.z + c.z - work->position.z};
-    VECTOR v{std::sqrt(p.x * p.x + p.z * p.z), p.y, 0.0f};
-    NormalizeVector(&v);
-    v = {v.x * kAimedThrowSpeed, v.y * kAimedThrowSpeed, 0.0f};
+    const TaskWork* target = NearestThrowTarget(work);
+    if (target == nullptr) return false;
+    VECTOR v;
+    AimThrowAt(work, target, kAimedThrowSpeed, &v);
     LocalToWorldVector(work, &v);
     *speed = v;
     return true;

@@ -420,26 +420,12 @@ int32_t KipoThrowStep(TaskWork* work, MotionWork*, PlayerWork* player) {
     }
     const uint16_t a = player->anim.reqAnim;
     const float f = player->anim.frame;
-    int32_t count = 0;
-    const NearTarget* list = GetNearTargets(PlayerNumberOf(work) == 0 ? 0 : 1, false, &count);
-    const bool targets = list != nullptr && count > 0 && list[0].partner != nullptr;
-    if (((a == 84 && f == 20.0f) || (a == 86 && f == 7.0f)) && targets) {
+    const TaskWork* target = NearestThrowTarget(work);
+    if (((a == 84 && f == 20.0f) || (a == 86 && f == 7.0f)) && target != nullptr) {
         Unmark(object);
-        const NearTarget* best = &list[0];
-        for (int32_t i = 1; i < count && list[i].partner != nullptr; ++i)
-            if (list[i].distSq < best->distSq) best = &list[i];
-        const TaskWork* t = best->partner;
-        VECTOR centre = t->position;
-        if (t->collision != nullptr && t->collision->shapeCount > 0) {
-            const VECTOR& o = t->collision->shapes[0].offset;
-            centre = {centre.x + o.x, centre.y + o.y, centre.z + o.z};
-        }
-        const VECTOR d = {centre.x - work->position.x, centre.y - work->position.y,
-                          centre.z - work->position.z};
-        VECTOR v = {std::sqrt(d.x * d.x + d.z * d.z), d.y, 0.0f};
-        if (NormalizeVector(&v) < 0.000001f) v = {0.0f, 1.0f, 0.0f};
-        v.x *= kAimedThrowSpeed;
-        v.y *= kAimedThrowSpeed;
+        VECTOR v;
+        if (!AimThrowAt(work, target, kAimedThrowSpeed, &v))
+            v = {0.0f, kAimedThrowSpeed, 0.0f}; // straight up
         Launch(work, object, v);
     } else if ((a == 85 && f == 24.0f) || (a == 87 && f == 6.0f)) {
         Unmark(object);

@@ -133,22 +133,10 @@ int32_t Q408ReleaseHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
         return was ? 1 : 0;
     }
     if (AnimAt(player, 35, 20.0f) || AnimAt(player, 37, 7.0f)) {
-        int32_t count = 0;
-        const NearTarget* list = GetNearTargets(PlayerNumberOf(work) == 0 ? 0 : 1, false, &count);
-        const NearTarget* best = nullptr;
-        for (int32_t i = 0; list != nullptr && i < count && list[i].partner != nullptr; ++i)
-            if (best == nullptr || list[i].distSq < best->distSq) best = &list[i];
-        if (best == nullptr) return 0;
-        const TaskWork* t = best->partner;
-        VECTOR d = t->position;
-        if (t->collision != nullptr && t->collision->shapeCount > 0 && t->collision->shapes != nullptr) {
-            const VECTOR& o = t->collision->shapes[0].offset;
-            d = {d.x + o.x, d.y + o.y, d.z + o.z};
-        }
-        d = {d.x - work->position.x, d.y - work->position.y, d.z - work->position.z};
-        VECTOR v{std::sqrt(d.x * d.x + d.z * d.z), d.y, 0.0f};
-        const float len = std::sqrt(v.x * v.x + v.y * v.y);
-        if (len > 0.0f) v = {v.x / len * kThrowSpeed, v.y / len * kThrowSpeed, 0.0f};
+        const TaskWork* target = NearestThrowTarget(work);
+        if (target == nullptr) return 0;
+        VECTOR v;
+        AimThrowAt(work, target, kThrowSpeed, &v);
         ThrowAlong(work, player, v);
         return 1;
     }

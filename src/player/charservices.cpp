@@ -3,6 +3,7 @@
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
 #include "collision/collision.h"
+#include "collision/collisionpass.h"
 #include "collision/hitquery.h"
 #include "event/event.h"
 #include "gamestate.h"
@@ -217,6 +218,33 @@ int32_t PlayerJumpAimAssist(TaskWork* work, MotionWork* motion, PlayerWork* play
         work->angle.y = AdjustAngle(work->angle.y, chosen->direction, kAimTurnStep);
     PlayerAccelSlide(work, motion, player);
     return 1;
+}
+
+TaskWork* NearestThrowTarget(const TaskWork* work) {
+    int32_t count = 0;
+    const NearTarget* list = GetNearTargets(PlayerNumberOf(work) == 0 ? 0 : 1, false, &count);
+    const NearTarget* best = nullptr;
+    for (int32_t i = 0; list != nullptr && i < count && list[i].partner != nullptr; ++i)
+        if (best == nullptr || list[i].distSq < best->distSq) best = &list[i];
+    return best != nullptr ? best->partner : nullptr;
+}
+
+bool AimThrowAt(const TaskWork* work, const TaskWork* target, float speed, VECTOR* aim) {
+    VECTOR d = target->position;
+    if (target->collision != nullptr && target->collision->shapeCount > 0 &&
+        target->collision->shapes != nullptr) {
+        const VECTOR& o = target->collision->shapes[0].offset;
+        d = {d.x + o.x, d.y + o.y, d.z + o.z};
+    }
+    d = {d.x - work->position.x, d.y - work->position.y, d.z - work->position.z};
+    const VECTOR v{std::sqrt(d.x * d.x + d.z * d.z), d.y, 0.0f};
+    const float len = std::sqrt(v.x * v.x + v.y * v.y);
+    if (len <= 0.0f) {
+        *aim = {0.0f, 0.0f, 0.0f};
+        return false;
+    }
+    *aim = {v.x / len * speed, v.y / len * speed, 0.0f};
+    return true;
 }
 
 void PushObjectOutOfPlayer(TaskWork* player, TaskWork* object, PlayerWork* playerWork) {

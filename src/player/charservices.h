@@ -10,12 +10,19 @@
 struct TaskWork;
 struct MotionWork;
 struct PlayerWork;
+struct VECTOR;
 
 // Offers a landing point to the first of players 0 and 1 that can take it (not above the player, within
 // the radius plus 120, fewer than 15 points so far).
 void AddPlayerJumpTarget(float x, float y, float z, float radius);
 // Steers an airborne player onto its best landing point; 1 when it did (and ran PlayerAccelSlide), else 0.
 int32_t PlayerJumpAimAssist(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The nearest of the player's unmarked target candidates of the last collision pass; nullptr without one.
+TaskWork* NearestThrowTarget(const TaskWork* work);
+// The aim of a throw at `target`'s first collision shape (its position without one) in the thrower's
+// upright plane: (horizontal distance, height difference, 0) scaled to `speed`, in the thrower's frame.
+// False, with the zero vector, when the target stands where the thrower does.
+bool AimThrowAt(const TaskWork* work, const TaskWork* target, float speed, VECTOR* aim);
 // Moves the object horizontally out of the player's body.
 void PushObjectOutOfPlayer(TaskWork* player, TaskWork* object, PlayerWork* playerWork);
 // Plays one voice clip of the player's character for the level (player 0 only).
