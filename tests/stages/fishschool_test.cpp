@@ -4,6 +4,7 @@
 
 #include "../objects/objectfixture.h"
 #include "host/random.h"
+#include "lib3d/matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,26 @@ TEST_F(FishSchoolTest, ACountOfZeroGivesNoFish) {
     ASSERT_NE(GetFishSchool(t), nullptr);
     EXPECT_EQ(GetFishSchool(t)->count, 0);
     EXPECT_EQ(GetFishSchool(t)->active, 0);
+}
+
+TEST_F(FishSchoolTest, OffScreenTheSchoolDoesNotMove) {
+    Task* t = School(12);
+    Step(20);
+    const FishSchool* s = GetFishSchool(t);
+    std::vector<float> before;
+    for (int i = 0; i < s->count; ++i)
+        before.insert(before.end(), {s->fish[i].position.x, s->fish[i].position.y, s->fish[i].position.z});
+    const int16_t counter = t->work->userWord;
+    // The view moved so that the box lies behind the camera.
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, 0.0f, 0.0f, 1e7f);
+    Step(50);
+    hxPopMatrix1();
+    std::vector<float> after;
+    for (int i = 0; i < s->count; ++i)
+        after.insert(after.end(), {s->fish[i].position.x, s->fish[i].position.y, s->fish[i].position.z});
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(t->work->userWord, counter);
 }
 
 TEST_F(FishSchoolTest, TheSameSeedSwimsTheSameWay) {

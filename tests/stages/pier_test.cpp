@@ -5,6 +5,7 @@
 #include "../objects/objectfixture.h"
 #include "collision/dynamicland.h"
 #include "content/tolviskcourseart.h"
+#include "host/random.h"
 #include "player/playerwork.h"
 #include "stages/tolvisk.h"
 
@@ -132,6 +133,26 @@ TEST_F(Pier, WithTheLandPoolUsedUpTheSectionIsLeftOut) {
     Step(2);
     EXPECT_EQ(CountTasksWithExec(PierSectionExec), 0);
     EXPECT_EQ(GetDynamicLandCount(), 0);
+}
+
+TEST_F(Pier, TheSameSeedBurstsTheSameWay) {
+    std::vector<float> runs[2];
+    for (auto& run : runs) {
+        TaskKillAll();
+        ClearDynamicLandPool();
+        ClearDynamicLandList();
+        MakePlayer(0, 0, {0, 0, 300.0f});
+        host::srand(11);
+        Task* s = Section(0.0f);
+        Step();
+        Smash(s);
+        Step(60);
+        for (const Task* c = s->child; c != nullptr; c = c->next)
+            run.insert(run.end(), {c->work->position.x, c->work->position.y, c->work->position.z,
+                                   static_cast<float>(c->work->angle.x)});
+    }
+    EXPECT_FALSE(runs[0].empty());
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 } // namespace
