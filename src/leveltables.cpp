@@ -31,6 +31,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/pompell.h"
 #include "stages/tolvisk.h"
 #include "task.h"
 
@@ -40,8 +41,9 @@ constexpr int kLevelCount = 43;
 
 // The levels' master and background task routines. The levels' own subsystems enter theirs here; a null
 // entry is a level without one.
-constexpr TaskFunc MasterTasks[kLevelCount] = {nullptr, TolviskMasterExec};
-constexpr TaskFunc BackgroundTasks[kLevelCount] = {nullptr, InitTolviskBackground};
+constexpr TaskFunc MasterTasks[kLevelCount] = {nullptr, TolviskMasterExec, nullptr, PompellMasterExec};
+constexpr TaskFunc BackgroundTasks[kLevelCount] = {nullptr, InitTolviskBackground, nullptr,
+                                                   PompellBackgroundInit};
 
 // Three 24-bit background colours per level.
 constexpr uint32_t BackgroundColors[kLevelCount][3] = {

@@ -8,6 +8,7 @@
 #include "content/missionpictures.h"
 #include "content/optionart.h"
 #include "content/pauseart.h"
+#include "content/pompelllayout.h"
 #include "content/resultart.h"
 #include "content/screenart.h"
 #include "content/testlevel.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteTolviskLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 1's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WritePompellLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 3's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

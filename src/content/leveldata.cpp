@@ -1,10 +1,13 @@
 #include "content/leveldata.h"
 
+#include "content/pompell.h"
 #include "content/raceroutes.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "gamestate.h"
 #include "leveltables.h"
+
+#include <vector>
 
 namespace {
 
@@ -38,13 +41,27 @@ bool Playable(int32_t c) {
     return c == 0 || c == 2 || c == 3 || c == 5 || c == 6 || c == 7;
 }
 
+// A character's own rows of the stages (found first), then the shared ones.
+const StartPosition* WithStageRows(int32_t character, const StartPosition* shared) {
+    static std::vector<StartPosition> tables[8];
+    std::vector<StartPosition>& t = tables[character & 7];
+    if (t.empty()) {
+        for (int32_t act = 0; act < kPompellActs; ++act)
+            if (const StartPosition* row = GetPompellStart(character, act)) t.push_back(*row);
+        for (const StartPosition* r = shared; r->level != 43; ++r)
+            t.push_back(*r);
+        t.push_back({43, 0, {0.0f, 0.0f, 0.0f}, 0});
+    }
+    return t.data();
+}
+
 } // namespace
 
 const StartPosition* GetStartPositionTable(int32_t character) {
     if (!Playable(character)) return nullptr;
     if (character == 6) return kQ408Starts;
     return character == 0 || character == 2 || character == 3 || character == 5 || character == 7
-               ? kTorvoStarts
+               ? WithStageRows(character, kTorvoStarts)
                : kNoPositions;
 }
 

@@ -438,3 +438,19 @@ LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texAr
 OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y) {
     return MakeLandEntry(Flat(x0, z0, x1, z1, y, 0xFF808080u, 0)).object;
 }
+
+LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* texArchive, uint32_t textures) {
+    std::vector<LandQuad> list;
+    for (int32_t i = 0; i < count; ++i) {
+        const LandCorners& q = quads[i];
+        list.push_back(
+            LandQuad{{q.corners[0], q.corners[1], q.corners[2], q.corners[3]}, q.colour, 0, q.attributes});
+    }
+    LANDTABLE* t = MakeLand(list);
+    for (int32_t i = 0; i < count; ++i) {
+        t->entries[i].object->model->materials[0].texture = quads[i].texture;
+        t->entries[i].groupMask = quads[i].groupMask;
+    }
+    t->texList = BuildTexList(texArchive, textures);
+    return t;
+}

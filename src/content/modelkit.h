@@ -76,3 +76,16 @@ struct LandRect {
     uint32_t texture = 0;
 };
 LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texArchive, uint32_t textures);
+
+// A land table of quads given by their corners in strip order (0 and 1 one edge, 2 and 3 the opposite
+// one; the face's normal is turned upward, a vertical quad's toward +x and +z), one entry each, with its
+// colour, land attributes, texture number and draw-group mask; the texture list as BuildRectLand's. The
+// quads are not tiled: callers keep each within the land probes' reach (about 100 units).
+struct LandCorners {
+    VECTOR corners[4];
+    uint32_t colour;
+    uint32_t attributes;
+    uint32_t texture = 0;
+    uint32_t groupMask = 0;
+};
+LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* texArchive, uint32_t textures);

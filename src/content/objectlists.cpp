@@ -1,5 +1,7 @@
 #include "content/objectlists.h"
 
+#include "content/pompell.h"
+#include "content/pompelllayout.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
@@ -9,5 +11,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level < 0 || level >= 43 || act < 0 || act >= 8) return nullptr;
     if (level == kTestLevel && act < kTestLevelActs) return GetTestObjectList();
     if (level == kTolviskLevel && act < kTolviskActs) return GetTolviskObjectList();
+    if (level == kPompellLevel && act < kPompellActs) return GetPompellObjectList();
     return nullptr;
 }

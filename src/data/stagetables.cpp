@@ -3,6 +3,7 @@
 #include "collision/landtable.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/pompell.h"
 #include "content/raceroutes.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
@@ -118,6 +119,8 @@ void FillLevelLandTables() {
         Slot(kTestLevel, act) = BuildTestLevelLand(act);
     for (int32_t act = 0; act < kTolviskActs; ++act)
         Slot(kTolviskLevel, act) = BuildTolviskLand(act);
+    for (int32_t act = 0; act < kPompellActs; ++act)
+        Slot(kPompellLevel, act) = BuildPompellLand(act);
     // Character 2's hover race course.
     Slot(4, 0) = BuildRaceCourseLand();
 }

@@ -363,6 +363,10 @@ MATRIX* hxMirrorPlane(MATRIX* m, const PLANE* plane) {
     return m;
 }
 
+MATRIX* hxMirrorMatrix(MATRIX* m, const PLANE* plane) {
+    return hxMirrorPlane(m, plane);
+}
+
 void hxTransformPoint(const MATRIX* m, const VECTOR* p, VECTOR* out) {
     m = Cur(m);
     const float x = p->x, y = p->y, z = p->z;

@@ -100,6 +100,8 @@ int32_t hxInvertMatrix(MATRIX* m);
 
 // Reflects across the plane through plane->point with normal plane->normal (any length).
 MATRIX* hxMirrorPlane(MATRIX* m, const PLANE* plane);
+// The same reflection under the name the stages call it by (the mirror hall's reflections).
+MATRIX* hxMirrorMatrix(MATRIX* m, const PLANE* plane);
 
 // Point, vector and screen transforms --------------------------------------------------------------
 

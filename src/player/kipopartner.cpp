@@ -249,6 +249,9 @@ void SuspendRivalRace() {
 void ResumeRivalRace() {
     SuspendFlag = 0;
 }
+int32_t IsRivalRaceSuspended() {
+    return SuspendFlag != 0 ? 1 : 0;
+}
 
 int32_t IsKipoPartnerUnlocked() {
     if (GetFrontEndModeByte() == 1 || GetEventFlag(72) != 0) return 1;

@@ -43,6 +43,8 @@ int32_t IsKipoPartnerUnlocked();
 // The partner-suspend flag (stage code of level 3 act 0 resumes the partner).
 void SuspendRivalRace();
 void ResumeRivalRace();
+// 1 while the flag is set.
+int32_t IsRivalRaceSuspended();
 
 // Vector routines.
 float VectorLength3(const VECTOR* v);

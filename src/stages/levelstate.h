@@ -1,6 +1,7 @@
 // The action stages' own state words that the level loader resets, and the small routines the stages
 // share.
 #pragma once
+#include <cstdint>
 
 struct Task;
 
@@ -16,3 +17,7 @@ void ClearLevel9TableState();
 // in frames; counts the delay down and, when it goes below 0, creates the music task, requests the music
 // unless the current character is 2 and frees itself.
 void DelayedBGMExec(Task* task);
+
+// Creates that task (level 0, task flags 2) for the music index and the delay in frames; returns it, or
+// null when no task is free.
+Task* StartDelayedBGM(int32_t music, int32_t delay);

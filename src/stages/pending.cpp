@@ -22,13 +22,6 @@ void DelayedBGMExec(Task* task) {
     DestroyTask(task);
 }
 
-#include "stages/mirror.h"
-
-// Level 3's mirror hall is not built yet: there are no mirror planes, so no reflection is made.
-Task* CreateMirrorReflection(Task*) {
-    return nullptr;
-}
-
 #include "stages/thimbraywork.h"
 
 // Until level 2's stage control builds its level work block, the broken flags live here on their own.

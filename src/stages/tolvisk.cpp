@@ -47,7 +47,6 @@ constexpr int32_t kHeldSoundB = 948;
 constexpr int32_t kHeldSoundPriority = 8;
 constexpr int32_t kMusicAct0 = 28, kMusicAct1 = 29, kMusicAct2 = 30;
 constexpr int16_t kMusicDelay = 10;
-constexpr int32_t kMusicTaskLevel = 0;
 constexpr uint16_t kCharacterTorvo = 0;
 constexpr uint16_t kCharacterKipo = 2;
 constexpr uint16_t kTorvoClearedFlag = 0x0800;
@@ -61,7 +60,12 @@ constexpr float kActEndRadius = 22.0f;
 
 // The water texture tasks: task flags 10 (TaskWork and the fourth work), and their words.
 constexpr uint16_t kWaterTaskFlags = TaskFlagTaskWork | TaskFlagWork4;
-enum : int32_t { WaterTexture = 0, WaterModels = 1, WaterFrames = 2, WaterCounter = 3 };
+enum : int32_t {
+    WaterTexture = LandTexWordTexture,
+    WaterModels = LandTexWordRows,
+    WaterFrames = LandTexWordFrames,
+    WaterCounter = LandTexWordCounter
+};
 enum : uint8_t { WaterStart = 0, WaterRunning = 1, WaterHeld = 2 };
 // Frames in the cycle of each act's tasks A, B and C; the task level of act 0's and of the later acts'.
 constexpr int32_t kWaterFrames[kTolviskActs][3] = {{15, 15, 0}, {15, 15, 12}, {15, 15, 12}};
@@ -108,10 +112,7 @@ int32_t CurrentAct() {
 }
 
 void CreateDelayedMusic(int32_t music) {
-    Task* t = CreateTask(TaskFlagTaskWork, kMusicTaskLevel, DelayedBGMExec);
-    if (t == nullptr) return;
-    t->work->mode = static_cast<uint8_t>(music);
-    t->work->userWord = kMusicDelay;
+    StartDelayedBGM(music, kMusicDelay);
 }
 
 // A water texture task of an act: destroys itself outside level 1 or its act; its first frame takes

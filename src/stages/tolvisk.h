@@ -56,6 +56,10 @@ void ReleaseTolviskBackground(Task* task);
 // and StageViewSettings; the sky's far clip is the row's minus 1000.
 void SetTolviskActView();
 
+// The words of a texture task's fourth work record that AnimateLandTextures reads and advances (the
+// task's TaskWork user0 holds the table): the current texture, the table's rows, the textures in the
+// cycle and the frame counter.
+enum : int32_t { LandTexWordTexture = 0, LandTexWordRows = 1, LandTexWordFrames = 2, LandTexWordCounter = 3 };
 // One step of a water texture task (its display, and its exec in mode 1): nothing while the game is
 // paused; else every `period` frames the next texture of the cycle, written into the listed materials.
 void AnimateLandTextures(Task* task);

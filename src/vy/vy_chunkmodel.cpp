@@ -285,6 +285,8 @@ void DrawStrips(int32_t type, uint32_t flags, const int16_t* p, const int16_t* e
     const int32_t entryWords = textured ? 3 : 1;
     if (w.clearTexture) ClearCurrentTexture();
     if (environment) SetShaderConst13(1);
+    // Under a mirroring matrix (a reflection: determinant below 0) every strip's winding turns round.
+    const bool mirrored = hxDeterminant(hxCurrentMatrix()) < 0.0f;
     for (uint32_t s = 0; s < strips && p < end; ++s) {
         const int32_t length = *p++;
         const uint32_t n = static_cast<uint32_t>(length < 0 ? -length : length);
@@ -299,7 +301,7 @@ void DrawStrips(int32_t type, uint32_t flags, const int16_t* p, const int16_t* e
             inCache = inCache && static_cast<uint16_t>(entries[at]) < uint32_t(kVertexCacheEntries);
         if (!inCache) continue;
         const uint32_t cull = (g_backendFlags & kBackendDoubleSided) != 0 ? kCullNone
-                              : length >= 0                               ? kCullClockwise
+                              : (length >= 0) != mirrored                 ? kCullClockwise
                                                                           : kCullCounterClockwise;
         auto* out = static_cast<float*>(VertexStreamLockStrip(stream, n, cull));
         if (out != nullptr) {

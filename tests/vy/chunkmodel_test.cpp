@@ -216,6 +216,18 @@ TEST_F(ChunkModel, StripWindingAndDoubleSidedPickTheCullState) {
     EXPECT_EQ(Draws()[2].cull, CullMode::None) << "double-sided";
 }
 
+TEST_F(ChunkModel, AMirroringMatrixTurnsTheCullStateRound) {
+    const PLANE wall{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
+    hxMirrorMatrix(nullptr, &wall);
+    VertexList v = VertexList{}.Chunk(41, 0, 0, {PosNormal(0, 0, 0), PosNormal(1, 0, 0), PosNormal(0, 1, 0)});
+    PolyList p = PolyList{}.Strip(64, 0, {{3, 0, 1, 2}, {-3, 0, 1, 2}}).Strip(64, 0x1000, {{-3, 0, 1, 2}});
+    RenderChunkModel(v.End(), p.End());
+    ASSERT_EQ(Draws().size(), 3u);
+    EXPECT_EQ(Draws()[0].cull, CullMode::CounterClockwise);
+    EXPECT_EQ(Draws()[1].cull, CullMode::Clockwise);
+    EXPECT_EQ(Draws()[2].cull, CullMode::None) << "double-sided";
+}
+
 TEST_F(ChunkModel, VerticesAreInWorldSpaceUnderTheModelMatrix) {
     hxTranslate(nullptr, 10.0f, 0.0f, 0.0f);
     VertexList v = VertexList{}.Chunk(41, 0, 0, {PosNormal(0, 0, 0), PosNormal(1, 0, 0), PosNormal(0, 1, 0)});

@@ -1,0 +1,76 @@
+#include "content/layoutfile.h"
+
+#include "host/fileio.h"
+#include "setmanager.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kHeader = 32, kRow = 32;
+
+void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+void PutF32(std::vector<uint8_t>& b, size_t at, float f) {
+    uint32_t v = 0;
+    std::memcpy(&v, &f, sizeof v);
+    Put32(b, at, v);
+}
+
+int32_t IndexOf(const ObjectList* list, const char* name) {
+    for (int32_t i = 0; i < list->count; ++i)
+        if (list->entries[i].name != nullptr && std::strcmp(list->entries[i].name, name) == 0) return i;
+    return -1;
+}
+
+} // namespace
+
+std::vector<uint8_t> BuildLayoutImage(const ObjectList* list, const std::vector<LayoutRow>& rows) {
+    std::vector<uint8_t> b(kHeader, 0);
+    uint32_t count = 0;
+    for (const LayoutRow& r : rows) {
+        const int32_t type = list != nullptr ? IndexOf(list, r.name) : -1;
+        if (type < 0) continue;
+        const size_t at = kHeader + kRow * count;
+        b.resize(at + kRow, 0);
+        Put16(b, at, static_cast<uint16_t>(type));
+        Put16(b, at + 2, static_cast<uint16_t>(r.angleX));
+        Put16(b, at + 4, static_cast<uint16_t>(r.angleY));
+        Put16(b, at + 6, static_cast<uint16_t>(r.angleZ));
+        PutF32(b, at + 8, r.x);
+        PutF32(b, at + 12, r.y);
+        PutF32(b, at + 16, r.z);
+        PutF32(b, at + 20, r.scaleX);
+        PutF32(b, at + 24, r.scaleY);
+        PutF32(b, at + 28, r.scaleZ);
+        ++count;
+    }
+    Put32(b, 0, count);
+    return b;
+}
+
+std::vector<uint8_t> BuildFollowCamFile() {
+    constexpr uint8_t kFollowCamera = 4;
+    constexpr size_t kCamHeader = 64, kArea = 64, kAreas = 1;
+    std::vector<uint8_t> b(kCamHeader + kArea * kAreas, 0);
+    b[0] = static_cast<uint8_t>(kAreas);
+    b[kCamHeader] = kFollowCamera;
+    return b;
+}
+
+bool WriteActLayoutFiles(const std::string& folder, int32_t level, int32_t act, const char* suffix,
+                         const std::vector<uint8_t>& layout) {
+    if (!host::MakeFolders(folder)) return false;
+    char stem[16];
+    std::snprintf(stem, sizeof stem, "%02d%02d%s.bin", level % 100, act % 100, suffix);
+    const std::vector<uint8_t> cam = BuildFollowCamFile();
+    return host::WriteFileAtomic(folder + "/set" + stem, layout.data(), layout.size()) &&
+           host::WriteFileAtomic(folder + "/cam" + stem, cam.data(), cam.size());
+}

@@ -1,0 +1,27 @@
+// Layout and camera files of the built-in stages, written into the data folder by the build step: the
+// object layout of an act ("set" + level and act digits + character suffix + ".bin"; a 32-byte header
+// whose first word is the row count, then 32-byte rows) and its camera file ("cam" + the same). Rows
+// name their object list entry, so a list's order is free to change.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ObjectList;
+
+// One placed object: its entry's name, rotation words, position and the three parameters.
+struct LayoutRow {
+    const char* name;
+    int16_t angleX, angleY, angleZ;
+    float x, y, z;
+    float scaleX, scaleY, scaleZ;
+};
+
+// The layout image of the rows whose entry the list has (the others are left out).
+std::vector<uint8_t> BuildLayoutImage(const ObjectList* list, const std::vector<LayoutRow>& rows);
+// The camera file of one area holding the default follow camera.
+std::vector<uint8_t> BuildFollowCamFile();
+// Writes an act's layout and follow-camera files for the character suffix ("TO" is the one every
+// character falls back to) into the folder (made when missing); false on a write error.
+bool WriteActLayoutFiles(const std::string& folder, int32_t level, int32_t act, const char* suffix,
+                         const std::vector<uint8_t>& layout);

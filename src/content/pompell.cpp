@@ -1,0 +1,336 @@
+#include "content/pompell.h"
+
+#include "content/modelkit.h"
+#include "leveltables.h"
+#include "lib3d/trig.h"
+#include "stages/mirror.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr float kTile = 100.0f; // every quad stays within the land probes' reach
+
+constexpr uint32_t kTrackColour = 0xFF4A3A5Au;
+constexpr uint32_t kRailColour = 0xFF8A6A30u;
+constexpr uint32_t kPavingColour = 0xFF6A5A70u;
+constexpr uint32_t kRampColour = 0xFF805A40u;
+constexpr uint32_t kPlazaColour = 0xFF706080u;
+constexpr uint32_t kHallFloorColour = 0xFF3A2A48u;
+constexpr uint32_t kMirrorColour = 0xFFB8C8E0u;
+
+// The land draw groups of act 1 (an entry of group 0 is always drawn): the entry platform high up, the
+// ramp's upper half, the hall's surroundings and the plaza at the foot of the ramp.
+constexpr uint32_t kGroupHallSide = 1, kGroupUpperRamp = 2, kGroupPlatform = 4, kGroupPlaza = 8;
+
+// Act 0: the track's top, and how far it goes on past the end point.
+constexpr VECTOR kTrackTop{-6550.0f, -6600.0f, 21800.0f};
+constexpr float kTrackHalfWidth = 60.0f, kTrackBeyond = 300.0f, kTrackBehind = 200.0f;
+constexpr float kRailHeight = 20.0f;
+// Act 1: the entry platform behind its start, the ramp, the plaza beyond the entry's end.
+constexpr float kPlatformRun = 200.0f, kRampHalfWidth = 100.0f;
+constexpr float kPlazaRun = 700.0f, kPlazaHalfWidth = 150.0f;
+// Character 5's run to the hall's door, and the exit terrace about the hall's exit.
+constexpr float kDoorRun = 500.0f, kHallLineHalfWidth = 100.0f;
+constexpr float kTerraceFrom = 800.0f, kTerraceTo = 1300.0f;
+// Act 2: the hall's floor, the ramp up to the exit's height along the door-to-exit line.
+constexpr float kHallRampFrom = 400.0f, kHallRampTo = 750.0f, kHallPlatformTo = 1000.0f;
+
+VECTOR Add(const VECTOR& a, const VECTOR& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+VECTOR Scale(const VECTOR& a, float k) {
+    return {a.x * k, a.y * k, a.z * k};
+}
+VECTOR Lerp(const VECTOR& a, const VECTOR& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+// The horizontal unit direction from a to b.
+VECTOR Heading(const VECTOR& a, const VECTOR& b) {
+    const float dx = b.x - a.x, dz = b.z - a.z, d = std::sqrt(dx * dx + dz * dz);
+    return {dx / d, 0.0f, dz / d};
+}
+float HorizontalDistance(const VECTOR& a, const VECTOR& b) {
+    const float dx = b.x - a.x, dz = b.z - a.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+// The facing (y angle) that looks along a horizontal direction: forward is (cos a, 0, -sin a).
+int32_t FacingOf(const VECTOR& d) {
+    return hxRadiansToAngle(std::atan2(-d.z, d.x)) & 0xFFFF;
+}
+int32_t Tiles(float length) {
+    return std::max(1, static_cast<int32_t>(std::ceil(length / kTile - 0.001f)));
+}
+
+struct LandBuilder {
+    std::vector<LandCorners> quads;
+
+    // A strip of ground from a to b (its centre line; heights interpolated) of the given half width.
+    void Strip(const VECTOR& a, const VECTOR& b, float halfWidth, uint32_t colour, uint32_t group = 0) {
+        const VECTOR d = Heading(a, b);
+        const VECTOR side{-d.z * halfWidth, 0.0f, d.x * halfWidth};
+        const int32_t along = Tiles(HorizontalDistance(a, b)), across = Tiles(2.0f * halfWidth);
+        for (int32_t i = 0; i < along; ++i) {
+            const VECTOR p0 = Lerp(a, b, float(i) / float(along)),
+                         p1 = Lerp(a, b, float(i + 1) / float(along));
+            for (int32_t j = 0; j < across; ++j) {
+                const float s0 = -1.0f + 2.0f * float(j) / float(across);
+                const float s1 = -1.0f + 2.0f * float(j + 1) / float(across);
+                quads.push_back(LandCorners{{Add(p0, Scale(side, s0)), Add(p0, Scale(side, s1)),
+                                             Add(p1, Scale(side, s0)), Add(p1, Scale(side, s1))},
+                                            colour,
+                                            kGround,
+                                            0,
+                                            group});
+            }
+        }
+    }
+    // A horizontal rectangle.
+    void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t group = 0) {
+        const int32_t nx = Tiles(x1 - x0), nz = Tiles(z1 - z0);
+        for (int32_t i = 0; i < nx; ++i)
+            for (int32_t j = 0; j < nz; ++j) {
+                const float a = x0 + (x1 - x0) * float(i) / float(nx),
+                            b = x0 + (x1 - x0) * float(i + 1) / float(nx);
+                const float c = z0 + (z1 - z0) * float(j) / float(nz),
+                            e = z0 + (z1 - z0) * float(j + 1) / float(nz);
+                quads.push_back(
+                    LandCorners{{{a, y, e}, {b, y, e}, {a, y, c}, {b, y, c}}, colour, kGround, 0, group});
+            }
+    }
+    // An upright wall of height h standing on the line from a to b.
+    void Wall(const VECTOR& a, const VECTOR& b, float h, uint32_t colour, uint32_t group = 0) {
+        const int32_t along = Tiles(HorizontalDistance(a, b)), up = Tiles(h);
+        for (int32_t i = 0; i < along; ++i) {
+            const VECTOR p0 = Lerp(a, b, float(i) / float(along)),
+                         p1 = Lerp(a, b, float(i + 1) / float(along));
+            for (int32_t j = 0; j < up; ++j) {
+                const float y0 = h * float(j) / float(up), y1 = h * float(j + 1) / float(up);
+                quads.push_back(LandCorners{{Add(p0, {0.0f, y0, 0.0f}), Add(p1, {0.0f, y0, 0.0f}),
+                                             Add(p0, {0.0f, y1, 0.0f}), Add(p1, {0.0f, y1, 0.0f})},
+                                            colour,
+                                            kGround,
+                                            0,
+                                            group});
+            }
+        }
+    }
+    LANDTABLE* Build() const {
+        return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), "POMPELLTEX",
+                             kPompellLandTextures);
+    }
+};
+
+// Scenery objects that stand in an act's land as drawn entries (not solid).
+LANDENTRY SceneryEntry(OBJECT* object, uint32_t group = 0) {
+    const float r = object->model != nullptr ? object->model->radius : 50.0f;
+    return LANDENTRY{object->pos, r, 0, 0, object, group, kLandDrawn};
+}
+
+// A copy of the table with the extra entries after its own.
+LANDTABLE* WithEntries(LANDTABLE* t, const std::vector<LANDENTRY>& extra) {
+    auto* entries = new LANDENTRY[static_cast<size_t>(t->entryCount) + extra.size()];
+    for (int32_t i = 0; i < t->entryCount; ++i)
+        entries[i] = t->entries[i];
+    for (size_t i = 0; i < extra.size(); ++i)
+        entries[static_cast<size_t>(t->entryCount) + i] = extra[i];
+    t->entries = entries;
+    t->entryCount = static_cast<int16_t>(t->entryCount + static_cast<int32_t>(extra.size()));
+    return t;
+}
+
+VECTOR EntryHeading() {
+    return Heading(kPompellEntryStart, kPompellEntryEnd);
+}
+VECTOR HallLine() {
+    return Heading(kPompellHallDoor, kPompellHallExit);
+}
+// A point on the line through the hall's door toward its exit, at the height given.
+VECTOR OnHallLine(float s, float y) {
+    const VECTOR u = HallLine();
+    return {kPompellHallDoor.x + u.x * s, y, kPompellHallDoor.z + u.z * s};
+}
+
+struct Scenery {
+    OBJECT* lamps[kPompellBlinkMaterials] = {};
+    OBJECT* trees[kPompellTreeRows] = {};
+    OBJECT* glow[2] = {};
+};
+
+Scenery& GetScenery() {
+    static Scenery s = [] {
+        Scenery k;
+        // Act 0: lamp posts on both sides of the track's lower half.
+        for (int32_t i = 0; i < kPompellBlinkMaterials; ++i) {
+            const float side = i % 2 == 0 ? -1.0f : 1.0f;
+            const VECTOR at = Lerp(kTrackTop, kPompellRideEnd, 0.4f + 0.2f * float(i / 2));
+            k.lamps[i] = BuildBoxObject({at.x + side * (kTrackHalfWidth + 20.0f), at.y + 40.0f, at.z},
+                                        {4.0f, 40.0f, 4.0f}, 0xFFE0C040u);
+        }
+        // Act 1: four trees on the park floor and two glowing lamps beside the plaza.
+        constexpr VECTOR kTreeSpots[kPompellTreeRows] = {{-250.0f, 60.0f, -150.0f},
+                                                         {350.0f, 60.0f, -150.0f},
+                                                         {-250.0f, 60.0f, -850.0f},
+                                                         {350.0f, 60.0f, -850.0f}};
+        for (int32_t i = 0; i < kPompellTreeRows; ++i)
+            k.trees[i] = BuildBoxObject(kTreeSpots[i], {20.0f, 60.0f, 20.0f}, 0xFF2A6A3Au);
+        const VECTOR d = EntryHeading();
+        for (int32_t i = 0; i < 2; ++i) {
+            const float side = i == 0 ? -1.0f : 1.0f;
+            const VECTOR at = Add(kPompellEntryEnd, Scale(d, 200.0f));
+            k.glow[i] = BuildBoxObject({at.x - d.z * side * (kPlazaHalfWidth - 10.0f), at.y + 50.0f,
+                                        at.z + d.x * side * (kPlazaHalfWidth - 10.0f)},
+                                       {5.0f, 50.0f, 5.0f}, 0xFFF0A0F0u);
+        }
+        return k;
+    }();
+    return s;
+}
+
+LANDTABLE* BuildAct0() {
+    LandBuilder b;
+    const VECTOR d = Heading(kTrackTop, kPompellRideEnd);
+    const VECTOR behind = Add(kTrackTop, Scale(d, -kTrackBehind));
+    const VECTOR beyond = Add(kPompellRideEnd, Scale(d, kTrackBeyond));
+    b.Strip(behind, kTrackTop, kTrackHalfWidth, kTrackColour);
+    b.Strip(kTrackTop, kPompellRideEnd, kTrackHalfWidth, kTrackColour);
+    b.Strip(kPompellRideEnd, beyond, kTrackHalfWidth, kTrackColour);
+    // Low rails on both sides.
+    for (const float side : {-1.0f, 1.0f}) {
+        const VECTOR off{-d.z * side * kTrackHalfWidth, 0.0f, d.x * side * kTrackHalfWidth};
+        b.Wall(Add(behind, off), Add(kTrackTop, off), kRailHeight, kRailColour);
+        b.Wall(Add(kTrackTop, off), Add(kPompellRideEnd, off), kRailHeight, kRailColour);
+        b.Wall(Add(kPompellRideEnd, off), Add(beyond, off), kRailHeight, kRailColour);
+    }
+    std::vector<LANDENTRY> extra;
+    for (OBJECT* lamp : GetScenery().lamps)
+        extra.push_back(SceneryEntry(lamp));
+    return WithEntries(b.Build(), extra);
+}
+
+LANDTABLE* BuildAct1() {
+    LandBuilder b;
+    const VECTOR d = EntryHeading();
+    const VECTOR platformBack = Add(kPompellEntryStart, Scale(d, -kPlatformRun));
+    const VECTOR middle = Lerp(kPompellEntryStart, kPompellEntryEnd, 0.5f);
+    const VECTOR plazaEnd = Add(kPompellEntryEnd, Scale(d, kPlazaRun));
+    b.Strip(platformBack, kPompellEntryStart, kRampHalfWidth, kPavingColour, kGroupPlatform);
+    b.Strip(kPompellEntryStart, middle, kRampHalfWidth, kRampColour, kGroupUpperRamp);
+    b.Strip(middle, kPompellEntryEnd, kRampHalfWidth, kRampColour);
+    b.Strip(kPompellEntryEnd, plazaEnd, kPlazaHalfWidth, kPlazaColour, kGroupPlaza);
+    // The park floor under the ramp, with character 5's way to the hall's door across it.
+    b.Rect(-300.0f, -900.0f, 400.0f, -100.0f, 0.0f, kPavingColour);
+    // The hall's front and the exit terrace.
+    b.Wall({-80.0f, 0.0f, -100.0f}, {400.0f, 0.0f, -100.0f}, 40.0f, kMirrorColour, kGroupHallSide);
+    b.Strip(OnHallLine(kTerraceFrom, kPompellHallExit.y), OnHallLine(kTerraceTo, kPompellHallExit.y),
+            kHallLineHalfWidth, kPavingColour);
+    std::vector<LANDENTRY> extra;
+    for (OBJECT* tree : GetScenery().trees)
+        extra.push_back(SceneryEntry(tree));
+    for (OBJECT* lamp : GetScenery().glow)
+        extra.push_back(SceneryEntry(lamp, kGroupPlaza));
+    return WithEntries(b.Build(), extra);
+}
+
+LANDTABLE* BuildAct2() {
+    LandBuilder b;
+    b.Rect(-500.0f, -700.0f, 900.0f, 100.0f, 0.0f, kHallFloorColour);
+    b.Strip(OnHallLine(kHallRampFrom, 0.0f), OnHallLine(kHallRampTo, kPompellHallExit.y), kHallLineHalfWidth,
+            kHallFloorColour);
+    b.Strip(OnHallLine(kHallRampTo, kPompellHallExit.y), OnHallLine(kHallPlatformTo, kPompellHallExit.y),
+            kHallLineHalfWidth, kHallFloorColour);
+    // The mirrors stand on the floor as walls.
+    for (const MirrorPlane* m = GetPompellMirrorTable(); m != GetPompellMirrorTable() + kPompellMirrorPlanes;
+         ++m) {
+        const float top = std::max(m->cornerA.y, m->cornerB.y);
+        b.Wall({m->cornerA.x, 0.0f, m->cornerA.z}, {m->cornerB.x, 0.0f, m->cornerB.z}, top, kMirrorColour);
+    }
+    return b.Build();
+}
+
+bool ValidAct(int32_t act) {
+    return act >= 0 && act < kPompellActs;
+}
+
+} // namespace
+
+VECTOR GetPompellReleaseBoxPosition() {
+    return Add(kPompellEntryEnd, Scale(EntryHeading(), kPompellBoxRun));
+}
+
+LANDTABLE* BuildPompellLand(int32_t act) {
+    static LANDTABLE* acts[kPompellActs] = {};
+    if (!ValidAct(act)) return nullptr;
+    if (acts[act] == nullptr) acts[act] = act == 0 ? BuildAct0() : act == 1 ? BuildAct1() : BuildAct2();
+    return acts[act];
+}
+
+const StartPosition* GetPompellStart(int32_t character, int32_t act) {
+    constexpr int32_t kRows = 3; // characters 0, 5 and 7
+    static const std::vector<StartPosition> rows = [] {
+        const int32_t down = FacingOf(Heading(kTrackTop, kPompellRideEnd));
+        const int32_t entry = FacingOf(EntryHeading());
+        const int32_t hall = FacingOf(HallLine());
+        const VECTOR shortOfDoor = OnHallLine(-kDoorRun, 0.0f);
+        std::vector<StartPosition> r;
+        for (int32_t c = 0; c < kRows; ++c) {
+            r.push_back({kPompellLevel, 0, kTrackTop, down});
+            const VECTOR act1 = c == 0   ? kPompellEntryStart
+                                : c == 1 ? shortOfDoor
+                                         : VECTOR{250.0f, 0.0f, -200.0f};
+            r.push_back({kPompellLevel, 1, act1, c == 0 ? entry : hall});
+            r.push_back({kPompellLevel, 2, kPompellHallDoor, hall});
+        }
+        return r;
+    }();
+    const int32_t row = character == 0 ? 0 : character == 5 ? 1 : character == 7 ? 2 : -1;
+    if (row < 0 || !ValidAct(act)) return nullptr;
+    return &rows[static_cast<size_t>(row * kPompellActs + act)];
+}
+
+OBJECT* GetPompellSkyObject() {
+    // A wide dark dome centred on the camera by the stage.
+    static OBJECT* sky = BuildBoxObject({0.0f, 1500.0f, 0.0f}, {3000.0f, 20.0f, 3000.0f}, 0xFF101030u);
+    return sky;
+}
+
+TEXLIST* GetPompellSkyTexList() {
+    static TEXLIST* list = BuildTexList("POMPELL_SKY", 2);
+    return list;
+}
+
+const LandTextureAnim* GetPompellTreeAnim() {
+    constexpr uint8_t kFirstTexture = 63;
+    constexpr uint16_t kPeriod = 1;
+    static LandTextureAnim rows[kPompellTreeRows] = {};
+    if (rows[0].object == nullptr) {
+        const Scenery& s = GetScenery();
+        rows[0] = {s.trees[0], 3, {0, 1, 2}, 0, kFirstTexture, kPeriod};
+        for (int32_t i = 1; i < kPompellTreeRows; ++i)
+            rows[i] = {s.trees[i], 1, {0}, 0, 0, 0};
+    }
+    return rows;
+}
+
+MATERIAL* GetPompellBlinkMaterial(int32_t index) {
+    if (index < 0 || index >= kPompellBlinkMaterials) return nullptr;
+    return &GetScenery().lamps[index]->model->materials[0];
+}
+
+MODEL* GetPompellGlowModel(int32_t index) {
+    return index == 0 || index == 1 ? GetScenery().glow[index]->model : nullptr;
+}
+
+const MirrorPlane* GetPompellMirrorTable() {
+    static const MirrorPlane table[kPompellMirrorPlanes] = {
+        {{-80.0f, -115.0f, -485.0f}, {-80.0f, 285.0f, 430.0f}, {-1.0f, 0.0f, 0.0f}, 0},
+        {{280.0f, -5.0f, -74.5f}, {850.0f, 315.0f, -74.5f}, {0.0f, 0.0f, -1.0f}, 1},
+        {{280.0f, -5.0f, -124.5f}, {850.0f, 315.0f, -124.5f}, {0.0f, 0.0f, 1.0f}, -1},
+        {{100.0f, -40.0f, -550.0f}, {670.0f, 280.0f, -550.0f}, {0.0f, 0.0f, -1.0f}, 1},
+        {{100.0f, -40.0f, -600.0f}, {670.0f, 280.0f, -600.0f}, {0.0f, 0.0f, 1.0f}, -1},
+    };
+    return table;
+}

@@ -1,0 +1,182 @@
+#include "content/pompelllayout.h"
+
+#include "characters/creatures.h"
+#include "characters/fish.h"
+#include "content/layoutfile.h"
+#include "content/pompell.h"
+#include "enemies/bubbles.h"
+#include "enemies/monkey.h"
+#include "enemies/strider.h"
+#include "leveltables.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/hazards.h"
+#include "objects/hint.h"
+#include "objects/hintorb.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/releasebox.h"
+#include "objects/ringplacers.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "task.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+
+// The entries in the list's order (the layouts' types are these indices). Entries whose object is not
+// built yet have no loader and are not placed.
+const ObjectListEntry kEntries[kPompellListEntries] = {
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "O RING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GROUP RING"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRingV, "O LINE RING V"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitLineRing, "O LINE RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "O SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "O SPRING B"},
+    {kWork, 3, 0, 0.0f, 0, InitSpringH, "O SPRING H"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O DUSH PANEL"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JUMP PANEL"},
+    {kWork3, 3, 0, 0.0f, 0, InitIronBall, "O IRON BALL"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O IRON BALL JG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork, 3, 0, 0.0f, 0, ObjectRelease, "O RELEASE BOX"},
+    {kWork3, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kWork | TaskFlagWork4, 3, 0, 0.0f, 0, AirItemBoxExec, "O ITEMBOX AIR"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "O ROCKET H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "O ROCKET HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "O ROCKET V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "O ROCKET VS"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O SAVE POINT"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "C WALL"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "C OTTOTTO"},
+    {kWork, 3, kOwn, 1000000.0f, 0, NoWaterVolumeExec, "C NOT UNDER WATER"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "E CART"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "E PLOBBIT"},
+    {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "KLONKET COLLI"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O CART STOPPER"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O DASH PANEL 4 CART"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O JUMP PANEL 4 CART"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 1"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 2"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O LIGHT 1"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O LIGHT 2"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 1"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 2"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 3"},
+    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O MONITOR"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O PANEL"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 1"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 2"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 3"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O POLE"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O ROCKET"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O SHIP"},
+    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O SHUTTER"},
+    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BALL"},
+    {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, nullptr, "O BARREL"},
+    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOW WINDOW"},
+    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOWLING"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 1"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 2"},
+    {kWork3, 3, kOwn, 360000.0f, 0, nullptr, "O CATAPULT"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O COASTER"},
+    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O DOOR"},
+    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O DOOR B"},
+    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O DOUBLE DOOR"},
+    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O FENCE 1"},
+    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O FENCE 2"},
+    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG 1"},
+    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG 2"},
+    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG W LAMP"},
+    {kWork3, 3, 0, 0.0f, 0, nullptr, "O FLOAT"},
+    {kWork3, 3, 0, 0.0f, 0, nullptr, "O FLYER"},
+    {kWork3, 3, kOwn, 1000000.0f, 0, nullptr, "O FOOTHOLD"},
+    {kWork, 3, kOwn, 490000.0f, 0, nullptr, "O GO ROUND"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O GIRDER"},
+    {kWork, 3, kOwn, 640000.0f, 0, nullptr, "O LAMP"},
+    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O PIRATES"},
+    {kWork3, 3, 0, 0.0f, 0, nullptr, "O PIT"},
+    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 1"},
+    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 2"},
+    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 3"},
+    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 4"},
+    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 5"},
+    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 6"},
+    {kWork, 3, 0, 0.0f, 0, nullptr, "O RQ RING"},
+    {kWork3, 3, kOwn, 1000000.0f, 0, nullptr, "O ROOF"},
+    {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
+    {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S DUNMOKAERU"},
+    {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
+    {kWork, 2, 0, 0.0f, 0, LoadBreathingBubble, "O BUBBLE"},
+    {kWork, 4, 0, 0.0f, 0, LoadBubbleField, "O BUBBLES"},
+    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O DOOR MIRROR"},
+};
+const ObjectList kList = {kPompellListEntries, kEntries};
+
+constexpr float kRingHeight = 10.0f;
+constexpr float kRingEvery = 150.0f;
+
+// Rings every 150 along the way from a to b (heights interpolated), short of both ends.
+void RingsAlong(std::vector<LayoutRow>& rows, const VECTOR& a, const VECTOR& b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    for (float s = kRingEvery; s < length - kRingEvery * 0.5f; s += kRingEvery) {
+        const float t = s / length;
+        rows.push_back(
+            {"O RING", 0, 0, 0, a.x + dx * t, a.y + dy * t + kRingHeight, a.z + dz * t, 0.0f, 0.0f, 0.0f});
+    }
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    if (act == 0) {
+        const StartPosition* s = GetPompellStart(0, 0);
+        RingsAlong(rows, s->position, kPompellRideEnd);
+    } else if (act == 1) {
+        RingsAlong(rows, kPompellEntryStart, kPompellEntryEnd);
+        const VECTOR box = GetPompellReleaseBoxPosition();
+        rows.push_back({"O RELEASE BOX", 0, 0, 0, box.x, box.y, box.z, 0.0f, 0.0f, 0.0f});
+        RingsAlong(rows, GetPompellStart(5, 1)->position, kPompellHallDoor);
+    } else {
+        RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
+    }
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetPompellObjectList() {
+    return &kList;
+}
+
+bool WritePompellLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kPompellActs; ++act)
+        if (!WriteActLayoutFiles(folder, kPompellLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    return true;
+}

@@ -1,0 +1,16 @@
+// Level 3's object list (one list of 93 entries for its three acts) and the layouts of its acts: rings
+// along each act's way, the release box at the end of character 0's course and the park's rides and
+// doors.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct ObjectList;
+
+inline constexpr int32_t kPompellListEntries = 93;
+
+const ObjectList* GetPompellObjectList();
+
+// Writes the three acts' layout and camera files ("set030<act>TO.bin", "cam030<act>TO.bin") into the
+// data folder; false on a write error.
+bool WritePompellLayouts(const std::string& folder);
