@@ -25,6 +25,8 @@
 #include "objects/switches.h"
 #include "objects/volumes.h"
 #include "setmanager.h"
+#include "stages/pompelldoors.h"
+#include "stages/pompellplatforms.h"
 #include "task.h"
 
 #include <cmath>
@@ -105,17 +107,17 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 2"},
     {kWork3, 3, kOwn, 360000.0f, 0, nullptr, "O CATAPULT"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O COASTER"},
-    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O DOOR"},
-    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O DOOR B"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O DOUBLE DOOR"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoor, "O DOOR"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoorB, "O DOOR B"},
+    {kWork, 3, kOwn, 1000000.0f, 0, DoubleDoorExec, "O DOUBLE DOOR"},
     {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O FENCE 1"},
     {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O FENCE 2"},
     {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG 1"},
     {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG 2"},
     {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG W LAMP"},
-    {kWork3, 3, 0, 0.0f, 0, nullptr, "O FLOAT"},
-    {kWork3, 3, 0, 0.0f, 0, nullptr, "O FLYER"},
-    {kWork3, 3, kOwn, 1000000.0f, 0, nullptr, "O FOOTHOLD"},
+    {kWork3, 3, 0, 0.0f, 0, FloatExec, "O FLOAT"},
+    {kWork3, 3, 0, 0.0f, 0, FlyerExec, "O FLYER"},
+    {kWork3, 3, kOwn, 1000000.0f, 0, FootholdExec, "O FOOTHOLD"},
     {kWork, 3, kOwn, 490000.0f, 0, nullptr, "O GO ROUND"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O GIRDER"},
     {kWork, 3, kOwn, 640000.0f, 0, nullptr, "O LAMP"},
@@ -128,13 +130,13 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 5"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 6"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O RQ RING"},
-    {kWork3, 3, kOwn, 1000000.0f, 0, nullptr, "O ROOF"},
+    {kWork3, 3, kOwn, 1000000.0f, 0, RoofExec, "O ROOF"},
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
     {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S DUNMOKAERU"},
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
     {kWork, 2, 0, 0.0f, 0, LoadBreathingBubble, "O BUBBLE"},
     {kWork, 4, 0, 0.0f, 0, LoadBubbleField, "O BUBBLES"},
-    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O DOOR MIRROR"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadMirrorDoor, "O DOOR MIRROR"},
 };
 const ObjectList kList = {kPompellListEntries, kEntries};
 
@@ -162,8 +164,16 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         const VECTOR box = GetPompellReleaseBoxPosition();
         rows.push_back({"O RELEASE BOX", 0, 0, 0, box.x, box.y, box.z, 0.0f, 0.0f, 0.0f});
         RingsAlong(rows, GetPompellStart(5, 1)->position, kPompellHallDoor);
+        // The park floor's doors and platforms, clear of the ways through it.
+        rows.push_back({"O DOOR", 0, 0, 0, -200.0f, 0.0f, -600.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O DOUBLE DOOR", 0, 0, 0, 250.0f, 0.0f, -250.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O ROOF", 0, 0, 0, 300.0f, 0.0f, -700.0f, 1.0f, 0.0f, 0.0f});
+        rows.push_back({"O FOOTHOLD", 0, 0, 0, 300.0f, 30.0f, -420.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O FLOAT", 0, 0, 0, 150.0f, 15.0f, -820.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O FLYER", 0, 0, 0, -220.0f, 40.0f, -300.0f, 0.0f, 0.0f, 0.0f});
     } else {
         RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
+        rows.push_back({"O DOOR MIRROR", 0, 0, 0, 600.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
     }
     return rows;
 }

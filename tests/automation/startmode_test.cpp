@@ -98,6 +98,42 @@ TEST_F(StartModeRun, TheMissionSelectStartsMissionPlayOnTheChosenStage) {
     EXPECT_TRUE(playing) << "the mission stage reaches play";
 }
 
+TEST_F(StartModeRun, TheStageSelectEntersTheParkAsCharacter5) {
+    // Down to entry 8 (level 3 act 1), the character turned on four times to character 5, then decide and
+    // hold the stick forward once play has begun.
+    std::string pads = "80 0\n";
+    for (int i = 0; i < 8; ++i)
+        pads += "1 20\n10 0\n";
+    for (int i = 0; i < 4; ++i)
+        pads += "1 2\n10 0\n";
+    Write("pads.txt", pads + "1 8\n300 0\n300 0 0 -127\n");
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  800),
+              0)
+        << Read("err.txt");
+    std::istringstream trace(Read("trace.txt"));
+    std::vector<std::map<std::string, std::string>> frames;
+    for (std::string line; std::getline(trace, line);)
+        frames.push_back(Fields(line));
+    ASSERT_EQ(frames.size(), 800u);
+    size_t i = 0;
+    while (i < frames.size() && frames[i]["mode"] != "4")
+        ++i;
+    ASSERT_LT(i, frames.size()) << "play begins";
+    EXPECT_EQ(frames[i].at("level"), "3");
+    EXPECT_EQ(frames[i].at("act"), "1");
+    EXPECT_EQ(frames[i].at("character"), "5");
+    std::string started, last;
+    for (; i < frames.size(); ++i) {
+        ASSERT_EQ(frames[i].at("level"), "3") << "frame " << i + 1;
+        if (frames[i]["state"] == "15" && started.empty()) started = frames[i]["pos"];
+        last = frames[i]["pos"];
+    }
+    EXPECT_FALSE(started.empty()) << "the park reaches play";
+    EXPECT_NE(last, started) << "character 5 runs";
+}
+
 TEST_F(StartModeRun, AnUnknownStartModeStopsStartUp) {
     EXPECT_NE(Run("BRAKMOOR_START_MODE=7", 5), 0);
     EXPECT_NE(Read("err.txt").find("BRAKMOOR_START_MODE"), std::string::npos) << Read("err.txt");

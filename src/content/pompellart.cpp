@@ -1,0 +1,64 @@
+#include "content/pompellart.h"
+
+#include "content/modelkit.h"
+
+namespace {
+
+// A box model whose centre lies at `centre` in its node's space (its points shifted there).
+MODEL* OffsetBoxModel(VECTOR centre, VECTOR half, uint32_t colour) {
+    MODEL* m = BuildBoxModel(half, colour);
+    for (uint32_t i = 0; i < m->pointCount; ++i) {
+        m->points[i].x += centre.x;
+        m->points[i].y += centre.y;
+        m->points[i].z += centre.z;
+    }
+    m->centre = centre;
+    return m;
+}
+
+OBJECT* Node(VECTOR pos, MODEL* model) {
+    auto* o = new OBJECT{};
+    o->model = model;
+    o->pos = pos;
+    o->scl = {1.0f, 1.0f, 1.0f};
+    return o;
+}
+
+constexpr uint32_t kDoorColour = 0xFF9A3A3Au;
+constexpr uint32_t kFrameColour = 0xFF5A4A3Au;
+
+} // namespace
+
+OBJECT* GetPompellDoorLeaf(int32_t kind) {
+    static OBJECT* leaves[2] = {
+        Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, 19.5f, 0.0f}, {1.5f, 19.5f, 24.5f}, kDoorColour)),
+        Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({25.0f, 20.0f, 0.0f}, {24.5f, 20.0f, 1.5f}, kDoorColour)),
+    };
+    return kind == 0 || kind == 1 ? leaves[kind] : nullptr;
+}
+
+OBJECT* GetPompellDoubleDoor() {
+    static OBJECT* frame = [] {
+        OBJECT* f = Node({0.0f, 0.0f, 0.0f},
+                         OffsetBoxModel({0.0f, 67.66f, -2.5f}, {40.0f, 12.35f, 3.75f}, kFrameColour));
+        OBJECT* first = Node({40.0f, 0.0f, -2.5f},
+                             OffsetBoxModel({-20.0f, 27.66f, 0.0f}, {20.0f, 27.66f, 3.0f}, kDoorColour));
+        OBJECT* second = Node({-40.0f, 0.0f, -2.5f},
+                              OffsetBoxModel({20.0f, 27.66f, 0.0f}, {20.0f, 27.66f, 3.0f}, kDoorColour));
+        f->child = first;
+        first->sibling = second;
+        return f;
+    }();
+    return frame;
+}
+
+OBJECT* GetPompellPlatform(int32_t kind) {
+    static OBJECT* platforms[4] = {
+        // The roof: a wide round top 153 high on its post.
+        Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, 150.0f, 0.0f}, {130.0f, 3.0f, 130.0f}, 0xFFB04070u)),
+        Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, -2.0f, 0.0f}, {20.0f, 2.0f, 20.0f}, 0xFF8A6A40u)),
+        Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, -3.0f, 0.0f}, {30.0f, 3.0f, 30.0f}, 0xFF506090u)),
+        Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, -3.0f, 0.0f}, {38.0f, 3.0f, 38.0f}, 0xFF607050u)),
+    };
+    return kind >= 0 && kind < 4 ? platforms[kind] : nullptr;
+}

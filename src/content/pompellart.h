@@ -1,0 +1,19 @@
+// The built-in look of level 3's set objects: the door leaves, the double door's frame and wings and the
+// moving platforms. Built once, kept for the process.
+#pragma once
+#include <cstdint>
+
+#include "lib3d/types.h"
+
+// The rising doors' leaves: 0 "O DOOR"'s (standing across the door's x axis, 50 wide along z), 1 the
+// two-leaf doors' (50 wide along x from the leaf's origin); each 39 or 40 high from its origin.
+OBJECT* GetPompellDoorLeaf(int32_t kind);
+
+// The double door: the frame (the lintel over an 80-wide doorway) with the two wings as its first child
+// and that child's sibling. Each wing node sits at its hinge (the first at x = +40, the second at
+// x = -40) and its model reaches 40 toward the doorway's middle.
+OBJECT* GetPompellDoubleDoor();
+
+// The moving platforms' trees: 0 the turntable roof, 1 the raft, 2 the sinking flyer, 3 the foothold.
+enum : int32_t { PompellRoof = 0, PompellFloat = 1, PompellFlyer = 2, PompellFoothold = 3 };
+OBJECT* GetPompellPlatform(int32_t kind);

@@ -1,0 +1,127 @@
+// Level 3's doors and moving platforms: the one-way rising door by the side player 1 comes from, the
+// double door by its switches, its approach or never, the raft's tilt under a rider and the flyer's sink.
+#include "../objects/objectfixture.h"
+#include "collision/dynamicland.h"
+#include "objects/switches.h"
+#include "stages/pompelldoors.h"
+#include "stages/pompellplatforms.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class PompellObjects : public ObjectTest {
+  protected:
+    void SetUp() override {
+        ObjectTest::SetUp();
+        ResetSwitchStates();
+        ClearDynamicLandPool();
+        ClearDynamicLandList();
+    }
+};
+
+bool Solid(const Task* door) {
+    return door->work->mode == RisingDoorClosedSide;
+}
+
+TEST_F(PompellObjects, TheRisingDoorOpensOnlyFromItsOpenSide) {
+    // "O DOOR" at angle 0 stands across x with its side angle 90: its open side is +x.
+    Task* door = Spawn(LoadRisingDoor, {0, 0, 0});
+    TaskWork* p = MakePlayer(0, 0, {-80.0f, 0.0f, 0.0f});
+    Step();
+    EXPECT_EQ(CountTasksWithExec(RisingDoorExec), 1);
+    Step();
+    EXPECT_EQ(door->work->mode, RisingDoorClosedSide) << "from -x the door stays shut";
+    p->position = {-20.0f, 0.0f, 0.0f};
+    Step(10);
+    EXPECT_TRUE(Solid(door)) << "even within 25";
+    EXPECT_FLOAT_EQ(GetRisingDoorHeight(door), 0.0f);
+
+    p->position = {80.0f, 0.0f, 0.0f};
+    Step();
+    EXPECT_EQ(door->work->mode, RisingDoorOpenSide);
+    p->position = {20.0f, 0.0f, 0.0f};
+    Step(50);
+    EXPECT_EQ(door->work->mode, RisingDoorOpening);
+    EXPECT_FLOAT_EQ(GetRisingDoorHeight(door), 39.0f) << "up to its maximum, one a frame";
+    p->position = {60.0f, 0.0f, 0.0f};
+    Step(5);
+    EXPECT_EQ(door->work->mode, RisingDoorOpenSide) << "between 25 and 100 it closes again, not solid";
+    EXPECT_FLOAT_EQ(GetRisingDoorHeight(door), 35.0f) << "the turning frame still rises";
+}
+
+TEST_F(PompellObjects, TheDoubleDoorBySwitchesByApproachOrNever) {
+    Task* bySwitches = Spawn(DoubleDoorExec, {0, 0, 0}, {1.0f, 0, 0});
+    Task* byApproach = Spawn(DoubleDoorExec, {500, 0, 0}, {0.0f, 0, 0});
+    Task* locked = Spawn(DoubleDoorExec, {-300, 0, 0}, {-1.0f, 0, 0});
+    TaskWork* p = MakePlayer(0, 0, {500.0f, 0.0f, 200.0f});
+    Step();
+    EXPECT_EQ(locked->work->mode, DoubleDoorLocked);
+    SetSwitchState(0, 1);
+    SetSwitchState(1, 1);
+    Step(2);
+    EXPECT_EQ(bySwitches->work->mode, DoubleDoorClosed) << "two of three switches";
+    SetSwitchState(2, 1);
+    Step(200);
+    EXPECT_EQ(bySwitches->work->mode, DoubleDoorOpen);
+    EXPECT_EQ(GetDoubleDoorAngle(bySwitches), 0xC000);
+    SetSwitchState(0, 0);
+    Step(2);
+    EXPECT_EQ(bySwitches->work->mode, DoubleDoorOpen) << "never closes again";
+
+    // From behind, clear of the wings that swing out to the front.
+    p->position = {500.0f, 0.0f, -40.0f};
+    Step(2);
+    EXPECT_EQ(byApproach->work->mode, DoubleDoorOpen);
+    p->position = {500.0f, 0.0f, -60.0f};
+    Step(2);
+    EXPECT_EQ(byApproach->work->mode, DoubleDoorClosed);
+    p->position = {-300.0f, 0.0f, 10.0f};
+    Step(200);
+    EXPECT_EQ(locked->work->mode, DoubleDoorLocked);
+    EXPECT_EQ(GetDoubleDoorAngle(locked), 0);
+}
+
+TEST_F(PompellObjects, TheRaftTiltsUnderItsRiderUpToTenDegrees) {
+    Task* raft = Spawn(FloatExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    TaskWork* p = MakePlayer(0, 0, {-25.0f, 0.0f, 0.0f});
+    p->flags |= TaskWorkOnGround;
+    p->collision->shapes[0].a = 10.0f; // a body that reaches the raft's sphere from 25 away
+    Step(2);
+    const int32_t before = raft->work->angle.z;
+    Step();
+    EXPECT_EQ(raft->work->angle.z - before, 16) << "25 left of the centre";
+    EXPECT_EQ(raft->work->angle.x, 0) << "in line along z";
+    Step(200);
+    EXPECT_EQ(raft->work->angle.z, 1820);
+    p->position = {200.0f, 0.0f, 0.0f};
+    Step(20);
+    EXPECT_EQ(raft->work->angle.z, 0) << "back level by 182 a frame";
+}
+
+TEST_F(PompellObjects, AFlyerOfParameter0SinksAtMostThree) {
+    Task* flyer = Spawn(FlyerExec, {0, 50, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    TaskWork* p = MakePlayer(0, 0, {0.0f, 50.0f, 0.0f});
+    p->flags |= TaskWorkOnGround;
+    float lowest = 50.0f;
+    for (int i = 0; i < 60; ++i) {
+        p->position.y = flyer->work->position.y;
+        Step();
+        lowest = std::fmin(lowest, flyer->work->position.y);
+    }
+    float floor = 50.0f;
+    while (50.0f - floor < 3.0f)
+        floor -= 0.2f;
+    EXPECT_FLOAT_EQ(lowest, floor) << "15 sinks of 0.2";
+    EXPECT_FLOAT_EQ(flyer->work3->block[0].words[5].f, -0.2f) << "the last sink stays in the record";
+    p->position = {300.0f, 50.0f, 0.0f};
+    Step(40);
+    EXPECT_FLOAT_EQ(flyer->work->position.y, 50.0f) << "back up by 0.1 a frame";
+    EXPECT_EQ(GetDynamicLandCount(), 1);
+    FreeTask(flyer);
+    EXPECT_EQ(GetDynamicLandCount(), 0) << "the destructor lets go of the land";
+}
+
+} // namespace
