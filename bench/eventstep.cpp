@@ -1,15 +1,19 @@
 // A logic step during a cutscene: the event thread's turn (its subtitle queued, the skip checked) and the
-// exec pass with 32 sound slots gliding volume, pan and pitch, then the sound queue's update, as a share
-// of the 16.7 ms frame.
+// exec pass with 32 sound slots gliding volume, pan and pitch, then the sound queue's update; and a step
+// of a busy scene: 8 event actors playing looping actions along looping paths, 10 movers carrying them
+// and the event camera orbiting one and aiming at another. Each as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "Advertise/msgwindow.h"
+#include "collision/camera.h"
 #include "coopthread.h"
 #include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "player/charext.h"
 #include "soundqueue.h"
 #include "task.h"
 
@@ -36,6 +40,39 @@ void BenchMain(int32_t phase) {
 
 constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
 const EventHeader kHeader = {BenchMain, kNoLists};
+
+constexpr int32_t kActors = 8;
+OBJECT g_object{};
+MOTION g_motion{};
+constexpr ScriptMovePoint kRound[] = {
+    {0, 0, 0, 0, 0.0f, 0.0f, 0.0f},
+    {64, 0, 0, 0, 20.0f, 0.0f, 0.0f},
+    {-128, 0, 0, 0, 20.0f, 0.0f, 20.0f},
+    {-64, 0, 0, 0, 0.0f, 0.0f, 20.0f},
+};
+constexpr ScriptMovePath kRoundPath = {4, kRound};
+TaskHandle g_actors[kActors];
+
+void SceneMain(int32_t phase) {
+    if (phase != kEventPhasePlay) return;
+    EV_SetPlayThread();
+    EV_CameraStart();
+    for (int32_t i = 0; i < kActors; ++i) {
+        EV_CreateObject(&g_actors[i], 10.0f * static_cast<float>(i), 0.0f, 0.0f, 0, 0, 0);
+        Task* a = EV_ObjectOf(&g_actors[i]);
+        EV_SetShadowSize(a, 2.0f);
+        EV_QueueMotion(a, &g_object, &g_motion, nullptr, 1.0f, ScriptActionLoop, 0);
+        EV_QueuePath(a, &kRoundPath, 0.05f, ScriptPathLoop | ScriptPathKeepPosition);
+    }
+    for (int32_t m = 0; m < kEventMoverSlots; ++m)
+        EV_CarryEntity(EV_ObjectOf(&g_actors[m % kActors]), 0.0f, 1.0f, 0.0f, kEventMoverEndless,
+                       EV_ObjectOf(&g_actors[(m + 1) % kActors]));
+    EV_CameraOrbit(1, 60000, EV_ObjectOf(&g_actors[0]), 10.0f, 0, 0, 0, 50.0f, 0, 0x10000, 0, 80.0f);
+    EV_CameraAimEntity(1, 30, EV_ObjectOf(&g_actors[1]), 0.0f, 5.0f, 0.0f, 0);
+    EV_Wait(kLong);
+}
+
+const EventHeader kSceneHeader = {SceneMain, kNoLists};
 
 void BM_LogicStepWithAWaitingEventAnd32RampingSlots(benchmark::State& state) {
     GameHeapInit();
@@ -65,6 +102,39 @@ void BM_LogicStepWithAWaitingEventAnd32RampingSlots(benchmark::State& state) {
     EventTable[kEvent] = nullptr;
 }
 BENCHMARK(BM_LogicStepWithAWaitingEventAnd32RampingSlots)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_LogicStepWithActorsMoversAndTheEventCamera(benchmark::State& state) {
+    GameHeapInit();
+    TaskPoolInit();
+    CoopThreadInit();
+    ResetSoundQueue();
+    GetGameState() = GameStateWords{};
+    SetPendingLogicSteps(0);
+    g_motion.frameCount = 60;
+    CreateCameraTask();
+    TaskExecAll(); // the camera publishes its work
+    TaskExecAll(); // and is placed
+    EventTable[kEvent] = &kSceneHeader;
+    EV_Load(kEvent);
+    EV_Start();
+    CoopThreadSwitch(); // the script sets the scene up
+    TaskExecAll();
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        MSGC_Display(nullptr);
+        CoopThreadSwitch();
+        TaskExecAll();
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    CoopThreadDeleteAll();
+    EventTable[kEvent] = nullptr;
+}
+BENCHMARK(BM_LogicStepWithActorsMoversAndTheEventCamera)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

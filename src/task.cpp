@@ -1,6 +1,8 @@
 // The task system: pool, level lists, child chains, owners and the exec, display and kill passes.
 #include "task.h"
 
+#include "taskhandle.h"
+
 #include "collision/collision.h"
 #include "coopthread.h"
 #include "fenwold/debugtext.h"
@@ -33,6 +35,10 @@ void* RunningOwner = nullptr;     // owner of the task whose exec is running, nu
 int TakenRecords = 0;             // records out of the free list
 std::vector<Task**> KeptPointers; // module task pointers cleared at every pool reset
 std::vector<TaskWork**> KeptWorkPointers;
+// The serial number of each record's task (0 while the record is free) and the last one given out; the
+// count goes on across pool resets, so a handle from before a reset never matches.
+std::uint64_t Serials[TaskPoolSize] = {};
+std::uint64_t LastSerial = 0;
 
 // The list a pass level refers to: levels 0 to 6 are lists 0 to 6, level 8 is list 7; others none.
 Task** ListOfLevel(int level) {
@@ -50,7 +56,11 @@ bool InChain(const Task* chain, const Task* task) {
 }
 
 // Gives a record that never became live (or whose links are already gone) back to the free list.
+int RecordIndex(const Task* task);
+
 void ReturnToFreeList(Task* task) {
+    const int index = RecordIndex(task);
+    if (index >= 0) Serials[index] = 0;
     task->prev = nullptr;
     task->next = FreeList;
     task->child = nullptr;
@@ -91,6 +101,14 @@ namespace {
 
 bool InPool(const Task* task) {
     return TaskPool != nullptr && task >= TaskPool && task < TaskPool + TaskPoolSize;
+}
+
+// The record's index in the pool, or -1 for an address that is not a record of the current pool.
+int RecordIndex(const Task* task) {
+    if (!InPool(task)) return -1;
+    const auto offset = reinterpret_cast<const char*>(task) - reinterpret_cast<const char*>(TaskPool);
+    if (offset % static_cast<std::ptrdiff_t>(sizeof(Task)) != 0) return -1;
+    return static_cast<int>(offset / static_cast<std::ptrdiff_t>(sizeof(Task)));
 }
 
 // Walks one chain and the child chains below it; counts the tasks met in `linked`.
@@ -154,6 +172,7 @@ Task* TaskPoolInit() {
     RunningOwner = nullptr;
     FreeList = nullptr;
     TakenRecords = 0;
+    std::fill(std::begin(Serials), std::end(Serials), 0);
     TaskPool = static_cast<Task*>(GameMalloc(sizeof(Task) * TaskPoolSize));
     if (TaskPool == nullptr) return nullptr;
     std::memset(static_cast<void*>(TaskPool), 0, sizeof(Task) * TaskPoolSize);
@@ -168,6 +187,7 @@ Task* TaskAlloc(int level, TaskFunc exec) {
     Task* task = FreeList;
     FreeList = task->next;
     ++TakenRecords;
+    Serials[RecordIndex(task)] = ++LastSerial;
 
     task->exec = exec != nullptr ? exec : EmptyFunction;
     task->next = nullptr;
@@ -496,4 +516,16 @@ void FreeTaskWork3(Task* task) {
 void FreeTaskWork4(Task* task) {
     GameFree(task->work4);
     task->work4 = nullptr;
+}
+
+TaskHandle MakeTaskHandle(Task* task) {
+    const int index = RecordIndex(task);
+    if (index < 0 || Serials[index] == 0) return {};
+    return {task, Serials[index]};
+}
+
+Task* TaskFromHandle(const TaskHandle& handle) {
+    const int index = RecordIndex(handle.task);
+    if (index < 0 || handle.serial == 0 || Serials[index] != handle.serial) return nullptr;
+    return handle.task;
 }

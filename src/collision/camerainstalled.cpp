@@ -6,7 +6,7 @@
 #include "collision/collision.h"
 #include "collision/landray.h"
 #include "content/camerapaths.h"
-#include "event/event.h"
+#include "event/eventcamera.h"
 #include "gamestate.h"
 #include "lib3d/geometry.h"
 #include "objects/pathsample.h"
@@ -167,7 +167,7 @@ void CameraFuncLookAtTarget(CameraParam*) {
 }
 
 void CameraFuncCutscene(CameraParam*) {
-    EV_CameraStep();
+    EV_CameraExec();
     if (CameraTaskWork == nullptr) return;
     CamWork.position = CameraTaskWork->position;
     CamWork.angle = CameraTaskWork->angle;

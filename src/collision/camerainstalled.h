@@ -27,7 +27,7 @@ void CameraFuncFixed(CameraParam* param);
 void CameraFuncBehindToPoint(CameraParam* param);
 // Eases the target toward player 1's attack target (none: the player point); the camera stays.
 void CameraFuncLookAtTarget(CameraParam* param);
-// The cutscene engine's camera step, copied into CameraWork.
+// The event camera (EV_CameraExec) writes the camera task's pose; copied into CameraWork.
 void CameraFuncCutscene(CameraParam* param);
 
 // A pose an object keeps for CameraFuncSavedPose; `used` is set once the camera has shown it.

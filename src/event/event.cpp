@@ -171,7 +171,7 @@ void ThreadDestructor() {
     EventThreadRecord* record = work->record;
     if (work->window.buffer != nullptr) MSGC_CloseDetach(&work->window);
     ClearPlayRecordOf(record);
-    if (record != nullptr && EV_CameraOwner() == record) EV_CameraEnd();
+    EventCameraEndFor(record);
     if (record != nullptr) record->thread = nullptr;
 }
 
@@ -218,6 +218,8 @@ void CanselThread(void* argument) {
         return;
     }
     CoopThreadSetValue(nullptr, kEventThreadEnding);
+    // Recorded input must not walk the characters off the places the end phase gives them.
+    EventEndPadFeeds(nullptr);
     record->main(kEventPhaseEnd);
     KillAllSpriteTasks();
     EV_MsgClose();
@@ -387,6 +389,7 @@ void EventSkipCheck() {
     DebugPrintf("canselcansel2\n");
     if (EV_ThreadState(g_state.play) != kEventThreadPlaying) return; // the end phase is not interrupted
     DebugPrintf("canselcansel3\n");
+    EventEndPadFeeds(g_state.play->thread); // the recorded input stops with the skip
     FreeBGMTask();
     DebugPrintf("canselcansel4\n");
     EV_MsgClose();

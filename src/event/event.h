@@ -1,5 +1,7 @@
 // The cutscene engine: the event table, loading and playback of cutscene scripts on a cooperative
-// thread, the script interface's waits, subtitles and voices, and the event sound slots.
+// thread, the script interface's waits, subtitles and voices, and the event sound slots. The interface
+// for the scene's entities, the event camera, the movers and recorded pad input have headers of their
+// own, brought in here so that a script needs this one include.
 //
 // An event is loaded (EV_Load: its texture lists, phase 0 of its main function) and started (EV_Start:
 // a cooperative thread runs phase 1, the play, then phase 2, the end, and the end sequence hands
@@ -13,6 +15,11 @@
 // Determinism: game thread only, no clock; the only random numbers are the game generator's (the lip
 // movement's rest patterns).
 #pragma once
+#include "event/eventcamera.h"
+#include "event/evententity.h"
+#include "event/eventmover.h"
+#include "event/eventpad.h"
+
 #include <array>
 #include <cstdint>
 
@@ -163,20 +170,3 @@ void EV_PlaySE(int32_t id, int32_t volume, int32_t pan, int32_t pitch);
 // Forgets the sound-slot table (count and pointer to 0) without freeing it: the table lives in the game
 // heap, which is being reset. Called by GameHeapInit.
 void EV_ResetSoundSlots();
-
-// Script interface of other parts ----------------------------------------------------------------------
-
-// Appends an action to the entity's action queue, played by its event display: flags bit 0 loops the
-// motion, link frames n > 0 blend from the previous action over n + 1 frames; speed in motion frames per
-// game frame.
-void EV_QueueAction(Task* entity, ACTION* action, TEXLIST* texList, float speed, uint32_t flags,
-                    int32_t linkFrames);
-
-// The event camera: taken by the script's phase 1, given back by its phase 2. The owner is the record
-// of the thread that took it, or null.
-void EV_CameraStart();
-void EV_CameraEnd();
-const EventThreadRecord* EV_CameraOwner();
-// The event camera's step of the frame: writes the camera task's position and angles while a cutscene
-// drives the camera.
-void EV_CameraStep();

@@ -178,6 +178,7 @@ void EventActorExec(Task* task) {
     if (work->angle.z) hxRotateZ(nullptr, work->angle.z);
     if (work->angle.x) hxRotateX(nullptr, work->angle.x);
     if (HalfTurn - work->angle.y) hxRotateY(nullptr, HalfTurn - work->angle.y);
+    hxTranslateV(nullptr, &ext->drawOffset);
     DrawCharScriptedAction(work);
     hxPopMatrix1();
 

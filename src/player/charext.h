@@ -50,6 +50,7 @@ struct CharExtWork {
     int16_t mouthTimer;
     const char* mouthText;
     const uint8_t* mouthSeq;
+    VECTOR drawOffset; // the event actor's translation after its rotation
     float shadowSize;
 };
 

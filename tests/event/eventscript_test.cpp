@@ -1,78 +1,16 @@
 // The script interface on an event thread: waits, subtitles, lip movement and the sound slots.
-#include "Advertise/msgwindow.h"
-#include "coopthread.h"
-#include "event/event.h"
-#include "gameheap.h"
-#include "gamestate.h"
 #include "mainloop.h"
 #include "player/charext.h"
 #include "player/mouth.h"
-#include "soundqueue.h"
-#include "task.h"
+#include "scriptrun.h"
 
-#include <gtest/gtest.h>
-
-#include <functional>
 #include <vector>
+
+using namespace scriptrun;
 
 namespace {
 
-constexpr int32_t kScript = 501;
 constexpr int32_t kSound = 738;
-
-// The body the test hands the script's play phase.
-std::function<void()> g_body;
-int32_t g_step = 0;  // logic steps run so far
-bool g_done = false; // the body returned
-
-void ScriptMain(int32_t phase) {
-    if (phase != kEventPhasePlay) return;
-    EV_SetPlayThread();
-    g_body();
-    g_done = true;
-}
-
-constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
-const EventHeader kHeader = {ScriptMain, kNoLists};
-
-void Step() {
-    ++g_step;
-    ++GetGameState().playTime;
-    MSGC_Display(nullptr);
-    CoopThreadSwitch();
-    TaskExecAll();
-}
-
-struct Script : ::testing::Test {
-    void SetUp() override {
-        GameHeapInit();
-        TaskPoolInit();
-        CoopThreadInit();
-        ResetSoundQueue();
-        GetGameState() = GameStateWords{};
-        ClearCurrentSubtitle();
-        g_step = 0;
-        g_done = false;
-        EventTable[kScript] = &kHeader;
-    }
-    void TearDown() override {
-        CoopThreadDeleteAll();
-        CoopThreadInit();
-        EventTable[kScript] = nullptr;
-        MSGC_Display(nullptr);
-        TaskPoolInit();
-    }
-    // Loads and starts the script; its first turn is the next Step.
-    void Play(std::function<void()> body) {
-        g_body = std::move(body);
-        EV_Load(kScript);
-        EV_Start();
-    }
-    void StepUntilDone(int32_t limit = 200) {
-        for (int32_t i = 0; i < limit && !g_done; ++i)
-            Step();
-    }
-};
 
 int32_t VolumeOf(const void* owner) {
     for (int32_t e = 0; e < SoundQueueSize; ++e)

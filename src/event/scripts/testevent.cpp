@@ -1,20 +1,37 @@
-// Event 511, our own: a short scene that exercises the engine end to end. The play phase takes control,
-// shows a subtitle, sends an actor along x one unit a frame, moves player 0 100 units along x at waited
-// frame 60, lets a sound fade out and waits 180 frames in all; the end phase gives everything back.
+// Event 511, our own: a short scene that exercises the engine end to end through the script interface.
+// The play phase takes control and the camera, shows a subtitle, sets an actor going round a looping
+// path and Grauvik walking a path beside player 0, moves the camera in and aims it at player 0, carries
+// player 0 100 units along x over 60 frames, then feeds port 0 a second of the stick held right; a sound
+// fades out meanwhile. The end phase stops the movers and player 0, frees the actor and Grauvik and
+// gives everything back.
 #include "event/event.h"
+
+#include "characters/grauvik.h"
 #include "orv/AppMain.h"
+#include "player/charext.h"
 #include "player/playertables.h"
 #include "task.h"
 
 namespace {
 
 constexpr int32_t kShiftFrame = 60;
-constexpr int32_t kSceneFrames = 180;
+constexpr int32_t kShiftFrames = 60;
+constexpr int32_t kFeedFrames = 60;
+constexpr int32_t kSettleFrames = 60;
 constexpr float kPlayerShift = 100.0f;
 constexpr int32_t kRampSound = 738;
 constexpr int32_t kRampTarget = -100;
 constexpr int32_t kRampFrames = 60;
 constexpr int32_t kLanguageCount = 5;
+constexpr int32_t kGrauvikSlot = 2;
+constexpr float kGrauvikSide = 30.0f;
+constexpr int32_t kCameraEasing = 1;
+constexpr int32_t kCameraFrames = 30;
+constexpr VECTOR kCameraOffset = {-40.0f, 25.0f, 60.0f};
+constexpr float kAimHeight = 5.0f;
+constexpr float kActorSpeed = 0.05f;
+constexpr float kGrauvikSpeed = 0.04f;
+constexpr uint8_t kStickFull = 255;
 
 const char* const kLine[kLanguageCount] = {
     "\007TEST EVENT",
@@ -24,35 +41,81 @@ const char* const kLine[kLanguageCount] = {
     "\007Das ist das Testereignis.",
 };
 
+// The actor's round: a square of side 20, played from where it stands.
+constexpr ScriptMovePoint kSquare[] = {
+    {0, 0, 0, 0, 0.0f, 0.0f, 0.0f},
+    {64, 0, 0, 0, 20.0f, 0.0f, 0.0f},
+    {-128, 0, 0, 0, 20.0f, 0.0f, 20.0f},
+    {-64, 0, 0, 0, 0.0f, 0.0f, 20.0f},
+};
+constexpr ScriptMovePath kSquarePath = {4, kSquare};
+
+// Grauvik's walk: 40 along x.
+constexpr ScriptMovePoint kWalk[] = {
+    {0, 0, 0, 0, 0.0f, 0.0f, 0.0f},
+    {0, 0, 0, 0, 20.0f, 0.0f, 0.0f},
+    {0, 0, 0, 0, 40.0f, 0.0f, 0.0f},
+};
+constexpr ScriptMovePath kWalkPath = {3, kWalk};
+
+// A second of the stick held right at full strength.
+struct StickRight {
+    EventPadEntry entries[kFeedFrames];
+    constexpr StickRight() : entries{} {
+        for (EventPadEntry& e : entries)
+            e = EventPadEntry{0, 0, kStickFull};
+    }
+};
+constexpr StickRight kStickRight;
+constexpr EventPadRecord kStickRecord = {kStickRight.entries, kFeedFrames};
+
+TaskHandle g_actor;
+
 const char* Line() {
     const int32_t language = GetScreenSettings().language;
     return kLine[language >= 0 && language < kLanguageCount ? language : 1];
 }
 
-// The actor: moves one unit along x a frame from player 0's place.
-void ActorExec(Task* task) {
-    TaskWork* w = task->work;
-    if (w->mode == 0) {
-        w->mode = 1;
-        if (PlayerTaskWorks[0] != nullptr) w->position = PlayerTaskWorks[0]->position;
+void Play() {
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    Task* player = EV_GetCharacter(0);
+    const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
+
+    EV_CreateObject(&g_actor, at.x, at.y, at.z, 0, 0, 0);
+    EV_QueuePath(EV_ObjectOf(&g_actor), &kSquarePath, kActorSpeed, ScriptPathLoop | ScriptPathKeepPosition);
+    Task* grauvik = EV_CreateCharacter(kGrauvikSlot, GrauvikExec, at.x, at.y, at.z + kGrauvikSide, 0, 0, 0);
+    EV_QueuePath(grauvik, &kWalkPath, kGrauvikSpeed, ScriptPathKeepPosition);
+
+    EV_CameraMove(kCameraEasing, kCameraFrames, at.x + kCameraOffset.x, at.y + kCameraOffset.y,
+                  at.z + kCameraOffset.z);
+    EV_CameraAimEntity(kCameraEasing, kCameraFrames, player, 0.0f, kAimHeight, 0.0f, 0);
+
+    EV_AllocSoundSlots(1);
+    EV_PlaySoundSlot(0, kRampSound, kShiftFrame + kShiftFrames + kFeedFrames + kSettleFrames);
+    EV_SoundSlotVolume(0, kRampTarget, kRampFrames);
+    EV_ShowMsgWait(kShiftFrame - 1, Line());
+
+    // Armed in this step: player 0 moves in the next 60 and stands on the end after the 60th.
+    if (player != nullptr) {
+        const VECTOR p = player->work->position;
+        EV_MoveEntity(player, p.x, p.y, p.z, p.x + kPlayerShift, p.y, p.z, kShiftFrames);
     }
-    w->position.x += 1.0f;
+    EV_Wait(kShiftFrames + 1);
+    EV_PlayPadRecord(0, &kStickRecord);
+    EV_Wait(kFeedFrames + kSettleFrames);
 }
 
 void TestEventMain(int32_t phase) {
     if (phase == kEventPhasePlay) {
-        EV_CameraStart();
-        EV_ControlOff();
-        EV_SetPlayThread();
-        EV_Wait(1);
-        CreateTask(TaskFlagTaskWork, 2, ActorExec);
-        EV_AllocSoundSlots(1);
-        EV_PlaySoundSlot(0, kRampSound, kSceneFrames);
-        EV_SoundSlotVolume(0, kRampTarget, kRampFrames);
-        EV_ShowMsgWait(kShiftFrame - 1, Line());
-        if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position.x += kPlayerShift;
-        EV_Wait(kSceneFrames - kShiftFrame);
+        Play();
     } else if (phase == kEventPhaseEnd) {
+        EV_StopMovers();
+        EV_ResetCharacter(0);
+        EV_FreeObject(&g_actor);
+        EV_DeleteCharacter(kGrauvikSlot);
         EV_FreeSoundSlots();
         EV_CameraEnd();
         EV_ControlOn();
