@@ -223,6 +223,8 @@ LANDTABLE* BuildAct1() {
     b.Strip(kPompellEntryEnd, plazaEnd, kPlazaHalfWidth, kPlazaColour, kGroupPlaza);
     // The park floor under the ramp, with character 5's way to the hall's door across it.
     b.Rect(-300.0f, -900.0f, 400.0f, -100.0f, 0.0f, kPavingColour);
+    // West of it the rides' ground.
+    b.Rect(-700.0f, -900.0f, -300.0f, -100.0f, 0.0f, kPavingColour);
     // The hall's front and the exit terrace.
     b.Wall({-80.0f, 0.0f, -100.0f}, {400.0f, 0.0f, -100.0f}, 40.0f, kMirrorColour, kGroupHallSide);
     b.Strip(OnHallLine(kTerraceFrom, kPompellHallExit.y), OnHallLine(kTerraceTo, kPompellHallExit.y),

@@ -62,3 +62,38 @@ OBJECT* GetPompellPlatform(int32_t kind) {
     };
     return kind >= 0 && kind < 4 ? platforms[kind] : nullptr;
 }
+
+const PompellCarouselArt& GetPompellCarouselArt() {
+    static const PompellCarouselArt art = [] {
+        PompellCarouselArt a{};
+        a.turntable =
+            Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, 2.0f, 0.0f}, {165.0f, 2.0f, 165.0f}, 0xFF7A3A6Au));
+        a.post = OffsetBoxModel({0.0f, 60.0f, 0.0f}, {8.0f, 60.0f, 8.0f}, 0xFFD0B060u);
+        a.horse = OffsetBoxModel({120.0f, 20.0f, 0.0f}, {6.0f, 10.0f, 16.0f}, 0xFFF0F0F0u);
+        a.lamp = OffsetBoxModel({0.0f, 125.0f, 0.0f}, {10.0f, 5.0f, 10.0f}, 0xFFFFE080u);
+        return a;
+    }();
+    return art;
+}
+
+ACTION* GetPompellCatapult() {
+    static ACTION* action = [] {
+        constexpr int32_t kNodes = 5;
+        OBJECT* base =
+            Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, 2.0f, 0.0f}, {60.0f, 2.0f, 24.0f}, 0xFF6A5030u));
+        OBJECT* grip =
+            Node({20.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, 12.0f, 0.0f}, {3.0f, 12.0f, 20.0f}, 0xFFB08040u));
+        OBJECT* arm =
+            Node({0.0f, 24.0f, 0.0f}, OffsetBoxModel({0.0f, 0.0f, 15.0f}, {2.0f, 2.0f, 15.0f}, 0xFF905030u));
+        OBJECT* second = Node({-20.0f, 0.0f, 0.0f},
+                              OffsetBoxModel({0.0f, 12.0f, 0.0f}, {3.0f, 12.0f, 20.0f}, 0xFFB08040u));
+        OBJECT* twin =
+            Node({0.0f, 24.0f, 0.0f}, OffsetBoxModel({0.0f, 0.0f, 15.0f}, {2.0f, 2.0f, 15.0f}, 0xFF905030u));
+        base->child = grip;
+        grip->child = arm;
+        grip->sibling = second;
+        second->child = twin;
+        return BuildAction(base, BuildSwayMotion(kNodes, 2, 30));
+    }();
+    return action;
+}

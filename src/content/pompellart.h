@@ -1,5 +1,5 @@
-// The built-in look of level 3's set objects: the door leaves, the double door's frame and wings and the
-// moving platforms. Built once, kept for the process.
+// The built-in look of level 3's set objects: the door leaves, the double door's frame and wings, the
+// moving platforms, the merry-go-round and the catapult. Built once, kept for the process.
 #pragma once
 #include <cstdint>
 
@@ -17,3 +17,18 @@ OBJECT* GetPompellDoubleDoor();
 // The moving platforms' trees: 0 the turntable roof, 1 the raft, 2 the sinking flyer, 3 the foothold.
 enum : int32_t { PompellRoof = 0, PompellFloat = 1, PompellFlyer = 2, PompellFoothold = 3 };
 OBJECT* GetPompellPlatform(int32_t kind);
+
+// The merry-go-round: the turntable (its land model), the centre post, one horse and the lamp model
+// whose material 2 blinks.
+struct PompellCarouselArt {
+    OBJECT* turntable;
+    MODEL* post;
+    MODEL* horse;
+    MODEL* lamp;
+};
+const PompellCarouselArt& GetPompellCarouselArt();
+
+// The catapult: a base whose first child is the first grip (sliding along x) carrying the launch arm as
+// its first child; the first grip's sibling is the second grip carrying the arm's twin. With its
+// 30-frame motion.
+ACTION* GetPompellCatapult();

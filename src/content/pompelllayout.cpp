@@ -25,8 +25,10 @@
 #include "objects/switches.h"
 #include "objects/volumes.h"
 #include "setmanager.h"
+#include "stages/pompellcatapult.h"
 #include "stages/pompelldoors.h"
 #include "stages/pompellplatforms.h"
+#include "stages/pompellrides.h"
 #include "task.h"
 
 #include <cmath>
@@ -105,7 +107,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOWLING"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 2"},
-    {kWork3, 3, kOwn, 360000.0f, 0, nullptr, "O CATAPULT"},
+    {kWork3, 3, kOwn, 360000.0f, 0, CatapultExec, "O CATAPULT"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O COASTER"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoor, "O DOOR"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoorB, "O DOOR B"},
@@ -118,7 +120,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork3, 3, 0, 0.0f, 0, FloatExec, "O FLOAT"},
     {kWork3, 3, 0, 0.0f, 0, FlyerExec, "O FLYER"},
     {kWork3, 3, kOwn, 1000000.0f, 0, FootholdExec, "O FOOTHOLD"},
-    {kWork, 3, kOwn, 490000.0f, 0, nullptr, "O GO ROUND"},
+    {kWork, 3, kOwn, 490000.0f, 0, MerryGoRoundExec, "O GO ROUND"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O GIRDER"},
     {kWork, 3, kOwn, 640000.0f, 0, nullptr, "O LAMP"},
     {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O PIRATES"},
@@ -165,12 +167,15 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back({"O RELEASE BOX", 0, 0, 0, box.x, box.y, box.z, 0.0f, 0.0f, 0.0f});
         RingsAlong(rows, GetPompellStart(5, 1)->position, kPompellHallDoor);
         // The park floor's doors and platforms, clear of the ways through it.
-        rows.push_back({"O DOOR", 0, 0, 0, -200.0f, 0.0f, -600.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O DOOR", 0, 0, 0, 380.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O DOUBLE DOOR", 0, 0, 0, 250.0f, 0.0f, -250.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O ROOF", 0, 0, 0, 300.0f, 0.0f, -700.0f, 1.0f, 0.0f, 0.0f});
         rows.push_back({"O FOOTHOLD", 0, 0, 0, 300.0f, 30.0f, -420.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O FLOAT", 0, 0, 0, 150.0f, 15.0f, -820.0f, 0.0f, 0.0f, 0.0f});
-        rows.push_back({"O FLYER", 0, 0, 0, -220.0f, 40.0f, -300.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O FLYER", 0, 0, 0, -220.0f, 40.0f, -200.0f, 0.0f, 0.0f, 0.0f});
+        // The rides west of the floor.
+        rows.push_back({"O GO ROUND", 0, 0, 0, -500.0f, 85.0f, -500.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O CATAPULT", 0, 0, 0, -500.0f, 0.0f, -200.0f, 0.0f, 0.0f, 0.0f});
     } else {
         RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
         rows.push_back({"O DOOR MIRROR", 0, 0, 0, 600.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});

@@ -125,3 +125,70 @@ TEST_F(PompellObjects, AFlyerOfParameter0SinksAtMostThree) {
 }
 
 } // namespace
+
+#include "collision/camerastate.h"
+#include "pad.h"
+#include "stages/pompellcatapult.h"
+#include "stages/pompellrides.h"
+
+namespace {
+
+TEST_F(PompellObjects, TheMerryGoRoundRunsUpRunsSlowsAndRests) {
+    Task* ride = Spawn(MerryGoRoundExec, {0, 85, 0});
+    MakePlayer(0, 0, {0.0f, 0.0f, 300.0f});
+    Step();
+    EXPECT_EQ(GetGoRoundPhase(ride), GoRoundSpeedingUp) << "running up at once";
+    Step(62);
+    EXPECT_EQ(GetGoRoundSpeed(ride), 63);
+    Step();
+    EXPECT_EQ(GetGoRoundPhase(ride), GoRoundRunning);
+    EXPECT_EQ(GetGoRoundSpeed(ride), kGoRoundTopSpeed);
+    Task* turntable = nullptr;
+    for (Task* c = ride->child; c != nullptr; c = c->next)
+        if (c->exec == TurntableExec) turntable = c;
+    ASSERT_NE(turntable, nullptr);
+    EXPECT_FLOAT_EQ(turntable->work->position.y, 3.0f) << "85 below the ride, raised by 3";
+    Step(12000);
+    EXPECT_EQ(GetGoRoundPhase(ride), GoRoundRunning);
+    Step();
+    EXPECT_EQ(GetGoRoundPhase(ride), GoRoundSlowingDown);
+    Step(64);
+    EXPECT_EQ(GetGoRoundPhase(ride), GoRoundStopped);
+    const int32_t still = turntable->work->angle.y;
+    Step(600);
+    EXPECT_EQ(GetGoRoundPhase(ride), GoRoundStopped);
+    EXPECT_EQ(turntable->work->angle.y, still) << "the turntable stands while the ride rests";
+    Step();
+    EXPECT_EQ(GetGoRoundPhase(ride), GoRoundSpeedingUp);
+}
+
+TEST_F(PompellObjects, TheCatapultPullsInAimsAndGivesTheCameraBack) {
+    constexpr int32_t kBefore = 2;
+    CameraSetAdjust(kBefore);
+    Task* catapult = Spawn(CatapultExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 80.0f});
+    Step(3);
+    EXPECT_EQ(catapult->work->mode, CatapultNear);
+    p->position = {20.0f, 0.0f, 15.0f};
+    Step();
+    EXPECT_EQ(catapult->work->mode, CatapultPulling);
+    int frames = 0;
+    while (catapult->work->mode == CatapultPulling && frames < 40) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(catapult->work->mode, CatapultAiming) << "pulled to the centre line";
+    EXPECT_GT(frames, 8);
+    EXPECT_FLOAT_EQ(p->position.z, 0.0f);
+    EXPECT_EQ(CameraGetAdjust(), kCatapultAimAdjust);
+    EXPECT_GT(GetCatapultGrip(catapult, 0) - GetCatapultGrip(catapult, 1), 17.9f) << "the grips hold on";
+    Step(20);
+    EXPECT_EQ(GetCatapultArmAngle(catapult), 21 * 182) << "a degree a frame from the frame the aim began";
+    PlayerPads[0].pressed = 0x4;
+    Step();
+    PlayerPads[0].pressed = 0;
+    EXPECT_EQ(catapult->work->mode, CatapultLaunching);
+    EXPECT_EQ(CameraGetAdjust(), kBefore) << "the adjust in force before aiming";
+}
+
+} // namespace
