@@ -1,6 +1,9 @@
 #include "content/pompellart.h"
 
 #include "content/modelkit.h"
+#include "objects/pathsample.h"
+
+#include <cmath>
 
 namespace {
 
@@ -96,4 +99,35 @@ ACTION* GetPompellCatapult() {
         return BuildAction(base, BuildSwayMotion(kNodes, 2, 30));
     }();
     return action;
+}
+
+OBJECT* GetPompellCoasterCar() {
+    // A car 18 long along its x axis, seat and all.
+    static OBJECT* car =
+        Node({0.0f, 0.0f, 0.0f}, OffsetBoxModel({0.0f, 6.0f, 0.0f}, {9.0f, 6.0f, 7.0f}, 0xFFD04040u));
+    return car;
+}
+
+const PathRecord* GetPompellCoasterTrack() {
+    static const PathRecord* track = [] {
+        constexpr VECTOR kPoints[] = {
+            {-280.0f, 153.0f, -1460.0f}, {-280.0f, 153.0f, -1300.0f}, {-450.0f, 350.0f, -1100.0f},
+            {-300.0f, 420.0f, -850.0f},  {-145.0f, 250.0f, -850.0f},  {-145.0f, 152.0f, -1000.0f},
+        };
+        constexpr int32_t n = sizeof kPoints / sizeof kPoints[0];
+        auto* points = new PathPoint[n];
+        float total = 0.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            float length = 0.0f;
+            if (i + 1 < n) {
+                const float dx = kPoints[i + 1].x - kPoints[i].x, dy = kPoints[i + 1].y - kPoints[i].y,
+                            dz = kPoints[i + 1].z - kPoints[i].z;
+                length = std::sqrt(dx * dx + dy * dy + dz * dz);
+            }
+            points[i] = PathPoint{0, 0, length, kPoints[i]};
+            total += length;
+        }
+        return new PathRecord{PathOpen, 0, static_cast<uint16_t>(n), total, points, nullptr};
+    }();
+    return track;
 }

@@ -1,5 +1,6 @@
 // The built-in look of level 3's set objects: the door leaves, the double door's frame and wings, the
-// moving platforms, the merry-go-round and the catapult. Built once, kept for the process.
+// moving platforms, the merry-go-round, the catapult and the roller coaster. Built once, kept for the
+// process.
 #pragma once
 #include <cstdint>
 
@@ -32,3 +33,9 @@ const PompellCarouselArt& GetPompellCarouselArt();
 // its first child; the first grip's sibling is the second grip carrying the arm's twin. With its
 // 30-frame motion.
 ACTION* GetPompellCatapult();
+
+// The roller coaster: one car, and the track from the station on the park's plaza up round the plaza and
+// down to its end beside the entry's end (an open path sampled by distance).
+struct PathRecord;
+OBJECT* GetPompellCoasterCar();
+const PathRecord* GetPompellCoasterTrack();

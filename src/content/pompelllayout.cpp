@@ -26,6 +26,7 @@
 #include "objects/volumes.h"
 #include "setmanager.h"
 #include "stages/pompellcatapult.h"
+#include "stages/pompellcoaster.h"
 #include "stages/pompelldoors.h"
 #include "stages/pompellplatforms.h"
 #include "stages/pompellrides.h"
@@ -108,7 +109,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 2"},
     {kWork3, 3, kOwn, 360000.0f, 0, CatapultExec, "O CATAPULT"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O COASTER"},
+    {kWork, 3, 0, 0.0f, 0, CoasterExec, "O COASTER"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoor, "O DOOR"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoorB, "O DOOR B"},
     {kWork, 3, kOwn, 1000000.0f, 0, DoubleDoorExec, "O DOUBLE DOOR"},
@@ -176,6 +177,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The rides west of the floor.
         rows.push_back({"O GO ROUND", 0, 0, 0, -500.0f, 85.0f, -500.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O CATAPULT", 0, 0, 0, -500.0f, 0.0f, -200.0f, 0.0f, 0.0f, 0.0f});
+        // The roller coaster's station on the plaza.
+        rows.push_back({"O COASTER", 0, 0, 0, -280.0f, 158.0f, -1400.0f, 0.0f, 0.0f, 0.0f});
     } else {
         RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
         rows.push_back({"O DOOR MIRROR", 0, 0, 0, 600.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});

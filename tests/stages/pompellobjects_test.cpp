@@ -192,3 +192,42 @@ TEST_F(PompellObjects, TheCatapultPullsInAimsAndGivesTheCameraBack) {
 }
 
 } // namespace
+
+#include "stages/pompellcoaster.h"
+
+namespace {
+
+TEST_F(PompellObjects, TheCoasterCarriesCharacter0AndLeavesOthersAtTheStation) {
+    for (const int32_t character : {2, 0}) {
+        GetGameState().character = static_cast<int16_t>(character);
+        Task* coaster = Spawn(CoasterExec, {-280.0f, 158.0f, -1400.0f});
+        TaskWork* p = MakePlayer(0, character, {-280.0f, 155.0f, -1400.0f});
+        Step(3);
+        ASSERT_EQ(coaster->work->mode, CoasterBoarding) << character;
+        EXPECT_EQ(p->subMode, 17) << "drawn onto the lead car";
+        Step(25);
+        if (character != 0) {
+            EXPECT_EQ(coaster->work->mode, CoasterBoarding) << "the train never leaves";
+            EXPECT_EQ(p->subMode, 18);
+            DestroyTask(coaster);
+            FreeTask(PlayerTasks[0]);
+            ClearPlayerTables();
+            Step();
+            continue;
+        }
+        EXPECT_EQ(coaster->work->mode, CoasterRiding);
+        for (int i = 0; i < 400 && coaster->work->mode == CoasterRiding; ++i)
+            Step();
+        EXPECT_NE(coaster->work->mode, CoasterRiding) << "the track's end was reached";
+        Task* lead = GetCoasterCar(coaster, 0);
+        ASSERT_NE(lead, nullptr);
+        Step(2);
+        EXPECT_EQ(lead->work->mode, CarEmptied);
+        for (int32_t n = 1; n < kCoasterCars; ++n)
+            EXPECT_EQ(GetCoasterCar(coaster, n)->work->mode, CarArrived) << n;
+        Step(12);
+        EXPECT_GE(lead->work->userWord, 11) << "solid from then on";
+    }
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "stages/pompellcoaster.h"
+
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "collision/hitquery.h"
+#include "content/pompellart.h"
+#include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
+#include "lib3d/trig.h"
+#include "mainloop.h"
+#include "objects/pathsample.h"
+#include "player/player.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "render/texlist.h"
+#include "soundqueue.h"
+#include "task.h"
+#include "vibration.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kSpeedBase = 7.5f;
+constexpr uint32_t kCoasterKind = 4;
+constexpr CollisionShape kStationShape{0,    ShapeSphere, 16,   0xE0, 0,        {0.0f, 0.0f, 0.0f},
+                                       5.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
+constexpr CollisionShape kCarShape{
+    0, ShapeTube, 119, 0, 0, {33.0f, 0.0f, 0.0f}, 10.0f, 35.0f, 0.0f, 0.0f, {0, 0x4000, 0x4000}};
+constexpr float kCarStart[kCoasterCars] = {54.0f, 36.0f, 18.0f, 0.0f};
+constexpr VECTOR kTrackEnd{-145.0f, 152.0f, -1000.0f};
+constexpr float kEndRadius = 10.0f;
+constexpr int32_t kBoardFrames = 20;
+constexpr int32_t kActionBoard = 17, kActionSeated = 18;
+constexpr uint16_t kCharacterTorvo = 0, kCharacterLirra = 5;
+constexpr uint8_t kSeatedTorvo = 0x1, kSeatedLirra = 0x4;
+constexpr VECTOR kThrowOut{-1.2f, 1.5f, 0.0f};
+constexpr int32_t kStopFrames = 61, kEmptiedFrames = 11;
+constexpr float kLowPlayer = 100.0f;
+constexpr int32_t kStartSound = 77, kRunSound = 76, kStopSound = 85;
+constexpr int32_t kVibration = 4;
+constexpr int32_t kQuarterTurn = 0x4000;
+
+// The coaster's work: the seated flags in userByte, the frame counter in userWord, the ride speed in
+// scale x (the first parameter + 7.5, set up once). A car's: its index in the low byte of its flags, the
+// frame counter in userWord, the track distance in user0, the boarding step in scale.
+int32_t CarIndex(const TaskWork* w) {
+    return w->flags & 0xFF;
+}
+
+const ChildTaskEntry kCars[] = {
+    {CoasterCarExec, TaskFlagTaskWork, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {CoasterCarExec, TaskFlagTaskWork, 1, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {CoasterCarExec, TaskFlagTaskWork, 2, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {CoasterCarExec, TaskFlagTaskWork, 3, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+};
+
+bool TouchedByPlayer(TaskWork* w) {
+    return w->collision != nullptr && GetHitPlayerWork(w) != nullptr;
+}
+
+// The car on the track at its distance: position and angles x and z from the sample, angle y along the
+// sample's direction (first turned back by the sample's z and x angles when `unturn`).
+bool PlaceOnTrack(TaskWork* w, bool unturn) {
+    PathSample s{};
+    s.distance = w->user0.f;
+    if (GetPathPointAtDistance(GetPompellCoasterTrack(), &s) == 0) return false;
+    w->position = s.position;
+    w->angle.x = s.angleX;
+    w->angle.z = s.angleZ;
+    VECTOR d = s.direction;
+    if (unturn) {
+        const float sz = hxSin(-s.angleZ), cz = hxCos(-s.angleZ);
+        d = {d.x * cz - d.y * sz, d.x * sz + d.y * cz, d.z};
+        const float sx = hxSin(-s.angleX), cx = hxCos(-s.angleX);
+        d = {d.x, d.y * cx - d.z * sx, d.y * sx + d.z * cx};
+    }
+    w->angle.y = kQuarterTurn + hxRadiansToAngle(std::atan2(d.x, d.z));
+    return true;
+}
+
+void DrawCar(Task* task) {
+    if (DrawsSkipped()) return;
+    const TaskWork* w = task->work;
+    SetCommonTexList();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    DrawModelClip(GetPompellCoasterCar()->model, 1.0f);
+    hxPopMatrix1();
+}
+
+float Distance(const VECTOR& a, const VECTOR& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return hxSignedSqrt(dx * dx + dy * dy + dz * dz);
+}
+
+} // namespace
+
+void CoasterExec(Task* task) {
+    TaskWork* w = task->work;
+    switch (w->mode) {
+    case CoasterSetup:
+        w->scale.x += kSpeedBase;
+        CreateCollision(task, &kStationShape, 1, kCoasterKind);
+        task->destructor = FreeChildTasks;
+        CreateChildTasksFromTable(kCars, task);
+        w->mode = CoasterWaiting;
+        break;
+    case CoasterWaiting:
+        if (TouchedByPlayer(w))
+            w->mode = CoasterBoarding;
+        else
+            RegisterCollision(w);
+        break;
+    case CoasterBoarding:
+        if ((w->userByte & (kSeatedTorvo | kSeatedLirra)) != 0) {
+            w->mode = CoasterRiding;
+            PlaySE(kStartSound, w, 0, 0);
+        }
+        break;
+    case CoasterRiding: {
+        RunChildTasks(task);
+        const TaskWork* p = PlayerTaskWorks[0];
+        if (p != nullptr) PlaySE3DTimed(kRunSound, w, 1, 96, 2, p->position.x, p->position.y, p->position.z);
+        if ((GetMainLoopBlock().frameCounter & 1u) != 0) StartVibration(0, kVibration);
+        return;
+    }
+    case CoasterArrived:
+        w->mode = CoasterStopping;
+        StopSE(kRunSound);
+        PlaySE(kStopSound, w, 0, 0);
+        break;
+    case CoasterStopping: {
+        const TaskWork* p = PlayerTaskWorks[0];
+        if (w->userWord < kStopFrames)
+            ++w->userWord;
+        else if (p != nullptr && p->position.y < kLowPlayer)
+            w->mode = CoasterFinished;
+        break;
+    }
+    default:
+        return; // finished: the cars are neither run nor drawn
+    }
+    RunChildTasks(task);
+}
+
+void CoasterCarExec(Task* task) {
+    TaskWork* w = task->work;
+    TaskWork* coaster = task->parent != nullptr ? task->parent->work : nullptr;
+    if (coaster == nullptr) return;
+    const bool lead = CarIndex(w) == 0;
+    TaskWork* player = PlayerTaskWorks[0];
+    switch (w->mode) {
+    case CarSetup:
+        w->mode = CarWaiting;
+        task->display = DrawCar;
+        task->destructor = EmptyFunction;
+        CreateCollision(task, &kCarShape, 1, kCoasterKind);
+        w->user0.f = kCarStart[CarIndex(w) & 3];
+        PlaceOnTrack(w, false);
+        return;
+    case CarWaiting:
+        if (coaster->mode == CoasterBoarding) {
+            w->mode = CarBoarding;
+            if (lead && player != nullptr) {
+                w->scale = {(w->position.x - player->position.x) / kBoardFrames,
+                            (w->position.y - player->position.y) / kBoardFrames,
+                            (w->position.z - player->position.z) / kBoardFrames};
+                ForcePlayerAction(0, kActionBoard);
+            }
+        }
+        break;
+    case CarBoarding:
+        if (coaster->mode == CoasterRiding) {
+            w->mode = CarRiding;
+        } else if (lead && player != nullptr) {
+            ++w->userWord;
+            if (w->userWord <= kBoardFrames) {
+                SetPlayerPosition(0, player->position.x + w->scale.x, player->position.y + w->scale.y,
+                                  player->position.z + w->scale.z);
+            } else {
+                ForcePlayerAction(0, kActionSeated);
+                const uint16_t c = GetGameState().character;
+                if (c == kCharacterTorvo) coaster->userByte |= kSeatedTorvo;
+                if (c == kCharacterLirra) coaster->userByte |= kSeatedLirra;
+            }
+        }
+        break;
+    case CarRiding:
+        if (coaster->mode == CoasterArrived) {
+            w->mode = CarArrived;
+            break;
+        }
+        if (Distance(w->position, kTrackEnd) < kEndRadius) {
+            coaster->mode = CoasterArrived;
+            w->mode = CarArrived;
+            break;
+        }
+        w->user0.f += coaster->scale.x;
+        PlaceOnTrack(w, true);
+        if (lead && player != nullptr) {
+            SetPlayerPosition(0, w->position.x, w->position.y, w->position.z);
+            SetPlayerAngle(0, w->angle.x, w->angle.y - kQuarterTurn, w->angle.z);
+        }
+        break;
+    case CarArrived:
+        if (lead) {
+            SetPlayerCartRide(0, kThrowOut.x, kThrowOut.y, kThrowOut.z);
+            StartVibration(0, kVibration);
+            w->mode = CarEmptied;
+            w->userWord = 0;
+        }
+        break;
+    case CarEmptied:
+        if (w->userWord < kEmptiedFrames)
+            ++w->userWord;
+        else
+            RegisterCollision(w);
+        break;
+    default:
+        break;
+    }
+    DrawCar(task);
+}
+
+Task* GetCoasterCar(Task* coaster, int32_t index) {
+    for (Task* c = coaster != nullptr ? coaster->child : nullptr; c != nullptr; c = c->next)
+        if (c->exec == CoasterCarExec && CarIndex(c->work) == index) return c;
+    return nullptr;
+}

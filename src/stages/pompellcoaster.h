@@ -1,0 +1,36 @@
+// "O COASTER", level 3's roller coaster: a train of four cars waits at its station; player 1 touching it
+// is drawn onto the lead car, and characters 0 and 5 then ride it along the track (speed: the first
+// parameter + 7.5 a frame), carried with the lead car, until a car comes within 10 of the track's end
+// (-145, 152, -1000), where player 1 is thrown out and the emptied lead car becomes solid. Other
+// characters board but the train never leaves. Game thread only; no random draws, no clock.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// The coaster's modes.
+enum : uint8_t {
+    CoasterSetup = 0,
+    CoasterWaiting = 1,
+    CoasterBoarding = 2,
+    CoasterRiding = 3,
+    CoasterArrived = 4,
+    CoasterStopping = 5,
+    CoasterFinished = 6,
+};
+// The cars' modes.
+enum : uint8_t {
+    CarSetup = 0,
+    CarWaiting = 1,
+    CarBoarding = 2,
+    CarRiding = 3,
+    CarArrived = 4,
+    CarEmptied = 5,
+};
+inline constexpr int32_t kCoasterCars = 4;
+
+// Loader and exec; the cars' exec (the lead car, index 0, carries the rider).
+void CoasterExec(Task* task);
+void CoasterCarExec(Task* task);
+// The car with the index, or null.
+Task* GetCoasterCar(Task* coaster, int32_t index);
