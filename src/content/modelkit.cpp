@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "vy/vy_basicmodel.h"
+
 namespace {
 
 // Every block made here stays reachable from this list for the whole process (linked data).
@@ -92,6 +94,7 @@ struct QuadBlock {
     VECTOR normals[4];
     VECTOR faceNormal;
     int16_t indices[4];
+    MESHSET_UV uvs[4];
     MESHSET set;
     MATERIAL material;
     MODEL model;
@@ -103,7 +106,15 @@ struct LandQuad {
     uint32_t colour;
     uint32_t materialFlags;
     uint32_t attributes;
+    // Textured quads: the corners' texture coordinates (untextured when not set).
+    bool textured = false;
+    MESHSET_UV uvs[4] = {};
 };
+
+// One repeat of a texture in the meshes' texture coordinates.
+constexpr float kUvRepeat = 255.0f;
+// Textured land blends by the source alpha, so water keeps its see-through colour.
+constexpr uint32_t kTexturedLand = kMatTextured | 4u << 29 | 5u << 26;
 
 LANDENTRY MakeLandEntry(const LandQuad& q) {
     QuadBlock* b = Make<QuadBlock>();
@@ -131,6 +142,11 @@ LANDENTRY MakeLandEntry(const LandQuad& q) {
     b->faceNormal = n;
     b->material = MATERIAL{q.colour, 0xFF000000u, 4.0f, 0u, q.materialFlags};
     b->set = MESHSET{kMeshQuads, 1, b->indices, nullptr, &b->faceNormal, nullptr, nullptr, nullptr};
+    if (q.textured) {
+        std::memcpy(b->uvs, q.uvs, sizeof b->uvs);
+        b->set.uvs = b->uvs;
+        b->material.attrFlags |= kTexturedLand;
+    }
     // The points are in world space: the node sits at the origin.
     b->model = MODEL{b->points, b->normals, 4, &b->set, &b->material, 1, 1, c, radius};
     b->node = OBJECT{};
@@ -168,6 +184,17 @@ LandQuad Flat(float x0, float z0, float x1, float z1, float y, uint32_t colour, 
               uint32_t materialFlags = 0) {
     // Corners in this order make the face's normal point up.
     return LandQuad{{{x0, y, z1}, {x1, y, z1}, {x0, y, z0}, {x1, y, z0}}, colour, materialFlags, attributes};
+}
+
+// Texture coordinates for a quad from its corners' x and z, counted from its third corner (the low x and z
+// of a flat rectangle), one repeat of the picture every `repeat` units: tiles of a whole number of repeats
+// laid side by side continue the picture.
+void SetLandUvs(LandQuad& q, float repeat) {
+    const float k = kUvRepeat / repeat;
+    for (int i = 0; i < 4; ++i)
+        q.uvs[i] = MESHSET_UV{int16_t(std::lround((q.corners[i].x - q.corners[2].x) * k)),
+                              int16_t(std::lround((q.corners[i].z - q.corners[2].z) * k))};
+    q.textured = true;
 }
 
 // A vertical rectangle from (x0, z0) to (x1, z1), height h above y.
@@ -422,15 +449,25 @@ LANDTABLE* BuildTestLevelLand(int32_t act) {
     return MakeLand(quads);
 }
 
-LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texArchive, uint32_t textures) {
+LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texArchive, uint32_t textures,
+                         const LandTurn& turn) {
     std::vector<LandQuad> quads;
     for (int32_t i = 0; i < count; ++i) {
         const LandRect& r = rects[i];
-        quads.push_back(Flat(r.x0, r.z0, r.x1, r.z1, r.y, r.colour, r.attributes));
+        LandQuad q = Flat(r.x0, r.z0, r.x1, r.z1, r.y, r.colour, r.attributes);
+        // The texture follows the rectangle as laid out; the corners then turn about the pivot.
+        SetLandUvs(q, kRectTextureRepeat);
+        for (VECTOR& c : q.corners) {
+            const float dx = c.x - turn.pivotX, dz = c.z - turn.pivotZ;
+            c.x = turn.pivotX + dx * turn.cosine + dz * turn.sine;
+            c.z = turn.pivotZ - dx * turn.sine + dz * turn.cosine;
+        }
+        quads.push_back(q);
     }
     LANDTABLE* t = MakeLand(quads);
     for (int32_t i = 0; i < count; ++i)
         t->entries[i].object->model->materials[0].texture = rects[i].texture;
+    t->archiveName = texArchive;
     t->texList = BuildTexList(texArchive, textures);
     return t;
 }

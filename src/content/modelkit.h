@@ -67,19 +67,29 @@ LANDTABLE* BuildArenaLand(float half, uint32_t colour);
 LANDTABLE* BuildTestLevelLand(int32_t act);
 
 // A land table of horizontal rectangles, one entry each, from (x0, z0) to (x1, z1) at height y with its
-// colour, land attributes and texture number; the land's texture list holds `textures` entries of
-// `texArchive` (no archive is loaded: the list's names stay unresolved).
+// colour, land attributes and texture number, textured with one repeat of the picture every
+// kRectTextureRepeat units (the material colour tints it), and turned about Y around a pivot as `turn`
+// says (a point at (pivot + (dx, dz)) goes to pivot + (dx cos + dz sin, -dx sin + dz cos)); the land loads
+// the archive `texArchive` (kept as the table's archive name, so it must outlive the table) into its
+// texture list of `textures` entries.
+inline constexpr float kRectTextureRepeat = 100.0f;
 struct LandRect {
     float x0, z0, x1, z1, y;
     uint32_t colour;
     uint32_t attributes;
     uint32_t texture = 0;
 };
-LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texArchive, uint32_t textures);
+struct LandTurn {
+    float pivotX = 0.0f, pivotZ = 0.0f;
+    float cosine = 1.0f, sine = 0.0f;
+};
+LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texArchive, uint32_t textures,
+                         const LandTurn& turn = LandTurn{});
 
 // A land table of quads given by their corners in strip order (0 and 1 one edge, 2 and 3 the opposite
 // one; the face's normal is turned upward, a vertical quad's toward +x and +z), one entry each, with its
-// colour, land attributes, texture number and draw-group mask; the texture list as BuildRectLand's. The
+// colour, land attributes, texture number and draw-group mask, untextured; its texture list holds
+// `textures` entries of `texArchive` and loads no archive (the list's names stay unresolved). The
 // quads are not tiled: callers keep each within the land probes' reach (about 100 units).
 struct LandCorners {
     VECTOR corners[4];

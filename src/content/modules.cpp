@@ -4,6 +4,7 @@
 #include "content/emblemart.h"
 #include "content/hudart.h"
 #include "content/modelkit.h"
+#include "content/tolvisk.h"
 #include "objects/sparkle.h"
 
 #include <algorithm>
@@ -255,6 +256,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "LIRRA_EFF") return kLirraEffectTextures;
     if (archive == "KLONKET") return kPursuerTextures;
     if (archive == "CON_REGULAR") return kHudTextures;
+    if (archive == kTolviskLandArchive) return kTolviskLandTextures;
+    if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     return 4;
 }

@@ -13,6 +13,8 @@
 #include "content/modules.h"
 #include "content/paint.h"
 #include "content/testlevel.h"
+#include "content/tolvisk.h"
+#include "content/tolviskart.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
@@ -126,6 +128,8 @@ Tables* BuildTables() {
     // The test level: object, sea, enemy and background archives, then its creatures'.
     t->levelRows[kTestLevel] =
         Row({"OBJ_SHORE", "SHORE_SEA", "SHORE_ENEMY", "SHORE_BG", "SHORE_ANIMALS", "SHORE_FISH", "EMBLEM"});
+    // Level 1: its objects' archive and the sea overlay's.
+    t->levelRows[kTolviskLevel] = Row({kTolviskObjectArchive, kTolviskSeaArchive, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -266,6 +270,12 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(p->name);
     for (int32_t act = 0; act < kTestLevelActs; ++act)
         names.push_back(KeyedArchive(kTestLevel, act));
+    // Level 1's object lists, its act keys and its land's archive.
+    for (const TexListPair* p = TheTables().levels[kTolviskLevel]; p->list != nullptr; ++p)
+        if (p->name != nullptr) names.push_back(p->name);
+    for (int32_t act = 0; act < kTolviskActs; ++act)
+        names.push_back(KeyedArchive(kTolviskLevel, act));
+    names.push_back(kTolviskLandArchive);
     // The mission mode's object lists.
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);
@@ -284,6 +294,10 @@ bool WriteTexListArchives(const std::string& folder) {
         for (uint32_t i = 0; i < list->nbTexture; ++i) {
             if (name.rfind("CON_REGULAR", 0) == 0) {
                 textures.push_back(HudTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (IsTolviskArchive(name)) {
+                textures.push_back(TolviskTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (name == "EMBLEM") {

@@ -1,6 +1,7 @@
 #include "content/tolvisk.h"
 
 #include "content/modelkit.h"
+#include "content/modules.h"
 #include "lib3d/trig.h"
 #include "objects/pathsample.h"
 
@@ -22,15 +23,19 @@ constexpr float kSeaWidth = 500.0f;
 constexpr float kBehindStart = 200.0f;
 constexpr float kBeyondGoal = 300.0f;
 
-// One act's course: along +x from the start at height y to the goal.
+// The turn of the laid-out courses into the run's direction (kTolviskCourseTurn, 135 degrees).
+constexpr float kTurnCos = -0.70710678f, kTurnSin = 0.70710678f;
+
+// One act's course as laid out: along +x from its start for `run`.
 struct Course {
-    float startX, goalX, z, y;
+    VECTOR start;
+    float run;
 };
 // Act 0 ends at its act change point (5746, 406, 655); acts 1 and 2 at their goal figures.
 constexpr Course kCourses[kTolviskActs] = {
-    {kTolviskStartAct0X, 5746.0f, kTolviskStartAct0Z, kTolviskStartAct0Y},
-    {0.0f, kTolviskGoalRun, 0.0f, 0.0f},
-    {0.0f, kTolviskGoalRun, 0.0f, 0.0f},
+    {{kTolviskStartAct0X, kTolviskStartAct0Y, kTolviskStartAct0Z}, kTolviskAct0Run},
+    {{0.0f, 0.0f, 0.0f}, kTolviskGoalRun},
+    {{0.0f, 0.0f, 0.0f}, kTolviskGoalRun},
 };
 
 // The water texture cycles: models, first texture and period per act and task.
@@ -40,6 +45,8 @@ struct WaterCycle {
     uint16_t period;
 };
 constexpr int32_t kMaxCycles = 3;
+// Frames of a cycle: 15, but 12 for the third task of acts 1 and 2.
+constexpr uint32_t kCycleFrames = 15, kShortCycleFrames = 12;
 constexpr WaterCycle kCycles[kTolviskActs][kMaxCycles] = {
     {{13, 88, 2}, {17, 73, 5}, {0, 0, 0}},
     {{12, 62, 2}, {14, 47, 5}, {1, 77, 2}},
@@ -53,29 +60,30 @@ struct ActContent {
 };
 
 void AddStrip(std::vector<LandRect>& rects, float x0, float x1, float z0, float z1, float y, uint32_t colour,
-              uint32_t attributes) {
+              uint32_t attributes, uint32_t texture) {
     for (float x = x0; x < x1; x += kTile)
         for (float z = z0; z < z1; z += kTile)
             rects.push_back(LandRect{x, z, x + kTile < x1 ? x + kTile : x1, z + kTile < z1 ? z + kTile : z1,
-                                     y, colour, attributes});
+                                     y, colour, attributes, texture});
 }
 
 ActContent* BuildAct(int32_t act) {
-    const Course& c = kCourses[act];
-    const float x0 = c.startX - kBehindStart, x1 = c.goalX + kBeyondGoal;
+    const Course& course = kCourses[act];
+    const float cz = course.start.z, cy = course.start.y;
+    const float x0 = course.start.x - kBehindStart, x1 = course.start.x + course.run + kBeyondGoal;
     std::vector<LandRect> rects;
     // The sea first: one model per water cycle entry, strips on the far side of both rock edges.
     int32_t seaModels = 0;
     for (const WaterCycle& w : kCycles[act])
         seaModels += w.models;
-    const float seaZ0 = c.z + kSandHalfWidth + kRockWidth;
+    const float seaZ0 = cz + kSandHalfWidth + kRockWidth;
     const float step = (x1 - x0) / static_cast<float>(seaModels);
     int32_t n = 0;
     for (const WaterCycle& w : kCycles[act]) {
         for (int32_t m = 0; m < w.models; ++m, ++n) {
             const float a = x0 + step * static_cast<float>(n);
             const bool far = n % 2 != 0;
-            const float z0 = far ? seaZ0 : c.z - seaZ0 - kSeaWidth;
+            const float z0 = far ? seaZ0 : cz - seaZ0 - kSeaWidth;
             rects.push_back(LandRect{a, z0, a + step, z0 + kSeaWidth, kTolviskSeaHeight, kSeaColour,
                                      kLandWater | kLandDrawn, w.first});
         }
@@ -85,16 +93,17 @@ ActContent* BuildAct(int32_t act) {
     const size_t openSea = rects.size();
     rects.push_back(LandRect{x0, openSeaZ0, x0 + kSeaWidth, openSeaZ0 + kSeaWidth, kTolviskSeaHeight,
                              kSeaColour, kLandWater | kLandDrawn, 0});
-    AddStrip(rects, x0, x1, c.z - kSandHalfWidth, c.z + kSandHalfWidth, c.y, kSandColour,
-             kGround | kLandSand);
-    AddStrip(rects, x0, x1, c.z + kSandHalfWidth, c.z + kSandHalfWidth + kRockWidth, c.y, kRockColour,
-             kGround);
-    AddStrip(rects, x0, x1, c.z - kSandHalfWidth - kRockWidth, c.z - kSandHalfWidth, c.y, kRockColour,
-             kGround);
+    AddStrip(rects, x0, x1, cz - kSandHalfWidth, cz + kSandHalfWidth, cy, kSandColour, kGround | kLandSand,
+             kTolviskSandTexture);
+    AddStrip(rects, x0, x1, cz + kSandHalfWidth, cz + kSandHalfWidth + kRockWidth, cy, kRockColour, kGround,
+             kTolviskRockTexture);
+    AddStrip(rects, x0, x1, cz - kSandHalfWidth - kRockWidth, cz - kSandHalfWidth, cy, kRockColour, kGround,
+             kTolviskRockTexture);
 
     auto* content = new ActContent();
     content->land =
-        BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "TOLVISKTEX", kTolviskLandTextures);
+        BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kTolviskLandArchive,
+                      kTolviskLandTextures, LandTurn{course.start.x, course.start.z, kTurnCos, kTurnSin});
     if (act != 0) content->seaPhase = content->land->entries[openSea].object;
     n = 0;
     for (int32_t t = 0; t < kMaxCycles; ++t) {
@@ -127,6 +136,31 @@ LANDTABLE* BuildTolviskLand(int32_t act) {
     return ValidAct(act) ? Act(act)->land : nullptr;
 }
 
+VECTOR TolviskActStart(int32_t act) {
+    return ValidAct(act) ? kCourses[act].start : VECTOR{0.0f, 0.0f, 0.0f};
+}
+
+VECTOR TolviskCourseOffset(float along, float across, float up) {
+    return {along * kTurnCos + across * kTurnSin, up, -along * kTurnSin + across * kTurnCos};
+}
+
+VECTOR TolviskCoursePoint(int32_t act, float along, float across, float up) {
+    const VECTOR s = TolviskActStart(act), d = TolviskCourseOffset(along, across, up);
+    return {s.x + d.x, s.y + d.y, s.z + d.z};
+}
+
+bool IsTolviskWaterTexture(uint32_t n, float* phase) {
+    for (int32_t act = 0; act < kTolviskActs; ++act)
+        for (int32_t t = 0; t < kMaxCycles; ++t) {
+            const WaterCycle& w = kCycles[act][t];
+            const uint32_t frames = t == kMaxCycles - 1 ? kShortCycleFrames : kCycleFrames;
+            if (w.models == 0 || n < w.first || n >= w.first + frames) continue;
+            if (phase != nullptr) *phase = static_cast<float>(n - w.first) / static_cast<float>(frames);
+            return true;
+        }
+    return false;
+}
+
 const LandTextureAnim* GetTolviskWaterAnim(int32_t act, int32_t task, int32_t* count) {
     *count = 0;
     if (!ValidAct(act) || task < 0 || task >= kMaxCycles) return nullptr;
@@ -137,9 +171,7 @@ const LandTextureAnim* GetTolviskWaterAnim(int32_t act, int32_t task, int32_t* c
 }
 
 TEXLIST* GetTolviskSeaTexList() {
-    constexpr uint32_t kSeaTextures = 18;
-    static TEXLIST* list = BuildTexList("TOLVISK_SEA", kSeaTextures);
-    return list;
+    return GetLinkedTexList(kTolviskSeaArchive);
 }
 
 OBJECT* GetTolviskSeaPhaseObject(int32_t act) {

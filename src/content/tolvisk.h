@@ -1,7 +1,8 @@
 // The built-in content of level 1, the seaside stage: the land of its three acts, its sky and the water
 // models whose textures the stage's animation tasks cycle. Each act is a sand beach (surface bit
 // 0x100000) from the act's start straight along the start's facing to the act's goal, with rock edges
-// (no sand bit) on both sides and the open sea at -1.5 beyond them. Built once, kept for the process.
+// (no sand bit) on both sides and the open sea at -1.5 beyond them, all textured from the land's archive.
+// Built once, kept for the process.
 #pragma once
 #include <cstdint>
 
@@ -14,18 +15,47 @@ inline constexpr int32_t kTolviskActs = 3;
 inline constexpr uint32_t kLandSand = 0x100000;
 // The textures of the level's land list (the water cycles use numbers up to 102).
 inline constexpr uint32_t kTolviskLandTextures = 103;
+// The land archive's name, and the textures of its sand and rock (the water cycles leave 12 to 46 free).
+inline constexpr char kTolviskLandArchive[] = "TOLVISKTEX";
+inline constexpr uint32_t kTolviskSandTexture = 12;
+inline constexpr uint32_t kTolviskRockTexture = 13;
+// The archive of the level's objects (the level's first texture list).
+inline constexpr char kTolviskObjectArchive[] = "OBJ_TOLVISK";
+// The sea overlay's archive and its textures (0-14 the cycle, 15 and 16 the strips' second layers).
+inline constexpr char kTolviskSeaArchive[] = "TOLVISK_SEA";
+inline constexpr uint32_t kTolviskSeaTextures = 18;
+inline constexpr uint32_t kTolviskSeaCycle = 15;
 inline constexpr float kTolviskSeaHeight = -1.5f;
 
-// Where the acts start (acts 1 and 2 at the origin) and the facing of every start, along +x.
-inline constexpr float kTolviskStartAct0X = 4946.0f;
+// Every act's course runs straight from its start along the run that holding the stick forward takes there
+// under the follow camera: toward -x and -z alike. Rows of the content are laid out as if the course ran
+// along +x from the start (+z across it) and are turned about the start by this Y angle, under which +x
+// becomes the run's direction (-x, -z) and +z the direction (+x, -z). A laid-out Y angle gets the same turn.
+inline constexpr int16_t kTolviskCourseTurn = 0x6000;
+// Act 0 ends at its act change point (5746, 406, 655), 600 back along both axes from its start; acts 1 and 2
+// start at the origin and have their goal figures kTolviskGoalRun along the run.
+inline constexpr float kTolviskStartAct0X = 6346.0f;
 inline constexpr float kTolviskStartAct0Y = 406.0f;
-inline constexpr float kTolviskStartAct0Z = 655.0f;
-inline constexpr int32_t kTolviskStartAngle = 0;
-// The goal figures of acts 1 and 2 lie this far along +x from the act's start.
+inline constexpr float kTolviskStartAct0Z = 1255.0f;
+inline constexpr float kTolviskAct0Run = 848.52814f;
 inline constexpr float kTolviskGoalRun = 1200.0f;
+// The facing of every start row: along the run.
+inline constexpr int32_t kTolviskStartAngle = kTolviskCourseTurn;
+
+// Where act `act` (0-2) starts; the origin for any other act.
+VECTOR TolviskActStart(int32_t act);
+// The point `along` the run from the act's start, `across` it and `up` above the start: the laid-out point
+// (start + along, up, across) turned into place.
+VECTOR TolviskCoursePoint(int32_t act, float along, float across, float up);
+// The same turn for an offset (no start added).
+VECTOR TolviskCourseOffset(float along, float across, float up);
 
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildTolviskLand(int32_t act);
+
+// Whether texture n of the land archive is a frame of one of the acts' water cycles; *phase (when given)
+// gets its place in that cycle as a share of a turn (0 up to 1).
+bool IsTolviskWaterTexture(uint32_t n, float* phase);
 
 // A water texture animation: the models whose listed materials take the cycled texture number, the
 // first texture number and the frames each texture shows (only the first entry's are read).

@@ -16,7 +16,7 @@ struct CourseRow {
     int16_t angleZ = 0;
 };
 
-// Act 0 runs along +x from its start at (4946, 406, 655).
+// The rows are laid out as if act 0 ran along +x from its start; they are turned into place with the course.
 constexpr float kX = kTolviskStartAct0X, kY = kTolviskStartAct0Y, kZ = kTolviskStartAct0Z;
 
 // An updraft of the full power beside the course, 160 high from the sand, short of the sea creatures'
@@ -40,9 +40,9 @@ constexpr float kRockFoot = -20.0f;
 constexpr float kRampSpeed = 6.0f, kRampLock = 2.3f;
 constexpr float kStamperHome = 46.0f;
 
-// A spring band across the course (numbered 1, launching toward band 2 further on), a waterfall down
+// A spring band beside the course (numbered 1, launching toward band 2 further on), a waterfall down
 // the rock edge, a school of 24 fish in the sea and two gulls over the shore.
-constexpr float kSpringBand = 0.0f, kLinearStretch = 2.0f;
+constexpr float kSpringBand = 0.0f, kLinearStretch = 2.0f, kBandsOut = 100.0f;
 constexpr int16_t kFish = 24;
 constexpr float kGullHeight = 90.0f;
 
@@ -61,8 +61,9 @@ const CourseRow kRows[] = {
     {0, "O JUMP", 0, 0, kX + 200.0f, kY, kZ + 70.0f, kRampSpeed, kRampLock, 0.0f},
     {0, "O IWA", 0, 0, kX + 480.0f, kTolviskSeaHeight + 2.0f, kZ - 300.0f, 0.0f, 0.0f, 0.0f},
     {0, "O BGIRO", 0, 0, kX + 560.0f, kY + kStamperHome, kZ + 80.0f, 0.0f, 0.0f, 0.0f},
-    {0, "O GOMBAN", 0, 0, kX + 420.0f, kY, kZ + 30.0f, kSpringBand, kLinearStretch, 1.0f},
-    {0, "O GOMBAN", 0, 0, kX + 520.0f, kY, kZ - 10.0f, kSpringBand, kLinearStretch, 2.0f},
+    // The bands stand to one side of the run: a spring band across it would throw a runner back.
+    {0, "O GOMBAN", 0, 0, kX + 420.0f, kY, kZ + kBandsOut, kSpringBand, kLinearStretch, 1.0f},
+    {0, "O GOMBAN", 0, 0, kX + 520.0f, kY, kZ + kBandsOut, kSpringBand, kLinearStretch, 2.0f},
     {0, "O TAKI", 0, 0, kX + 640.0f, kY - 120.0f, kZ - 160.0f, 0.0f, 0.0f, 0.0f},
     {0, "O SAKANA8K", 0, 0, kX + 300.0f, kTolviskSeaHeight - 12.0f, kZ - 260.0f, 60.0f, 8.0f, 40.0f, kFish},
     {0, "O KAMOME", 0, 0, kX + 100.0f, kY + kGullHeight, kZ - 150.0f, 0.0f, 40.0f, 0.0f},
@@ -117,13 +118,15 @@ void AddTolviskCourseRows(int32_t act, const ObjectList* list, std::vector<uint8
         if (type < 0) continue;
         const size_t at = kHeader + kRow * count;
         if (b.size() < at + kRow) b.resize(at + kRow, 0);
+        const VECTOR start = TolviskActStart(act);
+        const VECTOR p = TolviskCoursePoint(act, r.x - start.x, r.z - start.z, r.y - start.y);
         Put16(b, at, static_cast<uint16_t>(type));
         Put16(b, at + 2, static_cast<uint16_t>(r.angleX));
-        Put16(b, at + 4, static_cast<uint16_t>(r.angleY));
+        Put16(b, at + 4, static_cast<uint16_t>(r.angleY + kTolviskCourseTurn));
         Put16(b, at + 6, static_cast<uint16_t>(r.angleZ));
-        PutF32(b, at + 8, r.x);
-        PutF32(b, at + 12, r.y);
-        PutF32(b, at + 16, r.z);
+        PutF32(b, at + 8, p.x);
+        PutF32(b, at + 12, p.y);
+        PutF32(b, at + 16, p.z);
         PutF32(b, at + 20, r.scaleX);
         PutF32(b, at + 24, r.scaleY);
         PutF32(b, at + 28, r.scaleZ);

@@ -147,27 +147,44 @@ void PutF32(std::vector<uint8_t>& b, size_t at, float f) {
 
 constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f, kFrogHeight = 12.0f;
 
+// A placement `along` the act's run, `across` it and `up` above its start.
+Placement OnCourse(int32_t act, uint16_t type, float along, float across, float up) {
+    const VECTOR p = TolviskCoursePoint(act, along, across, up);
+    return {type, p.x, p.y, p.z};
+}
+
 std::vector<Placement> ActPlacements(int32_t act) {
     std::vector<Placement> out;
-    const float startX = act == 0 ? kTolviskStartAct0X : 0.0f;
-    const float y = act == 0 ? kTolviskStartAct0Y : 0.0f;
-    const float z = act == 0 ? kTolviskStartAct0Z : 0.0f;
-    const float endX = act == 0 ? 5746.0f : kTolviskGoalRun;
+    const float run = act == 0 ? kTolviskAct0Run : kTolviskGoalRun;
     // Rings down the middle of the beach, short of the end.
-    for (float x = startX + kRingEvery; x < endX - kRingEvery * 0.5f; x += kRingEvery)
-        out.push_back({TypeRing, x, y + kRingHeight, z + 30.0f});
+    for (float along = kRingEvery; along < run - kRingEvery * 0.5f; along += kRingEvery)
+        out.push_back(OnCourse(act, TypeRing, along, 30.0f, kRingHeight));
     if (act == 0) {
         // The sea creatures beside the course: the path creature near the start, then the chaser out at
-        // sea running along the beach (facing +x) until the leave trigger near the end.
+        // sea running along the beach (facing along the run) until the leave trigger near the end.
         constexpr float kSeaOut = 420.0f;
-        constexpr int16_t kAlongBeach = 16384;
-        const float seaBelow = kTolviskSeaHeight - y;
-        out.push_back({TypeOf("O PO SUMMON"), startX + 60.0f, y, z});
-        out.push_back({TypeOf("O AO SUMMON"), startX + 250.0f, y, z, 0.0f, kAlongBeach, seaBelow, kSeaOut});
-        out.push_back({TypeOf("O AO KILL"), endX - 150.0f, y, z});
+        constexpr int16_t kAlongBeach = static_cast<int16_t>(0x4000 + kTolviskCourseTurn);
+        const float seaBelow = kTolviskSeaHeight - TolviskActStart(act).y;
+        out.push_back(OnCourse(act, TypeOf("O PO SUMMON"), 60.0f, 0.0f, 0.0f));
+        Placement summon = OnCourse(act, TypeOf("O AO SUMMON"), 250.0f, 0.0f, 0.0f);
+        const VECTOR offset = TolviskCourseOffset(0.0f, kSeaOut, seaBelow);
+        summon.angleY = kAlongBeach;
+        summon.scaleX = offset.x;
+        summon.scaleY = offset.y;
+        summon.scaleZ = offset.z;
+        out.push_back(summon);
+        out.push_back(OnCourse(act, TypeOf("O AO KILL"), run - 150.0f, 0.0f, 0.0f));
     }
-    if (act == 1) out.push_back({TypeGoalFigure, endX, y, z, 1.0f});
-    if (act == 2) out.push_back({TypeGoalFrog, endX, y + kFrogHeight, z, 1.0f});
+    if (act == 1) {
+        Placement figure = OnCourse(act, TypeGoalFigure, run, 0.0f, 0.0f);
+        figure.scaleX = 1.0f;
+        out.push_back(figure);
+    }
+    if (act == 2) {
+        Placement frog = OnCourse(act, TypeGoalFrog, run, 0.0f, kFrogHeight);
+        frog.scaleX = 1.0f;
+        out.push_back(frog);
+    }
     return out;
 }
 

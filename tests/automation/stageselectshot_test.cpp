@@ -1,5 +1,6 @@
 // The debug stage select on a real OpenGL device: its debug text (the header, the character's name and the
-// cursor marker) reaches the screen in the colours the screen gives it.
+// cursor marker) reaches the screen in the colours the screen gives it, and level 1 chosen from it shows
+// its sky colour and its textured beach.
 #include "pngread.h"
 #include "programrun.h"
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,10 @@ TEST_F(StageSelectShot, TheDebugTextShowsInItsColours) {
     EXPECT_GT(Count(px, [](Rgb c) { return c.r > 150 && c.g < 100 && c.b < 120; }), 5) << "no cursor marker";
 }
 
-TEST_F(StageSelectShot, PlayOnAStageWithItsOwnMasterReachesTheScreen) {
+TEST_F(StageSelectShot, PlayOnLevelOneShowsItsSkyColourAboveTheTexturedSand) {
     // Level 1 act 0 chosen from the select: once play runs, the frames after the title card are presented
-    // again, so the act's dark teal sky colour (0x003946) shows above the act's sea overlay. The title card
-    // keeps to real time (122 frames at full speed), so the run goes well past it into play.
+    // again, so the act's dark teal sky colour (0x003946) shows above the beach the camera looks along. The
+    // title card keeps to real time (122 frames at full speed), so the run goes well past it into play.
     const std::string shot = dir_ + "/shot.png";
     Write("pads.txt", "80 0\n1 20\n10 0\n1 8\n900 0\n");
     ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
@@ -67,8 +69,17 @@ TEST_F(StageSelectShot, PlayOnAStageWithItsOwnMasterReachesTheScreen) {
     ASSERT_EQ(px.size(), size_t(w) * h);
     const int sky =
         Count(px, [](Rgb c) { return c.r < 16 && std::abs(c.g - 0x39) < 12 && std::abs(c.b - 0x46) < 12; });
-    EXPECT_GT(sky, static_cast<int>(px.size() / 10))
+    EXPECT_GT(sky, static_cast<int>(px.size() / 50))
         << "the sky colour covers " << sky << " of " << px.size();
+    // The sand: warm pixels, not the sky's; its texture's grains give it many shades, where an untextured
+    // beach under the stage light would show a handful.
+    auto sand = [](Rgb c) { return c.r > 120 && c.r > c.g && c.g > c.b && c.r - c.b > 40; };
+    const int sandPixels = Count(px, sand);
+    EXPECT_GT(sandPixels, static_cast<int>(px.size() / 5)) << "the sand covers " << sandPixels;
+    std::set<uint32_t> shades;
+    for (uint32_t p : px)
+        if (sand(Rgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)})) shades.insert(p & 0xFFFFFFu);
+    EXPECT_GT(shades.size(), 200u) << "the sand shows " << shades.size() << " shades";
 }
 
 } // namespace

@@ -66,9 +66,9 @@ TEST(Footprints, APrintIsPlacedOnSandOnlyAtTheGroundHeight) {
         bool placed;
     };
     const Case kCases[] = {
-        {"sand beside the start", {kStart.x + 40.0f, kStart.y + 3.0f, kStart.z + 20.0f}, true},
-        {"the rock edge", {kStart.x + 40.0f, kStart.y + 3.0f, kStart.z + 200.0f}, false},
-        {"the sea", {kStart.x + 40.0f, kTolviskSeaHeight + 3.0f, kStart.z + 500.0f}, false},
+        {"sand beside the start", TolviskCoursePoint(0, 40.0f, 20.0f, 3.0f), true},
+        {"the rock edge", TolviskCoursePoint(0, 40.0f, 200.0f, 3.0f), false},
+        {"the sea", TolviskCoursePoint(0, 40.0f, 500.0f, kTolviskSeaHeight + 3.0f - kStart.y), false},
     };
     int32_t expected = before;
     for (const Case& c : kCases) {
@@ -114,9 +114,12 @@ TEST(Footprints, WalkingOnTheBeachLeavesPrintsOnSandOnly) {
     ASSERT_NE(task, nullptr);
     const FootprintBuffer* b = GetFootprints(task);
     EXPECT_GT(b->count, 4) << stage.Last().text;
+    // The beach is 150 to either side of the course.
+    const VECTOR across = TolviskCourseOffset(0.0f, 1.0f, 0.0f);
     for (int32_t i = 0; i < b->count; ++i) {
         const Footprint& p = b->prints[(b->start + i) % kFootprintRing];
-        EXPECT_LT(std::abs(p.position.z - kStart.z), 150.0f) << i;
+        const float side = (p.position.x - kStart.x) * across.x + (p.position.z - kStart.z) * across.z;
+        EXPECT_LT(std::abs(side), 150.0f) << i;
         EXPECT_NEAR(p.position.y, kStart.y + 0.05f, 0.0101f) << i;
     }
 }

@@ -89,7 +89,8 @@ TEST(GoalFigures, PlayerZeroReachingTheActsGoalClearsTheStage) {
         TaskWork* player = PlayerTaskWorks[0];
         ASSERT_NE(player, nullptr);
         EXPECT_FALSE(StageCleared());
-        player->position = {kTolviskGoalRun - 8.0f, player->position.y + 5.0f, 0.0f};
+        const VECTOR goal = TolviskCoursePoint(act, kTolviskGoalRun - 8.0f, 0.0f, 0.0f);
+        player->position = {goal.x, player->position.y + 5.0f, goal.z};
         bool cleared = false;
         for (int i = 0; i < kResultScreenFrames && !cleared; ++i) {
             stage.Step(1);

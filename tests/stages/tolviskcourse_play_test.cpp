@@ -121,20 +121,25 @@ TEST(TolviskCoursePlay, TheChaserSummonedAtThePierLeavesBrokenSectionsBehindIt) 
     stage.Step(kWait);
     // Player 0 goes out onto the pier's far end, where the layout brings the sections in.
     constexpr float kPierFirst = 350.0f, kPierLength = 200.0f, kRouteOut = 420.0f;
-    const float x0 = kTolviskStartAct0X + kPierFirst;
-    const float z = kTolviskStartAct0Z + kRouteOut;
-    SetPlayerPosition(0, x0 + kPierLength, kTolviskSeaHeight + 8.0f, z);
+    const float seaUp = kTolviskSeaHeight - kTolviskStartAct0Y;
+    const VECTOR end = TolviskCoursePoint(0, kPierFirst + kPierLength, kRouteOut, seaUp + 8.0f);
+    SetPlayerPosition(0, end.x, end.y, end.z);
     stage.Step(30);
     const int standing = CountSections(PierStanding);
     ASSERT_GE(standing, 3) << stage.Last().text;
-    ASSERT_EQ(SummonChaser(x0 - 150.0f, kTolviskSeaHeight, z, 0x4000), 1);
+    const VECTOR from = TolviskCoursePoint(0, kPierFirst - 150.0f, kRouteOut, seaUp);
+    ASSERT_EQ(SummonChaser(from.x, from.y, from.z, static_cast<int16_t>(0x4000 + kTolviskCourseTurn)), 1);
     int broken = 0;
     for (int i = 0; i < 600 && broken < 2; ++i) {
         stage.Step(1);
         broken = CountSections(PierBroken);
     }
     EXPECT_GE(broken, 2) << "smashed as it passes: " << stage.Last().text;
-    EXPECT_GT(TolviskWork.chaserPosition.x, x0) << "the broken ones lie behind it";
+    // How far along the course the chaser has come.
+    const VECTOR start = TolviskActStart(0), run = TolviskCourseOffset(1.0f, 0.0f, 0.0f);
+    const float along =
+        (TolviskWork.chaserPosition.x - start.x) * run.x + (TolviskWork.chaserPosition.z - start.z) * run.z;
+    EXPECT_GT(along, kPierFirst) << "the broken ones lie behind it";
 }
 
 } // namespace

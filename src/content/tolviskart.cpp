@@ -1,0 +1,88 @@
+#include "content/tolviskart.h"
+
+#include <cmath>
+
+#include "content/tolvisk.h"
+
+namespace pw = pvrwrite;
+
+namespace {
+
+constexpr uint32_t kSide = 32;
+constexpr float kTurn = 6.2831853f;
+
+// A small fixed-seed generator of the content step (not the game's): the same speckles on every run.
+uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
+    uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u ^ seed * 0xCB1AB31Fu;
+    h ^= h >> 13;
+    h *= 0x5BD1E995u;
+    return h ^ (h >> 15);
+}
+
+uint32_t Grey(uint32_t alpha, uint32_t level) {
+    const uint32_t l = level > 255u ? 255u : level;
+    return alpha << 24 | l << 16 | l << 8 | l;
+}
+
+// Sand: light grains on a pale ground.
+uint32_t SandTexel(uint32_t x, uint32_t y, float) {
+    return Grey(0xFF, 200u + Hash(x, y, 1) % 56u);
+}
+
+// Rock: cells of 8 texels in darker and lighter greys with cracks along their edges.
+uint32_t RockTexel(uint32_t x, uint32_t y, float) {
+    constexpr uint32_t kCell = 8;
+    if (x % kCell == 0 || y % kCell == 0) return Grey(0xFF, 110u);
+    return Grey(0xFF, 160u + Hash(x / kCell, y / kCell, 2) % 70u + Hash(x, y, 3) % 20u);
+}
+
+// Water: bands across the picture that move one cycle along with the phase (a share of a turn).
+uint32_t WaterTexel(uint32_t x, uint32_t y, float phase) {
+    const float wave = std::sin(kTurn * (static_cast<float>(y) / kSide + phase) +
+                                1.5f * std::sin(kTurn * static_cast<float>(x) / kSide));
+    return Grey(0xFF, 205u + static_cast<uint32_t>(std::lround(45.0f * wave)) + Hash(x, y, 4) % 6u);
+}
+
+// The overlay: white foam crests of varying see-through, moving along with the phase.
+uint32_t FoamTexel(uint32_t x, uint32_t y, float phase) {
+    const float crest = std::sin(kTurn * (static_cast<float>(x + y) / kSide + phase));
+    const float a = crest > 0.5f ? 200.0f * (crest - 0.5f) * 2.0f : 30.0f;
+    return Grey(static_cast<uint32_t>(a), 255u);
+}
+
+pw::Picture Paint(uint32_t (*texel)(uint32_t, uint32_t, float), float phase) {
+    pw::Picture p;
+    p.width = p.height = kSide;
+    for (uint32_t y = 0; y < kSide; ++y)
+        for (uint32_t x = 0; x < kSide; ++x)
+            p.argb.push_back(texel(x, y, phase));
+    return p;
+}
+
+pw::Picture LandPicture(uint32_t entry) {
+    float phase = 0.0f;
+    if (IsTolviskWaterTexture(entry, &phase)) return Paint(WaterTexel, phase);
+    return Paint(entry == kTolviskRockTexture ? RockTexel : SandTexel, 0.0f);
+}
+
+pw::Picture SeaPicture(uint32_t entry) {
+    // The cycle's frames, then the strips' second layers half a step apart.
+    const float phase = entry < kTolviskSeaCycle
+                            ? static_cast<float>(entry) / kTolviskSeaCycle
+                            : 0.5f + 0.25f * static_cast<float>(entry - kTolviskSeaCycle);
+    return Paint(FoamTexel, phase);
+}
+
+} // namespace
+
+bool IsTolviskArchive(const std::string& archive) {
+    return archive == kTolviskLandArchive || archive == kTolviskSeaArchive;
+}
+
+pw::ArchiveTexture TolviskTexture(const std::string& archive, uint32_t index, uint32_t entry) {
+    const bool land = archive == kTolviskLandArchive;
+    const pw::Picture p = land ? LandPicture(entry) : SeaPicture(entry);
+    const uint8_t format = land ? pw::kRgb565 : pw::kArgb4444;
+    return {archive + "_" + std::to_string(entry), index,
+            pw::PvrtChunk(format, pw::kTwiddled, kSide, kSide, pw::Texels16(p, format, true))};
+}

@@ -1,0 +1,123 @@
+// Level 1 played from the debug stage select with the stick held forward, read back from the frame trace:
+// act 0's run reaches its change point and play goes on in act 1; act 1's run reaches the goal figure,
+// which clears the stage, and play ends.
+#include "programrun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TolviskRun : public ProgramRun {};
+
+using Frame = std::map<std::string, std::string>;
+
+Frame Fields(const std::string& line) {
+    Frame fields;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+        const size_t eq = word.find('=');
+        if (eq != std::string::npos) fields[word.substr(0, eq)] = word.substr(eq + 1);
+    }
+    return fields;
+}
+
+struct Point {
+    double x = 0.0, y = 0.0, z = 0.0;
+};
+
+// Player 0's position of a frame; false when the frame has none.
+bool Position(const Frame& f, Point* p) {
+    const auto it = f.find("pos");
+    if (it == f.end() || it->second == "-") return false;
+    return std::sscanf(it->second.c_str(), "%lf,%lf,%lf", &p->x, &p->y, &p->z) == 3;
+}
+
+double Distance(const Point& a, const Point& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+std::vector<Frame> Frames(const std::string& text) {
+    std::vector<Frame> frames;
+    std::istringstream trace(text);
+    for (std::string line; std::getline(trace, line);)
+        frames.push_back(Fields(line));
+    return frames;
+}
+
+// The select's entries 1 and 2 (level 1 acts 0 and 1, Torvo) are one and two steps down once the fade has
+// ended; after the choice the stick is held forward through the title card and the run, then a button that
+// hurries the result screen on.
+std::string Pads(int entry) {
+    std::string pads = "80 0\n";
+    for (int i = 0; i < entry; ++i)
+        pads += "1 20\n10 0\n";
+    return pads + "1 8\n200 0\n900 0 0 -128\n1000 4\n";
+}
+
+TEST_F(TolviskRun, ActZerosRunReachesTheChangePointAndPlayGoesOnInActOne) {
+    Write("pads.txt", Pads(1));
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  800),
+              0)
+        << Read("err.txt");
+    std::vector<Frame> frames = Frames(Read("trace.txt"));
+    const Point changePoint{5746.0, 406.0, 655.0};
+    size_t i = 0;
+    while (i < frames.size() && !(frames[i]["mode"] == "4" && frames[i]["state"] == "15"))
+        ++i;
+    ASSERT_LT(i, frames.size()) << "play begins";
+    ASSERT_EQ(frames[i]["act"], "0");
+    Point start;
+    ASSERT_TRUE(Position(frames[i], &start));
+    // The run stays on the beach of act 0 (at the start's height) until the act changes.
+    Point last = start;
+    for (; i < frames.size() && frames[i]["act"] == "0"; ++i) {
+        ASSERT_TRUE(Position(frames[i], &last)) << "frame " << i + 1;
+        ASSERT_NEAR(last.y, start.y, 2.0) << "off the beach at frame " << i + 1;
+    }
+    ASSERT_LT(i, frames.size()) << "the act never changed; the run ended at " << last.x << ", " << last.z;
+    EXPECT_GT(Distance(start, changePoint), 800.0) << "the start lies a course's length away";
+    EXPECT_LT(Distance(last, changePoint), 30.0) << "the act changes at the change point";
+    EXPECT_EQ(frames[i]["level"], "1");
+    EXPECT_EQ(frames[i]["act"], "1");
+    EXPECT_EQ(frames[i]["mode"], "4") << "play goes on";
+}
+
+TEST_F(TolviskRun, ActOnesRunReachesTheGoalFigureAndTheStageEnds) {
+    Write("pads.txt", Pads(2));
+    ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                      "/trace.txt'",
+                  1800),
+              0)
+        << Read("err.txt");
+    std::vector<Frame> frames = Frames(Read("trace.txt"));
+    size_t i = 0;
+    while (i < frames.size() && !(frames[i]["mode"] == "4" && frames[i]["state"] == "15"))
+        ++i;
+    ASSERT_LT(i, frames.size()) << "play begins";
+    ASSERT_EQ(frames[i]["level"], "1");
+    ASSERT_EQ(frames[i]["act"], "1");
+    Point start;
+    ASSERT_TRUE(Position(frames[i], &start));
+    // The goal figure stands 1200 along the run (-x, -z alike) from the start at the origin.
+    const Point goal{-848.5, 0.0, -848.5};
+    double nearest = Distance(start, goal);
+    for (; i < frames.size() && frames[i]["mode"] == "4"; ++i) {
+        Point p;
+        if (Position(frames[i], &p) && Distance(p, goal) < nearest) nearest = Distance(p, goal);
+    }
+    EXPECT_LT(nearest, 40.0) << "the run reaches the figure";
+    // The clear, its result screen, then the end of the stage: play leaves the stage mode.
+    EXPECT_LT(i, frames.size()) << "the stage never ended: " << frames.back()["mode"] << " "
+                                << frames.back()["state"];
+}
+
+} // namespace
