@@ -6,8 +6,14 @@
 #include <chrono>
 
 #include "characters/players.h"
+#include "collision/camera.h"
+#include "content/tolvisk.h"
+#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
+#include "stages/tolvisk.h"
+#include "stages/tolviskbridge.h"
+#include "stages/tolviskripples.h"
 #include "task.h"
 
 namespace {
@@ -64,6 +70,59 @@ void BM_KipoPlayerFrame(benchmark::State& state) {
     state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
 }
 BENCHMARK(BM_KipoPlayerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// Level 1 act 0's sea under a full ripple list: one frame of the ripple task (the 26 x 26 mesh rebuilt from
+// 30 ripples around player 0) and of the floating bridge (26 sea samples, the planks' heights and tilts, its
+// 27 pieces), as a share of the 16.7 ms frame. Player 0 stands on the bridge, so the camera is near it
+// and the ripples lie on the mesh; each iteration tops the list up to 30 and plays a main-loop frame
+// untimed, then times one more call of each exec.
+void BM_TolviskRipplesAndBridge(benchmark::State& state) {
+    stageharness::Stage stage({.level = kTolviskLevel, .act = 0, .character = 0});
+    if (!stage.Ready()) {
+        state.SkipWithError("level 1 did not start");
+        return;
+    }
+    stage.Step(220); // the title card and the fade
+    constexpr VECTOR kBridgeMiddle{2803.0f + 575.0f, 10.0f, 365.0f};
+    constexpr int32_t kRipples = 30;
+    SetPlayerPosition(0, kBridgeMiddle.x, kBridgeMiddle.y, kBridgeMiddle.z);
+    stage.Step(30); // the camera comes over to the bridge
+    Task* ripples = TolviskWork.rippleTask;
+    Task* bridge = TolviskWork.bridgeTask;
+    if (ripples == nullptr || bridge == nullptr) {
+        state.SkipWithError("act 0 has no ripple task or bridge");
+        return;
+    }
+    // The bridge does its work only with the camera within 1500 of its middle.
+    constexpr float kBridgeReach = 1500.0f;
+    const float dx = CameraTaskWork != nullptr ? CameraTaskWork->position.x - kBridgeMiddle.x : kBridgeReach;
+    const float dz = CameraTaskWork != nullptr ? CameraTaskWork->position.z - kBridgeMiddle.z : 0.0f;
+    if (dx * dx + dz * dz >= kBridgeReach * kBridgeReach) {
+        state.SkipWithError("the camera did not come over to the bridge");
+        return;
+    }
+    double seconds = 0.0;
+    int32_t added = 0;
+    for (auto _ : state) {
+        while (ripples->work3->block[0].words[RippleWordCount].i < kRipples) {
+            // Spread over the mesh around player 0, each at its own stage of growth.
+            const float dx = static_cast<float>(added % 7) * 60.0f - 180.0f;
+            const float dz = static_cast<float>(added % 5) * 70.0f - 140.0f;
+            AddRippleEntry(ripples, kBridgeMiddle.x + dx, kBridgeMiddle.z + dz, 0.0f, 1.0f, 13.0f);
+            ++added;
+        }
+        stage.Step(1);
+        const auto start = std::chrono::steady_clock::now();
+        SeaRippleExec(ripples);
+        FloatingBridgeExec(bridge);
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_TolviskRipplesAndBridge)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 
