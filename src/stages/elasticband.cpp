@@ -312,8 +312,9 @@ void ElasticBandExec(Task* task) {
         SetCollisionRadius(w->collision,
                            std::sqrt(band.offset.x * band.offset.x + band.offset.z * band.offset.z) +
                                kBroadExtra);
-        RegisterCollision(w);
     }
+    // The posts stand solid at rest too.
+    RegisterCollision(w);
     Across(w) = across;
     Along(w) = along;
     if (!pushed || (HeldBand(pusher) != nullptr && HeldBand(pusher) != task)) {

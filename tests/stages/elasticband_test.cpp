@@ -78,7 +78,9 @@ TEST_F(Band, ARubberBandNeverLaunchesASpringBandDoesWithinItsLimits) {
         players_[0].params.gravity = 1.0f;
         MakeBand(0.0f);
         Step();
+        ResetSoundQueue();
         EXPECT_EQ(PushThrough(c.speed), c.launched) << c.speed;
+        EXPECT_TRUE(SoundQueued(46)) << "the turn at full stretch sounds";
         if (!c.launched) continue;
         const VECTOR& v = PlayerMotionWorks[0]->speed;
         EXPECT_NEAR(v.x, -c.launch, 1e-4f) << "back out, the way it came";
