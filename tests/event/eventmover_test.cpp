@@ -1,5 +1,9 @@
 // Event movers: arming, exact straight moves, truncated turns, pinning, the ten slots and the entities'
 // handles.
+#include "characters/grauvik.h"
+#include "collision/camerastate.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
 #include "scriptrun.h"
 
 #include <vector>
@@ -108,6 +112,51 @@ TEST_F(Movers, AnEndlessCarryPinsUntilStoppedAndOnlyTenRunAtOnce) {
         EV_FreeObject(&ref);
         EV_Wait(3);
         EXPECT_EQ(EV_CarryEntity(a, 0.0f, 0.0f, 0.0f, 5, a), 0);
+        EV_FreeObject(&actor);
+    });
+    StepUntilDone();
+    EXPECT_TRUE(g_done);
+}
+
+TEST_F(Movers, CarriesTurnWithTheReferenceOrToTheirEndAnglesOrRideAPlayersHand) {
+    Play([&] {
+        TaskHandle actor, ref;
+        EV_CreateObject(&actor, 0.0f, 0.0f, 0.0f, 0, 0, 0);
+        g_watched = actor;
+        TaskWork* r = EV_CreateObject(&ref, 50.0f, 0.0f, 0.0f, 0, 0x1000, 0);
+        Task* a = EV_ObjectOf(&actor);
+        EV_CarryTurnEntity(a, 1.0f, 2.0f, 3.0f, 0, 300, 0, 3, EV_ObjectOf(&ref));
+        EV_Wait(5);
+        EXPECT_EQ(Watched()->angle.y, 300);
+        EXPECT_EQ(Watched()->position.z, 3.0f);
+
+        // The offset's direction against the reference's angles: y = atan2(1, 0) - 0x1000.
+        EV_CarryFollowAngles(a, 0.0f, 1.0f, 1.0f, kEventMoverEndless, EV_ObjectOf(&ref));
+        EV_Wait(2);
+        EXPECT_EQ(Watched()->angle.x, 0x2000);
+        EXPECT_EQ(Watched()->angle.y, 0x4000);
+        r->angle.y = 0x2000;
+        EV_Wait(1);
+        EXPECT_EQ(Watched()->angle.y, 0x5000) << "turns with the reference";
+        EV_StopEntityMovers(a);
+
+        Task* player = EV_CreateCharacter(0, GrauvikExec, 10.0f, 0.0f, 0.0f, 0, 0x1800, 0);
+        EV_Wait(2);
+        ASSERT_NE(PlayerWorks[0], nullptr);
+        EV_CarryByPlayer(a, 0, 1.0f, 2.0f, 3.0f, kEventMoverEndless);
+        EV_Wait(3);
+        const PlayerWork* pw = PlayerWorks[0];
+        const TaskWork* w = player->work;
+        VECTOR v{1.0f - pw->nodePos[0].x, 2.0f + pw->nodePos[0].y, 3.0f + pw->nodePos[0].z};
+        CameraTurn(&v, "ZXY", w->angle.z, w->angle.x, 0x8000 - w->angle.y);
+        EXPECT_NEAR(Watched()->position.x, w->position.x + v.x, 1e-4f);
+        EXPECT_NEAR(Watched()->position.y, w->position.y + v.y + pw->params.centreHeight, 1e-4f);
+        EXPECT_NEAR(Watched()->position.z, w->position.z + v.z, 1e-4f);
+        EV_DeleteCharacter(0);
+        EV_Wait(2);
+        EXPECT_EQ(EV_MoveEntity(a, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1), 0)
+            << "the player gone, the carry ended";
+        EV_FreeObject(&ref);
         EV_FreeObject(&actor);
     });
     StepUntilDone();
