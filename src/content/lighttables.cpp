@@ -43,6 +43,9 @@ std::array<StageLight, kLightTableRecords>* BuildLights() {
     add(Light(1, 0, 1, VECTOR{-0.546f, -0.635f, 0.546f}, 0.8f, 0.3f, 1.0f, 0.48f));
     add(Light(1, 1, 0, shore, 0.8f, 0.6f, 1.0f, 0.5f));
     add(Light(1, 2, 0, shore, 0.8f, 0.4f, 0.9f, 0.45f));
+    // The amusement park at night: a cool moonlight over a strong ambient, for all three acts.
+    for (uint8_t act = 0; act < 3; ++act)
+        add(Light(3, act, 0, VECTOR{0.3f, -0.9f, 0.3f}, 0.5f, 0.7f, 0.85f, 0.6f));
     // The hub field by the time of day: day, evening, night.
     add(Light(26, 0, 0, down, 0.8f, 1.0f, 1.0f, 0.7f));
     add(Light(26, 1, 0, VECTOR{0.8f, -0.4f, 0.0f}, 0.6f, 0.8f, 0.95f, 0.55f));

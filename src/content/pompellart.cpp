@@ -131,3 +131,21 @@ const PathRecord* GetPompellCoasterTrack() {
     }();
     return track;
 }
+
+OBJECT* GetPompellPirateTree() {
+    static OBJECT* frame = [] {
+        OBJECT* f = Node({0.0f, 0.0f, 0.0f},
+                         OffsetBoxModel({0.0f, 167.5f, 0.0f}, {6.0f, 167.5f, 30.0f}, 0xFF604830u));
+        OBJECT* arm = Node({0.0f, 335.0f, 0.0f},
+                           OffsetBoxModel({0.0f, -57.5f, 0.0f}, {4.0f, 57.5f, 4.0f}, 0xFF8A7A60u));
+        OBJECT* boat = Node({0.0f, -115.0f, 0.0f},
+                            OffsetBoxModel({0.0f, -6.0f, 0.0f}, {45.0f, 8.0f, 16.0f}, 0xFF8A3A2Au));
+        OBJECT* counter =
+            Node({0.0f, 335.0f, 0.0f}, OffsetBoxModel({0.0f, 40.0f, 0.0f}, {4.0f, 40.0f, 4.0f}, 0xFF8A7A60u));
+        f->child = arm;
+        arm->child = boat;
+        arm->sibling = counter;
+        return f;
+    }();
+    return frame;
+}

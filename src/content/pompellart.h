@@ -1,6 +1,6 @@
 // The built-in look of level 3's set objects: the door leaves, the double door's frame and wings, the
-// moving platforms, the merry-go-round, the catapult and the roller coaster. Built once, kept for the
-// process.
+// moving platforms, the merry-go-round, the pirate ship, the catapult and the roller coaster. Built once,
+// kept for the process.
 #pragma once
 #include <cstdint>
 
@@ -39,3 +39,7 @@ ACTION* GetPompellCatapult();
 struct PathRecord;
 OBJECT* GetPompellCoasterCar();
 const PathRecord* GetPompellCoasterTrack();
+
+// The pirate ship's half: the frame, whose first child is the arm (its node at the pivot 335 up; the arm
+// reaches 115 down to the boat), the boat as the arm's first child and the arm's sibling reaching up.
+OBJECT* GetPompellPirateTree();

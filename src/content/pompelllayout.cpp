@@ -124,7 +124,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, kOwn, 490000.0f, 0, MerryGoRoundExec, "O GO ROUND"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O GIRDER"},
     {kWork, 3, kOwn, 640000.0f, 0, nullptr, "O LAMP"},
-    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O PIRATES"},
+    {kWork, 3, kOwn, 2250000.0f, 0, PirateRideExec, "O PIRATES"},
     {kWork3, 3, 0, 0.0f, 0, nullptr, "O PIT"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 1"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 2"},
@@ -177,6 +177,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The rides west of the floor.
         rows.push_back({"O GO ROUND", 0, 0, 0, -500.0f, 85.0f, -500.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O CATAPULT", 0, 0, 0, -500.0f, 0.0f, -200.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O PIRATES", 0, 0, 0, -550.0f, 0.0f, -800.0f, 0.0f, 0.0f, 0.0f});
         // The roller coaster's station on the plaza.
         rows.push_back({"O COASTER", 0, 0, 0, -280.0f, 158.0f, -1400.0f, 0.0f, 0.0f, 0.0f});
     } else {

@@ -17,6 +17,7 @@
 #include "stages/pompellplatforms.h"
 #include "task.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,6 +85,44 @@ bool InView(const TaskWork* w) {
     if (ox > -kFrontHalfWidth && ox < kFrontHalfWidth && oz > -kFrontHalfWidth) return true;
     const int32_t d = DiffAngleAbs(0xC000, ToAngle16(std::atan2(ox, oz)));
     return d >= kSideLow && d <= kSideHigh;
+}
+
+// The pirate ship: each half keeps its speed in userWord, the blink counter in userByte and its arm's
+// rotation in angle z; its start value (0 slow, 1 fast) comes in the low byte of its flags.
+constexpr float kPirateRangeOut = 2280100.0f;
+constexpr uint32_t kPirateLand = 0x38000000u;
+constexpr int32_t kSlowest = 1, kFastest = 256, kHalfTurn = 0x8000;
+constexpr float kArmLength = 115.0f;
+constexpr float kPivotHeight = 335.0f, kPirateNear = 600.0f, kCreakHeight = 350.0f;
+constexpr int32_t kCreakSound = 69;
+constexpr uint32_t kPirateLampLit = 28, kPirateLampOff = 95;
+
+const ChildTaskEntry kHalves[] = {
+    {PirateBoatExec, TaskFlagTaskWork | TaskFlagWork3, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+    {PirateBoatExec, TaskFlagTaskWork | TaskFlagWork3, 1, {0, kHalfTurn, kHalfTurn}, {0.0f, 0.0f, 0.0f}, 0},
+    {nullptr, 0, 0, {0, 0, 0}, {0.0f, 0.0f, 0.0f}, 0},
+};
+
+VECTOR DeckOffset(int32_t heading, int32_t r) {
+    return {-hxCos(heading) * hxSin(r) * kArmLength, hxCos(r) * kArmLength,
+            hxSin(heading) * hxSin(r) * kArmLength};
+}
+
+void SetPirateLamps(uint32_t texture) {
+    const OBJECT* frame = GetPompellPirateTree();
+    const OBJECT* arm = frame->child;
+    MODEL* lamps[4] = {frame->model, arm->model, arm->child->model, arm->sibling->model};
+    constexpr int32_t kMaterials[4] = {1, 3, 2, 3};
+    for (int32_t i = 0; i < 4; ++i)
+        if (lamps[i]->materialCount > kMaterials[i])
+            lamps[i]->materials[kMaterials[i]].texture =
+                (lamps[i]->materials[kMaterials[i]].texture & 0xFFFF0000u) | texture;
+}
+
+void DrawNode(const OBJECT* node, int32_t turnZ) {
+    hxTranslate(nullptr, node->pos.x, node->pos.y, node->pos.z);
+    if (turnZ != 0) hxRotateZ(nullptr, turnZ);
+    DrawModel(node->model);
 }
 
 } // namespace
@@ -229,4 +268,89 @@ int32_t GetGoRoundSpeed(const Task* ride) {
 }
 int32_t GetGoRoundTimer(const Task* ride) {
     return ride->work->user1.i;
+}
+
+void PirateRideExec(Task* task) {
+    if (CheckRangeOutDist(task, kPirateRangeOut) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == RideSetup) {
+        task->destructor = FreeChildTasks;
+        CreateChildTasksFromTable(kHalves, task);
+        w->mode = RideRunning;
+    }
+    RunChildTasks(task);
+}
+
+void PirateBoatExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->mode == RideSetup) {
+        w->userWord = static_cast<int16_t>((w->flags & 0xFF) != 0 ? kFastest : kSlowest);
+        w->flags &= 0xFF00;
+        task->display = DrawPirateBoat;
+        task->destructor = FreePlatformLand;
+        AttachPlatformLand(task, GetPompellPirateTree(), kPirateLand);
+        w->mode = RideRunning;
+    }
+    int32_t& rotation = w->angle.z;
+    rotation &= 0xFFFF;
+    int32_t speed = w->userWord;
+    speed = rotation >= kHalfTurn ? std::min(speed + 1, kFastest) : std::max(speed - 1, kSlowest);
+    w->userWord = static_cast<int16_t>(speed);
+    const int32_t heading = w->angle.y;
+    const VECTOR now = DeckOffset(heading, rotation), next = DeckOffset(heading, rotation - speed);
+    for (int32_t n = 0; n < 2; ++n)
+        SetPlatformMotion(task, n, 0, {next.x - now.x, next.y - now.y, next.z - now.z});
+    rotation -= speed;
+    // The land follows only the half whose boat faces player 1 (both halves share the tree).
+    const TaskWork* p = PlayerTaskWorks[0];
+    if (p != nullptr) {
+        const int32_t toBoat =
+            ToAngle16(std::atan2(-(w->position.z - p->position.z), w->position.x - p->position.x));
+        if (DiffAngleAbs(heading, toBoat) > 0x4000) {
+            OBJECT* tree = GetPompellPirateTree();
+            tree->child->ang.z = rotation & 0xFFFF;
+            tree->child->sibling->ang.z = rotation & 0xFFFF;
+            tree->child->child->ang.z = -rotation & 0xFFFF;
+            auto* land = static_cast<OBJECT*>(w->user0.p);
+            if (land != nullptr) {
+                land->pos = w->position;
+                land->ang = {0, heading, 0};
+            }
+            UpdatePlatformNear(task, {w->position.x, w->position.y + kPivotHeight, w->position.z},
+                               kPirateNear);
+        }
+    }
+    w->userByte = w->userByte >= kBlinkWrap ? 0 : static_cast<uint8_t>(w->userByte + 1);
+    DrawPirateBoat(task);
+    PlaySE3DTimed(kCreakSound, w, 1, 0, 2, w->position.x, w->position.y + kCreakHeight, w->position.z);
+}
+
+void DrawPirateBoat(Task* task) {
+    if (DrawsSkipped()) return;
+    const TaskWork* w = task->work;
+    const OBJECT* frame = GetPompellPirateTree();
+    const int32_t rotation = w->angle.z;
+    const bool lit = w->userByte > kBlinkLit;
+    if (lit) SetPirateLamps(kPirateLampLit);
+    SetCommonTexList();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    DrawModel(frame->model);
+    hxPushCurrentMatrix();
+    DrawNode(frame->child, rotation);
+    DrawNode(frame->child->child, -rotation);
+    hxPopMatrix1();
+    hxPushCurrentMatrix();
+    DrawNode(frame->child->sibling, rotation);
+    hxPopMatrix1();
+    hxPopMatrix1();
+    if (lit) SetPirateLamps(kPirateLampOff);
+}
+
+int32_t GetPirateRotation(const Task* half) {
+    return half->work->angle.z & 0xFFFF;
+}
+int32_t GetPirateSpeed(const Task* half) {
+    return half->work->userWord;
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -228,6 +229,40 @@ TEST_F(PompellObjects, TheCoasterCarriesCharacter0AndLeavesOthersAtTheStation) {
         Step(12);
         EXPECT_GE(lead->work->userWord, 11) << "solid from then on";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PompellObjects, ThePirateShipLoopsSlowThenFastAndOnlyTheFacingHalfMovesItsLand) {
+    Task* ride = Spawn(PirateRideExec, {0, 0, 0});
+    MakePlayer(0, 0, {-300.0f, 0.0f, 0.0f});
+    Step();
+    Task* halves[2] = {};
+    for (Task* c = ride->child; c != nullptr; c = c->next)
+        halves[c->work->angle.y == 0 ? 0 : 1] = c;
+    ASSERT_NE(halves[0], nullptr);
+    ASSERT_NE(halves[1], nullptr);
+    EXPECT_EQ(GetPirateSpeed(halves[0]), 1);
+    EXPECT_EQ(GetPirateSpeed(halves[1]), 256) << "the second half starts fast";
+    auto* frozen = static_cast<OBJECT*>(halves[0]->work->user0.p);
+    auto* moving = static_cast<OBJECT*>(halves[1]->work->user0.p);
+    ASSERT_NE(frozen, nullptr);
+    const ANGLE3 kept = frozen->ang;
+    int32_t fastest = 0, slowest = 256;
+    for (int i = 0; i < 2000; ++i) {
+        Step();
+        for (Task* h : halves) {
+            fastest = std::max(fastest, GetPirateSpeed(h));
+            slowest = std::min(slowest, GetPirateSpeed(h));
+            EXPECT_LT(GetPirateRotation(h), 0x10000);
+        }
+    }
+    EXPECT_EQ(fastest, 256);
+    EXPECT_EQ(slowest, 1);
+    EXPECT_EQ(frozen->ang.y, kept.y) << "the half facing away from player 1 keeps its land";
+    EXPECT_EQ(moving->ang.y, 0x8000) << "the facing half's land takes its heading";
 }
 
 } // namespace
