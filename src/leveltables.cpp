@@ -10,6 +10,7 @@
 #include "collision/gravity.h"
 #include "collision/landtable.h"
 #include "content/leveldata.h"
+#include "fields/city/cityfield.h"
 #include "fields/fieldentry.h"
 #include "gamestate.h"
 #include "host/random.h"
@@ -41,9 +42,25 @@ constexpr int kLevelCount = 43;
 
 // The levels' master and background task routines. The levels' own subsystems enter theirs here; a null
 // entry is a level without one.
-constexpr TaskFunc MasterTasks[kLevelCount] = {nullptr, TolviskMasterExec, nullptr, PompellMasterExec};
-constexpr TaskFunc BackgroundTasks[kLevelCount] = {nullptr, InitTolviskBackground, nullptr,
-                                                   PompellBackgroundInit};
+struct LevelTaskTable {
+    TaskFunc master[kLevelCount] = {};
+    TaskFunc background[kLevelCount] = {};
+};
+constexpr LevelTaskTable BuildLevelTasks() {
+    LevelTaskTable t;
+    t.master[1] = TolviskMasterExec;
+    t.background[1] = InitTolviskBackground;
+    t.master[3] = PompellMasterExec;
+    t.background[3] = PompellBackgroundInit;
+    for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
+        t.master[level] = QMFieldMasterExec;
+        t.background[level] = QMFieldBackgroundExec;
+    }
+    return t;
+}
+constexpr LevelTaskTable LevelTasks = BuildLevelTasks();
+constexpr const TaskFunc (&MasterTasks)[kLevelCount] = LevelTasks.master;
+constexpr const TaskFunc (&BackgroundTasks)[kLevelCount] = LevelTasks.background;
 
 // Three 24-bit background colours per level.
 constexpr uint32_t BackgroundColors[kLevelCount][3] = {

@@ -1,5 +1,6 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
+#include "content/city.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldmenu.h"
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     }
     if (!WritePompellLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 3's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteCityLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the city field's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

@@ -214,6 +214,11 @@ void CameraShiftPosition(const VECTOR* v);
 // The setting is restored on the second frame after the last call.
 int32_t CameraHoldForObject(const ACTION* pair, float frame);
 
+// The hub fields' camera calls: the camera area the camera switches to when it is first placed (-1
+// none), and the camera's land collision switched on with a settling period.
+void CameraSetStartArea(int32_t area);
+void CameraEnableCollision();
+
 // The free camera's switches.
 int32_t CameraAllowFree(int32_t flag);
 void CameraSuspendFree();

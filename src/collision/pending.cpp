@@ -4,6 +4,10 @@
 #include "lib3d/trig.h"
 #include "task.h"
 
+// The camera keeps no start area and no land collision of its own yet.
+void CameraSetStartArea(int32_t) {}
+void CameraEnableCollision() {}
+
 // Nothing reads the follow parameters yet.
 void SetCameraFollowParams(int32_t, int32_t) {}
 

@@ -67,10 +67,16 @@ std::vector<uint8_t> BuildFollowCamFile() {
 
 bool WriteActLayoutFiles(const std::string& folder, int32_t level, int32_t act, const char* suffix,
                          const std::vector<uint8_t>& layout) {
+    char stem[8];
+    std::snprintf(stem, sizeof stem, "%02d%02d", level % 100, act % 100);
+    return WriteStemLayoutFiles(folder, stem, suffix, layout);
+}
+
+bool WriteStemLayoutFiles(const std::string& folder, const char* stem, const char* suffix,
+                          const std::vector<uint8_t>& layout) {
     if (!host::MakeFolders(folder)) return false;
-    char stem[16];
-    std::snprintf(stem, sizeof stem, "%02d%02d%s.bin", level % 100, act % 100, suffix);
+    const std::string name = std::string(stem) + suffix + ".bin";
     const std::vector<uint8_t> cam = BuildFollowCamFile();
-    return host::WriteFileAtomic(folder + "/set" + stem, layout.data(), layout.size()) &&
-           host::WriteFileAtomic(folder + "/cam" + stem, cam.data(), cam.size());
+    return host::WriteFileAtomic(folder + "/set" + name, layout.data(), layout.size()) &&
+           host::WriteFileAtomic(folder + "/cam" + name, cam.data(), cam.size());
 }

@@ -25,3 +25,7 @@ std::vector<uint8_t> BuildFollowCamFile();
 // character falls back to) into the folder (made when missing); false on a write error.
 bool WriteActLayoutFiles(const std::string& folder, int32_t level, int32_t act, const char* suffix,
                          const std::vector<uint8_t>& layout);
+// The same for a level whose files go by a stem of its own ("set" + stem + suffix + ".bin", the hub
+// fields' "QM03").
+bool WriteStemLayoutFiles(const std::string& folder, const char* stem, const char* suffix,
+                          const std::vector<uint8_t>& layout);

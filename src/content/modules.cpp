@@ -1,5 +1,6 @@
 #include "content/modules.h"
 
+#include "content/city.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
@@ -485,6 +486,12 @@ void FillTexLists(void** t, const ContentExport& e) {
 }
 
 void FillLands(void** t, const ContentExport& e) {
+    // The city's areas have land of their own.
+    if (std::strcmp(e.name, "___LANDTABLEQM") == 0) {
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildCityLand(i);
+        return;
+    }
     for (int32_t i = 0; i < e.count; ++i)
         t[i] =
             BuildArenaLand(400.0f + 100.0f * float(i), Tint(0xFF507850u, i + int32_t(std::strlen(e.name))));

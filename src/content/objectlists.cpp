@@ -1,10 +1,12 @@
 #include "content/objectlists.h"
 
+#include "content/city.h"
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
+#include "fields/city/cityfield.h"
 #include "setmanager.h"
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
@@ -12,5 +14,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kTestLevel && act < kTestLevelActs) return GetTestObjectList();
     if (level == kTolviskLevel && act < kTolviskActs) return GetTolviskObjectList();
     if (level == kPompellLevel && act < kPompellActs) return GetPompellObjectList();
+    if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
     return nullptr;
 }

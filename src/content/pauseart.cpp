@@ -3,6 +3,7 @@
 #include "content/paint.h"
 
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -73,13 +74,35 @@ Archive MapIcons() {
     return a;
 }
 
+// The city field's map: six 256-square tiles in two rows of three per language form (0-5 Japanese,
+// 6-11 the others): blocks on a street grid with the tile's number.
+constexpr uint32_t kMapTileSide = 256;
+constexpr uint32_t kMapTilesPerForm = 6;
+Archive CityMapTiles() {
+    static constexpr uint32_t kGround = 0xFF30483Cu, kStreet = 0xFF8C9488u;
+    Archive a{"map_qm", {}};
+    for (uint32_t form = 0; form < 2; ++form) {
+        for (uint32_t tile = 0; tile < kMapTilesPerForm; ++tile) {
+            Picture p = paint::Blank(kMapTileSide, kMapTileSide, kGround);
+            for (uint32_t k = 32; k < kMapTileSide; k += 64) {
+                paint::Fill(p, k, 0, k + 8, kMapTileSide, kStreet);
+                paint::Fill(p, 0, k, kMapTileSide, k + 8, kStreet);
+            }
+            paint::Text(p, (form == 0 ? "" : "MAP ") + std::to_string(tile), 20.0f, 128.0f, 128.0f,
+                        paint::kWhite);
+            a.pictures.push_back(p);
+        }
+    }
+    return a;
+}
+
 } // namespace
 
 std::vector<std::string> PauseArtFiles() {
-    return {"ava_pause.pvm", "map_icon.pvm"};
+    return {"ava_pause.pvm", "map_icon.pvm", "map_qm.pvm"};
 }
 
 bool WritePauseArt(const std::string& folder) {
     paint::StartFace();
-    return paint::WriteArchives(folder, {PauseSprites(), MapIcons()}, kFirstIndex);
+    return paint::WriteArchives(folder, {PauseSprites(), MapIcons(), CityMapTiles()}, kFirstIndex);
 }

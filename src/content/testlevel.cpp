@@ -364,19 +364,6 @@ void MessageBoardExec(Task* task) {
     ShowMessagePages(kMessagePages);
 }
 
-// The event starter: starts the event its first parameter names 60 frames after it spawned, once. It
-// does not range out before then.
-constexpr int32_t kEventDelay = 60;
-
-void EventStarterExec(Task* task) {
-    TaskWork* w = task->work;
-    if (++w->user0.i != kEventDelay) return;
-    EV_Load(static_cast<int32_t>(w->scale.x));
-    EV_Start();
-    DisableObjectRespawn(task);
-    DestroyTask(task);
-}
-
 // The pit: player 0 dies when it comes within its radius (once; the restart spawns it afresh).
 constexpr float kPitRadius = 20.0f, kPitHalfHeight = 20.0f;
 
@@ -622,4 +609,15 @@ bool WriteTestLevelFiles(const std::string& folder) {
 
 const ObjectList* GetTestObjectList() {
     return &kTestObjectList;
+}
+
+// The event starter: once, 60 frames after it spawned (it does not range out before then).
+void EventStarterExec(Task* task) {
+    constexpr int32_t kEventDelay = 60;
+    TaskWork* w = task->work;
+    if (++w->user0.i != kEventDelay) return;
+    EV_Load(static_cast<int32_t>(w->scale.x));
+    EV_Start();
+    DisableObjectRespawn(task);
+    DestroyTask(task);
 }

@@ -36,3 +36,8 @@ bool WriteTestLevelFiles(const std::string& folder);
 // (content/collisiontoys.h) and the four switches. "TEST EVENT" starts the event its first parameter
 // names 60 frames after it spawned; act 2 places one for event 511 on the loop the stick held right runs.
 const ObjectList* GetTestObjectList();
+
+// "TEST EVENT"'s exec: starts the event its first parameter names 60 frames after it spawned, once, and
+// keeps it from spawning again in the act (the city field's area 3 places one too).
+struct Task;
+void EventStarterExec(Task* task);

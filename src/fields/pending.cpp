@@ -8,16 +8,34 @@ void FKFieldHookReset() {}
 void ApplyFieldModelDetail(int32_t) {}
 #include "fields/fieldentry.h"
 
-void RunFieldEntrance(int32_t, TaskWork*) {}
-void RunFieldEventHook(int32_t, int32_t) {}
-#include "fields/fieldmap.h"
+#include "fields/city/citystandins.h"
 
-// No field has its area maps yet: every area answers that it has none.
-int32_t QMFieldMapLoad(int32_t) {
+#include "Advertise/hints.h"
+#include "fields/city/cityhints.h"
+
+// The townspeople are not built yet: the city has no message file and no people. Its hint actors stand
+// with a fallback hint table of our own in which hints 0-11 all apply.
+namespace {
+const StageHintPage kFallbackPages[] = {{"Ask around town: someone will know the way.", 0}, {nullptr, 0}};
+const HintEntry kFallbackEntries[12] = {
+    {nullptr, kFallbackPages}, {nullptr, kFallbackPages}, {nullptr, kFallbackPages},
+    {nullptr, kFallbackPages}, {nullptr, kFallbackPages}, {nullptr, kFallbackPages},
+    {nullptr, kFallbackPages}, {nullptr, kFallbackPages}, {nullptr, kFallbackPages},
+    {nullptr, kFallbackPages}, {nullptr, kFallbackPages}, {nullptr, kFallbackPages}};
+const HintTable kFallbackTable = {kFallbackEntries, 12};
+} // namespace
+void QMPeopleSetup() {
+    SetStageHintFallback(&kFallbackTable);
+    QMFieldEventStart();
+}
+// The street traffic is not built yet; the pool door stays shut.
+void QMTrafficStart(int32_t) {}
+int32_t QMPoolDoorState() {
     return 0;
 }
-void QMFieldMapDraw(int32_t, float, float, float) {}
-void QMFieldMapFree(int32_t) {}
+#include "fields/fieldmap.h"
+
+// The other fields have no area maps yet: every area answers that it has none.
 int32_t FKFieldMapLoad(int32_t) {
     return 0;
 }

@@ -181,6 +181,19 @@ bool HasModels(const VertexJoin& join) {
     return join.nodeA && join.nodeB && join.nodeA->model && join.nodeB->model && join.pairs;
 }
 
+// Welds the entries of `tree` by the node matrices of the last CalcMotionMatrices.
+void WeldPosedTree(VertexJoin* table, const OBJECT* tree) {
+    for (VertexJoin* j = table; j->root; ++j) {
+        if (j->root != tree || !j->backup) continue;
+        MATRIX a, b;
+        if (!GetMotionNodeMatrix(j->indexA, &a) || !GetMotionNodeMatrix(j->indexB, &b)) continue;
+        if (j->mode == 1 || j->mode == 2)
+            Weld(*j, a, b, true);
+        else if (j->mode == 3)
+            Weld(*j, b, a, false);
+    }
+}
+
 void LinkStep(MotionCtrl* ctrl) {
     ctrl->frame += ctrl->actions[ctrl->requested].linkSpeed;
     if (ctrl->frame < 1.0f) return;
@@ -386,42 +399,35 @@ void UpdateMotionCtrl(Task*, MotionCtrl* ctrl) {
     }
 }
 
-void JoinModelVertexes(Task*, MotionCtrl* ctrl) {
-    if (!ctrl->joins) return;
-    if (ctrl->joinState == 0) {
-        ctrl->joinState = 1;
-        for (VertexJoin* j = ctrl->joins; j->root; ++j) {
-            if (!HasModels(*j)) continue;
-            j->backup = static_cast<VertexJoinBackup*>(GameMalloc(sizeof(VertexJoinBackup) * j->pairCount));
-            if (!j->backup) continue;
-            for (uint32_t p = 0; p < j->pairCount; ++p) {
-                VertexJoinBackup& rest = j->backup[p];
-                ReadVertex(j->nodeA->model, j->pairs[2 * p], rest.pointA, rest.normalA);
-                ReadVertex(j->nodeB->model, j->pairs[2 * p + 1], rest.pointB, rest.normalB);
-            }
-            j->indexA = static_cast<uint8_t>(GetObjectNodeIndex(j->root, j->nodeA));
-            j->indexB = static_cast<uint8_t>(GetObjectNodeIndex(j->root, j->nodeB));
+void WeldTableBackup(VertexJoin* table) {
+    if (table == nullptr) return;
+    for (VertexJoin* j = table; j->root; ++j) {
+        if (!HasModels(*j)) continue;
+        j->backup = static_cast<VertexJoinBackup*>(GameMalloc(sizeof(VertexJoinBackup) * j->pairCount));
+        if (!j->backup) continue;
+        for (uint32_t p = 0; p < j->pairCount; ++p) {
+            VertexJoinBackup& rest = j->backup[p];
+            ReadVertex(j->nodeA->model, j->pairs[2 * p], rest.pointA, rest.normalA);
+            ReadVertex(j->nodeB->model, j->pairs[2 * p + 1], rest.pointB, rest.normalB);
         }
-        return;
+        j->indexA = static_cast<uint8_t>(GetObjectNodeIndex(j->root, j->nodeA));
+        j->indexB = static_cast<uint8_t>(GetObjectNodeIndex(j->root, j->nodeB));
     }
-    if (ctrl->joinState == 1) {
-        const ACTION* shown = ShownAction(ctrl);
-        MATRIX identity;
-        hxUnitMatrix(&identity);
-        CalcMotionMatrices(&identity, shown, ctrl->frame, kNodeMatrixCapacity - 1, nullptr);
-        const OBJECT* object = ctrl->actions[ctrl->current].action->object;
-        for (VertexJoin* j = ctrl->joins; j->root; ++j) {
-            if (j->root != object || !j->backup) continue;
-            MATRIX a, b;
-            if (!GetMotionNodeMatrix(j->indexA, &a) || !GetMotionNodeMatrix(j->indexB, &b)) continue;
-            if (j->mode == 1 || j->mode == 2)
-                Weld(*j, a, b, true);
-            else if (j->mode == 3)
-                Weld(*j, b, a, false);
-        }
-        return;
-    }
-    for (VertexJoin* j = ctrl->joins; j->root; ++j) {
+}
+
+void WeldTableApply(VertexJoin* table, const ACTION* action, float frame, int32_t nodeCount) {
+    if (table == nullptr || action == nullptr) return;
+    MATRIX identity;
+    hxUnitMatrix(&identity);
+    const int32_t last =
+        nodeCount > 0 && nodeCount < kNodeMatrixCapacity ? nodeCount - 1 : kNodeMatrixCapacity - 1;
+    CalcMotionMatrices(&identity, action, frame, last, nullptr);
+    WeldPosedTree(table, action->object);
+}
+
+void WeldTableRestore(VertexJoin* table) {
+    if (table == nullptr) return;
+    for (VertexJoin* j = table; j->root; ++j) {
         if (!j->backup) continue;
         for (uint32_t p = 0; p < j->pairCount; ++p) {
             const VertexJoinBackup& rest = j->backup[p];
@@ -431,4 +437,22 @@ void JoinModelVertexes(Task*, MotionCtrl* ctrl) {
         GameFree(j->backup);
         j->backup = nullptr;
     }
+}
+
+void JoinModelVertexes(Task*, MotionCtrl* ctrl) {
+    if (!ctrl->joins) return;
+    if (ctrl->joinState == 0) {
+        ctrl->joinState = 1;
+        WeldTableBackup(ctrl->joins);
+        return;
+    }
+    if (ctrl->joinState == 1) {
+        // The welds follow the shown pose (the link while linking) on the current entry's tree.
+        MATRIX identity;
+        hxUnitMatrix(&identity);
+        CalcMotionMatrices(&identity, ShownAction(ctrl), ctrl->frame, kNodeMatrixCapacity - 1, nullptr);
+        WeldPosedTree(ctrl->joins, ctrl->actions[ctrl->current].action->object);
+        return;
+    }
+    WeldTableRestore(ctrl->joins);
 }

@@ -107,3 +107,11 @@ void hxFreeLinkTracks(MotionCtrl* ctrl);
 // 1 moves the following vertices onto the posed leading ones, anything else puts the rest vertices back
 // and frees the backups. Nothing without a join list. The task argument is not read.
 void JoinModelVertexes(Task* task, MotionCtrl* ctrl);
+
+// The same three steps for a weld table of its own (the hub fields' standing actors; null does nothing):
+// the backup of the rest vertices (game heap; an entry whose backup cannot be had is left unwelded) and
+// the node indices, the welds of the entries whose tree is the action's, posed at the frame for the first
+// `nodeCount` nodes (0: every node kept), and the rest vertices put back with the backups freed.
+void WeldTableBackup(VertexJoin* table);
+void WeldTableApply(VertexJoin* table, const ACTION* action, float frame, int32_t nodeCount);
+void WeldTableRestore(VertexJoin* table);

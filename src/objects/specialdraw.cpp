@@ -230,3 +230,18 @@ int32_t InitNodeStrip(int32_t n) {
     h.strip = static_cast<uint8_t>(n);
     return count;
 }
+
+void DrawNodeStripCopies(const QuadStripHeader& h) {
+    const int32_t n = h.count < kQuadStripNodes ? h.count : kQuadStripNodes;
+    PreparedVertex3D v[kQuadStripNodes * 4];
+    const QuadStripNode* nodes = Strips.nodes[h.strip < kQuadStrips ? h.strip : 0];
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t k = 0; k < 4; ++k) {
+            const QuadStripVertex& q = nodes[i].vertex[k];
+            v[i * 4 + k] = {q.x, q.y, q.z, q.u, q.v, q.argb};
+        }
+    for (int32_t r = 0; r < h.userByte; ++r) {
+        if (n > 0) DrawPreparedPolygon3D(v, n * 4, 1);
+        hxTranslate(nullptr, h.size, 0.0f, 0.0f);
+    }
+}

@@ -75,3 +75,6 @@ QuadStripTable& GetQuadStripTable();
 // to (i + 1) x size, x 0 to size, opaque white, UVs 0/1. Returns the node count (at most 35); 0 for a
 // strip other than 0 or 1.
 int32_t InitNodeStrip(int32_t n);
+// Draws the strip the header names (its `strip` byte) `userByte` times side by side under the current
+// matrix, each copy `size` farther along x, each as one strip of triangles of its nodes.
+void DrawNodeStripCopies(const QuadStripHeader& h);

@@ -125,22 +125,6 @@ void QueueStrips(float depth) {
         LateDrawCallback(DrawSeaStrip, &t.header[1], depth, 0);
 }
 
-// The strip's copies side by side, each its nodes as one strip of triangles.
-void DrawStripCopies(const QuadStripHeader& h) {
-    const int32_t n = h.count < kQuadStripNodes ? h.count : kQuadStripNodes;
-    PreparedVertex3D v[kQuadStripNodes * 4];
-    const QuadStripNode* nodes = GetQuadStripTable().nodes[h.strip < kQuadStrips ? h.strip : 0];
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t k = 0; k < 4; ++k) {
-            const QuadStripVertex& q = nodes[i].vertex[k];
-            v[i * 4 + k] = {q.x, q.y, q.z, q.u, q.v, q.argb};
-        }
-    for (int32_t r = 0; r < h.userByte; ++r) {
-        if (n > 0) DrawPreparedPolygon3D(v, n * 4, 1);
-        hxTranslate(nullptr, h.size, 0.0f, 0.0f);
-    }
-}
-
 // Steps a strip's texture sequence: the hold counts down; when it is out, the next entry and its frames.
 void StepSequence(QuadStripHeader& h) {
     if (h.userByte1 != 0) {
@@ -224,11 +208,11 @@ void DrawSeaStrip(void* header) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, s * 0.5f, -1.0f, s * 0.5f);
     SetTexture(kSequence[h.userByte0 < std::size(kSequence) ? h.userByte0 : 0].texture);
-    DrawStripCopies(h);
+    DrawNodeStripCopies(h);
     hxPopMatrix1();
     hxPushCurrentMatrix();
     SetTexture(kSecondLayerTexture + h.strip);
-    DrawStripCopies(h);
+    DrawNodeStripCopies(h);
     hxPopMatrix1();
     hxPopMatrix1();
     ResetDepthCompare();

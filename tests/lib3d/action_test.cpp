@@ -304,6 +304,33 @@ TEST(Weld, FollowingNodeTakesTheLeadingVertexThenGetsItsOwnBack) {
     }
 }
 
+TEST(Weld, TableOfItsOwnWeldsOnlyTheActionsTreeAndRestoresTheBackup) {
+    static MATRIX stack[16];
+    hxInitMatrixStack(stack, 16, 0);
+    GameHeapInit();
+    WeldTree t, other;
+    ACTION action{&t.a, &t.still};
+    VertexJoin table[3] = {{&t.a, &t.a, &t.b, 1, 2, 0, 0, nullptr, t.pairs},
+                           {&other.a, &other.a, &other.b, 1, 2, 0, 0, nullptr, other.pairs},
+                           {}};
+    WeldTableBackup(table);
+    ASSERT_NE(table[0].backup, nullptr);
+    EXPECT_EQ(table[0].indexB, 1);
+    WeldTableApply(table, &action, 0.0f, 2);
+    ExpectVector(t.pointB[0], 0.0f, -1.0f, 0.0f); // A's point carried into B's space
+    EXPECT_EQ(other.pointB[0].y, 0.0f) << "another tree's entry is skipped";
+    WeldTableRestore(table);
+    ExpectVector(t.pointA[0], 0.0f, 1.0f, 0.0f);
+    ExpectVector(t.pointB[0], 0.0f, 0.0f, 0.0f);
+    ExpectVector(t.normalB[0], 0.0f, 1.0f, 0.0f);
+    EXPECT_EQ(table[0].backup, nullptr);
+    EXPECT_EQ(table[1].backup, nullptr);
+    // A kind without a table welds nothing.
+    WeldTableBackup(nullptr);
+    WeldTableApply(nullptr, &action, 0.0f, 2);
+    WeldTableRestore(nullptr);
+}
+
 EPJoinRecord TestJoins{};
 VECTOR TestPositions[6];
 VECTOR TestDirections[6];

@@ -1,0 +1,214 @@
+#include "content/city.h"
+
+#include "collision/landtable.h"
+#include "content/layoutfile.h"
+#include "content/modelkit.h"
+#include "content/testlevel.h"
+#include "event/event.h"
+#include "fields/city/cityexits.h"
+#include "fields/city/cityfield.h"
+#include "lib3d/types.h"
+#include "objects/rings.h"
+#include "setmanager.h"
+#include "task.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kCityLevel = 26;
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr float kTile = 100.0f;      // every rectangle stays within the land probes' reach
+constexpr float kMargin = 250.0f;    // floor beyond the outermost entrance, volume or boat
+constexpr float kPadHalf = 120.0f;   // the raised square under a higher entrance
+constexpr float kRaisedAbove = 0.5f; // an entrance this far above the floor gets a square
+constexpr uint32_t kCityTextures = 8;
+constexpr uint32_t kAreaColours[kQMAreas] = {0xFF8C8C84u, 0xFF9A9078u, 0xFF4A4640u,
+                                             0xFF7C8890u, 0xFFA09890u, 0xFFC8C0A0u};
+constexpr uint32_t kPadColour = 0xFFB0A890u;
+
+// Destination codes: level << 8 | entrance << 4 | act.
+constexpr int16_t Code(int32_t level, int32_t act, int32_t entrance) {
+    return static_cast<int16_t>(level << 8 | entrance << 4 | act);
+}
+
+// Per area its volumes: area 0 leads to area 3's pier (entrance 4), on the way the stick held forward
+// takes from the area's start with the camera it starts with; the others lead along a round of the
+// areas, and area 3 also out to level 1. Parameters 5, 3, 5: half extents 30, 20 and 30.
+constexpr int32_t kMaxVolumes = 2;
+struct AreaVolumes {
+    int32_t count;
+    CityVolume volumes[kMaxVolumes];
+};
+constexpr AreaVolumes kVolumes[kQMAreas] = {
+    {1, {{164.0f, 0.0f, 171.0f, Code(kCityLevel, 3, 4), {5.0f, 3.0f, 5.0f}}}},
+    {1, {{-300.0f, 0.0f, 1200.0f, Code(kCityLevel, 0, 1), {5.0f, 3.0f, 5.0f}}}},
+    {1, {{397.0f, -55.0f, 1100.0f, Code(kCityLevel, 1, 0), {5.0f, 3.0f, 5.0f}}}},
+    {2,
+     {{200.0f, 0.0f, 1300.0f, Code(kCityLevel, 4, 0), {5.0f, 3.0f, 5.0f}},
+      {-150.0f, 0.0f, 1400.0f, Code(1, 0, 0), {5.0f, 3.0f, 5.0f}}}},
+    {1, {{-500.0f, 0.0f, 1800.0f, Code(kCityLevel, 5, 0), {5.0f, 3.0f, 5.0f}}}},
+    {1, {{700.0f, 50.0f, 1650.0f, Code(kCityLevel, 2, 0), {5.0f, 3.0f, 5.0f}}}},
+};
+
+constexpr int32_t kBoatArea = 3;
+
+void AddTiles(std::vector<LandRect>& rects, float x0, float z0, float x1, float z1, float y,
+              uint32_t colour) {
+    for (float x = x0; x < x1; x += kTile)
+        for (float z = z0; z < z1; z += kTile)
+            rects.push_back(
+                LandRect{x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), y, colour, kGround});
+}
+
+LANDTABLE* BuildArea(int32_t area) {
+    int32_t count = 0;
+    const QMEntrance* entrances = QMFieldEntranceTable(area, &count);
+    float floorY = entrances[0].y;
+    float x0 = entrances[0].x, x1 = x0, z0 = entrances[0].z, z1 = z0;
+    auto cover = [&](float x, float z) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        z0 = std::min(z0, z);
+        z1 = std::max(z1, z);
+    };
+    for (int32_t i = 0; i < count; ++i) {
+        floorY = std::min(floorY, entrances[i].y);
+        cover(entrances[i].x, entrances[i].z);
+    }
+    for (int32_t i = 0; i < kVolumes[area].count; ++i)
+        cover(kVolumes[area].volumes[i].x, kVolumes[area].volumes[i].z);
+    if (area == kBoatArea) cover(kCityBoatX, kCityBoatZ);
+    std::vector<LandRect> rects;
+    // A raised square under every higher entrance, then the floor.
+    for (int32_t i = 0; i < count; ++i) {
+        const QMEntrance& e = entrances[i];
+        if (e.y < floorY + kRaisedAbove) continue;
+        rects.push_back(LandRect{e.x - kPadHalf, e.z - kPadHalf, e.x + kPadHalf, e.z + kPadHalf, e.y,
+                                 kPadColour, kGround});
+    }
+    AddTiles(rects, x0 - kMargin, z0 - kMargin, x1 + kMargin, z1 + kMargin, floorY, kAreaColours[area]);
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "QM_LAND", kCityTextures);
+}
+
+// The backdrop: a ring of tall panels about the origin under an empty root, one colour per time of day.
+constexpr int32_t kBackdropPanels = 12;
+constexpr float kBackdropRadius = 1800.0f;
+constexpr VECTOR kPanelHalf{20.0f, 700.0f, 480.0f};
+constexpr uint32_t kBackdropColours[3] = {0xFF9CC8F0u, 0xFFE08850u, 0xFF181C40u};
+
+OBJECT* BuildBackdrop(int32_t timeOfDay) {
+    auto* root = new OBJECT{};
+    root->scl = {1.0f, 1.0f, 1.0f};
+    OBJECT* last = nullptr;
+    for (int32_t i = 0; i < kBackdropPanels; ++i) {
+        const int32_t angle = i * (0x10000 / kBackdropPanels);
+        const float c = std::cos(static_cast<float>(angle) * 6.2831853f / 65536.0f);
+        const float s = std::sin(static_cast<float>(angle) * 6.2831853f / 65536.0f);
+        OBJECT* panel = BuildBoxObject({kBackdropRadius * c, kPanelHalf.y * 0.5f, kBackdropRadius * s},
+                                       kPanelHalf, kBackdropColours[timeOfDay]);
+        panel->ang = {0, -angle, 0};
+        if (last == nullptr)
+            root->child = panel;
+        else
+            last->sibling = panel;
+        last = panel;
+    }
+    return root;
+}
+
+using LE = ObjectListEntry;
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kBoatWork = TaskFlagTaskWork | TaskFlagMotionWork;
+
+const LE kEntries[] = {
+    {kWork, 2, 0, 0.0f, 0, SceneChangeLoad, "SCENE CHANGE"},
+    {kWork, 2, 0, 0.0f, 0, SceneChangeLoad, "SCENE CHANGE QM"},
+    {kBoatWork, 3, 0, 0.0f, 0, BoatLoad, "O BOAT"},
+    {kWork, 3, ObjectSpawnOwnDistance, 400.0f, 0, EventStarterExec, "TEST EVENT"},
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+};
+const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
+constexpr float kRingHeight = 10.0f, kRingAhead = 60.0f;
+
+std::vector<LayoutRow> AreaRows(int32_t area) {
+    std::vector<LayoutRow> out;
+    for (int32_t i = 0; i < kVolumes[area].count; ++i) {
+        const CityVolume& v = kVolumes[area].volumes[i];
+        out.push_back({"SCENE CHANGE QM", 0, 0, v.code, v.x, v.y, v.z, v.size[0], v.size[1], v.size[2]});
+        // A ring beside each volume shows where it stands.
+        out.push_back({"RING", 0, 0, 0, v.x + kRingAhead, v.y + kRingHeight, v.z, 0.0f, 0.0f, 0.0f});
+    }
+    if (area == kBoatArea) {
+        out.push_back({"O BOAT", 0, 0, 0, kCityBoatX, kCityBoatY, kCityBoatZ, 0.0f, 0.0f, 0.0f});
+        out.push_back({"TEST EVENT", 0, 0, 0, kCityEventX, kCityEventY, kCityEventZ,
+                       static_cast<float>(kTestEventNumber), 0.0f, 0.0f});
+    }
+    return out;
+}
+
+// The loader's name of an area's layouts.
+std::string AreaStem(int32_t area) {
+    return "QM0" + std::to_string(area);
+}
+
+} // namespace
+
+LANDTABLE* BuildCityLand(int32_t area) {
+    static LANDTABLE* lands[kQMAreas] = {};
+    if (area < 0 || area >= kQMAreas) return nullptr;
+    if (lands[area] == nullptr) lands[area] = BuildArea(area);
+    return lands[area];
+}
+
+OBJECT* GetCityBackdrop(int32_t timeOfDay) {
+    static OBJECT* trees[3] = {};
+    if (timeOfDay < 0 || timeOfDay > 2) return nullptr;
+    if (trees[timeOfDay] == nullptr) trees[timeOfDay] = BuildBackdrop(timeOfDay);
+    return trees[timeOfDay];
+}
+
+TEXLIST* GetCityBackdropTexList() {
+    static TEXNAME names[4] = {{const_cast<char*>("obj_qmsky_d"), 0, nullptr},
+                               {const_cast<char*>("obj_qmsky_e"), 0, nullptr},
+                               {const_cast<char*>("obj_qmskybb_n"), 0, nullptr},
+                               {const_cast<char*>("obj_qmsky_n"), 0, nullptr}};
+    static TEXLIST list = {names, 4};
+    return &list;
+}
+
+OBJECT* GetCityBoatObject() {
+    static OBJECT* boat = [] {
+        OBJECT* hull = BuildBoxObject({-1.0f, 0.5f, 0.0f}, {16.5f, 1.5f, 9.0f}, 0xFFF0F0F0u);
+        OBJECT* stern = BuildBoxObject({-12.0f, 5.0f, 0.0f}, {5.5f, 3.0f, 9.0f}, 0xFF3060A0u);
+        OBJECT* bow = BuildBoxObject({11.0f, 4.5f, 0.0f}, {2.5f, 3.5f, 9.0f}, 0xFF3060A0u);
+        hull->sibling = stern;
+        stern->sibling = bow;
+        auto* root = new OBJECT{};
+        root->scl = {1.0f, 1.0f, 1.0f};
+        root->child = hull;
+        return root;
+    }();
+    return boat;
+}
+
+const ObjectList* GetCityObjectList() {
+    return &kList;
+}
+
+bool GetCityVolume(int32_t area, int32_t n, CityVolume* out) {
+    if (area < 0 || area >= kQMAreas || n < 0 || n >= kVolumes[area].count) return false;
+    *out = kVolumes[area].volumes[n];
+    return true;
+}
+
+bool WriteCityLayouts(const std::string& folder) {
+    for (int32_t area = 0; area < kQMAreas; ++area)
+        if (!WriteStemLayoutFiles(folder, AreaStem(area).c_str(), "TO",
+                                  BuildLayoutImage(&kList, AreaRows(area))))
+            return false;
+    return true;
+}

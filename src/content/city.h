@@ -1,0 +1,44 @@
+// The built-in content of the city field (levels 26 to 28): the land of its six areas, the backdrop
+// trees of the three times of day with their texture list, the boat, the field's object list and the
+// layouts of level 26's areas. Each area's land is a floor at the height of its lowest entrance under
+// every entrance, scene-change volume and the boat, with a raised square under every higher entrance.
+// Built once, kept for the process.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct LANDTABLE;
+struct OBJECT;
+struct ObjectList;
+struct TEXLIST;
+
+// The land of an area (0-5); null for another area.
+LANDTABLE* BuildCityLand(int32_t area);
+
+// The backdrop tree of a time of day (0 day, 1 evening, 2 night; null otherwise) and the backdrop's
+// texture list ("obj_qmsky_d", "obj_qmsky_e", "obj_qmskybb_n", "obj_qmsky_n").
+OBJECT* GetCityBackdrop(int32_t timeOfDay);
+TEXLIST* GetCityBackdropTexList();
+
+// The boat of area 3's pier, its origin on the waterline, bow along +x.
+OBJECT* GetCityBoatObject();
+
+// The object list of levels 26 to 28.
+const ObjectList* GetCityObjectList();
+
+// The placements of level 26's area layouts, for the land and the tests: where area `area`'s scene-change
+// volume `n` stands and its destination code; false past the area's volumes.
+struct CityVolume {
+    float x, y, z;
+    int16_t code;
+    float size[3]; // the placement's parameters
+};
+bool GetCityVolume(int32_t area, int32_t n, CityVolume* out);
+
+// Where the boat and area 3's test event stand.
+inline constexpr float kCityBoatX = 300.0f, kCityBoatY = 0.0f, kCityBoatZ = 1650.0f;
+inline constexpr float kCityEventX = 587.0f, kCityEventY = 50.0f, kCityEventZ = 1772.0f;
+
+// Writes the six area layouts and camera files ("setQM0<area>TO.bin", "camQM0<area>TO.bin") into
+// the data folder; false on a write error.
+bool WriteCityLayouts(const std::string& folder);

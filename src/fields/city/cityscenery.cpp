@@ -1,0 +1,248 @@
+#include "fields/city/cityscenery.h"
+
+#include "data/fieldtables.h"
+#include "data/moduletables.h"
+#include "fenwold/display.h"
+#include "fields/city/cityfield.h"
+#include "gamestate.h"
+#include "leveltables.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
+#include "lib3d/trig.h"
+#include "mainloop.h"
+#include "objects/specialdraw.h"
+#include "orv/DataModule.h"
+#include "render/RenderStates.h"
+#include "render/texlist.h"
+#include "task.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr int32_t kCityLevel = 26;
+constexpr uint32_t kTextureMask = 0xFFFFu;
+constexpr int32_t kNight = 2;
+
+template <class F> void ForEachMaterial(OBJECT* object, F&& f) {
+    for (OBJECT* o = object; o != nullptr; o = o->sibling) {
+        if (o->model != nullptr)
+            for (uint16_t m = 0; m < o->model->materialCount; ++m)
+                f(o->model->materials[m]);
+        ForEachMaterial(o->child, f);
+    }
+}
+
+void ApplyTimeTextures(const TimeOfDayTexture* entries, size_t count, int32_t time) {
+    for (size_t i = 0; i < count; ++i) {
+        const TimeOfDayTexture& e = entries[i];
+        if (e.node == nullptr || e.node->model == nullptr || e.material >= e.node->model->materialCount)
+            continue;
+        MATERIAL& m = e.node->model->materials[e.material];
+        m.texture = (m.texture & ~kTextureMask) | (e.textureIds[time] & kTextureMask);
+    }
+}
+
+// The texture-hold records: the entries, the first texture, frames per step and frame count (one frame
+// each: the materials keep the first texture).
+struct HoldRecord {
+    TexAnimNode* entries;
+    uint8_t count;
+    uint8_t frames;
+    uint16_t first, base, perStep;
+};
+const HoldRecord kHolds[] = {
+    {CityTexAnimQM02, 2, 1, 46, 46, 1},  {CityTexAnimQM03A, 2, 1, 159, 159, 1},
+    {CityTexAnimQM03B, 2, 1, 37, 37, 1}, {CityTexAnimQM03C, 2, 1, 38, 38, 1},
+    {CityTexAnimQM04A, 4, 1, 1, 1, 1},   {CityTexAnimQM04B, 2, 1, 1, 1, 1},
+    {CityTexAnimQM04C, 3, 1, 1, 1, 1},
+};
+constexpr int32_t kHoldTaskLevel = 3;
+enum : uint8_t { HoldStart = 0, HoldRunning = 1 };
+
+// The level and area a scenery task was made for, in one word.
+int16_t Place() {
+    const GameStateWords& gs = GetGameState();
+    return static_cast<int16_t>((gs.level & 0xFF) << 8 | (gs.act & 0xFF));
+}
+
+void HoldStep(Task* task) {
+    TaskWork* w = task->work;
+    const auto* r = static_cast<const HoldRecord*>(w->user0.p);
+    if (IsGamePaused() == 0 && ++w->user1.i >= r->perStep) {
+        w->user1.i = 0;
+        if (++w->userByte >= r->frames) w->userByte = 0;
+    }
+    const uint32_t texture = w->userByte == 0 ? r->first : r->base + w->userByte;
+    for (uint8_t e = 0; e < r->count; ++e) {
+        const TexAnimNode& n = r->entries[e];
+        if (n.node == nullptr || n.node->model == nullptr) continue;
+        MODEL* model = n.node->model;
+        const uint8_t listed =
+            n.materialCount < std::size(n.materials) ? n.materialCount : std::size(n.materials);
+        for (uint8_t k = 0; k < listed; ++k) {
+            if (n.materials[k] >= model->materialCount) continue;
+            MATERIAL& m = model->materials[n.materials[k]];
+            m.texture = (m.texture & ~kTextureMask) | texture;
+        }
+    }
+}
+
+void HoldExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->userWord != Place()) {
+        DestroyTask(task);
+        return;
+    }
+    if (w->mode == HoldStart) {
+        task->destructor = EmptyFunction;
+        task->display = HoldStep;
+        w->mode = HoldRunning;
+        w->userByte = 0;
+        w->user1.i = 0;
+    }
+    HoldStep(task);
+}
+
+// The sea strips per area (3, 4) and strip: base, repeats, vertices, spacing, sway amplitude.
+struct SeaRow {
+    VECTOR base;
+    uint8_t repeats;
+    uint8_t vertices;
+    float spacing, amplitude;
+};
+constexpr SeaRow kSea[2][kQuadStrips] = {
+    {{{-1500.0f, -19.0f, 1660.0f}, 50, 140, 64.0f, 10.0f}, {{442.0f, -18.5f, 1152.0f}, 16, 64, 32.0f, 3.0f}},
+    {{{-2000.0f, -16.0f, 1500.0f}, 50, 140, 64.0f, 50.0f}, {{-446.0f, -2.5f, 1869.0f}, 20, 40, 16.0f, 1.0f}},
+};
+constexpr int32_t kSeaArea3 = 3, kSeaArea4 = 4;
+constexpr float kSeaDepthBias = -7952.0f;
+constexpr int32_t kSwayRate = 64;
+constexpr int32_t kDepthLess = 1;
+constexpr int32_t kBlendSource = 8, kBlendDest = 10;
+constexpr uint32_t kArea3Lower = 172, kArea3Upper = 173, kArea3UpperEvening = 176, kArea3UpperSecond = 175;
+constexpr uint32_t kArea4Lower = 79, kArea4Upper = 80, kArea4UpperEvening = 82;
+constexpr int32_t kEvening = 1;
+// The city's area texture lists of the land modules.
+constexpr int32_t kArea3List = 3, kArea4List = 4;
+
+int32_t Area() {
+    return GetGameState().act & 0xFF;
+}
+
+void SetCityAreaTexList(int32_t n) {
+    if (TEXLIST* list = BoundAs<TEXLIST>(BoundTables.KUV00_TEXLISTS, "kuv00models", "___KUV00_TEXLISTS", n))
+        SetTexList(list);
+}
+
+} // namespace
+
+void OrObjectTreeMaterialFlags(OBJECT* object, uint32_t bits) {
+    ForEachMaterial(object, [bits](MATERIAL& m) { m.attrFlags |= bits; });
+}
+
+void AndObjectTreeMaterialFlags(OBJECT* object, uint32_t mask) {
+    ForEachMaterial(object, [mask](MATERIAL& m) { m.attrFlags &= mask; });
+}
+
+void SetTreeTextureUnlit(OBJECT* object, uint32_t texture) {
+    ForEachMaterial(object, [texture](MATERIAL& m) {
+        if ((m.texture & kTextureMask) == texture) m.attrFlags |= kMaterialUnlit;
+    });
+}
+
+void ClearTreeTextureUnlit(OBJECT* object, uint32_t texture) {
+    ForEachMaterial(object, [texture](MATERIAL& m) {
+        if ((m.texture & kTextureMask) == texture) m.attrFlags &= ~kMaterialUnlit;
+    });
+}
+
+void QMFieldApplyTimeOfDay() {
+    const int32_t time = GetTimeOfDay();
+    if (time < 0 || time > kNight) return;
+    switch (Area()) {
+    case 1:
+        ApplyTimeTextures(CityTimeTexturesAct1, std::size(CityTimeTexturesAct1), time);
+        break;
+    case 3:
+        ApplyTimeTextures(CityTimeTexturesAct3, std::size(CityTimeTexturesAct3), time);
+        for (const NightMaterial& w : CityNightMaterials) {
+            if (time == kNight)
+                SetTreeTextureUnlit(w.tree, w.textureId);
+            else
+                ClearTreeTextureUnlit(w.tree, w.textureId);
+        }
+        break;
+    case 4:
+        ApplyTimeTextures(CityTimeTexturesAct4, std::size(CityTimeTexturesAct4), time);
+        break;
+    default:
+        break;
+    }
+}
+
+void QMTextureHoldStart(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(std::size(kHolds))) return;
+    Task* t = CreateTask(TaskFlagTaskWork, kHoldTaskLevel, HoldExec);
+    if (t == nullptr) return;
+    t->work->user0.p = const_cast<HoldRecord*>(&kHolds[index]);
+    t->work->userWord = Place();
+}
+
+void QMFieldSetupSea() {
+    const int32_t area = Area();
+    if (area != kSeaArea3 && area != kSeaArea4) return;
+    QuadStripTable& t = GetQuadStripTable();
+    for (int32_t n = 0; n < kQuadStrips; ++n) {
+        const SeaRow& r = kSea[area == kSeaArea3 ? 0 : 1][n];
+        QuadStripHeader& h = t.header[n];
+        h.origin = r.base;
+        h.userByte = r.repeats;
+        h.count = static_cast<uint8_t>(r.vertices / 4);
+        h.size = r.spacing;
+        h.userFloat = r.amplitude;
+        InitNodeStrip(n);
+    }
+}
+
+void QMFieldQueueSeaStrips() {
+    const int32_t area = Area();
+    if (area != kSeaArea3 && area != kSeaArea4) return;
+    QuadStripTable& t = GetQuadStripTable();
+    for (int32_t n = 0; n < kQuadStrips; ++n)
+        LateDrawCallback(QMSeaStripDraw, &t.header[n], kSeaDepthBias, 0);
+}
+
+void QMSeaStripDraw(void* header) {
+    const int32_t area = Area();
+    if (GetGameState().level != kCityLevel || (area != kSeaArea3 && area != kSeaArea4) || header == nullptr)
+        return;
+    const auto& h = *static_cast<const QuadStripHeader*>(header);
+    const bool evening = GetTimeOfDay() == kEvening;
+    uint32_t lower = kArea4Lower, upper = evening ? kArea4UpperEvening : kArea4Upper;
+    if (area == kSeaArea3) {
+        lower = kArea3Lower;
+        upper = h.strip == 1 ? kArea3UpperSecond : evening ? kArea3UpperEvening : kArea3Upper;
+    }
+    SetCityAreaTexList(area == kSeaArea3 ? kArea3List : kArea4List);
+    SetDepthCompare(kDepthLess);
+    SetZWriteByte(0);
+    SetBlendMode(0, kBlendSource);
+    SetBlendMode(1, kBlendDest);
+    const float e = hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * kSwayRate)) * h.userFloat;
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, h.origin.x + e, h.origin.y, h.origin.z + e);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, e * 0.5f, -1.0f, e * 0.5f);
+    SetTexture(static_cast<int32_t>(lower));
+    DrawNodeStripCopies(h);
+    hxPopMatrix1();
+    hxPushCurrentMatrix();
+    SetTexture(static_cast<int32_t>(upper));
+    DrawNodeStripCopies(h);
+    hxPopMatrix1();
+    hxPopMatrix1();
+    SetDepthCompare(kDepthLess);
+    SetZWriteByte(1);
+}
