@@ -491,3 +491,38 @@ LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* te
     t->texList = BuildTexList(texArchive, textures);
     return t;
 }
+
+LANDTABLE* BuildLandWithLeadingCopies(const LANDTABLE* base, int32_t total, int32_t leading) {
+    if (base == nullptr || leading < 0 || total < base->entryCount + 2 * leading) return nullptr;
+    constexpr float kPieceHalf = 20.0f, kPieceHeight = 60.0f, kPieceStep = 50.0f;
+    constexpr float kFlatHeight = -1000.0f;
+    auto* entries = new LANDENTRY[static_cast<size_t>(total)]();
+    int32_t n = 0;
+    const int32_t fillers = total - base->entryCount - 2 * leading;
+    std::vector<LANDENTRY> pieces;
+    for (int32_t i = 0; i < leading; ++i) {
+        const float x = kPieceStep * static_cast<float>(i);
+        LANDENTRY e = MakeLandEntry(Flat(x - kPieceHalf, -kPieceHalf, x + kPieceHalf, kPieceHalf,
+                                         kPieceHeight, 0xFF909090u, kLandDrawn));
+        pieces.push_back(e);
+        entries[n++] = e;
+    }
+    for (int32_t i = 0; i < base->entryCount; ++i)
+        entries[n++] = base->entries[i];
+    for (int32_t i = 0; i < fillers; ++i)
+        entries[n++] = MakeLandEntry(Flat(0.0f, 0.0f, 1.0f, 1.0f, kFlatHeight, 0xFF808080u, 0));
+    for (LANDENTRY e : pieces) {
+        e.attributes |= kLandLateBias;
+        entries[n++] = e;
+    }
+    auto* table = new LANDTABLE(*base);
+    table->entries = entries;
+    table->entryCount = static_cast<int16_t>(total);
+    return table;
+}
+
+void DropLeadingLandEntries(LANDTABLE* table, int32_t n) {
+    if (table == nullptr || n < 0 || n > table->entryCount) return;
+    table->entries += n;
+    table->entryCount = static_cast<int16_t>(table->entryCount - n);
+}

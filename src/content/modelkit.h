@@ -99,3 +99,13 @@ struct LandCorners {
     uint32_t groupMask = 0;
 };
 LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* texArchive, uint32_t textures);
+
+// The land flag that gives an entry's draw the late-draw depth bias.
+inline constexpr uint32_t kLandLateBias = 0x00040000u;
+// A copy of `base` grown to `total` entries with `leading` pieces drawn twice: the pieces (drawn only)
+// lead the table plainly and end it again carrying kLandLateBias; between them the base's entries and
+// as many hidden flats as make up the count. Null when `total` is too small for that.
+LANDTABLE* BuildLandWithLeadingCopies(const LANDTABLE* base, int32_t total, int32_t leading);
+// Drops a table's first n entries (the entry pointer moves on, the count goes down); nothing for a null
+// table or an n outside 0..count.
+void DropLeadingLandEntries(LANDTABLE* table, int32_t n);

@@ -486,6 +486,19 @@ void FillTexLists(void** t, const ContentExport& e) {
 }
 
 void FillLands(void** t, const ContentExport& e) {
+    // The fortress field's acts 0 and 1 and its inside's act 1 carry pieces twice for the clip routines.
+    if (std::strcmp(e.name, "___LANDTABLEFK") == 0) {
+        const bool inside = std::strcmp(e.module, "kuv01Cmodels") == 0;
+        for (int32_t i = 0; i < e.count; ++i) {
+            LANDTABLE* plain = BuildArenaLand(400.0f + 100.0f * float(i),
+                                              Tint(0xFF507850u, i + int32_t(std::strlen(e.name))));
+            if (!inside && i == 0) plain = BuildLandWithLeadingCopies(plain, 311, 4);
+            if (!inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 115, 6);
+            if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);
+            t[i] = plain;
+        }
+        return;
+    }
     // The city's areas have land of their own.
     if (std::strcmp(e.name, "___LANDTABLEQM") == 0) {
         for (int32_t i = 0; i < e.count; ++i)

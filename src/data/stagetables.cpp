@@ -97,10 +97,14 @@ void FillLevelLandTables() {
         for (int32_t act = 0; act < kLandTableActs; ++act)
             Slot(level, act) = nullptr;
     Slot(15, 0) = ModuleLand(t.LANDTABLEBOSSNYRU0, kBoss, "___LANDTABLEBOSSNYRU0", 0);
-    for (int32_t level : {16, 17, 19, 20, 21, 22, 23, 24, 25})
+    for (int32_t level : {16, 17, 19, 20, 21, 22, 24})
         Slot(level, 0) = LinkedArena(level, 0);
-    Slot(18, 0) = LinkedArena(18, 0);
-    Slot(18, 1) = LinkedArena(18, 1);
+    Slot(23, 0) = BuildLandWithLeadingCopies(LinkedArena(23, 0), 50, 4);
+    Slot(25, 0) = BuildLandWithLeadingCopies(LinkedArena(25, 0), 50, 4);
+    Slot(10, 1) = BuildLandWithLeadingCopies(LinkedArena(10, 1), 122, 3);
+    // The tables the area clip routines shorten: their pieces drawn twice lead and end them.
+    Slot(18, 0) = BuildLandWithLeadingCopies(LinkedArena(18, 0), 50, 4);
+    Slot(18, 1) = BuildLandWithLeadingCopies(LinkedArena(18, 1), 70, 4);
     for (int32_t act = 0; act < 6; ++act) {
         for (int32_t level : {26, 27, 28})
             Slot(level, act) = ModuleLand(t.LANDTABLEQM, "kuv00models", "___LANDTABLEQM", act);

@@ -1,6 +1,15 @@
-// The hub fields' model detail level.
+// The area clip routines of the land tables that carry a few entries twice (a plain leading copy and a
+// late-drawn trailing one): each drops the leading copies once per run, whatever the detail setting, so
+// that each piece is drawn and tested once, in its trailing form. The fortress field's three routines
+// are handed out by its data modules; these are the plain ones of four boss arenas and one stage.
 #pragma once
 #include <cstdint>
 
-// Applies the detail level to the hub fields' models (level 0 leaves their draw flags as they are).
-void ApplyFieldModelDetail(int32_t level);
+void SetClipLevel23Act0(int32_t detail);
+void SetClipLevel18Act0(int32_t detail);
+void SetClipLevel18Act1(int32_t detail);
+void SetClipLevel25Act0(int32_t detail);
+void SetClipLevel10Act1(int32_t detail);
+
+// The start-up step: the five routines above in that order with the detail setting.
+void ApplyFieldModelDetail(int32_t detail);

@@ -3,9 +3,6 @@
 
 void FKFieldHookReset() {}
 
-#include "fields/fielddetail.h"
-
-void ApplyFieldModelDetail(int32_t) {}
 #include "fields/fieldentry.h"
 
 #include "fields/city/citystandins.h"

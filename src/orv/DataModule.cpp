@@ -1,5 +1,6 @@
 #include "orv/DataModule.h"
 
+#include "content/modelkit.h"
 #include "content/modules.h"
 #include "render/pathops.h"
 
@@ -11,17 +12,24 @@ StartupModuleSet StartupModules{};
 
 namespace {
 
-// The fortress clip routines: they remember the clip level for the field's land-table set-up; at level 2
-// and above the full land tables are used.
-int32_t FortressClipLevel[3] = {2, 2, 2};
-void SetClipFK00(int32_t level) {
-    FortressClipLevel[0] = level;
+// The fortress clip routines: each drops its land table's leading copies, once per run.
+void DropLeadingOnce(bool& done, const char* module, int32_t act, int32_t leading) {
+    if (done) return;
+    done = true;
+    auto** acts = static_cast<LANDTABLE**>(GetModuleContent(module, "___LANDTABLEFK"));
+    if (acts != nullptr) DropLeadingLandEntries(acts[act], leading);
 }
-void SetClipFK01(int32_t level) {
-    FortressClipLevel[1] = level;
+void SetClipFK00(int32_t) {
+    static bool done = false;
+    DropLeadingOnce(done, "kuv01models", 0, 4);
 }
-void SetClipFK31(int32_t level) {
-    FortressClipLevel[2] = level;
+void SetClipFK01(int32_t) {
+    static bool done = false;
+    DropLeadingOnce(done, "kuv01models", 1, 6);
+}
+void SetClipFK31(int32_t) {
+    static bool done = false;
+    DropLeadingOnce(done, "kuv01Cmodels", 1, 1);
 }
 
 void* RoutineAddress(ClipRoutine r) {
