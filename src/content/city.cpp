@@ -195,6 +195,12 @@ OBJECT* GetCityBoatObject() {
     return boat;
 }
 
+OBJECT* GetCityPanelObject(int32_t n) {
+    static OBJECT* panels[2] = {BuildBoxObject({0.0f, 0.05f, 0.0f}, {5.0f, 0.05f, 5.0f}, 0xFFF8E890u),
+                                BuildBoxObject({0.0f, 0.05f, 0.0f}, {5.0f, 0.05f, 5.0f}, 0xFF90E8F8u)};
+    return n == 0 || n == 1 ? panels[n] : nullptr;
+}
+
 const ObjectList* GetCityObjectList() {
     return &kList;
 }

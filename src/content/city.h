@@ -23,6 +23,9 @@ TEXLIST* GetCityBackdropTexList();
 // The boat of area 3's pier, its origin on the waterline, bow along +x.
 OBJECT* GetCityBoatObject();
 
+// Area 5's two floor panels (0 A, 1 B): flat lit squares whose first material takes the panel texture.
+OBJECT* GetCityPanelObject(int32_t n);
+
 // The object list of levels 26 to 28.
 const ObjectList* GetCityObjectList();
 

@@ -2,6 +2,7 @@
 // scene-change volume and arriving at area 3's pier.
 #include "fields/city/cityfield.h"
 #include "fields/city/cityhints.h"
+#include "fields/city/cityscenery.h"
 #include "fields/fieldentry.h"
 #include "fields/fieldmap.h"
 #include "music.h"
@@ -74,6 +75,25 @@ TEST(CityFieldPlay, LevelsTwentySevenAndTwentyEightGetNoCutsceneHooks) {
     EXPECT_EQ(QMFieldMapLoad(6), 0);
     EXPECT_EQ(QMFieldMapLoad(3), 1);
     QMFieldMapFree(3);
+}
+
+TEST(CityFieldPlay, AreaFivesPanelsTakeTurnsEverySeventyFrames) {
+    Stage stage(StageSetup{.level = 26, .act = 5, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    Task* panels = nullptr;
+    for (int level = 0; level <= 8 && panels == nullptr; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == QMArea5PanelsExec) panels = t;
+    ASSERT_NE(panels, nullptr);
+    EXPECT_EQ(CountTasksWithExec(QMArea5PanelsExec), 1);
+    const int32_t state = QMArea5PanelState(panels);
+    int32_t flips = 0;
+    for (int i = 0; i < 140; ++i) {
+        stage.Step(1);
+        flips += QMArea5PanelState(panels) != (flips % 2 == 0 ? state : 1 - state) ? 1 : 0;
+    }
+    EXPECT_EQ(flips, 2) << "two turns of 70 frames";
 }
 
 } // namespace

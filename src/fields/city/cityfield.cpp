@@ -252,6 +252,7 @@ void QMFieldActSetup(Task* task) {
         break;
     case kPanelArea:
         CameraAllowFree(0);
+        QMArea5PanelsStart();
         break;
     default:
         break;

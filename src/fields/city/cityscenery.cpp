@@ -1,5 +1,6 @@
 #include "fields/city/cityscenery.h"
 
+#include "content/city.h"
 #include "data/fieldtables.h"
 #include "data/moduletables.h"
 #include "fenwold/display.h"
@@ -9,6 +10,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "mainloop.h"
 #include "objects/specialdraw.h"
@@ -136,7 +138,79 @@ void SetCityAreaTexList(int32_t n) {
         SetTexList(list);
 }
 
+// Area 5's panels: 18 places along x at z 1771.5 / 1771.4 and 11 along z at x 757 (turned a quarter).
+constexpr int32_t kPanelArea = 5;
+constexpr int32_t kPanelPlaces = 29, kPanelsAlongX = 18;
+constexpr float kPanelHeight = 50.01f;
+constexpr float kPanelPlaces2D[kPanelPlaces][2] = {
+    {678.25f, 1771.5f}, {689.5f, 1771.4f},  {700.5f, 1771.5f},  {711.5f, 1771.4f},  {722.5f, 1771.5f},
+    {733.25f, 1771.4f}, {780.25f, 1771.5f}, {790.25f, 1771.4f}, {800.25f, 1771.5f}, {814.5f, 1771.4f},
+    {827.75f, 1771.5f}, {840.75f, 1771.4f}, {853.75f, 1771.5f}, {866.75f, 1771.4f}, {879.5f, 1771.5f},
+    {892.75f, 1771.4f}, {905.75f, 1771.5f}, {918.75f, 1771.4f}, {757.0f, 1746.75f}, {757.0f, 1737.0f},
+    {757.0f, 1724.0f},  {757.0f, 1710.75f}, {757.0f, 1697.75f}, {757.0f, 1684.75f}, {757.0f, 1671.75f},
+    {757.0f, 1659.0f},  {757.0f, 1645.75f}, {757.0f, 1632.75f}, {757.0f, 1619.75f}};
+constexpr int32_t kPanelTurn = 0x4000;
+constexpr int32_t kPanelHalfCycle = 70, kPanelCycle = 140;
+constexpr uint32_t kPanelTextureA = 10, kPanelTextureB = 12;
+constexpr float kPanelOffset = 6.0f;
+constexpr int32_t kPanelTaskLevel = 3;
+constexpr int32_t kArea5List = 5;
+constexpr int32_t kDepthLessEqual = 3;
+
+void PanelsDraw(Task* task) {
+    if (DrawsSkipped()) return;
+    const int32_t state = QMArea5PanelState(task);
+    OBJECT* panel = GetCityPanelObject(state);
+    if (panel == nullptr || panel->model == nullptr) return;
+    SetCityAreaTexList(kArea5List);
+    MATERIAL& first = panel->model->materials[0];
+    first.texture = (first.texture & ~kTextureMask) | (state == 0 ? kPanelTextureA : kPanelTextureB);
+    float offset = state == 0 ? kPanelOffset : -kPanelOffset;
+    for (int32_t i = 0; i < kPanelPlaces; ++i) {
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, kPanelPlaces2D[i][0], kPanelHeight, kPanelPlaces2D[i][1]);
+        if (i >= kPanelsAlongX) hxRotateY(nullptr, kPanelTurn);
+        hxTranslate(nullptr, 0.0f, 0.0f, offset);
+        SetDepthCompare(kDepthLessEqual);
+        DrawObject(panel);
+        ResetDepthCompare();
+        hxPopMatrix1();
+        offset = -offset;
+    }
+}
+
 } // namespace
+
+void QMArea5PanelsStart() {
+    Task* t = CreateTask(TaskFlagTaskWork, kPanelTaskLevel, QMArea5PanelsInit);
+    if (t != nullptr) t->work->userWord = Place();
+}
+
+void QMArea5PanelsInit(Task* task) {
+    if (Area() != kPanelArea) {
+        DestroyTask(task);
+        return;
+    }
+    task->work->user1.i = 0;
+    task->exec = QMArea5PanelsExec;
+    task->display = PanelsDraw;
+    task->destructor = EmptyFunction;
+}
+
+void QMArea5PanelsExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->userWord != Place()) {
+        DestroyTask(task);
+        return;
+    }
+    if (++w->user1.i >= kPanelCycle) w->user1.i = 0;
+    PanelsDraw(task);
+}
+
+int32_t QMArea5PanelState(const Task* task) {
+    const int32_t count = task->work->user1.i;
+    return count >= kPanelHalfCycle && count < kPanelCycle ? 1 : 0;
+}
 
 void OrObjectTreeMaterialFlags(OBJECT* object, uint32_t bits) {
     ForEachMaterial(object, [bits](MATERIAL& m) { m.attrFlags |= bits; });

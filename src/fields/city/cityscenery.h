@@ -28,6 +28,14 @@ void QMFieldApplyTimeOfDay();
 // Creates the texture-hold task of record 0-6 (areas 2, 3 and 4); nothing for another index.
 void QMTextureHoldStart(int32_t index);
 
+// Creates area 5's light panels task (first exec QMArea5PanelsInit: it ends itself outside area 5): the
+// two panel models take turns every 70 frames at 29 places along the floor.
+void QMArea5PanelsStart();
+void QMArea5PanelsInit(Task* task);
+void QMArea5PanelsExec(Task* task);
+// The panels' state (0 or 1) for the task's counter.
+int32_t QMArea5PanelState(const Task* task);
+
 // Writes area 3's or 4's sea-strip headers and lays the strips out (other areas: nothing).
 void QMFieldSetupSea();
 // Queues both strips as late draws (areas 3 and 4 of level 26 only); the draw itself.
