@@ -319,3 +319,39 @@ const TolviskGoalArt& GetTolviskGoalArt() {
     }();
     return art;
 }
+
+const TolviskPalmDesign* GetTolviskPalm(int32_t design) {
+    static const std::array<TolviskPalmDesign, kTolviskPalmDesigns> palms = [] {
+        constexpr uint32_t kBark = 0xFF8A6440u, kFrond = 0xFF3C9040u, kNuts = 0xFF6A4A28u;
+        constexpr float kTrunkRadius = 4.0f;
+        std::array<TolviskPalmDesign, kTolviskPalmDesigns> p{};
+        for (int32_t d = 0; d < kTolviskPalmDesigns; ++d) {
+            TolviskPalmDesign& t = p[static_cast<std::size_t>(d)];
+            const float height = 60.0f + 15.0f * static_cast<float>(d);
+            t.shape = {
+                0,    ShapeCylinder, 0x77,     0, 0, {0.0f, height * 0.5f, 0.0f}, kTrunkRadius, height * 0.5f,
+                0.0f, 0.0f,          {0, 0, 0}};
+            if (d == kTolviskPalmDesigns - 1) {
+                // One tree: the trunk with a flat crown on top.
+                OBJECT* trunk = BuildBoxObject({0.0f, height * 0.5f, 0.0f},
+                                               {kTrunkRadius, height * 0.5f, kTrunkRadius}, kBark);
+                trunk->child = BuildBoxObject({0.0f, height * 0.5f, 0.0f}, {30.0f, 2.0f, 30.0f}, kFrond);
+                t.whole = trunk;
+                continue;
+            }
+            // The trunk stands on the base; the crowns are two crossed fronds at its top, flat toward the
+            // viewer once turned.
+            t.trunk = BuildBoxModel({kTrunkRadius, height * 0.5f, kTrunkRadius}, kBark);
+            for (uint32_t i = 0; i < t.trunk->pointCount; ++i)
+                t.trunk->points[i].y += height * 0.5f;
+            t.trunk->centre.y += height * 0.5f;
+            if (d != 1) t.sibling = BuildBoxObject({0.0f, height - 4.0f, 0.0f}, {5.0f, 3.0f, 5.0f}, kNuts);
+            for (int32_t c = 0; c < 2; ++c) {
+                t.crown[c] = BuildBoxModel({28.0f - 4.0f * static_cast<float>(c), 10.0f, 1.0f}, kFrond);
+                t.crownOffset[c] = {0.0f, height + 4.0f * static_cast<float>(c), 0.0f};
+            }
+        }
+        return p;
+    }();
+    return design >= 0 && design < kTolviskPalmDesigns ? &palms[static_cast<std::size_t>(design)] : nullptr;
+}

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "collision/collision.h"
 #include "collision/landtable.h"
 #include "lib3d/types.h"
 
@@ -133,3 +134,18 @@ struct TolviskGoalArt {
     OBJECT* marker; // the fixed marker of edit displays
 };
 const TolviskGoalArt& GetTolviskGoalArt();
+
+// The palms "YASI0" to "YASI3": designs 0-2 a trunk model (and for some a sibling object drawn sorted) with
+// two crown nodes that turn toward the camera, each a model at an offset from the palm's base; design 3 one
+// whole tree drawn sorted. Each design's trunk collision shape (collision kind 4).
+inline constexpr int32_t kTolviskPalmDesigns = 4;
+struct TolviskPalmDesign {
+    MODEL* trunk;
+    OBJECT* sibling; // or null
+    MODEL* crown[2];
+    VECTOR crownOffset[2];
+    CollisionShape shape;
+    OBJECT* whole; // design 3 only
+};
+// Design 0-3; null for another number.
+const TolviskPalmDesign* GetTolviskPalm(int32_t design);

@@ -37,6 +37,7 @@
 #include "stages/jumpramp.h"
 #include "stages/parasol.h"
 #include "stages/pier.h"
+#include "stages/tolviskscenery.h"
 #include "stages/tolvisktriggers.h"
 #include "stages/topplerocks.h"
 #include "stages/updraft.h"
@@ -116,6 +117,10 @@ const ObjectListEntry kEntries[] = {
     {kWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, InitElasticBandLoader, "O GOMBAN"},
     {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 640000.0f, 0, GullExec, "O KAMOME"},
     {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 640000.0f, 0, FlapGullExec, "O KAMOMEL"},
+    {kWork, 3, kOwn, 360000.0f, 0, PalmExec0, "YASI0"},
+    {kWork, 3, kOwn, 360000.0f, 0, PalmExec1, "YASI1"},
+    {kWork, 3, kOwn, 360000.0f, 0, PalmExec2, "YASI2"},
+    {kWork, 3, kOwn, 360000.0f, 0, PalmOneModelExec, "YASI3"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -159,6 +164,14 @@ std::vector<Placement> ActPlacements(int32_t act) {
     // Rings down the middle of the beach, short of the end.
     for (float along = kRingEvery; along < run - kRingEvery * 0.5f; along += kRingEvery)
         out.push_back(OnCourse(act, TypeRing, along, 30.0f, kRingHeight));
+    // Palms of the four designs along the edges of the beach, clear of the run.
+    constexpr float kPalmsAlong[] = {100.0f, 350.0f, 650.0f, 800.0f};
+    constexpr float kPalmsOut = 125.0f;
+    for (int32_t i = 0; i < 4; ++i) {
+        char name[] = "YASI0";
+        name[4] = static_cast<char>('0' + i);
+        out.push_back(OnCourse(act, TypeOf(name), kPalmsAlong[i], i % 2 == 0 ? -kPalmsOut : kPalmsOut, 0.0f));
+    }
     if (act == 0) {
         // The sea creatures beside the course: the path creature near the start, then the chaser out at
         // sea running along the beach (facing along the run) until the leave trigger near the end.
