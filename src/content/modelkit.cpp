@@ -480,10 +480,12 @@ LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* te
     std::vector<LandQuad> list;
     for (int32_t i = 0; i < count; ++i) {
         const LandCorners& q = quads[i];
-        list.push_back(
-            LandQuad{{q.corners[0], q.corners[1], q.corners[2], q.corners[3]}, q.colour, 0, q.attributes});
+        LandQuad l{{q.corners[0], q.corners[1], q.corners[2], q.corners[3]}, q.colour, 0, q.attributes};
+        SetLandUvs(l, kRectTextureRepeat);
+        list.push_back(l);
     }
     LANDTABLE* t = MakeLand(list);
+    t->archiveName = texArchive;
     for (int32_t i = 0; i < count; ++i) {
         t->entries[i].object->model->materials[0].texture = quads[i].texture;
         t->entries[i].groupMask = quads[i].groupMask;

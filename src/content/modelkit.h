@@ -90,7 +90,9 @@ LANDTABLE* BuildRectLand(const LandRect* rects, int32_t count, const char* texAr
 // one; the face's normal is turned upward, a vertical quad's toward +x and +z), one entry each, with its
 // colour, land attributes, texture number and draw-group mask, untextured; its texture list holds
 // `textures` entries of `texArchive` and loads no archive (the list's names stay unresolved). The
-// quads are not tiled: callers keep each within the land probes' reach (about 100 units).
+// quads are not tiled: callers keep each within the land probes' reach (about 100 units). Textured from
+// the corners' x and z as BuildRectLand's; the land loads the archive `texArchive` (kept as the table's
+// archive name, so it must outlive the table).
 struct LandCorners {
     VECTOR corners[4];
     uint32_t colour;

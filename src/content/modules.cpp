@@ -5,6 +5,7 @@
 #include "content/emblemart.h"
 #include "content/hudart.h"
 #include "content/modelkit.h"
+#include "content/pompell.h"
 #include "content/tolvisk.h"
 #include "objects/sparkle.h"
 
@@ -258,6 +259,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KLONKET") return kPursuerTextures;
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
+    if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     return 4;

@@ -119,7 +119,7 @@ struct LandBuilder {
         }
     }
     LANDTABLE* Build() const {
-        return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), "POMPELLTEX",
+        return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kPompellLandArchive,
                              kPompellLandTextures);
     }
 };

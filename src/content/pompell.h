@@ -18,7 +18,8 @@ struct StartPosition;
 
 inline constexpr int32_t kPompellLevel = 3;
 inline constexpr int32_t kPompellActs = 3;
-// The land's texture list: the rides' lamps use numbers up to 95.
+// The land's archive and its texture list: the rides' lamps use numbers up to 95.
+inline constexpr char kPompellLandArchive[] = "POMPELLTEX";
 inline constexpr uint32_t kPompellLandTextures = 96;
 
 // The points the stage control watches (world coordinates shared by acts 1 and 2).

@@ -12,6 +12,7 @@
 #include "content/hudart.h"
 #include "content/modules.h"
 #include "content/paint.h"
+#include "content/pompell.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
@@ -276,6 +277,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kTolviskActs; ++act)
         names.push_back(KeyedArchive(kTolviskLevel, act));
     names.push_back(kTolviskLandArchive);
+    // Level 3's act keys and its land's archive.
+    for (int32_t act = 0; act < kPompellActs; ++act)
+        names.push_back(KeyedArchive(kPompellLevel, act));
+    names.push_back(kPompellLandArchive);
     // The mission mode's object lists.
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);
