@@ -126,11 +126,38 @@ constexpr int32_t kBlendSource = 8, kBlendDest = 10;
 constexpr uint32_t kArea3Lower = 172, kArea3Upper = 173, kArea3UpperEvening = 176, kArea3UpperSecond = 175;
 constexpr uint32_t kArea4Lower = 79, kArea4Upper = 80, kArea4UpperEvening = 82;
 constexpr int32_t kEvening = 1;
+// The past field's twin: level 34, areas 1 and 2.
+constexpr int32_t kPastLevel = 34;
+constexpr uint32_t kPastLower1 = 70, kPastUpper1 = 71, kPastLower2 = 85, kPastUpper2 = 86;
 // The city's area texture lists of the land modules.
 constexpr int32_t kArea3List = 3, kArea4List = 4;
 
 int32_t Area() {
     return GetGameState().act & 0xFF;
+}
+
+// The two layers of a sea strip, swayed by the global frame counter: the lower one moved half the sway
+// and dropped, the upper one raised; each the strip's copies side by side.
+void DrawSeaLayers(const QuadStripHeader& h, uint32_t lower, uint32_t upper, float lowerDrop,
+                   float upperRise) {
+    SetDepthCompare(kDepthLess);
+    SetZWriteByte(0);
+    SetBlendMode(0, kBlendSource);
+    SetBlendMode(1, kBlendDest);
+    const float e = hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * kSwayRate)) * h.userFloat;
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, h.origin.x + e, h.origin.y, h.origin.z + e);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, e * 0.5f, lowerDrop, e * 0.5f);
+    SetTexture(static_cast<int32_t>(lower));
+    DrawNodeStripCopies(h);
+    hxPopMatrix1();
+    hxPushCurrentMatrix();
+    if (upperRise != 0.0f) hxTranslate(nullptr, 0.0f, upperRise, 0.0f);
+    SetTexture(static_cast<int32_t>(upper));
+    DrawNodeStripCopies(h);
+    hxPopMatrix1();
+    hxPopMatrix1();
 }
 
 void SetCityAreaTexList(int32_t n) {
@@ -300,23 +327,20 @@ void QMSeaStripDraw(void* header) {
         upper = h.strip == 1 ? kArea3UpperSecond : evening ? kArea3UpperEvening : kArea3Upper;
     }
     SetCityAreaTexList(area == kSeaArea3 ? kArea3List : kArea4List);
+    DrawSeaLayers(h, lower, upper, -1.0f, 0.0f);
     SetDepthCompare(kDepthLess);
-    SetZWriteByte(0);
-    SetBlendMode(0, kBlendSource);
-    SetBlendMode(1, kBlendDest);
-    const float e = hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * kSwayRate)) * h.userFloat;
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, h.origin.x + e, h.origin.y, h.origin.z + e);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, e * 0.5f, -1.0f, e * 0.5f);
-    SetTexture(static_cast<int32_t>(lower));
-    DrawNodeStripCopies(h);
-    hxPopMatrix1();
-    hxPushCurrentMatrix();
-    SetTexture(static_cast<int32_t>(upper));
-    DrawNodeStripCopies(h);
-    hxPopMatrix1();
-    hxPopMatrix1();
-    SetDepthCompare(kDepthLess);
+    SetZWriteByte(1);
+}
+
+void PastSeaStripDraw(void* header) {
+    const int32_t area = Area();
+    if (GetGameState().level != kPastLevel || (area != 1 && area != 2) || header == nullptr) return;
+    const auto& h = *static_cast<const QuadStripHeader*>(header);
+    if (TEXLIST* list =
+            BoundAs<TEXLIST>(BoundTables.KUV03_TEXLISTS, "kuv03models", "___KUV03_TEXLISTS", area))
+        SetTexList(list);
+    DrawSeaLayers(h, area == 1 ? kPastLower1 : kPastLower2, area == 1 ? kPastUpper1 : kPastUpper2, 0.0f,
+                  1.0f);
+    ResetDepthCompare();
     SetZWriteByte(1);
 }

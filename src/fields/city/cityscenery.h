@@ -41,3 +41,6 @@ void QMFieldSetupSea();
 // Queues both strips as late draws (areas 3 and 4 of level 26 only); the draw itself.
 void QMFieldQueueSeaStrips();
 void QMSeaStripDraw(void* header);
+// The past field's twin (level 34, areas 1 and 2, textures 70/71 and 85/86 of the area's list, the
+// upper layer raised by 1), queued by the past field's backdrop draw with the same bias.
+void PastSeaStripDraw(void* header);
