@@ -32,7 +32,9 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/levelstate.h"
 #include "stages/pompell.h"
+#include "stages/thimbray.h"
 #include "stages/tolvisk.h"
 #include "task.h"
 
@@ -50,6 +52,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     LevelTaskTable t;
     t.master[1] = TolviskMasterExec;
     t.background[1] = InitTolviskBackground;
+    t.master[2] = ThimbrayMasterExec;
+    t.background[2] = InitThimbrayBackground;
     t.master[3] = PompellMasterExec;
     t.background[3] = PompellBackgroundInit;
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
@@ -139,6 +143,7 @@ Task* CreateLevelTask() {
     // the master's set-up on (for a level without a master as well, or play would go on behind the card's
     // last picture). A master holds it again itself before an act change it starts.
     GetFrameEndState().presentHold = 0;
+    ResetStageLevelWork(gs.level);
     if (!InRange(gs.level) || MasterTasks[gs.level] == nullptr) return nullptr;
     gs.levelTask = CreateTask(TaskFlagTaskWork, gs.level == 19 ? 1 : 0, MasterTasks[gs.level]);
     return gs.levelTask;

@@ -16,6 +16,7 @@
 #include "content/testmissions.h"
 #include "content/texlisttables.h"
 #include "content/texreplacetable.h"
+#include "content/thimbraylayout.h"
 #include "content/titleart.h"
 #include "content/tolvisklayout.h"
 
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteCityLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the city field's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteThimbrayLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 2's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

@@ -3,6 +3,7 @@
 #include "content/pompell.h"
 #include "content/raceroutes.h"
 #include "content/testlevel.h"
+#include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-// Characters 0, 2, 3, 5 and 7 start in the test level, one per act, at the start of each act's group, and on
-// the hover race course of level 4 act 0 beside its first waypoint.
+// Characters 0, 2, 3, 5 and 7 start in the test level, on the stages' courses, one per act, at the start of
+// each act's group, and on the hover race course of level 4 act 0 beside its first waypoint.
 const StartPosition kTorvoStarts[] = {
     {kTestLevel, 0, {0.0f, 0.0f, 0.0f}, 0},
     {kTestLevel, 1, {0.0f, 0.0f, 2000.0f}, 0},
@@ -22,6 +23,22 @@ const StartPosition kTorvoStarts[] = {
     {kTolviskLevel, 0, {kTolviskStartAct0X, kTolviskStartAct0Y, kTolviskStartAct0Z}, kTolviskStartAngle},
     {kTolviskLevel, 1, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
     {kTolviskLevel, 2, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
+    {kThimbrayLevel, 0, kThimbrayStartAct0, 0},
+    {kThimbrayLevel, 1, kThimbrayStartAct1, 0},
+    {kThimbrayLevel, 2, kThimbrayStartAct2, 0},
+    {43, 0, {0.0f, 0.0f, 0.0f}, 0},
+};
+// Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
+const StartPosition kKipoStarts[] = {
+    {kTestLevel, 0, {0.0f, 0.0f, 0.0f}, 0},
+    {kTestLevel, 1, {0.0f, 0.0f, 2000.0f}, 0},
+    {kTestLevel, 2, {0.0f, 0.0f, 4000.0f}, 0},
+    {kTestLevel, 3, {0.0f, 0.0f, 6000.0f}, 0},
+    {4, 0, {kRacePlayerStartX, 0.0f, kRacePlayerStartZ}, 0},
+    {kTolviskLevel, 0, {kTolviskStartAct0X, kTolviskStartAct0Y, kTolviskStartAct0Z}, kTolviskStartAngle},
+    {kTolviskLevel, 1, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
+    {kTolviskLevel, 2, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
+    {kThimbrayLevel, 2, kThimbrayKipoStartAct2, 0},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free
@@ -30,6 +47,9 @@ const StartPosition kQ408Starts[] = {
     {kTestLevel, 0, {0.0f, 0.0f, 0.0f}, 0},
     {kTestLevel, 1, {200.0f, 0.0f, 1800.0f}, 0},
     {kTestLevel, 2, {0.0f, 0.0f, 4000.0f}, 0},
+    {kThimbrayLevel, 0, kThimbrayQ408Starts[0], 0},
+    {kThimbrayLevel, 1, kThimbrayQ408Starts[1], 0},
+    {kThimbrayLevel, 2, kThimbrayQ408Starts[2], 0},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};
@@ -60,6 +80,7 @@ const StartPosition* WithStageRows(int32_t character, const StartPosition* share
 const StartPosition* GetStartPositionTable(int32_t character) {
     if (!Playable(character)) return nullptr;
     if (character == 6) return kQ408Starts;
+    if (character == 2) return kKipoStarts;
     return character == 0 || character == 2 || character == 3 || character == 5 || character == 7
                ? WithStageRows(character, kTorvoStarts)
                : kNoPositions;

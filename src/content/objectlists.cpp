@@ -4,6 +4,8 @@
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
 #include "content/testlevel.h"
+#include "content/thimbray.h"
+#include "content/thimbraylayout.h"
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
 #include "fields/city/cityfield.h"
@@ -15,5 +17,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kTolviskLevel && act < kTolviskActs) return GetTolviskObjectList();
     if (level == kPompellLevel && act < kPompellActs) return GetPompellObjectList();
     if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
+    if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "content/pompell.h"
 #include "content/raceroutes.h"
 #include "content/testlevel.h"
+#include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
@@ -125,6 +126,8 @@ void FillLevelLandTables() {
         Slot(kTolviskLevel, act) = BuildTolviskLand(act);
     for (int32_t act = 0; act < kPompellActs; ++act)
         Slot(kPompellLevel, act) = BuildPompellLand(act);
+    for (int32_t act = 0; act < kThimbrayActs; ++act)
+        Slot(kThimbrayLevel, act) = BuildThimbrayLand(act);
     // Character 2's hover race course.
     Slot(4, 0) = BuildRaceCourseLand();
 }

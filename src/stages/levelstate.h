@@ -21,3 +21,11 @@ void DelayedBGMExec(Task* task);
 // Creates that task (level 0, task flags 2) for the music index and the delay in frames; returns it, or
 // null when no task is free.
 Task* StartDelayedBGM(int32_t music, int32_t delay);
+
+// The stages' level work storage, one block that levels 1 and 2 view each in their own way
+// (TolviskLevelWork, ThimbrayLevelWork). Reset at every stage start to the view of the level entered:
+// level 1 gets its own, every other level Thimbray's (whose broken flags the test level uses as well).
+void ResetStageLevelWork(int32_t level);
+
+// A value of the game generator in 0..1 (host::rand, never the clock).
+float StageRandomUnit();

@@ -22,11 +22,119 @@ void DelayedBGMExec(Task* task) {
     DestroyTask(task);
 }
 
-#include "stages/thimbraywork.h"
+#include "setmanager.h"
+#include "stages/thimbraybridges.h"
+#include "stages/thimbraymovers.h"
+#include "stages/thimbrayscenery.h"
+#include "stages/thimbraywind.h"
 
-// Until level 2's stage control builds its level work block, the broken flags live here on their own.
-int32_t* GetThimbrayBrokenFlag(int32_t id) {
-    static int32_t flags[kThimbrayBreakIds] = {};
-    if (id < 0 || id >= kThimbrayBreakIds) return nullptr;
-    return &flags[id];
+// Until level 2's wind, movers and scenery and character 6's target bridge are built, a placed one is
+// gone for the act at once; a path exec of the wind frees its task.
+void UpdraftColumnExec(Task* task) {
+    DeleteSetObject(task);
+}
+void UpdraftBoxExec(Task* task) {
+    DeleteSetObject(task);
+}
+void LeafSpoutExec(Task* task) {
+    DeleteSetObject(task);
+}
+void LeafSpiralEmitterExec(Task* task) {
+    DeleteSetObject(task);
+}
+void WindStreamPathExec(Task* task) {
+    DestroyTask(task);
+}
+void WindRidePathExec(Task* task) {
+    DestroyTask(task);
+}
+void TrampolineExec(Task* task) {
+    DeleteSetObject(task);
+}
+void HoppingBallExec(Task* task) {
+    DeleteSetObject(task);
+}
+void WeatherVaneExec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTurningFence(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTurningBladeA(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTurningBladeB(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTurningFlower(Task* task) {
+    DeleteSetObject(task);
+}
+void TwinTurnerExec(Task* task) {
+    DeleteSetObject(task);
+}
+void TurningGateExec(Task* task) {
+    DeleteSetObject(task);
+}
+void AnimatedTreeExec(Task* task) {
+    DeleteSetObject(task);
+}
+void SwayingObjectExec(Task* task) {
+    DeleteSetObject(task);
+}
+void DandelionExec(Task* task) {
+    DeleteSetObject(task);
+}
+void PuffPlantExec(Task* task) {
+    DeleteSetObject(task);
+}
+void EagleExec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitFlowerA(Task* task) {
+    DeleteSetObject(task);
+}
+void InitFlowerB(Task* task) {
+    DeleteSetObject(task);
+}
+void InitCubeSmall(Task* task) {
+    DeleteSetObject(task);
+}
+void InitCubeMiddle(Task* task) {
+    DeleteSetObject(task);
+}
+void InitCubeLarge(Task* task) {
+    DeleteSetObject(task);
+}
+void InitFloatingIslet(Task* task) {
+    DeleteSetObject(task);
+}
+void InitBigLandScenery(Task* task) {
+    DeleteSetObject(task);
+}
+void InitStoneBridge(Task* task) {
+    DeleteSetObject(task);
+}
+void InitUprightPanelLarge(Task* task) {
+    DeleteSetObject(task);
+}
+void InitUprightPanelSmall(Task* task) {
+    DeleteSetObject(task);
+}
+void ThimbrayGrassExec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitStoneA(Task* task) {
+    DeleteSetObject(task);
+}
+void InitStoneB(Task* task) {
+    DeleteSetObject(task);
+}
+void InitFenceA(Task* task) {
+    DeleteSetObject(task);
+}
+void InitFenceB(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTargetBridge(Task* task) {
+    DeleteSetObject(task);
 }

@@ -14,6 +14,8 @@ void InitHangingBridge(Task* task);
 void InitBreakingBridge(Task* task);
 void InitBreakingBridge2(Task* task);
 void BreakingBridgeExec(Task* task);
+// "O Q408BR": the bridge that character 6 breaks by shooting its target.
+void InitTargetBridge(Task* task);
 // The falling planks of a breaking bridge, each with a smoke puff.
 void CollapseBridgeWithSmoke(Task* task);
 // The display after the break: posts and ropes without planks.

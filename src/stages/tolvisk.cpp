@@ -29,8 +29,6 @@
 #include "stages/tolvisksea.h"
 #include "task.h"
 
-TolviskLevelWork TolviskWork;
-
 namespace {
 
 // The master task's modes.

@@ -35,7 +35,8 @@ struct TolviskLevelWork {
     int32_t plankTilts[kBridgePlanks] = {};
     float firstSample = 0.0f, lastSample = 0.0f;
 };
-extern TolviskLevelWork TolviskWork;
+// Level 1's view of the stages' level work storage (stages/levelstate.h).
+extern TolviskLevelWork& TolviskWork;
 
 // The master task's exec (the level table's entry for level 1), by its mode: 0 sets up the act, 1 watches
 // act 0's end point, 2 and 3 (acts 1 and 2) do nothing, 4 releases act 0's sea or ends act 2's stage.

@@ -1,0 +1,216 @@
+#include "content/thimbray.h"
+
+#include "content/modelkit.h"
+
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr uint32_t kGrassColour = 0xFF5E8A3Eu;
+constexpr uint32_t kPathColour = 0xFF9A8A64u;
+constexpr uint32_t kLedgeColour = 0xFF7C7468u;
+constexpr float kTile = 100.0f; // every rectangle stays within the land probes' reach
+constexpr float kValleyHalfWidth = 260.0f;
+constexpr float kCourseHalfWidth = 200.0f;
+constexpr float kPadHalf = 300.0f;
+constexpr float kBehindStart = 200.0f;
+constexpr float kBeyondEnd = 300.0f;
+constexpr uint32_t kThimbrayLandTextures = 64;
+
+// The whirlwind's end point, where act 0's valley ends.
+constexpr VECTOR kValleyEnd{3254.0f, -421.0f, -1665.0f};
+// Act 2's far land pieces, drawn by display group, beside the point the group choice watches.
+constexpr VECTOR kGroupPoint{4136.0f, -4460.0f, -1620.0f};
+
+// Tiles on the grid of kTile, each grid cell used once per height: a land of corridors and pads.
+class TileLand {
+  public:
+    // A corridor of half width `half` along the segment from a to b; a tile takes the height of the
+    // point of the segment nearest its centre.
+    void Corridor(VECTOR a, VECTOR b, float half, uint32_t colour) {
+        const float dx = b.x - a.x, dz = b.z - a.z;
+        const float length2 = dx * dx + dz * dz;
+        const float x0 = std::floor((std::fmin(a.x, b.x) - half) / kTile) * kTile;
+        const float z0 = std::floor((std::fmin(a.z, b.z) - half) / kTile) * kTile;
+        for (float x = x0; x < std::fmax(a.x, b.x) + half; x += kTile)
+            for (float z = z0; z < std::fmax(a.z, b.z) + half; z += kTile) {
+                const float cx = x + kTile * 0.5f, cz = z + kTile * 0.5f;
+                float t = length2 > 0.0f ? ((cx - a.x) * dx + (cz - a.z) * dz) / length2 : 0.0f;
+                t = t < 0.0f ? 0.0f : t > 1.0f ? 1.0f : t;
+                const float ex = cx - (a.x + t * dx), ez = cz - (a.z + t * dz);
+                if (ex * ex + ez * ez > half * half) continue;
+                Add(x, z, a.y + t * (b.y - a.y), colour);
+            }
+    }
+    // A square pad of tiles about the point, at its height.
+    void Pad(VECTOR at, float half, uint32_t colour) {
+        const float x0 = std::floor((at.x - half) / kTile) * kTile;
+        const float z0 = std::floor((at.z - half) / kTile) * kTile;
+        for (float x = x0; x < at.x + half; x += kTile)
+            for (float z = z0; z < at.z + half; z += kTile)
+                Add(x, z, at.y, colour);
+    }
+    // A rectangle outside the grid (its own entry); returns its index.
+    size_t Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
+        rects_.push_back(LandRect{x0, z0, x1, z1, y, colour, kGround});
+        return rects_.size() - 1;
+    }
+    LANDTABLE* Build() const {
+        return BuildRectLand(rects_.data(), static_cast<int32_t>(rects_.size()), "OBJ_THIMBRAY",
+                             kThimbrayLandTextures);
+    }
+
+  private:
+    void Add(float x, float z, float y, uint32_t colour) {
+        // Courses may pass over one another: a cell is taken once per height.
+        const Key key{static_cast<int32_t>(std::lround(x / kTile)),
+                      static_cast<int32_t>(std::lround(z / kTile)), static_cast<int32_t>(std::lround(y))};
+        if (!used_.insert(key).second) return;
+        rects_.push_back(LandRect{x, z, x + kTile, z + kTile, y, colour, kGround});
+    }
+    using Key = std::tuple<int32_t, int32_t, int32_t>;
+    std::set<Key> used_;
+    std::vector<LandRect> rects_;
+};
+
+VECTOR Along(VECTOR p, float dx) {
+    return VECTOR{p.x + dx, p.y, p.z};
+}
+VECTOR Ahead(VECTOR p, float d) {
+    return VECTOR{p.x + kThimbrayForward.x * d, p.y, p.z + kThimbrayForward.z * d};
+}
+
+LANDTABLE* BuildAct(int32_t act) {
+    TileLand land;
+    land.Pad(kThimbrayQ408Starts[act], kPadHalf, kLedgeColour);
+    switch (act) {
+    case 0: {
+        land.Corridor(Along(kThimbrayStartAct0, -kBehindStart), kThimbrayValleyBend, kValleyHalfWidth,
+                      kGrassColour);
+        const float bx = kValleyEnd.x - kThimbrayValleyBend.x, bz = kValleyEnd.z - kThimbrayValleyBend.z;
+        const float k = 1.0f + kBeyondEnd / std::sqrt(bx * bx + bz * bz);
+        const VECTOR beyond{kThimbrayValleyBend.x + bx * k, kValleyEnd.y, kThimbrayValleyBend.z + bz * k};
+        land.Corridor(kThimbrayValleyBend, beyond, kValleyHalfWidth, kPathColour);
+        land.Corridor(kThimbrayStartAct0, Ahead(kThimbrayStartAct0, kThimbrayForwardArm), kValleyHalfWidth,
+                      kGrassColour);
+        return land.Build();
+    }
+    case 1:
+        land.Pad(kThimbrayStartAct1, kPadHalf, kLedgeColour);
+        return land.Build();
+    case 2: {
+        land.Corridor(Ahead(kThimbrayStartAct2, -kBehindStart),
+                      Ahead(kThimbrayStartAct2, kThimbrayAct2Run + kBeyondEnd), kCourseHalfWidth,
+                      kGrassColour);
+        land.Corridor(Ahead(kThimbrayKipoStartAct2, -kBehindStart),
+                      Ahead(kThimbrayKipoStartAct2, kThimbrayAct2Run + kBeyondEnd), kCourseHalfWidth,
+                      kPathColour);
+        const size_t a = land.Rect(kGroupPoint.x - 400.0f, kGroupPoint.z - 100.0f, kGroupPoint.x - 200.0f,
+                                   kGroupPoint.z + 100.0f, kGroupPoint.y, kLedgeColour);
+        const size_t b = land.Rect(kGroupPoint.x + 200.0f, kGroupPoint.z - 100.0f, kGroupPoint.x + 400.0f,
+                                   kGroupPoint.z + 100.0f, kGroupPoint.y, kLedgeColour);
+        LANDTABLE* t = land.Build();
+        t->entries[a].groupMask = 1;
+        t->entries[b].groupMask = 2;
+        return t;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// A funnel of horizontal rings from radius r0 at the bottom to r1 at `height`.
+OBJECT* BuildFunnel(int32_t rings, float r0, float r1, float height, uint32_t colour) {
+    OBJECT* root = new OBJECT{};
+    root->scl = VECTOR{1.0f, 1.0f, 1.0f};
+    OBJECT** link = &root->child;
+    for (int32_t i = 0; i < rings; ++i) {
+        const float f = rings > 1 ? static_cast<float>(i) / static_cast<float>(rings - 1) : 0.0f;
+        const float r = r0 + (r1 - r0) * f;
+        OBJECT* ring = BuildHoopObject(12, r, VECTOR{r * 0.27f, 4.0f, 6.0f}, colour);
+        ring->pos = VECTOR{0.0f, height * f, 0.0f};
+        ring->ang.x = 0x4000; // the hoop faces +z; laid flat
+        *link = ring;
+        link = &ring->sibling;
+    }
+    return root;
+}
+
+} // namespace
+
+LANDTABLE* BuildThimbrayLand(int32_t act) {
+    static LANDTABLE* acts[kThimbrayActs] = {};
+    if (act < 0 || act >= kThimbrayActs) return nullptr;
+    if (acts[act] == nullptr) acts[act] = BuildAct(act);
+    return acts[act];
+}
+
+const ThimbrayArt& GetThimbrayArt() {
+    static const ThimbrayArt art = [] {
+        ThimbrayArt a{};
+        // Act 0: a grey dome, a ring of hills and three banks of storm cloud.
+        a.skyAct0[0] = BuildBoxObject({0.0f, 1500.0f, 0.0f}, {2400.0f, 20.0f, 2400.0f}, 0xFF6E6E74u);
+        a.skyAct0[1] = BuildHoopObject(16, 2200.0f, {420.0f, 300.0f, 40.0f}, 0xFF4A5A40u);
+        a.skyAct0[1]->ang.x = 0x4000;
+        for (int32_t i = 2; i < kThimbraySkyAct0; ++i)
+            a.skyAct0[i] = BuildBoxObject({static_cast<float>(i - 3) * 900.0f, 900.0f + 120.0f * i, 1500.0f},
+                                          {500.0f, 60.0f, 200.0f}, 0xC0505058u);
+        // Act 1: three layers of cloud in rings about the camera.
+        for (int32_t i = 0; i < kThimbrayCloudLayers; ++i) {
+            a.cloudLayers[i] =
+                BuildHoopObject(8 + 2 * i, 900.0f + 400.0f * i, {160.0f, 90.0f, 30.0f}, 0xC0FFFFFFu);
+            a.cloudLayers[i]->ang.x = 0x4000;
+            a.cloudLayers[i]->pos.y = -200.0f - 150.0f * i;
+        }
+        // Act 2: an evening dome, a band of haze, the far ridge and a cloud bank.
+        a.skyAct2[0] = BuildBoxObject({0.0f, 1500.0f, 0.0f}, {2400.0f, 20.0f, 2400.0f}, 0xFF4D5E78u);
+        a.skyAct2[1] = BuildBoxObject({0.0f, 300.0f, 0.0f}, {2200.0f, 200.0f, 2200.0f}, 0x806A7890u);
+        a.skyAct2[2] = BuildHoopObject(16, 2100.0f, {400.0f, 250.0f, 40.0f}, 0xFF3C4A5Au);
+        a.skyAct2[2]->ang.x = 0x4000;
+        a.skyAct2[3] = BuildBoxObject({800.0f, 1000.0f, -900.0f}, {700.0f, 80.0f, 300.0f}, 0xC0A0A8C0u);
+        a.skyTexLists[0] = BuildTexList("THIMBRAY_BACK", 4);
+        a.skyTexLists[1] = BuildTexList("THIMBRAY_BACK2", 3);
+        a.skyTexLists[2] = BuildTexList("THIMBRAY_BACK3", 4);
+        a.approachFunnel = BuildFunnel(8, 60.0f, 160.0f, 200.0f, 0xFF000000u);
+        for (int32_t i = 0; i < 3; ++i)
+            a.gems[i] = BuildBoxObject({0.0f, 8.0f, 0.0f}, {5.0f + i, 8.0f + i, 5.0f + i},
+                                       i == 0   ? 0xFF40E0A0u
+                                       : i == 1 ? 0xFF40A0E0u
+                                                : 0xFFE0A040u);
+        a.gemTexList = BuildTexList("NYRU_JQO", 1);
+        a.gemShine[0] = BuildHoopObject(8, 10.0f, {2.0f, 0.5f, 0.5f}, 0x80FFFFFFu);
+        a.gemShine[1] = BuildHoopObject(8, 14.0f, {1.5f, 0.4f, 0.4f}, 0x60FFFFE0u);
+        // The whirlwind: three funnel layers, each wider at the top.
+        for (int32_t i = 0; i < 3; ++i)
+            a.whirlwindLayers[i] = BuildFunnel(10, 30.0f + 10.0f * i, 170.0f + 30.0f * i, 420.0f - 40.0f * i,
+                                               i == 0 ? 0xE0706A64u : 0xA0807A72u);
+        for (int32_t i = 0; i < kThimbrayCloudPieces; ++i)
+            a.cloudPieces[i] =
+                BuildBoxObject({0.0f, 0.0f, 0.0f}, {14.0f + i % 3 * 3.0f, 6.0f, 9.0f}, 0xC0787068u);
+        for (int32_t i = 0; i < 3; ++i)
+            a.stageDebris[i] = BuildBoxModel({2.0f + i, 1.0f + i * 0.5f, 3.0f}, 0xFF8A6A40u);
+        a.commonDebris = BuildBoxModel({1.5f, 1.5f, 1.5f}, 0xFF707070u);
+        for (int32_t i = 0; i < 4; ++i)
+            a.huts[i] =
+                BuildBoxObject({0.0f, 12.0f + 2.0f * i, 0.0f}, {14.0f + 3.0f * i, 12.0f + 2.0f * i, 12.0f},
+                               i == 0 ? 0xFFB08850u : 0xFFA07848u);
+        // The hut's pieces: walls, roof boards and posts in three rows.
+        for (int32_t i = 0; i < kThimbrayHutPieces; ++i) {
+            const float x = static_cast<float>(i % 6 - 3) * 5.0f, y = static_cast<float>(i / 6) * 8.0f + 3.0f;
+            a.hutPieces[i] = {BuildBoxObject({0.0f, 0.0f, 0.0f}, {3.0f, 2.0f + i % 2, 0.6f}, 0xFFA07848u),
+                              {x, y, 0.0f}};
+        }
+        a.rocks[0] = BuildBoxObject({0.0f, 9.0f, 0.0f}, {10.0f, 9.0f, 10.0f}, 0xFF706A62u);
+        a.rocks[1] = BuildBoxObject({0.0f, 14.0f, 0.0f}, {16.0f, 14.0f, 14.0f}, 0xFF625C56u);
+        for (int32_t i = 0; i < kThimbrayRockPieces; ++i)
+            a.rockPieces[i] = {BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 3.0f, 4.0f}, 0xFF706A62u),
+                               {static_cast<float>(i - 2) * 5.0f, 4.0f + 3.0f * (i % 2), 0.0f}};
+        return a;
+    }();
+    return art;
+}

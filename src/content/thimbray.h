@@ -1,0 +1,66 @@
+// The built-in content of level 2, the valley of strong winds: the land of its three acts, its skies, the
+// whirlwind and what it tears away, and the goal gem. Act 0 is a valley floor from the start along +x,
+// then bending down toward the whirlwind's end point; act 1 a ledge at the foot of a rising wind stream;
+// act 2 a course straight ahead to the gem, with a lower course for character 2's race and, far off, two land
+// pieces drawn by display group (masks 1 and 2). Every character's start stands on land. Built once, kept
+// for the process.
+#pragma once
+#include <cstdint>
+
+#include "collision/landtable.h"
+#include "lib3d/types.h"
+
+inline constexpr int32_t kThimbrayLevel = 2;
+inline constexpr int32_t kThimbrayActs = 3;
+
+// The starts the content is laid out around (character 0; characters 2 and 6 are in the start table).
+inline constexpr VECTOR kThimbrayStartAct0{1230.0f, -333.0f, -140.0f};
+inline constexpr VECTOR kThimbrayStartAct1{42.0f, 380.0f, -20.0f};
+inline constexpr VECTOR kThimbrayStartAct2{1096.0f, 205.0f, -1251.0f};
+inline constexpr VECTOR kThimbrayKipoStartAct2{1093.0f, -158.0f, -1254.0f};
+inline constexpr VECTOR kThimbrayQ408Starts[3] = {
+    {-10.0f, -102.0f, -10.0f}, {694.0f, -113.0f, -205.0f}, {0.0f, 700.0f, 0.0f}};
+// Act 0's valley floor runs from the start along +x to this bend, then on to the whirlwind's end point; a
+// second arm runs from the start along (-1, 0, -1), the way the stick held forward runs from the start.
+inline constexpr VECTOR kThimbrayValleyBend{2430.0f, -333.0f, -140.0f};
+inline constexpr float kThimbrayForwardArm = 2400.0f;
+// Act 2's courses run this far from their starts along (-1, 0, -1), the way the stick held forward runs,
+// to a goal gem each.
+inline constexpr float kThimbrayAct2Run = 1400.0f;
+// The unit direction of the forward arms.
+inline constexpr VECTOR kThimbrayForward{-0.70710678f, 0.0f, -0.70710678f};
+
+// The land table of an act (0-2); null for any other act.
+LANDTABLE* BuildThimbrayLand(int32_t act);
+
+// A part (a one-node tree) with the offset it sits at within its broken object.
+struct ThimbrayPiece {
+    OBJECT* part;
+    VECTOR offset;
+};
+inline constexpr int32_t kThimbraySkyAct0 = 5;
+inline constexpr int32_t kThimbrayCloudLayers = 3;
+inline constexpr int32_t kThimbraySkyAct2 = 4;
+inline constexpr int32_t kThimbrayCloudPieces = 10;
+inline constexpr int32_t kThimbrayHutPieces = 18;
+inline constexpr int32_t kThimbrayRockPieces = 5;
+
+struct ThimbrayArt {
+    OBJECT* skyAct0[kThimbraySkyAct0];
+    OBJECT* cloudLayers[kThimbrayCloudLayers]; // act 1
+    OBJECT* skyAct2[kThimbraySkyAct2];
+    TEXLIST* skyTexLists[3]; // "THIMBRAY_BACK", "THIMBRAY_BACK2", "THIMBRAY_BACK3"
+    OBJECT* approachFunnel;  // the dark funnel about the camera near act 0's end
+    OBJECT* gems[3];
+    TEXLIST* gemTexList;
+    OBJECT* gemShine[2];
+    OBJECT* whirlwindLayers[3];
+    OBJECT* cloudPieces[kThimbrayCloudPieces];
+    MODEL* stageDebris[3];
+    MODEL* commonDebris;
+    OBJECT* huts[4]; // 0 the default hut (also the flying bundle), 1-3 by the hut's scale x
+    ThimbrayPiece hutPieces[kThimbrayHutPieces];
+    OBJECT* rocks[2];
+    ThimbrayPiece rockPieces[kThimbrayRockPieces];
+};
+const ThimbrayArt& GetThimbrayArt();

@@ -1,0 +1,226 @@
+#include "content/thimbraylayout.h"
+
+#include "content/layoutfile.h"
+#include "content/thimbray.h"
+#include "enemies/chameleon.h"
+#include "enemies/rivalrobot.h"
+#include "enemies/serpent.h"
+#include "enemies/tank.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/dynamite.h"
+#include "objects/grass.h"
+#include "objects/hazards.h"
+#include "objects/hintorb.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/releasebox.h"
+#include "objects/ringplacers.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "stages/thimbray.h"
+#include "stages/thimbraybreakables.h"
+#include "stages/thimbraybridges.h"
+#include "stages/thimbraymovers.h"
+#include "stages/thimbrayscenery.h"
+#include "stages/thimbraywhirlwind.h"
+#include "stages/thimbraywind.h"
+#include "stages/thimbraywork.h"
+#include "task.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;                                        // task flags 2
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;                       // 6
+constexpr uint8_t kWork7 = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;  // 7
+constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;                      // 10
+constexpr uint8_t kWork11 = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork4; // 11
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr float k1500 = 1500.0f * 1500.0f, k1000 = 1000.0f * 1000.0f, k1050 = 1050.0f * 1050.0f;
+constexpr float k650 = 650.0f * 650.0f;
+
+const ObjectListEntry kEntries[] = {
+    // 0-27: common objects.
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kLauncherWork, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "Rocket HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "Rocket V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O_GRING"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "O DYNAMITE"},
+    // 28-31: enemies.
+    {kWork, 3, kOwn, 160000.0f, 0, ChargingTankExec, "E SAITO"},
+    {kWork, 3, 0, 0.0f, 0, FlyingSerpentExec, "E HEVY"},
+    {kWork, 3, 0, 0.0f, 0, LeonLoad, "E LEON"},
+    {kWork, 3, 0, 0.0f, 0, LoadRivalRobot, "E Q-409"},
+    // 32-77: the stage's own.
+    {kWork, 4, kOwn, k1500, 0, InitWhirlwindHut, "O TORBRI"},
+    {kWork, 3, 0, 0.0f, 0, SmokeEmitterExec, "O_SETSMO"},
+    {kWork, 4, kOwn, k1000, 0, SuckedRockExec, "O_VCROK"},
+    {kWork, 3, 0, 0.0f, 0, InitCubeSmall, "O_CUBES"},
+    {kWork, 3, 0, 0.0f, 0, InitCubeMiddle, "O_CUBEM"},
+    {kWork, 3, 0, 0.0f, 0, InitCubeLarge, "O_CUBEL"},
+    {kWork6, 3, 0, 0.0f, 0, InitFloatingIslet, "O_UKISIM"},
+    {kWork, 3, 0, 0.0f, 0, DandelionExec, "O_TANPOPO"},
+    {kWork, 2, 0, 0.0f, 0, LeafSpoutExec, "B LEAF"},
+    {kWork, 2, 0, 0.0f, 0, UpdraftColumnExec, "WC WIND"},
+    {kWork, 2, 0, 0.0f, 0, UpdraftBoxExec, "PU WIND"},
+    {kWork6, 3, kOwn, k1000, 0, InitHangingBridge, "O TURI1"},
+    {kWork, 3, 0, 0.0f, 0, SwayingObjectExec, "O YURE"},
+    {kWork6, 3, kOwn, k1500, 0, InitBigLandScenery, "O BIGFLA"},
+    {kWork, 3, 0, 0.0f, 0, PuffPlantExec, "O POPO"},
+    {kWork, 3, 0, 0.0f, 0, TrampolineExec, "O POLINE"},
+    {kWork, 3, 0, 0.0f, 0, InitFenceA, "O SAKUA"},
+    {kWork, 3, 0, 0.0f, 0, InitFenceB, "O SAKUB"},
+    {kWork, 3, 0, 0.0f, 0, AnimatedTreeExec, "O TREEM"},
+    {kWork, 3, 0, 0.0f, 0, InitTurningFence, "O SAKUC"},
+    {kWork, 3, 0, 0.0f, 0, TwinTurnerExec, "O HASIE"},
+    {kWork, 3, 0, 0.0f, 0, InitBreakableSpinner, "O BROOBJ"},
+    {kWork7, 3, 0, 0.0f, 0, InitBreakingBridge, "O TURIBR"},
+    {kWork7, 3, kOwn, k650, 0, InitBreakingBridge2, "O TURIBR2"},
+    {kWork, 3, 0, 0.0f, 0, InitBreakableCube, "O BROCU"},
+    {kWork, 3, 0, 0.0f, 0, InitStoneA, "O ISHIA"},
+    {kWork, 3, 0, 0.0f, 0, InitStoneB, "O ISHIB"},
+    {kWork, 3, kOwn, k1500, 0, InitFlowerA, "O HANAA"},
+    {kWork, 3, kOwn, k1500, 0, InitFlowerB, "O HANAB"},
+    {kWork, 3, 0, 0.0f, 0, TurningGateExec, "O GATE"},
+    {kWork, 3, 0, 0.0f, 0, ThimbrayGrassExec, "O GRASS"},
+    {kWork, 3, 0, 0.0f, 0, InitUprightPanelSmall, "O TATES"},
+    {kWork, 3, 0, 0.0f, 0, InitUprightPanelLarge, "O TATEL"},
+    {kWork, 3, kOwn, k1500, 0, InitTurningBladeA, "O HANEA"},
+    {kWork, 3, kOwn, k1500, 0, InitTurningBladeB, "O HANEB"},
+    {kWork6, 3, 0, 0.0f, 0, InitTargetBridge, "O Q408BR"},
+    {kWork, 3, 0, 0.0f, 0, WeatherVaneExec, "O KAZAMI"},
+    {kWork10, 3, 0, 0.0f, 0, HoppingBallExec, "O BALL"},
+    {kWork, 3, kOwn, k1000, 0, InitTurningFlower, "O BIGFLO"},
+    {kWork6, 3, kOwn, k1500, 0, InitStoneBridge, "O STBRID"},
+    {kWork11, 3, 0, 0.0f, 0, EagleExec, "O WASI"},
+    {kWork, 3, kOwn, k1050, 0, WhirlwindExec, "O TOROUT"},
+    {kWork, 3, kOwn, k1500, 0, InitFlowerB, "O GRFLOWERA"},
+    {kWork, 3, kOwn, k1500, 0, InitFlowerB, "O GRFLOWERB"},
+    {kWork, 3, kOwn, k1500, 0, LeafSpiralEmitterExec, "O SETIFF"},
+    {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
+    // 78-79: common objects.
+    {kWork10, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork, 3, 0, 0.0f, 0, InitSpringH, "O SPRING H"},
+};
+constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
+static_assert(kEntryCount == 80, "one list of 80 entries");
+const ObjectList kList = {kEntryCount, kEntries};
+
+constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f;
+
+// A row without rotation.
+LayoutRow Row(const char* name, VECTOR at, float scaleX = 0.0f, float scaleY = 0.0f, float scaleZ = 0.0f) {
+    return LayoutRow{name, 0, 0, 0, at.x, at.y, at.z, scaleX, scaleY, scaleZ};
+}
+
+// Rings every 150 along +x from the point, short of `run`.
+void AddRings(std::vector<LayoutRow>& rows, VECTOR from, float run) {
+    for (float d = kRingEvery; d < run - kRingEvery * 0.5f; d += kRingEvery)
+        rows.push_back(Row("RING", {from.x + d, from.y + kRingHeight, from.z + 30.0f}));
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    switch (act) {
+    case 0: {
+        // The whirlwind waits ahead of and beside the forward arm, beyond its spawn distance from the
+        // start: it appears once player 0 runs toward it and crosses the arm on its way to the end point,
+        // where it catches a runner. The huts stand on its way, a smoke emitter feeds it and a rock
+        // beside the arm shakes loose as player 0 passes.
+        const VECTOR& s = kThimbrayStartAct0;
+        auto at = [&s](float along, float side) {
+            constexpr float k = 0.70710678f; // along (-1, 0, -1), side along (1, 0, -1)
+            return VECTOR{s.x - along * k + side * k, s.y, s.z - along * k - side * k};
+        };
+        for (float d = kRingEvery; d < 900.0f; d += kRingEvery) {
+            const VECTOR r = at(d, 0.0f);
+            rows.push_back(Row("RING", {r.x, r.y + kRingHeight, r.z}));
+        }
+        const VECTOR w = at(1100.0f, -360.0f);
+        rows.push_back(Row("O TOROUT", {w.x, w.y, w.z}));
+        const float ex = kWhirlwindEndPoint.x - w.x, ez = kWhirlwindEndPoint.z - w.z;
+        auto onWay = [&](float t, float side) {
+            const float len = std::sqrt(ex * ex + ez * ez);
+            return VECTOR{w.x + ex * t - ez / len * side, w.y, w.z + ez * t + ex / len * side};
+        };
+        const VECTOR h1 = onWay(0.3f, 120.0f), h2 = onWay(0.5f, -140.0f), h3 = onWay(0.7f, 100.0f);
+        rows.push_back(Row("O TORBRI", {h1.x, h1.y, h1.z}, 1.0f, 0.0f));
+        rows.push_back(Row("O TORBRI", {h2.x, h2.y, h2.z}, 2.0f, -1.0f));
+        rows.push_back(Row("O TORBRI", {h3.x, h3.y, h3.z}, 0.0f, 0.0f));
+        const VECTOR smoke = onWay(0.4f, 220.0f);
+        rows.push_back(Row("O_SETSMO", {smoke.x, smoke.y, smoke.z}, 1.0f, 4.0f));
+        const VECTOR rock = at(400.0f, 80.0f);
+        rows.push_back(Row("O_VCROK", {rock.x, rock.y, rock.z}, 1.0f));
+        const VECTOR rock2 = onWay(0.6f, 200.0f);
+        rows.push_back(Row("O_VCROK", {rock2.x, rock2.y, rock2.z}, 0.0f));
+        break;
+    }
+    case 1:
+        AddRings(rows, kThimbrayStartAct1, 250.0f);
+        break;
+    case 2: {
+        const VECTOR& t = kThimbrayStartAct2;
+        for (float d = kRingEvery; d < kThimbrayAct2Run - kRingEvery * 0.5f; d += kRingEvery)
+            rows.push_back(
+                Row("RING", {t.x + kThimbrayForward.x * d, t.y + kRingHeight, t.z + kThimbrayForward.z * d}));
+        const float run = kThimbrayAct2Run;
+        rows.push_back(Row("O NYRUE", {t.x + kThimbrayForward.x * run, t.y, t.z + kThimbrayForward.z * run},
+                           1.0f, 0.0f));
+        const VECTOR& k = kThimbrayKipoStartAct2;
+        rows.push_back(Row("O NYRUE", {k.x + kThimbrayForward.x * run, k.y, k.z + kThimbrayForward.z * run},
+                           1.0f, 2.0f));
+        break;
+    }
+    default:
+        break;
+    }
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetThimbrayObjectList() {
+    return &kList;
+}
+
+bool WriteThimbrayLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kThimbrayActs; ++act)
+        if (!WriteActLayoutFiles(folder, kThimbrayLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    return true;
+}

@@ -1,0 +1,40 @@
+#include "host/random.h"
+#include "stages/levelstate.h"
+#include "stages/thimbraywork.h"
+#include "stages/tolvisk.h"
+#include "task.h"
+
+#include <new>
+
+namespace {
+
+constexpr int32_t kTolviskLevel = 1;
+
+// One storage, two views: only the view of the level being played is live.
+union StageLevelWork {
+    TolviskLevelWork tolvisk;
+    ThimbrayLevelWork thimbray;
+    constexpr StageLevelWork() : tolvisk() {}
+};
+constinit StageLevelWork Storage;
+
+} // namespace
+
+TolviskLevelWork& TolviskWork = Storage.tolvisk;
+ThimbrayLevelWork& ThimbrayWork = Storage.thimbray;
+
+void ResetStageLevelWork(int32_t level) {
+    if (level == kTolviskLevel)
+        new (&Storage.tolvisk) TolviskLevelWork();
+    else
+        new (&Storage.thimbray) ThimbrayLevelWork();
+}
+
+int32_t* GetThimbrayBrokenFlag(int32_t id) {
+    if (id < 0 || id >= kThimbrayBreakIds) return nullptr;
+    return &ThimbrayWork.broken[id];
+}
+
+float StageRandomUnit() {
+    return static_cast<float>(host::rand()) / 32768.0f;
+}

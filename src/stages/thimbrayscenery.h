@@ -1,0 +1,21 @@
+// Level 2's scenery: flowers, cubes, the floating islet, the big land pieces and the stone bridge, upright
+// panels, grass tufts, stones and fences, one loader per object-list name. Game thread only.
+#pragma once
+
+struct Task;
+
+void InitFlowerA(Task* task);
+void InitFlowerB(Task* task);
+void InitCubeSmall(Task* task);
+void InitCubeMiddle(Task* task);
+void InitCubeLarge(Task* task);
+void InitFloatingIslet(Task* task);
+void InitBigLandScenery(Task* task);
+void InitStoneBridge(Task* task);
+void InitUprightPanelLarge(Task* task);
+void InitUprightPanelSmall(Task* task);
+void ThimbrayGrassExec(Task* task);
+void InitStoneA(Task* task);
+void InitStoneB(Task* task);
+void InitFenceA(Task* task);
+void InitFenceB(Task* task);

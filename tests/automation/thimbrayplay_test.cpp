@@ -1,0 +1,81 @@
+// Level 2 played from the debug stage select (entries 4, 5 and 6: acts 0, 1 and 2, character 0) with the
+// stick held forward: act 0 runs into the whirlwind, is carried and changes to act 1; act 2 runs to the
+// goal gem and the stage clears.
+#include "programrun.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+class ThimbrayPlay : public ProgramRun {
+  protected:
+    // Down to the entry, then start, then the stick forward.
+    std::vector<TraceFrame> Play(int entry, int frames) {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < entry; ++i)
+            pads += "1 20\n10 0\n";
+        pads += "1 8\n2000 0 0 -128\n";
+        Write("pads.txt", pads);
+        EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> out;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+// Act 2's gem for character 0: 1400 along (-1, 0, -1) from (1096, 205, -1251).
+constexpr float kGemX = 106.0f, kGemZ = -2241.0f;
+
+TEST_F(ThimbrayPlay, Act0RunsIntoTheWhirlwindAndIsCarriedIntoAct1) {
+    const std::vector<TraceFrame> frames = Play(4, 1500);
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == 2 && frames[first].player))
+        ++first;
+    ASSERT_LT(first, frames.size()) << "level 2 never began";
+    EXPECT_EQ(frames[first].act, 0);
+    size_t change = first;
+    while (change < frames.size() && frames[change].act == 0)
+        ++change;
+    ASSERT_LT(change, frames.size()) << "act 0 never ended: " << frames.back().text;
+    EXPECT_EQ(frames[change].act, 1);
+    EXPECT_EQ(frames[change].level, 2);
+    // Carried: round the whirlwind at radius 130 for more than 300 frames before the change.
+    EXPECT_GT(change - first, 300u);
+}
+
+TEST_F(ThimbrayPlay, Act2RunsForwardToTheGemAndClears) {
+    const std::vector<TraceFrame> frames = Play(6, 1200);
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == 2 && frames[first].player))
+        ++first;
+    ASSERT_LT(first, frames.size()) << "level 2 never began";
+    EXPECT_EQ(frames[first].act, 2);
+    // The gem ends the run: the clock stops (the clear has begun) and player 0 stays where it touched.
+    size_t touch = first;
+    while (touch < frames.size() &&
+           !(frames[touch].pos[0] < kGemX + 30.0f && frames[touch].pos[2] < kGemZ + 30.0f))
+        ++touch;
+    ASSERT_LT(touch + 300, frames.size()) << "the gem was not reached in time: " << frames.back().text;
+    const TraceFrame& later = frames[touch + 300];
+    const bool cleared = later.minutes == frames[touch + 10].minutes &&
+                         later.seconds == frames[touch + 10].seconds && later.speed[0] == 0.0f &&
+                         later.speed[2] == 0.0f;
+    EXPECT_TRUE(cleared) << later.text;
+}
+
+} // namespace
