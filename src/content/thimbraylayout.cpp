@@ -162,8 +162,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // start: it appears once player 0 runs toward it and crosses the arm on its way to the end point,
         // where it catches a runner. The huts stand on its way, a smoke emitter feeds it and a rock
         // beside the arm shakes loose as player 0 passes.
-        const VECTOR& s = kThimbrayStartAct0;
-        auto at = [&s](float along, float side) {
+        auto at = [](float along, float side) {
+            const VECTOR& s = kThimbrayStartAct0;
             constexpr float k = 0.70710678f; // along (-1, 0, -1), side along (1, 0, -1)
             return VECTOR{s.x - along * k + side * k, s.y, s.z - along * k - side * k};
         };

@@ -41,7 +41,6 @@ constexpr int32_t kAimCone = 0x3000; // half the 0x5FFF window either side
 constexpr int32_t kLaunchLock = 30;
 constexpr int32_t kQuarterTurn = 0x4000;
 constexpr int32_t kPlayers = 2;
-constexpr int32_t kBandSlots = 20;
 constexpr float kStretchScale = 0.20202021f; // 1 / 4.95
 constexpr float kMiddle = 3.5f;
 
