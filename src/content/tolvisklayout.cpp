@@ -2,13 +2,13 @@
 
 #include "characters/creatures.h"
 #include "characters/fish.h"
+#include "content/layoutfile.h"
 #include "content/tolvisk.h"
 #include "content/tolviskcourse.h"
 #include "enemies/bubbles.h"
 #include "enemies/monkey.h"
 #include "enemies/strider.h"
 #include "enemies/tank.h"
-#include "host/fileio.h"
 #include "objects/airitembox.h"
 #include "objects/balloon.h"
 #include "objects/dash.h"
@@ -44,6 +44,7 @@
 #include "stages/waterfall.h"
 #include "task.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -132,22 +133,15 @@ struct Placement {
     float scaleY = 0.0f, scaleZ = 0.0f;
 };
 
+constexpr uint16_t kEntryCount = sizeof kEntries / sizeof kEntries[0];
+constexpr uint16_t kNoEntry = 0xFFFF; // a name the list does not have: its rows are left out
+
 // The list index of an entry by its name (the layouts' type).
 uint16_t TypeOf(const char* name) {
-    for (uint16_t i = 0; i < sizeof kEntries / sizeof kEntries[0]; ++i)
+    for (uint16_t i = 0; i < kEntryCount; ++i)
         if (std::strcmp(kEntries[i].name, name) == 0) return i;
-    return 0;
-}
-
-void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
-    b[at] = static_cast<uint8_t>(v);
-    b[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void PutF32(std::vector<uint8_t>& b, size_t at, float f) {
-    uint32_t v = 0;
-    std::memcpy(&v, &f, sizeof v);
-    for (int i = 0; i < 4; ++i)
-        b[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+    std::fprintf(stderr, "content: level 1's object list has no entry \"%s\"; its rows are left out\n", name);
+    return kNoEntry;
 }
 
 constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f, kFrogHeight = 12.0f;
@@ -202,38 +196,14 @@ std::vector<Placement> ActPlacements(int32_t act) {
 }
 
 std::vector<uint8_t> BuildLayout(int32_t act) {
-    const std::vector<Placement> placed = ActPlacements(act);
-    std::vector<uint8_t> b(32 + 32 * placed.size(), 0);
-    for (int i = 0; i < 4; ++i)
-        b[static_cast<size_t>(i)] = static_cast<uint8_t>(placed.size() >> (8 * i));
-    for (size_t i = 0; i < placed.size(); ++i) {
-        const Placement& p = placed[i];
-        const size_t at = 32 + 32 * i;
-        Put16(b, at, p.type);
-        Put16(b, at + 4, static_cast<uint16_t>(p.angleY));
-        PutF32(b, at + 8, p.x);
-        PutF32(b, at + 12, p.y);
-        PutF32(b, at + 16, p.z);
-        PutF32(b, at + 20, p.scaleX);
-        PutF32(b, at + 24, p.scaleY);
-        PutF32(b, at + 28, p.scaleZ);
-    }
+    std::vector<LayoutRow> rows;
+    for (const Placement& p : ActPlacements(act))
+        if (p.type < kEntryCount)
+            rows.push_back(
+                {kEntries[p.type].name, 0, p.angleY, 0, p.x, p.y, p.z, p.scaleX, p.scaleY, p.scaleZ});
+    std::vector<uint8_t> b = BuildLayoutImage(&kList, rows);
     AddTolviskCourseRows(act, &kList, &b);
     return b;
-}
-
-// The camera file of an act: one area, the default follow camera (mode 4, priority 0).
-std::vector<uint8_t> BuildCamFile() {
-    constexpr uint8_t kFollowCamera = 4;
-    constexpr size_t kHeader = 64, kArea = 64, kAreas = 1;
-    std::vector<uint8_t> b(kHeader + kArea * kAreas, 0);
-    b[0] = static_cast<uint8_t>(kAreas);
-    b[kHeader] = kFollowCamera;
-    return b;
-}
-
-std::string ActFileName(const char* kind, int32_t act) {
-    return std::string(kind) + "0" + std::to_string(kTolviskLevel) + "0" + std::to_string(act) + "TO.bin";
 }
 
 } // namespace
@@ -243,14 +213,7 @@ const ObjectList* GetTolviskObjectList() {
 }
 
 bool WriteTolviskLayouts(const std::string& folder) {
-    if (!host::MakeFolders(folder)) return false;
-    for (int32_t act = 0; act < kTolviskActs; ++act) {
-        const std::vector<uint8_t> set = BuildLayout(act);
-        if (!host::WriteFileAtomic(folder + "/" + ActFileName("set", act), set.data(), set.size()))
-            return false;
-        const std::vector<uint8_t> cam = BuildCamFile();
-        if (!host::WriteFileAtomic(folder + "/" + ActFileName("cam", act), cam.data(), cam.size()))
-            return false;
-    }
+    for (int32_t act = 0; act < kTolviskActs; ++act)
+        if (!WriteActLayoutFiles(folder, kTolviskLevel, act, "TO", BuildLayout(act))) return false;
     return true;
 }
