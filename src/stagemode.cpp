@@ -927,6 +927,7 @@ void StageStart() {
     CreateTalkPointManager();
     InitCollisionLists();
     CreateSpritePools();
+    ItemIconRowCreateTask();
     CreatePathTasks();
     gs.afterClearEvent = 0;
     if (gs.demoPlaying) {
