@@ -4,12 +4,19 @@
 #include "characters/autocontrol.h"
 #include "characters/grauvik.h"
 #include "collision/collision.h"
+#include "content/animcontent.h"
 #include "fenwold/debugtext.h"
+#include "fenwold/display.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
+#include "orv/AppMain.h"
 #include "player/charext.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "render/drawbackend.h"
 #include "scriptrun.h"
 
 #include <string>
@@ -186,6 +193,92 @@ TEST_F(Entities, PlacementStoresTheScriptsAnglesAndMovesAPlayersHistory) {
     });
     StepUntilDone();
     EXPECT_TRUE(g_done);
+}
+
+// Keeps the world matrix of every model drawn.
+struct ModelWorlds final : DrawBackEnd {
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::Model) worlds.push_back(call.world);
+    }
+    std::vector<MATRIX> worlds;
+};
+
+// A view to draw into: the default camera, a ready texture list, the matrix stack at the identity and
+// every model handed to the capture.
+struct ActorDraw : Entities {
+    void SetUp() override {
+        Entities::SetUp();
+        GetScreenSettings().backBufferWidth = 640;
+        GetScreenSettings().backBufferHeight = 480;
+        hxInitMatrixStack(stack, kStackDepth, 0);
+        ResetRenderStateWords();
+        hxSetDisplayMode(0x31, 0, 1);
+        ViewCameraBlock camera;
+        hxInitCamera(&camera);
+        hxSetViewFromCamera(&camera.camera);
+        hxSetPerspective(0x31c7);
+        SetNearFarClip(-1.0f, -2049.0f);
+        ResetLateDrawArena();
+        SetTexList(&list);
+        hxUnitMatrix(nullptr);
+        previous = SetDrawBackEnd(&capture);
+    }
+    void TearDown() override {
+        SetDrawBackEnd(previous);
+        SetTexList(nullptr);
+        Entities::TearDown();
+    }
+    // The worlds of one draw of the demo action at frame 0 under the current matrix.
+    std::vector<MATRIX> Drawn(const std::function<void()>& draw) {
+        capture.worlds.clear();
+        hxUnitMatrix(nullptr);
+        draw();
+        return capture.worlds;
+    }
+
+    static constexpr int32_t kStackDepth = 16;
+    static inline MATRIX stack[kStackDepth]; // the matrix stack keeps using it after the test
+    static inline int texel = 1;
+    static inline TEXNAME name{const_cast<char*>("tex"), 0, &texel};
+    static inline TEXLIST list{&name, 1};
+    ModelWorlds capture;
+    DrawBackEnd* previous = nullptr;
+};
+
+TEST_F(ActorDraw, AnActorCreatedFacingTheHalfTurnIsDrawnWithoutATurnAboutY) {
+    constexpr uint32_t kDrawnAtOnce = ScriptActionLate | 0x80; // late-draw flag 8: never queued
+    constexpr int32_t kLateNowFlag = 8;
+    constexpr VECTOR kAt{10.0f, 2.0f, -100.0f};
+    TaskHandle slot;
+    ASSERT_NE(EV_CreateObject(&slot, kAt.x, kAt.y, kAt.z, 0, 0x8000, 0), nullptr);
+    Task* actor = EV_ObjectOf(&slot);
+    EV_SetGroundMode(actor, 0);
+    const std::vector<MATRIX> plain = Drawn([&] {
+        hxTranslate(nullptr, kAt.x, kAt.y, kAt.z);
+        DrawActionLate(GetAnimDemoAction(), 0.0f, kLateNowFlag);
+    });
+    ASSERT_FALSE(plain.empty());
+    const auto drawnByActor = [&] {
+        return Drawn([&] {
+            EV_QueueAction(actor, GetAnimDemoAction(), nullptr, 0.0f, kDrawnAtOnce, 0);
+            actor->exec(actor);
+            EV_ClearActions(actor);
+        });
+    };
+    const std::vector<MATRIX> halfTurn = drawnByActor();
+    ASSERT_EQ(halfTurn.size(), plain.size());
+    for (size_t i = 0; i < plain.size(); ++i)
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c)
+                EXPECT_NEAR(halfTurn[i].m[r][c], plain[i].m[r][c], 1e-5f) << i << ": " << r << "," << c;
+
+    // The stored angle 0 is half a turn from the model's own facing.
+    actor->work->angle.y = 0;
+    const std::vector<MATRIX> turned = drawnByActor();
+    ASSERT_FALSE(turned.empty());
+    EXPECT_NEAR(turned[0].m[0][0], -plain[0].m[0][0], 1e-4f);
+    EXPECT_NEAR(turned[0].m[2][2], -plain[0].m[2][2], 1e-4f);
+    EV_FreeObject(&slot);
 }
 
 TEST_F(Entities, GrauvikIsBuiltInTheSlotAndWalksHisPath) {

@@ -27,6 +27,7 @@ constexpr float kRising = 0.01f;
 struct Played {
     std::vector<TraceFrame> during; // the frames on which the event plays
     int start = -1;                 // frame of EV_Start
+    int tasksBefore = 0;            // live tasks on the last frame before it
     std::vector<TraceFrame> after;  // 60 frames after the hand-back
     std::string log;
     // Grauvik (character slot 2) as the frames of the event saw him.
@@ -63,6 +64,7 @@ Played Play(int turn, const std::vector<int>& presses) {
     testing::internal::CaptureStderr();
     int frame = 0;
     while (frame < kLimit && EV_IsActive() == 0) {
+        if (frame > 0) r.tasksBefore = stage.Last().tasks;
         stage.Step(1);
         ++frame;
     }
@@ -137,6 +139,7 @@ TEST(EventPlay, TheMoverAndThePadFeedCarryPlayerZeroAgainstTheStickAndControlCom
     // The actor, Grauvik and the movers die with the event; control comes back: the stick moves player 0
     // left.
     EXPECT_GT(r.during[r.during.size() / 2].tasks, r.after.back().tasks);
+    EXPECT_LE(r.after.back().tasks, r.tasksBefore) << "the event's tasks are all gone";
     EXPECT_LT(r.after.back().pos[0], r.after.front().pos[0] - 1.0f);
     EXPECT_NE(r.log.find("EV_Create"), std::string::npos);
     EXPECT_EQ(Count(r.log, "cantcansel"), 0u);
