@@ -8,6 +8,9 @@
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "content/tolvisk.h"
+#include "data/fieldtables.h"
+#include "fields/city/cityfield.h"
+#include "fields/city/cityhints.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -123,6 +126,54 @@ void BM_TolviskRipplesAndBridge(benchmark::State& state) {
     state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
 }
 BENCHMARK(BM_TolviskRipplesAndBridge)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The city field's area 3 (the widest view, its sea strips and three hint actors): one frame of the
+// field's master and background tasks (the backdrop draw and the sea strips queued) and of the three
+// hint actors, each welding its seams at its motion frame, as a share of the 16.7 ms frame. Each
+// iteration plays a main-loop frame untimed, then times one more call of each exec.
+Task* FindTaskWithExec(TaskFunc exec) {
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) return t;
+    return nullptr;
+}
+
+void BM_CityFieldTasksAndHintActors(benchmark::State& state) {
+    stageharness::Stage stage({.level = kQMFirstLevel, .act = 3, .character = 0});
+    if (!stage.Ready()) {
+        state.SkipWithError("the city did not start");
+        return;
+    }
+    stage.Step(220); // the title card and the fade
+    Task* master = FindTaskWithExec(QMFieldMasterExec);
+    Task* background = FindTaskWithExec(QMFieldBackgroundExec);
+    if (master == nullptr || background == nullptr || QMHintActorCount() != kQMMaxHintActors) {
+        state.SkipWithError("the field's tasks or its three hint actors are missing");
+        return;
+    }
+    for (int32_t n = 0; n < kQMMaxHintActors; ++n)
+        if (CityActors[QMHintActor(n)->work->subMode % 10].weld == nullptr) {
+            state.SkipWithError("a hint actor without seams to weld");
+            return;
+        }
+    double seconds = 0.0;
+    for (auto _ : state) {
+        stage.Step(1);
+        const auto start = std::chrono::steady_clock::now();
+        QMFieldMasterExec(master);
+        QMFieldBackgroundExec(background);
+        for (int32_t n = 0; n < kQMMaxHintActors; ++n) {
+            Task* actor = QMHintActor(n);
+            actor->exec(actor);
+        }
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_CityFieldTasksAndHintActors)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 } // namespace
 

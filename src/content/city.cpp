@@ -7,6 +7,7 @@
 #include "event/event.h"
 #include "fields/city/cityexits.h"
 #include "fields/city/cityfield.h"
+#include "fields/city/cityscenery.h"
 #include "lib3d/types.h"
 #include "objects/rings.h"
 #include "setmanager.h"
@@ -199,6 +200,72 @@ OBJECT* GetCityPanelObject(int32_t n) {
     static OBJECT* panels[2] = {BuildBoxObject({0.0f, 0.05f, 0.0f}, {5.0f, 0.05f, 5.0f}, 0xFFF8E890u),
                                 BuildBoxObject({0.0f, 0.05f, 0.0f}, {5.0f, 0.05f, 5.0f}, 0xFF90E8F8u)};
     return n == 0 || n == 1 ? panels[n] : nullptr;
+}
+
+namespace {
+
+// Area 1's street of signs, by area 1's second entrance.
+constexpr VECTOR kSignHalf{12.0f, 4.0f, 1.0f};
+constexpr float kSignStreetX = -600.0f, kSignStreetZ = 980.0f, kSignStep = 40.0f, kSignHeight = 30.0f;
+constexpr uint32_t kSignColour = 0xFFE0C070u, kNeonColour = 0xFFF060C0u, kLampColour = 0xFFFFF0B0u;
+constexpr int32_t kBoxFaces = 6, kCornersPerFace = 4;
+constexpr uint16_t kScrollStep = 45, kScrollInterval = 9;
+
+// Gives every face of a box corner UVs of its own (one block of 24, face by face) and returns the block.
+MESHSET_UV* GiveBoxUvs(OBJECT* box) {
+    auto* uvs = new MESHSET_UV[kBoxFaces * kCornersPerFace];
+    constexpr int16_t kCorner[kCornersPerFace][2] = {{0, 0}, {255, 0}, {0, 255}, {255, 255}};
+    for (int32_t f = 0; f < kBoxFaces; ++f) {
+        for (int32_t c = 0; c < kCornersPerFace; ++c)
+            uvs[f * kCornersPerFace + c] = MESHSET_UV{kCorner[c][0], kCorner[c][1]};
+        box->model->meshsets[f].uvs = &uvs[f * kCornersPerFace];
+    }
+    return uvs;
+}
+
+UvScrollRecord* ScrollRecord(UvScrollList* lists, int16_t count, uint16_t direction) {
+    return new UvScrollRecord{
+        lists, count, static_cast<uint16_t>(kUvScrollV | direction), kScrollStep, kScrollInterval, 0, 0};
+}
+
+CityArea1Scenery* BuildArea1Scenery() {
+    auto* s = new CityArea1Scenery{};
+    auto along = [](int32_t n, float up) {
+        return VECTOR{kSignStreetX + kSignStep * static_cast<float>(n), kSignHeight + up, kSignStreetZ};
+    };
+    s->blinkSign = BuildBoxObject(along(0, 12.0f), kSignHalf, kSignColour);
+    for (int32_t n = 0; n < 4; ++n)
+        s->neon[n] = BuildBoxObject(along(n + 1, 12.0f), kSignHalf, kNeonColour);
+    MESHSET_UV* uvs[3] = {};
+    for (int32_t n = 0; n < 3; ++n) {
+        s->signs[n] = BuildBoxObject(along(n, 0.0f), kSignHalf, kSignColour);
+        uvs[n] = GiveBoxUvs(s->signs[n]);
+    }
+    constexpr int16_t kAll = kBoxFaces * kCornersPerFace, kTwoFaces = 2 * kCornersPerFace;
+    auto* first = new UvScrollList[1]{{uvs[0], kAll}};
+    auto* second = new UvScrollList[3]{
+        {uvs[1], kTwoFaces}, {uvs[1] + kTwoFaces, kTwoFaces}, {uvs[1] + 2 * kTwoFaces, kTwoFaces}};
+    auto* third = new UvScrollList[1]{{uvs[2], kAll}};
+    s->scroll[0] = ScrollRecord(first, 1, 0);
+    s->scroll[1] = ScrollRecord(second, 3, kUvScrollPlus);
+    s->scroll[2] = ScrollRecord(third, 1, kUvScrollPlus);
+    // The lamp frame over the street and its ten lamps in a row beneath it.
+    s->lampFrame = BuildBoxObject(along(2, 24.0f), VECTOR{60.0f, 1.0f, 1.0f}, 0xFF505058u);
+    OBJECT** link = &s->lampFrame->child;
+    for (int32_t n = 0; n < kQMLamps; ++n) {
+        OBJECT* lamp = BuildBoxObject(VECTOR{-54.0f + 12.0f * static_cast<float>(n), -2.5f, 0.0f},
+                                      VECTOR{2.0f, 1.5f, 1.5f}, kLampColour);
+        *link = lamp;
+        link = &lamp->sibling;
+    }
+    return s;
+}
+
+} // namespace
+
+const CityArea1Scenery& GetCityArea1Scenery() {
+    static const CityArea1Scenery* scenery = BuildArea1Scenery();
+    return *scenery;
 }
 
 const ObjectList* GetCityObjectList() {

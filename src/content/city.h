@@ -11,6 +11,12 @@ struct LANDTABLE;
 struct OBJECT;
 struct ObjectList;
 struct TEXLIST;
+struct UvScrollRecord;
+
+// The stem of the city's area texture lists ("KUV00_TEX" + the area), which the areas load as their
+// act lists: area 2's names texture 46, area 3's the sea textures 172 to 176, area 4's 79 to 82 and
+// area 5's the panel textures 10 and 12.
+inline constexpr char kCityAreaArchive[] = "KUV00_TEX";
 
 // The land of an area (0-5); null for another area.
 LANDTABLE* BuildCityLand(int32_t area);
@@ -25,6 +31,19 @@ OBJECT* GetCityBoatObject();
 
 // Area 5's two floor panels (0 A, 1 B): flat lit squares whose first material takes the panel texture.
 OBJECT* GetCityPanelObject(int32_t n);
+
+// Area 1's signs and lamps: the blinking sign, the four neon fronts, the three signs over the street, the
+// lamp frame (its child chain holds the ten lamps, placed from the frame) and the three UV scroll records
+// over the signs' faces (the first over sign 0, the second over sign 1 in three lists, the third over
+// sign 2), each moving V by 45 every 10 frames. Built once, kept for the process.
+struct CityArea1Scenery {
+    OBJECT* blinkSign;
+    OBJECT* neon[4];
+    OBJECT* signs[3];
+    OBJECT* lampFrame;
+    UvScrollRecord* scroll[3];
+};
+const CityArea1Scenery& GetCityArea1Scenery();
 
 // The object list of levels 26 to 28.
 const ObjectList* GetCityObjectList();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -262,6 +263,12 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
+    // The city's area lists: their sea strips, texture holds and light panels name these textures.
+    if (archive.rfind(kCityAreaArchive, 0) == 0 && archive.size() == sizeof kCityAreaArchive) {
+        static constexpr uint32_t kCityAreaTextures[] = {4, 4, 47, 177, 83, 13, 4, 4, 4, 4};
+        const size_t area = static_cast<size_t>(archive.back() - '0');
+        if (area < std::size(kCityAreaTextures)) return kCityAreaTextures[area];
+    }
     return 4;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../../tools/texwriter/pvrwriter.h"
+#include "content/city.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
@@ -48,9 +49,12 @@ constexpr size_t KeyedRecordCount() {
 // The records are kept in place: the table points into them.
 constexpr size_t kKeyedRecords = KeyedRecordCount();
 constexpr int32_t kSharedActLevel = 8, kSharedAct = 3, kSharedWith = 1;
+constexpr int32_t kCityKeyLevel = 26, kCityAreas = 6;
 
-// The archive of a level/act key ("ACTTEX_0100" for level 1 act 0).
+// The archive of a level/act key ("ACTTEX_0100" for level 1 act 0); the city's areas key their own
+// area lists ("KUV00_TEX<area>", which its data module hands out too).
 std::string KeyedArchive(int32_t level, int32_t act) {
+    if (level == kCityKeyLevel) return kCityAreaArchive + std::to_string(act);
     if (level == kSharedActLevel && act == kSharedAct) act = kSharedWith;
     char name[32];
     std::snprintf(name, sizeof name, "ACTTEX_%02d%02d", level, act);
@@ -281,6 +285,9 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kPompellActs; ++act)
         names.push_back(KeyedArchive(kPompellLevel, act));
     names.push_back(kPompellLandArchive);
+    // The city's area lists.
+    for (int32_t area = 0; area < kCityAreas; ++area)
+        names.push_back(KeyedArchive(kCityKeyLevel, area));
     // The mission mode's object lists.
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);

@@ -152,6 +152,12 @@ void hxSetBackgroundColors(uint32_t topLeft, uint32_t topRight, uint32_t bottom)
     g_quadColors[3] = bottom;
 }
 
+void hxGetBackgroundColors(uint32_t* topLeft, uint32_t* topRight, uint32_t* bottom) {
+    *topLeft = g_quadColors[0];
+    *topRight = g_quadColors[1];
+    *bottom = g_quadColors[2];
+}
+
 void DrawBackgroundQuad() {
     if (!g_displaySet) return;
     const int32_t write = GetDeviceRenderState(kRsDepthWrite);

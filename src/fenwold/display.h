@@ -47,6 +47,8 @@ void hxSetAspect(float pixelAspect, float screenAspect);
 
 // The background quad's corner colours (ARGB): top left, top right, both bottom corners.
 void hxSetBackgroundColors(uint32_t topLeft, uint32_t topRight, uint32_t bottom);
+// The corner colours as last set (top left, top right, bottom).
+void hxGetBackgroundColors(uint32_t* topLeft, uint32_t* topRight, uint32_t* bottom);
 
 // Draws the background quad over the whole back buffer with depth writing off and compare always (the
 // two states put back afterwards); nothing before the display mode is set. Run at every scene begin.

@@ -1,10 +1,14 @@
 // The city field's tables and hooks: the hotel zone, the entrances, the clip entries and the
 // scene-change volume's tests.
+#include "event/event.h"
 #include "fields/city/cityexits.h"
 #include "fields/city/cityfield.h"
+#include "fields/city/cityscenery.h"
+#include "gameheap.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/levelfog.h"
+#include "lib3d/types.h"
 #include "music.h"
 #include "stageload.h"
 #include "task.h"
@@ -81,20 +85,54 @@ TEST(CityField, ClipEntriesFollowTheAreaAndTheDetailSetting) {
     ClipLevel = savedClip;
 }
 
-TEST(CityField, TheAreasMusicComesOnTheEleventhFrame) {
-    SetLevelAct(26, 0);
-    SwitchBGM(1);
-    TaskWork w{};
-    Task task{};
-    task.work = &w;
-    w.user0.i = kQMMusic;
-    w.userWord = 10;
-    for (int frame = 1; frame <= 10; ++frame) {
-        QMFieldMusicDelayExec(&task);
-        EXPECT_EQ(GetRequestedBGM(), 1) << "frame " << frame;
+TEST(CityField, TheAreasMusicComesOnTheEleventhFrameUnlessAListedEventIsInCharge) {
+    struct Row {
+        int32_t event; // the running event (-1 none; 1 is one of the listed ones)
+        int32_t music; // what plays after the 11th frame
+    };
+    for (const Row& r : {Row{-1, kQMMusic}, Row{1, 1}}) {
+        SetLevelAct(26, 0);
+        EV_SetCurrentEvent(r.event);
+        SwitchBGM(1);
+        GameHeapInit();
+        TaskPoolInit();
+        Task* task = CreateTask(TaskFlagTaskWork, 0, QMFieldMusicDelayExec);
+        task->work->user0.i = kQMMusic;
+        task->work->userWord = 10;
+        for (int frame = 1; frame <= 10; ++frame) {
+            TaskExecAll();
+            EXPECT_EQ(GetRequestedBGM(), 1) << "frame " << frame;
+        }
+        TaskExecAll();
+        EXPECT_EQ(GetRequestedBGM(), r.music) << "event " << r.event;
+        EXPECT_EQ(CountTasksWithExec(QMFieldMusicDelayExec), 0) << "the task ends either way";
     }
-    QMFieldMusicDelayExec(&task);
-    EXPECT_EQ(GetRequestedBGM(), kQMMusic);
+    EV_SetCurrentEvent(-1);
+    TaskPoolInit();
+}
+
+TEST(CityScenery, UvScrollMovesEveryTenthCallAndTakesTheWrapBackOut) {
+    struct Row {
+        uint16_t flags;
+        int32_t calls;
+        int16_t u, v; // of the corner that starts at (10, 20)
+    };
+    const Row rows[] = {
+        {kUvScrollV | kUvScrollPlus, 9, 10, 20},   // not before the 10th call
+        {kUvScrollV | kUvScrollPlus, 10, 10, 65},  //
+        {kUvScrollV, 20, 10, -70},                 // toward minus
+        {kUvScrollU | kUvScrollPlus, 30, 145, 20}, //
+        {kUvScrollV | kUvScrollPlus, 60, 10, 34},  // the 6th move wraps the offset: 5 x 45 + 45 - 256
+    };
+    for (const Row& r : rows) {
+        MESHSET_UV corners[2] = {{10, 20}, {0, 0}};
+        UvScrollList lists[1] = {{corners, 2}};
+        UvScrollRecord record{lists, 1, r.flags, 45, 9, 0, 0};
+        for (int32_t i = 0; i < r.calls; ++i)
+            ScrollMeshUV(&record);
+        EXPECT_EQ(corners[0].u, r.u) << "flags " << r.flags << ", " << r.calls << " calls";
+        EXPECT_EQ(corners[0].v, r.v) << "flags " << r.flags << ", " << r.calls << " calls";
+    }
 }
 
 TEST(CityExits, VolumeEdgesAreOutsideAndTheBandsEndsInside) {

@@ -31,7 +31,7 @@ enum : uint8_t { FieldSetup = 0, FieldAreaSetup = 1, FieldRunning = 2, FieldArea
 constexpr int32_t kLightsLevel = 26;
 constexpr int32_t kCameraStartArea = 4;
 constexpr int32_t kSettleAction = 24;
-constexpr int32_t kSilentArea = 2, kHotelArea = 4, kPanelArea = 5;
+constexpr int32_t kSignArea = 1, kSilentArea = 2, kHotelArea = 4, kPanelArea = 5;
 constexpr int32_t kHeldSoundPriority = 8;
 constexpr int32_t kArea2Sound = 547, kArea4Sound = 1071;
 constexpr int32_t kArea5Voice = 1575;
@@ -232,6 +232,9 @@ void QMFieldActSetup(Task* task) {
     switch (area) {
     case 0:
         QMTrafficStart(area);
+        break;
+    case kSignArea:
+        QMArea1LightsStart();
         break;
     case kSilentArea:
         QMTextureHoldStart(0);

@@ -41,7 +41,8 @@ void QMFieldEntranceStart(TaskWork* work);
 
 // The per-area set-up the master task runs on entry and after every area change (where the new area's
 // hint actors replace the old ones first): player 1 stopped in action 24, the area's music (delayed) or
-// held sound, its time-of-day textures, texture holds and sea strips.
+// held sound, its time-of-day textures, texture holds and sea strips, area 1's signs and lamps and
+// area 5's light panels.
 void QMFieldActSetup(Task* task);
 
 // Copies the current area's clip entries for the detail setting (ClipLevel) into the fog, view and

@@ -1,12 +1,13 @@
 // The city field's per-area scenery: the time-of-day textures and the night glow of area 3's windows,
-// the texture-hold tasks of areas 2 to 4 and the sea-surface strips of areas 3 and 4 (drawn late by
-// the backdrop draw). Each task keeps the level and area it was made for and ends itself on the first
-// frame they differ.
+// the texture-hold tasks of areas 2 to 4, the sea-surface strips of areas 3 and 4 (drawn late by the
+// backdrop draw), area 1's signs and lamp chase and area 5's light panels. Each task keeps the level and
+// area it was made for and ends itself on the first frame they differ.
 //
 // Determinism: game thread only; the sea's sway follows the global frame counter.
 #pragma once
 #include <cstdint>
 
+struct MESHSET_UV;
 struct OBJECT;
 struct Task;
 
@@ -27,6 +28,41 @@ void QMFieldApplyTimeOfDay();
 
 // Creates the texture-hold task of record 0-6 (areas 2, 3 and 4); nothing for another index.
 void QMTextureHoldStart(int32_t index);
+
+// A UV scroll record: lists of polygon-corner UVs moved together. Every (interval + 1)th call moves them
+// by `step` along U (flag 2) or V (flag 4), toward plus with flag 8, else toward minus; the accumulated
+// offset wraps at 256, taking the wrap back out of that call's move.
+inline constexpr uint16_t kUvScrollU = 0x2, kUvScrollV = 0x4, kUvScrollPlus = 0x8;
+struct UvScrollList {
+    MESHSET_UV* pairs;
+    int16_t count;
+};
+struct UvScrollRecord {
+    UvScrollList* lists;
+    int16_t listCount;
+    uint16_t flags;
+    uint16_t step, interval;
+    uint16_t counter, offset;
+};
+void ScrollMeshUV(UvScrollRecord* record);
+
+// Area 1's signs and lamps (first exec QMArea1LightsInit, made by the area set-up). At night the
+// blinking sign blinks for 360 frames, then two signs scroll for 360, in turn, while a third scrolls
+// always, the neon fronts glow and a child task chases the ten lamps of the lamp frame; by day the signs
+// stand unlit. The task ends on a change of level or area.
+void QMArea1LightsStart();
+void QMArea1LightsInit(Task* task);
+void QMArea1NightExec(Task* task);
+void QMArea1DayDraw(Task* task);
+// 1 while the night sign's blink shows it dark (the unlit bit forced off), else 0.
+int32_t QMArea1BlinkFlag(const Task* task);
+// The lamp chase (child of the night task): every third lamp stepping along for 800 frames, then one
+// sweep of lamps on and off up the chain and back, over again.
+void QMLampChaseInit(Task* task);
+void QMLampChaseExec(Task* task);
+inline constexpr int32_t kQMLamps = 10;
+// The chase's lamps (1 on), for its draw and the checks.
+const uint8_t* QMLampStates();
 
 // Creates area 5's light panels task (first exec QMArea5PanelsInit: it ends itself outside area 5): the
 // two panel models take turns every 70 frames at 29 places along the floor.
