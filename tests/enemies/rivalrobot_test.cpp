@@ -54,6 +54,7 @@ class RivalRobot : public ObjectTest {
 
 TEST_F(RivalRobot, LoadsWaitingWithFullHealth) {
     Task* t = Load(2, {300.0f, kFloorY, 0.0f});
+    Step(); // the introduction's first step
     const RivalRobotWork* r = GetRivalRobotWork(t);
     EXPECT_EQ(t->exec, RivalRobotExec);
     EXPECT_EQ(t->work->mode, RivalModeIntro);
@@ -93,10 +94,8 @@ TEST_F(RivalRobot, HitsInInvulnerableModesAreAbsorbed) {
         SCOPED_TRACE(static_cast<int>(mode));
         Task* t = Load(2, {300.0f, kFloorY, 0.0f});
         RivalRobotWork* r = GetRivalRobotWork(t);
-        if (mode != RivalModeIntro) {
-            Enter(t, mode);
-            Step(); // step 0 raises the defence
-        }
+        if (mode != RivalModeIntro) Enter(t, mode);
+        Step(); // step 0 raises the defence
         ASSERT_NE(r->flags & RivalInvulnerable, 0u);
         EXPECT_EQ(GetCollisionShape(t->work, 0)->damage & 0x0C, 0x0C) << "no attack gets through";
         Hit(t);
