@@ -411,7 +411,7 @@ void JetSound(Task* task) {
 void RivalRobotClimb(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
-    EmitJetDust(w, r->groundLevel - kGroundLift);
+    if (w->subMode != kRivalExitStep) EmitJetDust(w, r->groundLevel - kGroundLift);
     if (w->subMode == 0) {
         StartJets(w, r, Flight);
     } else if (w->subMode == 1) {
@@ -427,7 +427,7 @@ void RivalRobotClimb(Task* task) {
 void RivalRobotFlyToWaypoint(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
-    EmitJetDust(w, r->groundLevel - kGroundLift);
+    if (w->subMode != kRivalExitStep) EmitJetDust(w, r->groundLevel - kGroundLift);
     if (w->subMode == 0) {
         StartJets(w, r, Flight);
     } else if (w->subMode == 1) {
@@ -454,7 +454,7 @@ void TurnToPlayer(Task* task, int32_t step) {
 void RivalRobotLand(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
-    EmitJetDust(w, r->groundLevel - kGroundLift);
+    if (w->subMode != kRivalExitStep) EmitJetDust(w, r->groundLevel - kGroundLift);
     switch (w->subMode) {
     case 0:
         SetMotion(r, Fall);
@@ -654,10 +654,10 @@ void RivalRobotDefeated(Task* task) {
     }
 }
 
-void RivalRobotRunMode(Task* task) {
+// The current mode's routine.
+void RunModeRoutine(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
-    if (w->mode != RivalModeIntro || w->subMode != 0) RivalRobotPhysics(task);
     const uint8_t defeat = Copy(r).defeatMode;
     if (w->mode == defeat) {
         RivalRobotDefeated(task);
@@ -692,6 +692,12 @@ void RivalRobotRunMode(Task* task) {
     default:
         break;
     }
+}
+
+void RivalRobotRunMode(Task* task) {
+    const TaskWork* w = task->work;
+    if (w->mode != RivalModeIntro || w->subMode != 0) RivalRobotPhysics(task);
+    RunModeRoutine(task);
 }
 
 void RivalRobotCheckDamage(Task* task) {
@@ -878,9 +884,10 @@ void RivalRobotDestructor(Task* task) {
     TaskWork* w = task->work;
     RivalRobotWork* r = Work(task);
     if (r == nullptr) return;
+    // The exit step without the physics: the land may already be gone when the stage is taken down.
     if (w->subMode != kRivalExitStep) {
         w->subMode = kRivalExitStep;
-        RivalRobotRunMode(task);
+        RunModeRoutine(task);
     }
     r->ctrl.mode = kCtrlRelease;
     UpdateMotionCtrl(task, &r->ctrl);
