@@ -892,6 +892,7 @@ void RivalRobotDestructor(Task* task) {
     r->ctrl.mode = kCtrlRelease;
     UpdateMotionCtrl(task, &r->ctrl);
     if (g_drawn == r) g_drawn = nullptr;
+    CameraSetObjectLine(nullptr, nullptr); // the duel camera forgets the freed robot
     w->user0.p = nullptr;
     GameFree(r);
 }
