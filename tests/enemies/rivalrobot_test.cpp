@@ -84,7 +84,10 @@ TEST_F(RivalRobot, StandFiresUnlessTwoMissilesFly) {
             ++frames;
         }
         EXPECT_EQ(t->work->mode, c.expected);
-        if (c.alive == 0) EXPECT_LE(frames, 12) << "the step-0 frame and at most 11 more";
+        if (c.alive == 0) {
+            // Step 0, the frame that cuts the timer to 10, then 11 frames down to below 0.
+            EXPECT_LE(frames, 13);
+        }
         FreeTask(t);
     }
 }
@@ -118,7 +121,9 @@ TEST_F(RivalRobot, TheFifthHitRequestsTheDefeatWithoutKnockBack) {
             r->velocity = VECTOR{};
             Hit(t);
             EXPECT_FLOAT_EQ(r->health, 5.0f - static_cast<float>(hit));
-            if (hit < 5) EXPECT_EQ(t->work->mode, RivalModeDamaged);
+            if (hit < 5) {
+                EXPECT_EQ(t->work->mode, RivalModeDamaged);
+            }
         }
         EXPECT_EQ(t->work->mode, c.defeat);
         EXPECT_EQ(r->velocity.x, 0.0f);
