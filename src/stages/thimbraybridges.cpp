@@ -51,10 +51,11 @@ const CollisionShape kLongBridgeShapes[3] = {
     {0, ShapeSlope, 0x77, 0, 0, {150, -38.5f, 0}, 35, 5, 15, 0, {0, 0, -0x780}},
 };
 
-// The target of "O Q408BR": a sphere that character 6's shots reach, below the deck's middle.
+// The target of "O Q408BR": a sphere that character 6's shots reach, below the deck's middle. Like the
+// trigger spheres it cannot be pushed, so that a player touching it leaves the bridge where it is.
 constexpr uint32_t kTargetKind = 2;
-const CollisionShape kTarget = {0, ShapeSphere, 0, 0x21, ShapeDamageable, {100, -20, 0},
-                                5, 0,           0, 0,    {0, 0, 0}};
+const CollisionShape kTarget = {0, ShapeSphere, 0x70, 0x21, ShapeDamageable, {100, -20, 0},
+                                5, 0,           0,    0,    {0, 0, 0}};
 constexpr VECTOR kTargetPoint = {100.0f, -20.0f, 0.0f};
 constexpr VECTOR kTargetFoot = {100.0f, -30.0f, 0.0f};
 constexpr float kTargetGroundProbe = 10.0f;
@@ -155,6 +156,7 @@ void InitTargetBridge(Task* task) {
     InitSegmentedLandObject(task);
     if (task->exec != SegmentedLandObjectExec) return; // refused and deleted
     task->work->subMode = StageWhole;
+    task->work->angle.z = 0;
     task->exec = TargetBridgeExec;
 }
 

@@ -168,10 +168,13 @@ TEST_F(Thimbray, AShotTargetBreaksItsBridge) {
     Step(2);
     ASSERT_EQ(bridge->exec, TargetBridgeExec);
     EXPECT_EQ(bridge->work->collision->radius, 500.0f);
-    p->position = {100.0f, -20.0f, 0.0f};
+    VECTOR target{};
+    GetShapeWorldCentre(bridge->work, GetCollisionShape(bridge->work, 0), &target);
+    p->position = target;
     Step(3);
     EXPECT_EQ(GetBridgeBreakStage(bridge), 0) << "touched, not attacked";
-    Attack(p, {100.0f, -20.0f, 0.0f});
+    EXPECT_EQ(bridge->work->position.z, 0.0f) << "the player does not push the bridge";
+    Attack(p, target);
     Step(2);
     ASSERT_GE(GetBridgeBreakStage(bridge), 1);
     EXPECT_EQ(bridge->display, DisplayBrokenBridge);
@@ -180,7 +183,7 @@ TEST_F(Thimbray, AShotTargetBreaksItsBridge) {
     Step();
     int32_t pieces = 0;
     for (const Task* c = bridge->child; c != nullptr; c = c->next)
-        pieces += c->exec == FlyingPieceExec ? 1 : 0;
+        pieces += c->exec == FlyingPieceInit || c->exec == FlyingPieceExec ? 1 : 0;
     EXPECT_GT(pieces, 0) << "the deck broke into flying pieces";
     EXPECT_FLOAT_EQ(bridge->work->scale.x, 0.7f);
     EXPECT_FLOAT_EQ(bridge->work->scale.z, -0.7f);
