@@ -1,5 +1,6 @@
 // A 36-segment hanging bridge with player 0 standing in its middle: the deck's frame (rider, springs,
-// deck shape) and the land update that rebuilds its triangles, as a share of the 16.7 ms frame.
+// deck shape) and the land update that rebuilds its triangles, as a share of the 16.7 ms frame; and the
+// same with the rival robot's duel beside it (the robot's frame and three homing missiles).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include "collision/landtable.h"
 #include "content/bridgeart.h"
 #include "enemies/hangingbridge.h"
+#include "enemies/rivalrobot.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "player/playertables.h"
@@ -54,6 +56,57 @@ void BM_BridgeWithARider(benchmark::State& state) {
     ClearPlayerTables();
 }
 BENCHMARK(BM_BridgeWithARider)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+constexpr int32_t kDuelMissiles = 3;
+constexpr int32_t kSecondCopyLevel = 5; // the copy that keeps three missiles in flight
+
+void BM_BridgeAndDuel(benchmark::State& state) {
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    ResetLandState();
+    ClearDynamicLandPool();
+    ClearDynamicLandList();
+    InitLandPolyCache();
+    GetGameState() = GameStateWords{};
+    GetGameState().level = kSecondCopyLevel;
+    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    player->work->position = {kMiddle, 0.0f, 0.0f};
+    player->work->flags |= TaskWorkOnGround;
+    PlayerTasks[0] = player;
+    PlayerTaskWorks[0] = player->work;
+    Task* bridge = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    bridge->work->user1.p = const_cast<BridgeDesc*>(GetThimbrayBridgeDesc(0));
+    InitSegmentedLandObject(bridge);
+    bridge->exec = EmptyFunction; // stepped below without its range-out test and drawing
+    Task* robot = CreateTask(TaskFlagTaskWork, 3, LoadRivalRobot);
+    robot->work->position = {kMiddle, 100.0f, 400.0f};
+    LoadRivalRobot(robot);
+    RivalRobotWork* r = GetRivalRobotWork(robot);
+    robot->work->mode = RivalModeStand;
+    r->requestedMode = RivalModeStand;
+    r->flags &= ~RivalInvulnerable;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        while (RivalLiveMissiles < kDuelMissiles) {
+            const VECTOR at{kMiddle + 300.0f, 60.0f, 600.0f}, along{-1.0f, 0.0f, 0.0f};
+            if (CreateRivalMissile(&at, &along, robot->work->collision) == 0) break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        UpdateSegmentedLandObject(bridge, BridgeNearRadiusB(bridge));
+        UpdateLandLists();
+        TaskExecList(3);
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    benchmark::DoNotOptimize(r->health);
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TaskKillAll();
+    ClearPlayerTables();
+}
+BENCHMARK(BM_BridgeAndDuel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
 

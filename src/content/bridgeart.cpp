@@ -100,3 +100,18 @@ const BridgeDesc* GetThimbrayBridgeDesc(int32_t table) {
     if (built[table] == nullptr) built[table] = BuildTable(kTables[table]);
     return built[table];
 }
+
+OBJECT* GetThimbrayBridgeTarget() {
+    static OBJECT* target = [] {
+        OBJECT* post = BuildBoxObject(VECTOR{0.0f, 6.0f, 0.0f}, VECTOR{0.8f, 6.0f, 0.8f}, 0xFF806040u);
+        post->child = BuildBoxObject(VECTOR{0.0f, 6.0f, 0.0f}, VECTOR{0.6f, 4.0f, 4.0f}, 0xFFE04030u);
+        return post;
+    }();
+    return target;
+}
+
+MODEL* const* GetThimbrayBridgeTargetParts() {
+    static MODEL* const parts[3] = {GetThimbrayBridgeTarget()->model, GetThimbrayBridgeTarget()->child->model,
+                                    nullptr};
+    return parts;
+}

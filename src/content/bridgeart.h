@@ -11,3 +11,10 @@ inline constexpr int32_t kThimbrayBridgeTables = 2;
 
 // Table 0 or 1 (another number reads as 0); never null.
 const BridgeDesc* GetThimbrayBridgeDesc(int32_t table);
+
+// The target of the bridge that character 6 shoots down: a post with a round board, and its two parts
+// (null-terminated) for the break.
+struct OBJECT;
+struct MODEL;
+OBJECT* GetThimbrayBridgeTarget();
+MODEL* const* GetThimbrayBridgeTargetParts();

@@ -18,8 +18,12 @@ inline constexpr VECTOR kThimbrayStartAct0{1230.0f, -333.0f, -140.0f};
 inline constexpr VECTOR kThimbrayStartAct1{42.0f, 380.0f, -20.0f};
 inline constexpr VECTOR kThimbrayStartAct2{1096.0f, 205.0f, -1251.0f};
 inline constexpr VECTOR kThimbrayKipoStartAct2{1093.0f, -158.0f, -1254.0f};
+// Character 6's act 0 ends in the duel with its rival robot: the start stands at the arena's corner, so
+// that the stick held forward runs into the arena (its pad, at the start's height, holds the robot's
+// three waypoints), toward the robot waiting on its middle waypoint.
+inline constexpr VECTOR kThimbrayDuelRobot{3043.0f, -521.0f, -1460.0f};
 inline constexpr VECTOR kThimbrayQ408Starts[3] = {
-    {-10.0f, -102.0f, -10.0f}, {694.0f, -113.0f, -205.0f}, {0.0f, 700.0f, 0.0f}};
+    {3290.0f, -535.0f, -1213.0f}, {694.0f, -113.0f, -205.0f}, {0.0f, 700.0f, 0.0f}};
 // Act 0's valley floor runs from the start along +x to this bend, then on to the whirlwind's end point; a
 // second arm runs from the start along (-1, 0, -1), the way the stick held forward runs from the start.
 inline constexpr VECTOR kThimbrayValleyBend{2430.0f, -333.0f, -140.0f};

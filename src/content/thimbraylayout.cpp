@@ -212,6 +212,17 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     return rows;
 }
 
+// Character 6's act 0: rings from the start into the arena and the rival robot on its middle waypoint.
+std::vector<LayoutRow> DuelRows() {
+    std::vector<LayoutRow> rows;
+    const VECTOR& s = kThimbrayQ408Starts[0];
+    for (float d = kRingEvery * 0.5f; d < 200.0f; d += kRingEvery * 0.5f)
+        rows.push_back(
+            Row("RING", {s.x + kThimbrayForward.x * d, s.y + kRingHeight, s.z + kThimbrayForward.z * d}));
+    rows.push_back(Row("E Q-409", kThimbrayDuelRobot));
+    return rows;
+}
+
 } // namespace
 
 const ObjectList* GetThimbrayObjectList() {
@@ -222,5 +233,5 @@ bool WriteThimbrayLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kThimbrayActs; ++act)
         if (!WriteActLayoutFiles(folder, kThimbrayLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
-    return true;
+    return WriteActLayoutFiles(folder, kThimbrayLevel, 0, "QF", BuildLayoutImage(&kList, DuelRows()));
 }

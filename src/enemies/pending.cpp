@@ -38,7 +38,6 @@ void Mi_SpinnaC(Task* task) {
 }
 
 #include "enemies/chameleon.h"
-#include "enemies/rivalrobot.h"
 #include "enemies/serpent.h"
 
 // Until these enemies exist, a placed one is gone for the act at once.
@@ -46,8 +45,5 @@ void FlyingSerpentExec(Task* task) {
     DeleteSetObject(task);
 }
 void LeonLoad(Task* task) {
-    DeleteSetObject(task);
-}
-void LoadRivalRobot(Task* task) {
     DeleteSetObject(task);
 }

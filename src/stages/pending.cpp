@@ -135,6 +135,3 @@ void InitFenceA(Task* task) {
 void InitFenceB(Task* task) {
     DeleteSetObject(task);
 }
-void InitTargetBridge(Task* task) {
-    DeleteSetObject(task);
-}

@@ -3,12 +3,20 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "collision/shadow.h"
 #include "content/bridgeart.h"
+#include "enemies/enemy.h"
 #include "enemies/hangingbridge.h"
 #include "host/random.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
+#include "objects/explosions.h"
 #include "objects/spriteeffects.h"
+#include "render/texlist.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stages/thimbraywhirlwind.h"
 #include "task.h"
 
 namespace {
@@ -42,6 +50,18 @@ const CollisionShape kLongBridgeShapes[3] = {
     {0, ShapeSlope, 0x77, 0, 0, {230, -48, 0}, 60, 5, 15, 0, {0, 0, -0x280}},
     {0, ShapeSlope, 0x77, 0, 0, {150, -38.5f, 0}, 35, 5, 15, 0, {0, 0, -0x780}},
 };
+
+// The target of "O Q408BR": a sphere that character 6's shots reach, below the deck's middle. Like the
+// trigger spheres it cannot be pushed, so that a player touching it leaves the bridge where it is.
+constexpr uint32_t kTargetKind = 2;
+const CollisionShape kTarget = {0, ShapeSphere, 0x70, 0x21, ShapeDamageable, {100, -20, 0},
+                                5, 0,           0,    0,    {0, 0, 0}};
+constexpr VECTOR kTargetPoint = {100.0f, -20.0f, 0.0f};
+constexpr VECTOR kTargetFoot = {100.0f, -30.0f, 0.0f};
+constexpr float kTargetGroundProbe = 10.0f;
+constexpr float kTargetBlastScale = 1.4f;
+constexpr float kPieceDirection = 0.7f;
+constexpr VECTOR kBreakPoints[2] = {{0.0f, 0.0f, 0.0f}, {70.0f, 0.0f, 0.0f}};
 
 void UsePlankTable(Task* task, int32_t table) {
     task->work->user1.p = const_cast<BridgeDesc*>(GetThimbrayBridgeDesc(table));
@@ -85,6 +105,31 @@ bool RunLoose(Task* task) {
     return CheckRangeOutDist(task, kBridgeRangeSq) != 0;
 }
 
+void DrawBridgeTarget(const Task* task) {
+    if (DrawsSkipped()) return;
+    const TaskWork* w = task->work;
+    VECTOR foot = BridgePoint(task, &kTargetFoot);
+    ANGLE3 ground{};
+    const float y = GetGroundHeight(foot.x, foot.y + kTargetGroundProbe, foot.z, &ground);
+    if (y > -1000000.0f) foot.y = y;
+    SetCommonTexList();
+    hxPushCurrentMatrix();
+    hxTranslateCurrentV(&foot);
+    if (ground.z) hxRotateZ(nullptr, ground.z);
+    if (ground.x) hxRotateX(nullptr, ground.x);
+    hxRotateY(nullptr, w->angle.y + 0x8000);
+    DrawObject(GetThimbrayBridgeTarget());
+    hxPopMatrix1();
+}
+
+// The frame of a shot-down bridge after the break: the flying pieces, the loose deck, no ride.
+bool RunShotDown(Task* task) {
+    RunChildTasks(task);
+    if (RunLoose(task)) return true;
+    task->work->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
+    return false;
+}
+
 } // namespace
 
 void InitHangingBridge(Task* task) {
@@ -98,6 +143,68 @@ void InitBreakingBridge(Task* task) {
 
 void InitBreakingBridge2(Task* task) {
     InitBreaking(task, SecondPlankTable, kLongBridgeShapes, 3);
+}
+
+void InitTargetBridge(Task* task) {
+    if (InitEnemyWork(task) == nullptr) return; // the task is gone
+    UsePlankTable(task, FirstPlankTable);
+    if (CreateCollision(task, &kTarget, 1, kTargetKind) == 0) {
+        DestroyTask(task);
+        return;
+    }
+    task->work->collision->radius = kBroadRadius;
+    InitSegmentedLandObject(task);
+    if (task->exec != SegmentedLandObjectExec) return; // refused and deleted
+    task->work->subMode = StageWhole;
+    task->work->angle.z = 0;
+    task->exec = TargetBridgeExec;
+}
+
+void TargetBridgeExec(Task* task) {
+    TaskWork* w = task->work;
+    switch (w->subMode) {
+    case StageWhole:
+        DisplaySegmentedLandObjectA(task);
+        UpdateSegmentedLandObject(task, BridgeNearRadiusA(task));
+        if (CheckRangeOutDist(task, kBridgeRangeSq)) return;
+        if (EnemyCheckHit(w, GetEnemyWork(task))) {
+            w->subMode = StageBreaking;
+            task->display = DisplayBrokenBridge;
+            return;
+        }
+        DrawBridgeTarget(task);
+        RegisterCollision(w);
+        return;
+    case StageBreaking: {
+        const VECTOR at = BridgePoint(task, &kTargetPoint);
+        CreateExplosion(at.x, at.y, at.z, kTargetBlastScale);
+        TaskWork shown = *w;
+        shown.position = at;
+        BreakIntoPieces(&shown, GetThimbrayBridgeTargetParts(), nullptr);
+        w->scale.x = kPieceDirection;
+        w->scale.z = -kPieceDirection;
+        for (const VECTOR& p : kBreakPoints) {
+            const VECTOR point = BridgePoint(task, &p);
+            BreakIntoFlyingPiecesAt(&point, 1, task);
+        }
+        if (RunLoose(task)) return;
+        w->subMode = StageLoose;
+        return;
+    }
+    case StageLoose:
+        if (RunShotDown(task)) return;
+        w->subMode = StageFalling;
+        return;
+    default:
+        if (RunShotDown(task)) return;
+        w->angle.y += kTurnPerFrame;
+        w->position.y -= kDropPerFrame;
+        if (++w->subMode > kLastStage) {
+            FreeChildTasks(task);
+            DeleteSetObject(task);
+        }
+        return;
+    }
 }
 
 void BreakingBridgeExec(Task* task) {

@@ -14,8 +14,11 @@ void InitHangingBridge(Task* task);
 void InitBreakingBridge(Task* task);
 void InitBreakingBridge2(Task* task);
 void BreakingBridgeExec(Task* task);
-// "O Q408BR": the bridge that character 6 breaks by shooting its target.
+// "O Q408BR": the bridge that character 6 breaks by shooting its target below the deck's middle: the
+// target bursts with an explosion, the deck breaks at two points into flying pieces (children of the
+// bridge), turns and drops, and is gone for the act after stage 100. A task without heap room is deleted.
 void InitTargetBridge(Task* task);
+void TargetBridgeExec(Task* task);
 // The falling planks of a breaking bridge, each with a smoke puff.
 void CollapseBridgeWithSmoke(Task* task);
 // The display after the break: posts and ropes without planks.

@@ -7,6 +7,7 @@
 #include "../objects/objectfixture.h"
 #include "collision/dynamicland.h"
 #include "enemies/hangingbridge.h"
+#include "stages/thimbraywhirlwind.h"
 #include "stages/thimbraywork.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,44 @@ TEST_F(Thimbray, ABreakingBridgeFallsFromSegment40AndIsGoneAfterStage100) {
         ++frames;
     }
     EXPECT_GE(frames, 98);
+    EXPECT_LE(frames, 101) << "removed once its stage passed 100";
+    Step();
+    EXPECT_EQ(GetDynamicLandCount(), 0);
+}
+
+// "O Q408BR": a player passing the target leaves it be; an attack on it breaks the bridge into flying
+// pieces at two points, and the bridge drops and is gone after stage 100, children and land with it.
+TEST_F(Thimbray, AShotTargetBreaksItsBridge) {
+    TaskWork* p = Player(6, 0.0f);
+    p->position = {-40.0f, 0.0f, 0.0f};
+    Task* bridge = Spawn(InitTargetBridge, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    Step(2);
+    ASSERT_EQ(bridge->exec, TargetBridgeExec);
+    EXPECT_EQ(bridge->work->collision->radius, 500.0f);
+    VECTOR target{};
+    GetShapeWorldCentre(bridge->work, GetCollisionShape(bridge->work, 0), &target);
+    p->position = target;
+    Step(3);
+    EXPECT_EQ(GetBridgeBreakStage(bridge), 0) << "touched, not attacked";
+    EXPECT_EQ(bridge->work->position.z, 0.0f) << "the player does not push the bridge";
+    Attack(p, target);
+    Step(2);
+    ASSERT_GE(GetBridgeBreakStage(bridge), 1);
+    EXPECT_EQ(bridge->display, DisplayBrokenBridge);
+    p->position = {-400.0f, 0.0f, 0.0f};
+    GetCollisionShape(p, 0)->damage = 0xE0;
+    Step();
+    int32_t pieces = 0;
+    for (const Task* c = bridge->child; c != nullptr; c = c->next)
+        pieces += c->exec == FlyingPieceInit || c->exec == FlyingPieceExec ? 1 : 0;
+    EXPECT_GT(pieces, 0) << "the deck broke into flying pieces";
+    EXPECT_FLOAT_EQ(bridge->work->scale.x, 0.7f);
+    EXPECT_FLOAT_EQ(bridge->work->scale.z, -0.7f);
+    int32_t frames = 0;
+    while (CountTasksWithExec(TargetBridgeExec) != 0 && frames < 200) {
+        Step();
+        ++frames;
+    }
     EXPECT_LE(frames, 101) << "removed once its stage passed 100";
     Step();
     EXPECT_EQ(GetDynamicLandCount(), 0);
