@@ -169,4 +169,24 @@ TEST(TolviskStage, Act0WaterTaskACyclesTextures88To102EveryTwoFramesAndStandsWhi
     GetGameState().stageMode = mode;
 }
 
+TEST(TolviskStage, AnotherActsWaterTasksFreeThemselvesOnTheirFirstFrame) {
+    Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    constexpr int kLaterActsLevel = 1;
+    auto countLevel = [] {
+        int n = 0;
+        for (Task* t = FirstTaskOfLevel(kLaterActsLevel); t != nullptr; t = t->next)
+            ++n;
+        return n;
+    };
+    const int before = countLevel();
+    const int water = CountTasks(IsWaterTask);
+    CreateTolviskWaterTasks(1);
+    EXPECT_EQ(countLevel(), before + 3) << "act 1's tasks A, B and C";
+    stage.Step(1);
+    EXPECT_EQ(countLevel(), before) << "gone on their first frame";
+    EXPECT_EQ(CountTasks(IsWaterTask), water) << "act 0's own keep running";
+}
+
 } // namespace
