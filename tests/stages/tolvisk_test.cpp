@@ -174,18 +174,24 @@ TEST(TolviskStage, AnotherActsWaterTasksFreeThemselvesOnTheirFirstFrame) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     constexpr int kLaterActsLevel = 1;
-    auto countLevel = [] {
-        int n = 0;
+    auto levelTasks = [] {
+        std::vector<Task*> tasks;
         for (Task* t = FirstTaskOfLevel(kLaterActsLevel); t != nullptr; t = t->next)
-            ++n;
-        return n;
+            tasks.push_back(t);
+        return tasks;
     };
-    const int before = countLevel();
+    const std::vector<Task*> before = levelTasks();
     const int water = CountTasks(IsWaterTask);
     CreateTolviskWaterTasks(1);
-    EXPECT_EQ(countLevel(), before + 3) << "act 1's tasks A, B and C";
+    std::vector<Task*> made;
+    for (Task* t : levelTasks())
+        if (std::find(before.begin(), before.end(), t) == before.end()) made.push_back(t);
+    ASSERT_EQ(made.size(), 3u) << "act 1's tasks A, B and C";
     stage.Step(1);
-    EXPECT_EQ(countLevel(), before) << "gone on their first frame";
+    for (const Task* t : made) {
+        EXPECT_EQ(t->exec, FreeTask) << "freeing itself after its first frame";
+        EXPECT_EQ(t->display, nullptr) << "it never took the animation";
+    }
     EXPECT_EQ(CountTasks(IsWaterTask), water) << "act 0's own keep running";
 }
 

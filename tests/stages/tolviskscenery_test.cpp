@@ -112,7 +112,10 @@ TEST(TolviskScenery, EachSceneryKindStandsWithItsRoutinesWherePlayerZeroComes) {
             stage.Step(10);
             Task* t = FindTaskNear(c.exec, at, 1.0f);
             ASSERT_NE(t, nullptr) << c.name << " in act " << act;
-            EXPECT_NE(t->display, nullptr) << c.name << " draws while logic is frozen";
+            // Land pieces the land-scenery chain draws have no display of their own.
+            if (!c.land) {
+                EXPECT_NE(t->display, nullptr) << c.name << " draws while logic is frozen";
+            }
             if (c.shapes < 0) {
                 EXPECT_EQ(t->work->collision, nullptr) << c.name;
             } else {
@@ -211,9 +214,7 @@ TEST(TolviskScenery, TheShellLetsOutTwoFliersEvery11FramesOnlyToARunnerOnTheGrou
     while (alive && frames < 700) {
         FlierExec(flier);
         ++frames;
-        alive = false;
-        for (Task* t = FirstTaskOfLevel(5); t != nullptr; t = t->next)
-            alive = alive || t == flier;
+        alive = flier->exec == FlierExec; // else it frees itself on its next turn
         if (!alive) break;
         slowest = std::fmin(slowest, flier->work->user1.f);
     }
