@@ -88,8 +88,8 @@ TEST(TolviskScenery, EachSceneryKindStandsWithItsRoutinesWherePlayerZeroComes) {
         bool land;
     };
     const Case kCases[] = {
-        {"O KASA", 150.0f, -90.0f, KasaExec, 2, false},
-        {"O BED", 175.0f, -70.0f, BedExec, 2, false},
+        {"O KASA", 40.0f, -90.0f, KasaExec, 2, false},
+        {"O BED", 70.0f, -70.0f, BedExec, 2, false},
         {"O FENA", 200.0f, 140.0f, SceneryHitMinExec, 1, false},
         {"O FENC", 320.0f, 140.0f, SceneryHitMinExec, 1, false},
         {"O GRASA", 420.0f, -135.0f, DrawSceneryObject, -1, false},
