@@ -355,3 +355,72 @@ const TolviskPalmDesign* GetTolviskPalm(int32_t design) {
     }();
     return design >= 0 && design < kTolviskPalmDesigns ? &palms[static_cast<std::size_t>(design)] : nullptr;
 }
+
+const TolviskSceneryArt& GetTolviskSceneryArt() {
+    static const TolviskSceneryArt art = [] {
+        TolviskSceneryArt a{};
+        struct Piece {
+            VECTOR half;
+            uint32_t colour;
+            int32_t shapes;
+        };
+        constexpr uint32_t kRockGrey = 0xFF807870u, kSandStone = 0xFFC8B080u, kGreen = 0xFF3C9040u,
+                           kCoral = 0xFFE07060u, kWood = 0xFF8A6440u, kCloth = 0xFFE0E0F0u;
+        const Piece pieces[kTolviskSceneryKinds] = {
+            {{40.0f, 4.0f, 40.0f}, kSandStone, 0}, // BFLOOT: a low floor slab
+            {{25.0f, 8.0f, 25.0f}, kSandStone, 0}, // BUNGA: a stone terrace
+            {{18.0f, 12.0f, 18.0f}, kRockGrey, 0}, // ROCK
+            {{8.0f, 6.0f, 8.0f}, kRockGrey, 0},    // IWAPO: a small rock
+            {{5.0f, 20.0f, 5.0f}, kSandStone, 1},  // SEKITYU: a stone pillar
+            {{12.0f, 10.0f, 12.0f}, kRockGrey, 1}, // Rock2
+            {{3.0f, 3.0f, 3.0f}, kGreen, 0},       // KOMOMO: a shrub, drawn scaled
+            {{2.0f, 4.0f, 2.0f}, kGreen, 0},       // GRASA
+            {{3.0f, 5.0f, 3.0f}, kGreen, 0},       // GRASB
+            {{2.5f, 3.0f, 2.5f}, kGreen, 0},       // GRASC
+            {{4.0f, 2.0f, 4.0f}, kGreen, 0},       // GRASD
+            {{3.0f, 4.0f, 3.0f}, kCoral, 0},       // CORA
+            {{4.0f, 3.0f, 4.0f}, kCoral, 0},       // CORB
+            {{20.0f, 6.0f, 1.0f}, kWood, 1},       // FENA: fence lengths
+            {{15.0f, 6.0f, 1.0f}, kWood, 1},       // FENB
+            {{10.0f, 6.0f, 1.0f}, kWood, 1},       // FENC
+            {{5.0f, 6.0f, 1.0f}, kWood, 1},        // FEND
+            {{1.0f, 15.0f, 1.0f}, kCloth, 2},      // KASA: the beach umbrella's pole (its shade a child)
+            {{6.0f, 2.0f, 14.0f}, kCloth, 2},      // BED: a sun lounger
+            {{6.0f, 4.0f, 6.0f}, kSandStone, 0},   // K2: the shell the fliers come from
+            {{1.0f, 0.1f, 1.0f}, 0xFFF0E060u, 0},  // a flier
+        };
+        for (int32_t k = 0; k < kTolviskSceneryKinds; ++k) {
+            const Piece& p = pieces[k];
+            // Standing on its base at the node's origin, so that a land node copying the model stands there
+            // too.
+            a.tree[k] = BuildBoxObject({0.0f, 0.0f, 0.0f}, p.half, p.colour);
+            MODEL* m = a.tree[k]->model;
+            for (uint32_t i = 0; i < m->pointCount; ++i)
+                m->points[i].y += p.half.y;
+            m->centre.y += p.half.y;
+            a.shapeCount[k] = p.shapes;
+            for (int32_t s = 0; s < p.shapes; ++s)
+                a.shapes[k][s] = {0,        ShapeBox, 0x77,     0,    0,        {0.0f, p.half.y, 0.0f},
+                                  p.half.x, p.half.y, p.half.z, 0.0f, {0, 0, 0}};
+        }
+        // The umbrella's shade above its pole, and the lounger's head rest; each a shape of its own.
+        a.tree[TolviskKasa]->child = BuildBoxObject({0.0f, 30.0f, 0.0f}, {18.0f, 1.5f, 18.0f}, 0xFFE04040u);
+        a.shapes[TolviskKasa][1] = {0,     ShapeBox, 0x77,  0,    0,        {0.0f, 30.0f, 0.0f},
+                                    18.0f, 1.5f,     18.0f, 0.0f, {0, 0, 0}};
+        a.tree[TolviskBed]->child = BuildBoxObject({0.0f, 6.0f, -11.0f}, {6.0f, 4.0f, 3.0f}, kCloth);
+        a.shapes[TolviskBed][1] = {0,    ShapeBox, 0x77, 0,    0,        {0.0f, 6.0f, -11.0f},
+                                   6.0f, 4.0f,     3.0f, 0.0f, {0, 0, 0}};
+        a.mkusaBase = BuildBoxModel({4.0f, 1.0f, 4.0f}, kGreen);
+        for (int32_t b = 0; b < kTolviskMkusaBlades; ++b) {
+            const float t = static_cast<float>(b) * 0.785398f;
+            a.mkusaBlades[b] =
+                BuildBoxObject({3.0f * std::cos(t), 5.0f, 3.0f * std::sin(t)}, {0.4f, 5.0f, 0.4f}, kGreen);
+        }
+        for (int32_t m = 0; m < kTolviskBkusaModels; ++m) {
+            const float h = 3.0f + 3.0f * static_cast<float>(m);
+            a.bkusa[m] = BuildBoxObject({0.0f, h, 0.0f}, {2.0f + static_cast<float>(m), h, 2.0f}, kGreen);
+        }
+        return a;
+    }();
+    return art;
+}

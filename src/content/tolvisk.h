@@ -149,3 +149,43 @@ struct TolviskPalmDesign {
 };
 // Design 0-3; null for another number.
 const TolviskPalmDesign* GetTolviskPalm(int32_t design);
+
+// The rest of the level's scenery, by kind: each a model tree (the land pieces' trees are dynamic land
+// templates); the kinds with collision have their shapes (collision kind 4): "O SEKITYU", "O Rock2" and the
+// fences one each, "O KASA" and "O BED" two each. "O MKUSA" is a base model and eight blades, "O BKUSA"
+// three tufts (A, B, C) and "O K2" a shell with the small fliers it lets out.
+enum TolviskSceneryKind : int32_t {
+    TolviskBfloot,
+    TolviskBunga,
+    TolviskRock,
+    TolviskIwapo,
+    TolviskSekityu,
+    TolviskRock2,
+    TolviskKomomo,
+    TolviskGrasA,
+    TolviskGrasB,
+    TolviskGrasC,
+    TolviskGrasD,
+    TolviskCorA,
+    TolviskCorB,
+    TolviskFenA,
+    TolviskFenB,
+    TolviskFenC,
+    TolviskFenD,
+    TolviskKasa,
+    TolviskBed,
+    TolviskK2,
+    TolviskFlier,
+    kTolviskSceneryKinds
+};
+inline constexpr int32_t kTolviskMkusaBlades = 8;
+inline constexpr int32_t kTolviskBkusaModels = 3;
+struct TolviskSceneryArt {
+    OBJECT* tree[kTolviskSceneryKinds];
+    CollisionShape shapes[kTolviskSceneryKinds][2];
+    int32_t shapeCount[kTolviskSceneryKinds];
+    MODEL* mkusaBase;
+    OBJECT* mkusaBlades[kTolviskMkusaBlades];
+    OBJECT* bkusa[kTolviskBkusaModels];
+};
+const TolviskSceneryArt& GetTolviskSceneryArt();

@@ -122,6 +122,28 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec1, "YASI1"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec2, "YASI2"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmOneModelExec, "YASI3"},
+    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskBfloot, "O BFLOOT"},
+    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskBunga, "O BUNGA"},
+    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskIwapo, "O IWAPO"},
+    {kWork | TaskFlagWork3, 3, kOwn, 360000.0f, 0, InitTolviskRock, "O ROCK"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskFenA, "O FENA"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskFenB, "O FENB"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskFenD, "O FEND"},
+    {kWork, 3, kOwn, 422500.0f, 0, InitTolviskFenC, "O FENC"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskCorA, "O CORA"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskCorB, "O CORB"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskGrasA, "O GRASA"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskGrasB, "O GRASB"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskGrasC, "O GRASC"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskGrasD, "O GRASD"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskSekityu, "O SEKITYU"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskKomomo, "O KOMOMO"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitTolviskRock2, "O Rock2"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitBed, "O BED"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitKasa, "O KASA"},
+    {kWork | TaskFlagWork4, 3, kOwn, 160000.0f, 0, BkusaExec, "O BKUSA"},
+    {kWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, MkusaExec, "O MKUSA"},
+    {kWork, 3, kOwn, 160000.0f, 0, K2Exec, "O K2"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -165,6 +187,46 @@ std::vector<Placement> ActPlacements(int32_t act) {
         char name[] = "YASI0";
         name[4] = static_cast<char>('0' + i);
         out.push_back(OnCourse(act, TypeOf(name), kPalmsAlong[i], i % 2 == 0 ? -kPalmsOut : kPalmsOut, 0.0f));
+    }
+    // The beach's furniture and plants on the sand beside the run, fences along its far side, standing
+    // stones and land pieces on the rock edges, and a shell on the run that lets out its fliers as a
+    // runner passes.
+    struct Piece {
+        const char* name;
+        float along, across;
+        float scaleZ = 0.0f;
+    };
+    constexpr float kFarSand = 140.0f, kNearSand = -135.0f, kRockEdge = 200.0f;
+    const Piece pieces[] = {
+        {"O KASA", 40.0f, -90.0f},
+        {"O BED", 70.0f, -70.0f},
+        {"O FENA", 200.0f, kFarSand},
+        {"O FENB", 260.0f, kFarSand},
+        {"O FENC", 320.0f, kFarSand},
+        {"O FEND", 380.0f, kFarSand},
+        {"O GRASA", 420.0f, kNearSand},
+        {"O GRASB", 450.0f, kNearSand},
+        {"O GRASC", 480.0f, kNearSand},
+        {"O GRASD", 510.0f, kNearSand},
+        {"O CORA", 540.0f, kNearSand},
+        {"O CORB", 570.0f, kNearSand},
+        {"O KOMOMO", 600.0f, kNearSand},
+        {"O MKUSA", 630.0f, kNearSand},
+        {"O BKUSA", 660.0f, kNearSand, 0.0f},
+        {"O BKUSA", 680.0f, kNearSand, 3.0f},
+        {"O BKUSA", 700.0f, kNearSand, 6.0f},
+        {"O SEKITYU", 300.0f, -kRockEdge},
+        {"O Rock2", 500.0f, -kRockEdge},
+        {"O BFLOOT", 450.0f, kRockEdge},
+        {"O BUNGA", 550.0f, kRockEdge},
+        {"O ROCK", 650.0f, kRockEdge},
+        {"O IWAPO", 740.0f, kRockEdge},
+        {"O K2", 500.0f, 0.0f},
+    };
+    for (const Piece& piece : pieces) {
+        Placement p = OnCourse(act, TypeOf(piece.name), piece.along, piece.across, 0.0f);
+        p.scaleZ = piece.scaleZ;
+        out.push_back(p);
     }
     if (act == 0) {
         // The sea creatures beside the course: the path creature near the start, then the chaser out at

@@ -161,12 +161,6 @@ constexpr TaskFunc kWaterExecs[kTolviskActs][3] = {
     {WaterTaskExec<2, 0>, WaterTaskExec<2, 1>, WaterTaskExec<2, 2>},
 };
 
-void CreateWaterTasks(int32_t act) {
-    const int32_t level = act == 0 ? kWaterLevelAct0 : kWaterLevelLater;
-    for (int32_t i = 0; i < kWaterTasks[act]; ++i)
-        CreateTask(kWaterTaskFlags, level, kWaterExecs[act][i]);
-}
-
 void SkyClip() {
     SetNearFarClip(StageViewSettings.skyClipNear, StageViewSettings.skyClipFar);
 }
@@ -239,14 +233,14 @@ void TolviskActSetup(Task* task) {
     case 0:
         InitChaserAndRipples();
         CreateFootprintTask(0);
-        CreateWaterTasks(0);
+        CreateTolviskWaterTasks(0);
         CreateDelayedMusic(kMusicAct0);
         task->work->mode = MasterWatchAct0;
         break;
     case 1:
         CreateFootprintTask(0);
         CreateSeaTask(kSeaKindAct1);
-        CreateWaterTasks(1);
+        CreateTolviskWaterTasks(1);
         CreateDelayedMusic(kMusicAct1);
         task->work->mode = MasterAct1;
         if (gs.character == kCharacterKipo) {
@@ -258,7 +252,7 @@ void TolviskActSetup(Task* task) {
     case 2:
         CreateFootprintTask(0);
         CreateSeaTask(kSeaKindAct2);
-        CreateWaterTasks(2);
+        CreateTolviskWaterTasks(2);
         CreateDelayedMusic(kMusicAct2);
         task->work->mode = MasterAct2;
         break;
@@ -482,4 +476,11 @@ Task* ClearChaserSlot(Task* task) {
 float CameraDistanceSquared(const VECTOR* point) {
     const VECTOR at = CameraTaskWork != nullptr ? CameraTaskWork->position : VECTOR{0.0f, 0.0f, 0.0f};
     return SquaredDistance(at, *point);
+}
+
+void CreateTolviskWaterTasks(int32_t act) {
+    if (act < 0 || act >= kTolviskActs) return;
+    const int32_t level = act == 0 ? kWaterLevelAct0 : kWaterLevelLater;
+    for (int32_t i = 0; i < kWaterTasks[act]; ++i)
+        CreateTask(kWaterTaskFlags, level, kWaterExecs[act][i]);
 }

@@ -64,6 +64,9 @@ enum : int32_t { LandTexWordTexture = 0, LandTexWordRows = 1, LandTexWordFrames 
 // One step of a water texture task (its display, and its exec in mode 1): nothing while the game is
 // paused; else every `period` frames the next texture of the cycle, written into the listed materials.
 void AnimateLandTextures(Task* task);
+// The act set-up's water texture tasks of `act` (0-2; nothing for another): act 0's two at task level 3,
+// the later acts' three at level 1. Each frees itself on any frame its level and act are not current.
+void CreateTolviskWaterTasks(int32_t act);
 
 // Act 0: empties the chaser slot, creates the floating bridge and the ripple task. The release destroys
 // the bridge, the chaser and the ripple task.

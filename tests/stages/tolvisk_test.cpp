@@ -169,4 +169,30 @@ TEST(TolviskStage, Act0WaterTaskACyclesTextures88To102EveryTwoFramesAndStandsWhi
     GetGameState().stageMode = mode;
 }
 
+TEST(TolviskStage, AnotherActsWaterTasksFreeThemselvesOnTheirFirstFrame) {
+    Stage stage(StageSetup{.level = kTolviskLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    constexpr int kLaterActsLevel = 1;
+    auto levelTasks = [] {
+        std::vector<Task*> tasks;
+        for (Task* t = FirstTaskOfLevel(kLaterActsLevel); t != nullptr; t = t->next)
+            tasks.push_back(t);
+        return tasks;
+    };
+    const std::vector<Task*> before = levelTasks();
+    const int water = CountTasks(IsWaterTask);
+    CreateTolviskWaterTasks(1);
+    std::vector<Task*> made;
+    for (Task* t : levelTasks())
+        if (std::find(before.begin(), before.end(), t) == before.end()) made.push_back(t);
+    ASSERT_EQ(made.size(), 3u) << "act 1's tasks A, B and C";
+    stage.Step(1);
+    for (const Task* t : made) {
+        EXPECT_EQ(t->exec, FreeTask) << "freeing itself after its first frame";
+        EXPECT_EQ(t->display, nullptr) << "it never took the animation";
+    }
+    EXPECT_EQ(CountTasks(IsWaterTask), water) << "act 0's own keep running";
+}
+
 } // namespace
