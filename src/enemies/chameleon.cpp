@@ -113,13 +113,6 @@ float& TongueSpeed(EnemyWork* ew) {
     return ew->floats0[1];
 }
 
-void SetFlag(TaskWork* w, uint16_t f, bool on) {
-    if (on)
-        w->flags |= f;
-    else
-        w->flags &= static_cast<uint16_t>(~f);
-}
-
 float HorizontalDistSq(const VECTOR& a, const VECTOR& b) {
     const float dx = a.x - b.x, dz = a.z - b.z;
     return dx * dx + dz * dz;

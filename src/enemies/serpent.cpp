@@ -96,12 +96,17 @@ int32_t SegmentIndex(const TaskWork* w) {
     return w->subMode;
 }
 
-// The segments in index order (the child chain keeps the creation order).
+// The segments by index (the child chain holds the newest first); returns how many there are, all of
+// them from 0 on (none is freed before the serpent).
 int32_t Segments(Task* serpent, Task** out) {
     int32_t n = 0;
-    for (Task* c = serpent->child; c != nullptr && n < kSerpentSegments; c = c->next)
-        out[n++] = c;
-    return n;
+    for (Task* c = serpent->child; c != nullptr; c = c->next) {
+        const int32_t index = c->work != nullptr ? c->work->subMode : kSerpentSegments;
+        if (index >= kSerpentSegments || out[index] != nullptr) continue;
+        out[index] = c;
+        ++n;
+    }
+    return out[0] != nullptr && n == kSerpentSegments ? n : 0;
 }
 
 void FlyingSerpentSetUp(Task* task) {

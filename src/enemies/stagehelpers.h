@@ -45,8 +45,8 @@ void SceneChangerExec(Task* task);
 // 0-42 or an act outside 0-7 is refused (0, nothing changed); else 1.
 int32_t ChangeScene(int32_t code);
 
-// The records per control record that ResampleSixFloatPath writes, and the most control records the
-// shared table has room for.
+// The room per control record in the shared table (steps of 0.05 from t = 0 give 19 or 20 samples a
+// segment, as the single-precision sum of the steps falls), and the most control records it has room for.
 inline constexpr int32_t kSixFloatSamplesPerRecord = 20;
 inline constexpr int32_t kSixFloatPathMaxRecords = 128;
 // Samples the closed path of `count` records of six floats (3 to kSixFloatPathMaxRecords) at steps of

@@ -1,6 +1,7 @@
 // The chameleon: it never shows itself off screen, it neither harms nor can be harmed until fully
 // visible, and with param z 0 it heads home whenever it is more than 200 from it. The view is the unit
-// matrix, so a point shows on screen when its x and y are small against its z.
+// matrix with a projection scale of 400 about the screen centre, so a point shows on screen when its x
+// and y are small against its z.
 #include "enemies/chameleon.h"
 
 #include "../objects/objectfixture.h"
@@ -18,6 +19,13 @@ class Chameleon : public ObjectTest {
         ObjectTest::SetUp();
         Floor(0.0f);
         hxUnitMatrix(nullptr);
+        const float screen[5] = {400.0f, 0.0f, 0.0f, 320.0f, 240.0f};
+        hxSetProjection(screen);
+    }
+    void TearDown() override {
+        const float none[5] = {};
+        hxSetProjection(none);
+        ObjectTest::TearDown();
     }
     static float Alpha(const Task* t) { return GetEnemyWork(t)->familyFloat; }
 };
@@ -61,8 +69,8 @@ TEST_F(Chameleon, WhileFadingInItHasAttack0AndDefence3) {
 }
 
 TEST_F(Chameleon, WithParamZ0ItHeadsHomeWheneverMoreThan200FromIt) {
-    MakePlayer(0, 0, {290.0f, 0.0f, 0.0f});
-    Task* t = Spawn(LeonLoad, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f});
+    MakePlayer(0, 0, {190.0f, 0.0f, 100.0f});
+    Task* t = Spawn(LeonLoad, {-100.0f, 0.0f, 100.0f}, {0.0f, 0.0f, 0.0f});
     Step();
     const EnemyWork* ew = GetEnemyWork(t);
     float farthest = 0.0f;
@@ -71,6 +79,8 @@ TEST_F(Chameleon, WithParamZ0ItHeadsHomeWheneverMoreThan200FromIt) {
         const VECTOR before = t->work->position;
         const float d = std::hypot(before.x - ew->home.x, before.y - ew->home.y, before.z - ew->home.z);
         Step();
+        ASSERT_NE(t->work, nullptr) << "still there at frame " << i;
+        ASSERT_GT(t->work->position.y, -2.0f) << "on the floor at frame " << i;
         farthest = std::fmax(farthest, d);
         if (t->work->mode != LeonStalk || d <= 200.0f) continue;
         ++homeward;

@@ -72,13 +72,13 @@ TEST_F(Serpent, HittingSegment5ExplodesOutwardThreeFramesASegmentThenTheLeaderAn
     int32_t gone[kSerpentSegments];
     for (int32_t& g : gone)
         g = -1;
-    int32_t frame = 0;
+    int32_t frame = 0, found = -1;
     for (; frame < 60 && t->exec == FlyingSerpentExec; ++frame) {
         t->exec(t);
         for (int32_t i = 0; i < kSerpentSegments; ++i)
             if (Task* s = Segment(t, i); s != nullptr && gone[i] < 0 && s->work->mode == SegmentGone)
                 gone[i] = frame;
-        if (frame < 40) EXPECT_EQ(HuntTargets[0].found, 0u) << frame;
+        if (found < 0 && HuntTargets[0].found != 0) found = frame;
     }
     const int32_t first = gone[5];
     ASSERT_GE(first, 0);
@@ -86,7 +86,8 @@ TEST_F(Serpent, HittingSegment5ExplodesOutwardThreeFramesASegmentThenTheLeaderAn
         EXPECT_EQ(gone[i] - first, std::abs(i - 5) * 3) << "segment " << i;
     EXPECT_EQ(gone[10] - first, 15) << "the tail goes last";
     EXPECT_EQ(t->work->subMode, kSerpentSegments) << "eleven explosions";
-    EXPECT_EQ(HuntTargets[0].found, 1u) << "the piece is collected after the eleventh";
+    EXPECT_GT(found, gone[10]) << "the piece is collected after the eleventh";
+    EXPECT_GT(found, gone[0]);
     EXPECT_EQ(t->exec, FreeTask) << "gone for the act";
 }
 

@@ -4,7 +4,11 @@
 #include "enemies/stagehelpers.h"
 
 #include "../objects/objectfixture.h"
+#include "Advertise/hints.h"
+#include "Advertise/msgwindow.h"
+#include "coopthread.h"
 #include "objects/releasebox.h"
+#include "orv/AppMain.h"
 #include "pad.h"
 #include "stagemode.h"
 
@@ -19,8 +23,18 @@ class StageHelpers : public ObjectTest {
     void SetUp() override {
         ObjectTest::SetUp();
         Floor(0.0f);
+        CoopThreadInit();
+        GetScreenSettings().language = 1;
+        MSGC_Display(nullptr);
+        MSGC_ResetCloseQueue();
         EnableControl();
         EnablePlayerControl(0);
+    }
+    void TearDown() override {
+        CoopThreadDeleteAll();
+        MSGC_Display(nullptr);
+        MSGC_ResetCloseQueue();
+        ObjectTest::TearDown();
     }
     static int32_t CountAtLevel(int level, TaskFunc exec) {
         int32_t n = 0;
@@ -58,10 +72,10 @@ TEST_F(StageHelpers, TheHuntOrbsGlowFollowsTheDistanceInStepsOf003AndATouchStart
     Step(4);
     EXPECT_NEAR(t->work->scale.x, 0.18f, 1e-5f) << "beyond 100: dimmer";
     const int32_t hints = GetGameStatus().hintCount;
-    p->position.z = 7.0f;
+    p->position.z = 8.5f;
     Step();
     EXPECT_EQ(t->work->mode, HuntOrbWait) << "it reacts only within 8";
-    p->position.z = 6.0f;
+    p->position.z = 7.5f;
     Step();
     EXPECT_EQ(t->work->mode, HuntOrbCircle);
     EXPECT_EQ(GetGameStatus().hintCount, hints + 1);
@@ -90,10 +104,13 @@ TEST_F(StageHelpers, AClearObjectWithItsFlagClearEndsTheStageWhenPlayer1EntersIt
     GetGameState().level = 7;
     ClearEventFlag(174);
     TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 40.0f});
+    CollisionShape* body = GetCollisionShape(p, 0); // the body's centre, as the player's own step keeps it
+    body->offset = p->position;
     Task* t = Spawn(ClearObjectExec, {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}); // radius 28
     Step(5);
     EXPECT_EQ(t->work->mode, ClearObjectArmed);
     p->position.z = 20.0f;
+    body->offset = p->position;
     Step();
     EXPECT_EQ(t->work->mode, ClearObjectCleared);
 }
@@ -113,7 +130,7 @@ TEST_F(StageHelpers, ASceneChangerTouchedWhileTheControlsAreCutDoesNothing) {
     EXPECT_EQ(GetGameState().nextLevel, 0);
     EnableControl();
     Step(2);
-    EXPECT_EQ(t->exec, FreeTask) << "touched with the controls on, it goes";
+    EXPECT_EQ(CountTasksWithExec(SceneChangerExec), 0) << "touched with the controls on, it goes";
     EXPECT_EQ(GetGameState().nextLevel, 9);
     EXPECT_EQ(GetGameState().nextAct, 2);
 }
@@ -132,12 +149,13 @@ TEST_F(StageHelpers, ChangeSceneRefusesALevelPast42OrAnActPast7) {
     }
 }
 
-TEST_F(StageHelpers, ThePathResamplerWrites20RecordsPerControlRecordAndRefusesBadCounts) {
+TEST_F(StageHelpers, ThePathResamplerWrites19RecordsPerControlRecordAndRefusesBadCounts) {
     std::vector<float> path;
     for (int32_t i = 0; i < 4; ++i)
         for (int32_t f = 0; f < 6; ++f)
             path.push_back(static_cast<float>(i * 10 + f));
-    EXPECT_EQ(ResampleSixFloatPath(path.data(), 4), 4 * kSixFloatSamplesPerRecord);
+    // t = 0, 0.05 ... 0.9: the single-precision sum of nineteen steps lies just past 0.95.
+    EXPECT_EQ(ResampleSixFloatPath(path.data(), 4), 4 * 19);
     EXPECT_EQ(ResampleSixFloatPath(nullptr, 4), 0);
     EXPECT_EQ(ResampleSixFloatPath(path.data(), 2), 0);
     EXPECT_EQ(ResampleSixFloatPath(path.data(), kSixFloatPathMaxRecords + 1), 0)

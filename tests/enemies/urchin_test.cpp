@@ -39,7 +39,7 @@ class Urchin : public ObjectTest {
 TEST_F(Urchin, ASpikeLaunchesOnlyAtOrbitPhase50176WhileTheUrchinAttacks) {
     MakePlayer(0, 0, {60.0f, 12.0f, 0.0f});
     Task* t = Spawn(UniALoad, {0.0f, 12.0f, 0.0f}, {500.0f, 0.0f, 0.0f});
-    Step();
+    Step(2); // the body's load, then the satellites' own
     ASSERT_EQ(t->exec, UniAExec);
     ASSERT_EQ(Satellites(t), 4);
     int32_t launched = 0;
