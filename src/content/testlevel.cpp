@@ -325,12 +325,13 @@ const Placement kActPlacements[] = {
     {TypeEvent, 0, 94.0f, 0.0f, 88.0f, kCourseAct, {static_cast<float>(kTestEventNumber), 0.0f, 0.0f}},
     // Act 3, off the runs: a field emblem of ID 0, spinning.
     {TypeEmblem, 0, kTestEmblemX, kTestEmblemY, kTestEmblemZ, kEnemyAct, {0.0f, 0.0f, 0.0f}, kEmblemSpin},
-    // Act 3: a hover drone A 283 along the run of the stick's left (beyond the monkey's reach), hovering 10
-    // up (leash 100); far off
+    // Act 3: a hover drone A where holding the stick left for two seconds leads, hovering 10 up on a leash
+    // of 80, so it never comes within sight (80) of a player on the start nor into the monkey's reach; far
+    // off
     // the runs beyond the wall, drones B and C sweeping 50 along x, the three urchins, the chameleon and
     // the serpent circling 160 up; the hunt orb (gone for every character but Brudo), and in the far
     // corners a clear object and a scene changer to act 1.
-    {TypeSpinaA, 0, -200.0f, 10.0f, 200.0f, kEnemyAct, {100.0f, 0.0f, 0.0f}},
+    {TypeSpinaA, 0, -20.0f, 10.0f, 180.0f, kEnemyAct, {20.0f, 0.0f, 0.0f}},
     {TypeSpinaB, 0, 700.0f, 20.0f, 1200.0f, kEnemyAct, {50.0f, 0.0f, 0.0f}, 0, kDroneSweep},
     {TypeSpinaC, 0, 800.0f, 20.0f, 1300.0f, kEnemyAct, {50.0f, 0.0f, 0.0f}, 0, kDroneSweep},
     {TypeUniA, 0, 700.0f, 0.0f, 900.0f, kEnemyAct, {100.0f, 0.0f, 0.0f}},

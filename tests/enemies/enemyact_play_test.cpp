@@ -96,7 +96,7 @@ Task* FindDrone() {
     return nullptr;
 }
 
-constexpr int kRunLeft = 55;     // toward the drone, until it sees player 0
+constexpr int kRunLeft = 120;    // to the drone's ground, where it sees player 0
 constexpr int kStandStill = 300; // while it comes over and touches
 constexpr int kDroneJumps = 40;
 constexpr float kHoverAbove = 6.0f;
@@ -121,8 +121,8 @@ TEST(EnemyActPlay, TheHoverDroneFollowsPlayer0ItsTouchTakesTheRingsAndAJumpDestr
             const EnemyWork* ew = GetEnemyWork(drone);
             const float dx = drone->work->position.x - stage.Last().pos[0],
                         dz = drone->work->position.z - stage.Last().pos[2];
-            // Near player 0 and settled over it: the hover height is 6 above its feet.
-            if (std::hypot(dx, dz) < 30.0f && stage.Last().speed[1] == 0.0f &&
+            // Near player 0 standing on the floor: the hover height is 6 above its feet.
+            if (std::hypot(dx, dz) < 30.0f && std::fabs(stage.Last().pos[1]) < 0.5f &&
                 std::fabs(ew->familyFloat - (stage.Last().pos[1] + kHoverAbove)) < 0.25f)
                 hovered = true;
         }
