@@ -1,7 +1,7 @@
 // The chameleon: it never shows itself off screen, it neither harms nor can be harmed until fully
 // visible, and with param z 0 it heads home whenever it is more than 200 from it. The view is the unit
 // matrix with a projection scale of 400 about the screen centre, so a point shows on screen when its x
-// and y are small against its z.
+// and y are small against its z. The chameleons keep to the middle of the fixture's floor tiles.
 #include "enemies/chameleon.h"
 
 #include "../objects/objectfixture.h"
@@ -31,13 +31,16 @@ class Chameleon : public ObjectTest {
 };
 
 TEST_F(Chameleon, OffScreenItNeverBecomesVisibleHoweverNearThePlayer) {
-    MakePlayer(0, 0, {300.0f, 0.0f, 40.0f});
-    Task* t = Spawn(LeonLoad, {330.0f, 0.0f, 20.0f}, {0.0f, 200.0f, 100.0f});
+    MakePlayer(0, 0, {300.0f, 0.0f, 120.0f});
+    Task* t = Spawn(LeonLoad, {330.0f, 0.0f, 100.0f}, {0.0f, 200.0f, 100.0f});
     Step();
     ASSERT_EQ(t->exec, LeonExec);
     bool stalked = false;
     for (int32_t i = 0; i < 600; ++i) {
+        const VECTOR was = t->work->position;
         Step();
+        ASSERT_NE(t->work, nullptr) << "gone at frame " << i << " from " << was.x << " " << was.y << " "
+                                    << was.z;
         ASSERT_FALSE(IsEnemyOnScreen(&t->work->position)) << "the set-up keeps it off screen, frame " << i;
         stalked = stalked || t->work->mode == LeonStalk;
         ASSERT_TRUE(t->work->flags & LeonHidden) << i;
@@ -47,8 +50,8 @@ TEST_F(Chameleon, OffScreenItNeverBecomesVisibleHoweverNearThePlayer) {
 }
 
 TEST_F(Chameleon, WhileFadingInItHasAttack0AndDefence3) {
-    MakePlayer(0, 0, {0.0f, 0.0f, 300.0f});
-    Task* t = Spawn(LeonLoad, {0.0f, 0.0f, 400.0f}, {0.0f, 200.0f, 300.0f});
+    MakePlayer(0, 0, {100.0f, 0.0f, 250.0f});
+    Task* t = Spawn(LeonLoad, {100.0f, 0.0f, 330.0f}, {0.0f, 200.0f, 300.0f});
     Step();
     bool fading = false, visible = false;
     for (int32_t i = 0; i < 900 && !visible; ++i) {
