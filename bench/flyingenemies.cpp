@@ -67,6 +67,12 @@ void BM_SerpentAndFourUrchins(benchmark::State& state) {
         state.SetIterationTime(s);
     }
     state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    // The serpent's eleven segments and the urchins' sixteen satellites still run.
+    int children = 0;
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+        for (Task* c = t->child; c != nullptr; c = c->next)
+            ++children;
+    state.counters["children"] = children;
     ClearPlayerTables();
     LevelLandTables[0] = nullptr;
 }
