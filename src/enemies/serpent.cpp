@@ -299,7 +299,7 @@ void SerpentSegmentCheckHit(Task* task) {
     const CollisionInfo* partner = w->collision != nullptr ? w->collision->lastPartner : nullptr;
     if (partner != nullptr && partner->kind <= 1) {
         if (EnemyWork* pew = GetEnemyWork(serpent)) pew->flags |= EnemyFlagHit;
-        BouncePlayerOffEnemy(partner->owner != nullptr && partner->owner == PlayerTasks[1] ? 1 : 0);
+        BouncePlayerOffEnemy(partner->owner != nullptr && partner->owner == PlayerTasks[0] ? 0 : 1);
         DisableObjectRespawn(serpent);
     }
     w->mode = SegmentDying;
