@@ -10,9 +10,14 @@
 #include "content/testcarry.h"
 #include "content/testlift.h"
 #include "enemies/bubbles.h"
+#include "enemies/chameleon.h"
 #include "enemies/monkey.h"
+#include "enemies/serpent.h"
+#include "enemies/spinna.h"
+#include "enemies/stagehelpers.h"
 #include "enemies/strider.h"
 #include "enemies/tank.h"
+#include "enemies/urchin.h"
 #include "event/event.h"
 #include "host/fileio.h"
 #include "modedispatch.h"
@@ -137,6 +142,17 @@ enum : uint16_t {
     TypeSpinnerObject = 109,
     TypeEvent = 110,
     TypeEmblem = 111,
+    TypeLeon = 112,
+    TypeUniA = 113,
+    TypeUniB = 114,
+    TypeUniC = 115,
+    TypeSpinaA = 116,
+    TypeSpinaB = 117,
+    TypeSpinaC = 118,
+    TypeSerpent = 119,
+    TypeHuntOrb = 120,
+    TypeClearObject = 121,
+    TypeSceneChanger = 122,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -146,6 +162,11 @@ constexpr float kActOneZ = 2000.0f;
 // Act 3 holds the enemies.
 constexpr uint8_t kEnemyAct = 0x8;
 constexpr int16_t kEmblemSpin = 0x200;
+
+// The drone B's sweep: hunt piece 0 in the low byte, 64 angle units a frame above it.
+constexpr int16_t kDroneSweep = 0x4000;
+// The scene changer's destination: the test level (bits 8-15), entrance 0, act 1.
+constexpr int16_t kToActOne = static_cast<int16_t>(kTestLevel << 8 | 1);
 
 // The heading of a tank on the floor that looks back along the run of the stick held back.
 constexpr int16_t kTankTowardStart = 0x6000;
@@ -304,6 +325,23 @@ const Placement kActPlacements[] = {
     {TypeEvent, 0, 94.0f, 0.0f, 88.0f, kCourseAct, {static_cast<float>(kTestEventNumber), 0.0f, 0.0f}},
     // Act 3, off the runs: a field emblem of ID 0, spinning.
     {TypeEmblem, 0, kTestEmblemX, kTestEmblemY, kTestEmblemZ, kEnemyAct, {0.0f, 0.0f, 0.0f}, kEmblemSpin},
+    // Act 3: a hover drone A where holding the stick left for two seconds leads, hovering 10 up on a leash
+    // of 80, so it never comes within sight (80) of a player on the start nor into the monkey's reach; far
+    // off
+    // the runs beyond the wall, drones B and C sweeping 50 along x, the three urchins, the chameleon and
+    // the serpent circling 160 up; the hunt orb (gone for every character but Brudo), and in the far
+    // corners a clear object and a scene changer to act 1.
+    {TypeSpinaA, 0, -20.0f, 10.0f, 180.0f, kEnemyAct, {20.0f, 0.0f, 0.0f}},
+    {TypeSpinaB, 0, 700.0f, 20.0f, 1200.0f, kEnemyAct, {50.0f, 0.0f, 0.0f}, 0, kDroneSweep},
+    {TypeSpinaC, 0, 800.0f, 20.0f, 1300.0f, kEnemyAct, {50.0f, 0.0f, 0.0f}, 0, kDroneSweep},
+    {TypeUniA, 0, 700.0f, 0.0f, 900.0f, kEnemyAct, {100.0f, 0.0f, 0.0f}},
+    {TypeUniB, 0, 800.0f, 0.0f, 1000.0f, kEnemyAct, {100.0f, 0.0f, 0.0f}},
+    {TypeUniC, 0, 900.0f, 0.0f, 1100.0f, kEnemyAct, {100.0f, 0.0f, 0.0f}},
+    {TypeLeon, 0, 700.0f, 0.0f, 1450.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
+    {TypeSerpent, 0, 200.0f, 160.0f, 1450.0f, kEnemyAct, {0.0f, 0.0f, 20.0f}},
+    {TypeHuntOrb, 0, -60.0f, 10.0f, 220.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
+    {TypeClearObject, 0, 900.0f, 0.0f, -300.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
+    {TypeSceneChanger, 0, -900.0f, 0.0f, -300.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}, 0, kToActOne},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -511,6 +549,17 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakableSpinner, "O BROOBJ"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 400.0f, 0, EventStarterExec, "TEST EVENT"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectFieldEmblem, "O EMBLEM"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, LeonLoad, "E LEON"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, UniALoad, "E UNI A"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, UniBLoad, "E UNI B"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, UniCLoad, "E UNI C"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, SpinnaCExec, "SPINA C"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, FlyingSerpentExec, "E HEVY"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, LoadHintOrb, "O BU HINT"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ClearObjectExec, "O CLROBJ"},
+    {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

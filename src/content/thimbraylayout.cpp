@@ -142,6 +142,7 @@ static_assert(kEntryCount == 80, "one list of 80 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f;
+constexpr float kSerpentHeight = 150.0f;
 
 // A row without rotation.
 LayoutRow Row(const char* name, VECTOR at, float scaleX = 0.0f, float scaleY = 0.0f, float scaleZ = 0.0f) {
@@ -188,11 +189,18 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O_VCROK", {rock.x, rock.y, rock.z}, 1.0f));
         const VECTOR rock2 = onWay(0.6f, 200.0f);
         rows.push_back(Row("O_VCROK", {rock2.x, rock2.y, rock2.z}, 0.0f));
+        // The serpent circles high over the run (radius 100).
+        const VECTOR serpent = at(600.0f, 0.0f);
+        rows.push_back(Row("E HEVY", {serpent.x, serpent.y + kSerpentHeight, serpent.z}, 0.0f, 0.0f, 100.0f));
         break;
     }
-    case 1:
+    case 1: {
         AddRings(rows, kThimbrayStartAct1, 250.0f);
+        // The chameleon stalks beside the rings (search and move ranges 100 + 100).
+        const VECTOR& s = kThimbrayStartAct1;
+        rows.push_back(Row("E LEON", {s.x + 200.0f, s.y, s.z + 60.0f}, 0.0f, 100.0f, 100.0f));
         break;
+    }
     case 2: {
         const VECTOR& t = kThimbrayStartAct2;
         for (float d = kRingEvery; d < kThimbrayAct2Run - kRingEvery * 0.5f; d += kRingEvery)

@@ -2,13 +2,17 @@
 // rings, and the monkey 50 away throws a bomb whose blast takes them; or it runs back off the start and
 // jumps about until the tank on the floor there charges into it.
 #include "content/testlevel.h"
+#include "enemies/enemy.h"
 #include "enemies/monkey.h"
+#include "enemies/spinna.h"
 #include "enemies/tank.h"
 #include "stageharness.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -82,6 +86,67 @@ TEST(EnemyActPlay, JumpingOntoTheTankBouncesThePlayerAndTheTankGoes) {
     stage.Step(kAfterBreakUp);
     EXPECT_EQ(FindFloorTank(), nullptr) << "the tank stays gone";
     EXPECT_LT(stage.Last().tasks, tasksBefore) << "the tank's tasks and its pieces are gone";
+}
+
+// The hover drone A off the start along the run of the stick's left.
+Task* FindDrone() {
+    for (int level = 0; level < 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == SpinnaAExec) return t;
+    return nullptr;
+}
+
+constexpr int kRunLeft = 120;    // to the drone's ground, where it sees player 0
+constexpr int kStandStill = 300; // while it comes over and touches
+constexpr int kDroneJumps = 40;
+constexpr float kHoverAbove = 6.0f;
+constexpr int kAfterPieces = 130; // the debris lasts 120 frames
+
+TEST(EnemyActPlay, TheHoverDroneFollowsPlayer0ItsTouchTakesTheRingsAndAJumpDestroysIt) {
+    std::string pads = std::to_string(kWait) + " 0\n" + std::to_string(kRunLeft) + " 0 -128 0\n" +
+                       std::to_string(kStandStill) + " 0\n";
+    for (int i = 0; i < kDroneJumps; ++i)
+        pads += "12 4\n30 0\n";
+    Stage stage(StageSetup{.level = kTestLevel, .act = kEnemyAct, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_EQ(stage.Last().rings, 5) << "the rings on the start";
+    bool seen = false, hovered = false;
+    int lost = -1, destroyed = -1, peak = 0;
+    for (int i = 0; i < 2000 && destroyed < 0; ++i) {
+        stage.Step(1);
+        Task* drone = FindDrone();
+        if (drone != nullptr && drone->work->mode == SpinnaActive) {
+            seen = true;
+            const EnemyWork* ew = GetEnemyWork(drone);
+            const float dx = drone->work->position.x - stage.Last().pos[0],
+                        dz = drone->work->position.z - stage.Last().pos[2];
+            // Near player 0 standing on the floor: the hover height is 6 above its feet.
+            if (std::hypot(dx, dz) < 30.0f && std::fabs(stage.Last().pos[1]) < 0.5f &&
+                std::fabs(ew->familyFloat - (stage.Last().pos[1] + kHoverAbove)) < 0.25f)
+                hovered = true;
+        }
+        if (lost < 0 && stage.Last().rings == 0) {
+            lost = i;
+            ASSERT_NE(drone, nullptr);
+            EXPECT_LT(std::hypot(drone->work->position.x - stage.Last().pos[0],
+                                 drone->work->position.z - stage.Last().pos[2]),
+                      25.0f)
+                << "the drone's touch took them";
+        }
+        if (seen && (drone == nullptr || drone->work->mode >= SpinnaDestroyed)) destroyed = i;
+    }
+    ASSERT_TRUE(seen) << "the drone spawned as player 0 came near";
+    EXPECT_TRUE(hovered) << "it follows player 0 about 6 above it";
+    ASSERT_GE(lost, 0) << "its touch took the rings: " << stage.Last().text;
+    ASSERT_GT(destroyed, lost) << "a jump onto it destroyed it: " << stage.Last().text;
+    for (int i = 0; i < 5; ++i) {
+        stage.Step(1);
+        peak = std::max(peak, stage.Last().tasks);
+    }
+    stage.Step(kAfterPieces);
+    EXPECT_EQ(FindDrone(), nullptr) << "the drone stays gone";
+    EXPECT_LT(stage.Last().tasks, peak) << "its explosion and pieces are gone";
 }
 
 } // namespace
