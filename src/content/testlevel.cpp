@@ -11,6 +11,7 @@
 #include "content/testlift.h"
 #include "enemies/bubbles.h"
 #include "enemies/monkey.h"
+#include "enemies/pursuer.h"
 #include "enemies/strider.h"
 #include "enemies/tank.h"
 #include "event/event.h"
@@ -137,6 +138,7 @@ enum : uint16_t {
     TypeSpinnerObject = 109,
     TypeEvent = 110,
     TypeEmblem = 111,
+    TypePursuerVolume = 112,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -304,6 +306,14 @@ const Placement kActPlacements[] = {
     {TypeEvent, 0, 94.0f, 0.0f, 88.0f, kCourseAct, {static_cast<float>(kTestEventNumber), 0.0f, 0.0f}},
     // Act 3, off the runs: a field emblem of ID 0, spinning.
     {TypeEmblem, 0, kTestEmblemX, kTestEmblemY, kTestEmblemZ, kEnemyAct, {0.0f, 0.0f, 0.0f}, kEmblemSpin},
+    // Act 3, far off the runs: one pursuer control volume of each type, boxes of 20 by 10 by 20 in a row.
+    {TypePursuerVolume, 0, 900.0f, 0.0f, -900.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 0},
+    {TypePursuerVolume, 0, 900.0f, 0.0f, -800.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 1},
+    {TypePursuerVolume, 0, 900.0f, 0.0f, -700.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 2},
+    {TypePursuerVolume, 0, 900.0f, 0.0f, -600.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 3},
+    {TypePursuerVolume, 0, 900.0f, 0.0f, -500.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 4},
+    {TypePursuerVolume, 0, 900.0f, 0.0f, -400.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 5},
+    {TypePursuerVolume, 0, 900.0f, 0.0f, -300.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 6},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -511,6 +521,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, InitBreakableSpinner, "O BROOBJ"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 400.0f, 0, EventStarterExec, "TEST EVENT"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectFieldEmblem, "O EMBLEM"},
+    {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
