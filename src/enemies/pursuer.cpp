@@ -406,7 +406,8 @@ void StepChase(Task* task) {
 
 void StepRunIn(Task* task) {
     TaskWork* w = task->work;
-    if (--Timer(w) > 0) {
+    // The timer counts the frames at full speed.
+    if (Timer(w)-- > 0) {
         Forward(w) = kRunInSpeed;
     } else {
         Forward(w) -= kRunInBrake;

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int32_t kEffectLevel = 6;
-constexpr int32_t kBurstLevel = 2;
 constexpr float kRayReach = 150.0f;
 constexpr float kRaySampleStep = 4.0f;
 constexpr float kCatchDistSq = 16.0f;

@@ -25,7 +25,6 @@ constexpr int32_t kLookStep = 2048;
 constexpr float kWalkAccel = 0.04f, kWalkTop = 1.25f;
 constexpr float kGlideBrake = 0.1f, kGlideAccel = 0.04f;
 constexpr float kSettled = 0.1f;
-constexpr float kShadowScale = 1.8f;
 constexpr int32_t kCaptureTimer = 180, kFlyTimer = 60;
 constexpr uint8_t kSlotMask = 7;
 
