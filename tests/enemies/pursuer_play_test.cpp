@@ -22,6 +22,8 @@ using stageharness::StageSetup;
 
 constexpr int kWait = 220; // the title card and the fade
 constexpr float kStick = 127.0f;
+// The volumes are boxes of half-extent 53.55 across: their corners lie 75.7 from the centre.
+constexpr float kBoxReach = 76.0f;
 
 // One frame with the stick pointed from player 0 toward the point, as seen from the camera.
 void SteerFrame(Stage& stage, const VECTOR& to) {
@@ -70,14 +72,15 @@ TEST(PursuerPlay, TheAppearVolumeBringsTheRobotAndTheRemoveVolumeTakesItAway) {
         << "the robot is a live task";
     const VECTOR appear = GetPompellRobotVolume(0);
     const auto& at = trace[static_cast<size_t>(appeared)];
-    EXPECT_LT(std::hypot(at.pos[0] - appear.x, at.pos[2] - appear.z), 60.0f) << "made in the appear volume";
+    EXPECT_LT(std::hypot(at.pos[0] - appear.x, at.pos[2] - appear.z), kBoxReach)
+        << "made in the appear volume";
     ASSERT_GT(removed, appeared) << stage.Last().text;
     const int before = trace[static_cast<size_t>(removed) - 1].tasks;
     stage.Step(3);
     EXPECT_LT(stage.Last().tasks, before) << "the robot is gone from the live tasks";
     const VECTOR remove = GetPompellRobotVolume(1);
     const auto& gone = stage.Trace()[static_cast<size_t>(removed)];
-    EXPECT_LT(std::hypot(gone.pos[0] - remove.x, gone.pos[2] - remove.z), 60.0f)
+    EXPECT_LT(std::hypot(gone.pos[0] - remove.x, gone.pos[2] - remove.z), kBoxReach)
         << "taken in the remove volume";
 }
 

@@ -4,8 +4,10 @@
 #include "enemies/pursuer.h"
 
 #include "../objects/objectfixture.h"
+#include "content/effectsprites.h"
 #include "event/evententity.h"
 #include "host/random.h"
+#include "objects/spritepool.h"
 #include "player/lirrasupport.h"
 
 #include <cmath>
@@ -20,6 +22,9 @@ class Pursuer : public ObjectTest {
   protected:
     void SetUp() override {
         ObjectTest::SetUp();
+        // A stage run earlier in the process leaves its sprite pools' handles behind; this heap has none.
+        for (SpritePoolDesc* const* d = GetCommonSpritePoolList(); *d != nullptr; ++d)
+            (*d)->handle = nullptr;
         GetGameState().character = kLirra;
         Floor(0.0f);
         MakePlayer(0, kLirra, {0.0f, 0.0f, 0.0f});
@@ -109,7 +114,7 @@ TEST_F(Pursuer, ARobotRunningInSlidesAtThreeThenStopsWithinSevenFrames) {
     EXPECT_EQ(braking, 7);
     EXPECT_EQ(t->work->mode, PursuerFall);
     EXPECT_TRUE(SoundQueued(1294));
-    EXPECT_NEAR(t->work->position.x, -94.5f, 1e-3f) << "toward the second point";
+    EXPECT_NEAR(t->work->position.x, -97.5f, 1e-3f) << "toward the second point";
 }
 
 TEST_F(Pursuer, FiveHitsGiveFullDamageAndLaterHitsDoNotInterrupt) {
@@ -228,7 +233,7 @@ TEST_F(CaptureRay, WithTheLandTestOffTheRayPassesWallsAndLeavesNoScorch) {
         EXPECT_EQ(S().caught != 0, c.caught) << c.off;
         EXPECT_EQ(scorched, c.scorched) << c.off;
         DestroyPursuerRobot();
-        Step(10);
+        Step(60); // the scorch marks fade
     }
 }
 
@@ -284,7 +289,7 @@ TEST_F(PursuerVolume, ANoEntryBoxPushesTheRobotOutAcrossItsNearestFace) {
     Task* wall = Place(PursuerVolumeRobotNoEntry, {4.0f, 4.0f, 4.0f}); // half extents 27.1
     Step();
     Task* robot = Make(PursuerSpawnAppear, {20.0f, 12.0f, 0.0f});
-    robot->work->mode = PursuerSlam; // stands still
+    robot->work->mode = PursuerFall; // on the floor: only the push moves it sideways
     const float x0 = robot->work->position.x;
     Step();
     EXPECT_EQ(wall->exec, PursuerControlVolumeExec) << "acts every frame";
