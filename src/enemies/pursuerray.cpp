@@ -717,7 +717,7 @@ void BurstSphereExec(Task* task) {
             colours[2 * j] = colours[2 * j + 1] = c;
         }
         PolygonRecord strip{&points[0].x, colours, nullptr, kStrip};
-        LateDrawFanOrStrip(&strip, kStrip, kLineFlags, kLatePlain);
+        LateDrawFanOrStrip(&strip, kStrip - 2, kLineFlags, kLatePlain); // triangles
     }
     Blend(kBlendSource, kBlendInverse);
     hxPopMatrix1();

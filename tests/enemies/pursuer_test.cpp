@@ -5,6 +5,7 @@
 
 #include "../objects/objectfixture.h"
 #include "content/effectsprites.h"
+#include "enemies/enemy.h"
 #include "event/evententity.h"
 #include "host/random.h"
 #include "objects/spritepool.h"
@@ -322,6 +323,21 @@ TEST_F(Pursuer, TheCutsceneRobotTakesOneCaptureAndFliesItsHandAtTheStoredPoint) 
 
 TEST_F(Pursuer, ACutsceneRobotWithoutAnExtensionRecordDeletesItself) {
     Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, ScriptedRobotExec);
+    Step();
+    EXPECT_EQ(t->exec, FreeTask);
+}
+
+TEST_F(Pursuer, TheBurstSphereOfAHomingShotStopsHittingAt30AndEndsAfter60Frames) {
+    Task* t = CreateTask(TaskFlagTaskWork, 2, ShotExplosionExec);
+    t->work->position = {0.0f, 10.0f, 0.0f};
+    Step(29);
+    ASSERT_NE(t->work->collision, nullptr);
+    EXPECT_EQ(t->work->collision->shapes[0].flags & ShapeDisabled, 0u);
+    Step();
+    EXPECT_NE(t->work->collision->shapes[0].flags & ShapeDisabled, 0u);
+    EXPECT_LE(t->work->collision->shapes[0].a, 16.0f) << "0.8 of a radius of at most 20";
+    Step(29);
+    EXPECT_EQ(t->exec, ShotExplosionExec);
     Step();
     EXPECT_EQ(t->exec, FreeTask);
 }
