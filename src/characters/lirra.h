@@ -11,6 +11,9 @@ int32_t GetLirraStateByte(int32_t n);
 // Sets bit 0 of player 0's request byte (a stage handle is at hand); 1 when done, 0 without a player 0
 // of character 5.
 int32_t MarkLirraHandleRequest();
+// Sets the hide bit of player 0's pursuer flags (the pursuing robot cannot see her); 1 when player 0
+// exists. The robot's hide volume calls it every frame she is inside.
+int32_t SetPlayerHiddenFromPursuer();
 
 struct TaskWork;
 struct MotionWork;

@@ -9,3 +9,11 @@
 TaskWork* FindAttackTarget(TaskWork*, PlayerWork*) {
     return nullptr;
 }
+
+#include "characters/lirra.h"
+#include "player/playertables.h"
+
+// Until player 0's pursuer flags exist, hiding reports only whether there is a player to hide.
+int32_t SetPlayerHiddenFromPursuer() {
+    return PlayerTaskWorks[0] != nullptr ? 1 : 0;
+}

@@ -6,6 +6,7 @@
 #include "content/pompell.h"
 #include "enemies/bubbles.h"
 #include "enemies/monkey.h"
+#include "enemies/pursuer.h"
 #include "enemies/strider.h"
 #include "leveltables.h"
 #include "objects/airitembox.h"
@@ -81,7 +82,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "E CART"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "E PLOBBIT"},
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "KLONKET COLLI"},
+    {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CART STOPPER"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O DASH PANEL 4 CART"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O JUMP PANEL 4 CART"},
@@ -187,7 +188,27 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     return rows;
 }
 
+// Character 5's act 1: the act's rows, and on her way to the hall the robot's appear volume and, further
+// on, its remove volume (boxes of 100 by 40 by 100).
+std::vector<LayoutRow> LirraAct1Rows() {
+    std::vector<LayoutRow> rows = ActRows(1);
+    const VECTOR appear = GetPompellRobotVolume(0), remove = GetPompellRobotVolume(1);
+    rows.push_back(
+        {"KLONKET COLLI", PursuerVolumePlayerAppear, 0, 0, appear.x, appear.y, appear.z, 10.0f, 4.0f, 10.0f});
+    rows.push_back(
+        {"KLONKET COLLI", PursuerVolumePlayerRemove, 0, 0, remove.x, remove.y, remove.z, 10.0f, 4.0f, 10.0f});
+    return rows;
+}
+
 } // namespace
+
+VECTOR GetPompellRobotVolume(int32_t n) {
+    constexpr float kAppearRun = 150.0f, kRemoveRun = 380.0f;
+    const VECTOR start = GetPompellStart(5, 1)->position;
+    const float dx = kPompellHallDoor.x - start.x, dz = kPompellHallDoor.z - start.z;
+    const float s = (n == 0 ? kAppearRun : kRemoveRun) / std::sqrt(dx * dx + dz * dz);
+    return {start.x + dx * s, start.y, start.z + dz * s};
+}
 
 const ObjectList* GetPompellObjectList() {
     return &kList;
@@ -197,5 +218,5 @@ bool WritePompellLayouts(const std::string& folder) {
     for (int32_t act = 0; act < kPompellActs; ++act)
         if (!WriteActLayoutFiles(folder, kPompellLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
-    return true;
+    return WriteActLayoutFiles(folder, kPompellLevel, 1, "LI", BuildLayoutImage(&kList, LirraAct1Rows()));
 }

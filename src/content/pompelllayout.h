@@ -5,12 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "lib3d/types.h"
+
 struct ObjectList;
 
 inline constexpr int32_t kPompellListEntries = 93;
 
 const ObjectList* GetPompellObjectList();
 
-// Writes the three acts' layout and camera files ("set030<act>TO.bin", "cam030<act>TO.bin") into the
-// data folder; false on a write error.
+// The centre of the pursuing robot's volume n on character 5's way through act 1 (0 the appear volume,
+// 1 the remove volume further on).
+VECTOR GetPompellRobotVolume(int32_t n);
+
+// Writes the three acts' layout and camera files ("set030<act>TO.bin", "cam030<act>TO.bin") and character
+// 5's act 1 ("set0301LI.bin", "cam0301LI.bin") into the data folder; false on a write error.
 bool WritePompellLayouts(const std::string& folder);

@@ -12,6 +12,7 @@
 #include "enemies/bubbles.h"
 #include "enemies/chameleon.h"
 #include "enemies/monkey.h"
+#include "enemies/pursuer.h"
 #include "enemies/serpent.h"
 #include "enemies/spinna.h"
 #include "enemies/stagehelpers.h"
@@ -153,6 +154,7 @@ enum : uint16_t {
     TypeHuntOrb = 120,
     TypeClearObject = 121,
     TypeSceneChanger = 122,
+    TypePursuerVolume = 123,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -342,6 +344,15 @@ const Placement kActPlacements[] = {
     {TypeHuntOrb, 0, -60.0f, 10.0f, 220.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypeClearObject, 0, 900.0f, 0.0f, -300.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypeSceneChanger, 0, -900.0f, 0.0f, -300.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}, 0, kToActOne},
+    // Act 3, far off the runs beyond the clear object: one pursuer control volume of each type, boxes of 20
+    // by 10 by 20 in a row.
+    {TypePursuerVolume, 0, 1000.0f, 0.0f, -900.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 0},
+    {TypePursuerVolume, 0, 1000.0f, 0.0f, -800.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 1},
+    {TypePursuerVolume, 0, 1000.0f, 0.0f, -700.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 2},
+    {TypePursuerVolume, 0, 1000.0f, 0.0f, -600.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 3},
+    {TypePursuerVolume, 0, 1000.0f, 0.0f, -500.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 4},
+    {TypePursuerVolume, 0, 1000.0f, 0.0f, -400.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 5},
+    {TypePursuerVolume, 0, 1000.0f, 0.0f, -300.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 6},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -560,6 +571,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, LoadHintOrb, "O BU HINT"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ClearObjectExec, "O CLROBJ"},
     {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"},
+    {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

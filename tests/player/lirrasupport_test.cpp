@@ -106,7 +106,7 @@ TEST_F(LirraSupport, ASecondPursuerReplacesTheFirst) {
     EXPECT_FLOAT_EQ(at.z, 20.0f);
     ASSERT_EQ(CreatePursuerRobot(&second), 1);
     EXPECT_EQ(CountTasksWithExec(FreeTask), 1) << "the first is deleted";
-    EXPECT_EQ(CountTasksWithExec(EmptyFunction), 1) << "and the second is live";
+    EXPECT_EQ(CountTasksWithExec(SetUpPursuerRobot), 1) << "and the second is live";
     ASSERT_EQ(GetPursuerRobotPosition(&at), 1);
     EXPECT_FLOAT_EQ(at.x, -5.0f);
     EXPECT_EQ(GetPursuerRobotPosition(nullptr), 0);
@@ -119,7 +119,7 @@ TEST_F(LirraSupport, StoppingSetsTheStopBitAndDeletingForgetsTheRobot) {
     ASSERT_EQ(StopPursuerRobot(), 1);
     VECTOR at{};
     ASSERT_EQ(GetPursuerRobotPosition(&at), 1);
-    EXPECT_FLOAT_EQ(at.y, 2.0f);
+    EXPECT_FLOAT_EQ(at.y, 7.0f) << "a robot jumping in starts 5 above its point";
     EXPECT_EQ(DestroyPursuerRobot(), 1);
     EXPECT_EQ(DestroyPursuerRobot(), 0);
     EXPECT_EQ(StopPursuerRobot(), 0);
@@ -132,7 +132,7 @@ TEST_F(LirraSupport, LoadingTheRobotsListForgetsTheRobotWithoutDeletingIt) {
     LoadPursuerRobotTexList();
     VECTOR at{};
     EXPECT_EQ(GetPursuerRobotPosition(&at), 0);
-    EXPECT_EQ(CountTasksWithExec(EmptyFunction), 1);
+    EXPECT_EQ(CountTasksWithExec(SetUpPursuerRobot), 1);
     EXPECT_EQ(GetLinkedTexList("KLONKET")->nbTexture, 29u);
 }
 

@@ -1,0 +1,87 @@
+// Level 3 act 1 as character 5, played headless: she runs from her start toward the mirror hall's door,
+// the appear volume on her way brings the pursuing robot in, and the remove volume further on takes it
+// away again; both show in the frame trace's live-task count.
+#include "collision/camera.h"
+#include "content/pompell.h"
+#include "content/pompelllayout.h"
+#include "enemies/pursuer.h"
+#include "host/automation_pads.h"
+#include "player/lirrasupport.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kWait = 220; // the title card and the fade
+constexpr float kStick = 127.0f;
+// The volumes are boxes of half-extent 53.55 across: their corners lie 75.7 from the centre.
+constexpr float kBoxReach = 76.0f;
+
+// One frame with the stick pointed from player 0 toward the point, as seen from the camera.
+void SteerFrame(Stage& stage, const VECTOR& to) {
+    const TaskWork* p = PlayerTaskWorks[0];
+    int16_t sx = 0, sy = 0;
+    if (p != nullptr && CameraTaskWork != nullptr) {
+        float fx = p->position.x - CameraTaskWork->position.x,
+              fz = p->position.z - CameraTaskWork->position.z;
+        const float fl = std::sqrt(fx * fx + fz * fz);
+        float dx = to.x - p->position.x, dz = to.z - p->position.z;
+        const float dl = std::sqrt(dx * dx + dz * dz);
+        if (fl > 0.001f && dl > 0.001f) {
+            fx /= fl, fz /= fl, dx /= dl, dz /= dl;
+            const float ahead = dx * fx + dz * fz;
+            const float right = dx * -fz + dz * fx;
+            const float m = std::fmax(std::fabs(ahead), std::fabs(right));
+            sx = static_cast<int16_t>(right / m * kStick);
+            sy = static_cast<int16_t>(-ahead / m * kStick);
+        }
+    }
+    host::InstallPadScript({host::PadScriptStep{1, 0, sx, sy}});
+    stage.Step(1);
+}
+
+bool RobotLives() {
+    VECTOR at{};
+    return GetPursuerRobotPosition(&at) != 0;
+}
+
+TEST(PursuerPlay, TheAppearVolumeBringsTheRobotAndTheRemoveVolumeTakesItAway) {
+    Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_EQ(stage.Last().act, 1);
+    ASSERT_FALSE(RobotLives());
+    // On toward the hall's door, through both volumes.
+    int appeared = -1, removed = -1;
+    for (int i = 0; i < 900 && removed < 0 && stage.Last().act == 1; ++i) {
+        SteerFrame(stage, kPompellHallDoor);
+        if (appeared < 0 && RobotLives()) appeared = static_cast<int>(stage.Trace().size()) - 1;
+        if (appeared >= 0 && !RobotLives()) removed = static_cast<int>(stage.Trace().size()) - 1;
+    }
+    ASSERT_GE(appeared, 1) << stage.Last().text;
+    const auto& trace = stage.Trace();
+    EXPECT_GT(trace[static_cast<size_t>(appeared)].tasks, trace[static_cast<size_t>(appeared) - 1].tasks)
+        << "the robot is a live task";
+    const VECTOR appear = GetPompellRobotVolume(0);
+    const auto& at = trace[static_cast<size_t>(appeared)];
+    EXPECT_LT(std::hypot(at.pos[0] - appear.x, at.pos[2] - appear.z), kBoxReach)
+        << "made in the appear volume";
+    ASSERT_GT(removed, appeared) << stage.Last().text;
+    const int before = trace[static_cast<size_t>(removed) - 1].tasks;
+    stage.Step(3);
+    EXPECT_LT(stage.Last().tasks, before) << "the robot is gone from the live tasks";
+    const VECTOR remove = GetPompellRobotVolume(1);
+    const auto& gone = stage.Trace()[static_cast<size_t>(removed)];
+    EXPECT_LT(std::hypot(gone.pos[0] - remove.x, gone.pos[2] - remove.z), kBoxReach)
+        << "taken in the remove volume";
+}
+
+} // namespace
