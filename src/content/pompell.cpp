@@ -33,11 +33,13 @@ constexpr float kRailHeight = 20.0f;
 // Act 1: the entry platform behind its start, the ramp, the plaza beyond the entry's end.
 constexpr float kPlatformRun = 200.0f, kRampHalfWidth = 100.0f;
 constexpr float kPlazaRun = 700.0f, kPlazaHalfWidth = 150.0f;
-// Character 5's run to the hall's door, and the exit terrace about the hall's exit.
-constexpr float kDoorRun = 500.0f, kHallLineHalfWidth = 100.0f;
+// The exit terrace about the hall's exit.
+constexpr float kHallLineHalfWidth = 100.0f;
 constexpr float kTerraceFrom = 800.0f, kTerraceTo = 1300.0f;
 // Act 2: the hall's floor, the ramp up to the exit's height along the door-to-exit line.
 constexpr float kHallRampFrom = 400.0f, kHallRampTo = 750.0f, kHallPlatformTo = 1000.0f;
+constexpr float kHallWest = -500.0f, kHallEast = 900.0f, kHallBack = -700.0f, kHallFront = 100.0f;
+constexpr float kHallWallHeight = 120.0f;
 
 VECTOR Add(const VECTOR& a, const VECTOR& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -239,7 +241,16 @@ LANDTABLE* BuildAct1() {
 
 LANDTABLE* BuildAct2() {
     LandBuilder b;
-    b.Rect(-500.0f, -700.0f, 900.0f, 100.0f, 0.0f, kHallFloorColour);
+    b.Rect(kHallWest, kHallBack, kHallEast, kHallFront, 0.0f, kHallFloorColour);
+    // Walls round the floor, the front one open where the ramp to the exit leaves it.
+    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallBack}, kHallWallHeight, kMirrorColour);
+    b.Wall({kHallWest, 0.0f, kHallBack}, {kHallWest, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
+    b.Wall({kHallEast, 0.0f, kHallBack}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
+    const VECTOR u = HallLine();
+    const float crossX = kPompellHallDoor.x + u.x * (kHallFront - kPompellHallDoor.z) / u.z;
+    const float gap = kHallLineHalfWidth / u.z;
+    b.Wall({kHallWest, 0.0f, kHallFront}, {crossX - gap, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
+    b.Wall({crossX + gap, 0.0f, kHallFront}, {kHallEast, 0.0f, kHallFront}, kHallWallHeight, kMirrorColour);
     b.Strip(OnHallLine(kHallRampFrom, 0.0f), OnHallLine(kHallRampTo, kPompellHallExit.y), kHallLineHalfWidth,
             kHallFloorColour);
     b.Strip(OnHallLine(kHallRampTo, kPompellHallExit.y), OnHallLine(kHallPlatformTo, kPompellHallExit.y),
@@ -276,14 +287,14 @@ const StartPosition* GetPompellStart(int32_t character, int32_t act) {
         const int32_t down = FacingOf(Heading(kTrackTop, kPompellRideEnd));
         const int32_t entry = FacingOf(EntryHeading());
         const int32_t hall = FacingOf(HallLine());
-        const VECTOR shortOfDoor = OnHallLine(-kDoorRun, 0.0f);
+        const int32_t toDoor = FacingOf(Heading(kPompellLirraStart, kPompellHallDoor));
         std::vector<StartPosition> r;
         for (int32_t c = 0; c < kRows; ++c) {
             r.push_back({kPompellLevel, 0, kTrackTop, down});
             const VECTOR act1 = c == 0   ? kPompellEntryStart
-                                : c == 1 ? shortOfDoor
+                                : c == 1 ? kPompellLirraStart
                                          : VECTOR{250.0f, 0.0f, -200.0f};
-            r.push_back({kPompellLevel, 1, act1, c == 0 ? entry : hall});
+            r.push_back({kPompellLevel, 1, act1, c == 0 ? entry : c == 1 ? toDoor : hall});
             r.push_back({kPompellLevel, 2, kPompellHallDoor, hall});
         }
         return r;

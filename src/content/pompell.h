@@ -28,6 +28,9 @@ inline constexpr VECTOR kPompellEntryStart{520.0f, 975.0f, 1620.0f};
 inline constexpr VECTOR kPompellEntryEnd{-55.0f, 153.0f, -1000.0f};
 inline constexpr VECTOR kPompellHallDoor{80.0f, 0.0f, -300.0f};
 inline constexpr VECTOR kPompellHallExit{350.0f, 100.0f, 550.0f};
+// Character 5's act-1 start: on the park floor 150 short of the hall's door along z, facing it (-z), so
+// the stick held forward runs straight to the door.
+inline constexpr VECTOR kPompellLirraStart{kPompellHallDoor.x, 0.0f, kPompellHallDoor.z + 150.0f};
 // Where character 0's course ends: the release box on the plaza, 400 on from the entry's end.
 inline constexpr float kPompellBoxRun = 400.0f;
 VECTOR GetPompellReleaseBoxPosition();
@@ -36,8 +39,8 @@ VECTOR GetPompellReleaseBoxPosition();
 LANDTABLE* BuildPompellLand(int32_t act);
 
 // The start row of character 0, 5 or 7 for an act (0-2), or null. Act 0 starts on the track's top
-// facing down it; act 1 at the entry platform (character 0), on the floor short of the hall's door
-// facing it (character 5) and on the park floor (character 7); act 2 at the hall's door facing the exit.
+// facing down it; act 1 at the entry platform (character 0), at kPompellLirraStart (character 5) and on
+// the park floor (character 7); act 2 at the hall's door facing the exit.
 const StartPosition* GetPompellStart(int32_t character, int32_t act);
 
 // The sky: one object tree and its texture list of two textures.

@@ -171,6 +171,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The park floor's doors and platforms, clear of the ways through it.
         rows.push_back({"O DOOR", 0, 0, 0, 380.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O DOUBLE DOOR", 0, 0, 0, 250.0f, 0.0f, -250.0f, 0.0f, 0.0f, 0.0f});
+        rows.push_back({"O DOOR B", 0, 0, 0, -150.0f, 0.0f, -450.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O ROOF", 0, 0, 0, 300.0f, 0.0f, -700.0f, 1.0f, 0.0f, 0.0f});
         rows.push_back({"O FOOTHOLD", 0, 0, 0, 300.0f, 30.0f, -420.0f, 0.0f, 0.0f, 0.0f});
         rows.push_back({"O FLOAT", 0, 0, 0, 150.0f, 15.0f, -820.0f, 0.0f, 0.0f, 0.0f});

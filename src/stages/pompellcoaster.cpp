@@ -3,14 +3,18 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
+#include "content/effectsprites.h"
+#include "content/pompell.h"
 #include "content/pompellart.h"
 #include "gamestate.h"
+#include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "mainloop.h"
 #include "objects/pathsample.h"
+#include "objects/spritepool.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -42,6 +46,17 @@ constexpr float kLowPlayer = 100.0f;
 constexpr int32_t kStartSound = 77, kRunSound = 76, kStopSound = 85;
 constexpr int32_t kVibration = 4;
 constexpr int32_t kQuarterTurn = 0x4000;
+
+// The sparks: two from the wheels (offsets in the car's frame) of scale 0.5 each frame, a third of scale
+// 1 at the car's origin on about every other frame.
+constexpr VECTOR kWheels[2] = {{9.3f, 8.3f, 5.0f}, {9.3f, 8.3f, -5.0f}};
+constexpr float kWheelSparkScale = 0.5f, kBodySparkScale = 1.0f;
+constexpr float kBodySparkChance = 0.5f;
+constexpr float kSparkStartFrames = 5.0f;
+constexpr float kSparkTurnFrom = 100.0f, kSparkTurnRange = 160.0f; // degrees
+constexpr float kAnglePerDegree = 65536.0f / 360.0f;
+constexpr int16_t kSparkLastFrame = 2;
+constexpr float kSparkFrameStep = 0.1f, kSparkDrag = 0.95f, kSparkLift = -0.1f, kSparkShrink = 0.95f;
 
 // The coaster's work: the seated flags in userByte, the frame counter in userWord, the ride speed in
 // scale x (the first parameter + 7.5, set up once). A car's: its index in the low byte of its flags, the
@@ -93,6 +108,30 @@ void DrawCar(Task* task) {
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawModelClip(GetPompellCoasterCar()->model, 1.0f);
     hxPopMatrix1();
+}
+
+float Random01() {
+    return static_cast<float>(host::rand()) / static_cast<float>(host::kRandMax + 1);
+}
+
+// The point of the car's frame turned by its z, x and y angles and placed at the car.
+VECTOR CarPoint(const TaskWork* w, const VECTOR& local) {
+    const float sz = hxSin(w->angle.z), cz = hxCos(w->angle.z);
+    VECTOR v{local.x * cz - local.y * sz, local.x * sz + local.y * cz, local.z};
+    const float sx = hxSin(w->angle.x), cx = hxCos(w->angle.x);
+    v = {v.x, v.y * cx - v.z * sx, v.y * sx + v.z * cx};
+    const float sy = hxSin(w->angle.y), cy = hxCos(w->angle.y);
+    v = {v.x * cy + v.z * sy, v.y, -v.x * sy + v.z * cy};
+    return {w->position.x + v.x, w->position.y + v.y, w->position.z + v.z};
+}
+
+void ThrowSparks(const TaskWork* w) {
+    constexpr VECTOR kStill{0.0f, 0.0f, 0.0f};
+    for (const VECTOR& wheel : kWheels) {
+        const VECTOR at = CarPoint(w, wheel);
+        SpawnCoasterSpark(&at, &kStill, kWheelSparkScale);
+    }
+    if (Random01() > kBodySparkChance) SpawnCoasterSpark(&w->position, &kStill, kBodySparkScale);
 }
 
 float Distance(const VECTOR& a, const VECTOR& b) {
@@ -208,6 +247,7 @@ void CoasterCarExec(Task* task) {
             SetPlayerPosition(0, w->position.x, w->position.y, w->position.z);
             SetPlayerAngle(0, w->angle.x, w->angle.y - kQuarterTurn, w->angle.z);
         }
+        ThrowSparks(w);
         break;
     case CarArrived:
         if (lead) {
@@ -233,4 +273,36 @@ Task* GetCoasterCar(Task* coaster, int32_t index) {
     for (Task* c = coaster != nullptr ? coaster->child : nullptr; c != nullptr; c = c->next)
         if (c->exec == CoasterCarExec && CarIndex(c->work) == index) return c;
     return nullptr;
+}
+
+SpriteTask* SpawnCoasterSpark(const VECTOR* position, const VECTOR* velocity, float scale) {
+    if (GetGameState().level != kPompellLevel) return nullptr;
+    SpritePoolDesc* const* list = GetLevelSpritePoolList(kPompellLevel);
+    if (list == nullptr || list[0] == nullptr) return nullptr;
+    SpriteTask* s = CreateSpriteTask(list[0]->handle, CoasterSparkUpdate);
+    if (s == nullptr) return nullptr;
+    s->position = *position;
+    s->velocity = *velocity;
+    s->scale = scale;
+    s->framePosition = Random01() * kSparkStartFrames;
+    s->angle = static_cast<int32_t>((Random01() * kSparkTurnRange + kSparkTurnFrom) * kAnglePerDegree);
+    s->alpha = s->red = s->green = s->blue = 1.0f;
+    return s;
+}
+
+void CoasterSparkUpdate(SpriteTask* sprite, SpritePool*) {
+    sprite->frame = static_cast<int16_t>(static_cast<int32_t>(sprite->framePosition));
+    if (sprite->frame > kSparkLastFrame) {
+        sprite->frame = kSparkLastFrame;
+        FreeSpriteTask(sprite);
+        return;
+    }
+    sprite->framePosition += kSparkFrameStep;
+    sprite->velocity.x *= kSparkDrag;
+    sprite->velocity.z *= kSparkDrag;
+    sprite->velocity.y = sprite->velocity.y * kSparkDrag + kSparkLift;
+    sprite->position.x += sprite->velocity.x;
+    sprite->position.y += sprite->velocity.y;
+    sprite->position.z += sprite->velocity.z;
+    sprite->scale *= kSparkShrink;
 }

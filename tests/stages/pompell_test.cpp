@@ -6,12 +6,14 @@
 #include "collision/camera.h"
 #include "collision/landtable.h"
 #include "content/pompell.h"
+#include "content/pompelllayout.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/levelfog.h"
 #include "player/kipopartner.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
+#include "setmanager.h"
 #include "stageharness.h"
 #include "stageload.h"
 #include "stages/levelstate.h"
@@ -19,6 +21,13 @@
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -226,6 +235,39 @@ TEST(PompellStage, TheTreesCycleTextures63To76OneAFrame) {
         previous = now;
     }
     EXPECT_TRUE(wrapped);
+}
+
+TEST(PompellStage, TheActLayoutsPlaceEveryBuiltObjectOfThePark) {
+    const std::string folder = ::testing::TempDir() + "pompell_layouts";
+    ASSERT_TRUE(WritePompellLayouts(folder));
+    const ObjectList* list = GetPompellObjectList();
+    ASSERT_EQ(list->count, kPompellListEntries);
+    std::set<int32_t> placed;
+    for (int32_t act = 0; act < kPompellActs; ++act) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/set03%02dTO.bin", act);
+        std::ifstream in(folder + name, std::ios::binary);
+        const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_GE(b.size(), 32u) << name;
+        const uint32_t rows = b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
+        ASSERT_EQ(b.size(), 32u + 32u * rows) << name;
+        for (uint32_t r = 0; r < rows; ++r) {
+            const int32_t type = b[32 + 32 * r] | b[33 + 32 * r] << 8;
+            ASSERT_LT(type, list->count);
+            EXPECT_NE(list->entries[type].loader, nullptr) << "placed without a loader: " << type;
+            placed.insert(type);
+        }
+    }
+    // Every ride, door and platform of the park is placed in one of the acts.
+    const char* const kParkObjects[] = {"O CATAPULT",    "O COASTER", "O DOOR",  "O DOOR B",
+                                        "O DOUBLE DOOR", "O FLOAT",   "O FLYER", "O FOOTHOLD",
+                                        "O GO ROUND",    "O PIRATES", "O ROOF",  "O DOOR MIRROR"};
+    for (const char* object : kParkObjects) {
+        bool found = false;
+        for (int32_t type : placed)
+            found = found || std::string(list->entries[type].name) == object;
+        EXPECT_TRUE(found) << object;
+    }
 }
 
 } // namespace

@@ -194,11 +194,24 @@ TEST_F(PompellObjects, TheCatapultPullsInAimsAndGivesTheCameraBack) {
 
 } // namespace
 
+#include "content/effectsprites.h"
+#include "content/pompell.h"
+#include "objects/spritepool.h"
+#include "player/playercontrol.h"
 #include "stages/pompellcoaster.h"
 
 namespace {
 
+// Live records in level 3's spark pool.
+uint32_t LevelSparks() {
+    SpritePoolDesc* const* list = GetLevelSpritePoolList(kPompellLevel);
+    return list != nullptr && list[0] != nullptr && list[0]->handle != nullptr ? list[0]->handle->taskCount
+                                                                               : 0;
+}
+
 TEST_F(PompellObjects, TheCoasterCarriesCharacter0AndLeavesOthersAtTheStation) {
+    GetGameState().level = kPompellLevel; // the level's spark pool
+    CreateSpritePools();
     for (const int32_t character : {2, 0}) {
         GetGameState().character = static_cast<int16_t>(character);
         Task* coaster = Spawn(CoasterExec, {-280.0f, 158.0f, -1400.0f});
@@ -217,18 +230,83 @@ TEST_F(PompellObjects, TheCoasterCarriesCharacter0AndLeavesOthersAtTheStation) {
             continue;
         }
         EXPECT_EQ(coaster->work->mode, CoasterRiding);
-        for (int i = 0; i < 400 && coaster->work->mode == CoasterRiding; ++i)
+        uint32_t mostSparks = 0;
+        for (int i = 0; i < 400 && coaster->work->mode == CoasterRiding; ++i) {
             Step();
+            RunSpriteTasks();
+            mostSparks = std::max(mostSparks, LevelSparks());
+        }
         EXPECT_NE(coaster->work->mode, CoasterRiding) << "the track's end was reached";
+        EXPECT_GE(mostSparks, 8u) << "two from each car's wheels every frame";
         Task* lead = GetCoasterCar(coaster, 0);
         ASSERT_NE(lead, nullptr);
-        Step(2);
-        EXPECT_EQ(lead->work->mode, CarEmptied);
+        Step();
+        ASSERT_EQ(lead->work->mode, CarEmptied);
         for (int32_t n = 1; n < kCoasterCars; ++n)
             EXPECT_EQ(GetCoasterCar(coaster, n)->work->mode, CarArrived) << n;
-        Step(12);
-        EXPECT_GE(lead->work->userWord, 11) << "solid from then on";
+        // Player 1 left on the emptied lead car: it turns solid after its 11 counted frames, the
+        // followers never.
+        auto touched = [](Task* car) { return (car->work->collision->flags & CollisionHitNow) != 0; };
+        for (int frame = 1; frame <= 11; ++frame) {
+            SetPlayerPosition(0, lead->work->position.x, lead->work->position.y, lead->work->position.z);
+            Step();
+            EXPECT_FALSE(touched(lead)) << "counted frame " << frame;
+        }
+        SetPlayerPosition(0, lead->work->position.x, lead->work->position.y, lead->work->position.z);
+        Step();
+        EXPECT_TRUE(touched(lead)) << "solid from then on";
+        for (int32_t n = 1; n < kCoasterCars; ++n) {
+            Task* car = GetCoasterCar(coaster, n);
+            SetPlayerPosition(0, car->work->position.x, car->work->position.y, car->work->position.z);
+            Step(2);
+            EXPECT_FALSE(touched(car)) << "follower " << n;
+            EXPECT_EQ(car->work->mode, CarArrived) << n;
+        }
+        for (int i = 0; i < 40; ++i)
+            RunSpriteTasks();
+        EXPECT_EQ(LevelSparks(), 0u) << "no sparks once the train stands";
     }
+}
+
+TEST_F(PompellObjects, CoasterSparksFallShrinkAndEndPastTheirThirdFrame) {
+    GetGameState().level = kPompellLevel;
+    CreateSpritePools();
+    struct Case {
+        float startFrame;
+        int32_t updatesAlive; // updates after which the spark still runs
+    };
+    const Case kCases[] = {{3.2f, 0}, {2.95f, 1}, {0.05f, 30}};
+    const VECTOR at{0.0f, 10.0f, 0.0f}, velocity{1.0f, 2.0f, 0.0f};
+    for (const Case& c : kCases) {
+        SpriteTask* s = SpawnCoasterSpark(&at, &velocity, 1.0f);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GE(s->framePosition, 0.0f);
+        EXPECT_LT(s->framePosition, 5.0f);
+        EXPECT_GE(s->angle, 100 * 65536 / 360);
+        EXPECT_LE(s->angle, 260 * 65536 / 360);
+        EXPECT_FLOAT_EQ(s->alpha, 1.0f);
+        s->framePosition = c.startFrame;
+        int32_t alive = 0;
+        while (alive < 40) {
+            CoasterSparkUpdate(s, nullptr);
+            if (s->exec == nullptr) break;
+            ++alive;
+        }
+        EXPECT_EQ(alive, c.updatesAlive) << c.startFrame;
+        EXPECT_EQ(s->frame, 2) << "an ended spark shows its last frame";
+    }
+    SpriteTask* s = SpawnCoasterSpark(&at, &velocity, 1.0f);
+    ASSERT_NE(s, nullptr);
+    s->framePosition = 0.0f;
+    CoasterSparkUpdate(s, nullptr);
+    EXPECT_FLOAT_EQ(s->velocity.x, 0.95f);
+    EXPECT_FLOAT_EQ(s->velocity.y, 2.0f * 0.95f - 0.1f);
+    EXPECT_FLOAT_EQ(s->position.y, 10.0f + 2.0f * 0.95f - 0.1f);
+    EXPECT_FLOAT_EQ(s->scale, 0.95f);
+    EXPECT_FLOAT_EQ(s->framePosition, 0.1f);
+
+    GetGameState().level = 1;
+    EXPECT_EQ(SpawnCoasterSpark(&at, &velocity, 1.0f), nullptr) << "only on level 3";
 }
 
 } // namespace
