@@ -1,6 +1,8 @@
 #include "content/thimbray.h"
 
 #include "content/modelkit.h"
+#include "objects/pathsample.h"
+#include "stages/thimbraywind.h"
 
 #include <cmath>
 #include <cstdint>
@@ -210,7 +212,103 @@ const ThimbrayArt& GetThimbrayArt() {
         for (int32_t i = 0; i < kThimbrayRockPieces; ++i)
             a.rockPieces[i] = {BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 3.0f, 4.0f}, 0xFF706A62u),
                                {static_cast<float>(i - 2) * 5.0f, 4.0f + 3.0f * (i % 2), 0.0f}};
+        // Leaves: thin plates in three greens and sizes.
+        for (int32_t i = 0; i < kThimbrayLeaves; ++i)
+            a.leaves[i] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.5f + 0.5f * i, 0.15f, 1.0f + 0.3f * i},
+                                         i == 0   ? 0xFF6AA040u
+                                         : i == 1 ? 0xFF8AB050u
+                                                  : 0xFFA09040u);
+        for (int32_t i = 0; i < kThimbraySpiralPieces; ++i)
+            a.spiralPieces[i] =
+                BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.2f + 0.2f * (i % 4), 0.15f, 0.9f}, 0xFF7AA848u);
+        // The trampoline mushroom: a cap on a spring stem, on a base.
+        a.trampolineSprings[0] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, 0xFFD05040u);
+        a.trampolineSprings[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {20.0f, 3.0f, 20.0f}, 0xFFE06050u);
+        a.trampolineBase = BuildBoxObject({0.0f, 3.0f, 0.0f}, {8.0f, 3.0f, 8.0f}, 0xFFE0D8C0u);
         return a;
     }();
     return art;
+}
+
+namespace {
+
+// A path through the points: the lengths from the positions, every point upright.
+struct WindPath {
+    std::vector<PathPoint> points;
+    PathRecord record{};
+};
+
+WindPath* BuildWindPath(const std::vector<VECTOR>& at, TaskFunc routine) {
+    WindPath* p = new WindPath;
+    float total = 0.0f;
+    for (size_t i = 0; i < at.size(); ++i) {
+        float length = 0.0f;
+        if (i + 1 < at.size()) {
+            const float dx = at[i + 1].x - at[i].x, dy = at[i + 1].y - at[i].y, dz = at[i + 1].z - at[i].z;
+            length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        }
+        p->points.push_back(PathPoint{0, 0, length, at[i]});
+        total += length;
+    }
+    p->record =
+        PathRecord{PathOpen, 0, static_cast<uint16_t>(p->points.size()), total, p->points.data(), routine};
+    return p;
+}
+
+// A stream from `from` (a short level run-in, then rising one for one along `dir`) up past the top.
+std::vector<VECTOR> RisingStream(VECTOR from, VECTOR dir, float top) {
+    constexpr float kStep = 100.0f;
+    std::vector<VECTOR> at{from, {from.x + dir.x * kStep, from.y, from.z + dir.z * kStep}};
+    for (VECTOR p = at.back(); p.y < top;) {
+        p = {p.x + dir.x * kStep, p.y + kStep, p.z + dir.z * kStep};
+        at.push_back(p);
+    }
+    return at;
+}
+
+// A level stream of `count` points `step` apart along dir.
+std::vector<VECTOR> LevelStream(VECTOR from, VECTOR dir, int32_t count, float step, float rise) {
+    std::vector<VECTOR> at;
+    for (int32_t i = 0; i < count; ++i)
+        at.push_back({from.x + dir.x * step * i, from.y + rise * i, from.z + dir.z * step * i});
+    return at;
+}
+
+} // namespace
+
+const PathRecord* const* GetThimbrayActPaths(int32_t act) {
+    static const PathRecord* const kNone[1] = {nullptr};
+    static const PathRecord* acts[2][4] = {};
+    if (act != 1 && act != 2) return kNone;
+    const PathRecord** list = acts[act - 1];
+    if (list[0] == nullptr) {
+        const VECTOR side{0.70710678f, 0.0f, -0.70710678f}; // across the forward courses
+        if (act == 1) {
+            const VECTOR& s = kThimbrayStartAct1;
+            const VECTOR from{s.x + kThimbrayForward.x * kThimbrayStreamAhead, s.y + 5.0f,
+                              s.z + kThimbrayForward.z * kThimbrayStreamAhead};
+            list[0] =
+                &BuildWindPath(RisingStream(from, kThimbrayForward, kThimbrayStreamTop), WindStreamPathExec)
+                     ->record;
+            const VECTOR& q = kThimbrayQ408Starts[1];
+            const VECTOR qFrom{q.x + side.x * 120.0f, q.y + 5.0f, q.z + side.z * 120.0f};
+            list[1] =
+                &BuildWindPath(RisingStream(qFrom, side, kThimbrayStreamTop), WindStreamPathExec)->record;
+        } else {
+            const VECTOR& s = kThimbrayStartAct2;
+            const VECTOR a{s.x + kThimbrayForward.x * 500.0f + side.x * 160.0f, s.y + 5.0f,
+                           s.z + kThimbrayForward.z * 500.0f + side.z * 160.0f};
+            list[0] = &BuildWindPath(LevelStream(a, side, 8, 60.0f, 12.0f), WindStreamPathExec)->record;
+            const VECTOR b{s.x + kThimbrayForward.x * 900.0f - side.x * 160.0f, s.y + 5.0f,
+                           s.z + kThimbrayForward.z * 900.0f - side.z * 160.0f};
+            list[1] =
+                &BuildWindPath(LevelStream(b, {-side.x, 0.0f, -side.z}, 8, 60.0f, 12.0f), WindStreamPathExec)
+                     ->record;
+            const VECTOR ride{5281.0f, -6748.0f, 881.0f};
+            list[2] =
+                &BuildWindPath(LevelStream(ride, {0.0f, 0.0f, 1.0f}, 20, 50.0f, -20.0f), WindRidePathExec)
+                     ->record;
+        }
+    }
+    return list;
 }

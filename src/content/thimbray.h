@@ -44,6 +44,8 @@ inline constexpr int32_t kThimbraySkyAct2 = 4;
 inline constexpr int32_t kThimbrayCloudPieces = 10;
 inline constexpr int32_t kThimbrayHutPieces = 18;
 inline constexpr int32_t kThimbrayRockPieces = 5;
+inline constexpr int32_t kThimbrayLeaves = 3;
+inline constexpr int32_t kThimbraySpiralPieces = 10;
 
 struct ThimbrayArt {
     OBJECT* skyAct0[kThimbraySkyAct0];
@@ -62,5 +64,19 @@ struct ThimbrayArt {
     ThimbrayPiece hutPieces[kThimbrayHutPieces];
     OBJECT* rocks[2];
     ThimbrayPiece rockPieces[kThimbrayRockPieces];
+    OBJECT* leaves[kThimbrayLeaves];             // the wind's three leaf models
+    OBJECT* spiralPieces[kThimbraySpiralPieces]; // the rising leaf spirals
+    OBJECT* trampolineSprings[2];                // the spring drawn stretched, and squashed
+    OBJECT* trampolineBase;
 };
 const ThimbrayArt& GetThimbrayArt();
+
+struct PathRecord;
+// The wind's paths of an act (a null-ended list; empty for act 0 and other acts): act 1 a stream rising
+// from each start ledge (character 0's from just ahead of its start along kThimbrayForward, up past
+// kThimbrayStreamTop), act 2 two streams beside the courses and the ride path near its catch point.
+const PathRecord* const* GetThimbrayActPaths(int32_t act);
+// Where act 1's streams end, above the act's end height.
+inline constexpr float kThimbrayStreamTop = 2450.0f;
+// How far ahead of character 0's act 1 start its stream begins.
+inline constexpr float kThimbrayStreamAhead = 60.0f;

@@ -188,11 +188,23 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O_VCROK", {rock.x, rock.y, rock.z}, 1.0f));
         const VECTOR rock2 = onWay(0.6f, 200.0f);
         rows.push_back(Row("O_VCROK", {rock2.x, rock2.y, rock2.z}, 0.0f));
+        // Along the valley's +x arm: an updraft box of power 6 and a leaf spout blowing up the valley.
+        const VECTOR& s = kThimbrayStartAct0;
+        rows.push_back(
+            LayoutRow{"PU WIND", 6, 0x2000, 0, s.x + 700.0f, s.y + 40.0f, s.z, 60.0f, 80.0f, 60.0f});
+        rows.push_back(
+            LayoutRow{"B LEAF", 0x1000, 0x4000, 0, s.x + 500.0f, s.y + 5.0f, s.z + 150.0f, 1.5f, 0.0f, 0.0f});
         break;
     }
-    case 1:
+    case 1: {
         AddRings(rows, kThimbrayStartAct1, 250.0f);
+        // Beside character 6's ledge: a constant column (its swirl only) and a box of full power.
+        const VECTOR& q = kThimbrayQ408Starts[1];
+        rows.push_back(LayoutRow{"WC WIND", 0, 0, 0, q.x - 150.0f, q.y, q.z + 150.0f, 40.0f, 80.0f, 5.0f});
+        rows.push_back(
+            LayoutRow{"PU WIND", 8, 0, 0, q.x + 150.0f, q.y + 40.0f, q.z + 150.0f, 50.0f, 80.0f, 50.0f});
         break;
+    }
     case 2: {
         const VECTOR& t = kThimbrayStartAct2;
         for (float d = kRingEvery; d < kThimbrayAct2Run - kRingEvery * 0.5f; d += kRingEvery)
@@ -201,6 +213,17 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         const float run = kThimbrayAct2Run;
         rows.push_back(Row("O NYRUE", {t.x + kThimbrayForward.x * run, t.y, t.z + kThimbrayForward.z * run},
                            1.0f, 0.0f));
+        // Beside the course, out of the runner's way: a trampoline, a rising column, a leaf spiral.
+        const VECTOR side{0.70710678f, 0.0f, -0.70710678f};
+        auto beside = [&](float along, float across) {
+            return VECTOR{t.x + kThimbrayForward.x * along + side.x * across, t.y,
+                          t.z + kThimbrayForward.z * along + side.z * across};
+        };
+        const VECTOR tramp = beside(300.0f, -130.0f), column = beside(700.0f, 140.0f);
+        rows.push_back(Row("O POLINE", tramp));
+        rows.push_back(LayoutRow{"WC WIND", 1, 0, 0, column.x, column.y, column.z, 40.0f, 100.0f, 6.0f});
+        const VECTOR spiral = beside(1000.0f, -150.0f);
+        rows.push_back(Row("O SETIFF", spiral, 0.0f, 60.0f));
         const VECTOR& k = kThimbrayKipoStartAct2;
         rows.push_back(Row("O NYRUE", {k.x + kThimbrayForward.x * run, k.y, k.z + kThimbrayForward.z * run},
                            1.0f, 2.0f));

@@ -26,31 +26,9 @@ void DelayedBGMExec(Task* task) {
 #include "stages/thimbraybridges.h"
 #include "stages/thimbraymovers.h"
 #include "stages/thimbrayscenery.h"
-#include "stages/thimbraywind.h"
 
-// Until level 2's wind, movers and scenery and character 6's target bridge are built, a placed one is
-// gone for the act at once; a path exec of the wind frees its task.
-void UpdraftColumnExec(Task* task) {
-    DeleteSetObject(task);
-}
-void UpdraftBoxExec(Task* task) {
-    DeleteSetObject(task);
-}
-void LeafSpoutExec(Task* task) {
-    DeleteSetObject(task);
-}
-void LeafSpiralEmitterExec(Task* task) {
-    DeleteSetObject(task);
-}
-void WindStreamPathExec(Task* task) {
-    DestroyTask(task);
-}
-void WindRidePathExec(Task* task) {
-    DestroyTask(task);
-}
-void TrampolineExec(Task* task) {
-    DeleteSetObject(task);
-}
+// Until level 2's movers and scenery and character 6's target bridge are built, a placed one is gone for
+// the act at once.
 void HoppingBallExec(Task* task) {
     DeleteSetObject(task);
 }

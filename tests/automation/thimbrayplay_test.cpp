@@ -1,6 +1,7 @@
 // Level 2 played from the debug stage select (entries 4, 5 and 6: acts 0, 1 and 2, character 0) with the
-// stick held forward: act 0 runs into the whirlwind, is carried and changes to act 1; act 2 runs to the
-// goal gem and the stage clears.
+// stick held forward: act 0 runs into the whirlwind, is carried and changes to act 1; act 1 runs into the
+// wind stream, which carries player 0 up past 2250 into act 2; act 2 runs to the goal gem and the stage
+// clears.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -56,6 +57,24 @@ TEST_F(ThimbrayPlay, Act0RunsIntoTheWhirlwindAndIsCarriedIntoAct1) {
     EXPECT_EQ(frames[change].level, 2);
     // Carried: round the whirlwind at radius 130 for more than 300 frames before the change.
     EXPECT_GT(change - first, 300u);
+}
+
+TEST_F(ThimbrayPlay, Act1RidesTheWindStreamAbove2250IntoAct2) {
+    const std::vector<TraceFrame> frames = Play(5, 1500);
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == 2 && frames[first].player))
+        ++first;
+    ASSERT_LT(first, frames.size()) << "level 2 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    size_t change = first;
+    while (change < frames.size() && frames[change].act == 1)
+        ++change;
+    ASSERT_LT(change, frames.size()) << "act 1 never ended: " << frames.back().text;
+    EXPECT_EQ(frames[change].act, 2);
+    // The stream lifted player 0 from its ledge (y 380) past 2250 on the frame before the change.
+    EXPECT_GT(frames[change - 1].pos[1], 2250.0f) << frames[change - 1].text;
+    EXPECT_LT(frames[change - 2].pos[1], frames[change - 1].pos[1]) << "still rising";
+    EXPECT_LT(frames[first].pos[1], 400.0f);
 }
 
 TEST_F(ThimbrayPlay, Act2RunsForwardToTheGemAndClears) {
