@@ -225,6 +225,54 @@ const ThimbrayArt& GetThimbrayArt() {
         a.trampolineSprings[0] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, 0xFFD05040u);
         a.trampolineSprings[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {20.0f, 3.0f, 20.0f}, 0xFFE06050u);
         a.trampolineBase = BuildBoxObject({0.0f, 3.0f, 0.0f}, {8.0f, 3.0f, 8.0f}, 0xFFE0D8C0u);
+        a.ball = BuildBoxObject({0.0f, 0.0f, 0.0f}, {6.0f, 6.0f, 6.0f}, 0xFFE0C040u);
+        a.vane[0] = BuildBoxObject({0.0f, 25.0f, 0.0f}, {2.0f, 25.0f, 2.0f}, 0xFF806040u);
+        a.vane[1] = BuildBoxObject({0.0f, 52.0f, 0.0f}, {14.0f, 4.0f, 1.0f}, 0xFFB0B0B0u);
+        a.vane[2] = BuildBoxObject({0.0f, 46.0f, 0.0f}, {1.0f, 8.0f, 1.0f}, 0xFFE0E0E0u);
+        const VECTOR turnerSizes[4] = {
+            {20.0f, 12.0f, 2.0f}, {30.0f, 4.0f, 2.0f}, {3.0f, 28.0f, 3.0f}, {75.0f, 5.0f, 75.0f}};
+        for (int32_t i = 0; i < 4; ++i) {
+            a.turners[i] = BuildBoxObject({0.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 3.0f}, 0xFF806A50u);
+            a.turners[i]->child = BuildBoxObject({0.0f, 0.0f, 0.0f}, turnerSizes[i], 0xFFC0A070u);
+            a.turners[i]->child->pos = {i == 0 ? 17.0f : 0.0f, 4.0f, 0.0f};
+        }
+        a.twinTurner[0] = BuildBoxObject({0.0f, 2.0f, 0.0f}, {2.0f, 2.0f, 20.0f}, 0xFF806A50u);
+        for (int32_t i = 1; i < 3; ++i) {
+            a.twinTurner[i] = BuildBoxObject({0.0f, 30.0f, 0.0f}, {2.0f, 30.0f, 2.0f}, 0xFFC0A070u);
+            a.twinTurner[i]->pos = {0.0f, 0.0f, i == 1 ? 17.75f : -17.75f};
+        }
+        a.gate[0] = BuildBoxObject({0.0f, 1.0f, 0.0f}, {4.0f, 1.0f, 28.0f}, 0xFF806A50u);
+        for (int32_t i = 1; i < 3; ++i) {
+            a.gate[i] = BuildBoxObject({0.0f, 32.0f, 0.0f}, {2.0f, 32.0f, 2.0f}, 0xFFC0A070u);
+            a.gate[i]->pos = {0.0f, 0.0f, i == 1 ? 25.0f : -25.0f};
+        }
+        a.gate[3] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 22.0f}, 0xFFE0C080u);
+        a.gate[3]->pos = {0.0f, 32.0f, 0.0f};
+        a.tree = BuildAction(BuildFigure(6, 0xFF4A7A30u, 60.0f), BuildSwayMotion(6, 1, 60));
+        a.sway = BuildAction(BuildFigure(4, 0xFF6A8A40u, 30.0f), BuildSwayMotion(4, 2, 40));
+        a.dandelion[0] = BuildBoxObject({0.0f, 1.75f, 0.0f}, {0.2f, 1.75f, 0.2f}, 0xFF5A8A30u);
+        a.dandelion[1] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.2f}, 0xFFF0F0F0u);
+        a.dandelion[2] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.15f, 0.4f, 0.15f}, 0xFFFFFFFFu);
+        a.puffPlant[0] = BuildBoxObject({0.0f, 8.0f, 0.0f}, {0.6f, 8.0f, 0.6f}, 0xFF5A8A30u);
+        a.puffPlant[1] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {3.0f, 3.0f, 0.3f}, 0xFFF8F0E0u);
+        a.eagle = BuildAction(BuildFigure(6, 0xFF604830u, 12.0f), BuildSwayMotion(6, 3, 40));
+        a.flowers[0] = BuildBoxObject({0.0f, 4.0f, 0.0f}, {2.0f, 4.0f, 2.0f}, 0xFFE06080u);
+        a.flowers[1] = BuildBoxObject({0.0f, 3.0f, 0.0f}, {2.5f, 3.0f, 2.5f}, 0xFFF0E050u);
+        const VECTOR cubeSizes[3] = {{4.0f, 4.0f, 4.0f}, {9.0f, 5.0f, 5.0f}, {9.0f, 10.0f, 4.0f}};
+        for (int32_t i = 0; i < 3; ++i)
+            a.cubes[i] = BuildBoxObject({0.0f, cubeSizes[i].y + 1.0f, 0.0f}, cubeSizes[i], 0xFFB09878u);
+        a.islet = BuildBoxObject({0.0f, -15.0f, 0.0f}, {27.0f, 15.0f, 23.0f}, 0xFF7C7468u);
+        a.islet->child = BuildBoxObject({0.0f, -43.0f, 0.0f}, {8.0f, 12.0f, 8.0f}, 0xFF6A625Au);
+        a.bigLand = BuildBoxObject({0.0f, -5.0f, 0.0f}, {150.0f, 5.0f, 150.0f}, 0xFF5E8A3Eu);
+        a.stoneBridge = BuildBoxObject({0.0f, -4.0f, 0.0f}, {30.0f, 4.0f, 120.0f}, 0xFF7C7468u);
+        a.panels[0] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {36.0f, 15.0f, 5.0f}, 0xFF9A8A64u);
+        a.panels[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {13.0f, 12.0f, 5.0f}, 0xFF9A8A64u);
+        a.grass = BuildBoxObject({0.0f, 2.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, 0xFF4A8A30u);
+        a.grass->child = BuildBoxObject({0.0f, 5.0f, 0.0f}, {1.0f, 3.0f, 1.0f}, 0xFF5A9A38u);
+        a.stones[0] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {8.0f, 10.0f, 8.0f}, 0xFF706A62u);
+        a.stones[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {8.0f, 9.0f, 8.0f}, 0xFF625C56u);
+        a.fences[0] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 12.5f, 2.0f}, 0xFF806A50u);
+        a.fences[1] = BuildBoxObject({17.0f, 0.0f, 0.0f}, {20.0f, 12.0f, 2.0f}, 0xFF806A50u);
         return a;
     }();
     return art;

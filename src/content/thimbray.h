@@ -68,6 +68,27 @@ struct ThimbrayArt {
     OBJECT* spiralPieces[kThimbraySpiralPieces]; // the rising leaf spirals
     OBJECT* trampolineSprings[2];                // the spring drawn stretched, and squashed
     OBJECT* trampolineBase;
+    OBJECT* ball;
+    OBJECT* vane[3];       // the base, the vane turned by its heading, the propeller under it
+    OBJECT* turners[4];    // "O SAKUC", "O HANEA", "O HANEB", "O BIGFLO": a base, its first child turns
+    OBJECT* twinTurner[3]; // the base and its two turning parts
+    OBJECT* gate[4];       // the base, two parts turning about Y, one about Z
+    ACTION* tree;          // "O TREEM"
+    ACTION* sway;          // "O YURE"
+    OBJECT* dandelion[3];  // the stem, the head, one seed
+    OBJECT* puffPlant[2];  // the stem, a puff
+    ACTION* eagle;         // the flying action
+    // The scenery: flowers (2), cubes (3), the islet, the big land piece and the stone bridge, upright
+    // panels (large, small), grass, stones (2) and fences (2).
+    OBJECT* flowers[2];
+    OBJECT* cubes[3];
+    OBJECT* islet;
+    OBJECT* bigLand;
+    OBJECT* stoneBridge;
+    OBJECT* panels[2];
+    OBJECT* grass;
+    OBJECT* stones[2];
+    OBJECT* fences[2];
 };
 const ThimbrayArt& GetThimbrayArt();
 

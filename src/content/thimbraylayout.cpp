@@ -194,6 +194,34 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             LayoutRow{"PU WIND", 6, 0x2000, 0, s.x + 700.0f, s.y + 40.0f, s.z, 60.0f, 80.0f, 60.0f});
         rows.push_back(
             LayoutRow{"B LEAF", 0x1000, 0x4000, 0, s.x + 500.0f, s.y + 5.0f, s.z + 150.0f, 1.5f, 0.0f, 0.0f});
+        // The valley's furniture along the +x arm, off its middle: movers on one side, scenery on the other.
+        struct Placed {
+            const char* name;
+            float along, across, sx, sy;
+        };
+        const Placed kValley[] = {
+            {"O KAZAMI", 150.0f, 180.0f, 6.0f, 0.0f},     {"O SAKUC", 250.0f, 180.0f, 2.0f, 0.0f},
+            {"O HANEA", 350.0f, 180.0f, 4.0f, 0.0f},      {"O HANEB", 450.0f, 180.0f, 3.0f, 0.0f},
+            {"O HASIE", 550.0f, 180.0f, 2.0f, 0.0f},      {"O GATE", 650.0f, 200.0f, 2.0f, 3.0f},
+            {"O TREEM", 800.0f, 200.0f, 0.5f, 0.0f},      {"O YURE", 900.0f, 200.0f, 0.5f, 0.0f},
+            {"O_TANPOPO", 950.0f, 150.0f, 0.0f, 0.0f},    {"O POPO", 1000.0f, 150.0f, 0.0f, 0.0f},
+            {"O BALL", 1050.0f, 150.0f, 3.0f, 0.0f},      {"O WASI", 1100.0f, 0.0f, 0.0f, 40.0f},
+            {"O HANAA", 150.0f, -180.0f, 0.0f, 0.0f},     {"O HANAB", 200.0f, -180.0f, 0.0f, 0.0f},
+            {"O GRFLOWERA", 250.0f, -180.0f, 0.0f, 0.0f}, {"O GRFLOWERB", 300.0f, -180.0f, 0.0f, 0.0f},
+            {"O_CUBES", 350.0f, -180.0f, 0.0f, 0.0f},     {"O_CUBEM", 400.0f, -180.0f, 0.0f, 0.0f},
+            {"O_CUBEL", 450.0f, -180.0f, 0.0f, 0.0f},     {"O TATES", 550.0f, -190.0f, 0.0f, 0.0f},
+            {"O TATEL", 650.0f, -190.0f, 0.0f, 0.0f},     {"O GRASS", 720.0f, -180.0f, 0.0f, 0.0f},
+            {"O ISHIA", 780.0f, -180.0f, 0.0f, 0.0f},     {"O ISHIB", 830.0f, -180.0f, 0.0f, 0.0f},
+            {"O SAKUA", 880.0f, -200.0f, 0.0f, 0.0f},     {"O SAKUB", 930.0f, -200.0f, 0.0f, 0.0f},
+        };
+        for (const Placed& p : kValley)
+            rows.push_back(Row(p.name, {s.x + p.along, s.y, s.z + p.across}, p.sx, p.sy));
+        // Above the valley's bend: a floating islet, a flower that turns slowly, and the land pieces.
+        const VECTOR& b = kThimbrayValleyBend;
+        rows.push_back(Row("O_UKISIM", {b.x, b.y + 160.0f, b.z}));
+        rows.push_back(Row("O BIGFLO", {b.x - 60.0f, b.y + 300.0f, b.z + 400.0f}, 0.5f));
+        rows.push_back(Row("O BIGFLA", {b.x + 200.0f, b.y - 40.0f, b.z + 500.0f}));
+        rows.push_back(Row("O STBRID", {b.x - 400.0f, b.y - 30.0f, b.z + 600.0f}));
         break;
     }
     case 1: {
