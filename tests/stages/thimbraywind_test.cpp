@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,13 +30,6 @@ Task* Place(TaskFunc exec, const VECTOR& at, int16_t angleX = 0, VECTOR scale = 
     t->work->angle.x = angleX;
     t->work->scale = scale;
     return t;
-}
-
-Task* FindTask(TaskFunc exec) {
-    for (int level = 0; level <= 8; ++level)
-        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
-            if (t->exec == exec) return t;
-    return nullptr;
 }
 
 // Player 0 held still inside a box of each power: the push of its first five frames, with the upward speed
@@ -147,8 +141,7 @@ TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
     p->position = {at.x + 5.0f, top + 30.0f, at.z};
     for (int frame = 0; frame < 400 && bounces.size() < 4; ++frame) {
         p->flags &= static_cast<uint16_t>(~(TaskWorkRequestPending | TaskWorkGroundMask));
-        if (tramp->work->mode == TrampolinePressed || tramp->work->mode == TrampolineWaiting)
-            p->position.y -= 2.0f;
+        if (tramp->work->mode != TrampolineSpringing) p->position.y -= 2.0f; // falling
         TrampolineExec(tramp);
         if ((p->flags & TaskWorkRequestPending) != 0 && p->subMode >= PREQ_TRAMPOLINE &&
             p->subMode <= PREQ_TRAMPOLINE3) {
@@ -184,6 +177,20 @@ TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
     TrampolineExec(tramp);
     EXPECT_EQ(tramp->work->mode, TrampolineWaiting);
     EXPECT_EQ(tramp->work->subMode, 0);
+}
+
+// The valley played twice with the same pad script: the wind, leaves and movers give the same frames.
+TEST(ThimbrayWind, TheSameRunTwiceGivesTheSameFrames) {
+    std::vector<std::string> runs[2];
+    for (auto& run : runs) {
+        Stage stage(
+            StageSetup{.level = kThimbrayLevel, .act = 0, .pads = "220 0\n300 0 127 0\n300 0 0 -128\n"});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(820);
+        for (const auto& f : stage.Trace()) // all but the frame number
+            run.push_back(f.text.substr(f.text.find(' ') + 1));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 } // namespace
