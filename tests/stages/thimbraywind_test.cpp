@@ -179,6 +179,52 @@ TEST(ThimbrayTrampoline, StayingOnTheGroundRestartsFromTheFirstPress) {
     EXPECT_EQ(tramp->work->subMode, 0);
 }
 
+// A dandelion sheds free seeds while it has head seeds (13 x 0.0009 a frame) and none once all are gone.
+TEST(ThimbrayMovers, ADandelionWithoutHeadSeedsShedsNoFreeSeeds) {
+    Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const VECTOR at = PlayerTaskWorks[0]->position;
+    for (uint8_t seeds : {13, 0}) {
+        Task* d = Place(DandelionExec, {at.x + 100.0f, at.y, at.z});
+        DandelionExec(d);
+        ASSERT_EQ(d->work->userByte, 13);
+        d->work->userByte = seeds;
+        const int before = CountTasksWithExec(FreeSeedExec);
+        for (int i = 0; i < 2000; ++i)
+            DandelionExec(d);
+        const int shed = CountTasksWithExec(FreeSeedExec) - before;
+        if (seeds == 0)
+            EXPECT_EQ(shed, 0);
+        else
+            EXPECT_GT(shed, 5);
+        DestroyTask(d);
+    }
+}
+
+// The ball's facing decides only its first step: from its first hop on it moves equally in x and z.
+TEST(ThimbrayMovers, TheBallMovesEquallyInXAndZAfterItsFirstStep) {
+    Stage stage(StageSetup{.level = kThimbrayLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const VECTOR at = PlayerTaskWorks[0]->position;
+    Task* ball = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, HoppingBallExec);
+    ball->work->position = {at.x + 20.0f, at.y, at.z};
+    ball->work->angle.y = 0x4000; // facing +x
+    ball->work->scale.x = 3.0f;
+    HoppingBallExec(ball); // set-up
+    HoppingBallExec(ball); // player 0 within 70: starts
+    VECTOR last = ball->work->position;
+    HoppingBallExec(ball); // the facing step
+    EXPECT_NEAR(ball->work->position.x - last.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(ball->work->position.z - last.z, 0.0f, 1e-4f);
+    for (int i = 0; i < 20; ++i) {
+        last = ball->work->position;
+        HoppingBallExec(ball);
+        EXPECT_NEAR(ball->work->position.x - last.x, ball->work->position.z - last.z, 1e-3f) << i;
+    }
+}
+
 // The valley played twice with the same pad script: the wind, leaves and movers give the same frames.
 TEST(ThimbrayWind, TheSameRunTwiceGivesTheSameFrames) {
     std::vector<std::string> runs[2];
