@@ -1,6 +1,8 @@
 #include "content/thimbray.h"
 
 #include "content/modelkit.h"
+#include "objects/pathsample.h"
+#include "stages/thimbraywind.h"
 
 #include <cmath>
 #include <cstdint>
@@ -210,7 +212,151 @@ const ThimbrayArt& GetThimbrayArt() {
         for (int32_t i = 0; i < kThimbrayRockPieces; ++i)
             a.rockPieces[i] = {BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 3.0f, 4.0f}, 0xFF706A62u),
                                {static_cast<float>(i - 2) * 5.0f, 4.0f + 3.0f * (i % 2), 0.0f}};
+        // Leaves: thin plates in three greens and sizes.
+        for (int32_t i = 0; i < kThimbrayLeaves; ++i)
+            a.leaves[i] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.5f + 0.5f * i, 0.15f, 1.0f + 0.3f * i},
+                                         i == 0   ? 0xFF6AA040u
+                                         : i == 1 ? 0xFF8AB050u
+                                                  : 0xFFA09040u);
+        for (int32_t i = 0; i < kThimbraySpiralPieces; ++i)
+            a.spiralPieces[i] =
+                BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.2f + 0.2f * (i % 4), 0.15f, 0.9f}, 0xFF7AA848u);
+        // The trampoline mushroom: a cap on a spring stem, on a base.
+        a.trampolineSprings[0] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {20.0f, 4.0f, 20.0f}, 0xFFD05040u);
+        a.trampolineSprings[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {20.0f, 3.0f, 20.0f}, 0xFFE06050u);
+        a.trampolineBase = BuildBoxObject({0.0f, 3.0f, 0.0f}, {8.0f, 3.0f, 8.0f}, 0xFFE0D8C0u);
+        a.ball = BuildBoxObject({0.0f, 0.0f, 0.0f}, {6.0f, 6.0f, 6.0f}, 0xFFE0C040u);
+        a.vane[0] = BuildBoxObject({0.0f, 25.0f, 0.0f}, {2.0f, 25.0f, 2.0f}, 0xFF806040u);
+        a.vane[1] = BuildBoxObject({0.0f, 52.0f, 0.0f}, {14.0f, 4.0f, 1.0f}, 0xFFB0B0B0u);
+        a.vane[2] = BuildBoxObject({0.0f, 46.0f, 0.0f}, {1.0f, 8.0f, 1.0f}, 0xFFE0E0E0u);
+        const VECTOR turnerSizes[4] = {
+            {20.0f, 12.0f, 2.0f}, {30.0f, 4.0f, 2.0f}, {3.0f, 28.0f, 3.0f}, {75.0f, 5.0f, 75.0f}};
+        for (int32_t i = 0; i < 4; ++i) {
+            a.turners[i] = BuildBoxObject({0.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 3.0f}, 0xFF806A50u);
+            a.turners[i]->child = BuildBoxObject({0.0f, 0.0f, 0.0f}, turnerSizes[i], 0xFFC0A070u);
+            a.turners[i]->child->pos = {i == 0 ? 17.0f : 0.0f, 4.0f, 0.0f};
+        }
+        a.twinTurner[0] = BuildBoxObject({0.0f, 2.0f, 0.0f}, {2.0f, 2.0f, 20.0f}, 0xFF806A50u);
+        for (int32_t i = 1; i < 3; ++i) {
+            a.twinTurner[i] = BuildBoxObject({0.0f, 30.0f, 0.0f}, {2.0f, 30.0f, 2.0f}, 0xFFC0A070u);
+            a.twinTurner[i]->pos = {0.0f, 0.0f, i == 1 ? 17.75f : -17.75f};
+        }
+        a.gate[0] = BuildBoxObject({0.0f, 1.0f, 0.0f}, {4.0f, 1.0f, 28.0f}, 0xFF806A50u);
+        for (int32_t i = 1; i < 3; ++i) {
+            a.gate[i] = BuildBoxObject({0.0f, 32.0f, 0.0f}, {2.0f, 32.0f, 2.0f}, 0xFFC0A070u);
+            a.gate[i]->pos = {0.0f, 0.0f, i == 1 ? 25.0f : -25.0f};
+        }
+        a.gate[3] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 22.0f}, 0xFFE0C080u);
+        a.gate[3]->pos = {0.0f, 32.0f, 0.0f};
+        a.tree = BuildAction(BuildFigure(6, 0xFF4A7A30u, 60.0f), BuildSwayMotion(6, 1, 60));
+        a.sway = BuildAction(BuildFigure(4, 0xFF6A8A40u, 30.0f), BuildSwayMotion(4, 2, 40));
+        a.dandelion[0] = BuildBoxObject({0.0f, 1.75f, 0.0f}, {0.2f, 1.75f, 0.2f}, 0xFF5A8A30u);
+        a.dandelion[1] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.2f}, 0xFFF0F0F0u);
+        a.dandelion[2] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.15f, 0.4f, 0.15f}, 0xFFFFFFFFu);
+        a.puffPlant[0] = BuildBoxObject({0.0f, 8.0f, 0.0f}, {0.6f, 8.0f, 0.6f}, 0xFF5A8A30u);
+        a.puffPlant[1] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {3.0f, 3.0f, 0.3f}, 0xFFF8F0E0u);
+        a.eagle = BuildAction(BuildFigure(6, 0xFF604830u, 12.0f), BuildSwayMotion(6, 3, 40));
+        a.flowers[0] = BuildBoxObject({0.0f, 4.0f, 0.0f}, {2.0f, 4.0f, 2.0f}, 0xFFE06080u);
+        a.flowers[1] = BuildBoxObject({0.0f, 3.0f, 0.0f}, {2.5f, 3.0f, 2.5f}, 0xFFF0E050u);
+        const VECTOR cubeSizes[3] = {{4.0f, 4.0f, 4.0f}, {9.0f, 5.0f, 5.0f}, {9.0f, 10.0f, 4.0f}};
+        for (int32_t i = 0; i < 3; ++i)
+            a.cubes[i] = BuildBoxObject({0.0f, cubeSizes[i].y + 1.0f, 0.0f}, cubeSizes[i], 0xFFB09878u);
+        a.islet = BuildBoxObject({0.0f, -15.0f, 0.0f}, {27.0f, 15.0f, 23.0f}, 0xFF7C7468u);
+        a.islet->child = BuildBoxObject({0.0f, -43.0f, 0.0f}, {8.0f, 12.0f, 8.0f}, 0xFF6A625Au);
+        a.bigLand = BuildBoxObject({0.0f, -5.0f, 0.0f}, {150.0f, 5.0f, 150.0f}, 0xFF5E8A3Eu);
+        a.stoneBridge = BuildBoxObject({0.0f, -4.0f, 0.0f}, {30.0f, 4.0f, 120.0f}, 0xFF7C7468u);
+        a.panels[0] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {36.0f, 15.0f, 5.0f}, 0xFF9A8A64u);
+        a.panels[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {13.0f, 12.0f, 5.0f}, 0xFF9A8A64u);
+        a.grass = BuildBoxObject({0.0f, 2.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, 0xFF4A8A30u);
+        a.grass->child = BuildBoxObject({0.0f, 5.0f, 0.0f}, {1.0f, 3.0f, 1.0f}, 0xFF5A9A38u);
+        a.stones[0] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {8.0f, 10.0f, 8.0f}, 0xFF706A62u);
+        a.stones[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {8.0f, 9.0f, 8.0f}, 0xFF625C56u);
+        a.fences[0] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 12.5f, 2.0f}, 0xFF806A50u);
+        a.fences[1] = BuildBoxObject({17.0f, 0.0f, 0.0f}, {20.0f, 12.0f, 2.0f}, 0xFF806A50u);
         return a;
     }();
     return art;
+}
+
+namespace {
+
+// A path through the points: the lengths from the positions, every point upright.
+struct WindPath {
+    std::vector<PathPoint> points;
+    PathRecord record{};
+};
+
+WindPath* BuildWindPath(const std::vector<VECTOR>& at, TaskFunc routine) {
+    WindPath* p = new WindPath;
+    float total = 0.0f;
+    for (size_t i = 0; i < at.size(); ++i) {
+        float length = 0.0f;
+        if (i + 1 < at.size()) {
+            const float dx = at[i + 1].x - at[i].x, dy = at[i + 1].y - at[i].y, dz = at[i + 1].z - at[i].z;
+            length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        }
+        p->points.push_back(PathPoint{0, 0, length, at[i]});
+        total += length;
+    }
+    p->record =
+        PathRecord{PathOpen, 0, static_cast<uint16_t>(p->points.size()), total, p->points.data(), routine};
+    return p;
+}
+
+// A stream from `from` (a short level run-in, then rising one for one along `dir`) up past the top.
+std::vector<VECTOR> RisingStream(VECTOR from, VECTOR dir, float top) {
+    constexpr float kStep = 100.0f;
+    std::vector<VECTOR> at{from, {from.x + dir.x * kStep, from.y, from.z + dir.z * kStep}};
+    for (VECTOR p = at.back(); p.y < top;) {
+        p = {p.x + dir.x * kStep, p.y + kStep, p.z + dir.z * kStep};
+        at.push_back(p);
+    }
+    return at;
+}
+
+// A level stream of `count` points `step` apart along dir.
+std::vector<VECTOR> LevelStream(VECTOR from, VECTOR dir, int32_t count, float step, float rise) {
+    std::vector<VECTOR> at;
+    for (int32_t i = 0; i < count; ++i)
+        at.push_back({from.x + dir.x * step * i, from.y + rise * i, from.z + dir.z * step * i});
+    return at;
+}
+
+} // namespace
+
+const PathRecord* const* GetThimbrayActPaths(int32_t act) {
+    static const PathRecord* const kNone[1] = {nullptr};
+    static const PathRecord* acts[2][4] = {};
+    if (act != 1 && act != 2) return kNone;
+    const PathRecord** list = acts[act - 1];
+    if (list[0] == nullptr) {
+        const VECTOR side{0.70710678f, 0.0f, -0.70710678f}; // across the forward courses
+        if (act == 1) {
+            const VECTOR& s = kThimbrayStartAct1;
+            const VECTOR from{s.x + kThimbrayForward.x * kThimbrayStreamAhead, s.y + 5.0f,
+                              s.z + kThimbrayForward.z * kThimbrayStreamAhead};
+            list[0] =
+                &BuildWindPath(RisingStream(from, kThimbrayForward, kThimbrayStreamTop), WindStreamPathExec)
+                     ->record;
+            const VECTOR& q = kThimbrayQ408Starts[1];
+            const VECTOR qFrom{q.x + side.x * 120.0f, q.y + 5.0f, q.z + side.z * 120.0f};
+            list[1] =
+                &BuildWindPath(RisingStream(qFrom, side, kThimbrayStreamTop), WindStreamPathExec)->record;
+        } else {
+            const VECTOR& s = kThimbrayStartAct2;
+            const VECTOR a{s.x + kThimbrayForward.x * 500.0f + side.x * 160.0f, s.y + 5.0f,
+                           s.z + kThimbrayForward.z * 500.0f + side.z * 160.0f};
+            list[0] = &BuildWindPath(LevelStream(a, side, 8, 60.0f, 12.0f), WindStreamPathExec)->record;
+            const VECTOR b{s.x + kThimbrayForward.x * 900.0f - side.x * 160.0f, s.y + 5.0f,
+                           s.z + kThimbrayForward.z * 900.0f - side.z * 160.0f};
+            list[1] =
+                &BuildWindPath(LevelStream(b, {-side.x, 0.0f, -side.z}, 8, 60.0f, 12.0f), WindStreamPathExec)
+                     ->record;
+            const VECTOR ride{5281.0f, -6748.0f, 881.0f};
+            list[2] =
+                &BuildWindPath(LevelStream(ride, {0.0f, 0.0f, 1.0f}, 20, 50.0f, -20.0f), WindRidePathExec)
+                     ->record;
+        }
+    }
+    return list;
 }

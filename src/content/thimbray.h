@@ -48,6 +48,8 @@ inline constexpr int32_t kThimbraySkyAct2 = 4;
 inline constexpr int32_t kThimbrayCloudPieces = 10;
 inline constexpr int32_t kThimbrayHutPieces = 18;
 inline constexpr int32_t kThimbrayRockPieces = 5;
+inline constexpr int32_t kThimbrayLeaves = 3;
+inline constexpr int32_t kThimbraySpiralPieces = 10;
 
 struct ThimbrayArt {
     OBJECT* skyAct0[kThimbraySkyAct0];
@@ -66,5 +68,40 @@ struct ThimbrayArt {
     ThimbrayPiece hutPieces[kThimbrayHutPieces];
     OBJECT* rocks[2];
     ThimbrayPiece rockPieces[kThimbrayRockPieces];
+    OBJECT* leaves[kThimbrayLeaves];             // the wind's three leaf models
+    OBJECT* spiralPieces[kThimbraySpiralPieces]; // the rising leaf spirals
+    OBJECT* trampolineSprings[2];                // the spring drawn stretched, and squashed
+    OBJECT* trampolineBase;
+    OBJECT* ball;
+    OBJECT* vane[3];       // the base, the vane turned by its heading, the propeller under it
+    OBJECT* turners[4];    // "O SAKUC", "O HANEA", "O HANEB", "O BIGFLO": a base, its first child turns
+    OBJECT* twinTurner[3]; // the base and its two turning parts
+    OBJECT* gate[4];       // the base, two parts turning about Y, one about Z
+    ACTION* tree;          // "O TREEM"
+    ACTION* sway;          // "O YURE"
+    OBJECT* dandelion[3];  // the stem, the head, one seed
+    OBJECT* puffPlant[2];  // the stem, a puff
+    ACTION* eagle;         // the flying action
+    // The scenery: flowers (2), cubes (3), the islet, the big land piece and the stone bridge, upright
+    // panels (large, small), grass, stones (2) and fences (2).
+    OBJECT* flowers[2];
+    OBJECT* cubes[3];
+    OBJECT* islet;
+    OBJECT* bigLand;
+    OBJECT* stoneBridge;
+    OBJECT* panels[2];
+    OBJECT* grass;
+    OBJECT* stones[2];
+    OBJECT* fences[2];
 };
 const ThimbrayArt& GetThimbrayArt();
+
+struct PathRecord;
+// The wind's paths of an act (a null-ended list; empty for act 0 and other acts): act 1 a stream rising
+// from each start ledge (character 0's from just ahead of its start along kThimbrayForward, up past
+// kThimbrayStreamTop), act 2 two streams beside the courses and the ride path near its catch point.
+const PathRecord* const* GetThimbrayActPaths(int32_t act);
+// Where act 1's streams end, above the act's end height.
+inline constexpr float kThimbrayStreamTop = 2450.0f;
+// How far ahead of character 0's act 1 start its stream begins.
+inline constexpr float kThimbrayStreamAhead = 60.0f;

@@ -192,6 +192,40 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The serpent circles high over the run (radius 100).
         const VECTOR serpent = at(600.0f, 0.0f);
         rows.push_back(Row("E HEVY", {serpent.x, serpent.y + kSerpentHeight, serpent.z}, 0.0f, 0.0f, 100.0f));
+        // Along the valley's +x arm: an updraft box of power 6 and a leaf spout blowing up the valley.
+        const VECTOR& s = kThimbrayStartAct0;
+        rows.push_back(
+            LayoutRow{"PU WIND", 6, 0x2000, 0, s.x + 700.0f, s.y + 40.0f, s.z, 60.0f, 80.0f, 60.0f});
+        rows.push_back(
+            LayoutRow{"B LEAF", 0x1000, 0x4000, 0, s.x + 500.0f, s.y + 5.0f, s.z + 150.0f, 1.5f, 0.0f, 0.0f});
+        // The valley's furniture along the +x arm, off its middle: movers on one side, scenery on the other.
+        struct Placed {
+            const char* name;
+            float along, across, sx, sy;
+        };
+        const Placed kValley[] = {
+            {"O KAZAMI", 150.0f, 180.0f, 6.0f, 0.0f},     {"O SAKUC", 250.0f, 180.0f, 2.0f, 0.0f},
+            {"O HANEA", 350.0f, 180.0f, 4.0f, 0.0f},      {"O HANEB", 450.0f, 180.0f, 3.0f, 0.0f},
+            {"O HASIE", 550.0f, 180.0f, 2.0f, 0.0f},      {"O GATE", 650.0f, 200.0f, 2.0f, 3.0f},
+            {"O TREEM", 800.0f, 200.0f, 0.5f, 0.0f},      {"O YURE", 900.0f, 200.0f, 0.5f, 0.0f},
+            {"O_TANPOPO", 950.0f, 150.0f, 0.0f, 0.0f},    {"O POPO", 1000.0f, 150.0f, 0.0f, 0.0f},
+            {"O BALL", 1050.0f, 150.0f, 3.0f, 0.0f},      {"O WASI", 1100.0f, 0.0f, 0.0f, 40.0f},
+            {"O HANAA", 150.0f, -180.0f, 0.0f, 0.0f},     {"O HANAB", 200.0f, -180.0f, 0.0f, 0.0f},
+            {"O GRFLOWERA", 250.0f, -180.0f, 0.0f, 0.0f}, {"O GRFLOWERB", 300.0f, -180.0f, 0.0f, 0.0f},
+            {"O_CUBES", 350.0f, -180.0f, 0.0f, 0.0f},     {"O_CUBEM", 400.0f, -180.0f, 0.0f, 0.0f},
+            {"O_CUBEL", 450.0f, -180.0f, 0.0f, 0.0f},     {"O TATES", 550.0f, -190.0f, 0.0f, 0.0f},
+            {"O TATEL", 650.0f, -190.0f, 0.0f, 0.0f},     {"O GRASS", 720.0f, -180.0f, 0.0f, 0.0f},
+            {"O ISHIA", 780.0f, -180.0f, 0.0f, 0.0f},     {"O ISHIB", 830.0f, -180.0f, 0.0f, 0.0f},
+            {"O SAKUA", 880.0f, -200.0f, 0.0f, 0.0f},     {"O SAKUB", 930.0f, -200.0f, 0.0f, 0.0f},
+        };
+        for (const Placed& p : kValley)
+            rows.push_back(Row(p.name, {s.x + p.along, s.y, s.z + p.across}, p.sx, p.sy));
+        // Above the valley's bend: a floating islet, a flower that turns slowly, and the land pieces.
+        const VECTOR& b = kThimbrayValleyBend;
+        rows.push_back(Row("O_UKISIM", {b.x, b.y + 160.0f, b.z}));
+        rows.push_back(Row("O BIGFLO", {b.x - 60.0f, b.y + 300.0f, b.z + 400.0f}, 0.5f));
+        rows.push_back(Row("O BIGFLA", {b.x + 200.0f, b.y - 40.0f, b.z + 500.0f}));
+        rows.push_back(Row("O STBRID", {b.x - 400.0f, b.y - 30.0f, b.z + 600.0f}));
         break;
     }
     case 1: {
@@ -199,6 +233,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The chameleon stalks beside the rings (search and move ranges 100 + 100).
         const VECTOR& s = kThimbrayStartAct1;
         rows.push_back(Row("E LEON", {s.x + 200.0f, s.y, s.z + 60.0f}, 0.0f, 100.0f, 100.0f));
+        // Beside character 6's ledge: a constant column (its swirl only) and a box of full power.
+        const VECTOR& q = kThimbrayQ408Starts[1];
+        rows.push_back(LayoutRow{"WC WIND", 0, 0, 0, q.x - 150.0f, q.y, q.z + 150.0f, 40.0f, 80.0f, 5.0f});
+        rows.push_back(
+            LayoutRow{"PU WIND", 8, 0, 0, q.x + 150.0f, q.y + 40.0f, q.z + 150.0f, 50.0f, 80.0f, 50.0f});
         break;
     }
     case 2: {
@@ -209,6 +248,17 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         const float run = kThimbrayAct2Run;
         rows.push_back(Row("O NYRUE", {t.x + kThimbrayForward.x * run, t.y, t.z + kThimbrayForward.z * run},
                            1.0f, 0.0f));
+        // Beside the course, out of the runner's way: a trampoline, a rising column, a leaf spiral.
+        const VECTOR side{0.70710678f, 0.0f, -0.70710678f};
+        auto beside = [&](float along, float across) {
+            return VECTOR{t.x + kThimbrayForward.x * along + side.x * across, t.y,
+                          t.z + kThimbrayForward.z * along + side.z * across};
+        };
+        const VECTOR tramp = beside(300.0f, -130.0f), column = beside(700.0f, 140.0f);
+        rows.push_back(Row("O POLINE", tramp));
+        rows.push_back(LayoutRow{"WC WIND", 1, 0, 0, column.x, column.y, column.z, 40.0f, 100.0f, 6.0f});
+        const VECTOR spiral = beside(1000.0f, -150.0f);
+        rows.push_back(Row("O SETIFF", spiral, 0.0f, 60.0f));
         const VECTOR& k = kThimbrayKipoStartAct2;
         rows.push_back(Row("O NYRUE", {k.x + kThimbrayForward.x * run, k.y, k.z + kThimbrayForward.z * run},
                            1.0f, 2.0f));

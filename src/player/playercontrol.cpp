@@ -40,6 +40,8 @@ constexpr int32_t BlinkFrames = 120;
 constexpr int32_t SpeedUpMusic = 85;
 constexpr int32_t InvincibilityMusic = 55;
 
+constexpr float kPathActionBoost = 5.0f; // the forward speed a wind stream adds
+
 constexpr int16_t GardenLevelFirst = 39;
 constexpr int16_t GardenLevelLast = 41;
 
@@ -218,6 +220,12 @@ void BouncePlayerType(int32_t n, int32_t type, float x, float y, float z) {
     SetPlayerVelocity(n, x, y, z);
 }
 
+void ForcePlayerTrampolineAction(int32_t n, int32_t type) {
+    TaskWork* work = WorkOf(n);
+    if (!work) return;
+    Request(work, type == 3 ? PREQ_STAND_POSE3 : type == 2 ? PREQ_STAND_POSE2 : PREQ_STOP);
+}
+
 void SpringPlayerUp(int32_t n, float speed, int32_t ax, int32_t ay, int32_t az, int32_t frames) {
     TaskWork* work;
     MotionWork* motion;
@@ -296,6 +304,16 @@ void SetPlayerOnPath(int32_t n, const PathRecord* path) {
     Request(work, PREQ_ON_PATH);
     work->user1.p = const_cast<PathRecord*>(path);
     FindNearestPathPoint(path, &work->position, nullptr, &player->pathDistance);
+}
+
+void ForcePlayerAction1(int32_t n, const PathRecord* path) {
+    TaskWork* work;
+    MotionWork* motion;
+    PlayerWork* player;
+    if (!Records(n, work, motion, player) || path == nullptr) return;
+    Request(work, PREQ_PATH_RUN);
+    work->user1.p = const_cast<PathRecord*>(path);
+    player->localSpeed.x += kPathActionBoost;
 }
 
 int32_t SetPlayerOnPathPoint(int32_t n, const PathRecord* path, int32_t point) {

@@ -20,6 +20,7 @@ struct PathRecord;
 // Request codes written into the TaskWork's request byte (subMode) with TaskWorkRequestPending.
 enum : int32_t {
     PREQ_TOW = 1,
+    PREQ_PATH_RUN = 1, // the same code: the characters answer it with their path action
     PREQ_BOUNCE = 3,
     PREQ_SPRING_UP = 4,
     PREQ_DASH = 5,
@@ -52,6 +53,9 @@ enum : int32_t {
 void BouncePlayer(int32_t n, float x, float y, float z);
 // Type 3 sends PREQ_TRAMPOLINE3, type 2 PREQ_TRAMPOLINE2, any other PREQ_TRAMPOLINE.
 void BouncePlayerType(int32_t n, int32_t type, float x, float y, float z);
+// The trampoline's press: type 3 sends PREQ_STAND_POSE3 (10), type 2 PREQ_STAND_POSE2 (9), any other
+// PREQ_STOP (12).
+void ForcePlayerTrampolineAction(int32_t n, int32_t type);
 // Launched upward in its own frame: localSpeed (0, speed, 0), the angles, no input for `frames`.
 void SpringPlayerUp(int32_t n, float speed, int32_t ax, int32_t ay, int32_t az, int32_t frames);
 // Turned along the direction (x and z) and sent along it at the speed.
@@ -70,6 +74,8 @@ void ForcePlayerAction37(int32_t n, Task* task);
 // (the distance unchanged, and 0 returned, when the point is not below the count; else 1), the latter
 // also turning the player to the angles. Nothing without the player.
 void SetPlayerOnPath(int32_t n, const PathRecord* path);
+// The path action (1) from the path's start, with 5 added to the forward speed (wind streams).
+void ForcePlayerAction1(int32_t n, const PathRecord* path);
 int32_t SetPlayerOnPathPoint(int32_t n, const PathRecord* path, int32_t point);
 int32_t PutPlayerOnPath(int32_t n, const PathRecord* path, int32_t point, int32_t ax, int32_t ay, int32_t az);
 // Nothing (and the holding bit 0x0800 returned) while the player holds something; else heldObject := the

@@ -39,6 +39,7 @@ constexpr int32_t kMusicDelay = 10;
 constexpr int32_t kHeldSoundPriority = 8;
 constexpr int32_t kCharacterTorvo = 0;
 constexpr int32_t kCharacterQ408 = 6;
+constexpr int32_t kActionRelease = 24;
 
 // The background task's modes: three per act (set-up, draw, release). Its TaskWork keeps the fog
 // darkening's sub-state in subMode, the frame counter in userByte, the sky alpha offset in user0 and the
@@ -148,6 +149,10 @@ void ChangeToNextAct(Task* task, TaskWork* player) {
     CameraChangeAct(1);
     ChangeAct(1);
     SetPlayerStartPosition(player);
+    // Act 1 ends while act 1's wind stream still carries player 0: let it go at the new start, or its path
+    // action would carry it on along the old act's path. The master runs before the player, which answers
+    // this frame.
+    if (player->flags & TaskWorkAttached) ForcePlayerAction(0, kActionRelease);
 }
 
 void SkyClip() {

@@ -1,6 +1,7 @@
 // Level 2 played from the debug stage select (entries 4, 5 and 6: acts 0, 1 and 2, character 0) with the
-// stick held forward: act 0 runs into the whirlwind, is carried and changes to act 1; act 2 runs to the
-// goal gem and the stage clears.
+// stick held forward: act 0 runs into the whirlwind, is carried and changes to act 1; act 1 runs into the
+// wind stream, which carries player 0 up past 2250 into act 2; act 2 runs to the goal gem and the stage
+// clears.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -54,8 +55,45 @@ TEST_F(ThimbrayPlay, Act0RunsIntoTheWhirlwindAndIsCarriedIntoAct1) {
     ASSERT_LT(change, frames.size()) << "act 0 never ended: " << frames.back().text;
     EXPECT_EQ(frames[change].act, 1);
     EXPECT_EQ(frames[change].level, 2);
-    // Carried: round the whirlwind at radius 130 for more than 300 frames before the change.
-    EXPECT_GT(change - first, 300u);
+    // The catch puts player 0 on the whirlwind's carrying circle at once: the one jump of act 0. The act
+    // changes 302 logic frames later, about 5 seconds of the stage clock (a trace line can hold several
+    // logic frames, the clock counts them all).
+    size_t caught = first + 1;
+    auto jump = [&](size_t i) {
+        const float dx = frames[i].pos[0] - frames[i - 1].pos[0],
+                    dz = frames[i].pos[2] - frames[i - 1].pos[2];
+        return dx * dx + dz * dz > 100.0f * 100.0f;
+    };
+    while (caught < change && !jump(caught))
+        ++caught;
+    ASSERT_LT(caught, change) << "never caught";
+    const int32_t carried = (frames[change].minutes * 60 + frames[change].seconds) -
+                            (frames[caught].minutes * 60 + frames[caught].seconds);
+    EXPECT_GE(carried, 5) << frames[caught].text << "\n" << frames[change].text;
+    EXPECT_LE(carried, 6) << frames[caught].text << "\n" << frames[change].text;
+}
+
+TEST_F(ThimbrayPlay, Act1RidesTheWindStreamAbove2250IntoAct2) {
+    const std::vector<TraceFrame> frames = Play(5, 1500);
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == 2 && frames[first].player))
+        ++first;
+    ASSERT_LT(first, frames.size()) << "level 2 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    size_t change = first;
+    while (change < frames.size() && frames[change].act == 1)
+        ++change;
+    ASSERT_LT(change, frames.size()) << "act 1 never ended: " << frames.back().text;
+    EXPECT_EQ(frames[change].act, 2);
+    // The stream lifted player 0 from its ledge (y 380) past 2250 on the frame before the change.
+    EXPECT_GT(frames[change - 1].pos[1], 2250.0f) << frames[change - 1].text;
+    EXPECT_LT(frames[change - 2].pos[1], frames[change - 1].pos[1]) << "still rising";
+    EXPECT_LT(frames[first].pos[1], 400.0f);
+    // Let go at act 2's start (1096, 205, -1251), on its course 60 frames later, not on the old stream.
+    ASSERT_LT(change + 60, frames.size());
+    EXPECT_NEAR(frames[change].pos[0], 1096.0f, 10.0f) << frames[change].text;
+    EXPECT_NEAR(frames[change].pos[2], -1251.0f, 10.0f) << frames[change].text;
+    EXPECT_NEAR(frames[change + 60].pos[1], 205.0f, 5.0f) << frames[change + 60].text;
 }
 
 TEST_F(ThimbrayPlay, Act2RunsForwardToTheGemAndClears) {
