@@ -5,6 +5,23 @@
 namespace {
 // Only level 26 of the city's three levels frees and makes its hint actors around cutscenes.
 constexpr int32_t kCityHookLevel = 26;
+constexpr int32_t kFortressOutsideLevel = 29;
+constexpr int32_t kFortressInsideLevel = 32;
+constexpr int32_t kJungleLevel = 33;
+constexpr int32_t kPastLevel = 34;
+
+struct FieldEventHookPair {
+    int32_t level;
+    void (*start)();
+    void (*end)();
+};
+constexpr FieldEventHookPair kFieldEventHooks[] = {
+    {kCityHookLevel, QMFieldEventStart, QMFieldEventEnd},
+    {kFortressOutsideLevel, FKFieldEventStart, FKFieldEventEnd},
+    {kFortressInsideLevel, FKInsideEventStart, FKInsideEventEnd},
+    {kJungleLevel, JDFieldEventStart, JDFieldEventEnd},
+    {kPastLevel, PastFieldEventStart, PastFieldEventEnd},
+};
 } // namespace
 
 void RunFieldEntrance(int32_t level, TaskWork* work) {
@@ -12,9 +29,12 @@ void RunFieldEntrance(int32_t level, TaskWork* work) {
 }
 
 void RunFieldEventHook(int32_t level, int32_t start) {
-    if (level != kCityHookLevel) return;
-    if (start != 0)
-        QMFieldEventStart();
-    else
-        QMFieldEventEnd();
+    for (const FieldEventHookPair& hooks : kFieldEventHooks) {
+        if (hooks.level != level) continue;
+        if (start != 0)
+            hooks.start();
+        else
+            hooks.end();
+        return;
+    }
 }

@@ -53,3 +53,14 @@ int32_t PastFieldMapLoad(int32_t) {
 }
 void PastFieldMapDraw(int32_t, float, float, float) {}
 void PastFieldMapFree(int32_t) {}
+
+// The fortress, jungle and past fields have no hint actors yet: their cutscene hooks have nothing to free
+// or make.
+void FKFieldEventStart() {}
+void FKFieldEventEnd() {}
+void FKInsideEventStart() {}
+void FKInsideEventEnd() {}
+void JDFieldEventStart() {}
+void JDFieldEventEnd() {}
+void PastFieldEventStart() {}
+void PastFieldEventEnd() {}
