@@ -1,5 +1,6 @@
 #include "data/startup.h"
 
+#include "content/itemiconsprite.h"
 #include "content/lighttables.h"
 #include "content/texlisttables.h"
 #include "content/texreplacetable.h"
@@ -71,6 +72,7 @@ void RunStartupSequence(StartupExitList& exits) {
     InstallLightTables(GetStageLightTable(), GetLightSetTable());
     InitColorRamps();
     FillUpgradeItemModels();
+    FillItemIconSprite();
     FillCharacterSelectActionLists();
     // The long run: the movie scene, the hub-field, boss and cutscene tables, the one-pair actions and the
     // robots' motions, with two more module loads that find the modules loaded.

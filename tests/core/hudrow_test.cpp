@@ -22,6 +22,7 @@ class HudDraw : public DrawTest {
         TaskPoolInit();
         DrawTest::SetUp();
         ItemIconRowInit();
+        iconList_ = ItemIconSprite.texList;
         ItemIconSprite.texList = &list_;
         HudDigitTexList = &list_;
         FlushLateDraw(); // a closed queue draws at once: every call shows up as it is made
@@ -29,11 +30,12 @@ class HudDraw : public DrawTest {
         Recorder().Clear();
     }
     void TearDown() override {
-        SetTexList(nullptr); // the fixture's list dies with it
-        ItemIconSprite.texList = nullptr;
+        SetTexList(nullptr);                // the fixture's list dies with it
+        ItemIconSprite.texList = iconList_; // the start-up's binding
         HudDigitTexList = nullptr;
         CurrentLevel = 0;
     }
+    TEXLIST* iconList_ = nullptr;
     std::vector<DrawCall> Sprites() {
         std::vector<DrawCall> out;
         for (const DrawCall& c : Calls())
