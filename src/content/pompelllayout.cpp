@@ -190,21 +190,22 @@ std::vector<LayoutRow> ActRows(int32_t act) {
 }
 
 // Character 5's act 1: the act's rows, and on her way to the hall the robot's appear volume and, further
-// on, its remove volume (boxes of 100 by 40 by 100).
+// on, its remove volume (boxes of 40 by 40 by 40).
 std::vector<LayoutRow> LirraAct1Rows() {
     std::vector<LayoutRow> rows = ActRows(1);
     const VECTOR appear = GetPompellRobotVolume(0), remove = GetPompellRobotVolume(1);
     rows.push_back(
-        {"KLONKET COLLI", PursuerVolumePlayerAppear, 0, 0, appear.x, appear.y, appear.z, 10.0f, 4.0f, 10.0f});
+        {"KLONKET COLLI", PursuerVolumePlayerAppear, 0, 0, appear.x, appear.y, appear.z, 4.0f, 4.0f, 4.0f});
     rows.push_back(
-        {"KLONKET COLLI", PursuerVolumePlayerRemove, 0, 0, remove.x, remove.y, remove.z, 10.0f, 4.0f, 10.0f});
+        {"KLONKET COLLI", PursuerVolumePlayerRemove, 0, 0, remove.x, remove.y, remove.z, 4.0f, 4.0f, 4.0f});
     return rows;
 }
 
 } // namespace
 
 VECTOR GetPompellRobotVolume(int32_t n) {
-    constexpr float kAppearRun = 150.0f, kRemoveRun = 380.0f;
+    // Both lie between her start and the hall door, 150 apart.
+    constexpr float kAppearRun = 40.0f, kRemoveRun = 105.0f;
     const VECTOR start = GetPompellStart(5, 1)->position;
     const float dx = kPompellHallDoor.x - start.x, dz = kPompellHallDoor.z - start.z;
     const float s = (n == 0 ? kAppearRun : kRemoveRun) / std::sqrt(dx * dx + dz * dz);

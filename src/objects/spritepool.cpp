@@ -170,6 +170,26 @@ int32_t DrawSpriteTasks() {
     return drawn;
 }
 
+namespace {
+
+constexpr int32_t kLevelsWithPools = 43; // levels 0 to 42
+
+// The descriptors' pool handles go with the pools: a handle kept past its heap would have later spawns
+// write into blocks that belong to others.
+void ForgetPoolHandles(SpritePoolDesc* const* list) {
+    if (list == nullptr) return;
+    for (; *list != nullptr; ++list)
+        (*list)->handle = nullptr;
+}
+
+void ForgetAllPoolHandles() {
+    ForgetPoolHandles(GetCommonSpritePoolList());
+    for (int32_t level = 0; level < kLevelsWithPools; ++level)
+        ForgetPoolHandles(GetLevelSpritePoolList(level));
+}
+
+} // namespace
+
 void ReleaseAllSpritePools() {
     LinkSpriteTaskFreeList();
     SpritePool* pool = State.pools;
@@ -180,6 +200,7 @@ void ReleaseAllSpritePools() {
     }
     State.pools = nullptr;
     State.poolCount = 0;
+    ForgetAllPoolHandles();
 }
 
 void KillAllSpriteTasks() {
@@ -228,6 +249,7 @@ void ForgetSpritePools() {
     LinkSpriteTaskFreeList();
     State.pools = nullptr;
     State.poolCount = 0;
+    ForgetAllPoolHandles();
 }
 
 uint32_t GetFreeSpriteTaskCount() {

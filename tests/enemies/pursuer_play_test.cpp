@@ -22,7 +22,7 @@ using stageharness::StageSetup;
 
 constexpr int kWait = 220; // the title card and the fade
 constexpr float kStick = 127.0f;
-// The volumes are boxes of half-extent 53.55 across: their corners lie 75.7 from the centre.
+// The volumes are boxes small enough that their corners lie within this of the centre.
 constexpr float kBoxReach = 76.0f;
 
 // One frame with the stick pointed from player 0 toward the point, as seen from the camera.

@@ -208,3 +208,24 @@ TEST_F(SpritePoolTest, ABurstLaunchesSixPiecesAboveThePlayerThatFlyForTenFrames)
 }
 
 } // namespace
+
+namespace {
+
+// A heap made anew (a stage restart, or the next test) or a release takes the pools with it: no
+// descriptor may keep a handle into the old heap for a later spawn to write through.
+TEST_F(SpritePoolTest, ANewHeapOrAReleaseLeavesNoDescriptorHoldingAPool) {
+    for (const bool release : {false, true}) {
+        CreateSpritePools();
+        ASSERT_NE(Pool(1), nullptr);
+        if (release)
+            ReleaseSpritePools();
+        else
+            GameHeapInit();
+        for (SpritePoolDesc* const* d = GetCommonSpritePoolList(); *d != nullptr; ++d)
+            EXPECT_EQ((*d)->handle, nullptr) << release;
+        EXPECT_EQ(GetSpritePoolCount(), 0u);
+        GameHeapInit();
+    }
+}
+
+} // namespace
