@@ -4,8 +4,8 @@
 // commands written into the player's CharExtWork, and queries. Also the timed item effects, the
 // suspend/resume of a player task and the per-character carry type.
 //
-// Every call checks the slot: a number outside 0..7 or an empty slot is ignored (setters) or answers the
-// documented "nothing" value (queries). Angles given by callers are y angles a; the player's heading
+// Every call checks the slot: a number outside 0..7 or an empty slot is ignored (setters) or answers its
+// "nothing" value (queries). Angles given by callers are y angles a; the player's heading
 // becomes 0x4000 - a. Game thread only; nothing reads the clock.
 #pragma once
 
