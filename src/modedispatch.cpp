@@ -28,6 +28,7 @@
 #include "stagemode.h"
 #include "sysroutines.h"
 #include "task.h"
+#include "vibration.h"
 
 #include <initializer_list>
 
@@ -255,6 +256,7 @@ void RunMode() {
             ResetGameState();
             ForgetTitleCharacter();
             ClearMissionResults();
+            ClearMenuStateSlots();
             ModeWord = TopModeLogoEntry;
             return;
         case TopModeLogoEntry:

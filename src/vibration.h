@@ -32,5 +32,5 @@ int32_t IsEmblemWon(int32_t characterIndex, int32_t level, int32_t slot);
 
 // The menus' remembered state: five slots of three values, filled and read by the front end.
 extern int32_t MenuStateSlots[5][3];
-// Sets all fifteen values to 0. Called by the top-level mode machine.
+// Sets all fifteen values to 0. Called by the top-level mode machine at its start (mode 0).
 void ClearMenuStateSlots();

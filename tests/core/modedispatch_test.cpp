@@ -2,16 +2,19 @@
 #include "host/random.h"
 #include "mainloop.h"
 #include "modedispatch.h"
+#include "vibration.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(ModeDispatch, StartGoesThroughTheLogoEntryToTheLogo) {
+    MenuStateSlots[2][1] = 9;
     ModeWord = TopModeStart;
     ModeDispatch();
     EXPECT_EQ(ModeWord, TopModeLogoEntry);
-    ModeDispatch(); // the logo entry runs the logo screen in the same frame
+    EXPECT_EQ(MenuStateSlots[2][1], 0); // the start clears the menus' remembered slots
+    ModeDispatch();                     // the logo entry runs the logo screen in the same frame
     EXPECT_EQ(ModeWord, TopModeLogo);
 }
 
