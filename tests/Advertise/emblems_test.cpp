@@ -9,6 +9,7 @@
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "orv/SteamStats.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 class Emblems : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path data = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "advertise-emblems";
+        fs::path data = fs::path(TestBuildDir()) / "testhome" / "advertise-emblems";
         fs::remove_all(data);
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         SteamShutdown();

@@ -13,6 +13,7 @@
 #include "mainloop.h"
 #include "pad.h"
 #include "task.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ constexpr uint32_t kUp = 0x10, kDown = 0x20, kLeft = 0x40, kRight = 0x80, kDecid
 class FileSelScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        home = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "filesel-screen";
+        home = fs::path(TestBuildDir()) / "testhome" / "filesel-screen";
         fs::remove_all(home);
         folder = home / "Valdrin" / "Brakmoor" / "SAVEDATA";
         fs::create_directories(folder);
@@ -55,7 +56,7 @@ class FileSelScreen : public ::testing::Test {
     }
 
     void Copy(const std::string& fixture, const std::string& name) {
-        fs::copy_file(fs::path(BRAKMOOR_FIXTURES) / "saves" / fixture, folder / name,
+        fs::copy_file(fs::path(TestFixturesDir()) / "saves" / fixture, folder / name,
                       fs::copy_options::overwrite_existing);
     }
     // One frame as the main loop runs the menus, with these buttons newly pressed on port 0.

@@ -3,6 +3,7 @@
 
 #include "Advertise/savedata.h"
 #include "l_edit.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,13 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path Fixture(const std::string& name) {
-    return fs::path(BRAKMOOR_FIXTURES) / "saves" / name;
+    return fs::path(TestFixturesDir()) / "saves" / name;
 }
 
 class FileSelect : public ::testing::Test {
   protected:
     void SetUp() override {
-        home = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "filesel";
+        home = fs::path(TestBuildDir()) / "testhome" / "filesel";
         fs::remove_all(home);
         folder = home / "Valdrin" / "Brakmoor" / "SAVEDATA";
         fs::create_directories(folder);

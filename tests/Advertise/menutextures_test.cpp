@@ -8,6 +8,7 @@
 #include "orv/AppMain.h"
 #include "render/LogoSequence.h"
 #include "render/texture.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ class MenuTextures : public ::testing::Test {
   protected:
     void SetUp() override {
         saved_ = fs::current_path();
-        root_ = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "menu-textures";
+        root_ = fs::path(TestBuildDir()) / "testhome" / "menu-textures";
         fs::remove_all(root_);
         fs::create_directories(root_ / "SYSTEM");
         fs::current_path(root_);

@@ -16,6 +16,7 @@
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ Task* ObjectOf(int32_t i) {
 class Mission : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path data = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "advertise-mission";
+        fs::path data = fs::path(TestBuildDir()) / "testhome" / "advertise-mission";
         fs::remove_all(data);
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         SteamShutdown();

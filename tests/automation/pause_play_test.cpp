@@ -10,6 +10,7 @@
 #include "pngread.h"
 #include "render/Renderer.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(PausePlay, TheOptionsItemRunsTheOptionsInsideThePause) {
 
 TEST(PausePlay, TheContinueStripShowsOnTheScreen) {
     // The child process runs this test from the top again: the path must be the same in both.
-    const fs::path folder = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "pauseshot";
+    const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "pauseshot";
     fs::create_directories(folder);
     const std::string shot = (folder / "shot.png").string();
     fs::remove(shot);

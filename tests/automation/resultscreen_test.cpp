@@ -7,6 +7,7 @@
 #include "pngread.h"
 #include "render/Renderer.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST(ResultScreenPlay, TheGoalsClearRunsTheTallyAndEndsTheStage) {
 }
 
 TEST(ResultScreenPlay, AScreenshotInTheTallyShowsItsWindowsLabelsAndDigits) {
-    const fs::path folder = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "resultscreen";
+    const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "resultscreen";
     fs::create_directories(folder);
     const std::string shot = (folder / "tally.png").string();
     fs::remove(shot);

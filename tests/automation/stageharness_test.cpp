@@ -2,6 +2,7 @@
 // machine, and the same pad script plays the same way again, on both devices.
 #include "content/testlevel.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(StageHarness, TheSamePadScriptPlaysTheSameTwice) {
 TEST(StageHarness, TheOffscreenGLDevicePlaysAsTheNullDeviceDoes) {
     // A fresh process on the other device writes its trace; it must equal the null device's. The child
     // runs this test from the top again, so nothing before the call may boot a Stage.
-    const std::string path = std::string(BRAKMOOR_BUILD_DIR) + "/automation-gl-trace.txt";
+    const std::string path = std::string(TestBuildDir()) + "/automation-gl-trace.txt";
     ASSERT_TRUE(stageharness::RunInChildProcess([&path] {
         std::ofstream out(path, std::ios::trunc);
         out << PlayTestLevel(Device::OffscreenGL, kFramesToPlay);

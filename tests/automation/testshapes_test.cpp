@@ -4,6 +4,7 @@
 #include "pngread.h"
 #include "render/Renderer.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ bool IsPrimary(uint32_t px, int channel) {
 
 TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
     // The child process runs this test from the top again: the path must be the same in both.
-    const fs::path folder = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "testshapes";
+    const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "testshapes";
     fs::create_directories(folder);
     const std::string shot = (folder / "shot.png").string();
     fs::remove(shot);

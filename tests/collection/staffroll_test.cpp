@@ -1,6 +1,7 @@
 #include "collection/staffroll.h"
 #include "orv/AppMain.h"
 #include "pad.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(StaffRoll, SplitKeepsOrDropsEmptyLines) {
 }
 
 TEST(StaffRoll, ShippedFileUnscramblesIntoMoreThan427Lines) {
-    std::ifstream in(std::string(BRAKMOOR_BUILD_DIR) + "/SYSTEM/Brakmoor_Orvstaff.bin", std::ios::binary);
+    std::ifstream in(std::string(TestBuildDir()) + "/SYSTEM/Brakmoor_Orvstaff.bin", std::ios::binary);
     ASSERT_TRUE(in.good());
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     UnscrambleStaffRoll(bytes.data(), bytes.size());
@@ -98,7 +99,7 @@ TEST(StaffRoll, ScrollsEightPixelsAFrameAtAnySize) {
 TEST(StaffRoll, StepLoadsTheShippedFileAndCancelCloses) {
     GetScreenSettings().backBufferWidth = 640;
     GetScreenSettings().backBufferHeight = 480;
-    std::filesystem::current_path(BRAKMOOR_BUILD_DIR); // the data folder lies beside the test programs
+    std::filesystem::current_path(TestBuildDir()); // the data folder lies beside the test programs
     GetStaffRollState().step = 1;
     ASSERT_EQ(StaffRollStep(), 1);
     EXPECT_EQ(GetStaffRollState().step, 2);

@@ -4,6 +4,7 @@
 #include "mainloop.h"
 
 #include "../support/filelimit.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 class SaveFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        home = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "core-saves";
+        home = fs::path(TestBuildDir()) / "testhome" / "core-saves";
         fs::remove_all(home);
         fs::create_directories(home);
         setenv("BRAKMOOR_HOME", home.c_str(), 1);

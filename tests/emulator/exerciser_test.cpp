@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cpm_bus.h"
+#include "testpaths.h"
 
 namespace {
 
@@ -63,13 +64,13 @@ const std::vector<Failure> kZexallFailures = {
 };
 
 // The test data folder: the BRAKMOOR_TESTDATA environment variable when set, else the build's.
-std::string TestDataDir() {
+std::string ExerciserDataDir() {
     const char* v = std::getenv("BRAKMOOR_TESTDATA");
-    return v && *v ? v : BRAKMOOR_TESTDATA;
+    return v && *v ? v : TestDataDir();
 }
 
 std::vector<uint8_t> LoadExerciser(const char* name) {
-    return ReadFileBytes(TestDataDir() + "/z80/" + name);
+    return ReadFileBytes(ExerciserDataDir() + "/z80/" + name);
 }
 
 bool LongTestsWanted() {
@@ -132,7 +133,7 @@ const std::vector<int> kBoundedGroups = {4,  8,  11, 12, 13, 15, 25, 27, 28, 32,
 
 void RunSelection(const char* file, const std::vector<int>& groups, const std::vector<Failure>& failures) {
     std::vector<uint8_t> image = LoadExerciser(file);
-    if (image.empty()) GTEST_SKIP() << file << " not found under " << TestDataDir();
+    if (image.empty()) GTEST_SKIP() << file << " not found under " << ExerciserDataDir();
     CpmMachine machine;
     machine.LoadProgram(image);
     if (groups.size() != 67) {

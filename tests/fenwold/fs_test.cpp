@@ -1,5 +1,6 @@
 #include "fenwold/fs.h"
 #include "orv/ORVFileStream.h"
+#include "testpaths.h"
 #include "vy/vyFileHandle.h"
 #include "vy/vy_file.h"
 
@@ -17,7 +18,7 @@ class FileLayer : public ::testing::Test {
   protected:
     void SetUp() override {
         saved = fs::current_path();
-        root = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "fenwold-files";
+        root = fs::path(TestBuildDir()) / "testhome" / "fenwold-files";
         fs::remove_all(root);
         fs::create_directories(root / "SYSTEM" / "Stage");
         fs::create_directories(root / "SYSTEM_PS3");

@@ -2,6 +2,7 @@
 // select writing a new save, an existing save opened through the top menu into a trial course, and the
 // quit question. Each run is the whole program in a private documents folder.
 #include "programrun.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(FrontDoor, PressStartAndCreateWriteTheFirstSaveFileWhichTheNextStartKeeps
 
 TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirstCourse) {
     fs::create_directories(SaveFolder());
-    fs::copy_file(fs::path(BRAKMOOR_FIXTURES) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
+    fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
     // Press start; load the file and answer yes; play; the main menu's trial entry; action stages;
     // Torvo; the first course; yes.
     const std::string script = Script({{kUntilPressStart, kStart},
@@ -112,7 +113,7 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
 
 TEST_F(FrontDoor, YesToTheQuitQuestionEndsTheProgramCleanly) {
     fs::create_directories(SaveFolder());
-    fs::copy_file(fs::path(BRAKMOOR_FIXTURES) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
+    fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
     const std::vector<char> before = Bytes(SaveFolder() / "Brakmoor01.wuq");
     // Load the file; on the top menu go down twice to quit; the question opens on "no": left, then yes.
     const std::string script = Script({{kUntilPressStart, kStart},

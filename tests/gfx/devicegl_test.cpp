@@ -2,6 +2,7 @@
 // DDS textures and saved pictures. They skip where no context can be made.
 #include "dds_builder.h"
 #include "host/gfx/dds.h"
+#include "testpaths.h"
 #include "wrapper_fixture.h"
 
 #include <cstdio>
@@ -143,7 +144,7 @@ TEST_F(DeviceGl, Dxt1PictureKeepsItsFormatAndSavesWhole) {
     EXPECT_EQ(*reinterpret_cast<uint32_t*>(lock.Address(0, 1)), 0xFF0000FFu);
     argb.Unlock();
 
-    std::string path = std::string(BRAKMOOR_BUILD_DIR) + "/gfx_saved.dds";
+    std::string path = std::string(TestBuildDir()) + "/gfx_saved.dds";
     tex.Save(path.c_str(), ImageFileFormat::Dds);
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -166,7 +167,7 @@ TEST_F(DeviceGl, BackBufferSavesInTheFourFileKinds) {
                  {ImageFileFormat::Dds, "shot.dds", {'D', 'D', 'S', ' '}},
                  {ImageFileFormat::Jpg, "shot.jpg", {}}};
     for (const Case& c : cases) {
-        std::string path = std::string(BRAKMOOR_BUILD_DIR) + "/gfx_" + c.name;
+        std::string path = std::string(TestBuildDir()) + "/gfx_" + c.name;
         std::remove(path.c_str());
         device_->SaveBackBuffer(path.c_str(), c.format);
         std::ifstream in(path, std::ios::binary);

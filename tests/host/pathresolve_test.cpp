@@ -2,6 +2,7 @@
 #include "host/pathresolve.h"
 
 #include "../support/filelimit.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path FreshFolder(const char* name) {
-    fs::path dir = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "host-files" / name;
+    fs::path dir = fs::path(TestBuildDir()) / "testhome" / "host-files" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

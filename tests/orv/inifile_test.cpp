@@ -1,6 +1,7 @@
 #include "orv/IniFile.h"
 
 #include "../support/filelimit.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Folder() {
-    fs::path dir = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "orv-ini";
+    fs::path dir = fs::path(TestBuildDir()) / "testhome" / "orv-ini";
     fs::create_directories(dir);
     return dir.string();
 }

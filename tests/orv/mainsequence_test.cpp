@@ -1,5 +1,6 @@
 // The program run as a whole: the four main-sequence lines, the single-instance check and its 'L' skip.
 #include "host/instance.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ RunResult RunGame(const std::string& args, int frames, const std::string& runtim
                   const std::string& videoDriver = "offscreen", const std::string& program = "./brakmoor") {
     const std::string out = runtimeDir + "/out.txt";
     const std::string err = runtimeDir + "/err.txt";
-    const std::string command = "cd '" BRAKMOOR_BUILD_DIR "' && SDL_VIDEODRIVER=" + videoDriver +
+    const std::string command = "cd '" + std::string(TestBuildDir()) + "' && SDL_VIDEODRIVER=" + videoDriver +
                                 " SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
                                 " XDG_RUNTIME_DIR='" + runtimeDir + "' BRAKMOOR_HOME='" + runtimeDir +
                                 "/home' XDG_CONFIG_HOME='" + runtimeDir + "/config' '" + program + "' " +
@@ -108,10 +109,10 @@ TEST(MainSequence, AMissingDataOrShaderFolderEndsStartUpNamingIt) {
         const char* missing;
     } cases[] = {{"Shader", "SYSTEM"}, {"SYSTEM", "Shader"}};
     for (const Case& c : cases) {
-        const fs::path home = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "orv-missing" / c.missing;
+        const fs::path home = fs::path(TestBuildDir()) / "testhome" / "orv-missing" / c.missing;
         fs::remove_all(home);
         fs::create_directories(home / c.present);
-        fs::create_hard_link(fs::path(BRAKMOOR_BUILD_DIR) / "brakmoor", home / "brakmoor");
+        fs::create_hard_link(fs::path(TestBuildDir()) / "brakmoor", home / "brakmoor");
         const RunResult run = RunGame("L", 5, dir, "offscreen", (home / "brakmoor").string());
         EXPECT_EQ(run.exitCode, 1) << c.missing;
         EXPECT_NE(run.err.find((home / c.missing).string() + " is missing"), std::string::npos) << run.err;
@@ -125,7 +126,7 @@ TEST(MainSequence, AMissingDataOrShaderFolderEndsStartUpNamingIt) {
 TEST(MainSequence, TheBuildsDataFolderHasOneSystemFolder) {
     namespace fs = std::filesystem;
     std::vector<std::string> spellings;
-    for (const fs::directory_entry& entry : fs::directory_iterator(BRAKMOOR_BUILD_DIR)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(TestBuildDir())) {
         std::string name = entry.path().filename().string();
         for (char& ch : name)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -146,8 +147,8 @@ class LiveRun {
   public:
     explicit LiveRun(const std::string& runtimeDir) {
         const std::string command =
-            "cd '" BRAKMOOR_BUILD_DIR "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-            "BRAKMOOR_FRAMES=5 XDG_RUNTIME_DIR='" +
+            "cd '" + std::string(TestBuildDir()) +
+            "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=5 XDG_RUNTIME_DIR='" +
             runtimeDir + "' BRAKMOOR_HOME='" + runtimeDir + "/home' XDG_CONFIG_HOME='" + runtimeDir +
             "/config' sh -c './brakmoor L 2>/dev/null & echo $!; wait $!'";
         pipe_ = popen(command.c_str(), "r");

@@ -1,5 +1,6 @@
 #include "orv/Fog.h"
 #include "orv/Registry.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 // Points the config folder at a fresh test folder and writes registry.ini there (no file for null text).
 void SetRegistry(const char* text) {
-    fs::path config = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "orv-config";
+    fs::path config = fs::path(TestBuildDir()) / "testhome" / "orv-config";
     fs::remove_all(config);
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     if (text == nullptr) return;

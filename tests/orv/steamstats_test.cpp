@@ -1,4 +1,5 @@
 #include "orv/SteamStats.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 class SteamStatsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::path data = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "orv-steam";
+        fs::path data = fs::path(TestBuildDir()) / "testhome" / "orv-steam";
         fs::remove_all(data);
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         SteamShutdown();

@@ -6,6 +6,7 @@
 #include "render/shaderconst.h"
 
 #include "../support/filelimit.h"
+#include "testpaths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,8 +45,7 @@ TEST_F(RendererTest, AFrameWhereOnlyTheTwoDPassDrewIsNotPresented) {
 }
 
 TEST_F(RendererTest, OnlyASaveThatReachedTheDiskShowsTheSavingIndicatorInTheNextFrame) {
-    const std::filesystem::path home =
-        std::filesystem::path(BRAKMOOR_BUILD_DIR) / "testhome" / "render-saving";
+    const std::filesystem::path home = std::filesystem::path(TestBuildDir()) / "testhome" / "render-saving";
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
     setenv("BRAKMOOR_HOME", home.c_str(), 1);

@@ -2,6 +2,7 @@
 #include "render/namedvalues.h"
 #include "render/pathops.h"
 #include "render/portutil.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(PathOps, NormalizeCollapsesSeparatorRuns) {
 }
 
 TEST(PathOps, KindBitsAndMakeDirectory) {
-    fs::path root = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "render-paths";
+    fs::path root = fs::path(TestBuildDir()) / "testhome" / "render-paths";
     fs::remove_all(root);
     fs::create_directories(root);
     std::ofstream(root / "plain.bin") << "x";
@@ -62,7 +63,7 @@ TEST(ByteBuffer, GrowthFollowsTheReserveRule) {
 }
 
 TEST(ByteBuffer, ReadWholeFileReadsEverythingOrStaysEmpty) {
-    fs::path root = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "render-read";
+    fs::path root = fs::path(TestBuildDir()) / "testhome" / "render-read";
     fs::create_directories(root);
     std::ofstream(root / "256.bin", std::ios::binary) << std::string(256, 'a');
     std::ofstream(root / "empty.bin", std::ios::binary);

@@ -1,5 +1,6 @@
 // Whole-file reads report a read that fails part-way as a failure.
 #include "render/bytebuffer.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 
 TEST(ReadWholeFile, AReadErrorIsAFailure) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "render-readerror";
+    const fs::path dir = fs::path(TestBuildDir()) / "testhome" / "render-readerror";
     fs::create_directories(dir);
     ByteBuffer* b = nullptr;
     // A folder opens for reading but every read of it fails.

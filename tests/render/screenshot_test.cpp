@@ -1,5 +1,6 @@
 // A headless run of the game writes its screenshot at quit: the picture presented last.
 #include "pngread.h"
+#include "testpaths.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ bool MachineHasOpenGl() {
 
 // The last presented frame is written: quit during the start-up logos, it is a logo screen.
 TEST(Screenshot, AHeadlessRunWritesThePictureLastPresented) {
-    const fs::path build = BRAKMOOR_BUILD_DIR;
+    const fs::path build = TestBuildDir();
     if (!fs::exists(build / "brakmoor")) GTEST_SKIP() << "the game is not built";
     if (!MachineHasOpenGl()) GTEST_SKIP() << "no OpenGL context on this machine";
     const fs::path home = build / "testhome" / "render-screenshot";

@@ -10,6 +10,7 @@
 #include "gamestate.h"
 #include "orv/AppMain.h"
 #include "render/texture.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ class TexListTest : public ::testing::Test {
   protected:
     void SetUp() override {
         saved_ = fs::current_path();
-        root_ = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "render-texlists";
+        root_ = fs::path(TestBuildDir()) / "testhome" / "render-texlists";
         fs::remove_all(root_);
         fs::create_directories(root_ / "SYSTEM");
         fs::create_directories(root_ / "SYSTEM_PS3");

@@ -15,6 +15,7 @@
 #include "render/texture.h"
 #include "render/tippictures.h"
 #include "renderer_fixture.h"
+#include "testpaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -71,7 +72,7 @@ class TexReplaceTest : public rendertest::RendererTest {
     void SetUp() override {
         RendererTest::SetUp();
         saved_ = fs::current_path();
-        root_ = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "render-texreplace";
+        root_ = fs::path(TestBuildDir()) / "testhome" / "render-texreplace";
         fs::remove_all(root_);
         fs::create_directories(root_ / "SYSTEM" / "texture_repalce");
         fs::create_directories(root_ / "SYSTEM" / "Tips_DDS");

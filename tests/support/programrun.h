@@ -1,6 +1,7 @@
 // A fixture that runs the whole program headless in a private folder (documents, config and runtime
 // folders), with extra environment settings, and reads back what it wrote there.
 #pragma once
+#include "testpaths.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,7 +24,7 @@ class ProgramRun : public ::testing::Test {
     // Runs the game headless with the given extra environment; returns the exit code.
     int Run(const std::string& env, int frames) {
         const std::string command =
-            "cd '" + std::string(BRAKMOOR_BUILD_DIR) +
+            "cd '" + std::string(TestBuildDir()) +
             "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
             " BRAKMOOR_HOME='" + dir_ + "' XDG_RUNTIME_DIR='" + dir_ + "' XDG_CONFIG_HOME='" + dir_ +
             "/config' " + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";

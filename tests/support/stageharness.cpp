@@ -16,6 +16,7 @@
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "stagemode.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ void Boot(Device device, const std::string& screenshot) {
     }
     fs::create_directories(g_runFolder + "/home");
     // The data folder the build lays out beside the program.
-    fs::current_path(BRAKMOOR_BUILD_DIR);
+    fs::current_path(TestBuildDir());
 
     g_gameThread = std::this_thread::get_id();
     host::SetCounterSource(host::CounterSource{HarnessNow, kClockFrequency, HarnessSleep});
