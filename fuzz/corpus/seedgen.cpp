@@ -4,6 +4,7 @@
 //
 //   seedgen <source folder> <build folder> <corpus folder>
 #include "Advertise/savedata.h"
+#include "content/handheld.h"
 #include "host/font.h"
 #include "host/gfx/dds.h"
 #include "host/steamstats.h"
@@ -345,6 +346,11 @@ int main(int argc, char** argv) {
             Put("movie_header", "mpeg1-video-only-head", bytes);
         }
     }
+    // Handheld images as the build assembles them, unpacked (the title files hold them PRS-packed). The bank
+    // test's 512 KiB image is left out so that the fuzzer's inputs stay small.
+    Put("handheld_image", "testcard.bin", BuildHandheldImage(kHandheldTestCard, 0));
+    Put("handheld_image", "spritegame.bin", BuildHandheldImage(kHandheldSpriteGame, 0));
+    Put("handheld_image", "linkdemo.bin", BuildHandheldImage(kHandheldLinkDemo, 0));
     fs::remove_all(scratch);
     return 0;
 }

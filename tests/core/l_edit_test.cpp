@@ -245,7 +245,8 @@ TEST_F(SaveFiles, TheMainLoopsRequestStaysUntilTheWriteSucceedsOrIsGivenUp) {
 TEST_F(SaveFiles, KillingTheWriterNeverLeavesATruncatedSave) {
     GetSaveLayerState().newSaveRequested = 1;
     ASSERT_EQ(WriteSaveFile(), 0);
-    for (int round = 0; round < 20; ++round) {
+    // 200 kills at delays cycling from 0.2 to 3 ms, so that they land in every step of the write.
+    for (int round = 0; round < 200; ++round) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -255,7 +256,7 @@ TEST_F(SaveFiles, KillingTheWriterNeverLeavesATruncatedSave) {
                 WriteSaveFile();
             }
         }
-        usleep(static_cast<useconds_t>(200 + round * 150));
+        usleep(static_cast<useconds_t>(200 + (round % 20) * 150));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         std::vector<uint8_t> file = Bytes("Brakmoor01.wuq");

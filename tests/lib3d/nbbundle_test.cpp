@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -149,7 +150,13 @@ TEST(NbBundle, ObjectLinksThatLoopAreRefusedWhileSharedSubtreesStay) {
         std::vector<uint8_t> bytes = good;
         for (const Link& l : c.links)
             std::memcpy(&bytes[objectAt + 52 * l.object + l.field], &l.target, 4);
-        EXPECT_EQ(Parse(bytes) != nullptr, c.accepted) << c.what;
+        testing::internal::CaptureStderr();
+        const bool accepted = Parse(bytes) != nullptr;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(accepted, c.accepted) << c.what;
+        if (!c.accepted) {
+            EXPECT_NE(log.find("object links form a loop"), std::string::npos) << c.what << ": " << log;
+        }
     }
 }
 
