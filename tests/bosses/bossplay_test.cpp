@@ -6,6 +6,7 @@
 
 #include "Advertise/debugselect.h"
 #include "bosses/ambientfield.h"
+#include "bosses/bossstate.h"
 #include "bosses/kessik.h"
 #include "collision/camera.h"
 #include "content/objectmodels.h"
@@ -110,7 +111,11 @@ TEST(BossLevels, TheSharedRoutinesDrawNothingWhileLogicStepsArePending) {
         AmbientFieldInit(&g_run.fields[i]);
     }
     AmbientFieldSprite.texList = GetRingSparkleTexList();
-    ASSERT_NE(CreateTask(TaskFlagTaskWork, 3, EffectExec), nullptr);
+    Task* effects = CreateTask(TaskFlagTaskWork, 3, EffectExec);
+    ASSERT_NE(effects, nullptr);
+    effects->work->mode = 2;
+    effects->work->subMode = 7;
+    RegisterBossTrace(effects, &g_run.steps); // as a battle registers its boss
 
     bossharness::PendingDrawRecorder recorder;
     bossharness::StepAtLogicSteps(*stage, 10, 6);
@@ -124,6 +129,14 @@ TEST(BossLevels, TheSharedRoutinesDrawNothingWhileLogicStepsArePending) {
     EXPECT_EQ(g_run.steps, 70);
     EXPECT_GT(recorder.Sprites3D(), sprites);
     EXPECT_EQ(recorder.Count(), 0u);
+
+    // The trace shows the registered task's mode, sub-mode and word on this boss level.
+    const stageharness::TraceFrame& last = stage->Last();
+    EXPECT_TRUE(last.boss) << last.text;
+    EXPECT_EQ(last.bossMode, 2);
+    EXPECT_EQ(last.bossSubMode, 7);
+    EXPECT_EQ(last.bossWord, 70);
+    EXPECT_NE(last.text.find(" boss=2,7,"), std::string::npos) << last.text;
 
     // With distance 0 the explosion lies exactly at the point.
     ASSERT_GT(g_run.explosions, 0);
