@@ -9,6 +9,8 @@
 #include "bosses/bossstate.h"
 #include "bosses/kessik.h"
 #include "collision/camera.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
 #include "content/objectmodels.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
@@ -145,6 +147,44 @@ TEST(BossLevels, TheSharedRoutinesDrawNothingWhileLogicStepsArePending) {
     EXPECT_EQ(g_run.last->position.y, g_run.point.y);
     EXPECT_EQ(g_run.last->position.z, g_run.point.z);
     AmbientFieldSprite.texList = nullptr;
+}
+
+// A stand-in boss: counts the steps in which it saw the damage flag of its work, then clears it.
+int32_t g_damagedSteps = 0;
+void DamageWatchExec(Task* task) {
+    if (task->work->flags & CollisionWorkDamaged) {
+        ++g_damagedSteps;
+        task->work->flags = static_cast<uint16_t>(task->work->flags & ~CollisionWorkDamaged);
+    }
+    RegisterCollision(task->work);
+}
+
+TEST(BossLevels, TheSupportPlacesPlayerOneAndMarksABossShapeDamaged) {
+    auto stage = bossharness::StartBossLevel(20, 0);
+    ASSERT_TRUE(stage->Ready());
+    stage->Step(30);
+    ASSERT_TRUE(stage->Last().player);
+    ASSERT_TRUE(bossharness::PlacePlayer1({40.0f, 0.0f, -60.0f}));
+    stage->Step(2);
+    EXPECT_NEAR(stage->Last().pos[0], 40.0f, 1.0f);
+    EXPECT_NEAR(stage->Last().pos[2], -60.0f, 1.0f);
+
+    g_damagedSteps = 0;
+    Task* boss = CreateTask(TaskFlagTaskWork, 2, DamageWatchExec);
+    ASSERT_NE(boss, nullptr);
+    boss->work->position = {0.0f, 200.0f, 0.0f}; // out of everyone's reach
+    CollisionShape shapes[2] = {};
+    shapes[0].a = shapes[1].a = 6.0f;
+    shapes[0].damage = shapes[1].damage = 0xE8;
+    shapes[0].flags = shapes[1].flags = ShapeDamageable;
+    ASSERT_EQ(CreateCollision(boss, shapes, 2, 3), 1);
+    EXPECT_FALSE(bossharness::SetBossShapeDamaged(boss->work, 2)) << "no third shape";
+    EXPECT_FALSE(bossharness::SetBossShapeDamaged(nullptr, 0));
+    stage->Step(3);
+    EXPECT_EQ(g_damagedSteps, 0);
+    ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss->work, 1));
+    stage->Step(3);
+    EXPECT_EQ(g_damagedSteps, 1) << "seen once, in the boss's next step";
 }
 
 } // namespace
