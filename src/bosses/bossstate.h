@@ -35,8 +35,9 @@ struct BossStateBlock {
 
 extern BossStateBlock BossState;
 
-// Clears the block (no tracked boss, no request, no trace registration); the level's start calls it
-// before the level's master task is made, so nothing of a released level is followed.
+// Clears the block (no tracked boss, no request), the trace registration and the death latch; every
+// stage start (retries too) calls it before the level's master task is made, so nothing of a released
+// level is followed.
 void ResetBossState();
 
 // A mode request to the tracked boss from outside its task: when its mode byte differs from m, m
