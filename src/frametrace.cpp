@@ -1,6 +1,7 @@
 #include "frametrace.h"
 
 #include "Advertise/hud.h"
+#include "bosses/bossstate.h"
 #include "gamestate.h"
 #include "modedispatch.h"
 #include "player/playertables.h"
@@ -63,6 +64,8 @@ std::string FormatFrameTrace(uint32_t frame) {
     std::snprintf(text, sizeof text, " rings=%d lives=%d time=%d:%02d tasks=%d", GetRings(), GetLives(),
                   minutes, seconds, CountLiveTasks());
     line += text;
+    line += ' ';
+    line += FormatBossTraceField(gs.level);
     return line;
 }
 

@@ -3,10 +3,12 @@
 //
 // Line format, fields separated by single spaces, always in this order:
 //   frame=N mode=N state=N level=N act=N character=N pos=X,Y,Z speed=X,Y,Z rings=N lives=N time=M:SS
-//   tasks=N
+//   tasks=N boss=MODE,SUB,GAUGE,WORD
 // frame counts the main-loop frames from 1, mode is the top-level mode, state the in-stage state word,
 // pos and speed belong to player 0 ("-" while there is no player 0; floats printed with 9 significant
-// digits, so equal text means equal bits), time is the stage timer, tasks the live task records.
+// digits, so equal text means equal bits), time is the stage timer, tasks the live task records, boss
+// the boss task's mode and sub-mode, the life gauge's value and the battle's own word on levels 15 to 25
+// while the battle has registered its boss (bosses/bossstate.h), "boss=-" otherwise.
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 #pragma once

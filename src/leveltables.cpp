@@ -4,6 +4,7 @@
 #include "Advertise/mission.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
+#include "bosses/bossstate.h"
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -144,6 +145,7 @@ Task* CreateLevelTask() {
     // last picture). A master holds it again itself before an act change it starts.
     GetFrameEndState().presentHold = 0;
     ResetStageLevelWork(gs.level);
+    ResetBossState();
     if (!InRange(gs.level) || MasterTasks[gs.level] == nullptr) return nullptr;
     gs.levelTask = CreateTask(TaskFlagTaskWork, gs.level == 19 ? 1 : 0, MasterTasks[gs.level]);
     return gs.levelTask;

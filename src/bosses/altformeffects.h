@@ -1,15 +1,15 @@
-// The level-19 boss module's effects of Torvo's alternate form: the execs of the tasks that Torvo's effect
-// starters create (a TaskWork with the player's number in its value). Each installs its own exec,
-// display and destructor on its first call.
+// The final battle module's effects of Torvo's final form: the first execs (initialisers) of the tasks
+// that Torvo's code creates, each with the player's number in its TaskWork's value. Each installs its
+// own exec, display and destructor on its first call.
 #pragma once
 
 struct Task;
 
-// The spin effect (level 6), the second spin effect and the homing effect (level 5).
-void AltFormSpinEffectExec(Task* task);
-void AltFormSpinEffect2Exec(Task* task);
-void AltFormHomingEffectExec(Task* task);
-
-// First exec of the companion that follows Torvo while his alternate form lasts (a TaskWork with the
-// player's number in its value); Torvo creates it when the form starts.
-void AltFormCompanionInit(Task* task);
+// The water wake under the running player; Torvo creates it when the form starts.
+void Nyru7WakeInit(Task* task);
+// The sparkle that follows the player (the second spin effect of the form).
+void Nyru7SparkleAttachedInit(Task* task);
+// The sparkle left behind where the homing attack starts.
+void Nyru7SparkleLeftInit(Task* task);
+// The after-image streak (the spin effect of the form).
+void Nyru7StreakInit(Task* task);

@@ -6,28 +6,44 @@ void Q407Mk2BossLoad() {}
 
 #include "bosses/bosscamera.h"
 
-// No boss exists yet to be followed.
-TaskWork* BossTaskWork = nullptr;
-
 // No boss drives the camera yet: the pose stays as the camera left it.
-void BossCameraStep(CameraParam*) {}
-void BossCameraA(CameraParam*) {}
-void BossCameraB(CameraParam*) {}
+void Nyru7CameraHook(CameraParam*) {}
+void Q407Mk2CameraFunc(CameraParam*) {}
+void OkkavanCameraMode(CameraParam*) {}
 
 #include "bosses/altformeffects.h"
 #include "task.h"
 
-// The alternate form's effects draw nothing yet; each task ends on its first turn.
-void AltFormSpinEffectExec(Task* task) {
+// The final form's effects draw nothing yet; each task ends on its first turn.
+void Nyru7WakeInit(Task* task) {
     DestroyTask(task);
 }
-void AltFormSpinEffect2Exec(Task* task) {
+void Nyru7SparkleAttachedInit(Task* task) {
     DestroyTask(task);
 }
-void AltFormHomingEffectExec(Task* task) {
+void Nyru7SparkleLeftInit(Task* task) {
     DestroyTask(task);
 }
-// No companion is drawn yet: it ends on its first turn.
-void AltFormCompanionInit(Task* task) {
+void Nyru7StreakInit(Task* task) {
     DestroyTask(task);
 }
+
+#include "bosses/nyrubody.h"
+
+// No body is shown yet: the form set-up keeps nothing and no actor is made.
+void NyruBossSetForm(TaskWork*, NyruBody*, int32_t) {}
+Task* CreateNyruBodyActor(int32_t) {
+    return nullptr;
+}
+void NyruBodyActorMoveTo(const float*, const float*) {}
+
+#include "bosses/okkavan.h"
+
+// No cutscene machine exists yet: the script calls change nothing.
+void OkkavanEventBossCreate(float, float, float, int32_t) {}
+void OkkavanEventRequestOpen() {}
+void OkkavanEventRequestClose() {}
+void OkkavanEventRequestFlyIn() {}
+void OkkavanEventSignal1() {}
+void OkkavanEventSignal2() {}
+void OkkavanEventRemove() {}

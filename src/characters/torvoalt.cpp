@@ -145,7 +145,7 @@ void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void TorvoEnterAltForm(TaskWork* work, MotionWork*, PlayerWork* player) {
     const uint32_t n = static_cast<uint32_t>(PlayerNumberOf(work) & 7);
     player->upgrades |= UpgradeAlternateForm;
-    if (Task* companion = CreateTask(TaskFlagTaskWork, kCompanionLevel, AltFormCompanionInit))
+    if (Task* companion = CreateTask(TaskFlagTaskWork, kCompanionLevel, Nyru7WakeInit))
         companion->work->value = n;
     if (Task* form = CreateTask(TaskFlagWork4, kCompanionLevel, TorvoAltFormInit))
         form->work4->words[0].u = n;

@@ -806,10 +806,10 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
     {CamModeBossFace, 0, C},       // 51
     {CamModeOrbit, 0, C},          // 52
     {CamModeBossOffset, 0, C},     // 53
-    {BossCameraStep, 0, L},        // 54
-    {BossCameraB, 1, L},           // 55
+    {Nyru7CameraHook, 0, L},       // 54
+    {Q407Mk2CameraFunc, 1, L},     // 55
     {CamModeObjectLine, 1, L},     // 56
-    {BossCameraA, 0, L},           // 57
+    {OkkavanCameraMode, 0, L},     // 57
     {CamModeGravityOrbit, 0, O},   // 58
     {CamModeGravityOrbit, 1, O},   // 59
     {CamModeTriggerTurn, 2, L},    // 60

@@ -1,7 +1,7 @@
 #include "collision/cameraspecial.h"
 
 #include "angleutil.h"
-#include "bosses/bosscamera.h"
+#include "bosses/bossstate.h"
 #include "collision/camera.h"
 #include "collision/cameraareas.h"
 #include "collision/camerafree.h"
@@ -250,7 +250,7 @@ void BossMove() {
 }
 
 bool BossReady() {
-    return BossTaskWork != nullptr && CameraPlayerWork() != nullptr && CameraTaskWork != nullptr;
+    return BossState.trackedBoss != nullptr && CameraPlayerWork() != nullptr && CameraTaskWork != nullptr;
 }
 
 // Keeps the pose on screen (copy pose) while there is no boss to follow.
@@ -435,7 +435,7 @@ void CamModeBossPlace(CameraParam*) {
         return;
     }
     const TaskWork* player = CameraPlayerWork();
-    const VECTOR& boss = BossTaskWork->position;
+    const VECTOR& boss = BossState.trackedBoss->position;
     if (CamWork.subState == 0) {
         VECTOR away{player->position.x - boss.x, 0.0f, player->position.z - boss.z};
         const float h = Length(away);
@@ -460,7 +460,7 @@ void CamModeBossFace(CameraParam*) {
         HoldPose();
         return;
     }
-    CamWork.target = BossTaskWork->position;
+    CamWork.target = BossState.trackedBoss->position;
     BossTurn();
     BossPlace(false);
     BossMove();
@@ -471,7 +471,7 @@ void CamModeBossOffset(CameraParam*) {
         HoldPose();
         return;
     }
-    CamWork.target = Add(BossTaskWork->position, g_boss.targetOffset);
+    CamWork.target = Add(BossState.trackedBoss->position, g_boss.targetOffset);
     BossTurn();
     BossPlace(true);
     BossMove();

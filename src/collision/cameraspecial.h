@@ -5,8 +5,8 @@
 //
 // Each takes the CameraParam record and writes CameraWork as the other rows do. Objects name points
 // through the camera point record; the bosses set the boss cameras' offsets and limits and the boss the
-// cameras follow (BossTaskWork). Table indices stay bounded: a missing recorded path restores the pushed
-// setting at once, a null boss leaves the boss rows holding the pose. Game thread only; no clock.
+// cameras follow (BossState.trackedBoss). Table indices stay bounded: a missing recorded path restores
+// the pushed setting at once, a null boss leaves the boss rows holding the pose. Game thread only; no clock.
 #pragma once
 
 #include "collision/camerastate.h"

@@ -669,13 +669,13 @@ Task* StartTorvoHomingFlash(TaskWork* work) {
     return Start(work, kFlashLevel, HomingFlashInit);
 }
 Task* StartTorvoAltSpinEffect(TaskWork* work) {
-    return Start(work, kTrailLevel, AltFormSpinEffectExec);
+    return Start(work, kTrailLevel, Nyru7StreakInit);
 }
 Task* StartTorvoAltSpinEffect2(TaskWork* work) {
-    return Start(work, kFlashLevel, AltFormSpinEffect2Exec);
+    return Start(work, kFlashLevel, Nyru7SparkleAttachedInit);
 }
 Task* StartTorvoAltHomingEffect(TaskWork* work) {
-    return Start(work, kFlashLevel, AltFormHomingEffectExec);
+    return Start(work, kFlashLevel, Nyru7SparkleLeftInit);
 }
 
 Task* StartTorvoSparks(TaskWork* work, int32_t count) {

@@ -4,7 +4,7 @@
 // the boss camera's placement.
 #include "camerafixture.h"
 
-#include "bosses/bosscamera.h"
+#include "bosses/bossstate.h"
 #include "collision/camerainstalled.h"
 #include "collision/cameraspecial.h"
 #include "content/camerapaths.h"
@@ -37,7 +37,7 @@ class SpecialCameraTest : public CameraTest {
         Settle();
     }
     void TearDown() override {
-        BossTaskWork = nullptr;
+        BossState.trackedBoss = nullptr;
         CameraRestoreLocked();
         CameraRestore();
         CameraTest::TearDown();
@@ -184,7 +184,7 @@ TEST_F(SpecialCameraTest, TheBossCameraPlacesItselfOnlyWhileItsSubStateIsZero) {
     const VECTOR held = Cam()->position;
     Step();
     EXPECT_LT(CameraDistance(Cam()->position, held), 1e-4f) << "no boss: the pose holds";
-    BossTaskWork = boss->work;
+    BossState.trackedBoss = boss->work;
     CamWork.subState = 0;
     Step();
     EXPECT_EQ(CamWork.subState, 1);

@@ -138,6 +138,26 @@ bool ToVector(const std::string& text, float out[3]) {
     return true;
 }
 
+// "-" or MODE,SUB,GAUGE,WORD.
+bool ToBoss(const std::string& text, TraceFrame* t) {
+    if (text == "-") return true;
+    std::string parts[4];
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', at) : text.size();
+        if (comma == std::string::npos) return false;
+        parts[i] = text.substr(at, comma - at);
+        at = comma + 1;
+    }
+    char* end = nullptr;
+    t->bossGauge = std::strtof(parts[2].c_str(), &end);
+    if (parts[2].empty() || *end != '\0') return false;
+    if (!ToInt(parts[0], &t->bossMode) || !ToInt(parts[1], &t->bossSubMode) || !ToInt(parts[3], &t->bossWord))
+        return false;
+    t->boss = true;
+    return true;
+}
+
 } // namespace
 
 bool ParseTraceLine(const std::string& line, TraceFrame* out) {
@@ -168,6 +188,7 @@ bool ParseTraceLine(const std::string& line, TraceFrame* out) {
         !ToInt(v.substr(colon + 1), &t.seconds))
         return false;
     if (!Field(in, "tasks", &v) || !ToInt(v, &t.tasks)) return false;
+    if (!Field(in, "boss", &v) || !ToBoss(v, &t)) return false;
     *out = std::move(t);
     return true;
 }

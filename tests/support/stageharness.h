@@ -74,6 +74,13 @@ struct TraceFrame {
     int32_t minutes = 0;
     int32_t seconds = 0;
     int32_t tasks = 0;
+    // The boss fields: boss is false where the line reads "boss=-" (no battle registered, or not a boss
+    // level); the rest are 0 then.
+    bool boss = false;
+    int32_t bossMode = 0;
+    int32_t bossSubMode = 0;
+    float bossGauge = 0.0f;
+    int32_t bossWord = 0;
     std::string text; // the line as written
 };
 
