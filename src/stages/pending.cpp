@@ -223,35 +223,3 @@ void NewsBoxInit(Task* task, int32_t) {
 void PostBoxInit(Task* task, int32_t) {
     DeleteSetObject(task);
 }
-
-#include "stages/rastovinlifts.h"
-#include "stages/rastovinplatforms.h"
-
-// Level 4's platforms and lifts are not built yet: their placements leave at once.
-void FlyStepExec(Task* task) {
-    DeleteSetObject(task);
-}
-void SinkStepExec(Task* task) {
-    DeleteSetObject(task);
-}
-void FixedStepInit(Task* task) {
-    DeleteSetObject(task);
-}
-void JammerExec(Task* task) {
-    DeleteSetObject(task);
-}
-void Escalator1Init(Task* task) {
-    DeleteSetObject(task);
-}
-void Escalator2Init(Task* task) {
-    DeleteSetObject(task);
-}
-void TurnAsiExec(Task* task) {
-    DeleteSetObject(task);
-}
-void ElevatorExec(Task* task) {
-    DeleteSetObject(task);
-}
-void CraneExec(Task* task) {
-    DeleteSetObject(task);
-}

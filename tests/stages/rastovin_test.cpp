@@ -1,0 +1,339 @@
+// Level 4's stage control, traffic and helicopters in a stage entered through the stage harness: the
+// view angle's target and easing, the act-0 change point only for character 0, the building run's
+// automatic move, music and hand-back, the act-2 land groups, the cars stopping for player 0 ahead on the
+// road (across the loop's wrap too) and the path helicopter's absence for character 2, its grab window
+// and the carry's end.
+#include "stages/rastovin.h"
+
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "collision/landtable.h"
+#include "content/rastovin.h"
+#include "gamestate.h"
+#include "objects/pathsample.h"
+#include "pad.h"
+#include "player/charext.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "soundqueue.h"
+#include "stageharness.h"
+#include "stages/levelstate.h"
+#include "stages/rastovinheli.h"
+#include "stages/rastovinlifts.h"
+#include "stages/rastovinplatforms.h"
+#include "stages/rastovintraffic.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kWait = 220; // the title card and the fade
+
+Task* FindTask(TaskFunc exec) {
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) return t;
+    return nullptr;
+}
+
+Task* Control() {
+    Task* master = GetGameState().levelTask;
+    return master != nullptr ? static_cast<Task*>(master->work->user0.p) : nullptr;
+}
+
+int32_t RequestedAction() {
+    const TaskWork* p = PlayerTaskWorks[0];
+    return (p->flags & TaskWorkRequestPending) != 0 ? p->subMode : -1;
+}
+
+bool SoundQueued(int32_t id) {
+    for (int32_t i = 0; i < SoundQueueSize; ++i)
+        if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
+    return false;
+}
+
+int CountDelayedMusic(int32_t music) {
+    int n = 0;
+    for (Task* t = FirstTaskOfLevel(0); t != nullptr; t = t->next)
+        if (t->exec == DelayedBGMExec && t->work->mode == music) ++n;
+    return n;
+}
+
+TEST(RastovinStage, ViewAngleTargetWidensWithSpeed) {
+    struct Case {
+        float speed;
+        int32_t target;
+    };
+    const Case kCases[] = {{0.0f, 12743}, {1.38f, 12743}, {6.89f, 13443}, {6.9f, 16383}, {12.0f, 16383}};
+    for (const Case& c : kCases)
+        EXPECT_EQ(RastovinViewAngleTarget(c.speed), c.target) << c.speed;
+}
+
+TEST(RastovinStage, ViewAngleEasesByAtMost512AFrame) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    PlayerWork* pw = PlayerWorks[0];
+    ASSERT_NE(pw, nullptr);
+    CameraSetViewAngle(12743);
+    pw->localSpeed.x = 7.0f;
+    SetRastovinViewAngle();
+    EXPECT_EQ(CameraGetViewAngle(), 12743 + 512);
+    CameraSetViewAngle(16383);
+    pw->localSpeed.x = 0.0f;
+    SetRastovinViewAngle();
+    EXPECT_EQ(CameraGetViewAngle(), 16383 - 512);
+    CameraSetViewAngle(13000);
+    SetRastovinViewAngle();
+    EXPECT_EQ(CameraGetViewAngle(), 12743) << "lands on the target";
+}
+
+TEST(RastovinStage, OnlyCharacter0ChangesActAtTheAct0Point) {
+    for (int32_t character : {2, 3, 0}) {
+        Stage stage(StageSetup{.level = kRastovinLevel, .act = 0, .character = character});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        ASSERT_NE(PlayerTaskWorks[0], nullptr);
+        ASSERT_NE(Control(), nullptr);
+        ASSERT_EQ(Control()->work->mode, RastovinControlAct0);
+        PlayerTaskWorks[0]->position = kRastovinAct0Change;
+        RastovinAct0Check(Control());
+        EXPECT_EQ(GetGameState().act, character == 0 ? 1 : 0) << "character " << character;
+    }
+}
+
+TEST(RastovinStage, BuildingRunMovesGroundedPlayerOnFrame300Only) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 1});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* control = Control();
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->work->mode, RastovinControlRoof);
+    TaskWork* p = PlayerTaskWorks[0];
+    p->position.x = 2.0f;
+    stage.Step(1);
+    ASSERT_EQ(control->work->mode, RastovinControlRun);
+    EXPECT_EQ(IsPlayerControlEnabled(0), 0);
+    struct Case {
+        int16_t frame;
+        bool grounded;
+        bool moved;
+    };
+    const Case kCases[] = {{300, false, false}, {301, true, false}, {299, true, false}, {300, true, true}};
+    for (const Case& c : kCases) {
+        p->extension->autoMode = 0;
+        p->position = kRastovinStartAct1;
+        p->flags = static_cast<uint16_t>(c.grounded ? (p->flags | 1) : (p->flags & ~TaskWorkGroundMask));
+        control->work->userWord = c.frame;
+        RastovinBuildingRun(control);
+        EXPECT_EQ(p->extension->autoMode == AutoGoToPoint, c.moved) << c.frame << " " << c.grounded;
+    }
+}
+
+TEST(RastovinStage, BuildingRunStartsItsMusicOnceAndHandsControlBackBelow150) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 1});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* control = Control();
+    TaskWork* p = PlayerTaskWorks[0];
+    control->work->mode = RastovinControlRun;
+    DisablePlayerControl(0);
+    const int before = CountDelayedMusic(49);
+    p->position.y = 25.5f;
+    RastovinBuildingRun(control);
+    EXPECT_EQ(CountDelayedMusic(49), before);
+    p->position.y = 25.0f;
+    RastovinBuildingRun(control);
+    p->position.y = -20.0f;
+    RastovinBuildingRun(control);
+    EXPECT_EQ(CountDelayedMusic(49), before + 1) << "once";
+    p->position.y = -149.0f;
+    RastovinBuildingRun(control);
+    EXPECT_EQ(control->work->mode, RastovinControlRun);
+    p->position.y = -150.0f;
+    RastovinBuildingRun(control);
+    EXPECT_EQ(control->work->mode, RastovinControlFall);
+    EXPECT_EQ(RequestedAction(), 43);
+    EXPECT_EQ(IsPlayerControlEnabled(0), 1);
+}
+
+TEST(RastovinStage, Act2LandGroupsFollowTheCamera) {
+    struct Case {
+        float x, z;
+        uint32_t mask;
+    };
+    const Case kCases[] = {
+        {-1501.0f, 0.0f, 6},     {-1500.0f, 0.0f, 55},    {-601.0f, -2000.0f, 55},
+        {-600.0f, -1181.0f, 21}, {-600.0f, -1180.0f, 61}, {-600.0f, -1001.0f, 61},
+        {-600.0f, -1000.0f, 45}, {0.0f, -571.0f, 45},     {0.0f, -570.0f, 41},
+    };
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_NE(CameraTaskWork, nullptr);
+    for (const Case& c : kCases) {
+        CameraTaskWork->position = {c.x, 100.0f, c.z};
+        SetRastovinLandGroups();
+        EXPECT_EQ(LandGroupMask, c.mask) << c.x << " " << c.z;
+    }
+}
+
+// Player 0 put on the loop `ahead` along it from the car; the car's stopping state after one
+// controller frame.
+bool StopsFor(Task* controller, Task* car, float carAt, float ahead) {
+    TrafficCar* c = GetTrafficCar(car);
+    c->flags = 0;
+    c->speed = 3.0f;
+    c->distance = carAt;
+    PathSample s;
+    s.distance = std::fmod(carAt + ahead, kRastovinLoopLength);
+    GetPathPointAtDistance(GetRastovinTrafficLoop(), &s);
+    PlayerTaskWorks[0]->position = s.position;
+    TrafficControllerExec(controller);
+    return (c->flags & kCarStopping) != 0;
+}
+
+TEST(RastovinTraffic, CarsStopForPlayer0OnTheRoadAhead) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* controller = FindTask(TrafficControllerExec);
+    ASSERT_NE(controller, nullptr);
+    int cars = 0;
+    for (Task* t = controller->child; t != nullptr; t = t->next)
+        cars += GetTrafficCar(t) != nullptr ? 1 : 0;
+    EXPECT_EQ(cars, kTrafficCars);
+    Task* car = controller->child;
+    EXPECT_TRUE(StopsFor(controller, car, 1000.0f, 30.0f));
+    EXPECT_TRUE(SoundQueued(98));
+    EXPECT_LT(GetTrafficMeasure().loopDistance, 18);
+    EXPECT_FALSE(StopsFor(controller, car, 1000.0f, 60.0f));
+    EXPECT_TRUE(StopsFor(controller, car, 8100.0f, kRastovinLoopLength - 8100.0f + 10.0f))
+        << "across the wrap";
+}
+
+TEST(RastovinHeli, ThePathHelicopterIsAbsentForCharacter2) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 0, .character = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    EXPECT_NE(FindTask(PathHeliInit), nullptr) << "the loader runs on without effect";
+    EXPECT_EQ(FindTask(PathHeliExec), nullptr);
+}
+
+TEST(RastovinHeli, GrabsOnly10To32BelowAndDropsPast1100) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* heli = FindTask(PathHeliExec);
+    ASSERT_NE(heli, nullptr);
+    HeliState* h = GetHeliState(heli);
+    EXPECT_EQ(h->mode, HeliParked);
+    TaskWork* p = PlayerTaskWorks[0];
+    struct Case {
+        float below;
+        bool grabbed;
+    };
+    for (const Case& c : {Case{9.0f, false}, Case{33.0f, false}, Case{20.0f, true}}) {
+        h->mode = HeliWaiting;
+        h->pathSpeed = 0.0f;
+        h->distance = 30.0f;
+        const VECTOR at = heli->work->position;
+        p->position = {at.x, at.y - c.below, at.z};
+        PathHeliExec(heli);
+        EXPECT_EQ(h->mode == HeliCarrying, c.grabbed) << c.below;
+    }
+    EXPECT_EQ(RequestedAction(), 16);
+    h->distance = kHeliDropDistance;
+    PathHeliExec(heli);
+    EXPECT_EQ(h->mode, HeliCarrying) << "at 1100 the carry goes on";
+    h->distance = kHeliDropDistance + 0.01f;
+    h->pathSpeed = 0.0f;
+    const float y2 = heli->work->position.y;
+    PathHeliExec(heli);
+    EXPECT_EQ(h->mode, HeliFlyingOff);
+    EXPECT_FLOAT_EQ(p->position.y, y2 - 30.0f);
+    EXPECT_EQ(RequestedAction(), 24);
+}
+
+} // namespace
+
+namespace {
+
+// Player 0 moved beside the act-2 objects south of the start, where the layout manager spawns them.
+void NearTheObjects(Stage& stage) {
+    PlayerTaskWorks[0]->position = {kRastovinStartAct2.x, kRastovinStartAct2.y, -750.0f};
+    stage.Step(4);
+}
+
+TEST(RastovinPlatforms, TurnAsiTurnsOnlyFrom1_5AndPicksTheActionBySpeed) {
+    struct Case {
+        float speed;
+        bool turns;
+        int32_t action;
+    };
+    const Case kCases[] = {{1.4f, false, -1}, {2.0f, true, 15}, {3.9f, true, 15}, {4.5f, true, 13}};
+    for (const Case& c : kCases) {
+        Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        NearTheObjects(stage);
+        Task* turn = FindTask(TurnAsiExec);
+        ASSERT_NE(turn, nullptr);
+        ASSERT_NE(turn->child, nullptr) << "its sensor";
+        TaskWork* p = PlayerTaskWorks[0];
+        p->flags &= ~TaskWorkRequestPending;
+        PlayerMotionWorks[0]->speed = {c.speed, 0.0f, 0.0f};
+        turn->child->work->flags |= CollisionWorkTouched;
+        TurnAsiExec(turn); // the sensor sees the touch
+        TurnAsiExec(turn); // the foothold answers it
+        EXPECT_EQ(turn->work->mode == 2, c.turns) << c.speed;
+        EXPECT_EQ(RequestedAction(), c.action) << c.speed;
+    }
+}
+
+TEST(RastovinLifts, ReversedPaternosterTurnsItsWheelsBackAndTheGondolaRisesWithItsRider) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    NearTheObjects(stage);
+    int normal = 0, reverse = 0;
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next) {
+            if (t->exec != ElevatorExec) continue;
+            int cars = 0;
+            for (Task* c = t->child; c != nullptr; c = c->next, ++cars) {
+                const int32_t before = c->work->user1.i;
+                ElevatorCarExec(c);
+                EXPECT_EQ(c->work->user1.i - before, t->work->scale.x < 0.0f ? -256 : 256);
+            }
+            EXPECT_EQ(cars, 6);
+            (t->work->scale.x < 0.0f ? reverse : normal) += 1;
+        }
+    EXPECT_EQ(normal, 1);
+    EXPECT_EQ(reverse, 1);
+
+    Task* crane = FindTask(CraneExec);
+    ASSERT_NE(crane, nullptr);
+    Task* gondola = crane->child;
+    ASSERT_NE(gondola, nullptr);
+    ASSERT_EQ(gondola->work->mode, GondolaBottom);
+    TaskWork* p = PlayerTaskWorks[0];
+    p->position = {gondola->work->position.x, gondola->work->position.y + 20.0f, gondola->work->position.z};
+    p->flags |= 1;
+    EXPECT_EQ(IsPlayerInGondola(gondola), 1);
+    CraneGondolaExec(gondola);
+    EXPECT_EQ(gondola->work->mode, GondolaRising);
+    const float y = gondola->work->position.y;
+    CraneGondolaExec(gondola);
+    EXPECT_FLOAT_EQ(gondola->work->position.y, y + 0.25f);
+}
+
+} // namespace
