@@ -32,8 +32,9 @@ inline constexpr VECTOR kRastovinAct0Change{4002.0f, -1500.0f, 4750.0f};
 // Act 1: the roof ends at this x (the tower face below it); the street at the tower's foot.
 inline constexpr float kRastovinRoofEdgeX = 10.0f;
 inline constexpr float kRastovinStreetHeight = -18850.0f;
-// Act 2: the release box stands ahead of character 0's start (+z), clear of the traffic loop.
-inline constexpr VECTOR kRastovinReleaseBox{72.0f, 26.0f, 692.0f};
+// Act 2: the release box stands 400 from character 0's start along (-1, 0, -1), the way the stick held
+// forward runs from the start under the act's opening camera (across the traffic loop).
+inline constexpr VECTOR kRastovinReleaseBox{72.0f - 282.8427f, 26.0f, 192.0f - 282.8427f};
 // Act 2's traffic loop: a circle of 200 points about this centre.
 inline constexpr VECTOR kRastovinLoopCentre{-1250.0f, 26.0f, 250.0f};
 inline constexpr float kRastovinLoopLength = 8112.7256f;
