@@ -8,9 +8,12 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
+#include "collision/dynamicland.h"
 #include "collision/landtable.h"
 #include "content/rastovin.h"
 #include "gamestate.h"
+#include "leveltables.h"
+#include "lib3d/levelfog.h"
 #include "objects/pathsample.h"
 #include "pad.h"
 #include "player/charext.h"
@@ -19,6 +22,7 @@
 #include "player/playerwork.h"
 #include "soundqueue.h"
 #include "stageharness.h"
+#include "stageload.h"
 #include "stages/levelstate.h"
 #include "stages/rastovinheli.h"
 #include "stages/rastovinlifts.h"
@@ -29,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -334,6 +339,71 @@ TEST(RastovinLifts, ReversedPaternosterTurnsItsWheelsBackAndTheGondolaRisesWithI
     const float y = gondola->work->position.y;
     CraneGondolaExec(gondola);
     EXPECT_FLOAT_EQ(gondola->work->position.y, y + 0.25f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RastovinTraffic, ACarWithoutAGroundRecordIsLeftOut) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    std::vector<OBJECT*> taken;
+    while (OBJECT* node = AllocDynamicLand())
+        taken.push_back(node);
+    Task* controller = CreateTask(TaskFlagTaskWork, 2, TrafficControllerInit);
+    ASSERT_NE(controller, nullptr);
+    controller->work->user0.p = const_cast<PathRecord*>(GetRastovinTrafficLoop());
+    controller->work->value = static_cast<uint32_t>(GetLevelAct());
+    controller->exec(controller);
+    TrafficControllerExec(controller); // the cars' first frame: no record to be had
+    TrafficControllerExec(controller);
+    int driving = 0;
+    for (Task* t = controller->child; t != nullptr; t = t->next)
+        driving += t->exec == CarExec ? 1 : 0;
+    EXPECT_EQ(driving, 0);
+    FreeTask(controller);
+    for (OBJECT* node : taken)
+        FreeDynamicLand(node);
+}
+
+TEST(RastovinStage, DrawRowsFollowActAndDetail) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const int32_t saved = ClipLevel;
+    struct Case {
+        int32_t detail;
+        float fogFar, clipFar, skyFar, skyScale;
+    };
+    for (const Case& c :
+         {Case{0, 3302.0f, -6400.0f, -66535.0f, 8.51027f}, Case{2, 3000.0f, -1000.0f, -66535.0f, 8.51027f}}) {
+        ClipLevel = c.detail;
+        SetRastovinActDrawParams();
+        EXPECT_EQ(LevelFog.farZ, c.fogFar) << c.detail;
+        EXPECT_EQ(StageViewSettings.clipFar, c.clipFar) << c.detail;
+        EXPECT_EQ(StageViewSettings.skyClipFar, c.skyFar) << c.detail;
+        EXPECT_FLOAT_EQ(StageViewSettings.skyScale.x, c.skyScale);
+    }
+    ClipLevel = saved;
+}
+
+TEST(RastovinTraffic, TheControllerMeasuresPlayer0AgainstThePoliceRoad) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* controller = FindTask(TrafficControllerExec);
+    ASSERT_NE(controller, nullptr);
+    PathSample s;
+    s.distance = 1000.0f;
+    ASSERT_EQ(GetPathPointAtDistance(GetRastovinPolicePath(), &s), 1);
+    PlayerTaskWorks[0]->position = {s.position.x, s.position.y + 30.0f, s.position.z};
+    TrafficControllerExec(controller);
+    const TrafficMeasure& m = GetTrafficMeasure();
+    EXPECT_NEAR(m.policeAlong, 1000.0f, 1.0f);
+    EXPECT_NEAR(m.policeDistanceSq, 900.0f, 5.0f);
+    EXPECT_NEAR(m.policePoint.y, s.position.y, 0.01f) << "the road's height for the police robot";
 }
 
 } // namespace
