@@ -206,6 +206,20 @@ void CarRiderMove(Task* task, TrafficCar* c) {
     c->riderMove.z += -ox * sn + oz * cs - oz;
 }
 
+// The riders' records of the third work (both players): the car's turn and the displacement.
+void ReportRiderMove(Task* task, const TrafficCar* c) {
+    if (task->work3 == nullptr) return;
+    for (TaskWork3Block& b : task->work3->block) {
+        b.words[0].p = nullptr;
+        b.words[1].i = 0;
+        b.words[2].i = c->yawChange;
+        b.words[3].i = 0;
+        b.words[4].f = c->riderMove.x;
+        b.words[5].f = c->riderMove.y;
+        b.words[6].f = c->riderMove.z;
+    }
+}
+
 void CarUpdateGround(Task* task, TrafficCar* c) {
     TaskWork* w = task->work;
     if (c->ground != nullptr) {
@@ -463,6 +477,7 @@ void CarExec(Task* task) {
     DrawCar(task, true);
     CarFollowPath(task, c);
     CarRiderMove(task, c);
+    ReportRiderMove(task, c);
     CarUpdateGround(task, c);
     w->flags &= ~kCarFrameFlag;
     if ((c->flags & kCarStopping) != 0)
