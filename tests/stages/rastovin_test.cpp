@@ -11,6 +11,7 @@
 #include "collision/dynamicland.h"
 #include "collision/landtable.h"
 #include "content/rastovin.h"
+#include "gameshared.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/levelfog.h"
@@ -404,6 +405,66 @@ TEST(RastovinTraffic, TheControllerMeasuresPlayer0AgainstThePoliceRoad) {
     EXPECT_NEAR(m.policeAlong, 1000.0f, 1.0f);
     EXPECT_NEAR(m.policeDistanceSq, 900.0f, 5.0f);
     EXPECT_NEAR(m.policePoint.y, s.position.y, 0.01f) << "the road's height for the police robot";
+}
+
+} // namespace
+
+namespace {
+
+TEST(RastovinStage, WindBlowsUntilTheFallEndsAndTheSkyFollowsTheAct) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    TaskWork* p = PlayerTaskWorks[0];
+    VECTOR push{};
+    EXPECT_EQ(GetWindForce(&p->position, &push), 1) << "wind class 3 in act 0";
+    Task* background = FindTask(RastovinBackgroundExec);
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->work->mode, 1);
+    p->position = kRastovinAct0Change;
+    stage.Step(4);
+    ASSERT_EQ(GetGameState().act, 1);
+    EXPECT_EQ(background->work->mode, 4) << "act 1's sky and the city below";
+    EXPECT_EQ(GetWindForce(&p->position, &push), 1);
+    Task* control = Control();
+    control->work->mode = RastovinControlFall;
+    p->position.y = -18800.0f;
+    RastovinFallCheck(control);
+    EXPECT_EQ(control->work->mode, RastovinControlLanded);
+    EXPECT_EQ(RequestedAction(), 24);
+    EXPECT_EQ(GetWindForce(&p->position, &push), 0) << "the wind stops at the tower's foot";
+}
+
+TEST(RastovinPlatforms, FlyStepMovesByItsParameters) {
+    struct Case {
+        VECTOR scale;
+        float dx, dy, dz; // the sign of each coordinate's change after 10 frames
+    };
+    const Case kCases[] = {
+        {{1.0f, 0.0f, 1.0f}, 0, 0, 0},                                     // range 0: still
+        {{1.0f, 50.0f, -1.0f}, 0, 0, 0},                                   // rate 0: still
+        {{1.0f, -50.0f, 0.0f}, 0, 0, -1},                                  // along local z, toward -z
+        {{1.0f, 50.0f, 0.0f}, 0, 0, 1},   {{0.0f, 50.0f, 0.0f}, -1, 0, 0}, // along local x
+        {{20.0f, 50.0f, 0.0f}, 0, 1, 0},                                   // up and down
+    };
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const VECTOR at = PlayerTaskWorks[0]->position;
+    for (const Case& c : kCases) {
+        Task* step = CreateTask(TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, FlyStepExec);
+        ASSERT_NE(step, nullptr);
+        step->work->position = {at.x, at.y + 60.0f, at.z};
+        step->work->scale = c.scale;
+        for (int i = 0; i < 11; ++i)
+            FlyStepExec(step);
+        const VECTOR& q = step->work->position;
+        auto sign = [](float d) { return d > 0.01f ? 1.0f : d < -0.01f ? -1.0f : 0.0f; };
+        EXPECT_EQ(sign(q.x - at.x), c.dx) << c.scale.x << " " << c.scale.y << " " << c.scale.z;
+        EXPECT_EQ(sign(q.y - at.y - 60.0f), c.dy) << c.scale.x << " " << c.scale.y << " " << c.scale.z;
+        EXPECT_EQ(sign(q.z - at.z), c.dz) << c.scale.x << " " << c.scale.y << " " << c.scale.z;
+        FreeTask(step);
+    }
 }
 
 } // namespace
