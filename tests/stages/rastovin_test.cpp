@@ -468,3 +468,80 @@ TEST(RastovinPlatforms, FlyStepMovesByItsParameters) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RastovinHeli, HeliBTracksPlayer0OnlyWithTheCameraWithin1000) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    TaskWork* p = PlayerTaskWorks[0];
+    Task* heli = CreateTask(TaskFlagTaskWork, 3, HeliBInit);
+    ASSERT_NE(heli, nullptr);
+    heli->work->position = {p->position.x + 40.0f - 28.884884f, p->position.y + 150.0f, p->position.z};
+    heli->exec(heli);
+    HeliState* h = GetHeliState(heli);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->beamMode, HeliBeamTrack);
+    EXPECT_EQ(h->beamTilt, 2048);
+    // Player 0 40 away horizontally from the beam's foot: the tilt climbs 64 a frame toward 40 degrees.
+    const int32_t wanted = static_cast<int32_t>(40.0f * 65536.0f / 360.0f);
+    TaskWork* camera = CameraTaskWork;
+    ASSERT_NE(camera, nullptr);
+    const VECTOR saved = camera->position;
+    camera->position = {heli->work->position.x + 1000.0f, heli->work->position.y, heli->work->position.z};
+    const VECTOR before = heli->work->position;
+    HeliLightStep(p, heli);
+    EXPECT_EQ(h->beamTilt, 2048) << "out of the camera's reach nothing moves";
+    EXPECT_EQ(heli->work->position.y, before.y);
+    camera->position = {heli->work->position.x + 999.0f, heli->work->position.y, heli->work->position.z};
+    for (int i = 0; i < 200; ++i)
+        HeliLightStep(p, heli);
+    EXPECT_NEAR(h->beamTilt, wanted, 64);
+    p->position.x += 500.0f;
+    for (int i = 0; i < 200; ++i)
+        HeliLightStep(p, heli);
+    EXPECT_NEAR(h->beamTilt, static_cast<int32_t>(50.0f * 65536.0f / 360.0f), 64) << "at most 50 degrees";
+    camera->position = saved;
+    FreeTask(heli);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RastovinPlatforms, SinkStepSinksByTheRidersGravityAndRisesWhenLeft) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    TaskWork* p = PlayerTaskWorks[0];
+    Task* step = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, SinkStepExec);
+    ASSERT_NE(step, nullptr);
+    const VECTOR home{p->position.x + 100.0f, p->position.y, p->position.z};
+    step->work->position = home;
+    step->work->scale = {2.0f, 0.0f, 0.0f};
+    SinkStepExec(step); // set-up and the first frame
+    ASSERT_NE(step->work->collision, nullptr);
+    auto standOn = [&] {
+        CollisionInfo* info = step->work->collision;
+        info->hitCount = 1;
+        info->hits[0].partner = p;
+        step->work->flags |= CollisionWorkTouched;
+        p->flags |= 1;
+    };
+    const float g = PlayerWorks[0]->params.gravity;
+    standOn();
+    SinkStepExec(step);
+    EXPECT_NEAR(step->work->position.y, home.y - g * 2.0f, 1e-4f);
+    standOn();
+    SinkStepExec(step);
+    EXPECT_NEAR(step->work->position.y, home.y - g * 2.0f - g * 2.0f * 0.95f, 1e-4f)
+        << "the sink speed decays";
+    const float low = step->work->position.y;
+    step->work->collision->hitCount = 0;
+    SinkStepExec(step);
+    EXPECT_NEAR(step->work->position.y, low + 0.1f, 1e-4f) << "left, it rises 0.1 a frame";
+    FreeTask(step);
+}
+
+} // namespace
