@@ -230,7 +230,9 @@ void ElevatorCarExec(Task* task) {
     const VECTOR& c = f->position;
     const float cs = hxCos(-f->angle.y) * kCarSpeed, sn = hxSin(-f->angle.y) * kCarSpeed;
     const float rise = w->position.y - c.y;
-    const float reach = std::hypot(w->position.x - c.x, w->position.z - c.z);
+    // How far along the frame's width the car is (the side it runs up at normally is +70): the runs across
+    // end on reaching the far side, not on their first frame at the near one.
+    const float across = ((w->position.x - c.x) * cs + (w->position.z - c.z) * sn) / kCarSpeed;
     VECTOR v{0.0f, 0.0f, 0.0f};
     if (w->mode == CarNormal) {
         switch (w->userByte) {
@@ -240,7 +242,7 @@ void ElevatorCarExec(Task* task) {
             break;
         case 1:
             v = {-cs, 0.0f, -sn};
-            if (reach >= kCarReach) w->userByte = 2;
+            if (across <= -kCarReach) w->userByte = 2;
             break;
         case 2:
             v = {0.0f, -kCarSpeed, 0.0f};
@@ -248,7 +250,7 @@ void ElevatorCarExec(Task* task) {
             break;
         default:
             v = {cs, 0.0f, sn};
-            if (reach >= kCarReach) w->userByte = 0;
+            if (across >= kCarReach) w->userByte = 0;
             break;
         }
         w->user1.i += kWheelStep;
@@ -260,7 +262,7 @@ void ElevatorCarExec(Task* task) {
             break;
         case 1:
             v = {cs, 0.0f, sn};
-            if (reach >= kCarReach) w->userByte = 0;
+            if (across >= kCarReach) w->userByte = 0;
             break;
         case 2:
             v = {0.0f, kCarSpeed, 0.0f};
@@ -268,7 +270,7 @@ void ElevatorCarExec(Task* task) {
             break;
         default:
             v = {-cs, 0.0f, -sn};
-            if (reach >= kCarReach) w->userByte = 2;
+            if (across <= -kCarReach) w->userByte = 2;
             break;
         }
         w->user1.i -= kWheelStep;

@@ -545,3 +545,64 @@ TEST(RastovinPlatforms, SinkStepSinksByTheRidersGravityAndRisesWhenLeft) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RastovinStage, EveryStartOfTheStartTableStandsOnLand) {
+    struct Case {
+        int16_t act;
+        int32_t character;
+        VECTOR start;
+    };
+    const Case kCases[] = {{0, 0, kRastovinStartAct0},
+                           {1, 0, kRastovinStartAct1},
+                           {2, 0, kRastovinStartAct2},
+                           {2, 3, kRastovinBrudoStart}};
+    for (const Case& c : kCases) {
+        Stage stage(StageSetup{.level = kRastovinLevel, .act = c.act, .character = c.character});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        const TaskWork* p = PlayerTaskWorks[0];
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p->position.x, c.start.x, 2.0f) << c.act << " " << c.character;
+        EXPECT_NEAR(p->position.y, c.start.y, 2.0f) << "fell from the start: " << stage.Last().text;
+        ASSERT_NE(Control(), nullptr);
+        EXPECT_EQ(Control()->work->mode, c.act == 0   ? RastovinControlAct0
+                                         : c.act == 1 ? RastovinControlRoof
+                                                      : RastovinControlAct2);
+    }
+}
+
+TEST(RastovinLifts, APaternosterCarGoesRoundIn1029FramesAndTheGondolaClimbs100In400) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    NearTheObjects(stage);
+    Task* lift = FindTask(ElevatorExec);
+    ASSERT_NE(lift, nullptr);
+    Task* car = lift->child;
+    ASSERT_NE(car, nullptr);
+    const VECTOR start = car->work->position;
+    for (int i = 0; i < 1029; ++i)
+        ElevatorCarExec(car);
+    // Back on the bottom run near where it began (each corner is taken a step late, about 11 frames a round).
+    const VECTOR& end = car->work->position;
+    EXPECT_NEAR(end.x, start.x, 10.0f);
+    EXPECT_NEAR(end.y, start.y, 1.5f);
+    EXPECT_NEAR(end.z, start.z, 1.5f);
+
+    Task* gondola = FindTask(CraneExec)->child;
+    ASSERT_NE(gondola, nullptr);
+    const float base = gondola->parent->work->position.y;
+    gondola->work->mode = GondolaRising;
+    int frames = 0;
+    while (gondola->work->mode == GondolaRising && frames < 1000) {
+        CraneGondolaExec(gondola);
+        ++frames;
+    }
+    EXPECT_EQ(gondola->work->mode, GondolaTop);
+    EXPECT_NEAR(frames, 401, 2);
+    EXPECT_GT(gondola->work->position.y - base, 100.0f);
+}
+
+} // namespace
