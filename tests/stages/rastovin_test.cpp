@@ -606,3 +606,35 @@ TEST(RastovinLifts, APaternosterCarGoesRoundIn1029FramesAndTheGondolaClimbs100In
 }
 
 } // namespace
+
+namespace {
+
+TEST(RastovinPlatforms, TurnAsiThrowsThePlayerOffBackOrOverTheHalfTurn) {
+    struct Case {
+        float speed;
+        uint8_t endMode; // 1: swung back below 0; 3: past the half turn, turning back
+    };
+    for (const Case& c : {Case{2.0f, 1}, Case{3.5f, 3}, Case{5.0f, 3}}) {
+        Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        NearTheObjects(stage);
+        Task* turn = FindTask(TurnAsiExec);
+        ASSERT_NE(turn, nullptr);
+        PlayerMotionWorks[0]->speed = {c.speed, 0.0f, 0.0f};
+        turn->child->work->flags |= CollisionWorkTouched;
+        TurnAsiExec(turn);
+        TurnAsiExec(turn);
+        ASSERT_EQ(turn->work->mode, 2) << c.speed;
+        int frames = 0;
+        while (turn->work->mode == 2 && frames < 1000) {
+            PlayerTaskWorks[0]->flags &= ~TaskWorkRequestPending;
+            TurnAsiExec(turn);
+            ++frames;
+        }
+        EXPECT_EQ(turn->work->mode, c.endMode) << c.speed << " after " << frames;
+        EXPECT_EQ(RequestedAction(), 24) << "thrown off";
+    }
+}
+
+} // namespace
