@@ -15,6 +15,7 @@
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/levelfog.h"
+#include "lib3d/trig.h"
 #include "objects/pathsample.h"
 #include "pad.h"
 #include "player/charext.h"
@@ -634,6 +635,44 @@ TEST(RastovinPlatforms, TurnAsiThrowsThePlayerOffBackOrOverTheHalfTurn) {
         }
         EXPECT_EQ(turn->work->mode, c.endMode) << c.speed << " after " << frames;
         EXPECT_EQ(RequestedAction(), 24) << "thrown off";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RastovinTraffic, ACarKnocksPlayer0AsideAndHitsItOnlyAboveSquared2) {
+    struct Case {
+        float slower; // how much slower than the car player 0 moves along the car's heading
+        bool hit;     // contact bit 0x04 set besides the knock
+    };
+    for (const Case& c : {Case{1.2f, false}, Case{1.6f, true}}) {
+        Stage stage(StageSetup{.level = kRastovinLevel, .act = 2});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        Task* controller = FindTask(TrafficControllerExec);
+        ASSERT_NE(controller, nullptr);
+        Task* car = controller->child;
+        TrafficCar* t = GetTrafficCar(car);
+        t->flags = 0;
+        t->speed = 3.0f;
+        CarExec(car); // settles the heading at its distance
+        TaskWork* p = PlayerTaskWorks[0];
+        p->position = {car->work->position.x, car->work->position.y + 100.0f, car->work->position.z};
+        p->flags &= static_cast<uint16_t>(~0x04);
+        const int32_t yaw = car->work->angle.y;
+        const float along = t->speed - c.slower;
+        PlayerMotionWorks[0]->speed = {-hxCos(yaw) * along, 0.0f, hxSin(yaw) * along};
+        car->work->flags |= CollisionWorkTouched;
+        car->work->collision->hitCount = 1;
+        car->work->collision->hits[0].ownShape = 0;
+        car->work->collision->hits[0].partner = p;
+        const float y = p->position.y;
+        CarExec(car);
+        EXPECT_FLOAT_EQ(p->position.y, y + 1.0f) << "knocked aside: " << c.slower;
+        EXPECT_TRUE(SoundQueued(99));
+        EXPECT_EQ((p->flags & 0x04) != 0, c.hit) << c.slower;
     }
 }
 
