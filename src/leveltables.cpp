@@ -35,6 +35,7 @@
 #include "stagemode.h"
 #include "stages/levelstate.h"
 #include "stages/pompell.h"
+#include "stages/rastovin.h"
 #include "stages/thimbray.h"
 #include "stages/tolvisk.h"
 #include "task.h"
@@ -57,6 +58,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[2] = InitThimbrayBackground;
     t.master[3] = PompellMasterExec;
     t.background[3] = PompellBackgroundInit;
+    t.master[4] = RastovinMasterExec;
+    t.background[4] = RastovinBackgroundInit;
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
         t.master[level] = QMFieldMasterExec;
         t.background[level] = QMFieldBackgroundExec;

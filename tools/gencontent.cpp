@@ -10,6 +10,7 @@
 #include "content/optionart.h"
 #include "content/pauseart.h"
 #include "content/pompelllayout.h"
+#include "content/rastovinlayout.h"
 #include "content/resultart.h"
 #include "content/screenart.h"
 #include "content/testlevel.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteThimbrayLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 2's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteRastovinLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 4's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

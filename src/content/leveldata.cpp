@@ -2,6 +2,7 @@
 
 #include "content/pompell.h"
 #include "content/raceroutes.h"
+#include "content/rastovin.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
@@ -68,6 +69,8 @@ const StartPosition* WithStageRows(int32_t character, const StartPosition* share
     if (t.empty()) {
         for (int32_t act = 0; act < kPompellActs; ++act)
             if (const StartPosition* row = GetPompellStart(character, act)) t.push_back(*row);
+        for (int32_t act = 0; act < kRastovinActs; ++act)
+            if (const StartPosition* row = GetRastovinStart(character, act)) t.push_back(*row);
         for (const StartPosition* r = shared; r->level != 43; ++r)
             t.push_back(*r);
         t.push_back({43, 0, {0.0f, 0.0f, 0.0f}, 0});
@@ -210,10 +213,14 @@ const LevelActPaths* GetLevelActPathTable() {
                                     {kTestLevel << 8 | 0, nullptr},
                                     {kThimbrayLevel << 8 | 1, nullptr},
                                     {kThimbrayLevel << 8 | 2, nullptr},
+                                    {kRastovinLevel << 8 | 0, nullptr},
+                                    {kRastovinLevel << 8 | 2, nullptr},
                                     {0xFFFF, nullptr}};
     table[0].paths = TestAct1Paths();
     table[1].paths = TestAct0Paths();
     table[2].paths = GetThimbrayActPaths(1);
     table[3].paths = GetThimbrayActPaths(2);
+    table[4].paths = GetRastovinActPaths(0);
+    table[5].paths = GetRastovinActPaths(2);
     return table;
 }

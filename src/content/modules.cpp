@@ -6,6 +6,7 @@
 #include "content/hudart.h"
 #include "content/modelkit.h"
 #include "content/pompell.h"
+#include "content/rastovin.h"
 #include "content/tolvisk.h"
 #include "objects/sparkle.h"
 
@@ -263,6 +264,12 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
+    // Level 4's skies and cars.
+    if (archive == "bg_rastovin" || archive == "bg_rastovin03") return 2;
+    if (archive == "bg_rastovin01") return 5;
+    if (archive == "bg_rastovin02") return 10;
+    if (archive == "RASTOVIN_CAR") return 20;
+    if (archive == kRastovinLandArchive) return kRastovinLandTextures;
     // The city's area lists: their sea strips, texture holds and light panels name these textures.
     if (archive.rfind(kCityAreaArchive, 0) == 0 && archive.size() == sizeof kCityAreaArchive) {
         static constexpr uint32_t kCityAreaTextures[] = {4, 4, 47, 177, 83, 13, 4, 4, 4, 4};

@@ -3,6 +3,8 @@
 #include "content/city.h"
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
+#include "content/rastovin.h"
+#include "content/rastovinlayout.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/thimbraylayout.h"
@@ -18,5 +20,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kPompellLevel && act < kPompellActs) return GetPompellObjectList();
     if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
+    if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     return nullptr;
 }

@@ -100,8 +100,3 @@ OBJECT* GetHovrikModel(int32_t part) {
         return nullptr;
     }
 }
-
-LANDTABLE* BuildRaceCourseLand() {
-    static LANDTABLE* land = BuildArenaLand(700.0f, 0xFF7A6A48u);
-    return land;
-}

@@ -8,7 +8,6 @@
 #include <vector>
 
 struct OBJECT;
-struct LANDTABLE;
 
 inline constexpr int32_t kRaceRouteCount = 5;
 inline constexpr float kRaceCourseLength = 800.0f;
@@ -27,6 +26,3 @@ std::vector<uint8_t> BuildRaceRouteImage(int32_t index);
 // The hover vehicle's two trees (0 the hull, 1 the cockpit), in the vehicle's frame (+z forward); null for
 // another part.
 OBJECT* GetHovrikModel(int32_t part);
-
-// The land of level 4 act 0: a square floor of side 1400 round the origin with its walls.
-LANDTABLE* BuildRaceCourseLand();

@@ -14,6 +14,7 @@
 #include "content/modules.h"
 #include "content/paint.h"
 #include "content/pompell.h"
+#include "content/rastovin.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
@@ -285,6 +286,13 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kPompellActs; ++act)
         names.push_back(KeyedArchive(kPompellLevel, act));
     names.push_back(kPompellLandArchive);
+    // Level 4's act keys, its land's archive, its skies and its traffic cars' list.
+    for (int32_t act = 0; act < kRastovinActs; ++act)
+        names.push_back(KeyedArchive(kRastovinLevel, act));
+    names.push_back(kRastovinLandArchive);
+    for (const char* name :
+         {"bg_rastovin", "bg_rastovin01", "bg_rastovin02", "bg_rastovin03", "RASTOVIN_CAR"})
+        names.push_back(name);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

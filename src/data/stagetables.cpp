@@ -5,6 +5,7 @@
 #include "content/modules.h"
 #include "content/pompell.h"
 #include "content/raceroutes.h"
+#include "content/rastovin.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
@@ -128,8 +129,9 @@ void FillLevelLandTables() {
         Slot(kPompellLevel, act) = BuildPompellLand(act);
     for (int32_t act = 0; act < kThimbrayActs; ++act)
         Slot(kThimbrayLevel, act) = BuildThimbrayLand(act);
-    // Character 2's hover race course.
-    Slot(4, 0) = BuildRaceCourseLand();
+    // Level 4 (act 0 holds character 2's hover race course too).
+    for (int32_t act = 0; act < kRastovinActs; ++act)
+        Slot(kRastovinLevel, act) = BuildRastovinLand(act);
 }
 
 void FillUpgradeItemModels() {

@@ -21,3 +21,205 @@ void DelayedBGMExec(Task* task) {
     if (GetGameState().character != kCharacterKipo) SetBGM(w->mode);
     DestroyTask(task);
 }
+
+// Level 4's street objects are not built yet: their entries on the level's object list leave at once.
+#include "setmanager.h"
+#include "stages/rastovinbreakables.h"
+#include "stages/rastovinlights.h"
+#include "stages/rastovinrows.h"
+#include "stages/rastovinscenery.h"
+#include "stages/rastovinsigns.h"
+#include "stages/rastovinwater.h"
+
+void MissileExec(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupFenceInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupCurbInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupFence02Init(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupPinPinInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupFFInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupRaftAInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupRaftCInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupGreenAInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupGreenBInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupGreenDInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GroupCLightInit(Task* task) {
+    DeleteSetObject(task);
+}
+void HighRaftAInit(Task* task) {
+    DeleteSetObject(task);
+}
+void HighRaftCInit(Task* task) {
+    DeleteSetObject(task);
+}
+void FountainExec(Task* task) {
+    DeleteSetObject(task);
+}
+void HydrantInit(Task* task) {
+    DeleteSetObject(task);
+}
+void TankExec(Task* task) {
+    DeleteSetObject(task);
+}
+void SignBoardExec(Task* task) {
+    DeleteSetObject(task);
+}
+void ConeInit(Task* task) {
+    DeleteSetObject(task);
+}
+void Cone2Init(Task* task) {
+    DeleteSetObject(task);
+}
+void BucketExec(Task* task) {
+    DeleteSetObject(task);
+}
+void GlassExec(Task* task) {
+    DeleteSetObject(task);
+}
+void Glass2Exec(Task* task) {
+    DeleteSetObject(task);
+}
+void RastovinBellInit(Task* task) {
+    DeleteSetObject(task);
+}
+void Ring2Exec(Task* task) {
+    DeleteSetObject(task);
+}
+void ArcadeInit(Task* task, int32_t) {
+    DeleteSetObject(task);
+}
+void RastovinLampExec(Task* task) {
+    DeleteSetObject(task);
+}
+void Lamp01Init(Task* task) {
+    DeleteSetObject(task);
+}
+void Lamp02Init(Task* task) {
+    DeleteSetObject(task);
+}
+void LmpaInit(Task* task) {
+    DeleteSetObject(task);
+}
+void CornerLightExec(Task* task) {
+    DeleteSetObject(task);
+}
+void SearchLightInit(Task* task) {
+    DeleteSetObject(task);
+}
+void AntennaInit(Task* task) {
+    DeleteSetObject(task);
+}
+void Neon1Init(Task* task) {
+    DeleteSetObject(task);
+}
+void Neon2Init(Task* task) {
+    DeleteSetObject(task);
+}
+void Neon3Init(Task* task) {
+    DeleteSetObject(task);
+}
+void Neon4Init(Task* task) {
+    DeleteSetObject(task);
+}
+void ClockInit(Task* task) {
+    DeleteSetObject(task);
+}
+void StPlant01Init(Task* task) {
+    DeleteSetObject(task);
+}
+void StPlant02Init(Task* task) {
+    DeleteSetObject(task);
+}
+void KanbanAInit(Task* task) {
+    DeleteSetObject(task);
+}
+void KanbanBInit(Task* task) {
+    DeleteSetObject(task);
+}
+void TunagiInit(Task* task) {
+    DeleteSetObject(task);
+}
+void HelipadInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GateYJInit(Task* task) {
+    DeleteSetObject(task);
+}
+void FenceFFInit(Task* task) {
+    DeleteSetObject(task);
+}
+void Siba01Init(Task* task) {
+    DeleteSetObject(task);
+}
+void Siba02Init(Task* task) {
+    DeleteSetObject(task);
+}
+void GreenInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GreenAInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GreenBInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GreenDInit(Task* task) {
+    DeleteSetObject(task);
+}
+void GreenEInit(Task* task) {
+    DeleteSetObject(task);
+}
+void Fence02Init(Task* task) {
+    DeleteSetObject(task);
+}
+void CurbInit(Task* task) {
+    DeleteSetObject(task);
+}
+void PinPinInit(Task* task) {
+    DeleteSetObject(task);
+}
+void Sign1Init(Task* task) {
+    DeleteSetObject(task);
+}
+void Poster0Init(Task* task) {
+    DeleteSetObject(task);
+}
+void Poster1Init(Task* task) {
+    DeleteSetObject(task);
+}
+void Poster2Init(Task* task) {
+    DeleteSetObject(task);
+}
+void FenceInit(Task* task) {
+    DeleteSetObject(task);
+}
+void BenchInit(Task* task) {
+    DeleteSetObject(task);
+}
+void NewsBoxInit(Task* task, int32_t) {
+    DeleteSetObject(task);
+}
+void PostBoxInit(Task* task, int32_t) {
+    DeleteSetObject(task);
+}

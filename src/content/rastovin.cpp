@@ -1,0 +1,360 @@
+#include "content/rastovin.h"
+
+#include "content/modelkit.h"
+#include "leveltables.h"
+#include "objects/pathsample.h"
+#include "stages/rastovinheli.h"
+#include "stages/rastovintraffic.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr float kTile = 100.0f; // every quad stays within the land probes' reach
+constexpr uint32_t kRoadColour = 0xFF3A3A44u, kPadColour = 0xFF55555Eu, kRoofColour = 0xFF4A4A40u;
+constexpr uint32_t kFaceColour = 0xFF2A3040u, kStreetColour = 0xFF40404Au, kDistrictColour = 0xFF4C4650u;
+
+// Act 0: the road's half width and the squares at its start, bend and foot.
+constexpr float kRoadHalf = 120.0f, kPadHalf = 160.0f;
+// Character 2's hover race runs over a floor of its own by the race's waypoints (content/raceroutes.h).
+constexpr float kRaceFloorLow = -230.0f, kRaceFloorHigh = 520.0f;
+// Act 1: the roof and the street below.
+constexpr float kRoofBack = -200.0f, kRoofHalf = 100.0f;
+constexpr float kStreetLow = -300.0f, kStreetHigh = 700.0f, kStreetHalf = 300.0f;
+// Act 2: the streets' extent and the districts (land group words) the camera regions draw.
+constexpr float kCityWest = -2650.0f, kCityEast = 250.0f, kCitySouth = -1150.0f, kCityNorth = 1650.0f;
+constexpr float kWestEdge = -1500.0f, kMiddleEdge = -600.0f, kSouthEdge = -570.0f;
+constexpr uint32_t kGroupWest = 2, kGroupMiddle = 16, kGroupSouth = 4, kGroupNorth = 1;
+constexpr float kBrudoSquareHalf = 150.0f;
+// The path helicopter flies this high over the road.
+constexpr float kHeliHeight = 60.0f;
+constexpr int32_t kHeliPoints = 181, kPolicePoints = 18, kLoopPoints = 200;
+constexpr float kPoliceRadius = 900.0f;
+
+VECTOR Add(const VECTOR& a, const VECTOR& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+VECTOR Scale(const VECTOR& a, float k) {
+    return {a.x * k, a.y * k, a.z * k};
+}
+VECTOR Lerp(const VECTOR& a, const VECTOR& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+float Horizontal(const VECTOR& a, const VECTOR& b) {
+    return std::hypot(b.x - a.x, b.z - a.z);
+}
+// The horizontal unit direction from a to b.
+VECTOR Heading(const VECTOR& a, const VECTOR& b) {
+    const float d = Horizontal(a, b);
+    return d > 0.0f ? VECTOR{(b.x - a.x) / d, 0.0f, (b.z - a.z) / d} : VECTOR{1.0f, 0.0f, 0.0f};
+}
+int32_t Tiles(float length) {
+    return std::max(1, static_cast<int32_t>(std::ceil(length / kTile - 0.001f)));
+}
+
+struct LandBuilder {
+    std::vector<LandCorners> quads;
+
+    // A strip of ground from a to b (heights interpolated) of the given half width.
+    void Strip(const VECTOR& a, const VECTOR& b, float half, uint32_t colour) {
+        const VECTOR d = Heading(a, b);
+        const VECTOR side{-d.z * half, 0.0f, d.x * half};
+        const int32_t along = Tiles(Horizontal(a, b)), across = Tiles(2.0f * half);
+        for (int32_t i = 0; i < along; ++i) {
+            const VECTOR p0 = Lerp(a, b, float(i) / float(along)),
+                         p1 = Lerp(a, b, float(i + 1) / float(along));
+            for (int32_t j = 0; j < across; ++j) {
+                const float s0 = -1.0f + 2.0f * float(j) / float(across);
+                const float s1 = -1.0f + 2.0f * float(j + 1) / float(across);
+                quads.push_back(LandCorners{{Add(p0, Scale(side, s0)), Add(p0, Scale(side, s1)),
+                                             Add(p1, Scale(side, s0)), Add(p1, Scale(side, s1))},
+                                            colour,
+                                            kGround});
+            }
+        }
+    }
+    // A horizontal rectangle; a tile takes the group of the district its centre lies in.
+    void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour,
+              uint32_t (*group)(float, float) = nullptr) {
+        const int32_t nx = Tiles(x1 - x0), nz = Tiles(z1 - z0);
+        for (int32_t i = 0; i < nx; ++i)
+            for (int32_t j = 0; j < nz; ++j) {
+                const float a = x0 + (x1 - x0) * float(i) / float(nx),
+                            b = x0 + (x1 - x0) * float(i + 1) / float(nx);
+                const float c = z0 + (z1 - z0) * float(j) / float(nz),
+                            e = z0 + (z1 - z0) * float(j + 1) / float(nz);
+                const uint32_t g = group != nullptr ? group((a + b) * 0.5f, (c + e) * 0.5f) : 0;
+                quads.push_back(
+                    LandCorners{{{a, y, e}, {b, y, e}, {a, y, c}, {b, y, c}}, colour, kGround, 0, g});
+            }
+    }
+    void Square(const VECTOR& at, float half, uint32_t colour) {
+        Rect(at.x - half, at.z - half, at.x + half, at.z + half, at.y, colour);
+    }
+    // A drawn, not solid, upright face from a to b between heights y0 and y1 (one quad).
+    void Face(float x, float z0, float z1, float y0, float y1, uint32_t colour) {
+        quads.push_back(
+            LandCorners{{{x, y0, z0}, {x, y0, z1}, {x, y1, z0}, {x, y1, z1}}, colour, kLandDrawn});
+    }
+    LANDTABLE* Build() const {
+        return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kRastovinLandArchive,
+                             kRastovinLandTextures);
+    }
+};
+
+uint32_t DistrictOf(float x, float z) {
+    if (x < kWestEdge) return kGroupWest;
+    if (x < kMiddleEdge) return kGroupMiddle;
+    return z < kSouthEdge ? kGroupSouth : kGroupNorth;
+}
+
+// Act 0's road between two squares: from the edge of the one about a to the edge of the one about b.
+void Road(LandBuilder& land, const VECTOR& a, const VECTOR& b) {
+    const VECTOR d = Heading(a, b);
+    land.Strip(Add(a, Scale(d, kPadHalf * 0.75f)), Add(b, Scale(d, -kPadHalf * 0.75f)), kRoadHalf,
+               kRoadColour);
+}
+
+LANDTABLE* BuildAct(int32_t act) {
+    LandBuilder land;
+    switch (act) {
+    case 0:
+        land.Square(kRastovinStartAct0, kPadHalf, kPadColour);
+        land.Strip(Add(kRastovinStartAct0, {-2.0f * kPadHalf, 0.0f, 0.0f}),
+                   Add(kRastovinStartAct0, {-kPadHalf, 0.0f, 0.0f}), kRoadHalf, kRoadColour);
+        Road(land, kRastovinStartAct0, kRastovinRoadBend);
+        land.Square(kRastovinRoadBend, kPadHalf, kPadColour);
+        Road(land, kRastovinRoadBend, kRastovinAct0Change);
+        land.Square(kRastovinAct0Change, kPadHalf * 1.5f, kPadColour);
+        land.Rect(kRaceFloorLow, kRaceFloorLow, kRaceFloorHigh, kRaceFloorHigh, 0.0f, kDistrictColour);
+        return land.Build();
+    case 1: {
+        const VECTOR& s = kRastovinStartAct1;
+        land.Rect(kRoofBack, s.z - kRoofHalf, kRastovinRoofEdgeX, s.z + kRoofHalf, s.y, kRoofColour);
+        // The tower face below the roof's edge, drawn only (the run falls clear of it).
+        for (float y = s.y; y > kRastovinStreetHeight; y -= 2000.0f)
+            land.Face(kRastovinRoofEdgeX - 4.0f, s.z - kRoofHalf, s.z + kRoofHalf,
+                      std::max(y - 2000.0f, kRastovinStreetHeight), y, kFaceColour);
+        land.Rect(kStreetLow, s.z - kStreetHalf, kStreetHigh, s.z + kStreetHalf, kRastovinStreetHeight,
+                  kStreetColour);
+        return land.Build();
+    }
+    case 2:
+        land.Rect(kCityWest, kCitySouth, kCityEast, kCityNorth, kRastovinStartAct2.y, kStreetColour,
+                  DistrictOf);
+        land.Square(kRastovinBrudoStart, kBrudoSquareHalf, kPadColour);
+        return land.Build();
+    default:
+        return nullptr;
+    }
+}
+
+template <size_t N> struct BuiltPath {
+    PathPoint points[N] = {};
+    PathRecord record = {};
+};
+
+// Lengths from the positions (a loop's last point leads back to the first); the record's total is the
+// stage's figure for the path.
+template <size_t N> void Finish(BuiltPath<N>& p, uint8_t mode, float total, TaskFunc loader) {
+    for (size_t i = 0; i < N; ++i) {
+        const bool last = i + 1 == N;
+        const VECTOR& a = p.points[i].position;
+        const VECTOR& b = p.points[last ? 0 : i + 1].position;
+        p.points[i].length = last && mode == PathOpen
+                                 ? 0.0f
+                                 : std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) +
+                                             (b.z - a.z) * (b.z - a.z));
+    }
+    p.record = PathRecord{mode, 0, static_cast<uint16_t>(N), total, p.points, loader};
+}
+
+// The road's height below act 0's second leg at a horizontal distance from the bend.
+float SecondLegHeight(float along) {
+    const float leg = Horizontal(kRastovinRoadBend, kRastovinAct0Change);
+    const float t = std::clamp((along - kPadHalf * 0.75f) / (leg - 1.5f * kPadHalf), 0.0f, 1.0f);
+    return kRastovinRoadBend.y + (kRastovinAct0Change.y - kRastovinRoadBend.y) * t;
+}
+
+} // namespace
+
+LANDTABLE* BuildRastovinLand(int32_t act) {
+    static LANDTABLE* acts[kRastovinActs] = {};
+    if (act < 0 || act >= kRastovinActs) return nullptr;
+    if (acts[act] == nullptr) acts[act] = BuildAct(act);
+    return acts[act];
+}
+
+const StartPosition* GetRastovinStart(int32_t character, int32_t act) {
+    static const StartPosition kRows[] = {
+        {kRastovinLevel, 0, kRastovinStartAct0, 0},       {kRastovinLevel, 1, kRastovinStartAct1, 0},
+        {kRastovinLevel, 2, kRastovinStartAct2, 0xC000},  {kRastovinLevel, 0, kRastovinStartAct0, 0},
+        {kRastovinLevel, 2, kRastovinBrudoStart, 0x4000},
+    };
+    if (character == 0 && act >= 0 && act < kRastovinActs) return &kRows[act];
+    if (character == 2 && act == 0) return &kRows[3];
+    if (character == 3 && act == 2) return &kRows[4];
+    return nullptr;
+}
+
+const PathRecord* GetRastovinHeliPath() {
+    static BuiltPath<kHeliPoints> path;
+    if (path.record.points == nullptr) {
+        const VECTOR d = Heading(kRastovinRoadBend, kRastovinAct0Change);
+        const float step = kRastovinHeliPathLength / float(kHeliPoints - 1);
+        for (int32_t i = 0; i < kHeliPoints; ++i) {
+            const float along = step * float(i);
+            path.points[i].position = {kRastovinRoadBend.x + d.x * along,
+                                       SecondLegHeight(along) + kHeliHeight,
+                                       kRastovinRoadBend.z + d.z * along};
+        }
+        Finish(path, PathOpen, kRastovinHeliPathLength, PathHeliInit);
+    }
+    return &path.record;
+}
+
+const PathRecord* GetRastovinPolicePath() {
+    static BuiltPath<kPolicePoints> path;
+    if (path.record.points == nullptr) {
+        // An arc inside the traffic loop of equal chords whose sum is the path's length.
+        const float chord = kRastovinPolicePathLength / float(kPolicePoints - 1);
+        const float step = 2.0f * std::asin(chord / (2.0f * kPoliceRadius));
+        for (int32_t i = 0; i < kPolicePoints; ++i) {
+            const float a = step * float(i);
+            path.points[i].position = {kRastovinLoopCentre.x + kPoliceRadius * std::cos(a),
+                                       kRastovinLoopCentre.y,
+                                       kRastovinLoopCentre.z + kPoliceRadius * std::sin(a)};
+        }
+        Finish(path, PathOpen, kRastovinPolicePathLength, nullptr);
+    }
+    return &path.record;
+}
+
+const PathRecord* GetRastovinTrafficLoop() {
+    static BuiltPath<kLoopPoints> path;
+    if (path.record.points == nullptr) {
+        // A circle of 200 equal chords whose sum is the loop's length.
+        const float step = 6.28318531f / float(kLoopPoints);
+        const float radius = kRastovinLoopLength / float(kLoopPoints) / (2.0f * std::sin(step * 0.5f));
+        for (int32_t i = 0; i < kLoopPoints; ++i) {
+            const float a = step * float(i);
+            path.points[i].position = {kRastovinLoopCentre.x + radius * std::cos(a), kRastovinLoopCentre.y,
+                                       kRastovinLoopCentre.z + radius * std::sin(a)};
+        }
+        Finish(path, PathLoop, kRastovinLoopLength, TrafficControllerInit);
+    }
+    return &path.record;
+}
+
+const PathRecord* const* GetRastovinActPaths(int32_t act) {
+    static const PathRecord* act0[2] = {};
+    static const PathRecord* act1[1] = {};
+    static const PathRecord* act2[3] = {};
+    switch (act) {
+    case 0:
+        act0[0] = GetRastovinHeliPath();
+        return act0;
+    case 1:
+        return act1;
+    case 2:
+        act2[0] = GetRastovinPolicePath();
+        act2[1] = GetRastovinTrafficLoop();
+        return act2;
+    default:
+        return nullptr;
+    }
+}
+
+const RastovinSkyArt& GetRastovinSkyArt() {
+    static const RastovinSkyArt art = [] {
+        RastovinSkyArt a{};
+        a.lists[0] = BuildTexList("bg_rastovin", 2);
+        a.lists[1] = BuildTexList("bg_rastovin01", 5);
+        a.lists[2] = BuildTexList("bg_rastovin02", 10);
+        a.lists[3] = BuildTexList("bg_rastovin03", 2);
+        a.sky = BuildBoxObject({0.0f, 1500.0f, 0.0f}, {3000.0f, 20.0f, 3000.0f}, 0xFF080818u);
+        a.skyAct0 = BuildHoopObject(16, 2500.0f, {300.0f, 200.0f, 20.0f}, 0xFF202848u);
+        a.skyAct0->ang.x = 0x4000;
+        a.city = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4000.0f, 10.0f, 4000.0f}, 0xFF302818u);
+        a.skyAct2 = BuildBoxObject({0.0f, 1500.0f, 0.0f}, {3000.0f, 20.0f, 3000.0f}, 0xFF8D97B4u);
+        a.carList = BuildTexList("RASTOVIN_CAR", kRastovinCarTextures);
+        return a;
+    }();
+    return art;
+}
+
+const RastovinCarArt& GetRastovinCarArt(int32_t type) {
+    struct Size {
+        VECTOR half;
+        uint32_t colour;
+    };
+    // Bodies along x (the cars face -x), as long as their light points reach.
+    static constexpr Size kSizes[kRastovinCarTypes] = {{{23.0f, 7.0f, 10.0f}, 0xFF8A2020u},
+                                                       {{19.0f, 6.0f, 9.0f}, 0xFF205A8Au},
+                                                       {{22.0f, 10.0f, 10.0f}, 0xFFC0A020u},
+                                                       {{16.0f, 7.0f, 7.0f}, 0xFF308040u}};
+    static RastovinCarArt art[kRastovinCarTypes] = {};
+    const int32_t t = std::clamp(type, 0, kRastovinCarTypes - 1);
+    if (art[t].land == nullptr) {
+        const Size& s = kSizes[t];
+        art[t].land = BuildBoxObject({0.0f, s.half.y, 0.0f}, s.half, s.colour);
+        art[t].body =
+            BuildAction(BuildBoxObject({0.0f, s.half.y, 0.0f}, s.half, s.colour), BuildSwayMotion(1, t));
+    }
+    return art[t];
+}
+
+TEXLIST* GetRastovinCarLightTexList() {
+    static TEXLIST* list = BuildTexList("RASTOVIN_CARLIGHT", 1);
+    return list;
+}
+
+const RastovinHeliArt& GetRastovinHeliArt() {
+    static const RastovinHeliArt art = [] {
+        RastovinHeliArt a{};
+        a.body = BuildBoxObject({0.0f, 20.0f, 0.0f}, {30.0f, 10.0f, 10.0f}, 0xFF505868u);
+        a.rotor = BuildBoxObject({0.0f, 32.0f, 0.0f}, {60.0f, 0.5f, 3.0f}, 0xFF202020u);
+        a.rotorBlurred = BuildHoopObject(12, 55.0f, {14.0f, 3.0f, 0.5f}, 0x80202020u);
+        a.rotorBlurred->pos = {0.0f, 32.0f, 0.0f};
+        a.rotorBlurred->ang.x = 0x4000;
+        a.beam = BuildBoxObject({0.0f, -150.0f, 0.0f}, {12.0f, 150.0f, 12.0f}, 0x40FFFFD0u);
+        a.list = BuildTexList("RASTOVIN_HELI", 2);
+        return a;
+    }();
+    return art;
+}
+
+const RastovinObjectArt& GetRastovinObjectArt() {
+    static const RastovinObjectArt art = [] {
+        RastovinObjectArt a{};
+        OBJECT* fly = BuildBoxObject({0.0f, -5.0f, 0.0f}, {40.0f, 5.0f, 40.0f}, 0xFF607080u);
+        a.flyStep = BuildAction(fly, BuildSwayMotion(1, 7));
+        a.flyStepLand = BuildBoxObject({0.0f, -5.0f, 0.0f}, {40.0f, 5.0f, 40.0f}, 0xFF607080u);
+        a.sinkStep = BuildBoxObject({0.0f, 5.0f, 0.0f}, {20.0f, 5.0f, 20.0f}, 0xFF806040u);
+        a.fixedStep = BuildBoxObject({0.0f, 5.0f, 0.0f}, {20.0f, 5.0f, 20.0f}, 0xFF706860u);
+        a.jammer = BuildBoxObject({0.0f, 2.0f, 0.0f}, {25.0f, 2.0f, 25.0f}, 0xFF30A0A0u);
+        a.jammerLists[0] = BuildTexList("RASTOVIN_NEN01", 3);
+        a.jammerLists[1] = BuildTexList("RASTOVIN_NEN02", 3);
+        for (int32_t k = 0; k < 2; ++k) {
+            a.escalatorLand[k] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {80.0f, 10.0f, 25.0f}, 0xFF505050u);
+            OBJECT* steps = BuildBoxObject({0.0f, 21.0f, 0.0f}, {78.0f, 1.0f, 22.0f}, 0xFF707070u);
+            a.escalatorSteps[k] = steps->model;
+            a.escalatorBody[k] = BuildBoxObject({0.0f, 30.0f, 0.0f}, {80.0f, 2.0f, 27.0f}, 0xFF404040u);
+        }
+        a.turnAsi = BuildBoxObject({0.0f, -61.0f, 0.0f}, {34.5f, 2.5f, 17.0f}, 0xFF9090A0u);
+        a.elevatorFrame = BuildBoxObject({0.0f, 0.0f, -30.0f}, {90.0f, 140.0f, 4.0f}, 0xFF404850u);
+        a.elevatorCar = BuildBoxObject({0.0f, 0.0f, 0.0f}, {20.0f, 3.0f, 20.0f}, 0xFFA0A040u);
+        a.crane = BuildBoxObject({0.0f, 60.0f, 0.0f}, {10.0f, 60.0f, 10.0f}, 0xFFC08020u);
+        OBJECT* gondola = BuildBoxObject({0.0f, 2.0f, 30.0f}, {22.0f, 2.0f, 22.0f}, 0xFF8080A0u);
+        a.gondola = BuildAction(gondola, BuildSwayMotion(1, 9));
+        a.gondolaLand = BuildBoxObject({0.0f, 2.0f, 0.0f}, {22.0f, 2.0f, 22.0f}, 0xFF8080A0u);
+        for (int32_t i = 0; i < 4; ++i)
+            a.gondolaLamps[i] = &gondola->model->materials[i];
+        a.list = BuildTexList("RASTOVIN_OBJ", 4);
+        return a;
+    }();
+    return art;
+}

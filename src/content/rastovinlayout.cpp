@@ -1,0 +1,286 @@
+#include "content/rastovinlayout.h"
+
+#include "content/layoutfile.h"
+#include "content/rastovin.h"
+#include "enemies/police.h"
+#include "enemies/spinna.h"
+#include "enemies/stagehelpers.h"
+#include "enemies/urchin.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/grass.h"
+#include "objects/hazards.h"
+#include "objects/hint.h"
+#include "objects/hintorb.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/releasebox.h"
+#include "objects/ringplacers.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "stages/rastovinbreakables.h"
+#include "stages/rastovinheli.h"
+#include "stages/rastovinlifts.h"
+#include "stages/rastovinlights.h"
+#include "stages/rastovinplatforms.h"
+#include "stages/rastovinrows.h"
+#include "stages/rastovinscenery.h"
+#include "stages/rastovinsigns.h"
+#include "stages/rastovinwater.h"
+#include "task.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;                                   // task flags 2
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;                  // 6
+constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;                 // 10
+constexpr uint8_t kWork14 = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4; // 14
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+
+// The loaders shared by several entries, one per entry.
+void Arcade01Init(Task* task) {
+    ArcadeInit(task, 0);
+}
+void Arcade02Init(Task* task) {
+    ArcadeInit(task, 1);
+}
+void Arcade03Init(Task* task) {
+    ArcadeInit(task, 2);
+}
+void NewsBox1Init(Task* task) {
+    NewsBoxInit(task, 0);
+}
+void NewsBox2Init(Task* task) {
+    NewsBoxInit(task, 1);
+}
+void NewsBox3Init(Task* task) {
+    NewsBoxInit(task, 2);
+}
+void NewsBox4Init(Task* task) {
+    NewsBoxInit(task, 3);
+}
+void PostBox1Init(Task* task) {
+    PostBoxInit(task, 0);
+}
+void PostBox4Init(Task* task) {
+    PostBoxInit(task, 3);
+}
+
+const ObjectListEntry kEntries[] = {
+    // 0-22: common objects.
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kWork14, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kWork14, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
+    {kWork14, 2, 0, 0.0f, 0, RocketLauncherHSExec, "Rocket HS"},
+    {kWork14, 2, 0, 0.0f, 0, RocketLauncherVExec, "Rocket V"},
+    {kWork14, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kWork, 3, 0, 0.0f, 0, LoadHintOrb, "O BU HINT"},
+    {kWork, 3, 0, 0.0f, 0, InitSpringH, "SPRINGH"},
+    // 23-91: the stage's own.
+    {kWork6, 3, kOwn, 1000000.0f, 0, ElevatorExec, "O EV"},
+    {kWork10, 3, kOwn, 1000000.0f, 0, FountainExec, "O FOUNT"},
+    {kWork6, 3, kOwn, 1000000.0f, 0, CraneExec, "O CRANE"},
+    {kWork, 3, kOwn, 1000000.0f, 0, GlassExec, "O GLASS"},
+    {kWork, 3, kOwn, 2250000.0f, 0, Glass2Exec, "O GLASS2"},
+    {kWork6, 3, 0, 0.0f, 0, HighRaftAInit, "HIGH RAFT A"},
+    {kWork6, 3, 0, 0.0f, 0, HighRaftCInit, "HIGH RAFT C"},
+    {kWork, 3, 0, 0.0f, 0, TankExec, "O TANKA"},
+    {kWork, 3, 0, 0.0f, 0, SignBoardExec, "O SIGNB"},
+    {kWork6, 3, kOwn, 1000000.0f, 0, TurnAsiExec, "O TurnAsi"},
+    {kWork, 3, kOwn, 25000000.0f, 0, SearchLightInit, "O SLIGHT"},
+    {kWork, 3, 0, 0.0f, 0, Arcade01Init, "O ARCADE01"},
+    {kWork, 3, 0, 0.0f, 0, Arcade02Init, "O ARCADE02"},
+    {kWork, 3, 0, 0.0f, 0, Arcade03Init, "O ARCADE03"},
+    {kWork6, 3, kOwn, 1000000.0f, 0, JammerExec, "O JAMER"},
+    {kWork6, 3, kOwn, 2250000.0f, 0, SinkStepExec, "O STP4S"},
+    {kWork6, 3, kOwn, 2250000.0f, 0, FixedStepInit, "O STP4T"},
+    {kWork14, 3, kOwn, 2250000.0f, 0, FlyStepExec, "O FLYST"},
+    {kWork, 3, kOwn, 160000.0f, 0, PostBox1Init, "O Post1"},
+    {kWork, 3, kOwn, 160000.0f, 0, PostBox4Init, "O Post4"},
+    {kWork, 3, 0, 0.0f, 0, NewsBox1Init, "O Nbox1"},
+    {kWork, 3, 0, 0.0f, 0, NewsBox2Init, "O Nbox2"},
+    {kWork, 3, 0, 0.0f, 0, NewsBox3Init, "O Nbox3"},
+    {kWork, 3, 0, 0.0f, 0, NewsBox4Init, "O Nbox4"},
+    {kWork, 3, 0, 0.0f, 0, BenchInit, "O Bench"},
+    {kWork, 3, 0, 0.0f, 0, FenceInit, "O FENCE"},
+    {kWork6, 3, kOwn, 6250000.0f, 0, Neon1Init, "O NEON1"},
+    {kWork6, 3, kOwn, 6250000.0f, 0, Neon2Init, "O NEON2"},
+    {kWork6, 3, kOwn, 6250000.0f, 0, Neon3Init, "O NEON3"},
+    {kWork6, 3, kOwn, 6250000.0f, 0, Neon4Init, "O NEON4"},
+    {kWork, 3, kOwn, 160000.0f, 0, Poster0Init, "O POSTER0"},
+    {kWork, 3, kOwn, 160000.0f, 0, Poster1Init, "O POSTER1"},
+    {kWork, 3, kOwn, 160000.0f, 0, Poster2Init, "O POSTER2"},
+    {kWork, 3, 0, 0.0f, 0, Sign1Init, "O SIGN1"},
+    {kWork, 3, 0, 0.0f, 0, KanbanAInit, "O KANBANA"},
+    {kWork, 3, 0, 0.0f, 0, KanbanBInit, "O KANBANB"},
+    {kWork, 3, kOwn, 40000.0f, 0, BucketExec, "O BAKETU"},
+    {kWork, 3, 0, 0.0f, 0, HydrantInit, "O HYDBASS"},
+    {kWork6, 3, 0, 0.0f, 0, GreenInit, "O GREEN"},
+    {kWork, 3, 0, 0.0f, 0, GreenAInit, "O GREENA"},
+    {kWork, 3, 0, 0.0f, 0, GreenBInit, "O GREENB"},
+    {kWork, 3, 0, 0.0f, 0, GreenDInit, "O GREEND"},
+    {kWork, 3, 0, 0.0f, 0, RastovinLampExec, "O LAMP"},
+    {kWork, 3, 0, 0.0f, 0, CornerLightExec, "O CLIGHT"},
+    {kWork, 3, 0, 0.0f, 0, Lamp01Init, "O LAMP01"},
+    {kWork, 3, 0, 0.0f, 0, Lamp02Init, "O LAMP02"},
+    {kWork, 3, 0, 0.0f, 0, PinPinInit, "O PinPin"},
+    {kWork6, 3, kOwn, 4000000.0f, 0, Escalator1Init, "O Escalator1"},
+    {kWork6, 3, kOwn, 4000000.0f, 0, Escalator2Init, "O Escalator2"},
+    {kWork, 3, kOwn, 4000000.0f, 0, AntennaInit, "O Antena"},
+    {kWork, 3, 0, 0.0f, 0, ConeInit, "O Cone1"},
+    {kWork, 3, 0, 0.0f, 0, Cone2Init, "O Cone2"},
+    {kWork, 3, 0, 0.0f, 0, CurbInit, "O Curb"},
+    {kWork, 3, 0, 0.0f, 0, Fence02Init, "O Fence02"},
+    {kWork, 3, 0, 0.0f, 0, GreenEInit, "O GREENE"},
+    {kWork, 3, 0, 0.0f, 0, Siba01Init, "O SIBA01"},
+    {kWork, 3, 0, 0.0f, 0, Siba02Init, "O SIBA02"},
+    {kWork6, 3, kOwn, 250000.0f, 0, ClockInit, "O Tokei"},
+    {kWork, 3, 0, 0.0f, 0, LmpaInit, "O Lmpa"},
+    {kWork, 3, 0, 0.0f, 0, GateYJInit, "O YJ"},
+    {kWork, 3, 0, 0.0f, 0, FenceFFInit, "O FF"},
+    {kWork, 3, 0, 0.0f, 0, StPlant01Init, "O StPlant01"},
+    {kWork, 5, 0, 0.0f, 0, StPlant02Init, "O StPlant02"},
+    {kWork, 3, kOwn, 1000000.0f, 0, HeliAInit, "O HeliA"},
+    {kWork, 3, kOwn, 1000000.0f, 0, HeliBInit, "O HeliB"},
+    {kWork, 3, kOwn, 1000000.0f, 0, RastovinBellInit, "O RZ BELL"},
+    {kWork, 3, 0, 0.0f, 0, HelipadInit, "O HELIP L"},
+    {kWork, 3, 0, 0.0f, 0, TunagiInit, "O TUNAGI"},
+    {kWork, 3, kOwn, 2250000.0f, 0, Ring2Exec, "O RING2"},
+    // 92-104: enemies and common objects.
+    {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaCExec, "SPINA C"},
+    {kWork, 3, 0, 0.0f, 0, PoliceLoad, "E POLICE"},
+    {kWork, 3, 0, 0.0f, 0, UniALoad, "E UNI A"},
+    {kWork, 3, 0, 0.0f, 0, UniBLoad, "E UNI B"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GRING"},
+    // 105-115: the object rows.
+    {kWork, 3, 0, 0.0f, 0, GroupFenceInit, "O GFENCE"},
+    {kWork, 3, 0, 0.0f, 0, GroupCurbInit, "O GCURB"},
+    {kWork, 3, 0, 0.0f, 0, GroupFence02Init, "O GFENCE02"},
+    {kWork, 3, 0, 0.0f, 0, GroupPinPinInit, "O GPINPIN"},
+    {kWork, 3, 0, 0.0f, 0, GroupFFInit, "O GFF"},
+    {kWork, 3, 0, 0.0f, 0, GroupRaftAInit, "O GRAFTA"},
+    {kWork, 3, 0, 0.0f, 0, GroupRaftCInit, "O GRAFTC"},
+    {kWork, 3, 0, 0.0f, 0, GroupGreenAInit, "O GGRENA"},
+    {kWork, 3, 0, 0.0f, 0, GroupGreenBInit, "O GGRENB"},
+    {kWork, 3, 0, 0.0f, 0, GroupGreenDInit, "O GGREND"},
+    {kWork, 3, 0, 0.0f, 0, GroupCLightInit, "O GCLIGHT"},
+    // 116-117.
+    {kWork10, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork, 3, kOwn, 3240000.0f, 0, MissileExec, "MISSILE"},
+};
+constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
+static_assert(kEntryCount == 118, "one list of 118 entries");
+const ObjectList kList = {kEntryCount, kEntries};
+
+constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f;
+
+LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
+              int16_t ay = 0) {
+    return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
+}
+
+// Rings along the line from a to b, every 150.
+void AddRings(std::vector<LayoutRow>& rows, VECTOR a, VECTOR b, float height = kRingHeight) {
+    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const float d = std::sqrt(dx * dx + dz * dz);
+    for (float t = kRingEvery; t < d - kRingEvery * 0.5f; t += kRingEvery) {
+        const float f = t / d;
+        rows.push_back(Row("RING", {a.x + dx * f, a.y + dy * f + height, a.z + dz * f}));
+    }
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    switch (act) {
+    case 0:
+        AddRings(rows, kRastovinStartAct0, kRastovinRoadBend);
+        AddRings(rows, kRastovinRoadBend, kRastovinAct0Change);
+        break;
+    case 1:
+        AddRings(rows, kRastovinStartAct1, {kRastovinRoofEdgeX - 20.0f, kRastovinStartAct1.y, 0.0f});
+        break;
+    case 2: {
+        const VECTOR& s = kRastovinStartAct2;
+        AddRings(rows, s, kRastovinReleaseBox);
+        rows.push_back(Row("O RELEASE", kRastovinReleaseBox));
+        // Two helicopters over the streets, off the run to the box.
+        rows.push_back(Row("O HeliA", {s.x - 350.0f, s.y + 180.0f, s.z + 250.0f}));
+        rows.push_back(Row("O HeliB", {s.x + 60.0f, s.y + 160.0f, s.z - 700.0f}));
+        // The police robot on its road.
+        rows.push_back(Row("E POLICE", {kRastovinLoopCentre.x + 900.0f, s.y, kRastovinLoopCentre.z}));
+        // South of the start, clear of the traffic loop: the moving platforms and the lifts.
+        const float x = s.x + 80.0f;
+        rows.push_back(Row("O FLYST", {x, s.y + 40.0f, -350.0f}, 1.0f, 60.0f, 0.0f));
+        rows.push_back(Row("O STP4S", {x, s.y, -450.0f}, 1.0f));
+        rows.push_back(Row("O STP4T", {x, s.y, -520.0f}));
+        rows.push_back(Row("O JAMER", {x, s.y, -600.0f}));
+        rows.push_back(Row("O Escalator1", {x, s.y, -700.0f}));
+        rows.push_back(Row("O Escalator2", {x, s.y, -800.0f}));
+        rows.push_back(Row("O TurnAsi", {x, s.y + 100.0f, -900.0f}));
+        rows.push_back(Row("O EV", {x - 150.0f, s.y + 140.0f, -1000.0f}));
+        rows.push_back(Row("O EV", {x - 150.0f, s.y + 140.0f, -700.0f}, -0.5f));
+        rows.push_back(Row("O CRANE", {x, s.y, -1080.0f}));
+        break;
+    }
+    default:
+        break;
+    }
+    return rows;
+}
+
+// Character 3 hunts in act 2 from his raised square.
+std::vector<LayoutRow> BrudoRows() {
+    std::vector<LayoutRow> rows;
+    const VECTOR& b = kRastovinBrudoStart;
+    rows.push_back(Row("O JQO P", {b.x + 80.0f, b.y + 10.0f, b.z}));
+    rows.push_back(Row("O JQO P", {b.x - 80.0f, b.y + 10.0f, b.z + 60.0f}));
+    rows.push_back(Row("O JQO P", {b.x, b.y + 10.0f, b.z - 90.0f}));
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetRastovinObjectList() {
+    return &kList;
+}
+
+bool WriteRastovinLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kRastovinActs; ++act)
+        if (!WriteActLayoutFiles(folder, kRastovinLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    return WriteActLayoutFiles(folder, kRastovinLevel, 2, "BR", BuildLayoutImage(&kList, BrudoRows()));
+}

@@ -1,0 +1,87 @@
+// Level 4 played from the debug stage select as character 0. Entry 10 enters act 0 on the road's start
+// square with the stage control running (the route down the road, the tower and into act 2 needs steering
+// and is played in-process by tests/stages/rastovin_play_test.cpp); entry 12 enters act 2, where the stick
+// held forward, with the jump pressed now and then, runs to the release box, lands on it and clears.
+#include "content/rastovin.h"
+#include "programrun.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+class RastovinPlay : public ProgramRun {
+  protected:
+    // Down to the entry, then start, then `play`.
+    std::vector<TraceFrame> Play(int entry, const std::string& play, int frames) {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < entry; ++i)
+            pads += "1 20\n10 0\n";
+        pads += "1 8\n" + play;
+        Write("pads.txt", pads);
+        EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> out;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == kRastovinLevel && frames[first].player))
+        ++first;
+    return first;
+}
+
+TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
+    const std::vector<TraceFrame> frames = Play(10, "", 700);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 4 never began";
+    EXPECT_EQ(frames[first].act, 0);
+    EXPECT_EQ(frames[first].character, 0);
+    const TraceFrame& last = frames.back();
+    EXPECT_EQ(last.level, kRastovinLevel);
+    EXPECT_EQ(last.act, 0) << "no change away from the change point";
+    EXPECT_NEAR(last.pos[0], kRastovinStartAct0.x, 2.0f) << last.text;
+    EXPECT_NEAR(last.pos[1], kRastovinStartAct0.y, 2.0f) << "stands on the road: " << last.text;
+    EXPECT_NEAR(last.pos[2], kRastovinStartAct0.z, 2.0f) << last.text;
+}
+
+TEST_F(RastovinPlay, Entry12RunsForwardToTheReleaseBoxAndClears) {
+    std::string play;
+    for (int i = 0; i < 40; ++i)
+        play += "40 0 0 -128\n20 4 0 -128\n";
+    const std::vector<TraceFrame> frames = Play(12, play, 1400);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 4 never began";
+    EXPECT_EQ(frames[first].act, 2);
+    // On the box: the clock stops once the clear has begun and player 0 stays on top of it.
+    size_t on = first;
+    auto onBox = [&](const TraceFrame& f) {
+        return std::hypot(f.pos[0] - kRastovinReleaseBox.x, f.pos[2] - kRastovinReleaseBox.z) < 20.0f &&
+               f.pos[1] > kRastovinReleaseBox.y + 10.0f;
+    };
+    while (on < frames.size() && !onBox(frames[on]))
+        ++on;
+    ASSERT_LT(on + 200, frames.size()) << "the box was not reached in time: " << frames.back().text;
+    const TraceFrame& later = frames[on + 200];
+    EXPECT_TRUE(later.minutes == frames[on + 20].minutes && later.seconds == frames[on + 20].seconds)
+        << "the clock runs on: " << later.text;
+}
+
+} // namespace
