@@ -679,8 +679,8 @@ void DroneStep(Task* task, EnemyWork* ew, Task* robot) {
         } else {
             EnemyProbeLand(w, ew);
             const LandProbeHit& g = ew->probe.side[kProbeGround];
-            const float top = (g.hit ? g.coordinate : w->position.y) + kDroneCruise;
-            if (w->position.y < top) {
+            // Over no ground at all it hunts from where it is rather than rising for ever.
+            if (g.hit && w->position.y < g.coordinate + kDroneCruise) {
                 w->position.y += 0.12f;
                 Puff(Thruster, VECTOR{w->position.x, w->position.y + 1.0f, w->position.z},
                      VECTOR{0.0f, -0.5f, 0.0f});
