@@ -717,7 +717,9 @@ void SnowmanLoad(Task* task) {
     ew->stepDown = 20.0f;
     ew->shadowSize = 1.5f;
     ew->shadowDepth = 1.0f;
-    ew->flags |= EnemyKeepLedge | EnemyShadow;
+    // Set down on the ground it has stopped at no ledge: the record's default would read as a ledge stop
+    // (the snowman stands at the ground's height, so no landing clears it) and turn it back at once.
+    ew->flags = static_cast<uint16_t>((ew->flags | EnemyKeepLedge | EnemyShadow) & ~EnemyLedgeFree);
     EnemySaveLastPosition(w, ew);
     EnemySetHomePosition(w, ew);
     w->scale = {1.0f, 1.0f, 0.0f};
@@ -760,7 +762,8 @@ void SnowmanExec(Task* task) {
     }
     if (w->mode == SnowmanChaseMode || w->mode == SnowmanWanderMode || w->mode == SnowmanTurnBackMode)
         PlaySE3DTimed(kWalkSound, task, 1, 50, 2, w->position.x, w->position.y, w->position.z);
-    if (!(w->flags & kFlagFresh)) ++w->userWord;
+    // The blow counts its own sub-modes' frames.
+    if (!(w->flags & kFlagFresh) && w->mode != SnowmanBlowMode) ++w->userWord;
     UpdateScaleSpring(w);
     DrawSnowman(task);
     RegisterCollision(w);
