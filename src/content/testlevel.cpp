@@ -365,12 +365,12 @@ const Placement kActPlacements[] = {
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -500.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 4},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -400.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 5},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -300.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 6},
-    // The robot enemies, off the runs the other enemies' checks take: the hovering robot (patrolling)
+    // The robot enemies, off the runs the other enemies' checks take: the hovering robot (dozing)
     // along the run of the stick held right, the snowman along the run of the stick held forward and right,
     // the police robot (chasing within 300 of home) and, at the far end of the floor, the launch lift
     // whose robot flies a right loop.
-    {TypeRobo, 0, 250.0f, 0.0f, -250.0f, kEnemyAct, {-1.0f, 0.0f, 0.0f}},
-    {TypeSnowman, kSnowmanTowardStart, 0.0f, 0.0f, -250.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
+    {TypeRobo, 0, 196.0f, 0.0f, -362.0f, kEnemyAct, {1.0f, 0.0f, 0.0f}},
+    {TypeSnowman, 0, -120.0f, 0.0f, -13.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypePolice, 0, -700.0f, 0.0f, 500.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypeAcLift, 0, -900.0f, 0.0f, 1550.0f, kEnemyAct, {0.0f, 0.0f, 1.0f}},
 };

@@ -252,7 +252,7 @@ void DrawRobo(Task* task, bool step) {
 void RoboMove(Task* task, EnemyWork* ew) {
     TaskWork* w = task->work;
     const LandProbeHit& g = ew->probe.side[kProbeGround];
-    if (g.hit) ew->accel.y += Lift(ew) / ((ew->probe.point.y - g.coordinate) * 1.4f + 3.0f);
+    if (g.hit) ew->accel.y += Lift(ew) / ((w->position.y - g.coordinate) * 1.4f + 3.0f);
     ew->accel.x -= kDrag * ew->speed.x;
     ew->accel.y -= kDrag * ew->speed.y;
     ew->accel.z -= kDrag * ew->speed.z;

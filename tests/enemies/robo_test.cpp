@@ -82,8 +82,8 @@ TEST_F(Robo, ItHoversOverTheGroundItWasPlacedOn) {
     Task* t = Place(true);
     Step(600);
     EXPECT_EQ(t->work->mode, RoboDoze);
-    EXPECT_GT(t->work->position.y, 20.0f);
-    EXPECT_LT(t->work->position.y, 32.0f) << "it neither falls nor drifts away";
+    EXPECT_GT(t->work->position.y, 15.0f);
+    EXPECT_LT(t->work->position.y, 30.0f) << "it neither falls nor drifts away";
 }
 
 TEST_F(Robo, ADroneThatTouchesNobodyGivesUpAfter300FramesAndDocksAgain) {
