@@ -9,11 +9,15 @@
 #include "content/shapes.h"
 #include "content/testcarry.h"
 #include "content/testlift.h"
+#include "enemies/aclift.h"
 #include "enemies/bubbles.h"
 #include "enemies/chameleon.h"
 #include "enemies/monkey.h"
+#include "enemies/police.h"
 #include "enemies/pursuer.h"
+#include "enemies/robo.h"
 #include "enemies/serpent.h"
+#include "enemies/snowman.h"
 #include "enemies/spinna.h"
 #include "enemies/stagehelpers.h"
 #include "enemies/strider.h"
@@ -155,6 +159,11 @@ enum : uint16_t {
     TypeClearObject = 121,
     TypeSceneChanger = 122,
     TypePursuerVolume = 123,
+    TypeRobo = 124,
+    TypeHiyoko = 125,
+    TypePolice = 126,
+    TypeSnowman = 127,
+    TypeAcLift = 128,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -172,6 +181,9 @@ constexpr int16_t kToActOne = static_cast<int16_t>(kTestLevel << 8 | 1);
 
 // The heading of a tank on the floor that looks back along the run of the stick held back.
 constexpr int16_t kTankTowardStart = 0x6000;
+
+// The heading of the snowman that faces the start (+z).
+constexpr int16_t kSnowmanTowardStart = static_cast<int16_t>(0xC000);
 
 // The heading that turns a bridge's deck (its +x) along the run of the stick held forward.
 constexpr int16_t kBridgeHeading = 0x6000;
@@ -353,6 +365,14 @@ const Placement kActPlacements[] = {
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -500.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 4},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -400.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 5},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -300.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 6},
+    // The robot enemies, off the runs the other enemies' checks take: the hovering robot (dozing)
+    // along the run of the stick held right, the snowman along the run of the stick held forward and right,
+    // the police robot (chasing within 300 of home) and, at the far end of the floor, the launch lift
+    // whose robot flies a right loop.
+    {TypeRobo, 0, 196.0f, 0.0f, -362.0f, kEnemyAct, {1.0f, 0.0f, 0.0f}},
+    {TypeSnowman, 0, -120.0f, 0.0f, -13.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
+    {TypePolice, 0, -700.0f, 0.0f, 500.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
+    {TypeAcLift, 0, -900.0f, 0.0f, 1550.0f, kEnemyAct, {0.0f, 0.0f, 1.0f}},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -572,6 +592,11 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ClearObjectExec, "O CLROBJ"},
     {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"},
     {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, RoboLoad, "E ROBO"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, RoboLoad, "E HIYOKO"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 360000.0f, 0, PoliceLoad, "E POLICE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, SnowmanLoad, "E SMAN"},
+    {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1440000.0f, 0, AcLiftLoad, "E ACLIFT"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

@@ -29,3 +29,9 @@ void ResetStageLevelWork(int32_t level);
 
 // A value of the game generator in 0..1 (host::rand, never the clock).
 float StageRandomUnit();
+
+// Exec of the ground target marker (TaskWork; a homing shot's child): its first frame takes its display;
+// afterwards, while userByte bit 0 is set, it moves a quarter of the way toward player 0 in x and z each
+// frame and takes player 0's ground height (and, with bit 1, the ground's slope angles) from the player
+// record. Nothing moves without player 0.
+void GroundTargetMarkerExec(Task* task);

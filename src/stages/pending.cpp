@@ -1,8 +1,24 @@
 // Temporary bodies for action-stage calls whose modules are not built yet.
 #include "stages/levelstate.h"
 
+#include "collision/shadow.h"
+#include "content/robotenemyart.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
 #include "music.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "setmanager.h"
+#include "stages/rastovinbreakables.h"
+#include "stages/rastovinlights.h"
+#include "stages/rastovinrows.h"
+#include "stages/rastovinscenery.h"
+#include "stages/rastovinsigns.h"
+#include "stages/rastovinwater.h"
 #include "task.h"
 
 void ResetLevel6State() {}
@@ -23,13 +39,6 @@ void DelayedBGMExec(Task* task) {
 }
 
 // Level 4's street objects are not built yet: their entries on the level's object list leave at once.
-#include "setmanager.h"
-#include "stages/rastovinbreakables.h"
-#include "stages/rastovinlights.h"
-#include "stages/rastovinrows.h"
-#include "stages/rastovinscenery.h"
-#include "stages/rastovinsigns.h"
-#include "stages/rastovinwater.h"
 
 void MissileExec(Task* task) {
     DeleteSetObject(task);
@@ -222,4 +231,46 @@ void NewsBoxInit(Task* task, int32_t) {
 }
 void PostBoxInit(Task* task, int32_t) {
     DeleteSetObject(task);
+}
+
+namespace {
+
+constexpr uint8_t kMarkerFollow = 0x1, kMarkerTilt = 0x2;
+constexpr float kMarkerCatchUp = 0.25f;
+constexpr float kMarkerRaise = 0.3f;
+
+void GroundTargetMarkerDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped() || !IsSphereVisible(&w->position, 10.0f)) return;
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 10);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y + kMarkerRaise, w->position.z);
+    if (w->angle.z & 0xFFFF) hxRotateZ(nullptr, w->angle.z);
+    if (w->angle.x & 0xFFFF) hxRotateX(nullptr, w->angle.x);
+    LateDrawObject(GetAcLiftArt()->marker, kLatePlain);
+    hxPopMatrix1();
+    SetBlendMode(1, 6);
+}
+
+} // namespace
+
+void GroundTargetMarkerExec(Task* task) {
+    TaskWork* w = task->work;
+    if (task->display == nullptr) {
+        task->display = GroundTargetMarkerDisplay;
+        return;
+    }
+    if (!(w->userByte & kMarkerFollow)) return;
+    const TaskWork* p = PlayerTaskWorks[0];
+    if (p == nullptr) return;
+    w->position.x += (p->position.x - w->position.x) * kMarkerCatchUp;
+    w->position.z += (p->position.z - w->position.z) * kMarkerCatchUp;
+    const PlayerWork* pw = GetPlayerWork(0);
+    if (pw == nullptr || pw->ground.groundHeight == kNoGround) return;
+    w->position.y = pw->ground.groundHeight;
+    if (w->userByte & kMarkerTilt) {
+        w->angle.x = pw->ground.angleX;
+        w->angle.z = pw->ground.angleZ;
+    }
 }

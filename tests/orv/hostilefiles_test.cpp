@@ -1,6 +1,8 @@
 // Whole-program start-ups with settings files that are not what they should be: FIFOs in their place, a pad
 // list far over its size cap, a pad list naming thousands of controllers. Each start-up runs through as
 // with the files missing, within a time limit and (outside the sanitizer build) within bounded memory.
+#include "testpaths.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -60,14 +62,14 @@ class HostileFiles : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        program_ = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "orv-hostile" / name;
+        program_ = fs::path(TestBuildDir()) / "testhome" / "orv-hostile" / name;
         fs::remove_all(program_);
         fs::create_directories(program_ / "home" / "Valdrin" / "Brakmoor");
         fs::create_directories(program_ / "config" / "Valdrin" / "Brakmoor");
         fs::create_directories(program_ / "run");
-        fs::create_hard_link(fs::path(BRAKMOOR_BUILD_DIR) / "brakmoor", program_ / "brakmoor");
+        fs::create_hard_link(fs::path(TestBuildDir()) / "brakmoor", program_ / "brakmoor");
         for (const char* folder : {"SYSTEM", "Shader", "Font"})
-            fs::create_directory_symlink(fs::path(BRAKMOOR_BUILD_DIR) / folder, program_ / folder);
+            fs::create_directory_symlink(fs::path(TestBuildDir()) / folder, program_ / folder);
     }
     void TearDown() override { fs::remove_all(program_); }
 

@@ -1,0 +1,51 @@
+// "E SMAN": the snowman of level 8. It stands near its home, sweeps its head to look for a player, walks
+// toward one it sees and blows a freezing breath whose shots force a player they reach into the frozen
+// action (38). Its first hit squashes it and breaks it in two: the upper body tips back and bursts while
+// the lower snowball drops, jumps once and then rolls after the player leaving snow puffs; a second hit
+// destroys the snowball. Random values come from the game generator, never the clock.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// The object-list loader; installs the first form's exec and display.
+void SnowmanLoad(Task* task);
+// The two forms' execs and displays.
+void SnowmanExec(Task* task);
+void SnowballExec(Task* task);
+void SnowmanDisplay(Task* task);
+void SnowballDisplay(Task* task);
+// Does nothing: the snowman owns nothing the task's own release does not free.
+void SnowmanDestructor(Task* task);
+// The upper body's burst (a child of the second form) and the freeze shot (a level-6 task).
+void SnowmanTopBurstExec(Task* task);
+void FreezeShotExec(Task* task);
+
+// First-form modes.
+enum : uint8_t {
+    SnowmanIdleMode = 0,
+    SnowmanHopMode = 1,
+    SnowmanChaseMode = 2,
+    SnowmanWanderMode = 3,
+    SnowmanTurnBackMode = 4,
+    SnowmanSquashMode = 5,
+    SnowmanBlowMode = 6,
+    SnowmanBreakMode = 255,
+};
+// Second-form modes (255 breaks it up).
+enum : uint8_t {
+    SnowballStartMode = 0,
+    SnowballDropMode = 1,
+    SnowballSquashMode = 2,
+    SnowballRollMode = 4,
+    SnowballBreakMode = 255,
+};
+// Task flags.
+enum : uint16_t {
+    SnowmanSeen = 0x100,
+    SnowmanReturning = 0x200,
+    SnowmanAtHome = 0x400,
+    SnowmanTopGone = 0x1000,
+};
+// The head tilt at which the upper body has tipped back.
+inline constexpr int32_t SnowmanTippedBack = 0xC000;
