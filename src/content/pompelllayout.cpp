@@ -1,5 +1,6 @@
 #include "content/pompelllayout.h"
 
+#include "angleutil.h"
 #include "characters/creatures.h"
 #include "characters/fish.h"
 #include "content/layoutfile.h"
@@ -29,6 +30,7 @@
 #include "stages/pompellcatapult.h"
 #include "stages/pompellcoaster.h"
 #include "stages/pompelldoors.h"
+#include "stages/pompellgames.h"
 #include "stages/pompellplatforms.h"
 #include "stages/pompellrides.h"
 #include "task.h"
@@ -103,10 +105,10 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O SHIP"},
     {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O SHUTTER"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BALL"},
+    {kWork, 3, kOwn, 1000000.0f, 0, BallGameExec, "O BALL"},
     {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, nullptr, "O BARREL"},
     {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOW WINDOW"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOWLING"},
+    {kWork, 3, kOwn, 1000000.0f, 0, BowlingExec, "O BOWLING"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 2"},
     {kWork3, 3, kOwn, 360000.0f, 0, CatapultExec, "O CATAPULT"},
@@ -158,6 +160,24 @@ void RingsAlong(std::vector<LayoutRow>& rows, const VECTOR& a, const VECTOR& b) 
     }
 }
 
+// A point on the plaza `along` past the entry's end and `side` to the right of character 0's way.
+VECTOR OnPlaza(float along, float side) {
+    const VECTOR box = GetPompellReleaseBoxPosition();
+    const float dx = (box.x - kPompellEntryEnd.x) / kPompellBoxRun,
+                dz = (box.z - kPompellEntryEnd.z) / kPompellBoxRun;
+    return {kPompellEntryEnd.x + dx * along - dz * side, kPompellEntryEnd.y,
+            kPompellEntryEnd.z + dz * along + dx * side};
+}
+
+// The park's games beside character 0's way over the plaza: the lane (facing down the way, so its pins
+// stand ahead of a player coming from the ramp) and the ball.
+void AddPlazaGames(std::vector<LayoutRow>& rows) {
+    const VECTOR lane = GetPompellLanePosition(), ball = OnPlaza(150.0f, -80.0f);
+    const auto angle = static_cast<int16_t>(GetPompellLaneAngle());
+    rows.push_back({"O BOWLING", 0, angle, 0, lane.x, lane.y, lane.z, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O BALL", 0, 0, 0, ball.x, ball.y, ball.z, 0.0f, 0.0f, 0.0f});
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     if (act == 0) {
@@ -182,6 +202,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back({"O PIRATES", 0, 0, 0, -550.0f, 0.0f, -800.0f, 0.0f, 0.0f, 0.0f});
         // The roller coaster's station on the plaza.
         rows.push_back({"O COASTER", 0, 0, 0, -280.0f, 158.0f, -1400.0f, 0.0f, 0.0f, 0.0f});
+        AddPlazaGames(rows);
     } else {
         RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
         rows.push_back({"O DOOR MIRROR", 0, 0, 0, 600.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
@@ -202,6 +223,16 @@ std::vector<LayoutRow> LirraAct1Rows() {
 }
 
 } // namespace
+
+VECTOR GetPompellLanePosition() {
+    return OnPlaza(220.0f, 95.0f);
+}
+
+int32_t GetPompellLaneAngle() {
+    // The lane's -z (the way from its head pin to its back row) along the way down the plaza.
+    const VECTOR box = GetPompellReleaseBoxPosition();
+    return ToAngle16(std::atan2(-(box.x - kPompellEntryEnd.x), -(box.z - kPompellEntryEnd.z))) & 0xFFFF;
+}
 
 VECTOR GetPompellRobotVolume(int32_t n) {
     // Both lie between her start and the hall door, 150 apart.
