@@ -27,8 +27,8 @@ OBJECT* Node(VECTOR pos, MODEL* model) {
 }
 
 // Gives polygon set `set` of a box model `quads` copies of its face, each with four texture points
-// (u across, v 255 at the top corners and 0 at the bottom ones), so the objects have coordinates to
-// scroll.
+// (u across, v 255 at the first two corners and -765 at the other two: a strip of light repeating
+// four times down the face), so the objects have coordinates to scroll.
 void GiveTexturePoints(MODEL* m, int32_t set, int32_t quads) {
     MESHSET& s = m->meshsets[set];
     auto* indices = new int16_t[static_cast<size_t>(quads) * 4];
@@ -38,7 +38,7 @@ void GiveTexturePoints(MODEL* m, int32_t set, int32_t quads) {
         for (int32_t c = 0; c < 4; ++c) {
             indices[q * 4 + c] = s.indices[c];
             uvs[q * 4 + c] =
-                MESHSET_UV{static_cast<int16_t>((c & 1) * 255), static_cast<int16_t>(c < 2 ? 255 : 0)};
+                MESHSET_UV{static_cast<int16_t>((c & 1) * 255), static_cast<int16_t>(c < 2 ? 255 : -765)};
         }
         normals[q] = s.normals[0];
     }

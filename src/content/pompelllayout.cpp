@@ -33,6 +33,7 @@
 #include "stages/pompellgames.h"
 #include "stages/pompellplatforms.h"
 #include "stages/pompellrides.h"
+#include "stages/pompelltraps.h"
 #include "task.h"
 
 #include <cmath>
@@ -95,7 +96,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 2"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 3"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O MONITOR"},
+    {kWork, 3, kOwn, 1000000.0f, 0, MonitorExec, "O MONITOR"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O PANEL"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 2"},
@@ -104,9 +105,9 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ROCKET"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O SHIP"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O SHUTTER"},
+    {kWork, 3, kOwn, 1000000.0f, 0, ShutterExec, "O SHUTTER"},
     {kWork, 3, kOwn, 1000000.0f, 0, BallGameExec, "O BALL"},
-    {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, nullptr, "O BARREL"},
+    {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, BarrelExec, "O BARREL"},
     {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOW WINDOW"},
     {kWork, 3, kOwn, 1000000.0f, 0, BowlingExec, "O BOWLING"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 1"},
@@ -128,14 +129,14 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "O GIRDER"},
     {kWork, 3, kOwn, 640000.0f, 0, nullptr, "O LAMP"},
     {kWork, 3, kOwn, 2250000.0f, 0, PirateRideExec, "O PIRATES"},
-    {kWork3, 3, 0, 0.0f, 0, nullptr, "O PIT"},
+    {kWork3, 3, 0, 0.0f, 0, PitExec, "O PIT"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 1"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 2"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 3"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 4"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 5"},
     {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 6"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O RQ RING"},
+    {kWork, 3, 0, 0.0f, 0, MirrorHallRingExec, "O RQ RING"},
     {kWork3, 3, kOwn, 1000000.0f, 0, RoofExec, "O ROOF"},
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
     {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S DUNMOKAERU"},
@@ -160,6 +161,17 @@ void RingsAlong(std::vector<LayoutRow>& rows, const VECTOR& a, const VECTOR& b) 
     }
 }
 
+// The mirror hall's spinning rings, a row of three a third of the way to its exit.
+void AddHallRings(std::vector<LayoutRow>& rows) {
+    const float dx = kPompellHallExit.x - kPompellHallDoor.x, dz = kPompellHallExit.z - kPompellHallDoor.z;
+    for (int32_t i = 0; i < 3; ++i) {
+        const float t = 0.3f + 0.05f * float(i);
+        rows.push_back({"O RQ RING", 0, 0, 0, kPompellHallDoor.x + dx * t,
+                        kPompellHallDoor.y + (kPompellHallExit.y - kPompellHallDoor.y) * t + 12.0f,
+                        kPompellHallDoor.z + dz * t, 0.0f, 0.0f, 0.0f});
+    }
+}
+
 // A point on the plaza `along` past the entry's end and `side` to the right of character 0's way.
 VECTOR OnPlaza(float along, float side) {
     const VECTOR box = GetPompellReleaseBoxPosition();
@@ -176,6 +188,18 @@ void AddPlazaGames(std::vector<LayoutRow>& rows) {
     const auto angle = static_cast<int16_t>(GetPompellLaneAngle());
     rows.push_back({"O BOWLING", 0, angle, 0, lane.x, lane.y, lane.z, 0.0f, 0.0f, 0.0f});
     rows.push_back({"O BALL", 0, 0, 0, ball.x, ball.y, ball.z, 0.0f, 0.0f, 0.0f});
+    // Two barrels (a fuse of 659 frames) and a pit clear of the way and of the lane.
+    const VECTOR barrels[2] = {OnPlaza(300.0f, -75.0f), OnPlaza(380.0f, 60.0f)};
+    for (const VECTOR& b : barrels)
+        rows.push_back({"O BARREL", 0, 0, 0, b.x, b.y, b.z, 59.9f, 0.0f, 0.0f});
+    const VECTOR pit = OnPlaza(250.0f, -80.0f);
+    rows.push_back({"O PIT", 0, 0, 0, pit.x, pit.y, pit.z, 0.0f, 0.0f, 0.0f});
+}
+
+// The ride's end, beyond the point where the act changes: the gate shutter across the track.
+void AddRideEnd(std::vector<LayoutRow>& rows) {
+    const VECTOR& e = kPompellRideEnd;
+    rows.push_back({"O SHUTTER", 0, 0, 0, e.x, e.y, e.z + 60.0f, 0.0f, 0.0f, 0.0f});
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {
@@ -183,6 +207,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     if (act == 0) {
         const StartPosition* s = GetPompellStart(0, 0);
         RingsAlong(rows, s->position, kPompellRideEnd);
+        AddRideEnd(rows);
     } else if (act == 1) {
         RingsAlong(rows, kPompellEntryStart, kPompellEntryEnd);
         const VECTOR box = GetPompellReleaseBoxPosition();
@@ -206,6 +231,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     } else {
         RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
         rows.push_back({"O DOOR MIRROR", 0, 0, 0, 600.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
+        AddHallRings(rows);
     }
     return rows;
 }
