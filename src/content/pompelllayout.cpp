@@ -6,6 +6,7 @@
 #include "content/layoutfile.h"
 #include "content/pompell.h"
 #include "enemies/bubbles.h"
+#include "enemies/jellyblob.h"
 #include "enemies/monkey.h"
 #include "enemies/pursuer.h"
 #include "enemies/strider.h"
@@ -83,7 +84,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "E CART"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "E PLOBBIT"},
+    {kWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O CART STOPPER"},
@@ -194,6 +195,8 @@ void AddPlazaGames(std::vector<LayoutRow>& rows) {
         rows.push_back({"O BARREL", 0, 0, 0, b.x, b.y, b.z, 59.9f, 0.0f, 0.0f});
     const VECTOR pit = OnPlaza(250.0f, -80.0f);
     rows.push_back({"O PIT", 0, 0, 0, pit.x, pit.y, pit.z, 0.0f, 0.0f, 0.0f});
+    const VECTOR blob = GetPompellBlobPosition();
+    rows.push_back({"E PLOBBIT", 0, 0, 0, blob.x, blob.y, blob.z, 0.0f, 0.0f, 0.0f});
 }
 
 // The ride's end, beyond the point where the act changes: the gate shutter across the track.
@@ -252,6 +255,10 @@ std::vector<LayoutRow> LirraAct1Rows() {
 
 VECTOR GetPompellLanePosition() {
     return OnPlaza(220.0f, 95.0f);
+}
+
+VECTOR GetPompellBlobPosition() {
+    return OnPlaza(160.0f, -120.0f);
 }
 
 int32_t GetPompellLaneAngle() {

@@ -11,6 +11,7 @@
 #include "content/testlift.h"
 #include "enemies/bubbles.h"
 #include "enemies/chameleon.h"
+#include "enemies/jellyblob.h"
 #include "enemies/monkey.h"
 #include "enemies/pursuer.h"
 #include "enemies/serpent.h"
@@ -155,6 +156,7 @@ enum : uint16_t {
     TypeClearObject = 121,
     TypeSceneChanger = 122,
     TypePursuerVolume = 123,
+    TypePlobbit = 124,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -348,6 +350,8 @@ const Placement kActPlacements[] = {
     // by 10 by 20 in a row.
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -900.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 0},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -800.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 1},
+    // Act 3, beside the chameleon: a jelly blob hopping about its home.
+    {TypePlobbit, 0, 600.0f, 0.0f, 1450.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -700.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 2},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -600.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 3},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -500.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 4},
@@ -572,6 +576,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ClearObjectExec, "O CLROBJ"},
     {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"},
     {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};
