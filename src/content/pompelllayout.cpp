@@ -6,6 +6,7 @@
 #include "content/layoutfile.h"
 #include "content/pompell.h"
 #include "enemies/bubbles.h"
+#include "enemies/cartstopper.h"
 #include "enemies/jellyblob.h"
 #include "enemies/monkey.h"
 #include "enemies/pursuer.h"
@@ -87,7 +88,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O CART STOPPER"},
+    {kCreatureWork, 3, 0, 0.0f, 0, LoadCartStopper, "O CART STOPPER"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O DASH PANEL 4 CART"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O JUMP PANEL 4 CART"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 1"},
@@ -199,9 +200,11 @@ void AddPlazaGames(std::vector<LayoutRow>& rows) {
     rows.push_back({"E PLOBBIT", 0, 0, 0, blob.x, blob.y, blob.z, 0.0f, 0.0f, 0.0f});
 }
 
-// The ride's end, beyond the point where the act changes: the gate shutter across the track.
+// The ride's end, beyond the point where the act changes: the cart stopper and the gate shutter across
+// the track.
 void AddRideEnd(std::vector<LayoutRow>& rows) {
     const VECTOR& e = kPompellRideEnd;
+    rows.push_back({"O CART STOPPER", 0, 0, 0, e.x, e.y, e.z + 20.0f, 0.0f, 0.0f, 0.0f});
     rows.push_back({"O SHUTTER", 0, 0, 0, e.x, e.y, e.z + 60.0f, 0.0f, 0.0f, 0.0f});
 }
 
