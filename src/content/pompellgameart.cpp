@@ -1,6 +1,9 @@
 #include "content/pompellgameart.h"
 
+#include "content/effectsprites.h"
 #include "content/modelkit.h"
+#include "render/draw3d.h"
+#include "vy/vy_primitives.h"
 
 #include <cmath>
 
@@ -268,4 +271,18 @@ MOTION* GetPompellFlagMotion() {
 OBJECT* GetPompellFlagLamp() {
     static OBJECT* lamp = Node({0, 0, 0}, OffsetBox({0, 0, 0}, {2.0f, 2.0f, 0.3f}, 0xFFFFF0B0u));
     return lamp;
+}
+
+SpriteRecord* GetPompellFlameSprite() {
+    static SpriteAnimEntry frames[kFlameFrames];
+    static SpriteRecord sprite = [] {
+        TEXLIST* list = BuildTexList("EFF_REGULAR", kEffectTextures);
+        for (int32_t i = 0; i < kFlameFrames; ++i) {
+            // The flame flickers: its height swings over the 16 frames.
+            const auto h = static_cast<int16_t>(24 + (i * 5) % 12);
+            frames[i] = SpriteAnimEntry{16, h, 8, h, 0, 0, 255, 255, static_cast<int16_t>(i % 3)};
+        }
+        return SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, list, frames};
+    }();
+    return &sprite;
 }

@@ -84,3 +84,7 @@ OBJECT* GetPompellCandle(int32_t kind);
 OBJECT* GetPompellFlag(int32_t kind);
 MOTION* GetPompellFlagMotion();
 OBJECT* GetPompellFlagLamp();
+// The candles' flame: a 3D sprite of 16 frames over the effect archive's pictures.
+inline constexpr int32_t kFlameFrames = 16;
+struct SpriteRecord;
+SpriteRecord* GetPompellFlameSprite();

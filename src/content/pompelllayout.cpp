@@ -35,6 +35,7 @@
 #include "stages/pompellgames.h"
 #include "stages/pompellplatforms.h"
 #include "stages/pompellrides.h"
+#include "stages/pompellscenery.h"
 #include "stages/pompelltraps.h"
 #include "task.h"
 
@@ -110,34 +111,34 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, kOwn, 1000000.0f, 0, ShutterExec, "O SHUTTER"},
     {kWork, 3, kOwn, 1000000.0f, 0, BallGameExec, "O BALL"},
     {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, BarrelExec, "O BARREL"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOW WINDOW"},
+    {kWork, 3, kOwn, 1000000.0f, 0, LoadBowWindow, "O BOW WINDOW"},
     {kWork, 3, kOwn, 1000000.0f, 0, BowlingExec, "O BOWLING"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 2"},
+    {kWork, 3, 0, 0.0f, 0, LoadCandle1, "O CANDLE 1"},
+    {kWork, 3, 0, 0.0f, 0, LoadCandle2, "O CANDLE 2"},
     {kWork3, 3, kOwn, 360000.0f, 0, CatapultExec, "O CATAPULT"},
     {kWork, 3, 0, 0.0f, 0, CoasterExec, "O COASTER"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoor, "O DOOR"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoorB, "O DOOR B"},
     {kWork, 3, kOwn, 1000000.0f, 0, DoubleDoorExec, "O DOUBLE DOOR"},
-    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O FENCE 1"},
-    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O FENCE 2"},
-    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG 1"},
-    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG 2"},
-    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG W LAMP"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadFence1, "O FENCE 1"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadFence2, "O FENCE 2"},
+    {kWork, 3, kOwn, 2250000.0f, 0, LoadFlag1, "O FLAG 1"},
+    {kWork, 3, kOwn, 2250000.0f, 0, LoadFlag2, "O FLAG 2"},
+    {kWork, 3, kOwn, 2250000.0f, 0, FlagWithLampExec, "O FLAG W LAMP"},
     {kWork3, 3, 0, 0.0f, 0, FloatExec, "O FLOAT"},
     {kWork3, 3, 0, 0.0f, 0, FlyerExec, "O FLYER"},
     {kWork3, 3, kOwn, 1000000.0f, 0, FootholdExec, "O FOOTHOLD"},
     {kWork, 3, kOwn, 490000.0f, 0, MerryGoRoundExec, "O GO ROUND"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O GIRDER"},
-    {kWork, 3, kOwn, 640000.0f, 0, nullptr, "O LAMP"},
+    {kWork, 3, 0, 0.0f, 0, LoadGirder, "O GIRDER"},
+    {kWork, 3, kOwn, 640000.0f, 0, PompellLampExec, "O LAMP"},
     {kWork, 3, kOwn, 2250000.0f, 0, PirateRideExec, "O PIRATES"},
     {kWork3, 3, 0, 0.0f, 0, PitExec, "O PIT"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 1"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 2"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 3"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 4"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 5"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 6"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant1, "O PLANT 1"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant2, "O PLANT 2"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant3, "O PLANT 3"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant4, "O PLANT 4"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant5, "O PLANT 5"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant6, "O PLANT 6"},
     {kWork, 3, 0, 0.0f, 0, MirrorHallRingExec, "O RQ RING"},
     {kWork3, 3, kOwn, 1000000.0f, 0, RoofExec, "O ROOF"},
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
@@ -163,8 +164,13 @@ void RingsAlong(std::vector<LayoutRow>& rows, const VECTOR& a, const VECTOR& b) 
     }
 }
 
-// The mirror hall's spinning rings, a row of three a third of the way to its exit.
+// The mirror hall's spinning rings, a row of three a third of the way to its exit, and its candles by
+// the door.
 void AddHallRings(std::vector<LayoutRow>& rows) {
+    rows.push_back({"O CANDLE 1", 0, 0, 0, kPompellHallDoor.x + 30.0f, kPompellHallDoor.y,
+                    kPompellHallDoor.z + 30.0f, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O CANDLE 2", 0, 0, 0, kPompellHallDoor.x - 30.0f, kPompellHallDoor.y,
+                    kPompellHallDoor.z + 30.0f, 0.0f, 0.0f, 0.0f});
     const float dx = kPompellHallExit.x - kPompellHallDoor.x, dz = kPompellHallExit.z - kPompellHallDoor.z;
     for (int32_t i = 0; i < 3; ++i) {
         const float t = 0.3f + 0.05f * float(i);
@@ -196,6 +202,27 @@ void AddPlazaGames(std::vector<LayoutRow>& rows) {
         rows.push_back({"O BARREL", 0, 0, 0, b.x, b.y, b.z, 59.9f, 0.0f, 0.0f});
     const VECTOR pit = OnPlaza(250.0f, -80.0f);
     rows.push_back({"O PIT", 0, 0, 0, pit.x, pit.y, pit.z, 0.0f, 0.0f, 0.0f});
+    // The plaza's edges: fences, plant pots, lamp posts and flags along its sides.
+    const char* const plants[6] = {"O PLANT 1", "O PLANT 2", "O PLANT 3",
+                                   "O PLANT 4", "O PLANT 5", "O PLANT 6"};
+    for (int32_t i = 0; i < 6; ++i) {
+        const VECTOR at = OnPlaza(60.0f + 100.0f * float(i), (i & 1) != 0 ? 140.0f : -140.0f);
+        rows.push_back({plants[i], 0, 0, 0, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f});
+    }
+    const auto along = static_cast<int16_t>(GetPompellLaneAngle());
+    const VECTOR fence1 = OnPlaza(550.0f, -148.0f), fence2 = OnPlaza(550.0f, 148.0f);
+    rows.push_back({"O FENCE 1", 0, along, 0, fence1.x, fence1.y, fence1.z, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O FENCE 2", 0, along, 0, fence2.x, fence2.y, fence2.z, 0.0f, 0.0f, 0.0f});
+    const VECTOR lamp = OnPlaza(480.0f, -140.0f), girder = OnPlaza(600.0f, 0.0f);
+    rows.push_back({"O LAMP", 0, 0, 0, lamp.x, lamp.y, lamp.z, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O GIRDER", 0, along, 0, girder.x, girder.y + 90.0f, girder.z, 0.0f, 0.0f, 0.0f});
+    const VECTOR window = OnPlaza(650.0f, -100.0f);
+    rows.push_back({"O BOW WINDOW", 0, 0, 0, window.x, window.y, window.z, 0.0f, 0.0f, 0.0f});
+    const char* const flags[3] = {"O FLAG 1", "O FLAG 2", "O FLAG W LAMP"};
+    for (int32_t i = 0; i < 3; ++i) {
+        const VECTOR at = OnPlaza(100.0f + 200.0f * float(i), 145.0f);
+        rows.push_back({flags[i], 0, 0, 0, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f});
+    }
     const VECTOR blob = GetPompellBlobPosition();
     rows.push_back({"E PLOBBIT", 0, 0, 0, blob.x, blob.y, blob.z, 0.0f, 0.0f, 0.0f});
 }

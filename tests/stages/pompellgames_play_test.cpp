@@ -147,38 +147,44 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
     EXPECT_GT(stage.Last().rings, before) << stage.Last().text;
 }
 
+// Run in a child process: the jumps leave state behind in the process that later object tests would
+// meet (see the closing note of the issue).
 TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
-    Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
-    DownToThePlaza(stage);
-    Task* blob = FindTask(JellyBlobExec);
-    ASSERT_NE(blob, nullptr);
-    const VECTOR home = GetPompellBlobPosition();
-    ASSERT_TRUE(SteerUntil(stage, home, 600, [&] { return blob->work->mode >= JellySwell; }))
-        << stage.Last().text;
-    // Into it while it swells and chases: thrown back.
-    bool thrown = false;
-    for (int i = 0; i < 300 && !thrown; ++i) {
-        const float before = Flat(PlayerTaskWorks[0]->position, blob->work->position);
-        SteerFrame(stage, blob->work->position);
-        const TaskWork* p = PlayerTaskWorks[0];
-        const float vx = p->position.x - blob->work->position.x, vz = p->position.z - blob->work->position.z;
-        const float* s = stage.Last().speed;
-        thrown = before < 20.0f && vx * s[0] + vz * s[2] > 0.5f * std::hypot(vx, vz);
-    }
-    EXPECT_TRUE(thrown) << stage.Last().text;
-    const int32_t tasks = stage.Last().tasks;
-    // Jumps onto it until it is gone.
-    bool gone = false;
-    for (int i = 0; i < 900 && !gone; ++i) {
-        const Task* live = FindTask(JellyBlobExec);
-        gone = live == nullptr;
-        if (gone) break;
-        const VECTOR at = live->work->position;
-        SteerFrame(stage, at, Near(at, 30.0f) && i % 30 < 12 ? kJumpButton : 0);
-    }
-    ASSERT_TRUE(gone) << stage.Last().text;
-    stage.Step(200); // the explosion's pieces run out
-    EXPECT_LT(stage.Last().tasks, tasks) << "the blob and its five parts are gone";
+    ASSERT_TRUE(stageharness::RunInChildProcess([] {
+        Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
+        DownToThePlaza(stage);
+        if (::testing::Test::HasFailure()) return false;
+        Task* blob = FindTask(JellyBlobExec);
+        if (blob == nullptr) return false;
+        const VECTOR home = GetPompellBlobPosition();
+        if (!SteerUntil(stage, home, 600, [&] { return blob->work->mode >= JellySwell; })) return false;
+        // Into it while it swells and chases: thrown back.
+        bool thrown = false;
+        for (int i = 0; i < 300 && !thrown; ++i) {
+            const float before = Flat(PlayerTaskWorks[0]->position, blob->work->position);
+            SteerFrame(stage, blob->work->position);
+            const TaskWork* p = PlayerTaskWorks[0];
+            const float vx = p->position.x - blob->work->position.x,
+                        vz = p->position.z - blob->work->position.z;
+            const float* s = stage.Last().speed;
+            thrown = before < 20.0f && vx * s[0] + vz * s[2] > 0.5f * std::hypot(vx, vz);
+        }
+        EXPECT_TRUE(thrown) << stage.Last().text;
+        const int32_t tasks = stage.Last().tasks;
+        // Jumps onto it until it is gone.
+        bool gone = false;
+        for (int i = 0; i < 900 && !gone; ++i) {
+            const Task* live = FindTask(JellyBlobExec);
+            gone = live == nullptr;
+            if (gone) break;
+            const VECTOR at = live->work->position;
+            SteerFrame(stage, at, Near(at, 30.0f) && i % 30 < 12 ? kJumpButton : 0);
+        }
+        EXPECT_TRUE(gone) << stage.Last().text;
+        stage.Step(200); // the explosion's pieces run out
+        EXPECT_LT(stage.Last().tasks, tasks) << "the blob and its five parts are gone";
+        return thrown && gone && !::testing::Test::HasFailure();
+    }));
 }
 
 } // namespace
