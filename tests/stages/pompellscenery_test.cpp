@@ -17,12 +17,14 @@ class PompellScenery : public ObjectTest {
   protected:
     void SetUp() override {
         ObjectTest::SetUp();
-        SetTexList(&list_); // a ready list current (the common list is not loaded here)
+        // A ready list current (the common list is not loaded here); it stays current after the test,
+        // so it lives for the process.
+        static int texels[2] = {1, 2};
+        static TEXNAME names[2] = {{const_cast<char*>("tex0"), 0, &texels[0]},
+                                   {const_cast<char*>("tex1"), 0, &texels[1]}};
+        static TEXLIST list{names, 2};
+        SetTexList(&list);
     }
-    int texels_[2] = {1, 2};
-    TEXNAME names_[2] = {{const_cast<char*>("tex0"), 0, &texels_[0]},
-                         {const_cast<char*>("tex1"), 0, &texels_[1]}};
-    TEXLIST list_{names_, 2};
 };
 
 // Keeps the world matrices of the draws of one model.

@@ -76,11 +76,12 @@ TEST_F(PompellTraps, APitOfParameter0Shakes31FramesThenOpens) {
 
 TEST_F(PompellTraps, APitDrawsItsTwinOnlyWithAPositiveThirdParameter) {
     MakePlayer(0, 0, {0.0f, 0.0f, 300.0f});
-    // A ready texture list current (the common list is not loaded here).
-    int texels[2] = {1, 2};
-    TEXNAME names[2] = {{const_cast<char*>("tex0"), 0, &texels[0]},
-                        {const_cast<char*>("tex1"), 0, &texels[1]}};
-    TEXLIST list{names, 2};
+    // A ready texture list current (the common list is not loaded here); it stays current after the
+    // test, so it lives for the process.
+    static int texels[2] = {1, 2};
+    static TEXNAME names[2] = {{const_cast<char*>("tex0"), 0, &texels[0]},
+                               {const_cast<char*>("tex1"), 0, &texels[1]}};
+    static TEXLIST list{names, 2};
     SetTexList(&list);
     for (const float third : {-1.0f, 0.0f, 1.0f}) {
         Task* pit = Spawn(PitExec, {0, 0, 0}, {0, 0, third}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
