@@ -66,7 +66,7 @@ constexpr CollisionShape kBarrelShapes[2] = {
      {0, 0, 0}},
 };
 constexpr float kBarrelRadius = 15.0f, kBarrelBlastReach = 30.0f, kBarrelLightDistance = 30.0f;
-constexpr int32_t kFuseBase = 600;
+constexpr int32_t kFuseBase = 600, kFuseLongest = 32000;
 constexpr float kBlastGrowth = 30.0f;
 constexpr float kBarrelScale = 3.0f;
 constexpr int32_t kBlastSound = 25, kBlastSoundFrames = 120, kFusePriority = 8;
@@ -166,8 +166,17 @@ constexpr CollisionShape kMonitorShape{0,     ShapeCylinder, kSolidPush, 0,    0
 constexpr float kMonitorRadius = 20.0f, kMonitorRangeOut = 1020100.0f;
 constexpr int32_t kSwayLimit = 1820, kPictureTop = 512, kPicturePoints = 4;
 
+// A layout parameter (outside input) as a whole number within lo..hi; NaN gives lo.
+int32_t WholeWithin(float v, int32_t lo, int32_t hi) {
+    if (!(v >= static_cast<float>(lo))) return lo;
+    if (v >= static_cast<float>(hi)) return hi;
+    return static_cast<int32_t>(std::floor(v));
+}
+
+// Degrees as 16-bit angle units; the parameter is kept within one turn either way.
 int32_t DegreesToAngle(float degrees) {
-    return static_cast<int32_t>(degrees * 65536.0f / 360.0f);
+    const float units = degrees * 65536.0f / 360.0f;
+    return units >= -65536.0f && units <= 65536.0f ? static_cast<int32_t>(units) : 0;
 }
 
 } // namespace
@@ -179,7 +188,8 @@ void BarrelExec(Task* task) {
     TaskWork* w = task->work;
     switch (w->mode) {
     case BarrelSetup:
-        w->user0.i = static_cast<int32_t>(std::floor(w->scale.x)) + kFuseBase;
+        // The burnt count is a 16-bit word: a fuse beyond it would never burn down.
+        w->user0.i = WholeWithin(w->scale.x, -kFuseBase, kFuseLongest - kFuseBase) + kFuseBase;
         w->userWord = 0;
         w->user1.f = 0.0f;
         if (CreateCollision(task, kBarrelShapes, 2, kObjectKind) != 0)
@@ -561,7 +571,7 @@ void MonitorExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == 0) {
         w->userByte = 0;
-        w->id = static_cast<uint8_t>(std::fmax(0.0f, std::floor(w->scale.x)));
+        w->id = static_cast<uint8_t>(WholeWithin(w->scale.x, 0, 255));
         w->userWord = 0;
         w->user0.i = DegreesToAngle(w->scale.y);
         w->user1.i = DegreesToAngle(w->scale.z);

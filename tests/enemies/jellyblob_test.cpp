@@ -5,11 +5,13 @@
 
 #include "../objects/objectfixture.h"
 #include "enemies/enemy.h"
+#include "host/random.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -113,6 +115,27 @@ TEST_F(JellyBlob, AnAttackOnItsBaseDestroysItAndItsParts) {
         Step();
     Step(2);
     EXPECT_EQ(CountTasksWithExec(JellyBlobExec), 0) << "gone for the act";
+}
+
+TEST_F(JellyBlob, TheSameStartGivesTheSameBlob) {
+    auto run = [this] {
+        host::srand(7);
+        TaskWork* p = MakePlayer(0, 0, {80.0f, 0.0f, 0.0f});
+        Task* blob = Spawn(JellyBlobExec, {0, 0, 0});
+        for (int32_t i = 0; i < 400; ++i) {
+            p->position.y = blob->work->position.y;
+            Step();
+        }
+        const TaskWork state = *blob->work;
+        FreeTask(blob);
+        FreeTask(PlayerTasks[0]);
+        ClearPlayerTables();
+        return state;
+    };
+    const TaskWork a = run(), b = run();
+    EXPECT_EQ(a.mode, b.mode);
+    EXPECT_EQ(std::memcmp(&a.position, &b.position, sizeof a.position), 0);
+    EXPECT_EQ(std::memcmp(&a.angle, &b.angle, sizeof a.angle), 0);
 }
 
 } // namespace

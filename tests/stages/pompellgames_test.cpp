@@ -1,10 +1,14 @@
 // Level 3's bowling lane and ball: the pins a touch knocks and the ones behind them, the board's ring
 // bursts by the front row hit, the lane's give-up time and the ball's shutter by character.
 #include "../objects/objectfixture.h"
+#include "host/random.h"
 #include "objects/rings.h"
 #include "stages/pompellgames.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -115,6 +119,26 @@ TEST_F(PompellGames, APushedBallRollsAwayAndItsShutterRises) {
     Step(121 + 180);
     EXPECT_EQ(shutter->work->mode, LaneShutterOpen);
     EXPECT_NEAR(shutter->work->position.y - bottom, 85.0f, 0.01f);
+}
+
+TEST_F(PompellGames, TheSameStrikeFellsThePinsTheSameWay) {
+    auto run = [this] {
+        host::srand(3);
+        MakePlayer(0, 0, {0.0f, 0.0f, 8.0f});
+        Task* lane = Spawn(BowlingExec, {0, 0, 0});
+        Step(30);
+        std::vector<VECTOR> pins;
+        for (Task* c = lane->child; c != nullptr; c = c->next)
+            if (c->exec == BowlingPinExec) pins.push_back(c->work->position);
+        FreeTask(lane);
+        FreeTask(PlayerTasks[0]);
+        ClearPlayerTables();
+        return pins;
+    };
+    const std::vector<VECTOR> a = run(), b = run();
+    ASSERT_EQ(a.size(), 10u);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(VECTOR)), 0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class PompellTraps : public ObjectTest {};
@@ -143,6 +145,21 @@ TEST_F(PompellTraps, AMonitorWithoutSwayKeepsItsSpeakerAngle) {
     EXPECT_EQ(GetMonitorSpeakerAngle(still), static_cast<int32_t>(5.0f * 65536.0f / 360.0f));
     EXPECT_GT(highest, 1820);
     EXPECT_LT(lowest, -1820);
+}
+
+TEST_F(PompellTraps, OutOfRangeLayoutParametersAreKeptInBounds) {
+    TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 20.0f});
+    for (const float v : {1e9f, -1e9f, NAN}) {
+        Task* barrel =
+            Spawn(BarrelExec, {0, 0, 0}, {v, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagMotionWork);
+        Task* monitor = Spawn(MonitorExec, {40, 0, 0}, {v, v, v});
+        Step(3);
+        EXPECT_EQ(barrel->work->mode, v > 0.0f ? BarrelBurning : BarrelExploding) << v;
+        EXPECT_EQ(GetMonitorSpeakerAngle(monitor), 0) << "no sway and no start angle from " << v;
+        FreeTask(barrel);
+        FreeTask(monitor);
+        p->position = {0.0f, 0.0f, 20.0f};
+    }
 }
 
 } // namespace
