@@ -216,6 +216,10 @@ void AddPlazaGames(std::vector<LayoutRow>& rows) {
     const VECTOR lamp = OnPlaza(480.0f, -140.0f), girder = OnPlaza(600.0f, 0.0f);
     rows.push_back({"O LAMP", 0, 0, 0, lamp.x, lamp.y, lamp.z, 0.0f, 0.0f, 0.0f});
     rows.push_back({"O GIRDER", 0, along, 0, girder.x, girder.y + 90.0f, girder.z, 0.0f, 0.0f, 0.0f});
+    // A monitor hung 60 up at the plaza's edge, scrolling 2 a frame with its speaker swaying 1 degree a
+    // frame.
+    const VECTOR screen = OnPlaza(300.0f, -145.0f);
+    rows.push_back({"O MONITOR", 0, along, 0, screen.x, screen.y + 60.0f, screen.z, 2.0f, 1.0f, 0.0f});
     const VECTOR window = OnPlaza(650.0f, -100.0f);
     rows.push_back({"O BOW WINDOW", 0, 0, 0, window.x, window.y, window.z, 0.0f, 0.0f, 0.0f});
     const char* const flags[3] = {"O FLAG 1", "O FLAG 2", "O FLAG W LAMP"};
