@@ -2,6 +2,7 @@
 // down the entry onto the plaza, into the bowling lane's pins and round the lane's shutter onto the
 // reward board, whose bursts the player collects; and against the jelly blob beside the way, which
 // throws the player back once swollen and is destroyed by a jump onto it.
+#include "Advertise/debugselect.h"
 #include "collision/camera.h"
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
@@ -98,6 +99,9 @@ void DownToThePlaza(Stage& stage) {
 }
 
 TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
+    // The debug stage select's entry 8, as character 0.
+    ASSERT_EQ(GetDebugStageEntry(8).level, kPompellLevel);
+    ASSERT_EQ(GetDebugStageEntry(8).act, 1);
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
     DownToThePlaza(stage);
     // Lined up behind the head pin, then straight into it.
