@@ -76,3 +76,9 @@ int32_t ProbeLandAroundEx(LandSixQuery* probe) {
     }
     return any;
 }
+
+// Until the white-look variant is built, it draws as the plain scenery object does.
+#include "collision/scenery.h"
+int32_t InitSceneryObjectB(Task* task) {
+    return InitSceneryObject(task);
+}

@@ -27,6 +27,9 @@ inline constexpr uint16_t kScenerySorted = 0x4000;
 // The inits, each run as the object's first exec: 1 when the range-out test deleted the object, else 0.
 // InitSceneryObject: exec and display DrawSceneryObject; draws once.
 int32_t InitSceneryObject(Task* task);
+// InitSceneryObjectB: the same drawn with depth compare less-or-equal, white constant colour and draw
+// control flag 16.
+int32_t InitSceneryObjectB(Task* task);
 // InitScaledSceneryObject: exec and display DrawScaledSceneryObject; draws once.
 int32_t InitScaledSceneryObject(Task* task);
 // InitSceneryObjectHit / InitSceneryObjectHitMin: exec SceneryHitExec / SceneryHitMinExec (the work's

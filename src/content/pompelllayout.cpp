@@ -1,10 +1,13 @@
 #include "content/pompelllayout.h"
 
+#include "angleutil.h"
 #include "characters/creatures.h"
 #include "characters/fish.h"
 #include "content/layoutfile.h"
 #include "content/pompell.h"
 #include "enemies/bubbles.h"
+#include "enemies/cartstopper.h"
+#include "enemies/jellyblob.h"
 #include "enemies/monkey.h"
 #include "enemies/pursuer.h"
 #include "enemies/strider.h"
@@ -29,8 +32,11 @@
 #include "stages/pompellcatapult.h"
 #include "stages/pompellcoaster.h"
 #include "stages/pompelldoors.h"
+#include "stages/pompellgames.h"
 #include "stages/pompellplatforms.h"
 #include "stages/pompellrides.h"
+#include "stages/pompellscenery.h"
+#include "stages/pompelltraps.h"
 #include "task.h"
 
 #include <cmath>
@@ -80,10 +86,10 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "E CART"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "E PLOBBIT"},
+    {kWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O CART STOPPER"},
+    {kCreatureWork, 3, 0, 0.0f, 0, LoadCartStopper, "O CART STOPPER"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O DASH PANEL 4 CART"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O JUMP PANEL 4 CART"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 1"},
@@ -93,7 +99,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 2"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 3"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O MONITOR"},
+    {kWork, 3, kOwn, 1000000.0f, 0, MonitorExec, "O MONITOR"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O PANEL"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 2"},
@@ -102,38 +108,38 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ROCKET"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O SHIP"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O SHUTTER"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BALL"},
-    {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, nullptr, "O BARREL"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOW WINDOW"},
-    {kWork, 3, kOwn, 1000000.0f, 0, nullptr, "O BOWLING"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O CANDLE 2"},
+    {kWork, 3, kOwn, 1000000.0f, 0, ShutterExec, "O SHUTTER"},
+    {kWork, 3, kOwn, 1000000.0f, 0, BallGameExec, "O BALL"},
+    {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, BarrelExec, "O BARREL"},
+    {kWork, 3, kOwn, 1000000.0f, 0, LoadBowWindow, "O BOW WINDOW"},
+    {kWork, 3, kOwn, 1000000.0f, 0, BowlingExec, "O BOWLING"},
+    {kWork, 3, 0, 0.0f, 0, LoadCandle1, "O CANDLE 1"},
+    {kWork, 3, 0, 0.0f, 0, LoadCandle2, "O CANDLE 2"},
     {kWork3, 3, kOwn, 360000.0f, 0, CatapultExec, "O CATAPULT"},
     {kWork, 3, 0, 0.0f, 0, CoasterExec, "O COASTER"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoor, "O DOOR"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadRisingDoorB, "O DOOR B"},
     {kWork, 3, kOwn, 1000000.0f, 0, DoubleDoorExec, "O DOUBLE DOOR"},
-    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O FENCE 1"},
-    {kWork, 3, kOwn, 360000.0f, 0, nullptr, "O FENCE 2"},
-    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG 1"},
-    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG 2"},
-    {kWork, 3, kOwn, 2250000.0f, 0, nullptr, "O FLAG W LAMP"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadFence1, "O FENCE 1"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadFence2, "O FENCE 2"},
+    {kWork, 3, kOwn, 2250000.0f, 0, LoadFlag1, "O FLAG 1"},
+    {kWork, 3, kOwn, 2250000.0f, 0, LoadFlag2, "O FLAG 2"},
+    {kWork, 3, kOwn, 2250000.0f, 0, FlagWithLampExec, "O FLAG W LAMP"},
     {kWork3, 3, 0, 0.0f, 0, FloatExec, "O FLOAT"},
     {kWork3, 3, 0, 0.0f, 0, FlyerExec, "O FLYER"},
     {kWork3, 3, kOwn, 1000000.0f, 0, FootholdExec, "O FOOTHOLD"},
     {kWork, 3, kOwn, 490000.0f, 0, MerryGoRoundExec, "O GO ROUND"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O GIRDER"},
-    {kWork, 3, kOwn, 640000.0f, 0, nullptr, "O LAMP"},
+    {kWork, 3, 0, 0.0f, 0, LoadGirder, "O GIRDER"},
+    {kWork, 3, kOwn, 640000.0f, 0, PompellLampExec, "O LAMP"},
     {kWork, 3, kOwn, 2250000.0f, 0, PirateRideExec, "O PIRATES"},
-    {kWork3, 3, 0, 0.0f, 0, nullptr, "O PIT"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 1"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 2"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 3"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 4"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 5"},
-    {kWork, 3, kOwn, 160000.0f, 0, nullptr, "O PLANT 6"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O RQ RING"},
+    {kWork3, 3, 0, 0.0f, 0, PitExec, "O PIT"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant1, "O PLANT 1"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant2, "O PLANT 2"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant3, "O PLANT 3"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant4, "O PLANT 4"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant5, "O PLANT 5"},
+    {kWork, 3, kOwn, 160000.0f, 0, LoadPlant6, "O PLANT 6"},
+    {kWork, 3, 0, 0.0f, 0, MirrorHallRingExec, "O RQ RING"},
     {kWork3, 3, kOwn, 1000000.0f, 0, RoofExec, "O ROOF"},
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
     {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S DUNMOKAERU"},
@@ -158,11 +164,87 @@ void RingsAlong(std::vector<LayoutRow>& rows, const VECTOR& a, const VECTOR& b) 
     }
 }
 
+// The mirror hall's spinning rings, a row of three a third of the way to its exit, and its candles by
+// the door.
+void AddHallRings(std::vector<LayoutRow>& rows) {
+    rows.push_back({"O CANDLE 1", 0, 0, 0, kPompellHallDoor.x + 30.0f, kPompellHallDoor.y,
+                    kPompellHallDoor.z + 30.0f, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O CANDLE 2", 0, 0, 0, kPompellHallDoor.x - 30.0f, kPompellHallDoor.y,
+                    kPompellHallDoor.z + 30.0f, 0.0f, 0.0f, 0.0f});
+    const float dx = kPompellHallExit.x - kPompellHallDoor.x, dz = kPompellHallExit.z - kPompellHallDoor.z;
+    for (int32_t i = 0; i < 3; ++i) {
+        const float t = 0.3f + 0.05f * float(i);
+        rows.push_back({"O RQ RING", 0, 0, 0, kPompellHallDoor.x + dx * t,
+                        kPompellHallDoor.y + (kPompellHallExit.y - kPompellHallDoor.y) * t + 12.0f,
+                        kPompellHallDoor.z + dz * t, 0.0f, 0.0f, 0.0f});
+    }
+}
+
+// A point on the plaza `along` past the entry's end and `side` to the right of character 0's way.
+VECTOR OnPlaza(float along, float side) {
+    const VECTOR box = GetPompellReleaseBoxPosition();
+    const float dx = (box.x - kPompellEntryEnd.x) / kPompellBoxRun,
+                dz = (box.z - kPompellEntryEnd.z) / kPompellBoxRun;
+    return {kPompellEntryEnd.x + dx * along - dz * side, kPompellEntryEnd.y,
+            kPompellEntryEnd.z + dz * along + dx * side};
+}
+
+// The park's games beside character 0's way over the plaza: the lane (facing down the way, so its pins
+// stand ahead of a player coming from the ramp) and the ball.
+void AddPlazaGames(std::vector<LayoutRow>& rows) {
+    const VECTOR lane = GetPompellLanePosition(), ball = OnPlaza(150.0f, -80.0f);
+    const auto angle = static_cast<int16_t>(GetPompellLaneAngle());
+    rows.push_back({"O BOWLING", 0, angle, 0, lane.x, lane.y, lane.z, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O BALL", 0, 0, 0, ball.x, ball.y, ball.z, 0.0f, 0.0f, 0.0f});
+    // Two barrels (a fuse of 659 frames) and a pit clear of the way and of the lane.
+    const VECTOR barrels[2] = {OnPlaza(300.0f, -75.0f), OnPlaza(380.0f, 60.0f)};
+    for (const VECTOR& b : barrels)
+        rows.push_back({"O BARREL", 0, 0, 0, b.x, b.y, b.z, 59.9f, 0.0f, 0.0f});
+    const VECTOR pit = OnPlaza(250.0f, -80.0f);
+    rows.push_back({"O PIT", 0, 0, 0, pit.x, pit.y, pit.z, 0.0f, 0.0f, 0.0f});
+    // The plaza's edges: fences, plant pots, lamp posts and flags along its sides.
+    const char* const plants[6] = {"O PLANT 1", "O PLANT 2", "O PLANT 3",
+                                   "O PLANT 4", "O PLANT 5", "O PLANT 6"};
+    for (int32_t i = 0; i < 6; ++i) {
+        const VECTOR at = OnPlaza(60.0f + 100.0f * float(i), (i & 1) != 0 ? 140.0f : -140.0f);
+        rows.push_back({plants[i], 0, 0, 0, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f});
+    }
+    const auto along = static_cast<int16_t>(GetPompellLaneAngle());
+    const VECTOR fence1 = OnPlaza(550.0f, -148.0f), fence2 = OnPlaza(550.0f, 148.0f);
+    rows.push_back({"O FENCE 1", 0, along, 0, fence1.x, fence1.y, fence1.z, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O FENCE 2", 0, along, 0, fence2.x, fence2.y, fence2.z, 0.0f, 0.0f, 0.0f});
+    const VECTOR lamp = OnPlaza(480.0f, -140.0f), girder = OnPlaza(600.0f, 0.0f);
+    rows.push_back({"O LAMP", 0, 0, 0, lamp.x, lamp.y, lamp.z, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O GIRDER", 0, along, 0, girder.x, girder.y + 90.0f, girder.z, 0.0f, 0.0f, 0.0f});
+    // A monitor hung 60 up at the plaza's edge, scrolling 2 a frame with its speaker swaying 1 degree a
+    // frame.
+    const VECTOR screen = OnPlaza(300.0f, -145.0f);
+    rows.push_back({"O MONITOR", 0, along, 0, screen.x, screen.y + 60.0f, screen.z, 2.0f, 1.0f, 0.0f});
+    const VECTOR window = OnPlaza(650.0f, -100.0f);
+    rows.push_back({"O BOW WINDOW", 0, 0, 0, window.x, window.y, window.z, 0.0f, 0.0f, 0.0f});
+    const char* const flags[3] = {"O FLAG 1", "O FLAG 2", "O FLAG W LAMP"};
+    for (int32_t i = 0; i < 3; ++i) {
+        const VECTOR at = OnPlaza(100.0f + 200.0f * float(i), 145.0f);
+        rows.push_back({flags[i], 0, 0, 0, at.x, at.y, at.z, 0.0f, 0.0f, 0.0f});
+    }
+    const VECTOR blob = GetPompellBlobPosition();
+    rows.push_back({"E PLOBBIT", 0, 0, 0, blob.x, blob.y, blob.z, 0.0f, 0.0f, 0.0f});
+}
+
+// The ride's end, beyond the point where the act changes: the cart stopper and the gate shutter across
+// the track.
+void AddRideEnd(std::vector<LayoutRow>& rows) {
+    const VECTOR& e = kPompellRideEnd;
+    rows.push_back({"O CART STOPPER", 0, 0, 0, e.x, e.y, e.z + 20.0f, 0.0f, 0.0f, 0.0f});
+    rows.push_back({"O SHUTTER", 0, 0, 0, e.x, e.y, e.z + 60.0f, 0.0f, 0.0f, 0.0f});
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     if (act == 0) {
         const StartPosition* s = GetPompellStart(0, 0);
         RingsAlong(rows, s->position, kPompellRideEnd);
+        AddRideEnd(rows);
     } else if (act == 1) {
         RingsAlong(rows, kPompellEntryStart, kPompellEntryEnd);
         const VECTOR box = GetPompellReleaseBoxPosition();
@@ -182,9 +264,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back({"O PIRATES", 0, 0, 0, -550.0f, 0.0f, -800.0f, 0.0f, 0.0f, 0.0f});
         // The roller coaster's station on the plaza.
         rows.push_back({"O COASTER", 0, 0, 0, -280.0f, 158.0f, -1400.0f, 0.0f, 0.0f, 0.0f});
+        AddPlazaGames(rows);
     } else {
         RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
         rows.push_back({"O DOOR MIRROR", 0, 0, 0, 600.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
+        AddHallRings(rows);
     }
     return rows;
 }
@@ -202,6 +286,20 @@ std::vector<LayoutRow> LirraAct1Rows() {
 }
 
 } // namespace
+
+VECTOR GetPompellLanePosition() {
+    return OnPlaza(220.0f, 95.0f);
+}
+
+VECTOR GetPompellBlobPosition() {
+    return OnPlaza(160.0f, -120.0f);
+}
+
+int32_t GetPompellLaneAngle() {
+    // The lane's -z (the way from its head pin to its back row) along the way down the plaza.
+    const VECTOR box = GetPompellReleaseBoxPosition();
+    return ToAngle16(std::atan2(-(box.x - kPompellEntryEnd.x), -(box.z - kPompellEntryEnd.z))) & 0xFFFF;
+}
 
 VECTOR GetPompellRobotVolume(int32_t n) {
     // Both lie between her start and the hall door, 150 apart.

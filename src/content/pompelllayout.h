@@ -17,6 +17,12 @@ const ObjectList* GetPompellObjectList();
 // 1 the remove volume further on).
 VECTOR GetPompellRobotVolume(int32_t n);
 
+// The bowling lane's place on the plaza (its head pin, beside character 0's way) and its y angle.
+VECTOR GetPompellLanePosition();
+int32_t GetPompellLaneAngle();
+// The jelly blob's home on the plaza, beyond reach of character 0's way.
+VECTOR GetPompellBlobPosition();
+
 // Writes the three acts' layout and camera files ("set030<act>TO.bin", "cam030<act>TO.bin") and character
 // 5's act 1 ("set0301LI.bin", "cam0301LI.bin") into the data folder; false on a write error.
 bool WritePompellLayouts(const std::string& folder);

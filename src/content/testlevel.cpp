@@ -12,6 +12,7 @@
 #include "enemies/aclift.h"
 #include "enemies/bubbles.h"
 #include "enemies/chameleon.h"
+#include "enemies/jellyblob.h"
 #include "enemies/monkey.h"
 #include "enemies/police.h"
 #include "enemies/pursuer.h"
@@ -164,6 +165,7 @@ enum : uint16_t {
     TypePolice = 126,
     TypeSnowman = 127,
     TypeAcLift = 128,
+    TypePlobbit = 129,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -360,6 +362,8 @@ const Placement kActPlacements[] = {
     // by 10 by 20 in a row.
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -900.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 0},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -800.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 1},
+    // Act 3, beside the chameleon: a jelly blob hopping about its home.
+    {TypePlobbit, 0, 600.0f, 0.0f, 1450.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -700.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 2},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -600.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 3},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -500.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 4},
@@ -597,6 +601,7 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 360000.0f, 0, PoliceLoad, "E POLICE"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, SnowmanLoad, "E SMAN"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1440000.0f, 0, AcLiftLoad, "E ACLIFT"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

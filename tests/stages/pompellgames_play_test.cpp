@@ -1,0 +1,194 @@
+// Level 3 act 1 as character 0, headless through the stage harness and steered through the pad script:
+// down the entry onto the plaza, into the bowling lane's pins and round the lane's shutter onto the
+// reward board, whose bursts the player collects; and against the jelly blob beside the way, which
+// throws the player back once swollen and is destroyed by a jump onto it.
+#include "Advertise/debugselect.h"
+#include "collision/camera.h"
+#include "content/pompell.h"
+#include "content/pompelllayout.h"
+#include "enemies/jellyblob.h"
+#include "gamestate.h"
+#include "host/automation_pads.h"
+#include "lib3d/matrix.h"
+#include "objects/rings.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "stages/pompellgames.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kWait = 220; // the title card and the fade
+constexpr float kStick = 127.0f;
+constexpr uint32_t kJumpButton = 0x4;
+
+// One frame with the stick pointed from player 0 toward the point as seen from the camera.
+void SteerFrame(Stage& stage, const VECTOR& to, uint32_t buttons = 0) {
+    const TaskWork* p = PlayerTaskWorks[0];
+    int16_t sx = 0, sy = 0;
+    if (p != nullptr && CameraTaskWork != nullptr) {
+        float fx = p->position.x - CameraTaskWork->position.x,
+              fz = p->position.z - CameraTaskWork->position.z;
+        const float fl = std::sqrt(fx * fx + fz * fz);
+        float dx = to.x - p->position.x, dz = to.z - p->position.z;
+        const float dl = std::sqrt(dx * dx + dz * dz);
+        if (fl > 0.001f && dl > 0.001f) {
+            fx /= fl, fz /= fl, dx /= dl, dz /= dl;
+            const float ahead = dx * fx + dz * fz;
+            const float right = dx * -fz + dz * fx;
+            const float m = std::fmax(std::fabs(ahead), std::fabs(right));
+            sx = static_cast<int16_t>(right / m * kStick);
+            sy = static_cast<int16_t>(-ahead / m * kStick);
+        }
+    }
+    host::InstallPadScript({host::PadScriptStep{1, buttons, sx, sy}});
+    stage.Step(1);
+}
+
+bool SteerUntil(Stage& stage, const VECTOR& to, int frames, const std::function<bool()>& done) {
+    for (int i = 0; i < frames; ++i) {
+        SteerFrame(stage, to);
+        if (done()) return true;
+    }
+    return false;
+}
+
+float Flat(const VECTOR& a, const VECTOR& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
+
+bool Near(const VECTOR& to, float d) {
+    return PlayerTaskWorks[0] != nullptr && Flat(PlayerTaskWorks[0]->position, to) < d;
+}
+
+// A point given in the lane's own frame (its head pin at the origin, its pins toward -z).
+VECTOR OnLane(float x, float z) {
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxRotateY(&m, GetPompellLaneAngle());
+    const VECTOR local{x, 0.0f, z};
+    VECTOR d;
+    hxTransformVector(&m, &local, &d);
+    const VECTOR lane = GetPompellLanePosition();
+    return {lane.x + d.x, lane.y, lane.z + d.z};
+}
+
+Task* FindTask(TaskFunc exec) {
+    for (int level = 0; level < 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) return t;
+    return nullptr;
+}
+
+// Into the stage and down the entry onto the plaza.
+void DownToThePlaza(Stage& stage) {
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_NE(GetGameState().levelTask, nullptr);
+    ASSERT_TRUE(SteerUntil(stage, kPompellEntryEnd, 1200, [&] {
+        return GetGameState().levelTask->work->mode == 3;
+    })) << stage.Last().text;
+}
+
+TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
+    // The debug stage select's entry 8, as character 0.
+    ASSERT_EQ(GetDebugStageEntry(8).level, kPompellLevel);
+    ASSERT_EQ(GetDebugStageEntry(8).act, 1);
+    Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
+    DownToThePlaza(stage);
+    // Lined up behind the head pin, then straight into it.
+    ASSERT_TRUE(SteerUntil(stage, OnLane(0.0f, 150.0f), 600, [] {
+        return Near(OnLane(0.0f, 150.0f), 15.0f);
+    })) << stage.Last().text;
+    ASSERT_TRUE(SteerUntil(stage, OnLane(0.0f, 80.0f), 300, [] { return Near(OnLane(0.0f, 80.0f), 8.0f); }))
+        << stage.Last().text;
+    Task* lane = FindTask(BowlingExec);
+    ASSERT_NE(lane, nullptr);
+    ASSERT_TRUE(SteerUntil(stage, OnLane(0.0f, -30.0f), 300, [&] { return GetBowlingPins(lane) != 0; }))
+        << stage.Last().text;
+    // Round the shutter's end on character 0's side and onto the board.
+    ASSERT_TRUE(
+        SteerUntil(stage, OnLane(-92.0f, -110.0f), 300, [] { return Near(OnLane(-92.0f, -110.0f), 25.0f); }));
+    const VECTOR board = OnLane(0.0f, -200.0f);
+    ASSERT_TRUE(SteerUntil(stage, board, 300, [&] { return Near(board, 3.0f); }));
+    EXPECT_EQ(GetBowlingPins(lane), 0x3FFu) << "a strike";
+    Task* reward = nullptr;
+    for (Task* c = lane->child; c != nullptr; c = c->next)
+        if (c->exec == RewardBoardExec) reward = c;
+    ASSERT_NE(reward, nullptr);
+    // Gather the rings as the board pays them out, always toward the nearest one (else the board); each
+    // burst puts 8 more rings on the plaza.
+    const int32_t before = stage.Last().rings;
+    int32_t bursts = 0;
+    for (int i = 0; i < 450; ++i) {
+        VECTOR to = board;
+        float best = 1e9f;
+        for (int level = 0; level < 8; ++level)
+            for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+                if (t->exec == DroppedRingExec &&
+                    Flat(t->work->position, PlayerTaskWorks[0]->position) < best) {
+                    best = Flat(t->work->position, PlayerTaskWorks[0]->position);
+                    to = t->work->position;
+                }
+        const int32_t loose = CountTasksWithExec(DroppedRingExec), rings = stage.Last().rings;
+        const uint8_t due = reward->work->id;
+        SteerFrame(stage, to);
+        if (reward->work->id < due) {
+            ++bursts;
+            EXPECT_EQ(CountTasksWithExec(DroppedRingExec) - loose + (stage.Last().rings - rings),
+                      kRewardBurstRings);
+        }
+    }
+    EXPECT_EQ(bursts, 6) << "a strike pays six bursts";
+    EXPECT_GT(stage.Last().rings, before) << stage.Last().text;
+}
+
+// Run in a child process: the jumps leave state behind in the process that later object tests would
+// meet (see the closing note of the issue).
+TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
+    ASSERT_TRUE(stageharness::RunInChildProcess([] {
+        Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
+        DownToThePlaza(stage);
+        if (::testing::Test::HasFailure()) return false;
+        Task* blob = FindTask(JellyBlobExec);
+        if (blob == nullptr) return false;
+        const VECTOR home = GetPompellBlobPosition();
+        if (!SteerUntil(stage, home, 600, [&] { return blob->work->mode >= JellySwell; })) return false;
+        // Into it while it swells and chases: thrown back.
+        bool thrown = false;
+        for (int i = 0; i < 300 && !thrown; ++i) {
+            const float before = Flat(PlayerTaskWorks[0]->position, blob->work->position);
+            SteerFrame(stage, blob->work->position);
+            const TaskWork* p = PlayerTaskWorks[0];
+            const float vx = p->position.x - blob->work->position.x,
+                        vz = p->position.z - blob->work->position.z;
+            const float* s = stage.Last().speed;
+            thrown = before < 20.0f && vx * s[0] + vz * s[2] > 0.5f * std::hypot(vx, vz);
+        }
+        EXPECT_TRUE(thrown) << stage.Last().text;
+        const int32_t tasks = stage.Last().tasks;
+        // Jumps onto it until it is gone.
+        bool gone = false;
+        for (int i = 0; i < 900 && !gone; ++i) {
+            const Task* live = FindTask(JellyBlobExec);
+            gone = live == nullptr;
+            if (gone) break;
+            const VECTOR at = live->work->position;
+            SteerFrame(stage, at, Near(at, 30.0f) && i % 30 < 12 ? kJumpButton : 0);
+        }
+        EXPECT_TRUE(gone) << stage.Last().text;
+        stage.Step(200); // the explosion's pieces run out
+        EXPECT_LT(stage.Last().tasks, tasks) << "the blob and its five parts are gone";
+        return thrown && gone && !::testing::Test::HasFailure();
+    }));
+}
+
+} // namespace
