@@ -32,6 +32,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "stages/pompell.h"
 #include "stages/thimbray.h"
@@ -56,6 +57,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[2] = InitThimbrayBackground;
     t.master[3] = PompellMasterExec;
     t.background[3] = PompellBackgroundInit;
+    t.master[5] = KaldrethMasterExec;
+    t.background[5] = KaldrethBackgroundExec;
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
         t.master[level] = QMFieldMasterExec;
         t.background[level] = QMFieldBackgroundExec;

@@ -1,6 +1,7 @@
 #include "data/stagetables.h"
 
 #include "collision/landtable.h"
+#include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/pompell.h"
@@ -128,6 +129,8 @@ void FillLevelLandTables() {
         Slot(kPompellLevel, act) = BuildPompellLand(act);
     for (int32_t act = 0; act < kThimbrayActs; ++act)
         Slot(kThimbrayLevel, act) = BuildThimbrayLand(act);
+    for (int32_t act = 0; act < kKaldrethActs; ++act)
+        Slot(kKaldrethLevel, act) = BuildKaldrethLand(act);
     // Character 2's hover race course.
     Slot(4, 0) = BuildRaceCourseLand();
 }
