@@ -1,6 +1,7 @@
 #include "content/kaldreth.h"
 
 #include "content/modelkit.h"
+#include "content/modules.h"
 
 #include <cmath>
 #include <vector>
@@ -164,8 +165,8 @@ const KaldrethArt& GetKaldrethArt() {
         a.backgrounds[2] = BuildBoxModel({300.0f, 2500.0f, 300.0f}, 0xA0605858u);
         a.backgrounds[3] = BuildBoxModel({6000.0f, 10.0f, 6000.0f}, 0xFF2A2220u);
         a.cloud = BuildSheet(1000.0f, 0.0f, 0xC0A09090u);
-        a.objectTexList = BuildTexList(kKaldrethLandArchive, kKaldrethLandTextures);
-        a.lavaTexList = BuildTexList("KALDRETH_LAVA", kLavaFrames);
+        a.objectTexList = GetLinkedTexList(kKaldrethLandArchive);
+        a.lavaTexList = GetLinkedTexList(kKaldrethLavaArchive);
         a.lavaLake = BuildBoxObject({0.0f, -10.0f, 0.0f}, {2084.0f, 10.0f, 1830.0f}, 0xFFE05010u);
         a.lavaPool = BuildBoxModel({150.0f, 5.0f, 150.0f}, 0xFFE06010u);
         a.lavaField = BuildBoxModel({1200.0f, 10.0f, 720.0f}, 0xFFD04010u);

@@ -15,6 +15,9 @@ inline constexpr int32_t kKaldrethLevel = 5;
 inline constexpr int32_t kKaldrethActs = 3;
 inline constexpr char kKaldrethLandArchive[] = "OBJ_KALDRETH";
 inline constexpr uint32_t kKaldrethLandTextures = 16;
+// The lava surfaces' animated texture: one archive of 12 frames.
+inline constexpr char kKaldrethLavaArchive[] = "KALDRETH_LAVA";
+inline constexpr int32_t kLavaFrames = 12;
 
 // The starts of the start table.
 inline constexpr VECTOR kKaldrethStartAct0{18.0f, 36.0f, 636.0f};
@@ -40,10 +43,10 @@ inline constexpr VECTOR kKaldrethRivalWaypoint{-2300.0f, 67.0f, 2600.0f};
 // The lava lake's fixed x and z.
 inline constexpr float kLavaLakeXZ[2] = {-1468.0f, 1559.0f};
 // Act 2: where the ledge ends and the gap of the updraft begins (along -x from the start), the far side
-// and the floor far below.
+// and the floor far below it (the updraft lifts below height 150, where the floor is more than 100 down).
 inline constexpr float kKaldrethGapStart = 400.0f;
 inline constexpr float kKaldrethGapEnd = 900.0f;
-inline constexpr float kKaldrethAct2Floor = 200.0f;
+inline constexpr float kKaldrethAct2Floor = -300.0f;
 
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildKaldrethLand(int32_t act);
@@ -51,7 +54,6 @@ LANDTABLE* BuildKaldrethLand(int32_t act);
 inline constexpr int32_t kCraterPiecesA = 8;
 inline constexpr int32_t kCraterPiecesB = 10;
 inline constexpr int32_t kKaldrethBackgrounds = 4;
-inline constexpr int32_t kLavaFrames = 12;
 inline constexpr int32_t kEruptionRingRocks = 5;
 
 // One rock of an eruption ring (36 bytes in the stage data).

@@ -4,6 +4,7 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
+#include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/pompell.h"
 #include "content/tolvisk.h"
@@ -261,6 +262,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
     if (archive == kPompellLandArchive) return kPompellLandTextures;
+    if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
+    if (archive == kKaldrethLavaArchive) return kLavaFrames;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     // The city's area lists: their sea strips, texture holds and light panels name these textures.

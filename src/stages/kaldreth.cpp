@@ -47,7 +47,6 @@ constexpr int32_t kAmbienceAct0 = 966, kAmbienceAct1 = 968;
 constexpr int32_t kAmbiencePriority = 8;
 constexpr VECTOR kLensFlareAt{0.0f, 10000.0f, 0.0f};
 constexpr float kChangeRadiusSq = 400.0f; // within 20 of the change point
-constexpr int32_t kStageEndNow = 1;
 constexpr float kBackgroundFarMargin = 1000.0f;
 
 // The lava texture task: first run records level x 256 + act in user1; userWord counts frames.
@@ -195,7 +194,7 @@ void KaldrethMasterExec(Task* task) {
     case KaldrethMasterSetup:
         task->destructor = KaldrethMasterDestructor;
         KaldrethActSetup(task);
-        if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(kStageEndNow);
+        if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(StageEndClear);
         break;
     case KaldrethMasterRunning: {
         RunChildTasks(task);
