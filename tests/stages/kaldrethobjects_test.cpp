@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -243,6 +244,38 @@ TEST_F(KaldrethAct0, TheEruptionBurstsWithEightBlobsAndItsColumnStopsAt100) {
     EXPECT_EQ(column->flags & ShapeDisabled, 0u);
     EXPECT_EQ(CountTasks(EruptionShockExec), 0) << "31 frames";
     FreeTask(erupt);
+}
+
+// The same eruption twice gives the same blobs, rocks and trace, frame for frame.
+TEST(KaldrethDeterminism, TheEruptionPlaysTheSameTwice) {
+    auto run = [] {
+        Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+        EXPECT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        for (int i = 0; i < 60; ++i) {
+            Hold(kOnRim);
+            stage.Step(1);
+        }
+        Task* erupt = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, EruptExec);
+        erupt->work->position = {kOnRim.x + 60.0f, kOnRim.y, kOnRim.z};
+        std::vector<float> state;
+        for (int i = 0; i < 150; ++i) {
+            Hold(kOnRim);
+            stage.Step(1);
+            for (int level = 0; level <= 8; ++level)
+                for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+                    if (t->exec == LavaBlobExec || t->exec == EruptExec)
+                        state.insert(state.end(),
+                                     {t->work->position.x, t->work->position.y, t->work->position.z});
+        }
+        FreeTask(erupt);
+        return std::make_pair(state, stage.TraceText());
+    };
+    const auto first = run();
+    const auto second = run();
+    EXPECT_GT(first.first.size(), 150u * 3u);
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
 }
 
 // Counts the draws of one model.
