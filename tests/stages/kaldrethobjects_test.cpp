@@ -246,6 +246,36 @@ TEST_F(KaldrethAct0, TheEruptionBurstsWithEightBlobsAndItsColumnStopsAt100) {
     FreeTask(erupt);
 }
 
+// The lid opens for a touch of player 0, except for character 3; its halves slide 18 apart along z.
+TEST(KaldrethLid, Character3NeverOpensTheLid) {
+    for (int32_t character : {0, 3}) {
+        Stage stage(StageSetup{.level = kKaldrethLevel, .act = 0, .character = character});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        for (int i = 0; i < 60; ++i) {
+            Hold(kOnRim);
+            stage.Step(1);
+        }
+        Task* lid = CreateTask(TaskFlagTaskWork, 3, LidExec);
+        ASSERT_NE(lid, nullptr);
+        lid->work->position = {kOnRim.x + 30.0f, kOnRim.y, kOnRim.z};
+        for (int i = 0; i < 260; ++i) {
+            Hold(kOnRim);
+            stage.Step(1);
+        }
+        if (character == 3) {
+            EXPECT_EQ(lid->work->mode, 1);
+        } else {
+            EXPECT_EQ(lid->work->mode, 3) << "opened and done";
+            for (Task* half = lid->child; half != nullptr; half = half->next) {
+                const float moved = half->work->position.z - lid->work->position.z;
+                EXPECT_NEAR(moved, half->work->value == 0 ? 18.0f : -18.0f, 0.2f);
+            }
+        }
+        FreeTask(lid);
+    }
+}
+
 // The same eruption twice gives the same blobs, rocks and trace, frame for frame.
 TEST(KaldrethDeterminism, TheEruptionPlaysTheSameTwice) {
     auto run = [] {
