@@ -33,6 +33,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "stages/pompell.h"
 #include "stages/rastovin.h"
@@ -60,6 +61,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[3] = PompellBackgroundInit;
     t.master[4] = RastovinMasterExec;
     t.background[4] = RastovinBackgroundInit;
+    t.master[5] = KaldrethMasterExec;
+    t.background[5] = KaldrethBackgroundExec;
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
         t.master[level] = QMFieldMasterExec;
         t.background[level] = QMFieldBackgroundExec;

@@ -2,3 +2,12 @@
 #include "stageload.h"
 
 void ClearLevelChangeByte() {}
+#include "soundqueue.h"
+
+// Until the sound layer reads it, the word is kept and nothing else happens.
+namespace {
+int32_t SoundOffsetWord = -6;
+}
+void SetSoundOffsetWord(int32_t value) {
+    SoundOffsetWord = value;
+}

@@ -116,6 +116,10 @@ void AudioResumeAll();
 void SetPositionalMode(int32_t on);
 int32_t GetPositionalMode();
 
+// Stores the value in the sound layer's offset word (start value -6); level 5 sets it to 0 while its act-1
+// background is hidden.
+void SetSoundOffsetWord(int32_t value);
+
 // The queue's entries (read-only), for the sound test and tests.
 const SoundRequest& GetSoundRequest(int32_t entry);
 // The level last sent to a channel 0..19.

@@ -14,6 +14,7 @@
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "setmanager.h"
+#include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "sysroutines.h"
 #include "vy/vyFileHandle.h"
@@ -393,7 +394,7 @@ void LoadLevelModules() {
     case 9:
     case 10:
     case 12: {
-        if (level == 6) ResetLevel6State();
+        if (level == 6) ResetLevel6SavedTilt();
         if (level == 9) ResetLevel9State();
         if (level == 12) ResetLevel12State();
         int acts = level <= 7 ? 3 : 4;

@@ -4,6 +4,7 @@
 #include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldmenu.h"
+#include "content/kaldrethlayout.h"
 #include "content/logoart.h"
 #include "content/menuart.h"
 #include "content/missionpictures.h"
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteRastovinLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 4's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteKaldrethLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 5's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

@@ -1,5 +1,6 @@
 #include "content/leveldata.h"
 
+#include "content/kaldreth.h"
 #include "content/pompell.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
@@ -27,6 +28,9 @@ const StartPosition kTorvoStarts[] = {
     {kThimbrayLevel, 0, kThimbrayStartAct0, 0},
     {kThimbrayLevel, 1, kThimbrayStartAct1, 0},
     {kThimbrayLevel, 2, kThimbrayStartAct2, 0},
+    {kKaldrethLevel, 0, kKaldrethStartAct0, 0},
+    {kKaldrethLevel, 1, kKaldrethStartAct1, 0},
+    {kKaldrethLevel, 2, kKaldrethStartAct2, kKaldrethBrudoAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
@@ -40,6 +44,7 @@ const StartPosition kKipoStarts[] = {
     {kTolviskLevel, 1, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
     {kTolviskLevel, 2, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
     {kThimbrayLevel, 2, kThimbrayKipoStartAct2, 0},
+    {kKaldrethLevel, 1, kKaldrethKipoStart, 0},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free
@@ -51,6 +56,7 @@ const StartPosition kQ408Starts[] = {
     {kThimbrayLevel, 0, kThimbrayQ408Starts[0], 0},
     {kThimbrayLevel, 1, kThimbrayQ408Starts[1], 0},
     {kThimbrayLevel, 2, kThimbrayQ408Starts[2], 0},
+    {kKaldrethLevel, 1, kKaldrethStartAct1, 0}, // down from here to the rival robot's arena
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};

@@ -4,6 +4,7 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
+#include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
@@ -262,6 +263,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
     if (archive == kPompellLandArchive) return kPompellLandTextures;
+    if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
+    if (archive == kKaldrethLavaArchive) return kLavaFrames;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     // Level 4's skies and cars.

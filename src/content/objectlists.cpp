@@ -1,6 +1,8 @@
 #include "content/objectlists.h"
 
 #include "content/city.h"
+#include "content/kaldreth.h"
+#include "content/kaldrethlayout.h"
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
 #include "content/rastovin.h"
@@ -21,5 +23,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
+    if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
+#include "content/kaldreth.h"
 #include "content/modules.h"
 #include "content/paint.h"
 #include "content/pompell.h"
@@ -136,6 +137,8 @@ Tables* BuildTables() {
         Row({"OBJ_SHORE", "SHORE_SEA", "SHORE_ENEMY", "SHORE_BG", "SHORE_ANIMALS", "SHORE_FISH", "EMBLEM"});
     // Level 1: its objects' archive and the sea overlay's.
     t->levelRows[kTolviskLevel] = Row({kTolviskObjectArchive, kTolviskSeaArchive, nullptr, nullptr});
+    // Level 5: its objects' archive and the lava's frames.
+    t->levelRows[kKaldrethLevel] = Row({kKaldrethLandArchive, kKaldrethLavaArchive, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -293,6 +296,11 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const char* name :
          {"bg_rastovin", "bg_rastovin01", "bg_rastovin02", "bg_rastovin03", "RASTOVIN_CAR"})
         names.push_back(name);
+    // Level 5's act keys, its objects' (and land's) archive and the lava's frames.
+    for (int32_t act = 0; act < kKaldrethActs; ++act)
+        names.push_back(KeyedArchive(kKaldrethLevel, act));
+    names.push_back(kKaldrethLandArchive);
+    names.push_back(kKaldrethLavaArchive);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

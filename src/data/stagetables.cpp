@@ -1,6 +1,7 @@
 #include "data/stagetables.h"
 
 #include "collision/landtable.h"
+#include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/pompell.h"
@@ -132,6 +133,8 @@ void FillLevelLandTables() {
     // Level 4 (act 0 holds character 2's hover race course too).
     for (int32_t act = 0; act < kRastovinActs; ++act)
         Slot(kRastovinLevel, act) = BuildRastovinLand(act);
+    for (int32_t act = 0; act < kKaldrethActs; ++act)
+        Slot(kKaldrethLevel, act) = BuildKaldrethLand(act);
 }
 
 void FillUpgradeItemModels() {

@@ -5,8 +5,11 @@
 
 struct Task;
 
-// Clear the level's own state words at level load (levels 6, 9 and 12).
-void ResetLevel6State();
+// Level 6's saved tilt angles (x and z) of its tilting objects, kept while they are freed and read back
+// when they are made again; ResetLevel6SavedTilt clears them at level load.
+extern int32_t Level6SavedTiltX, Level6SavedTiltZ;
+
+// Clear the level's own state words at level load (levels 9 and 12).
 void ResetLevel9State();
 void ResetLevel12State();
 

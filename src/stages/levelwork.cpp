@@ -1,4 +1,5 @@
 #include "host/random.h"
+#include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "stages/thimbraywork.h"
 #include "stages/tolvisk.h"
@@ -20,10 +21,13 @@ constinit StageLevelWork Storage;
 
 } // namespace
 
+int32_t Level6SavedTiltX = 0, Level6SavedTiltZ = 0;
+
 TolviskLevelWork& TolviskWork = Storage.tolvisk;
 ThimbrayLevelWork& ThimbrayWork = Storage.thimbray;
 
 void ResetStageLevelWork(int32_t level) {
+    KaldrethMagmaWork = nullptr; // no stage starts with another master's magma record
     if (level == kTolviskLevel)
         new (&Storage.tolvisk) TolviskLevelWork();
     else

@@ -13,6 +13,7 @@
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "setmanager.h"
+#include "stages/kaldrethobjects.h"
 #include "stages/rastovinbreakables.h"
 #include "stages/rastovinlights.h"
 #include "stages/rastovinrows.h"
@@ -21,7 +22,6 @@
 #include "stages/rastovinwater.h"
 #include "task.h"
 
-void ResetLevel6State() {}
 void ResetLevel9State() {}
 void ResetLevel12State() {}
 void ClearLevel9TableState() {}
@@ -273,4 +273,162 @@ void GroundTargetMarkerExec(Task* task) {
         w->angle.x = pw->ground.angleX;
         w->angle.z = pw->ground.angleZ;
     }
+}
+
+// Until level 5's other set objects are built, a placed one is gone for the act at once.
+void OglExec(Task* task) {
+    DeleteSetObject(task);
+}
+void BeaconExec(Task* task) {
+    DeleteSetObject(task);
+}
+void LampBInit(Task* task) {
+    DeleteSetObject(task);
+}
+void VentExec(Task* task) {
+    DeleteSetObject(task);
+}
+void PipeIInit(Task* task) {
+    DeleteSetObject(task);
+}
+void PipeBoxInit(Task* task) {
+    DeleteSetObject(task);
+}
+void PipeLInit(Task* task) {
+    DeleteSetObject(task);
+}
+void FlameJetExec(Task* task) {
+    DeleteSetObject(task);
+}
+void KomokosuExec(Task* task) {
+    DeleteSetObject(task);
+}
+void HakaInit(Task* task) {
+    DeleteSetObject(task);
+}
+void ChairInit(Task* task) {
+    DeleteSetObject(task);
+}
+void BoneHeadExec(Task* task) {
+    DeleteSetObject(task);
+}
+void BoneStickExec(Task* task) {
+    DeleteSetObject(task);
+}
+void FloatingRockExec(Task* task) {
+    DeleteSetObject(task);
+}
+void GraveExec(Task* task) {
+    DeleteSetObject(task);
+}
+void MonkeyBarExec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitRocketSwatter(Task* task) {
+    DeleteSetObject(task);
+}
+void BreakStepExec(Task* task) {
+    DeleteSetObject(task);
+}
+void PropellerExec(Task* task) {
+    DeleteSetObject(task);
+}
+void SignboardExec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitRelay(Task* task) {
+    DeleteSetObject(task);
+}
+void GearExec(Task* task) {
+    DeleteSetObject(task);
+}
+void SpiderAExec(Task* task) {
+    DeleteSetObject(task);
+}
+void SpiderBExec(Task* task) {
+    DeleteSetObject(task);
+}
+void BatExec(Task* task) {
+    DeleteSetObject(task);
+}
+void RockExec(Task* task) {
+    DeleteSetObject(task);
+}
+void BlastRockExec(Task* task) {
+    DeleteSetObject(task);
+}
+void PoleExec(Task* task) {
+    DeleteSetObject(task);
+}
+void RemovePlaceholder(Task* task) {
+    DeleteSetObject(task);
+}
+void InitSwingingPlank(Task* task) {
+    DeleteSetObject(task);
+}
+void FallingSpanExec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitLamp1(Task* task) {
+    DeleteSetObject(task);
+}
+void InitLamp2(Task* task) {
+    DeleteSetObject(task);
+}
+void InitSaku(Task* task) {
+    DeleteSetObject(task);
+}
+void InitSaku2(Task* task) {
+    DeleteSetObject(task);
+}
+void InitRouya(Task* task) {
+    DeleteSetObject(task);
+}
+void InitSoto(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTBox(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTSaku(Task* task) {
+    DeleteSetObject(task);
+}
+void BlowExec(Task* task) {
+    DeleteSetObject(task);
+}
+void Blow2Exec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTree1(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTree2(Task* task) {
+    DeleteSetObject(task);
+}
+void ScaffoldExec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTuri1(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTuri2(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTuri3(Task* task) {
+    DeleteSetObject(task);
+}
+void InitTuri4(Task* task) {
+    DeleteSetObject(task);
+}
+void KaldrethGrassExec(Task* task) {
+    DeleteSetObject(task);
+}
+void InitFigureB(Task* task) {
+    DeleteSetObject(task);
+}
+void InitFigureR(Task* task) {
+    DeleteSetObject(task);
+}
+void InitFigureG(Task* task) {
+    DeleteSetObject(task);
 }

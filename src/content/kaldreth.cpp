@@ -1,0 +1,209 @@
+#include "content/kaldreth.h"
+
+#include "content/modelkit.h"
+#include "content/modules.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr uint32_t kRockColour = 0xFF5A4A44u;
+constexpr uint32_t kAshColour = 0xFF6E625Au;
+constexpr uint32_t kRimColour = 0xFF7A5040u;
+constexpr float kPiece = 100.0f;    // every quad stays within the land probes' reach
+constexpr float kAcross = 60.0f;    // ramps are made of strips this wide
+constexpr float kRampHalf = 120.0f; // half the width of every ramp
+constexpr float kPadHalf = 200.0f;
+constexpr float kCornerHalf = 150.0f; // the flat landing at the ramps' corner
+constexpr float kRimRun = 40.0f;      // the flat run from the second ramp onto the pieces
+
+// Group A's pieces stand in two rows of four, group B's in two rows of five, 40 apart.
+constexpr VECTOR kPieceHalf{20.0f, 6.0f, 20.0f};
+constexpr float kPieceStep = 40.0f;
+constexpr VECTOR kGroupAFirst{-755.0f, kKaldrethPieceTop - 6.0f, -225.0f};
+constexpr VECTOR kGroupBFirst{-650.0f, 1123.0f - 6.0f, -30.0f};
+
+class QuadLand {
+  public:
+    // A ramp of half width kRampHalf from a to b, in quads of at most kPiece along and kAcross across.
+    void Ramp(VECTOR a, VECTOR b, uint32_t colour) {
+        const float dx = b.x - a.x, dz = b.z - a.z;
+        const float length = std::sqrt(dx * dx + dz * dz);
+        if (length <= 0.0f) return;
+        const float sx = -dz / length, sz = dx / length; // the side direction
+        const int32_t along = static_cast<int32_t>(std::ceil(length / kPiece));
+        const int32_t across = static_cast<int32_t>(std::ceil(2.0f * kRampHalf / kAcross));
+        for (int32_t i = 0; i < along; ++i) {
+            const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
+            const VECTOR p0{a.x + dx * t0, a.y + (b.y - a.y) * t0, a.z + dz * t0};
+            const VECTOR p1{a.x + dx * t1, a.y + (b.y - a.y) * t1, a.z + dz * t1};
+            for (int32_t j = 0; j < across; ++j) {
+                const float s0 = -kRampHalf + kAcross * float(j), s1 = s0 + kAcross;
+                quads_.push_back(LandCorners{{{p0.x + sx * s0, p0.y, p0.z + sz * s0},
+                                              {p0.x + sx * s1, p0.y, p0.z + sz * s1},
+                                              {p1.x + sx * s0, p1.y, p1.z + sz * s0},
+                                              {p1.x + sx * s1, p1.y, p1.z + sz * s1}},
+                                             colour,
+                                             kGround});
+            }
+        }
+    }
+    // A flat square pad (corners in the order that turns the face's normal up) of the half size about the
+    // point, in quads of kPiece.
+    void Pad(VECTOR at, float half, uint32_t colour) {
+        for (float x = at.x - half; x < at.x + half - 0.5f; x += kPiece)
+            for (float z = at.z - half; z < at.z + half - 0.5f; z += kPiece) {
+                const float x1 = std::fmin(x + kPiece, at.x + half), z1 = std::fmin(z + kPiece, at.z + half);
+                quads_.push_back(LandCorners{
+                    {{x, at.y, z1}, {x1, at.y, z1}, {x, at.y, z}, {x1, at.y, z}}, colour, kGround});
+            }
+    }
+    // A flat rectangle from (x0, z0) to (x1, z1), in quads of kPiece.
+    void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
+        for (float x = x0; x < x1 - 0.5f; x += kPiece)
+            for (float z = z0; z < z1 - 0.5f; z += kPiece) {
+                const float xe = std::fmin(x + kPiece, x1), ze = std::fmin(z + kPiece, z1);
+                quads_.push_back(
+                    LandCorners{{{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, kGround});
+            }
+    }
+    LANDTABLE* Build() const {
+        return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kKaldrethLandArchive,
+                             kKaldrethLandTextures);
+    }
+
+  private:
+    std::vector<LandCorners> quads_;
+};
+
+// The horizontal unit direction from a to b, and the point d along it from p at p's height.
+VECTOR Toward(VECTOR a, VECTOR b) {
+    const float dx = b.x - a.x, dz = b.z - a.z, l = std::sqrt(dx * dx + dz * dz);
+    return l > 0.0f ? VECTOR{dx / l, 0.0f, dz / l} : VECTOR{1.0f, 0.0f, 0.0f};
+}
+VECTOR Along(VECTOR p, VECTOR dir, float d) {
+    return VECTOR{p.x + dir.x * d, p.y, p.z + dir.z * d};
+}
+
+LANDTABLE* BuildAct(int32_t act) {
+    QuadLand land;
+    switch (act) {
+    case 0: {
+        // The ramps meet at the corner on a flat landing laid along the first ramp, and the second ramp
+        // ends in a flat run onto group A's pieces, so that every join is level.
+        land.Pad(kKaldrethStartAct0, kPadHalf, kAshColour);
+        const VECTOR in = Toward(kKaldrethStartAct0, kKaldrethRampCorner);
+        const VECTOR out = Toward(kKaldrethRampCorner, kKaldrethRimEnd);
+        const VECTOR landingFrom = Along(kKaldrethRampCorner, in, -kCornerHalf);
+        land.Ramp(kKaldrethStartAct0, landingFrom, kAshColour);
+        land.Ramp(landingFrom, Along(kKaldrethRampCorner, in, kCornerHalf), kRockColour);
+        land.Ramp(kKaldrethRampCorner, kKaldrethRimEnd, kRimColour);
+        land.Ramp(kKaldrethRimEnd, Along(kKaldrethRimEnd, out, kRimRun), kRimColour);
+        land.Pad(kKaldrethLandingA, 300.0f, kRockColour);
+        land.Ramp({kKaldrethLandingA.x - 250.0f, kKaldrethLandingA.y, kKaldrethLandingA.z - 150.0f},
+                  kKaldrethChangePoint, kAshColour);
+        land.Pad(kKaldrethChangePoint, kPadHalf, kRockColour);
+        return land.Build();
+    }
+    case 1:
+        land.Pad(kKaldrethStartAct1, kPadHalf, kRockColour);
+        land.Rect(kKaldrethStartAct1.x - 150.0f, kKaldrethReleaseBox.z - 150.0f,
+                  kKaldrethStartAct1.x + 150.0f, kKaldrethStartAct1.z, kKaldrethStartAct1.y, kAshColour);
+        land.Pad(kKaldrethKipoStart, kPadHalf, kRockColour);
+        // Character 6 runs down from the start's west edge to its arena.
+        land.Ramp({kKaldrethStartAct1.x - kPadHalf, kKaldrethStartAct1.y, kKaldrethStartAct1.z},
+                  {kKaldrethArena.x + 250.0f, kKaldrethArena.y, kKaldrethArena.z}, kAshColour);
+        land.Pad(kKaldrethArena, 300.0f, kRimColour);
+        return land.Build();
+    case 2: {
+        const VECTOR& s = kKaldrethStartAct2;
+        land.Rect(s.x - kKaldrethGapStart, s.z - 150.0f, s.x + 200.0f, s.z + 150.0f, s.y, kRockColour);
+        land.Rect(s.x - kKaldrethGapEnd - 500.0f, s.z - 150.0f, s.x - kKaldrethGapEnd, s.z + 150.0f, s.y,
+                  kRockColour);
+        land.Rect(s.x - kKaldrethGapEnd, s.z - 300.0f, s.x - kKaldrethGapStart, s.z + 300.0f,
+                  kKaldrethAct2Floor, kAshColour);
+        return land.Build();
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// A flat quad model of the given half size with four texture coordinates (the cloud sheet).
+OBJECT* BuildSheet(float half, float y, uint32_t colour) {
+    const LandRect rect{-half, -half, half, half, y, colour, 0};
+    LANDTABLE* t = BuildRectLand(&rect, 1, kKaldrethLandArchive, kKaldrethLandTextures);
+    return t->entries[0].object;
+}
+
+EruptionRock RingRock(int32_t i, float radius, float size) {
+    const float a = 6.2831853f * float(i) / float(kEruptionRingRocks);
+    return EruptionRock{{radius * std::cos(a), 0.0f, radius * std::sin(a)},
+                        0,
+                        i * 0x3333,
+                        0x400 * (i % 3),
+                        {size, size * 0.8f, size}};
+}
+
+} // namespace
+
+LANDTABLE* BuildKaldrethLand(int32_t act) {
+    static LANDTABLE* acts[kKaldrethActs] = {};
+    if (act < 0 || act >= kKaldrethActs) return nullptr;
+    if (acts[act] == nullptr) acts[act] = BuildAct(act);
+    return acts[act];
+}
+
+const KaldrethArt& GetKaldrethArt() {
+    static const KaldrethArt art = [] {
+        KaldrethArt a{};
+        // The volcano's cone, the far ridge, a smoke column and the ash plain.
+        a.backgrounds[0] = BuildBoxModel({1800.0f, 900.0f, 1800.0f}, 0xFF3A2A26u);
+        a.backgrounds[1] = BuildBoxModel({4000.0f, 300.0f, 200.0f}, 0xFF4A3A34u);
+        a.backgrounds[2] = BuildBoxModel({300.0f, 2500.0f, 300.0f}, 0xA0605858u);
+        a.backgrounds[3] = BuildBoxModel({6000.0f, 10.0f, 6000.0f}, 0xFF2A2220u);
+        a.cloud = BuildSheet(1000.0f, 0.0f, 0xC0A09090u);
+        a.objectTexList = GetLinkedTexList(kKaldrethLandArchive);
+        a.lavaTexList = GetLinkedTexList(kKaldrethLavaArchive);
+        a.lavaLake = BuildBoxObject({0.0f, -10.0f, 0.0f}, {2084.0f, 10.0f, 1830.0f}, 0xFFE05010u);
+        a.lavaPool = BuildBoxModel({150.0f, 5.0f, 150.0f}, 0xFFE06010u);
+        a.lavaField = BuildBoxModel({1200.0f, 10.0f, 720.0f}, 0xFFD04010u);
+        for (int32_t i = 0; i < kCraterPiecesA; ++i)
+            a.craterPiecesA[i] = BuildBoxObject({kGroupAFirst.x - kPieceStep * float(i % 4), kGroupAFirst.y,
+                                                 kGroupAFirst.z + kPieceStep * float(i / 4)},
+                                                kPieceHalf, kRockColour);
+        a.craterPiecesA[kCraterPiecesA] = nullptr;
+        a.craterTreeB = new OBJECT{};
+        a.craterTreeB->scl = {1.0f, 1.0f, 1.0f};
+        OBJECT** link = &a.craterTreeB->child;
+        for (int32_t i = 0; i < kCraterPiecesB; ++i) {
+            OBJECT* piece = BuildBoxObject({kGroupBFirst.x + kPieceStep * float(i % 5), kGroupBFirst.y,
+                                            kGroupBFirst.z + kPieceStep * float(i / 5)},
+                                           kPieceHalf, kRockColour);
+            *link = piece;
+            link = &piece->sibling;
+        }
+        a.rock = BuildBoxObject({0.0f, 0.0f, 0.0f}, {6.0f, 5.0f, 6.0f}, 0xFF3A3030u);
+        a.eruptionRockA = BuildBoxModel({12.0f, 8.0f, 12.0f}, 0xFF4A3430u);
+        a.eruptionRockB = BuildBoxModel({9.0f, 12.0f, 9.0f}, 0xFF5A3A30u);
+        for (int32_t i = 0; i < kEruptionRingRocks; ++i) {
+            a.ringA[i] = RingRock(i, 30.0f, 1.0f);
+            a.ringB[i] = RingRock(i, 18.0f, 0.8f);
+        }
+        a.debris = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0xFFE08020u);
+        a.hammerBase = BuildBoxModel({20.0f, 40.0f, 20.0f}, 0xFF606060u);
+        a.hammerArm = BuildBoxModel({6.0f, 6.0f, 60.0f}, 0xFF806040u);
+        a.hammerShadow = BuildBoxModel({10.0f, 0.2f, 10.0f}, 0x80000000u);
+        for (int32_t i = 0; i < 2; ++i)
+            a.lidHalves[i] = BuildBoxObject({6.5f, -1.5f, 0.0f}, {6.5f, 3.0f, 11.5f}, 0xFF504038u);
+        a.extraGround = new OBJECT{};
+        a.extraGround->scl = {1.0f, 1.0f, 1.0f};
+        a.extraGround->child = BuildBoxObject({kKaldrethStartAct2.x - kKaldrethGapEnd - 700.0f,
+                                               kKaldrethStartAct2.y - 10.0f, kKaldrethStartAct2.z},
+                                              {100.0f, 10.0f, 100.0f}, kRockColour);
+        return a;
+    }();
+    return art;
+}

@@ -1,0 +1,88 @@
+// The built-in content of level 5, the volcano: the land of its three acts, the start rows, the crater
+// launch's pieces, the backgrounds, the cloud layer, the lava surfaces and the stage's own models. Act 0
+// climbs from the start by two ramps to the crater rim, where group A's pieces stand over its vents and
+// group B's beside them; below the rim lies group A's landing pad, from which a ramp runs down to the act
+// change point. Act 1 runs from its start to a release box, with a lower shelf for character 2 and, far
+// below, character 6's arena at the rival robot's waypoints; the lava lake lies under all of it. Act 2
+// is a ledge with a gap over the heat updraft and a floor far below it. Built once, kept for the process.
+#pragma once
+#include <cstdint>
+
+#include "collision/landtable.h"
+#include "lib3d/types.h"
+
+inline constexpr int32_t kKaldrethLevel = 5;
+inline constexpr int32_t kKaldrethActs = 3;
+inline constexpr char kKaldrethLandArchive[] = "OBJ_KALDRETH";
+inline constexpr uint32_t kKaldrethLandTextures = 16;
+// The lava surfaces' animated texture: one archive of 12 frames.
+inline constexpr char kKaldrethLavaArchive[] = "KALDRETH_LAVA";
+inline constexpr int32_t kLavaFrames = 12;
+
+// The starts of the start table.
+inline constexpr VECTOR kKaldrethStartAct0{18.0f, 36.0f, 636.0f};
+inline constexpr VECTOR kKaldrethStartAct1{-78.0f, 831.0f, 1919.0f};
+inline constexpr VECTOR kKaldrethKipoStart{-397.0f, 1039.0f, 3141.0f};
+inline constexpr VECTOR kKaldrethStartAct2{-3147.0f, 764.0f, -1358.0f};
+inline constexpr int32_t kKaldrethBrudoAngle = -0x4000;
+// The act change point of act 0 (character 0 within 20 moves on to act 1).
+inline constexpr VECTOR kKaldrethChangePoint{-3667.0f, 0.0f, -2319.0f};
+// Act 0's ramps: from the start to the corner, from the corner to the rim by group A's pieces.
+inline constexpr VECTOR kKaldrethRampCorner{595.0f, 560.0f, -747.0f};
+inline constexpr VECTOR kKaldrethRimEnd{-700.0f, 1085.0f, -215.0f};
+// The height of the tops of the crater pieces.
+inline constexpr float kKaldrethPieceTop = 1085.0f;
+// Group A's landing point, and where act 0's descent to the change point starts.
+inline constexpr VECTOR kKaldrethLandingA{-931.0f, 856.0f, -933.0f};
+// Act 1's course ends at the release box.
+inline constexpr VECTOR kKaldrethReleaseBox{-78.0f, 831.0f, 1319.0f};
+// Character 6's arena (its pad's centre, at the robot's waypoints' height) and the robot's middle waypoint,
+// where it waits.
+inline constexpr VECTOR kKaldrethArena{-2283.0f, 67.0f, 2583.0f};
+inline constexpr VECTOR kKaldrethRivalWaypoint{-2300.0f, 67.0f, 2600.0f};
+// The lava lake's fixed x and z.
+inline constexpr float kLavaLakeXZ[2] = {-1468.0f, 1559.0f};
+// Act 2: where the ledge ends and the gap of the updraft begins (along -x from the start), the far side
+// and the floor far below it (the updraft lifts below height 150, where the floor is more than 100 down).
+inline constexpr float kKaldrethGapStart = 400.0f;
+inline constexpr float kKaldrethGapEnd = 900.0f;
+inline constexpr float kKaldrethAct2Floor = -300.0f;
+
+// The land table of an act (0-2); null for any other act.
+LANDTABLE* BuildKaldrethLand(int32_t act);
+
+inline constexpr int32_t kCraterPiecesA = 8;
+inline constexpr int32_t kCraterPiecesB = 10;
+inline constexpr int32_t kKaldrethBackgrounds = 4;
+inline constexpr int32_t kEruptionRingRocks = 5;
+
+// One rock of an eruption ring (36 bytes in the stage data).
+struct EruptionRock {
+    VECTOR position;
+    int32_t rotX, rotY, rotZ;
+    VECTOR scale;
+};
+
+struct KaldrethArt {
+    MODEL* backgrounds[kKaldrethBackgrounds];
+    OBJECT* cloud;          // one quad; its four texture coordinates scroll
+    TEXLIST* objectTexList; // the stage's object textures
+    TEXLIST* lavaTexList;   // the 12 frames of the lava
+    OBJECT* lavaLake;
+    MODEL* lavaPool;
+    MODEL* lavaField;
+    OBJECT* craterPiecesA[kCraterPiecesA + 1]; // null-ended
+    OBJECT* craterTreeB;                       // its child and the child's 9 siblings are the pieces
+    OBJECT* rock;                              // the flying rocks and lava blobs
+    MODEL* eruptionRockA;
+    MODEL* eruptionRockB;
+    EruptionRock ringA[kEruptionRingRocks];
+    EruptionRock ringB[kEruptionRingRocks];
+    OBJECT* debris;
+    MODEL* hammerBase;
+    MODEL* hammerArm;
+    MODEL* hammerShadow;
+    OBJECT* lidHalves[2];
+    OBJECT* extraGround; // act 2's extra ground: an empty root whose child is the ground in world place
+};
+const KaldrethArt& GetKaldrethArt();

@@ -1,0 +1,231 @@
+#include "content/kaldrethlayout.h"
+
+#include "content/kaldreth.h"
+#include "content/layoutfile.h"
+#include "enemies/monkey.h"
+#include "enemies/rivalrobot.h"
+#include "enemies/spinna.h"
+#include "enemies/stagehelpers.h"
+#include "enemies/urchin.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/dynamite.h"
+#include "objects/grass.h"
+#include "objects/hazards.h"
+#include "objects/hintorb.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/releasebox.h"
+#include "objects/ringplacers.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "stages/kaldretheruption.h"
+#include "stages/kaldrethhammer.h"
+#include "stages/kaldrethlava.h"
+#include "stages/kaldrethobjects.h"
+#include "task.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+
+const ObjectListEntry kEntries[] = {
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kLauncherWork, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "Rocket HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "Rocket V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, InitDynamite, "O DYNAMITE"},
+    {kWork, 3, 0, 0.0f, 0, FlameJetExec, "o_honoo"},
+    {kWork, 3, 0, 0.0f, 0, KomokosuExec, "o_komokosu"},
+    {kWork, 3, kOwn, 2.5e7f, 0, LavaLakeExec, "o_yougan"},
+    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei1"},
+    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei2"},
+    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei3"},
+    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei6"},
+    {kWork, 3, 0, 0.0f, 0, HakaInit, "O HAKA"},
+    {kWork, 3, 0, 0.0f, 0, ChairInit, "O CHAIR"},
+    {kWork, 3, 0, 0.0f, 0, BoneHeadExec, "O BONEHEAD"},
+    {kWork, 3, 0, 0.0f, 0, BoneStickExec, "O BONESTICK"},
+    {kWork, 3, kOwn, 638401.0f, 0, FloatingRockExec, "O MASIBA"},
+    {kWork, 3, 0, 0.0f, 0, GraveExec, "O GRAVE"},
+    {kWork, 3, 0, 0.0f, 0, BeaconExec, "O LIGHT"},
+    {kWork, 3, 0, 0.0f, 0, PipeIInit, "O PIPEI"},
+    {kWork, 3, 0, 0.0f, 0, PipeLInit, "O PIPEL"},
+    {kWork, 3, 0, 0.0f, 0, PipeBoxInit, "O PIPEBOX"},
+    {kWork, 3, 0, 0.0f, 0, VentExec, "O VENT"},
+    {kWork3, 3, kOwn, 998001.0f, 0, HammerInit, "O HANMA"},
+    {kWork, 3, kOwn, 249001.0f, 0, InitSaku, "O SAKU"},
+    {kWork, 3, kOwn, 249001.0f, 0, InitSaku2, "O SAKU2"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitRouya, "O ROUYA"},
+    {kWork, 3, 0, 0.0f, 0, LampBInit, "O LIGHTB"},
+    {kWork, 3, 0, 0.0f, 0, OglExec, "OGL"},
+    {kWork, 3, 0, 0.0f, 0, RemovePlaceholder, "Ex Rock"},
+    {kWork3, 3, 0, 0.0f, 0, EruptExec, "O Erupt"},
+    {kWork, 3, kOwn, 1e6f, 0, GearExec, "O GEAR"},
+    {kWork, 3, 0, 0.0f, 0, InitRelay, "O RELAY P"},
+    {kWork, 3, 0, 0.0f, 0, SignboardExec, "O SIGNBOARD"},
+    {kWork, 3, kOwn, 998001.0f, 0, PropellerExec, "O PROPELLER"},
+    {kWork, 3, kOwn, 638401.0f, 0, BreakStepExec, "O BREAKSTEP"},
+    {kWork, 3, kOwn, 638401.0f, 0, BreakStepExec, "O BREAKSTEP2"},
+    {kWork, 3, 0, 0.0f, 0, SpiderAExec, "Mtn SpiderA"},
+    {kWork, 3, 0, 0.0f, 0, SpiderBExec, "Mtn SpiderB"},
+    {kWork, 3, 0, 0.0f, 0, InitTree1, "O TREE1"},
+    {kWork, 3, 0, 0.0f, 0, LidExec, "O Futa"},
+    {kWork, 3, 0, 0.0f, 0, MagmaTriggerExec, "MagmaCnt"},
+    {kWork, 3, kOwn, 62500.0f, 0, InitFigureB, "Syuujin b"},
+    {kWork, 3, kOwn, 62500.0f, 0, InitFigureR, "Syuujin r"},
+    {kWork, 3, kOwn, 62500.0f, 0, InitFigureG, "Syuujin g"},
+    {kWork, 3, kOwn, 10000.0f, 0, KaldrethGrassExec, "O MT KUSA"},
+    {kWork6, 3, kOwn, 640000.0f, 0, InitTuri1, "O TURI1"},
+    {kWork6, 3, kOwn, 640000.0f, 0, InitTuri2, "O TURI2"},
+    {kWork6, 3, kOwn, 640000.0f, 0, InitTuri3, "O TURI3"},
+    {kWork6, 3, kOwn, 640000.0f, 0, InitTuri4, "O TURI4"},
+    {kWork, 3, 0, 0.0f, 0, ScaffoldExec, "O ASIBA1"},
+    {kWork, 3, 0, 0.0f, 0, InitTree2, "O TREE2"},
+    {kWork, 3, kOwn, 40000.0f, 0, BatExec, "O Bat"},
+    {kWork, 3, 0, 0.0f, 0, InitSoto, "MT_SOTO"},
+    {kWork, 3, 0, 0.0f, 0, InitTBox, "MT_TBOX"},
+    {kWork, 3, 0, 0.0f, 0, InitSwingingPlank, "O HAGO"},
+    {kWork, 3, kOwn, 638401.0f, 0, RockExec, "O ZAKO"},
+    {kWork, 3, kOwn, 638401.0f, 0, BlastRockExec, "O ZAKO_B"},
+    {kWork, 3, kOwn, 810000.0f, 0, FallingSpanExec, "O DEKA"},
+    {kWork, 3, 0, 0.0f, 0, InitLamp1, "O LAMP1"},
+    {kWork, 3, 0, 0.0f, 0, InitLamp2, "O LAMP2"},
+    {kWork, 3, kOwn, 1e6f, 0, InitRocketSwatter, "O HATAKI"},
+    {kWork, 3, kOwn, 998001.0f, 0, LavaPoolExec, "O MYOUGAN"},
+    {kWork, 3, 0, 0.0f, 0, InitTSaku, "MT_TSAKU"},
+    {kWork, 3, kOwn, 10000.0f, 0, BlowExec, "O BLOW"},
+    {kWork, 3, kOwn, 10000.0f, 0, Blow2Exec, "O BLOW2"},
+    {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
+    {kWork, 3, 0, 0.0f, 0, UniCLoad, "E UNI C"},
+    {kWork, 3, 0, 0.0f, 0, LoadHintOrb, "O BU HINT"},
+    {kWork, 3, kOwn, 2.5e7f, 0, LavaFieldExec, "O YQ408"},
+    {kWork, 3, 0, 0.0f, 0, LoadRivalRobot, "E Q_410"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork10, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork, 3, kOwn, 250000.0f, 0, PoleExec, "O BPOLE"},
+};
+constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
+static_assert(kEntryCount == 97, "one list of 97 entries");
+const ObjectList kList = {kEntryCount, kEntries};
+
+constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f;
+
+LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
+              int16_t ay = 0) {
+    return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
+}
+
+// Rings every 150 from a to b (short of both ends), raised off the ground.
+void AddRings(std::vector<LayoutRow>& rows, VECTOR a, VECTOR b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const float length = std::sqrt(dx * dx + dz * dz);
+    for (float d = kRingEvery; d < length - kRingEvery * 0.5f; d += kRingEvery) {
+        const float t = d / length;
+        rows.push_back(Row("RING", {a.x + dx * t, a.y + dy * t + kRingHeight, a.z + dz * t}));
+    }
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    switch (act) {
+    case 0: {
+        AddRings(rows, kKaldrethStartAct0, kKaldrethRampCorner);
+        AddRings(rows, kKaldrethRampCorner, kKaldrethRimEnd);
+        const VECTOR& l = kKaldrethLandingA;
+        // Beside the landing pad, off the way down: a hammer (scale 1, falling at 0.5, rising at 60), a
+        // lid and a pool; beside the descent the erupting crater.
+        rows.push_back(Row("O HANMA", {l.x + 250.0f, l.y, l.z + 250.0f}, 1.0f, 0.5f, 60.0f));
+        rows.push_back(Row("O Futa", {l.x - 200.0f, l.y, l.z + 250.0f}));
+        rows.push_back(Row("O MYOUGAN", {l.x + 250.0f, l.y - 40.0f, l.z - 250.0f}, 0.5f, 0.0f, 0.5f));
+        rows.push_back(Row("O Erupt", {-2268.0f, 428.0f, -2014.0f}));
+        AddRings(rows, {l.x - 250.0f, l.y, l.z - 150.0f}, kKaldrethChangePoint);
+        break;
+    }
+    case 1: {
+        const VECTOR& s = kKaldrethStartAct1;
+        rows.push_back(Row("o_yougan", {kLavaLakeXZ[0], 130.0f, kLavaLakeXZ[1]}));
+        AddRings(rows, s, kKaldrethReleaseBox);
+        rows.push_back(Row("O RELEASE", kKaldrethReleaseBox));
+        // Off the course's east side: a magma trigger that raises the lake to 400 at 0.5 per frame.
+        rows.push_back(Row("MagmaCnt", {s.x + 170.0f, s.y, s.z}, 20.0f, 400.0f, 0.5f));
+        break;
+    }
+    case 2: {
+        const VECTOR& s = kKaldrethStartAct2;
+        rows.push_back(Row("o_yougan", {kLavaLakeXZ[0], 130.0f, kLavaLakeXZ[1]}));
+        rows.push_back(Row("RING", {s.x - 200.0f, s.y + kRingHeight, s.z}));
+        rows.push_back(
+            Row("O HANMA", {s.x - kKaldrethGapEnd - 300.0f, s.y, s.z + 120.0f}, 1.0f, 0.5f, 60.0f));
+        rows.push_back(Row("O MYOUGAN", {s.x - 650.0f, kKaldrethAct2Floor + 1.0f, s.z}, 0.5f, 0.0f, 0.5f));
+        break;
+    }
+    default:
+        break;
+    }
+    return rows;
+}
+
+// Character 6's act 1: rings down the ramp, the lake and the lava field under the arena, and Q-410
+// waiting on its middle waypoint.
+std::vector<LayoutRow> DuelRows() {
+    std::vector<LayoutRow> rows;
+    const VECTOR& s = kKaldrethStartAct1;
+    rows.push_back(Row("o_yougan", {kLavaLakeXZ[0], 28.0f, kLavaLakeXZ[1]}));
+    AddRings(rows, {s.x - 200.0f, s.y, s.z}, {kKaldrethArena.x + 250.0f, kKaldrethArena.y, kKaldrethArena.z});
+    rows.push_back(Row("O YQ408", {kKaldrethArena.x, 20.0f, kKaldrethArena.z}));
+    rows.push_back(Row("E Q_410", kKaldrethRivalWaypoint));
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetKaldrethObjectList() {
+    return &kList;
+}
+
+bool WriteKaldrethLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kKaldrethActs; ++act)
+        if (!WriteActLayoutFiles(folder, kKaldrethLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    return WriteActLayoutFiles(folder, kKaldrethLevel, 1, "QF", BuildLayoutImage(&kList, DuelRows()));
+}
