@@ -9,6 +9,7 @@
 #include "content/shapes.h"
 #include "content/testcarry.h"
 #include "content/testlift.h"
+#include "content/testscenery.h"
 #include "enemies/bubbles.h"
 #include "enemies/chameleon.h"
 #include "enemies/monkey.h"
@@ -155,6 +156,8 @@ enum : uint16_t {
     TypeClearObject = 121,
     TypeSceneChanger = 122,
     TypePursuerVolume = 123,
+    TypeStatue = 124,
+    TypeSlab = 125,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -353,6 +356,10 @@ const Placement kActPlacements[] = {
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -500.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 4},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -400.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 5},
     {TypePursuerVolume, 0, 1000.0f, 0.0f, -300.0f, kEnemyAct, {2.0f, 1.0f, 2.0f}, 6},
+    // Act 0, behind the start and off its runs: a lift of moving land, a statue and a slab of land scenery.
+    {TypeLift, 0, -100.0f, 0.0f, -300.0f, 0x1},
+    {TypeStatue, 0x2000, -100.0f, 0.0f, -360.0f, 0x1},
+    {TypeSlab, 0, -170.0f, 0.0f, -300.0f, 0x1},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -572,6 +579,8 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ClearObjectExec, "O CLROBJ"},
     {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"},
     {TaskFlagTaskWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestStatueLoad, "TEST STATUE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestSlabLoad, "TEST SLAB"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

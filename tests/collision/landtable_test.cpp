@@ -243,7 +243,8 @@ TEST_F(LandTables, AForcedRebuildTakesTheNewestDynamicAndTheFirstTableEntries) {
     realland::Build();
     std::vector<OBJECT*> dynamic;
     for (int i = 0; i < 200; ++i)
-        dynamic.push_back(realland::AddMovingFloor(nullptr, {-3000.0f * static_cast<float>(i), 0, 0}, 1, 1, 1));
+        dynamic.push_back(
+            realland::AddMovingFloor(nullptr, {-3000.0f * static_cast<float>(i), 0, 0}, 1, 1, 1));
     ForceLandListRebuild();
     UpdateLandLists();
     ASSERT_EQ(LandCollisionList.count, 256);

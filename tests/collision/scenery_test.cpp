@@ -58,8 +58,8 @@ TEST_F(Scenery, AnOwnTextureListIsLoadedOnceAndReleasedWithTheObject) {
     static TEXLIST own{&name, 1};
 
     using Init = int32_t (*)(Task*);
-    const Init inits[] = {InitSceneryObject, InitSceneryObjectLE, InitScaledSceneryObject, InitSceneryObjectHit,
-                          InitSceneryObjectHitMin, InitScaledSceneryObjectHit};
+    const Init inits[] = {InitSceneryObject,    InitSceneryObjectLE,     InitScaledSceneryObject,
+                          InitSceneryObjectHit, InitSceneryObjectHitMin, InitScaledSceneryObjectHit};
     for (Init init : inits) {
         Task* t = Object({0, 0, 0});
         t->work->user0.p = BuildBoxObject({0, 0, 0}, {1, 1, 1}, 0xFFFFFFFFu);
@@ -117,8 +117,8 @@ TEST_F(Scenery, LandScenerySizeClassesByTheTemplateRadius) {
     struct Case {
         float radius;
         uint32_t flags;
-    } cases[] = {{20.01f, 0x1}, {20.0f, 0x20000001}, {10.5f, 0x20000001}, {10.0f, 0x40000001},
-                 {3.01f, 0x40000001}, {3.0f, 0x60000001}, {0.0f, 0x60000001}};
+    } cases[] = {{20.01f, 0x1},       {20.0f, 0x20000001}, {10.5f, 0x20000001}, {10.0f, 0x40000001},
+                 {3.01f, 0x40000001}, {3.0f, 0x60000001},  {0.0f, 0x60000001}};
     for (const Case& c : cases)
         EXPECT_EQ(LandScenerySizeClass(c.radius), c.flags) << c.radius;
 }
