@@ -12,7 +12,9 @@
 #include "objects/jumppanel.h"
 #include "objects/releasebox.h"
 #include "objects/rocketride.h"
+#include "objects/stagesupport.h"
 #include "objects/switches.h"
+#include "player/player.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "setmanager.h"
@@ -155,9 +157,12 @@ void InitLandSceneryChain() {
     }
     ResetStatusTable();
     ClearJumpPanelChain();
+    ClearStageObjectTable();
+    ClearPlayerSupportPair();
     ClearRocketSlots();
     ResetDynamiteList();
     CreateItemIconRow();
+    StartStageSupportTask();
 }
 
 int32_t AddLandSceneryCopy(TaskWork* work) {

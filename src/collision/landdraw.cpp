@@ -169,6 +169,10 @@ void DrawLand(bool advance) {
 
 } // namespace
 
+void ClearLandDrawList() {
+    DrawCount = 0;
+}
+
 float GetLandDrawRadius() {
     return LandDrawRadius;
 }

@@ -11,6 +11,8 @@ void LandTableDisplay(Task* task);
 
 // Builds the draw list for this frame; returns its count (tests and the draw read it).
 int32_t MakeLandDrawList();
+// Empties the draw list (the land state's reset: nothing of a released table stays listed).
+void ClearLandDrawList();
 // The current adaptive draw radius.
 float GetLandDrawRadius();
 // Advances the animated entries of the current table by their frame step.

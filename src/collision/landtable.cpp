@@ -206,6 +206,7 @@ void ResetLandState() {
     LandDrawOn = 1;
     LandCollisionOn = 1;
     ClearDynamicLandList();
+    ClearLandDrawList();
     ClearGatheredLand();
 }
 

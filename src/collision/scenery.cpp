@@ -2,24 +2,28 @@
 
 #include <cmath>
 
+#include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
 #include "fenwold/display.h"
 #include "gamedraw.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
+#include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "objphysics.h"
 #include "player/player.h"
 #include "render/texlist.h"
 #include "setmanager.h"
+#include "stageload.h"
 #include "task.h"
 
 namespace {
 
 constexpr uint32_t kSceneryControlFlags = 16;
 constexpr int32_t kDepthLessEqual = 3;
+constexpr int32_t kDepthLess = 1;
 constexpr float kLandActiveMargin = 16.0f;
 constexpr uint32_t kTemplateFlagsDropped = kObjNoTranslate | kObjNoRotate;
 
@@ -34,12 +38,32 @@ const OBJECT* Tree(const TaskWork* w) {
     return static_cast<const OBJECT*>(w->user0.p);
 }
 
-// The plain members' shared init: range test, then the routines and one draw.
+TEXLIST* OwnTexList(const TaskWork* w) {
+    return static_cast<TEXLIST*>(w->user1.p);
+}
+
+// The texture choice of every init: with the level's object list loaded the object has no list of its own;
+// else its own list, when the loader gave one, is loaded here once and released by the destructor.
+void ChooseTexList(TaskWork* w) {
+    if (IsLevelTexListLoaded())
+        w->user1.p = nullptr;
+    else if (TEXLIST* own = OwnTexList(w))
+        LoadTexList(own);
+}
+
+// The draws' texture list: the level's object list, else the object's own, else the current one.
+void UseTexList(const TaskWork* w) {
+    if (SetLevelTexList()) return;
+    if (TEXLIST* own = OwnTexList(w)) SetTexList(own);
+}
+
+// The plain members' shared init: range test, texture choice, then the routines and one draw.
 int32_t InitPlain(Task* task, TaskFunc exec, TaskFunc display, int32_t (*rangeOut)(Task*)) {
     if (rangeOut(task)) return 1;
+    ChooseTexList(task->work);
     task->exec = exec;
     task->display = display;
-    task->destructor = nullptr;
+    task->destructor = ReleaseSceneryTexList;
     display(task);
     return 0;
 }
@@ -96,33 +120,81 @@ int32_t InitSceneryObject(Task* task) {
     return InitPlain(task, DrawSceneryObject, DrawSceneryObject, CheckRangeOut);
 }
 
+int32_t InitSceneryObjectLE(Task* task) {
+    return InitPlain(task, DrawSceneryObjectLE, DrawSceneryObjectLE, CheckRangeOut);
+}
+
 int32_t InitScaledSceneryObject(Task* task) {
     return InitPlain(task, DrawScaledSceneryObject, DrawScaledSceneryObject, CheckRangeOut);
 }
 
 int32_t InitSceneryObjectHit(Task* task) {
     if (CheckRangeOut(task)) return 1;
+    ChooseTexList(task->work);
     task->exec = SceneryHitExec;
     task->display = DrawSceneryObject;
-    task->destructor = nullptr;
+    task->destructor = ReleaseSceneryTexList;
     DrawSceneryObject(task);
     return 0;
 }
 
 int32_t InitSceneryObjectHitMin(Task* task) {
     if (CheckRangeOutMin(task)) return 1;
+    ChooseTexList(task->work);
     task->exec = SceneryHitMinExec;
     task->display = DrawSceneryObject;
-    task->destructor = nullptr;
+    task->destructor = ReleaseSceneryTexList;
     DrawSceneryObject(task);
     return 0;
 }
 
-void DrawSceneryObject(Task* task) {
-    if (task->exec == DrawSceneryObject && CheckRangeOut(task)) return;
+int32_t InitScaledSceneryObjectHit(Task* task) {
+    if (CheckRangeOut(task)) return 1;
+    ChooseTexList(task->work);
+    task->exec = ScaledSceneryHitExec;
+    task->display = DrawScaledSceneryObject;
+    task->destructor = ReleaseSceneryTexList;
+    DrawScaledSceneryObject(task);
+    return 0;
+}
+
+void ReleaseSceneryTexList(Task* task) {
+    TaskWork* w = task->work;
+    if (w == nullptr) return;
+    if (TEXLIST* own = OwnTexList(w)) ReleaseTexList(own);
+    w->user1.p = nullptr;
+}
+
+int32_t ScaleCollisionShapes(TaskWork* work) {
+    CollisionInfo* info = work != nullptr ? work->collision : nullptr;
+    if (info == nullptr || info->shapes == nullptr) return 0;
+    for (int32_t i = 0; i < info->shapeCount; ++i) {
+        VECTOR& s = work->scale;
+        if (s.x <= -1.0f) s.x = -1.0f;
+        if (s.y <= -1.0f) s.y = -1.0f;
+        if (s.z <= -1.0f) s.z = -1.0f;
+        const float fx = 1.0f + s.x, fy = 1.0f + s.y, fz = 1.0f + s.z;
+        CollisionShape& shape = info->shapes[i];
+        shape.a *= fx;
+        shape.b *= fy;
+        shape.c *= fz;
+        shape.offset = {shape.offset.x * fx, shape.offset.y * fy, shape.offset.z * fz};
+    }
+    return info->shapeCount;
+}
+
+namespace {
+
+// DrawSceneryObject and its less-or-equal twin; `lessEqual` sets the depth compare for the tree.
+void DrawPlain(Task* task, TaskFunc self, bool lessEqual) {
+    if (task->exec == self && CheckRangeOut(task)) return;
     if (IsGamePaused()) return;
     const TaskWork* w = task->work;
-    SetLevelTexList();
+    UseTexList(w);
+    if (lessEqual) {
+        SetDefaultDepthCompare(kDepthLessEqual);
+        ResetDepthCompare();
+    }
     const uint32_t saved = hxGetControlFlags();
     hxSetControlFlags(kSceneryControlFlags);
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
@@ -132,6 +204,20 @@ void DrawSceneryObject(Task* task) {
     hxPopMatrix1();
     ResetMaterialColor();
     hxSetControlFlags(saved);
+    if (lessEqual) {
+        SetDefaultDepthCompare(kDepthLess);
+        ResetDepthCompare();
+    }
+}
+
+} // namespace
+
+void DrawSceneryObject(Task* task) {
+    DrawPlain(task, DrawSceneryObject, false);
+}
+
+void DrawSceneryObjectLE(Task* task) {
+    DrawPlain(task, DrawSceneryObjectLE, true);
 }
 
 void DrawScaledSceneryObject(Task* task) {
@@ -140,14 +226,14 @@ void DrawScaledSceneryObject(Task* task) {
     const TaskWork* w = task->work;
     SetDefaultDepthCompare(kDepthLessEqual);
     ResetDepthCompare();
-    SetLevelTexList();
+    UseTexList(w);
     hxPushCurrentMatrix();
     Place(w);
     const float sx = 1.0f + w->scale.x, sy = 1.0f + w->scale.y, sz = 1.0f + w->scale.z;
     hxScale(nullptr, sx, sy, sz);
     DrawSceneryObjectTree(w, Tree(w), GetMaxAbs(sx, sy, sz));
     hxPopMatrix1();
-    SetDefaultDepthCompare(1);
+    SetDefaultDepthCompare(kDepthLess);
     ResetDepthCompare();
 }
 
@@ -157,6 +243,10 @@ void SceneryHitExec(Task* task) {
 
 void SceneryHitMinExec(Task* task) {
     HitStep(task, CheckRangeOutMin, DrawSceneryObject);
+}
+
+void ScaledSceneryHitExec(Task* task) {
+    HitStep(task, CheckRangeOut, DrawScaledSceneryObject);
 }
 
 int32_t InitLandSceneryObject(Task* task) {

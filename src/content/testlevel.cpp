@@ -9,6 +9,7 @@
 #include "content/shapes.h"
 #include "content/testcarry.h"
 #include "content/testlift.h"
+#include "content/testscenery.h"
 #include "enemies/aclift.h"
 #include "enemies/bubbles.h"
 #include "enemies/chameleon.h"
@@ -166,6 +167,8 @@ enum : uint16_t {
     TypeSnowman = 127,
     TypeAcLift = 128,
     TypePlobbit = 129,
+    TypeStatue = 130,
+    TypeSlab = 131,
 };
 
 // The switch of act 1's switch launchers, and where act 1 lies along z.
@@ -377,6 +380,10 @@ const Placement kActPlacements[] = {
     {TypeSnowman, 0, -120.0f, 0.0f, -13.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypePolice, 0, -700.0f, 0.0f, 500.0f, kEnemyAct, {0.0f, 0.0f, 0.0f}},
     {TypeAcLift, 0, -900.0f, 0.0f, 1550.0f, kEnemyAct, {0.0f, 0.0f, 1.0f}},
+    // Act 0, behind the start and off its runs: a lift of moving land, a statue and a slab of land scenery.
+    {TypeLift, 0, -100.0f, 0.0f, -300.0f, 0x1},
+    {TypeStatue, 0x2000, -100.0f, 0.0f, -360.0f, 0x1},
+    {TypeSlab, 0, -170.0f, 0.0f, -300.0f, 0x1},
 };
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -602,6 +609,8 @@ const ObjectListEntry kTestObjects[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, SnowmanLoad, "E SMAN"},
     {TaskFlagTaskWork, 3, ObjectSpawnOwnDistance, 1440000.0f, 0, AcLiftLoad, "E ACLIFT"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestStatueLoad, "TEST STATUE"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, TestSlabLoad, "TEST SLAB"},
 };
 const ObjectList kTestObjectList = {static_cast<int16_t>(sizeof kTestObjects / sizeof kTestObjects[0]),
                                     kTestObjects};

@@ -33,7 +33,8 @@ bool WriteTestLevelFiles(const std::string& folder);
 // pages 60 frames after it spawned). The list also offers the common objects under their list names
 // (rings, springs, ...) and "TEST LIFT" (content/testlift.h); act 2 places them as a course along the
 // straight run ahead of the start. Act 0 places "TEST BLOCK" with "TEST BALL" inside it
-// (content/collisiontoys.h) and the four switches. "TEST EVENT" starts the event its first parameter
+// (content/collisiontoys.h), the four switches, and behind the start a "TEST LIFT" with "TEST STATUE" and
+// "TEST SLAB" (content/testscenery.h). "TEST EVENT" starts the event its first parameter
 // names 60 frames after it spawned; act 2 places one for event 511 on the loop the stick held right runs.
 const ObjectList* GetTestObjectList();
 

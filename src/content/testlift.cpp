@@ -7,6 +7,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "player/player.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
@@ -17,6 +18,8 @@ constexpr int32_t kLiftPeriod = 240;
 constexpr float kLiftRise = 20.0f;
 constexpr float kLiftHalf = 20.0f;
 constexpr float kLiftThickness = 2.0f;
+// The lift is land only while a player's body is within its model's radius and this margin of its centre.
+constexpr float kNearMargin = 16.0f;
 
 // The platform: a slab centred on its node, so its top face lies kLiftThickness above the node.
 const OBJECT* LiftTemplate() {
@@ -60,7 +63,11 @@ void LiftExec(Task* task) {
     w->position.y = w->scale.y + rise;
     if (auto* node = static_cast<OBJECT*>(w->user0.p)) {
         node->pos = SlabCentre(w);
-        w->flags |= kTaskWorkLandActive;
+        const VECTOR centre = SlabCentre(w);
+        if (IsPlayerInSphere(&centre, LiftTemplate()->model->radius + kNearMargin))
+            w->flags |= kTaskWorkLandActive;
+        else
+            w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
     }
     LiftDisplay(task);
 }
@@ -71,8 +78,11 @@ void TestLiftLoad(Task* task) {
     TaskWork* w = task->work;
     w->scale.y = w->position.y;
     w->user1.i = 0;
-    auto* node = AddObjectDynamicLand(LiftTemplate(), task, kLandSolid);
-    if (node != nullptr) node->pos = SlabCentre(w);
+    auto* node = AddObjectDynamicLand(LiftTemplate(), task, kLandSolid | kLandRebuild);
+    if (node != nullptr) {
+        node->pos = SlabCentre(w);
+        node->scl = {1.0f, 1.0f, 1.0f};
+    }
     w->user0.p = node;
     task->exec = LiftExec;
     task->display = LiftDisplay;

@@ -2,6 +2,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "objects/arena.h"
+#include "objects/stagesupport.h"
 #include "task.h"
 
 // Until the collision volumes hold it, the boundary is a ring wall of its scale + 10 that stays.
@@ -23,3 +24,7 @@ void ArenaBoundaryExec(Task* task) {
     }
     RegisterCollision(w);
 }
+
+// The stage-object table and the support task are not built yet: nothing to clear or start.
+void ClearStageObjectTable() {}
+void StartStageSupportTask() {}

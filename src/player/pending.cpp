@@ -8,6 +8,9 @@ void InitPlayerBoard(Task* task) {
 }
 
 void SplashOnWaterEntry(TaskWork*) {}
+
+// The support pair is not held anywhere yet: there is nothing to clear.
+void ClearPlayerSupportPair() {}
 void WaterSurfaceRipple(int32_t, const VECTOR*) {}
 
 // The player core has not given this vector a meaning yet: the zero vector lets the point rail camera

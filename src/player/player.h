@@ -27,6 +27,8 @@ int32_t GetPlayerHistory(int32_t player, int32_t framesBack, VECTOR* position, A
 int32_t SetPlayerHistory(int32_t player, int32_t framesBack, const VECTOR* position, const ANGLE3* angles);
 // Creates the player-support task at stage start.
 void CreatePlayerSupportTask();
+// Clears the two words of the player support pair (the land-scenery chain's stage-start resets).
+void ClearPlayerSupportPair();
 // The rival race (kiporace.h): 0 none yet, 1 player won, 2 rival won; the number of the player who opened
 // the stage's release object (0 or 1, -1 while nobody has), or -2 when the stage has none.
 int32_t RaceGetResult();

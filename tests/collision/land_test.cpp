@@ -59,6 +59,23 @@ TEST_F(Land, VerticalWallAnswersOnlyTheSixWayProbe) {
     EXPECT_EQ(six.side[1].hit, 0u);
 }
 
+// A wall across z answers the six-way probe on z alone.
+TEST_F(Land, AWallAcrossZAnswersTheSixWayProbeOnZ) {
+    const VECTOR corners[4] = {{-100, -100, 7}, {100, -100, 7}, {-100, 100, 7}, {100, 100, 7}};
+    OBJECT* wall = realland::AddQuads(corners, 1);
+    realland::Build();
+    LandGroundQuery g{};
+    g.point = {0.0f, 0.0f, 0.0f};
+    EXPECT_EQ(GetLandObjectGround(&g, wall), 0);
+    LandSixQuery six{};
+    six.point = {0.0f, 0.0f, 0.0f};
+    ASSERT_EQ(ProbeLandObject6Dir(&six, wall), 1);
+    for (int side = 0; side < 5; ++side)
+        EXPECT_EQ(six.side[side].hit, 0u) << side;
+    EXPECT_EQ(six.side[5].hit, 1u);
+    EXPECT_EQ(six.side[5].coordinate, 7.0f);
+}
+
 struct StripSink {
     std::vector<int> order;
     const VECTOR* base;
@@ -111,14 +128,16 @@ TEST_F(Land, RaysSeeFrontFacesAndDoubleSidedBacks) {
         realland::Clear();
         realland::AddFloor(0.0f, 1, 100.0f, 0.0f, 0.0f, c.material);
         realland::Build();
-        LandRayQuery r{};
-        r.length = 0.0f;
-        r.origin = {10.0f, c.fromY, 10.0f};
-        r.direction = {0.0f, c.dirY, 0.0f};
-        EXPECT_EQ(RayCastLand(&r), int32_t(c.hit));
-        EXPECT_EQ(r.length, 400.0f);
-        if (c.hit) {
-            EXPECT_NEAR(r.distance, 50.0f, 1e-3f);
+        for (float length : {0.0f, 1000.0f}) { // both cast 400
+            LandRayQuery r{};
+            r.length = length;
+            r.origin = {10.0f, c.fromY, 10.0f};
+            r.direction = {0.0f, c.dirY, 0.0f};
+            EXPECT_EQ(RayCastLand(&r), int32_t(c.hit)) << length;
+            EXPECT_EQ(r.length, 400.0f) << length;
+            if (c.hit) {
+                EXPECT_NEAR(r.distance, 50.0f, 1e-3f);
+            }
         }
     }
     LandSegmentQuery s{};
