@@ -1,5 +1,6 @@
 // "TEST SHAPES" on a real OpenGL device: the test level's first act, played until the fade from black is
-// over, shows the chunk and basic models in their colours in the game's screenshot.
+// over, shows the chunk and basic models in their colours in the game's screenshot, the lit strip without
+// vertex colours included, and no texture archive or file of the stage is reported missing.
 #include "content/testlevel.h"
 #include "pngread.h"
 #include "render/Renderer.h"
@@ -9,7 +10,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -40,13 +43,24 @@ bool IsPrimary(uint32_t px, int channel) {
     return true;
 }
 
+// The lit strip's magenta (full red and blue, no green): neither the primaries' blends (red and blue add up
+// to at most one full channel between them) nor any other surface of the level gives it.
+bool IsLitStripMagenta(uint32_t px) {
+    const Rgb c = Split(px);
+    return c.r > 150 && c.b > 150 && c.g < 40;
+}
+
 TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
     // The child process runs this test from the top again: the path must be the same in both.
     const fs::path folder = fs::path(BRAKMOOR_BUILD_DIR) / "testhome" / "testshapes";
     fs::create_directories(folder);
     const std::string shot = (folder / "shot.png").string();
+    const std::string log = (folder / "debug.log").string();
     fs::remove(shot);
-    ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
+    fs::remove(log);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&shot, &log] {
+        // The child's debug output (standard error) goes to a file the test reads afterwards.
+        if (std::freopen(log.c_str(), "w", stderr) == nullptr) return false;
         Stage stage(StageSetup{.level = kTestLevel, .device = Device::OffscreenGL, .screenshot = shot});
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
@@ -61,6 +75,7 @@ TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
     // The 4:3 picture in the middle of the back buffer.
     const uint32_t left = w > h * 4 / 3 ? (w - h * 4 / 3) / 2 : 0;
     int primaries[3] = {};
+    int litStrip = 0;
     std::set<uint32_t> shades;
     for (uint32_t y = 0; y < h; ++y) {
         for (uint32_t x = left; x < w - left; ++x) {
@@ -68,12 +83,21 @@ TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
             shades.insert(p);
             for (int c = 0; c < 3; ++c)
                 primaries[c] += IsPrimary(p, c) ? 1 : 0;
+            litStrip += IsLitStripMagenta(p) ? 1 : 0;
         }
     }
     EXPECT_GT(primaries[0], 20) << "no red";
     EXPECT_GT(primaries[1], 20) << "no green";
     EXPECT_GT(primaries[2], 20) << "no blue";
     EXPECT_GT(shades.size(), 200u) << "lit and blended surfaces give many shades";
+    EXPECT_GT(litStrip, 200) << "the lit strip without vertex colours is drawn in its material's colour";
+
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const char* missing : {"texture archive not found", "the texture archive cannot be read",
+                                "the texture file cannot be read", "the palette cannot be read"})
+        EXPECT_EQ(text.str().find(missing), std::string::npos) << missing << "\n" << text.str();
 }
 
 } // namespace
