@@ -2,8 +2,8 @@
 // to the device in one 16.7 ms frame, on the null device (the back end's own work: decoding, lighting
 // layout, stream writes) and on the OpenGL device (Mesa's software renderer when headless: the same
 // plus the driver and the rasteriser). A frame draws the model 64 times and presents.
-// Run headless with SDL_VIDEODRIVER=offscreen; without an OpenGL context the second pair measures the
-// null device again and says so in its label.
+// Runs headless (SDL's offscreen driver unless SDL_VIDEODRIVER names another); without an OpenGL context
+// the second pair measures the null device again and says so in its label.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -122,6 +122,7 @@ struct Grid {
 class Rig {
   public:
     explicit Rig(bool null) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0); // headless unless the caller chose a driver
         if (null) setenv("GFX_FORCE_NULL", "1", 1);
         std::string error;
         ok_ = host::CreateWindow({"Brakmoor bench", 0, 0, 640, 480, true}, &error);
