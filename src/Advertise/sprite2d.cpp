@@ -116,22 +116,12 @@ void Draw(uint32_t id, const Texture& texture, float x, float y, float depth, fl
     DrawTexturedPolygon2DNoFog(g_state.vertex, 4, texture.globalIndex, blend);
 }
 
-// An untextured strip of four vertices over the rectangle, through the renderer's 2D primitives.
+// An untextured strip of four vertices over the rectangle, through the renderer's coloured 2D polygon.
 void DrawColouredRect(float x1, float y1, float x2, float y2, float depth, uint32_t argb, bool depthTest) {
-    struct Vertex {
-        float x, y, z, rhw;
-        uint32_t colour;
-    };
-    const float z = ComputeDepthValue(depth);
-    const float rhw = 1.0f / depth;
-    const Vertex v[4] = {
-        {x1, y1, z, rhw, argb}, {x1, y2, z, rhw, argb}, {x2, y1, z, rhw, argb}, {x2, y2, z, rhw, argb}};
-    Begin2DDraw();
-    ClearCurrentTexture();
+    const ColoredVertex2D v[4] = {
+        {x1, y1, depth, argb}, {x1, y2, depth, argb}, {x2, y1, depth, argb}, {x2, y2, depth, argb}};
     SetZEnable(depthTest ? 2 : 0);
-    SetAlphaBlend(!Opaque(argb));
-    Render2DPrimitive(kVertexFormatColored2D, kPrimitiveStrip, 2, v, sizeof(Vertex));
-    End2DDraw();
+    DrawColoredPolygon2D(v, 4, Opaque(argb) ? 0 : 1);
 }
 
 float ScaleX() {

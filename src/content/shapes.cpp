@@ -19,6 +19,15 @@ constexpr float kSide = 8.0f;
 // Strip flags: drawn from both sides; lighting ignored.
 constexpr uint32_t kDoubleSided = 0x1000;
 constexpr uint32_t kUnlit = 0x100;
+// The lit strip's own square: its vertex-cache entry, its place (above and right of the basic model, where
+// the test level's camera sees it clear of the rest), a normal tilted towards the light from above, and its
+// material's diffuse and ambient colours.
+constexpr uint16_t kLitSquare = 16;
+constexpr float kLitSquareX = 2.0f * kSide, kLitSquareY = 3.0f * kSide;
+constexpr float kLitSquareSide = 0.75f * kSide;
+constexpr float kLitSquareNormalY = 0.6f, kLitSquareNormalZ = 0.8f;
+constexpr uint32_t kLitStripDiffuse = 0xFFFF00FFu;
+constexpr uint32_t kLitStripAmbient = 0xFFC000C0u;
 
 int32_t Bits(float f) {
     int32_t i;
@@ -93,15 +102,22 @@ struct ChunkShapes {
 
 ChunkShapes* BuildChunkShapes() {
     static ChunkShapes s;
-    // Node 0: lit vertices without colours (type 41) at 0-3; a lit strip, an unlit textured strip, and a
-    // finely textured strip kept in slot 1 by a cache chunk.
+    // Node 0: lit vertices without colours (type 41) at 0-3, and a second square of them at 16-19; a lit
+    // strip on the second square (its own place on the screen, in a bright magenta that no blend of the
+    // other surfaces' colours gives), an unlit textured strip, and a finely textured strip kept in slot 1
+    // by a cache chunk.
     s.v[0].Begin(41, 0, 0, 4);
     for (const auto& c : kCorners)
         s.v[0].Put({c[0], c[1], 0, 0, 0, 1});
     s.v[0].End();
+    s.v[0].Begin(41, 0, kLitSquare, 4);
+    for (const auto& c : kCorners)
+        s.v[0].Put({c[0] / kSide * kLitSquareSide + kLitSquareX, c[1] / kSide * kLitSquareSide + kLitSquareY,
+                    0, 0, kLitSquareNormalY, kLitSquareNormalZ});
+    s.v[0].End();
     s.v[0].Finish();
-    s.p[0].Material(19, {0xFF30C040u, 0xFF404040u});
-    s.p[0].Strip(64, kDoubleSided, 0);
+    s.p[0].Material(19, {kLitStripDiffuse, kLitStripAmbient});
+    s.p[0].Strip(64, kDoubleSided, kLitSquare);
     s.p[0].Word(8 | 0x20u << 8); // texture 0, clamped in u
     s.p[0].Word(0);
     s.p[0].Material(17, {0xFFFFFFFFu});

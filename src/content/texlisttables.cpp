@@ -186,9 +186,13 @@ Tables& TheTables() {
 
 // A texture of the archive: a checkerboard of two colours taken from the archive's number and the
 // texture's, so every texture looks different.
-pw::Picture ArchivePicture(uint32_t archive, uint32_t texture) {
+CheckerColours CheckerOf(uint32_t archive, uint32_t texture) {
     const uint32_t a = 0xFF000000u | ((archive * 0x4F1BBCDCu + texture * 0x2545F491u) & 0x00FFFFFFu);
-    const uint32_t b = 0xFF000000u | (~a & 0x00FFFFFFu);
+    return {a, 0xFF000000u | (~a & 0x00FFFFFFu)};
+}
+
+pw::Picture ArchivePicture(uint32_t archive, uint32_t texture) {
+    const auto [a, b] = CheckerOf(archive, texture);
     pw::Picture p;
     p.width = p.height = kTextureSide;
     for (uint32_t y = 0; y < kTextureSide; ++y)
@@ -308,6 +312,13 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);
     return names;
+}
+
+CheckerColours ArchiveCheckerColours(const std::string& archive, uint32_t texture) {
+    const std::vector<std::string> names = TexListArchivesToWrite();
+    const auto it = std::find(names.begin(), names.end(), archive);
+    if (it == names.end()) return {0, 0};
+    return CheckerOf(static_cast<uint32_t>(it - names.begin()), texture);
 }
 
 bool WriteTexListArchives(const std::string& folder) {

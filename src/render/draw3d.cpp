@@ -214,6 +214,31 @@ void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, i
     Submit(c);
 }
 
+void DrawColoredPolygon2D(const ColoredVertex2D* vertices, int32_t n, int32_t blend) {
+    if (vertices == nullptr || n < 3) return;
+    DrawCall c = MakeCall(DrawOp::ColoredPolygon2D, vertices);
+    c.args[0] = n;
+    c.args[1] = blend;
+    // The first four vertices, three words each, and their colours.
+    for (int32_t i = 0; i < n && i < 4; ++i) {
+        c.vertices[3 * i] = vertices[i].x;
+        c.vertices[3 * i + 1] = vertices[i].y;
+        c.vertices[3 * i + 2] = vertices[i].z;
+        c.colors[i] = vertices[i].argb;
+    }
+    Submit(c);
+}
+
+void RenderLines2D(const Polygon2DRecord* polygon, float depth, int32_t flags) {
+    if (polygon == nullptr || polygon->count < 2) return;
+    DrawCall c = MakeCall(DrawOp::Lines2D, polygon);
+    c.args[0] = polygon->count;
+    c.args[1] = flags;
+    c.values[0] = depth;
+    KeepPoints(&c, polygon->points, polygon->colours, polygon->count);
+    Submit(c);
+}
+
 void Begin2DTexturedDraw(bool translucent) {
     g_state.textured2D = translucent ? 2 : 1;
     SetAlphaBlend(translucent);

@@ -103,6 +103,19 @@ struct TexturedVertex2D {
 void DrawTexturedPolygon2DByIndex(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex,
                                   int32_t mode);
 
+// An untextured 2D vertex: screen position, depth value (as ComputeDepthValue takes it) and colour.
+struct ColoredVertex2D {
+    float x, y, z;
+    uint32_t argb;
+};
+
+// n coloured 2D vertices as one untextured strip (nothing when n < 3); `blend` non-zero blends them.
+void DrawColoredPolygon2D(const ColoredVertex2D* vertices, int32_t n, int32_t blend);
+
+// The record's points as one 2D line strip (nothing below 2 points) at view depth `depth` (negative,
+// -1 nearest); flag 0x40 blends.
+void RenderLines2D(const Polygon2DRecord* polygon, float depth, int32_t flags);
+
 // Textured 2D rectangles in back-buffer pixels: begin (blended or not; texture addresses clamped), set
 // the colour (the texture is the bound one), draw rectangles, end.
 void Begin2DTexturedDraw(bool translucent);

@@ -26,6 +26,8 @@ enum class DrawOp : uint8_t {
     ClearTargets,
     PaletteLoad,
     PreparedPolygon3D,
+    ColoredPolygon2D,
+    Lines2D,
 };
 
 // The renderer's states as the entry points have set them.

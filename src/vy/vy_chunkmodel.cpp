@@ -107,7 +107,15 @@ void DecodePlain(uint32_t type, const int32_t* v, uint32_t offset, uint32_t coun
             continue;
         }
         TransformPoint(&e.normal, WordFloat(v + 3), WordFloat(v + 4), WordFloat(v + 5), world, 0.0f);
-        if (type == kVertexNormalColour) e.colour = static_cast<uint32_t>(v[6]);
+        if (type == kVertexNormalColour) {
+            e.colour = static_cast<uint32_t>(v[6]);
+        } else {
+            // A vertex without a colour is white, so that the colour pass (the constant colour added or
+            // put in place, as the game's draw settings usually ask) starts from it and not from whatever
+            // an earlier model left in the entry.
+            e.colour = kAbsentColour;
+            e.mark = 0;
+        }
     }
 }
 

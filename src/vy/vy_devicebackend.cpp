@@ -54,6 +54,12 @@ class DeviceDrawBackEnd final : public DrawBackEnd {
         case DrawOp::PreparedPolygon3D:
             DrawPreparedPolygon3DNow(static_cast<const PreparedVertex3D*>(c.object), a[0], a[1]);
             break;
+        case DrawOp::ColoredPolygon2D:
+            DrawColoredPolygon2DNow(static_cast<const ColoredVertex2D*>(c.object), a[0], a[1]);
+            break;
+        case DrawOp::Lines2D:
+            RenderLines2DNow(static_cast<const Polygon2DRecord*>(c.object), v[0], a[1]);
+            break;
         case DrawOp::PaletteLoad:
             // Palette banks are the texture table's; the load reaches it from the entry point.
             break;

@@ -362,6 +362,28 @@ void DrawTexturedPolygon2DByIndexNow(const TexturedVertex2D* vertices, int32_t n
     End2DDraw();
 }
 
+void DrawColoredPolygon2DNow(const ColoredVertex2D* vertices, int32_t n, int32_t blend) {
+    if (vertices == nullptr || n < 3) return;
+    SetAlphaBlend(blend != 0);
+    Begin2DDraw();
+    ClearCurrentTexture();
+    if (auto* v = Scratch<Screen2DVertex>(n)) {
+        for (int32_t i = 0; i < n; ++i)
+            v[i] = {vertices[i].x + 0.5f, vertices[i].y + 0.5f, ComputeDepthValue(vertices[i].z), 1.0f,
+                    vertices[i].argb};
+        Render2DPrimitiveNow(kVertexFormatColored2D, kKindTriangleStrip, n - 2, v, sizeof(Screen2DVertex));
+    }
+    End2DDraw();
+}
+
+void RenderLines2DNow(const Polygon2DRecord* record, float z, int32_t flags) {
+    if (record == nullptr) return;
+    SetAlphaBlend((flags & kFlagTranslucent) != 0);
+    Begin2DDraw();
+    DrawScreenLineStrip(record, DepthOf(z));
+    End2DDraw();
+}
+
 void DrawTexturedRect2DNow(float x, float y, float w, float h, float z, float u0, float v0, float u1,
                            float v1, uint32_t argb) {
     SetSpriteColor(argb);

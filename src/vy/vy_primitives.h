@@ -48,6 +48,8 @@ void RenderPolygon2DNow(const Polygon2DRecord* record, int32_t n, float z, int32
 int32_t RenderPolygon2DFanNow(const Polygon2DRecord* record, int32_t n, float z, int32_t flags);
 void DrawTexturedPolygon2DByIndexNow(const TexturedVertex2D* vertices, int32_t n, int32_t globalIndex,
                                      int32_t blend);
+void DrawColoredPolygon2DNow(const ColoredVertex2D* vertices, int32_t n, int32_t blend);
+void RenderLines2DNow(const Polygon2DRecord* record, float z, int32_t flags);
 void DrawTexturedRect2DNow(float x, float y, float w, float h, float z, float u0, float v0, float u1,
                            float v1, uint32_t argb);
 

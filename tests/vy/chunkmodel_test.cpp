@@ -256,5 +256,24 @@ TEST_F(ChunkModel, AddedConstantColourMarksAVertexOnce) {
     hxSetMaterialColor(none);
 }
 
+TEST_F(ChunkModel, VerticesWithoutColoursAreWhiteInTheColourPassNotWhatAnEarlierModelLeft) {
+    // An earlier model leaves a dark colour in entries 0-2.
+    VertexList earlier = VertexList{}.Chunk(
+        35, 0, 0,
+        {PosColour(0, 0, 0, 0xFF102030u), PosColour(1, 0, 0, 0xFF102030u), PosColour(0, 1, 0, 0xFF102030u)});
+    RenderChunkModel(earlier.End(), nullptr);
+    // The game's usual draw settings add the (here zero) constant colour: the colour pass.
+    hxSetControlFlags(kCtrlAddConstantColor);
+    VertexList v = VertexList{}.Chunk(41, 0, 0, {PosNormal(0, 0, 0), PosNormal(1, 0, 0), PosNormal(0, 1, 0)});
+    PolyList p = PolyList{}.Material(17, {0xFFFF00FFu}).Strip(64, 0, {{3, 0, 1, 2}});
+    RenderChunkModel(v.End(), p.End());
+    hxSetControlFlags(0);
+    ASSERT_EQ(Draws().size(), 1u);
+    const DrawRecord& d = Draws()[0];
+    EXPECT_EQ(d.format, 0x52u) << "lit, with the colour pass's colours";
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(U(d, i, 6), 0xFFFFFFFFu) << i;
+}
+
 } // namespace
 } // namespace vytest
