@@ -4,6 +4,8 @@
 // stand, run, jump, fall and landing actions; he starts again by the start when he strays.
 #include <benchmark/benchmark.h>
 
+#include "benchworld.h"
+
 #include <chrono>
 #include <cstring>
 
@@ -37,13 +39,7 @@ void Press(uint32_t buttons) {
 
 void BM_BrudoFrame(benchmark::State& state) {
     RunStartup();
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetLandState();
-    ClearDynamicLandPool();
-    InitLandPolyCache();
-    GetGameState() = GameStateWords{};
+    ResetBenchWorld();
     GetGameState().character = 3;
     ResetGravity();
     CameraTaskWork = nullptr;

@@ -3,6 +3,8 @@
 // them.
 #include <benchmark/benchmark.h>
 
+#include "benchworld.h"
+
 #include <chrono>
 #include <vector>
 
@@ -24,13 +26,7 @@ constexpr int kPerRow = 10;
 constexpr float kSpacing = 30.0f;
 
 void BM_FiftyEnemiesLandAndSearch(benchmark::State& state) {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetLandState();
-    ClearDynamicLandPool();
-    InitLandPolyCache();
-    GetGameState() = GameStateWords{};
+    ResetBenchWorld();
     LevelLandTables[0] = BuildTestLevelLand(0);
     SelectLandTable();
     ForceLandListRebuild();

@@ -3,6 +3,8 @@
 // logic and the collision pass on the test level's land, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
+#include "benchworld.h"
+
 #include <chrono>
 #include <vector>
 
@@ -31,14 +33,8 @@ Task* Place(TaskFunc load, VECTOR at, VECTOR params) {
 }
 
 void BM_SerpentAndFourUrchins(benchmark::State& state) {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetLandState();
-    ClearDynamicLandPool();
-    InitLandPolyCache();
+    ResetBenchWorld();
     InitCollisionLists();
-    GetGameState() = GameStateWords{};
     LevelLandTables[0] = BuildTestLevelLand(0);
     SelectLandTable();
     ForceLandListRebuild();

@@ -4,6 +4,8 @@
 // object), on the test level's act-0 land.
 #include <benchmark/benchmark.h>
 
+#include "benchworld.h"
+
 #include <chrono>
 #include <vector>
 
@@ -27,13 +29,7 @@ constexpr int kSweeps = 50;
 constexpr float kSweepRadius = 5.0f;
 
 void BM_LandUpdateAndFiftySweeps(benchmark::State& state) {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetLandState();
-    ClearDynamicLandPool();
-    InitLandPolyCache();
-    GetGameState() = GameStateWords{};
+    ResetBenchWorld();
     LevelLandTables[0] = BuildTestLevelLand(0);
     SelectLandTable();
     TaskWork camera{};

@@ -3,6 +3,8 @@
 // along the floor, falling under gravity, so the step meets ground, slopes, edges and walls.
 #include <benchmark/benchmark.h>
 
+#include "benchworld.h"
+
 #include <chrono>
 
 #include "collision/camera.h"
@@ -35,13 +37,7 @@ void Restart(int n) {
 }
 
 void BM_MoveStepEightPlayers(benchmark::State& state) {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetLandState();
-    ClearDynamicLandPool();
-    InitLandPolyCache();
-    GetGameState() = GameStateWords{};
+    ResetBenchWorld();
     ResetGravity();
     CameraTaskWork = nullptr;
     LevelLandTables[0] = BuildTestLevelLand(0);

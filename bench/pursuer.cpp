@@ -3,6 +3,8 @@
 // and one of the hand's flight and chain, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
+#include "benchworld.h"
+
 #include <chrono>
 
 #include "collision/dynamicland.h"
@@ -23,14 +25,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kLirra = 5;
 
 void BM_PursuerChasingWithRayAndHand(benchmark::State& state) {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetLandState();
-    ClearDynamicLandPool();
-    InitLandPolyCache();
+    ResetBenchWorld();
     SetPendingLogicSteps(1); // logic only: the draws return at once
-    GetGameState() = GameStateWords{};
     GetGameState().character = kLirra;
     LevelLandTables[0] = BuildTestLevelLand(0);
     SelectLandTable();

@@ -3,6 +3,8 @@
 // of them query the floor under them; a player stands among them and the camera is near.
 #include <benchmark/benchmark.h>
 
+#include "benchworld.h"
+
 #include <chrono>
 
 #include "collision/camera.h"
@@ -26,13 +28,7 @@ constexpr int kPerRow = 20;
 constexpr float kSpacing = 15.0f;
 
 void BM_ThreeHundredRingsOneStep(benchmark::State& state) {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetLandState();
-    ClearDynamicLandPool();
-    InitLandPolyCache();
-    GetGameState() = GameStateWords{};
+    ResetBenchWorld();
     InitCollisionLists();
     ResetRingGroundPhase();
     LevelLandTables[0] = BuildTestLevelLand(0);

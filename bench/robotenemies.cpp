@@ -3,6 +3,8 @@
 // a share of the 16.7 ms frame. One iteration is one sortie: from the dive to the pods' end.
 #include <benchmark/benchmark.h>
 
+#include "benchworld.h"
+
 #include <chrono>
 
 #include "collision/collisionpass.h"
@@ -52,14 +54,8 @@ int PodsOut(Task* robot) {
 
 // The scene with the robot on the last frame of its loop, 200 above the lift, facing player 0.
 Task* SetUpScene() {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetLandState();
-    ClearDynamicLandPool();
-    InitLandPolyCache();
+    ResetBenchWorld();
     InitCollisionLists();
-    GetGameState() = GameStateWords{};
     LevelLandTables[0] = BuildTestLevelLand(0);
     SelectLandTable();
     ForceLandListRebuild();

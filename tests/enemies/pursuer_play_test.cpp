@@ -9,6 +9,7 @@
 #include "player/lirrasupport.h"
 #include "player/playertables.h"
 #include "stageharness.h"
+#include "steer.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -19,34 +20,12 @@ namespace {
 
 using stageharness::Stage;
 using stageharness::StageSetup;
+using stageharness::SteerFrame;
+using stageharness::SteerUntil;
 
 constexpr int kWait = 220; // the title card and the fade
-constexpr float kStick = 127.0f;
 // The volumes are boxes small enough that their corners lie within this of the centre.
 constexpr float kBoxReach = 76.0f;
-
-// One frame with the stick pointed from player 0 toward the point, as seen from the camera.
-void SteerFrame(Stage& stage, const VECTOR& to) {
-    const TaskWork* p = PlayerTaskWorks[0];
-    int16_t sx = 0, sy = 0;
-    if (p != nullptr && CameraTaskWork != nullptr) {
-        float fx = p->position.x - CameraTaskWork->position.x,
-              fz = p->position.z - CameraTaskWork->position.z;
-        const float fl = std::sqrt(fx * fx + fz * fz);
-        float dx = to.x - p->position.x, dz = to.z - p->position.z;
-        const float dl = std::sqrt(dx * dx + dz * dz);
-        if (fl > 0.001f && dl > 0.001f) {
-            fx /= fl, fz /= fl, dx /= dl, dz /= dl;
-            const float ahead = dx * fx + dz * fz;
-            const float right = dx * -fz + dz * fx;
-            const float m = std::fmax(std::fabs(ahead), std::fabs(right));
-            sx = static_cast<int16_t>(right / m * kStick);
-            sy = static_cast<int16_t>(-ahead / m * kStick);
-        }
-    }
-    host::InstallPadScript({host::PadScriptStep{1, 0, sx, sy}});
-    stage.Step(1);
-}
 
 bool RobotLives() {
     VECTOR at{};

@@ -9,6 +9,7 @@
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stagemode.h"
+#include "steer.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -21,42 +22,10 @@ namespace {
 
 using stageharness::Stage;
 using stageharness::StageSetup;
+using stageharness::SteerFrame;
+using stageharness::SteerUntil;
 
 constexpr int kWait = 220; // the title card and the fade
-constexpr float kStick = 127.0f;
-
-// One frame with the stick pointed from player 0 toward the point (camera-relative: up is the camera's
-// look direction), and the jump button when asked.
-void SteerFrame(Stage& stage, const VECTOR& to, uint32_t buttons = 0) {
-    const TaskWork* p = PlayerTaskWorks[0];
-    int16_t sx = 0, sy = 0;
-    if (p != nullptr && CameraTaskWork != nullptr) {
-        float fx = p->position.x - CameraTaskWork->position.x,
-              fz = p->position.z - CameraTaskWork->position.z;
-        const float fl = std::sqrt(fx * fx + fz * fz);
-        float dx = to.x - p->position.x, dz = to.z - p->position.z;
-        const float dl = std::sqrt(dx * dx + dz * dz);
-        if (fl > 0.001f && dl > 0.001f) {
-            fx /= fl, fz /= fl, dx /= dl, dz /= dl;
-            const float ahead = dx * fx + dz * fz;  // along the look direction
-            const float right = dx * -fz + dz * fx; // along the camera's right
-            const float m = std::fmax(std::fabs(ahead), std::fabs(right));
-            sx = static_cast<int16_t>(right / m * kStick);
-            sy = static_cast<int16_t>(-ahead / m * kStick);
-        }
-    }
-    host::InstallPadScript({host::PadScriptStep{1, buttons, sx, sy}});
-    stage.Step(1);
-}
-
-// Steers toward the point until `done` holds or the frames run out; true when it held.
-bool SteerUntil(Stage& stage, const VECTOR& to, int frames, const std::function<bool()>& done) {
-    for (int i = 0; i < frames; ++i) {
-        SteerFrame(stage, to);
-        if (done()) return true;
-    }
-    return false;
-}
 
 TEST(PompellPlay, Character5RunsThroughTheMirrorHallAndBackIntoThePark) {
     Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 5});

@@ -14,6 +14,7 @@
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/pompellgames.h"
+#include "steer.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -25,41 +26,11 @@ namespace {
 
 using stageharness::Stage;
 using stageharness::StageSetup;
+using stageharness::SteerFrame;
+using stageharness::SteerUntil;
 
 constexpr int kWait = 220; // the title card and the fade
-constexpr float kStick = 127.0f;
 constexpr uint32_t kJumpButton = 0x4;
-
-// One frame with the stick pointed from player 0 toward the point as seen from the camera.
-void SteerFrame(Stage& stage, const VECTOR& to, uint32_t buttons = 0) {
-    const TaskWork* p = PlayerTaskWorks[0];
-    int16_t sx = 0, sy = 0;
-    if (p != nullptr && CameraTaskWork != nullptr) {
-        float fx = p->position.x - CameraTaskWork->position.x,
-              fz = p->position.z - CameraTaskWork->position.z;
-        const float fl = std::sqrt(fx * fx + fz * fz);
-        float dx = to.x - p->position.x, dz = to.z - p->position.z;
-        const float dl = std::sqrt(dx * dx + dz * dz);
-        if (fl > 0.001f && dl > 0.001f) {
-            fx /= fl, fz /= fl, dx /= dl, dz /= dl;
-            const float ahead = dx * fx + dz * fz;
-            const float right = dx * -fz + dz * fx;
-            const float m = std::fmax(std::fabs(ahead), std::fabs(right));
-            sx = static_cast<int16_t>(right / m * kStick);
-            sy = static_cast<int16_t>(-ahead / m * kStick);
-        }
-    }
-    host::InstallPadScript({host::PadScriptStep{1, buttons, sx, sy}});
-    stage.Step(1);
-}
-
-bool SteerUntil(Stage& stage, const VECTOR& to, int frames, const std::function<bool()>& done) {
-    for (int i = 0; i < frames; ++i) {
-        SteerFrame(stage, to);
-        if (done()) return true;
-    }
-    return false;
-}
 
 float Flat(const VECTOR& a, const VECTOR& b) {
     return std::hypot(a.x - b.x, a.z - b.z);
