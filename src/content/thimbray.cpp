@@ -17,6 +17,7 @@ constexpr uint32_t kGrassColour = 0xFF5E8A3Eu;
 constexpr uint32_t kPathColour = 0xFF9A8A64u;
 constexpr uint32_t kLedgeColour = 0xFF7C7468u;
 constexpr float kTile = 100.0f; // every rectangle stays within the land probes' reach
+static_assert(kThimbrayGapWidth == kTile, "act 0's gaps are one column of tiles");
 constexpr float kValleyHalfWidth = 260.0f;
 constexpr float kCourseHalfWidth = 200.0f;
 constexpr float kPadHalf = 300.0f;
@@ -57,6 +58,8 @@ class TileLand {
             for (float z = z0; z < at.z + half; z += kTile)
                 Add(x, z, at.y, colour);
     }
+    // Leaves the grid's column of tiles at [x, x + kTile) empty, for every corridor and pad added later.
+    void Gap(float x) { gaps_.push_back(static_cast<int32_t>(std::lround(x / kTile))); }
     // A rectangle outside the grid (its own entry); returns its index.
     size_t Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
         rects_.push_back(LandRect{x0, z0, x1, z1, y, colour, kGround});
@@ -70,13 +73,17 @@ class TileLand {
   private:
     void Add(float x, float z, float y, uint32_t colour) {
         // Courses may pass over one another: a cell is taken once per height.
-        const Key key{static_cast<int32_t>(std::lround(x / kTile)),
-                      static_cast<int32_t>(std::lround(z / kTile)), static_cast<int32_t>(std::lround(y))};
+        const int32_t column = static_cast<int32_t>(std::lround(x / kTile));
+        for (int32_t g : gaps_)
+            if (g == column) return;
+        const Key key{column, static_cast<int32_t>(std::lround(z / kTile)),
+                      static_cast<int32_t>(std::lround(y))};
         if (!used_.insert(key).second) return;
         rects_.push_back(LandRect{x, z, x + kTile, z + kTile, y, colour, kGround});
     }
     using Key = std::tuple<int32_t, int32_t, int32_t>;
     std::set<Key> used_;
+    std::vector<int32_t> gaps_;
     std::vector<LandRect> rects_;
 };
 
@@ -92,6 +99,8 @@ LANDTABLE* BuildAct(int32_t act) {
     land.Pad(kThimbrayQ408Starts[act], kPadHalf, kLedgeColour);
     switch (act) {
     case 0: {
+        land.Gap(kThimbrayHangingGapX);
+        land.Gap(kThimbrayBreakingGapX);
         land.Corridor(Along(kThimbrayStartAct0, -kBehindStart), kThimbrayValleyBend, kValleyHalfWidth,
                       kGrassColour);
         const float bx = kValleyEnd.x - kThimbrayValleyBend.x, bz = kValleyEnd.z - kThimbrayValleyBend.z;

@@ -1,9 +1,9 @@
 // The built-in content of level 2, the valley of strong winds: the land of its three acts, its skies, the
 // whirlwind and what it tears away, and the goal gem. Act 0 is a valley floor from the start along +x,
-// then bending down toward the whirlwind's end point; act 1 a ledge at the foot of a rising wind stream;
-// act 2 a course straight ahead to the gem, with a lower course for character 2's race and, far off, two land
-// pieces drawn by display group (masks 1 and 2). Every character's start stands on land. Built once, kept
-// for the process.
+// across two gaps spanned by bridges, then bending down toward the whirlwind's end point; act 1 a ledge at
+// the foot of a rising wind stream; act 2 a course straight ahead to the gem, with a lower course for
+// character 2's race and, far off, two land pieces drawn by display group (masks 1 and 2). Every
+// character's start stands on land. Built once, kept for the process.
 #pragma once
 #include <cstdint>
 
@@ -33,6 +33,13 @@ inline constexpr float kThimbrayForwardArm = 2400.0f;
 inline constexpr float kThimbrayAct2Run = 1400.0f;
 // The unit direction of the forward arms.
 inline constexpr VECTOR kThimbrayForward{-0.70710678f, 0.0f, -0.70710678f};
+// Two gaps cut across the valley's +x arm, each one land tile wide, the full width of the arm: a hanging
+// bridge "O TURI1" spans the first, a breaking bridge "O TURIBR" the second (both decks 101.81 long, laid
+// along +x from just short of the gap's near edge at the start's height).
+inline constexpr float kThimbrayHangingGapX = 1500.0f;
+inline constexpr float kThimbrayBreakingGapX = 2300.0f;
+inline constexpr float kThimbrayGapWidth = 100.0f;
+inline constexpr float kThimbrayBridgeOverlap = 0.9f;
 
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildThimbrayLand(int32_t act);

@@ -205,21 +205,26 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         };
         const Placed kValley[] = {
             {"O KAZAMI", 150.0f, 180.0f, 6.0f, 0.0f},     {"O SAKUC", 250.0f, 180.0f, 2.0f, 0.0f},
-            {"O HANEA", 350.0f, 180.0f, 4.0f, 0.0f},      {"O HANEB", 450.0f, 180.0f, 3.0f, 0.0f},
+            {"O HANEA", 400.0f, 180.0f, 4.0f, 0.0f},      {"O HANEB", 450.0f, 180.0f, 3.0f, 0.0f},
             {"O HASIE", 550.0f, 180.0f, 2.0f, 0.0f},      {"O GATE", 650.0f, 200.0f, 2.0f, 3.0f},
             {"O TREEM", 800.0f, 200.0f, 0.5f, 0.0f},      {"O YURE", 900.0f, 200.0f, 0.5f, 0.0f},
             {"O_TANPOPO", 950.0f, 150.0f, 0.0f, 0.0f},    {"O POPO", 1000.0f, 150.0f, 0.0f, 0.0f},
             {"O BALL", 1050.0f, 150.0f, 3.0f, 0.0f},      {"O WASI", 1100.0f, 0.0f, 0.0f, 40.0f},
-            {"O HANAA", 150.0f, -180.0f, 0.0f, 0.0f},     {"O HANAB", 200.0f, -180.0f, 0.0f, 0.0f},
-            {"O GRFLOWERA", 250.0f, -180.0f, 0.0f, 0.0f}, {"O GRFLOWERB", 300.0f, -180.0f, 0.0f, 0.0f},
-            {"O_CUBES", 350.0f, -180.0f, 0.0f, 0.0f},     {"O_CUBEM", 400.0f, -180.0f, 0.0f, 0.0f},
-            {"O_CUBEL", 450.0f, -180.0f, 0.0f, 0.0f},     {"O TATES", 550.0f, -190.0f, 0.0f, 0.0f},
+            {"O HANAA", 100.0f, -180.0f, 0.0f, 0.0f},     {"O HANAB", 150.0f, -180.0f, 0.0f, 0.0f},
+            {"O GRFLOWERA", 200.0f, -180.0f, 0.0f, 0.0f}, {"O GRFLOWERB", 250.0f, -180.0f, 0.0f, 0.0f},
+            {"O_CUBES", 400.0f, -180.0f, 0.0f, 0.0f},     {"O_CUBEM", 450.0f, -180.0f, 0.0f, 0.0f},
+            {"O_CUBEL", 500.0f, -180.0f, 0.0f, 0.0f},     {"O TATES", 550.0f, -190.0f, 0.0f, 0.0f},
             {"O TATEL", 650.0f, -190.0f, 0.0f, 0.0f},     {"O GRASS", 720.0f, -180.0f, 0.0f, 0.0f},
             {"O ISHIA", 780.0f, -180.0f, 0.0f, 0.0f},     {"O ISHIB", 830.0f, -180.0f, 0.0f, 0.0f},
             {"O SAKUA", 880.0f, -200.0f, 0.0f, 0.0f},     {"O SAKUB", 930.0f, -200.0f, 0.0f, 0.0f},
         };
         for (const Placed& p : kValley)
             rows.push_back(Row(p.name, {s.x + p.along, s.y, s.z + p.across}, p.sx, p.sy));
+        // The bridges over the arm's two gaps, along +x on the arm's middle line; the furniture keeps off
+        // the gaps.
+        const float overlap = kThimbrayBridgeOverlap;
+        rows.push_back(Row("O TURI1", {kThimbrayHangingGapX - overlap, s.y, s.z}));
+        rows.push_back(Row("O TURIBR", {kThimbrayBreakingGapX - overlap, s.y, s.z}));
         // Above the valley's bend: a floating islet, a flower that turns slowly, and the land pieces.
         const VECTOR& b = kThimbrayValleyBend;
         rows.push_back(Row("O_UKISIM", {b.x, b.y + 160.0f, b.z}));
