@@ -252,6 +252,13 @@ void ForgetSpritePools() {
     ForgetAllPoolHandles();
 }
 
+int32_t SpriteTaskIndex(const SpriteTask* task) {
+    if (task == nullptr || State.tasks == nullptr || task < State.tasks ||
+        task >= State.tasks + State.capacity)
+        return -1;
+    return static_cast<int32_t>(task - State.tasks);
+}
+
 uint32_t GetFreeSpriteTaskCount() {
     return State.freeCount;
 }

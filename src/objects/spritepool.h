@@ -96,6 +96,10 @@ SpriteTask* CreateSpriteTask(SpritePool* pool, SpriteExec exec);
 // Ends the record (exec := null); it stays linked until the next run pass. Execs end themselves so.
 void FreeSpriteTask(SpriteTask* task);
 
+// The record's place in the stock InitSpriteTaskPool recorded (0 .. capacity - 1); -1 for a record that is
+// not one of the stock's. Spawners keep per-record data of their own by it.
+int32_t SpriteTaskIndex(const SpriteTask* task);
+
 // The bias later CreateSpriteTask calls copy into their records; callers set it back to 0.
 void SetSpriteDepthBias(float bias);
 
