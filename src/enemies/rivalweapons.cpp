@@ -526,14 +526,16 @@ void CreateRivalSparks(const VECTOR* point) {
     PlaySE3D(kSparkSound, nullptr, 1, 0, point->x, point->y, point->z);
 }
 
-void TurnTowardsPointXZ(const VECTOR* point, Task* robot, int32_t step) {
+float TurnTowardsPointXZ(const VECTOR* point, Task* robot, int32_t step) {
     TaskWork* w = robot->work;
     const float dx = w->position.x - point->x, dz = w->position.z - point->z;
     const int32_t wanted = -Angle(dz, dx);
     int32_t d = DiffAngle(w->angle.y, wanted);
     d = d < -step ? -step : d > step ? step : d;
     w->angle.y = (w->angle.y + d) & 0xFFFF;
-    if (RivalRobotWork* r = GetRivalRobotWork(robot)) r->targetDistance = dx * dx + dz * dz;
+    const float distanceSq = dx * dx + dz * dz;
+    if (RivalRobotWork* r = GetRivalRobotWork(robot)) r->targetDistance = distanceSq;
+    return distanceSq;
 }
 
 void AddForwardVelocity(VECTOR* velocity, int32_t heading, float speed) {
