@@ -164,8 +164,9 @@ const CollisionShape kShapes[2] = {
     {0, ShapeSphere, 0x02, 0xE8, 0x400, {0.0f, -8.0f, 0.0f}, 4.0f, 4.0f, 0.65f, 0.0f, {0, 0, 0}},
 };
 
-const SpriteEffectParams kDamageSmoke = {0.5f, 0.03f, 0.19f, 0.05f, 0.025f, {},
-                                         {},   1.0f,  0.28f, 0.28f, 0.35f};
+// The puffs keep a pointer to their record and read its rates while they live: the record is the
+// module's own, each puff writing its position into it.
+SpriteEffectParams g_damageSmoke = {0.5f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 1.0f, 0.28f, 0.28f, 0.35f};
 
 // The body's action table: the rival robots' body and motions (the same model), this battle's rows.
 ActionEntry* ActionTable() {
@@ -262,9 +263,8 @@ void Q407JetDust(const TaskWork* w, const Q407Work* r) {
 
 void Q407EmitDamageSmoke(const Q407Work* r) {
     for (const VECTOR& at : r->smokePoints) {
-        SpriteEffectParams p = kDamageSmoke;
-        p.position = at;
-        CreateSmokeEx(&p);
+        g_damageSmoke.position = at;
+        CreateSmokeEx(&g_damageSmoke);
     }
 }
 

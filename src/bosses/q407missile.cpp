@@ -59,7 +59,9 @@ static_assert(std::is_standard_layout_v<Q407Missile> && offsetof(Q407Missile, he
 
 const CollisionShape kShape = {0,    ShapeSphere, 0x70,  0xEA, 0x800400, {0.0f, 0.0f, 0.0f},
                                2.5f, 4.0f,        0.65f, 0.0f, {0, 0, 0}};
-const SpriteEffectParams kExhaust = {0.7f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 1.0f, 0.56f, 0.56f, 0.7f};
+// The puffs keep a pointer to their record and read its rates while they live: the record is the
+// module's own, each puff writing its position into it.
+SpriteEffectParams g_exhaust = {0.7f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 1.0f, 0.56f, 0.56f, 0.7f};
 
 Q407Missile* Missile(const Task* task) {
     if (task == nullptr || task->work == nullptr || task->work4 == nullptr ||
@@ -144,9 +146,8 @@ void Q407MissileExhaust(const TaskWork* w) {
     hxRotateX(nullptr, w->angle.x);
     hxTransformVector(nullptr, &back, &back);
     hxPopMatrix1();
-    SpriteEffectParams p = kExhaust;
-    p.position = VECTOR{w->position.x + back.x, w->position.y + back.y, w->position.z + back.z};
-    CreateSmokeAdditiveEx(&p);
+    g_exhaust.position = VECTOR{w->position.x + back.x, w->position.y + back.y, w->position.z + back.z};
+    CreateSmokeAdditiveEx(&g_exhaust);
 }
 
 void Q407MissileDisplay(Task* task) {
