@@ -106,10 +106,18 @@ constexpr VECTOR kWaypointPoints[kWaypoints] = {
 constexpr VECTOR kFightCameraPoint{20.0f, 70.0f, 133.0f};
 constexpr float kCameraReach = 40.0f;
 
-constexpr LevelFogRecord kFog{-460.0f, 6819.0f, 0xFF25301Eu, 1};
-constexpr float kClipNear = -1.0f, kClipFar = -500.0f;
+// Act 0's view, one row per detail setting (the three are alike).
+struct ViewRow {
+    LevelFogRecord fog;
+    float clipNear, clipFar;             // the level's clip pair
+    float backgroundNear, backgroundFar; // the background's, before its margin
+    VECTOR scale;
+};
+constexpr int32_t kDetailRows = 3;
+constexpr ViewRow kViewRow{
+    {-460.0f, 6819.0f, 0xFF25301Eu, 1}, -1.0f, -500.0f, -1.0f, -500.0f, {1.0f, 1.0f, 1.0f}};
+constexpr ViewRow kViewRows[kDetailRows] = {kViewRow, kViewRow, kViewRow};
 constexpr float kBackgroundFarMargin = 1000.0f;
-constexpr VECTOR kViewScale{1.0f, 1.0f, 1.0f};
 
 constexpr int32_t kBattleMusic = 11;
 constexpr float kDeathHeight = -10.0f;
@@ -244,13 +252,13 @@ void SuspendFogCallback(Task*) {
 }
 
 void Q407SetFog() {
-    (void)ClipLevel; // act 0's three detail rows are one
-    LevelFog = kFog;
-    StageViewSettings.clipNear = kClipNear;
-    StageViewSettings.clipFar = kClipFar;
-    StageViewSettings.skyClipNear = kClipNear;
-    StageViewSettings.skyClipFar = kClipFar - kBackgroundFarMargin;
-    StageViewSettings.skyScale = kViewScale;
+    const ViewRow& row = kViewRows[std::clamp(ClipLevel, 0, kDetailRows - 1)];
+    LevelFog = row.fog;
+    StageViewSettings.clipNear = row.clipNear;
+    StageViewSettings.clipFar = row.clipFar;
+    StageViewSettings.skyClipNear = row.backgroundNear;
+    StageViewSettings.skyClipFar = row.backgroundFar - kBackgroundFarMargin;
+    StageViewSettings.skyScale = row.scale;
 }
 
 void FightCamera(TaskWork* w) {

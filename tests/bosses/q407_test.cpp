@@ -9,6 +9,7 @@
 #include "bosses/q407.h"
 #include "bosses/q407missile.h"
 #include "enemies/enemy.h"
+#include "lib3d/levelfog.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
 #include "stagemode.h"
@@ -99,6 +100,11 @@ TEST_F(Q407Battle, TheOrbitIntroLeadsToAMissileThatEndsOnTheStandingPlayer) {
         ++introFrames;
     }
     EXPECT_GE(introFrames, 240) << "the orbit turns a quarter in 240 frames";
+    // The master set the arena's fog and clips before the boss came.
+    EXPECT_EQ(LevelFog.farZ, 6819.0f);
+    EXPECT_EQ(LevelFog.colour, 0xFF25301Eu);
+    EXPECT_EQ(StageViewSettings.clipFar, -500.0f);
+    EXPECT_EQ(StageViewSettings.skyClipFar, -1500.0f);
     stage_->Step(1);
     EXPECT_EQ(stage_->Last().bossMode, Q407ModeMissiles) << stage_->Last().text;
 
@@ -120,9 +126,9 @@ TEST_F(Q407Battle, TheOrbitIntroLeadsToAMissileThatEndsOnTheStandingPlayer) {
     EXPECT_EQ(GetQ407MissileLife(FindMissile()), -1) << "no missile left";
 }
 
-TEST_F(Q407Battle, AHitCountsOnceAndNotAgainWhileTheBossReels) {
+TEST_F(Q407Battle, AHitWhileTheBossHoversCountsOnceAndNotAgainWhileItReels) {
     PastIntro();
-    ASSERT_TRUE(StepUntil([this] { return Vulnerable(); }, 300, true));
+    ASSERT_TRUE(StepUntil([this] { return Vulnerable() && boss_->work->mode == Q407ModeHover; }, 3000, true));
     Hit();
     stage_->Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 2.0f) << stage_->Last().text;
