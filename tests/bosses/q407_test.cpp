@@ -8,6 +8,7 @@
 #include "Advertise/debugselect.h"
 #include "bosses/q407.h"
 #include "bosses/q407missile.h"
+#include "collision/camerastate.h"
 #include "enemies/enemy.h"
 #include "lib3d/levelfog.h"
 #include "player/playertables.h"
@@ -107,6 +108,14 @@ TEST_F(Q407Battle, TheOrbitIntroLeadsToAMissileThatEndsOnTheStandingPlayer) {
     EXPECT_EQ(StageViewSettings.skyClipFar, -1500.0f);
     stage_->Step(1);
     EXPECT_EQ(stage_->Last().bossMode, Q407ModeMissiles) << stage_->Last().text;
+    // The fight camera: at its point, aimed between the player and the boss.
+    stage_->Step(2);
+    EXPECT_NEAR(CamWork.position.x, 20.0f, 0.01f);
+    EXPECT_NEAR(CamWork.position.y, 70.0f, 0.01f);
+    EXPECT_NEAR(CamWork.position.z, 133.0f, 0.01f);
+    const VECTOR& p = PlayerTaskWorks[0]->position;
+    EXPECT_NEAR(std::hypot(CamWork.target.x - p.x, CamWork.target.z - p.z), 40.0f, 2.0f)
+        << "half the way to the boss, at most 40";
 
     // One missile leaves; the word reads 1 until it reaches the player, who stands where he started.
     ASSERT_TRUE(StepUntil([this] { return stage_->Last().bossWord == 1; }, 200));
