@@ -5,6 +5,7 @@
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
 #include "bosses/bossstate.h"
+#include "bosses/q407.h"
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -63,6 +64,7 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[4] = RastovinBackgroundInit;
     t.master[5] = KaldrethMasterExec;
     t.background[5] = KaldrethBackgroundExec;
+    t.master[24] = Q407BossMaster; // no background task
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
         t.master[level] = QMFieldMasterExec;
         t.background[level] = QMFieldBackgroundExec;

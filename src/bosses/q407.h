@@ -1,10 +1,90 @@
-// The first Q-407 battle (level 24): the two steering routines that the rival robots' code and the
-// battle's missiles share. Angles are 16-bit units in 32-bit words. Game thread only; no clock, no
-// random numbers.
+// The first Q-407 battle (level 24): character 6 against the elder robot on a small walled arena. The
+// level master starts the fog, the boss and the music; the boss hops and flies between three landing
+// points, fires one homing missile at a time (q407missile.h), takes three lock-on hits and collapses into
+// the stage clear. Also the two steering routines that the rival robots' code and the battle's missiles
+// share. Angles are 16-bit units in 32-bit words. Random numbers come from the game generator; nothing
+// reads the clock. Game thread only.
 #pragma once
 #include <cstdint>
 
+#include "lib3d/action.h"
+#include "lib3d/types.h"
+
 struct Task;
+struct TaskWork;
+struct CameraParam;
+
+// Boss flags.
+enum : uint32_t {
+    Q407JetFlame = 0x01,
+    Q407HeadFollows = 0x02,
+    Q407Gravity = 0x04,
+    Q407Invulnerable = 0x08, // lock-ons are dropped, hits are not counted
+    Q407DamageSmoke = 0x10,
+    Q407Sparks = 0x20,
+    Q407OnFloor = 0x40,
+};
+
+// Boss modes (the TaskWork mode byte).
+enum : uint8_t {
+    Q407ModeIntro = 0,
+    Q407ModeHover = 1,
+    Q407ModeHop = 2,
+    Q407ModeFly = 3,
+    Q407ModeLand = 4,
+    Q407ModeDamaged = 5,
+    Q407ModeMissiles = 6,
+    Q407ModeDefeat = 7,
+};
+inline constexpr uint8_t kQ407ExitStep = 0xFF;
+
+// The boss's record (TaskWork user0, game heap): the motion controller first.
+struct Q407Work {
+    MotionCtrl ctrl;
+    float hitPoints; // 3 at creation and at the intro
+    int32_t frameCounter;
+    int32_t waitTimer; // the hover mode's countdown
+    uint32_t flags;    // Q407* flags
+    int32_t requestedMode;
+    int32_t previousMode;
+    int32_t waypoint; // 0..2
+    int32_t headTurn;
+    int32_t pitchRate;
+    float floorHeight;      // ground under the boss clamped to 0..40, + 14
+    float heightAboveFloor; // y - floor height
+    float steeringDistance; // squared, horizontal, to the last steering target
+    VECTOR previousPosition;
+    VECTOR velocity;
+    VECTOR sparkPoint, smokePoints[2];
+    VECTOR launcherPoints[2], launcherDirections[2];
+    int32_t bobPhase;
+    float bobOffset;
+};
+
+// The battle's shared words.
+struct Q407Battle {
+    int32_t missileCount; // missiles alive: 0 from the intro, -1 from the defeat on
+    Q407Work* boss;       // the boss the head-node callback turns, or null
+    TaskWork* bossWork;   // its work (the missiles' owner collision), or null
+    const VECTOR* cameraTarget;
+    VECTOR cameraPoint;
+};
+extern Q407Battle Q407BattleBlock;
+
+// The level master of level 24: fog, boss, music once no cutscene plays; its destructor suspends the fog.
+void Q407BossMaster(Task* task);
+// The boss task (level 2); null when no task or record could be had.
+Task* CreateQ407Boss();
+void Q407BossExec(Task* task);
+void Q407BossDisplay(Task* task);
+void Q407BossDestroy(Task* task);
+// The boss's record, or null for a task that is not the boss.
+Q407Work* GetQ407Work(const Task* task);
+
+// The fight camera: from the camera point, aimed at player 1 plus half the way to the target (that half
+// at most 40 long).
+void Q407SetCamera(const VECTOR* target, const VECTOR& cameraPoint);
+void Q407CameraFunc(CameraParam* param);
 
 // One damped step of an angle back to rest at 0: d := DiffAngle(angle, 0) clamped to -182..182;
 // rate += trunc(d - 0.2 x rate); angle += rate; both become 0 once |rate| < 91 and |angle| < 91.

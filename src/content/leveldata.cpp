@@ -2,6 +2,7 @@
 
 #include "content/kaldreth.h"
 #include "content/pompell.h"
+#include "content/q407arena.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
 #include "content/testlevel.h"
@@ -57,6 +58,7 @@ const StartPosition kQ408Starts[] = {
     {kThimbrayLevel, 1, kThimbrayQ408Starts[1], 0},
     {kThimbrayLevel, 2, kThimbrayQ408Starts[2], 0},
     {kKaldrethLevel, 1, kKaldrethStartAct1, 0}, // down from here to the rival robot's arena
+    {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};

@@ -5,6 +5,7 @@
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/pompell.h"
+#include "content/q407arena.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
 #include "content/testlevel.h"
@@ -100,8 +101,9 @@ void FillLevelLandTables() {
         for (int32_t act = 0; act < kLandTableActs; ++act)
             Slot(level, act) = nullptr;
     Slot(15, 0) = ModuleLand(t.LANDTABLEBOSSNYRU0, kBoss, "___LANDTABLEBOSSNYRU0", 0);
-    for (int32_t level : {16, 17, 19, 20, 21, 22, 24})
+    for (int32_t level : {16, 17, 19, 20, 21, 22})
         Slot(level, 0) = LinkedArena(level, 0);
+    Slot(kQ407Level, 0) = BuildQ407ArenaLand();
     Slot(23, 0) = BuildLandWithLeadingCopies(LinkedArena(23, 0), 50, 4);
     Slot(25, 0) = BuildLandWithLeadingCopies(LinkedArena(25, 0), 50, 4);
     Slot(10, 1) = BuildLandWithLeadingCopies(LinkedArena(10, 1), 122, 3);

@@ -108,13 +108,13 @@ void EmitRivalDamageSmoke(Task* robot);
 void CreateRivalSparks(const VECTOR* point);
 
 // Helpers of the modes. TurnTowardsPointXZ turns the heading toward the point by at most `step` and
-// stores the squared horizontal distance as the target distance; AddForwardVelocity adds (-speed, 0, 0)
-// turned by the heading (the robots face local -x); IsPlayerWithinXZ is 1 when player 0 exists and lies
-// horizontally closer than the squared distance; ClampVectorLength shortens a longer vector to the
-// length; ProbeLandSides writes the push-out from the first wall closer than the radius on the -x, +x,
-// -z or +z side and returns 1 (0 without one), and gives the highest floor below in `floor` (-1000000
-// when none; `floor` may be null).
-void TurnTowardsPointXZ(const VECTOR* point, Task* robot, int32_t step);
+// stores the squared horizontal distance as the target distance (of a robot) and returns it;
+// AddForwardVelocity adds (-speed, 0, 0) turned by the heading (the robots face local -x); IsPlayerWithinXZ
+// is 1 when player 0 exists and lies horizontally closer than the squared distance; ClampVectorLength
+// shortens a longer vector to the length; ProbeLandSides writes the push-out from the first wall closer than
+// the radius on the -x, +x, -z or +z side and returns 1 (0 without one), and gives the highest floor below in
+// `floor` (-1000000 when none; `floor` may be null).
+float TurnTowardsPointXZ(const VECTOR* point, Task* robot, int32_t step);
 void AddForwardVelocity(VECTOR* velocity, int32_t heading, float speed);
 int32_t IsPlayerWithinXZ(const TaskWork* work, float distanceSq);
 void ClampVectorLength(VECTOR* v, float length);

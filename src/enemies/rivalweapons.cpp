@@ -108,11 +108,11 @@ struct BlastCamera {
 };
 BlastCamera g_camera = {};
 
-const SpriteEffectParams kDamageSmoke = {0.5f, 0.03f, 0.19f, 0.05f, 0.025f, {},
-                                         {},   1.0f,  0.28f, 0.28f, 0.35f};
-const SpriteEffectParams kMissileSmoke = {0.7f, 0.03f, 0.19f, 0.05f, 0.025f, {},
-                                          {},   1.0f,  0.56f, 0.56f, 0.7f};
-const SpriteEffectParams kJetDust = {0.0f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 0.3f, 0.8f, 0.8f, 1.0f};
+// The puffs keep a pointer to their record and read its rates for as long as they live, so the records
+// are the module's own: each emission writes its position, velocity and size into them.
+SpriteEffectParams g_damageSmoke = {0.5f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 1.0f, 0.28f, 0.28f, 0.35f};
+SpriteEffectParams g_missileSmoke = {0.7f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 1.0f, 0.56f, 0.56f, 0.7f};
+SpriteEffectParams g_jetDust = {0.0f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 0.3f, 0.8f, 0.8f, 1.0f};
 
 const uint32_t kRayColours[2] = {0xFFFFFFFFu, 0x00FFFFFFu};
 
@@ -205,7 +205,7 @@ void EmitRivalMissileSmoke(Task* task) {
     hxRotateX(nullptr, w->angle.x);
     hxTransformVector(nullptr, &back, &back);
     hxPopMatrix1();
-    SpriteEffectParams p = kMissileSmoke;
+    SpriteEffectParams& p = g_missileSmoke;
     p.position = VECTOR{w->position.x + back.x, w->position.y + back.y, w->position.z + back.z};
     p.velocity = back;
     CreateSmokeAdditiveEx(&p);
@@ -499,7 +499,7 @@ void EmitJetDust(const TaskWork* robot, float floor) {
     if (!(h > 0.0f && h < kDustTop)) return;
     const float f = (kDustBase - h) * 0.25f;
     const int32_t a = host::rand() * 2;
-    SpriteEffectParams p = kJetDust;
+    SpriteEffectParams& p = g_jetDust;
     p.scale = f * 0.1f + 0.5f;
     p.position = VECTOR{robot->position.x - kDustBehind * hxCos(robot->angle.y) + kDustRing * hxCos(a),
                         floor + kDustLift,
@@ -512,7 +512,7 @@ void EmitRivalDamageSmoke(Task* robot) {
     const RivalRobotWork* r = GetRivalRobotWork(robot);
     if (r == nullptr) return;
     for (const VECTOR* at : {&r->damagePointA, &r->damagePointB}) {
-        SpriteEffectParams p = kDamageSmoke;
+        SpriteEffectParams& p = g_damageSmoke;
         p.position = *at;
         CreateSmokeEx(&p);
     }
@@ -526,14 +526,16 @@ void CreateRivalSparks(const VECTOR* point) {
     PlaySE3D(kSparkSound, nullptr, 1, 0, point->x, point->y, point->z);
 }
 
-void TurnTowardsPointXZ(const VECTOR* point, Task* robot, int32_t step) {
+float TurnTowardsPointXZ(const VECTOR* point, Task* robot, int32_t step) {
     TaskWork* w = robot->work;
     const float dx = w->position.x - point->x, dz = w->position.z - point->z;
     const int32_t wanted = -Angle(dz, dx);
     int32_t d = DiffAngle(w->angle.y, wanted);
     d = d < -step ? -step : d > step ? step : d;
     w->angle.y = (w->angle.y + d) & 0xFFFF;
-    if (RivalRobotWork* r = GetRivalRobotWork(robot)) r->targetDistance = dx * dx + dz * dz;
+    const float distanceSq = dx * dx + dz * dz;
+    if (RivalRobotWork* r = GetRivalRobotWork(robot)) r->targetDistance = distanceSq;
+    return distanceSq;
 }
 
 void AddForwardVelocity(VECTOR* velocity, int32_t heading, float speed) {

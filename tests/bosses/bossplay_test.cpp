@@ -1,6 +1,6 @@
 // The boss levels headless: every entry of the debug select's boss rows loads its level and plays on
-// without a battle, the trace's boss field reading "-"; and the shared boss routines draw nothing while
-// logic steps of the display frame are still pending.
+// (without a battle, the trace's boss field reading "-", where none is built yet); and the shared boss
+// routines draw nothing while logic steps of the display frame are still pending.
 #include "bossharness.h"
 #include "stageharness.h"
 
@@ -31,6 +31,11 @@ constexpr int32_t kColumn = 28; // entries per column of the select
 constexpr int32_t kPlayFrames = 120;
 constexpr int32_t kPlayMode = 4;
 constexpr int32_t kPlayState = 15;
+
+// The boss levels whose battle is built (their boss registers with the trace from its first frame).
+bool HasBattle(int32_t level) {
+    return level == 24;
+}
 
 // From the select's first entry: one column to the right, then down to the entry; decide; then nothing.
 std::string PadsTo(int32_t entry) {
@@ -68,6 +73,10 @@ TEST(BossLevels, EveryBossEntryOfTheDebugSelectLoadsAndPlaysWithoutItsBattle) {
             ASSERT_EQ(t.act, chosen.act) << t.text;
             ASSERT_EQ(t.character, 0) << "Torvo: " << t.text;
             ASSERT_TRUE(t.player) << t.text;
+            if (HasBattle(chosen.level)) {
+                ASSERT_TRUE(t.boss) << "the battle registers its boss: " << t.text;
+                continue;
+            }
             ASSERT_FALSE(t.boss) << "no battle registers a boss yet: " << t.text;
             ASSERT_NE(t.text.find(" boss=-"), std::string::npos) << t.text;
         }
