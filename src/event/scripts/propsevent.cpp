@@ -1,0 +1,104 @@
+// Event 510, our own: the props and screen effects of a scene. The play phase sets a model in model slot
+// 0 beside player 0 playing its sway twice, a glow on player 0 in effect slot 0, the fixed prop, an idle
+// blackout overlay and a translucent band across the screen; then a white flash (10 frames in, 30 held,
+// 20 out), a burst of static, and the band faded in. The end phase frees all of them and gives control
+// back.
+#include "content/effectsprites.h"
+#include "content/modules.h"
+#include "event/event.h"
+#include "event/eventblackout.h"
+#include "event/eventoverlay.h"
+#include "event/eventprops.h"
+#include "lib3d/types.h"
+#include "objects/spritepool.h"
+#include "render/draw3d.h"
+#include "task.h"
+#include "taskhandle.h"
+
+namespace {
+
+constexpr int32_t kModelSlot = 0;
+constexpr int32_t kEffectSlot = 0;
+constexpr int32_t kSwayAction = 0;
+constexpr int32_t kSwayRepeats = 2;
+constexpr int32_t kModelVariant = 3;
+constexpr float kModelSide = 20.0f;
+constexpr int32_t kGlowType = 7; // the common sparkle: four frames
+constexpr float kGlowSize = 4.0f;
+constexpr float kGlowHeight = 6.0f;
+constexpr int32_t kFlashIn = 10, kFlashHold = 30, kFlashOut = 20;
+constexpr int32_t kAfterFlash = 30;
+constexpr int32_t kNoiseFrames = 20, kNoiseAlpha = 255;
+constexpr int32_t kBandTarget = 160, kBandFrames = 10;
+constexpr int32_t kSettleFrames = 40;
+constexpr uint32_t kBandColor = 0x00203060u;
+
+// A band across the lower part of the 640 x 480 screen.
+constexpr float kBand[] = {0.0f, 380.0f, 640.0f, 380.0f, 640.0f, 440.0f, 0.0f, 440.0f};
+constexpr int32_t kBandPoints = 4;
+
+TaskHandle g_band;
+
+const EventSprite* Glow() {
+    static SpriteRecord record{};
+    static EventSprite sprite{nullptr, 0};
+    if (sprite.sprite == nullptr) {
+        if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowType)) {
+            record = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, type->texList, type->frames};
+            sprite = EventSprite{&record, type->frameCount};
+        }
+    }
+    return &sprite;
+}
+
+ACTION* Sway() {
+    static ACTION action{GetLinkedObject(kModelVariant), GetLinkedMotion(1, kModelVariant)};
+    return &action;
+}
+
+void Play() {
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    Task* player = EV_GetCharacter(0);
+    const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
+
+    EV_CreateModelSlot(at.x + kModelSide, at.y, at.z, 0, 0, 0, 1.0f, 1.0f, 1.0f,
+                       GetLinkedObject(kModelVariant), nullptr, kModelSlot);
+    EV_SetModelSlotMotion(kModelSlot, Sway(), kSwayAction);
+    EV_PlayModelSlotMotion(kModelSlot, kSwayAction, 1.0f, kSwayRepeats);
+    if (EV_AttachEffect(player, kEffectSlot, 0.0f, kGlowHeight, 0.0f, Glow()) != nullptr)
+        EV_SetEffectScale(kEffectSlot, kGlowSize, kGlowSize);
+    EV_ShowFixedProp();
+    EV_CreateBlackoutOverlayIdle();
+    g_band = MakeTaskHandle(EV_CreateScreenPolygon(kBand, kBandPoints, kBandColor));
+
+    EV_CreateScreenFlash(kFlashIn, kFlashHold, kFlashOut);
+    EV_Wait(kFlashIn + kFlashHold + kFlashOut + kAfterFlash);
+    EV_BlackoutOverlayNoise(kNoiseFrames, kNoiseAlpha);
+    EV_Wait(kNoiseFrames + 1);
+    EV_ScreenPolygonFade(TaskFromHandle(g_band), kBandTarget, kBandFrames);
+    EV_Wait(kSettleFrames);
+}
+
+void PropsEventMain(int32_t phase) {
+    if (phase == kEventPhasePlay) {
+        Play();
+    } else if (phase == kEventPhaseEnd) {
+        EV_DeleteModelSlot(kModelSlot);
+        EV_DeleteEffectSlot(kEffectSlot);
+        EV_HideFixedProp();
+        EV_DeleteScreenFlash();
+        EV_DeleteBlackoutOverlay();
+        if (Task* band = TaskFromHandle(g_band)) DestroyTask(band);
+        g_band = TaskHandle{};
+        EV_ControlOn();
+    }
+}
+
+constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+
+} // namespace
+
+extern const EventHeader PropsEventHeader;
+const EventHeader PropsEventHeader = {PropsEventMain, kNoTexlists};

@@ -1,0 +1,361 @@
+// Event props and screen effects run from a script: model-slot motion repeats, effect animation rates
+// and growth, the fade, the white flash, the fixed prop, the blackout schedule and static, the screen
+// polygon's easing, the effect group's ring and the tracked-object holder.
+#include "bosses/bossstate.h"
+#include "content/modules.h"
+#include "event/eventblackout.h"
+#include "event/eventoverlay.h"
+#include "event/eventprops.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/trig.h"
+#include "render/draw3d.h"
+#include "scriptrun.h"
+
+#include <cmath>
+#include <vector>
+
+using namespace scriptrun;
+
+namespace {
+
+// After the props (level 5) and the fade (level 6, linked in front of it): the test's probe, once per step.
+std::function<void()> g_probe;
+
+void ProbeExec(Task*) {
+    if (g_probe) g_probe();
+}
+
+struct Props : Script {
+    void SetUp() override {
+        Script::SetUp();
+        g_probe = nullptr;
+        SetPendingLogicSteps(1); // logic only: every draw is skipped
+        CreateTask(TaskFlagTaskWork, 6, ProbeExec);
+    }
+    void TearDown() override {
+        g_probe = nullptr;
+        SetPendingLogicSteps(0);
+        Script::TearDown();
+    }
+};
+
+MOTION g_motion30 = {nullptr, 30, 0, 1};
+ACTION g_action30 = {nullptr, &g_motion30};
+
+SpriteRecord g_record = {};
+const EventSprite kFourFrames = {&g_record, 4};
+
+TEST_F(Props, AModelSlotPlaysItsActionTwiceThenRestsOnFrameZero) {
+    g_action30.object = GetLinkedObject(0);
+    std::vector<float> frames;
+    std::vector<int32_t> playing;
+    Play([&] {
+        ASSERT_NE(EV_CreateModelSlot(0, 0, 0, 0, 0, 0, 1, 1, 1, GetLinkedObject(0), nullptr, 3), nullptr);
+        EV_SetModelSlotMotion(3, &g_action30, 2);
+        EV_PlayModelSlotMotion(3, 2, 1.0f, 2);
+        g_probe = [&] {
+            frames.push_back(EV_ModelSlotFrame(3));
+            playing.push_back(EV_ModelSlotPlaying(3));
+        };
+        EV_Wait(100);
+        g_probe = nullptr;
+        EV_DeleteModelSlot(3);
+        EXPECT_EQ(EV_GetModelSlot(3), nullptr);
+    });
+    StepUntilDone(200);
+    ASSERT_GE(frames.size(), 90u);
+    int wraps = 0;
+    for (size_t i = 1; i < frames.size(); ++i)
+        wraps += frames[i] < frames[i - 1] ? 1 : 0;
+    EXPECT_EQ(wraps, 2) << "played twice";
+    EXPECT_EQ(frames[28], 29.0f);
+    EXPECT_EQ(playing[58], 1);
+    EXPECT_EQ(playing[59], 0) << "stops on the second wrap";
+    for (size_t i = 59; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i], 0.0f);
+}
+
+TEST_F(Props, ModelSlotCallsOutsideTheArrayOrOnAnEmptySlotDoNothing) {
+    Play([&] {
+        for (int32_t slot : {-1, 10, 4}) {
+            EV_SetModelSlotMotion(slot, &g_action30, 0);
+            EV_PlayModelSlotMotion(slot, 0, 1.0f, 1);
+            EV_StopModelSlotMotion(slot);
+            EV_DeleteModelSlot(slot);
+            EXPECT_EQ(EV_GetModelSlot(slot), nullptr);
+            EXPECT_EQ(EV_CreateModelSlot(0, 0, 0, 0, 0, 0, 1, 1, 1, nullptr, nullptr, slot), nullptr);
+        }
+        EXPECT_EQ(EV_CreateModelSlot(0, 0, 0, 0, 0, 0, 1, 1, 1, GetLinkedObject(0), nullptr, 10), nullptr);
+        EV_SetEffectScale(20, 1, 1);
+        EV_DeleteEffectSlot(-1);
+        EV_DeleteEffectSlot(5);
+        EXPECT_EQ(EV_AttachEffect(nullptr, 20, 0, 0, 0, &kFourFrames), nullptr);
+        EV_BlackoutOverlayNoise(20, 255);
+        EXPECT_EQ(EV_BlackoutOverlayMode(), -1);
+        EV_DeleteTrackedMover();
+        EV_DeleteTrackedMoverD(1);
+    });
+    StepUntilDone();
+    EXPECT_TRUE(g_done);
+}
+
+// The sprite frames an effect shows on its first frames at the rate.
+std::vector<int32_t> ShownFrames(Props& t, float rate, int32_t count) {
+    std::vector<int32_t> shown;
+    t.Play([&] {
+        EV_AttachEffect(nullptr, 7, 0, 0, 0, &kFourFrames);
+        EV_SetEffectAnimRate(7, rate);
+        g_probe = [&] { shown.push_back(EV_EffectSlotShownFrame(7)); };
+        EV_Wait(count);
+        g_probe = nullptr;
+        EV_DeleteEffectSlot(7);
+    });
+    t.StepUntilDone();
+    shown.resize(static_cast<size_t>(count));
+    return shown;
+}
+
+TEST_F(Props, AnEffectShowsItsFirstFrameOnceMoreThanTheLaterOnes) {
+    EXPECT_EQ(ShownFrames(*this, 0.5f, 9), (std::vector<int32_t>{0, 0, 0, 1, 1, 2, 2, 3, 3}));
+}
+
+TEST_F(Props, AnEffectAtRateOneShowsItsFirstFrameTwice) {
+    EXPECT_EQ(ShownFrames(*this, 1.0f, 6), (std::vector<int32_t>{0, 0, 1, 2, 3, 0}));
+}
+
+TEST_F(Props, AnEffectGrowsUntilASizeReachesOneHundred) {
+    std::vector<float> sizes;
+    Play([&] {
+        EV_AttachEffect(nullptr, 19, 0, 0, 0, &kFourFrames);
+        EV_SetEffectGrowth(19, 0.5f, 0.5f);
+        g_probe = [&] { sizes.push_back(EV_EffectSlotSizeX(19)); };
+        EV_Wait(250);
+        g_probe = nullptr;
+    });
+    StepUntilDone(300);
+    ASSERT_GE(sizes.size(), 240u);
+    EXPECT_EQ(sizes[0], 1.5f);
+    EXPECT_EQ(sizes[197], 100.0f) << "198 steps of 0.5 from 1";
+    EXPECT_EQ(sizes.back(), 100.0f) << "then it stays";
+}
+
+TEST_F(Props, AFadeFromZeroAtAStepOfAFiftiethCoversInTwentyFrames) {
+    std::vector<float> alpha;
+    Play([&] {
+        Task* fade = EV_CreateFade(0.05f, 0.0f, 0, 0, 0);
+        g_probe = [&] { alpha.push_back(EV_FadeAlpha(fade)); };
+        EV_Wait(25);
+        g_probe = nullptr;
+        DestroyTask(fade);
+    });
+    StepUntilDone();
+    ASSERT_GE(alpha.size(), 22u);
+    EXPECT_LT(alpha[18], 1.0f);
+    EXPECT_EQ(alpha[19], 1.0f);
+    EXPECT_EQ(alpha[21], 1.0f);
+}
+
+// The flash's alpha on every step from its creation to its end.
+std::vector<int32_t> FlashAlphas(Props& t, int32_t in, int32_t hold, int32_t out, int32_t frames) {
+    std::vector<int32_t> alpha;
+    t.Play([&] {
+        g_probe = [&] { alpha.push_back(EV_ScreenFlashAlpha()); };
+        EV_CreateScreenFlash(in, hold, out);
+        EV_Wait(frames);
+        g_probe = nullptr;
+        EV_DeleteScreenFlash();
+    });
+    t.StepUntilDone(400);
+    return alpha;
+}
+
+TEST_F(Props, TheFlashIsWhiteAfterTenFramesHeldThirtyOneAndGoneAboutTwentyLater) {
+    const std::vector<int32_t> a = FlashAlphas(*this, 10, 30, 20, 100);
+    ASSERT_GE(a.size(), 90u);
+    EXPECT_EQ(a[0], 0) << "idle for the frame of its creation";
+    EXPECT_EQ(a[1], 25);
+    EXPECT_LT(a[9], 255);
+    EXPECT_EQ(a[10], 255) << "full white after 10 frames";
+    int white = 0, fading = 0;
+    size_t gone = 0;
+    for (size_t i = 10; i < a.size() && gone == 0; ++i) {
+        if (a[i] == 255)
+            ++white;
+        else if (a[i] > 0)
+            ++fading;
+        else
+            gone = i;
+    }
+    EXPECT_EQ(white, 32) << "the frame it turns white and 31 held";
+    EXPECT_NEAR(fading, 20, 1);
+    EXPECT_GT(gone, 0u) << "it deletes itself";
+}
+
+TEST_F(Props, AFlashWithoutFadeInIsWhiteAtOnceAndWithoutFadeOutStaysWhite) {
+    const std::vector<int32_t> a = FlashAlphas(*this, 0, 5, 0, 40);
+    ASSERT_GE(a.size(), 40u);
+    EXPECT_EQ(a[1], 255);
+    EXPECT_EQ(a[39], 255) << "stays until deleted";
+}
+
+TEST_F(Props, ASecondFixedPropShowCreatesNothing) {
+    Play([&] {
+        const int before = CountLiveTasks();
+        EV_ShowFixedProp();
+        Task* prop = EV_GetFixedProp();
+        ASSERT_NE(prop, nullptr);
+        EV_ShowFixedProp();
+        EXPECT_EQ(EV_GetFixedProp(), prop);
+        EXPECT_EQ(CountLiveTasks(), before + 1);
+        EV_HideFixedProp();
+        EXPECT_EQ(EV_GetFixedProp(), nullptr);
+    });
+    StepUntilDone();
+}
+
+// The overlay's alpha and mode on each step after a scheduled creation.
+struct Blackout {
+    std::vector<int32_t> alpha, mode;
+    int32_t step = 0;
+};
+
+Blackout Schedule(Props& t, int32_t black, int32_t flicker, int32_t fade, int32_t hold, int32_t frames) {
+    Blackout b;
+    t.Play([&] {
+        EV_CreateBlackoutOverlay(black, flicker, fade, hold);
+        b.step = EV_BlackoutOverlayStep();
+        g_probe = [&] {
+            b.alpha.push_back(EV_BlackoutOverlayAlpha());
+            b.mode.push_back(EV_BlackoutOverlayMode());
+        };
+        EV_Wait(frames);
+        g_probe = nullptr;
+        EXPECT_NE(EV_DeleteBlackoutOverlay(), nullptr);
+        EXPECT_EQ(EV_DeleteBlackoutOverlay(), nullptr);
+    });
+    t.StepUntilDone(400);
+    return b;
+}
+
+TEST_F(Props, SixtyFadeFramesStepTheStaticByTwoDownToOneHundredTwentyTwo) {
+    const Blackout b = Schedule(*this, 10, 10, 60, 10, 100);
+    EXPECT_EQ(b.step, 2);
+    ASSERT_GE(b.mode.size(), 95u);
+    size_t hold = 0;
+    while (hold < b.mode.size() && b.mode[hold] != kBlackoutHold)
+        ++hold;
+    ASSERT_LT(hold, b.mode.size());
+    EXPECT_EQ(b.alpha[hold], 122);
+    EXPECT_EQ(b.mode.back(), kBlackoutIdle);
+    EXPECT_EQ(b.alpha.back(), 0);
+}
+
+TEST_F(Props, TheBlackoutStepFollowsTheFadeFrames) {
+    struct Case {
+        int32_t fade, step;
+    };
+    for (const Case c : {Case{60, 2}, Case{113, 1}, Case{500, 1}, Case{0, 113}, Case{1, 113}}) {
+        const Blackout b = Schedule(*this, 1, 1, c.fade, 1, 1);
+        EXPECT_EQ(b.step, c.step) << "fade frames " << c.fade;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Props, NoiseOnAnIdleOverlayShowsTwentyFramesOfStatic) {
+    std::vector<int32_t> alpha;
+    Play([&] {
+        EV_CreateBlackoutOverlayIdle();
+        EV_Wait(2);
+        EXPECT_EQ(EV_BlackoutOverlayAlpha(), 0);
+        EV_BlackoutOverlayNoise(20, 255);
+        g_probe = [&] { alpha.push_back(EV_BlackoutOverlayAlpha()); };
+        EV_Wait(30);
+        g_probe = nullptr;
+    });
+    StepUntilDone();
+    ASSERT_GE(alpha.size(), 25u);
+    for (size_t i = 0; i < 19; ++i)
+        EXPECT_EQ(alpha[i], 255) << i;
+    EXPECT_EQ(alpha[19], 0);
+}
+
+TEST_F(Props, APolygonEasesToTheTargetAndSettlesShortOfItLeavingTheScriptsPointsAlone) {
+    float points[] = {0.0f, 0.0f, 640.0f, 0.0f, 640.0f, 480.0f};
+    const float copy[] = {0.0f, 0.0f, 640.0f, 0.0f, 640.0f, 480.0f};
+    std::vector<int32_t> alpha;
+    Play([&] {
+        Task* polygon = EV_CreateScreenPolygon(points, 3, 0x00ffffffu);
+        ASSERT_NE(polygon, nullptr);
+        EXPECT_EQ(EV_CreateScreenPolygon(points, 2, 0), nullptr);
+        EV_ScreenPolygonFade(polygon, 255, 10);
+        g_probe = [&] { alpha.push_back(EV_ScreenPolygonAlpha(polygon)); };
+        EV_Wait(80);
+        g_probe = nullptr;
+        EV_ScreenPolygonFade(polygon, 7, 0);
+        EXPECT_EQ(EV_ScreenPolygonAlpha(polygon), 7) << "frames below 1: at once";
+    });
+    StepUntilDone();
+    ASSERT_GE(alpha.size(), 80u);
+    EXPECT_EQ(alpha[0], 25);
+    EXPECT_EQ(alpha[1], 48);
+    EXPECT_EQ(alpha.back(), 246);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(points[i], copy[i]);
+}
+
+TEST_F(Props, GroupMembersStandASeventhOfATurnApart) {
+    std::vector<VECTOR> at;
+    Play([&] {
+        Task* members[kEffectGroupMembers];
+        for (Task*& m : members)
+            m = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+        EV_CreateEffectGroup(100.0f, 5.0f, -50.0f, 10.0f, 0x100, members);
+        EV_EffectGroupSetMember(3, &kFourFrames, 2.0f, 1, 1, 1, 1);
+        EXPECT_NE(EV_GetEffectSlot(2), nullptr);
+        EV_Wait(3);
+        for (Task* m : members)
+            at.push_back(m->work->position);
+        EV_DeleteEffectGroup();
+        EXPECT_EQ(EV_GetEffectSlot(2), nullptr);
+    });
+    StepUntilDone();
+    ASSERT_EQ(at.size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_NEAR(std::hypot(at[i].x - 100.0f, at[i].z + 50.0f), 10.0f, 1e-3f);
+        EXPECT_EQ(at[i].y, 5.0f);
+        const size_t j = (i + 1) % 7;
+        const float chord = std::hypot(at[j].x - at[i].x, at[j].z - at[i].z);
+        EXPECT_NEAR(chord, 2.0f * 10.0f * std::sin(3.14159265f / 7.0f), 2e-3f)
+            << "members " << i << ", " << j;
+    }
+}
+
+TEST_F(Props, AfterDeletingTheHolderTheTrackedObjectStandsWhereItStood) {
+    Task* boss = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    boss->work->position = {12.5f, -3.0f, 40.25f};
+    boss->work->angle = {1, 0x1234, -7};
+    BossState.trackedBoss = boss->work;
+    BossState.releaseFlag = 0;
+    Play([&] {
+        EV_CreateTrackedMover(1, 2, 3, 4, 5, 6, 99);
+        EXPECT_EQ(boss->work->position.x, 1.0f);
+        EV_Wait(3);
+        EV_TrackedMoverSetPosition(7, 8, 9);
+        EV_TrackedMoverSetAngles(0, 0x4000, 0);
+        EXPECT_EQ(boss->work->position.z, 9.0f);
+        EXPECT_EQ(boss->work->angle.y, 0x4000);
+        EV_DeleteTrackedMover();
+    });
+    StepUntilDone();
+    EXPECT_EQ(boss->work->position.x, 12.5f);
+    EXPECT_EQ(boss->work->position.y, -3.0f);
+    EXPECT_EQ(boss->work->position.z, 40.25f);
+    EXPECT_EQ(boss->work->angle.x, 1);
+    EXPECT_EQ(boss->work->angle.y, 0x1234);
+    EXPECT_EQ(boss->work->angle.z, -7);
+    EXPECT_EQ(BossState.releaseFlag, 1);
+    BossState.trackedBoss = nullptr;
+}
+
+} // namespace
