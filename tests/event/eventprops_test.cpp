@@ -4,14 +4,19 @@
 #include "bosses/bossstate.h"
 #include "content/modules.h"
 #include "event/eventblackout.h"
+#include "event/eventclouds.h"
+#include "event/eventhand.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/eventshards.h"
+#include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/trig.h"
 #include "render/draw3d.h"
 #include "scriptrun.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace scriptrun;
@@ -356,6 +361,123 @@ TEST_F(Props, AfterDeletingTheHolderTheTrackedObjectStandsWhereItStood) {
     EXPECT_EQ(boss->work->angle.z, -7);
     EXPECT_EQ(BossState.releaseFlag, 1);
     BossState.trackedBoss = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The frames a hand takes to open, then to close, at the speeds (0: the defaults).
+std::pair<int, int> HandFrames(Props& t, int32_t opening, int32_t closing) {
+    std::pair<int, int> frames{0, 0};
+    t.Play([&] {
+        Task* hand = EV_CreateGrabHand(0, 0, 0, 0, 0, 0);
+        ASSERT_NE(hand, nullptr);
+        if (opening != 0) EV_GrabHandSetSpeed(hand, opening, closing);
+        EV_GrabHandSetMode(hand, kGrabHandOpen);
+        EV_Wait(1);
+        EV_GrabHandSetMode(hand, kGrabHandClose);
+        EXPECT_TRUE(EV_GrabHandMode(hand) == kGrabHandOpen || EV_GrabHandGrip(hand) == kGrabHandOpenGrip)
+            << "a close while opening is ignored";
+        frames.first = 1;
+        while (EV_GrabHandMode(hand) != kGrabHandIdle && frames.first < 1000) {
+            EV_Wait(1);
+            ++frames.first;
+        }
+        EXPECT_EQ(EV_GrabHandGrip(hand), kGrabHandOpenGrip);
+        EV_GrabHandSetMode(hand, kGrabHandClose);
+        while (EV_GrabHandMode(hand) != kGrabHandIdle && frames.second < 1000) {
+            EV_Wait(1);
+            ++frames.second;
+        }
+        EXPECT_EQ(EV_GrabHandGrip(hand), 0) << "ends exactly at 0";
+    });
+    t.StepUntilDone(1200);
+    return frames;
+}
+
+TEST_F(Props, TheHandOpensAndClosesInTheFramesItsSpeedsGive) {
+    EXPECT_EQ(HandFrames(*this, 0, 0), std::make_pair(384, 24));
+    TearDown();
+    SetUp();
+    EXPECT_EQ(HandFrames(*this, 4352, 2304), std::make_pair(3, 6));
+}
+
+TEST_F(Props, ASecondCloudFieldChangesNothingAndTheDriftWrapsAtEightHundred) {
+    std::vector<float> drift;
+    Play([&] {
+        EV_CreateClouds(30.0f, 12);
+        Task* field = EV_GetClouds();
+        ASSERT_NE(field, nullptr);
+        EV_CreateClouds(99.0f, 3);
+        EXPECT_EQ(EV_GetClouds(), field);
+        EXPECT_EQ(EV_CloudSize(), 30.0f);
+        EXPECT_EQ(EV_CloudCount(), 12);
+        g_probe = [&] { drift.push_back(EV_CloudDrift()); };
+        EV_Wait(170);
+        g_probe = nullptr;
+        EV_DeleteClouds();
+        EXPECT_EQ(EV_GetClouds(), nullptr);
+        EV_CreateClouds(10.0f, 0);
+        EXPECT_EQ(EV_CloudCount(), 0);
+    });
+    StepUntilDone(300);
+    ASSERT_GE(drift.size(), 165u);
+    EXPECT_EQ(drift[0], 0.0f) << "the first frame scatters";
+    EXPECT_EQ(drift[1], 5.0f);
+    EXPECT_EQ(drift[160], 0.0f) << "800 wraps to 0";
+    EXPECT_EQ(drift[161], 5.0f);
+}
+
+struct ShardRun {
+    std::vector<float> radius, height;
+    std::vector<int32_t> phases;
+};
+
+ShardRun Shards(Props& t) {
+    ShardRun r;
+    t.Play([&] {
+        EV_CreateShardGathering(6);
+        EV_CreateShardGathering(2);
+        for (int32_t i = 0; i < 7; ++i) {
+            r.radius.push_back(EV_ShardRadius(i));
+            r.height.push_back(EV_ShardHeight(i));
+        }
+        g_probe = [&] { r.phases.push_back(EV_ShardPhase()); };
+        EV_Wait(520);
+        g_probe = nullptr;
+        EXPECT_EQ(EV_ShardPhase(), kShardPhaseDone) << "stays until deleted";
+        EV_DeleteShardGathering();
+        EXPECT_EQ(EV_ShardPhase(), -1);
+    });
+    t.StepUntilDone(600);
+    return r;
+}
+
+TEST_F(Props, ShardsAreTheSameInEveryRunAndThePhasesLastTheirFrames) {
+    host::srand(12345);
+    const ShardRun a = Shards(*this);
+    TearDown();
+    SetUp();
+    host::srand(999);
+    const ShardRun b = Shards(*this);
+    EXPECT_EQ(a.radius, b.radius);
+    EXPECT_EQ(a.height, b.height);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_GE(a.radius[i], 10.0f);
+        EXPECT_LT(a.radius[i], 50.0f);
+        EXPECT_GE(a.height[i], 50.0f);
+        EXPECT_LT(a.height[i], 80.0f);
+    }
+    EXPECT_EQ(a.radius[6], 0.0f) << "six shards: the second create did nothing";
+    std::vector<int> lengths(6, 0);
+    for (int32_t p : a.phases)
+        if (p >= 0 && p < 6) ++lengths[static_cast<size_t>(p)];
+    EXPECT_EQ(lengths[0], 59) << "its first frame ran in the step of the call";
+    EXPECT_EQ(lengths[1], 60);
+    EXPECT_EQ(lengths[2], 90);
+    EXPECT_EQ(lengths[3], 180);
+    EXPECT_EQ(lengths[4], 90);
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 // Event 510, our own: the props and screen effects of a scene. The play phase sets a model in model slot
 // 0 beside player 0 playing its sway twice, a glow on player 0 in effect slot 0, the fixed prop, an idle
-// blackout overlay and a translucent band across the screen; then a white flash (10 frames in, 30 held,
-// 20 out), a burst of static, and the band faded in. The end phase frees all of them and gives control
-// back.
+// blackout overlay, a translucent band across the screen, the shard gathering, the cloud field and a
+// grabbing hand that opens; then a white flash (10 frames in, 30 held, 20 out), the hand closing, a burst
+// of static, and the band faded in. The end phase frees all of them and gives control back.
 #include "content/effectsprites.h"
 #include "content/modules.h"
 #include "event/event.h"
 #include "event/eventblackout.h"
+#include "event/eventclouds.h"
+#include "event/eventhand.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/eventshards.h"
 #include "lib3d/types.h"
 #include "objects/spritepool.h"
 #include "render/draw3d.h"
@@ -32,12 +35,18 @@ constexpr int32_t kNoiseFrames = 20, kNoiseAlpha = 255;
 constexpr int32_t kBandTarget = 160, kBandFrames = 10;
 constexpr int32_t kSettleFrames = 40;
 constexpr uint32_t kBandColor = 0x00203060u;
+constexpr int32_t kShards = 8;
+constexpr float kCloudSize = 30.0f;
+constexpr int32_t kClouds = 20;
+constexpr VECTOR kHandOffset = {-20.0f, 10.0f, 0.0f};
+constexpr int32_t kHandOpening = 4352, kHandClosing = 2304;
 
 // A band across the lower part of the 640 x 480 screen.
 constexpr float kBand[] = {0.0f, 380.0f, 640.0f, 380.0f, 640.0f, 440.0f, 0.0f, 440.0f};
 constexpr int32_t kBandPoints = 4;
 
 TaskHandle g_band;
+TaskHandle g_hand;
 
 const EventSprite* Glow() {
     static SpriteRecord record{};
@@ -72,9 +81,16 @@ void Play() {
     EV_ShowFixedProp();
     EV_CreateBlackoutOverlayIdle();
     g_band = MakeTaskHandle(EV_CreateScreenPolygon(kBand, kBandPoints, kBandColor));
+    EV_CreateShardGathering(kShards);
+    EV_CreateClouds(kCloudSize, kClouds);
+    Task* hand = EV_CreateGrabHand(at.x + kHandOffset.x, at.y + kHandOffset.y, at.z + kHandOffset.z, 0, 0, 0);
+    g_hand = MakeTaskHandle(hand);
+    EV_GrabHandSetSpeed(hand, kHandOpening, kHandClosing);
+    EV_GrabHandSetMode(hand, kGrabHandOpen);
 
     EV_CreateScreenFlash(kFlashIn, kFlashHold, kFlashOut);
     EV_Wait(kFlashIn + kFlashHold + kFlashOut + kAfterFlash);
+    EV_GrabHandSetMode(TaskFromHandle(g_hand), kGrabHandClose);
     EV_BlackoutOverlayNoise(kNoiseFrames, kNoiseAlpha);
     EV_Wait(kNoiseFrames + 1);
     EV_ScreenPolygonFade(TaskFromHandle(g_band), kBandTarget, kBandFrames);
@@ -92,6 +108,10 @@ void PropsEventMain(int32_t phase) {
         EV_DeleteBlackoutOverlay();
         if (Task* band = TaskFromHandle(g_band)) DestroyTask(band);
         g_band = TaskHandle{};
+        EV_DeleteShardGathering();
+        EV_DeleteClouds();
+        if (Task* hand = TaskFromHandle(g_hand)) DestroyTask(hand);
+        g_hand = TaskHandle{};
         EV_ControlOn();
     }
 }
