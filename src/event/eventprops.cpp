@@ -10,6 +10,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
+#include "objects/specialdraw.h"
 #include "player/charext.h"
 #include "render/stagelights.h"
 #include "task.h"
@@ -309,7 +310,73 @@ Task* CreateEffect(Task* entity, int32_t slot, float ox, float oy, float oz, con
     return task;
 }
 
+// Light rays ------------------------------------------------------------------------------------------
+
+constexpr int32_t kRaySway = 91;
+constexpr float kRayLength = 100.0f;
+constexpr float kRayGrowth = 1.3f;
+
+struct RayEmitter {
+    LightRayDesc desc;
+    int32_t perFrame;
+    int32_t frames;
+};
+
+TaskHandle g_rays;
+VECTOR g_rayOrigin = {}; // the rays follow it; static, so rays outliving the emitter never read freed work
+
+void RayExec(Task* task) {
+    auto* r = static_cast<RayEmitter*>(task->work->user0.p);
+    if (r == nullptr) return;
+    ++r->frames;
+    for (int32_t i = 0; i < r->perFrame; ++i)
+        CreateLightRay(&g_rayOrigin, &r->desc);
+}
+
+void RayDestructor(Task* task) {
+    if (task->work == nullptr) return;
+    if (TaskFromHandle(g_rays) == task) g_rays = TaskHandle{};
+    GameFree(task->work->user0.p);
+    task->work->user0.p = nullptr;
+}
+
 } // namespace
+
+void EV_CreateLightRays(float x, float y, float z, int32_t perFrame, int32_t life, float length, float width,
+                        const uint32_t* colours, int32_t data) {
+    EV_DeleteLightRays();
+    Task* task = CreateTask(TaskFlagTaskWork, kPropLevel, RayExec);
+    if (task == nullptr) return;
+    void* p = GameCalloc(1, sizeof(RayEmitter));
+    if (p == nullptr) {
+        DebugPrintf("EV_CreateLightRays: no record\n");
+        FreeTask(task);
+        return;
+    }
+    LightRayDesc desc;
+    desc.life = life;
+    desc.widthX = length;
+    desc.widthY = width;
+    desc.colours = colours;
+    desc.unused = data;
+    desc.swayLimit = kRaySway;
+    desc.length = kRayLength;
+    desc.growth = kRayGrowth;
+    task->work->user0.p = new (p) RayEmitter{desc, perFrame > 0 ? perFrame : 0, 0};
+    task->work->position = {x, y, z};
+    g_rayOrigin = {x, y, z};
+    task->destructor = RayDestructor;
+    g_rays = MakeTaskHandle(task);
+}
+
+void EV_DeleteLightRays() {
+    if (Task* task = TaskFromHandle(g_rays)) DestroyTask(task);
+    g_rays = TaskHandle{};
+}
+
+Task* EV_GetLightRays() {
+    return TaskFromHandle(g_rays);
+}
 
 Task* EV_CreateModelSlot(float x, float y, float z, int32_t ax, int32_t ay, int32_t az, float sx, float sy,
                          float sz, OBJECT* object, TEXLIST* texList, int32_t slot) {

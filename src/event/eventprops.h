@@ -78,3 +78,14 @@ Task* EV_GetEffectSlot(int32_t slot);
 int32_t EV_EffectSlotShownFrame(int32_t slot);
 float EV_EffectSlotSizeX(int32_t slot);
 float EV_EffectSlotSizeY(int32_t slot);
+
+// Light rays ------------------------------------------------------------------------------------------
+
+// The one light-ray emitter, switched on at the point: every frame `perFrame` rays of the life, ribbon
+// width (length along x, width along y), colours (the base and tip ARGB pair, the caller's) and data word
+// (objects/specialdraw.h). A second create replaces the first.
+void EV_CreateLightRays(float x, float y, float z, int32_t perFrame, int32_t life, float length, float width,
+                        const uint32_t* colours, int32_t data);
+void EV_DeleteLightRays();
+// The emitter's task, or null.
+Task* EV_GetLightRays();

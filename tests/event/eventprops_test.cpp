@@ -481,3 +481,27 @@ TEST_F(Props, ShardsAreTheSameInEveryRunAndThePhasesLastTheirFrames) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Props, TheLightRayEmitterSpawnsItsRaysEveryFrameUntilDeleted) {
+    const uint32_t colours[2] = {0xffffffffu, 0x00ffffffu};
+    int first = 0, second = 0, after = 0;
+    Play([&] {
+        EV_CreateLightRays(0, 0, 0, 2, 100, 1.0f, 1.0f, colours, 0);
+        EV_Wait(5);
+        first = CountLiveTasks();
+        EV_Wait(1);
+        second = CountLiveTasks();
+        EV_DeleteLightRays();
+        EXPECT_EQ(EV_GetLightRays(), nullptr);
+        EV_Wait(2);
+        after = CountLiveTasks();
+    });
+    StepUntilDone();
+    EXPECT_EQ(second, first + 2) << "two rays a frame";
+    EXPECT_EQ(after, second - 1)
+        << "the emitter is gone (deferred: no rays on its last turn); its rays live on";
+}
+
+} // namespace
