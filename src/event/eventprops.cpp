@@ -10,6 +10,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
+#include "objects/sparkle.h"
 #include "objects/specialdraw.h"
 #include "player/charext.h"
 #include "render/stagelights.h"
@@ -340,7 +341,53 @@ void RayDestructor(Task* task) {
     task->work->user0.p = nullptr;
 }
 
+// Sparkle points ----------------------------------------------------------------------------------------
+
+constexpr float kSparkleSize = 4.0f;
+
+void SparklePointExec(Task* task) {
+    TaskWork* w = task->work;
+    auto* r = static_cast<EventSparklePoint*>(w->user0.p);
+    if (r == nullptr) return;
+    UpdateScriptedMove(w);
+    SetSparkleParams(r->sparkle, std::max(r->size, 0.0f), std::clamp(r->brightness + r->offset, 0.0f, 1.0f));
+    if (r->countdown-- == 1) {
+        CreateSparkleBurst(r->sparkle);
+        r->countdown = r->period;
+    }
+    RunChildTasks(task);
+}
+
+void SparklePointDestructor(Task* task) {
+    if (task->work == nullptr) return;
+    GameFree(task->work->user0.p);
+    task->work->user0.p = nullptr;
+}
+
 } // namespace
+
+Task* EV_CreateSparklePoint(float x, float y, float z) {
+    Task* task = CreateTask(TaskFlagTaskWork, kPropLevel, SparklePointExec);
+    if (task == nullptr) return nullptr;
+    void* p = GameCalloc(1, sizeof(EventSparklePoint));
+    if (p == nullptr || AllocCharExtWork(task->work) == 0) {
+        DebugPrintf("EV_CreateSparklePoint: no record\n");
+        GameFree(p);
+        FreeTask(task);
+        return nullptr;
+    }
+    auto* r = new (p) EventSparklePoint{0, 0, kSparkleSize, 1.0f, 0.0f, nullptr};
+    task->work->user0.p = r;
+    task->work->position = {x, y, z};
+    task->destructor = SparklePointDestructor;
+    r->sparkle = CreateSparkleTask(task, &r->sparkle, &task->work->position);
+    return task;
+}
+
+EventSparklePoint* EV_SparklePointOf(Task* point) {
+    if (point == nullptr || IsTaskLive(point) == 0 || point->exec != SparklePointExec) return nullptr;
+    return static_cast<EventSparklePoint*>(point->work->user0.p);
+}
 
 void EV_CreateLightRays(float x, float y, float z, int32_t perFrame, int32_t life, float length, float width,
                         const uint32_t* colours, int32_t data) {

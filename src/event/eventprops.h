@@ -89,3 +89,23 @@ void EV_CreateLightRays(float x, float y, float z, int32_t perFrame, int32_t lif
 void EV_DeleteLightRays();
 // The emitter's task, or null.
 Task* EV_GetLightRays();
+
+// Sparkle points ----------------------------------------------------------------------------------------
+
+// What a script may change on a sparkle point: a burst every `period` frames once the countdown is set
+// (0 at creation: no bursts), the ball's size (negative drawn as 0) and brightness plus offset (kept to
+// 0..1).
+struct EventSparklePoint {
+    int32_t period;
+    int32_t countdown;
+    float size;
+    float brightness;
+    float offset;
+    Task* sparkle; // the light ball, a child of the point (null once it is gone)
+};
+
+// A sparkle point at the position with its light ball (size 4, brightness 1); paths can be queued on it.
+// The task, or null.
+Task* EV_CreateSparklePoint(float x, float y, float z);
+// The point's record, or null for anything but a live sparkle point.
+EventSparklePoint* EV_SparklePointOf(Task* point);

@@ -505,3 +505,30 @@ TEST_F(Props, TheLightRayEmitterSpawnsItsRaysEveryFrameUntilDeleted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Props, ASparklePointBurstsOnlyOnceItsCountdownIsSet) {
+    int quiet = 0, bursting = 0;
+    Play([&] {
+        Task* point = EV_CreateSparklePoint(1, 2, 3);
+        ASSERT_NE(point, nullptr);
+        EventSparklePoint* r = EV_SparklePointOf(point);
+        ASSERT_NE(r, nullptr);
+        EXPECT_NE(r->sparkle, nullptr);
+        EV_Wait(3);
+        const int base = CountLiveTasks();
+        EV_Wait(20);
+        quiet = CountLiveTasks() - base;
+        r->period = 5;
+        r->countdown = 5;
+        EV_Wait(20);
+        bursting = CountLiveTasks() - base;
+        DestroyTask(point);
+        EXPECT_EQ(EV_SparklePointOf(nullptr), nullptr);
+    });
+    StepUntilDone();
+    EXPECT_GT(bursting, quiet) << "bursts once the countdown runs";
+}
+
+} // namespace
