@@ -6,6 +6,7 @@
 #include "event/event.h"
 #include "event/eventprops.h"
 #include "fenwold/debugtext.h"
+#include "gamedraw.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -94,6 +95,84 @@ void FadeExec(Task* task) {
 FadeRecord* LiveFade(Task* fade, const char* what) {
     if (fade != nullptr && IsTaskLive(fade) != 0 && fade->exec == FadeExec) return RecordOf<FadeRecord>(fade);
     DebugPrintf("%s: no fade\n", what);
+    return nullptr;
+}
+
+// Screen sprite -----------------------------------------------------------------------------------------
+
+constexpr int32_t kScreenSpriteFlags = 34;
+constexpr uint8_t kLateQueue = 1;
+
+struct ScreenSpriteRecord {
+    const SpriteRecord* sprite;
+    uint8_t source, dest, late;
+    int32_t frames;
+    int32_t frame;
+    int32_t attributes;
+    float alpha, target, depth;
+    float red, green, blue;
+};
+
+// What a late-draw callback draws: a copy in the frame's arena, so the task may go before the flush.
+struct ScreenSpriteDraw {
+    SpriteRecord sprite;
+    int32_t frame, attributes;
+    float depth;
+    float colour[4];
+    uint8_t source, dest;
+};
+
+void DrawScreenSpriteNow(void* argument) {
+    const auto* d = static_cast<const ScreenSpriteDraw*>(argument);
+    SetMaterialColor(d->colour);
+    SetBlendMode(0, d->source);
+    SetBlendMode(1, d->dest);
+    DrawSprite(&d->sprite, d->frame, d->depth, d->attributes);
+    ResetMaterialColor();
+    NormalBlend();
+}
+
+void DrawScreenSprite(const ScreenSpriteRecord& r) {
+    if (DrawsSkipped() || r.sprite == nullptr) return;
+    auto* d = static_cast<ScreenSpriteDraw*>(late_alloca(sizeof(ScreenSpriteDraw)));
+    if (d == nullptr) return;
+    const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
+    *d = ScreenSpriteDraw{*r.sprite, r.frame, r.attributes, r.depth, {r.alpha, r.red, r.green, r.blue},
+                          r.source,  r.dest};
+    d->sprite.pos = {kScreenWidth / 2 * sx, kScreenHeight / 2 * sy, 0.0f};
+    d->sprite.sx *= sx;
+    d->sprite.sy *= sy;
+    if (r.late == kLateQueue) {
+        SetMaterialColor(d->colour);
+        SetBlendMode(0, d->source);
+        SetBlendMode(1, d->dest);
+        LateDrawSprite(&d->sprite, d->frame, d->depth, d->attributes, kLatePlain);
+        ResetMaterialColor();
+        NormalBlend();
+    } else {
+        LateDrawCallback(DrawScreenSpriteNow, d, d->depth, kLatePlain);
+    }
+}
+
+void ScreenSpriteExec(Task* task) {
+    ScreenSpriteRecord* r = RecordOf<ScreenSpriteRecord>(task);
+    if (r == nullptr) return;
+    if (r->frames > 0) {
+        const auto f = static_cast<float>(r->frames);
+        r->alpha = ((f - 1.0f) * r->alpha + r->target) / f;
+        --r->frames;
+    }
+    DrawScreenSprite(*r);
+}
+
+void ScreenSpriteDisplay(Task* task) {
+    if (const ScreenSpriteRecord* r = RecordOf<ScreenSpriteRecord>(task)) DrawScreenSprite(*r);
+}
+
+ScreenSpriteRecord* LiveScreenSprite(Task* sprite, const char* what) {
+    if (sprite != nullptr && IsTaskLive(sprite) != 0 && sprite->exec == ScreenSpriteExec)
+        return RecordOf<ScreenSpriteRecord>(sprite);
+    DebugPrintf("%s: no screen sprite\n", what);
     return nullptr;
 }
 
@@ -324,6 +403,57 @@ void EV_SetFadeDepth(Task* fade, float depth) {
 
 float EV_FadeAlpha(Task* fade) {
     const FadeRecord* r = LiveFade(fade, "EV_FadeAlpha");
+    return r != nullptr ? r->alpha : 0.0f;
+}
+
+Task* EV_CreateScreenSprite(const SpriteRecord* sprite, int32_t late) {
+    Task* task =
+        CreateWithRecord<ScreenSpriteRecord>(kOverlayLevel, ScreenSpriteExec, "EV_CreateScreenSprite");
+    if (task == nullptr) return nullptr;
+    *RecordOf<ScreenSpriteRecord>(task) = ScreenSpriteRecord{sprite,
+                                                             kBlendSourceAlpha,
+                                                             kBlendInverseSourceAlpha,
+                                                             static_cast<uint8_t>(late),
+                                                             0,
+                                                             0,
+                                                             kScreenSpriteFlags,
+                                                             0.0f,
+                                                             0.0f,
+                                                             -1.0f,
+                                                             1.0f,
+                                                             1.0f,
+                                                             1.0f};
+    task->display = ScreenSpriteDisplay;
+    return task;
+}
+
+void EV_SetScreenSpriteAlpha(Task* sprite, float target, int32_t frames) {
+    ScreenSpriteRecord* r = LiveScreenSprite(sprite, "EV_SetScreenSpriteAlpha");
+    if (r == nullptr) return;
+    r->target = target;
+    r->frames = frames > 0 ? frames : 0;
+    if (frames <= 0) r->alpha = target;
+}
+
+void EV_SetScreenSpriteDepth(Task* sprite, float depth) {
+    if (ScreenSpriteRecord* r = LiveScreenSprite(sprite, "EV_SetScreenSpriteDepth")) r->depth = depth;
+}
+
+void EV_SetScreenSpriteFrame(Task* sprite, int32_t frame) {
+    if (ScreenSpriteRecord* r = LiveScreenSprite(sprite, "EV_SetScreenSpriteFrame")) r->frame = frame;
+}
+
+void EV_SetScreenSpriteBlend(Task* sprite, int32_t side, int32_t mode) {
+    ScreenSpriteRecord* r = LiveScreenSprite(sprite, "EV_SetScreenSpriteBlend");
+    if (r == nullptr) return;
+    if (side == 0)
+        r->source = static_cast<uint8_t>(mode);
+    else if (side == 1)
+        r->dest = static_cast<uint8_t>(mode);
+}
+
+float EV_ScreenSpriteAlpha(Task* sprite) {
+    const ScreenSpriteRecord* r = LiveScreenSprite(sprite, "EV_ScreenSpriteAlpha");
     return r != nullptr ? r->alpha : 0.0f;
 }
 

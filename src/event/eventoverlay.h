@@ -14,6 +14,7 @@
 #include <cstdint>
 
 struct EventSprite;
+struct SpriteRecord;
 struct Task;
 
 // Colour fade -------------------------------------------------------------------------------------------
@@ -28,6 +29,22 @@ void EV_SetFadeColor(Task* fade, float red, float green, float blue);
 void EV_SetFadeDepth(Task* fade, float depth);
 // The fade's alpha (0 for anything but a live fade).
 float EV_FadeAlpha(Task* fade);
+
+// Screen sprite -----------------------------------------------------------------------------------------
+
+// A sprite (a 640 x 480 layout sprite) centred on the screen, transparent at creation; queued as a sprite
+// of the late-draw queue (late flag 1) or drawn by a late-draw callback at its depth (0). The task, or
+// null.
+Task* EV_CreateScreenSprite(const SpriteRecord* sprite, int32_t late);
+// Alpha ramp to the target (0-1): each frame alpha := ((f - 1) alpha + target) / f, f counting down; at
+// once for 0 frames.
+void EV_SetScreenSpriteAlpha(Task* sprite, float target, int32_t frames);
+void EV_SetScreenSpriteDepth(Task* sprite, float depth);
+void EV_SetScreenSpriteFrame(Task* sprite, int32_t frame);
+// Blend mode of side 0 (source) or 1 (destination).
+void EV_SetScreenSpriteBlend(Task* sprite, int32_t side, int32_t mode);
+// The sprite's alpha (0 for anything but a live screen sprite).
+float EV_ScreenSpriteAlpha(Task* sprite);
 
 // Scan lines --------------------------------------------------------------------------------------------
 

@@ -532,3 +532,28 @@ TEST_F(Props, ASparklePointBurstsOnlyOnceItsCountdownIsSet) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Props, AScreenSpriteRampsItsAlphaToTheTargetInTheFramesGiven) {
+    std::vector<float> alpha;
+    Play([&] {
+        Task* sprite = EV_CreateScreenSprite(&g_record, 0);
+        ASSERT_NE(sprite, nullptr);
+        EV_SetScreenSpriteAlpha(sprite, 1.0f, 4);
+        g_probe = [&] { alpha.push_back(EV_ScreenSpriteAlpha(sprite)); };
+        EV_Wait(6);
+        g_probe = nullptr;
+        EV_SetScreenSpriteAlpha(sprite, 0.25f, 0);
+        EXPECT_EQ(EV_ScreenSpriteAlpha(sprite), 0.25f) << "0 frames: at once";
+    });
+    StepUntilDone();
+    ASSERT_GE(alpha.size(), 5u);
+    EXPECT_FLOAT_EQ(alpha[0], 0.25f);
+    EXPECT_FLOAT_EQ(alpha[1], 0.5f);
+    EXPECT_FLOAT_EQ(alpha[2], 0.75f);
+    EXPECT_FLOAT_EQ(alpha[3], 1.0f);
+    EXPECT_FLOAT_EQ(alpha[4], 1.0f);
+}
+
+} // namespace

@@ -1,8 +1,9 @@
 // Event 510, our own: the props and screen effects of a scene. The play phase sets a model in model slot
 // 0 beside player 0 playing its sway twice, a glow on player 0 in effect slot 0, the fixed prop, an idle
 // blackout overlay, a translucent band across the screen, the shard gathering, the cloud field and a
-// grabbing hand that opens; then a white flash (10 frames in, 30 held, 20 out), the hand closing, a burst
-// of static, and the band faded in. The end phase frees all of them and gives control back.
+// grabbing hand that opens; then a white flash (10 frames in, 30 held, 20 out), the hand closing, scan
+// lines and the lens-flare picture fading in at the screen's centre, a burst of static, and the band
+// faded in. The end phase frees all of them and gives control back.
 #include "content/effectsprites.h"
 #include "content/modules.h"
 #include "event/event.h"
@@ -40,6 +41,10 @@ constexpr float kCloudSize = 30.0f;
 constexpr int32_t kClouds = 20;
 constexpr VECTOR kHandOffset = {-20.0f, 10.0f, 0.0f};
 constexpr int32_t kHandOpening = 4352, kHandClosing = 2304;
+constexpr int32_t kScanAlpha = 64, kScanSpacing = 3;
+constexpr int32_t kPictureLate = 1;
+constexpr float kPictureAlpha = 0.8f;
+constexpr int32_t kPictureFrames = 20;
 
 // A band across the lower part of the 640 x 480 screen.
 constexpr float kBand[] = {0.0f, 380.0f, 640.0f, 380.0f, 640.0f, 440.0f, 0.0f, 440.0f};
@@ -47,6 +52,7 @@ constexpr int32_t kBandPoints = 4;
 
 TaskHandle g_band;
 TaskHandle g_hand;
+TaskHandle g_picture;
 
 const EventSprite* Glow() {
     static SpriteRecord record{};
@@ -91,6 +97,10 @@ void Play() {
     EV_CreateScreenFlash(kFlashIn, kFlashHold, kFlashOut);
     EV_Wait(kFlashIn + kFlashHold + kFlashOut + kAfterFlash);
     EV_GrabHandSetMode(TaskFromHandle(g_hand), kGrabHandClose);
+    EV_CreateScanlines(kScanAlpha, 0, 0, 0, kScanSpacing);
+    Task* picture = EV_CreateScreenSprite(GetLensFlareSprite(), kPictureLate);
+    g_picture = MakeTaskHandle(picture);
+    EV_SetScreenSpriteAlpha(picture, kPictureAlpha, kPictureFrames);
     EV_BlackoutOverlayNoise(kNoiseFrames, kNoiseAlpha);
     EV_Wait(kNoiseFrames + 1);
     EV_ScreenPolygonFade(TaskFromHandle(g_band), kBandTarget, kBandFrames);
@@ -112,6 +122,9 @@ void PropsEventMain(int32_t phase) {
         EV_DeleteClouds();
         if (Task* hand = TaskFromHandle(g_hand)) DestroyTask(hand);
         g_hand = TaskHandle{};
+        EV_DeleteScanlines();
+        if (Task* picture = TaskFromHandle(g_picture)) DestroyTask(picture);
+        g_picture = TaskHandle{};
         EV_ControlOn();
     }
 }
