@@ -2,6 +2,7 @@
 #include "event/eventoverlay.h"
 
 #include "bosses/bossstate.h"
+#include "collision/dynamicland.h"
 #include "content/modules.h"
 #include "event/event.h"
 #include "event/eventprops.h"
@@ -291,6 +292,35 @@ Task* GroupMember(int32_t n, const char* what) {
     return TaskFromHandle(r->members[n - 1]);
 }
 
+// Entity floor ------------------------------------------------------------------------------------------
+
+constexpr int32_t kFloorLevel = 3;
+constexpr uint32_t kFloorLandFlags = 0x68000001u;
+
+struct FloorRecord {
+    TaskHandle entity;
+    float height;
+    OBJECT* land;
+};
+
+void FloorExec(Task* task) {
+    FloorRecord* r = RecordOf<FloorRecord>(task);
+    if (r == nullptr || r->land == nullptr) return;
+    if (Task* entity = TaskFromHandle(r->entity); entity != nullptr && entity->work != nullptr) {
+        r->land->pos.x = entity->work->position.x;
+        r->land->pos.z = entity->work->position.z;
+    }
+}
+
+void FloorDestructor(Task* task) {
+    if (FloorRecord* r = RecordOf<FloorRecord>(task); r != nullptr && r->land != nullptr) {
+        RemoveDynamicLand(task, r->land);
+        FreeDynamicLand(r->land);
+        r->land = nullptr;
+    }
+    FreeRecord<FloorRecord>(task);
+}
+
 // Fixed prop --------------------------------------------------------------------------------------------
 
 TaskHandle g_prop;
@@ -544,6 +574,32 @@ void EV_DeleteEffectGroup() {
         if (EV_GetEffectSlot(slot) != nullptr) EV_DeleteEffectSlot(slot);
     if (Task* task = TaskFromHandle(g_group)) DestroyTask(task);
     g_group = TaskHandle{};
+}
+
+Task* EV_CreateEntityFloor(Task* entity, float height) {
+    if (entity == nullptr || entity->work == nullptr) {
+        DebugPrintf("EV_CreateEntityFloor: no entity\n");
+        return nullptr;
+    }
+    Task* task = CreateWithRecord<FloorRecord>(kFloorLevel, FloorExec, "EV_CreateEntityFloor");
+    if (task == nullptr) return nullptr;
+    OBJECT* land = AllocDynamicLand();
+    const OBJECT* floor = GetLinkedObject(kLinkedFightFloor);
+    if (land == nullptr || floor == nullptr) {
+        DebugPrintf("EV_CreateEntityFloor: no land node\n");
+        FreeTask(task);
+        return nullptr;
+    }
+    land->flags = floor->flags;
+    land->model = floor->model;
+    land->pos = {entity->work->position.x, height, entity->work->position.z};
+    land->ang = {0, 0, 0};
+    land->scl = {1.0f, 1.0f, 1.0f};
+    *RecordOf<FloorRecord>(task) = FloorRecord{MakeTaskHandle(entity), height, land};
+    task->destructor = FloorDestructor;
+    AddDynamicLand(kFloorLandFlags, task, land);
+    task->work->flags |= kTaskWorkLandActive;
+    return task;
 }
 
 void EV_ShowFixedProp() {

@@ -81,6 +81,12 @@ void EV_EffectGroupScatter(float speed);
 // Deletes effect slots 0 to 6, then the group.
 void EV_DeleteEffectGroup();
 
+// Entity floor ------------------------------------------------------------------------------------------
+
+// A walkable floor at the height that follows the entity's x and z every frame (a dynamic land node of
+// the event floor model). The task, or null (no entity, no task or no land node).
+Task* EV_CreateEntityFloor(Task* entity, float height);
+
 // Fixed prop --------------------------------------------------------------------------------------------
 
 // Shows the event's prop model (once: a second show while it is shown creates nothing) / deletes it.

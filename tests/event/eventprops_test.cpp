@@ -2,6 +2,7 @@
 // and growth, the fade, the white flash, the fixed prop, the blackout schedule and static, the screen
 // polygon's easing, the effect group's ring and the tracked-object holder.
 #include "bosses/bossstate.h"
+#include "collision/dynamicland.h"
 #include "content/modules.h"
 #include "event/eventblackout.h"
 #include "event/eventclouds.h"
@@ -554,6 +555,35 @@ TEST_F(Props, AScreenSpriteRampsItsAlphaToTheTargetInTheFramesGiven) {
     EXPECT_FLOAT_EQ(alpha[2], 0.75f);
     EXPECT_FLOAT_EQ(alpha[3], 1.0f);
     EXPECT_FLOAT_EQ(alpha[4], 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Props, TheEntityFloorFollowsItsEntityInXAndZAndLeavesTheLandListWithItsTask) {
+    const int32_t landBefore = GetDynamicLandCount();
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    Play([&] {
+        Task* entity = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+        entity->work->position = {5.0f, 1.0f, 6.0f};
+        EXPECT_EQ(EV_CreateEntityFloor(nullptr, 0.0f), nullptr);
+        Task* floor = EV_CreateEntityFloor(entity, -2.0f);
+        ASSERT_NE(floor, nullptr);
+        EXPECT_EQ(GetDynamicLandCount(), landBefore + 1);
+        entity->work->position = {30.0f, 9.0f, -4.0f};
+        EV_Wait(2);
+        const LandListEntry& e = GetDynamicLandEntries()[GetDynamicLandCount() - 1];
+        x = e.object->pos.x;
+        y = e.object->pos.y;
+        z = e.object->pos.z;
+        FreeTask(floor);
+        EXPECT_EQ(GetDynamicLandCount(), landBefore);
+    });
+    StepUntilDone();
+    EXPECT_EQ(x, 30.0f);
+    EXPECT_EQ(y, -2.0f) << "the height stays";
+    EXPECT_EQ(z, -4.0f);
 }
 
 } // namespace
