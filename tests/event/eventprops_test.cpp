@@ -587,3 +587,30 @@ TEST_F(Props, TheEntityFloorFollowsItsEntityInXAndZAndLeavesTheLandListWithItsTa
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Props, HolderDRestoresThePoseAndReleasesTheObjectOnlyWhenAsked) {
+    Task* boss = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    boss->work->position = {-1.0f, 2.0f, -3.0f};
+    BossState.trackedBoss = boss->work;
+    int32_t flags[2] = {-1, -1};
+    Play([&] {
+        for (int32_t release : {0, 1}) {
+            BossState.releaseFlag = 0;
+            EV_CreateTrackedMoverD(10, 20, 30, 0, 0, 0, 0);
+            EV_TrackedMoverDSetPosition(11, 21, 31);
+            EXPECT_EQ(boss->work->position.y, 21.0f);
+            EV_Wait(1);
+            EV_DeleteTrackedMoverD(release);
+            EXPECT_EQ(boss->work->position.y, 2.0f);
+            flags[release] = BossState.releaseFlag;
+        }
+    });
+    StepUntilDone();
+    EXPECT_EQ(flags[0], 0);
+    EXPECT_EQ(flags[1], 1);
+    BossState.trackedBoss = nullptr;
+}
+
+} // namespace
