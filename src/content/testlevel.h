@@ -35,7 +35,8 @@ bool WriteTestLevelFiles(const std::string& folder);
 // straight run ahead of the start. Act 0 places "TEST BLOCK" with "TEST BALL" inside it
 // (content/collisiontoys.h), the four switches, and behind the start a "TEST LIFT" with "TEST STATUE" and
 // "TEST SLAB" (content/testscenery.h). "TEST EVENT" starts the event its first parameter
-// names 60 frames after it spawned; act 2 places one for event 511 on the loop the stick held right runs.
+// names 60 frames after it spawned; act 2 places one for event 511 on the loop the stick held right runs,
+// and one for event 510 far off the runs.
 const ObjectList* GetTestObjectList();
 
 // "TEST EVENT"'s exec: starts the event its first parameter names 60 frames after it spawned, once, and

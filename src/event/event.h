@@ -51,6 +51,8 @@ inline constexpr int32_t kEventPhaseEnd = 2;
 
 // Our own test event (the test level's "TEST EVENT" starts it).
 inline constexpr int32_t kTestEventNumber = 511;
+// Our own event of props and screen effects (a "TEST EVENT" of the test level's act 2 names it).
+inline constexpr int32_t kTestPropsEventNumber = 510;
 
 // The event table: slot n is event n's header, or null. Constant-initialised; only tests put headers of
 // their own in.

@@ -2,12 +2,14 @@
 #include "event/event.h"
 
 extern const EventHeader TestEventHeader;
+extern const EventHeader PropsEventHeader;
 
 namespace {
 
 constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     std::array<const EventHeader*, kEventCount> table{};
     table[kTestEventNumber] = &TestEventHeader;
+    table[kTestPropsEventNumber] = &PropsEventHeader;
     return table;
 }
 

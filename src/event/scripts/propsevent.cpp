@@ -1,0 +1,137 @@
+// Event 510, our own: the props and screen effects of a scene. The play phase sets a model in model slot
+// 0 beside player 0 playing its sway twice, a glow on player 0 in effect slot 0, the fixed prop, an idle
+// blackout overlay, a translucent band across the screen, the shard gathering, the cloud field and a
+// grabbing hand that opens; then a white flash (10 frames in, 30 held, 20 out), the hand closing, scan
+// lines and the lens-flare picture fading in at the screen's centre, a burst of static, and the band
+// faded in. The end phase frees all of them and gives control back.
+#include "content/effectsprites.h"
+#include "content/modules.h"
+#include "event/event.h"
+#include "event/eventblackout.h"
+#include "event/eventclouds.h"
+#include "event/eventhand.h"
+#include "event/eventoverlay.h"
+#include "event/eventprops.h"
+#include "event/eventshards.h"
+#include "lib3d/types.h"
+#include "objects/spritepool.h"
+#include "render/draw3d.h"
+#include "task.h"
+#include "taskhandle.h"
+
+namespace {
+
+constexpr int32_t kModelSlot = 0;
+constexpr int32_t kEffectSlot = 0;
+constexpr int32_t kSwayAction = 0;
+constexpr int32_t kSwayRepeats = 2;
+constexpr int32_t kModelVariant = 3;
+constexpr float kModelSide = 20.0f;
+constexpr int32_t kGlowType = 7; // the common sparkle: four frames
+constexpr float kGlowSize = 4.0f;
+constexpr float kGlowHeight = 6.0f;
+constexpr int32_t kFlashIn = 10, kFlashHold = 30, kFlashOut = 20;
+constexpr int32_t kAfterFlash = 30;
+constexpr int32_t kNoiseFrames = 20, kNoiseAlpha = 255;
+constexpr int32_t kBandTarget = 160, kBandFrames = 10;
+constexpr int32_t kSettleFrames = 40;
+constexpr uint32_t kBandColor = 0x00203060u;
+constexpr int32_t kShards = 8;
+constexpr float kCloudSize = 30.0f;
+constexpr int32_t kClouds = 20;
+constexpr VECTOR kHandOffset = {-20.0f, 10.0f, 0.0f};
+constexpr int32_t kHandOpening = 4352, kHandClosing = 2304;
+constexpr int32_t kScanAlpha = 64, kScanSpacing = 3;
+constexpr int32_t kPictureLate = 1;
+constexpr float kPictureAlpha = 0.8f;
+constexpr int32_t kPictureFrames = 20;
+
+// A band across the lower part of the 640 x 480 screen.
+constexpr float kBand[] = {0.0f, 380.0f, 640.0f, 380.0f, 640.0f, 440.0f, 0.0f, 440.0f};
+constexpr int32_t kBandPoints = 4;
+
+TaskHandle g_band;
+TaskHandle g_hand;
+TaskHandle g_picture;
+
+const EventSprite* Glow() {
+    static SpriteRecord record{};
+    static EventSprite sprite{nullptr, 0};
+    if (sprite.sprite == nullptr) {
+        if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowType)) {
+            record = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, type->texList, type->frames};
+            sprite = EventSprite{&record, type->frameCount};
+        }
+    }
+    return &sprite;
+}
+
+ACTION* Sway() {
+    static ACTION action{GetLinkedObject(kModelVariant), GetLinkedMotion(1, kModelVariant)};
+    return &action;
+}
+
+void Play() {
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    Task* player = EV_GetCharacter(0);
+    const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
+
+    EV_CreateModelSlot(at.x + kModelSide, at.y, at.z, 0, 0, 0, 1.0f, 1.0f, 1.0f,
+                       GetLinkedObject(kModelVariant), nullptr, kModelSlot);
+    EV_SetModelSlotMotion(kModelSlot, Sway(), kSwayAction);
+    EV_PlayModelSlotMotion(kModelSlot, kSwayAction, 1.0f, kSwayRepeats);
+    if (EV_AttachEffect(player, kEffectSlot, 0.0f, kGlowHeight, 0.0f, Glow()) != nullptr)
+        EV_SetEffectScale(kEffectSlot, kGlowSize, kGlowSize);
+    EV_ShowFixedProp();
+    EV_CreateBlackoutOverlayIdle();
+    g_band = MakeTaskHandle(EV_CreateScreenPolygon(kBand, kBandPoints, kBandColor));
+    EV_CreateShardGathering(kShards);
+    EV_CreateClouds(kCloudSize, kClouds);
+    Task* hand = EV_CreateGrabHand(at.x + kHandOffset.x, at.y + kHandOffset.y, at.z + kHandOffset.z, 0, 0, 0);
+    g_hand = MakeTaskHandle(hand);
+    EV_GrabHandSetSpeed(hand, kHandOpening, kHandClosing);
+    EV_GrabHandSetMode(hand, kGrabHandOpen);
+
+    EV_CreateScreenFlash(kFlashIn, kFlashHold, kFlashOut);
+    EV_Wait(kFlashIn + kFlashHold + kFlashOut + kAfterFlash);
+    EV_GrabHandSetMode(TaskFromHandle(g_hand), kGrabHandClose);
+    EV_CreateScanlines(kScanAlpha, 0, 0, 0, kScanSpacing);
+    Task* picture = EV_CreateScreenSprite(GetLensFlareSprite(), kPictureLate);
+    g_picture = MakeTaskHandle(picture);
+    EV_SetScreenSpriteAlpha(picture, kPictureAlpha, kPictureFrames);
+    EV_BlackoutOverlayNoise(kNoiseFrames, kNoiseAlpha);
+    EV_Wait(kNoiseFrames + 1);
+    EV_ScreenPolygonFade(TaskFromHandle(g_band), kBandTarget, kBandFrames);
+    EV_Wait(kSettleFrames);
+}
+
+void PropsEventMain(int32_t phase) {
+    if (phase == kEventPhasePlay) {
+        Play();
+    } else if (phase == kEventPhaseEnd) {
+        EV_DeleteModelSlot(kModelSlot);
+        EV_DeleteEffectSlot(kEffectSlot);
+        EV_HideFixedProp();
+        EV_DeleteScreenFlash();
+        EV_DeleteBlackoutOverlay();
+        if (Task* band = TaskFromHandle(g_band)) DestroyTask(band);
+        g_band = TaskHandle{};
+        EV_DeleteShardGathering();
+        EV_DeleteClouds();
+        if (Task* hand = TaskFromHandle(g_hand)) DestroyTask(hand);
+        g_hand = TaskHandle{};
+        EV_DeleteScanlines();
+        if (Task* picture = TaskFromHandle(g_picture)) DestroyTask(picture);
+        g_picture = TaskHandle{};
+        EV_ControlOn();
+    }
+}
+
+constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+
+} // namespace
+
+extern const EventHeader PropsEventHeader;
+const EventHeader PropsEventHeader = {PropsEventMain, kNoTexlists};
