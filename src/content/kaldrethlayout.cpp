@@ -74,9 +74,9 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, KomokosuExec, "o_komokosu"},
     {kWork, 3, kOwn, 2.5e7f, 0, LavaLakeExec, "o_yougan"},
     {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei1"},
-    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei2"},
-    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei3"},
-    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei6"},
+    {kWork, 3, 0, 0.0f, 1, MonkeyBarExec, "o_untei2"},
+    {kWork, 3, 0, 0.0f, 2, MonkeyBarExec, "o_untei3"},
+    {kWork, 3, 0, 0.0f, 3, MonkeyBarExec, "o_untei6"},
     {kWork, 3, 0, 0.0f, 0, HakaInit, "O HAKA"},
     {kWork, 3, 0, 0.0f, 0, ChairInit, "O CHAIR"},
     {kWork, 3, 0, 0.0f, 0, BoneHeadExec, "O BONEHEAD"},
@@ -149,6 +149,8 @@ const ObjectListEntry kEntries[] = {
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
 static_assert(kEntryCount == 97, "one list of 97 entries");
 const ObjectList kList = {kEntryCount, kEntries};
+
+constexpr const char* kBarNames[4] = {"o_untei1", "o_untei2", "o_untei3", "o_untei6"};
 
 constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f;
 
@@ -238,6 +240,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O ZAKO", {s.x + 180.0f, s.y, s.z - 60.0f}, 0.3f, 0.3f, 3.0f));
         rows.push_back(Row("O BPOLE", {s.x + 180.0f, s.y, s.z - 20.0f}, 0.0f, 0.0f, 1.0f));
         rows.push_back(Row("Ex Rock", {s.x + 180.0f, s.y, s.z + 20.0f}));
+        for (int32_t v = 0; v < 4; ++v)
+            rows.push_back(Row(kBarNames[v], {s.x + 60.0f - 40.0f * float(v), s.y + 60.0f, s.z + 140.0f}));
         break;
     }
     default:

@@ -65,6 +65,9 @@ const KaldrethMachineArt& GetKaldrethMachineArt() {
         a.plankFrame = BuildBoxModel({24.0f, 3.0f, 57.0f}, kIron);
         a.plank = BuildBoxModel({20.0f, 1.5f, 57.0f}, kWood);
         a.plankLand = Rooted(BuildBoxObject({0.0f, 0.0f, 57.0f}, {20.0f, 1.5f, 57.0f}, kWood));
+        a.bars[0] = a.bars[1] = BuildBoxModel({2.0f, 2.0f, 51.0f}, kIron);
+        a.bars[2] = BuildBoxModel({2.0f, 2.0f, 6.0f}, kIron);
+        a.bars[3] = BuildBoxModel({2.0f, 2.0f, 15.0f}, kIron);
         return a;
     }();
     return art;

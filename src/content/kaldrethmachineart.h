@@ -41,5 +41,6 @@ struct KaldrethMachineArt {
     MODEL* plankFrame; // the two rails
     MODEL* plank;
     OBJECT* plankLand;
+    MODEL* bars[4]; // the overhead bars' four variants
 };
 const KaldrethMachineArt& GetKaldrethMachineArt();

@@ -300,9 +300,6 @@ void FloatingRockExec(Task* task) {
 void GraveExec(Task* task) {
     DeleteSetObject(task);
 }
-void MonkeyBarExec(Task* task) {
-    DeleteSetObject(task);
-}
 void SpiderAExec(Task* task) {
     DeleteSetObject(task);
 }

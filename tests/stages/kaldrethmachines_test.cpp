@@ -11,8 +11,11 @@
 #include "lib3d/types.h"
 #include "mainloop.h"
 #include "objects/dynamite.h"
+#include "objects/pathsample.h"
+#include "objects/pathtags.h"
 #include "player/playertables.h"
 #include "stageharness.h"
+#include "stages/kaldrethbars.h"
 #include "stages/kaldrethmachines.h"
 #include "stages/kaldrethobjects.h"
 #include "stages/kaldrethrocks.h"
@@ -282,6 +285,29 @@ TEST_F(KaldrethAct2, ThePlaceholderRockNeverAppears) {
     EXPECT_EQ(rocks.size(), 1u);
     EXPECT_EQ(TasksWhere([](const Task* t) { return t->exec == RemovePlaceholder; }).size(), 0u);
     EXPECT_EQ(TasksWhere([](const Task* t) { return t->display == DrawPole; }).size(), 1u);
+}
+
+TEST_F(KaldrethAct2, EachBarHandsItsPathToACatchTagAndVariant2OffersTwoPointsSixLong) {
+    const auto bars = TasksWhere([](const Task* t) { return t->display == DrawMonkeyBar; });
+    ASSERT_EQ(bars.size(), 4u);
+    for (const Task* bar : bars) {
+        const PathRecord* path = GetMonkeyBarPath(bar);
+        ASSERT_NE(path, nullptr);
+        const int32_t variant = bar->work->userByte;
+        EXPECT_EQ(path->count, MonkeyBarPointCount(variant)) << variant;
+        EXPECT_FLOAT_EQ(path->total, float(path->count - 1) * 6.0f);
+        ASSERT_NE(bar->child, nullptr);
+        EXPECT_EQ(bar->child->exec, PathTagCatchPlayer);
+        EXPECT_EQ(bar->child->work->user0.p, path);
+        if (variant != 2) continue;
+        EXPECT_EQ(path->count, 2);
+        EXPECT_FLOAT_EQ(path->total, 6.0f);
+        const VECTOR& a = path->points[0].position;
+        const VECTOR& b = path->points[1].position;
+        EXPECT_FLOAT_EQ(a.x, bar->work->position.x - 10.0f);
+        EXPECT_FLOAT_EQ(a.z, bar->work->position.z + 3.0f);
+        EXPECT_FLOAT_EQ(b.z, a.z - 6.0f);
+    }
 }
 
 // Sets the charge of act 1's blast corner off as a player's attack does.
