@@ -61,6 +61,11 @@ inline constexpr VECTOR kKaldrethSpan{72.0f, 831.0f, 1769.0f};
 // The span's trigger distance on act 1 for the characters that walk it down.
 inline constexpr float kKaldrethNearSpanTrigger = 150.0f;
 
+// The cable paths of an act (null-ended; act 2's two cables, each of 8 points, whose routine is the
+// pulley), for the level/act path table; null for the other acts.
+struct PathRecord;
+const PathRecord* const* GetKaldrethActPaths(int32_t act);
+
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildKaldrethLand(int32_t act);
 

@@ -68,6 +68,8 @@ const KaldrethMachineArt& GetKaldrethMachineArt() {
         a.bars[0] = a.bars[1] = BuildBoxModel({2.0f, 2.0f, 51.0f}, kIron);
         a.bars[2] = BuildBoxModel({2.0f, 2.0f, 6.0f}, kIron);
         a.bars[3] = BuildBoxModel({2.0f, 2.0f, 15.0f}, kIron);
+        a.pulley = BuildBoxModel({3.0f, 8.0f, 3.0f}, kIron);
+        a.pulleyWheel = BuildBoxModel({5.0f, 5.0f, 1.0f}, kRust);
         return a;
     }();
     return art;

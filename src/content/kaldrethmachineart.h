@@ -42,5 +42,7 @@ struct KaldrethMachineArt {
     MODEL* plank;
     OBJECT* plankLand;
     MODEL* bars[4]; // the overhead bars' four variants
+    MODEL* pulley;
+    MODEL* pulleyWheel;
 };
 const KaldrethMachineArt& GetKaldrethMachineArt();

@@ -18,6 +18,7 @@
 #include "stages/kaldrethbars.h"
 #include "stages/kaldrethmachines.h"
 #include "stages/kaldrethobjects.h"
+#include "stages/kaldrethpulleys.h"
 #include "stages/kaldrethrocks.h"
 #include "stages/kaldrethsteps.h"
 #include "stages/kaldrethswatter.h"
@@ -308,6 +309,31 @@ TEST_F(KaldrethAct2, EachBarHandsItsPathToACatchTagAndVariant2OffersTwoPointsSix
         EXPECT_FLOAT_EQ(a.z, bar->work->position.z + 3.0f);
         EXPECT_FLOAT_EQ(b.z, a.z - 6.0f);
     }
+}
+
+TEST_F(KaldrethAct2, ATouchStartsThePulleyAndTheThrowKeepsThePlayersFacing) {
+    const auto pulleys = TasksWhere([](const Task* t) { return t->exec == CablePulleyExec; });
+    ASSERT_EQ(pulleys.size(), 2u);
+    Task* pulley = pulleys[0];
+    ASSERT_EQ(pulley->work->mode, PulleyWaiting);
+    for (int i = 0; i < 10 && pulley->work->mode == PulleyWaiting; ++i) {
+        const VECTOR& at = pulley->work->position;
+        PlayerTaskWorks[0]->position = {at.x, at.y - 12.0f, at.z};
+        Step1(*stage_);
+    }
+    ASSERT_EQ(pulley->work->mode, PulleyRiding);
+    int32_t facing = 0;
+    for (int i = 0; i < 400 && pulley->work->mode == PulleyRiding; ++i) {
+        facing = PlayerTaskWorks[0]->angle.y;
+        Step1(*stage_);
+        const VECTOR& p = PlayerTaskWorks[0]->position;
+        if (pulley->work->mode == PulleyRiding) {
+            EXPECT_NEAR(p.y, pulley->work->position.y - kPulleyHang, 0.01f) << "hanging below it";
+        }
+    }
+    ASSERT_EQ(pulley->work->mode, PulleyFinished);
+    EXPECT_EQ(PlayerTaskWorks[0]->angle.y, facing);
+    EXPECT_GE(pulley->work->user1.f, pulley->work->scale.z);
 }
 
 // Sets the charge of act 1's blast corner off as a player's attack does.
