@@ -230,6 +230,29 @@ TEST_F(KaldrethSteps, ABlockWithoutItsMotionRecordNeitherMovesNorDraws) {
     EXPECT_EQ(b->work->position.y, at.y);
 }
 
+TEST(KaldrethStepsDeterminism, TheCollapsePlaysTheSameTwice) {
+    auto run = [] {
+        auto stage = Enter(0, 0);
+        const auto assemblies = TasksWhere([](const Task* t) { return t->exec == StepAssemblyExec; });
+        EXPECT_EQ(assemblies.size(), 2u);
+        std::vector<float> state;
+        if (assemblies.empty()) return state;
+        int32_t n = 0;
+        Task* const* blocks = GetStepBlocks(assemblies[0], &n);
+        BreakStepBlock(blocks[0]);
+        for (int i = 0; i < 120; ++i) {
+            Step1(*stage);
+            for (int32_t k = 0; k < n; ++k)
+                state.insert(state.end(), {blocks[k]->work->position.x, blocks[k]->work->position.y,
+                                           blocks[k]->work->position.z});
+        }
+        return state;
+    };
+    const auto first = run();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, run());
+}
+
 class KaldrethAct2 : public ::testing::Test {
   protected:
     void SetUp() override {
