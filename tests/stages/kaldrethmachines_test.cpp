@@ -398,6 +398,29 @@ TEST(KaldrethBlast, OnlyCharacter6sDynamiteBlastsTheRockAwayFromTheCharge) {
     }
 }
 
+TEST(KaldrethBlast, AChargeNotPlacedFromTheLayoutBlastsItsRockStraightUp) {
+    auto stage = Enter(1, 6);
+    Task* rock = BlastRock({kKaldrethStartAct1.x + 150.0f, 0.0f, kKaldrethStartAct1.z + 60.0f});
+    ASSERT_NE(rock, nullptr);
+    Task* charge = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, InitDynamite);
+    ASSERT_NE(charge, nullptr);
+    charge->work->position = {rock->work->position.x + 40.0f, rock->work->position.y, rock->work->position.z};
+    charge->work->scale.x = float(kKaldrethBlastKey + 1);
+    Step1(*stage);
+    charge->work->flags |= CollisionWorkDamaged;
+    VECTOR first{};
+    bool flying = false;
+    for (int i = 0; i < 20 && !flying; ++i) {
+        Step1(*stage);
+        flying = rock->work->mode == BlastRockFlying;
+        if (flying) first = rock->motionWork->speed;
+    }
+    ASSERT_TRUE(flying);
+    EXPECT_FLOAT_EQ(first.x, 0.0f);
+    EXPECT_FLOAT_EQ(first.z, 0.0f);
+    EXPECT_GT(first.y, 5.0f);
+}
+
 TEST(KaldrethBlast, TheSpanFallsForCharacter6OnlyThroughItsDynamite) {
     for (int character : {0, 6}) {
         auto stage = Enter(1, character);
