@@ -48,6 +48,24 @@ inline constexpr float kKaldrethGapStart = 400.0f;
 inline constexpr float kKaldrethGapEnd = 900.0f;
 inline constexpr float kKaldrethAct2Floor = -300.0f;
 
+// The machinery on act 0's start pad: the breaking-step row (raised 40 over the pad, running along -z)
+// and the fan's hub (64 over the pad).
+inline constexpr VECTOR kKaldrethStepRow{168.0f, 76.0f, 760.0f};
+inline constexpr VECTOR kKaldrethFan{-90.0f, 100.0f, 540.0f};
+// Act 1's blast corner on the start pad: the charge of the key, the rock it blasts (50 toward -z from the
+// charge) and the span.
+inline constexpr int32_t kKaldrethBlastKey = 7;
+inline constexpr VECTOR kKaldrethBlastCharge{22.0f, 831.0f, 2069.0f};
+inline constexpr VECTOR kKaldrethBlastRock{22.0f, 831.0f, 2019.0f};
+inline constexpr VECTOR kKaldrethSpan{72.0f, 831.0f, 1769.0f};
+// The span's trigger distance on act 1 for the characters that walk it down.
+inline constexpr float kKaldrethNearSpanTrigger = 150.0f;
+
+// The cable paths of an act (null-ended; act 2's two cables, each of 8 points, whose routine is the
+// pulley), for the level/act path table; null for the other acts.
+struct PathRecord;
+const PathRecord* const* GetKaldrethActPaths(int32_t act);
+
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildKaldrethLand(int32_t act);
 

@@ -43,6 +43,8 @@ constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+// The fan keeps its carry record in the third work record and its own words in the fourth.
+constexpr uint8_t kFanWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 
 const ObjectListEntry kEntries[] = {
@@ -72,9 +74,9 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, KomokosuExec, "o_komokosu"},
     {kWork, 3, kOwn, 2.5e7f, 0, LavaLakeExec, "o_yougan"},
     {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei1"},
-    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei2"},
-    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei3"},
-    {kWork, 3, 0, 0.0f, 0, MonkeyBarExec, "o_untei6"},
+    {kWork, 3, 0, 0.0f, 1, MonkeyBarExec, "o_untei2"},
+    {kWork, 3, 0, 0.0f, 2, MonkeyBarExec, "o_untei3"},
+    {kWork, 3, 0, 0.0f, 3, MonkeyBarExec, "o_untei6"},
     {kWork, 3, 0, 0.0f, 0, HakaInit, "O HAKA"},
     {kWork, 3, 0, 0.0f, 0, ChairInit, "O CHAIR"},
     {kWork, 3, 0, 0.0f, 0, BoneHeadExec, "O BONEHEAD"},
@@ -97,7 +99,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 1e6f, 0, GearExec, "O GEAR"},
     {kWork, 3, 0, 0.0f, 0, InitRelay, "O RELAY P"},
     {kWork, 3, 0, 0.0f, 0, SignboardExec, "O SIGNBOARD"},
-    {kWork, 3, kOwn, 998001.0f, 0, PropellerExec, "O PROPELLER"},
+    {kFanWork, 3, kOwn, 998001.0f, 0, PropellerExec, "O PROPELLER"},
     {kWork, 3, kOwn, 638401.0f, 0, BreakStepExec, "O BREAKSTEP"},
     {kWork, 3, kOwn, 638401.0f, 0, BreakStepExec, "O BREAKSTEP2"},
     {kWork, 3, 0, 0.0f, 0, SpiderAExec, "Mtn SpiderA"},
@@ -120,7 +122,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, InitTBox, "MT_TBOX"},
     {kWork, 3, 0, 0.0f, 0, InitSwingingPlank, "O HAGO"},
     {kWork, 3, kOwn, 638401.0f, 0, RockExec, "O ZAKO"},
-    {kWork, 3, kOwn, 638401.0f, 0, BlastRockExec, "O ZAKO_B"},
+    {kWork3, 3, kOwn, 638401.0f, 0, BlastRockExec, "O ZAKO_B"},
     {kWork, 3, kOwn, 810000.0f, 0, FallingSpanExec, "O DEKA"},
     {kWork, 3, 0, 0.0f, 0, InitLamp1, "O LAMP1"},
     {kWork, 3, 0, 0.0f, 0, InitLamp2, "O LAMP2"},
@@ -148,6 +150,8 @@ constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kE
 static_assert(kEntryCount == 97, "one list of 97 entries");
 const ObjectList kList = {kEntryCount, kEntries};
 
+constexpr const char* kBarNames[4] = {"o_untei1", "o_untei2", "o_untei3", "o_untei6"};
+
 constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
@@ -165,6 +169,37 @@ void AddRings(std::vector<LayoutRow>& rows, VECTOR a, VECTOR b) {
     }
 }
 
+// Act 0's machinery on the start pad, off the way to the first ramp: a row of two breaking-step
+// assemblies of three rows raised 40 over the pad, the fan platform, the machine, the lamps, the vent,
+// the pipes, the relay mast, the sign and the gear.
+void AddMachineRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kKaldrethStartAct0;
+    rows.push_back(Row("O BREAKSTEP", kKaldrethStepRow, 2.0f, 3.0f));
+    rows.push_back(Row("O PROPELLER", kKaldrethFan, 40.0f, 1.2f, 1024.0f));
+    rows.push_back(Row("OGL", {s.x - 160.0f, s.y, s.z + 170.0f}));
+    rows.push_back(Row("O LIGHT", {s.x - 120.0f, s.y, s.z + 180.0f}));
+    rows.push_back(Row("O LIGHTB", {s.x - 100.0f, s.y, s.z + 180.0f}));
+    rows.push_back(Row("O VENT", {s.x - 80.0f, s.y, s.z + 180.0f}));
+    rows.push_back(Row("O PIPEI", {s.x - 60.0f, s.y, s.z + 180.0f}, 1.0f, 0.0f, 0.0f));
+    rows.push_back(Row("O PIPEBOX", {s.x - 30.0f, s.y + 21.0f, s.z + 180.0f}));
+    rows.push_back(Row("O PIPEL", {s.x, s.y, s.z + 180.0f}));
+    rows.push_back(Row("O RELAY P", {s.x + 30.0f, s.y, s.z + 180.0f}));
+    rows.push_back(Row("O SIGNBOARD", {s.x + 60.0f, s.y + 6.0f, s.z + 180.0f}));
+    rows.push_back(Row("O GEAR", {s.x - 170.0f, s.y, s.z - 170.0f}));
+}
+
+// Act 1's blast corner on the start pad, off the course: a charge of key 7, a rock it blasts, a rock
+// keyed on a charge that is not placed, and the span (keyed on the charge for character 6, brought
+// down by a player within `trigger` for the others; 0 means the default 500).
+void AddBlastRows(std::vector<LayoutRow>& rows, float trigger) {
+    const VECTOR& s = kKaldrethStartAct1;
+    rows.push_back(Row("O DYNAMITE", kKaldrethBlastCharge, float(kKaldrethBlastKey)));
+    rows.push_back(Row("O ZAKO_B", kKaldrethBlastRock, float(kKaldrethBlastKey), 0.3f, 1.0f));
+    rows.push_back(
+        Row("O ZAKO_B", {s.x + 150.0f, s.y, s.z + 60.0f}, float(kKaldrethBlastKey + 1), 0.3f, 1.0f));
+    rows.push_back(Row("O DEKA", kKaldrethSpan, float(kKaldrethBlastKey), trigger));
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     switch (act) {
@@ -179,6 +214,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O MYOUGAN", {l.x + 250.0f, l.y - 40.0f, l.z - 250.0f}, 0.5f, 0.0f, 0.5f));
         rows.push_back(Row("O Erupt", {-2268.0f, 428.0f, -2014.0f}));
         AddRings(rows, {l.x - 250.0f, l.y, l.z - 150.0f}, kKaldrethChangePoint);
+        AddMachineRows(rows);
         break;
     }
     case 1: {
@@ -188,6 +224,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O RELEASE", kKaldrethReleaseBox));
         // Off the course's east side: a magma trigger that raises the lake to 400 at 0.5 per frame.
         rows.push_back(Row("MagmaCnt", {s.x + 170.0f, s.y, s.z}, 20.0f, 400.0f, 0.5f));
+        AddBlastRows(rows, kKaldrethNearSpanTrigger);
         break;
     }
     case 2: {
@@ -197,6 +234,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(
             Row("O HANMA", {s.x - kKaldrethGapEnd - 300.0f, s.y, s.z + 120.0f}, 1.0f, 0.5f, 60.0f));
         rows.push_back(Row("O MYOUGAN", {s.x - 650.0f, kKaldrethAct2Floor + 1.0f, s.z}, 0.5f, 0.0f, 0.5f));
+        // On the ledge behind the start: a swatter, a plank, rocks and a pole.
+        rows.push_back(Row("O HATAKI", {s.x + 150.0f, s.y, s.z + 100.0f}, 30.0f, 200.0f, 20.0f));
+        rows.push_back(Row("O HAGO", {s.x + 100.0f, s.y + 20.0f, s.z - 130.0f}));
+        rows.push_back(Row("O ZAKO", {s.x + 180.0f, s.y, s.z - 60.0f}, 0.3f, 0.3f, 3.0f));
+        rows.push_back(Row("O BPOLE", {s.x + 180.0f, s.y, s.z - 20.0f}, 0.0f, 0.0f, 1.0f));
+        rows.push_back(Row("Ex Rock", {s.x + 180.0f, s.y, s.z + 20.0f}));
+        for (int32_t v = 0; v < 4; ++v)
+            rows.push_back(Row(kBarNames[v], {s.x + 60.0f - 40.0f * float(v), s.y + 60.0f, s.z + 140.0f}));
         break;
     }
     default:
@@ -214,6 +259,7 @@ std::vector<LayoutRow> DuelRows() {
     AddRings(rows, {s.x - 200.0f, s.y, s.z}, {kKaldrethArena.x + 250.0f, kKaldrethArena.y, kKaldrethArena.z});
     rows.push_back(Row("O YQ408", {kKaldrethArena.x, 20.0f, kKaldrethArena.z}));
     rows.push_back(Row("E Q_410", kKaldrethRivalWaypoint));
+    AddBlastRows(rows, 0.0f);
     return rows;
 }
 

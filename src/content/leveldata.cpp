@@ -217,18 +217,18 @@ const PathRecord* const* TestAct1Paths() {
 } // namespace
 
 const LevelActPaths* GetLevelActPathTable() {
-    static LevelActPaths table[] = {{kTestLevel << 8 | 1, nullptr},
-                                    {kTestLevel << 8 | 0, nullptr},
-                                    {kThimbrayLevel << 8 | 1, nullptr},
-                                    {kThimbrayLevel << 8 | 2, nullptr},
-                                    {kRastovinLevel << 8 | 0, nullptr},
-                                    {kRastovinLevel << 8 | 2, nullptr},
-                                    {0xFFFF, nullptr}};
+    static LevelActPaths table[] = {
+        {kTestLevel << 8 | 1, nullptr},     {kTestLevel << 8 | 0, nullptr},
+        {kThimbrayLevel << 8 | 1, nullptr}, {kThimbrayLevel << 8 | 2, nullptr},
+        {kRastovinLevel << 8 | 0, nullptr}, {kRastovinLevel << 8 | 2, nullptr},
+        {kKaldrethLevel << 8 | 2, nullptr}, {0xFFFF, nullptr},
+    };
     table[0].paths = TestAct1Paths();
     table[1].paths = TestAct0Paths();
     table[2].paths = GetThimbrayActPaths(1);
     table[3].paths = GetThimbrayActPaths(2);
     table[4].paths = GetRastovinActPaths(0);
     table[5].paths = GetRastovinActPaths(2);
+    table[6].paths = GetKaldrethActPaths(2);
     return table;
 }

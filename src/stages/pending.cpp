@@ -276,27 +276,6 @@ void GroundTargetMarkerExec(Task* task) {
 }
 
 // Until level 5's other set objects are built, a placed one is gone for the act at once.
-void OglExec(Task* task) {
-    DeleteSetObject(task);
-}
-void BeaconExec(Task* task) {
-    DeleteSetObject(task);
-}
-void LampBInit(Task* task) {
-    DeleteSetObject(task);
-}
-void VentExec(Task* task) {
-    DeleteSetObject(task);
-}
-void PipeIInit(Task* task) {
-    DeleteSetObject(task);
-}
-void PipeBoxInit(Task* task) {
-    DeleteSetObject(task);
-}
-void PipeLInit(Task* task) {
-    DeleteSetObject(task);
-}
 void FlameJetExec(Task* task) {
     DeleteSetObject(task);
 }
@@ -321,27 +300,6 @@ void FloatingRockExec(Task* task) {
 void GraveExec(Task* task) {
     DeleteSetObject(task);
 }
-void MonkeyBarExec(Task* task) {
-    DeleteSetObject(task);
-}
-void InitRocketSwatter(Task* task) {
-    DeleteSetObject(task);
-}
-void BreakStepExec(Task* task) {
-    DeleteSetObject(task);
-}
-void PropellerExec(Task* task) {
-    DeleteSetObject(task);
-}
-void SignboardExec(Task* task) {
-    DeleteSetObject(task);
-}
-void InitRelay(Task* task) {
-    DeleteSetObject(task);
-}
-void GearExec(Task* task) {
-    DeleteSetObject(task);
-}
 void SpiderAExec(Task* task) {
     DeleteSetObject(task);
 }
@@ -349,24 +307,6 @@ void SpiderBExec(Task* task) {
     DeleteSetObject(task);
 }
 void BatExec(Task* task) {
-    DeleteSetObject(task);
-}
-void RockExec(Task* task) {
-    DeleteSetObject(task);
-}
-void BlastRockExec(Task* task) {
-    DeleteSetObject(task);
-}
-void PoleExec(Task* task) {
-    DeleteSetObject(task);
-}
-void RemovePlaceholder(Task* task) {
-    DeleteSetObject(task);
-}
-void InitSwingingPlank(Task* task) {
-    DeleteSetObject(task);
-}
-void FallingSpanExec(Task* task) {
     DeleteSetObject(task);
 }
 void InitLamp1(Task* task) {
