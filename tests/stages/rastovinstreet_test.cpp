@@ -1,0 +1,134 @@
+// Level 4's street objects: the rows place their members by count, spacing and heading and go as one
+// when a member leaves; the missile's smoke; the neon signs' tube cycle and the clock's pendulum.
+#include "../objects/objectfixture.h"
+#include "content/rastovinstreet.h"
+#include "lib3d/trig.h"
+#include "objects/spritepool.h"
+#include "stages/rastovinlights.h"
+#include "stages/rastovinrows.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class RastovinStreet : public ObjectTest {
+  protected:
+    void SetUp() override {
+        ObjectTest::SetUp();
+        InitSpriteTaskPool(sprites_, kStageSpriteTasks);
+        CreateStageSpritePools();
+    }
+    void TearDown() override {
+        ForgetSpritePools();
+        ObjectTest::TearDown();
+    }
+    static inline SpriteTask sprites_[kStageSpriteTasks];
+};
+
+std::vector<const TaskWork*> Members(const Task* row) {
+    std::vector<const TaskWork*> out;
+    for (const Task* c = row->child; c != nullptr; c = c->next)
+        out.push_back(c->work);
+    return out;
+}
+
+TEST_F(RastovinStreet, ARowPlacesItsMembersAlternatelyAlongItsLineAllFacingScaleZ) {
+    MakePlayer(0, 0, {0.0f, 0.0f, 0.0f});
+    struct Case {
+        float count;
+        std::vector<float> offsets;
+    };
+    const Case cases[] = {{0.0f, {0.0f}}, {3.7f, {0.0f, 20.0f, -20.0f, 40.0f}}, {-5.0f, {0.0f}}};
+    for (const Case& c : cases) {
+        // The row turned a quarter about Y: its line runs along +x; the members face scale z (90) anyway.
+        Task* row = Spawn(GroupCurbInit, {100.0f, 5.0f, 50.0f}, {c.count, 20.0f, 90.0f}, {0, 0x4000, 0});
+        Step();
+        std::vector<const TaskWork*> m = Members(row);
+        ASSERT_EQ(m.size(), c.offsets.size()) << c.count;
+        // New children go to the chain's head: the last made comes first.
+        for (size_t e = 0; e < m.size(); ++e) {
+            const TaskWork* w = m[m.size() - 1 - e];
+            EXPECT_NEAR(w->position.x, 100.0f + c.offsets[e], 0.01f) << c.count << " member " << e;
+            EXPECT_NEAR(w->position.z, 50.0f, 0.01f) << c.count << " member " << e;
+            EXPECT_FLOAT_EQ(w->position.y, 5.0f);
+            EXPECT_EQ(w->angle.y, 16384) << "90 degrees";
+            EXPECT_EQ(w->angle.x, 0);
+            EXPECT_EQ(w->angle.z, 0);
+        }
+        FreeTask(row);
+    }
+}
+
+TEST_F(RastovinStreet, ARowCountFromTheLayoutIsClampedTo64Members) {
+    MakePlayer(0, 0, {0.0f, 0.0f, 0.0f});
+    Task* row = Spawn(GroupCurbInit, {0.0f, 0.0f, 0.0f}, {100000.0f, 1.0f, 0.0f});
+    Step();
+    EXPECT_EQ(Members(row).size(), 64u);
+    FreeTask(row);
+}
+
+TEST_F(RastovinStreet, OneMemberLeavingItsRangeTakesTheWholeRowAway) {
+    // The row stands 1350 from the player (inside its 1700), its +400 member 1750 (outside 1500).
+    MakePlayer(0, 0, {0.0f, 0.0f, -1350.0f});
+    const int before = CountLiveTasks();
+    Task* row = Spawn(GroupCurbInit, {0.0f, 0.0f, 0.0f}, {2.0f, 400.0f, 0.0f});
+    Step();
+    EXPECT_EQ(CountLiveTasks(), before + 4) << "the row and three members";
+    Step(4);
+    EXPECT_EQ(CountLiveTasks(), before) << "row and members gone";
+    (void)row;
+}
+
+TEST_F(RastovinStreet, TheMissileSmokesOnItsSixthRunningFrameThenEverySix) {
+    MakePlayer(0, 0, {0.0f, 0.0f, 0.0f});
+    Spawn(MissileExec, {0.0f, 500.0f, 0.0f}, {3.0f, 0.0f, 0.0f});
+    Step(); // set-up
+    std::vector<int> puffs;
+    uint32_t free = GetFreeSpriteTaskCount();
+    for (int frame = 1; frame <= 18; ++frame) {
+        Step();
+        if (GetFreeSpriteTaskCount() < free) puffs.push_back(frame);
+        free = GetFreeSpriteTaskCount();
+    }
+    EXPECT_EQ(puffs, (std::vector<int>{6, 12, 18}));
+}
+
+TEST_F(RastovinStreet, NeonKind1LightsM0ByTheCycle) {
+    MakePlayer(0, 0, {0.0f, 0.0f, 0.0f});
+    Spawn(Neon2Init, {0.0f, 0.0f, 0.0f});
+    const MATERIAL* m = GetRastovinStreetArt().neon[1]->model->materials;
+    Step(); // the loader's own run draws t = 0; each step then draws the next t
+    for (int t = 1; t <= 240; ++t) {
+        Step();
+        const uint32_t want = (t < 60 || t > 180) ? 3u : 1u;
+        if (t == 120) continue; // left as it was
+        ASSERT_EQ(m[0].texture & 0xFFFF, want) << "t " << t;
+    }
+}
+
+TEST_F(RastovinStreet, TheClockSwings896WithA64FramePeriodAndTicksEvery32) {
+    MakePlayer(0, 0, {0.0f, 0.0f, 0.0f});
+    Task* clock = Spawn(ClockInit, {0.0f, 0.0f, 0.0f});
+    int32_t lo = 0, hi = 0;
+    std::vector<int> ticks;
+    std::vector<int32_t> angles;
+    for (int f = 1; f <= 128; ++f) {
+        ResetSoundQueue();
+        Step();
+        const int32_t a = clock->work->user1.i;
+        angles.push_back(a);
+        lo = std::min(lo, a), hi = std::max(hi, a);
+        if (SoundQueued(117)) ticks.push_back(f);
+    }
+    EXPECT_EQ(hi, 896);
+    EXPECT_EQ(lo, -896);
+    for (size_t i = 64; i < angles.size(); ++i)
+        EXPECT_EQ(angles[i], angles[i - 64]) << "period 64";
+    ASSERT_EQ(ticks.size(), 4u);
+    EXPECT_EQ(ticks[1] - ticks[0], 32);
+    EXPECT_EQ(ticks[2] - ticks[1], 32);
+}
+
+} // namespace
