@@ -275,6 +275,19 @@ void AddStreetRows(std::vector<LayoutRow>& rows) {
         along += 25.0f;
     }
     rows.push_back(Row("O HELIP L", Street(500.0f, 300.0f)));
+    // Street objects that react: the bell hangs low enough for a runner to hit its rim, the glass panel
+    // stands 15 above the street on its own (a jump up, and it drops the player back down when it goes).
+    rows.push_back(Row("O RZ BELL", kRastovinBell, 1.0f, 0.9f, 0.5f));
+    rows.push_back(Row("O GLASS", kRastovinGlass));
+    rows.push_back(Row("O GLASS2", Street(520.0f, -260.0f, 60.0f)));
+    for (int32_t i = 0; i < 4; ++i)
+        rows.push_back(Row("O RING2", Street(40.0f + 30.0f * float(i), -30.0f, 10.0f)));
+    rows.push_back(Row("O Cone1", Street(300.0f, -120.0f)));
+    rows.push_back(Row("O Cone2", Street(320.0f, -120.0f)));
+    rows.push_back(Row("O BAKETU", Street(340.0f, -120.0f)));
+    rows.push_back(Row("O ARCADE01", Street(420.0f, -150.0f, 30.0f)));
+    rows.push_back(Row("O ARCADE02", Street(480.0f, -150.0f, 30.0f)));
+    rows.push_back(Row("O ARCADE03", Street(540.0f, -150.0f, 30.0f)));
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {

@@ -52,30 +52,6 @@ void TankExec(Task* task) {
 void SignBoardExec(Task* task) {
     DeleteSetObject(task);
 }
-void ConeInit(Task* task) {
-    DeleteSetObject(task);
-}
-void Cone2Init(Task* task) {
-    DeleteSetObject(task);
-}
-void BucketExec(Task* task) {
-    DeleteSetObject(task);
-}
-void GlassExec(Task* task) {
-    DeleteSetObject(task);
-}
-void Glass2Exec(Task* task) {
-    DeleteSetObject(task);
-}
-void RastovinBellInit(Task* task) {
-    DeleteSetObject(task);
-}
-void Ring2Exec(Task* task) {
-    DeleteSetObject(task);
-}
-void ArcadeInit(Task* task, int32_t) {
-    DeleteSetObject(task);
-}
 
 namespace {
 

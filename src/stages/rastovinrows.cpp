@@ -87,7 +87,9 @@ void EmitMissileSmoke(Task* task) {
     VECTOR d{b.x - a.x, b.y - a.y, b.z - a.z};
     const float l = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     if (l > 0.0f) d = {d.x / l, d.y / l, d.z / l};
-    SpriteEffectParams p{8.0f, 0.058f, 0.15f, 0.17f, 0.455f, {}, {}, 1.0f, 1.0f, 1.0f, 1.0f};
+    // The puffs keep reading the record while they live, so it is the missile's own, not the frame's.
+    static SpriteEffectParams p{8.0f, 0.058f, 0.15f, 0.17f, 0.455f, {}, {}, 1.0f, 1.0f, 1.0f, 1.0f};
+    p.scale = 8.0f;
     p.position = {w->position.x + a.x, w->position.y + a.y, w->position.z + a.z};
     p.velocity = d;
     CreateSmokeEx(&p);

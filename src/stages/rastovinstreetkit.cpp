@@ -4,6 +4,7 @@
 #include "collision/collision.h"
 #include "content/effectsprites.h"
 #include "content/rastovinstreet.h"
+#include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "player/playercontrol.h"
@@ -60,4 +61,8 @@ float PlayerGroundSpeed(int32_t n) {
 void ResetStreetColour() {
     const float clear[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     SetMaterialColor(clear);
+}
+
+float StreetRandom01() {
+    return static_cast<float>(host::rand()) / static_cast<float>(host::kRandMax + 1);
 }

@@ -23,5 +23,7 @@ const SpriteRecord* GetStreetGlowSprite(float s);
 int32_t TakeTouch(TaskWork* w);
 // Player n's ground speed, 0 while it is airborne or absent.
 float PlayerGroundSpeed(int32_t n);
+// A value in [0, 1) from the game generator.
+float StreetRandom01();
 // The material colour back to none.
 void ResetStreetColour();

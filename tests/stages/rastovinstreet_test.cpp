@@ -4,6 +4,7 @@
 #include "content/rastovinstreet.h"
 #include "lib3d/trig.h"
 #include "objects/spritepool.h"
+#include "stages/rastovinbreakables.h"
 #include "stages/rastovinlights.h"
 #include "stages/rastovinrows.h"
 
@@ -129,6 +130,55 @@ TEST_F(RastovinStreet, TheClockSwings896WithA64FramePeriodAndTicksEvery32) {
     ASSERT_EQ(ticks.size(), 4u);
     EXPECT_EQ(ticks[1] - ticks[0], 32);
     EXPECT_EQ(ticks[2] - ticks[1], 32);
+}
+
+TEST_F(RastovinStreet, TheBellPays5To1RingsOnItsFirstFiveHitsThenNone) {
+    TaskWork* p = MakePlayer(0, 0, {0.0f, 8.0f, 300.0f});
+    Spawn(RastovinBellInit, {0.0f, 60.0f, 0.0f});
+    Step();
+    std::vector<int> paid;
+    for (int hit = 0; hit < 7; ++hit) {
+        const int before = CountLiveTasks();
+        p->position = {0.0f, 8.0f, 12.0f}; // against the bell's lower rim
+        Step(2);                           // touched in the first frame, paid in the second
+        paid.push_back(CountLiveTasks() - before);
+        p->position = {0.0f, 8.0f, 300.0f};
+        Step(50); // the dropped rings fly off and go; the bell can be hit again
+    }
+    EXPECT_EQ(paid, (std::vector<int>{5, 4, 3, 2, 1, 0, 0}));
+}
+
+TEST_F(RastovinStreet, ABellHitAtSpeed2_7SwingsFor128Frames) {
+    TaskWork* p = MakePlayer(0, 0, {0.0f, -4.0f, 300.0f});
+    Task* bell = Spawn(RastovinBellInit, {0.0f, 60.0f, 0.0f});
+    Step();
+    players_[0].localSpeed.x = 2.7f;
+    p->flags |= 1;                      // on the ground
+    p->position = {0.0f, -4.0f, 10.0f}; // against the hanging body
+    int swinging = 0;
+    for (int f = 0; f < 300; ++f) {
+        Step();
+        p->position = {0.0f, -4.0f, 300.0f};
+        if (bell->work->flags & 0x200) ++swinging;
+    }
+    EXPECT_EQ(swinging, 128);
+    EXPECT_EQ(bell->work->userByte, 5) << "a swing pays no rings";
+}
+
+TEST_F(RastovinStreet, GlassStoodOnSixFramesCracksAndGoesSixtyLater) {
+    TaskWork* p = MakePlayer(0, 0, {0.0f, 22.9f, 0.0f});
+    Task* glass = Spawn(GlassExec, {0.0f, 20.0f, 0.0f});
+    int cracked = 0, gone = 0;
+    for (int f = 1; f <= 100 && gone == 0; ++f) {
+        ResetSoundQueue();
+        p->position = {0.0f, 22.9f, 0.0f};
+        Step();
+        if (cracked == 0 && SoundQueued(94)) cracked = f;
+        if (glass->exec == FreeTask) gone = f;
+    }
+    // The loader's frame sets it up; then six frames stood on.
+    EXPECT_EQ(cracked, 7);
+    EXPECT_EQ(gone - cracked, 61) << "solid for 60 frames after the crack";
 }
 
 } // namespace
