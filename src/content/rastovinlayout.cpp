@@ -288,6 +288,10 @@ void AddStreetRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O ARCADE01", Street(420.0f, -150.0f, 30.0f)));
     rows.push_back(Row("O ARCADE02", Street(480.0f, -150.0f, 30.0f)));
     rows.push_back(Row("O ARCADE03", Street(540.0f, -150.0f, 30.0f)));
+    // Water: the fountain behind the start with its default jet, hydrants on the kerb beside it.
+    rows.push_back(Row("O FOUNT", Street(-200.0f, 0.0f)));
+    rows.push_back(Row("O HYDBASS", Street(-40.0f, -150.0f)));
+    rows.push_back(Row("O HYDBASS", Street(-200.0f, -60.0f)));
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {

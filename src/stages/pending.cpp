@@ -40,12 +40,6 @@ void DelayedBGMExec(Task* task) {
 
 // Level 4's street objects are not built yet: their entries on the level's object list leave at once.
 
-void FountainExec(Task* task) {
-    DeleteSetObject(task);
-}
-void HydrantInit(Task* task) {
-    DeleteSetObject(task);
-}
 void TankExec(Task* task) {
     DeleteSetObject(task);
 }

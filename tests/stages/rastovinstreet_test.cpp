@@ -7,6 +7,7 @@
 #include "stages/rastovinbreakables.h"
 #include "stages/rastovinlights.h"
 #include "stages/rastovinrows.h"
+#include "stages/rastovinwater.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,51 @@ TEST_F(RastovinStreet, GlassStoodOnSixFramesCracksAndGoesSixtyLater) {
     // The loader's frame sets it up; then six frames stood on.
     EXPECT_EQ(cracked, 7);
     EXPECT_EQ(gone - cracked, 61) << "solid for 60 frames after the crack";
+}
+
+TEST_F(RastovinStreet, TheFountainReachesHeightTimes100AndPushesAlongItsTurnedDefaultJet) {
+    TaskWork* p = MakePlayer(0, 0, {3.0f, 41.0f, 0.0f});
+    Task* f = Spawn(FountainExec, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0, 0x4000, 0},
+                    TaskFlagTaskWork | TaskFlagWork4);
+    Step(); // set-up
+    struct Case {
+        float height, above;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {0.4f, 41.0f, false}, {0.4f, 40.0f, true}, {1.0f, 100.0f, true}, {1.0f, 101.0f, false}};
+    for (const Case& c : cases) {
+        f->work->mode = 1;
+        f->work->scale.y = c.height;
+        p->position = {3.0f, c.above, 0.0f};
+        PlayerMotionWorks[0]->speed = {0.0f, 0.0f, 0.0f};
+        Step();
+        EXPECT_EQ(p->position.x == 0.0f, c.pushed) << c.height << " " << c.above;
+        if (!c.pushed) continue;
+        // (0, 6, -6) turned a quarter about Y.
+        EXPECT_NEAR(PlayerMotionWorks[0]->speed.x, -6.0f, 1e-4f);
+        EXPECT_NEAR(PlayerMotionWorks[0]->speed.y, 6.0f, 1e-4f);
+        EXPECT_NEAR(PlayerMotionWorks[0]->speed.z, 0.0f, 1e-4f);
+    }
+}
+
+TEST_F(RastovinStreet, AHydrantIsKnockedOffOnlyAbove0_65AndFromLessThan5Below) {
+    struct Case {
+        float speed, below;
+        bool knocked;
+    };
+    const Case cases[] = {{0.65f, 0.0f, false}, {0.7f, 0.0f, true}, {2.0f, 4.0f, true}, {2.0f, 5.0f, false}};
+    for (const Case& c : cases) {
+        TaskWork* p = MakePlayer(0, 0, {3.0f, -c.below, 0.0f});
+        players_[0].localSpeed.x = c.speed;
+        p->flags |= 1;
+        Task* h = Spawn(HydrantInit, {0.0f, 0.0f, 0.0f});
+        Step(2);
+        EXPECT_EQ(h->work->mode == 2, c.knocked) << c.speed << " " << c.below;
+        FreeTask(h);
+        FreeTask(PlayerTasks[0]);
+        ClearPlayerTables();
+    }
 }
 
 } // namespace
