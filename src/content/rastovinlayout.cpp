@@ -341,6 +341,17 @@ std::vector<LayoutRow> BrudoRows() {
     rows.push_back(Row("O JQO P", {b.x + 80.0f, b.y + 10.0f, b.z}));
     rows.push_back(Row("O JQO P", {b.x - 80.0f, b.y + 10.0f, b.z + 60.0f}));
     rows.push_back(Row("O JQO P", {b.x, b.y + 10.0f, b.z - 90.0f}));
+    // Gas tanks of the three sizes, each hiding one of the first group's pieces (its Z rotation), and a
+    // sign board of every poster, round the edge of the square.
+    const float tankScale[3] = {5.0f, 15.0f, 25.0f};
+    for (int32_t i = 0; i < 6; ++i) {
+        const VECTOR at{b.x - 120.0f + 48.0f * float(i), b.y, b.z + 120.0f};
+        rows.push_back(LayoutRow{"O TANKA", 0, 0, static_cast<int16_t>(0x10 + i), at.x, at.y, at.z,
+                                 tankScale[i % 3], 0.0f, 0.0f});
+    }
+    for (int32_t i = 0; i < 5; ++i)
+        rows.push_back(
+            Row("O SIGNB", {b.x - 120.0f + 60.0f * float(i), b.y, b.z - 130.0f}, 10.0f * float(i) + 5.0f));
     return rows;
 }
 

@@ -14,12 +14,6 @@
 #include "player/playerwork.h"
 #include "setmanager.h"
 #include "stages/kaldrethobjects.h"
-#include "stages/rastovinbreakables.h"
-#include "stages/rastovinlights.h"
-#include "stages/rastovinrows.h"
-#include "stages/rastovinscenery.h"
-#include "stages/rastovinsigns.h"
-#include "stages/rastovinwater.h"
 #include "task.h"
 
 void ResetLevel9State() {}
@@ -36,15 +30,6 @@ void DelayedBGMExec(Task* task) {
     CreateBGMTask();
     if (GetGameState().character != kCharacterKipo) SetBGM(w->mode);
     DestroyTask(task);
-}
-
-// Level 4's street objects are not built yet: their entries on the level's object list leave at once.
-
-void TankExec(Task* task) {
-    DeleteSetObject(task);
-}
-void SignBoardExec(Task* task) {
-    DeleteSetObject(task);
 }
 
 namespace {

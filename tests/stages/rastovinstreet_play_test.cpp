@@ -114,4 +114,13 @@ TEST(RastovinStreetPlay, AGlassPanelStoodOnSixFramesDropsThePlayerSixtyFramesLat
     EXPECT_NEAR(stage.Last().pos[1], street, 0.5f) << stage.Last().text;
 }
 
+TEST(RastovinStreetPlay, Character3sHuntSquareStandsWithItsTanksAndSigns) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2, .character = 3});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait + 200);
+    EXPECT_EQ(stage.Last().mode, 9) << stage.Last().text;
+    EXPECT_EQ(stage.Last().character, 3);
+    EXPECT_NEAR(stage.Last().pos[1], kRastovinBrudoStart.y, 1.0f) << stage.Last().text;
+}
+
 } // namespace

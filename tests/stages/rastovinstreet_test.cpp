@@ -7,10 +7,13 @@
 #include "stages/rastovinbreakables.h"
 #include "stages/rastovinlights.h"
 #include "stages/rastovinrows.h"
+#include "stages/rastovinsigns.h"
 #include "stages/rastovinwater.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +30,14 @@ class RastovinStreet : public ObjectTest {
         ObjectTest::TearDown();
     }
     static inline SpriteTask sprites_[kStageSpriteTasks];
+
+  public:
+    // Player 0 of the character, its body attacking (attack level 1).
+    TaskWork* MakeAttacker(int32_t character) {
+        TaskWork* p = MakePlayer(0, character, {0.0f, 0.0f, 0.0f});
+        p->collision->shapes[0].damage = 0xE1;
+        return p;
+    }
 };
 
 std::vector<const TaskWork*> Members(const Task* row) {
@@ -225,6 +236,78 @@ TEST_F(RastovinStreet, AHydrantIsKnockedOffOnlyAbove0_65AndFromLessThan5Below) {
         FreeTask(PlayerTasks[0]);
         ClearPlayerTables();
     }
+}
+
+// A player of the character at direction `degrees` from the origin, `r` out, its body attacking.
+TaskWork* Attacker(RastovinStreet& t, int32_t character, float degrees, float r) {
+    const float a = degrees * 3.14159265f / 180.0f;
+    TaskWork* p = PlayerTaskWorks[0];
+    if (p == nullptr) p = t.MakeAttacker(character);
+    p->position = {r * std::sin(a), 0.0f, r * std::cos(a)};
+    return p;
+}
+
+TEST_F(RastovinStreet, OnlyCharacter3sHitsCountAndTheThirdDestroysTheTank) {
+    for (const int32_t character : {0, 3}) {
+        Attacker(*this, character, 90.0f, 60.0f);
+        Task* tank = Spawn(TankExec, {0.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, {0, 0, 20});
+        Step();
+        std::vector<int> modes;
+        for (int hit = 0; hit < 3; ++hit) {
+            Attacker(*this, character, 90.0f, 8.5f);
+            Step(2);
+            Attacker(*this, character, 90.0f, 60.0f);
+            Step(12);
+            modes.push_back(tank->work->mode);
+        }
+        if (character == 3)
+            EXPECT_EQ(modes, (std::vector<int>{1, 1, 4})) << "destroyed on the third";
+        else
+            EXPECT_EQ(modes, (std::vector<int>{1, 1, 1}));
+        EXPECT_EQ((tank->work->subMode & 0x40) != 0, character == 3);
+        EXPECT_EQ((tank->work->subMode & 0x10) != 0, character == 3);
+        FreeTask(tank);
+        FreeTask(PlayerTasks[0]);
+        ClearPlayerTables();
+    }
+}
+
+TEST_F(RastovinStreet, TheDentsFacePlayer0InSixthsOfATurn) {
+    const struct {
+        float degrees;
+        int32_t sixth;
+    } cases[] = {{0.0f, 0}, {70.0f, 10922}, {130.0f, 21845}, {200.0f, 32768}, {300.0f, 54613}};
+    for (const auto& c : cases) {
+        Attacker(*this, 3, c.degrees, 60.0f);
+        Task* tank = Spawn(TankExec, {0.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, {0, 0, 20});
+        Step();
+        Attacker(*this, 3, c.degrees, 8.5f);
+        Step(2);
+        Attacker(*this, 3, c.degrees, 60.0f);
+        Step(12);
+        int dents = 0;
+        for (const Task* part = tank->child; part != nullptr; part = part->next)
+            if (part->work->value == 4) {
+                ++dents;
+                EXPECT_EQ(part->work->angle.y, c.sixth) << c.degrees;
+            }
+        EXPECT_EQ(dents, 4) << c.degrees;
+        FreeTask(tank);
+        FreeTask(PlayerTasks[0]);
+        ClearPlayerTables();
+    }
+}
+
+TEST_F(RastovinStreet, ASignWithScaleX55ShowsPoster4) {
+    MakePlayer(0, 0, {0.0f, 0.0f, 0.0f});
+    for (const auto& [scale, poster] :
+         {std::pair{5.0f, 0u}, {15.0f, 1u}, {39.0f, 3u}, {45.0f, 4u}, {55.0f, 4u}}) {
+        Task* sign = Spawn(SignBoardExec, {0.0f, 0.0f, 0.0f}, {scale, 0.0f, 0.0f});
+        Step();
+        EXPECT_EQ(sign->work->value, poster) << scale;
+        FreeTask(sign);
+    }
+    EXPECT_STREQ(GetRastovinStreetArt().posters[4].name, "POSTER4");
 }
 
 } // namespace
