@@ -353,8 +353,8 @@ void Glass2Run(Task* task) {
     }
 }
 
-// The bell: userByte the rings left, flags 0x100 hit registered and 0x200 swinging, the swing phase in
-// user0 of the child; the child's swing direction in its scale x and z.
+// The bell: userByte the rings left, flags 0x100 hit registered and 0x200 swinging. The swinging child:
+// the swing phase in user0, its swing direction in scale x and z, userByte 1 when touched this frame.
 constexpr uint16_t kBellHit = 0x100, kBellSwinging = 0x200;
 constexpr uint8_t kBellRings = 5;
 constexpr int32_t kSoundBell = 93;
@@ -380,7 +380,8 @@ void RastovinBellSwingExec(Task* task) {
         hxPopMatrix1();
     }
     const TaskWork* p = PlayerTaskWorks[0];
-    if (TakeTouch(w) && (b->flags & kBellHit) == 0 && p != nullptr) {
+    w->userByte = static_cast<uint8_t>(TakeTouch(w)); // the bell reads it after this run
+    if (w->userByte != 0 && (b->flags & kBellHit) == 0 && p != nullptr) {
         float v = PlayerGroundSpeed(0);
         if (v >= 1.0f) {
             w->scale.x = hxSin(p->angle.y);
@@ -433,7 +434,7 @@ void RastovinBellExec(Task* task) {
         PlaySE(kSoundBell, nullptr, 0, 0);
         w->flags = static_cast<uint16_t>(w->flags | kBellHit);
     } else if (!touched && (w->flags & (kBellHit | kBellSwinging)) == kBellHit &&
-               (swing == nullptr || ((swing->flags & CollisionWorkTouched) == 0 && swing->user0.i == 0))) {
+               (swing == nullptr || (swing->userByte == 0 && swing->user0.i == 0))) {
         w->flags = static_cast<uint16_t>(w->flags & ~kBellHit);
     }
     RegisterCollision(w);
