@@ -193,6 +193,42 @@ TEST_F(RastovinStreet, GlassStoodOnSixFramesCracksAndGoesSixtyLater) {
     EXPECT_EQ(gone - cracked, 61) << "solid for 60 frames after the crack";
 }
 
+TEST_F(RastovinStreet, AFlatGlassHitFromBelowShattersAtOnce) {
+    TaskWork* p = MakePlayer(0, 0, {0.0f, 3.5f, 0.0f}); // its head just inside the panel's underside
+    Task* glass = Spawn(GlassExec, {0.0f, 20.0f, 0.0f});
+    int shattered = 0, gone = 0;
+    for (int f = 1; f <= 10 && gone == 0; ++f) {
+        ResetSoundQueue();
+        p->position = {0.0f, 3.5f, 0.0f};
+        Step();
+        if (shattered == 0 && SoundQueued(95)) shattered = f;
+        if (glass->exec == FreeTask) gone = f;
+    }
+    EXPECT_EQ(shattered, 2) << "the frame after the hit";
+    EXPECT_EQ(gone, 3);
+}
+
+TEST_F(RastovinStreet, AConeKickedOnTheGroundFliesAwayButAnAirborneTouchOnlySounds) {
+    for (const bool grounded : {true, false}) {
+        TaskWork* p = MakePlayer(0, 0, {-4.0f, 0.0f, 0.0f});
+        players_[0].localSpeed.x = 2.0f;
+        if (grounded) p->flags |= 1;
+        Task* cone = Spawn(ConeInit, {0.0f, 0.0f, 0.0f});
+        ResetSoundQueue();
+        Step(2);
+        EXPECT_TRUE(SoundQueued(118)) << grounded;
+        p->position = {-100.0f, 0.0f, 0.0f};
+        Step(3);
+        if (grounded)
+            EXPECT_GT(cone->work->position.x, 1.0f) << "away from the player";
+        else
+            EXPECT_FLOAT_EQ(cone->work->position.x, 0.0f);
+        FreeTask(cone);
+        FreeTask(PlayerTasks[0]);
+        ClearPlayerTables();
+    }
+}
+
 TEST_F(RastovinStreet, TheFountainReachesHeightTimes100AndPushesAlongItsTurnedDefaultJet) {
     TaskWork* p = MakePlayer(0, 0, {3.0f, 41.0f, 0.0f});
     Task* f = Spawn(FountainExec, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0, 0x4000, 0},
