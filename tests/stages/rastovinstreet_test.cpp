@@ -4,6 +4,7 @@
 #include "content/rastovinstreet.h"
 #include "lib3d/trig.h"
 #include "objects/spritepool.h"
+#include "player/player.h"
 #include "stages/rastovinbreakables.h"
 #include "stages/rastovinlights.h"
 #include "stages/rastovinrows.h"
@@ -195,6 +196,8 @@ TEST_F(RastovinStreet, GlassStoodOnSixFramesCracksAndGoesSixtyLater) {
 
 TEST_F(RastovinStreet, AFlatGlassHitFromBelowShattersAtOnce) {
     TaskWork* p = MakePlayer(0, 0, {0.0f, 3.5f, 0.0f}); // its head just inside the panel's underside
+    const ANGLE3 still{0, 0, 0};
+    FillPlayerHistory(0, &p->position, &still); // no sweep from an earlier test's place
     Task* glass = Spawn(GlassExec, {0.0f, 20.0f, 0.0f});
     int shattered = 0, gone = 0;
     for (int f = 1; f <= 10 && gone == 0; ++f) {
