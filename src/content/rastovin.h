@@ -35,6 +35,10 @@ inline constexpr float kRastovinStreetHeight = -18850.0f;
 // Act 2: the release box stands 400 from character 0's start along (-1, 0, -1), the way the stick held
 // forward runs from the start under the act's opening camera (across the traffic loop).
 inline constexpr VECTOR kRastovinReleaseBox{72.0f - 282.8427f, 26.0f, 192.0f - 282.8427f};
+// Act 2's street objects that the play checks use: the bell (hanging 60 above the street, behind the start,
+// off the run to the release box) and a glass panel whose top is 15 above the street.
+inline constexpr VECTOR kRastovinBell{128.5f, 86.0f, 305.1f};
+inline constexpr VECTOR kRastovinGlass{213.4f, 38.0f, 220.2f};
 // Act 2's traffic loop: a circle of 200 points about this centre.
 inline constexpr VECTOR kRastovinLoopCentre{-1250.0f, 26.0f, 250.0f};
 inline constexpr float kRastovinLoopLength = 8112.7256f;

@@ -223,6 +223,77 @@ void AddRings(std::vector<LayoutRow>& rows, VECTOR a, VECTOR b, float height = k
     }
 }
 
+// A point of act 2's street course: `along` from character 0's start toward the release box, `side` to
+// its right (positive) or left.
+VECTOR Street(float along, float side, float up = 0.0f) {
+    const VECTOR& s = kRastovinStartAct2;
+    constexpr float k = 0.70710678f;
+    return {s.x - along * k + side * k, s.y + up, s.z - along * k - side * k};
+}
+
+// The street objects beside act 2's run to the release box, clear of the run itself.
+void AddStreetRows(std::vector<LayoutRow>& rows) {
+    // The rows: count - 1, spacing, the members' heading.
+    rows.push_back(Row("O GFENCE", Street(60.0f, 70.0f), 3.0f, 20.0f, 45.0f));
+    rows.push_back(Row("O GCURB", Street(60.0f, -60.0f), 5.0f, 12.0f, 45.0f));
+    rows.push_back(Row("O GFENCE02", Street(140.0f, 70.0f), 3.0f, 20.0f, 45.0f));
+    rows.push_back(Row("O GPINPIN", Street(140.0f, -60.0f), 4.0f, 15.0f, 0.0f));
+    rows.push_back(Row("O GFF", Street(220.0f, 75.0f), 3.0f, 26.0f, 45.0f));
+    rows.push_back(Row("O GGRENA", Street(220.0f, -70.0f), 2.0f, 10.0f, 0.0f));
+    rows.push_back(Row("O GGRENB", Street(250.0f, -70.0f), 2.0f, 10.0f, 0.0f));
+    rows.push_back(Row("O GGREND", Street(280.0f, -70.0f), 2.0f, 10.0f, 0.0f));
+    rows.push_back(Row("O GCLIGHT", Street(300.0f, 80.0f), 2.0f, 30.0f, 0.0f));
+    rows.push_back(Row("O GRAFTA", Street(120.0f, 260.0f, 10.0f), 2.0f, 70.0f, 0.0f));
+    rows.push_back(Row("O GRAFTC", Street(220.0f, 260.0f, 10.0f), 1.0f, 50.0f, 0.0f));
+    rows.push_back(Row("HIGH RAFT A", Street(320.0f, 260.0f, 30.0f)));
+    rows.push_back(Row("HIGH RAFT C", Street(380.0f, 260.0f, 50.0f)));
+    rows.push_back(Row("MISSILE", Street(600.0f, 300.0f, 470.0f), 256.0f));
+    // Lights and signs.
+    rows.push_back(Row("O LAMP", Street(30.0f, 55.0f)));
+    rows.push_back(Row("O LAMP01", Street(100.0f, -55.0f)));
+    rows.push_back(Row("O LAMP02", Street(180.0f, 55.0f)));
+    rows.push_back(Row("O Lmpa", Street(260.0f, -55.0f, 40.0f)));
+    rows.push_back(Row("O CLIGHT", Street(330.0f, -60.0f)));
+    rows.push_back(Row("O SLIGHT", Street(350.0f, 120.0f)));
+    rows.push_back(Row("O Antena", Street(300.0f, 330.0f)));
+    rows.push_back(Row("O NEON1", Street(40.0f, 230.0f, 40.0f)));
+    rows.push_back(Row("O NEON2", Street(100.0f, 230.0f, 40.0f)));
+    rows.push_back(Row("O NEON3", Street(160.0f, 230.0f, 40.0f)));
+    rows.push_back(Row("O NEON4", Street(220.0f, 230.0f, 40.0f)));
+    rows.push_back(Row("O Tokei", Street(20.0f, -70.0f)));
+    // Scenery.
+    const char* const kScenery[] = {"O StPlant01", "O StPlant02", "O KANBANA", "O KANBANB", "O TUNAGI",
+                                    "O YJ",        "O FF",        "O SIBA01",  "O SIBA02",  "O GREEN",
+                                    "O GREENA",    "O GREENB",    "O GREEND",  "O GREENE",  "O Fence02",
+                                    "O Curb",      "O PinPin",    "O SIGN1",   "O POSTER0", "O POSTER1",
+                                    "O POSTER2",   "O FENCE",     "O Bench",   "O Nbox1",   "O Nbox2",
+                                    "O Nbox3",     "O Nbox4",     "O Post1",   "O Post4"};
+    float along = 0.0f;
+    for (const char* name : kScenery) {
+        const bool hanging = name[2] == 'K';
+        rows.push_back(Row(name, Street(along, 170.0f, hanging ? 30.0f : 0.0f)));
+        along += 25.0f;
+    }
+    rows.push_back(Row("O HELIP L", Street(500.0f, 300.0f)));
+    // Street objects that react: the bell hangs low enough for a runner to hit its rim, the glass panel
+    // stands 15 above the street on its own (a jump up, and it drops the player back down when it goes).
+    rows.push_back(Row("O RZ BELL", kRastovinBell, 1.0f, 0.9f, 0.5f));
+    rows.push_back(Row("O GLASS", kRastovinGlass));
+    rows.push_back(Row("O GLASS2", Street(520.0f, -260.0f, 60.0f)));
+    for (int32_t i = 0; i < 4; ++i)
+        rows.push_back(Row("O RING2", Street(40.0f + 30.0f * float(i), -30.0f, 10.0f)));
+    rows.push_back(Row("O Cone1", Street(300.0f, -120.0f)));
+    rows.push_back(Row("O Cone2", Street(320.0f, -120.0f)));
+    rows.push_back(Row("O BAKETU", Street(340.0f, -120.0f)));
+    rows.push_back(Row("O ARCADE01", Street(420.0f, -150.0f, 30.0f)));
+    rows.push_back(Row("O ARCADE02", Street(480.0f, -150.0f, 30.0f)));
+    rows.push_back(Row("O ARCADE03", Street(540.0f, -150.0f, 30.0f)));
+    // Water: the fountain behind the start with its default jet, hydrants on the kerb beside it.
+    rows.push_back(Row("O FOUNT", Street(-200.0f, 0.0f)));
+    rows.push_back(Row("O HYDBASS", Street(-40.0f, -150.0f)));
+    rows.push_back(Row("O HYDBASS", Street(-200.0f, -60.0f)));
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     switch (act) {
@@ -254,6 +325,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O EV", {x - 150.0f, s.y + 140.0f, -1000.0f}));
         rows.push_back(Row("O EV", {x - 150.0f, s.y + 140.0f, -700.0f}, -0.5f));
         rows.push_back(Row("O CRANE", {x, s.y, -1080.0f}));
+        AddStreetRows(rows);
         break;
     }
     default:
@@ -269,6 +341,17 @@ std::vector<LayoutRow> BrudoRows() {
     rows.push_back(Row("O JQO P", {b.x + 80.0f, b.y + 10.0f, b.z}));
     rows.push_back(Row("O JQO P", {b.x - 80.0f, b.y + 10.0f, b.z + 60.0f}));
     rows.push_back(Row("O JQO P", {b.x, b.y + 10.0f, b.z - 90.0f}));
+    // Gas tanks of the three sizes, each hiding one of the first group's pieces (its Z rotation), and a
+    // sign board of every poster, round the edge of the square.
+    const float tankScale[3] = {5.0f, 15.0f, 25.0f};
+    for (int32_t i = 0; i < 6; ++i) {
+        const VECTOR at{b.x - 120.0f + 48.0f * float(i), b.y, b.z + 120.0f};
+        rows.push_back(LayoutRow{"O TANKA", 0, 0, static_cast<int16_t>(0x10 + i), at.x, at.y, at.z,
+                                 tankScale[i % 3], 0.0f, 0.0f});
+    }
+    for (int32_t i = 0; i < 5; ++i)
+        rows.push_back(
+            Row("O SIGNB", {b.x - 120.0f + 60.0f * float(i), b.y, b.z - 130.0f}, 10.0f * float(i) + 5.0f));
     return rows;
 }
 

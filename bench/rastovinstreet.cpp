@@ -1,0 +1,88 @@
+// Level 4 act 2's street objects near the camera: ten rows of 20 members (fences, curbs, bollards,
+// shrubs and corner lights, 200 members in all) and 20 lights (street lamps, corner lights, neon signs
+// and clocks), each drawn and its collision registered every frame, with the collision pass after them,
+// as a share of the 16.7 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "collision/camera.h"
+#include "collision/collisionpass.h"
+#include "collision/dynamicland.h"
+#include "content/rastovin.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "player/playertables.h"
+#include "stages/rastovinlights.h"
+#include "stages/rastovinrows.h"
+#include "task.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kRows = 10, kMembers = 20, kLights = 20;
+
+TaskWork Camera = {};
+
+void Reset() {
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    ClearDynamicLandPool();
+    ClearDynamicLandList();
+    InitCollisionLists();
+    GetGameState() = GameStateWords{};
+    GetGameState().level = kRastovinLevel;
+    GetGameState().act = 2;
+    Camera = TaskWork{};
+    Camera.position = {kRastovinStartAct2.x, kRastovinStartAct2.y + 60.0f, kRastovinStartAct2.z + 200.0f};
+    CameraTaskWork = &Camera;
+    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    player->work->position = kRastovinStartAct2;
+    PlayerTasks[0] = player;
+    PlayerTaskWorks[0] = player->work;
+    PlayerMotionWorks[0] = player->motionWork;
+}
+
+Task* Place(TaskFunc loader, VECTOR at, VECTOR scale = {0.0f, 0.0f, 0.0f}) {
+    Task* t = CreateTask(TaskFlagTaskWork, 3, loader);
+    t->work->position = at;
+    t->work->scale = scale;
+    return t;
+}
+
+void BM_StreetRowsAndLights(benchmark::State& state) {
+    Reset();
+    const VECTOR& s = kRastovinStartAct2;
+    const TaskFunc rows[5] = {GroupFenceInit, GroupCurbInit, GroupPinPinInit, GroupGreenAInit,
+                              GroupCLightInit};
+    for (int r = 0; r < kRows; ++r)
+        Place(rows[r % 5], {s.x - 200.0f + 40.0f * float(r), s.y, s.z}, {float(kMembers - 1), 12.0f, 0.0f});
+    const TaskFunc lights[4] = {RastovinLampExec, CornerLightExec, Neon1Init, ClockInit};
+    for (int i = 0; i < kLights; ++i)
+        Place(lights[i % 4], {s.x - 200.0f + 20.0f * float(i), s.y, s.z + 150.0f});
+    for (int i = 0; i < 3; ++i) {
+        TaskExecAll();
+        RunCollisionPass();
+    }
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        TaskExecAll();
+        RunCollisionPass();
+        const auto stop = std::chrono::steady_clock::now();
+        const double d = std::chrono::duration<double>(stop - start).count();
+        seconds += d;
+        state.SetIterationTime(d);
+    }
+    state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TaskKillAll();
+    CameraTaskWork = nullptr;
+    ClearPlayerTables();
+}
+BENCHMARK(BM_StreetRowsAndLights)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+} // namespace
+
+BENCHMARK_MAIN();
