@@ -20,21 +20,25 @@ constexpr uint32_t kRopeColour = 0xFFD8C8A0u;
 struct TableSize {
     int32_t segments;
     float length;
+    float drop; // how far the deck's far end lies below its near end
 };
-constexpr TableSize kTables[kThimbrayBridgeTables] = {{36, 101.81f}, {48, 240.0f}};
+constexpr TableSize kTables[kThimbrayBridgeTables] = {
+    {36, 101.81f, 0.0f}, {48, 240.0f, 0.0f}, {36, 101.81f, kThimbrayBreakingDeckDrop}};
 
 // The deck: four points per cross-section (rope top, edge, edge, rope top) and one walkable quad between
 // each pair of neighbouring cross-sections.
-MODEL* BuildDeck(int32_t n, float length) {
+// The deck falls evenly by `drop` from the first cross-section to the last.
+MODEL* BuildDeck(int32_t n, float length, float drop) {
     const uint32_t points = static_cast<uint32_t>(4 * n);
     auto* p = new VECTOR[points];
     auto* normals = new VECTOR[points];
     for (int32_t j = 0; j < n; ++j) {
-        const float x = length * static_cast<float>(j) / static_cast<float>(n - 1);
-        p[4 * j + 0] = {x, kRopeRest, kHalfWidth};
-        p[4 * j + 1] = {x, 0.0f, kHalfWidth};
-        p[4 * j + 2] = {x, 0.0f, -kHalfWidth};
-        p[4 * j + 3] = {x, kRopeRest, -kHalfWidth};
+        const float along = static_cast<float>(j) / static_cast<float>(n - 1);
+        const float x = length * along, y = -drop * along;
+        p[4 * j + 0] = {x, y + kRopeRest, kHalfWidth};
+        p[4 * j + 1] = {x, y, kHalfWidth};
+        p[4 * j + 2] = {x, y, -kHalfWidth};
+        p[4 * j + 3] = {x, y + kRopeRest, -kHalfWidth};
         for (int k = 0; k < 4; ++k)
             normals[4 * j + k] = {0.0f, 1.0f, 0.0f};
     }
@@ -47,14 +51,15 @@ MODEL* BuildDeck(int32_t n, float length) {
         indices[4 * j + 1] = static_cast<int16_t>(4 * j + 5);
         indices[4 * j + 2] = static_cast<int16_t>(4 * j + 2);
         indices[4 * j + 3] = static_cast<int16_t>(4 * j + 6);
-        faceNormals[j] = {0.0f, 1.0f, 0.0f};
+        faceNormals[j] = {0.0f, 1.0f, 0.0f}; // near enough for the gentle fall
     }
     auto* material = new MATERIAL{kDeckColour, 0xFF000000u, 4.0f, 0u, 0u};
     auto* set = new MESHSET{
         kMeshQuads, static_cast<uint16_t>(quads), indices, nullptr, faceNormals, nullptr, nullptr, nullptr};
     const float half = length * 0.5f;
-    const float radius = std::sqrt(half * half + kHalfWidth * kHalfWidth + kRopeRest * kRopeRest);
-    return new MODEL{p, normals, points, set, material, 1, 1, {half, 0.0f, 0.0f}, radius};
+    const float high = kRopeRest + drop * 0.5f;
+    const float radius = std::sqrt(half * half + kHalfWidth * kHalfWidth + high * high);
+    return new MODEL{p, normals, points, set, material, 1, 1, {half, -drop * 0.5f, 0.0f}, radius};
 }
 
 // A box model moved so that its near face lies on the origin along the axis (0 x, 1 y).
@@ -84,7 +89,7 @@ BridgeDesc* BuildTable(const TableSize& size) {
     d->riderMaxZ = kRiderHalfWidth;
     d->length = size.length;
     d->plankScale = 1.0f;
-    d->deck = BuildDeck(n, size.length);
+    d->deck = BuildDeck(n, size.length, size.drop);
     const float plankHalf = size.length / static_cast<float>(n - 1) * 0.45f;
     d->plank = BuildBoxModel({plankHalf, 0.75f, kHalfWidth}, kPlankColour);
     d->post = BuildUnitBox({0.8f, 0.5f, 0.8f}, kPostColour, 1);

@@ -1,5 +1,6 @@
 #include "content/thimbray.h"
 
+#include "content/bridgeart.h"
 #include "content/modelkit.h"
 #include "objects/pathsample.h"
 #include "stages/thimbraywind.h"
@@ -18,6 +19,8 @@ constexpr uint32_t kPathColour = 0xFF9A8A64u;
 constexpr uint32_t kLedgeColour = 0xFF7C7468u;
 constexpr float kTile = 100.0f; // every rectangle stays within the land probes' reach
 static_assert(kThimbrayGapWidth == kTile, "act 0's gaps are one column of tiles");
+static_assert(kThimbrayBreakingBankDrop == kThimbrayBreakingDeckDrop,
+              "the breaking bridge comes down on its bank");
 constexpr float kValleyHalfWidth = 260.0f;
 constexpr float kCourseHalfWidth = 200.0f;
 constexpr float kPadHalf = 300.0f;
@@ -60,6 +63,9 @@ class TileLand {
     }
     // Leaves the grid's column of tiles at [x, x + kTile) empty, for every corridor and pad added later.
     void Gap(float x) { gaps_.push_back(static_cast<int32_t>(std::lround(x / kTile))); }
+    // Sets the grid's column of tiles at [x, x + kTile) `dy` off its course's height, for every corridor
+    // and pad added later.
+    void Shift(float x, float dy) { shifts_.push_back({static_cast<int32_t>(std::lround(x / kTile)), dy}); }
     // A rectangle outside the grid (its own entry); returns its index.
     size_t Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
         rects_.push_back(LandRect{x0, z0, x1, z1, y, colour, kGround});
@@ -76,6 +82,8 @@ class TileLand {
         const int32_t column = static_cast<int32_t>(std::lround(x / kTile));
         for (int32_t g : gaps_)
             if (g == column) return;
+        for (const ColumnShift& s : shifts_)
+            if (s.column == column) y += s.dy;
         const Key key{column, static_cast<int32_t>(std::lround(z / kTile)),
                       static_cast<int32_t>(std::lround(y))};
         if (!used_.insert(key).second) return;
@@ -84,6 +92,11 @@ class TileLand {
     using Key = std::tuple<int32_t, int32_t, int32_t>;
     std::set<Key> used_;
     std::vector<int32_t> gaps_;
+    struct ColumnShift {
+        int32_t column;
+        float dy;
+    };
+    std::vector<ColumnShift> shifts_;
     std::vector<LandRect> rects_;
 };
 
@@ -101,6 +114,8 @@ LANDTABLE* BuildAct(int32_t act) {
     case 0: {
         land.Gap(kThimbrayHangingGapX);
         land.Gap(kThimbrayBreakingGapX);
+        // The breaking bridge's deck falls toward its far end: the bank it comes down on lies lower.
+        land.Shift(kThimbrayBreakingGapX + kTile, -kThimbrayBreakingBankDrop);
         land.Corridor(Along(kThimbrayStartAct0, -kBehindStart), kThimbrayValleyBend, kValleyHalfWidth,
                       kGrassColour);
         const float bx = kValleyEnd.x - kThimbrayValleyBend.x, bz = kValleyEnd.z - kThimbrayValleyBend.z;

@@ -40,6 +40,9 @@ inline constexpr float kThimbrayHangingGapX = 1500.0f;
 inline constexpr float kThimbrayBreakingGapX = 2300.0f;
 inline constexpr float kThimbrayGapWidth = 100.0f;
 inline constexpr float kThimbrayBridgeOverlap = 0.9f;
+// The breaking bridge's deck falls toward its far end, and the column of tiles beyond its gap lies this
+// much lower (the deck's fall, content/bridgeart.h).
+inline constexpr float kThimbrayBreakingBankDrop = 8.0f;
 
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildThimbrayLand(int32_t act);

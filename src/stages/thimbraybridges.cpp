@@ -21,7 +21,7 @@
 
 namespace {
 
-enum : int32_t { FirstPlankTable = 0, SecondPlankTable = 1 };
+enum : int32_t { FirstPlankTable = 0, SecondPlankTable = 1, FallingPlankTable = 2 };
 enum : uint8_t { StageWhole = 0, StageBreaking = 1, StageLoose = 2, StageFalling = 3 };
 
 constexpr uint32_t kBridgeKind = 4;
@@ -137,8 +137,9 @@ void InitHangingBridge(Task* task) {
     InitSegmentedLandObject(task);
 }
 
+// The first table's planks and size on a deck that falls toward the trigger sphere at its far end.
 void InitBreakingBridge(Task* task) {
-    InitBreaking(task, FirstPlankTable, &kTrigger, 1);
+    InitBreaking(task, FallingPlankTable, &kTrigger, 1);
 }
 
 void InitBreakingBridge2(Task* task) {

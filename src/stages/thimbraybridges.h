@@ -9,8 +9,9 @@ struct Task;
 
 // "O TURI1": the first plank table, then the hanging bridge's set-up with its default exec.
 void InitHangingBridge(Task* task);
-// "O TURIBR" (first plank table, the trigger sphere) and "O TURIBR2" (second plank table, the sphere and
-// two slopes); both then run BreakingBridgeExec.
+// "O TURIBR" (the first plank table's size and planks on a deck falling toward its far end, through the
+// trigger sphere) and "O TURIBR2" (second plank table, the sphere and two slopes); both then run
+// BreakingBridgeExec.
 void InitBreakingBridge(Task* task);
 void InitBreakingBridge2(Task* task);
 void BreakingBridgeExec(Task* task);

@@ -1,6 +1,8 @@
 // Level 2 act 0 played headless through the stage harness as character 0, steered along the valley's +x
 // arm: the hanging bridge and the breaking bridge of the layout are loaded, player 0 runs over the first
-// gap on the hanging bridge's deck at the road's height, and over the second on the breaking bridge.
+// gap on the hanging bridge's deck at the road's height, and over the second on the breaking bridge, whose
+// deck falls toward its far end through the trigger sphere there: the bridge breaks under the run, its
+// planks fall, and it is gone once its break stage passes 100.
 #include "collision/camera.h"
 #include "content/thimbray.h"
 #include "enemies/hangingbridge.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,6 +58,14 @@ Task* FindTask(TaskFunc exec) {
     return nullptr;
 }
 
+int CountTasks(TaskFunc exec) {
+    int n = 0;
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            n += t->exec == exec ? 1 : 0;
+    return n;
+}
+
 TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
     Stage stage(StageSetup{.level = kThimbrayLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
@@ -68,6 +79,8 @@ TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
     int overFirst = 0, overSecond = 0;
     float lowest = road;
     Task* breaking = nullptr;
+    float brokeAt = -1.0f; // player 0's x when the bridge first reported its break
+    int planks = 0;
     for (int i = 0; i < 1500 && stage.Last().pos[0] < beyond.x - 100.0f; ++i) {
         // Toward a point a little ahead, past the arm's middle line by a multiple of the drift from it, so
         // that a drift to the side is steered back before the narrow decks.
@@ -82,6 +95,8 @@ TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
         if (breaking == nullptr && (breaking = FindTask(BreakingBridgeExec)) != nullptr) {
             EXPECT_EQ(GetBridgeBreakStage(breaking), 0) << "whole when it comes in range: " << f.text;
         }
+        if (breaking != nullptr && brokeAt < 0.0f && GetBridgeBreakStage(breaking) > 0) brokeAt = f.pos[0];
+        planks = std::max(planks, CountTasks(BridgePlankPieceExec));
     }
     const stageharness::TraceFrame& last = stage.Last();
     EXPECT_GT(overFirst, 0) << "never over the first gap: " << last.text;
@@ -93,6 +108,21 @@ TEST(ThimbrayBridgesPlay, Character0CrossesBothGapsOnTheBridges) {
     // The breaking bridge came into range whole and carried player 0 over the second gap.
     ASSERT_NE(breaking, nullptr) << "\"O TURIBR\" loaded";
     EXPECT_NE(FindTask(BreakingBridgeExec), nullptr);
+    // It broke while player 0 was on its far half, and its inner planks fell.
+    EXPECT_GT(brokeAt, kThimbrayBreakingGapX + kThimbrayGapWidth * 0.5f) << last.text;
+    EXPECT_LT(brokeAt, kThimbrayBreakingGapX + kThimbrayGapWidth + 5.0f) << last.text;
+    int32_t segments = 0;
+    ASSERT_NE(GetBridgeSegments(breaking, &segments), nullptr);
+    EXPECT_EQ(planks, segments - 2) << "one falling plank per inner segment";
+    // Standing on the far bank, the bridge drops away and is removed once its stage passes 100.
+    int frames = 0;
+    while (FindTask(BreakingBridgeExec) != nullptr && frames < 200) {
+        host::InstallPadScript({host::PadScriptStep{1, 0, 0, 0}});
+        stage.Step(1);
+        ++frames;
+    }
+    EXPECT_EQ(FindTask(BreakingBridgeExec), nullptr) << "removed: " << stage.Last().text;
+    EXPECT_LT(frames, 100) << "within about 100 frames of its break";
 }
 
 } // namespace
