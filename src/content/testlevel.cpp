@@ -187,9 +187,6 @@ constexpr int16_t kToActOne = static_cast<int16_t>(kTestLevel << 8 | 1);
 // The heading of a tank on the floor that looks back along the run of the stick held back.
 constexpr int16_t kTankTowardStart = 0x6000;
 
-// The heading of the snowman that faces the start (+z).
-constexpr int16_t kSnowmanTowardStart = static_cast<int16_t>(0xC000);
-
 // The heading that turns a bridge's deck (its +x) along the run of the stick held forward.
 constexpr int16_t kBridgeHeading = 0x6000;
 
