@@ -63,10 +63,13 @@ TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
 }
 
 TEST_F(RastovinPlay, Entry12RunsForwardToTheReleaseBoxAndClears) {
-    std::string play;
+    // The run waits until the stage has surely loaded (the title card keeps to real time, so the load takes
+    // a different number of frames in every build), so that its jumps meet the box at the same place in
+    // every run: the button is reached only near the top of a jump.
+    std::string play = "500 0\n";
     for (int i = 0; i < 40; ++i)
         play += "40 0 0 -128\n20 4 0 -128\n";
-    const std::vector<TraceFrame> frames = Play(12, play, 1400);
+    const std::vector<TraceFrame> frames = Play(12, play, 1900);
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 4 never began";
     EXPECT_EQ(frames[first].act, 2);
@@ -78,9 +81,11 @@ TEST_F(RastovinPlay, Entry12RunsForwardToTheReleaseBoxAndClears) {
     };
     while (on < frames.size() && !onBox(frames[on]))
         ++on;
-    ASSERT_LT(on + 200, frames.size()) << "the box was not reached in time: " << frames.back().text;
-    const TraceFrame& later = frames[on + 200];
-    EXPECT_TRUE(later.minutes == frames[on + 20].minutes && later.seconds == frames[on + 20].seconds)
+    // The first frame over the box may come in the air before the landing on its button: the clock is
+    // read well after it.
+    ASSERT_LT(on + 300, frames.size()) << "the box was not reached in time: " << frames.back().text;
+    const TraceFrame& later = frames[on + 300];
+    EXPECT_TRUE(later.minutes == frames[on + 150].minutes && later.seconds == frames[on + 150].seconds)
         << "the clock runs on: " << later.text;
 }
 
