@@ -169,6 +169,16 @@ void AddRings(std::vector<LayoutRow>& rows, VECTOR a, VECTOR b) {
     }
 }
 
+// Two mine lamps on the start pad's back edge, off the course: one in the default orange at the default
+// light scale, one in a placed blue at light scale 20.
+void AddLampRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kKaldrethStartAct0;
+    rows.push_back(Row("O LAMP1", {s.x - 140.0f, s.y + 12.0f, s.z + 200.0f}));
+    LayoutRow blue = Row("O LAMP2", {s.x - 40.0f, s.y + 12.0f, s.z + 200.0f}, 0.2f, 0.4f, 1.0f);
+    blue.angleX = 20;
+    rows.push_back(blue);
+}
+
 // Act 0's machinery on the start pad, off the way to the first ramp: a row of two breaking-step
 // assemblies of three rows raised 40 over the pad, the fan platform, the machine, the lamps, the vent,
 // the pipes, the relay mast, the sign and the gear.
@@ -186,6 +196,7 @@ void AddMachineRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O RELAY P", {s.x + 30.0f, s.y, s.z + 180.0f}));
     rows.push_back(Row("O SIGNBOARD", {s.x + 60.0f, s.y + 6.0f, s.z + 180.0f}));
     rows.push_back(Row("O GEAR", {s.x - 170.0f, s.y, s.z - 170.0f}));
+    AddLampRows(rows);
 }
 
 // Act 1's blast corner on the start pad, off the course: a charge of key 7, a rock it blasts, a rock

@@ -108,12 +108,6 @@ void SpiderBExec(Task* task) {
 void BatExec(Task* task) {
     DeleteSetObject(task);
 }
-void InitLamp1(Task* task) {
-    DeleteSetObject(task);
-}
-void InitLamp2(Task* task) {
-    DeleteSetObject(task);
-}
 void InitSaku(Task* task) {
     DeleteSetObject(task);
 }
