@@ -4,7 +4,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/kaldreth.h"
-#include "content/kaldrethlampart.h"
+#include "content/kaldrethcaveart.h"
 #include "gamedraw.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -79,12 +79,12 @@ void InitLamp(Task* task) {
 }
 
 void InitLamp1(Task* task) {
-    task->work->user0.p = GetKaldrethLampArt().lamp1;
+    task->work->user0.p = GetKaldrethCaveArt().lamp1;
     InitLamp(task);
 }
 
 void InitLamp2(Task* task) {
-    task->work->user0.p = GetKaldrethLampArt().lamp2;
+    task->work->user0.p = GetKaldrethCaveArt().lamp2;
     InitLamp(task);
 }
 
@@ -120,7 +120,7 @@ void DrawLampGlow(const VECTOR& position, const float colour[4], float size) {
     hxRotateY(nullptr, camY);
     hxRotateX(nullptr, camX);
     hxScale(nullptr, s, s, s);
-    DrawSprite3D(GetKaldrethLampArt().glow, 0, kGlowSpriteFlags);
+    DrawSprite3D(GetKaldrethCaveArt().glow, 0, kGlowSpriteFlags);
     hxPopMatrix1();
     SetBlendMode(0, kBlendSource);
     SetBlendMode(1, kBlendNormal);

@@ -105,9 +105,6 @@ void SpiderAExec(Task* task) {
 void SpiderBExec(Task* task) {
     DeleteSetObject(task);
 }
-void BatExec(Task* task) {
-    DeleteSetObject(task);
-}
 void InitSaku(Task* task) {
     DeleteSetObject(task);
 }

@@ -1,7 +1,7 @@
 // Level 5's mine lamps: the placed glow colour and light scale, the glow's size against the camera's
 // heading, the flicker, and both lamps of act 0 spawned through the stage harness.
 #include "content/kaldreth.h"
-#include "content/kaldrethlampart.h"
+#include "content/kaldrethcaveart.h"
 #include "lib3d/types.h"
 #include "mainloop.h"
 #include "stageharness.h"
@@ -90,14 +90,14 @@ TEST(KaldrethLamps, BothLampsOfActZeroSpawnWithTheirPlacedGlow) {
     const auto lamps = Lamps();
     ASSERT_EQ(lamps.size(), 2u);
     const TaskWork* orange = lamps[0]->work;
-    EXPECT_EQ(orange->user0.p, GetKaldrethLampArt().lamp1);
+    EXPECT_EQ(orange->user0.p, GetKaldrethCaveArt().lamp1);
     EXPECT_FLOAT_EQ(orange->scale.x, 0.7f);
     EXPECT_FLOAT_EQ(orange->scale.y, 0.3f);
     EXPECT_FLOAT_EQ(orange->scale.z, 0.0f);
     EXPECT_FLOAT_EQ(orange->user1.f, 3.2f);
     EXPECT_NE(orange->collision, nullptr);
     const TaskWork* blue = lamps[1]->work;
-    EXPECT_EQ(blue->user0.p, GetKaldrethLampArt().lamp2);
+    EXPECT_EQ(blue->user0.p, GetKaldrethCaveArt().lamp2);
     EXPECT_FLOAT_EQ(blue->scale.z, 1.0f);
     EXPECT_FLOAT_EQ(blue->user1.f, 2.0f);
     // The flicker step stays within its three values while the lamps run.
