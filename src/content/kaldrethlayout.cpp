@@ -186,6 +186,13 @@ void AddBatRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O Bat", {s.x - 90.0f, s.y + 30.0f, s.z + 130.0f}, 0.0f, 0.0f, 0.0f, 0x4000));
 }
 
+// The start pad's back corner, off the course: a flame jet on its cycle and a decoration stretched up.
+void AddGraveRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kKaldrethStartAct0;
+    rows.push_back(Row("o_honoo", {s.x - 190.0f, s.y, s.z + 110.0f}));
+    rows.push_back(Row("o_komokosu", {s.x - 200.0f, s.y, s.z + 150.0f}, 1.0f, 2.0f, 1.0f));
+}
+
 // Act 0's machinery on the start pad, off the way to the first ramp: a row of two breaking-step
 // assemblies of three rows raised 40 over the pad, the fan platform, the machine, the lamps, the vent,
 // the pipes, the relay mast, the sign and the gear.
@@ -205,6 +212,7 @@ void AddMachineRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O GEAR", {s.x - 170.0f, s.y, s.z - 170.0f}));
     AddLampRows(rows);
     AddBatRows(rows);
+    AddGraveRows(rows);
 }
 
 // Act 1's blast corner on the start pad, off the course: a charge of key 7, a rock it blasts, a rock

@@ -1,0 +1,12 @@
+// The built-in look of level 5's graveyard and lava-pool objects: the flame jet with its opening motion
+// and the scaled decoration "o_komokosu". Built once on first use and kept for the process; no random
+// numbers.
+#pragma once
+
+#include "lib3d/types.h"
+
+struct KaldrethGraveArt {
+    ACTION* flameJet; // frames 0 (shut) to 14 (open)
+    OBJECT* komokosu;
+};
+const KaldrethGraveArt& GetKaldrethGraveArt();

@@ -1,0 +1,183 @@
+#include "stages/kaldrethgraves.h"
+
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "content/kaldreth.h"
+#include "content/kaldrethgraveart.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
+#include "lib3d/objectdraw.h"
+#include "lib3d/trig.h"
+#include "objects/spriteeffects.h"
+#include "render/colorramp.h"
+#include "render/texlist.h"
+#include "setmanager.h"
+#include "stages/kaldrethobjects.h"
+#include "task.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t kHitKind = 4;
+constexpr int32_t kJetShape = 0;
+constexpr const CollisionShape kFlameJetShapes[] = {
+    {0,
+     ShapeCapsule,
+     16,
+     0x2F,
+     ShapeDamageable,
+     {0.0f, 10.0f, 18.0f},
+     5.0f,
+     22.0f,
+     0.0f,
+     0.0f,
+     {0x4000, 0, 0}},
+    {0, ShapeSphere, 119, 0xEC, 0, {0.0f, 11.0f, -6.0f}, 10.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}},
+};
+constexpr float kFlameJetScale = 2.0f;
+constexpr int32_t kOpenLast = 13;
+constexpr int32_t kPauseFrames = 21;
+constexpr int32_t kClosedFrames = 181;
+constexpr int16_t kKeptBurningTimer = 30;
+constexpr float kKeepBurning = 1.0f;
+constexpr VECTOR kFirePoint{0.0f, 5.0f, 0.0f};
+constexpr VECTOR kFireVelocity{0.0f, 2.5f, 0.0f};
+constexpr float kFireSize = 2.0f;
+constexpr float kJetDrawRadius = 100.0f;
+constexpr float kKomokosuDrawRadius = 100.0f;
+
+// v turned by the Y angle and scaled by s.
+VECTOR TurnY(const VECTOR& v, int32_t angle, float s) {
+    const float c = hxCos(angle), n = hxSin(angle);
+    return {(v.x * c + v.z * n) * s, v.y * s, (v.z * c - v.x * n) * s};
+}
+
+void ThrowJetFire(Task* task, const VECTOR& point, const VECTOR& velocity, float size) {
+    const TaskWork* w = task->work;
+    const VECTOR p = TurnY(point, w->angle.y, w->user1.f);
+    const VECTOR at{w->position.x + p.x, w->position.y + p.y, w->position.z + p.z};
+    const VECTOR v = TurnY(velocity, w->angle.y, w->user1.f);
+    CreateFire(&at, &v, size);
+}
+
+void SetUpFlameJet(Task* task) {
+    TaskWork* w = task->work;
+    if (CreateCollision(task, kFlameJetShapes, 2, kHitKind) == 0) {
+        DeleteSetObject(task);
+        return;
+    }
+    w->user1.f = kFlameJetScale;
+    w->mode = FlameJetOpening;
+    w->userByte = 0;
+    w->userWord = 0;
+    task->display = DrawFlameJet;
+}
+
+// One frame of the cycle.
+void StepFlameJet(Task* task) {
+    TaskWork* w = task->work;
+    switch (w->mode) {
+    case FlameJetOpening:
+        if (++w->userWord > kOpenLast) {
+            w->mode = FlameJetBurning;
+            w->userByte = 0;
+        }
+        break;
+    case FlameJetBurning:
+        ThrowJetFire(task, kFirePoint, kFireVelocity, kFireSize);
+        ++w->userByte;
+        if (w->userByte == kFlameJetHarmFrom) EnableCollisionShape(w, kJetShape);
+        if (w->userByte >= kFlameJetBurnFrames) {
+            w->mode = FlameJetPause;
+            w->userByte = 0;
+            DisableCollisionShape(w, kJetShape);
+        }
+        break;
+    case FlameJetPause:
+        if (++w->userByte >= kPauseFrames) {
+            w->mode = FlameJetClosing;
+            w->userByte = 0;
+        }
+        break;
+    case FlameJetClosing:
+        if (w->userWord > 0) --w->userWord;
+        if (w->userWord <= 0) {
+            w->mode = FlameJetClosed;
+            w->userByte = 0;
+        }
+        break;
+    case FlameJetClosed:
+        if (++w->userByte >= kClosedFrames) {
+            w->mode = FlameJetOpening;
+            w->userByte = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void KomokosuRun(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    DrawKomokosu(task);
+}
+
+} // namespace
+
+void FlameJetExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == FlameJetSetUp) {
+        SetUpFlameJet(task);
+        return;
+    }
+    if (w->scale.y == kKeepBurning) {
+        w->mode = FlameJetBurning;
+        w->userByte = kKeptBurningTimer;
+        EnableCollisionShape(w, kJetShape);
+    }
+    StepFlameJet(task);
+    RunChildTasks(task);
+    RegisterCollision(w);
+    DrawFlameJet(task);
+}
+
+void DrawFlameJet(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped() || IsSphereVisible(&w->position, kJetDrawRadius) == 0) return;
+    SetTexList(GetKaldrethArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    hxScale(nullptr, w->user1.f, w->user1.f, w->user1.f);
+    ScaleLightVector(w->user1.f);
+    DrawActionEx(GetKaldrethGraveArt().flameJet, float(w->userWord), 0);
+    ResetLightVector();
+    hxPopMatrix1();
+}
+
+void KomokosuExec(Task* task) {
+    TaskWork* w = task->work;
+    w->user0.p = GetKaldrethGraveArt().komokosu;
+    task->exec = KomokosuRun;
+    task->display = DrawKomokosu;
+}
+
+void DrawKomokosu(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped() || IsSphereVisible(&w->position, kKomokosuDrawRadius) == 0) return;
+    SetTexList(GetKaldrethArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    hxScale(nullptr, w->scale.x, w->scale.y, w->scale.z);
+    const float clip = std::max({w->scale.x, w->scale.y, w->scale.z});
+    DrawObjectClip(static_cast<const OBJECT*>(w->user0.p), clip);
+    hxPopMatrix1();
+}
