@@ -17,6 +17,7 @@ const KaldrethGraveArt& GetKaldrethGraveArt() {
         a.flameJet = BuildAction(BuildBoxObject({0.0f, 2.5f, 0.0f}, {6.0f, 2.5f, 6.0f}, kJetStone),
                                  BuildSwayMotion(kJetNodes, 2, kJetFrames));
         a.komokosu = BuildBoxObject({0.0f, 1.0f, 0.0f}, {2.0f, 1.0f, 2.0f}, kMoss);
+        a.floatingRock = BuildBoxObject({0.0f, -4.0f, 0.0f}, {25.0f, 4.0f, 25.0f}, kJetStone);
         return a;
     }();
     return art;

@@ -1,6 +1,6 @@
-// The built-in look of level 5's graveyard and lava-pool objects: the flame jet with its opening motion
-// and the scaled decoration "o_komokosu". Built once on first use and kept for the process; no random
-// numbers.
+// The built-in look of level 5's graveyard and lava-pool objects: the flame jet with its opening motion,
+// the scaled decoration "o_komokosu" and the floating rock. Built once on first use and kept for the process;
+// no random numbers.
 #pragma once
 
 #include "lib3d/types.h"
@@ -8,5 +8,6 @@
 struct KaldrethGraveArt {
     ACTION* flameJet; // frames 0 (shut) to 14 (open)
     OBJECT* komokosu;
+    OBJECT* floatingRock; // a flat rock 50 across, its top at 0
 };
 const KaldrethGraveArt& GetKaldrethGraveArt();

@@ -2,21 +2,26 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/dynamicland.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethgraveart.h"
+#include "fields/landdestructors.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/spriteeffects.h"
+#include "player/playertables.h"
 #include "render/colorramp.h"
 #include "render/texlist.h"
 #include "setmanager.h"
+#include "stages/kaldreth.h"
 #include "stages/kaldrethobjects.h"
 #include "task.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,6 +52,46 @@ constexpr VECTOR kFireVelocity{0.0f, 2.5f, 0.0f};
 constexpr float kFireSize = 2.0f;
 constexpr float kJetDrawRadius = 100.0f;
 constexpr float kKomokosuDrawRadius = 100.0f;
+constexpr uint32_t kRockLandFlags = 0x8000000;
+constexpr uint32_t kRockNodeFlags = 16;
+constexpr float kRockStandHeight = 38.302f; // 50 x sin 50 degrees
+constexpr float kRockNearSq = 90.0f * 90.0f;
+constexpr float kTiltDivisor = 6.0f;
+constexpr float kAngleUnitsPerRadian = 65536.0f / 6.283184f;
+constexpr float kRockDrawRadius = 50.0f;
+
+int32_t TiltToward(int32_t current, int32_t target) {
+    if (current < target) return std::min(current + kFloatingRockTiltStep, target);
+    return std::max(current - kFloatingRockTiltStep, target);
+}
+
+bool PlayerNear(const TaskWork* w) {
+    for (const TaskWork* p : PlayerTaskWorks) {
+        if (p == nullptr) continue;
+        const float dx = p->position.x - w->position.x, dy = p->position.y - w->position.y,
+                    dz = p->position.z - w->position.z;
+        if (dx * dx + dy * dy + dz * dz < kRockNearSq) return true;
+    }
+    return false;
+}
+
+void SetUpFloatingRock(Task* task) {
+    TaskWork* w = task->work;
+    task->destructor = FreeObjectLand;
+    task->display = DrawFloatingRock;
+    if (KaldrethMagmaWork != nullptr) w->position.y = KaldrethMagmaWork->position.y;
+    w->user1.f = 0.0f;
+    w->mode = FloatingRockFloating;
+    OBJECT* node = AllocDynamicLand();
+    if (node == nullptr) return; // no land record left: the rock still floats but cannot be stood on
+    const OBJECT* rock = GetKaldrethGraveArt().floatingRock;
+    node->flags = kRockNodeFlags;
+    node->model = rock->model;
+    node->child = nullptr;
+    node->scl = {1.0f, 1.0f, 1.0f};
+    w->user0.p = node;
+    PutFloatingRockLand(task);
+}
 
 // v turned by the Y angle and scaled by s.
 VECTOR TurnY(const VECTOR& v, int32_t angle, float s) {
@@ -165,6 +210,71 @@ void KomokosuExec(Task* task) {
     w->user0.p = GetKaldrethGraveArt().komokosu;
     task->exec = KomokosuRun;
     task->display = DrawKomokosu;
+}
+
+void FloatingRockExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    if (task->work->mode == FloatingRockSetUp) {
+        SetUpFloatingRock(task);
+        return;
+    }
+    UpdateFloatingRock(task);
+}
+
+void UpdateFloatingRock(Task* task) {
+    TaskWork* w = task->work;
+    const TaskWork* player = PlayerTaskWorks[0];
+    if (player == nullptr) return;
+    const TaskWork* magma = KaldrethMagmaWork;
+    const float change = GetMagmaFrameChange(magma);
+    const bool moving = magma != nullptr && (magma->scale.y != 0.0f || change != 0.0f);
+    w->user1.f = moving ? change : 0.0f;
+    w->position.y += w->user1.f;
+    int32_t targetX = 0, targetZ = 0;
+    if (IsPlayerOnFloatingRock(player, w)) {
+        const float ox = player->position.x - w->position.x, oy = player->position.y - w->position.y,
+                    oz = player->position.z - w->position.z;
+        const float sx = ox > 0.0f ? 1.0f : (ox < 0.0f ? -1.0f : 0.0f);
+        const float sz = oz > 0.0f ? 1.0f : (oz < 0.0f ? -1.0f : 0.0f);
+        targetZ =
+            static_cast<int32_t>(-sx * std::atan2(std::fabs(ox), oy) * kAngleUnitsPerRadian / kTiltDivisor);
+        targetX =
+            static_cast<int32_t>(sz * std::atan2(std::fabs(oz), oy) * kAngleUnitsPerRadian / kTiltDivisor);
+    }
+    w->angle.x = TiltToward(w->angle.x, targetX);
+    w->angle.z = TiltToward(w->angle.z, targetZ);
+    PutFloatingRockLand(task);
+}
+
+bool IsPlayerOnFloatingRock(const TaskWork* player, const TaskWork* rock) {
+    if (player == nullptr || rock == nullptr) return false;
+    const float dx = player->position.x - rock->position.x, dz = player->position.z - rock->position.z;
+    return dx * dx + dz * dz < kFloatingRockReach * kFloatingRockReach &&
+           std::fabs(player->position.y - rock->position.y) < kRockStandHeight;
+}
+
+void PutFloatingRockLand(Task* task) {
+    TaskWork* w = task->work;
+    auto* node = static_cast<OBJECT*>(w->user0.p);
+    if (node == nullptr) return;
+    RemoveDynamicLand(task, node);
+    node->pos = w->position;
+    node->ang = {w->angle.x, w->angle.y, w->angle.z};
+    AddDynamicLand(kRockLandFlags, task, node);
+    if (!PlayerNear(w)) w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
+}
+
+void DrawFloatingRock(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped() || IsSphereVisible(&w->position, kRockDrawRadius) == 0) return;
+    SetTexList(GetKaldrethArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    DrawObjectPolySortedClip(GetKaldrethGraveArt().floatingRock, 0, 1.0f);
+    hxPopMatrix1();
 }
 
 void DrawKomokosu(Task* task) {

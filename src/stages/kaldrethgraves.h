@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct Task;
+struct TaskWork;
 
 // The flame jet's modes (0 is the set-up).
 enum : uint8_t {
@@ -23,6 +24,19 @@ enum : uint8_t {
 inline constexpr int32_t kFlameJetHarmFrom = 60;
 inline constexpr int32_t kFlameJetBurnFrames = 181;
 
+// Floating rock "O MASIBA": mode 0 set-up, 1 floating; user0.p its land record, user1.f its y speed of the
+// frame, angle.x and angle.z its tilts (16-bit units). It takes the magma height at set-up and rides the
+// magma's height change while the magma moves; without a magma record it keeps its own height.
+enum : uint8_t { FloatingRockSetUp = 0, FloatingRockFloating = 1 };
+inline constexpr float kFloatingRockReach = 50.0f;
+inline constexpr int32_t kFloatingRockTiltStep = 15;
+
 // The installed routines.
 void DrawFlameJet(Task* task);
 void DrawKomokosu(Task* task);
+void UpdateFloatingRock(Task* task);
+// True when player 0's work is horizontally within 50 of the rock and less than 50 x sin 50 degrees
+// above or below it.
+bool IsPlayerOnFloatingRock(const TaskWork* player, const TaskWork* rock);
+void PutFloatingRockLand(Task* task);
+void DrawFloatingRock(Task* task);

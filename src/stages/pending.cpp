@@ -87,9 +87,6 @@ void BoneHeadExec(Task* task) {
 void BoneStickExec(Task* task) {
     DeleteSetObject(task);
 }
-void FloatingRockExec(Task* task) {
-    DeleteSetObject(task);
-}
 void GraveExec(Task* task) {
     DeleteSetObject(task);
 }

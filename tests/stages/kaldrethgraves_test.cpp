@@ -4,8 +4,10 @@
 #include "collision/collision.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethgraveart.h"
+#include "fields/landdestructors.h"
 #include "mainloop.h"
 #include "stageharness.h"
+#include "stages/kaldreth.h"
 #include "stages/kaldrethgraves.h"
 #include "stages/kaldrethobjects.h"
 #include "task.h"
@@ -99,6 +101,50 @@ TEST(KaldrethKomokosu, KeepsItsModelAndPlacedScale) {
     ASSERT_NE(deco, nullptr);
     EXPECT_EQ(deco->work->user0.p, GetKaldrethGraveArt().komokosu);
     EXPECT_FLOAT_EQ(deco->work->scale.y, 2.0f);
+}
+
+class KaldrethFloatingRock : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+        ASSERT_TRUE(stage_->Ready());
+        stage_->Step(kWait);
+        rock_ = FirstWith(DrawFloatingRock);
+        ASSERT_NE(rock_, nullptr);
+        ASSERT_NE(rock_->work->user0.p, nullptr) << "the rock holds its land record";
+        magma_ = KaldrethMagmaWork;
+    }
+    void TearDown() override { KaldrethMagmaWork = magma_; }
+    std::unique_ptr<Stage> stage_;
+    Task* rock_ = nullptr;
+    TaskWork* magma_ = nullptr;
+};
+
+TEST_F(KaldrethFloatingRock, SpawnedWithoutAMagmaRecordItKeepsItsHeight) {
+    // Spawn it again with no magma record about.
+    FreeObjectLand(rock_);
+    rock_->work->user0.p = nullptr;
+    rock_->work->mode = FloatingRockSetUp;
+    const float placed = rock_->work->position.y + 17.0f;
+    rock_->work->position.y = placed;
+    KaldrethMagmaWork = nullptr;
+    for (int i = 0; i < 120; ++i) {
+        Step1(*stage_);
+        ASSERT_FLOAT_EQ(rock_->work->position.y, placed) << i;
+    }
+    EXPECT_EQ(rock_->work->mode, FloatingRockFloating);
+    EXPECT_NE(rock_->work->user0.p, nullptr);
+}
+
+TEST_F(KaldrethFloatingRock, ItTakesTheMagmaHeightAndRidesItsChange) {
+    ASSERT_NE(magma_, nullptr);
+    EXPECT_FLOAT_EQ(rock_->work->position.y, magma_->position.y) << "it took the magma height at spawn";
+    const float before = rock_->work->position.y;
+    for (int i = 0; i < 10; ++i) {
+        SetMagmaFrameChange(magma_, 0.5f);
+        Step1(*stage_);
+    }
+    EXPECT_NEAR(rock_->work->position.y - before, 5.0f, 0.01f);
 }
 
 } // namespace
