@@ -18,6 +18,8 @@ const KaldrethGraveArt& GetKaldrethGraveArt() {
                                  BuildSwayMotion(kJetNodes, 2, kJetFrames));
         a.komokosu = BuildBoxObject({0.0f, 1.0f, 0.0f}, {2.0f, 1.0f, 2.0f}, kMoss);
         a.floatingRock = BuildBoxObject({0.0f, -4.0f, 0.0f}, {25.0f, 4.0f, 25.0f}, kJetStone);
+        a.haka = BuildBoxObject({0.0f, 7.5f, 0.0f}, {6.0f, 7.5f, 4.0f}, kJetStone);
+        a.chair = BuildBoxObject({0.0f, 6.5f, 0.0f}, {2.5f, 6.5f, 2.5f}, kJetStone);
         return a;
     }();
     return art;

@@ -191,6 +191,8 @@ void AddGraveRows(std::vector<LayoutRow>& rows) {
     const VECTOR& s = kKaldrethStartAct0;
     rows.push_back(Row("o_honoo", {s.x - 190.0f, s.y, s.z + 110.0f}));
     rows.push_back(Row("o_komokosu", {s.x - 200.0f, s.y, s.z + 150.0f}, 1.0f, 2.0f, 1.0f));
+    rows.push_back(Row("O HAKA", {s.x - 200.0f, s.y, s.z + 80.0f}));
+    rows.push_back(Row("O CHAIR", {s.x - 175.0f, s.y, s.z + 80.0f}));
     // The floating rock below the pad's back edge; it takes the magma's height when it spawns.
     rows.push_back(Row("O MASIBA", {s.x - 230.0f, s.y - 20.0f, s.z + 40.0f}));
 }

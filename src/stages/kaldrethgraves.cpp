@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "collision/scenery.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethgraveart.h"
 #include "fields/landdestructors.h"
@@ -59,6 +60,23 @@ constexpr float kRockNearSq = 90.0f * 90.0f;
 constexpr float kTiltDivisor = 6.0f;
 constexpr float kAngleUnitsPerRadian = 65536.0f / 6.283184f;
 constexpr float kRockDrawRadius = 50.0f;
+
+constexpr const CollisionShape kHakaShape{0,    ShapeCylinder, 119,  0,    0,        {0.0f, 5.0f, 0.0f},
+                                          7.0f, 10.0f,         0.0f, 0.0f, {0, 0, 0}};
+constexpr const CollisionShape kChairShape{0,    ShapeCylinder, 119,  0,    0,        {0.0f, 5.0f, 0.0f},
+                                           3.0f, 8.0f,          0.0f, 0.0f, {0, 0, 0}};
+
+// A solid piece of graveyard scenery drawn under the level's object textures.
+void InitGraveScenery(Task* task, const CollisionShape* shape, OBJECT* model) {
+    if (CreateCollision(task, shape, 1, kHitKind) == 0) {
+        DeleteSetObject(task);
+        return;
+    }
+    TaskWork* w = task->work;
+    w->user0.p = model;
+    w->user1.p = GetKaldrethArt().objectTexList;
+    InitSceneryObjectHit(task);
+}
 
 int32_t TiltToward(int32_t current, int32_t target) {
     if (current < target) return std::min(current + kFloatingRockTiltStep, target);
@@ -203,6 +221,14 @@ void DrawFlameJet(Task* task) {
     DrawActionEx(GetKaldrethGraveArt().flameJet, float(w->userWord), 0);
     ResetLightVector();
     hxPopMatrix1();
+}
+
+void HakaInit(Task* task) {
+    InitGraveScenery(task, &kHakaShape, GetKaldrethGraveArt().haka);
+}
+
+void ChairInit(Task* task) {
+    InitGraveScenery(task, &kChairShape, GetKaldrethGraveArt().chair);
 }
 
 void KomokosuExec(Task* task) {

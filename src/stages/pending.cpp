@@ -75,12 +75,6 @@ void GroundTargetMarkerExec(Task* task) {
 }
 
 // Until level 5's other set objects are built, a placed one is gone for the act at once.
-void HakaInit(Task* task) {
-    DeleteSetObject(task);
-}
-void ChairInit(Task* task) {
-    DeleteSetObject(task);
-}
 void BoneHeadExec(Task* task) {
     DeleteSetObject(task);
 }

@@ -103,6 +103,30 @@ TEST(KaldrethKomokosu, KeepsItsModelAndPlacedScale) {
     EXPECT_FLOAT_EQ(deco->work->scale.y, 2.0f);
 }
 
+TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
+    auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage->Ready());
+    stage->Step(kWait);
+    const struct {
+        const OBJECT* model;
+        float radius, half;
+    } cases[] = {{GetKaldrethGraveArt().haka, 7.0f, 10.0f}, {GetKaldrethGraveArt().chair, 3.0f, 8.0f}};
+    for (const auto& c : cases) {
+        Task* found = nullptr;
+        for (int level = 0; level <= 8; ++level)
+            Visit(FirstTaskOfLevel(level), [&](Task* t) {
+                if (t->work != nullptr && t->work->user0.p == c.model && t->setStatus != nullptr) found = t;
+            });
+        ASSERT_NE(found, nullptr);
+        const CollisionShape* s = GetCollisionShape(found->work, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->form, ShapeCylinder);
+        EXPECT_FLOAT_EQ(s->a, c.radius);
+        EXPECT_FLOAT_EQ(s->b, c.half);
+        EXPECT_FLOAT_EQ(s->offset.y, 5.0f);
+    }
+}
+
 class KaldrethFloatingRock : public ::testing::Test {
   protected:
     void SetUp() override {
