@@ -117,7 +117,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, kOwn, 640000.0f, 0, InitTuri4, "O TURI4"},
     {kWork, 3, 0, 0.0f, 0, ScaffoldExec, "O ASIBA1"},
     {kWork, 3, 0, 0.0f, 0, InitTree2, "O TREE2"},
-    {kWork, 3, kOwn, 40000.0f, 0, BatExec, "O Bat"},
+    {kWork10, 3, kOwn, 40000.0f, 0, BatExec, "O Bat"},
     {kWork, 3, 0, 0.0f, 0, InitSoto, "MT_SOTO"},
     {kWork, 3, 0, 0.0f, 0, InitTBox, "MT_TBOX"},
     {kWork, 3, 0, 0.0f, 0, InitSwingingPlank, "O HAGO"},
@@ -169,6 +169,34 @@ void AddRings(std::vector<LayoutRow>& rows, VECTOR a, VECTOR b) {
     }
 }
 
+// Two mine lamps on the start pad's back edge, off the course: one in the default orange at the default
+// light scale, one in a placed blue at light scale 20.
+void AddLampRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kKaldrethStartAct0;
+    rows.push_back(Row("O LAMP1", {s.x - 140.0f, s.y + 12.0f, s.z + 200.0f}));
+    LayoutRow blue = Row("O LAMP2", {s.x - 40.0f, s.y + 12.0f, s.z + 200.0f}, 0.2f, 0.4f, 1.0f);
+    blue.angleX = 20;
+    rows.push_back(blue);
+}
+
+// Two bats hanging over the start pad's back corner, off the course and out of the start's wake range.
+void AddBatRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kKaldrethStartAct0;
+    rows.push_back(Row("O Bat", {s.x - 120.0f, s.y + 30.0f, s.z + 120.0f}));
+    rows.push_back(Row("O Bat", {s.x - 90.0f, s.y + 30.0f, s.z + 130.0f}, 0.0f, 0.0f, 0.0f, 0x4000));
+}
+
+// The start pad's back corner, off the course: a flame jet on its cycle and a decoration stretched up.
+void AddGraveRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kKaldrethStartAct0;
+    rows.push_back(Row("o_honoo", {s.x - 190.0f, s.y, s.z + 110.0f}));
+    rows.push_back(Row("o_komokosu", {s.x - 200.0f, s.y, s.z + 150.0f}, 1.0f, 2.0f, 1.0f));
+    rows.push_back(Row("O HAKA", {s.x - 200.0f, s.y, s.z + 80.0f}));
+    rows.push_back(Row("O CHAIR", {s.x - 175.0f, s.y, s.z + 80.0f}));
+    // The floating rock below the pad's back edge; it takes the magma's height when it spawns.
+    rows.push_back(Row("O MASIBA", {s.x - 230.0f, s.y - 20.0f, s.z + 40.0f}));
+}
+
 // Act 0's machinery on the start pad, off the way to the first ramp: a row of two breaking-step
 // assemblies of three rows raised 40 over the pad, the fan platform, the machine, the lamps, the vent,
 // the pipes, the relay mast, the sign and the gear.
@@ -186,6 +214,9 @@ void AddMachineRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O RELAY P", {s.x + 30.0f, s.y, s.z + 180.0f}));
     rows.push_back(Row("O SIGNBOARD", {s.x + 60.0f, s.y + 6.0f, s.z + 180.0f}));
     rows.push_back(Row("O GEAR", {s.x - 170.0f, s.y, s.z - 170.0f}));
+    AddLampRows(rows);
+    AddBatRows(rows);
+    AddGraveRows(rows);
 }
 
 // Act 1's blast corner on the start pad, off the course: a charge of key 7, a rock it blasts, a rock

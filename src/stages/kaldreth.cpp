@@ -24,6 +24,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/kaldrethbats.h"
 #include "stages/kaldrethcrater.h"
 #include "stages/levelstate.h"
 #include "task.h"
@@ -193,6 +194,7 @@ void KaldrethMasterExec(Task* task) {
     switch (w->mode) {
     case KaldrethMasterSetup:
         task->destructor = KaldrethMasterDestructor;
+        ResetCurrentBatRecord();
         KaldrethActSetup(task);
         if (CurrentCharacter() == kCharacterKipo) RequestStageEnd(StageEndClear);
         break;

@@ -75,25 +75,10 @@ void GroundTargetMarkerExec(Task* task) {
 }
 
 // Until level 5's other set objects are built, a placed one is gone for the act at once.
-void FlameJetExec(Task* task) {
-    DeleteSetObject(task);
-}
-void KomokosuExec(Task* task) {
-    DeleteSetObject(task);
-}
-void HakaInit(Task* task) {
-    DeleteSetObject(task);
-}
-void ChairInit(Task* task) {
-    DeleteSetObject(task);
-}
 void BoneHeadExec(Task* task) {
     DeleteSetObject(task);
 }
 void BoneStickExec(Task* task) {
-    DeleteSetObject(task);
-}
-void FloatingRockExec(Task* task) {
     DeleteSetObject(task);
 }
 void GraveExec(Task* task) {
@@ -103,15 +88,6 @@ void SpiderAExec(Task* task) {
     DeleteSetObject(task);
 }
 void SpiderBExec(Task* task) {
-    DeleteSetObject(task);
-}
-void BatExec(Task* task) {
-    DeleteSetObject(task);
-}
-void InitLamp1(Task* task) {
-    DeleteSetObject(task);
-}
-void InitLamp2(Task* task) {
     DeleteSetObject(task);
 }
 void InitSaku(Task* task) {

@@ -1,0 +1,82 @@
+// Level 5's cave creatures near the camera: twenty bats hanging round player 0, close enough to wake,
+// chase and fly home again, run by the task, collision and sprite passes of a logic step, reported as the
+// fraction of the 16.7 ms frame one step takes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "collision/camera.h"
+#include "collision/collisionpass.h"
+#include "content/kaldreth.h"
+#include "data/startup.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "objects/spritepool.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "stages/kaldrethbats.h"
+#include "stages/kaldrethobjects.h"
+#include "task.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kBats = 20;
+constexpr VECTOR kCave{0.0f, 100.0f, 0.0f};
+
+using Clock = std::chrono::steady_clock;
+
+SpriteTask g_sprites[kStageSpriteTasks];
+TaskWork g_camera = {};
+
+void Step() {
+    TaskExecAll();
+    RunCollisionPass();
+    RunSpriteTasks();
+}
+
+void BM_TwentyBatsNearTheCamera(benchmark::State& state) {
+    static StartupExitList exits;
+    RunStartupSequence(exits);
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    InitCollisionLists();
+    GetGameState() = GameStateWords{};
+    GetGameState().level = kKaldrethLevel;
+    InitSpriteTaskPool(g_sprites, kStageSpriteTasks);
+    CreateStageSpritePools();
+    ResetCurrentBatRecord();
+    g_camera.position = {kCave.x + 80.0f, kCave.y + 30.0f, kCave.z + 80.0f};
+    CameraTaskWork = &g_camera;
+    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    player->work->position = kCave;
+    PlayerTasks[0] = player;
+    PlayerTaskWorks[0] = player->work;
+    PlayerMotionWorks[0] = player->motionWork;
+    FillPlayerHistory(0, &player->work->position, &player->work->angle);
+    for (int i = 0; i < kBats; ++i) {
+        Task* bat = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, BatExec);
+        bat->work->position = {kCave.x - 40.0f + 4.0f * float(i), kCave.y + 30.0f,
+                               kCave.z + float(i % 5) * 6.0f};
+    }
+    double seconds = 0.0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        Step();
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TaskKillAll();
+    CameraTaskWork = nullptr;
+    CurrentBatRecord = nullptr;
+    ClearPlayerTables();
+}
+BENCHMARK(BM_TwentyBatsNearTheCamera)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,174 @@
+// Level 5's flame jet and decoration through the stage harness: after its first cycle the jet hurts only
+// from the 60th burning frame until the burning ends; placed to keep burning it never stops; the
+// decoration keeps its placed scale.
+#include "collision/collision.h"
+#include "content/kaldreth.h"
+#include "content/kaldrethgraveart.h"
+#include "fields/landdestructors.h"
+#include "mainloop.h"
+#include "stageharness.h"
+#include "stages/kaldreth.h"
+#include "stages/kaldrethgraves.h"
+#include "stages/kaldrethobjects.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kWait = 220; // the title card and the fade
+
+void Visit(Task* t, const std::function<void(Task*)>& f) {
+    for (; t != nullptr; t = t->next) {
+        f(t);
+        Visit(t->child, f);
+    }
+}
+
+Task* FirstWith(TaskFunc display) {
+    Task* found = nullptr;
+    for (int level = 0; level <= 8; ++level)
+        Visit(FirstTaskOfLevel(level), [&](Task* t) {
+            if (found == nullptr && t->display == display) found = t;
+        });
+    return found;
+}
+
+void Step1(Stage& stage) {
+    GetFrameEndState().logicFramesDue = 0;
+    stage.Step(1);
+}
+
+bool JetHurts(Task* jet) {
+    const CollisionShape* s = GetCollisionShape(jet->work, 0);
+    return s != nullptr && (s->flags & ShapeDisabled) == 0;
+}
+
+class KaldrethFlameJet : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+        ASSERT_TRUE(stage_->Ready());
+        stage_->Step(kWait);
+        jet_ = FirstWith(DrawFlameJet);
+        ASSERT_NE(jet_, nullptr);
+    }
+    std::unique_ptr<Stage> stage_;
+    Task* jet_ = nullptr;
+};
+
+TEST_F(KaldrethFlameJet, AfterItsFirstCycleTheJetHurtsOnlyFromTheSixtiethBurningFrame) {
+    // Run until the first cycle is over: the jet has closed at least once.
+    int guard = 0;
+    while (jet_->work->mode != FlameJetClosed && guard++ < 1000)
+        Step1(*stage_);
+    ASSERT_EQ(jet_->work->mode, FlameJetClosed);
+    int hurting = 0, burning = 0;
+    for (int i = 0; i < 900; ++i) {
+        Step1(*stage_);
+        const TaskWork* w = jet_->work;
+        const bool window = w->mode == FlameJetBurning && w->userByte >= kFlameJetHarmFrom;
+        EXPECT_EQ(JetHurts(jet_), window)
+            << "frame " << i << " mode " << int(w->mode) << " timer " << int(w->userByte);
+        hurting += JetHurts(jet_) ? 1 : 0;
+        burning += w->mode == FlameJetBurning ? 1 : 0;
+    }
+    EXPECT_GT(hurting, 200) << "two burns in 900 frames";
+    EXPECT_GT(burning, hurting);
+    EXPECT_LE(jet_->work->userWord, 14);
+}
+
+TEST_F(KaldrethFlameJet, PlacedToKeepBurningItNeverStops) {
+    jet_->work->scale.y = 1.0f;
+    for (int i = 0; i < 600; ++i) {
+        Step1(*stage_);
+        ASSERT_EQ(jet_->work->mode, FlameJetBurning) << i;
+        ASSERT_TRUE(JetHurts(jet_)) << i;
+    }
+}
+
+TEST(KaldrethKomokosu, KeepsItsModelAndPlacedScale) {
+    auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage->Ready());
+    stage->Step(kWait);
+    Task* deco = FirstWith(DrawKomokosu);
+    ASSERT_NE(deco, nullptr);
+    EXPECT_EQ(deco->work->user0.p, GetKaldrethGraveArt().komokosu);
+    EXPECT_FLOAT_EQ(deco->work->scale.y, 2.0f);
+}
+
+TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
+    auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage->Ready());
+    stage->Step(kWait);
+    const struct {
+        const OBJECT* model;
+        float radius, half;
+    } cases[] = {{GetKaldrethGraveArt().haka, 7.0f, 10.0f}, {GetKaldrethGraveArt().chair, 3.0f, 8.0f}};
+    for (const auto& c : cases) {
+        Task* found = nullptr;
+        for (int level = 0; level <= 8; ++level)
+            Visit(FirstTaskOfLevel(level), [&](Task* t) {
+                if (t->work != nullptr && t->work->user0.p == c.model && t->setStatus != nullptr) found = t;
+            });
+        ASSERT_NE(found, nullptr);
+        const CollisionShape* s = GetCollisionShape(found->work, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->form, ShapeCylinder);
+        EXPECT_FLOAT_EQ(s->a, c.radius);
+        EXPECT_FLOAT_EQ(s->b, c.half);
+        EXPECT_FLOAT_EQ(s->offset.y, 5.0f);
+    }
+}
+
+class KaldrethFloatingRock : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        stage_ = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+        ASSERT_TRUE(stage_->Ready());
+        stage_->Step(kWait);
+        rock_ = FirstWith(DrawFloatingRock);
+        ASSERT_NE(rock_, nullptr);
+        ASSERT_NE(rock_->work->user0.p, nullptr) << "the rock holds its land record";
+        magma_ = KaldrethMagmaWork;
+    }
+    void TearDown() override { KaldrethMagmaWork = magma_; }
+    std::unique_ptr<Stage> stage_;
+    Task* rock_ = nullptr;
+    TaskWork* magma_ = nullptr;
+};
+
+TEST_F(KaldrethFloatingRock, SpawnedWithoutAMagmaRecordItKeepsItsHeight) {
+    // Spawn it again with no magma record about.
+    FreeObjectLand(rock_);
+    rock_->work->user0.p = nullptr;
+    rock_->work->mode = FloatingRockSetUp;
+    const float placed = rock_->work->position.y + 17.0f;
+    rock_->work->position.y = placed;
+    KaldrethMagmaWork = nullptr;
+    for (int i = 0; i < 120; ++i) {
+        Step1(*stage_);
+        ASSERT_FLOAT_EQ(rock_->work->position.y, placed) << i;
+    }
+    EXPECT_EQ(rock_->work->mode, FloatingRockFloating);
+    EXPECT_NE(rock_->work->user0.p, nullptr);
+}
+
+TEST_F(KaldrethFloatingRock, ItTakesTheMagmaHeightAndRidesItsChange) {
+    ASSERT_NE(magma_, nullptr);
+    EXPECT_FLOAT_EQ(rock_->work->position.y, magma_->position.y) << "it took the magma height at spawn";
+    const float before = rock_->work->position.y;
+    for (int i = 0; i < 10; ++i) {
+        SetMagmaFrameChange(magma_, 0.5f);
+        Step1(*stage_);
+    }
+    EXPECT_NEAR(rock_->work->position.y - before, 5.0f, 0.01f);
+}
+
+} // namespace
