@@ -526,6 +526,8 @@ Task* VaskorMissileCreate(const VECTOR* target, const VECTOR& launch, int32_t cu
         return nullptr;
     }
     TaskWork* w = task->work;
+    // A missile is no target for the player's homing attack.
+    w->collision->flags = static_cast<uint16_t>(w->collision->flags & ~CollisionNearTarget);
     w->user0.p = m;
     task->destructor = MissileDestroy;
     m->target = target;

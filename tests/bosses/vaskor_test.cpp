@@ -4,12 +4,14 @@
 // clear, and the one death call for a fall into the sea.
 #include "bossharness.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include "Advertise/debugselect.h"
 #include "bosses/vaskor.h"
 #include "bosses/vaskorflight.h"
 #include "gamestate.h"
 #include "lib3d/matrix.h"
+#include "modedispatch.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
 #include "stagemode.h"
@@ -18,9 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -237,6 +242,49 @@ TEST_F(VaskorBattle, AFallIntoTheSeaMakesOneDeathCall) {
     }
     EXPECT_EQ(CountTasksWithExec(StageEndCountdownExec), 1);
     EXPECT_EQ(work_->playerKilled, 1);
+}
+
+// The committed pad script from the debug select: through the intro, a volley dodged by running across
+// the deck, the dive that the player waits out on the deck, and a jump with the homing attack onto the
+// stuck craft.
+TEST(VaskorPlay, TheScriptDodgesTheVolleyAndHitsTheStuckCraftWithTheHomingAttack) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/vaskor_dodge.pads");
+    ASSERT_TRUE(in.good());
+    std::stringstream pads;
+    pads << in.rdbuf();
+    stageharness::Stage stage(
+        {.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads.str()});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit(); // what the start mode of the debug select does
+    int32_t introFrames = 0;
+    bool volley = false, pause = false, crashed = false, hitStuck = false, liftOff = false;
+    for (int32_t frame = 0; frame < 1800 && !liftOff; ++frame) {
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.level, 20) << t.text;
+        ASSERT_EQ(t.lives, 4) << "the volley is dodged: " << t.text;
+        if (t.bossMode == VaskorModeIntro) {
+            EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
+            ++introFrames;
+            continue;
+        }
+        ASSERT_EQ(t.bossMode, VaskorModeFight) << t.text;
+        volley = volley || t.bossWord == VaskorVolley;
+        pause = pause || (volley && t.bossWord == VaskorVolleyPause);
+        if (!crashed) {
+            EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
+        }
+        crashed = crashed || t.bossWord == VaskorStuck;
+        hitStuck = hitStuck || (t.bossWord == VaskorStuck && t.bossGauge == 2.0f);
+        liftOff = hitStuck && t.bossWord == VaskorLiftOffSetUp;
+    }
+    EXPECT_GE(introFrames, 180);
+    EXPECT_TRUE(volley && pause) << "flight states 1 and 2";
+    EXPECT_TRUE(crashed);
+    EXPECT_TRUE(hitStuck) << stage.Last().text;
+    EXPECT_TRUE(liftOff) << stage.Last().text;
+    EXPECT_EQ(stage.Last().bossGauge, 2.0f);
 }
 
 } // namespace
