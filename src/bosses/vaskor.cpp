@@ -88,7 +88,7 @@ constexpr int32_t kHintVoice = 1577;
 constexpr uint32_t kHintFrames = 250;
 constexpr int32_t kVoiceOnePointLeft = 176, kVoiceHit = 172;
 constexpr int32_t kHitSound = 463, kBreakSound = 464, kEngineSound = 457;
-constexpr int32_t kEngineSoundFrames = 120, kEngineSoundVolume = 7;
+constexpr int32_t kEngineSoundVolume = 120, kEngineSoundFrames = 7;
 constexpr uint8_t kEngineEvery = 7;
 constexpr VECTOR kBounce{-2.0f, 2.0f, 0.0f};
 constexpr int32_t kOrbitCamera = 52, kFightCamera = 53;
@@ -460,7 +460,7 @@ void VaskorEngineSound(Task* task, VaskorWork* r) {
         if ((r->engineFrames++ & kEngineEvery) == 0) r->engineSound = 1;
     }
     if (r->engineSound == 0) return;
-    PlaySEFollowTimed(kEngineSound, task, 1, kEngineSoundFrames, kEngineSoundVolume, w);
+    PlaySEFollowTimed(kEngineSound, task, 1, kEngineSoundVolume, kEngineSoundFrames, w);
     r->engineSound = 0;
 }
 
