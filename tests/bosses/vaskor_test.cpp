@@ -159,6 +159,10 @@ TEST_F(VaskorBattle, AHitWhileBlinkingBouncesThePlayerAndCostsNothing) {
         Hit(kFlightShape);
         stage_->Step(1);
         EXPECT_EQ(stage_->Last().bossGauge, 2.0f) << stage_->Last().text;
+        // Pushed back and up: (-2, 2, 0) in the player's own frame, then one step of his physics.
+        const float* v = stage_->Last().speed;
+        EXPECT_NEAR(v[1], 2.0f, 0.11f) << stage_->Last().text;
+        EXPECT_NEAR(std::hypot(v[0], v[2]), 2.0f, 0.1f) << stage_->Last().text;
     }
     EXPECT_EQ(work_->volleysPerSet, 2);
     // Once the blink is over a hit counts again: one more volley per set.
