@@ -33,6 +33,7 @@ TaskWork g_camera = {};
 void BM_VaskorVolleyFrame(benchmark::State& state) {
     static StartupExitList exits;
     RunStartupSequence(exits);
+    ResetLateDrawArena();
     GameHeapInit();
     TaskPoolInit();
     ClearPlayerTables();
