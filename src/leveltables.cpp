@@ -6,6 +6,7 @@
 #include "Advertise/stageui.h"
 #include "bosses/bossstate.h"
 #include "bosses/q407.h"
+#include "bosses/vaskor.h"
 #include "characters/players.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -64,6 +65,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[4] = RastovinBackgroundInit;
     t.master[5] = KaldrethMasterExec;
     t.background[5] = KaldrethBackgroundExec;
+    t.master[20] = VaskorMaster;
+    t.background[20] = VaskorBgExec;
     t.master[24] = Q407BossMaster; // no background task
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
         t.master[level] = QMFieldMasterExec;

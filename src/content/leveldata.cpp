@@ -8,6 +8,7 @@
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
+#include "content/vaskorart.h"
 #include "gamestate.h"
 #include "leveltables.h"
 
@@ -32,6 +33,7 @@ const StartPosition kTorvoStarts[] = {
     {kKaldrethLevel, 0, kKaldrethStartAct0, 0},
     {kKaldrethLevel, 1, kKaldrethStartAct1, 0},
     {kKaldrethLevel, 2, kKaldrethStartAct2, kKaldrethBrudoAngle},
+    {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
@@ -46,6 +48,7 @@ const StartPosition kKipoStarts[] = {
     {kTolviskLevel, 2, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
     {kThimbrayLevel, 2, kThimbrayKipoStartAct2, 0},
     {kKaldrethLevel, 1, kKaldrethKipoStart, 0},
+    {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free

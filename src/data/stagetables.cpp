@@ -11,6 +11,7 @@
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
+#include "content/vaskorart.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
 
@@ -101,8 +102,9 @@ void FillLevelLandTables() {
         for (int32_t act = 0; act < kLandTableActs; ++act)
             Slot(level, act) = nullptr;
     Slot(15, 0) = ModuleLand(t.LANDTABLEBOSSNYRU0, kBoss, "___LANDTABLEBOSSNYRU0", 0);
-    for (int32_t level : {16, 17, 19, 20, 21, 22})
+    for (int32_t level : {16, 17, 19, 21, 22})
         Slot(level, 0) = LinkedArena(level, 0);
+    Slot(kVaskorLevel, 0) = BuildVaskorLand();
     Slot(kQ407Level, 0) = BuildQ407ArenaLand();
     Slot(23, 0) = BuildLandWithLeadingCopies(LinkedArena(23, 0), 50, 4);
     Slot(25, 0) = BuildLandWithLeadingCopies(LinkedArena(25, 0), 50, 4);
