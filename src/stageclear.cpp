@@ -178,6 +178,8 @@ void BeginStageClear() {
         FreeBGMTask();
         DelayedPlaySE(1388);
         DelayedSetBGM(kClearMusic);
+        // The results end the stage; without them her balloon would carry her up for ever.
+        CreateResultTask();
         break;
     case 7:
         WinPose();

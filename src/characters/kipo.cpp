@@ -434,8 +434,16 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActGardenGrab:
         PlayerAccelStep(work, motion, player, PlayerAccelRun);
         break;
+    case KipoActBoardRide:
+    case KipoActBoardSkid:
+    case KipoActBoardFall:
+    case KipoActBoardJump:
+    case KipoActBoardTrick:
+    case KipoActBoardCrash:
+        KipoBoardRow(work, motion, player);
+        break;
     default:
-        // 18, 41, 43, 49, 61 and 62 move nothing; the board rows come with the board courses.
+        // 18, 41, 43, 49, 61 and 62 move nothing.
         break;
     }
 }

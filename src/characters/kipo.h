@@ -233,6 +233,18 @@ int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player)
 int32_t KipoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player);
 int32_t KipoCheckBoardRequest(TaskWork* work, MotionWork* motion, PlayerWork* player);
 
+// The board ------------------------------------------------------------------------------------------------
+
+// The transitions of actions 48 to 54 and their movement rows.
+void KipoBoardActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+void KipoBoardRow(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The lean of the ride animations toward the turn, the slow rides and the crouch.
+void KipoBoardAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// The rolling sound by the surface, at walking speed or faster.
+void KipoBoardSound(TaskWork* work, PlayerWork* player);
+// Adds a trick's points in the board mini-game (1), else nothing (0).
+int32_t KipoTrickScore(int32_t points);
+
 // Flight and tail attack ----------------------------------------------------------------------------------
 
 // The flight acceleration of action 15: ground cushion, lift, descent, drive and the tail phase.

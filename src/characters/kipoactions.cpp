@@ -709,8 +709,17 @@ void KipoActionStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     case KipoActCourseRollAir:
         KipoHangActions(work, motion, player);
         break;
+    case KipoActBoardRide:
+    case KipoActBoardWait:
+    case KipoActBoardSkid:
+    case KipoActBoardFall:
+    case KipoActBoardJump:
+    case KipoActBoardTrick:
+    case KipoActBoardCrash:
+        KipoBoardActions(work, motion, player);
+        break;
     default:
-        // 59, 60 and 62 have no way out; the board actions come with the board courses.
+        // 59, 60 and 62 have no way out.
         break;
     }
 }

@@ -497,11 +497,8 @@ void FillMotions(void** t, const ContentExport& e) {
 }
 
 void FillTexLists(void** t, const ContentExport& e) {
-    // "___KUV00_TEXLISTS" element n is the archive "KUV00_TEX<n>" unless a level table names it otherwise.
-    std::string stem(e.name + 3);
-    stem = stem.substr(0, stem.find('_'));
     for (int32_t i = 0; i < e.count; ++i)
-        t[i] = GetLinkedTexList((stem + "_TEX" + std::to_string(i)).c_str());
+        t[i] = GetLinkedTexList(ModuleTexListArchive(e, i).c_str());
 }
 
 void FillLands(void** t, const ContentExport& e) {
@@ -539,7 +536,7 @@ void* Build(const ContentExport& e) {
     case K::Land:
         return BuildArenaLand(500.0f, 0xFF60A040u);
     case K::TexList:
-        return GetLinkedTexList(e.name);
+        return GetLinkedTexList(ModuleTexListArchive(e, 0).c_str());
     case K::UvArrays: {
         void** t = MakeTable(3);
         for (int i = 0; i < 3; ++i) {
@@ -620,6 +617,15 @@ void* GetModuleContent(const char* module, const std::string& name) {
 int32_t GetModuleContentCount(const char* module, const std::string& name) {
     const ContentExport* e = module != nullptr ? FindExport(module, name) : nullptr;
     return e != nullptr ? e->count : 0;
+}
+
+std::string ModuleTexListArchive(const ContentExport& e, int32_t n) {
+    if (e.kind == K::TexList) return e.name;
+    if (e.kind != K::TexLists) return {};
+    // "___KUV00_TEXLISTS": the stem between the leading underscores and the next one.
+    std::string stem(e.name + std::strspn(e.name, "_"));
+    stem = stem.substr(0, stem.find('_'));
+    return stem + "_TEX" + std::to_string(n);
 }
 
 int32_t ContentActionNodes(int32_t character, int32_t index) {

@@ -50,6 +50,10 @@ void* GetModuleContent(const char* module, const std::string& name);
 // Elements of that export (0 when there is no such export).
 int32_t GetModuleContentCount(const char* module, const std::string& name);
 
+// The archive of texture list n of a texture-list export: element n of "___KUV00_TEXLISTS" is
+// "KUV00_TEX<n>"; a single-list export's archive is its own name. Empty for another kind of export.
+std::string ModuleTexListArchive(const ContentExport& e, int32_t n);
+
 // The node count of the tree that action `index` of the character's actions table uses (character ids
 // 0, 2, 3, 5, 6, 7), or 0 for another character.
 int32_t ContentActionNodes(int32_t character, int32_t index);

@@ -311,6 +311,15 @@ std::vector<std::string> TexListArchivesToWrite() {
     // The mission mode's object lists.
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);
+    // Every texture list the data modules hand out.
+    int32_t exports = 0;
+    const ContentExport* manifest = GetContentManifest(&exports);
+    for (int32_t x = 0; x < exports; ++x)
+        for (int32_t n = 0; n < manifest[x].count; ++n) {
+            const std::string archive = ModuleTexListArchive(manifest[x], n);
+            if (!archive.empty() && std::find(names.begin(), names.end(), archive) == names.end())
+                names.push_back(archive);
+        }
     return names;
 }
 

@@ -80,6 +80,19 @@ TEST_F(StageSelectShot, PlayOnLevelOneShowsItsSkyColourAboveTheTexturedSand) {
     for (uint32_t p : px)
         if (sand(Rgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)})) shades.insert(p & 0xFFFFFFu);
     EXPECT_GT(shades.size(), 200u) << "the sand shows " << shades.size() << " shades";
+
+    // The ring counter's three digits from (81, 62) of the 640 x 480 layout: white glyphs, tinted towards
+    // red while no ring is held (green and blue fall together), over the sky.
+    const uint32_t left = w > h * 4 / 3 ? (w - h * 4 / 3) / 2 : 0;
+    const float scale = float(h) / 480.0f;
+    int digits = 0;
+    for (uint32_t y = uint32_t(62 * scale); y < uint32_t(78 * scale); ++y)
+        for (uint32_t x = left + uint32_t(81 * scale); x < left + uint32_t(129 * scale); ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+            digits += r > 200 && std::abs(g - b) < 24 ? 1 : 0;
+        }
+    EXPECT_GT(digits, 20) << "the ring counter's digits";
 }
 
 } // namespace

@@ -215,6 +215,47 @@ TEST_F(Kipo, BoardValuesComeFromTheRowEveryRun) {
     }
 }
 
+TEST_F(Kipo, OnTheBoardHeLandsRidesJumpsAndLandsHardFromAFastDrop) {
+    Request(44);
+    ASSERT_EQ(KipoCheckRequest(work_, motion_, player_), 1);
+    work_->flags &= static_cast<uint16_t>(~TaskWorkRequestPending); // taken; the next frame starts clear
+    Airborne();
+    Step();
+    EXPECT_EQ(work_->mode, KipoActBoardFall) << "still in the air";
+    Grounded();
+    motion_->speed.y = -1.0f;
+    player_->localSpeed.x = 0.2f;
+    Step();
+    EXPECT_EQ(work_->mode, KipoActBoardRide);
+    EXPECT_EQ(player_->anim.reqAnim, 107);
+    EXPECT_FLOAT_EQ(player_->localSpeed.x, 1.0f) << "a creeping board gets going";
+
+    Hold(kJumpButton);
+    Step();
+    EXPECT_EQ(work_->mode, KipoActBoardJump);
+    EXPECT_EQ(player_->anim.reqAnim, 111);
+    EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.992f) << "the board's jump speed";
+    Hold(0);
+    Airborne();
+    Step();
+    EXPECT_EQ(work_->mode, KipoActBoardJump);
+    Grounded();
+    motion_->speed.y = -3.0f;
+    Step();
+    EXPECT_EQ(work_->mode, KipoActBoardRide);
+    EXPECT_EQ(player_->anim.reqAnim, 118) << "a hard landing";
+
+    Airborne();
+    Step();
+    EXPECT_EQ(work_->mode, KipoActBoardFall);
+    EXPECT_EQ(player_->anim.reqAnim, 116);
+    // The board ends with request 24 in any board action.
+    Request(24);
+    Step();
+    EXPECT_EQ(work_->mode, KipoActFall);
+    EXPECT_FLOAT_EQ(player_->params.jumpSpeed, 1.66f);
+}
+
 TEST_F(Kipo, StageClearOnTheBoardStopsWithTheRacePose) {
     work_->mode = KipoActBoardRide;
     motion_->speed = {1.0f, 2.0f, 3.0f};

@@ -5,6 +5,8 @@
 #include "data/chartables.h"
 #include "data/stagetables.h"
 #include "data/startup.h"
+#include "lib3d/matrix.h"
+#include "lib3d/vertexjoin.h"
 #include "orv/DataModule.h"
 
 #include <gtest/gtest.h>
@@ -331,4 +333,53 @@ TEST_F(StartupTables, HubFieldTables) {
     for (const TimeOfDayTexture& t : CityTimeTexturesAct3)
         EXPECT_LT(t.material, t.node->model->materialCount);
     EXPECT_EQ(PastActNodes[1][0].a, 61);
+}
+
+namespace {
+
+void CollectPoints(const OBJECT* node, std::vector<VECTOR>* out) {
+    for (; node != nullptr; node = node->sibling) {
+        if (node->model != nullptr)
+            out->insert(out->end(), node->model->points, node->model->points + node->model->pointCount);
+        CollectPoints(node->child, out);
+    }
+}
+
+EPJoinRecord TrackerJoins{};
+VECTOR TrackerPositions[6];
+VECTOR TrackerDirections[6];
+EPAttachSlots TrackerSlots{TrackerPositions, TrackerDirections};
+
+} // namespace
+
+TEST_F(StartupTables, TrackerOnlyTablesMoveNoVertexAndFillTheirSlots) {
+    static MATRIX stack[64];
+    hxInitMatrixStack(stack, 64, 0);
+    SetVertexJoinSource(
+        {[](int32_t) { return &TrackerJoins; }, [](int32_t) { return &TrackerSlots; }, nullptr});
+    struct Case {
+        const char* name;
+        JoinVertexEntry* table;
+        int32_t character;
+    } cases[] = {{"TorvoAlt", TorvoAltWeldTable, 0}, {"Q408", Q408WeldTable, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OBJECT* root = c.table[0].root;
+        ASSERT_NE(root, nullptr);
+        const CharAnimEntry* anim = GetCharacterAnimTable(c.character, nullptr);
+        ASSERT_NE(anim, nullptr);
+        std::vector<VECTOR> before, after;
+        CollectPoints(root, &before);
+        for (VECTOR& p : TrackerPositions)
+            p = VECTOR{1e9f, 1e9f, 1e9f};
+        TrackerJoins = {1, 0, c.table};
+        EPJoinVertexes(0, root, anim[0].action->motion, 0.0f);
+        CollectPoints(root, &after);
+        ASSERT_EQ(before.size(), after.size());
+        EXPECT_EQ(std::memcmp(before.data(), after.data(), before.size() * sizeof(VECTOR)), 0);
+        for (const JoinVertexEntry* e = c.table; e->root != nullptr; ++e)
+            EXPECT_LT(TrackerPositions[e->mode - kJoinTrackFirst].x, 1e8f) << "slot " << e->mode - 4;
+    }
+    TrackerJoins = {};
+    SetVertexJoinSource({});
 }
