@@ -13,7 +13,7 @@ constexpr int32_t HeadingBase = 0x4000;
 
 } // namespace
 
-int32_t ProcessEventMoveCommand(TaskWork* work) {
+int32_t KipoApplyAutoControl(TaskWork* work) {
     if (!work) return 0;
     CharExtWork* ext = work->extension;
     const uint8_t mode = ext ? ext->autoMode : static_cast<uint8_t>(AutoNone);
@@ -35,4 +35,8 @@ int32_t ProcessEventMoveCommand(TaskWork* work) {
         work->flags &= static_cast<uint16_t>(~TaskWorkControlOff);
         return 0;
     }
+}
+
+int32_t ProcessEventMoveCommand(TaskWork* work) {
+    return KipoApplyAutoControl(work);
 }

@@ -9,5 +9,8 @@ struct TaskWork;
 
 // Commands 1 to 4 switch the pad off (the movement code drives); 5 turns by the command's y angle, 6
 // turns to it, each once (the heading setter ends the command). Answers 1 while a command is active; any
-// other command gives the pad back and answers 0. A work without a CharExtWork answers 0.
+// other command gives the pad back and answers 0. A work without a CharExtWork answers 0. Torvo's and
+// Kipo's request handlers call it under this name, the other characters as ProcessEventMoveCommand,
+// which does the same.
+int32_t KipoApplyAutoControl(TaskWork* work);
 int32_t ProcessEventMoveCommand(TaskWork* work);

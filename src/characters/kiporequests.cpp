@@ -358,7 +358,7 @@ int32_t AnswerHolding(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 bool Pending(TaskWork* w) {
     CharExtWork* ext = w->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        ProcessEventMoveCommand(w);
+        KipoApplyAutoControl(w);
         return false;
     }
     return (w->flags & TaskWorkRequestPending) != 0;
@@ -369,7 +369,7 @@ bool Pending(TaskWork* w) {
 int32_t KipoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        ProcessEventMoveCommand(work);
+        KipoApplyAutoControl(work);
         return 0;
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {

@@ -967,7 +967,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
 int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        ProcessEventMoveCommand(work);
+        KipoApplyAutoControl(work);
         return 0;
     }
     if (ext != nullptr && ext->pathQueue != nullptr) {
@@ -982,7 +982,7 @@ int32_t TorvoCheckRequest(TaskWork* work, MotionWork* motion, PlayerWork* player
 int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->autoMode != AutoNone) {
-        ProcessEventMoveCommand(work);
+        KipoApplyAutoControl(work);
         return 0;
     }
     if (!(work->flags & TaskWorkRequestPending)) return 0;

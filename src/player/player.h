@@ -12,8 +12,12 @@ struct MotionWork;
 // Sends player n the request code (19 the win pose, 24 control back); the character answers it on its
 // next frame. Nothing for an empty slot. The other requests are in playercontrol.h.
 void ForcePlayerAction(int32_t player, int32_t action);
-// The board task of the player whose number is in its TaskWork value (created at level 2).
+// First exec of Torvo's board task (TaskWork and MotionWork, level 2) for the player whose number is in its
+// TaskWork value: it rides under that player during the riding animations 102 to 124, falls as a loose
+// object otherwise, and ends when its player is gone. BoardObjectFree (its destructor) releases the
+// board's texture list.
 void InitPlayerBoard(Task* task);
+void BoardObjectFree(Task* task);
 // Player n's PlayerWork (0 to 7), null when there is no such player or it has no record yet.
 PlayerWork* GetPlayerWork(int32_t player);
 // Fills the player's whole position history with the position and angles.

@@ -3,21 +3,28 @@
 #include "Advertise/editmode.h"
 #include "Advertise/hud.h"
 #include "collision/landprobe.h"
+#include "content/deathzones.h"
 #include "gamestate.h"
+#include "gameutil.h"
+#include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
+#include "minigames/sandspray.h"
 #include "music.h"
 #include "objects/effects.h"
 #include "objects/puffs.h"
+#include "player/player.h"
 #include "player/playerframe.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "soundqueue.h"
 #include "stagemode.h"
+#include "stages/groundburst.h"
 #include "task.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,8 +45,46 @@ constexpr int16_t kSurfacedFrames = 60;
 constexpr int32_t kDrownMusic = 96;
 constexpr float kDigitRaise = 96.0f;
 
+constexpr int kSplashPuffs = 20;
+constexpr float kSplashPuffSize = 0.2f;
+constexpr int32_t kSoundSplash = 756;
+constexpr float kRippleChanceMoving = 0.8f;
+constexpr float kRippleChanceStill = 0.9f;
+constexpr float kRippleGrowth = 0.03f;
+constexpr float kRippleGrowthBySpeed = 0.005f;
+constexpr float kRippleMaxRadius = 1.5f;
+constexpr float kRippleStartRadius = 0.1f;
+
+// The board spray: puffs on surfaces with flag 0x8, sand spray on 0x10; the rolling sounds on 0x4/0x8
+// and 0x10 in the board's riding mode.
+constexpr uint32_t kSurfaceSnow = 0x4;
+constexpr uint32_t kSurfacePuffs = 0x8;
+constexpr uint32_t kSurfaceSand = 0x10;
+constexpr int16_t kAnimModeBoard = 12;
+constexpr int32_t kSoundBoardSnow = 237;
+constexpr int32_t kSoundBoardSand = 730;
+constexpr float kSprayFast = 3.0f;
+constexpr float kSprayFaster = 4.0f;
+constexpr float kBurstChance = 0.95f;
+constexpr float kTailChance = 0.1f;
+constexpr float kSideChance = 0.25f;
+constexpr float kTailBehind = 0.4f;
+constexpr float kSprayVelocity = 0.2f;
+
+PuffParams g_sprayPuffs{1.0f, 0.038f, 0.19f, 0.06f, 0.04f, {}, {}, 0.8f, 0.4f, 0.4f, 0.4f};
+PuffParams g_spraySand{1.0f, 0.038f, 0.19f, 0.06f, 0.04f, {}, {}, 1.0f, 1.0f, 1.0f, 1.0f};
+
+float Random01() {
+    return static_cast<float>(host::rand()) / 32768.0f;
+}
+
 bool ValidPlayer(int32_t n) {
     return n >= 0 && n < PlayerSlotCount;
+}
+
+PlayerWork* PlayerOf(const TaskWork* work) {
+    const int32_t n = PlayerNumberOf(work);
+    return ValidPlayer(n) ? PlayerWorks[n] : nullptr;
 }
 
 void Request(TaskWork* work, uint8_t code) {
@@ -103,6 +148,9 @@ int32_t DrownVoice(int32_t character) {
     }
 }
 
+// How far above the player a zone surface may lie for the player to have fallen through it.
+constexpr float kZoneReach = 30.0f;
+
 // The fixed heights below which player 0 dies.
 struct ZoneHeight {
     int16_t level, act;
@@ -121,6 +169,79 @@ void CreatePlayerHitSparks(TaskWork* work) {
     VECTOR up{0.0f, kSparksHeight, 0.0f};
     LocalToWorldVector(work, &up);
     t->work->position = {work->position.x + up.x, work->position.y + up.y, work->position.z + up.z};
+}
+
+void SplashOnWaterEntry(TaskWork* work) {
+    if (work == nullptr) return;
+    const PlayerWork* player = PlayerOf(work);
+    const float up = player != nullptr ? std::fabs(player->localSpeed.y) * 0.5f : 0.0f;
+    for (int i = 0; i < kSplashPuffs; ++i) {
+        const float r1 = Random01();
+        const float r2 = Random01();
+        const VECTOR v{(0.5f - r1) * 2.0f, up, (0.5f - r2) * 2.0f};
+        CreatePuff(&work->position, &v, kSplashPuffSize);
+    }
+    PlaySE(kSoundSplash, work, 1, 0);
+}
+
+void WaterSurfaceRipple(int32_t n, const VECTOR* point) {
+    if (!ValidPlayer(n) || point == nullptr) return;
+    const TaskWork* work = PlayerTaskWorks[n];
+    const PlayerWork* player = PlayerWorks[n];
+    if (work == nullptr || player == nullptr) return;
+    // No rings while the head is under the surface.
+    if (point->y > work->position.y + player->params.height) return;
+    const VECTOR& v = player->localSpeed;
+    const bool moving = v.x != 0.0f || v.y != 0.0f || v.z != 0.0f;
+    if (Random01() <= (moving ? kRippleChanceMoving : kRippleChanceStill)) return;
+    const VECTOR rates{kRippleGrowth + kRippleGrowthBySpeed * std::fabs(v.y), kRippleMaxRadius, 0.0f};
+    CreateRingWaveEffect(point, &rates, player->params.radius * kRippleStartRadius);
+}
+
+void PlayerBoardSprayStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
+    if (work == nullptr || motion == nullptr || player == nullptr) return;
+    const VECTOR& v = motion->speed;
+    const float a = v.x * v.x + v.y * v.y + v.z * v.z;
+    const bool riding = player->anim.mode == kAnimModeBoard;
+    const uint32_t surface = player->surfaceFlags;
+    if (a > kSprayFast && riding) {
+        if (surface & (kSurfaceSnow | kSurfacePuffs)) {
+            if (Random01() > kBurstChance) CreatePlayerGroundBurst(PlayerNumberOf(work));
+            PlaySETimed(kSoundBoardSnow, work, 1, 0, 2);
+        } else if (surface & kSurfaceSand) {
+            PlaySETimed(kSoundBoardSand, work, 1, 0, 2);
+        }
+    }
+    PuffParams* effect = nullptr;
+    void (*spawn)(const PuffParams*) = nullptr;
+    if (surface & kSurfacePuffs) {
+        effect = &g_sprayPuffs;
+        spawn = CreatePuffEx;
+    } else if (surface & kSurfaceSand) {
+        effect = &g_spraySand;
+        spawn = CreateSprayParticleB;
+    } else {
+        return;
+    }
+    const VECTOR& p = work->position;
+    if (a > kSprayFast && Random01() <= kTailChance) {
+        VECTOR tail{-player->params.height * kTailBehind, 0.0f, 0.0f};
+        LocalToWorldVector(work, &tail);
+        effect->position = {p.x + tail.x, p.y + tail.y + 1.0f, p.z + tail.z};
+        effect->scale = Random01() * 0.01f + a * 0.002f;
+        effect->velocity = {v.x * kSprayVelocity, v.y * kSprayVelocity, v.z * kSprayVelocity};
+        spawn(effect);
+    }
+    if (a < kSprayFaster && !riding) return;
+    if (Random01() <= kSideChance) {
+        VECTOR o{0.0f, 0.0f, -motion->words[MotionWordDrive].f};
+        LocalToWorldVector(work, &o);
+        effect->position = {p.x + o.x + v.x, p.y + o.y + v.y + 1.0f, p.z + o.z + v.z};
+        effect->scale = Random01() * 0.01f + a * 0.002f;
+        effect->velocity = {v.x * kSprayVelocity + o.x, v.y * kSprayVelocity + o.y,
+                            v.z * kSprayVelocity + o.z};
+        spawn(effect);
+    }
 }
 
 void KillPlayer(int32_t player) {
@@ -190,8 +311,19 @@ void DeathZoneExec(Task* task) {
     RunChildTasks(task);
     TaskWork* player = PlayerTaskWorks[0];
     if (player == nullptr || task->child != nullptr || (task->work->flags & 0x0004)) return;
-    // The zone models of the stages come with their land; the built-in levels have none.
     const GameStateWords& gs = GetGameState();
+    // A zone model the player has fallen through: nothing of it below, its surface above within reach.
+    if (const DeathZoneEntry* list = GetDeathZoneList(gs.level, gs.act)) {
+        const uint32_t bit = 1u << (GetCurrentCharacter() & 31);
+        for (const DeathZoneEntry* e = list; e->model != nullptr; ++e) {
+            if (!(e->characterMask & bit)) continue;
+            LandVerticalQuery q{};
+            q.point = player->position;
+            ProbeLandModelVertical(&q, e->model);
+            if (!q.below.hit && q.above.hit && q.above.coordinate - player->position.y <= kZoneReach)
+                KillPlayerByZone(task, 0);
+        }
+    }
     for (const ZoneHeight& z : kZoneHeights)
         if (gs.level == z.level && gs.act == z.act && player->position.y < z.y) KillPlayerByZone(task, 0);
 }

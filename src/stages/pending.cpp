@@ -147,3 +147,8 @@ void InitFigureR(Task* task) {
 void InitFigureG(Task* task) {
     DeleteSetObject(task);
 }
+
+#include "stages/groundburst.h"
+
+// The ice stage's particle bursts are not built yet: a board throws none.
+void CreatePlayerGroundBurst(int32_t) {}

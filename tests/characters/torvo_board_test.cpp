@@ -3,14 +3,18 @@
 #include "characters/players.h"
 #include "characters/torvo.h"
 #include "collision/camera.h"
+#include "collision/collision.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "modedispatch.h"
 #include "pad.h"
+#include "player/player.h"
 #include "player/playerinput.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "player/supporttasks.h"
+#include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
 
@@ -197,6 +201,61 @@ TEST_F(TorvoBoard, AHitOnTheSlideCourseTumblesAndTheTumbleEndsWithItsAnimation) 
     work_->flags &= static_cast<uint16_t>(~TorvoFlagHit);
     TorvoActionStep(work_, motion_, player_);
     EXPECT_EQ(work_->mode, 46);
+}
+
+TEST_F(TorvoBoard, TheBoardRidesUnderHimFallsAwayWhenHeGetsOffAndEndsWithHim) {
+    Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard);
+    ASSERT_NE(board, nullptr);
+    board->exec(board);
+    EXPECT_FLOAT_EQ(board->motionWork->weight, 0.02f);
+    // Riding: under the player, turned with him, moving with him.
+    work_->position = {10.0f, 50.0f, -4.0f};
+    work_->angle = {0x100, 0x2000, 0x200};
+    motion_->speed = {1.5f, 0.0f, 0.5f};
+    player_->anim.curAnim = 105;
+    board->exec(board);
+    const VECTOR seat = work_->collision != nullptr && work_->collision->shapeCount > 0
+                            ? work_->collision->shapes[0].offset
+                            : work_->position;
+    EXPECT_FLOAT_EQ(board->work->position.y, seat.y);
+    EXPECT_EQ(board->work->angle.y, 0x8000 - 0x2000);
+    EXPECT_EQ(board->work->angle.x, 0x100);
+    EXPECT_FLOAT_EQ(board->motionWork->speed.x, 1.5f);
+    // Off the board: it falls on its own under its gravity.
+    player_->anim.curAnim = 0;
+    const float before = board->work->position.y;
+    for (int i = 0; i < 10; ++i)
+        board->exec(board);
+    EXPECT_LT(board->work->position.y, before);
+    // Without its player the board ends rather than reading the gone record.
+    PlayerTaskWorks[0] = nullptr;
+    board->exec(board);
+    EXPECT_EQ(board->exec, FreeTask);
+}
+
+TEST_F(TorvoBoard, TheRideHoldsTheSnowOrSandSoundOnlyFastInTheRidingMode) {
+    constexpr int32_t kSnow = 237, kSand = 730;
+    const struct {
+        uint32_t surface;
+        float speed;
+        int16_t mode;
+        int32_t snow, sand;
+    } cases[] = {{0x4, 2.0f, 12, 1, 0},
+                 {0x10, 2.0f, 12, 0, 1},
+                 {0x4, 1.5f, 12, 0, 0},
+                 {0x4, 2.0f, 3, 0, 0},
+                 {0x0, 2.0f, 12, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.surface << " " << c.speed << " " << c.mode);
+        for (int i = 0; i < 3; ++i) // the two-frame sounds of the case before have played out
+            UpdateSoundQueue();
+        player_->surfaceFlags = c.surface;
+        player_->anim.mode = c.mode;
+        motion_->speed = {c.speed, 0.0f, 0.0f};
+        PlayerBoardSprayStep(work_, motion_, player_);
+        EXPECT_EQ(IsSEActive(kSnow, work_), c.snow);
+        EXPECT_EQ(IsSEActive(kSand, work_), c.sand);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "gameheap.h"
 #include "gamestate.h"
 #include "pad.h"
+#include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "player/supporttasks.h"
@@ -232,6 +233,41 @@ TEST_F(Torvo, KillingPlayer1DoesNothingAndPlayer0EndsTheStageOnFrame122) {
         }
     }
     EXPECT_EQ(GetStageEndRequest(), 2);
+}
+
+TEST_F(Torvo, TheDeathZoneKillsPlayer0FallenThroughAZoneOfItsCharacterOrBelowAFixedHeightOnce) {
+    // The test level's first act has one zone (character 3's), a floor at -1 around the start.
+    const struct {
+        int level, act, character;
+        VECTOR at;
+        bool dies;
+    } cases[] = {
+        {11, 0, 3, {0.0f, -10.0f, 0.0f}, true},   {11, 0, 3, {0.0f, 0.0f, 0.0f}, false},
+        {11, 0, 3, {0.0f, -40.0f, 0.0f}, false},  {11, 0, 3, {200.0f, -10.0f, 0.0f}, false},
+        {11, 0, 0, {0.0f, -10.0f, 0.0f}, false},  {4, 0, 0, {0.0f, -3177.0f, 0.0f}, true},
+        {4, 0, 0, {0.0f, -3175.0f, 0.0f}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.character << " " << c.at.x << " " << c.at.y);
+        SetUp();
+        GetGameState().level = static_cast<int16_t>(c.level);
+        GetGameState().act = static_cast<int16_t>(c.act);
+        GetGameState().character = static_cast<uint16_t>(c.character);
+        CreatePlayerSupportTask();
+        Task* zone = FirstTaskOfLevel(0);
+        while (zone != nullptr && zone->exec != DeathZoneExec)
+            zone = zone->next;
+        ASSERT_NE(zone, nullptr);
+        work_->position = c.at;
+        zone->exec(zone);
+        EXPECT_EQ(zone->child != nullptr, c.dies);
+        if (!c.dies) continue;
+        // A second contact while the countdown runs starts no second one.
+        Task* first = zone->child;
+        zone->exec(zone);
+        EXPECT_EQ(zone->child, first);
+        EXPECT_EQ(first->next, nullptr);
+    }
 }
 
 // The drowning countdown of player 0, run frame by frame as its task runs.

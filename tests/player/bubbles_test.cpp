@@ -1,12 +1,15 @@
-// The underwater bubbles: the emitter task every player gets, run by its own exec.
+// The underwater bubbles: the emitter task every player gets, run by its own exec; and the splash and
+// ripples of the per-frame ground probe.
 #include "characters/players.h"
 #include "collision/camera.h"
+#include "collision/shadow.h"
 #include "data/startup.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "player/supporttasks.h"
+#include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
 
@@ -104,6 +107,41 @@ TEST_F(Bubbles, TheEmitterEndsWhenPlayerZerosCharacterHasNoBubblesOrItsPlayerIsG
     ASSERT_TRUE(Run(2));
     PlayerTaskWorks[0] = nullptr;
     EXPECT_FALSE(Run(1));
+}
+
+int CountTasks(int32_t level) {
+    int n = 0;
+    for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+        ++n;
+    return n;
+}
+
+TEST_F(Bubbles, EnteringWaterSplashesOnceAndRipplesShowOnlyWithTheHeadAbove) {
+    constexpr int32_t kSplashSound = 756;
+    constexpr int32_t kEffectLevel = 6;
+    ResetSoundQueue();
+    // The first frame in water splashes; the following ones do not.
+    Water(true, 2.0f);
+    player_->ground.prevAboveFlags = 0;
+    ProbeGroundAndDrawShadow(work_, &player_->ground);
+    EXPECT_EQ(IsSEActive(kSplashSound, work_), 1);
+    UpdateSoundQueue(); // the splash has started
+    const int before = CountTasks(kEffectLevel);
+    for (int i = 0; i < 200; ++i) {
+        Water(true, 2.0f);
+        ProbeGroundAndDrawShadow(work_, &player_->ground);
+    }
+    EXPECT_EQ(IsSEActive(kSplashSound, work_), 0);
+    const int ripples = CountTasks(kEffectLevel) - before;
+    EXPECT_GT(ripples, 5); // about one frame in ten while standing
+    EXPECT_LT(ripples, 60);
+    // Head under the surface: no rings at all.
+    const int under = CountTasks(kEffectLevel);
+    for (int i = 0; i < 200; ++i) {
+        Water(true, player_->params.height + 5.0f);
+        ProbeGroundAndDrawShadow(work_, &player_->ground);
+    }
+    EXPECT_EQ(CountTasks(kEffectLevel), under);
 }
 
 } // namespace
