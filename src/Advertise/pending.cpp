@@ -7,10 +7,6 @@ void ResetMenuScreenState() {}
 void ClearMenuEntryState(bool) {}
 void RestorePatchedStageData() {}
 void AttractInputRelease() {}
-void StoryEndScreenInit() {}
-int32_t StoryEndScreenStep() {
-    return 0;
-}
 void ClearMissionResults() {}
 void RememberActiveController(int32_t) {}
 // No result screen reads the time-slot counter yet.
