@@ -27,8 +27,6 @@ int32_t MenuSpecialStartFlag() {
     return 0;
 }
 void SetLastClearedLevel(int32_t) {}
-void LoadPressStartTexList() {}
-void CreatePressStartTask() {}
 void SetReplayFlags(int32_t) {}
 
 void GameOverCheck() {}
