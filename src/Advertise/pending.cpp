@@ -7,10 +7,6 @@ void ResetMenuScreenState() {}
 void ClearMenuEntryState(bool) {}
 void RestorePatchedStageData() {}
 void AttractInputRelease() {}
-void StoryEndScreenInit() {}
-int32_t StoryEndScreenStep() {
-    return 0;
-}
 void ClearMissionResults() {}
 void RememberActiveController(int32_t) {}
 // No result screen reads the time-slot counter yet.
@@ -31,8 +27,6 @@ int32_t MenuSpecialStartFlag() {
     return 0;
 }
 void SetLastClearedLevel(int32_t) {}
-void LoadPressStartTexList() {}
-void CreatePressStartTask() {}
 void SetReplayFlags(int32_t) {}
 
 void GameOverCheck() {}

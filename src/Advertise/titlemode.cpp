@@ -3,6 +3,7 @@
 #include "Advertise/frontend.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/logomode.h"
+#include "Advertise/stageui.h"
 #include "gamedraw.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -306,6 +307,32 @@ void CreateTitlePressStart() {
     g_title.pressStart = task;
 }
 
+// The attract demo's banner: the same word blinking once every 64 frames in the upper right.
+constexpr int32_t kBannerBlinkStep = 1024;
+constexpr float kBannerX = 471.0f, kBannerY = 63.0f;
+constexpr float kBannerDepth = 22047.998f;
+Task* g_demoBanner = nullptr;
+
+void DemoBannerExec(Task* task) {
+    TaskWork* work = task->work;
+    if (work == nullptr || GetPendingLogicSteps() > 0) return;
+    work->angle.x = (work->angle.x + kBannerBlinkStep) & 0xFFFF; // a 16-bit phase
+    if (!g_loaded.pressStart) return;
+    const float sx = RenderScreenScaleX();
+    const float alpha = 0.5f + 0.5f * hxSin(work->angle.x);
+    SetBlendMode(0, kBlendSourceAlpha);
+    SetBlendMode(1, kBlendInverseSourceAlpha);
+    SetMaterialARGB(alpha, 1.0f, 1.0f, 1.0f);
+    QueueSpriteAt(&g_pressStartList, kPressStartTable, 0, kBannerX * sx, kBannerY * sx, sx, sx, kBannerDepth,
+                  kSpriteAttrTinted);
+    ResetMaterialColor();
+}
+
+void DemoBannerFree(Task* task) {
+    PressStartBlinkFree(task);
+    g_demoBanner = nullptr;
+}
+
 void DestroyTitlePressStart() {
     if (g_title.pressStart != nullptr) DestroyTask(g_title.pressStart);
     g_title.pressStart = nullptr;
@@ -602,4 +629,22 @@ int32_t TitleModeStep() {
 
 void ReleaseLoadingPicture() {
     Release(&g_loadingList, &g_loaded.loading);
+}
+
+// Demo banner ----------------------------------------------------------------------------------------
+
+void LoadPressStartTexList() {
+    if (!g_loaded.pressStart) g_loaded.pressStart = Load("PRESSSTART", &g_pressStartList);
+}
+
+void CreatePressStartTask() {
+    Task* task = CreateTask(TaskFlagTaskWork, 1, DemoBannerExec);
+    if (task == nullptr) return;
+    task->destructor = DemoBannerFree;
+    g_demoBanner = task;
+    KeepTaskPointer(&g_demoBanner);
+}
+
+Task* GetDemoBanner() {
+    return g_demoBanner;
 }

@@ -57,3 +57,8 @@ int32_t StepTitleFade(int32_t d);
 // The game state's debug-button flag: set (1) by the title when X is held at the start press or on the
 // way to the debug stage select; 0 until then.
 int32_t TitleDebugButtonFlag();
+
+// The attract demo's banner (the stage start makes it with LoadPressStartTexList and
+// CreatePressStartTask, Advertise/stageui.h): its task while it lives, else null. Its work's angle x is
+// the blink phase, 1024 further each drawn frame.
+Task* GetDemoBanner();

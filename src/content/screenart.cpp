@@ -130,6 +130,56 @@ Archive StoryPicture(const std::string& story, const std::string& name, uint32_t
     return a;
 }
 
+// The story-end pictures: each list a backdrop (texture 0) and three pictures, the last picture in
+// eight tiles like the story pictures, and the staff roll's logo.
+Archive EndingList(const std::string& story, const std::string& name, uint32_t colour, uint32_t list) {
+    Archive a{"endbg_" + story + "_" + std::to_string(list), {}};
+    a.pictures.push_back(Tile(256, 0xFF101018u, list));
+    for (uint32_t i = 0; i < 3; ++i) {
+        pw::Picture p = Tile(256, colour + (list * 3 + i) * 0x00080604u, i);
+        Text(p, name + " " + std::to_string(list * 3 + i + 1), 28.0f, 128.0f, 128.0f, 0xE0FFFFFFu);
+        a.pictures.push_back(p);
+    }
+    return a;
+}
+
+Archive EndingLast(const std::string& story, const std::string& name, uint32_t colour) {
+    Archive a = StoryPicture(story, name, colour);
+    a.name = "endbg_last_" + story;
+    Text(a.pictures[1], "THE END", 40.0f, 128.0f, 128.0f, 0xE0FFFFFFu);
+    return a;
+}
+
+Archive EndingLogo() {
+    Archive a{"endbg_logo", {}};
+    pw::Picture p = Blank(256, 64, 0xFF101830u);
+    Text(p, "BRAKMOOR", 36.0f, 128.0f, 32.0f, 0xFFFFE040u);
+    a.pictures.push_back(p);
+    return a;
+}
+
+struct EndingStory {
+    const char* story;
+    const char* name;
+    uint32_t colour;
+    uint32_t lists;
+};
+constexpr EndingStory kEndingStories[] = {
+    {"torvo", "TORVO", 0xFF2050B0u, 3},      {"kipo", "KIPO", 0xFFB07020u, 3},
+    {"brudo", "BRUDO", 0xFFA02030u, 3},      {"lirra", "LIRRA", 0xFFB04080u, 3},
+    {"dunmo", "DUNMO", 0xFF5A3A8Au, 3},      {"q408", "Q408", 0xFF606870u, 3},
+    {"supertorvo", "TORVO", 0xFFC0A020u, 4},
+};
+
+void AddEndingArchives(std::vector<Archive>& out) {
+    for (const EndingStory& e : kEndingStories) {
+        for (uint32_t list = 0; list < e.lists; ++list)
+            out.push_back(EndingList(e.story, e.name, e.colour, list));
+        out.push_back(EndingLast(e.story, e.name, e.colour));
+    }
+    out.push_back(EndingLogo());
+}
+
 // The window frame: 0 "qm_b_kado", a 16 x 16 rounded corner (the top-left one; the frame mirrors it),
 // and 1 "qm_b_naka", the fill. White, so the caller's vertex colours give the gradient.
 Archive WindowFrame() {
@@ -249,7 +299,7 @@ Archive SmallNames() {
 }
 
 std::vector<Archive> AllArchives() {
-    return {
+    std::vector<Archive> all = {
         TitleBack(),
         ModeWords("ava_title_e", false),
         ModeWords("ava_title", true),
@@ -278,18 +328,28 @@ std::vector<Archive> AllArchives() {
         ScrollArrows(),
         SmallNames(),
     };
+    AddEndingArchives(all);
+    return all;
 }
 
 } // namespace
 
 std::vector<std::string> ScreenArtFiles() {
-    return {"ava_title_back_e.pvm",  "ava_title_e.pvm",     "ava_title.pvm",        "XQ_MAIN_MENU_J.pvm",
-            "XQ_HELP_OPTIONS_J.pvm", "XQ_HOW_PLAY_J.pvm",   "XQ_LEADER_MENU_J.pvm", "ava_chsel.pvm",
-            "ava_fscmn.pvm",         "ava_metal_torvo.pvm", "ava_trialactsel.pvm",  "ava_new16no.pvm",
-            "ava_back.pvm",          "kuv_window.pvm",      "ava_csr.pvm",          "ava_square.pvm",
-            "ava_suuji.pvm",         "ava_emblem.pvm",      "ava_san.pvm",          "m_chnam.pvm",
-            "smrybg_torvo.pvm",      "smrybg_kipo.pvm",     "smrybg_brudo.pvm",     "smrybg_lirra.pvm",
-            "smrybg_dunmo.pvm",      "smrybg_q408.pvm",     "smrybg_supertorvo.pvm"};
+    std::vector<std::string> files = {
+        "ava_title_back_e.pvm",  "ava_title_e.pvm",     "ava_title.pvm",        "XQ_MAIN_MENU_J.pvm",
+        "XQ_HELP_OPTIONS_J.pvm", "XQ_HOW_PLAY_J.pvm",   "XQ_LEADER_MENU_J.pvm", "ava_chsel.pvm",
+        "ava_fscmn.pvm",         "ava_metal_torvo.pvm", "ava_trialactsel.pvm",  "ava_new16no.pvm",
+        "ava_back.pvm",          "kuv_window.pvm",      "ava_csr.pvm",          "ava_square.pvm",
+        "ava_suuji.pvm",         "ava_emblem.pvm",      "ava_san.pvm",          "m_chnam.pvm",
+        "smrybg_torvo.pvm",      "smrybg_kipo.pvm",     "smrybg_brudo.pvm",     "smrybg_lirra.pvm",
+        "smrybg_dunmo.pvm",      "smrybg_q408.pvm",     "smrybg_supertorvo.pvm"};
+    for (const EndingStory& e : kEndingStories) {
+        for (uint32_t list = 0; list < e.lists; ++list)
+            files.push_back(std::string("endbg_") + e.story + "_" + std::to_string(list) + ".pvm");
+        files.push_back(std::string("endbg_last_") + e.story + ".pvm");
+    }
+    files.push_back("endbg_logo.pvm");
+    return files;
 }
 
 bool WriteScreenArt(const std::string& folder) {

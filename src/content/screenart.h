@@ -6,8 +6,9 @@
 // "ava_new16no" (12), the menu backdrop "ava_back" (4), the window frame "kuv_window" (2), the cursor
 // "ava_csr" (4) and item plates "ava_square" (3), the play-time digits "ava_suuji" (11), the emblem marks
 // "ava_emblem" (3), the scroll arrows "ava_san" (2), the small character names "m_chnam" (7) and the story
-// pictures "smrybg_*" (8 tiles each: four of 256 x 256, four of 128 x 128). Written by the build's content
-// step.
+// pictures "smrybg_*" (8 tiles each: four of 256 x 256, four of 128 x 128); the story-end pictures
+// "endbg_<story>_<n>" (a backdrop and three pictures each), "endbg_last_<story>" (8 tiles) and the staff
+// roll's logo "endbg_logo". Written by the build's content step.
 #pragma once
 #include <string>
 #include <vector>

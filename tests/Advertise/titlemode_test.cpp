@@ -5,6 +5,7 @@
 #include "Advertise/frontend.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/logomode.h"
+#include "Advertise/stageui.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -216,6 +217,30 @@ TEST_F(TitleMode, TheFadeStepsStopAtTheirEnds) {
         EXPECT_EQ(StepTitleFade(c.d), c.result) << c.from << " " << c.d;
         EXPECT_EQ(GetTitleState().fade, c.after) << c.from << " " << c.d;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DemoBanner, TheAttractDemosBannerBlinksEverySixtyFourFramesAndDiesWithTheStage) {
+    GameHeapInit();
+    TaskPoolInit();
+    ResetLateDrawArena();
+    LoadPressStartTexList();
+    CreatePressStartTask();
+    Task* banner = GetDemoBanner();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->work, nullptr);
+    EXPECT_EQ(FirstTaskOfLevel(1), banner);
+    TaskExecAll();
+    EXPECT_EQ(banner->work->angle.x, 1024);
+    for (int i = 1; i < 64; ++i)
+        TaskExecAll();
+    EXPECT_EQ(banner->work->angle.x, 0) << "one blink cycle";
+    TaskKillAll();
+    EXPECT_EQ(GetDemoBanner(), nullptr);
+    ClearLateDrawArena();
 }
 
 } // namespace

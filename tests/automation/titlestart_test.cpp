@@ -2,7 +2,11 @@
 // with X held on it opens the debug stage select; read back from the frame trace.
 #include <gtest/gtest.h>
 
+#include "pngread.h"
 #include "programrun.h"
+
+#include <cstdint>
+#include <filesystem>
 
 #include <map>
 #include <sstream>
@@ -59,6 +63,33 @@ TEST_F(TitleStartRun, YAndXHeldOnTheTitleOpenTheDebugStageSelect) {
     const auto frames = Trace();
     ASSERT_EQ(frames.size(), 40u);
     EXPECT_EQ(frames.back().at("mode"), "3");
+}
+
+TEST_F(TitleStartRun, TheAttractDemoShowsTheBlinkingPressStartBannerInTheUpperRight) {
+    const std::string shot = dir_ + "/shot.png";
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_START_MODE=2 BRAKMOOR_SCREENSHOT='" + shot + "'", 200),
+              0)
+        << Read("err.txt");
+    if (!std::filesystem::exists(shot))
+        GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    ASSERT_EQ(px.size(), size_t(w) * h);
+    // Lit pixels (the word is dim at this point of its blink) in a box of the banner's size around a point of
+    // the 640 x 480 frame, which the window shows at its full height, centred.
+    const float s = static_cast<float>(h) / 480.0f;
+    const float left = (static_cast<float>(w) - 640.0f * s) / 2.0f;
+    auto bright = [&](float cx, float cy) {
+        int n = 0;
+        for (int y = int((cy - 16.0f) * s); y < int((cy + 16.0f) * s); ++y)
+            for (int x = int(left + (cx - 128.0f) * s); x < int(left + (cx + 128.0f) * s); ++x) {
+                if (x < 0 || y < 0 || x >= int(w) || y >= int(h)) continue;
+                const uint32_t p = px[size_t(y) * w + size_t(x)];
+                n += (p >> 16 & 0xFF) > 30 && (p >> 8 & 0xFF) > 30 && (p & 0xFF) > 30;
+            }
+        return n;
+    };
+    EXPECT_GT(bright(471.0f, 63.0f), bright(169.0f, 63.0f) + 200) << "the banner, not the scene";
 }
 
 } // namespace
