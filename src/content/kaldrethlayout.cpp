@@ -210,8 +210,12 @@ void AddGraveRows(std::vector<LayoutRow>& rows) {
 void AddCaveRows(std::vector<LayoutRow>& rows) {
     const float floor = kKaldrethStartAct0.y, roof = floor + kKaldrethCaveHeight;
     const float mid = (kKaldrethCaveZ0 + kKaldrethCaveZ1) * 0.5f;
-    rows.push_back(Row("Mtn SpiderA", {kKaldrethCaveX0 + 80.0f, roof - 10.0f, mid - 20.0f}));
-    rows.push_back(Row("Mtn SpiderA", {kKaldrethCaveX0 + 165.0f, roof - 10.0f, mid + 5.0f}, 0.08f));
+    // The hanging ones are given their bottoms, so that they stop above the floor even when they spawn
+    // before the land about them is gathered.
+    rows.push_back(
+        Row("Mtn SpiderA", {kKaldrethCaveX0 + 80.0f, roof - 10.0f, mid - 20.0f}, 0.0f, 0.0f, floor + 15.0f));
+    rows.push_back(
+        Row("Mtn SpiderA", {kKaldrethCaveX0 + 165.0f, roof - 10.0f, mid + 5.0f}, 0.08f, 0.0f, floor + 25.0f));
     rows.push_back(Row("Mtn SpiderB", {kKaldrethCaveX0 + 140.0f, floor + 2.0f, mid}));
     LayoutRow upsideDown = Row("Mtn SpiderB", {kKaldrethCaveX0 + 260.0f, roof - 2.0f, mid});
     upsideDown.angleZ = static_cast<int16_t>(0x8000);

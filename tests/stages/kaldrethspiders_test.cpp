@@ -1,6 +1,7 @@
-// Level 5's spiders through the stage harness: SpiderA hangs its thread under the cave leg's ceiling or,
-// with no ceiling above, from its placed height, and over a short drop keeps to the top 60 to 80 percent
-// of the way down; SpiderB crawling toward the edge of the start pad turns back instead of falling.
+// Level 5's spiders through the stage harness: both kinds placed in act 0's cave leg; SpiderA hangs its
+// thread under the cave leg's ceiling or, with no ceiling above, from its placed height, and over a short
+// drop keeps to the top 60 to 80 percent of the way down; SpiderB crawling toward the edge of the start pad
+// turns back instead of falling.
 #include "content/kaldreth.h"
 #include "mainloop.h"
 #include "player/playertables.h"
@@ -53,6 +54,20 @@ class KaldrethSpiders : public ::testing::Test {
     }
     std::unique_ptr<Stage> stage_;
 };
+
+int CountPlaced(TaskFunc exec) {
+    int n = 0;
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            n += t->exec == exec && t->setStatus != nullptr && GetSpiderState(t) != nullptr ? 1 : 0;
+    return n;
+}
+
+TEST_F(KaldrethSpiders, TheCaveLegHoldsBothKinds) {
+    StandAt({kKaldrethCaveX0 + 150.0f, kKaldrethStartAct0.y, kKaldrethCaveZ0 + 40.0f});
+    EXPECT_EQ(CountPlaced(SpiderAExec), 2);
+    EXPECT_EQ(CountPlaced(SpiderBExec), 2);
+}
 
 TEST_F(KaldrethSpiders, SpiderAHangsUnderTheCeilingOrFromItsPlacedHeight) {
     const float floor = kKaldrethStartAct0.y, roof = floor + kKaldrethCaveHeight;
