@@ -1,6 +1,6 @@
 // Level 5's set scenery through the stage harness: a tree's one shape scaled by its parameters, grass
-// placed for act 0 never drawn, the scaffold's land flags by its size, the scaled fence's shape and the
-// wind placeholder's sound on its second frame and every 318 frames.
+// placed for act 0 never drawn while act 2's rustles, the scaffold's land flags by its size, the scaled
+// fence's shape and the wind placeholder's sound on its second frame and every 318 frames.
 #include "collision/collision.h"
 #include "collision/dynamicland.h"
 #include "content/kaldreth.h"
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -79,6 +80,27 @@ TEST_F(KaldrethScenery, GrassPlacedForActZeroIsNeverDrawn) {
         Step1(*stage_);
     EXPECT_EQ(grass->display, nullptr);
     EXPECT_EQ(grass->work->mode, KaldrethGrassSetUp);
+}
+
+TEST(KaldrethGrass, InAct2ItRustlesAtATenthOfAFrameWhilePlayerOneStandsStill) {
+    auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage->Ready());
+    stage->Step(kWait);
+    Task* grass = nullptr;
+    for (int level = 0; level <= 8 && grass == nullptr; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr && grass == nullptr; t = t->next)
+            if (t->exec == KaldrethGrassExec && t->setStatus != nullptr) grass = t;
+    ASSERT_NE(grass, nullptr) << "placed on the ledge behind the start";
+    EXPECT_EQ(grass->display, DrawKaldrethGrass);
+    const float before = grass->work->user1.f;
+    Step1(*stage);
+    const float after = grass->work->user1.f;
+    EXPECT_TRUE(std::fabs(after - before - 0.1f) < 1e-4f || (before == 14.0f && after == 0.0f))
+        << before << " -> " << after;
+    for (int i = 0; i < 300; ++i) {
+        Step1(*stage);
+        ASSERT_LE(grass->work->user1.f, 14.0f);
+    }
 }
 
 TEST_F(KaldrethScenery, TheScaffoldsLandFlagsFollowItsSize) {
