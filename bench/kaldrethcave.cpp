@@ -1,6 +1,8 @@
 // Level 5's cave creatures near the camera: twenty bats hanging round player 0, close enough to wake,
-// chase and fly home again, run by the task, collision and sprite passes of a logic step, reported as the
-// fraction of the 16.7 ms frame one step takes.
+// chase and fly home again, and ten spiders (five on threads, five crawling), run by the task, collision
+// and sprite passes of a logic step, reported as the fraction of the 16.7 ms frame one step takes. There
+// is no land: the spiders' rays find nothing, so the hanging ones keep their placed tops and the
+// crawling ones turn back at every step, each ray still cast.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,12 +18,14 @@
 #include "player/playertables.h"
 #include "stages/kaldrethbats.h"
 #include "stages/kaldrethobjects.h"
+#include "stages/kaldrethspiders.h"
 #include "task.h"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kBats = 20;
+constexpr int kSpiders = 10;
 constexpr VECTOR kCave{0.0f, 100.0f, 0.0f};
 
 using Clock = std::chrono::steady_clock;
@@ -35,7 +39,7 @@ void Step() {
     RunSpriteTasks();
 }
 
-void BM_TwentyBatsNearTheCamera(benchmark::State& state) {
+void BM_TwentyBatsAndTenSpidersNearTheCamera(benchmark::State& state) {
     static StartupExitList exits;
     RunStartupSequence(exits);
     GameHeapInit();
@@ -60,6 +64,10 @@ void BM_TwentyBatsNearTheCamera(benchmark::State& state) {
         bat->work->position = {kCave.x - 40.0f + 4.0f * float(i), kCave.y + 30.0f,
                                kCave.z + float(i % 5) * 6.0f};
     }
+    for (int i = 0; i < kSpiders; ++i) {
+        Task* spider = CreateTask(TaskFlagTaskWork, 3, i % 2 == 0 ? SpiderAExec : SpiderBExec);
+        spider->work->position = {kCave.x - 30.0f + 6.0f * float(i), kCave.y + 20.0f, kCave.z - 20.0f};
+    }
     double seconds = 0.0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -75,7 +83,10 @@ void BM_TwentyBatsNearTheCamera(benchmark::State& state) {
     CurrentBatRecord = nullptr;
     ClearPlayerTables();
 }
-BENCHMARK(BM_TwentyBatsNearTheCamera)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+BENCHMARK(BM_TwentyBatsAndTenSpidersNearTheCamera)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1200);
 
 } // namespace
 

@@ -25,6 +25,10 @@ struct TableSize {
 constexpr TableSize kTables[kThimbrayBridgeTables] = {
     {36, 101.81f, 0.0f}, {48, 240.0f, 0.0f}, {36, 101.81f, kThimbrayBreakingDeckDrop}};
 
+// Kaldreth's sets 1 to 4: the course bridge, a long one, a short one and the longest.
+constexpr TableSize kKaldrethSets[kKaldrethBridgeSets] = {
+    {36, kKaldrethBridgeSpan1, 0.0f}, {48, 150.0f, 0.0f}, {30, 80.0f, 0.0f}, {60, 200.0f, 0.0f}};
+
 // The deck: four points per cross-section (rope top, edge, edge, rope top) and one walkable quad between
 // each pair of neighbouring cross-sections.
 // The deck falls evenly by `drop` from the first cross-section to the last.
@@ -104,6 +108,13 @@ const BridgeDesc* GetThimbrayBridgeDesc(int32_t table) {
     if (table < 0 || table >= kThimbrayBridgeTables) table = 0;
     if (built[table] == nullptr) built[table] = BuildTable(kTables[table]);
     return built[table];
+}
+
+const BridgeDesc* GetKaldrethBridgeDesc(int32_t set) {
+    static BridgeDesc* built[kKaldrethBridgeSets] = {};
+    if (set < 1 || set > kKaldrethBridgeSets) set = 1;
+    if (built[set - 1] == nullptr) built[set - 1] = BuildTable(kKaldrethSets[set - 1]);
+    return built[set - 1];
 }
 
 OBJECT* GetThimbrayBridgeTarget() {

@@ -28,19 +28,21 @@ constexpr VECTOR kGroupBFirst{-650.0f, 1123.0f - 6.0f, -30.0f};
 class QuadLand {
   public:
     // A ramp of half width kRampHalf from a to b, in quads of at most kPiece along and kAcross across.
-    void Ramp(VECTOR a, VECTOR b, uint32_t colour) {
+    void Ramp(VECTOR a, VECTOR b, uint32_t colour) { RampSpan(a, b, -kRampHalf, kRampHalf, colour); }
+    // The part of a ramp from a to b between the side offsets s0 and s1 (left of the way is negative).
+    void RampSpan(VECTOR a, VECTOR b, float from, float to, uint32_t colour) {
         const float dx = b.x - a.x, dz = b.z - a.z;
         const float length = std::sqrt(dx * dx + dz * dz);
         if (length <= 0.0f) return;
         const float sx = -dz / length, sz = dx / length; // the side direction
         const int32_t along = static_cast<int32_t>(std::ceil(length / kPiece));
-        const int32_t across = static_cast<int32_t>(std::ceil(2.0f * kRampHalf / kAcross));
+        const int32_t across = static_cast<int32_t>(std::ceil((to - from) / kAcross - 0.01f));
         for (int32_t i = 0; i < along; ++i) {
             const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
             const VECTOR p0{a.x + dx * t0, a.y + (b.y - a.y) * t0, a.z + dz * t0};
             const VECTOR p1{a.x + dx * t1, a.y + (b.y - a.y) * t1, a.z + dz * t1};
             for (int32_t j = 0; j < across; ++j) {
-                const float s0 = -kRampHalf + kAcross * float(j), s1 = s0 + kAcross;
+                const float s0 = from + kAcross * float(j), s1 = std::fmin(s0 + kAcross, to);
                 quads_.push_back(LandCorners{{{p0.x + sx * s0, p0.y, p0.z + sz * s0},
                                               {p0.x + sx * s1, p0.y, p0.z + sz * s1},
                                               {p1.x + sx * s0, p1.y, p1.z + sz * s0},
@@ -69,6 +71,15 @@ class QuadLand {
                     LandCorners{{{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, kGround});
             }
     }
+    // The same rectangle facing down (a ceiling).
+    void Ceiling(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
+        for (float x = x0; x < x1 - 0.5f; x += kPiece)
+            for (float z = z0; z < z1 - 0.5f; z += kPiece) {
+                const float xe = std::fmin(x + kPiece, x1), ze = std::fmin(z + kPiece, z1);
+                quads_.push_back(
+                    LandCorners{{{x, y, z}, {xe, y, z}, {x, y, ze}, {xe, y, ze}}, colour, kGround});
+            }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kKaldrethLandArchive,
                              kKaldrethLandTextures);
@@ -87,6 +98,18 @@ VECTOR Along(VECTOR p, VECTOR dir, float d) {
     return VECTOR{p.x + dir.x * d, p.y, p.z + dir.z * d};
 }
 
+} // namespace
+
+VECTOR KaldrethFirstRampDirection() {
+    return Toward(kKaldrethStartAct0, kKaldrethRampCorner);
+}
+
+VECTOR KaldrethBridgeNearEnd() {
+    return Along(kKaldrethRampCorner, KaldrethFirstRampDirection(), -kKaldrethBridgeGapFrom);
+}
+
+namespace {
+
 LANDTABLE* BuildAct(int32_t act) {
     QuadLand land;
     switch (act) {
@@ -98,7 +121,24 @@ LANDTABLE* BuildAct(int32_t act) {
         const VECTOR out = Toward(kKaldrethRampCorner, kKaldrethRimEnd);
         const VECTOR landingFrom = Along(kKaldrethRampCorner, in, -kCornerHalf);
         land.Ramp(kKaldrethStartAct0, landingFrom, kAshColour);
-        land.Ramp(landingFrom, Along(kKaldrethRampCorner, in, kCornerHalf), kRockColour);
+        // The corner landing with the bridge's gap: solid sides along the gap, and below its middle a
+        // dip that falls from both ends, so that a player who drops off the deck walks out again.
+        const VECTOR gapNear = KaldrethBridgeNearEnd();
+        const VECTOR gapFar = Along(gapNear, in, kKaldrethBridgeGap);
+        const VECTOR gapMid = Along(gapNear, in, kKaldrethBridgeGap * 0.5f);
+        const VECTOR dip{gapMid.x, gapMid.y - kKaldrethBridgeDip, gapMid.z};
+        const float hole = kKaldrethBridgeHole * 0.5f;
+        land.Ramp(landingFrom, gapNear, kRockColour);
+        land.RampSpan(gapNear, gapFar, -kRampHalf, -hole, kRockColour);
+        land.RampSpan(gapNear, gapFar, hole, kRampHalf, kRockColour);
+        land.RampSpan(gapNear, dip, -hole, hole, kAshColour);
+        land.RampSpan(dip, gapFar, -hole, hole, kAshColour);
+        land.Ramp(gapFar, Along(kKaldrethRampCorner, in, kCornerHalf), kRockColour);
+        // The cave leg off the pad's east edge.
+        land.Rect(kKaldrethCaveX0, kKaldrethCaveZ0, kKaldrethCaveX1, kKaldrethCaveZ1, kKaldrethStartAct0.y,
+                  kAshColour);
+        land.Ceiling(kKaldrethCaveX0, kKaldrethCaveZ0, kKaldrethCaveX1, kKaldrethCaveZ1,
+                     kKaldrethStartAct0.y + kKaldrethCaveHeight, kRockColour);
         land.Ramp(kKaldrethRampCorner, kKaldrethRimEnd, kRimColour);
         land.Ramp(kKaldrethRimEnd, Along(kKaldrethRimEnd, out, kRimRun), kRimColour);
         land.Pad(kKaldrethLandingA, 300.0f, kRockColour);

@@ -48,6 +48,24 @@ inline constexpr float kKaldrethGapStart = 400.0f;
 inline constexpr float kKaldrethGapEnd = 900.0f;
 inline constexpr float kKaldrethAct2Floor = -300.0f;
 
+// The hanging bridge "O TURI1" on act 0's course: the first ramp's flat landing at the corner has a gap
+// of kKaldrethBridgeGap along the ramp (its middle kKaldrethBridgeHole wide; the sides stay solid) that
+// starts kKaldrethBridgeGapFrom before the corner, with a shallow dip below it down to
+// kKaldrethBridgeDip under the landing.
+inline constexpr float kKaldrethBridgeGap = 100.0f;
+inline constexpr float kKaldrethBridgeGapFrom = 130.0f;
+inline constexpr float kKaldrethBridgeHole = 80.0f;
+inline constexpr float kKaldrethBridgeDip = 30.0f;
+// The near end of the gap and the unit direction of the first ramp (along which the bridge runs).
+VECTOR KaldrethBridgeNearEnd();
+VECTOR KaldrethFirstRampDirection();
+// The cave leg off act 0's start pad: a corridor along +x from the pad's east edge, its floor at the
+// pad's height, its ceiling kKaldrethCaveHeight above, from x kKaldrethCaveX0 to kKaldrethCaveX1 and z
+// kKaldrethCaveZ0 to kKaldrethCaveZ1.
+inline constexpr float kKaldrethCaveX0 = 218.0f, kKaldrethCaveX1 = 618.0f;
+inline constexpr float kKaldrethCaveZ0 = 700.0f, kKaldrethCaveZ1 = 800.0f;
+inline constexpr float kKaldrethCaveHeight = 60.0f;
+
 // The machinery on act 0's start pad: the breaking-step row (raised 40 over the pad, running along -z)
 // and the fan's hub (64 over the pad).
 inline constexpr VECTOR kKaldrethStepRow{168.0f, 76.0f, 760.0f};

@@ -14,6 +14,10 @@ constexpr int32_t kBatNodes = 3;
 constexpr int32_t kBatFrames = 30;
 constexpr float kBatHeight = 3.0f;
 constexpr float kGlowSpriteScale = 1.0f;
+constexpr uint32_t kSpiderBlack = 0xFF202024u;
+constexpr int32_t kSpiderNodes = 9;
+constexpr int32_t kSpiderFrames = 24;
+constexpr float kSpiderHeight = 25.0f;
 
 } // namespace
 
@@ -27,6 +31,8 @@ const KaldrethCaveArt& GetKaldrethCaveArt() {
             {0, 0, 0}, kGlowSpriteScale, kGlowSpriteScale, 0, GetLinkedTexList("OBJ_FLARE"), frame};
         a.bat = BuildAction(BuildFigure(kBatNodes, kBatBrown, kBatHeight),
                             BuildSwayMotion(kBatNodes, 1, kBatFrames));
+        a.spider = BuildAction(BuildFigure(kSpiderNodes, kSpiderBlack, kSpiderHeight),
+                               BuildSwayMotion(kSpiderNodes, 3, kSpiderFrames));
         return a;
     }();
     return art;

@@ -1,5 +1,6 @@
 #include "content/kaldrethlayout.h"
 
+#include "content/bridgeart.h"
 #include "content/kaldreth.h"
 #include "content/layoutfile.h"
 #include "enemies/monkey.h"
@@ -195,6 +196,81 @@ void AddGraveRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O CHAIR", {s.x - 175.0f, s.y, s.z + 80.0f}));
     // The floating rock below the pad's back edge; it takes the magma's height when it spawns.
     rows.push_back(Row("O MASIBA", {s.x - 230.0f, s.y - 20.0f, s.z + 40.0f}));
+    // A grave whose lantern swings 3 degrees a frame, a larger one, a skull and two skull sticks.
+    rows.push_back(Row("O GRAVE", {s.x - 150.0f, s.y, s.z + 60.0f}, 0.0f, 0.0f, 3.0f));
+    rows.push_back(Row("O GRAVE", {s.x - 120.0f, s.y, s.z + 60.0f}, 0.5f, 0.0f, 2.0f));
+    rows.push_back(Row("O BONEHEAD", {s.x - 150.0f, s.y + 1.5f, s.z + 40.0f}, 0.0f, 1.0f));
+    rows.push_back(Row("O BONESTICK", {s.x - 165.0f, s.y, s.z + 40.0f}, 0.0f, 0.0f, 0.0f));
+    rows.push_back(Row("O BONESTICK", {s.x - 135.0f, s.y, s.z + 40.0f}, 0.2f, 0.5f, 1.0f));
+}
+
+// The cave leg off the pad's east edge: spiders on threads under its ceiling, one crawling on its floor
+// and one on its ceiling, bats hanging from it and lamps along its floor. The spiders stand near the
+// middle of a land quad, where their rays reach the floor and the ceiling.
+void AddCaveRows(std::vector<LayoutRow>& rows) {
+    const float floor = kKaldrethStartAct0.y, roof = floor + kKaldrethCaveHeight;
+    const float mid = (kKaldrethCaveZ0 + kKaldrethCaveZ1) * 0.5f;
+    // The hanging ones are given their bottoms, so that they stop above the floor even when they spawn
+    // before the land about them is gathered.
+    rows.push_back(
+        Row("Mtn SpiderA", {kKaldrethCaveX0 + 80.0f, roof - 10.0f, mid - 20.0f}, 0.0f, 0.0f, floor + 15.0f));
+    rows.push_back(
+        Row("Mtn SpiderA", {kKaldrethCaveX0 + 165.0f, roof - 10.0f, mid + 5.0f}, 0.08f, 0.0f, floor + 25.0f));
+    rows.push_back(Row("Mtn SpiderB", {kKaldrethCaveX0 + 140.0f, floor + 2.0f, mid}));
+    LayoutRow upsideDown = Row("Mtn SpiderB", {kKaldrethCaveX0 + 260.0f, roof - 2.0f, mid});
+    upsideDown.angleZ = static_cast<int16_t>(0x8000);
+    rows.push_back(upsideDown);
+    rows.push_back(Row("O Bat", {kKaldrethCaveX0 + 300.0f, roof - 3.0f, mid - 30.0f}));
+    rows.push_back(Row("O Bat", {kKaldrethCaveX0 + 340.0f, roof - 3.0f, mid + 20.0f}));
+    rows.push_back(Row("O LAMP1", {kKaldrethCaveX0 + 110.0f, floor, kKaldrethCaveZ0 + 8.0f}));
+    rows.push_back(Row("O LAMP1", {kKaldrethCaveX0 + 230.0f, floor, kKaldrethCaveZ1 - 8.0f}));
+    rows.push_back(Row("O LAMP2", {kKaldrethCaveX0 + 350.0f, floor, kKaldrethCaveZ0 + 8.0f}));
+}
+
+// The hanging bridge over the gap in the first ramp's corner landing, its near end a little short of
+// the gap's, its deck along the ramp.
+void AddBridgeRow(std::vector<LayoutRow>& rows) {
+    const VECTOR in = KaldrethFirstRampDirection();
+    const VECTOR near = KaldrethBridgeNearEnd();
+    const float back = 0.5f * (kKaldrethBridgeSpan1 - kKaldrethBridgeGap);
+    const int16_t heading =
+        static_cast<int16_t>(std::lround(std::atan2(-in.z, in.x) * 32768.0f / 3.14159265f));
+    rows.push_back(
+        Row("O TURI1", {near.x - in.x * back, near.y, near.z - in.z * back}, 0.0f, 0.0f, 0.0f, heading));
+}
+
+// The set scenery on the landing pad's far side, off the way down: fences, the cage, boxes, trees, the
+// scaffold, the three figures and the other three bridges laid on the pad; the wind placeholders.
+void AddSceneryRows(std::vector<LayoutRow>& rows) {
+    const VECTOR& l = kKaldrethLandingA;
+    const float y = l.y, x = l.x + 150.0f, z = l.z + 150.0f;
+    rows.push_back(Row("O SAKU", {x, y + 5.0f, z}));
+    rows.push_back(Row("O SAKU2", {x, y, z + 30.0f}, 0.5f, 0.0f, 0.0f));
+    rows.push_back(Row("O ROUYA", {x + 80.0f, y + 30.0f, z}));
+    rows.push_back(Row("MT_SOTO", {x, y, z - 30.0f}));
+    rows.push_back(Row("MT_TBOX", {x + 40.0f, y + 5.0f, z - 60.0f}));
+    rows.push_back(Row("MT_TBOX", {x + 55.0f, y + 10.0f, z - 60.0f}, 1.0f, 1.0f, 1.0f));
+    rows.push_back(Row("MT_TSAKU", {x, y, z - 90.0f}));
+    rows.push_back(Row("O TREE1", {x - 60.0f, y, z + 60.0f}));
+    rows.push_back(Row("O TREE1", {x - 90.0f, y, z + 60.0f}, 0.0f, 1.0f, 0.0f));
+    rows.push_back(Row("O TREE2", {x - 120.0f, y, z + 60.0f}));
+    rows.push_back(Row("O ASIBA1", {x - 60.0f, y, z - 60.0f}, 1.0f, 0.0f, 0.0f));
+    LayoutRow b = Row("Syuujin b", {x + 100.0f, y, z + 60.0f});
+    b.angleZ = 5;
+    rows.push_back(b);
+    LayoutRow r = Row("Syuujin r", {x + 120.0f, y, z + 60.0f});
+    r.angleZ = 5;
+    rows.push_back(r);
+    LayoutRow g = Row("Syuujin g", {x + 140.0f, y, z + 60.0f});
+    g.angleZ = 3;
+    rows.push_back(g);
+    rows.push_back(Row("O TURI2", {l.x - 280.0f, y, l.z + 200.0f}));
+    rows.push_back(Row("O TURI3", {l.x - 280.0f, y, l.z + 250.0f}));
+    rows.push_back(Row("O TURI4", {l.x - 280.0f, y, l.z + 120.0f}));
+    // Grass placed for this act is never drawn (it grows in act 2 only).
+    rows.push_back(Row("O MT KUSA", {x + 20.0f, y, z + 100.0f}));
+    rows.push_back(Row("O BLOW", {x, y + 20.0f, z + 100.0f}));
+    rows.push_back(Row("O BLOW2", {x + 40.0f, y + 20.0f, z + 100.0f}));
 }
 
 // Act 0's machinery on the start pad, off the way to the first ramp: a row of two breaking-step
@@ -217,6 +293,9 @@ void AddMachineRows(std::vector<LayoutRow>& rows) {
     AddLampRows(rows);
     AddBatRows(rows);
     AddGraveRows(rows);
+    AddCaveRows(rows);
+    AddBridgeRow(rows);
+    AddSceneryRows(rows);
 }
 
 // Act 1's blast corner on the start pad, off the course: a charge of key 7, a rock it blasts, a rock
@@ -273,6 +352,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("Ex Rock", {s.x + 180.0f, s.y, s.z + 20.0f}));
         for (int32_t v = 0; v < 4; ++v)
             rows.push_back(Row(kBarNames[v], {s.x + 60.0f - 40.0f * float(v), s.y + 60.0f, s.z + 140.0f}));
+        // Grass on the ledge behind the start, where it rustles as a player passes.
+        for (int32_t i = 0; i < 3; ++i)
+            rows.push_back(Row("O MT KUSA", {s.x + 40.0f + 12.0f * float(i), s.y, s.z - 60.0f}));
         break;
     }
     default:

@@ -1,5 +1,6 @@
 #include "stages/kaldrethgraves.h"
 
+#include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
@@ -8,6 +9,7 @@
 #include "content/kaldrethgraveart.h"
 #include "fields/landdestructors.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
@@ -65,6 +67,127 @@ constexpr const CollisionShape kHakaShape{0,    ShapeCylinder, 119,  0,    0,   
                                           7.0f, 10.0f,         0.0f, 0.0f, {0, 0, 0}};
 constexpr const CollisionShape kChairShape{0,    ShapeCylinder, 119,  0,    0,        {0.0f, 5.0f, 0.0f},
                                            3.0f, 8.0f,          0.0f, 0.0f, {0, 0, 0}};
+
+constexpr const CollisionShape kGraveShape{0,    ShapeCapsule, 119,  0,    0,        {0.0f, 8.0f, 0.0f},
+                                           6.0f, 5.0f,         0.0f, 0.0f, {0, 0, 0}};
+constexpr const CollisionShape kBoneHeadShape{0,    ShapeSphere, 119,  0,    0,        {0.0f, 0.0f, 0.0f},
+                                              1.5f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
+constexpr const CollisionShape kBoneStickShape{0,    ShapeCylinder, 119,  0,    0,        {0.0f, 5.0f, 0.0f},
+                                               2.0f, 5.0f,          0.0f, 0.0f, {0, 0, 0}};
+constexpr float kLeastScale = -1.0f;
+constexpr float kInnerFireRise = 0.8f, kTopFireRise = 1.1f;
+constexpr float kFireTowardCamera = 4.0f; // times 1 + scale
+constexpr float kSwingDegrees = 10.0f;
+constexpr float kDegreesToAngle = 65536.0f / 360.0f;
+constexpr float kBoneFlameSize = 0.12f;
+constexpr float kSkullScaleAdd = 1.18f;
+
+// The fire puff records: position (and the bone flame's size) written before each use.
+SpriteEffectParams GraveFireA{0.2f, 0.01f, 0.19f, 0.065f, 0.025f, {}, {0.0f, 0.0f, 0.0f},
+                              1.0f, 1.0f,  1.0f,  1.0f};
+SpriteEffectParams GraveFireB{0.2f, 0.01f, 0.19f, 0.05f, 0.0f, {}, {0.0f, 0.5f, 0.0f},
+                              1.0f, 1.0f,  0.2f,  0.1f};
+SpriteEffectParams BoneFlame{0.12f, 0.01f, 0.19f, 0.065f, 0.005f, {}, {0.0f, 0.0f, 0.0f},
+                             1.0f,  1.0f,  1.0f,  1.0f};
+
+// The shape scaled evenly by k (sizes and centre offset).
+void ScaleShape(TaskWork* w, float k) {
+    CollisionShape* s = w->collision != nullptr ? w->collision->shapes : nullptr;
+    if (s == nullptr) return;
+    s->a *= k;
+    s->b *= k;
+    s->offset = {s->offset.x * k, s->offset.y * k, s->offset.z * k};
+}
+
+// Turns the given matrix (or the current one) by the angles, Z, then X, then Y, each when not 0.
+void RotateZXY(MATRIX* m, const ANGLE3& a) {
+    if (a.z != 0) hxRotateZ(m, a.z);
+    if (a.x != 0) hxRotateX(m, a.x);
+    if (a.y != 0) hxRotateY(m, a.y);
+}
+
+// A point of the lantern's frame (unswung) in the world: the grave's place, angles and scale, then the
+// lantern node's offset and angles.
+VECTOR LanternPoint(const TaskWork* w, const VECTOR& local) {
+    const OBJECT* lantern = GetKaldrethGraveArt().lantern;
+    const float k = 1.0f + w->scale.x;
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxTranslate(&m, w->position.x, w->position.y, w->position.z);
+    RotateZXY(&m, w->angle);
+    hxScale(&m, k, k, k);
+    hxTranslate(&m, lantern->pos.x, lantern->pos.y, lantern->pos.z);
+    RotateZXY(&m, lantern->ang);
+    VECTOR out;
+    hxTransformPoint(&m, &local, &out);
+    return out;
+}
+
+// Moves p by d toward the camera (the camera's facing turned by its y and x angles).
+void TowardCamera(VECTOR* p, float d) {
+    if (CameraTaskWork == nullptr) return;
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxRotateY(&m, CameraTaskWork->angle.y);
+    hxRotateX(&m, CameraTaskWork->angle.x);
+    const VECTOR v{0.0f, 0.0f, d};
+    VECTOR out;
+    hxTransformPoint(&m, &v, &out);
+    p->x += out.x;
+    p->y += out.y;
+    p->z += out.z;
+}
+
+void GraveFires(const TaskWork* w) {
+    const KaldrethGraveArt& art = GetKaldrethGraveArt();
+    const float k = 1.0f + w->scale.x;
+    const VECTOR& in = art.lanternInner->pos;
+    const VECTOR& top = art.lanternTop->pos;
+    GraveFireA.position = LanternPoint(w, {in.x, in.y + kInnerFireRise, in.z});
+    GraveFireB.position = LanternPoint(w, {top.x, top.y + kTopFireRise, top.z});
+    TowardCamera(&GraveFireA.position, kFireTowardCamera * k);
+    TowardCamera(&GraveFireB.position, kFireTowardCamera * k);
+    CreateFireEx(&GraveFireA);
+    CreateFireEx(&GraveFireB);
+}
+
+void SetUpGrave(Task* task) {
+    TaskWork* w = task->work;
+    if (w->scale.x <= kLeastScale) w->scale.x = 0.0f;
+    if (CreateCollision(task, &kGraveShape, 1, kHitKind) == 0) {
+        DeleteSetObject(task);
+        return;
+    }
+    ScaleShape(w, 1.0f + w->scale.x);
+    w->userWord = 0;
+    w->user1.i = 0;
+    task->display = DrawGrave;
+    w->mode = GraveStanding;
+}
+
+// A bone piece's set-up: its collision scaled by 1 + scale, its display.
+bool SetUpBone(Task* task, const CollisionShape* shape, TaskFunc display) {
+    TaskWork* w = task->work;
+    if (w->scale.x < kLeastScale) w->scale.x = kLeastScale;
+    if (CreateCollision(task, shape, 1, kHitKind) == 0) {
+        DeleteSetObject(task);
+        return false;
+    }
+    ScaleShape(w, 1.0f + w->scale.x);
+    task->display = display;
+    w->mode = BoneStanding;
+    return true;
+}
+
+void BoneFlameAt(const TaskWork* w, const VECTOR& at) {
+    BoneFlame.scale = (1.0f + w->scale.y) * kBoneFlameSize;
+    BoneFlame.position = at;
+    CreateFireEx(&BoneFlame);
+}
+
+const BoneStickKind& StickKind(const TaskWork* w) {
+    return GetKaldrethGraveArt().stickKinds[w->userByte & 1];
+}
 
 // A solid piece of graveyard scenery drawn under the level's object textures.
 void InitGraveScenery(Task* task, const CollisionShape* shape, OBJECT* model) {
@@ -315,5 +438,105 @@ void DrawKomokosu(Task* task) {
     hxScale(nullptr, w->scale.x, w->scale.y, w->scale.z);
     const float clip = std::max({w->scale.x, w->scale.y, w->scale.z});
     DrawObjectClip(static_cast<const OBJECT*>(w->user0.p), clip);
+    hxPopMatrix1();
+}
+
+void GraveExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == GraveSetUp) {
+        SetUpGrave(task);
+        return;
+    }
+    RegisterCollision(w);
+    GraveFires(w);
+    DrawGrave(task);
+    const uint16_t counter = static_cast<uint16_t>(static_cast<uint16_t>(w->userWord) +
+                                                   static_cast<uint16_t>(static_cast<int32_t>(w->scale.z)));
+    w->userWord = static_cast<int16_t>(counter);
+    w->user1.i = static_cast<int32_t>(hxSin(static_cast<int32_t>(float(counter) * kDegreesToAngle)) *
+                                      kSwingDegrees * kDegreesToAngle);
+}
+
+void DrawGrave(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped()) return;
+    const KaldrethGraveArt& art = GetKaldrethGraveArt();
+    const float k = 1.0f + w->scale.x;
+    SetTexList(GetKaldrethArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    RotateZXY(nullptr, w->angle);
+    hxScale(nullptr, k, k, k);
+    DrawObjectClip(art.grave, k);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, art.lantern->pos.x, art.lantern->pos.y, art.lantern->pos.z);
+    RotateZXY(nullptr, art.lantern->ang);
+    hxRotateZ(nullptr, w->user1.i);
+    DrawModelClip(art.lantern->model, k);
+    hxRotateZ(nullptr, -w->user1.i);
+    LateDrawObjectClip(art.lanternInner, kLatePlain, k);
+    LateDrawObjectClip(art.lanternTop, kLatePlain, k);
+    hxPopMatrix1();
+    hxPopMatrix1();
+}
+
+void BoneHeadExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == BoneSetUp) {
+        SetUpBone(task, &kBoneHeadShape, DrawBoneHead);
+        return;
+    }
+    RegisterCollision(w);
+    BoneFlameAt(w, w->position);
+    DrawBoneHead(task);
+}
+
+void DrawBoneHead(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped()) return;
+    const float k = 1.0f + w->scale.x;
+    SetTexList(GetKaldrethArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    RotateZXY(nullptr, w->angle);
+    hxScale(nullptr, k, k, k);
+    DrawObjectClip(GetKaldrethGraveArt().skull, k);
+    hxPopMatrix1();
+}
+
+void BoneStickExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == BoneSetUp) {
+        w->userByte = static_cast<uint8_t>(static_cast<int32_t>(w->scale.z) & 1);
+        SetUpBone(task, &kBoneStickShape, DrawBoneStick);
+        return;
+    }
+    RegisterCollision(w);
+    const float rise = (1.0f + w->scale.x) * StickKind(w).skullHeight;
+    BoneFlameAt(w, {w->position.x, w->position.y + rise, w->position.z});
+    DrawBoneStick(task);
+}
+
+void DrawBoneStick(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped()) return;
+    const KaldrethGraveArt& art = GetKaldrethGraveArt();
+    const BoneStickKind& kind = StickKind(w);
+    const float k = 1.0f + w->scale.x, skull = w->scale.x + kSkullScaleAdd;
+    SetTexList(GetKaldrethArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    RotateZXY(nullptr, w->angle);
+    hxPushCurrentMatrix();
+    hxScale(nullptr, k, k, k);
+    DrawObjectClip(art.boneStick, k);
+    hxPopMatrix1();
+    hxTranslate(nullptr, kind.skullOffset.x * k, kind.skullOffset.y * k, kind.skullOffset.z * k);
+    RotateZXY(nullptr, kind.skullAngle);
+    hxScale(nullptr, skull, skull, skull);
+    DrawObjectClip(art.skull, skull);
     hxPopMatrix1();
 }

@@ -38,3 +38,7 @@ float StageRandomUnit();
 // frame and takes player 0's ground height (and, with bit 1, the ground's slope angles) from the player
 // record. Nothing moves without player 0.
 void GroundTargetMarkerExec(Task* task);
+
+// Destructor of an object standing as dynamic land through a private model copy: the land record in
+// user0 leaves the land list and the copy in user1 (game heap) is freed.
+void FreeLandAndModelCopy(Task* task);

@@ -3,6 +3,8 @@
 
 #include "collision/shadow.h"
 #include "content/robotenemyart.h"
+#include "fields/landdestructors.h"
+#include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -12,8 +14,6 @@
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
-#include "setmanager.h"
-#include "stages/kaldrethobjects.h"
 #include "task.h"
 
 void ResetLevel9State() {}
@@ -74,78 +74,12 @@ void GroundTargetMarkerExec(Task* task) {
     }
 }
 
-// Until level 5's other set objects are built, a placed one is gone for the act at once.
-void BoneHeadExec(Task* task) {
-    DeleteSetObject(task);
-}
-void BoneStickExec(Task* task) {
-    DeleteSetObject(task);
-}
-void GraveExec(Task* task) {
-    DeleteSetObject(task);
-}
-void SpiderAExec(Task* task) {
-    DeleteSetObject(task);
-}
-void SpiderBExec(Task* task) {
-    DeleteSetObject(task);
-}
-void InitSaku(Task* task) {
-    DeleteSetObject(task);
-}
-void InitSaku2(Task* task) {
-    DeleteSetObject(task);
-}
-void InitRouya(Task* task) {
-    DeleteSetObject(task);
-}
-void InitSoto(Task* task) {
-    DeleteSetObject(task);
-}
-void InitTBox(Task* task) {
-    DeleteSetObject(task);
-}
-void InitTSaku(Task* task) {
-    DeleteSetObject(task);
-}
-void BlowExec(Task* task) {
-    DeleteSetObject(task);
-}
-void Blow2Exec(Task* task) {
-    DeleteSetObject(task);
-}
-void InitTree1(Task* task) {
-    DeleteSetObject(task);
-}
-void InitTree2(Task* task) {
-    DeleteSetObject(task);
-}
-void ScaffoldExec(Task* task) {
-    DeleteSetObject(task);
-}
-void InitTuri1(Task* task) {
-    DeleteSetObject(task);
-}
-void InitTuri2(Task* task) {
-    DeleteSetObject(task);
-}
-void InitTuri3(Task* task) {
-    DeleteSetObject(task);
-}
-void InitTuri4(Task* task) {
-    DeleteSetObject(task);
-}
-void KaldrethGrassExec(Task* task) {
-    DeleteSetObject(task);
-}
-void InitFigureB(Task* task) {
-    DeleteSetObject(task);
-}
-void InitFigureR(Task* task) {
-    DeleteSetObject(task);
-}
-void InitFigureG(Task* task) {
-    DeleteSetObject(task);
+void FreeLandAndModelCopy(Task* task) {
+    TaskWork* w = task->work;
+    if (w == nullptr) return;
+    FreeObjectLand(task);
+    GameFree(w->user1.p);
+    w->user1.p = nullptr;
 }
 
 #include "stages/groundburst.h"

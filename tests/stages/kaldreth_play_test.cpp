@@ -1,6 +1,7 @@
 // Level 5 played headless through the stage harness from the debug stage select's entry 13 (level 5 act
 // 0) as character 0: steered as a player steers (the stick toward the next point as seen from the
-// camera), up the ramps onto group A's crater pieces, still there until the burst launches it, then on
+// camera), over the hanging bridge at the first ramp's corner (the deck sags under it), up the ramps onto
+// group A's crater pieces, still there until the burst launches it, then on
 // from the landing pad to the act change point; and character 6 in act 1 meets the rival robot Q-410.
 #include "Advertise/debugselect.h"
 #include "collision/camera.h"
@@ -80,6 +81,43 @@ Task* FindTask(TaskFunc exec) {
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
     return nullptr;
+}
+
+// Along and across the first ramp from the bridge gap's near end, for the trace's position.
+float AlongGap(const float* pos) {
+    const VECTOR in = KaldrethFirstRampDirection(), near = KaldrethBridgeNearEnd();
+    return (pos[0] - near.x) * in.x + (pos[2] - near.z) * in.z;
+}
+float AcrossGap(const float* pos) {
+    const VECTOR in = KaldrethFirstRampDirection(), near = KaldrethBridgeNearEnd();
+    return (pos[0] - near.x) * -in.z + (pos[2] - near.z) * in.x;
+}
+
+TEST(KaldrethPlay, Entry13AsTorvoCrossesTheHangingBridgeWhichSagsInTheMiddle) {
+    const DebugStageEntry& entry = GetDebugStageEntry(13);
+    Stage stage(StageSetup{.level = entry.level, .act = entry.act, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const VECTOR in = KaldrethFirstRampDirection(), near = KaldrethBridgeNearEnd();
+    const float ends = near.y;
+    float lowestMiddle = 1e9f;
+    int onMiddle = 0;
+    for (int i = 0; i < 2000 && AlongGap(stage.Last().pos) < kKaldrethBridgeGap + 40.0f; ++i) {
+        // Toward a point on the ramp's middle line ahead of player 0, so that a drift is steered back.
+        const float ahead = AlongGap(stage.Last().pos) + 120.0f;
+        SteerFrame(stage, {near.x + in.x * ahead, ends, near.z + in.z * ahead});
+        const float along = AlongGap(stage.Last().pos);
+        if (along > 30.0f && along < kKaldrethBridgeGap - 30.0f) {
+            ++onMiddle;
+            lowestMiddle = std::fmin(lowestMiddle, stage.Last().pos[1]);
+            ASSERT_LT(std::fabs(AcrossGap(stage.Last().pos)), 17.5f) << "on the deck: " << stage.Last().text;
+        }
+    }
+    ASSERT_GE(AlongGap(stage.Last().pos), kKaldrethBridgeGap + 40.0f) << stage.Last().text;
+    ASSERT_GT(onMiddle, 0);
+    EXPECT_LT(lowestMiddle, ends - 0.5f) << "the deck sags under the rider";
+    EXPECT_GT(lowestMiddle, ends - 15.0f) << "and holds it above the dip";
+    EXPECT_NEAR(stage.Last().pos[1], ends, 1.0f) << "back at the ends' height: " << stage.Last().text;
 }
 
 // Character 6 runs down from act 1's start to its arena, where the level's copy of the rival robot waits

@@ -1,4 +1,6 @@
-// Level 5's flame jet and decoration through the stage harness: after its first cycle the jet hurts only
+// Level 5's graveyard and lava-pool objects through the stage harness: a grave placed below scale -1 is
+// drawn at scale 1 and its lantern swings within 10 degrees; the bone stick's kind follows the parity of
+// its third parameter; after its first cycle the jet hurts only
 // from the 60th burning frame until the burning ends; placed to keep burning it never stops; the
 // decoration keeps its placed scale.
 #include "collision/collision.h"
@@ -6,6 +8,7 @@
 #include "content/kaldrethgraveart.h"
 #include "fields/landdestructors.h"
 #include "mainloop.h"
+#include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/kaldreth.h"
 #include "stages/kaldrethgraves.h"
@@ -14,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -124,6 +129,59 @@ TEST(KaldrethGraveScenery, TheTombAndTheSeatStandWithTheirCylinders) {
         EXPECT_FLOAT_EQ(s->a, c.radius);
         EXPECT_FLOAT_EQ(s->b, c.half);
         EXPECT_FLOAT_EQ(s->offset.y, 5.0f);
+    }
+}
+
+TEST(KaldrethGrave, ScaleBelowMinusOneCountsAsZeroAndTheLanternSwingsWithinTenDegrees) {
+    auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage->Ready());
+    stage->Step(kWait);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    const struct {
+        float placed, drawn;
+    } cases[] = {{-2.0f, 1.0f}, {-1.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 1.5f}};
+    for (const auto& c : cases) {
+        Task* grave = CreateTask(TaskFlagTaskWork, 3, GraveExec);
+        ASSERT_NE(grave, nullptr);
+        grave->work->position = PlayerTaskWorks[0]->position;
+        grave->work->position.x += 30.0f;
+        grave->work->scale = {c.placed, 0.0f, 7.0f};
+        Step1(*stage);
+        ASSERT_EQ(grave->display, DrawGrave);
+        EXPECT_FLOAT_EQ(1.0f + grave->work->scale.x, c.drawn) << c.placed;
+        const CollisionShape* s = GetCollisionShape(grave->work, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FLOAT_EQ(s->a, 6.0f * c.drawn);
+        EXPECT_FLOAT_EQ(s->offset.y, 8.0f * c.drawn);
+        int32_t widest = 0;
+        for (int i = 0; i < 120; ++i) {
+            Step1(*stage);
+            widest = std::max(widest, std::abs(grave->work->user1.i));
+        }
+        EXPECT_LE(widest, 0x71C + 1) << "10 degrees";
+        EXPECT_GT(widest, 0x600) << "it swung";
+        EXPECT_EQ(grave->work->userWord, 120 * 7);
+        DestroyTask(grave);
+    }
+}
+
+TEST(KaldrethBoneStick, ItsKindFollowsTheParityOfItsThirdParameter) {
+    auto stage = std::make_unique<Stage>(StageSetup{.level = kKaldrethLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage->Ready());
+    stage->Step(kWait);
+    for (const float type : {0.0f, 1.0f, 2.0f, 3.0f}) {
+        Task* stick = CreateTask(TaskFlagTaskWork, 3, BoneStickExec);
+        ASSERT_NE(stick, nullptr);
+        stick->work->position = PlayerTaskWorks[0]->position;
+        stick->work->position.z += 30.0f;
+        stick->work->scale = {1.0f, 0.0f, type};
+        Step1(*stage);
+        EXPECT_EQ(stick->work->userByte, static_cast<int>(type) & 1);
+        const CollisionShape* s = GetCollisionShape(stick->work, 0);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FLOAT_EQ(s->a, 4.0f) << "radius 2 at scale 2";
+        EXPECT_FLOAT_EQ(s->b, 10.0f);
+        DestroyTask(stick);
     }
 }
 

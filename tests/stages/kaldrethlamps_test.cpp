@@ -31,11 +31,12 @@ void Visit(Task* t, const std::function<void(Task*)>& f) {
     }
 }
 
+// The lamps on the start pad (the cave leg's stand east of it).
 std::vector<Task*> Lamps() {
     std::vector<Task*> out;
     for (int level = 0; level <= 8; ++level)
         Visit(FirstTaskOfLevel(level), [&](Task* t) {
-            if (t->display == DrawKaldrethLamp) out.push_back(t);
+            if (t->display == DrawKaldrethLamp && t->work->position.x < kKaldrethCaveX0) out.push_back(t);
         });
     std::sort(out.begin(), out.end(),
               [](const Task* a, const Task* b) { return a->work->position.x < b->work->position.x; });
