@@ -6,6 +6,7 @@
 #include "event/event.h"
 #include "fenwold/debugtext.h"
 #include "fields/city/cityhints.h"
+#include "fields/city/citypeople.h"
 #include "fields/city/cityscenery.h"
 #include "fields/city/citystandins.h"
 #include "gamestate.h"
