@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint16_t kScriptEnd = 0xFFFF, kScriptNext = 0xFFFE;
+constexpr uint16_t kScriptEnd = 0xFFFF;
 constexpr size_t kHeaderBytes = 8, kEntryBytes = 8;
 
 void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
