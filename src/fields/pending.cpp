@@ -7,8 +7,7 @@ void FKFieldHookReset() {}
 
 #include "fields/city/citystandins.h"
 
-// The street traffic is not built yet; the pool door stays shut.
-void QMTrafficStart(int32_t) {}
+// The hotel's pool door is not built yet: it stays shut.
 int32_t QMPoolDoorState() {
     return 0;
 }

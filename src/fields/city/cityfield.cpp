@@ -9,6 +9,7 @@
 #include "fields/city/citypeople.h"
 #include "fields/city/cityscenery.h"
 #include "fields/city/citystandins.h"
+#include "fields/city/citytraffic.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"

@@ -58,12 +58,12 @@ float K(const Task* task) {
     return GetPeopleState(task)->kind->walkSpeed * kWalkFactor;
 }
 
-const PathPoint& Point(const WalkerState* ws, int32_t i) {
+const StreetPoint& Point(const WalkerState* ws, int32_t i) {
     const int32_t last = static_cast<int32_t>(ws->group->count) - 1;
     return ws->group->points[i < 0 ? 0 : i > last ? last : i];
 }
 
-void LanePoint(const PathPoint& p, int32_t lane, float* x, float* z) {
+void LanePoint(const StreetPoint& p, int32_t lane, float* x, float* z) {
     const float f = kLaneStep * static_cast<float>(lane);
     *x = p.xb + (p.xa - p.xb) * f;
     *z = p.zb + (p.za - p.zb) * f;
@@ -110,21 +110,21 @@ void SwapWithNext(WalkerGroup* g, Task* a) {
 
 bool ReadPath(const WalkerTable& t, WalkerGroup* g) {
     const uint32_t size = GetSystemFileSize(t.file);
-    if (size < static_cast<uint32_t>(t.points) * kPathPointBytes) {
+    if (size < static_cast<uint32_t>(t.points) * kStreetPointBytes) {
         DebugPrintf("WalkerGroupLoad: %s missing or shorter than %d points\n", t.file,
                     static_cast<int>(t.points));
         return false;
     }
     const uint32_t capacity = (size + kPathBufferAlign - 1) / kPathBufferAlign * kPathBufferAlign;
     auto* raw = static_cast<uint8_t*>(GameMalloc(capacity));
-    g->points = static_cast<PathPoint*>(GameCalloc(static_cast<size_t>(t.points), sizeof(PathPoint)));
+    g->points = static_cast<StreetPoint*>(GameCalloc(static_cast<size_t>(t.points), sizeof(StreetPoint)));
     uint32_t read = 0;
     const bool ok = raw != nullptr && g->points != nullptr &&
                     ReadSystemFile(t.file, raw, capacity, &read) == 0 &&
-                    read >= static_cast<uint32_t>(t.points) * kPathPointBytes;
+                    read >= static_cast<uint32_t>(t.points) * kStreetPointBytes;
     if (ok)
         for (int32_t i = 0; i < t.points; ++i)
-            std::memcpy(&g->points[i], raw + static_cast<size_t>(i) * kPathPointBytes, kPathPointBytes);
+            std::memcpy(&g->points[i], raw + static_cast<size_t>(i) * kStreetPointBytes, kStreetPointBytes);
     GameFree(raw);
     return ok;
 }
@@ -270,8 +270,8 @@ int32_t WalkerLocate(Task* task, bool toTarget, int32_t direction, int32_t lane,
         WalkerPlaceAtPoint(task, toTarget, count - 2, direction, lane);
         return count - 2 + direction;
     }
-    const PathPoint& pi = Point(ws, i);
-    const PathPoint& pp = Point(ws, i - 1);
+    const StreetPoint& pi = Point(ws, i);
+    const StreetPoint& pp = Point(ws, i - 1);
     if (s == static_cast<float>(pi.distance)) {
         WalkerPlaceAtPoint(task, toTarget, i, direction, lane);
         return i + direction;
@@ -312,7 +312,7 @@ void WalkerPlaceAtPoint(Task* task, bool toTarget, int32_t point, int32_t direct
 
 void WalkerAimAtPoint(Task* task, int32_t point, float s, float k) {
     WalkerState* ws = Walker(task);
-    const PathPoint& p = Point(ws, point);
+    const StreetPoint& p = Point(ws, point);
     LanePoint(p, ws->lane, &ws->tx, &ws->tz);
     ws->speed = (static_cast<float>(p.distance) - s) * k / TargetDistance(task->work, ws);
 }

@@ -11,11 +11,11 @@
 struct Task;
 
 // One point of a street path: the distance along it and the two street edges there.
-struct PathPoint {
+struct StreetPoint {
     int32_t distance;
     float xa, za, xb, zb;
 };
-inline constexpr uint32_t kPathPointBytes = 20;
+inline constexpr uint32_t kStreetPointBytes = 20;
 inline constexpr int32_t kWalkerLanes = 5;
 
 struct WalkerGroup;
@@ -35,7 +35,7 @@ struct WalkerState {
 };
 
 struct WalkerGroup {
-    PathPoint* points;
+    StreetPoint* points;
     Task* first; // the walker list, by s ascending
     Task* last;
     uint32_t count;
