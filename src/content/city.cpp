@@ -2,6 +2,7 @@
 
 #include "collision/landtable.h"
 #include "content/citypeople.h"
+#include "content/cityprops.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "content/testlevel.h"
@@ -9,6 +10,7 @@
 #include "fields/city/cityexits.h"
 #include "fields/city/cityfield.h"
 #include "fields/city/citypeople.h"
+#include "fields/city/cityprops.h"
 #include "fields/city/cityscenery.h"
 #include "lib3d/types.h"
 #include "objects/rings.h"
@@ -134,6 +136,9 @@ const LE kEntries[] = {
     {kWork, 3, ObjectSpawnOwnDistance, 400.0f, 0, EventStarterExec, "TEST EVENT"},
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
     {kWork, 3, ObjectSpawnAnywhere, 0.0f, 0, PeopleLoad, "O PEOPLE"},
+    {kWork, 3, 0, 0.0f, 0, QMClockLoad, "O BCLOCK"},
+    {kWork, 3, 0, 0.0f, 0, QMKartSignLoad, "O KARTKANBAN"},
+    {kWork, 3, 0, 0.0f, 0, QMParkSignLoad, "O WZKANBAN"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 constexpr float kRingHeight = 10.0f, kRingAhead = 60.0f;
@@ -152,6 +157,8 @@ std::vector<LayoutRow> AreaRows(int32_t area) {
                        static_cast<float>(kTestEventNumber), 0.0f, 0.0f});
     }
     for (const LayoutRow& row : CityPeopleRows(area))
+        out.push_back(row);
+    for (const LayoutRow& row : CityPropRows(area))
         out.push_back(row);
     return out;
 }
