@@ -66,7 +66,6 @@ constexpr char kLanguageLetters[5] = {'j', 'e', 'f', 's', 'g'};
 FieldMessageTable g_messages;
 bool g_haveMessages = false;
 Task* g_manager = nullptr;
-Task* g_group = nullptr;
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -113,26 +112,33 @@ bool HitByAttack(const TaskWork* w) {
     return false;
 }
 
+// The manager keeps its walker group task in user0.p; the group is a level-3 task of its own, so it is
+// destroyed on its own turn rather than freed from here.
+Task*& GroupOf(Task* manager) {
+    return reinterpret_cast<Task*&>(manager->work->user0.p);
+}
+
+void DropGroup(Task* manager) {
+    if (GroupOf(manager) != nullptr) DestroyTask(GroupOf(manager));
+    GroupOf(manager) = nullptr;
+}
+
 void ManagerDestructor(Task* task) {
-    if (g_group != nullptr) FreeTask(g_group);
-    g_group = nullptr;
+    DropGroup(task);
     if (g_manager == task) g_manager = nullptr;
 }
 
-void LoadAreaGroup(TaskWork* w) {
+void LoadAreaGroup(Task* manager) {
     const int32_t area = GetGameState().act & 0xFF;
-    w->userWord = static_cast<int16_t>(area);
-    g_group = WalkerGroupLoad(area);
-    if (g_group != nullptr) KeepTaskPointer(&g_group);
+    manager->work->userWord = static_cast<int16_t>(area);
+    GroupOf(manager) = WalkerGroupLoad(area);
 }
 
 // The people manager: on an area change the old area's walkers give way to the new area's.
 void ManagerExec(Task* task) {
-    TaskWork* w = task->work;
-    if ((GetGameState().act & 0xFF) == w->userWord) return;
-    if (g_group != nullptr) FreeTask(g_group);
-    g_group = nullptr;
-    LoadAreaGroup(w);
+    if ((GetGameState().act & 0xFF) == task->work->userWord) return;
+    DropGroup(task);
+    LoadAreaGroup(task);
 }
 
 } // namespace
@@ -175,17 +181,17 @@ int32_t QMPlacedMessageCount() {
 void QMPeopleSetup() {
     SetStageHintFallback(&kFallbackTable);
     QMLoadFieldMessages();
-    if (g_manager != nullptr) FreeTask(g_manager);
+    if (g_manager != nullptr) DestroyTask(g_manager);
     g_manager = CreateTask(TaskFlagTaskWork, kManagerLevel, ManagerExec);
     QMFieldEventStart();
     if (g_manager == nullptr) return;
     KeepTaskPointer(&g_manager);
     g_manager->destructor = ManagerDestructor;
-    LoadAreaGroup(g_manager->work);
+    LoadAreaGroup(g_manager);
 }
 
 Task* QMPeopleManagerGroup() {
-    return g_group;
+    return g_manager != nullptr ? GroupOf(g_manager) : nullptr;
 }
 
 void PeopleLoad(Task* task) {
@@ -240,7 +246,7 @@ void PeopleEventWait(Task* task) {
     }
     HintRecord probe{};
     if (FindFieldHint(MessageNumber(task->work), &probe) == 0) {
-        FreeTask(task);
+        DestroyTask(task);
         return;
     }
     task->exec = PeopleExec;
