@@ -166,6 +166,7 @@ int main(int argc, char** argv) {
     // Layout files written by the build's content generator.
     CopyFiles("setfile", build / "SYSTEM", "set");
     CopyFiles("camfile", build / "SYSTEM", "cam");
+    CopyFiles("fieldmessages", build / "SYSTEM", "qm_mes_s_e");
     // Glyph descriptions drawn by the build's font generator.
     CopyFiles("font_description", build / "Font", "");
     for (const auto& e : fs::directory_iterator(g_corpus / "font_description"))

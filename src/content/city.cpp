@@ -1,12 +1,16 @@
 #include "content/city.h"
 
 #include "collision/landtable.h"
+#include "content/citypeople.h"
+#include "content/cityprops.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "content/testlevel.h"
 #include "event/event.h"
 #include "fields/city/cityexits.h"
 #include "fields/city/cityfield.h"
+#include "fields/city/citypeople.h"
+#include "fields/city/cityprops.h"
 #include "fields/city/cityscenery.h"
 #include "lib3d/types.h"
 #include "objects/rings.h"
@@ -131,6 +135,10 @@ const LE kEntries[] = {
     {kBoatWork, 3, 0, 0.0f, 0, BoatLoad, "O BOAT"},
     {kWork, 3, ObjectSpawnOwnDistance, 400.0f, 0, EventStarterExec, "TEST EVENT"},
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 3, ObjectSpawnAnywhere, 0.0f, 0, PeopleLoad, "O PEOPLE"},
+    {kWork, 3, 0, 0.0f, 0, QMClockLoad, "O BCLOCK"},
+    {kWork, 3, 0, 0.0f, 0, QMKartSignLoad, "O KARTKANBAN"},
+    {kWork, 3, 0, 0.0f, 0, QMParkSignLoad, "O WZKANBAN"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 constexpr float kRingHeight = 10.0f, kRingAhead = 60.0f;
@@ -148,6 +156,10 @@ std::vector<LayoutRow> AreaRows(int32_t area) {
         out.push_back({"TEST EVENT", 0, 0, 0, kCityEventX, kCityEventY, kCityEventZ,
                        static_cast<float>(kTestEventNumber), 0.0f, 0.0f});
     }
+    for (const LayoutRow& row : CityPeopleRows(area))
+        out.push_back(row);
+    for (const LayoutRow& row : CityPropRows(area))
+        out.push_back(row);
     return out;
 }
 
@@ -283,5 +295,5 @@ bool WriteCityLayouts(const std::string& folder) {
         if (!WriteStemLayoutFiles(folder, AreaStem(area).c_str(), "TO",
                                   BuildLayoutImage(&kList, AreaRows(area))))
             return false;
-    return true;
+    return WriteCityPeopleFiles(folder);
 }

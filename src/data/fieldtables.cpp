@@ -211,13 +211,21 @@ void FillActors() {
     PastActors[8] = past(-1, K03Tex(3), K03Act(5), 7.4f, 9.5f);
 }
 
+// The body kind of a townsperson model: rows 0-5 kind 0, 6-9 and 13 kind 1, 10-12 kind 2, 14-17 kind 3,
+// 18-21 kind 4, 22-25 kind 5.
+uint32_t PeopleBodyKind(int32_t n) {
+    constexpr uint8_t kKinds[26] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                    1, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5};
+    return n >= 0 && n < 26 ? kKinds[n] : 0;
+}
+
 void FillCity() {
     for (int32_t n = 0; n < 26; ++n)
         CityPeopleModels[n] = PeopleModel{
             Obj(B.MODEL_QM_PEOPLE_OBJECTS, kCity, "___MODEL_QM_PEOPLE_OBJECTS", n),
-            BoundAs<TEXLIST>(B.KUV00_TEXLISTS, kCity, "___KUV00_TEXLISTS", 6 + n % 4), uint32_t(n % 6)};
+            BoundAs<TEXLIST>(B.KUV00_TEXLISTS, kCity, "___KUV00_TEXLISTS", 6 + n % 4), PeopleBodyKind(n)};
     struct Kind {
-        float walk, run, turn, y, a, b;
+        float walk, run, turn, y, a, b; // height offset, look height, walk speed, shape
     };
     constexpr Kind kinds[6] = {
         {9.8067f, 16.4f, 0.34f, 8.5f, 3.0f, 7.0f}, {10.8472f, 15.6f, 0.28f, 7.15f, 2.3f, 6.0f},
@@ -227,14 +235,15 @@ void FillCity() {
     for (int k = 0; k < 6; ++k) {
         PeopleMotionSet& s = CityPeopleMotions[k];
         for (int m = 0; m < 7; ++m) {
-            const float speed = m >= 5 ? 1.0f : (m % 2 == 0 ? 0.5f : 0.3333f);
+            // Kind 5's second and third idles run at a third; every other idle and talk at a half.
+            const float speed = m >= 5 ? 1.0f : (k == 5 && (m == 1 || m == 2) ? 1.0f / 3.0f : 0.5f);
             s.motions[m] = MotionSpeed{
                 BoundAs<MOTION>(B.MODEL_QM_PEOPLE_MOTIONS, kCity, "___MODEL_QM_PEOPLE_MOTIONS", k * 7 + m),
                 speed};
         }
-        s.walkSpeed = kinds[k].walk;
-        s.runSpeed = kinds[k].run;
-        s.turn = kinds[k].turn;
+        s.heightOffset = kinds[k].walk;
+        s.lookHeight = kinds[k].run;
+        s.walkSpeed = kinds[k].turn;
         s.shape = ActorShape(0x06, kinds[k].y, kinds[k].a, kinds[k].b);
     }
     auto qm = [](int act, int32_t n) {

@@ -46,8 +46,8 @@ struct MotionSpeed {
     float speed;
 };
 struct PeopleMotionSet {
-    MotionSpeed motions[7];
-    float walkSpeed, runSpeed, turn;
+    MotionSpeed motions[7]; // 0-2 idles, 3-4 talking, 5 walking, 6 flinch
+    float heightOffset, lookHeight, walkSpeed;
     CollisionShape shape;
 };
 struct PastPeopleMotionSet {

@@ -7,26 +7,7 @@ void FKFieldHookReset() {}
 
 #include "fields/city/citystandins.h"
 
-#include "Advertise/hints.h"
-#include "fields/city/cityhints.h"
-
-// The townspeople are not built yet: the city has no message file and no people. Its hint actors stand
-// with a fallback hint table of our own in which hints 0-11 all apply.
-namespace {
-const StageHintPage kFallbackPages[] = {{"Ask around town: someone will know the way.", 0}, {nullptr, 0}};
-const HintEntry kFallbackEntries[12] = {
-    {nullptr, kFallbackPages}, {nullptr, kFallbackPages}, {nullptr, kFallbackPages},
-    {nullptr, kFallbackPages}, {nullptr, kFallbackPages}, {nullptr, kFallbackPages},
-    {nullptr, kFallbackPages}, {nullptr, kFallbackPages}, {nullptr, kFallbackPages},
-    {nullptr, kFallbackPages}, {nullptr, kFallbackPages}, {nullptr, kFallbackPages}};
-const HintTable kFallbackTable = {kFallbackEntries, 12};
-} // namespace
-void QMPeopleSetup() {
-    SetStageHintFallback(&kFallbackTable);
-    QMFieldEventStart();
-}
-// The street traffic is not built yet; the pool door stays shut.
-void QMTrafficStart(int32_t) {}
+// The hotel's pool door is not built yet: it stays shut.
 int32_t QMPoolDoorState() {
     return 0;
 }

@@ -1,0 +1,85 @@
+// The city's walkers: per area a group of townspeople walking the lanes of a street path ("qm_path_o.bin"
+// area 0, "qm_path_c.bin" area 1, "qm_path_s.bin" area 3). A walker keeps to a lane (0 to 4, from edge b
+// to edge a), sidesteps the one ahead, turns round at the path ends and when four bunch up ahead, stops
+// for player 1 and walks on once the player is clear. The group freezes during cutscenes and starts
+// afresh at new places after each one.
+//
+// Determinism: game thread only; the game's generator for places and lanes.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// One point of a street path: the distance along it and the two street edges there.
+struct StreetPoint {
+    int32_t distance;
+    float xa, za, xb, zb;
+};
+inline constexpr uint32_t kStreetPointBytes = 20;
+inline constexpr int32_t kWalkerLanes = 5;
+
+struct WalkerGroup;
+struct WalkerState {
+    float tx, tz; // the lane point it heads for
+    float s;      // distance along the path
+    float speed;  // path distance per unit moved
+    float step;   // step factor
+    Task* prev;   // neighbours in the group's list (sorted by s)
+    Task* next;
+    float reaimAt; // path distance of a pending re-aim
+    uint32_t reaim;
+    int16_t segment;
+    int8_t direction; // +1 or -1
+    int8_t lane;
+    WalkerGroup* group;
+};
+
+struct WalkerGroup {
+    StreetPoint* points;
+    Task* first; // the walker list, by s ascending
+    Task* last;
+    uint32_t count;
+    int32_t area;
+    int32_t live;
+    int32_t toCreate;
+};
+
+// The walkers of an area: point count and per walker {model index, message offset}.
+struct WalkerSpec {
+    uint8_t model, zero0, message, zero1;
+};
+struct WalkerTable {
+    const char* file;
+    int32_t points;
+    int32_t walkers;
+    const WalkerSpec* specs;
+};
+// Null for an area without walkers.
+const WalkerTable* QMWalkerTable(int32_t area);
+
+// The area's group task (level 3; the group in its fourth work slot), or null without walkers, path
+// file or memory. Its destructor frees the walkers and the path.
+Task* WalkerGroupLoad(int32_t area);
+WalkerGroup* GetWalkerGroup(const Task* task);
+void WalkerGroupCreate(Task* manager);
+void WalkerGroupRun(Task* task);
+void WalkerGroupPaused(Task* task);
+void WalkerGroupDestructor(Task* task);
+
+// A walker: set-up (0 when it cannot be made; the task is then freed), the pre-step, and the path
+// steps the tests drive directly.
+int32_t WalkerSetup(Task* task, WalkerGroup* group, int32_t model, int32_t message, int32_t direction,
+                    int32_t lane, float s);
+int32_t WalkerAvoidPlayer(Task* task);
+void WalkerKeepLane(Task* task);
+void WalkerRetarget(Task* task, float s);
+void WalkerAimAtPoint(Task* task, int32_t point, float s, float k);
+int32_t WalkerLocate(Task* task, bool toTarget, int32_t direction, int32_t lane, float s);
+void WalkerPlaceAtPoint(Task* task, bool toTarget, int32_t point, int32_t direction, int32_t lane);
+void WalkerTurnAndStep(Task* task, float v);
+int32_t WalkerCountAhead(Task* task, float gap);
+void WalkerInsertSorted(WalkerGroup* group, Task* walker);
+void WalkerResort(Task* task);
+void WalkerUnlink(Task* task);
+int32_t WalkerWalkMotion(Task* task);
+void WalkerDestructor(Task* task);

@@ -1,0 +1,81 @@
+// The city's animated props played through the stage harness: area 0's wall clock runs from 10:00, a
+// minute every 3600 frames, and area 5's signs step through their textures; placed elsewhere a sign never
+// draws.
+#include "fields/city/cityprops.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+Task* Find(TaskFunc exec) {
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) return t;
+    return nullptr;
+}
+
+TEST(CityPropsPlay, TheClockShowsTenForItsFirstHourOfFramesThenTurnsOn) {
+    Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    Task* clock = Find(QMClockExec);
+    ASSERT_NE(clock, nullptr);
+    TaskWork* w = clock->work;
+    EXPECT_EQ(w->subMode, kClockStartHour);
+    EXPECT_EQ(w->id, 0);
+    stage.Step(kClockMinuteFrames - 1 - w->userWord);
+    EXPECT_EQ(w->id, 0) << "10:00 for 3600 frames";
+    stage.Step(1);
+    EXPECT_EQ(w->id, 1);
+    struct Case {
+        uint8_t hour, minute, nextHour, nextMinute;
+    };
+    for (const Case& c : {Case{10, 59, 11, 0}, Case{11, 59, 0, 0}}) {
+        w->subMode = c.hour;
+        w->id = c.minute;
+        w->userWord = kClockMinuteFrames - 1;
+        stage.Step(1);
+        EXPECT_EQ(w->subMode, c.nextHour);
+        EXPECT_EQ(w->id, c.nextMinute);
+    }
+}
+
+TEST(CityPropsPlay, AreaFivesSignsStepTheirTexturesAndElsewhereNeverDraw) {
+    {
+        Stage stage(StageSetup{.level = 26, .act = 5, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(200);
+        EXPECT_EQ(CountTasksWithExec(QMSignExec), 2);
+        Task* sign = Find(QMSignExec);
+        ASSERT_NE(sign, nullptr);
+        const uint8_t first = sign->work->value == 0 ? 4 : 7;
+        std::vector<int> seen;
+        for (int i = 0; i < 12; ++i) {
+            stage.Step(1);
+            if (seen.empty() || seen.back() != sign->work->userByte) seen.push_back(sign->work->userByte);
+        }
+        ASSERT_GE(seen.size(), 4u);
+        for (size_t i = 1; i < seen.size(); ++i)
+            EXPECT_EQ(seen[i], seen[i - 1] == first + 2 ? first : seen[i - 1] + 1);
+    }
+    Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    Task* sign = CreateTask(TaskFlagTaskWork, 3, QMKartSignLoad);
+    ASSERT_NE(sign, nullptr);
+    sign->work->position = PlayerTaskWorks[0]->position;
+    stage.Step(10);
+    EXPECT_EQ(sign->exec, QMKartSignLoad);
+    EXPECT_EQ(sign->display, nullptr);
+    FreeTask(sign);
+}
+
+} // namespace
