@@ -225,6 +225,29 @@ TEST_F(MainMenuTest, TheTrialSubmenuSetsTheTrialKindAndCancelReopensTheModes) {
     ResetStoryProgress();
 }
 
+TEST_F(MainMenuTest, TheTrialSubmenusFourthItemLeadsToTheCollection) {
+    ResetStoryProgress();
+    OpenTorvoTrials();
+    Enter(6);
+    const MenuScreenRecord* menu = GetMainMenuRecord();
+    ASSERT_NE(menu, nullptr);
+    Frame(kDown);
+    Frame(kDecide);
+    FramesUntilAnswered();
+    Frame();
+    ASSERT_EQ(GetDialogRecord()->desc, &MenuDialogTable[4]);
+    for (int i = 0; i < 30 && GetDialogRecord()->state != kDialogActive; ++i)
+        Frame();
+    for (int i = 0; i < 3; ++i)
+        Frame(kDown);
+    Frame(kDecide);
+    FramesUntilAnswered();
+    Frame();
+    EXPECT_EQ(GetMenuRoot()->requestedScreen, 13);
+    EXPECT_EQ(menu->logicState, 6);
+    ResetStoryProgress();
+}
+
 // The menus with music files: the title track (which loops) and a short track that plays once, which
 // the tests put on to let the menu music end.
 class MenuIdleTest : public MainMenuTest {
