@@ -17,6 +17,8 @@ constexpr uint32_t kForcedOrBit = 0x800000;
 constexpr uint32_t kLineStart = 0xFFFFFFFF;
 constexpr uint32_t kLineEnd = 0xFF8888BB;
 constexpr float kSpaceAdvance = 4.0f;
+// Glyphs are white on a clear ground: they are drawn blended, or every cell would show as a block.
+constexpr int32_t kGlyphBlend = 1;
 
 // The game's draw-settings block.
 struct DrawSettings {
@@ -123,7 +125,7 @@ float DrawPropGlyph(uint8_t character, float x, float y, float z) {
         {x + w, y, depth, u1, v0, f.topRight},
         {x + w, y + h, depth, u1, v1, f.bottomRight},
     };
-    DrawTexturedPolygon2DNoFog(strip, 4, TexListFirstTextureIndex(f.texlist), 0);
+    DrawTexturedPolygon2DNoFog(strip, 4, TexListFirstTextureIndex(f.texlist), kGlyphBlend);
     return advance;
 }
 

@@ -200,8 +200,11 @@ float VoiceVolumeSetting() {
     return static_cast<float>(ProcessSystemSettings.voiceVolume) / 100.0f;
 }
 
+// -1: none chosen yet, the locale decides.
+int32_t voiceLanguage = -1;
+
 bool JapaneseVoices() {
-    return LanguageId == 1041;
+    return GetVoiceLanguage() == 0;
 }
 
 bool AudioReady() {
@@ -532,4 +535,13 @@ int32_t GetVoiceStreamStatus() {
 void RestoreOverlapState() {
     ms.musicPlaying = ms.savedPlaying;
     ms.musicStatus = ms.savedStatus;
+}
+
+int32_t GetVoiceLanguage() {
+    if (voiceLanguage >= 0) return voiceLanguage;
+    return LanguageId == 1041 ? 0 : 1;
+}
+
+void SetVoiceLanguage(int32_t language) {
+    voiceLanguage = language == 0 ? 0 : 1;
 }

@@ -29,6 +29,11 @@ void PlayVoice(int32_t clip);
 void StopVoice();
 // 3 while the clip plays or its nominal length has not passed, 5 when done, 0 after a reset.
 int32_t GetVoiceStatus();
+// The current voice language: 0 Japanese, 1 English. Until something sets it, it follows the locale
+// (Japanese voices for 1041). The menus set it from the save record; voices and the voice rows of the
+// sound-effect banks use it.
+int32_t GetVoiceLanguage();
+void SetVoiceLanguage(int32_t language);
 // Creates the music task (level 1) after clearing the requests; a second one frees itself.
 void CreateBGMTask();
 void FreeBGMTask();

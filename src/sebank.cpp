@@ -7,7 +7,7 @@
 #include "gamestate.h"
 #include "host/debuglog.h"
 #include "host/fileio.h"
-#include "orv/Registry.h"
+#include "music.h"
 #include "player/playertables.h"
 #include "soundqueue.h"
 
@@ -229,9 +229,8 @@ std::string BankPath(const char* prefix, const char* name) {
     return std::string(prefix) + "SoundData\\SE\\" + name + ".dat";
 }
 
-// The voice language: Japanese voices for the Japanese locale, English ones for every other.
 bool JapaneseVoices() {
-    return LanguageId == 1041;
+    return GetVoiceLanguage() == 0;
 }
 
 // Row a with English voices, row b with Japanese ones.

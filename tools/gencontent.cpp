@@ -3,6 +3,7 @@
 #include "content/city.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
+#include "content/handheldlist.h"
 #include "content/handheldmenu.h"
 #include "content/kaldrethlayout.h"
 #include "content/logoart.h"
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
     }
     if (!WriteHandheldMenuArchives(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the handheld menu pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteHandheldListArchives(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the collection's title-list pictures into %s\n",
+                     argv[1]);
         return 1;
     }
     if (!WriteTexListArchives(argv[1])) {

@@ -435,7 +435,7 @@ constexpr DialogItem k0[] = {{-155, 0, 3}, {0, 0, 0}, {155, 0, 8}};
 constexpr DialogItem k1[] = {{-84, 9, 3}, {84, 9, 0}};
 constexpr DialogItem k2[] = {{0, -100, 1}, {0, -60, 5}, {0, -20, 2}, {0, 20, 8}, {0, 60, 4}, {0, 100, 9}};
 constexpr DialogItem k3[] = {{0, -60, 1}, {0, -20, 5}, {0, 20, 2}, {0, 60, 9}};
-constexpr DialogItem k4[] = {{0, -60, 0}, {0, 0, 3}, {0, 60, 7}};
+constexpr DialogItem k4[] = {{0, -60, 0}, {0, -20, 3}, {0, 20, 7}, {0, 60, 6}};
 constexpr DialogItem k5[] = {{90, 0, 3}, {212, 0, 0}};
 constexpr DialogItem k7[] = {{-155, 0, 2}, {0, 0, 5}, {155, 0, 0}};
 constexpr DialogItem k8[] = {{-198, 0, 2}, {-66, 0, 5}, {66, 0, 1}, {198, 0, 0}};
@@ -494,7 +494,7 @@ constinit const DialogDesc MenuDialogTable[kMenuDialogCount] = {
     Row(kDialogPlainRow, ShowFileDialogHelpText, kAvaDlg, k1, Count(k1), 244, 143, 136, 1, 336),
     List(DrawDialogBackdrop, kAvaTitle, k2, Count(k2), 280, 6),
     List(DrawDialogBackdrop, kAvaTitle, k3, Count(k3), 170, 4),
-    List(DrawDialogBackdropTall, kAvaTitle, k4, Count(k4), 190, 3),
+    List(DrawDialogBackdropTall, kAvaTitle, k4, Count(k4), 190, 4),
     Row(kDialogPlainRow, TrialConfirmDialogDraw, kAvaDlg, k5, Count(k5), 319, 182, 88, 1),
     Row(kDialogPlainRow, TrialConfirmDialogDraw, kAvaDlg, k5, Count(k5), 319, 182, 88, 1),
     Row(kDialogPlainRow, nullptr, kAvaDlg, k7, Count(k7), 319, 182, 80, 2),

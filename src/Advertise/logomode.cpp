@@ -231,7 +231,7 @@ void MenuPrepare() {
     HudVisibility = 0;
     GetFrameEndState().presentHold = 0;
     ClearStoryMode();
-    GetLoadedSaveImage() = GetSaveData();
+    GetMenuSecondSaveImage() = GetSaveData();
     UnpackSaveData();
     SetFadeColor(0);
     SetLevelAct(0, 0);

@@ -67,7 +67,7 @@ enum : int32_t {
 
 enum : uint32_t { kTopPlay = 0, kTopHelp = 1, kTopQuit = 2, kTopCancel = 3 };
 enum : uint32_t { kMainStory = 0, kMainTrial = 1, kMainMission = 2, kMainTop = 3, kMainCancel = 4 };
-enum : uint32_t { kTrialStages = 0, kTrialSubGames = 1, kTrialEmblems = 2 };
+enum : uint32_t { kTrialStages = 0, kTrialSubGames = 1, kTrialEmblems = 2, kTrialCollection = 3 };
 enum : uint32_t { kQuitYes = 0, kQuitNo = 1 };
 
 // Sub-states of the placeholder.
@@ -386,6 +386,9 @@ void TrialSubmenuAnswer(MenuScreenRecord& r, uint32_t answer) {
         break;
     case kTrialEmblems:
         MenuRequestScreen(r.argument3);
+        break;
+    case kTrialCollection:
+        MenuRequestScreen(kMenuScreenCollection);
         break;
     default:
         r.logicState = kMenuReopen;

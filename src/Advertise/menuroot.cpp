@@ -102,6 +102,8 @@ Task* g_starter = nullptr;
 Task* g_musicDelay = nullptr;
 Task* g_voiceDelay = nullptr;
 MenuRootRecord* g_record = nullptr;
+// The menus' snapshot of the live record, taken on every return to the menus and by the reverts.
+SaveData g_menuSnapshot = {};
 int32_t g_texturesReady = 0;
 bool g_baseTexturesLoaded = false;
 
@@ -541,4 +543,29 @@ void SetMenuTexturesReady(int32_t ready) {
 
 int32_t MenuTexturesReady() {
     return g_texturesReady;
+}
+
+int32_t MenuLogicFramesDue() {
+    return GetFrameStep();
+}
+
+void MenuSetDialogDrawOrder() {
+    DialogCallbackFirst = 1;
+}
+
+void SetMenuLanguages(int32_t text, int32_t voice) {
+    GetScreenSettings().language = text;
+    SetVoiceLanguage(voice);
+}
+
+int32_t MenuTextLanguage() {
+    return GetScreenSettings().language;
+}
+
+SaveData& GetLoadedSaveImage() {
+    return GetSaveData();
+}
+
+SaveData& GetMenuSecondSaveImage() {
+    return g_menuSnapshot;
 }

@@ -18,6 +18,7 @@ enum : int32_t {
     kMenuScreenGameBug = 8,
     kMenuScreenSubGameTrial = 9,
     kMenuScreenEmblemView = 10,
+    kMenuScreenCollection = 13, // the screen that starts the collection's title list
     kMenuScreenTopMenu = 14,
     kMenuScreenHelpOptions = 19,
 };

@@ -36,30 +36,6 @@ uint8_t CurrentOptionByte = 0;
 uint8_t ContinueCharacter = 0;
 void OpenMessageChoice(int32_t) {}
 
-// The menus' screen services until the menu root and the dialog window exist: no dialog opens and no
-// choice is made; the save images are the live record's copies.
-#include "Advertise/menuscreen.h"
-
-namespace {
-SaveData PendingLoadedImage = {};
-SaveData PendingSecondImage = {};
-} // namespace
-
-int32_t MenuLogicFramesDue() {
-    return 1;
-}
-void MenuSetDialogDrawOrder() {}
-void SetMenuLanguages(int32_t, int32_t) {}
-int32_t MenuTextLanguage() {
-    return 1;
-}
-SaveData& GetLoadedSaveImage() {
-    return PendingLoadedImage;
-}
-SaveData& GetMenuSecondSaveImage() {
-    return PendingSecondImage;
-}
-
 #include "Advertise/mission.h"
 
 // No mission switch until it is built.

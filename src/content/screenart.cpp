@@ -39,10 +39,10 @@ Archive TitleBack() {
 // The main menu's words by sprite: 0 action stages, 1 story, 2 mission, 3 sub-games, 5 trial, 7 emblems,
 // 9 back (the others unused).
 Archive ModeWords(const std::string& name, bool japanese) {
-    static const char* const kEnglish[10] = {"ACTION STAGES", "STORY", "MISSION", "SUB-GAMES", "",
-                                             "TRIAL",         "",      "EMBLEMS", "",          "BACK"};
-    static const char* const kJapanese[10] = {"AKUSHON",  "SUTORII", "MISSHON",  "MINI GEEMU", "",
-                                              "TORAIARU", "",        "EMBUREMU", "",           "MODORU"};
+    static const char* const kEnglish[10] = {"ACTION STAGES", "STORY",      "MISSION", "SUB-GAMES", "",
+                                             "TRIAL",         "COLLECTION", "EMBLEMS", "",          "BACK"};
+    static const char* const kJapanese[10] = {"AKUSHON",  "SUTORII",    "MISSHON",  "MINI GEEMU", "",
+                                              "TORAIARU", "KOREKUSHON", "EMBUREMU", "",           "MODORU"};
     Archive a{name, {}};
     for (uint32_t i = 0; i < 10; ++i)
         a.pictures.push_back(Word(japanese ? kJapanese[i] : kEnglish[i], 256, 32));

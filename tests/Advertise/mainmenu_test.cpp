@@ -10,6 +10,7 @@
 #include "Advertise/menuscreen.h"
 #include "Advertise/menushape.h"
 #include "Advertise/savedata.h"
+#include "collection/helpoptions.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "mainloop.h"
@@ -225,6 +226,29 @@ TEST_F(MainMenuTest, TheTrialSubmenuSetsTheTrialKindAndCancelReopensTheModes) {
     ResetStoryProgress();
 }
 
+TEST_F(MainMenuTest, TheTrialSubmenusFourthItemLeadsToTheCollection) {
+    ResetStoryProgress();
+    OpenTorvoTrials();
+    Enter(6);
+    const MenuScreenRecord* menu = GetMainMenuRecord();
+    ASSERT_NE(menu, nullptr);
+    Frame(kDown);
+    Frame(kDecide);
+    FramesUntilAnswered();
+    Frame();
+    ASSERT_EQ(GetDialogRecord()->desc, &MenuDialogTable[4]);
+    for (int i = 0; i < 30 && GetDialogRecord()->state != kDialogActive; ++i)
+        Frame();
+    for (int i = 0; i < 3; ++i)
+        Frame(kDown);
+    Frame(kDecide);
+    FramesUntilAnswered();
+    Frame();
+    EXPECT_EQ(GetMenuRoot()->requestedScreen, 13);
+    EXPECT_EQ(menu->logicState, 6);
+    ResetStoryProgress();
+}
+
 // The menus with music files: the title track (which loops) and a short track that plays once, which
 // the tests put on to let the menu music end.
 class MenuIdleTest : public MainMenuTest {
@@ -310,6 +334,21 @@ TEST_F(MenuIdleTest, TheTrialSubmenuTimesOutWithoutTheRevert) {
     EXPECT_EQ(GetSaveData().character, 5) << "no revert from the trial submenu";
     EXPECT_EQ(RunToResult(), 107);
     ResetStoryProgress();
+}
+
+TEST_F(MenuIdleTest, TheHelpScreenWaitsForTheMusicThenRevertsAndLeavesForTheAttractDemo) {
+    Enter(19);
+    const MenuScreenRecord* help = GetHelpOptionsRecord();
+    ASSERT_NE(help, nullptr);
+    GetSaveData().character = 5;
+    PlayTheTrackOut();
+    EXPECT_EQ(FramesWhileIn(help, 1), 479) << "480 idle frames counted after the track ended";
+    EXPECT_EQ(GetSaveData().character, 0) << "the timeout reverts the live record";
+    const int closing = frames;
+    for (int i = 0; i < 100 && GetMenuRoot()->requestedScreen != 0; ++i)
+        AudioFrame();
+    EXPECT_GE(frames - closing, 21) << "the dialog closes, then 20 frames";
+    EXPECT_EQ(RunToResult(), 107);
 }
 
 TEST_F(MainMenuTest, ThePlaceholderWaitsTenFramesAfterDecideAndLeavesWithTheStoryChoice) {

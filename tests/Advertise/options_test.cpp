@@ -12,6 +12,7 @@
 #include "l_edit.h"
 #include "mainloop.h"
 #include "menuframes.h"
+#include "music.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ class OptionsTest : public ::testing::Test {
     void TearDown() override {
         FreeMenuRoot();
         MenuStopMusic();
+        SetMenuLanguages(1, 1);
         GetMainLoopBlock().saveState = 0;
         GetMainLoopBlock().saveRequest = 0;
     }
@@ -129,6 +131,7 @@ TEST_F(OptionsTest, TheCurrentTextLanguageReloadsNothingAndAnotherFadesOutAndIn)
     EXPECT_EQ(GetOptionsView().subState, OptionsGrid);
     EXPECT_EQ(GetSavedVoiceLanguage(), 0);
     EXPECT_EQ(GetSavedTextLanguage(), 1);
+    EXPECT_EQ(GetVoiceLanguage(), 0) << "the voices follow at once";
 
     Frame(kDecide);
     AnswerDialog(0); // English voices
@@ -138,6 +141,8 @@ TEST_F(OptionsTest, TheCurrentTextLanguageReloadsNothingAndAnotherFadesOutAndIn)
     for (int i = 0; i < 100 && GetOptionsView().subState == OptionsTextDialog; ++i)
         Frame();
     EXPECT_EQ(GetSavedTextLanguage(), 2);
+    EXPECT_EQ(MenuTextLanguage(), 2) << "the menus now speak French";
+    EXPECT_EQ(GetVoiceLanguage(), GetSavedVoiceLanguage());
     ASSERT_EQ(GetOptionsView().subState, OptionsReloadOut);
     EXPECT_EQ(MenuTexturesReady(), 0);
     int32_t out = 0, in = 0;

@@ -4,8 +4,13 @@
 
 #include "Advertise/hints.h"
 #include "content/testlevel.h"
+#include "pngread.h"
+#include "render/Renderer.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -62,6 +67,41 @@ TEST(MessageBoard, StartPausesOnlyOnceThePagesAreOver) {
     for (int32_t f = after; f < after + 20; ++f)
         paused = paused || trace[static_cast<size_t>(f)].state == kPauseState;
     EXPECT_TRUE(paused) << "START pauses once the pages are over";
+}
+
+TEST(MessageBoard, TheSecondPageShowsItsTextInTheBand) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "message";
+    fs::create_directories(folder);
+    const std::string shot = (folder / "page2.png").string();
+    fs::remove(shot);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
+        Stage stage(StageSetup{.level = kTestLevel,
+                               .act = kMessageAct,
+                               .device = stageharness::Device::OffscreenGL,
+                               .screenshot = shot});
+        if (!stage.Ready()) return false;
+        if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
+        for (int32_t frame = 0; frame < kFrameLimit && !IsMessageRunning(); ++frame)
+            stage.Step(1);
+        if (!IsMessageRunning()) return false;
+        // Past the first page (its 60 frames, fades and wait): the second page shows.
+        stage.Step(110);
+        if (!IsMessageRunning()) return false;
+        WriteScreenshotIfRequested();
+        return true;
+    }));
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // The band of the message window: y 380 to 440 of the 480-line screen, with white letters in it.
+    int letters = 0;
+    for (uint32_t y = h * 380 / 480; y < h * 440 / 480; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            letters += (p >> 16 & 0xFF) > 230 && (p >> 8 & 0xFF) > 230 && (p & 0xFF) > 230;
+        }
+    EXPECT_GT(letters, int(w / 4)) << "text in the band";
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The front door, played headless through the pad script as a player would: press start, the file
 // select writing a new save, an existing save opened through the top menu into a trial course, and the
 // quit question. Each run is the whole program in a private documents folder.
+#include "Advertise/savedata.h"
+#include "pngread.h"
 #include "programrun.h"
 #include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +26,7 @@ constexpr const char* kStart = "8";
 constexpr const char* kDecide = "4";
 constexpr const char* kDown = "20";
 constexpr const char* kLeft = "40";
+constexpr const char* kCancel = "2";
 
 // The menus come up after the logo (194 frames) and the opening; press start waits for its screen.
 constexpr int kUntilPressStart = 230;
@@ -67,11 +72,38 @@ TEST_F(FrontDoor, PressStartAndCreateWriteTheFirstSaveFileWhichTheNextStartKeeps
     const fs::path save = SaveFolder() / "Brakmoor01.wuq";
     ASSERT_TRUE(fs::exists(save)) << Read("out.txt");
     const std::vector<char> written = Bytes(save);
-    EXPECT_EQ(written.size(), 1408u);
+    ASSERT_EQ(written.size(), 1408u);
+    uint8_t image[kSaveDataSize];
+    std::copy(written.begin(), written.end(), image);
+    EXPECT_TRUE(SaveBytesCheckOut(image)) << "the check word is good";
 
     // A second start that stops at the file select leaves the save as it was.
-    ASSERT_EQ(RunScript(Script({{kUntilPressStart, kStart}}, 100), 400), 0) << Read("err.txt");
+    const std::string shot = dir_ + "/filesel.png";
+    Write("pads.txt", Script({{kUntilPressStart, kStart}}, 100));
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
+                      "/pads.txt'",
+                  kUntilPressStart + 101),
+              0)
+        << Read("err.txt");
     EXPECT_EQ(Bytes(save), written);
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // "Create New File" in the top row (the file row below it is read too, so both show text): white
+    // letters at (80, 160) of the 640 x 480 screen, with the row's blue between them.
+    const float sx = static_cast<float>(h) * 4 / 3 / 640, sy = static_cast<float>(h) / 480;
+    const uint32_t left = (w - static_cast<uint32_t>(640 * sx)) / 2;
+    int white = 0, blue = 0;
+    for (uint32_t y = static_cast<uint32_t>(160 * sy); y < static_cast<uint32_t>(176 * sy); ++y)
+        for (uint32_t x = left + static_cast<uint32_t>(80 * sx); x < left + static_cast<uint32_t>(200 * sx);
+             ++x) {
+            const uint32_t p = px[size_t(y) * w + x];
+            const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+            white += r > 220 && g > 220 && b > 220;
+            blue += b > 150 && r < 100;
+        }
+    EXPECT_GT(white, 40) << "letters";
+    EXPECT_GT(blue, white / 2) << "the row shows between the letters";
 }
 
 TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirstCourse) {
@@ -109,6 +141,61 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
         EXPECT_FALSE(line.starts_with("ava_") || line.starts_with("kuv_") || line.starts_with("m_chnam"))
             << line;
     }
+}
+
+TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesBack) {
+    fs::create_directories(SaveFolder());
+    fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
+    // Load the file, play, the trial submenu, down to its fourth item and decide.
+    const std::vector<std::pair<int, const char*>> toTheList = {{kUntilPressStart, kStart},
+                                                                {60, kDecide},
+                                                                {60, kDecide},
+                                                                {90, kDecide},
+                                                                {90, kDown},
+                                                                {30, kDecide},
+                                                                {60, kDown},
+                                                                {10, kDown},
+                                                                {10, kDown},
+                                                                {10, kDecide}};
+    // The switch, the hook's 120 settling frames, then 200 frames of the title list.
+    constexpr int kListShown = 661 + 10 + 121 + 200;
+    const std::string shot = dir_ + "/list.png";
+    Write("pads.txt", Script(toTheList, 400));
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
+                      "/pads.txt'",
+                  kListShown),
+              0)
+        << Read("err.txt");
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (!px.empty()) {
+        // The item plates are tinted pure blue; nothing of the menus is.
+        int plate = 0;
+        for (uint32_t p : px)
+            plate += (p & 0xFF) > 200 && (p >> 8 & 0xFF) < 40 && (p >> 16 & 0xFF) < 40;
+        EXPECT_GT(plate, int(px.size() / 200)) << "row 0's plate";
+    }
+
+    // Cancel on the list: its fade and the way back to the main menu, which leads on into the first
+    // course as before.
+    std::vector<std::pair<int, const char*>> back = toTheList;
+    back.push_back({kListShown - 661 - 10, kCancel});
+    for (const auto& step : std::vector<std::pair<int, const char*>>{{300, kDown},
+                                                                     {30, kDecide},
+                                                                     {60, kDecide},
+                                                                     {120, kDecide},
+                                                                     {120, kDecide},
+                                                                     {90, kDecide},
+                                                                     {90, kDecide}})
+        back.push_back(step);
+    ASSERT_EQ(RunScript(Script(back, 100), kListShown + 1100), 0) << Read("err.txt");
+    const std::vector<std::string> lines = TraceLines();
+    size_t first = 0;
+    while (first < lines.size() && Field(lines[first], "mode") != "9")
+        ++first;
+    ASSERT_LT(first, lines.size()) << "no stage after the collection; last line: " << lines.back();
+    EXPECT_GT(first, size_t(kListShown)) << "after the title list";
+    EXPECT_EQ(Field(lines[first], "level"), "1");
 }
 
 TEST_F(FrontDoor, YesToTheQuitQuestionEndsTheProgramCleanly) {

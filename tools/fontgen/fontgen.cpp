@@ -16,6 +16,9 @@
 //                                       code 0-255 an 88-byte glyph (24 rows of 3 bytes, 1 bit a pixel)
 //   SYSTEM/ORV_fontdata1.bin            their drawing font: per code 0-255 a 24 x 24 ARGB 4444 glyph
 //                                       (codes are Latin-1; the two-byte fonts are not written)
+//   SYSTEM/XQ/AVA_TITLE_BACK2_E.dds, XQ/Credits_BG.dds, LeaderBoards/*.dds, Option/*.dds
+//                                       the collection screens' backdrop, staff-roll pictures and the
+//                                       controls pictures by device and language
 //   SYSTEM/ava_dlg.PVM, ava_dlg_e.PVM   the dialogs' item words (Japanese form romanised, English), 128 x 32
 //                                       ARGB 4444 rectangles
 // Pictures are uncompressed 32-bit DDS files; descriptions are stored through the font reader's byte
@@ -428,6 +431,35 @@ bool WriteLogoPictures(Face& face, const std::filesystem::path& out) {
     return ok;
 }
 
+// The collection screens' full-screen pictures: a plain colour with its caption.
+bool WriteCollectionPictures(Face& face, const std::filesystem::path& out) {
+    const std::filesystem::path system = out / "SYSTEM";
+    bool ok =
+        WriteDds(system / "XQ/AVA_TITLE_BACK2_E.dds",
+                 TextPicture(face, 512, 512, 0xFF203070u, 0x40FFFFFFu, {""}, 24, 12)) &&
+        WriteDds(system / "XQ/Credits_BG.dds",
+                 TextPicture(face, 512, 512, 0xFF101830u, 0xFFFFFFFFu, {""}, 24, 12)) &&
+        WriteDds(system / "LeaderBoards/Border_S.dds",
+                 TextPicture(face, 512, 64, 0xFF304890u, 0xFFFFFFFFu, {""}, 24, 12)) &&
+        WriteDds(system / "LeaderBoards/Credits_Logo.dds",
+                 TextPicture(face, 512, 256, 0x00000000u, 0xFFFFFFFFu, {"BRAKMOOR", "VALDRIN"}, 64, 28)) &&
+        WriteDds(system / "LeaderBoards/Credits_Logo_e.dds",
+                 TextPicture(face, 512, 256, 0x00000000u, 0xFFFFFFFFu, {"BRAKMOOR", "VALDRIN"}, 64, 28));
+    struct Device {
+        const char* prefix;
+        const char* caption;
+    };
+    const Device devices[3] = {{"Button_Assign_", "PAD"},
+                               {"dinput_Button_Assign_", "GAMEPAD"},
+                               {"keyboard_Button_Assign_", "KEYBOARD"}};
+    for (const Device& device : devices)
+        for (const char* ending : {"jp", "en", "fr", "es", "de", "it"})
+            ok = ok && WriteDds(system / "Option" / (std::string(device.prefix) + ending + ".dds"),
+                                TextPicture(face, 512, 512, 0xFF182850u, 0xFFFFFFFFu,
+                                            {"CONTROLS", device.caption}, 40, 24));
+    return ok;
+}
+
 // The tip screen's background.
 Image TipBackground() {
     Image image(640, 480);
@@ -639,7 +671,8 @@ int main(int argc, char** argv) {
         ok = WriteDds(out / ("SYSTEM/NowLoading/LOAD_" + std::to_string(n) + ".dds"), LoadingFrame(n - 1));
     ok = ok && WriteDds(out / "SYSTEM/NowLoading/LOAD_15.dds", Caption(face, "NOW LOADING", 256, 64, 30));
     ok = ok && WriteDds(out / "SYSTEM/NowLoading/Saving.dds", Caption(face, "SAVING", 128, 32, 20));
-    ok = ok && WriteLogoPictures(face, out) && WriteTipPictures(face, out);
+    ok = ok && WriteLogoPictures(face, out) && WriteTipPictures(face, out) &&
+         WriteCollectionPictures(face, out);
     ok = ok && WriteMessageFonts(face, out) && WriteDialogArchives(face, out);
     if (!ok) {
         std::fprintf(stderr, "fontgen: writing into %s failed\n", argv[2]);

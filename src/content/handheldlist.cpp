@@ -1,0 +1,140 @@
+#include "content/handheldlist.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/paint.h"
+
+using paint::Archive;
+using paint::Blank;
+using paint::Border;
+using paint::Fill;
+using paint::kWhite;
+using paint::Picture;
+using paint::Shade;
+using paint::Text;
+
+namespace {
+
+constexpr uint32_t kFirstIndex = 0x00A80000; // the title list's own range of global indices
+constexpr int32_t kTextures = 65;
+constexpr int32_t kTitles = 12;
+constexpr uint32_t kCursorYellow = 0xFFFFE040u;
+constexpr uint32_t kPageBlue = 0xFF1C3C8Cu;
+constexpr uint32_t kControlsCream = 0xFFF0E8D0u;
+constexpr uint32_t kInk = 0xFF202020u;
+
+const char* const kArchives[] = {"yj_texlist", "yj_texlist_us", "yj_texlist_fr", "yj_texlist_sp",
+                                 "yj_texlist_ge"};
+
+// Per title the explanation pages and the controls pages (left, right), as the list draws them.
+constexpr int32_t kExplain[kTitles][2] = {{39, 40}, {45, 46}, {54, 55}, {52, 53}, {50, 51}, {41, 42},
+                                          {5, 6},   {56, 57}, {47, 48}, {61, 62}, {43, 44}, {58, 59}};
+constexpr int32_t kControls[kTitles][2] = {{17, 18}, {23, 24}, {31, 32}, {29, 30}, {27, 28}, {19, 20},
+                                           {15, 16}, {33, 34}, {25, 26}, {37, 38}, {21, 22}, {35, 36}};
+constexpr int32_t kLabelSheets[3] = {12, 13, 64};
+
+std::string TitleName(int32_t title) {
+    return "TITLE " + std::to_string(title + 1);
+}
+
+Picture Tile(uint32_t side, uint32_t colour, uint32_t variant) {
+    Picture p = Blank(side, side);
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x)
+            p.argb[size_t(y) * side + x] =
+                ((x + 2 * y + variant * 8) / 16) % 2 == 0 ? colour : Shade(colour, 5, 6);
+    return p;
+}
+
+// The cursor frame fills 206 x 47 of the picture's 256 x 256 (the part shows 0.80 x 0.18 of it).
+Picture CursorFrame() {
+    Picture p = Blank(256, 256);
+    for (uint32_t t = 0; t < 4; ++t) {
+        Fill(p, t, t, 206 - t, t + 1, kCursorYellow);
+        Fill(p, t, 46 - t, 206 - t, 47 - t, kCursorYellow);
+        Fill(p, t, t, t + 1, 47 - t, kCursorYellow);
+        Fill(p, 205 - t, t, 206 - t, 47 - t, kCursorYellow);
+    }
+    return p;
+}
+
+// The plate shows its top quarter, tinted by the list: white with a light rim.
+Picture Plate() {
+    Picture p = Blank(256, 256);
+    Fill(p, 0, 0, 256, 64, kWhite);
+    Fill(p, 4, 4, 252, 60, Shade(kWhite, 7, 8));
+    return p;
+}
+
+// Four labels stacked in quarters.
+Picture LabelSheet(int32_t firstTitle) {
+    Picture p = Blank(256, 256);
+    for (int32_t q = 0; q < 4; ++q)
+        Text(p, TitleName(firstTitle + q), 30.0f, 128.0f, 32.0f + 64.0f * static_cast<float>(q));
+    return p;
+}
+
+// A sheet of two halves (top and bottom), each with its line.
+Picture HalfSheet(uint32_t width, uint32_t height, const std::string& top, const std::string& bottom,
+                  uint32_t ground) {
+    Picture p = Blank(width, height);
+    if ((ground >> 24) != 0) Fill(p, 0, 0, width, height, ground);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    Text(p, top, h / 6.0f, w / 2.0f, h / 4.0f);
+    Text(p, bottom, h / 6.0f, w / 2.0f, h * 3.0f / 4.0f);
+    return p;
+}
+
+Picture Page(uint32_t ground, const std::string& heading, const std::string& line, uint32_t ink) {
+    // Drawn at 256 x 256; half the texels are enough for these words.
+    Picture p = Blank(128, 128, ground);
+    Border(p, 2, Shade(ground, 3, 4));
+    Text(p, heading, 14.0f, 64.0f, 48.0f, ink);
+    Text(p, line, 10.0f, 64.0f, 76.0f, ink);
+    return p;
+}
+
+// A quarter disc filling the corner at the picture's bottom right (the panel mirrors it).
+Picture Corner() {
+    Picture p = Blank(8, 8);
+    for (uint32_t y = 0; y < 8; ++y)
+        for (uint32_t x = 0; x < 8; ++x)
+            if ((7 - x) * (7 - x) + (7 - y) * (7 - y) <= 64) p.argb[size_t(y) * 8 + x] = kWhite;
+    return p;
+}
+
+Archive TitleList(const std::string& name) {
+    std::vector<Picture> pictures(kTextures, Blank(8, 8));
+    pictures[0] = CursorFrame();
+    for (uint32_t i = 0; i < 4; ++i) {
+        pictures[1 + i] = Tile(64, 0xFF283C78u, i);
+        pictures[7 + i] = Tile(64, 0xFF1E2E60u, i);
+    }
+    pictures[11] = Plate();
+    for (int32_t s = 0; s < 3; ++s)
+        pictures[static_cast<size_t>(kLabelSheets[s])] = LabelSheet(4 * s);
+    pictures[14] = HalfSheet(128, 128, "DECIDE: PLAY", "CANCEL: BACK", 0);
+    for (int32_t t = 0; t < kTitles; ++t) {
+        for (int32_t side = 0; side < 2; ++side) {
+            pictures[static_cast<size_t>(kExplain[t][side])] =
+                Page(kPageBlue, TitleName(t), side == 0 ? "HOW IT PLAYS" : "WHAT TO DO", kWhite);
+            pictures[static_cast<size_t>(kControls[t][side])] =
+                Page(kControlsCream, TitleName(t), side == 0 ? "MOVE: STICK" : "ACTION: BUTTONS", kInk);
+        }
+    }
+    pictures[49] = HalfSheet(256, 256, "UP / DOWN: CHOOSE", "DECIDE: CONTROLS", 0);
+    pictures[60] = HalfSheet(256, 256, "HANDHELD", "COLLECTION", 0);
+    pictures[63] = Corner();
+    return Archive{name, pictures, false};
+}
+
+} // namespace
+
+bool WriteHandheldListArchives(const std::string& folder) {
+    std::vector<Archive> archives;
+    for (const char* name : kArchives)
+        archives.push_back(TitleList(name));
+    return paint::WriteArchives(folder, archives, kFirstIndex);
+}
