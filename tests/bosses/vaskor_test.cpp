@@ -59,11 +59,14 @@ class VaskorBattle : public ::testing::Test {
         ASSERT_NE(work_, nullptr);
     }
 
+    // The battle's timings are counted in logic frames: every pass runs exactly one.
+    void Step(int32_t frames) { bossharness::StepAtLogicSteps(*stage_, frames, 1); }
+
     bool StepUntil(const std::function<bool()>& done, int32_t limit, bool unhurt = false) {
         for (int32_t i = 0; i < limit; ++i) {
             if (done()) return true;
             if (unhurt) KeepPlayerUnhurt();
-            stage_->Step(1);
+            Step(1);
         }
         return done();
     }
@@ -130,7 +133,7 @@ TEST_F(VaskorBattle, AVolleyLaunchesSixMissilesFromAlternateSidesWithGrowingHomi
             sides.push_back(local.x);
         }
         KeepPlayerUnhurt();
-        stage_->Step(1);
+        Step(1);
     }
     ASSERT_EQ(seen.size(), 6u);
     for (int32_t i = 0; i < 6; ++i) {
@@ -150,14 +153,14 @@ TEST_F(VaskorBattle, AHitWhileBlinkingBouncesThePlayerAndCostsNothing) {
     PastIntro();
     VaskorHintBlock.notWanted = 0;
     Hit(kFlightShape);
-    stage_->Step(1);
+    Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 2.0f) << stage_->Last().text;
     EXPECT_EQ(work_->volleysPerSet, 2);
     EXPECT_GT(work_->invulnerable, 50);
     EXPECT_EQ(VaskorHintBlock.notWanted, 1) << "a contact blocks the hint";
     for (int32_t i = 0; i < 20; ++i) {
         Hit(kFlightShape);
-        stage_->Step(1);
+        Step(1);
         EXPECT_EQ(stage_->Last().bossGauge, 2.0f) << stage_->Last().text;
         // Pushed back and up: (-2, 2, 0) in the player's own frame, then one step of his physics.
         const float* v = stage_->Last().speed;
@@ -168,7 +171,7 @@ TEST_F(VaskorBattle, AHitWhileBlinkingBouncesThePlayerAndCostsNothing) {
     // Once the blink is over a hit counts again: one more volley per set.
     ASSERT_TRUE(StepUntil([this] { return work_->invulnerable == 0; }, 100, true));
     Hit(kFlightShape);
-    stage_->Step(1);
+    Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 1.0f);
     EXPECT_EQ(work_->volleysPerSet, 3);
 }
@@ -183,10 +186,10 @@ TEST_F(VaskorBattle, AHitOnTheCrashedCraftShortensItsStayAndItLiftsOff) {
     PastIntro();
     ASSERT_TRUE(StepUntil([this] { return work_->flightState == VaskorStuck; }, 4000, true))
         << stage_->Last().text;
-    stage_->Step(20);
+    Step(20);
     EXPECT_EQ(work_->flightState, VaskorStuck);
     Hit(kCrashedShape);
-    stage_->Step(1);
+    Step(1);
     EXPECT_EQ(work_->frameTimer, 165);
     EXPECT_EQ(stage_->Last().bossGauge, 2.0f) << stage_->Last().text;
     ASSERT_TRUE(StepUntil([this] { return work_->flightState != VaskorStuck; }, 20, true));
@@ -200,7 +203,7 @@ TEST_F(VaskorBattle, TheThirdHitLetsTheCraftFlyOnThenItFallsAndTheStageClears) {
     for (int32_t hit = 0; hit < 3; ++hit) {
         ASSERT_TRUE(StepUntil([this] { return work_->invulnerable == 0; }, 200, true));
         Hit(kFlightShape);
-        stage_->Step(1);
+        Step(1);
     }
     EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
     EXPECT_EQ(Mode(), VaskorModeDefeated) << stage_->Last().text;
@@ -226,9 +229,9 @@ TEST_F(VaskorBattle, TheHintComesOnlyOnARetryWithoutAnyContact) {
         work_->hintShown = 0;
         work_->fightFrames = 5397;
         KeepPlayerUnhurt();
-        stage_->Step(1);
+        Step(1);
         EXPECT_EQ(work_->hintShown, 0) << "not before frame 5400";
-        stage_->Step(2);
+        Step(2);
         EXPECT_EQ(work_->hintShown != 0, c.hint) << c.retries << " " << c.notWanted;
         if (c.hint) {
             EXPECT_EQ(VaskorHintBlock.speaking, 1);
@@ -242,7 +245,7 @@ TEST_F(VaskorBattle, AFallIntoTheSeaMakesOneDeathCall) {
     PastIntro();
     for (int32_t i = 0; i < 10; ++i) {
         ASSERT_TRUE(bossharness::PlacePlayer1({832.0f, 60.0f, 1150.0f}));
-        stage_->Step(1);
+        Step(1);
     }
     EXPECT_EQ(CountTasksWithExec(StageEndCountdownExec), 1);
     EXPECT_EQ(work_->playerKilled, 1);
