@@ -25,15 +25,15 @@ Task* Find(TaskFunc exec) {
 TEST(CityPropsPlay, TheClockShowsTenForItsFirstHourOfFramesThenTurnsOn) {
     Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(200);
+    stage.StepLogicFrames(200);
     Task* clock = Find(QMClockExec);
     ASSERT_NE(clock, nullptr);
     TaskWork* w = clock->work;
     EXPECT_EQ(w->subMode, kClockStartHour);
     EXPECT_EQ(w->id, 0);
-    stage.Step(kClockMinuteFrames - 1 - w->userWord);
+    stage.StepLogicFrames(kClockMinuteFrames - 1 - w->userWord);
     EXPECT_EQ(w->id, 0) << "10:00 for 3600 frames";
-    stage.Step(1);
+    stage.StepLogicFrames(1);
     EXPECT_EQ(w->id, 1);
     struct Case {
         uint8_t hour, minute, nextHour, nextMinute;
@@ -42,7 +42,7 @@ TEST(CityPropsPlay, TheClockShowsTenForItsFirstHourOfFramesThenTurnsOn) {
         w->subMode = c.hour;
         w->id = c.minute;
         w->userWord = kClockMinuteFrames - 1;
-        stage.Step(1);
+        stage.StepLogicFrames(1);
         EXPECT_EQ(w->subMode, c.nextHour);
         EXPECT_EQ(w->id, c.nextMinute);
     }
@@ -52,14 +52,14 @@ TEST(CityPropsPlay, AreaFivesSignsStepTheirTexturesAndElsewhereNeverDraw) {
     {
         Stage stage(StageSetup{.level = 26, .act = 5, .character = 0});
         ASSERT_TRUE(stage.Ready());
-        stage.Step(200);
+        stage.StepLogicFrames(200);
         EXPECT_EQ(CountTasksWithExec(QMSignExec), 2);
         Task* sign = Find(QMSignExec);
         ASSERT_NE(sign, nullptr);
         const uint8_t first = sign->work->value == 0 ? 4 : 7;
         std::vector<int> seen;
         for (int i = 0; i < 12; ++i) {
-            stage.Step(1);
+            stage.StepLogicFrames(1);
             if (seen.empty() || seen.back() != sign->work->userByte) seen.push_back(sign->work->userByte);
         }
         ASSERT_GE(seen.size(), 4u);
@@ -68,11 +68,11 @@ TEST(CityPropsPlay, AreaFivesSignsStepTheirTexturesAndElsewhereNeverDraw) {
     }
     Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(200);
+    stage.StepLogicFrames(200);
     Task* sign = CreateTask(TaskFlagTaskWork, 3, QMKartSignLoad);
     ASSERT_NE(sign, nullptr);
     sign->work->position = PlayerTaskWorks[0]->position;
-    stage.Step(10);
+    stage.StepLogicFrames(10);
     EXPECT_EQ(sign->exec, QMKartSignLoad);
     EXPECT_EQ(sign->display, nullptr);
     FreeTask(sign);

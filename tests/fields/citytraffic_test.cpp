@@ -54,21 +54,21 @@ TEST(CityTraffic, WhoSeesTheTraffic) {
 TEST(CityTrafficPlay, CharacterZeroSeesNoCarsUntilTheStoryLetsThem) {
     Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(200);
+    stage.StepLogicFrames(200);
     EXPECT_EQ(QMTrafficTask(), nullptr);
 }
 
 TEST(CityTrafficPlay, ACarStopsForAPlayerInTheRoadStandsFiftyFramesAndDrivesOn) {
     Stage stage(StageSetup{.level = 26, .act = 0, .character = kSeesTrafficAlways});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(200);
+    stage.StepLogicFrames(200);
     ASSERT_NE(QMTrafficTask(), nullptr);
     ASSERT_EQ(Cars().size(), 4u);
     EXPECT_EQ(QMTrafficTask()->work->subMode, 0) << "area 0 has no light";
     EXPECT_TRUE(SoundQueued(kTrafficSound));
     Task* car = nullptr;
     for (int i = 0; i < 600 && car == nullptr; ++i) {
-        stage.Step(1);
+        stage.StepLogicFrames(1);
         for (Task* c : Cars())
             if (c->work->scale.y > 1.3f && PlayerTaskWorks[0] != nullptr) car = c;
     }
@@ -78,12 +78,12 @@ TEST(CityTrafficPlay, ACarStopsForAPlayerInTheRoadStandsFiftyFramesAndDrivesOn) 
     ahead.distance = car->work->scale.x + 26.0f;
     ASSERT_EQ(GetPathPointAtDistance(GetCityTrafficPath(0), &ahead), 1);
     PlayerTaskWorks[0]->position = ahead.position;
-    stage.Step(1);
+    stage.StepLogicFrames(1);
     EXPECT_NE(car->work->mode & kCarBraking, 0) << "an emergency stop";
     EXPECT_TRUE(SoundQueued(kCarScreechSound));
     int frames = 0;
     while (frames < 60 && car->work->scale.y > 0.0f) {
-        stage.Step(1);
+        stage.StepLogicFrames(1);
         ++frames;
     }
     ASSERT_EQ(car->work->scale.y, 0.0f);
@@ -91,23 +91,23 @@ TEST(CityTrafficPlay, ACarStopsForAPlayerInTheRoadStandsFiftyFramesAndDrivesOn) 
     PlayerTaskWorks[0]->position = {ahead.position.x + 200.0f, ahead.position.y, ahead.position.z + 200.0f};
     int standing = 0;
     while (standing < 80 && (car->work->mode & kCarBraking) != 0) {
-        stage.Step(1);
+        stage.StepLogicFrames(1);
         ++standing;
     }
     EXPECT_GE(standing, kCarStandFrames - 1);
     EXPECT_LE(standing, kCarStandFrames + 1);
-    stage.Step(30);
+    stage.StepLogicFrames(30);
     EXPECT_GT(car->work->scale.y, 0.0f) << "it drives on";
 
     // The traffic switch: cleared, the cars stand and the traffic sound stops; set, they drive on.
     ClearEventFlag(kTrafficSwitchFlag);
-    stage.Step(1);
+    stage.StepLogicFrames(1);
     const float d = car->work->scale.x;
-    stage.Step(20);
+    stage.StepLogicFrames(20);
     EXPECT_EQ(car->work->scale.x, d);
     EXPECT_FALSE(SoundQueued(kTrafficSound));
     SetEventFlag(kTrafficSwitchFlag);
-    stage.Step(5);
+    stage.StepLogicFrames(5);
     EXPECT_NE(car->work->scale.x, d);
 }
 
@@ -115,13 +115,13 @@ TEST(CityTrafficPlay, AreaThreesLightRunsItsFourStatesFromAllRed) {
     Stage stage(StageSetup{.level = 26, .act = 3, .character = kSeesTrafficAlways});
     ASSERT_TRUE(stage.Ready());
     for (int i = 0; i < 300 && (QMTrafficTask() == nullptr || QMTrafficTask()->exec != QMTrafficExec); ++i)
-        stage.Step(1);
+        stage.StepLogicFrames(1);
     ASSERT_NE(QMTrafficTask(), nullptr);
     ASSERT_EQ(Cars().size(), 6u);
     std::vector<int32_t> states{QMTrafficLight().state};
     std::vector<int32_t> lengths{0};
     for (int i = 0; i < 4000; ++i) {
-        stage.Step(1);
+        stage.StepLogicFrames(1);
         if (QMTrafficLight().state != states.back()) {
             states.push_back(QMTrafficLight().state);
             lengths.push_back(0);

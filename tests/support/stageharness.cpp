@@ -262,6 +262,13 @@ void Stage::Step(int32_t frames) {
     ReadTrace();
 }
 
+void Stage::StepLogicFrames(int32_t frames) {
+    for (int32_t n = 0; n < frames; ++n) {
+        GetFrameEndState().logicFramesDue = 0;
+        Step(1);
+    }
+}
+
 void Stage::ReadTrace() {
     std::ifstream in(tracePath_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(traceRead_));

@@ -102,6 +102,10 @@ class Stage {
     // Runs `frames` main-loop frames (window messages between them are dispatched as the loop does).
     void Step(int32_t frames);
 
+    // Runs `frames` main-loop frames of exactly one logic frame each: the logic rate's extra step (one
+    // about every two seconds of paced frames) is left out, for checks counted in logic frames.
+    void StepLogicFrames(int32_t frames);
+
     // The trace of every frame stepped so far, frame 1 first; Last() the latest (a zero frame before
     // the first Step).
     const std::vector<TraceFrame>& Trace() const { return trace_; }
