@@ -66,15 +66,10 @@ void FrameEndFramesDue() {
         return;
     }
     const uint32_t now = static_cast<uint32_t>(TimerGetCount());
-    if (host::PadScriptInstalled()) {
-        // A scripted run steps one logic frame per pass whatever the machine's speed, so the same script
-        // plays the same game on every machine and in every build.
-        g_frameEnd.previousCount = now;
-        g_frameEnd.accumulator = 0.0f;
-        g_frameEnd.logicFramesDue = 0;
-        return;
-    }
-    const uint32_t elapsed = now - g_frameEnd.previousCount;
+    // A scripted run counts every pass as one paced frame, as on a machine that always keeps up, so the
+    // same script plays the same game on every machine and in every build.
+    const uint32_t elapsed =
+        host::PadScriptInstalled() ? FrameIntervalMicroseconds() : now - g_frameEnd.previousCount;
     g_frameEnd.previousCount = now;
     g_frameEnd.accumulator += static_cast<float>(elapsed) * kLogicRate / 1000000.0f - 1.0f;
     if (g_frameEnd.accumulator < 0.0f) g_frameEnd.accumulator = 0.0f;

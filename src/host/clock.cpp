@@ -99,6 +99,11 @@ void SetFramePacingRate(int32_t refreshesPerSecond) {
     SetFrameTickInterval(g_pacing.interval);
 }
 
+uint32_t FrameIntervalMicroseconds() {
+    return static_cast<uint32_t>(MulDiv(static_cast<uint64_t>(static_cast<int64_t>(g_pacing.interval)),
+                                        1000000u, static_cast<uint64_t>(g_pacing.rate)));
+}
+
 int32_t FramePace() {
     if (g_pacing.frequency == 0) {
         g_pacing.frequency = host::CounterFrequency();

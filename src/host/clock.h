@@ -38,6 +38,9 @@ void SetFrameTickInterval(int32_t n);
 // interval set is kept, so the frame ticks follow at once. The display-frequency setting calls it.
 void SetFramePacingRate(int32_t refreshesPerSecond);
 
+// The paced frame's length in microseconds: interval x 1,000,000 / refresh rate.
+uint32_t FrameIntervalMicroseconds();
+
 // Waits until counter - last >= frame ticks, then last := a fresh reading. A frame that already took
 // too long returns at once; there is no catching up. Returns 0.
 int32_t FramePace();

@@ -63,9 +63,8 @@ TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
 }
 
 TEST_F(RastovinPlay, Entry12RunsForwardToTheReleaseBoxAndClears) {
-    // The run waits until the stage has surely loaded (the title card keeps to real time, so the load takes
-    // a different number of frames in every build), so that its jumps meet the box at the same place in
-    // every run: the button is reached only near the top of a jump.
+    // The run waits until the stage has loaded and the title card has gone, so that its jumps meet the box
+    // where they should: the button is reached only near the top of a jump.
     std::string play = "500 0\n";
     for (int i = 0; i < 40; ++i)
         play += "40 0 0 -128\n20 4 0 -128\n";

@@ -68,8 +68,8 @@ TEST(CollisionStage, TheBlockPushesTheBallOutAndNamesIt) {
     stageharness::Stage stage(
         stageharness::StageSetup{.level = kTestLevel, .act = 0, .character = 0, .pads = ""});
     ASSERT_TRUE(stage.Ready());
-    // The step that spawns the two runs their load routines, the ball's first physics frame and the
-    // block's registration, and then the pass.
+    // The step that spawns the two runs their load routines; the next one the ball's first physics frame,
+    // the block's registration, and then the pass.
     Task* block = nullptr;
     Task* ball = nullptr;
     for (int i = 0; i < 300 && !(HasRecord(block) && HasRecord(ball)); ++i) {
@@ -79,6 +79,7 @@ TEST(CollisionStage, TheBlockPushesTheBallOutAndNamesIt) {
     }
     ASSERT_TRUE(HasRecord(block));
     ASSERT_TRUE(HasRecord(ball));
+    stage.Step(1);
     EXPECT_EQ(GetCollisionKind(block->work), 4);
     EXPECT_EQ(GetCollisionKind(ball->work), 5);
     EXPECT_EQ(block->work->collision->shapes[0].push, 0x77);
