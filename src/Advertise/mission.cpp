@@ -953,6 +953,10 @@ int32_t GetMissionTargetCount(int32_t mission) {
     return mission >= 0 && mission < kMissionCount ? TargetCountOf(mission + 1) : 0;
 }
 
+int32_t IsMissionSwitchOn(int32_t n) {
+    return n >= 1 ? GetSwitchState(n) : 0;
+}
+
 int32_t GetMissionFlagBit(int32_t index) {
     if (index < 0 || index >= kMissionCount) return -1;
     return g_mission.progress[index] & kMissionRunning;

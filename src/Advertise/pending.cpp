@@ -60,13 +60,6 @@ SaveData& GetMenuSecondSaveImage() {
     return PendingSecondImage;
 }
 
-#include "Advertise/mission.h"
-
-// No mission switch until it is built.
-int32_t IsMissionSwitchOn(int32_t) {
-    return 0;
-}
-
 // The menu screens of the root's screen table until each is built: no screen is made.
 #include "Advertise/menuroot.h"
 
