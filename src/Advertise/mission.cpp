@@ -166,14 +166,19 @@ SpriteAnimEntry DigitEntry(int16_t texture) {
 constexpr int16_t kColonSprite = 10;
 constexpr int16_t kSlashTexture = 102;
 
+// The queued sprite keeps a pointer to its frame entry until the frame's late draw, so the entry lives in
+// the late-draw arena with it; when the arena is full the sprite is drawn at once and the copy on the
+// stack serves.
 void DrawLate(TEXLIST* list, const SpriteAnimEntry& entry, float x, float y, float scale, float depth) {
-    SpriteAnimEntry table[1] = {entry};
+    SpriteAnimEntry local = entry;
+    auto* table = static_cast<SpriteAnimEntry*>(late_alloca(sizeof(SpriteAnimEntry)));
+    if (table != nullptr) *table = entry;
     SpriteRecord record{};
     record.pos = {x, y, 0.0f};
     record.sx = scale;
     record.sy = scale;
     record.texList = list;
-    record.anim = table;
+    record.anim = table != nullptr ? table : &local;
     Blend();
     LateDrawSprite(&record, 0, depth, kLateAttr, 0);
 }
@@ -951,6 +956,10 @@ int32_t GetMissionCharacterMarker(int32_t mission) {
 
 int32_t GetMissionTargetCount(int32_t mission) {
     return mission >= 0 && mission < kMissionCount ? TargetCountOf(mission + 1) : 0;
+}
+
+int32_t IsMissionSwitchOn(int32_t n) {
+    return n >= 1 ? GetSwitchState(n) : 0;
 }
 
 int32_t GetMissionFlagBit(int32_t index) {

@@ -137,7 +137,8 @@ int32_t GetMissionTargetCount(int32_t mission);
 
 // Bit 0 of the mission flag table at the index, or -1 outside the table (which no flag value matches).
 int32_t GetMissionFlagBit(int32_t index);
-// 1 while mission switch n (1 and up) is on, else 0.
+// 1 while mission switch n (1 and up) is on, else 0: bit 0 of entry n of the switch table (so the
+// mission layouts' switches 32 to 47 are the ones that matter); 0 and numbers above 47 are never on.
 int32_t IsMissionSwitchOn(int32_t n);
 
 // The card viewer of the pause -----------------------------------------------------------------------

@@ -36,13 +36,6 @@ uint8_t CurrentOptionByte = 0;
 uint8_t ContinueCharacter = 0;
 void OpenMessageChoice(int32_t) {}
 
-#include "Advertise/mission.h"
-
-// No mission switch until it is built.
-int32_t IsMissionSwitchOn(int32_t) {
-    return 0;
-}
-
 // The menu screens of the root's screen table until each is built: no screen is made.
 #include "Advertise/menuroot.h"
 

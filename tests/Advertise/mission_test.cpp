@@ -443,3 +443,17 @@ TEST_F(Mission, TheCardViewerNeverWrapsAndIsSilentAtItsEdges) {
     EXPECT_EQ(IsMissionCardActive(), 0);
     EXPECT_EQ(GetMissionTextState(), MissionTextClosed);
 }
+
+TEST_F(Mission, AMissionSwitchIsOnWhileItsSwitchTableEntryIsAndATimerResetTurnsItOff) {
+    ResetSwitchStates();
+    BeginTimedMission(2, 33);
+    SetSwitchState(33, 1); // the timer object's switch
+    SetSwitchState(0, 1);
+    struct Case {
+        int32_t n, on;
+    };
+    for (const Case c : {Case{33, 1}, Case{32, 0}, Case{0, 0}, Case{-1, 0}, Case{48, 0}, Case{127, 0}})
+        EXPECT_EQ(IsMissionSwitchOn(c.n), c.on) << c.n;
+    MissionResetTarget();
+    EXPECT_EQ(IsMissionSwitchOn(33), 0);
+}

@@ -124,3 +124,25 @@ TEST_F(MissionCard, OpensHoldsAndFadesByTheFrameStep) {
     EXPECT_FLOAT_EQ(GetMissionCardView().scaleX, 0.3f);
     RingDisplayFlag = 0;
 }
+
+// The stage-start card runs in the frame's late draw, after the play's own late items.
+TEST_F(MissionCard, TheStageStartCardHoldsTwoSeconds) {
+    Play(0, 5);
+    ShowStageMissionCard();
+    ASSERT_EQ(GetMissionCardView().mode, 0);
+    auto framesIn = [](int32_t mode) {
+        int32_t n = 0;
+        while (GetMissionCardView().mode == mode && n < 1000) {
+            TaskExecAll();
+            FlushLateDraw();
+            ResetDrawStateForFrame();
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(framesIn(0), 1);
+    EXPECT_EQ(framesIn(1), 20);
+    EXPECT_EQ(framesIn(2), 20);
+    EXPECT_EQ(GetMissionCardView().hold, 120);
+    EXPECT_EQ(framesIn(3), 120);
+}

@@ -94,4 +94,24 @@ TEST_F(HuntPiece, ATouchPicksItUpAndTheEffectLiftsItToThePlayer) {
     EXPECT_LT(frames, 160);
 }
 
+TEST_F(HuntPiece, ABuriedPieceIsTakenOnlyWhileHeDigsWithinThirty) {
+    struct Case {
+        float distance;
+        int32_t mode;
+        bool taken;
+    } cases[] = {
+        {29.0f, BrudoActDigOut, true}, {31.0f, BrudoActDigOut, false}, {10.0f, BrudoActDigIn, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        Task* buried = Place(0x24, {0.0f, 0.0f, c.distance});
+        TaskExecAll();
+        ASSERT_EQ(buried->exec, HuntPieceExec);
+        const int32_t found = HuntFoundCount;
+        player_->mode = static_cast<uint8_t>(c.mode);
+        HuntPieceExec(buried);
+        EXPECT_EQ(HuntFoundCount - found, c.taken ? 1 : 0) << c.distance << " mode " << c.mode;
+        TearDown();
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "Advertise/hints.h"
 #include "Advertise/msgwindow.h"
 #include "coopthread.h"
+#include "event/event.h"
 #include "objectfixture.h"
 #include "orv/AppMain.h"
 
@@ -17,6 +18,16 @@ constexpr StageHintPage kPages[] = {{"look", 20}, {nullptr, 0}};
 constexpr HintEntry kEntries[] = {{nullptr, kPages}};
 constexpr HintTable kTable = {kEntries, 1};
 constexpr StageHintPage kLongPages[] = {{"a long one", 2000}, {nullptr, 0}};
+
+// A cutscene that only plays for 40 frames, in an event slot nothing else uses.
+constexpr int32_t kCutscene = 501;
+void CutsceneMain(int32_t phase) {
+    if (phase != kEventPhasePlay) return;
+    EV_SetPlayThread();
+    EV_Wait(40);
+}
+constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+const EventHeader kCutsceneHeader = {CutsceneMain, kNoLists};
 
 class HintOrbTest : public ObjectTest {
   protected:
@@ -75,6 +86,42 @@ TEST_F(HintOrbTest, ABallShedsASparkAStepOnlyWhenBrightAndBigEnough) {
     }
     EXPECT_LE(steps, 60);
     EXPECT_EQ(CountTasksWithExec(SparkleBurstExec), 0);
+}
+
+TEST_F(HintOrbTest, DuringACutsceneABallRunsAtTwiceThePaceAndItsSparksLiveHalfAsLong) {
+    EventTable[kCutscene] = &kCutsceneHeader;
+    EV_ResetSeen();
+    EV_Load(kCutscene);
+    EV_Start();
+    CoopThreadSwitch();
+    TaskExecAll();
+    ASSERT_EQ(EV_IsPlaying(), 1);
+    Task* owner = CreateTask(TaskFlagTaskWork, 3, RunChildTasks);
+    Task* ball = nullptr;
+    const VECTOR anchor{0.0f, 10.0f, 0.0f};
+    ball = CreateSparkleTask(owner, &ball, &anchor);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(GetSparklePace(), 2);
+    SetSparkleParams(ball, 4.0f, 1.0f);
+    RunChildTasks(owner);
+    ASSERT_GT(CountTasksWithExec(SparkleTrailExec), 0);
+    SetSparkleParams(ball, 4.0f, 0.0f); // no more sparks
+    int steps = 0;
+    while (CountTasksWithExec(SparkleTrailExec) > 0 && steps < 100) {
+        CoopThreadSwitch();
+        TaskExecAll();
+        ++steps;
+    }
+    EXPECT_EQ(GetSparklePace(), 2) << "the cutscene still plays";
+    EXPECT_LE(steps, 30) << "a spark's life is 60 / 2 steps";
+    EXPECT_GT(steps, 20);
+    FreeTask(owner);
+    for (int i = 0; i < 400 && EV_IsActive() != 0; ++i) {
+        CoopThreadSwitch();
+        TaskExecAll();
+    }
+    EXPECT_EQ(EV_IsActive(), 0);
+    EventTable[kCutscene] = nullptr;
 }
 
 TEST_F(HintOrbTest, WithoutItsHintTheOrbStaysHiddenEvenWithPlayerOneOnIt) {
