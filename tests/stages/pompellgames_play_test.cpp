@@ -144,10 +144,8 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
     EXPECT_EQ(stage.Last().rings - before, taken) << stage.Last().text;
 }
 
-// Run in a child process: the jumps leave state behind in the process that later object tests would
-// meet (see the closing note of the issue).
 TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
-    ASSERT_TRUE(stageharness::RunInChildProcess([] {
+    const auto play = [] {
         Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
         DownToThePlaza(stage);
         if (::testing::Test::HasFailure()) return false;
@@ -181,7 +179,8 @@ TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
         stage.Step(200); // the explosion's pieces run out
         EXPECT_LT(stage.Last().tasks, tasks) << "the blob and its five parts are gone";
         return thrown && gone && !::testing::Test::HasFailure();
-    }));
+    };
+    EXPECT_TRUE(play());
 }
 
 } // namespace
