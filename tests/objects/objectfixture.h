@@ -1,7 +1,7 @@
-// Shared set-up of the set-object suites: a fresh heap, task pool, collision lists, ring count and sound
-// queue; stand-in players with a body record in the player tables; objects made the way the layout
-// manager makes them (the SetEntry's angles, position and parameters in the TaskWork); and a logic step
-// that runs the exec pass with the players registered and then the collision pass.
+// Shared set-up of the set-object suites: a fresh heap, task pool, collision lists, player history, ring
+// count and sound queue; stand-in players with a body record in the player tables; objects made the way
+// the layout manager makes them (the SetEntry's angles, position and parameters in the TaskWork); and a
+// logic step that runs the exec pass with the players registered and then the collision pass.
 #pragma once
 
 #include "Advertise/gamestatus.h"
@@ -19,12 +19,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 class ObjectTest : public ::testing::Test {
   protected:
     void SetUp() override {
         GameHeapInit();
         TaskPoolInit();
         ClearPlayerTables();
+        ClearPlayerHistory();
         GetGameState() = GameStateWords{};
         GetGameState().level = 0; // the level whose land slot the real land fills
         InitCollisionLists();
@@ -40,6 +44,17 @@ class ObjectTest : public ::testing::Test {
         ClearPlayerTables();
         EXPECT_EQ(hxMatrixDepth(), depth_) << "the matrix stack is left as it was";
         EXPECT_EQ(CheckTaskLinks(), nullptr);
+    }
+
+    // The players' history rings as a fresh process has them: a stage played earlier in the process
+    // leaves its last positions there (the game keeps them across stages and fills them anew when a
+    // player starts), and the stand-in players' body sweeps look one step back into them.
+    static void ClearPlayerHistory() {
+        std::fill(std::begin(PlayerHistoryIndex), std::end(PlayerHistoryIndex), uint8_t{0});
+        for (auto& entry : PlayerPosHistory)
+            std::fill(std::begin(entry), std::end(entry), VECTOR{});
+        for (auto& entry : PlayerAngHistory)
+            std::fill(std::begin(entry), std::end(entry), ANGLE3{});
     }
 
     // A floor at height y over x and z within +-400, in tiles of 100 (the land probes reach 220).

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,15 @@ VECTOR OnLane(float x, float z) {
     hxTransformVector(&m, &local, &d);
     const VECTOR lane = GetPompellLanePosition();
     return {lane.x + d.x, lane.y, lane.z + d.z};
+}
+
+// A dropped ring's modes: new, flying and resting it is still to be had; taken, it sparkles.
+constexpr uint8_t kRingFlying = 1, kRingResting = 2, kRingTaken = 4;
+
+// A dropped ring player 0 can take: flying past its first frames, or resting.
+bool Takeable(const TaskWork* ring) {
+    return (ring->mode == kRingFlying && ring->subMode > kDroppedRingUntouchable) ||
+           ring->mode == kRingResting;
 }
 
 Task* FindTask(TaskFunc exec) {
@@ -95,37 +105,47 @@ TEST(PompellGamesPlay, RollingIntoThePinsPaysRingsInBurstsOf8) {
     for (Task* c = lane->child; c != nullptr; c = c->next)
         if (c->exec == RewardBoardExec) reward = c;
     ASSERT_NE(reward, nullptr);
-    // Gather the rings as the board pays them out, always toward the nearest one (else the board); each
-    // burst puts 8 more rings on the plaza.
+    // The board pays in bursts of 8 loose rings, which add to the count only as player 0 takes them: run
+    // after them, always toward the nearest one that can be taken (else back to the board), until the
+    // last burst's rings are all gone, and keep count of the rings taken.
     const int32_t before = stage.Last().rings;
-    int32_t bursts = 0;
-    for (int i = 0; i < 450; ++i) {
+    int32_t bursts = 0, taken = 0;
+    std::vector<Task*> loose;
+    for (int i = 0; i < 1500 && (reward->work->mode < BoardDone || !loose.empty()); ++i) {
         VECTOR to = board;
         float best = 1e9f;
-        for (int level = 0; level < 8; ++level)
-            for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
-                if (t->exec == DroppedRingExec &&
-                    Flat(t->work->position, PlayerTaskWorks[0]->position) < best) {
-                    best = Flat(t->work->position, PlayerTaskWorks[0]->position);
-                    to = t->work->position;
-                }
-        const int32_t loose = CountTasksWithExec(DroppedRingExec), rings = stage.Last().rings;
-        const uint8_t due = reward->work->id;
+        for (Task* t : loose)
+            if (Takeable(t->work) && Flat(t->work->position, PlayerTaskWorks[0]->position) < best) {
+                best = Flat(t->work->position, PlayerTaskWorks[0]->position);
+                to = t->work->position;
+            }
+        const uint8_t due = reward->work->id, mode = reward->work->mode;
         SteerFrame(stage, to);
-        if (reward->work->id < due) {
+        std::erase_if(loose, [&](Task* t) {
+            if (t->exec == DroppedRingExec && t->work->mode <= kRingResting) return false;
+            if (t->exec == DroppedRingExec && t->work->mode == kRingTaken) ++taken;
+            return true;
+        });
+        if (mode == BoardPaying && reward->work->id < due) {
             ++bursts;
-            EXPECT_EQ(CountTasksWithExec(DroppedRingExec) - loose + (stage.Last().rings - rings),
-                      kRewardBurstRings);
+            int32_t fresh = 0;
+            for (int level = 0; level < 8; ++level)
+                for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+                    if (t->exec == DroppedRingExec && t->work->mode == 0) {
+                        loose.push_back(t);
+                        ++fresh;
+                    }
+            EXPECT_EQ(fresh, kRewardBurstRings) << "burst " << bursts;
         }
     }
     EXPECT_EQ(bursts, 6) << "a strike pays six bursts";
-    EXPECT_GT(stage.Last().rings, before) << stage.Last().text;
+    EXPECT_TRUE(loose.empty());
+    EXPECT_GT(taken, 0);
+    EXPECT_EQ(stage.Last().rings - before, taken) << stage.Last().text;
 }
 
-// Run in a child process: the jumps leave state behind in the process that later object tests would
-// meet (see the closing note of the issue).
 TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
-    ASSERT_TRUE(stageharness::RunInChildProcess([] {
+    const auto play = [] {
         Stage stage(StageSetup{.level = kPompellLevel, .act = 1, .character = 0});
         DownToThePlaza(stage);
         if (::testing::Test::HasFailure()) return false;
@@ -159,7 +179,8 @@ TEST(PompellGamesPlay, TheSwollenBlobThrowsThePlayerBackAndAJumpDestroysIt) {
         stage.Step(200); // the explosion's pieces run out
         EXPECT_LT(stage.Last().tasks, tasks) << "the blob and its five parts are gone";
         return thrown && gone && !::testing::Test::HasFailure();
-    }));
+    };
+    EXPECT_TRUE(play());
 }
 
 } // namespace
