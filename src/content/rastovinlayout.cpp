@@ -338,9 +338,22 @@ std::vector<LayoutRow> ActRows(int32_t act) {
 std::vector<LayoutRow> BrudoRows() {
     std::vector<LayoutRow> rows;
     const VECTOR& b = kRastovinBrudoStart;
-    rows.push_back(Row("O JQO P", {b.x + 80.0f, b.y + 10.0f, b.z}));
-    rows.push_back(Row("O JQO P", {b.x - 80.0f, b.y + 10.0f, b.z + 60.0f}));
-    rows.push_back(Row("O JQO P", {b.x, b.y + 10.0f, b.z - 90.0f}));
+    // The hunt's candidate places beside the tanks' six: twelve pieces of the third group round the
+    // square and three of the fourth near its middle (the piece id is the Z rotation).
+    constexpr int32_t kRingPieces = 12, kMiddlePieces = 3;
+    constexpr int16_t kRingFirstId = 0x30, kMiddleFirstId = 0x40;
+    for (int32_t i = 0; i < kRingPieces; ++i) {
+        const float a = 6.2831853f * float(i) / float(kRingPieces);
+        rows.push_back(LayoutRow{"O JQO P", 0, 0, static_cast<int16_t>(kRingFirstId + i),
+                                 b.x + 95.0f * std::cos(a), b.y + 10.0f, b.z + 95.0f * std::sin(a), 0.0f,
+                                 0.0f, 0.0f});
+    }
+    for (int32_t i = 0; i < kMiddlePieces; ++i) {
+        const float a = 6.2831853f * float(i) / float(kMiddlePieces);
+        rows.push_back(LayoutRow{"O JQO P", 0, 0, static_cast<int16_t>(kMiddleFirstId + i),
+                                 b.x + 40.0f * std::cos(a), b.y + 10.0f, b.z + 40.0f * std::sin(a), 0.0f,
+                                 0.0f, 0.0f});
+    }
     // Gas tanks of the three sizes, each hiding one of the first group's pieces (its Z rotation), and a
     // sign board of every poster, round the edge of the square.
     const float tankScale[3] = {5.0f, 15.0f, 25.0f};

@@ -1,14 +1,16 @@
 // Level 4 played from the debug stage select as character 0. Entry 10 enters act 0 on the road's start
-// square with the stage control running (the route down the road, the tower and into act 2 needs steering
-// and is played in-process by tests/stages/rastovin_play_test.cpp); entry 12 enters act 2, where the stick
-// held forward, with the jump pressed now and then, runs to the release box, lands on it and clears.
+// square with the stage control running, and a steered pad script (tests/fixtures) runs the road to the
+// change point into act 1, off the roof and down the tower into act 2; entry 12 enters act 2, where the
+// stick held forward, with the jump pressed now and then, runs to the release box, lands on it and clears.
 #include "content/rastovin.h"
 #include "programrun.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +62,40 @@ TEST_F(RastovinPlay, Entry10EntersAct0OnTheRoadAsCharacter0) {
     EXPECT_NEAR(last.pos[0], kRastovinStartAct0.x, 2.0f) << last.text;
     EXPECT_NEAR(last.pos[1], kRastovinStartAct0.y, 2.0f) << "stands on the road: " << last.text;
     EXPECT_NEAR(last.pos[2], kRastovinStartAct0.z, 2.0f) << last.text;
+}
+
+TEST_F(RastovinPlay, Entry10RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/rastovin_road_and_tower.pads");
+    ASSERT_TRUE(in) << "no route script";
+    std::stringstream route;
+    route << in.rdbuf();
+    const std::vector<TraceFrame> frames = Play(10, route.str(), 3900);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 4 never began";
+    EXPECT_EQ(frames[first].act, 0);
+    EXPECT_EQ(frames[first].character, 0);
+    // The acts follow each other without a restart; act 1 begins when the road's foot is reached.
+    size_t act1 = first, act2 = first;
+    for (size_t i = first + 1; i < frames.size(); ++i) {
+        const TraceFrame& f = frames[i];
+        ASSERT_EQ(f.level, kRastovinLevel) << f.text;
+        ASSERT_GE(f.act, frames[i - 1].act) << f.text;
+        if (f.act == 1 && act1 == first) act1 = i;
+        if (f.act == 2 && act2 == first) act2 = i;
+    }
+    ASSERT_GT(act1, first) << "act 0 never ended: " << frames.back().text;
+    const TraceFrame& foot = frames[act1 - 1];
+    EXPECT_LT(std::hypot(foot.pos[0] - kRastovinAct0Change.x, foot.pos[2] - kRastovinAct0Change.z), 60.0f)
+        << foot.text;
+    EXPECT_EQ(frames[act1].lives, frames[first].lives) << "a life was lost on the road";
+    ASSERT_GT(act2, act1) << "act 1 never ended: " << frames.back().text;
+    // Down the tower: the street far below the roof is reached before act 2 begins.
+    float lowest = 0.0f;
+    for (size_t i = act1; i < act2; ++i)
+        if (frames[i].player) lowest = std::fmin(lowest, frames[i].pos[1]);
+    EXPECT_LT(lowest, kRastovinStreetHeight + 100.0f);
+    EXPECT_EQ(frames[act2].character, 0);
+    EXPECT_EQ(frames[act2].lives, frames[first].lives) << "a life was lost on the way";
 }
 
 TEST_F(RastovinPlay, Entry12RunsForwardToTheReleaseBoxAndClears) {

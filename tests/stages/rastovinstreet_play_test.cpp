@@ -3,6 +3,7 @@
 // runner picks up circling the bell; a glass panel jumped onto and stood on cracks and drops the player
 // back to the street 60 frames later.
 #include "Advertise/debugselect.h"
+#include "characters/hunt.h"
 #include "collision/camera.h"
 #include "content/rastovin.h"
 #include "host/automation_pads.h"
@@ -121,6 +122,24 @@ TEST(RastovinStreetPlay, Character3sHuntSquareStandsWithItsTanksAndSigns) {
     EXPECT_EQ(stage.Last().mode, 9) << stage.Last().text;
     EXPECT_EQ(stage.Last().character, 3);
     EXPECT_NEAR(stage.Last().pos[1], kRastovinBrudoStart.y, 1.0f) << stage.Last().text;
+}
+
+TEST(RastovinStreetPlay, Character3sTargetsOutsideTheTanksStandOnHisSquare) {
+    Stage stage(StageSetup{.level = kRastovinLevel, .act = 2, .character = 3});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_EQ(HuntActive, 1);
+    int placed = 0;
+    for (const HuntTarget& t : HuntTargets) {
+        const uint32_t group = (t.id >> 4) & 7;
+        if (group != 3 && group != 4) continue; // the first group hides in the tanks
+        ++placed;
+        EXPECT_EQ(t.present, 1u) << "piece " << t.id;
+        EXPECT_LT(std::hypot(t.position.x - kRastovinBrudoStart.x, t.position.z - kRastovinBrudoStart.z),
+                  150.0f)
+            << "piece " << t.id;
+    }
+    EXPECT_GT(placed, 0);
 }
 
 } // namespace
