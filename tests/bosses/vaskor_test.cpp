@@ -32,12 +32,7 @@ namespace {
 
 constexpr int32_t kEntry = 43;
 constexpr int32_t kTorvo = 0;
-constexpr int16_t kUnhurtFrames = 120;
 constexpr int32_t kFlightShape = 3, kCrashedShape = 0;
-
-void KeepPlayerUnhurt() {
-    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->userWord = kUnhurtFrames;
-}
 
 std::vector<Task*> Missiles() {
     std::vector<Task*> out;
@@ -60,12 +55,7 @@ class VaskorBattle : public ::testing::Test {
     }
 
     bool StepUntil(const std::function<bool()>& done, int32_t limit, bool unhurt = false) {
-        for (int32_t i = 0; i < limit; ++i) {
-            if (done()) return true;
-            if (unhurt) KeepPlayerUnhurt();
-            stage_->Step(1);
-        }
-        return done();
+        return bossharness::StepUntil(*stage_, done, limit, unhurt);
     }
     uint8_t Mode() const { return boss_->work->mode; }
     void PastIntro() {
@@ -129,7 +119,7 @@ TEST_F(VaskorBattle, AVolleyLaunchesSixMissilesFromAlternateSidesWithGrowingHomi
             hxTransformVector(&back, &d, &local);
             sides.push_back(local.x);
         }
-        KeepPlayerUnhurt();
+        bossharness::KeepPlayer1Unhurt();
         stage_->Step(1);
     }
     ASSERT_EQ(seen.size(), 6u);
@@ -225,7 +215,7 @@ TEST_F(VaskorBattle, TheHintComesOnlyOnARetryWithoutAnyContact) {
         VaskorHintBlock.notWanted = c.notWanted;
         work_->hintShown = 0;
         work_->fightFrames = 5397;
-        KeepPlayerUnhurt();
+        bossharness::KeepPlayer1Unhurt();
         stage_->Step(1);
         EXPECT_EQ(work_->hintShown, 0) << "not before frame 5400";
         stage_->Step(2);
