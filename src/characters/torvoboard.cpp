@@ -14,6 +14,7 @@
 #include "modedispatch.h"
 #include "pad.h"
 #include "player/boardaccel.h"
+#include "player/boardride.h"
 #include "player/charservices.h"
 #include "player/objectcontact.h"
 #include "player/player.h"
@@ -85,20 +86,10 @@ enum : uint16_t {
 
 constexpr int kActionMask = 0;
 constexpr uint16_t kRollBits = TaskWorkRolled | TorvoFlagAttacking;
-constexpr float kBoardDragThreshold = 5.98f;
 constexpr float kSlideJumpShare = 1.05f;
 constexpr float kTumbleLift = 5.0f;
 constexpr float kTumbleKeep = 0.2f;
 constexpr int32_t kTumbleAngleZ = 0xC000;
-constexpr float kHardLandingSpeed = -3.0f;
-constexpr float kLandCreep = 0.3f;
-constexpr float kLandCreepSpeed = 1.0f;
-constexpr int32_t kCrashAngleLimit = 32769;
-constexpr float kSlowRideSpeed = 1.38f;
-constexpr float kLeanFrameBase = 4.0f;
-constexpr float kLeanFrameScale = 12.0f;
-constexpr float kLeanFrameMinStep = 0.5f;
-constexpr float kLeanFrameFall = 2.0f;
 constexpr float kBallPushChance = 0.2f;
 constexpr float kBallPushX = 0.5f;
 constexpr float kBallPushZ = 0.1f;
@@ -111,15 +102,12 @@ constexpr int32_t kTrickHighScore = 100;
 constexpr int32_t kTrickMidScore = 50;
 constexpr int32_t kTrickLowScore = 30;
 constexpr int32_t kPlainJumpScore = 10;
-constexpr uint8_t kRampId = 9;
-constexpr int32_t kMiniGameMode = 9;
+constexpr float kRampLift = 1.7f;
 constexpr int32_t kGardenLiftFrame = 6;
 constexpr int32_t kGardenReachHalf = 8192;
 constexpr int32_t kGardenTargetKey = 146;
 constexpr float kGardenReachHeight = 1.499f;
 constexpr uint32_t kLoadSmall = 0x200;
-constexpr int16_t kBoardLevel = 8;
-constexpr int16_t kBoardCourseAct = 2;
 
 constexpr int32_t kSoundJump = 17;
 constexpr int32_t kSoundJumpAlt = 775;
@@ -132,12 +120,6 @@ constexpr int32_t kSoundBoardJumpLoop = 231;
 constexpr int32_t kSoundTrick = 230;
 constexpr int32_t kSoundTrickHigh = 1507;
 constexpr int32_t kSoundTrickOther = 1508;
-constexpr int32_t kSoundBoardSnow = 225;
-constexpr int32_t kSoundBoardSlush = 226;
-constexpr int32_t kSoundBoardIce = 227;
-constexpr int32_t kSoundBoard = 729;
-constexpr uint32_t kSurfaceSnow = 4;
-constexpr uint32_t kSurfaceIce = 8;
 
 float R() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -165,20 +147,8 @@ bool StickInput(TaskWork* work) {
     return GetPlayerAnalog(work, nullptr, nullptr) != 0;
 }
 
-// A jump or action button held this frame.
-bool CrouchHeld(const TaskWork* work) {
-    return (Pad(work).held & (PadJumpButton | PadButtonMasks[kActionMask])) != 0;
-}
-
 void LandSound(TaskWork* work) {
     TorvoSound(work, TorvoAltStage() ? kSoundLandAlt : kSoundLand);
-}
-
-// The brake animation by the side of the stick.
-uint16_t BrakeAnim(TaskWork* work) {
-    int32_t stick = 0;
-    GetPlayerAnalog(work, &stick, nullptr);
-    return DiffAngle(work->angle.y, stick) < 1 ? AnimBrakeRight : AnimBrakeLeft;
 }
 
 // The slide course's tumble after a hit.
@@ -202,42 +172,11 @@ void SpinEffects(TaskWork* work, PlayerWork* player) {
     StartTorvoSpinFlash(work);
 }
 
-// The frame's motion of the moving land stood on, taken along by a jump.
-void TakeGroundMotion(TaskWork* work, PlayerWork* player) {
-    const Task* ground = player->groundEntry;
-    if (ground == nullptr || ground->motionWork == nullptr) return;
-    const VECTOR& v = ground->motionWork->speed;
-    SetPlayerPush(PlayerNumberOf(work), v.x, v.y, v.z);
-}
-
-bool OnRamp(const PlayerWork* player) {
-    const Task* ground = player->groundEntry;
-    return ground != nullptr && ground->exec != nullptr && ground->exec != FreeTask &&
-           ground->work != nullptr && ground->work->id == kRampId;
-}
-
 // The jump off a ramp: launched along the ramp, a trick by the speed, and its score.
 void TrickJump(TaskWork* work, PlayerWork* player) {
-    const int32_t n = PlayerNumberOf(work);
     work->mode = BoardTrick;
     PlaySE(kSoundTrick, work, 1, 0);
-    const TaskWork* ramp = player->groundEntry->work;
-    MATRIX m;
-    hxUnitMatrix(&m);
-    hxRotateZ(&m, ramp->angle.z);
-    hxRotateY(&m, ramp->angle.y);
-    hxRotateX(&m, ramp->angle.x);
-    hxRotateY(&m, 0x8000);
-    const VECTOR launchLocal{0.0f, 1.7f, 3.0f};
-    const VECTOR upLocal{0.0f, 1.0f, 0.0f};
-    VECTOR l{}, u{};
-    hxTransformVector(&m, &launchLocal, &l);
-    hxTransformVector(&m, &upLocal, &u);
-    const int32_t ay = ToAngle16(std::atan2(l.x, l.z));
-    const int32_t ax = ToAngle16(std::asin(std::clamp(u.z, -1.0f, 1.0f)));
-    const int32_t az = ToAngle16(-std::asin(std::clamp(u.x, -1.0f, 1.0f)));
-    SetPlayerAngle(n, ax, ay, az);
-    SetPlayerPush(n, l.x, l.y, l.z);
+    BoardRampLaunch(work, player, kRampLift);
     const float s = player->localSpeed.x;
     int32_t score = kPlainJumpScore;
     if (s > kTrickHighSpeed) {
@@ -264,82 +203,52 @@ void TrickJump(TaskWork* work, PlayerWork* player) {
     TorvoTrickScore(score);
 }
 
-// The board's jump (from the ride or the brake): speed, the ground's motion; off a ramp, the trick.
-void BoardJumpStart(TaskWork* work, PlayerWork* player, bool fromRide) {
-    const PhysicsParams& p = player->params;
-    Act(work, player, BoardJump, AnimBoardJump);
-    player->localSpeed.y = p.jumpSpeed;
-    if (player->localSpeed.x < p.runSpeed) player->localSpeed.x += p.walkSpeed;
-    TakeGroundMotion(work, player);
-    if (fromRide && OnRamp(player)) TrickJump(work, player);
-    Clear(work, TaskWorkOnObject);
-    player->jumpHoldCount = 0;
+void JumpSound(TaskWork* work, bool fromRide) {
     if (fromRide)
         StartPlayerModeLoopSE(kSoundBoardJumpLoop, PlayerNumberOf(work), work->mode);
     else
         PlaySE(TorvoAltStage() ? kSoundJumpAlt : kSoundJump, work, 1, 0);
 }
 
-// The landing of the board's air actions.
-void BoardLand(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (motion->speed.y <= kHardLandingSpeed) {
-        Act(work, player, BoardRide, AnimHardLanding);
-    } else {
-        Act(work, player, BoardRide, AnimBoardRide);
-        if (player->localSpeed.x <= kLandCreep) player->localSpeed.x = kLandCreepSpeed;
-    }
-    RestoreAngles(work, motion);
-    TorvoBoardSound(work, motion, player);
+void HitSound(TaskWork* work) {
+    if (!TorvoAltStage()) TorvoSound(work, kSoundHit);
 }
 
-bool BoardFallCheck(TaskWork* work, PlayerWork* player) {
-    if (TorvoGrounded(work)) return false;
-    Act(work, player, BoardFall, AnimBoardFall);
-    return true;
+void CourseCrashSound(TaskWork* work) {
+    if (!TorvoAltStage()) PlaySE(kSoundCrashCourse, work, 1, 0);
 }
 
-void BoardActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (TorvoCheckBoardRequest(w, m, p)) return;
-    const PadRecord& pad = Pad(w);
-    switch (w->mode) {
-    case BoardRide:
-        if (BoardFallCheck(w, p)) return;
-        if (pad.pressed & PadJumpButton) {
-            BoardJumpStart(w, p, true);
-        } else if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
-            Act(w, p, BoardBrake, BrakeAnim(w));
-        }
-        break;
-    case BoardBrake:
-        if (BoardFallCheck(w, p)) return;
-        if (pad.released & PadJumpButton) {
-            BoardJumpStart(w, p, false);
-        } else if (!CheckPlayerReverseInput(w) || p->localSpeed.x < p->params.walkSpeed) {
-            Act(w, p, BoardRide, AnimBoardRide);
-            TorvoBoardSound(w, m, p);
-        } else {
-            p->anim.reqAnim = BrakeAnim(w);
-        }
-        break;
-    case BoardFall:
-    case BoardJump:
-        if (!TorvoGrounded(w)) return;
-        if (w->mode == BoardFall) LandSound(w);
-        BoardLand(w, m, p);
-        break;
-    case BoardTrick:
-        if (p->anim.reqAnim == AnimCrashA || p->anim.reqAnim == AnimCrashB) return;
-        if (TorvoGrounded(w)) BoardLand(w, m, p);
-        break;
-    case BoardCrash:
-        if (p->anim.reqAnim == AnimCrashA || p->anim.reqAnim == AnimCrashB) return;
-        Act(w, p, BoardRide, AnimBoardRide);
-        TorvoBoardSound(w, m, p);
-        break;
-    default:
-        break;
-    }
-}
+constexpr BoardRider kRider{
+    .rideAction = BoardRide,
+    .skidAction = BoardBrake,
+    .fallAction = BoardFall,
+    .jumpAction = BoardJump,
+    .trickAction = BoardTrick,
+    .crashAction = BoardCrash,
+    .skidLeftAnim = AnimBrakeLeft,
+    .skidRightAnim = AnimBrakeRight,
+    .jumpAnim = AnimBoardJump,
+    .fallAnim = AnimBoardFall,
+    .crashAnimA = AnimCrashA,
+    .crashAnimB = AnimCrashB,
+    .hardLandingAnim = AnimHardLanding,
+    .trickLandAnim = AnimTrickLand,
+    .lean = {.ride = AnimBoardRide,
+             .crouch = AnimCrouch,
+             .slowRide = AnimSlowRide,
+             .slowerRide = AnimSlowerRide,
+             .leanPositive = AnimLeanA,
+             .leanNegative = AnimLeanB},
+    .creepAfterTrick = true,
+    .trickWaitsOnCrash = true,
+    .grounded = TorvoGrounded,
+    .checkRequest = TorvoCheckBoardRequest,
+    .trickJump = TrickJump,
+    .jumpSound = JumpSound,
+    .landSound = LandSound,
+    .hitSound = HitSound,
+    .courseCrashSound = CourseCrashSound,
+};
 
 bool ActionPressed(const TaskWork* work) {
     return (Pad(work).pressed & PadButtonMasks[kActionMask]) != 0;
@@ -446,115 +355,18 @@ void SlideRow(TaskWork* w, MotionWork* m, PlayerWork* p, bool airborne) {
     if (airborne) UpdatePlayerLocalSpeedConfined(w, m, p);
 }
 
-void BoardRideRow(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    PlayerAccelBoard(w, m, p, kBoardDragThreshold);
-    PlayerUpdateVelocity(w, m, p);
-    if (PlayerMoveStep(w, m, p) == 2) {
-        if (!TorvoAltStage()) TorvoSound(w, kSoundHit);
-        VECTOR speed = m->speed;
-        VECTOR out = p->pushOut;
-        const auto unit = [](VECTOR* v) {
-            const float l = std::sqrt(v->x * v->x + v->y * v->y + v->z * v->z);
-            if (l > 0.0f) *v = {v->x / l, v->y / l, v->z / l};
-        };
-        unit(&speed);
-        unit(&out);
-        const int32_t angle = GetAngleBetweenVectors(&speed, &out, &p->groundNormal);
-        Act(w, p, BoardCrash, angle < kCrashAngleLimit ? AnimCrashA : AnimCrashB);
-        CreatePlayerHitSparks(w);
-        const GameStateWords& gs = GetGameState();
-        if (gs.level == kBoardLevel && gs.act == kBoardCourseAct && !TorvoAltStage())
-            PlaySE(kSoundCrashCourse, w, 1, 0);
-    } else {
-        UpdatePlayerLocalSpeed(w, m, p);
-        TorvoBoardAnim(w, m, p);
-    }
-    PlayerBoardSprayStep(w, m, p);
-}
-
 } // namespace
 
 void TorvoTrickScore(int32_t points) {
-    if (ModeWord == kMiniGameMode && MiniGameFlag == 1) AddScore(points);
+    BoardTrickScore(points);
 }
 
 void TorvoBoardSound(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (player->localSpeed.x < player->params.walkSpeed) return;
-    int32_t sound = kSoundBoard;
-    if (GetGameState().level == kBoardLevel) {
-        sound = player->surfaceFlags == kSurfaceSnow  ? kSoundBoardSnow
-                : player->surfaceFlags == kSurfaceIce ? kSoundBoardIce
-                                                      : kSoundBoardSlush;
-    }
-    StartPlayerModeLoopSE(sound, PlayerNumberOf(work), work->mode);
+    BoardRollSound(work, player);
 }
 
 void TorvoBoardAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    uint16_t& a = player->anim.reqAnim;
-    const bool riding = a == AnimBoardRide || a == AnimCrouch || a == AnimSlowRide || a == AnimSlowerRide;
-    const bool leaning = a == AnimLeanA || a == AnimLeanB;
-    if (!riding && !leaning) return;
-    float& f = player->anim.frame;
-    const float x = motion->words[MotionWordDrive].f;
-    const bool held = CrouchHeld(work);
-    const auto settle = [&] {
-        f -= 1.0f;
-        if (f <= 0.0f) {
-            f = 0.0f;
-            a = held ? AnimCrouch : AnimBoardRide;
-        }
-    };
-    if (!StickInput(work)) {
-        if (leaning) {
-            settle();
-        } else if (held) {
-            a = AnimCrouch;
-        } else if (a == AnimBoardRide && player->localSpeed.x < kSlowRideSpeed) {
-            a = AnimSlowRide;
-        } else if (a == AnimSlowRide && player->localSpeed.x < kSlowRideSpeed) {
-            a = AnimSlowerRide;
-        }
-        return;
-    }
-    float c = f;
-    if (x != 0.0f) {
-        // The lean toward the stick's side, through a return to frame 0 when leaning the other way.
-        const uint16_t toward = x < 0.0f ? AnimLeanB : AnimLeanA;
-        const uint16_t away = x < 0.0f ? AnimLeanA : AnimLeanB;
-        const float target = kLeanFrameBase + kLeanFrameScale * std::fabs(x);
-        if (riding) {
-            a = toward;
-            f = 0.0f;
-            c = target;
-        } else if (a == away) {
-            c = 0.0f;
-            if (f <= 0.0f) {
-                a = toward;
-                c = target;
-            }
-        } else {
-            c = target;
-        }
-    } else if (riding) {
-        if (held) a = AnimCrouch;
-    } else {
-        settle();
-        c = f;
-    }
-    const float step = std::max(std::fabs(x), kLeanFrameMinStep);
-    if (f > c) {
-        if (c == 0.0f)
-            f = std::max(0.0f, f - kLeanFrameFall);
-        else if (f - c > 1.0f)
-            f -= step;
-        else
-            f = c;
-    } else if (f < c) {
-        if (c - f <= 1.0f)
-            f = c;
-        else
-            f += step;
-    }
+    BoardLeanAnim(work, motion, player, kRider.lean);
 }
 
 int32_t TorvoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
@@ -585,7 +397,7 @@ void TorvoRideActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (a >= SlideRun && a <= SlideTumble)
         SlideActions(work, motion, player);
     else if (a == BoardRide || (a >= BoardBrake && a <= BoardCrash))
-        BoardActions(work, motion, player);
+        BoardRideActions(work, motion, player, kRider);
     else if (a == BallRide || a == BallAir)
         BallActions(work, motion, player);
     else if (a >= GardenPickUp && a <= GardenCall)
@@ -612,30 +424,18 @@ void TorvoRideRow(TaskWork* w, MotionWork* m, PlayerWork* p) {
         UpdatePlayerLocalSpeedConfined(w, m, p);
         break;
     case BoardRide:
-        BoardRideRow(w, m, p);
+        BoardRideStep(w, m, p, kRider);
         break;
     case BoardBrake:
     case BoardCrash:
-        PlayerAccelBoardBrake(w, m, p);
-        PlayerUpdateVelocity(w, m, p);
-        PlayerMoveStep(w, m, p);
-        UpdatePlayerLocalSpeed(w, m, p);
-        PlayerBoardSprayStep(w, m, p);
+        BoardBrakeStep(w, m, p);
         break;
     case BoardFall:
     case BoardJump:
-        PlayerLevelOut(w, m, p);
-        PlayerAccelBoardAir(w, m, p);
-        PlayerUpdateVelocity(w, m, p);
-        PlayerMoveStep(w, m, p);
-        UpdatePlayerLocalSpeed(w, m, p);
+        BoardAirStep(w, m, p);
         break;
     case BoardTrick:
-        PlayerLevelOut(w, m, p);
-        PlayerAccelBoardTrick(w, m, p);
-        PlayerUpdateVelocity(w, m, p);
-        if (PlayerMoveStep(w, m, p) != 0) p->anim.reqAnim = AnimTrickLand;
-        UpdatePlayerLocalSpeed(w, m, p);
+        BoardTrickStep(w, m, p, AnimTrickLand);
         break;
     case BallRide: {
         bool any = false;

@@ -116,6 +116,83 @@ void DrawSpider(const Task* task, bool withY) {
     hxPopMatrix1();
 }
 
+// The frame of a spider: made in its first frame, then resting and moving by turns; drawn and range
+// checked after each step. A spider whose state is gone is deleted.
+using SpiderStep = void (*)(Task* task, TaskWork* work, SpiderState* state);
+
+void RunSpider(Task* task, TaskFunc init, SpiderStep rest, SpiderStep move, TaskFunc draw) {
+    TaskWork* w = task->work;
+    SpiderState* s = State(task);
+    if (w->mode != SpiderSetUp && s == nullptr) {
+        DeleteSetObject(task);
+        return;
+    }
+    switch (w->mode) {
+    case SpiderSetUp:
+        init(task);
+        return;
+    case SpiderResting:
+        rest(task, w, s);
+        break;
+    case SpiderMoving:
+        move(task, w, s);
+        break;
+    default:
+        DeleteSetObject(task);
+        return;
+    }
+    draw(task);
+    CheckRangeOut(task);
+}
+
+// Sets the spider on the land the cast hit, standing its body height off the surface.
+void SitOnLand(TaskWork* w, SpiderState* s, const LandSegmentQuery& q, OBJECT* hit) {
+    s->lastLand = hit;
+    w->angle.x = q.angleX;
+    w->angle.z = q.angleZ;
+    const VECTOR up = Turn(w, {0.0f, s->bodyHeight, 0.0f}, false);
+    w->position = {q.point.x + up.x, q.point.y + up.y, q.point.z + up.z};
+}
+
+void RestSpiderA(Task*, TaskWork* w, SpiderState* s) {
+    Advance(s, 1.0f);
+    if (--s->timer < 0.0f) {
+        w->mode = SpiderMoving;
+        s->timer = kClimbFrames + kClimbSpread * StageRandomUnit();
+        s->step = kStepSpread * StageRandomUnit() - kStepHalf;
+        s->step += s->step < 0.0f ? -kStepLeast : kStepLeast;
+    }
+}
+
+void MoveSpiderA(Task*, TaskWork* w, SpiderState* s) {
+    const float next = w->position.y + s->step;
+    if (--s->timer < 0.0f || next > s->top || next <= s->bottom) {
+        w->mode = SpiderResting;
+        s->timer = RestTime();
+    } else {
+        w->position.y = next;
+        s->thread[4] += s->step;
+    }
+}
+
+void RestSpiderB(Task*, TaskWork* w, SpiderState* s) {
+    if (--s->timer < 0.0f) {
+        w->mode = SpiderMoving;
+        w->angle.y += static_cast<int32_t>((StageRandomUnit() - 0.5f) * kTurnDegrees * 65536.0f / 360.0f);
+        s->timer = CrawlTime();
+    }
+}
+
+void MoveSpiderB(Task* task, TaskWork* w, SpiderState* s) {
+    if (--s->timer < 0.0f) {
+        w->mode = SpiderResting;
+        s->timer = CrawlTime();
+    } else {
+        Advance(s, kFrameRate * s->speed);
+        SpiderCrawlStep(task);
+    }
+}
+
 } // namespace
 
 const SpiderState* GetSpiderState(const Task* task) {
@@ -163,42 +240,7 @@ void InitSpiderA(Task* task) {
 }
 
 void SpiderAExec(Task* task) {
-    TaskWork* w = task->work;
-    SpiderState* s = State(task);
-    if (w->mode != SpiderSetUp && s == nullptr) {
-        DeleteSetObject(task);
-        return;
-    }
-    switch (w->mode) {
-    case SpiderSetUp:
-        InitSpiderA(task);
-        return;
-    case SpiderResting:
-        Advance(s, 1.0f);
-        if (--s->timer < 0.0f) {
-            w->mode = SpiderMoving;
-            s->timer = kClimbFrames + kClimbSpread * StageRandomUnit();
-            s->step = kStepSpread * StageRandomUnit() - kStepHalf;
-            s->step += s->step < 0.0f ? -kStepLeast : kStepLeast;
-        }
-        break;
-    case SpiderMoving: {
-        const float next = w->position.y + s->step;
-        if (--s->timer < 0.0f || next > s->top || next <= s->bottom) {
-            w->mode = SpiderResting;
-            s->timer = RestTime();
-        } else {
-            w->position.y = next;
-            s->thread[4] += s->step;
-        }
-        break;
-    }
-    default:
-        DeleteSetObject(task);
-        return;
-    }
-    DrawSpiderA(task);
-    CheckRangeOut(task);
+    RunSpider(task, InitSpiderA, RestSpiderA, MoveSpiderA, DrawSpiderA);
 }
 
 void DrawSpiderA(Task* task) {
@@ -220,13 +262,7 @@ void InitSpiderB(Task* task) {
     s->bodyHeight = root->pos.y * s->scale;
     LandSegmentQuery q;
     OBJECT* hit = Cast(q, w->position, Turn(w, kSurfaceProbe, false), nullptr);
-    if (hit != nullptr) {
-        w->angle.x = q.angleX;
-        w->angle.z = q.angleZ;
-        const VECTOR up = Turn(w, {0.0f, s->bodyHeight, 0.0f}, false);
-        w->position = {q.point.x + up.x, q.point.y + up.y, q.point.z + up.z};
-        s->lastLand = hit;
-    }
+    if (hit != nullptr) SitOnLand(w, s, q, hit);
     w->mode = SpiderResting;
     s->timer = CrawlTime();
     s->speed = kSpeedBase + kSpeedSpread * (StageRandomUnit() - 0.5f);
@@ -234,38 +270,7 @@ void InitSpiderB(Task* task) {
 }
 
 void SpiderBExec(Task* task) {
-    TaskWork* w = task->work;
-    SpiderState* s = State(task);
-    if (w->mode != SpiderSetUp && s == nullptr) {
-        DeleteSetObject(task);
-        return;
-    }
-    switch (w->mode) {
-    case SpiderSetUp:
-        InitSpiderB(task);
-        return;
-    case SpiderResting:
-        if (--s->timer < 0.0f) {
-            w->mode = SpiderMoving;
-            w->angle.y += static_cast<int32_t>((StageRandomUnit() - 0.5f) * kTurnDegrees * 65536.0f / 360.0f);
-            s->timer = CrawlTime();
-        }
-        break;
-    case SpiderMoving:
-        if (--s->timer < 0.0f) {
-            w->mode = SpiderResting;
-            s->timer = CrawlTime();
-        } else {
-            Advance(s, kFrameRate * s->speed);
-            SpiderCrawlStep(task);
-        }
-        break;
-    default:
-        DeleteSetObject(task);
-        return;
-    }
-    DrawSpiderB(task);
-    CheckRangeOut(task);
+    RunSpider(task, InitSpiderB, RestSpiderB, MoveSpiderB, DrawSpiderB);
 }
 
 void SpiderCrawlStep(Task* task) {
@@ -280,11 +285,7 @@ void SpiderCrawlStep(Task* task) {
         w->angle.y += kTurnBack; // the edge of the surface: back the way it came
         return;
     }
-    s->lastLand = hit;
-    w->angle.x = q.angleX;
-    w->angle.z = q.angleZ;
-    const VECTOR up = Turn(w, {0.0f, s->bodyHeight, 0.0f}, false);
-    w->position = {q.point.x + up.x, q.point.y + up.y, q.point.z + up.z};
+    SitOnLand(w, s, q, hit);
 }
 
 void DrawSpiderB(Task* task) {

@@ -29,7 +29,6 @@ constexpr int32_t kEntry = 47;
 constexpr int32_t kQ408 = 6;
 constexpr int32_t kBossLevel = 2;
 constexpr int32_t kMarkerLevel = 5;
-constexpr int16_t kUnhurtFrames = 120;
 
 Task* FindBoss() {
     for (Task* t = FirstTaskOfLevel(kBossLevel); t != nullptr; t = t->next)
@@ -47,10 +46,6 @@ int32_t Missiles() {
     return CountTasksWithExec(Q407MissileExec);
 }
 
-void KeepPlayerUnhurt() {
-    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->userWord = kUnhurtFrames;
-}
-
 class Q407Battle : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -64,14 +59,8 @@ class Q407Battle : public ::testing::Test {
         ASSERT_NE(work_, nullptr);
     }
 
-    // Steps single frames until the test holds, at most `limit` frames; the player stays unhurt when asked.
     bool StepUntil(const std::function<bool()>& done, int32_t limit, bool unhurt = false) {
-        for (int32_t i = 0; i < limit; ++i) {
-            if (done()) return true;
-            if (unhurt) KeepPlayerUnhurt();
-            stage_->Step(1);
-        }
-        return done();
+        return bossharness::StepUntil(*stage_, done, limit, unhurt);
     }
     bool Vulnerable() const {
         return (work_->flags & Q407Invulnerable) == 0 && boss_->work->mode != Q407ModeIntro;
@@ -145,7 +134,7 @@ TEST_F(Q407Battle, AHitWhileTheBossHoversCountsOnceAndNotAgainWhileItReels) {
     // A second hit reported during the damage reaction is not counted.
     for (int32_t i = 0; i < 20; ++i) {
         Hit();
-        KeepPlayerUnhurt();
+        bossharness::KeepPlayer1Unhurt();
         stage_->Step(1);
     }
     EXPECT_EQ(stage_->Last().bossGauge, 2.0f) << stage_->Last().text;
@@ -171,7 +160,7 @@ TEST_F(Q407Battle, WithoutAMissileOutTheHoverWaitsTenFramesAndOnlyOneMissileFlie
     int32_t previousWord = 0;
     bool wasIdle = false; // hovering with none out when the boss's last turn came
     for (int32_t frame = 0; frame < 3000; ++frame) {
-        KeepPlayerUnhurt();
+        bossharness::KeepPlayer1Unhurt();
         stage_->Step(1);
         most = std::max(most, Missiles());
         const int32_t word = stage_->Last().bossWord;

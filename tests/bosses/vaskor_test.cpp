@@ -32,12 +32,7 @@ namespace {
 
 constexpr int32_t kEntry = 43;
 constexpr int32_t kTorvo = 0;
-constexpr int16_t kUnhurtFrames = 120;
 constexpr int32_t kFlightShape = 3, kCrashedShape = 0;
-
-void KeepPlayerUnhurt() {
-    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->userWord = kUnhurtFrames;
-}
 
 std::vector<Task*> Missiles() {
     std::vector<Task*> out;
@@ -65,7 +60,7 @@ class VaskorBattle : public ::testing::Test {
     bool StepUntil(const std::function<bool()>& done, int32_t limit, bool unhurt = false) {
         for (int32_t i = 0; i < limit; ++i) {
             if (done()) return true;
-            if (unhurt) KeepPlayerUnhurt();
+            if (unhurt) bossharness::KeepPlayer1Unhurt();
             Step(1);
         }
         return done();
@@ -132,7 +127,7 @@ TEST_F(VaskorBattle, AVolleyLaunchesSixMissilesFromAlternateSidesWithGrowingHomi
             hxTransformVector(&back, &d, &local);
             sides.push_back(local.x);
         }
-        KeepPlayerUnhurt();
+        bossharness::KeepPlayer1Unhurt();
         Step(1);
     }
     ASSERT_EQ(seen.size(), 6u);
@@ -228,7 +223,7 @@ TEST_F(VaskorBattle, TheHintComesOnlyOnARetryWithoutAnyContact) {
         VaskorHintBlock.notWanted = c.notWanted;
         work_->hintShown = 0;
         work_->fightFrames = 5397;
-        KeepPlayerUnhurt();
+        bossharness::KeepPlayer1Unhurt();
         Step(1);
         EXPECT_EQ(work_->hintShown, 0) << "not before frame 5400";
         Step(2);

@@ -13,6 +13,7 @@ namespace bossharness {
 namespace {
 
 constexpr int32_t kMaxLogicSteps = 6;
+constexpr int16_t kUnhurtFrames = 120;
 
 } // namespace
 
@@ -29,6 +30,19 @@ bool PlacePlayer1(const VECTOR& position) {
     if (player == nullptr) return false;
     player->position = position;
     return true;
+}
+
+void KeepPlayer1Unhurt() {
+    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->userWord = kUnhurtFrames;
+}
+
+bool StepUntil(stageharness::Stage& stage, const std::function<bool()>& done, int32_t limit, bool unhurt) {
+    for (int32_t i = 0; i < limit; ++i) {
+        if (done()) return true;
+        if (unhurt) KeepPlayer1Unhurt();
+        stage.Step(1);
+    }
+    return done();
 }
 
 bool SetBossShapeDamaged(TaskWork* boss, int32_t shape) {

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct TaskWork;
@@ -28,6 +29,14 @@ std::unique_ptr<stageharness::Stage> StartBossLevel(int32_t level, int32_t chara
 
 // Puts player 1 at the position (speed kept); false when there is no player 1.
 bool PlacePlayer1(const VECTOR& position);
+
+// Keeps player 1 unhurt for the next frames (its invulnerable blink restarted); nothing without player 1.
+void KeepPlayer1Unhurt();
+
+// Steps single frames until `done` holds, at most `limit` frames; player 1 stays unhurt when asked.
+// Answers `done` at the end.
+bool StepUntil(stageharness::Stage& stage, const std::function<bool()>& done, int32_t limit,
+               bool unhurt = false);
 
 // Marks shape `shape` of the work's collision record as damaged in this pass, with the record's and the
 // work's damage bits, as the collision pass does when an attack gets through; the boss sees it in its
