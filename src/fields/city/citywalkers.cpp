@@ -36,16 +36,16 @@ constexpr float kStopWithin = 10.0f, kWalkBeyond = 20.0f;
 constexpr float kStopBlendRate = 1.0f / 30.0f;
 constexpr float kMinAimDistance = 1.0f; // a target under the walker's feet is taken as 1 away
 
-constexpr WalkerSpec W(int m, int o) {
-    return WalkerSpec{static_cast<uint8_t>(m), 0, static_cast<uint8_t>(o), 0};
+constexpr WalkerRow W(int m, int o) {
+    return WalkerRow{static_cast<uint8_t>(m), 0, static_cast<uint8_t>(o), 0};
 }
-constexpr WalkerSpec kArea0[] = {W(19, 0), W(0, 1),   W(19, 5),  W(0, 6),   W(19, 10),
-                                 W(0, 11), W(7, 16),  W(19, 17), W(0, 18),  W(0, 22),
-                                 W(7, 23), W(19, 26), W(0, 27),  W(19, 30), W(16, 35)};
-constexpr WalkerSpec kArea1[] = {W(19, 2), W(19, 7), W(19, 12), W(0, 13), W(19, 19), W(19, 31)};
-constexpr WalkerSpec kArea3[] = {W(9, 3),   W(14, 4), W(9, 8),   W(14, 9),  W(9, 14),
-                                 W(14, 15), W(9, 20), W(14, 21), W(7, 24),  W(14, 25),
-                                 W(7, 28),  W(9, 29), W(9, 32),  W(14, 33), W(24, 34)};
+constexpr WalkerRow kArea0[] = {W(19, 0), W(0, 1),   W(19, 5),  W(0, 6),   W(19, 10),
+                                W(0, 11), W(7, 16),  W(19, 17), W(0, 18),  W(0, 22),
+                                W(7, 23), W(19, 26), W(0, 27),  W(19, 30), W(16, 35)};
+constexpr WalkerRow kArea1[] = {W(19, 2), W(19, 7), W(19, 12), W(0, 13), W(19, 19), W(19, 31)};
+constexpr WalkerRow kArea3[] = {W(9, 3),   W(14, 4), W(9, 8),   W(14, 9),  W(9, 14),
+                                W(14, 15), W(9, 20), W(14, 21), W(7, 24),  W(14, 25),
+                                W(7, 28),  W(9, 29), W(9, 32),  W(14, 33), W(24, 34)};
 constexpr WalkerTable kTables[] = {
     {"qm_path_o.bin", 59, 15, kArea0}, {"qm_path_c.bin", 31, 6, kArea1}, {"qm_path_s.bin", 66, 15, kArea3}};
 
@@ -181,12 +181,12 @@ void WalkerGroupCreate(Task* manager) {
         const float c = static_cast<float>(host::rand()) / 32768.0f;
         Task* child = CreateChildTask(TaskFlagTaskWork, PeopleExec, manager);
         if (child == nullptr) continue;
-        const WalkerSpec& spec = t->specs[n - 1];
+        const WalkerRow& row = t->rows[n - 1];
         const auto s = static_cast<int16_t>((c + static_cast<float>(n - 1)) * static_cast<float>(spacing));
         const int32_t lane = host::rand() % kWalkerLanes;
-        const int32_t message = static_cast<uint8_t>(spec.message + placed);
+        const int32_t message = static_cast<uint8_t>(row.message + placed);
         const int32_t direction = s < static_cast<float>(last) * 0.5f ? 1 : -1;
-        if (WalkerSetup(child, g, spec.model, message, direction, lane, s) == 0) continue;
+        if (WalkerSetup(child, g, row.model, message, direction, lane, s) == 0) continue;
         WalkerInsertSorted(g, child);
         ++g->live;
     }

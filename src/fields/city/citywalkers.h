@@ -45,14 +45,14 @@ struct WalkerGroup {
 };
 
 // The walkers of an area: point count and per walker {model index, message offset}.
-struct WalkerSpec {
+struct WalkerRow {
     uint8_t model, zero0, message, zero1;
 };
 struct WalkerTable {
     const char* file;
     int32_t points;
     int32_t walkers;
-    const WalkerSpec* specs;
+    const WalkerRow* rows;
 };
 // Null for an area without walkers.
 const WalkerTable* QMWalkerTable(int32_t area);
