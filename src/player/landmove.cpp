@@ -101,14 +101,14 @@ class LandMover {
     int32_t Run();
 
   private:
-    int32_t ProbeStep(const LandListEntry& e);
-    int32_t HitWall(int32_t result, uint32_t flags);
-    void WallSlide(VECTOR d);
-    int32_t WallBump(uint32_t flags);
+    int32_t PlayerProbeStep(const LandListEntry& e);
+    int32_t PlayerHitWall(int32_t result, uint32_t flags);
+    void PlayerWallSlide(VECTOR d);
+    int32_t PlayerWallBump(uint32_t flags);
     int32_t ClampMotionToWall(uint32_t flags);
     bool IsGround(const LandListEntry& e, bool ok, bool ahead, int32_t tilt, bool probed);
     void LandingAngles(uint32_t flags);
-    void PushOffSurface();
+    void PlayerPushOffSurface();
     int32_t FreeMove(int32_t result);
 
     LandStep s_;
@@ -199,17 +199,17 @@ int32_t LandMover::Run() {
         int32_t tilt = AngleOf(q->up, q->normal);
         bool probed = false;
         if (tilt > SteepTilt) {
-            ProbeStep(e);
+            PlayerProbeStep(e);
             tilt = AngleOf(q->up, q->normal);
             probed = true;
         }
         if (!IsGround(e, ok, ahead, tilt, probed)) {
-            result = HitWall(result, e.flags);
+            result = PlayerHitWall(result, e.flags);
             continue;
         }
 
         landed = e.object;
-        const int32_t r = WallBump(e.flags);
+        const int32_t r = PlayerWallBump(e.flags);
         if (r != 0 && (result == 0 || r == LandMoveHardBump)) result = r;
         LandingAngles(e.flags);
         const bool surface = (e.flags & LandFollow) != 0;
@@ -248,7 +248,7 @@ int32_t LandMover::Run() {
             PlayerSetSurfacePhysics(work, motion, player, e.flags);
         } else {
             PlayerSetSurfacePhysics(work, motion, player, 0);
-            if (player->localSpeed.x > 0.0f) PushOffSurface();
+            if (player->localSpeed.x > 0.0f) PlayerPushOffSurface();
         }
     }
 
@@ -281,7 +281,7 @@ bool LandMover::IsGround(const LandListEntry& e, bool ok, bool ahead, int32_t ti
     if (!(flat || upward || follow)) return false;
     if (StartedOnGround(s_.prevStartFlags) && !s_.onGround) return false;
     if (!(GravityDot(q->normal) <= 0.0f || s_.onGround)) return false;
-    if (!probed && ProbeStep(e) != 1) return false;
+    if (!probed && PlayerProbeStep(e) != 1) return false;
     if (CharacterIdOf(work) == CharDunmo && work->mode == DunmoNoLandAction) return false;
     const float speed = Length(s_.motion->speed);
     if (!(speed < player->params.jogSpeed || (flags & LandFollow) ||
@@ -330,14 +330,14 @@ void LandMover::LandingAngles(uint32_t flags) {
     }
 }
 
-void LandMover::PushOffSurface() {
+void LandMover::PlayerPushOffSurface() {
     const VECTOR& n = s_.q->faceNormal;
     s_.work->position = Add(s_.work->position, Scale(n, PushOffDistance));
     s_.motion->speed.x += n.x * PushOffSpeed;
     s_.motion->speed.z += n.z * PushOffSpeed;
 }
 
-int32_t LandMover::ProbeStep(const LandListEntry& e) {
+int32_t LandMover::PlayerProbeStep(const LandListEntry& e) {
     TaskWork* work = s_.work;
     const PlayerWork* player = s_.player;
     LandSphereQuery* q = s_.q;
@@ -391,7 +391,7 @@ int32_t LandMover::ProbeStep(const LandListEntry& e) {
     return 0;
 }
 
-int32_t LandMover::HitWall(int32_t result, uint32_t flags) {
+int32_t LandMover::PlayerHitWall(int32_t result, uint32_t flags) {
     TaskWork* work = s_.work;
     PlayerWork* player = s_.player;
     LandSphereQuery* q = s_.q;
@@ -403,7 +403,7 @@ int32_t LandMover::HitWall(int32_t result, uint32_t flags) {
             const int32_t a = AngleOf(d, q->normal);
             if (flags & LandSlideWall) {
                 if (a > SlideAngle) return result;
-                WallSlide(d);
+                PlayerWallSlide(d);
                 result = LandMoveTouched;
             } else if (player->localSpeed.x >= HardHitSpeed) {
                 q->slideRemain = {0.0f, 0.0f, 0.0f};
@@ -413,11 +413,11 @@ int32_t LandMover::HitWall(int32_t result, uint32_t flags) {
                 if (player->localSpeed.x >= player->params.dashSpeed) {
                     result = LandMoveHardBump;
                 } else {
-                    WallSlide(d);
+                    PlayerWallSlide(d);
                     result = LandMoveTouched;
                 }
             } else if (a <= SlideAngle) {
-                WallSlide(d);
+                PlayerWallSlide(d);
                 result = LandMoveTouched;
             }
         }
@@ -432,11 +432,11 @@ int32_t LandMover::HitWall(int32_t result, uint32_t flags) {
             const int32_t a = AngleOf(d, q->normal);
             if (flags & LandSlideWall) {
                 if (a > SlideAngle) return result;
-                WallSlide(d);
+                PlayerWallSlide(d);
                 result = LandMoveTouched;
             } else if (CharacterIdOf(work) != CharBrudo || a > BrudoGripAngle || (flags & LandNoGrip)) {
                 if (a > SlideAngle - 1) return result;
-                WallSlide(d);
+                PlayerWallSlide(d);
             } else {
                 result = LandMoveTouched;
             }
@@ -448,7 +448,7 @@ int32_t LandMover::HitWall(int32_t result, uint32_t flags) {
     return result;
 }
 
-void LandMover::WallSlide(VECTOR d) {
+void LandMover::PlayerWallSlide(VECTOR d) {
     TaskWork* work = s_.work;
     PlayerWork* player = s_.player;
     LandSphereQuery* q = s_.q;
@@ -468,7 +468,7 @@ void LandMover::WallSlide(VECTOR d) {
     FlipHeadingTowardWanted(work, s_.motion);
 }
 
-int32_t LandMover::WallBump(uint32_t flags) {
+int32_t LandMover::PlayerWallBump(uint32_t flags) {
     TaskWork* work = s_.work;
     MotionWork* motion = s_.motion;
     PlayerWork* player = s_.player;

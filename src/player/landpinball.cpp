@@ -52,10 +52,10 @@ class PinballMover {
 
   private:
     bool IsGround(const LandListEntry& e) const;
-    int32_t HitWall(int32_t result, uint32_t flags);
-    void WallSlide(const VECTOR& d);
-    int32_t WallBump();
-    int32_t ClampMotionToWall();
+    int32_t PinballHitWall(int32_t result, uint32_t flags);
+    void PinballWallSlide(const VECTOR& d);
+    int32_t PinballWallBump();
+    int32_t PinballClampMotionToWall();
 
     TaskWork* work_;
     MotionWork* motion_;
@@ -93,7 +93,7 @@ int32_t PinballMover::Run() {
         if (!IsUsableLandEntry(e, character)) continue;
         if (CollideSphereLandObject(q_, e.object)) {
             const int32_t clamped =
-                onGround_ ? ClampMotionToWall() : ClampMotionToFloor(player_, q_, e.flags);
+                onGround_ ? PinballClampMotionToWall() : ClampMotionToFloor(player_, q_, e.flags);
             if (clamped == 1) first = count;
         }
         usable[count++] = e;
@@ -118,11 +118,11 @@ int32_t PinballMover::Run() {
         const LandListEntry e = ordered[i];
         if (!CollideSphereLandObject(q_, e.object)) continue;
         if (!IsGround(e)) {
-            result = HitWall(result, e.flags);
+            result = PinballHitWall(result, e.flags);
             continue;
         }
         landed = e.object;
-        const int32_t r = WallBump();
+        const int32_t r = PinballWallBump();
         if (r != 0 && (result == 0 || r == LandMoveHardBump)) result = r;
         const VECTOR& nrm = q_->normal;
         DirectionToAngles(nrm.x, nrm.y, nrm.z, &q_->angX, &q_->angZ);
@@ -197,7 +197,7 @@ bool PinballMover::IsGround(const LandListEntry& e) const {
     return player_->localSpeed.y <= 0.0f || !onGround_;
 }
 
-int32_t PinballMover::HitWall(int32_t result, uint32_t flags) {
+int32_t PinballMover::PinballHitWall(int32_t result, uint32_t flags) {
     player_->pushOut = q_->normal;
     if (work_->flags & TaskWorkOnGround) {
         VECTOR d = Sub(startPos_, work_->position);
@@ -205,13 +205,13 @@ int32_t PinballMover::HitWall(int32_t result, uint32_t flags) {
         if (IsNull(d)) return result;
         d = Unit(d);
         if (AngleOf(d, q_->normal) > SlideAngle) return result;
-        WallSlide(d);
+        PinballWallSlide(d);
         result = LandMoveTouched;
     } else {
         const VECTOR d = Neg(motion_->speed);
         if (!IsNull(d)) {
             if (AngleOf(Unit(d), q_->normal) > SlideAngle) return result;
-            WallSlide(Unit(d));
+            PinballWallSlide(Unit(d));
             if (flags & LandSlideWall) result = LandMoveTouched;
         }
     }
@@ -221,7 +221,7 @@ int32_t PinballMover::HitWall(int32_t result, uint32_t flags) {
     return result;
 }
 
-void PinballMover::WallSlide(const VECTOR& d) {
+void PinballMover::PinballWallSlide(const VECTOR& d) {
     if (!onGround_ && Length(player_->localSpeed) <= player_->params.walkSpeed) return;
     if (IsNull(Cross(d, q_->normal)) || IsNull(q_->slideRemain)) return;
     if (!IsNull(q_->motion)) {
@@ -238,7 +238,7 @@ void PinballMover::WallSlide(const VECTOR& d) {
     }
 }
 
-int32_t PinballMover::WallBump() {
+int32_t PinballMover::PinballWallBump() {
     const VECTOR v = Unit(q_->motion);
     int32_t wall = -1;
     float nearest = 0.0f;
@@ -269,7 +269,7 @@ int32_t PinballMover::WallBump() {
     return LandMoveDeflected;
 }
 
-int32_t PinballMover::ClampMotionToWall() {
+int32_t PinballMover::PinballClampMotionToWall() {
     const VECTOR v = Unit(q_->motion);
     int32_t wall = -1;
     float nearest = 0.0f;
