@@ -5,6 +5,7 @@
 #include "content/handheld.h"
 #include "content/handheldlist.h"
 #include "content/handheldmenu.h"
+#include "content/instructionart.h"
 #include "content/kaldrethlayout.h"
 #include "content/logoart.h"
 #include "content/menuart.h"
@@ -107,6 +108,10 @@ int main(int argc, char** argv) {
     }
     if (!WritePauseArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the pause screens' pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteInstructionArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the instruction screen's pictures into %s\n", argv[1]);
         return 1;
     }
     if (!WriteMissionPictures(argv[1])) {

@@ -116,8 +116,11 @@ std::string PageListName(int32_t story, int32_t language) {
 
 // Texture lists ----------------------------------------------------------------------------------------
 
+// Room for the largest list the screen loads: the page lists (33), the mission tiles (18).
+constexpr uint32_t kOwnedListRoom =
+    static_cast<uint32_t>(kPageSprites > kMissionTextures ? kPageSprites : kMissionTextures);
 struct OwnedList {
-    TEXNAME names[kMissionTextures] = {};
+    TEXNAME names[kOwnedListRoom] = {};
     TEXLIST list = {names, 0};
     bool loaded = false;
 };
@@ -126,6 +129,7 @@ OwnedList g_commonList, g_ownList, g_pictureList, g_headerList;
 bool LoadList(OwnedList& l, const char* name, uint32_t count) {
     for (TEXNAME& t : l.names)
         t = TEXNAME{};
+    if (count > kOwnedListRoom) count = kOwnedListRoom;
     l.list = {l.names, count};
     l.loaded = LoadPvm(name, &l.list) >= 0;
     return l.loaded;

@@ -4,10 +4,22 @@
 #include "Advertise/dialog.h"
 #include "Advertise/instructions.h"
 #include "Advertise/menuquery.h"
+#include "content/instructionart.h"
+#include "fenwold/fs.h"
 #include "gamestate.h"
+#include "lib3d/types.h"
+#include "orv/AppMain.h"
 #include "pad.h"
+#include "render/drawbackend.h"
+#include "render/texlist.h"
+#include "render/texture.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -63,6 +75,63 @@ class InstructionsTest : public ::testing::Test {
     }
     int32_t kind = 2;
 };
+
+// The screen over the instruction pictures the content step writes, read from a folder of their own.
+class InstructionPictures : public InstructionsTest {
+  protected:
+    void SetUp() override {
+        InstructionsTest::SetUp();
+        saved_ = std::filesystem::current_path();
+        root_ = std::filesystem::path(TestBuildDir()) / "testhome" / "instruction-pictures";
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "SYSTEM");
+        std::filesystem::current_path(root_);
+        ASSERT_TRUE(WriteInstructionArt((root_ / "SYSTEM").string()));
+        ASSERT_EQ(FsInit(8, &work_, 712, dirBuffer_), 0);
+        hxInitTextureTable(table_.data(), kTextureTableSize);
+    }
+    void TearDown() override {
+        InstructionsTest::TearDown();
+        hxInitTextureTable(nullptr, 0);
+        FsShutdown();
+        std::filesystem::current_path(saved_);
+    }
+    std::filesystem::path saved_, root_;
+    FsWork work_;
+    uint8_t dirBuffer_[16 + 44 * 712];
+    std::vector<TextureEntry> table_ = std::vector<TextureEntry>(kTextureTableSize);
+};
+
+// The global indices of the textured 2D draws of the recorded frame.
+std::set<int32_t> DrawnTextures() {
+    std::set<int32_t> drawn;
+    for (const DrawCall& c : GetDrawRecorder().Calls())
+        if (c.op == DrawOp::TexturedPolygon2DByIndex) drawn.insert(c.args[1]);
+    return drawn;
+}
+
+// The global indices of textures `first` .. `last` of the archive (loaded beside the screen's own copy).
+std::set<int32_t> ArchiveTextures(const std::string& name, uint32_t count, int32_t first, int32_t last) {
+    std::vector<TEXNAME> names(count);
+    TEXLIST list{names.data(), count};
+    std::set<int32_t> out;
+    if (LoadPvm(name.c_str(), &list) < 0) return out;
+    for (int32_t n = first; n <= last; ++n) {
+        int32_t index = -1;
+        float w = 0, h = 0;
+        if (GetTexListTextureInfo(&list, n, &index, &w, &h) != 0) out.insert(index);
+    }
+    hxReleaseTexList(&list);
+    return out;
+}
+
+// True when every texture of `wanted` was drawn.
+bool AllDrawn(const std::set<int32_t>& wanted) {
+    const std::set<int32_t> drawn = DrawnTextures();
+    for (int32_t t : wanted)
+        if (drawn.count(t) == 0) return false;
+    return !wanted.empty();
+}
 
 TEST_F(InstructionsTest, LockedPagesArePassedOverBothWays) {
     Start();
@@ -158,6 +227,58 @@ TEST_F(InstructionsTest, TheMissionPagesPlayNoVoiceAndHideTheTextWhileDark) {
             EXPECT_EQ(lines, 5);
         }
     EXPECT_EQ(GetMissionInstructionLines(1, 3, &lines), nullptr);
+}
+
+TEST_F(InstructionPictures, TheMissionPagesShowSixTilesAPage) {
+    MainMenuMode = 2;
+    Start();
+    for (int32_t page = 0; page < 3; ++page) {
+        if (page > 0) Turn(kForward);
+        GetDrawRecorder().Clear();
+        Frame();
+        const std::set<int32_t> tiles = ArchiveTextures("mission_tuto", 18, 6 * page, 6 * page + 5);
+        EXPECT_EQ(tiles.size(), 6u);
+        EXPECT_TRUE(AllDrawn(tiles)) << "page " << page;
+        // No tile of another page.
+        for (int32_t other : ArchiveTextures("mission_tuto", 18, 0, 17)) {
+            if (tiles.count(other) == 0) {
+                EXPECT_EQ(DrawnTextures().count(other), 0u) << "page " << page;
+            }
+        }
+    }
+}
+
+TEST_F(InstructionPictures, EveryStoryAndLanguageFindsItsPagesPictureAndHeaders) {
+    constexpr const char* kNames[kInstructionStories] = {"torvo", "kipo", "brudo", "lirra", "dunmo", "q408"};
+    const int32_t saved = GetScreenSettings().language;
+    for (int32_t language : {0, 1, 2, 3, 4, 5})
+        for (int32_t story = 0; story < kInstructionStories; ++story) {
+            SCOPED_TRACE(testing::Message() << "story " << story << ", language " << language);
+            GetScreenSettings().language = language;
+            MenuCharacterIndex = story;
+            Start();
+            GetDrawRecorder().Clear();
+            Frame();
+            const InstructionPageSet set = GetInstructionPageSet(language, story);
+            // The first page: the controller picture and the first text, the controls picture (2, 3),
+            // the prompt bar and the controls header.
+            const std::string pages = set.commonName != nullptr ? set.commonName : set.ownName;
+            EXPECT_TRUE(AllDrawn(ArchiveTextures(pages, 33, 1, 1))) << pages;
+            EXPECT_TRUE(AllDrawn(ArchiveTextures(std::string("tutobg_") + kNames[story], 4, 2, 3)));
+            const char* header = language == 0   ? "tuto_cmn"
+                                 : language == 2 ? "tuto_cmn_f"
+                                 : language == 3 ? "tuto_cmn_s"
+                                 : language == 4 ? "tuto_cmn_g"
+                                 : language == 5 ? "tuto_cmn_i"
+                                                 : "tuto_cmn_e";
+            EXPECT_TRUE(AllDrawn(ArchiveTextures(header, 3, 0, 0)));
+            EXPECT_TRUE(AllDrawn(ArchiveTextures(header, 3, 2, 2)));
+            // The character's own list is there too, for the pages after the split.
+            EXPECT_FALSE(ArchiveTextures(set.ownName, 33, set.split + 1, set.split + 1).empty())
+                << set.ownName;
+            InstructionScreenRelease();
+        }
+    GetScreenSettings().language = saved;
 }
 
 } // namespace

@@ -457,6 +457,9 @@ bool WriteCollectionPictures(Face& face, const std::filesystem::path& out) {
             ok = ok && WriteDds(system / "Option" / (std::string(device.prefix) + ending + ".dds"),
                                 TextPicture(face, 512, 512, 0xFF182850u, 0xFFFFFFFFu,
                                             {"CONTROLS", device.caption}, 40, 24));
+    // The instruction screen holds the small controller picture while it runs.
+    ok = ok && WriteDds(system / "Option/pad_small.dds",
+                        TextPicture(face, 256, 128, 0xFF182850u, 0xFFFFFFFFu, {"CONTROLS"}, 28, 16));
     return ok;
 }
 
