@@ -9,6 +9,7 @@
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/menushape.h"
+#include "Advertise/pressstart.h"
 #include "Advertise/savedata.h"
 #include "collection/helpoptions.h"
 #include "gameheap.h"
@@ -122,6 +123,9 @@ TEST_F(MainMenuTest, CancelLeadsToTheTitleFromTheTopMenuAndToTheTopMenuFromTheMa
     for (const Case c : {Case{14, 5}, Case{6, 14}}) {
         Enter(c.screen);
         ASSERT_EQ(ActiveIs(), 6) << c.screen; // both write the main menu's id
+        // Once either was entered, start on the press-start screen goes straight to the top menu.
+        ASSERT_NE(GetPressStartRecord(), nullptr);
+        EXPECT_EQ(GetPressStartRecord()->nextScreen, 14) << c.screen;
         GetSaveData().character = 3;
         Frame(kCancel);
         FramesUntilAnswered();
