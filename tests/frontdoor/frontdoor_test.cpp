@@ -60,6 +60,22 @@ class FrontDoor : public ProgramRun {
         const size_t from = at + name.size() + 2;
         return line.substr(from, line.find(' ', from) - from);
     }
+    // Pixels of the stored screenshot inside the 640 x 480 rectangle [x0, x1) x [y0, y1) of the centred
+    // 4:3 picture that pass `test` (red, green, blue).
+    template <typename Test>
+    static int CountIn(const std::vector<uint32_t>& px, uint32_t w, uint32_t h, float x0, float y0, float x1,
+                       float y1, Test test) {
+        const float s = static_cast<float>(h) / 480;
+        const float left = (static_cast<float>(w) - 640 * s) / 2;
+        int n = 0;
+        for (auto y = static_cast<uint32_t>(y0 * s); y < static_cast<uint32_t>(y1 * s) && y < h; ++y)
+            for (auto x = static_cast<uint32_t>(left + x0 * s);
+                 x < static_cast<uint32_t>(left + x1 * s) && x < w; ++x) {
+                const uint32_t p = px[size_t(y) * w + x];
+                n += test(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)) ? 1 : 0;
+            }
+        return n;
+    }
     static std::vector<char> Bytes(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -111,19 +127,46 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
     fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
     // Press start; load the file and answer yes; play; the main menu's trial entry; action stages;
     // Torvo; the first course; yes.
-    const std::string script = Script({{kUntilPressStart, kStart},
-                                       {60, kDecide},
-                                       {60, kDecide},
-                                       {90, kDecide},
-                                       {90, kDown},
-                                       {30, kDecide},
-                                       {60, kDecide},
-                                       {120, kDecide},
-                                       {120, kDecide},
-                                       {90, kDecide},
-                                       {90, kDecide}},
-                                      100);
-    ASSERT_EQ(RunScript(script, 1300), 0) << Read("err.txt");
+    std::vector<std::pair<int, const char*>> steps = {{kUntilPressStart, kStart},
+                                                      {60, kDecide},
+                                                      {60, kDecide},
+                                                      {90, kDecide},
+                                                      {90, kDown},
+                                                      {30, kDecide},
+                                                      {60, kDecide},
+                                                      {120, kDecide}};
+    // The trial select, three frames before the course is chosen: the course names on their blue rows
+    // and the record's digits (yellow on their dark plates). The character select's wait counts real
+    // time, so on a slow machine the list is up sooner, never later.
+    int toTheCourse = 0;
+    for (const auto& step : steps)
+        toTheCourse += step.first + 1;
+    toTheCourse += 120;
+    const std::string shot = dir_ + "/trial.png";
+    Write("pads.txt", Script(steps, 400));
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
+                      "/pads.txt'",
+                  toTheCourse - 3),
+              0)
+        << Read("err.txt");
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (!px.empty()) {
+        const auto white = [](int r, int g, int b) { return r > 210 && g > 210 && b > 210; };
+        const auto rowBlue = [](int r, int g, int b) { return b > 180 && g > 120 && r < 90; };
+        const auto yellow = [](int r, int g, int b) { return r > 200 && g > 180 && b < 120; };
+        const auto plate = [](int r, int g, int b) { return r > 80 && g < 40 && b < 40; };
+        // The second row's name and plate, the score's digits.
+        EXPECT_GT(CountIn(px, w, h, 80, 235, 200, 250, white), 30) << "the course name's letters";
+        EXPECT_GT(CountIn(px, w, h, 80, 235, 200, 250, rowBlue), 300) << "the course row";
+        EXPECT_GT(CountIn(px, w, h, 455, 253, 560, 266, yellow), 30) << "the score's digits";
+        EXPECT_GT(CountIn(px, w, h, 455, 253, 560, 266, plate), 30) << "the digits' plates";
+    }
+
+    for (const auto& step :
+         std::vector<std::pair<int, const char*>>{{120, kDecide}, {90, kDecide}, {90, kDecide}})
+        steps.push_back(step);
+    ASSERT_EQ(RunScript(Script(steps, 100), 1300), 0) << Read("err.txt");
     const std::vector<std::string> lines = TraceLines();
     ASSERT_FALSE(lines.empty());
     size_t first = 0;
