@@ -111,7 +111,7 @@ void HandOver(Task* task, Catch kind, int32_t n, int32_t j) {
         SetPlayerOnPath(n, path);
         break;
     case Catch::Point:
-        SetPlayerOnPathPoint(n, path, j);
+        PlayerSetHeldBy(n, path, j);
         break;
     case Catch::Move:
         PutPlayerOnPath(n, path, j, w->angle.x, w->angle.y, w->angle.z); // the player faces 0x4000 - y

@@ -316,7 +316,7 @@ void ForcePlayerAction1(int32_t n, const PathRecord* path) {
     player->localSpeed.x += kPathActionBoost;
 }
 
-int32_t SetPlayerOnPathPoint(int32_t n, const PathRecord* path, int32_t point) {
+int32_t PlayerSetHeldBy(int32_t n, const PathRecord* path, int32_t point) {
     TaskWork* work;
     MotionWork* motion;
     PlayerWork* player;

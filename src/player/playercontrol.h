@@ -70,13 +70,13 @@ void PlayerForceKnockBack(int32_t n, float x, float y, float z);
 // The task goes into the request parameter.
 void ForcePlayerAction37(int32_t n, Task* task);
 // Path actions: the path goes into the request parameter. SetPlayerOnPath (26) starts from the path
-// position nearest to the player; SetPlayerOnPathPoint (29) and PutPlayerOnPath (31) from point `point`
+// position nearest to the player; PlayerSetHeldBy (29) and PutPlayerOnPath (31) from point `point`
 // (the distance unchanged, and 0 returned, when the point is not below the count; else 1), the latter
 // also turning the player to the angles. Nothing without the player.
 void SetPlayerOnPath(int32_t n, const PathRecord* path);
 // The path action (1) from the path's start, with 5 added to the forward speed (wind streams).
 void ForcePlayerAction1(int32_t n, const PathRecord* path);
-int32_t SetPlayerOnPathPoint(int32_t n, const PathRecord* path, int32_t point);
+int32_t PlayerSetHeldBy(int32_t n, const PathRecord* path, int32_t point);
 int32_t PutPlayerOnPath(int32_t n, const PathRecord* path, int32_t point, int32_t ax, int32_t ay, int32_t az);
 // Nothing (and the holding bit 0x0800 returned) while the player holds something; else heldObject := the
 // object, the request is sent and 0 returned. PlayerGrabBar also switches the free camera off first.
