@@ -1,5 +1,6 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
+#include "content/boardart.h"
 #include "content/city.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
     }
     if (!WritePauseArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the pause screens' pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteBoardArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the board's textures into %s\n", argv[1]);
         return 1;
     }
     if (!WriteInstructionArt(argv[1])) {

@@ -96,6 +96,11 @@ pw::Bytes RectangleChunk(const Picture& p) {
                          pw::Texels16(p, pw::kArgb4444, false));
 }
 
+bool WritePvr(const std::string& path, uint32_t globalIndex, const Picture& p) {
+    const pw::Bytes bytes = pw::Pvr(globalIndex, RectangleChunk(p));
+    return host::WriteFileAtomic(path, bytes.data(), bytes.size());
+}
+
 bool WriteArchives(const std::string& folder, const std::vector<Archive>& archives, uint32_t firstIndex) {
     if (!host::MakeFolders(folder)) return false;
     uint32_t index = firstIndex;

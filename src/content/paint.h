@@ -45,5 +45,7 @@ struct Archive {
 // Writes each archive as "<name>.pvm" into `folder`, texture i named "<name>_<i>", with global indices
 // counting up from `firstIndex`; false when a file cannot be written.
 bool WriteArchives(const std::string& folder, const std::vector<Archive>& archives, uint32_t firstIndex);
+// Writes one picture as a texture file (a 16-bit rectangle) with its global index; false when it cannot.
+bool WritePvr(const std::string& path, uint32_t globalIndex, const Picture& p);
 
 } // namespace paint

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "content/paint.h"
-#include "host/fileio.h"
 
 namespace pw = pvrwrite;
 using paint::Archive;
@@ -98,11 +97,6 @@ pw::Picture EmblemHalf(bool right) {
     return p;
 }
 
-bool WritePvr(const std::string& path, uint32_t index, const pw::Picture& p) {
-    const pw::Bytes bytes = pw::Pvr(index, paint::RectangleChunk(p));
-    return host::WriteFileAtomic(path, bytes.data(), bytes.size());
-}
-
 pw::Picture Card(int n, bool japanese) {
     pw::Picture p = Blank(256, 128, 0xE0203050u + static_cast<uint32_t>(n) * 0x00030201u);
     Border(p, 4, kRimWhite);
@@ -121,15 +115,16 @@ bool WriteResultArt(const std::string& folder) {
                                ResultLabels(false), BossLabels(true), BossLabels(false)},
                               kFirstIndex))
         return false;
-    if (!WritePvr(folder + "/hyoji_emblem0.pvr", kEmblemHalfIndex, EmblemHalf(false))) return false;
-    if (!WritePvr(folder + "/hyoji_emblem1.pvr", kEmblemHalfIndex + 1, EmblemHalf(true))) return false;
+    if (!paint::WritePvr(folder + "/hyoji_emblem0.pvr", kEmblemHalfIndex, EmblemHalf(false))) return false;
+    if (!paint::WritePvr(folder + "/hyoji_emblem1.pvr", kEmblemHalfIndex + 1, EmblemHalf(true))) return false;
     for (int n = 0; n < kCards; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "/mcard%02d.pvr", n);
-        if (!WritePvr(folder + name, kCardIndexBase + 2 * static_cast<uint32_t>(n), Card(n, true)))
+        if (!paint::WritePvr(folder + name, kCardIndexBase + 2 * static_cast<uint32_t>(n), Card(n, true)))
             return false;
         std::snprintf(name, sizeof name, "/mcard%02d_e.pvr", n);
-        if (!WritePvr(folder + name, kCardIndexBase + 2 * static_cast<uint32_t>(n) + 1, Card(n, false)))
+        if (!paint::WritePvr(folder + name, kCardIndexBase + 2 * static_cast<uint32_t>(n) + 1,
+                             Card(n, false)))
             return false;
     }
     return true;

@@ -4,6 +4,8 @@
 #include "characters/torvo.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
+#include "content/boardart.h"
+#include "fenwold/fs.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "host/random.h"
@@ -14,13 +16,17 @@
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "player/supporttasks.h"
+#include "render/texture.h"
 #include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -231,6 +237,36 @@ TEST_F(TorvoBoard, TheBoardRidesUnderHimFallsAwayWhenHeGetsOffAndEndsWithHim) {
     PlayerTaskWorks[0] = nullptr;
     board->exec(board);
     EXPECT_EQ(board->exec, FreeTask);
+}
+
+TEST_F(TorvoBoard, AtFrameZeroTheBoardWearsItsOtherPaintReadFromItsFile) {
+    namespace fs = std::filesystem;
+    const fs::path saved = fs::current_path();
+    const fs::path root = fs::path(TestBuildDir()) / "testhome" / "board-paint";
+    fs::remove_all(root);
+    fs::create_directories(root / "SYSTEM");
+    fs::current_path(root);
+    ASSERT_TRUE(WriteBoardArt((root / "SYSTEM").string()));
+    FsWork fsWork;
+    static uint8_t dirBuffer[16 + 44 * 712];
+    ASSERT_EQ(FsInit(8, &fsWork, 712, dirBuffer), 0);
+    std::vector<TextureEntry> table(kTextureTableSize);
+    hxInitTextureTable(table.data(), kTextureTableSize);
+    // Frame 0 takes the other paint, read from its own file.
+    ResetPlayTime();
+    Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard);
+    ASSERT_NE(board, nullptr);
+    board->exec(board);
+    const auto* list = static_cast<const TEXLIST*>(board->work->user1.p);
+    ASSERT_NE(list, nullptr);
+    const auto* entry = static_cast<const TextureEntry*>(list->textures[0].texaddr);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->info.width, 64u) << static_cast<const char*>(list->textures[0].filename);
+    EXPECT_STREQ(static_cast<const char*>(list->textures[0].filename), "tvboard_alt0");
+    FreeTask(board);
+    hxInitTextureTable(nullptr, 0);
+    FsShutdown();
+    fs::current_path(saved);
 }
 
 TEST_F(TorvoBoard, TheRideHoldsTheSnowOrSandSoundOnlyFastInTheRidingMode) {

@@ -1,0 +1,7 @@
+// The textures of Torvo's board, "tvboard" and its other paint "tvboard_alt0" (the board task picks one by
+// the play frame), as single texture files. Written by the build's content step.
+#pragma once
+#include <string>
+
+// Writes them into `folder` (the build's "SYSTEM"); false when one cannot be written.
+bool WriteBoardArt(const std::string& folder);
