@@ -79,12 +79,12 @@ enum ListId {
     kLeader
 };
 constexpr const char* kListNames[] = {
-    "ava_dlg",       "ava_title",       "ava_option",  "tvsetting",       "ava_sndtest",
-    "XQ_MAIN_MENU",  "XQ_HELP_OPTIONS", "XQ_HOW_PLAY", "XQ_LEADER_MENU",  "ava_trialactsel",
-    "b_chnam",       "m_chnam",         "tx_chnam",    "metal_chnam",     "ava_suuji",
-    "ava_new16no",   "ava_emblem",      "ava_san",     "ava_back",        "ava_title_back",
-    "ava_chsel",     "ava_fscmn",       "ava_stnam",   "ava_metal_torvo", "ava_gtitle0",
-    "ava_emblemview"};
+    "ava_dlg",        "ava_title",       "ava_option",  "tvsetting",       "ava_sndtest",
+    "XQ_MAIN_MENU",   "XQ_HELP_OPTIONS", "XQ_HOW_PLAY", "XQ_LEADER_MENU",  "ava_trialactsel",
+    "b_chnam",        "m_chnam",         "tx_chnam",    "metal_chnam",     "ava_suuji",
+    "ava_new16no",    "ava_emblem",      "ava_san",     "ava_back",        "ava_title_back",
+    "ava_chsel",      "ava_fscmn",       "ava_stnam",   "ava_metal_torvo", "ava_gtitle0",
+    "ava_emblemview", "ava_inetdemo"};
 constexpr int32_t kListCount = static_cast<int32_t>(std::size(kListNames));
 TEXNAME g_listNames[kListCount][kListRoom];
 template <size_t... I> constexpr std::array<TEXLIST, sizeof...(I)> MakeLists(std::index_sequence<I...>) {

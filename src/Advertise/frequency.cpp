@@ -7,6 +7,7 @@
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
 #include "Advertise/menushape.h"
+#include "Advertise/presentation.h"
 #include "Advertise/screentask.h"
 #include "Advertise/sprite2d.h"
 #include "gameheap.h"
@@ -40,9 +41,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kWindowTop = 0x78002E67u, kWindowBottom = 0x78117BFFu;
 constexpr uint32_t kTopLeft = 0;
 
-// Where the eight tiles of the test picture (sprites 5 to 12) lie on the 640 x 480 frame.
-constexpr float kTiles[8][2] = {{0, 0},   {0, 256},   {256, 0},   {256, 256},
-                                {512, 0}, {512, 128}, {512, 256}, {512, 384}};
+// The test picture's eight tiles are sprites 5 to 12.
 constexpr uint32_t kFirstTile = 5;
 
 uint8_t g_fiftyHz = 0;
@@ -190,8 +189,8 @@ void DrawTestPicture(const FrequencyRecord& r) {
     const float alpha = r.step == kFirstStep ? share : r.step == kLastStep ? 1.0f - share : 1.0f;
     g_pictureAlpha = std::fmin(1.0f, std::fmax(0.0f, alpha));
     SetSprite2DColor(static_cast<uint32_t>(g_pictureAlpha * 255.0f) << 24 | 0x00FFFFFFu);
-    for (uint32_t i = 0; i < 8; ++i)
-        Put(kFirstTile + i, kTiles[i][0], kTiles[i][1], r.depth - 8.0f);
+    SetTexList(List());
+    DrawEightTiles(kFirstTile, r.depth - 8.0f);
     SetSprite2DColor(kWhite);
 }
 

@@ -110,7 +110,7 @@ int32_t MenuPlayVoiceDelayed(int32_t clip);
 // MenuPlayMusicById without the result.
 // Loads the menus' sound-effect bank row and forgets both delay tasks (the menus being built).
 void LoadMenuSEBank();
-// The music task's channel state (5: the track has ended); stops the music at once.
+// The music task's channel state (5: the track has ended). StopBGMStub stops the music at once.
 int32_t GetMusicState();
 void StopBGMStub();
 

@@ -71,6 +71,7 @@ constexpr TipsRow kTipsRows[] = {
     {10, "ava_san", "ava_san", "ava_san"},
     {7, "ava_back", "ava_back", "ava_back"},
     {12, "tvsetting", "tvsetting", "tvsetting"},
+    {11, "ava_inetdemo", "ava_inetdemo", "ava_inetdemo"},
     {4, "ava_sndtest", "ava_sndtest", "ava_sndtest"},
     {4, "staffroll_txt", "staffroll_txt", "staffroll_txt"},
     {4, "ava_back", "ava_back", "ava_back"},

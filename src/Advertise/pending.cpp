@@ -36,14 +36,6 @@ uint8_t CurrentOptionByte = 0;
 uint8_t ContinueCharacter = 0;
 void OpenMessageChoice(int32_t) {}
 
-// The menu screens of the root's screen table until each is built: no screen is made.
-#include "Advertise/menuroot.h"
-
-Task* CreatePresentationScreen(const int32_t*) {
-    return nullptr;
-}
-void FreePresentationScreen(const int32_t*) {}
-
 #include "Advertise/fightresult.h"
 
 // Until the front end's game-status block holds it, the fight result is a word of its own.

@@ -162,11 +162,56 @@ Archive SoundTestArt() {
     return a;
 }
 
+// The presentation: 0 the streak, 1 and 2 a marker's ring and core, 3 to 10 the first picture's tiles,
+// 11 the burst ring, 12 to 16 the five icons, 17 to 43 nine captions of three frames each (a glint
+// running along the word) and 44 to 51 the second picture's tiles.
+paint::Picture Tile(uint32_t side, uint32_t colour, const char* word) {
+    paint::Picture p = paint::Blank(side, side, colour);
+    paint::Border(p, 1, paint::Shade(colour, 3, 2));
+    if (word != nullptr) paint::Text(p, word, static_cast<float>(side) / 5.0f, side / 2.0f, side / 2.0f);
+    return p;
+}
+
+void EightTiles(Archive& a, uint32_t colour, const char* const words[8]) {
+    for (uint32_t i = 0; i < 8; ++i)
+        a.pictures.push_back(Tile(i < 4 ? 256 : 128, paint::Shade(colour, 6 + i % 3, 8), words[i]));
+}
+
+Archive PresentationArt() {
+    static const char* const kFirstWords[8] = {"BRAKMOOR", nullptr, nullptr, nullptr,
+                                               nullptr,    nullptr, nullptr, nullptr};
+    static const char* const kSecondWords[8] = {nullptr, nullptr, "PLAY NOW", nullptr,
+                                                nullptr, nullptr, nullptr,    nullptr};
+    // Nine captions in the order of their sprites (17, 20, 23, 26, 29, 32, 35, 38, 41); a section shows
+    // its first sprite with the second to its right (20 17, 35, 32 26, 23 29, 41 38).
+    static const char* const kCaptions[9] = {"ONE STORY", "SIX HEROES", "BOSSES", "WIDE OPEN", "TO BEAT",
+                                             "FIELDS",    "ACTION",     "TO WIN", "EMBLEMS"};
+    Archive a{"ava_inetdemo", {}, false};
+    a.pictures.push_back(paint::Disc(16, 0xFFFFFFFFu, 0.0f));
+    a.pictures.push_back(paint::Disc(32, 0xFFFFE060u, 0.6f));
+    a.pictures.push_back(paint::Disc(32, 0xFFFFFFFFu, 0.0f));
+    EightTiles(a, 0xFF203870u, kFirstWords);
+    a.pictures.push_back(paint::Disc(64, 0xFFFFFFFFu, 0.85f));
+    static constexpr uint32_t kIconColours[5] = {0xFF3060F0u, 0xFFF0A020u, 0xFFE03030u, 0xFF60C060u,
+                                                 0xFF9060E0u};
+    for (uint32_t colour : kIconColours)
+        a.pictures.push_back(paint::Disc(64, colour, 0.0f));
+    for (const char* caption : kCaptions)
+        for (uint32_t frame = 0; frame < 3; ++frame) {
+            paint::Picture p = Word(caption, 256, 32);
+            // The glint: a brighter band a third of the way further along each frame.
+            paint::Fill(p, 20 + frame * 72, 28, 92 + frame * 72, 30, 0xFFFFFFFFu);
+            a.pictures.push_back(p);
+        }
+    EightTiles(a, 0xFF702040u, kSecondWords);
+    return a;
+}
+
 } // namespace
 
 bool WriteOptionArt(const std::string& folder) {
-    return paint::WriteArchives(
-        folder,
-        {Options("ava_option"), Options("ava_option_e"), EmblemView(), FrequencyArt(), SoundTestArt()},
-        kFirstIndex);
+    return paint::WriteArchives(folder,
+                                {Options("ava_option"), Options("ava_option_e"), EmblemView(), FrequencyArt(),
+                                 SoundTestArt(), PresentationArt()},
+                                kFirstIndex);
 }
