@@ -5,6 +5,7 @@
 #include "Advertise/hints.h"
 #include "Advertise/msgwindow.h"
 #include "coopthread.h"
+#include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "orv/AppMain.h"
@@ -17,6 +18,17 @@
 #include <vector>
 
 namespace {
+
+// A cutscene that plays for 40 frames, in an event slot nothing else uses.
+constexpr int32_t kCutscene = 502;
+constexpr int32_t kCutsceneFrames = 40;
+void CutsceneMain(int32_t phase) {
+    if (phase != kEventPhasePlay) return;
+    EV_SetPlayThread();
+    EV_Wait(kCutsceneFrames);
+}
+constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+const EventHeader kCutsceneHeader = {CutsceneMain, kNoLists};
 
 class CharacterNotice : public ::testing::Test {
   protected:
@@ -79,8 +91,33 @@ TEST_F(CharacterNotice, ItWaitsForTwentyQuietFramesAndGoesWithItsMessage) {
     EXPECT_EQ(IsCharacterNoticeShowing(), 0) << "gone with its message";
 }
 
-TEST_F(CharacterNotice, WithTheHeapFullItKeepsWaitingAndShowsOnceMemoryIsBack) {
+TEST_F(CharacterNotice, ItWaitsForTheCutsceneToEndAndTwentyQuietFramesAfter) {
+    EventTable[kCutscene] = &kCutsceneHeader;
+    EV_ResetSeen();
+    EV_Load(kCutscene);
+    EV_Start();
+    Frame();
+    ASSERT_EQ(EV_IsPlaying(), 1);
     ASSERT_EQ(ShowCharacterUnlockedOnce(3), 1);
+    int frames = 0;
+    while (EV_IsPlaying() != 0 && frames < 200) {
+        Frame();
+        EXPECT_FALSE(IsMessageRunning()) << "no notice while the cutscene plays, frame " << frames;
+        ++frames;
+    }
+    ASSERT_EQ(EV_IsPlaying(), 0);
+    Frame(18);
+    EXPECT_FALSE(IsMessageRunning()) << "not yet 20 quiet frames after it";
+    Frame(3);
+    EXPECT_TRUE(IsMessageRunning()) << "the notice shows";
+    for (int i = 0; i < 600 && (EV_IsActive() != 0 || IsCharacterNoticeShowing() != 0); ++i)
+        Frame();
+    EXPECT_EQ(IsCharacterNoticeShowing(), 0);
+    EventTable[kCutscene] = nullptr;
+}
+
+TEST_F(CharacterNotice, WithTheHeapFullItKeepsWaitingAndShowsOnceMemoryIsBack) {
+    ASSERT_EQ(ShowCharacterUnlockedOnce(0), 1);
     std::vector<void*> blocks;
     for (size_t size = 1u << 20; size >= 8; size /= 2)
         while (void* p = GameMalloc(size))
