@@ -244,6 +244,14 @@ void KipoBoardAnim(TaskWork* work, MotionWork* motion, PlayerWork* player);
 void KipoBoardSound(TaskWork* work, PlayerWork* player);
 // Adds a trick's points in the board mini-game (1), else nothing (0).
 int32_t KipoTrickScore(int32_t points);
+// First exec of Kipo's board task (TaskWork and MotionWork, level 2), made by the snow-board stage and the
+// sand-board course when Kipo plays: it rides under the player whose number is in its TaskWork value
+// during the board animations 107 to 127 and falls as a loose object otherwise (player.h's
+// BoardObjectFree, its destructor, releases its texture list "kpboard"). BoardObjectExec and
+// BoardObjectDisplay are its exec and display.
+void InitPlayerAttachedObject(Task* task);
+void BoardObjectExec(Task* task);
+void BoardObjectDisplay(Task* task);
 
 // Flight and tail attack ----------------------------------------------------------------------------------
 

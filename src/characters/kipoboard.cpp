@@ -11,8 +11,10 @@
 #include "lib3d/matrix.h"
 #include "lib3d/trig.h"
 #include "modedispatch.h"
+#include "orv/DataModule.h"
 #include "pad.h"
 #include "player/boardaccel.h"
+#include "player/boardobject.h"
 #include "player/boardride.h"
 #include "player/charservices.h"
 #include "player/objectcontact.h"
@@ -157,7 +159,34 @@ constexpr BoardRider kRider{
     .courseCrashSound = CourseCrashSound,
 };
 
+// The board task: object entry 71 of Kipo's tree table, drawn 5.190199 below its position, riding during
+// the board animations 107 to 127. Our content gives it no poses of its own, so it rides unposed.
+constexpr int32_t kBoardTree = 71;
+constexpr int32_t kBoardFirstRide = 107, kBoardLastRide = 127;
+constexpr float kBoardDrop = 5.190199f;
+char g_boardName[] = "kpboard";
+TEXNAME g_boardTextures[1] = {{g_boardName, 0, nullptr}};
+TEXLIST g_boardList = {g_boardTextures, 1};
+
+OBJECT* BoardTree() {
+    auto** table = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
+    return table != nullptr ? table[kBoardTree] : nullptr;
+}
+constexpr BoardObjectKind kKipoBoard = {BoardTree, nullptr, kBoardFirstRide, kBoardLastRide, kBoardDrop};
+
 } // namespace
+
+void InitPlayerAttachedObject(Task* task) {
+    SetUpBoardObject(task, kKipoBoard, &g_boardList, BoardObjectExec, BoardObjectDisplay);
+}
+
+void BoardObjectExec(Task* task) {
+    RunBoardObject(task, kKipoBoard);
+}
+
+void BoardObjectDisplay(Task* task) {
+    DrawBoardObject(task, kKipoBoard);
+}
 
 int32_t KipoTrickScore(int32_t points) {
     return BoardTrickScore(points);

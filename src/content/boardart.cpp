@@ -23,5 +23,6 @@ paint::Picture Deck(uint32_t base, uint32_t stripe) {
 
 bool WriteBoardArt(const std::string& folder) {
     return paint::WritePvr(folder + "/tvboard.pvr", kBoardIndex, Deck(0xFFE06020u, 0xFFF0C040u)) &&
-           paint::WritePvr(folder + "/tvboard_alt0.pvr", kBoardIndex + 1, Deck(0xFF2050C0u, 0xFF60C0F0u));
+           paint::WritePvr(folder + "/tvboard_alt0.pvr", kBoardIndex + 1, Deck(0xFF2050C0u, 0xFF60C0F0u)) &&
+           paint::WritePvr(folder + "/kpboard.pvr", kBoardIndex + 2, Deck(0xFFE0C020u, 0xFFF06020u));
 }

@@ -1,5 +1,6 @@
-// The textures of Torvo's board, "tvboard" and its other paint "tvboard_alt0" (the board task picks one by
-// the play frame), as single texture files. Written by the build's content step.
+// The textures of the boards, as single texture files: Torvo's "tvboard" and its other paint
+// "tvboard_alt0" (the board task picks one by the play frame), Kipo's "kpboard". Written by the build's
+// content step.
 #pragma once
 #include <string>
 

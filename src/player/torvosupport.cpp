@@ -16,6 +16,7 @@
 #include "objphysics.h"
 #include "orv/DataModule.h"
 #include "pad.h"
+#include "player/boardobject.h"
 #include "player/player.h"
 #include "player/playerframe.h"
 #include "player/playertables.h"
@@ -290,13 +291,8 @@ void AfterImageTrailExec(Task* task) {
 }
 
 // The board: object entry 71, drawn 5.22 below its position; it rides under the player during the riding
-// animations and falls on its own otherwise.
+// animations 102 to 124, posed by the action entry of the animation.
 constexpr int32_t kBoardObject = 71;
-constexpr float kBoardGravity = 0.02f;
-constexpr float kBoardDrop = 5.22f;
-constexpr float kBoardRadius = 12.0f;
-constexpr uint16_t kBoardResting = 0x0008;
-constexpr uint16_t kBoardGround = 0x0002;
 constexpr int32_t kBoardFirstRide = 102;
 constexpr int32_t kBoardLastRide = 124;
 constexpr int32_t kNoBoardAction = -1;
@@ -314,66 +310,23 @@ TEXLIST g_boardAltLists[1] = {{g_boardAltTextures, 1}};
 TEXLIST g_boardList = {g_boardTextures, 1};
 constexpr uint32_t kBoardAltLists = 1;
 
-bool Riding(const PlayerWork* player) {
-    return player->anim.curAnim >= kBoardFirstRide && player->anim.curAnim <= kBoardLastRide;
+OBJECT* BoardTree() {
+    return TorvoObject(kBoardObject);
 }
-
-// The board's player, or null (with the board ended) once that player is gone.
-PlayerWork* BoardPlayer(Task* task) {
-    const int32_t n = static_cast<int32_t>(task->work->value & 0xFF);
-    if (n < PlayerSlotCount && PlayerTaskWorks[n] != nullptr && PlayerWorks[n] != nullptr &&
-        PlayerMotionWorks[n] != nullptr)
-        return PlayerWorks[n];
-    DestroyTask(task);
-    return nullptr;
+MOTION* BoardPose(int32_t animation) {
+    if (animation < kBoardFirstRide || animation > kBoardLastRide) return nullptr;
+    const int32_t entry = kBoardActions[animation - kBoardFirstRide];
+    const ACTION* action = entry != kNoBoardAction ? TorvoAction(entry) : nullptr;
+    return action != nullptr ? action->motion : nullptr;
 }
+constexpr BoardObjectKind kTorvoBoard = {BoardTree, BoardPose, kBoardFirstRide, kBoardLastRide, 5.22f};
 
 void TorvoBoardDisplay(Task* task) {
-    TaskWork* work = task->work;
-    const int32_t n = static_cast<int32_t>(work->value & 0xFF);
-    const PlayerWork* player = n < PlayerSlotCount ? PlayerWorks[n] : nullptr;
-    auto* object = static_cast<OBJECT*>(work->user0.p);
-    if (player == nullptr || object == nullptr || !IsSphereVisible(&work->position, kBoardRadius)) return;
-    if (auto* list = static_cast<TEXLIST*>(work->user1.p)) SetTexList(list);
-    hxPushCurrentMatrix();
-    hxTranslateV(nullptr, &work->position);
-    if (work->angle.z != 0) hxRotateZ(nullptr, work->angle.z);
-    if (work->angle.x != 0) hxRotateX(nullptr, work->angle.x);
-    if (work->angle.y != 0) hxRotateY(nullptr, work->angle.y);
-    if (!Riding(player)) {
-        hxTranslate(nullptr, 0.0f, -kBoardDrop, 0.0f);
-        if (object->model != nullptr) DrawModelTinted(object->model);
-    } else {
-        if (work->flags & kBoardGround) hxTranslate(nullptr, 0.0f, -kBoardDrop, 0.0f);
-        const int32_t entry = kBoardActions[player->anim.curAnim - kBoardFirstRide];
-        const ACTION* action = entry != kNoBoardAction ? TorvoAction(entry) : nullptr;
-        if (action != nullptr && action->motion != nullptr)
-            DrawMotionTinted(object, action->motion, player->anim.frame);
-        else
-            DrawObjectTinted(object);
-    }
-    hxPopMatrix1();
+    DrawBoardObject(task, kTorvoBoard);
 }
 
 void TorvoBoardExec(Task* task) {
-    const PlayerWork* player = BoardPlayer(task);
-    if (player == nullptr) return;
-    TaskWork* work = task->work;
-    const int32_t n = static_cast<int32_t>(work->value & 0xFF);
-    const TaskWork* rider = PlayerTaskWorks[n];
-    if (Riding(player)) {
-        work->position = rider->collision != nullptr && rider->collision->shapeCount > 0
-                             ? rider->collision->shapes[0].offset
-                             : rider->position;
-        work->angle = {rider->angle.x, static_cast<int32_t>(0x8000 - rider->angle.y), rider->angle.z};
-        task->motionWork->speed = PlayerMotionWorks[n]->speed;
-        work->flags &= static_cast<uint16_t>(~kBoardResting);
-    } else if ((work->flags & kBoardResting) == 0) {
-        work->position.y -= kBoardDrop;
-        UpdateObjectPhysics(task);
-        work->position.y += kBoardDrop;
-    }
-    TorvoBoardDisplay(task);
+    RunBoardObject(task, kTorvoBoard);
 }
 
 void SetAnimWithTrail(PlayerWork* player, uint16_t anim, int32_t frames, bool start) {
@@ -496,25 +449,8 @@ void SetEventFlag89() {
     SetEventFlag(89);
 }
 
-void BoardObjectFree(Task* task) {
-    if (task->work == nullptr) return;
-    if (auto* list = static_cast<TEXLIST*>(task->work->user1.p)) ReleaseTexList(list);
-    task->work->user1.p = nullptr;
-}
-
 void InitPlayerBoard(Task* task) {
-    TaskWork* work = task->work;
-    if (work == nullptr || task->motionWork == nullptr) {
-        DestroyTask(task);
-        return;
-    }
-    work->user0.p = TorvoObject(kBoardObject);
     const uint32_t k = GetPlayFrames() % (1 + kBoardAltLists);
     TEXLIST* list = k < kBoardAltLists ? &g_boardAltLists[k] : &g_boardList;
-    work->user1.p = list;
-    task->motionWork->weight = kBoardGravity;
-    LoadTexList(list);
-    task->exec = TorvoBoardExec;
-    task->display = TorvoBoardDisplay;
-    task->destructor = BoardObjectFree;
+    SetUpBoardObject(task, kTorvoBoard, list, TorvoBoardExec, TorvoBoardDisplay);
 }

@@ -269,6 +269,36 @@ TEST_F(Kipo, StageClearOnTheBoardStopsWithTheRacePose) {
     EXPECT_NE(KipoStateOf(work_).state2 & KipoState2NoCollision, 0);
 }
 
+TEST_F(Kipo, HisBoardRidesUnderHimInTheBoardAnimationsFallsOtherwiseAndEndsWithHim) {
+    Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerAttachedObject);
+    ASSERT_NE(board, nullptr);
+    board->exec(board);
+    EXPECT_EQ(board->exec, BoardObjectExec);
+    EXPECT_FLOAT_EQ(board->motionWork->weight, 0.02f);
+    // A board animation (107 to 127): under his body centre, turned with him, moving with him.
+    work_->position = {20.0f, 40.0f, 5.0f};
+    work_->angle = {0x80, 0x1000, 0};
+    motion_->speed = {2.0f, 0.0f, 1.0f};
+    player_->anim.curAnim = 127;
+    board->exec(board);
+    const VECTOR seat = work_->collision != nullptr && work_->collision->shapeCount > 0
+                            ? work_->collision->shapes[0].offset
+                            : work_->position;
+    EXPECT_FLOAT_EQ(board->work->position.x, seat.x);
+    EXPECT_FLOAT_EQ(board->work->position.y, seat.y);
+    EXPECT_EQ(board->work->angle.y, 0x8000 - 0x1000);
+    EXPECT_FLOAT_EQ(board->motionWork->speed.x, 2.0f);
+    // Animation 106 is not one of his board animations: the board falls on its own.
+    player_->anim.curAnim = 106;
+    const float before = board->work->position.y;
+    for (int i = 0; i < 10; ++i)
+        board->exec(board);
+    EXPECT_LT(board->work->position.y, before);
+    PlayerTaskWorks[0] = nullptr;
+    board->exec(board);
+    EXPECT_EQ(board->exec, FreeTask) << "ended with its player";
+}
+
 int32_t QueuedEntries(int32_t id) {
     int32_t n = 0;
     for (int i = 0; i < SoundQueueSize; ++i)
