@@ -5,6 +5,7 @@
 #include "content/handheld.h"
 #include "content/handheldlist.h"
 #include "content/handheldmenu.h"
+#include "content/jungle.h"
 #include "content/kaldrethlayout.h"
 #include "content/logoart.h"
 #include "content/menuart.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteCityLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the city field's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteJungleFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the jungle field's files into %s\n", argv[1]);
         return 1;
     }
     if (!WriteThimbrayLayouts(argv[1])) {
