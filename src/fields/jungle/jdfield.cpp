@@ -184,6 +184,7 @@ void KeyHandOverExec(Task* task) {
         key->work->scale = {0.0f, 0.0f, 0.0f};
         if (const TaskWork* p = GetPlayerTask(0) != nullptr ? GetPlayerTask(0)->work : nullptr)
             key->work->position = p->position;
+        JDHandyKeyLoad(key); // set up at once, so that it is the kind's key from this frame
         ForcePlayerAction37(0, key);
     }
     DestroyTask(task);

@@ -145,8 +145,9 @@ void RunPhysics(Task* task) {
     if (task->motionWork != nullptr) UpdateObjectPhysics(task);
 }
 
+// A key's kind is kept in its value word (the loose-object physics takes the id byte).
 int32_t Kind(const TaskWork* w) {
-    return static_cast<int32_t>(w->id) % kJDKeyKinds;
+    return static_cast<int32_t>(w->value % kJDKeyKinds);
 }
 
 void KeyDisplay(Task* task) {
@@ -583,7 +584,7 @@ int32_t JDLastPieceMessage() {
 void JDHandyKeyLoad(Task* task) {
     TaskWork* w = task->work;
     const int32_t kind = JDKeyKind(w->scale.x);
-    w->id = static_cast<uint8_t>(kind);
+    w->value = static_cast<uint32_t>(kind);
     JDKeySlot& slot = g_keys[kind];
     const bool taken = slot.key != nullptr && IsTaskLive(slot.key) && slot.key != task;
     const bool noLock = JDLockFlag(JDCharacter(), kind) < 0;
