@@ -503,6 +503,16 @@ void StandExec(Task* task) {
     default:
         break;
     }
+    // The lid's and the top's shapes move with them.
+    if (w->collision != nullptr && w->collision->shapeCount >= 2) {
+        const OBJECT* stand = JDObject(kStandObject);
+        const OBJECT* lid = stand != nullptr ? stand->child : nullptr;
+        const OBJECT* top = lid != nullptr ? lid->sibling : nullptr;
+        if (lid != nullptr)
+            w->collision->shapes[0].rot.x = static_cast<int32_t>(w->user0.f * 65536.0f / 360.0f);
+        if (top != nullptr)
+            w->collision->shapes[1].offset = {top->pos.x, top->pos.y + w->user1.f, top->pos.z};
+    }
     RegisterCollision(w);
     StandDisplay(task);
 }
@@ -630,7 +640,15 @@ void JDEggStandLoad(Task* task) {
         {0, ShapeCylinder, 0x77, 0x00, 0, {0.0f, 10.0f, 0.0f}, 20.0f, 10.0f, 0.0f, 0.0f, {0, 0, 0}},
         {0, ShapeCylinder, 0x77, 0x00, 0, {0.0f, 22.0f, 0.0f}, 12.0f, 2.0f, 0.0f, 0.0f, {0, 0, 0}}};
     CreateCollision(task, kStandShapes, 2, kPieceCollisionKind);
-    if (w->collision != nullptr) w->collision->radius = kStandRadius;
+    if (w->collision != nullptr) {
+        w->collision->radius = kStandRadius;
+        // The shapes sit on the stand's first two nodes.
+        const OBJECT* stand = JDObject(kStandObject);
+        const OBJECT* lid = stand != nullptr ? stand->child : nullptr;
+        const OBJECT* top = lid != nullptr ? lid->sibling : nullptr;
+        if (lid != nullptr) w->collision->shapes[0].offset = lid->pos;
+        if (top != nullptr) w->collision->shapes[1].offset = top->pos;
+    }
     task->display = StandDisplay;
     task->destructor = EmptyFunction;
     if (g_standOpened) {
