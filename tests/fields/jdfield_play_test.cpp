@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using stageharness::Stage;
@@ -260,6 +262,33 @@ TEST(JDFieldPlay, KeyDroppedNearAnotherKindsLockDoesNotFit) {
     EXPECT_EQ(JDLastPieceMessage(), kJDSaidFits);
     EXPECT_EQ(JDKeyHolder(0)->placed, 1);
     JDSetLockTask(0, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Twice the same act 2 run with the pyramid rising (its rocks and smoke draw from the game generator):
+// the same trace and the same rocks.
+TEST(JDFieldPlay, TheSameRunTwiceGivesTheSameTraceAndRocks) {
+    std::string traces[2];
+    int32_t rocks[2] = {};
+    for (int run = 0; run < 2; ++run) {
+        Stage stage(StageSetup{.level = 33, .act = 2, .character = 0, .pads = "230 0\n120 0 40 -100\n"});
+        ASSERT_TRUE(stage.Ready());
+        ClearEventFlag(174);
+        ClearEventFlag(156);
+        stage.StepLogicFrames(kIntroFrames);
+        SetEventFlag(156); // the pyramid starts rising
+        stage.StepLogicFrames(200);
+        float rise = 0.0f;
+        JDPyramidState(JDFieldActTask(0), &rise, &rocks[run]);
+        traces[run] = stage.TraceText();
+        ClearEventFlag(156);
+    }
+    EXPECT_GT(rocks[0], 0);
+    EXPECT_EQ(rocks[0], rocks[1]);
+    EXPECT_EQ(traces[0], traces[1]);
 }
 
 } // namespace
