@@ -12,6 +12,8 @@
 #include "fields/jungle/jdscenery.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
+#include "mainloop.h"
+#include "objects/spritepool.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -106,14 +108,18 @@ TEST(JDFieldPlay, ActZeroDisplayScrollsWaterfallsAndSteamsOnlyInPlay) {
     const int16_t savedMode = *stageMode;
     *stageMode = StageModePause;
     int16_t before = *v;
+    GetMainLoopBlock().frameCounter = 0; // the steam's first row
+    uint32_t freeSprites = GetFreeSpriteTaskCount();
     JDFieldBgDisplay(nullptr);
     EXPECT_EQ(*v, before) << "the waterfalls stop in in-stage state 16";
-    EXPECT_EQ(JDEmitSteam(0) > 0, true) << "the steam row of remainder 0 makes puffs";
+    EXPECT_EQ(GetFreeSpriteTaskCount(), freeSprites) << "no steam outside in-stage state 15";
     EXPECT_EQ(JDEmitSteam(3), 0) << "remainder 3 makes none";
     *stageMode = StageModePlay;
     before = *v;
+    freeSprites = GetFreeSpriteTaskCount();
     JDFieldBgDisplay(nullptr);
     EXPECT_EQ(*v, before + 10) << "object 224's last pair moves by 10";
+    EXPECT_EQ(GetFreeSpriteTaskCount(), freeSprites - 3) << "three puffs of steam";
     const OBJECT* fine = JDActObject(0, 220);
     ASSERT_NE(fine, nullptr);
     *stageMode = savedMode;
