@@ -1,7 +1,9 @@
 // The jungle field's tables and rules: entrances (with the spill into the next act's list), fog by act,
 // detail and time of day, light angles and skies, the sliding and swinging doors, the pyramid's rise and
 // rocks, the scene-change destinations, the sound emitters, key kinds, lock and cage flags, the message
-// file names and the walker path file.
+// file names and the walker path file; the field's own land and path file.
+#include "collision/landtable.h"
+#include "content/jungle.h"
 #include "fenwold/debugtext.h"
 #include "fields/jungle/jdchangers.h"
 #include "fields/jungle/jdfield.h"
@@ -18,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -338,6 +342,51 @@ TEST(JDPeople, PathFileRecordsStopAtFiveOrTheEndAndMustFit) {
     EXPECT_FLOAT_EQ(v.x, 1.5f);
     EXPECT_FLOAT_EQ(v.y, -2.0f);
     EXPECT_FLOAT_EQ(v.z, 30.0f);
+}
+
+} // namespace
+
+namespace {
+
+// Whether a solid flat entry of the land covers (x, z) at height y.
+bool GroundUnder(const LANDTABLE* land, float x, float y, float z) {
+    for (int32_t i = 0; i < land->entryCount; ++i) {
+        const LANDENTRY& e = land->entries[i];
+        const MODEL* m = e.object != nullptr ? e.object->model : nullptr;
+        if (m == nullptr || (e.attributes & kLandSolid) == 0 || m->pointCount == 0) continue;
+        float x0 = m->points[0].x, x1 = x0, z0 = m->points[0].z, z1 = z0;
+        bool flat = true;
+        for (uint32_t k = 0; k < m->pointCount; ++k) {
+            x0 = std::min(x0, m->points[k].x);
+            x1 = std::max(x1, m->points[k].x);
+            z0 = std::min(z0, m->points[k].z);
+            z1 = std::max(z1, m->points[k].z);
+            flat = flat && std::fabs(m->points[k].y - y) < 0.01f;
+        }
+        if (flat && x >= x0 && x <= x1 && z >= z0 && z <= z1) return true;
+    }
+    return false;
+}
+
+TEST(JDContent, EveryEntranceStandsOnItsActsGround) {
+    for (int32_t act = 0; act < kJDActs; ++act) {
+        const LANDTABLE* land = BuildJungleLand(act);
+        ASSERT_NE(land, nullptr);
+        int32_t count = 0;
+        const JDEntrance* e = JDFieldEntranceTable(act, &count);
+        for (int32_t n = 0; n < count; ++n)
+            EXPECT_TRUE(GroundUnder(land, e[n].x, e[n].y, e[n].z)) << "act " << act << " entrance " << n;
+    }
+    EXPECT_TRUE(GroundUnder(BuildJungleLand(0), kJungleCaveX, kJungleCaveY, kJungleCaveZ)) << "the updraft";
+    EXPECT_EQ(BuildJungleLand(4), nullptr);
+}
+
+TEST(JDContent, ThePathFileHoldsFiveWalkerPaths) {
+    const std::vector<uint8_t> file = BuildJunglePathFile();
+    JDWalkerPath paths[kJDWalkers] = {};
+    ASSERT_EQ(JDParsePathFile(file.data(), file.size(), paths), kJDWalkers);
+    for (const JDWalkerPath& p : paths)
+        EXPECT_GT(p.count, 1);
 }
 
 } // namespace
