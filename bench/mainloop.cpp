@@ -11,6 +11,8 @@
 #include "data/fieldtables.h"
 #include "fields/city/cityfield.h"
 #include "fields/city/cityhints.h"
+#include "fields/jungle/jdfield.h"
+#include "fields/jungle/jdhints.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -174,6 +176,44 @@ void BM_CityFieldTasksAndHintActors(benchmark::State& state) {
     state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
 }
 BENCHMARK(BM_CityFieldTasksAndHintActors)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The jungle field's act 0 (the waterfall scroll, the sea strip, the steam and three hint actors): one
+// frame of the field's master and background tasks and of the three hint actors, as a share of the
+// 16.7 ms frame. Each iteration plays a main-loop frame untimed, then times one more call of each exec.
+void BM_JungleActZeroTasksAndHintActors(benchmark::State& state) {
+    stageharness::Stage stage({.level = kJDLevel, .act = 0, .character = 0});
+    if (!stage.Ready()) {
+        state.SkipWithError("the jungle did not start");
+        return;
+    }
+    stage.Step(230); // the title card and the fade
+    Task* master = FindTaskWithExec(JDFieldMasterExec);
+    Task* background = FindTaskWithExec(JDFieldBgExec);
+    if (master == nullptr || background == nullptr || JDHintActorCount() != kJDMaxHintActors) {
+        state.SkipWithError("the field's tasks or its three hint actors are missing");
+        return;
+    }
+    double seconds = 0.0;
+    for (auto _ : state) {
+        stage.Step(1);
+        const auto start = std::chrono::steady_clock::now();
+        JDFieldMasterExec(master);
+        JDFieldBgExec(background);
+        for (int32_t n = 0; n < kJDMaxHintActors; ++n) {
+            Task* actor = JDHintActor(n);
+            actor->exec(actor);
+        }
+        const auto stop = std::chrono::steady_clock::now();
+        const double s = std::chrono::duration<double>(stop - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+BENCHMARK(BM_JungleActZeroTasksAndHintActors)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600);
 
 } // namespace
 

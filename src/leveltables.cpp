@@ -15,6 +15,7 @@
 #include "content/leveldata.h"
 #include "fields/city/cityfield.h"
 #include "fields/fieldentry.h"
+#include "fields/jungle/jdfield.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "itemicons.h"
@@ -72,6 +73,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
         t.master[level] = QMFieldMasterExec;
         t.background[level] = QMFieldBackgroundExec;
     }
+    t.master[kJDLevel] = JDFieldMasterExec;
+    t.background[kJDLevel] = JDFieldBgExec;
     return t;
 }
 constexpr LevelTaskTable LevelTasks = BuildLevelTasks();

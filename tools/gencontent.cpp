@@ -7,6 +7,7 @@
 #include "content/handheldlist.h"
 #include "content/handheldmenu.h"
 #include "content/instructionart.h"
+#include "content/jungle.h"
 #include "content/kaldrethlayout.h"
 #include "content/logoart.h"
 #include "content/menuart.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteCityLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the city field's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteJungleFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the jungle field's files into %s\n", argv[1]);
         return 1;
     }
     if (!WriteThimbrayLayouts(argv[1])) {

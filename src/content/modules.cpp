@@ -4,6 +4,7 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
+#include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/pompell.h"
@@ -92,15 +93,15 @@ constexpr ContentExport kManifest[] = {
     {"kuv01Cmodels", "___KUV01FK35_OBJECTS", K::Objects, 64},
     {"kuv01Cmodels", "___LANDTABLEFK", K::Lands, 6},
 
-    {"kuv02models", "___KUV02JD00_OBJECTS", K::Objects, 210},
+    {"kuv02models", "___KUV02JD00_OBJECTS", K::Objects, 227},
     {"kuv02models", "___KUV02JD01_OBJECTS", K::Objects, 117},
-    {"kuv02models", "___KUV02JD02_OBJECTS", K::Objects, 64},
+    {"kuv02models", "___KUV02JD02_OBJECTS", K::Objects, 140},
     {"kuv02models", "___KUV02JD03_OBJECTS", K::Objects, 64},
     {"kuv02models", "___LANDTABLEJD", K::Lands, 4},
     {"kuv02models", "___KUV02_OBJECTS", K::Objects, 128},
     {"kuv02models", "___KUV02_MOTIONS", K::Motions, 16},
     {"kuv02models", "___KUV02_MODELS", K::Models, 23},
-    {"kuv02models", "___KUV02_ACTIONS", K::Actions, 30},
+    {"kuv02models", "___KUV02_ACTIONS", K::Actions, 35},
     {"kuv02models", "___KUV02_TEXLISTS", K::TexLists, 42},
 
     {"kuv03models", "___KUV03PAST00_OBJECTS", K::Objects, 64},
@@ -279,6 +280,10 @@ uint32_t LinkedTexListCount(const std::string& archive) {
         const size_t area = static_cast<size_t>(archive.back() - '0');
         if (area < std::size(kCityAreaTextures)) return kCityAreaTextures[area];
     }
+    // The jungle's skies (acts 0-2) and its sea.
+    if (archive == "KUV02_TEX9" || archive == "KUV02_TEX10") return 9;
+    if (archive == "KUV02_TEX11") return 6;
+    if (archive == "KUV02_TEX38") return 129;
     return 4;
 }
 
@@ -379,8 +384,10 @@ MODEL* CopyOfPoints(const MODEL* m) {
 }
 
 void FillModels(void** t, const ContentExport& e) {
-    for (int32_t i = 0; i < e.count; ++i)
-        t[i] = BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+    for (int32_t i = 0; i < e.count; ++i) {
+        t[i] = GetJungleContentModel(e.name, i);
+        if (t[i] == nullptr) t[i] = BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+    }
     if (std::strcmp(e.name, "___LIRRA_MODELS") != 0) return;
     Figures& f = CharacterFigures(*CharacterById(kLirraId));
     for (int32_t k = 0; k < 2; ++k) {
@@ -431,7 +438,9 @@ void FillObjects(void** t, const ContentExport& e) {
     const bool past = name == "___KUV03_OBJECTS";
     const uint32_t colour = 0xFF808080u ^ (uint32_t(std::strlen(e.name) * 0x2713) & 0x007F7F7Fu);
     for (int32_t i = 0; i < e.count; ++i) {
-        if (boss && i == kBossRootElement)
+        if (OBJECT* jungle = GetJungleContentObject(name, i))
+            t[i] = jungle;
+        else if (boss && i == kBossRootElement)
             t[i] = BossFigure();
         else if (boss && i > 0 && i < kBossNodes)
             t[i] = TreeNodeAt(BossFigure(), i);
@@ -513,6 +522,12 @@ void FillLands(void** t, const ContentExport& e) {
             if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);
             t[i] = plain;
         }
+        return;
+    }
+    // The jungle's acts have land of their own.
+    if (std::strcmp(e.name, "___LANDTABLEJD") == 0) {
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildJungleLand(i);
         return;
     }
     // The city's areas have land of their own.

@@ -74,19 +74,18 @@ Archive MapIcons() {
     return a;
 }
 
-// The city field's map: six 256-square tiles in two rows of three per language form (0-5 Japanese,
-// 6-11 the others): blocks on a street grid with the tile's number.
+// A field's map: six 256-square tiles in two rows of three per language form (0-5 Japanese, 6-11 the
+// others): blocks on a path grid with the tile's number.
 constexpr uint32_t kMapTileSide = 256;
 constexpr uint32_t kMapTilesPerForm = 6;
-Archive CityMapTiles() {
-    static constexpr uint32_t kGround = 0xFF30483Cu, kStreet = 0xFF8C9488u;
-    Archive a{"map_qm", {}};
+Archive MapTiles(const char* name, uint32_t ground, uint32_t street) {
+    Archive a{name, {}};
     for (uint32_t form = 0; form < 2; ++form) {
         for (uint32_t tile = 0; tile < kMapTilesPerForm; ++tile) {
-            Picture p = paint::Blank(kMapTileSide, kMapTileSide, kGround);
+            Picture p = paint::Blank(kMapTileSide, kMapTileSide, ground);
             for (uint32_t k = 32; k < kMapTileSide; k += 64) {
-                paint::Fill(p, k, 0, k + 8, kMapTileSide, kStreet);
-                paint::Fill(p, 0, k, kMapTileSide, k + 8, kStreet);
+                paint::Fill(p, k, 0, k + 8, kMapTileSide, street);
+                paint::Fill(p, 0, k, kMapTileSide, k + 8, street);
             }
             paint::Text(p, (form == 0 ? "" : "MAP ") + std::to_string(tile), 20.0f, 128.0f, 128.0f,
                         paint::kWhite);
@@ -99,10 +98,16 @@ Archive CityMapTiles() {
 } // namespace
 
 std::vector<std::string> PauseArtFiles() {
-    return {"ava_pause.pvm", "map_icon.pvm", "map_qm.pvm"};
+    return {"ava_pause.pvm", "map_icon.pvm", "map_qm.pvm", "map_jd_s.pvm", "map_jd_a.pvm", "map_jd_j.pvm"};
 }
 
 bool WritePauseArt(const std::string& folder) {
     paint::StartFace();
-    return paint::WriteArchives(folder, {PauseSprites(), MapIcons(), CityMapTiles()}, kFirstIndex);
+    // The city's map, and the jungle's maps of its three areas (by the sea, behind the cave, the jungle).
+    return paint::WriteArchives(folder,
+                                {PauseSprites(), MapIcons(), MapTiles("map_qm", 0xFF30483Cu, 0xFF8C9488u),
+                                 MapTiles("map_jd_s", 0xFF305848u, 0xFFB0A070u),
+                                 MapTiles("map_jd_a", 0xFF283830u, 0xFF7C7060u),
+                                 MapTiles("map_jd_j", 0xFF205028u, 0xFF8C7C50u)},
+                                kFirstIndex);
 }

@@ -1,13 +1,13 @@
 #include "fields/city/cityfield.h"
 #include "fields/city/cityhints.h"
 #include "fields/fieldentry.h"
+#include "fields/jungle/jdfield.h"
 
 namespace {
 // Only level 26 of the city's three levels frees and makes its hint actors around cutscenes.
 constexpr int32_t kCityHookLevel = 26;
 constexpr int32_t kFortressOutsideLevel = 29;
 constexpr int32_t kFortressInsideLevel = 32;
-constexpr int32_t kJungleLevel = 33;
 constexpr int32_t kPastLevel = 34;
 
 struct FieldEventHookPair {
@@ -19,13 +19,14 @@ constexpr FieldEventHookPair kFieldEventHooks[] = {
     {kCityHookLevel, QMFieldEventStart, QMFieldEventEnd},
     {kFortressOutsideLevel, FKFieldEventStart, FKFieldEventEnd},
     {kFortressInsideLevel, FKInsideEventStart, FKInsideEventEnd},
-    {kJungleLevel, JDFieldEventStart, JDFieldEventEnd},
+    {kJDLevel, JDFieldEventStart, JDFieldEventEnd},
     {kPastLevel, PastFieldEventStart, PastFieldEventEnd},
 };
 } // namespace
 
 void RunFieldEntrance(int32_t level, TaskWork* work) {
     if (level >= kQMFirstLevel && level <= kQMLastLevel) QMFieldEntranceStart(work);
+    if (level == kJDLevel) JDFieldEntranceStart(work);
 }
 
 void RunFieldEventHook(int32_t level, int32_t start) {

@@ -24,24 +24,24 @@ int32_t FKInsideMapLoad(int32_t) {
 }
 void FKInsideMapDraw(int32_t, float, float, float) {}
 void FKInsideMapFree(int32_t) {}
-int32_t JDFieldMapLoad(int32_t) {
-    return 0;
-}
-void JDFieldMapDraw(int32_t, float, float, float) {}
-void JDFieldMapFree(int32_t) {}
 int32_t PastFieldMapLoad(int32_t) {
     return 0;
 }
 void PastFieldMapDraw(int32_t, float, float, float) {}
 void PastFieldMapFree(int32_t) {}
 
-// The fortress, jungle and past fields have no hint actors yet: their cutscene hooks have nothing to free
+// The fortress and past fields have no hint actors yet: their cutscene hooks have nothing to free
 // or make.
 void FKFieldEventStart() {}
 void FKFieldEventEnd() {}
 void FKInsideEventStart() {}
 void FKInsideEventEnd() {}
-void JDFieldEventStart() {}
-void JDFieldEventEnd() {}
 void PastFieldEventStart() {}
 void PastFieldEventEnd() {}
+
+#include "fields/jungle/jdpeople.h"
+
+// The jungle form of the townspeople is not built yet: no jungle walker can be made.
+int32_t JDTownspersonSetup(Task*, int32_t) {
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "objects/storymodules.h"
 
 #include "fields/city/cityscenes.h"
+#include "fields/jungle/jdscenes.h"
 #include "gamestate.h"
 
 #include <iterator>
@@ -10,53 +11,53 @@ namespace {
 constexpr int32_t kLastStorySlot = 4;
 
 // Every story's steps: where in the hub fields the step begins (level, act, entrance) and, for the
-// city's steps, the city's story-scene row. The other fields' handlers come with those fields. The comment
-// after each row is its debug label.
+// city's and the jungle's steps, that field's story-scene row. The other fields' handlers come with those
+// fields. The comment after each row is its debug label.
 constexpr StoryRow kTorvoSteps[] = {
-    {&QMSceneTorvo0, 26, 3, 0}, // "OPENING  - NYRU0"
-    {&QMSceneTorvo1, 26, 4, 1}, // "TOLVISK    - KIPO"
-    {nullptr, 26, 1, 2},        // city station
-    {&QMSceneTorvo3, 26, 3, 0}, // "QM SEWER - LUMBRIO"
-    {&QMSceneTorvo4, 26, 1, 0}, // "WAKE     - "
-    {nullptr, 26, 1, 3},        // back in town
-    {&QMSceneTorvo6, 26, 4, 0}, // "LIRRA      - POMPELL"
-    {&QMSceneTorvo7, 26, 5, 0}, // "POMPELL  - RASTOVIN"
-    {&QMSceneTorvo8, 26, 3, 0}, // "RASTOVIN  - JD"
-    {nullptr, 26, 2, 4},        // town at night
-    {nullptr, 34, 0, 0},        // the forest path
-    {nullptr, 34, 1, 1},        // forest clearing
-    {nullptr, 29, 1, 2},        // airship again
-    {nullptr, 33, 0, 3},        // ruins, second visit
-    {nullptr, 26, 0, 5},        // the last errand
-    {nullptr, 32, 1, 2},        // final flight
+    {&QMSceneTorvo0, 26, 3, 0},  // "OPENING  - NYRU0"
+    {&QMSceneTorvo1, 26, 4, 1},  // "TOLVISK    - KIPO"
+    {&JDSceneTorvo2, 33, 0, 0},  // "MOBILE1  - THIMBRAY"
+    {&QMSceneTorvo3, 26, 3, 0},  // "QM SEWER - LUMBRIO"
+    {&QMSceneTorvo4, 26, 1, 0},  // "WAKE     - "
+    {&JDSceneTorvo5, 33, 0, 0},  // "YORREL   - SHOOTING"
+    {&QMSceneTorvo6, 26, 4, 0},  // "LIRRA      - POMPELL"
+    {&QMSceneTorvo7, 26, 5, 0},  // "POMPELL  - RASTOVIN"
+    {&QMSceneTorvo8, 26, 3, 0},  // "RASTOVIN  - JD"
+    {&JDSceneTorvo9, 33, 0, 0},  // "KALDRETH - SHOOTING2"
+    {nullptr, 34, 0, 0},         // the forest path
+    {nullptr, 34, 1, 1},         // forest clearing
+    {&JDSceneTorvo12, 33, 2, 0}, // "TESHVAN"
+    {nullptr, 33, 0, 3},         // ruins, second visit
+    {&JDSceneTorvo14, 33, 2, 0}, // "DRUMMET"
+    {&JDSceneTorvo15, 33, 0, 0}, // "ENDING"
 };
 constexpr StoryRow kKipoSteps[] = {
     {&QMSceneKipo0, 26, 3, 0},  // "OPENING  - TOLVISK"
-    {nullptr, 26, 0, 0},        // into town
+    {&JDSceneKipo1, 33, 0, 0},  // "MOBILE1  - THIMBRAY"
     {&QMSceneKipo2, 26, 1, 0},  // "LUMBRIO   - HOOREE"
     {&QMSceneKipo3, 26, 1, 0},  // "WAKE     - "
-    {nullptr, 33, 1, 1},        // ruins gate
-    {nullptr, 29, 0, 0},        // the airship
+    {&JDSceneKipo4, 33, 0, 0},  // "YORREL   - SHOOTING"
+    {&JDSceneKipo5, 33, 2, 0},  // "LOSE     - SANDBOARD"
     {nullptr, 32, 0, 1},        // airship deck
-    {nullptr, 26, 2, 2},        // town at night
+    {&JDSceneKipo7, 33, 0, 0},  // "SHOOTING2"
     {nullptr, 34, 1, 1},        // forest clearing
     {nullptr, 33, 2, 2},        // the altar
     {&QMSceneKipo10, 26, 3, 0}, // "RASTOVIN  - MOBILE2"
-    {nullptr, 26, 0, 3},        // farewell
+    {&JDSceneKipo11, 33, 0, 0}, // "ENDING"
 };
 constexpr StoryRow kBrudoSteps[] = {
-    {nullptr, 34, 0, 0},        // the island camp
-    {&QMSceneBrudo1, 26, 3, 0}, // "RASTOVIN  - LUMBRIO"
-    {nullptr, 26, 1, 0},        // city station
-    {&QMSceneBrudo3, 26, 1, 0}, // "NYRU2"
-    {nullptr, 33, 0, 0},        // to the ruins
-    {nullptr, 33, 2, 1},        // the altar
-    {nullptr, 29, 0, 0},        // the airship
-    {nullptr, 32, 0, 1},        // airship deck
-    {nullptr, 26, 0, 2},        // city hall
-    {nullptr, 33, 1, 2},        // ruins gate
-    {nullptr, 34, 0, 2},        // back at camp
-    {nullptr, 26, 1, 3},        // the last hunt
+    {&JDSceneBrudo0, 33, 1, 0},  // "OPENING"
+    {&QMSceneBrudo1, 26, 3, 0},  // "RASTOVIN  - LUMBRIO"
+    {nullptr, 26, 1, 0},         // city station
+    {&QMSceneBrudo3, 26, 1, 0},  // "NYRU2"
+    {&JDSceneBrudo4, 33, 0, 0},  // "KALDRETH - NYRU4"
+    {nullptr, 33, 2, 1},         // the altar
+    {&JDSceneBrudo6, 33, 1, 0},  // "M GLINDER"
+    {nullptr, 32, 0, 1},         // airship deck
+    {nullptr, 26, 0, 2},         // city hall
+    {nullptr, 33, 1, 2},         // ruins gate
+    {&JDSceneBrudo10, 33, 1, 0}, // "ENDING1"
+    {&JDSceneBrudo11, 33, 1, 0}, // "ENDING2"
 };
 constexpr StoryRow kLirraSteps[] = {
     {&QMSceneLirra0, 26, 0, 0}, // "OPENING  - MOVIE"
@@ -65,36 +66,36 @@ constexpr StoryRow kLirraSteps[] = {
     {nullptr, 34, 0, 0},        // forest path
     {nullptr, 26, 2, 2},        // town at night
     {&QMSceneLirra5, 26, 3, 0}, // "SAVE BIRDS BROS"
-    {nullptr, 32, 0, 1},        // airship deck
-    {nullptr, 33, 1, 1},        // ruins gate
+    {&JDSceneLirra6, 33, 0, 0}, // "JD       - DRUMMET"
+    {&JDSceneLirra7, 33, 3, 0}, // "GO FOSSKAR"
     {nullptr, 26, 0, 3},        // home again
 };
 constexpr StoryRow kQ408Steps[] = {
-    {nullptr, 29, 0, 0},        // the airship hold
+    {&JDSceneQ408_0, 33, 3, 0}, // "BIRTH    - Q407"
     {nullptr, 32, 0, 1},        // airship deck
     {&QMSceneQ408_2, 26, 3, 0}, // "TOLVISK"
     {nullptr, 26, 0, 1},        // city hall
     {nullptr, 33, 0, 0},        // to the ruins
-    {nullptr, 34, 0, 0},        // forest path
-    {nullptr, 29, 1, 1},        // airship again
-    {nullptr, 33, 2, 1},        // the altar
+    {&JDSceneQ408_5, 33, 0, 0}, // "THIMBRAY"
+    {&JDSceneQ408_6, 33, 0, 0}, // "KALDRETH"
+    {&JDSceneQ408_7, 33, 1, 0}, // "GO FOSSKAR"
     {nullptr, 26, 2, 2},        // town at night
 };
 constexpr StoryRow kDunmoSteps[] = {
-    {nullptr, 34, 0, 0},        // the lake shore
+    {&JDSceneDunmo0, 33, 2, 0}, // "OPENING"
     {&QMSceneDunmo1, 26, 3, 0}, // "POMPELL"
-    {nullptr, 26, 1, 0},        // city station
+    {&JDSceneDunmo2, 33, 0, 0}, // "YORREL"
     {&QMSceneDunmo3, 26, 1, 0}, // "TOLVISK"
     {nullptr, 29, 0, 0},        // the airship
     {nullptr, 32, 0, 1},        // airship deck
     {nullptr, 33, 1, 1},        // ruins gate
-    {nullptr, 34, 0, 2},        // the lake again
+    {&JDSceneDunmo7, 33, 2, 0}, // "ENDING"
 };
 constexpr StoryRow kLastSteps[] = {
-    {nullptr, 26, 2, 0}, // the flooded town
-    {nullptr, 33, 2, 0}, // the altar
-    {nullptr, 29, 0, 0}, // the airship
-    {nullptr, 26, 2, 1}, // the end
+    {&JDSceneLast0, 33, 2, 0}, // "OPENING 1"
+    {&JDSceneLast1, 33, 2, 0}, // "OPENING 2"
+    {nullptr, 29, 0, 0},       // the airship
+    {&JDSceneLast3, 33, 1, 0}, // "LAST NYRU-GLINDER"
 };
 
 template <size_t N> constexpr StoryModule Module(const StoryRow (&rows)[N]) {

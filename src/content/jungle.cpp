@@ -1,0 +1,359 @@
+#include "content/jungle.h"
+
+#include "collision/landtable.h"
+#include "content/citypeople.h"
+#include "content/layoutfile.h"
+#include "content/modelkit.h"
+#include "fields/fieldmessages.h"
+#include "fields/jungle/jdchangers.h"
+#include "fields/jungle/jdfield.h"
+#include "fields/jungle/jdkeys.h"
+#include "fields/jungle/jdpeople.h"
+#include "fields/jungle/jdprops.h"
+#include "host/fileio.h"
+#include "lib3d/types.h"
+#include "setmanager.h"
+#include "task.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr float kTile = 100.0f;    // every rectangle stays within the land probes' reach
+constexpr float kMargin = 250.0f;  // floor beyond the outermost entrance or object
+constexpr float kPadHalf = 120.0f; // the raised square under a higher entrance or object
+constexpr float kRaisedAbove = 0.5f;
+constexpr uint32_t kJungleTextures = 8;
+constexpr uint32_t kActColours[kJDActs] = {0xFF6C8C5Cu, 0xFF5C6A50u, 0xFF4E7A3Cu, 0xFF5A5048u};
+constexpr uint32_t kPadColour = 0xFF9A9070u;
+
+using LE = ObjectListEntry;
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kMotion = TaskFlagTaskWork | TaskFlagMotionWork;
+constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance, kAnywhere = ObjectSpawnAnywhere;
+
+// The list in its index order; entries for the field's later objects have no loader yet.
+constexpr LE Later(const char* name) {
+    return {kWork, 3, 0, 0.0f, 0, nullptr, name};
+}
+const LE kEntries[] = {
+    Later("JD 0"),
+    Later("JD 1"),
+    Later("JD 2"),
+    Later("JD 3"),
+    Later("JD 4"),
+    Later("JD 5"),
+    Later("JD 6"),
+    Later("JD 7"),
+    Later("JD 8"),
+    Later("JD 9"),
+    {kMotion, 3, 0, 0.0f, 0, JDKillSwitchLoad, "O KILL SWITCH"}, // 10
+    Later("JD 11"),
+    Later("JD 12"),
+    Later("JD 13"),
+    Later("JD 14"),
+    Later("JD 15"),
+    Later("JD 16"),
+    Later("JD 17"),
+    Later("JD 18"),
+    Later("JD 19"),
+    Later("JD 20"),
+    {kMotion, 3, 0, 0.0f, 0, JDHandyKeyLoad, "O HANDY KEY"}, // 21
+    Later("JD 22"),
+    Later("JD 23"),
+    Later("JD 24"),
+    Later("JD 25"),
+    Later("JD 26"),
+    Later("JD 27"),
+    Later("JD 28"),
+    {kWork, 3, 0, 0.0f, 0, JDIkadaLoad, "O IKADA"},              // 29
+    {kWork, 3, 0, 0.0f, 0, JDChgThimbrayLoad, "O CHG THIMBRAY"}, // 30
+    {kWork, 3, 0, 0.0f, 0, JDChgCaveLoad, "O CHG CAVE"},         // 31
+    {kWork, 3, 0, 0.0f, 0, JDChgCave2Load, "O CHG CAVE2"},       // 32
+    {kWork, 3, 0, 0.0f, 0, JDSceneChgLoad, "O SCENECHG"},        // 33
+    {kWork, 3, kAnywhere, 0.0f, 0, JDDrummetLoad, "O DRUMMET"},  // 34
+    Later("JD 35"),
+    Later("JD 36"),
+    Later("JD 37"),
+    Later("JD 38"),
+    Later("JD 39"),
+    Later("JD 40"),
+    Later("JD 41"),
+    Later("JD 42"),
+    Later("JD 43"),
+    Later("JD 44"),
+    Later("JD 45"),
+    Later("JD 46"),
+    {kMotion, 3, 0, 0.0f, 0, JDDunmoBedLoad, "O DUNMO BED"},        // 47
+    {kWork, 3, 0, 0.0f, 0, JDSandEntryLoad, "O SAND ENTRY"},        // 48
+    {kWork, 3, kOwn, 1960000.0f, 0, JDEggStandLoad, "O EGG STAND"}, // 49
+    {kWork, 3, kOwn, 1440000.0f, 0, JDPalmLoad, "O PALM"},          // 50
+    {kWork, 3, kOwn, 422500.0f, 0, JDTreeLoad, "O TREE"},           // 51
+    {kWork, 3, 0, 0.0f, 0, JDSoundLoad, "O SE"},                    // 52
+    {kWork3, 3, 0, 0.0f, 0, JDDrummetWayLoad, "O DRUMMETWAY"},      // 53
+    {kWork, 3, 0, 0.0f, 0, JDGrassLoad, "O GRASS"},                 // 54
+    {kWork, 3, 0, 0.0f, 0, JDDunmoGrassLoad, "O DUNMO GRASS"},      // 55
+    {kWork, 3, 0, 0.0f, 0, JDWindLeaf1Load, "O W LEAF1"},           // 56
+    {kWork, 3, 0, 0.0f, 0, JDWindLeafLoad, "O W LEAF2"},            // 57
+    {kWork, 3, 0, 0.0f, 0, JDWindBoardLoad, "O W BOARD"},           // 58
+    {kWork, 3, 0, 122500.0f, 0, JDLongLadderLoad, "O LONG LADDER"}, // 59
+    Later("JD 60"),
+    Later("JD 61"),
+    Later("JD 62"),
+    Later("JD 63"),
+    {kMotion, 3, 0, 0.0f, 0, JDOrtavel2Load, "O ORTAVEL2"}, // 64
+};
+const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
+
+// The act layouts. Heights are those of the pads or floors the objects stand on.
+struct Placement {
+    int32_t act;
+    LayoutRow row;
+};
+const Placement kPlacements[] = {
+    // Act 0: the cave updraft ahead of entrance 0, the whirlwind with its boards and leaves by entrance
+    // 1, a key by entrance 2, the grass and trees by entrance 3, the raft and the scene change by
+    // entrance 4, the switch and the large object by entrance 5, the long ladder at the well's foot.
+    {0, {"O CHG CAVE", 0, 0, 0, kJungleCaveX, kJungleCaveY, kJungleCaveZ, 0.0f, 0.0f, 0.0f}},
+    {0, {"O SE", 1, 0, 0, 40.0f, 213.0f, 1230.0f, 100.0f, 100.0f, 0.0f}},
+    {0, {"O CHG THIMBRAY", 0, 0, 0, -570.0f, 220.0f, 780.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O W BOARD", 0, 0x1000, 0, -590.0f, 220.0f, 760.0f, 1.0f, 30.0f, 0.0f}},
+    {0, {"O W LEAF1", 0, 0x3000, 0, -550.0f, 220.0f, 800.0f, 1.0f, 40.0f, 0.0f}},
+    {0, {"O W LEAF2", 0, 0, 0, -600.0f, 230.0f, 740.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O HANDY KEY", 0, 0, 0, -110.0f, 66.0f, 40.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O GRASS", 0, 0, 0, 680.0f, 250.0f, -140.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O DUNMO GRASS", 0, 0, 0, 620.0f, 250.0f, -180.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O TREE", 0, 0, 0, 700.0f, 250.0f, -200.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O PALM", 0, 0x2000, 0, 600.0f, 250.0f, -100.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O IKADA", 0, 0x4000, 0, 1660.0f, 0.0f, -20.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O SCENECHG", 0, 0, 0, 1560.0f, 0.0f, -100.0f, 20.0f, 20.0f, 0.0f}},
+    {0, {"O KILL SWITCH", 0, 0, 0, 60.0f, 80.0f, 240.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O DUNMO BED", 0, 0, 0, 0.0f, 80.0f, 250.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O EGG STAND", 0, 0x4000, 0, 20.0f, -27.0f, -38.5f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O LONG LADDER", 0, 0x6000, 0, -20.0f, -400.0f, 1256.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O SE", 6, 0, 0, -64.0f, -400.0f, 1300.0f, 100.0f, 80.0f, 0.0f}},
+    // Act 1: the second updraft back to the sea, the scene change towards the jungle's entrance 4.
+    {1, {"O CHG CAVE2", 0, 0, 0, -1237.0f, 27.0f, 312.0f, 0.0f, 0.0f, 0.0f}},
+    {1, {"O SCENECHG", 4, 0, 0, 45.0f, 7.0f, -11.0f, 20.0f, 20.0f, 0.0f}},
+    {1, {"O SE", 2, 0, 0, -15.0f, 7.0f, 40.0f, 100.0f, 100.0f, 0.0f}},
+    // Act 2: the base view and its walkway, the sand gate, the act's model, the scene change to the base.
+    {2, {"O DRUMMET", 0, 0, 0, 100.0f, 0.0f, -1700.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O DRUMMETWAY", 0, 0, 0, 40.0f, 0.0f, -1642.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O SAND ENTRY", 0, 0, 0, -1514.0f, 40.0f, -70.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O ORTAVEL2", 0, 0x4000, 0, -560.0f, 0.0f, -909.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O SCENECHG", 5, 0, 0, -517.0f, 0.0f, -850.0f, 20.0f, 20.0f, 0.0f}},
+    // Act 3: the way out to the level of kind 3.
+    {3, {"O SCENECHG", 3, 0, 0, 0.0f, 0.0f, -100.0f, 20.0f, 20.0f, 0.0f}},
+};
+
+LANDTABLE* BuildAct(int32_t act) {
+    int32_t count = 0;
+    const JDEntrance* entrances = JDFieldEntranceTable(act, &count);
+    struct Spot {
+        float x, y, z;
+    };
+    std::vector<Spot> spots;
+    for (int32_t i = 0; i < count; ++i)
+        spots.push_back({entrances[i].x, entrances[i].y, entrances[i].z});
+    for (const Placement& p : kPlacements)
+        if (p.act == act) spots.push_back({p.row.x, p.row.y, p.row.z});
+    float floorY = spots[0].y, x0 = spots[0].x, x1 = x0, z0 = spots[0].z, z1 = z0;
+    for (const Spot& s : spots) {
+        floorY = std::min(floorY, s.y);
+        x0 = std::min(x0, s.x);
+        x1 = std::max(x1, s.x);
+        z0 = std::min(z0, s.z);
+        z1 = std::max(z1, s.z);
+    }
+    std::vector<LandRect> rects;
+    for (const Spot& s : spots) {
+        if (s.y < floorY + kRaisedAbove) continue;
+        for (float x = s.x - kPadHalf; x < s.x + kPadHalf; x += kTile)
+            for (float z = s.z - kPadHalf; z < s.z + kPadHalf; z += kTile)
+                rects.push_back(LandRect{x, z, std::min(x + kTile, s.x + kPadHalf),
+                                         std::min(z + kTile, s.z + kPadHalf), s.y, kPadColour, kGround});
+    }
+    for (float x = x0 - kMargin; x < x1 + kMargin; x += kTile)
+        for (float z = z0 - kMargin; z < z1 + kMargin; z += kTile)
+            rects.push_back(LandRect{x, z, std::min(x + kTile, x1 + kMargin),
+                                     std::min(z + kTile, z1 + kMargin), floorY, kActColours[act], kGround});
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "JD_LAND", kJungleTextures);
+}
+
+// The sky: a ring of tall panels about the origin under an empty root, coloured by act and time of day.
+constexpr int32_t kSkyPanels = 12;
+constexpr float kSkyRadius = 2400.0f;
+constexpr VECTOR kSkyPanelHalf{20.0f, 900.0f, 640.0f};
+constexpr uint32_t kSkyColours[9] = {0xFF9CD0F0u, 0xFFE09060u, 0xFF182040u, 0xFF8CA8C0u, 0xFFC08060u,
+                                     0xFF141830u, 0xFF90C8E8u, 0xFFE0A070u, 0xFF101C38u};
+
+OBJECT* BuildSky(uint32_t colour) {
+    auto* root = new OBJECT{};
+    root->scl = {1.0f, 1.0f, 1.0f};
+    OBJECT** link = &root->child;
+    for (int32_t i = 0; i < kSkyPanels; ++i) {
+        const int32_t angle = i * (0x10000 / kSkyPanels);
+        const float a = static_cast<float>(angle) * 6.2831853f / 65536.0f;
+        OBJECT* panel =
+            BuildBoxObject({kSkyRadius * std::cos(a), kSkyPanelHalf.y * 0.5f, kSkyRadius * std::sin(a)},
+                           kSkyPanelHalf, colour);
+        panel->ang = {0, -angle, 0};
+        *link = panel;
+        link = &panel->sibling;
+    }
+    return root;
+}
+
+// A flat run of `meshsets` meshsets of `pairs` corners each (one triangle strip apiece), falling from
+// the origin, as wide as `width`.
+MODEL* BuildRunModel(int32_t meshsets, int32_t pairs, float width, float height, uint32_t colour) {
+    const int32_t rows = pairs / 2;
+    auto* model = new MODEL{};
+    const int32_t pointCount = meshsets * pairs;
+    auto* points = new VECTOR[size_t(pointCount)];
+    auto* sets = new MESHSET[size_t(meshsets)]();
+    auto* material = new MATERIAL{colour, 0xFFFFFFFFu, 16.0f, 0, 0};
+    for (int32_t s = 0; s < meshsets; ++s) {
+        auto* indices = new int16_t[size_t(pairs) + 1];
+        auto* uvs = new MESHSET_UV[size_t(pairs)];
+        auto* colours = new uint32_t[size_t(pairs)];
+        const int32_t triangles = std::max(pairs - 2, 1);
+        auto* normals = new VECTOR[size_t(triangles)];
+        indices[0] = static_cast<int16_t>(pairs);
+        for (int32_t k = 0; k < pairs; ++k) {
+            const int32_t row = k / 2, side = k % 2;
+            const float y = -height * static_cast<float>(row) / static_cast<float>(std::max(rows - 1, 1));
+            const float x = (static_cast<float>(side) - 0.5f) * width + width * 1.1f * static_cast<float>(s);
+            points[s * pairs + k] = {x, y, 0.0f};
+            indices[k + 1] = static_cast<int16_t>(s * pairs + k);
+            uvs[k] = {static_cast<int16_t>(side * 255), static_cast<int16_t>(row * 32)};
+            colours[k] = colour;
+        }
+        for (int32_t t = 0; t < triangles; ++t)
+            normals[t] = {0.0f, 0.0f, 1.0f};
+        sets[s] = MESHSET{kMeshStrips, 1, indices, new uint32_t[1]{0}, normals, colours, uvs, nullptr};
+    }
+    model->points = points;
+    model->normals = nullptr;
+    model->pointCount = static_cast<uint32_t>(pointCount);
+    model->meshsets = sets;
+    model->materials = material;
+    model->meshsetCount = static_cast<uint16_t>(meshsets);
+    model->materialCount = 1;
+    model->centre = {width * 0.55f * static_cast<float>(meshsets), -height * 0.5f, 0.0f};
+    model->radius = std::max(width * static_cast<float>(meshsets), height);
+    return model;
+}
+
+OBJECT* ObjectOf(MODEL* model, VECTOR at) {
+    auto* o = new OBJECT{};
+    o->model = model;
+    o->pos = at;
+    o->scl = {1.0f, 1.0f, 1.0f};
+    return o;
+}
+
+// The waterfalls of act 0: meshsets and UV pairs per meshset, where they fall.
+struct Fall {
+    int32_t object, meshsets, pairs;
+    VECTOR at;
+};
+constexpr Fall kFalls[] = {{220, 9, 10, {-300.0f, 200.0f, 1400.0f}}, {221, 9, 10, {-200.0f, 200.0f, 1420.0f}},
+                           {222, 9, 10, {-100.0f, 200.0f, 1440.0f}}, {223, 2, 54, {200.0f, 260.0f, 1400.0f}},
+                           {224, 2, 40, {300.0f, 260.0f, 1380.0f}},  {226, 2, 52, {400.0f, 240.0f, 1360.0f}}};
+// The scrolling models of act 2 and their first meshset's pairs.
+constexpr int32_t kScrollPairs[5][2] = {{18, 126}, {19, 48}, {20, 32}, {21, 14}, {22, 50}};
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    for (const Placement& p : kPlacements)
+        if (p.act == act) rows.push_back(p.row);
+    return rows;
+}
+
+void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + size_t(i)] = static_cast<uint8_t>(v >> (8 * i));
+}
+void PutFloat(std::vector<uint8_t>& b, size_t at, float f) {
+    uint32_t v;
+    std::memcpy(&v, &f, sizeof v);
+    Put32(b, at, v);
+}
+
+// The walkers' messages (the field has no placed people of its own in these files).
+std::vector<FieldMessageSource> JungleMessages() {
+    static const char* const kLines[kJDWalkers] = {
+        "The ruins go on for ever.", "Mind the sand by the old gate.", "I heard the wind in the hollow.",
+        "The cave air lifts you right up.", "A raft waits by the shore."};
+    std::vector<FieldMessageSource> out;
+    for (const char* line : kLines)
+        out.push_back(FieldMessageSource{{}, {{line}}});
+    return out;
+}
+
+} // namespace
+
+LANDTABLE* BuildJungleLand(int32_t act) {
+    static LANDTABLE* lands[kJDActs] = {};
+    if (act < 0 || act >= kJDActs) return nullptr;
+    if (lands[act] == nullptr) lands[act] = BuildAct(act);
+    return lands[act];
+}
+
+OBJECT* GetJungleContentObject(const std::string& table, int32_t n) {
+    if (table == "___KUV02_OBJECTS" && n >= 119 && n <= 127) return BuildSky(kSkyColours[n - 119]);
+    if (table == "___KUV02JD00_OBJECTS")
+        for (const Fall& f : kFalls)
+            if (f.object == n)
+                return ObjectOf(BuildRunModel(f.meshsets, f.pairs, 12.0f, 120.0f, 0xC0C0E0FFu), f.at);
+    return nullptr;
+}
+
+MODEL* GetJungleContentModel(const std::string& table, int32_t n) {
+    if (table != "___KUV02_MODELS") return nullptr;
+    for (const auto& s : kScrollPairs)
+        if (s[0] == n) return BuildRunModel(1, s[1], 20.0f, 200.0f, 0xC0A0D0F0u);
+    return nullptr;
+}
+
+const ObjectList* GetJungleObjectList() {
+    return &kList;
+}
+
+std::vector<uint8_t> BuildJunglePathFile() {
+    constexpr int32_t kPoints = 6;
+    constexpr size_t kHeader = (kJDWalkers + 1) * 8;
+    std::vector<uint8_t> b(kHeader + size_t(kJDWalkers * kPoints) * 12, 0);
+    for (int32_t w = 0; w < kJDWalkers; ++w) {
+        const size_t at = kHeader + size_t(w * kPoints) * 12;
+        Put32(b, size_t(w) * 8, static_cast<uint32_t>(at));
+        Put32(b, size_t(w) * 8 + 4, kPoints);
+        for (int32_t p = 0; p < kPoints; ++p) {
+            PutFloat(b, at + size_t(p) * 12, -560.0f + 30.0f * static_cast<float>(p));
+            PutFloat(b, at + size_t(p) * 12 + 4, 0.0f);
+            PutFloat(b, at + size_t(p) * 12 + 8, -960.0f + 25.0f * static_cast<float>(w));
+        }
+    }
+    return b;
+}
+
+bool WriteJungleFiles(const std::string& folder) {
+    for (int32_t act = 0; act < kJDActs; ++act) {
+        const std::string stem = "JD0" + std::to_string(act);
+        if (!WriteStemLayoutFiles(folder, stem.c_str(), "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    }
+    const std::vector<uint8_t> messages = BuildFieldMessageFile(0, JungleMessages(), kJDMessageBase);
+    for (char c : {'t', 'k', 'b', 'l', 'q', 'd', 'x'})
+        for (char l : {'j', 'e', 'f', 's', 'g'}) {
+            const std::string name = folder + "/jd_mes_" + c + "_" + l + ".bin";
+            if (!host::WriteFileAtomic(name, messages.data(), messages.size())) return false;
+        }
+    const std::vector<uint8_t> path = BuildJunglePathFile();
+    return host::WriteFileAtomic(folder + "/" + kJDPathFile, path.data(), path.size());
+}

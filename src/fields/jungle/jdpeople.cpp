@@ -1,0 +1,286 @@
+#include "fields/jungle/jdpeople.h"
+
+#include "Advertise/hints.h"
+#include "event/event.h"
+#include "fenwold/debugtext.h"
+#include "fields/fieldentry.h"
+#include "fields/fieldmessages.h"
+#include "fields/jungle/jdcommon.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "lib3d/types.h"
+#include "orv/AppMain.h"
+#include "stageload.h"
+#include "sysroutines.h"
+#include "task.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kManagerLevel = 1, kGroupLevel = 3;
+constexpr int32_t kWalkerAct = 2;
+constexpr uint32_t kBlock = 2048;
+constexpr uint32_t kRecordBytes = 8, kPointBytes = 12;
+constexpr int32_t kWalkMotion = 2;
+constexpr float kWalkSpeed = 0.5f;
+constexpr int32_t kLanguages = 6, kEnglish = 1, kHints = 15;
+constexpr int32_t kStoryFlagPeopleMove = 484;
+
+// Character letters (the layout files' suffixes, lower case) and the last story's; 0 for none.
+constexpr char kCharacterLetters[8] = {'t', 0, 'k', 'b', 0, 'l', 'q', 'd'};
+constexpr char kLastStoryLetter = 'x';
+constexpr char kLanguageLetters[5] = {'j', 'e', 'f', 's', 'g'};
+
+// The walker rows: model index and message offset.
+struct WalkerRow {
+    uint8_t model, message;
+};
+constexpr WalkerRow kRows[kJDWalkers] = {{1, 0}, {0, 1}, {0, 2}, {1, 3}, {2, 4}};
+
+// The built-in hints of the field's hint actors, one table per text language.
+const StageHintPage kPagesJ[] = {{"Look around the ruins.", 0}, {nullptr, 0}};
+const StageHintPage kPagesE[] = {{"Look around the ruins: the way on is somewhere near.", 0}, {nullptr, 0}};
+const StageHintPage kPagesF[] = {{"Fouille les ruines : le chemin n'est pas loin.", 0}, {nullptr, 0}};
+const StageHintPage kPagesS[] = {{"Busca entre las ruinas: el camino esta cerca.", 0}, {nullptr, 0}};
+const StageHintPage kPagesG[] = {{"Sieh dich in den Ruinen um: der Weg ist nah.", 0}, {nullptr, 0}};
+template <const StageHintPage* Pages> struct Fallback {
+    static constexpr HintEntry entries[kHints] = {
+        {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages},
+        {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages},
+        {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages}, {nullptr, Pages}};
+    static constexpr HintTable table{entries, kHints};
+};
+const HintTable* const kFallbacks[kLanguages] = {&Fallback<kPagesJ>::table, &Fallback<kPagesE>::table,
+                                                 &Fallback<kPagesF>::table, &Fallback<kPagesS>::table,
+                                                 &Fallback<kPagesG>::table, &Fallback<kPagesE>::table};
+
+// The group's holder: the file buffer and its paths; the walkers' path state.
+struct WalkerState {
+    uint32_t points; // offset in the file
+    int32_t count;
+    int32_t index;
+    float position; // path parameter (point index)
+    float speed;
+    int8_t direction;
+};
+struct GroupHolder {
+    uint8_t* buffer;
+    uint32_t size;
+    int32_t paths;
+    JDWalkerPath path[kJDWalkers];
+    WalkerState walker[kJDWalkers];
+};
+
+FieldMessageTable g_messages;
+bool g_haveMessages = false;
+Task* g_manager = nullptr;
+
+uint32_t Read32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+GroupHolder* HolderOf(const Task* group) {
+    return group != nullptr && group->work4 != nullptr ? static_cast<GroupHolder*>(group->work4->words[0].p)
+                                                       : nullptr;
+}
+
+void GroupDestructor(Task* task) {
+    GroupHolder* h = HolderOf(task);
+    if (h == nullptr) return;
+    GameFree(h->buffer);
+    GameFree(h);
+    task->work4->words[0].p = nullptr;
+}
+
+int32_t Language() {
+    const int32_t l = GetScreenSettings().language;
+    return l >= 0 && l < kLanguages ? l : kEnglish;
+}
+
+void LoadMessages() {
+    SetFieldHintTable(nullptr);
+    g_haveMessages = false;
+    char name[24];
+    if (!JDPeopleMessageFileName(JDCharacter(), GetScreenSettings().language,
+                                 GetEventFlag(kJDStoryFlagLastStory) != 0, name, sizeof name))
+        return;
+    uint32_t read = 0;
+    if (HubFieldBuffer == nullptr || ReadSystemFile(name, HubFieldBuffer, kHubFieldBufferSize, &read) != 0) {
+        DebugPrintf("JDPeopleSetup: %s missing or larger than the field buffer; no messages\n", name);
+        return;
+    }
+    if (!JDFieldMessageParse(HubFieldBuffer, read, &g_messages)) return;
+    g_haveMessages = true;
+    SetFieldHintTable(&g_messages.hints);
+}
+
+void FreeGroup(Task* manager) {
+    Task* group = static_cast<Task*>(manager->work->user1.p);
+    manager->work->user1.p = nullptr;
+    if (group != nullptr && IsTaskLive(group)) FreeTask(group);
+}
+
+void ManagerDestroy(Task* task) {
+    FreeGroup(task);
+    if (g_manager == task) g_manager = nullptr;
+}
+
+} // namespace
+
+VECTOR JDPathPoint(const uint8_t* data, const JDWalkerPath& path, int32_t i) {
+    float v[3];
+    std::memcpy(v, data + path.offset + size_t(i) * kPointBytes, sizeof v);
+    return {v[0], v[1], v[2]};
+}
+
+bool JDPeopleMessageFileName(int32_t character, int32_t language, bool lastStory, char* out, size_t size) {
+    if (character < 0 || character >= 8 || kCharacterLetters[character] == 0) return false;
+    const char c = lastStory ? kLastStoryLetter : kCharacterLetters[character];
+    const char l = kLanguageLetters[language >= 0 && language < 5 ? language : kEnglish];
+    std::snprintf(out, size, "jd_mes_%c_%c.bin", c, l);
+    return true;
+}
+
+int32_t JDParsePathFile(const uint8_t* data, size_t size, JDWalkerPath* out) {
+    if (data == nullptr) return 0;
+    int32_t n = 0;
+    for (; n < kJDWalkers; ++n) {
+        const size_t at = size_t(n) * kRecordBytes;
+        if (at + 4 > size) break; // the file ends without its 0 record
+        const uint32_t offset = Read32(data + at);
+        if (offset == 0) break;
+        if (at + kRecordBytes > size) {
+            DebugPrintf("%s: record %d is cut off; no walkers\n", kJDPathFile, static_cast<int>(n));
+            return 0;
+        }
+        const uint32_t count = Read32(data + at + 4);
+        if (offset > size || uint64_t(count) * kPointBytes > size - offset) {
+            DebugPrintf("%s: path %d (offset %u, %u points) lies outside the file; no walkers\n", kJDPathFile,
+                        static_cast<int>(n), offset, count);
+            return 0;
+        }
+        out[n] = JDWalkerPath{offset, static_cast<int32_t>(count)};
+    }
+    return n;
+}
+
+void JDPeopleSetup() {
+    LoadMessages();
+    SetStageHintFallback(kFallbacks[Language()]);
+    if (g_manager != nullptr && IsTaskLive(g_manager)) FreeTask(g_manager);
+    g_manager = CreateTask(TaskFlagTaskWork, kManagerLevel, JDPeopleManagerExec);
+    if (g_manager == nullptr) return;
+    KeepTaskPointer(&g_manager);
+    g_manager->destructor = ManagerDestroy;
+    JDPeopleManagerExec(g_manager);
+}
+
+void JDPeopleManagerExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->user0.u == 0) {
+        JDFieldEventStart();
+        Task* group = JDWalkerGroupLoad(JDAct());
+        w->user1.p = group;
+        w->value = static_cast<uint32_t>(JDAct());
+        w->user0.u = 1;
+        return;
+    }
+    if (static_cast<uint32_t>(JDAct()) == w->value) return;
+    JDFieldEventEnd();
+    FreeGroup(task);
+    w->user0.u = 0;
+}
+
+Task* JDPeopleManager() {
+    return g_manager;
+}
+
+Task* JDWalkerGroup() {
+    return g_manager != nullptr && g_manager->work != nullptr ? static_cast<Task*>(g_manager->work->user1.p)
+                                                              : nullptr;
+}
+
+Task* JDWalkerGroupLoad(int32_t act) {
+    if (act != kWalkerAct) return nullptr;
+    const uint32_t fileSize = GetSystemFileSize(kJDPathFile);
+    if (fileSize == 0) return nullptr;
+    const uint32_t size = (fileSize + kBlock - 1) / kBlock * kBlock;
+    auto* buffer = static_cast<uint8_t*>(GameMalloc(size));
+    auto* holder = static_cast<GroupHolder*>(GameCalloc(1, sizeof(GroupHolder)));
+    Task* group = buffer != nullptr && holder != nullptr
+                      ? CreateTask(TaskFlagWork4, kGroupLevel, JDWalkerGroupRun)
+                      : nullptr;
+    if (group == nullptr) {
+        GameFree(buffer);
+        GameFree(holder);
+        return nullptr;
+    }
+    holder->buffer = buffer;
+    group->work4->words[0].p = holder;
+    group->destructor = GroupDestructor;
+    uint32_t read = 0;
+    if (ReadSystemFile(kJDPathFile, buffer, size, &read) != 0) {
+        FreeTask(group);
+        return nullptr;
+    }
+    holder->size = read;
+    holder->paths = JDParsePathFile(buffer, read, holder->path);
+    JDWalkerGroupCreate(group);
+    return group;
+}
+
+int32_t JDWalkerGroupCreate(Task* group) {
+    GroupHolder* h = HolderOf(group);
+    if (h == nullptr) return 0;
+    const int32_t placed = g_haveMessages ? g_messages.placed : 0;
+    int32_t made = 0;
+    for (int32_t i = 0; i < h->paths; ++i) {
+        Task* walker = CreateChildTask(TaskFlagTaskWork, EmptyFunction, group);
+        if (walker == nullptr) break;
+        const int32_t message = (kRows[i].message + (placed & 0xFF)) & 0xFF;
+        if (JDWalkerSetup(walker, h->path[i], 0, kRows[i].model, message)) ++made;
+    }
+    return made;
+}
+
+bool JDWalkerSetup(Task* walker, const JDWalkerPath& path, int32_t start, int32_t model, int32_t message) {
+    TaskWork* w = walker->work;
+    GroupHolder* h = HolderOf(walker->parent);
+    int32_t slot = -1;
+    for (int32_t i = 0; h != nullptr && i < h->paths; ++i)
+        if (h->path[i].offset == path.offset) slot = i;
+    w->angle.x = model;
+    w->scale.z = static_cast<float>(message);
+    if (slot < 0 || path.count < 1 || JDTownspersonSetup(walker, kWalkMotion) == 0) {
+        FreeTask(walker);
+        return false;
+    }
+    WalkerState& s = h->walker[slot];
+    s = WalkerState{path.offset, path.count, 0, static_cast<float>(start), kWalkSpeed, 1};
+    const VECTOR p0 = JDPathPoint(h->buffer, path, 0);
+    const VECTOR p1 = JDPathPoint(h->buffer, path, path.count > 1 ? 1 : 0);
+    w->position = {p0.x, 0.0f, p0.z};
+    w->angle.y = static_cast<int32_t>(std::atan2(p1.x - p0.x, p1.z - p0.z) * 65536.0f / 6.2831853f);
+    return true;
+}
+
+void JDWalkerGroupRun(Task* task) {
+    if (EV_IsPlaying() != 0) {
+        task->exec = JDWalkerGroupPaused;
+        return;
+    }
+    RunChildTasks(task);
+}
+
+void JDWalkerGroupPaused(Task* task) {
+    if (EV_IsPlaying() != 0) {
+        if (GetEventFlag(kStoryFlagPeopleMove) != 0) RunChildTasks(task);
+        return;
+    }
+    FreeChildTasks(task);
+    JDWalkerGroupCreate(task);
+    task->exec = JDWalkerGroupRun;
+}
