@@ -89,11 +89,13 @@ enum : uint8_t {
     kForceSlide = 50,
 };
 
-// Her figure: the nodes, the three look nodes (head, then the pair) and the mouth nodes.
+// Her figure: the nodes (the body chain 1-5 ends in the head), the three look nodes (the head, then the
+// pair below it) and the mouth, linked in as the head's sibling: her motions carry a track for it.
 constexpr int32_t kNodeCount = 24;
+constexpr int32_t kPosedNodes = kNodeCount + 1;
 constexpr int32_t kFigureVariant = 7400;
-constexpr int32_t kLookNodes[3] = {9, 7, 8};
-constexpr int32_t kMouthAttachNode = 10;
+constexpr int32_t kLookNodes[3] = {5, 3, 4};
+constexpr int32_t kMouthAttachNode = 5;
 constexpr int32_t kMouthTreeVariant = 7420;
 constexpr int32_t kMouthMorphVariant = 7421;
 
@@ -128,8 +130,8 @@ void BuildTables() {
     g_tablesBuilt = true;
     OBJECT* figure = Figure();
     for (int32_t i = 0; i < kOanuAnimCount; ++i) {
-        Actions[i] = ACTION{figure, GetLinkedMotion(kNodeCount, kFigureVariant + i)};
-        AnimTable[i] = CharAnimEntry{&Actions[i], kNodeCount, kRows[i].mode, kRows[i].next, 1.0f, 1.0f};
+        Actions[i] = ACTION{figure, GetLinkedMotion(kPosedNodes, kFigureVariant + i)};
+        AnimTable[i] = CharAnimEntry{&Actions[i], kPosedNodes, kRows[i].mode, kRows[i].next, 1.0f, 1.0f};
     }
 }
 
