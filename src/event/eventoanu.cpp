@@ -558,7 +558,6 @@ void OanuDestructor(Task* task) {
 namespace {
 
 constexpr int32_t kParticleLevel = 3;
-constexpr uint16_t kParticleFlags = TaskFlagTaskWork | TaskFlagMotionWork;
 constexpr uint16_t kParticleEndFlag = 0x200;
 constexpr int32_t kParticleModelVariant = 7430;
 constexpr float kProbeLift = 10.0f;
