@@ -6,12 +6,16 @@
 #include "effectfixture.h"
 #include "event/eventactors.h"
 #include "event/evententity.h"
+#include "event/eventmachine.h"
+#include "event/eventparticles.h"
+#include "event/eventscene.h"
 #include "fenwold/debugtext.h"
 #include "lib3d/action.h"
 #include "player/charext.h"
 #include "taskhandle.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +114,37 @@ TEST_F(Actors, KillTaskOfNullReturnsNullAndALiveTaskGoesOnItsNextTurn) {
     EXPECT_EQ(EV_KillTask(robot), robot);
     Steps(1);
     EXPECT_EQ(EV_ObjectOf(&slot), nullptr);
+}
+
+TEST_F(Actors, WithTheTaskPoolExhaustedEveryCreateAnswersNullAndCallsOnNullDoNothing) {
+    std::vector<Task*> filler;
+    while (Task* t = CreateTask(0, 6, nullptr))
+        filler.push_back(t);
+    for (EventObjectCreateFunc create :
+         {EV_CreateSeriesRobotA, EV_CreateSeriesRobotB, EV_CreateSeriesRobotC, EV_CreateSeriesRobotD,
+          EV_CreatePursuerRobot, EV_CreateGroundActor, EV_CreateStaticProp, EV_CreateMotionRowActor,
+          EV_CreateMachineProp, EV_CreateQueuedActionActor, EV_CreateSmokeEmitter})
+        EXPECT_EQ(create(), nullptr);
+    EXPECT_EQ(EV_CreateCaptureBeam(0.0f, 0.0f, 0.0f, 0, 0, 0), nullptr);
+    EXPECT_EQ(EV_CreateSearchlight(0.0f, 0.0f, 0.0f), nullptr);
+    EXPECT_EQ(EV_CreateSmokeRing(0.0f, 0.0f, 0.0f), nullptr);
+    EXPECT_EQ(EV_CreateSparkleSpawner(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1), nullptr);
+    EXPECT_EQ(EV_CreateEffectCluster(0.0f, 0.0f, 0.0f, 3), nullptr);
+    EV_CreateOanuScene();
+    EV_CreateDimLight();
+    EXPECT_EQ(EV_GetOanuScene(), nullptr);
+    EXPECT_EQ(EV_GetDimLight(), nullptr);
+    EXPECT_EQ(EV_SetCaptureBeamMode(nullptr, 1), nullptr);
+    EV_SetCaptureBeamParams(nullptr, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1);
+    EV_SearchlightAimAt(nullptr, 0.0f, 0.0f, 0.0f);
+    EV_MachinePropSetScale(nullptr, 2.0f);
+    EV_MachinePropSetEffects(nullptr, 7);
+    EXPECT_EQ(EV_SmokeEmitterParams(nullptr), nullptr);
+    EV_SmokeRingSetMode(1);
+    EV_MotionRowActorSetRow(1, 1.0f);
+    EXPECT_EQ(EV_PursuerRobotSetMotionSpeed(1.0f), nullptr);
+    for (Task* t : filler)
+        FreeTask(t);
 }
 
 } // namespace

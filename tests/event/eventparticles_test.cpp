@@ -3,8 +3,10 @@
 #include "effectfixture.h"
 #include "event/eventactors.h"
 #include "event/evententity.h"
+#include "event/eventoanu.h"
 #include "event/eventparticles.h"
 #include "objects/spriteeffects.h"
+#include "taskhandle.h"
 
 #include <vector>
 
@@ -148,6 +150,30 @@ TEST_F(Particles, TheSpawnerSendsADriftingSparkleEveryIntervalPlusTwoFrames) {
     }
     EXPECT_EQ(at, (std::vector<int32_t>{6, 11, 16}));
     EV_KillTask(spawner);
+}
+
+TEST_F(Particles, ADriftingParticleDragsFallsAndEndsWithItsLifeOrItsEndFlag) {
+    const DriftParticleDesc desc{0, 0, 5, 3, 0, 0.5f, 0.7f, {0, 0, 0}};
+    const VECTOR at{0.0f, 50.0f, 0.0f}, v{1.0f, 1.0f, 1.0f};
+    Task* p = CreateDriftParticle(&at, &v, 1.0f, &desc);
+    ASSERT_NE(p, nullptr);
+    const TaskHandle handle = MakeTaskHandle(p);
+    Steps(1);
+    EXPECT_FLOAT_EQ(p->work->position.x, 0.97f) << "x and z lose 3 %";
+    EXPECT_FLOAT_EQ(p->work->position.y, 50.0f + 0.99f - 0.1f) << "y loses 1 % and 0.1";
+    Steps(2);
+    const float y = p->work->position.y;
+    Steps(1);
+    EXPECT_EQ(p->work->position.y, y) << "a life of 3 frames: the fourth only ends it";
+    Steps(1);
+    EXPECT_EQ(TaskFromHandle(handle), nullptr);
+
+    Task* q = CreateDriftParticle(&at, &v, 1.0f, &desc);
+    const TaskHandle second = MakeTaskHandle(q);
+    q->work->flags |= 0x200;
+    Steps(2);
+    EXPECT_EQ(TaskFromHandle(second), nullptr) << "the end flag ends it";
+    EXPECT_EQ(CreateDriftParticle(&at, &v, 1.0f, nullptr), nullptr);
 }
 
 } // namespace
