@@ -102,13 +102,14 @@ constexpr int32_t kMouthMorphVariant = 7421;
 const CollisionShape kBodyShape = {0,    ShapeBody, 0x07,  0xE0, 0x420,    {0.0f, 1.0f, 0.0f},
                                    4.0f, 4.0f,      0.65f, 0.0f, {0, 0, 0}};
 
-// The animation table: each row's play mode and next row; every row shows its own action.
+// The animation table: each row's play mode and next row; every row shows its own action. Walk and run
+// step their frames by the charge speed the walk-or-run choice sets.
 struct Row {
     int8_t mode;
     uint16_t next;
 };
 constexpr Row kRows[kOanuAnimCount] = {
-    {kAnimLoop, 0}, {kAnimLoopSpeedA, 1}, {kAnimLoopSpeedA, 2}, {kAnimOnceHold, 3}, {kAnimLoop, 4},
+    {kAnimLoop, 0}, {kAnimLoopSpeedB, 1}, {kAnimLoopSpeedB, 2}, {kAnimOnceHold, 3}, {kAnimLoop, 4},
     {kAnimLoop, 5}, {kAnimOnce, 0},       {kAnimOnce, 1},       {kAnimOnce, 1},
 };
 
@@ -494,7 +495,11 @@ void OanuExec(Task* task) {
             w->angle.z = ground->work->angle.z;
         }
     }
-    if (w->mode != OanuActSlide) StateChecks(w, m, p);
+    // The slide has no transitions of its own; a forced action (or the free-move button) ends it.
+    if (w->mode == OanuActSlide)
+        EventControls(w, m, p);
+    else
+        StateChecks(w, m, p);
     MovementStep(w, m, p);
     PlayerMotionUpdate(&p->anim);
     PlayerCalcNodeMatrices(w, m, p);

@@ -67,6 +67,28 @@ TEST_F(Oanu, TheResetReturnsHerToStandingWithHerVelocityCleared) {
     EXPECT_EQ(PlayerWorks[kSlot]->localSpeed.x, 0.0f);
 }
 
+TEST_F(Oanu, EachForcedActionPutsHerInItsStateAndTheResetBringsHerBackFromAny) {
+    struct Case {
+        int32_t action;
+        uint8_t state;
+        uint16_t anim;
+    };
+    const Case cases[] = {
+        {3, OanuActLaunched, OanuAnimJump}, {4, OanuActSprung, OanuAnimJump}, {9, OanuActHeld, OanuAnimStand},
+        {17, OanuActHeld, OanuAnimPose},    {50, OanuActSlide, OanuAnimPose},
+    };
+    for (const Case& c : cases) {
+        ForcePlayerAction(kSlot, c.action);
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(State(), c.state) << "forced action " << c.action;
+        EXPECT_EQ(Anim(), c.anim) << "forced action " << c.action;
+        EV_ResetCharacter(kSlot);
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(State(), OanuActStand) << "back from forced action " << c.action;
+        stage.StepLogicFrames(kSettle);
+    }
+}
+
 TEST_F(Oanu, AQueuedPathTakesHerAtOnceWhateverSheDoesAndHerStandsAtItsEnd) {
     static const ScriptMovePoint walk[] = {{0, 0, 0, 0, 0.0f, 0.0f, 0.0f}, {0, 0, 0, 0, 10.0f, 0.0f, 0.0f}};
     static const ScriptMovePath path{2, walk};
