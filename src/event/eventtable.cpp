@@ -3,6 +3,7 @@
 
 extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
+extern const EventHeader OanuEventHeader;
 
 namespace {
 
@@ -10,6 +11,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     std::array<const EventHeader*, kEventCount> table{};
     table[kTestEventNumber] = &TestEventHeader;
     table[kTestPropsEventNumber] = &PropsEventHeader;
+    table[kTestOanuEventNumber] = &OanuEventHeader;
     return table;
 }
 

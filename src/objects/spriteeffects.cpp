@@ -8,6 +8,8 @@
 #include "render/draw3d.h"
 #include "task.h"
 
+#include <algorithm>
+
 namespace {
 
 // Pool order of the common types the spawners use.
@@ -69,6 +71,12 @@ void SetColour(SpriteTask* task, const SpriteEffectParams& p) {
     task->red = p.red;
     task->green = p.green;
     task->blue = p.blue;
+}
+
+// A puff's colour kept to 0..1: scripts shape the records they hand in.
+void ClampColour(SpriteTask* task) {
+    for (float* c : {&task->alpha, &task->red, &task->green, &task->blue})
+        *c = std::clamp(*c, 0.0f, 1.0f);
 }
 
 void SetWhite(SpriteTask* task) {
@@ -201,6 +209,7 @@ SpriteTask* CreateSmokeEx(const SpriteEffectParams* params) {
     if (task == nullptr) return nullptr;
     task->framePosition = Random01() * 6.0f;
     task->angle = RandomAngle();
+    ClampColour(task);
     return task;
 }
 
@@ -209,6 +218,7 @@ SpriteTask* CreateSmokeAdditiveEx(const SpriteEffectParams* params) {
     if (task == nullptr) return nullptr;
     task->framePosition = Random01() * 6.0f;
     task->angle = RandomAngle();
+    ClampColour(task);
     return task;
 }
 
