@@ -5,6 +5,7 @@
 #include "content/emblemart.h"
 #include "content/hudart.h"
 #include "content/kaldreth.h"
+#include "content/vorrasp.h"
 #include "content/modelkit.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
@@ -265,6 +266,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
     if (archive == kKaldrethLavaArchive) return kLavaFrames;
+    if (archive == kVorraspObjectArchive) return kVorraspObjectTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     // Level 4's skies and cars.

@@ -2,6 +2,8 @@
 
 #include "collision/landtable.h"
 #include "content/kaldreth.h"
+#include "content/vorrasp.h"
+#include "stages/vorrasp.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/pompell.h"
@@ -139,6 +141,8 @@ void FillLevelLandTables() {
         Slot(kRastovinLevel, act) = BuildRastovinLand(act);
     for (int32_t act = 0; act < kKaldrethActs; ++act)
         Slot(kKaldrethLevel, act) = BuildKaldrethLand(act);
+    for (int32_t act = 0; act < kVorraspActs; ++act)
+        Slot(kVorraspLevel, act) = BuildVorraspLand(act);
 }
 
 void FillUpgradeItemModels() {
