@@ -336,8 +336,9 @@ void VorraspRollStep(float x) {
     case 2:
         if (x < kRollLeftX) next = 0;
         if (x > kRollMidX) next = 3;
-        if (held == 1 && s.tiltX >= kVorraspTiltXMax) next = 2;
-        if (held == 2 && s.tiltX <= kVorraspTiltXMin) next = 1;
+        // The turns keep the tilts as 16-bit angles: compared as such.
+        if (held == 1 && static_cast<int16_t>(s.tiltX) >= kVorraspTiltXMax) next = 2;
+        if (held == 2 && static_cast<int16_t>(s.tiltX) <= kVorraspTiltXMin) next = 1;
         break;
     case 3:
         if (x < kRollMidX) next = 1;
