@@ -11,6 +11,7 @@
 #include "data/startup.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "lib3d/latedraw.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "stages/vorrasp.h"
@@ -65,11 +66,13 @@ void BM_VorraspBackground(benchmark::State& state) {
     Task* background = CreateTask(TaskFlagTaskWork, 1, VorraspBgTask);
     for (int i = 0; i < kWarmUp; ++i) {
         KeepStreaksAlive();
+        ResetLateDrawArena();
         TaskExecAll();
     }
     double seconds = 0.0;
     for (auto _ : state) {
         KeepStreaksAlive();
+        ResetLateDrawArena(); // the frame's late draws (the cloud sheets' copies) are flushed between frames
         const Clock::time_point start = Clock::now();
         TaskExecAll();
         const double s = std::chrono::duration<double>(Clock::now() - start).count();
