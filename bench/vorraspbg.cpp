@@ -41,7 +41,8 @@ void KeepStreaksAlive() {
         if (s[i].life > 0) continue;
         s[i].life = kStreakLife;
         for (int32_t p = 0; p < kStreakPoints; ++p)
-            s[i].points[p] = StreakPoint{0, {-700.0f, 120.0f, 3800.0f + 12.0f * float(i)}, {3.0f, 0.0f, 0.0f}};
+            s[i].points[p] =
+                StreakPoint{0, {-700.0f, 120.0f, 3800.0f + 12.0f * float(i)}, {3.0f, 0.0f, 0.0f}};
     }
 }
 
@@ -55,7 +56,8 @@ void BM_VorraspBackground(benchmark::State& state) {
     GetGameState() = GameStateWords{};
     GetGameState().level = kVorraspLevel;
     GetGameState().act = 0;
-    g_camera.position = {kVorraspStartAct0.x + 100.0f, kVorraspStartAct0.y + 60.0f, kVorraspStartAct0.z + 100.0f};
+    g_camera.position = {kVorraspStartAct0.x + 100.0f, kVorraspStartAct0.y + 60.0f,
+                         kVorraspStartAct0.z + 100.0f};
     CameraTaskWork = &g_camera;
     Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
     player->work->position = kVorraspStartAct0;

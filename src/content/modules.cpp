@@ -5,11 +5,11 @@
 #include "content/emblemart.h"
 #include "content/hudart.h"
 #include "content/kaldreth.h"
-#include "content/vorrasp.h"
 #include "content/modelkit.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
 #include "content/tolvisk.h"
+#include "content/vorrasp.h"
 #include "objects/sparkle.h"
 
 #include <algorithm>

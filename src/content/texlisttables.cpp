@@ -12,8 +12,6 @@
 #include "content/emblemart.h"
 #include "content/hudart.h"
 #include "content/kaldreth.h"
-#include "content/vorrasp.h"
-#include "stages/vorrasp.h"
 #include "content/modules.h"
 #include "content/paint.h"
 #include "content/pompell.h"
@@ -21,9 +19,11 @@
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
+#include "content/vorrasp.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
+#include "stages/vorrasp.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "content/vorrasp.h"
 
 #include "content/effectsprites.h"
-#include "vy/vy_basicmodel.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "vy/vy_basicmodel.h"
 
 #include <vector>
 
@@ -27,8 +27,8 @@ class QuadLand {
         for (float x = x0; x < x1 - 0.5f; x += kPiece)
             for (float z = z0; z < z1 - 0.5f; z += kPiece) {
                 const float xe = x + kPiece < x1 ? x + kPiece : x1, ze = z + kPiece < z1 ? z + kPiece : z1;
-                quads_.push_back(
-                    LandCorners{{{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, attributes, 0, group});
+                quads_.push_back(LandCorners{
+                    {{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, attributes, 0, group});
             }
     }
     LANDTABLE* Build() const {
@@ -52,7 +52,8 @@ LANDTABLE* BuildAct(int32_t act) {
     case 1:
         // The breakable stretch: drawn pieces over solid, undrawn supports, then the deck that holds.
         land.Rect(-800.0f, 0.0f, 400.0f, 800.0f, kVorraspStartAct1.y, kPlankColour, kLandDrawn, kPieceGroup);
-        land.Rect(-800.0f, 0.0f, 400.0f, 800.0f, kVorraspStartAct1.y, kPlankColour, kLandSolid, kSupportGroup);
+        land.Rect(-800.0f, 0.0f, 400.0f, 800.0f, kVorraspStartAct1.y, kPlankColour, kLandSolid,
+                  kSupportGroup);
         land.Rect(-800.0f, -800.0f, 400.0f, 0.0f, kVorraspStartAct1.y, kDeckColour, kFloor);
         return land.Build();
     case 2:
@@ -126,8 +127,8 @@ VorraspPartKind BuildPart(int32_t k) {
     VECTOR half{10.0f + float(k % 5) * 6.0f, 6.0f + float(k % 4) * 5.0f, 10.0f + float(k % 3) * 6.0f};
     if (k == 15 || k == 16) half = {2.5f, k == 15 ? 40.0f : 80.0f, 2.5f}; // the poles
     if (k >= 77) half = {120.0f + float(k - 77) * 40.0f, 1.0f, 60.0f};    // the far hull pieces
-    const uint32_t colour = 0xFF000000u | uint32_t(0x50 + (k * 7) % 0x60) << 16 | uint32_t(0x58 + (k * 5) % 0x50) << 8 |
-                            uint32_t(0x60 + (k * 3) % 0x40);
+    const uint32_t colour = 0xFF000000u | uint32_t(0x50 + (k * 7) % 0x60) << 16 |
+                            uint32_t(0x58 + (k * 5) % 0x50) << 8 | uint32_t(0x60 + (k * 3) % 0x40);
     if (!ShadowOnly(k)) row.display = Standing(half, colour);
     if (OwnCollision(k))
         row.collision = Standing({half.x, half.y * 0.8f, half.z}, colour);

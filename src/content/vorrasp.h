@@ -65,4 +65,5 @@ struct VorraspArt {
 const VorraspArt& GetVorraspArt();
 
 // The frame counts of part motions 1..10.
-inline constexpr int32_t kVorraspMotionFrames[kVorraspPartMotions] = {80, 120, 150, 60, 60, 80, 20, 30, 15, 20};
+inline constexpr int32_t kVorraspMotionFrames[kVorraspPartMotions] = {80, 120, 150, 60, 60,
+                                                                      80, 20,  30,  15, 20};

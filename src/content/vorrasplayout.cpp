@@ -36,7 +36,6 @@
 namespace {
 
 constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr uint8_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
 constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
@@ -47,7 +46,8 @@ constexpr int16_t kPart = kOwn | 0x8;
 
 // The deck part members: kind and motion in the loader.
 template <int32_t K, int32_t M = -1>
-constexpr ObjectListEntry Part(float distanceSq, const char* name, uint8_t flags = kWork6, int16_t spawn = kPart) {
+constexpr ObjectListEntry Part(float distanceSq, const char* name, uint8_t flags = kWork6,
+                               int16_t spawn = kPart) {
     return ObjectListEntry{flags, 3, spawn, distanceSq, 0, DeckPartExec<K, M>, name};
 }
 constexpr float kNear = 250000.0f, kMid = 722500.0f, kFar = 1000000.0f, kWide = 1440000.0f;
@@ -203,7 +203,8 @@ const ObjectListEntry kAct3Entries[] = {
 };
 const ObjectList kAct3List = {3, kAct3Entries};
 
-LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f, int16_t ay = 0) {
+LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
+              int16_t ay = 0) {
     return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
 }
 
@@ -222,14 +223,15 @@ void AddRings(std::vector<LayoutRow>& rows, VECTOR a, VECTOR b) {
 // Every deck part member in a block behind the start, off the way (which runs along -x and -z), at scale 1.
 void AddDeckParts(std::vector<LayoutRow>& rows, VECTOR at) {
     static constexpr const char* kNames[] = {
-        "EDGE_0", "BRANCH_L", "BRANCH_S", "POLE_S",   "POLE_L",   "BASE_L",   "REST_6",    "REST_45",
-        "BLOCK_0", "BLOCK_1", "BLOCK_2",  "BLOCK_3",  "BLOCK_4",  "BLOCK_5",  "COVER",     "SCREW",
-        "LAUNCHER", "BLOCK_6", "BLOCK_7", "RAIL_L",   "RAIL_S",   "LANTERN",  "TOWER_I",   "REST_9",
-        "COLD FAN", "CTRLTOWER", "SCOPE", "EDGE",     "LA",       "LB",       "LC",        "STOP",
+        "EDGE_0",   "BRANCH_L",  "BRANCH_S", "POLE_S",  "POLE_L",  "BASE_L",  "REST_6",  "REST_45",
+        "BLOCK_0",  "BLOCK_1",   "BLOCK_2",  "BLOCK_3", "BLOCK_4", "BLOCK_5", "COVER",   "SCREW",
+        "LAUNCHER", "BLOCK_6",   "BLOCK_7",  "RAIL_L",  "RAIL_S",  "LANTERN", "TOWER_I", "REST_9",
+        "COLD FAN", "CTRLTOWER", "SCOPE",    "EDGE",    "LA",      "LB",      "LC",      "STOP",
     };
     int32_t i = 0;
     for (const char* name : kNames) {
-        rows.push_back(Row(name, Off(at, 200.0f + 80.0f * float(i % 8), 0.0f, 200.0f + 80.0f * float(i / 8)), 1.0f));
+        rows.push_back(
+            Row(name, Off(at, 200.0f + 80.0f * float(i % 8), 0.0f, 200.0f + 80.0f * float(i / 8)), 1.0f));
         ++i;
     }
     rows.push_back(Row("FLAP01", Off(at, 150.0f, 0.0f, 650.0f), 1.0f));
@@ -257,7 +259,8 @@ void AddDeckDevices(std::vector<LayoutRow>& rows, VECTOR at) {
     rows.push_back(Row("O_VENT", Off(at, 200.0f, 0.0f, 120.0f), 40.0f, 60.0f));
     rows.push_back(Row("O_VENT", Off(at, 240.0f, 0.0f, 120.0f), 40.0f, 0.0f));
     for (int32_t n = 0; n < 3; ++n)
-        rows.push_back(Row("O_DECAL", Off(at, 200.0f + 40.0f * float(n), 0.0f, -120.0f), 0.0f, 1.0f, float(n * 8)));
+        rows.push_back(
+            Row("O_DECAL", Off(at, 200.0f + 40.0f * float(n), 0.0f, -120.0f), 0.0f, 1.0f, float(n * 8)));
     LayoutRow signal = Row("O_SIGNAL", Off(at, 250.0f, 40.0f, 200.0f), 1.0f, 0.2f, 0.2f);
     signal.angleX = 0x400;
     signal.angleY = 160;

@@ -2,8 +2,6 @@
 
 #include "collision/landtable.h"
 #include "content/kaldreth.h"
-#include "content/vorrasp.h"
-#include "stages/vorrasp.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/pompell.h"
@@ -14,8 +12,10 @@
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
+#include "content/vorrasp.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
+#include "stages/vorrasp.h"
 
 LANDTABLE* LevelLandTables[kLandTableLevels * kLandTableActs];
 CharAnimEntry BossNyru0AnimTable[kBossAnimCount];

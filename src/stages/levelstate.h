@@ -34,9 +34,9 @@ void ResetStageLevelWork(int32_t level);
 float StageRandomUnit();
 
 // Exec of the ground target marker (TaskWork; a homing shot's child): its first frame (mode 0) takes its
-// display (DrawTargetMarker) and the landing-marker model into user0; afterwards, while userByte bit 0 is set, it moves a quarter of the way toward player 0 in x and z each
-// frame and takes player 0's ground height (and, with bit 1, the ground's slope angles) from the player
-// record. Nothing moves without player 0.
+// display (DrawTargetMarker) and the landing-marker model into user0; afterwards, while userByte bit 0 is
+// set, it moves a quarter of the way toward player 0 in x and z each frame and takes player 0's ground height
+// (and, with bit 1, the ground's slope angles) from the player record. Nothing moves without player 0.
 void GroundTargetMarkerExec(Task* task);
 
 // Loaders standing in for level 6's objects whose modules are not built yet, and for act 3's mole game:

@@ -41,7 +41,6 @@ namespace {
 constexpr int32_t kCharacterBrudo = 3;
 constexpr int32_t kMusicDelay = 10;
 constexpr int32_t kAmbiencePriority = 8;
-constexpr int32_t kChildLevel = 0;
 
 // The ship's motion.
 constexpr float kCloudOffsetStart = 120.0f;
@@ -52,7 +51,8 @@ constexpr float kBobHeight = 40.0f;
 constexpr int32_t kScheduleWrap = 10500, kFramesPerSecond = 60;
 constexpr int32_t kSoundSink = 167, kSoundClimb = 978, kShipSoundOwner = 65, kShipSoundFrames = 180;
 constexpr int32_t kDeckSoundSink = 190, kDeckSoundClimb = 189;
-constexpr int32_t kSchedule[2][8] = {{20, 30, 60, 80, 110, 120, 150, 170}, {10, 25, 50, 70, 100, 115, 140, 160}};
+constexpr int32_t kSchedule[2][8] = {{20, 30, 60, 80, 110, 120, 150, 170},
+                                     {10, 25, 50, 70, 100, 115, 140, 160}};
 
 // Act 2's roll.
 constexpr float kRollLeftX = -500.0f, kRollMidX = -200.0f, kRollTipX = 225.0f, kRightedY = -25.0f;
@@ -105,10 +105,12 @@ constexpr ClipPair kClip[kVorraspActs][3] = {
     {{-1.0f, -3200.0f}, {-1.0f, -2600.0f}, {-1.0f, -2000.0f}},
     {{-1.0f, -2400.0f}, {-1.0f, -2400.0f}, {-1.0f, -2000.0f}},
 };
-constexpr ClipPair kBackgroundClip[kVorraspActs] = {{-1.0f, -40000.0f}, {-1.0f, -40000.0f}, {-1.0f, -38812.0f}};
+constexpr ClipPair kBackgroundClip[kVorraspActs] = {
+    {-1.0f, -40000.0f}, {-1.0f, -40000.0f}, {-1.0f, -38812.0f}};
 constexpr VECTOR kBackgroundScale[kVorraspActs] = {
     {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f}, {0.87f, 3.4699979f, 0.87f}};
-constexpr VECTOR kCloudBase[kVorraspActs] = {{0.0f, 600.0f, 2500.0f}, {0.0f, 1050.0f, -2500.0f}, {0.0f, 750.0f, 0.0f}};
+constexpr VECTOR kCloudBase[kVorraspActs] = {
+    {0.0f, 600.0f, 2500.0f}, {0.0f, 1050.0f, -2500.0f}, {0.0f, 750.0f, 0.0f}};
 
 int32_t Act() {
     const int32_t act = GetGameState().act;
@@ -180,8 +182,8 @@ void ScheduleStep(int32_t act) {
         if (s.scheduleClock != entry * kFramesPerSecond) continue;
         s.shipState = s.shipState == VorraspShipLow ? VorraspShipHigh : VorraspShipLow;
         const bool high = s.shipState == VorraspShipHigh;
-        PlaySETimed(high ? kSoundClimb : kSoundSink, reinterpret_cast<const void*>(intptr_t{kShipSoundOwner}), 1,
-                    0, kShipSoundFrames);
+        PlaySETimed(high ? kSoundClimb : kSoundSink, reinterpret_cast<const void*>(intptr_t{kShipSoundOwner}),
+                    1, 0, kShipSoundFrames);
         const TaskWork* p = PlayerTaskWorks[0];
         if (act == 1 && p != nullptr && p->position.z > 0.0f)
             PlaySE(high ? kDeckSoundClimb : kDeckSoundSink, nullptr, 1, 0);
@@ -195,12 +197,14 @@ void DeckMotion() {
     if (s.shipHeight != target) {
         s.shipHeight = s.shipHeight < target ? std::fmin(s.shipHeight + kShipClimb, target)
                                              : std::fmax(s.shipHeight - kShipClimb, target);
-        s.pitchPhase = AdjustAngle(s.pitchPhase, s.shipState == VorraspShipHigh ? kPitchHigh : kPitchLow, kPitchTurn);
+        s.pitchPhase =
+            AdjustAngle(s.pitchPhase, s.shipState == VorraspShipHigh ? kPitchHigh : kPitchLow, kPitchTurn);
     } else {
         s.pitchPhase = (s.pitchPhase + kPitchRun) & 0xFFFF;
     }
     s.tiltZ = static_cast<int32_t>(hxSin(s.pitchPhase) * static_cast<float>(kVorraspPitchSwing));
-    s.cloudOffset = s.shipHeight + kCloudOffsetStart - hxSin((s.bobClock - kBobPhase) * kBobRate) * kBobHeight;
+    s.cloudOffset =
+        s.shipHeight + kCloudOffsetStart - hxSin((s.bobClock - kBobPhase) * kBobRate) * kBobHeight;
     VorraspApplyTilt();
 }
 
@@ -265,6 +269,9 @@ void VorraspLoadDrawSettings() {
 }
 
 void VorraspSetupAct(Task* master) {
+    // The act's children go with it (an act change keeps the task pool): act 1's falling deck pieces
+    // must not draw act 1's land in act 2.
+    FreeChildTasks(master);
     ResetWindStreaks();
     VorraspResetGlobals();
     VorraspState.windCounter = 0;
@@ -439,7 +446,7 @@ void VorraspBgTask(Task* task) {
         task->display = VorraspBgDisplay;
         s.scrollA = s.scrollB = 0;
         s.tiltX = s.tiltZ = 0;
-        s.puffCount = 0;
+        s.puffCount = s.puffCountdown = 0;
     }
     UpdateLandMask();
     VorraspShipMotion(act);
@@ -472,7 +479,8 @@ void VorraspBgDisplay(Task*) {
     if (s.tiltX != 0) hxRotateX(nullptr, s.tiltX);
     hxScale(nullptr, kSheetScale.x, kSheetScale.y, kSheetScale.z);
     const int32_t grey = static_cast<int32_t>(s.skyBlend * kSkyGrey);
-    const int32_t colour = static_cast<int32_t>(0xFF000000u | uint32_t(grey) << 16 | uint32_t(grey) << 8 | grey);
+    const int32_t colour =
+        static_cast<int32_t>(0xFF000000u | uint32_t(grey) << 16 | uint32_t(grey) << 8 | grey);
     SetBackgroundColor(colour, colour, colour);
     const VECTOR& scale = StageViewSettings.skyScale;
     if (!DrawsSkipped()) {
@@ -505,7 +513,8 @@ void VorraspBgDisplay(Task*) {
 }
 
 void LateDrawWithUVs(const OBJECT* object, const VorraspUV* uvs, int32_t count) {
-    if (object == nullptr || object->model == nullptr || object->model->meshsetCount == 0 || count <= 0) return;
+    if (object == nullptr || object->model == nullptr || object->model->meshsetCount == 0 || count <= 0)
+        return;
     auto* o = static_cast<OBJECT*>(late_alloca(sizeof(OBJECT)));
     auto* m = static_cast<MODEL*>(late_alloca(sizeof(MODEL)));
     auto* set = static_cast<MESHSET*>(late_alloca(sizeof(MESHSET)));

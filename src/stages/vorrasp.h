@@ -87,8 +87,8 @@ void VorraspBgDisplay(Task* task);
 // Copies the current act's rows at the current detail level (ClipLevel) into LevelFog and
 // StageViewSettings (the background far clip 1000 nearer than stored).
 void VorraspLoadDrawSettings();
-// The per-act set-up: streaks and obstacles freed, globals reset, then the act's music, ambient loop and
-// children (act 0 the cloud waves, act 1 the collapse, act 2 switch 0 off).
+// The per-act set-up: the previous act's children, streaks and obstacles freed, globals reset, then the
+// act's music, ambient loop and children (act 0 the cloud waves, act 1 the collapse, act 2 switch 0 off).
 void VorraspSetupAct(Task* master);
 // Clears the motion globals (cloud offset back to 120).
 void VorraspResetGlobals();

@@ -41,12 +41,12 @@
 namespace {
 
 constexpr uint32_t kHitKind = 4;
-constexpr const CollisionShape kNextActShape{0, ShapeCylinder, 0x70, 0, 0x2400, {0.0f, 0.0f, 0.0f},
-                                             20.0f, 20.0f, 0.0f, 0.0f, {0, 0, 0}};
-constexpr const CollisionShape kWindWallShape{0, ShapeSoftWall, 0x70, 0xE0, 0, {0.0f, 0.0f, 0.0f},
-                                              40.0f, 30.0f, 10.0f, 0.0f, {0, 0, 0}};
-constexpr const CollisionShape kHomingShape{0, ShapeCylinder, 0x70, 0, 0x2400, {0.0f, 0.0f, 0.0f},
-                                            5.0f, 5.0f, 0.0f, 0.0f, {0, 0, 0}};
+constexpr const CollisionShape kNextActShape{0,     ShapeCylinder, 0x70, 0,    0x2400,   {0.0f, 0.0f, 0.0f},
+                                             20.0f, 20.0f,         0.0f, 0.0f, {0, 0, 0}};
+constexpr const CollisionShape kWindWallShape{0,     ShapeSoftWall, 0x70,  0xE0, 0,        {0.0f, 0.0f, 0.0f},
+                                              40.0f, 30.0f,         10.0f, 0.0f, {0, 0, 0}};
+constexpr const CollisionShape kHomingShape{0,    ShapeCylinder, 0x70, 0,    0x2400,   {0.0f, 0.0f, 0.0f},
+                                            5.0f, 5.0f,          0.0f, 0.0f, {0, 0, 0}};
 constexpr const CollisionShape kLeverShapes[2] = {
     {0, ShapeCylinder, 0x70, 0, 0, {0.0f, 10.7f, 0.0f}, 8.0f, 4.3f, 0.0f, 0.0f, {0, 0, 0}},
     {0, ShapeCylinder, 0x77, 0, 0, {0.0f, 10.7f, 0.0f}, 2.0f, 4.3f, 0.0f, 0.0f, {0, 0, 0}},
@@ -394,7 +394,8 @@ void LeverHandleExec(Task* task) {
         PlaySETimed(kLeverSound, reinterpret_cast<const void*>(kLeverSoundOwner), 1, 0, kLeverSoundFrames);
         w->angle.x = AdjustAngle(w->angle.x, TargetX(task), kLeverStep);
         w->angle.z = AdjustAngle(w->angle.z, TargetZ(task), kLeverStep);
-        const bool reached = DiffAngle(w->angle.x, TargetX(task)) == 0 && DiffAngle(w->angle.z, TargetZ(task)) == 0;
+        const bool reached =
+            DiffAngle(w->angle.x, TargetX(task)) == 0 && DiffAngle(w->angle.z, TargetZ(task)) == 0;
         if (reached || (PlayerPads[0].held & kActionButtons) == 0) w->mode = LeverIdle;
         w->angle.x = static_cast<int16_t>(w->angle.x);
         w->angle.z = static_cast<int16_t>(w->angle.z);

@@ -182,8 +182,9 @@ int32_t VorraspPlayerInCylinder(int32_t n, float x, float y, float z, float radi
 
 void UpdatePoleGrab(Task* task, int32_t spin) {
     TaskWork* w = task->work;
-    const auto* g = task->motionWork != nullptr ? static_cast<const PoleGrabRecord*>(task->motionWork->userWord.p)
-                                                : nullptr;
+    const auto* g = task->motionWork != nullptr
+                        ? static_cast<const PoleGrabRecord*>(task->motionWork->userWord.p)
+                        : nullptr;
     if (g == nullptr) return;
     int32_t result[2] = {0, 0};
     for (int32_t n = 0; n < 2; ++n) {
@@ -393,7 +394,8 @@ void LoadDeckPart(Task* task, int32_t kind, int32_t motion) {
     TaskWork* w = task->work;
     const bool running = w->mode == 1;
     if (CheckRangeOut(task) != 0) {
-        if (running && IsInCollapseArea(w->position.x, w->position.y, w->position.z) != 0) DeleteSetObject(task);
+        if (running && IsInCollapseArea(w->position.x, w->position.y, w->position.z) != 0)
+            DeleteSetObject(task);
         return;
     }
     if (w->mode == 0) {

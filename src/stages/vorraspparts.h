@@ -60,14 +60,12 @@ void DrawObjectModelY(Task* task);
 // The deck part family: the exec of every member, for its kind (0..80; others 0) and motion (1..10;
 // others none). The member loaders of the object list are DeckPartExec<kind, motion>.
 void LoadDeckPart(Task* task, int32_t kind, int32_t motion);
-template <int32_t Kind, int32_t Motion = -1>
-void DeckPartExec(Task* task) {
+template <int32_t Kind, int32_t Motion = -1> void DeckPartExec(Task* task) {
     LoadDeckPart(task, Kind, Motion);
 }
 // The flaps: the loader makes the land at once; the exec swings them with the ship's pitch.
 void FlapLoader(Task* task, int32_t kind);
-template <int32_t Kind>
-void FlapLoaderExec(Task* task) {
+template <int32_t Kind> void FlapLoaderExec(Task* task) {
     FlapLoader(task, Kind);
 }
 void FlapExec(Task* task);

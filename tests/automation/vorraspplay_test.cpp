@@ -105,8 +105,9 @@ TEST_F(VorraspPlay, Entry18OffTheHullFloorRestartsWithOneLifeFewer) {
     EXPECT_EQ(frames[restart].lives, frames[first].lives - 1);
     EXPECT_EQ(frames[restart].act, 2);
     size_t back = restart;
-    while (back < frames.size() && !(frames[back].player && std::fabs(frames[back].pos[0] - kVorraspStartAct2.x) < 5.0f &&
-                                     std::fabs(frames[back].pos[2] - kVorraspStartAct2.z) < 5.0f))
+    while (back < frames.size() &&
+           !(frames[back].player && std::fabs(frames[back].pos[0] - kVorraspStartAct2.x) < 5.0f &&
+             std::fabs(frames[back].pos[2] - kVorraspStartAct2.z) < 5.0f))
         ++back;
     EXPECT_LT(back, frames.size()) << "never at the act's start again: " << frames.back().text;
 }

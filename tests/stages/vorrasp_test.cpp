@@ -12,6 +12,7 @@
 #include "stageharness.h"
 #include "stageload.h"
 #include "stages/levelstate.h"
+#include "stages/vorraspcollapse.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -71,17 +72,17 @@ TEST(VorraspControl, TheRollMachineMovesOnPlayerZerosX) {
         int32_t nextX, nextZ;
     };
     const Case kCases[] = {
-        {0, -600.0f, 0, 0, 0, -16, 0},             // stays, rolls toward -3641
-        {0, -400.0f, 0, 0, 1, -16, 0},             // leaves past -500; the turn is the held state's
-        {1, -300.0f, 100, 0, 1, 116, 0},           // rolls toward 3640
-        {1, -300.0f, 3640, 0, 2, 3640, 0},         // reached: back the other way
-        {1, -100.0f, 3640, 0, 2, 3640, 0},         // both hold: the last test wins
-        {1, -100.0f, 0, 0, 3, 16, 0},              // past -200
-        {2, -300.0f, -3641, 0, 1, -3641, 0},       // reached the other side
-        {3, 226.0f, 0, 0, 4, 0, 0},                // past 225: the tip begins next frame
-        {4, 300.0f, 0, -100, 4, 0, -164},          // tips by 64 toward -16202
-        {4, -501.0f, 0, -16202, 3, 0, -16202},     // back toward the middle
-        {7, 0.0f, 123, 456, 0, 123, 456},          // an unknown state: back to 0, tilts kept
+        {0, -600.0f, 0, 0, 0, -16, 0},         // stays, rolls toward -3641
+        {0, -400.0f, 0, 0, 1, -16, 0},         // leaves past -500; the turn is the held state's
+        {1, -300.0f, 100, 0, 1, 116, 0},       // rolls toward 3640
+        {1, -300.0f, 3640, 0, 2, 3640, 0},     // reached: back the other way
+        {1, -100.0f, 3640, 0, 2, 3640, 0},     // both hold: the last test wins
+        {1, -100.0f, 0, 0, 3, 16, 0},          // past -200
+        {2, -300.0f, -3641, 0, 1, -3641, 0},   // reached the other side
+        {3, 226.0f, 0, 0, 4, 0, 0},            // past 225: the tip begins next frame
+        {4, 300.0f, 0, -100, 4, 0, -164},      // tips by 64 toward -16202
+        {4, -501.0f, 0, -16202, 3, 0, -16202}, // back toward the middle
+        {7, 0.0f, 123, 456, 0, 123, 456},      // an unknown state: back to 0, tilts kept
     };
     for (const Case& c : kCases) {
         VorraspState.rollState = c.state;
@@ -100,10 +101,9 @@ TEST(VorraspControl, TheTiltsAreClampedAsSixteenBitAnglesAndSetTheGravity) {
         int32_t x, z, clampedX, clampedZ;
     };
     const Case kCases[] = {
-        {0xE38, 0, 0xE38, 0},       {0xE39, 0, 3640, 0},       {0x7FFF, 0, 3640, 0},
-        {0x8001, 0, -3641, 0},      {0xF1C6, 0, -3641, 0},     {-100, 0, -100, 0},
-        {0, 0x3F49, 0, 0x3F49},     {0, 0x3F4A, 0, 16201},     {0, 0xC0B5, 0, -16202},
-        {0, -16202, 0, -16202},
+        {0xE38, 0, 0xE38, 0},   {0xE39, 0, 3640, 0},    {0x7FFF, 0, 3640, 0},   {0x8001, 0, -3641, 0},
+        {0xF1C6, 0, -3641, 0},  {-100, 0, -100, 0},     {0, 0x3F49, 0, 0x3F49}, {0, 0x3F4A, 0, 16201},
+        {0, 0xC0B5, 0, -16202}, {0, -16202, 0, -16202},
     };
     for (const Case& c : kCases) {
         VorraspState.tiltX = c.x;
@@ -193,6 +193,53 @@ TEST(VorraspStage, Act2PastTheFloorsEndFallsToDefeatOnce) {
     EXPECT_EQ(CountWithExec(StageEndCountdownExec), before + 1);
     VorraspShipMotion(2);
     EXPECT_EQ(CountWithExec(StageEndCountdownExec), before + 1) << "called once";
+}
+
+TEST(VorraspStage, AnActSetUpFreesThePreviousActsChildren) {
+    Stage stage(StageSetup{.level = kVorraspLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* master = GetGameState().levelTask;
+    ASSERT_NE(master, nullptr);
+    auto children = [master](TaskFunc exec) {
+        int n = 0;
+        for (Task* c = master->child; c != nullptr; c = c->next)
+            n += c->exec == exec ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(children(DeckCollapseTask), 1);
+    GetGameState().act = 2;
+    VorraspSetupAct(master);
+    EXPECT_EQ(children(DeckCollapseTask), 0) << "act 1's collapse and its pieces went";
+    GetGameState().act = 0;
+    VorraspSetupAct(master);
+    EXPECT_EQ(children(CloudWaveTask), 1);
+    GetGameState().act = 1;
+}
+
+TEST(VorraspStage, TheSameRunTwiceGivesTheSameDeck) {
+    struct Snapshot {
+        std::string trace;
+        int32_t tiltZ, puffs;
+        float cloudY, waveSum;
+    };
+    auto run = [] {
+        Stage stage(
+            StageSetup{.level = kVorraspLevel, .act = 0, .character = 0, .pads = "250 0\n200 0 0 -128\n"});
+        EXPECT_TRUE(stage.Ready());
+        stage.Step(450);
+        float waves = 0.0f;
+        for (const CloudWave& w : VorraspState.waves)
+            waves += w.position + w.height + w.width;
+        return Snapshot{stage.TraceText(), VorraspState.tiltZ, VorraspState.puffCount,
+                        VorraspState.cloudBase.y, waves};
+    };
+    const Snapshot a = run(), b = run();
+    EXPECT_TRUE(a.trace == b.trace);
+    EXPECT_EQ(a.tiltZ, b.tiltZ);
+    EXPECT_EQ(a.puffs, b.puffs);
+    EXPECT_EQ(a.cloudY, b.cloudY);
+    EXPECT_EQ(a.waveSum, b.waveSum);
 }
 
 TEST(VorraspStage, TheActMusicStartsForEveryCharacter) {

@@ -34,8 +34,7 @@ using stageharness::StageSetup;
 
 constexpr int kWait = 220; // the title card and the fade
 
-template <typename F>
-Task* FindTask(F match) {
+template <typename F> Task* FindTask(F match) {
     for (int level = 0; level <= 8; ++level)
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next) {
             if (match(t)) return t;
@@ -106,8 +105,8 @@ TEST(VorraspStreaks, AKindZeroObstacleDeflectsOnlyUpstreamPoints) {
     for (const Case& c : kCases) {
         ResetWindStreaks();
         StreakObstacle* o = GetStreakObstacles();
-        o[0] = StreakObstacle{nullptr, StreakCylinderY, {0.0f, 0.0f, 0.0f}, 20.0f * 20.0f + 40.0f * 40.0f,
-                              20.0f, 40.0f};
+        o[0] = StreakObstacle{
+            nullptr, StreakCylinderY, {0.0f, 0.0f, 0.0f}, 20.0f * 20.0f + 40.0f * 40.0f, 20.0f, 40.0f};
         WindStreak& s = GetWindStreaks()[0];
         s.life = 10;
         for (StreakPoint& p : s.points)
@@ -147,7 +146,8 @@ TEST(VorraspCollapse, TheDeckGivesWayBehindPlayerZero) {
     int pieces = 0, holding = 0;
     for (int32_t i = 0; i < land->entryCount; ++i) {
         pieces += (land->entries[i].groupMask & kDeckPieceGroup) != 0 ? 1 : 0;
-        if (land->entries[i].groupMask & kDeckHoldGroup) holding += (land->entries[i].attributes & kLandSolid) != 0;
+        if (land->entries[i].groupMask & kDeckHoldGroup)
+            holding += (land->entries[i].attributes & kLandSolid) != 0;
     }
     int children = 0;
     for (Task* c = collapse->child; c != nullptr; c = c->next)
@@ -339,9 +339,9 @@ TEST(VorraspDevices, TheLeverTargetsFollowTheSideAndThePush) {
     };
     const int32_t x0 = 0x123, z0 = -0x456;
     const Case kCases[] = {
-        {0x0000, 0.0f, 1.0f, kLeverTilt, 0},   {0x8000, 0.0f, -1.0f, -kLeverTilt, 0},
-        {0xF000, 0.0f, 0.0f, x0, 0},           {0x4000, 1.0f, 0.0f, 0, -kLeverTilt},
-        {0xC000, -1.0f, 0.0f, 0, kLeverTilt},  {0x4000, 0.0f, 1.0f, 0, z0}, // x side, no push along x
+        {0x0000, 0.0f, 1.0f, kLeverTilt, 0},  {0x8000, 0.0f, -1.0f, -kLeverTilt, 0},
+        {0xF000, 0.0f, 0.0f, x0, 0},          {0x4000, 1.0f, 0.0f, 0, -kLeverTilt},
+        {0xC000, -1.0f, 0.0f, 0, kLeverTilt}, {0x4000, 0.0f, 1.0f, 0, z0}, // x side, no push along x
     };
     for (const Case& c : kCases) {
         int32_t tx = -1, tz = -1;
