@@ -1,19 +1,8 @@
 // Temporary bodies for action-stage calls whose modules are not built yet.
 #include "stages/levelstate.h"
 
-#include "collision/shadow.h"
-#include "content/robotenemyart.h"
 #include "fields/landdestructors.h"
 #include "gameheap.h"
-#include "gamestate.h"
-#include "lib3d/drawstate.h"
-#include "lib3d/latedraw.h"
-#include "lib3d/matrix.h"
-#include "lib3d/objectdraw.h"
-#include "music.h"
-#include "player/player.h"
-#include "player/playertables.h"
-#include "player/playerwork.h"
 #include "task.h"
 
 void ResetLevel9State() {}
