@@ -42,6 +42,7 @@
 #include "stages/rastovin.h"
 #include "stages/thimbray.h"
 #include "stages/tolvisk.h"
+#include "stages/vorrasp.h"
 #include "task.h"
 
 namespace {
@@ -66,6 +67,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[4] = RastovinBackgroundInit;
     t.master[5] = KaldrethMasterExec;
     t.background[5] = KaldrethBackgroundExec;
+    t.master[6] = VorraspLevelTask;
+    t.background[6] = VorraspBgTask;
     t.master[20] = VaskorMaster;
     t.background[20] = VaskorBgExec;
     t.master[24] = Q407BossMaster; // no background task

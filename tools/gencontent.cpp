@@ -25,6 +25,7 @@
 #include "content/thimbraylayout.h"
 #include "content/titleart.h"
 #include "content/tolvisklayout.h"
+#include "content/vorrasplayout.h"
 
 #include <cstdio>
 
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteKaldrethLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 5's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteVorraspLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 6's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

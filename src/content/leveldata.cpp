@@ -9,8 +9,10 @@
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
+#include "content/vorrasp.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "stages/vorrasp.h"
 
 #include <vector>
 
@@ -33,6 +35,9 @@ const StartPosition kTorvoStarts[] = {
     {kKaldrethLevel, 0, kKaldrethStartAct0, 0},
     {kKaldrethLevel, 1, kKaldrethStartAct1, 0},
     {kKaldrethLevel, 2, kKaldrethStartAct2, kKaldrethBrudoAngle},
+    {kVorraspLevel, 0, kVorraspStartAct0, kVorraspStartAngle},
+    {kVorraspLevel, 1, kVorraspStartAct1, kVorraspStartAngle},
+    {kVorraspLevel, 2, kVorraspStartAct2, kVorraspStartAngle},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };

@@ -10,6 +10,7 @@
 #include "content/pompell.h"
 #include "content/rastovin.h"
 #include "content/tolvisk.h"
+#include "content/vorrasp.h"
 #include "objects/sparkle.h"
 
 #include <algorithm>
@@ -266,6 +267,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
     if (archive == kKaldrethLavaArchive) return kLavaFrames;
+    if (archive == kVorraspObjectArchive) return kVorraspObjectTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     // Level 4's skies and cars.

@@ -13,9 +13,11 @@
 #include "content/thimbraylayout.h"
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
+#include "content/vorrasplayout.h"
 #include "fields/city/cityfield.h"
 #include "fields/jungle/jdfield.h"
 #include "setmanager.h"
+#include "stages/vorrasp.h"
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level < 0 || level >= 43 || act < 0 || act >= 8) return nullptr;
@@ -27,5 +29,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
+    if (level == kVorraspLevel) return GetVorraspObjectList(act);
     return nullptr;
 }

@@ -19,9 +19,11 @@
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
+#include "content/vorrasp.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
+#include "stages/vorrasp.h"
 
 namespace {
 
@@ -139,6 +141,8 @@ Tables* BuildTables() {
     t->levelRows[kTolviskLevel] = Row({kTolviskObjectArchive, kTolviskSeaArchive, nullptr, nullptr});
     // Level 5: its objects' archive and the lava's frames.
     t->levelRows[kKaldrethLevel] = Row({kKaldrethLandArchive, kKaldrethLavaArchive, nullptr, nullptr});
+    // Level 6: its objects' archive (the land's too).
+    t->levelRows[kVorraspLevel] = Row({kVorraspObjectArchive, nullptr, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -305,6 +309,10 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(KeyedArchive(kKaldrethLevel, act));
     names.push_back(kKaldrethLandArchive);
     names.push_back(kKaldrethLavaArchive);
+    // Level 6's act keys and its objects' archive.
+    for (int32_t act = 0; act < kVorraspActs; ++act)
+        names.push_back(KeyedArchive(kVorraspLevel, act));
+    names.push_back(kVorraspObjectArchive);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

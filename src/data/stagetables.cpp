@@ -12,8 +12,10 @@
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
+#include "content/vorrasp.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
+#include "stages/vorrasp.h"
 
 LANDTABLE* LevelLandTables[kLandTableLevels * kLandTableActs];
 CharAnimEntry BossNyru0AnimTable[kBossAnimCount];
@@ -139,6 +141,8 @@ void FillLevelLandTables() {
         Slot(kRastovinLevel, act) = BuildRastovinLand(act);
     for (int32_t act = 0; act < kKaldrethActs; ++act)
         Slot(kKaldrethLevel, act) = BuildKaldrethLand(act);
+    for (int32_t act = 0; act < kVorraspActs; ++act)
+        Slot(kVorraspLevel, act) = BuildVorraspLand(act);
 }
 
 void FillUpgradeItemModels() {

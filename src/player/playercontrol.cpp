@@ -460,6 +460,18 @@ void DropPlayerHeldObject(int32_t n) {
     player->heldObject = nullptr;
 }
 
+void ResetPlayerForAct(int32_t n) {
+    TaskWork* work;
+    MotionWork* motion;
+    PlayerWork* player;
+    if (!Records(n, work, motion, player)) return;
+    work->flags &= static_cast<uint16_t>(~FlagHurt);
+    work->userWord = 1;
+    motion->speed.x = 0.0f;
+    motion->speed.z = 0.0f;
+    pdVibMxStop(n);
+}
+
 void EndPlayerHurt(int32_t n) {
     TaskWork* work;
     MotionWork* motion;

@@ -95,6 +95,9 @@ void SetPlayerPushByWeight(int32_t n, float x, float y, float z);
 // Also rewrites the latest history entry so that followers see the jump.
 void SetPlayerPosition(int32_t n, float x, float y, float z);
 void DropPlayerHeldObject(int32_t n);
+// The act change's reset of player n: its hurt flag (0x4) cleared, its short timer (userWord) 1, its
+// horizontal velocity 0 and its pad's vibration stopped. Called by level masters that change acts.
+void ResetPlayerForAct(int32_t n);
 void EndPlayerHurt(int32_t n);
 
 // Automatic control and look-at (CharExtWork commands; ClearPlayerLookAt is in player.h).

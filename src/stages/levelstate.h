@@ -18,7 +18,7 @@ void ClearLevel9TableState();
 
 // Exec of a music-starting task (TaskWork): its mode byte holds the music index and its userWord a delay
 // in frames; counts the delay down and, when it goes below 0, creates the music task, requests the music
-// unless the current character is 2 and frees itself.
+// (for every character) and frees itself.
 void DelayedBGMExec(Task* task);
 
 // Creates that task (level 0, task flags 2) for the music index and the delay in frames; returns it, or
@@ -33,11 +33,16 @@ void ResetStageLevelWork(int32_t level);
 // A value of the game generator in 0..1 (host::rand, never the clock).
 float StageRandomUnit();
 
-// Exec of the ground target marker (TaskWork; a homing shot's child): its first frame takes its display;
-// afterwards, while userByte bit 0 is set, it moves a quarter of the way toward player 0 in x and z each
-// frame and takes player 0's ground height (and, with bit 1, the ground's slope angles) from the player
-// record. Nothing moves without player 0.
+// Exec of the ground target marker (TaskWork; a homing shot's child): its first frame (mode 0) takes its
+// display (DrawTargetMarker) and the landing-marker model into user0; afterwards, while userByte bit 0 is
+// set, it moves a quarter of the way toward player 0 in x and z each frame and takes player 0's ground height
+// (and, with bit 1, the ground's slope angles) from the player record. Nothing moves without player 0.
 void GroundTargetMarkerExec(Task* task);
+
+// Loaders standing in for level 6's objects whose modules are not built yet, and for act 3's mole game:
+// the object frees itself on its first frame (it does not appear).
+void VorraspObjectPending(Task* task);
+void MoleMinigamePending(Task* task);
 
 // Destructor of an object standing as dynamic land through a private model copy: the land record in
 // user0 leaves the land list and the copy in user1 (game heap) is freed.

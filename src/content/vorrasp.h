@@ -1,0 +1,69 @@
+// The built-in content of level 6, the flying ship: the land of its three acts, the start rows, the sky
+// domes and cloud sheets, the cloud puff, and the deck objects' models (the part-kind table with its
+// motions, the decals, the vent, the lever and the signal). Act 0 is a deck running from the start along
+// -x to the act change, with a raised stern (land group 1) that is hidden while the camera is on the
+// bow's side deck (x > 211, z < 3570); act 1 a deck of breakable pieces (group 2, drawn) on supports
+// (group 4, solid) at z >= 0 that the start lies on, and a solid deck beyond z < 0 to the act change;
+// act 2 the hull's floor along x, ending at x -1600 over the open sky. Built once, kept for the process.
+#pragma once
+#include <cstdint>
+
+#include "collision/landtable.h"
+#include "lib3d/types.h"
+
+struct SpriteRecord;
+
+// The object texture list that the sky, the clouds and the deck objects draw with.
+inline constexpr char kVorraspObjectArchive[] = "OBJ_VORRASP";
+inline constexpr uint32_t kVorraspObjectTextures = 214;
+
+// The starts and the act changes. The stick held forward runs from a start along (-1, 0, -1) under the
+// acts' opening camera, which is the way from each start to its act's change.
+inline constexpr VECTOR kVorraspStartAct0{0.0f, 100.0f, 4000.0f};
+inline constexpr VECTOR kVorraspStartAct1{300.0f, 150.0f, 500.0f};
+inline constexpr VECTOR kVorraspStartAct2{0.0f, 0.0f, 0.0f};
+inline constexpr int32_t kVorraspStartAngle = 0;
+inline constexpr VECTOR kVorraspAct0Change{-500.0f, 100.0f, 3500.0f};
+inline constexpr VECTOR kVorraspAct1Change{-600.0f, 150.0f, -400.0f};
+inline constexpr VECTOR kVorraspReleaseBox{500.0f, 0.0f, 0.0f};
+// Act 2's floor: x from its end to 600, z from -1700 to 300.
+inline constexpr float kVorraspFloorEnd = -1600.0f;
+
+// The land table of an act (0-2); null for any other act.
+LANDTABLE* BuildVorraspLand(int32_t act);
+
+inline constexpr int32_t kVorraspPartKinds = 81;
+inline constexpr int32_t kVorraspPartMotions = 10;
+inline constexpr int32_t kVorraspDecals = 18;
+
+// One row of the part-kind table.
+struct VorraspPartKind {
+    OBJECT* display;   // or null
+    OBJECT* collision; // made into dynamic land, or null
+    OBJECT* shadow;    // drawn on the cloud sea, or null
+    uint32_t unused;
+};
+
+struct VorraspArt {
+    TEXLIST* objectTexList;
+    OBJECT* skyAbove;
+    OBJECT* skyBelow;
+    OBJECT* sheetAbove; // one strip of four points; its first set takes four UVs
+    OBJECT* sheetBelow;
+    MESHSET_UV sheetUVs[4]; // the "above" sheet's own UVs
+    OBJECT* puff;
+    VorraspPartKind parts[kVorraspPartKinds];
+    MOTION* partMotions[kVorraspPartMotions + 1]; // index 0 none
+    OBJECT* act1Extra;                            // the second model of the act-1 part display
+    OBJECT* decals[kVorraspDecals];
+    uint32_t* decalColours; // the four vertex colours all decals share
+    OBJECT* vent;
+    OBJECT* leverBase;
+    OBJECT* leverHandle;
+    SpriteRecord* signal;
+};
+const VorraspArt& GetVorraspArt();
+
+// The frame counts of part motions 1..10.
+inline constexpr int32_t kVorraspMotionFrames[kVorraspPartMotions] = {80, 120, 150, 60, 60,
+                                                                      80, 20,  30,  15, 20};

@@ -1,0 +1,318 @@
+#include "content/vorrasplayout.h"
+
+#include "content/layoutfile.h"
+#include "content/vorrasp.h"
+#include "enemies/aclift.h"
+#include "enemies/spinna.h"
+#include "enemies/stagehelpers.h"
+#include "enemies/urchin.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/grass.h"
+#include "objects/hazards.h"
+#include "objects/hint.h"
+#include "objects/hintorb.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/releasebox.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "stages/levelstate.h"
+#include "stages/vorrasp.h"
+#include "stages/vorraspdevices.h"
+#include "stages/vorraspparts.h"
+#include "stages/vorraspstreaks.h"
+#include "task.h"
+
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+// The deck parts' spawn flags as the level data gives them: their own distance, and bit 8.
+constexpr int16_t kPart = kOwn | 0x8;
+
+// The deck part members: kind and motion in the loader.
+template <int32_t K, int32_t M = -1>
+constexpr ObjectListEntry Part(float distanceSq, const char* name, uint8_t flags = kWork6,
+                               int16_t spawn = kPart) {
+    return ObjectListEntry{flags, 3, spawn, distanceSq, 0, DeckPartExec<K, M>, name};
+}
+constexpr float kNear = 250000.0f, kMid = 722500.0f, kFar = 1000000.0f, kWide = 1440000.0f;
+constexpr float kFossil = 9000000.0f, kHull = 64000000.0f;
+
+const ObjectListEntry kEntries[] = {
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kLauncherWork, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "O R_H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "O R_HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "O R_V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "O R_VS"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_B"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_S"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_H"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TALAP_0"},
+    Part<4>(kWide, "EDGE_0"),
+    Part<5>(kWide, "BRANCH_L"),
+    Part<6>(kWide, "BRANCH_S"),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CONNECT_0"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TOP_0"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TALAP_1"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CYL_0"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "EDGE_1"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CYL_1"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CYL_2"},
+    Part<15>(kWide, "POLE_S"),
+    Part<16>(kWide, "POLE_L"),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CYL_S"},
+    Part<18>(kWide, "BASE_L"),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "HANG_A"},
+    {kWork, 3, 0, 0.0f, 0, EmptyFunction, "HANG_B"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "HANG_C"},
+    Part<22>(kWide, "REST_6"),
+    Part<23>(kWide, "REST_45"),
+    Part<48>(kWide, "REST_9"),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "RADDER"},
+    Part<24>(kWide, "BLOCK_0"),
+    Part<25>(kWide, "BLOCK_1"),
+    Part<26>(kWide, "BLOCK_2"),
+    Part<27>(kWide, "BLOCK_3"),
+    Part<28>(kWide, "BLOCK_4"),
+    Part<29>(kWide, "BLOCK_5"),
+    Part<30>(kWide, "COVER"),
+    Part<31>(kNear, "SCREW"),
+    Part<32>(kWide, "LAUNCHER", kWork6, kOwn),
+    Part<33>(kWide, "BLOCK_6"),
+    Part<34>(kWide, "BLOCK_7"),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_S1"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_S2"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_M"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TANK_H"},
+    Part<47>(kFar, "TOWER_I", kWork6, kOwn),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "DUCT_0"},
+    Part<50, 8>(kFar, "COLD FAN", kWork6, kOwn),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "FENCE_L"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "FENCE_M"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "FENCE_S"},
+    Part<41>(kMid, "RAIL_L"),
+    Part<42>(kMid, "RAIL_S"),
+    Part<44>(kMid, "LANTERN", kWork6, kOwn),
+    Part<65, 10>(kMid, "CTRLTOWER", kWork6, kOwn),
+    {kWork6, 3, kPart, kMid, 0, FlapLoaderExec<66>, "FLAP01"},
+    {kWork6, 3, kPart, kMid, 0, FlapLoaderExec<67>, "FLAP02"},
+    Part<68>(kMid, "SCOPE", kWork6, kOwn),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "UNTEI"},
+    Part<70>(kMid, "EDGE"),
+    Part<71>(kNear, "LA", kWork),
+    Part<72>(kNear, "LB", kWork),
+    Part<73>(kNear, "LC"),
+    Part<74>(kNear, "STOP"),
+    Part<58>(kFossil, "FOSSKAR", kWork),
+    Part<75>(kFossil, "FOSSKAR2", kWork),
+    Part<76>(kFossil, "FOSSKAR3", kWork),
+    Part<77>(kHull, "S_WING", kWork),
+    Part<78>(kHull, "S_MAP", kWork),
+    Part<79>(kHull, "S_OBJ", kWork),
+    Part<80>(kHull, "S_ENG", kWork),
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "HANGPOLE"},
+    {kWork, 3, 0, 0.0f, 0, NextActExec, "NEXT ACT"},
+    {kWork, 3, 0, 0.0f, 0, AcLiftLoad, "E ACLIFT"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
+    {kWork, 3, 0, 0.0f, 0, UniBLoad, "E UNI B"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O CON"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O D CON"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O CHAMBR"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE A"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE B"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE C"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE D"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE E"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE F"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ANA A"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ANA B"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O SKY EV"},
+    {kWork, 3, 0, 0.0f, 0, LeverBaseExec, "O LEVER"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ROBO A"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ROBO B"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O BUKET"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O BOX"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O UEKI"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ESCALATOR"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O MEKA"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O TUTU"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_H2"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
+    {kWork, 3, 0, 0.0f, 0, SpinnaCExec, "SPINA C"},
+    {kWork, 3, 0, 0.0f, 0, UniALoad, "E UNI A"},
+    {kWork, 3, 0, 0.0f, 0, UniBLoad, "E UNI B"},
+    {kWork, 3, 0, 0.0f, 0, TrailExec, "TRAIL"},
+    {kWork, 3, 0, 0.0f, 0, EngineSoundExec, "SND_ENG"},
+    {kWork, 3, 0, 0.0f, 0, TColliExec, "T_COLLI"},
+    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O_CRANE"},
+    {kWork, 3, 0, 0.0f, 0, VorraspVentExec, "O_VENT"},
+    {kWork, 3, 0, 0.0f, 0, DecalExec, "O_DECAL"},
+    {kWork, 3, 0, 0.0f, 0, WindWallExec, "W_WALL"},
+    {kWork10, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork, 3, 0, 0.0f, 0, LoadHintOrb, "O BU HINT"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork, 3, 0, 0.0f, 0, HomingExec, "HOMING"},
+    {kWork, 3, 0, 0.0f, 0, SignalExec, "O_SIGNAL"},
+};
+constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
+static_assert(kEntryCount == 137, "one list of 137 entries");
+const ObjectList kList = {kEntryCount, kEntries};
+
+const ObjectListEntry kAct3Entries[] = {
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 3, 0, 0.0f, 0, MoleMinigamePending, "Minigame Mogura"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+};
+const ObjectList kAct3List = {3, kAct3Entries};
+
+LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
+              int16_t ay = 0) {
+    return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
+}
+
+VECTOR Off(VECTOR a, float dx, float dy, float dz) {
+    return VECTOR{a.x + dx, a.y + dy, a.z + dz};
+}
+
+// Rings every 100 from a toward b, short of both ends.
+void AddRings(std::vector<LayoutRow>& rows, VECTOR a, VECTOR b) {
+    for (int32_t i = 1; i < 4; ++i) {
+        const float t = float(i) / 4.0f;
+        rows.push_back(Row("RING", {a.x + (b.x - a.x) * t, a.y + 10.0f, a.z + (b.z - a.z) * t}));
+    }
+}
+
+// Every deck part member in a block behind the start, off the way (which runs along -x and -z), at scale 1.
+void AddDeckParts(std::vector<LayoutRow>& rows, VECTOR at) {
+    static constexpr const char* kNames[] = {
+        "EDGE_0",   "BRANCH_L",  "BRANCH_S", "POLE_S",  "POLE_L",  "BASE_L",  "REST_6",  "REST_45",
+        "BLOCK_0",  "BLOCK_1",   "BLOCK_2",  "BLOCK_3", "BLOCK_4", "BLOCK_5", "COVER",   "SCREW",
+        "LAUNCHER", "BLOCK_6",   "BLOCK_7",  "RAIL_L",  "RAIL_S",  "LANTERN", "TOWER_I", "REST_9",
+        "COLD FAN", "CTRLTOWER", "SCOPE",    "EDGE",    "LA",      "LB",      "LC",      "STOP",
+    };
+    int32_t i = 0;
+    for (const char* name : kNames) {
+        rows.push_back(
+            Row(name, Off(at, 200.0f + 80.0f * float(i % 8), 0.0f, 200.0f + 80.0f * float(i / 8)), 1.0f));
+        ++i;
+    }
+    rows.push_back(Row("FLAP01", Off(at, 150.0f, 0.0f, 650.0f), 1.0f));
+    rows.push_back(Row("FLAP02", Off(at, 350.0f, 0.0f, 650.0f), 1.0f));
+    // The far hull pieces and fossils, below and beside the deck (their shadows on the cloud sea).
+    rows.push_back(Row("FOSSKAR", Off(at, 0.0f, -200.0f, 1500.0f), 1.0f));
+    rows.push_back(Row("FOSSKAR2", Off(at, -800.0f, -200.0f, 1500.0f), 1.0f));
+    rows.push_back(Row("FOSSKAR3", Off(at, 800.0f, -200.0f, 1500.0f), 1.0f));
+    rows.push_back(Row("S_WING", Off(at, 0.0f, -700.0f, 0.0f), 1.0f));
+    rows.push_back(Row("S_MAP", Off(at, -400.0f, -700.0f, 0.0f), 1.0f));
+    rows.push_back(Row("S_OBJ", Off(at, 400.0f, -700.0f, 0.0f), 1.0f));
+    rows.push_back(Row("S_ENG", Off(at, 0.0f, -700.0f, -400.0f), 1.0f));
+}
+
+// The wind over the deck: emitters upwind of the way (the streaks run along +x) and, beside it, obstacles
+// of the three kinds; the deck devices beside the way.
+void AddDeckDevices(std::vector<LayoutRow>& rows, VECTOR at) {
+    for (int32_t i = 0; i < 4; ++i)
+        rows.push_back(Row("TRAIL", Off(at, -700.0f, 20.0f + 15.0f * float(i), -400.0f + 100.0f * float(i))));
+    rows.push_back(Row("T_COLLI", Off(at, -100.0f, 30.0f, -350.0f), 0.0f, 20.0f, 40.0f));
+    rows.push_back(Row("T_COLLI", Off(at, -100.0f, 30.0f, -250.0f), 1.0f, 15.0f, 60.0f));
+    rows.push_back(Row("T_COLLI", Off(at, -100.0f, 40.0f, -150.0f), 2.0f, 10.0f));
+    rows.push_back(Row("W_WALL", Off(at, 150.0f, 30.0f, 180.0f)));
+    rows.push_back(Row("HOMING", Off(at, 150.0f, 60.0f, -180.0f)));
+    rows.push_back(Row("O_VENT", Off(at, 200.0f, 0.0f, 120.0f), 40.0f, 60.0f));
+    rows.push_back(Row("O_VENT", Off(at, 240.0f, 0.0f, 120.0f), 40.0f, 0.0f));
+    for (int32_t n = 0; n < 3; ++n)
+        rows.push_back(
+            Row("O_DECAL", Off(at, 200.0f + 40.0f * float(n), 0.0f, -120.0f), 0.0f, 1.0f, float(n * 8)));
+    LayoutRow signal = Row("O_SIGNAL", Off(at, 250.0f, 40.0f, 200.0f), 1.0f, 0.2f, 0.2f);
+    signal.angleX = 0x400;
+    signal.angleY = 160;
+    rows.push_back(signal);
+    rows.push_back(Row("SND_ENG", Off(at, 300.0f, 0.0f, 0.0f)));
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    switch (act) {
+    case 0:
+        AddRings(rows, kVorraspStartAct0, kVorraspAct0Change);
+        AddDeckParts(rows, Off(kVorraspStartAct0, 0.0f, 0.0f, 0.0f));
+        AddDeckDevices(rows, kVorraspStartAct0);
+        rows.push_back(Row("NEXT ACT", kVorraspAct0Change));
+        break;
+    case 1: {
+        AddRings(rows, kVorraspStartAct1, kVorraspAct1Change);
+        // Parts and markings on the breakable stretch, off the way: they go down with it.
+        const VECTOR& s = kVorraspStartAct1;
+        rows.push_back(Row("BLOCK_0", Off(s, -200.0f, 0.0f, 200.0f), 1.0f));
+        rows.push_back(Row("BLOCK_1", Off(s, 200.0f, 0.0f, 200.0f), 1.0f));
+        rows.push_back(Row("FLAP01", Off(s, -200.0f, 0.0f, 0.0f), 1.0f));
+        rows.push_back(Row("O_DECAL", Off(s, 150.0f, 0.0f, -100.0f), 0.0f, 1.0f, 3.0f));
+        rows.push_back(Row("TRAIL", Off(s, -250.0f, 30.0f, -300.0f)));
+        rows.push_back(Row("NEXT ACT", kVorraspAct1Change));
+        break;
+    }
+    case 2: {
+        const VECTOR& s = kVorraspStartAct2;
+        rows.push_back(Row("O LEVER", Off(s, 100.0f, 0.0f, 150.0f)));
+        rows.push_back(Row("RING", Off(s, 200.0f, 10.0f, 0.0f)));
+        rows.push_back(Row("O RELEASE", kVorraspReleaseBox));
+        break;
+    }
+    default:
+        break;
+    }
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetVorraspObjectList(int32_t act) {
+    if (act >= 0 && act < kVorraspActs) return &kList;
+    return act == kVorraspActs ? &kAct3List : nullptr;
+}
+
+bool WriteVorraspLayouts(const std::string& folder) {
+    for (int32_t act = 0; act <= kVorraspActs; ++act)
+        if (!WriteActLayoutFiles(folder, kVorraspLevel, act, "TO",
+                                 BuildLayoutImage(GetVorraspObjectList(act), ActRows(act))))
+            return false;
+    return true;
+}

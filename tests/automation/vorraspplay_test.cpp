@@ -1,0 +1,115 @@
+// Level 6 played from the debug stage select as character 0, the stick held forward from each act's
+// start: entry 16 (act 0) runs the deck to "NEXT ACT" and goes on in act 1 at its start; entry 17 (act 1)
+// runs past the breakable stretch to act 1's "NEXT ACT" and on into act 2; entry 18 (act 2) runs off the
+// hull floor's end at x -1600 and falls to defeat: the act restarts with one life fewer.
+#include "content/vorrasp.h"
+#include "programrun.h"
+#include "stageharness.h"
+#include "stages/vorrasp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+// The stage has loaded and the title card has gone before the stick goes forward.
+constexpr const char* kForward = "400 0\n1600 0 0 -128\n";
+
+class VorraspPlay : public ProgramRun {
+  protected:
+    // Down to the entry, then start, then `play`.
+    std::vector<TraceFrame> Play(int entry, const std::string& play, int frames) {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < entry; ++i)
+            pads += "1 20\n10 0\n";
+        pads += "1 8\n" + play;
+        Write("pads.txt", pads);
+        EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> out;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == kVorraspLevel && frames[first].player))
+        ++first;
+    return first;
+}
+
+// The first frame from `from` on in the act with player 0, or frames.size().
+size_t FirstFrameOfAct(const std::vector<TraceFrame>& frames, size_t from, int act) {
+    while (from < frames.size() && !(frames[from].act == act && frames[from].player))
+        ++from;
+    return from;
+}
+
+TEST_F(VorraspPlay, Entry16RunsTheDeckToTheActChangeIntoAct1) {
+    const std::vector<TraceFrame> frames = Play(16, kForward, 1000);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 6 never began";
+    EXPECT_EQ(frames[first].act, 0);
+    EXPECT_EQ(frames[first].character, 0);
+    const size_t act1 = FirstFrameOfAct(frames, first, 1);
+    ASSERT_LT(act1, frames.size()) << "act 0 never ended: " << frames.back().text;
+    const TraceFrame& before = frames[act1 - 1];
+    EXPECT_LT(std::hypot(before.pos[0] - kVorraspAct0Change.x, before.pos[2] - kVorraspAct0Change.z), 40.0f)
+        << before.text;
+    EXPECT_NEAR(frames[act1].pos[0], kVorraspStartAct1.x, 5.0f) << frames[act1].text;
+    EXPECT_NEAR(frames[act1].pos[2], kVorraspStartAct1.z, 5.0f) << frames[act1].text;
+    EXPECT_EQ(frames[act1].lives, frames[first].lives);
+}
+
+TEST_F(VorraspPlay, Entry17RunsPastTheBreakingDeckIntoAct2) {
+    const std::vector<TraceFrame> frames = Play(17, kForward, 1200);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 6 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    const size_t act2 = FirstFrameOfAct(frames, first, 2);
+    ASSERT_LT(act2, frames.size()) << "act 1 never ended: " << frames.back().text;
+    // The way crossed z 0 above 100 (where the deck behind starts to go) on the deck that holds.
+    for (size_t i = first; i < act2; ++i)
+        ASSERT_GT(frames[i].pos[1], 100.0f) << frames[i].text;
+    EXPECT_NEAR(frames[act2].pos[0], kVorraspStartAct2.x, 20.0f) << frames[act2].text;
+    EXPECT_EQ(frames[act2].lives, frames[first].lives);
+}
+
+TEST_F(VorraspPlay, Entry18OffTheHullFloorRestartsWithOneLifeFewer) {
+    const std::vector<TraceFrame> frames = Play(18, kForward, 1700);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 6 never began";
+    EXPECT_EQ(frames[first].act, 2);
+    size_t past = first;
+    while (past < frames.size() && !(frames[past].player && frames[past].pos[0] < kVorraspFallX))
+        ++past;
+    ASSERT_LT(past, frames.size()) << "never past the floor's end: " << frames.back().text;
+    size_t restart = past;
+    while (restart < frames.size() && frames[restart].lives == frames[first].lives)
+        ++restart;
+    ASSERT_LT(restart, frames.size()) << "no restart: " << frames.back().text;
+    EXPECT_EQ(frames[restart].lives, frames[first].lives - 1);
+    EXPECT_EQ(frames[restart].act, 2);
+    size_t back = restart;
+    while (back < frames.size() &&
+           !(frames[back].player && std::fabs(frames[back].pos[0] - kVorraspStartAct2.x) < 5.0f &&
+             std::fabs(frames[back].pos[2] - kVorraspStartAct2.z) < 5.0f))
+        ++back;
+    EXPECT_LT(back, frames.size()) << "never at the act's start again: " << frames.back().text;
+}
+
+} // namespace
