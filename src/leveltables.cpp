@@ -15,6 +15,8 @@
 #include "content/leveldata.h"
 #include "fields/city/cityfield.h"
 #include "fields/fieldentry.h"
+#include "fields/fortress/fkbackdrop.h"
+#include "fields/fortress/fkfield.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "itemicons.h"
@@ -72,6 +74,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
         t.master[level] = QMFieldMasterExec;
         t.background[level] = QMFieldBackgroundExec;
     }
+    t.master[kFKLevel] = FKFieldMasterExec;
+    t.background[kFKLevel] = FKFieldBackgroundExec;
     return t;
 }
 constexpr LevelTaskTable LevelTasks = BuildLevelTasks();

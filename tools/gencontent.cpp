@@ -1,6 +1,7 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
 #include "content/city.h"
+#include "content/fortress.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldlist.h"
@@ -44,6 +45,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteCityLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the city field's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteFortressLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the fortress field's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteThimbrayLayouts(argv[1])) {

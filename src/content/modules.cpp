@@ -3,6 +3,7 @@
 #include "content/city.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
+#include "content/fortress.h"
 #include "content/hudart.h"
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
@@ -76,7 +77,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv01models", "___KUV01_OBJECTS", K::Objects, 64},
     {"kuv01models", "___KUV01_POINTS", K::Points, 8},
     {"kuv01models", "___KUV01_TEXLISTS", K::TexLists, 40},
-    {"kuv01models", "___LANDTABLEFK", K::Lands, 6},
+    {"kuv01models", "___LANDTABLEFK", K::Lands, 7},
 
     {"kuv01Cmodels", "___KUV01C_ACTIONS", K::Actions, 16},
     {"kuv01Cmodels", "___KUV01C_CACTIONS", K::Pairs, 8},
@@ -506,8 +507,9 @@ void FillLands(void** t, const ContentExport& e) {
     if (std::strcmp(e.name, "___LANDTABLEFK") == 0) {
         const bool inside = std::strcmp(e.module, "kuv01Cmodels") == 0;
         for (int32_t i = 0; i < e.count; ++i) {
-            LANDTABLE* plain = BuildArenaLand(400.0f + 100.0f * float(i),
-                                              Tint(0xFF507850u, i + int32_t(std::strlen(e.name))));
+            LANDTABLE* plain = inside ? BuildArenaLand(400.0f + 100.0f * float(i),
+                                                       Tint(0xFF507850u, i + int32_t(std::strlen(e.name))))
+                                      : BuildFortressLand(i);
             if (!inside && i == 0) plain = BuildLandWithLeadingCopies(plain, 311, 4);
             if (!inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 115, 6);
             if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);

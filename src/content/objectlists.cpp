@@ -1,6 +1,7 @@
 #include "content/objectlists.h"
 
 #include "content/city.h"
+#include "content/fortress.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
 #include "content/pompell.h"
@@ -13,6 +14,7 @@
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
 #include "fields/city/cityfield.h"
+#include "fields/fortress/fkfield.h"
 #include "setmanager.h"
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
@@ -21,6 +23,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kTolviskLevel && act < kTolviskActs) return GetTolviskObjectList();
     if (level == kPompellLevel && act < kPompellActs) return GetPompellObjectList();
     if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
+    if (level == kFKLevel && act < kFKActs) return GetFortressObjectList();
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();

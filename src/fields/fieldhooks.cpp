@@ -1,12 +1,11 @@
 #include "fields/city/cityfield.h"
 #include "fields/city/cityhints.h"
 #include "fields/fieldentry.h"
+#include "fields/fortress/fkfield.h"
 
 namespace {
 // Only level 26 of the city's three levels frees and makes its hint actors around cutscenes.
 constexpr int32_t kCityHookLevel = 26;
-constexpr int32_t kFortressOutsideLevel = 29;
-constexpr int32_t kFortressInsideLevel = 32;
 constexpr int32_t kJungleLevel = 33;
 constexpr int32_t kPastLevel = 34;
 
@@ -17,15 +16,18 @@ struct FieldEventHookPair {
 };
 constexpr FieldEventHookPair kFieldEventHooks[] = {
     {kCityHookLevel, QMFieldEventStart, QMFieldEventEnd},
-    {kFortressOutsideLevel, FKFieldEventStart, FKFieldEventEnd},
-    {kFortressInsideLevel, FKInsideEventStart, FKInsideEventEnd},
+    {kFKLevel, FKFieldEventStart, FKFieldEventEnd},
+    {kFKInsideLevel, FKInsideEventStart, FKInsideEventEnd},
     {kJungleLevel, JDFieldEventStart, JDFieldEventEnd},
     {kPastLevel, PastFieldEventStart, PastFieldEventEnd},
 };
 } // namespace
 
 void RunFieldEntrance(int32_t level, TaskWork* work) {
-    if (level >= kQMFirstLevel && level <= kQMLastLevel) QMFieldEntranceStart(work);
+    if (level >= kQMFirstLevel && level <= kQMLastLevel)
+        QMFieldEntranceStart(work);
+    else if (level == kFKLevel || level == kFKInsideLevel)
+        FKFieldEntranceStart(work);
 }
 
 void RunFieldEventHook(int32_t level, int32_t start) {
