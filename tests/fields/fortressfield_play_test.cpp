@@ -52,6 +52,7 @@ TEST(FortressFieldPlay, ActZeroClearsTheDeckFlagAndActsOneAndTwoSetIt) {
         int32_t before, after;
     };
     for (const Case& c : {Case{0, 1, 0}, Case{1, 0, 1}, Case{2, 0, 1}}) {
+        SetEntrance(0);
         Stage stage(StageSetup{.level = 29, .act = c.act, .character = 0});
         ASSERT_TRUE(stage.Ready());
         if (c.before != 0) SetEventFlag(kTorvoDeck);
@@ -64,6 +65,7 @@ TEST(FortressFieldPlay, ActZeroClearsTheDeckFlagAndActsOneAndTwoSetIt) {
 }
 
 TEST(FortressFieldPlay, TheBridgeSwitchTogglesTheFlagAtOnceWhenDown) {
+    SetEntrance(0);
     Stage stage(StageSetup{.level = 29, .act = 3, .character = 0});
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(kTorvoDown);
@@ -96,6 +98,7 @@ TEST(FortressFieldPlay, TheSequenceHandsOverByTheActBeforeItAndTheCharacter) {
         int32_t deckFlag;
     };
     for (const Case& c : {Case{0, 3, 3, kTorvoDeck}, Case{3, 0, 2, kBrudoDeck}, Case{0, 0, 1, kTorvoDeck}}) {
+        SetEntrance(0);
         // Entered as the story enters a field, so an act change keeps the act it came from.
         Stage stage(StageSetup{.level = 29, .act = c.from, .character = c.character, .mode = TopModeField});
         ASSERT_TRUE(stage.Ready());
@@ -144,6 +147,7 @@ int32_t HintOf(const Task* t) {
 }
 
 TEST(FortressFieldPlay, ActTwoKeepsTheFirstThreeTalkersWhoseHintsApply) {
+    SetEntrance(0);
     Stage stage(StageSetup{.level = 29, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(200);
