@@ -13,6 +13,8 @@
 #include "task.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,11 +27,20 @@ constexpr uint32_t kActColours[kFKActs] = {0xFF8C8478u, 0xFF7C8490u, 0xFF8C8C94u
                                            0xFFA09880u, 0xFF908070u, 0xFF404060u};
 constexpr char kLandArchive[] = "FK_LAND";
 
-// Act 4's ramp: from the floor at z = -300 up to the landing's height at z = -60, between x = -110 and
-// -50; the landing runs on to z = 40.
-constexpr float kRampX0 = -110.0f, kRampX1 = -50.0f, kRampZ0 = -300.0f, kRampZ1 = -60.0f;
-constexpr float kLandingY = 90.0f, kLandingZ1 = 40.0f;
+// Act 4's way up to the landing of its exit at (-80, 90, 0): a ramp and a landing platform in a frame
+// turned an eighth turn about the landing, t along (1, -1) / sqrt 2 and v along (1, 1) / sqrt 2. The ramp
+// rises from the floor at t = 300 to the platform's height at t = 40, between v = 30 and 90; the
+// platform runs on to t = -60 between v = -40 and 90.
+constexpr float kLandingX = -80.0f, kLandingY = 90.0f, kLandingZ = 0.0f;
+constexpr float kRampBottomT = 300.0f, kRampTopT = 40.0f, kRampV0 = 30.0f, kRampV1 = 90.0f;
+constexpr float kPlatformFarT = -60.0f, kPlatformV0 = -40.0f;
 constexpr int32_t kRampPieces = 4;
+constexpr float kHalfSqrt2 = 0.70710678f;
+constexpr uint32_t kRampColour = 0xFFC0B090u;
+
+VECTOR Turned(float t, float v, float y) {
+    return {kLandingX + kHalfSqrt2 * (t + v), y, kLandingZ + kHalfSqrt2 * (v - t)};
+}
 
 void AddQuad(std::vector<LandCorners>& out, float x0, float z0, float x1, float z1, float y0, float y1,
              uint32_t colour) {
@@ -40,6 +51,25 @@ void AddQuad(std::vector<LandCorners>& out, float x0, float z0, float x1, float 
     q.corners[2] = {x0, y0, z0};
     q.corners[3] = {x1, y0, z0};
     q.colour = colour;
+    q.attributes = kGround;
+    out.push_back(q);
+}
+
+// A quad of the turned frame from t0 to t1 (heights y0 and y1) and v0 to v1, wound so its face looks up.
+void AddTurnedQuad(std::vector<LandCorners>& out, float t0, float t1, float v0, float v1, float y0,
+                   float y1) {
+    LandCorners q{};
+    q.corners[0] = Turned(t1, v0, y1);
+    q.corners[1] = Turned(t1, v1, y1);
+    q.corners[2] = Turned(t0, v0, y0);
+    q.corners[3] = Turned(t0, v1, y0);
+    const VECTOR a{q.corners[1].x - q.corners[0].x, 0.0f, q.corners[1].z - q.corners[0].z};
+    const VECTOR b{q.corners[2].x - q.corners[0].x, 0.0f, q.corners[2].z - q.corners[0].z};
+    if (a.z * b.x - a.x * b.z < 0.0f) {
+        std::swap(q.corners[0], q.corners[1]);
+        std::swap(q.corners[2], q.corners[3]);
+    }
+    q.colour = kRampColour;
     q.attributes = kGround;
     out.push_back(q);
 }
@@ -66,13 +96,17 @@ LANDTABLE* BuildAct(int32_t act) {
     }
     if (act == 4) {
         AddTiles(quads, -240.0f, -340.0f, 240.0f, 240.0f, 0.0f, kActColours[act]);
-        const float step = (kRampZ1 - kRampZ0) / kRampPieces;
+        const float step = (kRampBottomT - kRampTopT) / kRampPieces;
         for (int32_t n = 0; n < kRampPieces; ++n) {
-            const float z0 = kRampZ0 + step * static_cast<float>(n), z1 = z0 + step;
-            AddQuad(quads, kRampX0, z0, kRampX1, z1, kLandingY * static_cast<float>(n) / kRampPieces,
-                    kLandingY * static_cast<float>(n + 1) / kRampPieces, 0xFFC0B090u);
+            const float t0 = kRampBottomT - step * static_cast<float>(n), t1 = t0 - step;
+            AddTurnedQuad(quads, t0, t1, kRampV0, kRampV1, kLandingY * static_cast<float>(n) / kRampPieces,
+                          kLandingY * static_cast<float>(n + 1) / kRampPieces);
         }
-        AddTiles(quads, kRampX0, kRampZ1, kRampX1, kLandingZ1, kLandingY, 0xFFC0B090u);
+        const float midT = (kRampTopT + kPlatformFarT) * 0.5f, midV = (kPlatformV0 + kRampV1) * 0.5f;
+        const float ts[3] = {kRampTopT, midT, kPlatformFarT}, vs[3] = {kPlatformV0, midV, kRampV1};
+        for (int32_t i = 0; i < 2; ++i)
+            for (int32_t j = 0; j < 2; ++j)
+                AddTurnedQuad(quads, ts[i], ts[i + 1], vs[j], vs[j + 1], kLandingY, kLandingY);
     }
     if (act == kFKBridgeAct) AddTiles(quads, -160.0f, -200.0f, 160.0f, 120.0f, 98.0f, kActColours[act]);
     return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kLandArchive, kFortressTextures);

@@ -10,6 +10,8 @@
 #include "leveltables.h"
 #include "modedispatch.h"
 #include "objects/switches.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
 #include "soundqueue.h"
 #include "stageharness.h"
 #include "task.h"
@@ -132,6 +134,28 @@ TEST(FortressFieldPlay, TheSequenceHandsOverByTheActBeforeItAndTheCharacter) {
         const TraceFrame* after = StepUntilAct(stage, c.to, 200);
         ASSERT_NE(after, nullptr) << stage.Last().text;
     }
+}
+
+// Act 4's exit: player 1 on the landing at (-80, 90, 0) is sent to the bridge's entrance 1.
+TEST(FortressFieldPlay, ReachingActFoursLandingLeadsToTheBridgesEntranceOne) {
+    SetEntrance(0);
+    Stage stage(StageSetup{.level = 29, .act = 4, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    const TraceFrame* start = FirstIn(stage.Trace(), 4);
+    ASSERT_NE(start, nullptr) << stage.Last().text;
+    EXPECT_NEAR(start->pos[0], -39.0f, 0.01f);
+    EXPECT_NEAR(start->pos[2], -50.0f, 0.01f);
+    stage.Step(30);
+    EXPECT_NEAR(stage.Last().pos[1], 0.0f, 0.5f) << "standing on the floor, away from the landing";
+    EXPECT_EQ(stage.Last().act, 4);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    SetPlayerPosition(0, -70.0f, 95.0f, 10.0f); // onto the landing platform
+    const TraceFrame* bridge = StepUntilAct(stage, kFKBridgeAct, 300);
+    ASSERT_NE(bridge, nullptr) << stage.Last().text;
+    EXPECT_NEAR(bridge->pos[0], -67.0f, 0.01f) << bridge->text;
+    EXPECT_NEAR(bridge->pos[1], 98.0f, 1.0f) << bridge->text;
+    EXPECT_NEAR(bridge->pos[2], 0.0f, 0.01f) << bridge->text;
 }
 
 // Hints 5, 7 and 8 never apply (a character condition no one meets), the others always.
