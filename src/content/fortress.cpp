@@ -6,6 +6,7 @@
 #include "fields/fortress/fkbackdrop.h"
 #include "fields/fortress/fkcannon.h"
 #include "fields/fortress/fkegglift.h"
+#include "fields/fortress/fkexits.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkmonorail.h"
 #include "objects/switches.h"
@@ -26,6 +27,7 @@ constexpr uint32_t kFortressTextures = 8;
 constexpr uint32_t kActColours[kFKActs] = {0xFF8C8478u, 0xFF7C8490u, 0xFF8C8C94u, 0xFFB0B0A0u,
                                            0xFFA09880u, 0xFF908070u, 0xFF404060u};
 constexpr char kLandArchive[] = "FK_LAND";
+constexpr int32_t kFKRoomsAct = 4, kFKBackRoomsAct = 5;
 
 // Act 4's way up to the landing of its exit at (-80, 90, 0): a ramp and a landing platform in a frame
 // turned an eighth turn about the landing, t along (1, -1) / sqrt 2 and v along (1, 1) / sqrt 2. The ramp
@@ -125,6 +127,12 @@ const LE kEntries[] = {
     {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKEggLiftLoader, "O EGGLIFT"},
     {kWork, 3, kOwn, 1000000.0f, 0, FKGateExec, "O A GATE"},
     {kWork, 3, kOwn, 250000.0f, 0, FKCannonLoader, "O TAIHOU"},
+    {kWork, 2, 0, 0.0f, 0, FKSceneChangeExec, "SCENE CHANGE"},
+    {kWork, 3, 0, 0.0f, 0, FKBoatLoader, "O BOAT"},
+    {kWork, 3, 0, 0.0f, 0, FKRaftLoader, "O IKADA"},
+    {kWork, 3, kOwn, 1000000.0f, 0, FKFramedDoorLoader, "O FK DOOR"},
+    {kWork, 3, kOwn, 1000000.0f, 0, FKDoorExec, "O FK DOORS"},
+    {kWork, 3, 0, 0.0f, 0, FKElevatorPanelExec, "O ELEVATOR"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -144,10 +152,24 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // Heading 0, elevation 0x2000, launch speed 5.
         out.push_back({"O TAIHOU", 0x2000, 0, 0, kFortressCannonX, kFortressCannonY, kFortressCannonZ, 5.0f,
                        0.0f, 0.0f});
+        // Past entrance 1: down to the rooms (act 4, entrance 0), and the boat and the raft at the pier.
+        out.push_back({"SCENE CHANGE", 4, 0, 0, 0.0f, 733.0f, 1120.0f, 30.0f, 20.0f, 0.0f});
+        out.push_back({"O BOAT", 0, 0x4000, 0, 587.0f, 416.0f, -702.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O IKADA", 0, 0x4000, 0, -596.0f, 417.0f, -744.0f, 0.0f, 0.0f, 0.0f});
         break;
     case 1:
         out.push_back(
             {"O MONORAIL", 0, 0, 0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ, 0.0f, 0.0f, 0.0f});
+        break;
+    case kFKRoomsAct:
+        // A kind-1 door on the way in.
+        out.push_back({"O FK DOORS", 0, 0, 1, 60.0f, 0.0f, -50.0f, 0.0f, 0.0f, 0.0f});
+        break;
+    case kFKBackRoomsAct:
+        // The elevator panel between its two doors (kinds 2 and 3).
+        out.push_back({"O ELEVATOR", 0, 0, 0, 25.0f, 10.0f, 70.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O FK DOOR", 0, 0, 2, 70.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O FK DOOR", 0, 0, 3, -20.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
         break;
     case kFKBridgeAct:
         // A push switch numbered 0.

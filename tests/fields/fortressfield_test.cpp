@@ -3,10 +3,12 @@
 // flags, the fortress's rows in the step tables, the mole-game step's last scene and the delayed music.
 #include "event/event.h"
 #include "fields/fieldentry.h"
+#include "fields/fortress/fkbackdrop.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkscenes.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "host/random.h"
 #include "leveltables.h"
 #include "music.h"
 #include "objects/storymodules.h"
@@ -184,6 +186,27 @@ TEST(FortressField, TheDelayedMusicWaitsForAPendingStoryEvent) {
     TaskExecAll();
     EXPECT_EQ(GetRequestedBGM(), 31) << "the 11th counting frame";
     EXPECT_EQ(CountTasksWithExec(FieldMusicDelayExec), 0);
+    TaskPoolInit();
+}
+
+TEST(FortressField, AFullSegmentPoolDropsSegmentsButTheStrikesGoOn) {
+    GameHeapInit();
+    TaskPoolInit();
+    host::srand(7);
+    Task* storm = CreateTask(TaskFlagTaskWork, 3, FKLightningExec);
+    TaskExecAll(); // the first run takes the buffer
+    ASSERT_EQ(FKLightningSegments(storm), 0) << "calm at first";
+    FKLightningStrike(storm);
+    const int32_t first = FKLightningSegments(storm);
+    EXPECT_GE(first, 10) << "the main bolt's ten steps at least";
+    const int32_t flashes = FKLightningFlashes(storm);
+    for (int i = 0; i < 6; ++i)
+        FKLightningStrike(storm);
+    EXPECT_EQ(FKLightningSegments(storm), 50) << "the pool is full";
+    EXPECT_GT(FKLightningFlashes(storm), flashes) << "the later strikes' flashes still come";
+    for (int frame = 0; frame < 15; ++frame)
+        TaskExecAll();
+    EXPECT_EQ(FKLightningSegments(storm), 0) << "after 14 frames the segments go back to the pool";
     TaskPoolInit();
 }
 
