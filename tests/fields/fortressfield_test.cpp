@@ -15,6 +15,8 @@
 #include "player/playertables.h"
 #include "task.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -194,11 +196,10 @@ TEST(FortressField, AFullSegmentPoolDropsSegmentsButTheStrikesGoOn) {
     TaskPoolInit();
     host::srand(7);
     Task* storm = CreateTask(TaskFlagTaskWork, 3, FKLightningExec);
-    TaskExecAll(); // the first run takes the buffer
-    ASSERT_EQ(FKLightningSegments(storm), 0) << "calm at first";
+    TaskExecAll();                                     // the first run takes the buffer
+    const int32_t before = FKLightningSegments(storm); // the first frame may have struck already
     FKLightningStrike(storm);
-    const int32_t first = FKLightningSegments(storm);
-    EXPECT_GE(first, 10) << "the main bolt's ten steps at least";
+    EXPECT_GE(FKLightningSegments(storm), std::min(before + 10, 50)) << "the main bolt's ten steps at least";
     const int32_t flashes = FKLightningFlashes(storm);
     for (int i = 0; i < 6; ++i)
         FKLightningStrike(storm);
