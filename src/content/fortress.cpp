@@ -9,6 +9,7 @@
 #include "fields/fortress/fkexits.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkmonorail.h"
+#include "fields/fortress/fkprops.h"
 #include "objects/switches.h"
 #include "setmanager.h"
 #include "task.h"
@@ -133,6 +134,16 @@ const LE kEntries[] = {
     {kWork, 3, kOwn, 1000000.0f, 0, FKFramedDoorLoader, "O FK DOOR"},
     {kWork, 3, kOwn, 1000000.0f, 0, FKDoorExec, "O FK DOORS"},
     {kWork, 3, 0, 0.0f, 0, FKElevatorPanelExec, "O ELEVATOR"},
+    {kWork, 3, 0, 0.0f, 0, FKBookExec, "O BOOK1"},
+    {kWork, 3, 0, 0.0f, 1, FKBookExec, "O BOOK2"},
+    {kWork, 3, 0, 0.0f, 2, FKBookExec, "O BOOK3"},
+    {kWork, 3, 0, 0.0f, 0, FKPalmExec, "O PALM"},
+    {kWork, 3, 0, 0.0f, 0, FKParasolExec, "O PARASOL"},
+    {kSwitchWork, 3, 0, 0.0f, 0, FKDeckChairExec, "O BCHAIR"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKLampExec, "O LIVINGLIGHT"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKOrnamentExec, "O DOSEI"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKPropellerExec, "O PROPELLER"},
+    {kSwitchWork, 3, kOwn, 250000.0f, 0, FKBiplaneExec, "O ORTAVEL2"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -152,6 +163,17 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // Heading 0, elevation 0x2000, launch speed 5.
         out.push_back({"O TAIHOU", 0x2000, 0, 0, kFortressCannonX, kFortressCannonY, kFortressCannonZ, 5.0f,
                        0.0f, 0.0f});
+        // The deck's furniture about entrance 0.
+        out.push_back({"O BOOK1", 0, 0, 0, -60.0f, 700.0f, -1060.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O BOOK2", 0, 0x2000, 0, -55.0f, 700.0f, -1066.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O BOOK3", 0, 0x4000, 0, -50.0f, 700.0f, -1060.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PALM", 0, 0, 0, 90.0f, 700.0f, -1090.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PARASOL", 0, 0, 0, -90.0f, 700.0f, -1090.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O BCHAIR", 0, 0x4000, 0, -70.0f, 700.0f, -1100.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O LIVINGLIGHT", 0, 0, 0, 100.0f, 700.0f, -940.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O DOSEI", 0, 0, 0, -100.0f, 700.0f, -940.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PROPELLER", 0, 0, 0, 0.0f, 760.0f, -1110.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O ORTAVEL2", 0, -0x4000, 0, 60.0f, 700.0f, -1100.0f, 0.0f, 0.0f, 0.0f});
         // Past entrance 1: down to the rooms (act 4, entrance 0), and the boat and the raft at the pier.
         out.push_back({"SCENE CHANGE", 4, 0, 0, 0.0f, 733.0f, 1120.0f, 30.0f, 20.0f, 0.0f});
         out.push_back({"O BOAT", 0, 0x4000, 0, 587.0f, 416.0f, -702.0f, 0.0f, 0.0f, 0.0f});

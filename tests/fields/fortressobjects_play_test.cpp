@@ -6,6 +6,7 @@
 #include "fields/fortress/fkegglift.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkmonorail.h"
+#include "fields/fortress/fkprops.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "modedispatch.h"
@@ -207,6 +208,22 @@ TEST(FortressObjectsPlay, ANegativeLaunchSpeedShootsAtZero) {
     EXPECT_EQ(FKCannonLoaded(placed), 1);
     EXPECT_EQ(FKCannonBarrel(placed), 0x2000);
     EXPECT_EQ(FramesUntil(stage, 100, [&] { return placed->work->mode == FKCannonIdle; }), 62);
+}
+
+TEST(FortressObjectsPlay, TheParkedBiplaneIsThereOnlyWhileFlyingAndNotGone) {
+    struct Case {
+        int32_t flag; // story flag set first: 0 none, 146 biplane gone, 147 fortress down
+        bool there;
+    };
+    for (const Case& c : {Case{0, true}, Case{146, false}, Case{147, false}}) {
+        Stage stage(Deck());
+        ASSERT_TRUE(stage.Ready());
+        if (c.flag != 0) SetEventFlag(c.flag);
+        stage.Step(200);
+        Task* biplane = Spawned(stage, FKBiplaneExec);
+        ASSERT_NE(biplane, nullptr);
+        EXPECT_EQ(biplane->work->user0.p != nullptr, c.there) << "its land object, flag " << c.flag;
+    }
 }
 
 } // namespace
