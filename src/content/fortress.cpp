@@ -9,6 +9,7 @@
 #include "fields/fortress/fkexits.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkmonorail.h"
+#include "fields/fortress/fkplatforms.h"
 #include "fields/fortress/fkprops.h"
 #include "objects/switches.h"
 #include "setmanager.h"
@@ -144,6 +145,9 @@ const LE kEntries[] = {
     {kWork, 3, kAnywhere, 0.0f, 0, FKOrnamentExec, "O DOSEI"},
     {kWork, 3, kAnywhere, 0.0f, 0, FKPropellerExec, "O PROPELLER"},
     {kSwitchWork, 3, kOwn, 250000.0f, 0, FKBiplaneExec, "O ORTAVEL2"},
+    {kSwitchWork, 3, 0, 0.0f, 0, FKEggSeatExec, "O EGGSEAT"},
+    {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKMastExec, "O MAST"},
+    {kWork, 3, 0, 0.0f, 0, FKEggCapExec, "O EGGCAP"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -182,18 +186,22 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 1:
         out.push_back(
             {"O MONORAIL", 0, 0, 0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O MAST", 0, 0, 0, -270.0f, 570.0f, -300.0f, 0.0f, 0.0f, 0.0f});
         break;
     case kFKRoomsAct:
         // A kind-1 door on the way in.
         out.push_back({"O FK DOORS", 0, 0, 1, 60.0f, 0.0f, -50.0f, 0.0f, 0.0f, 0.0f});
         break;
     case kFKBackRoomsAct:
-        // The elevator panel between its two doors (kinds 2 and 3).
+        // The capsule over entrance 1, and the elevator panel between its two doors (kinds 2 and 3).
+        out.push_back({"O EGGCAP", 0, 0, 0, -18.0f, -61.0f, -12.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ELEVATOR", 0, 0, 0, 25.0f, 10.0f, 70.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O FK DOOR", 0, 0, 2, 70.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O FK DOOR", 0, 0, 3, -20.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
         break;
     case kFKBridgeAct:
+        // The egg seat (it places itself).
+        out.push_back({"O EGGSEAT", 0, 0, 0, 0.0f, 98.0f, 0.0f, 0.0f, 0.0f, 0.0f});
         // A push switch numbered 0.
         out.push_back({"O SWITCH", 0, 0, 0, kFortressSwitchX, kFortressSwitchY, kFortressSwitchZ,
                        static_cast<float>(SwitchPush), 0.0f, 0.0f});

@@ -6,6 +6,7 @@
 #include "fields/fortress/fkegglift.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkmonorail.h"
+#include "fields/fortress/fkplatforms.h"
 #include "fields/fortress/fkprops.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -224,6 +225,34 @@ TEST(FortressObjectsPlay, TheParkedBiplaneIsThereOnlyWhileFlyingAndNotGone) {
         ASSERT_NE(biplane, nullptr);
         EXPECT_EQ(biplane->work->user0.p != nullptr, c.there) << "its land object, flag " << c.flag;
     }
+}
+
+TEST(FortressObjectsPlay, TheEggSeatStartsByTheEntranceAndTheCapsuleLaunchesArrivals) {
+    for (const int32_t entrance : {0, 1}) {
+        SetEntrance(entrance);
+        Stage stage(StageSetup{.level = 29, .act = 3, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(200);
+        Task* seat = Spawned(stage, FKEggSeatExec);
+        ASSERT_NE(seat, nullptr);
+        EXPECT_FLOAT_EQ(seat->work->position.x, entrance == 0 ? -80.0f : 0.0f);
+        EXPECT_FLOAT_EQ(seat->work->position.y, 98.0f) << "its placement is ignored";
+        EXPECT_EQ(seat->work->mode, FKSeatWaiting);
+    }
+    SetEntrance(1);
+    Stage stage(StageSetup{.level = 29, .act = 5, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    Task* cap = nullptr;
+    for (int32_t i = 0; i < 400 && cap == nullptr; ++i) {
+        stage.StepLogicFrames(1);
+        cap = FindTask(FKEggCapExec);
+    }
+    ASSERT_NE(cap, nullptr);
+    if (cap->work->mode == 0) stage.StepLogicFrames(1);
+    ASSERT_EQ(cap->work->mode, FKCapLaunching) << "arrived through entrance 1";
+    EXPECT_EQ(FramesUntil(stage, 30, [&] { return cap->work->mode == FKCapStill; }), 12)
+        << "11 frames with the shape off, then it comes back";
+    SetEntrance(0);
 }
 
 } // namespace
