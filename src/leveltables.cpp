@@ -15,6 +15,8 @@
 #include "content/leveldata.h"
 #include "fields/city/cityfield.h"
 #include "fields/fieldentry.h"
+#include "fields/fortress/fkbackdrop.h"
+#include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "gamestate.h"
 #include "host/random.h"
@@ -78,6 +80,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     }
     t.master[kJDLevel] = JDFieldMasterExec;
     t.background[kJDLevel] = JDFieldBgExec;
+    t.master[kFKLevel] = FKFieldMasterExec;
+    t.background[kFKLevel] = FKFieldBackgroundExec;
     return t;
 }
 constexpr LevelTaskTable LevelTasks = BuildLevelTasks();

@@ -2,6 +2,7 @@
 // only argument (the build's "SYSTEM" folder).
 #include "content/boardart.h"
 #include "content/city.h"
+#include "content/fortress.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldlist.h"
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteJungleFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the jungle field's files into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteFortressLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the fortress field's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteThimbrayLayouts(argv[1])) {

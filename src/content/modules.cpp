@@ -3,6 +3,7 @@
 #include "content/city.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
+#include "content/fortress.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -75,10 +76,10 @@ constexpr ContentExport kManifest[] = {
     {"kuv01models", "___KUV01_CACTIONS", K::Pairs, 8},
     {"kuv01models", "___KUV01_MODELS", K::Models, 32},
     {"kuv01models", "___KUV01_MOTIONS", K::Motions, 32},
-    {"kuv01models", "___KUV01_OBJECTS", K::Objects, 64},
+    {"kuv01models", "___KUV01_OBJECTS", K::Objects, 75},
     {"kuv01models", "___KUV01_POINTS", K::Points, 8},
     {"kuv01models", "___KUV01_TEXLISTS", K::TexLists, 40},
-    {"kuv01models", "___LANDTABLEFK", K::Lands, 6},
+    {"kuv01models", "___LANDTABLEFK", K::Lands, 7},
 
     {"kuv01Cmodels", "___KUV01C_ACTIONS", K::Actions, 16},
     {"kuv01Cmodels", "___KUV01C_CACTIONS", K::Pairs, 8},
@@ -385,10 +386,21 @@ MODEL* CopyOfPoints(const MODEL* m) {
     return copy;
 }
 
+// The fortress's lightning quad: its model draws the points of "___KUV01_POINTS" element 0, which the
+// lightning rewrites.
+constexpr int32_t kLightningQuad = 5;
+
 void FillModels(void** t, const ContentExport& e) {
     for (int32_t i = 0; i < e.count; ++i) {
         t[i] = GetJungleContentModel(e.name, i);
         if (t[i] == nullptr) t[i] = BuildBoxModel(VECTOR{1.5f, 1.5f, 1.5f}, Tint(0xFFB0B0B0u, i));
+    }
+    if (std::strcmp(e.name, "___KUV01_MODELS") == 0) {
+        auto** points = static_cast<VECTOR**>(GetModuleContent(e.module, "___KUV01_POINTS"));
+        auto* quad = new MODEL(*static_cast<MODEL*>(t[kLightningQuad]));
+        if (points != nullptr) quad->points = points[0];
+        t[kLightningQuad] = quad;
+        return;
     }
     if (std::strcmp(e.name, "___LIRRA_MODELS") != 0) return;
     Figures& f = CharacterFigures(*CharacterById(kLirraId));
@@ -434,6 +446,14 @@ void FillObjects(void** t, const ContentExport& e) {
         Figures& f = CharacterFigures(*c);
         for (int32_t i = 0; i < e.count; ++i)
             t[i] = f.objects[size_t(i)];
+        return;
+    }
+    if (name == "___KUV01_OBJECTS") {
+        const uint32_t tint = 0xFF8090A0u;
+        for (int32_t i = 0; i < e.count; ++i) {
+            OBJECT* own = BuildFortressObject(i);
+            t[i] = own != nullptr ? own : BuildBoxObject(VECTOR{0, 3, 0}, VECTOR{3, 3, 3}, Tint(tint, i));
+        }
         return;
     }
     const bool boss = name == "___BOSSNYRU0_OBJECTS";
@@ -496,15 +516,21 @@ void FillActions(void** t, const ContentExport& e) {
             t[i] = BuildAction(BossFigure(), BuildSwayMotion(kBossNodes, i));
         return;
     }
-    for (int32_t i = 0; i < e.count; ++i)
-        t[i] = BuildAction(GetLinkedObject(i), BuildSwayMotion(1, i));
+    const bool fortress = name == "___KUV01_ACTIONS";
+    for (int32_t i = 0; i < e.count; ++i) {
+        ACTION* own = fortress ? BuildFortressAction(i) : nullptr;
+        t[i] = own != nullptr ? own : BuildAction(GetLinkedObject(i), BuildSwayMotion(1, i));
+    }
 }
 
 void FillMotions(void** t, const ContentExport& e) {
     const CharacterDesc* c = CharacterByExport(e.name);
     const int32_t nodes = c != nullptr ? c->nodes : 1;
-    for (int32_t i = 0; i < e.count; ++i)
-        t[i] = BuildSwayMotion(nodes, i);
+    const bool fortress = std::strcmp(e.name, "___KUV01_MOTIONS") == 0;
+    for (int32_t i = 0; i < e.count; ++i) {
+        MOTION* own = fortress ? BuildFortressMotion(i) : nullptr;
+        t[i] = own != nullptr ? own : BuildSwayMotion(nodes, i);
+    }
 }
 
 void FillTexLists(void** t, const ContentExport& e) {
@@ -517,8 +543,9 @@ void FillLands(void** t, const ContentExport& e) {
     if (std::strcmp(e.name, "___LANDTABLEFK") == 0) {
         const bool inside = std::strcmp(e.module, "kuv01Cmodels") == 0;
         for (int32_t i = 0; i < e.count; ++i) {
-            LANDTABLE* plain = BuildArenaLand(400.0f + 100.0f * float(i),
-                                              Tint(0xFF507850u, i + int32_t(std::strlen(e.name))));
+            LANDTABLE* plain = inside ? BuildArenaLand(400.0f + 100.0f * float(i),
+                                                       Tint(0xFF507850u, i + int32_t(std::strlen(e.name))))
+                                      : BuildFortressLand(i);
             if (!inside && i == 0) plain = BuildLandWithLeadingCopies(plain, 311, 4);
             if (!inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 115, 6);
             if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);
@@ -598,8 +625,11 @@ void* Build(const ContentExport& e) {
                        : BuildBoxModel(VECTOR{1, 1, 1}, Tint(0xFF909098u, i))->materials;
         break;
     case K::Pairs:
-        for (int32_t i = 0; i < e.count; ++i)
-            t[i] = new PairRecord{GetLinkedObject(i), BuildSwayMotion(1, i)};
+        for (int32_t i = 0; i < e.count; ++i) {
+            MOTION* own =
+                std::strcmp(e.name, "___KUV01_CACTIONS") == 0 ? BuildFortressCameraMotion(i) : nullptr;
+            t[i] = new PairRecord{GetLinkedObject(i), own != nullptr ? own : BuildSwayMotion(1, i)};
+        }
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "content/objectlists.h"
 
 #include "content/city.h"
+#include "content/fortress.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
@@ -15,6 +16,7 @@
 #include "content/tolvisklayout.h"
 #include "content/vorrasplayout.h"
 #include "fields/city/cityfield.h"
+#include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "setmanager.h"
 #include "stages/vorrasp.h"
@@ -26,6 +28,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kPompellLevel && act < kPompellActs) return GetPompellObjectList();
     if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
     if (level == kJDLevel && act < kJDActs) return GetJungleObjectList();
+    if (level == kFKLevel && act < kFKActs) return GetFortressObjectList();
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();

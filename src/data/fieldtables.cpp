@@ -170,8 +170,10 @@ void FillActors() {
 
     for (int k = 0; k < 6; ++k)
         ShipOutsideActors[k] = CharacterRecord(k);
-    ShipOutsideActors[6] = LinkedActor(-9, "FK_ALIFE", 20, 2, 6.0f, 8.0f, 5.0f, 4.0f, 4.0f);
-    ShipOutsideActors[7] = LinkedActor(-10, "FK_ALIFE", 79, 3, 6.0f, 8.0f, 5.0f, 4.0f, 4.0f);
+    ShipOutsideActors[6] = LinkedActor(-9, "ev_hovrik0", 20, 2, 0.0f, 7.0f, 12.0f, 10.0f, 0.0f);
+    ShipOutsideActors[6].shape.form = 0;
+    ShipOutsideActors[7] = LinkedActor(-10, "NYRU4_COMMON", 79, 3, 55.0f, 7.0f, 55.0f, 30.0f, 0.0f);
+    ShipOutsideActors[7].shape.form = 0;
     ShipOutsideActors[7].weld = NoWelds;
     ShipOutsideActors[7].nodes = 79;
     ShipInsideActor = FieldActorRecord{};

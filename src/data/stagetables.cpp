@@ -121,6 +121,8 @@ void FillLevelLandTables() {
         Slot(32, act) = ModuleLand(t.LANDTABLEFK_C, "kuv01Cmodels", "___LANDTABLEFK", act);
         Slot(35, act) = LinkedArena(35, act);
     }
+    // The fortress outside's transformation sequence (act 6) has a floor of its own.
+    Slot(29, 6) = ModuleLand(t.LANDTABLEFK, "kuv01models", "___LANDTABLEFK", 6);
     for (int32_t act = 0; act < 4; ++act)
         Slot(33, act) = ModuleLand(t.LANDTABLEJD, "kuv02models", "___LANDTABLEJD", act);
     for (int32_t act = 0; act < 3; ++act)

@@ -1,6 +1,7 @@
 #include "fields/city/cityfield.h"
 #include "fields/city/cityhints.h"
 #include "fields/fieldentry.h"
+#include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 
 namespace {
@@ -25,8 +26,12 @@ constexpr FieldEventHookPair kFieldEventHooks[] = {
 } // namespace
 
 void RunFieldEntrance(int32_t level, TaskWork* work) {
-    if (level >= kQMFirstLevel && level <= kQMLastLevel) QMFieldEntranceStart(work);
-    if (level == kJDLevel) JDFieldEntranceStart(work);
+    if (level >= kQMFirstLevel && level <= kQMLastLevel)
+        QMFieldEntranceStart(work);
+    else if (level == kFKLevel || level == kFKInsideLevel)
+        FKFieldEntranceStart(work);
+    else if (level == kJDLevel)
+        JDFieldEntranceStart(work);
 }
 
 void RunFieldEventHook(int32_t level, int32_t start) {

@@ -1,8 +1,4 @@
 // Temporary bodies for hub-field calls whose module is not built yet.
-#include "fields/fortress.h"
-
-void FKFieldHookReset() {}
-
 #include "fields/fieldentry.h"
 
 #include "fields/city/citystandins.h"
@@ -13,12 +9,7 @@ int32_t QMPoolDoorState() {
 }
 #include "fields/fieldmap.h"
 
-// The other fields have no area maps yet: every area answers that it has none.
-int32_t FKFieldMapLoad(int32_t) {
-    return 0;
-}
-void FKFieldMapDraw(int32_t, float, float, float) {}
-void FKFieldMapFree(int32_t) {}
+// The fortress inside, jungle and past fields have no area maps yet: every area answers that it has none.
 int32_t FKInsideMapLoad(int32_t) {
     return 0;
 }
@@ -30,10 +21,8 @@ int32_t PastFieldMapLoad(int32_t) {
 void PastFieldMapDraw(int32_t, float, float, float) {}
 void PastFieldMapFree(int32_t) {}
 
-// The fortress and past fields have no hint actors yet: their cutscene hooks have nothing to free
-// or make.
-void FKFieldEventStart() {}
-void FKFieldEventEnd() {}
+// The fortress inside and past fields have no hint actors yet: their cutscene hooks have nothing to
+// free or make.
 void FKInsideEventStart() {}
 void FKInsideEventEnd() {}
 void PastFieldEventStart() {}

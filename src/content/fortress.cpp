@@ -1,0 +1,332 @@
+#include "content/fortress.h"
+
+#include "collision/landtable.h"
+#include "content/layoutfile.h"
+#include "content/modelkit.h"
+#include "fields/fortress/fkbackdrop.h"
+#include "fields/fortress/fkcannon.h"
+#include "fields/fortress/fkegglift.h"
+#include "fields/fortress/fkexits.h"
+#include "fields/fortress/fkfield.h"
+#include "fields/fortress/fkmonorail.h"
+#include "fields/fortress/fkplatforms.h"
+#include "fields/fortress/fkprops.h"
+#include "objects/switches.h"
+#include "setmanager.h"
+#include "task.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr float kTile = 80.0f;
+constexpr int32_t kPadTiles = 3; // a pad is 3 x 3 tiles about its entrance
+constexpr uint32_t kFortressTextures = 8;
+constexpr uint32_t kActColours[kFKActs] = {0xFF8C8478u, 0xFF7C8490u, 0xFF8C8C94u, 0xFFB0B0A0u,
+                                           0xFFA09880u, 0xFF908070u, 0xFF404060u};
+constexpr char kLandArchive[] = "FK_LAND";
+constexpr int32_t kFKRoomsAct = 4, kFKBackRoomsAct = 5;
+
+// Act 4's way up to the landing of its exit at (-80, 90, 0): a ramp and a landing platform in a frame
+// turned an eighth turn about the landing, t along (1, -1) / sqrt 2 and v along (1, 1) / sqrt 2. The ramp
+// rises from the floor at t = 300 to the platform's height at t = 40, between v = 30 and 90; the
+// platform runs on to t = -60 between v = -40 and 90.
+constexpr float kLandingX = -80.0f, kLandingY = 90.0f, kLandingZ = 0.0f;
+constexpr float kRampBottomT = 300.0f, kRampTopT = 40.0f, kRampV0 = 30.0f, kRampV1 = 90.0f;
+constexpr float kPlatformFarT = -60.0f, kPlatformV0 = -40.0f;
+constexpr int32_t kRampPieces = 4;
+constexpr float kHalfSqrt2 = 0.70710678f;
+constexpr uint32_t kRampColour = 0xFFC0B090u;
+
+VECTOR Turned(float t, float v, float y) {
+    return {kLandingX + kHalfSqrt2 * (t + v), y, kLandingZ + kHalfSqrt2 * (v - t)};
+}
+
+void AddQuad(std::vector<LandCorners>& out, float x0, float z0, float x1, float z1, float y0, float y1,
+             uint32_t colour) {
+    LandCorners q{};
+    // The far edge first: the land's probes take the quad from above in this order.
+    q.corners[0] = {x0, y1, z1};
+    q.corners[1] = {x1, y1, z1};
+    q.corners[2] = {x0, y0, z0};
+    q.corners[3] = {x1, y0, z0};
+    q.colour = colour;
+    q.attributes = kGround;
+    out.push_back(q);
+}
+
+// A quad of the turned frame from t0 to t1 (heights y0 and y1) and v0 to v1, wound so its face looks up.
+void AddTurnedQuad(std::vector<LandCorners>& out, float t0, float t1, float v0, float v1, float y0,
+                   float y1) {
+    LandCorners q{};
+    q.corners[0] = Turned(t1, v0, y1);
+    q.corners[1] = Turned(t1, v1, y1);
+    q.corners[2] = Turned(t0, v0, y0);
+    q.corners[3] = Turned(t0, v1, y0);
+    const VECTOR a{q.corners[1].x - q.corners[0].x, 0.0f, q.corners[1].z - q.corners[0].z};
+    const VECTOR b{q.corners[2].x - q.corners[0].x, 0.0f, q.corners[2].z - q.corners[0].z};
+    if (a.z * b.x - a.x * b.z < 0.0f) {
+        std::swap(q.corners[0], q.corners[1]);
+        std::swap(q.corners[2], q.corners[3]);
+    }
+    q.colour = kRampColour;
+    q.attributes = kGround;
+    out.push_back(q);
+}
+
+void AddTiles(std::vector<LandCorners>& out, float x0, float z0, float x1, float z1, float y,
+              uint32_t colour) {
+    for (float x = x0; x < x1; x += kTile)
+        for (float z = z0; z < z1; z += kTile)
+            AddQuad(out, x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), y, y, colour);
+}
+
+LANDTABLE* BuildAct(int32_t act) {
+    std::vector<LandCorners> quads;
+    int32_t count = 0;
+    const FKEntrance* entrances = FKFieldEntranceTable(kFKLevel, act, &count);
+    const float half = kTile * kPadTiles * 0.5f;
+    for (int32_t i = 0; i < count; ++i) {
+        const FKEntrance& e = entrances[i];
+        bool covered = false;
+        for (int32_t j = 0; j < i; ++j)
+            covered = covered || (entrances[j].y == e.y && std::abs(entrances[j].x - e.x) < half &&
+                                  std::abs(entrances[j].z - e.z) < half);
+        if (!covered) AddTiles(quads, e.x - half, e.z - half, e.x + half, e.z + half, e.y, kActColours[act]);
+    }
+    if (act == 4) {
+        AddTiles(quads, -240.0f, -340.0f, 240.0f, 240.0f, 0.0f, kActColours[act]);
+        const float step = (kRampBottomT - kRampTopT) / kRampPieces;
+        for (int32_t n = 0; n < kRampPieces; ++n) {
+            const float t0 = kRampBottomT - step * static_cast<float>(n), t1 = t0 - step;
+            AddTurnedQuad(quads, t0, t1, kRampV0, kRampV1, kLandingY * static_cast<float>(n) / kRampPieces,
+                          kLandingY * static_cast<float>(n + 1) / kRampPieces);
+        }
+        const float midT = (kRampTopT + kPlatformFarT) * 0.5f, midV = (kPlatformV0 + kRampV1) * 0.5f;
+        const float ts[3] = {kRampTopT, midT, kPlatformFarT}, vs[3] = {kPlatformV0, midV, kRampV1};
+        for (int32_t i = 0; i < 2; ++i)
+            for (int32_t j = 0; j < 2; ++j)
+                AddTurnedQuad(quads, ts[i], ts[i + 1], vs[j], vs[j + 1], kLandingY, kLandingY);
+    }
+    if (act == kFKBridgeAct) AddTiles(quads, -160.0f, -200.0f, 160.0f, 120.0f, 98.0f, kActColours[act]);
+    return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kLandArchive, kFortressTextures);
+}
+
+using LE = ObjectListEntry;
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kSwitchWork = TaskFlagTaskWork | TaskFlagWork3;
+
+constexpr int16_t kAnywhere = ObjectSpawnAnywhere, kOwn = ObjectSpawnOwnDistance;
+const LE kEntries[] = {
+    {kSwitchWork, 3, 0, 0.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork, 3, 0, 0.0f, 0, FKLightningExec, "O LIGHTNING"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKMonorailExec, "O MONORAIL"},
+    {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKStationExec, "O STATION"},
+    {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKEggLiftLoader, "O EGGLIFT"},
+    {kWork, 3, kOwn, 1000000.0f, 0, FKGateExec, "O A GATE"},
+    {kWork, 3, kOwn, 250000.0f, 0, FKCannonLoader, "O TAIHOU"},
+    {kWork, 2, 0, 0.0f, 0, FKSceneChangeExec, "SCENE CHANGE"},
+    {kWork, 3, 0, 0.0f, 0, FKBoatLoader, "O BOAT"},
+    {kWork, 3, 0, 0.0f, 0, FKRaftLoader, "O IKADA"},
+    {kWork, 3, kOwn, 1000000.0f, 0, FKFramedDoorLoader, "O FK DOOR"},
+    {kWork, 3, kOwn, 1000000.0f, 0, FKDoorExec, "O FK DOORS"},
+    {kWork, 3, 0, 0.0f, 0, FKElevatorPanelExec, "O ELEVATOR"},
+    {kWork, 3, 0, 0.0f, 0, FKBookExec, "O BOOK1"},
+    {kWork, 3, 0, 0.0f, 1, FKBookExec, "O BOOK2"},
+    {kWork, 3, 0, 0.0f, 2, FKBookExec, "O BOOK3"},
+    {kWork, 3, 0, 0.0f, 0, FKPalmExec, "O PALM"},
+    {kWork, 3, 0, 0.0f, 0, FKParasolExec, "O PARASOL"},
+    {kSwitchWork, 3, 0, 0.0f, 0, FKDeckChairExec, "O BCHAIR"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKLampExec, "O LIVINGLIGHT"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKOrnamentExec, "O DOSEI"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKPropellerExec, "O PROPELLER"},
+    {kSwitchWork, 3, kOwn, 250000.0f, 0, FKBiplaneExec, "O ORTAVEL2"},
+    {kSwitchWork, 3, 0, 0.0f, 0, FKEggSeatExec, "O EGGSEAT"},
+    {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKMastExec, "O MAST"},
+    {kWork, 3, 0, 0.0f, 0, FKEggCapExec, "O EGGCAP"},
+};
+const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> out;
+    switch (act) {
+    case 0:
+        out.push_back({"O LIGHTNING", 0, 0, 0, 0.0f, 700.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back(
+            {"O MONORAIL", 0, 0, 0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O STATION", 0, 0, 0, kFortressStationX, kFortressStationY, kFortressStationZ, 0.0f,
+                       0.0f, 0.0f});
+        out.push_back(
+            {"O EGGLIFT", 0, 0, 0, kFortressLiftX, kFortressLiftY, kFortressLiftZ, 0.0f, 0.0f, 0.0f});
+        out.push_back(
+            {"O A GATE", 0, 0, 0, kFortressGateX, kFortressGateY, kFortressGateZ, 0.0f, 0.0f, 0.0f});
+        // Heading 0, elevation 0x2000, launch speed 5.
+        out.push_back({"O TAIHOU", 0x2000, 0, 0, kFortressCannonX, kFortressCannonY, kFortressCannonZ, 5.0f,
+                       0.0f, 0.0f});
+        // The deck's furniture about entrance 0.
+        out.push_back({"O BOOK1", 0, 0, 0, -60.0f, 700.0f, -1060.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O BOOK2", 0, 0x2000, 0, -55.0f, 700.0f, -1066.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O BOOK3", 0, 0x4000, 0, -50.0f, 700.0f, -1060.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PALM", 0, 0, 0, 90.0f, 700.0f, -1090.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PARASOL", 0, 0, 0, -90.0f, 700.0f, -1090.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O BCHAIR", 0, 0x4000, 0, -70.0f, 700.0f, -1100.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O LIVINGLIGHT", 0, 0, 0, 100.0f, 700.0f, -940.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O DOSEI", 0, 0, 0, -100.0f, 700.0f, -940.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PROPELLER", 0, 0, 0, 0.0f, 760.0f, -1110.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O ORTAVEL2", 0, -0x4000, 0, 60.0f, 700.0f, -1100.0f, 0.0f, 0.0f, 0.0f});
+        // Past entrance 1: down to the rooms (act 4, entrance 0), and the boat and the raft at the pier.
+        out.push_back({"SCENE CHANGE", 4, 0, 0, 0.0f, 733.0f, 1120.0f, 30.0f, 20.0f, 0.0f});
+        out.push_back({"O BOAT", 0, 0x4000, 0, 587.0f, 416.0f, -702.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O IKADA", 0, 0x4000, 0, -596.0f, 417.0f, -744.0f, 0.0f, 0.0f, 0.0f});
+        break;
+    case 1:
+        out.push_back(
+            {"O MONORAIL", 0, 0, 0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O MAST", 0, 0, 0, -270.0f, 570.0f, -300.0f, 0.0f, 0.0f, 0.0f});
+        break;
+    case kFKRoomsAct:
+        // A kind-1 door on the way in.
+        out.push_back({"O FK DOORS", 0, 0, 1, 60.0f, 0.0f, -50.0f, 0.0f, 0.0f, 0.0f});
+        break;
+    case kFKBackRoomsAct:
+        // The capsule over entrance 1, and the elevator panel between its two doors (kinds 2 and 3).
+        out.push_back({"O EGGCAP", 0, 0, 0, -18.0f, -61.0f, -12.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O ELEVATOR", 0, 0, 0, 25.0f, 10.0f, 70.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O FK DOOR", 0, 0, 2, 70.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O FK DOOR", 0, 0, 3, -20.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
+        break;
+    case kFKBridgeAct:
+        // The egg seat (it places itself).
+        out.push_back({"O EGGSEAT", 0, 0, 0, 0.0f, 98.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+        // A push switch numbered 0.
+        out.push_back({"O SWITCH", 0, 0, 0, kFortressSwitchX, kFortressSwitchY, kFortressSwitchZ,
+                       static_cast<float>(SwitchPush), 0.0f, 0.0f});
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
+std::string ActStem(int32_t act) {
+    return "FK0" + std::to_string(act);
+}
+
+// Frames of the act's route: 10 units a frame along x, so the measured length is 10 x (frames - 2).
+constexpr int32_t kRouteFrames[2] = {61, 161};
+constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240;
+constexpr uint32_t kCarColour = 0xFFD0D0E0u, kLeafColour = 0xFF6070A0u, kLandColour = 0xFF909090u;
+
+OBJECT* Chain(OBJECT* root, OBJECT* child) {
+    root->child = child;
+    return root;
+}
+
+OBJECT* BuildObject(int32_t n) {
+    switch (n) {
+    case 14: { // the cannon: base, barrel (child), hatch (the barrel's child), recoiling part (its sibling)
+        OBJECT* hatch = BuildBoxObject({0.0f, 6.0f, 0.0f}, {5.0f, 1.0f, 5.0f}, 0xFF404850u);
+        hatch->sibling = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 2.0f}, 0xFF505860u);
+        OBJECT* barrel = Chain(BuildBoxObject({0.0f, 24.0f, 0.0f}, {9.0f, 12.0f, 9.0f}, 0xFF606870u), hatch);
+        return Chain(BuildBoxObject({0.0f, 6.0f, 0.0f}, {12.0f, 6.0f, 12.0f}, 0xFF707880u), barrel);
+    }
+    case 19:
+        return BuildBoxObject({0.0f, -2.0f, 0.0f}, {20.0f, 2.0f, 20.0f}, 0xFFE0E0C0u);
+    case 20:
+        return BuildBoxObject({0.0f, -1.0f, 0.0f}, {20.0f, 1.0f, 20.0f}, kLandColour);
+    case 36:
+        return BuildBoxObject({0.0f, 2.0f, 0.0f}, {30.0f, 2.0f, 30.0f}, 0xFFA0A0B0u);
+    case 37:
+        return BuildBoxObject({0.0f, 4.5f, 0.0f}, {6.0f, 0.5f, 6.0f}, 0xFFE04040u);
+    case 38:
+    case 39:
+        return BuildBoxObject({0.0f, 10.0f, 0.0f}, {8.0f, 8.0f, 0.2f}, 0xFF80C0FFu);
+    case 40:
+        return BuildBoxObject({0.0f, 2.0f, 0.0f}, {30.0f, 2.0f, 30.0f}, kLandColour);
+    case 41:
+        return BuildBoxObject({0.0f, 4.5f, 0.0f}, {6.0f, 0.5f, 6.0f}, kLandColour);
+    case 69:
+    case 70: { // a car: the body, its first child the outer door leaf, that leaf's child the inner one
+        OBJECT* inner = BuildBoxObject({0.0f, -4.0f, 0.0f}, {8.0f, 4.0f, 0.5f}, kLeafColour);
+        OBJECT* outer = Chain(BuildBoxObject({0.0f, -30.0f, 10.0f}, {8.0f, 4.0f, 0.5f}, kLeafColour), inner);
+        return Chain(BuildBoxObject({0.0f, -30.0f, 0.0f}, {20.0f, 15.0f, 10.0f}, kCarColour), outer);
+    }
+    case 71:
+    case 72:
+        return BuildBoxObject({0.0f, -15.0f, 0.0f}, {20.0f, 1.0f, 10.0f}, kLandColour);
+    case 73:
+    case 74:
+        return BuildBoxObject({0.0f, -45.0f, 0.0f}, {20.0f, 0.5f, 10.0f}, kLandColour);
+    default:
+        return nullptr;
+    }
+}
+
+MOTION* BuildRoute(int32_t act) {
+    const int32_t frames = kRouteFrames[act];
+    auto* keys =
+        new KEY_VECTOR[2]{{0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ},
+                          {uint32_t(frames - 1), kFortressRouteX0 + kFortressRouteStep * float(frames - 1),
+                           kFortressRouteY, kFortressRouteZ}};
+    auto* tracks = new MOTION_KEYS[2]{{keys, 2}, {nullptr, 0}};
+    return new MOTION{tracks, uint32_t(frames), kMotionPosition | kMotionAngles, 2};
+}
+
+} // namespace
+
+OBJECT* BuildFortressObject(int32_t n) {
+    return BuildObject(n);
+}
+
+ACTION* BuildFortressAction(int32_t n) {
+    if (n == 0)
+        return BuildAction(BuildBoxObject({0.0f, 20.0f, 0.0f}, {60.0f, 20.0f, 2.0f}, 0xFF8080A0u),
+                           BuildSwayMotion(1, 0, kGateFrames));
+    if (n == 7)
+        return BuildAction(BuildBoxObject({0.0f, 0.0f, 0.0f}, {200.0f, 40.0f, 400.0f}, 0xFF707070u),
+                           BuildSwayMotion(1, 7, kFortressFrames));
+    return nullptr;
+}
+
+MOTION* BuildFortressMotion(int32_t n) {
+    static MOTION* routes[2] = {};
+    if (n < 0 || n > 1) return nullptr;
+    if (routes[n] == nullptr) routes[n] = BuildRoute(n);
+    return routes[n];
+}
+
+MOTION* BuildFortressCameraMotion(int32_t n) {
+    return n == 0 ? BuildSwayMotion(1, 0, kCameraFrames) : nullptr;
+}
+
+LANDTABLE* BuildFortressLand(int32_t act) {
+    static LANDTABLE* lands[kFKActs] = {};
+    if (act < 0 || act >= kFKActs) return nullptr;
+    if (lands[act] == nullptr) lands[act] = BuildAct(act);
+    return lands[act];
+}
+
+TEXLIST* GetFortressCloudTexList() {
+    static TEXLIST* list = BuildTexList("BG_FK_CLOUD", 9);
+    return list;
+}
+
+TEXLIST* GetFortressClearSkyTexList() {
+    static TEXLIST* list = BuildTexList("BG_FK_SEA", 14);
+    return list;
+}
+
+const ObjectList* GetFortressObjectList() {
+    return &kList;
+}
+
+bool WriteFortressLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kFKSequenceAct; ++act)
+        if (!WriteStemLayoutFiles(folder, ActStem(act).c_str(), "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    return true;
+}

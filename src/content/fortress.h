@@ -1,0 +1,48 @@
+// The built-in content of the flying fortress outside (level 29): the land of its seven acts (a floor
+// under every entrance; act 4 also a ramp up to the landing of its exit), the backdrop's texture lists,
+// the field's object list and the layouts of acts 0 to 5. Built once, kept for the process.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct LANDTABLE;
+struct ObjectList;
+struct TEXLIST;
+
+// The land of an act (0-6); null for another act.
+LANDTABLE* BuildFortressLand(int32_t act);
+
+// The backdrop's texture lists: the clouds (9 textures) and the clear sky with the sea (14).
+TEXLIST* GetFortressCloudTexList();
+TEXLIST* GetFortressClearSkyTexList();
+
+// The field's own elements of the "___KUV01_*" tables, where a reader needs a shape of its own (null:
+// the module's default element): the cannon's barrel, hatch and recoiling part, the cars' door leaves,
+// the station's button and glow, the lift and their land pieces; the gate's motion (20 frames), the
+// fortress's (229); the monorail routes of acts 0 and 1; the sequence's camera motion (240 frames).
+struct ACTION;
+struct MOTION;
+struct OBJECT;
+OBJECT* BuildFortressObject(int32_t n);
+ACTION* BuildFortressAction(int32_t n);
+MOTION* BuildFortressMotion(int32_t n);
+MOTION* BuildFortressCameraMotion(int32_t n);
+// Where the act's monorail route starts and the direction it runs along x (+1 or -1).
+inline constexpr float kFortressRouteY = 745.0f, kFortressRouteZ = 500.0f, kFortressRouteX0 = -300.0f;
+inline constexpr float kFortressRouteStep = 10.0f;
+
+// The object list of level 29.
+const ObjectList* GetFortressObjectList();
+
+// Where act 0's objects stand.
+inline constexpr float kFortressStationX = 180.0f, kFortressStationY = 740.0f, kFortressStationZ = 456.0f;
+inline constexpr float kFortressLiftX = 100.0f, kFortressLiftY = 690.5f, kFortressLiftZ = -1000.0f;
+inline constexpr float kFortressGateX = -80.0f, kFortressGateY = 700.0f, kFortressGateZ = -1000.0f;
+inline constexpr float kFortressCannonX = 0.0f, kFortressCannonY = 700.0f, kFortressCannonZ = -920.0f;
+
+// Where act 3's bridge switch (switch 0) stands.
+inline constexpr float kFortressSwitchX = -38.0f, kFortressSwitchY = 98.0f, kFortressSwitchZ = -70.0f;
+
+// Writes the layouts and camera files of acts 0 to 5 ("setFK0<act>TO.bin", "camFK0<act>TO.bin") into
+// the data folder; false on a write error.
+bool WriteFortressLayouts(const std::string& folder);
