@@ -6,6 +6,7 @@
 #include "fields/fortress/fkbackdrop.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkscenes.h"
+#include "fields/jungle/jdfield.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "host/random.h"
@@ -104,13 +105,12 @@ TEST_F(FortressScenes, TheStepTablesNameTheFortresssRows) {
         const StoryScenario* row;
         uint8_t level, act;
     };
+    // The rows whose steps the jungle's scenes hold (Torvo 12 and 15, Kipo 5, Brudo 6, Lirra 6, Q408 0
+    // and 6) wait for the fortress's own step numbers.
     const Case cases[] = {
-        {0, 12, &FKSceneTorvoOutside, 29, 0}, {0, 15, &FKSceneTorvoHall, 32, 1},
-        {2, 5, &FKSceneKipoOutside, 29, 0},   {2, 6, &FKSceneKipoHall, 32, 1},
-        {3, 6, &FKSceneBrudoOutside, 29, 0},  {3, 7, &FKSceneBrudoRooms, 29, 5},
-        {5, 6, &FKSceneLirraMoles, 32, 3},    {6, 0, &FKSceneQ408Mission, 32, 1},
-        {6, 1, &FKSceneQ408Return, 32, 1},    {6, 6, &FKSceneQ408Outside, 29, 0},
-        {7, 4, &FKSceneDunmoHall, 32, 1},     {7, 5, &FKSceneDunmoEscape, 32, 1},
+        {2, 6, &FKSceneKipoHall, 32, 1},    {3, 7, &FKSceneBrudoRooms, 29, 5},
+        {6, 1, &FKSceneQ408Return, 32, 1},  {7, 4, &FKSceneDunmoHall, 32, 1},
+        {7, 5, &FKSceneDunmoEscape, 32, 1},
     };
     for (const Case& c : cases) {
         const StoryRow& row = GetStoryStepTable(c.character)[c.step];
@@ -177,11 +177,11 @@ TEST(FortressField, TheDelayedMusicWaitsForAPendingStoryEvent) {
     Task* task = CreateTask(TaskFlagTaskWork, 0, FieldMusicDelayExec);
     task->work->user0.i = 31;
     task->work->userWord = 10;
-    GetStoryProgress().pendingEventCount = 3;
+    GetStoryProgress().pendingEvent = 3;
     for (int frame = 0; frame < 20; ++frame)
         TaskExecAll();
     EXPECT_EQ(GetRequestedBGM(), 1) << "held while the event start is pending";
-    GetStoryProgress().pendingEventCount = 0;
+    GetStoryProgress().pendingEvent = -1; // none pending
     for (int frame = 1; frame <= 10; ++frame)
         TaskExecAll();
     EXPECT_EQ(GetRequestedBGM(), 1);

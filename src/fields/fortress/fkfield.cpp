@@ -7,6 +7,7 @@
 #include "fields/fortress/fkbackdrop.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fktalkers.h"
+#include "fields/jungle/jdfield.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
@@ -359,14 +360,6 @@ int32_t FKFieldAmbientSound(int32_t act, int32_t down) {
 void FKFieldActSound(Task* master) {
     const int32_t sound = FKFieldAmbientSound(CurrentAct(), g_field.down);
     if (sound >= 0) PlaySETimed(sound, master->work, kAmbientPriority, 0, kAmbientFrames);
-}
-
-void FieldMusicDelayExec(Task* task) {
-    if (GetStoryProgress().pendingEventCount != 0) return;
-    TaskWork* w = task->work;
-    if (--w->userWord >= 0) return;
-    if (EV_CheckListedEvent() != 0) SwitchBGM(w->user0.i);
-    FreeTask(task);
 }
 
 void FKSequenceExec(Task* task) {

@@ -76,10 +76,7 @@ void FKFieldViewClip();
 // The act's backdrop scale (1 for an act outside the field).
 float FKFieldBackdropScale();
 
-// The delayed-music task of the fortress and jungle fields: user0.i holds the music, userWord the
-// counter; it waits while a story event start is pending, counts down, switches the music on its 11th
-// counting frame unless the loaded cutscene keeps its own, and frees itself.
-void FieldMusicDelayExec(Task* task);
+// The delayed-music task the fortress starts is the jungle's FieldMusicDelayExec (jungle/jdfield.h).
 
 // The transformation sequence's task (act 6): the deck plays forwards (first shape) or backwards (second
 // shape) with its sound tables under the recorded camera. The deck frame and the camera frame as played.
