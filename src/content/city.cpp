@@ -1,6 +1,7 @@
 #include "content/city.h"
 
 #include "collision/landtable.h"
+#include "content/citydoors.h"
 #include "content/citypeople.h"
 #include "content/cityprops.h"
 #include "content/layoutfile.h"
@@ -9,11 +10,15 @@
 #include "event/event.h"
 #include "fields/city/cityexits.h"
 #include "fields/city/cityfield.h"
+#include "fields/city/cityhoteldoors.h"
 #include "fields/city/citypeople.h"
 #include "fields/city/cityprops.h"
 #include "fields/city/cityscenery.h"
+#include "fields/city/citytrain.h"
+#include "fields/city/citytriggers.h"
 #include "lib3d/types.h"
 #include "objects/rings.h"
+#include "objects/switches.h"
 #include "setmanager.h"
 #include "task.h"
 
@@ -139,6 +144,17 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, QMClockLoad, "O BCLOCK"},
     {kWork, 3, 0, 0.0f, 0, QMKartSignLoad, "O KARTKANBAN"},
     {kWork, 3, 0, 0.0f, 0, QMParkSignLoad, "O WZKANBAN"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelFrontLoad, "O HOTEL FRONT"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelBackLoad, "O HOTEL BACK"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelPoolLoad, "O HOTEL POOL"},
+    {kWork, 3, 0, 0.0f, 0, RoukaLoad, "O ROUKA"},
+    {kWork, 3, 0, 0.0f, 0, KartChangerLoad, "O KARTCHANGER"},
+    {kWork, 3, 0, 0.0f, 0, LightChangerLoad, "O LIGHTCHANGER"},
+    {kWork, 3, 0, 0.0f, 0, HiddenDoorLoad, "O HIDDENDOOR"},
+    {kWork | TaskFlagWork3, 3, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork, 3, 0, 0.0f, 0, PowerBoxLoad, "O POWERBOX"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ContainerLoad, "O CONTAINER"},
+    {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, TrainLoad, "O TRAIN"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 constexpr float kRingHeight = 10.0f, kRingAhead = 60.0f;
@@ -159,6 +175,8 @@ std::vector<LayoutRow> AreaRows(int32_t area) {
     for (const LayoutRow& row : CityPeopleRows(area))
         out.push_back(row);
     for (const LayoutRow& row : CityPropRows(area))
+        out.push_back(row);
+    for (const LayoutRow& row : CityDoorRows(area))
         out.push_back(row);
     return out;
 }

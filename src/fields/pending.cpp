@@ -5,12 +5,6 @@ void FKFieldHookReset() {}
 
 #include "fields/fieldentry.h"
 
-#include "fields/city/citystandins.h"
-
-// The hotel's pool door is not built yet: it stays shut.
-int32_t QMPoolDoorState() {
-    return 0;
-}
 #include "fields/fieldmap.h"
 
 // The other fields have no area maps yet: every area answers that it has none.
