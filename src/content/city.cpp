@@ -8,6 +8,7 @@
 #include "content/modelkit.h"
 #include "content/testlevel.h"
 #include "event/event.h"
+#include "fields/city/cityelevators.h"
 #include "fields/city/cityexits.h"
 #include "fields/city/cityfield.h"
 #include "fields/city/cityhoteldoors.h"
@@ -155,6 +156,12 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, PowerBoxLoad, "O POWERBOX"},
     {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ContainerLoad, "O CONTAINER"},
     {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, TrainLoad, "O TRAIN"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelElevatorLoad, "O HOTEL ELE"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, TenbouElevatorLoad, "O TENBOU ELE"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HighElevatorLoad, "O HIGH ELE"},
+    {kWork, 3, 0, 0.0f, 0, CabinInLoad, "O ELEBOX IN"},
+    {kWork, 3, 0, 0.0f, 0, CabinOutLoad, "O ELEBOX OUT"},
+    {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, LiftLoad, "O ELEVATOR"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 constexpr float kRingHeight = 10.0f, kRingAhead = 60.0f;

@@ -93,12 +93,13 @@ OBJECT* BuildCarBody() {
 
 OBJECT* BuildElevator(int32_t which) {
     const float half = which == 0 ? 12.0f : 10.0f, high = which == 0 ? 12.5f : 20.0f;
-    MODEL* cabin = BuildBoxModel({half + 2.0f, 0.5f, half}, kMetalColour);
+    const float leaf = which == 0 ? 4.5f : 5.0f;
+    // The cabin floor reaches 20 either side of the doorway (the inside point is 18 behind it).
     auto* root = new OBJECT{};
-    root->model = cabin;
+    root->model = BuildBoxModel({half + 2.0f, 0.5f, 20.0f}, kMetalColour);
     root->scl = {1.0f, 1.0f, 1.0f};
-    OBJECT* outer = BuildBoxObject({half * 0.5f, high, half + 1.0f}, {half * 0.5f, high, 0.5f}, kMetalColour);
-    OBJECT* inner = BuildBoxObject({half * 0.5f, high, half + 2.0f}, {half * 0.5f, high, 0.5f}, kGlassColour);
+    OBJECT* outer = BuildBoxObject({5.0f, high, 0.5f}, {leaf, high, 0.5f}, kMetalColour);
+    OBJECT* inner = BuildBoxObject({5.0f, high, -0.5f}, {leaf, high, 0.5f}, kGlassColour);
     root->child = outer;
     outer->sibling = inner;
     return root;

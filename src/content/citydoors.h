@@ -35,7 +35,8 @@ ACTION* GetCityTrainCarAction();
 OBJECT* GetCityTrainCarLand();
 
 // An elevator door's cabin-and-door tree (0 the hotel and observation doors, 1 the high door): the
-// cabin at the root, its child the first side's outer leaf, whose sibling is the inner leaf.
+// cabin floor at the root (centred on the doorway), its child the first side's outer leaf, whose
+// sibling is the inner leaf, both closed at x = 5 in the doorway's plane.
 OBJECT* GetCityElevatorTree(int32_t which);
 // The elevator cabins' action (the cabin and its two leaves with the 8-frame door motion).
 ACTION* GetCityCabinAction();

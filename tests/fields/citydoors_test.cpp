@@ -1,5 +1,6 @@
-// The city's hotel doors, trigger volumes, hidden door and station train, run as the task manager runs
-// set objects (loader first, then the exec every frame) with player 1 placed by hand.
+// The city's hotel doors, trigger volumes, hidden door, station train and elevators, run as the task
+// manager runs set objects (loader first, then the exec every frame) with player 1 placed by hand.
+#include "fields/city/cityelevators.h"
 #include "fields/city/cityhoteldoors.h"
 #include "fields/city/citytrain.h"
 #include "fields/city/citytriggers.h"
@@ -12,6 +13,8 @@
 #include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -297,6 +300,103 @@ TEST(Train, OutsideActOneItNeverExists) {
     EXPECT_EQ(train->exec, TrainLoad);
     EXPECT_EQ(train->child, nullptr);
     EXPECT_EQ(CountTasksWithExec(TrainAnnouncementExec), 0);
+}
+
+TEST(ElevatorDoor, TakesThePlayerAfterFiftyOneFramesInARowAtItsInsidePoint) {
+    ResetGame(4);
+    PlacePlayer(kFar);
+    Task* door = Place(HotelElevatorLoad, kAt);
+    ASSERT_EQ(door->exec, ElevatorDoorExec) << "the hotel door is always in service";
+    PlacePlayer(kAt);
+    TaskExecAll();
+    ASSERT_EQ(door->work->mode, ElevatorOpening);
+    EXPECT_EQ(FramesIn(door), 51) << "0.1 a frame until above 5";
+    ASSERT_EQ(door->work->mode, ElevatorOpen);
+    // The inside point is 18 behind the doorway (heading 0: toward -z).
+    const VECTOR inside{kAt.x, kAt.y, kAt.z - 18.0f};
+    PlacePlayer(inside);
+    for (int i = 0; i < 30; ++i)
+        TaskExecAll();
+    PlacePlayer({inside.x + 11.0f, inside.y, inside.z});
+    TaskExecAll();
+    EXPECT_EQ(door->work->user1.i, 0) << "leaving the point resets the count";
+    PlacePlayer(inside);
+    for (int i = 0; i < 50; ++i)
+        TaskExecAll();
+    EXPECT_EQ(door->work->mode, ElevatorOpen);
+    TaskExecAll();
+    EXPECT_EQ(door->work->mode, ElevatorClosingInside) << "the 51st frame in a row";
+    for (int i = 0; i < 60 && GetGameState().exitRequest == 0; ++i)
+        TaskExecAll();
+    EXPECT_EQ(GetGameState().exitRequest, StageEndChangeLevel);
+    EXPECT_EQ(GetNextLevelAct(), 39 << 8);
+}
+
+TEST(ElevatorDoor, ServiceGates) {
+    struct Case {
+        int32_t which, character;
+        std::vector<int32_t> flags;
+        int32_t inService;
+    };
+    const Case cases[] = {
+        {ElevatorTenbou, 3, {300}, 1},    {ElevatorTenbou, 3, {300, 291}, 0},
+        {ElevatorTenbou, 0, {300}, 0},    {ElevatorHigh, 0, {140}, 1},
+        {ElevatorHigh, 0, {140, 170}, 0}, {ElevatorHigh, 0, {140, 170, 171}, 1},
+        {ElevatorHigh, 2, {198, 227}, 0}, {ElevatorHigh, 2, {198, 227, 73}, 1},
+        {ElevatorHigh, 5, {140, 198}, 0}, {ElevatorHotel, 4, {}, 1},
+    };
+    for (const Case& c : cases) {
+        ResetGame();
+        for (int32_t f : c.flags)
+            SetEventFlag(f);
+        EXPECT_EQ(IsElevatorInService(c.which, c.character), c.inService) << c.which << " " << c.character;
+        for (int32_t f : c.flags)
+            ClearEventFlag(f);
+    }
+}
+
+TEST(Cabin, TheOutCabinNeverOpens) {
+    ResetGame(3);
+    PlacePlayer(kAt);
+    Task* out = Place(CabinOutLoad, kAt);
+    Task* in = Place(CabinInLoad, {kAt.x, kAt.y, kAt.z + 20.0f});
+    for (int i = 0; i < 60; ++i)
+        TaskExecAll();
+    EXPECT_EQ(out->work->mode, CabinClosed);
+    EXPECT_EQ(out->work->user1.f, 0.0f);
+    EXPECT_NE(in->work->mode, CabinClosed) << "the IN cabin opens for the player";
+}
+
+TEST(Lift, EventFlagTwoTeleportsItAndAPlayerBelowTurnsItBack) {
+    ResetGame(3);
+    SetEventFlag(137);
+    const VECTOR top{kAt.x, 47.0f, kAt.z};
+    PlacePlayer(kFar);
+    Task* lift = Place(LiftLoad, top);
+    ASSERT_EQ(lift->work->mode, LiftIdle);
+    GetStoryProgress().eventFlags[kLiftCommandFlag] = 2;
+    TaskExecAll();
+    EXPECT_EQ(lift->work->userWord, kLiftBottomCount);
+    EXPECT_NEAR(lift->work->position.y, LiftHeight(0.0f, kLiftBottomCount), 0.001f);
+    EXPECT_NEAR(lift->work->position.y, 0.0f, 0.01f);
+    GetStoryProgress().eventFlags[kLiftCommandFlag] = 1;
+    TaskExecAll();
+    EXPECT_EQ(lift->work->userWord, 0);
+    EXPECT_NEAR(lift->work->position.y, 47.0f, 0.001f);
+    // Resumed, a player calling it from below sends it down; stepping under it turns it back.
+    GetStoryProgress().eventFlags[kLiftCommandFlag] = 0;
+    for (int i = 0; i < 61; ++i)
+        TaskExecAll();
+    ASSERT_EQ(lift->work->mode, LiftIdle);
+    PlacePlayer({kAt.x + 30.0f, 0.0f, kAt.z});
+    TaskExecAll();
+    ASSERT_EQ(lift->work->mode, LiftGoingDown);
+    for (int i = 0; i < 20; ++i)
+        TaskExecAll();
+    PlacePlayer({kAt.x, 0.0f, kAt.z});
+    TaskExecAll();
+    EXPECT_EQ(lift->work->mode, LiftGoingUp);
+    ClearEventFlag(137);
 }
 
 } // namespace
