@@ -2,6 +2,7 @@
 
 #include "collision/landtable.h"
 #include "content/citydoors.h"
+#include "content/citygates.h"
 #include "content/citypeople.h"
 #include "content/cityprops.h"
 #include "content/layoutfile.h"
@@ -11,6 +12,7 @@
 #include "fields/city/cityelevators.h"
 #include "fields/city/cityexits.h"
 #include "fields/city/cityfield.h"
+#include "fields/city/citygates.h"
 #include "fields/city/cityhoteldoors.h"
 #include "fields/city/citypeople.h"
 #include "fields/city/cityprops.h"
@@ -162,6 +164,14 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, CabinInLoad, "O ELEBOX IN"},
     {kWork, 3, 0, 0.0f, 0, CabinOutLoad, "O ELEBOX OUT"},
     {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, LiftLoad, "O ELEVATOR"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, OfficeDoorLoad, "O OFFICE DOOR"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, OfficeBarricadeLoad, "O OFFICE BARRICADE"},
+    {kWork, 3, 0, 0.0f, 0, ButtonLoad, "O LUMBRIO BUTTON"},
+    {kWork, 3, 0, 0.0f, 0, ButtonDoorLoad, "O LUMBRIO DOOR"},
+    {kWork, 3, 0, 0.0f, 0, StationBackLoad, "O STATION BACK"},
+    {kWork, 3, 0, 0.0f, 0, StationBarricadeLoad, "O BARRICADDE"},
+    {kWork, 3, 0, 0.0f, 0, QMShutterLoad, "O RZBSHUTTER"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, FenceLoad, "O M SAKU"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 constexpr float kRingHeight = 10.0f, kRingAhead = 60.0f;
@@ -184,6 +194,8 @@ std::vector<LayoutRow> AreaRows(int32_t area) {
     for (const LayoutRow& row : CityPropRows(area))
         out.push_back(row);
     for (const LayoutRow& row : CityDoorRows(area))
+        out.push_back(row);
+    for (const LayoutRow& row : CityGateRows(area))
         out.push_back(row);
     return out;
 }
