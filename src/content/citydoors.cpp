@@ -175,6 +175,41 @@ OBJECT* GetCityLiftTree() {
     return lift;
 }
 
+ACTION* GetCitySlidingDoorAction() {
+    static ACTION* door = [] {
+        OBJECT* left = Leaf({-6.875f, 15.5f, 0.0f}, {0.0f, 0.0f, 0.0f}, {6.875f, 15.5f, 0.5f}, kGlassColour);
+        OBJECT* right = Leaf({6.875f, 15.5f, 0.0f}, {0.0f, 0.0f, 0.0f}, {6.875f, 15.5f, 0.5f}, kGlassColour);
+        OBJECT* root = Frame(BuildBoxModel({21.0f, 1.0f, 1.0f}, kFrameColour), left, right);
+        return BuildAction(root, DoorMotion(root, 0, 13.75f));
+    }();
+    return door;
+}
+
+OBJECT* GetCitySwingLeaf() {
+    static OBJECT* leaf = BuildBoxObject({0.0f, 10.0f, 5.0f}, {0.5f, 10.0f, 5.0f}, kLeafColour);
+    return leaf;
+}
+
+OBJECT* GetCityShopLeaf() {
+    static OBJECT* leaf = BuildBoxObject({0.0f, 13.75f, -7.5f}, {1.0f, 13.75f, 7.5f}, kLeafColour);
+    return leaf;
+}
+
+OBJECT* GetCityGateFrame() {
+    static OBJECT* frame = [] {
+        OBJECT* lintel = BuildBoxObject({0.0f, 40.5f, 0.0f}, {55.0f, 10.5f, 0.5f}, kFrameColour);
+        lintel->child = BuildBoxObject({35.5f, 15.0f, 0.0f}, {19.0f, 15.0f, 0.5f}, kFrameColour);
+        lintel->child->sibling = BuildBoxObject({-35.5f, 15.0f, 0.0f}, {19.0f, 15.0f, 0.5f}, kFrameColour);
+        return lintel;
+    }();
+    return frame;
+}
+
+OBJECT* GetCityGateLeaf() {
+    static OBJECT* leaf = BuildBoxObject({8.0f, 15.0f, 0.0f}, {8.0f, 15.0f, 0.5f}, kMetalColour);
+    return leaf;
+}
+
 std::vector<LayoutRow> CityDoorRows(int32_t area) {
     std::vector<LayoutRow> out;
     switch (area) {
@@ -187,9 +222,15 @@ std::vector<LayoutRow> CityDoorRows(int32_t area) {
         out.push_back({"O POWERBOX", 0, 0, 0, 600.0f, 0.0f, 250.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O CONTAINER", 0, 0, 0, 650.0f, 0.0f, 900.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O CONTAINER", 0, 0, 0, 690.0f, 0.0f, 900.0f, 1.0f, 0.0f, 0.0f});
+        out.push_back({"O SHOP1DOOR", 0, 0, 0, 600.0f, 0.0f, 800.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O SHOP2DOOR", 0, 0, 0, 470.0f, 0.0f, 680.0f, 0.0f, 0.0f, 0.0f});
         break;
     case 1:
         out.push_back({"O TRAIN", 0, 0, 0, -400.0f, 0.0f, 750.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O STDOOR", 0, 0, 0, -400.0f, 0.0f, 850.0f, 0.0f, 0.0f, 0.0f});
+        break;
+    case 2:
+        out.push_back({"O URADOOR", 0, 0, 0, 450.0f, -55.0f, 994.0f, 0.0f, 0.0f, 0.0f});
         break;
     case 3:
         out.push_back({"O LIGHTCHANGER", 1, 0, 0, 250.0f, 0.0f, 1100.0f, 3.0f, 3.0f, 3.0f});
@@ -199,6 +240,12 @@ std::vector<LayoutRow> CityDoorRows(int32_t area) {
         out.push_back({"O ELEBOX IN", 0, 0, 0, -50.0f, 0.0f, 1250.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ELEBOX OUT", 0, 0, 0, -100.0f, 0.0f, 1250.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ELEVATOR", 0, 0, 0, 0.0f, 47.0f, 1600.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O WZBDOOR", 0, 0, 0, -200.0f, 0.0f, 1100.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O WZADOOR", 0, 0, 0, -200.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O WZINDOOR", 0, 0, 0, -300.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 0.0f});
+        break;
+    case 5:
+        out.push_back({"O KARTDOOR", 0, 0, 0, 700.0f, 50.0f, 1600.0f, 0.0f, 0.0f, 0.0f});
         break;
     case 4:
         out.push_back({"O HOTEL FRONT", 0, 0, 0, -280.0f, 0.0f, 1600.0f, 0.0f, 0.0f, 0.0f});

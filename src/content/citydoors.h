@@ -43,5 +43,15 @@ ACTION* GetCityCabinAction();
 // The lift platform: the floor with its rails as child and sibling.
 OBJECT* GetCityLiftTree();
 
+// The shop, park and station doors: the sliding doors' action (two leaves 13.75 wide sliding apart
+// along x by 13.75 over the 8 frames), the touch-opened swing door's leaf (hinged at its origin, the box
+// 5 along +z), a double swing door's leaf (hinged at its origin, the box 7.5 along -z; 1 x 13.75 x 7.5),
+// and the station gate's frame and leaf (hinged at its origin, the box 8 along +x).
+ACTION* GetCitySlidingDoorAction();
+OBJECT* GetCitySwingLeaf();
+OBJECT* GetCityShopLeaf();
+OBJECT* GetCityGateFrame();
+OBJECT* GetCityGateLeaf();
+
 // The set objects of an area as layout rows.
 std::vector<LayoutRow> CityDoorRows(int32_t area);

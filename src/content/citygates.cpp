@@ -60,12 +60,14 @@ std::vector<LayoutRow> CityGateRows(int32_t area) {
     std::vector<LayoutRow> out;
     switch (area) {
     case 0:
-        // The office by the square: the door, and before it the barricade pushed back to z 260.
-        out.push_back({"O OFFICE DOOR", 0, 0, 0, 700.0f, 0.0f, 240.0f, 0.0f, 0.0f, 0.0f});
-        out.push_back({"O OFFICE BARRICADE", 0, 0, 0, 700.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O STATION BACK", 0, 0, 0, 740.0f, 0.0f, 900.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O RZBSHUTTER", 0, 0, 0, 150.0f, 0.0f, 900.0f, 0.0f, 0.0f, 0.0f});
-        out.push_back({"O M SAKU", 0, 0, 0, 60.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 0.0f});
+        break;
+    case 2:
+        // The office south of the square: the barricade before its door is pushed away toward z 260.
+        out.push_back({"O OFFICE DOOR", 0, 0, 0, 400.0f, -55.0f, 780.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O OFFICE BARRICADE", 0, 0, 0, 400.0f, -55.0f, 800.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O M SAKU", 0, 0, 0, 200.0f, -55.0f, 1000.0f, 0.0f, 0.0f, 0.0f});
         break;
     case 1:
         out.push_back({"O LUMBRIO BUTTON", 0, 0, 0, -100.0f, 10.0f, 1000.0f, 0.0f, 0.0f, 0.0f});

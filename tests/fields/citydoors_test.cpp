@@ -1,5 +1,6 @@
 // The city's hotel doors, trigger volumes, hidden door, station train and elevators, run as the task
 // manager runs set objects (loader first, then the exec every frame) with player 1 placed by hand.
+#include "cityobjectrun.h"
 #include "fields/city/cityelevators.h"
 #include "fields/city/cityhoteldoors.h"
 #include "fields/city/citytrain.h"
@@ -23,52 +24,15 @@ namespace {
 constexpr VECTOR kAt{100.0f, 0.0f, 200.0f};
 constexpr VECTOR kFar{100.0f, 0.0f, 300.0f}; // out of every trigger, within range
 
-void PlacePlayer(const VECTOR& at, int32_t character = 0) {
-    Task* player = PlayerTasks[0];
-    if (player == nullptr) {
-        player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-        PlayerTasks[0] = player;
-        PlayerTaskWorks[0] = player->work;
-        PlayerMotionWorks[0] = player->motionWork;
-    }
-    player->work->value = static_cast<uint32_t>(character) << 8;
-    player->work->position = at;
-    PlayerPosHistory[PlayerHistoryIndex[0]][0] = at;
-}
-
-void ResetGame(int32_t act = 0) {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    ResetSwitchStates();
-    GetGameState() = GameStateWords{};
-    SetLevelAct(26, act);
-}
-
-Task* Place(TaskFunc loader, const VECTOR& at, VECTOR params = {}, int32_t angleX = 0) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, loader);
-    t->work->position = at;
-    t->work->scale = params;
-    t->work->angle.x = angleX;
-    TaskExecAll(); // the loader
-    return t;
-}
+using cityobjects::FramesIn;
+using cityobjects::Place;
+using cityobjects::PlacePlayer;
+using cityobjects::ResetGame;
 
 bool SoundQueued(int32_t id) {
     for (int32_t i = 0; i < SoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
-}
-
-// Frames until the door leaves the state it is in (at most `limit`).
-int32_t FramesIn(Task* door, int32_t limit = 400) {
-    const uint8_t mode = door->work->mode;
-    int32_t n = 0;
-    while (door->work->mode == mode && n < limit) {
-        TaskExecAll();
-        ++n;
-    }
-    return n;
 }
 
 TEST(HotelDoors, OpenThirtyFiveFramesHoldNinetyCloseThirtyFiveWithTheSoundAtTheEnds) {

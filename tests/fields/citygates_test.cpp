@@ -1,5 +1,6 @@
 // The city's story gates run as the task manager runs set objects, with player 1 placed by hand and the
 // collision pass's marks (a hit, a touch) written as the pass writes them.
+#include "cityobjectrun.h"
 #include "collision/collision.h"
 #include "fields/city/citygates.h"
 #include "gameheap.h"
@@ -19,39 +20,14 @@ namespace {
 constexpr VECTOR kAt{100.0f, 0.0f, 300.0f};
 constexpr VECTOR kAside{100.0f, 0.0f, 380.0f}; // out of every trigger, within range
 
-void PlacePlayer(const VECTOR& at, int32_t character) {
-    Task* player = PlayerTasks[0];
-    if (player == nullptr) {
-        player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-        PlayerTasks[0] = player;
-        PlayerTaskWorks[0] = player->work;
-        PlayerMotionWorks[0] = player->motionWork;
-    }
-    player->work->value = static_cast<uint32_t>(character) << 8;
-    player->work->position = at;
-    PlayerPosHistory[PlayerHistoryIndex[0]][0] = at;
-}
+using cityobjects::Place;
+using cityobjects::PlacePlayer;
+using cityobjects::Steps;
+using cityobjects::TouchByPlayer;
 
-void ResetGame(int32_t act, int32_t character) {
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    GetGameState() = GameStateWords{};
-    GetStoryProgress() = StoryProgress{};
-    SetLevelAct(26, act);
+void ResetGame(int32_t area, int32_t character) {
+    cityobjects::ResetGame(area);
     PlacePlayer(kAside, character);
-}
-
-Task* Place(TaskFunc loader, const VECTOR& at) {
-    Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, loader);
-    t->work->position = at;
-    TaskExecAll(); // the loader
-    return t;
-}
-
-void Steps(int32_t n) {
-    for (int32_t i = 0; i < n; ++i)
-        TaskExecAll();
 }
 
 TEST(OfficeGates, OneHitBreaksTheBarricadeAndTheLockedDoorOpensForGood121FramesLater) {
@@ -114,13 +90,6 @@ TEST(OfficeGates, WhoTheDoorWorksFor) {
     PlacePlayer(kAside, 3);
     Steps(102);
     EXPECT_EQ(door->work->mode, OfficeHeld);
-}
-
-// Marks the button touched by a player, as the collision pass does.
-void TouchByPlayer(Task* button, CollisionInfo* player) {
-    player->kind = 0;
-    button->work->flags |= CollisionWorkTouched;
-    button->work->collision->lastPartner = player;
 }
 
 TEST(ActOneButton, PressedByAnyoneButOnlyTheStoryCharactersKeepAFlag) {
