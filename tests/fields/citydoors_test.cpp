@@ -230,16 +230,26 @@ TEST(Train, DepartsWithThePlayerInsideAndReopensWhenTheyStepOut) {
     VECTOR inside = kAt;
     inside.y += 1.0f;
     PlacePlayer(inside);
-    TaskExecAll(); // the cars report
+    // Inside and touching a door leaf at once (the cars' report 3): the train stays.
+    for (int i = 0; i < 5; ++i) {
+        TaskExecAll();
+        train->work->userByte |= TrainReportTouched; // as a car touched by a player reports it
+    }
+    EXPECT_EQ(train->work->mode, TrainInService) << "the report must be exactly 1";
+    TaskExecAll(); // the cars report inside only
     TaskExecAll();
     ASSERT_EQ(train->work->mode, TrainClosing);
-    // Stepping out during the countdown reopens the doors at 0.5 a frame.
-    for (int i = 0; i < 3; ++i)
+    // Stepping out while the doors close (after the 5-frame countdown) reopens them at 0.5 a frame.
+    for (int i = 0; i < 8; ++i)
         TaskExecAll();
+    ASSERT_LT(train->work->user1.f, 7.0f);
     PlacePlayer(kFar);
     TaskExecAll();
     TaskExecAll();
     EXPECT_EQ(train->work->mode, TrainReopening);
+    const float door = train->work->user1.f;
+    TaskExecAll();
+    EXPECT_FLOAT_EQ(train->work->user1.f, door + 0.5f) << "reopening 0.5 a frame";
     PlacePlayer(inside);
     for (int i = 0; i < 200 && train->work->mode != TrainDeparting; ++i)
         TaskExecAll();
