@@ -25,7 +25,8 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kArea = 3, kCityLevel = 26;
-constexpr VECTOR kStart{62.7f, 0.0f, 1454.3f};
+// Player 1 and the camera stand amid the objects, so that none of them ranges out.
+constexpr VECTOR kStart{250.0f, 0.0f, 1300.0f};
 
 TaskWork Camera = {};
 
@@ -40,7 +41,7 @@ void Reset() {
     GetGameState().level = kCityLevel;
     GetGameState().act = kArea;
     Camera = TaskWork{};
-    Camera.position = {kStart.x, kStart.y + 60.0f, kStart.z + 200.0f};
+    Camera.position = {kStart.x, kStart.y + 60.0f, kStart.z + 100.0f};
     CameraTaskWork = &Camera;
     Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
     player->work->position = kStart;

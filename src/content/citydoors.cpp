@@ -240,9 +240,9 @@ std::vector<LayoutRow> CityDoorRows(int32_t area) {
         out.push_back({"O ELEBOX IN", 0, 0, 0, -50.0f, 0.0f, 1250.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ELEBOX OUT", 0, 0, 0, -100.0f, 0.0f, 1250.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ELEVATOR", 0, 0, 0, 0.0f, 47.0f, 1600.0f, 0.0f, 0.0f, 0.0f});
-        out.push_back({"O WZBDOOR", 0, 0, 0, -200.0f, 0.0f, 1100.0f, 0.0f, 0.0f, 0.0f});
-        out.push_back({"O WZADOOR", 0, 0, 0, -200.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 0.0f});
-        out.push_back({"O WZINDOOR", 0, 0, 0, -300.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O WZBDOOR", 0, 0, 0, 60.0f, 0.0f, 1150.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O WZADOOR", 0, 0, 0, 0.0f, 0.0f, 1100.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O WZINDOOR", 0, 0, 0, -60.0f, 0.0f, 1150.0f, 0.0f, 0.0f, 0.0f});
         break;
     case 5:
         out.push_back({"O KARTDOOR", 0, 0, 0, 700.0f, 50.0f, 1600.0f, 0.0f, 0.0f, 0.0f});
