@@ -1,19 +1,32 @@
 #include "content/city.h"
 
 #include "collision/landtable.h"
+#include "content/citydoors.h"
+#include "content/citygates.h"
+#include "content/cityitems.h"
 #include "content/citypeople.h"
 #include "content/cityprops.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "content/testlevel.h"
 #include "event/event.h"
+#include "fields/city/citycarried.h"
+#include "fields/city/cityeggstand.h"
+#include "fields/city/cityelevators.h"
 #include "fields/city/cityexits.h"
 #include "fields/city/cityfield.h"
+#include "fields/city/citygates.h"
+#include "fields/city/cityhoteldoors.h"
+#include "fields/city/citykeyitems.h"
 #include "fields/city/citypeople.h"
 #include "fields/city/cityprops.h"
 #include "fields/city/cityscenery.h"
+#include "fields/city/cityshopdoors.h"
+#include "fields/city/citytrain.h"
+#include "fields/city/citytriggers.h"
 #include "lib3d/types.h"
 #include "objects/rings.h"
+#include "objects/switches.h"
 #include "setmanager.h"
 #include "task.h"
 
@@ -139,6 +152,49 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, QMClockLoad, "O BCLOCK"},
     {kWork, 3, 0, 0.0f, 0, QMKartSignLoad, "O KARTKANBAN"},
     {kWork, 3, 0, 0.0f, 0, QMParkSignLoad, "O WZKANBAN"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelFrontLoad, "O HOTEL FRONT"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelBackLoad, "O HOTEL BACK"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelPoolLoad, "O HOTEL POOL"},
+    {kWork, 3, 0, 0.0f, 0, RoukaLoad, "O ROUKA"},
+    {kWork, 3, 0, 0.0f, 0, KartChangerLoad, "O KARTCHANGER"},
+    {kWork, 3, 0, 0.0f, 0, LightChangerLoad, "O LIGHTCHANGER"},
+    {kWork, 3, 0, 0.0f, 0, HiddenDoorLoad, "O HIDDENDOOR"},
+    {kWork | TaskFlagWork3, 3, ObjectSpawnOwnDistance, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork, 3, 0, 0.0f, 0, PowerBoxLoad, "O POWERBOX"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ContainerLoad, "O CONTAINER"},
+    {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, TrainLoad, "O TRAIN"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelElevatorLoad, "O HOTEL ELE"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, TenbouElevatorLoad, "O TENBOU ELE"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HighElevatorLoad, "O HIGH ELE"},
+    {kWork, 3, 0, 0.0f, 0, CabinInLoad, "O ELEBOX IN"},
+    {kWork, 3, 0, 0.0f, 0, CabinOutLoad, "O ELEBOX OUT"},
+    {kWork | TaskFlagWork3, 3, 0, 0.0f, 0, LiftLoad, "O ELEVATOR"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, OfficeDoorLoad, "O OFFICE DOOR"},
+    {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, OfficeBarricadeLoad, "O OFFICE BARRICADE"},
+    {kWork, 3, 0, 0.0f, 0, ButtonLoad, "O LUMBRIO BUTTON"},
+    {kWork, 3, 0, 0.0f, 0, ButtonDoorLoad, "O LUMBRIO DOOR"},
+    {kWork, 3, 0, 0.0f, 0, StationBackLoad, "O STATION BACK"},
+    {kWork, 3, 0, 0.0f, 0, StationBarricadeLoad, "O BARRICADDE"},
+    {kWork, 3, 0, 0.0f, 0, QMShutterLoad, "O RZBSHUTTER"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, FenceLoad, "O M SAKU"},
+    {kWork, 3, 0, 0.0f, 0, WzbDoorLoad, "O WZBDOOR"},
+    {kWork, 3, 0, 0.0f, 0, WzaDoorLoad, "O WZADOOR"},
+    {kWork, 3, 0, 0.0f, 0, WzinDoorLoad, "O WZINDOOR"},
+    {kWork, 3, 0, 0.0f, 0, KartDoorLoad, "O KARTDOOR"},
+    {kWork, 3, 0, 0.0f, 0, SwingDoorLoad, "O URADOOR"},
+    {kWork, 3, 0, 0.0f, 0, Shop1DoorLoad, "O SHOP1DOOR"},
+    {kWork, 3, 0, 0.0f, 0, Shop2DoorLoad, "O SHOP2DOOR"},
+    {kWork, 3, 0, 0.0f, 0, StationGateLoad, "O STDOOR"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, MannequinLoad, "O MANNEQUIN"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, PomiCardLoad, "O POMICARD"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, RealEggLoad, "O REALEGG"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, FakeEggLoad, "O FAKEEGG"},
+    {kWork, 3, 0, 0.0f, 0, KeyBlockLoad, "O KEYBLOCK"},
+    {kWork | TaskFlagWork3, 3, ObjectSpawnOwnDistance, 22500.0f, 0, EggStandLoad, "O EGGSTAND"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, ShopFenceLoad, "O S2SAKU"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, KartPassLoad, "O KARTPASS"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, IceKeyLoad, "O KEYICE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, CardLoad, "O CARD"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 constexpr float kRingHeight = 10.0f, kRingAhead = 60.0f;
@@ -159,6 +215,12 @@ std::vector<LayoutRow> AreaRows(int32_t area) {
     for (const LayoutRow& row : CityPeopleRows(area))
         out.push_back(row);
     for (const LayoutRow& row : CityPropRows(area))
+        out.push_back(row);
+    for (const LayoutRow& row : CityDoorRows(area))
+        out.push_back(row);
+    for (const LayoutRow& row : CityGateRows(area))
+        out.push_back(row);
+    for (const LayoutRow& row : CityItemRows(area))
         out.push_back(row);
     return out;
 }

@@ -1,12 +1,6 @@
 // Temporary bodies for hub-field calls whose module is not built yet.
 #include "fields/fieldentry.h"
 
-#include "fields/city/citystandins.h"
-
-// The hotel's pool door is not built yet: it stays shut.
-int32_t QMPoolDoorState() {
-    return 0;
-}
 #include "fields/fieldmap.h"
 
 // The fortress inside, jungle and past fields have no area maps yet: every area answers that it has none.
