@@ -41,6 +41,8 @@
 #include "stages/rastovin.h"
 #include "stages/thimbray.h"
 #include "stages/tolvisk.h"
+#include "stages/yorrel.h"
+#include "stages/yorrelbg.h"
 #include "task.h"
 
 namespace {
@@ -65,6 +67,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[4] = RastovinBackgroundInit;
     t.master[5] = KaldrethMasterExec;
     t.background[5] = KaldrethBackgroundExec;
+    t.master[8] = YorrelLevelTask;
+    t.background[8] = YorrelBgTask;
     t.master[20] = VaskorMaster;
     t.background[20] = VaskorBgExec;
     t.master[24] = Q407BossMaster; // no background task

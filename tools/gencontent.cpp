@@ -22,6 +22,7 @@
 #include "content/thimbraylayout.h"
 #include "content/titleart.h"
 #include "content/tolvisklayout.h"
+#include "content/yorrellayout.h"
 
 #include <cstdio>
 
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteKaldrethLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 5's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteYorrelLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 8's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

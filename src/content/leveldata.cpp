@@ -9,6 +9,7 @@
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
+#include "content/yorrel.h"
 #include "gamestate.h"
 #include "leveltables.h"
 
@@ -33,6 +34,10 @@ const StartPosition kTorvoStarts[] = {
     {kKaldrethLevel, 0, kKaldrethStartAct0, 0},
     {kKaldrethLevel, 1, kKaldrethStartAct1, 0},
     {kKaldrethLevel, 2, kKaldrethStartAct2, kKaldrethBrudoAngle},
+    {kYorrelLevel, 0, kYorrelStartAct0, 0},
+    {kYorrelLevel, 1, kYorrelStartAct1, 0},
+    {kYorrelLevel, 2, kYorrelStartAct2, 0},
+    {kYorrelLevel, 3, kYorrelStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
@@ -48,6 +53,10 @@ const StartPosition kKipoStarts[] = {
     {kTolviskLevel, 2, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
     {kThimbrayLevel, 2, kThimbrayKipoStartAct2, 0},
     {kKaldrethLevel, 1, kKaldrethKipoStart, 0},
+    {kYorrelLevel, 0, kYorrelStartAct0, 0},
+    {kYorrelLevel, 1, kYorrelStartAct1, 0},
+    {kYorrelLevel, 2, kYorrelStartAct2, 0},
+    {kYorrelLevel, 3, kYorrelStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };

@@ -12,6 +12,8 @@
 #include "content/thimbraylayout.h"
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
+#include "content/yorrel.h"
+#include "content/yorrellayout.h"
 #include "fields/city/cityfield.h"
 #include "setmanager.h"
 
@@ -24,5 +26,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
+    if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     return nullptr;
 }

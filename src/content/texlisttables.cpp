@@ -19,6 +19,7 @@
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
+#include "content/yorrel.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
@@ -139,6 +140,8 @@ Tables* BuildTables() {
     t->levelRows[kTolviskLevel] = Row({kTolviskObjectArchive, kTolviskSeaArchive, nullptr, nullptr});
     // Level 5: its objects' archive and the lava's frames.
     t->levelRows[kKaldrethLevel] = Row({kKaldrethLandArchive, kKaldrethLavaArchive, nullptr, nullptr});
+    // Level 8: its objects' archive and the avalanche's front spray.
+    t->levelRows[kYorrelLevel] = Row({kYorrelLandArchive, kYorrelSprayArchive, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -305,6 +308,11 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(KeyedArchive(kKaldrethLevel, act));
     names.push_back(kKaldrethLandArchive);
     names.push_back(kKaldrethLavaArchive);
+    // Level 8's act keys, its objects' (and land's) archive, the front spray's frames and the skies.
+    for (int32_t act = 0; act < kYorrelActs; ++act)
+        names.push_back(KeyedArchive(kYorrelLevel, act));
+    for (const char* name : {kYorrelLandArchive, kYorrelSprayArchive, kYorrelSkyArchive})
+        names.push_back(name);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

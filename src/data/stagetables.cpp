@@ -12,6 +12,7 @@
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
+#include "content/yorrel.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
 
@@ -139,6 +140,8 @@ void FillLevelLandTables() {
         Slot(kRastovinLevel, act) = BuildRastovinLand(act);
     for (int32_t act = 0; act < kKaldrethActs; ++act)
         Slot(kKaldrethLevel, act) = BuildKaldrethLand(act);
+    for (int32_t act = 0; act < kYorrelActs; ++act)
+        Slot(kYorrelLevel, act) = BuildYorrelLand(act);
 }
 
 void FillUpgradeItemModels() {

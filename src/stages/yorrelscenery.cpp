@@ -1,0 +1,90 @@
+#include "stages/yorrelscenery.h"
+
+#include "collision/dynamicland.h"
+#include "content/yorrel.h"
+#include "fields/landdestructors.h"
+#include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
+#include "player/player.h"
+#include "render/texlist.h"
+#include "setmanager.h"
+#include "task.h"
+
+namespace {
+
+enum : uint8_t { Join12 = 0, Join23 = 1 };
+constexpr uint32_t kObjectBit0 = 0x1, kObjectBit1 = 0x2, kObjectBit2 = 0x4;
+constexpr uint32_t kJoinLandFlags = 1;
+constexpr float kNearMargin = 16.0f;
+
+void LoadJoin(Task* task, uint8_t kind) {
+    TaskWork* w = task->work;
+    w->mode = kind;
+    const OBJECT* from = GetYorrelArt().joins[kind];
+    OBJECT* node = AllocDynamicLand();
+    if (node == nullptr) {
+        DestroyTask(task); // no land node left: the act goes on without the piece
+        return;
+    }
+    node->flags = from->flags & ~(kind == Join12 ? kObjectBit0 | kObjectBit2 : kObjectBit0 | kObjectBit1);
+    node->model = from->model;
+    node->pos = from->pos;
+    node->ang = {0, 0, 0};
+    node->scl = {1.0f, 1.0f, 1.0f};
+    node->child = from->child;
+    node->sibling = from->sibling;
+    w->position = from->pos;
+    w->user0.p = node;
+    AddDynamicLand(kJoinLandFlags, task, node);
+    task->exec = JoinPieceExec;
+    task->display = JoinPieceDisplay;
+    task->destructor = FreeObjectLand;
+}
+
+bool JoinLivesIn(uint8_t kind, int32_t level, int32_t act) {
+    if (level != kYorrelLevel) return false;
+    return kind == Join12 ? act == 0 || act == 1 : act == 1 || act == 2;
+}
+
+} // namespace
+
+void JoinPieceLoad(Task* task) {
+    LoadJoin(task, Join12);
+}
+
+void JoinPieceLoad23(Task* task) {
+    if (task->setStatus != nullptr) SetObjectStatusKeep(task);
+    LoadJoin(task, Join23);
+}
+
+void JoinPieceExec(Task* task) {
+    TaskWork* w = task->work;
+    const GameStateWords& gs = GetGameState();
+    if (!JoinLivesIn(w->mode, gs.level, gs.act)) {
+        DestroyTask(task);
+        return;
+    }
+    auto* node = static_cast<OBJECT*>(w->user0.p);
+    node->pos = w->position;
+    node->ang = w->angle;
+    const MODEL* model = node->model;
+    if (model != nullptr) {
+        const VECTOR centre{w->position.x + model->centre.x, w->position.y + model->centre.y,
+                            w->position.z + model->centre.z};
+        if (IsPlayerInSphere(&centre, model->radius + kNearMargin) != 0)
+            w->flags |= kTaskWorkLandActive;
+        else
+            w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
+    }
+    JoinPieceDisplay(task);
+}
+
+void JoinPieceDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    const auto* node = static_cast<const OBJECT*>(task->work->user0.p);
+    if (node == nullptr) return;
+    SetTexList(GetYorrelArt().objectTexList);
+    DrawObjectClip(node, 1.0f);
+}

@@ -1,0 +1,20 @@
+// Level 8's act-join pieces: the geometry that joins act 1 to act 2 ("ACT12JOIN", kind 0) and act 2 to
+// act 3 ("ACT23JOIN", kind 1), each a dynamic land copy of its join model in its own place. The master
+// task creates them when an act is entered; a placed "ACT23JOIN" keeps its status entry through act
+// changes. Game thread only.
+#pragma once
+
+struct Task;
+
+// The loaders (kind 0 and kind 1): take a dynamic land node, copy the join model into it and enter it;
+// without a free node the piece ends itself. The destructor frees the node.
+void JoinPieceLoad(Task* task);
+void JoinPieceLoad23(Task* task);
+// Kind 0 lives only in level 8 acts 0 and 1, kind 1 only in acts 1 and 2; the land follows the task and
+// is switched on while a player is near; then drawn.
+void JoinPieceExec(Task* task);
+void JoinPieceDisplay(Task* task);
+
+// The loader of the level's objects whose module is not built yet (in pending.cpp): the object leaves
+// for the act.
+void YorrelObjectNotBuilt(Task* task);
