@@ -110,7 +110,10 @@ void RingCounterDisplay(Task* task) {
 
 void RingCounterDraw(void*) {
     SpriteRecord* sprite = GetYorrelArt().counter;
-    if (RingComboTimer == 0 || sprite == nullptr || sprite->texList == nullptr) return;
+    const TEXLIST* list = sprite != nullptr ? sprite->texList : nullptr;
+    if (RingComboTimer == 0 || list == nullptr || list->nbTexture == 0 ||
+        list->textures[0].texaddr == nullptr)
+        return;
     hxSetPerspective(kCounterView);
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);

@@ -6,6 +6,7 @@
 #include "Advertise/gamestatus.h"
 #include "Advertise/menushape.h"
 #include "collision/camerastate.h"
+#include "collision/landtable.h"
 #include "content/yorrel.h"
 #include "gamestate.h"
 #include "mainloop.h"
@@ -120,6 +121,35 @@ TEST(YorrelStage, TheViewAngleFollowsTheSignedRootOfTheSpeed) {
                           {1.955f, 15473}, {-1.955f, 10013}, {-7.82f, 7282}};
     for (const Case& c : cases)
         EXPECT_EQ(YorrelViewAngleForSpeed(c.speed), c.angle) << c.speed;
+}
+
+TEST(YorrelStage, TheLakeCavesLandGroupsGoByHeightAndX) {
+    struct Case {
+        float x, y;
+        uint32_t mask;
+    };
+    const Case cases[] = {{0.0f, 201.0f, 98},  {1666.0f, 201.0f, 120}, {0.0f, 200.0f, 6},
+                          {1666.0f, 0.0f, 24}, {1611.0f, -1.0f, 6},    {1612.0f, -1.0f, 28},
+                          {1665.9f, 100.0f, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(YorrelLandGroupMask(c.x, c.y), c.mask) << c.x << " " << c.y;
+    // In act 3 the ledge of the floor's group is solid, the other one not.
+    Stage stage(StageSetup{.level = kYorrelLevel, .act = 3, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    EXPECT_EQ(LandGroupMask, 6u);
+    const LANDTABLE* land = BuildYorrelLand(3);
+    int nearSolid = 0, nearOff = 0, farSolid = 0, farOff = 0;
+    for (int32_t i = 0; i < land->entryCount; ++i) {
+        const LANDENTRY& e = land->entries[i];
+        const bool solid = (e.attributes & kLandSolid) != 0;
+        if (e.groupMask == kYorrelLedgeGroupNear) ++(solid ? nearSolid : nearOff);
+        if (e.groupMask == kYorrelLedgeGroupFar) ++(solid ? farSolid : farOff);
+    }
+    EXPECT_GT(nearSolid, 0);
+    EXPECT_EQ(nearOff, 0);
+    EXPECT_EQ(farSolid, 0);
+    EXPECT_GT(farOff, 0);
 }
 
 TEST(YorrelStage, OnTheBoardTheViewWidensAtMost512AFrameToItsWidest) {
