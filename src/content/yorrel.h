@@ -55,6 +55,8 @@ inline constexpr VECTOR kYorrelChuteFoot{-380.0f, -557.0f, -232.0f};
 inline constexpr VECTOR kYorrelLineEnd{-5258.0f, -3325.0f, -2104.0f};
 inline constexpr VECTOR kYorrelLauncherPad{-5350.0f, -3325.0f, -2100.0f};
 inline constexpr VECTOR kYorrelEndPad{-3798.0f, -23289.0f, -5526.0f};
+// The point of the last chute at -6650, where the snowfall begins.
+inline constexpr VECTOR kYorrelSnowfall{-4841.0f, -6650.0f, -2871.0f};
 // Act 3: the goal gem at the floor's far end, and the floor's height.
 inline constexpr VECTOR kYorrelGem{-212.1f, 50.0f, -212.1f};
 
@@ -87,5 +89,7 @@ struct YorrelArt {
     SpriteRecord* sprayPuff; // the avalanche's spray sprites
     SpriteRecord* counter;   // the ring counter's digits and sign (frames 0-10)
     OBJECT* joins[2];        // the act 1-2 and act 2-3 join geometry, each in its own place
+    MODEL* balloons[4];      // "O BALLOON1" to "O BALLOON4"
+    SpriteRecord* snowflake; // the snowfall's flake
 };
 const YorrelArt& GetYorrelArt();

@@ -33,6 +33,7 @@
 #include "stages/yorreldescent.h"
 #include "stages/yorrelrings.h"
 #include "stages/yorrelscenery.h"
+#include "stages/yorrelweather.h"
 #include "task.h"
 
 #include <cmath>
@@ -79,7 +80,7 @@ const ObjectListEntry kEntries[] = {
     {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
     {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
     {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Dd"},
+    {kWork, 3, 0, 0.0f, 0, SnowfallLoad, "O Dd"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo1NoExp"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo1Exp"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo2NoExp"},
@@ -132,10 +133,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SuisyouB"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SuisyouBM"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SuisyouR"},
-    {kWork, 3, kOwn, k1900, 0, kNotBuilt, "O BALLOON1"},
-    {kWork, 3, kOwn, k1900, 1, kNotBuilt, "O BALLOON2"},
-    {kWork, 3, kOwn, k1900, 2, kNotBuilt, "O BALLOON3"},
-    {kWork, 3, kOwn, k1900, 3, kNotBuilt, "O BALLOON4"},
+    {kWork, 3, kOwn, k1900, 0, BalloonLoad, "O BALLOON1"},
+    {kWork, 3, kOwn, k1900, 1, BalloonLoad, "O BALLOON2"},
+    {kWork, 3, kOwn, k1900, 2, BalloonLoad, "O BALLOON3"},
+    {kWork, 3, kOwn, k1900, 3, BalloonLoad, "O BALLOON4"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAL"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM2"},
@@ -177,7 +178,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
     {kWork, 3, kOwn, 1000000.0f, 0, NoWaterVolumeExec, "NO WATER"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "BIGWJUMP"},
-    {kWork, 3, kOwn, k600, 0, kNotBuilt, "COLD"},
+    {kWork, 3, kOwn, k600, 0, ColdPuffLoad, "COLD"},
     {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
     {kWork, 3, kAnywhere, 0.0f, 0, kNotBuilt, "YuraYura"},
 };
@@ -207,13 +208,27 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     switch (act) {
     case 0:
         AddRings(rows, "RING", kYorrelStartAct0, kYorrelExitAct0);
+        // Off the way: two balloons rising over the field's far corner.
+        rows.push_back(
+            Row("O BALLOON1", {kYorrelFieldX1 - 60.0f, kYorrelStartAct0.y + 20.0f, kYorrelFieldZ0 + 60.0f}));
+        rows.push_back(
+            Row("O BALLOON3", {kYorrelFieldX1 - 90.0f, kYorrelStartAct0.y + 40.0f, kYorrelFieldZ0 + 60.0f}));
         break;
-    case 1:
+    case 1: {
         AddRings(rows, "RING", kYorrelStartAct1, kYorrelExitAct1);
+        // A cold draught by the corridor's middle: a puff in one frame of eight, rising slowly.
+        LayoutRow cold =
+            Row("COLD", {kYorrelCaveJoin.x, kYorrelCaveJoin.y + 5.0f, kYorrelCaveJoin.z}, 0.0f, 0.1f);
+        cold.angleX = 0x2000;
+        cold.angleY = 0x0400;
+        rows.push_back(cold);
         break;
+    }
     case 2:
         rows.push_back(Row("O SnowBoard", kYorrelBoardStand, 0.0f, 0.0f, 0.0f, kYorrelBoardStandAngle));
         AddRings(rows, "O Kuguri", kYorrelChuteFoot, kYorrelLineEnd, 400.0f);
+        // The snowfall on the last chute, where player 0 passes -6650.
+        rows.push_back(Row("O Dd", kYorrelSnowfall));
         break;
     case 3: {
         AddRings(rows, "RING", kYorrelStartAct3, kYorrelGem);
