@@ -161,6 +161,34 @@ SpriteRecord* BuildSprite(const char* archive, int32_t frames, int16_t size) {
     return new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, GetLinkedTexList(archive), anim};
 }
 
+// Kind 0's pieces as the block was cut; kinds 1 and 2 spread theirs evenly round the block, in layers.
+struct PieceRow {
+    int32_t direction;
+    VECTOR offset;
+};
+constexpr PieceRow kBlockPieces0[12] = {
+    {0, {0, 96, 0}},       {10747, {5, 74, 3}},    {46597, {-4, 73, -1}},  {16384, {9, 49, 0}},
+    {60700, {-3, 48, 6}},  {39238, {-5, 47, -7}},  {10969, {14, 17, 8}},   {23330, {14, 18, -11}},
+    {30892, {2, 18, -11}}, {56477, {-13, 17, 11}}, {42441, {-12, 15, -9}}, {63944, {-2, 17, 13}},
+};
+
+const IcePiece* BuildIcePieces(int32_t kind) {
+    const int32_t n = kIcePieceCounts[kind];
+    auto* pieces = new IcePiece[static_cast<size_t>(n)];
+    for (int32_t i = 0; i < n; ++i) {
+        PieceRow row;
+        if (kind == 0) {
+            row = kBlockPieces0[i];
+        } else {
+            const int32_t direction = (i * 0x10000 / n) & 0xFFFF;
+            const float a = float(direction) * 6.2831853f / 65536.0f;
+            row = {direction, {12.0f * std::sin(a), 8.0f + 12.0f * float(i % 3), 12.0f * std::cos(a)}};
+        }
+        pieces[i] = IcePiece{row.direction, row.offset, BuildBoxModel({5.0f, 6.0f, 5.0f}, 0xC0C8E8F8u)};
+    }
+    return pieces;
+}
+
 } // namespace
 
 LANDTABLE* BuildYorrelLand(int32_t act) {
@@ -199,6 +227,17 @@ const YorrelArt& GetYorrelArt() {
         for (int32_t i = 0; i < 4; ++i)
             a.balloons[i] = BuildBoxModel({4.0f, 5.0f, 4.0f}, kBalloonColours[i]);
         a.snowflake = BuildSprite("OBJ_FLARE", 1, 4);
+        a.topplingCrystal = BuildAction(BuildFigure(3, kIceColour, 80.0f), BuildSwayMotion(3, 2, 30));
+        for (int32_t i = 0; i < kCrystalTrees; ++i) {
+            const float h = 9.0f - 2.0f * float(i);
+            a.crystals[i] = BuildBoxObject({0.0f, h, 0.0f}, {h * 0.6f, h, h * 0.6f}, 0xE0C0E8FFu);
+        }
+        for (int32_t k = 0; k < kIceBlockKinds; ++k) {
+            const float h = k == 1 ? 25.0f : 50.0f - 10.0f * float(k);
+            a.iceBlocks[k][0] = BuildBoxModel({26.0f, h, 26.0f}, 0xC0A8D8F0u);
+            a.iceBlocks[k][1] = BuildBoxModel({20.0f, h * 0.9f, 20.0f}, 0x80FFFFFFu);
+            a.icePieces[k] = BuildIcePieces(k);
+        }
         return a;
     }();
     return art;

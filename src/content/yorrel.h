@@ -72,6 +72,16 @@ inline constexpr int32_t kSprayRows = 11, kSprayColumns = 9;      // 99 points i
 inline constexpr int32_t kSnowballRows = 8, kSnowballColumns = 9; // 56 quads, 224 texture points
 inline constexpr int32_t kCounterFrames = 11;                     // digits 0-9, then the prefix sign
 
+// One piece of a shattered ice block: its direction of flight, its offset in the block and its model.
+struct IcePiece {
+    int32_t direction;
+    VECTOR offset;
+    MODEL* model;
+};
+inline constexpr int32_t kIceBlockKinds = 3;
+inline constexpr int32_t kIcePieceCounts[kIceBlockKinds] = {12, 18, 13};
+inline constexpr int32_t kCrystalTrees = 3;
+
 struct YorrelArt {
     OBJECT* skies[3];                    // sky A, B and C, drawn with the sky list
     TEXLIST* skyTexList;                 // "bg_yorrel"
@@ -80,16 +90,20 @@ struct YorrelArt {
     MODEL* standParts[kBoardStandParts]; // the board stand's parts A-H
     MODEL* standCentres[2];              // its two centre models
     MODEL* ring;                         // "O Kuguri"
-    MODEL* wave;             // the avalanche's wave: its first polygon set's texture points scroll
-    MODEL* spray;            // the avalanche's front spray, drawn with its own list
-    TEXLIST* sprayTexList;   // eight frames of the front spray
-    MODEL* snowball;         // the snowball of the cut-in: texture points scrolling
-    MODEL* chunks[2];        // the ice chunks (kind 0, kinds 1 and 2)
-    SpriteRecord* mist;      // the avalanche's and the snowball's mist
-    SpriteRecord* sprayPuff; // the avalanche's spray sprites
-    SpriteRecord* counter;   // the ring counter's digits and sign (frames 0-10)
-    OBJECT* joins[2];        // the act 1-2 and act 2-3 join geometry, each in its own place
-    MODEL* balloons[4];      // "O BALLOON1" to "O BALLOON4"
-    SpriteRecord* snowflake; // the snowfall's flake
+    MODEL* wave;                     // the avalanche's wave: its first polygon set's texture points scroll
+    MODEL* spray;                    // the avalanche's front spray, drawn with its own list
+    TEXLIST* sprayTexList;           // eight frames of the front spray
+    MODEL* snowball;                 // the snowball of the cut-in: texture points scrolling
+    MODEL* chunks[2];                // the ice chunks (kind 0, kinds 1 and 2)
+    SpriteRecord* mist;              // the avalanche's and the snowball's mist
+    SpriteRecord* sprayPuff;         // the avalanche's spray sprites
+    SpriteRecord* counter;           // the ring counter's digits and sign (frames 0-10)
+    OBJECT* joins[2];                // the act 1-2 and act 2-3 join geometry, each in its own place
+    MODEL* balloons[4];              // "O BALLOON1" to "O BALLOON4"
+    SpriteRecord* snowflake;         // the snowfall's flake
+    ACTION* topplingCrystal;         // "O SuiTaore": 30 frames of the topple
+    OBJECT* crystals[kCrystalTrees]; // "O SuisyouB", "O SuisyouBM", "O SuisyouR"
+    MODEL* iceBlocks[kIceBlockKinds][2];       // each kind's two whole-block models
+    const IcePiece* icePieces[kIceBlockKinds]; // kIcePieceCounts[kind] pieces each
 };
 const YorrelArt& GetYorrelArt();

@@ -31,6 +31,7 @@
 #include "setmanager.h"
 #include "stages/thimbray.h"
 #include "stages/yorreldescent.h"
+#include "stages/yorrelice.h"
 #include "stages/yorrelrings.h"
 #include "stages/yorrelscenery.h"
 #include "stages/yorrelweather.h"
@@ -81,12 +82,12 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
     {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
     {kWork, 3, 0, 0.0f, 0, SnowfallLoad, "O Dd"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo1NoExp"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo1Exp"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo2NoExp"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo2Exp"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo3NoExp"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O Hyo3Exp"},
+    {kWork, 3, kOwn, k1200, 0, IceBlockLoad, "O Hyo1NoExp"},
+    {kWork, 3, kOwn, k1200, 0, IceBlockBreakLoad, "O Hyo1Exp"},
+    {kWork, 3, kOwn, k1200, 1, IceBlockLoad, "O Hyo2NoExp"},
+    {kWork, 3, kOwn, k1200, 1, IceBlockBreakLoad, "O Hyo2Exp"},
+    {kWork, 3, kOwn, k1200, 2, IceBlockLoad, "O Hyo3NoExp"},
+    {kWork, 3, kOwn, k1200, 2, IceBlockBreakLoad, "O Hyo3Exp"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O ICEJMP"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICICLE"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O_Hako"},
@@ -129,10 +130,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAB"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAC"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BIGTURARA"},
-    {kWork, 3, kOwn, k1500, 0, kNotBuilt, "O SuiTaore"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SuisyouB"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SuisyouBM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SuisyouR"},
+    {kWork, 3, kOwn, k1500, 0, CrystalLoad, "O SuiTaore"},
+    {kWork, 3, 0, 0.0f, 1, CrystalLoad, "O SuisyouB"},
+    {kWork, 3, 0, 0.0f, 2, CrystalLoad, "O SuisyouBM"},
+    {kWork, 3, 0, 0.0f, 4, CrystalLoad, "O SuisyouR"},
     {kWork, 3, kOwn, k1900, 0, BalloonLoad, "O BALLOON1"},
     {kWork, 3, kOwn, k1900, 1, BalloonLoad, "O BALLOON2"},
     {kWork, 3, kOwn, k1900, 2, BalloonLoad, "O BALLOON3"},
@@ -233,6 +234,19 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 3: {
         AddRings(rows, "RING", kYorrelStartAct3, kYorrelGem);
         rows.push_back(Row("O NYRUE", kYorrelGem));
+        // Beside the floor, off the way to the gem: the crystals and a breakable and an unbreakable block.
+        rows.push_back(Row("O SuiTaore",
+                           {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));
+        rows.push_back(Row("O SuisyouB",
+                           {kYorrelStartAct3.x - 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));
+        rows.push_back(Row("O SuisyouBM",
+                           {kYorrelStartAct3.x - 130.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));
+        rows.push_back(Row("O SuisyouR",
+                           {kYorrelStartAct3.x - 160.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));
+        rows.push_back(
+            Row("O Hyo1Exp", {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 100.0f}));
+        rows.push_back(Row("O Hyo2NoExp",
+                           {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 250.0f}));
         break;
     }
     default:
