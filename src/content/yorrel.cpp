@@ -238,6 +238,12 @@ const YorrelArt& GetYorrelArt() {
             a.iceBlocks[k][1] = BuildBoxModel({20.0f, h * 0.9f, 20.0f}, 0x80FFFFFFu);
             a.icePieces[k] = BuildIcePieces(k);
         }
+        for (int32_t t = 0; t < kSnowMoundTypes; ++t) {
+            const float h = t < 5 ? 20.0f : t < 9 ? 12.0f : 6.0f;
+            a.snowMounds[t] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {h * 2.0f, h, h * 2.0f},
+                                             t < 5 ? kSnowColour : kRockColour);
+        }
+        a.bigBone = BuildBoxObject({0.0f, 0.0f, 0.0f}, {60.0f, 8.0f, 12.0f}, 0xFFE8E0D0u);
         return a;
     }();
     return art;

@@ -81,6 +81,8 @@ struct IcePiece {
 inline constexpr int32_t kIceBlockKinds = 3;
 inline constexpr int32_t kIcePieceCounts[kIceBlockKinds] = {12, 18, 13};
 inline constexpr int32_t kCrystalTrees = 3;
+// The snow mounds (0-4), rocks (5-8) and stones (9-14).
+inline constexpr int32_t kSnowMoundTypes = 15;
 
 struct YorrelArt {
     OBJECT* skies[3];                    // sky A, B and C, drawn with the sky list
@@ -105,5 +107,7 @@ struct YorrelArt {
     OBJECT* crystals[kCrystalTrees]; // "O SuisyouB", "O SuisyouBM", "O SuisyouR"
     MODEL* iceBlocks[kIceBlockKinds][2];       // each kind's two whole-block models
     const IcePiece* icePieces[kIceBlockKinds]; // kIcePieceCounts[kind] pieces each
+    OBJECT* snowMounds[kSnowMoundTypes];       // land templates at unit size (scaled by the SET parameters)
+    OBJECT* bigBone;                           // "O BigHone": a land template at its own size
 };
 const YorrelArt& GetYorrelArt();

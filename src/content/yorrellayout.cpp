@@ -142,23 +142,23 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM2"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BicIwa"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BigHone"},
+    {kWork, 3, 0, 0.0f, 0, BigHoneLoad, "O BigHone"},
     {kWork, 3, 0, 0.0f, 0, SnowBoardLoad, "O SnowBoard"},
-    {kWork, 3, kOwn, k2000, 0, kNotBuilt, "O SnowNewA"},
-    {kWork, 3, kOwn, k2000, 1, kNotBuilt, "O SnowMountA"},
-    {kWork, 3, kOwn, k2000, 2, kNotBuilt, "O SnowMountB"},
-    {kWork, 3, kOwn, k2000, 3, kNotBuilt, "O SnowMountC"},
-    {kWork, 3, kOwn, k2000, 4, kNotBuilt, "O SnowMountD"},
-    {kWork, 3, kOwn, k1500, 5, kNotBuilt, "O SnowRockA"},
-    {kWork, 3, kOwn, k1500, 6, kNotBuilt, "O SnowRockB"},
-    {kWork, 3, kOwn, k1500, 7, kNotBuilt, "O SnowRockC"},
-    {kWork, 3, kOwn, k1500, 8, kNotBuilt, "O SnowRockD"},
-    {kWork, 3, kOwn, k1500, 9, kNotBuilt, "O SnowStoneA"},
-    {kWork, 3, kOwn, k1500, 10, kNotBuilt, "O SnowStoneB"},
-    {kWork, 3, kOwn, k1500, 11, kNotBuilt, "O SnowStoneC"},
-    {kWork, 3, kOwn, k1500, 12, kNotBuilt, "O SnowStoneD"},
-    {kWork, 3, kOwn, k1500, 13, kNotBuilt, "O SnowStoneE"},
-    {kWork, 3, kOwn, k1500, 14, kNotBuilt, "O SnowStoneF"},
+    {kWork, 3, kOwn, k2000, 0, SnowMoundObject, "O SnowNewA"},
+    {kWork, 3, kOwn, k2000, 1, SnowMoundObject, "O SnowMountA"},
+    {kWork, 3, kOwn, k2000, 2, SnowMoundObject, "O SnowMountB"},
+    {kWork, 3, kOwn, k2000, 3, SnowMoundObject, "O SnowMountC"},
+    {kWork, 3, kOwn, k2000, 4, SnowMoundObject, "O SnowMountD"},
+    {kWork, 3, kOwn, k1500, 5, SnowMoundObject, "O SnowRockA"},
+    {kWork, 3, kOwn, k1500, 6, SnowMoundObject, "O SnowRockB"},
+    {kWork, 3, kOwn, k1500, 7, SnowMoundObject, "O SnowRockC"},
+    {kWork, 3, kOwn, k1500, 8, SnowMoundObject, "O SnowRockD"},
+    {kWork, 3, kOwn, k1500, 9, SnowMoundObject, "O SnowStoneA"},
+    {kWork, 3, kOwn, k1500, 10, SnowMoundObject, "O SnowStoneB"},
+    {kWork, 3, kOwn, k1500, 11, SnowMoundObject, "O SnowStoneC"},
+    {kWork, 3, kOwn, k1500, 12, SnowMoundObject, "O SnowStoneD"},
+    {kWork, 3, kOwn, k1500, 13, SnowMoundObject, "O SnowStoneE"},
+    {kWork, 3, kOwn, k1500, 14, SnowMoundObject, "O SnowStoneF"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O HasiHasi"},
     {kWork, 3, kAnywhere, 0.0f, 0, JoinPieceLoad23, "ACT23JOIN"},
     {kWork, 3, kAnywhere, 0.0f, 0, JoinPieceLoad, "ACT12JOIN"},
@@ -214,6 +214,18 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O BALLOON1", {kYorrelFieldX1 - 60.0f, kYorrelStartAct0.y + 20.0f, kYorrelFieldZ0 + 60.0f}));
         rows.push_back(
             Row("O BALLOON3", {kYorrelFieldX1 - 90.0f, kYorrelStartAct0.y + 40.0f, kYorrelFieldZ0 + 60.0f}));
+        // Snow on the field's far side, off the way: a mound, a rock, a stone and a bone.
+        rows.push_back(Row("O SnowMountA",
+                           {kYorrelFieldX0 + 80.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 80.0f}, 1.0f, 0.5f,
+                           1.0f));
+        rows.push_back(Row("O SnowRockB",
+                           {kYorrelFieldX0 + 160.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 60.0f}, 1.0f, 1.0f,
+                           1.0f));
+        rows.push_back(Row("O SnowStoneC",
+                           {kYorrelFieldX0 + 220.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 60.0f}, 1.0f, 1.0f,
+                           1.0f));
+        rows.push_back(
+            Row("O BigHone", {kYorrelFieldX0 + 80.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 180.0f}));
         break;
     case 1: {
         AddRings(rows, "RING", kYorrelStartAct1, kYorrelExitAct1);

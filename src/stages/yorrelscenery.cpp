@@ -2,6 +2,7 @@
 
 #include "collision/dynamicland.h"
 #include "content/yorrel.h"
+#include "event/event.h"
 #include "fields/landdestructors.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
@@ -12,12 +13,40 @@
 #include "setmanager.h"
 #include "task.h"
 
+#include <cmath>
+
 namespace {
 
 enum : uint8_t { Join12 = 0, Join23 = 1 };
 constexpr uint32_t kObjectBit0 = 0x1, kObjectBit1 = 0x2, kObjectBit2 = 0x4;
 constexpr uint32_t kJoinLandFlags = 1;
 constexpr float kNearMargin = 16.0f;
+constexpr uint32_t kMoundLandFlags = 0x20000001u;
+constexpr float kMoundNearMargin = 20.0f;
+// A mound's TaskWork: user0 its land record, user1 1 for "O BigHone" (drawn unscaled).
+constexpr int32_t kUnscaled = 1;
+
+void LoadMound(Task* task, const OBJECT* from, bool scaled) {
+    TaskWork* w = task->work;
+    OBJECT* node = AddObjectDynamicLand(from, task, kMoundLandFlags);
+    if (node == nullptr) {
+        DestroyTask(task); // no land record left: the act goes on without it
+        return;
+    }
+    node->scl = scaled ? w->scale : VECTOR{1.0f, 1.0f, 1.0f};
+    w->user0.p = node;
+    w->user1.i = scaled ? 0 : kUnscaled;
+    task->exec = SnowMoundExec;
+    task->display = SnowMoundExec;
+    task->destructor = FreeTaskDynamicLand;
+}
+
+void SetNearFlag(TaskWork* w, const MODEL* model, float margin) {
+    if (model != nullptr && IsPlayerInSphere(&w->position, model->radius + margin) != 0)
+        w->flags |= kTaskWorkLandActive;
+    else
+        w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
+}
 
 void LoadJoin(Task* task, uint8_t kind) {
     TaskWork* w = task->work;
@@ -87,4 +116,36 @@ void JoinPieceDisplay(Task* task) {
     if (node == nullptr) return;
     SetTexList(GetYorrelArt().objectTexList);
     DrawObjectClip(node, 1.0f);
+}
+
+void SnowMoundLoad(int32_t type, Task* task) {
+    if (type < 0 || type >= kSnowMoundTypes) type = 0;
+    LoadMound(task, GetYorrelArt().snowMounds[type], true);
+}
+
+void SnowMoundObject(Task* task) {
+    SnowMoundLoad(static_cast<int32_t>(task->work->value), task);
+}
+
+void BigHoneLoad(Task* task) {
+    LoadMound(task, GetYorrelArt().bigBone, false);
+}
+
+void SnowMoundExec(Task* task) {
+    if (CheckRangeOut(task)) return;
+    TaskWork* w = task->work;
+    const auto* node = static_cast<const OBJECT*>(w->user0.p);
+    if (node == nullptr) return;
+    SetNearFlag(w, node->model, kMoundNearMargin);
+    if (DrawsSkipped() || node->model == nullptr) return;
+    const VECTOR s = w->user1.i == kUnscaled ? VECTOR{1.0f, 1.0f, 1.0f} : w->scale;
+    SetTexList(GetYorrelArt().objectTexList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    hxRotateZ(nullptr, w->angle.z);
+    hxRotateX(nullptr, w->angle.x);
+    hxRotateY(nullptr, w->angle.y);
+    hxScale(nullptr, s.x, s.y, s.z);
+    DrawModelClip(node->model, std::fmax(s.x, std::fmax(s.y, s.z)));
+    hxPopMatrix1();
 }

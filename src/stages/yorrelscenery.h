@@ -3,6 +3,7 @@
 // task creates them when an act is entered; a placed "ACT23JOIN" keeps its status entry through act
 // changes. Game thread only.
 #pragma once
+#include <cstdint>
 
 struct Task;
 
@@ -18,3 +19,12 @@ void JoinPieceDisplay(Task* task);
 // The loader of the level's objects whose module is not built yet (in pending.cpp): the object leaves
 // for the act.
 void YorrelObjectNotBuilt(Task* task);
+
+// The snow mounds, rocks and stones (type 0-14 in the object list value): moving land from the type's
+// template scaled by the SET parameters, switched on while a player is within its radius + 20; the
+// destructor frees the land record. "O BigHone" is the same at scale 1. Without a free land record the
+// object ends itself.
+void SnowMoundLoad(int32_t type, Task* task);
+void SnowMoundObject(Task* task);
+void BigHoneLoad(Task* task);
+void SnowMoundExec(Task* task);
