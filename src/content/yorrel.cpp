@@ -244,6 +244,16 @@ const YorrelArt& GetYorrelArt() {
                                              t < 5 ? kSnowColour : kRockColour);
         }
         a.bigBone = BuildBoxObject({0.0f, 0.0f, 0.0f}, {60.0f, 8.0f, 12.0f}, 0xFFE8E0D0u);
+        constexpr VECTOR kSceneryHalf[kYorrelSceneryKinds] = {
+            {6.0f, 6.0f, 48.0f},   {10.0f, 3.0f, 5.0f},   {6.0f, 40.0f, 6.0f},   {6.0f, 35.0f, 6.0f},
+            {6.0f, 30.0f, 6.0f},   {10.0f, 40.0f, 10.0f}, {40.0f, 30.0f, 30.0f}, {35.0f, 30.0f, 35.0f},
+            {45.0f, 35.0f, 30.0f}, {30.0f, 40.0f, 30.0f}, {22.0f, 10.0f, 2.0f},  {22.0f, 10.0f, 2.0f},
+            {22.0f, 8.0f, 2.0f},   {22.0f, 8.0f, 2.0f},   {14.0f, 5.0f, 14.0f},  {24.0f, 10.0f, 24.0f},
+            {25.0f, 14.0f, 25.0f}, {31.0f, 16.0f, 31.0f}, {10.0f, 3.0f, 5.0f}};
+        for (int32_t i = 0; i < kYorrelSceneryKinds; ++i)
+            a.scenery[i] = BuildBoxObject({0.0f, kSceneryHalf[i].y, 0.0f}, kSceneryHalf[i],
+                                          0xFF806850u + 0x0A0A0Au * uint32_t(i % 4));
+        a.iceRamp = BuildBoxObject({0.0f, 5.0f, 0.0f}, {30.0f, 5.0f, 40.0f}, kIceColour);
         return a;
     }();
     return art;

@@ -81,6 +81,9 @@ struct IcePiece {
 inline constexpr int32_t kIceBlockKinds = 3;
 inline constexpr int32_t kIcePieceCounts[kIceBlockKinds] = {12, 18, 13};
 inline constexpr int32_t kCrystalTrees = 3;
+// The plain scenery: Maruta, BigIta, Kareki01-03, Ki01, the four houses, the four fences, O_Ele,
+// O_Fiw4m-6m and O_Hako, in this order.
+inline constexpr int32_t kYorrelSceneryKinds = 19;
 // The snow mounds (0-4), rocks (5-8) and stones (9-14).
 inline constexpr int32_t kSnowMoundTypes = 15;
 
@@ -109,5 +112,7 @@ struct YorrelArt {
     const IcePiece* icePieces[kIceBlockKinds]; // kIcePieceCounts[kind] pieces each
     OBJECT* snowMounds[kSnowMoundTypes];       // land templates at unit size (scaled by the SET parameters)
     OBJECT* bigBone;                           // "O BigHone": a land template at its own size
+    OBJECT* scenery[kYorrelSceneryKinds];      // the plain scenery's trees
+    OBJECT* iceRamp;                           // "O ICEJMP": a land scenery template
 };
 const YorrelArt& GetYorrelArt();

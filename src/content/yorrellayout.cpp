@@ -88,30 +88,30 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 1, IceBlockBreakLoad, "O Hyo2Exp"},
     {kWork, 3, kOwn, k1200, 2, IceBlockLoad, "O Hyo3NoExp"},
     {kWork, 3, kOwn, k1200, 2, IceBlockBreakLoad, "O Hyo3Exp"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O ICEJMP"},
+    {kWork, 3, kOwn, k1200, 0, IceRampLoad, "O ICEJMP"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICICLE"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O_Hako"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O_Ele"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O_Fiw4m"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O_Fiw5m"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O_Fiw6m"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Saku01"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Saku01b"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Saku02"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Saku02b"},
+    {kWork, 3, 0, 0.0f, 18, YorrelSceneryLoad, "O_Hako"},
+    {kWork, 3, 0, 0.0f, 14, YorrelSceneryLoad, "O_Ele"},
+    {kWork, 3, 0, 0.0f, 15, YorrelSceneryLoad, "O_Fiw4m"},
+    {kWork, 3, 0, 0.0f, 16, YorrelSceneryLoad, "O_Fiw5m"},
+    {kWork, 3, 0, 0.0f, 17, YorrelSceneryLoad, "O_Fiw6m"},
+    {kWork, 3, kOwn, k1200, 10, YorrelSceneryLoad, "O_Saku01"},
+    {kWork, 3, kOwn, k1200, 11, YorrelSceneryLoad, "O_Saku01b"},
+    {kWork, 3, kOwn, k1200, 12, YorrelSceneryLoad, "O_Saku02"},
+    {kWork, 3, kOwn, k1200, 13, YorrelSceneryLoad, "O_Saku02b"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra1B"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra_C"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra10C"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_HouseA"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_HouseB"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_HouseC"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_HouseD"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "Ki01"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "Kareki01"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "Kareki02"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "Kareki03"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "BigIta"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "Maruta"},
+    {kWork, 3, kOwn, k1200, 6, YorrelSceneryLoad, "O_HouseA"},
+    {kWork, 3, kOwn, k1200, 7, YorrelSceneryLoad, "O_HouseB"},
+    {kWork, 3, kOwn, k1200, 8, YorrelSceneryLoad, "O_HouseC"},
+    {kWork, 3, kOwn, k1200, 9, YorrelSceneryLoad, "O_HouseD"},
+    {kWork, 3, kOwn, k1200, 5, YorrelSceneryLoad, "Ki01"},
+    {kWork, 3, kOwn, k1200, 2, YorrelSceneryLoad, "Kareki01"},
+    {kWork, 3, kOwn, k1200, 3, YorrelSceneryLoad, "Kareki02"},
+    {kWork, 3, kOwn, k1200, 4, YorrelSceneryLoad, "Kareki03"},
+    {kWork, 3, 0, 0.0f, 1, YorrelSceneryLoad, "BigIta"},
+    {kWork, 3, 0, 0.0f, 0, YorrelSceneryLoad, "Maruta"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU A"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU B"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU C"},
@@ -226,6 +226,12 @@ std::vector<LayoutRow> ActRows(int32_t act) {
                            1.0f));
         rows.push_back(
             Row("O BigHone", {kYorrelFieldX0 + 80.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 180.0f}));
+        // A house, a tree, a fence and a box by the field's far corner.
+        rows.push_back(Row("O_HouseA", {kYorrelFieldX0 + 60.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 60.0f}));
+        rows.push_back(Row("Ki01", {kYorrelFieldX0 + 140.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 40.0f}));
+        rows.push_back(
+            Row("O_Saku01", {kYorrelFieldX0 + 200.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
+        rows.push_back(Row("O_Hako", {kYorrelFieldX0 + 250.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
         break;
     case 1: {
         AddRings(rows, "RING", kYorrelStartAct1, kYorrelExitAct1);

@@ -1,6 +1,9 @@
 #include "stages/yorrelscenery.h"
 
+#include "collision/camera.h"
+#include "collision/collision.h"
 #include "collision/dynamicland.h"
+#include "collision/scenery.h"
 #include "content/yorrel.h"
 #include "event/event.h"
 #include "fields/landdestructors.h"
@@ -8,6 +11,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "objphysics.h"
 #include "player/player.h"
 #include "render/texlist.h"
 #include "setmanager.h"
@@ -39,6 +43,42 @@ void LoadMound(Task* task, const OBJECT* from, bool scaled) {
     task->exec = SnowMoundExec;
     task->display = SnowMoundExec;
     task->destructor = FreeTaskDynamicLand;
+}
+
+// The plain scenery's shapes by kind (kind 4, push 0x77); form 0xFF: none.
+constexpr uint8_t kNoShape = 0xFF;
+constexpr int32_t kKindKi01 = 5, kKindHouseFirst = 6, kKindHouseLast = 9;
+constexpr CollisionShape kSceneryShapes[kYorrelSceneryKinds] = {
+    {0, ShapeCapsule, 0x77, 0, 0, {0.0f, 5.0f, 0.0f}, 6.0f, 48.0f, 0.0f, 0, {16384, 0, 0}},
+    {0, ShapeBox, 0x77, 0, 0, {0.0f, 3.0f, 0.0f}, 10.0f, 3.0f, 5.0f, 0, {}},
+    {0, ShapeCapsule, 0x77, 0, 0, {0.0f, 40.0f, 0.0f}, 10.0f, 30.0f, 0.0f, 0, {}},
+    {0, ShapeCapsule, 0x77, 0, 0, {0.0f, 40.0f, 0.0f}, 10.0f, 30.0f, 0.0f, 0, {}},
+    {0, ShapeCapsule, 0x77, 0, 0, {0.0f, 40.0f, 0.0f}, 10.0f, 30.0f, 0.0f, 0, {}},
+    {0, ShapeCapsule, 0x77, 0, 0, {0.0f, 40.0f, 0.0f}, 10.0f, 30.0f, 0.0f, 0, {}},
+    {0, kNoShape, 0, 0, 0, {}, 0.0f, 0.0f, 0.0f, 0, {}},
+    {0, kNoShape, 0, 0, 0, {}, 0.0f, 0.0f, 0.0f, 0, {}},
+    {0, kNoShape, 0, 0, 0, {}, 0.0f, 0.0f, 0.0f, 0, {}},
+    {0, kNoShape, 0, 0, 0, {}, 0.0f, 0.0f, 0.0f, 0, {}},
+    {0, ShapeBox, 0x77, 0, 0, {0.0f, 10.0f, 0.0f}, 22.0f, 10.0f, 2.0f, 0, {}},
+    {0, ShapeBox, 0x77, 0, 0, {0.0f, 10.0f, 0.0f}, 22.0f, 10.0f, 2.0f, 0, {}},
+    {0, ShapeBox, 0x77, 0, 0, {0.0f, 10.0f, 0.0f}, 22.0f, 10.0f, 2.0f, 0, {}},
+    {0, ShapeBox, 0x77, 0, 0, {0.0f, 10.0f, 0.0f}, 22.0f, 10.0f, 2.0f, 0, {}},
+    {0, ShapeCylinder, 0x77, 0, 0, {0.0f, -3.5f, 0.0f}, 14.0f, 5.0f, 0.0f, 0, {}},
+    {0, ShapeCylinder, 0x77, 0, 0, {0.0f, -10.0f, 0.0f}, 24.0f, 10.0f, 0.0f, 0, {}},
+    {0, ShapeCylinder, 0x77, 0, 0, {0.0f, -14.0f, 0.0f}, 25.0f, 14.0f, 0.0f, 0, {}},
+    {0, ShapeCylinder, 0x77, 0, 0, {0.0f, -16.0f, 0.0f}, 31.0f, 16.0f, 0.0f, 0, {}},
+    {0, ShapeBox, 0x77, 0, 0, {0.0f, 3.0f, 0.0f}, 10.0f, 3.0f, 5.0f, 0, {}},
+};
+constexpr uint32_t kSceneryKind = 4;
+constexpr float kKi01Near = 80.0f;
+constexpr uint8_t kIceRampType = 9;
+
+bool CameraWithin(const TaskWork* w, float r) {
+    const TaskWork* c = CameraTaskWork;
+    if (c == nullptr) return false;
+    const float dx = c->position.x - w->position.x, dy = c->position.y - w->position.y,
+                dz = c->position.z - w->position.z;
+    return dx * dx + dy * dy + dz * dz < r * r;
 }
 
 void SetNearFlag(TaskWork* w, const MODEL* model, float margin) {
@@ -148,4 +188,33 @@ void SnowMoundExec(Task* task) {
     hxScale(nullptr, s.x, s.y, s.z);
     DrawModelClip(node->model, std::fmax(s.x, std::fmax(s.y, s.z)));
     hxPopMatrix1();
+}
+
+void YorrelSceneryLoad(Task* task) {
+    TaskWork* w = task->work;
+    const int32_t kind =
+        w->value < static_cast<uint32_t>(kYorrelSceneryKinds) ? static_cast<int32_t>(w->value) : 0;
+    w->user0.p = GetYorrelArt().scenery[kind];
+    const CollisionShape& shape = kSceneryShapes[kind];
+    if (kind >= kKindHouseFirst && kind <= kKindHouseLast) {
+        InitSceneryObject(task);
+        return;
+    }
+    if (kind == kKindKi01) {
+        if (w->collision == nullptr) CreateCollision(task, &shape, 1, kSceneryKind);
+        if (CameraWithin(w, kKi01Near))
+            TaskWorkSetFlags6000(task);
+        else
+            TaskWorkSetFlags4000(task);
+    } else if (shape.form != kNoShape) {
+        CreateCollision(task, &shape, 1, kSceneryKind);
+    }
+    InitSceneryObjectHit(task);
+}
+
+void IceRampLoad(Task* task) {
+    TaskWork* w = task->work;
+    w->id = kIceRampType;
+    w->user1.p = GetYorrelArt().iceRamp;
+    InitLandSceneryObject(task);
 }

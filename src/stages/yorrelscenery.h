@@ -28,3 +28,9 @@ void SnowMoundLoad(int32_t type, Task* task);
 void SnowMoundObject(Task* task);
 void BigHoneLoad(Task* task);
 void SnowMoundExec(Task* task);
+
+// The plain scenery (kind 0-18 in the object list value, in the content's order): the tree with its
+// collision shape where it has one; "Ki01" takes its shape only when it has none yet and draws sorted
+// (flags 0x6000 with the camera within 80, else 0x4000). "O ICEJMP" is land scenery (type byte 9).
+void YorrelSceneryLoad(Task* task);
+void IceRampLoad(Task* task);

@@ -41,4 +41,28 @@ TEST(YorrelScenery, PlayerZeroStandsOnAScaledSnowMoundWhoseLandGoesWithIt) {
     EXPECT_EQ(GetDynamicLandCount(), lands);
 }
 
+TEST(YorrelScenery, TheFieldsTreeStandsWithItsShapeAndSortedDrawTheHouseWithout) {
+    Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    // Near the field's far corner, where the tree and the house stand.
+    SetPlayerPosition(0, kYorrelFieldX0 + 100.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 100.0f);
+    stage.Step(5);
+    int trees = 0, houses = 0;
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next) {
+        if (t->work == nullptr || t->exec == nullptr) continue;
+        if (t->work->user0.p == GetYorrelArt().scenery[5]) {
+            ++trees;
+            EXPECT_NE(t->work->collision, nullptr);
+            EXPECT_NE(t->work->flags & 0x4000, 0);
+        }
+        if (t->work->user0.p == GetYorrelArt().scenery[6]) {
+            ++houses;
+            EXPECT_EQ(t->work->collision, nullptr);
+        }
+    }
+    EXPECT_EQ(trees, 1);
+    EXPECT_EQ(houses, 1);
+}
+
 } // namespace
