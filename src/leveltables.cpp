@@ -45,6 +45,8 @@
 #include "stages/thimbray.h"
 #include "stages/tolvisk.h"
 #include "stages/vorrasp.h"
+#include "stages/yorrel.h"
+#include "stages/yorrelbg.h"
 #include "task.h"
 
 namespace {
@@ -71,6 +73,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[5] = KaldrethBackgroundExec;
     t.master[6] = VorraspLevelTask;
     t.background[6] = VorraspBgTask;
+    t.master[8] = YorrelLevelTask;
+    t.background[8] = YorrelBgTask;
     t.master[20] = VaskorMaster;
     t.background[20] = VaskorBgExec;
     t.master[24] = Q407BossMaster; // no background task

@@ -27,6 +27,7 @@
 #include "content/titleart.h"
 #include "content/tolvisklayout.h"
 #include "content/vorrasplayout.h"
+#include "content/yorrellayout.h"
 
 #include <cstdio>
 
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteVorraspLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 6's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteYorrelLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 8's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

@@ -18,6 +18,8 @@
 // The two cameras of a board trick jump, and the angle they turn by (the trick resets it to 0).
 void CameraTrickA(CameraParam* param);
 void CameraTrickB(CameraParam* param);
+// The snowboard camera of level 8's descent (installed at level 2 with adjust 6).
+void CameraFuncSnowboard(CameraParam* param);
 extern float CameraTrickAngle;
 
 // Position = the parameter position, target = the parameter target (objects fill the object parameter

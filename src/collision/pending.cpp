@@ -42,6 +42,16 @@ void TrickFollow() {
                         p.z - 40.0f * hxSin(player->angle.y)};
 }
 } // namespace
+// Until the snowboard camera is built it follows player 1 as the trick cameras do, without giving the
+// camera back.
+void CameraFuncSnowboard(CameraParam*) {
+    const TaskWork* player = CameraPlayerWork();
+    if (player == nullptr) return;
+    const VECTOR& p = player->position;
+    CamWork.target = {p.x, p.y + 5.0f, p.z};
+    CamWork.position = {p.x - 40.0f * hxCos(player->angle.y), p.y + 15.0f,
+                        p.z - 40.0f * hxSin(player->angle.y)};
+}
 void CameraTrickA(CameraParam*) {
     TrickFollow();
 }

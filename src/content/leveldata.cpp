@@ -10,6 +10,7 @@
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
 #include "content/vorrasp.h"
+#include "content/yorrel.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "stages/vorrasp.h"
@@ -38,6 +39,10 @@ const StartPosition kTorvoStarts[] = {
     {kVorraspLevel, 0, kVorraspStartAct0, kVorraspStartAngle},
     {kVorraspLevel, 1, kVorraspStartAct1, kVorraspStartAngle},
     {kVorraspLevel, 2, kVorraspStartAct2, kVorraspStartAngle},
+    {kYorrelLevel, 0, kYorrelStartAct0, 0},
+    {kYorrelLevel, 1, kYorrelStartAct1, 0},
+    {kYorrelLevel, 2, kYorrelStartAct2, 0},
+    {kYorrelLevel, 3, kYorrelStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
@@ -53,6 +58,10 @@ const StartPosition kKipoStarts[] = {
     {kTolviskLevel, 2, {0.0f, 0.0f, 0.0f}, kTolviskStartAngle},
     {kThimbrayLevel, 2, kThimbrayKipoStartAct2, 0},
     {kKaldrethLevel, 1, kKaldrethKipoStart, 0},
+    {kYorrelLevel, 0, kYorrelStartAct0, 0},
+    {kYorrelLevel, 1, kYorrelStartAct1, 0},
+    {kYorrelLevel, 2, kYorrelStartAct2, 0},
+    {kYorrelLevel, 3, kYorrelStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };

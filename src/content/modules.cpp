@@ -12,6 +12,7 @@
 #include "content/rastovin.h"
 #include "content/tolvisk.h"
 #include "content/vorrasp.h"
+#include "content/yorrel.h"
 #include "objects/sparkle.h"
 
 #include <algorithm>
@@ -269,6 +270,9 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
     if (archive == kKaldrethLavaArchive) return kLavaFrames;
     if (archive == kVorraspObjectArchive) return kVorraspObjectTextures;
+    if (archive == kYorrelLandArchive) return kYorrelLandTextures;
+    if (archive == kYorrelSprayArchive) return kYorrelSprayTextures;
+    if (archive == kYorrelSkyArchive) return kYorrelSkyTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     // Level 4's skies and cars.

@@ -15,6 +15,8 @@
 #include "content/tolvisk.h"
 #include "content/tolvisklayout.h"
 #include "content/vorrasplayout.h"
+#include "content/yorrel.h"
+#include "content/yorrellayout.h"
 #include "fields/city/cityfield.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
@@ -33,5 +35,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
     if (level == kVorraspLevel) return GetVorraspObjectList(act);
+    if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     return nullptr;
 }

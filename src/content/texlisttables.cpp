@@ -20,6 +20,7 @@
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
 #include "content/vorrasp.h"
+#include "content/yorrel.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
@@ -143,6 +144,8 @@ Tables* BuildTables() {
     t->levelRows[kKaldrethLevel] = Row({kKaldrethLandArchive, kKaldrethLavaArchive, nullptr, nullptr});
     // Level 6: its objects' archive (the land's too).
     t->levelRows[kVorraspLevel] = Row({kVorraspObjectArchive, nullptr, nullptr, nullptr});
+    // Level 8: its objects' archive and the avalanche's front spray.
+    t->levelRows[kYorrelLevel] = Row({kYorrelLandArchive, kYorrelSprayArchive, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -313,6 +316,11 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kVorraspActs; ++act)
         names.push_back(KeyedArchive(kVorraspLevel, act));
     names.push_back(kVorraspObjectArchive);
+    // Level 8's act keys, its objects' (and land's) archive, the front spray's frames and the skies.
+    for (int32_t act = 0; act < kYorrelActs; ++act)
+        names.push_back(KeyedArchive(kYorrelLevel, act));
+    for (const char* name : {kYorrelLandArchive, kYorrelSprayArchive, kYorrelSkyArchive})
+        names.push_back(name);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

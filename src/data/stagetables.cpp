@@ -13,6 +13,7 @@
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
 #include "content/vorrasp.h"
+#include "content/yorrel.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
 #include "stages/vorrasp.h"
@@ -145,6 +146,8 @@ void FillLevelLandTables() {
         Slot(kKaldrethLevel, act) = BuildKaldrethLand(act);
     for (int32_t act = 0; act < kVorraspActs; ++act)
         Slot(kVorraspLevel, act) = BuildVorraspLand(act);
+    for (int32_t act = 0; act < kYorrelActs; ++act)
+        Slot(kYorrelLevel, act) = BuildYorrelLand(act);
 }
 
 void FillUpgradeItemModels() {

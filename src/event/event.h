@@ -174,3 +174,7 @@ void EV_PlaySE(int32_t id, int32_t volume, int32_t pan, int32_t pitch);
 // Forgets the sound-slot table (count and pointer to 0) without freeing it: the table lives in the game
 // heap, which is being reset. Called by GameHeapInit.
 void EV_ResetSoundSlots();
+
+// Destructor of objects whose moving land record is kept in their TaskWork's user0: removes it from the
+// dynamic land list and frees it.
+void FreeTaskDynamicLand(Task* task);

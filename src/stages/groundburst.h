@@ -1,7 +1,8 @@
-// The burst of ground particles a fast board throws up on snow and ice.
+// The burst of snow lumps a fast player throws up on snow (level 8's snow spray).
 #pragma once
 
 #include <cstdint>
 
-// 17 particles at player n while it is on the ground and faster than 4.
-void CreatePlayerGroundBurst(int32_t player);
+// 17 lumps at player n while it is on the ground and faster than 4 (the caller rolls the chance); nothing
+// for a player number outside 0-7 or an absent player.
+void SnowSprayBurst(int32_t player);

@@ -25,7 +25,11 @@ void FreeLandAndModelCopy(Task* task) {
     w->user1.p = nullptr;
 }
 
-#include "stages/groundburst.h"
+#include "setmanager.h"
+#include "stages/yorrelscenery.h"
 
-// The ice stage's particle bursts are not built yet: a board throws none.
-void CreatePlayerGroundBurst(int32_t) {}
+// Level 8's scenery, effect, rock, lid, icicle, door, ice-bar and bridge objects are not built yet: each
+// leaves for the act.
+void YorrelObjectNotBuilt(Task* task) {
+    DeleteSetObject(task);
+}

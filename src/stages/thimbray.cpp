@@ -90,10 +90,14 @@ constexpr int32_t kPlayerZeroHit = 1, kPlayerOneHit = 2; // IsPlayerInSphere's a
 constexpr float kShineScale = 0.35f;
 constexpr int32_t kReleaseTaskLevel = 2;
 constexpr int32_t kGemMeshFlags = 0;
+// Per level: the story flags, whether character 0's reach is measured at the raised gem (else at the gem
+// itself for every character), and whether the gem is drawn polygon-sorted (else mesh-sorted).
 struct GemFlags {
     int32_t level, torvo, others;
+    bool raisedForTorvo = true;
+    bool polySorted = false;
 };
-constexpr GemFlags kGemFlags[] = {{2, 167, 225}, {8, 172, 228}, {9, 168, 226}};
+constexpr GemFlags kGemFlags[] = {{2, 167, 225}, {8, 172, 228, false, true}, {9, 168, 226}};
 
 // The view rows per act and detail level.
 struct ViewRow {
@@ -237,11 +241,15 @@ void DrawAct2Sky(TaskWork* w) {
     RestoreFog();
 }
 
-int32_t GemFlagFor(int32_t level) {
-    const bool torvo = GetCurrentCharacter() == kCharacterTorvo;
+const GemFlags& GemRowFor(int32_t level) {
     for (const GemFlags& f : kGemFlags)
-        if (f.level == level) return torvo ? f.torvo : f.others;
-    return torvo ? kGemFlags[0].torvo : kGemFlags[0].others;
+        if (f.level == level) return f;
+    return kGemFlags[0];
+}
+
+int32_t GemFlagFor(int32_t level) {
+    const GemFlags& f = GemRowFor(level);
+    return GetCurrentCharacter() == kCharacterTorvo ? f.torvo : f.others;
 }
 
 } // namespace
@@ -521,8 +529,10 @@ void GoalGemExec(Task* task) {
 int32_t CheckGoalGemTouch(Task* task) {
     const TaskWork* w = task->work;
     const float radius = (w->scale.x + 1.0f) * kGemTouchUnit;
+    const GemFlags& row = GemRowFor(GetGameState().level);
     if (GetCurrentCharacter() == kCharacterTorvo) {
-        const VECTOR centre{w->position.x, w->position.y + kGemRaise, w->position.z};
+        const float raise = row.raisedForTorvo ? kGemRaise : 0.0f;
+        const VECTOR centre{w->position.x, w->position.y + raise, w->position.z};
         return IsPlayerInSphere(&centre, radius) == kPlayerZeroHit ? 1 : 0;
     }
     switch (IsPlayerInSphere(&w->position, radius)) {
@@ -546,7 +556,11 @@ void DrawGoalGem(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y + kGemRaise, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    DrawObjectMeshSorted(art.gems[choice == 0 ? 0 : choice == 2 ? 1 : 2], kGemMeshFlags);
+    const OBJECT* gem = art.gems[choice == 0 ? 0 : choice == 2 ? 1 : 2];
+    if (GemRowFor(GetGameState().level).polySorted)
+        DrawObjectPolySortedClip(gem, kGemMeshFlags, 1.0f);
+    else
+        DrawObjectMeshSorted(gem, kGemMeshFlags);
     hxPopMatrix1();
 }
 

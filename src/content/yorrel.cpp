@@ -1,0 +1,260 @@
+#include "content/yorrel.h"
+
+#include "content/modelkit.h"
+#include "content/modules.h"
+#include "render/draw3d.h"
+#include "vy/vy_primitives.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr uint32_t kSnowColour = 0xFFF0F4FAu;
+constexpr uint32_t kIceColour = 0xFFA8C8E0u;
+constexpr uint32_t kRockColour = 0xFF6A7080u;
+constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
+constexpr float kAcross = 60.0f; // chutes are made of strips this wide
+constexpr float kChuteHalf = 300.0f;
+constexpr float kCorridorOver = 60.0f, kCorridorHalf = 120.0f;
+constexpr float kLandingHalf = 100.0f;
+// Act 3's side ledges carry one of the size-class bits, which the level's land groups switch.
+constexpr uint32_t kLedgeFlagNear = 0x20000000u, kLedgeFlagFar = 0x40000000u;
+
+class QuadLand {
+  public:
+    // A flat rectangle from (x0, z0) to (x1, z1) at height y, in quads of kPiece.
+    void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t attributes = kGround,
+              uint32_t group = 0) {
+        for (float x = x0; x < x1 - 0.5f; x += kPiece)
+            for (float z = z0; z < z1 - 0.5f; z += kPiece) {
+                const float xe = std::fmin(x + kPiece, x1), ze = std::fmin(z + kPiece, z1);
+                quads_.push_back(LandCorners{
+                    {{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, attributes, 0, group});
+            }
+    }
+    // A chute (or ramp) of the half width from a to b, in quads of at most kPiece along (measured in
+    // three dimensions, so steep chutes keep their quads small) and kAcross across.
+    void Chute(VECTOR a, VECTOR b, uint32_t colour, float halfWidth = kChuteHalf) {
+        const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+        const float flat = std::sqrt(dx * dx + dz * dz);
+        const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (flat <= 0.0f) return;
+        const float sx = -dz / flat, sz = dx / flat;
+        const int32_t along = static_cast<int32_t>(std::ceil(length / kPiece));
+        const int32_t across = static_cast<int32_t>(std::ceil(2.0f * halfWidth / kAcross - 0.01f));
+        for (int32_t i = 0; i < along; ++i) {
+            const float t0 = float(i) / float(along), t1 = float(i + 1) / float(along);
+            const VECTOR p0{a.x + dx * t0, a.y + dy * t0, a.z + dz * t0};
+            const VECTOR p1{a.x + dx * t1, a.y + dy * t1, a.z + dz * t1};
+            for (int32_t j = 0; j < across; ++j) {
+                const float s0 = -halfWidth + kAcross * float(j), s1 = std::fmin(s0 + kAcross, halfWidth);
+                quads_.push_back(LandCorners{{{p0.x + sx * s0, p0.y, p0.z + sz * s0},
+                                              {p0.x + sx * s1, p0.y, p0.z + sz * s1},
+                                              {p1.x + sx * s0, p1.y, p1.z + sz * s0},
+                                              {p1.x + sx * s1, p1.y, p1.z + sz * s1}},
+                                             colour,
+                                             kGround});
+            }
+        }
+    }
+    void Pad(VECTOR at, float half, uint32_t colour) {
+        Rect(at.x - half, at.z - half, at.x + half, at.z + half, at.y, colour);
+    }
+    LANDTABLE* Build() const {
+        return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kYorrelLandArchive,
+                             kYorrelLandTextures);
+    }
+
+  private:
+    std::vector<LandCorners> quads_;
+};
+
+LANDTABLE* BuildAct(int32_t act) {
+    QuadLand land;
+    switch (act) {
+    case 0:
+        land.Rect(kYorrelFieldX0, kYorrelFieldZ0, kYorrelFieldX1, kYorrelFieldZ1, kYorrelStartAct0.y,
+                  kSnowColour);
+        return land.Build();
+    case 1: {
+        // The corridor runs on a little past both exits.
+        const VECTOR& a = kYorrelExitAct0;
+        const VECTOR& b = kYorrelExitAct1;
+        const float across = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
+        const VECTOR dir{(b.x - a.x) / across, 0.0f, (b.z - a.z) / across};
+        land.Chute({a.x - dir.x * kCorridorOver, a.y, a.z - dir.z * kCorridorOver},
+                   {b.x + dir.x * kCorridorOver, b.y, b.z + dir.z * kCorridorOver}, kIceColour,
+                   kCorridorHalf);
+        land.Pad(kYorrelDirectEntry, kLandingHalf, kIceColour);
+        land.Chute({kYorrelDirectEntry.x + kLandingHalf, 0.0f, kYorrelDirectEntry.z}, kYorrelCaveJoin,
+                   kIceColour, kCorridorHalf);
+        return land.Build();
+    }
+    case 2:
+        land.Rect(kYorrelPlatformX0, kYorrelPlatformZ0, kYorrelPlatformX1, kYorrelPlatformZ1,
+                  kYorrelStartAct2.y, kSnowColour);
+        land.Chute({kYorrelPlatformX0, kYorrelExitAct1.y - 1.0f, kYorrelBoardStand.z}, kYorrelChuteFoot,
+                   kSnowColour);
+        land.Chute(kYorrelChuteFoot, kYorrelLineEnd, kSnowColour);
+        land.Pad(kYorrelLauncherPad, 300.0f, kSnowColour);
+        land.Chute({kYorrelLauncherPad.x + 300.0f, kYorrelLauncherPad.y, kYorrelLauncherPad.z - 300.0f},
+                   {kYorrelEndPad.x, kYorrelEndPad.y, kYorrelEndPad.z + 300.0f}, kSnowColour);
+        land.Pad(kYorrelEndPad, 300.0f, kSnowColour);
+        return land.Build();
+    case 3: {
+        const VECTOR& s = kYorrelStartAct3;
+        land.Rect(s.x - 400.0f, s.z - 400.0f, s.x + 200.0f, s.z + 200.0f, s.y, kRockColour);
+        // Two ledges beside the floor: the near one in a group the floor's region shows, the far one in a
+        // group only the region past x 1666 shows.
+        land.Rect(s.x, s.z + 250.0f, s.x + 200.0f, s.z + 350.0f, s.y + 20.0f, kIceColour,
+                  kGround | kLedgeFlagNear, kYorrelLedgeGroupNear);
+        land.Rect(s.x, s.z - 550.0f, s.x + 200.0f, s.z - 450.0f, s.y + 20.0f, kIceColour,
+                  kGround | kLedgeFlagFar, kYorrelLedgeGroupFar);
+        return land.Build();
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// A grid model of rows x columns points in the x-z plane, spaced `step` apart and centred on the origin,
+// with one quad polygon set (texture points on every corner) over the grid.
+MODEL* BuildGridModel(int32_t rows, int32_t columns, float step, uint32_t colour) {
+    const int32_t points = rows * columns;
+    const int32_t quads = (rows - 1) * (columns - 1);
+    auto* p = new VECTOR[static_cast<size_t>(points)];
+    auto* n = new VECTOR[static_cast<size_t>(points)];
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < columns; ++c) {
+            p[r * columns + c] = {(float(c) - float(columns - 1) * 0.5f) * step, 0.0f,
+                                  (float(r) - float(rows - 1) * 0.5f) * step};
+            n[r * columns + c] = {0.0f, 1.0f, 0.0f};
+        }
+    auto* indices = new int16_t[static_cast<size_t>(quads) * 4];
+    auto* uvs = new MESHSET_UV[static_cast<size_t>(quads) * 4];
+    auto* normals = new VECTOR[static_cast<size_t>(quads)];
+    int32_t q = 0;
+    for (int32_t r = 0; r + 1 < rows; ++r)
+        for (int32_t c = 0; c + 1 < columns; ++c, ++q) {
+            const int16_t corner[4] = {int16_t((r + 1) * columns + c), int16_t((r + 1) * columns + c + 1),
+                                       int16_t(r * columns + c), int16_t(r * columns + c + 1)};
+            for (int32_t k = 0; k < 4; ++k) {
+                indices[q * 4 + k] = corner[k];
+                uvs[q * 4 + k] = MESHSET_UV{int16_t((k & 1) * 255), int16_t(k < 2 ? 255 : 0)};
+            }
+            normals[q] = {0.0f, 1.0f, 0.0f};
+        }
+    auto* material = new MATERIAL{colour, 0xFFFFFFFFu, 8.0f, 0u, 0u};
+    auto* set = new MESHSET{kMeshQuads, static_cast<uint16_t>(quads), indices, nullptr, normals, nullptr, uvs,
+                            nullptr};
+    const float half = std::sqrt(float(rows * rows + columns * columns)) * step * 0.5f;
+    return new MODEL{p, n, static_cast<uint32_t>(points), set, material, 1, 1, {0.0f, 0.0f, 0.0f}, half};
+}
+
+SpriteRecord* BuildSprite(const char* archive, int32_t frames, int16_t size) {
+    auto* anim = new SpriteAnimEntry[static_cast<size_t>(frames)];
+    for (int32_t f = 0; f < frames; ++f)
+        anim[f] =
+            SpriteAnimEntry{size, size, int16_t(size / 2), int16_t(size / 2), 0, 0, 255, 255, int16_t(f)};
+    return new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, GetLinkedTexList(archive), anim};
+}
+
+// Kind 0's pieces as the block was cut; kinds 1 and 2 spread theirs evenly round the block, in layers.
+struct PieceRow {
+    int32_t direction;
+    VECTOR offset;
+};
+constexpr PieceRow kBlockPieces0[12] = {
+    {0, {0, 96, 0}},       {10747, {5, 74, 3}},    {46597, {-4, 73, -1}},  {16384, {9, 49, 0}},
+    {60700, {-3, 48, 6}},  {39238, {-5, 47, -7}},  {10969, {14, 17, 8}},   {23330, {14, 18, -11}},
+    {30892, {2, 18, -11}}, {56477, {-13, 17, 11}}, {42441, {-12, 15, -9}}, {63944, {-2, 17, 13}},
+};
+
+const IcePiece* BuildIcePieces(int32_t kind) {
+    const int32_t n = kIcePieceCounts[kind];
+    auto* pieces = new IcePiece[static_cast<size_t>(n)];
+    for (int32_t i = 0; i < n; ++i) {
+        PieceRow row;
+        if (kind == 0) {
+            row = kBlockPieces0[i];
+        } else {
+            const int32_t direction = (i * 0x10000 / n) & 0xFFFF;
+            const float a = float(direction) * 6.2831853f / 65536.0f;
+            row = {direction, {12.0f * std::sin(a), 8.0f + 12.0f * float(i % 3), 12.0f * std::cos(a)}};
+        }
+        pieces[i] = IcePiece{row.direction, row.offset, BuildBoxModel({5.0f, 6.0f, 5.0f}, 0xC0C8E8F8u)};
+    }
+    return pieces;
+}
+
+} // namespace
+
+LANDTABLE* BuildYorrelLand(int32_t act) {
+    static LANDTABLE* acts[kYorrelActs] = {};
+    if (act < 0 || act >= kYorrelActs) return nullptr;
+    if (acts[act] == nullptr) acts[act] = BuildAct(act);
+    return acts[act];
+}
+
+const YorrelArt& GetYorrelArt() {
+    static const YorrelArt art = [] {
+        YorrelArt a{};
+        a.skies[0] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFFB8CCE9u);
+        a.skies[1] = BuildBoxObject({0.0f, -400.0f, -2000.0f}, {2500.0f, 400.0f, 100.0f}, 0xFFDDE4F0u);
+        a.skies[2] = BuildBoxObject({0.0f, 600.0f, 0.0f}, {600.0f, 600.0f, 600.0f}, 0xFFC8D8F0u);
+        a.skyTexList = BuildTexList(kYorrelSkyArchive, kYorrelSkyTextures);
+        a.objectTexList = GetLinkedTexList(kYorrelLandArchive);
+        a.snowLump = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, kSnowColour);
+        for (int32_t i = 0; i < kBoardStandParts; ++i)
+            a.standParts[i] = BuildBoxModel({2.0f, 6.0f, 1.0f + 0.2f * float(i)}, 0xFF8A5A30u);
+        a.standCentres[0] = BuildBoxModel({3.0f, 12.0f, 2.0f}, 0xFFD04030u); // the board
+        a.standCentres[1] = BuildBoxModel({6.0f, 2.0f, 6.0f}, 0xFF6A4020u);
+        a.ring = BuildBoxModel({20.0f, 2.0f, 2.0f}, 0xFFE0C030u);
+        a.wave = BuildGridModel(kWaveRows, kWaveColumns, 40.0f, kSnowColour);
+        a.spray = BuildGridModel(kSprayRows, kSprayColumns, 30.0f, 0xC0FFFFFFu);
+        a.sprayTexList = BuildTexList(kYorrelSprayArchive, kYorrelSprayTextures);
+        a.snowball = BuildGridModel(kSnowballRows, kSnowballColumns, 8.0f, kSnowColour);
+        a.chunks[0] = BuildBoxModel({4.0f, 3.0f, 4.0f}, kIceColour);
+        a.chunks[1] = BuildBoxModel({9.0f, 7.0f, 9.0f}, kIceColour);
+        a.mist = BuildSprite("OBJ_FLARE", 8, 96);
+        a.sprayPuff = BuildSprite("OBJ_FLARE", 1, 32);
+        a.counter = BuildSprite(kYorrelLandArchive, kCounterFrames, 32);
+        a.joins[0] = BuildBoxObject({1075.0f, 336.0f, 336.0f}, {30.0f, 0.5f, 30.0f}, kSnowColour);
+        a.joins[1] = BuildBoxObject({410.0f, 365.0f, -105.0f}, {30.0f, 0.5f, 30.0f}, kSnowColour);
+        constexpr uint32_t kBalloonColours[4] = {0xFFE04040u, 0xFF40A0E0u, 0xFFE0D040u, 0xFF60C060u};
+        for (int32_t i = 0; i < 4; ++i)
+            a.balloons[i] = BuildBoxModel({4.0f, 5.0f, 4.0f}, kBalloonColours[i]);
+        a.snowflake = BuildSprite("OBJ_FLARE", 1, 4);
+        a.topplingCrystal = BuildAction(BuildFigure(3, kIceColour, 80.0f), BuildSwayMotion(3, 2, 30));
+        for (int32_t i = 0; i < kCrystalTrees; ++i) {
+            const float h = 9.0f - 2.0f * float(i);
+            a.crystals[i] = BuildBoxObject({0.0f, h, 0.0f}, {h * 0.6f, h, h * 0.6f}, 0xE0C0E8FFu);
+        }
+        for (int32_t k = 0; k < kIceBlockKinds; ++k) {
+            const float h = k == 1 ? 25.0f : 50.0f - 10.0f * float(k);
+            a.iceBlocks[k][0] = BuildBoxModel({26.0f, h, 26.0f}, 0xC0A8D8F0u);
+            a.iceBlocks[k][1] = BuildBoxModel({20.0f, h * 0.9f, 20.0f}, 0x80FFFFFFu);
+            a.icePieces[k] = BuildIcePieces(k);
+        }
+        for (int32_t t = 0; t < kSnowMoundTypes; ++t) {
+            const float h = t < 5 ? 20.0f : t < 9 ? 12.0f : 6.0f;
+            a.snowMounds[t] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {h * 2.0f, h, h * 2.0f},
+                                             t < 5 ? kSnowColour : kRockColour);
+        }
+        a.bigBone = BuildBoxObject({0.0f, 0.0f, 0.0f}, {60.0f, 8.0f, 12.0f}, 0xFFE8E0D0u);
+        constexpr VECTOR kSceneryHalf[kYorrelSceneryKinds] = {
+            {6.0f, 6.0f, 48.0f},   {10.0f, 3.0f, 5.0f},   {6.0f, 40.0f, 6.0f},   {6.0f, 35.0f, 6.0f},
+            {6.0f, 30.0f, 6.0f},   {10.0f, 40.0f, 10.0f}, {40.0f, 30.0f, 30.0f}, {35.0f, 30.0f, 35.0f},
+            {45.0f, 35.0f, 30.0f}, {30.0f, 40.0f, 30.0f}, {22.0f, 10.0f, 2.0f},  {22.0f, 10.0f, 2.0f},
+            {22.0f, 8.0f, 2.0f},   {22.0f, 8.0f, 2.0f},   {14.0f, 5.0f, 14.0f},  {24.0f, 10.0f, 24.0f},
+            {25.0f, 14.0f, 25.0f}, {31.0f, 16.0f, 31.0f}, {10.0f, 3.0f, 5.0f}};
+        for (int32_t i = 0; i < kYorrelSceneryKinds; ++i)
+            a.scenery[i] = BuildBoxObject({0.0f, kSceneryHalf[i].y, 0.0f}, kSceneryHalf[i],
+                                          0xFF806850u + 0x0A0A0Au * uint32_t(i % 4));
+        a.iceRamp = BuildBoxObject({0.0f, 5.0f, 0.0f}, {30.0f, 5.0f, 40.0f}, kIceColour);
+        return a;
+    }();
+    return art;
+}

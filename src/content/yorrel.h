@@ -1,0 +1,118 @@
+// The built-in content of level 8, the snow and ice stage: the land of its four acts, the starts, and the
+// stage's own models and sprites. Act 0 is a snowfield along +x from the start to the exit, with open
+// drop on its sides (nothing below: a player who walks off falls past the fall-out height). Act 1 is an
+// ice cave whose corridor goes on from act 0's exit to its own (character 0 keeps its place through an
+// act change here), with a landing at the origin, where character 0 stands when act 1 or 2 is entered
+// directly, and a ramp from it up onto the corridor. Act 2 is a platform about act 1's exit with the board
+// stand, then the long
+// slope: a steep chute from the platform's west edge onto the avalanche's line, along that line to the
+// launcher pad and a last chute down to the end point, far below. Act 3 is the lake cave: a floor from
+// the start along +x to the goal gem, with side ledges that belong to the land draw groups. Built once,
+// kept for the process; no random numbers.
+#pragma once
+#include <cstdint>
+
+#include "collision/landtable.h"
+#include "lib3d/types.h"
+
+struct SpriteRecord;
+
+inline constexpr int32_t kYorrelLevel = 8;
+inline constexpr int32_t kYorrelActs = 4;
+inline constexpr char kYorrelLandArchive[] = "OBJ_YORREL";
+inline constexpr uint32_t kYorrelLandTextures = 16;
+inline constexpr char kYorrelSkyArchive[] = "bg_yorrel";
+inline constexpr uint32_t kYorrelSkyTextures = 3;
+inline constexpr char kYorrelSprayArchive[] = "YORREL_SPRAY";
+inline constexpr uint32_t kYorrelSprayTextures = 8;
+
+// The exits of acts 0 and 1.
+inline constexpr VECTOR kYorrelExitAct0{1082.0f, 336.0f, 356.0f};
+inline constexpr VECTOR kYorrelExitAct1{481.0f, 366.0f, -202.0f};
+// The starts. From act 0's and act 3's the way on lies along (-1, 0, -1), the way the stick held forward
+// runs from a start: act 0's exit and act 3's goal gem 300 ahead. The rows of acts 1 and 2 (for the
+// characters who take them) are the middle of act 1's corridor, where the ramp from the landing meets it,
+// and act 1's exit.
+inline constexpr VECTOR kYorrelStartAct0{1294.1f, 336.0f, 568.1f};
+inline constexpr VECTOR kYorrelCaveJoin{781.5f, 351.0f, 77.0f};
+inline constexpr VECTOR kYorrelStartAct1 = kYorrelCaveJoin;
+inline constexpr VECTOR kYorrelStartAct2 = kYorrelExitAct1;
+inline constexpr VECTOR kYorrelStartAct3{0.0f, 50.0f, 0.0f};
+// Character 0's place when act 1 or 2 is entered directly.
+inline constexpr VECTOR kYorrelDirectEntry{0.0f, 0.0f, 0.0f};
+
+// Act 0: the field's extent (x and z) at the start's height; nothing below it.
+inline constexpr float kYorrelFieldX0 = 950.0f, kYorrelFieldX1 = 1400.0f;
+inline constexpr float kYorrelFieldZ0 = 230.0f, kYorrelFieldZ1 = 680.0f;
+// Act 2: the platform's extent at the start's height, the board stand on it, the chute's foot on the
+// avalanche's line and the line's end before the launcher pad, the launcher pad's height and centre.
+inline constexpr float kYorrelPlatformX0 = -20.0f, kYorrelPlatformX1 = 560.0f;
+inline constexpr float kYorrelPlatformZ0 = -300.0f, kYorrelPlatformZ1 = 150.0f;
+// The stand faces act 1's exit (its front 11 ahead of it).
+inline constexpr VECTOR kYorrelBoardStand{120.0f, 365.0f, -60.0f};
+inline constexpr int32_t kYorrelBoardStandAngle = 0x4F4C;
+inline constexpr VECTOR kYorrelChuteFoot{-380.0f, -557.0f, -232.0f};
+inline constexpr VECTOR kYorrelLineEnd{-5258.0f, -3325.0f, -2104.0f};
+inline constexpr VECTOR kYorrelLauncherPad{-5350.0f, -3325.0f, -2100.0f};
+inline constexpr VECTOR kYorrelEndPad{-3798.0f, -23289.0f, -5526.0f};
+// The point of the last chute at -6650, where the snowfall begins.
+inline constexpr VECTOR kYorrelSnowfall{-4841.0f, -6650.0f, -2871.0f};
+// Act 3: the goal gem at the floor's far end, and the floor's height.
+inline constexpr VECTOR kYorrelGem{-212.1f, 50.0f, -212.1f};
+
+// The group words of act 3's side ledges (their land flags carry bit 29 or 30).
+inline constexpr uint32_t kYorrelLedgeGroupNear = 2, kYorrelLedgeGroupFar = 16;
+
+// The land table of an act (0-3); null for any other act.
+LANDTABLE* BuildYorrelLand(int32_t act);
+
+inline constexpr int32_t kBoardStandParts = 8;
+inline constexpr int32_t kWaveRows = 9, kWaveColumns = 8;         // 72 points in nine groups of eight
+inline constexpr int32_t kSprayRows = 11, kSprayColumns = 9;      // 99 points in 11 rows of nine
+inline constexpr int32_t kSnowballRows = 8, kSnowballColumns = 9; // 56 quads, 224 texture points
+inline constexpr int32_t kCounterFrames = 11;                     // digits 0-9, then the prefix sign
+
+// One piece of a shattered ice block: its direction of flight, its offset in the block and its model.
+struct IcePiece {
+    int32_t direction;
+    VECTOR offset;
+    MODEL* model;
+};
+inline constexpr int32_t kIceBlockKinds = 3;
+inline constexpr int32_t kIcePieceCounts[kIceBlockKinds] = {12, 18, 13};
+inline constexpr int32_t kCrystalTrees = 3;
+// The plain scenery: Maruta, BigIta, Kareki01-03, Ki01, the four houses, the four fences, O_Ele,
+// O_Fiw4m-6m and O_Hako, in this order.
+inline constexpr int32_t kYorrelSceneryKinds = 19;
+// The snow mounds (0-4), rocks (5-8) and stones (9-14).
+inline constexpr int32_t kSnowMoundTypes = 15;
+
+struct YorrelArt {
+    OBJECT* skies[3];                    // sky A, B and C, drawn with the sky list
+    TEXLIST* skyTexList;                 // "bg_yorrel"
+    TEXLIST* objectTexList;              // the stage's object textures
+    OBJECT* snowLump;                    // the snow spray's lump
+    MODEL* standParts[kBoardStandParts]; // the board stand's parts A-H
+    MODEL* standCentres[2];              // its two centre models
+    MODEL* ring;                         // "O Kuguri"
+    MODEL* wave;                     // the avalanche's wave: its first polygon set's texture points scroll
+    MODEL* spray;                    // the avalanche's front spray, drawn with its own list
+    TEXLIST* sprayTexList;           // eight frames of the front spray
+    MODEL* snowball;                 // the snowball of the cut-in: texture points scrolling
+    MODEL* chunks[2];                // the ice chunks (kind 0, kinds 1 and 2)
+    SpriteRecord* mist;              // the avalanche's and the snowball's mist
+    SpriteRecord* sprayPuff;         // the avalanche's spray sprites
+    SpriteRecord* counter;           // the ring counter's digits and sign (frames 0-10)
+    OBJECT* joins[2];                // the act 1-2 and act 2-3 join geometry, each in its own place
+    MODEL* balloons[4];              // "O BALLOON1" to "O BALLOON4"
+    SpriteRecord* snowflake;         // the snowfall's flake
+    ACTION* topplingCrystal;         // "O SuiTaore": 30 frames of the topple
+    OBJECT* crystals[kCrystalTrees]; // "O SuisyouB", "O SuisyouBM", "O SuisyouR"
+    MODEL* iceBlocks[kIceBlockKinds][2];       // each kind's two whole-block models
+    const IcePiece* icePieces[kIceBlockKinds]; // kIcePieceCounts[kind] pieces each
+    OBJECT* snowMounds[kSnowMoundTypes];       // land templates at unit size (scaled by the SET parameters)
+    OBJECT* bigBone;                           // "O BigHone": a land template at its own size
+    OBJECT* scenery[kYorrelSceneryKinds];      // the plain scenery's trees
+    OBJECT* iceRamp;                           // "O ICEJMP": a land scenery template
+};
+const YorrelArt& GetYorrelArt();

@@ -1,0 +1,287 @@
+#include "content/yorrellayout.h"
+
+#include "characters/creatures.h"
+#include "characters/fish.h"
+#include "content/layoutfile.h"
+#include "content/yorrel.h"
+#include "enemies/bubbles.h"
+#include "enemies/serpent.h"
+#include "enemies/snowman.h"
+#include "enemies/stagehelpers.h"
+#include "enemies/tank.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/grass.h"
+#include "objects/hazards.h"
+#include "objects/hint.h"
+#include "objects/hintorb.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/levelitem.h"
+#include "objects/releasebox.h"
+#include "objects/ringplacers.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "stages/thimbray.h"
+#include "stages/yorreldescent.h"
+#include "stages/yorrelice.h"
+#include "stages/yorrelrings.h"
+#include "stages/yorrelscenery.h"
+#include "stages/yorrelweather.h"
+#include "task.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
+constexpr float k2000 = 4.0e6f, k1500 = 2.25e6f, k1200 = 1.44e6f, k1900 = 3.61e6f, k600 = 360000.0f;
+// The objects whose module is not built yet.
+constexpr auto kNotBuilt = YorrelObjectNotBuilt;
+
+const ObjectListEntry kEntries[] = {
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kLauncherWork, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kWork10, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork, 3, 0, 0.0f, 0, LoadHintOrb, "O BU HINT"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "Rocket HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "Rocket V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
+    {kWork, 3, 0, 0.0f, 0, SnowfallLoad, "O Dd"},
+    {kWork, 3, kOwn, k1200, 0, IceBlockLoad, "O Hyo1NoExp"},
+    {kWork, 3, kOwn, k1200, 0, IceBlockBreakLoad, "O Hyo1Exp"},
+    {kWork, 3, kOwn, k1200, 1, IceBlockLoad, "O Hyo2NoExp"},
+    {kWork, 3, kOwn, k1200, 1, IceBlockBreakLoad, "O Hyo2Exp"},
+    {kWork, 3, kOwn, k1200, 2, IceBlockLoad, "O Hyo3NoExp"},
+    {kWork, 3, kOwn, k1200, 2, IceBlockBreakLoad, "O Hyo3Exp"},
+    {kWork, 3, kOwn, k1200, 0, IceRampLoad, "O ICEJMP"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICICLE"},
+    {kWork, 3, 0, 0.0f, 18, YorrelSceneryLoad, "O_Hako"},
+    {kWork, 3, 0, 0.0f, 14, YorrelSceneryLoad, "O_Ele"},
+    {kWork, 3, 0, 0.0f, 15, YorrelSceneryLoad, "O_Fiw4m"},
+    {kWork, 3, 0, 0.0f, 16, YorrelSceneryLoad, "O_Fiw5m"},
+    {kWork, 3, 0, 0.0f, 17, YorrelSceneryLoad, "O_Fiw6m"},
+    {kWork, 3, kOwn, k1200, 10, YorrelSceneryLoad, "O_Saku01"},
+    {kWork, 3, kOwn, k1200, 11, YorrelSceneryLoad, "O_Saku01b"},
+    {kWork, 3, kOwn, k1200, 12, YorrelSceneryLoad, "O_Saku02"},
+    {kWork, 3, kOwn, k1200, 13, YorrelSceneryLoad, "O_Saku02b"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra1B"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra_C"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra10C"},
+    {kWork, 3, kOwn, k1200, 6, YorrelSceneryLoad, "O_HouseA"},
+    {kWork, 3, kOwn, k1200, 7, YorrelSceneryLoad, "O_HouseB"},
+    {kWork, 3, kOwn, k1200, 8, YorrelSceneryLoad, "O_HouseC"},
+    {kWork, 3, kOwn, k1200, 9, YorrelSceneryLoad, "O_HouseD"},
+    {kWork, 3, kOwn, k1200, 5, YorrelSceneryLoad, "Ki01"},
+    {kWork, 3, kOwn, k1200, 2, YorrelSceneryLoad, "Kareki01"},
+    {kWork, 3, kOwn, k1200, 3, YorrelSceneryLoad, "Kareki02"},
+    {kWork, 3, kOwn, k1200, 4, YorrelSceneryLoad, "Kareki03"},
+    {kWork, 3, 0, 0.0f, 1, YorrelSceneryLoad, "BigIta"},
+    {kWork, 3, 0, 0.0f, 0, YorrelSceneryLoad, "Maruta"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU A"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU B"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU C"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY A"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY B"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SNOW DOA"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "TURIBASI 1"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICEBAR1"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICEBAR2"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaA"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaB"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O ITA01"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O ITA02"},
+    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O FUUSYA1"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAA"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAB"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAC"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BIGTURARA"},
+    {kWork, 3, kOwn, k1500, 0, CrystalLoad, "O SuiTaore"},
+    {kWork, 3, 0, 0.0f, 1, CrystalLoad, "O SuisyouB"},
+    {kWork, 3, 0, 0.0f, 2, CrystalLoad, "O SuisyouBM"},
+    {kWork, 3, 0, 0.0f, 4, CrystalLoad, "O SuisyouR"},
+    {kWork, 3, kOwn, k1900, 0, BalloonLoad, "O BALLOON1"},
+    {kWork, 3, kOwn, k1900, 1, BalloonLoad, "O BALLOON2"},
+    {kWork, 3, kOwn, k1900, 2, BalloonLoad, "O BALLOON3"},
+    {kWork, 3, kOwn, k1900, 3, BalloonLoad, "O BALLOON4"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAL"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM2"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BicIwa"},
+    {kWork, 3, 0, 0.0f, 0, BigHoneLoad, "O BigHone"},
+    {kWork, 3, 0, 0.0f, 0, SnowBoardLoad, "O SnowBoard"},
+    {kWork, 3, kOwn, k2000, 0, SnowMoundObject, "O SnowNewA"},
+    {kWork, 3, kOwn, k2000, 1, SnowMoundObject, "O SnowMountA"},
+    {kWork, 3, kOwn, k2000, 2, SnowMoundObject, "O SnowMountB"},
+    {kWork, 3, kOwn, k2000, 3, SnowMoundObject, "O SnowMountC"},
+    {kWork, 3, kOwn, k2000, 4, SnowMoundObject, "O SnowMountD"},
+    {kWork, 3, kOwn, k1500, 5, SnowMoundObject, "O SnowRockA"},
+    {kWork, 3, kOwn, k1500, 6, SnowMoundObject, "O SnowRockB"},
+    {kWork, 3, kOwn, k1500, 7, SnowMoundObject, "O SnowRockC"},
+    {kWork, 3, kOwn, k1500, 8, SnowMoundObject, "O SnowRockD"},
+    {kWork, 3, kOwn, k1500, 9, SnowMoundObject, "O SnowStoneA"},
+    {kWork, 3, kOwn, k1500, 10, SnowMoundObject, "O SnowStoneB"},
+    {kWork, 3, kOwn, k1500, 11, SnowMoundObject, "O SnowStoneC"},
+    {kWork, 3, kOwn, k1500, 12, SnowMoundObject, "O SnowStoneD"},
+    {kWork, 3, kOwn, k1500, 13, SnowMoundObject, "O SnowStoneE"},
+    {kWork, 3, kOwn, k1500, 14, SnowMoundObject, "O SnowStoneF"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O HasiHasi"},
+    {kWork, 3, kAnywhere, 0.0f, 0, JoinPieceLoad23, "ACT23JOIN"},
+    {kWork, 3, kAnywhere, 0.0f, 0, JoinPieceLoad, "ACT12JOIN"},
+    {kWork, 3, kOwn, k2000, 0, RingLoad, "O Kuguri"},
+    {TaskFlagTaskWork, 3, kOwn, 160000.0f, 0, ChargingTankExec, "E SAITO"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, FlyingSerpentExec, "E HEVY"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, SnowmanLoad, "E SMAN"},
+    {kWork, 3, 0, 0.0f, 0, InitSpringH, "SPRINGH"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GRING"},
+    {kWork, 2, 0, 0.0f, 0, LoadBreathingBubble, "O BUBBLE"},
+    {kWork, 4, 0, 0.0f, 0, LoadBubbleField, "O BUBBLES"},
+    {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
+    {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S KAERU"},
+    {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
+    {kWork, 3, kOwn, 1000000.0f, 0, NoWaterVolumeExec, "NO WATER"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "BIGWJUMP"},
+    {kWork, 3, kOwn, k600, 0, ColdPuffLoad, "COLD"},
+    {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
+    {kWork, 3, kAnywhere, 0.0f, 0, kNotBuilt, "YuraYura"},
+};
+constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
+static_assert(kEntryCount == 127, "one list of 127 entries");
+const ObjectList kList = {kEntryCount, kEntries};
+
+constexpr float kRingEvery = 60.0f, kRingHeight = 10.0f;
+
+LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
+              int16_t ay = 0) {
+    return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
+}
+
+// Rings every 60 from a toward b (short of both ends), raised off the ground.
+void AddRings(std::vector<LayoutRow>& rows, const char* name, VECTOR a, VECTOR b, float every = kRingEvery) {
+    const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+    const float length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    for (float d = every; d < length - every * 0.5f; d += every) {
+        const float t = d / length;
+        rows.push_back(Row(name, {a.x + dx * t, a.y + dy * t + kRingHeight, a.z + dz * t}));
+    }
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    switch (act) {
+    case 0:
+        AddRings(rows, "RING", kYorrelStartAct0, kYorrelExitAct0);
+        // Off the way: two balloons rising over the field's far corner.
+        rows.push_back(
+            Row("O BALLOON1", {kYorrelFieldX1 - 60.0f, kYorrelStartAct0.y + 20.0f, kYorrelFieldZ0 + 60.0f}));
+        rows.push_back(
+            Row("O BALLOON3", {kYorrelFieldX1 - 90.0f, kYorrelStartAct0.y + 40.0f, kYorrelFieldZ0 + 60.0f}));
+        // Snow on the field's far side, off the way: a mound, a rock, a stone and a bone.
+        rows.push_back(Row("O SnowMountA",
+                           {kYorrelFieldX0 + 80.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 80.0f}, 1.0f, 0.5f,
+                           1.0f));
+        rows.push_back(Row("O SnowRockB",
+                           {kYorrelFieldX0 + 160.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 60.0f}, 1.0f, 1.0f,
+                           1.0f));
+        rows.push_back(Row("O SnowStoneC",
+                           {kYorrelFieldX0 + 220.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 60.0f}, 1.0f, 1.0f,
+                           1.0f));
+        rows.push_back(
+            Row("O BigHone", {kYorrelFieldX0 + 80.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 180.0f}));
+        // A house, a tree, a fence and a box by the field's far corner.
+        rows.push_back(Row("O_HouseA", {kYorrelFieldX0 + 60.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 60.0f}));
+        rows.push_back(Row("Ki01", {kYorrelFieldX0 + 140.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 40.0f}));
+        rows.push_back(
+            Row("O_Saku01", {kYorrelFieldX0 + 200.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
+        rows.push_back(Row("O_Hako", {kYorrelFieldX0 + 250.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
+        break;
+    case 1: {
+        AddRings(rows, "RING", kYorrelStartAct1, kYorrelExitAct1);
+        // A cold draught by the corridor's middle: a puff in one frame of eight, rising slowly.
+        LayoutRow cold =
+            Row("COLD", {kYorrelCaveJoin.x, kYorrelCaveJoin.y + 5.0f, kYorrelCaveJoin.z}, 0.0f, 0.1f);
+        cold.angleX = 0x2000;
+        cold.angleY = 0x0400;
+        rows.push_back(cold);
+        break;
+    }
+    case 2:
+        rows.push_back(Row("O SnowBoard", kYorrelBoardStand, 0.0f, 0.0f, 0.0f, kYorrelBoardStandAngle));
+        AddRings(rows, "O Kuguri", kYorrelChuteFoot, kYorrelLineEnd, 400.0f);
+        // The snowfall on the last chute, where player 0 passes -6650.
+        rows.push_back(Row("O Dd", kYorrelSnowfall));
+        break;
+    case 3: {
+        AddRings(rows, "RING", kYorrelStartAct3, kYorrelGem);
+        rows.push_back(Row("O NYRUE", kYorrelGem));
+        // Beside the floor, off the way to the gem: the crystals and a breakable and an unbreakable block.
+        rows.push_back(Row("O SuiTaore",
+                           {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));
+        rows.push_back(Row("O SuisyouB",
+                           {kYorrelStartAct3.x - 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));
+        rows.push_back(Row("O SuisyouBM",
+                           {kYorrelStartAct3.x - 130.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));
+        rows.push_back(Row("O SuisyouR",
+                           {kYorrelStartAct3.x - 160.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 150.0f}));
+        rows.push_back(
+            Row("O Hyo1Exp", {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 100.0f}));
+        rows.push_back(Row("O Hyo2NoExp",
+                           {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 250.0f}));
+        break;
+    }
+    default:
+        break;
+    }
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetYorrelObjectList() {
+    return &kList;
+}
+
+bool WriteYorrelLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kYorrelActs; ++act)
+        if (!WriteActLayoutFiles(folder, kYorrelLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    return true;
+}

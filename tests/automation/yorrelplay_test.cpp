@@ -1,0 +1,86 @@
+// Level 8 played from the debug stage select as character 0 with the stick held forward: entry 22 runs
+// act 0's field to its exit and act 1 begins; entry 25 runs act 3's floor to the goal gem, which clears
+// the stage (the clock stops and player 0 stays by the gem).
+#include "content/yorrel.h"
+#include "programrun.h"
+#include "stageharness.h"
+#include "testpaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+class YorrelPlay : public ProgramRun {
+  protected:
+    // Down to the entry, then start, then the stick forward.
+    std::vector<TraceFrame> PlayForward(int entry, int frames) {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < entry; ++i)
+            pads += "1 20\n10 0\n";
+        pads += "1 8\n2000 0 0 -128\n";
+        Write("pads.txt", pads);
+        EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> out;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == kYorrelLevel && frames[first].player))
+        ++first;
+    return first;
+}
+
+TEST_F(YorrelPlay, Entry22RunsTheFieldToItsExitAndAct1Begins) {
+    const std::vector<TraceFrame> frames = PlayForward(22, 800);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 8 never began";
+    EXPECT_EQ(frames[first].act, 0);
+    EXPECT_EQ(frames[first].character, 0);
+    size_t act1 = first;
+    while (act1 < frames.size() && frames[act1].act == 0)
+        ++act1;
+    ASSERT_LT(act1, frames.size()) << "act 0 never ended: " << frames.back().text;
+    EXPECT_EQ(frames[act1].act, 1);
+    const TraceFrame& exit = frames[act1 - 1];
+    EXPECT_LT(std::hypot(exit.pos[0] - kYorrelExitAct0.x, exit.pos[2] - kYorrelExitAct0.z), 40.0f)
+        << exit.text;
+}
+
+TEST_F(YorrelPlay, Entry25RunsToTheGoalGemAndClears) {
+    const std::vector<TraceFrame> frames = PlayForward(25, 1000);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 8 never began";
+    EXPECT_EQ(frames[first].act, 3);
+    size_t at = first;
+    auto byGem = [](const TraceFrame& f) {
+        return std::hypot(f.pos[0] - kYorrelGem.x, f.pos[2] - kYorrelGem.z) < 14.0f;
+    };
+    while (at < frames.size() && !byGem(frames[at]))
+        ++at;
+    ASSERT_LT(at + 200, frames.size()) << "the gem was not reached in time: " << frames.back().text;
+    // The stick is still held forward, yet player 0 stays by the gem and the clock stands.
+    const TraceFrame& later = frames[at + 200];
+    EXPECT_TRUE(byGem(later)) << later.text;
+    EXPECT_TRUE(later.minutes == frames[at + 100].minutes && later.seconds == frames[at + 100].seconds)
+        << "the clock runs on: " << later.text;
+}
+
+} // namespace
