@@ -161,6 +161,9 @@ AudioStreamHandle* musicExtra = nullptr;
 AudioStreamHandle* voiceHandle = nullptr;
 AudioStreamHandle* musicSpare = nullptr;
 
+// The stream states the game reads (GetBGMStatus): none, playing 3, ended 5.
+constexpr int32_t kMusicStatusNone = 0, kMusicStatusEnded = 5;
+
 struct MusicState {
     int32_t musicPlaying = 0;
     int32_t savedPlaying = 0;
@@ -282,11 +285,14 @@ void BgmTaskExec(Task* task) {
         w->mode = 1;
     }
     if (requestedTrack >= 0 && requestedTrack != currentTrack) {
+        bool started = false;
         if (AudioReady() && requestedTrack < kTrackCount) {
             const std::string path = MusicTrackPath(requestedTrack);
             const int32_t loop = kMusicTable[requestedTrack].loop ? 1 : 0;
-            if (!PlayMusicFile(path, loop)) PlayMusicFile("SYSTEM\\" + path, loop);
+            started = PlayMusicFile(path, loop) || PlayMusicFile("SYSTEM\\" + path, loop);
         }
+        // A track that cannot play never ends: the end state of the track before is not this one's.
+        if (!started && ms.musicStatus == kMusicStatusEnded) ms.musicStatus = kMusicStatusNone;
         currentTrack = requestedTrack; // a missing file is tried once
     }
     UpdateMusicStream();

@@ -73,6 +73,10 @@ TEST_F(MusicTest, LoopingTracksRestartAndOthersFinish) {
     SetBGM(6);
     Frame();
     EXPECT_EQ(GetBGMStatus(), 5);
+    // A track that cannot play has not ended: the one before's end is not reported for it.
+    SetBGM(24);
+    Frame();
+    EXPECT_EQ(GetBGMStatus(), 0);
 }
 
 TEST_F(MusicTest, MissingTracksAreTriedInTheSystemFolderOnce) {
