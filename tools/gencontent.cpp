@@ -1,5 +1,6 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
+#include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteKaldrethLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 5's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteBremmockLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 21's layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {
