@@ -6,7 +6,9 @@
 #include "stageharness.h"
 #include "testpaths.h"
 
+#include "Advertise/bitmaptext.h"
 #include "Advertise/debugselect.h"
+#include "Advertise/gamestatus.h"
 #include "bosses/bossstate.h"
 #include "bosses/bremmock.h"
 #include "bosses/bremmockattacks.h"
@@ -14,7 +16,10 @@
 #include "bosses/bremmockcamera.h"
 #include "bosses/bremmockflash.h"
 #include "bosses/bremmocklegs.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
 #include "gamestate.h"
+#include "objects/spritepool.h"
 #include "player/playertables.h"
 #include "stagemode.h"
 #include "task.h"
@@ -62,8 +67,15 @@ class BremmockBattle : public ::testing::Test {
         const VECTOR& at = boss_->work->position;
         ASSERT_TRUE(bossharness::PlacePlayer1({at.x + 40.0f, 0.0f, at.z}));
         ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeStomp; }, 200)) << stage_->Last().text;
+        Step(1); // the mode's set-up picks the legs
     }
     void Hit(int32_t shape) { ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, shape)); }
+    // A hit of the player's strongest attack (level 3), which a shape of defence 3 turns away.
+    void Strike(int32_t shape) {
+        const CollisionShape* s = GetCollisionShape(boss_->work, shape);
+        ASSERT_NE(s, nullptr);
+        if (((s->damage >> ShapeDefenceShift) & ShapeAttackMask) < 3) Hit(shape);
+    }
     int32_t Count(uint8_t state) const {
         int32_t n = 0;
         for (uint8_t s : work_->legs)
@@ -92,6 +104,287 @@ TEST_F(BremmockBattle, TheOrbitIntroShowsTheFullGaugeThenTheFightStarts) {
     EXPECT_EQ(stage_->Last().bossMode, BremmockModeDecide) << stage_->Last().text;
     EXPECT_EQ(stage_->Last().bossGauge, 5.0f);
     EXPECT_EQ(CountTasksWithExec(BremmockTankExec), kBremmockTanks);
+}
+
+int32_t TasksOfLevel(int32_t level) {
+    int32_t n = 0;
+    for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+        ++n;
+    return n;
+}
+
+std::vector<Task*> TasksWith(TaskFunc exec) {
+    std::vector<Task*> out;
+    for (int32_t level = 0; level < 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) out.push_back(t);
+    return out;
+}
+
+TEST_F(BremmockBattle, PlayerOneIsKeptInsideTheYardBox) {
+    PastIntro();
+    struct Case {
+        VECTOR at;
+        VECTOR kept;
+    };
+    const Case cases[] = {
+        {{-600.0f, 10.0f, 1200.0f}, {-515.0f, 10.0f, 1200.0f}},
+        {{-300.0f, 10.0f, 1200.0f}, {-375.0f, 10.0f, 1200.0f}},
+        {{-450.0f, 10.0f, 800.0f}, {-450.0f, 10.0f, 930.0f}},
+        {{-450.0f, 10.0f, 1600.0f}, {-450.0f, 10.0f, 1480.0f}},
+        {{-450.0f, 80.0f, 1200.0f}, {-450.0f, 45.0f, 1200.0f}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(bossharness::PlacePlayer1(c.at));
+        bossharness::KeepPlayer1Unhurt();
+        Step(1);
+        const VECTOR& p = PlayerTaskWorks[0]->position;
+        EXPECT_NEAR(p.x, c.kept.x, 2.0f) << c.at.x << " " << c.at.y << " " << c.at.z;
+        EXPECT_NEAR(p.z, c.kept.z, 2.0f) << c.at.x << " " << c.at.y << " " << c.at.z;
+        EXPECT_LE(p.y, 45.0f + 1.0f);
+    }
+}
+
+TEST(BremmockRules, StompCountAndWalkSpeedFollowTheHitPoints) {
+    struct Case {
+        float hitPoints;
+        int32_t stomps;
+        float speed;
+    };
+    const Case cases[] = {{5.0f, 1, 0.7f}, {4.0f, 1, 0.7f}, {3.0f, 2, 1.1f},
+                          {2.0f, 2, 1.1f}, {1.0f, 3, 1.5f}, {0.0f, 3, 1.5f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BremmockStompCount(c.hitPoints), c.stomps) << c.hitPoints;
+        EXPECT_EQ(BremmockWalkSpeed(c.hitPoints), c.speed) << c.hitPoints;
+    }
+}
+
+TEST(BremmockRules, TheSalvoLandsShortShorterAndOnTargetAndOnlyYoungArmedFireballsHurt) {
+    EXPECT_FLOAT_EQ(BremmockSalvoFactor(2), 0.74f);
+    EXPECT_FLOAT_EQ(BremmockSalvoFactor(1), 0.87f);
+    EXPECT_FLOAT_EQ(BremmockSalvoFactor(0), 1.0f);
+    EXPECT_TRUE(BremmockFireballHurts(1, 30));
+    EXPECT_FALSE(BremmockFireballHurts(1, 29));
+    EXPECT_FALSE(BremmockFireballHurts(0, 80));
+}
+
+TEST_F(BremmockBattle, OnlyEverySecondFireballIsArmed) {
+    PastIntro();
+    BremmockFireballToggleReset();
+    std::vector<Task*> made;
+    for (int32_t i = 0; i < 6; ++i)
+        made.push_back(BremmockFireballCreate({-440.0f, 40.0f, 1200.0f}, 0, 0, 1.0f));
+    for (size_t i = 0; i < made.size(); ++i) {
+        ASSERT_NE(made[i], nullptr);
+        EXPECT_EQ(made[i]->work->collision != nullptr, i % 2 == 0) << i;
+    }
+}
+
+TEST_F(BremmockBattle, AStompLiftsTheSelectedLegThenItsFootGlowsAndOnlyThenCanBeDestroyed) {
+    StartStomp();
+    EXPECT_EQ(Count(BremmockLegSelected), 1) << "five hit points: one stomp";
+    int32_t leg = -1;
+    for (int32_t n = 0; n < 4; ++n)
+        if (work_->legs[n] == BremmockLegSelected) leg = n;
+    ASSERT_GE(leg, 0);
+    // A hit on the foot before it has stamped counts for nothing.
+    Hit(BremmockSphereFeet + leg);
+    Step(1);
+    EXPECT_EQ(work_->legs[leg], BremmockLegSelected);
+    ASSERT_TRUE(StepUntil([this, leg] { return work_->legs[leg] == BremmockLegGlowing; }, 120))
+        << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().bossWord / 1000 + 0, work_->legs[0]);
+    EXPECT_EQ(CountTasksWithExec(BremmockShockExec), 1) << "the stamp sends a shockwave";
+    Hit(BremmockSphereFeet + leg);
+    Step(1);
+    EXPECT_EQ(work_->legs[leg], BremmockLegDestroyed);
+    EXPECT_EQ(BremmockAlarm.counter > 0 || BremmockAlarm.playing != 0, true);
+    // No target left: the knock-down, the cockpit open.
+    ASSERT_TRUE(StepUntil([this] { return work_->knockedDown != 0; }, 5));
+    EXPECT_EQ(BremmockHints.knockDowns, 1);
+}
+
+TEST_F(BremmockBattle, OneKnockDownAllowsOneCockpitHitThenTheMachineJumps) {
+    StartStomp();
+    int32_t leg = 0;
+    for (int32_t n = 0; n < 4; ++n)
+        if (work_->legs[n] == BremmockLegSelected) leg = n;
+    ASSERT_TRUE(StepUntil([this, leg] { return work_->legs[leg] == BremmockLegGlowing; }, 120));
+    Hit(BremmockSphereFeet + leg);
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= 9; }, 10));
+    for (int32_t i = 0; i < 3; ++i) {
+        Strike(BremmockSphereCockpit);
+        Step(1);
+    }
+    EXPECT_EQ(work_->hitPoints, 4.0f);
+    ASSERT_TRUE(StepUntil([this] { return Mode() != BremmockModeStomp; }, 400)) << stage_->Last().text;
+    EXPECT_EQ(Mode(), BremmockModeJump);
+    EXPECT_EQ(stage_->Last().bossGauge, 4.0f) << stage_->Last().text;
+    EXPECT_EQ(Count(BremmockLegNone), 4);
+}
+
+TEST_F(BremmockBattle, StompsThatEndWithALegStillGlowingLeadToTheBombsWithoutAKnockDown) {
+    work_->hitPoints = 3.0f; // two stomps
+    StartStomp();
+    EXPECT_EQ(Count(BremmockLegSelected), 2);
+    ASSERT_TRUE(StepUntil([this] { return Count(BremmockLegGlowing) == 2; }, 300)) << stage_->Last().text;
+    const size_t from = stage_->Trace().size();
+    ASSERT_TRUE(StepUntil([this] { return Mode() != BremmockModeStomp; }, 300)) << stage_->Last().text;
+    EXPECT_GE(stage_->Trace().size() - from, 234u);
+    EXPECT_EQ(Mode(), BremmockModeBombs);
+    EXPECT_EQ(work_->knockedDown, 0);
+    EXPECT_EQ(BremmockHints.knockDowns, 0);
+    EXPECT_EQ(work_->walkSwing, 1);
+}
+
+TEST_F(BremmockBattle, TheLastCockpitHitDefeatsTheMachineAndTheStageClears) {
+    work_->hitPoints = 1.0f;
+    StartStomp();
+    EXPECT_EQ(Count(BremmockLegSelected), 3);
+    ASSERT_TRUE(StepUntil([this] { return Count(BremmockLegGlowing) == 3; }, 400)) << stage_->Last().text;
+    for (int32_t n = 0; n < 4; ++n)
+        if (work_->legs[n] == BremmockLegGlowing) Hit(BremmockSphereFeet + n);
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode >= 9; }, 10));
+    Hit(BremmockSphereCockpit);
+    ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeDefeat; }, 300)) << stage_->Last().text;
+    EXPECT_EQ(work_->hitPoints, 0.0f);
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 600))
+        << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+}
+
+TEST_F(BremmockBattle, TheLegsHintWaitsForTheClockOnAFirstTryAndComesAtOnceOnARetry) {
+    PastIntro();
+    struct Case {
+        int16_t retries;
+        int32_t frames; // stage clock in hundredths
+        bool shown;
+    };
+    const Case cases[] = {{0, 9000, false}, {0, 9001, true}, {1, 0, true}};
+    for (const Case& c : cases) {
+        GetGameState().retryCount = c.retries;
+        BremmockHintLegs(1);
+        BremmockHints.knockDowns = 0;
+        SetTimeFull(c.frames / 6000, c.frames / 100 % 60, c.frames % 100);
+        BremmockHintLegs(0);
+        EXPECT_EQ(BremmockHints.legsShown != 0, c.shown) << c.retries << " " << c.frames;
+        EXPECT_EQ(BremmockHints.timer, c.shown ? 300 : 0);
+    }
+    // A shown hint holds the next one back for 300 frames.
+    BremmockHintCockpit(1);
+    BremmockHints.knockDowns = 3;
+    for (int32_t i = 0; i < 300; ++i)
+        BremmockHintCockpit(0), BremmockHintLegs(0);
+    EXPECT_EQ(BremmockHints.cockpitShown, 0);
+    BremmockHintLegs(0);
+    BremmockHintCockpit(0);
+    EXPECT_EQ(BremmockHints.cockpitShown, 1);
+    GetGameState().retryCount = 0;
+}
+
+TEST_F(BremmockBattle, TheCockpitHintNeedsThreeKnockDownsAndAnUntouchedGauge) {
+    PastIntro();
+    struct Case {
+        uint8_t knockDowns;
+        float gauge;
+        int32_t timer;
+        bool spoken; // the hint started (its block timer runs)
+        int32_t shown;
+    };
+    const Case cases[] = {{2, 5.0f, 0, false, 0},
+                          {3, 5.0f, 0, true, 1},
+                          {3, 4.0f, 0, true, 1},
+                          {1, 4.0f, 0, false, 1},
+                          {3, 5.0f, 5, false, 0}};
+    for (const Case& c : cases) {
+        BremmockHintCockpit(1);
+        BremmockHints.knockDowns = c.knockDowns;
+        BremmockHints.timer = c.timer;
+        GetBossGauge().value = c.gauge;
+        BremmockHintCockpit(0);
+        EXPECT_EQ(BremmockHints.timer == 300, c.spoken) << int(c.knockDowns) << " " << c.gauge;
+        EXPECT_EQ(BremmockHints.cockpitShown, c.shown) << int(c.knockDowns) << " " << c.gauge;
+    }
+}
+
+TEST_F(BremmockBattle, TheCameraFlipsWithinNinetyAndBackBeyondAHundredAndTheEyeStaysInTheYard) {
+    PastIntro();
+    const float bz = boss_->work->position.z;
+    struct Case {
+        float dz;
+        int32_t close;
+    };
+    const Case cases[] = {{-150.0f, 0}, {-95.0f, 0}, {-89.0f, 1}, {-95.0f, 1}, {-101.0f, 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(bossharness::PlacePlayer1({-500.0f, 0.0f, bz + c.dz}));
+        bossharness::KeepPlayer1Unhurt();
+        Step(1);
+        EXPECT_EQ(BremmockCam.close, c.close) << c.dz;
+    }
+    for (const VECTOR corner : {VECTOR{-515.0f, 0.0f, 930.0f}, VECTOR{-375.0f, 0.0f, 1480.0f}}) {
+        for (int32_t i = 0; i < 120; ++i) {
+            ASSERT_TRUE(bossharness::PlacePlayer1(corner));
+            bossharness::KeepPlayer1Unhurt();
+            Step(1);
+            const VECTOR& e = CamWork.position;
+            ASSERT_GE(e.x, -537.0f);
+            ASSERT_LE(e.x, -350.0f);
+            ASSERT_GE(e.z, 910.0f);
+            ASSERT_LE(e.z, 1500.0f);
+            ASSERT_GE(e.y, 2.5f);
+        }
+    }
+}
+
+TEST_F(BremmockBattle, AFlashWithoutLightFramesSendsNothingOutAndWithoutFollowingHurtsNothing) {
+    PastIntro();
+    std::vector<Task*> tanks = TasksWith(BremmockTankExec);
+    ASSERT_EQ(tanks.size(), 3u);
+    const VECTOR at = tanks[0]->work->position;
+    const uint32_t freeSprites = GetFreeSpriteTaskCount();
+    const int32_t level4 = TasksOfLevel(4);
+    const ExplosionFlashParams still{&at, FlashCopyPosition, 5, 5, 10.0f, 0xFFFFFFFFu, 0, 20, 40, 60, 25.0f};
+    ASSERT_NE(CreateExplosionFlash(&still), nullptr);
+    for (int32_t i = 0; i < 40; ++i) {
+        bossharness::KeepPlayer1Unhurt();
+        Step(1);
+        EXPECT_EQ(TasksOfLevel(4), level4 + 1) << "only the flash itself";
+    }
+    EXPECT_EQ(GetFreeSpriteTaskCount(), freeSprites);
+    EXPECT_EQ(tanks[0]->work->mode, BremmockTankStanding) << "the flash does not follow: it touches nothing";
+}
+
+TEST_F(BremmockBattle, ATouchedTankExplodesThirtyFramesLaterAndLeavesSixPiecesThirtyAfterThat) {
+    PastIntro();
+    std::vector<Task*> tanks = TasksWith(BremmockTankExec);
+    ASSERT_EQ(tanks.size(), 3u);
+    Task* tank = tanks[0];
+    ASSERT_NE(BremmockSmallBlast(tank->work->position), nullptr);
+    ASSERT_TRUE(StepUntil([tank] { return tank->work->mode == BremmockTankFuse; }, 5));
+    int32_t frames = 0;
+    ASSERT_TRUE(StepUntil([tank, &frames] { return ++frames, tank->work->mode == BremmockTankBlast; }, 40));
+    EXPECT_EQ(frames, 32);
+    ASSERT_TRUE(StepUntil([] { return CountTasksWithExec(BremmockTankPieceExec) > 0; }, 40));
+    EXPECT_EQ(CountTasksWithExec(BremmockTankPieceExec), 6);
+    EXPECT_EQ(CountTasksWithExec(BremmockTankExec), 2);
+}
+
+TEST_F(BremmockBattle, TheJumpFliesSeventyTwoFramesToTheFarEnd) {
+    PastIntro();
+    BremmockRequestMode(BremmockModeJump);
+    ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeJump && boss_->work->subMode == 3; }, 200))
+        << stage_->Last().text;
+    EXPECT_NEAR(work_->jumpVelocity.y, 23.52f, 0.01f);
+    int32_t flight = 0;
+    float top = 0.0f;
+    while (boss_->work->subMode == 3 && flight < 100) {
+        top = std::max(top, boss_->work->position.y);
+        Step(1);
+        ++flight;
+    }
+    EXPECT_EQ(flight, 72);
+    EXPECT_GT(top, 100.0f);
+    EXPECT_NEAR(boss_->work->position.z, 1000.0f, 0.01f) << "from the high end to the low end";
 }
 
 } // namespace
