@@ -266,7 +266,7 @@ void BremmockAimTurret(TaskWork* w, BremmockWork* r) {
 
 // Turns toward the target; 3 when it lies at greater or equal z, else 2.
 uint8_t BremmockTurnToTarget(TaskWork* w, BremmockWork* r) {
-    const int32_t b = ToAngle(std::atan2(r->target.z - w->position.z, r->target.x - w->position.x));
+    const int32_t b = -ToAngle(std::atan2(r->target.z - w->position.z, r->target.x - w->position.x));
     const bool high = r->target.z >= w->position.z;
     const int32_t wanted = high ? -b - 0x4000 : 0x4000 - b;
     w->angle.y =

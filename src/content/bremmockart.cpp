@@ -37,11 +37,12 @@ OBJECT* Node(VECTOR pos, VECTOR half, uint32_t colour) {
 OBJECT* BuildLeg(int32_t leg, bool toes) {
     const float sx = leg == 0 || leg == 2 ? -1.0f : 1.0f, sz = leg < 2 ? 1.0f : -1.0f;
     OBJECT* root = Node({20.0f * sx, 0.0f, 15.0f * sz}, {3.0f, 3.0f, 3.0f}, kLegColour);
+    // The knee node sits low: the foot's body point is taken in its space, near the ground.
     OBJECT* hip = Node({4.0f * sx, 0.0f, 0.0f}, {5.0f, 5.0f, 5.0f}, kLegColour);
-    OBJECT* knee = Node({8.0f * sx, -10.0f, 0.0f}, {3.0f, 8.0f, 3.0f}, kLegColour);
-    OBJECT* cover = Node({0.0f, -4.0f, 2.0f}, {2.0f, 4.0f, 1.0f}, kLegColour);
-    OBJECT* lower = Node({0.0f, -12.0f, 0.0f}, {3.0f, 9.0f, 3.0f}, kLegColour);
-    OBJECT* pad = Node({0.0f, -9.0f, 0.0f}, {6.0f, 1.5f, 6.0f}, kLegColour);
+    OBJECT* knee = Node({10.0f * sx, -30.0f, 0.0f}, {3.0f, 14.0f, 3.0f}, kLegColour);
+    OBJECT* cover = Node({0.0f, -2.0f, 3.0f}, {2.0f, 3.0f, 1.0f}, kLegColour);
+    OBJECT* lower = Node({0.0f, -2.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, kLegColour);
+    OBJECT* pad = Node({0.0f, -2.0f, 0.0f}, {6.0f, 1.0f, 6.0f}, kLegColour);
     root->child = hip;
     hip->child = knee;
     knee->child = cover;

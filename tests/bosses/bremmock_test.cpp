@@ -26,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -367,6 +369,68 @@ TEST_F(BremmockBattle, ATouchedTankExplodesThirtyFramesLaterAndLeavesSixPiecesTh
     ASSERT_TRUE(StepUntil([] { return CountTasksWithExec(BremmockTankPieceExec) > 0; }, 40));
     EXPECT_EQ(CountTasksWithExec(BremmockTankPieceExec), 6);
     EXPECT_EQ(CountTasksWithExec(BremmockTankExec), 2);
+}
+
+TEST_F(BremmockBattle, LowOnHitPointsTheMachineWalksAlongTheYardTowardThePlayerAndStaysInItsStretch) {
+    PastIntro();
+    work_->hitPoints = 3.0f;
+    const float startZ = boss_->work->position.z;
+    bool walked = false;
+    float lowest = startZ;
+    for (int32_t i = 0; i < 900; ++i) {
+        bossharness::KeepPlayer1Unhurt();
+        Step(1);
+        if (work_->walkState == BremmockWalkLowZ) {
+            walked = true;
+            EXPECT_EQ(work_->walkSpeed, 1.1f);
+        }
+        lowest = std::min(lowest, boss_->work->position.z);
+        ASSERT_GE(BremmockPoint(0)->z, 1000.0f - 40.0f) << stage_->Last().text;
+        ASSERT_LE(BremmockPoint(0)->z, 1400.0f + 40.0f) << stage_->Last().text;
+    }
+    EXPECT_TRUE(walked) << "toward the player at the low end";
+    EXPECT_LT(lowest, startZ - 200.0f);
+}
+
+TEST(BremmockPlay, ANewlyPressedYSetsTheIdleMachineWalkingTowardThePlayer) {
+    std::string pads;
+    for (int32_t i = 0; i < 600; ++i)
+        pads += "1 200\n1 0\n";
+    stageharness::Stage stage({.level = 21, .character = kTorvo, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    Task* boss = nullptr;
+    for (int32_t i = 0; i < 600 && (boss == nullptr || boss->work->mode != BremmockModeDecide); ++i) {
+        stage.Step(1);
+        boss = GetBremmockBoss();
+    }
+    ASSERT_NE(GetBremmockWork(boss), nullptr);
+    ASSERT_EQ(boss->work->mode, BremmockModeDecide);
+    stage.Step(3);
+    const BremmockWork* r = GetBremmockWork(boss);
+    EXPECT_NE(r->walkState, BremmockWalkIdle) << "five hit points: it would not walk by itself";
+    EXPECT_NEAR(r->target.z, stage.Last().pos[2], 60.0f);
+}
+
+TEST(BremmockPlay, TheSameInputGivesTheSameBattle) {
+    std::vector<std::string> runs;
+    for (int32_t run = 0; run < 2; ++run) {
+        auto stage = bossharness::StartBossLevel(21, kTorvo);
+        ASSERT_TRUE(stage->Ready());
+        std::string lines;
+        for (int32_t i = 0; i < 1200; ++i) {
+            if (BremmockWork* r = GetBremmockWork(GetBremmockBoss()); r != nullptr && i == 300)
+                r->hitPoints = 3.0f;
+            bossharness::KeepPlayer1Unhurt();
+            bossharness::StepAtLogicSteps(*stage, 1, 1);
+            const Task* boss = GetBremmockBoss();
+            if (boss == nullptr) continue;
+            const VECTOR& p = boss->work->position;
+            lines += stage->Last().text.substr(stage->Last().text.find("boss=")) + " " + std::to_string(p.x) +
+                     " " + std::to_string(p.z) + "\n";
+        }
+        runs.push_back(lines);
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 TEST_F(BremmockBattle, TheJumpFliesSeventyTwoFramesToTheFarEnd) {
