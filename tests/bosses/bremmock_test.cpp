@@ -19,6 +19,7 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "gamestate.h"
+#include "modedispatch.h"
 #include "objects/spritepool.h"
 #include "player/playertables.h"
 #include "stagemode.h"
@@ -27,8 +28,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -431,6 +434,90 @@ TEST(BremmockPlay, TheSameInputGivesTheSameBattle) {
         runs.push_back(lines);
     }
     EXPECT_EQ(runs[0], runs[1]);
+}
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The committed pad scripts from the debug select's entry 44: first held toward the low end of the yard.
+TEST(BremmockPlay, FromTheDebugSelectTheIntroLeadsToTheFightAndTheYardStopsThePlayerAtItsLowEnd) {
+    const std::string pads = Fixture("bremmock_lowend.pads");
+    ASSERT_FALSE(pads.empty());
+    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit(); // what the start mode of the debug select does
+    bool intro = false, fight = false;
+    float lowest = 2000.0f;
+    for (int32_t frame = 0; frame < 900; ++frame) {
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.level, 21) << t.text;
+        ASSERT_EQ(t.bossGauge, 5.0f) << t.text;
+        ASSERT_EQ(t.lives, 4) << t.text;
+        intro = intro || t.bossMode == BremmockModeIntro;
+        ASSERT_TRUE(intro) << "the intro comes first: " << t.text;
+        fight = fight || t.bossMode == BremmockModeDecide;
+        if (fight) lowest = std::min(lowest, t.pos[2]);
+    }
+    EXPECT_TRUE(fight);
+    // The box puts him back on 930 every frame; the trace line follows his own step of that frame.
+    EXPECT_LT(lowest, 932.0f);
+    EXPECT_GT(lowest, 920.0f);
+}
+
+// Then up to the machine, which stamps; the stamped foot broken, the cockpit struck while it kneels.
+TEST(BremmockPlay, TheScriptWalksIntoReachBreaksTheStampedFootAndStrikesTheOpenedCockpit) {
+    const std::string pads = Fixture("bremmock_stomp.pads");
+    ASSERT_FALSE(pads.empty());
+    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit();
+    std::vector<int32_t> words; // the leg words (once legs are picked) seen in the stomp mode, in order
+    bool stomp = false, hit = false, jump = false;
+    for (int32_t frame = 0; frame < 1400 && !jump; ++frame) {
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.lives, 4) << t.text;
+        if (t.bossMode == BremmockModeStomp) {
+            stomp = true;
+            if (t.bossWord != 0 && (words.empty() || words.back() != t.bossWord)) words.push_back(t.bossWord);
+        }
+        if (!stomp) {
+            ASSERT_EQ(t.bossGauge, 5.0f) << t.text;
+        }
+        hit = hit || (t.bossMode == BremmockModeStomp && t.bossGauge == 4.0f);
+        jump = hit && t.bossMode == BremmockModeJump;
+    }
+    ASSERT_TRUE(stomp) << stage.Last().text;
+    ASSERT_GE(words.size(), 3u);
+    EXPECT_EQ(words[0], 2000) << "leg 0 selected";
+    EXPECT_EQ(words[1], 1000) << "it stamped: the foot glows";
+    EXPECT_EQ(words[2], 3000) << "the foot broken";
+    EXPECT_TRUE(hit) << stage.Last().text;
+    EXPECT_TRUE(jump) << stage.Last().text;
+    EXPECT_EQ(stage.Last().bossGauge, 4.0f);
+}
+
+TEST_F(BremmockBattle, NothingIsDrawnWhileLogicStepsOfTheFrameArePending) {
+    PastIntro();
+    work_->hitPoints = 1.0f; // three stomps, fast walks, the jump with its bombs
+    bossharness::PendingDrawRecorder recorder;
+    BremmockShockCreate(0);
+    BremmockFireballCreate({-440.0f, 40.0f, 1200.0f}, 0, 0, 1.0f);
+    BremmockBombCreate({-440.0f, 40.0f, 1200.0f}, {0.0f, 0.0f, 0.0f}, 0);
+    BremmockShellCreate({-440.0f, 40.0f, 1200.0f}, 0, 4000, 1.0f);
+    for (int32_t i = 0; i < 150; ++i) {
+        bossharness::KeepPlayer1Unhurt();
+        bossharness::StepAtLogicSteps(*stage_, 1, 6);
+    }
+    EXPECT_GT(recorder.Total(), 0u);
+    EXPECT_EQ(recorder.Count(), 0u);
 }
 
 TEST_F(BremmockBattle, TheJumpFliesSeventyTwoFramesToTheFarEnd) {
