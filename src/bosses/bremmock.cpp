@@ -416,7 +416,3 @@ void KazariExec(Task* task) {
     KazariDisplay(task);
     RunChildTasks(task);
 }
-
-const uint8_t* KazariLightFlags() {
-    return g_lights;
-}

@@ -66,5 +66,3 @@ void EndBossHint();
 // The object-list load routine of "O KAZARI", and its exec (a loaded decoration's own).
 void KazariLoad(Task* task);
 void KazariExec(Task* task);
-// The decoration's ten light flags (0 off, 1 on), shared by its child task and its display.
-const uint8_t* KazariLightFlags();

@@ -209,12 +209,13 @@ void BremmockMortarAim(TaskWork* w, BremmockWork* r) {
     r->mortarSpeed = std::sqrt(h * h + v * v);
 }
 
-} // namespace
-
+// The velocity of a launch at heading h and pitch p: (sin h cos p, sin p, cos h cos p) x speed.
 VECTOR BremmockLaunchVelocity(int32_t heading, int32_t pitch, float speed) {
     const float cp = hxCos(pitch);
     return VECTOR{hxSin(heading) * cp * speed, hxSin(pitch) * speed, hxCos(heading) * cp * speed};
 }
+
+} // namespace
 
 float BremmockSalvoFactor(int32_t shotsLeft) {
     return 1.0f - kSalvoShort * static_cast<float>(shotsLeft);

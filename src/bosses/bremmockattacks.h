@@ -25,8 +25,6 @@ void BremmockShellExec(Task* task);
 void BremmockFireballExec(Task* task);
 void BremmockBombExec(Task* task);
 
-// The velocity of a launch at heading h and pitch p: (sin h cos p, sin p, cos h cos p) x speed.
-VECTOR BremmockLaunchVelocity(int32_t heading, int32_t pitch, float speed);
 // The shell speed factor with `shotsLeft` shots left after this one: 1 - 0.13 x shotsLeft.
 float BremmockSalvoFactor(int32_t shotsLeft);
 // Whether the fireball of `life` frames left, armed or not, registers its collision.

@@ -280,6 +280,15 @@ void MoveToPoint0(TaskWork* w, const BremmockWork* r) {
     w->position.z = r->points[0].z;
 }
 
+// Ends a walk: idle, the boss at point 0, the legs back to rest, motion 0.
+void BremmockWalkStop(TaskWork* w, BremmockWork* r) {
+    r->walkState = BremmockWalkIdle;
+    MoveToPoint0(w, r);
+    r->ctrl.frame = 0.0f;
+    BremmockLegsRestPose();
+    r->ctrl.requested = BremmockMotionStand;
+}
+
 void BremmockWalkAlternate(TaskWork* w, BremmockWork* r) {
     if (r->walkSwing == 0) return;
     if (r->walkState == BremmockWalkIdle) {
@@ -320,7 +329,7 @@ void BremmockWalk(Task* task, BremmockWork* r) {
         const bool low = r->walkState == BremmockWalkLowZ;
         if (Horizontal(r->target, w->position) < kWalkDone || (low && r->points[0].z < kWalkZ0) ||
             (!low && r->points[0].z > kWalkZ1)) {
-            BremmockWalkStop(task);
+            BremmockWalkStop(w, r);
             break;
         }
         BremmockTurnToTarget(w, r);
@@ -756,16 +765,6 @@ int32_t BremmockEase(int32_t angle, int32_t target, float rate) {
 
 void BremmockRequestMode(uint8_t m) {
     BossRequestMode(m);
-}
-
-void BremmockWalkStop(Task* task) {
-    BremmockWork* r = GetBremmockWork(task);
-    if (r == nullptr) return;
-    r->walkState = BremmockWalkIdle;
-    MoveToPoint0(task->work, r);
-    r->ctrl.frame = 0.0f;
-    BremmockLegsRestPose();
-    r->ctrl.requested = BremmockMotionStand;
 }
 
 // The boss task -----------------------------------------------------------------------------------------

@@ -129,5 +129,3 @@ VECTOR BremmockMuzzle(const TaskWork* boss, const VECTOR& offset, int32_t yaw);
 float BremmockPlayerDistance(const TaskWork* boss);
 // Eases an angle toward its target by `rate` of the wrapped difference.
 int32_t BremmockEase(int32_t angle, int32_t target, float rate);
-// Ends a walk: idle, the boss at point 0, the legs back to rest, motion 0.
-void BremmockWalkStop(Task* task);

@@ -191,6 +191,9 @@ void BremmockCamInit(const VECTOR* bossPosition, const ANGLE3* bossAngles) {
 }
 
 void BremmockCameraFunc(CameraParam*) {
+    // Without a live boss (a stage restarted under the installed function) its pointers are stale: the
+    // pose stays as it was until the next battle installs the camera again.
+    if (GetBremmockBoss() == nullptr) return;
     BremmockCamState& c = BremmockCam;
     if (g_eye == nullptr) c.eyePosition = nullptr;
     if (const TaskWork* p = Player()) c.player = p->position;

@@ -75,6 +75,11 @@ void FreeRecord(Task* task) {
     task->work->user0.p = nullptr;
 }
 
+ExplosionFlash* GetExplosionFlash(const Task* task) {
+    if (task == nullptr || task->exec != FlashExec) return nullptr;
+    return RecordOf<ExplosionFlash>(task);
+}
+
 LightRayDesc g_ray = {};
 uint32_t g_rayColours[2] = {};
 
@@ -163,6 +168,33 @@ void PieceDisplay(Task* task) {
     RestoreDrawState();
 }
 
+// Six pieces flying from a point.
+void BremmockTankBurst(const VECTOR& at) {
+    for (int32_t i = 0; i < kBremmockTankPieces; ++i) {
+        Task* task = CreateTask(TaskFlagTaskWork, kTankLevel, BremmockTankPieceExec);
+        if (task == nullptr) return;
+        if (InitEnemyWork(task) == nullptr) continue; // the task is gone
+        auto* p = static_cast<Piece*>(GameCalloc(1, sizeof(Piece)));
+        if (p == nullptr) {
+            FreeTask(task);
+            continue;
+        }
+        task->work->user0.p = p;
+        task->destructor = FreeRecord;
+        task->display = PieceDisplay;
+        TaskWork* w = task->work;
+        w->position = VECTOR{at.x + RandomUnit() * kPieceSpread - kPieceSpread / 2.0f,
+                             at.y + RandomUnit() * kPieceSpread - kPieceSpread / 2.0f,
+                             at.z + RandomUnit() * kPieceSpread - kPieceSpread / 2.0f};
+        w->angle.y = 0;
+        p->alpha = 1.0f;
+        p->index = i;
+        p->velocity = VECTOR{RandomUnit() * 2.0f - 1.0f, RandomUnit() * 2.0f, RandomUnit() * 2.0f - 1.0f};
+        for (int32_t& s : p->spin)
+            s = static_cast<int32_t>(RandomUnit() * kPieceSpin);
+    }
+}
+
 Task* FlashOf(const VECTOR& at, int32_t growEnd, float radius, int32_t fadeStart, int32_t end) {
     const ExplosionFlashParams p{
         &at, FlashCopyPosition | FlashFollow, 0, 0, 0.0f, 0, 0, growEnd, fadeStart, end, radius};
@@ -200,11 +232,6 @@ Task* CreateExplosionFlash(const ExplosionFlashParams* params) {
     }
     task->display = FlashDisplay;
     return task;
-}
-
-ExplosionFlash* GetExplosionFlash(const Task* task) {
-    if (task == nullptr || task->exec != FlashExec) return nullptr;
-    return RecordOf<ExplosionFlash>(task);
 }
 
 void FlashExec(Task* task) {
@@ -304,32 +331,6 @@ void BremmockTankExec(Task* task) {
     if (CollisionShape* s = GetCollisionShape(w, 1)) s->a = kTankSphereRadius;
     RegisterCollision(w);
     TankDisplay(task);
-}
-
-void BremmockTankBurst(const VECTOR& at) {
-    for (int32_t i = 0; i < kBremmockTankPieces; ++i) {
-        Task* task = CreateTask(TaskFlagTaskWork, kTankLevel, BremmockTankPieceExec);
-        if (task == nullptr) return;
-        if (InitEnemyWork(task) == nullptr) continue; // the task is gone
-        auto* p = static_cast<Piece*>(GameCalloc(1, sizeof(Piece)));
-        if (p == nullptr) {
-            FreeTask(task);
-            continue;
-        }
-        task->work->user0.p = p;
-        task->destructor = FreeRecord;
-        task->display = PieceDisplay;
-        TaskWork* w = task->work;
-        w->position = VECTOR{at.x + RandomUnit() * kPieceSpread - kPieceSpread / 2.0f,
-                             at.y + RandomUnit() * kPieceSpread - kPieceSpread / 2.0f,
-                             at.z + RandomUnit() * kPieceSpread - kPieceSpread / 2.0f};
-        w->angle.y = 0;
-        p->alpha = 1.0f;
-        p->index = i;
-        p->velocity = VECTOR{RandomUnit() * 2.0f - 1.0f, RandomUnit() * 2.0f, RandomUnit() * 2.0f - 1.0f};
-        for (int32_t& s : p->spin)
-            s = static_cast<int32_t>(RandomUnit() * kPieceSpin);
-    }
 }
 
 void BremmockTankPieceExec(Task* task) {

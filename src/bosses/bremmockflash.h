@@ -43,8 +43,6 @@ struct ExplosionFlash {
 
 // A flash task (level 4); null when the task or its record could not be had.
 Task* CreateExplosionFlash(const ExplosionFlashParams* params);
-// The flash record of a flash task, or null.
-ExplosionFlash* GetExplosionFlash(const Task* task);
 void FlashExec(Task* task);
 // One explosion sprite near the flash, sized by its light phase.
 void SpawnFlashExplosionSprite(Task* flash);
@@ -66,6 +64,4 @@ inline constexpr int32_t kBremmockTanks = 3;
 // The three tanks of the yard (boss set-up).
 void BremmockTanksCreate();
 void BremmockTankExec(Task* task);
-// Six pieces flying from a point.
-void BremmockTankBurst(const VECTOR& at);
 void BremmockTankPieceExec(Task* task);

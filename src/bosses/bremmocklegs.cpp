@@ -395,10 +395,6 @@ void BremmockLegGlowClockReset() {
     g_glow.clock = 0.0f;
 }
 
-float BremmockLegFade(int32_t leg) {
-    return leg >= 0 && leg < kBremmockLegs ? g_glow.fade[leg] : 0.0f;
-}
-
 void BremmockLegGlow(const TaskWork* boss, const uint8_t* legStates) {
     if (DrawsSkipped() || boss == nullptr || legStates == nullptr) return;
     GlowState& g = g_glow;

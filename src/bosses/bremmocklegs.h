@@ -73,6 +73,5 @@ void BremmockShockExec(Task* task);
 // The leg glow: its sprite clock and fades reset (boss set-up) and its per-frame step.
 void BremmockLegGlowInit();
 void BremmockLegGlow(const TaskWork* boss, const uint8_t* legStates);
-// The glow clock (the walk start puts it back to 0) and a leg's fade.
+// The glow clock back to 0 (a walk starts).
 void BremmockLegGlowClockReset();
-float BremmockLegFade(int32_t leg);
