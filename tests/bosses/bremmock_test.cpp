@@ -109,6 +109,7 @@ TEST_F(BremmockBattle, TheOrbitIntroShowsTheFullGaugeThenTheFightStarts) {
     EXPECT_EQ(stage_->Last().bossMode, BremmockModeDecide) << stage_->Last().text;
     EXPECT_EQ(stage_->Last().bossGauge, 5.0f);
     EXPECT_EQ(CountTasksWithExec(BremmockTankExec), kBremmockTanks);
+    EXPECT_EQ(CountTasksWithExec(KazariExec), 1) << "the layout places the yard's decoration";
 }
 
 int32_t TasksOfLevel(int32_t level) {
