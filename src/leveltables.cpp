@@ -5,6 +5,7 @@
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
 #include "bosses/bossstate.h"
+#include "bosses/bremmock.h"
 #include "bosses/q407.h"
 #include "bosses/vaskor.h"
 #include "characters/players.h"
@@ -77,6 +78,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[8] = YorrelBgTask;
     t.master[20] = VaskorMaster;
     t.background[20] = VaskorBgExec;
+    t.master[21] = BremmockMaster;
+    t.background[21] = BremmockBgExec;
     t.master[24] = Q407BossMaster; // no background task
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
         t.master[level] = QMFieldMasterExec;

@@ -32,6 +32,7 @@ Task* FreeList = nullptr;
 Task* TaskLists[ListCount] = {};
 Task* SavedLists[ListCount] = {};
 void* RunningOwner = nullptr;     // owner of the task whose exec is running, null outside any exec
+Task* PassNext = nullptr;         // the task the running exec pass goes on with
 int TakenRecords = 0;             // records out of the free list
 std::vector<Task**> KeptPointers; // module task pointers cleared at every pool reset
 std::vector<TaskWork**> KeptWorkPointers;
@@ -164,6 +165,8 @@ void KeepTaskWorkPointer(TaskWork** slot) {
 
 Task* TaskPoolInit() {
     FKFieldHookReset();
+    PassNext = nullptr; // a pass running across the reset ends
+
     for (Task** slot : KeptPointers)
         *slot = nullptr;
     for (TaskWork** slot : KeptWorkPointers)
@@ -317,6 +320,9 @@ void FreeTask(Task* task) {
     // Read the links after the children are gone: a destructor may have freed a neighbour.
     Task* next = task->next;
     Task* prev = task->prev;
+    // A task freed while it is the next one of the running pass (a stage clear frees the music task from
+    // inside a boss's exec): the pass goes on with the task after it.
+    if (task == PassNext) PassNext = next;
     BRAKMOOR_ASSERT(next == nullptr || next->prev == task);
     BRAKMOOR_ASSERT(prev == nullptr || prev->next == task);
     if (prev != nullptr) {
@@ -404,16 +410,18 @@ void RunChildTasks(Task* task) {
 void TaskExecList(int level) {
     Task** head = ListOfLevel(level);
     if (head == nullptr) return;
+    Task* const outer = PassNext;
     for (Task* t = *head; t != nullptr;) {
-        Task* next = t->next;
-        if (next == t) {
+        PassNext = t->next;
+        if (PassNext == t) {
             // A chain linked to itself would run this task forever: report it and end the list's pass.
             DebugPrintf("???????????????[?[?[?[?[?[!!!");
-            return;
+            break;
         }
         RunExec(t);
-        t = next;
+        t = PassNext;
     }
+    PassNext = outer;
 }
 
 void TaskExecAll() {

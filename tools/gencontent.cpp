@@ -1,6 +1,7 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
 #include "content/boardart.h"
+#include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/fortress.h"
 #include "content/frontendart.h"
@@ -78,6 +79,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteYorrelLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 8's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteBremmockLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 21's layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

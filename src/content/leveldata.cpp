@@ -1,5 +1,6 @@
 #include "content/leveldata.h"
 
+#include "content/bremmockart.h"
 #include "content/kaldreth.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
@@ -44,6 +45,7 @@ const StartPosition kTorvoStarts[] = {
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
+    {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
@@ -63,6 +65,7 @@ const StartPosition kKipoStarts[] = {
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
+    {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free

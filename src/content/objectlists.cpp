@@ -1,5 +1,6 @@
 #include "content/objectlists.h"
 
+#include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/fortress.h"
 #include "content/jungle.h"
@@ -36,5 +37,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
     if (level == kVorraspLevel) return GetVorraspObjectList(act);
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
+    if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     return nullptr;
 }

@@ -182,6 +182,24 @@ TEST_F(TaskTest, TasksCreatedDuringThePassRunWhenTheirListIsStillAhead) {
     EXPECT_EQ(Joined(), "xe xs xa xl");
 }
 
+// Frees the task after it in its list on its first run (as a stage clear started from an exec frees the
+// music task).
+void FreesItsNext(Task* t) {
+    TraceExec(t);
+    if (++t->work4->words[1].i == 1 && t->next != nullptr) FreeTask(t->next);
+}
+
+TEST_F(TaskTest, ATaskFreedAsTheNextOneOfThePassIsSkippedAndThePassGoesOn) {
+    Make(1, 'c');
+    Task* b = Make(1, 'b');
+    b->destructor = TraceDestructor;
+    Make(1, 'a', FreesItsNext); // the list runs a, b, c
+    TaskExecAll();
+    EXPECT_EQ(Joined(), "xa ~b xc");
+    TaskExecAll();
+    EXPECT_EQ(Joined(), "xa xc");
+}
+
 TEST_F(TaskTest, ADestroyedTaskIsDisplayedUntilItsNextExecTurn) {
     Task* t = Make(3, 'a');
     t->destructor = TraceDestructor;
