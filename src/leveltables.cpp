@@ -5,6 +5,7 @@
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
 #include "bosses/bossstate.h"
+#include "bosses/nyru0.h"
 #include "bosses/q407.h"
 #include "bosses/vaskor.h"
 #include "characters/players.h"
@@ -65,6 +66,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[4] = RastovinBackgroundInit;
     t.master[5] = KaldrethMasterExec;
     t.background[5] = KaldrethBackgroundExec;
+    t.master[kNyru0Level] = Nyru0MasterExec;
+    t.background[kNyru0Level] = Nyru0BackgroundExec;
     t.master[20] = VaskorMaster;
     t.background[20] = VaskorBgExec;
     t.master[24] = Q407BossMaster; // no background task

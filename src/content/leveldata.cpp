@@ -1,6 +1,7 @@
 #include "content/leveldata.h"
 
 #include "content/kaldreth.h"
+#include "content/nyruart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
 #include "content/raceroutes.h"
@@ -33,6 +34,7 @@ const StartPosition kTorvoStarts[] = {
     {kKaldrethLevel, 0, kKaldrethStartAct0, 0},
     {kKaldrethLevel, 1, kKaldrethStartAct1, 0},
     {kKaldrethLevel, 2, kKaldrethStartAct2, kKaldrethBrudoAngle},
+    {kNyruLevel0, 0, kNyru0PlayerStart, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };

@@ -6,6 +6,7 @@
 #include "content/hudart.h"
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
+#include "content/nyruart.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
 #include "content/tolvisk.h"
@@ -403,8 +404,7 @@ constexpr int32_t kBossRootElement = 33;
 constexpr int32_t kBossNodes = 72;
 
 OBJECT* BossFigure() {
-    static OBJECT* root = BuildFigure(kBossNodes, 0xFF20A0A0u, 60.0f);
-    return root;
+    return GetNyruArt()->tree;
 }
 
 // The past field's actors are small figures.
@@ -481,8 +481,8 @@ void FillActions(void** t, const ContentExport& e) {
         return;
     }
     if (name == "___BOSSNYRU0_ACTIONS") {
-        for (int32_t i = 0; i < e.count; ++i)
-            t[i] = BuildAction(BossFigure(), BuildSwayMotion(kBossNodes, i));
+        for (int32_t i = 0; i < e.count && i < kNyru0Motions; ++i)
+            t[i] = GetNyruArt()->motions[i];
         return;
     }
     for (int32_t i = 0; i < e.count; ++i)
@@ -513,6 +513,11 @@ void FillLands(void** t, const ContentExport& e) {
             if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);
             t[i] = plain;
         }
+        return;
+    }
+    // The first water-creature battle's square.
+    if (std::strcmp(e.name, "___LANDTABLEBOSSNYRU0") == 0) {
+        t[0] = BuildNyru0Land();
         return;
     }
     // The city's areas have land of their own.
