@@ -8,6 +8,7 @@
 #include "content/kaldrethlayout.h"
 #include "content/logoart.h"
 #include "content/menuart.h"
+#include "content/nyru0layout.h"
 #include "content/missionpictures.h"
 #include "content/optionart.h"
 #include "content/pauseart.h"
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteKaldrethLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 5's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteNyru0Layouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 15's layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

@@ -1,5 +1,6 @@
 #include "content/objectlists.h"
 
+#include "bosses/nyru0objects.h"
 #include "content/city.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
@@ -24,5 +25,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
+    if (level == 15 && act == 0) return GetNyru0ObjectList();
     return nullptr;
 }
