@@ -55,8 +55,10 @@ constexpr int32_t kFlareAttr = 34, kLateFlags = 4;
 constexpr float kLampToCamera = 16.0f, kSirenToCamera = 6.0f;
 constexpr uint32_t kHeliControl = 0x10;
 
-const CollisionShape kPoleShape{0, ShapeCylinder, 0x77, 0, 0, {0.0f, 65.0f, 0.0f}, 1.0f, 65.0f, 0.0f, 0.0f, {0, 0, 0}};
-const CollisionShape kClockShape{0, ShapeBox, 0x77, 0, 0, {0.0f, 0.0f, 3.75f}, 17.5f, 17.5f, 3.75f, 0.0f, {0, 0, 0}};
+const CollisionShape kPoleShape{0,    ShapeCylinder, 0x77, 0,    0,        {0.0f, 65.0f, 0.0f},
+                                1.0f, 65.0f,         0.0f, 0.0f, {0, 0, 0}};
+const CollisionShape kClockShape{0,     ShapeBox, 0x77,  0,    0,        {0.0f, 0.0f, 3.75f},
+                                 17.5f, 17.5f,    3.75f, 0.0f, {0, 0, 0}};
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING   "},
@@ -143,7 +145,8 @@ void DrawCarHeadlights(const TaskWork* w) {
 }
 
 void DrawCarSirens(const TaskWork* w) {
-    constexpr VECTOR kLamps[4] = {{3.7f, 18.3f, 6.0f}, {3.7f, 17.5f, 3.5f}, {3.7f, 17.5f, -3.5f}, {3.7f, 18.3f, -6.0f}};
+    constexpr VECTOR kLamps[4] = {
+        {3.7f, 18.3f, 6.0f}, {3.7f, 17.5f, 3.5f}, {3.7f, 17.5f, -3.5f}, {3.7f, 18.3f, -6.0f}};
     constexpr int32_t kBeams[4] = {0, 0x4000, 0x2000, 0x6000};
     SetBlendMode(0, kBlendSiren);
     SetBlendMode(1, kBlendAdd);
@@ -349,7 +352,8 @@ void Nyru0PatrolCarExec(Task* task) {
     else
         w->flags = static_cast<uint16_t>(w->flags & ~kNearFlag);
     const ACTION* action = GetNyruArt()->carAction;
-    const float frames = action != nullptr && action->motion != nullptr ? float(action->motion->frameCount) : 1.0f;
+    const float frames =
+        action != nullptr && action->motion != nullptr ? float(action->motion->frameCount) : 1.0f;
     m->words[0].f += kCarFrameStep;
     if (m->words[0].f >= frames) m->words[0].f -= frames;
     w->user1.i += kSirenStep;

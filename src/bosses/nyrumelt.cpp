@@ -102,7 +102,8 @@ void Deform(NyruDeform* d) {
             hxTransformPoint(&current, &e.saved[j], &p);
             const float h = (float(j % kVariationSteps) + f.meltDivisor) * a * k1;
             const int32_t b = e.vertices[j].bearing;
-            const VECTOR offset{hxSin(b) * k2, -std::min(h, p.y), hxCos(b) * k2};
+            // A vertex never sinks below the base, and one already below it is not lifted.
+            const VECTOR offset{hxSin(b) * k2, -std::min(h, std::max(p.y, 0.0f)), hxCos(b) * k2};
             const VECTOR t = Turn(inverse, offset);
             m->points[j] = VECTOR{e.saved[j].x + t.x, e.saved[j].y + t.y, e.saved[j].z + t.z};
         }
