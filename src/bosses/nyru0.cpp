@@ -838,10 +838,15 @@ void Nyru0BossDisplay(Task* task) {
             SetMeshSortDraw(0);
             hxPopMatrix1();
         }
-        if ((body.displayFlags & Nyru0DisplayMelt) != 0 && body.motion.manual > kMeltAlphaFrom) {
-            const float a = float(NyruFormTable[0].bodyOpacity) * (kMeltAlphaFrom - body.motion.manual) /
-                            kMeltAlphaSpan / 100.0f;
-            NyruSetModelAlpha(Nyru0BattleBlock.bodyNodes, std::max(a, 0.0f));
+        NyruDeform* deform = Nyru0BattleBlock.deform;
+        if (deform != nullptr && deform->mode == NyruDeformRun) {
+            NyruBodyDeform(deform);
+            // Far into the melt the body fades through its colour record's alpha.
+            if (body.motion.manual > kMeltAlphaFrom) {
+                body.colour[0] = float(NyruFormTable[0].bodyOpacity) * (kMeltAlphaFrom - body.motion.manual) /
+                                 kMeltAlphaSpan / 100.0f;
+                SetMaterialColor(body.colour);
+            }
         }
         if (ACTION* action = NyruPosedAction(&body)) {
             hxSetMotionNodeCallback(NyruNodeColorCallback);

@@ -10,6 +10,7 @@
 #include "bosses/nyrueffects.h"
 #include "collision/camerastate.h"
 #include "content/nyruart.h"
+#include "modedispatch.h"
 #include "player/playertables.h"
 #include "stagemode.h"
 #include "task.h"
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -173,6 +175,39 @@ TEST_F(Nyru0Battle, NoRainSplashesWhileTheBossStandsHighAbovePlayerOne) {
         Step(1);
     }
     EXPECT_EQ(splashes(), 0);
+}
+
+// From the debug select, as a player would: the entry's level loads, the intro runs (modes 20 and 1, the
+// trace's battle word the orbit's camera 52 until the ground camera 50 takes over), the fight starts with
+// three hit points, and a player 1 who stands still is punched and knocked back.
+TEST(Nyru0Play, TheDebugSelectEntryOpensTheFightAndAStandingPlayerIsPunched) {
+    constexpr int32_t kColumn = 28;
+    std::string pads = "80 0\n";
+    for (int32_t i = 0; i < kEntry / kColumn; ++i)
+        pads += "1 80\n10 0\n";
+    for (int32_t i = 0; i < kEntry % kColumn; ++i)
+        pads += "1 20\n10 0\n";
+    pads += "1 8\n";
+    stageharness::Stage stage({.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit();
+    bool intro = false, wait = false, walk = false, knocked = false;
+    for (int32_t frame = 0; frame < 3000 && !knocked; ++frame) {
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.level, kNyru0Level) << t.text;
+        intro = intro || t.bossMode == Nyru0ModeIntro;
+        wait = wait || (intro && t.bossMode == Nyru0ModeWait);
+        if (!walk && t.bossMode == Nyru0ModeWalk) {
+            walk = true;
+            EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
+            EXPECT_EQ(t.bossWord, 50) << t.text;
+        }
+        knocked = walk && t.speed[1] > 0.5f;
+    }
+    EXPECT_TRUE(intro && wait && walk) << stage.Last().text;
+    EXPECT_TRUE(knocked) << "punched and knocked back: " << stage.Last().text;
 }
 
 } // namespace
