@@ -14,12 +14,15 @@
 #include "player/playertables.h"
 #include "stagemode.h"
 #include "task.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -208,6 +211,45 @@ TEST(Nyru0Play, TheDebugSelectEntryOpensTheFightAndAStandingPlayerIsPunched) {
     }
     EXPECT_TRUE(intro && wait && walk) << stage.Last().text;
     EXPECT_TRUE(knocked) << "punched and knocked back: " << stage.Last().text;
+}
+
+// The committed pad script from the debug select: through the intro, then a held jump and the homing
+// attack onto the boss's head as it walks up: one hit point gone, and the melt of mode 7 for its 90
+// frames (and the frame it waits for the melt motion).
+TEST(Nyru0Play, TheScriptsHomingJumpOntoTheHeadCostsAHitPointAndMeltsTheBoss) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/nyru0_homing.pads");
+    ASSERT_TRUE(in.good());
+    std::stringstream pads;
+    pads << in.rdbuf();
+    stageharness::Stage stage(
+        {.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = pads.str()});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit();
+    int32_t damageFrames = 0;
+    bool hit = false, melted = false;
+    for (int32_t frame = 0; frame < 1200 && !melted; ++frame) {
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        if (!hit) {
+            EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
+        }
+        if (t.bossMode == Nyru0ModeDamage) {
+            // The mode is entered at the end of the hit's frame; its first step takes the point.
+            if (hit) {
+                EXPECT_EQ(t.bossGauge, 2.0f) << t.text;
+            }
+            hit = true;
+            ++damageFrames;
+        } else {
+            melted = hit;
+        }
+    }
+    EXPECT_TRUE(hit) << stage.Last().text;
+    EXPECT_TRUE(melted) << stage.Last().text;
+    EXPECT_GE(damageFrames, 90);
+    EXPECT_LE(damageFrames, 92);
+    EXPECT_EQ(stage.Last().bossMode, Nyru0ModeMoveAway) << "two points left: it moves away";
 }
 
 } // namespace
