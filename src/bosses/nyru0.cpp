@@ -1,4 +1,5 @@
 #include "bosses/nyru0.h"
+#include "bosses/nyru0modes.h"
 
 #include "Advertise/bitmaptext.h"
 #include "Advertise/gamestatus.h"
@@ -814,6 +815,7 @@ void Nyru0BossDisplay(Task* task) {
         if (body.hitPoints <= 0.0f && EV_IsActive() == 0) {
             NyruDrawPuddlesShrink(0, &body);
         } else {
+            NyruBodyWobble(w, &body, art->puddle);
             hxPushCurrentMatrix();
             hxScale(nullptr, body.scale[0], body.scale[1], body.scale[2]);
             SetMeshSortDraw(kMeshSorted);

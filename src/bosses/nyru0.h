@@ -146,8 +146,6 @@ void Nyru0CheckHit(TaskWork* work);
 void Nyru0AddHeadWobble(float v);
 // The head's flicker: a non-zero value makes the flagged nodes blink white on odd frames.
 void Nyru0SetHeadBlend(int32_t v);
-// The body's own arm nodes, hidden while the stretched arm is drawn instead.
-void Nyru0ShowBodyArm(bool shown);
 void Nyru0ResetPartScales();
 // The ground under the boss (sampled 4 above it at x, z), 0 when below 0 or none.
 float Nyru0Ground(const TaskWork* work, float x, float z);
@@ -157,20 +155,3 @@ VECTOR Nyru0PointOppositePlayer(int32_t* angle);
 int32_t Nyru0NearestRoofPoint(const VECTOR& from);
 // The flight frames of a jump of peak height `peak` from start height to target height.
 int32_t Nyru0JumpFrames(float peak, float startHeight, float targetHeight);
-
-// The mode routines (nyru0modes.cpp).
-void Nyru0WalkState(Task* task);
-void Nyru0PunchState(Task* task);
-void Nyru0PunchExit(Task* task);
-void Nyru0SpinState(Task* task);
-void Nyru0SpinExit(Task* task);
-void Nyru0JumpState(Task* task);
-void Nyru0RoofState(Task* task);
-void Nyru0SinkState(Task* task);
-void Nyru0SinkExit(Task* task);
-void Nyru0DamageState(Task* task);
-void Nyru0DamageExit(Task* task);
-void Nyru0MoveToPlayerState(Task* task);
-void Nyru0MoveAwayState(Task* task);
-void Nyru0KnockDownState(Task* task);
-void Nyru0KnockDownExit(Task* task);

@@ -1,5 +1,6 @@
 // The form-0 boss's mode routines: walking, the stretching punch, the arm spin, jumps, the roof, the
 // sink, the damage melt, the moves after a hit and the knock-down.
+#include "bosses/nyru0modes.h"
 #include "bosses/bossstate.h"
 #include "bosses/nyru0.h"
 #include "bosses/nyrueffects.h"
