@@ -6,6 +6,7 @@
 #include "Advertise/stageui.h"
 #include "bosses/bossstate.h"
 #include "bosses/bremmock.h"
+#include "bosses/nyru0.h"
 #include "bosses/q407.h"
 #include "bosses/vaskor.h"
 #include "characters/players.h"
@@ -76,6 +77,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[6] = VorraspBgTask;
     t.master[8] = YorrelLevelTask;
     t.background[8] = YorrelBgTask;
+    t.master[kNyru0Level] = Nyru0MasterExec;
+    t.background[kNyru0Level] = Nyru0BackgroundExec;
     t.master[20] = VaskorMaster;
     t.background[20] = VaskorBgExec;
     t.master[21] = BremmockMaster;

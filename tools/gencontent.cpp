@@ -14,6 +14,7 @@
 #include "content/logoart.h"
 #include "content/menuart.h"
 #include "content/missionpictures.h"
+#include "content/nyru0layout.h"
 #include "content/optionart.h"
 #include "content/pauseart.h"
 #include "content/pompelllayout.h"
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteBremmockLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 21's layout into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteNyru0Layouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 15's layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

@@ -28,15 +28,6 @@ void Nyru7StreakInit(Task* task) {
     DestroyTask(task);
 }
 
-#include "bosses/nyrubody.h"
-
-// No body is shown yet: the form set-up keeps nothing and no actor is made.
-void NyruBossSetForm(TaskWork*, NyruBody*, int32_t) {}
-Task* CreateNyruBodyActor(int32_t) {
-    return nullptr;
-}
-void NyruBodyActorMoveTo(const float*, const float*) {}
-
 #include "bosses/okkavan.h"
 
 // No cutscene machine exists yet: the script calls change nothing.

@@ -206,6 +206,10 @@ int32_t CameraOrbitDone() {
     return g_orbit.done;
 }
 
+void CameraClearOrbitDone() {
+    g_orbit.done = 0;
+}
+
 void CamModeOrbit(CameraParam*) {
     OrbitState& o = g_orbit;
     if (o.state == OrbitHolding) return;

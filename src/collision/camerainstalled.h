@@ -48,6 +48,8 @@ void CameraFuncSavedPose(CameraParam* param);
 void CameraSetOrbit(const TaskWork* object, float height, float distance, int32_t frames);
 // 1 once the orbit has finished its quarter turn (cleared by CameraSetOrbit).
 int32_t CameraOrbitDone();
+// Clears the finished flag of the orbit (the water creature's form set-up does, before its intro).
+void CameraClearOrbitDone();
 // Row 52.
 void CamModeOrbit(CameraParam* param);
 

@@ -2,6 +2,7 @@
 
 #include "content/bremmockart.h"
 #include "content/kaldreth.h"
+#include "content/nyruart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
 #include "content/raceroutes.h"
@@ -44,6 +45,7 @@ const StartPosition kTorvoStarts[] = {
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
+    {kNyruLevel0, 0, kNyru0PlayerStart, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},

@@ -8,6 +8,7 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
+#include "content/nyruart.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
 #include "content/tolvisk.h"
@@ -428,8 +429,7 @@ constexpr int32_t kBossRootElement = 33;
 constexpr int32_t kBossNodes = 72;
 
 OBJECT* BossFigure() {
-    static OBJECT* root = BuildFigure(kBossNodes, 0xFF20A0A0u, 60.0f);
-    return root;
+    return GetNyruArt()->tree;
 }
 
 // The past field's actors are small figures.
@@ -516,8 +516,8 @@ void FillActions(void** t, const ContentExport& e) {
         return;
     }
     if (name == "___BOSSNYRU0_ACTIONS") {
-        for (int32_t i = 0; i < e.count; ++i)
-            t[i] = BuildAction(BossFigure(), BuildSwayMotion(kBossNodes, i));
+        for (int32_t i = 0; i < e.count && i < kNyru0Motions; ++i)
+            t[i] = GetNyruArt()->motions[i];
         return;
     }
     const bool fortress = name == "___KUV01_ACTIONS";
@@ -561,6 +561,11 @@ void FillLands(void** t, const ContentExport& e) {
     if (std::strcmp(e.name, "___LANDTABLEJD") == 0) {
         for (int32_t i = 0; i < e.count; ++i)
             t[i] = BuildJungleLand(i);
+        return;
+    }
+    // The first water-creature battle's square.
+    if (std::strcmp(e.name, "___LANDTABLEBOSSNYRU0") == 0) {
+        t[0] = BuildNyru0Land();
         return;
     }
     // The city's areas have land of their own.
