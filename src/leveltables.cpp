@@ -16,6 +16,7 @@
 #include "fields/city/cityfield.h"
 #include "fields/fieldentry.h"
 #include "fields/jungle/jdfield.h"
+#include "fields/past/pastfield.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "itemicons.h"
@@ -75,6 +76,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     }
     t.master[kJDLevel] = JDFieldMasterExec;
     t.background[kJDLevel] = JDFieldBgExec;
+    t.master[kPastLevel] = PastFieldMasterExec;
+    t.background[kPastLevel] = PastFieldBackgroundExec;
     return t;
 }
 constexpr LevelTaskTable LevelTasks = BuildLevelTasks();

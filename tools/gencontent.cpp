@@ -13,6 +13,7 @@
 #include "content/menuart.h"
 #include "content/missionpictures.h"
 #include "content/optionart.h"
+#include "content/past.h"
 #include "content/pauseart.h"
 #include "content/pompelllayout.h"
 #include "content/rastovinlayout.h"
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteJungleFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the jungle field's files into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WritePastFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the past field's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteThimbrayLayouts(argv[1])) {

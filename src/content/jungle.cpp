@@ -11,6 +11,7 @@
 #include "fields/jungle/jdlocks.h"
 #include "fields/jungle/jdpeople.h"
 #include "fields/jungle/jdprops.h"
+#include "fields/past/pastfield.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "setmanager.h"
@@ -59,7 +60,7 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, JDSandSwitchLoad, "O SAND SWITCH"},           // 14
     {kWork, 3, kOwn, 250000.0f, 0, JDGrauvikDoorLoad, "O GRAUVIK DOOR"}, // 15
     {kWork3, 3, 0, 0.0f, 0, JDIslandDoorLoad, "O ISLAND DOOR"},          // 16
-    Later("JD 17"),
+    {kWork, 3, 0, 0.0f, 0, PastFieldGateLoad, "TEST FIELD GATE"},        // 17
     Later("JD 18"),
     Later("JD 19"),
     Later("JD 20"),
@@ -152,6 +153,8 @@ const Placement kPlacements[] = {
     {2, {"O SAND ENTRY", 0, 0, 0, -1514.0f, 40.0f, -70.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O ORTAVEL2", 0, 0x4000, 0, -560.0f, 0.0f, -909.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O SCENECHG", 5, 0, 0, -517.0f, 0.0f, -850.0f, 20.0f, 20.0f, 0.0f}},
+    // Act 2: the way into the past for the checks, a short walk ahead of entrance 0.
+    {2, {"TEST FIELD GATE", 0, 0, 0, kJungleGateX, kJungleGateY, kJungleGateZ, 12.0f, 20.0f, 0.0f}},
     // Act 2: the four doors that open while a player stands before them.
     {2, {"O GRAUVIK DOOR", 0, 0, 0, -300.0f, 0.0f, -1200.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O GRAUVIK DOOR", 1, 0, 0, -200.0f, 0.0f, -1200.0f, 0.0f, 0.0f, 0.0f}},

@@ -7,6 +7,7 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
+#include "content/past.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
 #include "content/tolvisk.h"
@@ -528,6 +529,12 @@ void FillLands(void** t, const ContentExport& e) {
     if (std::strcmp(e.name, "___LANDTABLEJD") == 0) {
         for (int32_t i = 0; i < e.count; ++i)
             t[i] = BuildJungleLand(i);
+        return;
+    }
+    // The past's acts have land of their own.
+    if (std::strcmp(e.name, "___LANDTABLEPAST") == 0) {
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildPastLand(i);
         return;
     }
     // The city's areas have land of their own.

@@ -4,6 +4,7 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
+#include "content/past.h"
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
 #include "content/rastovin.h"
@@ -15,6 +16,7 @@
 #include "content/tolvisklayout.h"
 #include "fields/city/cityfield.h"
 #include "fields/jungle/jdfield.h"
+#include "fields/past/pastfield.h"
 #include "setmanager.h"
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
@@ -24,6 +26,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kPompellLevel && act < kPompellActs) return GetPompellObjectList();
     if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
     if (level == kJDLevel && act < kJDActs) return GetJungleObjectList();
+    if (level == kPastLevel && act < kPastActs) return GetPastObjectList();
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();

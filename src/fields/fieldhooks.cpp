@@ -2,13 +2,13 @@
 #include "fields/city/cityhints.h"
 #include "fields/fieldentry.h"
 #include "fields/jungle/jdfield.h"
+#include "fields/past/pastfield.h"
 
 namespace {
 // Only level 26 of the city's three levels frees and makes its hint actors around cutscenes.
 constexpr int32_t kCityHookLevel = 26;
 constexpr int32_t kFortressOutsideLevel = 29;
 constexpr int32_t kFortressInsideLevel = 32;
-constexpr int32_t kPastLevel = 34;
 
 struct FieldEventHookPair {
     int32_t level;
@@ -27,6 +27,7 @@ constexpr FieldEventHookPair kFieldEventHooks[] = {
 void RunFieldEntrance(int32_t level, TaskWork* work) {
     if (level >= kQMFirstLevel && level <= kQMLastLevel) QMFieldEntranceStart(work);
     if (level == kJDLevel) JDFieldEntranceStart(work);
+    if (level == kPastLevel) PastFieldEntranceStart(work);
 }
 
 void RunFieldEventHook(int32_t level, int32_t start) {

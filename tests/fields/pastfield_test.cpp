@@ -1,0 +1,95 @@
+// The past field played headless through the stage harness: the entrances of its acts (an entrance an
+// act does not have starts at entrance 0), the scene-change volume from act 0 to act 1 and one of
+// another id that vanishes without moving the player.
+#include "content/past.h"
+#include "fields/past/pastfield.h"
+#include "gamestate.h"
+#include "leveltables.h"
+#include "lib3d/types.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+using stageharness::TraceFrame;
+
+constexpr int32_t kIntroFrames = 230;
+
+TEST(PastField, EntrancesOfEachActAndUnknownOnesStartAtEntranceZero) {
+    struct Case {
+        int32_t act, entrance;
+        VECTOR at;
+        int32_t angleY;
+    };
+    const Case cases[] = {
+        {0, 0, {0.0f, 10.0f, 1400.0f}, -0x4000},    {0, 1, {0.0f, 100.0f, -800.0f}, 0},
+        {1, 0, {219.0f, -30.0f, 1777.0f}, -0x4000}, {2, 1, {0.0f, -71.0f, 820.0f}, -0x4000},
+        {1, 5, {219.0f, -30.0f, 1777.0f}, -0x4000}, {0, 15, {0.0f, 10.0f, 1400.0f}, -0x4000},
+    };
+    Stage stage(StageSetup{.level = kPastLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    for (const Case& c : cases) {
+        SetLevelAct(kPastLevel, c.act);
+        SetEntrance(c.entrance);
+        TaskWork w{};
+        PastFieldEntranceStart(&w);
+        EXPECT_EQ(w.position.x, c.at.x) << "act " << c.act << " entrance " << c.entrance;
+        EXPECT_EQ(w.position.y, c.at.y) << "act " << c.act << " entrance " << c.entrance;
+        EXPECT_EQ(w.position.z, c.at.z) << "act " << c.act << " entrance " << c.entrance;
+        EXPECT_EQ(w.angle.y, c.angleY) << "act " << c.act << " entrance " << c.entrance;
+    }
+    SetLevelAct(kPastLevel, 0);
+    SetEntrance(0);
+}
+
+// Walking from act 0's entrance into the scene change of id 0 gives act 1 at its entrance 0.
+TEST(PastField, SceneChangeOfIdZeroTakesActZeroToActOne) {
+    Stage stage(StageSetup{.level = kPastLevel, .act = 0, .character = 0, .pads = "230 0\n300 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(600);
+    const std::vector<TraceFrame>& t = stage.Trace();
+    size_t i = 0;
+    while (i < t.size() && !t[i].player)
+        ++i;
+    ASSERT_LT(i, t.size());
+    EXPECT_EQ(t[i].act, 0);
+    EXPECT_NEAR(t[i].pos[0], 0.0f, 0.01f) << t[i].text;
+    EXPECT_NEAR(t[i].pos[1], 10.0f, 0.5f) << t[i].text;
+    EXPECT_NEAR(t[i].pos[2], 1400.0f, 0.01f) << t[i].text;
+    while (i < t.size() && !(t[i].act == 1 && t[i].player))
+        ++i;
+    ASSERT_LT(i, t.size()) << "act 1 was never reached: " << t.back().text;
+    EXPECT_EQ(t[i].level, kPastLevel);
+    EXPECT_NEAR(t[i].pos[0], 219.0f, 0.01f) << t[i].text;
+    EXPECT_NEAR(t[i].pos[1], -30.0f, 0.5f) << t[i].text;
+    EXPECT_NEAR(t[i].pos[2], 1777.0f, 0.01f) << t[i].text;
+}
+
+// A scene change of another id goes on the player's first contact and changes nothing.
+TEST(PastField, SceneChangeOfAnotherIdVanishesWithoutMovingThePlayer) {
+    Stage stage(StageSetup{.level = kPastLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(kIntroFrames);
+    Task* volume = CreateTask(TaskFlagTaskWork, 3, PastSceneChgLoad);
+    ASSERT_NE(volume, nullptr);
+    volume->work->position = PlayerTaskWorks[0]->position;
+    volume->work->angle.x = 2;
+    volume->work->scale = {20.0f, 20.0f, 0.0f};
+    const VECTOR before = PlayerTaskWorks[0]->position;
+    stage.StepLogicFrames(3);
+    EXPECT_FALSE(IsTaskLive(volume)) << "it removed itself";
+    stage.StepLogicFrames(60);
+    EXPECT_EQ(GetGameState().level, kPastLevel);
+    EXPECT_EQ(GetGameState().act & 0xFF, 0);
+    EXPECT_EQ(stage.Trace().back().state, StageModePlay);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.x, before.x, 0.5f);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.z, before.z, 0.5f);
+}
+
+} // namespace
