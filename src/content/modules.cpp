@@ -441,6 +441,8 @@ void FillObjects(void** t, const ContentExport& e) {
     for (int32_t i = 0; i < e.count; ++i) {
         if (OBJECT* jungle = GetJungleContentObject(name, i))
             t[i] = jungle;
+        else if (OBJECT* water = GetPastContentObject(name, i))
+            t[i] = water;
         else if (boss && i == kBossRootElement)
             t[i] = BossFigure();
         else if (boss && i > 0 && i < kBossNodes)

@@ -4,6 +4,7 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/past/pastfield.h"
+#include "lib3d/types.h"
 #include "setmanager.h"
 #include "task.h"
 
@@ -98,7 +99,48 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     return rows;
 }
 
+// A strip of `pairs` corners along x, its V coordinates stepping down the strip.
+OBJECT* BuildWaterSheet(int32_t pairs) {
+    auto* model = new MODEL{};
+    auto* points = new VECTOR[size_t(pairs)];
+    auto* indices = new int16_t[size_t(pairs) + 1];
+    auto* uvs = new MESHSET_UV[size_t(pairs)];
+    auto* colours = new uint32_t[size_t(pairs)];
+    const int32_t triangles = pairs - 2;
+    auto* normals = new VECTOR[size_t(triangles)];
+    indices[0] = static_cast<int16_t>(pairs);
+    for (int32_t k = 0; k < pairs; ++k) {
+        const int32_t row = k / 2, side = k % 2;
+        points[k] = {40.0f * static_cast<float>(row), 0.0f, 200.0f * static_cast<float>(side)};
+        indices[k + 1] = static_cast<int16_t>(k);
+        uvs[k] = {static_cast<int16_t>(side * 255), static_cast<int16_t>(row * 16)};
+        colours[k] = 0xC0A0C8E0u;
+    }
+    for (int32_t t = 0; t < triangles; ++t)
+        normals[t] = {0.0f, 1.0f, 0.0f};
+    model->points = points;
+    model->pointCount = static_cast<uint32_t>(pairs);
+    model->meshsets =
+        new MESHSET[1]{MESHSET{kMeshStrips, 1, indices, new uint32_t[1]{0}, normals, colours, uvs, nullptr}};
+    model->materials = new MATERIAL{0xC0A0C8E0u, 0xFFFFFFFFu, 16.0f, 0, 0};
+    model->meshsetCount = 1;
+    model->materialCount = 1;
+    model->centre = {20.0f * static_cast<float>(pairs / 2), 0.0f, 100.0f};
+    model->radius = 20.0f * static_cast<float>(pairs);
+    auto* o = new OBJECT{};
+    o->model = model;
+    o->pos = {-900.0f, -40.0f, 900.0f};
+    o->scl = {1.0f, 1.0f, 1.0f};
+    return o;
+}
+
 } // namespace
+
+OBJECT* GetPastContentObject(const std::string& table, int32_t n) {
+    if (n != kPastScrollObject || (table != "___KUV03PAST01_OBJECTS" && table != "___KUV03PAST02_OBJECTS"))
+        return nullptr;
+    return BuildWaterSheet(kPastScrollPairs);
+}
 
 LANDTABLE* BuildPastLand(int32_t act) {
     static LANDTABLE* lands[kPastActs] = {};

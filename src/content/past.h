@@ -6,10 +6,16 @@
 #include <string>
 
 struct LANDTABLE;
+struct OBJECT;
 struct ObjectList;
 
 // The land of an act (0-2); null for another act.
 LANDTABLE* BuildPastLand(int32_t act);
+
+// The elements of the past's act tables that are built to fit their users (null: the generic content):
+// the scrolled water sheet of acts 1 and 2 ("___KUV03PAST01_OBJECTS" and "___KUV03PAST02_OBJECTS" element
+// kPastScrollObject), one strip of 96 corners with their UV pairs.
+OBJECT* GetPastContentObject(const std::string& table, int32_t n);
 
 // The object list of level 34 (the layouts' types are its indices).
 const ObjectList* GetPastObjectList();

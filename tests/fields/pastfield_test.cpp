@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using stageharness::Stage;
@@ -90,6 +92,47 @@ TEST(PastField, SceneChangeOfAnotherIdVanishesWithoutMovingThePlayer) {
     EXPECT_EQ(stage.Trace().back().state, StageModePlay);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.x, before.x, 0.5f);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.z, before.z, 0.5f);
+}
+
+// Act 1's water: one task; the first material of each water model steps through 56..69 every 2 frames
+// and the sheet's V coordinates move 8 a frame and come back every 64 frames. Act 0 has no water task.
+TEST(PastField, ActOneWaterStepsItsTexturesEveryTwoFramesAndItsVEverySixtyFour) {
+    {
+        Stage stage(StageSetup{.level = kPastLevel, .act = 0, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.StepLogicFrames(kIntroFrames);
+        EXPECT_EQ(PastFieldActTask(0), nullptr);
+    }
+    Stage stage(StageSetup{.level = kPastLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(kIntroFrames);
+    ASSERT_NE(PastFieldActTask(0), nullptr);
+    const OBJECT* water = PastActObject(1, kPastWaterObjects[1]);
+    const OBJECT* sheet = PastActObject(1, kPastScrollObject);
+    ASSERT_NE(water, nullptr);
+    ASSERT_NE(sheet, nullptr);
+    std::vector<int32_t> textures, vs;
+    for (int i = 0; i < 140; ++i) {
+        textures.push_back(static_cast<int32_t>(water->model->materials[0].texture & 0xFFFF));
+        vs.push_back(sheet->model->meshsets[0].uvs[5].v);
+        stage.StepLogicFrames(1);
+    }
+    int changes = 0;
+    for (size_t i = 1; i < textures.size(); ++i) {
+        EXPECT_GE(textures[i], 56);
+        EXPECT_LE(textures[i], 69);
+        if (textures[i] == textures[i - 1]) continue;
+        ++changes;
+        EXPECT_EQ(textures[i], textures[i - 1] == 69 ? 56 : textures[i - 1] + 1) << "frame " << i;
+        if (i >= 2) {
+            EXPECT_EQ(textures[i - 1], textures[i - 2]) << "held 2 frames, frame " << i;
+        }
+    }
+    EXPECT_GE(changes, 69);
+    for (size_t i = 1; i + 64 < vs.size(); ++i) {
+        EXPECT_EQ(vs[i + 64], vs[i]) << "frame " << i;
+        EXPECT_TRUE(vs[i] - vs[i - 1] == -8 || vs[i] - vs[i - 1] == 504) << "frame " << i;
+    }
 }
 
 } // namespace

@@ -88,8 +88,83 @@ void BgSetup(Task* task) {
     SetStageLightsFor(kPastLevel, act);
 }
 
+Task* g_actTasks[kPastActTaskSlots] = {};
+
+void FreeActTasks() {
+    for (Task*& t : g_actTasks) {
+        Task* task = t;
+        t = nullptr;
+        if (task != nullptr && IsTaskLive(task)) DestroyTask(task);
+    }
+}
+
+// The water: per model the step counter and the current offset (kept in the task's own record).
+constexpr int32_t kWaterFramesPerStep = 2, kWaterTextures = 14;
+constexpr int32_t kWaterFirst[kPastActs] = {0, 56, 61};
+constexpr int32_t kScrollStep = 8, kScrollMask = 511;
+constexpr int32_t kWaterTaskLevel = 2;
+
+struct WaterState {
+    int32_t steps[3], offsets[3];
+};
+WaterState g_water = {};
+int32_t g_waterScroll = 0; // shared by both acts' sheets
+
+void SetWaterTexture(int32_t act, int32_t n) {
+    OBJECT* o = PastActObject(act, kPastWaterObjects[n]);
+    if (o == nullptr || o->model == nullptr || o->model->materials == nullptr || o->model->materialCount == 0)
+        return;
+    uint32_t& texture = o->model->materials[0].texture;
+    texture = (texture & 0xFFFF0000u) | static_cast<uint32_t>(kWaterFirst[act] + g_water.offsets[n]);
+}
+
+void ScrollSheet(int32_t act) {
+    const int32_t next = (g_waterScroll - kScrollStep) & kScrollMask;
+    const int32_t delta = next - g_waterScroll;
+    g_waterScroll = next;
+    OBJECT* o = PastActObject(act, kPastScrollObject);
+    if (o == nullptr || o->model == nullptr || o->model->meshsets == nullptr || o->model->meshsetCount == 0)
+        return;
+    MESHSET_UV* uv = o->model->meshsets[0].uvs;
+    if (uv == nullptr) return;
+    for (int32_t k = 0; k < kPastScrollPairs; ++k)
+        uv[k].v = static_cast<int16_t>(uv[k].v + delta);
+}
+
+// userByte 0 until the first run; value the act.
+void WaterExec(Task* task) {
+    TaskWork* w = task->work;
+    const int32_t act = static_cast<int32_t>(w->value);
+    if (w->userByte == 0) {
+        for (int32_t n = 0; n < 3; ++n) {
+            g_water.steps[n] = 0;
+            g_water.offsets[n] = 0;
+            SetWaterTexture(act, n);
+        }
+        w->userByte = 1;
+        return;
+    }
+    for (int32_t n = 0; n < 3; ++n) {
+        if (++g_water.steps[n] == kWaterFramesPerStep) {
+            g_water.steps[n] = 0;
+            if (++g_water.offsets[n] >= kWaterTextures) g_water.offsets[n] = 0;
+        }
+        SetWaterTexture(act, n);
+    }
+    ScrollSheet(act);
+}
+
 void ActSetup(Task* task) {
     task->work->userWord = static_cast<int16_t>(PastAct());
+    for (Task*& t : g_actTasks)
+        t = nullptr;
+    if (PastAct() == 1 || PastAct() == 2) {
+        if (Task* water = CreateTask(TaskFlagTaskWork, kWaterTaskLevel, WaterExec)) {
+            water->work->value = static_cast<uint32_t>(PastAct());
+            g_actTasks[0] = water;
+            KeepTaskPointer(&g_actTasks[0]);
+        }
+    }
     ForcePlayerAction(0, kSettleAction);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     CameraSetStartArea(kCameraStartArea);
@@ -112,6 +187,23 @@ void SceneChgExec(Task* task) {
 }
 
 } // namespace
+
+OBJECT* PastActObject(int32_t act, int32_t n) {
+    switch (act) {
+    case 0:
+        return Element<OBJECT>(BoundTables.KUV03PAST00_OBJECTS, "___KUV03PAST00_OBJECTS", n);
+    case 1:
+        return Element<OBJECT>(BoundTables.KUV03PAST01_OBJECTS, "___KUV03PAST01_OBJECTS", n);
+    case 2:
+        return Element<OBJECT>(BoundTables.KUV03PAST02_OBJECTS, "___KUV03PAST02_OBJECTS", n);
+    default:
+        return nullptr;
+    }
+}
+
+Task* PastFieldActTask(int32_t n) {
+    return n >= 0 && n < kPastActTaskSlots ? g_actTasks[n] : nullptr;
+}
 
 const PastEntrance* PastFieldEntranceTable(int32_t act, int32_t* count) {
     *count = act >= 0 && act < kPastActs ? kEntrancesPerAct : 0;
@@ -143,7 +235,12 @@ void PastFieldMasterExec(Task* task) {
     switch (w->mode) {
     case FieldSetup:
         w->userWord = static_cast<int16_t>(PastAct());
-        task->destructor = [](Task*) { SuspendFog(); };
+        for (Task*& t : g_actTasks)
+            t = nullptr;
+        task->destructor = [](Task*) {
+            FreeActTasks();
+            SuspendFog();
+        };
         w->mode = FieldActSetup;
         break;
     case FieldActSetup:
@@ -157,6 +254,7 @@ void PastFieldMasterExec(Task* task) {
             PlaySETimed(kAct0Tone, w, kTonePriority, 0, kToneFrames);
         break;
     default:
+        FreeActTasks();
         w->mode = FieldActSetup;
         break;
     }

@@ -8,9 +8,22 @@
 
 struct Task;
 struct TaskWork;
+struct OBJECT;
 
 inline constexpr int32_t kPastLevel = 34;
 inline constexpr int32_t kPastActs = 3;
+
+// The water of acts 1 and 2: three models of the act's table whose first material steps through 14
+// textures (56-69 in act 1, 61-74 in act 2) every 2 frames, and the sheet whose 96 V coordinates scroll.
+inline constexpr int32_t kPastWaterObjects[3] = {200, 201, 202};
+inline constexpr int32_t kPastScrollObject = 203;
+inline constexpr int32_t kPastScrollPairs = 96;
+inline constexpr int32_t kPastActTaskSlots = 8;
+
+// Element n of act `act`'s object table (acts 0-2); null otherwise.
+OBJECT* PastActObject(int32_t act, int32_t n);
+// Act task slot n (slot 0: the water task of acts 1 and 2); null when empty.
+Task* PastFieldActTask(int32_t n);
 
 // One start position: x, y, z and the Y angle.
 struct PastEntrance {
