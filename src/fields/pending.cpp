@@ -30,14 +30,12 @@ int32_t PastFieldMapLoad(int32_t) {
 void PastFieldMapDraw(int32_t, float, float, float) {}
 void PastFieldMapFree(int32_t) {}
 
-// The fortress and past fields have no hint actors yet: their cutscene hooks have nothing to free
+// The fortress fields have no hint actors yet: their cutscene hooks have nothing to free
 // or make.
 void FKFieldEventStart() {}
 void FKFieldEventEnd() {}
 void FKInsideEventStart() {}
 void FKInsideEventEnd() {}
-void PastFieldEventStart() {}
-void PastFieldEventEnd() {}
 
 #include "fields/jungle/jdpeople.h"
 

@@ -2,7 +2,9 @@
 // act does not have starts at entrance 0), the scene-change volume from act 0 to act 1 and one of
 // another id that vanishes without moving the player.
 #include "content/past.h"
+#include "fields/fieldentry.h"
 #include "fields/past/pastfield.h"
+#include "fields/past/pasthints.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/types.h"
@@ -133,6 +135,32 @@ TEST(PastField, ActOneWaterStepsItsTexturesEveryTwoFramesAndItsVEverySixtyFour) 
         EXPECT_EQ(vs[i + 64], vs[i]) << "frame " << i;
         EXPECT_TRUE(vs[i] - vs[i - 1] == -8 || vs[i] - vs[i - 1] == 504) << "frame " << i;
     }
+}
+
+// Act 2 lists thirteen villagers: the first twelve in list order live, and a cutscene's start hook
+// run twice without an end between leaves one set of them.
+TEST(PastField, ActTwoMakesTwelveOfItsThirteenVillagersInListOrder) {
+    Stage stage(StageSetup{.level = kPastLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(kIntroFrames);
+    int32_t count = 0;
+    const PastHintActorEntry* entries = PastHintActorEntries(2, &count);
+    ASSERT_EQ(count, 13);
+    ASSERT_EQ(PastHintActorCount(), kPastMaxHintActors);
+    for (int32_t n = 0; n < kPastMaxHintActors; ++n)
+        EXPECT_EQ(PastHintActor(n)->work->position.x, entries[n].x) << "actor " << n;
+    std::vector<Task*> first;
+    for (int32_t n = 0; n < kPastMaxHintActors; ++n)
+        first.push_back(PastHintActor(n));
+    PastFieldEventStart();
+    PastFieldEventStart();
+    EXPECT_EQ(PastHintActorCount(), kPastMaxHintActors);
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(PastHintActorCount(), kPastMaxHintActors);
+    PastFieldEventEnd();
+    EXPECT_EQ(PastHintActorCount(), 0);
+    for (Task* t : first)
+        EXPECT_FALSE(IsTaskLive(t)) << "an actor of the first set outlived the hooks";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "fields/past/pastfield.h"
 
+#include "fields/past/pasthints.h"
+
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "content/modules.h"
@@ -235,6 +237,7 @@ void PastFieldMasterExec(Task* task) {
     switch (w->mode) {
     case FieldSetup:
         w->userWord = static_cast<int16_t>(PastAct());
+        PastPeopleSetup();
         for (Task*& t : g_actTasks)
             t = nullptr;
         task->destructor = [](Task*) {
