@@ -111,7 +111,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv03models", "___LANDTABLEPAST", K::Lands, 3},
     {"kuv03models", "___KUV03_OBJECTS", K::Objects, 38},
     {"kuv03models", "___KUV03_MOTIONS", K::Motions, 4},
-    {"kuv03models", "___KUV03_ACTIONS", K::Actions, 8},
+    {"kuv03models", "___KUV03_ACTIONS", K::Actions, 9},
     {"kuv03models", "___KUV03_TEXLISTS", K::TexLists, 10},
 
     {"bossnyru0models", "___BOSSNYRU0LAND_OBJECTS", K::Objects, 16},

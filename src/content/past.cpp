@@ -4,6 +4,7 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/past/pastfield.h"
+#include "fields/past/pastprops.h"
 #include "lib3d/types.h"
 #include "setmanager.h"
 #include "task.h"
@@ -24,25 +25,52 @@ constexpr uint32_t kPadColour = 0xFF8C8068u;
 
 using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 
 // The list in its index order; entries for the field's other objects have no loader yet.
 constexpr LE Later(const char* name) {
     return {kWork, 3, 0, 0.0f, 0, nullptr, name};
 }
 const LE kEntries[] = {
-    Later("RING"),        Later("SPRING"),       Later("SPRINGB"),
-    Later("O AXPNL"),     Later("O JQO P"),      Later("O SWITCH"),
-    Later("CMN_DRING"),   Later("O BALOON"),     Later("O ITEMBOX"),
-    Later("O JPanel"),    Later("O Save Point"), Later("WALL"),
-    Later("O LevelItem"), Later("C SPHERE"),     Later("C CYLINDER"),
-    Later("C CUBE"),      Later("OTTOTTO"),      Later("CMN KUSA"),
-    Later("O PEOPLE"),    Later("O C GLINDER"),  Later("O M GLINDER"),
-    Later("O JWOLAMP"),   Later("O SOUND"),      {kWork, 3, 0, 0.0f, 0, PastSceneChgLoad, "C SCENECHG"}, // 23
-    Later("O FALL TREE"), Later("O WELL"),       Later("O SNAKE"),
-    Later("O JWODOOR"),   Later("O FIRE"),       Later("O BURNING"),
-    Later("O FIRESMOKE"), Later("O SMOKE"),      Later("O SHIDA"),
-    Later("O SOTETSU"),   Later("O TREE"),       Later("O PALM"),
-    Later("O PYSTAIRS"),  Later("O BIGSTAIRS"),  Later("O JWOTREE"),
+    Later("RING"),
+    Later("SPRING"),
+    Later("SPRINGB"),
+    Later("O AXPNL"),
+    Later("O JQO P"),
+    Later("O SWITCH"),
+    Later("CMN_DRING"),
+    Later("O BALOON"),
+    Later("O ITEMBOX"),
+    Later("O JPanel"),
+    Later("O Save Point"),
+    Later("WALL"),
+    Later("O LevelItem"),
+    Later("C SPHERE"),
+    Later("C CYLINDER"),
+    Later("C CUBE"),
+    Later("OTTOTTO"),
+    Later("CMN KUSA"),
+    Later("O PEOPLE"),
+    Later("O C GLINDER"),
+    Later("O M GLINDER"),
+    Later("O JWOLAMP"),
+    {kWork, 3, kOwn, 640000.0f, 0, PastSoundLoad, "O SOUND"},
+    {kWork, 3, 0, 0.0f, 0, PastSceneChgLoad, "C SCENECHG"}, // 23
+    {kWork, 3, 0, 0.0f, 0, PastFallTreeLoad, "O FALL TREE"},
+    {kWork, 3, 0, 0.0f, 0, PastWellLoad, "O WELL"},
+    {kWork, 3, 0, 0.0f, 0, PastSnakeLoad, "O SNAKE"},
+    {kWork, 3, kOwn, 360000.0f, 0, PastJwoDoorLoad, "O JWODOOR"},
+    Later("O FIRE"),
+    Later("O BURNING"),
+    Later("O FIRESMOKE"),
+    Later("O SMOKE"),
+    Later("O SHIDA"),
+    Later("O SOTETSU"),
+    Later("O TREE"),
+    Later("O PALM"),
+    Later("O PYSTAIRS"),
+    Later("O BIGSTAIRS"),
+    Later("O JWOTREE"),
     Later("O BUTTERFLY"),
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
@@ -54,6 +82,12 @@ struct Placement {
 const Placement kPlacements[] = {
     // Act 0: ahead of entrance 0 the way to act 1.
     {0, {"C SCENECHG", 0, 0, 0, kPastSceneChgX, kPastSceneChgY, kPastSceneChgZ, 12.0f, 20.0f, 0.0f}},
+    // Act 0: the village well, a carved snake, the shut door, the tree by the path and the wind's tone.
+    {0, {"O WELL", 0, 0, 0, 80.0f, 10.0f, 1250.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O SNAKE", 0, 0x4000, 0, -90.0f, 10.0f, 1200.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O JWODOOR", 0, 0, 0, 0.0f, 100.0f, -860.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O FALL TREE", 0, 0x2000, 0, 60.0f, 10.0f, 1150.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O SOUND", 0, 0, 0, 0.0f, 10.0f, 1300.0f, 100.0f, 100.0f, 0.0f}},
     // Act 1: by entrance 1 the way back to act 0.
     {1, {"C SCENECHG", 1, 0, 0, 0.0f, -71.0f, 700.0f, 30.0f, 30.0f, 0.0f}},
 };

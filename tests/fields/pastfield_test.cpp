@@ -5,6 +5,7 @@
 #include "fields/fieldentry.h"
 #include "fields/past/pastfield.h"
 #include "fields/past/pasthints.h"
+#include "fields/past/pastprops.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/types.h"
@@ -161,6 +162,36 @@ TEST(PastField, ActTwoMakesTwelveOfItsThirteenVillagersInListOrder) {
     EXPECT_EQ(PastHintActorCount(), 0);
     for (Task* t : first)
         EXPECT_FALSE(IsTaskLive(t)) << "an actor of the first set outlived the hooks";
+}
+
+// The tree falls once a player comes within 20: half a frame of its fall a frame, down on the 58th.
+TEST(PastField, FallTreeFallsWhenAPlayerComesNear) {
+    Stage stage(StageSetup{.level = kPastLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(kIntroFrames);
+    const VECTOR p = PlayerTaskWorks[0]->position;
+    Task* tree = CreateTask(TaskFlagTaskWork, 3, PastFallTreeLoad);
+    ASSERT_NE(tree, nullptr);
+    tree->work->position = {p.x + 40.0f, p.y, p.z};
+    stage.StepLogicFrames(5);
+    EXPECT_EQ(tree->work->mode, 1) << "standing while nobody is near";
+    tree->work->position = {p.x + 10.0f, p.y, p.z};
+    stage.StepLogicFrames(1);
+    ASSERT_EQ(tree->work->mode, 2);
+    int frames = 0;
+    while (tree->work->mode == 2 && frames < 100) {
+        stage.StepLogicFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 58);
+    EXPECT_FLOAT_EQ(tree->work->user1.f, kPastFallenFrame);
+    FreeTask(tree);
+}
+
+TEST(PastField, AmbientTonesClampToTheSeven) {
+    const int32_t cases[][2] = {{0, 1100}, {3, 1106}, {6, 1112}, {7, 1112}, {-1, 1100}, {100, 1112}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PastToneSound(c[0]), c[1]) << "tone " << c[0];
 }
 
 } // namespace
