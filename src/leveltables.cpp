@@ -20,6 +20,7 @@
 #include "fields/fortress/fkbackdrop.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
+#include "fields/past/pastfield.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "itemicons.h"
@@ -92,6 +93,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[kJDLevel] = JDFieldBgExec;
     t.master[kFKLevel] = FKFieldMasterExec;
     t.background[kFKLevel] = FKFieldBackgroundExec;
+    t.master[kPastLevel] = PastFieldMasterExec;
+    t.background[kPastLevel] = PastFieldBackgroundExec;
     return t;
 }
 constexpr LevelTaskTable LevelTasks = BuildLevelTasks();

@@ -16,6 +16,7 @@
 #include "content/missionpictures.h"
 #include "content/nyru0layout.h"
 #include "content/optionart.h"
+#include "content/past.h"
 #include "content/pauseart.h"
 #include "content/pompelllayout.h"
 #include "content/rastovinlayout.h"
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteFortressLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the fortress field's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WritePastFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the past field's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteThimbrayLayouts(argv[1])) {

@@ -8,8 +8,10 @@
 #include "fields/jungle/jdchangers.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/jungle/jdkeys.h"
+#include "fields/jungle/jdlocks.h"
 #include "fields/jungle/jdpeople.h"
 #include "fields/jungle/jdprops.h"
+#include "fields/past/pastfield.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "setmanager.h"
@@ -51,14 +53,14 @@ const LE kEntries[] = {
     Later("JD 7"),
     Later("JD 8"),
     Later("JD 9"),
-    {kMotion, 3, 0, 0.0f, 0, JDKillSwitchLoad, "O KILL SWITCH"}, // 10
-    Later("JD 11"),
-    Later("JD 12"),
-    Later("JD 13"),
-    Later("JD 14"),
-    Later("JD 15"),
-    Later("JD 16"),
-    Later("JD 17"),
+    {kMotion, 3, 0, 0.0f, 0, JDKillSwitchLoad, "O KILL SWITCH"},         // 10
+    {kWork3, 3, 0, 0.0f, 0, JDLockLoad, "O LOCK"},                       // 11
+    {kWork3, 3, 0, 0.0f, 0, JDYorrelDoorLoad, "O YORREL DOOR"},          // 12
+    {kWork3, 3, 0, 0.0f, 0, JDKaldrethDoorLoad, "O KALDRETH DOOR"},      // 13
+    {kWork, 3, 0, 0.0f, 0, JDSandSwitchLoad, "O SAND SWITCH"},           // 14
+    {kWork, 3, kOwn, 250000.0f, 0, JDGrauvikDoorLoad, "O GRAUVIK DOOR"}, // 15
+    {kWork3, 3, 0, 0.0f, 0, JDIslandDoorLoad, "O ISLAND DOOR"},          // 16
+    {kWork, 3, 0, 0.0f, 0, PastFieldGateLoad, "TEST FIELD GATE"},        // 17
     Later("JD 18"),
     Later("JD 19"),
     Later("JD 20"),
@@ -136,18 +138,33 @@ const Placement kPlacements[] = {
     {0, {"O EGG STAND", 0, 0x4000, 0, 20.0f, -27.0f, -38.5f, 0.0f, 0.0f, 0.0f}},
     {0, {"O LONG LADDER", 0, 0x6000, 0, -20.0f, -400.0f, 1256.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O SE", 6, 0, 0, -64.0f, -400.0f, 1300.0f, 100.0f, 80.0f, 0.0f}},
+    // Act 0: the first lock beside entrance 2 and its sliding door.
+    {0, {"O LOCK", 0, 0x3000, 0, -170.0f, 66.0f, 60.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O YORREL DOOR", 0, 0x4000, 0, -240.0f, 66.0f, 20.0f, 0.0f, 0.0f, 0.0f}},
     // Act 1: the second updraft back to the sea, the scene change towards the jungle's entrance 4.
     {1, {"O CHG CAVE2", 0, 0, 0, -1237.0f, 27.0f, 312.0f, 0.0f, 0.0f, 0.0f}},
     {1, {"O SCENECHG", 4, 0, 0, 45.0f, 7.0f, -11.0f, 20.0f, 20.0f, 0.0f}},
     {1, {"O SE", 2, 0, 0, -15.0f, 7.0f, 40.0f, 100.0f, 100.0f, 0.0f}},
+    {1, {"O ISLAND DOOR", 0, 0, 0, -90.0f, 7.0f, 90.0f, 0.0f, 0.0f, 0.0f}},
+    {1, {"O SAND SWITCH", 0, 0, 0, 70.0f, 7.0f, 90.0f, 0.0f, 0.0f, 0.0f}},
     // Act 2: the base view and its walkway, the sand gate, the act's model, the scene change to the base.
     {2, {"O DRUMMET", 0, 0, 0, 100.0f, 0.0f, -1700.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O DRUMMETWAY", 0, 0, 0, 40.0f, 0.0f, -1642.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O SAND ENTRY", 0, 0, 0, -1514.0f, 40.0f, -70.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O ORTAVEL2", 0, 0x4000, 0, -560.0f, 0.0f, -909.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O SCENECHG", 5, 0, 0, -517.0f, 0.0f, -850.0f, 20.0f, 20.0f, 0.0f}},
+    // Act 2: the way into the past for the checks, a short walk ahead of entrance 0.
+    {2, {"TEST FIELD GATE", 0, 0, 0, kJungleGateX, kJungleGateY, kJungleGateZ, 12.0f, 20.0f, 0.0f}},
+    // Act 2: the four doors that open while a player stands before them.
+    {2, {"O GRAUVIK DOOR", 0, 0, 0, -300.0f, 0.0f, -1200.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O GRAUVIK DOOR", 1, 0, 0, -200.0f, 0.0f, -1200.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O GRAUVIK DOOR", 2, 0, 0, -300.0f, 0.0f, -1300.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O GRAUVIK DOOR", 3, 0, 0, -200.0f, 0.0f, -1300.0f, 0.0f, 0.0f, 0.0f}},
     // Act 3: the way out to the level of kind 3.
     {3, {"O SCENECHG", 3, 0, 0, 0.0f, 0.0f, -100.0f, 20.0f, 20.0f, 0.0f}},
+    // Act 3: the doors that play their opening motion, on the two landings.
+    {3, {"O KALDRETH DOOR", 0, 0x4000, 0, 0.0f, 108.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
+    {3, {"O KALDRETH DOOR", 1, -0x4000, 0, 0.0f, 108.0f, -200.0f, 0.0f, 0.0f, 0.0f}},
 };
 
 LANDTABLE* BuildAct(int32_t act) {

@@ -29,6 +29,10 @@ const ObjectList* GetJungleObjectList();
 // Where the layout of act 0 puts the cave updraft ("O CHG CAVE"), a short walk ahead of entrance 0.
 inline constexpr float kJungleCaveX = -40.0f, kJungleCaveY = 213.0f, kJungleCaveZ = 1169.0f;
 
+// Where the layout of act 2 puts the way into the past ("TEST FIELD GATE"), a short walk ahead of
+// entrance 0.
+inline constexpr float kJungleGateX = -1136.4f, kJungleGateY = 353.0f, kJungleGateZ = 326.6f;
+
 // The walkers' path file: five paths of points in act 2.
 std::vector<uint8_t> BuildJunglePathFile();
 

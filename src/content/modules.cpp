@@ -9,6 +9,7 @@
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/nyruart.h"
+#include "content/past.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
 #include "content/tolvisk.h"
@@ -114,7 +115,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv03models", "___LANDTABLEPAST", K::Lands, 3},
     {"kuv03models", "___KUV03_OBJECTS", K::Objects, 38},
     {"kuv03models", "___KUV03_MOTIONS", K::Motions, 4},
-    {"kuv03models", "___KUV03_ACTIONS", K::Actions, 8},
+    {"kuv03models", "___KUV03_ACTIONS", K::Actions, 9},
     {"kuv03models", "___KUV03_TEXLISTS", K::TexLists, 10},
 
     {"bossnyru0models", "___BOSSNYRU0LAND_OBJECTS", K::Objects, 16},
@@ -466,6 +467,8 @@ void FillObjects(void** t, const ContentExport& e) {
     for (int32_t i = 0; i < e.count; ++i) {
         if (OBJECT* jungle = GetJungleContentObject(name, i))
             t[i] = jungle;
+        else if (OBJECT* water = GetPastContentObject(name, i))
+            t[i] = water;
         else if (boss && i == kBossRootElement)
             t[i] = BossFigure();
         else if (boss && i > 0 && i < kBossNodes)
@@ -566,6 +569,12 @@ void FillLands(void** t, const ContentExport& e) {
     // The first water-creature battle's square.
     if (std::strcmp(e.name, "___LANDTABLEBOSSNYRU0") == 0) {
         t[0] = BuildNyru0Land();
+        return;
+    }
+    // The past's acts have land of their own.
+    if (std::strcmp(e.name, "___LANDTABLEPAST") == 0) {
+        for (int32_t i = 0; i < e.count; ++i)
+            t[i] = BuildPastLand(i);
         return;
     }
     // The city's areas have land of their own.

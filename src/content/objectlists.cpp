@@ -7,6 +7,7 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
+#include "content/past.h"
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
 #include "content/rastovin.h"
@@ -22,6 +23,7 @@
 #include "fields/city/cityfield.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
+#include "fields/past/pastfield.h"
 #include "setmanager.h"
 #include "stages/vorrasp.h"
 
@@ -33,6 +35,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
     if (level == kJDLevel && act < kJDActs) return GetJungleObjectList();
     if (level == kFKLevel && act < kFKActs) return GetFortressObjectList();
+    if (level == kPastLevel && act < kPastActs) return GetPastObjectList();
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();

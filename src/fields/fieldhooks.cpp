@@ -3,13 +3,11 @@
 #include "fields/fieldentry.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
+#include "fields/past/pastfield.h"
 
 namespace {
 // Only level 26 of the city's three levels frees and makes its hint actors around cutscenes.
 constexpr int32_t kCityHookLevel = 26;
-constexpr int32_t kFortressOutsideLevel = 29;
-constexpr int32_t kFortressInsideLevel = 32;
-constexpr int32_t kPastLevel = 34;
 
 struct FieldEventHookPair {
     int32_t level;
@@ -17,10 +15,8 @@ struct FieldEventHookPair {
     void (*end)();
 };
 constexpr FieldEventHookPair kFieldEventHooks[] = {
-    {kCityHookLevel, QMFieldEventStart, QMFieldEventEnd},
-    {kFortressOutsideLevel, FKFieldEventStart, FKFieldEventEnd},
-    {kFortressInsideLevel, FKInsideEventStart, FKInsideEventEnd},
-    {kJDLevel, JDFieldEventStart, JDFieldEventEnd},
+    {kCityHookLevel, QMFieldEventStart, QMFieldEventEnd},   {kFKLevel, FKFieldEventStart, FKFieldEventEnd},
+    {kFKInsideLevel, FKInsideEventStart, FKInsideEventEnd}, {kJDLevel, JDFieldEventStart, JDFieldEventEnd},
     {kPastLevel, PastFieldEventStart, PastFieldEventEnd},
 };
 } // namespace
@@ -32,6 +28,8 @@ void RunFieldEntrance(int32_t level, TaskWork* work) {
         FKFieldEntranceStart(work);
     else if (level == kJDLevel)
         JDFieldEntranceStart(work);
+    else if (level == kPastLevel)
+        PastFieldEntranceStart(work);
 }
 
 void RunFieldEventHook(int32_t level, int32_t start) {

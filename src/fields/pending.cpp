@@ -15,12 +15,9 @@ int32_t PastFieldMapLoad(int32_t) {
 void PastFieldMapDraw(int32_t, float, float, float) {}
 void PastFieldMapFree(int32_t) {}
 
-// The fortress inside and past fields have no hint actors yet: their cutscene hooks have nothing to
-// free or make.
+// The fortress inside has no hint actors yet: its cutscene hooks have nothing to free or make.
 void FKInsideEventStart() {}
 void FKInsideEventEnd() {}
-void PastFieldEventStart() {}
-void PastFieldEventEnd() {}
 
 #include "fields/jungle/jdpeople.h"
 

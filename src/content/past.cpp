@@ -1,0 +1,197 @@
+#include "content/past.h"
+
+#include "collision/landtable.h"
+#include "content/layoutfile.h"
+#include "content/modelkit.h"
+#include "fields/past/pastfield.h"
+#include "fields/past/pastprops.h"
+#include "lib3d/types.h"
+#include "setmanager.h"
+#include "task.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr float kTile = 100.0f;
+constexpr float kMargin = 250.0f;
+constexpr float kPadHalf = 120.0f;
+constexpr float kRaisedAbove = 0.5f;
+constexpr uint32_t kPastTextures = 8;
+constexpr uint32_t kActColours[kPastActs] = {0xFF7C8C58u, 0xFF6C7A54u, 0xFF3C3028u};
+constexpr uint32_t kPadColour = 0xFF8C8068u;
+
+using LE = ObjectListEntry;
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+
+// The list in its index order; entries for the field's other objects have no loader yet.
+constexpr LE Later(const char* name) {
+    return {kWork, 3, 0, 0.0f, 0, nullptr, name};
+}
+const LE kEntries[] = {
+    Later("RING"),
+    Later("SPRING"),
+    Later("SPRINGB"),
+    Later("O AXPNL"),
+    Later("O JQO P"),
+    Later("O SWITCH"),
+    Later("CMN_DRING"),
+    Later("O BALOON"),
+    Later("O ITEMBOX"),
+    Later("O JPanel"),
+    Later("O Save Point"),
+    Later("WALL"),
+    Later("O LevelItem"),
+    Later("C SPHERE"),
+    Later("C CYLINDER"),
+    Later("C CUBE"),
+    Later("OTTOTTO"),
+    Later("CMN KUSA"),
+    Later("O PEOPLE"),
+    Later("O C GLINDER"),
+    Later("O M GLINDER"),
+    Later("O JWOLAMP"),
+    {kWork, 3, kOwn, 640000.0f, 0, PastSoundLoad, "O SOUND"},
+    {kWork, 3, 0, 0.0f, 0, PastSceneChgLoad, "C SCENECHG"}, // 23
+    {kWork, 3, 0, 0.0f, 0, PastFallTreeLoad, "O FALL TREE"},
+    {kWork, 3, 0, 0.0f, 0, PastWellLoad, "O WELL"},
+    {kWork, 3, 0, 0.0f, 0, PastSnakeLoad, "O SNAKE"},
+    {kWork, 3, kOwn, 360000.0f, 0, PastJwoDoorLoad, "O JWODOOR"},
+    Later("O FIRE"),
+    Later("O BURNING"),
+    Later("O FIRESMOKE"),
+    Later("O SMOKE"),
+    Later("O SHIDA"),
+    Later("O SOTETSU"),
+    Later("O TREE"),
+    Later("O PALM"),
+    Later("O PYSTAIRS"),
+    Later("O BIGSTAIRS"),
+    Later("O JWOTREE"),
+    Later("O BUTTERFLY"),
+};
+const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
+
+struct Placement {
+    int32_t act;
+    LayoutRow row;
+};
+const Placement kPlacements[] = {
+    // Act 0: ahead of entrance 0 the way to act 1.
+    {0, {"C SCENECHG", 0, 0, 0, kPastSceneChgX, kPastSceneChgY, kPastSceneChgZ, 12.0f, 20.0f, 0.0f}},
+    // Act 0: the village well, a carved snake, the shut door, the tree by the path and the wind's tone.
+    {0, {"O WELL", 0, 0, 0, 80.0f, 10.0f, 1250.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O SNAKE", 0, 0x4000, 0, -90.0f, 10.0f, 1200.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O JWODOOR", 0, 0, 0, 0.0f, 100.0f, -860.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O FALL TREE", 0, 0x2000, 0, 60.0f, 10.0f, 1150.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O SOUND", 0, 0, 0, 0.0f, 10.0f, 1300.0f, 100.0f, 100.0f, 0.0f}},
+    // Act 1: by entrance 1 the way back to act 0.
+    {1, {"C SCENECHG", 1, 0, 0, 0.0f, -71.0f, 700.0f, 30.0f, 30.0f, 0.0f}},
+};
+
+LANDTABLE* BuildAct(int32_t act) {
+    int32_t count = 0;
+    const PastEntrance* entrances = PastFieldEntranceTable(act, &count);
+    struct Spot {
+        float x, y, z;
+    };
+    std::vector<Spot> spots;
+    for (int32_t i = 0; i < count; ++i)
+        spots.push_back({entrances[i].x, entrances[i].y, entrances[i].z});
+    for (const Placement& p : kPlacements)
+        if (p.act == act) spots.push_back({p.row.x, p.row.y, p.row.z});
+    float floorY = spots[0].y, x0 = spots[0].x, x1 = x0, z0 = spots[0].z, z1 = z0;
+    for (const Spot& s : spots) {
+        floorY = std::min(floorY, s.y);
+        x0 = std::min(x0, s.x);
+        x1 = std::max(x1, s.x);
+        z0 = std::min(z0, s.z);
+        z1 = std::max(z1, s.z);
+    }
+    std::vector<LandRect> rects;
+    for (const Spot& s : spots) {
+        if (s.y < floorY + kRaisedAbove) continue;
+        for (float x = s.x - kPadHalf; x < s.x + kPadHalf; x += kTile)
+            for (float z = s.z - kPadHalf; z < s.z + kPadHalf; z += kTile)
+                rects.push_back(LandRect{x, z, std::min(x + kTile, s.x + kPadHalf),
+                                         std::min(z + kTile, s.z + kPadHalf), s.y, kPadColour, kGround});
+    }
+    for (float x = x0 - kMargin; x < x1 + kMargin; x += kTile)
+        for (float z = z0 - kMargin; z < z1 + kMargin; z += kTile)
+            rects.push_back(LandRect{x, z, std::min(x + kTile, x1 + kMargin),
+                                     std::min(z + kTile, z1 + kMargin), floorY, kActColours[act], kGround});
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "PAST_LAND", kPastTextures);
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    for (const Placement& p : kPlacements)
+        if (p.act == act) rows.push_back(p.row);
+    return rows;
+}
+
+// A strip of `pairs` corners along x, its V coordinates stepping down the strip.
+OBJECT* BuildWaterSheet(int32_t pairs) {
+    auto* model = new MODEL{};
+    auto* points = new VECTOR[size_t(pairs)];
+    auto* indices = new int16_t[size_t(pairs) + 1];
+    auto* uvs = new MESHSET_UV[size_t(pairs)];
+    auto* colours = new uint32_t[size_t(pairs)];
+    const int32_t triangles = pairs - 2;
+    auto* normals = new VECTOR[size_t(triangles)];
+    indices[0] = static_cast<int16_t>(pairs);
+    for (int32_t k = 0; k < pairs; ++k) {
+        const int32_t row = k / 2, side = k % 2;
+        points[k] = {40.0f * static_cast<float>(row), 0.0f, 200.0f * static_cast<float>(side)};
+        indices[k + 1] = static_cast<int16_t>(k);
+        uvs[k] = {static_cast<int16_t>(side * 255), static_cast<int16_t>(row * 16)};
+        colours[k] = 0xC0A0C8E0u;
+    }
+    for (int32_t t = 0; t < triangles; ++t)
+        normals[t] = {0.0f, 1.0f, 0.0f};
+    model->points = points;
+    model->pointCount = static_cast<uint32_t>(pairs);
+    model->meshsets =
+        new MESHSET[1]{MESHSET{kMeshStrips, 1, indices, new uint32_t[1]{0}, normals, colours, uvs, nullptr}};
+    model->materials = new MATERIAL{0xC0A0C8E0u, 0xFFFFFFFFu, 16.0f, 0, 0};
+    model->meshsetCount = 1;
+    model->materialCount = 1;
+    model->centre = {20.0f * static_cast<float>(pairs / 2), 0.0f, 100.0f};
+    model->radius = 20.0f * static_cast<float>(pairs);
+    auto* o = new OBJECT{};
+    o->model = model;
+    o->pos = {-900.0f, -40.0f, 900.0f};
+    o->scl = {1.0f, 1.0f, 1.0f};
+    return o;
+}
+
+} // namespace
+
+OBJECT* GetPastContentObject(const std::string& table, int32_t n) {
+    if (n != kPastScrollObject || (table != "___KUV03PAST01_OBJECTS" && table != "___KUV03PAST02_OBJECTS"))
+        return nullptr;
+    return BuildWaterSheet(kPastScrollPairs);
+}
+
+LANDTABLE* BuildPastLand(int32_t act) {
+    static LANDTABLE* lands[kPastActs] = {};
+    if (act < 0 || act >= kPastActs) return nullptr;
+    if (lands[act] == nullptr) lands[act] = BuildAct(act);
+    return lands[act];
+}
+
+const ObjectList* GetPastObjectList() {
+    return &kList;
+}
+
+bool WritePastFiles(const std::string& folder) {
+    for (int32_t act = 0; act < kPastActs; ++act) {
+        const std::string stem = "Past0" + std::to_string(act);
+        if (!WriteStemLayoutFiles(folder, stem.c_str(), "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    }
+    return true;
+}

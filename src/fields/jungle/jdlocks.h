@@ -1,0 +1,22 @@
+// The jungle field's locks and the doors and floor plate the story opens: the keyhole blocks that turn a
+// carried key in ("O LOCK", one working lock per kind), the sliding doors of the first lock and of the
+// island ("O YORREL DOOR", "O ISLAND DOOR"), the doors that play their opening motion ("O KALDRETH DOOR",
+// "O GRAUVIK DOOR") and the plate that sinks under a player ("O SAND SWITCH").
+//
+// Determinism: game thread only; frames count logic steps.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// Writes the lock flag of player 1's character for the kind (nothing when it has none); the first
+// lock's flags of Torvo, Kipo and Dunmo also set their door's flag.
+void SetLockOpen(int32_t kind, int32_t value);
+
+// The object-list loaders.
+void JDLockLoad(Task* task);
+void JDYorrelDoorLoad(Task* task);
+void JDIslandDoorLoad(Task* task);
+void JDKaldrethDoorLoad(Task* task);
+void JDGrauvikDoorLoad(Task* task);
+void JDSandSwitchLoad(Task* task);

@@ -1,0 +1,273 @@
+#include "fields/past/pasthints.h"
+
+#include "Advertise/hints.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "data/fieldtables.h"
+#include "event/event.h"
+#include "fields/actorshadow.h"
+#include "fields/fieldentry.h"
+#include "fields/past/pastfield.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
+#include "objects/talkpoints.h"
+#include "orv/AppMain.h"
+#include "player/player.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "render/stagelights.h"
+#include "render/texlist.h"
+#include "task.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr int32_t kActorTaskLevel = 3, kManagerLevel = 1;
+constexpr uint32_t kActorCollisionKind = 4;
+constexpr float kTalkReach = 20.0f;
+constexpr float kViewRadius = 15.0f;
+constexpr int32_t kLightingActor = 2, kLightingDefault = 0;
+constexpr int32_t kActorKinds = static_cast<int32_t>(sizeof PastActors / sizeof PastActors[0]);
+constexpr uint8_t kTalkingAction = 2;       // player actions above this one are on the move
+constexpr uint16_t kPlayerTalkHeld = 0x800; // the player's talk bit
+constexpr uint16_t kActorSetUp = 0x4000;    // the actor's set-up has run
+constexpr int32_t kLanguages = 6, kHints = 24;
+
+constexpr int16_t A(uint32_t a) {
+    return static_cast<int16_t>(static_cast<uint16_t>(a));
+}
+// Act 0 by the village's gate, act 1 along the shore, act 2 round the fire.
+constexpr PastHintActorEntry kAct0[] = {{40.0f, 10.0f, 1360.0f, 0, A(0xC000), 0, 0, 0},
+                                        {-60.0f, 10.0f, 1300.0f, 0, 0x4000, 0, 1, 4},
+                                        {20.0f, 10.0f, 1250.0f, 0, 0, 0, 2, 6}};
+constexpr PastHintActorEntry kAct1[] = {
+    {180.0f, -30.0f, 1740.0f, 0, A(0xC000), 0, 3, 0}, {160.0f, -30.0f, 1700.0f, 0, 0x2000, 0, 4, 6},
+    {140.0f, -30.0f, 1660.0f, 0, 0x4000, 0, 5, 7},    {120.0f, -30.0f, 1620.0f, 0, A(0x8000), 0, 6, 1},
+    {100.0f, -30.0f, 1580.0f, 0, A(0xE000), 0, 7, 2}, {40.0f, -71.0f, 860.0f, 0, 0x6000, 0, 8, 3},
+    {-40.0f, -71.0f, 860.0f, 0, A(0xA000), 0, 9, 4},  {0.0f, -71.0f, 900.0f, 0, 0, 0, 10, 5}};
+constexpr PastHintActorEntry kAct2[] = {
+    {200.0f, -30.0f, 1740.0f, 0, A(0xC000), 0, 11, 0}, {180.0f, -30.0f, 1700.0f, 0, 0x2000, 0, 12, 6},
+    {160.0f, -30.0f, 1660.0f, 0, 0x4000, 0, 13, 7},    {140.0f, -30.0f, 1620.0f, 0, A(0x8000), 0, 14, 6},
+    {120.0f, -30.0f, 1580.0f, 0, A(0xE000), 0, 15, 7}, {100.0f, -30.0f, 1540.0f, 0, 0x1000, 0, 16, 0},
+    {60.0f, -71.0f, 880.0f, 0, 0x6000, 0, 17, 4},      {-60.0f, -71.0f, 880.0f, 0, A(0xA000), 0, 18, 5},
+    {30.0f, -71.0f, 920.0f, 0, 0, 0, 19, 1},           {-30.0f, -71.0f, 920.0f, 0, 0, 0, 20, 2},
+    {0.0f, -71.0f, 950.0f, 0, A(0x8000), 0, 21, 3},    {50.0f, -71.0f, 960.0f, 0, 0x3000, 0, 22, 6},
+    {-50.0f, -71.0f, 960.0f, 0, A(0xD000), 0, 23, 7}};
+
+struct EntryList {
+    const PastHintActorEntry* entries;
+    int32_t count;
+};
+template <size_t N> constexpr EntryList List(const PastHintActorEntry (&a)[N]) {
+    return {a, static_cast<int32_t>(N)};
+}
+constexpr EntryList kEntries[kPastActs] = {List(kAct0), List(kAct1), List(kAct2)};
+
+// The built-in hints of the villagers, one table per text language.
+const StageHintPage kPagesJ[] = {{"The village keeps its old ways.", 0}, {nullptr, 0}};
+const StageHintPage kPagesE[] = {{"The village keeps its old ways; the elders know the paths.", 0},
+                                 {nullptr, 0}};
+const StageHintPage kPagesF[] = {{"Le village garde ses vieilles coutumes.", 0}, {nullptr, 0}};
+const StageHintPage kPagesS[] = {{"El pueblo guarda sus viejas costumbres.", 0}, {nullptr, 0}};
+const StageHintPage kPagesG[] = {{"Das Dorf haelt an seinen alten Braeuchen fest.", 0}, {nullptr, 0}};
+template <const StageHintPage* Pages> struct Fallback {
+    static constexpr HintEntry Entry(int) { return {nullptr, Pages}; }
+    template <size_t... I> static constexpr auto Make(std::index_sequence<I...>) {
+        return std::array<HintEntry, sizeof...(I)>{Entry(static_cast<int>(I))...};
+    }
+    static constexpr std::array<HintEntry, kHints> entries = Make(std::make_index_sequence<kHints>{});
+    static constexpr HintTable table{entries.data(), kHints};
+};
+const HintTable* const kFallbacks[kLanguages] = {&Fallback<kPagesJ>::table, &Fallback<kPagesE>::table,
+                                                 &Fallback<kPagesF>::table, &Fallback<kPagesS>::table,
+                                                 &Fallback<kPagesG>::table, &Fallback<kPagesE>::table};
+
+Task* g_actors[kPastMaxHintActors] = {};
+Task* g_manager = nullptr;
+
+int32_t Language() {
+    const int32_t l = GetScreenSettings().language;
+    return l >= 0 && l < kLanguages ? l : 1;
+}
+
+int32_t PastAct() {
+    return GetGameState().act & 0xFF;
+}
+
+const PastActorRecord& Kind(const TaskWork* w) {
+    return PastActors[w->subMode % kActorKinds];
+}
+
+HintRecord* Record(const TaskWork* w) {
+    return static_cast<HintRecord*>(w->user0.p);
+}
+
+void ActorDraw(Task* task) {
+    if (DrawsSkipped() || EV_IsPlaying() != 0) return;
+    const TaskWork* w = task->work;
+    const PastActorRecord& k = Kind(w);
+    if (k.action == nullptr || IsSphereVisible(&w->position, kViewRadius) == 0) return;
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    DrawDiscShadow(k.shape.a);
+    hxTranslate(nullptr, 0.0f, k.size, 0.0f);
+    hxRotateXYZ(nullptr, w->angle.x, w->angle.y, w->angle.z);
+    SetupLighting(kLightingActor);
+    if (k.texList != nullptr) SetTexList(k.texList);
+    DrawActionEx(k.action, w->user1.f, 0);
+    SetupLighting(kLightingDefault);
+    hxPopMatrix1();
+}
+
+void ActorStep(Task* task) {
+    TaskWork* w = task->work;
+    const PastActorRecord& k = Kind(w);
+    const float last = k.action != nullptr && k.action->motion != nullptr
+                           ? static_cast<float>(k.action->motion->frameCount) - 1.0f
+                           : 0.0f;
+    w->user1.f += 1.0f;
+    if (w->user1.f > last) w->user1.f = 0.0f;
+    ActorDraw(task);
+}
+
+void ActorDestructor(Task* task) {
+    TaskWork* w = task->work;
+    if ((w->flags & kActorSetUp) != 0 && Kind(w).id >= 0) ReleaseCharacterTexLists(Kind(w).id);
+    ClearMessageBusyFlag(&w->mode);
+    GameFree(Record(w));
+    w->user0.p = nullptr;
+    UnregisterTalkPoint(task);
+    for (Task*& slot : g_actors)
+        if (slot == task) slot = nullptr;
+}
+
+void ActorTalkExec(Task* task);
+
+void ActorIdleExec(Task* task) {
+    if (EV_IsPlaying() != 0) return;
+    TaskWork* w = task->work;
+    RegisterCollision(w);
+    const TaskWork* player = PlayerTaskWorks[0];
+    if (player != nullptr && player->mode > kTalkingAction && (player->flags & kPlayerTalkHeld) == 0) {
+        EndCurrentTalk();
+    } else if (w->userByte != 0) {
+        HintRecord fresh{};
+        if (FindStageHint(static_cast<int8_t>(w->id), &fresh) != 0 && Record(w) != nullptr)
+            *Record(w) = fresh;
+        SetMessageBusyFlag(&w->mode);
+        ShowHint(Record(w));
+        const VECTOR look{w->position.x, w->position.y + Kind(w).height, w->position.z};
+        SetPlayerLookAtPoint(0, &look);
+        w->userByte = 0;
+        task->exec = ActorTalkExec;
+    }
+    ActorStep(task);
+}
+
+void ActorTalkExec(Task* task) {
+    if (task->work->mode == 0) {
+        EndCurrentTalk();
+        ClearPlayerLookAt(0);
+        task->exec = ActorIdleExec;
+    }
+    ActorStep(task);
+}
+
+void ActorFirstExec(Task* task) {
+    TaskWork* w = task->work;
+    const PastActorRecord& k = Kind(w);
+    if (k.id >= 0) LoadCharacterTexLists(k.id);
+    RegisterTalkPoint(task, &w->position, &w->angle.y, &w->userByte, TalkPointLevel, k.shape.a + kTalkReach);
+    w->user1.f = 0.0f;
+    CreateCollision(task, &k.shape, 1, kActorCollisionKind);
+    w->flags |= kActorSetUp;
+    task->exec = ActorIdleExec;
+    task->display = ActorDraw;
+    task->destructor = ActorDestructor;
+}
+
+// The manager's work: userByte 1 once the act's actors are made, value the act they were made for.
+void ManagerExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->userByte == 0) {
+        PastFieldEventStart();
+        w->value = static_cast<uint32_t>(PastAct());
+        w->userByte = 1;
+    } else if (static_cast<int32_t>(w->value) != PastAct()) {
+        PastFieldEventEnd();
+        w->userByte = 0;
+    }
+}
+
+} // namespace
+
+const PastHintActorEntry* PastHintActorEntries(int32_t act, int32_t* count) {
+    if (act < 0 || act >= kPastActs) {
+        *count = 0;
+        return nullptr;
+    }
+    *count = kEntries[act].count;
+    return kEntries[act].entries;
+}
+
+void PastFieldEventEnd() {
+    for (int32_t i = kPastMaxHintActors - 1; i >= 0; --i) {
+        Task* t = g_actors[i];
+        g_actors[i] = nullptr;
+        if (t != nullptr && IsTaskLive(t)) FreeTask(t);
+    }
+}
+
+void PastFieldEventStart() {
+    // A second start without an end between would otherwise lose the listed actors.
+    PastFieldEventEnd();
+    int32_t count = 0;
+    const PastHintActorEntry* entries = PastHintActorEntries(PastAct(), &count);
+    HintRecord* spare = nullptr;
+    int32_t made = 0;
+    for (int32_t i = 0; i < count && made < kPastMaxHintActors; ++i) {
+        if (spare == nullptr) spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
+        if (spare == nullptr) continue;
+        const PastHintActorEntry& e = entries[i];
+        if (FindStageHint(e.hint, spare) == 0) continue;
+        Task* t = CreateTask(TaskFlagTaskWork, kActorTaskLevel, ActorFirstExec);
+        if (t == nullptr) break;
+        TaskWork* w = t->work;
+        w->user0.p = spare;
+        spare = nullptr;
+        w->id = static_cast<uint8_t>(e.hint);
+        w->subMode = static_cast<uint8_t>(e.kind);
+        w->position = {e.x, e.y, e.z};
+        w->angle = {e.angleX, e.angleY, e.angleZ};
+        t->destructor = ActorDestructor;
+        g_actors[made] = t;
+        KeepTaskPointer(&g_actors[made]);
+        ++made;
+    }
+    GameFree(spare);
+}
+
+int32_t PastHintActorCount() {
+    int32_t n = 0;
+    for (Task* t : g_actors)
+        n += t != nullptr ? 1 : 0;
+    return n;
+}
+
+Task* PastHintActor(int32_t n) {
+    return n >= 0 && n < kPastMaxHintActors ? g_actors[n] : nullptr;
+}
+
+void PastPeopleSetup() {
+    SetStageHintFallback(kFallbacks[Language()]);
+    if (g_manager != nullptr && IsTaskLive(g_manager)) FreeTask(g_manager);
+    g_manager = CreateTask(TaskFlagTaskWork, kManagerLevel, ManagerExec);
+    if (g_manager == nullptr) return;
+    KeepTaskPointer(&g_manager);
+    ManagerExec(g_manager);
+}

@@ -1,0 +1,260 @@
+// The jungle field's locks and story doors played headless through the stage harness: the key turn at a
+// lock, one working lock per kind, a lock already open at load, the door that opens for Brudo as he
+// steps through, the first lock's sliding door and the doors that exist or work only for some characters.
+#include "collision/collision.h"
+#include "fields/jungle/jdkeys.h"
+#include "fields/jungle/jdlocks.h"
+#include "gamestate.h"
+#include "lib3d/types.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int32_t kIntroFrames = 230;
+constexpr uint8_t kSetFlags = TaskFlagTaskWork | TaskFlagWork3;
+
+Task* Place(TaskFunc load, VECTOR at, int32_t angleX, int32_t angleY, float param0) {
+    Task* t = CreateTask(kSetFlags, 3, load);
+    if (t == nullptr) return nullptr;
+    t->work->position = at;
+    t->work->angle = {angleX, angleY, 0};
+    t->work->scale = {param0, 0.0f, 0.0f};
+    return t;
+}
+
+VECTOR Beside(float dx, float dz) {
+    const VECTOR p = PlayerTaskWorks[0]->position;
+    return {p.x + dx, p.y, p.z + dz};
+}
+
+struct KeySample {
+    VECTOR pos;
+    int32_t angle;
+    bool open, doorFlag;
+};
+
+// A key brought to Torvo's first lock: it rises 0.14 a frame to 10 above, spins 20 frames, comes over
+// the lock at 0.12 a frame, spins 20 more and sinks 0.1 a frame; the lock's flags come on the frame it
+// arrives, and it stays there facing as the lock does.
+TEST(JDLocks, KeyTurnRisesSpinsApproachesSpinsAndSinksIntoTheLock) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    ClearEventFlag(151);
+    ClearEventFlag(152);
+    stage.StepLogicFrames(kIntroFrames);
+    Task* lock = Place(JDLockLoad, Beside(60.0f, 0.0f), 0, 0x2000, 0.0f);
+    ASSERT_NE(lock, nullptr);
+    stage.StepLogicFrames(1);
+    ASSERT_EQ(JDLockTask(0), lock);
+    Task* key = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, JDHandyKeyLoad);
+    ASSERT_NE(key, nullptr);
+    const VECTOR at = lock->work->position;
+    key->work->position = {at.x + 2.5f, at.y, at.z};
+    stage.StepLogicFrames(1);
+    ASSERT_EQ(JDKeyHolder(0)->key, key);
+    key->work->flags |= TaskWorkOutsideControl; // carried ...
+    stage.StepLogicFrames(1);
+    key->work->flags &= static_cast<uint16_t>(~TaskWorkOutsideControl); // ... and let go at the lock
+    stage.StepLogicFrames(1);
+    ASSERT_EQ(JDKeyHolder(0)->placed, 1);
+
+    std::vector<KeySample> s;
+    for (int i = 0; i < 400; ++i) {
+        s.push_back({key->work->position, key->work->angle.y & 0xFFFF, GetEventFlag(151) != 0,
+                     GetEventFlag(152) != 0});
+        stage.StepLogicFrames(1);
+    }
+    const float top = at.y + 10.0f;
+    size_t i = 1;
+    for (; i < s.size() && s[i].pos.y != top; ++i)
+        ASSERT_NEAR(s[i].pos.y - s[i - 1].pos.y, 0.14f, 1e-3f) << "rise, frame " << i;
+    ASSERT_LT(i, s.size());
+    const size_t risen = i;
+    for (i = risen + 1; i <= risen + 20; ++i) {
+        EXPECT_EQ(s[i].pos.x, s[risen].pos.x) << "first spin, frame " << i;
+        EXPECT_EQ(s[i].angle, (s[i - 1].angle + 512) & 0xFFFF) << "first spin, frame " << i;
+    }
+    auto apart = [&](const KeySample& k) { return std::hypot(k.pos.x - at.x, k.pos.z - at.z); };
+    for (; i < s.size() && apart(s[i]) != 0.0f; ++i)
+        ASSERT_NEAR(apart(s[i - 1]) - apart(s[i]), 0.12f, 1e-3f) << "approach, frame " << i;
+    ASSERT_LT(i, s.size());
+    const size_t over = i;
+    for (i = over + 1; i <= over + 20; ++i)
+        EXPECT_EQ(s[i].pos.y, top) << "second spin, frame " << i;
+    for (; i < s.size() && s[i].pos.y != at.y; ++i) {
+        ASSERT_NEAR(s[i - 1].pos.y - s[i].pos.y, 0.1f, 1e-3f) << "descent, frame " << i;
+        EXPECT_FALSE(s[i].open) << "the lock opens only when the key arrives, frame " << i;
+    }
+    ASSERT_LT(i, s.size());
+    EXPECT_TRUE(s[i].open);
+    EXPECT_TRUE(s[i].doorFlag) << "the first lock also opens Torvo's door";
+    EXPECT_EQ(s.back().angle, 0x2000) << "turned to face as the lock does";
+    EXPECT_EQ(s.back().pos.x, at.x);
+    EXPECT_EQ(s.back().pos.z, at.z);
+    FreeTask(lock);
+    EXPECT_EQ(JDLockTask(0), nullptr);
+}
+
+// Of two locks of one kind only the first works, and it keeps that role to its end; a lock that is open
+// at load makes its key there at once, and a later lock of the kind finds the key and makes none.
+TEST(JDLocks, OneWorkingLockPerKindAndAnOpenLockHoldsItsKey) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    SetEventFlag(148);
+    stage.StepLogicFrames(kIntroFrames);
+    Task* first = Place(JDLockLoad, Beside(60.0f, 0.0f), 0, 0, 1.0f);
+    ASSERT_NE(first, nullptr);
+    stage.StepLogicFrames(1); // loaded first
+    Task* second = Place(JDLockLoad, Beside(-60.0f, 0.0f), 0, 0, 1.9f);
+    ASSERT_NE(second, nullptr);
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(JDLockTask(1), first);
+    Task* key = JDKeyHolder(1)->key;
+    ASSERT_NE(key, nullptr) << "the open lock made its key";
+    EXPECT_EQ(key->work->position.x, first->work->position.x);
+    EXPECT_EQ(key->work->position.z, first->work->position.z);
+    FreeTask(first);
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(JDLockTask(1), nullptr) << "the second never takes over";
+    Task* third = Place(JDLockLoad, Beside(0.0f, 60.0f), 0, 0x1000, 1.0f);
+    ASSERT_NE(third, nullptr);
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(JDLockTask(1), third);
+    EXPECT_EQ(JDKeyHolder(1)->key, key) << "no second key";
+    EXPECT_EQ(key->work->position.x, third->work->position.x) << "the live key is held at the new lock";
+    EXPECT_EQ(key->work->angle.y & 0xFFFF, 0x1000);
+    FreeTask(second);
+    FreeTask(third);
+    ClearEventFlag(148);
+}
+
+// Kinds outside 0-3 clamp: a negative kind is kind 0, a large one kind 3.
+TEST(JDLocks, LockKindsClampToTheFourKinds) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 3});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(kIntroFrames);
+    Task* low = Place(JDLockLoad, Beside(60.0f, 0.0f), 0, 0, -2.0f);
+    Task* high = Place(JDLockLoad, Beside(-60.0f, 0.0f), 0, 0, 9.0f);
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(JDLockTask(0), low);
+    EXPECT_EQ(JDLockTask(3), high);
+    FreeTask(low);
+    FreeTask(high);
+}
+
+// Brudo's door of id 0 opens on the frame he stands within 70 of it on its far side (local z below -30),
+// then flag 298 keeps it open wherever he goes until his cage flag 299 shuts it. Turned half round, the
+// far side is world +z.
+TEST(JDLocks, KaldrethDoorOpensForBrudoSteppingThroughAndStaysOpenUntilTheCage) {
+    Stage stage(StageSetup{.level = 33, .act = 3, .character = 3});
+    ASSERT_TRUE(stage.Ready());
+    ClearEventFlag(298);
+    ClearEventFlag(299);
+    stage.StepLogicFrames(kIntroFrames);
+    const VECTOR p = PlayerTaskWorks[0]->position;
+    Task* door = Place(JDKaldrethDoorLoad, {p.x, p.y, p.z + 45.0f}, 0, 0x8000, 0.0f);
+    ASSERT_NE(door, nullptr);
+    stage.StepLogicFrames(3);
+    EXPECT_EQ(GetEventFlag(298), 0) << "on the near side (local z +45)";
+    EXPECT_EQ(door->work->mode, 1) << "shut";
+    door->work->position = {p.x, p.y, p.z - 45.0f};
+    stage.StepLogicFrames(1);
+    EXPECT_NE(GetEventFlag(298), 0) << "on the far side (local z -45)";
+    EXPECT_EQ(door->work->mode, 2) << "opening";
+    door->work->position = {p.x + 300.0f, p.y, p.z};
+    for (int i = 0; i < 2000 && door->work->mode == 2; ++i)
+        stage.StepLogicFrames(1);
+    EXPECT_EQ(door->work->mode, 3) << "open though he went away";
+    SetEventFlag(299);
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(door->work->mode, 0) << "closing";
+    FreeTask(door);
+    ClearEventFlag(298);
+    ClearEventFlag(299);
+}
+
+// The first lock's sliding door for Torvo: shut (the single closing shape) while the lock is closed,
+// it slides 21 open when the lock opens, setting flag 152 on full opening, and closes when it drops.
+TEST(JDLocks, YorrelDoorSlidesOpenWithTheLockAndClosesWhenItDrops) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    ClearEventFlag(151);
+    ClearEventFlag(152);
+    stage.StepLogicFrames(kIntroFrames);
+    Task* door = Place(JDYorrelDoorLoad, Beside(0.0f, 120.0f), 0, 0, 0.0f);
+    ASSERT_NE(door, nullptr);
+    stage.StepLogicFrames(2);
+    const CollisionInfo* c = door->work->collision;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(door->work->mode, 3);
+    EXPECT_NE(c->shapes[0].flags & ShapeDisabled, 0u);
+    EXPECT_EQ(c->shapes[2].flags & ShapeDisabled, 0u);
+    SetEventFlag(151);
+    int frames = 0;
+    while (door->work->mode != 1 && frames < 200) {
+        stage.StepLogicFrames(1);
+        ++frames;
+        if (door->work->mode != 1) {
+            EXPECT_EQ(GetEventFlag(152), 0) << "frame " << frames;
+        }
+    }
+    EXPECT_EQ(door->work->mode, 1);
+    EXPECT_FLOAT_EQ(door->work->user1.f, 21.0f);
+    EXPECT_NE(GetEventFlag(152), 0);
+    EXPECT_FLOAT_EQ(c->shapes[1].offset.x, 42.0f) << "leaf B at 21 + s";
+    EXPECT_EQ(c->shapes[0].flags & ShapeDisabled, 0u);
+    EXPECT_NE(c->shapes[2].flags & ShapeDisabled, 0u);
+    ClearEventFlag(151);
+    stage.StepLogicFrames(200);
+    EXPECT_EQ(door->work->mode, 3);
+    EXPECT_FLOAT_EQ(door->work->user1.f, 0.0f);
+    FreeTask(door);
+    ClearEventFlag(152);
+}
+
+// Which characters get the plate and the fourth stand-before door.
+TEST(JDLocks, SandPlateAndFourthDoorExistOnlyForTheirCharacters) {
+    struct Case {
+        int32_t character;
+        int32_t presenceFlag; // the fourth door's (-1: none)
+        bool plate, door;
+    };
+    const Case cases[] = {{0, 157, true, true}, {3, 280, false, true}, {2, -1, true, false}};
+    for (const Case& k : cases) {
+        Stage stage(StageSetup{.level = 33, .act = 2, .character = k.character});
+        ASSERT_TRUE(stage.Ready());
+        ClearEventFlag(157);
+        ClearEventFlag(280);
+        stage.StepLogicFrames(kIntroFrames);
+        Task* plate = Place(JDSandSwitchLoad, Beside(80.0f, 0.0f), 0, 0, 0.0f);
+        Task* hidden = Place(JDGrauvikDoorLoad, Beside(-80.0f, 0.0f), 3, 0, 0.0f);
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(plate->work->collision != nullptr, k.plate) << "character " << k.character;
+        EXPECT_EQ(hidden->work->collision, nullptr) << "character " << k.character << ": no door yet";
+        if (k.presenceFlag >= 0) SetEventFlag(k.presenceFlag);
+        Task* shown = Place(JDGrauvikDoorLoad, Beside(-80.0f, 40.0f), 3, 0, 0.0f);
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(shown->work->collision != nullptr, k.door) << "character " << k.character;
+        if (k.door) {
+            ASSERT_EQ(shown->work->collision->shapeCount, 7);
+            EXPECT_EQ(shown->work->angle.x, 0) << "the id is taken out of the angle";
+        }
+        FreeTask(plate);
+        FreeTask(hidden);
+        FreeTask(shown);
+        ClearEventFlag(157);
+        ClearEventFlag(280);
+    }
+}
+
+} // namespace
