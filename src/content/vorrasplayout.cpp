@@ -27,6 +27,7 @@
 #include "stages/levelstate.h"
 #include "stages/vorrasp.h"
 #include "stages/vorraspdevices.h"
+#include "stages/vorrasplift.h"
 #include "stages/vorraspparts.h"
 #include "stages/vorraspstreaks.h"
 #include "task.h"
@@ -158,7 +159,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE F"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ANA A"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ANA B"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O SKY EV"},
+    {kWork, 3, 0, 0.0f, 0, SkyLiftExec, "O SKY EV"},
     {kWork, 3, 0, 0.0f, 0, LeverBaseExec, "O LEVER"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ROBO A"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ROBO B"},
@@ -294,6 +295,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O LEVER", Off(s, 100.0f, 0.0f, 150.0f)));
         rows.push_back(Row("RING", Off(s, 200.0f, 10.0f, 0.0f)));
         rows.push_back(Row("O RELEASE", kVorraspReleaseBox));
+        rows.push_back(Row("O SKY EV", kVorraspLiftAct2, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;
     }
     default:
