@@ -234,6 +234,13 @@ const VorraspArt& GetVorraspArt() {
         a.liftCar = OffsetBox({0.0f, kVorraspLiftCarFloor * 0.5f, 0.0f},
                               {18.14f, kVorraspLiftCarFloor * 0.5f, 16.53f}, 0xFFB09050u);
         a.liftTop = OffsetBox({0.0f, shaft + 10.0f, -19.5f}, {22.0f, 3.0f, 3.0f}, 0xFF606060u);
+        // The crane: its origin at the top of a mast 225 high, the jib across it (the hooks hang 212
+        // below the origin, at a standing player's height over the deck).
+        a.craneLand = OffsetBox({0.0f, -kVorraspCraneHeight * 0.5f, 0.0f},
+                                {8.0f, kVorraspCraneHeight * 0.5f, 8.0f}, 0xFFC08020u);
+        a.crane = OffsetBox({0.0f, -kVorraspCraneHeight * 0.5f, 0.0f},
+                            {8.0f, kVorraspCraneHeight * 0.5f, 8.0f}, 0xFFC08020u);
+        a.crane->child = OffsetBox({0.0f, 4.0f, 0.0f}, {214.0f, 4.0f, 4.0f}, 0xFFC08020u);
         return a;
     }();
     return art;

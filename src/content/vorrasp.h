@@ -49,6 +49,9 @@ struct VorraspShaftBox {
 inline constexpr VorraspShaftBox kVorraspShaft{120.0f, 200.0f, 120.0f, 220.0f};
 inline constexpr VECTOR kVorraspLiftAct2{170.0f, kVorraspLiftBottomY, 185.0f};
 
+// The crane's mast: its origin stands this high over the deck.
+inline constexpr float kVorraspCraneHeight = 225.0f;
+
 struct VorraspPartKind {
     OBJECT* display;   // or null
     OBJECT* collision; // made into dynamic land, or null
@@ -76,6 +79,8 @@ struct VorraspArt {
     OBJECT* liftFrame; // the sky lift's back wall, standing on its origin
     OBJECT* liftCar;   // the car, whose floor lies kVorraspLiftCarFloor above its origin
     OBJECT* liftTop;   // the crossbar over the back wall
+    OBJECT* crane;     // the slewing crane: a jib along x (its ends 210 out) on a mast down to the deck
+    OBJECT* craneLand; // its land: the mast
 };
 const VorraspArt& GetVorraspArt();
 
