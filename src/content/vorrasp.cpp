@@ -56,8 +56,18 @@ LANDTABLE* BuildAct(int32_t act) {
                   kSupportGroup);
         land.Rect(-800.0f, -800.0f, 400.0f, 0.0f, kVorraspStartAct1.y, kDeckColour, kFloor);
         return land.Build();
-    case 2:
-        land.Rect(kVorraspFloorEnd, -1700.0f, 600.0f, 300.0f, kVorraspStartAct2.y, kHullColour, kFloor);
+    case 2: {
+        // The hull floor with the sky lift's shaft cut out, and the landing beside the car's top.
+        const float y = kVorraspStartAct2.y, x0 = kVorraspShaft.x0, x1 = kVorraspShaft.x1;
+        const float z0 = kVorraspShaft.z0, z1 = kVorraspShaft.z1;
+        land.Rect(kVorraspFloorEnd, -1700.0f, x0, 300.0f, y, kHullColour, kFloor);
+        land.Rect(x1, -1700.0f, 600.0f, 300.0f, y, kHullColour, kFloor);
+        land.Rect(x0, -1700.0f, x1, z0, y, kHullColour, kFloor);
+        land.Rect(x0, z1, x1, 300.0f, y, kHullColour, kFloor);
+        const VECTOR& l = kVorraspLiftAct2;
+        land.Rect(l.x - 62.0f, l.z - 20.0f, l.x - 22.0f, l.z + 20.0f, kVorraspLiftTopY + kVorraspLiftCarFloor,
+                  kHullColour, kFloor);
+    }
         return land.Build();
     default:
         return nullptr;
@@ -105,6 +115,21 @@ OBJECT* BuildSheet(float half, bool up, uint32_t colour) {
 // A box standing on its node's origin.
 OBJECT* Standing(VECTOR half, uint32_t colour) {
     return BuildBoxObject({0.0f, half.y, 0.0f}, half, colour);
+}
+
+// A box whose model lies off its node's origin, so that land made from the model keeps the offset.
+OBJECT* OffsetBox(VECTOR centre, VECTOR half, uint32_t colour) {
+    MODEL* model = BuildBoxModel(half, colour);
+    for (uint32_t i = 0; i < model->pointCount; ++i) {
+        model->points[i].x += centre.x;
+        model->points[i].y += centre.y;
+        model->points[i].z += centre.z;
+    }
+    model->centre = {model->centre.x + centre.x, model->centre.y + centre.y, model->centre.z + centre.z};
+    auto* node = new OBJECT{};
+    node->model = model;
+    node->scl = {1.0f, 1.0f, 1.0f};
+    return node;
 }
 
 // The part kinds whose land is a collision model of their own, those with none, those drawn only as a
@@ -202,6 +227,20 @@ const VorraspArt& GetVorraspArt() {
         a.leverBase = Standing({12.0f, 3.0f, 12.0f}, 0xFF706050u);
         a.leverHandle = BuildBoxObject({0.0f, 8.0f, 0.0f}, {1.5f, 8.0f, 1.5f}, 0xFFC04030u);
         a.signal = GetLightGlareSprite();
+        // The lift: the car's box of 36 by 33 rides in front of a back wall from the bottom to the top
+        // landing, under a crossbar on the wall.
+        const float shaft = kVorraspLiftTopY - kVorraspLiftBottomY + kVorraspLiftCarFloor;
+        a.liftFrame = OffsetBox({0.0f, shaft * 0.5f, -19.5f}, {22.0f, shaft * 0.5f, 1.5f}, 0xFF606060u);
+        a.liftCar = OffsetBox({0.0f, kVorraspLiftCarFloor * 0.5f, 0.0f},
+                              {18.14f, kVorraspLiftCarFloor * 0.5f, 16.53f}, 0xFFB09050u);
+        a.liftTop = OffsetBox({0.0f, shaft + 10.0f, -19.5f}, {22.0f, 3.0f, 3.0f}, 0xFF606060u);
+        // The crane: its origin at the top of a mast 225 high, the jib across it (the hooks hang 212
+        // below the origin, at a standing player's height over the deck).
+        a.craneLand = OffsetBox({0.0f, -kVorraspCraneHeight * 0.5f, 0.0f},
+                                {8.0f, kVorraspCraneHeight * 0.5f, 8.0f}, 0xFFC08020u);
+        a.crane = OffsetBox({0.0f, -kVorraspCraneHeight * 0.5f, 0.0f},
+                            {8.0f, kVorraspCraneHeight * 0.5f, 8.0f}, 0xFFC08020u);
+        a.crane->child = OffsetBox({0.0f, 4.0f, 0.0f}, {214.0f, 4.0f, 4.0f}, 0xFFC08020u);
         return a;
     }();
     return art;

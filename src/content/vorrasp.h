@@ -37,6 +37,21 @@ inline constexpr int32_t kVorraspPartMotions = 10;
 inline constexpr int32_t kVorraspDecals = 18;
 
 // One row of the part-kind table.
+// The sky lift: its car floor above the car's origin, the car's bottom and top heights, the shaft cut
+// out of act 2's hull floor on the way from the start along (1, 0, 1) (short of the x where the hull
+// tips), the car's place at the bottom of the shaft, its back wall to +z, with a landing at the top to the
+// car's -x side.
+inline constexpr float kVorraspLiftCarFloor = 17.56f;
+inline constexpr float kVorraspLiftBottomY = -214.32f, kVorraspLiftTopY = -117.5f;
+struct VorraspShaftBox {
+    float x0, x1, z0, z1;
+};
+inline constexpr VorraspShaftBox kVorraspShaft{120.0f, 200.0f, 120.0f, 220.0f};
+inline constexpr VECTOR kVorraspLiftAct2{170.0f, kVorraspLiftBottomY, 185.0f};
+
+// The crane's mast: its origin stands this high over the deck.
+inline constexpr float kVorraspCraneHeight = 225.0f;
+
 struct VorraspPartKind {
     OBJECT* display;   // or null
     OBJECT* collision; // made into dynamic land, or null
@@ -61,6 +76,11 @@ struct VorraspArt {
     OBJECT* leverBase;
     OBJECT* leverHandle;
     SpriteRecord* signal;
+    OBJECT* liftFrame; // the sky lift's back wall, standing on its origin
+    OBJECT* liftCar;   // the car, whose floor lies kVorraspLiftCarFloor above its origin
+    OBJECT* liftTop;   // the crossbar over the back wall
+    OBJECT* crane;     // the slewing crane: a jib along x (its ends 210 out) on a mast down to the deck
+    OBJECT* craneLand; // its land: the mast
 };
 const VorraspArt& GetVorraspArt();
 

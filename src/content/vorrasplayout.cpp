@@ -26,7 +26,10 @@
 #include "setmanager.h"
 #include "stages/levelstate.h"
 #include "stages/vorrasp.h"
+#include "stages/vorraspblocks.h"
+#include "stages/vorraspcrane.h"
 #include "stages/vorraspdevices.h"
+#include "stages/vorrasplift.h"
 #include "stages/vorraspparts.h"
 #include "stages/vorraspstreaks.h"
 #include "task.h"
@@ -150,15 +153,15 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O CON"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O D CON"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O CHAMBR"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE A"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE B"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE C"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE D"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE E"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O RANE F"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ANA A"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ANA B"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O SKY EV"},
+    {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<0>, "O RANE A"},
+    {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<1>, "O RANE B"},
+    {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<2>, "O RANE C"},
+    {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<3>, "O RANE D"},
+    {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<4>, "O RANE E"},
+    {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<5>, "O RANE F"},
+    {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<6>, "O ANA A"},
+    {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<7>, "O ANA B"},
+    {kWork, 3, 0, 0.0f, 0, SkyLiftExec, "O SKY EV"},
     {kWork, 3, 0, 0.0f, 0, LeverBaseExec, "O LEVER"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ROBO A"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ROBO B"},
@@ -177,7 +180,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, TrailExec, "TRAIL"},
     {kWork, 3, 0, 0.0f, 0, EngineSoundExec, "SND_ENG"},
     {kWork, 3, 0, 0.0f, 0, TColliExec, "T_COLLI"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O_CRANE"},
+    {kWork6, 3, kOwn, 998001.0f, 0, VorraspCraneExec, "O_CRANE"},
     {kWork, 3, 0, 0.0f, 0, VorraspVentExec, "O_VENT"},
     {kWork, 3, 0, 0.0f, 0, DecalExec, "O_DECAL"},
     {kWork, 3, 0, 0.0f, 0, WindWallExec, "W_WALL"},
@@ -275,6 +278,15 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         AddRings(rows, kVorraspStartAct0, kVorraspAct0Change);
         AddDeckParts(rows, Off(kVorraspStartAct0, 0.0f, 0.0f, 0.0f));
         AddDeckDevices(rows, kVorraspStartAct0);
+        // The dropping blocks in a row across the deck's far end, off the way; "O RANE B" is placed to stay.
+        for (int32_t v = 0; v < kDroppingBlockVariants; ++v) {
+            static constexpr const char* kBlocks[] = {"O RANE A", "O RANE B", "O RANE C", "O RANE D",
+                                                      "O RANE E", "O RANE F", "O ANA A",  "O ANA B"};
+            rows.push_back(Row(kBlocks[v], Off(kVorraspStartAct0, -700.0f + 200.0f * float(v), 0.0f, 600.0f),
+                               0.0f, v == 1 ? 0.0f : -1.0f));
+        }
+        // The crane on the deck beside the start, its hooks sweeping the deck off the way.
+        rows.push_back(Row("O_CRANE", Off(kVorraspStartAct0, 500.0f, kVorraspCraneHeight, -300.0f)));
         rows.push_back(Row("NEXT ACT", kVorraspAct0Change));
         break;
     case 1: {
@@ -294,6 +306,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O LEVER", Off(s, 100.0f, 0.0f, 150.0f)));
         rows.push_back(Row("RING", Off(s, 200.0f, 10.0f, 0.0f)));
         rows.push_back(Row("O RELEASE", kVorraspReleaseBox));
+        rows.push_back(Row("O SKY EV", kVorraspLiftAct2, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;
     }
     default:

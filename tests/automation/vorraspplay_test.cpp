@@ -1,11 +1,14 @@
 // Level 6 played from the debug stage select as character 0, the stick held forward from each act's
 // start: entry 16 (act 0) runs the deck to "NEXT ACT" and goes on in act 1 at its start; entry 17 (act 1)
 // runs past the breakable stretch to act 1's "NEXT ACT" and on into act 2; entry 18 (act 2) runs off the
-// hull floor's end at x -1600 and falls to defeat: the act restarts with one life fewer.
+// hull floor's end at x -1600 and falls to defeat: the act restarts with one life fewer; and, the stick
+// held back from act 2's start until the lift shaft and then let go, the player drops into the sky lift's
+// car, rides it up a unit a frame to the top, stays there and rides it back down.
 #include "content/vorrasp.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "stages/vorrasp.h"
+#include "stages/vorrasplift.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,40 @@ TEST_F(VorraspPlay, Entry18OffTheHullFloorRestartsWithOneLifeFewer) {
              std::fabs(frames[back].pos[2] - kVorraspStartAct2.z) < 5.0f))
         ++back;
     EXPECT_LT(back, frames.size()) << "never at the act's start again: " << frames.back().text;
+}
+
+TEST_F(VorraspPlay, Entry18IntoTheSkyLiftRidesUpWaitsAndComesBack) {
+    // Back along (1, 0, 1) to the shaft cut in the hull floor, then hands off.
+    const std::vector<TraceFrame> frames = Play(18, "400 0\n121 0 0 127\n900 0\n", 1500);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 6 never began";
+    EXPECT_EQ(frames[first].act, 2);
+    const float bottom = kSkyLiftBottom + kVorraspLiftCarFloor, top = kSkyLiftTop + kVorraspLiftCarFloor;
+    size_t in = first;
+    while (in < frames.size() && !(frames[in].player && std::fabs(frames[in].pos[1] - bottom) < 0.1f))
+        ++in;
+    ASSERT_LT(in, frames.size()) << "never in the car: " << frames.back().text;
+    EXPECT_NEAR(frames[in].pos[0], kVorraspLiftAct2.x, 18.0f) << frames[in].text;
+    EXPECT_NEAR(frames[in].pos[2], kVorraspLiftAct2.z, 16.0f) << frames[in].text;
+    // Up a unit a logic frame to the top (a paced frame runs one logic step or, catching up, two).
+    auto steps = [](float d) { return std::fabs(d - 1.0f) < 0.01f || std::fabs(d - 2.0f) < 0.01f; };
+    size_t at = in + 1;
+    while (at + 1 < frames.size() && frames[at + 1].pos[1] > frames[at].pos[1] + 0.5f) {
+        EXPECT_TRUE(steps(frames[at + 1].pos[1] - frames[at].pos[1])) << frames[at + 1].text;
+        ++at;
+    }
+    ++at;
+    ASSERT_LT(at, frames.size());
+    EXPECT_NEAR(frames[at].pos[1], top, 0.1f) << frames[at].text;
+    // About 241 frames there, then back down the same way.
+    size_t held = at;
+    while (held < frames.size() && std::fabs(frames[held].pos[1] - top) < 0.1f)
+        ++held;
+    ASSERT_LT(held + 100, frames.size()) << "never left the top";
+    EXPECT_LE(static_cast<int>(held - at), kSkyLiftWaitFrames + 1);
+    EXPECT_GT(static_cast<int>(held - at), kSkyLiftWaitFrames * 3 / 4);
+    for (size_t i = held; i < held + 45; ++i)
+        EXPECT_TRUE(steps(frames[i].pos[1] - frames[i + 1].pos[1])) << frames[i + 1].text;
 }
 
 } // namespace
