@@ -1,0 +1,70 @@
+// Event 508, our own: the water creature's cutscene forms. The play phase raises form A beside player 0
+// as a body, sinks it into its puddle, slides the puddle, lets the body come up out of it, jumps and leaps
+// along arcs, plays the three further loops and deletes it; form D beside it sinks into its puddle and
+// comes back. The end phase deletes both again (a second delete does nothing) and gives control back.
+#include "event/event.h"
+
+#include "event/eventnyru.h"
+#include "task.h"
+
+namespace {
+
+constexpr float kSide = 40.0f;
+constexpr int32_t kChangeFrames = 30;
+constexpr int32_t kSlideFrames = 40;
+constexpr float kSlide = 30.0f;
+constexpr int32_t kJumpFrames = 24;
+constexpr float kJumpHeight = 20.0f;
+constexpr float kJump = 25.0f;
+constexpr int32_t kLoopFrames = 20;
+constexpr int32_t kRestFrames = 20;
+constexpr int32_t kSettleFrames = 10;
+
+void Play() {
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    Task* player = EV_GetCharacter(0);
+    const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
+
+    EV_CreateNyru(at.x + kSide, at.y, at.z, 0, 0, 0, kChangeFrames);
+    EV_CreateNyruD(at.x - kSide, at.y, at.z, 0, 0, 0, kChangeFrames);
+    EV_Wait(kRestFrames);
+    EV_NyruRise();
+    EV_NyruDRise();
+    EV_Wait(kChangeFrames + 1);
+    EV_NyruMoveTo(at.x + kSide, at.y, at.z + kSlide, kSlideFrames);
+    EV_Wait(kSlideFrames + 1);
+    EV_NyruMelt();
+    EV_NyruDMelt();
+    EV_Wait(kChangeFrames + 1);
+    EV_NyruJumpTo(at.x + kSide + kJump, at.y, at.z + kSlide, kJumpHeight, kJumpFrames);
+    EV_Wait(kJumpFrames + 1);
+    EV_NyruLeapTo(at.x + kSide, at.y, at.z, kJumpHeight, kJumpFrames);
+    EV_Wait(kJumpFrames + 1);
+    EV_NyruLoopA();
+    EV_Wait(kLoopFrames);
+    EV_NyruLoopB();
+    EV_Wait(kLoopFrames);
+    EV_NyruLoopC();
+    EV_Wait(kLoopFrames);
+    EV_DeleteNyru();
+    EV_Wait(kSettleFrames);
+}
+
+void NyruEventMain(int32_t phase) {
+    if (phase == kEventPhasePlay) {
+        Play();
+    } else if (phase == kEventPhaseEnd) {
+        EV_DeleteNyru();
+        EV_DeleteNyruD();
+        EV_ControlOn();
+    }
+}
+
+constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+
+} // namespace
+
+extern const EventHeader NyruEventHeader;
+const EventHeader NyruEventHeader = {NyruEventMain, kNoTexlists};
