@@ -1,9 +1,10 @@
 // Event 508 played headless in the test level's act 2, started as its "TEST EVENT" starts it: form A
-// rises into its puddle, slides, comes back up, jumps and loops, form D sinks and rises beside it, two
-// runs give the same frames, and the live task count comes back to where it was once control is handed
-// back.
+// rises into its puddle, slides, comes back up, jumps and loops, form D sinks and rises beside it, the
+// hovercraft flies, turns and puffs smoke, two runs give the same frames, and the live task count comes
+// back to where it was once control is handed back.
 #include "content/testlevel.h"
 #include "event/event.h"
+#include "event/eventhovercraft.h"
 #include "event/eventnyru.h"
 #include "stageharness.h"
 #include "task.h"
@@ -25,7 +26,7 @@ constexpr int kLimit = 900;
 struct PlayRun {
     std::string trace;
     int before = 0, most = 0, after = 0, frames = 0;
-    std::set<int> modesA, modesD;
+    std::set<int> modesA, modesD, craftModes, jets;
     float highest = -1e9f, startY = 0.0f;
 };
 
@@ -52,6 +53,11 @@ PlayRun PlayOnce() {
         }
         const NyruFormView d = EV_NyruFormView(NyruFormD);
         if (d.task != nullptr) run.modesD.insert(d.mode);
+        const HovercraftView craft = EV_HovercraftView();
+        if (craft.task != nullptr) {
+            run.craftModes.insert(craft.task->work->mode);
+            run.jets.insert(craft.jets);
+        }
     }
     stage.Step(5);
     run.after = stage.Last().tasks;
@@ -66,11 +72,16 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
               (std::set<int>{NyruModeBody, NyruModeJump, NyruModeRise, NyruModeMelt, NyruModePuddle,
                              NyruModeSlide, NyruModeLoopA, NyruModeLoopB, NyruModeLoopC}));
     EXPECT_EQ(first.modesD, (std::set<int>{NyruModeBody, NyruDModeRise, NyruCDModeMelt, NyruCDModePuddle}));
+    EXPECT_EQ(first.craftModes,
+              (std::set<int>{HovercraftHover, HovercraftMove, HovercraftTurn, HovercraftSlide}));
+    EXPECT_EQ(first.jets,
+              (std::set<int>{HovercraftJetsOff, HovercraftJetsAll, HovercraftJetA, HovercraftSmoke}));
     EXPECT_GT(first.highest, first.startY + 15.0f) << "the jumps rose along their arcs";
     EXPECT_GE(first.most, first.before + 2);
     EXPECT_EQ(first.after, first.before) << "every form is gone after the hand-back";
     EXPECT_EQ(EV_NyruFormView(NyruFormA).task, nullptr);
     EXPECT_EQ(EV_NyruFormView(NyruFormD).task, nullptr);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
 
     const PlayRun second = PlayOnce();
     EXPECT_EQ(second.trace, first.trace) << "the same start gives the same frames";

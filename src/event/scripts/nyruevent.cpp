@@ -1,9 +1,12 @@
-// Event 508, our own: the water creature's cutscene forms. The play phase raises form A beside player 0
-// as a body, sinks it into its puddle, slides the puddle, lets the body come up out of it, jumps and leaps
-// along arcs, plays the three further loops and deletes it; form D beside it sinks into its puddle and
-// comes back. The end phase deletes both again (a second delete does nothing) and gives control back.
+// Event 508, our own: the water creature's cutscene forms and the hovercraft. The play phase raises form A
+// beside player 0 as a body, sinks it into its puddle, slides the puddle, lets the body come up out of it,
+// jumps and leaps along arcs, plays the three further loops and deletes it; form D beside it sinks into its
+// puddle and comes back; the hovercraft flies in above them with its jets, turns with its side jet, slides
+// on and puffs smoke. The end phase deletes all of them again (a second delete does nothing) and gives
+// control back.
 #include "event/event.h"
 
+#include "event/eventhovercraft.h"
 #include "event/eventnyru.h"
 #include "task.h"
 
@@ -19,6 +22,10 @@ constexpr float kJump = 25.0f;
 constexpr int32_t kLoopFrames = 20;
 constexpr int32_t kRestFrames = 20;
 constexpr int32_t kSettleFrames = 10;
+constexpr float kCraftHeight = 40.0f;
+constexpr float kCraftFar = 120.0f;
+constexpr int32_t kCraftFrames = 30;
+constexpr int32_t kCraftTurn = -0x4000;
 
 void Play() {
     EV_ControlOff();
@@ -29,12 +36,18 @@ void Play() {
 
     EV_CreateNyru(at.x + kSide, at.y, at.z, 0, 0, 0, kChangeFrames);
     EV_CreateNyruD(at.x - kSide, at.y, at.z, 0, 0, 0, kChangeFrames);
+    EV_CreateHovercraft(at.x - kCraftFar, at.y + kCraftHeight, at.z, 0, 0, 0);
+    EV_HovercraftSetJets(HovercraftJetsAll);
+    EV_HovercraftMoveTo(at.x, at.y + kCraftHeight, at.z, kCraftFrames);
     EV_Wait(kRestFrames);
     EV_NyruRise();
     EV_NyruDRise();
     EV_Wait(kChangeFrames + 1);
     EV_NyruMoveTo(at.x + kSide, at.y, at.z + kSlide, kSlideFrames);
+    EV_HovercraftTurnBy(0, kCraftTurn, 0, kCraftFrames, 0);
     EV_Wait(kSlideFrames + 1);
+    EV_HovercraftSlideTo(at.x, at.y + kCraftHeight, at.z + kCraftFar, kCraftFrames);
+    EV_HovercraftSetJets(HovercraftSmoke);
     EV_NyruMelt();
     EV_NyruDMelt();
     EV_Wait(kChangeFrames + 1);
@@ -58,6 +71,7 @@ void NyruEventMain(int32_t phase) {
     } else if (phase == kEventPhaseEnd) {
         EV_DeleteNyru();
         EV_DeleteNyruD();
+        EV_DeleteHovercraft();
         EV_ControlOn();
     }
 }
