@@ -1,11 +1,12 @@
 // Event 508 played headless in the test level's act 2, started as its "TEST EVENT" starts it: form A
 // rises into its puddle, slides, comes back up, jumps and loops, form D sinks and rises beside it, the
-// hovercraft flies, turns and puffs smoke, two runs give the same frames, and the live task count comes
-// back to where it was once control is handed back.
+// hovercraft flies, turns and puffs smoke, the walker lands in its dust, two runs give the same frames, and
+// the live task count comes back to where it was once control is handed back.
 #include "content/testlevel.h"
 #include "event/event.h"
 #include "event/eventhovercraft.h"
 #include "event/eventnyru.h"
+#include "event/eventwalker.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -26,7 +27,8 @@ constexpr int kLimit = 900;
 struct PlayRun {
     std::string trace;
     int before = 0, most = 0, after = 0, frames = 0;
-    std::set<int> modesA, modesD, craftModes, jets;
+    std::set<int> modesA, modesD, craftModes, jets, walkerModes;
+    bool dust = false;
     float highest = -1e9f, startY = 0.0f;
 };
 
@@ -53,6 +55,11 @@ PlayRun PlayOnce() {
         }
         const NyruFormView d = EV_NyruFormView(NyruFormD);
         if (d.task != nullptr) run.modesD.insert(d.mode);
+        const WalkerView walker = EV_LandingWalkerView();
+        if (walker.task != nullptr) {
+            run.walkerModes.insert(walker.mode);
+            run.dust = run.dust || walker.dustDone;
+        }
         const HovercraftView craft = EV_HovercraftView();
         if (craft.task != nullptr) {
             run.craftModes.insert(craft.task->work->mode);
@@ -76,12 +83,15 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
               (std::set<int>{HovercraftHover, HovercraftMove, HovercraftTurn, HovercraftSlide}));
     EXPECT_EQ(first.jets,
               (std::set<int>{HovercraftJetsOff, HovercraftJetsAll, HovercraftJetA, HovercraftSmoke}));
+    EXPECT_EQ(first.walkerModes, (std::set<int>{WalkerDrop, WalkerLanding, WalkerLanded, WalkerWait}));
+    EXPECT_TRUE(first.dust) << "the walker landed in its dust";
     EXPECT_GT(first.highest, first.startY + 15.0f) << "the jumps rose along their arcs";
     EXPECT_GE(first.most, first.before + 2);
     EXPECT_EQ(first.after, first.before) << "every form is gone after the hand-back";
     EXPECT_EQ(EV_NyruFormView(NyruFormA).task, nullptr);
     EXPECT_EQ(EV_NyruFormView(NyruFormD).task, nullptr);
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_GetLandingWalker(), nullptr);
 
     const PlayRun second = PlayOnce();
     EXPECT_EQ(second.trace, first.trace) << "the same start gives the same frames";

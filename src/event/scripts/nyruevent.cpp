@@ -2,12 +2,13 @@
 // beside player 0 as a body, sinks it into its puddle, slides the puddle, lets the body come up out of it,
 // jumps and leaps along arcs, plays the three further loops and deletes it; form D beside it sinks into its
 // puddle and comes back; the hovercraft flies in above them with its jets, turns with its side jet, slides
-// on and puffs smoke. The end phase deletes all of them again (a second delete does nothing) and gives
-// control back.
+// on and puffs smoke; the landing walker drops behind player 0 and lands in its dust. The end phase deletes
+// all of them again (a second delete does nothing) and gives control back.
 #include "event/event.h"
 
 #include "event/eventhovercraft.h"
 #include "event/eventnyru.h"
+#include "event/eventwalker.h"
 #include "task.h"
 
 namespace {
@@ -26,6 +27,10 @@ constexpr float kCraftHeight = 40.0f;
 constexpr float kCraftFar = 120.0f;
 constexpr int32_t kCraftFrames = 30;
 constexpr int32_t kCraftTurn = -0x4000;
+constexpr float kWalkerBack = -80.0f;
+constexpr float kWalkerHeight = 100.0f;
+constexpr float kWalkerShadow = 3.0f;
+constexpr float kWalkerShadowLift = 0.5f;
 
 void Play() {
     EV_ControlOff();
@@ -39,7 +44,10 @@ void Play() {
     EV_CreateHovercraft(at.x - kCraftFar, at.y + kCraftHeight, at.z, 0, 0, 0);
     EV_HovercraftSetJets(HovercraftJetsAll);
     EV_HovercraftMoveTo(at.x, at.y + kCraftHeight, at.z, kCraftFrames);
+    EV_CreateLandingWalker(at.x, at.y + kWalkerHeight, at.z + kWalkerBack, 0, 0, 0);
     EV_Wait(kRestFrames);
+    EV_LandingWalkerShadow(kWalkerShadow, kWalkerShadowLift);
+    EV_LandingWalkerSetMode(WalkerDrop);
     EV_NyruRise();
     EV_NyruDRise();
     EV_Wait(kChangeFrames + 1);
@@ -72,6 +80,7 @@ void NyruEventMain(int32_t phase) {
         EV_DeleteNyru();
         EV_DeleteNyruD();
         EV_DeleteHovercraft();
+        EV_DeleteLandingWalker();
         EV_ControlOn();
     }
 }
