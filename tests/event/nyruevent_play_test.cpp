@@ -1,10 +1,12 @@
 // Event 508 played headless in the test level's act 2, started as its "TEST EVENT" starts it: form A
 // rises into its puddle, slides, comes back up, jumps and loops, form D sinks and rises beside it, the
-// hovercraft flies, turns and puffs smoke, the walker lands in its dust, two runs give the same frames, and
-// the live task count comes back to where it was once control is handed back.
+// hovercraft flies, turns and puffs smoke, hovercraft B flies and changes its pods, the walker lands in its
+// dust, two runs give the same frames, and the live task count comes back to where it was once control is
+// handed back.
 #include "content/testlevel.h"
 #include "event/event.h"
 #include "event/eventhovercraft.h"
+#include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
 #include "event/eventwalker.h"
 #include "stageharness.h"
@@ -28,7 +30,7 @@ struct PlayRun {
     std::string trace;
     int before = 0, most = 0, after = 0, frames = 0;
     std::set<int> modesA, modesD, craftModes, jets, walkerModes;
-    bool dust = false;
+    bool dust = false, podsHidden = false, podsReshaped = false, craftBFlew = false;
     float highest = -1e9f, startY = 0.0f;
 };
 
@@ -60,6 +62,12 @@ PlayRun PlayOnce() {
             run.walkerModes.insert(walker.mode);
             run.dust = run.dust || walker.dustDone;
         }
+        const HovercraftBView b = EV_HovercraftBView();
+        if (b.task != nullptr) {
+            run.podsHidden = run.podsHidden || b.q <= 0.0f;
+            run.podsReshaped = run.podsReshaped || b.r >= 1.0f;
+            run.craftBFlew = run.craftBFlew || b.task->work->mode == HovercraftBFly;
+        }
         const HovercraftView craft = EV_HovercraftView();
         if (craft.task != nullptr) {
             run.craftModes.insert(craft.task->work->mode);
@@ -84,6 +92,7 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_EQ(first.jets,
               (std::set<int>{HovercraftJetsOff, HovercraftJetsAll, HovercraftJetA, HovercraftSmoke}));
     EXPECT_EQ(first.walkerModes, (std::set<int>{WalkerDrop, WalkerLanding, WalkerLanded, WalkerWait}));
+    EXPECT_TRUE(first.podsHidden && first.podsReshaped && first.craftBFlew);
     EXPECT_TRUE(first.dust) << "the walker landed in its dust";
     EXPECT_GT(first.highest, first.startY + 15.0f) << "the jumps rose along their arcs";
     EXPECT_GE(first.most, first.before + 2);
@@ -92,6 +101,7 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_EQ(EV_NyruFormView(NyruFormD).task, nullptr);
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_GetLandingWalker(), nullptr);
+    EXPECT_EQ(EV_HovercraftBView().pods, nullptr);
 
     const PlayRun second = PlayOnce();
     EXPECT_EQ(second.trace, first.trace) << "the same start gives the same frames";

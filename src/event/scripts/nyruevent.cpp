@@ -2,11 +2,13 @@
 // beside player 0 as a body, sinks it into its puddle, slides the puddle, lets the body come up out of it,
 // jumps and leaps along arcs, plays the three further loops and deletes it; form D beside it sinks into its
 // puddle and comes back; the hovercraft flies in above them with its jets, turns with its side jet, slides
-// on and puffs smoke; the landing walker drops behind player 0 and lands in its dust. The end phase deletes
-// all of them again (a second delete does nothing) and gives control back.
+// on and puffs smoke; hovercraft B flies in from behind, hides its jet pods and brings them out changed; the
+// landing walker drops behind player 0 and lands in its dust. The end phase deletes all of them again (a
+// second delete does nothing) and gives control back.
 #include "event/event.h"
 
 #include "event/eventhovercraft.h"
+#include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
 #include "event/eventwalker.h"
 #include "task.h"
@@ -28,6 +30,8 @@ constexpr float kCraftFar = 120.0f;
 constexpr int32_t kCraftFrames = 30;
 constexpr int32_t kCraftTurn = -0x4000;
 constexpr float kWalkerBack = -80.0f;
+constexpr float kCraftBHeight = 60.0f;
+constexpr float kCraftBFrom = 150.0f;
 constexpr float kWalkerHeight = 100.0f;
 constexpr float kWalkerShadow = 3.0f;
 constexpr float kWalkerShadowLift = 0.5f;
@@ -44,6 +48,9 @@ void Play() {
     EV_CreateHovercraft(at.x - kCraftFar, at.y + kCraftHeight, at.z, 0, 0, 0);
     EV_HovercraftSetJets(HovercraftJetsAll);
     EV_HovercraftMoveTo(at.x, at.y + kCraftHeight, at.z, kCraftFrames);
+    EV_CreateHovercraftB(at.x, at.y + kCraftBHeight, at.z + kCraftBFrom, 0, 0, 0);
+    EV_HovercraftBFlyTo(at.x, at.y + kCraftBHeight, at.z - kCraftBFrom);
+    EV_HovercraftBPodsRetract();
     EV_CreateLandingWalker(at.x, at.y + kWalkerHeight, at.z + kWalkerBack, 0, 0, 0);
     EV_Wait(kRestFrames);
     EV_LandingWalkerShadow(kWalkerShadow, kWalkerShadowLift);
@@ -56,6 +63,7 @@ void Play() {
     EV_Wait(kSlideFrames + 1);
     EV_HovercraftSlideTo(at.x, at.y + kCraftHeight, at.z + kCraftFar, kCraftFrames);
     EV_HovercraftSetJets(HovercraftSmoke);
+    EV_HovercraftBPodsTransform();
     EV_NyruMelt();
     EV_NyruDMelt();
     EV_Wait(kChangeFrames + 1);
@@ -81,6 +89,7 @@ void NyruEventMain(int32_t phase) {
         EV_DeleteNyruD();
         EV_DeleteHovercraft();
         EV_DeleteLandingWalker();
+        EV_DeleteHovercraftB();
         EV_ControlOn();
     }
 }
