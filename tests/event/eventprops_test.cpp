@@ -614,3 +614,45 @@ TEST_F(Props, HolderDRestoresThePoseAndReleasesTheObjectOnlyWhenAsked) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Props, HoldersBAndCPlaceTheObjectAndPutItBackOnceHoweverOftenTheyAreDeleted) {
+    struct Holder {
+        void (*create)(float, float, float, int32_t, int32_t, int32_t, int32_t);
+        void (*position)(float, float, float);
+        void (*angles)(int32_t, int32_t, int32_t);
+        void (*remove)();
+        int32_t index;
+    };
+    const Holder holders[] = {{EV_CreateTrackedMoverB, EV_TrackedMoverBSetPosition, EV_TrackedMoverBSetAngles,
+                               EV_DeleteTrackedMoverB, 1},
+                              {EV_CreateTrackedMoverC, EV_TrackedMoverCSetPosition, EV_TrackedMoverCSetAngles,
+                               EV_DeleteTrackedMoverC, 2}};
+    Task* boss = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    BossState.trackedBoss = boss->work;
+    for (const Holder& h : holders) {
+        boss->work->position = {5.0f, 6.0f, 7.0f};
+        boss->work->angle = {0, 0x100, 0};
+        BossState.releaseFlag = 0;
+        h.create(1, 2, 3, 0, 0x2000, 0, 42);
+        ASSERT_NE(EV_GetTrackedMover(h.index), nullptr);
+        EXPECT_EQ(boss->work->position.x, 1.0f);
+        h.position(8, 9, 10);
+        h.angles(0, 0x3000, 0);
+        EXPECT_EQ(EV_GetTrackedMover(h.index)->work->position.z, 10.0f);
+        EXPECT_EQ(boss->work->position.z, 10.0f);
+        EXPECT_EQ(boss->work->angle.y, 0x3000);
+        h.remove();
+        EXPECT_EQ(EV_GetTrackedMover(h.index), nullptr) << "freed at once";
+        EXPECT_EQ(boss->work->position.x, 5.0f);
+        EXPECT_EQ(boss->work->angle.y, 0x100);
+        EXPECT_EQ(BossState.releaseFlag, 1);
+        boss->work->position = {-4.0f, 0.0f, 0.0f};
+        h.remove(); // a second delete finds no holder
+        EXPECT_EQ(boss->work->position.x, -4.0f);
+    }
+    BossState.trackedBoss = nullptr;
+}
+
+} // namespace
