@@ -5,9 +5,11 @@
 // handed back.
 #include "content/testlevel.h"
 #include "event/event.h"
+#include "event/eventexplosion.h"
 #include "event/eventhovercraft.h"
 #include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
+#include "event/eventoverlay.h"
 #include "event/eventwalker.h"
 #include "stageharness.h"
 #include "task.h"
@@ -30,6 +32,7 @@ struct PlayRun {
     std::string trace;
     int before = 0, most = 0, after = 0, frames = 0;
     std::set<int> modesA, modesD, craftModes, jets, walkerModes;
+    bool blast = false, shell = false, holders = false;
     bool dust = false, podsHidden = false, podsReshaped = false, craftBFlew = false;
     float highest = -1e9f, startY = 0.0f;
 };
@@ -62,6 +65,9 @@ PlayRun PlayOnce() {
             run.walkerModes.insert(walker.mode);
             run.dust = run.dust || walker.dustDone;
         }
+        run.blast = run.blast || EV_ExplosionView().debris > 0;
+        run.shell = run.shell || EV_GetExplosionShell() != nullptr;
+        run.holders = run.holders || (EV_GetTrackedMover(1) != nullptr && EV_GetTrackedMover(2) != nullptr);
         const HovercraftBView b = EV_HovercraftBView();
         if (b.task != nullptr) {
             run.podsHidden = run.podsHidden || b.q <= 0.0f;
@@ -93,6 +99,8 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
               (std::set<int>{HovercraftJetsOff, HovercraftJetsAll, HovercraftJetA, HovercraftSmoke}));
     EXPECT_EQ(first.walkerModes, (std::set<int>{WalkerDrop, WalkerLanding, WalkerLanded, WalkerWait}));
     EXPECT_TRUE(first.podsHidden && first.podsReshaped && first.craftBFlew);
+    EXPECT_TRUE(first.blast && first.shell) << "the explosion threw debris and its shell";
+    EXPECT_TRUE(first.holders);
     EXPECT_TRUE(first.dust) << "the walker landed in its dust";
     EXPECT_GT(first.highest, first.startY + 15.0f) << "the jumps rose along their arcs";
     EXPECT_GE(first.most, first.before + 2);
@@ -102,6 +110,8 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_GetLandingWalker(), nullptr);
     EXPECT_EQ(EV_HovercraftBView().pods, nullptr);
+    EXPECT_EQ(EV_GetExplosion(), nullptr);
+    EXPECT_EQ(EV_GetTrackedMover(1), nullptr);
 
     const PlayRun second = PlayOnce();
     EXPECT_EQ(second.trace, first.trace) << "the same start gives the same frames";

@@ -7,9 +7,11 @@
 // second delete does nothing) and gives control back.
 #include "event/event.h"
 
+#include "event/eventexplosion.h"
 #include "event/eventhovercraft.h"
 #include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
+#include "event/eventoverlay.h"
 #include "event/eventwalker.h"
 #include "task.h"
 
@@ -31,6 +33,11 @@ constexpr int32_t kCraftFrames = 30;
 constexpr int32_t kCraftTurn = -0x4000;
 constexpr float kWalkerBack = -80.0f;
 constexpr float kCraftBHeight = 60.0f;
+constexpr float kBlastRate = 1.0f;
+constexpr float kBlastSize = 2.0f;
+constexpr int32_t kSphereLife = 60;
+constexpr float kSphereGrowth = 0.2f;
+constexpr float kSphereLargest = 12.0f;
 constexpr float kCraftBFrom = 150.0f;
 constexpr float kWalkerHeight = 100.0f;
 constexpr float kWalkerShadow = 3.0f;
@@ -48,6 +55,8 @@ void Play() {
     EV_CreateHovercraft(at.x - kCraftFar, at.y + kCraftHeight, at.z, 0, 0, 0);
     EV_HovercraftSetJets(HovercraftJetsAll);
     EV_HovercraftMoveTo(at.x, at.y + kCraftHeight, at.z, kCraftFrames);
+    EV_CreateTrackedMoverB(at.x + kSide, at.y, at.z, 0, 0, 0, 0);
+    EV_CreateTrackedMoverC(at.x - kSide, at.y, at.z, 0, 0, 0, 0);
     EV_CreateHovercraftB(at.x, at.y + kCraftBHeight, at.z + kCraftBFrom, 0, 0, 0);
     EV_HovercraftBFlyTo(at.x, at.y + kCraftBHeight, at.z - kCraftBFrom);
     EV_HovercraftBPodsRetract();
@@ -64,6 +73,10 @@ void Play() {
     EV_HovercraftSlideTo(at.x, at.y + kCraftHeight, at.z + kCraftFar, kCraftFrames);
     EV_HovercraftSetJets(HovercraftSmoke);
     EV_HovercraftBPodsTransform();
+    EV_CreateExplosion(at.x, at.y + kCraftHeight, at.z, kBlastRate, kBlastSize);
+    EV_SetTaskWorkMode(
+        EV_CreateSphereEffect(at.x + kSide, at.y, at.z, kSphereLife, kSphereGrowth, kSphereLargest),
+        SphereRunning);
     EV_NyruMelt();
     EV_NyruDMelt();
     EV_Wait(kChangeFrames + 1);
@@ -90,6 +103,9 @@ void NyruEventMain(int32_t phase) {
         EV_DeleteHovercraft();
         EV_DeleteLandingWalker();
         EV_DeleteHovercraftB();
+        EV_DeleteExplosion();
+        EV_DeleteTrackedMoverB();
+        EV_DeleteTrackedMoverC();
         EV_ControlOn();
     }
 }
