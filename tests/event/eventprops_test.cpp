@@ -656,3 +656,40 @@ TEST_F(Props, HoldersBAndCPlaceTheObjectAndPutItBackOnceHoweverOftenTheyAreDelet
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Props, ASecondBankEffectHoldsItsStartFrameAndAStartPastTheCountComesBackUnseenOnce) {
+    struct Case {
+        int32_t start;
+        std::vector<int32_t> shown;
+    };
+    const Case cases[] = {{2, {2, 2, 2}}, {5, {-1, 1, 1}}, {0, {0, 0, 0}}};
+    std::vector<int32_t> shown[3];
+    bool freed = false;
+    Play([&] {
+        EXPECT_EQ(EV_AttachEffect2(nullptr, 10, 0, 0, 0, &kFourFrames, 0), nullptr) << "slots 0 to 9";
+        for (int32_t k = 0; k < 3; ++k)
+            ASSERT_NE(EV_AttachEffect2(nullptr, 7 + k, 0, 0, 0, &kFourFrames, cases[k].start), nullptr);
+        EV_SetEffect2Spin(9, 0x100, 0);
+        g_probe = [&] {
+            for (int32_t k = 0; k < 3; ++k)
+                shown[k].push_back(EV_Effect2ShownFrame(7 + k));
+        };
+        EV_Wait(3);
+        g_probe = nullptr;
+        for (int32_t k = 0; k < 3; ++k)
+            EV_DeleteEffect2(7 + k);
+        freed = EV_GetEffect2Slot(7) == nullptr && EV_GetEffect2Slot(9) == nullptr;
+        EV_DeleteEffect2(9);
+    });
+    StepUntilDone();
+    EXPECT_TRUE(freed) << "freed at once";
+    for (int32_t k = 0; k < 3; ++k) {
+        ASSERT_GE(shown[k].size(), 3u);
+        shown[k].resize(3);
+        EXPECT_EQ(shown[k], cases[k].shown) << "start " << cases[k].start;
+    }
+}
+
+} // namespace

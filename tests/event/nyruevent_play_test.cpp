@@ -10,6 +10,7 @@
 #include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
 #include "event/eventoverlay.h"
+#include "event/eventprops.h"
 #include "event/eventwalker.h"
 #include "stageharness.h"
 #include "task.h"
@@ -32,7 +33,7 @@ struct PlayRun {
     std::string trace;
     int before = 0, most = 0, after = 0, frames = 0;
     std::set<int> modesA, modesD, craftModes, jets, walkerModes;
-    bool blast = false, shell = false, holders = false;
+    bool glow = false, blast = false, shell = false, holders = false;
     bool dust = false, podsHidden = false, podsReshaped = false, craftBFlew = false;
     float highest = -1e9f, startY = 0.0f;
 };
@@ -65,6 +66,7 @@ PlayRun PlayOnce() {
             run.walkerModes.insert(walker.mode);
             run.dust = run.dust || walker.dustDone;
         }
+        run.glow = run.glow || EV_Effect2ShownFrame(0) == 2;
         run.blast = run.blast || EV_ExplosionView().debris > 0;
         run.shell = run.shell || EV_GetExplosionShell() != nullptr;
         run.holders = run.holders || (EV_GetTrackedMover(1) != nullptr && EV_GetTrackedMover(2) != nullptr);
@@ -101,6 +103,7 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_TRUE(first.podsHidden && first.podsReshaped && first.craftBFlew);
     EXPECT_TRUE(first.blast && first.shell) << "the explosion threw debris and its shell";
     EXPECT_TRUE(first.holders);
+    EXPECT_TRUE(first.glow) << "the held glow showed its start frame";
     EXPECT_TRUE(first.dust) << "the walker landed in its dust";
     EXPECT_GT(first.highest, first.startY + 15.0f) << "the jumps rose along their arcs";
     EXPECT_GE(first.most, first.before + 2);
@@ -112,6 +115,7 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_EQ(EV_HovercraftBView().pods, nullptr);
     EXPECT_EQ(EV_GetExplosion(), nullptr);
     EXPECT_EQ(EV_GetTrackedMover(1), nullptr);
+    EXPECT_EQ(EV_GetEffect2Slot(0), nullptr);
 
     const PlayRun second = PlayOnce();
     EXPECT_EQ(second.trace, first.trace) << "the same start gives the same frames";

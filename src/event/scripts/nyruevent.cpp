@@ -7,12 +7,16 @@
 // second delete does nothing) and gives control back.
 #include "event/event.h"
 
+#include "content/effectsprites.h"
 #include "event/eventexplosion.h"
 #include "event/eventhovercraft.h"
 #include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
 #include "event/eventoverlay.h"
+#include "event/eventprops.h"
 #include "event/eventwalker.h"
+#include "objects/spritepool.h"
+#include "render/draw3d.h"
 #include "task.h"
 
 namespace {
@@ -34,6 +38,11 @@ constexpr int32_t kCraftTurn = -0x4000;
 constexpr float kWalkerBack = -80.0f;
 constexpr float kCraftBHeight = 60.0f;
 constexpr float kBlastRate = 1.0f;
+constexpr int32_t kGlowType = 7; // the common sparkle
+constexpr int32_t kGlowSlot = 0;
+constexpr int32_t kGlowFrame = 2;
+constexpr float kGlowHeight = 8.0f;
+constexpr int32_t kGlowSpin = 0x200;
 constexpr float kBlastSize = 2.0f;
 constexpr int32_t kSphereLife = 60;
 constexpr float kSphereGrowth = 0.2f;
@@ -42,6 +51,18 @@ constexpr float kCraftBFrom = 150.0f;
 constexpr float kWalkerHeight = 100.0f;
 constexpr float kWalkerShadow = 3.0f;
 constexpr float kWalkerShadowLift = 0.5f;
+
+const EventSprite* Glow() {
+    static SpriteRecord record{};
+    static EventSprite sprite{nullptr, 0};
+    if (sprite.sprite == nullptr) {
+        if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowType)) {
+            record = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, type->texList, type->frames};
+            sprite = EventSprite{&record, type->frameCount};
+        }
+    }
+    return &sprite;
+}
 
 void Play() {
     EV_ControlOff();
@@ -55,6 +76,8 @@ void Play() {
     EV_CreateHovercraft(at.x - kCraftFar, at.y + kCraftHeight, at.z, 0, 0, 0);
     EV_HovercraftSetJets(HovercraftJetsAll);
     EV_HovercraftMoveTo(at.x, at.y + kCraftHeight, at.z, kCraftFrames);
+    EV_AttachEffect2(EV_GetHovercraft(), kGlowSlot, 0.0f, kGlowHeight, 0.0f, Glow(), kGlowFrame);
+    EV_SetEffect2Spin(kGlowSlot, 0, kGlowSpin);
     EV_CreateTrackedMoverB(at.x + kSide, at.y, at.z, 0, 0, 0, 0);
     EV_CreateTrackedMoverC(at.x - kSide, at.y, at.z, 0, 0, 0, 0);
     EV_CreateHovercraftB(at.x, at.y + kCraftBHeight, at.z + kCraftBFrom, 0, 0, 0);
@@ -104,6 +127,7 @@ void NyruEventMain(int32_t phase) {
         EV_DeleteLandingWalker();
         EV_DeleteHovercraftB();
         EV_DeleteExplosion();
+        EV_DeleteEffect2(kGlowSlot);
         EV_DeleteTrackedMoverB();
         EV_DeleteTrackedMoverC();
         EV_ControlOn();
