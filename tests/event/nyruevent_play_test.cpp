@@ -11,6 +11,7 @@
 #include "event/eventnyru.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/eventspawners.h"
 #include "event/eventwalker.h"
 #include "stageharness.h"
 #include "task.h"
@@ -33,7 +34,7 @@ struct PlayRun {
     std::string trace;
     int before = 0, most = 0, after = 0, frames = 0;
     std::set<int> modesA, modesD, craftModes, jets, walkerModes;
-    bool glow = false, blast = false, shell = false, holders = false;
+    bool splashes = false, glow = false, blast = false, shell = false, holders = false;
     bool dust = false, podsHidden = false, podsReshaped = false, craftBFlew = false;
     float highest = -1e9f, startY = 0.0f;
 };
@@ -66,6 +67,7 @@ PlayRun PlayOnce() {
             run.walkerModes.insert(walker.mode);
             run.dust = run.dust || walker.dustDone;
         }
+        run.splashes = run.splashes || EV_PropSlotSpawned(0) > 3;
         run.glow = run.glow || EV_Effect2ShownFrame(0) == 2;
         run.blast = run.blast || EV_ExplosionView().debris > 0;
         run.shell = run.shell || EV_GetExplosionShell() != nullptr;
@@ -103,6 +105,7 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_TRUE(first.podsHidden && first.podsReshaped && first.craftBFlew);
     EXPECT_TRUE(first.blast && first.shell) << "the explosion threw debris and its shell";
     EXPECT_TRUE(first.holders);
+    EXPECT_TRUE(first.splashes);
     EXPECT_TRUE(first.glow) << "the held glow showed its start frame";
     EXPECT_TRUE(first.dust) << "the walker landed in its dust";
     EXPECT_GT(first.highest, first.startY + 15.0f) << "the jumps rose along their arcs";

@@ -14,6 +14,7 @@
 #include "event/eventnyru.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/eventspawners.h"
 #include "event/eventwalker.h"
 #include "objects/spritepool.h"
 #include "render/draw3d.h"
@@ -38,6 +39,11 @@ constexpr int32_t kCraftTurn = -0x4000;
 constexpr float kWalkerBack = -80.0f;
 constexpr float kCraftBHeight = 60.0f;
 constexpr float kBlastRate = 1.0f;
+constexpr int32_t kSplashSlot = 0;
+constexpr float kSplashSpeed = 1.0f;
+constexpr float kSplashWidth = 2.0f;
+constexpr int32_t kSplashPeriod = 12;
+constexpr int32_t kSplashLimit = 120;
 constexpr int32_t kGlowType = 7; // the common sparkle
 constexpr int32_t kGlowSlot = 0;
 constexpr int32_t kGlowFrame = 2;
@@ -89,6 +95,8 @@ void Play() {
     EV_LandingWalkerSetMode(WalkerDrop);
     EV_NyruRise();
     EV_NyruDRise();
+    EV_CreatePropSlot(at.x - kSide, at.y, at.z, kSplashSpeed, kSplashWidth, kSplashPeriod, kSplashLimit,
+                      kSplashSlot);
     EV_Wait(kChangeFrames + 1);
     EV_NyruMoveTo(at.x + kSide, at.y, at.z + kSlide, kSlideFrames);
     EV_HovercraftTurnBy(0, kCraftTurn, 0, kCraftFrames, 0);
@@ -128,6 +136,7 @@ void NyruEventMain(int32_t phase) {
         EV_DeleteHovercraftB();
         EV_DeleteExplosion();
         EV_DeleteEffect2(kGlowSlot);
+        EV_DeletePropSlot(kSplashSlot);
         EV_DeleteTrackedMoverB();
         EV_DeleteTrackedMoverC();
         EV_ControlOn();
