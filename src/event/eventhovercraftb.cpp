@@ -92,6 +92,7 @@ struct Pods {
 
 TaskHandle g_craft;
 TaskHandle g_pods;
+TaskHandle g_spare; // no operation fills it
 
 struct PodData {
     OBJECT* objects[kPodModels];
@@ -503,6 +504,11 @@ void EV_HovercraftBPodsTransform() {
 }
 void EV_HovercraftBPodsHold() {
     SetPods(PodsHold, "EV_HovercraftBPodsHold");
+}
+
+void EV_DeleteSpareObject() {
+    if (Task* task = TaskFromHandle(g_spare)) DestroyTask(task);
+    g_spare = TaskHandle{};
 }
 
 HovercraftBView EV_HovercraftBView() {

@@ -41,6 +41,9 @@ void EV_HovercraftBPodsRetract();
 void EV_HovercraftBPodsExtend();
 void EV_HovercraftBPodsTransform();
 void EV_HovercraftBPodsHold();
+// Deletes the task of the spare object slot, which no operation fills: it finds the slot empty and does
+// nothing.
+void EV_DeleteSpareObject();
 
 // What the craft shows, for the cutscene checks: its task and pods' task (null without them), bank, pod
 // size q, shape blend r, pod mode and counter.

@@ -134,6 +134,7 @@ void NyruEventMain(int32_t phase) {
         EV_DeleteHovercraft();
         EV_DeleteLandingWalker();
         EV_DeleteHovercraftB();
+        EV_DeleteSpareObject();
         EV_DeleteExplosion();
         EV_DeleteEffect2(kGlowSlot);
         EV_DeletePropSlot(kSplashSlot);
