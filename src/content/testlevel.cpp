@@ -195,6 +195,7 @@ constexpr uint8_t kCourseAct = 0x4;
 // The event of props and screen effects that act 2 places far off its runs.
 constexpr float kPropsEvent = static_cast<float>(kTestPropsEventNumber);
 constexpr float kOanuEvent = static_cast<float>(kTestOanuEventNumber);
+constexpr float kNyruEvent = static_cast<float>(kTestNyruEventNumber);
 // The heading that sends a runner along +z.
 constexpr int16_t kCourseNorth = 0;
 // The heading of the run along (-1, 0, -1) that the stick held forward takes from the start.
@@ -346,6 +347,8 @@ const Placement kActPlacements[] = {
     {TypeEvent, 0, 1500.0f, 0.0f, -1500.0f, kCourseAct, {kPropsEvent, 0.0f, 0.0f}},
     // Act 2, far off the runs on the other side: the event of the ancient girl and the cutscene actors.
     {TypeEvent, 0, -1500.0f, 0.0f, 1500.0f, kCourseAct, {kOanuEvent, 0.0f, 0.0f}},
+    // Act 2, far off the runs in a third corner: the event of the water creature's cutscene forms.
+    {TypeEvent, 0, 1500.0f, 0.0f, 1500.0f, kCourseAct, {kNyruEvent, 0.0f, 0.0f}},
     // Act 3, off the runs: a field emblem of ID 0, spinning.
     {TypeEmblem, 0, kTestEmblemX, kTestEmblemY, kTestEmblemZ, kEnemyAct, {0.0f, 0.0f, 0.0f}, kEmblemSpin},
     // Act 3: a hover drone A where holding the stick left for two seconds leads, hovering 10 up on a leash

@@ -55,6 +55,8 @@ inline constexpr int32_t kTestEventNumber = 511;
 inline constexpr int32_t kTestPropsEventNumber = 510;
 // Our own event of the ancient girl and the cutscene actors (a "TEST EVENT" of the test level's act 2).
 inline constexpr int32_t kTestOanuEventNumber = 509;
+// Our own event of the water creature's cutscene forms (a "TEST EVENT" of the test level's act 2).
+inline constexpr int32_t kTestNyruEventNumber = 508;
 
 // The event table: slot n is event n's header, or null. Constant-initialised; only tests put headers of
 // their own in.

@@ -1,6 +1,7 @@
 // Event screen overlays, the effect group, the fixed prop and the tracked-object holders.
 #include "event/eventoverlay.h"
 
+#include "bosses/bossevents.h"
 #include "bosses/bossstate.h"
 #include "collision/dynamicland.h"
 #include "content/modules.h"
@@ -348,7 +349,7 @@ struct HolderRecord {
     int32_t value;
 };
 
-TaskHandle g_holderA, g_holderD;
+TaskHandle g_holderA, g_holderB, g_holderC, g_holderD;
 
 void HolderExec(Task*) {}
 
@@ -649,6 +650,65 @@ void EV_DeleteTrackedMover() {
 
 void EV_DeleteTrackedMoverD(int32_t release) {
     DeleteHolder(&g_holderD, release != 0);
+}
+
+void EV_CreateTrackedMoverB(float x, float y, float z, int32_t ax, int32_t ay, int32_t az, int32_t value) {
+    CreateHolder(&g_holderB, x, y, z, ax, ay, az, value);
+}
+
+void EV_CreateTrackedMoverC(float x, float y, float z, int32_t ax, int32_t ay, int32_t az, int32_t value) {
+    CreateHolder(&g_holderC, x, y, z, ax, ay, az, value);
+}
+
+void EV_TrackedMoverBSetPosition(float x, float y, float z) {
+    HolderPosition(g_holderB, x, y, z);
+}
+
+void EV_TrackedMoverBSetAngles(int32_t x, int32_t y, int32_t z) {
+    HolderAngles(g_holderB, x, y, z);
+}
+
+void EV_TrackedMoverCSetPosition(float x, float y, float z) {
+    HolderPosition(g_holderC, x, y, z);
+}
+
+void EV_TrackedMoverCSetAngles(int32_t x, int32_t y, int32_t z) {
+    HolderAngles(g_holderC, x, y, z);
+}
+
+void EV_DeleteTrackedMoverB() {
+    DeleteHolder(&g_holderB, true);
+}
+
+void EV_DeleteTrackedMoverC() {
+    DeleteHolder(&g_holderC, true);
+}
+
+Task* EV_GetTrackedMover(int32_t holder) {
+    switch (holder) {
+    case 0:
+        return TaskFromHandle(g_holderA);
+    case 1:
+        return TaskFromHandle(g_holderB);
+    case 2:
+        return TaskFromHandle(g_holderC);
+    case 3:
+        return TaskFromHandle(g_holderD);
+    default:
+        return nullptr;
+    }
+}
+
+void EV_NyruBodyRequestState8() {
+    EventBossSetMode8Act19();
+}
+
+void EV_NyruBodyRequestState9() {
+    EventBossSetMode9Act18();
+}
+
+void EV_NyruBodySetRate(float rate) {
+    EventNyruMotion13(rate);
 }
 
 void EV_TrackedObjectMode13() {

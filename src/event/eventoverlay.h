@@ -110,5 +110,23 @@ void EV_TrackedMoverDSetAngles(int32_t x, int32_t y, int32_t z);
 // when `release` is not 0); nothing without the holder.
 void EV_DeleteTrackedMover();
 void EV_DeleteTrackedMoverD(int32_t release);
+// Holders B and C: the same as A (saved pose, position and angles of holder and object; the value kept),
+// each in a slot of its own; deleting puts the pose back, frees the holder at once and releases the
+// object. Nothing without the holder.
+void EV_CreateTrackedMoverB(float x, float y, float z, int32_t ax, int32_t ay, int32_t az, int32_t value);
+void EV_CreateTrackedMoverC(float x, float y, float z, int32_t ax, int32_t ay, int32_t az, int32_t value);
+void EV_TrackedMoverBSetPosition(float x, float y, float z);
+void EV_TrackedMoverBSetAngles(int32_t x, int32_t y, int32_t z);
+void EV_TrackedMoverCSetPosition(float x, float y, float z);
+void EV_TrackedMoverCSetAngles(int32_t x, int32_t y, int32_t z);
+void EV_DeleteTrackedMoverB();
+void EV_DeleteTrackedMoverC();
+// Holder 0 to 3 (A to D), or null.
+Task* EV_GetTrackedMover(int32_t holder);
+// The water creature's body, asked through the boss code: state 8 (follow-up 19), state 9 (follow-up
+// 18), and its cutscene landing played at the rate.
+void EV_NyruBodyRequestState8();
+void EV_NyruBodyRequestState9();
+void EV_NyruBodySetRate(float rate);
 // Asks the tracked object to enter its mode 13 (the bosses' mode request).
 void EV_TrackedObjectMode13();

@@ -65,11 +65,21 @@ struct EffectRecord {
     VECTOR position;
     float sizeX, sizeY;
     int32_t shown; // the sprite frame drawn on the last frame, -1 none
+    bool held;     // second bank: shows its start frame and does not animate
     SpriteRecord draw;
 };
 
 TaskHandle g_models[kEventModelSlots] = {};
 TaskHandle g_effects[kEventEffectSlots] = {};
+TaskHandle g_effects2[kEventEffect2Slots] = {};
+
+// The first bank (20 slots) or the second (10).
+struct EffectBank {
+    TaskHandle* slots;
+    int32_t count;
+};
+constexpr EffectBank kBank1{g_effects, kEventEffectSlots};
+constexpr EffectBank kBank2{g_effects2, kEventEffect2Slots};
 
 bool ModelSlotInRange(int32_t slot, const char* what) {
     if (slot >= 0 && slot < kEventModelSlots) return true;
@@ -77,8 +87,8 @@ bool ModelSlotInRange(int32_t slot, const char* what) {
     return false;
 }
 
-bool EffectSlotInRange(int32_t slot, const char* what) {
-    if (slot >= 0 && slot < kEventEffectSlots) return true;
+bool EffectSlotInRange(int32_t slot, const char* what, const EffectBank& bank = kBank1) {
+    if (slot >= 0 && slot < bank.count) return true;
     DebugPrintf("%s: effect slot %d out of range\n", what, slot);
     return false;
 }
@@ -93,9 +103,9 @@ ModelRecord* ModelOf(int32_t slot, const char* what) {
     return static_cast<ModelRecord*>(task->work->user0.p);
 }
 
-EffectRecord* EffectOf(int32_t slot, const char* what) {
-    if (!EffectSlotInRange(slot, what)) return nullptr;
-    Task* task = TaskFromHandle(g_effects[slot]);
+EffectRecord* EffectOf(int32_t slot, const char* what, const EffectBank& bank = kBank1) {
+    if (!EffectSlotInRange(slot, what, bank)) return nullptr;
+    Task* task = TaskFromHandle(bank.slots[slot]);
     if (task == nullptr || task->work == nullptr) {
         DebugPrintf("%s: effect slot %d is empty\n", what, slot);
         return nullptr;
@@ -262,6 +272,14 @@ void EffectExec(Task* task) {
     }
     r->spin += r->spinSpeed;
     const int32_t count = r->sprite != nullptr ? r->sprite->frameCount : 0;
+    if (r->held) {
+        // The start frame stays; one at or past the count comes back by the count, unseen that frame.
+        if (r->frame >= count)
+            r->frame = static_cast<uint16_t>(count > 0 ? r->frame - count : 0);
+        else
+            DrawEffectFrame(*r, r->frame, r->sizeX, r->sizeY, kRecordSpriteFlags, r->color);
+        return;
+    }
     if (r->frame < count) {
         DrawEffectFrame(*r, r->frame, r->sizeX, r->sizeY, kRecordSpriteFlags, r->color);
         if (r->accumulator >= 1.0f) {
@@ -278,13 +296,15 @@ void EffectDestructor(Task* task) {
     auto* r = static_cast<EffectRecord*>(task->work->user0.p);
     for (TaskHandle& slot : g_effects)
         if (TaskFromHandle(slot) == task) slot = TaskHandle{};
+    for (TaskHandle& slot : g_effects2)
+        if (TaskFromHandle(slot) == task) slot = TaskHandle{};
     GameFree(r);
     task->work->user0.p = nullptr;
 }
 
 Task* CreateEffect(Task* entity, int32_t slot, float ox, float oy, float oz, const EventSprite* sprite,
-                   bool plain) {
-    if (!EffectSlotInRange(slot, "EV_AttachEffect")) return nullptr;
+                   bool plain, const EffectBank& bank = kBank1) {
+    if (!EffectSlotInRange(slot, "EV_AttachEffect", bank)) return nullptr;
     Task* task = CreateTask(TaskFlagTaskWork, kPropLevel, EffectExec);
     if (task == nullptr) return nullptr;
     auto* r = static_cast<EffectRecord*>(GameCalloc(1, sizeof(EffectRecord)));
@@ -307,7 +327,7 @@ Task* CreateEffect(Task* entity, int32_t slot, float ox, float oy, float oz, con
     task->work->user0.p = r;
     task->work->position = r->position;
     task->destructor = EffectDestructor;
-    g_effects[slot] = MakeTaskHandle(task);
+    bank.slots[slot] = MakeTaskHandle(task);
     return task;
 }
 
@@ -545,4 +565,59 @@ float EV_EffectSlotSizeX(int32_t slot) {
 float EV_EffectSlotSizeY(int32_t slot) {
     Task* task = EV_GetEffectSlot(slot);
     return task != nullptr ? static_cast<const EffectRecord*>(task->work->user0.p)->sizeY : 0.0f;
+}
+
+Task* EV_AttachEffect2(Task* entity, int32_t slot, float ox, float oy, float oz, const EventSprite* sprite,
+                       int32_t startFrame) {
+    Task* task = CreateEffect(entity, slot, ox, oy, oz, sprite, false, kBank2);
+    if (task == nullptr) return nullptr;
+    auto* r = static_cast<EffectRecord*>(task->work->user0.p);
+    r->held = true;
+    r->frame = static_cast<uint16_t>(std::max(0, startFrame));
+    return task;
+}
+
+void EV_SetEffect2Scale(int32_t slot, float sx, float sy) {
+    if (EffectRecord* r = EffectOf(slot, "EV_SetEffect2Scale", kBank2)) {
+        r->sizeX = sx;
+        r->sizeY = sy;
+    }
+}
+
+void EV_SetEffect2Color(int32_t slot, float alpha, float red, float green, float blue) {
+    if (EffectRecord* r = EffectOf(slot, "EV_SetEffect2Color", kBank2)) {
+        r->color[0] = alpha;
+        r->color[1] = red;
+        r->color[2] = green;
+        r->color[3] = blue;
+    }
+}
+
+void EV_SetEffect2Growth(int32_t slot, float gx, float gy) {
+    if (EffectRecord* r = EffectOf(slot, "EV_SetEffect2Growth", kBank2)) {
+        r->growX = gx;
+        r->growY = gy;
+    }
+}
+
+void EV_SetEffect2Spin(int32_t slot, int32_t step, int32_t speed) {
+    if (EffectRecord* r = EffectOf(slot, "EV_SetEffect2Spin", kBank2)) {
+        r->spin += step;
+        r->spinSpeed = speed;
+    }
+}
+
+void EV_DeleteEffect2(int32_t slot) {
+    if (EffectOf(slot, "EV_DeleteEffect2", kBank2) == nullptr) return;
+    FreeTask(TaskFromHandle(g_effects2[slot]));
+    g_effects2[slot] = TaskHandle{};
+}
+
+Task* EV_GetEffect2Slot(int32_t slot) {
+    return EffectSlotInRange(slot, "EV_GetEffect2Slot", kBank2) ? TaskFromHandle(g_effects2[slot]) : nullptr;
+}
+
+int32_t EV_Effect2ShownFrame(int32_t slot) {
+    Task* task = EV_GetEffect2Slot(slot);
+    return task != nullptr ? static_cast<const EffectRecord*>(task->work->user0.p)->shown : -1;
 }

@@ -22,6 +22,7 @@ struct Task;
 inline constexpr int32_t kEventModelSlots = 10;
 inline constexpr int32_t kEventModelActions = 10;
 inline constexpr int32_t kEventEffectSlots = 20;
+inline constexpr int32_t kEventEffect2Slots = 10;
 // The repeat count of a motion that plays until stopped.
 inline constexpr int32_t kEventRepeatEndless = -1;
 
@@ -78,6 +79,20 @@ Task* EV_GetEffectSlot(int32_t slot);
 int32_t EV_EffectSlotShownFrame(int32_t slot);
 float EV_EffectSlotSizeX(int32_t slot);
 float EV_EffectSlotSizeY(int32_t slot);
+
+// The second bank of effects (slots 0 to 9): as EV_AttachEffect, but the sprite shows its start frame and
+// does not animate (a start at or past the frame count comes back by the count, unseen that frame).
+Task* EV_AttachEffect2(Task* entity, int32_t slot, float ox, float oy, float oz, const EventSprite* sprite,
+                       int32_t startFrame);
+void EV_SetEffect2Scale(int32_t slot, float sx, float sy);
+void EV_SetEffect2Color(int32_t slot, float alpha, float red, float green, float blue);
+void EV_SetEffect2Growth(int32_t slot, float gx, float gy);
+// Turns the effect by the step at once and spins it by the speed every frame.
+void EV_SetEffect2Spin(int32_t slot, int32_t step, int32_t speed);
+// Frees the effect at once; the slot is empty.
+void EV_DeleteEffect2(int32_t slot);
+Task* EV_GetEffect2Slot(int32_t slot);
+int32_t EV_Effect2ShownFrame(int32_t slot);
 
 // Light rays ------------------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
 extern const EventHeader OanuEventHeader;
+extern const EventHeader NyruEventHeader;
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestEventNumber] = &TestEventHeader;
     table[kTestPropsEventNumber] = &PropsEventHeader;
     table[kTestOanuEventNumber] = &OanuEventHeader;
+    table[kTestNyruEventNumber] = &NyruEventHeader;
     return table;
 }
 

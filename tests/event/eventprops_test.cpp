@@ -614,3 +614,82 @@ TEST_F(Props, HolderDRestoresThePoseAndReleasesTheObjectOnlyWhenAsked) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Props, HoldersBAndCPlaceTheObjectAndPutItBackOnceHoweverOftenTheyAreDeleted) {
+    struct Holder {
+        void (*create)(float, float, float, int32_t, int32_t, int32_t, int32_t);
+        void (*position)(float, float, float);
+        void (*angles)(int32_t, int32_t, int32_t);
+        void (*remove)();
+        int32_t index;
+    };
+    const Holder holders[] = {{EV_CreateTrackedMoverB, EV_TrackedMoverBSetPosition, EV_TrackedMoverBSetAngles,
+                               EV_DeleteTrackedMoverB, 1},
+                              {EV_CreateTrackedMoverC, EV_TrackedMoverCSetPosition, EV_TrackedMoverCSetAngles,
+                               EV_DeleteTrackedMoverC, 2}};
+    Task* boss = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    BossState.trackedBoss = boss->work;
+    for (const Holder& h : holders) {
+        boss->work->position = {5.0f, 6.0f, 7.0f};
+        boss->work->angle = {0, 0x100, 0};
+        BossState.releaseFlag = 0;
+        h.create(1, 2, 3, 0, 0x2000, 0, 42);
+        ASSERT_NE(EV_GetTrackedMover(h.index), nullptr);
+        EXPECT_EQ(boss->work->position.x, 1.0f);
+        h.position(8, 9, 10);
+        h.angles(0, 0x3000, 0);
+        EXPECT_EQ(EV_GetTrackedMover(h.index)->work->position.z, 10.0f);
+        EXPECT_EQ(boss->work->position.z, 10.0f);
+        EXPECT_EQ(boss->work->angle.y, 0x3000);
+        h.remove();
+        EXPECT_EQ(EV_GetTrackedMover(h.index), nullptr) << "freed at once";
+        EXPECT_EQ(boss->work->position.x, 5.0f);
+        EXPECT_EQ(boss->work->angle.y, 0x100);
+        EXPECT_EQ(BossState.releaseFlag, 1);
+        boss->work->position = {-4.0f, 0.0f, 0.0f};
+        h.remove(); // a second delete finds no holder
+        EXPECT_EQ(boss->work->position.x, -4.0f);
+    }
+    BossState.trackedBoss = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Props, ASecondBankEffectHoldsItsStartFrameAndAStartPastTheCountComesBackUnseenOnce) {
+    struct Case {
+        int32_t start;
+        std::vector<int32_t> shown;
+    };
+    const Case cases[] = {{2, {2, 2, 2}}, {5, {-1, 1, 1}}, {0, {0, 0, 0}}};
+    std::vector<int32_t> shown[3];
+    bool freed = false;
+    Play([&] {
+        EXPECT_EQ(EV_AttachEffect2(nullptr, 10, 0, 0, 0, &kFourFrames, 0), nullptr) << "slots 0 to 9";
+        for (int32_t k = 0; k < 3; ++k)
+            ASSERT_NE(EV_AttachEffect2(nullptr, 7 + k, 0, 0, 0, &kFourFrames, cases[k].start), nullptr);
+        EV_SetEffect2Spin(9, 0x100, 0);
+        g_probe = [&] {
+            for (int32_t k = 0; k < 3; ++k)
+                shown[k].push_back(EV_Effect2ShownFrame(7 + k));
+        };
+        EV_Wait(3);
+        g_probe = nullptr;
+        for (int32_t k = 0; k < 3; ++k)
+            EV_DeleteEffect2(7 + k);
+        freed = EV_GetEffect2Slot(7) == nullptr && EV_GetEffect2Slot(9) == nullptr;
+        EV_DeleteEffect2(9);
+    });
+    StepUntilDone();
+    EXPECT_TRUE(freed) << "freed at once";
+    for (int32_t k = 0; k < 3; ++k) {
+        ASSERT_GE(shown[k].size(), 3u);
+        shown[k].resize(3);
+        EXPECT_EQ(shown[k], cases[k].shown) << "start " << cases[k].start;
+    }
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// Event 508, our own: the water creature's cutscene forms and the hovercraft. The play phase raises form A
+// beside player 0 as a body, sinks it into its puddle, slides the puddle, lets the body come up out of it,
+// jumps and leaps along arcs, plays the three further loops and deletes it; form D beside it sinks into its
+// puddle and comes back; the hovercraft flies in above them with its jets, turns with its side jet, slides
+// on and puffs smoke; hovercraft B flies in from behind, hides its jet pods and brings them out changed; the
+// landing walker drops behind player 0 and lands in its dust. The end phase deletes all of them again (a
+// second delete does nothing) and gives control back.
+#include "event/event.h"
+
+#include "content/effectsprites.h"
+#include "event/eventexplosion.h"
+#include "event/eventhovercraft.h"
+#include "event/eventhovercraftb.h"
+#include "event/eventnyru.h"
+#include "event/eventoverlay.h"
+#include "event/eventprops.h"
+#include "event/eventspawners.h"
+#include "event/eventwalker.h"
+#include "objects/spritepool.h"
+#include "render/draw3d.h"
+#include "task.h"
+
+namespace {
+
+constexpr float kSide = 40.0f;
+constexpr int32_t kChangeFrames = 30;
+constexpr int32_t kSlideFrames = 40;
+constexpr float kSlide = 30.0f;
+constexpr int32_t kJumpFrames = 24;
+constexpr float kJumpHeight = 20.0f;
+constexpr float kJump = 25.0f;
+constexpr int32_t kLoopFrames = 20;
+constexpr int32_t kRestFrames = 20;
+constexpr int32_t kSettleFrames = 10;
+constexpr float kCraftHeight = 40.0f;
+constexpr float kCraftFar = 120.0f;
+constexpr int32_t kCraftFrames = 30;
+constexpr int32_t kCraftTurn = -0x4000;
+constexpr float kWalkerBack = -80.0f;
+constexpr float kCraftBHeight = 60.0f;
+constexpr float kBlastRate = 1.0f;
+constexpr int32_t kSplashSlot = 0;
+constexpr float kSplashSpeed = 1.0f;
+constexpr float kSplashWidth = 2.0f;
+constexpr int32_t kSplashPeriod = 12;
+constexpr int32_t kSplashLimit = 120;
+constexpr int32_t kGlowType = 7; // the common sparkle
+constexpr int32_t kGlowSlot = 0;
+constexpr int32_t kGlowFrame = 2;
+constexpr float kGlowHeight = 8.0f;
+constexpr int32_t kGlowSpin = 0x200;
+constexpr float kBlastSize = 2.0f;
+constexpr int32_t kSphereLife = 60;
+constexpr float kSphereGrowth = 0.2f;
+constexpr float kSphereLargest = 12.0f;
+constexpr float kCraftBFrom = 150.0f;
+constexpr float kWalkerHeight = 100.0f;
+constexpr float kWalkerShadow = 3.0f;
+constexpr float kWalkerShadowLift = 0.5f;
+
+const EventSprite* Glow() {
+    static SpriteRecord record{};
+    static EventSprite sprite{nullptr, 0};
+    if (sprite.sprite == nullptr) {
+        if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowType)) {
+            record = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, type->texList, type->frames};
+            sprite = EventSprite{&record, type->frameCount};
+        }
+    }
+    return &sprite;
+}
+
+void Play() {
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    Task* player = EV_GetCharacter(0);
+    const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
+
+    EV_CreateNyru(at.x + kSide, at.y, at.z, 0, 0, 0, kChangeFrames);
+    EV_CreateNyruD(at.x - kSide, at.y, at.z, 0, 0, 0, kChangeFrames);
+    EV_CreateHovercraft(at.x - kCraftFar, at.y + kCraftHeight, at.z, 0, 0, 0);
+    EV_HovercraftSetJets(HovercraftJetsAll);
+    EV_HovercraftMoveTo(at.x, at.y + kCraftHeight, at.z, kCraftFrames);
+    EV_AttachEffect2(EV_GetHovercraft(), kGlowSlot, 0.0f, kGlowHeight, 0.0f, Glow(), kGlowFrame);
+    EV_SetEffect2Spin(kGlowSlot, 0, kGlowSpin);
+    EV_CreateTrackedMoverB(at.x + kSide, at.y, at.z, 0, 0, 0, 0);
+    EV_CreateTrackedMoverC(at.x - kSide, at.y, at.z, 0, 0, 0, 0);
+    EV_CreateHovercraftB(at.x, at.y + kCraftBHeight, at.z + kCraftBFrom, 0, 0, 0);
+    EV_HovercraftBFlyTo(at.x, at.y + kCraftBHeight, at.z - kCraftBFrom);
+    EV_HovercraftBPodsRetract();
+    EV_CreateLandingWalker(at.x, at.y + kWalkerHeight, at.z + kWalkerBack, 0, 0, 0);
+    EV_Wait(kRestFrames);
+    EV_LandingWalkerShadow(kWalkerShadow, kWalkerShadowLift);
+    EV_LandingWalkerSetMode(WalkerDrop);
+    EV_NyruRise();
+    EV_NyruDRise();
+    EV_CreatePropSlot(at.x - kSide, at.y, at.z, kSplashSpeed, kSplashWidth, kSplashPeriod, kSplashLimit,
+                      kSplashSlot);
+    EV_Wait(kChangeFrames + 1);
+    EV_NyruMoveTo(at.x + kSide, at.y, at.z + kSlide, kSlideFrames);
+    EV_HovercraftTurnBy(0, kCraftTurn, 0, kCraftFrames, 0);
+    EV_Wait(kSlideFrames + 1);
+    EV_HovercraftSlideTo(at.x, at.y + kCraftHeight, at.z + kCraftFar, kCraftFrames);
+    EV_HovercraftSetJets(HovercraftSmoke);
+    EV_HovercraftBPodsTransform();
+    EV_CreateExplosion(at.x, at.y + kCraftHeight, at.z, kBlastRate, kBlastSize);
+    EV_SetTaskWorkMode(
+        EV_CreateSphereEffect(at.x + kSide, at.y, at.z, kSphereLife, kSphereGrowth, kSphereLargest),
+        SphereRunning);
+    EV_NyruMelt();
+    EV_NyruDMelt();
+    EV_Wait(kChangeFrames + 1);
+    EV_NyruJumpTo(at.x + kSide + kJump, at.y, at.z + kSlide, kJumpHeight, kJumpFrames);
+    EV_Wait(kJumpFrames + 1);
+    EV_NyruLeapTo(at.x + kSide, at.y, at.z, kJumpHeight, kJumpFrames);
+    EV_Wait(kJumpFrames + 1);
+    EV_NyruLoopA();
+    EV_Wait(kLoopFrames);
+    EV_NyruLoopB();
+    EV_Wait(kLoopFrames);
+    EV_NyruLoopC();
+    EV_Wait(kLoopFrames);
+    EV_DeleteNyru();
+    EV_Wait(kSettleFrames);
+}
+
+void NyruEventMain(int32_t phase) {
+    if (phase == kEventPhasePlay) {
+        Play();
+    } else if (phase == kEventPhaseEnd) {
+        EV_DeleteNyru();
+        EV_DeleteNyruD();
+        EV_DeleteHovercraft();
+        EV_DeleteLandingWalker();
+        EV_DeleteHovercraftB();
+        EV_DeleteSpareObject();
+        EV_DeleteExplosion();
+        EV_DeleteEffect2(kGlowSlot);
+        EV_DeletePropSlot(kSplashSlot);
+        EV_DeleteTrackedMoverB();
+        EV_DeleteTrackedMoverC();
+        EV_ControlOn();
+    }
+}
+
+constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+
+} // namespace
+
+extern const EventHeader NyruEventHeader;
+const EventHeader NyruEventHeader = {NyruEventMain, kNoTexlists};
