@@ -25,8 +25,32 @@ constexpr uint32_t kPageBlue = 0xFF1C3C8Cu;
 constexpr uint32_t kControlsCream = 0xFFF0E8D0u;
 constexpr uint32_t kInk = 0xFF202020u;
 
-const char* const kArchives[] = {"yj_texlist", "yj_texlist_us", "yj_texlist_fr", "yj_texlist_sp",
-                                 "yj_texlist_ge"};
+// The list's words in each archive's language: the base archive (shown for Japanese and Italian) and the
+// English one hold the English words, the others their own.
+struct ListWords {
+    const char* archive;
+    const char* title;  // before the title's number
+    const char* decide; // the prompt's two lines
+    const char* cancel;
+    const char *howItPlays, *whatToDo; // the explanation pages
+    const char *move, *action;         // the controls pages
+    const char *choose, *controls;     // the list's prompt
+    const char *handheld, *collection; // the list's heading
+};
+const ListWords kArchives[] = {
+    {"yj_texlist", "TITLE", "DECIDE: PLAY", "CANCEL: BACK", "HOW IT PLAYS", "WHAT TO DO", "MOVE: STICK",
+     "ACTION: BUTTONS", "UP / DOWN: CHOOSE", "DECIDE: CONTROLS", "HANDHELD", "COLLECTION"},
+    {"yj_texlist_us", "TITLE", "DECIDE: PLAY", "CANCEL: BACK", "HOW IT PLAYS", "WHAT TO DO", "MOVE: STICK",
+     "ACTION: BUTTONS", "UP / DOWN: CHOOSE", "DECIDE: CONTROLS", "HANDHELD", "COLLECTION"},
+    {"yj_texlist_fr", "JEU", "VALIDER : JOUER", "ANNULER : RETOUR", "LE JEU", "LE BUT", "BOUGER : STICK",
+     "ACTION : BOUTONS", "HAUT / BAS : CHOISIR", "VALIDER : COMMANDES", "CONSOLE", "COLLECTION"},
+    {"yj_texlist_sp", "JUEGO", "ACEPTAR: JUGAR", "CANCELAR: VOLVER", "EL JUEGO", "EL OBJETIVO",
+     "MOVER: STICK", "ACCIÓN: BOTONES", "ARRIBA / ABAJO: ELEGIR", "ACEPTAR: CONTROLES", "CONSOLA",
+     "COLECCIÓN"},
+    {"yj_texlist_ge", "SPIEL", "BESTÄTIGEN: SPIELEN", "ABBRECHEN: ZURÜCK", "SO GEHT'S", "DAS ZIEL",
+     "BEWEGEN: STICK", "AKTION: TASTEN", "HOCH / RUNTER: WÄHLEN", "BESTÄTIGEN: STEUERUNG", "HANDHELD",
+     "SAMMLUNG"},
+};
 
 // Per title the explanation pages and the controls pages (left, right), as the list draws them.
 constexpr int32_t kExplain[kTitles][2] = {{39, 40}, {45, 46}, {54, 55}, {52, 53}, {50, 51}, {41, 42},
@@ -35,8 +59,8 @@ constexpr int32_t kControls[kTitles][2] = {{17, 18}, {23, 24}, {31, 32}, {29, 30
                                            {15, 16}, {33, 34}, {25, 26}, {37, 38}, {21, 22}, {35, 36}};
 constexpr int32_t kLabelSheets[3] = {12, 13, 64};
 
-std::string TitleName(int32_t title) {
-    return "TITLE " + std::to_string(title + 1);
+std::string TitleName(const ListWords& w, int32_t title) {
+    return std::string(w.title) + " " + std::to_string(title + 1);
 }
 
 Picture Tile(uint32_t side, uint32_t colour, uint32_t variant) {
@@ -69,10 +93,10 @@ Picture Plate() {
 }
 
 // Four labels stacked in quarters.
-Picture LabelSheet(int32_t firstTitle) {
+Picture LabelSheet(const ListWords& w, int32_t firstTitle) {
     Picture p = Blank(256, 256);
     for (int32_t q = 0; q < 4; ++q)
-        Text(p, TitleName(firstTitle + q), 30.0f, 128.0f, 32.0f + 64.0f * static_cast<float>(q));
+        Text(p, TitleName(w, firstTitle + q), 30.0f, 128.0f, 32.0f + 64.0f * static_cast<float>(q));
     return p;
 }
 
@@ -105,7 +129,7 @@ Picture Corner() {
     return p;
 }
 
-Archive TitleList(const std::string& name) {
+Archive TitleList(const ListWords& w) {
     std::vector<Picture> pictures(kTextures, Blank(8, 8));
     pictures[0] = CursorFrame();
     for (uint32_t i = 0; i < 4; ++i) {
@@ -114,27 +138,27 @@ Archive TitleList(const std::string& name) {
     }
     pictures[11] = Plate();
     for (int32_t s = 0; s < 3; ++s)
-        pictures[static_cast<size_t>(kLabelSheets[s])] = LabelSheet(4 * s);
-    pictures[14] = HalfSheet(128, 128, "DECIDE: PLAY", "CANCEL: BACK", 0);
+        pictures[static_cast<size_t>(kLabelSheets[s])] = LabelSheet(w, 4 * s);
+    pictures[14] = HalfSheet(128, 128, w.decide, w.cancel, 0);
     for (int32_t t = 0; t < kTitles; ++t) {
         for (int32_t side = 0; side < 2; ++side) {
             pictures[static_cast<size_t>(kExplain[t][side])] =
-                Page(kPageBlue, TitleName(t), side == 0 ? "HOW IT PLAYS" : "WHAT TO DO", kWhite);
+                Page(kPageBlue, TitleName(w, t), side == 0 ? w.howItPlays : w.whatToDo, kWhite);
             pictures[static_cast<size_t>(kControls[t][side])] =
-                Page(kControlsCream, TitleName(t), side == 0 ? "MOVE: STICK" : "ACTION: BUTTONS", kInk);
+                Page(kControlsCream, TitleName(w, t), side == 0 ? w.move : w.action, kInk);
         }
     }
-    pictures[49] = HalfSheet(256, 256, "UP / DOWN: CHOOSE", "DECIDE: CONTROLS", 0);
-    pictures[60] = HalfSheet(256, 256, "HANDHELD", "COLLECTION", 0);
+    pictures[49] = HalfSheet(256, 256, w.choose, w.controls, 0);
+    pictures[60] = HalfSheet(256, 256, w.handheld, w.collection, 0);
     pictures[63] = Corner();
-    return Archive{name, pictures, false};
+    return Archive{w.archive, pictures, false};
 }
 
 } // namespace
 
 bool WriteHandheldListArchives(const std::string& folder) {
     std::vector<Archive> archives;
-    for (const char* name : kArchives)
-        archives.push_back(TitleList(name));
+    for (const ListWords& words : kArchives)
+        archives.push_back(TitleList(words));
     return paint::WriteArchives(folder, archives, kFirstIndex);
 }
