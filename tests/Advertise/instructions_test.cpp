@@ -5,7 +5,7 @@
 #include "Advertise/instructions.h"
 #include "Advertise/menuquery.h"
 #include "content/instructionart.h"
-#include "fenwold/fs.h"
+#include "contentfolder.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
@@ -13,11 +13,10 @@
 #include "render/drawbackend.h"
 #include "render/texlist.h"
 #include "render/texture.h"
-#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -81,25 +80,15 @@ class InstructionPictures : public InstructionsTest {
   protected:
     void SetUp() override {
         InstructionsTest::SetUp();
-        saved_ = std::filesystem::current_path();
-        root_ = std::filesystem::path(TestBuildDir()) / "testhome" / "instruction-pictures";
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "SYSTEM");
-        std::filesystem::current_path(root_);
-        ASSERT_TRUE(WriteInstructionArt((root_ / "SYSTEM").string()));
-        ASSERT_EQ(FsInit(8, &work_, 712, dirBuffer_), 0);
-        hxInitTextureTable(table_.data(), kTextureTableSize);
+        folder_ = std::make_unique<ContentFolder>("instruction-pictures");
+        ASSERT_TRUE(WriteInstructionArt(folder_->System()));
+        ASSERT_TRUE(folder_->Open());
     }
     void TearDown() override {
         InstructionsTest::TearDown();
-        hxInitTextureTable(nullptr, 0);
-        FsShutdown();
-        std::filesystem::current_path(saved_);
+        folder_.reset();
     }
-    std::filesystem::path saved_, root_;
-    FsWork work_;
-    uint8_t dirBuffer_[16 + 44 * 712];
-    std::vector<TextureEntry> table_ = std::vector<TextureEntry>(kTextureTableSize);
+    std::unique_ptr<ContentFolder> folder_;
 };
 
 // The global indices of the textured 2D draws of the recorded frame.

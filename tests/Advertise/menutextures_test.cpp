@@ -3,44 +3,30 @@
 #include "Advertise/menutextures.h"
 
 #include "content/menuart.h"
-#include "fenwold/fs.h"
+#include "contentfolder.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
 #include "render/LogoSequence.h"
 #include "render/texture.h"
-#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <vector>
+#include <memory>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class MenuTextures : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved_ = fs::current_path();
-        root_ = fs::path(TestBuildDir()) / "testhome" / "menu-textures";
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "SYSTEM");
-        fs::current_path(root_);
-        ASSERT_TRUE(WriteMenuArt((root_ / "SYSTEM").string()));
-        ASSERT_EQ(FsInit(8, &work_, 712, dirBuffer_), 0);
-        hxInitTextureTable(table_.data(), kTextureTableSize);
+        folder_ = std::make_unique<ContentFolder>("menu-textures");
+        ASSERT_TRUE(WriteMenuArt(folder_->System()));
+        ASSERT_TRUE(folder_->Open());
     }
     void TearDown() override {
         ReleaseMenuScreenTexLists();
-        hxInitTextureTable(nullptr, 0);
-        FsShutdown();
-        fs::current_path(saved_);
+        folder_.reset();
     }
-    fs::path saved_, root_;
-    FsWork work_;
-    uint8_t dirBuffer_[16 + 44 * 712];
-    std::vector<TextureEntry> table_ = std::vector<TextureEntry>(kTextureTableSize);
+    std::unique_ptr<ContentFolder> folder_;
 };
 
 TEST_F(MenuTextures, EachScreenLoadsTheTexturesItDraws) {

@@ -5,7 +5,7 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "content/boardart.h"
-#include "fenwold/fs.h"
+#include "contentfolder.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "host/random.h"
@@ -16,17 +16,13 @@
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "player/supporttasks.h"
-#include "render/texture.h"
 #include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
-#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -240,18 +236,9 @@ TEST_F(TorvoBoard, TheBoardRidesUnderHimFallsAwayWhenHeGetsOffAndEndsWithHim) {
 }
 
 TEST_F(TorvoBoard, AtFrameZeroTheBoardWearsItsOtherPaintReadFromItsFile) {
-    namespace fs = std::filesystem;
-    const fs::path saved = fs::current_path();
-    const fs::path root = fs::path(TestBuildDir()) / "testhome" / "board-paint";
-    fs::remove_all(root);
-    fs::create_directories(root / "SYSTEM");
-    fs::current_path(root);
-    ASSERT_TRUE(WriteBoardArt((root / "SYSTEM").string()));
-    FsWork fsWork;
-    static uint8_t dirBuffer[16 + 44 * 712];
-    ASSERT_EQ(FsInit(8, &fsWork, 712, dirBuffer), 0);
-    std::vector<TextureEntry> table(kTextureTableSize);
-    hxInitTextureTable(table.data(), kTextureTableSize);
+    ContentFolder folder("board-paint");
+    ASSERT_TRUE(WriteBoardArt(folder.System()));
+    ASSERT_TRUE(folder.Open());
     // Frame 0 takes the other paint, read from its own file.
     ResetPlayTime();
     Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard);
@@ -264,9 +251,6 @@ TEST_F(TorvoBoard, AtFrameZeroTheBoardWearsItsOtherPaintReadFromItsFile) {
     EXPECT_EQ(entry->info.width, 64u) << static_cast<const char*>(list->textures[0].filename);
     EXPECT_STREQ(static_cast<const char*>(list->textures[0].filename), "tvboard_alt0");
     FreeTask(board);
-    hxInitTextureTable(nullptr, 0);
-    FsShutdown();
-    fs::current_path(saved);
 }
 
 TEST_F(TorvoBoard, TheRideHoldsTheSnowOrSandSoundOnlyFastInTheRidingMode) {
