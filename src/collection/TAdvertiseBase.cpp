@@ -35,13 +35,19 @@ TAdvertiseBase::TAdvertiseBase(TObject* parent, TEXLIST* list, int32_t spriteInd
                                float tv1)
     : TObject(parent), texList(list), sprite(spriteIndex), depth(d), colour(argb), u0(tu0), v0(tv0), u1(tu1),
       v1(tv1) {
+    PlaceInLayout(px, py, pw, ph);
+    FinishSetUp();
+}
+
+void TAdvertiseBase::PlaceInLayout(float layoutX, float layoutY, float layoutW, float layoutH) {
     const float sx = FrameworkScaleX();
     const float sy = FrameworkScaleY();
-    x = px - kLayoutCentreX + kLayoutCentreX * sx;
-    y = py - kLayoutCentreY + kLayoutCentreY * sy;
-    w = pw * sx;
-    h = ph * sy;
-    FinishSetUp();
+    // The layout's distance from its centre scales with the sizes: an unscaled distance would let the
+    // parts of a larger screen run into each other and off its edges.
+    x = (layoutX - kLayoutCentreX) * sx + kLayoutCentreX * sx;
+    y = (layoutY - kLayoutCentreY) * sy + kLayoutCentreY * sy;
+    w = layoutW * sx;
+    h = layoutH * sy;
 }
 
 TAdvertiseBase::TAdvertiseBase(CornerAnchored, TObject* parent, TEXLIST* list, int32_t spriteIndex, float px,

@@ -16,7 +16,7 @@ class TAdvertiseBase : public TObject {
     // Tag of the corner-anchored placement (x, y and the size all scaled).
     struct CornerAnchored {};
 
-    // Centre-anchored placement: a layout position keeps its distance from the screen centre.
+    // Centre-anchored placement: a layout position's distance from the screen centre scales with the sizes.
     TAdvertiseBase(TObject* parent, TEXLIST* texList, int32_t sprite, float x, float y, float w, float h,
                    float depth, uint32_t colour, float u0, float v0, float u1, float v1);
     TAdvertiseBase(CornerAnchored, TObject* parent, TEXLIST* texList, int32_t sprite, float x, float y,
@@ -31,6 +31,8 @@ class TAdvertiseBase : public TObject {
     virtual void GetTexList();
     virtual void AnimStep();
 
+    // Moves the part to a rectangle of the 640 x 480 layout, centre-anchored as the first constructor does.
+    void PlaceInLayout(float layoutX, float layoutY, float layoutW, float layoutH);
     void SetColour(uint32_t argb) { colour = argb; }
     void SetTexList(TEXLIST* list) { texList = list; }
     // Colour from the frame count: opaque, swinging from blue to red and back every 90 updates.

@@ -316,7 +316,9 @@ void TAdvertiseSelectCursor::Update() {
     if (s <= 2) SetHidden(upArrow, true);
     if (s >= 9) SetHidden(downArrow, true);
     SelectedRow = row;
-    centreY = (static_cast<float>(row) * kRowStep + kRowTop) - 240.0f + 240.0f * FrameworkScaleY() + h * 0.5f;
+    // The row's plate, placed as the parts are (the layout's distance from the centre scaled).
+    const float sy = FrameworkScaleY();
+    centreY = ((static_cast<float>(row) * kRowStep + kRowTop) - 240.0f) * sy + 240.0f * sy + h * 0.5f;
 }
 
 void TAdvertiseSelectCursor::Draw() {

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr float kLayoutCentreX = 320.0f;
-constexpr float kLayoutCentreY = 240.0f;
 constexpr float kLayoutWidth = 640.0f;
 
 // The screen part: its depth and the part of a 256 x 256 texture the 160 x 144 picture covers.
@@ -111,12 +109,7 @@ void TTamblitDisp::SetTexture(const TexturedVertex2D* vertices, int32_t count, i
 }
 
 void TTamblitDisp::Place(const TamblitScreenLayout& layout) {
-    const float sx = FrameworkScaleX();
-    const float sy = FrameworkScaleY();
-    x = layout.x - kLayoutCentreX + kLayoutCentreX * sx;
-    y = layout.y - kLayoutCentreY + kLayoutCentreY * sy;
-    w = layout.w * sx;
-    h = layout.h * sy;
+    PlaceInLayout(layout.x, layout.y, layout.w, layout.h);
 }
 
 void TTamblitDisp::SetTwoUnitLayout() {

@@ -10,10 +10,10 @@ using paint::Archive;
 using paint::Blank;
 using paint::Border;
 using paint::Fill;
+using paint::FitText;
 using paint::kWhite;
 using paint::Picture;
 using paint::Shade;
-using paint::Text;
 
 namespace {
 
@@ -24,6 +24,9 @@ constexpr uint32_t kCursorYellow = 0xFFFFE040u;
 constexpr uint32_t kPageBlue = 0xFF1C3C8Cu;
 constexpr uint32_t kControlsCream = 0xFFF0E8D0u;
 constexpr uint32_t kInk = 0xFF202020u;
+// Where a half sheet's line sits in its half: the middle, or high for the header.
+constexpr float kMiddle = 0.5f;
+constexpr float kHeaderLine = 0.25f;
 
 // The list's words in each archive's language: the base archive (shown for Japanese and Italian) and the
 // English one hold the English words, the others their own.
@@ -84,30 +87,32 @@ Picture CursorFrame() {
     return p;
 }
 
-// The plate shows its top quarter, tinted by the list: white with a light rim.
+// The plate shows its top quarter, tinted by the list: white with a light rim, as large as the cursor's
+// frame (206 x 47) so that it stays inside the list's panel and clear of the next row.
 Picture Plate() {
     Picture p = Blank(256, 256);
-    Fill(p, 0, 0, 256, 64, kWhite);
-    Fill(p, 4, 4, 252, 60, Shade(kWhite, 7, 8));
+    Fill(p, 0, 0, 206, 47, kWhite);
+    Fill(p, 4, 4, 202, 43, Shade(kWhite, 7, 8));
     return p;
 }
 
-// Four labels stacked in quarters.
+// Four labels stacked in quarters, each inside its plate (the plate's 206 x 47 at the quarter's top left).
 Picture LabelSheet(const ListWords& w, int32_t firstTitle) {
     Picture p = Blank(256, 256);
     for (int32_t q = 0; q < 4; ++q)
-        Text(p, TitleName(w, firstTitle + q), 30.0f, 128.0f, 32.0f + 64.0f * static_cast<float>(q));
+        FitText(p, TitleName(w, firstTitle + q), 28.0f, 190.0f, 103.0f,
+                21.0f + 64.0f * static_cast<float>(q));
     return p;
 }
 
-// A sheet of two halves (top and bottom), each with its line.
+// A sheet of two halves (top and bottom), each with its line at `lineAt` of the half's height (the header's
+// lines sit high, above the panels that overlap its halves' lower part).
 Picture HalfSheet(uint32_t width, uint32_t height, const std::string& top, const std::string& bottom,
-                  uint32_t ground) {
+                  float lineAt) {
     Picture p = Blank(width, height);
-    if ((ground >> 24) != 0) Fill(p, 0, 0, width, height, ground);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
-    Text(p, top, h / 6.0f, w / 2.0f, h / 4.0f);
-    Text(p, bottom, h / 6.0f, w / 2.0f, h * 3.0f / 4.0f);
+    FitText(p, top, h / 6.0f, w - 16.0f, w / 2.0f, h / 2.0f * lineAt);
+    FitText(p, bottom, h / 6.0f, w - 16.0f, w / 2.0f, h / 2.0f * (1.0f + lineAt));
     return p;
 }
 
@@ -115,9 +120,28 @@ Picture Page(uint32_t ground, const std::string& heading, const std::string& lin
     // Drawn at 256 x 256; half the texels are enough for these words.
     Picture p = Blank(128, 128, ground);
     Border(p, 2, Shade(ground, 3, 4));
-    Text(p, heading, 14.0f, 64.0f, 48.0f, ink);
-    Text(p, line, 10.0f, 64.0f, 76.0f, ink);
+    FitText(p, heading, 14.0f, 116.0f, 64.0f, 48.0f, ink);
+    FitText(p, line, 10.0f, 116.0f, 64.0f, 76.0f, ink);
     return p;
+}
+
+// The explanation of a title: one page across the panel (the part from 257 to 602 of the layout) split
+// into its two pictures: the left one's 256 columns and the right one's first 89, the rest clear.
+constexpr uint32_t kExplainWidth = 345;
+void ExplainPages(const ListWords& w, int32_t title, Picture* left, Picture* right) {
+    Picture page = Blank(kExplainWidth, 256, kPageBlue);
+    Border(page, 3, Shade(kPageBlue, 3, 4));
+    const float cx = static_cast<float>(kExplainWidth) / 2.0f;
+    FitText(page, TitleName(w, title), 30.0f, 320.0f, cx, 70.0f);
+    FitText(page, w.howItPlays, 20.0f, 320.0f, cx, 130.0f);
+    FitText(page, w.whatToDo, 20.0f, 320.0f, cx, 175.0f);
+    *left = Blank(256, 256);
+    *right = Blank(256, 256);
+    for (uint32_t y = 0; y < 256; ++y)
+        for (uint32_t x = 0; x < kExplainWidth; ++x) {
+            Picture& to = x < 256 ? *left : *right;
+            to.argb[size_t(y) * 256 + x % 256] = page.argb[size_t(y) * kExplainWidth + x];
+        }
 }
 
 // A quarter disc filling the corner at the picture's bottom right (the panel mirrors it).
@@ -139,17 +163,16 @@ Archive TitleList(const ListWords& w) {
     pictures[11] = Plate();
     for (int32_t s = 0; s < 3; ++s)
         pictures[static_cast<size_t>(kLabelSheets[s])] = LabelSheet(w, 4 * s);
-    pictures[14] = HalfSheet(128, 128, w.decide, w.cancel, 0);
+    pictures[14] = HalfSheet(128, 128, w.decide, w.cancel, kMiddle);
     for (int32_t t = 0; t < kTitles; ++t) {
-        for (int32_t side = 0; side < 2; ++side) {
-            pictures[static_cast<size_t>(kExplain[t][side])] =
-                Page(kPageBlue, TitleName(w, t), side == 0 ? w.howItPlays : w.whatToDo, kWhite);
+        ExplainPages(w, t, &pictures[static_cast<size_t>(kExplain[t][0])],
+                     &pictures[static_cast<size_t>(kExplain[t][1])]);
+        for (int32_t side = 0; side < 2; ++side)
             pictures[static_cast<size_t>(kControls[t][side])] =
                 Page(kControlsCream, TitleName(w, t), side == 0 ? w.move : w.action, kInk);
-        }
     }
-    pictures[49] = HalfSheet(256, 256, w.choose, w.controls, 0);
-    pictures[60] = HalfSheet(256, 256, w.handheld, w.collection, 0);
+    pictures[49] = HalfSheet(256, 256, w.choose, w.controls, kMiddle);
+    pictures[60] = HalfSheet(256, 256, w.handheld, w.collection, kHeaderLine);
     pictures[63] = Corner();
     return Archive{w.archive, pictures, false};
 }

@@ -1,6 +1,7 @@
 #include "content/paint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "host/fileio.h"
@@ -62,13 +63,22 @@ Picture Disc(uint32_t side, uint32_t argb, float inner) {
     return p;
 }
 
-void Text(Picture& p, const std::string& text, float points, float cx, float cy, uint32_t argb) {
+namespace {
+
+// The words centred on (cx, cy); at most `maxWidth` texels wide when that is above 0 (the size shrinks).
+void SetWords(Picture& p, const std::string& text, float points, float maxWidth, float cx, float cy,
+              uint32_t argb) {
     if (!StartFace()) return;
     std::unique_ptr<host::TextFont> font = host::TextFont::Create(points);
     if (font == nullptr) return;
-    host::PixelImage image(static_cast<int>(p.width), static_cast<int>(p.height));
     const std::u32string u = host::DecodeUtf8(text);
-    const host::TextExtent e = font->Measure(u);
+    host::TextExtent e = font->Measure(u);
+    if (maxWidth > 0.0f && e.width > maxWidth) {
+        font = host::TextFont::Create(std::floor(points * maxWidth / e.width));
+        if (font == nullptr) return;
+        e = font->Measure(u);
+    }
+    host::PixelImage image(static_cast<int>(p.width), static_cast<int>(p.height));
     font->Draw(image, u, cx - e.width / 2.0f, cy - e.height / 2.0f, argb);
     for (size_t i = 0; i < p.argb.size(); ++i) {
         const uint32_t a = image.bgra[i * 4 + 3];
@@ -78,6 +88,17 @@ void Text(Picture& p, const std::string& text, float points, float cx, float cy,
         const uint32_t alpha = std::max<uint32_t>(a, old >> 24);
         p.argb[i] = alpha << 24 | (a >= 128 ? (argb & 0xFFFFFFu) : (old & 0xFFFFFFu));
     }
+}
+
+} // namespace
+
+void Text(Picture& p, const std::string& text, float points, float cx, float cy, uint32_t argb) {
+    SetWords(p, text, points, 0.0f, cx, cy, argb);
+}
+
+void FitText(Picture& p, const std::string& text, float points, float maxWidth, float cx, float cy,
+             uint32_t argb) {
+    SetWords(p, text, points, maxWidth, cx, cy, argb);
 }
 
 Picture Word(const std::string& text, uint32_t width, uint32_t height, uint32_t argb) {

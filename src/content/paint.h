@@ -29,6 +29,9 @@ bool StartFace();
 
 // Text centred on (cx, cy) at `points`, over what is there; nothing when no face can be opened.
 void Text(Picture& p, const std::string& text, float points, float cx, float cy, uint32_t argb = kWhite);
+// The same, at a smaller size where the words would be wider than `maxWidth` texels.
+void FitText(Picture& p, const std::string& text, float points, float maxWidth, float cx, float cy,
+             uint32_t argb = kWhite);
 // A word on a clear ground, sized to the height.
 Picture Word(const std::string& text, uint32_t width, uint32_t height, uint32_t argb = kWhite);
 

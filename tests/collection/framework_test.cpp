@@ -201,7 +201,7 @@ TEST_F(Framework, CursorRowsFollowTheSelection) {
         EXPECT_EQ(buttons->buttons[r]->labelTitle, 7 + r);
 }
 
-TEST_F(Framework, CentreAnchoredPartsKeepTheirDistanceFromTheCentre) {
+TEST_F(Framework, CentreAnchoredPartsScaleTheirDistanceFromTheCentre) {
     GetScreenSettings().scaleX = 2.0f;
     GetScreenSettings().scaleY = 2.0f;
     TAdvertiseBase part(nullptr, nullptr, -1, 320, 240, 10, 20, 0.5f, 0xFFFFFFFF, 0, 0, 1, 1);
@@ -209,6 +209,11 @@ TEST_F(Framework, CentreAnchoredPartsKeepTheirDistanceFromTheCentre) {
     EXPECT_EQ(part.y, 480.0f);
     EXPECT_EQ(part.w, 20.0f);
     EXPECT_EQ(part.h, 40.0f);
+    // A row's plate keeps its place in the layout: left of the explanation panel, which starts at 254.
+    TAdvertiseBase plate(nullptr, nullptr, -1, 34, 136, 206, 47, 0.5f, 0xFFFFFFFF, 0, 0, 1, 1);
+    EXPECT_EQ(plate.x, 68.0f);
+    EXPECT_EQ(plate.y, 272.0f);
+    EXPECT_LT(plate.x + plate.w, 254.0f * 2);
     part.PulseColour();
     EXPECT_EQ(part.colour, 0xFF0000FFu);
     part.ResetAnim();
@@ -218,6 +223,22 @@ TEST_F(Framework, CentreAnchoredPartsKeepTheirDistanceFromTheCentre) {
     for (int i = 0; i < 4; ++i)
         part.Update();
     EXPECT_EQ(part.scaleX, 1.0f);
+}
+
+TEST_F(Framework, TheCursorSitsOnItsRowsPlateOnALargerScreen) {
+    CollectionStop();
+    GetScreenSettings().scaleX = 2.0f;
+    GetScreenSettings().scaleY = 2.0f;
+    SetProgress(130, 60);
+    CollectionStart();
+    Frame(0x20);
+    Frame();
+    ASSERT_EQ(SelectedRow, 1);
+    auto* list = GetModeCtrl()->titleList;
+    auto* buttons = static_cast<TAdvertiseSelectButtonCtrl*>(list->firstChild->next->next->next);
+    auto* cursor = static_cast<TAdvertiseBase*>(list->firstChild->next->next->next->next);
+    EXPECT_EQ(cursor->centreY - cursor->h / 2, buttons->buttons[1]->y);
+    EXPECT_EQ(cursor->x, buttons->buttons[1]->x);
 }
 
 // --- pads --------------------------------------------------------------------------------------------

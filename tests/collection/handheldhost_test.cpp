@@ -185,11 +185,12 @@ TEST_F(Host, LayoutsFollowTheBackBufferScale) {
         float x, y, w, h;
     };
     const Case cases[] = {
-        {&TTamblitCtrl::SetSmallScreen, 480, 370, 640, 438},
-        {&TTamblitCtrl::PlaceUnit, 351, 370, 576, 396},
-        {&TTamblitCtrl::SetLargeScreen, 342, 276, 1192, 816},
+        {&TTamblitCtrl::SetSmallScreen, 320, 260, 640, 438},
+        {&TTamblitCtrl::PlaceUnit, 62, 260, 576, 396},
+        {&TTamblitCtrl::SetLargeScreen, 44, 72, 1192, 816},
     };
-    EXPECT_FLOAT_EQ(screen->x, 342);
+    // The large screen fills the layout's 22..618 on the doubled screen too, inside its 1280 pixels.
+    EXPECT_FLOAT_EQ(screen->x, 44);
     for (const Case& c : cases) {
         (host->*c.set)(0);
         EXPECT_FLOAT_EQ(screen->x, c.x);

@@ -217,6 +217,13 @@ TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesB
         for (uint32_t p : px)
             plate += (p & 0xFF) > 200 && (p >> 8 & 0xFF) < 40 && (p >> 16 & 0xFF) < 40;
         EXPECT_GT(plate, int(px.size() / 200)) << "row 0's plate";
+        // Row 0's plate (34..240 x 136..183 of the layout) carries its white label: the only unlocked title.
+        const int label = CountIn(px, w, h, 40, 140, 234, 180,
+                                  [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+        EXPECT_GT(label, 100) << "row 0's label";
+        const int row1 = CountIn(px, w, h, 40, 187, 234, 227,
+                                 [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+        EXPECT_EQ(row1, 0) << "a locked title's plate is empty";
     }
 
     // Cancel on the list: its fade and the way back to the main menu, which leads on into the first
