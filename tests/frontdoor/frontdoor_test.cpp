@@ -186,6 +186,37 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
     }
 }
 
+TEST_F(FrontDoor, TheTrialSubmenusThirdItemShowsTheEmblemView) {
+    fs::create_directories(SaveFolder());
+    fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
+    // Load the file, play, the trial submenu, down to its third item and decide.
+    const std::vector<std::pair<int, const char*>> toTheView = {{kUntilPressStart, kStart},
+                                                                {60, kDecide},
+                                                                {60, kDecide},
+                                                                {90, kDecide},
+                                                                {90, kDown},
+                                                                {30, kDecide},
+                                                                {60, kDown},
+                                                                {10, kDown},
+                                                                {10, kDecide}};
+    constexpr int kViewShown = 661 + 240;
+    const std::string shot = dir_ + "/emblems.png";
+    Write("pads.txt", Script(toTheView, 400));
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
+                      "/pads.txt'",
+                  kViewShown),
+              0)
+        << Read("err.txt");
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    const auto yellow = [](int r, int g, int b) { return r > 200 && g > 160 && b < 110; };
+    const auto lightBlue = [](int r, int g, int b) { return b > 200 && g > 140 && r < 100; };
+    // The ten emblem frames with their emblems on the right, the category buttons on the left.
+    EXPECT_GT(CountIn(px, w, h, 280, 160, 400, 240, yellow), 500) << "the first column's frames and emblems";
+    EXPECT_GT(CountIn(px, w, h, 80, 240, 250, 460, lightBlue), 2000) << "the category buttons";
+}
+
 TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesBack) {
     fs::create_directories(SaveFolder());
     fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
