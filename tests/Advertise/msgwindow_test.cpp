@@ -192,6 +192,35 @@ TEST_F(MessageWindowTest, AShortFontMeasuresMissingGlyphsAsSpacesAndDrawsNothing
     EXPECT_EQ(w.penX, 13 + 15 + 26);
 }
 
+// The fonts the build writes into the data folder: kana, katakana and kanji of the Japanese texts draw;
+// the ideographic space and a trail byte that is no code stay empty.
+TEST_F(MessageWindowTest, TheShippedTwoByteFontDrawsKanaAndKanji) {
+    LoadMessageFonts();
+    GetScreenSettings().language = 0;
+    const auto inked = [](uint32_t code) {
+        const uint8_t* pixels = GetGlyphPixels(code);
+        if (pixels == nullptr) return -1;
+        int n = 0;
+        for (size_t i = 1; i < kDrawGlyph; i += 2)
+            n += (pixels[i] >> 4) != 0 ? 1 : 0;
+        return n;
+    };
+    const struct {
+        uint32_t code;
+        bool ink;
+    } cases[] = {{0x82A0, true}, {0x8341, true}, {0x88A0, true}, {0xEAA4, true}, {0x8140, false}};
+    for (const auto& c : cases) {
+        const int n = inked(c.code);
+        ASSERT_GE(n, 0) << std::hex << c.code << ": the glyph is in the file";
+        EXPECT_EQ(n > 20, c.ink) << std::hex << c.code;
+    }
+    EXPECT_EQ(GetGlyphAdvance(0x82A0), 24);
+    MessageWindow w;
+    MSGC_SetupWindow(&w, 0, 0, 100, 52, 0xD0000100u, area.data());
+    MSGC_PutString(&w, "\x82\xA0");
+    EXPECT_GE(FirstInk(w, 12), 0) << "the kana reaches the window";
+}
+
 TEST_F(MessageWindowTest, AFullCloseQueueReleasesAtOnce) {
     MessageWindow w;
     MSGC_SetupWindow(&w, 0, 0, 100, 52, 0xD0000100u, area.data());

@@ -1,6 +1,6 @@
 // Build step: draws the renderer's bitmap font pages and screen pictures from a free TrueType font.
 //
-//   brakmoor_fontgen FONT.ttf OUTPUT_DIR
+//   brakmoor_fontgen FONT.ttf OUTPUT_DIR [JAPANESE_FONT]
 //
 // Writes into OUTPUT_DIR:
 //   Font/ASCII.dds, Font/ASCII.bin      characters 33-126, description as one byte per character
@@ -15,7 +15,10 @@
 //   SYSTEM/fontdata1.bin                the message windows' measuring font: 16-byte header, then per
 //                                       code 0-255 an 88-byte glyph (24 rows of 3 bytes, 1 bit a pixel)
 //   SYSTEM/ORV_fontdata1.bin            their drawing font: per code 0-255 a 24 x 24 ARGB 4444 glyph
-//                                       (codes are Latin-1; the two-byte fonts are not written)
+//                                       (codes are Latin-1)
+//   SYSTEM/fontdata0.bin, ORV_fontdata0.bin  with a Japanese font: the same two for the two-byte codes
+//                                       (Shift-JIS, CP932) of the symbols, kana and kanji rows, glyph
+//                                       (lead - 0x81) x 188 + trail - (0x40 up to 0x7E, else 0x41)
 //   SYSTEM/XQ/AVA_TITLE_BACK2_E.dds, XQ/Credits_BG.dds, LeaderBoards/*.dds, Option/*.dds
 //                                       the collection screens' backdrop, staff-roll pictures and the
 //                                       controls pictures by device and language
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iconv.h>
 #include <string>
 #include <vector>
 
@@ -597,30 +601,84 @@ bool WriteTipPictures(Face& face, const std::filesystem::path& out) {
     return ok;
 }
 
+// One glyph of the message fonts: the character drawn white into a 24 x 24 cell, appended to the measuring
+// font as its 88 bytes of ink (24 rows of 3 bytes) and to the drawing font as ARGB 4444 texels. A code
+// the face cannot draw (or 0) leaves the cell empty.
+constexpr uint32_t kMessageCell = 24;
+constexpr size_t kConsoleGlyphBytes = 88;
+void AppendMessageGlyph(Face& face, uint32_t code, int left, std::vector<uint8_t>* console,
+                        std::vector<uint8_t>* drawing) {
+    Image cell(kMessageCell, kMessageCell);
+    if (code != 0 && face.Render(code)) face.Blit(cell, left, face.Ascender(), 0xFFFFFF);
+    uint8_t ink[kConsoleGlyphBytes] = {};
+    for (uint32_t y = 0; y < kMessageCell; ++y)
+        for (uint32_t x = 0; x < kMessageCell; ++x) {
+            const uint32_t alpha = cell.At(x, y) >> 24;
+            if (alpha >= 128) ink[y * 3 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            const uint32_t texel = (alpha >> 4) << 12 | (alpha != 0 ? 0x0FFFu : 0u);
+            drawing->push_back(static_cast<uint8_t>(texel));
+            drawing->push_back(static_cast<uint8_t>(texel >> 8));
+        }
+    console->insert(console->end(), std::begin(ink), std::end(ink));
+}
+
 // The message fonts: each Latin-1 code drawn white at the left of a 24 x 24 cell.
 bool WriteMessageFonts(Face& face, const std::filesystem::path& out) {
-    constexpr uint32_t kCell = 24;
     if (!face.Set(20)) return false;
     std::vector<uint8_t> console(16, 0);
     std::vector<uint8_t> drawing;
     for (uint32_t code = 0; code < 256; ++code) {
-        Image cell(kCell, kCell);
         const bool printable = (code >= 32 && code < 127) || code >= 160;
-        if (printable && face.Render(code)) face.Blit(cell, 0, face.Ascender(), 0xFFFFFF);
-        uint8_t ink[88] = {};
-        for (uint32_t y = 0; y < kCell; ++y)
-            for (uint32_t x = 0; x < kCell; ++x) {
-                const uint32_t alpha = cell.At(x, y) >> 24;
-                if (alpha >= 128) ink[y * 3 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
-                const uint32_t texel = (alpha >> 4) << 12 | (alpha != 0 ? 0x0FFFu : 0u);
-                drawing.push_back(static_cast<uint8_t>(texel));
-                drawing.push_back(static_cast<uint8_t>(texel >> 8));
-            }
-        console.insert(console.end(), std::begin(ink), std::end(ink));
+        AppendMessageGlyph(face, printable ? code : 0, 0, &console, &drawing);
     }
     const bool ok = WriteFile(out / "SYSTEM/fontdata1.bin", console) &&
                     WriteFile(out / "SYSTEM/ORV_fontdata1.bin", drawing);
     return face.Set(24) && ok;
+}
+
+// The character of a two-byte Shift-JIS code (CP932), or 0 when the code is not one.
+uint32_t CharacterOfShiftJis(iconv_t convert, uint8_t lead, uint8_t trail) {
+    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    uint8_t outBytes[8] = {};
+    char* inAt = in;
+    char* outAt = reinterpret_cast<char*>(outBytes);
+    size_t inLeft = sizeof in, outLeft = sizeof outBytes;
+    iconv(convert, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(convert, &inAt, &inLeft, &outAt, &outLeft) == static_cast<size_t>(-1) || inLeft != 0 ||
+        sizeof outBytes - outLeft != 4)
+        return 0;
+    return static_cast<uint32_t>(outBytes[0]) | static_cast<uint32_t>(outBytes[1]) << 8 |
+           static_cast<uint32_t>(outBytes[2]) << 16 | static_cast<uint32_t>(outBytes[3]) << 24;
+}
+
+// The two-byte message fonts from a Japanese face: every code of the lead bytes 0x81-0x9F and 0xE0-0xEA
+// (symbols, kana and both kanji levels) in glyph order, full-width cells; codes between the two ranges
+// and trail bytes that are no code stay empty.
+bool WriteTwoByteMessageFonts(const char* fontPath, const std::filesystem::path& out) {
+    constexpr uint8_t kFirstLead = 0x81, kLastLead = 0xEA, kGapFrom = 0xA0, kGapTo = 0xDF;
+    constexpr uint32_t kTrailsPerLead = 188; // 0x40-0x7E and 0x80-0xFC
+    Face face;
+    if (!face.Open(fontPath, 22)) {
+        std::fprintf(stderr, "fontgen: cannot open the Japanese font %s\n", fontPath);
+        return false;
+    }
+    iconv_t convert = iconv_open("UTF-32LE", "CP932");
+    if (convert == reinterpret_cast<iconv_t>(-1)) {
+        std::fprintf(stderr, "fontgen: no CP932 conversion on this system\n");
+        return false;
+    }
+    std::vector<uint8_t> console(16, 0);
+    std::vector<uint8_t> drawing;
+    for (uint32_t lead = kFirstLead; lead <= kLastLead; ++lead)
+        for (uint32_t n = 0; n < kTrailsPerLead; ++n) {
+            const auto trail = static_cast<uint8_t>(n < 0x3F ? 0x40 + n : 0x41 + n);
+            const bool inGap = lead >= kGapFrom && lead <= kGapTo;
+            const uint32_t c = inGap ? 0 : CharacterOfShiftJis(convert, static_cast<uint8_t>(lead), trail);
+            AppendMessageGlyph(face, c, 1, &console, &drawing);
+        }
+    iconv_close(convert);
+    return WriteFile(out / "SYSTEM/fontdata0.bin", console) &&
+           WriteFile(out / "SYSTEM/ORV_fontdata0.bin", drawing);
 }
 
 // The dialog items' words by sprite number, in the Japanese form and the English form.
@@ -655,8 +713,8 @@ bool WriteDialogArchives(Face& face, const std::filesystem::path& out) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: brakmoor_fontgen FONT.ttf OUTPUT_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: brakmoor_fontgen FONT.ttf OUTPUT_DIR [JAPANESE_FONT]\n");
         return 1;
     }
     const std::filesystem::path out = argv[2];
@@ -677,6 +735,7 @@ int main(int argc, char** argv) {
     ok = ok && WriteLogoPictures(face, out) && WriteTipPictures(face, out) &&
          WriteCollectionPictures(face, out);
     ok = ok && WriteMessageFonts(face, out) && WriteDialogArchives(face, out);
+    if (argc == 4) ok = ok && WriteTwoByteMessageFonts(argv[3], out);
     if (!ok) {
         std::fprintf(stderr, "fontgen: writing into %s failed\n", argv[2]);
         return 1;
