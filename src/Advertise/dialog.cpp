@@ -39,6 +39,10 @@ constexpr int32_t kAnimationSteps = 16;
 constexpr int32_t kConfirmWait = 4;
 constexpr int16_t kIdleMost = 32767;
 constexpr uint32_t kSelectedRed = 0xFFFF0000u;
+// The story question's window: the place, size and texture of the stage's confirmation questions.
+constexpr int32_t kMessageChoiceX = 64, kMessageChoiceY = 188;
+constexpr int32_t kMessageChoiceWidth = 512, kMessageChoiceHeight = 84;
+constexpr uint32_t kMessageChoiceTexture = 0xD0000020u;
 constexpr uint32_t kBluePanel = 0xFF12B4FFu;
 constexpr uint32_t kBlueHighlight = 0xFF0000FFu;
 constexpr uint8_t kNoItem = 0xFF;
@@ -774,6 +778,13 @@ void OpenYesNoDialog(int32_t x, int32_t y, int32_t width, int32_t height, uint32
     OpenDialog(&PauseConfirmDialog, 0, nullptr);
     GetMainLoopBlock().overlayFlag = 1;
     g_yesNo.open = true;
+}
+
+// The story's questions (messages 2 to 5, one before each of four story steps) ask the same thing:
+// whether the character sets off now; "no" leaves the question pending for the next visit.
+void OpenMessageChoice(int32_t) {
+    OpenYesNoDialog(kMessageChoiceX, kMessageChoiceY, kMessageChoiceWidth, kMessageChoiceHeight,
+                    kMessageChoiceTexture, "\x09Are you ready to set off?\nChoose NO to look around first.");
 }
 
 int32_t RunYesNoDialog() {

@@ -34,7 +34,6 @@ void GameOverCheck() {}
 uint8_t CharacterOptionBytes[6] = {};
 uint8_t CurrentOptionByte = 0;
 uint8_t ContinueCharacter = 0;
-void OpenMessageChoice(int32_t) {}
 
 #include "Advertise/fightresult.h"
 
