@@ -385,12 +385,15 @@ void DrawMenuArrow(int32_t mirrored, float x, float y, float depth) {
 }
 
 void DrawMenuBackground(float depth) {
-    // The background picture set: the four quarters of "ava_back" from the top-left corner.
-    static constexpr SpriteGroupEntry kBackground[] = {{0, 0, 0}, {1, 256, 0}, {2, 0, 256}, {3, 256, 256}};
-    static constexpr SpriteGroup kGroup = {4, kBackground};
+    // The background picture set: the four 256-pixel quarters of "ava_back" from the top-left corner and
+    // the left half of the set again beyond them, so that the 640 x 480 screen is covered; scaled with
+    // the screen as the menus' other sprites are.
+    static constexpr SpriteGroupEntry kBackground[] = {{0, 0, 0},   {1, 256, 0},   {0, 512, 0},
+                                                       {2, 0, 256}, {3, 256, 256}, {2, 512, 256}};
+    static constexpr SpriteGroup kGroup = {6, kBackground};
     SetTexList(GetMenuTexList("ava_back"));
     SetSprite2DColor(kWhite);
-    DrawSpriteGroup(&kGroup, 0.0f, 0.0f, depth, 1.0f, 1.0f);
+    DrawSpriteGroup(&kGroup, 0.0f, 0.0f, depth, Sx(), Sy());
 }
 
 // Help lines ---------------------------------------------------------------------------------------------

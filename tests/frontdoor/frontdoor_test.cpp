@@ -215,6 +215,13 @@ TEST_F(FrontDoor, TheTrialSubmenusThirdItemShowsTheEmblemView) {
     // The ten emblem frames with their emblems on the right, the category buttons on the left.
     EXPECT_GT(CountIn(px, w, h, 280, 160, 400, 240, yellow), 500) << "the first column's frames and emblems";
     EXPECT_GT(CountIn(px, w, h, 80, 240, 250, 460, lightBlue), 2000) << "the category buttons";
+    // The menu background reaches the bottom corners of the screen, the right one too.
+    const auto lit = [](int r, int g, int b) { return r + g + b > 40; };
+    const auto any = [](int, int, int) { return true; };
+    for (const float x0 : {5.0f, 605.0f})
+        EXPECT_GT(CountIn(px, w, h, x0, 435, x0 + 30, 475, lit),
+                  CountIn(px, w, h, x0, 435, x0 + 30, 475, any) * 9 / 10)
+            << "the corner at x " << x0;
 }
 
 TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesBack) {
