@@ -347,9 +347,17 @@ Image LoadingFrame(int n) {
 }
 
 Image Caption(Face& face, const std::string& text, uint32_t width, uint32_t height, uint32_t pixels) {
+    // A caption wider than the picture less a margin of 12 each side (the dialogs' item frames are narrower
+    // than their pictures) is set smaller.
+    constexpr int kMargin = 24;
+    constexpr uint32_t kSmallest = 8;
     Image image(width, height);
     face.Set(pixels);
-    const int w = face.Measure(text);
+    int w = face.Measure(text);
+    while (w > static_cast<int>(width) - kMargin && pixels > kSmallest) {
+        face.Set(--pixels);
+        w = face.Measure(text);
+    }
     const int baseline = (static_cast<int>(height) - face.LineHeight()) / 2 + face.Ascender();
     face.DrawText(image, text, (static_cast<int>(width) - w) / 2, baseline, 0x00FFFFFF);
     return image;
@@ -683,12 +691,14 @@ bool WriteTwoByteMessageFonts(const char* fontPath, const std::filesystem::path&
 
 // The dialog items' words by sprite number, in the Japanese form and the English form.
 bool WriteDialogArchives(Face& face, const std::filesystem::path& out) {
-    static const std::vector<std::string> kJapanese = {"IIE",        "MODORU", "HAI",        "OK",     "IIE",
-                                                       "MOU ICHIDO", "LOAD",   "COPY",       "SAKUJO", "HAI",
-                                                       "YAMERU",     "SAVE",   "SAVE SHINAI"};
-    static const std::vector<std::string> kEnglish = {"NO",    "BACK", "YES",       "OK",     "NO",
-                                                      "RETRY", "LOAD", "COPY",      "DELETE", "YES",
-                                                      "QUIT",  "SAVE", "DON'T SAVE"};
+    // As the dialogs use them: 0 back (cancel), 1 the story's ending, 2 start, 3 OK, 4 no, 5 how to play,
+    // 6 load, 7 copy, 8 delete, 9 yes, 10 quit, 11 save, 12 don't save.
+    static const std::vector<std::string> kJapanese = {"MODORU",    "ENDING", "HAJIMERU",   "OK",     "IIE",
+                                                       "ASOBIKATA", "LOAD",   "COPY",       "SAKUJO", "HAI",
+                                                       "YAMERU",    "SAVE",   "SAVE SHINAI"};
+    static const std::vector<std::string> kEnglish = {"BACK",        "ENDING", "START",     "OK",     "NO",
+                                                      "HOW TO PLAY", "LOAD",   "COPY",      "DELETE", "YES",
+                                                      "QUIT",        "SAVE",   "DON'T SAVE"};
     constexpr uint32_t kFirstIndex = 0x00300000;
     const std::pair<const char*, const std::vector<std::string>*> archives[] = {{"ava_dlg", &kJapanese},
                                                                                 {"ava_dlg_e", &kEnglish}};
