@@ -17,6 +17,7 @@
 #include "content/okkavanart.h"
 #include "event/event.h"
 #include "gamestate.h"
+#include "modedispatch.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
 #include "stageclear.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -227,6 +229,36 @@ TEST_F(OkkavanBattle, TheEntranceLoopsThenPhaseZeroAlternatesDiveAndBackBeam) {
     EXPECT_EQ(stage_->Last().bossGauge, 7.0f);
 }
 
+TEST_F(OkkavanBattle, EveryAttackComesUpPlaysThroughAndHandsOverToTheProgram) {
+    PastEntrance();
+    struct Case {
+        uint8_t mode;
+        int32_t limit;
+    };
+    // The back beam without a hit: 240 frames exposed, the sweep, 420 of beam, the wave ball, the retreat.
+    const Case cases[] = {{OkkavanModeDive, 900},       {OkkavanModeSideShot, 900},
+                          {OkkavanModeStrafe, 900},     {OkkavanModeBackBeam, 1500},
+                          {OkkavanModeCornerRise, 600}, {OkkavanModeFrontCharge, 1200},
+                          {OkkavanModeFloorBurst, 600}, {OkkavanModeSweep, 600}};
+    for (const Case& c : cases) {
+        Boss()->work->mode = c.mode;
+        Boss()->work->subMode = 0;
+        Okkavan.cameraArrived = 1;
+        int32_t frames = 0;
+        while (Mode() == c.mode && frames < c.limit) {
+            bossharness::KeepPlayer1Unhurt();
+            bossharness::PlacePlayer1(kOnTile3);
+            Step(1);
+            ++frames;
+        }
+        EXPECT_NE(Mode(), c.mode) << int(c.mode) << ": " << stage_->Last().text;
+        EXPECT_EQ(Okkavan.hitPoints, kOkkavanHitPoints);
+    }
+    // The sweep destroyed the strip opposite player 1 (the right one) and set the phase advance.
+    EXPECT_EQ(OkkavanFindFloorMiddle(260.0f), kOkkavanNoFloor);
+    EXPECT_NE(OkkavanFindFloorMiddle(-260.0f), kOkkavanNoFloor);
+}
+
 TEST_F(OkkavanBattle, ABodyStrikeCostsNothingButShortensTheExposure) {
     PastEntrance();
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(Boss()->work, 0));
@@ -382,6 +414,58 @@ TEST_F(OkkavanCutscene, TheFlyInFollowsItsPathAndEndsIdle) {
     EXPECT_NEAR(at.x, start.x - 100.0f, 5.0f);
     EXPECT_NEAR(at.y, start.y + 500.0f, 5.0f);
     EXPECT_NEAR(at.z, start.z, 5.0f);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int32_t kColumn = 28; // entries per column of the select
+
+// From the select's first entry: one column to the right, then down to the entry; decide.
+std::string PadsToEntry() {
+    std::string pads = "80 0\n";
+    for (int32_t i = 0; i < kEntry / kColumn; ++i)
+        pads += "1 80\n10 0\n";
+    for (int32_t i = 0; i < kEntry % kColumn; ++i)
+        pads += "1 20\n10 0\n";
+    return pads + "1 8\n";
+}
+
+// The battle from the debug select as the player would see it: the entrance, then the first phase's dive
+// and back beam; with the stick held once the fight starts, player 1 walks off the strip's side and the
+// fall below the arena costs exactly one life.
+TEST(OkkavanPlay, FromTheSelectTheEntranceLeadsToPhaseZeroAndAWalkOffTheStripCostsOneLife) {
+    stageharness::Stage stage({.level = 0,
+                               .character = kTorvo,
+                               .mode = TopModeStageSelect,
+                               .pads = PadsToEntry() + "720 0\n600 0 0 -127\n"});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit(); // what the start mode of the debug select does
+    bool entrance = false, dive = false, fell = false;
+    int32_t lives = -1;
+    for (int32_t frame = 0; frame < 3000 && !fell; ++frame) {
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.level, kOkkavanLevel) << t.text;
+        ASSERT_EQ(t.bossWord, 0) << "phase 0: " << t.text;
+        if (lives < 0) lives = t.lives;
+        entrance = entrance || t.bossMode == OkkavanModeEntrance;
+        if (t.bossMode == OkkavanModeDive) {
+            ASSERT_TRUE(entrance) << t.text;
+            dive = true;
+        }
+        fell = t.player && t.pos[1] < kOkkavanFallY;
+    }
+    EXPECT_TRUE(entrance && dive) << stage.Last().text;
+    ASSERT_TRUE(fell) << stage.Last().text;
+    int32_t least = lives;
+    for (int32_t frame = 0; frame < 400; ++frame) {
+        stage.Step(1);
+        least = std::min(least, stage.Last().lives);
+    }
+    EXPECT_EQ(least, lives - 1) << stage.Last().text;
 }
 
 } // namespace
