@@ -259,6 +259,21 @@ TEST_F(OkkavanBattle, EveryAttackComesUpPlaysThroughAndHandsOverToTheProgram) {
     EXPECT_NE(OkkavanFindFloorMiddle(-260.0f), kOkkavanNoFloor);
 }
 
+TEST_F(OkkavanBattle, TheSameStartPlaysTheSameBattle) {
+    const auto run = [this] {
+        Start();
+        std::vector<std::string> lines;
+        for (int32_t frame = 0; frame < 1500; ++frame) {
+            bossharness::KeepPlayer1Unhurt();
+            Step(1);
+            lines.push_back(stage_->Last().text);
+        }
+        return lines;
+    };
+    const std::vector<std::string> first = run();
+    EXPECT_EQ(run(), first);
+}
+
 TEST_F(OkkavanBattle, ABodyStrikeCostsNothingButShortensTheExposure) {
     PastEntrance();
     ASSERT_TRUE(bossharness::SetBossShapeDamaged(Boss()->work, 0));
@@ -432,10 +447,32 @@ std::string PadsToEntry() {
     return pads + "1 8\n";
 }
 
+// From the debug select with no input (player 1 kept unhurt): the trace shows the entrance with the full
+// gauge, then the first phase's dive and back beam, the battle word (the program's phase) staying 0.
+TEST(OkkavanPlay, FromTheSelectTheEntranceLeadsToTheFirstPhasesDiveAndBackBeam) {
+    stageharness::Stage stage(
+        {.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = PadsToEntry()});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit(); // what the start mode of the debug select does
+    std::vector<int32_t> modes;
+    for (int32_t frame = 0; frame < 4000 && (modes.empty() || modes.back() != OkkavanModeBackBeam); ++frame) {
+        bossharness::KeepPlayer1Unhurt();
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.level, kOkkavanLevel) << t.text;
+        ASSERT_EQ(t.bossWord, 0) << t.text;
+        ASSERT_EQ(t.bossGauge, 7.0f) << t.text;
+        if (modes.empty() || modes.back() != t.bossMode) modes.push_back(t.bossMode);
+    }
+    EXPECT_EQ(modes, (std::vector<int32_t>{OkkavanModeEntrance, OkkavanModeDive, OkkavanModeBackBeam}))
+        << stage.Last().text;
+}
+
 // The battle from the debug select as the player would see it: the entrance, then the first phase's dive
 // and back beam; with the stick held once the fight starts, player 1 walks off the strip's side and the
 // fall below the arena costs exactly one life.
-TEST(OkkavanPlay, FromTheSelectTheEntranceLeadsToPhaseZeroAndAWalkOffTheStripCostsOneLife) {
+TEST(OkkavanPlay, FromTheSelectAWalkOffTheStripAfterTheEntranceCostsOneLife) {
     stageharness::Stage stage({.level = 0,
                                .character = kTorvo,
                                .mode = TopModeStageSelect,
