@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -313,6 +314,10 @@ TEST_F(OkkavanBattle, SevenCockpitHitsDefeatTheBossAndTheWreckClearsTheStage) {
     Step(1);
     EXPECT_EQ(Mode(), OkkavanModeDefeat);
     EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
+    // The wreck bounces between the arena's ends; the second bounce shows hint 4 (the voices held).
+    ASSERT_TRUE(StepUntil([] { return Okkavan.voiceHold == 1; }, 2000)) << stage_->Last().text;
+    EXPECT_EQ(Boss()->work->subMode, 6);
+    EXPECT_EQ(std::fabs(Boss()->work->position.z), 476.0f) << "a frame after the bounce at the end, 480";
     ASSERT_TRUE(StepUntil([this] { return (Extra()->flags & OkkavanBlownUp) != 0; }, 3000))
         << stage_->Last().text;
     EXPECT_EQ(CountTasksWithExec(OkkavanDiscExec), 0) << "the discs fell";
