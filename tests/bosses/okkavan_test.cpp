@@ -207,8 +207,9 @@ TEST_F(OkkavanBattle, TheEntranceLoopsThenPhaseZeroAlternatesDiveAndBackBeam) {
     EXPECT_EQ(stage_->Last().bossMode, OkkavanModeEntrance);
     EXPECT_EQ(stage_->Last().bossGauge, 7.0f);
     std::vector<int32_t> modes;
-    std::vector<int32_t> diveFrames;
-    int32_t run = 0;
+    // Each dive ends in a fall (sub-mode 12) below the arena; the frames of the last fall are counted.
+    std::vector<int32_t> lastFalls;
+    int32_t fall = 0;
     for (int32_t frame = 0; frame < 9000 && modes.size() < 5; ++frame) {
         bossharness::KeepPlayer1Unhurt();
         bossharness::PlacePlayer1(kOnTile3);
@@ -218,15 +219,16 @@ TEST_F(OkkavanBattle, TheEntranceLoopsThenPhaseZeroAlternatesDiveAndBackBeam) {
         ASSERT_EQ(t.bossWord, 0) << "no hit: phase 0 throughout: " << t.text;
         if (t.bossMode == OkkavanModeEntrance) continue;
         if (modes.empty() || modes.back() != t.bossMode) {
-            if (!modes.empty() && modes.back() == OkkavanModeDive) diveFrames.push_back(run);
+            if (!modes.empty() && modes.back() == OkkavanModeDive) lastFalls.push_back(fall);
             modes.push_back(t.bossMode);
-            run = 0;
         }
-        ++run;
+        fall = t.bossMode == OkkavanModeDive && t.bossSubMode == 12 ? fall + 1 : 0;
     }
     EXPECT_EQ(modes, (std::vector<int32_t>{2, 5, 2, 5, 2})) << stage_->Last().text;
-    ASSERT_EQ(diveFrames.size(), 2u);
-    // After the list restarts the dive's last step runs one frame more (the program's first entry again).
+    ASSERT_EQ(lastFalls.size(), 2u);
+    // After the list restarts, the program hands the dive its own mode once more, so its last step runs
+    // one frame longer.
+    EXPECT_EQ(lastFalls[1], lastFalls[0] + 1);
     EXPECT_EQ(stage_->Last().bossGauge, 7.0f);
 }
 
@@ -258,6 +260,27 @@ TEST_F(OkkavanBattle, EveryAttackComesUpPlaysThroughAndHandsOverToTheProgram) {
     // The sweep destroyed the strip opposite player 1 (the right one) and set the phase advance.
     EXPECT_EQ(OkkavanFindFloorMiddle(260.0f), kOkkavanNoFloor);
     EXPECT_NE(OkkavanFindFloorMiddle(-260.0f), kOkkavanNoFloor);
+}
+
+TEST_F(OkkavanBattle, AtAListsEndTheProgramTakesItsFirstModeTwiceAndAdvancesOnlyAfterAHit) {
+    PastEntrance();
+    OkkavanExtraWork* e = Extra();
+    const auto next = [this, e](int32_t phase, int32_t position, int32_t advance) {
+        e->programPhase = phase;
+        e->programPosition = position;
+        Okkavan.phaseAdvance = advance;
+        OkkavanNextAttack(Boss());
+        return std::vector<int32_t>{Mode(), e->programPhase, e->programPosition, Okkavan.phaseAdvance};
+    };
+    // {phase, position, advance} -> {mode, phase, position, advance}
+    EXPECT_EQ(next(0, 2, 0), (std::vector<int32_t>{2, 0, 0, 0})) << "the list restarts at its first mode";
+    EXPECT_EQ(next(0, 0, 0), (std::vector<int32_t>{2, 0, 1, 0})) << "which the next call takes once more";
+    EXPECT_EQ(next(0, 1, 0), (std::vector<int32_t>{5, 0, 2, 0}));
+    EXPECT_EQ(next(0, 1, 1), (std::vector<int32_t>{5, 0, 2, 1})) << "a hit waits for the list's end";
+    EXPECT_EQ(next(0, 2, 1), (std::vector<int32_t>{2, 1, 0, 0}));
+    EXPECT_EQ(next(5, 1, 1), (std::vector<int32_t>{9, 6, 0, 0}));
+    EXPECT_EQ(next(17, 2, 1), (std::vector<int32_t>{2, 0, 0, 0}))
+        << "after phase 17 the program starts again";
 }
 
 TEST_F(OkkavanBattle, TheSameStartPlaysTheSameBattle) {
