@@ -307,6 +307,8 @@ void OkkavanLevelMaster(Task* task) {
     }
 }
 
+namespace {
+
 void OkkavanApplyDrawSettings() {
     LevelFog = kFog;
     StageViewSettings.skyClipNear = kClipNear;
@@ -315,6 +317,8 @@ void OkkavanApplyDrawSettings() {
     StageViewSettings.clipFar = kLandClipFar;
     StageViewSettings.skyScale = VECTOR{1.0f, 1.0f, 1.0f};
 }
+
+} // namespace
 
 void OkkavanBackground(Task* task) {
     TaskWork* w = task->work;

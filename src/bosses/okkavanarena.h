@@ -102,7 +102,6 @@ OkkavanExtraWork* OkkavanAttachExtra(Task* task);
 // Level tasks (MasterTasks[22], BackgroundTasks[22]).
 void OkkavanLevelMaster(Task* task);
 void OkkavanBackground(Task* task);
-void OkkavanApplyDrawSettings();
 
 // The floor.
 void OkkavanCreateFloorTiles();

@@ -125,6 +125,8 @@ const HintPages& Hints() {
 
 OkkavanPathStore g_entrance = {};
 
+void BossDisplay(Task* task);
+
 TaskWork* Player() {
     return PlayerTaskWorks[0];
 }
@@ -151,7 +153,7 @@ void BossInit(Task* task, OkkavanExtraWork* e) {
     e->programPosition = 0;
     e->flags = 0;
     task->destructor = nullptr;
-    task->display = OkkavanBossDisplay;
+    task->display = BossDisplay;
     w->position = kStartPosition;
     w->angle = ANGLE3{0, Okkavan.startHeading, 0};
     Okkavan.recoveryTimer = 0;
@@ -535,12 +537,14 @@ void OkkavanBossExec(Task* task) {
     ScoreHits(task, e);
     if (task->exec != FreeTask && (e->flags & OkkavanIntangible) == 0 && w->collision != nullptr)
         RegisterCollision(w);
-    OkkavanBossDisplay(task);
+    BossDisplay(task);
     if (Okkavan.hitPoints <= 0 && w->mode != OkkavanModeDefeat) w->mode = OkkavanModeDefeat;
     if (w->mode != before) w->subMode = 0;
 }
 
-void OkkavanBossDisplay(Task* task) {
+namespace {
+
+void BossDisplay(Task* task) {
     const OkkavanExtraWork* e = OkkavanExtra(task);
     if (DrawsSkipped() || e == nullptr || (e->flags & OkkavanBlownUp) != 0 || Okkavan.bossVisible == 0)
         return;
@@ -563,3 +567,5 @@ void OkkavanBossDisplay(Task* task) {
     hxSetMaterialAttrMask(andMask, orMask);
     SetupLighting(0);
 }
+
+} // namespace

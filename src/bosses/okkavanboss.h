@@ -64,7 +64,6 @@ enum : int32_t {
 };
 
 void OkkavanBossExec(Task* task);
-void OkkavanBossDisplay(Task* task);
 // The live boss task's extra record, or null.
 OkkavanExtraWork* OkkavanBossExtra();
 // Sets the boss mode from the attack program.

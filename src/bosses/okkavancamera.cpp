@@ -276,10 +276,6 @@ int32_t OkkavanCameraRoutine() {
     return g_cam.routine;
 }
 
-int32_t OkkavanCameraStep() {
-    return g_cam.step;
-}
-
 bool OkkavanCameraShaking() {
     return g_cam.shakeState != 0;
 }

@@ -9,7 +9,6 @@
 void OkkavanCameraReset();
 // A shake; one asked for while a shake runs waits until it ends.
 void OkkavanRequestShake();
-// The routine the camera ran last, its step, and whether a shake runs.
+// The routine the camera ran last, and whether a shake runs.
 int32_t OkkavanCameraRoutine();
-int32_t OkkavanCameraStep();
 bool OkkavanCameraShaking();

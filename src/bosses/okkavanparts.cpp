@@ -57,6 +57,8 @@ constexpr int32_t kDiscSecond = 30, kTailEvery = 20;
 constexpr int32_t kSortedFlags = 1, kGlowFlags = 4;
 constexpr uint32_t kGlowControl = 16;
 
+void OkkavanDiscRide(Task* task);
+
 TaskWork* Player() {
     return PlayerTaskWorks[0];
 }
@@ -524,6 +526,8 @@ void OkkavanDiscExec(Task* task) {
     DiscDisplay(task);
 }
 
+namespace {
+
 void OkkavanDiscRide(Task* task) {
     OkkavanExtraWork* e = OkkavanExtra(task);
     Task* disc = task->parent;
@@ -556,6 +560,8 @@ void OkkavanDiscRide(Task* task) {
     }
     if (!Freed(task) && w->collision != nullptr) RegisterCollision(w);
 }
+
+} // namespace
 
 void OkkavanTailExec(Task* task) {
     OkkavanExtraWork* e = OkkavanExtra(task);
@@ -605,6 +611,8 @@ void OkkavanTailExec(Task* task) {
         Register(task);
     TailDisplay(task);
 }
+
+namespace {
 
 void OkkavanCockpitBack(Task* task) {
     OkkavanExtraWork* e = OkkavanExtra(task);
@@ -678,6 +686,10 @@ void OkkavanCockpitBack(Task* task) {
     CockpitDisplay(task);
 }
 
+} // namespace
+
+namespace {
+
 void OkkavanCockpitFront(Task* task) {
     OkkavanExtraWork* e = OkkavanExtra(task);
     OkkavanExtraWork* be = OkkavanBossExtra();
@@ -724,6 +736,8 @@ void OkkavanCockpitFront(Task* task) {
     if (w->user0.i <= 0 && !Freed(task)) Register(task);
     CockpitDisplay(task);
 }
+
+} // namespace
 
 Task* OkkavanCreateCockpitBack() {
     return MakeCockpit(OkkavanCockpitBack);

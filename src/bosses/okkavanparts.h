@@ -29,15 +29,12 @@ enum : uint8_t {
 
 void OkkavanDiscExec(Task* task);
 void OkkavanTailExec(Task* task);
-void OkkavanDiscRide(Task* task);
 // The tail type bits for segment k.
 uint8_t OkkavanTailType(int32_t k);
 
 // The cockpit targets (level 2); null when no task could be had.
 Task* OkkavanCreateCockpitBack();
 Task* OkkavanCreateCockpitFront();
-void OkkavanCockpitBack(Task* task);
-void OkkavanCockpitFront(Task* task);
 
 // The defeat's tasks: discs marked defeated (disc 1 30 frames after disc 0), tail segments from 12 down
 // to 0 one every 20 frames.

@@ -216,6 +216,8 @@ void LaserImpact(Task* task, OkkavanExtraWork* e, int32_t kind) {
 
 } // namespace
 
+namespace {
+
 void OkkavanLaserShot(Task* task) {
     OkkavanExtraWork* e = OkkavanExtra(task);
     if (e == nullptr) return;
@@ -278,6 +280,8 @@ void OkkavanLaserShot(Task* task) {
     }
     LaserDisplay(task);
 }
+
+} // namespace
 
 Task* OkkavanCreateLaserShot(const VECTOR* point, int32_t kind) {
     OkkavanExtraWork* e = nullptr;
@@ -426,6 +430,8 @@ Task* OkkavanCreateWaveBeam(const VECTOR* point, const ANGLE3* angles) {
     return task;
 }
 
+namespace {
+
 void OkkavanWaveBall(Task* task) {
     OkkavanExtraWork* e = OkkavanExtra(task);
     if (e == nullptr) return;
@@ -474,6 +480,8 @@ void OkkavanWaveBall(Task* task) {
     WaveBallDisplay(task);
 }
 
+} // namespace
+
 Task* OkkavanCreateWaveBall(const VECTOR* point) {
     OkkavanExtraWork* e = nullptr;
     Task* task = MakeTask(2, OkkavanWaveBall, point, &e);
@@ -518,6 +526,8 @@ void ScrollColumnUvs() {
 
 } // namespace
 
+namespace {
+
 void OkkavanFinalBlast(Task* task) {
     OkkavanExtraWork* e = OkkavanExtra(task);
     if (e == nullptr) return;
@@ -545,6 +555,8 @@ void OkkavanFinalBlast(Task* task) {
     if (e->side == 0) ScrollColumnUvs();
     ColumnDisplay(task);
 }
+
+} // namespace
 
 Task* OkkavanCreateFinalBlast(const VECTOR* point) {
     Task* first = nullptr;
@@ -602,6 +614,8 @@ void BurstDisplay(Task* task) {
 }
 
 } // namespace
+
+namespace {
 
 void OkkavanBurst(Task* task) {
     BurstRecord* r = Burst(task);
@@ -663,6 +677,8 @@ void OkkavanBurst(Task* task) {
     }
     BurstDisplay(task);
 }
+
+} // namespace
 
 const OkkavanBurstDesc& OkkavanBattleBurst() {
     return kBattleBurst;
@@ -796,6 +812,8 @@ void ImpactFlashExec(Task* task) {
 
 } // namespace
 
+namespace {
+
 void OkkavanHitFlash(Task* task) {
     TaskWork* w = task->work;
     int32_t& v = w->user1.i;
@@ -812,6 +830,8 @@ void OkkavanHitFlash(Task* task) {
     OkkavanSetRedTint(std::min(v, 255));
     if (v <= 0 || (boss != nullptr && (boss->flags & OkkavanDefeated) != 0)) DestroyTask(task);
 }
+
+} // namespace
 
 Task* OkkavanCreateHitFlash() {
     return CreateTask(TaskFlagTaskWork, 2, OkkavanHitFlash);

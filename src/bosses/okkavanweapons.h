@@ -47,9 +47,3 @@ Task* OkkavanCreateImpactFlash();
 void OkkavanFindLightSet();
 void OkkavanSetLightTint(float r, float g, float b);
 void OkkavanSetRedTint(int32_t level);
-
-void OkkavanLaserShot(Task* task);
-void OkkavanWaveBall(Task* task);
-void OkkavanFinalBlast(Task* task);
-void OkkavanBurst(Task* task);
-void OkkavanHitFlash(Task* task);
