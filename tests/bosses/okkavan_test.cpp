@@ -14,6 +14,7 @@
 #include "bosses/okkavancamera.h"
 #include "bosses/okkavanmotion.h"
 #include "bosses/okkavanparts.h"
+#include "content/modelkit.h"
 #include "content/okkavanart.h"
 #include "event/event.h"
 #include "gamestate.h"
@@ -122,6 +123,17 @@ TEST(OkkavanMotion, AHalfSpeedMotionEndsOnStepTwiceItsLastFrame) {
     EXPECT_EQ(art->motions[OkkavanMotionFrontOpen]->frameCount, 30u);
     EXPECT_EQ(art->motions[OkkavanMotionHadou]->frameCount, 30u);
     EXPECT_EQ(art->cockpitMotion->frameCount, 70u);
+    EXPECT_EQ(CountTreeNodes(art->boss), kOkkavanArtBossNodes);
+    EXPECT_EQ(CountTreeNodes(art->disc), kOkkavanArtDiscNodes);
+    EXPECT_EQ(CountTreeNodes(art->cockpit), kOkkavanArtCockpitNodes);
+    for (const OBJECT* tile : art->tileBreak)
+        EXPECT_EQ(CountTreeNodes(tile), kOkkavanTileNodes) << "the four pieces are nodes 1 to 4";
+    EXPECT_EQ(TreeNodeAt(art->boss, 48)->ang.y, 0x8000) << "the rear anchor is turned";
+    EXPECT_EQ(TreeNodeAt(art->boss, 10)->pos.x, 41.5f);
+    EXPECT_EQ(TreeNodeAt(art->boss, 11)->pos.x, -41.5f);
+    EXPECT_STREQ(OkkavanSpriteTextureName(8), "jvu3_laserkoge");
+    EXPECT_EQ(art->modelList->nbTexture, 75u);
+    EXPECT_EQ(art->spriteList->nbTexture, 35u);
 }
 
 TEST(OkkavanProgram, ThePhasesListTheAttacksAndEndAfterPhase17) {
