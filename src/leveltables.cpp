@@ -7,6 +7,7 @@
 #include "bosses/bossstate.h"
 #include "bosses/bremmock.h"
 #include "bosses/nyru0.h"
+#include "bosses/okkavanarena.h"
 #include "bosses/q407.h"
 #include "bosses/vaskor.h"
 #include "characters/players.h"
@@ -84,6 +85,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[20] = VaskorBgExec;
     t.master[21] = BremmockMaster;
     t.background[21] = BremmockBgExec;
+    t.master[22] = OkkavanLevelMaster;
+    t.background[22] = OkkavanBackground;
     t.master[24] = Q407BossMaster; // no background task
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
         t.master[level] = QMFieldMasterExec;

@@ -9,7 +9,6 @@ void Q407Mk2BossLoad() {}
 // No boss drives the camera yet: the pose stays as the camera left it.
 void Nyru7CameraHook(CameraParam*) {}
 void Q407Mk2CameraFunc(CameraParam*) {}
-void OkkavanCameraMode(CameraParam*) {}
 
 #include "bosses/altformeffects.h"
 #include "task.h"
@@ -27,14 +26,3 @@ void Nyru7SparkleLeftInit(Task* task) {
 void Nyru7StreakInit(Task* task) {
     DestroyTask(task);
 }
-
-#include "bosses/okkavan.h"
-
-// No cutscene machine exists yet: the script calls change nothing.
-void OkkavanEventBossCreate(float, float, float, int32_t) {}
-void OkkavanEventRequestOpen() {}
-void OkkavanEventRequestClose() {}
-void OkkavanEventRequestFlyIn() {}
-void OkkavanEventSignal1() {}
-void OkkavanEventSignal2() {}
-void OkkavanEventRemove() {}

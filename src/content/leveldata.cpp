@@ -3,6 +3,7 @@
 #include "content/bremmockart.h"
 #include "content/kaldreth.h"
 #include "content/nyruart.h"
+#include "content/okkavanart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
 #include "content/raceroutes.h"
@@ -48,6 +49,7 @@ const StartPosition kTorvoStarts[] = {
     {kNyruLevel0, 0, kNyru0PlayerStart, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
+    {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
@@ -68,6 +70,7 @@ const StartPosition kKipoStarts[] = {
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
+    {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free

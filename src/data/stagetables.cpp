@@ -5,6 +5,7 @@
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/okkavanart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
 #include "content/raceroutes.h"
@@ -106,10 +107,11 @@ void FillLevelLandTables() {
         for (int32_t act = 0; act < kLandTableActs; ++act)
             Slot(level, act) = nullptr;
     Slot(15, 0) = ModuleLand(t.LANDTABLEBOSSNYRU0, kBoss, "___LANDTABLEBOSSNYRU0", 0);
-    for (int32_t level : {16, 17, 19, 22})
+    for (int32_t level : {16, 17, 19})
         Slot(level, 0) = LinkedArena(level, 0);
     Slot(kVaskorLevel, 0) = BuildVaskorLand();
     Slot(kBremmockLevel, 0) = BuildBremmockLand();
+    Slot(22, 0) = BuildOkkavanLand();
     Slot(kQ407Level, 0) = BuildQ407ArenaLand();
     Slot(23, 0) = BuildLandWithLeadingCopies(LinkedArena(23, 0), 50, 4);
     Slot(25, 0) = BuildLandWithLeadingCopies(LinkedArena(25, 0), 50, 4);

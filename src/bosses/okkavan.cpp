@@ -1,0 +1,319 @@
+#include "bosses/okkavan.h"
+
+#include "bosses/okkavanarena.h"
+#include "bosses/okkavanmotion.h"
+#include "content/okkavanart.h"
+#include "lib3d/controlflags.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
+#include "lib3d/objectdraw.h"
+#include "lib3d/shapemotion.h"
+#include "render/stagelights.h"
+#include "task.h"
+
+#include <cmath>
+
+namespace {
+
+enum : uint8_t { EventInit = 0, EventIdle = 1, EventOpen = 2, EventClose = 3, EventFlyIn = 4 };
+// The signal word's bits.
+enum : uint32_t {
+    SignalLoop = 0x1,
+    SignalStop = 0x2,
+    SignalGoIn = 0x4,
+    SignalIn = 0x8,
+    SignalOpen = 0x10,
+    SignalClosed = 0x20,
+};
+enum : uint8_t {
+    PilotStart = 0,
+    PilotWaitOpen = 1,
+    PilotLeanOut = 2,
+    PilotStill = 3,
+    PilotGesture = 4,
+    PilotBack = 5,
+    PilotWaitClosed = 6,
+};
+constexpr VECTOR kFlyIn[5] = {{0, 0, 0}, {0, 50, 100}, {100, 100, 0}, {0, 150, -100}, {-100, 500, 0}};
+constexpr float kFlyInStep = 0.0033333334f;
+constexpr int32_t kFlyInTurn = 728;
+constexpr int32_t kFrontAnchor = 50;
+constexpr float kSwingFrom = 35.0f;
+constexpr int32_t kLitEvent = 6;
+
+OkkavanPathStore g_flyIn = {};
+
+bool Take(uint32_t bit) {
+    if ((Okkavan.signals & bit) == 0) return false;
+    Okkavan.signals &= ~bit;
+    return true;
+}
+
+void EventBossDisplay(Task* task) {
+    const OkkavanExtraWork* e = OkkavanExtra(task);
+    if (DrawsSkipped() || e == nullptr) return;
+    const TaskWork* w = task->work;
+    OBJECT* model = GetOkkavanArt()->boss;
+    SetupLighting(kLitEvent);
+    const uint32_t andMask = hxGetMaterialAndMask(), orMask = hxGetMaterialOrMask();
+    SetTexList(GetOkkavanArt()->modelList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    if (e->motion == nullptr)
+        DrawObjectClip(model, 1.0f);
+    else if (e->shapeMotion == nullptr)
+        DrawMotionEx(model, e->motion, e->frame, 0);
+    else
+        DrawShapeMotion(model, e->motion, e->shapeMotion, e->frame);
+    hxPopMatrix1();
+    hxSetMaterialAttrMask(andMask, orMask);
+    SetupLighting(0);
+}
+
+void EventCockpitDisplay(Task* task) {
+    const OkkavanExtraWork* e = OkkavanExtra(task);
+    if (DrawsSkipped() || e == nullptr) return;
+    const TaskWork* w = task->work;
+    SetTexList(GetOkkavanArt()->modelList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    DrawMotionEx(GetOkkavanArt()->cockpit, GetOkkavanArt()->cockpitMotion, e->frame, 0);
+    hxPopMatrix1();
+}
+
+void EventCockpit(Task* task) {
+    OkkavanExtraWork* e = OkkavanExtra(task);
+    if (e == nullptr) return;
+    TaskWork* w = task->work;
+    switch (w->mode) {
+    case PilotStart:
+        task->display = EventCockpitDisplay;
+        e->motion = GetOkkavanArt()->cockpitMotion;
+        e->frame = 0.0f;
+        e->speed = 1.0f;
+        w->mode = PilotWaitOpen;
+        break;
+    case PilotWaitOpen:
+        if (Take(SignalOpen)) w->mode = PilotLeanOut;
+        break;
+    case PilotLeanOut:
+        if (OkkavanMotionStep(e) != 0) {
+            e->speed = -e->speed;
+            w->mode = PilotStill;
+        }
+        break;
+    case PilotStill:
+        if (Take(SignalLoop))
+            w->mode = PilotGesture;
+        else if (Take(SignalGoIn))
+            w->mode = PilotBack;
+        break;
+    case PilotGesture: {
+        const float last = static_cast<float>(e->motion->frameCount) - 1.0f;
+        e->frame += e->speed;
+        if (e->frame >= last) {
+            e->frame = last;
+            e->speed = -std::fabs(e->speed);
+        } else if (e->frame <= kSwingFrom) {
+            e->frame = kSwingFrom;
+            e->speed = std::fabs(e->speed);
+        }
+        if (Take(SignalStop))
+            w->mode = PilotStill;
+        else if (Take(SignalGoIn))
+            w->mode = PilotBack;
+        break;
+    }
+    case PilotBack:
+        e->speed = 1.0f;
+        if (OkkavanMotionStepBack(e) != 0) {
+            Okkavan.signals |= SignalIn;
+            w->mode = PilotWaitClosed;
+        }
+        break;
+    default:
+        if (Take(SignalClosed)) {
+            if (Okkavan.eventCockpit == task) Okkavan.eventCockpit = nullptr;
+            DestroyTask(task);
+            return;
+        }
+        break;
+    }
+    if (Okkavan.eventCockpit == task && Okkavan.boss != nullptr && Okkavan.boss->work != nullptr) {
+        hxGetTranslation(&Okkavan.bossNodes[kFrontAnchor], &w->position);
+        w->angle = Okkavan.boss->work->angle;
+    }
+    EventCockpitDisplay(task);
+}
+
+void EventOpenFront(Task* task, OkkavanExtraWork* e) {
+    TaskWork* w = task->work;
+    if (w->subMode == 0) {
+        e->motion = GetOkkavanArt()->motions[OkkavanMotionFrontOpen];
+        e->shapeMotion = nullptr;
+        e->frame = 0.0f;
+        e->speed = 0.5f;
+        if (Task* cockpit = CreateTask(TaskFlagTaskWork, 2, EventCockpit)) {
+            if (OkkavanAttachExtra(cockpit) != nullptr) {
+                Okkavan.eventCockpit = cockpit;
+                KeepTaskPointer(&Okkavan.eventCockpit);
+            }
+        }
+        w->subMode = 1;
+        return;
+    }
+    if (OkkavanMotionStep(e) != 0) {
+        Okkavan.signals |= SignalOpen;
+        w->mode = EventIdle;
+    }
+}
+
+void EventCloseFront(Task* task, OkkavanExtraWork* e) {
+    TaskWork* w = task->work;
+    MOTION* front = GetOkkavanArt()->motions[OkkavanMotionFrontOpen];
+    switch (w->subMode) {
+    case 0:
+        if (e->motion != front) {
+            e->motion = front;
+            e->frame = static_cast<float>(front->frameCount) - 1.0f;
+        }
+        e->shapeMotion = nullptr;
+        Okkavan.signals |= SignalGoIn;
+        w->subMode = 1;
+        break;
+    case 1:
+        if (Take(SignalIn)) w->subMode = 2;
+        break;
+    default:
+        e->frame -= 1.0f;
+        if (e->frame <= 0.0f) {
+            e->frame = 0.0f;
+            Okkavan.signals |= SignalClosed;
+            w->mode = EventIdle;
+        }
+        break;
+    }
+}
+
+void EventFly(Task* task, OkkavanExtraWork* e) {
+    TaskWork* w = task->work;
+    if (w->subMode == 0) {
+        VECTOR points[5];
+        for (int32_t i = 0; i < 5; ++i)
+            points[i] =
+                VECTOR{w->position.x + kFlyIn[i].x, w->position.y + kFlyIn[i].y, w->position.z + kFlyIn[i].z};
+        OkkavanPathSet(&g_flyIn, points, 5);
+        e->t = 0.0f;
+        e->motion = nullptr;
+        e->shapeMotion = nullptr;
+        w->subMode = 1;
+    }
+    e->t += kFlyInStep;
+    const VECTOR before = w->position;
+    OkkavanPathEval(&g_flyIn.path, e->t, &w->position);
+    e->velocity = VECTOR{w->position.x - before.x, w->position.y - before.y, w->position.z - before.z};
+    OkkavanFollowVelocity(w, e->velocity, kFlyInTurn);
+    if (e->t >= 1.0f) w->mode = EventIdle;
+}
+
+void EventBossExec(Task* task) {
+    OkkavanExtraWork* e = OkkavanExtra(task);
+    if (e == nullptr) return;
+    TaskWork* w = task->work;
+    if (w->mode != Okkavan.eventMode) {
+        Okkavan.eventMode = w->mode;
+        w->subMode = 0;
+    }
+    switch (w->mode) {
+    case EventInit:
+        w->subMode = 0;
+        e->motion = nullptr;
+        e->shapeMotion = nullptr;
+        e->flags = 0;
+        task->destructor = nullptr;
+        w->position = Okkavan.eventStart;
+        w->angle = ANGLE3{0, Okkavan.startHeading, 0};
+        w->mode = EventIdle;
+        break;
+    case EventOpen:
+        EventOpenFront(task, e);
+        break;
+    case EventClose:
+        EventCloseFront(task, e);
+        break;
+    case EventFlyIn:
+        EventFly(task, e);
+        break;
+    default:
+        break;
+    }
+    MATRIX unit{};
+    hxUnitMatrix(&unit);
+    hxPushMatrix(&unit);
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    OkkavanStoreNodeMatrices(GetOkkavanArt()->boss, Okkavan.bossNodes, kOkkavanBossNodes);
+    hxPopMatrix1();
+    EventBossDisplay(task);
+}
+
+void SetEventMode(uint8_t mode) {
+    if (Okkavan.boss != nullptr && Okkavan.boss->work != nullptr && Okkavan.boss->exec == EventBossExec)
+        Okkavan.boss->work->mode = mode;
+}
+
+} // namespace
+
+void OkkavanEventBossCreate(float x, float y, float z, int32_t heading) {
+    Okkavan.eventStart = VECTOR{x, y, z};
+    OkkavanCreateDiscsAndTail();
+    Task* machine = CreateTask(TaskFlagTaskWork, 1, EventBossExec);
+    Okkavan.boss = machine != nullptr && OkkavanAttachExtra(machine) != nullptr ? machine : nullptr;
+    KeepTaskPointer(&Okkavan.boss);
+    Okkavan.startHeading = heading;
+    Okkavan.signals = 0;
+    Okkavan.eventCockpit = nullptr;
+    Okkavan.eventMode = 0;
+}
+
+void OkkavanEventRequestOpen() {
+    SetEventMode(EventOpen);
+}
+
+void OkkavanEventRequestClose() {
+    SetEventMode(EventClose);
+}
+
+void OkkavanEventRequestFlyIn() {
+    SetEventMode(EventFlyIn);
+}
+
+void OkkavanEventSignal1() {
+    Okkavan.signals |= SignalLoop;
+}
+
+void OkkavanEventSignal2() {
+    Okkavan.signals |= SignalStop;
+}
+
+void OkkavanEventRemove() {
+    for (Task*& d : Okkavan.discs)
+        if (d != nullptr) DestroyTask(d);
+    for (int32_t k = kOkkavanTailSegments - 1; k >= 0; --k)
+        if (Okkavan.tail[k] != nullptr) DestroyTask(Okkavan.tail[k]);
+    if (Okkavan.boss != nullptr) DestroyTask(Okkavan.boss);
+    Okkavan.boss = nullptr;
+    if (Okkavan.eventCockpit != nullptr) {
+        DestroyTask(Okkavan.eventCockpit);
+        Okkavan.eventCockpit = nullptr;
+    }
+}

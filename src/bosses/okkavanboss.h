@@ -1,0 +1,83 @@
+// The OKKAVAN boss task: the machine's body with its five spheres, its motions, seven hit points and the
+// mode machine (entrance, the attacks of okkavanattacks.h chosen by the attack program, the defeat that
+// ends in the stage clear, and a motion viewer no routine enters). Only a struck cockpit target costs a
+// hit point; a strike on the body shortens the rear cockpit's wait and starts the recovery timer. Also
+// the battle's voices and its spoken hints.
+//
+// The mode is set directly (the sub-mode cleared when it changed). Angles are 16-bit units in 32-bit
+// words. Game thread only; no clock.
+#pragma once
+#include <cstdint>
+
+struct Task;
+struct OkkavanExtraWork;
+
+// Boss modes (the TaskWork mode byte).
+enum : uint8_t {
+    OkkavanModeInit = 0,
+    OkkavanModeEntrance = 1,
+    OkkavanModeDive = 2,
+    OkkavanModeSideShot = 3,
+    OkkavanModeStrafe = 4,
+    OkkavanModeBackBeam = 5,
+    OkkavanModeCornerRise = 6,
+    OkkavanModeFrontCharge = 7,
+    OkkavanModeSweep = 8,
+    OkkavanModeFloorBurst = 9,
+    OkkavanModeDefeat = 10,
+    OkkavanModeViewer = 11,
+};
+
+// The boss's flag word (its extra record).
+enum : uint32_t {
+    OkkavanLeaping = 0x4,
+    OkkavanRearOut = 0x8,
+    OkkavanBeamHeld = 0x10,
+    OkkavanFrontOpen = 0x20,
+    OkkavanDamaged = 0x40,
+    OkkavanRearExposed = 0x100,
+    OkkavanIntangible = 0x200,
+    OkkavanTailCurled = 0x400,
+    OkkavanRidingDisc = 0x800,
+    OkkavanDefeated = 0x100000,
+    OkkavanBlownUp = 0x200000,
+};
+
+inline constexpr int32_t kOkkavanHitPoints = 7;
+inline constexpr int32_t kOkkavanBackExposure = 240;
+inline constexpr int32_t kOkkavanHitExposure = 10;
+inline constexpr int32_t kOkkavanRecoveryFrames = 30;
+inline constexpr int32_t kOkkavanPhases = 18;
+
+// The battle voices (index into the voice table).
+enum : int32_t {
+    OkkavanVoiceRideDisc = 0,
+    OkkavanVoiceCharge = 1,
+    OkkavanVoiceRearOut = 2,
+    OkkavanVoiceBeam = 3,
+    OkkavanVoiceHit = 4,
+    OkkavanVoiceSideShot = 5,
+    OkkavanVoiceLastPoint = 6,
+    OkkavanVoiceSweep = 7,
+    OkkavanVoiceLeap = 8,
+    OkkavanVoiceDefeat = 9,
+};
+
+void OkkavanBossExec(Task* task);
+// The live boss task's extra record, or null.
+OkkavanExtraWork* OkkavanBossExtra();
+// Sets the boss mode from the attack program.
+void OkkavanNextAttack(Task* boss);
+// The mode the program holds at (phase, position), or -1 at a list's end or outside the program.
+int32_t OkkavanProgramEntry(int32_t phase, int32_t position);
+
+// Voices: unless a hint holds them; the Once form only when that voice has not played.
+void OkkavanPlayVoice(int32_t n);
+void OkkavanPlayVoiceOnce(int32_t n);
+// The voice clip of index n (0 to 9), or -1.
+int32_t OkkavanVoiceClip(int32_t n);
+// Shows hint n (0 to 4) of the current text language; skipped while a hint holds the voices.
+void OkkavanShowHint(int32_t n);
+
+// Sets the boss's motion (index of the art's motions, or -1 for none) from frame 0 at `speed`.
+void OkkavanSetMotion(OkkavanExtraWork* extra, int32_t motion, float speed);

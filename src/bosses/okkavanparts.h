@@ -1,0 +1,42 @@
+// The tasks that ride with the OKKAVAN machine: the two discs (hanging at its sides, detached as riding
+// platforms that carry player 1 round with their spin, thrown at the player, retracted), the thirteen
+// tail segments that trail it as a chain (four spiked, firing from the top of a leap), and the rear and
+// front cockpit targets, the only shapes whose strike costs the boss a hit point. Game thread only.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// Disc flag bits (their extra record).
+enum : uint32_t {
+    OkkavanDiscAct = 0x1,     // detach (hanging) or throw (platform)
+    OkkavanDiscRetract = 0x2, // back to the machine
+    OkkavanPartDefeated = 0x100000,
+};
+// Tail type bits of the number byte.
+enum : uint8_t { OkkavanTailSpiked = 0x10, OkkavanTailEndPiece = 0x20, OkkavanTailIndexMask = 0x0F };
+// Disc modes.
+enum : uint8_t {
+    OkkavanDiscInit = 0,
+    OkkavanDiscReset = 1,
+    OkkavanDiscHanging = 2,
+    OkkavanDiscDetaching = 3,
+    OkkavanDiscPlatform = 4,
+    OkkavanDiscThrown = 5,
+    OkkavanDiscRetracting = 6,
+    OkkavanDiscFalling = 7,
+};
+
+void OkkavanDiscExec(Task* task);
+void OkkavanTailExec(Task* task);
+// The tail type bits for segment k.
+uint8_t OkkavanTailType(int32_t k);
+
+// The cockpit targets (level 2); null when no task could be had.
+Task* OkkavanCreateCockpitBack();
+Task* OkkavanCreateCockpitFront();
+
+// The defeat's tasks: discs marked defeated (disc 1 30 frames after disc 0), tail segments from 12 down
+// to 0 one every 20 frames.
+void OkkavanDestroyDiscs(Task* task);
+void OkkavanDestroyTail(Task* task);

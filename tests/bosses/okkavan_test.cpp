@@ -1,0 +1,548 @@
+// The OKKAVAN battle (level 22) played headless as Torvo from the debug select's entry: the floor tiles
+// and their look-ups, the movement and path helpers, the opening with and without event 36, the
+// entrance and the attack program, how hits are scored, the defeat that ends in the stage clear, the
+// one death call of a fall, the camera's shake and its routine below the arena, and the cutscene
+// machine's removal.
+#include "bossharness.h"
+#include "stageharness.h"
+
+#include "Advertise/bitmaptext.h"
+#include "Advertise/debugselect.h"
+#include "bosses/okkavan.h"
+#include "bosses/okkavanarena.h"
+#include "bosses/okkavanboss.h"
+#include "bosses/okkavancamera.h"
+#include "bosses/okkavanmotion.h"
+#include "bosses/okkavanparts.h"
+#include "content/modelkit.h"
+#include "content/okkavanart.h"
+#include "event/event.h"
+#include "gamestate.h"
+#include "modedispatch.h"
+#include "player/playertables.h"
+#include "player/supporttasks.h"
+#include "stageclear.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kEntry = 45;
+constexpr int32_t kTorvo = 0;
+constexpr VECTOR kOnTile3{-260.0f, 0.0f, -60.0f};
+constexpr int32_t kPlayState = 15;
+
+void AllTiles(uint8_t present) {
+    std::fill(std::begin(Okkavan.tilePresent), std::end(Okkavan.tilePresent), present);
+}
+
+TEST(OkkavanFloor, TheTileLookUpKeepsToTheStripsAndTheirEnds) {
+    AllTiles(1);
+    struct Case {
+        float x, z;
+        int32_t present;
+    };
+    const Case cases[] = {
+        {-260.0f, 480.0f, 0},                         // index 8 is past the strip
+        {-320.0f, 0.0f, 0},                           // the strip's bounds are exclusive
+        {-200.0f, 0.0f, 0},    {-260.0f, -500.0f, 0}, // beyond the -z end: no tile
+        {-260.0f, -480.0f, 1}, {-260.0f, 479.0f, 1},  {300.0f, 0.0f, 1}, {0.0f, 0.0f, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OkkavanFloorTileAt(c.x, c.z), c.present) << c.x << " " << c.z;
+}
+
+TEST(OkkavanFloor, TheMiddleOfAStripSpansItsFirstEdgeAndLastCentre) {
+    AllTiles(0);
+    Okkavan.tilePresent[3] = 1; // the left strip's tile at z = -60
+    EXPECT_FLOAT_EQ(OkkavanFindFloorMiddle(-260.0f), -90.0f);
+    EXPECT_EQ(OkkavanFindFloorMiddle(260.0f), kOkkavanNoFloor);
+    AllTiles(1);
+    EXPECT_FLOAT_EQ(OkkavanFindFloorMiddle(260.0f), (-480.0f + 420.0f) / 2.0f);
+}
+
+TEST(OkkavanMotion, AnglesTurnTheShorterWayAcrossTheWrap) {
+    struct Case {
+        int32_t a, b, step, result;
+    };
+    const Case cases[] = {
+        {0xF000, 0x1000, 0x1000, 0x0000}, {0xF000, 0x1000, 0x2000, 0x1000}, {0x1000, 0xF000, 0x1000, 0x0000},
+        {0x0000, 0x6000, 0x1000, 0x1000}, {0x6000, 0x0000, 0x1000, 0x5000}, {0x1234, 0x1234, 0, 0x1234},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OkkavanAdjustAngle(c.a, c.b, c.step), c.result) << std::hex << c.a << " " << c.b;
+}
+
+TEST(OkkavanMotion, APathRunsFromItsFirstToItsLastPointAndKeepsItsPlane) {
+    const VECTOR points[5] = {{0, 100, 0}, {0, 200, 100}, {0, 300, 0}, {0, 200, -100}, {0, -300, 0}};
+    OkkavanPathStore store{};
+    ASSERT_TRUE(OkkavanPathSet(&store, points, 5));
+    VECTOR at{};
+    OkkavanPathEval(&store.path, 0.0f, &at);
+    EXPECT_NEAR(at.y, 100.0f, 1e-3f);
+    EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+    OkkavanPathEval(&store.path, 1.0f, &at);
+    EXPECT_NEAR(at.y, -300.0f, 1e-3f);
+    for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
+        OkkavanPathEval(&store.path, t, &at);
+        EXPECT_EQ(at.x, 0.0f) << t;
+    }
+    std::vector<VECTOR> many(kOkkavanPathMaxPoints + 1, VECTOR{1.0f, 2.0f, 3.0f});
+    EXPECT_FALSE(OkkavanPathSet(&store, many.data(), static_cast<int32_t>(many.size())));
+    at = VECTOR{7.0f, 7.0f, 7.0f};
+    OkkavanPathEval(&store.path, 0.5f, &at); // a refused path leaves the point as it was
+    EXPECT_EQ(at.y, 7.0f);
+}
+
+TEST(OkkavanMotion, AHalfSpeedMotionEndsOnStepTwiceItsLastFrame) {
+    const OkkavanArt* art = GetOkkavanArt();
+    for (MOTION* m : art->motions) {
+        OkkavanExtraWork e{};
+        e.motion = m;
+        e.speed = 0.5f;
+        const int32_t f = static_cast<int32_t>(m->frameCount);
+        int32_t steps = 0;
+        while (OkkavanMotionStep(&e) == 0 && steps < 1000)
+            ++steps;
+        EXPECT_EQ(steps + 1, 2 * (f - 1)) << f;
+        EXPECT_EQ(e.frame, static_cast<float>(f - 1));
+        e.speed = 1.0f;
+        EXPECT_EQ(OkkavanMotionStepBack(&e), 0);
+    }
+    EXPECT_EQ(art->motions[OkkavanMotionBackOpen]->frameCount, 60u);
+    EXPECT_EQ(art->backOpenShape->frameCount, 60u);
+    EXPECT_EQ(art->motions[OkkavanMotionFrontOpen]->frameCount, 30u);
+    EXPECT_EQ(art->motions[OkkavanMotionHadou]->frameCount, 30u);
+    EXPECT_EQ(art->cockpitMotion->frameCount, 70u);
+    EXPECT_EQ(CountTreeNodes(art->boss), kOkkavanArtBossNodes);
+    EXPECT_EQ(CountTreeNodes(art->disc), kOkkavanArtDiscNodes);
+    EXPECT_EQ(CountTreeNodes(art->cockpit), kOkkavanArtCockpitNodes);
+    for (const OBJECT* tile : art->tileBreak)
+        EXPECT_EQ(CountTreeNodes(tile), kOkkavanTileNodes) << "the four pieces are nodes 1 to 4";
+    EXPECT_EQ(TreeNodeAt(art->boss, 48)->ang.y, 0x8000) << "the rear anchor is turned";
+    EXPECT_EQ(TreeNodeAt(art->boss, 10)->pos.x, 41.5f);
+    EXPECT_EQ(TreeNodeAt(art->boss, 11)->pos.x, -41.5f);
+    EXPECT_STREQ(OkkavanSpriteTextureName(8), "jvu3_laserkoge");
+    EXPECT_EQ(art->modelList->nbTexture, 75u);
+    EXPECT_EQ(art->spriteList->nbTexture, 35u);
+}
+
+TEST(OkkavanProgram, ThePhasesListTheAttacksAndEndAfterPhase17) {
+    const std::vector<std::vector<int32_t>> lists = {{2, 5}, {2, 3, 5}, {2, 3, 5}, {2, 4, 5}, {2, 6, 7}, {8}};
+    for (int32_t phase = 0; phase < kOkkavanPhases; ++phase) {
+        const std::vector<int32_t> want =
+            phase < 6 ? lists[static_cast<size_t>(phase)] : std::vector<int32_t>{9, 7};
+        for (size_t i = 0; i <= want.size(); ++i)
+            EXPECT_EQ(OkkavanProgramEntry(phase, static_cast<int32_t>(i)), i < want.size() ? want[i] : -1)
+                << phase << " " << i;
+    }
+    EXPECT_EQ(OkkavanProgramEntry(kOkkavanPhases, 0), -1);
+}
+
+class OkkavanBattle : public ::testing::Test {
+  protected:
+    void SetUp() override { Start(); }
+    void TearDown() override {
+        EventSeenFlags[kOkkavanOpeningEvent] = 0;
+        GetGameState().retryCount = 0;
+    }
+    void Start() {
+        stage_.reset();
+        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        ASSERT_EQ(entry.level, kOkkavanLevel);
+        stage_ = bossharness::StartBossLevel(entry.level, kTorvo, entry.act);
+        ASSERT_TRUE(stage_->Ready());
+    }
+    void Step(int32_t frames) { bossharness::StepAtLogicSteps(*stage_, frames, 1); }
+    bool StepUntil(const std::function<bool()>& done, int32_t limit) {
+        for (int32_t i = 0; i < limit; ++i) {
+            if (done()) return true;
+            bossharness::KeepPlayer1Unhurt();
+            Step(1);
+        }
+        return done();
+    }
+    Task* Boss() const { return Okkavan.boss; }
+    OkkavanExtraWork* Extra() const { return OkkavanExtra(Okkavan.boss); }
+    uint8_t Mode() const { return Boss() != nullptr ? Boss()->work->mode : 0; }
+    void PastEntrance() {
+        ASSERT_TRUE(StepUntil([this] { return Boss() != nullptr && Mode() >= OkkavanModeDive; }, 1500))
+            << stage_->Last().text;
+    }
+    // What a struck cockpit target does to the boss.
+    void CockpitHit() { Extra()->flags |= OkkavanDamaged; }
+
+    std::unique_ptr<stageharness::Stage> stage_;
+};
+
+TEST_F(OkkavanBattle, TheFloorComesFirstAndTheBossTwoFramesLaterWhenTheOpeningWasSeen) {
+    Start();
+    ASSERT_EQ(CountTasksWithExec(OkkavanFloorTile), 0) << stage_->Last().text;
+    EventSeenFlags[kOkkavanOpeningEvent] = 1; // the stage start cleared it
+    int32_t floorFrame = -1, bossFrame = -1;
+    for (int32_t frame = 0; frame < 60 && bossFrame < 0; ++frame) {
+        if (floorFrame < 0 && CountTasksWithExec(OkkavanFloorTile) == kOkkavanTiles) floorFrame = frame;
+        if (CountTasksWithExec(OkkavanBossExec) == 1) bossFrame = frame;
+        Step(1);
+    }
+    ASSERT_GE(floorFrame, 0);
+    EXPECT_EQ(bossFrame - floorFrame, 2);
+    EXPECT_EQ(CountTasksWithExec(OkkavanDiscExec), kOkkavanDiscs);
+    EXPECT_EQ(CountTasksWithExec(OkkavanTailExec), kOkkavanTailSegments);
+    EXPECT_EQ(CountTasksWithExec(OkkavanBattleManager), 1);
+}
+
+TEST_F(OkkavanBattle, PlayerOneStandsOnTheTilesAndABrokenTileFallsApart) {
+    ASSERT_TRUE(StepUntil([this] { return Boss() != nullptr; }, 100));
+    Step(30);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.y, 0.0f, 1.0f) << stage_->Last().text;
+    EXPECT_EQ(OkkavanBreakFloorTile(260.0f, 300.0f), 14);
+    EXPECT_EQ(OkkavanBreakFloorTile(260.0f, 300.0f), 0);
+    Step(2);
+    EXPECT_EQ(CountTasksWithExec(OkkavanFloorTile), kOkkavanTiles - 1);
+    EXPECT_EQ(CountTasksWithExec(OkkavanTileDebris), 4);
+    ASSERT_TRUE(StepUntil([] { return CountTasksWithExec(OkkavanTileDebris) == 0; }, 400));
+}
+
+TEST_F(OkkavanBattle, TheEntranceLoopsThenPhaseZeroAlternatesDiveAndBackBeam) {
+    ASSERT_TRUE(StepUntil([this] { return Boss() != nullptr; }, 100));
+    EXPECT_EQ(stage_->Last().bossMode, OkkavanModeEntrance);
+    EXPECT_EQ(stage_->Last().bossGauge, 7.0f);
+    std::vector<int32_t> modes;
+    // Each dive ends in a fall (sub-mode 12) below the arena; the frames of the last fall are counted.
+    std::vector<int32_t> lastFalls;
+    int32_t fall = 0;
+    for (int32_t frame = 0; frame < 9000 && modes.size() < 5; ++frame) {
+        bossharness::KeepPlayer1Unhurt();
+        bossharness::PlacePlayer1(kOnTile3);
+        Step(1);
+        const stageharness::TraceFrame& t = stage_->Last();
+        ASSERT_TRUE(t.boss) << t.text;
+        ASSERT_EQ(t.bossWord, 0) << "no hit: phase 0 throughout: " << t.text;
+        if (t.bossMode == OkkavanModeEntrance) continue;
+        if (modes.empty() || modes.back() != t.bossMode) {
+            if (!modes.empty() && modes.back() == OkkavanModeDive) lastFalls.push_back(fall);
+            modes.push_back(t.bossMode);
+        }
+        fall = t.bossMode == OkkavanModeDive && t.bossSubMode == 12 ? fall + 1 : 0;
+    }
+    EXPECT_EQ(modes, (std::vector<int32_t>{2, 5, 2, 5, 2})) << stage_->Last().text;
+    ASSERT_EQ(lastFalls.size(), 2u);
+    // After the list restarts, the program hands the dive its own mode once more, so its last step runs
+    // one frame longer.
+    EXPECT_EQ(lastFalls[1], lastFalls[0] + 1);
+    EXPECT_EQ(stage_->Last().bossGauge, 7.0f);
+}
+
+TEST_F(OkkavanBattle, EveryAttackComesUpPlaysThroughAndHandsOverToTheProgram) {
+    PastEntrance();
+    struct Case {
+        uint8_t mode;
+        int32_t limit;
+    };
+    // The back beam without a hit: 240 frames exposed, the sweep, 420 of beam, the wave ball, the retreat.
+    const Case cases[] = {{OkkavanModeDive, 900},       {OkkavanModeSideShot, 900},
+                          {OkkavanModeStrafe, 900},     {OkkavanModeBackBeam, 1500},
+                          {OkkavanModeCornerRise, 600}, {OkkavanModeFrontCharge, 1200},
+                          {OkkavanModeFloorBurst, 600}, {OkkavanModeSweep, 600}};
+    for (const Case& c : cases) {
+        Boss()->work->mode = c.mode;
+        Boss()->work->subMode = 0;
+        Okkavan.cameraArrived = 1;
+        int32_t frames = 0;
+        while (Mode() == c.mode && frames < c.limit) {
+            bossharness::KeepPlayer1Unhurt();
+            bossharness::PlacePlayer1(kOnTile3);
+            Step(1);
+            ++frames;
+        }
+        EXPECT_NE(Mode(), c.mode) << int(c.mode) << ": " << stage_->Last().text;
+        EXPECT_EQ(Okkavan.hitPoints, kOkkavanHitPoints);
+    }
+    // The sweep destroyed the strip opposite player 1 (the right one) and set the phase advance.
+    EXPECT_EQ(OkkavanFindFloorMiddle(260.0f), kOkkavanNoFloor);
+    EXPECT_NE(OkkavanFindFloorMiddle(-260.0f), kOkkavanNoFloor);
+}
+
+TEST_F(OkkavanBattle, AtAListsEndTheProgramTakesItsFirstModeTwiceAndAdvancesOnlyAfterAHit) {
+    PastEntrance();
+    OkkavanExtraWork* e = Extra();
+    const auto next = [this, e](int32_t phase, int32_t position, int32_t advance) {
+        e->programPhase = phase;
+        e->programPosition = position;
+        Okkavan.phaseAdvance = advance;
+        OkkavanNextAttack(Boss());
+        return std::vector<int32_t>{Mode(), e->programPhase, e->programPosition, Okkavan.phaseAdvance};
+    };
+    // {phase, position, advance} -> {mode, phase, position, advance}
+    EXPECT_EQ(next(0, 2, 0), (std::vector<int32_t>{2, 0, 0, 0})) << "the list restarts at its first mode";
+    EXPECT_EQ(next(0, 0, 0), (std::vector<int32_t>{2, 0, 1, 0})) << "which the next call takes once more";
+    EXPECT_EQ(next(0, 1, 0), (std::vector<int32_t>{5, 0, 2, 0}));
+    EXPECT_EQ(next(0, 1, 1), (std::vector<int32_t>{5, 0, 2, 1})) << "a hit waits for the list's end";
+    EXPECT_EQ(next(0, 2, 1), (std::vector<int32_t>{2, 1, 0, 0}));
+    EXPECT_EQ(next(5, 1, 1), (std::vector<int32_t>{9, 6, 0, 0}));
+    EXPECT_EQ(next(17, 2, 1), (std::vector<int32_t>{2, 0, 0, 0}))
+        << "after phase 17 the program starts again";
+}
+
+TEST_F(OkkavanBattle, TheSameStartPlaysTheSameBattle) {
+    const auto run = [this] {
+        Start();
+        std::vector<std::string> lines;
+        for (int32_t frame = 0; frame < 1500; ++frame) {
+            bossharness::KeepPlayer1Unhurt();
+            Step(1);
+            lines.push_back(stage_->Last().text);
+        }
+        return lines;
+    };
+    const std::vector<std::string> first = run();
+    EXPECT_EQ(run(), first);
+}
+
+TEST_F(OkkavanBattle, ABodyStrikeCostsNothingButShortensTheExposure) {
+    PastEntrance();
+    ASSERT_TRUE(bossharness::SetBossShapeDamaged(Boss()->work, 0));
+    Step(1);
+    EXPECT_EQ(Okkavan.hitPoints, kOkkavanHitPoints);
+    EXPECT_EQ(Okkavan.backExposure, kOkkavanHitExposure);
+    EXPECT_GE(Okkavan.recoveryTimer, kOkkavanRecoveryFrames - 1);
+    EXPECT_EQ(stage_->Last().bossGauge, 7.0f);
+}
+
+TEST_F(OkkavanBattle, ACockpitStruckTwiceWithinItsCoolDownCostsOnePoint) {
+    PastEntrance();
+    Task* cockpit = OkkavanCreateCockpitFront();
+    ASSERT_NE(cockpit, nullptr);
+    Step(2); // its collision is made
+    ASSERT_NE(cockpit->work->collision, nullptr);
+    cockpit->work->mode = 2; // swinging, open to strikes
+    ASSERT_TRUE(bossharness::SetBossShapeDamaged(cockpit->work, 0));
+    Step(1);
+    Step(20);
+    ASSERT_TRUE(bossharness::SetBossShapeDamaged(cockpit->work, 0));
+    Step(2);
+    EXPECT_EQ(Okkavan.hitPoints, kOkkavanHitPoints - 1);
+    EXPECT_EQ(stage_->Last().bossGauge, 6.0f);
+    EXPECT_EQ(Okkavan.phaseAdvance, 1);
+}
+
+TEST_F(OkkavanBattle, SevenCockpitHitsDefeatTheBossAndTheWreckClearsTheStage) {
+    PastEntrance();
+    for (int32_t i = 0; i < kOkkavanHitPoints; ++i) {
+        CockpitHit();
+        Step(1);
+    }
+    EXPECT_EQ(Okkavan.hitPoints, 0);
+    EXPECT_NE(Okkavan.voicesPlayed & (1u << OkkavanVoiceDefeat), 0u) << "the last hit plays clip 175";
+    EXPECT_EQ(OkkavanVoiceClip(OkkavanVoiceDefeat), 175);
+    Step(1);
+    EXPECT_EQ(Mode(), OkkavanModeDefeat);
+    EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
+    // The wreck bounces between the arena's ends; the second bounce shows hint 4 (the voices held).
+    ASSERT_TRUE(StepUntil([] { return Okkavan.voiceHold == 1; }, 2000)) << stage_->Last().text;
+    EXPECT_EQ(Boss()->work->subMode, 6);
+    EXPECT_EQ(std::fabs(Boss()->work->position.z), 476.0f) << "a frame after the bounce at the end, 480";
+    ASSERT_TRUE(StepUntil([this] { return (Extra()->flags & OkkavanBlownUp) != 0; }, 3000))
+        << stage_->Last().text;
+    EXPECT_EQ(CountTasksWithExec(OkkavanDiscExec), 0) << "the discs fell";
+    EXPECT_EQ(CountTasksWithExec(OkkavanTailExec), 0) << "the tail fell";
+    EXPECT_EQ(Boss()->work->subMode, 12);
+    ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == 14; }, 400));
+}
+
+TEST_F(OkkavanBattle, AFallBelowTheArenaMakesOneDeathCall) {
+    PastEntrance();
+    for (int32_t i = 0; i < 10; ++i) {
+        ASSERT_TRUE(bossharness::PlacePlayer1({0.0f, -250.0f, 0.0f}));
+        Step(1);
+    }
+    EXPECT_EQ(CountTasksWithExec(StageEndCountdownExec), 1);
+}
+
+TEST_F(OkkavanBattle, TheShakeLastsTwentySixFramesAndARequestDuringItWaits) {
+    PastEntrance();
+    OkkavanRequestShake();
+    int32_t frames = 0;
+    Step(1);
+    while (OkkavanCameraShaking() && frames < 100) {
+        if (frames == 5) OkkavanRequestShake();
+        ++frames;
+        Step(1);
+    }
+    EXPECT_EQ(frames, 26);
+    Step(1);
+    EXPECT_TRUE(OkkavanCameraShaking()) << "the waiting request starts now";
+}
+
+TEST_F(OkkavanBattle, BelowTheArenaTheCameraRunsItsOwnRoutine) {
+    PastEntrance();
+    ASSERT_TRUE(bossharness::PlacePlayer1({-260.0f, -60.0f, 0.0f}));
+    Step(1);
+    EXPECT_EQ(OkkavanCameraRoutine(), 11);
+    ASSERT_TRUE(bossharness::PlacePlayer1(kOnTile3));
+    Step(1);
+    EXPECT_EQ(OkkavanCameraRoutine(), Mode());
+}
+
+// The cutscene machine away from the battle, on the test level.
+class OkkavanCutscene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        stageharness::StageSetup setup;
+        setup.level = 0;
+        setup.character = kTorvo;
+        stage_ = std::make_unique<stageharness::Stage>(setup);
+        ASSERT_TRUE(stage_->Ready());
+        ASSERT_TRUE(StepUntil([this] { return stage_->Last().state == kPlayState; }, 600))
+            << stage_->Last().text;
+        stage_->Step(5);
+        OkkavanEventBossCreate(0.0f, 200.0f, 0.0f, 0x4000);
+        stage_->Step(2);
+        ASSERT_EQ(CountTasksWithExec(OkkavanDiscExec), kOkkavanDiscs);
+        ASSERT_EQ(CountTasksWithExec(OkkavanTailExec), kOkkavanTailSegments);
+    }
+    bool StepUntil(const std::function<bool()>& done, int32_t limit) {
+        return bossharness::StepUntil(*stage_, done, limit);
+    }
+    // Removes the machine: the tasks marked for deletion by the call, then none of its parts left.
+    int32_t Remove() {
+        const int32_t before = CountTasksWithExec(FreeTask);
+        OkkavanEventRemove();
+        const int32_t marked = CountTasksWithExec(FreeTask) - before;
+        stage_->Step(2);
+        EXPECT_EQ(CountTasksWithExec(OkkavanDiscExec), 0);
+        EXPECT_EQ(CountTasksWithExec(OkkavanTailExec), 0);
+        EXPECT_EQ(CountTasksWithExec(FreeTask), 0);
+        return marked;
+    }
+    std::unique_ptr<stageharness::Stage> stage_;
+};
+
+TEST_F(OkkavanCutscene, RemovalWithoutACockpitDeletesTheMachineDiscsAndTail) {
+    EXPECT_EQ(Okkavan.eventCockpit, nullptr);
+    EXPECT_EQ(Remove(), 1 + kOkkavanDiscs + kOkkavanTailSegments);
+    EXPECT_EQ(Okkavan.boss, nullptr);
+}
+
+TEST_F(OkkavanCutscene, TheFrontOpensThePilotGesturesAndGoesBackInBeforeItCloses) {
+    OkkavanEventRequestOpen();
+    ASSERT_TRUE(StepUntil(
+        [] { return Okkavan.eventCockpit != nullptr && Okkavan.eventCockpit->work->mode == 3; }, 300));
+    OkkavanEventSignal1();
+    stage_->Step(2);
+    EXPECT_EQ(Okkavan.eventCockpit->work->mode, 4) << "the gesture loop";
+    OkkavanEventSignal2();
+    stage_->Step(2);
+    EXPECT_EQ(Okkavan.eventCockpit->work->mode, 3);
+    OkkavanEventRequestClose();
+    ASSERT_TRUE(StepUntil([] { return Okkavan.eventCockpit == nullptr; }, 300));
+    EXPECT_EQ(Okkavan.signals, 0u) << "every signal was taken";
+    EXPECT_EQ(Remove(), 1 + kOkkavanDiscs + kOkkavanTailSegments);
+}
+
+TEST_F(OkkavanCutscene, RemovalWithTheCockpitOutDeletesItToo) {
+    OkkavanEventRequestOpen();
+    ASSERT_TRUE(StepUntil([] { return Okkavan.eventCockpit != nullptr; }, 10));
+    EXPECT_EQ(Remove(), 2 + kOkkavanDiscs + kOkkavanTailSegments);
+    EXPECT_EQ(Okkavan.eventCockpit, nullptr);
+}
+
+TEST_F(OkkavanCutscene, TheFlyInFollowsItsPathAndEndsIdle) {
+    const VECTOR start{0.0f, 200.0f, 0.0f};
+    OkkavanEventRequestFlyIn();
+    stage_->Step(2);
+    ASSERT_EQ(Okkavan.boss->work->mode, 4);
+    ASSERT_TRUE(StepUntil([] { return Okkavan.boss->work->mode == 1; }, 400));
+    const VECTOR& at = Okkavan.boss->work->position;
+    // t passes 1 by the float steps' rounding, a little beyond the last point.
+    EXPECT_NEAR(at.x, start.x - 100.0f, 5.0f);
+    EXPECT_NEAR(at.y, start.y + 500.0f, 5.0f);
+    EXPECT_NEAR(at.z, start.z, 5.0f);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int32_t kColumn = 28; // entries per column of the select
+
+// From the select's first entry: one column to the right, then down to the entry; decide.
+std::string PadsToEntry() {
+    std::string pads = "80 0\n";
+    for (int32_t i = 0; i < kEntry / kColumn; ++i)
+        pads += "1 80\n10 0\n";
+    for (int32_t i = 0; i < kEntry % kColumn; ++i)
+        pads += "1 20\n10 0\n";
+    return pads + "1 8\n";
+}
+
+// From the debug select with no input (player 1 kept unhurt): the trace shows the entrance with the full
+// gauge, then the first phase's dive and back beam, the battle word (the program's phase) staying 0.
+TEST(OkkavanPlay, FromTheSelectTheEntranceLeadsToTheFirstPhasesDiveAndBackBeam) {
+    stageharness::Stage stage(
+        {.level = 0, .character = kTorvo, .mode = TopModeStageSelect, .pads = PadsToEntry()});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit(); // what the start mode of the debug select does
+    std::vector<int32_t> modes;
+    for (int32_t frame = 0; frame < 4000 && (modes.empty() || modes.back() != OkkavanModeBackBeam); ++frame) {
+        bossharness::KeepPlayer1Unhurt();
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.level, kOkkavanLevel) << t.text;
+        ASSERT_EQ(t.bossWord, 0) << t.text;
+        ASSERT_EQ(t.bossGauge, 7.0f) << t.text;
+        if (modes.empty() || modes.back() != t.bossMode) modes.push_back(t.bossMode);
+    }
+    EXPECT_EQ(modes, (std::vector<int32_t>{OkkavanModeEntrance, OkkavanModeDive, OkkavanModeBackBeam}))
+        << stage.Last().text;
+}
+
+// The battle from the debug select as the player would see it: the entrance, then the first phase's dive
+// and back beam; with the stick held once the fight starts, player 1 walks off the strip's side and the
+// fall below the arena costs exactly one life.
+TEST(OkkavanPlay, FromTheSelectAWalkOffTheStripAfterTheEntranceCostsOneLife) {
+    stageharness::Stage stage({.level = 0,
+                               .character = kTorvo,
+                               .mode = TopModeStageSelect,
+                               .pads = PadsToEntry() + "720 0\n600 0 0 -127\n"});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit(); // what the start mode of the debug select does
+    bool entrance = false, dive = false, fell = false;
+    int32_t lives = -1;
+    for (int32_t frame = 0; frame < 3000 && !fell; ++frame) {
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.level, kOkkavanLevel) << t.text;
+        ASSERT_EQ(t.bossWord, 0) << "phase 0: " << t.text;
+        if (lives < 0) lives = t.lives;
+        entrance = entrance || t.bossMode == OkkavanModeEntrance;
+        if (t.bossMode == OkkavanModeDive) {
+            ASSERT_TRUE(entrance) << t.text;
+            dive = true;
+        }
+        fell = t.player && t.pos[1] < kOkkavanFallY;
+    }
+    EXPECT_TRUE(entrance && dive) << stage.Last().text;
+    ASSERT_TRUE(fell) << stage.Last().text;
+    int32_t least = lives;
+    for (int32_t frame = 0; frame < 400; ++frame) {
+        stage.Step(1);
+        least = std::min(least, stage.Last().lives);
+    }
+    EXPECT_EQ(least, lives - 1) << stage.Last().text;
+}
+
+} // namespace
