@@ -1,0 +1,108 @@
+#include "stages/lumbrioshared.h"
+
+#include "Advertise/gamestatus.h"
+#include "content/lumbrio.h"
+#include "lib3d/drawstate.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "soundqueue.h"
+#include "stages/lumbrio.h"
+#include "task.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr uint16_t kFirstDelay = 5, kNextDelay = 6;
+constexpr int32_t kRingSound = 7;
+constexpr int32_t kTaskLevel = 3;
+constexpr float kMost = 8.0f;
+
+Task* StartRingTask(uint16_t timer, int32_t n) {
+    Task* t = CreateTask(TaskFlagTaskWork, kTaskLevel, RingPayoutExec);
+    if (t == nullptr) return nullptr;
+    t->work->userWord = static_cast<int16_t>(timer);
+    t->work->userByte = static_cast<uint8_t>(n);
+    return t;
+}
+
+} // namespace
+
+void SetLumbrioTexList(int32_t which) {
+    const LumbrioArt& art = GetLumbrioArt();
+    if (which == kLumbrioHallList) SetTexList(art.hallTexList);
+    if (which == kLumbrioTableList) SetTexList(art.tableTexList);
+}
+
+Task* StartRingPayout(int32_t n) {
+    return StartRingTask(kFirstDelay, n);
+}
+
+Task* StartRingDrain(int32_t n) {
+    return StartRingTask(kLumbrioDrainMarker, n);
+}
+
+void RingPayoutExec(Task* task) {
+    TaskWork* w = task->work;
+    if (static_cast<uint16_t>(w->userWord) == kLumbrioDrainMarker) {
+        const uint8_t taken = w->userByte;
+        if (taken > 0) w->userByte = static_cast<uint8_t>(taken - 1);
+        if (GetRings() != 0 && taken != 0)
+            AddRings(-1);
+        else
+            DestroyTask(task);
+        return;
+    }
+    const int16_t countdown = w->userWord;
+    w->userWord = static_cast<int16_t>(countdown - 1);
+    if (countdown != 0) return;
+    const uint8_t count = w->userByte;
+    if (count == 0) {
+        DestroyTask(task);
+        return;
+    }
+    w->userByte = static_cast<uint8_t>(count - 1);
+    w->userWord = static_cast<int16_t>(kNextDelay);
+    AddRings(1);
+    PlaySE(kRingSound, nullptr, 0, 0);
+}
+
+float ClampToEight(float x) {
+    return x > kMost ? kMost : x;
+}
+
+float GetBallForwardSpeed() {
+    const PlayerWork* pw = PlayerWorks[0];
+    return pw != nullptr ? std::fabs(pw->localSpeed.x) : 0.0f;
+}
+
+void RecordLumbrioPlayerHistory() {
+    const TaskWork* p = PlayerTaskWorks[0];
+    const PlayerWork* pw = PlayerWorks[0];
+    const MotionWork* m = PlayerMotionWorks[0];
+    if (p == nullptr || pw == nullptr || m == nullptr) return;
+    LumbrioHistoryRing& ring = LumbrioPlayerHistory;
+    ring.index = static_cast<uint8_t>((ring.index + 1) % kLumbrioHistoryLength);
+    LumbrioHistoryRecord& r = ring.records[ring.index];
+    r.speed = pw->localSpeed;
+    r.position = p->position;
+    r.angle = p->angle;
+    for (int32_t i = 0; i < 3; ++i)
+        r.motion[i] = m->words[i].i;
+}
+
+void RestorePlayerFromHistory() {
+    TaskWork* p = PlayerTaskWorks[0];
+    PlayerWork* pw = PlayerWorks[0];
+    MotionWork* m = PlayerMotionWorks[0];
+    if (p != nullptr && pw != nullptr && m != nullptr) {
+        const LumbrioHistoryRing& ring = LumbrioPlayerHistory;
+        const LumbrioHistoryRecord& r = ring.records[(ring.index + 1) % kLumbrioHistoryLength];
+        pw->localSpeed = r.speed;
+        p->position = r.position;
+        p->angle = r.angle;
+        for (int32_t i = 0; i < 3; ++i)
+            m->words[i].i = r.motion[i];
+    }
+    PinballState.flags &= ~PinballTargetDone;
+}
