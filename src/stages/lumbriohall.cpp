@@ -468,8 +468,11 @@ void LadderExec(Task* task) {
     if (w->collision != nullptr) RegisterCollision(w);
     if (GetGameState().act != 1 || w->mode != LadderReady || climber == nullptr) return;
     if (!LadderHolds(task, 0) && !LadderHolds(task, 1)) return;
-    const VECTOR top{w->position.x, w->position.y + kTopHeight, w->position.z};
-    if (IsPlayerInSphere(&top, kTopReach) == 0) return;
+    const TaskWork* p = PlayerTaskWorks[0];
+    if (p == nullptr) return;
+    const float dx = p->position.x - w->position.x, dy = p->position.y - (w->position.y + kTopHeight),
+                dz = p->position.z - w->position.z;
+    if (dx * dx + dy * dy + dz * dz >= kTopReach * kTopReach) return;
     LumbrioWarpRequest = LumbrioWarpToHall;
     ForcePlayerAction(0, kLeaveAction);
     FreeChildTasks(task);
