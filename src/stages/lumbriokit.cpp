@@ -44,6 +44,8 @@ constexpr int32_t kLateFlags = 0;
 constexpr int32_t kKnockFrames = 60;
 constexpr float kKnockLift = 1.0f;
 constexpr float kTurnRadians = 6.283184f;
+// Set on a flip-book whose shifted copies the heap refused: it stays on the model's own texture points.
+constexpr uint16_t kNoFlipBook = 0x8000;
 
 // Land size classes by reach + 16.
 struct SizeClass {
@@ -410,7 +412,7 @@ void AdvanceFlipBook(TaskWork* w, int16_t* counter, bool live) {
 }
 
 bool FlipBookLive(const Task* task) {
-    return (task->work->flags & 0x8000) == 0;
+    return (task->work->flags & kNoFlipBook) == 0;
 }
 
 void LumbrioUvAnimExec(Task* task) {
@@ -451,7 +453,7 @@ void LumbrioUvAnimLandDestroy(Task* task) {
     LumbrioUvAnimDestroy(task);
     ReleaseWorkDynamicLand(task);
     if (task->work4 != nullptr) {
-        delete static_cast<OBJECT*>(task->work4->words[3].p);
+        GameFree(task->work4->words[3].p);
         task->work4->words[3].p = nullptr;
     }
 }
@@ -465,7 +467,7 @@ void FlipBookLoader(Task* task, OBJECT* model, UvFrameEntry* entries, int32_t pe
     w->subMode = static_cast<uint8_t>(pictures);
     SetTable(task, entries);
     SetModel(task, model);
-    if (!CreateUvFrames(entries, perPicture * pictures)) w->flags |= 0x8000;
+    if (!CreateUvFrames(entries, perPicture * pictures)) w->flags |= kNoFlipBook;
     task->exec = exec;
     task->display = display;
     task->destructor = destructor;
@@ -601,7 +603,9 @@ void InitLumbrioUvAnimLand(Task* task, OBJECT* model, UvFrameEntry* entries, int
     w->userWord = static_cast<int16_t>(reach);
     if (model == nullptr || task->work4 == nullptr) return;
     // Only the root model is land.
-    auto* root = new OBJECT(*model);
+    auto* root = static_cast<OBJECT*>(GameMalloc(sizeof(OBJECT)));
+    if (root == nullptr) return; // no land without the copy
+    *root = *model;
     root->child = root->sibling = nullptr;
     task->work4->words[3].p = root;
     AddLumbrioDynamicLand(task, root, reach, 0);
