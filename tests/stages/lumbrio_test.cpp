@@ -4,6 +4,7 @@
 #include "Advertise/gamestatus.h"
 #include "collision/collision.h"
 #include "content/lumbrio.h"
+#include "content/modelkit.h"
 #include "gamestate.h"
 #include "music.h"
 #include "player/playercontrol.h"
@@ -11,6 +12,7 @@
 #include "player/playerwork.h"
 #include "stageharness.h"
 #include "stages/lumbrio.h"
+#include "stages/lumbriodebris.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriokit.h"
 #include "stages/lumbrioshared.h"
@@ -210,6 +212,47 @@ TEST(LumbrioRoutines, TheGemsReachIs10ForCharacter0And14ForTheOthers) {
         EXPECT_EQ(CheckGoalGemTouch(gem), c.touched) << c.character << " " << c.distance;
         FreeTask(gem);
     }
+}
+
+TEST(LumbrioRoutines, DebrisPiecesFlyLandBurnAndGo) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    OBJECT* tree = BuildFigure(5, 0xFF808080u, 20.0f);
+    EXPECT_EQ(CountDebrisNodes(tree), 5);
+    OBJECT lone = *tree;
+    lone.flags |= 0x10; // skip children: one piece
+    EXPECT_EQ(CountDebrisNodes(&lone), 1);
+    DebrisTemplate shape{};
+    shape.root = tree;
+    shape.baseVelocity = {0.0f, 0.3f, 0.0f};
+    shape.gravity = {0.0f, -0.08f, 0.0f};
+    shape.reach = 300.0f;
+    shape.spread = 0.2f;
+    shape.spinDivisor = 8.0f;
+    shape.outward = 0.4f;
+    shape.drag = 0.96f;
+    shape.smokeBase = 0.05f;
+    shape.sizeFactor = 0.1f;
+    // The tree stands 0.05 above the break's ground: its pieces start at ground + 0.1 at least.
+    const VECTOR at{0.0f, -tree->pos.y + 0.05f, 0.0f};
+    const ANGLE3 still{0, 0, 0};
+    const VECTOR none{0.0f, 0.0f, 0.0f};
+    Task* task = SpawnDebris(&at, &still, &none, &none, 0.0f, &shape);
+    ASSERT_NE(task, nullptr);
+    auto* debris = static_cast<Debris*>(task->work->user0.p);
+    ASSERT_NE(debris, nullptr);
+    ASSERT_EQ(debris->count, 5);
+    EXPECT_GE(debris->pieces[0].position.y, 0.1f - 1e-4f);
+    // Every piece lands within a few hundred frames, burns 41 frames and goes; then the task ends.
+    int frames = 0;
+    while (task->exec == DebrisExec && frames < 600) {
+        DebrisExec(task);
+        ++frames;
+    }
+    EXPECT_NE(task->exec, DebrisExec) << "still alive after 600 frames";
+    for (int32_t i = 0; i < 5; ++i)
+        EXPECT_NE(debris->pieces[i].state & DebrisDead, 0u) << i;
 }
 
 } // namespace
