@@ -1,11 +1,15 @@
 #include "stages/lumbrioshared.h"
 
 #include "Advertise/gamestatus.h"
+#include "content/effectsprites.h"
 #include "content/lumbrio.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
+#include "objects/spritepool.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "soundqueue.h"
+#include "stages/levelstate.h"
 #include "stages/lumbrio.h"
 #include "task.h"
 
@@ -17,6 +21,11 @@ constexpr uint16_t kFirstDelay = 5, kNextDelay = 6;
 constexpr int32_t kRingSound = 7;
 constexpr int32_t kTaskLevel = 3;
 constexpr float kMost = 8.0f;
+constexpr int16_t kSparklePictures = 8;
+constexpr float kSparkleEnd = 0.05f;
+constexpr int32_t kSparkleSpinStep = 48;
+constexpr int32_t kSparkleSpinBase = 8192;
+constexpr float kSparkleSpinRange = 4096.0f, kSparkleTimeRange = 2.0f;
 
 Task* StartRingTask(uint16_t timer, int32_t n) {
     Task* t = CreateTask(TaskFlagTaskWork, kTaskLevel, RingPayoutExec);
@@ -105,4 +114,53 @@ void RestorePlayerFromHistory() {
             m->words[i].i = r.motion[i];
     }
     PinballState.flags &= ~PinballTargetDone;
+}
+
+SpriteTask* SpawnLumbrioSparkle(const LumbrioSparkleEmitter* emitter) {
+    if (emitter == nullptr || GetGameState().level != kLumbrioLevel) return nullptr;
+    SpritePoolDesc* const* list = GetLevelSpritePoolList(kLumbrioLevel);
+    if (list == nullptr || list[0] == nullptr) return nullptr;
+    SpriteTask* s = CreateSpriteTask(list[0]->handle, LumbrioSparkleUpdate);
+    if (s == nullptr) return nullptr;
+    s->scale = emitter->startScale;
+    s->position = emitter->position;
+    s->velocity = emitter->velocity;
+    s->framePosition = StageRandomUnit() * kSparkleTimeRange;
+    s->angle = kSparkleSpinBase - static_cast<int32_t>(StageRandomUnit() * kSparkleSpinRange);
+    s->alpha = kLumbrioSparkleFade;
+    s->red = emitter->colour[0];
+    s->green = emitter->colour[1];
+    s->blue = emitter->colour[2];
+    s->owner[0].p = const_cast<LumbrioSparkleEmitter*>(emitter);
+    return s;
+}
+
+void LumbrioSparkleUpdate(SpriteTask* sprite, SpritePool*) {
+    const auto* e = static_cast<const LumbrioSparkleEmitter*>(sprite->owner[0].p);
+    if (e == nullptr) {
+        FreeSpriteTask(sprite);
+        return;
+    }
+    sprite->frame = static_cast<int16_t>(sprite->framePosition);
+    if (sprite->frame < kSparklePictures) {
+        if (sprite->alpha < e->fullOpacity) {
+            sprite->alpha = std::fmin(sprite->alpha + kLumbrioSparkleFade, e->fullOpacity);
+        } else {
+            sprite->scale += e->growth;
+            sprite->framePosition += e->animSpeed;
+        }
+    } else {
+        sprite->alpha = std::fmax(sprite->alpha - kLumbrioSparkleFade, 0.0f);
+        sprite->frame = kSparklePictures - 1;
+        if (sprite->alpha < kSparkleEnd) {
+            FreeSpriteTask(sprite);
+            return;
+        }
+    }
+    VECTOR& v = sprite->velocity;
+    v.x -= e->drag * v.x;
+    v.y += e->lift - e->drag * v.y;
+    v.z -= e->drag * v.z;
+    sprite->position = {sprite->position.x + v.x, sprite->position.y + v.y, sprite->position.z + v.z};
+    sprite->angle += (sprite->angle & 1) != 0 ? kSparkleSpinStep : -kSparkleSpinStep;
 }

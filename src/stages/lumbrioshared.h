@@ -4,7 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "lib3d/types.h"
+
 struct Task;
+struct SpriteTask;
+struct SpritePool;
 
 // The selector's two values: the hall objects' list (OBJ_LUMBRIO9) and the table objects' (OBJ_LUMBRIO_E).
 inline constexpr int32_t kLumbrioHallList = 12;
@@ -30,3 +34,23 @@ float GetBallForwardSpeed();
 // target bank's completion bit.
 void RecordLumbrioPlayerHistory();
 void RestorePlayerFromHistory();
+
+// The stage's sparkles: the emitting object fills the record before each spawn (the sprite keeps a
+// pointer to it, so it must outlive its sparkles).
+struct LumbrioSparkleEmitter {
+    float startScale;
+    float growth;    // scale added per frame after the fade-in
+    float animSpeed; // picture time added per frame after the fade-in
+    float drag;      // each frame every velocity component loses this share of itself
+    float lift;      // added to the y velocity per frame
+    VECTOR position;
+    VECTOR velocity;
+    float fullOpacity; // the fade-in's end
+    float colour[3];
+};
+inline constexpr float kLumbrioSparkleFade = 0.05f;
+// A sparkle from the level's sparkle pool (nothing when the pool is used up or missing); its start
+// picture time and spin draw on the game's generator.
+SpriteTask* SpawnLumbrioSparkle(const LumbrioSparkleEmitter* emitter);
+// Its update: fade in, then grow and run through pictures 0-7, then fade out and end.
+void LumbrioSparkleUpdate(SpriteTask* sprite, SpritePool* pool);

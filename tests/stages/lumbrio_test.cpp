@@ -7,6 +7,7 @@
 #include "content/modelkit.h"
 #include "gamestate.h"
 #include "music.h"
+#include "objects/spritepool.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -253,6 +254,28 @@ TEST(LumbrioRoutines, DebrisPiecesFlyLandBurnAndGo) {
     EXPECT_NE(task->exec, DebrisExec) << "still alive after 600 frames";
     for (int32_t i = 0; i < 5; ++i)
         EXPECT_NE(debris->pieces[i].state & DebrisDead, 0u) << i;
+}
+
+TEST(LumbrioRoutines, ASparkleFadesInBeforeItGrows) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    static const LumbrioSparkleEmitter kEmitter{
+        1.0f, 0.1f, 0.5f, 0.0f, 0.0f, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 0.2f, {1.0f, 1.0f, 1.0f}};
+    SpriteTask* s = SpawnLumbrioSparkle(&kEmitter);
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->alpha, 0.05f);
+    for (float expected : {0.10f, 0.15f, 0.20f}) {
+        LumbrioSparkleUpdate(s, nullptr);
+        EXPECT_FLOAT_EQ(s->alpha, expected);
+        EXPECT_FLOAT_EQ(s->scale, 1.0f);
+    }
+    LumbrioSparkleUpdate(s, nullptr);
+    EXPECT_FLOAT_EQ(s->scale, 1.1f) << "grows once fully faded in";
+    // Past picture 7 it fades out and ends.
+    for (int i = 0; i < 40 && s->exec != nullptr; ++i)
+        LumbrioSparkleUpdate(s, nullptr);
+    EXPECT_EQ(s->exec, nullptr);
 }
 
 } // namespace
