@@ -266,6 +266,11 @@ const LumbrioArt& GetLumbrioArt() {
         a.hook = BuildBoxObject({0.0f, -24.0f, 30.0f}, {35.0f, 20.0f, 26.0f}, 0xFF909090u);
         a.platforms[0] = BuildBoxObject({0.0f, 2.5f, 0.0f}, {20.0f, 2.5f, 40.0f}, 0xFF707090u);
         a.platforms[1] = BuildBoxObject({0.0f, 2.5f, 0.0f}, {15.0f, 2.5f, 20.0f}, 0xFF707090u);
+        a.timerPlate = BuildBoxModel({10.0f, 10.0f, 0.05f}, 0xFF202020u);
+        auto* digits = new SpriteAnimEntry[10];
+        for (int16_t d = 0; d < 10; ++d)
+            digits[d] = SpriteAnimEntry{8, 12, 4, 6, 0, 0, 255, 255, static_cast<int16_t>(d)};
+        a.timerDigits = new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, a.tableTexList, digits};
         return a;
     }();
     return art;

@@ -79,7 +79,9 @@ struct LumbrioArt {
     UvScrollEntry* teleporterBeamScroll; // two entries
     OBJECT* ladder;
     OBJECT* hook;
-    OBJECT* platforms[2]; // "O KDANL", "O KDANM"
+    OBJECT* platforms[2];      // "O KDANL", "O KDANM"
+    MODEL* timerPlate;         // the bonus timers' backing plate
+    SpriteRecord* timerDigits; // digits 0-9 of the table list
 };
 const LumbrioArt& GetLumbrioArt();
 

@@ -17,6 +17,7 @@
 #include "stages/lumbriohall.h"
 #include "stages/lumbriokit.h"
 #include "stages/lumbrioshared.h"
+#include "stages/lumbriotimers.h"
 #include "stages/thimbray.h"
 #include "task.h"
 
@@ -276,6 +277,58 @@ TEST(LumbrioRoutines, ASparkleFadesInBeforeItGrows) {
     for (int i = 0; i < 40 && s->exec != nullptr; ++i)
         LumbrioSparkleUpdate(s, nullptr);
     EXPECT_EQ(s->exec, nullptr);
+}
+
+TEST(LumbrioRoutines, BonusTimersShowTensAndUnitsOfSeconds) {
+    const int kCases[][3] = {{5999, 9, 9}, {600, 1, 0}, {599, 0, 9}, {59, 0, 0}, {1800, 3, 0}};
+    for (const auto& c : kCases) {
+        EXPECT_EQ(BonusTimerTens(c[0]), c[1]) << c[0];
+        EXPECT_EQ(BonusTimerUnits(c[0]), c[2]) << c[0];
+    }
+    EXPECT_EQ(BonusTimerModeBit(3), 0x800001u);
+    EXPECT_EQ(BonusTimerModeBit(7), 0x20000u);
+}
+
+TEST(LumbrioRoutines, SlotTimersEndTheirModeAndTheRingSymbolScattersRings) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    // One frame left: it ends on its next run and its mode bit goes.
+    Task* last = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<4>);
+    ASSERT_NE(last, nullptr);
+    last->work->userWord = 1;
+    PinballState.flags |= BonusTimerModeBit(4);
+    SlotBonusTimerExec<4>(last);
+    EXPECT_NE(last->exec, SlotBonusTimerExec<4>);
+    EXPECT_EQ(PinballState.flags & BonusTimerModeBit(4), 0u);
+    // Symbol 1: its first run makes the 16 rings and the 20-ring payout.
+    Task* rings = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
+    ASSERT_NE(rings, nullptr);
+    rings->work->userWord = 300;
+    SlotBonusTimerExec<1>(rings);
+    int children = 0;
+    for (const Task* c = rings->child; c != nullptr; c = c->next)
+        ++children;
+    EXPECT_EQ(children, 16);
+    EXPECT_NE(PinballState.flags & 0x1800u, 0u) << "both ring fountains asked to fire";
+    EXPECT_EQ(rings->work->userWord, 299);
+    stage.StepLogicFrames(5); // the rings run under their timer
+    EXPECT_EQ(rings->work->userWord, 294);
+    EXPECT_NE(rings->child, nullptr);
+}
+
+TEST(LumbrioRoutines, FreeingACardTimerClearsEveryHandBit) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 3, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* timer = CreateTask(TaskFlagTaskWork, 3, CardBonusTimerExec<6>);
+    ASSERT_NE(timer, nullptr);
+    timer->work->userWord = 100;
+    CardBonusTimerExec<6>(timer);
+    EXPECT_EQ(timer->destructor, CardBonusTimerDestroy);
+    PinballState.flags |= 0xF0000u;
+    FreeTask(timer);
+    EXPECT_EQ(PinballState.flags & 0xF0000u, 0u);
 }
 
 } // namespace
