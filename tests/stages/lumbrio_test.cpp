@@ -6,12 +6,14 @@
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "gamestate.h"
+#include "lib3d/levelfog.h"
 #include "music.h"
 #include "objects/spritepool.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "stageharness.h"
+#include "stageload.h"
 #include "stages/lumbrio.h"
 #include "stages/lumbriodebris.h"
 #include "stages/lumbriohall.h"
@@ -36,6 +38,36 @@ TEST(LumbrioRoutines, TheBallDisplayShowsTheBallsBehindTheOneInPlay) {
     const int kShown[][2] = {{3, 2}, {2, 1}, {1, 0}, {0, 0}, {9, 3}};
     for (const auto& c : kShown)
         EXPECT_EQ(LumbrioBallDisplayValue(c[0]), c[1]) << c[0];
+}
+
+TEST(LumbrioRoutines, TheDrawRowsFollowActAndClipLevel) {
+    struct Case {
+        int16_t act;
+        int32_t clip;
+        float landFar, farLandFar;
+        uint32_t colour, fogOn;
+    };
+    const Case kCases[] = {
+        {0, 0, -1300.0f, -4000.0f, 0xFF2020FFu, 0},  {0, 2, -900.0f, -4000.0f, 0xFF2020FFu, 0},
+        {1, 1, -1000.0f, -4000.0f, 0xFF4756A9u, 1},  {2, 2, -500.0f, -4000.0f, 0xFF2020FFu, 0},
+        {3, 0, -9000.0f, -11000.0f, 0xFF2020FFu, 0},
+    };
+    const int32_t savedClip = ClipLevel;
+    const int16_t savedAct = GetGameState().act;
+    for (const Case& c : kCases) {
+        GetGameState().act = c.act;
+        ClipLevel = c.clip;
+        SetLumbrioFogAndClip();
+        EXPECT_FLOAT_EQ(LevelFog.nearZ, 1.0f);
+        EXPECT_FLOAT_EQ(LevelFog.farZ, 1700.0f);
+        EXPECT_EQ(LevelFog.colour, c.colour) << c.act;
+        EXPECT_EQ(LevelFog.enabled, c.fogOn) << c.act;
+        EXPECT_FLOAT_EQ(StageViewSettings.clipNear, -1.0f);
+        EXPECT_FLOAT_EQ(StageViewSettings.clipFar, c.landFar) << c.act << " " << c.clip;
+        EXPECT_FLOAT_EQ(StageViewSettings.skyClipFar, c.farLandFar) << c.act;
+    }
+    ClipLevel = savedClip;
+    GetGameState().act = savedAct;
 }
 
 TEST(LumbrioRoutines, TheLampGroupsSwapTexturesEveryEightFrames) {
