@@ -44,6 +44,7 @@
 #include "stagemode.h"
 #include "stages/kaldreth.h"
 #include "stages/levelstate.h"
+#include "stages/lumbrio.h"
 #include "stages/pompell.h"
 #include "stages/rastovin.h"
 #include "stages/thimbray.h"
@@ -78,6 +79,7 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[6] = VorraspLevelTask;
     t.background[6] = VorraspBgTask;
     t.master[8] = YorrelLevelTask;
+    t.master[9] = LumbrioLevelTask;
     t.background[8] = YorrelBgTask;
     t.master[kNyru0Level] = Nyru0MasterExec;
     t.background[kNyru0Level] = Nyru0BackgroundExec;

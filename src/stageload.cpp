@@ -16,6 +16,7 @@
 #include "setmanager.h"
 #include "stages/kaldreth.h"
 #include "stages/levelstate.h"
+#include "stages/lumbrio.h"
 #include "sysroutines.h"
 #include "vy/vyFileHandle.h"
 
@@ -395,7 +396,7 @@ void LoadLevelModules() {
     case 10:
     case 12: {
         if (level == 6) ResetLevel6SavedTilt();
-        if (level == 9) ResetLevel9State();
+        if (level == kLumbrioLevel) InitLumbrioLevelState();
         if (level == 12) ResetLevel12State();
         int acts = level <= 7 ? 3 : 4;
         char stems[4][5];

@@ -12,6 +12,7 @@
 #include "content/jungle.h"
 #include "content/kaldrethlayout.h"
 #include "content/logoart.h"
+#include "content/lumbriolayout.h"
 #include "content/menuart.h"
 #include "content/missionpictures.h"
 #include "content/nyru0layout.h"
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteYorrelLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 8's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteLumbrioLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 9's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteBremmockLayouts(argv[1])) {

@@ -7,6 +7,7 @@
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
+#include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "content/nyruart.h"
 #include "content/past.h"
@@ -275,6 +276,11 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kYorrelLandArchive) return kYorrelLandTextures;
     if (archive == kYorrelSprayArchive) return kYorrelSprayTextures;
     if (archive == kYorrelSkyArchive) return kYorrelSkyTextures;
+    if (archive == kLumbrioHallArchive) return kLumbrioHallTextures;
+    if (archive == kLumbrioHall8Archive) return kLumbrioHall8Textures;
+    if (archive == kLumbrioTableArchive) return kLumbrioTableTextures;
+    if (archive == kLumbrioTable2Archive) return kLumbrioTable2Textures;
+    if (archive == kLumbrioBallCountArchive) return kLumbrioBallCountTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
     // Level 4's skies and cars.

@@ -7,6 +7,8 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
+#include "content/lumbrio.h"
+#include "content/lumbriolayout.h"
 #include "content/past.h"
 #include "content/pompell.h"
 #include "content/pompelllayout.h"
@@ -25,6 +27,7 @@
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
 #include "setmanager.h"
+#include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
@@ -41,6 +44,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
     if (level == kVorraspLevel) return GetVorraspObjectList(act);
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
+    if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
     return nullptr;

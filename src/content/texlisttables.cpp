@@ -12,6 +12,7 @@
 #include "content/emblemart.h"
 #include "content/hudart.h"
 #include "content/kaldreth.h"
+#include "content/lumbrio.h"
 #include "content/modules.h"
 #include "content/paint.h"
 #include "content/pompell.h"
@@ -24,6 +25,7 @@
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
+#include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
 
 namespace {
@@ -320,6 +322,12 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kYorrelActs; ++act)
         names.push_back(KeyedArchive(kYorrelLevel, act));
     for (const char* name : {kYorrelLandArchive, kYorrelSprayArchive, kYorrelSkyArchive})
+        names.push_back(name);
+    // Level 9's act keys, its hall and table lists and the tables' ball-count label.
+    for (int32_t act = 0; act < kLumbrioActs; ++act)
+        names.push_back(KeyedArchive(kLumbrioLevel, act));
+    for (const char* name : {kLumbrioHallArchive, kLumbrioHall8Archive, kLumbrioTableArchive,
+                             kLumbrioTable2Archive, kLumbrioBallCountArchive})
         names.push_back(name);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)

@@ -3,6 +3,7 @@
 #include "collision/landtable.h"
 #include "content/bremmockart.h"
 #include "content/kaldreth.h"
+#include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/okkavanart.h"
@@ -18,6 +19,7 @@
 #include "content/yorrel.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
+#include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
 
 LANDTABLE* LevelLandTables[kLandTableLevels * kLandTableActs];
@@ -152,6 +154,8 @@ void FillLevelLandTables() {
         Slot(kVorraspLevel, act) = BuildVorraspLand(act);
     for (int32_t act = 0; act < kYorrelActs; ++act)
         Slot(kYorrelLevel, act) = BuildYorrelLand(act);
+    for (int32_t act = 0; act < kLumbrioActs; ++act)
+        Slot(kLumbrioLevel, act) = BuildLumbrioLand(act);
 }
 
 void FillUpgradeItemModels() {

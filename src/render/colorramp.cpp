@@ -179,6 +179,14 @@ void SetRampSecondColors(int32_t first, uint32_t colour, int32_t count) {
     }
 }
 
+void FillColorRamp(int32_t start, uint32_t colour, int32_t count) {
+    for (int32_t n = start; n < start + count; ++n) {
+        for (RampEntry& e : g_ramps[static_cast<size_t>(RampOf(n))])
+            e.base = colour;
+        RebuildColorRamp(n);
+    }
+}
+
 void DarkenColorRamp(int32_t n) {
     for (RampEntry& e : g_ramps[static_cast<size_t>(RampOf(n & kNumberMask))]) {
         e.base = ((e.base >> 1) & kLowChannels) | kOpaque;

@@ -37,6 +37,8 @@ void InitColorRamps();
 void CopyColorRamp(int32_t n, int32_t m);
 void BlendColorRamps(int32_t n, int32_t a, int32_t b, float x);
 void SetRampSecondColors(int32_t first, uint32_t colour, int32_t count);
+// The base colours of all entries of `count` ramps from `start` := colour; each is rebuilt.
+void FillColorRamp(int32_t start, uint32_t colour, int32_t count);
 
 // Halves ramp n's base colours (alpha 255) and makes its second colours opaque black; no rebuild.
 void DarkenColorRamp(int32_t n);

@@ -5,9 +5,7 @@
 #include "gameheap.h"
 #include "task.h"
 
-void ResetLevel9State() {}
 void ResetLevel12State() {}
-void ClearLevel9TableState() {}
 
 // Level 6's objects of the modules still to come, and act 3's mole game.
 void VorraspObjectPending(Task* task) {
@@ -31,5 +29,13 @@ void FreeLandAndModelCopy(Task* task) {
 // Level 8's scenery, effect, rock, lid, icicle, door, ice-bar and bridge objects are not built yet: each
 // leaves for the act.
 void YorrelObjectNotBuilt(Task* task) {
+    DeleteSetObject(task);
+}
+
+#include "stages/lumbrio.h"
+
+// Level 9's sculptures, figures, signs, doors, table pieces and the rest of its hall life are not built
+// yet: each leaves for the act.
+void LumbrioObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }

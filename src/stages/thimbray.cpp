@@ -91,13 +91,19 @@ constexpr float kShineScale = 0.35f;
 constexpr int32_t kReleaseTaskLevel = 2;
 constexpr int32_t kGemMeshFlags = 0;
 // Per level: the story flags, whether character 0's reach is measured at the raised gem (else at the gem
-// itself for every character), and whether the gem is drawn polygon-sorted (else mesh-sorted).
+// itself for every character), whether the gem is drawn polygon-sorted (else mesh-sorted), character 0's
+// reach per unit of size, and whether the colours are one tree with its first material's texture 0, 1
+// or 2 (else a tree per colour).
 struct GemFlags {
     int32_t level, torvo, others;
     bool raisedForTorvo = true;
     bool polySorted = false;
+    float torvoUnit = kGemTouchUnit;
+    bool oneTree = false;
 };
-constexpr GemFlags kGemFlags[] = {{2, 167, 225}, {8, 172, 228, false, true}, {9, 168, 226}};
+constexpr float kLumbrioGemTorvoUnit = 10.0f;
+constexpr GemFlags kGemFlags[] = {
+    {2, 167, 225}, {8, 172, 228, false, true}, {9, 168, 226, false, true, kLumbrioGemTorvoUnit, true}};
 
 // The view rows per act and detail level.
 struct ViewRow {
@@ -533,7 +539,7 @@ int32_t CheckGoalGemTouch(Task* task) {
     if (GetCurrentCharacter() == kCharacterTorvo) {
         const float raise = row.raisedForTorvo ? kGemRaise : 0.0f;
         const VECTOR centre{w->position.x, w->position.y + raise, w->position.z};
-        return IsPlayerInSphere(&centre, radius) == kPlayerZeroHit ? 1 : 0;
+        return IsPlayerInSphere(&centre, (w->scale.x + 1.0f) * row.torvoUnit) == kPlayerZeroHit ? 1 : 0;
     }
     switch (IsPlayerInSphere(&w->position, radius)) {
     case kPlayerZeroHit:
@@ -556,11 +562,17 @@ void DrawGoalGem(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y + kGemRaise, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    const OBJECT* gem = art.gems[choice == 0 ? 0 : choice == 2 ? 1 : 2];
-    if (GemRowFor(GetGameState().level).polySorted)
+    const int32_t colour = choice == 0 ? 0 : choice == 2 ? 1 : 2;
+    const GemFlags& row = GemRowFor(GetGameState().level);
+    const OBJECT* gem = art.gems[row.oneTree ? 0 : colour];
+    MATERIAL* first = row.oneTree && gem->model != nullptr ? gem->model->materials : nullptr;
+    const uint32_t kept = first != nullptr ? first->texture : 0u;
+    if (first != nullptr) first->texture = static_cast<uint32_t>(colour);
+    if (row.polySorted)
         DrawObjectPolySortedClip(gem, kGemMeshFlags, 1.0f);
     else
         DrawObjectMeshSorted(gem, kGemMeshFlags);
+    if (first != nullptr) first->texture = kept;
     hxPopMatrix1();
 }
 

@@ -1,0 +1,277 @@
+#include "content/lumbrio.h"
+
+#include "content/modelkit.h"
+#include "content/modules.h"
+#include "render/draw3d.h"
+#include "vy/vy_primitives.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+constexpr uint32_t kDrawnOnly = kLandDrawn;
+constexpr uint32_t kCarpet = 0xFF802030u, kTile = 0xFFB0A080u, kFelt = 0xFF20A040u, kLamp = 0xFFF0E060u;
+constexpr uint32_t kRock = 0xFF5A5048u;
+constexpr float kPiece = 100.0f;
+
+// Act 0: the hall floor about the three entry points and the teleporter, and the raised landing where a
+// player returns from a table.
+constexpr float kHallY = -201.0f, kHallX0 = -400.0f, kHallX1 = 400.0f, kHallZ0 = -700.0f, kHallZ1 = 400.0f;
+constexpr VECTOR kLanding{238.0f, -70.0f, -101.0f};
+constexpr float kLandingHalf = 60.0f;
+// Act 1: the lower area's floor about its start and the ladder.
+constexpr VECTOR kLowerCentre{19.0f, -1694.87f, 2849.74f};
+constexpr float kLowerHalf = 300.0f;
+// The tables slope down along +z (the way their tilted gravity pulls) and end in an open drain.
+struct TableSlope {
+    float x0, x1, z0, z1, yHigh, yLow;
+};
+constexpr TableSlope kTable1{57.0f, 217.0f, -40.0f, 160.0f, 30.0f, 14.0f};
+constexpr TableSlope kTable2{-510.0f, -350.0f, 0.0f, 200.0f, -236.0f, -240.0f};
+constexpr float kLampHeight = 0.5f, kLampSize = 2.0f;
+
+class QuadLand {
+  public:
+    void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour,
+              uint32_t attributes = kGround) {
+        for (float x = x0; x < x1 - 0.5f; x += kPiece)
+            for (float z = z0; z < z1 - 0.5f; z += kPiece) {
+                const float xe = std::fmin(x + kPiece, x1), ze = std::fmin(z + kPiece, z1);
+                quads_.push_back(
+                    LandCorners{{{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, attributes});
+            }
+    }
+    void Slope(const TableSlope& s, uint32_t colour) {
+        const int32_t rows = static_cast<int32_t>(std::ceil((s.z1 - s.z0) / kPiece));
+        for (int32_t r = 0; r < rows; ++r) {
+            const float za = s.z0 + (s.z1 - s.z0) * float(r) / float(rows);
+            const float zb = s.z0 + (s.z1 - s.z0) * float(r + 1) / float(rows);
+            const float ya = s.yHigh + (s.yLow - s.yHigh) * float(r) / float(rows);
+            const float yb = s.yHigh + (s.yLow - s.yHigh) * float(r + 1) / float(rows);
+            for (float x = s.x0; x < s.x1 - 0.5f; x += kPiece) {
+                const float xe = std::fmin(x + kPiece, s.x1);
+                quads_.push_back(
+                    LandCorners{{{x, yb, zb}, {xe, yb, zb}, {x, ya, za}, {xe, ya, za}}, colour, kGround});
+            }
+        }
+    }
+    LANDTABLE* Build(const char* archive, uint32_t textures) const {
+        return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), archive, textures);
+    }
+
+  private:
+    std::vector<LandCorners> quads_;
+};
+
+float SlopeY(const TableSlope& s, float z) {
+    return s.yHigh + (s.yLow - s.yHigh) * (z - s.z0) / (s.z1 - s.z0);
+}
+
+LANDTABLE* BuildAct(int32_t act) {
+    QuadLand land;
+    switch (act) {
+    case 0:
+        land.Rect(kHallX0, kHallZ0, kHallX1, kHallZ1, kHallY, kCarpet);
+        land.Rect(kLanding.x - kLandingHalf, kLanding.z - kLandingHalf, kLanding.x + kLandingHalf,
+                  kLanding.z + kLandingHalf, kLanding.y, kTile);
+        return land.Build(kLumbrioHallArchive, kLumbrioHallTextures);
+    case 1:
+        land.Rect(kLowerCentre.x - kLowerHalf, kLowerCentre.z - kLowerHalf, kLowerCentre.x + kLowerHalf,
+                  kLowerCentre.z + kLowerHalf, kLowerCentre.y, kRock);
+        return land.Build(kLumbrioHallArchive, kLumbrioHallTextures);
+    case 2: {
+        // The lamps lead the table (drawn only, just above the felt), in a row across its high end.
+        for (int32_t i = 0; i < kLumbrioTableLamps; ++i) {
+            const float x = kTable1.x0 + 4.0f + 2.6f * float(i), z = kTable1.z0 + 10.0f;
+            const float y = SlopeY(kTable1, z) + kLampHeight;
+            land.Rect(x, z, x + kLampSize, z + kLampSize, y, kLamp, kDrawnOnly);
+        }
+        land.Slope(kTable1, kFelt);
+        return land.Build(kLumbrioTableArchive, kLumbrioTableTextures);
+    }
+    case 3:
+        land.Slope(kTable2, kFelt);
+        return land.Build(kLumbrioTableArchive, kLumbrioTableTextures);
+    default:
+        return nullptr;
+    }
+}
+
+// A panel of `sets` quads side by side, one polygon set each with its own texture points.
+OBJECT* BuildPanel(int32_t sets, float width, float height, uint32_t colour) {
+    auto* points = new VECTOR[static_cast<size_t>(sets) * 4];
+    auto* normals = new VECTOR[static_cast<size_t>(sets) * 4];
+    auto* meshsets = new MESHSET[static_cast<size_t>(sets)];
+    auto* materials = new MATERIAL[static_cast<size_t>(sets)];
+    for (int32_t s = 0; s < sets; ++s) {
+        const float x0 = -width * 0.5f + width * float(s) / float(sets);
+        const float x1 = -width * 0.5f + width * float(s + 1) / float(sets);
+        points[s * 4 + 0] = {x0, height, 0.0f};
+        points[s * 4 + 1] = {x1, height, 0.0f};
+        points[s * 4 + 2] = {x0, 0.0f, 0.0f};
+        points[s * 4 + 3] = {x1, 0.0f, 0.0f};
+        auto* indices = new int16_t[4];
+        auto* uvs = new MESHSET_UV[4];
+        for (int32_t k = 0; k < 4; ++k) {
+            normals[s * 4 + k] = {0.0f, 0.0f, 1.0f};
+            indices[k] = static_cast<int16_t>(s * 4 + k);
+            uvs[k] = MESHSET_UV{int16_t((k & 1) * 255), int16_t(k < 2 ? 0 : 255)};
+        }
+        materials[s] = MATERIAL{colour, 0xFFFFFFFFu, 8.0f, static_cast<uint32_t>(s), 0u};
+        meshsets[s] = MESHSET{static_cast<uint16_t>(kMeshQuads | s), 1,       indices, nullptr,
+                              new VECTOR{0.0f, 0.0f, 1.0f},          nullptr, uvs,     nullptr};
+    }
+    const float radius = std::sqrt(width * width * 0.25f + height * height);
+    auto* model = new MODEL{points,
+                            normals,
+                            static_cast<uint32_t>(sets * 4),
+                            meshsets,
+                            materials,
+                            static_cast<uint16_t>(sets),
+                            static_cast<uint16_t>(sets),
+                            {0.0f, height * 0.5f, 0.0f},
+                            radius};
+    auto* node = new OBJECT{};
+    node->model = model;
+    node->scl = {1.0f, 1.0f, 1.0f};
+    return node;
+}
+
+// The flip-book table of a panel: perPicture entries per picture, each picture one step further along u.
+UvFrameEntry* BuildFrames(OBJECT* panel, int32_t perPicture, int32_t pictures) {
+    auto* entries = new UvFrameEntry[static_cast<size_t>(perPicture * pictures)];
+    for (int32_t i = 0; i < perPicture * pictures; ++i) {
+        MESHSET* set = &panel->model->meshsets[i % perPicture];
+        entries[i] =
+            UvFrameEntry{set, 4, static_cast<uint16_t>(64 * (i / perPicture + 1)), 0, 0, nullptr, nullptr};
+    }
+    return entries;
+}
+
+UvScrollEntry* BuildScroll(OBJECT* panel, int32_t count) {
+    auto* entries = new UvScrollEntry[static_cast<size_t>(count)];
+    for (int32_t i = 0; i < count; ++i)
+        entries[i] = UvScrollEntry{&panel->model->meshsets[i], 4, static_cast<int16_t>(i + 1), 2, nullptr};
+    return entries;
+}
+
+// The rows' shapes of art, in LumbrioHallRow order: a box of the half sizes, or a panel of the sets.
+struct RowArt {
+    enum Kind : uint8_t { Box, Panel, Figure } kind;
+    VECTOR half;
+    int32_t perPicture, pictures; // panels: the flip-book table (pictures 0: a scroll of perPicture sets)
+    uint32_t colour;
+};
+constexpr RowArt kRowArt[kLumbrioHallRows] = {
+    {RowArt::Box, {4, 2, 4}, 0, 0, 0xFFFFF0C0u},
+    {RowArt::Box, {3, 3, 3}, 0, 0, 0xFFFFE0A0u},
+    {RowArt::Box, {30, 2, 30}, 0, 0, kTile},
+    {RowArt::Box, {40, 2, 20}, 0, 0, kTile},
+    {RowArt::Box, {4, 5, 3}, 0, 0, 0xFFC02020u},
+    {RowArt::Box, {10, 35, 10}, 0, 0, 0xFFE0E0E0u},
+    {RowArt::Box, {5, 3, 11}, 0, 0, 0xFFE040A0u},
+    {RowArt::Box, {5, 3, 16}, 0, 0, 0xFFA040E0u},
+    {RowArt::Box, {5, 3, 11}, 0, 0, 0xFFE040A0u},
+    {RowArt::Box, {5, 3, 16}, 0, 0, 0xFFA040E0u},
+    {RowArt::Box, {22, 4, 1}, 0, 0, 0xFF908070u},
+    {RowArt::Box, {5, 6, 5}, 0, 0, 0xFF8A5A30u},
+    {RowArt::Box, {7, 7, 10}, 0, 0, 0xFF8A6A40u},
+    {RowArt::Box, {7, 7, 10}, 0, 0, 0xFFD0B030u},
+    {RowArt::Figure, {3, 5, 2}, 0, 0, 0xFF3050C0u},
+    {RowArt::Figure, {3, 5, 2}, 0, 0, 0xFFC03030u},
+    {RowArt::Box, {12, 2, 12}, 0, 0, 0xFF20A020u},
+    {RowArt::Panel, {10, 10, 0}, 1, 3, 0xFFFFFFFFu},
+    {RowArt::Panel, {20, 10, 0}, 3, 3, 0xFFFFFFFFu},
+    {RowArt::Panel, {20, 4, 0}, 2, 3, 0xFFFFFFFFu},
+    {RowArt::Panel, {20, 4, 0}, 2, 3, 0xFFFFFFFFu},
+    {RowArt::Panel, {54, 38, 0}, 1, 1, 0xFFFFFFFFu},
+    {RowArt::Panel, {54, 38, 0}, 1, 1, 0xFFFFFFFFu},
+    {RowArt::Panel, {54, 38, 0}, 1, 1, 0xFFFFFFFFu},
+    {RowArt::Panel, {54, 38, 0}, 1, 1, 0xFFFFFFFFu},
+    {RowArt::Panel, {20, 20, 0}, 1, 1, 0xFFFFFFFFu},
+    {RowArt::Panel, {10, 56, 0}, 1, 3, 0xFFFF8080u},
+    {RowArt::Panel, {10, 56, 0}, 1, 3, 0xFF8080FFu},
+    {RowArt::Box, {23, 26, 1}, 0, 0, 0xFF607080u},
+    {RowArt::Box, {15, 2, 15}, 0, 0, 0xFFE0C040u},
+    {RowArt::Panel, {40, 2, 0}, 2, 0, 0xA04080FFu},
+    {RowArt::Panel, {30, 2, 0}, 1, 0, 0xA04080FFu},
+    {RowArt::Box, {20, 7, 3}, 0, 0, 0xFF505050u},
+    {RowArt::Box, {20, 7, 3}, 0, 0, 0xFF707070u},
+    {RowArt::Box, {1.8f, 1.8f, 1.8f}, 0, 0, 0xFFC0C0C0u},
+    {RowArt::Box, {1.5f, 1.5f, 2}, 0, 0, 0xFFC0C0C0u},
+    {RowArt::Panel, {30, 12, 0}, 2, 3, 0xFFFFFFFFu},
+};
+constexpr int32_t kTurntableRow = 29;
+constexpr int32_t kTurntablePictures = 8;
+
+LumbrioHallRowArt BuildRow(int32_t row) {
+    const RowArt& r = kRowArt[row];
+    LumbrioHallRowArt a{};
+    switch (r.kind) {
+    case RowArt::Box:
+        a.model = BuildBoxObject({0.0f, 0.0f, 0.0f}, r.half, r.colour);
+        break;
+    case RowArt::Figure:
+        a.action = BuildAction(BuildFigure(3, r.colour, r.half.y * 2.0f), BuildSwayMotion(3, row, 30));
+        a.model = a.action->object;
+        break;
+    case RowArt::Panel:
+        a.model = BuildPanel(r.perPicture, r.half.x, r.half.y, r.colour);
+        if (r.pictures > 0)
+            a.frames = BuildFrames(a.model, r.perPicture, r.pictures);
+        else
+            a.scroll = BuildScroll(a.model, r.perPicture);
+        break;
+    }
+    if (row == kTurntableRow) {
+        a.swaps = new TexSwapEntry[kTurntablePictures];
+        for (int32_t p = 0; p < kTurntablePictures; ++p)
+            a.swaps[p] = TexSwapEntry{&a.model->model->materials[2], static_cast<uint32_t>(20 + p), 0u};
+    }
+    return a;
+}
+
+} // namespace
+
+LANDTABLE* BuildLumbrioLand(int32_t act) {
+    static LANDTABLE* acts[kLumbrioActs] = {};
+    if (act < 0 || act >= kLumbrioActs) return nullptr;
+    if (acts[act] == nullptr) acts[act] = BuildAct(act);
+    return acts[act];
+}
+
+const LumbrioArt& GetLumbrioArt() {
+    static const LumbrioArt art = [] {
+        LumbrioArt a{};
+        a.hallTexList = BuildTexList(kLumbrioHallArchive, kLumbrioHallTextures);
+        a.hall8TexList = BuildTexList(kLumbrioHall8Archive, kLumbrioHall8Textures);
+        a.tableTexList = BuildTexList(kLumbrioTableArchive, kLumbrioTableTextures);
+        a.table2TexList = BuildTexList(kLumbrioTable2Archive, kLumbrioTable2Textures);
+        a.ballCountTexList = BuildTexList(kLumbrioBallCountArchive, kLumbrioBallCountTextures);
+        auto* anim = new SpriteAnimEntry[1]{SpriteAnimEntry{64, 32, 0, 0, 0, 0, 255, 255, 0}};
+        a.ballCountLabel = new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, a.ballCountTexList, anim};
+        const LANDTABLE* table = BuildLumbrioLand(2);
+        for (int32_t i = 0; i < kLumbrioTableLamps && i < table->entryCount; ++i)
+            a.tableLamps[i] = &table->entries[i].object->model->materials[0];
+        for (int32_t row = 0; row < kLumbrioHallRows; ++row)
+            a.hallRows[row] = BuildRow(row);
+        a.teleporterPad = BuildBoxObject({0.0f, 0.0f, 0.0f}, {12.0f, 1.0f, 12.0f}, 0xFF4060C0u);
+        a.teleporterRings[0] = BuildBoxModel({12.0f, 0.5f, 12.0f}, 0xC080C0FFu);
+        a.teleporterRings[1] = BuildBoxModel({6.0f, 0.5f, 6.0f}, 0xC0C0E0FFu);
+        a.teleporterBeam = BuildPanel(2, 16.0f, 40.0f, 0x8080C0FFu);
+        a.teleporterBeamScroll = BuildScroll(a.teleporterBeam, 2);
+        a.ladder = BuildBoxObject({0.0f, 75.0f, 0.0f}, {13.5f, 75.0f, 0.9f}, 0xFF806040u);
+        a.hook = BuildBoxObject({0.0f, -24.0f, 30.0f}, {35.0f, 20.0f, 26.0f}, 0xFF909090u);
+        a.platforms[0] = BuildBoxObject({0.0f, 2.5f, 0.0f}, {20.0f, 2.5f, 40.0f}, 0xFF707090u);
+        a.platforms[1] = BuildBoxObject({0.0f, 2.5f, 0.0f}, {15.0f, 2.5f, 20.0f}, 0xFF707090u);
+        a.timerPlate = BuildBoxModel({10.0f, 10.0f, 0.05f}, 0xFF202020u);
+        auto* digits = new SpriteAnimEntry[10];
+        for (int16_t d = 0; d < 10; ++d)
+            digits[d] = SpriteAnimEntry{8, 12, 4, 6, 0, 0, 255, 255, static_cast<int16_t>(d)};
+        a.timerDigits = new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, a.tableTexList, digits};
+        return a;
+    }();
+    return art;
+}

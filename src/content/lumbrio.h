@@ -1,0 +1,89 @@
+// The built-in content of level 9, the gaming hall: the land of its four acts (the hall with its three
+// entry points and the teleporter floor, the lower area with the ladder, and the two tilted pinball tables
+// that end in open drains), the stage's texture lists, the models of the hall's scenery rows and
+// mechanisms with their texture animation tables, the teleporter's rings and beam, and the first table's
+// lamp materials. Built once, kept for the process; no random numbers.
+#pragma once
+#include <cstdint>
+
+#include "collision/landtable.h"
+#include "lib3d/types.h"
+
+struct SpriteRecord;
+
+inline constexpr int32_t kLumbrioActs = 4;
+inline constexpr char kLumbrioHallArchive[] = "OBJ_LUMBRIO9";
+inline constexpr uint32_t kLumbrioHallTextures = 204;
+inline constexpr char kLumbrioHall8Archive[] = "OBJ_LUMBRIO8";
+inline constexpr uint32_t kLumbrioHall8Textures = 8;
+inline constexpr char kLumbrioTableArchive[] = "OBJ_LUMBRIO_E";
+inline constexpr uint32_t kLumbrioTableTextures = 143;
+inline constexpr char kLumbrioTable2Archive[] = "OBJ_LUMBRIO2";
+inline constexpr uint32_t kLumbrioTable2Textures = 59;
+inline constexpr char kLumbrioBallCountArchive[] = "hyoji_balls_e";
+inline constexpr uint32_t kLumbrioBallCountTextures = 1;
+
+// The hall's teleporter to the first table, 120 from the level start the way the stick held forward runs.
+inline constexpr VECTOR kLumbrioTeleporter{-10.0f, -201.0f, 185.0f};
+// The lower area's ladder, 60 along -z from its start.
+inline constexpr VECTOR kLumbrioLadder{19.0f, -1694.87f, 2789.74f};
+
+// A flip-book entry: a polygon set whose texture points are shifted by (u step, v step) in one picture;
+// the shifted copy is shared by every object that uses the same table (users counts them).
+struct UvFrameEntry {
+    MESHSET* meshset;
+    int16_t uvCount;
+    uint16_t uStep, vStep;
+    uint16_t users;
+    MESHSET_UV* shifted;
+    MESHSET_UV* base;
+};
+// A scrolling entry: a polygon set whose texture points move by (u step, v step) per tick.
+struct UvScrollEntry {
+    MESHSET* meshset;
+    int16_t uvCount;
+    int16_t uStep, vStep;
+    MESHSET_UV* base;
+};
+// A texture swap entry: a material and the texture it shows in this entry's picture.
+struct TexSwapEntry {
+    MATERIAL* material;
+    uint32_t texture;
+    uint32_t saved;
+};
+
+// The 37 hall scenery rows, in the order of LumbrioHallRowArt's table.
+inline constexpr int32_t kLumbrioHallRows = 37;
+struct LumbrioHallRowArt {
+    OBJECT* model;
+    ACTION* action;        // the touch-animated rows' wobble
+    UvFrameEntry* frames;  // flip-book rows: entries per picture x pictures
+    UvScrollEntry* scroll; // scrolling rows
+    TexSwapEntry* swaps;   // the turntable
+};
+
+inline constexpr int32_t kLumbrioTableLamps = 59;
+
+struct LumbrioArt {
+    TEXLIST* hallTexList;                     // OBJ_LUMBRIO9: the hall objects draw with it
+    TEXLIST* hall8TexList;                    // OBJ_LUMBRIO8
+    TEXLIST* tableTexList;                    // OBJ_LUMBRIO_E: the table objects draw with it
+    TEXLIST* table2TexList;                   // OBJ_LUMBRIO2
+    TEXLIST* ballCountTexList;                // the ball-count label
+    SpriteRecord* ballCountLabel;             // 64 x 32
+    MATERIAL* tableLamps[kLumbrioTableLamps]; // the first table's lamps, groups of 3, 1, 46, 1, 7, 1
+    LumbrioHallRowArt hallRows[kLumbrioHallRows];
+    OBJECT* teleporterPad;
+    MODEL* teleporterRings[2];
+    OBJECT* teleporterBeam;
+    UvScrollEntry* teleporterBeamScroll; // two entries
+    OBJECT* ladder;
+    OBJECT* hook;
+    OBJECT* platforms[2];      // "O KDANL", "O KDANM"
+    MODEL* timerPlate;         // the bonus timers' backing plate
+    SpriteRecord* timerDigits; // digits 0-9 of the table list
+};
+const LumbrioArt& GetLumbrioArt();
+
+// The land table of an act (0-3); null for any other act.
+LANDTABLE* BuildLumbrioLand(int32_t act);

@@ -1,0 +1,303 @@
+#include "content/lumbriolayout.h"
+
+#include "characters/creatures.h"
+#include "characters/fish.h"
+#include "content/layoutfile.h"
+#include "content/lumbrio.h"
+#include "enemies/bubbles.h"
+#include "enemies/stagehelpers.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/grass.h"
+#include "objects/hazards.h"
+#include "objects/hint.h"
+#include "objects/hintorb.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/levelitem.h"
+#include "objects/releasebox.h"
+#include "objects/ringplacers.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "stages/levelstate.h"
+#include "stages/lumbrio.h"
+#include "stages/lumbriohall.h"
+#include "stages/lumbrioteleport.h"
+#include "stages/thimbray.h"
+#include "task.h"
+
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+// The kit objects keep their model and table in the fourth record; the turntable its rider carry in the
+// third.
+constexpr uint8_t kKit = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint8_t kKitTurn = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+
+const ObjectListEntry kEntries[] = {
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, 0, 0.0f, 0, InitSpringH, "SPRINGH"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kLauncherWork, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kWork10, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork, 3, 0, 0.0f, 0, LoadHintOrb, "O BU HINT"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "Rocket HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "Rocket V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kWork, 3, 0, 0.0f, 0, ObjectGroupRing, "O GRING"},
+    {kWork, 2, 0, 0.0f, 0, LoadBreathingBubble, "O BUBBLE"},
+    {kWork, 4, 0, 0.0f, 0, LoadBubbleField, "O BUBBLES"},
+    {kWork, 3, 0, 0.0f, 0, FishGeneratorExecB, "S BASS"},
+    {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S KAERU"},
+    {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
+    {kWork, 3, kOwn, 1000000.0f, 0, NoWaterVolumeExec, "NO WATER"},
+    {kKit, 3, 0, 0.0f, 0, LumbrioHallRowLoad, "O LIGHTA"},
+    {kKit, 3, 0, 0.0f, 1, LumbrioHallRowLoad, "O LIGHTB"},
+    {kKit, 3, 0, 0.0f, 2, LumbrioHallRowLoad, "O FKA"},
+    {kKit, 3, 0, 0.0f, 3, LumbrioHallRowLoad, "O FKB"},
+    {kKit, 3, 0, 0.0f, 4, LumbrioHallRowLoad, "O SLOTISU"},
+    {kKit, 3, 0, 0.0f, 5, LumbrioHallRowLoad, "O DENTO"},
+    {kKit, 3, 0, 0.0f, 6, LumbrioHallRowLoad, "O FLOWERA"},
+    {kKit, 3, 0, 0.0f, 7, LumbrioHallRowLoad, "O FLOWERB"},
+    {kKit, 3, 0, 0.0f, 8, LumbrioHallRowLoad, "O FLOWERAL"},
+    {kKit, 3, 0, 0.0f, 9, LumbrioHallRowLoad, "O FLOWERBL"},
+    {kKit, 3, 0, 0.0f, 10, LumbrioHallRowLoad, "O SAKU"},
+    {kKit, 3, 0, 0.0f, 11, LumbrioHallRowLoad, "O TARU"},
+    {kKit, 3, 0, 0.0f, 12, LumbrioHallRowLoad, "O HAKO"},
+    {kKit, 3, 0, 0.0f, 13, LumbrioHallRowLoad, "O GBOX"},
+    {kKit, 3, 0, 0.0f, 14, LumbrioHallRowLoad, "O GOMIB"},
+    {kKit, 3, 0, 0.0f, 15, LumbrioHallRowLoad, "O GOMIR"},
+    {kKit, 3, 0, 0.0f, 16, LumbrioHallRowLoad, "O RLT"},
+    {kKit, 3, 0, 0.0f, 17, LumbrioHallRowLoad, "O YUKH"},
+    {kKit, 3, 0, 0.0f, 18, LumbrioHallRowLoad, "O RLTI"},
+    {kKit, 3, 0, 0.0f, 19, LumbrioHallRowLoad, "O KBB"},
+    {kKit, 3, 0, 0.0f, 20, LumbrioHallRowLoad, "O KBR"},
+    {kKit, 3, 0, 0.0f, 21, LumbrioHallRowLoad, "O KB1"},
+    {kKit, 3, 0, 0.0f, 22, LumbrioHallRowLoad, "O KB2"},
+    {kKit, 3, 0, 0.0f, 23, LumbrioHallRowLoad, "O KB3"},
+    {kKit, 3, 0, 0.0f, 24, LumbrioHallRowLoad, "O KB4"},
+    {kKit, 3, 0, 0.0f, 25, LumbrioHallRowLoad, "O TDENKI"},
+    {kKit, 3, 0, 0.0f, 26, LumbrioHallRowLoad, "O SDFUTIR"},
+    {kKit, 3, 0, 0.0f, 27, LumbrioHallRowLoad, "O SDFUTIB"},
+    {kKit, 3, 0, 0.0f, 28, LumbrioHallRowLoad, "O MAP2F"},
+    {kKitTurn, 3, 0, 0.0f, 29, LumbrioHallRowLoad, "O CFO"},
+    {kKit, 3, 0, 0.0f, 30, LumbrioHallRowLoad, "O MIZUA"},
+    {kKit, 3, 0, 0.0f, 31, LumbrioHallRowLoad, "O MIZUB"},
+    {kKit, 3, 0, 0.0f, 32, LumbrioHallRowLoad, "O SYA"},
+    {kKit, 3, 0, 0.0f, 33, LumbrioHallRowLoad, "O SYB"},
+    {kKit, 3, 0, 0.0f, 34, LumbrioHallRowLoad, "O SHWRL"},
+    {kKit, 3, 0, 0.0f, 35, LumbrioHallRowLoad, "O SHWHD"},
+    {kKit, 3, 0, 0.0f, 36, LumbrioHallRowLoad, "O NEOKAB"},
+    {kKit, 3, 0, 0.0f, 0, LoadWaypoint, "O LETSGO"},
+    {kWork, 3, 0, 0.0f, 0, LoadLadder, "O HASGO"},
+    {kWork, 3, 0, 0.0f, 0, LoadLauncher, "O HOSIN"},
+    {kKit, 3, 0, 0.0f, 0, LoadHook, "O FOOK"},
+    {kKit, 3, 0, 0.0f, 0, LoadRimPlatformL, "O KDANL"},
+    {kKit, 3, 0, 0.0f, 0, LoadRimPlatformM, "O KDANM"},
+    {kWork, 3, 0, 0.0f, 0, LoadCollisionBox, "O CRECT2"},
+    {kWork, 3, 0, 0.0f, 0, LoadCollisionTube, "O CCYL2"},
+    {kWork, 3, 0, 0.0f, 0, LoadCollisionCapsule, "O CCAP"},
+    {kWork, 3, 0, 0.0f, 0, LoadLumbrioTeleporter, "O TELEPOT"},
+    {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "AkaAoMido"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BanjuDoor"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BigStar"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Bumper1"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Bumper2"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CC3"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Card"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardDisp"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardUV"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Densyoku"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Dtarget"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Dtarget2"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "FlipperL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "FlipperLx"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "FlipperR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "FlipperRx"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "HoudaiL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "HoudaiR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "JdaiL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "JdaiR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "KazariYaji"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "KuroKabe"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloFish"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloPach"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloSlee"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloTama"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloWalk"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT2"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O DMGSPHERE"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FANFAN"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAGURUMA"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAHEN1"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAHEN6"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAND"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HYOUJIKI"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZA"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZB"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZC"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZS"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZA"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZB"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZC"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZD"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZE"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZF"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZG"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBC"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBS"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KIN"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KINKA"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KINWALL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KKDOOR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KTORVOZO"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTG"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LION"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O M1FNEO"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MANF"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUD"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUDOUT"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O NEON K"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SARM"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHAT1"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHAT2"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHWR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLB"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLG"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLOTKAN"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLY"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SRDOOR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SUITEKI"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSC"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSS"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TIKEIANIM"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TSDOOR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TUTUA"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TUTUB"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TUTUC"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR2"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O ZVUZ"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O ZVUZCOL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Orbisk"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RightLane"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Roll"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollDownL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollUpL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollUpR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Saico"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "ShoogaiL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "ShoogaiR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SitaAlEgg"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SlingL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SlingR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StarNeon"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StartShot"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StoperC"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StoperL"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StoperR"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tanemono"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tuuka"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "UeAlEgg"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Vessip"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "YajiNeon"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CONTAINEREmergency"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Loop"},
+    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neon"},
+};
+constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
+static_assert(kEntryCount == 201, "one list for the four acts");
+const ObjectList kList = {kEntryCount, kEntries};
+
+constexpr int16_t kWarpToTable = 3;
+
+LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
+              int16_t ay = 0) {
+    return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    switch (act) {
+    case 0: {
+        rows.push_back(Row("O TELEPOT", kLumbrioTeleporter, kWarpToTable));
+        // Scenery along the hall's west wall, off the way from the start to the teleporter.
+        constexpr const char* kScenery[] = {"O LIGHTA", "O SLOTISU", "O FLOWERA", "O FLOWERAL", "O HAKO",
+                                            "O RLT",    "O YUKH",    "O KB1",     "O SDFUTIR",  "O CFO",
+                                            "O MIZUA",  "O NEOKAB",  "O GOMIB",   "O FKA"};
+        float z = 300.0f;
+        for (const char* name : kScenery) {
+            rows.push_back(Row(name, {-330.0f, -201.0f, z}, 1.0f, 0.0f, 2.0f));
+            z -= 60.0f;
+        }
+        rows.push_back(Row("O NYRUE", {330.0f, -201.0f, 330.0f}));
+        break;
+    }
+    case 1:
+        rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f));
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetLumbrioObjectList() {
+    return &kList;
+}
+
+bool WriteLumbrioLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kLumbrioActs; ++act)
+        if (!WriteActLayoutFiles(folder, kLumbrioLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    return true;
+}

@@ -1,0 +1,14 @@
+// Level 9's object list (one list of 206 entries for its four acts) and the layouts of its acts: act 0
+// has the teleporter to the first table ahead of the level start, hall scenery off the way and the goal
+// gem in the far corner; act 1 has the ladder back to the hall ahead of its start; the tables hold no
+// placed objects yet. Rows whose object is not built yet leave at once.
+#pragma once
+#include <string>
+
+struct ObjectList;
+
+const ObjectList* GetLumbrioObjectList();
+
+// Writes the four acts' layout and camera files ("set090<act>TO.bin", "cam090<act>TO.bin") into the data
+// folder; false on a write error.
+bool WriteLumbrioLayouts(const std::string& folder);

@@ -1,0 +1,94 @@
+// Level 9 played from the debug stage select as character 0: entry 26 with the stick held forward walks
+// onto the hall's teleporter, which lifts player 0 and brings act 2 about 100 frames after the pad's
+// centre; entry 28 without input lets the first table's ball drain three times, then act 1 begins.
+#include "content/lumbrio.h"
+#include "programrun.h"
+#include "stageharness.h"
+#include "stages/lumbrio.h"
+#include "testpaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+class LumbrioPlay : public ProgramRun {
+  protected:
+    // Down to the entry, then start, then the stick forward or nothing.
+    std::vector<TraceFrame> Play(int entry, bool forward, int frames) {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < entry; ++i)
+            pads += "1 20\n10 0\n";
+        pads += "1 8\n";
+        if (forward) pads += "2000 0 0 -128\n";
+        Write("pads.txt", pads);
+        EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        std::vector<TraceFrame> out;
+        std::istringstream trace(Read("trace.txt"));
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == kLumbrioLevel && frames[first].player))
+        ++first;
+    return first;
+}
+
+TEST_F(LumbrioPlay, Entry26WalksOntoTheTeleporterAndTheFirstTableBegins) {
+    const std::vector<TraceFrame> frames = Play(26, true, 1000);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 9 never began";
+    EXPECT_EQ(frames[first].act, 0);
+    size_t centre = first;
+    auto onCentre = [](const TraceFrame& f) {
+        return std::hypot(f.pos[0] - kLumbrioTeleporter.x, f.pos[2] - kLumbrioTeleporter.z) < 3.2f;
+    };
+    while (centre < frames.size() && !onCentre(frames[centre]))
+        ++centre;
+    ASSERT_LT(centre, frames.size()) << "the pad's centre was not reached";
+    size_t table = centre;
+    while (table < frames.size() && frames[table].act == 0)
+        ++table;
+    ASSERT_LT(table, frames.size()) << "act 0 never ended: " << frames.back().text;
+    EXPECT_EQ(frames[table].act, 2);
+    const int after = static_cast<int>(frames[table].frame - frames[centre].frame);
+    EXPECT_GE(after, 95) << frames[table].text;
+    EXPECT_LE(after, 115) << frames[table].text;
+    // Lifted while it teleports.
+    EXPECT_GT(frames[table - 1].pos[1], kLumbrioTeleporter.y + 5.0f) << frames[table - 1].text;
+}
+
+TEST_F(LumbrioPlay, Entry28DrainsThreeBallsThenTheLowerAreaBegins) {
+    const std::vector<TraceFrame> frames = Play(28, false, 1400);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 9 never began";
+    EXPECT_EQ(frames[first].act, 2);
+    int drains = 0;
+    size_t at = first;
+    for (; at + 1 < frames.size() && frames[at + 1].act == 2; ++at)
+        if (frames[at].pos[1] < 0.0f && frames[at + 1].pos[1] > 30.0f) ++drains; // back at the start
+    ASSERT_LT(at + 1, frames.size()) << "the table never ended: " << frames.back().text;
+    EXPECT_EQ(drains, 2) << "two balls came back before the third drained";
+    EXPECT_EQ(frames[at + 1].act, 1);
+    const TraceFrame& later = frames.back();
+    EXPECT_EQ(later.act, 1) << later.text;
+    EXPECT_LT(std::hypot(later.pos[0] - 19.0f, later.pos[2] - 2849.74f), 5.0f) << later.text;
+}
+
+} // namespace
