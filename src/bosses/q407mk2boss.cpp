@@ -1358,7 +1358,8 @@ int32_t Q407Mk2SequenceMode(int32_t row, int32_t index) {
 }
 
 Q407Mk2Work* GetQ407Mk2Work(const Task* task) {
-    if (task == nullptr || task->work == nullptr || task->destructor != Q407Mk2BossDestroy) return nullptr;
+    // By the battle's own pointer: a lock-on on the boss hooks its destructor while it lasts.
+    if (task == nullptr || task->work == nullptr || task != Q407Mk2BattleBlock.boss) return nullptr;
     return static_cast<Q407Mk2Work*>(task->work->user0.p);
 }
 

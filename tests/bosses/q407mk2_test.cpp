@@ -4,6 +4,7 @@
 // retry, the fan of homing shots, bombs and blasts, the one death call and the defeat's clear.
 #include "bossharness.h"
 #include "stageharness.h"
+#include "testpaths.h"
 
 #include "Advertise/debugselect.h"
 #include "Advertise/gamestatus.h"
@@ -26,8 +27,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -350,6 +354,41 @@ TEST_F(Q407Mk2Battle, TheLastHitDefeatsTheBossBlowsUpItsShotsAndClearsTheStage) 
     EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 1500, true))
         << stage_->Last().text;
     EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+}
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The committed pad script: character 6's own lock-on, released once the strike has ended open.
+TEST(Q407Mk2Play, ALockOnReleasedAfterTheStrikeOpensCostsThePointAndTheBossReels) {
+    const std::string pads = Fixture("q407mk2_laser_lockon.pads");
+    ASSERT_FALSE(pads.empty());
+    stageharness::Stage stage({.level = kQ407Mk2Level, .character = kQ408, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    bool intro = false, dash = false, laser = false, open = false, hit = false;
+    for (int32_t frame = 0; frame < 900 && !hit; ++frame) {
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        intro = intro || t.bossMode == Q407Mk2ModeIntro;
+        ASSERT_TRUE(intro) << "the intro comes first: " << t.text;
+        dash = dash || t.bossMode == Q407Mk2ModeDash;
+        laser = laser || (dash && t.bossMode == Q407Mk2ModeLaser);
+        open = open || (laser && t.bossMode == Q407Mk2ModeLaser && t.bossSubMode == 5);
+        hit = t.bossGauge != 4.0f;
+        if (hit) {
+            EXPECT_TRUE(open) << "no hit counts before the strike ends open: " << t.text;
+            EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
+            EXPECT_EQ(t.bossMode, Q407Mk2ModeDamaged) << t.text;
+        }
+    }
+    EXPECT_TRUE(dash);
+    EXPECT_TRUE(laser);
+    EXPECT_TRUE(hit) << stage.Last().text;
 }
 
 } // namespace
