@@ -6,6 +6,7 @@
 #include "bosses/q407mk2boss.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
+#include "content/q407mk2sky.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gamestate.h"
@@ -83,7 +84,6 @@ constexpr float kSeaLowerDrop = -40.0f;
 constexpr int32_t kSeaLowerTexture = 78, kSeaUpperTexture = 79;
 constexpr int32_t kBlendSource = 8, kBlendAdd = 10;
 constexpr float kSeaScaleXZ = 2.0f;
-constexpr char kBackgroundArchive[] = "Q407R_BG";
 constexpr int32_t kBackgroundTextures = 4;
 
 TEXNAME g_backgroundNames[kBackgroundTextures] = {};
@@ -220,6 +220,10 @@ void Q407Mk2Release() {
 bool Q407Mk2LoadBundle() {
     Q407Mk2Battle& b = Q407Mk2BattleBlock;
     b.loaded = false;
+    for (ACTION& a : b.actions)
+        a = ACTION{};
+    for (OBJECT& part : b.partObjects)
+        part = OBJECT{};
     if (!BossBundleLoad(kLayout)) return false;
     OBJECT* body = BossBundleObject(kQ407Mk2BodyAt);
     for (int32_t i = 0; i < kQ407Mk2Actions; ++i)
@@ -257,7 +261,7 @@ void Q407Mk2MasterStart(Task* task) {
 void Q407Mk2Background(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == 0) {
-        LoadPvm(kBackgroundArchive, &g_backgroundList);
+        LoadPvm(kQ407Mk2SkyArchive, &g_backgroundList);
         task->destructor = Q407Mk2BgDestroy;
         task->display = Q407Mk2BgDisplay;
         Q407Mk2SetFog();

@@ -1400,7 +1400,7 @@ Task* CreateQ407Mk2Boss() {
 void Q407Mk2BossExec(Task* task) {
     TaskWork* w = task->work;
     Q407Mk2Work* r = Work(task);
-    if (r == nullptr) return;
+    if (r == nullptr || !Q407Mk2BattleBlock.loaded) return; // its bundle gone, the boss waits for the end
     if (const TaskWork* p = Player(); p != nullptr && p->position.y <= kDeathHeight) BossKillPlayerOnce(0);
     ++r->frameCounter;
     ++r->waitCounter;
