@@ -130,6 +130,22 @@ TEST_F(Q407Mk2Battle, RetriedLoadsKeepOneSetOfCopiesAndASharedModelIsCopiedOnce)
     EXPECT_EQ(BossBundleAreaBytes(), 0u);
 }
 
+TEST_F(Q407Mk2Battle, WithoutItsBundleTheMasterLeavesTheLevelAndNothingReadsTheFreedRecords) {
+    PastIntro();
+    Q407Mk2Release(); // as if the work area could not be had
+    Task* master = CreateTask(TaskFlagTaskWork, 0, Q407Mk2MasterStart);
+    ASSERT_NE(master, nullptr);
+    testing::internal::CaptureStderr();
+    const bool left = StepUntil([this] { return stage_->Last().state != StageModePlay; }, 60);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(left) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, StageModeLeave) << stage_->Last().text;
+    EXPECT_NE(log.find("refused: no work area"), std::string::npos) << log;
+    EXPECT_NE(log.find("cannot start without its bundle"), std::string::npos) << log;
+    EXPECT_FALSE(Q407Mk2BattleBlock.loaded);
+    EXPECT_EQ(Q407Mk2BattleBlock.actions[0].motion, nullptr);
+}
+
 TEST_F(Q407Mk2Battle, TheIntroShowsFourPointsThenTheSequenceDashesAndStrikes) {
     const size_t from = stage_->Trace().size();
     int32_t introFrames = 0;
@@ -326,6 +342,16 @@ TEST_F(Q407Mk2Battle, ABombMissingTheDeckFadesAndABlastHurtsOnceAndLives220Frame
     ASSERT_TRUE(StepUntil([&] { return Q407Mk2BlastFrames(blast) >= 219; }, 300, true));
     stage_->Step(1);
     EXPECT_TRUE(TasksWith(6, Q407Mk2BlastExec).empty() || Q407Mk2BlastFrames(blast) < 0);
+}
+
+TEST_F(Q407Mk2Battle, NothingIsDrawnWhileLogicStepsOfTheFrameArePending) {
+    PastIntro();
+    CreateQ407Mk2Blast(kCentre, 60.0f);
+    work_->flags |= Q407Mk2Ghosts | Q407Mk2TrailA | Q407Mk2TrailB;
+    bossharness::PendingDrawRecorder recorder;
+    bossharness::StepAtLogicSteps(*stage_, 40, 6);
+    EXPECT_EQ(recorder.Count(), 0u);
+    EXPECT_GT(recorder.Total(), 0u);
 }
 
 TEST_F(Q407Mk2Battle, AFallUnderTheShipMakesOneDeathCall) {
