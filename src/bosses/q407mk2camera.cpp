@@ -56,7 +56,7 @@ void Publish() {
     CamWork.target = g_cam.lookAt;
 }
 
-// View-space depth of a point (distance along the camera's facing).
+// Distance of a point ahead of the camera along its facing (minus its view-space z).
 float Depth(const VECTOR& p) {
     const float c = hxCos(g_cam.yaw), s = hxSin(g_cam.yaw);
     return (p.x - g_cam.point.x) * c + (p.z - g_cam.point.z) * s;
@@ -89,7 +89,8 @@ void Follow(const VECTOR& player, const VECTOR& boss) {
         break;
     }
     if (turn) g_cam.yaw += g_cam.yawRate;
-    const float h = Depth(player) - Depth(boss);
+    // View-space z runs negative ahead of the camera: the gap is positive while the boss is beyond him.
+    const float h = Depth(boss) - Depth(player);
     float target = h >= kFarGap    ? kFarDistance
                    : h >= kNearGap ? kNearDistance + (h - kNearGap) * kFarDistance * 0.05f
                                    : kNearDistance + (kNearGap - h) * kFarDistance * 0.0025f;

@@ -82,6 +82,10 @@ const CollisionShape kBlastShape = {0,    ShapeSphere, 0x70,  0x2F, 0x400,    {0
                                     0.0f, 0.0f,        0.65f, 0.0f, {0, 0, 0}};
 constexpr uint32_t kCollisionKind = 3;
 
+// The shots' exhaust puffs read this record while they live.
+SpriteEffectParams g_exhaust = {0.7f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 1.0f, 0.56f, 0.56f, 0.7f};
+constexpr float kExhaustBack = 2.0f;
+
 struct Shot {
     VECTOR velocity;
     int32_t spinRate, age, life, destroyed, blink;
@@ -345,9 +349,12 @@ void Q407Mk2ShotExec(Task* task) {
         Advance(w, s, 1.0f);
         Spin(w, s);
         s->blink = s->life < kBlinkSolid ? 1 : s->life < kBlinkFlicker ? (s->life >> 1) & 1 : 0;
-        SpriteEffectParams smoke = SmokeDefaults;
-        smoke.position = p;
-        CreateSmokeAdditiveEx(&smoke);
+        // The exhaust: one puff 2 behind the shot, turned by its pitch and then its yaw.
+        const int32_t turn = w->angle.y + 0x4000;
+        const float back = -kExhaustBack * hxCos(w->angle.x);
+        g_exhaust.position = VECTOR{p.x + back * hxSin(turn), p.y + kExhaustBack * hxSin(w->angle.x),
+                                    p.z + back * hxCos(turn)};
+        CreateSmokeAdditiveEx(&g_exhaust);
         PlaySE3DTimed(kShotLoop, task, 0, 0, kLoopFrames, p.x, p.y, p.z);
         break;
     }
