@@ -22,7 +22,7 @@ constexpr int32_t kSparkles = 3;
 constexpr float kSparkleReach = 20.0f, kSparkleSpeed = 0.01f, kSparkleScale = 1.0f;
 constexpr int32_t kSparkleSpin = 0x1000;
 constexpr int32_t kBurstSparks = 15;
-constexpr float kBurstSpeed = 2.0f, kBurstSize = 15.0f;
+constexpr float kBurstSpeed = 2.0f;
 constexpr float kFlashScale = 1.0f, kFlashSpeed = 1.0f;
 constexpr uint32_t kRayColours[2] = {0xFFFFFFFFu, 0x00FFFFFFu};
 constexpr int32_t kRayLife = 20, kRaySway = 54;
@@ -186,7 +186,6 @@ void Q407Mk2SparkBurst(const VECTOR& point) {
         SpriteEffectParams p = SparkDefaults;
         p.position = point;
         p.velocity = VECTOR{Around(kBurstSpeed), Around(kBurstSpeed), Around(kBurstSpeed)};
-        p.scale = Random01() * kBurstSize;
         CreateSparkSpriteEx(&p);
     }
 }

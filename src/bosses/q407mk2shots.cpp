@@ -93,6 +93,10 @@ struct Shot {
     int32_t stage;
 };
 
+constexpr float kTrailHalfWidth = 4.0f;
+const BeamVertexDesc kTrailLook = {
+    0, {0xC0FFE0A0u, 0x00FFE0A0u}, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}};
+
 struct Bomb {
     int32_t state;
     const VECTOR* followed;
@@ -265,6 +269,11 @@ void BombDisplay(Task* task) {
     p.scale = b->scale + 0.05f * hxSin(b->spin);
     p.alpha = b->alpha;
     CreateGlowParticleEx(&p);
+    // Once thrown, a trail from the hands to the bomb, narrowing as it fades.
+    if (b->state >= Q407Mk2BombLaunched && b->alpha >= kBombGone) {
+        const float widths[2] = {b->alpha * kTrailHalfWidth, b->alpha * kTrailHalfWidth};
+        DrawThickLine3D(&b->follow, &b->flight, widths, &kTrailLook);
+    }
 }
 
 // Blasts -------------------------------------------------------------------------------------------------

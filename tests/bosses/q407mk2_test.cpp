@@ -347,6 +347,11 @@ TEST_F(Q407Mk2Battle, ABombMissingTheDeckFadesAndABlastHurtsOnceAndLives220Frame
 TEST_F(Q407Mk2Battle, NothingIsDrawnWhileLogicStepsOfTheFrameArePending) {
     PastIntro();
     CreateQ407Mk2Blast(kCentre, 60.0f);
+    static VECTOR held{0.0f, 900.0f, -385.89f};
+    Task* bomb = CreateQ407Mk2Bomb(&held);
+    ASSERT_NE(bomb, nullptr);
+    Q407Mk2SetBombVelocity(bomb, VECTOR{0.0f, 0.1f, 0.0f}, 60.0f);
+    Q407Mk2SetBombState(bomb, Q407Mk2BombLaunched);
     work_->flags |= Q407Mk2Ghosts | Q407Mk2TrailA | Q407Mk2TrailB;
     bossharness::PendingDrawRecorder recorder;
     bossharness::StepAtLogicSteps(*stage_, 40, 6);
