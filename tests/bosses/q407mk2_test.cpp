@@ -9,14 +9,17 @@
 #include "Advertise/debugselect.h"
 #include "Advertise/gamestatus.h"
 #include "bosses/bossbundle.h"
+#include "bosses/bossstate.h"
 #include "bosses/q407mk2.h"
 #include "bosses/q407mk2boss.h"
+#include "bosses/q407mk2effects.h"
 #include "bosses/q407mk2shots.h"
 #include "enemies/enemy.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/trig.h"
 #include "objects/hintorb.h"
+#include "pad.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
 #include "stagemode.h"
@@ -357,6 +360,48 @@ TEST_F(Q407Mk2Battle, NothingIsDrawnWhileLogicStepsOfTheFrameArePending) {
     bossharness::StepAtLogicSteps(*stage_, 40, 6);
     EXPECT_EQ(recorder.Count(), 0u);
     EXPECT_GT(recorder.Total(), 0u);
+}
+
+TEST_F(Q407Mk2Battle, TheHaloFlaresForOneFrameDecaysAndGoesIdleOnlyWhenSwitchedOff) {
+    PastIntro();
+    ASSERT_EQ(Q407Mk2HaloState(), Q407Mk2HaloIdle) << "made at the intro";
+    auto level4 = [] {
+        int32_t n = 0;
+        for (Task* t = FirstTaskOfLevel(4); t != nullptr; t = t->next)
+            ++n;
+        return n;
+    };
+    const int32_t before = level4();
+    CreateQ407Mk2Halo(work_->emitterPoints, work_->emitterDirections);
+    EXPECT_EQ(level4(), before) << "a second halo is not made";
+    Q407Mk2SetHaloState(Q407Mk2HaloFlare);
+    stage_->Step(1);
+    EXPECT_EQ(Q407Mk2HaloState(), Q407Mk2HaloFlaring);
+    EXPECT_FLOAT_EQ(Q407Mk2HaloLevel(), 1.0f);
+    stage_->Step(10);
+    EXPECT_EQ(Q407Mk2HaloState(), Q407Mk2HaloFlaring);
+    EXPECT_GT(Q407Mk2HaloLevel(), 1.0f);
+    Q407Mk2SetHaloState(Q407Mk2HaloOff);
+    stage_->Step(1);
+    EXPECT_EQ(Q407Mk2HaloState(), Q407Mk2HaloIdle);
+    const float level = Q407Mk2HaloLevel();
+    stage_->Step(1);
+    EXPECT_FLOAT_EQ(Q407Mk2HaloLevel(), level * 0.8f);
+}
+
+TEST_F(Q407Mk2Battle, ThePadWaitModeIsADebugHookOffByDefault) {
+    PastIntro();
+    Enter(Q407Mk2ModeWaitPad);
+    for (int32_t i = 0; i < 5; ++i) {
+        PlayerPads[0].pressed = 0x2;
+        Q407Mk2BossExec(boss_);
+    }
+    EXPECT_EQ(Mode(), Q407Mk2ModeWaitPad) << "the switch is off";
+    SetBossDebugHooks(true);
+    PlayerPads[0].pressed = 0x2;
+    Q407Mk2BossExec(boss_);
+    SetBossDebugHooks(false);
+    EXPECT_EQ(Mode(), Q407Mk2ModeHover);
 }
 
 TEST_F(Q407Mk2Battle, AFallUnderTheShipMakesOneDeathCall) {
