@@ -9,6 +9,7 @@
 #include "bosses/nyru0.h"
 #include "bosses/okkavanarena.h"
 #include "bosses/q407.h"
+#include "bosses/q407mk2.h"
 #include "bosses/vaskor.h"
 #include "characters/players.h"
 #include "collision/camera.h"
@@ -90,6 +91,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[22] = OkkavanLevelMaster;
     t.background[22] = OkkavanBackground;
     t.master[24] = Q407BossMaster; // no background task
+    t.master[kQ407Mk2Level] = Q407Mk2MasterStart;
+    t.background[kQ407Mk2Level] = Q407Mk2Background;
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {
         t.master[level] = QMFieldMasterExec;
         t.background[level] = QMFieldBackgroundExec;

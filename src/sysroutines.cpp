@@ -163,7 +163,8 @@ int32_t ReadSystemFile(const char* name, void* buffer, size_t capacity, uint32_t
     if (size != nullptr) *size = 0;
     if (name == nullptr || buffer == nullptr) return -1;
     vyFileHandle file;
-    if (!file.Open(std::string("SYSTEM\\") + name, 1)) return -1;
+    // OpenFile: the bundles of the little-endian list are read from their own folder.
+    if (!file.OpenFile(std::string("SYSTEM\\") + name, 1)) return -1;
     int32_t length = file.GetSize();
     if (length < 0 || static_cast<size_t>(length) > capacity) return -1;
     // Read aside first, so a short read leaves the caller's buffer as it was.

@@ -30,7 +30,8 @@ int32_t FormatTextV(char* buffer, size_t capacity, const char* format, ...);
 // it with 0 to 9, the menu entry with 4, 0, 5, 7, 6, 8 and 9.
 void RunPendingRelease(int32_t n);
 
-// Reads "SYSTEM\<name>" whole into buffer (capacity bytes) and stores its size. 0 on success; -1 when the
+// Reads "SYSTEM\<name>" (a name of the little-endian list from its "LittleEndian" folder) whole into
+// buffer (capacity bytes) and stores its size. 0 on success; -1 when the
 // file cannot be opened or read, or is larger than the capacity (the buffer is then untouched). Raises the
 // load stall in every case.
 int32_t ReadSystemFile(const char* name, void* buffer, size_t capacity, uint32_t* size);

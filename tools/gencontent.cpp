@@ -20,6 +20,8 @@
 #include "content/past.h"
 #include "content/pauseart.h"
 #include "content/pompelllayout.h"
+#include "content/q407mk2bundle.h"
+#include "content/q407mk2sky.h"
 #include "content/rastovinlayout.h"
 #include "content/resultart.h"
 #include "content/screenart.h"
@@ -169,6 +171,14 @@ int main(int argc, char** argv) {
     }
     if (!WriteTextureReplacementPictures(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the replacement pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteQ407Mk2Bundle(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the Q-407 mk2 bundle into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteQ407Mk2SkyArchive(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the Q-407 mk2 sky into %s\n", argv[1]);
         return 1;
     }
     return 0;

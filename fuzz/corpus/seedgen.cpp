@@ -5,6 +5,7 @@
 //   seedgen <source folder> <build folder> <corpus folder>
 #include "Advertise/savedata.h"
 #include "content/handheld.h"
+#include "content/q407mk2bundle.h"
 #include "host/font.h"
 #include "host/gfx/dds.h"
 #include "host/steamstats.h"
@@ -311,6 +312,7 @@ int main(int argc, char** argv) {
     // Model bundles, sound banks, PRS streams and a movie as the tests build them.
     Put("nbbundle", "model.nb", Bundle(false));
     Put("nbbundle", "model-motion.nb", Bundle(true));
+    Put("bossbundle", "q407r.nb", BuildQ407Mk2Bundle());
     Put("sound_bank", "two.bank",
         testworld::MakeBank(
             {{"B01_00_00.wav", testworld::Tone(10, 1)}, {"B01_00_01.wav", testworld::Tone(20, 2)}}));

@@ -2,13 +2,11 @@
 #include "bosses/bossload.h"
 
 void KessikBossLoad() {}
-void Q407Mk2BossLoad() {}
 
 #include "bosses/bosscamera.h"
 
 // No boss drives the camera yet: the pose stays as the camera left it.
 void Nyru7CameraHook(CameraParam*) {}
-void Q407Mk2CameraFunc(CameraParam*) {}
 
 #include "bosses/altformeffects.h"
 #include "task.h"

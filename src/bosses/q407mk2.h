@@ -1,7 +1,48 @@
-// The Q-407 mk2 battle (level 25): the damped turn that the boss and one action stage share. Angles are
-// 16-bit units in 32-bit words. Game thread only; no clock, no random numbers.
+// The Q-407 mk2 battle (level 25): character 6 against the rebuilt elder robot over the flying ship's
+// deck, the sea far below. This module sets the battle up: the level load's work area and the model
+// bundle (bossbundle.h) with the battle's action records and part objects, the level master (boss,
+// music, hint flag), the background (sky, two-layer sea, fog), and the damped turn the boss and one
+// action stage share. The boss is q407mk2boss.h, its camera q407mk2camera.h. Angles are 16-bit units in
+// 32-bit words. Game thread only; no clock.
 #pragma once
 #include <cstdint>
+
+#include "content/q407mk2bundle.h"
+#include "lib3d/types.h"
+
+struct BossBundleLayout;
+struct Task;
+
+inline constexpr int32_t kQ407Mk2Level = 25;
+inline constexpr int32_t kQ407Mk2Actions = 9;
+inline constexpr uint32_t kQ407Mk2WorkAreaBytes = 0x4b800;
+
+// The battle's shared words.
+struct Q407Mk2Battle {
+    bool loaded;                     // the bundle and its records are usable
+    ACTION actions[kQ407Mk2Actions]; // (body tree, motion) per action of the boss
+    OBJECT partObjects[2];           // the arms' trail models
+    int32_t hintDone;                // kept across retries
+    int32_t startTime;               // hundredths: minutes x 6000 + seconds x 100 + frames
+    Task* boss;                      // the boss task, or null
+    int32_t shotCount;               // homing shots alive; -1 after the defeat
+};
+extern Q407Mk2Battle Q407Mk2BattleBlock;
+
+// What the battle reads from its bundle.
+const BossBundleLayout& Q407Mk2BundleLayout();
+
+// Frees an earlier load's copies and buffers, loads the bundle and sets up the action records and part
+// objects. False (logged) when the bundle cannot be had; the battle then does not start.
+bool Q407Mk2LoadBundle();
+// The pending release of level 25: the bundle's copies and buffers, then the work area.
+void Q407Mk2Release();
+
+// The level master and the background of level 25.
+void Q407Mk2MasterStart(Task* task);
+void Q407Mk2Background(Task* task);
+// The sea strip under the ship (strip 0 of the quad-strip table); level 23's background uses it too.
+void InitBossSeaStrip();
 
 // One eased step of an angle toward a target: rate := trunc((trunc(DiffAngle(angle, target) x gain) +
 // rate) x damping) clamped to -max..max; angle += rate; once |angle - target| < 91 and |rate| < 18 the

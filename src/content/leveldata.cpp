@@ -6,6 +6,7 @@
 #include "content/okkavanart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
+#include "content/q407mk2deck.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
 #include "content/testlevel.h"
@@ -50,6 +51,7 @@ const StartPosition kTorvoStarts[] = {
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
+    {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
@@ -84,6 +86,7 @@ const StartPosition kQ408Starts[] = {
     {kThimbrayLevel, 2, kThimbrayQ408Starts[2], 0},
     {kKaldrethLevel, 1, kKaldrethStartAct1, 0}, // down from here to the rival robot's arena
     {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
+    {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};

@@ -9,6 +9,7 @@
 #include "content/okkavanart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
+#include "content/q407mk2deck.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
 #include "content/testlevel.h"
@@ -116,7 +117,7 @@ void FillLevelLandTables() {
     Slot(22, 0) = BuildOkkavanLand();
     Slot(kQ407Level, 0) = BuildQ407ArenaLand();
     Slot(23, 0) = BuildLandWithLeadingCopies(LinkedArena(23, 0), 50, 4);
-    Slot(25, 0) = BuildLandWithLeadingCopies(LinkedArena(25, 0), 50, 4);
+    Slot(25, 0) = BuildLandWithLeadingCopies(BuildQ407Mk2DeckLand(), 50, 4);
     Slot(10, 1) = BuildLandWithLeadingCopies(LinkedArena(10, 1), 122, 3);
     // The tables the area clip routines shorten: their pieces drawn twice lead and end them.
     Slot(18, 0) = BuildLandWithLeadingCopies(LinkedArena(18, 0), 50, 4);

@@ -1,0 +1,108 @@
+// The Q-407 mk2 battle's busiest frame: the boss dashing with four afterimages and both arm trails,
+// spark bursts from swatted shots, a blast growing on the deck, the sky and the two sea layers queued
+// and drawn, run by the task, collision and sprite passes and the deferred-draw flush of one frame,
+// reported as the fraction of the 16.7 ms frame it takes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bosses/bossload.h"
+#include "bosses/q407mk2.h"
+#include "bosses/q407mk2boss.h"
+#include "bosses/q407mk2effects.h"
+#include "bosses/q407mk2shots.h"
+#include "collision/camera.h"
+#include "collision/collisionpass.h"
+#include "content/q407mk2deck.h"
+#include "data/startup.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "lib3d/latedraw.h"
+#include "objects/spritepool.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "sysroutines.h"
+#include "task.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kBlastEvery = kQ407Mk2BlastLife; // a new blast as the last one ends
+constexpr int kBurstEvery = 10;
+constexpr int kTurnEvery = 60;
+
+using Clock = std::chrono::steady_clock;
+
+SpriteTask g_sprites[kStageSpriteTasks];
+TaskWork g_camera = {};
+
+void BM_Q407Mk2Frame(benchmark::State& state) {
+    static StartupExitList exits;
+    RunStartupSequence(exits);
+    ResetLateDrawArena();
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    InitCollisionLists();
+    GetGameState() = GameStateWords{};
+    GetGameState().level = kQ407Mk2Level;
+    InitSpriteTaskPool(g_sprites, kStageSpriteTasks);
+    CreateStageSpritePools();
+    g_camera.position = {kQ407Mk2PlayerStart.x, kQ407Mk2PlayerStart.y + 40.0f,
+                         kQ407Mk2PlayerStart.z + 120.0f};
+    CameraTaskWork = &g_camera;
+    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    player->work->position = kQ407Mk2PlayerStart;
+    PlayerTasks[0] = player;
+    PlayerTaskWorks[0] = player->work;
+    PlayerMotionWorks[0] = player->motionWork;
+    FillPlayerHistory(0, &player->work->position, &player->work->angle);
+    Q407Mk2BossLoad();
+    if (!Q407Mk2LoadBundle()) {
+        state.SkipWithError("no bundle");
+        return;
+    }
+    CreateTask(TaskFlagTaskWork, 0, Q407Mk2Background);
+    Task* boss = CreateQ407Mk2Boss();
+    Q407Mk2Work* r = GetQ407Mk2Work(boss);
+    if (r == nullptr) {
+        state.SkipWithError("no boss");
+        return;
+    }
+    const VECTOR blastAt{kQ407Mk2DeckCentre.x + 60.0f, kQ407Mk2DeckCentre.y, kQ407Mk2DeckCentre.z};
+    double seconds = 0.0;
+    int64_t frame = 0;
+    for (auto _ : state) {
+        // Dashing across the deck and back, with four afterimages and both arm trails at full count.
+        boss->work->mode = Q407Mk2ModeDash;
+        boss->work->subMode = 1;
+        r->requestedMode = Q407Mk2ModeDash;
+        r->movePoint = VECTOR{kQ407Mk2DeckCentre.x + ((frame / kTurnEvery) % 2 == 0 ? 120.0f : -120.0f),
+                              kQ407Mk2DeckCentre.y, kQ407Mk2DeckCentre.z};
+        r->flags |= Q407Mk2Ghosts | Q407Mk2TrailA | Q407Mk2TrailB;
+        r->ghostCount = r->trailCounts[0] = r->trailCounts[1] = 4;
+        if (frame % kBlastEvery == 0) CreateQ407Mk2Blast(blastAt, 60.0f);
+        if (frame % kBurstEvery == 0) Q407Mk2SparkBurst(boss->work->position);
+        ++frame;
+        const Clock::time_point start = Clock::now();
+        ResetDrawStateForFrame();
+        TaskExecAll();
+        RunCollisionPass();
+        RunSpriteTasks();
+        FlushLateDraw();
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["blasts"] = static_cast<double>(CountTasksWithExec(Q407Mk2BlastExec));
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TaskKillAll();
+    RunPendingRelease(0);
+    CameraTaskWork = nullptr;
+    ClearPlayerTables();
+}
+BENCHMARK(BM_Q407Mk2Frame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+} // namespace
+
+BENCHMARK_MAIN();
