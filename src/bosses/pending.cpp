@@ -7,7 +7,6 @@ void Q407Mk2BossLoad() {}
 #include "bosses/bosscamera.h"
 
 // No boss drives the camera yet: the pose stays as the camera left it.
-void Nyru7CameraHook(CameraParam*) {}
 void Q407Mk2CameraFunc(CameraParam*) {}
 void OkkavanCameraMode(CameraParam*) {}
 
