@@ -301,3 +301,32 @@ TEST_F(FinalBattle, AWaterfallWithIntervalNSplashesEveryNPlus2Frames) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FinalBattle, APanelOnTheStreetSendsPlayerOneOnFasterWithoutInput) {
+    Start();
+    ToFight();
+    Task* panel = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&panel] {
+            for (int32_t level = 0; level < 8 && panel == nullptr; ++level)
+                for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+                    if (t->exec == Nyru7AxelPanelExec) panel = t;
+            return panel != nullptr;
+        },
+        200));
+    PlayerWork* pw = GetPlayerWork(0);
+    const VECTOR at = panel->work->position;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            bossharness::PlacePlayer1(at);
+            return pw->noInputTimer > 0;
+        },
+        120))
+        << stage_->Last().text;
+    EXPECT_GE(pw->localSpeed.x, 14.0f);
+    EXPECT_EQ(panel->work->value, 60u) << "the cooldown is the no-input time";
+}
+
+} // namespace
