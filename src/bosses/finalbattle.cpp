@@ -202,7 +202,9 @@ void MasterSetUpStep(Task* task) {
     Nyru7ApplyDrawSettings();
     if (GetGameState().act == 0) {
         B().phase = 0;
-        CreateTask(TaskFlagTaskWork, 0, Nyru7WaterFloorExec);
+        B().floorKilled = 0;
+        B().floor = CreateTask(TaskFlagTaskWork, 0, Nyru7WaterFloorExec);
+        KeepTaskPointer(&B().floor);
         PlaySEHeld(kWaterSound, nullptr, kWaterSoundPriority, 0);
         NyruBossFlagsInit();
         if (Task* body = CreateChildTask(TaskFlagTaskWork, Nyru7BodyExec, task)) {
@@ -305,6 +307,7 @@ void Nyru7RestoreLights() {
 namespace {
 
 void FloorDestructor(Task* task) {
+    if (B().floor == task) B().floor = nullptr;
     auto* land = static_cast<OBJECT*>(task->work->user1.p);
     if (land == nullptr) return;
     RemoveDynamicLand(task, land);
@@ -322,6 +325,10 @@ void FloorFollowPlayer(TaskWork* w, const TaskWork* p) {
 }
 
 } // namespace
+
+Task* GetNyru7WaterFloor() {
+    return B().floor;
+}
 
 void Nyru7WaterFloorExec(Task* task) {
     TaskWork* w = task->work;

@@ -76,6 +76,7 @@ struct Nyru7Block {
     int8_t arenaIndex;  // 0..2
     int32_t savedAngleY;
     Task* director;
+    Task* floor;
     Task* endEffects[3];
     Nyru7Fade fade;
     uint8_t autoAttack;
@@ -104,8 +105,9 @@ void Nyru7EnterPhase2();
 void Nyru7RestoreLights();
 // Starts the fight (the master's last opening step).
 void Nyru7StartBattle(Task* master);
-// The water floor's exec (created by the master in act 0).
+// The water floor's exec (created by the master in act 0), and the live floor task (null without one).
 void Nyru7WaterFloorExec(Task* task);
+Task* GetNyru7WaterFloor();
 
 // The director ------------------------------------------------------------------------------------------
 

@@ -10,23 +10,6 @@ void Q407Mk2BossLoad() {}
 void Q407Mk2CameraFunc(CameraParam*) {}
 void OkkavanCameraMode(CameraParam*) {}
 
-#include "bosses/altformeffects.h"
-#include "task.h"
-
-// The final form's effects draw nothing yet; each task ends on its first turn.
-void Nyru7WakeInit(Task* task) {
-    DestroyTask(task);
-}
-void Nyru7SparkleAttachedInit(Task* task) {
-    DestroyTask(task);
-}
-void Nyru7SparkleLeftInit(Task* task) {
-    DestroyTask(task);
-}
-void Nyru7StreakInit(Task* task) {
-    DestroyTask(task);
-}
-
 #include "bosses/okkavan.h"
 
 // No cutscene machine exists yet: the script calls change nothing.

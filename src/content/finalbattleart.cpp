@@ -117,6 +117,13 @@ Nyru7Art* Build() {
     }
     a->tentacle = BuildBoxObject({0.0f, 70.0f, 0.0f}, {12.0f, 70.0f, 12.0f}, 0xC060A0E0u);
     a->tentacleFrames = 20.0f;
+    for (int32_t i = 0; i < 3; ++i)
+        a->wake[i] = BuildBoxObject({-8.0f - 4.0f * float(i), 0.2f, 0.0f},
+                                    {8.0f + 4.0f * float(i), 0.2f, 5.0f}, 0x80E0F0FFu);
+    a->spray[0] = BuildBoxObject({-4.0f, 2.0f, -4.0f}, {4.0f, 2.0f, 1.0f}, 0x80FFFFFFu);
+    a->spray[1] = BuildBoxObject({-4.0f, 2.0f, 4.0f}, {4.0f, 2.0f, 1.0f}, 0x80FFFFFFu);
+    a->sparkle = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.5f, 1.5f, 1.5f}, 0xC0FFF080u);
+    a->streak = BuildBoxObject({4.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 1.0f}, 0xA0FFE060u);
     a->breath = BuildTexList("NYRU7_0BREATH", 64);
     a->waterExpPatch = BuildTexList("NYRU7_0WEXP_PTCHG", 16);
     a->waterExp = BuildTexList("NYRU7_0WATEREXP", 16);

@@ -43,6 +43,11 @@ struct Nyru7Art {
     OBJECT* roadLand[5] = {}; // road 0 has none
     OBJECT* tentacle = nullptr;
     float tentacleFrames = 0.0f;
+    // The final form's effects: the wake of the three speed bands, the two sprays, the sparkle, the streak.
+    OBJECT* wake[3] = {};
+    OBJECT* spray[2] = {};
+    OBJECT* sparkle = nullptr;
+    OBJECT* streak = nullptr;
     TEXLIST* breath = nullptr; // "NYRU7_0BREATH", the list the attacks draw with
     TEXLIST* waterExpPatch = nullptr;
     TEXLIST* waterExp = nullptr;

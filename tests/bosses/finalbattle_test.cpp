@@ -7,6 +7,7 @@
 
 #include "Advertise/debugselect.h"
 #include "Advertise/gamestatus.h"
+#include "bosses/altformeffects.h"
 #include "bosses/bossstate.h"
 #include "bosses/finalbattle.h"
 #include "bosses/finalbattlepaths.h"
@@ -327,6 +328,27 @@ TEST_F(FinalBattle, APanelOnTheStreetSendsPlayerOneOnFasterWithoutInput) {
         << stage_->Last().text;
     EXPECT_GE(pw->localSpeed.x, 14.0f);
     EXPECT_EQ(panel->work->value, 60u) << "the cooldown is the no-input time";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FinalBattle, LosingTheFinalFormRemovesTheWakeAndItsSound) {
+    Start(kStickForward);
+    ToFight();
+    Task* wake = CreateTask(TaskFlagTaskWork, 2, Nyru7WakeInit);
+    ASSERT_NE(wake, nullptr);
+    wake->work->value = 0;
+    Step(1);
+    const TaskFunc exec = wake->exec;
+    ASSERT_NE(exec, &Nyru7WakeInit) << "the initialiser installs the wake's own exec";
+    // Running at speed: the wake sound starts.
+    ASSERT_TRUE(StepUntil([] { return Nyru7BattleBlock.wakeSound != 0; }, 300));
+    GetPlayerWork(0)->upgrades = static_cast<uint16_t>(GetPlayerWork(0)->upgrades & ~UpgradeAlternateForm);
+    Step(2);
+    EXPECT_FALSE(IsTaskLive(wake) != 0 && wake->exec == exec);
+    EXPECT_EQ(Nyru7BattleBlock.wakeSound, 0);
 }
 
 } // namespace
