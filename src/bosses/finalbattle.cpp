@@ -476,6 +476,15 @@ uint8_t BodyMode() {
     return w != nullptr ? w->mode : 0;
 }
 
+// The director's two s16 counters share its first work word in this order: the frame counter in the low
+// half, the ring-drain counter in the high half.
+int16_t Frames(const TaskWork* w) {
+    return static_cast<int16_t>(w->user0.u & 0xFFFFu);
+}
+void SetFrames(TaskWork* w, int32_t v) {
+    w->user0.u = (w->user0.u & 0xFFFF0000u) | (static_cast<uint32_t>(v) & 0xFFFFu);
+}
+
 void NextIndex() {
     B().arenaIndex = static_cast<int8_t>(B().arenaIndex + 1 > 2 ? 0 : B().arenaIndex + 1);
 }
@@ -532,15 +541,15 @@ void StartFight(TaskWork* w, uint8_t from) {
     if (from == Nyru7DirIntro || from == Nyru7DirIntro2) {
         CreateBossGauge(0.0f, 0.0f, static_cast<int32_t>(kNyru7HitPoints));
     }
-    w->user0.i = 0;
+    SetFrames(w, 0);
     w->mode = Nyru7DirHold;
     GetFrameEndState().presentHold = 1;
 }
 
 // Counts the state's frames; states 4, 23 and 5 share the wait for the camera.
 void WaitForCamera(TaskWork* w) {
-    ++w->user0.i;
-    if (B().camera.done != 0 || w->user0.i > kCameraTimeout) StartFight(w, w->userByte);
+    SetFrames(w, Frames(w) + 1);
+    if (B().camera.done != 0 || Frames(w) > kCameraTimeout) StartFight(w, w->userByte);
 }
 
 void DirectorStep(Task* task) {
@@ -579,7 +588,7 @@ void DirectorStep(Task* task) {
         Nyru7CameraMoveTo(Nyru7IntroCamera());
         w->mode = Nyru7DirIntro;
         w->userByte = Nyru7DirIntro;
-        w->user0.i = 0;
+        SetFrames(w, 0);
         CreateChildTask(TaskFlagTaskWork, HintExec, task);
         b.playerNear = 0;
         break;
@@ -590,7 +599,7 @@ void DirectorStep(Task* task) {
         Nyru7CameraMoveTo(Nyru7AppearCamera(b.arenaIndex));
         w->mode = Nyru7DirRise;
         w->userByte = Nyru7DirRise;
-        w->user0.i = 0;
+        SetFrames(w, 0);
         b.playerNear = 0;
         break;
     case Nyru7DirRise:
@@ -598,20 +607,20 @@ void DirectorStep(Task* task) {
         w->mode = Nyru7DirWaitCamera;
         break;
     case Nyru7DirIntro:
-        if (w->user0.i == kRoarFrame) BossRequestMode(Nyru7ModeRoar);
+        if (Frames(w) == kRoarFrame) BossRequestMode(Nyru7ModeRoar);
         WaitForCamera(w);
         break;
     case Nyru7DirIntro2:
-        if (w->user0.i == kIntroRoarFrame) BossRequestMode(Nyru7ModeRoar);
+        if (Frames(w) == kIntroRoarFrame) BossRequestMode(Nyru7ModeRoar);
         WaitForCamera(w);
         break;
     case Nyru7DirWaitCamera:
         WaitForCamera(w);
         break;
     case Nyru7DirHold:
-        ++w->user0.i;
-        if (w->user0.i >= 2) GetFrameEndState().presentHold = 0;
-        if (w->user0.i >= kHoldFrames) {
+        SetFrames(w, Frames(w) + 1);
+        if (Frames(w) >= 2) GetFrameEndState().presentHold = 0;
+        if (Frames(w) >= kHoldFrames) {
             EnablePlayerControl(0);
             EnablePause();
             w->mode = Nyru7DirFight;
@@ -690,7 +699,7 @@ void DirectorStep(Task* task) {
             w->mode = Nyru7DirWhite;
         } else {
             w->mode = Nyru7DirBlack;
-            w->user0.i = 0;
+            SetFrames(w, 0);
             Nyru7StartFade(0.0f, 255.0f, 0, kFadeFrames, 0);
         }
         break;
@@ -730,12 +739,13 @@ void DirectorStep(Task* task) {
         if (b.fade.frames > 1) break;
         Nyru7StartFade(255.0f, 0.0f, 0, kFadeFrames, 0);
         w->mode = Nyru7DirPhase2Wait;
-        w->user0.i = 0;
+        SetFrames(w, 0);
         break;
     case Nyru7DirPhase2Wait:
         Nyru7PlacePlayer();
-        // The frame counter is the director's own 32-bit word, so its whole value is read.
-        if (++w->user0.i <= kPhase2Wait) break;
+        // The wait reads the frame counter as a 32-bit word, so the ring-drain counter after it counts too.
+        SetFrames(w, Frames(w) + 1);
+        if (static_cast<int32_t>(w->user0.u) <= kPhase2Wait) break;
         if (Nyru7Body* r = BodyRecord()) r->body.hitPoints = kNyru7HitPoints;
         GetBossGauge().value = kNyru7HitPoints;
         CreateBossGauge(0.0f, 0.0f, static_cast<int32_t>(kNyru7HitPoints));
@@ -744,7 +754,7 @@ void DirectorStep(Task* task) {
         TakeControl();
         w->mode = Nyru7DirIntro2;
         w->userByte = Nyru7DirIntro2;
-        w->user0.i = 0;
+        SetFrames(w, 0);
         b.playerNear = 0;
         break;
     default:
@@ -830,6 +840,17 @@ void Nyru7ChooseAttack() {
     BossRequestMode(mode);
 }
 
+namespace {
+
+int16_t Drain(const TaskWork* w) {
+    return static_cast<int16_t>(w->user0.u >> 16);
+}
+void SetDrain(TaskWork* w, int32_t v) {
+    w->user0.u = (w->user0.u & 0xFFFFu) | (static_cast<uint32_t>(v) & 0xFFFFu) << 16;
+}
+
+} // namespace
+
 void Nyru7DrainRings() {
     if (IsEditMode() != 0) return;
     Nyru7Block& b = B();
@@ -843,8 +864,9 @@ void Nyru7DrainRings() {
     }
     b.ringsOut = 0;
     if (TaskWork* d = b.director != nullptr ? b.director->work : nullptr) {
-        if (++d->userWord >= static_cast<int16_t>(kDrainEvery)) {
-            d->userWord = 0;
+        SetDrain(d, Drain(d) + 1);
+        if (Drain(d) >= static_cast<int16_t>(kDrainEvery)) {
+            SetDrain(d, 0);
             AddRings(-1);
         }
     }

@@ -44,12 +44,12 @@ constexpr uint8_t kFormIndex = 4;
 constexpr uint16_t kRoarPlayed = 0x100;
 constexpr uint32_t kNodeHidden = 0x8;
 constexpr int32_t kHeadNode = 21, kMouthNode = 15, kGlowNode = 13;
+constexpr VECTOR kGlowOffset{-100.0f, -150.0f, 0.0f};
 constexpr int32_t kAttachNodes[7] = {16, 10, 9, 12, 11, 4, 6};
 constexpr int32_t kHiddenNodes[4] = {30, 31, 29, 28};
 constexpr int32_t kAlphaNodes[8] = {1, 2, 3, 5, 7, 8, 13, 14};
 constexpr int32_t kSpinNodes[4] = {33, 34, 35, 36};
 constexpr int32_t kSpinSteps[4] = {3276, 0, 1638, 1638};
-constexpr int32_t kBodyDrawFlags = 16;
 
 enum : uint16_t {
     MotionIdle = 0,
@@ -299,6 +299,8 @@ void StoreMatrices(TaskWork* w, Nyru7Body* r) {
     CalcMotionMatrices(&base, action, r->body.motion.frame, kNyru7BodyNodes - 1, nullptr);
     NodeOrigin(kHeadNode, &r->head, nullptr);
     NodeOrigin(kMouthNode, &r->mouth, &r->mouthX);
+    MATRIX glow;
+    if (GetMotionNodeMatrix(kGlowNode, &glow) != 0) hxTransformPoint(&glow, &kGlowOffset, &r->glow);
     for (int32_t i = 0; i < 7; ++i)
         NodeOrigin(kAttachNodes[i], &r->attach[i], nullptr);
 }
@@ -331,7 +333,7 @@ int32_t ElevationOf(const VECTOR& d) {
 void GlowExec(Task* task) {
     TaskWork* w = task->work;
     const Nyru7Body* r = Rec(GetNyru7BodyTask());
-    if (r != nullptr) w->position = r->mouth;
+    if (r != nullptr) w->position = r->glow;
     if (++w->user0.i >= 32) {
         FreeTask(task);
         return;
@@ -681,7 +683,7 @@ void ModeBeam(Task* task, bool cutscene) {
         break;
     case 2:
         if (Frame(r) < glowAt) break;
-        if (Task* glow = CreateTask(TaskFlagTaskWork, 3, GlowExec)) glow->work->position = r->mouth;
+        if (Task* glow = CreateTask(TaskFlagTaskWork, 3, GlowExec)) glow->work->position = r->glow;
         PlaySE(kGlowSound, nullptr, 0, 0);
         w->subMode = 3;
         break;

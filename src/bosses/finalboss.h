@@ -60,6 +60,7 @@ struct Nyru7Body {
     VECTOR head;   // node 21's origin
     VECTOR mouth;  // node 15's origin
     VECTOR mouthX; // node 15's x axis
+    VECTOR glow;   // the mouth glow's place beside node 13
     VECTOR attach[7];
 };
 inline constexpr int32_t kNyru7HitRows = 38;
