@@ -352,3 +352,55 @@ TEST_F(FinalBattle, LosingTheFinalFormRemovesTheWakeAndItsSound) {
 }
 
 } // namespace
+
+namespace {
+
+// The path that serves the arena index (paths 0, 1, 2 serve indices 2, 0, 1).
+int32_t PathFor(int32_t index) {
+    return index == 0 ? 1 : index == 1 ? 2 : 0;
+}
+
+class FinalBattleDefeat : public FinalBattle {
+  protected:
+    // From the fight: waits out the live time of the serving path behind the boss, then launches from
+    // it fast enough, up to the hit.
+    void Launch() {
+        ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirFight; }, 3000)) << stage_->Last().text;
+        const int32_t k = PathFor(Nyru7BattleBlock.arenaIndex);
+        for (int32_t i = 0; i < 310; ++i) {
+            Behind();
+            Step(1);
+        }
+        ASSERT_TRUE(StepUntil(
+            [k] {
+                AtPathStart(k, 25.0f);
+                return State() == Nyru7DirRide;
+            },
+            30));
+        ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirHitCameraA; }, 1500)) << stage_->Last().text;
+    }
+};
+
+TEST_F(FinalBattleDefeat, ThePhaseEndsInTheSecondPhaseAndItsLastHitClearsTheStage) {
+    Start(kStickForward);
+    ToFight();
+    Body()->body.hitPoints = 2.0f;
+    Launch();
+    EXPECT_EQ(stage_->Last().bossGauge, 0.0f);
+    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirBlack; }, 800)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirIntro2; }, 800)) << stage_->Last().text;
+    EXPECT_EQ(Nyru7BattleBlock.phase, 1);
+    EXPECT_EQ(Nyru7BattleBlock.arenaIndex, 1);
+    EXPECT_EQ(Body()->body.hitPoints, 6.0f);
+    // The second phase, down to its last hit: the end effects, the white fades and the clear.
+    Body()->body.hitPoints = 2.0f;
+    Launch();
+    ASSERT_TRUE(StepUntil([] { return State() == Nyru7DirHitCameraB; }, 200));
+    EXPECT_NE(Nyru7BattleBlock.endEffects[0], nullptr);
+    ASSERT_TRUE(StepUntil([] { return GetNyru7Director() == nullptr; }, 1500)) << stage_->Last().text;
+    EXPECT_EQ(Nyru7BattleBlock.battleOver, 1);
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != 15; }, 900))
+        << "the stage clear takes over from play: " << stage_->Last().text;
+}
+
+} // namespace
