@@ -360,7 +360,7 @@ void Nyru7WaterFloorExec(Task* task) {
             if (++w->value > static_cast<uint32_t>(kFloorTestEvery)) {
                 const PlayerWork* pw = GetPlayerWork(0);
                 if (pw == nullptr || (pw->upgrades & UpgradeAlternateForm) == 0) w->mode = FloorSink;
-                w->value = kFloorTestEvery;
+                w->value = kFloorTestEvery - 1;
             }
         }
         if (w->user0.i < kFloorQuietFrames) return;

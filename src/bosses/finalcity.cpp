@@ -408,8 +408,9 @@ void Nyru7FallExec(Task* task) {
         w->mode = 1;
     }
     if (CheckRangeOutDist(task, kRangeOut) != 0) return;
+    // The scroll restarts at 0 whenever it leaves 0..255 (a negative flow speed from the layout too).
     w->user0.i += w->userWord;
-    if (w->user0.i > 255) w->user0.i = 0;
+    if (w->user0.i > 255 || w->user0.i < 0) w->user0.i = 0;
     // The counter restarts once it has passed the interval: one splash every interval + 2 frames.
     if (++w->user1.i > w->angle.z) {
         w->user1.i = -1;
