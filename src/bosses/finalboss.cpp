@@ -1053,6 +1053,7 @@ void BodyDisplay(Task* task) {
     if (r == nullptr || (r->body.displayFlags & (Nyru7DrawBody | Nyru7DrawShape)) == 0) return;
     ACTION* action = NyruPosedAction(&r->body);
     if (action == nullptr) return;
+    SetTexList(r->body.texList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateZ(nullptr, w->angle.z);

@@ -76,6 +76,28 @@ BuiltPath* BuildPath(const PathSeat& s) {
     return p;
 }
 
+// A flat layer of kTiles x kTiles boxes around the origin (small enough that no face reaches past the
+// far clip from a camera at its centre).
+constexpr int32_t kTiles = 12;
+constexpr float kTileHalf = 500.0f;
+OBJECT* Tiled(float y, float halfHeight, uint32_t colour) {
+    OBJECT* root = new OBJECT{};
+    root->scl = VECTOR{1.0f, 1.0f, 1.0f};
+    OBJECT* last = nullptr;
+    for (int32_t i = 0; i < kTiles; ++i)
+        for (int32_t j = 0; j < kTiles; ++j) {
+            const float x = (float(i) - float(kTiles - 1) * 0.5f) * 2.0f * kTileHalf;
+            const float z = (float(j) - float(kTiles - 1) * 0.5f) * 2.0f * kTileHalf;
+            OBJECT* tile = BuildBoxObject({x, y, z}, {kTileHalf, halfHeight, kTileHalf}, colour);
+            if (last == nullptr)
+                root->child = tile;
+            else
+                last->sibling = tile;
+            last = tile;
+        }
+    return root;
+}
+
 Nyru7Art* Build() {
     auto* a = new Nyru7Art;
     a->body = BuildFigure(kNyru7BodyNodeCount, kBodyColour, kBodyHeight);
@@ -83,8 +105,8 @@ Nyru7Art* Build() {
         a->motions[i] = BuildAction(a->body, BuildSwayMotion(kNyru7BodyNodeCount, i, kMotionFrames[i]));
     a->bodyList = BuildTexList("NYRU7_BODY", 12);
     a->floor = BuildFlatObject(-400.0f, -400.0f, 400.0f, 400.0f, 0.0f);
-    a->sea = BuildBoxObject({0.0f, -20.0f, 0.0f}, {8000.0f, 1.0f, 8000.0f}, 0xFF204850u);
-    a->surface = BuildBoxObject({0.0f, 0.0f, 0.0f}, {8000.0f, 0.5f, 8000.0f}, 0x8060A0B0u);
+    a->sea = Tiled(-20.0f, 1.0f, 0xFF204850u);
+    a->surface = Tiled(0.0f, 0.5f, 0x8060A0B0u);
     a->beam = BuildBoxObject({60.0f, 0.0f, 0.0f}, {60.0f, 10.0f, 10.0f}, 0xC0C0F0FFu);
     a->spear = BuildBoxObject({30.0f, 0.0f, 0.0f}, {30.0f, 3.0f, 3.0f}, 0xE0A0E0FFu);
     a->orb = BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 30.0f, 30.0f}, 0xC080C0FFu);
