@@ -6,6 +6,7 @@
 #include "Advertise/stageui.h"
 #include "bosses/bossstate.h"
 #include "bosses/bremmock.h"
+#include "bosses/finalbattle.h"
 #include "bosses/nyru0.h"
 #include "bosses/okkavanarena.h"
 #include "bosses/q407.h"
@@ -84,6 +85,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[8] = YorrelBgTask;
     t.master[kNyru0Level] = Nyru0MasterExec;
     t.background[kNyru0Level] = Nyru0BackgroundExec;
+    t.master[kNyru7Level] = Nyru7Master;
+    t.background[kNyru7Level] = Nyru7Background;
     t.master[20] = VaskorMaster;
     t.background[20] = VaskorBgExec;
     t.master[21] = BremmockMaster;

@@ -3,6 +3,7 @@
 #include "content/boardart.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
+#include "content/finalbattlelayout.h"
 #include "content/fortress.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteNyru0Layouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 15's layout into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteNyru7Layouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 19's layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

@@ -3,6 +3,8 @@
 // own exec, display and destructor on its first call.
 #pragma once
 
+#include "lib3d/types.h"
+
 struct Task;
 
 // The water wake under the running player; Torvo creates it when the form starts.
@@ -13,3 +15,5 @@ void Nyru7SparkleAttachedInit(Task* task);
 void Nyru7SparkleLeftInit(Task* task);
 // The after-image streak (the spin effect of the form).
 void Nyru7StreakInit(Task* task);
+// A puff of the wake's spray thrown with the velocity from the position.
+void Nyru7WakePuff(const VECTOR* velocity, const VECTOR* position, float size);

@@ -6,21 +6,3 @@ void KessikBossLoad() {}
 #include "bosses/bosscamera.h"
 
 // No boss drives the camera yet: the pose stays as the camera left it.
-void Nyru7CameraHook(CameraParam*) {}
-
-#include "bosses/altformeffects.h"
-#include "task.h"
-
-// The final form's effects draw nothing yet; each task ends on its first turn.
-void Nyru7WakeInit(Task* task) {
-    DestroyTask(task);
-}
-void Nyru7SparkleAttachedInit(Task* task) {
-    DestroyTask(task);
-}
-void Nyru7SparkleLeftInit(Task* task) {
-    DestroyTask(task);
-}
-void Nyru7StreakInit(Task* task) {
-    DestroyTask(task);
-}

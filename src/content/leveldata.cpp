@@ -1,6 +1,7 @@
 #include "content/leveldata.h"
 
 #include "content/bremmockart.h"
+#include "content/finalbattleart.h"
 #include "content/kaldreth.h"
 #include "content/nyruart.h"
 #include "content/okkavanart.h"
@@ -48,6 +49,7 @@ const StartPosition kTorvoStarts[] = {
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
     {kNyruLevel0, 0, kNyru0PlayerStart, 0},
+    {19, 0, kNyru7PlayerStart, kNyru7PlayerStartAngle},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
@@ -246,10 +248,15 @@ const PathRecord* const* TestAct1Paths() {
 
 const LevelActPaths* GetLevelActPathTable() {
     static LevelActPaths table[] = {
-        {kTestLevel << 8 | 1, nullptr},     {kTestLevel << 8 | 0, nullptr},
-        {kThimbrayLevel << 8 | 1, nullptr}, {kThimbrayLevel << 8 | 2, nullptr},
-        {kRastovinLevel << 8 | 0, nullptr}, {kRastovinLevel << 8 | 2, nullptr},
-        {kKaldrethLevel << 8 | 2, nullptr}, {0xFFFF, nullptr},
+        {kTestLevel << 8 | 1, nullptr},
+        {kTestLevel << 8 | 0, nullptr},
+        {kThimbrayLevel << 8 | 1, nullptr},
+        {kThimbrayLevel << 8 | 2, nullptr},
+        {kRastovinLevel << 8 | 0, nullptr},
+        {kRastovinLevel << 8 | 2, nullptr},
+        {kKaldrethLevel << 8 | 2, nullptr},
+        {19 << 8 | 0, nullptr},
+        {0xFFFF, nullptr},
     };
     table[0].paths = TestAct1Paths();
     table[1].paths = TestAct0Paths();
@@ -258,5 +265,6 @@ const LevelActPaths* GetLevelActPathTable() {
     table[4].paths = GetRastovinActPaths(0);
     table[5].paths = GetRastovinActPaths(2);
     table[6].paths = GetKaldrethActPaths(2);
+    table[7].paths = GetNyru7ActPaths(0);
     return table;
 }

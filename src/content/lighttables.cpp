@@ -50,6 +50,18 @@ std::array<StageLight, kLightTableRecords>* BuildLights() {
     add(Light(26, 0, 0, down, 0.8f, 1.0f, 1.0f, 0.7f));
     add(Light(26, 1, 0, VECTOR{0.8f, -0.4f, 0.0f}, 0.6f, 0.8f, 0.95f, 0.55f));
     add(Light(26, 3, 0, VECTOR{0.0f, -1.0f, 0.3f}, 0.4f, 0.5f, 0.6f, 0.35f));
+    // The final battle over the flooded city: a pale day in the first phase, a dark green glow in the second.
+    add(StageLight{
+        19, 0, 0, kOn, VECTOR{0.5f, -0.866025f, 0.0f}, 0.8f, 0.9f, {1.0f, 1.0f, 0.95f}, {0.2f, 0.2f, 0.2f}});
+    add(StageLight{19,
+                   1,
+                   0,
+                   kOn,
+                   VECTOR{-0.425386f, -0.8191f, -0.384867f},
+                   0.0f,
+                   1.0f,
+                   {0.1f, 0.81f, 0.79f},
+                   {0.0f, 0.0f, 0.0f}});
     // The garden levels have no specular light.
     for (uint8_t level = 39; level <= 42; ++level)
         add(Light(level, 0, 0, down, 0.0f, 1.0f, 1.0f, 0.75f));

@@ -1,5 +1,6 @@
 #include "content/objectlists.h"
 
+#include "bosses/finalcity.h"
 #include "bosses/nyru0objects.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
@@ -47,5 +48,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
+    if (level == 19 && act == 0) return GetNyru7ObjectList();
     return nullptr;
 }

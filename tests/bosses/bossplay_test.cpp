@@ -34,7 +34,8 @@ constexpr int32_t kPlayState = 15;
 
 // The boss levels whose battle is built (their boss registers with the trace from its first frame).
 bool HasBattle(int32_t level) {
-    return level == 15 || level == 20 || level == 21 || level == 22 || level == 24 || level == 25;
+    return level == 15 || level == 19 || level == 20 || level == 21 || level == 22 || level == 24 ||
+           level == 25;
 }
 
 // From the select's first entry: one column to the right, then down to the entry; decide; then nothing.
@@ -80,8 +81,11 @@ TEST(BossLevels, EveryBossEntryOfTheDebugSelectLoadsAndPlaysWithoutItsBattle) {
             ASSERT_FALSE(t.boss) << "no battle registers a boss yet: " << t.text;
             ASSERT_NE(t.text.find(" boss=-"), std::string::npos) << t.text;
         }
-        // Torvo stands on the arena's floor.
-        EXPECT_NEAR(stage.Last().pos[1], stage.Trace()[playFrom].pos[1], 1.0f) << "entry " << entry;
+        // Torvo stands on the arena's floor (the final battle drops him from his start onto the water).
+        if (chosen.level == 19)
+            EXPECT_EQ(stage.Last().pos[1], 0.0f) << "entry " << entry;
+        else
+            EXPECT_NEAR(stage.Last().pos[1], stage.Trace()[playFrom].pos[1], 1.0f) << "entry " << entry;
     }
 }
 

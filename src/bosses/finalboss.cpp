@@ -1,0 +1,1253 @@
+#include "bosses/finalboss.h"
+
+#include "Advertise/bitmaptext.h"
+#include "Advertise/editmode.h"
+#include "angleutil.h"
+#include "bosses/bossstate.h"
+#include "bosses/finalbattle.h"
+#include "bosses/finalcity.h"
+#include "bosses/nyrumelt.h"
+#include "bosses/nyruservices.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "collision/hitquery.h"
+#include "content/finalbattleart.h"
+#include "event/event.h"
+#include "gamedraw.h"
+#include "gameheap.h"
+#include "host/random.h"
+#include "lib3d/action.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
+#include "lib3d/motionmatrix.h"
+#include "lib3d/objectdraw.h"
+#include "lib3d/trig.h"
+#include "pad.h"
+#include "player/player.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "player/playerwork.h"
+#include "setmanager.h"
+#include "soundqueue.h"
+#include "task.h"
+#include "taskhandle.h"
+#include "vibration.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr uint8_t kFormIndex = 4;
+constexpr uint16_t kRoarPlayed = 0x100;
+constexpr uint32_t kNodeHidden = 0x8;
+constexpr int32_t kHeadNode = 21, kMouthNode = 15, kGlowNode = 13;
+constexpr VECTOR kGlowOffset{-100.0f, -150.0f, 0.0f};
+constexpr int32_t kAttachNodes[7] = {16, 10, 9, 12, 11, 4, 6};
+constexpr int32_t kHiddenNodes[4] = {30, 31, 29, 28};
+constexpr int32_t kAlphaNodes[8] = {1, 2, 3, 5, 7, 8, 13, 14};
+constexpr int32_t kSpinNodes[4] = {33, 34, 35, 36};
+constexpr int32_t kSpinSteps[4] = {3276, 0, 1638, 1638};
+
+enum : uint16_t {
+    MotionIdle = 0,
+    MotionStand = 1,
+    MotionRoar = 2,
+    MotionRoar2 = 3,
+    MotionSpearsUp = 4,
+    MotionSpearsThrow = 5,
+    MotionSpearsBack = 6,
+    MotionOrbs = 7,
+    MotionBeam = 8,
+    MotionCutsceneBeam = 9,
+    MotionLaunched = 10,
+};
+
+constexpr int32_t kRoarSound = 446, kRoarFrame = 40, kRoar2Frame = 16;
+constexpr int32_t kLaunchedSound = 447, kRideSound = 449, kRideRenew = 2;
+constexpr int32_t kNearSound = 1047, kNearSoundFrames = 10;
+constexpr float kNearSoundRange = 400.0f;
+constexpr int32_t kRiseSound = 452, kRiseSoundVolume = 320;
+constexpr float kRiseStep = 0.5f, kRiseTop = 119.0f;
+constexpr int32_t kRiseFadeFrames = 120;
+constexpr int32_t kBeamTurn = 18;
+constexpr int32_t kGlowSound = 430, kBeamSound = 439;
+constexpr float kBeamGlowFrame = 12.0f, kBeamRingFrame = 28.0f, kBeamStartFrame = 36.0f,
+                kBeamEndFrame = 86.0f;
+constexpr float kCutGlowFrame = 92.0f, kCutRingFrame = 102.0f, kCutBeamFrame = 110.0f, kCutEndFrame = 160.0f;
+constexpr float kBeamGrowth = 15.0f, kBeamHeight = 100.0f, kBeamOver = 1.05f;
+constexpr int32_t kWhirlEvery = 4;
+constexpr int32_t kSpearWait = 180;
+constexpr float kOrbFrames[3] = {31.0f, 56.0f, 81.0f};
+constexpr int32_t kHitSound = 447, kHitVolume = 127, kHitSoundA = 445, kHitSoundB = 450;
+constexpr float kKnockSpeed = 3.5f, kKnockUp = 1.0f;
+constexpr int16_t kPhase2Countdown = 60, kPhase2CountdownLow = 30;
+constexpr int16_t kNoInputFrames = 30;
+
+// The hit table: node, wait, bursts, sparks, burst radius, burst scale, flags (1 sound 445, 2 sound 450,
+// 4 vibration).
+struct HitRow {
+    int8_t node;
+    uint8_t wait, bursts, sparks;
+    float radius, scale;
+    uint8_t flags;
+};
+constexpr HitRow kHitRows[kNyru7HitRows] = {
+    {15, 0, 1, 6, 0, 1, 2},     {19, 0, 0, 0, 0, 1, 0},     {17, 8, 0, 0, 0, 1, 4},
+    {18, 0, 0, 0, 0, 1, 0},     {20, 0, 0, 0, 0, 1, 0},     {21, 8, 1, 6, 0, 1, 1},
+    {22, 0, 1, 6, 0, 1, 0},     {23, 0, 0, 0, 0, 1, 0},     {24, 8, 1, 6, 0, 1, 0},
+    {25, 0, 0, 0, 0, 1, 0},     {26, 8, 1, 6, 0, 1, 0},     {27, 0, 0, 0, 0, 1, 0},
+    {13, 8, 1, 6, 0, 1, 2},     {14, 0, 0, 0, 0, 1, 0},     {1, 8, 2, 6, 50, 1, 0},
+    {2, 0, 2, 0, 50, 1, 0},     {16, 0, 1, 6, 0, 1, 0},     {3, 0, 0, 0, 0, 1, 0},
+    {5, 0, 0, 0, 0, 1, 0},      {4, 8, 1, 0, 0, 1, 1},      {6, 0, 1, 0, 0, 1, 0},
+    {9, 0, 1, 0, 0, 1, 0},      {10, 0, 1, 0, 0, 1, 0},     {11, 8, 1, 0, 0, 1, 0},
+    {12, 0, 1, 0, 0, 1, 0},     {7, 8, 8, 30, 300, 2, 2},   {8, 0, 0, 0, 0, 2, 4},
+    {36, 8, 1, 0, 0, 0.75f, 0}, {41, 0, 1, 0, 0, 0.75f, 0}, {35, 8, 1, 0, 0, 0.75f, 0},
+    {40, 0, 1, 0, 0, 0.75f, 0}, {34, 8, 1, 0, 0, 0.75f, 0}, {39, 0, 1, 0, 0, 0.75f, 0},
+    {33, 8, 1, 0, 0, 0.75f, 0}, {38, 0, 1, 0, 0, 0.75f, 0}, {32, 8, 1, 0, 0, 0.75f, 2},
+    {37, 0, 1, 0, 0, 0.75f, 0}, {-1, 0, 0, 0, 0, 0, 0},
+};
+
+// The streets between the arena positions: a closed route; each arena index uses a stretch of it.
+constexpr int32_t kRoutePoints = 24;
+constexpr float kRoute[kRoutePoints + 1][2] = {
+    {98.0f, -8852.0f},   {95.4f, -8833.7f},   {57.9f, -8569.2f},   {42.0f, -8414.6f},   {33.0f, -8010.4f},
+    {33.0f, -846.9f},    {60.8f, -297.3f},    {511.1f, -5.1f},     {1081.6f, 19.0f},    {2825.6f, 19.0f},
+    {3387.9f, -118.6f},  {4326.7f, -822.1f},  {4695.6f, -1273.7f}, {4763.3f, -1833.7f}, {4728.4f, -6238.8f},
+    {4644.1f, -6729.6f}, {4355.4f, -7116.8f}, {4016.1f, -7421.4f}, {3573.4f, -7496.2f}, {2326.7f, -7522.6f},
+    {1966.9f, -7613.1f}, {1687.8f, -7817.3f}, {510.7f, -8827.8f},  {380.9f, -8891.1f},  {98.0f, -8852.0f},
+};
+constexpr int32_t kRouteRanges[kNyru7ArenaCount][2] = {{0, 7}, {13, 23}, {6, 13}};
+constexpr float kStreetHalfWidth = 120.0f;
+
+// Attacks.
+constexpr CollisionShape kBeamShape{0,     ShapeTube, 119,  162,  0x600,    {0.0f, 0.0f, 0.0f},
+                                    40.0f, 0.0f,      0.0f, 0.0f, {0, 0, 0}};
+constexpr CollisionShape kSpearShape{0,     ShapeTube, 119,  162,  0x600,    {0.0f, 0.0f, 0.0f},
+                                     36.0f, 300.0f,    0.0f, 0.0f, {0, 0, 0}};
+constexpr CollisionShape kOrbShape{0,     ShapeCylinder, 119,  162,  0x400,    {0.0f, 0.0f, 0.0f},
+                                   75.0f, 200.0f,        0.0f, 0.0f, {0, 0, 0}};
+constexpr uint32_t kAttackKind = 4;
+constexpr float kBeamWiden = 0.133333f, kBeamShrink = 0.4f, kBeamFullWidth = 4.0f;
+constexpr float kBeamSizeB = 0.45f, kBeamCentre = -0.9f;
+constexpr float kBeamRadius = 1000000.0f;
+constexpr float kSpearStart = 1.4f, kSpearGain = 1.4f, kSpearSpeed = 20.0f, kSpearStopSq = 160000.0f;
+constexpr float kSpearTip = 60.0f, kSpearWater = -30.0f;
+constexpr int32_t kSpearSound = 440, kSpearSplashSound = 443;
+constexpr float kSpearRangeSq = 7010.0f * 7010.0f;
+constexpr float kOrbGrowth = 6.0f, kOrbWobble = 120.0f, kOrbScaleStep = 1.0f / 15.0f, kOrbFullScale = 2.0f;
+constexpr int32_t kOrbLife = 600, kOrbWobbleStep = 910, kOrbSound = 441;
+constexpr float kWhirlShrink = 1.2f, kWhirlMinRadius = 50.0f, kWhirlTravel = 5.0f, kWhirlEnd = 530.0f;
+constexpr float kWhirlAhead = 200.0f, kWhirlScaleStep = 1.0f / 30.0f;
+
+struct Battle {
+    TaskHandle body;
+    OBJECT* nodes[kNyru7BodyNodes + 1];
+    OBJECT* alpha[9];
+};
+Battle g = {};
+
+ActionEntry* Actions() {
+    static ActionEntry table[kNyru7Motions] = {};
+    static bool made = false;
+    if (!made) {
+        struct Row {
+            uint8_t play, next;
+        };
+        constexpr Row kRows[kNyru7Motions] = {{kCtrlLoop, 0}, {kCtrlLoop, 1}, {kCtrlOnce, 0}, {kCtrlOnce, 0},
+                                              {kCtrlOnce, 5}, {kCtrlOnce, 0}, {kCtrlOnce, 0}, {kCtrlOnce, 0},
+                                              {kCtrlOnce, 0}, {kCtrlOnce, 0}, {kCtrlLoop, 10}};
+        const Nyru7Art* art = GetNyru7Art();
+        for (int32_t i = 0; i < kNyru7Motions; ++i)
+            table[i] = ActionEntry{art->motions[i],
+                                   static_cast<uint8_t>(kNyru7BodyNodes),
+                                   static_cast<uint8_t>(kRows[i].play),
+                                   kRows[i].next,
+                                   0,
+                                   1.0f,
+                                   1.0f};
+        made = true;
+    }
+    return table;
+}
+
+float Random() {
+    return static_cast<float>(host::rand()) / 32768.0f;
+}
+
+int32_t Bearing(float x0, float z0, float x1, float z1) {
+    return static_cast<int32_t>(std::atan2(z1 - z0, x1 - x0) * 65536.0f / 6.283184f);
+}
+
+TaskWork* Player() {
+    return PlayerTaskWorks[0];
+}
+
+Nyru7Body* Rec(const Task* task) {
+    return GetNyru7Body(task);
+}
+
+void SetMotion(Nyru7Body* r, uint16_t m) {
+    r->body.motion.requested = m;
+}
+bool MotionIs(const Nyru7Body* r, uint16_t m) {
+    return r->body.motion.current == m;
+}
+float Frame(const Nyru7Body* r) {
+    return r->body.motion.frame;
+}
+
+OBJECT* Node(int32_t i) {
+    return i >= 0 && i < kNyru7BodyNodes ? g.nodes[i] : nullptr;
+}
+void Hide(int32_t i, bool hide) {
+    if (OBJECT* n = Node(i)) n->flags = hide ? n->flags | kNodeHidden : n->flags & ~kNodeHidden;
+}
+void ShowAll() {
+    for (int32_t i = 0; i < kNyru7BodyNodes; ++i)
+        Hide(i, false);
+}
+void HideList(const int32_t* list, int32_t n, bool hide) {
+    for (int32_t i = 0; i < n; ++i)
+        Hide(list[i], hide);
+}
+
+// Done: the script's last step and, unless already idle, the mode that follows.
+void Done(TaskWork* w, uint8_t next) {
+    w->subMode = kNyru7StepExit;
+    if (w->mode != Nyru7ModeIdle) BossRequestMode(next);
+}
+
+// Small effects -------------------------------------------------------------------------------------------
+
+// Spark and puff of the hit sequence: a short-lived drifting box drawn additively.
+void SparkExec(Task* task) {
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    if (w->mode == 0) {
+        const float speed = 2.0f + 2.0f * Random();
+        const int32_t z = static_cast<int32_t>((30.0f + 45.0f * Random()) * 65536.0f / 360.0f);
+        const int32_t y = static_cast<int32_t>(Random() * 65536.0f);
+        m->speed = VECTOR{hxCos(z) * hxCos(y) * speed, hxSin(z) * speed, hxCos(z) * hxSin(y) * speed};
+        w->scale.x = 0.5f + Random();
+        w->mode = 1;
+    }
+    m->speed.y -= 0.027222f;
+    w->position = VECTOR{w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
+    if (++w->user0.i >= static_cast<int32_t>(w->value)) {
+        FreeTask(task);
+        return;
+    }
+    if (DrawsSkipped()) return;
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    hxScale(nullptr, w->scale.x, w->scale.x, w->scale.x);
+    DrawObject(GetNyru7Art()->glow);
+    hxPopMatrix1();
+}
+
+void Spark(const VECTOR& at, int32_t life) {
+    if (Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, SparkExec)) {
+        t->work->position = at;
+        t->work->value = static_cast<uint32_t>(life);
+    }
+}
+
+void BurstExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->userWord > 0) {
+        --w->userWord;
+        return;
+    }
+    if (w->value == 0) {
+        FreeTask(task);
+        return;
+    }
+    --w->value;
+    w->userWord = 8;
+    const int32_t z = static_cast<int32_t>(Random() * 65536.0f),
+                  y = static_cast<int32_t>(Random() * 65536.0f);
+    const float r = (0.5f + 0.5f * Random()) * w->user0.f;
+    Spark(VECTOR{w->position.x + hxCos(z) * hxCos(y) * r, w->position.y + hxSin(z) * r,
+                 w->position.z + hxCos(z) * hxSin(y) * r},
+          16);
+}
+
+// The body's nodes --------------------------------------------------------------------------------------
+
+void NodeOrigin(int32_t node, VECTOR* out, VECTOR* axisX) {
+    MATRIX m;
+    if (GetMotionNodeMatrix(node, &m) == 0) return;
+    *out = VECTOR{m.m[3][0], m.m[3][1], m.m[3][2]};
+    if (axisX != nullptr) {
+        *axisX = VECTOR{m.m[0][0], m.m[0][1], m.m[0][2]};
+        NormalizeVector(axisX);
+    }
+}
+
+void StoreMatrices(TaskWork* w, Nyru7Body* r) {
+    MATRIX base;
+    hxUnitMatrix(&base);
+    hxTranslate(&base, w->position.x, w->position.y, w->position.z);
+    hxRotateZ(&base, w->angle.z);
+    hxRotateX(&base, w->angle.x);
+    if (w->angle.y != 0x8000) hxRotateY(&base, -w->angle.y - 0x8000);
+    ACTION* action = NyruPosedAction(&r->body);
+    if (action == nullptr) return;
+    CalcMotionMatrices(&base, action, r->body.motion.frame, kNyru7BodyNodes - 1, nullptr);
+    NodeOrigin(kHeadNode, &r->head, nullptr);
+    NodeOrigin(kMouthNode, &r->mouth, &r->mouthX);
+    MATRIX glow;
+    if (GetMotionNodeMatrix(kGlowNode, &glow) != 0) hxTransformPoint(&glow, &kGlowOffset, &r->glow);
+    for (int32_t i = 0; i < 7; ++i)
+        NodeOrigin(kAttachNodes[i], &r->attach[i], nullptr);
+}
+
+// Attacks -------------------------------------------------------------------------------------------------
+
+void AttackHitsPlayer(TaskWork* w) {
+    if (GetHitPlayerWork(w) == PlayerTaskWorks[0] && PlayerTaskWorks[0] != nullptr) Nyru7PlayerHit();
+}
+
+void DrawModelAt(const OBJECT* model, const VECTOR& at, int32_t yaw, int32_t pitch, VECTOR scale) {
+    if (DrawsSkipped() || model == nullptr) return;
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, at.x, at.y, at.z);
+    hxRotateY(nullptr, yaw);
+    hxRotateZ(nullptr, pitch);
+    hxScale(nullptr, scale.x, scale.y, scale.z);
+    DrawObject(model);
+    hxPopMatrix1();
+}
+
+int32_t YawOf(const VECTOR& d) {
+    return -Bearing(0.0f, 0.0f, d.x, d.z);
+}
+int32_t ElevationOf(const VECTOR& d) {
+    return static_cast<int32_t>(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * 65536.0f / 6.283184f);
+}
+
+// A short effect at the mouth (the glow: 32 frames) or a ring that passes its count on.
+void GlowExec(Task* task) {
+    TaskWork* w = task->work;
+    const Nyru7Body* r = Rec(GetNyru7BodyTask());
+    if (r != nullptr) w->position = r->glow;
+    if (++w->user0.i >= 32) {
+        FreeTask(task);
+        return;
+    }
+    DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{5.0f, 5.0f, 5.0f});
+}
+
+void RingChainExec(Task* task) {
+    TaskWork* w = task->work;
+    const Nyru7Body* r = Rec(GetNyru7BodyTask());
+    if (r == nullptr) {
+        FreeTask(task);
+        return;
+    }
+    ++w->user0.i;
+    if (w->value > 0 && w->user0.i == 21) {
+        if (Task* next = CreateTask(TaskFlagTaskWork, 3, RingChainExec)) next->work->value = w->value - 1;
+        w->value = 0;
+    }
+    w->scale.x += 1.0f / 3.0f;
+    if (w->scale.x >= 16.0f) {
+        FreeTask(task);
+        return;
+    }
+    const VECTOR at{r->mouth.x + r->mouthX.x * 280.0f, r->mouth.y + r->mouthX.y * 280.0f,
+                    r->mouth.z + r->mouthX.z * 280.0f};
+    DrawModelAt(GetNyru7Art()->ring, at, YawOf(r->mouthX), 0x8E00 - ElevationOf(r->mouthX),
+                VECTOR{2.0f, 2.0f, 2.0f});
+}
+
+void BeamBreakExec(Task* task) {
+    TaskWork* w = task->work;
+    if (++w->user0.i > 30) {
+        FreeTask(task);
+        return;
+    }
+    DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
+}
+
+void BeamExec(Task* task) {
+    TaskWork* w = task->work;
+    Nyru7Beam* beam = GetNyru7Beam(task);
+    const Nyru7Body* r = Rec(GetNyru7BodyTask());
+    if (beam == nullptr) return;
+    if (IsEditMode() == 0) {
+        switch (beam->state) {
+        case Nyru7BeamWiden:
+            beam->width += kBeamWiden;
+            if (beam->width >= kBeamFullWidth) beam->state = Nyru7BeamSteady;
+            break;
+        case Nyru7BeamSteady:
+            if (CollisionShape* s = GetCollisionShape(w, 0)) {
+                s->offset = VECTOR{0.0f, kBeamCentre * beam->length, 0.0f};
+                s->b = kBeamSizeB * beam->length;
+            }
+            break;
+        case Nyru7BeamDissolve:
+            if (r != nullptr)
+                if (Task* t = CreateTask(TaskFlagTaskWork, 3, BeamBreakExec)) t->work->position = r->mouth;
+            StopSE(kBeamSound);
+            beam->state = Nyru7BeamShrink;
+            break;
+        case Nyru7BeamShrink:
+            beam->width -= kBeamShrink;
+            if (beam->width <= 0.0f) {
+                beam->width = 0.0f;
+                beam->state = Nyru7BeamGone;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (r != nullptr) {
+        w->position = r->mouth;
+        w->angle.y = YawOf(r->mouthX);
+        w->angle.z = 0x8E00 - ElevationOf(r->mouthX) + 0x4000;
+    }
+    AttackHitsPlayer(w);
+    RegisterCollision(w);
+    const float f = Nyru7BattleBlock.beamThickness * beam->width;
+    if (f > 0.0f) DrawModelAt(GetNyru7Art()->beam, w->position, w->angle.y, w->angle.z, VECTOR{4.0f, f, f});
+}
+
+void BeamDestructor(Task* task) {
+    StopSE(kBeamSound);
+    GameFree(task->work->user1.p);
+    task->work->user1.p = nullptr;
+}
+
+Task* CreateBeam(Task* parent) {
+    Task* t = CreateChildTask(TaskFlagTaskWork, BeamExec, parent);
+    if (t == nullptr) return nullptr;
+    t->work->user1.p = GameCalloc(1, sizeof(Nyru7Beam));
+    if (t->work->user1.p == nullptr) {
+        FreeTask(t);
+        return nullptr;
+    }
+    t->destructor = BeamDestructor;
+    Nyru7BattleBlock.beamThickness = Nyru7BattleBlock.phase != 0 ? 2.0f : 1.0f;
+    CollisionShape shape = kBeamShape;
+    shape.a *= Nyru7BattleBlock.beamThickness;
+    if (CreateCollision(t, &shape, 1, kAttackKind) == 0) {
+        FreeTask(t);
+        return nullptr;
+    }
+    SetCollisionRadius(t->work->collision, kBeamRadius);
+    PlaySEHeld(kBeamSound, t->work, 0, 320);
+    return t;
+}
+
+void SpearExec(Task* task) {
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    const VECTOR target = w->scale;
+    switch (w->mode) {
+    case 0:
+        w->mode = 1;
+        w->user0.f = 1.0f;
+        [[fallthrough]];
+    case 1:
+        w->user0.f += 1.0f / 6.0f;
+        if (w->user0.f >= 6.0f) {
+            PlaySE(kSpearSound, nullptr, 0, 320);
+            w->mode = 2;
+        }
+        break;
+    case 2: {
+        if (w->userByte != 0)
+            if (const TaskWork* p = Player()) w->scale = p->position;
+        VECTOR d{target.x - w->position.x, target.y - w->position.y, target.z - w->position.z};
+        const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (len > 0.0f)
+            m->speed = VECTOR{m->speed.x + d.x * kSpearGain / len, m->speed.y + d.y * kSpearGain / len,
+                              m->speed.z + d.z * kSpearGain / len};
+        NormalizeVector(&m->speed);
+        m->speed = VECTOR{m->speed.x * kSpearSpeed, m->speed.y * kSpearSpeed, m->speed.z * kSpearSpeed};
+        if (d.x * d.x + d.z * d.z < kSpearStopSq) w->mode = 3;
+        break;
+    }
+    default:
+        break;
+    }
+    if (w->mode >= 2)
+        w->position =
+            VECTOR{w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
+    AttackHitsPlayer(w);
+    VECTOR dir = m->speed;
+    NormalizeVector(&dir);
+    const VECTOR tip{w->position.x + dir.x * kSpearTip, w->position.y + dir.y * kSpearTip,
+                     w->position.z + dir.z * kSpearTip};
+    if (w->mode >= 2 && tip.y < kSpearWater) {
+        Nyru7SplashCreate(tip);
+        PlaySE3D(kSpearSplashSound, nullptr, 0, 120, tip.x, tip.y, tip.z);
+        FreeTask(task);
+        return;
+    }
+    if (CheckRangeOutDist(task, kSpearRangeSq) != 0) return;
+    w->angle.y = YawOf(m->speed);
+    w->angle.z = ElevationOf(m->speed);
+    RegisterCollision(w);
+    DrawModelAt(GetNyru7Art()->spear, w->position, w->angle.y, w->angle.z, VECTOR{w->user0.f, 6.0f, 6.0f});
+}
+
+void CreateSpear(Task* parent, const VECTOR& from, const VECTOR& target, bool follow) {
+    Task* t = CreateChildTask(TaskFlagTaskWork | TaskFlagMotionWork, SpearExec, parent);
+    if (t == nullptr) return;
+    if (CreateCollision(t, &kSpearShape, 1, kAttackKind) == 0) {
+        FreeTask(t);
+        return;
+    }
+    t->work->position = from;
+    t->work->scale = target;
+    t->work->userByte = follow ? 1 : 0;
+    const int32_t a = Bearing(from.x, from.z, target.x, target.z);
+    t->motionWork->speed = VECTOR{hxCos(a) * kSpearStart, 0.0f, hxSin(a) * kSpearStart};
+}
+
+// Orb record: origin, radius, wobble phase, animation frame; kind (0 straight, 1 wobbling) in userByte.
+struct Orb {
+    VECTOR origin;
+    float radius;
+    int32_t phase;
+    int32_t frame;
+};
+
+void OrbDestructor(Task* task) {
+    GameFree(task->work->user1.p);
+    task->work->user1.p = nullptr;
+}
+
+void OrbExec(Task* task) {
+    TaskWork* w = task->work;
+    auto* o = static_cast<Orb*>(w->user1.p);
+    if (o == nullptr) {
+        FreeTask(task);
+        return;
+    }
+    if (w->mode == 0) {
+        w->user0.f += kOrbScaleStep;
+        if (w->user0.f >= kOrbFullScale) {
+            w->user0.f = kOrbFullScale;
+            w->mode = 1;
+        }
+    } else if (w->mode == 1) {
+        if (++w->value >= static_cast<uint32_t>(kOrbLife)) w->mode = 2;
+    } else {
+        w->user0.f -= kOrbScaleStep;
+        if (w->user0.f <= 0.0f) {
+            FreeTask(task);
+            return;
+        }
+    }
+    if (IsEditMode() == 0) {
+        o->radius += kOrbGrowth;
+        const int32_t a = w->angle.y;
+        w->position =
+            VECTOR{o->origin.x + hxCos(a) * o->radius, o->origin.y, o->origin.z + hxSin(a) * o->radius};
+        if (w->userByte != 0) {
+            const float s = hxSin(o->phase) * kOrbWobble;
+            w->position.x += hxCos(a + 0x4000) * s;
+            w->position.z += hxSin(a + 0x4000) * s;
+            o->phase = (o->phase + kOrbWobbleStep) & 0xFFFF;
+        }
+        o->frame = (o->frame + 1) % 30;
+        PlaySE3DTimed(kOrbSound, w, 1, 127, 4, w->position.x, w->position.y, w->position.z);
+        AttackHitsPlayer(w);
+        RegisterCollision(w);
+    }
+    const float s = std::min(w->user0.f + kOrbScaleStep, kOrbFullScale);
+    DrawModelAt(GetNyru7Art()->orb, w->position, 0, 0, VECTOR{s, s, s});
+}
+
+void CreateOrb(Task* body, int32_t angle, bool wobble) {
+    Task* t = CreateChildTask(TaskFlagTaskWork, OrbExec, body);
+    if (t == nullptr) return;
+    auto* o = static_cast<Orb*>(GameCalloc(1, sizeof(Orb)));
+    if (o == nullptr || CreateCollision(t, &kOrbShape, 1, kAttackKind) == 0) {
+        GameFree(o);
+        FreeTask(t);
+        return;
+    }
+    o->origin = body->work->position;
+    t->work->user1.p = o;
+    t->destructor = OrbDestructor;
+    t->work->angle.y = angle;
+    t->work->position = o->origin;
+    t->work->userByte = wobble ? 1 : 0;
+}
+
+void WhirlExec(Task* task) {
+    TaskWork* w = task->work;
+    const TaskWork* boss = task->parent != nullptr ? task->parent->work : nullptr;
+    if (boss == nullptr) {
+        FreeTask(task);
+        return;
+    }
+    if (w->mode == 0) {
+        w->user0.f = std::min(w->user0.f + kWhirlScaleStep, 1.0f);
+        if (w->user0.f >= 1.0f) w->mode = 1;
+    } else if (w->mode == 1) {
+        w->userWord = static_cast<int16_t>(w->userWord + static_cast<int16_t>(w->value));
+        w->user0.f = hxSin(w->userWord) * 0.5f + 1.0f;
+        if (w->scale.y >= kWhirlEnd) w->mode = 2;
+    } else {
+        w->user0.f -= kWhirlScaleStep;
+        if (w->user0.f <= 0.0f) {
+            FreeTask(task);
+            return;
+        }
+    }
+    w->scale.y += kWhirlTravel;
+    w->scale.x = std::max(w->scale.x - kWhirlShrink, kWhirlMinRadius);
+    const TaskWork* p = Player();
+    const int32_t a =
+        p != nullptr ? Bearing(boss->position.x, boss->position.z, p->position.x, p->position.z) : 0;
+    const VECTOR c{boss->position.x + hxCos(a) * kWhirlAhead, boss->position.y,
+                   boss->position.z + hxSin(a) * kWhirlAhead};
+    w->position = VECTOR{c.x + hxCos(w->angle.y) * w->scale.x, c.y + w->scale.y * 0.0f,
+                         c.z + hxSin(w->angle.y) * w->scale.x};
+    const float s = w->user0.f * w->scale.z;
+    DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{s, s, s});
+}
+
+void CreateWhirl(Task* body) {
+    Task* t = CreateChildTask(TaskFlagTaskWork, WhirlExec, body);
+    if (t == nullptr) return;
+    t->work->scale = VECTOR{150.0f + 50.0f * Random(), 0.0f, 0.5f + Random()};
+    t->work->value = static_cast<uint32_t>(4096.0f + 4096.0f * Random());
+    t->work->angle.y = static_cast<int32_t>(Random() * 65536.0f);
+}
+
+// End effects: A and B grow in and hold, C plays twice and ends.
+void EndEffectExec(Task* task) {
+    TaskWork* w = task->work;
+    const float alphaStep = w->userByte == 0 ? 0.125f : 0.25f;
+    w->user0.f = std::min(w->user0.f + alphaStep, 1.0f);
+    if (w->userByte < 2) {
+        w->user1.f = std::min(w->user1.f + 0.516667f, 31.0f);
+    } else {
+        w->user1.f += 0.258333f;
+        w->angle.y = (w->angle.y + 256) & 0xFFFF;
+        if (w->user1.f >= 31.0f) {
+            w->user1.f = 0.0f;
+            if (++w->value >= 2) {
+                DestroyTask(task);
+                return;
+            }
+        }
+    }
+    DrawModelAt(GetNyru7Art()->glow, w->position, w->angle.y, 0,
+                VECTOR{w->user1.f * 0.5f, w->user1.f * 0.5f, w->user1.f * 0.5f});
+}
+
+// Modes --------------------------------------------------------------------------------------------------
+
+void ModeBeam(Task* task, bool cutscene) {
+    TaskWork* w = task->work;
+    Nyru7Body* r = Rec(task);
+    const float glowAt = cutscene ? kCutGlowFrame : kBeamGlowFrame;
+    const float ringAt = cutscene ? kCutRingFrame : kBeamRingFrame;
+    const float beamAt = cutscene ? kCutBeamFrame : kBeamStartFrame;
+    const float endAt = cutscene ? kCutEndFrame : kBeamEndFrame;
+    if (w->subMode == kNyru7StepExit) {
+        if (r->beam != nullptr) {
+            DestroyTask(r->beam);
+            r->beam = nullptr;
+        }
+        if (!cutscene) w->angle.y = Nyru7BattleBlock.savedAngleY;
+        Nyru7BattleBlock.bubblesOn = 1;
+        return;
+    }
+    if (!cutscene && w->subMode <= 5)
+        if (const TaskWork* p = Player())
+            w->angle.y = AdjustAngle(
+                w->angle.y, Bearing(w->position.x, w->position.z, p->position.x, p->position.z), kBeamTurn);
+    Nyru7Beam* beam = GetNyru7Beam(r->beam);
+    switch (w->subMode) {
+    case 0:
+        SetMotion(r, cutscene ? MotionCutsceneBeam : MotionBeam);
+        Nyru7BattleBlock.bubblesOn = 0;
+        r->beam = nullptr;
+        w->subMode = 1;
+        break;
+    case 1:
+        if (MotionIs(r, cutscene ? MotionCutsceneBeam : MotionBeam)) w->subMode = 2;
+        break;
+    case 2:
+        if (Frame(r) < glowAt) break;
+        if (Task* glow = CreateTask(TaskFlagTaskWork, 3, GlowExec)) glow->work->position = r->glow;
+        PlaySE(kGlowSound, nullptr, 0, 0);
+        w->subMode = 3;
+        break;
+    case 3:
+        if (Frame(r) < ringAt) break;
+        if (Task* ring = CreateTask(TaskFlagTaskWork, 3, RingChainExec)) ring->work->value = 2;
+        w->subMode = 4;
+        break;
+    case 4:
+        if (Frame(r) < beamAt) break;
+        r->beam = CreateBeam(task);
+        if (r->beam != nullptr) {
+            PlaySE(kBeamSound, nullptr, 0, 0);
+            w->subMode = 5;
+        } else {
+            Done(w, Nyru7ModeIdle);
+        }
+        break;
+    case 5: {
+        if (beam == nullptr) {
+            Done(w, Nyru7ModeIdle);
+            break;
+        }
+        float want = r->beamLimit;
+        if (!cutscene) {
+            const int32_t pitch = 0x8E00 - ElevationOf(r->mouthX) + 0x4000;
+            const float s = hxSin(pitch - 0x4000);
+            want = s != 0.0f ? std::fabs((r->mouth.y - kBeamHeight) / s) * kBeamOver : beam->length;
+        }
+        beam->length = std::min(want, beam->length + kBeamGrowth);
+        if (Frame(r) >= endAt) {
+            beam->state = Nyru7BeamDissolve;
+            w->subMode = 6;
+        }
+        break;
+    }
+    case 6:
+        if (!cutscene || MotionIs(r, MotionIdle)) Done(w, Nyru7ModeIdle);
+        break;
+    default:
+        break;
+    }
+}
+
+void ModeSpears(Task* task) {
+    TaskWork* w = task->work;
+    Nyru7Body* r = Rec(task);
+    if (w->subMode == kNyru7StepExit) return;
+    switch (w->subMode) {
+    case 0:
+        SetMotion(r, MotionSpearsUp);
+        PlaySE(kGlowSound, nullptr, 0, 0);
+        w->subMode = 1;
+        break;
+    case 1: {
+        if (r->body.frameCounter % kWhirlEvery == 0) CreateWhirl(task);
+        if (!MotionIs(r, MotionSpearsThrow)) break;
+        const TaskWork* p = Player();
+        if (p == nullptr) break;
+        CreateSpear(task, r->attach[0], p->position, true);
+        const float dx = p->position.x - w->position.x, dz = p->position.z - w->position.z;
+        const float d = std::sqrt(dx * dx + dz * dz);
+        const int32_t a = Bearing(w->position.x, w->position.z, p->position.x, p->position.z);
+        for (int32_t k = 0; k < 6; ++k) {
+            const int32_t ak = a - 151 + 303 * k;
+            const float dk = (0.6f + 0.03f * float(k)) * d;
+            CreateSpear(task, r->attach[k + 1],
+                        VECTOR{w->position.x + hxCos(ak) * dk, 0.0f, w->position.z + hxSin(ak) * dk}, false);
+        }
+        if (Nyru7BattleBlock.phase != 0) {
+            Done(w, Nyru7ModeIdle);
+        } else {
+            r->counter = 0;
+            w->subMode = 2;
+        }
+        break;
+    }
+    case 2:
+        if (++r->counter < kSpearWait) break;
+        SetMotion(r, MotionSpearsBack);
+        w->subMode = 3;
+        break;
+    case 3:
+        if (MotionIs(r, MotionSpearsBack)) Done(w, Nyru7ModeIdle);
+        break;
+    default:
+        break;
+    }
+}
+
+void ModeOrbs(Task* task) {
+    TaskWork* w = task->work;
+    Nyru7Body* r = Rec(task);
+    if (w->subMode == kNyru7StepExit) {
+        Nyru7BattleBlock.bubblesOn = 1;
+        return;
+    }
+    switch (w->subMode) {
+    case 0:
+        SetMotion(r, MotionOrbs);
+        r->orbCount = 0;
+        Nyru7BattleBlock.bubblesOn = 0;
+        w->subMode = 1;
+        break;
+    case 1:
+        if (MotionIs(r, MotionOrbs) && Frame(r) > kOrbFrames[0]) w->subMode = 2;
+        break;
+    case 2:
+        while (r->orbCount < 3 && Frame(r) >= kOrbFrames[r->orbCount]) {
+            CreateOrb(task, w->angle.y, r->orbCount != 1);
+            ++r->orbCount;
+        }
+        if (Frame(r) > kOrbFrames[2] || !MotionIs(r, MotionOrbs)) Done(w, Nyru7ModeIdle);
+        break;
+    default:
+        break;
+    }
+}
+
+void RunHitRows(Task* task, Nyru7Body* r) {
+    TaskWork* w = task->work;
+    if (r->waitCount > 0) {
+        --r->waitCount;
+        return;
+    }
+    while (r->hitRow < kNyru7HitRows) {
+        const HitRow& row = kHitRows[r->hitRow++];
+        if (row.node < 0) {
+            Done(w, Nyru7ModeBroken);
+            return;
+        }
+        r->waitCount = row.wait;
+        Hide(row.node, true);
+        VECTOR at = w->position;
+        NodeOrigin(row.node, &at, nullptr);
+        if (row.bursts > 0)
+            if (Task* b = CreateTask(TaskFlagTaskWork, 3, BurstExec)) {
+                b->work->position = at;
+                b->work->value = row.bursts;
+                b->work->user0.f = row.radius;
+                b->work->scale.x = row.scale;
+            }
+        for (int32_t i = 0; i < row.sparks; ++i)
+            Spark(at, 180);
+        if ((row.flags & 1) != 0)
+            PlaySE(kHitSoundA, nullptr, 0, kHitVolume);
+        else if ((row.flags & 2) != 0)
+            PlaySE(kHitSoundB, nullptr, 0, kHitVolume);
+        if ((row.flags & 4) != 0) StartVibrationEx(0, 7, 59, 6);
+        if (r->waitCount > 0) {
+            --r->waitCount;
+            return;
+        }
+    }
+}
+
+void ModeHit(Task* task) {
+    TaskWork* w = task->work;
+    Nyru7Body* r = Rec(task);
+    if (w->subMode == kNyru7StepExit) return;
+    if (w->subMode == 0) {
+        ShowAll();
+        HideList(kHiddenNodes, 4, true);
+        HideList(kSpinNodes, 4, true);
+        SetMotion(r, MotionLaunched);
+        r->hitRow = 0;
+        r->waitCount = 0;
+        PlaySE(kHitSound, nullptr, 0, kHitVolume);
+        w->subMode = 2;
+    }
+    RunHitRows(task, r);
+}
+
+void ModeRise(Task* task) {
+    TaskWork* w = task->work;
+    Nyru7Body* r = Rec(task);
+    if (w->subMode == kNyru7StepExit) return;
+    switch (w->subMode) {
+    case 0:
+        r->body.displayFlags = Nyru7DrawShape;
+        r->riseFrame = 0.0f;
+        r->frozen = 1;
+        PlaySEHeld(kRiseSound, w, 1, kRiseSoundVolume);
+        w->subMode = 1;
+        [[fallthrough]];
+    case 1:
+        r->riseFrame += kRiseStep;
+        if (r->riseFrame < kRiseTop) break;
+        r->frozen = 0;
+        r->body.motion.frame = 0.0f;
+        r->body.displayFlags = Nyru7DrawBody;
+        SetMotion(r, MotionIdle);
+        HideList(kSpinNodes, 4, false);
+        NyruStartAlphaFade(task, g.alpha, 0.0f, 1.0f, kRiseFadeFrames);
+        r->counter = kRiseFadeFrames;
+        w->subMode = 2;
+        break;
+    case 2:
+        if (--r->counter > 0) break;
+        StopSE(kRiseSound);
+        Done(w, Nyru7ModeIdle);
+        break;
+    default:
+        break;
+    }
+}
+
+void ModeSink(Task* task) {
+    TaskWork* w = task->work;
+    Nyru7Body* r = Rec(task);
+    if (w->subMode == kNyru7StepExit) {
+        if (w->mode == Nyru7ModeSink) r->body.displayFlags = 0;
+        return;
+    }
+    switch (w->subMode) {
+    case 0:
+        SetMotion(r, MotionIdle);
+        r->counter = 0;
+        NyruStartAlphaFade(task, g.alpha, 1.0f, 0.0f, kRiseFadeFrames);
+        w->subMode = 1;
+        break;
+    case 1:
+        if (++r->counter <= kRiseFadeFrames || !MotionIs(r, MotionIdle)) break;
+        r->body.displayFlags = Nyru7DrawShape;
+        r->riseFrame = kRiseTop;
+        r->frozen = 1;
+        PlaySEHeld(kRiseSound, w, 1, kRiseSoundVolume);
+        w->subMode = 2;
+        break;
+    case 2:
+        r->riseFrame -= kRiseStep;
+        if (r->riseFrame > 0.0f) break;
+        r->body.displayFlags = 0;
+        r->frozen = 0;
+        StopSE(kRiseSound);
+        Done(w, Nyru7ModeSunk);
+        break;
+    default:
+        break;
+    }
+}
+
+void ModeRoar(Task* task, uint16_t motion, float soundFrame) {
+    TaskWork* w = task->work;
+    Nyru7Body* r = Rec(task);
+    if (w->subMode == kNyru7StepExit) return;
+    if (w->subMode == 0) {
+        SetMotion(r, motion);
+        w->flags = static_cast<uint16_t>(w->flags & ~kRoarPlayed);
+        w->subMode = 1;
+        return;
+    }
+    if (MotionIs(r, motion) && (w->flags & kRoarPlayed) == 0 && Frame(r) >= soundFrame) {
+        PlaySE(kRoarSound, nullptr, 0, 0);
+        w->flags |= kRoarPlayed;
+    }
+    if (w->subMode == 1 && MotionIs(r, motion)) w->subMode = 2;
+    if (w->subMode == 2 && MotionIs(r, MotionIdle)) Done(w, Nyru7ModeIdle);
+}
+
+} // namespace
+
+// Body task ---------------------------------------------------------------------------------------------
+
+Nyru7Body* GetNyru7Body(const Task* task) {
+    if (task == nullptr || task->exec != Nyru7BodyExec || task->work == nullptr) return nullptr;
+    return static_cast<Nyru7Body*>(task->work->user1.p);
+}
+
+Task* GetNyru7BodyTask() {
+    Task* t = TaskFromHandle(g.body);
+    return t != nullptr && t->exec == Nyru7BodyExec ? t : nullptr;
+}
+
+Nyru7Beam* GetNyru7Beam(const Task* task) {
+    if (task == nullptr || task->exec != BeamExec || task->work == nullptr) return nullptr;
+    return static_cast<Nyru7Beam*>(task->work->user1.p);
+}
+
+void Nyru7RunMode(Task* task) {
+    TaskWork* w = task->work;
+    Nyru7Body* r = Rec(task);
+    if (r == nullptr) return;
+    switch (w->mode) {
+    case Nyru7ModeIdle:
+        if (w->subMode == 0) {
+            SetMotion(r, MotionIdle);
+            w->subMode = 1;
+        }
+        break;
+    case Nyru7ModeStand:
+        if (w->subMode == 0) {
+            r->body.displayFlags = Nyru7DrawBody;
+            SetMotion(r, MotionStand);
+            w->subMode = 1;
+        }
+        break;
+    case Nyru7ModeBeam:
+        ModeBeam(task, false);
+        break;
+    case Nyru7ModeCutsceneBeam:
+        ModeBeam(task, true);
+        break;
+    case Nyru7ModeSpears:
+        ModeSpears(task);
+        break;
+    case Nyru7ModeOrbs:
+        ModeOrbs(task);
+        break;
+    case Nyru7ModeLaunched:
+        if (w->subMode == kNyru7StepExit) break;
+        if (w->subMode == 0) {
+            SetMotion(r, MotionLaunched);
+            w->subMode = 1;
+        }
+        if (w->subMode == 1 && MotionIs(r, MotionLaunched)) {
+            PlaySE(kLaunchedSound, nullptr, 0, 0);
+            w->subMode = 2;
+        }
+        PlaySETimed(kRideSound, w, 1, 0, kRideRenew);
+        break;
+    case Nyru7ModeHit:
+        ModeHit(task);
+        break;
+    case Nyru7ModeBroken:
+        if (w->subMode == kNyru7StepExit) {
+            SetMotion(r, MotionIdle);
+            ShowAll();
+            HideList(kHiddenNodes, 4, true);
+        } else {
+            r->body.displayFlags = 0;
+        }
+        break;
+    case Nyru7ModeRise:
+        ModeRise(task);
+        break;
+    case Nyru7ModeSink:
+        ModeSink(task);
+        break;
+    case Nyru7ModeSunk:
+        r->body.displayFlags = 0;
+        break;
+    case Nyru7ModeRoar:
+        ModeRoar(task, MotionRoar, kRoarFrame);
+        break;
+    case Nyru7ModeRoar2:
+        ModeRoar(task, MotionRoar2, kRoar2Frame);
+        break;
+    case Nyru7ModeHold:
+        // A debug hold: released by a button only while the battles' debug hooks are on.
+        if (BossDebugHooksEnabled() && (PlayerPads[0].held & 0x4) != 0 && IsEditMode() == 0) {
+            BossRequestMode(Nyru7ModeIdle);
+            r->frozen = 0;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+void BodyDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    const TaskWork* w = task->work;
+    const Nyru7Body* r = Rec(task);
+    if (r == nullptr || (r->body.displayFlags & (Nyru7DrawBody | Nyru7DrawShape)) == 0) return;
+    ACTION* action = NyruPosedAction(&r->body);
+    if (action == nullptr) return;
+    SetTexList(r->body.texList);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    hxRotateZ(nullptr, w->angle.z);
+    hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y != 0x8000) hxRotateY(nullptr, -w->angle.y - 0x8000);
+    if ((r->body.displayFlags & Nyru7DrawShape) != 0) {
+        // The rise and sink: the body grows out of the water with the rise frame.
+        const float s = std::max(r->riseFrame / kRiseTop, 0.01f);
+        hxScale(nullptr, 1.0f, s, 1.0f);
+    }
+    DrawActionEx(action, r->body.motion.frame, 0);
+    hxPopMatrix1();
+    ResetMaterialColor();
+}
+
+void BodyDestructor(Task* task) {
+    Nyru7Body* r = Rec(task);
+    if (r == nullptr) return;
+    if (task->work->subMode != kNyru7StepExit) {
+        task->work->subMode = kNyru7StepExit;
+        Nyru7RunMode(task);
+    }
+    r->body.motion.mode = kCtrlRelease;
+    if (BossState.trackedBoss == task->work) {
+        BossState.trackedBoss = nullptr;
+        BossState.body = nullptr;
+    }
+}
+
+void BubbleExec(Task* task) {
+    // The four ambient bubbles share the body's bubble alpha; each drifts from a point beside the boss.
+    TaskWork* w = task->work;
+    const Task* body = task->parent;
+    const Nyru7Body* r = Rec(body);
+    if (r == nullptr) return;
+    w->userWord = static_cast<int16_t>(w->userWord + static_cast<int16_t>(w->value));
+    if (w->value == 0 || static_cast<uint16_t>(w->userWord) >= 0x8000) {
+        const float side = Random() < 0.5f ? -1.0f : 1.0f;
+        const int32_t a = body->work->angle.y;
+        const float fwd = -500.0f - 150.0f * Random(), across = side * (400.0f + 200.0f * Random());
+        w->position =
+            VECTOR{body->work->position.x + hxCos(a) * fwd - hxSin(a) * across, 150.0f + 75.0f * Random(),
+                   body->work->position.z + hxSin(a) * fwd + hxCos(a) * across};
+        w->value = static_cast<uint32_t>((1.0f + Random()) * 32.0f);
+        w->userWord = 0;
+        w->scale = VECTOR{side * (1.0f + 0.5f * Random()), 1.5f + 0.75f * Random(), 0.0f};
+    }
+    const int32_t a = body->work->angle.y;
+    w->position.x -= hxSin(a) * w->scale.x;
+    w->position.z += hxCos(a) * w->scale.x;
+    if (r->bubbleAlpha <= 0.0f) return;
+    const float s = w->scale.y * 0.3f * std::fabs(hxSin(w->userWord)) * r->bubbleAlpha;
+    DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{s, s, s});
+}
+
+bool BodySetUp(Task* task) {
+    TaskWork* w = task->work;
+    auto* r = reinterpret_cast<Nyru7Body*>(InitMotionCtrl(w, sizeof(Nyru7Body)));
+    if (r == nullptr) return false;
+    w->user1.p = r;
+    r->body.motion.actions = Actions();
+    r->body.motion.requested = r->body.motion.current = MotionIdle;
+    BossState.requestedMode = Nyru7ModeIdle;
+    w->mode = Nyru7ModeIdle;
+    w->subMode = 0;
+    BossState.trackedBoss = w;
+    BossState.body = &r->body;
+    BossState.formIndex = kFormIndex;
+    r->body.hitPoints = kNyru7HitPoints;
+    r->body.textureImage = 0;
+    r->body.displayFlags = Nyru7DrawBody;
+    r->body.texList = GetNyru7Art()->bodyList;
+    UpdateMotionCtrl(task, &r->body.motion);
+    task->display = BodyDisplay;
+    task->destructor = BodyDestructor;
+    g.body = MakeTaskHandle(task);
+    const int32_t n = NyruListModelTree(GetNyru7Art()->body, g.nodes, kNyru7BodyNodes);
+    g.nodes[std::min(n, kNyru7BodyNodes)] = nullptr;
+    for (int32_t i = 0; i < 8; ++i)
+        g.alpha[i] = Node(kAlphaNodes[i]);
+    g.alpha[8] = nullptr;
+    for (int32_t i = 0; i < 4; ++i)
+        if (Task* b = CreateChildTask(TaskFlagTaskWork, BubbleExec, task)) b->work->value = 0;
+    Nyru7BattleBlock.bubblesOn = 0;
+    HideList(kHiddenNodes, 4, true);
+    NyruSetModelAlpha(g.alpha, 1.0f);
+    ShowAll();
+    HideList(kHiddenNodes, 4, true);
+    return true;
+}
+
+} // namespace
+
+void Nyru7BodyExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->mode == Nyru7ModeSetUp) {
+        if (!BodySetUp(task)) return;
+    }
+    Nyru7Body* r = Rec(task);
+    if (r == nullptr) return;
+    Nyru7RunMode(task);
+    if (EV_IsPlaying() != 0) Nyru7BattleBlock.bubblesOn = 0;
+    if (BossState.trackedBoss == w && BossState.requestedMode != w->mode) {
+        if (w->subMode != kNyru7StepExit) {
+            w->subMode = kNyru7StepExit;
+            Nyru7RunMode(task);
+        }
+        BossState.previousMode = w->mode;
+        w->mode = BossState.requestedMode;
+        w->subMode = 0;
+    }
+    if (r->frozen == 0) UpdateMotionCtrl(task, &r->body.motion);
+    StoreMatrices(w, r);
+    if (++r->body.textureCounter > 3) {
+        r->body.textureCounter = 0;
+        r->body.textureImage = static_cast<uint8_t>((r->body.textureImage + 1) & 3);
+    }
+    for (int32_t i = 0; i < 4; ++i)
+        if (OBJECT* n = Node(kSpinNodes[i])) n->ang.y = (n->ang.y + kSpinSteps[i]) & 0xFFFF;
+    const float target = Nyru7BattleBlock.bubblesOn != 0 ? 1.0f : 0.0f;
+    r->bubbleAlpha = r->bubbleAlpha < target ? std::min(target, r->bubbleAlpha + 1.0f / 30.0f)
+                                             : std::max(target, r->bubbleAlpha - 1.0f / 30.0f);
+    BodyDisplay(task);
+    if (const TaskWork* p = Player()) {
+        const float dx = p->position.x - w->position.x, dz = p->position.z - w->position.z;
+        if (!DrawsSkipped() && dx * dx + dz * dz < kNearSoundRange * kNearSoundRange)
+            PlaySETimed(kNearSound, w, 0, 0, kNearSoundFrames);
+    }
+    ++r->body.frameCounter;
+    if (BossState.trackedBoss == w) GetBossGauge().value = r->body.hitPoints;
+    RunChildTasks(task);
+}
+
+void Nyru7SetBeamLimit(float limit) {
+    if (Nyru7Body* r = GetNyru7Body(GetNyru7BodyTask())) r->beamLimit = limit;
+}
+
+int32_t Nyru7KnockBackAngle(const VECTOR& p, int32_t index) {
+    const int32_t k = std::clamp(index, 0, kNyru7ArenaCount - 1);
+    const int32_t first = kRouteRanges[k][0], last = kRouteRanges[k][1];
+    int32_t nearest = first;
+    float best = 9999999.0f;
+    for (int32_t i = first; i <= last; ++i) {
+        const float dx = kRoute[i][0] - p.x, dz = kRoute[i][1] - p.z;
+        const float d = std::sqrt(dx * dx + dz * dz);
+        if (d < best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    const float ax = kRoute[nearest][0], az = kRoute[nearest][1];
+    const float bx = kRoute[nearest + 1][0], bz = kRoute[nearest + 1][1];
+    const float lx = bx - ax, lz = bz - az;
+    const float len2 = lx * lx + lz * lz;
+    const float t = len2 > 0.0f ? std::clamp(((p.x - ax) * lx + (p.z - az) * lz) / len2, 0.0f, 1.0f) : 0.0f;
+    const float nx = ax + lx * t, nz = az + lz * t;
+    const float ox = nx - p.x, oz = nz - p.z;
+    if (ox * ox + oz * oz <= kStreetHalfWidth * kStreetHalfWidth)
+        return (Bearing(ax, az, bx, bz) + 0x8000) & 0xFFFF;
+    return Bearing(p.x, p.z, nx, nz) & 0xFFFF;
+}
+
+namespace {
+
+void HoldAnglesExec(Task* task) {
+    TaskWork* w = task->work;
+    SetPlayerAngle(0, 0, w->angle.y, 0);
+    if (++w->user0.i >= kNoInputFrames) FreeTask(task);
+}
+
+} // namespace
+
+void Nyru7PlayerHit() {
+    TaskWork* p = Player();
+    if (p == nullptr) return;
+    const int32_t a = Nyru7KnockBackAngle(p->position, Nyru7BattleBlock.arenaIndex);
+    if (PlayerWork* pw = GetPlayerWork(0)) ResetPlayerVelocity(PlayerMotionWorks[0], pw);
+    PlayerForceKnockBack(0, hxCos(a) * kKnockSpeed, kKnockUp, hxSin(a) * kKnockSpeed);
+    Nyru7StartFade(180.0f, 0.0f, 255, 60, 90);
+    if (Nyru7BattleBlock.phase != 0)
+        if (Nyru7Body* r = GetNyru7Body(GetNyru7BodyTask());
+            r != nullptr && r->attackCountdown < kPhase2CountdownLow)
+            r->attackCountdown = kPhase2Countdown;
+    if (PlayerWork* pw = GetPlayerWork(0)) pw->noInputTimer = kNoInputFrames;
+    if (Task* hold = CreateTask(TaskFlagTaskWork, 2, HoldAnglesExec))
+        hold->work->angle.y = (a + 0x8000) & 0xFFFF;
+}
+
+void Nyru7CreateEndEffects(Task* parent, Task* out[3]) {
+    const Task* body = GetNyru7BodyTask();
+    for (int32_t i = 0; i < 3; ++i) {
+        out[i] = CreateChildTask(TaskFlagTaskWork, EndEffectExec, parent);
+        if (out[i] == nullptr) continue;
+        out[i]->work->userByte = static_cast<uint8_t>(i);
+        if (body != nullptr) out[i]->work->position = body->work->position;
+    }
+}

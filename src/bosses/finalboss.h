@@ -1,0 +1,95 @@
+// The final boss's body: the task that animates, draws and times the water creature's final form, its
+// 17 modes (each a small script of motions, sounds and attacks keyed to the motion frame), the hit
+// sequence that breaks its nodes away, the knock-back of player 1 along the streets when an attack
+// touches him, and the attacks themselves: the mouth glow, the ring chain and the beam, the water
+// spears with the whirl rings, the orbs, and the three end effects of the won battle.
+//
+// Modes are requested (BossRequestMode); the body applies a request at the end of its own frame, after
+// one exit call (step 255) of the mode it leaves. Game thread only; the game generator for randomness.
+#pragma once
+#include <cstdint>
+
+#include "bosses/finalbattle.h"
+#include "bosses/nyrubody.h"
+#include "lib3d/types.h"
+
+struct Task;
+struct TaskWork;
+
+// Body modes (the body TaskWork's mode byte).
+enum : uint8_t {
+    Nyru7ModeSetUp = 0,
+    Nyru7ModeIdle = 1,
+    Nyru7ModeStand = 2,
+    Nyru7ModeBeam = 3,
+    Nyru7ModeSpears = 4,
+    Nyru7ModeOrbs = 5,
+    Nyru7ModeLaunched = 7,
+    Nyru7ModeHit = 8,
+    Nyru7ModeBroken = 9,
+    Nyru7ModeRise = 10,
+    Nyru7ModeSink = 11,
+    Nyru7ModeSunk = 12,
+    Nyru7ModeRoar = 13,
+    Nyru7ModeRoar2 = 14,
+    Nyru7ModeCutsceneBeam = 16,
+    Nyru7ModeHold = 17,
+};
+inline constexpr uint8_t kNyru7StepExit = 255;
+
+// Draw flags of the body record.
+enum : uint16_t {
+    Nyru7DrawBody = 0x1,
+    Nyru7DrawShape = 0x8,
+};
+
+// The body's control record: the shared body, then this form's own fields.
+struct Nyru7Body {
+    NyruBody body;
+    int16_t attackCountdown;
+    uint8_t frozen; // the motion is held
+    uint8_t orbCount;
+    float riseFrame;
+    int32_t counter;   // the modes' frame counter
+    int32_t waitCount; // the hit sequence's wait
+    int32_t hitRow;    // the hit sequence's row
+    float beamLimit;   // set by the cutscene setter of mode 16
+    Task* beam;
+    Task* alphaFade;
+    float bubbleAlpha;
+    VECTOR head;   // node 21's origin
+    VECTOR mouth;  // node 15's origin
+    VECTOR mouthX; // node 15's x axis
+    VECTOR glow;   // the mouth glow's place beside node 13
+    VECTOR attach[7];
+};
+inline constexpr int32_t kNyru7HitRows = 38;
+
+// The body's exec; its record (null for another task).
+void Nyru7BodyExec(Task* task);
+Nyru7Body* GetNyru7Body(const Task* task);
+// The tracked body task of the fight or the opening, null without one.
+Task* GetNyru7BodyTask();
+void Nyru7RunMode(Task* task);
+// An attack touched player 1: knock-back along the streets, the white flash, the input lock.
+void Nyru7PlayerHit();
+// The knock-back angle of player 1 at position p for the arena index.
+int32_t Nyru7KnockBackAngle(const VECTOR& p, int32_t index);
+// Sets the beam length limit of mode 16 (a cutscene setter).
+void Nyru7SetBeamLimit(float limit);
+// The three end effects at the boss position, children of the parent; their tasks into out.
+void Nyru7CreateEndEffects(Task* parent, Task* out[3]);
+
+// The beam's work: state, length, width.
+enum : uint8_t {
+    Nyru7BeamWiden = 0,
+    Nyru7BeamSteady = 1,
+    Nyru7BeamDissolve = 2,
+    Nyru7BeamShrink = 3,
+    Nyru7BeamGone = 4
+};
+struct Nyru7Beam {
+    uint8_t state;
+    float length, width;
+};
+Nyru7Beam* GetNyru7Beam(const Task* task);
