@@ -4,6 +4,7 @@
 #include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/fortress.h"
+#include "content/fortressinside.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldlist.h"
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteFortressLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the fortress field's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteFortressInsideLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the fortress inside's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WritePastFiles(argv[1])) {

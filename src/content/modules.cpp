@@ -4,6 +4,7 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/fortress.h"
+#include "content/fortressinside.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -550,9 +551,7 @@ void FillLands(void** t, const ContentExport& e) {
     if (std::strcmp(e.name, "___LANDTABLEFK") == 0) {
         const bool inside = std::strcmp(e.module, "kuv01Cmodels") == 0;
         for (int32_t i = 0; i < e.count; ++i) {
-            LANDTABLE* plain = inside ? BuildArenaLand(400.0f + 100.0f * float(i),
-                                                       Tint(0xFF507850u, i + int32_t(std::strlen(e.name))))
-                                      : BuildFortressLand(i);
+            LANDTABLE* plain = inside ? BuildFortressInsideLand(i) : BuildFortressLand(i);
             if (!inside && i == 0) plain = BuildLandWithLeadingCopies(plain, 311, 4);
             if (!inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 115, 6);
             if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);
