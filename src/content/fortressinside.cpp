@@ -7,6 +7,7 @@
 #include "fields/fortress/fidoors.h"
 #include "fields/fortress/fifield.h"
 #include "fields/fortress/fimogura.h"
+#include "fields/fortress/fitarai.h"
 #include "fields/fortress/fiwarp.h"
 #include "fields/fortress/fkfield.h"
 #include "objects/airitembox.h"
@@ -59,7 +60,7 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL   "},               // 6
     {kWork, 2, 0, 0.0f, 0, ObjectSceneChangeInside, "SCENE CHANGE"},    // 7
     Later(kWork, 0, 0.0f, "O OSOUJI"),                                  // 8
-    Later(kWork3, kOwn, 1000000.0f, "O TARAI"),                         // 9
+    {kWork3, 3, kOwn, 1000000.0f, 0, ObjectTarai, "O TARAI"},           // 9
     {kWork, 3, kOwn, 1000000.0f, 0, ObjectEggDoor, "O EGGDOOR"},        // 10
     {kWork, 3, kOwn, 250000.0f, 0, ObjectBatten, "O BATTEN"},           // 11
     Later(kMotion, 0, 0.0f, "O W ROBO"),                                // 12
@@ -101,6 +102,8 @@ const Placement kPlacements[] = {
     // Act 1: the warp pad over entrance 0, and a way to act 2 (entrance 1) along the hall.
     {1, {"O EGGWARP", 0, 0, 0, kInsideWarpX, kInsideWarpY, kInsideWarpZ, 0.0f, 0.0f, 0.0f}},
     {1, {"SCENE CHANGE", 0x32, 0, 1, kInsideSceneX, kInsideSceneY, kInsideSceneZ, 20.0f, 40.0f, 0.0f}},
+    // Act 0: the panel game.
+    {0, {"O TARAI", 0, 0, 0, kInsideTaraiX, kInsideTaraiY, kInsideTaraiZ, 0.0f, 0.0f, 0.0f}},
     // Act 4: the reservoir.
     {4, {"O RESERVOIR", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
     // Act 5: the mole machine.

@@ -25,6 +25,8 @@ TEXLIST* GetFortressPanelTexList();
 
 // Where the layouts put the objects the tests reach.
 inline constexpr float kInsideWarpX = 40.0f, kInsideWarpY = 0.0f, kInsideWarpZ = 40.0f; // act 1
+// The act-0 panel game.
+inline constexpr float kInsideTaraiX = -150.0f, kInsideTaraiY = 0.0f, kInsideTaraiZ = -150.0f;
 // The act-1 volume to act 2 (code 0x32, entrance 1).
 inline constexpr float kInsideSceneX = -60.0f, kInsideSceneY = 0.0f, kInsideSceneZ = -60.0f;
 inline constexpr float kInsideMoleX = 0.0f, kInsideMoleY = 0.0f, kInsideMoleZ = -60.0f; // act 5
