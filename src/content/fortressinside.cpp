@@ -6,6 +6,7 @@
 #include "content/modelkit.h"
 #include "fields/fortress/fidoors.h"
 #include "fields/fortress/fifield.h"
+#include "fields/fortress/filifts.h"
 #include "fields/fortress/fimogura.h"
 #include "fields/fortress/fitarai.h"
 #include "fields/fortress/fiwarp.h"
@@ -65,18 +66,18 @@ const LE kEntries[] = {
     {kWork, 3, kOwn, 250000.0f, 0, ObjectBatten, "O BATTEN"},           // 11
     Later(kMotion, 0, 0.0f, "O W ROBO"),                                // 12
     Later(kWork, kAnywhere, 0.0f, "O HALLDUCT"),                        // 13
-    Later(kWork3, kAnywhere, 0.0f, "O BRIDGE"),                         // 14
+    {kWork3, 3, kAnywhere, 0.0f, 0, ObjectBridge, "O BRIDGE"},          // 14
     Later(kWork3, kAnywhere, 0.0f, "O STATION"),                        // 15
-    Later(kWork, 0, 0.0f, "O ROTARY"),                                  // 16
+    {kWork, 3, 0, 0.0f, 0, ObjectRotary, "O ROTARY"},                   // 16
     Later(kWork, kAnywhere, 0.0f, "MONORAIL"),                          // 17
-    Later(kWork3, kAnywhere, 0.0f, "O EGGLIFT"),                        // 18
+    {kWork3, 3, kAnywhere, 0.0f, 0, ObjectEggLiftInside, "O EGGLIFT"},  // 18
     {kWork, 3, 0, 0.0f, 0, ObjectHammerSw, "O HAMMERSW"},               // 19
     {kAllWork, 3, kAnywhere, 0.0f, 0, ObjectMogura, "Minigame Mogura"}, // 20
     {kWork, 3, kAnywhere, 0.0f, 0, ObjectJDoor, "O JDOOR"},             // 21
     {kWork, 3, kAnywhere, 0.0f, 0, ObjectJSwitch, "O JSWITCH"},         // 22
     {kWork3, 3, kAnywhere, 0.0f, 0, ObjectReservoir, "O RESERVOIR"},    // 23
     {kWork, 3, kAnywhere, 0.0f, 0, ObjectEggDoor, "O EGGDOOR"},         // 24
-    Later(kWork3, kAnywhere, 0.0f, "O BLIFT"),                          // 25
+    {kWork3, 3, kAnywhere, 0.0f, 0, ObjectBLift, "O BLIFT"},            // 25
     Later(kMotion, kAnywhere, 0.0f, "O CONTAINER"),                     // 26
     Later(kWork, kAnywhere, 0.0f, "O BOOSTER"),                         // 27
     {kWork, 2, 0, 0.0f, 0, ObjectHint, "O HINT"},                       // 28
