@@ -8,6 +8,7 @@
 #include "fields/fortress/fifield.h"
 #include "fields/fortress/filifts.h"
 #include "fields/fortress/fimogura.h"
+#include "fields/fortress/fimonorail.h"
 #include "fields/fortress/fitarai.h"
 #include "fields/fortress/fiwarp.h"
 #include "fields/fortress/fkfield.h"
@@ -69,7 +70,7 @@ const LE kEntries[] = {
     {kWork3, 3, kAnywhere, 0.0f, 0, ObjectBridge, "O BRIDGE"},          // 14
     Later(kWork3, kAnywhere, 0.0f, "O STATION"),                        // 15
     {kWork, 3, 0, 0.0f, 0, ObjectRotary, "O ROTARY"},                   // 16
-    Later(kWork, kAnywhere, 0.0f, "MONORAIL"),                          // 17
+    {kWork, 3, kAnywhere, 0.0f, 0, ObjectMonorailInside, "MONORAIL"},   // 17
     {kWork3, 3, kAnywhere, 0.0f, 0, ObjectEggLiftInside, "O EGGLIFT"},  // 18
     {kWork, 3, 0, 0.0f, 0, ObjectHammerSw, "O HAMMERSW"},               // 19
     {kAllWork, 3, kAnywhere, 0.0f, 0, ObjectMogura, "Minigame Mogura"}, // 20
@@ -142,7 +143,22 @@ SpriteAnimEntry* BuildGlyphs() {
     return g_glyphs;
 }
 
+MOTION* BuildRoute() {
+    const float end = kInsideRouteX0 + kInsideRouteStep * static_cast<float>(kInsideRouteFrames - 1);
+    auto* keys = new KEY_VECTOR[2]{{0, kInsideRouteX0, kInsideRouteY, kInsideRouteZ},
+                                   {uint32_t(kInsideRouteFrames - 1), end, kInsideRouteY, kInsideRouteZ}};
+    auto* tracks = new MOTION_KEYS[2]{{keys, 2}, {nullptr, 0}};
+    return new MOTION{tracks, uint32_t(kInsideRouteFrames), kMotionPosition | kMotionAngles, 2};
+}
+
 } // namespace
+
+MOTION* BuildFortressInsideMotion(int32_t n) {
+    static MOTION* route = nullptr;
+    if (n != kInsideRouteMotion) return nullptr;
+    if (route == nullptr) route = BuildRoute();
+    return route;
+}
 
 LANDTABLE* BuildFortressInsideLand(int32_t act) {
     static LANDTABLE* lands[kFIActs] = {};

@@ -16,6 +16,14 @@ LANDTABLE* BuildFortressInsideLand(int32_t act);
 // The object list of level 32 (one for all six acts).
 const ObjectList* GetFortressInsideObjectList();
 
+// The field's own motions of "___KUV01C_MOTIONS" (null: the module's default): the monorail route
+// (motion 6), a straight run along x of kInsideRouteFrames frames, kInsideRouteStep apart.
+struct MOTION;
+MOTION* BuildFortressInsideMotion(int32_t n);
+inline constexpr int32_t kInsideRouteMotion = 6, kInsideRouteFrames = 131;
+inline constexpr float kInsideRouteX0 = -900.0f, kInsideRouteY = 60.0f, kInsideRouteZ = -525.0f;
+inline constexpr float kInsideRouteStep = 10.0f;
+
 // The mole board's glyphs: sprite c - 55 for a letter c ('A' is 10), sprites 0-9 the digits.
 inline constexpr int32_t kMoleGlyphCount = 36;
 SpriteAnimEntry* GetMoleGlyphSprites();

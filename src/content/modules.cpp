@@ -88,7 +88,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv01Cmodels", "___KUV01C_ACTIONS", K::Actions, 16},
     {"kuv01Cmodels", "___KUV01C_CACTIONS", K::Pairs, 8},
     {"kuv01Cmodels", "___KUV01C_MODELS", K::Models, 26},
-    {"kuv01Cmodels", "___KUV01C_MOTIONS", K::Motions, 6},
+    {"kuv01Cmodels", "___KUV01C_MOTIONS", K::Motions, 7},
     {"kuv01Cmodels", "___KUV01C_OBJECTS", K::Objects, 50},
     {"kuv01Cmodels", "___KUV01C_TEXLISTS", K::TexLists, 22},
     {"kuv01Cmodels", "___KUV01FK30_OBJECTS", K::Objects, 64},
@@ -535,8 +535,9 @@ void FillMotions(void** t, const ContentExport& e) {
     const CharacterDesc* c = CharacterByExport(e.name);
     const int32_t nodes = c != nullptr ? c->nodes : 1;
     const bool fortress = std::strcmp(e.name, "___KUV01_MOTIONS") == 0;
+    const bool inside = std::strcmp(e.name, "___KUV01C_MOTIONS") == 0;
     for (int32_t i = 0; i < e.count; ++i) {
-        MOTION* own = fortress ? BuildFortressMotion(i) : nullptr;
+        MOTION* own = fortress ? BuildFortressMotion(i) : inside ? BuildFortressInsideMotion(i) : nullptr;
         t[i] = own != nullptr ? own : BuildSwayMotion(nodes, i);
     }
 }

@@ -95,7 +95,9 @@ void BothPlayers(void (*control)(int32_t)) {
     control(1);
 }
 
-void UpdateDoors(FKRail& r) {
+} // namespace
+
+void FKMonorailUpdateDoors(FKRail& r) {
     switch (r.doorState) {
     case FKDoorOpenHeld:
         r.openness = 1.0f;
@@ -130,6 +132,8 @@ void UpdateDoors(FKRail& r) {
         break;
     }
 }
+
+namespace {
 
 void MonorailModeStep(Task* task, FKRail& r) {
     TaskWork* w = task->work;
@@ -419,7 +423,7 @@ void FKMonorailExec(Task* task) {
     if (r == nullptr || w->mode == FKMonorailIdle) return;
     MonorailModeStep(task, *r);
     if (w->mode == FKMonorailWaiting) return;
-    UpdateDoors(*r);
+    FKMonorailUpdateDoors(*r);
     RunChildTasks(task);
 }
 
@@ -447,7 +451,9 @@ void FKMonorailFloorExec(Task* task) {
     if (car == nullptr) return;
     if (w->mode == 0) {
         const bool front = car->work->userByte == 0;
-        if (OBJECT* floor = FKObject(front ? kFrontFloor : kRearFloor))
+        // A creator may hand its own floor in user1; the outside's cars take theirs from the table.
+        OBJECT* own = static_cast<OBJECT*>(w->user1.p);
+        if (OBJECT* floor = own != nullptr ? own : FKObject(front ? kFrontFloor : kRearFloor))
             w->user0.p = AddObjectDynamicLand(floor, task, kFloorLandFlags);
         task->destructor = FreeObjectLand;
         w->mode = 1;
