@@ -9,6 +9,7 @@
 #include "fields/fortress/filifts.h"
 #include "fields/fortress/fimogura.h"
 #include "fields/fortress/fimonorail.h"
+#include "fields/fortress/fiprops.h"
 #include "fields/fortress/fitarai.h"
 #include "fields/fortress/fiwarp.h"
 #include "fields/fortress/fkfield.h"
@@ -48,10 +49,6 @@ constexpr uint8_t kWork3 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance, kAnywhere = ObjectSpawnAnywhere;
 
-// The field's set objects whose loaders are still to come.
-constexpr LE Later(uint8_t flags, int16_t spawn, float distance, const char* name) {
-    return {flags, 3, spawn, distance, 0, nullptr, name};
-}
 const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING   "},                      // 0
     {kWork, 2, 0, 0.0f, 0, ObjectSpring, "SPRING "},                    // 1
@@ -61,14 +58,14 @@ const LE kEntries[] = {
     {kAllWork, 6, 0, 0.0f, 0, ObjectSavePoint, "O Save Point"},         // 5
     {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL   "},               // 6
     {kWork, 2, 0, 0.0f, 0, ObjectSceneChangeInside, "SCENE CHANGE"},    // 7
-    Later(kWork, 0, 0.0f, "O OSOUJI"),                                  // 8
+    {kWork, 3, 0, 0.0f, 0, ObjectOsouji, "O OSOUJI"},                   // 8
     {kWork3, 3, kOwn, 1000000.0f, 0, ObjectTarai, "O TARAI"},           // 9
     {kWork, 3, kOwn, 1000000.0f, 0, ObjectEggDoor, "O EGGDOOR"},        // 10
     {kWork, 3, kOwn, 250000.0f, 0, ObjectBatten, "O BATTEN"},           // 11
-    Later(kMotion, 0, 0.0f, "O W ROBO"),                                // 12
-    Later(kWork, kAnywhere, 0.0f, "O HALLDUCT"),                        // 13
+    {kMotion, 3, 0, 0.0f, 0, ObjectWRobo, "O W ROBO"},                  // 12
+    {kWork, 3, kAnywhere, 0.0f, 0, ObjectHallDuct, "O HALLDUCT"},       // 13
     {kWork3, 3, kAnywhere, 0.0f, 0, ObjectBridge, "O BRIDGE"},          // 14
-    Later(kWork3, kAnywhere, 0.0f, "O STATION"),                        // 15
+    {kWork3, 3, kAnywhere, 0.0f, 0, ObjectStationInside, "O STATION"},  // 15
     {kWork, 3, 0, 0.0f, 0, ObjectRotary, "O ROTARY"},                   // 16
     {kWork, 3, kAnywhere, 0.0f, 0, ObjectMonorailInside, "MONORAIL"},   // 17
     {kWork3, 3, kAnywhere, 0.0f, 0, ObjectEggLiftInside, "O EGGLIFT"},  // 18
@@ -79,8 +76,8 @@ const LE kEntries[] = {
     {kWork3, 3, kAnywhere, 0.0f, 0, ObjectReservoir, "O RESERVOIR"},    // 23
     {kWork, 3, kAnywhere, 0.0f, 0, ObjectEggDoor, "O EGGDOOR"},         // 24
     {kWork3, 3, kAnywhere, 0.0f, 0, ObjectBLift, "O BLIFT"},            // 25
-    Later(kMotion, kAnywhere, 0.0f, "O CONTAINER"),                     // 26
-    Later(kWork, kAnywhere, 0.0f, "O BOOSTER"),                         // 27
+    {kMotion, 3, kAnywhere, 0.0f, 0, ObjectContainer, "O CONTAINER"},   // 26
+    {kWork, 3, kAnywhere, 0.0f, 0, ObjectBooster, "O BOOSTER"},         // 27
     {kWork, 2, 0, 0.0f, 0, ObjectHint, "O HINT"},                       // 28
     {kWork, 2, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},            // 29
     {kWork, 2, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},        // 30
@@ -89,7 +86,7 @@ const LE kEntries[] = {
     {kWork, 2, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},               // 33
     {kAllWork, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},          // 34
     {kWork, 3, 0, 0.0f, 0, ObjectEggWarp, "O EGGWARP"},                 // 35
-    Later(kMotion, 0, 0.0f, "O KUROTAMA"),                              // 36
+    {kMotion, 3, 0, 0.0f, 0, ObjectKurotama, "O KUROTAMA"},             // 36
     {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},          // 37
     {kWork, 2, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},                    // 38
     {kWork, 3, 0, 0.0f, 0, ObjectFieldEmblem, "O EMBLEM"},              // 39

@@ -81,6 +81,28 @@ TEST(FortressMonorail, TheCalledTrainStopsOpensTakesTheRearRiderAndLeavesForTheD
     ClearEventFlag(kTorvoMonorail);
 }
 
+TEST(FortressMonorail, OneFrameOnTheStationButtonCallsTheTrain) {
+    SetEntrance(0);
+    Stage stage(StageSetup{.level = 32, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(150);
+    SetEventFlag(kTorvoMonorail);
+    Task* station = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, ObjectStationInside);
+    station->work->position = {200.0f, 0.0f, -200.0f};
+    stage.StepLogicFrames(3);
+    station->work->flags |= kFKStationPressed; // what the button child sets when stood on
+    int32_t frames = 0;
+    while (GetStoryProgress().eventFlags[39] == 0 && frames < 100) {
+        stage.StepLogicFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(GetStoryProgress().eventFlags[39], 1);
+    EXPECT_GE(frames, 21);
+    EXPECT_LE(frames, 21 + 17);
+    EXPECT_EQ(station->work->flags & kFKStationLampLit, 0);
+    ClearEventFlag(kTorvoMonorail);
+}
+
 TEST(FortressMonorail, WithoutTheMonorailFlagNothingHappens) {
     SetEntrance(0);
     Stage stage(StageSetup{.level = 32, .act = 1, .character = 0});

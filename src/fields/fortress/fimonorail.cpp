@@ -299,6 +299,12 @@ int32_t FIIsPlayerInCar(const Task* car) {
                : 0;
 }
 
+void ObjectStationInside(Task* task) {
+    task->work->id = kFKStationInsideMark;
+    task->exec = FKStationExec;
+    FKStationExec(task);
+}
+
 int32_t FIMonorailRider(const Task* monorail) {
     return monorail != nullptr && monorail->exec == ObjectMonorailInside ? monorail->work->userByte : 0;
 }

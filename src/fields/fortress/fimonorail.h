@@ -28,6 +28,9 @@ void ObjectMonorailInside(Task* task);
 void MonorailInsideCarFrontExec(Task* task);
 void MonorailInsideCarRearExec(Task* task);
 void MonorailArrivalCameraExec(Task* task);
+// "O STATION": the call station (the outside's station exec with the inside's parts): standing on its
+// button sets flag 39 21 frames later; lit and ready again once the train has left empty.
+void ObjectStationInside(Task* task);
 // 1 when player 1 stands inside the car: in the car's frame -20 < x < 20, -10 < z < 6 and -45.3 < y < -30
 // for the front car, -45.6 < y < -30 for the rear one; only while the car's near bit is set.
 int32_t FIIsPlayerInCar(const Task* car);

@@ -76,7 +76,10 @@ FKRail* FKMonorailRail(const Task* monorail);
 // The car player 1 rides (0 none, 1 front, 2 rear).
 int32_t FKMonorailRidingCar();
 
-// "O STATION": loader and exec, and its call-button task.
+// "O STATION": loader and exec, and its call-button task. The inside's station (ObjectStationInside,
+// fields/fortress/fimonorail.h) runs the same exec with kFKStationInsideMark in its work's id: its own
+// parts, and a press counter that runs on from the press delay instead of starting at 0.
+inline constexpr uint8_t kFKStationInsideMark = 1;
 void FKStationExec(Task* task);
 void FKStationButtonExec(Task* task);
 // The station's work flags.
