@@ -103,6 +103,30 @@ const Placement kPlacements[] = {
     {1, {"SCENE CHANGE", 0x32, 0, 1, kInsideSceneX, kInsideSceneY, kInsideSceneZ, 20.0f, 40.0f, 0.0f}},
     // Act 0: the panel game.
     {0, {"O TARAI", 0, 0, 0, kInsideTaraiX, kInsideTaraiY, kInsideTaraiZ, 0.0f, 0.0f, 0.0f}},
+    // Act 0: the robots, the props and the ball about the hall.
+    {0, {"O OSOUJI", 0, 0, 0, 150.0f, 0.0f, -150.0f, 40.0f, 10.0f, 60.0f}},
+    {0, {"O W ROBO", 0, 0, 0, 150.0f, 0.0f, 150.0f, 60.0f, 0.5f, 0.3f}},
+    {0, {"O CONTAINER", 0, 0, 0, -200.0f, 0.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O KUROTAMA", 0, 0, 0, -150.0f, 0.0f, 100.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O HALLDUCT", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 1: the monorail, its station by the route, the bridge, the turntable and the egg lift (the last
+    // two place themselves from their own pieces), all away from the entrances.
+    {1, {"MONORAIL", 0, 0, 0, kInsideRouteX0, kInsideRouteY, kInsideRouteZ, 0.0f, 0.0f, 0.0f}},
+    {1, {"O STATION", 0, 0, 0, 28.0f, kInsideRouteY, -470.0f, 0.0f, 0.0f, 0.0f}},
+    {1, {"O BRIDGE", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {1, {"O ROTARY", 0, 0, 0, 200.0f, 0.0f, -250.0f, 0.0f, 0.0f, 0.0f}},
+    {1, {"O EGGLIFT", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 2: a floor switch and the shutter it opens (link 0), a button lift, the hammer switch (switch 1)
+    // and an egg door of variant 6 behind it, and character 6's booster.
+    {2, {"O JSWITCH", 0, 0, 0, 0.0f, 0.0f, 150.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O JDOOR", 0, 0, 0, 0.0f, 0.0f, 250.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O BLIFT", 0, 0, 0, -200.0f, 0.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O HAMMERSW", 0, 0, 0, 200.0f, 0.0f, 150.0f, 1.0f, 0.0f, 0.0f}},
+    {2, {"O EGGDOOR", 0, 0, 6, 200.0f, 0.0f, 250.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O BOOSTER", 0, 0, 0, -200.0f, 0.0f, -200.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 3: an egg door that opens once the panels are solved (variant 3) and the batten.
+    {3, {"O EGGDOOR", 0, 0, 3, 200.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {3, {"O BATTEN", 0, 0, 0, 200.0f, 0.0f, 100.0f, 0.0f, 0.0f, 0.0f}},
     // Act 4: the reservoir.
     {4, {"O RESERVOIR", 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
     // Act 5: the mole machine.
