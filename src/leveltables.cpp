@@ -20,6 +20,7 @@
 #include "content/leveldata.h"
 #include "fields/city/cityfield.h"
 #include "fields/fieldentry.h"
+#include "fields/fortress/fifield.h"
 #include "fields/fortress/fkbackdrop.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
@@ -104,6 +105,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[kJDLevel] = JDFieldBgExec;
     t.master[kFKLevel] = FKFieldMasterExec;
     t.background[kFKLevel] = FKFieldBackgroundExec;
+    t.master[kFKInsideLevel] = FKInsideMasterExec;
+    t.background[kFKInsideLevel] = FKInsideBackgroundExec;
     t.master[kPastLevel] = PastFieldMasterExec;
     t.background[kPastLevel] = PastFieldBackgroundExec;
     return t;

@@ -5,6 +5,7 @@
 #include "content/city.h"
 #include "content/finalbattlelayout.h"
 #include "content/fortress.h"
+#include "content/fortressinside.h"
 #include "content/frontendart.h"
 #include "content/handheld.h"
 #include "content/handheldlist.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteFortressLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the fortress field's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteFortressInsideLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the fortress inside's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WritePastFiles(argv[1])) {

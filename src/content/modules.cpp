@@ -4,6 +4,7 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/fortress.h"
+#include "content/fortressinside.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -88,7 +89,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv01Cmodels", "___KUV01C_ACTIONS", K::Actions, 16},
     {"kuv01Cmodels", "___KUV01C_CACTIONS", K::Pairs, 8},
     {"kuv01Cmodels", "___KUV01C_MODELS", K::Models, 26},
-    {"kuv01Cmodels", "___KUV01C_MOTIONS", K::Motions, 6},
+    {"kuv01Cmodels", "___KUV01C_MOTIONS", K::Motions, 7},
     {"kuv01Cmodels", "___KUV01C_OBJECTS", K::Objects, 50},
     {"kuv01Cmodels", "___KUV01C_TEXLISTS", K::TexLists, 22},
     {"kuv01Cmodels", "___KUV01FK30_OBJECTS", K::Objects, 64},
@@ -540,8 +541,9 @@ void FillMotions(void** t, const ContentExport& e) {
     const CharacterDesc* c = CharacterByExport(e.name);
     const int32_t nodes = c != nullptr ? c->nodes : 1;
     const bool fortress = std::strcmp(e.name, "___KUV01_MOTIONS") == 0;
+    const bool inside = std::strcmp(e.name, "___KUV01C_MOTIONS") == 0;
     for (int32_t i = 0; i < e.count; ++i) {
-        MOTION* own = fortress ? BuildFortressMotion(i) : nullptr;
+        MOTION* own = fortress ? BuildFortressMotion(i) : inside ? BuildFortressInsideMotion(i) : nullptr;
         t[i] = own != nullptr ? own : BuildSwayMotion(nodes, i);
     }
 }
@@ -556,9 +558,7 @@ void FillLands(void** t, const ContentExport& e) {
     if (std::strcmp(e.name, "___LANDTABLEFK") == 0) {
         const bool inside = std::strcmp(e.module, "kuv01Cmodels") == 0;
         for (int32_t i = 0; i < e.count; ++i) {
-            LANDTABLE* plain = inside ? BuildArenaLand(400.0f + 100.0f * float(i),
-                                                       Tint(0xFF507850u, i + int32_t(std::strlen(e.name))))
-                                      : BuildFortressLand(i);
+            LANDTABLE* plain = inside ? BuildFortressInsideLand(i) : BuildFortressLand(i);
             if (!inside && i == 0) plain = BuildLandWithLeadingCopies(plain, 311, 4);
             if (!inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 115, 6);
             if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);

@@ -5,6 +5,7 @@
 #include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/fortress.h"
+#include "content/fortressinside.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kaldrethlayout.h"
@@ -24,6 +25,7 @@
 #include "content/yorrel.h"
 #include "content/yorrellayout.h"
 #include "fields/city/cityfield.h"
+#include "fields/fortress/fifield.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
@@ -39,6 +41,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level >= kQMFirstLevel && level <= kQMLastLevel && act < kQMAreas) return GetCityObjectList();
     if (level == kJDLevel && act < kJDActs) return GetJungleObjectList();
     if (level == kFKLevel && act < kFKActs) return GetFortressObjectList();
+    if (level == kFKInsideLevel && act < kFIActs) return GetFortressInsideObjectList();
     if (level == kPastLevel && act < kPastActs) return GetPastObjectList();
     if (level == kThimbrayLevel && act < kThimbrayActs) return GetThimbrayObjectList();
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();

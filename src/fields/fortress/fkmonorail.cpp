@@ -3,6 +3,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
+#include "fields/fortress/fidata.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/landdestructors.h"
@@ -95,7 +96,9 @@ void BothPlayers(void (*control)(int32_t)) {
     control(1);
 }
 
-void UpdateDoors(FKRail& r) {
+} // namespace
+
+void FKMonorailUpdateDoors(FKRail& r) {
     switch (r.doorState) {
     case FKDoorOpenHeld:
         r.openness = 1.0f;
@@ -130,6 +133,8 @@ void UpdateDoors(FKRail& r) {
         break;
     }
 }
+
+namespace {
 
 void MonorailModeStep(Task* task, FKRail& r) {
     TaskWork* w = task->work;
@@ -270,6 +275,25 @@ void CarExec(Task* task, int32_t which) {
     RegisterCollision(w);
 }
 
+// The station's parts: the outside's in its own table, the inside's (FKStationInsideMark in the work's id)
+// in the inside's table.
+struct StationParts {
+    OBJECT* (*object)(int32_t);
+    int32_t body, button, glowA, glowB, bodyLand, buttonLand;
+    uint32_t lit, dark;
+};
+constexpr StationParts kOutsideParts = {FKObject,  kStationBody, kStationButton,  kGlowA,          kGlowB,
+                                        kBodyLand, kButtonLand,  kLampLitTexture, kLampDarkTexture};
+constexpr StationParts kInsideParts = {FIObject, 29, 30, 31, 32, 33, 34, 53, 54};
+
+bool IsInsideStation(const Task* station) {
+    return station->work->id == kFKStationInsideMark;
+}
+
+const StationParts& PartsOf(const Task* station) {
+    return IsInsideStation(station) ? kInsideParts : kOutsideParts;
+}
+
 void StationButtonPlace(Task* station, Task* button) {
     button->work->position = station->work->position;
     button->work->angle = {0, station->work->angle.y, 0};
@@ -299,18 +323,19 @@ void StationDraw(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
-    if (OBJECT* body = FKObject(kStationBody)) DrawObjectClip(body, 1.0f);
+    const StationParts& parts = PartsOf(task);
+    if (OBJECT* body = parts.object(parts.body)) DrawObjectClip(body, 1.0f);
     const float alpha = task->work3 != nullptr ? *GlowAlpha(task->work3) : kGlowHidden;
     if (alpha > kGlowShown) {
         SetMaterialARGB(alpha, 0.0f, 0.0f, 0.0f);
-        for (int32_t n : {kGlowA, kGlowB})
-            if (OBJECT* glow = FKObject(n)) DrawObjectClip(glow, 1.0f);
+        for (int32_t n : {parts.glowA, parts.glowB})
+            if (OBJECT* glow = parts.object(n)) DrawObjectClip(glow, 1.0f);
         ResetMaterialColor();
     }
-    if (OBJECT* button = FKObject(kStationButton)) {
+    if (OBJECT* button = parts.object(parts.button)) {
         if (button->model != nullptr && button->model->materialCount > 0)
             button->model->materials[0].texture =
-                (w->flags & kFKStationLampLit) != 0 ? kLampLitTexture : kLampDarkTexture;
+                (w->flags & kFKStationLampLit) != 0 ? parts.lit : parts.dark;
         hxTranslate(nullptr, 0.0f, w->user1.f, 0.0f);
         DrawObjectClip(button, 1.0f);
     }
@@ -419,7 +444,7 @@ void FKMonorailExec(Task* task) {
     if (r == nullptr || w->mode == FKMonorailIdle) return;
     MonorailModeStep(task, *r);
     if (w->mode == FKMonorailWaiting) return;
-    UpdateDoors(*r);
+    FKMonorailUpdateDoors(*r);
     RunChildTasks(task);
 }
 
@@ -447,7 +472,9 @@ void FKMonorailFloorExec(Task* task) {
     if (car == nullptr) return;
     if (w->mode == 0) {
         const bool front = car->work->userByte == 0;
-        if (OBJECT* floor = FKObject(front ? kFrontFloor : kRearFloor))
+        // A creator may hand its own floor in user1; the outside's cars take theirs from the table.
+        OBJECT* own = static_cast<OBJECT*>(w->user1.p);
+        if (OBJECT* floor = own != nullptr ? own : FKObject(front ? kFrontFloor : kRearFloor))
             w->user0.p = AddObjectDynamicLand(floor, task, kFloorLandFlags);
         task->destructor = FreeObjectLand;
         w->mode = 1;
@@ -490,9 +517,10 @@ void FKStationExec(Task* task) {
     TaskWork* w = task->work;
     TaskWork3* w3 = task->work3;
     if (w3 == nullptr) return;
+    const StationParts& parts = PartsOf(task);
     if (w->mode == StationSetup) {
         w->angle.x = w->angle.z = 0;
-        if (OBJECT* land = FKObject(kBodyLand))
+        if (OBJECT* land = parts.object(parts.bodyLand))
             w->user0.p = AddObjectDynamicLand(land, task, kStationLandFlags);
         CreateChildTask(TaskFlagTaskWork, FKStationButtonExec, task);
         *GlowAlpha(w3) = kGlowHidden;
@@ -515,7 +543,8 @@ void FKStationExec(Task* task) {
         } else if ((w->flags & kFKStationPressed) != 0) {
             if (w->userWord++ == kPressDelay) {
                 PlaySE(kSoundPress, nullptr, 0, 0);
-                w->userWord = 0;
+                // The inside's counter runs on from the delay (16 bits, never reset after a press).
+                if (!IsInsideStation(task)) w->userWord = 0;
                 w->mode = StationPressing;
             }
         } else {
@@ -526,7 +555,7 @@ void FKStationExec(Task* task) {
         const int32_t counter = (static_cast<uint16_t>(w->userWord) + kPressStep) & 0xFFFF;
         w->userWord = static_cast<int16_t>(counter);
         w->user1.f = -hxSin(counter);
-        if (counter == kPressEnd) {
+        if (counter >= kPressEnd) {
             w->user1.f = 0.0f;
             FKSetFlagByte(kFKFlagMonorailCalled, 1);
             w->flags &= static_cast<uint16_t>(~(kFKStationLampLit | kFKStationReady));
@@ -546,8 +575,8 @@ void FKStationExec(Task* task) {
     float& alpha = *GlowAlpha(w3);
     if (alpha > kGlowHidden) {
         int32_t& s = *GlowScroll(w3);
-        for (int32_t n : {kGlowA, kGlowB})
-            ScrollGlow(FKObject(n), s);
+        for (int32_t n : {parts.glowA, parts.glowB})
+            ScrollGlow(parts.object(n), s);
         s += kGlowScrollStep;
         if (s > kGlowScrollTop) s -= kGlowScrollWrap;
     }
@@ -569,7 +598,8 @@ void FKStationButtonExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == 0) {
         StationButtonPlace(station, task);
-        if (OBJECT* land = FKObject(kButtonLand))
+        const StationParts& parts = PartsOf(station);
+        if (OBJECT* land = parts.object(parts.buttonLand))
             w->user0.p = AddObjectDynamicLand(land, task, kStationLandFlags);
         task->destructor = FreeObjectLand;
         w->mode = 1;

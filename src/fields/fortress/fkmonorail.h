@@ -56,12 +56,18 @@ bool FKMeasureRoute(const MOTION* route, float** lengths, int32_t* count, float*
 // The route's position and angles at a frame (a one-node holder evaluated under the motion).
 void FKRouteSample(const MOTION* route, float frame, float* position, int32_t* angles);
 
+// The door update of a rail record, once a frame: opening 0 -> 0.2 quickly then on to 1, closing back
+// to 0.2 quickly then to 0; states 0 and 1 hold the doors open or shut.
+void FKMonorailUpdateDoors(FKRail& r);
+
 // "O MONORAIL": loader and exec; its destructor frees the cars, the segment table and the rail record.
 void FKMonorailExec(Task* task);
 void FKMonorailDestructor(Task* task);
 // The car tasks (children of the monorail) and a car's floor task.
 void FKMonorailCarFrontExec(Task* task);
 void FKMonorailCarRearExec(Task* task);
+// The floor task (a child of a car): its land from the object in user1 when the creator put one there,
+// else the outside car's own floor; solid while the car is near and fully open.
 void FKMonorailFloorExec(Task* task);
 // 1 when player 1 stands inside the car (in the car's frame: -20 < x < 20, -45.3 < y < -30, -10 < z < 6).
 int32_t FKIsPlayerInCar(const Task* car);
@@ -70,7 +76,10 @@ FKRail* FKMonorailRail(const Task* monorail);
 // The car player 1 rides (0 none, 1 front, 2 rear).
 int32_t FKMonorailRidingCar();
 
-// "O STATION": loader and exec, and its call-button task.
+// "O STATION": loader and exec, and its call-button task. The inside's station (ObjectStationInside,
+// fields/fortress/fimonorail.h) runs the same exec with kFKStationInsideMark in its work's id: its own
+// parts, and a press counter that runs on from the press delay instead of starting at 0.
+inline constexpr uint8_t kFKStationInsideMark = 1;
 void FKStationExec(Task* task);
 void FKStationButtonExec(Task* task);
 // The station's work flags.

@@ -1,0 +1,280 @@
+#include "fields/fortress/fihints.h"
+
+#include "Advertise/hints.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "data/fieldtables.h"
+#include "event/event.h"
+#include "fields/actorshadow.h"
+#include "fields/fieldentry.h"
+#include "fields/fortress/fifield.h"
+#include "gamedraw.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "lib3d/action.h"
+#include "lib3d/controlflags.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
+#include "objects/talkpoints.h"
+#include "player/player.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "render/stagelights.h"
+#include "render/texlist.h"
+#include "task.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int32_t kActorTaskLevel = 3;
+constexpr int32_t kWatchTaskLevel = 1;
+constexpr uint32_t kActorCollisionKind = 4;
+constexpr float kTalkReach = 20.0f;
+constexpr int32_t kActorCharacter = 6;
+constexpr int32_t kLightingActor = 4, kLightingDefault = 0;
+constexpr uint32_t kActorControlFlags = 16;
+constexpr uint8_t kTalkingAction = 2;       // player actions above this one are on the move
+constexpr uint16_t kPlayerTalkHeld = 0x800; // the player's talk bit
+constexpr uint16_t kActorPrepared = 0x4000;
+
+constexpr int16_t A(uint32_t a) {
+    return static_cast<int16_t>(static_cast<uint16_t>(a));
+}
+constexpr FIHintEntry kAct3[] = {{-123.0f, 0.0f, 31.0f, 0, A(0xC000), 0, 0, 0}};
+
+const StageHintPage kHallHint[] = {{"The machine in the hall is a game: hit the moles as they rise.", 0},
+                                   {nullptr, 0}};
+const HintEntry kStageEntries[12] = {
+    {nullptr, kHallHint}, {nullptr, kHallHint}, {nullptr, kHallHint}, {nullptr, kHallHint},
+    {nullptr, kHallHint}, {nullptr, kHallHint}, {nullptr, kHallHint}, {nullptr, kHallHint},
+    {nullptr, kHallHint}, {nullptr, kHallHint}, {nullptr, kHallHint}, {nullptr, kHallHint},
+};
+const HintTable kHintTable = {kStageEntries, static_cast<int32_t>(std::size(kStageEntries))};
+
+struct ActorList {
+    Task* tasks[kFIMaxHintActors];
+    int32_t count;
+};
+ActorList g_actors{};
+bool g_kept = false;
+
+struct WatchRecord {
+    int32_t active;
+    int32_t act;
+};
+
+int32_t CurrentAct() {
+    return GetGameState().act & 0xFF;
+}
+
+// Hint actor work: mode the message-busy byte, userByte the talk request, subMode the kind, id the hint
+// number, user0 the owned hint record, user1 the animation frame.
+HintRecord* Record(const TaskWork* w) {
+    return static_cast<HintRecord*>(w->user0.p);
+}
+
+const FieldActorRecord& Kind() {
+    return ShipInsideActor;
+}
+
+void KeepList() {
+    if (g_kept) return;
+    for (Task*& t : g_actors.tasks)
+        KeepTaskPointer(&t);
+    g_kept = true;
+}
+
+void ForgetActor(Task* task) {
+    for (Task*& t : g_actors.tasks)
+        if (t == task) t = nullptr;
+}
+
+void WatchDestructor(Task* task) {
+    GameFree(task->work->user0.p);
+    task->work->user0.p = nullptr;
+}
+
+void ActorDisplay(Task* task) {
+    if (DrawsSkipped() || EV_IsPlaying() != 0) return;
+    const TaskWork* w = task->work;
+    const FieldActorRecord& k = Kind();
+    if (k.action == nullptr) return;
+    if (IsSphereVisible(&w->position, std::max(k.shape.a, k.shape.b)) == 0) return;
+    SaveControlFlags();
+    hxSetControlFlags(kActorControlFlags);
+    SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    DrawDiscShadow(k.shape.a);
+    hxTranslate(nullptr, 0.0f, k.size, 0.0f);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    SetupLighting(kLightingActor);
+    if (k.texList != nullptr) SetTexList(k.texList);
+    DrawAction(k.action, w->user1.f);
+    SetupLighting(kLightingDefault);
+    hxPopMatrix1();
+    ResetMaterialColor();
+    RestoreControlFlags();
+}
+
+void ActorAnimate(Task* task) {
+    TaskWork* w = task->work;
+    const FieldActorRecord& k = Kind();
+    const float last = k.action != nullptr && k.action->motion != nullptr
+                           ? static_cast<float>(k.action->motion->frameCount) - 1.0f
+                           : 0.0f;
+    w->user1.f += 1.0f;
+    if (w->user1.f > last) w->user1.f = 0.0f;
+    ActorDisplay(task);
+}
+
+void ActorTalkExec(Task* task);
+
+void ActorWaitExec(Task* task) {
+    if (EV_IsPlaying() != 0) return;
+    TaskWork* w = task->work;
+    RegisterCollision(w);
+    const TaskWork* player = PlayerTaskWorks[0];
+    if (player != nullptr && player->mode > kTalkingAction && (player->flags & kPlayerTalkHeld) == 0) {
+        EndCurrentTalk();
+    } else if (w->userByte != 0) {
+        HintRecord fresh{};
+        if (FindStageHint(static_cast<int8_t>(w->id), &fresh) != 0 && Record(w) != nullptr)
+            *Record(w) = fresh;
+        SetMessageBusyFlag(&w->mode);
+        ShowHint(Record(w));
+        const VECTOR look{w->position.x, w->position.y + Kind().height, w->position.z};
+        SetPlayerLookAtPoint(0, &look);
+        w->userByte = 0;
+        task->exec = ActorTalkExec;
+    }
+    ActorAnimate(task);
+}
+
+void ActorTalkExec(Task* task) {
+    if (task->work->mode == 0) {
+        EndCurrentTalk();
+        ClearPlayerLookAt(0);
+        task->exec = ActorWaitExec;
+    }
+    ActorAnimate(task);
+}
+
+void ActorDestroy(Task* task) {
+    TaskWork* w = task->work;
+    if ((w->flags & kActorPrepared) != 0) {
+        ReleaseCharacterTexLists(kActorCharacter);
+        UnregisterTalkPoint(task);
+    }
+    ClearMessageBusyFlag(&w->mode);
+    GameFree(Record(w));
+    w->user0.p = nullptr;
+    ForgetActor(task);
+}
+
+} // namespace
+
+const FIHintEntry* FKInsideHintEntries(int32_t act, int32_t* count) {
+    if (act == kFIHintAct) {
+        *count = static_cast<int32_t>(std::size(kAct3));
+        return kAct3;
+    }
+    *count = 0;
+    return nullptr;
+}
+
+void FKInsideHintSetup() {
+    SetStageHintFallback(&kHintTable);
+    for (Task*& t : g_actors.tasks)
+        t = nullptr;
+    g_actors.count = 0;
+    Task* watch = CreateTask(TaskFlagTaskWork, kWatchTaskLevel, FKInsideHintWatchExec);
+    if (watch == nullptr) return;
+    auto* record = static_cast<WatchRecord*>(GameCalloc(1, sizeof(WatchRecord)));
+    if (record == nullptr) {
+        FreeTask(watch);
+        return;
+    }
+    watch->work->user0.p = record;
+    watch->destructor = WatchDestructor;
+    FKInsideHintWatchExec(watch);
+}
+
+void FKInsideHintWatchExec(Task* task) {
+    auto* record = static_cast<WatchRecord*>(task->work->user0.p);
+    if (record == nullptr) return;
+    if (record->active == 0) {
+        FKInsideEventStart();
+        record->act = CurrentAct();
+        record->active = 1;
+    } else if (record->act != CurrentAct()) {
+        FKInsideEventEnd();
+        record->active = 0;
+    }
+}
+
+void FKInsideEventEnd() {
+    for (int32_t i = kFIMaxHintActors - 1; i >= 0; --i) {
+        Task* t = g_actors.tasks[i];
+        g_actors.tasks[i] = nullptr;
+        if (t != nullptr) FreeTask(t);
+    }
+    g_actors.count = 0;
+}
+
+void FKInsideEventStart() {
+    // A second start without an end between would otherwise lose the listed actors.
+    FKInsideEventEnd();
+    int32_t count = 0;
+    const FIHintEntry* entries = FKInsideHintEntries(CurrentAct(), &count);
+    if (entries == nullptr) return;
+    KeepList();
+    auto* spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
+    for (int32_t i = 0; i < count && g_actors.count < kFIMaxHintActors && spare != nullptr; ++i) {
+        const FIHintEntry& e = entries[i];
+        *spare = HintRecord{};
+        if (FindStageHint(e.hint, spare) == 0) continue;
+        Task* t = CreateTask(TaskFlagTaskWork, kActorTaskLevel, FKInsideHintActorInit);
+        if (t == nullptr) break;
+        TaskWork* w = t->work;
+        w->user0.p = spare;
+        w->id = static_cast<uint8_t>(e.hint);
+        w->subMode = static_cast<uint8_t>(e.kind);
+        w->position = {e.x, e.y, e.z};
+        w->angle = {e.angleX, e.angleY, e.angleZ};
+        // Until its first run the actor owns only its record.
+        t->destructor = ActorDestroy;
+        g_actors.tasks[g_actors.count++] = t;
+        spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
+    }
+    GameFree(spare);
+}
+
+int32_t FKInsideHintCount() {
+    int32_t n = 0;
+    for (Task* t : g_actors.tasks)
+        n += t != nullptr ? 1 : 0;
+    return n;
+}
+
+Task* FKInsideHintActor(int32_t n) {
+    return n >= 0 && n < kFIMaxHintActors ? g_actors.tasks[n] : nullptr;
+}
+
+void FKInsideHintActorInit(Task* task) {
+    TaskWork* w = task->work;
+    const FieldActorRecord& k = Kind();
+    LoadCharacterTexLists(kActorCharacter);
+    RegisterTalkPoint(task, &w->position, &w->angle.y, &w->userByte, TalkPointLevel, k.shape.a + kTalkReach);
+    w->user1.f = 0.0f;
+    CreateCollision(task, &k.shape, 1, kActorCollisionKind);
+    w->flags |= kActorPrepared;
+    task->exec = ActorWaitExec;
+    task->display = ActorDisplay;
+    task->destructor = ActorDestroy;
+}
