@@ -2,7 +2,3 @@
 #include "bosses/bossload.h"
 
 void KessikBossLoad() {}
-
-#include "bosses/bosscamera.h"
-
-// No boss drives the camera yet: the pose stays as the camera left it.
