@@ -711,7 +711,11 @@ void DrawJetFlame(const Q407Work* r) {
 } // namespace
 
 Q407Work* GetQ407Work(const Task* task) {
-    if (task == nullptr || task->work == nullptr || task->destructor != Q407BossDestroy) return nullptr;
+    // By the battle's own record, not the destructor: a lock-on on the boss hooks its destructor while it
+    // lasts, and the boss must go on meanwhile.
+    if (task == nullptr || task->work == nullptr || Q407BattleBlock.boss == nullptr ||
+        task->work->user0.p != Q407BattleBlock.boss)
+        return nullptr;
     return static_cast<Q407Work*>(task->work->user0.p);
 }
 

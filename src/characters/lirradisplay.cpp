@@ -16,6 +16,7 @@
 #include "lib3d/motion.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/motionmatrix.h"
+#include "lib3d/objectdraw.h"
 #include "orv/DataModule.h"
 #include "pad.h"
 #include "player/charext.h"
@@ -154,7 +155,7 @@ void DrawBody(const TaskWork* work, const PlayerWork* player, int32_t a) {
     if (work->extension != nullptr && work->extension->actionQueue != nullptr) {
         DrawCharScriptedAction(const_cast<TaskWork*>(work));
     } else if (work->mode == LirraActDebugMove && (PlayerPads[0].held & kDebugModelButton)) {
-        if (shown != nullptr && shown->object != nullptr) hxDrawObjectTree(shown->object);
+        if (shown != nullptr && shown->object != nullptr) DrawObject(shown->object);
     } else if (anim.mode == 2) {
         if (anim.link != nullptr) DrawAction(anim.link, anim.frame);
     } else if (shown != nullptr) {
@@ -292,6 +293,7 @@ void LirraDrawPlumrix(const TaskWork* work, const PlayerWork* player) {
     if (TEXLIST* list = GetCharacterTexList(kCharacterId)) SetTexList(list);
     hxPushMatrix(&node);
     hxTranslate(nullptr, 0.0f, 0.0f, kPlumrixBack);
-    hxDrawObjectTree(plumrix);
+    // Her figures hold plain models: drawn as such, not walked as chunk models.
+    DrawObject(plumrix);
     hxPopMatrix1();
 }

@@ -154,6 +154,21 @@ TEST_F(Q407Battle, ALockOnWhileTheBossIsImmuneIsDroppedAtOnce) {
     EXPECT_EQ(work_->hitPoints, 3.0f);
 }
 
+// A lock-on replaces the boss's destructor with its own hook, which calls the kept one at the end.
+void HookedDestructor(Task* task) {
+    if (EnemyWork* ew = GetEnemyWork(task); ew != nullptr && ew->keptDestructor != nullptr)
+        ew->keptDestructor(task);
+}
+
+TEST_F(Q407Battle, TheBossGoesOnWhileALockOnHooksItsDestructor) {
+    EnemyWork* ew = GetEnemyWork(boss_);
+    ASSERT_NE(ew, nullptr);
+    ew->keptDestructor = boss_->destructor;
+    boss_->destructor = HookedDestructor;
+    EXPECT_EQ(GetQ407Work(boss_), work_);
+    PastIntro();
+}
+
 TEST_F(Q407Battle, WithoutAMissileOutTheHoverWaitsTenFramesAndOnlyOneMissileFlies) {
     PastIntro();
     int32_t idleHoverFrames = 0, most = 0, fired = 0;

@@ -2,10 +2,14 @@
 // texture lists, her effect list and the pursuing robot's list loaded in full, so the draws with them are
 // not skipped; she runs under the stick, her hammer in her hands and her skirt swaying once she runs her
 // fastest.
+#include "bossharness.h"
+#include "characters/lirrastate.h"
 #include "content/modules.h"
 #include "content/testlevel.h"
 #include "lib3d/drawstate.h"
 #include "orv/DataModule.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
 #include "render/texlist.h"
 #include "stageharness.h"
 
@@ -43,6 +47,18 @@ TEST(LirraPlay, HerListsAndThePursuersListLoadInFull) {
     const TEXLIST* robot = GetLinkedTexList("KLONKET");
     ASSERT_EQ(robot->nbTexture, 29u);
     EXPECT_EQ(TexListNotReady(robot), 0) << "the pursuer's list";
+}
+
+// The Plumrix she wears once it is won draws with her (her figures hold plain models, which a chunk-model
+// walk read past their end).
+TEST(LirraPlay, ThePlumrixDrawsWithHer) {
+    Stage stage(StageSetup{.level = kTestLevel, .character = kLirra});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_NE(PlayerWorks[0], nullptr);
+    PlayerWorks[0]->upgrades |= LirraUpgradePlumrix;
+    bossharness::StepAtLogicSteps(stage, 30, 1);
+    EXPECT_TRUE(stage.Last().player);
 }
 
 TEST(LirraPlay, RunsFasterThanOnePointTwoUnderTheStick) {
