@@ -7,6 +7,7 @@
 #include "content/q407arena.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
+#include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
@@ -41,6 +42,9 @@ const StartPosition kTorvoStarts[] = {
     {kVorraspLevel, 0, kVorraspStartAct0, kVorraspStartAngle},
     {kVorraspLevel, 1, kVorraspStartAct1, kVorraspStartAngle},
     {kVorraspLevel, 2, kVorraspStartAct2, kVorraspStartAngle},
+    {kTeshvanLevel, 0, kTeshvanStartAct0, 0},
+    {kTeshvanLevel, 1, kTeshvanStartAct1, 0},
+    {kTeshvanLevel, 2, kTeshvanStartAct2, 0},
     {kYorrelLevel, 0, kYorrelStartAct0, 0},
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
@@ -243,7 +247,8 @@ const LevelActPaths* GetLevelActPathTable() {
         {kTestLevel << 8 | 1, nullptr},     {kTestLevel << 8 | 0, nullptr},
         {kThimbrayLevel << 8 | 1, nullptr}, {kThimbrayLevel << 8 | 2, nullptr},
         {kRastovinLevel << 8 | 0, nullptr}, {kRastovinLevel << 8 | 2, nullptr},
-        {kKaldrethLevel << 8 | 2, nullptr}, {0xFFFF, nullptr},
+        {kKaldrethLevel << 8 | 2, nullptr}, {kTeshvanLevel << 8 | 0, nullptr},
+        {kTeshvanLevel << 8 | 1, nullptr},  {0xFFFF, nullptr},
     };
     table[0].paths = TestAct1Paths();
     table[1].paths = TestAct0Paths();
@@ -252,5 +257,7 @@ const LevelActPaths* GetLevelActPathTable() {
     table[4].paths = GetRastovinActPaths(0);
     table[5].paths = GetRastovinActPaths(2);
     table[6].paths = GetKaldrethActPaths(2);
+    table[7].paths = GetTeshvanActPaths(0);
+    table[8].paths = GetTeshvanActPaths(1);
     return table;
 }

@@ -33,3 +33,11 @@ void FreeLandAndModelCopy(Task* task) {
 void YorrelObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }
+
+#include "stages/teshvan.h"
+
+// Level 7's gravity panels, water, drum, breakables, statues and snake gate are not built yet: each
+// leaves for the act.
+void TeshvanObjectNotBuilt(Task* task) {
+    DeleteSetObject(task);
+}
