@@ -280,6 +280,9 @@ const TeshvanArt& GetTeshvanArt() {
         for (int32_t i = 0; i < 3; ++i)
             a.grass[i] =
                 BuildAction(BuildFigure(3, kMossColour, 10.0f + 3.0f * float(i)), BuildSwayMotion(3, i, 8));
+        a.drum = BuildBoxObject({0.0f, 0.0f, 0.0f}, {100.0f, 28.0f, 28.0f}, 0xFF705038u);
+        a.drumSpikes[0] = BuildBoxModel({3.0f, 10.0f, 3.0f}, 0xFFB0B0B0u);
+        a.drumSpikes[1] = BuildBoxModel({2.0f, 12.0f, 2.0f}, 0xFFC0A0A0u);
         a.undergrowth = BuildBoxModel({12.0f, 2.0f, 12.0f}, kMossColour);
         a.leaf = BuildBoxModel({1.5f, 0.2f, 1.0f}, kMossColour);
         return a;

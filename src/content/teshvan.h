@@ -112,6 +112,8 @@ struct TeshvanArt {
     OBJECT* cliffGrass;   // "GakeKusa"
     OBJECT* lamp;         // "O RLIGHT"
     ACTION* grass[3];     // "KusaA" to "KusaC": eight frames of sway
+    OBJECT* drum;         // "O RRAF": land template
+    MODEL* drumSpikes[2]; // its two spike models
     MODEL* undergrowth;   // "Shitakusa"
     MODEL* leaf;
 };

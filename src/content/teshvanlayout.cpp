@@ -114,7 +114,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k400, 0, TeshvanSpikesLoad, "Toge"},
     {kWork, 3, kOwn, k600, 0, RisingBoxLoad, "O RNDBOX"},
     {kWork, 3, kOwn, k600, 0, RisingHarmBoxLoad, "O R DBOX"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O RRAF"},
+    {kWork, 3, kOwn, k1000, 0, SpikedDrumLoad, "O RRAF"},
     // Breakables, statues and the snake gate.
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BROOBJ"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HakoAF"},
@@ -207,6 +207,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("Toge", Beside(a, b, 0.6f, -1.2f)));
         rows.push_back(Row("O RNDBOX", Beside(a, b, 0.8f, 1.2f)));
         rows.push_back(Row("O R DBOX", Beside(a, b, 0.8f, -1.2f)));
+        rows.push_back(Row("O RRAF", Beside(a, b, 0.4f, -2.5f), 0.0f, 4.0f, -1.0f));
         // The dark halls: a mirror aimed at a large mirror, its light shaft, a lit pillar, the torch at
         // the end of the light, and the darkness switch by the hall's entrance.
         const VECTOR& c = kTeshvanDarkHallCentre;

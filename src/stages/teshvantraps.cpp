@@ -1,10 +1,13 @@
 #include "stages/teshvantraps.h"
 
+#include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/dynamicland.h"
 #include "collision/hitquery.h"
 #include "content/teshvan.h"
+#include "fields/landdestructors.h"
 #include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
@@ -67,6 +70,20 @@ constexpr int32_t kBoxFastUntil = 181, kBoxTurn = 360;
 constexpr float kBoxRise = 20.0f;
 constexpr int32_t kBoxSound = 193, kHarmSound = 202;
 constexpr uint8_t kHarmful = 0x22;
+
+// The spiked drum.
+constexpr uint32_t kDrumLandAttr = 0x60000000u;
+constexpr int32_t kMaxDrumSpikes = 6;
+constexpr float kRingAt[2] = {52.0f, 152.0f};
+constexpr int16_t kDrumTurn = 15;
+constexpr int32_t kDrumSoundA = 203, kDrumSoundB = 193, kDrumSoundFrames = 120;
+constexpr int32_t kSpikeOutFast = 90, kSpikeOutEnd = 180;
+constexpr float kSpikeOut = 20.0f, kSpikeNear = 50.0f;
+constexpr int32_t kSpikeEffectFrame = 10;
+constexpr CollisionShape kDrumSpikeShapes[2] = {
+    {0, ShapeTube, 0x77, 0, 0, {0.0f, 34.0f, 0.0f}, 7.5f, 5.0f, 0.0f, 0.0f, {0, 0, 0}},
+    {0, ShapeTube, 0x77, 0x22, ShapeDamageable, {0.0f, 34.0f, 0.0f}, 7.5f, 2.0f, 0.0f, 0.0f, {0, 0, 0}},
+};
 
 // The boulder.
 constexpr float kChaseAhead = 200.0f;
@@ -321,6 +338,52 @@ void SetUpBox(Task* task, bool harmful) {
     task->exec = BoxExec;
 }
 
+// ---- "O RRAF" ----
+
+void DrumDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped()) return;
+    hxPushCurrentMatrix();
+    hxTranslateV(nullptr, &w->position);
+    hxRotateY(nullptr, w->angle.y);
+    hxRotateX(nullptr, w->angle.x);
+    DrawObject(GetTeshvanArt().drum);
+    hxPopMatrix1();
+}
+
+void DrumRelease(Task* task) {
+    FreeObjectLand(task);
+    FreeChildTasks(task);
+}
+
+void DrumExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    const int32_t n = w->subMode;
+    if (w->userByte == 0) {
+        w->scale.x = float(std::abs(static_cast<int32_t>(Unit() * float(n))));
+        w->userByte = 1;
+    }
+    RunChildTasks(task);
+    PlaySE3DTimed(kDrumSoundA, task, 0, 0, kDrumSoundFrames, w->position.x, w->position.y, w->position.z);
+    PlaySE3DTimed(kDrumSoundB, task, 0, 0, kDrumSoundFrames, w->position.x, w->position.y, w->position.z);
+    const int16_t turn = w->scale.z < 0.0f ? static_cast<int16_t>(-kDrumTurn) : kDrumTurn;
+    w->angle.x = static_cast<int16_t>(w->angle.x + turn);
+    if (auto* node = static_cast<OBJECT*>(w->user0.p)) node->ang = w->angle;
+    for (Task* c = task->child; c != nullptr; c = c->next)
+        c->work->angle.x = static_cast<int16_t>(c->work->angle.x + turn);
+}
+
+void DrumSpikeDisplay(Task* task) {
+    DrawTurned(task->work, GetTeshvanArt().drumSpikes[task->work->subMode], task->work->user1.f);
+}
+
+float CameraDistance(const VECTOR& at) {
+    if (CameraTaskWork == nullptr) return INFINITY;
+    const VECTOR& c = CameraTaskWork->position;
+    return std::sqrt((c.x - at.x) * (c.x - at.x) + (c.y - at.y) * (c.y - at.y) + (c.z - at.z) * (c.z - at.z));
+}
+
 // ---- the boulder ----
 
 void BoulderChildExec(Task* task) {
@@ -434,6 +497,67 @@ void RisingBoxLoad(Task* task) {
 
 void RisingHarmBoxLoad(Task* task) {
     SetUpBox(task, true);
+}
+
+int32_t DrumSpikeCount(float parameter) {
+    const float n = std::ceil(parameter);
+    // Two rings of this many tasks each: kept within 1 to 6, whatever the layout says.
+    return n >= float(kMaxDrumSpikes) ? kMaxDrumSpikes : n > 1.0f ? static_cast<int32_t>(n) : 1;
+}
+
+void SpikedDrumLoad(Task* task) {
+    TaskWork* w = task->work;
+    const int32_t n = DrumSpikeCount(w->scale.y);
+    w->subMode = static_cast<uint8_t>(n);
+    w->userByte = 0;
+    w->user0.p = AddObjectDynamicLand(GetTeshvanArt().drum, task, kDrumLandAttr);
+    task->destructor = DrumRelease;
+    task->display = DrumDisplay;
+    const float yaw = float(w->angle.y) * kAngleUnit;
+    for (int32_t ring = 0; ring < 2; ++ring)
+        for (int32_t i = 0; i < n; ++i) {
+            Task* s = CreateChildTask(TaskFlagTaskWork, DrumSpikeExec, task);
+            if (s == nullptr) continue;
+            TaskWork* sw = s->work;
+            const int32_t degrees = 360 * i / n + (ring == 0 ? 90 : 0);
+            sw->angle = {static_cast<int16_t>(degrees * 65536 / 360), w->angle.y, 0};
+            sw->position = {w->position.x + kRingAt[ring] * std::cos(yaw), w->position.y,
+                            w->position.z - kRingAt[ring] * std::sin(yaw)};
+            sw->id = static_cast<uint8_t>(i);
+            sw->subMode = static_cast<uint8_t>(i & 1);
+            CreateCollision(s, &kDrumSpikeShapes[i & 1], 1, kObjectKind);
+            s->display = DrumSpikeDisplay;
+        }
+    task->exec = DrumExec;
+}
+
+void DrumSpikeExec(Task* task) {
+    TaskWork* w = task->work;
+    Task* drum = task->parent;
+    if (drum == nullptr || CameraDistance(w->position) <= kSpikeNear) return;
+    TaskWork* d = drum->work;
+    int32_t& timer = w->user0.i;
+    if (static_cast<int32_t>(d->scale.x) == w->id) {
+        timer += timer < kSpikeOutFast ? 4 : 1;
+        if (timer > kSpikeOutEnd) {
+            timer = 0;
+            d->userByte = 0;
+        }
+        if (timer / 4 == kSpikeEffectFrame && timer % 4 == 0) {
+            if (w->subMode == 0) {
+                SmokeRing(w);
+            } else {
+                CreateSparkSprite(&w->position, 1.0f);
+            }
+        }
+    }
+    const float h = std::fmax(kSpikeOut * std::sin(float(timer) * 6.2831853f / 360.0f), 0.0f);
+    w->user1.f = h;
+    if (CollisionShape* shape = GetCollisionShape(w, 0)) {
+        shape->b = h + 5.0f;
+        if (w->subMode != 0) shape->damage = h > 0.0f ? kHarmful : 0;
+    }
+    RegisterCollision(w);
 }
 
 void TeshvanBoulderExec(Task* task) {

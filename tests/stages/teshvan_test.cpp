@@ -304,6 +304,34 @@ TEST(TeshvanTraps, SpikeBlocksTriggeredTogetherFallOnTheSameFrame) {
     EXPECT_EQ(far->work->mode, SpikeStaysDown);
 }
 
+TEST(TeshvanTraps, TheDrumHasOneToSixSpikesPerRingWhateverTheLayoutSays) {
+    struct Case {
+        float parameter;
+        int32_t perRing;
+    };
+    const Case cases[] = {{4.0f, 4}, {3.2f, 4},  {6.0f, 6}, {40.0f, 6},
+                          {0.0f, 1}, {-3.0f, 1}, {NAN, 1},  {1e30f, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DrumSpikeCount(c.parameter), c.perRing) << c.parameter;
+    auto stage = EnterAct(2);
+    ASSERT_NE(stage, nullptr);
+    for (const Case& c : {cases[0], cases[3], cases[5]}) {
+        Task* drum = Spawn(SpikedDrumLoad, {kTeshvanStartAct2.x, 60.0f, kTeshvanStartAct2.z - 200.0f},
+                           {0.0f, c.parameter, 1.0f});
+        ASSERT_NE(drum, nullptr);
+        stage->Step(200);
+        int spikes = 0, out = 0;
+        for (Task* s = drum->child; s != nullptr; s = s->next) {
+            ++spikes;
+            out += s->work->user0.i > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(spikes, 2 * c.perRing) << c.parameter;
+        EXPECT_LE(out, 2) << "one spike of each ring juts out at a time";
+        DestroyTask(drum);
+        OneLogicStep(*stage);
+    }
+}
+
 TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
     auto stage = EnterAct(1);
     ASSERT_NE(stage, nullptr);
