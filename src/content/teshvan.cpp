@@ -283,6 +283,18 @@ const TeshvanArt& GetTeshvanArt() {
         a.drum = BuildBoxObject({0.0f, 0.0f, 0.0f}, {100.0f, 28.0f, 28.0f}, 0xFF705038u);
         a.drumSpikes[0] = BuildBoxModel({3.0f, 10.0f, 3.0f}, 0xFFB0B0B0u);
         a.drumSpikes[1] = BuildBoxModel({2.0f, 12.0f, 2.0f}, 0xFFC0A0A0u);
+        for (int32_t i = 0; i < 6; ++i) {
+            a.blockParts[i] = BuildBoxModel({3.5f, 3.5f, 3.5f}, 0xFF9A8870u);
+            a.blockOffsets[i] = {float(i % 2) * 7.0f - 3.5f, 3.5f + 7.0f * float(i / 4),
+                                 float((i / 2) % 2) * 7.0f - 3.5f};
+            a.boxPieces[i] = BuildBoxModel({4.0f, 4.0f, 1.0f}, 0xFF8A6A40u);
+        }
+        a.statue = BuildBoxModel({4.0f, 10.0f, 4.0f}, 0xFF6A8A5Au);
+        a.statueBase = BuildBoxModel({5.0f, 1.0f, 5.0f}, kStoneColour);
+        for (int32_t i = 0; i < 9; ++i)
+            a.statuePieces[i] = BuildBoxModel({2.0f, 2.0f, 2.0f}, 0xFF6A8A5Au);
+        a.snakeGateLand = BuildBoxObject({0.0f, 30.0f, 0.0f}, {6.0f, 30.0f, 60.0f}, kStoneColour);
+        a.snakeGate = BuildAction(BuildFigure(3, 0xFF6A8A5Au, 60.0f), BuildSwayMotion(3, 1, 100));
         a.undergrowth = BuildBoxModel({12.0f, 2.0f, 12.0f}, kMossColour);
         a.leaf = BuildBoxModel({1.5f, 0.2f, 1.0f}, kMossColour);
         return a;

@@ -114,7 +114,15 @@ struct TeshvanArt {
     ACTION* grass[3];     // "KusaA" to "KusaC": eight frames of sway
     OBJECT* drum;         // "O RRAF": land template
     MODEL* drumSpikes[2]; // its two spike models
-    MODEL* undergrowth;   // "Shitakusa"
+    MODEL* blockParts[6]; // "O BROOBJ": parts 1-6 (the last five fly apart)
+    VECTOR blockOffsets[6];
+    MODEL* boxPieces[6]; // "HakoAF"
+    MODEL* statue;       // "HebiZou", "HebiZouL", "HebiZouR"
+    MODEL* statueBase;
+    MODEL* statuePieces[9];
+    OBJECT* snakeGateLand; // "HebiGate": land template
+    ACTION* snakeGate;     // its opening motion, 100 frames
+    MODEL* undergrowth;    // "Shitakusa"
     MODEL* leaf;
 };
 const TeshvanArt& GetTeshvanArt();

@@ -27,6 +27,7 @@
 #include "objects/volumes.h"
 #include "setmanager.h"
 #include "stages/teshvan.h"
+#include "stages/teshvanbreakables.h"
 #include "stages/teshvanlight.h"
 #include "stages/teshvanscenery.h"
 #include "stages/teshvanswitches.h"
@@ -116,12 +117,12 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k600, 0, RisingHarmBoxLoad, "O R DBOX"},
     {kWork, 3, kOwn, k1000, 0, SpikedDrumLoad, "O RRAF"},
     // Breakables, statues and the snake gate.
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BROOBJ"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HakoAF"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HebiZou"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HebiZouL"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HebiZouR"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HebiGate"},
+    {kWork, 3, kOwn, k600, 0, BreakableBlockLoad, "O BROOBJ"},
+    {kWork, 3, kOwn, k600, 0, FallingBoxLoad, "HakoAF"},
+    {kWork, 3, kOwn, k600, 0, SnakeStatueLoad, "HebiZou"},
+    {kWork, 3, kOwn, k600, 1, SnakeStatueLoad, "HebiZouL"},
+    {kWork, 3, kOwn, k600, 2, SnakeStatueLoad, "HebiZouR"},
+    {kWork, 3, kOwn, k1000, 0, SnakeGateLoad, "HebiGate"},
     // Scenery, grass and platforms.
     {kWork, 3, kOwn, k600, 0, TeshvanSolidLoad, "Hasira1"},
     {kWork, 3, kOwn, k600, 1, TeshvanSolidLoad, "Hasira2"},
@@ -194,6 +195,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O RLIGHT", Beside(a, b, 0.1f, -0.8f)));
         rows.push_back(Row("O Dou1", Beside(a, b, 0.5f, 0.0f)));
         rows.push_back(Row("O SW DOOR X", Beside(a, b, 0.9f, 1.2f)));
+        rows.push_back(Row("O BROOBJ", Beside(a, b, 0.3f, 1.3f)));
+        rows.push_back(Row("HakoAF", Beside(a, b, 0.5f, 1.3f)));
+        rows.push_back(Row("HebiZou", Beside(a, b, 0.7f, -1.3f), 0.0f, 0.0f, 0.0f, 0x4000));
+        rows.push_back(Row("HebiZouL", Beside(a, b, 0.3f, -1.3f)));
+        rows.push_back(Row("HebiZouR", Beside(a, b, 0.5f, -1.3f)));
         break;
     }
     case 1: {
@@ -232,6 +238,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 2:
         AddRings(rows, kTeshvanStartAct2, kTeshvanReleaseBox);
         rows.push_back(Row("O RELEASE", kTeshvanReleaseBox));
+        // The snake gate stands off the terrace's way, opening as player 0 nears its x.
+        rows.push_back(Row(
+            "HebiGate", {kTeshvanStartAct2.x + 150.0f, kTeshvanStartAct2.y, kTeshvanStartAct2.z - 150.0f}));
         break;
     default:
         break;

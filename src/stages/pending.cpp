@@ -36,8 +36,7 @@ void YorrelObjectNotBuilt(Task* task) {
 
 #include "stages/teshvan.h"
 
-// Level 7's gravity panels, water, breakables, statues and snake gate are not built yet: each
-// leaves for the act.
+// Level 7's gravity panels and water are not built yet: each leaves for the act.
 void TeshvanObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }
