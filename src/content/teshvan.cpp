@@ -295,6 +295,11 @@ const TeshvanArt& GetTeshvanArt() {
             a.statuePieces[i] = BuildBoxModel({2.0f, 2.0f, 2.0f}, 0xFF6A8A5Au);
         a.snakeGateLand = BuildBoxObject({0.0f, 30.0f, 0.0f}, {6.0f, 30.0f, 60.0f}, kStoneColour);
         a.snakeGate = BuildAction(BuildFigure(3, 0xFF6A8A5Au, 60.0f), BuildSwayMotion(3, 1, 100));
+        a.panel = BuildBoxModel({25.0f, 25.0f, 2.0f}, kStoneColour);
+        a.panelLand = BuildBoxObject({0.0f, 0.0f, 0.0f}, {25.0f, 25.0f, 2.0f}, kStoneColour);
+        a.panelGlow = BuildBoxModel({25.5f, 25.5f, 2.2f}, 0x6080FFC0u);
+        a.glowRing = BuildBoxModel({20.0f, 0.5f, 20.0f}, 0x8080FFC0u);
+        a.pressSwitch = BuildBoxModel({14.0f, 3.5f, 14.0f}, 0xFF806040u);
         a.undergrowth = BuildBoxModel({12.0f, 2.0f, 12.0f}, kMossColour);
         a.leaf = BuildBoxModel({1.5f, 0.2f, 1.0f}, kMossColour);
         return a;

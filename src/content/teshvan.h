@@ -122,7 +122,12 @@ struct TeshvanArt {
     MODEL* statuePieces[9];
     OBJECT* snakeGateLand; // "HebiGate": land template
     ACTION* snakeGate;     // its opening motion, 100 frames
-    MODEL* undergrowth;    // "Shitakusa"
+    MODEL* panel;          // "O TPANEL": its second material shows the active texture
+    OBJECT* panelLand;
+    MODEL* panelGlow;
+    MODEL* glowRing;
+    MODEL* pressSwitch; // "O TSWITCH"
+    MODEL* undergrowth; // "Shitakusa"
     MODEL* leaf;
 };
 const TeshvanArt& GetTeshvanArt();

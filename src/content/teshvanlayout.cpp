@@ -29,6 +29,7 @@
 #include "stages/teshvan.h"
 #include "stages/teshvanbreakables.h"
 #include "stages/teshvanlight.h"
+#include "stages/teshvanpanels.h"
 #include "stages/teshvanscenery.h"
 #include "stages/teshvanswitches.h"
 #include "stages/teshvantraps.h"
@@ -101,8 +102,8 @@ const ObjectListEntry kEntries[] = {
     {kWork10, 3, kOwn, k800, 0, AokiSwitchLoad, "AokiSwitch"},
     {kWork, 3, 0, 0.0f, 0, TeshvanRuneDoorLoad, "O SW DOOR"},
     {kWork, 3, kOwn, k800, 0, TeshvanDoorXLoad, "O SW DOOR X"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O TSWITCH"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O TPANEL"},
+    {kWork, 3, kOwn, k800, 0, TeshvanPressSwitchLoad, "O TSWITCH"},
+    {kWork, 3, kOwn, k800, 0, TeshvanPanelLoad, "O TPANEL"},
     // Water.
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O TAKI"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Suimen"},
@@ -233,6 +234,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("Ashikabe01", {c.x + 380.0f, c.y + 60.0f, c.z}));
         rows.push_back(Row("Ashikabe02", {c.x - 380.0f, c.y + 60.0f, c.z}));
         rows.push_back(Row("UkiUki", {c.x + 300.0f, c.y + 50.0f, c.z + 300.0f}));
+        // The gravity-panel room beyond the halls: the press switch and two panels (slot 0 active in
+        // arrangements 1 and 2, slot 5 in 0 and 3).
+        rows.push_back(Row("O TSWITCH", {c.x, c.y, c.z - 380.0f}));
+        rows.push_back(Row("O TPANEL", {c.x - 100.0f, c.y + 60.0f, c.z - 400.0f}, 0.0f, 0.0f, 0.0f, 0, 0x06));
+        rows.push_back(Row("O TPANEL", {c.x + 100.0f, c.y + 60.0f, c.z - 400.0f}, 0.0f, 0.0f, 0.0f, 0, 0x59));
         break;
     }
     case 2:
