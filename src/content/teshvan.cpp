@@ -300,6 +300,11 @@ const TeshvanArt& GetTeshvanArt() {
         a.panelGlow = BuildBoxModel({25.5f, 25.5f, 2.2f}, 0x6080FFC0u);
         a.glowRing = BuildBoxModel({20.0f, 0.5f, 20.0f}, 0x8080FFC0u);
         a.pressSwitch = BuildBoxModel({14.0f, 3.5f, 14.0f}, 0xFF806040u);
+        a.poolLand = BuildBoxObject({0.0f, -1.0f, 0.0f}, {60.0f, 1.0f, 60.0f}, 0x8030A0C0u);
+        a.poolWater = BuildBoxModel({300.0f, 0.5f, 300.0f}, 0xA030A0C0u);
+        a.poolPad = BuildBoxModel({15.0f, 1.5f, 15.0f}, kMossColour);
+        a.tap = BuildBoxModel({4.0f, 6.0f, 8.0f}, kStoneColour);
+        a.tapWater = BuildBoxModel({2.0f, 20.0f, 2.0f}, 0xA060C0F0u);
         a.undergrowth = BuildBoxModel({12.0f, 2.0f, 12.0f}, kMossColour);
         a.leaf = BuildBoxModel({1.5f, 0.2f, 1.0f}, kMossColour);
         return a;

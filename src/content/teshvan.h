@@ -127,6 +127,11 @@ struct TeshvanArt {
     MODEL* panelGlow;
     MODEL* glowRing;
     MODEL* pressSwitch; // "O TSWITCH"
+    OBJECT* poolLand;   // "O Suimen": the water surface, a land template
+    MODEL* poolWater;
+    MODEL* poolPad;
+    MODEL* tap;         // "O TAP"
+    MODEL* tapWater;    // its running water: every corner's u scrolls
     MODEL* undergrowth; // "Shitakusa"
     MODEL* leaf;
 };

@@ -33,6 +33,7 @@
 #include "stages/teshvanscenery.h"
 #include "stages/teshvanswitches.h"
 #include "stages/teshvantraps.h"
+#include "stages/teshvanwater.h"
 #include "task.h"
 
 #include <cmath>
@@ -106,8 +107,8 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k800, 0, TeshvanPanelLoad, "O TPANEL"},
     // Water.
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O TAKI"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Suimen"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O TAP"},
+    {kWork, 3, kOwn, 4000000.0f, 0, TeshvanPoolLoad, "O Suimen"},
+    {kWork, 3, kOwn, k600, 0, TeshvanTapLoad, "O TAP"},
     // Traps.
     {kWork, 3, kOwn, k800, 0, BurningBowLoad, "BurningBow"},
     {kWork, 3, kOwn, k600, 0, SpikeBlockLoad, "TogedaiUD"},
@@ -197,6 +198,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O Dou1", Beside(a, b, 0.5f, 0.0f)));
         rows.push_back(Row("O SW DOOR X", Beside(a, b, 0.9f, 1.2f)));
         rows.push_back(Row("O BROOBJ", Beside(a, b, 0.3f, 1.3f)));
+        rows.push_back(Row("O Suimen", kTeshvanPool));
+        rows.push_back(Row("O TAP", Beside(a, b, 0.1f, 1.3f)));
         rows.push_back(Row("HakoAF", Beside(a, b, 0.5f, 1.3f)));
         rows.push_back(Row("HebiZou", Beside(a, b, 0.7f, -1.3f), 0.0f, 0.0f, 0.0f, 0x4000));
         rows.push_back(Row("HebiZouL", Beside(a, b, 0.3f, -1.3f)));

@@ -36,7 +36,7 @@ void YorrelObjectNotBuilt(Task* task) {
 
 #include "stages/teshvan.h"
 
-// Level 7's water objects are not built yet: each leaves for the act.
+// Level 7's waterfall is not built yet: it leaves for the act.
 void TeshvanObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }
