@@ -300,6 +300,7 @@ const TeshvanArt& GetTeshvanArt() {
         a.panelGlow = BuildBoxModel({25.5f, 25.5f, 2.2f}, 0x6080FFC0u);
         a.glowRing = BuildBoxModel({20.0f, 0.5f, 20.0f}, 0x8080FFC0u);
         a.pressSwitch = BuildBoxModel({14.0f, 3.5f, 14.0f}, 0xFF806040u);
+        a.waterfall = BuildBoxModel({40.0f, 120.0f, 4.0f}, 0xB060B0E0u);
         a.poolLand = BuildBoxObject({0.0f, -1.0f, 0.0f}, {60.0f, 1.0f, 60.0f}, 0x8030A0C0u);
         a.poolWater = BuildBoxModel({300.0f, 0.5f, 300.0f}, 0xA030A0C0u);
         a.poolPad = BuildBoxModel({15.0f, 1.5f, 15.0f}, kMossColour);

@@ -127,6 +127,7 @@ struct TeshvanArt {
     MODEL* panelGlow;
     MODEL* glowRing;
     MODEL* pressSwitch; // "O TSWITCH"
+    MODEL* waterfall;   // "O TAKI": its texture points scroll down
     OBJECT* poolLand;   // "O Suimen": the water surface, a land template
     MODEL* poolWater;
     MODEL* poolPad;

@@ -26,7 +26,6 @@
 #include "objects/switches.h"
 #include "objects/volumes.h"
 #include "setmanager.h"
-#include "stages/teshvan.h"
 #include "stages/teshvanbreakables.h"
 #include "stages/teshvanlight.h"
 #include "stages/teshvanpanels.h"
@@ -50,8 +49,6 @@ constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFl
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr float k250 = 62510.0f, k400 = 160010.0f, k600 = 360010.0f, k800 = 640010.0f, k1000 = 1000000.0f;
 constexpr float k5000 = 25000000.0f;
-// The objects whose module is not built yet.
-constexpr auto kNotBuilt = TeshvanObjectNotBuilt;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -106,7 +103,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k800, 0, TeshvanPressSwitchLoad, "O TSWITCH"},
     {kWork, 3, kOwn, k800, 0, TeshvanPanelLoad, "O TPANEL"},
     // Water.
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O TAKI"},
+    {kWork, 3, 0, 0.0f, 0, TeshvanWaterfallLoad, "O TAKI"},
     {kWork, 3, kOwn, 4000000.0f, 0, TeshvanPoolLoad, "O Suimen"},
     {kWork, 3, kOwn, k600, 0, TeshvanTapLoad, "O TAP"},
     // Traps.
@@ -199,6 +196,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O SW DOOR X", Beside(a, b, 0.9f, 1.2f)));
         rows.push_back(Row("O BROOBJ", Beside(a, b, 0.3f, 1.3f)));
         rows.push_back(Row("O Suimen", kTeshvanPool));
+        rows.push_back(Row("O TAKI", {kTeshvanPool.x - 200.0f, kTeshvanPool.y + 100.0f, kTeshvanPool.z}));
         rows.push_back(Row("O TAP", Beside(a, b, 0.1f, 1.3f)));
         rows.push_back(Row("HakoAF", Beside(a, b, 0.5f, 1.3f)));
         rows.push_back(Row("HebiZou", Beside(a, b, 0.7f, -1.3f), 0.0f, 0.0f, 0.0f, 0x4000));

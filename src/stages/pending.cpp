@@ -33,10 +33,3 @@ void FreeLandAndModelCopy(Task* task) {
 void YorrelObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }
-
-#include "stages/teshvan.h"
-
-// Level 7's waterfall is not built yet: it leaves for the act.
-void TeshvanObjectNotBuilt(Task* task) {
-    DeleteSetObject(task);
-}

@@ -29,6 +29,3 @@ void TeshvanLevelTask(Task* task);
 void TeshvanActSetup(Task* task);
 // One frame of act 1's switch window.
 void TeshvanSwitchWindowStep();
-
-// Level 7's objects whose module is not built yet: each leaves for the act.
-void TeshvanObjectNotBuilt(Task* task);

@@ -7,6 +7,7 @@
 #include "collision/hitquery.h"
 #include "content/teshvan.h"
 #include "fields/landdestructors.h"
+#include "gameheap.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
@@ -41,6 +42,79 @@ constexpr CollisionShape kTapShape{0,     ShapeSphere, 0x77, 0,    0,        {0.
                                    16.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
 
 int32_t TapCounter = 0;
+
+// The waterfall: its scroll step is the level's byte (10) plus 8.
+constexpr int32_t kWaterfallStepByte = 10, kWaterfallStepExtra = 8;
+constexpr float kWaterfallRangeSq = 1440000.0f;
+
+int32_t CornerCount(const MESHSET& set) {
+    return (set.typeMat & kMeshKindMask) == kMeshQuads ? set.count * 4 : set.count * 3;
+}
+
+// A copy of the model whose texture points the waterfall shifts: the model record, its polygon sets and
+// their texture points in one heap block (null when the heap is full: the model is then drawn unshifted).
+MODEL* CopyForScroll(const MODEL* base) {
+    size_t corners = 0;
+    for (uint16_t m = 0; m < base->meshsetCount; ++m)
+        corners += base->meshsets[m].uvs != nullptr ? static_cast<size_t>(CornerCount(base->meshsets[m])) : 0;
+    const size_t bytes = sizeof(MODEL) + sizeof(MESHSET) * base->meshsetCount + sizeof(MESHSET_UV) * corners;
+    auto* block = static_cast<uint8_t*>(GameCalloc(1, bytes));
+    if (block == nullptr) return nullptr;
+    auto* copy = reinterpret_cast<MODEL*>(block);
+    auto* sets = reinterpret_cast<MESHSET*>(block + sizeof(MODEL));
+    auto* uvs = reinterpret_cast<MESHSET_UV*>(block + sizeof(MODEL) + sizeof(MESHSET) * base->meshsetCount);
+    *copy = *base;
+    copy->meshsets = sets;
+    for (uint16_t m = 0; m < base->meshsetCount; ++m) {
+        sets[m] = base->meshsets[m];
+        sets[m].buffer = nullptr;
+        if (base->meshsets[m].uvs == nullptr) continue;
+        const int32_t n = CornerCount(base->meshsets[m]);
+        for (int32_t c = 0; c < n; ++c)
+            uvs[c] = base->meshsets[m].uvs[c];
+        sets[m].uvs = uvs;
+        uvs += n;
+    }
+    return copy;
+}
+
+void WaterfallDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped()) return;
+    const MODEL* base = GetTeshvanArt().waterfall;
+    auto* copy = static_cast<MODEL*>(w->user0.p);
+    if (copy != nullptr) {
+        const int32_t shift = TeshvanWaterfallShift(w->user1.u);
+        for (uint16_t m = 0; m < base->meshsetCount; ++m) {
+            if (base->meshsets[m].uvs == nullptr) continue;
+            const int32_t n = CornerCount(base->meshsets[m]);
+            for (int32_t c = 0; c < n; ++c)
+                copy->meshsets[m].uvs[c].v = static_cast<int16_t>(base->meshsets[m].uvs[c].v - shift);
+        }
+    }
+    hxPushCurrentMatrix();
+    hxTranslateV(nullptr, &w->position);
+    hxRotateZ(nullptr, w->angle.z);
+    hxRotateX(nullptr, w->angle.x);
+    hxRotateY(nullptr, w->angle.y);
+    const VECTOR size{1.0f + w->scale.x, 1.0f + w->scale.y, 1.0f + w->scale.z};
+    hxScaleV(nullptr, &size);
+    if (copy != nullptr)
+        LateDrawModel(copy, 0);
+    else
+        DrawModel(GetTeshvanArt().waterfall);
+    hxPopMatrix1();
+}
+
+void WaterfallRelease(Task* task) {
+    GameFree(task->work->user0.p);
+    task->work->user0.p = nullptr;
+}
+
+void WaterfallExec(Task* task) {
+    if (CheckRangeOutDist(task, kWaterfallRangeSq) != 0) return;
+    ++task->work->user1.u;
+}
 
 void PadDisplay(Task* task) {
     const TaskWork* w = task->work;
@@ -120,6 +194,18 @@ void TapExec(Task* task) {
 }
 
 } // namespace
+
+int32_t TeshvanWaterfallShift(uint32_t frames) {
+    return static_cast<int32_t>((uint32_t(kWaterfallStepByte + kWaterfallStepExtra) * frames) % 256u);
+}
+
+void TeshvanWaterfallLoad(Task* task) {
+    task->work->user0.p = CopyForScroll(GetTeshvanArt().waterfall);
+    task->work->user1.u = 0;
+    task->display = WaterfallDisplay;
+    task->destructor = WaterfallRelease;
+    task->exec = WaterfallExec;
+}
 
 int32_t TeshvanTapScroll(int32_t counter) {
     return (counter + kTapStep) & kTapMask;

@@ -1,5 +1,6 @@
 // Level 7's pool with a stand-in player: a step on a floating pad moves the water toward 5 below that pad
-// at 1 unit a frame and publishes the level; the tap water's scroll wraps at 512.
+// at 1 unit a frame and publishes the level; the waterfall's scroll repeats every 128 frames and the tap
+// water's wraps at 512.
 #include "objectfixture.h"
 #include "stages/teshvanwater.h"
 
@@ -38,6 +39,14 @@ TEST_F(TeshvanPool, APadStepMovesTheWaterTo5BelowItAtOneUnitAFrame) {
     player_->position = {0.0f, 0.0f, 0.0f};
     Step(200);
     EXPECT_FLOAT_EQ(pool->work->scale.x, low.y - 5.0f);
+}
+
+TEST(TeshvanWaterfall, TheScrollRepeatsEvery128Frames) {
+    EXPECT_EQ(TeshvanWaterfallShift(0), 0);
+    EXPECT_EQ(TeshvanWaterfallShift(1), 18);
+    EXPECT_EQ(TeshvanWaterfallShift(15), 14);
+    for (uint32_t f : {0u, 1u, 77u, 1000u})
+        EXPECT_EQ(TeshvanWaterfallShift(f + 128), TeshvanWaterfallShift(f)) << f;
 }
 
 TEST(TeshvanTap, TheScrollStepsBy30AndWrapsAt512) {
