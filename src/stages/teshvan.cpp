@@ -12,6 +12,8 @@
 #include "player/player.h"
 #include "player/playertables.h"
 #include "setmanager.h"
+#include "stages/teshvanswitches.h"
+#include "stages/teshvantraps.h"
 #include "stages/yorrel.h"
 #include "task.h"
 
@@ -87,6 +89,11 @@ void TeshvanLevelTask(Task* task) {
 void TeshvanActSetup(Task* task) {
     TaskWork* w = task->work;
     CameraSuspendFree();
+    // The level's cross-object words start afresh with every act.
+    for (uint8_t& e : TeshvanSwitchTable)
+        e = 0;
+    TeshvanSpikeSync = 0;
+    TeshvanRuneCamera = 0;
     switch (GetGameState().act) {
     case 0:
         StartMusicChild(task, kMusicCourtyard);

@@ -9,7 +9,7 @@
 struct Task;
 
 inline constexpr int32_t kTeshvanSwitchCount = 32;
-// The level's switch table: bit 0 on, bit 1 changed. Cleared at every level load by the first switch.
+// The level's switch table: bit 0 on, bit 1 changed. Cleared by every act's set-up.
 inline constexpr uint8_t kTeshvanSwitchOn = 0x1, kTeshvanSwitchChanged = 0x2;
 extern uint8_t TeshvanSwitchTable[kTeshvanSwitchCount];
 
