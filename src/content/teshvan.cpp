@@ -4,6 +4,7 @@
 #include "content/modules.h"
 #include "objects/pathsample.h"
 #include "objects/pathtags.h"
+#include "stages/teshvanchain.h"
 #include "stages/teshvanrides.h"
 #include "stages/teshvantraps.h"
 
@@ -198,6 +199,24 @@ const PathRecord* ActionPath(int32_t n) {
     return &path.record;
 }
 
+// The floating chain's path: 40 points round the pool's middle, at the water's height.
+const PathRecord* ChainPath() {
+    static BuiltPath path;
+    if (path.points.empty()) {
+        constexpr float kRadius = 160.0f;
+        for (int32_t i = 0; i < kTeshvanChainControls; ++i) {
+            const float a = 6.2831853f * float(i) / float(kTeshvanChainControls);
+            path.points.push_back(PathPoint{0,
+                                            0,
+                                            0.0f,
+                                            {kTeshvanPool.x - 200.0f + kRadius * std::sin(a), kTeshvanPool.y,
+                                             kTeshvanPool.z + kRadius * std::cos(a)}});
+        }
+        Finish(path, TeshvanChainExec);
+    }
+    return &path.record;
+}
+
 } // namespace
 
 LANDTABLE* BuildTeshvanLand(int32_t act) {
@@ -214,6 +233,7 @@ const PathRecord* const* GetTeshvanActPaths(int32_t act) {
         if (act0[0] == nullptr) {
             act0[0] = ActionPath(0);
             act0[1] = ActionPath(1);
+            act0[2] = ChainPath();
         }
         return act0;
     }

@@ -13,11 +13,13 @@
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
+#include "stages/teshvanchain.h"
 #include "stages/teshvanlight.h"
 #include "stages/teshvanrides.h"
 #include "stages/teshvanscenery.h"
 #include "stages/teshvanswitches.h"
 #include "stages/teshvantraps.h"
+#include "stages/teshvanwater.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -350,6 +352,34 @@ TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
     for (Task* c = boulder->child; c != nullptr; c = c->next)
         ++children;
     EXPECT_EQ(children, 11);
+}
+
+TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
+    auto stage = EnterAct(0);
+    ASSERT_NE(stage, nullptr);
+    Task* chain = FindTask(TeshvanChainExec);
+    ASSERT_NE(chain, nullptr);
+    // The sampler's steps of 1/30 give 29 or 30 records per control record.
+    EXPECT_GE(TeshvanChain.count, kTeshvanChainControls * (kTeshvanChainPerSegment - 1));
+    const VECTOR near{5207.0f, -2557.0f, 1197.0f};
+    for (int i = 0; i < 3; ++i) {
+        Place(near);
+        OneLogicStep(*stage);
+    }
+    std::vector<Task*> segments;
+    for (Task* c = chain->child; c != nullptr; c = c->next)
+        segments.push_back(c);
+    ASSERT_EQ(segments.size(), size_t(kTeshvanChainSegments));
+    // The head first; neighbouring segments start 9.375 records apart and keep that.
+    EXPECT_EQ(segments[0]->work->subMode, 0);
+    EXPECT_NEAR(segments[0]->work->scale.x - segments[1]->work->scale.x, 9.375f, 1e-3f);
+    // The water 50 above the chain: it rises 0.8 a frame until within 10 of it.
+    TeshvanWaterLevel = TeshvanChain.start + 50.0f;
+    for (int i = 0; i < 100; ++i) {
+        Place(near);
+        OneLogicStep(*stage);
+    }
+    EXPECT_NEAR(TeshvanChain.offset, 40.0f, 1e-3f);
 }
 
 TEST(TeshvanRides, SteeringMovesHalfAUnitAFrameWithin15) {
