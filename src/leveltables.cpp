@@ -50,6 +50,8 @@
 #include "stages/lumbrio.h"
 #include "stages/pompell.h"
 #include "stages/rastovin.h"
+#include "stages/teshvan.h"
+#include "stages/teshvanbg.h"
 #include "stages/thimbray.h"
 #include "stages/tolvisk.h"
 #include "stages/vorrasp.h"
@@ -81,6 +83,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[5] = KaldrethBackgroundExec;
     t.master[6] = VorraspLevelTask;
     t.background[6] = VorraspBgTask;
+    t.master[7] = TeshvanLevelTask;
+    t.background[7] = TeshvanBgTask;
     t.master[8] = YorrelLevelTask;
     t.master[9] = LumbrioLevelTask;
     t.background[8] = YorrelBgTask;

@@ -27,6 +27,7 @@
 #include "content/rastovinlayout.h"
 #include "content/resultart.h"
 #include "content/screenart.h"
+#include "content/teshvanlayout.h"
 #include "content/testlevel.h"
 #include "content/testmissions.h"
 #include "content/texlisttables.h"
@@ -90,6 +91,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteVorraspLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 6's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteTeshvanLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 7's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteYorrelLayouts(argv[1])) {

@@ -10,6 +10,7 @@
 #include "content/q407mk2deck.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
+#include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
@@ -44,6 +45,9 @@ const StartPosition kTorvoStarts[] = {
     {kVorraspLevel, 0, kVorraspStartAct0, kVorraspStartAngle},
     {kVorraspLevel, 1, kVorraspStartAct1, kVorraspStartAngle},
     {kVorraspLevel, 2, kVorraspStartAct2, kVorraspStartAngle},
+    {kTeshvanLevel, 0, kTeshvanStartAct0, 0},
+    {kTeshvanLevel, 1, kTeshvanStartAct1, 0},
+    {kTeshvanLevel, 2, kTeshvanStartAct2, 0},
     {kYorrelLevel, 0, kYorrelStartAct0, 0},
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
@@ -256,6 +260,8 @@ const LevelActPaths* GetLevelActPathTable() {
         {kRastovinLevel << 8 | 2, nullptr},
         {kKaldrethLevel << 8 | 2, nullptr},
         {19 << 8 | 0, nullptr},
+        {kTeshvanLevel << 8 | 0, nullptr},
+        {kTeshvanLevel << 8 | 1, nullptr},
         {0xFFFF, nullptr},
     };
     table[0].paths = TestAct1Paths();
@@ -266,5 +272,7 @@ const LevelActPaths* GetLevelActPathTable() {
     table[5].paths = GetRastovinActPaths(2);
     table[6].paths = GetKaldrethActPaths(2);
     table[7].paths = GetNyru7ActPaths(0);
+    table[8].paths = GetTeshvanActPaths(0);
+    table[9].paths = GetTeshvanActPaths(1);
     return table;
 }

@@ -14,6 +14,7 @@
 #include "content/past.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
+#include "content/teshvan.h"
 #include "content/tolvisk.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
@@ -274,6 +275,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
     if (archive == kKaldrethLavaArchive) return kLavaFrames;
     if (archive == kVorraspObjectArchive) return kVorraspObjectTextures;
+    if (archive == kTeshvanLandArchive) return kTeshvanLandTextures;
+    if (archive == kTeshvanSkyArchive) return kTeshvanSkyTextures;
     if (archive == kYorrelLandArchive) return kYorrelLandTextures;
     if (archive == kYorrelSprayArchive) return kYorrelSprayTextures;
     if (archive == kYorrelSkyArchive) return kYorrelSkyTextures;

@@ -16,6 +16,8 @@
 #include "content/pompelllayout.h"
 #include "content/rastovin.h"
 #include "content/rastovinlayout.h"
+#include "content/teshvan.h"
+#include "content/teshvanlayout.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/thimbraylayout.h"
@@ -47,6 +49,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kRastovinLevel && act < kRastovinActs) return GetRastovinObjectList();
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
     if (level == kVorraspLevel) return GetVorraspObjectList(act);
+    if (level == kTeshvanLevel && act < kTeshvanActs) return GetTeshvanObjectList();
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();

@@ -17,6 +17,7 @@
 #include "content/paint.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
+#include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
@@ -146,6 +147,8 @@ Tables* BuildTables() {
     t->levelRows[kKaldrethLevel] = Row({kKaldrethLandArchive, kKaldrethLavaArchive, nullptr, nullptr});
     // Level 6: its objects' archive (the land's too).
     t->levelRows[kVorraspLevel] = Row({kVorraspObjectArchive, nullptr, nullptr, nullptr});
+    // Level 7: its objects' (and land's) archive.
+    t->levelRows[kTeshvanLevel] = Row({kTeshvanLandArchive, nullptr, nullptr, nullptr});
     // Level 8: its objects' archive and the avalanche's front spray.
     t->levelRows[kYorrelLevel] = Row({kYorrelLandArchive, kYorrelSprayArchive, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
@@ -318,6 +321,11 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kVorraspActs; ++act)
         names.push_back(KeyedArchive(kVorraspLevel, act));
     names.push_back(kVorraspObjectArchive);
+    // Level 7's act keys, its objects' (and land's) archive and the sky.
+    for (int32_t act = 0; act < kTeshvanActs; ++act)
+        names.push_back(KeyedArchive(kTeshvanLevel, act));
+    for (const char* name : {kTeshvanLandArchive, kTeshvanSkyArchive})
+        names.push_back(name);
     // Level 8's act keys, its objects' (and land's) archive, the front spray's frames and the skies.
     for (int32_t act = 0; act < kYorrelActs; ++act)
         names.push_back(KeyedArchive(kYorrelLevel, act));

@@ -12,6 +12,7 @@
 #include "content/q407mk2deck.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
+#include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
 #include "content/tolvisk.h"
@@ -153,6 +154,8 @@ void FillLevelLandTables() {
         Slot(kKaldrethLevel, act) = BuildKaldrethLand(act);
     for (int32_t act = 0; act < kVorraspActs; ++act)
         Slot(kVorraspLevel, act) = BuildVorraspLand(act);
+    for (int32_t act = 0; act < kTeshvanActs; ++act)
+        Slot(kTeshvanLevel, act) = BuildTeshvanLand(act);
     for (int32_t act = 0; act < kYorrelActs; ++act)
         Slot(kYorrelLevel, act) = BuildYorrelLand(act);
     for (int32_t act = 0; act < kLumbrioActs; ++act)

@@ -28,3 +28,8 @@ void FreeObjectLandPair(Task* task) {
     Release(task, task->work->user0);
     Release(task, task->work->user1);
 }
+
+void FreeObjectLandAndChildren(Task* task) {
+    FreeObjectLand(task);
+    if (task != nullptr) FreeChildTasks(task);
+}

@@ -11,3 +11,5 @@ void FreeObjectLand(Task* task);
 void FreeObjectLandNoCheck(Task* task);
 // Releases the records in user0 and user1 as FreeObjectLand releases one.
 void FreeObjectLandPair(Task* task);
+// FreeObjectLand, then frees the object's child tasks.
+void FreeObjectLandAndChildren(Task* task);

@@ -1,0 +1,373 @@
+#include "stages/teshvanlight.h"
+
+#include "angleutil.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "collision/hitquery.h"
+#include "content/teshvan.h"
+#include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/levelfog.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
+#include "objects/spriteeffects.h"
+#include "player/player.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "player/playervelocity.h"
+#include "render/rendererstate.h"
+#include "setmanager.h"
+#include "soundqueue.h"
+#include "stages/teshvanbg.h"
+#include "task.h"
+
+#include <cmath>
+
+TeshvanPuzzleState TeshvanPuzzle = {0, 0, 0, 0, 0, kTeshvanLightPoint, 1, -100.0f, kTeshvanDarkCap};
+uint8_t TeshvanFogOverride = 0;
+
+namespace {
+
+constexpr uint32_t kObjectKind = 4;
+constexpr float kEnterReach = 800.0f, kStayReach = 850.0f, kBodyAllowance = 8.0f;
+constexpr float kDarkStart = -100.0f, kSwitchedTarget = -70.0f, kDarkStep = 10.0f;
+constexpr float kDarkFogNear = 8.0f;
+constexpr uint32_t kDarkFogColour = 0xFF000000u;
+constexpr int32_t kCameraHoldFrames = 120;
+constexpr int32_t kGrabAction = 12, kReleaseAction = 24;
+constexpr int32_t kTurnCameraMode = 0x41;
+constexpr int32_t kTurnSound = 197;
+constexpr float kHoldReach = 10.0f, kCameraRaise = 10.0f;
+constexpr float kAimRaise = 12.0f, kAimReach = 40.0f, kAimX = 340.0f, kAimY = 240.0f;
+constexpr uint8_t kLitState = 2;
+constexpr uint8_t kDone = 1;
+constexpr int32_t kCapMirror = 5;
+constexpr float kSmokeSize = 2.0f;
+constexpr float kTorchFlameReach = 2.0f, kTorchFlameRaise = 10.0f;
+constexpr float kFogSwitchUnit = 14.0f;
+constexpr float kFireScaleUnit = 0.12f;
+
+constexpr CollisionShape kMirrorShape{0,    ShapeSphere, 0xF0, 0,    0,        {0.0f, 0.0f, 0.0f},
+                                      6.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
+constexpr CollisionShape kPillarShape{0,     ShapeBox, 0x77,  0,    0,        {0.0f, -49.0f, 0.0f},
+                                      17.0f, 60.0f,    17.0f, 0.0f, {0, 0, 0}};
+
+uint8_t Id(float v) {
+    return static_cast<uint8_t>(std::lround(v));
+}
+
+float DistanceOfPlayer0(const VECTOR& at) {
+    const TaskWork* p = PlayerTaskWorks[0];
+    if (p == nullptr) return INFINITY;
+    const float dx = p->position.x - at.x, dy = p->position.y - at.y, dz = p->position.z - at.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+bool HitByPlayer0(TaskWork* w) {
+    if (IsCollisionHit(w) == 0) return false;
+    const bool player0 = GetHitPlayerTask(w) == PlayerTasks[0] && PlayerTasks[0] != nullptr;
+    ClearCollisionHits(w);
+    return player0;
+}
+
+void DrawAt(const TaskWork* w, MODEL* model, bool late) {
+    if (model == nullptr || DrawsSkipped()) return;
+    hxPushCurrentMatrix();
+    hxTranslateV(nullptr, &w->position);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    if (late)
+        LateDrawModel(model, 0);
+    else
+        DrawModel(model);
+    hxPopMatrix1();
+}
+
+void DarkRoomRelease(Task*) {
+    ResetTeshvanPuzzle();
+    TeshvanFogOverride = 0;
+}
+
+// ---- "O RMIRROR" ----
+
+void MirrorDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    const TeshvanArt& art = GetTeshvanArt();
+    DrawAt(w, art.mirrorStand, false);
+    DrawAt(w, art.mirrorFace, TeshvanPuzzle.turning == 1);
+}
+
+void MirrorExec(Task* task);
+
+void MirrorTurning(Task* task) {
+    TaskWork* w = task->work;
+    TeshvanPuzzleState& s = TeshvanPuzzle;
+    s.turning = 1;
+    s.turnedId = Id(w->scale.x);
+    const float a = float(w->angle.y) * 6.2831853f / 65536.0f;
+    SetPlayerPosition(0, w->position.x + kHoldReach * std::cos(a), w->position.y,
+                      w->position.z - kHoldReach * std::sin(a));
+    if (CameraTaskWork != nullptr) w->angle.y = static_cast<int16_t>(CameraTaskWork->angle.y + 0x8000);
+    if (s.aimed != 1) return;
+    s.cameraTimer = kCameraHoldFrames;
+    s.turning = 0;
+    s.aimed = 0;
+    w->mode = 1;
+    w->subMode = kDone;
+    if (Id(w->scale.x) == kCapMirror) s.darknessCap = kTeshvanDarkCapLit;
+    CameraRestore();
+    StopSE(kTurnSound);
+    ForcePlayerAction(0, kReleaseAction);
+}
+
+void MirrorExec(Task* task) {
+    if (CheckRangeOutDist(task, 25000000.0f) != 0) return;
+    TaskWork* w = task->work;
+    TeshvanPuzzleState& s = TeshvanPuzzle;
+    if (w->mode == 2) {
+        MirrorTurning(task);
+        return;
+    }
+    if (w->id == kLitState) w->userByte = 1;
+    if (s.turning == 1) {
+        if (Id(w->scale.y) == s.litId) {
+            s.lightPoint = w->position;
+            w->id = kLitState;
+        }
+        if (Id(w->scale.y) == s.turnedId && w->userByte != 0) {
+            const VECTOR still{0.0f, 0.0f, 0.0f};
+            CreateSmoke(&w->position, &still, kSmokeSize);
+        }
+    }
+    if (IsCollisionHit(w) == 0) {
+        RegisterCollision(w);
+        return;
+    }
+    const bool player0 = HitByPlayer0(w);
+    if (w->subMode == kDone || !player0) return;
+    Camera.objectParam.position = {w->position.x, w->position.y + kCameraRaise, w->position.z};
+    Camera.objectParam.a = 0;
+    Camera.objectParam.b = w->angle.y;
+    ForcePlayerAction(0, kGrabAction);
+    CameraAllowFree(0);
+    CameraSetMode(kTurnCameraMode, 0);
+    if (PlayerTasks[0] != nullptr) ResetPlayerVelocity(PlayerTasks[0]->motionWork, PlayerWorks[0]);
+    w->mode = 2;
+}
+
+// ---- "O BIGMR" ----
+
+void BigMirrorDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped()) return;
+    SuspendFog();
+    hxPushCurrentMatrix();
+    hxTranslateV(nullptr, &w->position);
+    hxRotateY(nullptr, w->angle.y);
+    DrawObject(GetTeshvanArt().bigMirror);
+    hxPopMatrix1();
+    RestoreFog();
+}
+
+void BigMirrorExec(Task* task) {
+    if (CheckRangeOutDist(task, 1000000.0f) != 0) return;
+    TaskWork* w = task->work;
+    TeshvanPuzzleState& s = TeshvanPuzzle;
+    if (w->mode == 0) {
+        task->display = BigMirrorDisplay;
+        w->mode = 1;
+    }
+    if (s.turning == 1 && Id(w->scale.y) == s.turnedId) {
+        const VECTOR p{w->position.x, w->position.y + kAimRaise, w->position.z};
+        VECTOR2 screen{};
+        hxProjectScreen(nullptr, &p, &screen);
+        if (TeshvanAimHits(screen.x, screen.y)) {
+            s.fogSwitch = 0;
+            w->subMode = kDone;
+            s.aimed = 1;
+            s.litId = Id(w->scale.y);
+        }
+    }
+}
+
+// ---- "O FOG_LI", "O HOGHASIRA", "O_MRSNA" ----
+
+void LightShaftDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    if (TeshvanPuzzle.turnedId != Id(w->scale.y) || DrawsSkipped()) return;
+    SuspendFog();
+    DrawAt(w, GetTeshvanArt().lightShaft, true);
+    RestoreFog();
+}
+
+void LightShaftExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    task->display = LightShaftDisplay;
+}
+
+void PillarDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    const bool lit = TeshvanPuzzle.litId == Id(w->scale.y);
+    if (lit) SuspendFog();
+    DrawAt(w, GetTeshvanArt().pillar, false);
+    RestoreFog();
+}
+
+void PillarExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == 0) {
+        CreateCollision(task, &kPillarShape, 1, kObjectKind);
+        task->display = PillarDisplay;
+        w->mode = 1;
+    }
+    RegisterCollision(w);
+}
+
+void TorchDisplay(Task* task) {
+    DrawAt(task->work, GetTeshvanArt().torch, false);
+}
+
+void TorchExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == 0) {
+        CreateCollision(task, &kMirrorShape, 1, kObjectKind);
+        task->display = TorchDisplay;
+        w->id = 1;
+        w->mode = 1;
+    }
+    if (w->mode == 1 && TeshvanPuzzle.litId == Id(w->scale.y)) {
+        w->mode = 3;
+        if (Task* fire = CreateTask(TaskFlagTaskWork, 2, TeshvanFireLoad)) {
+            const float a = float(w->angle.y) * 6.2831853f / 65536.0f;
+            fire->work->position = {w->position.x + kTorchFlameReach * std::sin(a),
+                                    w->position.y + kTorchFlameRaise,
+                                    w->position.z + kTorchFlameReach * std::cos(a)};
+        }
+    }
+    RegisterCollision(w);
+}
+
+// ---- "O FOG_SW" ----
+
+void FogSwitchExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == 0) {
+        CollisionShape shape = kMirrorShape;
+        shape.a = (w->scale.y + 1.0f) * kFogSwitchUnit;
+        CreateCollision(task, &shape, 1, kObjectKind);
+        w->mode = 1;
+    }
+    if (IsCollisionHit(w) != 0) {
+        if (HitByPlayer0(w)) w->userByte = 1;
+    } else if (w->userByte != 0) {
+        TeshvanPuzzle.fogSwitch = TeshvanPuzzle.fogSwitch == 0 ? 1 : 0;
+        w->userByte = 0;
+    }
+    RegisterCollision(w);
+}
+
+// ---- "O FIRE" ----
+
+void FireExec(Task* task) {
+    TaskWork* w = task->work;
+    w->mode = 1;
+    if (IsPointOnScreen(w) == 0) return;
+    SpriteEffectParams fire = FireDefaults;
+    fire.position = w->position;
+    fire.scale = (w->scale.y + 1.0f) * kFireScaleUnit;
+    CreateFireEx(&fire);
+}
+
+} // namespace
+
+void ResetTeshvanPuzzle() {
+    TeshvanPuzzle = TeshvanPuzzleState{0, 0, 0, 0, 0, kTeshvanLightPoint, 1, kDarkStart, kTeshvanDarkCap};
+}
+
+void TeshvanDarknessStep(float target, float step) {
+    TeshvanPuzzleState& s = TeshvanPuzzle;
+    s.darkness =
+        target <= s.darkness ? std::fmax(s.darkness - step, target) : std::fmin(s.darkness + step, target);
+    s.darkness = std::fmin(s.darkness, s.darknessCap);
+    LevelFog.nearZ = kDarkFogNear;
+    LevelFog.farZ = kTeshvanDarkFogBase - s.darkness;
+    LevelFog.colour = kDarkFogColour;
+    if (!DrawsSkipped()) RestoreFog();
+}
+
+void TeshvanDarkRoom(Task* task) {
+    TaskWork* w = task->work;
+    const GameStateWords& gs = GetGameState();
+    const uint32_t key = static_cast<uint32_t>(gs.level << 8 | gs.act);
+    TeshvanPuzzleState& s = TeshvanPuzzle;
+    if (w->mode == 0) {
+        task->destructor = DarkRoomRelease;
+        s.darkness = kDarkStart;
+        s.darknessCap = kTeshvanDarkCap;
+        TeshvanDarknessStep(kTeshvanDarkCap, kDarkStep);
+        w->userByte = 0;
+        w->value = key;
+        w->mode = 1;
+    }
+    if (s.cameraTimer > 0 && --s.cameraTimer == 0) CameraAllowFree(1);
+    if (w->value != key) {
+        DestroyTask(task);
+        return;
+    }
+    const float d = DistanceOfPlayer0(kTeshvanDarkHallCentre) - kBodyAllowance;
+    const bool inside = d <= (w->userByte != 0 ? kStayReach : kEnterReach);
+    w->userByte = inside ? 1 : 0;
+    if (inside) {
+        TeshvanFogOverride = 1;
+        const float target =
+            s.fogSwitch == 0 && s.turning == 0 ? -DistanceOfPlayer0(s.lightPoint) : kSwitchedTarget;
+        TeshvanDarknessStep(target, kDarkStep);
+        return;
+    }
+    TeshvanActFogRow(gs.act, &LevelFog.nearZ, &LevelFog.farZ, &LevelFog.colour, &LevelFog.enabled);
+    RestoreFog();
+    TeshvanFogOverride = 0;
+}
+
+bool TeshvanAimHits(float screenX, float screenY) {
+    const float dx = screenX - kAimX * ScreenScaleX(), dy = screenY - kAimY * ScreenScaleY();
+    return dx * dx + dy * dy < kAimReach * kAimReach;
+}
+
+void TeshvanMirrorLoad(Task* task) {
+    TaskWork* w = task->work;
+    CreateCollision(task, &kMirrorShape, 1, kObjectKind);
+    task->display = MirrorDisplay;
+    w->mode = 1;
+    task->exec = MirrorExec;
+}
+
+void TeshvanBigMirrorLoad(Task* task) {
+    task->exec = BigMirrorExec;
+}
+
+void TeshvanLightShaftLoad(Task* task) {
+    task->exec = LightShaftExec;
+}
+
+void TeshvanLitPillarLoad(Task* task) {
+    task->exec = PillarExec;
+}
+
+void TeshvanTorchLoad(Task* task) {
+    task->exec = TorchExec;
+}
+
+void TeshvanFogSwitchLoad(Task* task) {
+    task->exec = FogSwitchExec;
+}
+
+void TeshvanFireLoad(Task* task) {
+    task->exec = FireExec;
+}

@@ -1,0 +1,455 @@
+// Level 7 through the stage harness: the act exits and music, act 1's switch window, the dark room's fog
+// and the light puzzle's mirrors and darkness switch, the floor switches' settings and blink, the traps
+// and the boulder, the slide and the turning cube.
+#include "stages/teshvan.h"
+
+#include "collision/collision.h"
+#include "content/teshvan.h"
+#include "gamestate.h"
+#include "lib3d/levelfog.h"
+#include "mainloop.h"
+#include "music.h"
+#include "objects/switches.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "stages/teshvanchain.h"
+#include "stages/teshvanlight.h"
+#include "stages/teshvanrides.h"
+#include "stages/teshvanscenery.h"
+#include "stages/teshvanswitches.h"
+#include "stages/teshvantraps.h"
+#include "stages/teshvanwater.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kWait = 220; // the title card and the fade
+
+Task* FindIn(Task* t, TaskFunc exec) {
+    for (; t != nullptr; t = t->next) {
+        if (t->exec == exec) return t;
+        if (Task* c = FindIn(t->child, exec)) return c;
+    }
+    return nullptr;
+}
+
+Task* FindTask(TaskFunc exec) {
+    for (int level = 0; level <= 8; ++level)
+        if (Task* t = FindIn(FirstTaskOfLevel(level), exec)) return t;
+    return nullptr;
+}
+
+int CountIn(Task* t, TaskFunc exec) {
+    int n = 0;
+    for (; t != nullptr; t = t->next)
+        n += (t->exec == exec ? 1 : 0) + CountIn(t->child, exec);
+    return n;
+}
+
+int CountTasks(TaskFunc exec) {
+    int n = 0;
+    for (int level = 0; level <= 8; ++level)
+        n += CountIn(FirstTaskOfLevel(level), exec);
+    return n;
+}
+
+uint8_t MasterMode() {
+    const Task* master = GetGameState().levelTask;
+    return master != nullptr ? master->work->mode : 0xFF;
+}
+
+void OneLogicStep(Stage& stage) {
+    GetFrameEndState().logicFramesDue = 0;
+    stage.Step(1);
+}
+
+void Place(const VECTOR& at) {
+    SetPlayerPosition(0, at.x, at.y, at.z);
+}
+
+// A placed object made as the layout manager makes it: its loader, its place and its SET parameters.
+Task* Spawn(TaskFunc loader, const VECTOR& at, const VECTOR& params = {}, uint16_t flags = TaskFlagTaskWork,
+            int16_t yaw = 0) {
+    Task* t = CreateTask(flags, 3, loader);
+    if (t == nullptr) return nullptr;
+    t->work->position = at;
+    t->work->scale = params;
+    t->work->angle.y = yaw;
+    return t;
+}
+
+std::unique_ptr<Stage> EnterAct(int32_t act, int32_t character = 0) {
+    auto stage =
+        std::make_unique<Stage>(StageSetup{.level = kTeshvanLevel, .act = act, .character = character});
+    if (!stage->Ready()) return nullptr;
+    stage->Step(kWait);
+    return stage;
+}
+
+TEST(TeshvanStage, EachActPlaysItsTrackAndBrudoHearsTheThirdInTheHalls) {
+    struct Case {
+        int32_t act, character, track;
+        uint8_t mode;
+    };
+    const Case cases[] = {{0, 0, 63, TeshvanCourtyard},
+                          {1, 0, 64, TeshvanHalls},
+                          {1, 3, 65, TeshvanHalls},
+                          {2, 0, 65, TeshvanTerrace}};
+    for (const Case& c : cases) {
+        auto stage = EnterAct(c.act, c.character);
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(MasterMode(), c.mode) << c.act;
+        EXPECT_EQ(GetRequestedBGM(), c.track) << c.act << " " << c.character;
+    }
+}
+
+TEST(TeshvanStage, TheExitsOpenOnlyWithinTheirReach) {
+    struct Case {
+        int32_t act;
+        VECTOR exit;
+        float reach;
+    };
+    for (const Case& c : {Case{0, kTeshvanExitAct0, 40.0f}, Case{1, kTeshvanExitAct1, 50.0f}}) {
+        auto stage = EnterAct(c.act);
+        ASSERT_NE(stage, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            Place({c.exit.x + c.reach + 8.0f, c.exit.y, c.exit.z});
+            OneLogicStep(*stage);
+        }
+        EXPECT_EQ(GetGameState().act, c.act) << "just outside the reach";
+        for (int i = 0; i < 3 && GetGameState().act == c.act; ++i) {
+            Place({c.exit.x + c.reach - 15.0f, c.exit.y, c.exit.z});
+            OneLogicStep(*stage);
+        }
+        EXPECT_EQ(GetGameState().act, c.act + 1);
+        EXPECT_EQ(MasterMode(), TeshvanSetup);
+    }
+}
+
+TEST(TeshvanStage, TheSwitchWindowPulsesSwitch3ForOneFrameOrClosesAfter600) {
+    for (bool reach : {true, false}) {
+        auto stage = EnterAct(1);
+        ASSERT_NE(stage, nullptr);
+        const VECTOR at =
+            reach ? kTeshvanStartAct1 : VECTOR{7650.0f, kTeshvanStartAct1.y, kTeshvanStartAct1.z};
+        SetSwitchState(2, 1);
+        int framesOn = 0;
+        for (int i = 0; i < 620; ++i) {
+            Place(at);
+            OneLogicStep(*stage);
+            framesOn += GetSwitchState(3) != 0 ? 1 : 0;
+            // Switch 2 goes off once the window has been used, so that it does not open again.
+            if (TeshvanSwitchWindow.state == TeshvanWindowUsed) SetSwitchState(2, 0);
+            if (!reach && i == 590) {
+                EXPECT_EQ(TeshvanSwitchWindow.state, TeshvanWindowOpen);
+                SetSwitchState(2, 0);
+            }
+        }
+        EXPECT_EQ(framesOn, reach ? 1 : 0);
+        if (!reach) {
+            EXPECT_EQ(TeshvanSwitchWindow.state, TeshvanWindowIdle);
+        }
+    }
+}
+
+class TeshvanHalls : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        stage_ = EnterAct(1);
+        ASSERT_NE(stage_, nullptr);
+        ASSERT_NE(FindTask(TeshvanDarkRoom), nullptr);
+    }
+    void StepAt(const VECTOR& at, int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Place(at);
+            OneLogicStep(*stage_);
+        }
+    }
+    std::unique_ptr<Stage> stage_;
+};
+
+TEST_F(TeshvanHalls, WithTheDarknessSwitchOnTheFogIsHeldAtItsCapUntilMirror5IsDone) {
+    const VECTOR inside = kTeshvanDarkHallCentre;
+    ASSERT_EQ(TeshvanPuzzle.fogSwitch, 1);
+    StepAt(inside, 20);
+    EXPECT_FLOAT_EQ(LevelFog.farZ, 320.0f);
+    EXPECT_EQ(TeshvanFogOverride, 1);
+    // Mirror 5 is grabbed (player 0 touches it), aimed (a large mirror says so) and done.
+    const VECTOR mirrorAt{inside.x + 200.0f, inside.y + 8.0f, inside.z};
+    Task* mirror = Spawn(TeshvanMirrorLoad, mirrorAt, {5.0f, 9.0f, 0.0f});
+    ASSERT_NE(mirror, nullptr);
+    Place({mirrorAt.x, inside.y, mirrorAt.z});
+    for (int i = 0; i < 10 && mirror->work->mode != 2; ++i)
+        OneLogicStep(*stage_);
+    ASSERT_EQ(mirror->work->mode, 2);
+    OneLogicStep(*stage_);
+    EXPECT_EQ(TeshvanPuzzle.turning, 1);
+    EXPECT_EQ(TeshvanPuzzle.turnedId, 5);
+    TeshvanPuzzle.aimed = 1;
+    StepAt(inside, 30);
+    EXPECT_EQ(mirror->work->mode, 1);
+    EXPECT_EQ(mirror->work->subMode, 1);
+    EXPECT_FLOAT_EQ(LevelFog.farZ, 385.0f);
+    // A done mirror ignores touches.
+    Place({mirrorAt.x, inside.y, mirrorAt.z});
+    stage_->Step(10);
+    EXPECT_EQ(mirror->work->mode, 1);
+    EXPECT_EQ(TeshvanPuzzle.turning, 0);
+    // Out of the halls the act's own fog returns.
+    StepAt({inside.x + 1200.0f, inside.y, inside.z});
+    EXPECT_FLOAT_EQ(LevelFog.farZ, -1300.0f);
+    EXPECT_EQ(TeshvanFogOverride, 0);
+}
+
+TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
+    const VECTOR at{kTeshvanDarkHallCentre.x, kTeshvanDarkHallCentre.y, kTeshvanDarkHallCentre.z - 200.0f};
+    Task* sw = Spawn(TeshvanFogSwitchLoad, at, {0.0f, 1.0f, 0.0f}); // radius 28
+    ASSERT_NE(sw, nullptr);
+    const VECTOR away{at.x + 100.0f, at.y, at.z};
+    StepAt(away, 3);
+    const uint8_t start = TeshvanPuzzle.fogSwitch;
+    StepAt(at, 10);
+    EXPECT_EQ(TeshvanPuzzle.fogSwitch, start) << "entering changes nothing";
+    StepAt(away, 10);
+    EXPECT_EQ(TeshvanPuzzle.fogSwitch, start ^ 1);
+    StepAt(at, 10);
+    StepAt(away, 10);
+    EXPECT_EQ(TeshvanPuzzle.fogSwitch, start);
+}
+
+TEST(TeshvanSwitch, SetParametersOutsideTheirRangesAreBroughtIn) {
+    struct Case {
+        float kind, id, timer;
+        AokiSettings want;
+    };
+    const Case cases[] = {{2.9f, 7.5f, 300.0f, {2, 7, 300}},
+                          {9.0f, 40.0f, 4.0f, {4, 31, 5}},
+                          {-3.0f, -1.0f, 30001.0f, {0, 0, 5}},
+                          {NAN, NAN, NAN, {0, 0, 5}},
+                          {4.0f, 31.0f, 30000.0f, {4, 31, 30000}}};
+    for (const Case& c : cases) {
+        const AokiSettings s = AokiSettingsFromSet(c.kind, c.id, c.timer);
+        EXPECT_EQ(s.kind, c.want.kind) << c.kind;
+        EXPECT_EQ(s.id, c.want.id) << c.id;
+        EXPECT_EQ(s.timer, c.want.timer) << c.timer;
+    }
+}
+
+TEST(TeshvanSwitch, TheBlinkQuickensAsTheTimeRunsOut) {
+    struct Case {
+        int32_t left;
+        bool lit;
+        int32_t interval;
+    };
+    const Case cases[] = {{40, true, 1},    {40, false, 1}, {1, true, 1},   {300, true, 16},
+                          {300, false, 11}, {57, true, 2},  {41, false, 1}, {30000, true, 1798}};
+    for (const Case& c : cases)
+        EXPECT_EQ(AokiBlinkInterval(c.left, c.lit), c.interval) << c.left << " " << c.lit;
+}
+
+TEST(TeshvanTraps, TheBowFiresItsVolleys35FramesApartAndNoneBelowOneArrow) {
+    // In act 2, whose layout has no bow.
+    for (float arrows : {0.0f, 0.9f, 2.0f}) {
+        auto stage = EnterAct(2);
+        ASSERT_NE(stage, nullptr);
+        const VECTOR at{kTeshvanStartAct2.x - 100.0f, kTeshvanStartAct2.y + 20.0f, kTeshvanStartAct2.z};
+        ASSERT_NE(Spawn(BurningBowLoad, at, {300.0f, 10.0f, arrows}), nullptr);
+        std::vector<int> shots;
+        int seen = 0;
+        for (int i = 0; i < 200; ++i) {
+            Place(kTeshvanStartAct2);
+            OneLogicStep(*stage);
+            const int now = CountTasks(BurningArrowExec);
+            if (now > seen) shots.push_back(i);
+            seen = now;
+        }
+        if (arrows < 1.0f) {
+            EXPECT_TRUE(shots.empty()) << arrows;
+            continue;
+        }
+        // The first arrow 35 frames after the delay of 10, the second 35 later; the volley's end takes
+        // another 35, then the delay and 35 more come before the next volley's first arrow.
+        ASSERT_GE(shots.size(), 3u);
+        EXPECT_EQ(shots[0], 10 + kTeshvanVolleyGap);
+        EXPECT_EQ(shots[1] - shots[0], kTeshvanVolleyGap);
+        EXPECT_EQ(shots[2] - shots[1], 2 * kTeshvanVolleyGap + 10);
+    }
+}
+
+TEST(TeshvanTraps, SpikeBlocksTriggeredTogetherFallOnTheSameFrame) {
+    auto stage = EnterAct(2);
+    ASSERT_NE(stage, nullptr);
+    const VECTOR base{kTeshvanStartAct2.x, kTeshvanStartAct2.y + 40.0f, kTeshvanStartAct2.z - 150.0f};
+    Task* near = Spawn(SpikeBlockLoad, base, {-30.0f, -3.0f, 0.0f});
+    Task* far = Spawn(SpikeBlockDownLoad, {base.x + 30.0f, base.y, base.z}, {-30.0f, -3.0f, 0.0f});
+    ASSERT_NE(near, nullptr);
+    ASSERT_NE(far, nullptr);
+    int fellNear = -1, fellFar = -1;
+    for (int i = 0; i < 20; ++i) {
+        Place({base.x + 15.0f, base.y - 40.0f, base.z}); // within 60 of both
+        OneLogicStep(*stage);
+        if (fellNear < 0 && near->work->mode == SpikeFalling) fellNear = i;
+        if (fellFar < 0 && far->work->mode == SpikeFalling) fellFar = i;
+    }
+    ASSERT_GE(fellNear, 0);
+    EXPECT_EQ(fellNear, fellFar);
+    stage->Step(100);
+    EXPECT_EQ(far->work->mode, SpikeStaysDown);
+}
+
+TEST(TeshvanTraps, TheDrumHasOneToSixSpikesPerRingWhateverTheLayoutSays) {
+    struct Case {
+        float parameter;
+        int32_t perRing;
+    };
+    const Case cases[] = {{4.0f, 4}, {3.2f, 4},  {6.0f, 6}, {40.0f, 6},
+                          {0.0f, 1}, {-3.0f, 1}, {NAN, 1},  {1e30f, 6}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DrumSpikeCount(c.parameter), c.perRing) << c.parameter;
+    auto stage = EnterAct(2);
+    ASSERT_NE(stage, nullptr);
+    for (const Case& c : {cases[0], cases[3], cases[5]}) {
+        Task* drum = Spawn(SpikedDrumLoad, {kTeshvanStartAct2.x, 60.0f, kTeshvanStartAct2.z - 200.0f},
+                           {0.0f, c.parameter, 1.0f});
+        ASSERT_NE(drum, nullptr);
+        stage->Step(200);
+        int spikes = 0, out = 0;
+        for (Task* s = drum->child; s != nullptr; s = s->next) {
+            ++spikes;
+            out += s->work->user0.i > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(spikes, 2 * c.perRing) << c.parameter;
+        EXPECT_LE(out, 2) << "one spike of each ring juts out at a time";
+        DestroyTask(drum);
+        OneLogicStep(*stage);
+    }
+}
+
+TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
+    auto stage = EnterAct(1);
+    ASSERT_NE(stage, nullptr);
+    Task* boulder = FindTask(TeshvanBoulderExec);
+    ASSERT_NE(boulder, nullptr);
+    float x = kTeshvanBoulderStart.x;
+    for (int i = 0; i < 2400; ++i) {
+        // Player 0 keeps well ahead: the boulder speeds up all the way.
+        x = std::fmax(x, boulder->work->position.x + 400.0f);
+        Place({x, kTeshvanBoulderStart.y, kTeshvanBoulderStart.z + 100.0f});
+        OneLogicStep(*stage);
+        ASSERT_LE(boulder->work->scale.x, kTeshvanBoulderEnd);
+    }
+    EXPECT_GT(boulder->work->scale.x, kTeshvanBoulderEnd - 200.0f);
+    int children = 0;
+    for (Task* c = boulder->child; c != nullptr; c = c->next)
+        ++children;
+    EXPECT_EQ(children, 11);
+}
+
+TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
+    auto stage = EnterAct(0);
+    ASSERT_NE(stage, nullptr);
+    Task* chain = FindTask(TeshvanChainExec);
+    ASSERT_NE(chain, nullptr);
+    // The sampler's steps of 1/30 give 29 or 30 records per control record.
+    EXPECT_GE(TeshvanChain.count, kTeshvanChainControls * (kTeshvanChainPerSegment - 1));
+    const VECTOR near{5207.0f, -2557.0f, 1197.0f};
+    for (int i = 0; i < 3; ++i) {
+        Place(near);
+        OneLogicStep(*stage);
+    }
+    std::vector<Task*> segments;
+    for (Task* c = chain->child; c != nullptr; c = c->next)
+        segments.push_back(c);
+    ASSERT_EQ(segments.size(), size_t(kTeshvanChainSegments));
+    // The head first; neighbouring segments start 9.375 records apart and keep that.
+    EXPECT_EQ(segments[0]->work->subMode, 0);
+    EXPECT_NEAR(segments[0]->work->scale.x - segments[1]->work->scale.x, 9.375f, 1e-3f);
+    // The water 50 above the chain: it rises 0.8 a frame until within 10 of it.
+    TeshvanWaterLevel = TeshvanChain.start + 50.0f;
+    for (int i = 0; i < 100; ++i) {
+        Place(near);
+        OneLogicStep(*stage);
+    }
+    EXPECT_NEAR(TeshvanChain.offset, 40.0f, 1e-3f);
+}
+
+TEST(TeshvanRides, SteeringMovesHalfAUnitAFrameWithin15) {
+    struct Case {
+        float side;
+        int32_t stick;
+        float want;
+    };
+    const Case cases[] = {{0.0f, -128, 0.5f}, {0.0f, 127, -0.5f}, {14.8f, -128, 15.0f}, {-15.0f, 127, -15.0f},
+                          {3.0f, -12, 3.0f},  {3.0f, 12, 3.0f},   {3.0f, -13, 3.5f},    {3.0f, 13, 2.5f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(TeshvanSlideSteer(c.side, c.stick), c.want) << c.side << " " << c.stick;
+}
+
+TEST(TeshvanRides, TheSlideBoxStartsTheSlideAndItLaunchesAt2521) {
+    auto stage = EnterAct(1);
+    ASSERT_NE(stage, nullptr);
+    Task* slide = FindTask(TeshvanSlideExec);
+    ASSERT_NE(slide, nullptr);
+    Place({375.0f, 130.0f, 1700.0f});
+    OneLogicStep(*stage);
+    ASSERT_EQ(slide->work->mode, SlideSliding);
+    stage->Step(1);
+    EXPECT_TRUE(PlayerTaskWorks[0]->mode == kTeshvanSlideAction ||
+                PlayerTaskWorks[0]->subMode == kTeshvanSlideAction);
+    float last = slide->work->scale.x;
+    int frames = 0;
+    while (slide->work->mode == SlideSliding && frames < 2000) {
+        OneLogicStep(*stage);
+        if (slide->work->mode == SlideSliding) last = slide->work->scale.x;
+        ++frames;
+    }
+    ASSERT_EQ(slide->work->mode, SlideLaunch);
+    EXPECT_LT(last, kTeshvanSlideLaunchAt);
+    EXPECT_GT(last, kTeshvanSlideLaunchAt - 7.0f);
+}
+
+TEST(TeshvanScenery, TheTurningCubeSnapsAtEveryQuarterTurnEvenWithoutAStop) {
+    struct Case {
+        uint16_t angle;
+        int16_t speed;
+        uint16_t want;
+        bool snapped;
+    };
+    const Case cases[] = {{0x3F00, 0x200, 0x4000, true},   {0x4000, 0x200, 0x4200, false},
+                          {0x4000, -0x200, 0x3E00, false}, {0x4100, -0x200, 0x4000, true},
+                          {0xFF00, 0x300, 0x0000, true},   {0x1000, 0x200, 0x1200, false}};
+    for (const Case& c : cases) {
+        bool snapped = false;
+        EXPECT_EQ(TeshvanTurnCubeStep(c.angle, c.speed, &snapped), c.want) << c.angle;
+        EXPECT_EQ(snapped, c.snapped) << c.angle;
+    }
+    // A cube with stop time 0 passes every quarter on the frame it reaches it and never pauses.
+    auto stage = EnterAct(1);
+    ASSERT_NE(stage, nullptr);
+    const VECTOR at{kTeshvanDarkHallCentre.x, kTeshvanDarkHallCentre.y + 40.0f, kTeshvanDarkHallCentre.z};
+    Task* cube = CreateTask(TaskFlagTaskWork, 3, TurnCubeLoad);
+    ASSERT_NE(cube, nullptr);
+    cube->work->position = at;
+    cube->work->angle.x = 0x300;
+    OneLogicStep(*stage); // the set-up
+    int quarters = 0;
+    for (int i = 0; i < 200; ++i) {
+        Place({at.x + 300.0f, at.y, at.z});
+        OneLogicStep(*stage);
+        EXPECT_EQ(cube->work->mode, 0);
+        if ((cube->work->user0.u & 0x3FFF) == 0) ++quarters;
+    }
+    // 21 steps of 0x300 reach 0x3F00; the 22nd crosses the quarter and snaps onto it: one every 22 frames.
+    EXPECT_EQ(quarters, 200 / 22);
+}
+
+} // namespace
