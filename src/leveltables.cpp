@@ -41,6 +41,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/drummet.h"
 #include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "stages/pompell.h"
@@ -78,6 +79,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[6] = VorraspBgTask;
     t.master[8] = YorrelLevelTask;
     t.background[8] = YorrelBgTask;
+    t.master[10] = DrummetLevelTask;
+    t.background[10] = DrummetBgTask;
     t.master[kNyru0Level] = Nyru0MasterExec;
     t.background[kNyru0Level] = Nyru0BackgroundExec;
     t.master[20] = VaskorMaster;

@@ -1,6 +1,7 @@
 #include "content/modules.h"
 
 #include "content/city.h"
+#include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/fortress.h"
@@ -272,6 +273,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
     if (archive == kKaldrethLavaArchive) return kLavaFrames;
     if (archive == kVorraspObjectArchive) return kVorraspObjectTextures;
+    if (archive == kDrummetObjectArchive) return kDrummetObjectTextures;
     if (archive == kYorrelLandArchive) return kYorrelLandTextures;
     if (archive == kYorrelSprayArchive) return kYorrelSprayTextures;
     if (archive == kYorrelSkyArchive) return kYorrelSkyTextures;

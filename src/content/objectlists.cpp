@@ -3,6 +3,7 @@
 #include "bosses/nyru0objects.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
+#include "content/drummetlayout.h"
 #include "content/fortress.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -25,6 +26,7 @@
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
 #include "setmanager.h"
+#include "stages/drummet.h"
 #include "stages/vorrasp.h"
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
@@ -41,6 +43,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
     if (level == kVorraspLevel) return GetVorraspObjectList(act);
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
+    if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
     return nullptr;

@@ -8,6 +8,7 @@
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/city.h"
+#include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
@@ -24,6 +25,7 @@
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
+#include "stages/drummet.h"
 #include "stages/vorrasp.h"
 
 namespace {
@@ -144,6 +146,8 @@ Tables* BuildTables() {
     t->levelRows[kKaldrethLevel] = Row({kKaldrethLandArchive, kKaldrethLavaArchive, nullptr, nullptr});
     // Level 6: its objects' archive (the land's too).
     t->levelRows[kVorraspLevel] = Row({kVorraspObjectArchive, nullptr, nullptr, nullptr});
+    // Level 10: its objects' archive.
+    t->levelRows[kDrummetLevel] = Row({kDrummetObjectArchive, nullptr, nullptr, nullptr});
     // Level 8: its objects' archive and the avalanche's front spray.
     t->levelRows[kYorrelLevel] = Row({kYorrelLandArchive, kYorrelSprayArchive, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
@@ -316,6 +320,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kVorraspActs; ++act)
         names.push_back(KeyedArchive(kVorraspLevel, act));
     names.push_back(kVorraspObjectArchive);
+    // Level 10's act keys and its objects' archive.
+    for (int32_t act = 0; act < kDrummetActs; ++act)
+        names.push_back(KeyedArchive(kDrummetLevel, act));
+    names.push_back(kDrummetObjectArchive);
     // Level 8's act keys, its objects' (and land's) archive, the front spray's frames and the skies.
     for (int32_t act = 0; act < kYorrelActs; ++act)
         names.push_back(KeyedArchive(kYorrelLevel, act));

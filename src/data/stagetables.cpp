@@ -2,6 +2,7 @@
 
 #include "collision/landtable.h"
 #include "content/bremmockart.h"
+#include "content/drummet.h"
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
@@ -17,6 +18,7 @@
 #include "content/yorrel.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
+#include "stages/drummet.h"
 #include "stages/vorrasp.h"
 
 LANDTABLE* LevelLandTables[kLandTableLevels * kLandTableActs];
@@ -150,6 +152,8 @@ void FillLevelLandTables() {
         Slot(kVorraspLevel, act) = BuildVorraspLand(act);
     for (int32_t act = 0; act < kYorrelActs; ++act)
         Slot(kYorrelLevel, act) = BuildYorrelLand(act);
+    for (int32_t act = 0; act < kDrummetActs; ++act)
+        Slot(kDrummetLevel, act) = BuildDrummetLand(act);
 }
 
 void FillUpgradeItemModels() {
