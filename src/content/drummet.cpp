@@ -53,8 +53,11 @@ LANDTABLE* BuildAct(int32_t act) {
     case 2: {
         const VECTOR& l = kDrummetLiftAct2;
         Pad(rects, l.x, l.z, kDrummetAct2Floor, 150.0f, hole, kHallColour);
+        // The hall toward -x and -z.
         rects.push_back(
-            {l.x - 150.0f, l.z + 150.0f, l.x + 150.0f, l.z + 500.0f, kDrummetAct2Floor, kHallColour, kFloor});
+            {l.x - 450.0f, l.z - 450.0f, l.x - 150.0f, l.z + 150.0f, kDrummetAct2Floor, kHallColour, kFloor});
+        rects.push_back(
+            {l.x - 150.0f, l.z - 450.0f, l.x + 150.0f, l.z - 150.0f, kDrummetAct2Floor, kHallColour, kFloor});
         break;
     }
     default:

@@ -28,8 +28,10 @@ inline constexpr VECTOR kDrummetStartAct0{1072.72f, -411.92f, -1432.16f};
 inline constexpr VECTOR kDrummetStartAct1{kDrummetLiftAct1.x, kDrummetLiftAct1.y + 4.0f, kDrummetLiftAct1.z};
 inline constexpr VECTOR kDrummetStartAct2{kDrummetLiftAct2.x, kDrummetLiftAct2.y + 4.0f, kDrummetLiftAct2.z};
 inline constexpr int32_t kDrummetStartAngle = 0x8000;
-// Act 2's release box, along the hall from the car.
-inline constexpr VECTOR kDrummetReleaseAt{1071.7f, kDrummetAct2Floor, -300.0f};
+// Act 2's release box, along the hall from the car toward -x and -z (the way the stick held forward
+// runs under the act's opening camera).
+inline constexpr VECTOR kDrummetReleaseAt{kDrummetLiftAct2.x - 250.0f, kDrummetAct2Floor,
+                                          kDrummetLiftAct2.z - 250.0f};
 
 // The land table of an act (0-2); null for any other act.
 LANDTABLE* BuildDrummetLand(int32_t act);

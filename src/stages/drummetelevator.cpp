@@ -170,6 +170,8 @@ void Rise(Task* task) {
 
 void Descend(Task* task) {
     TaskWork* w = task->work;
+    // Act 2 arrives with the player on board: the cut holds through the stage start's hand-over.
+    if (IsControlEnabled() != 0) DisableControl();
     w->position.y -= kElevatorStep;
     SetCarry(task, -kElevatorStep);
     Frame(w) -= 1.0f;
