@@ -130,6 +130,15 @@ const DrummetArt& GetDrummetArt() {
         a.lift = BuildAction(cage, BuildSwayMotion(1, 10, 60));
         a.liftFloor = OffsetBox({0.0f, -2.0f, 0.0f}, {kDrummetCarHalf, 2.0f, kDrummetCarHalf}, 0xFF606870u);
         a.liftLeaf = OffsetBox({-10.0f, 0.0f, 0.0f}, {10.0f, 20.0f, 1.0f}, 0xFFA0A8B0u);
+        a.fan = BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 1.0f, 4.0f}, 0xFFB0B8C0u);
+        a.shutter = OffsetBox({0.0f, 55.33f, 0.0f}, {2.0f, 55.33f, 30.5f}, 0xFF8890A0u);
+        a.drum = OffsetBox({0.0f, 10.0f, 0.0f}, {5.0f, 10.0f, 5.0f}, 0xFFC06030u);
+        a.columnBase = OffsetBox({0.0f, 2.0f, 0.0f}, {12.0f, 2.0f, 12.0f}, 0xFF6A7078u);
+        a.columnTop = OffsetBox({0.0f, 2.0f, 0.0f}, {12.0f, 2.0f, 12.0f}, 0xFF6A7078u);
+        a.column = OffsetBox({0.0f, 0.5f, 0.0f}, {6.0f, 0.5f, 6.0f}, 0xFF9098A0u);
+        a.columnGlow = OffsetBox({0.0f, 0.0f, 0.0f}, {7.0f, 1.0f, 7.0f}, 0xFF80FFA0u);
+        a.shaftLift = OffsetBox({0.0f, -2.0f, 0.0f}, {25.0f, 2.0f, 25.0f}, 0xFF606870u);
+        a.ladder = OffsetBox({0.0f, 74.0f, -20.0f}, {12.0f, 74.0f, 1.0f}, 0xFFA08050u);
         for (int32_t m = 0; m < 4; ++m)
             a.debris[m] = BuildBoxModel({1.0f + float(m), 0.5f + 0.5f * float(m), 1.5f}, 0xFF909090u);
         return a;

@@ -48,6 +48,18 @@ struct DrummetArt {
     OBJECT* liftFloor; // the car's floor land, its top on the origin
     OBJECT* liftLeaf;  // one door leaf, 20 wide along +x from its origin
     MODEL* debris[4];  // the four shards
+    // The machinery: the fan, the shutter panel (110.66 high, 61 wide at scale 1), the drum, the pipe
+    // column's base, top, column (one unit high) and glow, the shaft lift (its scenery object, whose model
+    // its land copies) and the ladder.
+    OBJECT* fan;
+    OBJECT* shutter;
+    OBJECT* drum;
+    OBJECT* columnBase;
+    OBJECT* columnTop;
+    OBJECT* column;
+    OBJECT* columnGlow;
+    OBJECT* shaftLift;
+    OBJECT* ladder;
 };
 const DrummetArt& GetDrummetArt();
 // Debris shard m (0-3), or null.

@@ -26,6 +26,7 @@
 #include "stages/drummetdoors.h"
 #include "stages/drummetelevator.h"
 #include "stages/drummetgates.h"
+#include "stages/drummetmachines.h"
 #include "task.h"
 
 #include <vector>
@@ -83,12 +84,12 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, KillKessikExec, "C KILL KESSIK"},
     {kWork, 3, 0, 0.0f, 0, ReleaseBoxExec, "C RELEASE"},
     // The machinery.
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "C HANE"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SHUTTER"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O LIRRA DRUM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O TATEKAN"},
-    {kWork6, 3, 0, 0.0f, 0, kNotBuilt, "O Elevator2"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O HASIGO"},
+    {kWork, 3, 0, 0.0f, 0, DrummetFanExec, "C HANE"},
+    {kWork, 3, 0, 0.0f, 0, DrummetShutterExec, "O SHUTTER"},
+    {kWork, 3, 0, 0.0f, 0, DrummetLirraDrumExec, "O LIRRA DRUM"},
+    {kWork, 3, 0, 0.0f, 0, DrummetPipeColumnExec, "O TATEKAN"},
+    {kWork6, 3, 0, 0.0f, 0, DrummetShaftLiftExec, "O Elevator2"},
+    {kWork, 3, 0, 0.0f, 0, DrummetLadderExec, "O HASIGO"},
     // The targets.
     {kWork, 2, 0, 0.0f, 0, kNotBuilt, "O UP TARGET1"},
     {kWork, 2, kAnywhere, 0.0f, 0, kNotBuilt, "O Target"},
@@ -186,6 +187,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(
             Row("O SWITCH", Off(GetGatePlace(GateD), 0.0f, 0.0f, 60.0f), 0.0f, float(kGateDSwitch)));
         rows.push_back(Row("RING", Off(s, 0.0f, 10.0f, -50.0f)));
+        // The machinery on the pad, off the way; the shaft lift just past the pad's +x edge.
+        rows.push_back(Row("C HANE", Off(s, 120.0f, 60.0f, -200.0f)));
+        rows.push_back(Row("O SHUTTER", Off(s, -100.0f, 0.0f, -250.0f), 40.0f, 60.0f));
+        rows.push_back(Row("O LIRRA DRUM", Off(s, 80.0f, 0.0f, -100.0f)));
+        rows.push_back(Row("O TATEKAN", Off(s, -80.0f, 30.0f, -120.0f), 10.0f, 40.0f, 10.0f));
+        rows.push_back(Row("O Elevator2", Off(s, 185.0f, 0.0f, -100.0f)));
+        rows.push_back(Row("O HASIGO", Off(s, -120.0f, 0.0f, -60.0f), 0.0f, 5.0f));
         // To act 1 (level 10, entrance 0, act 1), beside the start.
         rows.push_back(
             Row("C SCENECHANGER", Off(s, 0.0f, 0.0f, 100.0f - 230.0f), 1.0f, 1.0f, 1.0f, 0, 0, 0xA01));
