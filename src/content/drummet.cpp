@@ -139,6 +139,12 @@ const DrummetArt& GetDrummetArt() {
         a.columnGlow = OffsetBox({0.0f, 0.0f, 0.0f}, {7.0f, 1.0f, 7.0f}, 0xFF80FFA0u);
         a.shaftLift = OffsetBox({0.0f, -2.0f, 0.0f}, {25.0f, 2.0f, 25.0f}, 0xFF606870u);
         a.ladder = OffsetBox({0.0f, 74.0f, -20.0f}, {12.0f, 74.0f, 1.0f}, 0xFFA08050u);
+        a.standTree = BuildFigure(8, 0xFF807060u, 36.0f);
+        a.boardTree = BuildFigure(4, 0xFF607080u, 16.0f);
+        constexpr uint32_t kFigureColours[3] = {0xFF3050E0u, 0xFFE04040u, 0xFFE0A020u};
+        for (int32_t f = 0; f < 3; ++f)
+            a.figures[f] = BuildFigure(kDrummetFigureNodes[f], kFigureColours[f], 20.0f);
+        a.fixedTarget = BuildFigure(3, 0xFF908070u, 30.0f);
         for (int32_t m = 0; m < 4; ++m)
             a.debris[m] = BuildBoxModel({1.0f + float(m), 0.5f + 0.5f * float(m), 1.5f}, 0xFF909090u);
         return a;

@@ -60,7 +60,15 @@ struct DrummetArt {
     OBJECT* columnGlow;
     OBJECT* shaftLift;
     OBJECT* ladder;
+    // The targets: the pop-up stand (8 nodes: its lid is node 1, the rising post node 3, the figure's place
+    // node 5), the rolling board (its wheel node 2), the figures of characters 0, 3 and 2 (9, 9 and 11
+    // nodes) and the fixed stand (a base with two parts).
+    OBJECT* standTree;
+    OBJECT* boardTree;
+    OBJECT* figures[3];
+    OBJECT* fixedTarget;
 };
+inline constexpr int32_t kDrummetFigureNodes[3] = {9, 9, 11};
 const DrummetArt& GetDrummetArt();
 // Debris shard m (0-3), or null.
 MODEL* GetDebrisModel(int32_t m);

@@ -27,6 +27,7 @@
 #include "stages/drummetelevator.h"
 #include "stages/drummetgates.h"
 #include "stages/drummetmachines.h"
+#include "stages/drummettargets.h"
 #include "task.h"
 
 #include <vector>
@@ -91,9 +92,9 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, DrummetShaftLiftExec, "O Elevator2"},
     {kWork, 3, 0, 0.0f, 0, DrummetLadderExec, "O HASIGO"},
     // The targets.
-    {kWork, 2, 0, 0.0f, 0, kNotBuilt, "O UP TARGET1"},
-    {kWork, 2, kAnywhere, 0.0f, 0, kNotBuilt, "O Target"},
-    {kWork, 2, 0, 0.0f, 0, kNotBuilt, "0 UP TARGET2"},
+    {kWork, 2, 0, 0.0f, 0, PopUpTargetInit, "O UP TARGET1"},
+    {kWork, 2, kAnywhere, 0.0f, 0, RollingTargetInit, "O Target"},
+    {kWork, 2, 0, 0.0f, 0, FixedTargetInit, "0 UP TARGET2"},
     // The hall gate and the act elevator.
     {kWork6, 3, kOwn, kHallGateRangeSq, 0, kNotBuilt, "O Hall Gate"},
     {kWork6, 3, 0, 0.0f, 0, ActElevatorInit, "O Elevator1"},
@@ -194,9 +195,15 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O TATEKAN", Off(s, -80.0f, 30.0f, -120.0f), 10.0f, 40.0f, 10.0f));
         rows.push_back(Row("O Elevator2", Off(s, 185.0f, 0.0f, -100.0f)));
         rows.push_back(Row("O HASIGO", Off(s, -120.0f, 0.0f, -60.0f), 0.0f, 5.0f));
-        // To act 1 (level 10, entrance 0, act 1), beside the start.
-        rows.push_back(
-            Row("C SCENECHANGER", Off(s, 0.0f, 0.0f, 100.0f - 230.0f), 1.0f, 1.0f, 1.0f, 0, 0, 0xA01));
+        // The target range beside the start: three stands (figures of characters 0 and 3, and one picked
+        // at random), the board rolling 100 along +x, and the fixed stand.
+        rows.push_back(Row("O UP TARGET1", Off(s, -40.0f, 0.0f, -200.0f), 0.0f, 1.0f));
+        rows.push_back(Row("O UP TARGET1", Off(s, 0.0f, 0.0f, -200.0f), 60.0f, 2.0f));
+        rows.push_back(Row("O UP TARGET1", Off(s, 40.0f, 0.0f, -200.0f), 60.0f, 7.0f));
+        rows.push_back(Row("O Target", Off(s, -50.0f, 0.0f, -260.0f), 100.0f, 0.0f, 0.0f, 0, 0x4000));
+        rows.push_back(Row("0 UP TARGET2", Off(s, 60.0f, 0.0f, -260.0f)));
+        // To act 1 (level 10, entrance 0, act 1), in the pad's corner behind the start.
+        rows.push_back(Row("C SCENECHANGER", Off(s, -130.0f, 0.0f, 35.0f), 1.0f, 1.0f, 1.0f, 0, 0, 0xA01));
         break;
     }
     case 1:
