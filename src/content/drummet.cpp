@@ -145,6 +145,11 @@ const DrummetArt& GetDrummetArt() {
         for (int32_t f = 0; f < 3; ++f)
             a.figures[f] = BuildFigure(kDrummetFigureNodes[f], kFigureColours[f], 20.0f);
         a.fixedTarget = BuildFigure(3, 0xFF908070u, 30.0f);
+        OBJECT* gate = BuildFigure(6, 0xFF505A64u, 120.0f);
+        a.hallGate = BuildAction(gate, BuildSwayMotion(6, 21, kDrummetHallGateFrames));
+        for (int32_t p = 0; p < 5; ++p)
+            a.hallGateLand[p] =
+                OffsetBox({0.0f, -2.0f, 0.0f}, {30.0f + 4.0f * float(p), 2.0f, 20.0f}, 0xFF5A646Eu);
         for (int32_t m = 0; m < 4; ++m)
             a.debris[m] = BuildBoxModel({1.0f + float(m), 0.5f + 0.5f * float(m), 1.5f}, 0xFF909090u);
         return a;

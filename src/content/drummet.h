@@ -67,7 +67,11 @@ struct DrummetArt {
     OBJECT* boardTree;
     OBJECT* figures[3];
     OBJECT* fixedTarget;
+    // The hall gate: its action (a root and the five parts, nodes 1 to 5) and the parts' land models.
+    ACTION* hallGate;
+    OBJECT* hallGateLand[5];
 };
+inline constexpr int32_t kDrummetHallGateFrames = 120;
 inline constexpr int32_t kDrummetFigureNodes[3] = {9, 9, 11};
 const DrummetArt& GetDrummetArt();
 // Debris shard m (0-3), or null.

@@ -26,6 +26,7 @@
 #include "stages/drummetdoors.h"
 #include "stages/drummetelevator.h"
 #include "stages/drummetgates.h"
+#include "stages/drummethallgate.h"
 #include "stages/drummetmachines.h"
 #include "stages/drummettargets.h"
 #include "task.h"
@@ -96,7 +97,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 2, kAnywhere, 0.0f, 0, RollingTargetInit, "O Target"},
     {kWork, 2, 0, 0.0f, 0, FixedTargetInit, "0 UP TARGET2"},
     // The hall gate and the act elevator.
-    {kWork6, 3, kOwn, kHallGateRangeSq, 0, kNotBuilt, "O Hall Gate"},
+    {kWork6, 3, kOwn, kHallGateRangeSq, 0, HallGateInit, "O Hall Gate"},
     {kWork6, 3, 0, 0.0f, 0, ActElevatorInit, "O Elevator1"},
     // The sliding gates.
     {kWork, 2, 0, 0.0f, 0, DoubleGateExec, "O DOUBLE_GATE"},
@@ -202,6 +203,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O UP TARGET1", Off(s, 40.0f, 0.0f, -200.0f), 60.0f, 7.0f));
         rows.push_back(Row("O Target", Off(s, -50.0f, 0.0f, -260.0f), 100.0f, 0.0f, 0.0f, 0, 0x4000));
         rows.push_back(Row("0 UP TARGET2", Off(s, 60.0f, 0.0f, -260.0f)));
+        // The hall gate on gate C's pad, its switch part beside the pad's middle.
+        rows.push_back(Row("O Hall Gate", Off(GetGatePlace(GateC), 0.0f, 0.0f, 60.0f)));
         // To act 1 (level 10, entrance 0, act 1), in the pad's corner behind the start.
         rows.push_back(Row("C SCENECHANGER", Off(s, -130.0f, 0.0f, 35.0f), 1.0f, 1.0f, 1.0f, 0, 0, 0xA01));
         break;
