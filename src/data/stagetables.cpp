@@ -115,7 +115,7 @@ void FillLevelLandTables() {
     Slot(kQ407Level, 0) = BuildQ407ArenaLand();
     Slot(23, 0) = BuildLandWithLeadingCopies(LinkedArena(23, 0), 50, 4);
     Slot(25, 0) = BuildLandWithLeadingCopies(LinkedArena(25, 0), 50, 4);
-    Slot(10, 1) = BuildLandWithLeadingCopies(LinkedArena(10, 1), 122, 3);
+    Slot(10, 1) = BuildLandWithLeadingCopies(BuildDrummetLand(1), 122, 3);
     // The tables the area clip routines shorten: their pieces drawn twice lead and end them.
     Slot(18, 0) = BuildLandWithLeadingCopies(LinkedArena(18, 0), 50, 4);
     Slot(18, 1) = BuildLandWithLeadingCopies(LinkedArena(18, 1), 70, 4);
@@ -152,8 +152,9 @@ void FillLevelLandTables() {
         Slot(kVorraspLevel, act) = BuildVorraspLand(act);
     for (int32_t act = 0; act < kYorrelActs; ++act)
         Slot(kYorrelLevel, act) = BuildYorrelLand(act);
-    for (int32_t act = 0; act < kDrummetActs; ++act)
-        Slot(kDrummetLevel, act) = BuildDrummetLand(act);
+    // Act 1's table is the one above, with its leading copies for the area clip.
+    Slot(kDrummetLevel, 0) = BuildDrummetLand(0);
+    Slot(kDrummetLevel, 2) = BuildDrummetLand(2);
 }
 
 void FillUpgradeItemModels() {
