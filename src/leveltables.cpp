@@ -45,6 +45,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/drummet.h"
 #include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "stages/lumbrio.h"
@@ -88,6 +89,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[8] = YorrelLevelTask;
     t.master[9] = LumbrioLevelTask;
     t.background[8] = YorrelBgTask;
+    t.master[10] = DrummetLevelTask;
+    t.background[10] = DrummetBgTask;
     t.master[kNyru0Level] = Nyru0MasterExec;
     t.background[kNyru0Level] = Nyru0BackgroundExec;
     t.master[kNyru7Level] = Nyru7Master;

@@ -3,6 +3,7 @@
 #include "content/boardart.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
+#include "content/drummetlayout.h"
 #include "content/finalbattlelayout.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteLumbrioLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 9's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteDrummetLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 10's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteBremmockLayouts(argv[1])) {

@@ -1,6 +1,7 @@
 #include "content/leveldata.h"
 
 #include "content/bremmockart.h"
+#include "content/drummet.h"
 #include "content/finalbattleart.h"
 #include "content/kaldreth.h"
 #include "content/nyruart.h"
@@ -19,6 +20,7 @@
 #include "content/yorrel.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "stages/drummet.h"
 #include "stages/vorrasp.h"
 
 #include <vector>
@@ -52,6 +54,9 @@ const StartPosition kTorvoStarts[] = {
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
+    {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
+    {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
+    {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
     {kNyruLevel0, 0, kNyru0PlayerStart, 0},
     {19, 0, kNyru7PlayerStart, kNyru7PlayerStartAngle},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
@@ -91,6 +96,9 @@ const StartPosition kQ408Starts[] = {
     {kThimbrayLevel, 1, kThimbrayQ408Starts[1], 0},
     {kThimbrayLevel, 2, kThimbrayQ408Starts[2], 0},
     {kKaldrethLevel, 1, kKaldrethStartAct1, 0}, // down from here to the rival robot's arena
+    {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
+    {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
+    {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
     {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},

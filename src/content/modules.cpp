@@ -1,6 +1,7 @@
 #include "content/modules.h"
 
 #include "content/city.h"
+#include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/fortress.h"
@@ -277,6 +278,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kVorraspObjectArchive) return kVorraspObjectTextures;
     if (archive == kTeshvanLandArchive) return kTeshvanLandTextures;
     if (archive == kTeshvanSkyArchive) return kTeshvanSkyTextures;
+    if (archive == kDrummetObjectArchive) return kDrummetObjectTextures;
     if (archive == kYorrelLandArchive) return kYorrelLandTextures;
     if (archive == kYorrelSprayArchive) return kYorrelSprayTextures;
     if (archive == kYorrelSkyArchive) return kYorrelSkyTextures;

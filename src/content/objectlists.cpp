@@ -4,6 +4,7 @@
 #include "bosses/nyru0objects.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
+#include "content/drummetlayout.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
 #include "content/jungle.h"
@@ -32,6 +33,7 @@
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
 #include "setmanager.h"
+#include "stages/drummet.h"
 #include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
 
@@ -52,6 +54,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kTeshvanLevel && act < kTeshvanActs) return GetTeshvanObjectList();
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
+    if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
     if (level == 19 && act == 0) return GetNyru7ObjectList();

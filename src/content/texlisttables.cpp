@@ -8,6 +8,7 @@
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/city.h"
+#include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
@@ -26,6 +27,7 @@
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
+#include "stages/drummet.h"
 #include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
 
@@ -149,6 +151,8 @@ Tables* BuildTables() {
     t->levelRows[kVorraspLevel] = Row({kVorraspObjectArchive, nullptr, nullptr, nullptr});
     // Level 7: its objects' (and land's) archive.
     t->levelRows[kTeshvanLevel] = Row({kTeshvanLandArchive, nullptr, nullptr, nullptr});
+    // Level 10: its objects' archive.
+    t->levelRows[kDrummetLevel] = Row({kDrummetObjectArchive, nullptr, nullptr, nullptr});
     // Level 8: its objects' archive and the avalanche's front spray.
     t->levelRows[kYorrelLevel] = Row({kYorrelLandArchive, kYorrelSprayArchive, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
@@ -326,6 +330,10 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(KeyedArchive(kTeshvanLevel, act));
     for (const char* name : {kTeshvanLandArchive, kTeshvanSkyArchive})
         names.push_back(name);
+    // Level 10's act keys and its objects' archive.
+    for (int32_t act = 0; act < kDrummetActs; ++act)
+        names.push_back(KeyedArchive(kDrummetLevel, act));
+    names.push_back(kDrummetObjectArchive);
     // Level 8's act keys, its objects' (and land's) archive, the front spray's frames and the skies.
     for (int32_t act = 0; act < kYorrelActs; ++act)
         names.push_back(KeyedArchive(kYorrelLevel, act));

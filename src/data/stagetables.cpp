@@ -2,6 +2,7 @@
 
 #include "collision/landtable.h"
 #include "content/bremmockart.h"
+#include "content/drummet.h"
 #include "content/kaldreth.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
@@ -21,6 +22,7 @@
 #include "content/yorrel.h"
 #include "data/moduletables.h"
 #include "orv/DataModule.h"
+#include "stages/drummet.h"
 #include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
 
@@ -119,7 +121,7 @@ void FillLevelLandTables() {
     Slot(kQ407Level, 0) = BuildQ407ArenaLand();
     Slot(23, 0) = BuildLandWithLeadingCopies(LinkedArena(23, 0), 50, 4);
     Slot(25, 0) = BuildLandWithLeadingCopies(BuildQ407Mk2DeckLand(), 50, 4);
-    Slot(10, 1) = BuildLandWithLeadingCopies(LinkedArena(10, 1), 122, 3);
+    Slot(10, 1) = BuildLandWithLeadingCopies(BuildDrummetLand(1), 122, 3);
     // The tables the area clip routines shorten: their pieces drawn twice lead and end them.
     Slot(18, 0) = BuildLandWithLeadingCopies(LinkedArena(18, 0), 50, 4);
     Slot(18, 1) = BuildLandWithLeadingCopies(LinkedArena(18, 1), 70, 4);
@@ -160,6 +162,9 @@ void FillLevelLandTables() {
         Slot(kYorrelLevel, act) = BuildYorrelLand(act);
     for (int32_t act = 0; act < kLumbrioActs; ++act)
         Slot(kLumbrioLevel, act) = BuildLumbrioLand(act);
+    // Act 1's table is the one above, with its leading copies for the area clip.
+    Slot(kDrummetLevel, 0) = BuildDrummetLand(0);
+    Slot(kDrummetLevel, 2) = BuildDrummetLand(2);
 }
 
 void FillUpgradeItemModels() {

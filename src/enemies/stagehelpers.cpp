@@ -169,6 +169,13 @@ int32_t CheckClearObjectGoal(Task* task) {
     return IsPlayerInSphere(&w->position, (w->scale.x + 1.0f) * kGoalUnit) == 1 ? 1 : 0;
 }
 
+int32_t CheckReleaseGoal(Task* task) {
+    if (CheckClearObjectGoal(task) == 0) return 0;
+    BeginStageClear();
+    task->work->mode = ReleaseGoalReached;
+    return 1;
+}
+
 void ClearObjectExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;

@@ -19,6 +19,9 @@ class FishSchoolTest : public ObjectTest {
   protected:
     void SetUp() override {
         ObjectTest::SetUp();
+        // The schools test their view against the current matrix: a stage played earlier in the process
+        // leaves its camera's there.
+        hxUnitMatrix(nullptr);
         camera_ = TaskWork{};
         CameraTaskWork = &camera_;
         MakePlayer(0, 0, {0, 0, 0});

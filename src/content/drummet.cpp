@@ -1,0 +1,162 @@
+#include "content/drummet.h"
+
+#include "content/modelkit.h"
+#include "content/modules.h"
+
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kFloor = kLandSolid | kLandDrawn;
+constexpr uint32_t kFloorColour = 0xFF5A6066u;
+constexpr uint32_t kHallColour = 0xFF3C4248u;
+constexpr uint32_t kLandingColour = 0xFF6E747Au;
+
+// A square of floor of half size `half` round (x, z) at height y, with a square hole of half size `hole`
+// at its middle (none when 0).
+void Pad(std::vector<LandRect>& out, float x, float z, float y, float half, float hole, uint32_t colour) {
+    if (hole <= 0.0f) {
+        out.push_back({x - half, z - half, x + half, z + half, y, colour, kFloor});
+        return;
+    }
+    out.push_back({x - half, z - half, x + half, z - hole, y, colour, kFloor});
+    out.push_back({x - half, z + hole, x + half, z + half, y, colour, kFloor});
+    out.push_back({x - half, z - hole, x - hole, z + hole, y, colour, kFloor});
+    out.push_back({x + hole, z - hole, x + half, z + hole, y, colour, kFloor});
+}
+
+// The seven single gates' fixed places (their pads), "O GATE_G" first.
+constexpr VECTOR kGatePlaces[7] = {
+    {79.3f, -3237.86f, -347.0f},     {2223.88f, -374.98f, -1754.50f}, {2025.36f, -375.0f, -1754.68f},
+    {1807.88f, -288.19f, -1754.71f}, {1717.46f, -290.57f, -1657.82f}, {1717.44f, -201.43f, -1457.39f},
+    {1072.72f, -411.92f, -1532.16f},
+};
+
+LANDTABLE* BuildAct(int32_t act) {
+    std::vector<LandRect> rects;
+    const float hole = kDrummetCarHalf + 1.0f;
+    switch (act) {
+    case 0: {
+        for (const VECTOR& g : kGatePlaces)
+            Pad(rects, g.x, g.z, g.y, 150.0f, 0.0f, kFloorColour);
+        // The elevator's landing at the top and its floor at the bottom of the shaft.
+        const VECTOR& l = kDrummetLiftAct0;
+        Pad(rects, l.x, l.z, l.y, 120.0f, hole, kLandingColour);
+        Pad(rects, l.x, l.z, -239.0f, 120.0f, hole, kLandingColour);
+        break;
+    }
+    case 1: {
+        const VECTOR& l = kDrummetLiftAct1;
+        Pad(rects, l.x, l.z, l.y, 200.0f, hole, kFloorColour);
+        break;
+    }
+    case 2: {
+        const VECTOR& l = kDrummetLiftAct2;
+        Pad(rects, l.x, l.z, kDrummetAct2Floor, 150.0f, hole, kHallColour);
+        // The hall toward -x and -z.
+        rects.push_back(
+            {l.x - 450.0f, l.z - 450.0f, l.x - 150.0f, l.z + 150.0f, kDrummetAct2Floor, kHallColour, kFloor});
+        rects.push_back(
+            {l.x - 150.0f, l.z - 450.0f, l.x + 150.0f, l.z - 150.0f, kDrummetAct2Floor, kHallColour, kFloor});
+        break;
+    }
+    default:
+        return nullptr;
+    }
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kDrummetObjectArchive,
+                         kDrummetObjectTextures);
+}
+
+// A box whose model lies off its node's origin by `centre` (so land and draws made from the node keep
+// the offset), the node at the origin.
+OBJECT* OffsetBox(VECTOR centre, VECTOR half, uint32_t colour) {
+    MODEL* model = BuildBoxModel(half, colour);
+    for (uint32_t i = 0; i < model->pointCount; ++i) {
+        model->points[i].x += centre.x;
+        model->points[i].y += centre.y;
+        model->points[i].z += centre.z;
+    }
+    model->centre = {model->centre.x + centre.x, model->centre.y + centre.y, model->centre.z + centre.z};
+    auto* node = new OBJECT{};
+    node->model = model;
+    node->scl = {1.0f, 1.0f, 1.0f};
+    return node;
+}
+
+constexpr uint32_t kDoorColours[kDrummetDoorEntries] = {0xFF808080u, 0xFFD03030u, 0xFF30A040u,
+                                                        0xFF3050D0u, 0xFFD0C030u, 0xFFB040C0u};
+
+OBJECT* BuildDoor(uint32_t colour) {
+    OBJECT* front = OffsetBox({0.0f, 30.0f, 0.0f}, {20.0f, 30.0f, 2.0f}, colour);
+    front->child = OffsetBox({0.0f, 30.0f, 0.0f}, {20.0f, 30.0f, 2.0f}, colour & 0xFFB0B0B0u);
+    return front;
+}
+
+// A single gate's two leaves from its shapes' half width w, centre height y and half height h.
+void SingleGate(OBJECT** leaves, float w, float y, float h, uint32_t colour) {
+    leaves[0] = BuildBoxObject({-w, y, 0.5f}, {w, h, 2.0f}, colour);
+    leaves[1] = BuildBoxObject({w, y, 0.5f}, {w, h, 2.0f}, colour);
+}
+
+struct GateForm {
+    float w, y, h;
+};
+constexpr GateForm kSingleGates[7] = {
+    {28.0f, 34.6f, 36.0f},  {19.25f, 29.3f, 30.7f}, {19.15f, 29.3f, 30.7f}, {20.25f, 20.8f, 22.225f},
+    {22.0f, 20.7f, 22.25f}, {26.5f, 20.8f, 22.25f}, {20.0f, 26.5f, 28.0f}};
+
+} // namespace
+
+LANDTABLE* BuildDrummetLand(int32_t act) {
+    static LANDTABLE* acts[3] = {};
+    if (act < 0 || act >= 3) return nullptr;
+    if (acts[act] == nullptr) acts[act] = BuildAct(act);
+    return acts[act];
+}
+
+const DrummetArt& GetDrummetArt() {
+    static const DrummetArt art = [] {
+        DrummetArt a{};
+        a.objectTexList = GetLinkedTexList(kDrummetObjectArchive);
+        for (int32_t i = 0; i < kDrummetDoorEntries; ++i)
+            a.doors[i] = BuildDoor(kDoorColours[i]);
+        // The double gate: four leaves, their places given by the draw.
+        for (int32_t i = 0; i < 4; ++i)
+            a.gateLeaves[0][i] = BuildBoxObject({0.0f, 46.2f, 0.0f}, {3.05f, 46.15f, 55.0f}, 0xFF707A84u);
+        for (int32_t g = 0; g < 7; ++g)
+            SingleGate(a.gateLeaves[g + 1], kSingleGates[g].w, kSingleGates[g].y, kSingleGates[g].h,
+                       0xFF8A9098u - uint32_t(g) * 0x080808u);
+        OBJECT* cage = OffsetBox({0.0f, 40.0f, -14.0f}, {16.0f, 40.0f, 1.0f}, 0xFF4A5058u);
+        a.lift = BuildAction(cage, BuildSwayMotion(1, 10, 60));
+        a.liftFloor = OffsetBox({0.0f, -2.0f, 0.0f}, {kDrummetCarHalf, 2.0f, kDrummetCarHalf}, 0xFF606870u);
+        a.liftLeaf = OffsetBox({-10.0f, 0.0f, 0.0f}, {10.0f, 20.0f, 1.0f}, 0xFFA0A8B0u);
+        a.fan = BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 1.0f, 4.0f}, 0xFFB0B8C0u);
+        a.shutter = OffsetBox({0.0f, 55.33f, 0.0f}, {2.0f, 55.33f, 30.5f}, 0xFF8890A0u);
+        a.drum = OffsetBox({0.0f, 10.0f, 0.0f}, {5.0f, 10.0f, 5.0f}, 0xFFC06030u);
+        a.columnBase = OffsetBox({0.0f, 2.0f, 0.0f}, {12.0f, 2.0f, 12.0f}, 0xFF6A7078u);
+        a.columnTop = OffsetBox({0.0f, 2.0f, 0.0f}, {12.0f, 2.0f, 12.0f}, 0xFF6A7078u);
+        a.column = OffsetBox({0.0f, 0.5f, 0.0f}, {6.0f, 0.5f, 6.0f}, 0xFF9098A0u);
+        a.columnGlow = OffsetBox({0.0f, 0.0f, 0.0f}, {7.0f, 1.0f, 7.0f}, 0xFF80FFA0u);
+        a.shaftLift = OffsetBox({0.0f, -2.0f, 0.0f}, {25.0f, 2.0f, 25.0f}, 0xFF606870u);
+        a.ladder = OffsetBox({0.0f, 74.0f, -20.0f}, {12.0f, 74.0f, 1.0f}, 0xFFA08050u);
+        a.standTree = BuildFigure(8, 0xFF807060u, 36.0f);
+        a.boardTree = BuildFigure(4, 0xFF607080u, 16.0f);
+        constexpr uint32_t kFigureColours[3] = {0xFF3050E0u, 0xFFE04040u, 0xFFE0A020u};
+        for (int32_t f = 0; f < 3; ++f)
+            a.figures[f] = BuildFigure(kDrummetFigureNodes[f], kFigureColours[f], 20.0f);
+        a.fixedTarget = BuildFigure(3, 0xFF908070u, 30.0f);
+        OBJECT* gate = BuildFigure(6, 0xFF505A64u, 120.0f);
+        a.hallGate = BuildAction(gate, BuildSwayMotion(6, 21, kDrummetHallGateFrames));
+        for (int32_t p = 0; p < 5; ++p)
+            a.hallGateLand[p] =
+                OffsetBox({0.0f, -2.0f, 0.0f}, {30.0f + 4.0f * float(p), 2.0f, 20.0f}, 0xFF5A646Eu);
+        for (int32_t m = 0; m < 4; ++m)
+            a.debris[m] = BuildBoxModel({1.0f + float(m), 0.5f + 0.5f * float(m), 1.5f}, 0xFF909090u);
+        return a;
+    }();
+    return art;
+}
+
+MODEL* GetDebrisModel(int32_t m) {
+    return m >= 0 && m < 4 ? GetDrummetArt().debris[m] : nullptr;
+}

@@ -1,0 +1,78 @@
+// The built-in content of level 10, the antagonist's base: the land of its three acts, the start rows,
+// and the models its objects draw with (the six colour doors, the sliding gates' leaves, the act
+// elevator's cage, floor and door leaves, the four debris shards). Act 0 is a floor of pads under the
+// start, the colour doors and the seven fixed gates, with the elevator's landing at (1271, 154, -1457)
+// and its shaft down to -239; act 1 a floor round the elevator's car at (1061.34, -1624.85, -850) with its
+// shaft open below (the car takes the player down to the act change at -1858); act 2 the hall below the
+// car's arrival at (1071.7, 230, -518), whose floor lies at y -2, with the release box along it. Built
+// once, kept for the process.
+#pragma once
+#include <cstdint>
+
+#include "collision/landtable.h"
+#include "lib3d/types.h"
+
+inline constexpr char kDrummetObjectArchive[] = "OBJ_DRUMMET";
+inline constexpr uint32_t kDrummetObjectTextures = 180;
+
+// The elevator's fixed places per act and the floors it links.
+inline constexpr VECTOR kDrummetLiftAct0{1271.0f, 154.0f, -1457.0f};
+inline constexpr VECTOR kDrummetLiftAct1{1061.34f, -1624.85f, -850.0f};
+inline constexpr VECTOR kDrummetLiftAct2{1071.7f, 230.0f, -518.0f};
+inline constexpr float kDrummetAct2Floor = -2.0f;
+// The car's floor: half sizes of its land, whose top lies on the car's origin.
+inline constexpr float kDrummetCarHalf = 15.0f;
+
+// The starts: act 0 on the pad before "O GATE_A", acts 1 and 2 in the car.
+inline constexpr VECTOR kDrummetStartAct0{1072.72f, -411.92f, -1432.16f};
+inline constexpr VECTOR kDrummetStartAct1{kDrummetLiftAct1.x, kDrummetLiftAct1.y + 4.0f, kDrummetLiftAct1.z};
+inline constexpr VECTOR kDrummetStartAct2{kDrummetLiftAct2.x, kDrummetLiftAct2.y + 4.0f, kDrummetLiftAct2.z};
+inline constexpr int32_t kDrummetStartAngle = 0x8000;
+// Act 2's release box, along the hall from the car toward -x and -z (the way the stick held forward
+// runs under the act's opening camera).
+inline constexpr VECTOR kDrummetReleaseAt{kDrummetLiftAct2.x - 250.0f, kDrummetAct2Floor,
+                                          kDrummetLiftAct2.z - 250.0f};
+
+// The land table of an act (0-2); null for any other act.
+LANDTABLE* BuildDrummetLand(int32_t act);
+
+inline constexpr int32_t kDrummetDoorEntries = 6;
+inline constexpr int32_t kDrummetGates = 8; // the double gate, then "O GATE_G" down to "O GATE_A"
+inline constexpr int32_t kDrummetGateLeavesMax = 4;
+
+struct DrummetArt {
+    TEXLIST* objectTexList;
+    OBJECT* doors[kDrummetDoorEntries]; // each a front panel with the back panel as its child
+    OBJECT* gateLeaves[kDrummetGates][kDrummetGateLeavesMax];
+    ACTION* lift;      // the cage, its frames 0-59
+    OBJECT* liftFloor; // the car's floor land, its top on the origin
+    OBJECT* liftLeaf;  // one door leaf, 20 wide along +x from its origin
+    MODEL* debris[4];  // the four shards
+    // The machinery: the fan, the shutter panel (110.66 high, 61 wide at scale 1), the drum, the pipe
+    // column's base, top, column (one unit high) and glow, the shaft lift (its scenery object, whose model
+    // its land copies) and the ladder.
+    OBJECT* fan;
+    OBJECT* shutter;
+    OBJECT* drum;
+    OBJECT* columnBase;
+    OBJECT* columnTop;
+    OBJECT* column;
+    OBJECT* columnGlow;
+    OBJECT* shaftLift;
+    OBJECT* ladder;
+    // The targets: the pop-up stand (8 nodes: its lid is node 1, the rising post node 3, the figure's place
+    // node 5), the rolling board (its wheel node 2), the figures of characters 0, 3 and 2 (9, 9 and 11
+    // nodes) and the fixed stand (a base with two parts).
+    OBJECT* standTree;
+    OBJECT* boardTree;
+    OBJECT* figures[3];
+    OBJECT* fixedTarget;
+    // The hall gate: its action (a root and the five parts, nodes 1 to 5) and the parts' land models.
+    ACTION* hallGate;
+    OBJECT* hallGateLand[5];
+};
+inline constexpr int32_t kDrummetHallGateFrames = 120;
+inline constexpr int32_t kDrummetFigureNodes[3] = {9, 9, 11};
+const DrummetArt& GetDrummetArt();
+// Debris shard m (0-3), or null.
+MODEL* GetDebrisModel(int32_t m);

@@ -1,0 +1,237 @@
+#include "content/drummetlayout.h"
+
+#include "content/drummet.h"
+#include "content/layoutfile.h"
+#include "enemies/stagehelpers.h"
+#include "objects/airitembox.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/grass.h"
+#include "objects/hazards.h"
+#include "objects/hint.h"
+#include "objects/hintorb.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/levelitem.h"
+#include "objects/releasebox.h"
+#include "objects/rings.h"
+#include "objects/rocketlauncher.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
+#include "setmanager.h"
+#include "stages/drummet.h"
+#include "stages/drummetdoors.h"
+#include "stages/drummetelevator.h"
+#include "stages/drummetgates.h"
+#include "stages/drummethallgate.h"
+#include "stages/drummetmachines.h"
+#include "stages/drummettargets.h"
+#include "task.h"
+
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kEnemyWork = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
+constexpr float kHallGateRangeSq = 1000000.0f;
+constexpr auto kNotBuilt = DrummetObjectNotBuilt;
+
+const ObjectListEntry kEntries[] = {
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork6, 3, 0, 0.0f, 0, InitIronBall, "O IRONB"},
+    {kWork, 3, 0, 0.0f, 0, InitBouncingIronBall, "O FeBJG"},
+    {kWork, 3, 0, 0.0f, 0, InitSpikes, "O TOGE"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectRelease, "O RELEASE"},
+    {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
+    {kLauncherWork, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kWork10, 3, 0, 0.0f, 0, AirItemBoxExec, "O ItemBoxAir"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
+    {kWork, 3, 0, 0.0f, 0, LoadHintOrb, "O BU HINT"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHExec, "Rocket H"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherHSExec, "Rocket HS"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVExec, "Rocket V"},
+    {kLauncherWork, 2, 0, 0.0f, 0, RocketLauncherVSExec, "Rocket VS"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
+    {kWork, 3, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"},
+    // The colour doors and the invisible boxes.
+    {kWork, 3, 0, 0.0f, 0, ColorDoorExec, "O COLOR DOOR"},
+    {kWork, 3, 0, 0.0f, 0, ColorDoor2Exec, "O COLOR DOOR2"},
+    {kWork, 3, 0, 0.0f, 0, FakeLirraExec, "C FAKE LIRRA"},
+    {kWork, 3, 0, 0.0f, 0, AppKessikExec, "C APP KESSIK"},
+    {kWork, 3, 0, 0.0f, 0, KillKessikExec, "C KILL KESSIK"},
+    {kWork, 3, 0, 0.0f, 0, ReleaseBoxExec, "C RELEASE"},
+    // The machinery.
+    {kWork, 3, 0, 0.0f, 0, DrummetFanExec, "C HANE"},
+    {kWork, 3, 0, 0.0f, 0, DrummetShutterExec, "O SHUTTER"},
+    {kWork, 3, 0, 0.0f, 0, DrummetLirraDrumExec, "O LIRRA DRUM"},
+    {kWork, 3, 0, 0.0f, 0, DrummetPipeColumnExec, "O TATEKAN"},
+    {kWork6, 3, 0, 0.0f, 0, DrummetShaftLiftExec, "O Elevator2"},
+    {kWork, 3, 0, 0.0f, 0, DrummetLadderExec, "O HASIGO"},
+    // The targets.
+    {kWork, 2, 0, 0.0f, 0, PopUpTargetInit, "O UP TARGET1"},
+    {kWork, 2, kAnywhere, 0.0f, 0, RollingTargetInit, "O Target"},
+    {kWork, 2, 0, 0.0f, 0, FixedTargetInit, "0 UP TARGET2"},
+    // The hall gate and the act elevator.
+    {kWork6, 3, kOwn, kHallGateRangeSq, 0, HallGateInit, "O Hall Gate"},
+    {kWork6, 3, 0, 0.0f, 0, ActElevatorInit, "O Elevator1"},
+    // The sliding gates.
+    {kWork, 2, 0, 0.0f, 0, DoubleGateExec, "O DOUBLE_GATE"},
+    {kWork, 2, 0, 0.0f, 0, GateGExec, "O GATE_G"},
+    {kWork, 2, 0, 0.0f, 0, GateFExec, "O GATE_F"},
+    {kWork, 2, 0, 0.0f, 0, GateEExec, "O GATE_E"},
+    {kWork, 2, 0, 0.0f, 0, GateDExec, "O GATE_D"},
+    {kWork, 2, 0, 0.0f, 0, GateCExec, "O GATE_C"},
+    {kWork, 2, 0, 0.0f, 0, GateBExec, "O GATE_B"},
+    {kWork, 2, 0, 0.0f, 0, GateAExec, "O GATE_A"},
+    // The robots, their dispensers, fences, lamps and signs, walls, belts, arms and fixtures.
+    {kEnemyWork, 3, 0, 0.0f, 0, kNotBuilt, "E GACHA"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "COLLI GACHA"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GACHA"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GSHOOTER"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "BANE"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "BANE45"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "GOMU"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HIMO"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FSAKU"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Egg Kanban"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Light1"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Light2"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Pin Lamp"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Side Lamp"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Stand Light"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Texture"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ARM WALL"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O DRUM"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROBO SHUTTER"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROBO WALL"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O CONV_BELT"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O CONV_STOP"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O HAMMER"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MOVA_THORN"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROTDOOR"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SPIN_TUBEB"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SPIN_TUBEM"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SPIN_TUBES"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SIDE_ARM"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SIDE_ARM_FIX"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O UP_ARM"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O UP_ARM_FIX"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O DSCHG_LAMP"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "0 BLUE LIGHT"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "0 LIGHT CAMERA"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O CONTAINER"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Fun"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Hakidashi"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O PURS_CAMERA"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SETSTEP"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Suikomi"},
+    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Ukishima"},
+};
+constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
+static_assert(kEntryCount == 98, "one list of 98 entries");
+const ObjectList kList = {kEntryCount, kEntries};
+
+LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f, int16_t ax = 0,
+              int16_t ay = 0, int16_t az = 0) {
+    return LayoutRow{name, ax, ay, az, at.x, at.y, at.z, sx, sy, sz};
+}
+
+VECTOR Off(VECTOR a, float dx, float dy, float dz) {
+    return VECTOR{a.x + dx, a.y + dy, a.z + dz};
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    switch (act) {
+    case 0: {
+        const VECTOR& s = kDrummetStartAct0;
+        // The doors off the way, to +x: a plain one, the picked colour's one and the five boxes of ids 0-4.
+        rows.push_back(Row("O COLOR DOOR", Off(s, 100.0f, 0.0f, 0.0f), 2.0f));
+        rows.push_back(Row("O COLOR DOOR2", Off(s, 100.0f, 0.0f, 60.0f)));
+        for (int16_t id = 0; id < kDrummetDoorColours; ++id)
+            rows.push_back(
+                Row("C FAKE LIRRA", Off(s, -60.0f, 0.0f, -60.0f + 25.0f * float(id)), 0.0f, 0.0f, 0.0f, id));
+        rows.push_back(Row("C APP KESSIK", Off(s, 60.0f, 0.0f, 120.0f), 20.0f, 20.0f, 5.0f, 3));
+        rows.push_back(Row("C KILL KESSIK", Off(s, -60.0f, 0.0f, 120.0f), 20.0f, 20.0f, 5.0f));
+        rows.push_back(Row("O DOUBLE_GATE", Off(s, 0.0f, 0.0f, 130.0f)));
+        // The seven single gates at their places (the gates take them themselves).
+        for (const char* name :
+             {"O GATE_G", "O GATE_F", "O GATE_E", "O GATE_D", "O GATE_C", "O GATE_B", "O GATE_A"})
+            rows.push_back(Row(name, GetGatePlace(GateA - (name[7] - 'A'))));
+        rows.push_back(Row("O Elevator1", kDrummetLiftAct0));
+        rows.push_back(
+            Row("O SWITCH", Off(kDrummetLiftAct0, 40.0f, 0.0f, 40.0f), 0.0f, float(kElevatorSwitch)));
+        rows.push_back(
+            Row("O SWITCH", Off(GetGatePlace(GateD), 0.0f, 0.0f, 60.0f), 0.0f, float(kGateDSwitch)));
+        rows.push_back(Row("RING", Off(s, 0.0f, 10.0f, -50.0f)));
+        // The machinery on the pad, off the way; the shaft lift just past the pad's +x edge.
+        rows.push_back(Row("C HANE", Off(s, 120.0f, 60.0f, -200.0f)));
+        rows.push_back(Row("O SHUTTER", Off(s, -100.0f, 0.0f, -250.0f), 40.0f, 60.0f));
+        rows.push_back(Row("O LIRRA DRUM", Off(s, 80.0f, 0.0f, -100.0f)));
+        rows.push_back(Row("O TATEKAN", Off(s, -80.0f, 30.0f, -120.0f), 10.0f, 40.0f, 10.0f));
+        rows.push_back(Row("O Elevator2", Off(s, 185.0f, 0.0f, -100.0f)));
+        rows.push_back(Row("O HASIGO", Off(s, -120.0f, 0.0f, -60.0f), 0.0f, 5.0f));
+        // The target range beside the start: three stands (figures of characters 0 and 3, and one picked
+        // at random), the board rolling 100 along +x, and the fixed stand.
+        rows.push_back(Row("O UP TARGET1", Off(s, -40.0f, 0.0f, -200.0f), 0.0f, 1.0f));
+        rows.push_back(Row("O UP TARGET1", Off(s, 0.0f, 0.0f, -200.0f), 60.0f, 2.0f));
+        rows.push_back(Row("O UP TARGET1", Off(s, 40.0f, 0.0f, -200.0f), 60.0f, 7.0f));
+        rows.push_back(Row("O Target", Off(s, -50.0f, 0.0f, -260.0f), 100.0f, 0.0f, 0.0f, 0, 0x4000));
+        rows.push_back(Row("0 UP TARGET2", Off(s, 60.0f, 0.0f, -260.0f)));
+        // The hall gate on gate C's pad, its switch part beside the pad's middle.
+        rows.push_back(Row("O Hall Gate", Off(GetGatePlace(GateC), 0.0f, 0.0f, 60.0f)));
+        // To act 1 (level 10, entrance 0, act 1), in the pad's corner behind the start.
+        rows.push_back(Row("C SCENECHANGER", Off(s, -130.0f, 0.0f, 35.0f), 1.0f, 1.0f, 1.0f, 0, 0, 0xA01));
+        break;
+    }
+    case 1:
+        rows.push_back(Row("O Elevator1", kDrummetLiftAct1));
+        rows.push_back(Row("RING", Off(kDrummetLiftAct1, 60.0f, 10.0f, 60.0f)));
+        break;
+    case 2:
+        rows.push_back(Row("O Elevator1", kDrummetLiftAct2));
+        rows.push_back(Row("C RELEASE", kDrummetReleaseAt, 2.0f));
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetDrummetObjectList() {
+    return &kList;
+}
+
+bool WriteDrummetLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kDrummetActs; ++act)
+        if (!WriteActLayoutFiles(folder, kDrummetLevel, act, "TO", BuildLayoutImage(&kList, ActRows(act))))
+            return false;
+    return true;
+}

@@ -1,0 +1,155 @@
+// Level 10's target range in act 0: a stand's figure is a target only once the stand rises, the rolling
+// board's figure breaks in three hits and its destruction clears the stage 30 frames into the countdown,
+// a burst shows its 8 frames over 20 steps, and a figure choice outside 1..3 picks one of the three.
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "content/effectsprites.h"
+#include "objects/spritepool.h"
+#include "pad.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "stages/drummet.h"
+#include "stages/drummettargets.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kWait = 220;
+
+std::vector<Task*> FindTasks(TaskFunc exec) {
+    std::vector<Task*> out;
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) out.push_back(t);
+    return out;
+}
+
+bool IsNearTarget(const Task* figure) {
+    int32_t count = 0;
+    const NearTarget* list = GetNearTargets(0, false, &count);
+    for (int32_t i = 0; i < count; ++i)
+        if (list[i].partner == figure->work) return true;
+    return false;
+}
+
+// A hit by player 1 as the collision pass leaves it, read by the figure at its next step.
+void HitByPlayer(Task* figure) {
+    TaskWork* w = figure->work;
+    ASSERT_NE(w->collision, nullptr);
+    w->flags |= CollisionWorkDamaged;
+    w->collision->hitCount = 1;
+    w->collision->hits[0] = CollisionHit{0, 0, 0, PlayerTaskWorks[0]};
+}
+
+TEST(DrummetTargets, AFigureChoiceOutside1To3PicksOneOfTheThree) {
+    EXPECT_EQ(PopUpTargetFigure(1.0f), 0);
+    EXPECT_EQ(PopUpTargetFigure(2.5f), 1);
+    EXPECT_EQ(PopUpTargetFigure(3.99f), 2);
+    for (float outside : {0.0f, 0.99f, 4.0f, -2.0f, 100.0f}) {
+        const int32_t f = PopUpTargetFigure(outside);
+        EXPECT_GE(f, 0) << outside;
+        EXPECT_LT(f, 3) << outside;
+    }
+}
+
+TEST(DrummetTargets, AStandsFigureIsATargetOnlyOnceTheStandRises) {
+    Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* stand = nullptr;
+    for (Task* t : FindTasks(PopUpTargetExec))
+        if (t->work->scale.x == 60.0f && t->work->id == 1) stand = t;
+    ASSERT_NE(stand, nullptr) << "the stand of character 3's figure";
+    Task* figure = GetTargetFigure(stand);
+    ASSERT_NE(figure, nullptr);
+    // 80 from the stand: outside its opening range, inside the lock-on reach.
+    const VECTOR at = stand->work->position;
+    SetPlayerPosition(0, at.x, at.y + 2.0f, at.z + 80.0f);
+    stage.StepLogicFrames(5);
+    EXPECT_EQ(stand->work->mode, StandClosed);
+    EXPECT_FALSE(IsNearTarget(figure));
+    SetPlayerPosition(0, at.x, at.y + 2.0f, at.z + 50.0f);
+    bool targetBeforeRising = false;
+    for (int i = 0; i < 30 && stand->work->mode != StandUp; ++i) {
+        stage.StepLogicFrames(1);
+        if (stand->work->mode < StandRising) targetBeforeRising |= IsNearTarget(figure);
+    }
+    EXPECT_FALSE(targetBeforeRising);
+    ASSERT_EQ(stand->work->mode, StandUp);
+    EXPECT_FLOAT_EQ(stand->work->user0.f, kStandRiseTop);
+    EXPECT_TRUE(IsNearTarget(figure));
+    // One hit breaks it; the stand stays empty for the act.
+    HitByPlayer(figure);
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(stand->work->mode, StandEmpty);
+    EXPECT_NE(figure->exec, FigureExec);
+}
+
+TEST(DrummetTargets, TheBoardsFigureBreaksInThreeHitsAndTheStageClears30FramesLater) {
+    Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const std::vector<Task*> rolling = FindTasks(RollingTargetExec);
+    ASSERT_EQ(rolling.size(), 1u);
+    Task* target = rolling[0];
+    Task* board = target->child;
+    ASSERT_NE(board, nullptr);
+    Task* figure = GetTargetFigure(board);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(GetFigureHits(figure), 3);
+    for (int hits = 2; hits >= 1; --hits) {
+        HitByPlayer(figure);
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(GetFigureHits(figure), hits);
+        EXPECT_EQ(board->work->mode, BoardLive);
+    }
+    HitByPlayer(figure);
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(board->work->mode, BoardDestroyed);
+    int frames = 0;
+    while (target->exec != TargetClearCountdown && frames < 5) {
+        stage.StepLogicFrames(1);
+        ++frames;
+    }
+    ASSERT_EQ(target->exec, TargetClearCountdown);
+    int countdown = 0;
+    while (IsPlayerControlEnabled(0) != 0 && countdown < 100) {
+        stage.StepLogicFrames(1);
+        ++countdown;
+    }
+    EXPECT_EQ(countdown, kTargetClearFrames) << "the clear begins on the countdown's 30th frame";
+}
+
+TEST(DrummetTargets, ABurstShowsItsEightFramesOverTwentyStepsAndEndsOnThe21st) {
+    Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[0]->handle;
+    ASSERT_NE(pool, nullptr);
+    const VECTOR at{0.0f, 0.0f, 0.0f};
+    CreateTargetBurst(&at, 0.8f);
+    ASSERT_EQ(pool->taskCount, 1u);
+    SpriteTask* burst = pool->tasks;
+    std::vector<int> shown;
+    int steps = 0;
+    // The step that ends it takes its update away; the pool lets the record go at its next pass.
+    while (burst->exec != nullptr && steps < 40) {
+        stage.StepLogicFrames(1);
+        ++steps;
+        if (burst->exec != nullptr) shown.push_back(burst->frame);
+    }
+    EXPECT_EQ(steps, kBurstSteps + 1);
+    ASSERT_EQ(shown.size(), size_t(kBurstSteps));
+    for (int k = 0; k < kBurstSteps; ++k)
+        EXPECT_EQ(shown[size_t(k)], k * 2 / 5) << "step " << k + 1;
+}
+
+} // namespace
