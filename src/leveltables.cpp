@@ -41,6 +41,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/cobbrith.h"
 #include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "stages/pompell.h"
@@ -78,6 +79,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[6] = VorraspBgTask;
     t.master[8] = YorrelLevelTask;
     t.background[8] = YorrelBgTask;
+    t.master[12] = CobbrithLevelTask;
+    t.background[12] = CobbrithBgTask;
     t.master[kNyru0Level] = Nyru0MasterExec;
     t.background[kNyru0Level] = Nyru0BackgroundExec;
     t.master[20] = VaskorMaster;

@@ -1,6 +1,7 @@
 #include "content/leveldata.h"
 
 #include "content/bremmockart.h"
+#include "content/cobbrith.h"
 #include "content/kaldreth.h"
 #include "content/nyruart.h"
 #include "content/pompell.h"
@@ -15,6 +16,7 @@
 #include "content/yorrel.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "stages/cobbrith.h"
 #include "stages/vorrasp.h"
 
 #include <vector>
@@ -45,6 +47,10 @@ const StartPosition kTorvoStarts[] = {
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
+    {kCobbrithLevel, 0, kCobbrithStartAct0, 0},
+    {kCobbrithLevel, 1, kCobbrithStartAct1, 0},
+    {kCobbrithLevel, 2, kCobbrithStartAct2, 0},
+    {kCobbrithLevel, 3, kCobbrithStartAct3, 0},
     {kNyruLevel0, 0, kNyru0PlayerStart, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
@@ -66,6 +72,10 @@ const StartPosition kKipoStarts[] = {
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
+    {kCobbrithLevel, 0, kCobbrithStartAct0, 0},
+    {kCobbrithLevel, 1, kCobbrithStartAct1, 0},
+    {kCobbrithLevel, 2, kCobbrithStartAct2, 0},
+    {kCobbrithLevel, 3, kCobbrithStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
@@ -81,6 +91,7 @@ const StartPosition kQ408Starts[] = {
     {kThimbrayLevel, 2, kThimbrayQ408Starts[2], 0},
     {kKaldrethLevel, 1, kKaldrethStartAct1, 0}, // down from here to the rival robot's arena
     {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
+    {kCobbrithLevel, 2, kCobbrithStartAct2, 0}, // character 6 enters level 12 on the start platform
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};

@@ -3,6 +3,7 @@
 #include "bosses/nyru0objects.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
+#include "content/cobbrithlayout.h"
 #include "content/fortress.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -41,6 +42,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kKaldrethLevel && act < kKaldrethActs) return GetKaldrethObjectList();
     if (level == kVorraspLevel) return GetVorraspObjectList(act);
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
+    if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
     return nullptr;

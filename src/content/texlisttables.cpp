@@ -8,6 +8,7 @@
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/city.h"
+#include "content/cobbrith.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
@@ -24,6 +25,7 @@
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
+#include "stages/cobbrith.h"
 #include "stages/vorrasp.h"
 
 namespace {
@@ -146,6 +148,8 @@ Tables* BuildTables() {
     t->levelRows[kVorraspLevel] = Row({kVorraspObjectArchive, nullptr, nullptr, nullptr});
     // Level 8: its objects' archive and the avalanche's front spray.
     t->levelRows[kYorrelLevel] = Row({kYorrelLandArchive, kYorrelSprayArchive, nullptr, nullptr});
+    // Level 12: its objects' (and land's) archive.
+    t->levelRows[kCobbrithLevel] = Row({kCobbrithObjectArchive, nullptr, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -321,6 +325,10 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(KeyedArchive(kYorrelLevel, act));
     for (const char* name : {kYorrelLandArchive, kYorrelSprayArchive, kYorrelSkyArchive})
         names.push_back(name);
+    // Level 12's act keys and its objects' archive.
+    for (int32_t act = 0; act < kCobbrithActs; ++act)
+        names.push_back(KeyedArchive(kCobbrithLevel, act));
+    names.push_back(kCobbrithObjectArchive);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

@@ -2,6 +2,7 @@
 
 #include "collision/landtable.h"
 #include "content/bremmockart.h"
+#include "content/cobbrith.h"
 #include "content/kaldreth.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
@@ -150,6 +151,8 @@ void FillLevelLandTables() {
         Slot(kVorraspLevel, act) = BuildVorraspLand(act);
     for (int32_t act = 0; act < kYorrelActs; ++act)
         Slot(kYorrelLevel, act) = BuildYorrelLand(act);
+    for (int32_t act = 0; act < 4; ++act)
+        Slot(12, act) = BuildCobbrithLand(act);
 }
 
 void FillUpgradeItemModels() {
