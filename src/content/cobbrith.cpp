@@ -130,6 +130,13 @@ const CobbrithArt& GetCobbrithArt() {
         a.gateHalves[0] = OffsetBox({0.0f, 54.0f, 22.4f}, {4.0f, 54.0f, 22.4f}, kSteelColour);
         a.gateHalves[1] = OffsetBox({0.0f, 54.0f, -22.4f}, {4.0f, 54.0f, 22.4f}, kSteelColour);
         a.shutter = OffsetBox({0.0f, 31.0f, 0.0f}, {41.0f, 31.0f, 1.2f}, kSteelColour);
+        a.craneRoot = OffsetBox({0.0f, 10.0f, 0.0f}, {8.0f, 10.0f, 8.0f}, kSteelColour);
+        a.craneHead = OffsetBox({-6.5f, -100.0f, 0.0f}, {6.0f, 6.0f, 6.0f}, kSteelColour);
+        for (int32_t i = 0; i < 2; ++i) {
+            a.craneHalves[i] = OffsetBox({0.0f, -8.0f, 0.0f}, {2.0f, 8.0f, 2.0f}, kCargoColour);
+            a.craneHalves[i]->pos = {-6.5f, -106.0f, i == 0 ? 4.0f : -4.0f};
+        }
+        a.craneShadow = OffsetBox({0.0f, 0.0f, 0.0f}, {4.0f, 0.1f, 4.0f}, 0x80101010u);
         return a;
     }();
     return art;

@@ -60,5 +60,11 @@ struct CobbrithArt {
     OBJECT* elevatorDoors[2];
     OBJECT* gateHalves[2];
     OBJECT* shutter;
+    // The crane: its frame, the claw head, the claw's two halves (each node's pos its place under the
+    // head) and the claw's shadow.
+    OBJECT* craneRoot;
+    OBJECT* craneHead;
+    OBJECT* craneHalves[2];
+    OBJECT* craneShadow;
 };
 const CobbrithArt& GetCobbrithArt();

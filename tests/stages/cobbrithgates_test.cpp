@@ -9,6 +9,7 @@
 #include "stageharness.h"
 #include "stages/cobbrith.h"
 #include "stages/cobbrithcargo.h"
+#include "stages/cobbrithcrane.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,54 @@ TEST(CobbrithGate, TheGateOpensOnlyFromItsOpenSideAndTheShutterStaysUp) {
     stage.StepLogicFrames(3);
     EXPECT_EQ(shutter->work->mode, GateSwOpen) << "it stays open";
     FreeTask(shutter);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CobbrithCrane, TheCraneGrabsPlayerZeroReleasesItWhereItGrabbedAndCyclesWhileTheSwitchIsOn) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    const VECTOR start = p->position;
+    // Facing angle 0: the claw hangs 6.5 to the crane's -x side; its lowest point (drop -20) at player
+    // 0's body.
+    Task* crane = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 3, ClawCraneInit);
+    ASSERT_NE(crane, nullptr);
+    crane->work->position = {start.x + 6.5f, start.y + 6.0f + kCraneClawBelow + 20.0f, start.z};
+    crane->work->scale = {0.0f, -20.0f, 0.0f};
+    stage.StepLogicFrames(150);
+    EXPECT_EQ(crane->work->mode, CraneIdle) << "switch 7 is off";
+    SetSwitchState(7, 1);
+    int frames = 0;
+    while (crane->work->mode != CraneLifting && crane->work->mode != CraneLiftingEmpty && frames < 400) {
+        stage.StepLogicFrames(1);
+        ++frames;
+    }
+    ASSERT_EQ(crane->work->mode, CraneLifting) << "player 0 is grabbed";
+    EXPECT_EQ(crane->work->userByte, 1);
+    while (crane->work->mode != CraneRelease && frames < 800) {
+        stage.StepLogicFrames(1);
+        ++frames;
+    }
+    ASSERT_EQ(crane->work->mode, CraneRelease);
+    // With parameter 1 = 0 the travel ends at once: it lets go where it grabbed.
+    EXPECT_NEAR(crane->work->position.x, start.x + 6.5f, 0.01f);
+    EXPECT_NEAR(p->position.x, start.x, 0.5f);
+    EXPECT_NEAR(p->position.z, start.z, 0.5f);
+    stage.StepLogicFrames(45);
+    EXPECT_EQ(crane->work->userByte, 0);
+    // The switch stays on: after the rest the next cycle begins.
+    while (crane->work->mode != CraneLowering && frames < 1400) {
+        stage.StepLogicFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(crane->work->mode, CraneLowering);
+    EXPECT_EQ(GetSwitchState(7), 1);
+    FreeTask(crane);
 }
 
 } // namespace
