@@ -2,6 +2,7 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "objects/specialdraw.h"
 
 #include <vector>
 
@@ -137,7 +138,24 @@ const CobbrithArt& GetCobbrithArt() {
             a.craneHalves[i]->pos = {-6.5f, -106.0f, i == 0 ? 4.0f : -4.0f};
         }
         a.craneShadow = OffsetBox({0.0f, 0.0f, 0.0f}, {4.0f, 0.1f, 4.0f}, 0x80101010u);
+        a.q411Turret = OffsetBox({0.0f, 55.0f, 0.0f}, {14.0f, 10.0f, 22.0f}, kSteelColour);
+        a.q411Body = OffsetBox({0.0f, 5.0f, 0.0f}, {30.0f, 40.0f, 30.0f}, kHoldColour);
+        a.q411Ring = OffsetBox({0.0f, 20.0f, 0.0f}, {34.0f, 3.0f, 34.0f}, kSteelColour);
+        a.q411Pods[0] = OffsetBox({0.0f, 0.0f, 12.0f}, {6.0f, 6.0f, 12.0f}, kCargoColour);
+        a.q411Pods[1] = OffsetBox({0.0f, -3.0f, 10.0f}, {6.0f, 3.0f, 10.0f}, kTankColour);
+        a.q411Lower = BuildFigure(7, kSteelColour, 60.0f);
+        a.q411LowerMotion = BuildSwayMotion(7, 3, kCobbrithMotionFrames);
+        for (int32_t i = 0; i < 6; ++i)
+            a.q411BobNodes[i] = TreeNodeAt(a.q411Lower, i + 1);
+        a.q411Missile = BuildBoxObject({0.0f, 0.0f, 0.0f}, {5.0f, 2.0f, 2.0f}, 0xFFC0C0C0u);
+        a.q411MissileMotion = BuildSwayMotion(1, 4, kCobbrithMotionFrames);
         return a;
     }();
     return art;
+}
+
+LightRayDesc* GetQ411RayDesc() {
+    static const uint32_t colours[2] = {0xFFFFF0C0u, 0x00FFA040u};
+    static LightRayDesc desc{60, 6.0f, 0.0f, colours, 0, 0x200, 120.0f, 1.1f};
+    return &desc;
 }

@@ -10,6 +10,8 @@
 #include "collision/landtable.h"
 #include "lib3d/types.h"
 
+struct LightRayDesc;
+
 inline constexpr char kCobbrithObjectArchive[] = "COBBRITH4";
 inline constexpr uint32_t kCobbrithObjectTextures = 4;
 
@@ -22,6 +24,8 @@ inline constexpr VECTOR kCobbrithStartAct3{0.0f, 10.0f, 0.0f};
 // Act 2's landing under the start and the arena's floor height.
 inline constexpr float kCobbrithLandingY = -200.0f;
 inline constexpr VECTOR kCobbrithArena{0.0f, 150.0f, -3600.0f};
+// The Q411 robot stands at the arena's far side.
+inline constexpr VECTOR kCobbrithQ411{0.0f, 185.0f, -3750.0f};
 
 // The land table of an act (0-3); null for any other act.
 LANDTABLE* BuildCobbrithLand(int32_t act);
@@ -66,5 +70,18 @@ struct CobbrithArt {
     OBJECT* craneHead;
     OBJECT* craneHalves[2];
     OBJECT* craneShadow;
+    // The Q411 robot: turret, body, pod ring, a pod intact and broken, the lower part (a tree of seven
+    // nodes whose nodes 1 to 6 bob) with its motion, the missile and its motion, the light ray.
+    OBJECT* q411Turret;
+    OBJECT* q411Body;
+    OBJECT* q411Ring;
+    OBJECT* q411Pods[2];
+    OBJECT* q411Lower;
+    MOTION* q411LowerMotion;
+    OBJECT* q411BobNodes[6];
+    OBJECT* q411Missile;
+    MOTION* q411MissileMotion;
 };
+// The robot's light-ray descriptor (level data; its length is rewritten before each ray).
+LightRayDesc* GetQ411RayDesc();
 const CobbrithArt& GetCobbrithArt();

@@ -12,6 +12,7 @@
 #include "stages/cobbrithcrane.h"
 #include "stages/cobbrithgates.h"
 #include "stages/cobbrithgears.h"
+#include "stages/cobbrithq411.h"
 #include "task.h"
 
 #include <vector>
@@ -44,6 +45,7 @@ constexpr ObjectListEntry kGate{kWork, 3, 0, 0.0f, 0, Gate1Init, "O GATE1"};
 constexpr ObjectListEntry kShutter{kWork, 3, 0, 0.0f, 0, GateSwInit, "O GATE SW"};
 constexpr ObjectListEntry kCrane{
     TaskFlagMotionWork | TaskFlagTaskWork, 3, 0, 0.0f, 0, ClawCraneInit, "O CRANE"};
+constexpr ObjectListEntry kQ411{TaskFlagTaskWork, 2, 0, 0.0f, 0, Q411Exec, "E Q411"};
 constexpr ObjectListEntry kCargoStart{kWork6, 3, 0, 0.0f, 0, CargoStartPlatformInit, "O CARGOSTART"};
 
 constexpr ObjectListEntry kGearsFar[] = {
@@ -69,9 +71,9 @@ constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectList
 
 constexpr ObjectListEntry kAct0Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGateAct0, kShutter};
 constexpr ObjectListEntry kAct1Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGate, kShutter};
-constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitch,   kChanger,   kConnection,
-                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,     kElevator,
-                                        kGate,           kShutter,        kCrane,    kCargoStart};
+constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
+                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kElevator,
+                                        kGate,           kShutter,        kCrane,    kCargoStart, kQ411};
 constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger, kConnection,
                                         kEnemyContainer, kCargoContainer, kCargoTop, kCargo,   kGate};
 constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar);
@@ -120,6 +122,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O CONNECTION", {0.0f, kCobbrithLandingY, 150.0f}));
         rows.push_back(Row("O ENEMYCONTAINER", {-300.0f, kCobbrithLandingY, -300.0f}));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 485.5f, 73.0f}));
+        rows.push_back(Row("E Q411", kCobbrithQ411));
         rows.push_back(Row("O CRANE", {150.0f, kCobbrithLandingY + 140.0f, -150.0f}, 100.0f, -20.0f));
         break;
     default: {
