@@ -22,7 +22,7 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr int kWarmFrames = 400; // until the pods keep eight missiles flying
+constexpr int kWarmFrames = 400; // until the pods keep up to eight missiles flying
 
 using Clock = std::chrono::steady_clock;
 
@@ -76,16 +76,16 @@ void BM_Q411FightFrame(benchmark::State& state) {
     for (int i = 0; i < kWarmFrames; ++i)
         Frame();
     double seconds = 0.0;
-    int32_t fewest = kQ411MaxMissiles;
+    double missiles = 0.0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         Frame();
         const double s = std::chrono::duration<double>(Clock::now() - start).count();
         seconds += s;
         state.SetIterationTime(s);
-        if (CobbrithState.liveMissiles < fewest) fewest = CobbrithState.liveMissiles;
+        missiles += CobbrithState.liveMissiles;
     }
-    state.counters["missiles_at_least"] = static_cast<double>(fewest);
+    state.counters["missiles"] = missiles / static_cast<double>(state.iterations());
     state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
     TaskKillAll();
     CameraTaskWork = nullptr;

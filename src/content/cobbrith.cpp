@@ -40,14 +40,17 @@ LANDTABLE* BuildAct(int32_t act) {
     switch (act) {
     case 0:
         land.Rect(-300.0f, -300.0f, 300.0f, 400.0f, 0.0f, kTankColour);
+        // The tank's floor about its centre, under the water.
+        land.Rect(450.0f, -950.0f, 1050.0f, -350.0f, kCobbrithTankFloorY, kTankColour);
         break;
     case 1:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
         break;
     case 2:
         land.Rect(-400.0f, -400.0f, 200.0f, 200.0f, kCobbrithLandingY, kHoldColour);
-        land.Rect(kCobbrithArena.x - 300.0f, kCobbrithArena.z - 300.0f, kCobbrithArena.x + 300.0f,
-                  kCobbrithArena.z + 300.0f, kCobbrithArena.y, kSteelColour);
+        // The arena reaches under the lift ride's end: the player drops from there onto it.
+        land.Rect(kCobbrithArena.x - 1000.0f, kCobbrithArena.z - 300.0f, kCobbrithArena.x + 300.0f,
+                  kCobbrithArena.z + 600.0f, kCobbrithArena.y, kSteelColour);
         break;
     default:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);

@@ -21,7 +21,9 @@ inline constexpr VECTOR kCobbrithStartAct1{0.0f, 10.0f, 0.0f};
 inline constexpr VECTOR kCobbrithCargoStart{0.0f, 0.0f, 0.0f};
 inline constexpr VECTOR kCobbrithStartAct2{0.0f, 12.0f, -60.0f};
 inline constexpr VECTOR kCobbrithStartAct3{0.0f, 10.0f, 0.0f};
-// Act 2's landing under the start and the arena's floor height.
+// Act 0's tank floor; act 2's landing under the start and the arena (its floor reaches under the lift
+// ride's end, so the ride drops the player into it).
+inline constexpr float kCobbrithTankFloorY = -100.0f;
 inline constexpr float kCobbrithLandingY = -200.0f;
 inline constexpr VECTOR kCobbrithArena{0.0f, 150.0f, -3600.0f};
 // The Q411 robot stands at the arena's far side.

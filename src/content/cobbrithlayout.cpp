@@ -123,6 +123,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O ENEMYCONTAINER", {-300.0f, kCobbrithLandingY, -300.0f}));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 485.5f, 73.0f}));
         rows.push_back(Row("E Q411", kCobbrithQ411));
+        // By the arena's side, off the way to the robot.
+        rows.push_back(Row("O HAGURUMA2",
+                           {kCobbrithArena.x - 500.0f, kCobbrithArena.y + 60.0f, kCobbrithArena.z}, 150.0f));
+        rows.push_back(
+            Row("O GATE1", {kCobbrithArena.x - 700.0f, kCobbrithArena.y, kCobbrithArena.z + 200.0f}));
+        rows.push_back(Row("O GATE SW", {kCobbrithArena.x - 900.0f, kCobbrithArena.y, kCobbrithArena.z}, 0.0f,
+                           0.0f, 5.0f));
         rows.push_back(Row("O CRANE", {150.0f, kCobbrithLandingY + 140.0f, -150.0f}, 100.0f, -20.0f));
         break;
     default: {

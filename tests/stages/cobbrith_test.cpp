@@ -172,6 +172,29 @@ TEST(CobbrithStage, TheStartPlatformTakesTheControlsAtOnceAndItsDestructorGivesT
     EXPECT_NE(IsControlEnabled(), 0) << "the destructor gives the controls back";
 }
 
+TEST(CobbrithStage, APoolResetInAnyModeLeavesNoCargoTaskAlive) {
+    for (uint8_t mode : {CargoStartArming, CargoStartArmed, CargoStartRumble, CargoStartRide}) {
+        Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        Task* controller = FindTask(CargoStartExec);
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(PlayerTaskWorks[0], nullptr);
+        // Player 0 in the hold: the controller arms and makes the hold's tasks.
+        PlayerTaskWorks[0]->position = {-48.0f, 10006.0f, -188.0f};
+        stage.StepLogicFrames(2);
+        EXPECT_EQ(CobbrithState.cargoActive, 1);
+        EXPECT_NE(FindTask(CargoLineExec), nullptr);
+        controller->work->mode = mode;
+        controller->work->user1.i = 500; // past every count
+        TaskKillLevels();
+        EXPECT_EQ(CobbrithState.cargoActive, 0) << int(mode);
+        // Nothing was made while the tasks were freed.
+        for (int level = 0; level <= 6; ++level)
+            EXPECT_EQ(FirstTaskOfLevel(level), nullptr) << int(mode) << " level " << level;
+    }
+}
+
 TEST(CobbrithStage, TheCargoLineShuttlesBetweenItsStopsAndCarriesItsPieces) {
     EXPECT_FLOAT_EQ(CargoLineBrakingDistance(), 125.0f);
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
