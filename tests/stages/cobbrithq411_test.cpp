@@ -2,9 +2,11 @@
 // arena, the pods' firing rule and the eight-missile cap, and the defeat sequence up to the stage clear.
 #include "stages/cobbrithq411.h"
 
+#include "collision/camerastate.h"
 #include "content/cobbrith.h"
 #include "gamestate.h"
 #include "player/playertables.h"
+#include "soundqueue.h"
 #include "stageharness.h"
 #include "stages/cobbrith.h"
 #include "stages/cobbrithcargo.h"
@@ -37,9 +39,22 @@ class CobbrithQ411 : public ::testing::Test {
             }
         ASSERT_NE(PlayerTaskWorks[0], nullptr);
         PlayerTaskWorks[0]->position = {kCobbrithArena.x, kCobbrithArena.y + 2.0f, kCobbrithArena.z};
-        robot_ = CreateTask(TaskFlagTaskWork, 2, Q411Exec);
+        // The layout's robot appears once player 0 is near.
+        for (int frame = 0; frame < 10 && robot_ == nullptr; ++frame) {
+            stage_->StepLogicFrames(1);
+            for (Task* t = FirstTaskOfLevel(2); t != nullptr; t = t->next)
+                if (t->destructor == Q411Destructor) robot_ = t;
+        }
         ASSERT_NE(robot_, nullptr);
-        robot_->work->position = kCobbrithQ411;
+        EXPECT_FLOAT_EQ(robot_->work->position.z, kCobbrithQ411.z);
+    }
+    // The suites that follow in this process draw-test against the last frame's view, which the fight
+    // leaves on the far arena: the view goes back near the act's start, where every other stage ends.
+    void TearDown() override {
+        if (robot_ != nullptr && IsTaskLive(robot_) != 0 && robot_->exec != nullptr) FreeTask(robot_);
+        CameraRestore();
+        if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = {0.0f, 20.0f, 100.0f};
+        stage_->StepLogicFrames(30);
     }
     // Steps until the robot is in the mode (at most `limit` frames); the frames it took.
     int StepUntilMode(int32_t mode, int limit) {
@@ -102,6 +117,33 @@ TEST_F(CobbrithQ411, TheEighthPodEndsTheFightAndTheClearFollowsTheDefeat) {
     EXPECT_EQ(static_cast<int8_t>(robot_->work->subMode), -1);
     EXPECT_NEAR(frames, 150 + 480 + 200, 3);
     EXPECT_NE(b->flags & 1u, 0u) << "the body is destroyed";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CobbrithQ411, AnEndedMissileIsFreedWhileItsEndSoundPlaysOn) {
+    static const VECTOR podAt{kCobbrithArena.x, kCobbrithArena.y + 40.0f, kCobbrithArena.z - 100.0f};
+    static const VECTOR podOut{0.0f, 0.0f, 1.0f};
+    robot_->exec = EmptyFunction; // the robot stands idle: the missile below is the only one
+    CobbrithState.liveMissiles = 0;
+    Task* missile = CreateQ411Missile(&podAt, &podOut);
+    ASSERT_NE(missile, nullptr);
+    EXPECT_EQ(CobbrithState.liveMissiles, 1);
+    LaunchQ411Missile(missile);
+    CobbrithState.liveMissiles = -1; // called off: it ends at its first check
+    int frames = 0;
+    while (missile->exec != FreeTask && frames < 60) {
+        if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->userWord = kShielded;
+        stage_->StepLogicFrames(1);
+        ++frames;
+    }
+    ASSERT_LT(frames, 60) << "the missile never ended";
+    // It is freed on its next turn; the queue goes on updating its end sound, which follows no freed
+    // record any more (the sanitizer build reads nothing freed here).
+    stage_->StepLogicFrames(10);
+    EXPECT_EQ(CobbrithState.liveMissiles, -1) << "the count stays called off";
 }
 
 } // namespace
