@@ -45,6 +45,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "stagemode.h"
+#include "stages/cobbrith.h"
 #include "stages/drummet.h"
 #include "stages/kaldreth.h"
 #include "stages/levelstate.h"
@@ -91,6 +92,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[8] = YorrelBgTask;
     t.master[10] = DrummetLevelTask;
     t.background[10] = DrummetBgTask;
+    t.master[12] = CobbrithLevelTask;
+    t.background[12] = CobbrithBgTask;
     t.master[kNyru0Level] = Nyru0MasterExec;
     t.background[kNyru0Level] = Nyru0BackgroundExec;
     t.master[kNyru7Level] = Nyru7Master;

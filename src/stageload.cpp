@@ -14,6 +14,7 @@
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "setmanager.h"
+#include "stages/cobbrith.h"
 #include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "stages/lumbrio.h"
@@ -397,7 +398,7 @@ void LoadLevelModules() {
     case 12: {
         if (level == 6) ResetLevel6SavedTilt();
         if (level == kLumbrioLevel) InitLumbrioLevelState();
-        if (level == 12) ResetLevel12State();
+        if (level == 12) CobbrithLoadHook();
         int acts = level <= 7 ? 3 : 4;
         char stems[4][5];
         for (int a = 0; a < acts; ++a) {

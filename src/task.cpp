@@ -31,10 +31,11 @@ Task* TaskPool = nullptr;
 Task* FreeList = nullptr;
 Task* TaskLists[ListCount] = {};
 Task* SavedLists[ListCount] = {};
-void* RunningOwner = nullptr;     // owner of the task whose exec is running, null outside any exec
-Task* PassNext = nullptr;         // the task the running exec pass goes on with
-int TakenRecords = 0;             // records out of the free list
-std::vector<Task**> KeptPointers; // module task pointers cleared at every pool reset
+void* RunningOwner = nullptr;      // owner of the task whose exec is running, null outside any exec
+const Task* RunningTask = nullptr; // the task whose exec is running, null outside any exec
+Task* PassNext = nullptr;          // the task the running exec pass goes on with
+int TakenRecords = 0;              // records out of the free list
+std::vector<Task**> KeptPointers;  // module task pointers cleared at every pool reset
 std::vector<TaskWork**> KeptWorkPointers;
 // The serial number of each record's task (0 while the record is free) and the last one given out; the
 // count goes on across pool resets, so a handle from before a reset never matches.
@@ -78,9 +79,12 @@ void ReleaseWorkRecords(Task* task) {
 }
 
 void RunExec(Task* task) {
+    const Task* const outer = RunningTask;
     RunningOwner = task->owner;
+    RunningTask = task;
     task->exec(task);
     RunningOwner = nullptr;
+    RunningTask = outer;
 }
 
 void DisplayChain(Task* chain) {
@@ -166,6 +170,7 @@ void KeepTaskWorkPointer(TaskWork** slot) {
 Task* TaskPoolInit() {
     FKFieldHookReset();
     PassNext = nullptr; // a pass running across the reset ends
+    RunningTask = nullptr;
 
     for (Task** slot : KeptPointers)
         *slot = nullptr;
@@ -358,6 +363,10 @@ int DestroyTask(Task* task) {
 
 void DestroyTaskExec(Task* task) {
     DestroyTask(task);
+}
+
+const Task* RunningExecTask() {
+    return RunningTask;
 }
 
 int IsTaskLive(const Task* task) {

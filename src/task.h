@@ -248,6 +248,9 @@ const char* CheckTaskLinks();
 // 1 when the task is in a list or in the child chain of a task that is; otherwise writes a debug line
 // and returns 0.
 int IsTaskLive(const Task* task);
+// The task whose exec the pass (or a parent's RunChildTasks) is running now, or null outside any exec: a
+// routine installed as both exec and destructor tells its two calls apart by it.
+const Task* RunningExecTask();
 // Number of tasks in the level lists (children not counted) whose exec is the routine.
 int CountTasksWithExec(TaskFunc exec);
 // The first task of a pass level's list (0 to 6, 8; the newest, as tasks are linked at the head), or null

@@ -3,6 +3,7 @@
 #include "content/boardart.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
+#include "content/cobbrithlayout.h"
 #include "content/drummetlayout.h"
 #include "content/finalbattlelayout.h"
 #include "content/fortress.h"
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteDrummetLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 10's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteCobbrithLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 12's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteBremmockLayouts(argv[1])) {

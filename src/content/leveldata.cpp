@@ -1,6 +1,7 @@
 #include "content/leveldata.h"
 
 #include "content/bremmockart.h"
+#include "content/cobbrith.h"
 #include "content/drummet.h"
 #include "content/finalbattleart.h"
 #include "content/kaldreth.h"
@@ -20,6 +21,7 @@
 #include "content/yorrel.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "stages/cobbrith.h"
 #include "stages/drummet.h"
 #include "stages/vorrasp.h"
 
@@ -57,6 +59,10 @@ const StartPosition kTorvoStarts[] = {
     {kDrummetLevel, 0, kDrummetStartAct0, kDrummetStartAngle},
     {kDrummetLevel, 1, kDrummetStartAct1, kDrummetStartAngle},
     {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
+    {kCobbrithLevel, 0, kCobbrithStartAct0, 0},
+    {kCobbrithLevel, 1, kCobbrithStartAct1, 0},
+    {kCobbrithLevel, 2, kCobbrithStartAct2, 0},
+    {kCobbrithLevel, 3, kCobbrithStartAct3, 0},
     {kNyruLevel0, 0, kNyru0PlayerStart, 0},
     {19, 0, kNyru7PlayerStart, kNyru7PlayerStartAngle},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
@@ -81,6 +87,10 @@ const StartPosition kKipoStarts[] = {
     {kYorrelLevel, 1, kYorrelStartAct1, 0},
     {kYorrelLevel, 2, kYorrelStartAct2, 0},
     {kYorrelLevel, 3, kYorrelStartAct3, 0},
+    {kCobbrithLevel, 0, kCobbrithStartAct0, 0},
+    {kCobbrithLevel, 1, kCobbrithStartAct1, 0},
+    {kCobbrithLevel, 2, kCobbrithStartAct2, 0},
+    {kCobbrithLevel, 3, kCobbrithStartAct3, 0},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
@@ -101,6 +111,7 @@ const StartPosition kQ408Starts[] = {
     {kDrummetLevel, 2, kDrummetStartAct2, kDrummetStartAngle},
     {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
+    {kCobbrithLevel, 2, kCobbrithStartAct2, 0}, // character 6 enters level 12 on the start platform
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};

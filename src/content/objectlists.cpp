@@ -4,6 +4,7 @@
 #include "bosses/nyru0objects.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
+#include "content/cobbrithlayout.h"
 #include "content/drummetlayout.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
@@ -55,6 +56,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
+    if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
     if (level == 19 && act == 0) return GetNyru7ObjectList();

@@ -8,6 +8,7 @@
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/city.h"
+#include "content/cobbrith.h"
 #include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
@@ -27,6 +28,7 @@
 #include "host/fileio.h"
 #include "lib3d/types.h"
 #include "render/texlist.h"
+#include "stages/cobbrith.h"
 #include "stages/drummet.h"
 #include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
@@ -155,6 +157,8 @@ Tables* BuildTables() {
     t->levelRows[kDrummetLevel] = Row({kDrummetObjectArchive, nullptr, nullptr, nullptr});
     // Level 8: its objects' archive and the avalanche's front spray.
     t->levelRows[kYorrelLevel] = Row({kYorrelLandArchive, kYorrelSprayArchive, nullptr, nullptr});
+    // Level 12: its objects' (and land's) archive.
+    t->levelRows[kCobbrithLevel] = Row({kCobbrithObjectArchive, nullptr, nullptr, nullptr});
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -345,6 +349,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const char* name : {kLumbrioHallArchive, kLumbrioHall8Archive, kLumbrioTableArchive,
                              kLumbrioTable2Archive, kLumbrioBallCountArchive})
         names.push_back(name);
+    // Level 12's act keys and its objects' archive.
+    for (int32_t act = 0; act < kCobbrithActs; ++act)
+        names.push_back(KeyedArchive(kCobbrithLevel, act));
+    names.push_back(kCobbrithObjectArchive);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

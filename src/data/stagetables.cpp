@@ -2,6 +2,7 @@
 
 #include "collision/landtable.h"
 #include "content/bremmockart.h"
+#include "content/cobbrith.h"
 #include "content/drummet.h"
 #include "content/kaldreth.h"
 #include "content/lumbrio.h"
@@ -165,6 +166,8 @@ void FillLevelLandTables() {
     // Act 1's table is the one above, with its leading copies for the area clip.
     Slot(kDrummetLevel, 0) = BuildDrummetLand(0);
     Slot(kDrummetLevel, 2) = BuildDrummetLand(2);
+    for (int32_t act = 0; act < 4; ++act)
+        Slot(12, act) = BuildCobbrithLand(act);
 }
 
 void FillUpgradeItemModels() {

@@ -9,9 +9,6 @@ struct Task;
 // when they are made again; ResetLevel6SavedTilt clears them at level load.
 extern int32_t Level6SavedTiltX, Level6SavedTiltZ;
 
-// Clear the level's own state words at level load (level 12).
-void ResetLevel12State();
-
 // Level 9's table state word, cleared by a restart in level 9.
 void ClearLevel9TableState();
 

@@ -298,10 +298,6 @@ void InitLumbrioLevelState() {
     LumbrioPlayerHistory = LumbrioHistoryRing{};
 }
 
-void ResetLevel9State() {
-    InitLumbrioLevelState();
-}
-
 void ClearLevel9TableState() {
     LumbrioGoldCount = 0;
 }

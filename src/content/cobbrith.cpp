@@ -1,0 +1,164 @@
+#include "content/cobbrith.h"
+
+#include "content/modelkit.h"
+#include "content/modules.h"
+#include "objects/specialdraw.h"
+
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kFloor = kLandSolid | kLandDrawn;
+constexpr uint32_t kTankColour = 0xFF3C5A64u;
+constexpr uint32_t kHoldColour = 0xFF6A6460u;
+constexpr uint32_t kSteelColour = 0xFF808890u;
+constexpr uint32_t kCargoColour = 0xFF9A7040u;
+constexpr uint32_t kWaterColour = 0xC0306080u;
+constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
+
+class QuadLand {
+  public:
+    void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
+        for (float x = x0; x < x1 - 0.5f; x += kPiece)
+            for (float z = z0; z < z1 - 0.5f; z += kPiece) {
+                const float xe = x + kPiece < x1 ? x + kPiece : x1, ze = z + kPiece < z1 ? z + kPiece : z1;
+                quads_.push_back(
+                    LandCorners{{{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, kFloor, 0, 0});
+            }
+    }
+    LANDTABLE* Build() const {
+        return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kCobbrithObjectArchive,
+                             kCobbrithObjectTextures);
+    }
+
+  private:
+    std::vector<LandCorners> quads_;
+};
+
+LANDTABLE* BuildAct(int32_t act) {
+    QuadLand land;
+    switch (act) {
+    case 0:
+        land.Rect(-300.0f, -300.0f, 300.0f, 400.0f, 0.0f, kTankColour);
+        // The tank's floor about its centre, under the water.
+        land.Rect(450.0f, -950.0f, 1050.0f, -350.0f, kCobbrithTankFloorY, kTankColour);
+        break;
+    case 1:
+        land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
+        break;
+    case 2:
+        land.Rect(-400.0f, -400.0f, 200.0f, 200.0f, kCobbrithLandingY, kHoldColour);
+        // The arena reaches under the lift ride's end: the player drops from there onto it.
+        land.Rect(kCobbrithArena.x - 1000.0f, kCobbrithArena.z - 300.0f, kCobbrithArena.x + 300.0f,
+                  kCobbrithArena.z + 600.0f, kCobbrithArena.y, kSteelColour);
+        break;
+    default:
+        land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
+        break;
+    }
+    return land.Build();
+}
+
+// A box whose model lies off its node's origin, so that land made from the model keeps the offset.
+OBJECT* OffsetBox(VECTOR centre, VECTOR half, uint32_t colour) {
+    MODEL* model = BuildBoxModel(half, colour);
+    for (uint32_t i = 0; i < model->pointCount; ++i) {
+        model->points[i].x += centre.x;
+        model->points[i].y += centre.y;
+        model->points[i].z += centre.z;
+    }
+    model->centre = {model->centre.x + centre.x, model->centre.y + centre.y, model->centre.z + centre.z};
+    auto* node = new OBJECT{};
+    node->model = model;
+    node->scl = {1.0f, 1.0f, 1.0f};
+    return node;
+}
+
+// A land node: the model about the node's origin, the node's pos the offset from the owner's position.
+OBJECT* LandNode(VECTOR offset, VECTOR half, uint32_t colour) {
+    OBJECT* node = OffsetBox({0.0f, 0.0f, 0.0f}, half, colour);
+    node->pos = offset;
+    return node;
+}
+
+ACTION* Animated(VECTOR centre, VECTOR half, uint32_t colour, int32_t variant) {
+    return BuildAction(OffsetBox(centre, half, colour), BuildSwayMotion(1, variant, kCobbrithMotionFrames));
+}
+
+} // namespace
+
+LANDTABLE* BuildCobbrithLand(int32_t act) {
+    static LANDTABLE* acts[4] = {};
+    if (act < 0 || act >= 4) return nullptr;
+    if (acts[act] == nullptr) acts[act] = BuildAct(act);
+    return acts[act];
+}
+
+const CobbrithArt& GetCobbrithArt() {
+    static const CobbrithArt art = [] {
+        CobbrithArt a{};
+        a.objectTexList = GetLinkedTexList(kCobbrithObjectArchive);
+        // A segment is 172 long along -z from its origin; the land lies under the first (where the
+        // player starts) at the segment's deck height.
+        a.cargoSegment = OffsetBox({0.0f, 4.0f, -86.0f}, {40.0f, 4.0f, 84.0f}, kCargoColour);
+        a.cargoCoupler = OffsetBox({0.0f, 3.0f, 0.0f}, {6.0f, 2.0f, 6.0f}, kSteelColour);
+        a.cargoStartLand = OffsetBox({0.0f, 4.0f, -86.0f}, {40.0f, 4.0f, 48.0f}, kCargoColour);
+        a.holdFloor = OffsetBox({0.0f, -2.0f, 0.0f}, {95.0f, 2.0f, 50.0f}, kHoldColour);
+        a.holdWaterFloor = OffsetBox({0.0f, -3.0f, -400.0f}, {95.0f, 1.0f, 50.0f}, kWaterColour);
+        a.stripPanels[0] = OffsetBox({0.0f, -4.0f, -130.0f}, {120.0f, 1.0f, 130.0f}, kHoldColour);
+        a.stripPanels[1] = OffsetBox({0.0f, -4.0f, -130.0f}, {120.0f, 1.0f, 130.0f}, kSteelColour);
+        a.rod = OffsetBox({0.0f, 11.5f, 0.0f}, {5.0f, 5.0f, 80.0f}, kSteelColour);
+        a.doorContainer = Animated({0.0f, 30.0f, 0.0f}, {30.0f, 30.0f, 54.0f}, kCargoColour, 1);
+        a.doorContainerLand = OffsetBox({0.0f, 30.0f, 0.0f}, {30.0f, 30.0f, 54.0f}, kCargoColour);
+        a.doorContainerDoorLand = OffsetBox({30.0f, 30.0f, -30.0f}, {1.0f, 28.0f, 20.0f}, kSteelColour);
+        a.containers[0] = OffsetBox({0.0f, 40.75f, 0.0f}, {30.0f, 23.75f, 54.0f}, kCargoColour);
+        a.containers[1] = OffsetBox({0.0f, 30.0f, 0.0f}, {30.0f, 13.0f, 54.0f}, kCargoColour);
+        a.containerLands[0] = OffsetBox({0.0f, 40.75f, 0.0f}, {30.0f, 23.75f, 54.0f}, kCargoColour);
+        a.containerLands[1] = OffsetBox({0.0f, 30.0f, 0.0f}, {30.0f, 13.0f, 54.0f}, kCargoColour);
+        a.lid = Animated({0.0f, 2.0f, 0.0f}, {32.0f, 2.0f, 70.0f}, kSteelColour, 2);
+        a.lidLand = OffsetBox({0.0f, 2.0f, 0.0f}, {32.0f, 2.0f, 70.0f}, kSteelColour);
+        a.platform = OffsetBox({0.0f, 7.0f, 0.0f}, {32.0f, 7.0f, 70.0f}, kCargoColour);
+        a.platformLand = OffsetBox({0.0f, 7.0f, 0.0f}, {32.0f, 7.0f, 70.0f}, kCargoColour);
+        // Gears A to D: wheels of boxes about the Z axis, standing in the X-Y plane; the land a plate
+        // across the wheel's face.
+        const float radii[kCobbrithGearModels] = {60.0f, 45.0f, 35.0f, 25.0f};
+        for (int32_t g = 0; g < kCobbrithGearModels; ++g) {
+            const float r = radii[g];
+            a.gears[g] = BuildHoopObject(8 + 2 * g, r, {8.0f, 6.0f, 6.0f}, kSteelColour);
+            a.gearLands[g] = LandNode({0.0f, 0.0f, 0.0f}, {r, r * 0.25f, 8.0f}, kSteelColour);
+        }
+        // The elevator car: a floor of 34 by 90 under the door's line at z -45.
+        a.elevatorCar = OffsetBox({0.0f, -2.0f, 0.0f}, {17.0f, 2.0f, 45.0f}, kSteelColour);
+        a.elevatorDoors[0] = OffsetBox({6.0f, 0.0f, 0.0f}, {6.0f, 40.0f, 1.0f}, kHoldColour);
+        a.elevatorDoors[1] = OffsetBox({6.0f, 0.0f, 0.0f}, {6.0f, 40.0f, 1.0f}, kHoldColour);
+        a.gateHalves[0] = OffsetBox({0.0f, 54.0f, 22.4f}, {4.0f, 54.0f, 22.4f}, kSteelColour);
+        a.gateHalves[1] = OffsetBox({0.0f, 54.0f, -22.4f}, {4.0f, 54.0f, 22.4f}, kSteelColour);
+        a.shutter = OffsetBox({0.0f, 31.0f, 0.0f}, {41.0f, 31.0f, 1.2f}, kSteelColour);
+        a.craneRoot = OffsetBox({0.0f, 10.0f, 0.0f}, {8.0f, 10.0f, 8.0f}, kSteelColour);
+        a.craneHead = OffsetBox({-6.5f, -100.0f, 0.0f}, {6.0f, 6.0f, 6.0f}, kSteelColour);
+        for (int32_t i = 0; i < 2; ++i) {
+            a.craneHalves[i] = OffsetBox({0.0f, -8.0f, 0.0f}, {2.0f, 8.0f, 2.0f}, kCargoColour);
+            a.craneHalves[i]->pos = {-6.5f, -106.0f, i == 0 ? 4.0f : -4.0f};
+        }
+        a.craneShadow = OffsetBox({0.0f, 0.0f, 0.0f}, {4.0f, 0.1f, 4.0f}, 0x80101010u);
+        a.q411Turret = OffsetBox({0.0f, 55.0f, 0.0f}, {14.0f, 10.0f, 22.0f}, kSteelColour);
+        a.q411Body = OffsetBox({0.0f, 5.0f, 0.0f}, {30.0f, 40.0f, 30.0f}, kHoldColour);
+        a.q411Ring = OffsetBox({0.0f, 20.0f, 0.0f}, {34.0f, 3.0f, 34.0f}, kSteelColour);
+        a.q411Pods[0] = OffsetBox({0.0f, 0.0f, 12.0f}, {6.0f, 6.0f, 12.0f}, kCargoColour);
+        a.q411Pods[1] = OffsetBox({0.0f, -3.0f, 10.0f}, {6.0f, 3.0f, 10.0f}, kTankColour);
+        a.q411Lower = BuildFigure(7, kSteelColour, 60.0f);
+        a.q411LowerMotion = BuildSwayMotion(7, 3, kCobbrithMotionFrames);
+        for (int32_t i = 0; i < 6; ++i)
+            a.q411BobNodes[i] = TreeNodeAt(a.q411Lower, i + 1);
+        a.q411Missile = BuildBoxObject({0.0f, 0.0f, 0.0f}, {5.0f, 2.0f, 2.0f}, 0xFFC0C0C0u);
+        a.q411MissileMotion = BuildSwayMotion(1, 4, kCobbrithMotionFrames);
+        return a;
+    }();
+    return art;
+}
+
+LightRayDesc* GetQ411RayDesc() {
+    static const uint32_t colours[2] = {0xFFFFF0C0u, 0x00FFA040u};
+    static LightRayDesc desc{60, 6.0f, 0.0f, colours, 0, 0x200, 120.0f, 1.1f};
+    return &desc;
+}

@@ -1,0 +1,158 @@
+#include "content/cobbrithlayout.h"
+
+#include "content/cobbrith.h"
+#include "content/layoutfile.h"
+#include "enemies/stagehelpers.h"
+#include "objects/rings.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "setmanager.h"
+#include "stages/cobbrith.h"
+#include "stages/cobbrithcargo.h"
+#include "stages/cobbrithcrane.h"
+#include "stages/cobbrithgates.h"
+#include "stages/cobbrithgears.h"
+#include "stages/cobbrithq411.h"
+#include "task.h"
+
+#include <vector>
+
+namespace {
+
+constexpr uint8_t kWork = TaskFlagTaskWork;
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
+
+constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
+constexpr ObjectListEntry kSpring{kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"};
+constexpr ObjectListEntry kSwitch{kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"};
+constexpr ObjectListEntry kChanger{kWork, 2, 0, 0.0f, 0, LoadSceneChanger, "C SCENECHANGER"};
+constexpr ObjectListEntry Gear(TaskFunc exec, const char* name, float range) {
+    return {kWork6, 3, kOwn, range, 0, exec, name};
+}
+constexpr ObjectListEntry kConnection{kWork, 3, kOwn, kCargoFar, 0, CargoRodObject, "O CONNECTION"};
+constexpr ObjectListEntry kEnemyContainer{
+    kWork6, 3, kOwn, kCargoFar, 0, DoorContainerObject, "O ENEMYCONTAINER"};
+constexpr ObjectListEntry kCargoContainer{
+    kWork6, 3, kOwn, kCargoFar, 0, CargoContainerObject, "O CARGOCONTAINER"};
+constexpr ObjectListEntry kCargoTop{kWork6, 3, kOwn, kCargoFar, 0, CargoLidObject, "O CARGOTOP"};
+constexpr ObjectListEntry kCargo{kWork6, 3, kOwn, kCargoFar, 0, CargoPlatformObject, "O CARGO"};
+// The elevator has a row for acts 0 to 2 only, so act 3's list leaves it out.
+constexpr ObjectListEntry kElevator{kWork6, 3, 0, 0.0f, 0, ShipElevatorExec, "O ELEVATOR"};
+constexpr ObjectListEntry kGateAct0{kWork, 3, kOwn, 62500.0f, 0, Gate1Init, "O GATE1"};
+constexpr ObjectListEntry kGate{kWork, 3, 0, 0.0f, 0, Gate1Init, "O GATE1"};
+constexpr ObjectListEntry kShutter{kWork, 3, 0, 0.0f, 0, GateSwInit, "O GATE SW"};
+constexpr ObjectListEntry kCrane{
+    TaskFlagMotionWork | TaskFlagTaskWork, 3, 0, 0.0f, 0, ClawCraneInit, "O CRANE"};
+constexpr ObjectListEntry kQ411{TaskFlagTaskWork, 2, 0, 0.0f, 0, Q411Exec, "E Q411"};
+constexpr ObjectListEntry kCargoStart{kWork6, 3, 0, 0.0f, 0, CargoStartPlatformInit, "O CARGOSTART"};
+
+constexpr ObjectListEntry kGearsFar[] = {
+    Gear(Haguruma1Exec, "O HAGURUMA1", kGearFar), Gear(Haguruma2Exec, "O HAGURUMA2", kGearFar),
+    Gear(Haguruma3Exec, "O HAGURUMA3", kGearFar), Gear(Haguruma4Exec, "O HAGURUMA4", kGearFar),
+    Gear(Haguruma5Exec, "O HAGURUMA5", kGearFar), Gear(Haguruma6Exec, "O HAGURUMA6", kGearFar)};
+constexpr ObjectListEntry kGearsNear[] = {
+    Gear(Haguruma1Exec, "O HAGURUMA1", kGearNear), Gear(Haguruma2Exec, "O HAGURUMA2", kGearNear),
+    Gear(Haguruma3Exec, "O HAGURUMA3", kGearNear), Gear(Haguruma4Exec, "O HAGURUMA4", kGearNear),
+    Gear(Haguruma5Exec, "O HAGURUMA5", kGearNear), Gear(Haguruma6Exec, "O HAGURUMA6", kGearNear)};
+
+// An act's list: its own entries, then the six gears.
+template <size_t N> struct ActList { ObjectListEntry entries[N + 6]; };
+template <size_t N>
+constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectListEntry (&gears)[6]) {
+    ActList<N> list{};
+    for (size_t i = 0; i < N; ++i)
+        list.entries[i] = own[i];
+    for (size_t i = 0; i < 6; ++i)
+        list.entries[N + i] = gears[i];
+    return list;
+}
+
+constexpr ObjectListEntry kAct0Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGateAct0, kShutter};
+constexpr ObjectListEntry kAct1Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGate, kShutter};
+constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
+                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kElevator,
+                                        kGate,           kShutter,        kCrane,    kCargoStart, kQ411};
+constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger, kConnection,
+                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,   kGate};
+constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar);
+constexpr auto kAct1 = WithGears(kAct1Own, kGearsNear);
+constexpr auto kAct2 = WithGears(kAct2Own, kGearsFar);
+constexpr auto kAct3 = WithGears(kAct3Own, kGearsFar);
+
+template <size_t N> constexpr ObjectList ListOf(const ActList<N>& list) {
+    return ObjectList{static_cast<int16_t>(N + 6), list.entries};
+}
+const ObjectList kLists[kCobbrithActs] = {ListOf(kAct0), ListOf(kAct1), ListOf(kAct2), ListOf(kAct3)};
+
+LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f) {
+    return LayoutRow{name, 0, 0, 0, at.x, at.y, at.z, sx, sy, sz};
+}
+
+VECTOR Off(const VECTOR& s, float dx, float dy, float dz) {
+    return {s.x + dx, s.y + dy, s.z + dz};
+}
+
+std::vector<LayoutRow> ActRows(int32_t act) {
+    std::vector<LayoutRow> rows;
+    switch (act) {
+    case 0: {
+        const VECTOR& s = kCobbrithStartAct0;
+        rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
+        rows.push_back(Row("O HAGURUMA3", Off(s, 200.0f, 40.0f, -200.0f), 200.0f, 3.0f));
+        rows.push_back(Row("O ELEVATOR", {0.0f, 235.5f, 51.5f}));
+        rows.push_back(Row("O GATE1", Off(s, -200.0f, -10.0f, 0.0f)));
+        rows.push_back(Row("O GATE SW", Off(s, 200.0f, -10.0f, 100.0f), 0.0f, 0.0f, 3.0f));
+        break;
+    }
+    case 1: {
+        const VECTOR& s = kCobbrithStartAct1;
+        rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
+        rows.push_back(Row("O HAGURUMA1", Off(s, -200.0f, 40.0f, -200.0f), 300.0f));
+        rows.push_back(Row("O ELEVATOR", {-20.0f, 255.5f, 73.0f}));
+        break;
+    }
+    case 2:
+        rows.push_back(Row("O CARGOSTART", kCobbrithCargoStart));
+        // The cargo pieces off the way on the landing below.
+        rows.push_back(Row("O CARGO", {150.0f, kCobbrithLandingY, 150.0f}));
+        rows.push_back(Row("O CARGOCONTAINER", {-300.0f, kCobbrithLandingY, 150.0f}, 1.0f));
+        rows.push_back(Row("O CARGOTOP", {-150.0f, kCobbrithLandingY, 150.0f}));
+        rows.push_back(Row("O CONNECTION", {0.0f, kCobbrithLandingY, 150.0f}));
+        rows.push_back(Row("O ENEMYCONTAINER", {-300.0f, kCobbrithLandingY, -300.0f}));
+        rows.push_back(Row("O ELEVATOR", {-20.0f, 485.5f, 73.0f}));
+        rows.push_back(Row("E Q411", kCobbrithQ411));
+        // By the arena's side, off the way to the robot.
+        rows.push_back(Row("O HAGURUMA2",
+                           {kCobbrithArena.x - 500.0f, kCobbrithArena.y + 60.0f, kCobbrithArena.z}, 150.0f));
+        rows.push_back(
+            Row("O GATE1", {kCobbrithArena.x - 700.0f, kCobbrithArena.y, kCobbrithArena.z + 200.0f}));
+        rows.push_back(Row("O GATE SW", {kCobbrithArena.x - 900.0f, kCobbrithArena.y, kCobbrithArena.z}, 0.0f,
+                           0.0f, 5.0f));
+        rows.push_back(Row("O CRANE", {150.0f, kCobbrithLandingY + 140.0f, -150.0f}, 100.0f, -20.0f));
+        break;
+    default: {
+        const VECTOR& s = kCobbrithStartAct3;
+        rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
+        rows.push_back(Row("O CARGO", Off(s, 150.0f, -10.0f, -150.0f)));
+        rows.push_back(Row("O HAGURUMA6", Off(s, -200.0f, 60.0f, -200.0f), -150.0f));
+        break;
+    }
+    }
+    return rows;
+}
+
+} // namespace
+
+const ObjectList* GetCobbrithObjectList(int32_t act) {
+    return act >= 0 && act < kCobbrithActs ? &kLists[act] : nullptr;
+}
+
+bool WriteCobbrithLayouts(const std::string& folder) {
+    for (int32_t act = 0; act < kCobbrithActs; ++act)
+        if (!WriteActLayoutFiles(folder, kCobbrithLevel, act, "TO",
+                                 BuildLayoutImage(&kLists[act], ActRows(act))))
+            return false;
+    return true;
+}
