@@ -497,11 +497,6 @@ int32_t DoorLastFrame() {
 
 } // namespace
 
-void FreeObjectLandAndChildren(Task* task) {
-    FreeObjectLand(task);
-    FreeChildTasks(task);
-}
-
 void CargoStartPlatformInit(Task* task) {
     TaskWork* w = task->work;
     w->mode = CargoStartPlatformWaiting;

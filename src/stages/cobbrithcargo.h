@@ -70,5 +70,3 @@ void CargoLidExec(Task* task);
 void CargoLidLineExec(Task* task);
 void CargoPlatformExec(Task* task);
 void CargoPlatformLineExec(Task* task);
-// The door container's destructor: its land, then its children (the door).
-void FreeObjectLandAndChildren(Task* task);
