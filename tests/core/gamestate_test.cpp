@@ -73,7 +73,7 @@ TEST_F(GameStateTest, ChangeActNowWrapsAfterAct7) {
 }
 
 TEST_F(GameStateTest, StartWithoutATableRowIsTheOrigin) {
-    GetGameState().level = 11; // no character has a start row there
+    GetGameState().level = 13; // no character has a start row there
     Task* t = CreateTask(TaskFlagTaskWork, 1, nullptr);
     t->work->value = 0 << 8;
     t->work->position = {5.0f, 6.0f, 7.0f};
