@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr float kLayoutCentreX = 320.0f;
-constexpr float kLayoutCentreY = 240.0f;
 constexpr float kPopSpeed = 25.0f; // degrees per update
 constexpr float kPopEnd = 180.0f;  // degrees
 constexpr int32_t kFlatFlags = 0x60;
@@ -40,28 +38,12 @@ TAdvertiseBase::TAdvertiseBase(TObject* parent, TEXLIST* list, int32_t spriteInd
 }
 
 void TAdvertiseBase::PlaceInLayout(float layoutX, float layoutY, float layoutW, float layoutH) {
-    const float sx = FrameworkScaleX();
-    const float sy = FrameworkScaleY();
-    // The layout's distance from its centre scales with the sizes: an unscaled distance would let the
-    // parts of a larger screen run into each other and off its edges.
-    x = (layoutX - kLayoutCentreX) * sx + kLayoutCentreX * sx;
-    y = (layoutY - kLayoutCentreY) * sy + kLayoutCentreY * sy;
-    w = layoutW * sx;
-    h = layoutH * sy;
-}
-
-TAdvertiseBase::TAdvertiseBase(CornerAnchored, TObject* parent, TEXLIST* list, int32_t spriteIndex, float px,
-                               float py, float pw, float ph, float d, uint32_t argb, float tu0, float tv0,
-                               float tu1, float tv1)
-    : TObject(parent), texList(list), sprite(spriteIndex), depth(d), colour(argb), u0(tu0), v0(tv0), u1(tu1),
-      v1(tv1) {
-    const float sx = FrameworkScaleX();
-    const float sy = FrameworkScaleY();
-    x = px * sx;
-    y = py * sy;
-    w = pw * sx;
-    h = ph * sy;
-    FinishSetUp();
+    // Positions scale with the sizes (a layout position's distance from the centre scaled too): parts
+    // placed by an unscaled distance ran into each other and off the edges of a larger screen.
+    x = layoutX * FrameworkScaleX();
+    y = layoutY * FrameworkScaleY();
+    w = layoutW * FrameworkScaleX();
+    h = layoutH * FrameworkScaleY();
 }
 
 void TAdvertiseBase::FinishSetUp() {

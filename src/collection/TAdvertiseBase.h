@@ -13,14 +13,9 @@ struct TexturedVertex2D;
 
 class TAdvertiseBase : public TObject {
   public:
-    // Tag of the corner-anchored placement (x, y and the size all scaled).
-    struct CornerAnchored {};
-
-    // Centre-anchored placement: a layout position's distance from the screen centre scales with the sizes.
+    // A part at (x, y) of the 640 x 480 layout with the size w x h: position and size scale with the screen.
     TAdvertiseBase(TObject* parent, TEXLIST* texList, int32_t sprite, float x, float y, float w, float h,
                    float depth, uint32_t colour, float u0, float v0, float u1, float v1);
-    TAdvertiseBase(CornerAnchored, TObject* parent, TEXLIST* texList, int32_t sprite, float x, float y,
-                   float w, float h, float depth, uint32_t colour, float u0, float v0, float u1, float v1);
 
     void Update() override;   // pop step, frame count, centre from position, size and offset
     void Draw() override;     // DrawBody
@@ -31,7 +26,7 @@ class TAdvertiseBase : public TObject {
     virtual void GetTexList();
     virtual void AnimStep();
 
-    // Moves the part to a rectangle of the 640 x 480 layout, centre-anchored as the first constructor does.
+    // Moves the part to a rectangle of the 640 x 480 layout, placed as the constructor places it.
     void PlaceInLayout(float layoutX, float layoutY, float layoutW, float layoutH);
     void SetColour(uint32_t argb) { colour = argb; }
     void SetTexList(TEXLIST* list) { texList = list; }

@@ -73,8 +73,7 @@ TAdvertiseBase* FlatPart(TObject* parent, float x, float y, float w, float h, fl
 }
 
 void Tile(TObject* parent, int32_t sprite, float x, float y, float size) {
-    new TAdvertiseBase(TAdvertiseBase::CornerAnchored{}, parent, &g_yjTexList, sprite, x, y, size, size,
-                       kBackgroundDepth, kWhite, 0, 0, 1, 1);
+    new TAdvertiseBase(parent, &g_yjTexList, sprite, x, y, size, size, kBackgroundDepth, kWhite, 0, 0, 1, 1);
 }
 
 // Four mirrored corners and three untextured bars.
