@@ -8,6 +8,7 @@
 #include "fenwold/display.h"
 #include "fields/actorshadow.h"
 #include "fields/city/cityfield.h"
+#include "fields/hintactors.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/action.h"
@@ -23,6 +24,9 @@
 #include "render/texlist.h"
 #include "task.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int32_t kActorTaskLevel = 3;
@@ -35,9 +39,7 @@ constexpr int32_t kTiltedKind = 6;
 constexpr int32_t kLateDepthCharacter = 7;
 constexpr int32_t kDepthLessEqual = 3;
 constexpr int32_t kLightingActor = 2, kLightingDefault = 0;
-constexpr uint8_t kTalkingAction = 2;       // player actions above this one are on the move
-constexpr uint16_t kPlayerTalkHeld = 0x800; // the player's talk bit
-constexpr uint16_t kActorSetUp = 0x4000;    // the actor's set-up has run
+constexpr uint16_t kActorSetUp = 0x4000; // the actor's set-up has run
 
 // The areas' standing places (angles as 16-bit values).
 constexpr int16_t A(uint32_t a) {
@@ -65,14 +67,15 @@ constexpr EntryList kEntries[kQMAreas] = {List(kArea0), List(kArea1), {nullptr, 
                                           List(kArea3), List(kArea4), {nullptr, 0}};
 
 Task* g_actors[kQMMaxHintActors] = {};
+// The most places of one area or act.
+constexpr int32_t kMostPlaces = static_cast<int32_t>(
+    std::max({std::size(kArea0), std::size(kArea1), std::size(kArea3), std::size(kArea4)}));
 
 const FieldActorRecord& Kind(const TaskWork* w) {
     return CityActors[w->subMode % 10];
 }
 
-HintRecord* Record(const TaskWork* w) {
-    return static_cast<HintRecord*>(w->user0.p);
-}
+const HintActorKit& Kit();
 
 int32_t HintNumber(const TaskWork* w) {
     return static_cast<int8_t>(w->id);
@@ -132,12 +135,25 @@ void QMHintActorDestructor(Task* task) {
         WeldTableRestore(k.weld);
         ReleaseCharacterTexLists(k.id);
     }
-    ClearMessageBusyFlag(&w->mode);
-    GameFree(Record(w));
-    w->user0.p = nullptr;
-    UnregisterTalkPoint(task);
-    for (Task*& slot : g_actors)
-        if (slot == task) slot = nullptr;
+    ReleaseHintActor(task, Kit());
+}
+
+float LookHeight(const TaskWork* w) {
+    return Kind(w).height;
+}
+
+const HintActorKit& Kit() {
+    static const HintActorKit kit{g_actors,
+                                  kQMMaxHintActors,
+                                  kActorTaskLevel,
+                                  HintActorEnd::Destroy,
+                                  QMHintActorFirstExec,
+                                  QMHintActorIdleExec,
+                                  QMHintActorTalkExec,
+                                  QMHintActorDestructor,
+                                  QMHintActorStep,
+                                  LookHeight};
+    return kit;
 }
 
 } // namespace
@@ -152,52 +168,26 @@ const QMHintActorEntry* QMHintActorEntries(int32_t area, int32_t* count) {
 }
 
 void QMFieldEventEnd() {
-    for (int32_t i = kQMMaxHintActors - 1; i >= 0; --i) {
-        Task* t = g_actors[i];
-        g_actors[i] = nullptr;
-        if (t != nullptr) DestroyTask(t);
-    }
+    EndHintActors(Kit());
 }
 
 void QMFieldEventStart() {
-    // A second start without an end between would otherwise lose the listed actors.
-    QMFieldEventEnd();
     int32_t count = 0;
     const QMHintActorEntry* entries = QMHintActorEntries(GetGameState().act & 0xFF, &count);
-    HintRecord* spare = nullptr;
-    int32_t made = 0;
-    for (int32_t i = 0; i < count && made < kQMMaxHintActors; ++i) {
-        if (spare == nullptr) spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
-        if (spare == nullptr) break;
+    HintActorPlace places[kMostPlaces];
+    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
         const QMHintActorEntry& e = entries[i];
-        if (FindStageHint(e.hint, spare) == 0) continue;
-        Task* t = CreateTask(TaskFlagTaskWork, kActorTaskLevel, QMHintActorFirstExec);
-        if (t == nullptr) break;
-        TaskWork* w = t->work;
-        w->user0.p = spare;
-        spare = nullptr;
-        w->id = static_cast<uint8_t>(e.hint);
-        w->subMode = static_cast<uint8_t>(e.kind);
-        w->position = {e.x, e.y, e.z};
-        w->angle = {0, e.angleY, 0};
-        w->value = static_cast<uint32_t>(made);
-        t->destructor = QMHintActorDestructor;
-        g_actors[made] = t;
-        KeepTaskPointer(&g_actors[made]);
-        ++made;
+        places[i] = {{e.x, e.y, e.z}, {0, e.angleY, 0}, e.hint, static_cast<uint8_t>(e.kind)};
     }
-    GameFree(spare);
+    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
 }
 
 int32_t QMHintActorCount() {
-    int32_t n = 0;
-    for (Task* t : g_actors)
-        n += t != nullptr ? 1 : 0;
-    return n;
+    return CountHintActors(Kit());
 }
 
 Task* QMHintActor(int32_t n) {
-    return n >= 0 && n < kQMMaxHintActors ? g_actors[n] : nullptr;
+    return HintActorAt(Kit(), n);
 }
 
 void QMHintActorFirstExec(Task* task) {
@@ -208,30 +198,9 @@ void QMHintActorFirstExec(Task* task) {
 }
 
 void QMHintActorIdleExec(Task* task) {
-    if (EV_IsPlaying() != 0) return;
-    TaskWork* w = task->work;
-    RegisterCollision(w);
-    const TaskWork* player = PlayerTaskWorks[0];
-    if (player != nullptr && player->mode > kTalkingAction && (player->flags & kPlayerTalkHeld) == 0) {
-        EndCurrentTalk();
-    } else if (w->userByte != 0) {
-        HintRecord fresh{};
-        if (FindStageHint(HintNumber(w), &fresh) != 0 && Record(w) != nullptr) *Record(w) = fresh;
-        SetMessageBusyFlag(&w->mode);
-        ShowHint(Record(w));
-        const VECTOR look{w->position.x, w->position.y + Kind(w).height, w->position.z};
-        SetPlayerLookAtPoint(0, &look);
-        w->userByte = 0;
-        task->exec = QMHintActorTalkExec;
-    }
-    QMHintActorStep(task);
+    HintActorIdle(task, Kit());
 }
 
 void QMHintActorTalkExec(Task* task) {
-    if (task->work->mode == 0) {
-        EndCurrentTalk();
-        ClearPlayerLookAt(0);
-        task->exec = QMHintActorIdleExec;
-    }
-    QMHintActorStep(task);
+    HintActorTalk(task, Kit());
 }

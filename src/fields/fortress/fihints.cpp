@@ -8,6 +8,7 @@
 #include "fields/actorshadow.h"
 #include "fields/fieldentry.h"
 #include "fields/fortress/fifield.h"
+#include "fields/hintactors.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "gamestate.h"
@@ -36,8 +37,6 @@ constexpr float kTalkReach = 20.0f;
 constexpr int32_t kActorCharacter = 6;
 constexpr int32_t kLightingActor = 4, kLightingDefault = 0;
 constexpr uint32_t kActorControlFlags = 16;
-constexpr uint8_t kTalkingAction = 2;       // player actions above this one are on the move
-constexpr uint16_t kPlayerTalkHeld = 0x800; // the player's talk bit
 constexpr uint16_t kActorPrepared = 0x4000;
 
 constexpr int16_t A(uint32_t a) {
@@ -54,12 +53,8 @@ const HintEntry kStageEntries[12] = {
 };
 const HintTable kHintTable = {kStageEntries, static_cast<int32_t>(std::size(kStageEntries))};
 
-struct ActorList {
-    Task* tasks[kFIMaxHintActors];
-    int32_t count;
-};
-ActorList g_actors{};
-bool g_kept = false;
+Task* g_actors[kFIMaxHintActors] = {};
+constexpr int32_t kMostPlaces = static_cast<int32_t>(std::size(kAct3)); // the most places of one act
 
 struct WatchRecord {
     int32_t active;
@@ -72,24 +67,10 @@ int32_t CurrentAct() {
 
 // Hint actor work: mode the message-busy byte, userByte the talk request, subMode the kind, id the hint
 // number, user0 the owned hint record, user1 the animation frame.
-HintRecord* Record(const TaskWork* w) {
-    return static_cast<HintRecord*>(w->user0.p);
-}
+const HintActorKit& Kit();
 
 const FieldActorRecord& Kind() {
     return ShipInsideActor;
-}
-
-void KeepList() {
-    if (g_kept) return;
-    for (Task*& t : g_actors.tasks)
-        KeepTaskPointer(&t);
-    g_kept = true;
-}
-
-void ForgetActor(Task* task) {
-    for (Task*& t : g_actors.tasks)
-        if (t == task) t = nullptr;
 }
 
 void WatchDestructor(Task* task) {
@@ -136,45 +117,30 @@ void ActorAnimate(Task* task) {
 void ActorTalkExec(Task* task);
 
 void ActorWaitExec(Task* task) {
-    if (EV_IsPlaying() != 0) return;
-    TaskWork* w = task->work;
-    RegisterCollision(w);
-    const TaskWork* player = PlayerTaskWorks[0];
-    if (player != nullptr && player->mode > kTalkingAction && (player->flags & kPlayerTalkHeld) == 0) {
-        EndCurrentTalk();
-    } else if (w->userByte != 0) {
-        HintRecord fresh{};
-        if (FindStageHint(static_cast<int8_t>(w->id), &fresh) != 0 && Record(w) != nullptr)
-            *Record(w) = fresh;
-        SetMessageBusyFlag(&w->mode);
-        ShowHint(Record(w));
-        const VECTOR look{w->position.x, w->position.y + Kind().height, w->position.z};
-        SetPlayerLookAtPoint(0, &look);
-        w->userByte = 0;
-        task->exec = ActorTalkExec;
-    }
-    ActorAnimate(task);
+    HintActorIdle(task, Kit());
 }
 
 void ActorTalkExec(Task* task) {
-    if (task->work->mode == 0) {
-        EndCurrentTalk();
-        ClearPlayerLookAt(0);
-        task->exec = ActorWaitExec;
-    }
-    ActorAnimate(task);
+    HintActorTalk(task, Kit());
 }
 
 void ActorDestroy(Task* task) {
     TaskWork* w = task->work;
     if ((w->flags & kActorPrepared) != 0) {
         ReleaseCharacterTexLists(kActorCharacter);
-        UnregisterTalkPoint(task);
     }
-    ClearMessageBusyFlag(&w->mode);
-    GameFree(Record(w));
-    w->user0.p = nullptr;
-    ForgetActor(task);
+    ReleaseHintActor(task, Kit());
+}
+
+float LookHeight(const TaskWork*) {
+    return Kind().height;
+}
+
+const HintActorKit& Kit() {
+    static const HintActorKit kit{
+        g_actors,      kFIMaxHintActors, kActorTaskLevel, HintActorEnd::Free, FKInsideHintActorInit,
+        ActorWaitExec, ActorTalkExec,    ActorDestroy,    ActorAnimate,       LookHeight};
+    return kit;
 }
 
 } // namespace
@@ -190,9 +156,8 @@ const FIHintEntry* FKInsideHintEntries(int32_t act, int32_t* count) {
 
 void FKInsideHintSetup() {
     SetStageHintFallback(&kHintTable);
-    for (Task*& t : g_actors.tasks)
+    for (Task*& t : g_actors)
         t = nullptr;
-    g_actors.count = 0;
     Task* watch = CreateTask(TaskFlagTaskWork, kWatchTaskLevel, FKInsideHintWatchExec);
     if (watch == nullptr) return;
     auto* record = static_cast<WatchRecord*>(GameCalloc(1, sizeof(WatchRecord)));
@@ -219,51 +184,26 @@ void FKInsideHintWatchExec(Task* task) {
 }
 
 void FKInsideEventEnd() {
-    for (int32_t i = kFIMaxHintActors - 1; i >= 0; --i) {
-        Task* t = g_actors.tasks[i];
-        g_actors.tasks[i] = nullptr;
-        if (t != nullptr) FreeTask(t);
-    }
-    g_actors.count = 0;
+    EndHintActors(Kit());
 }
 
 void FKInsideEventStart() {
-    // A second start without an end between would otherwise lose the listed actors.
-    FKInsideEventEnd();
     int32_t count = 0;
     const FIHintEntry* entries = FKInsideHintEntries(CurrentAct(), &count);
-    if (entries == nullptr) return;
-    KeepList();
-    auto* spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
-    for (int32_t i = 0; i < count && g_actors.count < kFIMaxHintActors && spare != nullptr; ++i) {
+    HintActorPlace places[kMostPlaces];
+    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
         const FIHintEntry& e = entries[i];
-        *spare = HintRecord{};
-        if (FindStageHint(e.hint, spare) == 0) continue;
-        Task* t = CreateTask(TaskFlagTaskWork, kActorTaskLevel, FKInsideHintActorInit);
-        if (t == nullptr) break;
-        TaskWork* w = t->work;
-        w->user0.p = spare;
-        w->id = static_cast<uint8_t>(e.hint);
-        w->subMode = static_cast<uint8_t>(e.kind);
-        w->position = {e.x, e.y, e.z};
-        w->angle = {e.angleX, e.angleY, e.angleZ};
-        // Until its first run the actor owns only its record.
-        t->destructor = ActorDestroy;
-        g_actors.tasks[g_actors.count++] = t;
-        spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
+        places[i] = {{e.x, e.y, e.z}, {e.angleX, e.angleY, e.angleZ}, e.hint, static_cast<uint8_t>(e.kind)};
     }
-    GameFree(spare);
+    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
 }
 
 int32_t FKInsideHintCount() {
-    int32_t n = 0;
-    for (Task* t : g_actors.tasks)
-        n += t != nullptr ? 1 : 0;
-    return n;
+    return CountHintActors(Kit());
 }
 
 Task* FKInsideHintActor(int32_t n) {
-    return n >= 0 && n < kFIMaxHintActors ? g_actors.tasks[n] : nullptr;
+    return HintActorAt(Kit(), n);
 }
 
 void FKInsideHintActorInit(Task* task) {

@@ -9,6 +9,7 @@
 #include "fields/fieldentry.h"
 #include "fields/fortress.h"
 #include "fields/fortress/fkfield.h"
+#include "fields/hintactors.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "gamestate.h"
@@ -39,8 +40,6 @@ constexpr int32_t kLitKind = 4;
 constexpr int32_t kHovrikId = -9;
 constexpr uint32_t kLitKindControlFlags = 16;
 constexpr int32_t kLightingLit = 4, kLightingTalker = 2, kLightingDefault = 0;
-constexpr uint8_t kTalkingAction = 2;       // player actions above this one are on the move
-constexpr uint16_t kPlayerTalkHeld = 0x800; // the player's talk bit
 constexpr uint16_t kTalkerPrepared = 0x4000;
 
 constexpr int16_t A(uint32_t a) {
@@ -69,12 +68,9 @@ const HintEntry kStageEntries[12] = {
 };
 const HintTable kHintTable = {kStageEntries, static_cast<int32_t>(std::size(kStageEntries))};
 
-struct TalkerList {
-    Task* tasks[kFKMaxTalkers];
-    int32_t count;
-};
-TalkerList g_talkers{};
-bool g_kept = false;
+Task* g_talkers[kFKMaxTalkers] = {};
+// The most places of one area or act.
+constexpr int32_t kMostPlaces = static_cast<int32_t>(std::max({std::size(kAct0), std::size(kAct2)}));
 
 struct WatchRecord {
     int32_t active;
@@ -91,29 +87,27 @@ const FieldActorRecord& Kind(const TaskWork* w) {
     return ShipOutsideActors[w->subMode % kKinds];
 }
 
-HintRecord* Record(const TaskWork* w) {
-    return static_cast<HintRecord*>(w->user0.p);
-}
-
-int32_t HintNumber(const TaskWork* w) {
-    return static_cast<int8_t>(w->id);
-}
-
 // The texture archives of the kinds that are not characters.
 const char* ArchiveOf(int32_t id) {
     return id == kHovrikId ? "ev_hovrik0" : "NYRU4_COMMON";
 }
 
-void KeepList() {
-    if (g_kept) return;
-    for (Task*& t : g_talkers.tasks)
-        KeepTaskPointer(&t);
-    g_kept = true;
+float LookHeight(const TaskWork* w) {
+    return Kind(w).height;
 }
 
-void ForgetTalker(Task* task) {
-    for (Task*& t : g_talkers.tasks)
-        if (t == task) t = nullptr;
+const HintActorKit& Kit() {
+    static const HintActorKit kit{g_talkers,
+                                  kFKMaxTalkers,
+                                  kTalkerTaskLevel,
+                                  HintActorEnd::Free,
+                                  FKFieldTalkerInit,
+                                  FKFieldTalkerExec,
+                                  FKFieldTalkerTalkExec,
+                                  FKFieldTalkerDestroy,
+                                  FKFieldTalkerAnimate,
+                                  LookHeight};
+    return kit;
 }
 
 void WatchDestructor(Task* task) {
@@ -137,9 +131,8 @@ const FKTalkerEntry* FKTalkerEntries(int32_t act, int32_t* count) {
 }
 
 void FKFieldHookReset() {
-    for (Task*& t : g_talkers.tasks)
+    for (Task*& t : g_talkers)
         t = nullptr;
-    g_talkers.count = 0;
 }
 
 void FKFieldTalkerSetup() {
@@ -172,51 +165,26 @@ void FKFieldTalkerWatchExec(Task* task) {
 }
 
 void FKFieldEventEnd() {
-    for (int32_t i = kFKMaxTalkers - 1; i >= 0; --i) {
-        Task* t = g_talkers.tasks[i];
-        g_talkers.tasks[i] = nullptr;
-        if (t != nullptr) FreeTask(t);
-    }
-    g_talkers.count = 0;
+    EndHintActors(Kit());
 }
 
 void FKFieldEventStart() {
-    // A second start without an end between would otherwise lose the listed talkers.
-    FKFieldEventEnd();
     int32_t count = 0;
     const FKTalkerEntry* entries = FKTalkerEntries(CurrentAct(), &count);
-    if (entries == nullptr) return;
-    KeepList();
-    auto* spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
-    for (int32_t i = 0; i < count && g_talkers.count < kFKMaxTalkers && spare != nullptr; ++i) {
+    HintActorPlace places[kMostPlaces];
+    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
         const FKTalkerEntry& e = entries[i];
-        *spare = HintRecord{};
-        if (FindStageHint(e.hint, spare) == 0) continue;
-        Task* t = CreateTask(TaskFlagTaskWork, kTalkerTaskLevel, FKFieldTalkerInit);
-        if (t == nullptr) break;
-        TaskWork* w = t->work;
-        w->user0.p = spare;
-        w->id = static_cast<uint8_t>(e.hint);
-        w->subMode = static_cast<uint8_t>(e.kind);
-        w->position = {e.x, e.y, e.z};
-        w->angle = {e.angleX, e.angleY, e.angleZ};
-        // Until its first run the talker owns only its record.
-        t->destructor = FKFieldTalkerDestroy;
-        g_talkers.tasks[g_talkers.count++] = t;
-        spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
+        places[i] = {{e.x, e.y, e.z}, {e.angleX, e.angleY, e.angleZ}, e.hint, static_cast<uint8_t>(e.kind)};
     }
-    GameFree(spare);
+    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
 }
 
 int32_t FKTalkerCount() {
-    int32_t n = 0;
-    for (Task* t : g_talkers.tasks)
-        n += t != nullptr ? 1 : 0;
-    return n;
+    return CountHintActors(Kit());
 }
 
 Task* FKTalker(int32_t n) {
-    return n >= 0 && n < kFKMaxTalkers ? g_talkers.tasks[n] : nullptr;
+    return HintActorAt(Kit(), n);
 }
 
 void FKFieldTalkerInit(Task* task) {
@@ -241,32 +209,11 @@ void FKFieldTalkerPrepare(Task* task) {
 }
 
 void FKFieldTalkerExec(Task* task) {
-    if (EV_IsPlaying() != 0) return;
-    TaskWork* w = task->work;
-    RegisterCollision(w);
-    const TaskWork* player = PlayerTaskWorks[0];
-    if (player != nullptr && player->mode > kTalkingAction && (player->flags & kPlayerTalkHeld) == 0) {
-        EndCurrentTalk();
-    } else if (w->userByte != 0) {
-        HintRecord fresh{};
-        if (FindStageHint(HintNumber(w), &fresh) != 0 && Record(w) != nullptr) *Record(w) = fresh;
-        SetMessageBusyFlag(&w->mode);
-        ShowHint(Record(w));
-        const VECTOR look{w->position.x, w->position.y + Kind(w).height, w->position.z};
-        SetPlayerLookAtPoint(0, &look);
-        w->userByte = 0;
-        task->exec = FKFieldTalkerTalkExec;
-    }
-    FKFieldTalkerAnimate(task);
+    HintActorIdle(task, Kit());
 }
 
 void FKFieldTalkerTalkExec(Task* task) {
-    if (task->work->mode == 0) {
-        EndCurrentTalk();
-        ClearPlayerLookAt(0);
-        task->exec = FKFieldTalkerExec;
-    }
-    FKFieldTalkerAnimate(task);
+    HintActorTalk(task, Kit());
 }
 
 void FKFieldTalkerAnimate(Task* task) {
@@ -321,10 +268,6 @@ void FKFieldTalkerDestroy(Task* task) {
             ReleaseCharacterTexLists(k.id);
         else if (k.texList != nullptr)
             ReleaseTexList(k.texList);
-        UnregisterTalkPoint(task);
     }
-    ClearMessageBusyFlag(&w->mode);
-    GameFree(Record(w));
-    w->user0.p = nullptr;
-    ForgetTalker(task);
+    ReleaseHintActor(task, Kit());
 }

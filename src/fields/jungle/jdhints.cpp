@@ -7,6 +7,7 @@
 #include "event/event.h"
 #include "fields/actorshadow.h"
 #include "fields/fieldentry.h"
+#include "fields/hintactors.h"
 #include "fields/jungle/jdcommon.h"
 #include "fields/jungle/jdfield.h"
 #include "gameheap.h"
@@ -23,6 +24,9 @@
 #include "render/texlist.h"
 #include "task.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int32_t kActorTaskLevel = 3;
@@ -32,9 +36,7 @@ constexpr float kViewRadius = 15.0f;
 constexpr int32_t kStaticDraw = -2;
 constexpr int32_t kLightingActor = 2, kLightingDefault = 0;
 constexpr int32_t kActorKinds = 8;
-constexpr uint8_t kTalkingAction = 2;       // player actions above this one are on the move
-constexpr uint16_t kPlayerTalkHeld = 0x800; // the player's talk bit
-constexpr uint16_t kActorSetUp = 0x4000;    // the actor's set-up has run
+constexpr uint16_t kActorSetUp = 0x4000; // the actor's set-up has run
 
 constexpr int16_t A(uint32_t a) {
     return static_cast<int16_t>(static_cast<uint16_t>(a));
@@ -65,17 +67,14 @@ template <size_t N> constexpr EntryList List(const JDHintActorEntry (&a)[N]) {
 constexpr EntryList kEntries[kJDActs] = {List(kAct0), List(kAct1), List(kAct2), List(kAct3)};
 
 Task* g_actors[kJDMaxHintActors] = {};
+// The most places of one area or act.
+constexpr int32_t kMostPlaces =
+    static_cast<int32_t>(std::max({std::size(kAct0), std::size(kAct1), std::size(kAct2), std::size(kAct3)}));
+
+const HintActorKit& Kit();
 
 const FieldActorRecord& Kind(const TaskWork* w) {
     return JungleActors[w->subMode % kActorKinds];
-}
-
-HintRecord* Record(const TaskWork* w) {
-    return static_cast<HintRecord*>(w->user0.p);
-}
-
-int32_t HintNumber(const TaskWork* w) {
-    return static_cast<int8_t>(w->id);
 }
 
 void ActorDraw(Task* task) {
@@ -131,12 +130,25 @@ void ActorDestructor(Task* task) {
         WeldTableRestore(k.weld);
         if (k.id >= 0) ReleaseCharacterTexLists(k.id);
     }
-    ClearMessageBusyFlag(&w->mode);
-    GameFree(Record(w));
-    w->user0.p = nullptr;
-    UnregisterTalkPoint(task);
-    for (Task*& slot : g_actors)
-        if (slot == task) slot = nullptr;
+    ReleaseHintActor(task, Kit());
+}
+
+float LookHeight(const TaskWork* w) {
+    return Kind(w).height;
+}
+
+const HintActorKit& Kit() {
+    static const HintActorKit kit{g_actors,
+                                  kJDMaxHintActors,
+                                  kActorTaskLevel,
+                                  HintActorEnd::Free,
+                                  JDHintActorFirstExec,
+                                  JDHintActorIdleExec,
+                                  JDHintActorTalkExec,
+                                  ActorDestructor,
+                                  ActorStep,
+                                  LookHeight};
+    return kit;
 }
 
 } // namespace
@@ -151,51 +163,26 @@ const JDHintActorEntry* JDHintActorEntries(int32_t act, int32_t* count) {
 }
 
 void JDFieldEventEnd() {
-    for (int32_t i = kJDMaxHintActors - 1; i >= 0; --i) {
-        Task* t = g_actors[i];
-        g_actors[i] = nullptr;
-        if (t != nullptr && IsTaskLive(t)) FreeTask(t);
-    }
+    EndHintActors(Kit());
 }
 
 void JDFieldEventStart() {
-    // A second start without an end between would otherwise lose the listed actors.
-    JDFieldEventEnd();
     int32_t count = 0;
     const JDHintActorEntry* entries = JDHintActorEntries(JDAct(), &count);
-    HintRecord* spare = nullptr;
-    int32_t made = 0;
-    for (int32_t i = 0; i < count && made < kJDMaxHintActors; ++i) {
-        if (spare == nullptr) spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
-        if (spare == nullptr) continue;
+    HintActorPlace places[kMostPlaces];
+    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
         const JDHintActorEntry& e = entries[i];
-        if (FindStageHint(e.hint, spare) == 0) continue;
-        Task* t = CreateTask(TaskFlagTaskWork, kActorTaskLevel, JDHintActorFirstExec);
-        if (t == nullptr) break;
-        TaskWork* w = t->work;
-        w->user0.p = spare;
-        spare = nullptr;
-        w->id = static_cast<uint8_t>(e.hint);
-        w->subMode = e.kind;
-        w->position = {e.x, e.y, e.z};
-        w->angle = {e.angleX, e.angleY, e.angleZ};
-        t->destructor = ActorDestructor;
-        g_actors[made] = t;
-        KeepTaskPointer(&g_actors[made]);
-        ++made;
+        places[i] = {{e.x, e.y, e.z}, {e.angleX, e.angleY, e.angleZ}, e.hint, static_cast<uint8_t>(e.kind)};
     }
-    GameFree(spare);
+    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
 }
 
 int32_t JDHintActorCount() {
-    int32_t n = 0;
-    for (Task* t : g_actors)
-        n += t != nullptr ? 1 : 0;
-    return n;
+    return CountHintActors(Kit());
 }
 
 Task* JDHintActor(int32_t n) {
-    return n >= 0 && n < kJDMaxHintActors ? g_actors[n] : nullptr;
+    return HintActorAt(Kit(), n);
 }
 
 void JDHintActorFirstExec(Task* task) {
@@ -206,30 +193,9 @@ void JDHintActorFirstExec(Task* task) {
 }
 
 void JDHintActorIdleExec(Task* task) {
-    if (EV_IsPlaying() != 0) return;
-    TaskWork* w = task->work;
-    RegisterCollision(w);
-    const TaskWork* player = PlayerTaskWorks[0];
-    if (player != nullptr && player->mode > kTalkingAction && (player->flags & kPlayerTalkHeld) == 0) {
-        EndCurrentTalk();
-    } else if (w->userByte != 0) {
-        HintRecord fresh{};
-        if (FindStageHint(HintNumber(w), &fresh) != 0 && Record(w) != nullptr) *Record(w) = fresh;
-        SetMessageBusyFlag(&w->mode);
-        ShowHint(Record(w));
-        const VECTOR look{w->position.x, w->position.y + Kind(w).height, w->position.z};
-        SetPlayerLookAtPoint(0, &look);
-        w->userByte = 0;
-        task->exec = JDHintActorTalkExec;
-    }
-    ActorStep(task);
+    HintActorIdle(task, Kit());
 }
 
 void JDHintActorTalkExec(Task* task) {
-    if (task->work->mode == 0) {
-        EndCurrentTalk();
-        ClearPlayerLookAt(0);
-        task->exec = JDHintActorIdleExec;
-    }
-    ActorStep(task);
+    HintActorTalk(task, Kit());
 }

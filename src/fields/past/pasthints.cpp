@@ -7,6 +7,7 @@
 #include "event/event.h"
 #include "fields/actorshadow.h"
 #include "fields/fieldentry.h"
+#include "fields/hintactors.h"
 #include "fields/past/pastfield.h"
 #include "gameheap.h"
 #include "gamestate.h"
@@ -22,7 +23,9 @@
 #include "render/texlist.h"
 #include "task.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -33,9 +36,7 @@ constexpr float kTalkReach = 20.0f;
 constexpr float kViewRadius = 15.0f;
 constexpr int32_t kLightingActor = 2, kLightingDefault = 0;
 constexpr int32_t kActorKinds = static_cast<int32_t>(sizeof PastActors / sizeof PastActors[0]);
-constexpr uint8_t kTalkingAction = 2;       // player actions above this one are on the move
-constexpr uint16_t kPlayerTalkHeld = 0x800; // the player's talk bit
-constexpr uint16_t kActorSetUp = 0x4000;    // the actor's set-up has run
+constexpr uint16_t kActorSetUp = 0x4000; // the actor's set-up has run
 constexpr int32_t kLanguages = 6, kHints = 24;
 
 constexpr int16_t A(uint32_t a) {
@@ -88,6 +89,9 @@ const HintTable* const kFallbacks[kLanguages] = {&Fallback<kPagesJ>::table, &Fal
                                                  &Fallback<kPagesG>::table, &Fallback<kPagesE>::table};
 
 Task* g_actors[kPastMaxHintActors] = {};
+// The most places of one area or act.
+constexpr int32_t kMostPlaces =
+    static_cast<int32_t>(std::max({std::size(kAct0), std::size(kAct1), std::size(kAct2)}));
 Task* g_manager = nullptr;
 
 int32_t Language() {
@@ -99,12 +103,10 @@ int32_t PastAct() {
     return GetGameState().act & 0xFF;
 }
 
+const HintActorKit& Kit();
+
 const PastActorRecord& Kind(const TaskWork* w) {
     return PastActors[w->subMode % kActorKinds];
-}
-
-HintRecord* Record(const TaskWork* w) {
-    return static_cast<HintRecord*>(w->user0.p);
 }
 
 void ActorDraw(Task* task) {
@@ -138,44 +140,17 @@ void ActorStep(Task* task) {
 void ActorDestructor(Task* task) {
     TaskWork* w = task->work;
     if ((w->flags & kActorSetUp) != 0 && Kind(w).id >= 0) ReleaseCharacterTexLists(Kind(w).id);
-    ClearMessageBusyFlag(&w->mode);
-    GameFree(Record(w));
-    w->user0.p = nullptr;
-    UnregisterTalkPoint(task);
-    for (Task*& slot : g_actors)
-        if (slot == task) slot = nullptr;
+    ReleaseHintActor(task, Kit());
 }
 
 void ActorTalkExec(Task* task);
 
 void ActorIdleExec(Task* task) {
-    if (EV_IsPlaying() != 0) return;
-    TaskWork* w = task->work;
-    RegisterCollision(w);
-    const TaskWork* player = PlayerTaskWorks[0];
-    if (player != nullptr && player->mode > kTalkingAction && (player->flags & kPlayerTalkHeld) == 0) {
-        EndCurrentTalk();
-    } else if (w->userByte != 0) {
-        HintRecord fresh{};
-        if (FindStageHint(static_cast<int8_t>(w->id), &fresh) != 0 && Record(w) != nullptr)
-            *Record(w) = fresh;
-        SetMessageBusyFlag(&w->mode);
-        ShowHint(Record(w));
-        const VECTOR look{w->position.x, w->position.y + Kind(w).height, w->position.z};
-        SetPlayerLookAtPoint(0, &look);
-        w->userByte = 0;
-        task->exec = ActorTalkExec;
-    }
-    ActorStep(task);
+    HintActorIdle(task, Kit());
 }
 
 void ActorTalkExec(Task* task) {
-    if (task->work->mode == 0) {
-        EndCurrentTalk();
-        ClearPlayerLookAt(0);
-        task->exec = ActorIdleExec;
-    }
-    ActorStep(task);
+    HintActorTalk(task, Kit());
 }
 
 void ActorFirstExec(Task* task) {
@@ -204,6 +179,17 @@ void ManagerExec(Task* task) {
     }
 }
 
+float LookHeight(const TaskWork* w) {
+    return Kind(w).height;
+}
+
+const HintActorKit& Kit() {
+    static const HintActorKit kit{g_actors,       kPastMaxHintActors, kActorTaskLevel, HintActorEnd::Free,
+                                  ActorFirstExec, ActorIdleExec,      ActorTalkExec,   ActorDestructor,
+                                  ActorStep,      LookHeight};
+    return kit;
+}
+
 } // namespace
 
 const PastHintActorEntry* PastHintActorEntries(int32_t act, int32_t* count) {
@@ -216,51 +202,26 @@ const PastHintActorEntry* PastHintActorEntries(int32_t act, int32_t* count) {
 }
 
 void PastFieldEventEnd() {
-    for (int32_t i = kPastMaxHintActors - 1; i >= 0; --i) {
-        Task* t = g_actors[i];
-        g_actors[i] = nullptr;
-        if (t != nullptr && IsTaskLive(t)) FreeTask(t);
-    }
+    EndHintActors(Kit());
 }
 
 void PastFieldEventStart() {
-    // A second start without an end between would otherwise lose the listed actors.
-    PastFieldEventEnd();
     int32_t count = 0;
     const PastHintActorEntry* entries = PastHintActorEntries(PastAct(), &count);
-    HintRecord* spare = nullptr;
-    int32_t made = 0;
-    for (int32_t i = 0; i < count && made < kPastMaxHintActors; ++i) {
-        if (spare == nullptr) spare = static_cast<HintRecord*>(GameMalloc(sizeof(HintRecord)));
-        if (spare == nullptr) continue;
+    HintActorPlace places[kMostPlaces];
+    for (int32_t i = 0; i < count && i < kMostPlaces; ++i) {
         const PastHintActorEntry& e = entries[i];
-        if (FindStageHint(e.hint, spare) == 0) continue;
-        Task* t = CreateTask(TaskFlagTaskWork, kActorTaskLevel, ActorFirstExec);
-        if (t == nullptr) break;
-        TaskWork* w = t->work;
-        w->user0.p = spare;
-        spare = nullptr;
-        w->id = static_cast<uint8_t>(e.hint);
-        w->subMode = static_cast<uint8_t>(e.kind);
-        w->position = {e.x, e.y, e.z};
-        w->angle = {e.angleX, e.angleY, e.angleZ};
-        t->destructor = ActorDestructor;
-        g_actors[made] = t;
-        KeepTaskPointer(&g_actors[made]);
-        ++made;
+        places[i] = {{e.x, e.y, e.z}, {e.angleX, e.angleY, e.angleZ}, e.hint, static_cast<uint8_t>(e.kind)};
     }
-    GameFree(spare);
+    MakeHintActors(Kit(), places, count < kMostPlaces ? count : kMostPlaces);
 }
 
 int32_t PastHintActorCount() {
-    int32_t n = 0;
-    for (Task* t : g_actors)
-        n += t != nullptr ? 1 : 0;
-    return n;
+    return CountHintActors(Kit());
 }
 
 Task* PastHintActor(int32_t n) {
-    return n >= 0 && n < kPastMaxHintActors ? g_actors[n] : nullptr;
+    return HintActorAt(Kit(), n);
 }
 
 void PastPeopleSetup() {

@@ -1,0 +1,54 @@
+// What the hub fields' hint actors share: the list of the live actors of an area or act, made from its
+// standing places and freed last first, and the talk itself (a talk request shows the actor's hint,
+// turns player 1 toward it and waits for the message to close). Each field keeps its own places, kinds,
+// look and set-up, and its named execs call these.
+//
+// Determinism: game thread only.
+#pragma once
+#include "lib3d/types.h"
+
+#include <cstdint>
+
+struct Task;
+struct TaskWork;
+using TaskFunc = void (*)(Task*);
+
+// A standing place: position, angles (16-bit values), the hint number (FindStageHint) and the kind.
+struct HintActorPlace {
+    VECTOR position;
+    ANGLE3 angle;
+    int8_t hint;
+    uint8_t kind;
+};
+
+enum class HintActorEnd : uint8_t { Destroy, Free };
+
+struct HintActorKit {
+    Task** slots; // the field's list, slotCount long
+    int32_t slotCount;
+    int32_t taskLevel;
+    HintActorEnd end;   // how the list's actors go when it is emptied
+    TaskFunc firstExec; // a new actor starts here
+    TaskFunc idleExec;  // the field's waiting exec, and its talking one
+    TaskFunc talkExec;
+    TaskFunc destructor;                  // owns the hint record from the start
+    TaskFunc step;                        // the field's animation and draw, after each exec
+    float (*lookHeight)(const TaskWork*); // where player 1 looks while talking
+};
+
+// Empties the list, last first.
+void EndHintActors(const HintActorKit& kit);
+// Empties the list, then makes an actor for each place whose hint applies, up to the list's length.
+void MakeHintActors(const HintActorKit& kit, const HintActorPlace* places, int32_t count);
+
+int32_t CountHintActors(const HintActorKit& kit);
+Task* HintActorAt(const HintActorKit& kit, int32_t n);
+
+// The waiting exec (nothing while a cutscene plays): a moving player 1 ends any talk; a talk request shows
+// the hint (read again, so a story step since is seen) and turns to the talking exec.
+void HintActorIdle(Task* task, const HintActorKit& kit);
+// The talking exec: once the message has closed, control goes back and the actor waits again.
+void HintActorTalk(Task* task, const HintActorKit& kit);
+// The part of the destructor every field shares: the message flag, the hint record, the talk point and
+// the list's slot.
+void ReleaseHintActor(Task* task, const HintActorKit& kit);
