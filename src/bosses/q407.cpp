@@ -176,33 +176,6 @@ const CollisionShape kShapes[2] = {
 // module's own, each puff writing its position into it.
 SpriteEffectParams g_damageSmoke = {0.5f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 1.0f, 0.28f, 0.28f, 0.35f};
 
-// The body's action table: the rival robots' body and motions (the same model), this battle's rows.
-ActionEntry* ActionTable() {
-    static ActionEntry table[kRivalRobotMotions] = {};
-    static bool made = false;
-    if (!made) {
-        struct Row {
-            uint8_t play, next;
-            float link, speed;
-        };
-        constexpr Row kRows[kRivalRobotMotions] = {
-            {3, 0, 0.0625f, 0.5f}, {3, 1, 0.25f, 1.0f}, {3, 2, 0.25f, 1.0f},
-            {4, 0, 0.25f, 1.0f},   {3, 4, 0.25f, 1.0f}, {4, 5, 0.25f, 1.0f},
-            {4, 6, 0.25f, 1.0f},   {4, 7, 0.5f, 1.0f},  {15, 8, 0.5f, 0.5f}};
-        const RivalRobotArt* art = GetRivalRobotArt();
-        for (int32_t i = 0; i < kRivalRobotMotions; ++i)
-            table[i] = ActionEntry{art->motions[i],
-                                   static_cast<uint8_t>(kRivalRobotNodes),
-                                   kRows[i].play,
-                                   kRows[i].next,
-                                   0,
-                                   kRows[i].link,
-                                   kRows[i].speed};
-        made = true;
-    }
-    return table;
-}
-
 Q407Work* Work(const Task* task) {
     return GetQ407Work(task);
 }
@@ -757,7 +730,7 @@ Task* CreateQ407Boss() {
         return nullptr;
     }
     w->user0.p = r;
-    r->ctrl.actions = ActionTable();
+    r->ctrl.actions = RivalRobotActionTable();
     SetAction(r, Hover);
     UpdateMotionCtrl(task, &r->ctrl);
     w->angle.x = 0;

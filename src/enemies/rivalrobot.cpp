@@ -142,32 +142,6 @@ bool SecondCopy(const RivalRobotWork* r) {
     return r->copy == 1;
 }
 
-ActionEntry* MotionTable() {
-    static ActionEntry table[kRivalRobotMotions] = {};
-    static bool made = false;
-    if (!made) {
-        struct Row {
-            uint8_t play, next;
-            float link, speed;
-        };
-        constexpr Row kRows[kRivalRobotMotions] = {
-            {3, 0, 0.0625f, 0.5f}, {3, 1, 0.25f, 1.0f}, {3, 2, 0.25f, 1.0f},
-            {4, 0, 0.25f, 1.0f},   {3, 4, 0.25f, 1.0f}, {4, 5, 0.25f, 1.0f},
-            {4, 6, 0.25f, 1.0f},   {4, 7, 0.5f, 1.0f},  {15, 8, 0.5f, 0.5f}};
-        const RivalRobotArt* art = GetRivalRobotArt();
-        for (int32_t i = 0; i < kRivalRobotMotions; ++i)
-            table[i] = ActionEntry{art->motions[i],
-                                   static_cast<uint8_t>(kRivalRobotNodes),
-                                   kRows[i].play,
-                                   kRows[i].next,
-                                   0,
-                                   kRows[i].link,
-                                   kRows[i].speed};
-        made = true;
-    }
-    return table;
-}
-
 void SetMotion(RivalRobotWork* r, int32_t m) {
     r->ctrl.requested = static_cast<uint16_t>(m);
 }
@@ -756,6 +730,32 @@ VECTOR NodePoint(int32_t node, VECTOR local, bool direction) {
 
 } // namespace
 
+ActionEntry* RivalRobotActionTable() {
+    static ActionEntry table[kRivalRobotMotions] = {};
+    static bool made = false;
+    if (!made) {
+        struct Row {
+            uint8_t play, next;
+            float link, speed;
+        };
+        constexpr Row kRows[kRivalRobotMotions] = {
+            {3, 0, 0.0625f, 0.5f}, {3, 1, 0.25f, 1.0f}, {3, 2, 0.25f, 1.0f},
+            {4, 0, 0.25f, 1.0f},   {3, 4, 0.25f, 1.0f}, {4, 5, 0.25f, 1.0f},
+            {4, 6, 0.25f, 1.0f},   {4, 7, 0.5f, 1.0f},  {15, 8, 0.5f, 0.5f}};
+        const RivalRobotArt* art = GetRivalRobotArt();
+        for (int32_t i = 0; i < kRivalRobotMotions; ++i)
+            table[i] = ActionEntry{art->motions[i],
+                                   static_cast<uint8_t>(kRivalRobotNodes),
+                                   kRows[i].play,
+                                   kRows[i].next,
+                                   0,
+                                   kRows[i].link,
+                                   kRows[i].speed};
+        made = true;
+    }
+    return table;
+}
+
 RivalRobotWork* GetRivalRobotWork(const Task* task) {
     if (task == nullptr || task->work == nullptr || task->destructor != RivalRobotDestructor) return nullptr;
     return static_cast<RivalRobotWork*>(task->work->user0.p);
@@ -776,7 +776,7 @@ void LoadRivalRobot(Task* task) {
     auto* r = static_cast<RivalRobotWork*>(block);
     w->user0.p = r;
     r->copy = GetGameState().level == kSecondCopyLevel ? 1 : 0;
-    r->ctrl.actions = MotionTable();
+    r->ctrl.actions = RivalRobotActionTable();
     SetMotion(r, Stand);
     UpdateMotionCtrl(task, &r->ctrl);
     w->angle.x = 0;

@@ -86,6 +86,8 @@ void RivalRobotDisplay(Task* task);
 void RivalRobotDestructor(Task* task);
 // The robot's record, or null for a task that is not a loaded robot.
 RivalRobotWork* GetRivalRobotWork(const Task* task);
+// The robots' action table (built once from their art's motions); Q-407 shares the model and its rows.
+ActionEntry* RivalRobotActionTable();
 
 // The missile (flags 2, level 3) at the muzzle along the direction; the launcher's collision never sets
 // it off. Returns its heading, or 0 when no task could be made.
