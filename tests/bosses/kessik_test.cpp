@@ -7,6 +7,7 @@
 #include "stageharness.h"
 
 #include "Advertise/debugselect.h"
+#include "Advertise/gamestatus.h"
 #include "bosses/bossbundle.h"
 #include "bosses/kessikarms.h"
 #include "bosses/kessikbattle.h"
@@ -19,6 +20,7 @@
 #include "content/kessikbundle.h"
 #include "gamestate.h"
 #include "lib3d/action.h"
+#include "objects/hintorb.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
 #include "stagemode.h"
@@ -216,6 +218,36 @@ TEST_F(KessikBattleTest, TheDefeatRunsSevenHundredThirtyFramesToTheClearAndTheBl
     EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 900, true))
         << stage_->Last().text;
     EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+}
+
+TEST_F(KessikBattleTest, TheHintComesOnlyOnARetryAtFullHealthAfterSixtySeconds) {
+    PastIntro();
+    Enter(KessikStateWalk);
+    struct Case {
+        int16_t retries;
+        float hitPoints;
+        int32_t ago; // hundredths since the boss entered
+        bool shown;
+    } cases[] = {
+        {0, 3.0f, 7000, false},
+        {1, 3.0f, 6000, false},
+        {1, 2.0f, 7000, false},
+        {1, 3.0f, 6001, true},
+    };
+    for (const Case& c : cases) {
+        EndFollowSparkle();
+        stage_->Step(1);
+        KessikBattleBlock.hintDone = 0;
+        GetGameState().retryCount = c.retries;
+        work_->hitPoints = c.hitPoints;
+        int32_t m = 0, s = 0, f = 0;
+        GetTimeFull(&m, &s, &f);
+        KessikBattleBlock.startTime = (m * 60 + s) * 100 + f - c.ago;
+        KessikBossExec(boss_);
+        EXPECT_EQ(GetFollowSparkle() != nullptr, c.shown) << c.retries << " " << c.hitPoints << " " << c.ago;
+        EXPECT_EQ(KessikBattleBlock.hintDone != 0, c.shown || c.hitPoints < 3.0f);
+        work_->hitPoints = 3.0f;
+    }
 }
 
 TEST_F(KessikBattleTest, AFallUnderTheDeckMakesOneDeathCall) {
