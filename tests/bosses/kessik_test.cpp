@@ -302,6 +302,43 @@ TEST_F(KessikBattleTest, LightningGrowsEveryThirdFrameAndShrinksEveryFourth) {
     EXPECT_EQ(top - KessikCableSparkCount(), 3) << "12 frames: three fewer";
 }
 
+TEST_F(KessikBattleTest, TheSpinSwingsBothHandsOutOnFullCablesAndPullsThemBack) {
+    PastIntro();
+    boss_->work->position = VECTOR{kKessikArenaCentre.x, boss_->work->position.y, kKessikArenaCentre.z};
+    work_->forwardSpeed = 0.0f;
+    Enter(KessikStateSpin);
+    ASSERT_TRUE(StepUntil([] { return KessikGetArmState() == KessikArmsHeld; }, 400, true));
+    EXPECT_TRUE(KessikCableColliderActive());
+    // Laid out from the body: fifteen links of 14.375 at most.
+    VECTOR body{};
+    KessikGetHandPoint(0, &body);
+    const VECTOR hand = KessikHandPosition(0);
+    const float reach = std::hypot(hand.x - body.x, hand.z - body.z);
+    EXPECT_GT(reach, 150.0f);
+    EXPECT_LE(reach, 15.0f * 14.375f + 0.01f);
+    ASSERT_TRUE(StepUntil([this] { return State() == KessikStateIdle; }, 1500, true)) << stage_->Last().text;
+    EXPECT_EQ(KessikGetArmState(), KessikArmsIdle);
+    EXPECT_FALSE(KessikCableColliderActive());
+    EXPECT_EQ(work_->pattern, 1) << "the beam follows without a new choice";
+}
+
+TEST_F(KessikBattleTest, TheFenceShocksTheBossThatReachesItAndItLiesExposed) {
+    PastIntro();
+    ASSERT_TRUE(StepUntil([] { return KessikPostState(0) >= 2 && KessikPostState(7) >= 2; }, 300, true));
+    EXPECT_TRUE(KessikFenceActive());
+    Enter(KessikStateWalk);
+    const VECTOR atFence{0.0f, boss_->work->position.y, kKessikArenaCentre.z + 180.0f};
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            boss_->work->position = atFence;
+            work_->velocity = VECTOR{};
+            return State() == KessikStateShocked;
+        },
+        5, true));
+    ASSERT_TRUE(StepUntil([this] { return (work_->flags & KessikExposed) != 0; }, 200, true));
+    EXPECT_EQ(stage_->Last().bossWord & 2, 2) << stage_->Last().text;
+}
+
 TEST_F(KessikBattleTest, TheShockwaveReachesNinetySevenAndAQuarterThenGoes) {
     PastIntro();
     Task* wave = CreateKessikShockwave(boss_->work);
