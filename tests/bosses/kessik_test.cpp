@@ -339,6 +339,20 @@ TEST_F(KessikBattleTest, TheFenceShocksTheBossThatReachesItAndItLiesExposed) {
     EXPECT_EQ(stage_->Last().bossWord & 2, 2) << stage_->Last().text;
 }
 
+TEST_F(KessikBattleTest, NothingIsDrawnWhileLogicStepsOfTheFrameArePending) {
+    PastIntro();
+    boss_->work->position = VECTOR{kKessikArenaCentre.x, boss_->work->position.y, kKessikArenaCentre.z};
+    work_->forwardSpeed = 0.0f;
+    Enter(KessikStateSpin);
+    CreateKessikShockwave(boss_->work);
+    KessikStartFinalBlast(&boss_->work->position);
+    CreateKessikMark();
+    bossharness::PendingDrawRecorder recorder;
+    bossharness::StepAtLogicSteps(*stage_, 60, 6);
+    EXPECT_EQ(recorder.Count(), 0u);
+    EXPECT_GT(recorder.Total(), 0u);
+}
+
 TEST_F(KessikBattleTest, TheShockwaveReachesNinetySevenAndAQuarterThenGoes) {
     PastIntro();
     Task* wave = CreateKessikShockwave(boss_->work);
