@@ -7,6 +7,7 @@
 #include "bosses/bossstate.h"
 #include "bosses/bremmock.h"
 #include "bosses/finalbattle.h"
+#include "bosses/kessikbattle.h"
 #include "bosses/nyru0.h"
 #include "bosses/okkavanarena.h"
 #include "bosses/q407.h"
@@ -105,6 +106,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[22] = OkkavanLevelMaster;
     t.background[22] = OkkavanBackground;
     t.master[24] = Q407BossMaster; // no background task
+    t.master[kKessikLevel] = KessikMaster;
+    t.background[kKessikLevel] = KessikBackground;
     t.master[kQ407Mk2Level] = Q407Mk2MasterStart;
     t.background[kQ407Mk2Level] = Q407Mk2Background;
     for (int level = kQMFirstLevel; level <= kQMLastLevel; ++level) {

@@ -15,6 +15,7 @@
 #include "content/instructionart.h"
 #include "content/jungle.h"
 #include "content/kaldrethlayout.h"
+#include "content/kessikbundle.h"
 #include "content/logoart.h"
 #include "content/lumbriolayout.h"
 #include "content/menuart.h"
@@ -204,6 +205,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteQ407Mk2SkyArchive(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the Q-407 mk2 sky into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteKessikBundle(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the KESSIK bundle into %s\n", argv[1]);
         return 1;
     }
     return 0;

@@ -5,6 +5,7 @@
 //   seedgen <source folder> <build folder> <corpus folder>
 #include "Advertise/savedata.h"
 #include "content/handheld.h"
+#include "content/kessikbundle.h"
 #include "content/q407mk2bundle.h"
 #include "host/font.h"
 #include "host/gfx/dds.h"
@@ -313,6 +314,7 @@ int main(int argc, char** argv) {
     Put("nbbundle", "model.nb", Bundle(false));
     Put("nbbundle", "model-motion.nb", Bundle(true));
     Put("bossbundle", "q407r.nb", BuildQ407Mk2Bundle());
+    Put("bossbundle", "klonket.nb", BuildKessikBundle());
     Put("sound_bank", "two.bank",
         testworld::MakeBank(
             {{"B01_00_00.wav", testworld::Tone(10, 1)}, {"B01_00_01.wav", testworld::Tone(20, 2)}}));

@@ -69,6 +69,7 @@ const StartPosition kTorvoStarts[] = {
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
+    {23, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.

@@ -120,7 +120,7 @@ void FillLevelLandTables() {
     Slot(kBremmockLevel, 0) = BuildBremmockLand();
     Slot(22, 0) = BuildOkkavanLand();
     Slot(kQ407Level, 0) = BuildQ407ArenaLand();
-    Slot(23, 0) = BuildLandWithLeadingCopies(LinkedArena(23, 0), 50, 4);
+    Slot(23, 0) = BuildLandWithLeadingCopies(BuildQ407Mk2DeckLand(), 50, 4);
     Slot(25, 0) = BuildLandWithLeadingCopies(BuildQ407Mk2DeckLand(), 50, 4);
     Slot(10, 1) = BuildLandWithLeadingCopies(BuildDrummetLand(1), 122, 3);
     // The tables the area clip routines shorten: their pieces drawn twice lead and end them.

@@ -1,0 +1,268 @@
+#include "bosses/kessikbattle.h"
+
+#include "Advertise/gamestatus.h"
+#include "Advertise/hints.h"
+#include "bosses/bossbundle.h"
+#include "bosses/bossload.h"
+#include "bosses/bossstate.h"
+#include "bosses/kessikboss.h"
+#include "bosses/q407mk2.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "content/kessikbundle.h"
+#include "content/q407mk2sky.h"
+#include "event/event.h"
+#include "gamedraw.h"
+#include "gamestate.h"
+#include "host/debuglog.h"
+#include "leveltables.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/levelfog.h"
+#include "lib3d/matrix.h"
+#include "lib3d/trig.h"
+#include "mainloop.h"
+#include "music.h"
+#include "objects/specialdraw.h"
+#include "orv/AppMain.h"
+#include "render/texlist.h"
+#include "stageload.h"
+#include "stagemode.h"
+#include "sysroutines.h"
+#include "task.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+KessikBattle KessikBattleBlock = {};
+
+namespace {
+
+// The bundle's record runs the battle walks and the records it reads.
+constexpr BossBundleTreeRun kTreeRuns[] = {
+    {kKessikFlameAt, 1, 0},
+    {kKessikRingAt, 1, 0},
+    {kKessikLinkAt, 1, 0},
+    {kKessikBodyPartsAt, kKessikBodyParts, kKessikObjectBytes},
+    {kKessikVariantPartsAt, kKessikVariantParts, kKessikObjectBytes},
+    {kKessikPostRecordsAt[0], 3, kKessikObjectBytes},
+    {kKessikBlastAt, kKessikBlastRecords, kKessikBlastRecordBytes},
+};
+constexpr BossBundleLayout kLayout = {
+    kKessikBundleFile,     kTreeRuns,     static_cast<int32_t>(std::size(kTreeRuns)), kKessikHandModelAt, 2,
+    kKessikActionMotionAt, kKessikActions};
+
+constexpr uint32_t kHandRootFlags = 4;
+constexpr int32_t kRightHandTurn = 0x8000;
+
+// The view of level 23 (the three detail rows alike).
+struct ViewRow {
+    LevelFogRecord fog;
+    float clipNear, clipFar;
+    float skyNear, skyFar; // the background's, before its margin
+    VECTOR skyScale;
+};
+constexpr ViewRow kViewRow{
+    {-74.0f, 8756.0f, 0xFF6593BBu, 1}, -1.0f, -5500.0f, -1.0f, -8400.0f, {1.0f, 1.0f, 1.0f}};
+constexpr int32_t kDetailRows = 3;
+constexpr ViewRow kViewRows[kDetailRows] = {kViewRow, kViewRow, kViewRow};
+constexpr float kSkyFarMargin = 1000.0f;
+
+constexpr int32_t kBattleMusic = 35;
+constexpr int32_t kMasterStartFrames = 3;
+
+constexpr int32_t kSeaStrip = 0;
+constexpr float kSeaDepth = -7952.0f;
+constexpr int32_t kSeaWaveRate = 64;
+constexpr float kSeaLowerDrop = -40.0f;
+constexpr int32_t kSeaLowerTexture = 78, kSeaUpperTexture = 79;
+constexpr int32_t kBlendSource = 8, kBlendAdd = 10;
+constexpr float kSeaScaleXZ = 2.0f;
+constexpr int32_t kBackgroundTextures = 14;
+
+constexpr int32_t kHintAfter = 6000;
+constexpr int32_t kHintVoice = 1711;
+constexpr uint32_t kHintFrames = 120;
+constexpr float kFullHealth = 3.0f;
+
+// The hint: make it run into its own fence, then strike while it lies open. Six text languages, the
+// sixth repeating the second.
+#define KESSIK_PAGE(name, text) const StageHintPage name[] = {{text, kHintFrames}, {nullptr, 0}}
+KESSIK_PAGE(kHintJapanese, "Saku ni butsukete shibireta toki ga chansu da!");
+KESSIK_PAGE(kHintEnglish, "Lure it into the electric fence, then strike while it is stunned!");
+KESSIK_PAGE(kHintFrench, "Attire-le dans la cloture electrique, puis frappe pendant qu'il est sonne !");
+KESSIK_PAGE(kHintSpanish, "Atraelo hacia la valla electrica y golpea mientras este aturdido.");
+KESSIK_PAGE(kHintGerman, "Lock ihn in den Elektrozaun und schlag zu, solange er betaeubt ist!");
+#undef KESSIK_PAGE
+const BossHint kHints[kBossTextLanguages] = {{kHintJapanese, kHintVoice}, {kHintEnglish, kHintVoice},
+                                             {kHintFrench, kHintVoice},   {kHintSpanish, kHintVoice},
+                                             {kHintGerman, kHintVoice},   {kHintEnglish, kHintVoice}};
+
+TEXNAME g_backgroundNames[kBackgroundTextures] = {};
+TEXLIST g_backgroundList = {g_backgroundNames, kBackgroundTextures};
+
+const ViewRow& View() {
+    return kViewRows[std::clamp(ClipLevel, 0, kDetailRows - 1)];
+}
+
+void SuspendFogCallback(Task*) {
+    SuspendFog();
+}
+
+void KessikSetBgDrawSettings() {
+    const ViewRow& row = View();
+    LevelFog = row.fog;
+    StageViewSettings.clipNear = row.clipNear;
+    StageViewSettings.clipFar = row.clipFar;
+    StageViewSettings.skyClipNear = row.skyNear;
+    StageViewSettings.skyClipFar = row.skyFar - kSkyFarMargin;
+    StageViewSettings.skyScale = row.skyScale;
+}
+
+void KessikMasterStep(Task* task) {
+    CameraAllowFree(0);
+    TaskWork* w = task->work;
+    switch (w->mode) {
+    case 0:
+        task->destructor = SuspendFogCallback;
+        w->mode = 1;
+        [[fallthrough]];
+    case 1:
+        if (EV_IsPlaying() != 1) w->mode = 2;
+        break;
+    case 2:
+        w->mode = 3;
+        if (!KessikLoadBundle()) {
+            // Without its bundle the battle cannot run: the level is left as from the pause menu.
+            host::OutputDebugText("KessikMaster: the battle cannot start without its bundle\n");
+            RequestStageEnd(StageEndLeave);
+            break;
+        }
+        CreateKessikBoss();
+        CreateBGMTask();
+        SetBGM(kBattleMusic);
+        if (GetRetryCount() == 0) KessikBattleBlock.hintDone = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void KessikDrawSea(void* argument) {
+    if (GetGameState().level != kKessikLevel || argument == nullptr) return;
+    const auto& h = *static_cast<const QuadStripHeader*>(argument);
+    const ViewRow& v = View();
+    SetNearFarClip(v.skyNear, v.skyFar - kSkyFarMargin);
+    SuspendFog();
+    hxPushCurrentMatrix();
+    if (const TaskWork* cam = CameraTaskWork) hxTranslate(nullptr, cam->position.x, 0.0f, cam->position.z);
+    hxScale(nullptr, kSeaScaleXZ, 1.0f, kSeaScaleXZ);
+    SetBlendMode(0, kBlendSource);
+    SetBlendMode(1, kBlendAdd);
+    SetLevelTexList();
+    const float f =
+        hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * static_cast<uint32_t>(kSeaWaveRate))) *
+        h.userFloat;
+    hxTranslate(nullptr, h.origin.x + f, h.origin.y, h.origin.z + f);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, 0.5f * f, kSeaLowerDrop, 0.5f * f);
+    SetTexture(kSeaLowerTexture);
+    DrawNodeStripCopies(h);
+    hxPopMatrix1();
+    hxPushCurrentMatrix();
+    SetTexture(kSeaUpperTexture);
+    DrawNodeStripCopies(h);
+    hxPopMatrix1();
+    hxPopMatrix1();
+    RestoreFog();
+    SetNearFarClip(v.clipNear, v.clipFar);
+}
+
+void KessikBgDisplay(Task*) {
+    if (DrawsSkipped()) return;
+    LateDrawCallback(KessikDrawSea, &GetQuadStripTable().header[kSeaStrip], kSeaDepth, 1);
+}
+
+void KessikBgDestroy(Task*) {
+    ReleaseTexList(&g_backgroundList);
+}
+
+} // namespace
+
+const BossBundleLayout& KessikBundleLayout() {
+    return kLayout;
+}
+
+void KessikBossLoad() {
+    KessikBattleBlock.loaded = false;
+    if (BossBundleAllocArea(kKessikWorkAreaBytes)) LevelReleaseHook = KessikBossRelease;
+}
+
+void KessikBossRelease() {
+    KessikBattleBlock.loaded = false;
+    BossBundleReleaseArea();
+}
+
+bool KessikLoadBundle() {
+    KessikBattle& b = KessikBattleBlock;
+    b.loaded = false;
+    for (ACTION& a : b.actions)
+        a = ACTION{};
+    for (OBJECT& hand : b.handRoots)
+        hand = OBJECT{};
+    if (!BossBundleLoad(kLayout)) return false;
+    OBJECT* body = BossBundleObject(kKessikBodyAt);
+    OBJECT* variant = BossBundleObject(kKessikVariantAt);
+    for (int32_t i = 0; i < kKessikActionCount; ++i) {
+        const bool v = i >= kKessikFirstVariantAction && i <= kKessikLastVariantAction;
+        b.actions[i] = ACTION{v ? variant : body, BossBundleMotion(kKessikActionMotionAt[i])};
+    }
+    for (int32_t i = 0; i < 2; ++i) {
+        OBJECT& hand = b.handRoots[i];
+        hand.flags = kHandRootFlags;
+        hand.scl = VECTOR{1.0f, 1.0f, 1.0f};
+        hand.ang.x = i == 1 ? kRightHandTurn : 0;
+        hand.model = BossBundleModel(kKessikHandModelAt[i]);
+        hand.child = BossBundleObject(kKessikHandTreeAt[i]);
+    }
+    b.loaded = true;
+    return true;
+}
+
+void KessikMaster(Task* task) {
+    CameraAllowFree(0);
+    TaskWork* w = task->work;
+    if (++w->mode >= kMasterStartFrames) {
+        w->mode = 0;
+        task->exec = KessikMasterStep;
+    }
+}
+
+void KessikBackground(Task* task) {
+    TaskWork* w = task->work;
+    if (w->mode == 0) {
+        LoadPvm(kQ407Mk2SkyArchive, &g_backgroundList);
+        KessikSetBgDrawSettings();
+        task->destructor = KessikBgDestroy;
+        task->display = KessikBgDisplay;
+        InitBossSeaStrip();
+        w->mode = 1;
+    }
+    KessikBgDisplay(task);
+}
+
+void KessikCheckHint(float hitPoints) {
+    KessikBattle& b = KessikBattleBlock;
+    if (b.hintDone != 0) return;
+    if (hitPoints != kFullHealth) {
+        b.hintDone = 1;
+        return;
+    }
+    if (GetRetryCount() <= 0) return;
+    int32_t minutes = 0, seconds = 0, frames = 0;
+    GetTimeFull(&minutes, &seconds, &frames);
+    if (std::abs((minutes * 60 + seconds) * 100 + frames - b.startTime) <= kHintAfter) return;
+    ShowBossHint(kHints, GetScreenSettings().language);
+    b.hintDone = 1;
+}

@@ -1,0 +1,393 @@
+// The KESSIK battle (level 23) played headless as character 5 from the debug select's entry: the
+// bundle the master loads, the intro into the first beam, the landing and the attack choice, the hit
+// rules, the hands and their cables, the lightning, the shockwave, the blast and the defeat's clear, the
+// one death call, and an oversized bundle that leaves the level.
+#include "bossharness.h"
+#include "contentfolder.h"
+#include "stageharness.h"
+
+#include "Advertise/debugselect.h"
+#include "Advertise/gamestatus.h"
+#include "bosses/bossbundle.h"
+#include "bosses/kessikarms.h"
+#include "bosses/kessikbattle.h"
+#include "bosses/kessikbeam.h"
+#include "bosses/kessikblast.h"
+#include "bosses/kessikboss.h"
+#include "bosses/kessikeffects.h"
+#include "bosses/kessikfence.h"
+#include "collision/collision.h"
+#include "content/kessikbundle.h"
+#include "gamestate.h"
+#include "lib3d/action.h"
+#include "objects/hintorb.h"
+#include "player/playertables.h"
+#include "player/supporttasks.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kEntry = 46;
+constexpr int32_t kLirra = 5;
+
+Task* FindBoss() {
+    for (Task* t = FirstTaskOfLevel(2); t != nullptr; t = t->next)
+        if (t->exec == KessikBossExec) return t;
+    return nullptr;
+}
+
+class KessikBattleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        ASSERT_EQ(entry.level, kKessikLevel);
+        stage_ = bossharness::StartBossLevel(entry.level, kLirra, entry.act);
+        ASSERT_TRUE(stage_->Ready());
+        ASSERT_TRUE(StepUntil([] { return FindBoss() != nullptr; }, 30)) << "the master makes the boss";
+        boss_ = FindBoss();
+        work_ = GetKessikWork(boss_);
+        ASSERT_NE(work_, nullptr);
+    }
+    void TearDown() override { GetGameState().retryCount = 0; }
+
+    bool StepUntil(const std::function<bool()>& done, int32_t limit, bool unhurt = false) {
+        return bossharness::StepUntil(*stage_, done, limit, unhurt);
+    }
+    uint8_t State() const { return boss_->work->mode; }
+    void PastIntro() {
+        ASSERT_TRUE(StepUntil([this] { return State() != KessikStateIntro; }, 600, true));
+    }
+    // Enters a state as the boss's own request does, at the end of its next frame.
+    void Enter(int32_t state) {
+        work_->nextState = state;
+        stage_->Step(1);
+        ASSERT_EQ(State(), state);
+    }
+    // A hit on the body shape as the collision pass records it, by a partner of the given record.
+    void Hit(const CollisionInfo* partner) {
+        ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, 0));
+        boss_->work->collision->lastPartner = const_cast<CollisionInfo*>(partner);
+    }
+    const CollisionInfo* PlayerRecord() const {
+        return PlayerTaskWorks[0] != nullptr ? PlayerTaskWorks[0]->collision : nullptr;
+    }
+
+    std::unique_ptr<stageharness::Stage> stage_;
+    Task* boss_ = nullptr;
+    KessikWork* work_ = nullptr;
+};
+
+TEST_F(KessikBattleTest, TheBundleGivesTwentyActionsAndBothHandsAndTheIntroLeadsToTheBeam) {
+    ASSERT_TRUE(KessikBattleBlock.loaded);
+    for (const ACTION& a : KessikBattleBlock.actions) {
+        EXPECT_NE(a.object, nullptr);
+        EXPECT_NE(a.motion, nullptr);
+    }
+    EXPECT_EQ(KessikBattleBlock.actions[16].object, BossBundleObject(kKessikVariantAt));
+    EXPECT_EQ(KessikBattleBlock.actions[19].object, BossBundleObject(kKessikBodyAt));
+    for (int32_t h = 0; h < 2; ++h) {
+        EXPECT_EQ(KessikBattleBlock.handRoots[h].model, BossBundleModel(kKessikHandModelAt[h])) << h;
+        EXPECT_EQ(KessikBattleBlock.handRoots[h].child, BossBundleObject(kKessikHandTreeAt[h])) << h;
+    }
+    EXPECT_EQ(stage_->Last().bossGauge, 3.0f);
+    bool idle = false, beam = false;
+    for (int32_t frame = 0; frame < 900 && !beam; ++frame) {
+        stage_->Step(1);
+        bossharness::KeepPlayer1Unhurt();
+        const stageharness::TraceFrame& t = stage_->Last();
+        ASSERT_TRUE(t.boss) << t.text;
+        idle = idle || t.bossMode == KessikStateIdle;
+        beam = idle && t.bossMode == KessikStateBeam;
+        EXPECT_EQ(t.bossGauge, 3.0f) << t.text;
+    }
+    EXPECT_TRUE(beam) << "the first attack at full health is the beam: " << stage_->Last().text;
+    EXPECT_NEAR(boss_->work->position.y, 754.09f, 1e-3f) << "standing on the flat deck";
+}
+
+TEST_F(KessikBattleTest, ALandingAtMinusPointTwoBouncesAndSlowerLands) {
+    PastIntro();
+    Enter(KessikStateIdle);
+    stage_->Step(1);
+    struct Case {
+        float speed;
+        uint32_t flag;
+    } cases[] = {{-0.2f, KessikBounced}, {-0.19f, KessikLanded}};
+    for (const Case& c : cases) {
+        work_->gravity = 0.0f; // the speed arrives unchanged
+        work_->flags |= KessikGravity;
+        boss_->work->position.y = work_->floorY + 0.1f;
+        work_->velocity.y = c.speed;
+        stage_->Step(1);
+        EXPECT_NE(work_->flags & c.flag, 0u) << c.speed;
+        EXPECT_EQ(work_->flags & (KessikBounced | KessikLanded), c.flag) << c.speed;
+    }
+}
+
+TEST_F(KessikBattleTest, TheChoiceAlternatesAtFullHealthAndGivesTheSpinNearTheCentreAtOnePoint) {
+    PastIntro();
+    auto choose = [this] {
+        work_->decide = 1;
+        Enter(KessikStateWalk);
+        Enter(KessikStateIdle); // sub 0 chooses
+        return work_->pattern;
+    };
+    work_->attackCount = 100;
+    std::vector<int32_t> patterns;
+    for (int32_t i = 0; i < 4; ++i)
+        patterns.push_back(choose());
+    EXPECT_EQ(patterns, (std::vector<int32_t>{1, 2, 1, 2}));
+    // The hit that leaves one point sets the count to 50.
+    work_->hitPoints = 2.0f;
+    Enter(KessikStateHurt);
+    stage_->Step(1);
+    Enter(KessikStateIdle);
+    EXPECT_EQ(work_->attackCount, 50);
+    boss_->work->position =
+        VECTOR{kKessikArenaCentre.x + 100.0f, boss_->work->position.y, kKessikArenaCentre.z};
+    work_->attackCount = 50;
+    EXPECT_EQ(choose(), 2) << "beyond 90 of the centre";
+    boss_->work->position =
+        VECTOR{kKessikArenaCentre.x + 80.0f, boss_->work->position.y, kKessikArenaCentre.z};
+    EXPECT_EQ(choose(), 3);
+}
+
+TEST_F(KessikBattleTest, HitRules) {
+    PastIntro();
+    Enter(KessikStateWalk);
+    // A player hit while neither exposed nor allowed to hop does nothing.
+    work_->flags &= ~(KessikExposed | KessikHopOnHit);
+    Hit(PlayerRecord());
+    stage_->Step(1);
+    EXPECT_EQ(State(), KessikStateWalk);
+    // With the hop allowed the boss hops away.
+    work_->flags |= KessikHopOnHit;
+    Hit(PlayerRecord());
+    stage_->Step(1);
+    EXPECT_EQ(State(), KessikStateHop);
+    // The fence (not a player) always shocks it, even while exposed.
+    work_->flags |= KessikExposed;
+    Hit(nullptr);
+    stage_->Step(1);
+    EXPECT_EQ(State(), KessikStateShocked);
+    // Exposed, a player hit costs a point.
+    ASSERT_TRUE(StepUntil([this] { return (work_->flags & KessikExposed) != 0; }, 200, true));
+    EXPECT_EQ(stage_->Last().bossWord & 2, 2) << "the trace's battle word shows it exposed";
+    Hit(PlayerRecord());
+    stage_->Step(1);
+    EXPECT_EQ(State(), KessikStateHurt);
+    stage_->Step(1);
+    EXPECT_EQ(stage_->Last().bossGauge, 2.0f);
+}
+
+TEST_F(KessikBattleTest, TheDefeatRunsSevenHundredThirtyFramesToTheClearAndTheBlastGrows) {
+    PastIntro();
+    work_->hitPoints = 1.0f;
+    Enter(KessikStateHurt);
+    stage_->Step(1);
+    ASSERT_EQ(State(), KessikStateDefeat);
+    int32_t frames = 0;
+    std::vector<float> radii; // from the frame the blast starts
+    while (boss_->work->subMode != 5 && frames < 1000) {
+        bossharness::StepAtLogicSteps(*stage_, 1, 1);
+        bossharness::KeepPlayer1Unhurt();
+        ++frames;
+        if (boss_->work->subMode >= 2) radii.push_back(KessikBlastRadius());
+    }
+    EXPECT_NEAR(frames, 730, 1) << "200 of sparks, 330 of the blast, 200 more, then the clear";
+    ASSERT_GT(radii.size(), 330u);
+    size_t grown = 0;
+    while (grown < radii.size() && radii[grown] == 0.0f)
+        ++grown;
+    EXPECT_NEAR(static_cast<float>(grown), 200.0f, 1.0f) << "the radius is 0 until frame 200";
+    EXPECT_NEAR(radii[grown + 49], 30.0f, 0.7f) << "30 at frame 250";
+    float top = 0.0f;
+    for (float r : radii)
+        top = std::max(top, r);
+    EXPECT_NEAR(top, 48.0f, 1.0f) << "about 48 at 330";
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 900, true))
+        << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
+}
+
+TEST_F(KessikBattleTest, TheHintComesOnlyOnARetryAtFullHealthAfterSixtySeconds) {
+    PastIntro();
+    Enter(KessikStateWalk);
+    struct Case {
+        int16_t retries;
+        float hitPoints;
+        int32_t ago; // hundredths since the boss entered
+        bool shown;
+    } cases[] = {
+        {0, 3.0f, 7000, false},
+        {1, 3.0f, 6000, false},
+        {1, 2.0f, 7000, false},
+        {1, 3.0f, 6001, true},
+    };
+    for (const Case& c : cases) {
+        EndFollowSparkle();
+        stage_->Step(1);
+        KessikBattleBlock.hintDone = 0;
+        GetGameState().retryCount = c.retries;
+        work_->hitPoints = c.hitPoints;
+        int32_t m = 0, s = 0, f = 0;
+        GetTimeFull(&m, &s, &f);
+        KessikBattleBlock.startTime = (m * 60 + s) * 100 + f - c.ago;
+        KessikBossExec(boss_);
+        EXPECT_EQ(GetFollowSparkle() != nullptr, c.shown) << c.retries << " " << c.hitPoints << " " << c.ago;
+        EXPECT_EQ(KessikBattleBlock.hintDone != 0, c.shown || c.hitPoints < 3.0f);
+        work_->hitPoints = 3.0f;
+    }
+}
+
+TEST_F(KessikBattleTest, AFallUnderTheDeckMakesOneDeathCall) {
+    PastIntro();
+    for (int32_t i = 0; i < 10; ++i) {
+        ASSERT_TRUE(bossharness::PlacePlayer1({0.0f, 380.0f, -385.89f}));
+        stage_->Step(1);
+    }
+    EXPECT_EQ(CountTasksWithExec(StageEndCountdownExec), 1);
+}
+
+TEST_F(KessikBattleTest, AHandFiredAtAFarMarkTurnsBackTwoHundredFromItsBodyPoint) {
+    PastIntro();
+    Enter(KessikStateHurt); // the boss stands while the hand flies
+    // Boss and player 300 apart across the fenced deck.
+    boss_->work->position = VECTOR{0.0f, boss_->work->position.y, -385.89f - 150.0f};
+    CreateKessikMark();
+    ASSERT_TRUE(bossharness::PlacePlayer1({0.0f, 760.0f, -385.89f + 150.0f}));
+    bossharness::StepAtLogicSteps(*stage_, 2, 1);
+    KessikMarkMiss(); // locked where it is
+    KessikSetArmState(KessikArmsFire);
+    bossharness::StepAtLogicSteps(*stage_, 1, 1);
+    ASSERT_EQ(KessikGetArmState(), KessikArmsFlying);
+    float reach = 0.0f;
+    for (int32_t i = 0; i < 200 && KessikGetArmState() == KessikArmsFlying; ++i) {
+        bossharness::StepAtLogicSteps(*stage_, 1, 1);
+        VECTOR body{};
+        KessikGetHandPoint(0, &body);
+        const VECTOR h = KessikHandPosition(0);
+        reach = std::max(reach, std::sqrt((h.x - body.x) * (h.x - body.x) + (h.y - body.y) * (h.y - body.y) +
+                                          (h.z - body.z) * (h.z - body.z)));
+    }
+    EXPECT_EQ(KessikGetArmState(), KessikArmsReturning);
+    EXPECT_NEAR(reach, 200.0f, 5.0f);
+    EXPECT_TRUE(StepUntil([] { return KessikGetArmState() == KessikArmsIdle; }, 600, true))
+        << "and comes back";
+}
+
+TEST_F(KessikBattleTest, LightningGrowsEveryThirdFrameAndShrinksEveryFourth) {
+    PastIntro();
+    Enter(KessikStateHurt);
+    KessikSetArmState(KessikArmsSwingOut);
+    bossharness::StepAtLogicSteps(*stage_, 1, 1);
+    ASSERT_TRUE(KessikCableColliderActive());
+    const int32_t start = KessikCableSparkCount();
+    bossharness::StepAtLogicSteps(*stage_, 12, 1);
+    EXPECT_EQ(KessikCableSparkCount() - start, 4) << "12 frames: four more";
+    KessikSetArmState(KessikArmsPullIn);
+    ASSERT_TRUE(StepUntil([] { return !KessikCableColliderActive(); }, 60));
+    const int32_t top = KessikCableSparkCount();
+    bossharness::StepAtLogicSteps(*stage_, 12, 1);
+    EXPECT_EQ(top - KessikCableSparkCount(), 3) << "12 frames: three fewer";
+}
+
+TEST_F(KessikBattleTest, TheSpinSwingsBothHandsOutOnFullCablesAndPullsThemBack) {
+    PastIntro();
+    boss_->work->position = VECTOR{kKessikArenaCentre.x, boss_->work->position.y, kKessikArenaCentre.z};
+    work_->forwardSpeed = 0.0f;
+    Enter(KessikStateSpin);
+    ASSERT_TRUE(StepUntil([] { return KessikGetArmState() == KessikArmsHeld; }, 400, true));
+    EXPECT_TRUE(KessikCableColliderActive());
+    // Laid out from the body: fifteen links of 14.375 at most.
+    VECTOR body{};
+    KessikGetHandPoint(0, &body);
+    const VECTOR hand = KessikHandPosition(0);
+    const float reach = std::hypot(hand.x - body.x, hand.z - body.z);
+    EXPECT_GT(reach, 150.0f);
+    EXPECT_LE(reach, 15.0f * 14.375f + 0.01f);
+    ASSERT_TRUE(StepUntil([this] { return State() == KessikStateIdle; }, 1500, true)) << stage_->Last().text;
+    EXPECT_EQ(KessikGetArmState(), KessikArmsIdle);
+    EXPECT_FALSE(KessikCableColliderActive());
+    EXPECT_EQ(work_->pattern, 1) << "the beam follows without a new choice";
+}
+
+TEST_F(KessikBattleTest, TheFenceShocksTheBossThatReachesItAndItLiesExposed) {
+    PastIntro();
+    ASSERT_TRUE(StepUntil([] { return KessikPostState(0) >= 2 && KessikPostState(7) >= 2; }, 300, true));
+    EXPECT_TRUE(KessikFenceActive());
+    Enter(KessikStateWalk);
+    const VECTOR atFence{0.0f, boss_->work->position.y, kKessikArenaCentre.z + 180.0f};
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            boss_->work->position = atFence;
+            work_->velocity = VECTOR{};
+            return State() == KessikStateShocked;
+        },
+        5, true));
+    ASSERT_TRUE(StepUntil([this] { return (work_->flags & KessikExposed) != 0; }, 200, true));
+    EXPECT_EQ(stage_->Last().bossWord & 2, 2) << stage_->Last().text;
+}
+
+TEST_F(KessikBattleTest, NothingIsDrawnWhileLogicStepsOfTheFrameArePending) {
+    PastIntro();
+    boss_->work->position = VECTOR{kKessikArenaCentre.x, boss_->work->position.y, kKessikArenaCentre.z};
+    work_->forwardSpeed = 0.0f;
+    Enter(KessikStateSpin);
+    CreateKessikShockwave(boss_->work);
+    KessikStartFinalBlast(&boss_->work->position);
+    CreateKessikMark();
+    bossharness::PendingDrawRecorder recorder;
+    bossharness::StepAtLogicSteps(*stage_, 60, 6);
+    EXPECT_EQ(recorder.Count(), 0u);
+    EXPECT_GT(recorder.Total(), 0u);
+}
+
+TEST_F(KessikBattleTest, TheShockwaveReachesNinetySevenAndAQuarterThenGoes) {
+    PastIntro();
+    Task* wave = CreateKessikShockwave(boss_->work);
+    ASSERT_NE(wave, nullptr);
+    const TaskFunc exec = wave->exec;
+    for (int32_t i = 0; i < 35; ++i)
+        exec(wave);
+    EXPECT_FLOAT_EQ(KessikShockwaveRadius(wave), 97.25f);
+    const int32_t before = CountTasksWithExec(exec);
+    exec(wave);
+    EXPECT_EQ(CountTasksWithExec(exec), before - 1) << "removed on its 36th frame";
+}
+
+TEST_F(KessikBattleTest, AnOversizedBundleIsRefusedWithALogLineAndTheLevelIsLeft) {
+    PastIntro();
+    ContentFolder folder("kessikbundle");
+    const std::filesystem::path dir = std::filesystem::path(folder.System()) / "LittleEndian";
+    std::filesystem::create_directories(dir);
+    std::vector<uint8_t> bytes = BuildKessikBundle();
+    ASSERT_FALSE(bytes.empty());
+    bytes.resize(302050, 0);
+    {
+        std::ofstream out(dir / kKessikBundleFile, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Task* master = CreateTask(TaskFlagTaskWork, 0, KessikMaster);
+    ASSERT_NE(master, nullptr);
+    testing::internal::CaptureStderr();
+    const bool left = StepUntil([this] { return stage_->Last().state != StageModePlay; }, 60);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(left) << stage_->Last().text;
+    EXPECT_EQ(stage_->Last().state, StageModeLeave) << stage_->Last().text;
+    EXPECT_NE(log.find("longer than the work area allows"), std::string::npos) << log;
+    EXPECT_NE(log.find("cannot start without its bundle"), std::string::npos) << log;
+    EXPECT_FALSE(KessikBattleBlock.loaded);
+}
+
+} // namespace
