@@ -106,7 +106,6 @@ constexpr int32_t kDripPartsHidden[] = {2, 3, 4, 5};
 constexpr VECTOR kBarrierOffset{-8.0f, 5.0f, 0.0f};
 constexpr float kBarrierScale = 1.5f;
 constexpr uint8_t kDefenceBits = 0x0c;
-constexpr uint8_t kStopTask = 14;
 constexpr int32_t kLockedCodes[2] = {0x40, 0x4C};
 
 // The motion list rows: which action of the set each entry plays (entry 13 is the landing again).
@@ -642,7 +641,7 @@ void Nyru2BossExec(Task* task) {
     if (r == nullptr) return;
     NyruBody& body = r->body;
     if (!first) Nyru2RunMode(task);
-    if (g_boss != task) return; // freed by its defeat
+    if (g_boss != task || task->exec != Nyru2BossExec) return; // freed, or to be freed, by its defeat
     if (BossState.introFlag != 0) {
         NyruGlowVisible = 0;
         if (body.frameCounter > 1 && EV_IsPlaying() == 0) {
@@ -775,7 +774,7 @@ void Nyru2BossDestroy(Task* task) {
     NyruDripRelease();
     NyruClearLight();
     hxSetMotionNodeCallback(nullptr);
-    body.motion.mode = kStopTask;
+    body.motion.mode = kCtrlRelease;
     UpdateMotionCtrl(task, &body.motion);
     body.motion.joinState = 2;
     JoinModelVertexes(task, &body.motion);
@@ -847,7 +846,7 @@ void Nyru2RunMode(Task* task) {
     case Nyru2ModeLeap:
     case Nyru2ModeBrainStrike:
     case Nyru2ModeArmStrike:
-        if (g_boss == task && w->subMode != kNyru2SubEnding) Nyru2CheckHits(w);
+        if (g_boss == task) Nyru2CheckHits(w);
         break;
     default:
         break;
