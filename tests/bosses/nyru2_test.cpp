@@ -13,6 +13,7 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/landtable.h"
+#include "lib3d/trig.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "soundqueue.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -319,6 +321,44 @@ TEST_F(Nyru2Battle, TheLastHitMeltsForSixtyFramesAndClearsTheStage) {
     EXPECT_GE(frames, 60);
     EXPECT_LE(frames, 66);
     EXPECT_EQ(PauseAllowed, 0) << "the stage clear has begun";
+}
+
+// A committed pad script: Brudo stands through the opening, then punches every 8 frames; placed behind
+// the walking boss (out of its guard), a punch lands: the hit melts it and the gauge drops to 3.
+TEST(Nyru2Punch, APunchFromBehindHitsTheWalkingBoss) {
+    constexpr uint32_t kFirstPunchFrame = 1400;
+    std::string pads = std::to_string(kFirstPunchFrame) + " 0\n";
+    for (int32_t i = 0; i < 60; ++i)
+        pads += "6 0\n2 2\n";
+    stageharness::StageSetup setup;
+    setup.level = kNyru2Level;
+    setup.character = kBrudo;
+    setup.pads = pads;
+    stageharness::Stage stage(setup);
+    ASSERT_TRUE(stage.Ready());
+    auto mode = [] { return GetNyru2Boss() != nullptr ? int32_t(GetNyru2Boss()->work->mode) : -1; };
+    ASSERT_TRUE(bossharness::StepUntil(
+        stage, [&] { return mode() == Nyru2ModeWalk && GetNyru2Boss()->work->subMode == 2; }, 1300, true))
+        << stage.Last().text;
+    auto behind = [] {
+        const TaskWork* b = GetNyru2Boss()->work;
+        TaskWork* p = PlayerTaskWorks[0];
+        p->position =
+            VECTOR{b->position.x - hxCos(b->angle.y) * 7.0f, 0.0f, b->position.z - hxSin(b->angle.y) * 7.0f};
+        p->angle.y = b->angle.y;
+        bossharness::KeepPlayer1Unhurt();
+    };
+    bool hit = false;
+    for (int32_t i = 0; i < 2000 && !hit; ++i) {
+        if (mode() == Nyru2ModeWalk) behind();
+        bossharness::StepAtLogicSteps(stage, 1, 1);
+        hit = mode() == Nyru2ModeHit;
+    }
+    ASSERT_TRUE(hit) << stage.Last().text;
+    EXPECT_GE(stage.Last().frame, kFirstPunchFrame);
+    ASSERT_TRUE(bossharness::StepUntil(
+        stage, [&] { return mode() != Nyru2ModeHit; }, 120, true));
+    EXPECT_EQ(stage.Last().bossGauge, 3.0f) << stage.Last().text;
 }
 
 } // namespace
