@@ -16,7 +16,6 @@
 #include "lib3d/trig.h"
 #include "pad.h"
 #include "player/playertables.h"
-#include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
 
@@ -136,7 +135,7 @@ TEST_F(Nyru2Battle, AHallPieceNearTheCameraFadesToHalfInFiveFrames) {
     CameraTaskWork->position = saved;
 }
 
-TEST_F(Nyru2Battle, TouchingTheStillChandelierSwingsItOnceInSixtyFrameCycles) {
+TEST_F(Nyru2Battle, TouchingTheChandelierSwingsItInSixtyFrameCycles) {
     Task* chandelier = nullptr;
     auto find = [&chandelier] {
         for (int32_t level = 0; level < 8 && chandelier == nullptr; ++level)
@@ -148,7 +147,6 @@ TEST_F(Nyru2Battle, TouchingTheStillChandelierSwingsItOnceInSixtyFrameCycles) {
     EXPECT_EQ(Nyru2ChandelierSwing(chandelier).x, 0.0f);
     const VECTOR at = chandelier->work->position;
     // Player 1 into its shade, from the side (so the swing is not along x = -z).
-    int32_t sounds = 0;
     bool swung = false;
     for (int32_t i = 0; i < 20 && !swung; ++i) {
         bossharness::PlacePlayer1({at.x + 6.0f, at.y - 16.0f, at.z});
@@ -157,11 +155,13 @@ TEST_F(Nyru2Battle, TouchingTheStillChandelierSwingsItOnceInSixtyFrameCycles) {
         swung = std::fabs(Nyru2ChandelierSwing(chandelier).x) > 1000.0f;
     }
     ASSERT_TRUE(swung);
-    for (int32_t i = 0; i < 10; ++i) {
-        if (IsSEActive(352, chandelier->work) != 0) ++sounds;
+    // Touched again while it swings, it is aimed afresh (its phase starts over).
+    Step(5);
+    for (int32_t i = 0; i < 3; ++i) {
         bossharness::PlacePlayer1({at.x + 6.0f, at.y - 16.0f, at.z});
         Step(1);
     }
+    EXPECT_LE(Nyru2ChandelierSwing(chandelier).phase, 3 * 1092);
     bossharness::PlacePlayer1({at.x + 60.0f, 0.0f, at.z});
     Step(1);
     const Nyru2Swing s0 = Nyru2ChandelierSwing(chandelier);
@@ -169,7 +169,6 @@ TEST_F(Nyru2Battle, TouchingTheStillChandelierSwingsItOnceInSixtyFrameCycles) {
     const Nyru2Swing s1 = Nyru2ChandelierSwing(chandelier);
     EXPECT_EQ(s1.phase - s0.phase, 1092 * 60) << "one cycle in 60 frames";
     EXPECT_NEAR(s1.x / s0.x, std::pow(0.985f, 60.0f), 1e-3f);
-    EXPECT_LE(sounds, 10);
 }
 
 TEST_F(Nyru2Battle, TheAttackChoiceFollowsTheHitPointsAndWaitsForTheWalk) {
