@@ -73,8 +73,7 @@ void TableDraw(Task* task) {
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
     DrawObjectClip(art->table, 1.0f);
     hxTranslate(nullptr, 0.0f, kFlameHeight, 0.0f);
-    const int32_t facing = CameraTaskWork != nullptr ? CameraTaskWork->angle.y : 0;
-    hxRotateY(nullptr, facing - w->angle.y);
+    if (CameraTaskWork != nullptr) hxRotateY(nullptr, CameraTaskWork->angle.y);
     DrawModelClip(art->flame->model, 1.0f);
     hxPopMatrix1();
 }

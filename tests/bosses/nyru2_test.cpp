@@ -204,6 +204,49 @@ TEST_F(Nyru2Battle, TheAttackChoiceFollowsTheHitPointsAndWaitsForTheWalk) {
     EXPECT_EQ(body_->attackTimer, 49);
 }
 
+TEST_F(Nyru2Battle, EveryModeOnFootHandsOverToItsFollowUp) {
+    struct Case {
+        uint8_t mode, followUp;
+        float playerAway; // player 1 kept this far along x from the boss
+        uint8_t next;
+        int32_t within;
+    } const cases[] = {
+        {Nyru2ModeLeap, Nyru2ModeWalk, 60.0f, Nyru2ModeWalk, 2},   // too far: back to the walk at once
+        {Nyru2ModeLeap, Nyru2ModeWalk, 30.0f, Nyru2ModeWalk, 400}, // leaps away and lands
+        {Nyru2ModeBrainStrike, Nyru2ModeWalk, 30.0f, Nyru2ModeArmStrike, 2},
+        {Nyru2ModeBrainStrike, Nyru2ModeWalk, 80.0f, Nyru2ModeWalk, 2000},
+        {Nyru2ModeArmStrike, Nyru2ModeWalk, 20.0f, Nyru2ModeWalk, 2000},
+        {Nyru2ModeBarrier, Nyru2ModeWalk, 50.0f, Nyru2ModeWalk, 200}, // player 1 not attacking: it drops
+        {Nyru2ModeFlood, Nyru2ModeLeap, 80.0f, Nyru2ModeLeap, 1200},
+        {Nyru2ModeSink, Nyru2ModeRise, 80.0f, Nyru2ModeRise, 200},
+    };
+    PastOpening();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru2ModeWalk && Work()->subMode == 2; }, 400, true))
+            << int32_t(c.mode) << ": " << stage_->Last().text;
+        body_->attackTimer = 10000;
+        BossState.repeatCounter = 2;
+        auto place = [this, &c] {
+            const VECTOR& b = Work()->position;
+            bossharness::PlacePlayer1({b.x > 0.0f ? b.x - c.playerAway : b.x + c.playerAway, 0.0f, b.z});
+            bossharness::KeepPlayer1Unhurt();
+        };
+        Work()->position = VECTOR{0.0f, 0.0f, 0.0f}; // clear of the rings around the hall
+        place();
+        Enter(c.mode, c.followUp);
+        int32_t frames = 0;
+        while (Mode() == c.mode && frames < c.within) {
+            place();
+            Step(1);
+            ++frames;
+        }
+        EXPECT_EQ(Mode(), c.next) << int32_t(c.mode) << " after " << frames << ": " << stage_->Last().text;
+        EXPECT_GE(Work()->position.y, 0.0f);
+        if (Mode() != Nyru2ModeWalk) Nyru2Request(Work(), Nyru2ModeWalk);
+        Step(1);
+    }
+}
+
 TEST_F(Nyru2Battle, ABallAtTheArenaEdgeDropsAndStopsBouncing) {
     PastOpening();
     KeepAway();
