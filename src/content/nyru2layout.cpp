@@ -24,7 +24,8 @@ std::vector<LayoutRow> Rows() {
     }
     rows.push_back(Row("TABLE__", {-60.0f, 0.0f, -30.0f}, 0x2000));
     rows.push_back(Row("TABLE__", {60.0f, 0.0f, -30.0f}, -0x2000));
-    rows.push_back(Row("CHAND__", {30.0f, 40.0f, -30.0f}));
+    // High enough that the boss walking beneath it does not touch it.
+    rows.push_back(Row("CHAND__", {30.0f, 55.0f, -30.0f}));
     return rows;
 }
 
