@@ -9,6 +9,7 @@
 #include "bosses/finalbattle.h"
 #include "bosses/kessikbattle.h"
 #include "bosses/nyru0.h"
+#include "bosses/nyru2.h"
 #include "bosses/okkavanarena.h"
 #include "bosses/q407.h"
 #include "bosses/q407mk2.h"
@@ -97,6 +98,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[12] = CobbrithBgTask;
     t.master[kNyru0Level] = Nyru0MasterExec;
     t.background[kNyru0Level] = Nyru0BackgroundExec;
+    t.master[kNyru2Level] = Nyru2MasterExec;
+    t.background[kNyru2Level] = Nyru2BackgroundExec;
     t.master[kNyru7Level] = Nyru7Master;
     t.background[kNyru7Level] = Nyru7Background;
     t.master[20] = VaskorMaster;

@@ -21,6 +21,7 @@
 #include "content/menuart.h"
 #include "content/missionpictures.h"
 #include "content/nyru0layout.h"
+#include "content/nyru2layout.h"
 #include "content/optionart.h"
 #include "content/past.h"
 #include "content/pauseart.h"
@@ -122,6 +123,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteNyru0Layouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 15's layout into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteNyru2Layouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 16's layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteNyru7Layouts(argv[1])) {

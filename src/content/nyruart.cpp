@@ -251,3 +251,15 @@ LANDTABLE* BuildNyru0Land() {
     land = BuildQuadLand(quads.data(), int32_t(quads.size()), "LM_NYRU0", 1);
     return land;
 }
+
+OBJECT* BuildNyruDome(int32_t rings, int32_t segments, float radius, float height, uint32_t colour) {
+    return Dome(rings, segments, radius, height, colour);
+}
+
+TEXLIST* BuildNyruNamedList(const std::vector<std::string>& names) {
+    return NamedList(names);
+}
+
+std::vector<std::string> NyruNumberedNames(const char* stem, int32_t from, int32_t to, const char* format) {
+    return Numbered(stem, from, to, format);
+}

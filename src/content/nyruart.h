@@ -6,6 +6,8 @@
 // Linked data: made on the first request and kept for the process.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "collision/landtable.h"
 #include "lib3d/types.h"
@@ -88,3 +90,10 @@ LANDTABLE* BuildNyru0Land();
 inline constexpr VECTOR kNyru0RoofPoints[8] = {{220, 65, 440}, {190, 65, 390}, {160, 65, 340},
                                                {320, 65, 260}, {220, 65, 260}, {350, 65, 390},
                                                {380, 65, 340}, {320, 65, 440}};
+
+// Shapes and lists the later battles' content builds from the same kit: a dome (a top point, then
+// `rings` rings of `segments` points down to its base at height 0, so 1 + rings x segments points, one
+// material), a texture list of the given names, and numbered names ("%s%02d" and the like).
+OBJECT* BuildNyruDome(int32_t rings, int32_t segments, float radius, float height, uint32_t colour);
+TEXLIST* BuildNyruNamedList(const std::vector<std::string>& names);
+std::vector<std::string> NyruNumberedNames(const char* stem, int32_t from, int32_t to, const char* format);

@@ -2,6 +2,7 @@
 
 #include "bosses/finalcity.h"
 #include "bosses/nyru0objects.h"
+#include "bosses/nyru2objects.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
@@ -59,6 +60,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
+    if (level == 16 && act == 0) return GetNyru2ObjectList();
     if (level == 19 && act == 0) return GetNyru7ObjectList();
     return nullptr;
 }

@@ -1,0 +1,42 @@
+// The form-2 boss's blob rain (mode 16): the body bursts into 24 blobs that hop about the arena while
+// its brain, left alone in the middle, rises out of reach. A blob punched toward the boss flies at the
+// brain; a hit on the brain while 12 or more blobs are out makes every blob drop and flow home, and the
+// puddle they fill grows until the body rises from it. Also the burst at the head, the blobs' trails and
+// the light ring.
+//
+// Angles are 16-bit units in 32-bit words. Random numbers come from the game generator (host::rand);
+// nothing reads the clock. Game thread only.
+#pragma once
+#include <cstdint>
+
+struct NyruBody;
+struct Task;
+struct TaskWork;
+
+inline constexpr int32_t kNyru2Blobs = 24;
+
+void Nyru2BlobRainState(Task* task, TaskWork* work, NyruBody* body);
+void Nyru2BlobExec(Task* task);
+void Nyru2BlobDraw(Task* task);
+void Nyru2CoreExec(Task* task);
+void Nyru2CoreDraw(Task* task);
+void Nyru2BurstExec(Task* task);
+void Nyru2BurstDraw(Task* task);
+void Nyru2BlobTrailExec(Task* task);
+void Nyru2BlobTrailDraw(Task* task);
+void Nyru2LightRingExec(Task* task);
+void Nyru2LightRingDraw(Task* task);
+
+// A blob's state (the blob task's mode byte).
+enum : uint8_t {
+    Nyru2BlobStart = 0,
+    Nyru2BlobHop = 1,
+    Nyru2BlobAirborne = 2,
+    Nyru2BlobDropping = 3,
+    Nyru2BlobShot = 4,
+    Nyru2BlobFlying = 5,
+    Nyru2BlobLanded = 6,
+    Nyru2BlobFlowing = 7,
+    Nyru2BlobHome = 8,
+    Nyru2BlobShrinking = 9,
+};

@@ -1,0 +1,7 @@
+// Level 16's layout: rings around the hall, two tables with their candles and the chandelier.
+#pragma once
+#include <string>
+
+// Writes the act's layout and camera files ("set1600TO.bin", "cam1600TO.bin") into the data folder;
+// false on a write error.
+bool WriteNyru2Layouts(const std::string& folder);
