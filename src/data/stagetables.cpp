@@ -8,6 +8,7 @@
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/nyru4art.h"
 #include "content/okkavanart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
@@ -116,6 +117,7 @@ void FillLevelLandTables() {
     Slot(15, 0) = ModuleLand(t.LANDTABLEBOSSNYRU0, kBoss, "___LANDTABLEBOSSNYRU0", 0);
     for (int32_t level : {16, 17, 19})
         Slot(level, 0) = LinkedArena(level, 0);
+    Slot(17, 0) = BuildNyru4Land();
     Slot(kVaskorLevel, 0) = BuildVaskorLand();
     Slot(kBremmockLevel, 0) = BuildBremmockLand();
     Slot(22, 0) = BuildOkkavanLand();

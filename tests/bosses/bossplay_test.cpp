@@ -34,6 +34,7 @@ constexpr int32_t kPlayState = 15;
 
 // The boss levels whose battle is built (their boss registers with the trace from its first frame).
 bool HasBattle(int32_t level) {
+    if (level == 17) return true; // the lake battle
     return level == 15 || level == 19 || level == 20 || level == 21 || level == 22 || level == 24 ||
            level == 25;
 }
