@@ -308,20 +308,6 @@ void FragmentExec(Task* task) {
     Nyru4DrawFragment(w, r);
 }
 
-// A fragment at the boss; none when no task or record can be had.
-void Nyru4SpawnFragment(const TaskWork* boss) {
-    Task* t = CreateTask(TaskFlagTaskWork, kFragmentLevel, Nyru4FragmentExec);
-    if (t == nullptr) return;
-    auto* r = static_cast<FragmentRecord*>(GameCalloc(1, sizeof(FragmentRecord)));
-    if (r == nullptr) {
-        FreeTask(t);
-        return;
-    }
-    t->work->user0.p = r;
-    t->destructor = Nyru4FragmentDestroy;
-    t->work->position = boss->position;
-}
-
 // Mode routines ------------------------------------------------------------------------------------------
 
 uint8_t Nyru4PickPlatform(const NyruBody& body) {
@@ -880,6 +866,19 @@ Task* GetNyru4Boss() {
 
 void Nyru4FragmentExec(Task* task) {
     FragmentExec(task);
+}
+
+void Nyru4SpawnFragment(const TaskWork* boss) {
+    Task* t = CreateTask(TaskFlagTaskWork, kFragmentLevel, Nyru4FragmentExec);
+    if (t == nullptr) return;
+    auto* r = static_cast<FragmentRecord*>(GameCalloc(1, sizeof(FragmentRecord)));
+    if (r == nullptr) {
+        FreeTask(t);
+        return;
+    }
+    t->work->user0.p = r;
+    t->destructor = Nyru4FragmentDestroy;
+    t->work->position = boss->position;
 }
 
 Nyru4Body* GetNyru4Body(const Task* task) {

@@ -104,6 +104,8 @@ Task* GetNyru4Boss();
 Nyru4Body* GetNyru4Body(const Task* task);
 Nyru4BossExtra* GetNyru4Extra(const Task* task);
 
+// A fragment of the burst body at the boss; none when no task or record can be had.
+void Nyru4SpawnFragment(const TaskWork* boss);
 // A fragment's exec: mode 1 while it flies out, 2 while it returns to the boss.
 void Nyru4FragmentExec(Task* task);
 
