@@ -13,6 +13,7 @@
 #include "bosses/nyru4lake.h"
 #include "collision/collision.h"
 #include "content/nyru4art.h"
+#include "modedispatch.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "stagemode.h"
@@ -362,6 +363,59 @@ TEST_F(Nyru4Battle, TheSplitBlobsLeaveTheWater60FramesApartAndTheBossReforms) {
         EXPECT_EQ(leaves[b] - leaves[b - 1], 60) << b;
     }
     EXPECT_EQ(extra_->drawing, Nyru4DrawBody);
+}
+
+// From the debug select, as a player would, with Kipo: the entry's level loads, the opening runs (modes 8
+// and 1), the swim starts with four hit points, the decisions after the swim alternate an attack and the
+// exposure (the trace's battle word 1 while the head is out), and on open water Kipo sinks 0.04 a frame.
+TEST(Nyru4Play, TheDebugSelectEntryAsKipoOpensTheFightAndAlternatesAttackAndExposure) {
+    constexpr int32_t kColumn = 28;
+    std::string pads = "80 0\n";
+    for (int32_t i = 0; i < kEntry / kColumn; ++i)
+        pads += "1 80\n10 0\n";
+    for (int32_t i = 0; i < kEntry % kColumn; ++i)
+        pads += "1 20\n10 0\n";
+    pads += "1 2\n10 0\n1 8\n"; // the next character (Kipo), decide
+    stageharness::Stage stage({.level = 0, .character = kKipo, .mode = TopModeStageSelect, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    DebugStageSelectInit();
+    bool opening = false, start = false, swim = false, exposedWord = false;
+    std::vector<int32_t> decisions;
+    int32_t previous = -1;
+    for (int32_t frame = 0; frame < 12000 && decisions.size() < 4; ++frame) {
+        bossharness::KeepPlayer1Unhurt();
+        if (TaskWork* p = PlayerTaskWorks[0]; p != nullptr && p->position.y < 15.0f && swim)
+            bossharness::PlacePlayer1(kNyru4PlayerStart);
+        stage.Step(1);
+        const stageharness::TraceFrame& t = stage.Last();
+        if (!t.boss) continue;
+        ASSERT_EQ(t.level, kNyru4Level) << t.text;
+        ASSERT_EQ(t.character, kKipo) << t.text;
+        opening = opening || t.bossMode == Nyru4ModeOpening;
+        start = start || (opening && t.bossMode == Nyru4ModeStart);
+        if (!swim && t.bossMode == Nyru4ModeSwim) {
+            swim = true;
+            EXPECT_EQ(t.bossGauge, 4.0f) << t.text;
+        }
+        if (t.bossMode == Nyru4ModeExposed && t.bossSubMode == 2)
+            exposedWord = exposedWord || t.bossWord == 1;
+        if (swim && t.bossMode != previous && previous == Nyru4ModeSwim) decisions.push_back(t.bossMode);
+        previous = t.bossMode;
+    }
+    EXPECT_TRUE(opening && start && swim) << stage.Last().text;
+    ASSERT_EQ(decisions.size(), 4u) << stage.Last().text;
+    EXPECT_TRUE(IsAttack(decisions[0]) && IsAttack(decisions[2])) << decisions[0] << " " << decisions[2];
+    EXPECT_EQ(decisions[1], Nyru4ModeExposed);
+    EXPECT_EQ(decisions[3], Nyru4ModeExposed);
+    EXPECT_TRUE(exposedWord);
+    // Open water under a standing Kipo.
+    bossharness::PlacePlayer1(VECTOR{-200.0f, 21.0f, -180.0f});
+    stage.Step(30);
+    const float y0 = stage.Last().pos[1], s0 = Nyru4SurfaceHeight();
+    stage.StepLogicFrames(10);
+    EXPECT_NEAR(Nyru4SurfaceHeight() - s0, -0.4f, 1e-3f);
+    // The player rides the surface (and the ripples running over it).
+    EXPECT_NEAR(stage.Last().pos[1] - y0, -0.4f, 0.15f) << stage.Last().text;
 }
 
 } // namespace
