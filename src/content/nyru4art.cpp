@@ -12,7 +12,7 @@ constexpr uint32_t kLeafColour = 0xFF3C8A3Cu, kStemColour = 0xFF2A5A2Au, kReedCo
 constexpr uint32_t kSkyColour = 0xFF403070u, kColumnColour = 0xA0C0E0F0u, kWallColour = 0xFF3A4A3Au;
 constexpr uint32_t kEffectColour = 0xA0A0D0F0u;
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kBodyHeight = 26.0f;
+constexpr float kBodyHeight = 26.0f, kHeadAbove = 4.0f;
 constexpr float kFloorTile = 100.0f;
 constexpr float kLeafRadius = 30.8f, kStemLength = 25.0f;
 constexpr int32_t kLeafSegments = 10;
@@ -152,6 +152,9 @@ OBJECT* Leaf(int32_t n) {
 Nyru4Art* Make() {
     auto* a = new Nyru4Art();
     a->tree = BuildFigure(kNyru4Nodes, kWaterColour, kBodyHeight);
+    // The body hangs below its origin with the head just above it: when the boss rises to the surface
+    // only the head comes out of the water.
+    a->tree->pos.y = kHeadAbove - kBodyHeight * 0.5f;
     for (int32_t m = 0; m < kNyru4Motions; ++m)
         a->motions[m] = BuildAction(a->tree, BuildSwayMotion(kNyru4Nodes, 140 + m, kMotionFrames[m]));
     a->reform = BuildBoxObject(VECTOR{0, kBodyHeight * 0.5f, 0}, VECTOR{6.0f, kBodyHeight * 0.5f, 6.0f},

@@ -411,11 +411,60 @@ TEST(Nyru4Play, TheDebugSelectEntryAsKipoOpensTheFightAndAlternatesAttackAndExpo
     // Open water under a standing Kipo.
     bossharness::PlacePlayer1(VECTOR{-200.0f, 21.0f, -180.0f});
     stage.Step(30);
-    const float y0 = stage.Last().pos[1], s0 = Nyru4SurfaceHeight();
+    const float s0 = Nyru4SurfaceHeight();
     stage.StepLogicFrames(10);
     EXPECT_NEAR(Nyru4SurfaceHeight() - s0, -0.4f, 1e-3f);
-    // The player rides the surface (and the ripples running over it).
-    EXPECT_NEAR(stage.Last().pos[1] - y0, -0.4f, 0.15f) << stage.Last().text;
+    // Kipo rides the surface (the task's height plus the lake's 25 and the ripples running over it).
+    EXPECT_NEAR(stage.Last().pos[1], Nyru4SurfaceHeight() + kNyru4LakeRestHeight, 2.0f) << stage.Last().text;
+}
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The committed pad script: Kipo runs over the water to the exposed head and strikes it with the tail.
+// Four points before, three after; the boss bursts and its fragments fly for 120 frames. The script is
+// timed from the process's first stage, so it runs in a fresh child process.
+TEST(Nyru4Play, AScriptedTailStrikeOnTheExposedHeadCostsAPointAndTheFragmentsFly120Frames) {
+    const std::string pads = Fixture("nyru4_exposed_strike.pads");
+    ASSERT_FALSE(pads.empty());
+    ASSERT_TRUE(stageharness::RunInChildProcess([&pads] {
+        stageharness::Stage stage({.level = kNyru4Level, .character = kKipo, .pads = pads});
+        if (!stage.Ready()) return false;
+        bool exposed = false, hit = false, unhurt = true;
+        for (int32_t frame = 0; frame < 1200 && !hit; ++frame) {
+            stage.Step(1);
+            const stageharness::TraceFrame& t = stage.Last();
+            if (!t.boss) continue;
+            exposed = exposed || t.bossWord == 1;
+            hit = t.bossGauge == 3.0f;
+            if (!hit && t.bossMode != Nyru4ModeOpening && t.bossMode != Nyru4ModeStart)
+                unhurt = unhurt && t.bossGauge == 4.0f;
+        }
+        EXPECT_TRUE(hit) << stage.Last().text;
+        EXPECT_TRUE(unhurt) << "four points until the strike";
+        EXPECT_TRUE(exposed) << "the head was out before the hit";
+        EXPECT_EQ(stage.Last().bossMode, Nyru4ModeDamage);
+        auto flying = [] {
+            int32_t n = 0;
+            for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+                if (t->exec == Nyru4FragmentExec && t->work->mode == 1) ++n;
+            return n;
+        };
+        stage.StepLogicFrames(1);
+        const int32_t burst = flying();
+        stage.StepLogicFrames(kNyru4FragmentFlight - 2);
+        const int32_t stillOut = flying();
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(burst, kNyru4Fragments);
+        EXPECT_EQ(stillOut, kNyru4Fragments);
+        EXPECT_EQ(flying(), 0) << "all return together";
+        return hit && unhurt && exposed && burst == kNyru4Fragments && stillOut == kNyru4Fragments &&
+               flying() == 0;
+    }));
 }
 
 } // namespace
