@@ -12,8 +12,13 @@
 #include "bosses/nyru4boss.h"
 #include "bosses/nyru4lake.h"
 #include "collision/collision.h"
+#include "content/leveldata.h"
+#include "content/modelkit.h"
 #include "content/nyru4art.h"
+#include "gamestate.h"
+#include "leveltables.h"
 #include "modedispatch.h"
+#include "objects/hintorb.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "stagemode.h"
@@ -416,6 +421,45 @@ TEST(Nyru4Play, TheDebugSelectEntryAsKipoOpensTheFightAndAlternatesAttackAndExpo
     EXPECT_NEAR(Nyru4SurfaceHeight() - s0, -0.4f, 1e-3f);
     // Kipo rides the surface (the task's height plus the lake's 25 and the ripples running over it).
     EXPECT_NEAR(stage.Last().pos[1], Nyru4SurfaceHeight() + kNyru4LakeRestHeight, 2.0f) << stage.Last().text;
+}
+
+TEST_F(Nyru4Battle, AfterARetryTheHintShowsOnTheFirstSwimFrame) {
+    Start(kTorvo);
+    PastOpening();
+    Step(2);
+    EXPECT_EQ(GetFollowSparkle(), nullptr) << "a first attempt waits 60 seconds";
+    GetGameState().retryCount = 1;
+    Step(1);
+    EXPECT_NE(GetFollowSparkle(), nullptr);
+}
+
+// The battle's content: the lake of 187 points, thirteen leaves with stems, the six-node tail, the
+// texture lists, the wall around the lake and the start rows on leaf 0 for characters 0, 2 and 3.
+TEST(Nyru4Content, TheLakeLeavesTailListsWallAndStartRows) {
+    const Nyru4Art* art = GetNyru4Art();
+    EXPECT_EQ(art->lake->model->pointCount, uint32_t(kNyru4LakePoints));
+    for (const OBJECT* leaf : art->leaves) {
+        ASSERT_NE(leaf, nullptr);
+        EXPECT_NE(leaf->child, nullptr) << "its stem";
+    }
+    EXPECT_EQ(CountTreeNodes(art->tail), kNyru4TailNodes);
+    EXPECT_EQ(CountTreeNodes(art->tree), kNyru4Nodes);
+    EXPECT_EQ(art->levelList->nbTexture, uint32_t(kNyru4LevelTextures));
+    EXPECT_EQ(art->waterLightImages->nbTexture, uint32_t(kNyru4WaterLightImages));
+    EXPECT_EQ(art->bodyList->nbTexture, uint32_t(kNyru4BodyTextures));
+    const LANDTABLE* land = BuildNyru4Land();
+    ASSERT_NE(land, nullptr);
+    EXPECT_GT(land->entryCount, 0);
+    for (int32_t character : {0, 2, 3}) {
+        bool found = false;
+        for (const StartPosition* r = GetStartPositionTable(character); r->level != 43; ++r)
+            if (r->level == kNyru4Level && r->act == 0) {
+                found = true;
+                EXPECT_FLOAT_EQ(r->position.x, kNyru4PlatformPlaces[0][0]) << character;
+                EXPECT_FLOAT_EQ(r->position.z, kNyru4PlatformPlaces[0][1]) << character;
+            }
+        EXPECT_TRUE(found) << character;
+    }
 }
 
 std::string Fixture(const char* name) {
