@@ -11,6 +11,7 @@
 #include "bosses/nyru4attacks.h"
 #include "bosses/nyru4boss.h"
 #include "bosses/nyru4lake.h"
+#include "characters/kipo.h"
 #include "collision/collision.h"
 #include "content/leveldata.h"
 #include "content/modelkit.h"
@@ -421,6 +422,22 @@ TEST(Nyru4Play, TheDebugSelectEntryAsKipoOpensTheFightAndAlternatesAttackAndExpo
     EXPECT_NEAR(Nyru4SurfaceHeight() - s0, -0.4f, 1e-3f);
     // Kipo rides the surface (the task's height plus the lake's 25 and the ripples running over it).
     EXPECT_NEAR(stage.Last().pos[1], Nyru4SurfaceHeight() + kNyru4LakeRestHeight, 2.0f) << stage.Last().text;
+}
+
+TEST_F(Nyru4Battle, AWaveEndsAFlyingKiposFlight) {
+    Start(kKipo);
+    PastOpening();
+    TaskWork* p = PlayerTaskWorks[0];
+    const VECTOR at = p->position;
+    ASSERT_NE(Nyru4SpawnWave(VECTOR{at.x, 0.0f, at.z}, nullptr), nullptr);
+    bool cancelled = false;
+    for (int32_t i = 0; i < 20 && !cancelled; ++i) {
+        KipoStateOf(p).state |= KipoStateFlying;
+        bossharness::KeepPlayer1Unhurt();
+        Step(1);
+        cancelled = (KipoStateOf(p).state2 & KipoState2FlightCancelled) != 0;
+    }
+    EXPECT_TRUE(cancelled);
 }
 
 TEST_F(Nyru4Battle, AfterARetryTheHintShowsOnTheFirstSwimFrame) {
