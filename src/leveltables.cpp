@@ -10,6 +10,7 @@
 #include "bosses/kessikbattle.h"
 #include "bosses/nyru0.h"
 #include "bosses/nyru2.h"
+#include "bosses/nyru4.h"
 #include "bosses/okkavanarena.h"
 #include "bosses/q407.h"
 #include "bosses/q407mk2.h"
@@ -100,6 +101,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[kNyru0Level] = Nyru0BackgroundExec;
     t.master[kNyru2Level] = Nyru2MasterExec;
     t.background[kNyru2Level] = Nyru2BackgroundExec;
+    t.master[kNyru4Level] = Nyru4MasterExec;
+    t.background[kNyru4Level] = Nyru4BackgroundExec;
     t.master[kNyru7Level] = Nyru7Master;
     t.background[kNyru7Level] = Nyru7Background;
     t.master[20] = VaskorMaster;

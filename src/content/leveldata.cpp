@@ -6,6 +6,7 @@
 #include "content/finalbattleart.h"
 #include "content/kaldreth.h"
 #include "content/nyru2art.h"
+#include "content/nyru4art.h"
 #include "content/nyruart.h"
 #include "content/okkavanart.h"
 #include "content/pompell.h"
@@ -66,6 +67,7 @@ const StartPosition kTorvoStarts[] = {
     {kCobbrithLevel, 3, kCobbrithStartAct3, 0},
     {kNyruLevel0, 0, kNyru0PlayerStart, 0},
     {kNyru2Level, 0, kNyru2PlayerStart, kNyru2PlayerStartAngle},
+    {kNyru4ArtLevel, 0, kNyru4PlayerStart, kNyru4PlayerStartAngle},
     {19, 0, kNyru7PlayerStart, kNyru7PlayerStartAngle},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
@@ -97,6 +99,7 @@ const StartPosition kKipoStarts[] = {
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
+    {kNyru4ArtLevel, 0, kNyru4PlayerStart, kNyru4PlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free

@@ -9,6 +9,7 @@
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "content/nyru2art.h"
+#include "content/nyru4art.h"
 #include "content/okkavanart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
@@ -118,6 +119,7 @@ void FillLevelLandTables() {
     for (int32_t level : {16, 17, 19})
         Slot(level, 0) = LinkedArena(level, 0);
     Slot(16, 0) = BuildNyru2Land();
+    Slot(17, 0) = BuildNyru4Land();
     Slot(kVaskorLevel, 0) = BuildVaskorLand();
     Slot(kBremmockLevel, 0) = BuildBremmockLand();
     Slot(22, 0) = BuildOkkavanLand();
