@@ -76,7 +76,13 @@ void DrawCannonB(Task* task);
 struct CannonStep {
     int32_t kind, cannon, target;
 };
-enum : int32_t { CannonStepEnd = 0, CannonStepWake = 1, CannonStepFire = 2, CannonStepLower = 3 };
+enum : int32_t {
+    CannonStepEnd = 0,
+    CannonStepWake = 1,
+    CannonStepFire = 2,
+    CannonStepLower = 3,
+    CannonStepUnknown = 4
+};
 int32_t CannonStepRoutine(const void* steps, int32_t step, int32_t* keep);
 // The script that the cannon with this id starts (1, 6, 7 or 8), or null.
 const CannonStep* CannonScript(int32_t id);
