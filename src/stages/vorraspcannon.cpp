@@ -124,6 +124,11 @@ bool PlayerPartner(const TaskWork* w) {
     return false;
 }
 
+// The frame timer counts the frames a mode has held: a mode entered this frame starts at 0 next frame.
+void CountFrame(TaskWork* w, uint8_t modeAtStart) {
+    if (w->mode == modeAtStart) ++GunTimer(w);
+}
+
 bool HitNow(const TaskWork* w) {
     return w->collision != nullptr && (w->collision->flags & CollisionHitNow) != 0;
 }
@@ -248,6 +253,7 @@ void CannonHExec(Task* task) {
         return;
     }
     DrawCannonH(task);
+    const uint8_t mode = w->mode;
     int32_t& pitch = GunWordI(task, HPitch);
     int32_t& yaw = GunWordI(task, HYaw);
     float& velocity = GunWordF(task, HVelocity);
@@ -340,7 +346,7 @@ void CannonHExec(Task* task) {
         CreateActAdvanceTask();
         return;
     }
-    ++GunTimer(w);
+    CountFrame(w, mode);
 }
 
 void DrawCannonH(Task* task) {
@@ -395,6 +401,7 @@ void CannonSExec(Task* task) {
     TaskWork* w = task->work;
     if (VorraspRangeOut(task) != 0) return;
     const int32_t t = GunTimer(w);
+    const uint8_t mode = w->mode;
     float& velocity = GunWordF(task, SVelocity);
     float& offset = GunWordF(task, SOffset);
     switch (w->mode) {
@@ -446,6 +453,9 @@ void CannonSExec(Task* task) {
             const float l1 = std::sqrt(d1.y * d1.y + d1.z * d1.z);
             const float l2 = std::sqrt(d2.x * d2.x + d2.y * d2.y + d2.z * d2.z);
             const VECTOR n1{0.0f, d1.y / l1, d1.z / l1}, n2{d2.x / l2, d2.y / l2, d2.z / l2};
+            // The hold of the sway ends with the shot: a held player would take no dash.
+            for (int32_t n = 0; n < 2; ++n)
+                if (PlayerTaskWorks[n] != nullptr) EndPlayerAutoControl(n);
             if (PlayerTaskWorks[0] != nullptr) DashPlayer(0, kCannonSDash, &n1);
             if (PlayerTaskWorks[1] != nullptr) DashPlayer(1, kCannonSDash, &n2);
             offset = 40.0f;
@@ -483,7 +493,7 @@ void CannonSExec(Task* task) {
         w->flags |= kTaskWorkLandActive;
     else
         w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
-    ++GunTimer(w);
+    CountFrame(w, mode);
 }
 
 void DrawCannonS(Task* task) {
@@ -548,6 +558,7 @@ void CannonBExec(Task* task) {
     }
     LinkEntry* own = Entry(w);
     const int32_t t = GunTimer(w);
+    const uint8_t mode = w->mode;
     switch (w->mode) {
     case CannonBHidden:
         if (own != nullptr && (own->state & kLinkScriptStarted) == 0 && CannonScript(w->id) != nullptr) {
@@ -597,7 +608,7 @@ void CannonBExec(Task* task) {
     }
     StepBarrelSpring(&barrel->offset, &barrel->velocity);
     RegisterCollision(w);
-    ++GunTimer(w);
+    CountFrame(w, mode);
 }
 
 void DrawCannonB(Task* task) {
