@@ -6,7 +6,9 @@
 #include "content/vorrasparms.h"
 #include "gamestate.h"
 #include "objects/rocketride.h"
+#include "player/player.h"
 #include "player/playertables.h"
+#include "player/playerwork.h"
 #include "stageharness.h"
 #include "stages/lumbriodebris.h"
 #include "stages/vorrasp.h"
@@ -442,6 +444,108 @@ TEST_F(VorraspGuns, ASpitterWakesOnlyForAPlayerWithin45DegreesOfItsFacing) {
         FreeTask(gun);
         stage_.reset();
     }
+}
+
+// ---- the scripted cannon
+
+TEST_F(VorraspGuns, AFlaggedTargetWakesCannon1WhichShootsItAndThrowsThePlayerOff) {
+    SetUpStage(1);
+    Task* gun = MakeGun(LoadCannonB, {0.0f, 0.0f, -100.0f});
+    ASSERT_NE(gun, nullptr);
+    gun->work->scale.x = 1.0f; // id 1
+    g_stage->StepLogicFrames(2);
+    ASSERT_EQ(gun->exec, CannonBExec);
+    EXPECT_EQ(gun->work->mode, CannonBHidden);
+    // Target 2, flagged, in front of the cannon on the deck.
+    static TaskWork target{};
+    target.position = {gun->work->position.x, gun->work->position.y, gun->work->position.z - 150.0f};
+    LinkEntry* t = RegisterLinkEntry(&target);
+    ASSERT_NE(t, nullptr);
+    t->kind = kLinkTarget;
+    t->id = 2;
+    g_stage->StepLogicFrames(3);
+    EXPECT_EQ(gun->work->mode, CannonBHidden) << "nothing flagged yet";
+    t->flags = kLinkActive;
+    bool rose = false, aimed = false, shot = false, thrown = false;
+    for (int i = 0; i < 600 && !thrown; ++i) {
+        g_stage->StepLogicFrames(1);
+        rose = rose || gun->work->mode == CannonBRising;
+        aimed = aimed || gun->work->mode == CannonBAiming;
+        shot = shot || !TasksWithExec(ShellExec).empty();
+        const PlayerWork* pw = GetPlayerWork(0);
+        thrown = pw != nullptr && pw->noInputTimer > 0 &&
+                 PlayerTaskWorks[0]->position.y > target.position.y + 5.0f;
+    }
+    EXPECT_TRUE(rose);
+    EXPECT_TRUE(aimed);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(thrown) << "the shell's landing throws the nearest player off the flagged target";
+    ClearLinkEntry(t);
+}
+
+TEST_F(VorraspGuns, ACannonWithId0RegistersNothingAndNeverMoves) {
+    SetUpStage(1);
+    Task* gun = MakeGun(LoadCannonB, {0.0f, 0.0f, -100.0f});
+    ASSERT_NE(gun, nullptr);
+    g_stage->StepLogicFrames(2);
+    EXPECT_EQ(gun->work->user0.p, nullptr);
+    EXPECT_EQ(FindLinkEntryById(kLinkCannon, 0, 0xFE, 0), nullptr);
+    g_stage->StepLogicFrames(60);
+    EXPECT_EQ(gun->work->mode, CannonBHidden);
+}
+
+// ---- burning blobs
+
+TEST_F(VorraspGuns, ABlobFallsToItsPointLandsAndIsFreedAbout50FramesLater) {
+    SetUpStage(1);
+    const VECTOR& p = PlayerTaskWorks[0]->position;
+    const VECTOR from{p.x + 100.0f, p.y + 50.0f, p.z}, to{p.x + 150.0f, p.y, p.z};
+    ASSERT_EQ(AddBurningBlob(&from, &to), 1);
+    const VECTOR up{p.x + 150.0f, p.y + 80.0f, p.z};
+    ASSERT_EQ(AddBurningBlob(&from, &up), 1) << "a point above the start lands at once";
+    EXPECT_EQ(CountBurningBlobs(), 2);
+    // sqrt(2 x 50 / 0.01) = 100 frames of flight, then 51 more.
+    g_stage->StepLogicFrames(60);
+    EXPECT_EQ(CountBurningBlobs(), 1) << "the one that landed at once has gone";
+    g_stage->StepLogicFrames(90);
+    EXPECT_EQ(CountBurningBlobs(), 1);
+    g_stage->StepLogicFrames(10);
+    EXPECT_EQ(CountBurningBlobs(), 0);
+    EXPECT_EQ(CountTasksWithExec(BurningBlobExec), 0) << "the blob task ends with its last blob";
+}
+
+TEST_F(VorraspGuns, ABrokenMortarKicksUpThePlayerWhoHitItButNotPlayer2) {
+    SetUpStage(1);
+    Task* gun = MakeGun(LoadCannonM, {0.0f, 0.0f, -150.0f}, TaskFlagWork3);
+    ASSERT_NE(gun, nullptr);
+    g_stage->StepLogicFrames(2);
+    ASSERT_EQ(gun->exec, CannonMExec);
+    TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p->collision, nullptr);
+    const float y = p->position.y;
+    gun->work->collision->lastPartner = p->collision;
+    gun->work->flags |= CollisionWorkDamaged;
+    CannonMExec(gun);
+    EXPECT_EQ(gun->work->mode, MortarDestroyed);
+    EXPECT_EQ(gun->exec, FreeTask) << "gone for the act";
+    EXPECT_FLOAT_EQ(PlayerMotionWorks[0]->speed.y, 2.0f);
+    EXPECT_FLOAT_EQ(p->position.y, y + 1.0f);
+    // A hit by player 2 kicks nobody.
+    Task* second = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
+    ASSERT_NE(second, nullptr);
+    PlayerTaskWorks[1] = second->work;
+    CollisionInfo partner{};
+    partner.owner = second;
+    CollisionInfo own{};
+    own.lastPartner = &partner;
+    TaskWork hit{};
+    hit.collision = &own;
+    PlayerMotionWorks[0]->speed.y = 0.0f;
+    KickHitPlayerUp(&hit);
+    EXPECT_FLOAT_EQ(PlayerMotionWorks[0]->speed.y, 0.0f);
+    EXPECT_FLOAT_EQ(second->work->position.y, 0.0f);
+    PlayerTaskWorks[1] = nullptr;
+    FreeTask(second);
 }
 
 } // namespace
