@@ -9,6 +9,7 @@
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "soundqueue.h"
 #include "stageharness.h"
 #include "stages/lumbriodebris.h"
 #include "stages/vorrasp.h"
@@ -30,6 +31,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int kWait = 220; // the title card and the fade
+constexpr int32_t kMortarBreakSound = 169;
 
 float Dist(const VECTOR& a, const VECTOR& b) {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
@@ -530,6 +532,18 @@ TEST_F(VorraspGuns, ABrokenMortarKicksUpThePlayerWhoHitItButNotPlayer2) {
     EXPECT_EQ(gun->exec, FreeTask) << "gone for the act";
     EXPECT_FLOAT_EQ(PlayerMotionWorks[0]->speed.y, 2.0f);
     EXPECT_FLOAT_EQ(p->position.y, y + 1.0f);
+    // The break sound follows the mortar; once the mortar is freed it plays on where it stood.
+    const VECTOR at = gun->work->position;
+    g_stage->StepLogicFrames(3);
+    bool heard = false;
+    for (int32_t i = 0; i < SoundQueueSize; ++i) {
+        const SoundRequest& r = GetSoundRequest(i);
+        if (r.id != kMortarBreakSound || r.framesLeft == 0) continue;
+        heard = true;
+        EXPECT_FLOAT_EQ(r.x, at.x);
+        EXPECT_FLOAT_EQ(r.z, at.z);
+    }
+    EXPECT_TRUE(heard);
     // A hit by player 2 kicks nobody.
     Task* second = CreateTask(TaskFlagTaskWork, 3, EmptyFunction);
     ASSERT_NE(second, nullptr);
