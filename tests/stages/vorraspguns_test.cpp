@@ -7,6 +7,7 @@
 #include "gamestate.h"
 #include "objects/rocketride.h"
 #include "player/player.h"
+#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "soundqueue.h"
@@ -560,6 +561,23 @@ TEST_F(VorraspGuns, ABrokenMortarKicksUpThePlayerWhoHitItButNotPlayer2) {
     EXPECT_FLOAT_EQ(second->work->position.y, 0.0f);
     PlayerTaskWorks[1] = nullptr;
     FreeTask(second);
+}
+
+TEST_F(VorraspGuns, Act1sRocketPastTheDeckCannonsBarrelBreaksItAndTheActChanges) {
+    SetUpStage(1);
+    const VECTOR& l = kVorraspRocketAct1;
+    SetPlayerPosition(0, l.x + 60.0f, l.y, l.z);
+    g_stage->Step(90);
+    SetPlayerPosition(0, l.x, l.y + 2.0f, l.z);
+    bool destroyed = false;
+    for (int i = 0; i < 600 && !destroyed && GetGameState().act == 1; ++i) {
+        g_stage->StepLogicFrames(1);
+        for (Task* gun : TasksWithExec(CannonHExec))
+            destroyed = destroyed || gun->work->mode == CannonHDestroyed;
+    }
+    EXPECT_TRUE(destroyed) << g_stage->Last().text;
+    g_stage->StepLogicFrames(kActAdvanceDelay + 2);
+    EXPECT_EQ(GetGameState().act, 2);
 }
 
 } // namespace
