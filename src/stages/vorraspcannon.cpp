@@ -229,14 +229,6 @@ void LoadCannonH(Task* task) {
     w->scale = {0.0f, 0.0f, 0.0f};
 }
 
-int32_t CannonHYaw(Task* task) {
-    return GunWordI(task, HYaw);
-}
-
-int32_t CannonHPitch(Task* task) {
-    return GunWordI(task, HPitch);
-}
-
 void CannonHBarrel(Task* task, VECTOR* a, VECTOR* b) {
     MATRIX m;
     HFrame(task, GunWordI(task, HYaw), GunWordI(task, HPitch), &m);

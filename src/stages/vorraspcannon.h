@@ -36,9 +36,6 @@ void CannonHExec(Task* task);
 void DrawCannonH(Task* task);
 // The barrel segment's ends (0, 0, 0) and (0, 15, 360) in the barrel's frame.
 void CannonHBarrel(Task* task, VECTOR* a, VECTOR* b);
-// Its turret yaw and barrel pitch (16-bit units) and the salvo's target point.
-int32_t CannonHYaw(Task* task);
-int32_t CannonHPitch(Task* task);
 
 // CANNON_S.
 enum : uint8_t {

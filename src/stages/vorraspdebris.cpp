@@ -159,6 +159,17 @@ void EmitEffects(Debris* debris) {
     }
 }
 
+void ModelDebrisExec(Task* task) {
+    auto* debris = static_cast<Debris*>(task->work->user0.p);
+    if (debris == nullptr) {
+        DestroyTask(task);
+        return;
+    }
+    DrawModelDebris(task);
+    EmitEffects(debris);
+    if (MoveDebris(debris) == 0) DestroyTask(task);
+}
+
 void FragmentDestroy(Task* task) {
     auto* burst = static_cast<FragmentBurst*>(task->work->user1.p);
     if (burst == nullptr) return;
@@ -200,17 +211,6 @@ Task* CreateModelDebris(const VECTOR* position, const ANGLE3* angles, const VECT
     task->display = DrawModelDebris;
     task->destructor = DebrisDestroy;
     return task;
-}
-
-void ModelDebrisExec(Task* task) {
-    auto* debris = static_cast<Debris*>(task->work->user0.p);
-    if (debris == nullptr) {
-        DestroyTask(task);
-        return;
-    }
-    DrawModelDebris(task);
-    EmitEffects(debris);
-    if (MoveDebris(debris) == 0) DestroyTask(task);
 }
 
 Task* CreateFragmentBurst(const VECTOR* origin, float spread, float gravity, int32_t count) {

@@ -19,7 +19,6 @@ inline constexpr float kFragmentReach = 300.0f;
 // and nothing shown, when no task is free or the game heap refuses the pieces.
 Task* CreateModelDebris(const VECTOR* position, const ANGLE3* angles, const VECTOR* velocity,
                         const VECTOR* acceleration, float groundOffset, const DebrisTemplate* shape);
-void ModelDebrisExec(Task* task);
 
 // The burst's pieces as its task keeps them.
 struct FragmentPiece {

@@ -28,6 +28,16 @@ void RunnerDestroy(Task* task) {
     }
 }
 
+// The runner: every busy slot in order runs its step routine once a frame.
+void LinkRunnerExec(Task*) {
+    for (ScriptSlot& s : g_slots) {
+        if (s.routine == nullptr) continue;
+        int32_t keep = 1;
+        if (s.routine(s.steps, s.step, &keep) != 0) ++s.step;
+        if (keep == 0) s = ScriptSlot{};
+    }
+}
+
 bool InUse(const LinkEntry& e) {
     return e.owner != nullptr;
 }
@@ -108,15 +118,6 @@ int32_t StartLinkScript(LinkStepRoutine routine, const void* steps) {
             return 1;
         }
     return 0;
-}
-
-void LinkRunnerExec(Task*) {
-    for (ScriptSlot& s : g_slots) {
-        if (s.routine == nullptr) continue;
-        int32_t keep = 1;
-        if (s.routine(s.steps, s.step, &keep) != 0) ++s.step;
-        if (keep == 0) s = ScriptSlot{};
-    }
 }
 
 int32_t LinkRunnerExists() {

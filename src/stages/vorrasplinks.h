@@ -56,7 +56,5 @@ LinkEntry* FindLinkEntryBelow(uint8_t kind, const VECTOR* point, float s, uint8_
 // Puts the routine and its table into the first free slot at step 0: 1; 0 when the five are busy or the
 // routine is null.
 int32_t StartLinkScript(LinkStepRoutine routine, const void* steps);
-// The runner's exec: every busy slot in order runs its step routine once.
-void LinkRunnerExec(Task* task);
 // 1 while the runner task exists.
 int32_t LinkRunnerExists();

@@ -25,6 +25,8 @@
 
 namespace {
 
+void DrawShellBlastLarge(Task* task);
+
 constexpr int32_t kEffectLevel = 3;
 constexpr uint32_t kHitKind = 4;
 constexpr float kShellRadius = 6.0f;
@@ -477,6 +479,8 @@ void ShellBlastSmallExec(Task* task) {
     BlastStep(task, false);
 }
 
+namespace {
+
 void DrawShellBlastLarge(Task* task) {
     TaskWork* w = task->work;
     const float size = w->scale.x;
@@ -524,6 +528,8 @@ void DrawShellBlastLarge(Task* task) {
     hxPopMatrix1();
 }
 
+} // namespace
+
 int32_t CreateSparkLines(const VECTOR* position, const VECTOR* velocity, float spread, float floor,
                          int32_t count) {
     if (count <= 0) return 0;
@@ -569,14 +575,6 @@ int32_t CreateSparkLines(const VECTOR* position, const VECTOR* velocity, float s
     if (g_sparks != nullptr) g_sparks->previous = g;
     g_sparks = g;
     return 1;
-}
-
-int32_t CountSparkGroups() {
-    int32_t n = 0;
-    if (g_sparkTask != nullptr)
-        for (const SparkGroup* g = g_sparks; g != nullptr; g = g->next)
-            ++n;
-    return n;
 }
 
 int32_t CountSparkLines() {

@@ -60,7 +60,6 @@ Task* CreateShellBlast(const VECTOR* position, float size, int32_t angleZ, int32
 Task* CreateShellBlastSmall(const VECTOR* position, float size);
 void ShellBlastExec(Task* task);
 void ShellBlastSmallExec(Task* task);
-void DrawShellBlastLarge(Task* task);
 // The blast's phase at frame t and its swell (0..1).
 float BlastPhase(int32_t t);
 float BlastSwell(int32_t t);
@@ -68,6 +67,5 @@ float BlastSwell(int32_t t);
 // Adds a group of count spark lines from the position: 1, or 0 when an allocation fails (nothing kept).
 int32_t CreateSparkLines(const VECTOR* position, const VECTOR* velocity, float spread, float floor,
                          int32_t count);
-// The live spark groups and lines (for the level's checks).
-int32_t CountSparkGroups();
+// The live spark lines.
 int32_t CountSparkLines();
