@@ -26,6 +26,12 @@ inline constexpr int32_t kVorraspStartAngle = 0;
 inline constexpr VECTOR kVorraspAct0Change{-500.0f, 100.0f, 3500.0f};
 inline constexpr VECTOR kVorraspAct1Change{-600.0f, 150.0f, -400.0f};
 inline constexpr VECTOR kVorraspReleaseBox{500.0f, 0.0f, 0.0f};
+// Act 1's guns: the launch cannon this far behind the start along x and z; the deck cannon off the
+// ship's side, and the rocket launcher beside the way with the point its rockets fly to.
+inline constexpr float kVorraspCannonSBack = 70.0f;
+inline constexpr VECTOR kVorraspCannonHAct1{-1400.0f, -22.5f, 100.0f};
+inline constexpr VECTOR kVorraspRocketAct1{-700.0f, 150.0f, 400.0f};
+inline constexpr VECTOR kVorraspRocketTargetAct1{-1600.0f, 170.0f, 400.0f};
 // Act 2's floor: x from its end to 600, z from -1700 to 300.
 inline constexpr float kVorraspFloorEnd = -1600.0f;
 

@@ -27,8 +27,10 @@
 #include "stages/levelstate.h"
 #include "stages/vorrasp.h"
 #include "stages/vorraspblocks.h"
+#include "stages/vorraspcannon.h"
 #include "stages/vorraspcrane.h"
 #include "stages/vorraspdevices.h"
+#include "stages/vorraspguns.h"
 #include "stages/vorrasplift.h"
 #include "stages/vorraspparts.h"
 #include "stages/vorraspstreaks.h"
@@ -55,6 +57,9 @@ constexpr ObjectListEntry Part(float distanceSq, const char* name, uint8_t flags
 }
 constexpr float kNear = 250000.0f, kMid = 722500.0f, kFar = 1000000.0f, kWide = 1440000.0f;
 constexpr float kFossil = 9000000.0f, kHull = 64000000.0f;
+// The guns: the heavy guns' and the spitters' distances; the guns keep their words in the fourth record.
+constexpr float kGun = 3240000.0f, kSpitter = 640000.0f;
+constexpr uint8_t kGunWork = kWork6 | TaskFlagWork4;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -78,9 +83,9 @@ const ObjectListEntry kEntries[] = {
     {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
     {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
     {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_B"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_S"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_H"},
+    {kWork, 3, kOwn, kWide, 0, LoadCannonB, "CANNON_B"},
+    {kWork10, 3, kOwn, kWide, 0, LoadCannonS, "CANNON_S"},
+    {kWork10, 3, kOwn, kGun, 0, LoadCannonH, "CANNON_H"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TALAP_0"},
     Part<4>(kWide, "EDGE_0"),
     Part<5>(kWide, "BRANCH_L"),
@@ -114,9 +119,9 @@ const ObjectListEntry kEntries[] = {
     Part<32>(kWide, "LAUNCHER", kWork6, kOwn),
     Part<33>(kWide, "BLOCK_6"),
     Part<34>(kWide, "BLOCK_7"),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_S1"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_S2"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_M"},
+    {kGunWork, 3, kOwn, kSpitter, 0, LoadCannonS1, "CANNON_S1"},
+    {kGunWork, 3, kOwn, kSpitter, 0, LoadCannonS2, "CANNON_S2"},
+    {kGunWork, 3, kOwn, kFar, 0, LoadCannonM, "CANNON_M"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TANK_H"},
     Part<47>(kFar, "TOWER_I", kWork6, kOwn),
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "DUCT_0"},
@@ -171,7 +176,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ESCALATOR"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O MEKA"},
     {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O TUTU"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CANNON_H2"},
+    {kWork10, 3, kOwn, kGun, 0, LoadCannonH2, "CANNON_H2"},
     {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
     {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
     {kWork, 3, 0, 0.0f, 0, SpinnaCExec, "SPINA C"},
@@ -271,6 +276,28 @@ void AddDeckDevices(std::vector<LayoutRow>& rows, VECTOR at) {
     rows.push_back(Row("SND_ENG", Off(at, 300.0f, 0.0f, 0.0f)));
 }
 
+// Act 0's guns in the deck's far corner, away from the start and the way: the mortar and the spitters
+// (each wakes only for a player near it), a scripted cannon (id 1: it rises when a flagged target shows)
+// and, high over the deck, the hanging gun (it opens when a flagged target shows).
+void AddAct0Guns(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kVorraspStartAct0;
+    rows.push_back(Row("CANNON_M", Off(s, -700.0f, 0.0f, 700.0f)));
+    rows.push_back(Row("CANNON_S2", Off(s, -600.0f, 0.0f, 700.0f)));
+    rows.push_back(Row("CANNON_S1", Off(s, -500.0f, 0.0f, 700.0f)));
+    rows.push_back(Row("CANNON_B", Off(s, -400.0f, 0.0f, 700.0f), 1.0f));
+    rows.push_back(Row("CANNON_H2", Off(s, 600.0f, 500.0f, -700.0f), 1.0f));
+}
+
+// Act 1's guns: the launch cannon behind the start (the stick held back runs into it), and off the
+// ship's side a deck cannon whose closed barrel the rockets of the launcher beside the way pass (a second
+// way into act 2: a rocket at the barrel destroys the gun and the act changes).
+void AddAct1Guns(std::vector<LayoutRow>& rows) {
+    rows.push_back(Row("CANNON_S", Off(kVorraspStartAct1, kVorraspCannonSBack, 0.0f, kVorraspCannonSBack)));
+    rows.push_back(Row("CANNON_H", kVorraspCannonHAct1));
+    rows.push_back(Row("O R_H", kVorraspRocketAct1, kVorraspRocketTargetAct1.x, kVorraspRocketTargetAct1.y,
+                       kVorraspRocketTargetAct1.z));
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     switch (act) {
@@ -288,6 +315,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The crane on the deck beside the start, its hooks sweeping the deck off the way.
         rows.push_back(Row("O_CRANE", Off(kVorraspStartAct0, 500.0f, kVorraspCraneHeight, -300.0f)));
         rows.push_back(Row("NEXT ACT", kVorraspAct0Change));
+        AddAct0Guns(rows);
         break;
     case 1: {
         AddRings(rows, kVorraspStartAct1, kVorraspAct1Change);
@@ -299,6 +327,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O_DECAL", Off(s, 150.0f, 0.0f, -100.0f), 0.0f, 1.0f, 3.0f));
         rows.push_back(Row("TRAIL", Off(s, -250.0f, 30.0f, -300.0f)));
         rows.push_back(Row("NEXT ACT", kVorraspAct1Change));
+        AddAct1Guns(rows);
         break;
     }
     case 2: {

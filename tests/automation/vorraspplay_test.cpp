@@ -3,11 +3,14 @@
 // runs past the breakable stretch to act 1's "NEXT ACT" and on into act 2; entry 18 (act 2) runs off the
 // hull floor's end at x -1600 and falls to defeat: the act restarts with one life fewer; and, the stick
 // held back from act 2's start until the lift shaft and then let go, the player drops into the sky lift's
-// car, rides it up a unit a frame to the top, stays there and rides it back down.
+// car, rides it up a unit a frame to the top, stays there and rides it back down; the stick held back
+// from act 1's start runs into the launch cannon, which holds player 0 through its loading and sway
+// and shoots it up.
 #include "content/vorrasp.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "stages/vorrasp.h"
+#include "stages/vorraspcannon.h"
 #include "stages/vorrasplift.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +150,33 @@ TEST_F(VorraspPlay, Entry18IntoTheSkyLiftRidesUpWaitsAndComesBack) {
     EXPECT_GT(static_cast<int>(held - at), kSkyLiftWaitFrames * 3 / 4);
     for (size_t i = held; i < held + 45; ++i)
         EXPECT_TRUE(steps(frames[i].pos[1] - frames[i + 1].pos[1])) << frames[i + 1].text;
+}
+
+TEST_F(VorraspPlay, Entry17BackIntoTheLaunchCannonHeldThroughLoadingAndSwayThenShotUp) {
+    const std::vector<TraceFrame> frames = Play(17, "400 0\n300 0 0 127\n600 0\n", 1050);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 6 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    const VECTOR cannon{kVorraspStartAct1.x + kVorraspCannonSBack, kVorraspStartAct1.y,
+                        kVorraspStartAct1.z + kVorraspCannonSBack};
+    auto at = [](const TraceFrame& f, float x, float z) {
+        return f.player && std::fabs(f.pos[0] - x) < 0.5f && std::fabs(f.pos[2] - z) < 0.5f;
+    };
+    size_t in = first;
+    while (in < frames.size() && !at(frames[in], cannon.x, cannon.z))
+        ++in;
+    ASSERT_LT(in, frames.size()) << "never in the cannon: " << frames.back().text;
+    // Held at the cannon (boarding and loading), then in the seat 90 ahead through the sway.
+    size_t held = in;
+    while (held < frames.size() &&
+           (at(frames[held], cannon.x, cannon.z) || at(frames[held], cannon.x, cannon.z + 90.0f)))
+        ++held;
+    ASSERT_LT(held + 10, frames.size()) << "never shot: " << frames.back().text;
+    EXPECT_GT(static_cast<int>(held - in), kCannonSBoarding + kCannonSSwayEnd) << frames[held].text;
+    for (size_t i = in; i < held; ++i)
+        EXPECT_NEAR(frames[i].pos[1], cannon.y, 0.5f) << frames[i].text;
+    // Then up fast.
+    EXPECT_GT(frames[held + 5].pos[1] - frames[held].pos[1], 8.0f) << frames[held + 5].text;
 }
 
 } // namespace
