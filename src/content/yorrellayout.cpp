@@ -31,6 +31,7 @@
 #include "setmanager.h"
 #include "stages/thimbray.h"
 #include "stages/yorreldescent.h"
+#include "stages/yorrelicebars.h"
 #include "stages/yorrelice.h"
 #include "stages/yorrelrings.h"
 #include "stages/yorrelscenery.h"
@@ -51,6 +52,7 @@ constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFl
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
 constexpr float k2000 = 4.0e6f, k1500 = 2.25e6f, k1200 = 1.44e6f, k1900 = 3.61e6f, k600 = 360000.0f;
+constexpr float k1000 = 1.0e6f;
 // The objects whose module is not built yet.
 constexpr auto kNotBuilt = YorrelObjectNotBuilt;
 
@@ -119,8 +121,8 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY B"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SNOW DOA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "TURIBASI 1"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICEBAR1"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICEBAR2"},
+    {kWork, 3, kOwn, k1000, 0, IceBarLoad, "O ICEBAR1"},
+    {kWork, 3, kOwn, k1000, 1, IceBarLoad, "O ICEBAR2"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaB"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O ITA01"},
@@ -241,6 +243,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         cold.angleX = 0x2000;
         cold.angleY = 0x0400;
         rows.push_back(cold);
+        // The ice bars: switch 0 and 1 on the landing, each bar reaching out from its edge.
+        rows.push_back(Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z + 40.0f}));
+        rows.push_back(Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z - 40.0f},
+                           0.0f, 1.0f));
+        rows.push_back(Row("O ICEBAR1", {kYorrelDirectEntry.x - 100.0f, 0.0f, kYorrelDirectEntry.z + 40.0f},
+                           8.0f, 0.0f, 0.0f, 0x8000));
+        rows.push_back(Row("O ICEBAR2", {kYorrelDirectEntry.x - 100.0f, 0.0f, kYorrelDirectEntry.z - 40.0f},
+                           8.0f, 0.0f, 0.0f, 0x8000));
         break;
     }
     case 2:
