@@ -4,6 +4,7 @@
 #include "characters/fish.h"
 #include "content/layoutfile.h"
 #include "content/yorrel.h"
+#include "content/yorrelmechanisms.h"
 #include "enemies/bubbles.h"
 #include "enemies/serpent.h"
 #include "enemies/snowman.h"
@@ -31,8 +32,9 @@
 #include "setmanager.h"
 #include "stages/thimbray.h"
 #include "stages/yorreldescent.h"
-#include "stages/yorrelicebars.h"
 #include "stages/yorrelice.h"
+#include "stages/yorrelicebars.h"
+#include "stages/yorrelicicle.h"
 #include "stages/yorrelrings.h"
 #include "stages/yorrelscenery.h"
 #include "stages/yorrelweather.h"
@@ -119,7 +121,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU C"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY A"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY B"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SNOW DOA"},
+    {kWork, 3, kOwn, k1200, 0, SnowDoorLoad, "O SNOW DOA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "TURIBASI 1"},
     {kWork, 3, kOwn, k1000, 0, IceBarLoad, "O ICEBAR1"},
     {kWork, 3, kOwn, k1000, 1, IceBarLoad, "O ICEBAR2"},
@@ -131,7 +133,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAB"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAC"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BIGTURARA"},
+    {kWork, 3, kOwn, k2000, 0, GreatIcicleLoad, "O BIGTURARA"},
     {kWork, 3, kOwn, k1500, 0, CrystalLoad, "O SuiTaore"},
     {kWork, 3, 0, 0.0f, 1, CrystalLoad, "O SuisyouB"},
     {kWork, 3, 0, 0.0f, 2, CrystalLoad, "O SuisyouBM"},
@@ -245,8 +247,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(cold);
         // The ice bars: switch 0 and 1 on the landing, each bar reaching out from its edge.
         rows.push_back(Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z + 40.0f}));
-        rows.push_back(Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z - 40.0f},
-                           0.0f, 1.0f));
+        rows.push_back(
+            Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z - 40.0f}, 0.0f, 1.0f));
         rows.push_back(Row("O ICEBAR1", {kYorrelDirectEntry.x - 100.0f, 0.0f, kYorrelDirectEntry.z + 40.0f},
                            8.0f, 0.0f, 0.0f, 0x8000));
         rows.push_back(Row("O ICEBAR2", {kYorrelDirectEntry.x - 100.0f, 0.0f, kYorrelDirectEntry.z - 40.0f},
@@ -275,6 +277,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O Hyo1Exp", {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 100.0f}));
         rows.push_back(Row("O Hyo2NoExp",
                            {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 250.0f}));
+        // The great icicle over the lake past the floor's +x edge, the snow door at the edge, and jump
+        // panel 3, whose lighting brings the icicles down.
+        rows.push_back(
+            Row("O BIGTURARA", kYorrelGreatIcicle, 0.0f, kYorrelGreatIcicleParam2, kYorrelGreatIcicleParam3));
+        rows.push_back(Row("O SNOW DOA", kYorrelSnowDoor));
+        rows.push_back(Row("O JPanel",
+                           {kYorrelStartAct3.x + 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 100.0f},
+                           3.0f));
         break;
     }
     default:

@@ -21,16 +21,23 @@ constexpr uint32_t kWaterColour = 0xC04070A0u;
 constexpr uint32_t kRunnerColour = 0xFFE8F0FFu;
 constexpr float kRockCentreY = 12.4f;
 constexpr float kLakeHalf = 260.0f;
+// The lake surface lies this far below the height it is drawn at, so that it meets the floating block.
+constexpr float kLakeDrop = -276.0f;
 
-// A box model shifted so that its centre lies at `centre`.
+// Moves a box model's points and centre by `by`.
+void ShiftModel(MODEL* m, VECTOR by) {
+    for (uint32_t i = 0; i < m->pointCount; ++i) {
+        m->points[i].x += by.x;
+        m->points[i].y += by.y;
+        m->points[i].z += by.z;
+    }
+    m->centre = {m->centre.x + by.x, m->centre.y + by.y, m->centre.z + by.z};
+}
+
+// A box model centred on `centre`.
 MODEL* BuildBoxAt(VECTOR centre, VECTOR half, uint32_t colour) {
     MODEL* m = BuildBoxModel(half, colour);
-    for (uint32_t i = 0; i < m->pointCount; ++i) {
-        m->points[i].x += centre.x;
-        m->points[i].y += centre.y;
-        m->points[i].z += centre.z;
-    }
-    m->centre = centre;
+    ShiftModel(m, centre);
     return m;
 }
 
@@ -128,10 +135,12 @@ const YorrelMechanismArt& GetYorrelMechanismArt() {
         a.lidDebris[2] = BuildDebris(kYorrelLidPiecesL, 45.0f);
         a.cliff = BuildBoxAt({0.0f, 0.0f, 0.0f}, {110.0f, 40.0f, 110.0f}, kCliffColour);
         a.icicle = BuildBoxAt({0.0f, 20.0f, 0.0f}, {4.0f, 20.0f, 4.0f}, kClearIce);
-        a.block = BuildBoxObject({0.0f, -60.0f, 0.0f}, {80.0f, 60.0f, 60.0f}, kIceColour);
+        a.block = BuildBoxObject({0.0f, 0.0f, 0.0f}, {80.0f, 60.0f, 60.0f}, kIceColour);
+        ShiftModel(a.block->model, {0.0f, -60.0f, 0.0f});
         a.lake = BuildSquare(kLakeHalf, kWaterColour);
+        ShiftModel(a.lake, {0.0f, kLakeDrop, 0.0f});
         a.waterTexList = GetLinkedTexList(kYorrelLandArchive);
-        a.door = BuildBoxAt({55.0f, 2.5f, 0.0f}, {55.0f, 2.5f, 30.0f}, kDoorColour);
+        a.door = BuildBoxAt({2.5f, 60.0f, 0.0f}, {2.5f, 60.0f, 30.0f}, kDoorColour);
         a.chainLink = BuildBoxAt({0.0f, 0.0f, 0.0f}, {3.8f, 1.0f, 1.5f}, kChainColour);
         a.splash = BuildSprite("OBJ_FLARE", 8, 32);
         a.barBlock = BuildBoxAt({0.0f, -10.0f, 0.0f}, {15.0f, 10.0f, 14.0f}, kClearIce);

@@ -17,8 +17,11 @@ inline constexpr int32_t kYorrelLidModels = 2;
 inline constexpr int32_t kYorrelLidDebrisTrees = 3;
 inline constexpr int32_t kYorrelLidPiecesM = 13, kYorrelLidPiecesL = 17;
 
-// The great icicle's hanging icicles.
-inline constexpr int32_t kYorrelGreatIcicles = 11;
+// Act 3's great icicle (its block floats at y 70.1, parameter 2 + 340.1044
+// - 826 below it), its parameters 2 and 3, and the snow door at the floor's edge facing it.
+inline constexpr VECTOR kYorrelGreatIcicle{450.0f, 550.0f, 0.0f};
+inline constexpr float kYorrelGreatIcicleParam2 = 6.0f, kYorrelGreatIcicleParam3 = 400.0f;
+inline constexpr VECTOR kYorrelSnowDoor{200.0f, 50.0f, 0.0f};
 
 // The runner paths: A1-A5, then B1-B5, 241 points each.
 inline constexpr int32_t kYorrelRunnerPaths = 10;
