@@ -36,6 +36,7 @@
 #include "stages/yorrelicebars.h"
 #include "stages/yorrelicicle.h"
 #include "stages/yorrelrings.h"
+#include "stages/yorrelrock.h"
 #include "stages/yorrelscenery.h"
 #include "stages/yorrelweather.h"
 #include "task.h"
@@ -142,10 +143,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1900, 1, BalloonLoad, "O BALLOON2"},
     {kWork, 3, kOwn, k1900, 2, BalloonLoad, "O BALLOON3"},
     {kWork, 3, kOwn, k1900, 3, BalloonLoad, "O BALLOON4"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAL"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM2"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BicIwa"},
+    {kWork, 3, kOwn, k1200, 0, YorrelLidLoadL, "O FUTAL"},
+    {kWork, 3, kOwn, k1200, 0, YorrelLidLoadM, "O FUTAM"},
+    {kWork, 3, kOwn, k1200, 0, YorrelLidLoadM2, "O FUTAM2"},
+    {kWork | TaskFlagMotionWork, 3, kOwn, 160000.0f, 0, IceRockLoad, "O BicIwa"},
     {kWork, 3, 0, 0.0f, 0, BigHoneLoad, "O BigHone"},
     {kWork, 3, 0, 0.0f, 0, SnowBoardLoad, "O SnowBoard"},
     {kWork, 3, kOwn, k2000, 0, SnowMoundObject, "O SnowNewA"},
@@ -245,6 +246,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         cold.angleX = 0x2000;
         cold.angleY = 0x0400;
         rows.push_back(cold);
+        // A loose rock on the ramp up from the landing, and the three lids on the landing.
+        rows.push_back(Row("O BicIwa", kYorrelIceRock));
+        rows.push_back(Row("O FUTAM", {kYorrelDirectEntry.x + 40.0f, 0.0f, kYorrelDirectEntry.z + 60.0f}));
+        rows.push_back(Row("O FUTAM2", {kYorrelDirectEntry.x + 40.0f, 0.0f, kYorrelDirectEntry.z - 60.0f}));
+        rows.push_back(Row("O FUTAL", {kYorrelDirectEntry.x - 40.0f, 0.0f, kYorrelDirectEntry.z + 60.0f}));
         // The ice bars: switch 0 and 1 on the landing, each bar reaching out from its edge.
         rows.push_back(Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z + 40.0f}));
         rows.push_back(

@@ -464,6 +464,7 @@ void GreatIcicleLoad(Task* task) {
         DeleteSetObject(task); // no room for its record: the cliff waits for the act's next spawn
         return;
     }
+    KeepTaskPointer(&GreatIcicle);
     if (GreatIcicle == nullptr) GreatIcicle = task;
     TaskWork* w = task->work;
     w->user0.p = s;
