@@ -246,7 +246,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         cold.angleX = 0x2000;
         cold.angleY = 0x0400;
         rows.push_back(cold);
-        // A loose rock on the ramp up from the landing, and the three lids on the landing.
+        // A loose rock on the corridor, and the three lids on the landing.
         rows.push_back(Row("O BicIwa", kYorrelIceRock));
         rows.push_back(Row("O FUTAM", {kYorrelDirectEntry.x + 40.0f, 0.0f, kYorrelDirectEntry.z + 60.0f}));
         rows.push_back(Row("O FUTAM2", {kYorrelDirectEntry.x + 40.0f, 0.0f, kYorrelDirectEntry.z - 60.0f}));

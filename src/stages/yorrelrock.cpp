@@ -32,7 +32,7 @@ namespace {
 
 constexpr uint32_t kKindRock = 5;
 constexpr int32_t kRockType = 6;
-constexpr float kRockRangeSq = 160010.0f, kLidRangeSq = 1000100.0f;
+constexpr float kLidRangeSq = 1000100.0f;
 constexpr CollisionShape kRockShapes[2] = {
     {0, ShapeCylinder, 0x70, 0, 0, {0.0f, 8.4f, 0.0f}, 54.0f, 20.64f, 0.0f, 0.0f, {0, 0, 0}},
     {0, ShapeSphere, 0x77, 0, 0, {0.0f, 12.4f, 0.0f}, 18.0f, 0.0f, 0.0f, 0.0f, {0, 0, 0}}};

@@ -44,7 +44,7 @@ TEST(YorrelRock, ItRollsTowardAPlayerBelowOnlyOnASlope) {
         bool rolls;
     } cases[] = {
         {"the flat corridor", {kYorrelCaveJoin.x, kYorrelCaveJoin.y + 1.0f, kYorrelCaveJoin.z}, false},
-        {"the ramp", kYorrelIceRock, true},
+        {"the ramp up from the landing", {304.0f, 106.0f, 23.0f}, true},
     };
     for (const auto& c : cases) {
         Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = 0});
