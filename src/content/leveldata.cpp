@@ -19,6 +19,7 @@
 #include "content/vaskorart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
+#include "content/yorrelmechanisms.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "stages/cobbrith.h"
@@ -281,6 +282,7 @@ const LevelActPaths* GetLevelActPathTable() {
         {19 << 8 | 0, nullptr},
         {kTeshvanLevel << 8 | 0, nullptr},
         {kTeshvanLevel << 8 | 1, nullptr},
+        {kYorrelLevel << 8 | 2, nullptr},
         {0xFFFF, nullptr},
     };
     table[0].paths = TestAct1Paths();
@@ -293,5 +295,6 @@ const LevelActPaths* GetLevelActPathTable() {
     table[7].paths = GetNyru7ActPaths(0);
     table[8].paths = GetTeshvanActPaths(0);
     table[9].paths = GetTeshvanActPaths(1);
+    table[10].paths = GetYorrelActPaths(2);
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "characters/creatures.h"
 #include "characters/fish.h"
+#include "content/bridgeart.h"
 #include "content/layoutfile.h"
 #include "content/yorrel.h"
 #include "content/yorrelmechanisms.h"
@@ -37,6 +38,7 @@
 #include "stages/yorrelicicle.h"
 #include "stages/yorrelrings.h"
 #include "stages/yorrelrock.h"
+#include "stages/yorrelrunners.h"
 #include "stages/yorrelscenery.h"
 #include "stages/yorrelweather.h"
 #include "task.h"
@@ -94,7 +96,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 2, IceBlockLoad, "O Hyo3NoExp"},
     {kWork, 3, kOwn, k1200, 2, IceBlockBreakLoad, "O Hyo3Exp"},
     {kWork, 3, kOwn, k1200, 0, IceRampLoad, "O ICEJMP"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICICLE"},
+    {kWork, 3, kOwn, 160000.0f, 0, IcicleGripLoad, "O ICICLE"},
     {kWork, 3, 0, 0.0f, 18, YorrelSceneryLoad, "O_Hako"},
     {kWork, 3, 0, 0.0f, 14, YorrelSceneryLoad, "O_Ele"},
     {kWork, 3, 0, 0.0f, 15, YorrelSceneryLoad, "O_Fiw4m"},
@@ -123,7 +125,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY A"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY B"},
     {kWork, 3, kOwn, k1200, 0, SnowDoorLoad, "O SNOW DOA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "TURIBASI 1"},
+    {kWork, 3, kOwn, 4840000.0f, 0, RopeBridgeLoad, "TURIBASI 1"},
     {kWork, 3, kOwn, k1000, 0, IceBarLoad, "O ICEBAR1"},
     {kWork, 3, kOwn, k1000, 1, IceBarLoad, "O ICEBAR2"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaA"},
@@ -237,6 +239,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(
             Row("O_Saku01", {kYorrelFieldX0 + 200.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
         rows.push_back(Row("O_Hako", {kYorrelFieldX0 + 250.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
+        // A rope bridge hanging out over the drop from the field's far edge.
+        rows.push_back(Row("TURIBASI 1", {kYorrelFieldX0 - kYorrelRopeBridgeSpan, kYorrelStartAct0.y,
+                                          kYorrelFieldZ1 - 120.0f}));
         break;
     case 1: {
         AddRings(rows, "RING", kYorrelStartAct1, kYorrelExitAct1);
@@ -246,11 +251,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         cold.angleX = 0x2000;
         cold.angleY = 0x0400;
         rows.push_back(cold);
+        // An icicle over the landing for character 0 to grab.
+        rows.push_back(Row("O ICICLE", kYorrelGripIcicle));
         // A loose rock on the corridor, and the three lids on the landing.
         rows.push_back(Row("O BicIwa", kYorrelIceRock));
         rows.push_back(Row("O FUTAM", {kYorrelDirectEntry.x + 40.0f, 0.0f, kYorrelDirectEntry.z + 60.0f}));
         rows.push_back(Row("O FUTAM2", {kYorrelDirectEntry.x + 40.0f, 0.0f, kYorrelDirectEntry.z - 60.0f}));
-        rows.push_back(Row("O FUTAL", {kYorrelDirectEntry.x - 40.0f, 0.0f, kYorrelDirectEntry.z + 60.0f}));
+        rows.push_back(Row("O FUTAL", {691.4f, 355.5f, -6.7f})); // on the corridor past the ramp's top
         // The ice bars: switch 0 and 1 on the landing, each bar reaching out from its edge.
         rows.push_back(Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z + 40.0f}));
         rows.push_back(

@@ -5,6 +5,7 @@
 #include "content/yorrel.h"
 #include "objects/pathsample.h"
 #include "render/draw3d.h"
+#include "stages/yorrelrunners.h"
 #include "vy/vy_primitives.h"
 
 #include <cmath>
@@ -117,8 +118,12 @@ const PathRecord* BuildRunnerPath(int32_t n) {
                         slope.from.z + slope.along.z * t + slope.side.z * s};
         path.points.push_back(PathPoint{0, 0, i + 1 < kYorrelRunnerPathPoints ? step : 0.0f, at});
     }
-    path.record = PathRecord{
-        PathOpen, 0, static_cast<uint16_t>(kYorrelRunnerPathPoints), total, path.points.data(), nullptr};
+    path.record = PathRecord{PathOpen,
+                             0,
+                             static_cast<uint16_t>(kYorrelRunnerPathPoints),
+                             total,
+                             path.points.data(),
+                             n == 0 ? RunnerPathTag : nullptr};
     return &path.record;
 }
 

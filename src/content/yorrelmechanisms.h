@@ -17,6 +17,8 @@ inline constexpr int32_t kYorrelLidModels = 2;
 inline constexpr int32_t kYorrelLidDebrisTrees = 3;
 inline constexpr int32_t kYorrelLidPiecesM = 13, kYorrelLidPiecesL = 17;
 
+// Act 1's gripping icicle, hanging over the landing.
+inline constexpr VECTOR kYorrelGripIcicle{60.0f, 45.0f, 0.0f};
 // Act 1's loose rock, on the corridor 150 on from act 0's exit.
 inline constexpr VECTOR kYorrelIceRock{972.0f, 342.0f, 254.0f};
 // Act 3's great icicle (its block floats at y 70.1, parameter 2 + 340.1044
