@@ -1,8 +1,8 @@
 // Level 8's loose ice rock and ice lids through the stage harness in act 1 (the flat landing, and the
 // ramp from it up to the corridor): a rock never rolls toward a player below it on flat ground but does on
-// the ramp; under water it falls at half the pace; a is not broken by a still rock nor by character 7
-// standing still, is broken by character 7 landing on it, and its collision switches off after ten idle
-// frames.
+// the ramp; under water it falls at half the pace; a rock coming down on another slides off at 0.99 c; a is
+// not broken by a still rock nor by character 7 standing still, is broken by character 7 landing on it, and
+// its collision switches off after ten idle frames.
 #include "stages/yorrelrock.h"
 
 #include "collision/collision.h"
@@ -88,6 +88,34 @@ TEST(YorrelRock, UnderWaterItFallsAtHalfThePace) {
         FreeTask(rock);
     }
     EXPECT_FLOAT_EQ(fell[1] * 4.0f, fell[0]) << "half the move factor and half the gravity";
+}
+
+TEST(YorrelRock, ARockComingDownOnAnotherSlidesOffAt099C) {
+    Stage stage(StageSetup{.level = kYorrelLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const VECTOR base{kYorrelCaveJoin.x, kYorrelCaveJoin.y + 0.5f, kYorrelCaveJoin.z};
+    Task* lower = MakeRock(base);
+    Task* upper = MakeRock({base.x + 4.0f, base.y, base.z});
+    ASSERT_NE(lower, nullptr);
+    ASSERT_NE(upper, nullptr);
+    SetPlayerPosition(0, base.x - 60.0f, base.y, base.z - 60.0f);
+    stage.StepLogicFrames(1); // set up
+    bool touching = false;
+    for (int i = 0; i < 10 && !touching; ++i) {
+        SetPlayerPosition(0, base.x - 60.0f, base.y, base.z - 60.0f);
+        stage.StepLogicFrames(1);
+        for (const CollisionHit& h : upper->work->collision->hits)
+            touching = touching || (h.partnerShape != CollisionFreeEntry && h.ownShape == 1);
+    }
+    ASSERT_TRUE(touching) << "the two rocks' top spheres meet";
+    // The upper one, lifted clear of the ground, coming down slowly across the other's top.
+    upper->work->position.y += 20.0f;
+    upper->motionWork->speed = {0.5f, -1.0f, 0.0f};
+    IceRockPhysics(upper);
+    EXPECT_NE(upper->work->flags & kIceRockOnRock, 0);
+    EXPECT_NEAR(FlatSpeed(upper), 0.99f * 2.0f, 1e-4f);
+    EXPECT_GT(upper->motionWork->speed.x, 0.0f) << "along its own way";
 }
 
 Task* FindLid() {
