@@ -117,6 +117,11 @@ const BridgeDesc* GetKaldrethBridgeDesc(int32_t set) {
     return built[set - 1];
 }
 
+const BridgeDesc* GetYorrelRopeBridgeDesc() {
+    static BridgeDesc* built = BuildTable({36, kYorrelRopeBridgeSpan, 0.0f});
+    return built;
+}
+
 OBJECT* GetThimbrayBridgeTarget() {
     static OBJECT* target = [] {
         OBJECT* post = BuildBoxObject(VECTOR{0.0f, 6.0f, 0.0f}, VECTOR{0.8f, 6.0f, 0.8f}, 0xFF806040u);

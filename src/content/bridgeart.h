@@ -21,6 +21,10 @@ inline constexpr int32_t kKaldrethBridgeSets = 4;
 inline constexpr float kKaldrethBridgeSpan1 = 101.8f;
 const BridgeDesc* GetKaldrethBridgeDesc(int32_t set);
 
+// Yorrel's rope bridge "TURIBASI 1": 36 segments over kYorrelRopeBridgeSpan; never null.
+inline constexpr float kYorrelRopeBridgeSpan = 101.81f;
+const BridgeDesc* GetYorrelRopeBridgeDesc();
+
 // The target of the bridge that character 6 shoots down: a post with a round board, and its two parts
 // (null-terminated) for the break.
 struct OBJECT;

@@ -21,6 +21,7 @@
 #include "content/vaskorart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
+#include "content/yorrelmechanisms.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "stages/cobbrith.h"
@@ -287,6 +288,7 @@ const LevelActPaths* GetLevelActPathTable() {
         {19 << 8 | 0, nullptr},
         {kTeshvanLevel << 8 | 0, nullptr},
         {kTeshvanLevel << 8 | 1, nullptr},
+        {kYorrelLevel << 8 | 2, nullptr},
         {0xFFFF, nullptr},
     };
     table[0].paths = TestAct1Paths();
@@ -299,5 +301,6 @@ const LevelActPaths* GetLevelActPathTable() {
     table[7].paths = GetNyru7ActPaths(0);
     table[8].paths = GetTeshvanActPaths(0);
     table[9].paths = GetTeshvanActPaths(1);
+    table[10].paths = GetYorrelActPaths(2);
     return table;
 }

@@ -2,8 +2,10 @@
 
 #include "characters/creatures.h"
 #include "characters/fish.h"
+#include "content/bridgeart.h"
 #include "content/layoutfile.h"
 #include "content/yorrel.h"
+#include "content/yorrelmechanisms.h"
 #include "enemies/bubbles.h"
 #include "enemies/serpent.h"
 #include "enemies/snowman.h"
@@ -32,7 +34,11 @@
 #include "stages/thimbray.h"
 #include "stages/yorreldescent.h"
 #include "stages/yorrelice.h"
+#include "stages/yorrelicebars.h"
+#include "stages/yorrelicicle.h"
 #include "stages/yorrelrings.h"
+#include "stages/yorrelrock.h"
+#include "stages/yorrelrunners.h"
 #include "stages/yorrelscenery.h"
 #include "stages/yorrelweather.h"
 #include "task.h"
@@ -51,6 +57,7 @@ constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFl
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
 constexpr float k2000 = 4.0e6f, k1500 = 2.25e6f, k1200 = 1.44e6f, k1900 = 3.61e6f, k600 = 360000.0f;
+constexpr float k1000 = 1.0e6f;
 // The objects whose module is not built yet.
 constexpr auto kNotBuilt = YorrelObjectNotBuilt;
 
@@ -89,7 +96,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 2, IceBlockLoad, "O Hyo3NoExp"},
     {kWork, 3, kOwn, k1200, 2, IceBlockBreakLoad, "O Hyo3Exp"},
     {kWork, 3, kOwn, k1200, 0, IceRampLoad, "O ICEJMP"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICICLE"},
+    {kWork, 3, kOwn, 160000.0f, 0, IcicleGripLoad, "O ICICLE"},
     {kWork, 3, 0, 0.0f, 18, YorrelSceneryLoad, "O_Hako"},
     {kWork, 3, 0, 0.0f, 14, YorrelSceneryLoad, "O_Ele"},
     {kWork, 3, 0, 0.0f, 15, YorrelSceneryLoad, "O_Fiw4m"},
@@ -117,10 +124,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU C"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY A"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY B"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SNOW DOA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "TURIBASI 1"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICEBAR1"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ICEBAR2"},
+    {kWork, 3, kOwn, k1200, 0, SnowDoorLoad, "O SNOW DOA"},
+    {kWork, 3, kOwn, 4840000.0f, 0, RopeBridgeLoad, "TURIBASI 1"},
+    {kWork, 3, kOwn, k1000, 0, IceBarLoad, "O ICEBAR1"},
+    {kWork, 3, kOwn, k1000, 1, IceBarLoad, "O ICEBAR2"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaB"},
     {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O ITA01"},
@@ -129,7 +136,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAB"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAC"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BIGTURARA"},
+    {kWork, 3, kOwn, k2000, 0, GreatIcicleLoad, "O BIGTURARA"},
     {kWork, 3, kOwn, k1500, 0, CrystalLoad, "O SuiTaore"},
     {kWork, 3, 0, 0.0f, 1, CrystalLoad, "O SuisyouB"},
     {kWork, 3, 0, 0.0f, 2, CrystalLoad, "O SuisyouBM"},
@@ -138,10 +145,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1900, 1, BalloonLoad, "O BALLOON2"},
     {kWork, 3, kOwn, k1900, 2, BalloonLoad, "O BALLOON3"},
     {kWork, 3, kOwn, k1900, 3, BalloonLoad, "O BALLOON4"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAL"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FUTAM2"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O BicIwa"},
+    {kWork, 3, kOwn, k1200, 0, YorrelLidLoadL, "O FUTAL"},
+    {kWork, 3, kOwn, k1200, 0, YorrelLidLoadM, "O FUTAM"},
+    {kWork, 3, kOwn, k1200, 0, YorrelLidLoadM2, "O FUTAM2"},
+    {kWork | TaskFlagMotionWork, 3, kOwn, 160000.0f, 0, IceRockLoad, "O BicIwa"},
     {kWork, 3, 0, 0.0f, 0, BigHoneLoad, "O BigHone"},
     {kWork, 3, 0, 0.0f, 0, SnowBoardLoad, "O SnowBoard"},
     {kWork, 3, kOwn, k2000, 0, SnowMoundObject, "O SnowNewA"},
@@ -232,6 +239,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(
             Row("O_Saku01", {kYorrelFieldX0 + 200.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
         rows.push_back(Row("O_Hako", {kYorrelFieldX0 + 250.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
+        // A rope bridge hanging out over the drop from the field's far edge.
+        rows.push_back(Row("TURIBASI 1", {kYorrelFieldX0 - kYorrelRopeBridgeSpan, kYorrelStartAct0.y,
+                                          kYorrelFieldZ1 - 120.0f}));
         break;
     case 1: {
         AddRings(rows, "RING", kYorrelStartAct1, kYorrelExitAct1);
@@ -241,6 +251,21 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         cold.angleX = 0x2000;
         cold.angleY = 0x0400;
         rows.push_back(cold);
+        // An icicle over the landing for character 0 to grab.
+        rows.push_back(Row("O ICICLE", kYorrelGripIcicle));
+        // A loose rock on the corridor, and the three lids on the landing.
+        rows.push_back(Row("O BicIwa", kYorrelIceRock));
+        rows.push_back(Row("O FUTAM", {kYorrelDirectEntry.x + 40.0f, 0.0f, kYorrelDirectEntry.z + 60.0f}));
+        rows.push_back(Row("O FUTAM2", {kYorrelDirectEntry.x + 40.0f, 0.0f, kYorrelDirectEntry.z - 60.0f}));
+        rows.push_back(Row("O FUTAL", {691.4f, 355.5f, -6.7f})); // on the corridor past the ramp's top
+        // The ice bars: switch 0 and 1 on the landing, each bar reaching out from its edge.
+        rows.push_back(Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z + 40.0f}));
+        rows.push_back(
+            Row("O SWITCH", {kYorrelDirectEntry.x - 60.0f, 0.0f, kYorrelDirectEntry.z - 40.0f}, 0.0f, 1.0f));
+        rows.push_back(Row("O ICEBAR1", {kYorrelDirectEntry.x - 100.0f, 0.0f, kYorrelDirectEntry.z + 40.0f},
+                           8.0f, 0.0f, 0.0f, 0x8000));
+        rows.push_back(Row("O ICEBAR2", {kYorrelDirectEntry.x - 100.0f, 0.0f, kYorrelDirectEntry.z - 40.0f},
+                           8.0f, 0.0f, 0.0f, 0x8000));
         break;
     }
     case 2:
@@ -265,6 +290,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O Hyo1Exp", {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 100.0f}));
         rows.push_back(Row("O Hyo2NoExp",
                            {kYorrelStartAct3.x + 150.0f, kYorrelStartAct3.y, kYorrelStartAct3.z - 250.0f}));
+        // The great icicle over the lake past the floor's +x edge, the snow door at the edge, and jump
+        // panel 3, whose lighting brings the icicles down.
+        rows.push_back(
+            Row("O BIGTURARA", kYorrelGreatIcicle, 0.0f, kYorrelGreatIcicleParam2, kYorrelGreatIcicleParam3));
+        rows.push_back(Row("O SNOW DOA", kYorrelSnowDoor));
+        rows.push_back(Row("O JPanel",
+                           {kYorrelStartAct3.x + 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 100.0f},
+                           3.0f));
         break;
     }
     default:

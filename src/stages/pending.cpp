@@ -24,8 +24,7 @@ void FreeLandAndModelCopy(Task* task) {
 #include "setmanager.h"
 #include "stages/yorrelscenery.h"
 
-// Level 8's scenery, effect, rock, lid, icicle, door, ice-bar and bridge objects are not built yet: each
-// leaves for the act.
+// Level 8's remaining scenery and effect objects are not built yet: each leaves for the act.
 void YorrelObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }
