@@ -41,21 +41,21 @@ struct Placement {
 constexpr uint16_t kWork = TaskFlagTaskWork;
 const Placement kTable[] = {
     {LoadTableCamera, {9.0f, -33.0f, 26.0f}, {9.0f, 120.0f, 204.0f}, kWork | TaskFlagWork3},
-    {LoadStartShot, {209.0f, 17.0f, 120.0f}, {0.0f, 1.0f, 4.0f}, kWork},
-    {LoadBumper1, {118.0f, 26.4f, 5.0f}, {0.0f, 0.5f, 0.5f}, kWork},
-    {LoadBumper1, {150.0f, 22.0f, 60.0f}, {0.0f, 0.5f, 0.5f}, kWork},
-    {LoadBumper1, {85.0f, 24.4f, 30.0f}, {0.0f, 0.5f, 0.5f}, kWork},
-    {LoadBumper2, {70.0f, 28.4f, -20.0f}, {}, kWork},
-    {LoadSlingL, {90.0f, 18.8f, 100.0f}, {0.0f, 0.5f, 0.5f}, kWork},
-    {LoadSlingR, {184.0f, 18.8f, 100.0f}, {0.0f, 0.5f, 0.5f}, kWork},
-    {LoadEmergencyKicker, {66.0f, 29.2f, -30.0f}, {8.0f, 5.0f, 30.0f}, kWork},
-    {LoadCentrePost, {137.0f, 14.6f, 152.0f}, {}, kWork},
-    {LoadStopperL, {64.0f, 15.6f, 140.0f}, {}, kWork},
-    {LoadStopperR, {190.0f, 15.6f, 140.0f}, {}, kWork},
-    {LoadFlipperL, {103.0f, 16.2f, 132.0f}, {}, kWork},
-    {LoadFlipperR, {171.0f, 16.2f, 132.0f}, {}, kWork},
-    {LoadFlipperLx, {66.0f, 23.6f, 40.0f}, {}, kWork},
-    {LoadFlipperRx, {195.0f, 23.6f, 40.0f}, {}, kWork},
+    {LoadStartShot, {81.0f, 17.0f, 120.0f}, {0.0f, 1.0f, 4.0f}, kWork},
+    {LoadBumper1, {-18.0f, 26.8f, 0.0f}, {0.0f, 0.5f, 0.5f}, kWork},
+    {LoadBumper1, {27.0f, 26.0f, 10.0f}, {0.0f, 0.5f, 0.5f}, kWork},
+    {LoadBumper1, {7.0f, 20.8f, 75.0f}, {0.0f, 0.5f, 0.5f}, kWork},
+    {LoadBumper2, {-58.0f, 28.4f, -20.0f}, {}, kWork},
+    {LoadSlingL, {-38.0f, 18.8f, 100.0f}, {0.0f, 0.5f, 0.5f}, kWork},
+    {LoadSlingR, {56.0f, 18.8f, 100.0f}, {0.0f, 0.5f, 0.5f}, kWork},
+    {LoadEmergencyKicker, {-62.0f, 29.2f, -30.0f}, {8.0f, 5.0f, 30.0f}, kWork},
+    {LoadCentrePost, {9.0f, 14.6f, 152.0f}, {}, kWork},
+    {LoadStopperL, {-64.0f, 15.6f, 140.0f}, {}, kWork},
+    {LoadStopperR, {62.0f, 15.6f, 140.0f}, {}, kWork},
+    {LoadFlipperL, {-25.0f, 16.2f, 132.0f}, {}, kWork},
+    {LoadFlipperR, {43.0f, 16.2f, 132.0f}, {}, kWork},
+    {LoadFlipperLx, {-62.0f, 23.6f, 40.0f}, {}, kWork},
+    {LoadFlipperRx, {67.0f, 23.6f, 40.0f}, {}, kWork},
 };
 
 // The ball's contact with every record of the object and its children, as the pass leaves it.
@@ -77,10 +77,10 @@ void BM_PinballTable(benchmark::State& state) {
     GetGameState().level = kLumbrioLevel;
     GetGameState().act = 2;
     InitLumbrioLevelState();
-    g_camera.position = {137.0f, 120.0f, 204.0f};
+    g_camera.position = {9.0f, 120.0f, 204.0f};
     CameraTaskWork = &g_camera;
     Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {137.0f, 20.0f, 120.0f};
+    player->work->position = {9.0f, 20.0f, 120.0f};
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
     PlayerMotionWorks[0] = player->motionWork;
@@ -105,7 +105,7 @@ void BM_PinballTable(benchmark::State& state) {
             for (Task* t : objects)
                 Touch(t, player->work);
         TaskExecAll();
-        player->work->position = {137.0f, 20.0f, 120.0f};
+        player->work->position = {9.0f, 20.0f, 120.0f};
     };
     for (int i = 0; i < kWarmUp; ++i)
         frame();

@@ -29,12 +29,12 @@ constexpr float kLowerHalf = 300.0f;
 struct TableSlope {
     float x0, x1, z0, z1, yHigh, yLow;
 };
-constexpr TableSlope kTable1{57.0f, 217.0f, -40.0f, 160.0f, 30.0f, 14.0f};
+constexpr TableSlope kTable1{-71.0f, 89.0f, -40.0f, 160.0f, 30.0f, 14.0f};
 constexpr TableSlope kTable2{-510.0f, -350.0f, 0.0f, 200.0f, -236.0f, -240.0f};
 constexpr float kLampHeight = 0.5f, kLampSize = 2.0f;
 constexpr float kWallHeight = 60.0f, kWallDepth = 5.0f;
-constexpr float kGuideTop = 95.0f, kGuideBottom = 128.0f, kGuideLeftEnd = 100.0f, kGuideRightEnd = 174.0f;
-constexpr float kLaneX = 201.0f, kLaneTop = -10.0f, kCornerZ = -12.0f, kCornerX = 189.0f;
+constexpr float kGuideTop = 95.0f, kGuideBottom = 128.0f, kGuideLeftEnd = -28.0f, kGuideRightEnd = 46.0f;
+constexpr float kLaneX = 73.0f, kLaneTop = -10.0f, kCornerZ = -12.0f, kCornerX = 61.0f;
 constexpr uint32_t kRail = 0xFF604020u;
 
 float SlopeY(const TableSlope& s, float z) {

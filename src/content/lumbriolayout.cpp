@@ -289,21 +289,21 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The first table's kickers, stoppers and flippers, on the felt that falls along +z.
         auto felt = [](float x, float z) { return VECTOR{x, 30.0f - 0.08f * (z + 40.0f), z}; };
         rows.push_back(Row("CC3", {9.0f, -33.0f, 26.0f}, 9.0f, 120.0f, 204.0f));
-        rows.push_back(Row("StartShot", felt(209.0f, 120.0f), 0.0f, 1.0f, 4.0f));
-        rows.push_back(Row("Bumper1", felt(110.0f, 0.0f), 0.0f, 0.5f, 0.5f));
-        rows.push_back(Row("Bumper1", felt(155.0f, 10.0f), 0.0f, 0.5f, 0.5f));
-        rows.push_back(Row("Bumper1", felt(135.0f, 75.0f), 0.0f, 0.5f, 0.5f));
-        rows.push_back(Row("Bumper2", felt(70.0f, -20.0f)));
-        rows.push_back(Row("SlingL", felt(90.0f, 100.0f), 0.0f, 0.5f, 0.5f));
-        rows.push_back(Row("SlingR", felt(184.0f, 100.0f), 0.0f, 0.5f, 0.5f));
-        rows.push_back(Row("O CONTAINEREmergency", felt(66.0f, -30.0f), 8.0f, 5.0f, 30.0f, 0x4000));
-        rows.push_back(Row("StoperC", felt(137.0f, 152.0f)));
-        rows.push_back(Row("StoperL", felt(64.0f, 140.0f)));
-        rows.push_back(Row("StoperR", felt(190.0f, 140.0f)));
-        rows.push_back(Row("FlipperL", felt(103.0f, 132.0f)));
-        rows.push_back(Row("FlipperR", felt(171.0f, 132.0f)));
-        rows.push_back(Row("FlipperLx", felt(66.0f, 40.0f)));
-        rows.push_back(Row("FlipperRx", felt(195.0f, 40.0f)));
+        rows.push_back(Row("StartShot", felt(81.0f, 120.0f), 0.0f, 1.0f, 4.0f));
+        rows.push_back(Row("Bumper1", felt(-18.0f, 0.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("Bumper1", felt(27.0f, 10.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("Bumper1", felt(7.0f, 75.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("Bumper2", felt(-58.0f, -20.0f)));
+        rows.push_back(Row("SlingL", felt(-38.0f, 100.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("SlingR", felt(56.0f, 100.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("O CONTAINEREmergency", felt(-62.0f, -30.0f), 8.0f, 5.0f, 30.0f, 0x4000));
+        rows.push_back(Row("StoperC", felt(9.0f, 152.0f)));
+        rows.push_back(Row("StoperL", felt(-64.0f, 140.0f)));
+        rows.push_back(Row("StoperR", felt(62.0f, 140.0f)));
+        rows.push_back(Row("FlipperL", felt(-25.0f, 132.0f)));
+        rows.push_back(Row("FlipperR", felt(43.0f, 132.0f)));
+        rows.push_back(Row("FlipperLx", felt(-62.0f, 40.0f)));
+        rows.push_back(Row("FlipperRx", felt(67.0f, 40.0f)));
         break;
     }
     default:

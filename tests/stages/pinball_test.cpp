@@ -4,6 +4,7 @@
 #include "collision/collision.h"
 #include "content/lumbrio.h"
 #include "pad.h"
+#include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "soundqueue.h"
@@ -65,6 +66,12 @@ class Pinball : public ::testing::Test {
             c->hits[0] = CollisionHit{0, 0, 0, PlayerTaskWorks[0]};
         }
         t->exec(t);
+    }
+
+    // The ball at a place, as it was there a frame ago too.
+    static void PlaceBall(VECTOR at) {
+        SetPlayerPosition(0, at.x, at.y, at.z);
+        SetPlayerHistory(0, 1, &at, nullptr);
     }
 
     static bool Queued(int32_t id) {
@@ -159,8 +166,8 @@ TEST_F(Pinball, AStillFlipperKeepsTheNormalPartAndDampsAFastSlide) {
     // The resting left blade runs along (cos, 0, -sin) of its rest angle; its normal lies across it.
     const float a = -7008.0f * 6.283185f / 65536.0f;
     const VECTOR along{std::cos(a), 0.0f, -std::sin(a)}, across{std::sin(a), 0.0f, std::cos(a)};
-    SetPlayerPosition(0, kAside.x + 15.0f * along.x - 4.0f * across.x, kAside.y,
-                      kAside.z + 15.0f * along.z - 4.0f * across.z);
+    PlaceBall({kAside.x + 15.0f * along.x - 4.0f * across.x, kAside.y,
+               kAside.z + 15.0f * along.z - 4.0f * across.z});
     struct Case {
         float slide;
         float slideAfter;
@@ -174,18 +181,27 @@ TEST_F(Pinball, AStillFlipperKeepsTheNormalPartAndDampsAFastSlide) {
     }
 }
 
-TEST_F(Pinball, ARisingFlipperThrowsTheBallOffItsFace) {
-    Task* left = Make(LoadFlipperL, kAside);
+TEST_F(Pinball, ARisingFlipperThrowsTheBallOffTheFaceItTouches) {
     const float a = -7008.0f * 6.283185f / 65536.0f;
     const VECTOR along{std::cos(a), 0.0f, -std::sin(a)}, across{std::sin(a), 0.0f, std::cos(a)};
-    // On the up-table face, resting.
-    SetPlayerPosition(0, kAside.x + 20.0f * along.x - 4.0f * across.x, kAside.y,
-                      kAside.z + 20.0f * along.z - 4.0f * across.z);
-    SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
-    PlayerPads[0].held = 0x4;
-    Run(left, true);
-    const VECTOR v = PlayerMotionWorks[0]->speed;
-    EXPECT_LT(v.x * across.x + v.z * across.z, -5.0f) << "thrown away from the blade, up the table";
+    // across points down the table: a ball on the up-table face goes up; one more than the side line's
+    // 15 degrees under the blade goes down.
+    struct Case {
+        float at, side;
+    };
+    for (const Case& c : {Case{20.0f, -4.0f}, Case{10.0f, 6.0f}}) {
+        const float side = c.side;
+        Task* left = Make(LoadFlipperL, kAside);
+        PlaceBall({kAside.x + c.at * along.x + side * across.x, kAside.y,
+                   kAside.z + c.at * along.z + side * across.z});
+        SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+        PlayerPads[0].held = 0x4;
+        Run(left, true);
+        const VECTOR v = PlayerMotionWorks[0]->speed;
+        EXPECT_GT((v.x * across.x + v.z * across.z) * side, 5.0f) << side;
+        FreeTask(left);
+        Release();
+    }
 }
 
 TEST_F(Pinball, KicksNeverPass8AndEveryTwentiethPaysMore) {
@@ -210,7 +226,7 @@ TEST_F(Pinball, ABumperThrowsTheBallAwayFromItself) {
         float dx, dz;
     };
     for (const Case& c : {Case{10.0f, 0.0f}, Case{0.0f, 10.0f}, Case{-7.0f, -7.0f}}) {
-        SetPlayerPosition(0, kAside.x + c.dx, kAside.y, kAside.z + c.dz);
+        PlaceBall({kAside.x + c.dx, kAside.y, kAside.z + c.dz});
         SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
         Run(bumper, true);
         Run(bumper, false);
