@@ -5,6 +5,7 @@
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -28,9 +29,17 @@ constexpr float kLowerHalf = 300.0f;
 struct TableSlope {
     float x0, x1, z0, z1, yHigh, yLow;
 };
-constexpr TableSlope kTable1{57.0f, 217.0f, -40.0f, 160.0f, 30.0f, 14.0f};
+constexpr TableSlope kTable1{-71.0f, 89.0f, -40.0f, 160.0f, 30.0f, 14.0f};
 constexpr TableSlope kTable2{-510.0f, -350.0f, 0.0f, 200.0f, -236.0f, -240.0f};
 constexpr float kLampHeight = 0.5f, kLampSize = 2.0f;
+constexpr float kWallHeight = 60.0f, kWallDepth = 5.0f;
+constexpr float kGuideTop = 95.0f, kGuideBottom = 128.0f, kGuideLeftEnd = -28.0f, kGuideRightEnd = 46.0f;
+constexpr float kLaneX = 73.0f, kLaneTop = -10.0f, kCornerZ = -12.0f, kCornerX = 61.0f;
+constexpr uint32_t kRail = 0xFF604020u;
+
+float SlopeY(const TableSlope& s, float z) {
+    return s.yHigh + (s.yLow - s.yHigh) * (z - s.z0) / (s.z1 - s.z0);
+}
 
 class QuadLand {
   public:
@@ -57,6 +66,31 @@ class QuadLand {
             }
         }
     }
+    // An upright wall from (x0, z0) to (x1, z1) standing on the table's felt, from kWallDepth below it to
+    // kWallHeight above it, in pieces no longer than kPiece. It holds a ball on its right-hand side, seen
+    // from above with +z down.
+    void Wall(const TableSlope& s, float x0, float z0, float x1, float z1, uint32_t colour) {
+        const float length = std::hypot(x1 - x0, z1 - z0);
+        const int32_t pieces = std::max(1, static_cast<int32_t>(std::ceil(length / kPiece)));
+        for (int32_t i = 0; i < pieces; ++i) {
+            const float ta = float(i) / float(pieces), tb = float(i + 1) / float(pieces);
+            const float xa = x0 + (x1 - x0) * ta, za = z0 + (z1 - z0) * ta;
+            const float xb = x0 + (x1 - x0) * tb, zb = z0 + (z1 - z0) * tb;
+            const float ya = SlopeY(s, za), yb = SlopeY(s, zb);
+            quads_.push_back(LandCorners{{{xa, ya + kWallHeight, za},
+                                          {xb, yb + kWallHeight, zb},
+                                          {xa, ya - kWallDepth, za},
+                                          {xb, yb - kWallDepth, zb}},
+                                         colour,
+                                         kGround});
+        }
+    }
+    // The two sides and the high end; the low end stays open as the drain.
+    void Rails(const TableSlope& s, uint32_t colour) {
+        Wall(s, s.x0, s.z0, s.x0, s.z1, colour);
+        Wall(s, s.x1, s.z1, s.x1, s.z0, colour);
+        Wall(s, s.x1, s.z0, s.x0, s.z0, colour);
+    }
     LANDTABLE* Build(const char* archive, uint32_t textures) const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), archive, textures);
     }
@@ -64,10 +98,6 @@ class QuadLand {
   private:
     std::vector<LandCorners> quads_;
 };
-
-float SlopeY(const TableSlope& s, float z) {
-    return s.yHigh + (s.yLow - s.yHigh) * (z - s.z0) / (s.z1 - s.z0);
-}
 
 LANDTABLE* BuildAct(int32_t act) {
     QuadLand land;
@@ -89,6 +119,13 @@ LANDTABLE* BuildAct(int32_t act) {
             land.Rect(x, z, x + kLampSize, z + kLampSize, y, kLamp, kDrawnOnly);
         }
         land.Slope(kTable1, kFelt);
+        land.Rails(kTable1, kRail);
+        // The shooter lane along the right side, and the corner that turns a shot ball into the table.
+        land.Wall(kTable1, kLaneX, kLaneTop, kLaneX, kTable1.z1, kRail);
+        land.Wall(kTable1, kTable1.x1, kCornerZ, kCornerX, kTable1.z0, kRail);
+        // The guides that lead a ball from either side onto its flipper.
+        land.Wall(kTable1, kTable1.x0, kGuideTop, kGuideLeftEnd, kGuideBottom, kRail);
+        land.Wall(kTable1, kGuideRightEnd, kGuideBottom, kLaneX, kGuideTop, kRail);
         return land.Build(kLumbrioTableArchive, kLumbrioTableTextures);
     }
     case 3:

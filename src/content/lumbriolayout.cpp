@@ -30,6 +30,8 @@
 #include "stages/lumbrio.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbrioteleport.h"
+#include "stages/pinballflippers.h"
+#include "stages/pinballkickers.h"
 #include "stages/thimbray.h"
 #include "task.h"
 
@@ -139,19 +141,19 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "AkaAoMido"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BanjuDoor"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BigStar"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Bumper1"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Bumper2"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CC3"},
+    {kWork, 3, 0, 0.0f, 0, LoadBumper1, "Bumper1"},
+    {kWork, 3, 0, 0.0f, 0, LoadBumper2, "Bumper2"},
+    {kWork6, 3, 0, 0.0f, 0, LoadTableCamera, "CC3"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Card"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardDisp"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardUV"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Densyoku"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Dtarget"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Dtarget2"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "FlipperL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "FlipperLx"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "FlipperR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "FlipperRx"},
+    {kWork, 3, 0, 0.0f, 0, LoadFlipperL, "FlipperL"},
+    {kWork, 3, 0, 0.0f, 0, LoadFlipperLx, "FlipperLx"},
+    {kWork, 3, 0, 0.0f, 0, LoadFlipperR, "FlipperR"},
+    {kWork, 3, 0, 0.0f, 0, LoadFlipperRx, "FlipperRx"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "HoudaiL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "HoudaiR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "JdaiL"},
@@ -236,19 +238,19 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "ShoogaiL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "ShoogaiR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SitaAlEgg"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SlingL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SlingR"},
+    {kWork, 3, 0, 0.0f, 0, LoadSlingL, "SlingL"},
+    {kWork, 3, 0, 0.0f, 0, LoadSlingR, "SlingR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StarNeon"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StartShot"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StoperC"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StoperL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StoperR"},
+    {kWork, 3, 0, 0.0f, 0, LoadStartShot, "StartShot"},
+    {kWork, 3, 0, 0.0f, 0, LoadCentrePost, "StoperC"},
+    {kWork, 3, 0, 0.0f, 0, LoadStopperL, "StoperL"},
+    {kWork, 3, 0, 0.0f, 0, LoadStopperR, "StoperR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tanemono"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tuuka"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "UeAlEgg"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Vessip"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "YajiNeon"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CONTAINEREmergency"},
+    {kWork, 3, 0, 0.0f, 0, LoadEmergencyKicker, "O CONTAINEREmergency"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Loop"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neon"},
 };
@@ -283,6 +285,27 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 1:
         rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f));
         break;
+    case 2: {
+        // The first table's kickers, stoppers and flippers, on the felt that falls along +z.
+        auto felt = [](float x, float z) { return VECTOR{x, 30.0f - 0.08f * (z + 40.0f), z}; };
+        rows.push_back(Row("CC3", {9.0f, -33.0f, 26.0f}, 9.0f, 120.0f, 204.0f));
+        rows.push_back(Row("StartShot", felt(81.0f, 120.0f), 0.0f, 1.0f, 4.0f));
+        rows.push_back(Row("Bumper1", felt(-18.0f, 0.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("Bumper1", felt(27.0f, 10.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("Bumper1", felt(7.0f, 75.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("Bumper2", felt(-58.0f, -20.0f)));
+        rows.push_back(Row("SlingL", felt(-38.0f, 100.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("SlingR", felt(56.0f, 100.0f), 0.0f, 0.5f, 0.5f));
+        rows.push_back(Row("O CONTAINEREmergency", felt(-62.0f, -30.0f), 8.0f, 5.0f, 30.0f, 0x4000));
+        rows.push_back(Row("StoperC", felt(9.0f, 152.0f)));
+        rows.push_back(Row("StoperL", felt(-64.0f, 140.0f)));
+        rows.push_back(Row("StoperR", felt(62.0f, 140.0f)));
+        rows.push_back(Row("FlipperL", felt(-25.0f, 132.0f)));
+        rows.push_back(Row("FlipperR", felt(43.0f, 132.0f)));
+        rows.push_back(Row("FlipperLx", felt(-62.0f, 40.0f)));
+        rows.push_back(Row("FlipperRx", felt(67.0f, 40.0f)));
+        break;
+    }
     default:
         break;
     }

@@ -1,6 +1,8 @@
 // Level 9 played from the debug stage select as character 0: entry 26 with the stick held forward walks
 // onto the hall's teleporter, which lifts player 0 and brings act 2 about 100 frames after the pad's
-// centre; entry 28 without input lets the first table's ball drain three times, then act 1 begins.
+// centre; entry 28 without input lets the first table's ball drain three times, then act 1 begins; the
+// plunger throws the ball up through the kickers, which pay rings, and the flippers (button 0x4) keep it
+// on the table longer.
 #include "content/lumbrio.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -22,11 +24,14 @@ class LumbrioPlay : public ProgramRun {
   protected:
     // Down to the entry, then start, then the stick forward or nothing.
     std::vector<TraceFrame> Play(int entry, bool forward, int frames) {
+        return Play(entry, std::string(forward ? "2000 0 0 -128\n" : ""), frames);
+    }
+    // Down to the entry, then start, then the tail of the script.
+    std::vector<TraceFrame> Play(int entry, const std::string& tail, int frames) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry; ++i)
             pads += "1 20\n10 0\n";
-        pads += "1 8\n";
-        if (forward) pads += "2000 0 0 -128\n";
+        pads += "1 8\n" + tail;
         Write("pads.txt", pads);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
@@ -42,6 +47,9 @@ class LumbrioPlay : public ProgramRun {
         return out;
     }
 };
+
+// Frames enough for the three balls of the first table to drain without input.
+constexpr int kThreeBalls = 2600;
 
 size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
     size_t first = 0;
@@ -75,7 +83,7 @@ TEST_F(LumbrioPlay, Entry26WalksOntoTheTeleporterAndTheFirstTableBegins) {
 }
 
 TEST_F(LumbrioPlay, Entry28DrainsThreeBallsThenTheLowerAreaBegins) {
-    const std::vector<TraceFrame> frames = Play(28, false, 1400);
+    const std::vector<TraceFrame> frames = Play(28, false, kThreeBalls);
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 9 never began";
     EXPECT_EQ(frames[first].act, 2);
@@ -89,6 +97,35 @@ TEST_F(LumbrioPlay, Entry28DrainsThreeBallsThenTheLowerAreaBegins) {
     const TraceFrame& later = frames.back();
     EXPECT_EQ(later.act, 1) << later.text;
     EXPECT_LT(std::hypot(later.pos[0] - 19.0f, later.pos[2] - 2849.74f), 5.0f) << later.text;
+}
+
+// The first frame of the first table's first drain (the ball below y -10), or the trace's size.
+size_t FirstDrain(const std::vector<TraceFrame>& frames, size_t from) {
+    size_t at = from;
+    while (at < frames.size() && !(frames[at].act == 2 && frames[at].pos[1] < -10.0f))
+        ++at;
+    return at;
+}
+
+TEST_F(LumbrioPlay, Entry28TheStartShotThrowsTheBallThroughTheKickersAndTheFlippersKeepItLonger) {
+    const std::vector<TraceFrame> idle = Play(28, std::string(), 1200);
+    const size_t first = FirstFrameOfLevel(idle);
+    ASSERT_LT(first, idle.size()) << "level 9 never began";
+    const size_t drain = FirstDrain(idle, first);
+    ASSERT_LT(drain, idle.size()) << "the first ball never drained: " << idle.back().text;
+    EXPECT_GT(idle[drain].rings, idle[first].rings) << "the kickers paid rings";
+    // Thrown up the lane from its start.
+    bool up = false;
+    for (size_t i = first; i < drain; ++i)
+        up |= idle[i].pos[2] < 0.0f;
+    EXPECT_TRUE(up);
+    std::string flipping;
+    for (int i = 0; i < 60; ++i)
+        flipping += "10 4\n10 0\n";
+    const std::vector<TraceFrame> played = Play(28, flipping, 1200);
+    const size_t playedFirst = FirstFrameOfLevel(played);
+    ASSERT_LT(playedFirst, played.size());
+    EXPECT_GT(FirstDrain(played, playedFirst) - playedFirst, drain - first);
 }
 
 } // namespace
