@@ -8,6 +8,7 @@
 #include "bosses/bremmock.h"
 #include "bosses/finalbattle.h"
 #include "bosses/nyru0.h"
+#include "bosses/nyru6level.h"
 #include "bosses/okkavanarena.h"
 #include "bosses/q407.h"
 #include "bosses/q407mk2.h"
@@ -96,6 +97,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[12] = CobbrithBgTask;
     t.master[kNyru0Level] = Nyru0MasterExec;
     t.background[kNyru0Level] = Nyru0BackgroundExec;
+    t.master[18] = Nyru6MasterExec;
+    t.background[18] = Nyru6BgExec;
     t.master[kNyru7Level] = Nyru7Master;
     t.background[kNyru7Level] = Nyru7Background;
     t.master[20] = VaskorMaster;

@@ -5,6 +5,7 @@
 #include "content/drummet.h"
 #include "content/finalbattleart.h"
 #include "content/kaldreth.h"
+#include "content/nyru6art.h"
 #include "content/nyruart.h"
 #include "content/okkavanart.h"
 #include "content/pompell.h"
@@ -64,6 +65,8 @@ const StartPosition kTorvoStarts[] = {
     {kCobbrithLevel, 2, kCobbrithStartAct2, 0},
     {kCobbrithLevel, 3, kCobbrithStartAct3, 0},
     {kNyruLevel0, 0, kNyru0PlayerStart, 0},
+    {kNyru6Level, 0, kNyru6PlayerStart, kNyru6PlayerStartAngle},
+    {kNyru6Level, 1, kNyru6PlayerStart, kNyru6PlayerStartAngle},
     {19, 0, kNyru7PlayerStart, kNyru7PlayerStartAngle},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},

@@ -2,6 +2,7 @@
 
 #include "bosses/finalcity.h"
 #include "bosses/nyru0objects.h"
+#include "bosses/nyru6level.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
@@ -60,5 +61,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
     if (level == 19 && act == 0) return GetNyru7ObjectList();
+    if (level == 18 && act < 2) return GetNyru6ObjectList();
     return nullptr;
 }

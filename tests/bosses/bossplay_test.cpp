@@ -34,8 +34,8 @@ constexpr int32_t kPlayState = 15;
 
 // The boss levels whose battle is built (their boss registers with the trace from its first frame).
 bool HasBattle(int32_t level) {
-    return level == 15 || level == 19 || level == 20 || level == 21 || level == 22 || level == 24 ||
-           level == 25;
+    return level == 15 || level == 18 || level == 19 || level == 20 || level == 21 || level == 22 ||
+           level == 24 || level == 25;
 }
 
 // From the select's first entry: one column to the right, then down to the entry; decide; then nothing.
