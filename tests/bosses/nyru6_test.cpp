@@ -357,6 +357,40 @@ TEST_F(Nyru6Fight, AtADetailAboveZeroOnlyTheFirstCloudFieldIsUsed) {
     }
 }
 
+TEST_F(Nyru6Fight, AStruckBombThatFliesIntoTheWalkingCreaturesMouthFreezesIt) {
+    Start(kTorvo);
+    PastIntro();
+    Task* bomb = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            KeepBehind();
+            bomb = Nyru6Bombs.dropper != nullptr ? ChildOf(Nyru6Bombs.dropper, Nyru6BombExec) : nullptr;
+            return bomb != nullptr && bomb->work->mode == Nyru6BombWalk;
+        },
+        1500));
+    ASSERT_TRUE(bossharness::SetBossShapeDamaged(bomb->work, 2));
+    KeepBehind();
+    Step(1);
+    ASSERT_EQ(bomb->exec, Nyru6ThrownBombExec) << "struck, it flies off";
+    EXPECT_EQ(bomb->work->mode, Nyru6BombFlying);
+    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeWalk; }, 600, true));
+    // In flight it meets the open mouth of the walking creature.
+    const float* m = NyruBodyPoints[0].position;
+    bomb->work->position = VECTOR{m[0], m[1], m[2]};
+    bomb->work->flags = static_cast<uint16_t>(bomb->work->flags & ~0x1001);
+    KeepBehind();
+    Step(2);
+    EXPECT_EQ(Mode(), Nyru6ModeFrozen) << stage_->Last().text;
+    ASSERT_TRUE(
+        StepUntil([this] { return Mode() == Nyru6ModeFrozen && boss_->work->subMode == 3; }, 300, true));
+    EXPECT_EQ(stage_->Last().bossWord, 100);
+    ASSERT_TRUE(bossharness::SetBossShapeDamaged(boss_->work, Nyru6ShapeLarge));
+    Step(1);
+    EXPECT_EQ(body_->body.hitPoints, 3.0f) << "a weak strike";
+    Step(1);
+    EXPECT_EQ(stage_->Last().bossGauge, 3.0f) << stage_->Last().text;
+}
+
 class Nyru6FrogFight : public Nyru6Fight {
   protected:
     void StartWithFrog() {
