@@ -427,7 +427,7 @@ void Nyru6SpikeExec(Task* task) {
     if (CollisionInfo* c = w->collision; c != nullptr && c->shapeCount > 0) {
         c->shapes[0].offset.x = w->scale.x * 0.5f;
         c->shapes[0].b = w->scale.x * 0.5f;
-        c->shapes[0].rot = ANGLE3{w->angle.z, w->angle.y, kQuarter};
+        c->shapes[0].rot = ANGLE3{0, 0, kQuarter};
         if ((w->flags & Nyru6SpikeActive) != 0)
             c->shapes[0].flags &= ~uint32_t(ShapeDisabled);
         else

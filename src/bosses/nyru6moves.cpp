@@ -160,7 +160,7 @@ void Nyru6WalkState(NyruBody* body, TaskWork* work, MotionWork*) {
         body->target[1] = p->position.y;
         body->target[2] = p->position.z;
         NyruBossMoveToward(work, 0, body);
-        if ((body->frameCounter & 0xFF) == 0) NyruSpawnSplash(work, 8, 0.5f, 1.0f);
+        if ((body->frameCounter & 0xFF) == 0) NyruSpawnSplash(work, 8, 1.0f, 0.5f);
         if (++b.stepCounter > kStepEvery) {
             b.stepCounter = 0;
             PlaySE3D(kStepSound, nullptr, 0, 0, work->position.x, work->position.y, work->position.z);

@@ -21,6 +21,8 @@ constexpr float kDomeRadius = 11010.0f;
 constexpr int32_t kDomeRings = 6, kDomeSegments = 16;
 constexpr float kCloudHalf = 8586.0f, kCloudHeight = -11.0f;
 constexpr int16_t kCloudRepeatU = 5 * 255;
+// Deck tiles of 75: the deck's 32 stay within what the land tables of both acts hold beside their
+// leading copies.
 constexpr float kTile = 75.0f;
 constexpr uint32_t kSolid = kLandSolid | kLandDrawn;
 constexpr char kDeckArchive[] = "OBJ_NYRU6DECK";

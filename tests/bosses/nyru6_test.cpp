@@ -111,6 +111,46 @@ TEST_F(Nyru6Fight, TheIntroEndsInTheWalkWithFourHitPointsAndTheFirstAttackComes1
     EXPECT_EQ(BossState.introFlag, 0);
 }
 
+TEST_F(Nyru6Fight, TheLevelRunsItsBackdropCloudFieldsAndSmokeAndItsCloudPlaneScrollsWithin0To254) {
+    Start(kTorvo, 1);
+    Step(10); // the placed objects come with the set manager's first passes
+    EXPECT_EQ(CountTasksWithExec(Nyru6BgExec), 1);
+    EXPECT_EQ(CountTasksWithExec(Nyru6AmbientExec), 1);
+    EXPECT_EQ(CountTasksWithExec(Nyru6SmokeExec), 3) << "the three stacks of the layout";
+    Task* bg = nullptr;
+    for (Task* t = FirstTaskOfLevel(1); t != nullptr; t = t->next)
+        if (t->exec == Nyru6BgExec) bg = t;
+    ASSERT_NE(bg, nullptr);
+    bool wrapped = false;
+    int32_t previous = uint16_t(bg->work->userWord);
+    for (int32_t i = 0; i < 300; ++i) {
+        Step(1);
+        const int32_t c = uint16_t(bg->work->userWord);
+        ASSERT_GE(c, 0);
+        ASSERT_LE(c, 254);
+        wrapped = wrapped || c > previous;
+        previous = c;
+    }
+    EXPECT_TRUE(wrapped);
+}
+
+TEST(Nyru6Level, TheDrawSettingsFollowTheActAndTheDetail) {
+    struct Case {
+        int32_t act, detail;
+        float fogNear, skyFar, levelFar;
+    };
+    for (const Case c : {Case{0, 0, 1.0f, -8600.0f, -2000.0f}, Case{0, 1, 1.0f, -8600.0f, -700.0f},
+                         Case{0, 2, 1.0f, -8600.0f, -500.0f}, Case{1, 0, 507.0f, -11000.0f, -2000.0f},
+                         Case{1, 1, 507.0f, -11000.0f, -700.0f}, Case{1, 2, 507.0f, -11000.0f, -500.0f}}) {
+        const Nyru6DrawParams p = Nyru6DrawParamsFor(c.act, c.detail);
+        EXPECT_EQ(p.fogNear, c.fogNear);
+        EXPECT_EQ(p.fogFar, c.act == 0 ? 2084.0f : 2470.0f);
+        EXPECT_EQ(p.skyFar, c.skyFar);
+        EXPECT_EQ(p.levelFar, c.levelFar);
+        EXPECT_EQ(p.skyScale[1], 0.96f);
+    }
+}
+
 TEST_F(Nyru6Fight, AStrikeOnTheFrozenBodyTakesTwoHitPointsWhenStrongAndOneWhenWeak) {
     // Torvo's attack level: 3 while invincible, 0 standing.
     for (const bool strong : {true, false}) {
