@@ -21,6 +21,7 @@
 #include "collision/landtable.h"
 #include "collision/shadow.h"
 #include "content/nyru6art.h"
+#include "content/nyruart.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gameheap.h"
@@ -369,7 +370,7 @@ void SetObjectListAlpha(int32_t percent, OBJECT** list) {
 
 void Nyru6InitBodyAlpha() {
     const Nyru6Art* art = GetNyru6Art();
-    OBJECT* blob[2] = {art->blob, nullptr};
+    OBJECT* blob[2] = {GetNyruArt()->body, nullptr};
     SetObjectListAlpha(NyruFormTable[kFormRow].bodyOpacity, blob);
     OBJECT* tree[kNyru6Nodes + 1] = {};
     NyruListModelTree(art->spreadTree, tree, kNyru6Nodes);
@@ -752,7 +753,6 @@ void Nyru6BossDisplay(Task* task) {
     if (r == nullptr || DrawsSkipped()) return;
     NyruBody& body = r->body;
     TaskWork* w = task->work;
-    const Nyru6Art* art = GetNyru6Art();
     const float at[3] = {w->position.x, w->position.y, w->position.z};
     NyruSetEffectMatrixAt(at, -10.0f);
     SaveControlFlags();
@@ -767,7 +767,7 @@ void Nyru6BossDisplay(Task* task) {
         if (body.hitPoints > 0.0f) {
             hxPushCurrentMatrix();
             hxScale(nullptr, body.scale[0], body.scale[1], body.scale[2]);
-            DrawObjectMeshSortedPreset(art->blob);
+            DrawObjectMeshSortedPreset(GetNyruArt()->body);
             hxPopMatrix1();
         } else {
             NyruDrawPuddlesSpread(0, &body, body.motion.manual);

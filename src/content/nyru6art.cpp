@@ -244,7 +244,6 @@ Nyru6Art* Build() {
         ACTION* action = BuildAction(a->waveTree, BuildSwayMotion(kNyru6WaveTreeNodes, 270 + m, r.frames));
         a->waveSet[m] = ActionEntry{action, uint8_t(kNyru6WaveTreeNodes), r.play, r.next, 0, r.link, r.speed};
     }
-    a->blob = Dome(3, 12, 1.0f, 0.6f, kWaterColour, {15});
     a->shells[0] = Dome(4, 12, 6.0f, 6.0f, kWaterColour, {15});
     a->shells[1] = Dome(4, 12, 4.5f, 4.5f, kWaterColour, {15});
     a->iceShell = Dome(4, 12, 14.0f, 22.0f, kIceColour, {16});

@@ -52,7 +52,6 @@ struct Nyru6Art {
     ActionEntry waveSet[kNyru6WaveMotions] = {};
     OBJECT* waveNodes[kNyru6WaveNodes + 1] = {}; // null-ended
     OBJECT* reachNode = nullptr;                 // node kNyru6ReachNode of the wave tree
-    OBJECT* blob = nullptr;                      // the plain water blob
     OBJECT* shells[2] = {};                      // at least kNyru6ShellUVs texture coordinates each
     OBJECT* iceShell = nullptr;
     OBJECT* shards[kNyru6ShardKinds] = {};

@@ -431,6 +431,24 @@ TEST_F(Nyru6Fight, AStruckBombThatFliesIntoTheWalkingCreaturesMouthFreezesIt) {
     EXPECT_EQ(stage_->Last().bossGauge, 3.0f) << stage_->Last().text;
 }
 
+TEST_F(Nyru6Fight, DunmoNearTheCreatureIsHurtAndItBacksOffOnlyFromItsFreeModes) {
+    Start(kDunmo);
+    PastIntro();
+    const uint8_t mode = boss_->work->mode;
+    for (const uint8_t m : {Nyru6ModeWait, Nyru6ModeWalk, Nyru6ModeLash, Nyru6ModeZigzag})
+        EXPECT_FALSE((boss_->work->mode = m, Nyru6BossBusy())) << int{m};
+    for (const uint8_t m : {Nyru6ModeSpikeField, Nyru6ModeInhale, Nyru6ModeLeap, Nyru6ModeFrozen,
+                            Nyru6ModeStand, Nyru6ModeBackOff})
+        EXPECT_TRUE((boss_->work->mode = m, Nyru6BossBusy())) << int{m};
+    boss_->work->mode = mode;
+    const VECTOR& b = boss_->work->position;
+    ASSERT_TRUE(bossharness::PlacePlayer1({b.x + 30.0f, kNyru6DeckHeight, b.z}));
+    Step(1);
+    EXPECT_NE(PlayerTaskWorks[0]->flags & CollisionWorkDamaged, 0) << "hurt within 40";
+    Step(1);
+    EXPECT_EQ(Mode(), Nyru6ModeBackOff) << stage_->Last().text;
+}
+
 class Nyru6FrogFight : public Nyru6Fight {
   protected:
     void StartWithFrog() {
