@@ -11,6 +11,7 @@
 #include "bosses/nyru0.h"
 #include "bosses/nyru2.h"
 #include "bosses/nyru4.h"
+#include "bosses/nyru6level.h"
 #include "bosses/okkavanarena.h"
 #include "bosses/q407.h"
 #include "bosses/q407mk2.h"
@@ -103,6 +104,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[kNyru2Level] = Nyru2BackgroundExec;
     t.master[kNyru4Level] = Nyru4MasterExec;
     t.background[kNyru4Level] = Nyru4BackgroundExec;
+    t.master[18] = Nyru6MasterExec;
+    t.background[18] = Nyru6BgExec;
     t.master[kNyru7Level] = Nyru7Master;
     t.background[kNyru7Level] = Nyru7Background;
     t.master[20] = VaskorMaster;

@@ -22,6 +22,7 @@
 #include "content/missionpictures.h"
 #include "content/nyru0layout.h"
 #include "content/nyru2layout.h"
+#include "content/nyru6layout.h"
 #include "content/optionart.h"
 #include "content/past.h"
 #include "content/pauseart.h"
@@ -131,6 +132,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteNyru7Layouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 19's layout into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteNyru6Layouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 18's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestMissionFiles(argv[1])) {

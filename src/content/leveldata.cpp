@@ -7,6 +7,7 @@
 #include "content/kaldreth.h"
 #include "content/nyru2art.h"
 #include "content/nyru4art.h"
+#include "content/nyru6art.h"
 #include "content/nyruart.h"
 #include "content/okkavanart.h"
 #include "content/pompell.h"
@@ -69,6 +70,8 @@ const StartPosition kTorvoStarts[] = {
     {kNyruLevel0, 0, kNyru0PlayerStart, 0},
     {kNyru2Level, 0, kNyru2PlayerStart, kNyru2PlayerStartAngle},
     {kNyru4ArtLevel, 0, kNyru4PlayerStart, kNyru4PlayerStartAngle},
+    {kNyru6Level, 0, kNyru6PlayerStart, kNyru6PlayerStartAngle},
+    {kNyru6Level, 1, kNyru6PlayerStart, kNyru6PlayerStartAngle},
     {19, 0, kNyru7PlayerStart, kNyru7PlayerStartAngle},
     {kVaskorLevel, 0, kVaskorPlayerStart, kVaskorPlayerStartAngle},
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},

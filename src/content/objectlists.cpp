@@ -3,6 +3,7 @@
 #include "bosses/finalcity.h"
 #include "bosses/nyru0objects.h"
 #include "bosses/nyru2objects.h"
+#include "bosses/nyru6level.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
@@ -62,5 +63,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == 15 && act == 0) return GetNyru0ObjectList();
     if (level == 16 && act == 0) return GetNyru2ObjectList();
     if (level == 19 && act == 0) return GetNyru7ObjectList();
+    if (level == 18 && act < 2) return GetNyru6ObjectList();
     return nullptr;
 }

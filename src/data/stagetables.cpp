@@ -10,6 +10,7 @@
 #include "content/modules.h"
 #include "content/nyru2art.h"
 #include "content/nyru4art.h"
+#include "content/nyru6art.h"
 #include "content/okkavanart.h"
 #include "content/pompell.h"
 #include "content/q407arena.h"
@@ -128,8 +129,8 @@ void FillLevelLandTables() {
     Slot(25, 0) = BuildLandWithLeadingCopies(BuildQ407Mk2DeckLand(), 50, 4);
     Slot(10, 1) = BuildLandWithLeadingCopies(BuildDrummetLand(1), 122, 3);
     // The tables the area clip routines shorten: their pieces drawn twice lead and end them.
-    Slot(18, 0) = BuildLandWithLeadingCopies(LinkedArena(18, 0), 50, 4);
-    Slot(18, 1) = BuildLandWithLeadingCopies(LinkedArena(18, 1), 70, 4);
+    Slot(18, 0) = BuildLandWithLeadingCopies(BuildNyru6DeckLand(), 50, 4);
+    Slot(18, 1) = BuildLandWithLeadingCopies(BuildNyru6DeckLand(), 70, 4);
     for (int32_t act = 0; act < 6; ++act) {
         for (int32_t level : {26, 27, 28})
             Slot(level, act) = ModuleLand(t.LANDTABLEQM, "kuv00models", "___LANDTABLEQM", act);

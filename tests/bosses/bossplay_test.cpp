@@ -32,10 +32,9 @@ constexpr int32_t kPlayFrames = 120;
 constexpr int32_t kPlayMode = 4;
 constexpr int32_t kPlayState = 15;
 
-// The boss levels whose battle is built (their boss registers with the trace from its first frame).
+// The boss levels whose battle is built (their boss registers with the trace from its first frame): all of them.
 bool HasBattle(int32_t level) {
-    return level == 15 || level == 16 || level == 17 || level == 19 || level == 20 || level == 21 ||
-           level == 22 || level == 23 || level == 24 || level == 25;
+    return level >= 15 && level <= 25;
 }
 
 // From the select's first entry: one column to the right, then down to the entry; decide; then nothing.

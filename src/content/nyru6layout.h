@@ -1,0 +1,7 @@
+// The placements of level 18 (acts 0 and 1): smoke rising from the ship's stacks at the deck's rim and a
+// few rings on the deck.
+#pragma once
+#include <string>
+
+// Writes both acts' layout and follow-camera files into the folder; false on a write error.
+bool WriteNyru6Layouts(const std::string& folder);
