@@ -32,7 +32,7 @@ constexpr int32_t kPlayFrames = 120;
 constexpr int32_t kPlayMode = 4;
 constexpr int32_t kPlayState = 15;
 
-// The boss levels whose battle is built (their boss registers with the trace from its first frame): all of them.
+// The boss levels whose battle is built (their boss registers with the trace from its first frame).
 bool HasBattle(int32_t level) {
     return level >= 15 && level <= 25;
 }
