@@ -136,7 +136,8 @@ const CobbrithTankArt& GetCobbrithTankArt() {
         a.ring = Sheet(20.0f, 20.0f, kFoam);
         a.foam = Sheet(25.0f, 25.0f, kFoam);
         a.tankFloat = OffsetBox({0.0f, 10.5f, 0.0f}, {20.0f, 15.0f, 1.0f}, kRust);
-        a.island = OffsetBox({0.0f, -6.0f, 0.0f}, {30.0f, 6.0f, 30.0f}, kPlant);
+        // The island stays within the 25 of its position that keeps its land tested.
+        a.island = OffsetBox({0.0f, -6.0f, 0.0f}, {17.0f, 6.0f, 17.0f}, kPlant);
         a.ladder = OffsetBox({0.0f, 52.5f, 0.0f}, {8.0f, 52.5f, 1.0f}, kSteel);
         a.glassTankBody = OffsetBox({0.0f, 3.0f, 0.0f}, {16.0f, 3.0f, 16.0f}, kSteel);
         a.glassTankGlass = OffsetBox({0.0f, 36.0f, 0.0f}, {15.0f, 30.0f, 15.0f}, kGlass);
