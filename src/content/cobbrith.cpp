@@ -4,7 +4,6 @@
 #include "content/modules.h"
 #include "objects/specialdraw.h"
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -27,22 +26,12 @@ class QuadLand {
                     LandCorners{{{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, kFloor, 0, 0});
             }
     }
-    // A sloping strip from a to b, halfWidth to each side, in `pieces` quads.
-    void Strip(VECTOR a, VECTOR b, float halfWidth, int32_t pieces, uint32_t colour) {
-        const float dx = b.x - a.x, dz = b.z - a.z, l = std::sqrt(dx * dx + dz * dz);
-        const float px = dz / l * halfWidth, pz = -dx / l * halfWidth;
-        for (int32_t i = 0; i < pieces; ++i) {
-            const float t0 = float(i) / float(pieces), t1 = float(i + 1) / float(pieces);
-            const VECTOR p0{a.x + dx * t0, a.y + (b.y - a.y) * t0, a.z + dz * t0};
-            const VECTOR p1{a.x + dx * t1, a.y + (b.y - a.y) * t1, a.z + dz * t1};
-            quads_.push_back(LandCorners{{{p0.x - px, p0.y, p0.z - pz},
-                                          {p0.x + px, p0.y, p0.z + pz},
-                                          {p1.x - px, p1.y, p1.z - pz},
-                                          {p1.x + px, p1.y, p1.z + pz}},
-                                         colour,
-                                         kFloor,
-                                         0,
-                                         0});
+    // Steps from a down to b: `steps` squares of the given half size centred on the line between them.
+    void Steps(VECTOR a, VECTOR b, float half, int32_t steps, uint32_t colour) {
+        for (int32_t i = 0; i < steps; ++i) {
+            const float t = float(i) / float(steps - 1);
+            const float x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t, z = a.z + (b.z - a.z) * t;
+            Rect(x - half, z - half, x + half, z + half, y, colour);
         }
     }
     LANDTABLE* Build() const {
@@ -62,7 +51,7 @@ LANDTABLE* BuildAct(int32_t act) {
         // The tank's floor about its centre, under the water.
         land.Rect(450.0f, -950.0f, 1050.0f, -350.0f, kCobbrithTankFloorY, kTankColour);
         // A walkway from the room's floor down to the tank's island at the low water.
-        land.Strip(kCobbrithWalkwayTop, kCobbrithWalkwayEnd, 20.0f, 12, kTankColour);
+        land.Steps(kCobbrithWalkwayTop, kCobbrithWalkwayEnd, 28.0f, 16, kTankColour);
         break;
     case 1:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);

@@ -1,6 +1,7 @@
 #include "stages/cobbrithglass.h"
 
 #include "collision/dynamicland.h"
+#include "collision/landtable.h"
 #include "content/cobbrithtankart.h"
 #include "enemies/pursuer.h"
 #include "lib3d/drawstate.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr float kRangeSq = 250000.0f, kLandNear = 148.0f;
-constexpr uint32_t kLandAttr = 0x20000000u;
+constexpr uint32_t kLandAttr = 0x20000000u | kLandSolid; // solid: the player cannot pass
 constexpr int32_t kGlassSound = 309, kWallSound = 329;
 constexpr uint16_t kPieceFlags = TaskFlagMotionWork | TaskFlagTaskWork;
 constexpr int32_t kSmallPieces = 3, kRestLanding = 4, kSmokePuffs = 16;

@@ -1,6 +1,7 @@
 #include "stages/cobbrithisland.h"
 
 #include "collision/dynamicland.h"
+#include "collision/landtable.h"
 #include "content/cobbrithtankart.h"
 #include "fields/landdestructors.h"
 #include "lib3d/drawstate.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr uint32_t kIslandLandFlags = 0x68000000u;
+constexpr uint32_t kIslandLandFlags = 0x68000000u | kLandSolid; // solid: the player stands on it
 constexpr uint32_t kIslandNodeFlags = 0x34u;
 constexpr float kDipLimit = -1.0f, kDip = 0.5f;
 constexpr float kTiltReach = 140.0f, kTiltShare = 0.25f;
@@ -57,7 +58,7 @@ void IslandExec(Task* task) {
     case IslandFree:
         if (IsPlayerStandingOn(0, task) != 0) {
             w->mode = IslandRidden;
-            if (w->user1.f >= kDipLimit) w->user1.f -= kDip;
+            w->user1.f = IslandLandingDip(w->user1.f);
             if (const TaskWork* p = PlayerTaskWorks[0]) {
                 const float ox = p->position.x - w->position.x, oz = p->position.z - w->position.z;
                 m->speed.x = static_cast<float>(TiltAngle(oz, kTiltReach)) * kTiltShare;
@@ -112,6 +113,10 @@ void IslandSetup(Task* task, uint8_t variant) {
 }
 
 } // namespace
+
+float IslandLandingDip(float speed) {
+    return speed >= kDipLimit ? speed - kDip : speed;
+}
 
 void IslandBob(float rest, float* y, float* speed) {
     const float d = rest - *y, v = *speed;

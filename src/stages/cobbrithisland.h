@@ -21,6 +21,8 @@ bool IsIslandTask(const Task* task);
 float GetIslandRestHeight(const Task* island);
 void SetIslandRestHeight(Task* island, float height);
 
+// The sink speed after player 0 lands: 0.5 faster, unless it already sinks faster than 1.0.
+float IslandLandingDip(float speed);
 // One bob step: y moves by the sink speed and the speed takes the spring toward the rest height, both
 // snapped at rest when they are tiny.
 void IslandBob(float rest, float* y, float* speed);

@@ -5,6 +5,7 @@
 
 #include "characters/fishing.h"
 #include "objects/switches.h"
+#include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/cobbrith.h"
 #include "stages/cobbrithisland.h"
@@ -129,6 +130,28 @@ TEST(CobbrithTank, CharacterSevenPullsThePlugWithTheLureAndTheFloatsRiseToTheirT
     ASSERT_EQ(floats.size(), 2u);
     EXPECT_FLOAT_EQ(floats[0]->work->position.y, -11.5f);
     EXPECT_FLOAT_EQ(floats[1]->work->position.y, 44.5f);
+}
+
+TEST(CobbrithIsland, TheTanksIslandIgnoresThePlayerUntilTheWaterMovesAndADeepSinkTakesNoDip) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const std::vector<Task*> islands = Find(IsIslandTask);
+    ASSERT_EQ(islands.size(), 1u);
+    Task* island = islands[0];
+    PlayerTaskWorks[0]->position = {865.0f, -65.0f, -650.0f};
+    stage.StepLogicFrames(40);
+    EXPECT_FLOAT_EQ(PlayerTaskWorks[0]->position.y, -75.0f) << "player 0 stands on the island";
+    EXPECT_EQ(island->work->mode, IslandWaitingForWater);
+    EXPECT_FLOAT_EQ(island->work->position.y, -75.0f);
+    // The water reaches it: the island takes the player from then on.
+    SetIslandRestHeight(island, -74.0f);
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(island->work->mode, IslandRidden);
+
+    EXPECT_FLOAT_EQ(IslandLandingDip(0.0f), -0.5f);
+    EXPECT_FLOAT_EQ(IslandLandingDip(-1.0f), -1.5f);
+    EXPECT_FLOAT_EQ(IslandLandingDip(-1.2f), -1.2f);
 }
 
 TEST(CobbrithIsland, TheBobSnapsAtRestAndSmallTiltsSnapLevel) {
