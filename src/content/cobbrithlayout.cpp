@@ -146,7 +146,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The tank room: switch 0 on the way to the walkway (an on-only switch), a placed island by the
         // first ledge, the ladder on the tank's far wall, the glass tank on its floor, a crumbling floor and
         // a water surface off the start's side, the glass pane and the wall, and the jellyfish in the tank.
-        rows.push_back(Row("O SWITCH", {194.0f, 0.0f, 46.0f}, float(SwitchOnOnly), 0.0f));
+        rows.push_back(Row("O SWITCH", {849.0f, -75.0f, -618.0f}, float(SwitchOnOnly), 0.0f));
         rows.push_back(Row("O UKIJIMA", {650.0f, -22.0f, -900.0f}));
         rows.push_back(Row("O HASIGO", {750.0f, kCobbrithTankFloorY, -950.0f}));
         rows.push_back(Row("O KOWARESUISOU", {950.0f, kCobbrithTankFloorY, -450.0f}));
