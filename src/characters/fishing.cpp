@@ -29,6 +29,7 @@
 #include <new>
 
 FishingWorkRecord FishingWork = {};
+Task* FishingLureTarget = nullptr;
 
 static_assert(sizeof(LureWork) <= sizeof(TaskWork4));
 static_assert(sizeof(CastCursorWork) <= sizeof(TaskWork4));

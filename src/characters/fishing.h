@@ -59,6 +59,8 @@ struct FishingWorkRecord {
     int32_t ringBlinkAngle;
 };
 extern FishingWorkRecord FishingWork;
+// The stage object that holds the lure this frame (it sets itself and clears itself), or null.
+extern Task* FishingLureTarget;
 
 // The lure's states (its TaskWork mode byte).
 enum : uint8_t {

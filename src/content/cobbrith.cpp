@@ -26,6 +26,14 @@ class QuadLand {
                     LandCorners{{{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, kFloor, 0, 0});
             }
     }
+    // Steps from a down to b: `steps` squares of the given half size centred on the line between them.
+    void Steps(VECTOR a, VECTOR b, float half, int32_t steps, uint32_t colour) {
+        for (int32_t i = 0; i < steps; ++i) {
+            const float t = float(i) / float(steps - 1);
+            const float x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t, z = a.z + (b.z - a.z) * t;
+            Rect(x - half, z - half, x + half, z + half, y, colour);
+        }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kCobbrithObjectArchive,
                              kCobbrithObjectTextures);
@@ -42,6 +50,8 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Rect(-300.0f, -300.0f, 300.0f, 400.0f, 0.0f, kTankColour);
         // The tank's floor about its centre, under the water.
         land.Rect(450.0f, -950.0f, 1050.0f, -350.0f, kCobbrithTankFloorY, kTankColour);
+        // A walkway from the room's floor down to the tank's island at the low water.
+        land.Steps(kCobbrithWalkwayTop, kCobbrithWalkwayEnd, 28.0f, 16, kTankColour);
         break;
     case 1:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);

@@ -24,6 +24,9 @@ inline constexpr VECTOR kCobbrithStartAct3{0.0f, 10.0f, 0.0f};
 // Act 0's tank floor; act 2's landing under the start and the arena (its floor reaches under the lift
 // ride's end, so the ride drops the player into it).
 inline constexpr float kCobbrithTankFloorY = -100.0f;
+// Act 0's walkway from the floor about the start down to the edge of the tank's island (at the low water).
+inline constexpr VECTOR kCobbrithWalkwayTop{290.0f, 0.0f, -52.0f};
+inline constexpr VECTOR kCobbrithWalkwayEnd{858.0f, -75.0f, -643.0f};
 inline constexpr float kCobbrithLandingY = -200.0f;
 inline constexpr VECTOR kCobbrithArena{0.0f, 150.0f, -3600.0f};
 // The Q411 robot stands at the arena's far side.

@@ -10,8 +10,14 @@
 #include "stages/cobbrith.h"
 #include "stages/cobbrithcargo.h"
 #include "stages/cobbrithcrane.h"
+#include "stages/cobbrithfloor.h"
 #include "stages/cobbrithgates.h"
 #include "stages/cobbrithgears.h"
+#include "stages/cobbrithglass.h"
+#include "stages/cobbrithglasstank.h"
+#include "stages/cobbrithisland.h"
+#include "stages/cobbrithjellyfish.h"
+#include "stages/cobbrithladder.h"
 #include "stages/cobbrithq411.h"
 #include "task.h"
 
@@ -48,6 +54,21 @@ constexpr ObjectListEntry kCrane{
 constexpr ObjectListEntry kQ411{TaskFlagTaskWork, 2, 0, 0.0f, 0, Q411Exec, "E Q411"};
 constexpr ObjectListEntry kCargoStart{kWork6, 3, 0, 0.0f, 0, CargoStartPlatformInit, "O CARGOSTART"};
 
+// The tank room's objects of act 0, and the island and ladder that every act lists.
+constexpr uint8_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
+constexpr uint8_t kWork7 = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
+constexpr ObjectListEntry kIslandAct0{kWork7, 3, kOwn, 78400.0f, 0, IslandInit, "O UKIJIMA"};
+constexpr ObjectListEntry kIsland{kWork7, 3, 0, 0.0f, 0, IslandInit, "O UKIJIMA"};
+constexpr ObjectListEntry kLadderAct0{kWork3, 3, kOwn, 90000.0f, 0, HasigoInit, "O HASIGO"};
+constexpr ObjectListEntry kLadder{kWork3, 3, 0, 0.0f, 0, HasigoInit, "O HASIGO"};
+// The glass tank keeps its figure's size in the MotionWork.
+constexpr ObjectListEntry kGlassTank{kWork3, 3, kOwn, 48400.0f, 0, KowareSuisouInit, "O KOWARESUISOU"};
+constexpr ObjectListEntry kCrumblingFloor{kWork6, 3, kOwn, 160000.0f, 0, HiyokoYukaInit, "O HIYOKOYUKA"};
+constexpr ObjectListEntry kWaterSurface{kWork6, 3, kOwn, 160000.0f, 0, SuimenInit, "O SUIMEN"};
+constexpr ObjectListEntry kBreakGlass{kWork6, 3, kOwn, 62500.0f, 0, BreakGlassExec, "O BREAK GLASS"};
+constexpr ObjectListEntry kBreakKabe{kWork6, 3, kOwn, 160000.0f, 0, BreakKabeExec, "O BREAK KABE"};
+constexpr ObjectListEntry kJellyfish{kWork3, 3, kOwn, 62500.0f, 0, JellyfishInit, "O KURAGE"};
+
 constexpr ObjectListEntry kGearsFar[] = {
     Gear(Haguruma1Exec, "O HAGURUMA1", kGearFar), Gear(Haguruma2Exec, "O HAGURUMA2", kGearFar),
     Gear(Haguruma3Exec, "O HAGURUMA3", kGearFar), Gear(Haguruma4Exec, "O HAGURUMA4", kGearFar),
@@ -76,10 +97,28 @@ constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitc
                                         kGate,           kShutter,        kCrane,    kCargoStart, kQ411};
 constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger, kConnection,
                                         kEnemyContainer, kCargoContainer, kCargoTop, kCargo,   kGate};
-constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar);
-constexpr auto kAct1 = WithGears(kAct1Own, kGearsNear);
-constexpr auto kAct2 = WithGears(kAct2Own, kGearsFar);
-constexpr auto kAct3 = WithGears(kAct3Own, kGearsFar);
+// The tank room's entries follow each act's own.
+constexpr ObjectListEntry kAct0Tank[] = {kIslandAct0,   kLadderAct0, kGlassTank, kCrumblingFloor,
+                                         kWaterSurface, kBreakGlass, kBreakKabe, kJellyfish};
+constexpr ObjectListEntry kActTank[] = {kIsland, kLadder};
+template <size_t N, size_t M> struct Joined { ObjectListEntry entries[N + M]; };
+template <size_t N, size_t M>
+constexpr Joined<N, M> Join(const ObjectListEntry (&a)[N], const ObjectListEntry (&b)[M]) {
+    Joined<N, M> j{};
+    for (size_t i = 0; i < N; ++i)
+        j.entries[i] = a[i];
+    for (size_t i = 0; i < M; ++i)
+        j.entries[N + i] = b[i];
+    return j;
+}
+constexpr auto kAct0All = Join(kAct0Own, kAct0Tank);
+constexpr auto kAct1All = Join(kAct1Own, kActTank);
+constexpr auto kAct2All = Join(kAct2Own, kActTank);
+constexpr auto kAct3All = Join(kAct3Own, kActTank);
+constexpr auto kAct0 = WithGears(kAct0All.entries, kGearsFar);
+constexpr auto kAct1 = WithGears(kAct1All.entries, kGearsNear);
+constexpr auto kAct2 = WithGears(kAct2All.entries, kGearsFar);
+constexpr auto kAct3 = WithGears(kAct3All.entries, kGearsFar);
 
 template <size_t N> constexpr ObjectList ListOf(const ActList<N>& list) {
     return ObjectList{static_cast<int16_t>(N + 6), list.entries};
@@ -104,6 +143,20 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O ELEVATOR", {0.0f, 235.5f, 51.5f}));
         rows.push_back(Row("O GATE1", Off(s, -200.0f, -10.0f, 0.0f)));
         rows.push_back(Row("O GATE SW", Off(s, 200.0f, -10.0f, 100.0f), 0.0f, 0.0f, 3.0f));
+        // The tank room: switch 0 on the way to the walkway (an on-only switch), a placed island by the
+        // first ledge, the ladder on the tank's far wall, the glass tank on its floor, a crumbling floor and
+        // a water surface off the start's side, the glass pane and the wall, and the jellyfish in the tank.
+        rows.push_back(Row("O SWITCH", {849.0f, -75.0f, -618.0f}, float(SwitchOnOnly), 0.0f));
+        rows.push_back(Row("O UKIJIMA", {650.0f, -22.0f, -900.0f}));
+        rows.push_back(Row("O HASIGO", {750.0f, kCobbrithTankFloorY, -950.0f}));
+        rows.push_back(Row("O KOWARESUISOU", {950.0f, kCobbrithTankFloorY, -450.0f}));
+        rows.push_back(Row("O HIYOKOYUKA", {-250.0f, 0.0f, -450.0f}));
+        rows.push_back(Row("O SUIMEN", {-400.0f, -30.0f, -1000.0f}));
+        rows.push_back(Row("O BREAK GLASS", {-200.0f, 0.0f, 250.0f}));
+        rows.push_back(Row("O BREAK KABE", {-250.0f, 0.0f, 0.0f}));
+        LayoutRow kurage = Row("O KURAGE", {750.0f, -60.0f, -650.0f}, 200.0f, 15.0f, 200.0f);
+        kurage.angleZ = 40;
+        rows.push_back(kurage);
         break;
     }
     case 1: {

@@ -27,7 +27,12 @@ enum : uint8_t {
 // The drain controller's modes.
 enum : uint8_t { TankDrainWaiting = 0, TankDrainRunning = 1, TankDrainDone = 2 };
 // The water states of act 0.
-enum : int32_t { CobbrithWaterIdle = 0, CobbrithWaterLowerFull = 2, CobbrithWaterDrained = 4 };
+enum : int32_t {
+    CobbrithWaterIdle = 0,
+    CobbrithWaterLowering = 1, // switch 0 is on: the lower pool drains into the tank
+    CobbrithWaterLowerFull = 2,
+    CobbrithWaterDrained = 4
+};
 inline constexpr uint32_t kCobbrithDrainPulled = 0x1;
 inline constexpr float kCobbrithUpperPoolFull = 155.0f, kCobbrithUpperPoolEmpty = 82.5f;
 inline constexpr float kCobbrithWaterStart = -80.0f;

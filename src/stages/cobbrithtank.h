@@ -17,3 +17,7 @@ void DrainPlugInit(Task* task);
 void DrainGrateInit(Task* task);
 void UpperPoolSurfaceInit(Task* task);
 void DrainFallInit(Task* task);
+
+// True for the task of one of the two floats, and of the drain plug.
+bool IsTankFloat(const Task* task);
+bool IsDrainPlug(const Task* task);

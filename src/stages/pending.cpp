@@ -49,32 +49,3 @@ void GachaManagerExec(Task* task) {
 void DrummetObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }
-
-#include "objects/switches.h"
-#include "stages/cobbrithtank.h"
-
-// Level 12 act 0's water-tank tasks are not built yet: each ends at once; the lower drain controller
-// first sets switch 0 off, as it does at its start.
-void TankSurfaceInit(Task* task) {
-    DestroyTask(task);
-}
-void LowerDrainInit(Task* task) {
-    SetSwitchState(0, 0);
-    DestroyTask(task);
-}
-void DrainedTankSurfaceInit(Task* task) {
-    DestroyTask(task);
-}
-void CreateTankFloats() {}
-void DrainPlugInit(Task* task) {
-    DestroyTask(task);
-}
-void DrainGrateInit(Task* task) {
-    DestroyTask(task);
-}
-void UpperPoolSurfaceInit(Task* task) {
-    DestroyTask(task);
-}
-void DrainFallInit(Task* task) {
-    DestroyTask(task);
-}
