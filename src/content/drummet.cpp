@@ -228,6 +228,8 @@ const DrummetArt& GetDrummetArt() {
         a.signFront = OffsetBox({0.0f, 15.0f, 3.2f}, {18.0f, 13.0f, 0.2f}, 0x40FFFFFFu);
         a.updraftFan = BuildAction(BuildHoopObject(4, 10.0f, {6.0f, 0.5f, 2.0f}, 0xFFB0B8C0u),
                                    BuildSwayMotion(5, 7, 30));
+        a.ukishima = OffsetBox({0.0f, -3.0f, 0.0f}, {30.0f, 3.0f, 30.0f}, 0xFF7A8088u);
+        a.ductIn = OffsetBox({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 8.0f}, 0xFF606870u);
         a.ductOut = OffsetBox({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 8.0f}, 0xFF707880u);
         a.watchBase = OffsetBox({0.0f, 2.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, 0xFF505860u);
         a.watchHead = OffsetBox({0.0f, 0.0f, 3.0f}, {2.5f, 2.5f, 3.0f}, 0xFF4080FFu);

@@ -101,10 +101,13 @@ struct DrummetArt {
     OBJECT* signBody;
     OBJECT* signPanel;
     OBJECT* signFront;
-    // The fixtures: the updraft fan's action, the duct, the watching fittings' base, the blue light's head
-    // and the cameras' head, the step block (its top at the origin) and the container (12 high at scale 1).
+    // The fixtures: the updraft fan's action, the swinging platform (its top at the origin), the ducts, the
+    // watching fittings' base, the blue light's head and the cameras' head, the step block (its top at the
+    // origin) and the container (12 high at scale 1).
     ACTION* updraftFan;
+    OBJECT* ukishima;
     OBJECT* ductOut;
+    OBJECT* ductIn;
     OBJECT* watchBase;
     OBJECT* watchHead;
     OBJECT* cameraHead;

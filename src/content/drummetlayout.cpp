@@ -48,7 +48,7 @@ constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
 constexpr float kHallGateRangeSq = 1000000.0f;
 constexpr float kTubeSpawnSq = 640000.0f;
-constexpr float kFanSpawnSq = 160000.0f;
+constexpr float kFanSpawnSq = 160000.0f; // the fan's and the platform's
 constexpr auto kNotBuilt = DrummetObjectNotBuilt;
 
 const ObjectListEntry kEntries[] = {
@@ -154,8 +154,8 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kAnywhere, 0.0f, 0, HakidashiExec, "O Hakidashi"},
     {kWork, 3, 0, 0.0f, 0, PursuitCameraExec, "O PURS_CAMERA"},
     {kWork, 3, 0, 0.0f, 0, SetStepExec, "O SETSTEP"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Suikomi"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Ukishima"},
+    {kWork, 3, 0, 0.0f, 0, SuikomiExec, "O Suikomi"},
+    {kWork6, 3, kOwn, kFanSpawnSq, 0, UkishimaExec, "O Ukishima"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
 static_assert(kEntryCount == 98, "one list of 98 entries");
@@ -246,6 +246,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O CONTAINER", Off(l, -60.0f, 0.0f, -170.0f), 5.0f));
         rows.push_back(Row("O CONTAINER", Off(l, 60.0f, 0.0f, -170.0f), 20.0f));
         rows.push_back(Row("O SETSTEP", Off(l, 0.0f, 0.0f, 320.0f)));
+        rows.push_back(Row("O Suikomi", Off(l, -180.0f, 0.0f, 30.0f)));
+        // The platform beyond the floor's +x edge, rising 20 and swinging 60 along z.
+        rows.push_back(Row("O Ukishima", Off(l, 300.0f, 0.0f, 0.0f), 0.0f, 20.0f, 60.0f, 0, 0, 256));
         rows.push_back(Row("O Egg Kanban", Off(l, 190.0f, 0.0f, 90.0f), 0.0f, 0.0f, 0.0f, 0, -0x4000));
         break;
     }

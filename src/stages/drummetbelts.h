@@ -38,7 +38,7 @@ float BeltVelocity(int32_t speed, float scale);
 int32_t GetBeltScroll(const Task* task);
 // The push a hammer's head gives at its swing phase with its swing speed (along its own z).
 float HammerPushSpeed(int32_t phase, int32_t swingSpeed);
-// The revolving door's opening and its speed.
+// A running revolving door's opening (0..0x4000); 0 for any other task.
 int32_t GetRotDoorOpening(const Task* task);
 // The position p turned by `turn` about the axis of a tube placed at `at` with the angles, less p.
 VECTOR SpinTubeDisplacement(const VECTOR& at, const ANGLE3& angles, const VECTOR& p, int32_t turn);

@@ -2,7 +2,10 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/dynamicland.h"
 #include "content/drummet.h"
+#include "gameheap.h"
+#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
@@ -30,6 +33,8 @@ constexpr VECTOR kCameraHead{0.0f, 8.0f, 0.0f};
 constexpr VECTOR kMisplacedStep{2083.0f, 198.0f, -1343.0f};
 constexpr float kStepFixedY = 198.1f;
 constexpr int32_t kLateViewTest = 4;
+constexpr uint32_t kUkishimaLandFlags = 0x8000000u;
+constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 CollisionShape Box(VECTOR at, float a, float b, float c) {
     return CollisionShape{0, ShapeBox, 0x77, 0, 0, at, a, b, c, 0.0f, {0, 0, 0}};
@@ -154,6 +159,95 @@ void DuctOutDisplay(Task* task) {
     hxPopMatrix1();
 }
 
+void DuctInDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    SetTexList(GetDrummetArt().objectTexList);
+    hxPushCurrentMatrix();
+    Place(task->work);
+    DrawObjectClip(GetDrummetArt().ductIn, 1.0f);
+    hxPopMatrix1();
+}
+
+// The platform: its record in user0 (the base position and the land node).
+struct Ukishima {
+    VECTOR base;
+    OBJECT* land;
+};
+
+void UkishimaFree(Task* task) {
+    auto* u = static_cast<Ukishima*>(task->work->user0.p);
+    if (u == nullptr) return;
+    if (u->land != nullptr) {
+        RemoveDynamicLand(task, u->land);
+        FreeDynamicLand(u->land);
+    }
+    GameFree(u);
+    task->work->user0.p = nullptr;
+}
+
+void UkishimaDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    TaskWork* w = task->work;
+    const uint32_t flags = hxGetControlFlags();
+    const ARGBColor colour = GetDrawState().materialColor;
+    SetMaterialColor(kWhite);
+    hxSetControlFlags(flags | kCtrlConstantColor);
+    SetTexList(GetDrummetArt().objectTexList);
+    hxPushCurrentMatrix();
+    Place(w);
+    DrawObjectClip(GetDrummetArt().ukishima, 1.0f);
+    hxPopMatrix1();
+    hxSetControlFlags(flags);
+    const float back[4] = {colour.a, colour.r, colour.g, colour.b};
+    SetMaterialColor(back);
+}
+
+void SetCarry(Task* task, const VECTOR& move) {
+    if (task->work3 == nullptr) return;
+    for (TaskWork3Block& b : task->work3->block) {
+        b.words[0].p = nullptr;
+        b.words[1].i = b.words[2].i = b.words[3].i = 0;
+        b.words[4].f = move.x;
+        b.words[5].f = move.y;
+        b.words[6].f = move.z;
+    }
+}
+
+void UkishimaSetup(Task* task) {
+    TaskWork* w = task->work;
+    task->display = UkishimaDisplay;
+    w->mode = 1;
+    auto* u = static_cast<Ukishima*>(GameMalloc(sizeof(Ukishima)));
+    if (u == nullptr) return;
+    u->base = w->position;
+    u->land = AllocDynamicLand();
+    w->user0.p = u;
+    task->destructor = UkishimaFree;
+    if (u->land == nullptr) return;
+    const OBJECT* from = GetDrummetArt().ukishima;
+    u->land->flags = from->flags & ~(kObjNoTranslate | kObjNoRotate | kObjNoScale);
+    u->land->model = from->model;
+    u->land->scl = {1.0f, 1.0f, 1.0f};
+    u->land->ang = {0, w->angle.y, 0};
+    u->land->pos = w->position;
+    AddDynamicLand(kUkishimaLandFlags, task, u->land);
+}
+
+void UkishimaMove(Task* task, const Ukishima& u) {
+    TaskWork* w = task->work;
+    const VECTOR before = w->position;
+    const float s = hxSin(w->angle.x);
+    const float side = s * w->scale.z;
+    w->position = {u.base.x + side * hxSin(w->angle.y), u.base.y + s * w->scale.y,
+                   u.base.z + side * hxCos(w->angle.y)};
+    SetCarry(task, {w->position.x - before.x, w->position.y - before.y, w->position.z - before.z});
+    w->flags |= kTaskWorkLandActive;
+    if (u.land != nullptr) {
+        u.land->pos = w->position;
+        u.land->ang = {0, w->angle.y, 0};
+    }
+}
+
 } // namespace
 
 float UpdraftLift(float above) {
@@ -247,4 +341,20 @@ void DrummetContainerExec(Task* task) {
     }
     ContainerDisplay(task);
     RegisterCollision(w);
+}
+
+void SuikomiExec(Task* task) {
+    if (CheckRangeOutCamera(task) != 0) return;
+    if (task->work->mode == 0) BoxSetUp(task, DuctInDisplay);
+    DuctInDisplay(task);
+    RegisterCollision(task->work);
+}
+
+void UkishimaExec(Task* task) {
+    if (CheckRangeOutCamera(task) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == 0) UkishimaSetup(task);
+    UkishimaDisplay(task);
+    w->angle.x = (w->angle.x + w->angle.z) & 0xFFFF;
+    if (const auto* u = static_cast<const Ukishima*>(w->user0.p)) UkishimaMove(task, *u);
 }

@@ -1,5 +1,6 @@
-// Level 10's smaller fixtures: the updraft fan "O Fun" (it floats player 1 above it), the duct "O
-// Hakidashi", the three fittings that turn to watch the nearest player ("0 BLUE LIGHT", "0 LIGHT CAMERA", "O
+// Level 10's smaller fixtures: the updraft fan "O Fun" (it floats player 1 above it), the platform "O
+// Ukishima" swinging along a sine path and carrying its riders, the ducts "O Hakidashi" and "O Suikomi",
+// the three fittings that turn to watch the nearest player ("0 BLUE LIGHT", "0 LIGHT CAMERA", "O
 // PURS_CAMERA"), the step block "O SETSTEP" and the scalable container "O CONTAINER". Game thread only;
 // nothing random.
 #pragma once
@@ -15,7 +16,9 @@ inline constexpr int32_t kWatchPitchLimit = 6144, kWatchTurn = 200;
 inline constexpr float kContainerMinScale = 1.0f, kContainerMaxScale = 15.0f;
 
 void UpdraftFanExec(Task* task);
+void UkishimaExec(Task* task);
 void HakidashiExec(Task* task);
+void SuikomiExec(Task* task);
 void BlueLightExec(Task* task);
 void LightCameraExec(Task* task);
 void PursuitCameraExec(Task* task);

@@ -59,6 +59,17 @@ TEST(DrummetFixtures, TheFixturesRunInAct1) {
     for (TaskFunc exec : {UpdraftFanExec, HakidashiExec, BlueLightExec, LightCameraExec, PursuitCameraExec,
                           SetStepExec, DrummetContainerExec})
         EXPECT_NE(FindTask(exec), nullptr);
+    // The platform: phase speed 256, 20 up and 60 along z, x fixed.
+    Task* platform = FindTask(UkishimaExec);
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(FindTask(SuikomiExec), nullptr);
+    const VECTOR start = platform->work->position;
+    const int32_t phase = platform->work->angle.x;
+    stage.StepLogicFrames(16);
+    EXPECT_EQ((platform->work->angle.x - phase) & 0xFFFF, 16 * 256);
+    EXPECT_FLOAT_EQ(platform->work->position.x, start.x);
+    EXPECT_NEAR((platform->work->position.z - start.z) / 3.0f, platform->work->position.y - start.y, 1e-3f)
+        << "z swings three times as far as y";
     Task* camera = FindTask(PursuitCameraExec);
     ASSERT_NE(camera, nullptr);
     stage.StepLogicFrames(120);
