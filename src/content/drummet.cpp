@@ -105,6 +105,47 @@ constexpr GateForm kSingleGates[7] = {
     {28.0f, 34.6f, 36.0f},  {19.25f, 29.3f, 30.7f}, {19.15f, 29.3f, 30.7f}, {20.25f, 20.8f, 22.225f},
     {22.0f, 20.7f, 22.25f}, {26.5f, 20.8f, 22.25f}, {20.0f, 26.5f, 28.0f}};
 
+// The belt's surface: strip i runs along z from -64 + 8i to -56 + 8i, its texture v from 16i to 16i + 16.
+OBJECT* BuildBelt(const MESHSET_UV** sourceUVs) {
+    constexpr int32_t kCorners = kDrummetBeltStrips * kDrummetBeltCorners;
+    constexpr float kHalfWidth = 20.0f, kStrip = kDrummetBeltLength / float(kDrummetBeltStrips);
+    auto* points = new VECTOR[kCorners];
+    auto* normals = new VECTOR[kCorners];
+    auto* faceNormals = new VECTOR[kDrummetBeltStrips];
+    auto* indices = new int16_t[kCorners];
+    auto* source = new MESHSET_UV[kCorners];
+    for (int32_t i = 0; i < kDrummetBeltStrips; ++i) {
+        const float z0 = -kDrummetBeltLength * 0.5f + kStrip * float(i), z1 = z0 + kStrip;
+        const VECTOR corners[4] = {
+            {-kHalfWidth, 0.0f, z0}, {kHalfWidth, 0.0f, z0}, {kHalfWidth, 0.0f, z1}, {-kHalfWidth, 0.0f, z1}};
+        for (int32_t c = 0; c < kDrummetBeltCorners; ++c) {
+            const int32_t k = i * kDrummetBeltCorners + c;
+            points[k] = corners[c];
+            normals[k] = {0.0f, 1.0f, 0.0f};
+            indices[k] = static_cast<int16_t>(k);
+            source[k] = MESHSET_UV{static_cast<int16_t>(c == 0 || c == 3 ? 0 : 255),
+                                   static_cast<int16_t>(16 * (i + (c >= 2 ? 1 : 0)))};
+        }
+        faceNormals[i] = {0.0f, 1.0f, 0.0f};
+    }
+    auto* material = new MATERIAL{0xFF404448u, 0xFFFFFFFFu, 8.0f, 0u, 0u};
+    auto* set = new MESHSET{uint16_t(kMeshQuads),
+                            uint16_t(kDrummetBeltStrips),
+                            indices,
+                            nullptr,
+                            faceNormals,
+                            nullptr,
+                            source,
+                            nullptr};
+    auto* model = new MODEL{points, normals,   uint32_t(kCorners),       set, material, 1,
+                            1,      {0, 0, 0}, kDrummetBeltLength * 0.5f};
+    auto* node = new OBJECT{};
+    node->model = model;
+    node->scl = {1.0f, 1.0f, 1.0f};
+    *sourceUVs = source;
+    return node;
+}
+
 } // namespace
 
 LANDTABLE* BuildDrummetLand(int32_t act) {
@@ -150,6 +191,51 @@ const DrummetArt& GetDrummetArt() {
         for (int32_t p = 0; p < 5; ++p)
             a.hallGateLand[p] =
                 OffsetBox({0.0f, -2.0f, 0.0f}, {30.0f + 4.0f * float(p), 2.0f, 20.0f}, 0xFF5A646Eu);
+        a.belt = BuildBelt(&a.beltSourceUVs);
+        a.beltLand = OffsetBox({0.0f, -2.0f, 0.0f}, {20.0f, 2.0f, kDrummetBeltLength * 0.5f}, 0xFF404448u);
+        a.beltSideLand =
+            OffsetBox({0.0f, -6.0f, 0.0f}, {24.0f, 6.0f, kDrummetBeltLength * 0.5f}, 0xFF5A6066u);
+        a.beltStopper = BuildAction(BuildFigure(3, 0xFFD0A020u, 40.0f), BuildSwayMotion(3, 5, 60));
+        constexpr float kTubeRadius[3] = {60.0f, 70.0f, 80.0f};
+        for (int32_t t = 0; t < 3; ++t) {
+            const float r = kTubeRadius[t];
+            a.tubes[t] = OffsetBox({0.0f, -r, 0.0f}, {r, 2.0f, 100.0f}, 0xFF6A7078u);
+            a.tubeTurners[t][0] = BuildHoopObject(12, r, {4.0f, 2.0f, 4.0f}, 0xFFA0A8B0u);
+            a.tubeTurners[t][1] = BuildHoopObject(12, r, {2.0f, 4.0f, 4.0f}, 0xFF808890u);
+        }
+        a.hammerSupport = OffsetBox({0.0f, 5.0f, 0.0f}, {10.0f, 5.0f, 10.0f}, 0xFF707880u);
+        a.hammerHead = OffsetBox({0.0f, -69.0f, 0.0f}, {17.0f, 16.5f, 17.0f}, 0xFFB04030u);
+        a.rotDoor = OffsetBox({-15.0f, 15.0f, -1.6f}, {15.0f, 15.0f, 3.0f}, 0xFF8890A0u);
+        a.thornBase = OffsetBox({0.0f, -35.0f, 0.0f}, {15.2f, 38.0f, 15.2f}, 0xFF606870u);
+        a.thornCarriage = OffsetBox({0.0f, -128.5f, 0.0f}, {31.0f, 22.0f, 8.0f}, 0xFF707880u);
+        a.thornRoller = OffsetBox({0.0f, 0.0f, 0.0f}, {18.0f, 12.3f, 12.3f}, 0xFFC03030u);
+        a.animPanel = OffsetBox({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f, 0.5f}, 0xFFFFFFFFu);
+        a.light1 = OffsetBox({0.0f, -2.0f, 0.0f}, {6.0f, 2.0f, 8.0f}, 0xFFE0E0C0u);
+        a.light2 = OffsetBox({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 8.0f}, 0xFFE0E0C0u);
+        a.standLight = OffsetBox({0.0f, 6.0f, 0.0f}, {2.0f, 6.0f, 2.0f}, 0xFF707880u);
+        a.standLight->child = OffsetBox({0.0f, 0.0f, 2.0f}, {3.0f, 2.0f, 4.0f}, 0xFFF0F0D0u);
+        a.standLight->child->pos = {0.0f, 12.0f, 0.0f};
+        for (int32_t l = 0; l < 2; ++l) {
+            a.lamps[l] = BuildFigure(4, l == 0 ? 0xFFC0C8D0u : 0xFFB0B8C0u, 16.0f);
+            a.lampGlareNodes[l] = TreeNodeAt(a.lamps[l], 1);
+        }
+        a.glareColour[0] = 1.0f;
+        a.glareColour[1] = 1.0f;
+        a.glareColour[2] = 0.9f;
+        a.glareColour[3] = 0.6f;
+        a.signBody = OffsetBox({0.0f, 15.0f, 0.0f}, {20.0f, 15.0f, 2.0f}, 0xFF505860u);
+        a.signPanel = OffsetBox({0.0f, 15.0f, 2.5f}, {17.0f, 12.0f, 0.5f}, 0xFFFFE080u);
+        a.signFront = OffsetBox({0.0f, 15.0f, 3.2f}, {18.0f, 13.0f, 0.2f}, 0x40FFFFFFu);
+        a.updraftFan = BuildAction(BuildHoopObject(4, 10.0f, {6.0f, 0.5f, 2.0f}, 0xFFB0B8C0u),
+                                   BuildSwayMotion(5, 7, 30));
+        a.ukishima = OffsetBox({0.0f, -3.0f, 0.0f}, {30.0f, 3.0f, 30.0f}, 0xFF7A8088u);
+        a.ductIn = OffsetBox({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 8.0f}, 0xFF606870u);
+        a.ductOut = OffsetBox({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 8.0f}, 0xFF707880u);
+        a.watchBase = OffsetBox({0.0f, 2.0f, 0.0f}, {4.0f, 2.0f, 4.0f}, 0xFF505860u);
+        a.watchHead = OffsetBox({0.0f, 0.0f, 3.0f}, {2.5f, 2.5f, 3.0f}, 0xFF4080FFu);
+        a.cameraHead = OffsetBox({0.0f, 0.0f, 3.0f}, {3.0f, 3.0f, 5.0f}, 0xFF303840u);
+        a.setStep = OffsetBox({0.0f, -25.5f, 0.0f}, {35.0f, 25.5f, 100.0f}, 0xFF6A7078u);
+        a.container = OffsetBox({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 8.0f}, 0xFF8A6040u);
         for (int32_t m = 0; m < 4; ++m)
             a.debris[m] = BuildBoxModel({1.0f + float(m), 0.5f + 0.5f * float(m), 1.5f}, 0xFF909090u);
         return a;

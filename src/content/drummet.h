@@ -70,7 +70,52 @@ struct DrummetArt {
     // The hall gate: its action (a root and the five parts, nodes 1 to 5) and the parts' land models.
     ACTION* hallGate;
     OBJECT* hallGateLand[5];
+    // The conveyor belt: its surface (16 strips of 4 corners along z, 128 long and 40 wide at scale 1,
+    // the top at the origin) with the surface's source texture coordinates, its top land and side land;
+    // the stopper's action (node 2 carries the bar); the spinning tubes' fixed parts (also their land),
+    // and their two turning parts each, small, middle and large; the hammer's support and head; the
+    // revolving door; the spiked roller's base, carriage and roller.
+    OBJECT* belt;
+    const MESHSET_UV* beltSourceUVs;
+    OBJECT* beltLand;
+    OBJECT* beltSideLand;
+    ACTION* beltStopper;
+    OBJECT* tubes[3];
+    OBJECT* tubeTurners[3][2];
+    OBJECT* hammerSupport;
+    OBJECT* hammerHead;
+    OBJECT* rotDoor;
+    OBJECT* thornBase;
+    OBJECT* thornCarriage;
+    OBJECT* thornRoller;
+    // The lamps and signs: the glowing panel, the two fittings, the standing lamp (its head the stand's
+    // child), the pin and side lamps' trees with their glare nodes and the glare colour {a, r, g, b}, and
+    // the sign's body, light panel and front.
+    OBJECT* animPanel;
+    OBJECT* light1;
+    OBJECT* light2;
+    OBJECT* standLight;
+    OBJECT* lamps[2];
+    const OBJECT* lampGlareNodes[2];
+    float glareColour[4];
+    OBJECT* signBody;
+    OBJECT* signPanel;
+    OBJECT* signFront;
+    // The fixtures: the updraft fan's action, the swinging platform (its top at the origin), the ducts, the
+    // watching fittings' base, the blue light's head and the cameras' head, the step block (its top at the
+    // origin) and the container (12 high at scale 1).
+    ACTION* updraftFan;
+    OBJECT* ukishima;
+    OBJECT* ductOut;
+    OBJECT* ductIn;
+    OBJECT* watchBase;
+    OBJECT* watchHead;
+    OBJECT* cameraHead;
+    OBJECT* setStep;
+    OBJECT* container;
 };
+inline constexpr int32_t kDrummetBeltStrips = 16, kDrummetBeltCorners = 4;
+inline constexpr float kDrummetBeltLength = 128.0f;
 inline constexpr int32_t kDrummetHallGateFrames = 120;
 inline constexpr int32_t kDrummetFigureNodes[3] = {9, 9, 11};
 const DrummetArt& GetDrummetArt();

@@ -23,10 +23,13 @@
 #include "objects/volumes.h"
 #include "setmanager.h"
 #include "stages/drummet.h"
+#include "stages/drummetbelts.h"
 #include "stages/drummetdoors.h"
 #include "stages/drummetelevator.h"
+#include "stages/drummetfixtures.h"
 #include "stages/drummetgates.h"
 #include "stages/drummethallgate.h"
+#include "stages/drummetlamps.h"
 #include "stages/drummetmachines.h"
 #include "stages/drummettargets.h"
 #include "task.h"
@@ -44,6 +47,8 @@ constexpr uint8_t kEnemyWork = TaskFlagMotionWork | TaskFlagTaskWork;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
 constexpr float kHallGateRangeSq = 1000000.0f;
+constexpr float kTubeSpawnSq = 640000.0f;
+constexpr float kFanSpawnSq = 160000.0f; // the fan's and the platform's
 constexpr auto kNotBuilt = DrummetObjectNotBuilt;
 
 const ObjectListEntry kEntries[] = {
@@ -118,39 +123,39 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "GOMU"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HIMO"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FSAKU"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Egg Kanban"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Light1"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Light2"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Pin Lamp"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Side Lamp"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Stand Light"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Texture"},
+    {kWork, 3, 0, 0.0f, 0, DrummetEggSignExec, "O Egg Kanban"},
+    {kWork, 3, 0, 0.0f, 0, DrummetLight1Exec, "O Light1"},
+    {kWork, 3, 0, 0.0f, 0, DrummetLight2Exec, "O Light2"},
+    {kWork, 3, 0, 0.0f, 0, DrummetPinLampExec, "O Pin Lamp"},
+    {kWork, 3, 0, 0.0f, 0, DrummetSideLampExec, "O Side Lamp"},
+    {kWork, 3, 0, 0.0f, 0, DrummetStandLightExec, "O Stand Light"},
+    {kWork, 3, 0, 0.0f, 0, DrummetAnimPanelExec, "O Texture"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ARM WALL"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O DRUM"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROBO SHUTTER"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROBO WALL"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O CONV_BELT"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O CONV_STOP"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O HAMMER"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MOVA_THORN"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROTDOOR"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SPIN_TUBEB"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SPIN_TUBEM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SPIN_TUBES"},
+    {kWork6, 3, 0, 0.0f, 0, ConvBeltExec, "O CONV_BELT"},
+    {kWork, 3, 0, 0.0f, 0, ConvStopExec, "O CONV_STOP"},
+    {kWork, 3, 0, 0.0f, 0, DrummetHammerExec, "O HAMMER"},
+    {kWork, 3, 0, 0.0f, 0, ThornExec, "O MOVA_THORN"},
+    {kWork, 3, 0, 0.0f, 0, RotDoorExec, "O ROTDOOR"},
+    {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeBExec, "O SPIN_TUBEB"},
+    {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeMExec, "O SPIN_TUBEM"},
+    {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeSExec, "O SPIN_TUBES"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SIDE_ARM"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SIDE_ARM_FIX"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O UP_ARM"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O UP_ARM_FIX"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O DSCHG_LAMP"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "0 BLUE LIGHT"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "0 LIGHT CAMERA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O CONTAINER"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Fun"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Hakidashi"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O PURS_CAMERA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SETSTEP"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Suikomi"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O Ukishima"},
+    {kWork, 3, 0, 0.0f, 0, BlueLightExec, "0 BLUE LIGHT"},
+    {kWork, 3, 0, 0.0f, 0, LightCameraExec, "0 LIGHT CAMERA"},
+    {kWork, 3, 0, 0.0f, 0, DrummetContainerExec, "O CONTAINER"},
+    {kWork, 3, kOwn, kFanSpawnSq, 0, UpdraftFanExec, "O Fun"},
+    {kWork, 3, kAnywhere, 0.0f, 0, HakidashiExec, "O Hakidashi"},
+    {kWork, 3, 0, 0.0f, 0, PursuitCameraExec, "O PURS_CAMERA"},
+    {kWork, 3, 0, 0.0f, 0, SetStepExec, "O SETSTEP"},
+    {kWork, 3, 0, 0.0f, 0, SuikomiExec, "O Suikomi"},
+    {kWork6, 3, kOwn, kFanSpawnSq, 0, UkishimaExec, "O Ukishima"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
 static_assert(kEntryCount == 98, "one list of 98 entries");
@@ -207,12 +212,46 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O Hall Gate", Off(GetGatePlace(GateC), 0.0f, 0.0f, 60.0f)));
         // To act 1 (level 10, entrance 0, act 1), in the pad's corner behind the start.
         rows.push_back(Row("C SCENECHANGER", Off(s, -130.0f, 0.0f, 35.0f), 1.0f, 1.0f, 1.0f, 0, 0, 0xA01));
+        // A belt of speed 10 along z beside the start, its top 3 above the pad.
+        rows.push_back(Row("O CONV_BELT", Off(s, 40.0f, 3.0f, -60.0f), 0.0f, 0.0f, 1.0f, 10));
         break;
     }
-    case 1:
-        rows.push_back(Row("O Elevator1", kDrummetLiftAct1));
-        rows.push_back(Row("RING", Off(kDrummetLiftAct1, 60.0f, 10.0f, 60.0f)));
+    case 1: {
+        const VECTOR& l = kDrummetLiftAct1;
+        rows.push_back(Row("O Elevator1", l));
+        rows.push_back(Row("RING", Off(l, 60.0f, 10.0f, 60.0f)));
+        // The machinery round the car: a backward belt with its stopper, the hammer, the revolving door
+        // and the spiked roller on the floor, the three tubes off its -z edge.
+        rows.push_back(Row("O CONV_BELT", Off(l, -120.0f, 3.0f, 0.0f), 0.0f, 0.0f, 1.5f, -8));
+        rows.push_back(Row("O CONV_STOP", Off(l, -120.0f, 3.0f, 0.0f)));
+        rows.push_back(Row("O HAMMER", Off(l, 120.0f, 90.0f, -120.0f), 600.0f));
+        rows.push_back(Row("O ROTDOOR", Off(l, 120.0f, 0.0f, 120.0f)));
+        rows.push_back(Row("O MOVA_THORN", Off(l, 0.0f, 165.0f, 150.0f)));
+        rows.push_back(Row("O SPIN_TUBES", Off(l, -200.0f, 60.0f, -320.0f)));
+        rows.push_back(Row("O SPIN_TUBEM", Off(l, 0.0f, 70.0f, -320.0f)));
+        rows.push_back(Row("O SPIN_TUBEB", Off(l, 220.0f, 80.0f, -320.0f)));
+        // The lamps and signs along the floor's +x edge.
+        rows.push_back(Row("O Texture", Off(l, 190.0f, 40.0f, -60.0f), 1.0f, 1.0f, 1.0f, 0, -0x4000));
+        rows.push_back(Row("O Light1", Off(l, 0.0f, 120.0f, 0.0f)));
+        rows.push_back(Row("O Light2", Off(l, 170.0f, 0.0f, -30.0f)));
+        rows.push_back(Row("O Stand Light", Off(l, 170.0f, 0.0f, 0.0f), 90.0f));
+        rows.push_back(Row("O Pin Lamp", Off(l, 170.0f, 0.0f, 30.0f), 0.0f));
+        rows.push_back(Row("O Side Lamp", Off(l, 170.0f, 0.0f, 60.0f), 1.5f));
+        // The fixtures along the floor's -x edge.
+        rows.push_back(Row("O Fun", Off(l, -170.0f, 0.0f, -120.0f)));
+        rows.push_back(Row("O Hakidashi", Off(l, -180.0f, 0.0f, 60.0f)));
+        rows.push_back(Row("0 BLUE LIGHT", Off(l, -180.0f, 40.0f, 100.0f)));
+        rows.push_back(Row("0 LIGHT CAMERA", Off(l, -180.0f, 40.0f, 130.0f)));
+        rows.push_back(Row("O PURS_CAMERA", Off(l, -180.0f, 40.0f, 160.0f)));
+        rows.push_back(Row("O CONTAINER", Off(l, -60.0f, 0.0f, -170.0f), 5.0f));
+        rows.push_back(Row("O CONTAINER", Off(l, 60.0f, 0.0f, -170.0f), 20.0f));
+        rows.push_back(Row("O SETSTEP", Off(l, 0.0f, 0.0f, 320.0f)));
+        rows.push_back(Row("O Suikomi", Off(l, -180.0f, 0.0f, 30.0f)));
+        // The platform beyond the floor's +x edge, rising 20 and swinging 60 along z.
+        rows.push_back(Row("O Ukishima", Off(l, 300.0f, 0.0f, 0.0f), 0.0f, 20.0f, 60.0f, 0, 0, 256));
+        rows.push_back(Row("O Egg Kanban", Off(l, 190.0f, 0.0f, 90.0f), 0.0f, 0.0f, 0.0f, 0, -0x4000));
         break;
+    }
     case 2:
         rows.push_back(Row("O Elevator1", kDrummetLiftAct2));
         rows.push_back(Row("C RELEASE", kDrummetReleaseAt, 2.0f));
