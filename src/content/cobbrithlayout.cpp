@@ -8,6 +8,7 @@
 #include "objects/switches.h"
 #include "setmanager.h"
 #include "stages/cobbrith.h"
+#include "stages/cobbrithcabin.h"
 #include "stages/cobbrithcargo.h"
 #include "stages/cobbrithcrane.h"
 #include "stages/cobbrithgates.h"
@@ -47,6 +48,10 @@ constexpr ObjectListEntry kCrane{
     TaskFlagMotionWork | TaskFlagTaskWork, 3, 0, 0.0f, 0, ClawCraneInit, "O CRANE"};
 constexpr ObjectListEntry kQ411{TaskFlagTaskWork, 2, 0, 0.0f, 0, Q411Exec, "E Q411"};
 constexpr ObjectListEntry kCargoStart{kWork6, 3, 0, 0.0f, 0, CargoStartPlatformInit, "O CARGOSTART"};
+// The cabin land: turntable and console (the console with its own distance in act 0).
+constexpr ObjectListEntry kTurntable{kWork6, 3, 0, 0.0f, 0, KaitendaiExec, "O KAITENDAI"};
+constexpr ObjectListEntry kConsoleAct0{kWork6, 3, kOwn, 90000.0f, 0, ComputerExec, "O COMPUTER"};
+constexpr ObjectListEntry kConsole{kWork6, 3, 0, 0.0f, 0, ComputerExec, "O COMPUTER"};
 
 constexpr ObjectListEntry kGearsFar[] = {
     Gear(Haguruma1Exec, "O HAGURUMA1", kGearFar), Gear(Haguruma2Exec, "O HAGURUMA2", kGearFar),
@@ -69,13 +74,17 @@ constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectList
     return list;
 }
 
-constexpr ObjectListEntry kAct0Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGateAct0, kShutter};
-constexpr ObjectListEntry kAct1Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGate, kShutter};
+constexpr ObjectListEntry kAct0Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGateAct0, kShutter,
+                                  kTurntable, kConsoleAct0};
+constexpr ObjectListEntry kAct1Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGate, kShutter,
+                                  kTurntable, kConsole};
 constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
                                         kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kElevator,
-                                        kGate,           kShutter,        kCrane,    kCargoStart, kQ411};
+                                        kGate,           kShutter,        kCrane,    kCargoStart, kQ411,
+                                        kTurntable,      kConsole};
 constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger, kConnection,
-                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,   kGate};
+                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,   kGate,
+                                        kTurntable,      kConsole};
 constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar);
 constexpr auto kAct1 = WithGears(kAct1Own, kGearsNear);
 constexpr auto kAct2 = WithGears(kAct2Own, kGearsFar);
@@ -104,6 +113,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O ELEVATOR", {0.0f, 235.5f, 51.5f}));
         rows.push_back(Row("O GATE1", Off(s, -200.0f, -10.0f, 0.0f)));
         rows.push_back(Row("O GATE SW", Off(s, 200.0f, -10.0f, 100.0f), 0.0f, 0.0f, 3.0f));
+        rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, -100.0f), 256.0f));
+        rows.push_back(Row("O COMPUTER", Off(s, -150.0f, -10.0f, -300.0f)));
         break;
     }
     case 1: {
@@ -111,6 +122,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O HAGURUMA1", Off(s, -200.0f, 40.0f, -200.0f), 300.0f));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 255.5f, 73.0f}));
+        rows.push_back(Row("O KAITENDAI", Off(s, 150.0f, -10.0f, -150.0f), 256.0f));
+        rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 200.0f)));
         break;
     }
     case 2:
@@ -131,12 +144,16 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O GATE SW", {kCobbrithArena.x - 900.0f, kCobbrithArena.y, kCobbrithArena.z}, 0.0f,
                            0.0f, 5.0f));
         rows.push_back(Row("O CRANE", {150.0f, kCobbrithLandingY + 140.0f, -150.0f}, 100.0f, -20.0f));
+        rows.push_back(Row("O KAITENDAI", {-100.0f, kCobbrithLandingY, -200.0f}, 256.0f));
+        rows.push_back(Row("O COMPUTER", {50.0f, kCobbrithLandingY, -300.0f}));
         break;
     default: {
         const VECTOR& s = kCobbrithStartAct3;
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O CARGO", Off(s, 150.0f, -10.0f, -150.0f)));
         rows.push_back(Row("O HAGURUMA6", Off(s, -200.0f, 60.0f, -200.0f), -150.0f));
+        rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, 150.0f), 256.0f));
+        rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 150.0f)));
         break;
     }
     }
