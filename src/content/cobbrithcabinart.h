@@ -1,6 +1,7 @@
 // The built-in models of level 12's cabin fittings: the turntable's node (model and land in one, its pos
-// the land's offset from the table's position) and the console's land node and action. Built once, kept
-// for the process; no random numbers.
+// the land's offset from the table's position), the console's land node and action, and the pushable
+// stairs' body, land node and wheel tree (a root followed by its two sibling wheels). Built once, kept for
+// the process; no random numbers.
 #pragma once
 
 #include "lib3d/types.h"
@@ -9,5 +10,8 @@ struct CobbrithCabinArt {
     OBJECT* turntable;
     OBJECT* consoleLand;
     ACTION* console;
+    OBJECT* stairsBody;
+    OBJECT* stairsLand;
+    OBJECT* stairsWheels;
 };
 const CobbrithCabinArt& GetCobbrithCabinArt();

@@ -52,6 +52,9 @@ constexpr ObjectListEntry kCargoStart{kWork6, 3, 0, 0.0f, 0, CargoStartPlatformI
 constexpr ObjectListEntry kTurntable{kWork6, 3, 0, 0.0f, 0, KaitendaiExec, "O KAITENDAI"};
 constexpr ObjectListEntry kConsoleAct0{kWork6, 3, kOwn, 90000.0f, 0, ComputerExec, "O COMPUTER"};
 constexpr ObjectListEntry kConsole{kWork6, 3, 0, 0.0f, 0, ComputerExec, "O COMPUTER"};
+constexpr uint8_t kWork7 = TaskFlagMotionWork | kWork6;
+constexpr ObjectListEntry kStairsAct0{kWork7, 3, kOwn, 48400.0f, 0, KaidanInit, "O KAIDAN"};
+constexpr ObjectListEntry kStairs{kWork7, 3, 0, 0.0f, 0, KaidanInit, "O KAIDAN"};
 
 constexpr ObjectListEntry kGearsFar[] = {
     Gear(Haguruma1Exec, "O HAGURUMA1", kGearFar), Gear(Haguruma2Exec, "O HAGURUMA2", kGearFar),
@@ -74,17 +77,17 @@ constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectList
     return list;
 }
 
-constexpr ObjectListEntry kAct0Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGateAct0, kShutter,
-                                  kTurntable, kConsoleAct0};
-constexpr ObjectListEntry kAct1Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGate, kShutter,
-                                  kTurntable, kConsole};
+constexpr ObjectListEntry kAct0Own[] = {kRing,     kSpring,  kSwitch,    kChanger,     kElevator,
+                                        kGateAct0, kShutter, kTurntable, kConsoleAct0, kStairsAct0};
+constexpr ObjectListEntry kAct1Own[] = {kRing, kSpring,  kSwitch,    kChanger, kElevator,
+                                        kGate, kShutter, kTurntable, kConsole, kStairs};
 constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
                                         kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kElevator,
                                         kGate,           kShutter,        kCrane,    kCargoStart, kQ411,
-                                        kTurntable,      kConsole};
+                                        kTurntable,      kConsole,        kStairs};
 constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger, kConnection,
                                         kEnemyContainer, kCargoContainer, kCargoTop, kCargo,   kGate,
-                                        kTurntable,      kConsole};
+                                        kTurntable,      kConsole,        kStairs};
 constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar);
 constexpr auto kAct1 = WithGears(kAct1Own, kGearsNear);
 constexpr auto kAct2 = WithGears(kAct2Own, kGearsFar);
@@ -115,6 +118,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O GATE SW", Off(s, 200.0f, -10.0f, 100.0f), 0.0f, 0.0f, 3.0f));
         rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, -100.0f), 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, -150.0f, -10.0f, -300.0f)));
+        rows.push_back(Row("O KAIDAN", Off(s, 100.0f, -10.0f, -250.0f), 40.0f));
         break;
     }
     case 1: {
@@ -124,6 +128,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O ELEVATOR", {-20.0f, 255.5f, 73.0f}));
         rows.push_back(Row("O KAITENDAI", Off(s, 150.0f, -10.0f, -150.0f), 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 200.0f)));
+        rows.push_back(Row("O KAIDAN", Off(s, -150.0f, -10.0f, 150.0f), 40.0f));
         break;
     }
     case 2:
@@ -146,6 +151,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O CRANE", {150.0f, kCobbrithLandingY + 140.0f, -150.0f}, 100.0f, -20.0f));
         rows.push_back(Row("O KAITENDAI", {-100.0f, kCobbrithLandingY, -200.0f}, 256.0f));
         rows.push_back(Row("O COMPUTER", {50.0f, kCobbrithLandingY, -300.0f}));
+        rows.push_back(Row("O KAIDAN", {-100.0f, kCobbrithLandingY, 0.0f}, 40.0f));
         break;
     default: {
         const VECTOR& s = kCobbrithStartAct3;
@@ -154,6 +160,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O HAGURUMA6", Off(s, -200.0f, 60.0f, -200.0f), -150.0f));
         rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, 150.0f), 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 150.0f)));
+        rows.push_back(Row("O KAIDAN", Off(s, 150.0f, -10.0f, -50.0f), 40.0f));
         break;
     }
     }

@@ -3,7 +3,9 @@
 #include "stages/cobbrithcabin.h"
 
 #include "collision/dynamicland.h"
+#include "collision/hitquery.h"
 #include "content/cobbrithcabinart.h"
+#include "fields/landdestructors.h"
 #include "lib3d/trig.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -111,6 +113,89 @@ TEST(CobbrithCabin, TheConsoleIsFixedLandWhoseFrameLoops) {
     EXPECT_FLOAT_EQ(land->pos.x, at.x) << "never moved";
     FreeTask(console);
     EXPECT_EQ(GetDynamicLandCount(), lands);
+}
+
+} // namespace
+
+namespace {
+
+Task* MakeStairs(VECTOR at, int32_t angleY, float range, float start) {
+    Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 3, KaidanInit);
+    t->work->position = at;
+    t->work->angle = {0, angleY, 0};
+    t->work->scale = {range, start, 0.0f};
+    return t;
+}
+
+TEST(CobbrithCabin, TheStairsMoveOnlyAlongTheirLineAndStopExactlyAtTheirRange) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    EXPECT_TRUE(Spawned(KaidanExec)) << "the act's layout places them";
+    const TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    const VECTOR at{p->position.x, p->position.y, p->position.z + 120.0f};
+    struct Case {
+        int32_t angleY;
+        float start;
+        VECTOR push;
+        int frames;
+        float offset, moved; // the offset after the frames, the distance moved along the line
+        int32_t wheel;
+    };
+    const Case kCases[] = {
+        {0, 0.0f, {0.0f, 0.0f, 5.0f}, 3, 6.0f, 6.0f, 3 * 10000},           // 2 a frame along +z
+        {0, 9.0f, {0.0f, 0.0f, 5.0f}, 1, 10.0f, 1.0f, 5000},               // shortened to the range's end
+        {0, -9.0f, {0.0f, 0.0f, -5.0f}, 2, -10.0f, -1.0f, -5000 & 0xFFFF}, // and at its other end
+        {0, 0.0f, {5.0f, 0.0f, 0.0f}, 3, 0.0f, 0.0f, 0},                   // across the line: nothing
+        {0x4000, 0.0f, {5.0f, 0.0f, 0.0f}, 1, 2.0f, 2.0f, 10000},          // facing +x, pushed along it
+        {0, 25.0f, {0.0f, 0.0f, 0.0f}, 1, 10.0f, 0.0f, 0},                 // the start is clamped
+    };
+    for (const Case& c : kCases) {
+        Task* stairs = MakeStairs(at, c.angleY, 10.0f, c.start);
+        stage.StepLogicFrames(1); // the set-up
+        ASSERT_EQ(stairs->exec, KaidanExec);
+        EXPECT_EQ(stairs->destructor, FreeObjectLand);
+        const VECTOR from = stairs->work->position;
+        for (int f = 0; f < c.frames; ++f) {
+            stairs->motionWork->push = c.push;
+            stage.StepLogicFrames(1);
+        }
+        const TaskWork* w = stairs->work;
+        EXPECT_FLOAT_EQ(w->scale.y, c.offset) << c.start;
+        const float moved =
+            (w->position.x - from.x) * hxSin(c.angleY) + (w->position.z - from.z) * hxCos(c.angleY);
+        EXPECT_NEAR(moved, c.moved, 1e-4f) << c.start;
+        EXPECT_EQ(stairs->motionWork->words[kKaidanWheelWord].i, c.wheel) << c.start;
+        EXPECT_FLOAT_EQ(stairs->motionWork->push.x, 0.0f) << "the push is used up";
+        if (const auto* land = static_cast<const OBJECT*>(w->user0.p)) {
+            EXPECT_FLOAT_EQ(land->pos.z, w->position.z + GetCobbrithCabinArt().stairsLand->pos.z)
+                << "it follows";
+        }
+        FreeTask(stairs);
+    }
+}
+
+TEST(CobbrithCabin, OnlyAPlayerOnTheStairsLevelMeetsThem) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    // The stairs' box reaches 5 below and 15 above their origin: player 0 stands inside it in every case.
+    const struct {
+        float below; // how far the stairs' origin lies below player 0
+        bool met;
+    } kCases[] = {{0.0f, true}, {0.9f, true}, {1.0f, false}, {-1.0f, false}};
+    for (const auto& c : kCases) {
+        Task* stairs =
+            MakeStairs({p->position.x + 4.0f, p->position.y - c.below, p->position.z}, 0, 10.0f, 0.0f);
+        stage.StepLogicFrames(1);
+        stairs->work->position.y = p->position.y - c.below; // as placed, wherever the player stands
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(GetHitWorkByOwnShape(stairs->work, 0) != nullptr, c.met) << c.below;
+        FreeTask(stairs);
+    }
 }
 
 } // namespace
