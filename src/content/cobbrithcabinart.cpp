@@ -46,6 +46,7 @@ const CobbrithCabinArt& GetCobbrithCabinArt() {
         a.stairsWheels = Node({-4.0f, 2.0f, 0.0f}, {1.0f, 1.0f, 13.0f}, kWheelColour);
         a.stairsWheels->sibling = Node({-4.0f, 2.0f, 14.0f}, {2.0f, 2.0f, 0.5f}, kWheelColour);
         a.stairsWheels->sibling->sibling = Node({-4.0f, 2.0f, -14.0f}, {2.0f, 2.0f, 0.5f}, kWheelColour);
+        a.cubicleDoor = BuildBoxObject({0.0f, 11.0f, 12.0f}, {0.5f, 14.0f, 12.0f}, kPanelColour);
         return a;
     }();
     return art;

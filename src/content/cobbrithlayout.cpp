@@ -11,6 +11,7 @@
 #include "stages/cobbrithcabin.h"
 #include "stages/cobbrithcargo.h"
 #include "stages/cobbrithcrane.h"
+#include "stages/cobbrithfittings.h"
 #include "stages/cobbrithgates.h"
 #include "stages/cobbrithgears.h"
 #include "stages/cobbrithq411.h"
@@ -55,6 +56,7 @@ constexpr ObjectListEntry kConsole{kWork6, 3, 0, 0.0f, 0, ComputerExec, "O COMPU
 constexpr uint8_t kWork7 = TaskFlagMotionWork | kWork6;
 constexpr ObjectListEntry kStairsAct0{kWork7, 3, kOwn, 48400.0f, 0, KaidanInit, "O KAIDAN"};
 constexpr ObjectListEntry kStairs{kWork7, 3, 0, 0.0f, 0, KaidanInit, "O KAIDAN"};
+constexpr ObjectListEntry kCubicleDoor{kWork, 3, 0, 0.0f, 0, ToileDoorExec, "O TOILE_DOOR"};
 
 constexpr ObjectListEntry kGearsFar[] = {
     Gear(Haguruma1Exec, "O HAGURUMA1", kGearFar), Gear(Haguruma2Exec, "O HAGURUMA2", kGearFar),
@@ -77,17 +79,18 @@ constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectList
     return list;
 }
 
-constexpr ObjectListEntry kAct0Own[] = {kRing,     kSpring,  kSwitch,    kChanger,     kElevator,
-                                        kGateAct0, kShutter, kTurntable, kConsoleAct0, kStairsAct0};
-constexpr ObjectListEntry kAct1Own[] = {kRing, kSpring,  kSwitch,    kChanger, kElevator,
-                                        kGate, kShutter, kTurntable, kConsole, kStairs};
+constexpr ObjectListEntry kAct0Own[] = {kRing,        kSpring,     kSwitch,     kChanger,
+                                        kElevator,    kGateAct0,   kShutter,    kTurntable,
+                                        kConsoleAct0, kStairsAct0, kCubicleDoor};
+constexpr ObjectListEntry kAct1Own[] = {kRing,    kSpring,    kSwitch,  kChanger, kElevator,   kGate,
+                                        kShutter, kTurntable, kConsole, kStairs,  kCubicleDoor};
 constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
                                         kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kElevator,
                                         kGate,           kShutter,        kCrane,    kCargoStart, kQ411,
-                                        kTurntable,      kConsole,        kStairs};
-constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger, kConnection,
-                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,   kGate,
-                                        kTurntable,      kConsole,        kStairs};
+                                        kTurntable,      kConsole,        kStairs,   kCubicleDoor};
+constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
+                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kGate,
+                                        kTurntable,      kConsole,        kStairs,   kCubicleDoor};
 constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar);
 constexpr auto kAct1 = WithGears(kAct1Own, kGearsNear);
 constexpr auto kAct2 = WithGears(kAct2Own, kGearsFar);
@@ -119,6 +122,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, -100.0f), 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, -150.0f, -10.0f, -300.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, 100.0f, -10.0f, -250.0f), 40.0f));
+        rows.push_back(Row("O TOILE_DOOR", Off(s, 250.0f, -10.0f, -300.0f)));
         break;
     }
     case 1: {
@@ -129,6 +133,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O KAITENDAI", Off(s, 150.0f, -10.0f, -150.0f), 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 200.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, -150.0f, -10.0f, 150.0f), 40.0f));
+        rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, -250.0f)));
         break;
     }
     case 2:
@@ -152,6 +157,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O KAITENDAI", {-100.0f, kCobbrithLandingY, -200.0f}, 256.0f));
         rows.push_back(Row("O COMPUTER", {50.0f, kCobbrithLandingY, -300.0f}));
         rows.push_back(Row("O KAIDAN", {-100.0f, kCobbrithLandingY, 0.0f}, 40.0f));
+        rows.push_back(Row("O TOILE_DOOR", {-350.0f, kCobbrithLandingY, 100.0f}));
         break;
     default: {
         const VECTOR& s = kCobbrithStartAct3;
@@ -161,6 +167,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, 150.0f), 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 150.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, 150.0f, -10.0f, -50.0f), 40.0f));
+        rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, 250.0f)));
         break;
     }
     }
