@@ -15,6 +15,7 @@
 #include "stages/cobbrithgates.h"
 #include "stages/cobbrithgears.h"
 #include "stages/cobbrithq411.h"
+#include "stages/cobbrithscenery.h"
 #include "task.h"
 
 #include <vector>
@@ -57,6 +58,22 @@ constexpr uint8_t kWork7 = TaskFlagMotionWork | kWork6;
 constexpr ObjectListEntry kStairsAct0{kWork7, 3, kOwn, 48400.0f, 0, KaidanInit, "O KAIDAN"};
 constexpr ObjectListEntry kStairs{kWork7, 3, 0, 0.0f, 0, KaidanInit, "O KAIDAN"};
 constexpr ObjectListEntry kCubicleDoor{kWork, 3, 0, 0.0f, 0, ToileDoorExec, "O TOILE_DOOR"};
+// The ship scenery, with act 0's own distances.
+constexpr int kSceneryKinds = 15;
+constexpr ObjectListEntry Scenery(TaskFunc exec, const char* name, float act0Range, bool act0) {
+    return act0 && act0Range > 0.0f ? ObjectListEntry{kWork, 3, kOwn, act0Range, 0, exec, name}
+                                    : ObjectListEntry{kWork, 3, 0, 0.0f, 0, exec, name};
+}
+constexpr const char* kSceneryNames[kSceneryKinds] = {
+    "O SYOUMEI", "O KAZARI2", "O KAZARI1",  "O DRUMCAN", "O PROPELLER", "O TUKIKOU", "O SASAE1A", "O SASAE1B",
+    "O SASAE1C", "O SASAE1D", "O BIRIBIRI", "O LIGHT3",  "O LIGHT2",    "O LIGHT1",  "O ENTOTSU"};
+constexpr TaskFunc kSceneryExecs[kSceneryKinds] = {SyoumeiExec,       Kazari2Exec, Kazari1Exec,  DrumcanExec,
+                                                   ShipPropellerExec, TukikouExec, Sasae1aExec,  Sasae1bExec,
+                                                   Sasae1cExec,       Sasae1dExec, BiribiriExec, Light3Exec,
+                                                   Light2Exec,        Light1Exec,  EntotsuExec};
+constexpr float kSceneryAct0Range[kSceneryKinds] = {48400.0f, 90000.0f, 90000.0f, 0.0f,     0.0f,
+                                                    0.0f,     0.0f,     0.0f,     0.0f,     0.0f,
+                                                    0.0f,     62500.0f, 62500.0f, 78400.0f, 0.0f};
 
 constexpr ObjectListEntry kGearsFar[] = {
     Gear(Haguruma1Exec, "O HAGURUMA1", kGearFar), Gear(Haguruma2Exec, "O HAGURUMA2", kGearFar),
@@ -67,15 +84,18 @@ constexpr ObjectListEntry kGearsNear[] = {
     Gear(Haguruma3Exec, "O HAGURUMA3", kGearNear), Gear(Haguruma4Exec, "O HAGURUMA4", kGearNear),
     Gear(Haguruma5Exec, "O HAGURUMA5", kGearNear), Gear(Haguruma6Exec, "O HAGURUMA6", kGearNear)};
 
-// An act's list: its own entries, then the six gears.
-template <size_t N> struct ActList { ObjectListEntry entries[N + 6]; };
+// An act's list: its own entries, then the six gears, then the ship scenery.
+template <size_t N> struct ActList { ObjectListEntry entries[N + 6 + kSceneryKinds]; };
 template <size_t N>
-constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectListEntry (&gears)[6]) {
+constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectListEntry (&gears)[6],
+                               bool act0 = false) {
     ActList<N> list{};
     for (size_t i = 0; i < N; ++i)
         list.entries[i] = own[i];
     for (size_t i = 0; i < 6; ++i)
         list.entries[N + i] = gears[i];
+    for (size_t i = 0; i < kSceneryKinds; ++i)
+        list.entries[N + 6 + i] = Scenery(kSceneryExecs[i], kSceneryNames[i], kSceneryAct0Range[i], act0);
     return list;
 }
 
@@ -91,13 +111,13 @@ constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitc
 constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
                                         kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kGate,
                                         kTurntable,      kConsole,        kStairs,   kCubicleDoor};
-constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar);
+constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar, true);
 constexpr auto kAct1 = WithGears(kAct1Own, kGearsNear);
 constexpr auto kAct2 = WithGears(kAct2Own, kGearsFar);
 constexpr auto kAct3 = WithGears(kAct3Own, kGearsFar);
 
 template <size_t N> constexpr ObjectList ListOf(const ActList<N>& list) {
-    return ObjectList{static_cast<int16_t>(N + 6), list.entries};
+    return ObjectList{static_cast<int16_t>(N + 6 + kSceneryKinds), list.entries};
 }
 const ObjectList kLists[kCobbrithActs] = {ListOf(kAct0), ListOf(kAct1), ListOf(kAct2), ListOf(kAct3)};
 
@@ -171,6 +191,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         break;
     }
     }
+    // The ship scenery in a row along the floor's far side, away from the act's other objects.
+    const VECTOR row = act == 2 ? VECTOR{-380.0f, kCobbrithLandingY, 180.0f} : VECTOR{-280.0f, 0.0f, -280.0f};
+    for (int i = 0; i < kSceneryKinds; ++i)
+        rows.push_back(Row(kSceneryNames[i], Off(row, 36.0f * static_cast<float>(i), 0.0f, 0.0f)));
     return rows;
 }
 
