@@ -12,6 +12,7 @@
 #include "stages/cobbrithcargo.h"
 #include "stages/cobbrithcrane.h"
 #include "stages/cobbrithfittings.h"
+#include "stages/cobbrithfixtures.h"
 #include "stages/cobbrithgates.h"
 #include "stages/cobbrithgears.h"
 #include "stages/cobbrithq411.h"
@@ -58,6 +59,17 @@ constexpr uint8_t kWork7 = TaskFlagMotionWork | kWork6;
 constexpr ObjectListEntry kStairsAct0{kWork7, 3, kOwn, 48400.0f, 0, KaidanInit, "O KAIDAN"};
 constexpr ObjectListEntry kStairs{kWork7, 3, 0, 0.0f, 0, KaidanInit, "O KAIDAN"};
 constexpr ObjectListEntry kCubicleDoor{kWork, 3, 0, 0.0f, 0, ToileDoorExec, "O TOILE_DOOR"};
+// The cabin fixtures (acts 0 and 3 list the second sign under the first one's name too), with act 0's
+// own distances.
+constexpr ObjectListEntry kSign1{kWork, 3, 0, 0.0f, 0, WcSign1Exec, "O WCMARK1"};
+constexpr ObjectListEntry kSign2{kWork, 3, 0, 0.0f, 0, WcSign2Exec, "O WCMARK2"};
+constexpr ObjectListEntry kSign2AsSign1{kWork, 3, 0, 0.0f, 0, WcSign2Exec, "O WCMARK1"};
+constexpr ObjectListEntry kDryer{kWork, 3, 0, 0.0f, 0, DryerExec, "O KANSO"};
+constexpr ObjectListEntry kFence{kWork, 3, 0, 0.0f, 0, CabinFenceExec, "O FENS"};
+constexpr ObjectListEntry kGlowAct0{kWork, 3, kOwn, 48400.0f, 0, GlowExec, "O HIKARI"};
+constexpr ObjectListEntry kGlow{kWork, 3, 0, 0.0f, 0, GlowExec, "O HIKARI"};
+constexpr ObjectListEntry kLamp4Act0{kWork, 3, kOwn, 62500.0f, 0, Lamp4Exec, "O LIGHT4"};
+constexpr ObjectListEntry kLamp4{kWork, 3, 0, 0.0f, 0, Lamp4Exec, "O LIGHT4"};
 // The ship scenery, with act 0's own distances.
 constexpr int kSceneryKinds = 15;
 constexpr ObjectListEntry Scenery(TaskFunc exec, const char* name, float act0Range, bool act0) {
@@ -99,18 +111,22 @@ constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectList
     return list;
 }
 
-constexpr ObjectListEntry kAct0Own[] = {kRing,        kSpring,     kSwitch,     kChanger,
-                                        kElevator,    kGateAct0,   kShutter,    kTurntable,
-                                        kConsoleAct0, kStairsAct0, kCubicleDoor};
-constexpr ObjectListEntry kAct1Own[] = {kRing,    kSpring,    kSwitch,  kChanger, kElevator,   kGate,
-                                        kShutter, kTurntable, kConsole, kStairs,  kCubicleDoor};
-constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
-                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kElevator,
-                                        kGate,           kShutter,        kCrane,    kCargoStart, kQ411,
-                                        kTurntable,      kConsole,        kStairs,   kCubicleDoor};
-constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
-                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kGate,
-                                        kTurntable,      kConsole,        kStairs,   kCubicleDoor};
+constexpr ObjectListEntry kAct0Own[] = {kRing,        kSpring,   kSwitch,       kChanger,     kElevator,
+                                        kGateAct0,    kShutter,  kTurntable,    kConsoleAct0, kStairsAct0,
+                                        kCubicleDoor, kSign1,    kSign2AsSign1, kSign2,       kDryer,
+                                        kFence,       kGlowAct0, kLamp4Act0};
+constexpr ObjectListEntry kAct1Own[] = {kRing,    kSpring,    kSwitch,  kChanger, kElevator,    kGate,
+                                        kShutter, kTurntable, kConsole, kStairs,  kCubicleDoor, kSign1,
+                                        kSign2,   kDryer,     kFence,   kGlow,    kLamp4};
+constexpr ObjectListEntry kAct2Own[] = {
+    kRing,     kSpring,    kSwitch,   kChanger, kConnection,  kEnemyContainer, kCargoContainer,
+    kCargoTop, kCargo,     kElevator, kGate,    kShutter,     kCrane,          kCargoStart,
+    kQ411,     kTurntable, kConsole,  kStairs,  kCubicleDoor, kSign1,          kSign2,
+    kDryer,    kFence,     kGlow,     kLamp4};
+constexpr ObjectListEntry kAct3Own[] = {
+    kRing,     kSpring,       kSwitch, kChanger,   kConnection, kEnemyContainer, kCargoContainer,
+    kCargoTop, kCargo,        kGate,   kTurntable, kConsole,    kStairs,         kCubicleDoor,
+    kSign1,    kSign2AsSign1, kSign2,  kDryer,     kFence,      kGlow,           kLamp4};
 constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar, true);
 constexpr auto kAct1 = WithGears(kAct1Own, kGearsNear);
 constexpr auto kAct2 = WithGears(kAct2Own, kGearsFar);
@@ -191,6 +207,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         break;
     }
     }
+    // The cabin fixtures in a row before the scenery's.
+    const VECTOR fixtures =
+        act == 2 ? VECTOR{-380.0f, kCobbrithLandingY, 120.0f} : VECTOR{-280.0f, 0.0f, -230.0f};
+    constexpr const char* kFixtureNames[] = {"O WCMARK1", "O WCMARK2", "O KANSO",
+                                             "O FENS",    "O HIKARI",  "O LIGHT4"};
+    for (int i = 0; i < 6; ++i)
+        rows.push_back(Row(kFixtureNames[i], Off(fixtures, 60.0f * static_cast<float>(i), 20.0f, 0.0f)));
     // The ship scenery in a row along the floor's far side, away from the act's other objects.
     const VECTOR row = act == 2 ? VECTOR{-380.0f, kCobbrithLandingY, 180.0f} : VECTOR{-280.0f, 0.0f, -280.0f};
     for (int i = 0; i < kSceneryKinds; ++i)

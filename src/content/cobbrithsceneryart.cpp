@@ -13,6 +13,7 @@ constexpr uint32_t kIron = 0xFF505860u;
 constexpr uint32_t kGlass = 0xC0F0E8A0u;
 constexpr float kSparkScale = 0.1f;
 constexpr int16_t kSparkCell = 32;
+constexpr int32_t kLamp4Frames = 30;
 
 } // namespace
 
@@ -32,6 +33,13 @@ const CobbrithSceneryArt& GetCobbrithSceneryArt() {
         a.models[SceneryLight2] = box({0.0f, -2.0f, 0.0f}, {2.5f, 2.0f, 2.5f}, kGlass);
         a.models[SceneryLight1] = box({0.0f, 2.5f, 0.0f}, {6.0f, 2.5f, 6.0f}, kGlass);
         a.models[SceneryChimney] = box({0.0f, 85.0f, -20.0f}, {10.0f, 85.0f, 10.0f}, kIron);
+        a.models[FixtureSign1] = box({0.0f, 0.0f, 0.0f}, {6.0f, 6.0f, 0.3f}, 0xFF3050C0u);
+        a.models[FixtureSign2] = box({0.0f, 0.0f, 0.0f}, {6.0f, 6.0f, 0.3f}, 0xFFC03040u);
+        a.models[FixtureDryer] = box({0.0f, 0.0f, 2.0f}, {5.0f, 6.0f, 2.0f}, kIron);
+        a.models[FixtureFence] = box({0.0f, 0.0f, 0.0f}, {24.0f, 20.5f, 2.2f}, kIron);
+        a.models[FixtureGlow] = box({0.0f, 0.0f, 0.0f}, {8.0f, 8.0f, 8.0f}, kGlass);
+        a.lamp4 = BuildAction(BuildBoxObject({0.0f, -3.0f, 0.0f}, {3.0f, 3.0f, 3.0f}, kGlass),
+                              BuildSwayMotion(1, 6, kLamp4Frames));
         a.propeller = BuildAction(BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 2.0f, 1.0f}, kIron),
                                   BuildSwayMotion(1, 5, kPropellerFrames));
         auto* frames = new SpriteAnimEntry[kSparkFrames];

@@ -1,6 +1,7 @@
 // The built-in models of level 12's ship scenery: lamps, ornaments, the drum, the propeller's action (100
 // frames), the hatch, the four supports, the spark ornament's body and 16-frame spark sprite, and the
-// chimney. Built once, kept for the process; no random numbers.
+// chimney; and the cabin fixtures: two washroom signs, the hand dryer, the fence panel, the light glow and
+// the animated lamp. Built once, kept for the process; no random numbers.
 #pragma once
 
 #include "lib3d/types.h"
@@ -25,6 +26,11 @@ enum CobbrithSceneryModel : int32_t {
     SceneryLight2,
     SceneryLight1,
     SceneryChimney,
+    FixtureSign1,
+    FixtureSign2,
+    FixtureDryer,
+    FixtureFence,
+    FixtureGlow,
     SceneryModelCount
 };
 
@@ -32,5 +38,6 @@ struct CobbrithSceneryArt {
     OBJECT* models[SceneryModelCount];
     ACTION* propeller;
     SpriteRecord* spark;
+    ACTION* lamp4;
 };
 const CobbrithSceneryArt& GetCobbrithSceneryArt();
