@@ -70,6 +70,9 @@ constexpr ObjectListEntry kGlowAct0{kWork, 3, kOwn, 48400.0f, 0, GlowExec, "O HI
 constexpr ObjectListEntry kGlow{kWork, 3, 0, 0.0f, 0, GlowExec, "O HIKARI"};
 constexpr ObjectListEntry kLamp4Act0{kWork, 3, kOwn, 62500.0f, 0, Lamp4Exec, "O LIGHT4"};
 constexpr ObjectListEntry kLamp4{kWork, 3, 0, 0.0f, 0, Lamp4Exec, "O LIGHT4"};
+constexpr ObjectListEntry kBlueLampAct0{kWork, 3, kOwn, 62500.0f, 0, BlueLampInit, "O BLUELIGHT"};
+constexpr ObjectListEntry kBlueLamp{kWork, 3, 0, 0.0f, 0, BlueLampInit, "O BLUELIGHT"};
+constexpr ObjectListEntry kGatePosts{kWork, 3, 0, 0.0f, 0, GatePostInit, "O GATESIDE"};
 // The ship scenery, with act 0's own distances.
 constexpr int kSceneryKinds = 15;
 constexpr ObjectListEntry Scenery(TaskFunc exec, const char* name, float act0Range, bool act0) {
@@ -111,22 +114,22 @@ constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectList
     return list;
 }
 
-constexpr ObjectListEntry kAct0Own[] = {kRing,        kSpring,   kSwitch,       kChanger,     kElevator,
-                                        kGateAct0,    kShutter,  kTurntable,    kConsoleAct0, kStairsAct0,
-                                        kCubicleDoor, kSign1,    kSign2AsSign1, kSign2,       kDryer,
-                                        kFence,       kGlowAct0, kLamp4Act0};
-constexpr ObjectListEntry kAct1Own[] = {kRing,    kSpring,    kSwitch,  kChanger, kElevator,    kGate,
-                                        kShutter, kTurntable, kConsole, kStairs,  kCubicleDoor, kSign1,
-                                        kSign2,   kDryer,     kFence,   kGlow,    kLamp4};
+constexpr ObjectListEntry kAct0Own[] = {kRing,        kSpring,   kSwitch,       kChanger,      kElevator,
+                                        kGateAct0,    kShutter,  kTurntable,    kConsoleAct0,  kStairsAct0,
+                                        kCubicleDoor, kSign1,    kSign2AsSign1, kSign2,        kDryer,
+                                        kFence,       kGlowAct0, kLamp4Act0,    kBlueLampAct0, kGatePosts};
+constexpr ObjectListEntry kAct1Own[] = {
+    kRing,        kSpring, kSwitch, kChanger, kElevator, kGate, kShutter, kTurntable, kConsole,  kStairs,
+    kCubicleDoor, kSign1,  kSign2,  kDryer,   kFence,    kGlow, kLamp4,   kBlueLamp,  kGatePosts};
 constexpr ObjectListEntry kAct2Own[] = {
     kRing,     kSpring,    kSwitch,   kChanger, kConnection,  kEnemyContainer, kCargoContainer,
     kCargoTop, kCargo,     kElevator, kGate,    kShutter,     kCrane,          kCargoStart,
     kQ411,     kTurntable, kConsole,  kStairs,  kCubicleDoor, kSign1,          kSign2,
-    kDryer,    kFence,     kGlow,     kLamp4};
+    kDryer,    kFence,     kGlow,     kLamp4,   kBlueLamp,    kGatePosts};
 constexpr ObjectListEntry kAct3Own[] = {
-    kRing,     kSpring,       kSwitch, kChanger,   kConnection, kEnemyContainer, kCargoContainer,
-    kCargoTop, kCargo,        kGate,   kTurntable, kConsole,    kStairs,         kCubicleDoor,
-    kSign1,    kSign2AsSign1, kSign2,  kDryer,     kFence,      kGlow,           kLamp4};
+    kRing,  kSpring, kSwitch,    kChanger, kConnection, kEnemyContainer, kCargoContainer, kCargoTop,
+    kCargo, kGate,   kTurntable, kConsole, kStairs,     kCubicleDoor,    kSign1,          kSign2AsSign1,
+    kSign2, kDryer,  kFence,     kGlow,    kLamp4,      kBlueLamp,       kGatePosts};
 constexpr auto kAct0 = WithGears(kAct0Own, kGearsFar, true);
 constexpr auto kAct1 = WithGears(kAct1Own, kGearsNear);
 constexpr auto kAct2 = WithGears(kAct2Own, kGearsFar);
@@ -210,9 +213,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     // The cabin fixtures in a row before the scenery's.
     const VECTOR fixtures =
         act == 2 ? VECTOR{-380.0f, kCobbrithLandingY, 120.0f} : VECTOR{-280.0f, 0.0f, -230.0f};
-    constexpr const char* kFixtureNames[] = {"O WCMARK1", "O WCMARK2", "O KANSO",
-                                             "O FENS",    "O HIKARI",  "O LIGHT4"};
-    for (int i = 0; i < 6; ++i)
+    constexpr const char* kFixtureNames[] = {"O WCMARK1", "O WCMARK2", "O KANSO",     "O FENS",
+                                             "O HIKARI",  "O LIGHT4",  "O BLUELIGHT", "O GATESIDE"};
+    for (int i = 0; i < 8; ++i)
         rows.push_back(Row(kFixtureNames[i], Off(fixtures, 60.0f * static_cast<float>(i), 20.0f, 0.0f)));
     // The ship scenery in a row along the floor's far side, away from the act's other objects.
     const VECTOR row = act == 2 ? VECTOR{-380.0f, kCobbrithLandingY, 180.0f} : VECTOR{-280.0f, 0.0f, -280.0f};

@@ -40,6 +40,9 @@ const CobbrithSceneryArt& GetCobbrithSceneryArt() {
         a.models[FixtureGlow] = box({0.0f, 0.0f, 0.0f}, {8.0f, 8.0f, 8.0f}, kGlass);
         a.lamp4 = BuildAction(BuildBoxObject({0.0f, -3.0f, 0.0f}, {3.0f, 3.0f, 3.0f}, kGlass),
                               BuildSwayMotion(1, 6, kLamp4Frames));
+        a.models[FixtureGatePosts] = box({12.5f, 54.0f, -42.0f}, {22.0f, 46.0f, 4.0f}, kIron);
+        a.blueLamp = BuildAction(BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 0.5f}, 0xC04060FFu),
+                                 BuildSwayMotion(1, 7, kLamp4Frames));
         a.propeller = BuildAction(BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 2.0f, 1.0f}, kIron),
                                   BuildSwayMotion(1, 5, kPropellerFrames));
         auto* frames = new SpriteAnimEntry[kSparkFrames];

@@ -1,7 +1,7 @@
 // The built-in models of level 12's ship scenery: lamps, ornaments, the drum, the propeller's action (100
 // frames), the hatch, the four supports, the spark ornament's body and 16-frame spark sprite, and the
 // chimney; and the cabin fixtures: two washroom signs, the hand dryer, the fence panel, the light glow and
-// the animated lamp. Built once, kept for the process; no random numbers.
+// the animated and the blue lamps, the gate posts. Built once, kept for the process; no random numbers.
 #pragma once
 
 #include "lib3d/types.h"
@@ -31,6 +31,7 @@ enum CobbrithSceneryModel : int32_t {
     FixtureDryer,
     FixtureFence,
     FixtureGlow,
+    FixtureGatePosts,
     SceneryModelCount
 };
 
@@ -39,5 +40,6 @@ struct CobbrithSceneryArt {
     ACTION* propeller;
     SpriteRecord* spark;
     ACTION* lamp4;
+    ACTION* blueLamp;
 };
 const CobbrithSceneryArt& GetCobbrithSceneryArt();

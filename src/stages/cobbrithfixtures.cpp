@@ -1,5 +1,6 @@
 #include "stages/cobbrithfixtures.h"
 
+#include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/cobbrithsceneryart.h"
@@ -11,6 +12,8 @@
 #include "setmanager.h"
 #include "task.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr uint32_t kCollisionKind = 4;
@@ -20,7 +23,14 @@ enum : uint8_t { Setup = 0, Drawing = 1 };
 const CollisionShape kFenceShape[] = {
     {0, ShapeBox, 0x77, 0, 0, {0.0f, 0.0f, 0.0f}, 24.0f, 20.5f, 2.2f, 0.0f, {}}};
 
-// Word use: user1 the lamp's frame.
+constexpr float kGateRadius = 70.0f;
+constexpr VECTOR kGateModelAt{-12.5f, -54.0f, 40.0f};
+const CollisionShape kGateShapes[] = {
+    {0, ShapeCapsule, 0x77, 0, 0, {10.0f, 0.0f, -2.0f}, 8.0f, 46.0f, 0.0f, 0.0f, {}},
+    {0, ShapeCapsule, 0x77, 0, 0, {-10.0f, 0.0f, -2.0f}, 8.0f, 46.0f, 0.0f, 0.0f, {}}};
+constexpr float kAngleUnitsPerRadian = 65536.0f / 6.283184f;
+
+// Word use: user1 the lamps' frame.
 
 void Begin(const TaskWork* w) {
     SetLevelTexList();
@@ -94,7 +104,61 @@ void FixtureExec(Task* task, TaskFunc display, TaskFunc setup, TaskFunc step = n
     }
 }
 
+void BlueLampDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    Begin(task->work);
+    DrawActionLateEx(GetCobbrithSceneryArt().blueLamp, task->work->user1.f, kSortedFlags, 0);
+    hxPopMatrix1();
+}
+
+void BlueLampExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    const float last = static_cast<float>(GetCobbrithSceneryArt().blueLamp->motion->frameCount) - 1.0f;
+    w->user1.f += 1.0f;
+    if (w->user1.f >= last) w->user1.f -= last;
+    if (CameraTaskWork != nullptr)
+        w->angle.y = BlueLampFacing(CameraTaskWork->position.x - w->position.x,
+                                    CameraTaskWork->position.z - w->position.z);
+    BlueLampDisplay(task);
+}
+
+void GatePostDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    SetLevelTexList();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
+    if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    hxTranslate(nullptr, kGateModelAt.x, kGateModelAt.y, kGateModelAt.z);
+    DrawObjectClip(GetCobbrithSceneryArt().models[FixtureGatePosts], 1.0f);
+    hxPopMatrix1();
+}
+
+void GatePostExec(Task* task) {
+    RegisterCollision(task->work);
+    GatePostDisplay(task);
+}
+
 } // namespace
+
+int32_t BlueLampFacing(float dx, float dz) {
+    return static_cast<int32_t>(std::atan2(dx, dz) * kAngleUnitsPerRadian);
+}
+
+void BlueLampInit(Task* task) {
+    task->work->user1.f = 0.0f;
+    task->exec = BlueLampExec;
+    task->display = BlueLampDisplay;
+}
+
+void GatePostInit(Task* task) {
+    CreateCollision(task, kGateShapes, 2, kCollisionKind);
+    if (task->work->collision != nullptr) SetCollisionRadius(task->work->collision, kGateRadius);
+    task->exec = GatePostExec;
+    task->display = GatePostDisplay;
+}
 
 float Lamp4Advance(float frame, uint32_t frameCount) {
     const float next = frame + 1.0f;

@@ -1,6 +1,7 @@
 // Level 12's cabin fixtures: placed in every act, the fence blocking, the lamp's frame looping.
 #include "stages/cobbrithfixtures.h"
 
+#include "collision/camera.h"
 #include "collision/collision.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -50,6 +51,37 @@ TEST(CobbrithFixtures, TheFenceBlocksTheSignOnlyDrawsAndTheLampAnimates) {
     EXPECT_FLOAT_EQ(lamp->work->user1.f, 1.0f);
     for (Task* t : {fence, lamp, sign})
         FreeTask(t);
+}
+
+TEST(CobbrithFixtures, TheBlueLampFacesTheCameraAndTheGatePostsStayAndBlock) {
+    const struct {
+        float dx, dz;
+        int32_t angle;
+    } kCases[] = {{0.0f, 1.0f, 0}, {1.0f, 0.0f, 16384}, {0.0f, -1.0f, 32768}, {-1.0f, 0.0f, -16384}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(BlueLampFacing(c.dx, c.dz), c.angle) << c.dx << " " << c.dz;
+
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(CameraTaskWork, nullptr);
+    Task* lamp = CreateTask(TaskFlagTaskWork, 3, BlueLampInit);
+    lamp->work->position = {p->position.x + 70.0f, p->position.y + 30.0f, p->position.z - 40.0f};
+    Task* posts = CreateTask(TaskFlagTaskWork, 3, GatePostInit);
+    posts->work->position = {p->position.x + 2000.0f, p->position.y, p->position.z}; // far beyond range-out
+    stage.StepLogicFrames(3);
+    const VECTOR cam = CameraTaskWork->position;
+    EXPECT_EQ(lamp->work->angle.y,
+              BlueLampFacing(cam.x - lamp->work->position.x, cam.z - lamp->work->position.z));
+    EXPECT_FLOAT_EQ(lamp->work->user1.f, 2.0f);
+    ASSERT_EQ(IsTaskLive(posts), 1) << "the posts stay while the stage runs";
+    ASSERT_NE(posts->work->collision, nullptr);
+    EXPECT_EQ(posts->work->collision->shapeCount, 2);
+    EXPECT_FLOAT_EQ(posts->work->collision->radius, 70.0f);
+    FreeTask(lamp);
+    FreeTask(posts);
 }
 
 } // namespace
