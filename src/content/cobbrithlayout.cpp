@@ -8,9 +8,12 @@
 #include "objects/switches.h"
 #include "setmanager.h"
 #include "stages/cobbrith.h"
+#include "stages/cobbrithcabin.h"
 #include "stages/cobbrithcargo.h"
 #include "stages/cobbrithcrane.h"
 #include "stages/cobbrithfloor.h"
+#include "stages/cobbrithfittings.h"
+#include "stages/cobbrithfixtures.h"
 #include "stages/cobbrithgates.h"
 #include "stages/cobbrithgears.h"
 #include "stages/cobbrithglass.h"
@@ -19,6 +22,7 @@
 #include "stages/cobbrithjellyfish.h"
 #include "stages/cobbrithladder.h"
 #include "stages/cobbrithq411.h"
+#include "stages/cobbrithscenery.h"
 #include "task.h"
 
 #include <vector>
@@ -53,6 +57,44 @@ constexpr ObjectListEntry kCrane{
     TaskFlagMotionWork | TaskFlagTaskWork, 3, 0, 0.0f, 0, ClawCraneInit, "O CRANE"};
 constexpr ObjectListEntry kQ411{TaskFlagTaskWork, 2, 0, 0.0f, 0, Q411Exec, "E Q411"};
 constexpr ObjectListEntry kCargoStart{kWork6, 3, 0, 0.0f, 0, CargoStartPlatformInit, "O CARGOSTART"};
+// The cabin land: turntable and console (the console with its own distance in act 0).
+constexpr ObjectListEntry kTurntable{kWork6, 3, 0, 0.0f, 0, KaitendaiExec, "O KAITENDAI"};
+constexpr ObjectListEntry kConsoleAct0{kWork6, 3, kOwn, 90000.0f, 0, ComputerExec, "O COMPUTER"};
+constexpr ObjectListEntry kConsole{kWork6, 3, 0, 0.0f, 0, ComputerExec, "O COMPUTER"};
+constexpr uint8_t kWork7 = TaskFlagMotionWork | kWork6;
+constexpr ObjectListEntry kStairsAct0{kWork7, 3, kOwn, 48400.0f, 0, KaidanInit, "O KAIDAN"};
+constexpr ObjectListEntry kStairs{kWork7, 3, 0, 0.0f, 0, KaidanInit, "O KAIDAN"};
+constexpr ObjectListEntry kCubicleDoor{kWork, 3, 0, 0.0f, 0, ToileDoorExec, "O TOILE_DOOR"};
+// The cabin fixtures (acts 0 and 3 list the second sign under the first one's name too), with act 0's
+// own distances.
+constexpr ObjectListEntry kSign1{kWork, 3, 0, 0.0f, 0, WcSign1Exec, "O WCMARK1"};
+constexpr ObjectListEntry kSign2{kWork, 3, 0, 0.0f, 0, WcSign2Exec, "O WCMARK2"};
+constexpr ObjectListEntry kSign2AsSign1{kWork, 3, 0, 0.0f, 0, WcSign2Exec, "O WCMARK1"};
+constexpr ObjectListEntry kDryer{kWork, 3, 0, 0.0f, 0, DryerExec, "O KANSO"};
+constexpr ObjectListEntry kFence{kWork, 3, 0, 0.0f, 0, CabinFenceExec, "O FENS"};
+constexpr ObjectListEntry kGlowAct0{kWork, 3, kOwn, 48400.0f, 0, GlowExec, "O HIKARI"};
+constexpr ObjectListEntry kGlow{kWork, 3, 0, 0.0f, 0, GlowExec, "O HIKARI"};
+constexpr ObjectListEntry kLamp4Act0{kWork, 3, kOwn, 62500.0f, 0, Lamp4Exec, "O LIGHT4"};
+constexpr ObjectListEntry kLamp4{kWork, 3, 0, 0.0f, 0, Lamp4Exec, "O LIGHT4"};
+constexpr ObjectListEntry kBlueLampAct0{kWork, 3, kOwn, 62500.0f, 0, BlueLampInit, "O BLUELIGHT"};
+constexpr ObjectListEntry kBlueLamp{kWork, 3, 0, 0.0f, 0, BlueLampInit, "O BLUELIGHT"};
+constexpr ObjectListEntry kGatePosts{kWork, 3, 0, 0.0f, 0, GatePostInit, "O GATESIDE"};
+// The ship scenery, with act 0's own distances.
+constexpr int kSceneryKinds = 15;
+constexpr ObjectListEntry Scenery(TaskFunc exec, const char* name, float act0Range, bool act0) {
+    return act0 && act0Range > 0.0f ? ObjectListEntry{kWork, 3, kOwn, act0Range, 0, exec, name}
+                                    : ObjectListEntry{kWork, 3, 0, 0.0f, 0, exec, name};
+}
+constexpr const char* kSceneryNames[kSceneryKinds] = {
+    "O SYOUMEI", "O KAZARI2", "O KAZARI1",  "O DRUMCAN", "O PROPELLER", "O TUKIKOU", "O SASAE1A", "O SASAE1B",
+    "O SASAE1C", "O SASAE1D", "O BIRIBIRI", "O LIGHT3",  "O LIGHT2",    "O LIGHT1",  "O ENTOTSU"};
+constexpr TaskFunc kSceneryExecs[kSceneryKinds] = {SyoumeiExec,       Kazari2Exec, Kazari1Exec,  DrumcanExec,
+                                                   ShipPropellerExec, TukikouExec, Sasae1aExec,  Sasae1bExec,
+                                                   Sasae1cExec,       Sasae1dExec, BiribiriExec, Light3Exec,
+                                                   Light2Exec,        Light1Exec,  EntotsuExec};
+constexpr float kSceneryAct0Range[kSceneryKinds] = {48400.0f, 90000.0f, 90000.0f, 0.0f,     0.0f,
+                                                    0.0f,     0.0f,     0.0f,     0.0f,     0.0f,
+                                                    0.0f,     62500.0f, 62500.0f, 78400.0f, 0.0f};
 
 // The tank room's objects of act 0, and the island and ladder that every act lists.
 constexpr uint8_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
@@ -78,25 +120,37 @@ constexpr ObjectListEntry kGearsNear[] = {
     Gear(Haguruma3Exec, "O HAGURUMA3", kGearNear), Gear(Haguruma4Exec, "O HAGURUMA4", kGearNear),
     Gear(Haguruma5Exec, "O HAGURUMA5", kGearNear), Gear(Haguruma6Exec, "O HAGURUMA6", kGearNear)};
 
-// An act's list: its own entries, then the six gears.
-template <size_t N> struct ActList { ObjectListEntry entries[N + 6]; };
+// An act's list: its own entries, then the six gears, then the ship scenery.
+template <size_t N> struct ActList { ObjectListEntry entries[N + 6 + kSceneryKinds]; };
 template <size_t N>
-constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectListEntry (&gears)[6]) {
+constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectListEntry (&gears)[6],
+                               bool act0 = false) {
     ActList<N> list{};
     for (size_t i = 0; i < N; ++i)
         list.entries[i] = own[i];
     for (size_t i = 0; i < 6; ++i)
         list.entries[N + i] = gears[i];
+    for (size_t i = 0; i < kSceneryKinds; ++i)
+        list.entries[N + 6 + i] = Scenery(kSceneryExecs[i], kSceneryNames[i], kSceneryAct0Range[i], act0);
     return list;
 }
 
-constexpr ObjectListEntry kAct0Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGateAct0, kShutter};
-constexpr ObjectListEntry kAct1Own[] = {kRing, kSpring, kSwitch, kChanger, kElevator, kGate, kShutter};
-constexpr ObjectListEntry kAct2Own[] = {kRing,           kSpring,         kSwitch,   kChanger,    kConnection,
-                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,      kElevator,
-                                        kGate,           kShutter,        kCrane,    kCargoStart, kQ411};
-constexpr ObjectListEntry kAct3Own[] = {kRing,           kSpring,         kSwitch,   kChanger, kConnection,
-                                        kEnemyContainer, kCargoContainer, kCargoTop, kCargo,   kGate};
+constexpr ObjectListEntry kAct0Own[] = {kRing,        kSpring,   kSwitch,       kChanger,      kElevator,
+                                        kGateAct0,    kShutter,  kTurntable,    kConsoleAct0,  kStairsAct0,
+                                        kCubicleDoor, kSign1,    kSign2AsSign1, kSign2,        kDryer,
+                                        kFence,       kGlowAct0, kLamp4Act0,    kBlueLampAct0, kGatePosts};
+constexpr ObjectListEntry kAct1Own[] = {
+    kRing,        kSpring, kSwitch, kChanger, kElevator, kGate, kShutter, kTurntable, kConsole,  kStairs,
+    kCubicleDoor, kSign1,  kSign2,  kDryer,   kFence,    kGlow, kLamp4,   kBlueLamp,  kGatePosts};
+constexpr ObjectListEntry kAct2Own[] = {
+    kRing,     kSpring,    kSwitch,   kChanger, kConnection,  kEnemyContainer, kCargoContainer,
+    kCargoTop, kCargo,     kElevator, kGate,    kShutter,     kCrane,          kCargoStart,
+    kQ411,     kTurntable, kConsole,  kStairs,  kCubicleDoor, kSign1,          kSign2,
+    kDryer,    kFence,     kGlow,     kLamp4,   kBlueLamp,    kGatePosts};
+constexpr ObjectListEntry kAct3Own[] = {
+    kRing,  kSpring, kSwitch,    kChanger, kConnection, kEnemyContainer, kCargoContainer, kCargoTop,
+    kCargo, kGate,   kTurntable, kConsole, kStairs,     kCubicleDoor,    kSign1,          kSign2AsSign1,
+    kSign2, kDryer,  kFence,     kGlow,    kLamp4,      kBlueLamp,       kGatePosts};
 // The tank room's entries follow each act's own.
 constexpr ObjectListEntry kAct0Tank[] = {kIslandAct0,   kLadderAct0, kGlassTank, kCrumblingFloor,
                                          kWaterSurface, kBreakGlass, kBreakKabe, kJellyfish};
@@ -115,13 +169,13 @@ constexpr auto kAct0All = Join(kAct0Own, kAct0Tank);
 constexpr auto kAct1All = Join(kAct1Own, kActTank);
 constexpr auto kAct2All = Join(kAct2Own, kActTank);
 constexpr auto kAct3All = Join(kAct3Own, kActTank);
-constexpr auto kAct0 = WithGears(kAct0All.entries, kGearsFar);
+constexpr auto kAct0 = WithGears(kAct0All.entries, kGearsFar, true);
 constexpr auto kAct1 = WithGears(kAct1All.entries, kGearsNear);
 constexpr auto kAct2 = WithGears(kAct2All.entries, kGearsFar);
 constexpr auto kAct3 = WithGears(kAct3All.entries, kGearsFar);
 
 template <size_t N> constexpr ObjectList ListOf(const ActList<N>& list) {
-    return ObjectList{static_cast<int16_t>(N + 6), list.entries};
+    return ObjectList{static_cast<int16_t>(N + 6 + kSceneryKinds), list.entries};
 }
 const ObjectList kLists[kCobbrithActs] = {ListOf(kAct0), ListOf(kAct1), ListOf(kAct2), ListOf(kAct3)};
 
@@ -157,6 +211,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         LayoutRow kurage = Row("O KURAGE", {750.0f, -60.0f, -650.0f}, 200.0f, 15.0f, 200.0f);
         kurage.angleZ = 40;
         rows.push_back(kurage);
+        rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, -100.0f), 256.0f));
+        rows.push_back(Row("O COMPUTER", Off(s, -150.0f, -10.0f, -300.0f)));
+        rows.push_back(Row("O KAIDAN", Off(s, 100.0f, -10.0f, -250.0f), 40.0f));
+        rows.push_back(Row("O TOILE_DOOR", Off(s, 250.0f, -10.0f, -300.0f)));
         break;
     }
     case 1: {
@@ -164,6 +222,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O HAGURUMA1", Off(s, -200.0f, 40.0f, -200.0f), 300.0f));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 255.5f, 73.0f}));
+        rows.push_back(Row("O KAITENDAI", Off(s, 150.0f, -10.0f, -150.0f), 256.0f));
+        rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 200.0f)));
+        rows.push_back(Row("O KAIDAN", Off(s, -150.0f, -10.0f, 150.0f), 40.0f));
+        rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, -250.0f)));
         break;
     }
     case 2:
@@ -184,15 +246,34 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O GATE SW", {kCobbrithArena.x - 900.0f, kCobbrithArena.y, kCobbrithArena.z}, 0.0f,
                            0.0f, 5.0f));
         rows.push_back(Row("O CRANE", {150.0f, kCobbrithLandingY + 140.0f, -150.0f}, 100.0f, -20.0f));
+        rows.push_back(Row("O KAITENDAI", {-100.0f, kCobbrithLandingY, -200.0f}, 256.0f));
+        rows.push_back(Row("O COMPUTER", {50.0f, kCobbrithLandingY, -300.0f}));
+        rows.push_back(Row("O KAIDAN", {-100.0f, kCobbrithLandingY, 0.0f}, 40.0f));
+        rows.push_back(Row("O TOILE_DOOR", {-350.0f, kCobbrithLandingY, 100.0f}));
         break;
     default: {
         const VECTOR& s = kCobbrithStartAct3;
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O CARGO", Off(s, 150.0f, -10.0f, -150.0f)));
         rows.push_back(Row("O HAGURUMA6", Off(s, -200.0f, 60.0f, -200.0f), -150.0f));
+        rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, 150.0f), 256.0f));
+        rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 150.0f)));
+        rows.push_back(Row("O KAIDAN", Off(s, 150.0f, -10.0f, -50.0f), 40.0f));
+        rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, 250.0f)));
         break;
     }
     }
+    // The cabin fixtures in a row before the scenery's.
+    const VECTOR fixtures =
+        act == 2 ? VECTOR{-380.0f, kCobbrithLandingY, 120.0f} : VECTOR{-280.0f, 0.0f, -230.0f};
+    constexpr const char* kFixtureNames[] = {"O WCMARK1", "O WCMARK2", "O KANSO",     "O FENS",
+                                             "O HIKARI",  "O LIGHT4",  "O BLUELIGHT", "O GATESIDE"};
+    for (int i = 0; i < 8; ++i)
+        rows.push_back(Row(kFixtureNames[i], Off(fixtures, 60.0f * static_cast<float>(i), 20.0f, 0.0f)));
+    // The ship scenery in a row along the floor's far side, away from the act's other objects.
+    const VECTOR row = act == 2 ? VECTOR{-380.0f, kCobbrithLandingY, 180.0f} : VECTOR{-280.0f, 0.0f, -280.0f};
+    for (int i = 0; i < kSceneryKinds; ++i)
+        rows.push_back(Row(kSceneryNames[i], Off(row, 36.0f * static_cast<float>(i), 0.0f, 0.0f)));
     return rows;
 }
 
