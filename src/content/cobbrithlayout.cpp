@@ -11,9 +11,9 @@
 #include "stages/cobbrithcabin.h"
 #include "stages/cobbrithcargo.h"
 #include "stages/cobbrithcrane.h"
-#include "stages/cobbrithfloor.h"
 #include "stages/cobbrithfittings.h"
 #include "stages/cobbrithfixtures.h"
+#include "stages/cobbrithfloor.h"
 #include "stages/cobbrithgates.h"
 #include "stages/cobbrithgears.h"
 #include "stages/cobbrithglass.h"
@@ -98,7 +98,6 @@ constexpr float kSceneryAct0Range[kSceneryKinds] = {48400.0f, 90000.0f, 90000.0f
 
 // The tank room's objects of act 0, and the island and ladder that every act lists.
 constexpr uint8_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
-constexpr uint8_t kWork7 = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3;
 constexpr ObjectListEntry kIslandAct0{kWork7, 3, kOwn, 78400.0f, 0, IslandInit, "O UKIJIMA"};
 constexpr ObjectListEntry kIsland{kWork7, 3, 0, 0.0f, 0, IslandInit, "O UKIJIMA"};
 constexpr ObjectListEntry kLadderAct0{kWork3, 3, kOwn, 90000.0f, 0, HasigoInit, "O HASIGO"};
