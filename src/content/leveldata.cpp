@@ -281,18 +281,12 @@ const PathRecord* const* TestAct1Paths() {
 
 const LevelActPaths* GetLevelActPathTable() {
     static LevelActPaths table[] = {
-        {kTestLevel << 8 | 1, nullptr},
-        {kTestLevel << 8 | 0, nullptr},
-        {kThimbrayLevel << 8 | 1, nullptr},
-        {kThimbrayLevel << 8 | 2, nullptr},
-        {kRastovinLevel << 8 | 0, nullptr},
-        {kRastovinLevel << 8 | 2, nullptr},
-        {kKaldrethLevel << 8 | 2, nullptr},
-        {19 << 8 | 0, nullptr},
-        {kTeshvanLevel << 8 | 0, nullptr},
-        {kTeshvanLevel << 8 | 1, nullptr},
-        {kYorrelLevel << 8 | 2, nullptr},
-        {0xFFFF, nullptr},
+        {kTestLevel << 8 | 1, nullptr},     {kTestLevel << 8 | 0, nullptr},
+        {kThimbrayLevel << 8 | 1, nullptr}, {kThimbrayLevel << 8 | 2, nullptr},
+        {kRastovinLevel << 8 | 0, nullptr}, {kRastovinLevel << 8 | 2, nullptr},
+        {kKaldrethLevel << 8 | 2, nullptr}, {19 << 8 | 0, nullptr},
+        {kTeshvanLevel << 8 | 0, nullptr},  {kTeshvanLevel << 8 | 1, nullptr},
+        {kYorrelLevel << 8 | 2, nullptr},   {0xFFFF, nullptr},
     };
     table[0].paths = TestAct1Paths();
     table[1].paths = TestAct0Paths();

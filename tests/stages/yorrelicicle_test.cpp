@@ -9,8 +9,8 @@
 #include "content/yorrel.h"
 #include "content/yorrelmechanisms.h"
 #include "objects/jumppanel.h"
-#include "setmanager.h"
 #include "player/playercontrol.h"
+#include "setmanager.h"
 #include "stageharness.h"
 #include "task.h"
 
