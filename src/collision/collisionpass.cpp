@@ -208,23 +208,10 @@ void PlayerPass() {
 
 } // namespace
 
-namespace {
-
-bool IsEntered(const TaskWork* work) {
-    if (work->collision->kind >= CollisionKindCount) return false;
-    const KindList& l = g_lists[work->collision->kind];
-    for (int32_t i = 0; i < l.count; ++i)
-        if (l.works[i] == work) return true;
-    return false;
-}
-
-} // namespace
-
 int32_t RegisterCollision(TaskWork* work) {
     if (!work || !work->collision) return 0;
     CollisionInfo* info = work->collision;
     if (info->owner && info->owner->exec == FreeTask) return 0;
-    if (IsEntered(work)) return 1; // a second call in one step: entered once, never paired with itself
     const int16_t level = GetGameState().level;
     g_garden = level >= kFirstGardenLevel && level <= kLastGardenLevel;
     if (!(info->kind == 0 && g_garden)) ClearCollisionHits(work);

@@ -18,8 +18,7 @@ inline constexpr int CollisionKindCount = 10;
 // Enters the work's record into this step's list of its kind, after clearing its contacts (kind-0
 // records in the garden places, levels 39 to 42, keep theirs until the pass starts). 1 when entered; 0
 // when the work has no record, its task is being freed, the kind is above 9 or its list is full. Objects
-// call it once per step after reading their contacts and moving; a record already entered this step
-// stays entered once (1, its contacts untouched), so it never meets itself or a partner twice.
+// call it once per step after reading their contacts and moving.
 int32_t RegisterCollision(TaskWork* work);
 // RegisterCollision of the task's work.
 int32_t RegisterTaskCollision(Task* task);

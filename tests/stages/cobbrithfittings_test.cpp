@@ -1,5 +1,4 @@
-// Level 12's cubicle door: a quarter turn in sixteen frames on the first hit, nothing on a second; and a
-// record registered twice in one step is entered once.
+// Level 12's cubicle door: a quarter turn in sixteen frames on the first hit, nothing on a second.
 #include "stages/cobbrithfittings.h"
 
 #include "collision/collision.h"
@@ -63,35 +62,6 @@ TEST(CobbrithFittings, TheDoorSwingsAQuarterTurnInSixteenFramesOnceOnly) {
     EXPECT_EQ(door->work->mode, DoorOpen);
     EXPECT_EQ(door->work->angle.y, (0x2000 - 0x4000) & 0xFFFF);
     FreeTask(door);
-}
-
-// A kind-4 box about player 0 that registers twice a step, as objects whose physics registers them too.
-const CollisionShape kTwiceShape[] = {
-    {0, ShapeBox, 0x77, 0, 0, {0.0f, 5.0f, 0.0f}, 10.0f, 10.0f, 10.0f, 0.0f, {}}};
-void RegisterTwiceExec(Task* task) {
-    if (task->work->collision == nullptr) CreateCollision(task, kTwiceShape, 1, 4);
-    EXPECT_EQ(RegisterCollision(task->work), 1);
-    EXPECT_EQ(RegisterCollision(task->work), 1);
-}
-
-TEST(CobbrithFittings, ARecordRegisteredTwiceInAStepMeetsItsPartnerOnceAndNeverItself) {
-    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 3, .character = 0});
-    ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    TaskWork* p = PlayerTaskWorks[0];
-    ASSERT_NE(p, nullptr);
-    Task* twice = CreateTask(TaskFlagTaskWork, 3, RegisterTwiceExec);
-    twice->work->position = p->position;
-    stage.StepLogicFrames(2);
-    const CollisionInfo* info = twice->work->collision;
-    ASSERT_NE(info, nullptr);
-    int withPlayer = 0;
-    for (const CollisionHit& h : info->hits) {
-        EXPECT_NE(h.partner, twice->work) << "never itself";
-        if (h.partner == p) ++withPlayer;
-    }
-    EXPECT_EQ(withPlayer, 1);
-    FreeTask(twice);
 }
 
 } // namespace
