@@ -74,11 +74,6 @@ constexpr int32_t kMasterStartFrames = 3;
 
 constexpr int32_t kSeaStrip = 0;
 constexpr float kSeaDepth = -7952.0f;
-constexpr int32_t kSeaWaveRate = 64;
-constexpr float kSeaLowerDrop = -40.0f;
-constexpr int32_t kSeaLowerTexture = 78, kSeaUpperTexture = 79;
-constexpr int32_t kBlendSource = 8, kBlendAdd = 10;
-constexpr float kSeaScaleXZ = 2.0f;
 constexpr int32_t kBackgroundTextures = 14;
 
 constexpr int32_t kHintAfter = 6000;
@@ -151,32 +146,8 @@ void KessikMasterStep(Task* task) {
 
 void KessikDrawSea(void* argument) {
     if (GetGameState().level != kKessikLevel || argument == nullptr) return;
-    const auto& h = *static_cast<const QuadStripHeader*>(argument);
     const ViewRow& v = View();
-    SetNearFarClip(v.skyNear, v.skyFar - kSkyFarMargin);
-    SuspendFog();
-    hxPushCurrentMatrix();
-    if (const TaskWork* cam = CameraTaskWork) hxTranslate(nullptr, cam->position.x, 0.0f, cam->position.z);
-    hxScale(nullptr, kSeaScaleXZ, 1.0f, kSeaScaleXZ);
-    SetBlendMode(0, kBlendSource);
-    SetBlendMode(1, kBlendAdd);
-    SetLevelTexList();
-    const float f =
-        hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * static_cast<uint32_t>(kSeaWaveRate))) *
-        h.userFloat;
-    hxTranslate(nullptr, h.origin.x + f, h.origin.y, h.origin.z + f);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, 0.5f * f, kSeaLowerDrop, 0.5f * f);
-    SetTexture(kSeaLowerTexture);
-    DrawNodeStripCopies(h);
-    hxPopMatrix1();
-    hxPushCurrentMatrix();
-    SetTexture(kSeaUpperTexture);
-    DrawNodeStripCopies(h);
-    hxPopMatrix1();
-    hxPopMatrix1();
-    RestoreFog();
-    SetNearFarClip(v.clipNear, v.clipFar);
+    DrawDeckSea(*static_cast<const QuadStripHeader*>(argument), v.skyNear, v.skyFar, v.clipNear, v.clipFar);
 }
 
 void KessikBgDisplay(Task*) {

@@ -152,9 +152,24 @@ void Q407Mk2DrawSky() {
 
 void Q407Mk2DrawSea(void* argument) {
     if (GetGameState().level != kQ407Mk2Level || argument == nullptr) return;
-    const auto& h = *static_cast<const QuadStripHeader*>(argument);
     const ViewRow& v = kViewRows[std::clamp(ClipLevel, 0, kDetailRows - 1)];
-    SetNearFarClip(v.skyNear, v.skyFar - kSkyFarMargin);
+    DrawDeckSea(*static_cast<const QuadStripHeader*>(argument), v.skyNear, v.skyFar, v.clipNear, v.clipFar);
+}
+
+void Q407Mk2BgDisplay(Task*) {
+    Q407Mk2DrawSky();
+    if (!DrawsSkipped())
+        LateDrawCallback(Q407Mk2DrawSea, &GetQuadStripTable().header[kSeaStrip], kSeaDepth, 1);
+}
+
+void Q407Mk2BgDestroy(Task*) {
+    ReleaseTexList(&g_backgroundList);
+}
+
+} // namespace
+
+void DrawDeckSea(const QuadStripHeader& h, float skyNear, float skyFar, float clipNear, float clipFar) {
+    SetNearFarClip(skyNear, skyFar - kSkyFarMargin);
     SuspendFog();
     hxPushCurrentMatrix();
     if (const TaskWork* cam = CameraTaskWork) hxTranslate(nullptr, cam->position.x, 0.0f, cam->position.z);
@@ -177,20 +192,8 @@ void Q407Mk2DrawSea(void* argument) {
     hxPopMatrix1();
     hxPopMatrix1();
     RestoreFog();
-    SetNearFarClip(v.clipNear, v.clipFar);
+    SetNearFarClip(clipNear, clipFar);
 }
-
-void Q407Mk2BgDisplay(Task*) {
-    Q407Mk2DrawSky();
-    if (!DrawsSkipped())
-        LateDrawCallback(Q407Mk2DrawSea, &GetQuadStripTable().header[kSeaStrip], kSeaDepth, 1);
-}
-
-void Q407Mk2BgDestroy(Task*) {
-    ReleaseTexList(&g_backgroundList);
-}
-
-} // namespace
 
 void EaseAngleToTarget(int32_t* angle, int32_t* rate, int32_t target, int32_t max, float gain,
                        float damping) {

@@ -5,6 +5,8 @@
 // action stage share. The boss is q407mk2boss.h, its camera q407mk2camera.h. Angles are 16-bit units in
 // 32-bit words. Game thread only; no clock.
 #pragma once
+
+struct QuadStripHeader;
 #include <cstdint>
 
 #include "content/q407mk2bundle.h"
@@ -43,6 +45,10 @@ void Q407Mk2MasterStart(Task* task);
 void Q407Mk2Background(Task* task);
 // The sea strip under the ship (strip 0 of the quad-strip table); level 23's background uses it too.
 void InitBossSeaStrip();
+// The deck battles' sea (this one and level 23's): the strip drawn twice (a lower copy sunk and drifting
+// at half the wave), following the camera in x and z, additive, without fog, in the sky's clip range; the
+// clip range goes back to near-far afterwards.
+void DrawDeckSea(const QuadStripHeader& strip, float skyNear, float skyFar, float clipNear, float clipFar);
 
 // One eased step of an angle toward a target: rate := trunc((trunc(DiffAngle(angle, target) x gain) +
 // rate) x damping) clamped to -max..max; angle += rate; once |angle - target| < 91 and |rate| < 18 the
