@@ -22,6 +22,7 @@
 #include "content/missionpictures.h"
 #include "content/nyru0layout.h"
 #include "content/nyru2layout.h"
+#include "content/nyru4layout.h"
 #include "content/nyru6layout.h"
 #include "content/optionart.h"
 #include "content/past.h"
@@ -128,6 +129,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteNyru2Layouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 16's layout into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteNyru4Layouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 17's layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteNyru7Layouts(argv[1])) {

@@ -14,6 +14,7 @@
 #include "collision/landprobe.h"
 #include "content/nyru4art.h"
 #include "gamedraw.h"
+#include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
@@ -22,8 +23,10 @@
 #include "lib3d/sortdraw.h"
 #include "lib3d/trig.h"
 #include "music.h"
+#include "objects/rings.h"
 #include "orv/AppMain.h"
 #include "player/playertables.h"
+#include "setmanager.h"
 #include "stageload.h"
 #include "stages/levelstate.h"
 #include "task.h"
@@ -239,7 +242,14 @@ void Nyru4FollowCameraFunc(CameraParam*) {
     CamWork.position.y = std::fmax(CamWork.position.y, kCameraLowest);
 }
 
+const ObjectListEntry kObjectEntries[] = {{TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING___"}};
+const ObjectList kObjectList = {int16_t(sizeof kObjectEntries / sizeof kObjectEntries[0]), kObjectEntries};
+
 } // namespace
+
+const ObjectList* GetNyru4ObjectList() {
+    return &kObjectList;
+}
 
 void Nyru4MasterExec(Task* task) {
     CameraAllowFree(0);
@@ -262,6 +272,12 @@ void Nyru4MasterExec(Task* task) {
     default:
         break;
     }
+}
+
+void Nyru4EndLevel() {
+    Task* master = GetGameState().levelTask;
+    if (master != nullptr && master->exec == Nyru4MasterExec && master->work != nullptr)
+        master->work->mode = MasterEnd;
 }
 
 void Nyru4BackgroundExec(Task* task) {

@@ -10,6 +10,7 @@
 
 #include "lib3d/types.h"
 
+struct ObjectList;
 struct Task;
 
 inline constexpr int32_t kNyru4Level = 17;
@@ -17,6 +18,12 @@ inline constexpr int32_t kNyru4Level = 17;
 // Level tasks.
 void Nyru4MasterExec(Task* task);
 void Nyru4BackgroundExec(Task* task);
+// The level's object list, which the layout manager binds when the act starts: the common ring.
+const ObjectList* GetNyru4ObjectList();
+
+// The level ends (player 1 is lost): the level's master leaves the battle for its end mode (music off,
+// draw preset and fog back to plain). Nothing happens when another level's master runs.
+void Nyru4EndLevel();
 
 // The camera block.
 struct Nyru4CameraBlock {

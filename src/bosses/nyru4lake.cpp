@@ -2,6 +2,7 @@
 
 #include "Advertise/bitmaptext.h"
 #include "bosses/bossstate.h"
+#include "bosses/nyru4.h"
 #include "bosses/nyru4boss.h"
 #include "characters/brudo.h"
 #include "characters/kipo.h"
@@ -206,6 +207,8 @@ bool StandsOnWater(const TaskWork* w, const WaterRecord* r, const TaskWork* p, c
     return std::fabs(p->position.y - (w->position.y + r->points[v].y)) <= kStandReach;
 }
 
+void Nyru4DrawWater(Task* task);
+
 void Nyru4WaterExec(Task* task) {
     TaskWork* w = task->work;
     WaterRecord* r = Water(task);
@@ -227,6 +230,7 @@ void Nyru4WaterExec(Task* task) {
         if (r->land[i] != nullptr)
             r->land[i]->pos =
                 VECTOR{w->position.x, w->position.y + (i == 0 ? 0.0f : kCopyRaise), w->position.z};
+    Nyru4DrawWater(task);
 }
 
 void Nyru4DrawWater(Task* task) {
@@ -294,17 +298,26 @@ bool Nyru4CreateWaterLand(Task* task) {
     return true;
 }
 
-// The water light.
+// The water light: the lake floor under the current water-light image, faded by the water-light level.
+void Nyru4DrawWaterLight(Task*) {
+    if (DrawsSkipped() || Nyru4Lake.lightLevel <= -1.0f) return;
+    const Nyru4Art* art = GetNyru4Art();
+    SetMaterialARGB(Nyru4Lake.lightLevel, 1.0f, 1.0f, 1.0f);
+    SetTexList(art->waterLight);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, 0.0f, kNyru4FloorHeight, 0.0f);
+    DrawObject(art->floor);
+    hxPopMatrix1();
+    ResetMaterialColor();
+}
+
 void Nyru4WaterLightExec(Task* task) {
     if (DrawsSkipped()) return;
     const Nyru4Art* art = GetNyru4Art();
     TaskWork* w = task->work;
     w->user1.i = (w->user1.i + 1) % kNyru4WaterLightImages;
     art->waterLight->textures[0] = art->waterLightImages->textures[w->user1.i];
-    if (Nyru4Lake.lightLevel > -1.0f) {
-        SetMaterialARGB(Nyru4Lake.lightLevel, 1.0f, 1.0f, 1.0f);
-        ResetMaterialColor();
-    }
+    Nyru4DrawWaterLight(task);
 }
 
 // The fade.
@@ -338,8 +351,12 @@ void Nyru4FloorDestroy(Task* task) {
 void Nyru4FloorExec(Task* task) {
     task->work->flags |= kTaskWorkLandActive;
     const TaskWork* p = Player1();
-    // One death call per attempt: the music stops with it, once.
-    if (p != nullptr && p->position.y < 0.0f && BossKillPlayerOnce(0)) FreeBGMTask();
+    // One death call per attempt: the music stops with it, once, and the level's master takes over the
+    // end of the level.
+    if (p != nullptr && p->position.y < 0.0f && BossKillPlayerOnce(0)) {
+        FreeBGMTask();
+        Nyru4EndLevel();
+    }
 }
 
 // Platforms ---------------------------------------------------------------------------------------------
@@ -731,7 +748,8 @@ void Nyru4CreateWater() {
             FreeTask(t);
         }
     }
-    CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4WaterLightExec);
+    if (Task* light = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4WaterLightExec))
+        light->display = Nyru4DrawWaterLight;
     Nyru4Lake.surfaceLevel = -1.0f;
     Nyru4Lake.lightLevel = 0.0f;
 }

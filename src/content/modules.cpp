@@ -11,6 +11,7 @@
 #include "content/kaldreth.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
+#include "content/nyru4art.h"
 #include "content/nyruart.h"
 #include "content/past.h"
 #include "content/pompell.h"
@@ -289,6 +290,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kLumbrioBallCountArchive) return kLumbrioBallCountTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
+    for (const Nyru4Archive& a : kNyru4Archives)
+        if (archive == a.name) return a.textures;
     // Level 4's skies and cars.
     if (archive == "bg_rastovin" || archive == "bg_rastovin03") return 2;
     if (archive == "bg_rastovin01") return 5;

@@ -1,6 +1,7 @@
 #include "content/nyru2art.h"
 
 #include "content/modelkit.h"
+#include "content/modules.h"
 #include "content/nyruart.h"
 
 #include <cmath>
@@ -103,9 +104,8 @@ Nyru2Art* Make() {
             effects.push_back(s);
     a->effectList = BuildNyruNamedList(effects);
     a->barrierList = BuildNyruNamedList(NyruNumberedNames("n_defens", 1, kNyru2BarrierImages, "%s%02d"));
-    const char* const levelNames[kNyru2LevelTexLists] = {"NYRU_LIFEGAUGE", "NYRU_BRAINFRAME", "LM_NYRU2"};
     for (int32_t i = 0; i < kNyru2LevelTexLists; ++i)
-        a->levelLists[i] = BuildTexList(levelNames[i], 4);
+        a->levelLists[i] = GetLinkedTexList(kNyru2LevelArchives[i]);
     a->table = BuildBoxObject(VECTOR{0, 3.5f, 0}, VECTOR{8.0f, 3.5f, 5.0f}, kTableColour);
     a->flame = BuildBoxObject(VECTOR{0, 0.8f, 0}, VECTOR{0.4f, 0.8f, 0.01f}, kFlameColour);
     a->chandelier = BuildChandelier();
@@ -148,6 +148,6 @@ LANDTABLE* BuildNyru2Land() {
                                     kWallColour,
                                     kLandSolid});
     }
-    land = BuildQuadLand(quads.data(), int32_t(quads.size()), "LM_NYRU2", 1);
+    land = BuildQuadLand(quads.data(), int32_t(quads.size()), kNyru2LevelArchives[2], 1);
     return land;
 }

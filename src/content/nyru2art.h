@@ -25,6 +25,9 @@ inline constexpr int32_t kNyru2ObjectImages = 19;
 inline constexpr int32_t kNyru2EffectImages = 49;
 inline constexpr int32_t kNyru2BarrierImages = 12;
 inline constexpr int32_t kNyru2LevelTexLists = 3;
+// The level's own archives, loaded with the level (the content step writes them).
+inline constexpr const char* kNyru2LevelArchives[kNyru2LevelTexLists] = {"NYRU_LIFEGAUGE", "NYRU_BRAINFRAME",
+                                                                         "LM_NYRU2"};
 inline constexpr float kNyru2ArenaRadius = 86.0f;
 inline constexpr VECTOR kNyru2ArenaCentre{0.0f, 10.0f, 0.0f};
 // Where Brudo enters the hall (the battle moves him to the form's start itself).

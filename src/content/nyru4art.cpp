@@ -1,6 +1,7 @@
 #include "content/nyru4art.h"
 
 #include "content/modelkit.h"
+#include "content/modules.h"
 
 #include <cmath>
 #include <vector>
@@ -179,14 +180,15 @@ Nyru4Art* Make() {
     OBJECT* slamFigure = BuildFigure(6, kWaterColour, 24.0f);
     a->slam[0] = BuildAction(slamFigure, BuildSwayMotion(6, 151, 30));
     a->slam[1] = BuildAction(slamFigure, BuildSwayMotion(6, 152, 30));
-    a->levelList = BuildTexList("NYRU4_LEVEL", kNyru4LevelTextures);
+    // The lists of the level's archives are the linked ones, so the level's load fills the lists drawn.
+    a->levelList = GetLinkedTexList("NYRU4_LEVEL");
     a->waterLight = BuildTexList("NYRU4_LIGHT", 1);
-    a->waterLightImages = BuildTexList("NYRU4_LIGHTS", kNyru4WaterLightImages);
-    a->bodyList = BuildTexList("NYRU4_BODY", kNyru4BodyTextures);
-    a->tailList = BuildTexList("NYRU4_TAIL", 2);
-    a->columnList = BuildTexList("NYRU4_COLUMN", 5);
-    a->rippleList = BuildTexList("NYRU4_RIPPLE", 2);
-    a->sprayList = BuildTexList("NYRU4_SPRAY", 8);
+    a->waterLightImages = GetLinkedTexList("NYRU4_LIGHTS");
+    a->bodyList = GetLinkedTexList("NYRU4_BODY");
+    a->tailList = GetLinkedTexList("NYRU4_TAIL");
+    a->columnList = GetLinkedTexList("NYRU4_COLUMN");
+    a->rippleList = GetLinkedTexList("NYRU4_RIPPLE");
+    a->sprayList = GetLinkedTexList("NYRU4_SPRAY");
     a->drips = Drips();
     return a;
 }

@@ -22,6 +22,18 @@ inline constexpr int32_t kNyru4Leaves = 13;
 inline constexpr int32_t kNyru4LevelTextures = 8;
 inline constexpr int32_t kNyru4WaterLightImages = 14;
 inline constexpr int32_t kNyru4BodyTextures = 9;
+inline constexpr int32_t kNyru4TailTextures = 2, kNyru4ColumnTextures = 5, kNyru4RippleTextures = 2,
+                         kNyru4SprayTextures = 8;
+// The battle's texture archives, loaded with the level (the content step writes them).
+struct Nyru4Archive {
+    const char* name;
+    uint32_t textures;
+};
+inline constexpr Nyru4Archive kNyru4Archives[] = {
+    {"NYRU4_LEVEL", kNyru4LevelTextures},   {"NYRU4_LIGHTS", kNyru4WaterLightImages},
+    {"NYRU4_BODY", kNyru4BodyTextures},     {"NYRU4_TAIL", kNyru4TailTextures},
+    {"NYRU4_COLUMN", kNyru4ColumnTextures}, {"NYRU4_RIPPLE", kNyru4RippleTextures},
+    {"NYRU4_SPRAY", kNyru4SprayTextures}};
 // The body tree's tail node (its own tail, hidden while the sprung tail chain is out) and the nodes the
 // battle tracks as body points 0 to 8 (head, body, four sides, tail root, tail mount, halo).
 inline constexpr int32_t kNyru4TailNode = 13;

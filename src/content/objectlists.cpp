@@ -3,6 +3,7 @@
 #include "bosses/finalcity.h"
 #include "bosses/nyru0objects.h"
 #include "bosses/nyru2objects.h"
+#include "bosses/nyru4.h"
 #include "bosses/nyru6level.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
@@ -62,6 +63,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();
     if (level == 16 && act == 0) return GetNyru2ObjectList();
+    if (level == kNyru4Level && act == 0) return GetNyru4ObjectList();
     if (level == 19 && act == 0) return GetNyru7ObjectList();
     if (level == 18 && act < 2) return GetNyru6ObjectList();
     return nullptr;

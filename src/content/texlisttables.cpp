@@ -16,6 +16,8 @@
 #include "content/kaldreth.h"
 #include "content/lumbrio.h"
 #include "content/modules.h"
+#include "content/nyru2art.h"
+#include "content/nyru4art.h"
 #include "content/paint.h"
 #include "content/pompell.h"
 #include "content/rastovin.h"
@@ -159,6 +161,17 @@ Tables* BuildTables() {
     t->levelRows[kYorrelLevel] = Row({kYorrelLandArchive, kYorrelSprayArchive, nullptr, nullptr});
     // Level 12: its objects' (and land's) archive.
     t->levelRows[kCobbrithLevel] = Row({kCobbrithObjectArchive, nullptr, nullptr, nullptr});
+    // Level 16: the hall's land list in the first slot, the gauge and brain frame after the four.
+    t->levelRows[kNyru2Level] = Row(
+        {kNyru2LevelArchives[2], nullptr, nullptr, nullptr, kNyru2LevelArchives[0], kNyru2LevelArchives[1]});
+    // Level 17: the level list in the first slot, the battle's other archives after the four.
+    {
+        std::vector<TexListPair>& row = t->levelRows[kNyru4ArtLevel];
+        row = {Pair(kNyru4Archives[0].name), kEmptySlot, kEmptySlot, kEmptySlot};
+        for (size_t i = 1; i < std::size(kNyru4Archives); ++i)
+            row.push_back(Pair(kNyru4Archives[i].name));
+        row.push_back(kEnd);
+    }
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
                                                     "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
@@ -353,6 +366,11 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kCobbrithActs; ++act)
         names.push_back(KeyedArchive(kCobbrithLevel, act));
     names.push_back(kCobbrithObjectArchive);
+    // Levels 16 and 17: the water creature's second and fourth battles.
+    for (int32_t level : {kNyru2Level, kNyru4ArtLevel})
+        for (const TexListPair& p : TheTables().levelRows[size_t(level)])
+            if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
+                names.push_back(p.name);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

@@ -13,9 +13,11 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/landtable.h"
+#include "content/nyru2art.h"
 #include "lib3d/trig.h"
 #include "pad.h"
 #include "player/playertables.h"
+#include "soundqueue.h"
 #include "stagemode.h"
 #include "task.h"
 
@@ -32,6 +34,16 @@ namespace {
 
 constexpr int32_t kEntry = 38;
 constexpr int32_t kBrudo = 3;
+
+// The frames left of the chandelier's touch sound in the sound queue, or -1 when it has none.
+int32_t TouchSoundFrames(const Task* chandelier) {
+    constexpr int32_t kTouchSound = 352;
+    for (int32_t i = 0; i < SoundQueueSize; ++i) {
+        const SoundRequest& r = GetSoundRequest(i);
+        if (r.id == kTouchSound && r.owner == chandelier->work && r.framesLeft != 0) return r.framesLeft;
+    }
+    return -1;
+}
 
 std::vector<Task*> ChildrenWith(Task* parent, TaskFunc exec) {
     std::vector<Task*> out;
@@ -135,6 +147,13 @@ TEST_F(Nyru2Battle, AHallPieceNearTheCameraFadesToHalfInFiveFrames) {
     CameraTaskWork->position = saved;
 }
 
+TEST_F(Nyru2Battle, TheLevelLoadsItsOwnArchives) {
+    for (const TEXLIST* list : GetNyru2Art()->levelLists)
+        for (uint32_t i = 0; i < list->nbTexture; ++i)
+            EXPECT_NE(list->textures[i].texaddr, nullptr)
+                << static_cast<const char*>(list->textures[i].filename);
+}
+
 TEST_F(Nyru2Battle, TouchingTheChandelierSwingsItInSixtyFrameCycles) {
     Task* chandelier = nullptr;
     auto find = [&chandelier] {
@@ -145,6 +164,7 @@ TEST_F(Nyru2Battle, TouchingTheChandelierSwingsItInSixtyFrameCycles) {
     };
     ASSERT_TRUE(StepUntil(find, 300, true)) << "the layout placed the chandelier";
     EXPECT_EQ(Nyru2ChandelierSwing(chandelier).x, 0.0f);
+    EXPECT_EQ(TouchSoundFrames(chandelier), -1);
     const VECTOR at = chandelier->work->position;
     // Player 1 into its shade, from the side (so the swing is not along x = -z).
     bool swung = false;
@@ -155,13 +175,17 @@ TEST_F(Nyru2Battle, TouchingTheChandelierSwingsItInSixtyFrameCycles) {
         swung = std::fabs(Nyru2ChandelierSwing(chandelier).x) > 1000.0f;
     }
     ASSERT_TRUE(swung);
-    // Touched again while it swings, it is aimed afresh (its phase starts over).
+    const int32_t sounded = TouchSoundFrames(chandelier);
+    EXPECT_GT(sounded, 0) << "the still chandelier's touch plays its sound";
+    // Touched again while it swings, it is aimed afresh (its phase starts over), silently: the sound
+    // played on the first touch runs on and is not requested again.
     Step(5);
     for (int32_t i = 0; i < 3; ++i) {
         bossharness::PlacePlayer1({at.x + 6.0f, at.y - 16.0f, at.z});
         Step(1);
     }
     EXPECT_LE(Nyru2ChandelierSwing(chandelier).phase, 3 * 1092);
+    EXPECT_EQ(TouchSoundFrames(chandelier), sounded - 8);
     bossharness::PlacePlayer1({at.x + 60.0f, 0.0f, at.z});
     Step(1);
     const Nyru2Swing s0 = Nyru2ChandelierSwing(chandelier);

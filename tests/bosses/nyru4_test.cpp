@@ -6,6 +6,7 @@
 
 #include "Advertise/bitmaptext.h"
 #include "Advertise/debugselect.h"
+#include "Advertise/gamestatus.h"
 #include "bosses/bossstate.h"
 #include "bosses/nyru4.h"
 #include "bosses/nyru4attacks.h"
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -259,6 +261,11 @@ TEST_F(Nyru4Battle, OpenWaterSinksUnderAStandingPlayerAndTheFloorKillsOnce) {
     bossharness::PlacePlayer1(VECTOR{-200.0f, -5.0f, -180.0f});
     Step(2);
     EXPECT_FALSE(BossKillPlayerOnce(0)) << "the floor made the death already";
+    // The level's master has taken over the end of the level.
+    const Task* master = GetGameState().levelTask;
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->exec, Nyru4MasterExec);
+    EXPECT_EQ(master->work->mode, 3);
 }
 
 TEST_F(Nyru4Battle, ABumpedPlatformSinks180FramesThenRisesBackTo22) {
@@ -448,6 +455,49 @@ TEST_F(Nyru4Battle, AfterARetryTheHintShowsOnTheFirstSwimFrame) {
     GetGameState().retryCount = 1;
     Step(1);
     EXPECT_NE(GetFollowSparkle(), nullptr);
+}
+
+// The level's load fills the battle's lists from its archives, and the water light steps through its
+// images on drawn frames.
+TEST_F(Nyru4Battle, TheLevelLoadsItsArchivesAndTheWaterLightStepsThroughItsImages) {
+    Start(kTorvo);
+    const Nyru4Art* art = GetNyru4Art();
+    for (const TEXLIST* list : {art->levelList, art->waterLightImages, art->bodyList, art->tailList,
+                                art->columnList, art->rippleList, art->sprayList})
+        for (uint32_t i = 0; i < list->nbTexture; ++i)
+            EXPECT_NE(list->textures[i].texaddr, nullptr)
+                << static_cast<const char*>(list->textures[i].filename);
+    std::set<void*> images;
+    for (int32_t i = 0; i < kNyru4WaterLightImages + 2; ++i) {
+        Step(1);
+        images.insert(art->waterLight->textures[0].texaddr);
+    }
+    EXPECT_EQ(images.size(), size_t(kNyru4WaterLightImages));
+}
+
+// On a first attempt the hint waits until the stage clock reads more than 60 seconds, and then only while
+// the boss is unhurt.
+TEST_F(Nyru4Battle, OnAFirstAttemptTheHintWaitsSixtySecondsWhileTheBossIsUnhurt) {
+    Start(kTorvo);
+    PastOpening();
+    ASSERT_EQ(GetGameState().retryCount, 0);
+    struct Case {
+        int32_t minutes, seconds, frames;
+        float hitPoints;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, 59, 59, 5.0f, false}, Case{1, 0, 0, 5.0f, false},
+                          Case{1, 0, 1, 4.0f, false}, Case{1, 0, 1, 5.0f, true}}) {
+        ASSERT_EQ(Mode(), Nyru4ModeSwim);
+        // The gauge takes the hit points at the end of a frame; the clock then passes the mark.
+        body_->body.hitPoints = c.hitPoints;
+        SetTimeFull(0, 0, 0);
+        Step(1);
+        SetTimeFull(c.minutes, c.seconds, c.frames);
+        Step(1);
+        EXPECT_EQ(GetFollowSparkle() != nullptr, c.shown)
+            << c.minutes << ":" << c.seconds << "." << c.frames << " with " << c.hitPoints;
+    }
 }
 
 // The battle's content: the lake of 187 points, thirteen leaves with stems, the six-node tail, the

@@ -1,0 +1,7 @@
+// Level 17's layout: rings over the leaf platforms around the start.
+#pragma once
+#include <string>
+
+// Writes the act's layout and camera files ("set1700TO.bin", "cam1700TO.bin") into the data folder;
+// false on a write error.
+bool WriteNyru4Layouts(const std::string& folder);
