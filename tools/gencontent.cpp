@@ -15,6 +15,7 @@
 #include "content/instructionart.h"
 #include "content/jungle.h"
 #include "content/kaldrethlayout.h"
+#include "content/kessikart.h"
 #include "content/kessikbundle.h"
 #include "content/logoart.h"
 #include "content/lumbriolayout.h"
@@ -224,6 +225,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteKessikBundle(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the KESSIK bundle into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteKessikArchive(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the KESSIK textures into %s\n", argv[1]);
         return 1;
     }
     return 0;

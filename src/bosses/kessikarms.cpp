@@ -9,7 +9,9 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/shadow.h"
+#include "content/kessikart.h"
 #include "content/kessikbundle.h"
+#include "content/modules.h"
 #include "gameheap.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
@@ -47,7 +49,7 @@ constexpr uint32_t kColliderKind = 4;
 constexpr float kBroadRadius = 1000.0f;
 constexpr int32_t kSparkGrowEvery = 3, kSparkShrinkEvery = 4;
 constexpr float kSparkJitter = 5.0f, kSparkScale = 0.3f;
-constexpr int32_t kSparkFrames = 6, kFirstSparkTexture = 406965;
+constexpr int32_t kSparkFrames = kKessikSparkEntries;
 constexpr float kSparkSize = 16.0f;
 constexpr float kHandFloorLift = 5.0f;
 constexpr float kSmokeStep = 2.0f;
@@ -333,9 +335,9 @@ void BuildSparkKeys() {
     for (int32_t i = 0; i < kSparkFrames; ++i) {
         SpriteKey& k = g_sparkKeys[i];
         k = SpriteKey{};
-        k.code = static_cast<int16_t>(i);
+        k.code = static_cast<int16_t>(kKessikFirstSparkEntry + i);
         k.flags = 0x4;
-        k.texture = static_cast<uint32_t>(kFirstSparkTexture + i);
+        k.texture = 0;
         k.width = k.height = kSparkSize;
         k.anchorX = k.anchorY = kSparkSize * 0.5f;
         k.time = static_cast<float>(i);
@@ -345,6 +347,8 @@ void BuildSparkKeys() {
     end = SpriteKey{};
     end.code = kSeqLoop;
     end.time = static_cast<float>(kSparkFrames);
+    // The frames' textures are the boss list's spark entries.
+    SetupSpritePartsFromTexList(GetLinkedTexList(kKessikArchive), g_sparkKeys, 0);
 }
 
 SparkBlock* SparksOf(const Task* task) {
@@ -459,7 +463,7 @@ void DrawHand(int32_t a) {
     TaskWork probe{};
     probe.position = h.pos;
     h.minY = DrawShadow(&probe, 1.0f) + kHandFloorLift;
-    SetLevelTexList();
+    KessikSetBossTexList();
     HideBodyHand(a, false);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, h.pos.x, h.pos.y, h.pos.z);

@@ -9,17 +9,21 @@
 #include "bosses/q407mk2.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
+#include "content/kessikart.h"
 #include "content/kessikbundle.h"
+#include "content/modules.h"
 #include "content/q407mk2sky.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gamestate.h"
 #include "host/debuglog.h"
 #include "leveltables.h"
+#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "mainloop.h"
 #include "music.h"
@@ -71,6 +75,11 @@ constexpr float kSkyFarMargin = 1000.0f;
 
 constexpr int32_t kBattleMusic = 35;
 constexpr int32_t kMasterStartFrames = 3;
+
+// The sky: drawn unlit and fog-free in the background's clip range, tinted to 0.8.
+constexpr uint32_t kSkyControlOff = 0x40, kSkyControlOn = 0x14;
+constexpr uint32_t kSkyForcedAttr = 0x2000000u;
+constexpr float kSkyTint = 0.8f;
 
 constexpr int32_t kSeaStrip = 0;
 constexpr float kSeaDepth = -7952.0f;
@@ -150,7 +159,31 @@ void KessikDrawSea(void* argument) {
     DrawDeckSea(*static_cast<const QuadStripHeader*>(argument), v.skyNear, v.skyFar, v.clipNear, v.clipFar);
 }
 
+void KessikBgDraw() {
+    const ViewRow& v = View();
+    const TaskWork* cam = CameraTaskWork;
+    if (cam == nullptr) return;
+    SetNearFarClip(v.skyNear, v.skyFar - kSkyFarMargin);
+    const uint32_t control = hxGetControlFlags();
+    const uint32_t andMask = hxGetMaterialAndMask(), orMask = hxGetMaterialOrMask();
+    hxSetControlFlags((control & ~kSkyControlOff) | kSkyControlOn);
+    hxSetMaterialAttrMask(andMask | kSkyForcedAttr, orMask | kSkyForcedAttr);
+    SuspendFog();
+    SetTexList(&g_backgroundList);
+    SetMaterialARGB(0.0f, kSkyTint, kSkyTint, kSkyTint);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, cam->position.x, 0.0f, cam->position.z);
+    DrawObjectClip(BuildKessikSky(), 1.0f);
+    hxPopMatrix1();
+    RestoreFog();
+    hxSetMaterialAttrMask(andMask, orMask);
+    hxSetControlFlags(control);
+    SetNearFarClip(v.clipNear, v.clipFar);
+}
+
 void KessikBgDisplay(Task*) {
+    if (!DrawsSkipped()) KessikBgDraw();
+    ResetMaterialColor();
     if (DrawsSkipped()) return;
     LateDrawCallback(KessikDrawSea, &GetQuadStripTable().header[kSeaStrip], kSeaDepth, 1);
 }
@@ -199,6 +232,10 @@ bool KessikLoadBundle() {
     }
     b.loaded = true;
     return true;
+}
+
+void KessikSetBossTexList() {
+    SetTexList(GetLinkedTexList(kKessikArchive));
 }
 
 void KessikMaster(Task* task) {

@@ -38,6 +38,9 @@ bool KessikLoadBundle();
 // The pending release of level 23: the bundle's copies and buffers, then the work area.
 void KessikBossRelease();
 
+// Makes the boss texture list (the one level 23 loads with its object lists) current.
+void KessikSetBossTexList();
+
 // The level master and the background of level 23.
 void KessikMaster(Task* task);
 void KessikBackground(Task* task);

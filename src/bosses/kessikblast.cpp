@@ -107,7 +107,7 @@ void BlastDisplay(Task* task) {
     const Blast* b = BlastOf(task);
     if (b == nullptr || DrawsSkipped() || b->params.position == nullptr) return;
     const VECTOR& p = *b->params.position;
-    SetLevelTexList();
+    KessikSetBossTexList();
     hxPushCurrentMatrix();
     SaveControlFlags();
     EnableControlFlags(kBlastControlFlags);
@@ -286,7 +286,7 @@ void DrawPieces(const OBJECT* o, const Piece* pieces, int32_t count, int32_t& i)
 void DebrisDisplay(Task* task) {
     const Debris* d = DebrisOf(task);
     if (d == nullptr || DrawsSkipped() || !KessikBattleBlock.loaded) return;
-    SetLevelTexList();
+    KessikSetBossTexList();
     int32_t i = 0;
     DrawPieces(d->tree, d->pieces, d->count, i);
 }

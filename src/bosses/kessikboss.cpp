@@ -1172,7 +1172,7 @@ void KessikBossDisplay(Task* task) {
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
     hxPushCurrentMatrix();
     BodyFrame(w);
-    SetLevelTexList();
+    KessikSetBossTexList();
     DrawAction(CurrentAction(r), r->ctrl.frame);
     hxPopMatrix1();
     ResetMaterialColor();

@@ -6,6 +6,7 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "content/kessikart.h"
 #include "content/kessikbundle.h"
 #include "gamedraw.h"
 #include "gameheap.h"
@@ -32,9 +33,9 @@ constexpr int32_t kFlameFrames = 3, kFirstFlameTexture = 17;
 constexpr float kJetSlowStep = 0.02f, kJetSlowTop = 0.6f, kJetFastStep = 0.1f, kJetOutStep = 0.04f;
 constexpr float kGlowInStep = 0.04f, kGlowOutStep = 0.02f;
 constexpr uint32_t kJetControlFlags = 16;
-constexpr int32_t kGlowFrames = 6, kFirstGlowTexture = 406950;
+constexpr int32_t kGlowFrames = 6, kFirstGlowTexture = kKessikFirstLightningTexture;
 constexpr float kGlowSize = 20.0f;
-constexpr int32_t kSparkFrames = 8, kFirstSparkTexture = 406965;
+constexpr int32_t kSparkFrames = 8, kFirstSparkTexture = kKessikFirstStreakTexture;
 constexpr float kSparkWidth = 3.0f;
 constexpr int32_t kSparkTurn = 30;
 constexpr float kSmokeGrowth = 0.03f, kSmokeFrameSpeed = 0.19f, kSmokeDrag = 0.05f, kSmokeLift = 0.025f;
@@ -89,7 +90,7 @@ void JetDisplay(Task* task) {
     SetMaterialARGB(j->alpha, 1.0f, 1.0f, 1.0f);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, j->position->x, j->position->y, j->position->z);
-    SetLevelTexList();
+    KessikSetBossTexList();
     DrawObjectSortedClip(flame, 1, 1.0f);
     hxPopMatrix1();
     RestoreControlFlags();
@@ -293,7 +294,7 @@ void WaveDisplay(Task* task) {
     if (w->angle.x) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y) hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, s, 1.0f, s);
-    SetLevelTexList();
+    KessikSetBossTexList();
     LateDrawObjectClip(ring, 4, s);
     hxPopMatrix1();
 }

@@ -5,6 +5,7 @@
 #include "bosses/kessikeffects.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "content/kessikart.h"
 #include "content/kessikbundle.h"
 #include "gameheap.h"
 #include "host/random.h"
@@ -41,7 +42,7 @@ constexpr float kBroadRadius = 1000.0f;
 constexpr float kPostScaleY = 1.5f;
 constexpr int32_t kBlendSource = 8, kBlendAdd = 10, kBlendInverse = 6;
 constexpr int32_t kBoltFrames = 12;
-constexpr int32_t kFirstBoltTexture = 406950;
+constexpr int32_t kFirstBoltTexture = kKessikFirstLightningTexture;
 constexpr float kBoltWidth = 3.0f, kBoltDrop = 1.0f;
 
 enum : int32_t {
@@ -196,7 +197,7 @@ void FenceDisplay(Task* task) {
     const Fence* f = FenceOf(task);
     if (f == nullptr || DrawsSkipped()) return;
     if (OBJECT* post = KessikBattleBlock.loaded ? BossBundleObject(kKessikPostAt) : nullptr) {
-        SetLevelTexList();
+        KessikSetBossTexList();
         for (const Post& p : f->posts) {
             if (p.state == PostGone) continue;
             hxPushCurrentMatrix();

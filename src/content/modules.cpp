@@ -9,6 +9,7 @@
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
+#include "content/kessikart.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "content/nyru4art.h"
@@ -728,7 +729,10 @@ OBJECT* GetLinkedObject(int32_t variant) {
 TEXLIST* GetLinkedTexList(const char* archive) {
     static auto* lists = new std::map<std::string, TEXLIST*>();
     TEXLIST*& l = (*lists)[archive];
-    if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));
+    // The KESSIK battle's list carries its textures' own names.
+    if (l == nullptr)
+        l = std::strcmp(archive, kKessikArchive) == 0 ? BuildKessikTexList()
+                                                      : BuildTexList(archive, LinkedTexListCount(archive));
     return l;
 }
 

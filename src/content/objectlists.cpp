@@ -1,10 +1,12 @@
 #include "content/objectlists.h"
 
 #include "bosses/finalcity.h"
+#include "bosses/kessikbattle.h"
 #include "bosses/nyru0objects.h"
 #include "bosses/nyru2objects.h"
 #include "bosses/nyru4.h"
 #include "bosses/nyru6level.h"
+#include "bosses/q407mk2.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
@@ -36,10 +38,26 @@
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
+#include "objects/rings.h"
+#include "objects/volumes.h"
 #include "setmanager.h"
 #include "stages/drummet.h"
+#include "stages/levelstate.h"
 #include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
+#include "task.h"
+
+namespace {
+
+// The list of a level whose battle places no objects of its own.
+const ObjectListEntry kDefaultEntries[] = {
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, MoleMinigamePending, "Minigame Mogura"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+};
+const ObjectList kDefaultObjectList = {3, kDefaultEntries};
+
+} // namespace
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level < 0 || level >= 43 || act < 0 || act >= 8) return nullptr;
@@ -66,5 +84,6 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kNyru4Level && act == 0) return GetNyru4ObjectList();
     if (level == 19 && act == 0) return GetNyru7ObjectList();
     if (level == 18 && act < 2) return GetNyru6ObjectList();
+    if ((level == kKessikLevel || level == kQ407Mk2Level) && act == 0) return &kDefaultObjectList;
     return nullptr;
 }

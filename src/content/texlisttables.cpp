@@ -14,6 +14,7 @@
 #include "content/emblemart.h"
 #include "content/hudart.h"
 #include "content/kaldreth.h"
+#include "content/kessikart.h"
 #include "content/lumbrio.h"
 #include "content/modules.h"
 #include "content/nyru2art.h"
@@ -173,8 +174,8 @@ Tables* BuildTables() {
         row.push_back(kEnd);
     }
     // Boss levels keep the four slots empty and list the boss's archives.
-    static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR", "BOSS_ORDREK", "BOSS_HULLCRAB",
-                                                    "BOSS_SKARN",  "BOSS_VELMIR", "BOSS_DRONEQ"};
+    static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR",  "BOSS_ORDREK", "BOSS_HULLCRAB",
+                                                    kKessikArchive, "BOSS_VELMIR", "BOSS_DRONEQ"};
     for (int32_t level = 20; level <= 25; ++level)
         t->levelRows[size_t(level)] = Row({nullptr, nullptr, nullptr, nullptr, kBossArchives[level - 20]});
     t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});

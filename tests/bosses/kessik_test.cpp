@@ -16,13 +16,19 @@
 #include "bosses/kessikboss.h"
 #include "bosses/kessikeffects.h"
 #include "bosses/kessikfence.h"
+#include "bosses/q407mk2.h"
 #include "collision/collision.h"
+#include "content/kessikart.h"
 #include "content/kessikbundle.h"
+#include "content/modules.h"
+#include "content/objectlists.h"
 #include "gamestate.h"
 #include "lib3d/action.h"
 #include "objects/hintorb.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
+#include "render/draw3d.h"
+#include "setmanager.h"
 #include "stagemode.h"
 #include "task.h"
 
@@ -113,6 +119,27 @@ TEST_F(KessikBattleTest, TheBundleGivesTwentyActionsAndBothHandsAndTheIntroLeads
     }
     EXPECT_TRUE(beam) << "the first attack at full health is the beam: " << stage_->Last().text;
     EXPECT_NEAR(boss_->work->position.y, 754.09f, 1e-3f) << "standing on the flat deck";
+}
+
+// The level loads the boss's own list: 71 named textures, the lightning frames at global numbers
+// 406950-406955 and the spark streak's eight at 406965-406972; the cable sparks take list entries 36-41.
+TEST_F(KessikBattleTest, TheLevelLoadsTheSeventyOneTextureBossList) {
+    TEXLIST* list = GetLinkedTexList(kKessikArchive);
+    ASSERT_EQ(list->nbTexture, 71u);
+    const struct {
+        uint32_t entry;
+        const char* name;
+    } names[] = {{0, "00_mpoliexp01"},    {8, "08_lpoliexp02"},        {9, "09bthunder01"},
+                 {17, "17_kessik_kan01"}, {33, "33_kessik_thunder06"}, {36, "36_kessik_spark01"},
+                 {42, "42_ertx_metal0"},  {70, "70_ertx_32x3"}};
+    for (const auto& n : names)
+        EXPECT_STREQ(static_cast<const char*>(list->textures[n.entry].filename), n.name);
+    for (uint32_t i = 0; i < list->nbTexture; ++i)
+        EXPECT_NE(list->textures[i].texaddr, nullptr) << "entry " << i << " loaded with the level";
+    for (int32_t n = 406950; n <= 406955; ++n)
+        EXPECT_EQ(hxSetTextureByGlobalIndex(n), 1) << n;
+    for (int32_t n = 406965; n <= 406972; ++n)
+        EXPECT_EQ(hxSetTextureByGlobalIndex(n), 1) << n;
 }
 
 TEST_F(KessikBattleTest, ALandingAtMinusPointTwoBouncesAndSlowerLands) {
@@ -284,6 +311,54 @@ TEST_F(KessikBattleTest, AHandFiredAtAFarMarkTurnsBackTwoHundredFromItsBodyPoint
     EXPECT_NEAR(reach, 200.0f, 5.0f);
     EXPECT_TRUE(StepUntil([] { return KessikGetArmState() == KessikArmsIdle; }, 600, true))
         << "and comes back";
+}
+
+// The launch compares the locked mark with the hand's body point: within 0.01 the mark counts as hit
+// (result 1) and the hand still flies, turning back at once; farther off the mark stays locked.
+TEST_F(KessikBattleTest, AMarkWithinAHundredthOfTheHandGivesMarkResultOne) {
+    PastIntro();
+    Enter(KessikStateHurt);
+    CreateKessikMark();
+    ASSERT_TRUE(bossharness::PlacePlayer1({30.0f, 760.0f, -385.89f + 100.0f}));
+    bossharness::StepAtLogicSteps(*stage_, 2, 1);
+    KessikMarkMiss();
+    bossharness::StepAtLogicSteps(*stage_, 1, 1);
+    VECTOR mark{};
+    KessikGetMarkPoint(&mark);
+    const struct {
+        float offset;
+        int32_t result;
+    } cases[] = {{0.005f, KessikMarkDone}, {0.0099f, KessikMarkDone}, {0.02f, KessikMarkLocked}};
+    for (const auto& c : cases) {
+        KessikMarkMiss();
+        work_->leftHandPoint = VECTOR{mark.x + c.offset, mark.y, mark.z};
+        KessikSetArmState(KessikArmsFire);
+        KessikArmsUpdate();
+        EXPECT_EQ(KessikMarkResult(), c.result) << c.offset;
+        EXPECT_EQ(KessikGetArmState(), KessikArmsFlying) << c.offset;
+        KessikArmsUpdate();
+        EXPECT_EQ(KessikGetArmState(), KessikArmsReturning) << "within 5 of the mark: " << c.offset;
+    }
+}
+
+// The battle places no objects: its act has the three-entry list every such level has, so the layout
+// manager binds it without complaint.
+TEST_F(KessikBattleTest, TheDeckBindsTheDefaultObjectList) {
+    for (const int32_t level : {kKessikLevel, kQ407Mk2Level}) {
+        const ObjectList* list = GetObjectListFor(level, 0);
+        ASSERT_NE(list, nullptr) << level;
+        ASSERT_EQ(list->count, 3) << level;
+        EXPECT_STREQ(list->entries[0].name, "RING");
+        EXPECT_STREQ(list->entries[1].name, "Minigame Mogura");
+        EXPECT_STREQ(list->entries[2].name, "C CUBE");
+        EXPECT_EQ(GetObjectListFor(level, 1), nullptr) << level;
+    }
+    stage_.reset();
+    testing::internal::CaptureStderr();
+    stage_ = bossharness::StartBossLevel(kKessikLevel, kLirra, 0);
+    stage_->Step(5);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("Bad STAGE-ACT"), std::string::npos) << log;
 }
 
 TEST_F(KessikBattleTest, LightningGrowsEveryThirdFrameAndShrinksEveryFourth) {
