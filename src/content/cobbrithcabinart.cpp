@@ -19,16 +19,6 @@ OBJECT* Node(VECTOR offset, VECTOR half, uint32_t colour) {
     return node;
 }
 
-// Moves a model's points and centre by `by`, for models drawn without their node's offset.
-void ShiftModel(MODEL* model, VECTOR by) {
-    for (uint32_t i = 0; i < model->pointCount; ++i) {
-        model->points[i].x += by.x;
-        model->points[i].y += by.y;
-        model->points[i].z += by.z;
-    }
-    model->centre = {model->centre.x + by.x, model->centre.y + by.y, model->centre.z + by.z};
-}
-
 } // namespace
 
 const CobbrithCabinArt& GetCobbrithCabinArt() {

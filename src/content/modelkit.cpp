@@ -208,6 +208,21 @@ MODEL* BuildBoxModel(VECTOR half, uint32_t colour) {
     return &MakeBox(half, colour)->model;
 }
 
+void ShiftModel(MODEL* model, VECTOR by) {
+    for (uint32_t i = 0; i < model->pointCount; ++i) {
+        model->points[i].x += by.x;
+        model->points[i].y += by.y;
+        model->points[i].z += by.z;
+    }
+    model->centre = {model->centre.x + by.x, model->centre.y + by.y, model->centre.z + by.z};
+}
+
+MODEL* BuildBoxModelAt(VECTOR centre, VECTOR half, uint32_t colour) {
+    MODEL* m = BuildBoxModel(half, colour);
+    ShiftModel(m, centre);
+    return m;
+}
+
 OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour) {
     BoxBlock* b = MakeBox(half, colour);
     b->node.pos = pos;

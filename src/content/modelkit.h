@@ -17,6 +17,11 @@ inline constexpr uint16_t kBoxMaterials = 6;
 // A box centred on the node's origin with the given half sizes and diffuse colour (ARGB).
 MODEL* BuildBoxModel(VECTOR half, uint32_t colour);
 
+// Moves a model's points and centre by `by` (a box built about the origin placed off it).
+void ShiftModel(MODEL* model, VECTOR by);
+// A box model centred on `centre`.
+MODEL* BuildBoxModelAt(VECTOR centre, VECTOR half, uint32_t colour);
+
 // A one-node tree holding a box, at `pos`.
 OBJECT* BuildBoxObject(VECTOR pos, VECTOR half, uint32_t colour);
 

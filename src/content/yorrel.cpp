@@ -14,6 +14,7 @@ constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr uint32_t kSnowColour = 0xFFF0F4FAu;
 constexpr uint32_t kIceColour = 0xFFA8C8E0u;
 constexpr uint32_t kRockColour = 0xFF6A7080u;
+constexpr uint32_t kWaterColour = 0xA04878A8u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
 constexpr float kAcross = 60.0f; // chutes are made of strips this wide
 constexpr float kChuteHalf = 300.0f;
@@ -26,12 +27,12 @@ class QuadLand {
   public:
     // A flat rectangle from (x0, z0) to (x1, z1) at height y, in quads of kPiece.
     void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t attributes = kGround,
-              uint32_t group = 0) {
+              uint32_t group = 0, uint32_t texture = 0) {
         for (float x = x0; x < x1 - 0.5f; x += kPiece)
             for (float z = z0; z < z1 - 0.5f; z += kPiece) {
                 const float xe = std::fmin(x + kPiece, x1), ze = std::fmin(z + kPiece, z1);
                 quads_.push_back(LandCorners{
-                    {{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, attributes, 0, group});
+                    {{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, attributes, texture, group});
             }
     }
     // A chute (or ramp) of the half width from a to b, in quads of at most kPiece along (measured in
@@ -102,6 +103,11 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Chute({kYorrelLauncherPad.x + 300.0f, kYorrelLauncherPad.y, kYorrelLauncherPad.z - 300.0f},
                    {kYorrelEndPad.x, kYorrelEndPad.y, kYorrelEndPad.z + 300.0f}, kSnowColour);
         land.Pad(kYorrelEndPad, 300.0f, kSnowColour);
+        // Under the platform, where character 0 stands when act 2 is entered directly, a landing and a
+        // chute of its own down onto the avalanche's line.
+        land.Pad(kYorrelDirectEntry, kLandingHalf, kSnowColour);
+        land.Chute({kYorrelDirectEntry.x - kLandingHalf, kYorrelDirectEntry.y, kYorrelDirectEntry.z},
+                   kYorrelChuteFoot, kSnowColour, kCorridorHalf);
         return land.Build();
     case 3: {
         const VECTOR& s = kYorrelStartAct3;
@@ -112,6 +118,9 @@ LANDTABLE* BuildAct(int32_t act) {
                   kGround | kLedgeFlagNear, kYorrelLedgeGroupNear);
         land.Rect(s.x, s.z - 550.0f, s.x + 200.0f, s.z - 450.0f, s.y + 20.0f, kIceColour,
                   kGround | kLedgeFlagFar, kYorrelLedgeGroupFar);
+        land.Rect(kYorrelLakeX0, kYorrelLakeZ0, kYorrelLakeX1, kYorrelLakeZ1, kYorrelLakeLevel, kWaterColour,
+                  kLandWater | kLandDrawn, 0, kYorrelFirstWaterTexture);
+        land.Rect(kYorrelLakeX0, kYorrelLakeZ0, kYorrelLakeX1, kYorrelLakeZ1, kYorrelLakeBed, kRockColour);
         return land.Build();
     }
     default:
@@ -254,7 +263,52 @@ const YorrelArt& GetYorrelArt() {
             a.scenery[i] = BuildBoxObject({0.0f, kSceneryHalf[i].y, 0.0f}, kSceneryHalf[i],
                                           0xFF806850u + 0x0A0A0Au * uint32_t(i % 4));
         a.iceRamp = BuildBoxObject({0.0f, 5.0f, 0.0f}, {30.0f, 5.0f, 40.0f}, kIceColour);
+        a.hasiHasi = BuildBoxObject({-1.0f, 19.75f, -0.1f}, {3.0f, 19.75f, 3.0f}, 0xFF8A6A48u);
+        for (int32_t i = 0; i < kWaterRockKinds; ++i) {
+            const float h = 8.0f + 4.0f * float(i);
+            a.waterRocks[i] = BuildBoxModel({h * 1.5f, h, h * 1.2f}, kRockColour);
+            ShiftModel(a.waterRocks[i], {0.0f, h * 0.5f, 0.0f});
+        }
+        a.windmillTower = BuildBoxModel({12.0f, 60.0f, 12.0f}, 0xFF9A7450u);
+        ShiftModel(a.windmillTower, {0.0f, 60.0f, 0.0f});
+        a.windmillBlades = BuildBoxModel({50.0f, 4.0f, 1.0f}, 0xFFE8E0D0u);
+        ShiftModel(a.windmillBlades, {0.0f, 110.0f, 14.0f});
+        for (int32_t i = 0; i < kPlankKinds; ++i)
+            a.planks[i] =
+                BuildBoxObject({0.0f, 1.0f, 0.0f}, {8.0f, 1.0f, 30.0f + 10.0f * float(i)}, 0xFF8A6A48u);
+        for (int32_t i = 0; i < kWaterWeedKinds; ++i)
+            a.waterWeeds[i] = BuildAction(BuildFigure(3, 0xFF3A7A48u, 20.0f + 10.0f * float(i)),
+                                          BuildSwayMotion(3, i, kWaterWeedFrames + 1));
+        for (int32_t i = 0; i < kBushKinds; ++i) {
+            const float h = i < 3 ? 12.0f + 3.0f * float(i) : 8.0f;
+            a.bushes[i] = BuildBoxObject({0.0f, h, 0.0f}, {h, h, h}, i < 3 ? 0xC0407040u : 0xC0806A40u);
+        }
+        a.pillarBase = BuildBoxModel({7.0f, 1.5f, 7.0f}, kRockColour);
+        a.pillarTop = BuildBoxModel({6.0f, 40.0f, 6.0f}, 0xFF9098A8u);
+        ShiftModel(a.pillarTop, {1.0f, -40.0f, 0.0f}); // hangs below its place, as its collision does
+        for (int32_t i = 0; i < kPillarPieces; ++i)
+            a.pillarPieces[i] = BuildBoxModel({5.0f, 5.0f + float(i % 3), 5.0f}, 0xFF9098A8u);
+        a.pillarC = BuildBoxObject({0.0f, -18.0f, 0.0f}, {4.0f, 18.0f, 4.0f}, 0xFF9098A8u);
+        a.pillar10C = BuildBoxObject({0.0f, 0.0f, 0.0f}, {40.0f, 70.0f, 40.0f}, 0xFF9098A8u);
+        ShiftModel(a.pillar10C->model, {30.0f, 70.0f, 0.0f});
         return a;
     }();
     return art;
+}
+
+MATERIAL* const* GetYorrelWaterSlots() {
+    static const std::vector<MATERIAL*> slots = [] {
+        std::vector<MATERIAL*> water;
+        const LANDTABLE* lake = BuildYorrelLand(3);
+        for (int32_t i = 0; i < lake->entryCount; ++i) {
+            const LANDENTRY& e = lake->entries[i];
+            if ((e.attributes & kLandWater) && e.object != nullptr && e.object->model != nullptr)
+                water.push_back(e.object->model->materials);
+        }
+        std::vector<MATERIAL*> out(static_cast<size_t>(kYorrelWaterSlots));
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = water[i % water.size()];
+        return out;
+    }();
+    return slots.data();
 }

@@ -6,8 +6,10 @@
 // directly, and a ramp from it up onto the corridor. Act 2 is a platform about act 1's exit with the board
 // stand, then the long
 // slope: a steep chute from the platform's west edge onto the avalanche's line, along that line to the
-// launcher pad and a last chute down to the end point, far below. Act 3 is the lake cave: a floor from
-// the start along +x to the goal gem, with side ledges that belong to the land draw groups. Built once,
+// launcher pad and a last chute down to the end point, far below; under the platform a landing at the
+// origin (for a direct entry) with its own chute down onto the line. Act 3 is the lake cave: a floor from
+// the start along +x to the goal gem, with side ledges that belong to the land draw groups, and past its +x
+// edge the lake under the great icicle (water land over a bed). Built once,
 // kept for the process; no random numbers.
 #pragma once
 #include <cstdint>
@@ -20,7 +22,7 @@ struct SpriteRecord;
 inline constexpr int32_t kYorrelLevel = 8;
 inline constexpr int32_t kYorrelActs = 4;
 inline constexpr char kYorrelLandArchive[] = "OBJ_YORREL";
-inline constexpr uint32_t kYorrelLandTextures = 16;
+inline constexpr uint32_t kYorrelLandTextures = 57; // the water's cycle ends at 56
 inline constexpr char kYorrelSkyArchive[] = "bg_yorrel";
 inline constexpr uint32_t kYorrelSkyTextures = 3;
 inline constexpr char kYorrelSprayArchive[] = "YORREL_SPRAY";
@@ -60,6 +62,11 @@ inline constexpr VECTOR kYorrelSnowfall{-4841.0f, -6650.0f, -2871.0f};
 // Act 3: the goal gem at the floor's far end, and the floor's height.
 inline constexpr VECTOR kYorrelGem{-212.1f, 50.0f, -212.1f};
 
+// Act 3's lake beyond the floor's +x edge, under the great icicle: its water and its bed.
+inline constexpr float kYorrelLakeX0 = 200.0f, kYorrelLakeX1 = 710.0f;
+inline constexpr float kYorrelLakeZ0 = -260.0f, kYorrelLakeZ1 = 260.0f;
+inline constexpr float kYorrelLakeLevel = 70.2f, kYorrelLakeBed = -130.0f;
+
 // The group words of act 3's side ledges (their land flags carry bit 29 or 30).
 inline constexpr uint32_t kYorrelLedgeGroupNear = 2, kYorrelLedgeGroupFar = 16;
 
@@ -86,6 +93,19 @@ inline constexpr int32_t kCrystalTrees = 3;
 inline constexpr int32_t kYorrelSceneryKinds = 19;
 // The snow mounds (0-4), rocks (5-8) and stones (9-14).
 inline constexpr int32_t kSnowMoundTypes = 15;
+
+// The water-side pieces: three water rocks, two planks, two water weeds (29 frames), the bushes ("O MOKU
+// A" to "O MOKU C", "O DRY A", "O DRY B") and the pillars' eight falling pieces.
+inline constexpr int32_t kWaterRockKinds = 3;
+inline constexpr int32_t kPlankKinds = 2;
+inline constexpr int32_t kWaterWeedKinds = 2;
+inline constexpr int32_t kWaterWeedFrames = 29;
+inline constexpr int32_t kBushKinds = 5;
+inline constexpr int32_t kPillarPieces = 8;
+// The shimmering water's material slots (act 3's lake, its land entries taken in turn).
+inline constexpr int32_t kYorrelWaterSlots = 53;
+// The first texture of the water's cycle; the stage's list holds the cycle's last one as well.
+inline constexpr uint32_t kYorrelFirstWaterTexture = 40;
 
 struct YorrelArt {
     OBJECT* skies[3];                    // sky A, B and C, drawn with the sky list
@@ -114,5 +134,20 @@ struct YorrelArt {
     OBJECT* bigBone;                           // "O BigHone": a land template at its own size
     OBJECT* scenery[kYorrelSceneryKinds];      // the plain scenery's trees
     OBJECT* iceRamp;                           // "O ICEJMP": a land scenery template
+    OBJECT* hasiHasi;                          // "O HasiHasi"
+    MODEL* waterRocks[kWaterRockKinds];        // "O MIZUIWAA" to "O MIZUIWAC" (centre above the origin)
+    MODEL* windmillTower;                      // "O FUUSYA1": the tower
+    MODEL* windmillBlades;                     // its blades, turning about their own centre
+    OBJECT* planks[kPlankKinds];               // "O ITA01", "O ITA02"
+    ACTION* waterWeeds[kWaterWeedKinds];       // "O MizukusaA", "O MizukusaB": 29 frames of sway
+    OBJECT* bushes[kBushKinds];                // "O MOKU A" to "O DRY B"
+    MODEL* pillarBase;                         // "O_Hashra1B": the base that stays
+    MODEL* pillarTop;                          // its top while intact
+    MODEL* pillarPieces[kPillarPieces];        // the pieces it breaks into, top to bottom
+    OBJECT* pillarC;                           // "O_Hashra_C"
+    OBJECT* pillar10C;                         // "O_Hashra10C": a land template
 };
 const YorrelArt& GetYorrelArt();
+
+// The water's material slots (kYorrelWaterSlots), whose texture numbers the shimmer writes.
+MATERIAL* const* GetYorrelWaterSlots();

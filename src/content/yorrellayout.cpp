@@ -36,6 +36,8 @@
 #include "stages/yorrelice.h"
 #include "stages/yorrelicebars.h"
 #include "stages/yorrelicicle.h"
+#include "stages/yorrelpillars.h"
+#include "stages/yorrelprops.h"
 #include "stages/yorrelrings.h"
 #include "stages/yorrelrock.h"
 #include "stages/yorrelrunners.h"
@@ -58,8 +60,6 @@ constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
 constexpr float k2000 = 4.0e6f, k1500 = 2.25e6f, k1200 = 1.44e6f, k1900 = 3.61e6f, k600 = 360000.0f;
 constexpr float k1000 = 1.0e6f;
-// The objects whose module is not built yet.
-constexpr auto kNotBuilt = YorrelObjectNotBuilt;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -106,9 +106,9 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 11, YorrelSceneryLoad, "O_Saku01b"},
     {kWork, 3, kOwn, k1200, 12, YorrelSceneryLoad, "O_Saku02"},
     {kWork, 3, kOwn, k1200, 13, YorrelSceneryLoad, "O_Saku02b"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra1B"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra_C"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O_Hashra10C"},
+    {kWork, 3, kOwn, k1200, 0, PillarLoad, "O_Hashra1B"},
+    {kWork, 3, kOwn, k1200, 1, PillarLoad, "O_Hashra_C"},
+    {kWork, 3, kOwn, k1200, 2, PillarLoad, "O_Hashra10C"},
     {kWork, 3, kOwn, k1200, 6, YorrelSceneryLoad, "O_HouseA"},
     {kWork, 3, kOwn, k1200, 7, YorrelSceneryLoad, "O_HouseB"},
     {kWork, 3, kOwn, k1200, 8, YorrelSceneryLoad, "O_HouseC"},
@@ -119,23 +119,23 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1200, 4, YorrelSceneryLoad, "Kareki03"},
     {kWork, 3, 0, 0.0f, 1, YorrelSceneryLoad, "BigIta"},
     {kWork, 3, 0, 0.0f, 0, YorrelSceneryLoad, "Maruta"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU A"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU B"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O MOKU C"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY A"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O DRY B"},
+    {kWork, 3, kOwn, k1200, 0, BushLoad, "O MOKU A"},
+    {kWork, 3, kOwn, k1200, 1, BushLoad, "O MOKU B"},
+    {kWork, 3, kOwn, k1200, 2, BushLoad, "O MOKU C"},
+    {kWork, 3, kOwn, k1200, 3, BushLoad, "O DRY A"},
+    {kWork, 3, kOwn, k1200, 4, BushLoad, "O DRY B"},
     {kWork, 3, kOwn, k1200, 0, SnowDoorLoad, "O SNOW DOA"},
     {kWork, 3, kOwn, 4840000.0f, 0, RopeBridgeLoad, "TURIBASI 1"},
     {kWork, 3, kOwn, k1000, 0, IceBarLoad, "O ICEBAR1"},
     {kWork, 3, kOwn, k1000, 1, IceBarLoad, "O ICEBAR2"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MizukusaB"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O ITA01"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O ITA02"},
-    {kWork, 3, kOwn, k1200, 0, kNotBuilt, "O FUUSYA1"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAB"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O MIZUIWAC"},
+    {kWork, 3, 0, 0.0f, 0, WaterWeedLoad, "O MizukusaA"},
+    {kWork, 3, 0, 0.0f, 1, WaterWeedLoad, "O MizukusaB"},
+    {kWork, 3, kOwn, k1200, 0, PlankLoad, "O ITA01"},
+    {kWork, 3, kOwn, k1200, 1, PlankLoad, "O ITA02"},
+    {kWork, 3, kOwn, k1200, 0, WindmillLoad, "O FUUSYA1"},
+    {kWork, 3, 0, 0.0f, 0, WaterRockLoad, "O MIZUIWAA"},
+    {kWork, 3, 0, 0.0f, 1, WaterRockLoad, "O MIZUIWAB"},
+    {kWork, 3, 0, 0.0f, 2, WaterRockLoad, "O MIZUIWAC"},
     {kWork, 3, kOwn, k2000, 0, GreatIcicleLoad, "O BIGTURARA"},
     {kWork, 3, kOwn, k1500, 0, CrystalLoad, "O SuiTaore"},
     {kWork, 3, 0, 0.0f, 1, CrystalLoad, "O SuisyouB"},
@@ -166,7 +166,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, k1500, 12, SnowMoundObject, "O SnowStoneD"},
     {kWork, 3, kOwn, k1500, 13, SnowMoundObject, "O SnowStoneE"},
     {kWork, 3, kOwn, k1500, 14, SnowMoundObject, "O SnowStoneF"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O HasiHasi"},
+    {kWork, 3, 0, 0.0f, 0, HasiHasiLoad, "O HasiHasi"},
     {kWork, 3, kAnywhere, 0.0f, 0, JoinPieceLoad23, "ACT23JOIN"},
     {kWork, 3, kAnywhere, 0.0f, 0, JoinPieceLoad, "ACT12JOIN"},
     {kWork, 3, kOwn, k2000, 0, RingLoad, "O Kuguri"},
@@ -185,10 +185,10 @@ const ObjectListEntry kEntries[] = {
     {kCreatureWork, 3, 0, 0.0f, 0, FrogExec, "S KAERU"},
     {kWork, 3, 0, 0.0f, 0, FishGeneratorExec, "S GENE"},
     {kWork, 3, kOwn, 1000000.0f, 0, NoWaterVolumeExec, "NO WATER"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "BIGWJUMP"},
+    {kWork, 3, kOwn, k1000, 0, WaterJumpVolumeExec, "BIGWJUMP"},
     {kWork, 3, kOwn, k600, 0, ColdPuffLoad, "COLD"},
     {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
-    {kWork, 3, kAnywhere, 0.0f, 0, kNotBuilt, "YuraYura"},
+    {kWork, 3, kAnywhere, 0.0f, 0, WaterTextureLoad, "YuraYura"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
 static_assert(kEntryCount == 127, "one list of 127 entries");
@@ -239,6 +239,22 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(
             Row("O_Saku01", {kYorrelFieldX0 + 200.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
         rows.push_back(Row("O_Hako", {kYorrelFieldX0 + 250.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
+        // By the start's corner a windmill and bushes; on the balloons' side the three pillars.
+        rows.push_back(
+            Row("O FUUSYA1", {kYorrelFieldX1 - 50.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 30.0f}));
+        rows.push_back(Row("O MOKU A", {kYorrelFieldX1 - 20.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 90.0f}));
+        rows.push_back(
+            Row("O MOKU B", {kYorrelFieldX1 - 20.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 130.0f}));
+        rows.push_back(
+            Row("O MOKU C", {kYorrelFieldX1 - 110.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 20.0f}));
+        rows.push_back(Row("O DRY A", {kYorrelFieldX1 - 150.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 20.0f}));
+        rows.push_back(Row("O DRY B", {kYorrelFieldX1 - 190.0f, kYorrelStartAct0.y, kYorrelFieldZ1 - 20.0f}));
+        rows.push_back(
+            Row("O_Hashra1B", {kYorrelFieldX1 - 160.0f, kYorrelStartAct0.y + 91.0f, kYorrelFieldZ0 + 30.0f}));
+        rows.push_back(
+            Row("O_Hashra_C", {kYorrelFieldX1 - 200.0f, kYorrelStartAct0.y + 36.0f, kYorrelFieldZ0 + 30.0f}));
+        rows.push_back(
+            Row("O_Hashra10C", {kYorrelFieldX1 - 300.0f, kYorrelStartAct0.y, kYorrelFieldZ0 + 30.0f}));
         // A rope bridge hanging out over the drop from the field's far edge.
         rows.push_back(Row("TURIBASI 1", {kYorrelFieldX0 - kYorrelRopeBridgeSpan, kYorrelStartAct0.y,
                                           kYorrelFieldZ1 - 120.0f}));
@@ -298,6 +314,20 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O JPanel",
                            {kYorrelStartAct3.x + 100.0f, kYorrelStartAct3.y, kYorrelStartAct3.z + 100.0f},
                            3.0f));
+        // The lake: its shimmer, rocks to stand on, weeds on its bed, posts and planks at the floor's edge,
+        // and the place where character 7 leaps out of it.
+        rows.push_back(Row("YuraYura", {kYorrelLakeX0, kYorrelLakeLevel, 0.0f}));
+        rows.push_back(Row("O MIZUIWAA", {520.0f, kYorrelLakeLevel - 10.0f, 120.0f}, 1.0f, 0.0f, 0.0f));
+        rows.push_back(Row("O MIZUIWAB", {560.0f, kYorrelLakeLevel - 14.0f, -120.0f}));
+        rows.push_back(Row("O MIZUIWAC", {330.0f, kYorrelLakeLevel - 18.0f, 180.0f}));
+        rows.push_back(Row("O MizukusaA", {300.0f, kYorrelLakeBed, -120.0f}, 1.0f, 1.0f, 1.0f));
+        rows.push_back(Row("O MizukusaB", {380.0f, kYorrelLakeBed, 120.0f}, 1.0f, 1.5f, 1.0f));
+        rows.push_back(Row("O HasiHasi", {kYorrelLakeX0 - 5.0f, kYorrelStartAct3.y - 20.0f, 150.0f}));
+        rows.push_back(
+            Row("O HasiHasi", {kYorrelLakeX0 - 5.0f, kYorrelStartAct3.y - 20.0f, -150.0f}, 0.2f, 0.2f, 0.2f));
+        rows.push_back(Row("O ITA01", {kYorrelLakeX0 - 10.0f, kYorrelStartAct3.y, 120.0f}));
+        rows.push_back(Row("O ITA02", {kYorrelLakeX0 - 10.0f, kYorrelStartAct3.y, -120.0f}));
+        rows.push_back(Row("BIGWJUMP", {660.0f, kYorrelLakeLevel, 0.0f}, 30.0f, 20.0f, 30.0f));
         break;
     }
     default:

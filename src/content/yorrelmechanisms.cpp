@@ -25,23 +25,6 @@ constexpr float kLakeHalf = 260.0f;
 // The lake surface lies this far below the height it is drawn at, so that it meets the floating block.
 constexpr float kLakeDrop = -276.0f;
 
-// Moves a box model's points and centre by `by`.
-void ShiftModel(MODEL* m, VECTOR by) {
-    for (uint32_t i = 0; i < m->pointCount; ++i) {
-        m->points[i].x += by.x;
-        m->points[i].y += by.y;
-        m->points[i].z += by.z;
-    }
-    m->centre = {m->centre.x + by.x, m->centre.y + by.y, m->centre.z + by.z};
-}
-
-// A box model centred on `centre`.
-MODEL* BuildBoxAt(VECTOR centre, VECTOR half, uint32_t colour) {
-    MODEL* m = BuildBoxModel(half, colour);
-    ShiftModel(m, centre);
-    return m;
-}
-
 // A flat square of the half size at height 0: one quad, one material, texture points on its corners.
 MODEL* BuildSquare(float half, uint32_t colour) {
     auto* p =
@@ -98,6 +81,22 @@ constexpr float kAcross[kYorrelRunnerPaths] = {-240.0f, -150.0f, 150.0f, 240.0f,
                                                -270.0f, -100.0f, 20.0f,  110.0f, 270.0f};
 constexpr float kEndShort = 50.0f;
 
+// The path angles (x, then z, in 16-bit units) that turn straight up onto the slope's surface normal, the
+// way the path sampler builds its up vector: up = (-sin z cos x, cos z cos x, sin x).
+struct SlopeTilt {
+    int16_t x, z;
+};
+SlopeTilt TiltOf(const Slope& slope) {
+    const VECTOR& a = slope.along;
+    const VECTOR& s = slope.side;
+    VECTOR n{s.y * a.z - s.z * a.y, s.z * a.x - s.x * a.z, s.x * a.y - s.y * a.x};
+    if (n.y < 0.0f) n = {-n.x, -n.y, -n.z};
+    const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    constexpr float kUnits = 65536.0f / 6.2831853f;
+    const float x = std::asin(n.z / length), z = std::atan2(-n.x, n.y);
+    return SlopeTilt{static_cast<int16_t>(x * kUnits), static_cast<int16_t>(z * kUnits)};
+}
+
 struct BuiltPath {
     std::vector<PathPoint> points;
     PathRecord record{};
@@ -111,12 +110,13 @@ const PathRecord* BuildRunnerPath(int32_t n) {
     const float total = kYorrelRunnerPathLengths[n];
     const float start = slope.length - kEndShort - total;
     const float step = total / float(kYorrelRunnerPathPoints - 1);
+    const SlopeTilt tilt = TiltOf(slope);
     for (int32_t i = 0; i < kYorrelRunnerPathPoints; ++i) {
         const float t = start + step * float(i), s = kAcross[n];
         const VECTOR at{slope.from.x + slope.along.x * t + slope.side.x * s,
                         slope.from.y + slope.along.y * t + kYorrelRunnerPathLift,
                         slope.from.z + slope.along.z * t + slope.side.z * s};
-        path.points.push_back(PathPoint{0, 0, i + 1 < kYorrelRunnerPathPoints ? step : 0.0f, at});
+        path.points.push_back(PathPoint{tilt.x, tilt.z, i + 1 < kYorrelRunnerPathPoints ? step : 0.0f, at});
     }
     path.record = PathRecord{PathOpen,
                              0,
@@ -132,30 +132,30 @@ const PathRecord* BuildRunnerPath(int32_t n) {
 const YorrelMechanismArt& GetYorrelMechanismArt() {
     static const YorrelMechanismArt art = [] {
         YorrelMechanismArt a{};
-        a.rock = BuildBoxAt({0.0f, kRockCentreY, 0.0f}, {11.0f, 11.0f, 11.0f}, 0xE0B8D8F0u);
+        a.rock = BuildBoxModelAt({0.0f, kRockCentreY, 0.0f}, {11.0f, 11.0f, 11.0f}, 0xE0B8D8F0u);
         a.lids[0] = BuildBoxModel({30.0f, 2.0f, 30.0f}, kClearIce);
         a.lids[1] = BuildBoxModel({45.0f, 2.5f, 45.0f}, kClearIce);
         a.lidDebris[0] = BuildDebris(kYorrelLidPiecesM, 30.0f);
         a.lidDebris[1] = BuildDebris(kYorrelLidPiecesM, 30.0f);
         a.lidDebris[2] = BuildDebris(kYorrelLidPiecesL, 45.0f);
-        a.cliff = BuildBoxAt({0.0f, 0.0f, 0.0f}, {110.0f, 40.0f, 110.0f}, kCliffColour);
-        a.icicle = BuildBoxAt({0.0f, 20.0f, 0.0f}, {4.0f, 20.0f, 4.0f}, kClearIce);
+        a.cliff = BuildBoxModelAt({0.0f, 0.0f, 0.0f}, {110.0f, 40.0f, 110.0f}, kCliffColour);
+        a.icicle = BuildBoxModelAt({0.0f, 20.0f, 0.0f}, {4.0f, 20.0f, 4.0f}, kClearIce);
         a.block = BuildBoxObject({0.0f, 0.0f, 0.0f}, {80.0f, 60.0f, 60.0f}, kIceColour);
         ShiftModel(a.block->model, {0.0f, -60.0f, 0.0f});
         a.lake = BuildSquare(kLakeHalf, kWaterColour);
         ShiftModel(a.lake, {0.0f, kLakeDrop, 0.0f});
         a.waterTexList = GetLinkedTexList(kYorrelLandArchive);
-        a.door = BuildBoxAt({2.5f, 60.0f, 0.0f}, {2.5f, 60.0f, 30.0f}, kDoorColour);
-        a.chainLink = BuildBoxAt({0.0f, 0.0f, 0.0f}, {3.8f, 1.0f, 1.5f}, kChainColour);
+        a.door = BuildBoxModelAt({2.5f, 60.0f, 0.0f}, {2.5f, 60.0f, 30.0f}, kDoorColour);
+        a.chainLink = BuildBoxModelAt({0.0f, 0.0f, 0.0f}, {3.8f, 1.0f, 1.5f}, kChainColour);
         a.splash = BuildSprite("OBJ_FLARE", 8, 32);
-        a.barBlock = BuildBoxAt({0.0f, -10.0f, 0.0f}, {15.0f, 10.0f, 14.0f}, kClearIce);
+        a.barBlock = BuildBoxModelAt({0.0f, -10.0f, 0.0f}, {15.0f, 10.0f, 14.0f}, kClearIce);
         a.chip = BuildBoxModel({1.0f, 1.0f, 1.0f}, kIceColour);
         a.glow = BuildSprite("OBJ_FLARE", 8, 16);
         a.flash = BuildSprite("OBJ_FLARE", 8, 24);
         OBJECT* grip = BuildBoxObject({0.0f, -10.0f, 0.0f}, {3.0f, 10.0f, 3.0f}, kClearIce);
         grip->child = BuildBoxObject({0.0f, -10.0f, 0.0f}, {1.0f, 6.0f, 1.0f}, kClearIce);
         a.gripIcicle = grip;
-        a.runner = BuildBoxAt({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 10.0f}, kRunnerColour);
+        a.runner = BuildBoxModelAt({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 10.0f}, kRunnerColour);
         a.chunk = BuildBoxModel({10.0f, 8.0f, 10.0f}, kIceColour);
         a.burst = BuildSprite("OBJ_FLARE", 9, 64);
         a.trailPuff = BuildSprite("OBJ_FLARE", 8, 24);

@@ -605,7 +605,9 @@ void RaceStartOnBoard() {
     Work.state = 1;
     ForcePlayerAction(1, kBoardRequest);
     PlaceRivalBesidePlayer();
-    if (Task* board = CreateTask(TaskFlagTaskWork, 2, InitPlayerBoard)) board->work->value = 1;
+    // A board falls as a loose object by its own motion record, so its task carries one.
+    if (Task* board = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 2, InitPlayerBoard))
+        board->work->value = 1;
     LoadSegment(0);
 }
 

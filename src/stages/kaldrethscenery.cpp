@@ -25,6 +25,7 @@
 #include "soundqueue.h"
 #include "stages/kaldrethobjects.h"
 #include "stages/levelstate.h"
+#include "stages/yorrelprops.h"
 #include "task.h"
 
 #include <algorithm>

@@ -39,7 +39,3 @@ void GroundTargetMarkerExec(Task* task);
 // the object frees itself on its first frame (it does not appear).
 void VorraspObjectPending(Task* task);
 void MoleMinigamePending(Task* task);
-
-// Destructor of an object standing as dynamic land through a private model copy: the land record in
-// user0 leaves the land list and the copy in user1 (game heap) is freed.
-void FreeLandAndModelCopy(Task* task);

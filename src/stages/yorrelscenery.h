@@ -16,10 +16,6 @@ void JoinPieceLoad23(Task* task);
 void JoinPieceExec(Task* task);
 void JoinPieceDisplay(Task* task);
 
-// The loader of the level's objects whose module is not built yet (in pending.cpp): the object leaves
-// for the act.
-void YorrelObjectNotBuilt(Task* task);
-
 // The snow mounds, rocks and stones (type 0-14 in the object list value): moving land from the type's
 // template scaled by the SET parameters, switched on while a player is within its radius + 20; the
 // destructor frees the land record. "O BigHone" is the same at scale 1. Without a free land record the

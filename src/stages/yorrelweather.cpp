@@ -25,6 +25,11 @@ constexpr float kPuffScaleSpread = 0.01f;
 // The puff record: growth, frame speed, lift and colour fixed; scale, drag, position and velocity per puff.
 PuffParams ColdPuff = {0.0f, 0.008f, 0.05f, 0.0f, -0.002f, {}, {}, 0.8f, 0.4f, 0.4f, 0.4f};
 
+constexpr uint32_t kWaterTextures[kWaterTextureSteps] = {40, 43, 44, 45, 46, 47, 48, 49,
+                                                         50, 51, 52, 53, 54, 55, 56};
+constexpr int32_t kWaterTextureFrames = 4;
+constexpr uint32_t kTextureNumberMask = 0xFFFF;
+
 constexpr float kBalloonRange = 3000.0f;
 constexpr float kBalloonClimb = 1.0f;
 constexpr int32_t kBalloonTurn = 102;
@@ -89,6 +94,28 @@ void ColdPuffExec(Task* task) {
     ColdPuff.drag = 0.0f;
     ColdPuff.velocity = w->scale;
     CreatePuffEx(&ColdPuff);
+}
+
+// The shimmer's work: user0.i the frame counter, user1.i the table index.
+void WaterTextureLoad(Task* task) {
+    task->work->user0.i = 0;
+    task->work->user1.i = 0;
+    task->exec = WaterTextureCycle;
+}
+
+void WaterTextureCycle(Task* task) {
+    TaskWork* w = task->work;
+    if (++w->user0.i < kWaterTextureFrames) return;
+    w->user0.i = 0;
+    w->user1.i = (w->user1.i + 1) % kWaterTextureSteps;
+    const uint32_t texture = kWaterTextures[w->user1.i];
+    MATERIAL* const* slots = GetYorrelWaterSlots();
+    for (int32_t i = 0; i < kYorrelWaterSlots; ++i)
+        slots[i]->texture = (slots[i]->texture & ~kTextureNumberMask) | texture;
+}
+
+uint32_t WaterTextureAt(int32_t n) {
+    return n >= 0 && n < kWaterTextureSteps ? kWaterTextures[n] : kWaterTextures[0];
 }
 
 void BalloonLoad(Task* task) {

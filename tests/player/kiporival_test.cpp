@@ -117,4 +117,20 @@ TEST_F(RivalRace, AtTheFinishTheRivalHopsThenIsLiftedAboveIt) {
     EXPECT_NEAR(Rival()->position.y, 45.0f, 0.01f);
 }
 
+TEST_F(RivalRace, TheBoardRaceGivesTheRivalABoardThatStays) {
+    FreeTask(race_);
+    SetRaceIndex(3);
+    race_ = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 0, RaceTaskInit);
+    race_->exec(race_);
+    ASSERT_EQ(race_->exec, RaceTaskExec);
+    Frame(); // the start on the board
+    ASSERT_EQ(CountTasksWithExec(InitPlayerBoard), 1);
+    TaskExecList(2); // the board's set-up
+    TaskExecList(2); // and a frame of its own
+    const Task* board = FirstTaskOfLevel(2);
+    ASSERT_NE(board, nullptr) << "the board must not end itself at its set-up";
+    EXPECT_EQ(board->work->value, 1u) << "player 1 rides it";
+    EXPECT_EQ(CountTasksWithExec(InitPlayerBoard), 0);
+}
+
 } // namespace

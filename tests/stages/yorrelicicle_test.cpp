@@ -11,10 +11,13 @@
 #include "objects/jumppanel.h"
 #include "player/playercontrol.h"
 #include "setmanager.h"
+#include "soundqueue.h"
 #include "stageharness.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -28,6 +31,12 @@ Task* FindTask(TaskFunc exec) {
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             if (t->exec == exec) return t;
     return nullptr;
+}
+
+// The sounds the frame left in the game's sound queue, added to `heard`.
+void Listen(std::set<int32_t>* heard) {
+    for (int32_t i = 0; i < SoundQueueSize; ++i)
+        if (GetSoundRequest(i).framesLeft != 0) heard->insert(GetSoundRequest(i).id);
 }
 
 Task* PanelNumber(int n) {
@@ -45,7 +54,13 @@ TEST(YorrelIcicle, NothingFallsUntilPanel3IsLitThenTheBlockFloatsAndTheDoorLower
     ASSERT_NE(icicle, nullptr) << "the placed great icicle registers itself";
     Task* door = FindTask(SnowDoorExec);
     ASSERT_NE(door, nullptr);
-    stage.StepLogicFrames(300);
+    std::set<int32_t> heard;
+    for (int i = 0; i < 300; ++i) {
+        stage.StepLogicFrames(1);
+        Listen(&heard);
+    }
+    for (int32_t id : {210, 212, 220, 221})
+        EXPECT_EQ(heard.count(id), 0u) << id << " before the panel is lit";
     GreatIcicleView view{};
     ASSERT_TRUE(GetGreatIcicleView(icicle, &view));
     EXPECT_EQ(view.started, 0u);
@@ -66,12 +81,15 @@ TEST(YorrelIcicle, NothingFallsUntilPanel3IsLitThenTheBlockFloatsAndTheDoorLower
     bool doorStarted = false;
     for (int i = 0; i < 1200 && door->work->mode != SnowDoorResting; ++i) {
         stage.StepLogicFrames(1);
+        Listen(&heard);
         ASSERT_TRUE(GetGreatIcicleView(icicle, &view));
         if (door->work->mode != SnowDoorClosed && !doorStarted) {
             doorStarted = true;
             EXPECT_GE(view.blockState, IcicleBobbing) << "the door waits for the block to reach the water";
         }
     }
+    for (int32_t id : {210, 212, 220, 221})
+        EXPECT_EQ(heard.count(id), 1u) << id << ": splash, heave, door lowering, door down";
     EXPECT_EQ(view.started, 1u);
     EXPECT_EQ(view.blockState, IcicleFloating);
     EXPECT_FLOAT_EQ(view.blockHeight, kYorrelGreatIcicleParam2 + 340.1044f - 826.0f);

@@ -11,6 +11,7 @@
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "soundqueue.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -158,6 +159,10 @@ TEST(YorrelRock, ALidBreaksUnderCharacter7LandingOnItNotStandingStillAndSwitches
     for (int i = 0; i < 60 && lid->work->mode == LidWhole; ++i)
         stage.StepLogicFrames(1);
     ASSERT_NE(lid->work->mode, LidWhole);
+    bool heard = false;
+    for (int32_t i = 0; i < SoundQueueSize; ++i)
+        heard = heard || (GetSoundRequest(i).id == 224 && GetSoundRequest(i).framesLeft != 0);
+    EXPECT_TRUE(heard) << "the lid is heard breaking";
     SetPlayerPosition(0, kPlayerAside.x, kPlayerAside.y, kPlayerAside.z);
     PlayerMotionWorks[0]->speed = {0.0f, 0.0f, 0.0f};
     for (int i = 0; i < 9; ++i) {

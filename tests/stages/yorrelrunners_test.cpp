@@ -13,6 +13,7 @@
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "soundqueue.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -40,6 +41,13 @@ int CountTasks(TaskFunc exec) {
         for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
             n += t->exec == exec ? 1 : 0;
     return n;
+}
+
+// A request for the sound still in the game's sound queue.
+bool SoundQueued(int32_t id) {
+    for (int32_t i = 0; i < SoundQueueSize; ++i)
+        if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
+    return false;
 }
 
 // A point of runner path n at distance d (the paths run 15 above the lower slope).
@@ -79,6 +87,19 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
     HoldPlayer(belowA);
     stage.StepLogicFrames(1);
     EXPECT_EQ(CountRunners(), 5);
+    HoldPlayer(belowA);
+    stage.StepLogicFrames(1); // placed on their paths, now they run
+    EXPECT_TRUE(SoundQueued(234)) << "the runners rumble";
+    // Each runner lies on the slope: tilted by its path, its up square to the way it runs.
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next) {
+        if (t->exec != RunnerExec || t->work->mode == 0) continue;
+        PathSample at;
+        at.distance = t->work->user0.f;
+        ASSERT_EQ(GetPathPointAtDistance(GetYorrelRunnerPath(static_cast<int>(t->work->value)), &at), 1);
+        const VECTOR up = PathUpVector(t->work->angle.x, t->work->angle.z);
+        EXPECT_LT(up.y, 0.99f) << "tilted";
+        EXPECT_NEAR(up.x * at.direction.x + up.y * at.direction.y + up.z * at.direction.z, 0.0f, 0.01f);
+    }
     EXPECT_NE(FindTask(RunnerStarterB), nullptr);
     HoldPlayer(belowB);
     stage.StepLogicFrames(1);
@@ -89,6 +110,7 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
     // Player 0 stops; every B runner overtakes and goes once it is 200 past him in z.
     std::map<const Task*, float> lastZ;
     int chunks = 0;
+    bool dropped = false, landed = false;
     for (int i = 0; i < 1500; ++i) {
         HoldPlayer(belowB);
         std::map<const Task*, float> now;
@@ -103,10 +125,13 @@ TEST(YorrelRunners, TheStarterSendsFiveAThenFiveBRunnersAndTheBRunnersGoOnce200P
         lastZ = now;
         stage.StepLogicFrames(1);
         chunks += CountTasks(FallingChunkExec) > 0 ? 1 : 0;
+        dropped = dropped || SoundQueued(232);
+        landed = landed || SoundQueued(233);
         if (now.empty() && i > 10) break;
     }
     EXPECT_TRUE(lastZ.empty()) << "the B runners are gone";
     EXPECT_GT(chunks, 0) << "chunks fell where the rays found the slope";
+    EXPECT_TRUE(dropped && landed) << "a chunk is heard as it drops and as it lands";
 }
 
 TEST(YorrelRunners, TheRopeBridgeBreaksWhenStruckAndIsWholeAgain201FramesLater) {
@@ -128,6 +153,7 @@ TEST(YorrelRunners, TheRopeBridgeBreaksWhenStruckAndIsWholeAgain201FramesLater) 
     for (int i = 0; i < 5 && bridge->work->subMode == RopeBridgeWhole; ++i)
         stage.StepLogicFrames(1);
     ASSERT_NE(bridge->work->subMode, RopeBridgeWhole);
+    EXPECT_TRUE(SoundQueued(210)) << "the bridge is heard as it is struck";
     FreeTask(striker);
     stage.StepLogicFrames(2);
     EXPECT_EQ(bridge->work->subMode, RopeBridgeBroken);
