@@ -291,6 +291,15 @@ const DrummetArt& GetDrummetArt() {
             a.dischargePieces[i] = BuildBoxModel({3.0f, 4.0f, 1.0f}, 0xFFB0B8C8u);
             a.dischargePieceAt[i] = kShellAt[i];
         }
+        a.sideArm = BuildAction(BuildFigure(kDrummetSideArmNodes, 0xFF8890A0u, 90.0f),
+                                BuildSwayMotion(kDrummetSideArmNodes, 15, kDrummetSideArmFrames));
+        a.upArm = BuildAction(BuildFigure(kDrummetUpArmNodes, 0xFF9098A8u, 120.0f),
+                              BuildSwayMotion(kDrummetUpArmNodes, 17, kDrummetUpArmFrames));
+        constexpr int32_t kSideForearm[4] = {6, 7, 9, 11}, kUpForearm[4] = {3, 4, 6, 8};
+        for (int32_t i = 0; i < 4; ++i) {
+            a.sideArmForearm[i] = TreeNodeAt(a.sideArm->object, kSideForearm[i]);
+            a.upArmForearm[i] = TreeNodeAt(a.upArm->object, kUpForearm[i]);
+        }
         // The posts stand 8 either side of the band's middle, which the draw places 7.498397 along x.
         a.fencePosts = BuildBoxObject({-0.501603f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);
         a.fencePosts->sibling = BuildBoxObject({15.498397f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);

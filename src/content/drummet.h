@@ -122,6 +122,12 @@ struct DrummetArt {
     ACTION* dischargeBroken;
     MODEL* dischargePieces[4];
     VECTOR dischargePieceAt[4];
+    // The robot arms: the side arm's action (13 nodes, frames 0-39) and the up arm's (10 nodes, frames
+    // 0-14); their four forearm nodes are hidden once broken.
+    ACTION* sideArm;
+    ACTION* upArm;
+    OBJECT* sideArmForearm[4]; // nodes 6, 7, 9 and 11
+    OBJECT* upArmForearm[4];   // nodes 3, 4, 6 and 8
     // The rubber fence, drawn turned a quarter off its placement so that its x runs along the band: the two
     // posts, and the band of three rows of five points (14.248 long at the draw's x scale of 2.7) with the
     // shape it takes pressed in by 3 at its middle.
@@ -131,6 +137,8 @@ struct DrummetArt {
     const VECTOR* fenceBandPressed;
 };
 inline constexpr int32_t kDrummetFenceBandPoints = 15;
+inline constexpr int32_t kDrummetSideArmNodes = 13, kDrummetUpArmNodes = 10;
+inline constexpr int32_t kDrummetSideArmFrames = 40, kDrummetUpArmFrames = 15;
 inline constexpr int32_t kDrummetBeltStrips = 16, kDrummetBeltCorners = 4;
 inline constexpr float kDrummetBeltLength = 128.0f;
 inline constexpr int32_t kDrummetHallGateFrames = 120;

@@ -23,6 +23,7 @@
 #include "objects/volumes.h"
 #include "setmanager.h"
 #include "stages/drummet.h"
+#include "stages/drummetarms.h"
 #include "stages/drummetbelts.h"
 #include "stages/drummetdischarge.h"
 #include "stages/drummetdoors.h"
@@ -144,10 +145,10 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeBExec, "O SPIN_TUBEB"},
     {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeMExec, "O SPIN_TUBEM"},
     {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeSExec, "O SPIN_TUBES"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SIDE_ARM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SIDE_ARM_FIX"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O UP_ARM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O UP_ARM_FIX"},
+    {kWork, 3, 0, 0.0f, 0, LateralArmExec, "O SIDE_ARM"},
+    {kWork, 3, 0, 0.0f, 0, LateralArmFixExec, "O SIDE_ARM_FIX"},
+    {kWork, 3, 0, 0.0f, 0, UpArmExec, "O UP_ARM"},
+    {kWork, 3, 0, 0.0f, 0, UpArmFixExec, "O UP_ARM_FIX"},
     {kWork, 3, 0, 0.0f, 0, DischargeLampExec, "O DSCHG_LAMP"},
     {kWork, 3, 0, 0.0f, 0, BlueLightExec, "0 BLUE LIGHT"},
     {kWork, 3, 0, 0.0f, 0, LightCameraExec, "0 LIGHT CAMERA"},
@@ -273,6 +274,22 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O DSCHG_LAMP",
                 VECTOR{kDrummetLiftAct2.x + 100.0f, kDrummetAct2Floor + 20.0f, kDrummetLiftAct2.z - 400.0f},
                 60.0f, 90.0f, 0.0f, 0, 0x4000));
+        // Arms beside the hall: a side arm and an up arm working, and one of each posed still.
+        rows.push_back(
+            Row("O SIDE_ARM",
+                VECTOR{kDrummetLiftAct2.x - 430.0f, kDrummetAct2Floor + 40.0f, kDrummetLiftAct2.z - 200.0f},
+                10.0f, 0.0f, 0.0f, 0, 0x4000));
+        rows.push_back(
+            Row("O UP_ARM",
+                VECTOR{kDrummetLiftAct2.x - 200.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 430.0f}, 5.0f));
+        rows.push_back(
+            Row("O SIDE_ARM_FIX",
+                VECTOR{kDrummetLiftAct2.x - 430.0f, kDrummetAct2Floor + 40.0f, kDrummetLiftAct2.z + 60.0f},
+                10.0f, 20.0f, 0.0f, 0, 0x4000));
+        rows.push_back(
+            Row("O UP_ARM_FIX",
+                VECTOR{kDrummetLiftAct2.x + 120.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 430.0f}, 5.0f,
+                99.0f));
         break;
     default:
         break;
