@@ -3,6 +3,7 @@
 #include "content/modelkit.h"
 #include "content/modules.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -146,6 +147,47 @@ OBJECT* BuildBelt(const MESHSET_UV** sourceUVs) {
     return node;
 }
 
+// The fence's band: rows at heights 2.6, 3.6 and 4.6, five points along x 1.25 apart from 0.27718, the
+// pressed shape sunk by 3 at the middle and by 1.5 beside it; two strips of ten points.
+struct FenceBand {
+    VECTOR rest[kDrummetFenceBandPoints];
+    VECTOR pressed[kDrummetFenceBandPoints];
+    VECTOR points[kDrummetFenceBandPoints];
+    VECTOR normals[kDrummetFenceBandPoints];
+    int16_t strips[2][11];
+    MESHSET sets[2];
+    MATERIAL material;
+    MODEL model;
+};
+
+FenceBand* BuildFenceBand() {
+    constexpr int32_t kColumns = 5;
+    constexpr float kFirstX = 0.27718f, kColumn = 1.25f, kLowRow = 2.6f, kPress = 3.0f;
+    auto* b = new FenceBand{};
+    for (int32_t r = 0; r < 3; ++r)
+        for (int32_t c = 0; c < kColumns; ++c) {
+            const int32_t i = r * kColumns + c;
+            const float x = kFirstX + kColumn * float(c), y = kLowRow + float(r);
+            const float sink = kPress * (1.0f - std::fabs(float(c - 2)) * 0.5f);
+            b->rest[i] = {x, y, 0.0f};
+            b->pressed[i] = {x, y, -sink};
+            b->points[i] = b->rest[i];
+            b->normals[i] = {0.0f, 0.0f, 1.0f};
+        }
+    for (int32_t s = 0; s < 2; ++s) {
+        b->strips[s][0] = 2 * kColumns;
+        for (int32_t c = 0; c < kColumns; ++c) {
+            b->strips[s][1 + 2 * c] = static_cast<int16_t>(s * kColumns + c);
+            b->strips[s][2 + 2 * c] = static_cast<int16_t>((s + 1) * kColumns + c);
+        }
+        b->sets[s] = MESHSET{kMeshStrips, 1, b->strips[s], nullptr, nullptr, nullptr, nullptr, nullptr};
+    }
+    b->material = MATERIAL{0xFF202020u, 0xFFFFFFFFu, 8.0f, 0u, 0u};
+    b->model = MODEL{b->points, b->normals, kDrummetFenceBandPoints, b->sets, &b->material,
+                     2,         1,          {2.77718f, 3.6f, 0.0f},  4.0f};
+    return b;
+}
+
 } // namespace
 
 LANDTABLE* BuildDrummetLand(int32_t act) {
@@ -236,6 +278,35 @@ const DrummetArt& GetDrummetArt() {
         a.cameraHead = OffsetBox({0.0f, 0.0f, 3.0f}, {3.0f, 3.0f, 5.0f}, 0xFF303840u);
         a.setStep = OffsetBox({0.0f, -25.5f, 0.0f}, {35.0f, 25.5f, 100.0f}, 0xFF6A7078u);
         a.container = OffsetBox({0.0f, 6.0f, 0.0f}, {6.0f, 6.0f, 8.0f}, 0xFF8A6040u);
+        a.largeLamp = OffsetBox({0.0f, 20.0f, 0.0f}, {4.0f, 20.0f, 4.0f}, 0xFF606870u);
+        a.largeLamp->child = OffsetBox({0.0f, 0.0f, 13.0f}, {8.0f, 4.0f, 14.0f}, 0xFFE0E0C0u);
+        a.largeLamp->child->pos = {0.0f, 41.0f, 30.0f};
+        a.dischargeBody = BuildAction(BuildFigure(3, 0xFFB0B8C8u, 20.0f), BuildSwayMotion(3, 9, 60));
+        OBJECT* beam = OffsetBox({0.0f, 5.0f, 74.0f}, {0.6f, 0.6f, 68.0f}, 0xC080C0FFu);
+        a.dischargeBeam = BuildAction(beam, BuildSwayMotion(1, 11, 8));
+        a.dischargeBroken = BuildAction(BuildFigure(2, 0xFF606870u, 12.0f), BuildSwayMotion(2, 13, 60));
+        constexpr VECTOR kShellAt[4] = {
+            {6.0f, 14.0f, 0.0f}, {-6.0f, 14.0f, 0.0f}, {0.0f, 14.0f, 6.0f}, {0.0f, 14.0f, -6.0f}};
+        for (int32_t i = 0; i < 4; ++i) {
+            a.dischargePieces[i] = BuildBoxModel({3.0f, 4.0f, 1.0f}, 0xFFB0B8C8u);
+            a.dischargePieceAt[i] = kShellAt[i];
+        }
+        a.sideArm = BuildAction(BuildFigure(kDrummetSideArmNodes, 0xFF8890A0u, 90.0f),
+                                BuildSwayMotion(kDrummetSideArmNodes, 15, kDrummetSideArmFrames));
+        a.upArm = BuildAction(BuildFigure(kDrummetUpArmNodes, 0xFF9098A8u, 120.0f),
+                              BuildSwayMotion(kDrummetUpArmNodes, 17, kDrummetUpArmFrames));
+        constexpr int32_t kSideForearm[4] = {6, 7, 9, 11}, kUpForearm[4] = {3, 4, 6, 8};
+        for (int32_t i = 0; i < 4; ++i) {
+            a.sideArmForearm[i] = TreeNodeAt(a.sideArm->object, kSideForearm[i]);
+            a.upArmForearm[i] = TreeNodeAt(a.upArm->object, kUpForearm[i]);
+        }
+        // The posts stand 8 either side of the band's middle, which the draw places 7.498397 along x.
+        a.fencePosts = BuildBoxObject({-0.501603f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);
+        a.fencePosts->sibling = BuildBoxObject({15.498397f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);
+        FenceBand* band = BuildFenceBand();
+        a.fenceBand = &band->model;
+        a.fenceBandRest = band->rest;
+        a.fenceBandPressed = band->pressed;
         for (int32_t m = 0; m < 4; ++m)
             a.debris[m] = BuildBoxModel({1.0f + float(m), 0.5f + 0.5f * float(m), 1.5f}, 0xFF909090u);
         return a;

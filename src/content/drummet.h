@@ -113,7 +113,32 @@ struct DrummetArt {
     OBJECT* cameraHead;
     OBJECT* setStep;
     OBJECT* container;
+    // The large lamp: a post with its head reaching out along +z to the glares near (0, 42, 52.7).
+    OBJECT* largeLamp;
+    // The discharge lamp: its spinning body, the beam's effect (reaching 142 along +z), the broken body
+    // and its four shell pieces with their places about the body's centre.
+    ACTION* dischargeBody;
+    ACTION* dischargeBeam;
+    ACTION* dischargeBroken;
+    MODEL* dischargePieces[4];
+    VECTOR dischargePieceAt[4];
+    // The robot arms: the side arm's action (13 nodes, frames 0-39) and the up arm's (10 nodes, frames
+    // 0-14); their four forearm nodes are hidden once broken.
+    ACTION* sideArm;
+    ACTION* upArm;
+    OBJECT* sideArmForearm[4]; // nodes 6, 7, 9 and 11
+    OBJECT* upArmForearm[4];   // nodes 3, 4, 6 and 8
+    // The rubber fence, drawn turned a quarter off its placement so that its x runs along the band: the two
+    // posts, and the band of three rows of five points (14.248 long at the draw's x scale of 2.7) with the
+    // shape it takes pressed in by 3 at its middle.
+    OBJECT* fencePosts;
+    MODEL* fenceBand;
+    const VECTOR* fenceBandRest;
+    const VECTOR* fenceBandPressed;
 };
+inline constexpr int32_t kDrummetFenceBandPoints = 15;
+inline constexpr int32_t kDrummetSideArmNodes = 13, kDrummetUpArmNodes = 10;
+inline constexpr int32_t kDrummetSideArmFrames = 40, kDrummetUpArmFrames = 15;
 inline constexpr int32_t kDrummetBeltStrips = 16, kDrummetBeltCorners = 4;
 inline constexpr float kDrummetBeltLength = 128.0f;
 inline constexpr int32_t kDrummetHallGateFrames = 120;

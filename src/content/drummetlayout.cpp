@@ -23,9 +23,12 @@
 #include "objects/volumes.h"
 #include "setmanager.h"
 #include "stages/drummet.h"
+#include "stages/drummetarms.h"
 #include "stages/drummetbelts.h"
+#include "stages/drummetdischarge.h"
 #include "stages/drummetdoors.h"
 #include "stages/drummetelevator.h"
+#include "stages/drummetfence.h"
 #include "stages/drummetfixtures.h"
 #include "stages/drummetgates.h"
 #include "stages/drummethallgate.h"
@@ -118,11 +121,11 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "COLLI GACHA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GACHA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GSHOOTER"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "BANE"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "BANE45"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "GOMU"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "HIMO"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O FSAKU"},
+    {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "BANE"},
+    {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "BANE45"},
+    {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "GOMU"},
+    {kWork, 3, 0, 0.0f, 0, LargeLampExec, "O Big Light"},
+    {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "O FSAKU"},
     {kWork, 3, 0, 0.0f, 0, DrummetEggSignExec, "O Egg Kanban"},
     {kWork, 3, 0, 0.0f, 0, DrummetLight1Exec, "O Light1"},
     {kWork, 3, 0, 0.0f, 0, DrummetLight2Exec, "O Light2"},
@@ -142,11 +145,11 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeBExec, "O SPIN_TUBEB"},
     {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeMExec, "O SPIN_TUBEM"},
     {kWork6, 3, kOwn, kTubeSpawnSq, 0, SpinTubeSExec, "O SPIN_TUBES"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SIDE_ARM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O SIDE_ARM_FIX"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O UP_ARM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O UP_ARM_FIX"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O DSCHG_LAMP"},
+    {kWork, 3, 0, 0.0f, 0, LateralArmExec, "O SIDE_ARM"},
+    {kWork, 3, 0, 0.0f, 0, LateralArmFixExec, "O SIDE_ARM_FIX"},
+    {kWork, 3, 0, 0.0f, 0, UpArmExec, "O UP_ARM"},
+    {kWork, 3, 0, 0.0f, 0, UpArmFixExec, "O UP_ARM_FIX"},
+    {kWork, 3, 0, 0.0f, 0, DischargeLampExec, "O DSCHG_LAMP"},
     {kWork, 3, 0, 0.0f, 0, BlueLightExec, "0 BLUE LIGHT"},
     {kWork, 3, 0, 0.0f, 0, LightCameraExec, "0 LIGHT CAMERA"},
     {kWork, 3, 0, 0.0f, 0, DrummetContainerExec, "O CONTAINER"},
@@ -212,8 +215,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O Hall Gate", Off(GetGatePlace(GateC), 0.0f, 0.0f, 60.0f)));
         // To act 1 (level 10, entrance 0, act 1), in the pad's corner behind the start.
         rows.push_back(Row("C SCENECHANGER", Off(s, -130.0f, 0.0f, 35.0f), 1.0f, 1.0f, 1.0f, 0, 0, 0xA01));
-        // A belt of speed 10 along z beside the start, its top 3 above the pad.
-        rows.push_back(Row("O CONV_BELT", Off(s, 40.0f, 3.0f, -60.0f), 0.0f, 0.0f, 1.0f, 10));
+        // A belt of speed 10 along z under the start, its top half a unit above the pad: a player who
+        // starts and lets go of the stick rides it toward +z.
+        rows.push_back(Row("O CONV_BELT", Off(s, 0.0f, 0.5f, 0.0f), 0.0f, 0.0f, 1.0f, 10));
         break;
     }
     case 1: {
@@ -250,11 +254,42 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The platform beyond the floor's +x edge, rising 20 and swinging 60 along z.
         rows.push_back(Row("O Ukishima", Off(l, 300.0f, 0.0f, 0.0f), 0.0f, 20.0f, 60.0f, 0, 0, 256));
         rows.push_back(Row("O Egg Kanban", Off(l, 190.0f, 0.0f, 90.0f), 0.0f, 0.0f, 0.0f, 0, -0x4000));
+        rows.push_back(Row("O Big Light", Off(l, 190.0f, 0.0f, 150.0f), 0.0f, 0.0f, 0.0f, 0, -0x4000));
+        // A chain of rubber fences across the way from the car toward -z: a spring fence (id 1) throwing
+        // toward the 45-degree one (id 2), then a plain rubber one; their bands run along x.
+        rows.push_back(Row("BANE", Off(l, -60.0f, 0.0f, -80.0f), 0.0f, 0.0f, 1.0f, 0, 0x4000));
+        rows.push_back(Row("BANE45", Off(l, 0.0f, 0.0f, -80.0f), 1.0f, 1.0f, 2.0f, 0, 0x4000));
+        rows.push_back(Row("GOMU", Off(l, 60.0f, 0.0f, -80.0f), 2.0f, 0.0f, 0.0f, 0, 0x4000));
+        rows.push_back(Row("O FSAKU", Off(l, 0.0f, 0.0f, -40.0f), 0.0f, 1.0f, 0.0f, 0, 0x4000));
         break;
     }
     case 2:
         rows.push_back(Row("O Elevator1", kDrummetLiftAct2));
         rows.push_back(Row("C RELEASE", kDrummetReleaseAt, 2.0f));
+        // Two discharge lamps hovering off the way to the release box: one always on, one on 90 frames and
+        // off 60.
+        rows.push_back(Row("O DSCHG_LAMP", VECTOR{kDrummetLiftAct2.x - 400.0f, kDrummetAct2Floor + 20.0f,
+                                                  kDrummetLiftAct2.z + 100.0f}));
+        rows.push_back(
+            Row("O DSCHG_LAMP",
+                VECTOR{kDrummetLiftAct2.x + 100.0f, kDrummetAct2Floor + 20.0f, kDrummetLiftAct2.z - 400.0f},
+                60.0f, 90.0f, 0.0f, 0, 0x4000));
+        // Arms beside the hall: a side arm and an up arm working, and one of each posed still.
+        rows.push_back(
+            Row("O SIDE_ARM",
+                VECTOR{kDrummetLiftAct2.x - 430.0f, kDrummetAct2Floor + 40.0f, kDrummetLiftAct2.z - 200.0f},
+                10.0f, 0.0f, 0.0f, 0, 0x4000));
+        rows.push_back(
+            Row("O UP_ARM",
+                VECTOR{kDrummetLiftAct2.x - 200.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 430.0f}, 5.0f));
+        rows.push_back(
+            Row("O SIDE_ARM_FIX",
+                VECTOR{kDrummetLiftAct2.x - 430.0f, kDrummetAct2Floor + 40.0f, kDrummetLiftAct2.z + 60.0f},
+                10.0f, 20.0f, 0.0f, 0, 0x4000));
+        rows.push_back(
+            Row("O UP_ARM_FIX",
+                VECTOR{kDrummetLiftAct2.x + 120.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 430.0f}, 5.0f,
+                99.0f));
         break;
     default:
         break;

@@ -94,10 +94,7 @@ void ConvBeltDisplay(Task* task) {
     TaskWork* w = task->work;
     const DrummetArt& art = GetDrummetArt();
     MESHSET& set = art.belt->model->meshsets[0];
-    for (int32_t i = 0; i < kBeltCorners; ++i)
-        BeltUVs[i] =
-            MESHSET_UV{art.beltSourceUVs[i].u,
-                       static_cast<int16_t>(art.beltSourceUVs[i].v + static_cast<int16_t>(w->user1.i))};
+    ScrollBeltUVs(art.beltSourceUVs, w->user1.i, BeltUVs);
     set.uvs = BeltUVs;
     SetTexList(art.objectTexList);
     hxPushCurrentMatrix();
@@ -400,6 +397,11 @@ void ThornStep(Task* task) {
 }
 
 } // namespace
+
+void ScrollBeltUVs(const MESHSET_UV* source, int32_t scroll, MESHSET_UV* out) {
+    for (int32_t i = 0; i < kBeltCorners; ++i)
+        out[i] = MESHSET_UV{source[i].u, static_cast<int16_t>(source[i].v + static_cast<int16_t>(scroll))};
+}
 
 float ClampBeltScale(float scale) {
     if (std::isnan(scale)) return 1.0f;

@@ -34,6 +34,8 @@ void ThornExec(Task* task);
 float ClampBeltScale(float scale);
 // A belt's carry along its own z in units a frame.
 float BeltVelocity(int32_t speed, float scale);
+// The belt surface's 16 x 4 texture coordinates moved along v by the scroll offset.
+void ScrollBeltUVs(const MESHSET_UV* source, int32_t scroll, MESHSET_UV* out);
 // A running belt's scroll offset (0-255); 0 for any other task.
 int32_t GetBeltScroll(const Task* task);
 // The push a hammer's head gives at its swing phase with its swing speed (along its own z).

@@ -11,6 +11,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
+#include "objects/explosions.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -35,6 +36,10 @@ constexpr float kStepFixedY = 198.1f;
 constexpr int32_t kLateViewTest = 4;
 constexpr uint32_t kUkishimaLandFlags = 0x8000000u;
 constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr VECTOR kLampHead{0.0f, 41.0f, 30.0f}, kLampGlare{0.0f, 1.06f, 22.7f};
+constexpr VECTOR kLampGlareDirections[3] = {{0.0f, 0.0f, 1.0f}, {0.5f, 0.0f, 0.87f}, {-0.5f, 0.0f, 0.87f}};
+constexpr float kLampGlareSize = 2.0f;
+constexpr float kLampGlareColour[4] = {12.0f, 0.5f, 0.4f, 0.7f};
 
 CollisionShape Box(VECTOR at, float a, float b, float c) {
     return CollisionShape{0, ShapeBox, 0x77, 0, 0, at, a, b, c, 0.0f, {0, 0, 0}};
@@ -290,6 +295,43 @@ void UpdraftFanExec(Task* task) {
     }
     UpdraftFanDisplay(task);
     UpdraftFanLift(task);
+}
+
+namespace {
+
+void LargeLampDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    TaskWork* w = task->work;
+    SetTexList(GetDrummetArt().objectTexList);
+    hxPushCurrentMatrix();
+    Place(w);
+    DrawObject(GetDrummetArt().largeLamp);
+    hxPopMatrix1();
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxTranslateV(&m, &w->position);
+    hxRotateY(&m, w->angle.y);
+    hxTranslateV(&m, &kLampHead);
+    VECTOR origin;
+    hxTransformPoint(&m, &kLampGlare, &origin);
+    const float s = hxSin(w->angle.y), c = hxCos(w->angle.y);
+    for (const VECTOR& d : kLampGlareDirections) {
+        const VECTOR direction{d.x * c + d.z * s, d.y, -d.x * s + d.z * c};
+        DrawLightGlare(&origin, &direction, kLampGlareSize, kLampGlareColour);
+    }
+}
+
+void LargeLampInit(Task* task) {
+    BoxSetUp(task, LargeLampDisplay);
+}
+
+} // namespace
+
+void LargeLampExec(Task* task) {
+    if (CheckRangeOutDist(task, kRangeSq) != 0) return;
+    if (task->work->mode == 0) LargeLampInit(task);
+    LargeLampDisplay(task);
+    RegisterCollision(task->work);
 }
 
 void HakidashiExec(Task* task) {

@@ -16,6 +16,8 @@ inline constexpr int32_t kWatchPitchLimit = 6144, kWatchTurn = 200;
 inline constexpr float kContainerMinScale = 1.0f, kContainerMaxScale = 15.0f;
 
 void UpdraftFanExec(Task* task);
+// The large lamp and its three glares.
+void LargeLampExec(Task* task);
 void UkishimaExec(Task* task);
 void HakidashiExec(Task* task);
 void SuikomiExec(Task* task);

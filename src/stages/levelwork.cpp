@@ -1,4 +1,5 @@
 #include "host/random.h"
+#include "stages/drummetfence.h"
 #include "stages/kaldreth.h"
 #include "stages/levelstate.h"
 #include "stages/thimbraywork.h"
@@ -28,6 +29,7 @@ ThimbrayLevelWork& ThimbrayWork = Storage.thimbray;
 
 void ResetStageLevelWork(int32_t level) {
     KaldrethMagmaWork = nullptr; // no stage starts with another master's magma record
+    ResetRubberFences();         // nor counting the fences of a task pool that was cleared
     if (level == kTolviskLevel)
         new (&Storage.tolvisk) TolviskLevelWork();
     else

@@ -1,4 +1,5 @@
-// Level 10 played from the debug stage select as character 0: entry 31 (act 1) starts in the act
+// Level 10 played from the debug stage select as character 0: entry 30 (act 0) starts on a belt of speed
+// 10, which carries player 0 0.79 a frame along +z with no input; entry 31 (act 1) starts in the act
 // elevator, which takes player 0 down 0.6 a frame into act 2, where it arrives with control cut and stops
 // at about -2; entry 32 (act 2) rides the car down, then the stick held forward runs along the hall to
 // "C RELEASE", which clears the stage.
@@ -60,6 +61,29 @@ int LongestDescent(const std::vector<TraceFrame>& frames, size_t from, size_t to
         best = std::max(best, run);
     }
     return best;
+}
+
+// The frames of the longest run in which player 0 moves `step` a logic step along +z (two steps now and
+// then in a paced frame) and keeps its x.
+int LongestCarry(const std::vector<TraceFrame>& frames, size_t from, float step) {
+    int best = 0, run = 0;
+    for (size_t i = from + 1; i < frames.size(); ++i) {
+        const float dz = frames[i].pos[2] - frames[i - 1].pos[2];
+        const float dx = frames[i].pos[0] - frames[i - 1].pos[0];
+        const bool carried = std::fabs(dz - step) < 0.02f || std::fabs(dz - 2.0f * step) < 0.04f;
+        run = carried && std::fabs(dx) < 0.02f ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+TEST_F(DrummetPlay, Entry30StartsOnABeltThatCarriesThePlayerWithoutInput) {
+    const std::vector<TraceFrame> frames = Play(30, "", 1400);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 10 never began";
+    EXPECT_EQ(frames[first].act, 0);
+    EXPECT_EQ(frames[first].character, 0);
+    EXPECT_GT(LongestCarry(frames, first, 0.79f), 40) << frames.back().text;
 }
 
 TEST_F(DrummetPlay, Entry31RidesTheElevatorDownIntoAct2) {
