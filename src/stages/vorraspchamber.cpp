@@ -135,6 +135,15 @@ void SetTimer(TaskWork* w, int32_t t) {
     w->userWord = static_cast<int16_t>(t);
 }
 
+VECTOR Turned(int32_t yaw, const VECTOR& v) {
+    MATRIX m;
+    hxUnitMatrix(&m);
+    if ((yaw & 0xFFFF) != 0) hxRotateY(&m, yaw);
+    VECTOR out{};
+    hxTransformVector(&m, &v, &out);
+    return out;
+}
+
 void MakeLand(Task* task, const OBJECT* model) {
     TaskWork* w = task->work;
     w->user0.p = nullptr;
@@ -144,20 +153,13 @@ void MakeLand(Task* task, const OBJECT* model) {
     node->flags = 0;
     node->scl = {1.0f, 1.0f, 1.0f};
     node->ang = {0, w->angle.y, 0};
-    node->pos = w->position;
+    // The model node's own offset, turned with the hatch, so that the land lies where it is drawn.
+    const VECTOR o = Turned(w->angle.y, model->pos);
+    node->pos = {w->position.x + o.x, w->position.y + o.y, w->position.z + o.z};
     node->model = model->model;
     node->child = model->child;
     w->user0.p = node;
     AddDynamicLand(kHatchLandAttr, task, node);
-}
-
-VECTOR Turned(int32_t yaw, const VECTOR& v) {
-    MATRIX m;
-    hxUnitMatrix(&m);
-    if ((yaw & 0xFFFF) != 0) hxRotateY(&m, yaw);
-    VECTOR out{};
-    hxTransformVector(&m, &v, &out);
-    return out;
 }
 
 void MakeDoors(Task* hatch) {

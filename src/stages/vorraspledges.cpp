@@ -99,6 +99,18 @@ const OBJECT* CollisionModel(const TaskWork* w) {
     return GetVorraspArt().parts[w->subMode < kVorraspPartKinds ? w->subMode : 0].collision;
 }
 
+// Where the land record of the model stands: the work's place and the model node's own offset, turned by
+// the y angle (so that the land lies where the model is drawn).
+VECTOR LandPosition(const TaskWork* w, const OBJECT* model) {
+    if (model == nullptr) return w->position;
+    MATRIX m;
+    hxUnitMatrix(&m);
+    if (w->angle.y != 0) hxRotateY(&m, w->angle.y);
+    VECTOR o{};
+    hxTransformVector(&m, &model->pos, &o);
+    return {w->position.x + o.x, w->position.y + o.y, w->position.z + o.z};
+}
+
 // One land record from the model at the work's place, turned by its y angle only; none (and the piece
 // landless) when the pool is used up.
 void MakeLand(Task* task, const OBJECT* model, uint32_t attr) {
@@ -111,7 +123,7 @@ void MakeLand(Task* task, const OBJECT* model, uint32_t attr) {
     node->flags = 0;
     node->scl = {1.0f, 1.0f, 1.0f};
     node->ang = {0, w->angle.y, 0};
-    node->pos = w->position;
+    node->pos = LandPosition(w, model);
     node->model = model->model;
     node->child = model->child;
     w->user0.p = node;
@@ -286,9 +298,8 @@ void ContainerSetUp(Task* task, uint32_t attr) {
 void ContainerLandFollows(Task* task) {
     TaskWork* w = task->work;
     if (auto* node = static_cast<OBJECT*>(w->user0.p)) {
-        node->pos = w->position;
-        node->ang = {0, w->angle.y, 0};
-        if (w->angle.z != 0) node->ang.z = w->angle.z;
+        node->pos = LandPosition(w, GetVorraspFittingsArt().container);
+        node->ang = {0, w->angle.y, w->angle.z};
     }
     if (IsPlayerInSphere(&w->position, kContainerNear) != 0)
         w->flags |= kTaskWorkLandActive;
@@ -374,7 +385,7 @@ void BreakableExec(Task* task) {
         return;
     }
     if (auto* node = static_cast<OBJECT*>(w->user0.p)) {
-        node->pos = w->position;
+        node->pos = LandPosition(w, CollisionModel(w));
         node->ang = {0, w->angle.y, 0};
     }
     const VECTOR c = LandCentre(w);

@@ -6,8 +6,11 @@
 #include "collision/gravity.h"
 #include "content/vorrasp.h"
 #include "content/vorraspfittings.h"
+#include "gamestate.h"
 #include "objects/pathsample.h"
+#include "player/player.h"
 #include "player/playertables.h"
+#include "player/playerwork.h"
 #include "stageharness.h"
 #include "stages/vorrasp.h"
 #include "stages/vorraspcannon.h"
@@ -45,13 +48,12 @@ Task* LedgeWithId(uint8_t id) {
     return nullptr;
 }
 
-// Player 0 set down on a ledge's top and held there (its land is a box standing on the ledge's origin).
+// Player 0 set down just over a ledge's top (its land is a box standing on the ledge's origin) and left
+// to land on it.
 void StandOn(Stage& stage, const Task* ledge, int frames) {
     const VECTOR& p = ledge->work->position;
-    for (int i = 0; i < frames; ++i) {
-        PlayerTaskWorks[0]->position = {p.x, p.y + 45.0f, p.z};
-        stage.StepLogicFrames(1);
-    }
+    PlayerTaskWorks[0]->position = {p.x, p.y + 44.0f, p.z};
+    stage.StepLogicFrames(frames);
 }
 
 TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
@@ -62,24 +64,25 @@ TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
         EXPECT_NE(FindLinkEntryById(kLinkTarget, 0, 0xFE, id), nullptr) << "target " << int(id);
     Task* ledge = LedgeWithId(3);
     ASSERT_NE(ledge, nullptr);
-    StandOn(stage, ledge, 5);
+    StandOn(stage, ledge, 20);
     const std::vector<Task*> cannons = TasksWithExec(CannonBExec);
     ASSERT_EQ(cannons.size(), 1u);
     EXPECT_NE(GetLedgeState(ledge)->link->flags & kLedgeStoodOn, 0) << "standing on it flags it";
     bool woke = false;
     for (int i = 0; i < 120 && !woke; ++i) {
-        StandOn(stage, ledge, 1);
+        stage.StepLogicFrames(1);
         woke = cannons[0]->work->mode != CannonBHidden;
     }
     EXPECT_TRUE(woke) << "the scripted cannon rises";
     // The ledge under the hanging gun's reach opens the gun.
     Task* under = LedgeWithId(13);
     ASSERT_NE(under, nullptr);
+    StandOn(stage, under, 20);
     const std::vector<Task*> guns = TasksWithExec(CannonH2Exec);
     ASSERT_EQ(guns.size(), 1u);
     bool opened = false;
     for (int i = 0; i < 60 && !opened; ++i) {
-        StandOn(stage, under, 1);
+        stage.StepLogicFrames(1);
         opened = guns[0]->work->mode != H2Closed;
     }
     EXPECT_TRUE(opened) << "the hanging gun opens";
@@ -137,9 +140,11 @@ TEST(VorraspFittings, ContainersKeepToTheirTracks) {
         EXPECT_FLOAT_EQ(t.high, c.high);
         EXPECT_FLOAT_EQ(t.factor, c.factor);
     }
-    Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
+    Stage stage(StageSetup{.level = kVorraspLevel, .act = 2, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
+    for (Task* bg : TasksWithExec(VorraspBgTask))
+        bg->exec = EmptyFunction; // the ship held still: the test sets the gravity
     std::vector<Task*> boxes = TasksWithExec(ConExec);
     ASSERT_EQ(boxes.size(), 3u);
     std::vector<float> start;
@@ -170,13 +175,15 @@ TEST(VorraspFittings, AFenceIsAWallOnlyWhileTheShipLiesLevel) {
         EXPECT_EQ(IsFenceSolid(c.tilt), c.solid) << std::hex << c.tilt;
 }
 
-// Player 0 on the rail's path at a point behind the rail's middle; the rail's state after `frames`.
+// Player 0 on the rail's path at a point behind the rail's middle while the current character is the
+// one given (the deck is Torvo's stage: the others are stood in by changing the current character);
+// the rail's state after `frames`.
 uint8_t RideHangA(int32_t character, int frames) {
-    Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = character});
+    Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     if (!stage.Ready()) return 0xFF;
     stage.Step(kWait);
     const std::vector<Task*> rails = TasksWithExec(HangAExec);
-    if (rails.size() != 1u) return 0xFE;
+    if (rails.size() != 1u || PlayerTaskWorks[0] == nullptr) return 0xFE;
     Task* rail = rails[0];
     const PathRecord* path = GetPathObjectPath(rail);
     if (path == nullptr || path->count != kHangAPoints) return 0xFD;
@@ -185,7 +192,9 @@ uint8_t RideHangA(int32_t character, int frames) {
         p->position = path->points[20].position;
         p->flags |= TaskWorkAttached;
         p->user1.p = const_cast<PathRecord*>(path);
+        GetGameState().character = static_cast<uint8_t>(character);
         stage.StepLogicFrames(1);
+        GetGameState().character = 0;
         if (rail->work->mode != 0) break;
     }
     return rail->work->mode;
@@ -211,7 +220,12 @@ TEST(VorraspFittings, TheLevelPathCatchesAPlayerOnItsPoints) {
     EXPECT_NEAR(total, kVorraspPathLength, 0.01f);
     bool caught = false;
     for (int i = 0; i < 70 && !caught; ++i) {
-        PlayerTaskWorks[0]->position = path->points[40].position;
+        // Running faster than a jog over a point (the path action takes a running player only).
+        if ((PlayerTaskWorks[0]->flags & TaskWorkAttached) == 0) {
+            PlayerTaskWorks[0]->position = path->points[40].position;
+            PlayerWork* pw = GetPlayerWork(0);
+            pw->localSpeed.x = pw->params.jogSpeed + 1.0f;
+        }
         stage.StepLogicFrames(1);
         caught = (PlayerTaskWorks[0]->flags & TaskWorkAttached) != 0 && PlayerTaskWorks[0]->user1.p == path;
     }

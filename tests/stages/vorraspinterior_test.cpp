@@ -173,6 +173,7 @@ TEST(VorraspChamber, HatchesOpenOnlyForAGravityStraightAtTheirWall) {
     PlayerTaskWorks[0]->position = {0.0f, 0.0f, 0.0f};
     GravityVector = {-0.5f, -0.7f, 0.5f};
     for (int i = 0; i < 200; ++i) {
+        PlayerTaskWorks[0]->position = {0.0f, 0.0f, 0.0f};
         stage.StepLogicFrames(1);
         for (Task* h : hatches)
             ASSERT_EQ(h->work->mode, HatchClosed) << i;
@@ -183,6 +184,7 @@ TEST(VorraspChamber, HatchesOpenOnlyForAGravityStraightAtTheirWall) {
     GravityVector = side ? VECTOR{-0.6f, -0.8f, 0.0f} : VECTOR{0.0f, -0.8f, 0.6f};
     int opened = -1, closing = -1, spilled = 0;
     for (int i = 0; i < 200 && closing < 0; ++i) {
+        PlayerTaskWorks[0]->position = {0.0f, 0.0f, 0.0f};
         stage.StepLogicFrames(1);
         if (opened < 0 && special->work->mode == HatchOpen) opened = i;
         if (opened >= 0 && special->work->mode == HatchClosing) closing = i;
