@@ -21,6 +21,7 @@
 #include "content/tolvisk.h"
 #include "content/vaskorart.h"
 #include "content/vorrasp.h"
+#include "content/vorraspfittings.h"
 #include "content/yorrel.h"
 #include "content/yorrelmechanisms.h"
 #include "gamestate.h"
@@ -281,12 +282,19 @@ const PathRecord* const* TestAct1Paths() {
 
 const LevelActPaths* GetLevelActPathTable() {
     static LevelActPaths table[] = {
-        {kTestLevel << 8 | 1, nullptr},     {kTestLevel << 8 | 0, nullptr},
-        {kThimbrayLevel << 8 | 1, nullptr}, {kThimbrayLevel << 8 | 2, nullptr},
-        {kRastovinLevel << 8 | 0, nullptr}, {kRastovinLevel << 8 | 2, nullptr},
-        {kKaldrethLevel << 8 | 2, nullptr}, {19 << 8 | 0, nullptr},
-        {kTeshvanLevel << 8 | 0, nullptr},  {kTeshvanLevel << 8 | 1, nullptr},
-        {kYorrelLevel << 8 | 2, nullptr},   {0xFFFF, nullptr},
+        {kTestLevel << 8 | 1, nullptr},
+        {kTestLevel << 8 | 0, nullptr},
+        {kThimbrayLevel << 8 | 1, nullptr},
+        {kThimbrayLevel << 8 | 2, nullptr},
+        {kRastovinLevel << 8 | 0, nullptr},
+        {kRastovinLevel << 8 | 2, nullptr},
+        {kKaldrethLevel << 8 | 2, nullptr},
+        {19 << 8 | 0, nullptr},
+        {kTeshvanLevel << 8 | 0, nullptr},
+        {kTeshvanLevel << 8 | 1, nullptr},
+        {kYorrelLevel << 8 | 2, nullptr},
+        {kVorraspLevel << 8 | 0, nullptr},
+        {0xFFFF, nullptr},
     };
     table[0].paths = TestAct1Paths();
     table[1].paths = TestAct0Paths();
@@ -299,5 +307,6 @@ const LevelActPaths* GetLevelActPathTable() {
     table[8].paths = GetTeshvanActPaths(0);
     table[9].paths = GetTeshvanActPaths(1);
     table[10].paths = GetYorrelActPaths(2);
+    table[11].paths = GetVorraspActPaths(0);
     return table;
 }

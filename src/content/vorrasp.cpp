@@ -67,6 +67,14 @@ LANDTABLE* BuildAct(int32_t act) {
         const VECTOR& l = kVorraspLiftAct2;
         land.Rect(l.x - 62.0f, l.z - 20.0f, l.x - 22.0f, l.z + 20.0f, kVorraspLiftTopY + kVorraspLiftCarFloor,
                   kHullColour, kFloor);
+        // The chamber's floors under the hull floor; the upper one round the shaft.
+        const VECTOR& c = kVorraspChamberAct2;
+        const float lo = c.y - 198.0f, hi = c.y - 100.0f, cz0 = c.z - 454.0f, cz1 = c.z + 362.0f;
+        land.Rect(c.x - 850.0f, cz0, c.x - 550.0f, cz1, lo, kHullColour, kFloor);
+        land.Rect(c.x, cz0, x0, cz1, hi, kHullColour, kFloor);
+        land.Rect(x1, cz0, c.x + 850.0f, cz1, hi, kHullColour, kFloor);
+        land.Rect(x0, cz0, x1, z0, hi, kHullColour, kFloor);
+        land.Rect(x0, z1, x1, cz1, hi, kHullColour, kFloor);
     }
         return land.Build();
     default:

@@ -54,6 +54,9 @@ struct VorraspShaftBox {
 };
 inline constexpr VorraspShaftBox kVorraspShaft{120.0f, 200.0f, 120.0f, 220.0f};
 inline constexpr VECTOR kVorraspLiftAct2{170.0f, kVorraspLiftBottomY, 185.0f};
+// The container chamber under the hull floor: its origin, and its two floors (at -198 over x -850..-550,
+// and at -100 over x 0..850, the lift's top landing, both over z -454..362), the shaft cut out.
+inline constexpr VECTOR kVorraspChamberAct2{0.0f, 0.0f, 0.0f};
 
 // The crane's mast: its origin stands this high over the deck.
 inline constexpr float kVorraspCraneHeight = 225.0f;

@@ -28,11 +28,15 @@
 #include "stages/vorrasp.h"
 #include "stages/vorraspblocks.h"
 #include "stages/vorraspcannon.h"
+#include "stages/vorraspchamber.h"
 #include "stages/vorraspcrane.h"
 #include "stages/vorraspdevices.h"
 #include "stages/vorraspguns.h"
+#include "stages/vorraspinterior.h"
+#include "stages/vorraspledges.h"
 #include "stages/vorrasplift.h"
 #include "stages/vorraspparts.h"
+#include "stages/vorrasppoles.h"
 #include "stages/vorraspstreaks.h"
 #include "task.h"
 
@@ -42,6 +46,8 @@ namespace {
 
 constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+// The poles keep their grab record and radius word in the motion work.
+constexpr uint8_t kPole = TaskFlagTaskWork | TaskFlagMotionWork;
 constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
 constexpr uint8_t kLauncherWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
@@ -60,6 +66,9 @@ constexpr float kFossil = 9000000.0f, kHull = 64000000.0f;
 // The guns: the heavy guns' and the spitters' distances; the guns keep their words in the fourth record.
 constexpr float kGun = 3240000.0f, kSpitter = 640000.0f;
 constexpr uint8_t kGunWork = kWork6 | TaskFlagWork4;
+// The scaffolding's, the containers', the interior's, the machinery's and the chamber's distances.
+constexpr float kScaffold = 4410100.0f, kContainer = 4040100.0f, kInterior = 1020100.0f;
+constexpr float kMachine = 4040100.0f, kChamber = 9060100.0f;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -86,28 +95,28 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, kWide, 0, LoadCannonB, "CANNON_B"},
     {kWork10, 3, kOwn, kWide, 0, LoadCannonS, "CANNON_S"},
     {kWork10, 3, kOwn, kGun, 0, LoadCannonH, "CANNON_H"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TALAP_0"},
+    {kWork, 3, kOwn, kScaffold, 0, LoadLedgeTalap0, "TALAP_0"},
     Part<4>(kWide, "EDGE_0"),
     Part<5>(kWide, "BRANCH_L"),
     Part<6>(kWide, "BRANCH_S"),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CONNECT_0"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TOP_0"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TALAP_1"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CYL_0"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "EDGE_1"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CYL_1"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CYL_2"},
+    {kWork, 3, kOwn, kScaffold, 0, LoadLedgeConnect0, "CONNECT_0"},
+    {kPole, 3, kOwn, kWide, 0, LoadTop0, "TOP_0"},
+    {kWork, 3, kOwn, kScaffold, 0, LoadLedgeTalap1, "TALAP_1"},
+    {kWork, 3, kOwn, kScaffold, 0, LoadColumn0, "CYL_0"},
+    {kWork, 3, kOwn, kScaffold, 0, LoadLedgeEdge1, "EDGE_1"},
+    {kWork, 3, kOwn, kScaffold, 0, LoadColumn1, "CYL_1"},
+    {kWork, 3, kOwn, kScaffold, 0, LoadColumn2, "CYL_2"},
     Part<15>(kWide, "POLE_S"),
     Part<16>(kWide, "POLE_L"),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "CYL_S"},
+    {kPole, 3, kOwn, kWide, 0, LoadCylS, "CYL_S"},
     Part<18>(kWide, "BASE_L"),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "HANG_A"},
+    {kWork, 3, kOwn, kWide, 0, LoadHangA, "HANG_A"},
     {kWork, 3, 0, 0.0f, 0, EmptyFunction, "HANG_B"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "HANG_C"},
+    {kWork, 3, kOwn, kWide, 0, LoadHangC, "HANG_C"},
     Part<22>(kWide, "REST_6"),
     Part<23>(kWide, "REST_45"),
     Part<48>(kWide, "REST_9"),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "RADDER"},
+    {kWork, 3, kOwn, kWide, 0, LoadRadder, "RADDER"},
     Part<24>(kWide, "BLOCK_0"),
     Part<25>(kWide, "BLOCK_1"),
     Part<26>(kWide, "BLOCK_2"),
@@ -122,13 +131,13 @@ const ObjectListEntry kEntries[] = {
     {kGunWork, 3, kOwn, kSpitter, 0, LoadCannonS1, "CANNON_S1"},
     {kGunWork, 3, kOwn, kSpitter, 0, LoadCannonS2, "CANNON_S2"},
     {kGunWork, 3, kOwn, kFar, 0, LoadCannonM, "CANNON_M"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "TANK_H"},
+    {kPole, 3, kOwn, kWide, 0, LoadTankH, "TANK_H"},
     Part<47>(kFar, "TOWER_I", kWork6, kOwn),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "DUCT_0"},
+    {kWork, 3, kOwn, kWide, 0, LoadDuct0, "DUCT_0"},
     Part<50, 8>(kFar, "COLD FAN", kWork6, kOwn),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "FENCE_L"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "FENCE_M"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "FENCE_S"},
+    {kWork, 3, kOwn, kWide, 0, LoadFenceL, "FENCE_L"},
+    {kWork, 3, kOwn, kWide, 0, LoadFenceM, "FENCE_M"},
+    {kWork, 3, kOwn, kWide, 0, LoadFenceS, "FENCE_S"},
     Part<41>(kMid, "RAIL_L"),
     Part<42>(kMid, "RAIL_S"),
     Part<44>(kMid, "LANTERN", kWork6, kOwn),
@@ -136,7 +145,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, kPart, kMid, 0, FlapLoaderExec<66>, "FLAP01"},
     {kWork6, 3, kPart, kMid, 0, FlapLoaderExec<67>, "FLAP02"},
     Part<68>(kMid, "SCOPE", kWork6, kOwn),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "UNTEI"},
+    {kWork, 3, kOwn, kWide, 0, LoadUntei, "UNTEI"},
     Part<70>(kMid, "EDGE"),
     Part<71>(kNear, "LA", kWork),
     Part<72>(kNear, "LB", kWork),
@@ -149,15 +158,15 @@ const ObjectListEntry kEntries[] = {
     Part<78>(kHull, "S_MAP", kWork),
     Part<79>(kHull, "S_OBJ", kWork),
     Part<80>(kHull, "S_ENG", kWork),
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "HANGPOLE"},
+    {kPole, 3, kOwn, kWide, 0, LoadHangPole, "HANGPOLE"},
     {kWork, 3, 0, 0.0f, 0, NextActExec, "NEXT ACT"},
     {kWork, 3, 0, 0.0f, 0, AcLiftLoad, "E ACLIFT"},
     {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
     {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
     {kWork, 3, 0, 0.0f, 0, UniBLoad, "E UNI B"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O CON"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O D CON"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O CHAMBR"},
+    {kWork6, 3, kOwn, kContainer, 0, LoadContainer, "O CON"},
+    {kWork, 3, kOwn, kContainer, 0, LoadDeckContainer, "O D CON"},
+    {kWork, 3, kOwn, kChamber, 0, ChamberExec, "O CHAMBR"},
     {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<0>, "O RANE A"},
     {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<1>, "O RANE B"},
     {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<2>, "O RANE C"},
@@ -168,14 +177,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, DroppingBlockLoader<7>, "O ANA B"},
     {kWork, 3, 0, 0.0f, 0, SkyLiftExec, "O SKY EV"},
     {kWork, 3, 0, 0.0f, 0, LeverBaseExec, "O LEVER"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ROBO A"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ROBO B"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O BUKET"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O BOX"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O UEKI"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O ESCALATOR"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O MEKA"},
-    {kWork, 3, 0, 0.0f, 0, VorraspObjectPending, "O TUTU"},
+    {kWork10, 3, kOwn, kInterior, 0, RobotAExec, "O ROBO A"},
+    {kWork10, 3, kOwn, kInterior, 0, RobotBExec, "O ROBO B"},
+    {kWork, 3, kOwn, kInterior, 0, VorraspBucketExec, "O BUKET"},
+    {kWork, 3, kOwn, kInterior, 0, BoxExec, "O BOX"},
+    {kWork, 3, kOwn, kInterior, 0, PlantExec, "O UEKI"},
+    {kWork, 3, kOwn, kInterior, 0, LoadEscalator, "O ESCALATOR"},
+    {kWork, 3, kOwn, kMachine, 0, LoadMeka, "O MEKA"},
+    {kWork, 3, kOwn, kMachine, 0, LoadTutu, "O TUTU"},
     {kWork10, 3, kOwn, kGun, 0, LoadCannonH2, "CANNON_H2"},
     {kWork, 3, 0, 0.0f, 0, SpinnaAExec, "SPINA A"},
     {kWork, 3, 0, 0.0f, 0, SpinnaBExec, "SPINA B"},
@@ -298,6 +307,50 @@ void AddAct1Guns(std::vector<LayoutRow>& rows) {
                        kVorraspRocketTargetAct1.z));
 }
 
+// Act 0's scaffolding, rails and poles in three rows off the way, between the start and the guns: the
+// breakable ledges numbered 2 to 11 (the scripted cannon's targets: standing on one wakes it) and a
+// climbing ledge; the columns with their spinning poles, the plain ledge and the poles; the fences, the
+// rails, the ladder and the duct, with the swinging rail and its end over the deck.
+void AddAct0Fittings(std::vector<LayoutRow>& rows) {
+    const VECTOR& s = kVorraspStartAct0;
+    rows.push_back(Row("TALAP_0", Off(s, -780.0f, -25.0f, 450.0f), 2.0f));
+    for (int32_t id = 3; id <= 11; ++id)
+        rows.push_back(Row("CONNECT_0", Off(s, -780.0f + 55.0f * float(id - 2), -25.0f, 450.0f), float(id)));
+    rows.push_back(Row("EDGE_1", Off(s, -200.0f, -6.0f, 450.0f), 12.0f));
+    // One more under the hanging gun's reach (its number is no script's: only the hanging gun shells it).
+    rows.push_back(Row("CONNECT_0", Off(s, 350.0f, -25.0f, -600.0f), 13.0f));
+    static constexpr const char* kRowB[] = {"CYL_0",    "CYL_1", "CYL_2",  "TALAP_1",
+                                            "HANGPOLE", "CYL_S", "TANK_H", "TOP_0"};
+    for (int32_t i = 0; i < 8; ++i)
+        rows.push_back(Row(kRowB[i], Off(s, -750.0f + 120.0f * float(i), i == 4 ? 60.0f : 0.0f, 300.0f)));
+    rows.push_back(Row("FENCE_L", Off(s, -700.0f, 0.0f, 150.0f)));
+    rows.push_back(Row("FENCE_M", Off(s, -400.0f, 0.0f, 150.0f)));
+    rows.push_back(Row("FENCE_S", Off(s, -200.0f, 0.0f, 150.0f)));
+    rows.push_back(Row("UNTEI", Off(s, -50.0f, 50.0f, 150.0f)));
+    rows.push_back(Row("RADDER", Off(s, 100.0f, 87.0f, 150.0f)));
+    rows.push_back(Row("DUCT_0", Off(s, 150.0f, 0.0f, 100.0f)));
+    rows.push_back(Row("HANG_A", Off(s, -500.0f, 120.0f, 50.0f)));
+    rows.push_back(Row("HANG_C", Off(s, -500.0f, 120.0f, 50.0f)));
+}
+
+// Act 2's interior on the hull floor: the robots and the loose objects on the near floor strip (side 0,
+// z -440..-370), the escalator and the machinery beyond the start's other side.
+void AddAct2Interior(std::vector<LayoutRow>& rows) {
+    rows.push_back(Row("O ROBO A", {100.0f, 5.0f, -405.0f}, 0.0f, 0.0f, 0.0f));
+    rows.push_back(Row("O ROBO B", {250.0f, 5.0f, -405.0f}, 40.0f, 40.0f, 0.0f));
+    rows.push_back(Row("O BUKET", {350.0f, 5.58f, -400.0f}));
+    rows.push_back(Row("O BOX", {420.0f, 12.31f, -400.0f}));
+    rows.push_back(Row("O UEKI", {500.0f, 11.57f, -400.0f}));
+    rows.push_back(Row("O ESCALATOR", {-300.0f, 0.0f, -300.0f}, 1.0f));
+    rows.push_back(Row("O MEKA", {-400.0f, 0.0f, -500.0f}, -1.0f));
+    rows.push_back(Row("O TUTU", {-500.0f, 0.0f, -500.0f}));
+    // The container chamber below the hull floor: its upper floor is the sky lift's top landing.
+    rows.push_back(Row("O CHAMBR", kVorraspChamberAct2));
+    // A container on each slide track along z (they slide with the hull's roll).
+    for (int32_t t = 0; t < 3; ++t)
+        rows.push_back(Row("O CON", {-700.0f + 200.0f * float(t), 0.0f, -1000.0f}, 10.0f * float(t)));
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     switch (act) {
@@ -316,6 +369,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O_CRANE", Off(kVorraspStartAct0, 500.0f, kVorraspCraneHeight, -300.0f)));
         rows.push_back(Row("NEXT ACT", kVorraspAct0Change));
         AddAct0Guns(rows);
+        AddAct0Fittings(rows);
         break;
     case 1: {
         AddRings(rows, kVorraspStartAct1, kVorraspAct1Change);
@@ -326,6 +380,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("FLAP01", Off(s, -200.0f, 0.0f, 0.0f), 1.0f));
         rows.push_back(Row("O_DECAL", Off(s, 150.0f, 0.0f, -100.0f), 0.0f, 1.0f, 3.0f));
         rows.push_back(Row("TRAIL", Off(s, -250.0f, 30.0f, -300.0f)));
+        // A deck container on the breakable stretch: the collapse carries it off.
+        rows.push_back(Row("O D CON", Off(s, -300.0f, 0.0f, 250.0f)));
         rows.push_back(Row("NEXT ACT", kVorraspAct1Change));
         AddAct1Guns(rows);
         break;
@@ -336,6 +392,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("RING", Off(s, 200.0f, 10.0f, 0.0f)));
         rows.push_back(Row("O RELEASE", kVorraspReleaseBox));
         rows.push_back(Row("O SKY EV", kVorraspLiftAct2, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
+        AddAct2Interior(rows);
         break;
     }
     default:
