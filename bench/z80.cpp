@@ -1,36 +1,41 @@
 // Speed of the handheld's CPU core: emulated cycles per second of host time, and that rate as a
 // multiple of the handheld's 3,579,545 Hz clock. Each iteration runs one emulated frame in the
-// machine's pattern of runs (blanking lines whole, active lines in three slices) on a flat RAM bus.
+// machine's pattern of runs (blanking lines whole, active lines in three slices) on a flat RAM bus,
+// once with the bus class known to the core and once behind virtual calls; the end of the run prints
+// the ratio of the two rates for each program.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "emulator/yjcpu.h"
+#include "emulator/yjcpucore.h"
 
 namespace {
 
 constexpr double kHandheldClock = 3579545.0;
 
-class FlatRam final : public YJCpuBus {
+// A plain 64 KiB RAM bus known at compile time: the core's memory accesses are inline array reads.
+class FlatRam final {
   public:
-    uint8_t ReadMem(uint16_t address) override { return ram[address]; }
-    uint16_t ReadMem16(uint16_t address) override {
+    uint8_t ReadMem(uint16_t address) { return ram[address]; }
+    uint16_t ReadMem16(uint16_t address) {
         return static_cast<uint16_t>(ram[address] | ram[static_cast<uint16_t>(address + 1)] << 8);
     }
-    void WriteMem(uint16_t address, uint8_t value) override { ram[address] = value; }
-    void WriteMem16(uint16_t address, uint16_t value) override {
+    void WriteMem(uint16_t address, uint8_t value) { ram[address] = value; }
+    void WriteMem16(uint16_t address, uint16_t value) {
         ram[address] = static_cast<uint8_t>(value);
         ram[static_cast<uint16_t>(address + 1)] = static_cast<uint8_t>(value >> 8);
     }
-    uint8_t InPort(uint8_t, int32_t) override { return 0xFF; }
-    void OutPort(uint8_t, uint8_t, int32_t, int32_t) override {}
-    bool IrqLine() const override { return false; }
-    void ClearIrqLine() override {}
+    uint8_t InPort(uint8_t, int32_t) { return 0xFF; }
+    void OutPort(uint8_t, uint8_t, int32_t, int32_t) {}
+    bool IrqLine() const { return false; }
+    void ClearIrqLine() {}
 
     void Load(uint16_t at, const std::vector<uint8_t>& bytes) {
         for (size_t i = 0; i < bytes.size(); ++i)
@@ -38,6 +43,41 @@ class FlatRam final : public YJCpuBus {
     }
 
     std::array<uint8_t, 0x10000> ram{};
+};
+
+// The same RAM behind an abstract bus: every access is a virtual call, as the core made them when it
+// reached its bus through an interface. The reference the plain bus is measured against.
+class AbstractBus {
+  public:
+    virtual uint8_t ReadMem(uint16_t address) = 0;
+    virtual uint16_t ReadMem16(uint16_t address) = 0;
+    virtual void WriteMem(uint16_t address, uint8_t value) = 0;
+    virtual void WriteMem16(uint16_t address, uint16_t value) = 0;
+    virtual uint8_t InPort(uint8_t port, int32_t sliceCycles) = 0;
+    virtual void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) = 0;
+    virtual bool IrqLine() const = 0;
+    virtual void ClearIrqLine() = 0;
+
+  protected:
+    ~AbstractBus() = default;
+};
+
+class VirtualRam final : public AbstractBus {
+  public:
+    uint8_t ReadMem(uint16_t address) override { return flat.ReadMem(address); }
+    uint16_t ReadMem16(uint16_t address) override { return flat.ReadMem16(address); }
+    void WriteMem(uint16_t address, uint8_t value) override { flat.WriteMem(address, value); }
+    void WriteMem16(uint16_t address, uint16_t value) override { flat.WriteMem16(address, value); }
+    uint8_t InPort(uint8_t port, int32_t sliceCycles) override { return flat.InPort(port, sliceCycles); }
+    void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) override {
+        flat.OutPort(port, value, totalCycles, sliceCycles);
+    }
+    bool IrqLine() const override { return flat.IrqLine(); }
+    void ClearIrqLine() override { flat.ClearIrqLine(); }
+
+    void Load(uint16_t at, const std::vector<uint8_t>& bytes) { flat.Load(at, bytes); }
+
+    FlatRam flat;
 };
 
 // A loop of typical game work: a block copy, a byte loop with ALU ops and DJNZ, indexed loads and
@@ -59,52 +99,62 @@ const std::vector<uint8_t> kMixedLoop = {
 };
 
 // One frame as the machine runs it: 70 whole lines, then 192 lines of 8 + 200 + 19 cycles.
-int64_t RunFrame() {
+template <class Core> int64_t RunFrame() {
     int32_t carry = 0;
     int64_t spent = 0;
     for (int line = 0; line < 70; ++line) {
-        int32_t left = YJCpuRun(227, carry, 0);
+        int32_t left = Core::Run(227, carry, 0);
         spent += 227 + carry - left;
         carry = left;
     }
     for (int line = 0; line < 192; ++line) {
-        int32_t left = YJCpuRun(8, 0, 1);
+        int32_t left = Core::Run(8, 0, 1);
         spent += 8 - left;
         carry += left;
-        left = YJCpuRun(200, carry, 1);
+        left = Core::Run(200, carry, 1);
         spent += 200 + carry - left;
         carry = left;
-        left = YJCpuRun(19, carry, -1);
+        left = Core::Run(19, carry, -1);
         spent += 19 + carry - left;
         carry = left;
     }
     return spent;
 }
 
-void RunProgram(benchmark::State& state, FlatRam& bus) {
-    YJCpuRecord cpu{};
-    YJCpuInit(&bus, &cpu);
+template <class Bus, class Reached> void RunProgram(benchmark::State& state, Bus& bus) {
+    using Core = YJCpuCore<Reached>;
+    typename Core::Record cpu{};
+    Core::Init(&bus, &cpu);
     cpu.PC = 0x0100;
     int64_t cycles = 0;
     for (auto _ : state)
-        cycles += RunFrame();
+        cycles += RunFrame<Core>();
     state.counters["emulated_Hz"] =
         benchmark::Counter(static_cast<double>(cycles), benchmark::Counter::kIsRate);
     state.counters["x_handheld"] =
         benchmark::Counter(static_cast<double>(cycles) / kHandheldClock, benchmark::Counter::kIsRate);
 }
 
-void BM_MixedLoop(benchmark::State& state) {
-    static FlatRam bus;
-    bus.ram.fill(0);
+// Bus is the RAM the program runs in, Reached the class the core is built for: the RAM itself, or
+// the abstract bus in front of it.
+template <class Bus, class Reached> void BM_MixedLoop(benchmark::State& state) {
+    static Bus bus;
+    bus.Load(0x0000, std::vector<uint8_t>(0x10000, 0));
     bus.Load(0x0100, kMixedLoop);
-    RunProgram(state, bus);
+    RunProgram<Bus, Reached>(state, bus);
 }
-BENCHMARK(BM_MixedLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MixedLoop<FlatRam, FlatRam>)
+    ->Name("MixedLoop/plain_bus")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_MixedLoop<VirtualRam, AbstractBus>)
+    ->Name("MixedLoop/virtual_bus")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The documented-flags exerciser as a second workload (mostly ALU, loads and its CRC routine);
 // console calls return at once and the end restarts the program.
-void BM_Exerciser(benchmark::State& state) {
+template <class Bus, class Reached> void BM_Exerciser(benchmark::State& state) {
     const char* env = std::getenv("BRAKMOOR_TESTDATA");
     std::string path = std::string(env && *env ? env : BRAKMOOR_TESTDATA) + "/z80/zexdoc.com";
     std::ifstream in(path, std::ios::binary);
@@ -113,16 +163,57 @@ void BM_Exerciser(benchmark::State& state) {
         state.SkipWithError(("not found: " + path).c_str());
         return;
     }
-    static FlatRam bus;
-    bus.ram.fill(0);
+    static Bus bus;
+    bus.Load(0x0000, std::vector<uint8_t>(0x10000, 0));
     bus.Load(0x0000, {0xC3, 0x00, 0x01}); // warm boot: start again
     bus.Load(0x0005, {0xC3, 0x00, 0xFE}); // BDOS, and the stack top at 0x0006
     bus.Load(0xFE00, {0xC9});
     bus.Load(0x0100, image);
-    RunProgram(state, bus);
+    RunProgram<Bus, Reached>(state, bus);
 }
-BENCHMARK(BM_Exerciser)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Exerciser<FlatRam, FlatRam>)
+    ->Name("Exerciser/plain_bus")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK(BM_Exerciser<VirtualRam, AbstractBus>)
+    ->Name("Exerciser/virtual_bus")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// The console report, and after it each program's rate on the plain bus as a multiple of its rate
+// behind virtual calls.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            auto hz = run.counters.find("emulated_Hz");
+            if (run.error_occurred || hz == run.counters.end()) continue;
+            rates_[run.benchmark_name()] = hz->second.value;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* program : {"MixedLoop", "Exerciser"}) {
+            auto plain = rates_.find(std::string(program) + "/plain_bus/min_time:2.000");
+            auto indirect = rates_.find(std::string(program) + "/virtual_bus/min_time:2.000");
+            if (plain == rates_.end() || indirect == rates_.end() || indirect->second <= 0.0) continue;
+            std::printf("%s: plain bus %.3g Hz, virtual bus %.3g Hz, ratio %.2f\n", program, plain->second,
+                        indirect->second, plain->second / indirect->second);
+        }
+    }
+
+  private:
+    std::map<std::string, double> rates_;
+};
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

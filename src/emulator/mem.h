@@ -1,7 +1,7 @@
 // The handheld's bus: cartridge image, cartridge RAM, system RAM and video memory in one block, the
 // cartridge mapper's three 16 KiB slots and the I/O port decoder that reaches the video chip, the sound
-// chip and the link port. The CPU reaches it directly (the class is final and its memory accesses are
-// inline), so banking costs no call. Deterministic; game thread only.
+// chip and the link port. It is the CPU's bus (YJCpuBus): the CPU core is built for this class and
+// its memory accesses are inline, so banking costs no call. Deterministic; game thread only.
 #pragma once
 #include <cstdint>
 
@@ -11,7 +11,7 @@
 class YJSoundChip;
 class YJLinkPort;
 
-class memClass final : public vdpClass, public YJCpuBus {
+class memClass final : public vdpClass {
   public:
     static constexpr uint32_t kRomSize = 0x100000; // largest image the ROM area holds
     static constexpr uint32_t kCartRamSize = 0x8000;
@@ -36,14 +36,14 @@ class memClass final : public vdpClass, public YJCpuBus {
     // mask comes from the size rounded up to a power of two, so every bank lies inside the ROM area.
     int LoadImage(const uint8_t* image, uint32_t size);
 
-    uint8_t ReadMem(uint16_t address) override {
+    uint8_t ReadMem(uint16_t address) {
         if (address < 0xC000) return block_[slotBase_[address >> 14] + (address & (kBankSize - 1))];
         return sysRam_[address & (kSystemRamSize - 1)];
     }
-    uint16_t ReadMem16(uint16_t address) override {
+    uint16_t ReadMem16(uint16_t address) {
         return static_cast<uint16_t>(ReadMem(address) | (ReadMem(static_cast<uint16_t>(address + 1)) << 8));
     }
-    void WriteMem(uint16_t address, uint8_t value) override {
+    void WriteMem(uint16_t address, uint8_t value) {
         if (address >= 0xC000) {
             sysRam_[address & (kSystemRamSize - 1)] = value;
             if (address >= 0xFFFC) WriteMapper(address, value);
@@ -51,14 +51,14 @@ class memClass final : public vdpClass, public YJCpuBus {
             block_[slotBase_[2] + (address & (kBankSize - 1))] = value;
         }
     }
-    void WriteMem16(uint16_t address, uint16_t value) override {
+    void WriteMem16(uint16_t address, uint16_t value) {
         WriteMem(address, static_cast<uint8_t>(value));
         WriteMem(static_cast<uint16_t>(address + 1), static_cast<uint8_t>(value >> 8));
     }
-    uint8_t InPort(uint8_t port, int32_t sliceCycles) override;
-    void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) override;
-    bool IrqLine() const override { return irqLine_ != 0; }
-    void ClearIrqLine() override { irqLine_ = 0; }
+    uint8_t InPort(uint8_t port, int32_t sliceCycles);
+    void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles);
+    bool IrqLine() const { return irqLine_ != 0; }
+    void ClearIrqLine() { irqLine_ = 0; }
 
     // Mapper registers at 0xFFFC (cartridge RAM control) to 0xFFFF (slot 2).
     void WriteMapper(uint16_t address, uint8_t value);
@@ -92,3 +92,4 @@ class memClass final : public vdpClass, public YJCpuBus {
     uint32_t slotBase_[3] = {0x0000, 0x4000, 0x0000};
     uint32_t savedSlot2_ = 0;
 };
+static_assert(YJCpuBus<memClass>);

@@ -1,36 +1,34 @@
-// The handheld's Z80-compatible CPU core. Plain functions act on a process-wide current CPU record;
-// every memory and port access goes through the unit's bus (YJCpuBus), which the machine's memory map
-// implements. Single-threaded: one CPU runs at a time, selected by its unit before each run.
+// The handheld's Z80-compatible CPU. Plain functions act on a process-wide current CPU record; every
+// memory and port access goes to the unit's memClass, whose class the core is built for (yjcpucore.h),
+// so a memory read is memClass's own inline banking and costs no call. Single-threaded: one CPU runs
+// at a time, selected by its unit before each run.
 #pragma once
+#include <concepts>
 #include <cstdint>
 
 // What the CPU needs from the machine: memory, ports and the maskable interrupt line. Every 16-bit
 // address and 8-bit port must be answered; nothing here can fail.
-class YJCpuBus {
-  public:
-    // Byte at `address`.
-    virtual uint8_t ReadMem(uint16_t address) = 0;
-    // Word at `address`: low byte from the address, high byte from the next (wrapping at 0xFFFF).
-    virtual uint16_t ReadMem16(uint16_t address) = 0;
-    // Stores a byte; writes to ROM are the bus's to drop.
-    virtual void WriteMem(uint16_t address, uint8_t value) = 0;
-    // Stores a word: low byte at the address, high byte at the next.
-    virtual void WriteMem16(uint16_t address, uint16_t value) = 0;
-    // IN from the 8-bit port; `sliceCycles` is the CPU's count in the open slice before the instruction.
-    virtual uint8_t InPort(uint8_t port, int32_t sliceCycles) = 0;
-    // OUT to the 8-bit port; the two counts time-stamp the write (their sum is the CPU's clock).
-    virtual void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) = 0;
-    // True while a device holds the maskable interrupt line (tested after EI and RETN only).
-    virtual bool IrqLine() const = 0;
-    // Drops the interrupt line (CPU reset).
-    virtual void ClearIrqLine() = 0;
-
-  protected:
-    ~YJCpuBus() = default;
+// ReadMem: byte at the address. ReadMem16: low byte from the address, high byte from the next
+// (wrapping at 0xFFFF). WriteMem / WriteMem16: the same for stores; writes to ROM are the bus's to drop.
+// InPort: IN with the CPU's count in the open slice before the instruction. OutPort: OUT, time-stamped
+// by the two counts (their sum is the CPU's clock). IrqLine: true while a device holds the maskable
+// interrupt line (tested after EI and RETN only). ClearIrqLine: drops it (CPU reset).
+template <class T>
+concept YJCpuBus = requires(T& bus, const T& readOnly, uint16_t address, uint8_t byte, uint16_t word,
+                            int32_t count) {
+    { bus.ReadMem(address) } -> std::same_as<uint8_t>;
+    { bus.ReadMem16(address) } -> std::same_as<uint16_t>;
+    bus.WriteMem(address, byte);
+    bus.WriteMem16(address, word);
+    { bus.InPort(byte, count) } -> std::same_as<uint8_t>;
+    bus.OutPort(byte, byte, count, count);
+    { readOnly.IrqLine() } -> std::same_as<bool>;
+    bus.ClearIrqLine();
 };
 
-// One CPU's state; the machine allocates one per unit and links it with YJCpuInit.
-struct YJCpuRecord {
+// One CPU's state on a bus of class Bus; the machine allocates one per unit and links it with
+// YJCpuInit.
+template <class Bus> struct YJCpuState {
     uint16_t AF, BC, DE, HL;     // A and F in AF; high byte B, D, H; low byte C, E, L
     uint16_t AF2, BC2, DE2, HL2; // the alternate set (EX AF,AF' and EXX)
     uint16_t PC;
@@ -46,12 +44,15 @@ struct YJCpuRecord {
     int32_t pendingCycles; // interrupt entries still to be charged to the next run
     int32_t sliceCycles;   // cycles run in the open slice
     int32_t totalCycles;   // cycles folded in at each slice end (wraps at 32 bits)
-    YJCpuBus* mem;         // the unit's bus; not owned
+    Bus* mem;              // the unit's bus; not owned
 };
 
-// Links `cpu` to `mem`, makes it current, builds the flag tables and resets it (totalCycles 0).
-// Called once by the machine when it is built.
-void YJCpuInit(YJCpuBus* mem, YJCpuRecord* cpu);
+class memClass;
+using YJCpuRecord = YJCpuState<memClass>;
+
+// Links `cpu` to `mem`, makes it current and resets it (totalCycles 0). Called once by the machine
+// when it is built.
+void YJCpuInit(memClass* mem, YJCpuRecord* cpu);
 
 // Makes `cpu` current and puts it in the reset state: all 0 but AF 0x0040, IX = IY = 0xFFFF and R a
 // value of host::rand(); the bus keeps its link and its interrupt line is cleared. Machine reset.

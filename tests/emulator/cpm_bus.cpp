@@ -61,7 +61,7 @@ void CpmMachine::Bus::OutPort(uint8_t port, uint8_t, int32_t, int32_t) {
 
 CpmMachine::CpmMachine() {
     bus_.cpu = &cpu_;
-    YJCpuInit(&bus_, &cpu_);
+    TestCpu::Init(&bus_, &cpu_);
 }
 
 void CpmMachine::LoadProgram(const std::vector<uint8_t>& image) {
@@ -74,17 +74,17 @@ void CpmMachine::LoadProgram(const std::vector<uint8_t>& image) {
     bus_.Load(0x0005, {0xC3, kBdosStub & 0xFF, kBdosStub >> 8});
     bus_.Load(kBdosStub, {0xD3, kBdosPort, 0xC9});
     bus_.Load(0x0100, image);
-    YJCpuReset(&cpu_);
+    TestCpu::Reset(&cpu_);
     cpu_.PC = 0x0100;
     cycles_ = 0;
 }
 
 bool CpmMachine::Run(int64_t maxCycles, int32_t chunk) {
-    YJCpuSelect(&cpu_);
+    TestCpu::Select(&cpu_);
     int32_t carry = 0;
     while (!bus_.finished && cycles_ < maxCycles) {
         int32_t slice = static_cast<int32_t>(std::min<int64_t>(chunk, maxCycles - cycles_));
-        int32_t left = YJCpuRun(slice, carry, 0);
+        int32_t left = TestCpu::Run(slice, carry, 0);
         cycles_ += slice + carry - left;
         carry = left;
     }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "emulator/yjcpu.h"
+#include "emulator/yjcpucore.h"
 
 // Flat RAM, every port answered from `portValue`, every IN and OUT recorded.
-class FlatBus : public YJCpuBus {
+class FlatBus {
   public:
     struct PortIn {
         uint8_t port;
@@ -25,14 +25,14 @@ class FlatBus : public YJCpuBus {
     FlatBus();
     virtual ~FlatBus() = default;
 
-    uint8_t ReadMem(uint16_t address) override { return ram[address]; }
-    uint16_t ReadMem16(uint16_t address) override;
-    void WriteMem(uint16_t address, uint8_t value) override { ram[address] = value; }
-    void WriteMem16(uint16_t address, uint16_t value) override;
-    uint8_t InPort(uint8_t port, int32_t sliceCycles) override;
-    void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) override;
-    bool IrqLine() const override { return irq; }
-    void ClearIrqLine() override { irq = false; }
+    uint8_t ReadMem(uint16_t address) { return ram[address]; }
+    uint16_t ReadMem16(uint16_t address);
+    void WriteMem(uint16_t address, uint8_t value) { ram[address] = value; }
+    void WriteMem16(uint16_t address, uint16_t value);
+    uint8_t InPort(uint8_t port, int32_t sliceCycles);
+    virtual void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles);
+    bool IrqLine() const { return irq; }
+    void ClearIrqLine() { irq = false; }
 
     // Copies bytes into RAM at `address`.
     void Load(uint16_t address, const std::vector<uint8_t>& bytes);
@@ -45,6 +45,10 @@ class FlatBus : public YJCpuBus {
     bool recordWord16Writes = false;    // off for the long program runs, which write words all the time
     bool irq = false;
 };
+
+// The CPU core built for the test bus (the machine's own is built for memClass).
+using TestCpu = YJCpuCore<FlatBus>;
+using TestCpuRecord = TestCpu::Record;
 
 // A CP/M-style machine: the program at 0x0100, BDOS functions 2 and 9 answered by a trap behind
 // 0x0005 (the word at 0x0006 is the stack top), and a jump to 0x0000 ending the run.
@@ -71,13 +75,13 @@ class CpmMachine {
     class Bus : public FlatBus {
       public:
         void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) override;
-        YJCpuRecord* cpu = nullptr;
+        TestCpuRecord* cpu = nullptr;
         std::string output;
         bool finished = false;
     };
 
     Bus bus_;
-    YJCpuRecord cpu_{};
+    TestCpuRecord cpu_{};
     int64_t cycles_ = 0;
 };
 

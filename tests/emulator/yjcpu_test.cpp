@@ -12,7 +12,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-bool SameState(const YJCpuRecord& a, const YJCpuRecord& b) {
+bool SameState(const TestCpuRecord& a, const TestCpuRecord& b) {
     return a.AF == b.AF && a.BC == b.BC && a.DE == b.DE && a.HL == b.HL && a.AF2 == b.AF2 && a.BC2 == b.BC2 &&
            a.DE2 == b.DE2 && a.HL2 == b.HL2 && a.PC == b.PC && a.SP == b.SP && a.IX == b.IX && a.IY == b.IY &&
            a.I == b.I && a.R == b.R && a.halted == b.halted && a.iff1 == b.iff1 && a.iff2 == b.iff2 &&
@@ -27,7 +27,7 @@ class Cpu : public ::testing::Test {
   protected:
     void SetUp() override {
         bus.recordWord16Writes = true;
-        YJCpuInit(&bus, &cpu);
+        TestCpu::Init(&bus, &cpu);
         cpu.PC = kCode;
         cpu.SP = 0x8000;
     }
@@ -40,9 +40,9 @@ class Cpu : public ::testing::Test {
 
     // Executes one instruction; returns the cycles it charged.
     int32_t Step() {
-        YJCpuSelect(&cpu);
+        TestCpu::Select(&cpu);
         cpu.budget = 0;
-        YJCpuStep();
+        TestCpu::Step();
         return -cpu.budget;
     }
 
@@ -52,7 +52,7 @@ class Cpu : public ::testing::Test {
     uint16_t Word(uint16_t at) const { return static_cast<uint16_t>(bus.ram[at] | bus.ram[at + 1] << 8); }
 
     FlatBus bus;
-    YJCpuRecord cpu{};
+    TestCpuRecord cpu{};
 };
 
 // ---- flags ----------------------------------------------------------------------------------------
@@ -386,7 +386,7 @@ TEST_F(Cpu, LdirCopiesAndCostsPerPass) {
     cpu.HL = cpu.DE = 0x0000;
     cpu.BC = 0;
     uint32_t before = cpu.R;
-    YJCpuSelect(&cpu);
+    TestCpu::Select(&cpu);
     int64_t cycles = 0;
     int passes = 0;
     while (cpu.PC == kCode) {
@@ -404,26 +404,26 @@ TEST_F(Cpu, LdirCopiesAndCostsPerPass) {
 
 TEST_F(Cpu, RunSlicesAndBudgets) {
     Code({}); // memory is all NOPs (4 cycles each)
-    YJCpuSelect(&cpu);
+    TestCpu::Select(&cpu);
     cpu.totalCycles = 1000;
-    int32_t left = YJCpuRun(200, -3, 1); // budget 197: 50 NOPs, 3 over
+    int32_t left = TestCpu::Run(200, -3, 1); // budget 197: 50 NOPs, 3 over
     EXPECT_EQ(left, -3);
     EXPECT_EQ(cpu.sliceCycles, 3 + 200);
-    EXPECT_EQ(YJCpuCycles(), 1000 + 203);
-    left = YJCpuRun(19, left, -1); // continues the slice: budget 16, 4 NOPs
+    EXPECT_EQ(TestCpu::Cycles(), 1000 + 203);
+    left = TestCpu::Run(19, left, -1); // continues the slice: budget 16, 4 NOPs
     EXPECT_EQ(left, 0);
     EXPECT_EQ(cpu.sliceCycles, 0);
     EXPECT_EQ(cpu.totalCycles, 1000 + 219);
-    left = YJCpuRun(10, 2, 0); // a positive carry opens the slice at 0
+    left = TestCpu::Run(10, 2, 0); // a positive carry opens the slice at 0
     EXPECT_EQ(left, 0);
     EXPECT_EQ(cpu.totalCycles, 1000 + 219 + 12);
 
     // An entry taken between runs is paid by the next run.
     cpu.iff1 = cpu.iff2 = 1;
     cpu.im = 1;
-    YJCpuIrq(0x38);
+    TestCpu::Irq(0x38);
     EXPECT_EQ(cpu.pendingCycles, 13);
-    left = YJCpuRun(100, 0, 1);
+    left = TestCpu::Run(100, 0, 1);
     EXPECT_EQ(cpu.pendingCycles, 0);
     EXPECT_EQ(left, -1); // 87 left after the entry: 22 NOPs
     EXPECT_EQ(cpu.sliceCycles, 13 + 88);
@@ -431,34 +431,34 @@ TEST_F(Cpu, RunSlicesAndBudgets) {
 
 TEST_F(Cpu, TotalCyclesWrapAt32Bits) {
     Code({});
-    YJCpuSelect(&cpu);
+    TestCpu::Select(&cpu);
     cpu.totalCycles = INT32_MAX - 10;
-    EXPECT_EQ(YJCpuRun(100, 0, 0), 0);
+    EXPECT_EQ(TestCpu::Run(100, 0, 0), 0);
     EXPECT_EQ(cpu.totalCycles, INT32_MIN + 89);
-    YJCpuRun(8, 0, 1);
-    EXPECT_EQ(YJCpuCycles(), INT32_MIN + 97);
+    TestCpu::Run(8, 0, 1);
+    EXPECT_EQ(TestCpu::Cycles(), INT32_MIN + 97);
 }
 
 TEST_F(Cpu, HaltSpendsTheRunUntilAnInterrupt) {
     Code({0x76, 0x00});
-    YJCpuSelect(&cpu);
-    EXPECT_EQ(YJCpuRun(227, 0, 0), 0);
+    TestCpu::Select(&cpu);
+    EXPECT_EQ(TestCpu::Run(227, 0, 0), 0);
     EXPECT_TRUE(cpu.halted);
     EXPECT_EQ(cpu.PC, kCode);
     uint32_t r = cpu.R;
-    EXPECT_EQ(YJCpuRun(227, -5, 0), 0);
-    EXPECT_EQ(YJCpuRun(1, 0, 0), 0);
+    EXPECT_EQ(TestCpu::Run(227, -5, 0), 0);
+    EXPECT_EQ(TestCpu::Run(1, 0, 0), 0);
     EXPECT_EQ(cpu.R, r);
     EXPECT_EQ(cpu.totalCycles, 227 + (5 + 222) + 1);
 
     // Disabled interrupts change nothing, not even the halt.
-    YJCpuRecord before = cpu;
-    YJCpuIrq(0x38);
+    TestCpuRecord before = cpu;
+    TestCpu::Irq(0x38);
     EXPECT_TRUE(SameState(before, cpu));
 
     cpu.iff1 = cpu.iff2 = 1;
     cpu.im = 1;
-    YJCpuIrq(0x38);
+    TestCpu::Irq(0x38);
     EXPECT_FALSE(cpu.halted);
     EXPECT_EQ(cpu.PC, 0x0038);
     EXPECT_EQ(Word(cpu.SP), kCode + 1);
@@ -472,8 +472,8 @@ TEST_F(Cpu, EiTakesAWaitingRequestAfterOneMoreInstruction) {
     cpu.im = 1;
     bus.irq = true;
     SetAF(0, 0);
-    YJCpuSelect(&cpu);
-    EXPECT_EQ(YJCpuRun(40, 0, 0), 0);
+    TestCpu::Select(&cpu);
+    EXPECT_EQ(TestCpu::Run(40, 0, 0), 0);
     EXPECT_EQ(A(), 1);
     EXPECT_TRUE(cpu.halted);
     EXPECT_EQ(cpu.PC, 0x0038);
@@ -522,8 +522,8 @@ TEST_F(Cpu, InterruptModes) {
     cpu.im = 2;
     cpu.iff1 = cpu.iff2 = 1;
     cpu.PC = 0x5678;
-    YJCpuSelect(&cpu);
-    YJCpuIrq(0x38);
+    TestCpu::Select(&cpu);
+    TestCpu::Irq(0x38);
     EXPECT_EQ(cpu.PC, 0x4321);
     EXPECT_EQ(Word(cpu.SP), 0x5678);
     EXPECT_EQ(cpu.pendingCycles, 19);
@@ -534,7 +534,7 @@ TEST_F(Cpu, InterruptModes) {
     cpu.iff1 = 1;
     cpu.PC = 0x5678;
     cpu.lastCycles = 7;
-    YJCpuIrq(0xFF);
+    TestCpu::Irq(0xFF);
     EXPECT_EQ(cpu.PC, 0x0038);
     EXPECT_EQ(Word(cpu.SP), 0x5678);
     EXPECT_EQ(cpu.pendingCycles, 6);
@@ -546,7 +546,7 @@ TEST_F(Cpu, InterruptModes) {
     cpu.iff1 = 1;
     SetAF(0, 0x01);
     Code({0x10});
-    YJCpuIrq(0x38);
+    TestCpu::Irq(0x38);
     EXPECT_EQ(cpu.PC, kCode + 1 + 0x10);
     EXPECT_EQ(cpu.pendingCycles, 6);
 }
@@ -557,9 +557,9 @@ TEST_F(Cpu, NmiEntersAt0066WhateverTheFlipFlops) {
     cpu.iff1 = 1;
     cpu.iff2 = 1;
     Code({0x76});
-    YJCpuSelect(&cpu);
-    EXPECT_EQ(YJCpuRun(100, 0, 0), 0);
-    YJCpuNmi();
+    TestCpu::Select(&cpu);
+    EXPECT_EQ(TestCpu::Run(100, 0, 0), 0);
+    TestCpu::Nmi();
     EXPECT_EQ(cpu.PC, 0x0066);
     EXPECT_EQ(cpu.iff1, 0u);
     EXPECT_EQ(cpu.iff2, 1u);
@@ -571,7 +571,7 @@ TEST_F(Cpu, NmiEntersAt0066WhateverTheFlipFlops) {
 
     // Disabled interrupts do not hold it off.
     SetUp();
-    YJCpuNmi();
+    TestCpu::Nmi();
     EXPECT_EQ(cpu.PC, 0x0066);
 }
 
@@ -583,7 +583,7 @@ TEST_F(Cpu, ResetState) {
     cpu.iff1 = 1;
     cpu.totalCycles = 55;
     bus.irq = true;
-    YJCpuReset(&cpu);
+    TestCpu::Reset(&cpu);
     EXPECT_EQ(cpu.AF, 0x0040);
     EXPECT_EQ(cpu.BC, 0);
     EXPECT_EQ(cpu.IX, 0xFFFF);
@@ -724,7 +724,7 @@ TEST_F(Cpu, UndefinedEdOpcodesChangeOnlyPcAndR) {
         SetAF(0x12, 0x34);
         cpu.BC = 0x5678;
         Code({0xED, second});
-        YJCpuRecord before = cpu;
+        TestCpuRecord before = cpu;
         Step();
         EXPECT_EQ(cpu.PC, kCode + 2);
         EXPECT_EQ(cpu.R, before.R + 2);
@@ -748,9 +748,9 @@ TEST_F(Cpu, PortsUseTheLowByteAndTheSliceBeforeTheInstruction) {
     cpu.HL = 0x9000;
     bus.ram[0x9000] = 0xAB;
     Code({0xDB, 0x7F, 0xED, 0x41, 0xED, 0xA3}); // IN A,(7F); OUT (C),B; OUTI
-    YJCpuSelect(&cpu);
+    TestCpu::Select(&cpu);
     cpu.totalCycles = 500;
-    YJCpuRun(11 + 12 + 16, 0, 1);
+    TestCpu::Run(11 + 12 + 16, 0, 1);
     ASSERT_EQ(bus.ins.size(), 1u);
     EXPECT_EQ(bus.ins[0].port, 0x7F);
     EXPECT_EQ(bus.ins[0].sliceCycles, 0);
