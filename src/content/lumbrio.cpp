@@ -136,34 +136,46 @@ LANDTABLE* BuildAct(int32_t act) {
     }
 }
 
-// A panel of `sets` quads side by side, one polygon set each with its own texture points.
-OBJECT* BuildPanel(int32_t sets, float width, float height, uint32_t colour) {
-    auto* points = new VECTOR[static_cast<size_t>(sets) * 4];
-    auto* normals = new VECTOR[static_cast<size_t>(sets) * 4];
+} // namespace
+
+OBJECT* BuildLumbrioPanel(int32_t sets, float width, float height, uint32_t colour, int32_t quadsPerSet) {
+    quadsPerSet = std::max(quadsPerSet, 1);
+    const int32_t quads = sets * quadsPerSet;
+    auto* points = new VECTOR[static_cast<size_t>(quads) * 4];
+    auto* normals = new VECTOR[static_cast<size_t>(quads) * 4];
     auto* meshsets = new MESHSET[static_cast<size_t>(sets)];
     auto* materials = new MATERIAL[static_cast<size_t>(sets)];
     for (int32_t s = 0; s < sets; ++s) {
-        const float x0 = -width * 0.5f + width * float(s) / float(sets);
-        const float x1 = -width * 0.5f + width * float(s + 1) / float(sets);
-        points[s * 4 + 0] = {x0, height, 0.0f};
-        points[s * 4 + 1] = {x1, height, 0.0f};
-        points[s * 4 + 2] = {x0, 0.0f, 0.0f};
-        points[s * 4 + 3] = {x1, 0.0f, 0.0f};
-        auto* indices = new int16_t[4];
-        auto* uvs = new MESHSET_UV[4];
-        for (int32_t k = 0; k < 4; ++k) {
-            normals[s * 4 + k] = {0.0f, 0.0f, 1.0f};
-            indices[k] = static_cast<int16_t>(s * 4 + k);
-            uvs[k] = MESHSET_UV{int16_t((k & 1) * 255), int16_t(k < 2 ? 0 : 255)};
+        auto* indices = new int16_t[static_cast<size_t>(quadsPerSet) * 4];
+        auto* uvs = new MESHSET_UV[static_cast<size_t>(quadsPerSet) * 4];
+        for (int32_t q = 0; q < quadsPerSet; ++q) {
+            const int32_t n = s * quadsPerSet + q;
+            const float x0 = -width * 0.5f + width * float(n) / float(quads);
+            const float x1 = -width * 0.5f + width * float(n + 1) / float(quads);
+            points[n * 4 + 0] = {x0, height, 0.0f};
+            points[n * 4 + 1] = {x1, height, 0.0f};
+            points[n * 4 + 2] = {x0, 0.0f, 0.0f};
+            points[n * 4 + 3] = {x1, 0.0f, 0.0f};
+            for (int32_t k = 0; k < 4; ++k) {
+                normals[n * 4 + k] = {0.0f, 0.0f, 1.0f};
+                indices[q * 4 + k] = static_cast<int16_t>(n * 4 + k);
+                uvs[q * 4 + k] = MESHSET_UV{int16_t((k & 1) * 255), int16_t(k < 2 ? 0 : 255)};
+            }
         }
         materials[s] = MATERIAL{colour, 0xFFFFFFFFu, 8.0f, static_cast<uint32_t>(s), 0u};
-        meshsets[s] = MESHSET{static_cast<uint16_t>(kMeshQuads | s), 1,       indices, nullptr,
-                              new VECTOR{0.0f, 0.0f, 1.0f},          nullptr, uvs,     nullptr};
+        meshsets[s] = MESHSET{static_cast<uint16_t>(kMeshQuads | s),
+                              static_cast<uint16_t>(quadsPerSet),
+                              indices,
+                              nullptr,
+                              new VECTOR{0.0f, 0.0f, 1.0f},
+                              nullptr,
+                              uvs,
+                              nullptr};
     }
     const float radius = std::sqrt(width * width * 0.25f + height * height);
     auto* model = new MODEL{points,
                             normals,
-                            static_cast<uint32_t>(sets * 4),
+                            static_cast<uint32_t>(quads * 4),
                             meshsets,
                             materials,
                             static_cast<uint16_t>(sets),
@@ -176,8 +188,7 @@ OBJECT* BuildPanel(int32_t sets, float width, float height, uint32_t colour) {
     return node;
 }
 
-// The flip-book table of a panel: perPicture entries per picture, each picture one step further along u.
-UvFrameEntry* BuildFrames(OBJECT* panel, int32_t perPicture, int32_t pictures) {
+UvFrameEntry* BuildLumbrioFrames(OBJECT* panel, int32_t perPicture, int32_t pictures) {
     auto* entries = new UvFrameEntry[static_cast<size_t>(perPicture * pictures)];
     for (int32_t i = 0; i < perPicture * pictures; ++i) {
         MESHSET* set = &panel->model->meshsets[i % perPicture];
@@ -187,12 +198,14 @@ UvFrameEntry* BuildFrames(OBJECT* panel, int32_t perPicture, int32_t pictures) {
     return entries;
 }
 
-UvScrollEntry* BuildScroll(OBJECT* panel, int32_t count) {
+UvScrollEntry* BuildLumbrioScroll(OBJECT* panel, int32_t count) {
     auto* entries = new UvScrollEntry[static_cast<size_t>(count)];
     for (int32_t i = 0; i < count; ++i)
         entries[i] = UvScrollEntry{&panel->model->meshsets[i], 4, static_cast<int16_t>(i + 1), 2, nullptr};
     return entries;
 }
+
+namespace {
 
 // The rows' shapes of art, in LumbrioHallRow order: a box of the half sizes, or a panel of the sets.
 struct RowArt {
@@ -255,11 +268,11 @@ LumbrioHallRowArt BuildRow(int32_t row) {
         a.model = a.action->object;
         break;
     case RowArt::Panel:
-        a.model = BuildPanel(r.perPicture, r.half.x, r.half.y, r.colour);
+        a.model = BuildLumbrioPanel(r.perPicture, r.half.x, r.half.y, r.colour);
         if (r.pictures > 0)
-            a.frames = BuildFrames(a.model, r.perPicture, r.pictures);
+            a.frames = BuildLumbrioFrames(a.model, r.perPicture, r.pictures);
         else
-            a.scroll = BuildScroll(a.model, r.perPicture);
+            a.scroll = BuildLumbrioScroll(a.model, r.perPicture);
         break;
     }
     if (row == kTurntableRow) {
@@ -297,8 +310,8 @@ const LumbrioArt& GetLumbrioArt() {
         a.teleporterPad = BuildBoxObject({0.0f, 0.0f, 0.0f}, {12.0f, 1.0f, 12.0f}, 0xFF4060C0u);
         a.teleporterRings[0] = BuildBoxModel({12.0f, 0.5f, 12.0f}, 0xC080C0FFu);
         a.teleporterRings[1] = BuildBoxModel({6.0f, 0.5f, 6.0f}, 0xC0C0E0FFu);
-        a.teleporterBeam = BuildPanel(2, 16.0f, 40.0f, 0x8080C0FFu);
-        a.teleporterBeamScroll = BuildScroll(a.teleporterBeam, 2);
+        a.teleporterBeam = BuildLumbrioPanel(2, 16.0f, 40.0f, 0x8080C0FFu);
+        a.teleporterBeamScroll = BuildLumbrioScroll(a.teleporterBeam, 2);
         a.ladder = BuildBoxObject({0.0f, 75.0f, 0.0f}, {13.5f, 75.0f, 0.9f}, 0xFF806040u);
         a.hook = BuildBoxObject({0.0f, -24.0f, 30.0f}, {35.0f, 20.0f, 26.0f}, 0xFF909090u);
         a.platforms[0] = BuildBoxObject({0.0f, 2.5f, 0.0f}, {20.0f, 2.5f, 40.0f}, 0xFF707090u);

@@ -25,6 +25,9 @@ inline constexpr uint32_t kLumbrioBallCountTextures = 1;
 
 // The hall's teleporter to the first table, 120 from the level start the way the stick held forward runs.
 inline constexpr VECTOR kLumbrioTeleporter{-10.0f, -201.0f, 185.0f};
+// Switch 1 under the hall's hand, off the way to the teleporter: the stick held right from the hall's
+// start runs over the rings before it and onto it.
+inline constexpr VECTOR kLumbrioHandSwitch{132.0f, -201.0f, 222.0f};
 // The lower area's ladder, 60 along -z from its start.
 inline constexpr VECTOR kLumbrioLadder{19.0f, -1694.87f, 2789.74f};
 
@@ -51,6 +54,14 @@ struct TexSwapEntry {
     uint32_t texture;
     uint32_t saved;
 };
+
+// Builders of the hall's art (linked data, never freed): a panel of `sets` polygon sets side by side
+// (material n and texture n each), each set `quadsPerSet` quads with their own texture points; the
+// flip-book table of a panel (perPicture entries a picture, each picture 64 further along u); a scroll
+// table of the first `count` sets.
+OBJECT* BuildLumbrioPanel(int32_t sets, float width, float height, uint32_t colour, int32_t quadsPerSet = 1);
+UvFrameEntry* BuildLumbrioFrames(OBJECT* panel, int32_t perPicture, int32_t pictures);
+UvScrollEntry* BuildLumbrioScroll(OBJECT* panel, int32_t count);
 
 // The 37 hall scenery rows, in the order of LumbrioHallRowArt's table.
 inline constexpr int32_t kLumbrioHallRows = 37;

@@ -4,6 +4,7 @@
 #include "characters/fish.h"
 #include "content/layoutfile.h"
 #include "content/lumbrio.h"
+#include "content/lumbriomech.h"
 #include "enemies/bubbles.h"
 #include "enemies/stagehelpers.h"
 #include "objects/airitembox.h"
@@ -28,13 +29,19 @@
 #include "setmanager.h"
 #include "stages/levelstate.h"
 #include "stages/lumbrio.h"
+#include "stages/lumbriodoors.h"
+#include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
+#include "stages/lumbriohand.h"
+#include "stages/lumbrioreel.h"
+#include "stages/lumbriostatue.h"
 #include "stages/lumbrioteleport.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballkickers.h"
 #include "stages/thimbray.h"
 #include "task.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -49,6 +56,7 @@ constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFl
 // third.
 constexpr uint8_t kKit = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kKitTurn = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kTube = TaskFlagTaskWork | TaskFlagWork3;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 
 const ObjectListEntry kEntries[] = {
@@ -166,7 +174,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloTama"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloWalk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT"},
+    {kWork10, 3, 0, 0.0f, 0, LoadReel, "O 6SLOT"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
@@ -175,10 +183,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAGURUMA"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAHEN1"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAHEN6"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAND"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HYOUJIKI"},
+    {kWork, 3, 0, 0.0f, 1, LoadStatueRubble, "O HAHEN1"},
+    {kWork, 3, 0, 0.0f, 2, LoadStatueRubble, "O HAHEN2"},
+    {kWork, 3, 0, 0.0f, 3, LoadStatueRubble, "O HAHEN3"},
+    {kWork, 3, 0, 0.0f, 4, LoadStatueRubble, "O HAHEN4"},
+    {kWork, 3, 0, 0.0f, 5, LoadStatueRubble, "O HAHEN5"},
+    {kWork, 3, 0, 0.0f, 6, LoadStatueRubble, "O HAHEN6"},
+    {kWork, 3, 0, 0.0f, 0, LoadLumbrioHand, "O HAND"},
+    {kWork, 3, 0, 0.0f, 0, InitLumbrioCounterBoard, "O HYOUJIKI"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZA"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZC"},
@@ -192,42 +204,42 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBS"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KIN"},
+    {kWork, 3, 0, 0.0f, 0, LoadGoldPile, "O KIN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KINKA"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KINWALL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KKDOOR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KTORVOZO"},
+    {kWork, 3, 0, 0.0f, 0, GoldWallExec, "O KINWALL"},
+    {kWork, 3, 0, 0.0f, 0, LoadKkDoor, "O KKDOOR"},
+    {kWork, 3, 0, 0.0f, 0, LoadBreakableStatue, "O KTORVOZO"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LION"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O M1FNEO"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MANF"},
+    {kWork, 3, 0, 0.0f, 0, LoadSwitchFlap, "O MANF"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUD"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUDOUT"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O NEON K"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SARM"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHAT1"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHAT2"},
+    {kWork, 3, 0, 0.0f, 0, LoadSwingArm, "O SARM"},
+    {kWork10, 3, 0, 0.0f, 0, LoadShutter1, "O SHAT1"},
+    {kWork10, 3, 0, 0.0f, 0, LoadShutter2, "O SHAT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHWR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLOTKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLY"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SRDOOR"},
+    {kWork, 3, 0, 0.0f, 0, LoadSrDoor, "O SRDOOR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SUITEKI"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSS"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TIKEIANIM"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TSDOOR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TUTUA"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TUTUB"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TUTUC"},
+    {kWork, 3, 0, 0.0f, 0, LoadTsDoor, "O TSDOOR"},
+    {kTube, 3, 0, 0.0f, 0, LoadTubeA, "O TUTUA"},
+    {kTube, 3, 0, 0.0f, 0, LoadTubeB, "O TUTUB"},
+    {kTube, 3, 0, 0.0f, 0, LoadTubeC, "O TUTUC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR2"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O ZVUZ"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O ZVUZCOL"},
+    {kWork, 3, 0, 0.0f, 0, LoadGoldStatue, "O ZVUZ"},
+    {kWork, 3, 0, 0.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Orbisk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RightLane"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Roll"},
@@ -255,14 +267,67 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neon"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 201, "one list for the four acts");
+static_assert(kEntryCount == 205, "one list for the four acts");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr int16_t kWarpToTable = 3;
+constexpr VECTOR kHallStart{75.0f, -201.0f, 270.0f};
+// The way the stick held forward runs from the hall's start (toward the teleporter).
+constexpr VECTOR kHallForward{-0.7071f, 0.0f, -0.7071f};
+constexpr int32_t kHallWayRings = 5;
+constexpr float kHallWayRingFirst = 20.0f, kHallWayRingStep = 12.0f;
+constexpr float kHandHeight = 37.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
               int16_t ay = 0) {
     return LayoutRow{name, 0, ay, 0, at.x, at.y, at.z, sx, sy, sz};
+}
+
+// The hall's mechanisms, clear of the way from the start to the teleporter: rings along that way (a
+// forward run collects them) and toward the hand over switch 1, a little to the start's right; the statues,
+// the rubble where the breakable one stands, the gold heap with its boards and the wall across the
+// passage beyond it; shutters, doors, the flap and the arm; the reel and the tubes.
+void HallMechanismRows(std::vector<LayoutRow>& rows) {
+    constexpr float kFloor = -201.0f;
+    for (int32_t i = 0; i < kHallWayRings; ++i) {
+        const float d = kHallWayRingFirst + kHallWayRingStep * float(i);
+        rows.push_back(Row(
+            "RING", {kHallStart.x + kHallForward.x * d, kFloor + 6.0f, kHallStart.z + kHallForward.z * d}));
+    }
+    constexpr VECTOR kHandWayRings[] = {
+        {86.0f, 0.0f, 259.5f}, {92.7f, 0.0f, 252.9f}, {101.2f, 0.0f, 244.8f}, {111.3f, 0.0f, 235.2f}};
+    for (const VECTOR& r : kHandWayRings)
+        rows.push_back(Row("RING", {r.x, kFloor + 6.0f, r.z}));
+    rows.push_back(
+        Row("O SWITCH", {kLumbrioHandSwitch.x, kFloor, kLumbrioHandSwitch.z}, float(SwitchOnOnly), 1.0f));
+    rows.push_back(Row("O HAND", {kLumbrioHandSwitch.x, kFloor + kHandHeight, kLumbrioHandSwitch.z}));
+    rows.push_back(Row("O KTORVOZO", {-150.0f, kFloor + kStatueOriginHeight, -350.0f}));
+    for (int32_t i = 0; i < 6; ++i) {
+        static constexpr const char* kRubble[] = {"O HAHEN1", "O HAHEN2", "O HAHEN3",
+                                                  "O HAHEN4", "O HAHEN5", "O HAHEN6"};
+        const float a = float(i) * 1.0472f;
+        rows.push_back(
+            Row(kRubble[i], {-150.0f + 40.0f * std::cos(a), kFloor, -350.0f + 40.0f * std::sin(a)}, 0.2f));
+    }
+    rows.push_back(Row("O ZVUZCOL", {-150.0f, kFloor, -350.0f}, 60.0f, 60.0f, 60.0f));
+    rows.push_back(Row("O ZVUZ", {-250.0f, kFloor, -600.0f}));
+    rows.push_back(Row("O KIN", {150.0f, kFloor, -400.0f}));
+    rows.push_back(Row("O HYOUJIKI", {60.0f, kFloor, -490.0f}, 1.0f));
+    rows.push_back(Row("O HYOUJIKI", {240.0f, kFloor, -490.0f}, 2.0f));
+    rows.push_back(Row("O HYOUJIKI", {150.0f, kFloor, -560.0f}, 0.0f));
+    rows.push_back(
+        Row("O KINWALL", {kLumbrioGoldBarrier.x, kFloor + 30.0f, kLumbrioGoldBarrier.z}, 40.0f, 30.0f, 4.0f));
+    rows.push_back(Row("O SHAT1", {-200.0f, kFloor, 100.0f}, 0.0f, 0.0f, 3.0f));
+    rows.push_back(Row("O SHAT2", {-200.0f, kFloor, 0.0f}, 0.0f, 0.0f, 3.0f));
+    rows.push_back(Row("O TSDOOR", {-120.0f, kFloor, -120.0f}));
+    rows.push_back(Row("O SRDOOR", {-40.0f, kFloor, -120.0f}));
+    rows.push_back(Row("O KKDOOR", {60.0f, kFloor, -120.0f}));
+    rows.push_back(Row("O MANF", {120.0f, kFloor, 40.0f}, 0.0f, 0.0f, 2.0f));
+    rows.push_back(Row("O SARM", {180.0f, kFloor, 40.0f}));
+    rows.push_back(Row("O 6SLOT", {240.0f, kFloor + 34.0f, 120.0f}, 0.0f, 6.0f, 4.0f));
+    rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
+    rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));
+    rows.push_back(Row("O TUTUC", {100.0f, kFloor, -650.0f}, 1.0f, 1.0f));
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {
@@ -280,6 +345,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             z -= 60.0f;
         }
         rows.push_back(Row("O NYRUE", {330.0f, -201.0f, 330.0f}));
+        HallMechanismRows(rows);
         break;
     }
     case 1:

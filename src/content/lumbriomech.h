@@ -1,0 +1,63 @@
+// The built-in look of the gaming hall's mechanisms: the breakable statue (display, glow and land trees,
+// its 168 piece nodes, the six rubble heaps) and the golden statue's build stages, the gold heap with its
+// two scrolling surfaces, the two shutter kinds, the three motion doors, the switch flap and the swinging
+// arm, the spinning reel with its lamp flip-book, the three turning tubes, the ring-collecting hand (its
+// fingers are nodes 10 and 11), the counter board, the gold barrier and the gold coin. Linked data: built
+// on the first request, kept for the process; no random numbers.
+#pragma once
+#include <cstdint>
+
+#include "lib3d/types.h"
+
+struct UvFrameEntry;
+struct UvScrollEntry;
+
+inline constexpr int32_t kStatuePieces = 168;
+inline constexpr int32_t kStatueRubble = 6;
+inline constexpr int32_t kGoldStatueStages = 5;
+inline constexpr int32_t kReelPictures = 3;
+inline constexpr int32_t kTubeKinds = 3;
+inline constexpr int32_t kMotionDoorKinds = 3;
+inline constexpr int32_t kShutterKinds = 2;
+inline constexpr int32_t kHandFingerA = 10;
+inline constexpr int32_t kHandFingerB = 11;
+// The board model's materials: the lamp and the thousands, ones, hundreds and tens digits.
+inline constexpr int32_t kBoardLampMaterial = 4;
+inline constexpr int32_t kBoardThousandsMaterial = 6;
+inline constexpr int32_t kBoardOnesMaterial = 7;
+inline constexpr int32_t kBoardHundredsMaterial = 8;
+inline constexpr int32_t kBoardTensMaterial = 9;
+inline constexpr int32_t kBoardFlashPoints = 18;
+// Height of the breakable statue's origin above its floor (its base stands at -156).
+inline constexpr float kStatueOriginHeight = 156.0f;
+
+// Where Torvo's gold barrier stands in the hall (the barrier tree is placed there, unturned): across the
+// passage beyond the gold heap that the gold wall also closes.
+inline constexpr VECTOR kLumbrioGoldBarrier{260.0f, -201.0f, -260.0f};
+
+struct LumbrioMechArt {
+    OBJECT* statue;                      // display tree
+    OBJECT* statueGlow;                  // drawn over it while it stands
+    OBJECT* statueLand;                  // what a player climbs
+    OBJECT* statuePieces[kStatuePieces]; // each piece starts at its node's position
+    OBJECT* rubble[kStatueRubble];
+    OBJECT* goldStatue[kGoldStatueStages][2]; // stage 0 draws nothing, stage 4 one model
+    OBJECT* heap;
+    UvScrollEntry* heapScroll; // two entries
+    OBJECT* shutters[kShutterKinds];
+    ACTION* doors[kMotionDoorKinds]; // "O TSDOOR", "O SRDOOR", "O KKDOOR": the leaves are nodes 0 and 1
+    ACTION* flap;                    // node 1 the flap
+    ACTION* arm;                     // node 0 the arm
+    MODEL* reelPost;
+    OBJECT* reel;
+    UvFrameEntry* reelFrames; // one entry a picture
+    MODEL* tubeBase[kTubeKinds];
+    OBJECT* tubeTurn[kTubeKinds];
+    ACTION* hand;
+    OBJECT* boardPanel; // holds the board model
+    MODEL* board;
+    UvFrameEntry* boardFlash; // one entry of 18 points, u step 128
+    OBJECT* barrier;
+    OBJECT* coin;
+};
+const LumbrioMechArt& GetLumbrioMechArt();
