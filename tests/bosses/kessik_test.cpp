@@ -31,6 +31,7 @@
 #include "setmanager.h"
 #include "stagemode.h"
 #include "task.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -463,6 +465,37 @@ TEST_F(KessikBattleTest, AnOversizedBundleIsRefusedWithALogLineAndTheLevelIsLeft
     EXPECT_NE(log.find("longer than the work area allows"), std::string::npos) << log;
     EXPECT_NE(log.find("cannot start without its bundle"), std::string::npos) << log;
     EXPECT_FALSE(KessikBattleBlock.loaded);
+}
+
+// The committed pad script: a strike on the guarded boss from the fence's inner side makes it hop away
+// into the electric fence, which shocks it (state 9, a non-player hit) until it lies exposed, with all
+// three hit points. The script is timed from the process's first stage, so it runs in a fresh child.
+TEST(KessikScript, AScriptedStrikeFromInsideHopsTheBossIntoTheFenceAndItLiesExposed) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/kessik_fence_hop.pads");
+    const std::string pads{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(pads.empty());
+    ASSERT_TRUE(stageharness::RunInChildProcess([&pads] {
+        stageharness::Stage stage({.level = kKessikLevel, .character = kLirra, .pads = pads});
+        if (!stage.Ready()) return false;
+        bool beam = false, hop = false, shocked = false, exposed = false, full = true;
+        for (int32_t frame = 0; frame < 820 && !exposed; ++frame) {
+            stage.Step(1);
+            const stageharness::TraceFrame& t = stage.Last();
+            if (!t.boss) continue;
+            full = full && t.bossGauge == 3.0f;
+            beam = beam || t.bossMode == KessikStateBeam;
+            hop = hop || (beam && t.bossMode == KessikStateHop);
+            shocked = shocked || (hop && t.bossMode == KessikStateShocked);
+            exposed = shocked && t.bossMode == KessikStateShocked && (t.bossWord & KessikExposed) != 0;
+        }
+        EXPECT_TRUE(hop) << "the strike on the guard makes it hop: " << stage.Last().text;
+        EXPECT_TRUE(shocked) << "into the fence: " << stage.Last().text;
+        EXPECT_TRUE(exposed) << stage.Last().text;
+        EXPECT_TRUE(full) << "no hit point lost on the guard";
+        EXPECT_LT(std::hypot(stage.Last().pos[0], stage.Last().pos[2] - kKessikArenaCentre.z), 170.0f)
+            << "Lirra stays inside the fence";
+        return hop && shocked && exposed && full;
+    }));
 }
 
 } // namespace
