@@ -5,6 +5,7 @@
 
 #include "characters/fishing.h"
 #include "content/cobbrith.h"
+#include "lib3d/matrix.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -201,6 +202,18 @@ bool Near(const VECTOR& to, float reach) {
     return dx * dx + dz * dz < reach * reach;
 }
 
+// How far the point stands above the island's deck (its top face, the land's y 0), in the deck's frame.
+float HeightOverDeck(const TaskWork* island, const VECTOR& at) {
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxTranslate(&m, island->position.x, island->position.y, island->position.z);
+    hxRotateXYZ(&m, island->angle.x, 0, island->angle.z);
+    if (hxInvertMatrix(&m) == 0) return 1e9f;
+    VECTOR local;
+    hxTransformPoint(&m, &at, &local);
+    return local.y;
+}
+
 TEST(CobbrithIsland, TorvoWalksDownOntoTheTanksIslandOverSwitchZeroAndRidesItUpWithTheWater) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
@@ -226,14 +239,18 @@ TEST(CobbrithIsland, TorvoWalksDownOntoTheTanksIslandOverSwitchZeroAndRidesItUpW
     stage.StepLogicFrames(30);
     EXPECT_TRUE(Near(island->work->position, 17.0f)) << "on it " << PlayerTaskWorks[0]->position.x;
     ASSERT_EQ(IsPlayerStandingOn(0, island), 1) << "stands on the island, not beside it";
-    // The water rises past the island at 0.16 a frame and carries player 0 with it (the tilt of his
-    // landing off the middle dies away).
+    // The water rises past the island at 0.16 a frame and carries player 0 with it, on the deck as it
+    // tilts under him (the tilt of his landing off the middle dies away).
     std::vector<float> ys;
     for (int f = 0; f < 600; ++f) {
         stage.StepLogicFrames(1);
         if (island->work->mode != IslandRidden || CobbrithState.waterState != CobbrithWaterLowering) continue;
         EXPECT_EQ(IsPlayerStandingOn(0, island), 1) << f;
         ys.push_back(PlayerTaskWorks[0]->position.y);
+        // On the deck as it rises and tilts (past the first frames, where his landing's dip drops it).
+        if (ys.size() > 3) {
+            EXPECT_NEAR(HeightOverDeck(island->work, PlayerTaskWorks[0]->position), 0.0f, 0.2f) << f;
+        }
     }
     ASSERT_GT(ys.size(), 300u);
     EXPECT_NEAR((ys.back() - ys.front()) / static_cast<float>(ys.size() - 1), 0.16f, 0.005f);
