@@ -24,10 +24,14 @@ inline constexpr VECTOR kCobbrithStartAct3{0.0f, 10.0f, 0.0f};
 // Act 0's tank floor; act 2's landing under the start and the arena (its floor reaches under the lift
 // ride's end, so the ride drops the player into it).
 inline constexpr float kCobbrithTankFloorY = -100.0f;
-// Act 0's walkway from the floor about the start down to the edge of the tank's island (at the low water).
+// Act 0's walkway from the floor about the start down to the tank's island at the low water: its last
+// step (56 across) ends at the island's side, and switch 0 stands on it.
 inline constexpr VECTOR kCobbrithWalkwayTop{290.0f, 0.0f, -52.0f};
-inline constexpr VECTOR kCobbrithWalkwayEnd{858.0f, -75.0f, -643.0f};
+inline constexpr VECTOR kCobbrithWalkwayEnd{820.0f, -75.0f, -650.0f};
+inline constexpr VECTOR kCobbrithTankSwitch{826.0f, -75.0f, -650.0f};
 inline constexpr float kCobbrithLandingY = -200.0f;
+// Act 1's turntable (its deck 4 high, sunk to stand half a unit above the floor).
+inline constexpr VECTOR kCobbrithTurntableAct1{-55.0f, -3.5f, -55.0f};
 inline constexpr VECTOR kCobbrithArena{0.0f, 150.0f, -3600.0f};
 // The Q411 robot stands at the arena's far side.
 inline constexpr VECTOR kCobbrithQ411{0.0f, 185.0f, -3750.0f};

@@ -32,6 +32,7 @@ namespace {
 constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr float kStackedBoxY = 9.0f;
 constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
 
 constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
@@ -79,6 +80,10 @@ constexpr ObjectListEntry kLamp4{kWork, 3, 0, 0.0f, 0, Lamp4Exec, "O LIGHT4"};
 constexpr ObjectListEntry kBlueLampAct0{kWork, 3, kOwn, 62500.0f, 0, BlueLampInit, "O BLUELIGHT"};
 constexpr ObjectListEntry kBlueLamp{kWork, 3, 0, 0.0f, 0, BlueLampInit, "O BLUELIGHT"};
 constexpr ObjectListEntry kGatePosts{kWork, 3, 0, 0.0f, 0, GatePostInit, "O GATESIDE"};
+constexpr ObjectListEntry kBlock{kWork6, 3, 0, 0.0f, 0, BanjiExec, "O BANJI"};
+// The stacking box (its physics in the MotionWork) and figure.
+constexpr ObjectListEntry kBox{TaskFlagMotionWork | kWork, 3, 0, 0.0f, 0, HakoExec, "O HAKO"};
+constexpr ObjectListEntry kFigure{kWork, 3, 0, 0.0f, 0, DarumaExec, "O DARUMA"};
 // The ship scenery, with act 0's own distances.
 constexpr int kSceneryKinds = 15;
 constexpr ObjectListEntry Scenery(TaskFunc exec, const char* name, float act0Range, bool act0) {
@@ -134,22 +139,24 @@ constexpr ActList<N> WithGears(const ObjectListEntry (&own)[N], const ObjectList
     return list;
 }
 
-constexpr ObjectListEntry kAct0Own[] = {kRing,        kSpring,   kSwitch,       kChanger,      kElevator,
-                                        kGateAct0,    kShutter,  kTurntable,    kConsoleAct0,  kStairsAct0,
-                                        kCubicleDoor, kSign1,    kSign2AsSign1, kSign2,        kDryer,
-                                        kFence,       kGlowAct0, kLamp4Act0,    kBlueLampAct0, kGatePosts};
-constexpr ObjectListEntry kAct1Own[] = {
-    kRing,        kSpring, kSwitch, kChanger, kElevator, kGate, kShutter, kTurntable, kConsole,  kStairs,
-    kCubicleDoor, kSign1,  kSign2,  kDryer,   kFence,    kGlow, kLamp4,   kBlueLamp,  kGatePosts};
+constexpr ObjectListEntry kAct0Own[] = {
+    kRing,        kSpring,     kSwitch,       kChanger,   kElevator,     kGateAct0, kShutter, kTurntable,
+    kConsoleAct0, kStairsAct0, kCubicleDoor,  kSign1,     kSign2AsSign1, kSign2,    kDryer,   kFence,
+    kGlowAct0,    kLamp4Act0,  kBlueLampAct0, kGatePosts, kBox,          kFigure};
+constexpr ObjectListEntry kAct1Own[] = {kRing,      kSpring,    kSwitch,  kChanger, kElevator,    kGate,
+                                        kShutter,   kTurntable, kConsole, kStairs,  kCubicleDoor, kSign1,
+                                        kSign2,     kDryer,     kFence,   kGlow,    kLamp4,       kBlueLamp,
+                                        kGatePosts, kBox,       kFigure,  kBlock};
 constexpr ObjectListEntry kAct2Own[] = {
-    kRing,     kSpring,    kSwitch,   kChanger, kConnection,  kEnemyContainer, kCargoContainer,
-    kCargoTop, kCargo,     kElevator, kGate,    kShutter,     kCrane,          kCargoStart,
-    kQ411,     kTurntable, kConsole,  kStairs,  kCubicleDoor, kSign1,          kSign2,
-    kDryer,    kFence,     kGlow,     kLamp4,   kBlueLamp,    kGatePosts};
+    kRing,    kSpring,   kSwitch,      kChanger, kConnection, kEnemyContainer, kCargoContainer, kCargoTop,
+    kCargo,   kElevator, kGate,        kShutter, kCrane,      kCargoStart,     kQ411,           kTurntable,
+    kConsole, kStairs,   kCubicleDoor, kSign1,   kSign2,      kDryer,          kFence,          kGlow,
+    kLamp4,   kBlueLamp, kGatePosts,   kBox,     kFigure};
 constexpr ObjectListEntry kAct3Own[] = {
-    kRing,  kSpring, kSwitch,    kChanger, kConnection, kEnemyContainer, kCargoContainer, kCargoTop,
-    kCargo, kGate,   kTurntable, kConsole, kStairs,     kCubicleDoor,    kSign1,          kSign2AsSign1,
-    kSign2, kDryer,  kFence,     kGlow,    kLamp4,      kBlueLamp,       kGatePosts};
+    kRing,     kSpring,       kSwitch, kChanger,   kConnection, kEnemyContainer, kCargoContainer,
+    kCargoTop, kCargo,        kGate,   kTurntable, kConsole,    kStairs,         kCubicleDoor,
+    kSign1,    kSign2AsSign1, kSign2,  kDryer,     kFence,      kGlow,           kLamp4,
+    kBlueLamp, kGatePosts,    kBox,    kFigure};
 // The tank room's entries follow each act's own.
 constexpr ObjectListEntry kAct0Tank[] = {kIslandAct0,   kLadderAct0, kGlassTank, kCrumblingFloor,
                                          kWaterSurface, kBreakGlass, kBreakKabe, kJellyfish};
@@ -199,7 +206,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The tank room: switch 0 on the way to the walkway (an on-only switch), a placed island by the
         // first ledge, the ladder on the tank's far wall, the glass tank on its floor, a crumbling floor and
         // a water surface off the start's side, the glass pane and the wall, and the jellyfish in the tank.
-        rows.push_back(Row("O SWITCH", {849.0f, -75.0f, -618.0f}, float(SwitchOnOnly), 0.0f));
+        rows.push_back(Row("O SWITCH", kCobbrithTankSwitch, float(SwitchOnOnly), 0.0f));
         rows.push_back(Row("O UKIJIMA", {650.0f, -22.0f, -900.0f}));
         rows.push_back(Row("O HASIGO", {750.0f, kCobbrithTankFloorY, -950.0f}));
         rows.push_back(Row("O KOWARESUISOU", {950.0f, kCobbrithTankFloorY, -450.0f}));
@@ -221,7 +228,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O HAGURUMA1", Off(s, -200.0f, 40.0f, -200.0f), 300.0f));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 255.5f, 73.0f}));
-        rows.push_back(Row("O KAITENDAI", Off(s, 150.0f, -10.0f, -150.0f), 256.0f));
+        // The turntable lies ahead of the start's view, its deck a step above the floor.
+        rows.push_back(Row("O KAITENDAI", kCobbrithTurntableAct1, 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 200.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, -150.0f, -10.0f, 150.0f), 40.0f));
         rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, -250.0f)));
@@ -269,6 +277,12 @@ std::vector<LayoutRow> ActRows(int32_t act) {
                                              "O HIKARI",  "O LIGHT4",  "O BLUELIGHT", "O GATESIDE"};
     for (int i = 0; i < 8; ++i)
         rows.push_back(Row(kFixtureNames[i], Off(fixtures, 60.0f * static_cast<float>(i), 20.0f, 0.0f)));
+    // Two boxes stacked in front of them (the upper one sunk a little into the lower's top, which holds it
+    // by its support sphere), and the figure beside them.
+    rows.push_back(Row("O HAKO", Off(fixtures, 0.0f, 0.0f, 70.0f)));
+    rows.push_back(Row("O HAKO", Off(fixtures, 0.0f, kStackedBoxY, 70.0f)));
+    rows.push_back(Row("O DARUMA", Off(fixtures, 70.0f, 0.0f, 70.0f)));
+    if (act == 1) rows.push_back(Row("O BANJI", {150.0f, 0.0f, -150.0f}));
     // The ship scenery in a row along the floor's far side, away from the act's other objects.
     const VECTOR row = act == 2 ? VECTOR{-380.0f, kCobbrithLandingY, 180.0f} : VECTOR{-280.0f, 0.0f, -280.0f};
     for (int i = 0; i < kSceneryKinds; ++i)

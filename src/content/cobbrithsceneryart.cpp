@@ -14,6 +14,8 @@ constexpr uint32_t kGlass = 0xC0F0E8A0u;
 constexpr float kSparkScale = 0.1f;
 constexpr int16_t kSparkCell = 32;
 constexpr int32_t kLamp4Frames = 30;
+constexpr char kBlockArchive[] = "COBBRITH_BANJI";
+constexpr uint32_t kBlockTextures = 2;
 
 } // namespace
 
@@ -56,6 +58,10 @@ const CobbrithSceneryArt& GetCobbrithSceneryArt() {
                                         static_cast<int16_t>((f % 4) * 64 + 63),
                                         static_cast<int16_t>((f / 4) * 64 + 63),
                                         0};
+        // The block: a deck slab (part B, its land, 10 high and raised by its node) on a plinth (part A).
+        a.blockA = box({0.0f, 10.0f, 0.0f}, {40.0f, 10.0f, 40.0f}, kIron);
+        a.blockB = box({0.0f, 25.0f, 0.0f}, {48.0f, 5.0f, 48.0f}, kBrass);
+        a.blockTextures = BuildTexList(kBlockArchive, kBlockTextures);
         a.spark = new SpriteRecord{
             {0, 0, 0}, kSparkScale, kSparkScale, 0, GetLinkedTexList(kCobbrithObjectArchive), frames};
         return a;

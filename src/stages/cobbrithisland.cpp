@@ -27,9 +27,42 @@ constexpr float kRestEpsilon = 0.001f, kSpring = 0.005f, kBobDamping = 0.94f;
 constexpr float kTiltSnap = 0.25f, kTiltSpring = 0.01f, kTiltDamping = 0.95f;
 constexpr float kLandNear = 25.0f;
 constexpr int32_t kCreationWord = 5; // MotionWork word: variant 1's rest height at creation
+constexpr int32_t kCarryX = 4, kCarryY = 5, kCarryZ = 6; // moving-land record words of the rider's move
 
 // Word use: subMode the variant, user0 the land record, user1.f the sink speed, scale.y the rest height;
 // the MotionWork's speed x and z the tilt speeds.
+
+// The island's land placement: translated, turned about X and Z (its Y angle stays 0).
+void PlaceIsland(MATRIX* m, const VECTOR& at, int32_t angleX, int32_t angleZ) {
+    hxUnitMatrix(m);
+    hxTranslate(m, at.x, at.y, at.z);
+    hxRotateXYZ(m, angleX, 0, angleZ);
+}
+
+// The moving-land record the players' land code reads for whoever stands on the island: how far a
+// player's point moves with the land from its last placement to this frame's (the rise, the bob and the
+// tilt). Without it
+// a rider is left to the land sweep, which loses him as the deck rises and tilts up under his feet.
+void IslandCarry(Task* task, const VECTOR& before, int32_t beforeX, int32_t beforeZ) {
+    const TaskWork* w = task->work;
+    if (task->work3 == nullptr) return;
+    MATRIX from, to;
+    PlaceIsland(&from, before, beforeX, beforeZ);
+    PlaceIsland(&to, w->position, w->angle.x, w->angle.z);
+    const bool placed = hxInvertMatrix(&from) != 0;
+    for (int32_t n = 0; n < 2; ++n) {
+        TaskWork3Block& b = task->work3->block[n];
+        b = TaskWork3Block{};
+        const TaskWork* p = PlayerTaskWorks[n];
+        if (p == nullptr || !placed) continue;
+        VECTOR local, moved;
+        hxTransformPoint(&from, &p->position, &local);
+        hxTransformPoint(&to, &local, &moved);
+        b.words[kCarryX].f = moved.x - p->position.x;
+        b.words[kCarryY].f = moved.y - p->position.y;
+        b.words[kCarryZ].f = moved.z - p->position.z;
+    }
+}
 
 int32_t TiltAngle(float a, float b) {
     if (a == 0.0f) return 0;
@@ -79,6 +112,8 @@ void IslandExec(Task* task) {
     IslandTilt(&w->angle.x, &m->speed.x);
     IslandTilt(&w->angle.z, &m->speed.z);
     if (auto* land = static_cast<OBJECT*>(w->user0.p)) {
+        // The land still lies where the last frame (or the water since) left it.
+        IslandCarry(task, land->pos, land->ang.x, land->ang.z);
         land->pos = w->position;
         land->ang = {w->angle.x, 0, w->angle.z};
     }
@@ -97,6 +132,7 @@ void IslandSetup(Task* task, uint8_t variant) {
     w->mode = IslandFree;
     w->user1.f = 0.0f;
     if (MotionWork* m = task->motionWork) *m = MotionWork{};
+    if (task->work3 != nullptr) *task->work3 = TaskWork3{};
     const OBJECT* model = GetCobbrithTankArt().island;
     if (OBJECT* land = model != nullptr ? AllocDynamicLand() : nullptr) {
         land->flags = kIslandNodeFlags;

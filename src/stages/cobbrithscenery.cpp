@@ -2,6 +2,7 @@
 
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/dynamicland.h"
 #include "content/cobbrithsceneryart.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
@@ -11,9 +12,11 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/spriteeffects.h"
+#include "player/player.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"
 #include "setmanager.h"
+#include "stages/cobbrithgears.h"
 #include "task.h"
 
 namespace {
@@ -187,7 +190,60 @@ void SceneryExec(Task* task, MemberId id) {
     if (kMembers[id].solid) RegisterCollision(w);
 }
 
+// The land block: its own texture list, both parts turned by Y.
+void BanjiDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    const CobbrithSceneryArt& art = GetCobbrithSceneryArt();
+    if (DrawsSkipped()) return;
+    SetTexList(art.blockTextures);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    DrawObjectClip(art.blockA, 1.0f);
+    DrawObjectClip(art.blockB, 1.0f);
+    hxPopMatrix1();
+}
+
+// The land record follows the block: at its position plus part B's node offset, turned by Y only.
+void PlaceBlockLand(const TaskWork* w, OBJECT* land) {
+    const VECTOR& off = GetCobbrithSceneryArt().blockB->pos;
+    land->pos = {w->position.x + off.x, w->position.y + off.y, w->position.z + off.z};
+    land->ang = {0, w->angle.y, 0};
+}
+
+void BanjiSetup(Task* task) {
+    TaskWork* w = task->work;
+    task->display = BanjiDisplay;
+    task->destructor = ReleaseWorkDynamicLand16;
+    const OBJECT* node = GetCobbrithSceneryArt().blockB;
+    if (OBJECT* land = AllocDynamicLand()) {
+        land->flags = node->flags;
+        land->model = node->model;
+        land->scl = {1.0f, 1.0f, 1.0f};
+        PlaceBlockLand(w, land);
+        w->user0.p = land;
+        AddDynamicLand(0, task, land);
+    }
+    w->mode = Running;
+}
+
 } // namespace
+
+void BanjiExec(Task* task) {
+    if (CheckRangeOutDist(task, kSceneryRangeSq) != 0) return;
+    TaskWork* w = task->work;
+    if (w->mode == Setup) {
+        BanjiSetup(task);
+        return;
+    }
+    if (w->mode != Running) return;
+    BanjiDisplay(task);
+    if (IsPlayerInSphere(&w->position, kBlockNear) != 0)
+        w->flags |= kTaskWorkLandActive;
+    else
+        w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
+    if (auto* land = static_cast<OBJECT*>(w->user0.p)) PlaceBlockLand(w, land);
+}
 
 bool Light1Biased(int32_t act, const VECTOR& position) {
     if (act == 2) return true;

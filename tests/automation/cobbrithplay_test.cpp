@@ -1,6 +1,8 @@
-// Level 12 played from the debug stage select as character 0 with no input: entry 35 (act 2) starts on
+// Level 12 played from the debug stage select as character 0: entry 35 (act 2), with no input, starts on
 // the start platform, which takes the controls, rumbles, rises and drives off; about 440 frames into play
-// player 0 arrives in the cargo hold high above (y 10006) and stands on the hold's floor.
+// player 0 arrives in the cargo hold high above (y 10006) and stands on the hold's floor. Entry 34 (act 1):
+// a second's run straight ahead brings player 0 onto the turntable, which then carries him round its
+// centre with the stick released.
 #include "content/cobbrith.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -20,11 +22,12 @@ using stageharness::TraceFrame;
 
 class CobbrithPlay : public ProgramRun {
   protected:
-    std::vector<TraceFrame> PlayEntry(int entry, int frames) {
+    // `play` is pad script text that follows the entry's choice.
+    std::vector<TraceFrame> PlayEntry(int entry, int frames, const std::string& play = {}) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry; ++i)
             pads += "1 20\n10 0\n";
-        pads += "1 8\n";
+        pads += "1 8\n" + play;
         Write("pads.txt", pads);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
@@ -67,6 +70,40 @@ TEST_F(CobbrithPlay, Entry35RidesTheStartPlatformIntoTheHold) {
     // It lands on the hold's floor and stays there.
     ASSERT_LT(arrival + 100, frames.size());
     EXPECT_NEAR(frames[arrival + 100].pos[1], kCargoHoldPoint.y, 1.0f) << frames[arrival + 100].text;
+}
+
+TEST_F(CobbrithPlay, Entry34TheTurntableTurnsPlayerZeroAboutItsCentreWithoutInput) {
+    // Wait out the title card, then the stick straight up for 60 frames (along the start's view) and
+    // nothing more.
+    const std::vector<TraceFrame> frames = PlayEntry(34, 1000, "110 0\n60 0 0 -127\n");
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == kCobbrithLevel && frames[first].player))
+        ++first;
+    ASSERT_LT(first, frames.size()) << "level 12 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    EXPECT_EQ(frames[first].character, 0);
+    ASSERT_GT(frames.size(), 900u);
+    // From frame 700 on player 0 stands on the deck and keeps his distance from the centre while his
+    // bearing about it turns one way.
+    const float cx = kCobbrithTurntableAct1.x, cz = kCobbrithTurntableAct1.z;
+    auto radius = [&](const TraceFrame& f) { return std::hypot(f.pos[0] - cx, f.pos[2] - cz); };
+    auto bearing = [&](const TraceFrame& f) { return std::atan2(f.pos[2] - cz, f.pos[0] - cx); };
+    const float r0 = radius(frames[700]);
+    EXPECT_GT(r0, 5.0f) << frames[700].text;
+    EXPECT_LT(r0, 40.0f) << frames[700].text;
+    float turned = 0.0f;
+    for (size_t i = 701; i <= 900; ++i) {
+        const TraceFrame& f = frames[i];
+        EXPECT_NEAR(f.pos[1], kCobbrithTurntableAct1.y + 4.0f, 0.01f) << f.text;
+        EXPECT_NEAR(radius(f), r0, 1.0f) << f.text;
+        float d = bearing(f) - bearing(frames[i - 1]);
+        if (d > 3.14159f) d -= 6.28318f;
+        if (d < -3.14159f) d += 6.28318f;
+        EXPECT_NE(d, 0.0f) << f.text;
+        turned += d;
+    }
+    // 256 of 65536 a frame: 200 frames are 0.78 of a turn.
+    EXPECT_NEAR(std::fabs(turned), 200.0f * 256.0f / 65536.0f * 6.28318f, 0.05f);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "stages/cobbrithscenery.h"
 
 #include "collision/collision.h"
+#include "collision/dynamicland.h"
+#include "objects/spriteeffects.h"
+#include "objects/spritepool.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/cobbrith.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -94,6 +98,77 @@ TEST(CobbrithScenery, FramesLoopTheChimneyPuffsEveryFourthFrameAndTheSolidOnesBl
     EXPECT_EQ(puffs, 50);
     for (Task* t : {propeller, spark, chimney, drum, lamp})
         FreeTask(t);
+}
+
+// Live smoke sprites within `reach` of the point.
+std::set<const SpriteTask*> SmokeNear(const VECTOR& at, float reach) {
+    std::set<const SpriteTask*> out;
+    for (const SpritePool* pool = GetFirstSpritePool(); pool != nullptr; pool = pool->next)
+        for (const SpriteTask* t = pool->tasks; t != nullptr; t = t->next) {
+            const float dx = t->position.x - at.x, dy = t->position.y - at.y, dz = t->position.z - at.z;
+            if (t->exec == SmokeSpriteExec && dx * dx + dy * dy + dz * dz < reach * reach) out.insert(t);
+        }
+    return out;
+}
+
+TEST(CobbrithScenery, TheChimneyPuffsSmokeFromItsTopEveryFourthFrameBlownTheWayItFaces) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    Task* chimney = CreateTask(TaskFlagTaskWork, 3, EntotsuExec);
+    chimney->work->position = {p->position.x + 150.0f, p->position.y, p->position.z};
+    chimney->work->angle.y = 0x4000; // a quarter turn: the top's offset and the blow both turn to -x
+    const VECTOR& c = chimney->work->position;
+    const VECTOR top{c.x - 43.439468f, c.y + 171.81044f, c.z};
+    stage.StepLogicFrames(1); // the set-up
+    std::set<const SpriteTask*> seen = SmokeNear(top, 8.0f);
+    int puffs = 0;
+    for (int f = 1; f <= 24; ++f) {
+        stage.StepLogicFrames(1);
+        const std::set<const SpriteTask*> now = SmokeNear(top, 8.0f);
+        int fresh = 0;
+        for (const SpriteTask* t : now) {
+            if (seen.count(t) != 0) continue;
+            ++fresh;
+            EXPECT_LT(t->velocity.x, 0.0f) << "blown along the turned -z";
+            EXPECT_NEAR(t->velocity.z, 0.0f, 1e-3f);
+            EXPECT_LT(t->position.x, top.x + 1e-3f);
+            EXPECT_NEAR(t->position.y, top.y, 3.0f);
+        }
+        EXPECT_EQ(fresh, (f - 1) % kChimneyPuffEvery == 0 ? 1 : 0) << f;
+        puffs += fresh;
+        seen = now;
+    }
+    EXPECT_EQ(puffs, 6);
+    FreeTask(chimney);
+}
+
+TEST(CobbrithScenery, TheBlockIsLandOnlyWhileAPlayerIsNear) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    EXPECT_TRUE(Spawned(BanjiExec)) << "act 1's layout places it";
+    TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    const int lands = GetDynamicLandCount();
+    Task* block = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, BanjiExec);
+    block->work->position = {p->position.x + 200.0f, p->position.y, p->position.z};
+    block->work->angle.y = 0x2000;
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(GetDynamicLandCount(), lands + 1);
+    const auto* land = static_cast<const OBJECT*>(block->work->user0.p);
+    ASSERT_NE(land, nullptr);
+    EXPECT_EQ(land->ang.y, 0x2000);
+    EXPECT_EQ(land->ang.x, 0);
+    EXPECT_EQ(block->work->flags & kTaskWorkLandActive, 0) << "nobody within 148";
+    block->work->position.x = p->position.x + 100.0f;
+    stage.StepLogicFrames(1);
+    EXPECT_NE(block->work->flags & kTaskWorkLandActive, 0);
+    EXPECT_FLOAT_EQ(land->pos.x, block->work->position.x) << "the land follows the block";
+    FreeTask(block);
+    EXPECT_EQ(GetDynamicLandCount(), lands) << "its destructor takes the land away";
 }
 
 } // namespace

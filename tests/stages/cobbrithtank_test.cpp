@@ -4,11 +4,15 @@
 #include "stages/cobbrithtank.h"
 
 #include "characters/fishing.h"
+#include "content/cobbrith.h"
+#include "lib3d/matrix.h"
 #include "objects/switches.h"
+#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/cobbrith.h"
 #include "stages/cobbrithisland.h"
+#include "steer.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +188,76 @@ TEST(CobbrithIsland, TheBobSnapsAtRestAndSmallTiltsSnapLevel) {
         EXPECT_EQ(a, c.angleAfter) << c.speed;
         EXPECT_FLOAT_EQ(s, c.speedAfter) << c.speed;
     }
+}
+
+} // namespace
+
+namespace {
+
+using stageharness::SteerUntil;
+
+bool Near(const VECTOR& to, float reach) {
+    const TaskWork* p = PlayerTaskWorks[0];
+    const float dx = to.x - p->position.x, dz = to.z - p->position.z;
+    return dx * dx + dz * dz < reach * reach;
+}
+
+// How far the point stands above the island's deck (its top face, the land's y 0), in the deck's frame.
+float HeightOverDeck(const TaskWork* island, const VECTOR& at) {
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxTranslate(&m, island->position.x, island->position.y, island->position.z);
+    hxRotateXYZ(&m, island->angle.x, 0, island->angle.z);
+    if (hxInvertMatrix(&m) == 0) return 1e9f;
+    VECTOR local;
+    hxTransformPoint(&m, &at, &local);
+    return local.y;
+}
+
+TEST(CobbrithIsland, TorvoWalksDownOntoTheTanksIslandOverSwitchZeroAndRidesItUpWithTheWater) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const std::vector<Task*> islands = Find(IsIslandTask);
+    ASSERT_EQ(islands.size(), 1u);
+    const Task* island = islands[0];
+    // Down the walkway onto the switch on its last step until it is on, then at once (before the water
+    // lifts the island above the step) on across the island's near half (the run slides on some way after
+    // the stick is let go).
+    ASSERT_TRUE(SteerUntil(stage, {300.0f, 0.0f, -62.0f}, 600, [] {
+        return Near({300.0f, 0.0f, -62.0f}, 10.0f);
+    }));
+    const VECTOR lastStep{kCobbrithWalkwayEnd.x - 20.0f, 0.0f, kCobbrithWalkwayEnd.z};
+    ASSERT_TRUE(SteerUntil(stage, lastStep, 600, [&] { return Near(lastStep, 4.0f); }));
+    ASSERT_TRUE(SteerUntil(stage, kCobbrithTankSwitch, 600, [] { return Near(kCobbrithTankSwitch, 2.0f); }));
+    for (int f = 0; f < 40 && GetSwitchState(0) == 0; ++f)
+        stage.StepLogicFrames(1);
+    ASSERT_EQ(GetSwitchState(0), 1) << "pressed by standing on it";
+    // Toward a point beyond the island, let go on its near edge: the slide ends on its middle.
+    const VECTOR beyond{island->work->position.x + 60.0f, 0.0f, island->work->position.z};
+    ASSERT_TRUE(SteerUntil(stage, beyond, 300, [&] { return PlayerTaskWorks[0]->position.x > 840.0f; }));
+    stage.StepLogicFrames(30);
+    EXPECT_TRUE(Near(island->work->position, 17.0f)) << "on it " << PlayerTaskWorks[0]->position.x;
+    ASSERT_EQ(IsPlayerStandingOn(0, island), 1) << "stands on the island, not beside it";
+    // The water rises past the island at 0.16 a frame and carries player 0 with it, on the deck as it
+    // tilts under him (the tilt of his landing off the middle dies away).
+    std::vector<float> ys;
+    for (int f = 0; f < 600; ++f) {
+        stage.StepLogicFrames(1);
+        if (island->work->mode != IslandRidden || CobbrithState.waterState != CobbrithWaterLowering) continue;
+        EXPECT_EQ(IsPlayerStandingOn(0, island), 1) << f;
+        ys.push_back(PlayerTaskWorks[0]->position.y);
+        // On the deck as it rises and tilts (past the first frames, where his landing's dip drops it).
+        if (ys.size() > 3) {
+            EXPECT_NEAR(HeightOverDeck(island->work, PlayerTaskWorks[0]->position), 0.0f, 0.2f) << f;
+        }
+    }
+    ASSERT_GT(ys.size(), 300u);
+    EXPECT_NEAR((ys.back() - ys.front()) / static_cast<float>(ys.size() - 1), 0.16f, 0.005f);
+    for (size_t i = ys.size() - 100; i < ys.size(); ++i)
+        EXPECT_NEAR(ys[i] - ys[i - 1], 0.16f, 0.02f) << i;
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.y, island->work->position.y, 1.0f);
+    EXPECT_GT(PlayerTaskWorks[0]->position.y, -20.0f);
 }
 
 } // namespace
