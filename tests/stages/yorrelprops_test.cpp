@@ -1,5 +1,5 @@
-// Level 8's water-side props, pillars and the water's shimmer: the placed act-3 pieces run from the
-// level's layout over a lake player 0 can swim in; a water rock's land takes its size class from its
+// Level 8's water-side props, pillars and the water's shimmer: the placed pieces of acts 0 and 3 run from
+// the level's layout, over a lake player 0 can swim in; a water rock's land takes its size class from its
 // reach; the windmill gusts; the weeds sway by their own rule; the breakable pillar breaks once and its
 // pieces are gone about 50 frames later; the shimmer steps through its 15 textures every 4 frames.
 #include "stages/yorrelprops.h"
@@ -134,6 +134,10 @@ TEST(YorrelProps, TheBreakablePillarBreaksOnAHitAndOnlyItsBaseStaysAfterAbout50F
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
+    // The field's own: the windmill, five bushes and the three pillars.
+    EXPECT_EQ(CountTasks(WindmillExec), 1);
+    EXPECT_EQ(CountTasks(BushExec), 5);
+    EXPECT_EQ(CountTasks(BreakPillarExec), 3);
     Task* pillar = CreateTask(TaskFlagTaskWork, 3, PillarLoad);
     ASSERT_NE(pillar, nullptr);
     pillar->work->position = {kYorrelFieldX1 - 100.0f, kYorrelStartAct0.y + 91.0f, kYorrelFieldZ0 + 100.0f};
