@@ -9,6 +9,7 @@
 #include "content/yorrel.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
+#include "objects/volumes.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -54,6 +55,7 @@ TEST(YorrelProps, TheLakeActPlacesItsPiecesAndPlayerZeroIsInTheWater) {
     EXPECT_EQ(CountTasks(HasiHasiExec), 2);
     EXPECT_EQ(CountTasks(PlankExec), 2);
     EXPECT_EQ(CountTasks(WaterWeedExec), 2);
+    EXPECT_EQ(CountTasks(WaterJumpVolumeExec), 1) << "\"BIGWJUMP\": where character 7 leaps out";
     const GroundProbe& g = PlayerWorks[0]->ground;
     EXPECT_NE(g.aboveFlags & kLandWater, 0u) << "the lake is water land";
     EXPECT_NEAR(g.aboveHeight, kYorrelLakeLevel, 0.01f);
