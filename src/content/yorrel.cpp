@@ -103,11 +103,9 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Chute({kYorrelLauncherPad.x + 300.0f, kYorrelLauncherPad.y, kYorrelLauncherPad.z - 300.0f},
                    {kYorrelEndPad.x, kYorrelEndPad.y, kYorrelEndPad.z + 300.0f}, kSnowColour);
         land.Pad(kYorrelEndPad, 300.0f, kSnowColour);
-        // Under the platform, where character 0 stands when act 2 is entered directly, a landing and a
-        // chute of its own down onto the avalanche's line.
+        // Under the platform, where character 0 stands when act 2 is entered directly, a landing to take
+        // the board on; the board carries him on along +x, over its edge and down past the slope.
         land.Pad(kYorrelDirectEntry, kLandingHalf, kSnowColour);
-        land.Chute({kYorrelDirectEntry.x - kLandingHalf, kYorrelDirectEntry.y, kYorrelDirectEntry.z},
-                   kYorrelChuteFoot, kSnowColour, kCorridorHalf);
         return land.Build();
     case 3: {
         const VECTOR& s = kYorrelStartAct3;

@@ -7,7 +7,7 @@
 // stand, then the long
 // slope: a steep chute from the platform's west edge onto the avalanche's line, along that line to the
 // launcher pad and a last chute down to the end point, far below; under the platform a landing at the
-// origin (for a direct entry) with its own chute down onto the line. Act 3 is the lake cave: a floor from
+// origin, where a direct entry takes the board. Act 3 is the lake cave: a floor from
 // the start along +x to the goal gem, with side ledges that belong to the land draw groups, and past its +x
 // edge the lake under the great icicle (water land over a bed). Built once,
 // kept for the process; no random numbers.

@@ -53,6 +53,18 @@ void RegisterAndClear(TaskWork* w) {
     ClearObjectHitFlags(w, nullptr);
 }
 
+// One falling piece: at (x, y, z) turned z by e and x by e / 2, scaled 1 + sink / 10, sorted draw.
+void BreakPillarDrawPart(int32_t e, float sink, float x, float y, float z, MODEL* model) {
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, x, y, z);
+    hxRotateZ(nullptr, e);
+    hxRotateX(nullptr, e / 2);
+    const float s = 1.0f + sink / kSinkShrink;
+    hxScale(nullptr, s, s, s);
+    DrawModelPolySortedClip(model, 0, s);
+    hxPopMatrix1();
+}
+
 void BreakableStep(TaskWork* w) {
     const YorrelArt& art = GetYorrelArt();
     SetTexList(art.objectTexList);
@@ -146,15 +158,4 @@ void BreakPillarExec(Task* task) {
         return;
     }
     }
-}
-
-void BreakPillarDrawPart(int32_t e, float sink, float x, float y, float z, MODEL* model) {
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, x, y, z);
-    hxRotateZ(nullptr, e);
-    hxRotateX(nullptr, e / 2);
-    const float s = 1.0f + sink / kSinkShrink;
-    hxScale(nullptr, s, s, s);
-    DrawModelPolySortedClip(model, 0, s);
-    hxPopMatrix1();
 }

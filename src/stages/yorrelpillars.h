@@ -5,7 +5,6 @@
 #pragma once
 #include <cstdint>
 
-struct MODEL;
 struct Task;
 
 // The loaders, by the list value (0, 1, 2). The great pillar without a free land node ends itself.
@@ -15,5 +14,3 @@ void PillarLoad(Task* task);
 // sinking faster each frame until, below -10, only the base stays (flag 0x200). Mode 1: collision and
 // draw; mode 2: land switched on while a player is near, collision and draw.
 void BreakPillarExec(Task* task);
-// One falling piece: at (x, y, z) turned z by e and x by e / 2, scaled 1 + sink / 10, sorted draw.
-void BreakPillarDrawPart(int32_t e, float sink, float x, float y, float z, MODEL* model);

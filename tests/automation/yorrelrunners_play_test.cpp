@@ -1,6 +1,7 @@
 // Level 8's slope runners in a whole-program run: from the debug stage select as character 0, entry 24
-// (act 2) with the stick held forward; the frame trace's live-task count jumps by five on the frame player
-// 0 first passes y -11675.515 (the A runners) and by five again at -13561.108 (the B runners).
+// (act 2) with the stick held forward; player 0 starts on the landing at the origin, then the frame
+// trace's live-task count jumps by five on the frame he first passes y -11675.515 (the A runners) and by
+// five again at -13561.108 (the B runners).
 #include "content/yorrel.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -36,6 +37,14 @@ TEST_F(YorrelRunnersPlay, Entry24StartsFiveRunnersAtEachLineDownTheSlope) {
         TraceFrame f;
         if (stageharness::ParseTraceLine(line, &f)) frames.push_back(f);
     }
+    // Entered directly, player 0 takes the board on the landing at the origin before he drops.
+    size_t first = 0;
+    while (first < frames.size() &&
+           !(frames[first].level == kYorrelLevel && frames[first].act == 2 && frames[first].player))
+        ++first;
+    ASSERT_LT(first + 30, frames.size());
+    for (size_t i = first; i < first + 30; ++i)
+        EXPECT_NEAR(frames[i].pos[1], kYorrelDirectEntry.y, 0.5f) << frames[i].text;
     for (float line : {kRunnerStartA, kRunnerStartB}) {
         size_t at = 1;
         while (at < frames.size() && !(frames[at].level == kYorrelLevel && frames[at].act == 2 &&

@@ -1,5 +1,5 @@
-// Level 8's water-side props, pillars and the water's shimmer: the placed act-3 pieces run from the
-// level's layout over a lake player 0 can swim in; a water rock's land takes its size class from its
+// Level 8's water-side props, pillars and the water's shimmer: the placed pieces of acts 0 and 3 run from
+// the level's layout, over a lake player 0 can swim in; a water rock's land takes its size class from its
 // reach; the windmill gusts; the weeds sway by their own rule; the breakable pillar breaks once and its
 // pieces are gone about 50 frames later; the shimmer steps through its 15 textures every 4 frames.
 #include "stages/yorrelprops.h"
@@ -9,6 +9,7 @@
 #include "content/yorrel.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
+#include "objects/volumes.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -54,6 +55,7 @@ TEST(YorrelProps, TheLakeActPlacesItsPiecesAndPlayerZeroIsInTheWater) {
     EXPECT_EQ(CountTasks(HasiHasiExec), 2);
     EXPECT_EQ(CountTasks(PlankExec), 2);
     EXPECT_EQ(CountTasks(WaterWeedExec), 2);
+    EXPECT_EQ(CountTasks(WaterJumpVolumeExec), 1) << "\"BIGWJUMP\": where character 7 leaps out";
     const GroundProbe& g = PlayerWorks[0]->ground;
     EXPECT_NE(g.aboveFlags & kLandWater, 0u) << "the lake is water land";
     EXPECT_NEAR(g.aboveHeight, kYorrelLakeLevel, 0.01f);
@@ -134,6 +136,10 @@ TEST(YorrelProps, TheBreakablePillarBreaksOnAHitAndOnlyItsBaseStaysAfterAbout50F
     Stage stage(StageSetup{.level = kYorrelLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
+    // The field's own: the windmill, five bushes and the three pillars.
+    EXPECT_EQ(CountTasks(WindmillExec), 1);
+    EXPECT_EQ(CountTasks(BushExec), 5);
+    EXPECT_EQ(CountTasks(BreakPillarExec), 3);
     Task* pillar = CreateTask(TaskFlagTaskWork, 3, PillarLoad);
     ASSERT_NE(pillar, nullptr);
     pillar->work->position = {kYorrelFieldX1 - 100.0f, kYorrelStartAct0.y + 91.0f, kYorrelFieldZ0 + 100.0f};

@@ -54,13 +54,17 @@ TEST(YorrelRock, ItRollsTowardAPlayerBelowOnlyOnASlope) {
         Task* rock = MakeRock(c.at);
         ASSERT_NE(rock, nullptr);
         float most = 0.0f;
+        bool scraped = false;
         for (int i = 0; i < 60; ++i) {
             // Player 0 stands just below the rock, a little toward the landing.
             const VECTOR& p = rock->work->position;
             SetPlayerPosition(0, p.x - 20.0f, p.y - 40.0f, p.z);
             stage.StepLogicFrames(1);
             most = std::fmax(most, FlatSpeed(rock));
+            for (int32_t n = 0; n < SoundQueueSize; ++n)
+                scraped = scraped || (GetSoundRequest(n).id == 216 && GetSoundRequest(n).framesLeft != 0);
         }
+        EXPECT_EQ(scraped, c.rolls) << c.where << ": heard scraping only as it rolls";
         if (c.rolls)
             EXPECT_GT(most, 1.5f) << c.where << ": rolling at c = 2";
         else
