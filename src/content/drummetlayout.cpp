@@ -25,6 +25,7 @@
 #include "stages/drummet.h"
 #include "stages/drummetarms.h"
 #include "stages/drummetbelts.h"
+#include "stages/drummetbursts.h"
 #include "stages/drummetdischarge.h"
 #include "stages/drummetdoors.h"
 #include "stages/drummetelevator.h"
@@ -51,6 +52,7 @@ constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
 constexpr float kHallGateRangeSq = 1000000.0f;
 constexpr float kTubeSpawnSq = 640000.0f;
+constexpr float kShutterSpawnSq = 640000.0f;
 constexpr float kFanSpawnSq = 160000.0f; // the fan's and the platform's
 constexpr auto kNotBuilt = DrummetObjectNotBuilt;
 
@@ -133,10 +135,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, DrummetSideLampExec, "O Side Lamp"},
     {kWork, 3, 0, 0.0f, 0, DrummetStandLightExec, "O Stand Light"},
     {kWork, 3, 0, 0.0f, 0, DrummetAnimPanelExec, "O Texture"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ARM WALL"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O DRUM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROBO SHUTTER"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROBO WALL"},
+    {kWork, 3, 0, 0.0f, 0, ArmWallExec, "O ARM WALL"},
+    {kEnemyWork, 3, 0, 0.0f, 0, DrumExec, "O DRUM"},
+    {kWork, 3, kOwn, kShutterSpawnSq, 0, RoboShutterExec, "O ROBO SHUTTER"},
+    {kWork, 3, 0, 0.0f, 0, RoboWallExec, "O ROBO WALL"},
     {kWork6, 3, 0, 0.0f, 0, ConvBeltExec, "O CONV_BELT"},
     {kWork, 3, 0, 0.0f, 0, ConvStopExec, "O CONV_STOP"},
     {kWork, 3, 0, 0.0f, 0, DrummetHammerExec, "O HAMMER"},
@@ -290,6 +292,21 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O UP_ARM_FIX",
                 VECTOR{kDrummetLiftAct2.x + 120.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 430.0f}, 5.0f,
                 99.0f));
+        // Along the hall's far side: an arm wall, two drums, the robot shutter and a robot wall on trigger 1.
+        rows.push_back(
+            Row("O ARM WALL",
+                VECTOR{kDrummetLiftAct2.x - 440.0f, kDrummetAct2Floor + 100.0f, kDrummetLiftAct2.z - 300.0f},
+                0.0f, 0.0f, 0.0f, 0, 0x4000));
+        rows.push_back(Row(
+            "O DRUM", VECTOR{kDrummetLiftAct2.x - 300.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 420.0f}));
+        rows.push_back(Row(
+            "O DRUM", VECTOR{kDrummetLiftAct2.x - 280.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 420.0f}));
+        rows.push_back(Row("O ROBO SHUTTER", VECTOR{kDrummetLiftAct2.x - 445.0f, kDrummetAct2Floor,
+                                                    kDrummetLiftAct2.z - 100.0f}));
+        rows.push_back(
+            Row("O ROBO WALL",
+                VECTOR{kDrummetLiftAct2.x + 140.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 445.0f}, 0.0f,
+                0.0f, 0.0f, 1));
         break;
     default:
         break;
