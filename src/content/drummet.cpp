@@ -328,6 +328,12 @@ const DrummetArt& GetDrummetArt() {
         a.roboWall =
             PieceGrid(1, 3, {0.0f, 3.33f, 0.0f}, {0.0f, 6.67f, 0.0f}, {5.0f, 3.33f, 2.0f}, 0xFF9098A0u);
         a.roboWallBroken = BuildBoxObject({0.0f, 1.0f, 0.0f}, {5.0f, 1.0f, 2.0f}, 0xFF606870u);
+        constexpr int32_t kRobotNodes[3] = {6, 4, 2};
+        for (int32_t m = 0; m < 3; ++m) {
+            a.gachaWalk[m] = BuildAction(BuildFigure(kRobotNodes[m], 0xFFD0D8E0u, 6.0f),
+                                         BuildSwayMotion(kRobotNodes[m], 19, 16));
+            a.gachaShells[m] = BuildBoxModel({2.0f, 1.5f - 0.3f * float(m), 2.0f}, 0xFFD0D8E0u);
+        }
         // The posts stand 8 either side of the band's middle, which the draw places 7.498397 along x.
         a.fencePosts = BuildBoxObject({-0.501603f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);
         a.fencePosts->sibling = BuildBoxObject({15.498397f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);

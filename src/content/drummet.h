@@ -138,6 +138,9 @@ struct DrummetArt {
     OBJECT* roboShutterBurst;
     OBJECT* roboWall;
     OBJECT* roboWallBroken;
+    // The capsule robot: its 16-frame walk on three models (near, middle, far) and its three shell pieces.
+    ACTION* gachaWalk[3];
+    MODEL* gachaShells[3];
     // The rubber fence, drawn turned a quarter off its placement so that its x runs along the band: the two
     // posts, and the band of three rows of five points (14.248 long at the draw's x scale of 2.7) with the
     // shape it takes pressed in by 3 at its middle.

@@ -31,6 +31,7 @@
 #include "stages/drummetelevator.h"
 #include "stages/drummetfence.h"
 #include "stages/drummetfixtures.h"
+#include "stages/drummetgacha.h"
 #include "stages/drummetgates.h"
 #include "stages/drummethallgate.h"
 #include "stages/drummetlamps.h"
@@ -119,8 +120,8 @@ const ObjectListEntry kEntries[] = {
     {kWork, 2, 0, 0.0f, 0, GateBExec, "O GATE_B"},
     {kWork, 2, 0, 0.0f, 0, GateAExec, "O GATE_A"},
     // The robots, their dispensers, fences, lamps and signs, walls, belts, arms and fixtures.
-    {kEnemyWork, 3, 0, 0.0f, 0, kNotBuilt, "E GACHA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "COLLI GACHA"},
+    {kEnemyWork, 3, 0, 0.0f, 0, GachaRobotExec, "E GACHA"},
+    {kWork, 3, 0, 0.0f, 0, GachaWallExec, "COLLI GACHA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GACHA"},
     {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GSHOOTER"},
     {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "BANE"},
