@@ -334,6 +334,8 @@ const DrummetArt& GetDrummetArt() {
                                          BuildSwayMotion(kRobotNodes[m], 19, 16));
             a.gachaShells[m] = BuildBoxModel({2.0f, 1.5f - 0.3f * float(m), 2.0f}, 0xFFD0D8E0u);
         }
+        a.gachaMachine = BuildAction(BuildFigure(3, 0xFFC04040u, 16.0f), BuildSwayMotion(3, 21, 30));
+        a.gachaShooter = OffsetBox({6.0f, 6.0f, 0.0f}, {10.0f, 6.0f, 6.0f}, 0xFF506070u);
         // The posts stand 8 either side of the band's middle, which the draw places 7.498397 along x.
         a.fencePosts = BuildBoxObject({-0.501603f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);
         a.fencePosts->sibling = BuildBoxObject({15.498397f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);

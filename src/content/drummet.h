@@ -141,6 +141,9 @@ struct DrummetArt {
     // The capsule robot: its 16-frame walk on three models (near, middle, far) and its three shell pieces.
     ACTION* gachaWalk[3];
     MODEL* gachaShells[3];
+    // The capsule machine (its lid's action, frames 0-29) and the robot cannon.
+    ACTION* gachaMachine;
+    OBJECT* gachaShooter;
     // The rubber fence, drawn turned a quarter off its placement so that its x runs along the band: the two
     // posts, and the band of three rows of five points (14.248 long at the draw's x scale of 2.7) with the
     // shape it takes pressed in by 3 at its middle.

@@ -27,6 +27,7 @@
 #include "stages/drummetbelts.h"
 #include "stages/drummetbursts.h"
 #include "stages/drummetdischarge.h"
+#include "stages/drummetdispensers.h"
 #include "stages/drummetdoors.h"
 #include "stages/drummetelevator.h"
 #include "stages/drummetfence.h"
@@ -55,7 +56,6 @@ constexpr float kHallGateRangeSq = 1000000.0f;
 constexpr float kTubeSpawnSq = 640000.0f;
 constexpr float kShutterSpawnSq = 640000.0f;
 constexpr float kFanSpawnSq = 160000.0f; // the fan's and the platform's
-constexpr auto kNotBuilt = DrummetObjectNotBuilt;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -122,8 +122,8 @@ const ObjectListEntry kEntries[] = {
     // The robots, their dispensers, fences, lamps and signs, walls, belts, arms and fixtures.
     {kEnemyWork, 3, 0, 0.0f, 0, GachaRobotExec, "E GACHA"},
     {kWork, 3, 0, 0.0f, 0, GachaWallExec, "COLLI GACHA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GACHA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GSHOOTER"},
+    {kWork, 3, 0, 0.0f, 0, GachaMachineExec, "O GACHA"},
+    {kWork, 3, 0, 0.0f, 0, GachaShooterExec, "O GSHOOTER"},
     {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "BANE"},
     {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "BANE45"},
     {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "GOMU"},
@@ -269,6 +269,19 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 2:
         rows.push_back(Row("O Elevator1", kDrummetLiftAct2));
         rows.push_back(Row("C RELEASE", kDrummetReleaseAt, 2.0f));
+        // A capsule machine at the hall's -z wall letting out three robots, two at a time, toward +z, and a
+        // cannon at its -x wall firing four along +x.
+        rows.push_back(Row(
+            "O GACHA", VECTOR{kDrummetLiftAct2.x + 120.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 430.0f},
+            3.0f, 2.0f, 0.0f, 0, -0x4000));
+        rows.push_back(
+            Row("O GSHOOTER",
+                VECTOR{kDrummetLiftAct2.x - 440.0f, kDrummetAct2Floor + 10.0f, kDrummetLiftAct2.z + 120.0f},
+                4.0f, 2.0f));
+        // A capsule robot on the way from the car to the release box.
+        rows.push_back(Row(
+            "E GACHA", VECTOR{kDrummetLiftAct2.x - 110.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 110.0f},
+            0.0f, 0.0f, 0.0f, 0, 0x4000));
         // Two discharge lamps hovering off the way to the release box: one always on, one on 90 frames and
         // off 60.
         rows.push_back(Row("O DSCHG_LAMP", VECTOR{kDrummetLiftAct2.x - 400.0f, kDrummetAct2Floor + 20.0f,

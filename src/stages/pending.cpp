@@ -36,10 +36,3 @@ void YorrelObjectNotBuilt(Task* task) {
 void LumbrioObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }
-
-#include "stages/drummet.h"
-
-// Level 10's robot dispensers are not built yet: each leaves for the act.
-void DrummetObjectNotBuilt(Task* task) {
-    DeleteSetObject(task);
-}
