@@ -188,6 +188,23 @@ FenceBand* BuildFenceBand() {
     return b;
 }
 
+// An empty root with a grid of boxes as its children: columns along x, rows along y, each box of the half
+// sizes with its centre at its node's place, the first at `from`.
+OBJECT* PieceGrid(int32_t columns, int32_t rows, VECTOR from, VECTOR step, VECTOR half, uint32_t colour) {
+    auto* root = new OBJECT{};
+    root->scl = {1.0f, 1.0f, 1.0f};
+    OBJECT** link = &root->child;
+    for (int32_t r = 0; r < rows; ++r)
+        for (int32_t c = 0; c < columns; ++c) {
+            OBJECT* node = BuildBoxObject(
+                {from.x + step.x * float(c), from.y + step.y * float(r), from.z + step.z * float(c)}, half,
+                colour);
+            *link = node;
+            link = &node->sibling;
+        }
+    return root;
+}
+
 } // namespace
 
 LANDTABLE* BuildDrummetLand(int32_t act) {
@@ -300,6 +317,25 @@ const DrummetArt& GetDrummetArt() {
             a.sideArmForearm[i] = TreeNodeAt(a.sideArm->object, kSideForearm[i]);
             a.upArmForearm[i] = TreeNodeAt(a.upArm->object, kUpForearm[i]);
         }
+        a.armWall =
+            PieceGrid(5, 5, {-40.0f, -90.0f, 0.0f}, {20.0f, 20.0f, 0.0f}, {10.0f, 10.0f, 5.0f}, 0xFF7A8290u);
+        a.drumTree =
+            PieceGrid(6, 1, {-5.0f, 10.0f, -3.0f}, {2.0f, 0.0f, 1.2f}, {1.5f, 10.0f, 1.5f}, 0xFFC06030u);
+        a.roboShutter =
+            PieceGrid(4, 3, {0.0f, 13.3f, -46.5f}, {0.0f, 26.7f, 31.0f}, {2.0f, 13.3f, 15.5f}, 0xFF8890A0u);
+        a.roboShutterBurst =
+            PieceGrid(2, 1, {0.0f, 5.0f, -56.0f}, {0.0f, 0.0f, 112.0f}, {2.0f, 5.0f, 6.0f}, 0xFF6A7080u);
+        a.roboWall =
+            PieceGrid(1, 3, {0.0f, 3.33f, 0.0f}, {0.0f, 6.67f, 0.0f}, {5.0f, 3.33f, 2.0f}, 0xFF9098A0u);
+        a.roboWallBroken = BuildBoxObject({0.0f, 1.0f, 0.0f}, {5.0f, 1.0f, 2.0f}, 0xFF606870u);
+        constexpr int32_t kRobotNodes[3] = {6, 4, 2};
+        for (int32_t m = 0; m < 3; ++m) {
+            a.gachaWalk[m] = BuildAction(BuildFigure(kRobotNodes[m], 0xFFD0D8E0u, 6.0f),
+                                         BuildSwayMotion(kRobotNodes[m], 19, 16));
+            a.gachaShells[m] = BuildBoxModel({2.0f, 1.5f - 0.3f * float(m), 2.0f}, 0xFFD0D8E0u);
+        }
+        a.gachaMachine = BuildAction(BuildFigure(3, 0xFFC04040u, 16.0f), BuildSwayMotion(3, 21, 30));
+        a.gachaShooter = OffsetBox({6.0f, 6.0f, 0.0f}, {10.0f, 6.0f, 6.0f}, 0xFF506070u);
         // The posts stand 8 either side of the band's middle, which the draw places 7.498397 along x.
         a.fencePosts = BuildBoxObject({-0.501603f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);
         a.fencePosts->sibling = BuildBoxObject({15.498397f, 3.0f, 0.0f}, {1.5f, 2.0f, 1.5f}, 0xFF8A9098u);

@@ -128,6 +128,22 @@ struct DrummetArt {
     ACTION* upArm;
     OBJECT* sideArmForearm[4]; // nodes 6, 7, 9 and 11
     OBJECT* upArmForearm[4];   // nodes 3, 4, 6 and 8
+    // The bursting objects: the arm wall (a 100 x 100 panel hanging below its origin, five by five
+    // pieces), the drum (six pieces round its 20 high body), the robot shutter closed and burst (its
+    // panel 80 high and 124 wide, four by three pieces), the robot wall intact and broken (20 high, 4
+    // wide, three pieces). Each tree is an empty root whose children are the pieces at their places.
+    OBJECT* armWall;
+    OBJECT* drumTree;
+    OBJECT* roboShutter;
+    OBJECT* roboShutterBurst;
+    OBJECT* roboWall;
+    OBJECT* roboWallBroken;
+    // The capsule robot: its 16-frame walk on three models (near, middle, far) and its three shell pieces.
+    ACTION* gachaWalk[3];
+    MODEL* gachaShells[3];
+    // The capsule machine (its lid's action, frames 0-29) and the robot cannon.
+    ACTION* gachaMachine;
+    OBJECT* gachaShooter;
     // The rubber fence, drawn turned a quarter off its placement so that its x runs along the band: the two
     // posts, and the band of three rows of five points (14.248 long at the draw's x scale of 2.7) with the
     // shape it takes pressed in by 3 at its middle.

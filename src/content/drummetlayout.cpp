@@ -25,11 +25,14 @@
 #include "stages/drummet.h"
 #include "stages/drummetarms.h"
 #include "stages/drummetbelts.h"
+#include "stages/drummetbursts.h"
 #include "stages/drummetdischarge.h"
+#include "stages/drummetdispensers.h"
 #include "stages/drummetdoors.h"
 #include "stages/drummetelevator.h"
 #include "stages/drummetfence.h"
 #include "stages/drummetfixtures.h"
+#include "stages/drummetgacha.h"
 #include "stages/drummetgates.h"
 #include "stages/drummethallgate.h"
 #include "stages/drummetlamps.h"
@@ -51,8 +54,8 @@ constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr int16_t kAnywhere = ObjectSpawnAnywhere;
 constexpr float kHallGateRangeSq = 1000000.0f;
 constexpr float kTubeSpawnSq = 640000.0f;
+constexpr float kShutterSpawnSq = 640000.0f;
 constexpr float kFanSpawnSq = 160000.0f; // the fan's and the platform's
-constexpr auto kNotBuilt = DrummetObjectNotBuilt;
 
 const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -117,10 +120,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 2, 0, 0.0f, 0, GateBExec, "O GATE_B"},
     {kWork, 2, 0, 0.0f, 0, GateAExec, "O GATE_A"},
     // The robots, their dispensers, fences, lamps and signs, walls, belts, arms and fixtures.
-    {kEnemyWork, 3, 0, 0.0f, 0, kNotBuilt, "E GACHA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "COLLI GACHA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GACHA"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O GSHOOTER"},
+    {kEnemyWork, 3, 0, 0.0f, 0, GachaRobotExec, "E GACHA"},
+    {kWork, 3, 0, 0.0f, 0, GachaWallExec, "COLLI GACHA"},
+    {kWork, 3, 0, 0.0f, 0, GachaMachineExec, "O GACHA"},
+    {kWork, 3, 0, 0.0f, 0, GachaShooterExec, "O GSHOOTER"},
     {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "BANE"},
     {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "BANE45"},
     {kWork, 3, 0, 0.0f, 0, RubberFenceLoad, "GOMU"},
@@ -133,10 +136,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, DrummetSideLampExec, "O Side Lamp"},
     {kWork, 3, 0, 0.0f, 0, DrummetStandLightExec, "O Stand Light"},
     {kWork, 3, 0, 0.0f, 0, DrummetAnimPanelExec, "O Texture"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ARM WALL"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O DRUM"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROBO SHUTTER"},
-    {kWork, 3, 0, 0.0f, 0, kNotBuilt, "O ROBO WALL"},
+    {kWork, 3, 0, 0.0f, 0, ArmWallExec, "O ARM WALL"},
+    {kEnemyWork, 3, 0, 0.0f, 0, DrumExec, "O DRUM"},
+    {kWork, 3, kOwn, kShutterSpawnSq, 0, RoboShutterExec, "O ROBO SHUTTER"},
+    {kWork, 3, 0, 0.0f, 0, RoboWallExec, "O ROBO WALL"},
     {kWork6, 3, 0, 0.0f, 0, ConvBeltExec, "O CONV_BELT"},
     {kWork, 3, 0, 0.0f, 0, ConvStopExec, "O CONV_STOP"},
     {kWork, 3, 0, 0.0f, 0, DrummetHammerExec, "O HAMMER"},
@@ -266,6 +269,19 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 2:
         rows.push_back(Row("O Elevator1", kDrummetLiftAct2));
         rows.push_back(Row("C RELEASE", kDrummetReleaseAt, 2.0f));
+        // A capsule machine at the hall's -z wall letting out three robots, two at a time, toward +z, and a
+        // cannon at its -x wall firing four along +x.
+        rows.push_back(Row(
+            "O GACHA", VECTOR{kDrummetLiftAct2.x + 120.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 430.0f},
+            3.0f, 2.0f, 0.0f, 0, -0x4000));
+        rows.push_back(
+            Row("O GSHOOTER",
+                VECTOR{kDrummetLiftAct2.x - 440.0f, kDrummetAct2Floor + 10.0f, kDrummetLiftAct2.z + 120.0f},
+                4.0f, 2.0f));
+        // A capsule robot on the way from the car to the release box.
+        rows.push_back(Row(
+            "E GACHA", VECTOR{kDrummetLiftAct2.x - 110.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 110.0f},
+            0.0f, 0.0f, 0.0f, 0, 0x4000));
         // Two discharge lamps hovering off the way to the release box: one always on, one on 90 frames and
         // off 60.
         rows.push_back(Row("O DSCHG_LAMP", VECTOR{kDrummetLiftAct2.x - 400.0f, kDrummetAct2Floor + 20.0f,
@@ -290,6 +306,21 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O UP_ARM_FIX",
                 VECTOR{kDrummetLiftAct2.x + 120.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 430.0f}, 5.0f,
                 99.0f));
+        // Along the hall's far side: an arm wall, two drums, the robot shutter and a robot wall on trigger 1.
+        rows.push_back(
+            Row("O ARM WALL",
+                VECTOR{kDrummetLiftAct2.x - 440.0f, kDrummetAct2Floor + 100.0f, kDrummetLiftAct2.z - 300.0f},
+                0.0f, 0.0f, 0.0f, 0, 0x4000));
+        rows.push_back(Row(
+            "O DRUM", VECTOR{kDrummetLiftAct2.x - 300.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 420.0f}));
+        rows.push_back(Row(
+            "O DRUM", VECTOR{kDrummetLiftAct2.x - 280.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 420.0f}));
+        rows.push_back(Row("O ROBO SHUTTER", VECTOR{kDrummetLiftAct2.x - 445.0f, kDrummetAct2Floor,
+                                                    kDrummetLiftAct2.z - 100.0f}));
+        rows.push_back(
+            Row("O ROBO WALL",
+                VECTOR{kDrummetLiftAct2.x + 140.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 445.0f}, 0.0f,
+                0.0f, 0.0f, 1));
         break;
     default:
         break;

@@ -74,5 +74,3 @@ void DrummetTorvoVoices(Task* task);
 // Act 2's capsule-robot manager (ranks the robots by their distance to player 1), created by the act-2
 // set-up; built with the capsule robots.
 void GachaManagerExec(Task* task);
-// The object-list routine of level 10's objects whose module is still to come.
-void DrummetObjectNotBuilt(Task* task);

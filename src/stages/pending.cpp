@@ -20,16 +20,3 @@ void MoleMinigamePending(Task* task) {
 void LumbrioObjectNotBuilt(Task* task) {
     DeleteSetObject(task);
 }
-
-#include "stages/drummet.h"
-
-// Level 10's capsule robots are not built yet: with no robot registered the manager has nothing to rank.
-void GachaManagerExec(Task* task) {
-    task->exec = EmptyFunction;
-}
-
-// Level 10's robots, fences, lamps, walls, belts, arms and fixtures are not built yet: each leaves for the
-// act.
-void DrummetObjectNotBuilt(Task* task) {
-    DeleteSetObject(task);
-}

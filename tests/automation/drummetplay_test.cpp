@@ -2,7 +2,7 @@
 // 10, which carries player 0 0.79 a frame along +z with no input; entry 31 (act 1) starts in the act
 // elevator, which takes player 0 down 0.6 a frame into act 2, where it arrives with control cut and stops
 // at about -2; entry 32 (act 2) rides the car down, then the stick held forward runs along the hall to
-// "C RELEASE", which clears the stage.
+// "C RELEASE", which clears the stage, running into the capsule robot on the way and bouncing up off it.
 #include "content/drummet.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -104,6 +104,18 @@ TEST_F(DrummetPlay, Entry31RidesTheElevatorDownIntoAct2) {
     const TraceFrame& last = frames.back();
     EXPECT_EQ(last.act, 2);
     EXPECT_NEAR(last.pos[1], kDrummetAct2Floor, 3.0f) << last.text;
+}
+
+TEST_F(DrummetPlay, Entry32RunsIntoTheCapsuleRobotAndBouncesUpOffIt) {
+    const std::vector<TraceFrame> frames = Play(32, "2000 0 0 -128\n", 1200);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 10 never began";
+    // The bounce: player 0's y speed set to 1.2 (less a frame's fall at most) on the hall's floor.
+    bool bounced = false;
+    for (size_t i = first; i < frames.size() && !bounced; ++i)
+        bounced = frames[i].act == 2 && frames[i].pos[1] < kDrummetAct2Floor + 10.0f &&
+                  frames[i].speed[1] > 1.0f && frames[i].speed[1] <= 1.2f + 1e-3f;
+    EXPECT_TRUE(bounced) << frames.back().text;
 }
 
 TEST_F(DrummetPlay, Entry32RidesDownAndRunsToTheReleaseBoxWhichClears) {

@@ -1,0 +1,36 @@
+// Level 10's bursting objects: the arm wall "O ARM WALL" and the drum "O DRUM" break under an attack and
+// stay gone for the act; the robot shutter "O ROBO SHUTTER" shakes and bursts open once the pursuer's
+// first trigger fires, and the robot wall "O ROBO WALL" bursts on the trigger in its rotation x, each
+// letting the pursuing robot through, and both come back already broken. Their pieces fly, bounce at
+// most three times and rest. Game thread only; random values come from the game's generator.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+inline constexpr int32_t kBurstMaxBounces = 3;
+inline constexpr float kShutterShakeFrames = 28.99f;
+
+// The modes of the shutter and of the robot wall.
+enum : uint8_t {
+    ShutterClosed = 1,
+    ShutterShaking = 2,
+    ShutterBurst = 3,
+    ShutterOpen = 4,
+    RoboWallWaiting = 1,
+    RoboWallBursting = 2,
+    RoboWallBroken = 3,
+};
+
+void ArmWallExec(Task* task);
+void DrumExec(Task* task);
+void RoboShutterExec(Task* task);
+void RoboWallExec(Task* task);
+
+// The most times any debris piece below the task (a drum, shutter or robot wall) has bounced, and how
+// many such pieces it has.
+struct BurstPieces {
+    int32_t count;
+    int32_t mostBounces;
+};
+BurstPieces GetBurstPieces(const Task* task);

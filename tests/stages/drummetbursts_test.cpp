@@ -1,0 +1,90 @@
+// Level 10's bursting objects: a hit drum's pieces bounce at most three times and rest, the hit arm wall
+// leaves, the shutter bursts only on trigger 0 and the robot wall only on the trigger of its rotation x.
+#include "collision/collision.h"
+#include "content/drummet.h"
+#include "stageharness.h"
+#include "stages/drummet.h"
+#include "stages/drummetbursts.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+Task* Place(Stage& stage, TaskFunc exec, uint16_t flags, float dx, float dz, int32_t angleX = 0) {
+    Task* t = CreateTask(flags, 3, exec);
+    EXPECT_NE(t, nullptr);
+    t->work->position = {kDrummetLiftAct2.x + dx, kDrummetAct2Floor, kDrummetLiftAct2.z + dz};
+    t->work->angle.x = angleX;
+    stage.StepLogicFrames(1);
+    return t;
+}
+
+class Bursts : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(stage_.Ready());
+        stage_.Step(220);
+        ClearDrummetTriggers();
+    }
+    void TearDown() override { ClearDrummetTriggers(); }
+    Stage stage_{StageSetup{.level = kDrummetLevel, .act = 2, .character = 0}};
+};
+
+TEST_F(Bursts, AHitDrumsPiecesBounceAtMostThreeTimesAndRest) {
+    Task* drum = Place(stage_, DrumExec, TaskFlagTaskWork | TaskFlagMotionWork, -60.0f, -60.0f);
+    ASSERT_EQ(drum->work->mode, 1);
+    drum->work->flags |= CollisionWorkDamaged;
+    stage_.StepLogicFrames(1);
+    EXPECT_EQ(drum->work->mode, 2);
+    EXPECT_EQ(GetBurstPieces(drum).count, 6 + 20) << "six parts and twenty shards";
+    int most = 0;
+    for (int i = 0; i < 600; ++i) {
+        stage_.StepLogicFrames(1);
+        most = std::max(most, GetBurstPieces(drum).mostBounces);
+    }
+    EXPECT_EQ(most, kBurstMaxBounces + 1) << "the fourth contact rests";
+    for (const Task* c = drum->child; c != nullptr; c = c->next)
+        EXPECT_EQ(c->work->mode, 2) << "every piece rests";
+}
+
+TEST_F(Bursts, AHitArmWallLeavesForTheAct) {
+    Task* wall = Place(stage_, ArmWallExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    ASSERT_EQ(wall->work->mode, 1);
+    stage_.StepLogicFrames(5);
+    EXPECT_EQ(wall->exec, ArmWallExec) << "unhit it stays";
+    wall->work->flags |= CollisionWorkDamaged;
+    stage_.StepLogicFrames(3);
+    EXPECT_NE(wall->exec, ArmWallExec) << "gone";
+}
+
+TEST_F(Bursts, TheShutterBurstsOnlyOnTrigger0AndTheWallOnItsOwn) {
+    Task* shutter = Place(stage_, RoboShutterExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    Task* wall = Place(stage_, RoboWallExec, TaskFlagTaskWork, 60.0f, -60.0f, 0x0103);
+    ASSERT_EQ(shutter->work->mode, ShutterClosed);
+    ASSERT_EQ(wall->work->mode, RoboWallWaiting);
+    EXPECT_EQ(wall->work->angle.x, 0) << "its rotation x read as trigger 3";
+    SetDrummetTrigger(1);
+    stage_.StepLogicFrames(40);
+    EXPECT_EQ(shutter->work->mode, ShutterClosed);
+    EXPECT_EQ(wall->work->mode, RoboWallWaiting);
+    SetDrummetTrigger(3);
+    stage_.StepLogicFrames(2);
+    EXPECT_EQ(wall->work->mode, RoboWallBroken);
+    EXPECT_GT(GetBurstPieces(wall).count, 0);
+    SetDrummetTrigger(0);
+    stage_.StepLogicFrames(1);
+    EXPECT_EQ(shutter->work->mode, ShutterShaking);
+    stage_.StepLogicFrames(28);
+    EXPECT_EQ(shutter->work->mode, ShutterShaking) << "29 frames of shaking";
+    stage_.StepLogicFrames(3);
+    EXPECT_EQ(shutter->work->mode, ShutterOpen);
+    EXPECT_GT(GetBurstPieces(shutter).count, 0);
+}
+
+} // namespace

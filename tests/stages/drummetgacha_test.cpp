@@ -1,0 +1,117 @@
+// Level 10's capsule robots: a blast starts a near robot's fuse and throws one a little farther, the
+// manager ranks the robots by distance and empties its lists even with none, and a robot wall holds a
+// robot walking into it but not one walking away.
+#include "content/drummet.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "stages/drummet.h"
+#include "stages/drummetgacha.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+VECTOR Floor(float dx, float dz) {
+    return {kDrummetLiftAct2.x + dx, kDrummetAct2Floor, kDrummetLiftAct2.z + dz};
+}
+
+class Gacha : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(stage_.Ready());
+        stage_.Step(220);
+        // Player 1 well away from the robots, on the hall's floor.
+        Hold();
+        parent_ = CreateTask(TaskFlagTaskWork, 3, [](Task* t) { RunChildTasks(t); });
+        ASSERT_NE(parent_, nullptr);
+    }
+    void TearDown() override {
+        if (parent_ != nullptr) FreeTask(parent_);
+    }
+    static void Hold() {
+        const VECTOR p = Floor(-300.0f, 100.0f);
+        SetPlayerPosition(0, p.x, p.y, p.z);
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) {
+            Hold();
+            stage_.StepLogicFrames(1);
+        }
+    }
+    Task* Robot(VECTOR at, int32_t type = kGachaDrop, VECTOR velocity = {}) {
+        GachaSpawnRecord r{type, at, velocity, 0, kDrummetAct2Floor};
+        return SpawnGachaRobot(parent_, &r);
+    }
+    Stage stage_{StageSetup{.level = kDrummetLevel, .act = 2, .character = 0}};
+    Task* parent_ = nullptr;
+};
+
+TEST_F(Gacha, ABlastStartsTheFuseWithin20AndThrowsARobotBetween20And30) {
+    const struct {
+        float away;
+        uint8_t mode;
+    } cases[] = {{15.0f, GachaFuse}, {25.0f, GachaTumble}};
+    for (const auto& c : cases) {
+        // The blast of a robot that is gone at once, so that nothing but the dome touches the other.
+        Task* blast = Robot(Floor(-60.0f, -60.0f));
+        ASSERT_NE(blast, nullptr);
+        GachaRobotExplode(blast);
+        FreeTask(blast);
+        Task* near = Robot(Floor(-60.0f + c.away, -60.0f));
+        uint8_t seen = 0;
+        for (int i = 0; i < 20 && seen == 0; ++i) {
+            Steps(1);
+            if (near->work->mode == GachaFuse || near->work->mode == GachaTumble) seen = near->work->mode;
+        }
+        EXPECT_EQ(seen, c.mode) << c.away;
+        FreeChildTasks(parent_);
+        Steps(70); // the dome gone
+    }
+}
+
+TEST_F(Gacha, TheManagerRanksByDistanceAndEmptiesItsListsEvenWithNoRobot) {
+    Steps(2);
+    EXPECT_EQ(GetGachaRobotCount(), 0);
+    EXPECT_EQ(GetGachaWallCount(), 0);
+    const VECTOR p = Floor(-300.0f, 100.0f);
+    Task* far = Robot({p.x + 150.0f, p.y, p.z});
+    Task* nearest = Robot({p.x + 60.0f, p.y, p.z});
+    Task* middle = Robot({p.x, p.y, p.z + 100.0f});
+    Steps(3);
+    EXPECT_EQ(GetGachaRank(nearest).rank, 0);
+    EXPECT_EQ(GetGachaRank(middle).rank, 1);
+    EXPECT_EQ(GetGachaRank(far).rank, 2);
+    EXPECT_NEAR(GetGachaRank(nearest).distance, 60.0f, 3.0f);
+    EXPECT_EQ(GetGachaRobotCount(), 0) << "emptied after use";
+}
+
+TEST_F(Gacha, AWallHoldsARobotWalkingIntoItButNotOneWalkingAway) {
+    // A wall 20 wide along x at the floor; robots thrown along z across its line.
+    Task* wall = CreateTask(TaskFlagTaskWork, 3, GachaWallExec);
+    ASSERT_NE(wall, nullptr);
+    wall->work->position = Floor(-60.0f, -60.0f);
+    wall->work->scale = {1.0f, 2.0f, 0.0f};
+    const struct {
+        float vz;
+        bool held;
+    } cases[] = {{-0.5f, true}, {0.5f, false}};
+    for (const auto& c : cases) {
+        const VECTOR at = Floor(-60.0f, -60.0f - 0.5f * c.vz);
+        Task* robot = Robot(at, kGachaThrow, {0.0f, 0.0f, c.vz});
+        Steps(1);
+        const bool held = (robot->work->flags & 0x1000) != 0;
+        EXPECT_EQ(held, c.held) << c.vz;
+        if (c.held) {
+            EXPECT_NEAR(robot->work->position.z, Floor(0.0f, -60.0f).z + 1.25f, 1e-3f);
+        }
+        FreeChildTasks(parent_);
+    }
+    FreeTask(wall);
+}
+
+} // namespace
