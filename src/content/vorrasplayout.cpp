@@ -344,6 +344,9 @@ void AddAct2Interior(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O ESCALATOR", {-300.0f, 0.0f, -300.0f}, 1.0f));
     rows.push_back(Row("O MEKA", {-400.0f, 0.0f, -500.0f}, -1.0f));
     rows.push_back(Row("O TUTU", {-500.0f, 0.0f, -500.0f}));
+    // Fences past the x where the hull tips onto its side: there their tops become paths.
+    rows.push_back(Row("FENCE_L", {400.0f, 0.0f, -250.0f}));
+    rows.push_back(Row("FENCE_S", {450.0f, 0.0f, 250.0f}));
     // The container chamber below the hull floor: its upper floor is the sky lift's top landing.
     rows.push_back(Row("O CHAMBR", kVorraspChamberAct2));
     // A container on each slide track along z (they slide with the hull's roll).
