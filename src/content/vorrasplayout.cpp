@@ -334,21 +334,25 @@ void AddAct0Fittings(std::vector<LayoutRow>& rows) {
 }
 
 // Act 2's interior on the hull floor: the robots and the loose objects on the near floor strip (side 0,
-// z -440..-370), the escalator and the machinery beyond the start's other side.
+// z -440..-370), the escalator and the machinery on the start's other side, off the way (which runs
+// from the start along -x and -z).
 void AddAct2Interior(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O ROBO A", {100.0f, 5.0f, -405.0f}, 0.0f, 0.0f, 0.0f));
     rows.push_back(Row("O ROBO B", {250.0f, 5.0f, -405.0f}, 40.0f, 40.0f, 0.0f));
     rows.push_back(Row("O BUKET", {350.0f, 5.58f, -400.0f}));
     rows.push_back(Row("O BOX", {420.0f, 12.31f, -400.0f}));
     rows.push_back(Row("O UEKI", {500.0f, 11.57f, -400.0f}));
-    rows.push_back(Row("O ESCALATOR", {-300.0f, 0.0f, -300.0f}, 1.0f));
-    rows.push_back(Row("O MEKA", {-400.0f, 0.0f, -500.0f}, -1.0f));
-    rows.push_back(Row("O TUTU", {-500.0f, 0.0f, -500.0f}));
+    rows.push_back(Row("O ESCALATOR", {-400.0f, 0.0f, 150.0f}, 1.0f));
+    rows.push_back(Row("O MEKA", {-600.0f, 0.0f, 200.0f}, -1.0f));
+    rows.push_back(Row("O TUTU", {-700.0f, 0.0f, 200.0f}));
+    // Fences past the x where the hull tips onto its side: there their tops become paths.
+    rows.push_back(Row("FENCE_L", {400.0f, 0.0f, -250.0f}));
+    rows.push_back(Row("FENCE_S", {450.0f, 0.0f, 250.0f}));
     // The container chamber below the hull floor: its upper floor is the sky lift's top landing.
     rows.push_back(Row("O CHAMBR", kVorraspChamberAct2));
     // A container on each slide track along z (they slide with the hull's roll).
     for (int32_t t = 0; t < 3; ++t)
-        rows.push_back(Row("O CON", {-700.0f + 200.0f * float(t), 0.0f, -1000.0f}, 10.0f * float(t)));
+        rows.push_back(Row("O CON", {300.0f + 100.0f * float(t), 0.0f, -1000.0f}, 10.0f * float(t)));
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {

@@ -384,6 +384,7 @@ void BreakableExec(Task* task) {
         w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
         return;
     }
+    if (s->fragments == nullptr && w->collision != nullptr) RegisterCollision(w);
     if (auto* node = static_cast<OBJECT*>(w->user0.p)) {
         node->pos = LandPosition(w, CollisionModel(w));
         node->ang = {0, w->angle.y, 0};
