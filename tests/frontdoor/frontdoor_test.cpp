@@ -1,6 +1,7 @@
 // The front door, played headless through the pad script as a player would: press start, the file
-// select writing a new save, an existing save opened through the top menu into a trial course, and the
-// quit question. Each run is the whole program in a private documents folder.
+// select writing a new save, an existing save opened through the top menu into a trial course, the
+// collection's first handheld title with its pause menu, and the quit question. Each run is the whole program
+// in a private documents folder.
 #include "Advertise/savedata.h"
 #include "pngread.h"
 #include "programrun.h"
@@ -27,6 +28,7 @@ constexpr const char* kDecide = "4";
 constexpr const char* kDown = "20";
 constexpr const char* kLeft = "40";
 constexpr const char* kCancel = "2";
+constexpr const char* kBack = "100";
 
 // The menus come up after the logo (194 frames) and the opening; press start waits for its screen.
 constexpr int kUntilPressStart = 230;
@@ -284,6 +286,79 @@ TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesB
     ASSERT_LT(first, lines.size()) << "no stage after the collection; last line: " << lines.back();
     EXPECT_GT(first, size_t(kListShown)) << "after the title list";
     EXPECT_EQ(Field(lines[first], "level"), "1");
+}
+
+TEST_F(FrontDoor, TitleZeroShowsTheTestCardAndBackOpensThePauseMenuWhoseQuitReturnsToTheList) {
+    fs::create_directories(SaveFolder());
+    fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
+    // The way to the title list as above, decide on its first row (the only unlocked title), then
+    // decide on the title's instructions to play it.
+    const std::vector<std::pair<int, const char*>> toPlay = {{kUntilPressStart, kStart},
+                                                             {60, kDecide},
+                                                             {60, kDecide},
+                                                             {90, kDecide},
+                                                             {90, kDown},
+                                                             {30, kDecide},
+                                                             {60, kDown},
+                                                             {10, kDown},
+                                                             {10, kDown},
+                                                             {10, kDecide},
+                                                             {321, kDecide},
+                                                             {300, kDecide}};
+    auto frames = [](const std::vector<std::pair<int, const char*>>& steps, int tail) {
+        int n = tail;
+        for (const auto& step : steps)
+            n += step.first + 1;
+        return n;
+    };
+    auto shoot = [&](const std::vector<std::pair<int, const char*>>& steps, int tail, const std::string& name,
+                     uint32_t* w, uint32_t* h) {
+        const std::string shot = dir_ + "/" + name;
+        Write("pads.txt", Script(steps, tail));
+        EXPECT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
+                          "/pads.txt'",
+                      frames(steps, tail)),
+                  0)
+            << Read("err.txt");
+        return testsupport::ReadStoredPngFile(shot, w, h);
+    };
+    auto yellow = [](int r, int g, int b) { return r > 200 && g > 200 && b < 60; };
+    auto cyan = [](int r, int g, int b) { return r < 60 && g > 200 && b > 200; };
+    auto magenta = [](int r, int g, int b) { return r > 200 && g < 60 && b > 200; };
+    auto red = [](int r, int g, int b) { return r > 200 && g < 60 && b < 60; };
+
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> play = shoot(toPlay, 300, "play.png", &w, &h);
+    if (play.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    for (auto test : {+yellow, +cyan, +magenta}) {
+        const int inside = CountIn(play, w, h, 22, 36, 618, 444, test);
+        EXPECT_GT(inside, 2000) << "a bar of the test card on the large screen";
+        // Outside, at most the filtered edge: within one layout unit of the screen's rectangle.
+        EXPECT_EQ(CountIn(play, w, h, 0, 0, 640, 480, test), CountIn(play, w, h, 21, 35, 619, 445, test))
+            << "nothing of it outside the screen";
+    }
+    EXPECT_EQ(CountIn(play, w, h, 216, 160, 400, 192, red), 0) << "no menu yet over the bars";
+
+    // Back opens the pause menu over the stopped screen, its first item lit.
+    std::vector<std::pair<int, const char*>> toPause = toPlay;
+    toPause.push_back({300, kBack});
+    const std::vector<uint32_t> paused = shoot(toPause, 60, "pause.png", &w, &h);
+    ASSERT_FALSE(paused.empty());
+    EXPECT_GT(CountIn(paused, w, h, 216, 160, 400, 192, red), 1000) << "the lit item of the pause menu";
+    EXPECT_GT(CountIn(paused, w, h, 22, 36, 618, 444, yellow), 2000) << "the screen stays under the menu";
+
+    // Down twice to its third item, quit: the title list again, without the test card.
+    std::vector<std::pair<int, const char*>> toList = toPause;
+    for (const auto& step : std::vector<std::pair<int, const char*>>{{60, kDown}, {10, kDown}, {10, kDecide}})
+        toList.push_back(step);
+    const std::vector<uint32_t> list = shoot(toList, 300, "list.png", &w, &h);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(CountIn(list, w, h, 0, 0, 640, 480, yellow), 0) << "the test card is gone";
+    EXPECT_EQ(CountIn(list, w, h, 0, 0, 640, 480, cyan), 0);
+    int plate = 0;
+    for (uint32_t p : list)
+        plate += (p & 0xFF) > 200 && (p >> 8 & 0xFF) < 40 && (p >> 16 & 0xFF) < 40;
+    EXPECT_GT(plate, int(list.size() / 200)) << "the list's plates";
 }
 
 TEST_F(FrontDoor, YesToTheQuitQuestionEndsTheProgramCleanly) {
