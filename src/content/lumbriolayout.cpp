@@ -174,7 +174,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloTama"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloWalk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
-    {kWork10, 3, 0, 0.0f, 0, LoadReel, "O 6SLOT"},
+    {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
@@ -183,14 +183,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAGURUMA"},
-    {kWork, 3, 0, 0.0f, 1, LoadStatueRubble, "O HAHEN1"},
-    {kWork, 3, 0, 0.0f, 2, LoadStatueRubble, "O HAHEN2"},
-    {kWork, 3, 0, 0.0f, 3, LoadStatueRubble, "O HAHEN3"},
-    {kWork, 3, 0, 0.0f, 4, LoadStatueRubble, "O HAHEN4"},
-    {kWork, 3, 0, 0.0f, 5, LoadStatueRubble, "O HAHEN5"},
-    {kWork, 3, 0, 0.0f, 6, LoadStatueRubble, "O HAHEN6"},
-    {kWork, 3, 0, 0.0f, 0, LoadLumbrioHand, "O HAND"},
-    {kWork, 3, 0, 0.0f, 0, InitLumbrioCounterBoard, "O HYOUJIKI"},
+    {kWork, 3, kOwn, 62500.0f, 1, LoadStatueRubble, "O HAHEN1"},
+    {kWork, 3, kOwn, 62500.0f, 2, LoadStatueRubble, "O HAHEN2"},
+    {kWork, 3, kOwn, 62500.0f, 3, LoadStatueRubble, "O HAHEN3"},
+    {kWork, 3, kOwn, 62500.0f, 4, LoadStatueRubble, "O HAHEN4"},
+    {kWork, 3, kOwn, 62500.0f, 5, LoadStatueRubble, "O HAHEN5"},
+    {kWork, 3, kOwn, 62500.0f, 6, LoadStatueRubble, "O HAHEN6"},
+    {kWork, 3, kOwn, 62500.0f, 0, LoadLumbrioHand, "O HAND"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitLumbrioCounterBoard, "O HYOUJIKI"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZA"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZC"},
@@ -204,21 +204,21 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBS"},
-    {kWork, 3, 0, 0.0f, 0, LoadGoldPile, "O KIN"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadGoldPile, "O KIN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KINKA"},
     {kWork, 3, 0, 0.0f, 0, GoldWallExec, "O KINWALL"},
-    {kWork, 3, 0, 0.0f, 0, LoadKkDoor, "O KKDOOR"},
-    {kWork, 3, 0, 0.0f, 0, LoadBreakableStatue, "O KTORVOZO"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadKkDoor, "O KKDOOR"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadBreakableStatue, "O KTORVOZO"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LION"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O M1FNEO"},
-    {kWork, 3, 0, 0.0f, 0, LoadSwitchFlap, "O MANF"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadSwitchFlap, "O MANF"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUD"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUDOUT"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O NEON K"},
-    {kWork, 3, 0, 0.0f, 0, LoadSwingArm, "O SARM"},
+    {kWork, 3, kOwn, 62500.0f, 0, LoadSwingArm, "O SARM"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter1, "O SHAT1"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter2, "O SHAT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHWR"},
@@ -227,19 +227,19 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLOTKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLY"},
-    {kWork, 3, 0, 0.0f, 0, LoadSrDoor, "O SRDOOR"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadSrDoor, "O SRDOOR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SUITEKI"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSS"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TIKEIANIM"},
-    {kWork, 3, 0, 0.0f, 0, LoadTsDoor, "O TSDOOR"},
-    {kTube, 3, 0, 0.0f, 0, LoadTubeA, "O TUTUA"},
-    {kTube, 3, 0, 0.0f, 0, LoadTubeB, "O TUTUB"},
-    {kTube, 3, 0, 0.0f, 0, LoadTubeC, "O TUTUC"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadTsDoor, "O TSDOOR"},
+    {kTube, 3, kOwn, 62500.0f, 0, LoadTubeA, "O TUTUA"},
+    {kTube, 3, kOwn, 62500.0f, 0, LoadTubeB, "O TUTUB"},
+    {kTube, 3, kOwn, 62500.0f, 0, LoadTubeC, "O TUTUC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR2"},
-    {kWork, 3, 0, 0.0f, 0, LoadGoldStatue, "O ZVUZ"},
-    {kWork, 3, 0, 0.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadGoldStatue, "O ZVUZ"},
+    {kWork, 3, kOwn, 62500.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Orbisk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RightLane"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Roll"},
@@ -301,7 +301,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(
         Row("O SWITCH", {kLumbrioHandSwitch.x, kFloor, kLumbrioHandSwitch.z}, float(SwitchOnOnly), 1.0f));
     rows.push_back(Row("O HAND", {kLumbrioHandSwitch.x, kFloor + kHandHeight, kLumbrioHandSwitch.z}));
-    rows.push_back(Row("O KTORVOZO", {-150.0f, kFloor + kStatueOriginHeight, -350.0f}));
+    rows.push_back(Row("O KTORVOZO", {kLumbrioStatue.x, kFloor + kStatueOriginHeight, kLumbrioStatue.z}));
     for (int32_t i = 0; i < 6; ++i) {
         static constexpr const char* kRubble[] = {"O HAHEN1", "O HAHEN2", "O HAHEN3",
                                                   "O HAHEN4", "O HAHEN5", "O HAHEN6"};
@@ -311,7 +311,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     }
     rows.push_back(Row("O ZVUZCOL", {-150.0f, kFloor, -350.0f}, 60.0f, 60.0f, 60.0f));
     rows.push_back(Row("O ZVUZ", {-250.0f, kFloor, -600.0f}));
-    rows.push_back(Row("O KIN", {150.0f, kFloor, -400.0f}));
+    rows.push_back(Row("O KIN", kLumbrioGoldHeap));
     rows.push_back(Row("O HYOUJIKI", {60.0f, kFloor, -490.0f}, 1.0f));
     rows.push_back(Row("O HYOUJIKI", {240.0f, kFloor, -490.0f}, 2.0f));
     rows.push_back(Row("O HYOUJIKI", {150.0f, kFloor, -560.0f}, 0.0f));
@@ -324,7 +324,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O KKDOOR", {60.0f, kFloor, -120.0f}));
     rows.push_back(Row("O MANF", {120.0f, kFloor, 40.0f}, 0.0f, 0.0f, 2.0f));
     rows.push_back(Row("O SARM", {180.0f, kFloor, 40.0f}));
-    rows.push_back(Row("O 6SLOT", {240.0f, kFloor + 34.0f, 120.0f}, 0.0f, 6.0f, 4.0f));
+    rows.push_back(Row("O 6SLOT", kLumbrioReel, 0.0f, 6.0f, 4.0f));
     rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUC", {100.0f, kFloor, -650.0f}, 1.0f, 1.0f));
