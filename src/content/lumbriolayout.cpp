@@ -33,6 +33,7 @@
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriohand.h"
+#include "stages/lumbriolion.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbriostatue.h"
 #include "stages/lumbrioteleport.h"
@@ -56,6 +57,7 @@ constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFl
 // third.
 constexpr uint8_t kKit = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kKitTurn = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+// Objects that carry a rider keep its record in the third work record.
 constexpr uint8_t kTube = TaskFlagTaskWork | TaskFlagWork3;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 
@@ -211,7 +213,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 360000.0f, 0, LoadBreakableStatue, "O KTORVOZO"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LION"},
+    {kTube, 3, kOwn, 640000.0f, 0, LoadLumbrioLion, "O LION"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O M1FNEO"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadSwitchFlap, "O MANF"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
@@ -350,6 +352,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     }
     case 1:
         rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f));
+        rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;
     case 2: {
         // The first table's kickers, stoppers and flippers, on the felt that falls along +z.
