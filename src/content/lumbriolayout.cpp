@@ -29,6 +29,7 @@
 #include "setmanager.h"
 #include "stages/levelstate.h"
 #include "stages/lumbrio.h"
+#include "stages/lumbriodirt.h"
 #include "stages/lumbriodoors.h"
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
@@ -217,8 +218,8 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O M1FNEO"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadSwitchFlap, "O MANF"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUD"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUDOUT"},
+    {kWork, 3, 0, 0.0f, 0, DirtFlagExec, "O MUD"},
+    {kWork, 3, 0, 0.0f, 0, LoadShakeOff, "O MUDOUT"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O NEON K"},
     {kWork, 3, kOwn, 62500.0f, 0, LoadSwingArm, "O SARM"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter1, "O SHAT1"},
@@ -279,6 +280,8 @@ constexpr VECTOR kHallForward{-0.7071f, 0.0f, -0.7071f};
 constexpr int32_t kHallWayRings = 5;
 constexpr float kHallWayRingFirst = 20.0f, kHallWayRingStep = 12.0f;
 constexpr float kHandHeight = 37.0f;
+constexpr VECTOR kLowerStart{19.0f, -1694.87f, 2849.74f};
+constexpr float kShakeOffRadius = 15.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
               int16_t ay = 0) {
@@ -312,6 +315,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
             Row(kRubble[i], {-150.0f + 40.0f * std::cos(a), kFloor, -350.0f + 40.0f * std::sin(a)}, 0.2f));
     }
     rows.push_back(Row("O ZVUZCOL", {-150.0f, kFloor, -350.0f}, 60.0f, 60.0f, 60.0f));
+    rows.push_back(Row("O MUD", kHallStart));
     rows.push_back(Row("O ZVUZ", {-250.0f, kFloor, -600.0f}));
     rows.push_back(Row("O KIN", kLumbrioGoldHeap));
     rows.push_back(Row("O HYOUJIKI", {60.0f, kFloor, -490.0f}, 1.0f));
@@ -352,6 +356,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     }
     case 1:
         rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f));
+        rows.push_back(Row("O MUD", kLowerStart));
+        rows.push_back(Row("O MUDOUT", kLumbrioShakeOff, kShakeOffRadius));
         rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;
     case 2: {

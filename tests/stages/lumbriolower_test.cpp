@@ -5,6 +5,7 @@
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/lumbrio.h"
+#include "stages/lumbriodirt.h"
 #include "stages/lumbriolion.h"
 #include "task.h"
 
@@ -102,6 +103,31 @@ TEST(LumbrioLower, EveryCameraShakeEndsOnceItsShiftAndMotionDieDown) {
         }
         EXPECT_LT(frames, 200) << "a shake at " << away << " never ended";
     }
+}
+
+TEST(LumbrioLower, TheShakeOffSpotLowersTheDirtBy045Over150FramesOnce) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    SetLumbrioDirtLevel(3.0f);
+    EXPECT_EQ(GetLumbrioDirtLevel(), 1.0f) << "held within 0..1";
+    SetLumbrioDirtLevel(-1.0f);
+    EXPECT_EQ(GetLumbrioDirtLevel(), 0.0f);
+    SetLumbrioDirtLevel(0.9f);
+    EXPECT_EQ(LumbrioDirtChanged, 1);
+    Task* spot = FindTask(ShakeOffExec);
+    ASSERT_NE(spot, nullptr);
+    StandAt(stage, kLumbrioShakeOff.x, kLumbrioShakeOff.z);
+    ASSERT_NE(spot->work->userWord, 0) << "the shake began";
+    stage.StepLogicFrames(kShakeOffFrames);
+    EXPECT_NEAR(GetLumbrioDirtLevel(), 0.9f - 0.45f, 1e-4f);
+    EXPECT_EQ(spot->work->userWord, 0);
+    StandAt(stage, kLumbrioShakeOff.x + 30.0f, kLumbrioShakeOff.z);
+    StandAt(stage, kLumbrioShakeOff.x, kLumbrioShakeOff.z);
+    stage.StepLogicFrames(20);
+    EXPECT_NEAR(GetLumbrioDirtLevel(), 0.45f, 1e-4f) << "once only";
+    stage.StepLogicFrames(10);
+    EXPECT_EQ(LumbrioDirtChanged, 0) << "the dirt object clears the flag";
 }
 
 } // namespace
