@@ -25,6 +25,7 @@ constexpr float kLandingHalf = 60.0f;
 // Act 1: the lower area's floor about its start and the ladder.
 constexpr VECTOR kLowerCentre{19.0f, -1694.87f, 2849.74f};
 constexpr float kLowerHalf = 300.0f;
+constexpr float kLionFloor = 300.0f;
 // The tables slope down along +z (the way their tilted gravity pulls) and end in an open drain.
 struct TableSlope {
     float x0, x1, z0, z1, yHigh, yLow;
@@ -110,6 +111,9 @@ LANDTABLE* BuildAct(int32_t act) {
     case 1:
         land.Rect(kLowerCentre.x - kLowerHalf, kLowerCentre.z - kLowerHalf, kLowerCentre.x + kLowerHalf,
                   kLowerCentre.z + kLowerHalf, kLowerCentre.y, kRock);
+        // The far end where the lion stands.
+        land.Rect(kLowerCentre.x - kLowerHalf, kLowerCentre.z + kLowerHalf, kLowerCentre.x + kLowerHalf,
+                  kLumbrioLion.z + kLionFloor, kLowerCentre.y, kRock);
         return land.Build(kLumbrioHallArchive, kLumbrioHallTextures);
     case 2: {
         // The lamps lead the table (drawn only, just above the felt), in a row across its high end.

@@ -28,6 +28,14 @@ inline constexpr VECTOR kLumbrioTeleporter{-10.0f, -201.0f, 185.0f};
 // Switch 1 under the hall's hand, off the way to the teleporter: the stick held right from the hall's
 // start runs over the rings before it and onto it.
 inline constexpr VECTOR kLumbrioHandSwitch{132.0f, -201.0f, 222.0f};
+// The hall's breakable statue (its base on the floor), gold heap and reel.
+inline constexpr VECTOR kLumbrioStatue{-150.0f, -201.0f, -350.0f};
+inline constexpr VECTOR kLumbrioGoldHeap{150.0f, -201.0f, -400.0f};
+inline constexpr VECTOR kLumbrioReel{240.0f, -167.0f, 120.0f};
+// The lower area's shake-off spot, beside the way from its start to the lion.
+inline constexpr VECTOR kLumbrioShakeOff{120.0f, -1694.87f, 3000.0f};
+// The lower area's lion, on the floor's far end, its mouths toward the start.
+inline constexpr VECTOR kLumbrioLion{19.0f, -1694.87f, 3450.0f};
 // The lower area's ladder, 60 along -z from its start.
 inline constexpr VECTOR kLumbrioLadder{19.0f, -1694.87f, 2789.74f};
 

@@ -29,10 +29,12 @@
 #include "setmanager.h"
 #include "stages/levelstate.h"
 #include "stages/lumbrio.h"
+#include "stages/lumbriodirt.h"
 #include "stages/lumbriodoors.h"
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriohand.h"
+#include "stages/lumbriolion.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbriostatue.h"
 #include "stages/lumbrioteleport.h"
@@ -56,6 +58,7 @@ constexpr uint8_t kCreatureWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFl
 // third.
 constexpr uint8_t kKit = TaskFlagTaskWork | TaskFlagWork4;
 constexpr uint8_t kKitTurn = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+// Objects that carry a rider keep its record in the third work record.
 constexpr uint8_t kTube = TaskFlagTaskWork | TaskFlagWork3;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 
@@ -174,7 +177,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloTama"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloWalk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
-    {kWork10, 3, 0, 0.0f, 0, LoadReel, "O 6SLOT"},
+    {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
@@ -183,14 +186,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAGURUMA"},
-    {kWork, 3, 0, 0.0f, 1, LoadStatueRubble, "O HAHEN1"},
-    {kWork, 3, 0, 0.0f, 2, LoadStatueRubble, "O HAHEN2"},
-    {kWork, 3, 0, 0.0f, 3, LoadStatueRubble, "O HAHEN3"},
-    {kWork, 3, 0, 0.0f, 4, LoadStatueRubble, "O HAHEN4"},
-    {kWork, 3, 0, 0.0f, 5, LoadStatueRubble, "O HAHEN5"},
-    {kWork, 3, 0, 0.0f, 6, LoadStatueRubble, "O HAHEN6"},
-    {kWork, 3, 0, 0.0f, 0, LoadLumbrioHand, "O HAND"},
-    {kWork, 3, 0, 0.0f, 0, InitLumbrioCounterBoard, "O HYOUJIKI"},
+    {kWork, 3, kOwn, 62500.0f, 1, LoadStatueRubble, "O HAHEN1"},
+    {kWork, 3, kOwn, 62500.0f, 2, LoadStatueRubble, "O HAHEN2"},
+    {kWork, 3, kOwn, 62500.0f, 3, LoadStatueRubble, "O HAHEN3"},
+    {kWork, 3, kOwn, 62500.0f, 4, LoadStatueRubble, "O HAHEN4"},
+    {kWork, 3, kOwn, 62500.0f, 5, LoadStatueRubble, "O HAHEN5"},
+    {kWork, 3, kOwn, 62500.0f, 6, LoadStatueRubble, "O HAHEN6"},
+    {kWork, 3, kOwn, 62500.0f, 0, LoadLumbrioHand, "O HAND"},
+    {kWork, 3, kOwn, 360000.0f, 0, InitLumbrioCounterBoard, "O HYOUJIKI"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZA"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZC"},
@@ -204,21 +207,21 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBS"},
-    {kWork, 3, 0, 0.0f, 0, LoadGoldPile, "O KIN"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadGoldPile, "O KIN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KINKA"},
     {kWork, 3, 0, 0.0f, 0, GoldWallExec, "O KINWALL"},
-    {kWork, 3, 0, 0.0f, 0, LoadKkDoor, "O KKDOOR"},
-    {kWork, 3, 0, 0.0f, 0, LoadBreakableStatue, "O KTORVOZO"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadKkDoor, "O KKDOOR"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadBreakableStatue, "O KTORVOZO"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LION"},
+    {kTube, 3, kOwn, 640000.0f, 0, LoadLumbrioLion, "O LION"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O M1FNEO"},
-    {kWork, 3, 0, 0.0f, 0, LoadSwitchFlap, "O MANF"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadSwitchFlap, "O MANF"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUD"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MUDOUT"},
+    {kWork, 3, 0, 0.0f, 0, DirtFlagExec, "O MUD"},
+    {kWork, 3, 0, 0.0f, 0, LoadShakeOff, "O MUDOUT"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O NEON K"},
-    {kWork, 3, 0, 0.0f, 0, LoadSwingArm, "O SARM"},
+    {kWork, 3, kOwn, 62500.0f, 0, LoadSwingArm, "O SARM"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter1, "O SHAT1"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter2, "O SHAT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHWR"},
@@ -227,19 +230,19 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLOTKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLY"},
-    {kWork, 3, 0, 0.0f, 0, LoadSrDoor, "O SRDOOR"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadSrDoor, "O SRDOOR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SUITEKI"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSS"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TIKEIANIM"},
-    {kWork, 3, 0, 0.0f, 0, LoadTsDoor, "O TSDOOR"},
-    {kTube, 3, 0, 0.0f, 0, LoadTubeA, "O TUTUA"},
-    {kTube, 3, 0, 0.0f, 0, LoadTubeB, "O TUTUB"},
-    {kTube, 3, 0, 0.0f, 0, LoadTubeC, "O TUTUC"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadTsDoor, "O TSDOOR"},
+    {kTube, 3, kOwn, 62500.0f, 0, LoadTubeA, "O TUTUA"},
+    {kTube, 3, kOwn, 62500.0f, 0, LoadTubeB, "O TUTUB"},
+    {kTube, 3, kOwn, 62500.0f, 0, LoadTubeC, "O TUTUC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR2"},
-    {kWork, 3, 0, 0.0f, 0, LoadGoldStatue, "O ZVUZ"},
-    {kWork, 3, 0, 0.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
+    {kWork, 3, kOwn, 360000.0f, 0, LoadGoldStatue, "O ZVUZ"},
+    {kWork, 3, kOwn, 62500.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Orbisk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RightLane"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Roll"},
@@ -277,6 +280,8 @@ constexpr VECTOR kHallForward{-0.7071f, 0.0f, -0.7071f};
 constexpr int32_t kHallWayRings = 5;
 constexpr float kHallWayRingFirst = 20.0f, kHallWayRingStep = 12.0f;
 constexpr float kHandHeight = 37.0f;
+constexpr VECTOR kLowerStart{19.0f, -1694.87f, 2849.74f};
+constexpr float kShakeOffRadius = 15.0f;
 
 LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, float sz = 0.0f,
               int16_t ay = 0) {
@@ -301,7 +306,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(
         Row("O SWITCH", {kLumbrioHandSwitch.x, kFloor, kLumbrioHandSwitch.z}, float(SwitchOnOnly), 1.0f));
     rows.push_back(Row("O HAND", {kLumbrioHandSwitch.x, kFloor + kHandHeight, kLumbrioHandSwitch.z}));
-    rows.push_back(Row("O KTORVOZO", {-150.0f, kFloor + kStatueOriginHeight, -350.0f}));
+    rows.push_back(Row("O KTORVOZO", {kLumbrioStatue.x, kFloor + kStatueOriginHeight, kLumbrioStatue.z}));
     for (int32_t i = 0; i < 6; ++i) {
         static constexpr const char* kRubble[] = {"O HAHEN1", "O HAHEN2", "O HAHEN3",
                                                   "O HAHEN4", "O HAHEN5", "O HAHEN6"};
@@ -310,8 +315,9 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
             Row(kRubble[i], {-150.0f + 40.0f * std::cos(a), kFloor, -350.0f + 40.0f * std::sin(a)}, 0.2f));
     }
     rows.push_back(Row("O ZVUZCOL", {-150.0f, kFloor, -350.0f}, 60.0f, 60.0f, 60.0f));
+    rows.push_back(Row("O MUD", kHallStart));
     rows.push_back(Row("O ZVUZ", {-250.0f, kFloor, -600.0f}));
-    rows.push_back(Row("O KIN", {150.0f, kFloor, -400.0f}));
+    rows.push_back(Row("O KIN", kLumbrioGoldHeap));
     rows.push_back(Row("O HYOUJIKI", {60.0f, kFloor, -490.0f}, 1.0f));
     rows.push_back(Row("O HYOUJIKI", {240.0f, kFloor, -490.0f}, 2.0f));
     rows.push_back(Row("O HYOUJIKI", {150.0f, kFloor, -560.0f}, 0.0f));
@@ -324,7 +330,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O KKDOOR", {60.0f, kFloor, -120.0f}));
     rows.push_back(Row("O MANF", {120.0f, kFloor, 40.0f}, 0.0f, 0.0f, 2.0f));
     rows.push_back(Row("O SARM", {180.0f, kFloor, 40.0f}));
-    rows.push_back(Row("O 6SLOT", {240.0f, kFloor + 34.0f, 120.0f}, 0.0f, 6.0f, 4.0f));
+    rows.push_back(Row("O 6SLOT", kLumbrioReel, 0.0f, 6.0f, 4.0f));
     rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUC", {100.0f, kFloor, -650.0f}, 1.0f, 1.0f));
@@ -350,6 +356,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     }
     case 1:
         rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f));
+        rows.push_back(Row("O MUD", kLowerStart));
+        rows.push_back(Row("O MUDOUT", kLumbrioShakeOff, kShakeOffRadius));
+        rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;
     case 2: {
         // The first table's kickers, stoppers and flippers, on the felt that falls along +z.

@@ -163,6 +163,24 @@ void BuildBoard(LumbrioMechArt& a) {
     a.boardFlash = new UvFrameEntry[1]{{&m->meshsets[0], kBoardFlashPoints, 128, 0, 0, nullptr, nullptr}};
 }
 
+// Pads of 54 x 20 x 100 in front of the body, the centre part (the head) between them, the body behind,
+// and the eyes (a panel of two sets) over the head.
+void BuildLion(LumbrioMechArt& a) {
+    constexpr uint32_t kLion = 0xFFC09030u;
+    OBJECT* padA = Node(ShiftedBox({54.0f, 20.0f, 100.0f}, {-116.08f, 0.0f, 196.6f}, kLion), {});
+    OBJECT* padB = Node(ShiftedBox({54.0f, 20.0f, 100.0f}, {109.92f, 0.0f, 196.6f}, kLion), {});
+    OBJECT* centre = Node(ShiftedBox({40.0f, 30.0f, 40.0f}, {0.0f, 95.0f, 150.0f}, kLion), {});
+    OBJECT* body = Node(ShiftedBox({140.0f, 60.0f, 80.0f}, {0.0f, 60.0f, 40.0f}, kLion), {});
+    OBJECT* eyes = BuildLumbrioPanel(kLionFlashEntries, 40.0f, 8.0f, 0xFFFFFFC0u);
+    eyes->pos = {0.0f, 190.0f, 190.5f};
+    padA->sibling = padB;
+    padB->sibling = centre;
+    centre->sibling = body;
+    body->sibling = eyes;
+    a.lion = padA;
+    a.lionFlash = BuildLumbrioFrames(eyes, kLionFlashEntries, 1);
+}
+
 } // namespace
 
 const LumbrioMechArt& GetLumbrioMechArt() {
@@ -202,6 +220,7 @@ const LumbrioMechArt& GetLumbrioMechArt() {
         BuildBoard(a);
         a.barrier = BuildBoxObject({0.0f, 30.0f, 0.0f}, {40.0f, 30.0f, 2.0f}, 0x8040C0FFu);
         a.coin = BuildBoxObject({0.0f, 0.0f, 0.0f}, {3.0f, 3.0f, 0.5f}, kGold);
+        BuildLion(a);
         return a;
     }();
     return art;

@@ -59,5 +59,11 @@ struct LumbrioMechArt {
     UvFrameEntry* boardFlash; // one entry of 18 points, u step 128
     OBJECT* barrier;
     OBJECT* coin;
+    // The lower area's lion: pad A (-x side), pad B (+x side), the centre part, the body and the eyes as
+    // a chain of siblings, the moving ones at height 0 at rest; two flash entries on the eyes.
+    OBJECT* lion;
+    UvFrameEntry* lionFlash;
 };
+inline constexpr int32_t kLionNodes = 5;
+inline constexpr int32_t kLionFlashEntries = 2;
 const LumbrioMechArt& GetLumbrioMechArt();

@@ -2,7 +2,7 @@
 // onto the hall's teleporter, which lifts player 0 and brings act 2 about 100 frames after the pad's
 // centre; entry 28 without input lets the first table's ball drain three times, then act 1 begins; the
 // plunger throws the ball up through the kickers, which pay rings, and the flippers (button 0x4) keep it
-// on the table longer.
+// on the table longer; with the stick held right entry 26 runs onto switch 1 under the hall's hand.
 #include "content/lumbrio.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -126,6 +126,43 @@ TEST_F(LumbrioPlay, Entry28TheStartShotThrowsTheBallThroughTheKickersAndTheFlipp
     const size_t playedFirst = FirstFrameOfLevel(played);
     ASSERT_LT(playedFirst, played.size());
     EXPECT_GT(FirstDrain(played, playedFirst) - playedFirst, drain - first);
+}
+
+// Entry 26 with the stick held right runs over the rings laid before switch 1 and onto it; released
+// there, the player is stopped under the hand, gripped, lifted and shaken until its rings are gone, and
+// let down again.
+TEST_F(LumbrioPlay, Entry26TheHandOverSwitch1ShakesTheRingsOutOfThePlayer) {
+    const std::vector<TraceFrame> frames = Play(26, std::string("300 0 127 0\n2000 0 0 0\n"), 1200);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 9 never began";
+    auto onSwitch = [](const TraceFrame& f) {
+        return std::hypot(f.pos[0] - kLumbrioHandSwitch.x, f.pos[2] - kLumbrioHandSwitch.z) < 8.0f &&
+               f.pos[1] < kLumbrioHandSwitch.y + 3.0f;
+    };
+    size_t at = first;
+    while (at < frames.size() && !onSwitch(frames[at]))
+        ++at;
+    ASSERT_LT(at, frames.size()) << "switch 1 was not reached: " << frames.back().text;
+    EXPECT_GT(frames[at].rings, 0) << "the rings on the way were collected";
+    size_t lifted = at;
+    while (lifted < frames.size() && frames[lifted].pos[1] < kLumbrioHandSwitch.y + 10.0f)
+        ++lifted;
+    ASSERT_LT(lifted, frames.size()) << "the hand never lifted the player: " << frames.back().text;
+    EXPECT_GT(frames[lifted].rings, 0);
+    size_t empty = lifted;
+    while (empty < frames.size() && frames[empty].rings > 0)
+        ++empty;
+    ASSERT_LT(empty, frames.size()) << "the rings were never shaken out";
+    EXPECT_GT(frames[empty].pos[1], kLumbrioHandSwitch.y + 10.0f) << "still held when the last ring fell";
+    // The shake moves the held player up and down; afterwards it stands on the floor again.
+    float low = frames[empty].pos[1], high = low;
+    for (size_t i = lifted; i < empty + 60 && i < frames.size(); ++i) {
+        low = std::fmin(low, frames[i].pos[1]);
+        high = std::fmax(high, frames[i].pos[1]);
+    }
+    EXPECT_GT(high - low, 5.0f);
+    EXPECT_LT(frames.back().pos[1], kLumbrioHandSwitch.y + 2.0f) << frames.back().text;
+    EXPECT_EQ(frames.back().act, 0);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+// The gaming hall's breakable statue while it bursts: 168 pieces flying, bouncing and settling, the dust
+// of the release and the bounces, the burst sphere growing, and the pieces drawn; each iteration is one
+// task pass of the break (the statue is struck again once a break is over); reported as the fraction of
+// the 16.7 ms frame one pass takes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "benchworld.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "content/lumbrio.h"
+#include "content/lumbriomech.h"
+#include "data/startup.h"
+#include "lib3d/latedraw.h"
+#include "stages/lumbrio.h"
+#include "stages/lumbriostatue.h"
+#include "task.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+using Clock = std::chrono::steady_clock;
+
+TaskWork g_camera = {};
+
+const CollisionShape kBody{0, ShapeSphere, 0x77, 0, 0, {0.0f, 5.0f, 0.0f}, 5.0f, 0.0f, 0.0f, 0.0f, {}};
+
+// The strike as the collision pass leaves it: a contact, the damage bit and a grounded striker.
+void Strike(Task* statue, Task* player) {
+    CameraRestore();
+    TaskWork* w = statue->work;
+    w->mode = StatueStanding;
+    player->work->flags |= 1;
+    w->collision->flags |= CollisionHitNow;
+    w->collision->lastPartner = player->work->collision;
+    w->flags |= CollisionWorkDamaged;
+    BreakableStatueExec(statue);
+}
+
+void BM_LumbrioStatueBreak(benchmark::State& state) {
+    static StartupExitList exits;
+    RunStartupSequence(exits);
+    ResetBenchWorld();
+    InitCollisionLists();
+    GetGameState().level = kLumbrioLevel;
+    GetGameState().act = 0;
+    const VECTOR at{kLumbrioStatue.x, kLumbrioStatue.y + kStatueOriginHeight, kLumbrioStatue.z};
+    g_camera.position = {at.x + 200.0f, at.y, at.z + 200.0f};
+    CameraTaskWork = &g_camera;
+    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    player->work->position = {at.x, kLumbrioStatue.y, at.z + 60.0f};
+    CreateCollision(player, &kBody, 1, 0);
+    PlayerTasks[0] = player;
+    PlayerTaskWorks[0] = player->work;
+    PlayerMotionWorks[0] = player->motionWork;
+    Task* statue = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    statue->work->position = at;
+    SetUpBreakableStatue(statue);
+    int64_t breaks = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        if (statue->work->mode != StatueBreaking) {
+            Strike(statue, player);
+            ++breaks;
+        }
+        const Clock::time_point start = Clock::now();
+        ResetLateDrawArena();
+        TaskExecAll();
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    state.counters["breaks"] = static_cast<double>(breaks);
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TaskKillAll();
+    CameraRestore();
+    CameraTaskWork = nullptr;
+    ClearPlayerTables();
+}
+BENCHMARK(BM_LumbrioStatueBreak)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1520);
+
+} // namespace
+
+BENCHMARK_MAIN();

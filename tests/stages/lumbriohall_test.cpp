@@ -1,0 +1,281 @@
+// The gaming hall's mechanisms through the stage harness: which statue each character meets and what
+// breaks it, the statue's pieces, the gold heap's height, stages and count services, the shutters, the
+// reel's payouts, and the hand with its barrier and boards.
+#include "Advertise/gamestatus.h"
+#include "collision/camerainstalled.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "content/lumbrio.h"
+#include "objects/rings.h"
+#include "objects/switches.h"
+#include "player/playercontrol.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "stages/lumbrio.h"
+#include "stages/lumbriodoors.h"
+#include "stages/lumbriogold.h"
+#include "stages/lumbriohand.h"
+#include "stages/lumbrioreel.h"
+#include "stages/lumbriostatue.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kWait = 220; // the title card and the fade
+
+Task* FindTask(TaskFunc exec) {
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) return t;
+    return nullptr;
+}
+
+int CountTasks(TaskFunc exec) {
+    int n = 0;
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            n += t->exec == exec ? 1 : 0;
+    return n;
+}
+
+// Player 0 walks up to a place (the objects there come into range) and stands still.
+void GoNear(Stage& stage, const VECTOR& at, float dz = 150.0f) {
+    SetPlayerPosition(0, at.x, -201.0f, at.z + dz);
+    SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+    stage.StepLogicFrames(5);
+}
+
+TEST(LumbrioHall, TorvoMeetsTheGoldenStatueAndTheOthersTheBreakableOne) {
+    struct Case {
+        int32_t character;
+        bool breakable;
+    };
+    for (const Case c : {Case{0, false}, Case{3, true}}) {
+        Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = c.character});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        GoNear(stage, kLumbrioStatue);
+        EXPECT_EQ(LumbrioBreakableStatue != nullptr, c.breakable) << c.character;
+        EXPECT_EQ(FindTask(BreakableStatueExec) != nullptr, c.breakable) << c.character;
+        // Brudo's golden-statue entry makes a breakable statue as well.
+        EXPECT_EQ(LumbrioStatue != nullptr, c.character != 3) << c.character;
+        EXPECT_EQ(CountTasks(BreakableStatueExec), c.breakable ? 2 : 0) << c.character;
+    }
+}
+
+// A strike as the collision pass leaves it: a contact, the damage bit, a grounded striker.
+void Strike(Task* statue) {
+    TaskWork* w = statue->work;
+    TaskWork* p = PlayerTaskWorks[0];
+    p->flags |= 1;
+    w->collision->flags |= CollisionHitNow;
+    w->collision->lastPartner = p->collision;
+    w->flags |= CollisionWorkDamaged;
+}
+
+TEST(LumbrioHall, AStrikeBreaksTheStatueOnlyWhileTheCameraIsFree) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 3});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    GoNear(stage, kLumbrioStatue);
+    Task* statue = FindTask(BreakableStatueExec);
+    ASSERT_NE(statue, nullptr);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr) << stage.Last().text;
+    ASSERT_NE(PlayerTaskWorks[0]->collision, nullptr);
+    CameraSetFunc(CameraFuncSavedPose, 0, 0);
+    ASSERT_EQ(CameraIsPushed(), 1);
+    Strike(statue);
+    BreakableStatueExec(statue);
+    EXPECT_EQ(statue->work->mode, StatueStanding) << "a pushed camera keeps it whole";
+    CameraRestore();
+    Strike(statue);
+    BreakableStatueExec(statue);
+    EXPECT_EQ(statue->work->mode, StatueBreaking);
+    EXPECT_EQ(CameraIsPushed(), 1) << "the break watches from its own pose";
+    // Rubble shows from the frame the statue is broken; the statue never stands again.
+    stage.StepLogicFrames(kStatueBreakFrames + 5);
+    EXPECT_EQ(statue->work->mode, StatueRest);
+    EXPECT_EQ(CameraIsPushed(), 0);
+}
+
+TEST(LumbrioHall, ThePiecesAreLetGoOverThirtyFramesAndBounceOnlyWhenFast) {
+    const int32_t kMoving[][2] = {{0, 0}, {1, 5}, {15, 84}, {29, 162}, {30, 168}, {150, 168}};
+    for (const auto& c : kMoving)
+        EXPECT_EQ(StatuePiecesMoving(c[0]), c[1]) << c[0];
+    StatuePiece fast{{0.0f, 0.5f, 0.0f}, {0.0f, -3.0f, 0.0f}, 0, 0, 0, 0};
+    EXPECT_TRUE(MoveStatuePiece(&fast, 0.0f));
+    EXPECT_FLOAT_EQ(fast.position.y, 0.0f);
+    EXPECT_NEAR(fast.velocity.y, (3.0f * 0.15f - 0.13f) * 0.98f, 1e-5f) << "15 % kept, turned upward";
+    EXPECT_LE(std::fabs(fast.velocity.x), 1.3f * 0.98f);
+    StatuePiece slow{{0.0f, 0.5f, 0.0f}, {0.0f, -1.5f, 0.0f}, 0, 0, 0, 0};
+    EXPECT_FALSE(MoveStatuePiece(&slow, 0.0f));
+    EXPECT_FLOAT_EQ(slow.position.y, 0.0f);
+    EXPECT_FLOAT_EQ(slow.velocity.x, 0.0f);
+    EXPECT_NEAR(slow.velocity.y, -0.13f * 0.98f, 1e-6f) << "at rest, only this frame's gravity";
+}
+
+TEST(LumbrioHall, TheHeapRisesWithTheGoldPaidAndItsStagesChangeAtTheirCounts) {
+    const float kOffsets[][2] = {{0, -92.0f}, {200, -46.0f}, {399, -0.23f}, {400, 0.0f}, {3000, 0.0f}};
+    for (const auto& c : kOffsets)
+        EXPECT_NEAR(GoldPileOffset(int32_t(c[0]), 0), c[1], 1e-4f) << c[0];
+    EXPECT_EQ(GoldPileOffset(0, 3), 0.0f) << "Brudo sees it at full height";
+    const int32_t kStages[][2] = {{199, 0},  {200, 1},  {999, 1},  {1000, 2},
+                                  {2499, 2}, {2500, 3}, {4999, 3}, {5000, 4}};
+    for (const auto& c : kStages)
+        EXPECT_EQ(GoldPileStage(c[0]), c[1]) << c[0];
+
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    GoNear(stage, kLumbrioGoldHeap);
+    ASSERT_NE(LumbrioGoldPile, nullptr);
+    Task* heap = FindTask(GoldPileExec);
+    ASSERT_NE(heap, nullptr);
+    SetPlayerPosition(0, heap->work->position.x + 150.0f, heap->work->position.y, heap->work->position.z);
+    EXPECT_EQ(SetLumbrioGoldCount(1000), 1);
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(heap->work->user1.f, 0.0f);
+    EXPECT_EQ(heap->work->subMode, 2);
+    EXPECT_EQ(LumbrioStatue->subMode, 2) << "the heap hands its stage to the golden statue";
+    EXPECT_EQ(SetLumbrioGoldCount(12000), 1);
+    EXPECT_EQ(GetLumbrioGoldCount(), kGoldCountMax);
+    SetLumbrioGoldCount(200);
+    stage.StepLogicFrames(1);
+    EXPECT_NEAR(heap->work->user1.f, -46.0f, 1e-4f);
+    // Without a heap the count is neither read nor written.
+    TaskWork* saved = LumbrioGoldPile;
+    LumbrioGoldPile = nullptr;
+    EXPECT_EQ(GetLumbrioGoldCount(), 0);
+    EXPECT_EQ(SetLumbrioGoldCount(77), 0);
+    EXPECT_EQ(LumbrioGoldCount, 200);
+    LumbrioGoldPile = saved;
+}
+
+// Holds player 0 at a point of the shutter's frame for a frame.
+void StandAt(Stage& stage, const Task* shutter, float localZ) {
+    const VECTOR& p = shutter->work->position;
+    SetPlayerPosition(0, p.x, p.y, p.z + localZ);
+    SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+    stage.StepLogicFrames(1);
+}
+
+TEST(LumbrioHall, AShutterDropsAfterTwelveFramesPassedAndTakesEveryShutterOfItsId) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    int count = 0;
+    Task* near = nullptr;
+    for (Task* t = LumbrioShutterList; t != nullptr;
+         t = t->work4->words[1].p != nullptr ? static_cast<Task*>(t->work4->words[1].p) : nullptr) {
+        ++count;
+        if (t->work->subMode == 0) near = t;
+    }
+    ASSERT_EQ(count, 2);
+    ASSERT_NE(near, nullptr);
+    StandAt(stage, near, 15.0f); // in front, at the opening
+    for (int i = 0; i < kShutterDropFrames - 1; ++i)
+        StandAt(stage, near, -8.0f);
+    EXPECT_EQ(near->work->mode, ShutterOpen) << "11 frames behind";
+    StandAt(stage, near, -8.0f);
+    for (Task* t = LumbrioShutterList; t != nullptr; t = static_cast<Task*>(t->work4->words[1].p))
+        EXPECT_EQ(t->work->mode, ShutterDropping) << "every open shutter of id 3 drops";
+}
+
+TEST(LumbrioHall, ADroppingShutterBouncesWhileItMeetsTheFloorFasterThanPoint4) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* shutter = LumbrioShutterList;
+    ASSERT_NE(shutter, nullptr);
+    shutter->work->mode = ShutterDropping;
+    shutter->work->user1.f = 50.0f;
+    shutter->work->scale.y = 0.0f;
+    int bounces = 0;
+    for (int i = 0; i < 1000 && shutter->work->mode == ShutterDropping; ++i) {
+        const float before = shutter->work->scale.y;
+        if (StepShutterDrop(shutter)) {
+            ++bounces;
+            EXPECT_LT(shutter->work->scale.y / -0.4f, -0.4f) << "bounced below -0.4";
+            EXPECT_LT(before, 0.0f);
+        }
+    }
+    EXPECT_GE(bounces, 2);
+    EXPECT_EQ(shutter->work->mode, ShutterClosed);
+    EXPECT_EQ(shutter->work->user1.f, 0.0f);
+}
+
+TEST(LumbrioHall, TheReelPays4321AndIsNoTargetForSixtyFramesAfterEachStrike) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    GoNear(stage, kLumbrioReel);
+    Task* reel = FindTask(ReelExec);
+    ASSERT_NE(reel, nullptr);
+    TaskWork* w = reel->work;
+    SetPlayerPosition(0, w->position.x - 150.0f, -201.0f, w->position.z);
+    for (int strike = kReelStrikes; strike >= 1; --strike) {
+        stage.StepLogicFrames(kReelNoTarget);
+        EXPECT_NE(w->collision->flags & CollisionNearTarget, 0) << strike;
+        const int before = CountTasks(DroppedRingExec);
+        w->flags |= CollisionWorkDamaged;
+        ReelExec(reel);
+        EXPECT_EQ(CountTasks(DroppedRingExec) - before, strike);
+        EXPECT_EQ(w->collision->flags & CollisionNearTarget, 0);
+        stage.StepLogicFrames(kReelNoTarget - 2);
+        ASSERT_EQ(FindTask(ReelExec), reel) << stage.Last().text;
+        EXPECT_EQ(w->collision->flags & CollisionNearTarget, 0) << "no target yet";
+        stage.StepLogicFrames(2);
+    }
+    const float spin = w->scale.y;
+    ReelExec(reel);
+    EXPECT_NEAR(w->scale.y, spin * 0.98f, 1e-5f) << "spent: it slows 2 % a frame";
+    EXPECT_EQ(w->scale.z, -1.0f);
+}
+
+TEST(LumbrioHall, TheHandTurnsSwitch1OffWithoutAGrabWhenThePlayerHasNoRings) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* hand = FindTask(LumbrioHandExec);
+    ASSERT_NE(hand, nullptr);
+    ResetRings();
+    SetSwitchState(kHandSwitch, 1);
+    stage.StepLogicFrames(kHandWait + 2);
+    EXPECT_EQ(GetSwitchState(kHandSwitch), 0);
+    EXPECT_EQ(hand->work->mode, HandWaiting);
+}
+
+TEST(LumbrioHall, TorvosBarrierGoesInTheFrameTheGoldReaches400AndBoard5IsNeverSet) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_EQ(CountTasks(LumbrioGoldBarrierExec), 1);
+    GoNear(stage, kLumbrioGoldHeap, -90.0f);
+    SetLumbrioGoldCount(399);
+    stage.StepLogicFrames(3);
+    EXPECT_EQ(CountTasks(LumbrioGoldBarrierExec), 1);
+    SetLumbrioGoldCount(400);
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(CountTasks(LumbrioGoldBarrierExec), 0);
+    // Boards: 1 and 2 registered, 5 and above ignored; a set board settles its digits in turn.
+    ASSERT_NE(LumbrioCounterBoards[1], nullptr);
+    SetLumbrioCounterBoard(5, 1234);
+    SetLumbrioCounterBoard(-1, 1234);
+    TaskWork* board = LumbrioCounterBoards[1];
+    SetPlayerPosition(0, board->position.x, board->position.y, board->position.z + 40.0f);
+    SetLumbrioCounterBoard(1, 12345);
+    EXPECT_EQ(static_cast<int32_t>(board->user0.u >> 16), kCounterBoardMax);
+    stage.StepLogicFrames(300);
+    EXPECT_EQ(board->subMode, 4);
+    for (int32_t k = 0; k < 4; ++k)
+        EXPECT_EQ(CounterBoardDigit(board, k), 9) << k;
+}
+
+} // namespace
