@@ -169,6 +169,9 @@ void Q407Mk2BgDestroy(Task*) {
 } // namespace
 
 void DrawDeckSea(const QuadStripHeader& h, float skyNear, float skyFar, float clipNear, float clipFar) {
+    // The sea's two textures come from the boss level's own list; without them nothing is drawn.
+    TEXLIST* list = GetLevelFurtherTexList(0);
+    if (list == nullptr || list->nbTexture <= static_cast<uint32_t>(kSeaUpperTexture)) return;
     SetNearFarClip(skyNear, skyFar - kSkyFarMargin);
     SuspendFog();
     hxPushCurrentMatrix();
@@ -176,7 +179,7 @@ void DrawDeckSea(const QuadStripHeader& h, float skyNear, float skyFar, float cl
     hxScale(nullptr, kSeaScaleXZ, 1.0f, kSeaScaleXZ);
     SetBlendMode(0, kBlendSource);
     SetBlendMode(1, kBlendAdd);
-    SetLevelTexList();
+    SetTexList(list);
     const float f =
         hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * static_cast<uint32_t>(kSeaWaveRate))) *
         h.userFloat;

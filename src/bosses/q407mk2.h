@@ -47,7 +47,8 @@ void Q407Mk2Background(Task* task);
 void InitBossSeaStrip();
 // The deck battles' sea (this one and level 23's): the strip drawn twice (a lower copy sunk and drifting
 // at half the wave), following the camera in x and z, additive, without fog, in the sky's clip range; the
-// clip range goes back to near-far afterwards.
+// clip range goes back to near-far afterwards. Its textures 78 and 79 are those of the boss level's own
+// list (the first after the level's four slots); without such a list nothing is drawn.
 void DrawDeckSea(const QuadStripHeader& strip, float skyNear, float skyFar, float clipNear, float clipFar);
 
 // One eased step of an angle toward a target: rate := trunc((trunc(DiffAngle(angle, target) x gain) +

@@ -361,6 +361,11 @@ int32_t IsLevelTexListLoaded() {
     return g_levelSlots[0] != nullptr ? 1 : 0;
 }
 
+TEXLIST* GetLevelFurtherTexList(int32_t n) {
+    if (n < 0 || n >= kFurtherLists) return nullptr;
+    return g_furtherLists[static_cast<size_t>(n)];
+}
+
 // Level/act keys ----------------------------------------------------------------------------------------
 
 int32_t LoadKeyedTexLists(int32_t key) {

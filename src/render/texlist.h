@@ -104,6 +104,8 @@ void ReleaseLevelTexLists();
 int32_t SetLevelTexList();
 // 1 when the level's first slot holds a list.
 int32_t IsLevelTexListLoaded();
+// The level's further list n (those after the four slots: a boss level's own archives), or null.
+TEXLIST* GetLevelFurtherTexList(int32_t n);
 
 // Level/act keys (level << 8 | act) -----------------------------------------------------------------------
 

@@ -22,12 +22,17 @@
 #include "content/kessikbundle.h"
 #include "content/modules.h"
 #include "content/objectlists.h"
+#include "fenwold/display.h"
 #include "gamestate.h"
 #include "lib3d/action.h"
+#include "lib3d/drawstate.h"
 #include "objects/hintorb.h"
+#include "objects/specialdraw.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
 #include "render/draw3d.h"
+#include "render/drawbackend.h"
+#include "render/texlist.h"
 #include "setmanager.h"
 #include "stagemode.h"
 #include "task.h"
@@ -35,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -341,6 +347,55 @@ TEST_F(KessikBattleTest, AMarkWithinAHundredthOfTheHandGivesMarkResultOne) {
         KessikArmsUpdate();
         EXPECT_EQ(KessikGetArmState(), KessikArmsReturning) << "within 5 of the mark: " << c.offset;
     }
+}
+
+// Counts the draw calls that reach the renderer's back end while it lives.
+class DrawCounter final : public DrawBackEnd {
+  public:
+    DrawCounter() : previous_(SetDrawBackEnd(this)) {}
+    ~DrawCounter() override { SetDrawBackEnd(previous_); }
+    DrawCounter(const DrawCounter&) = delete;
+    DrawCounter& operator=(const DrawCounter&) = delete;
+    void Submit(const DrawCall& call) override {
+        ++count;
+        if (previous_ != nullptr) previous_->Submit(call);
+    }
+    size_t count = 0;
+
+  private:
+    DrawBackEnd* previous_;
+};
+
+// The sea draws its textures 78 and 79 from the level's own list; a list without them (as the
+// boss's 71) leaves the sea undrawn and the current list as it was.
+TEST_F(KessikBattleTest, TheSeaDrawsOnlyWithTheLevelsOwnListHoldingItsTwoTextures) {
+    PastIntro();
+    TEXLIST* own = GetLevelFurtherTexList(0);
+    ASSERT_EQ(own, GetLinkedTexList(kKessikArchive));
+    const QuadStripHeader& strip = GetQuadStripTable().header[0];
+    TEXLIST other{};
+    SetTexList(&other);
+    {
+        DrawCounter drawn;
+        DrawDeckSea(strip, -1.0f, -9400.0f, -1.0f, -5500.0f);
+        EXPECT_EQ(drawn.count, 0u);
+    }
+    EXPECT_EQ(hxGetCurrentTexList(), &other);
+    // The same list with room for the sea's two entries.
+    std::vector<TEXNAME> entries(80);
+    std::copy(own->textures, own->textures + own->nbTexture, entries.begin());
+    const TEXLIST kept = *own;
+    *own = TEXLIST{entries.data(), 80};
+    size_t count = 0;
+    {
+        DrawCounter drawn;
+        DrawDeckSea(strip, -1.0f, -9400.0f, -1.0f, -5500.0f);
+        count = drawn.count;
+    }
+    const TEXLIST* bound = hxGetCurrentTexList();
+    *own = kept;
+    EXPECT_GT(count, 0u);
+    EXPECT_EQ(bound, own);
 }
 
 // The battle places no objects: its act has the three-entry list every such level has, so the layout

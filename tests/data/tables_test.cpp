@@ -189,6 +189,27 @@ TEST_F(StartupTables, PlaceholdersAndTheExtraActions) {
     EXPECT_EQ(CharacterActionListEntry(1, 0), nullptr);
 }
 
+// Lirra's attack chain: each swing plays once into its follow-up and the held poses loop, so every
+// attack ends (the strike's next, 87, is the one her swing rewrites to 88 for the spin).
+TEST_F(StartupTables, LirrasAttackAnimationsChainIntoTheirFollowUps) {
+    struct Row {
+        uint16_t entry;
+        int8_t mode;
+        uint16_t next;
+    };
+    const Row rows[] = {
+        {85, kAnimOnce, 86},       {86, kAnimOnce, 87},       {87, kAnimOnce, 0},   {88, kAnimOnce, 89},
+        {89, kAnimLoopSpeedB, 89}, {90, kAnimLoopSpeedB, 90}, {91, kAnimLoop, 91},  {92, kAnimLoopSpeedA, 92},
+        {93, kAnimOnce, 94},       {94, kAnimOnce, 95},       {95, kAnimOnce, 96},  {96, kAnimOnce, 97},
+        {97, kAnimOnce, 95},       {98, kAnimOnce, 18},       {99, kAnimOnce, 100}, {100, kAnimLoop, 100},
+        {101, kAnimOnce, 18},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(LirraAnimTable[r.entry].mode, r.mode) << r.entry;
+        EXPECT_EQ(LirraAnimTable[r.entry].next, r.next) << r.entry;
+    }
+}
+
 TEST_F(StartupTables, WeldEntriesStayInsideTheirTreesAndModels) {
     struct Table {
         const char* name;
