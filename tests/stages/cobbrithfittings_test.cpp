@@ -135,11 +135,15 @@ TEST(CobbrithFittings, EveryHitBurstsTheBoxWhichStaysAndItMeetsAPartnerOnceAStep
     stage.Step(kWait);
     TaskWork* p = PlayerTaskWorks[0];
     ASSERT_NE(p, nullptr);
-    // On its ground: it never falls.
+    // On its ground, or sunk a little into it: it never falls.
     Task* box = Spawn(HakoExec, kBoxFlags, {p->position.x + 20.0f, 0.0f, p->position.z});
+    Task* sunk = Spawn(HakoExec, kBoxFlags, {p->position.x - 120.0f, -0.5f, p->position.z});
     stage.StepLogicFrames(60);
     EXPECT_EQ(box->work->mode, StackResting);
     EXPECT_EQ(box->work->position.y, 0.0f);
+    EXPECT_EQ(sunk->work->mode, StackResting);
+    EXPECT_EQ(sunk->work->position.y, -0.5f);
+    FreeTask(sunk);
     const VECTOR burst{box->work->position.x, kBoxBurstLift, box->work->position.z};
     for (int hit = 1; hit <= 3; ++hit) {
         box->work->flags |= CollisionWorkDamaged; // an attack's hit, as the pass leaves it
