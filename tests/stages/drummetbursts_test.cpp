@@ -2,6 +2,7 @@
 // leaves, the shutter bursts only on trigger 0 and the robot wall only on the trigger of its rotation x.
 #include "collision/collision.h"
 #include "content/drummet.h"
+#include "setmanager.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
 #include "stages/drummetbursts.h"
@@ -85,6 +86,49 @@ TEST_F(Bursts, TheShutterBurstsOnlyOnTrigger0AndTheWallOnItsOwn) {
     stage_.StepLogicFrames(3);
     EXPECT_EQ(shutter->work->mode, ShutterOpen);
     EXPECT_GT(GetBurstPieces(shutter).count, 0);
+}
+
+TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken) {
+    // Broken once, the drum and the arm wall can no longer be spawned again.
+    for (TaskFunc exec : {DrumExec, ArmWallExec}) {
+        SetStatus status{};
+        status.flags = static_cast<int16_t>(SetStatusCanSpawn | SetStatusSpawned);
+        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, exec);
+        ASSERT_NE(t, nullptr);
+        t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};
+        status.task = t;
+        t->setStatus = &status;
+        stage_.StepLogicFrames(1);
+        t->work->flags |= CollisionWorkDamaged;
+        stage_.StepLogicFrames(2);
+        EXPECT_EQ(status.flags & SetStatusCanSpawn, 0) << (exec == DrumExec ? "drum" : "arm wall");
+        if (IsTaskLive(t)) {
+            t->setStatus = nullptr;
+            FreeTask(t);
+        }
+    }
+    // Spawned again after they burst (their entries done), the shutter is open and the wall broken.
+    const struct {
+        TaskFunc exec;
+        uint8_t mode;
+    } cases[] = {{RoboShutterExec, ShutterOpen}, {RoboWallExec, RoboWallBroken}};
+    for (const auto& c : cases) {
+        SetStatus status{};
+        status.flags = static_cast<int16_t>(SetStatusCanSpawn | SetStatusSpawned | SetStatusDone);
+        Task* t = CreateTask(TaskFlagTaskWork, 3, c.exec);
+        ASSERT_NE(t, nullptr);
+        t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};
+        status.task = t;
+        t->setStatus = &status;
+        stage_.StepLogicFrames(2);
+        EXPECT_EQ(t->work->mode, c.mode);
+        if (c.exec == RoboWallExec) {
+            EXPECT_NE(t->work->flags & 0x200, 0) << "the broken look";
+        }
+        EXPECT_EQ(GetBurstPieces(t).count, 0) << "nothing bursts again";
+        t->setStatus = nullptr;
+        FreeTask(t);
+    }
 }
 
 } // namespace
