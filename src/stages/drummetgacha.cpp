@@ -47,6 +47,9 @@ constexpr int32_t kFacingCone = 0x2000, kFacingFrames = 15;
 constexpr int32_t kBeepSound = 295, kWalkSound = 1001, kBlastSound = 25;
 constexpr float kCentreUp = 5.0f, kExplosionScale = 1.4f;
 constexpr float kSmokeSpeed = 1.5f;
+// The warning light while it beeps: above the body, blinking through its eight frames.
+constexpr float kLightUp = 5.0f, kLightScale = 0.2f;
+constexpr int32_t kLightFrameMask = 7;
 constexpr float kDrawUp = 3.0f, kDrawScale = 1.5f, kShadowUp = 0.5f, kShadowScale = 3.0f;
 constexpr float kNearModel = 130.0f, kMiddleModel = 260.0f;
 constexpr float kWallBoxPad = 1.0f, kWallHoldZ = 1.25f, kWallAway = 0.01f;
@@ -396,6 +399,8 @@ void Motion(Task* task, Record* r) {
         break;
     case GachaBeep:
         WalkAnimation(w, r);
+        DrawDrummetGlint(kDrummetLightSprite, {w->position.x, w->position.y + kLightUp, w->position.z},
+                         (r->countdown >> 1) & kLightFrameMask, kLightScale);
         Integrate(w, r);
         break;
     default:

@@ -3,18 +3,39 @@
 // robot walking into it but not one walking away.
 #include "angleutil.h"
 #include "content/drummet.h"
+#include "content/effectsprites.h"
+#include "objects/spritepool.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
+#include "render/draw3d.h"
+#include "render/drawbackend.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
+#include "stages/drummetdebris.h"
 #include "stages/drummetgacha.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// Counts the 3D sprites drawn from one sprite type's frames.
+class SpriteCounter final : public DrawBackEnd {
+  public:
+    explicit SpriteCounter(int32_t type)
+        : frames_(GetLevelSpritePoolList(kDrummetLevel)[type]->type->frames) {}
+    void Submit(const DrawCall& c) override {
+        n_ += c.op == DrawOp::Sprite3D && static_cast<const SpriteRecord*>(c.object)->anim == frames_ ? 1 : 0;
+    }
+    int32_t Take() { return std::exchange(n_, 0); }
+
+  private:
+    const SpriteAnimEntry* frames_;
+    int32_t n_ = 0;
+};
 
 using stageharness::Stage;
 using stageharness::StageSetup;
@@ -149,6 +170,37 @@ TEST_F(Gacha, OnlyTheTwoNearestRobotsBeep) {
     FreeChildTasks(parent_);
     for (Task* w : walls)
         FreeTask(w);
+}
+
+TEST_F(Gacha, ABeepingRobotShowsItsBlinkingWarningLight) {
+    // One robot 20 from player 1, held facing it by a robot wall, beeps and shows the light meanwhile.
+    const VECTOR p = Floor(-300.0f, 100.0f);
+    Task* wall = CreateTask(TaskFlagTaskWork, 3, GachaWallExec);
+    ASSERT_NE(wall, nullptr);
+    wall->work->position = {p.x, p.y, p.z + 18.75f};
+    wall->work->scale = {1.0f, 2.0f, 0.0f};
+    const VECTOR at{p.x, p.y, p.z + 20.0f};
+    GachaSpawnRecord r{
+        kGachaDrop, at, {}, -0x4000 + ToAngle16(std::atan2(p.x - at.x, p.z - at.z)), kDrummetAct2Floor};
+    Task* robot = SpawnGachaRobot(parent_, &r);
+    ASSERT_NE(robot, nullptr);
+    int beeping = 0, lit = 0, litOtherwise = 0;
+    SpriteCounter glints(kDrummetLightSprite);
+    DrawBackEnd* previous = SetDrawBackEnd(&glints);
+    for (int f = 0; f < 90; ++f) {
+        Hold();
+        stage_.Step(1);
+        if (robot->work->mode == GachaFuse) break;
+        const bool beep = robot->work->mode == GachaBeep;
+        beeping += beep ? 1 : 0;
+        (beep ? lit : litOtherwise) += glints.Take() > 0 ? 1 : 0;
+    }
+    SetDrawBackEnd(previous);
+    EXPECT_GT(beeping, 10);
+    EXPECT_EQ(lit, beeping) << "lit on every beeping frame";
+    EXPECT_EQ(litOtherwise, 0);
+    FreeChildTasks(parent_);
+    FreeTask(wall);
 }
 
 } // namespace
