@@ -2,10 +2,14 @@
 // leaves, the shutter bursts only on trigger 0 and the robot wall only on the trigger of its rotation x.
 #include "collision/collision.h"
 #include "content/drummet.h"
+#include "content/effectsprites.h"
+#include "objects/spritepool.h"
 #include "setmanager.h"
+#include "spritecounter.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
 #include "stages/drummetbursts.h"
+#include "stages/drummetdebris.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +28,10 @@ Task* Place(Stage& stage, TaskFunc exec, uint16_t flags, float dx, float dz, int
     t->work->angle.x = angleX;
     stage.StepLogicFrames(1);
     return t;
+}
+
+const SpriteAnimEntry* FramesOf(int32_t type) {
+    return GetLevelSpritePoolList(kDrummetLevel)[type]->type->frames;
 }
 
 class Bursts : public ::testing::Test {
@@ -129,6 +137,19 @@ TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken)
         t->setStatus = nullptr;
         FreeTask(t);
     }
+}
+
+TEST_F(Bursts, TheArmWallsFlyingPiecesSparkleFourTimesInSixteenFrames) {
+    Task* wall = Place(stage_, ArmWallExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    ASSERT_EQ(wall->work->mode, 1);
+    SpriteCounter sparkles(FramesOf(kDrummetSparkleSprite));
+    DrawBackEnd* previous = SetDrawBackEnd(&sparkles);
+    wall->work->flags |= CollisionWorkDamaged;
+    stage_.StepLogicFrames(1);
+    EXPECT_EQ(sparkles.Take(), 0) << "not on the frame of the break";
+    stage_.StepLogicFrames(32);
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(sparkles.Take(), 25 * 8) << "each of the 25 pieces on counts with bits 3 and 0 set";
 }
 
 } // namespace

@@ -7,8 +7,7 @@
 #include "objects/spritepool.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
-#include "render/draw3d.h"
-#include "render/drawbackend.h"
+#include "spritecounter.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
 #include "stages/drummetdebris.h"
@@ -18,24 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
-// Counts the 3D sprites drawn from one sprite type's frames.
-class SpriteCounter final : public DrawBackEnd {
-  public:
-    explicit SpriteCounter(int32_t type)
-        : frames_(GetLevelSpritePoolList(kDrummetLevel)[type]->type->frames) {}
-    void Submit(const DrawCall& c) override {
-        n_ += c.op == DrawOp::Sprite3D && static_cast<const SpriteRecord*>(c.object)->anim == frames_ ? 1 : 0;
-    }
-    int32_t Take() { return std::exchange(n_, 0); }
-
-  private:
-    const SpriteAnimEntry* frames_;
-    int32_t n_ = 0;
-};
+const SpriteAnimEntry* FramesOf(int32_t type) {
+    return GetLevelSpritePoolList(kDrummetLevel)[type]->type->frames;
+}
 
 using stageharness::Stage;
 using stageharness::StageSetup;
@@ -185,7 +172,7 @@ TEST_F(Gacha, ABeepingRobotShowsItsBlinkingWarningLight) {
     Task* robot = SpawnGachaRobot(parent_, &r);
     ASSERT_NE(robot, nullptr);
     int beeping = 0, lit = 0, litOtherwise = 0;
-    SpriteCounter glints(kDrummetLightSprite);
+    SpriteCounter glints(FramesOf(kDrummetLightSprite));
     DrawBackEnd* previous = SetDrawBackEnd(&glints);
     for (int f = 0; f < 90; ++f) {
         Hold();
