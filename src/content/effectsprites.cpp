@@ -56,8 +56,13 @@ const std::vector<LevelForm>& LevelForms() {
          {}},
         {8, {{8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture}}, false, {}},
         {9, {{8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture}}, false, {}},
+        // Level 10: the targets' burst, the smoke, the robots' warning light, the drums' spark (16
+        // frames) and the wall pieces' sparkle.
         {10,
          {{8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture},
+          {8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture},
+          {8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture},
+          {16, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture},
           {8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture}},
          true,
          {}},

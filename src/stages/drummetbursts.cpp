@@ -34,6 +34,9 @@ constexpr int32_t kDrumSparks = 8, kDrumShards = 20, kWallPuffs = 40, kRingPuffs
 constexpr int32_t kPieceLife = 200;
 constexpr float kPieceDrag = 0.95f, kPieceFall = 0.05f;
 constexpr float kSpinKeep = 0.6f;
+// A flying wall piece sparkles on the frames whose count has bits 3 and 0 set, through eight frames.
+constexpr int32_t kSparkleBits = 0x9, kSparkleFrames = 8, kSparkleFrameMask = kSparkleFrames - 1;
+constexpr float kSparkleScale = 0.3f;
 constexpr uint16_t kBrokenLook = 0x200;
 constexpr int32_t kWallPartTurn = 256, kWallPartSpinStep = 8, kWallPartRest = 20;
 constexpr int32_t kUpright = 0x4000, kUpsideDown = 0xC000;
@@ -254,8 +257,8 @@ Task* Shard(Task* parent, const MODEL* source, const VECTOR& at, const VECTOR& v
 
 // The arm wall -------------------------------------------------------------------------------------------
 
-// A piece of the arm wall (a task of its own): its model in user1, its frame count in userWord, its spin in
-// the motion's word 0.
+// A piece of the arm wall (a task of its own): its model in user1, its frame count in userWord, its
+// sparkle frame in userByte, its spin in the motion's word 0.
 void ArmWallPieceDisplay(Task* task) {
     if (DrawsSkipped()) return;
     TaskWork* w = task->work;
@@ -268,13 +271,17 @@ void ArmWallPieceDisplay(Task* task) {
     hxPopMatrix1();
 }
 
+void ArmWallSparkle(const TaskWork* w) {
+    DrawDrummetGlint(kDrummetSparkleSprite, w->position, w->userByte, kSparkleScale);
+}
+
 void ArmWallPieceExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
     if (w->mode == 0) {
         task->display = ArmWallPieceDisplay;
         w->mode = 1;
-    } else if (++w->userWord > kPieceLife) {
+    } else if (w->userWord > kPieceLife) {
         DestroyTask(task);
         return;
     }
@@ -282,18 +289,25 @@ void ArmWallPieceExec(Task* task) {
     v = {v.x * kPieceDrag, v.y - kPieceFall, v.z * kPieceDrag};
     w->position = {w->position.x + v.x, w->position.y + v.y, w->position.z + v.z};
     w->angle.x += Spins(m)[0];
+    ++w->userWord;
+    if ((w->userWord & kSparkleBits) == kSparkleBits) {
+        w->userByte = static_cast<uint8_t>((w->userByte + 1) & kSparkleFrameMask);
+        ArmWallSparkle(w);
+    }
     ArmWallPieceDisplay(task);
 }
 
 void ArmWallBreak(Task* task) {
     const TaskWork* w = task->work;
-    ForEachPiece(GetDrummetArt().armWall, [&](const OBJECT* node, const VECTOR& at, int32_t) {
+    ForEachPiece(GetDrummetArt().armWall, [&](const OBJECT* node, const VECTOR& at, int32_t index) {
         Task* t = CreateTask(kPieceFlags, kPieceLevel, ArmWallPieceExec);
         if (t == nullptr || t->work == nullptr || t->motionWork == nullptr) return;
         const VECTOR d = Unit(at);
         t->work->position = ToWorld(w, at);
         t->motionWork->speed = Turned(w, {d.x * (2.0f * R() + 1.0f), (R() - 0.5f) * 2.0f, R() * 6.0f + 3.0f});
         t->work->user1.p = node->model;
+        t->work->userWord = index & kSparkleFrameMask;
+        t->work->userByte = static_cast<uint8_t>(R() * float(kSparkleFrames));
         t->work->angle.y = w->angle.y;
         Spins(t->motionWork)[0] = -256 - static_cast<int32_t>(R() * 768.0f);
     });

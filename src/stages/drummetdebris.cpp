@@ -2,9 +2,14 @@
 
 #include "content/drummet.h"
 #include "content/effectsprites.h"
+#include "gamedraw.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "objects/spriteeffects.h"
 #include "objects/spritepool.h"
+#include "render/draw3d.h"
 #include "stages/levelstate.h"
 #include "task.h"
 
@@ -16,6 +21,8 @@ constexpr int32_t kDrummetSmokeType = 1, kCobbrithSmokeType = 0;
 constexpr int32_t kLastSmokeFrame = 7;
 constexpr float kSmokeScale = 0.15f;
 constexpr float kSmokeFrames = 4.0f;
+constexpr int32_t kGlintSource = 8, kGlintDest = 10, kGlintSpriteFlags = 0x33;
+constexpr float kGlintDepthOffset = -32.0f;
 constexpr int32_t kSmokeTurnBase = 0x2000, kSmokeTurnRange = 4096;
 
 // A copy of the record of every puff, one per stock record, so that a puff never reads a record its
@@ -110,6 +117,31 @@ void DrawDebrisPiece(TaskWork* work) {
     if (model == nullptr || material == nullptr) return;
     model->materials = material;
     DrawModelClip(model, 1.0f);
+}
+
+SpritePool* GetDrummetSpritePool(int32_t type) {
+    return LevelPool(kDrummetLevelNo, type);
+}
+
+void DrawDrummetGlint(int32_t type, const VECTOR& at, int32_t frame, float scale) {
+    SpritePoolDesc* const* list = GetLevelSpritePoolList(kDrummetLevelNo);
+    if (list == nullptr) return;
+    for (int32_t i = 0; i <= type; ++i)
+        if (list[i] == nullptr) return;
+    const SpriteTypeDef* t = list[type]->type;
+    if (t == nullptr || frame < 0 || frame >= t->frameCount) return;
+    SpriteRecord sprite{{0.0f, 0.0f, 0.0f}, scale, scale, 0, t->texList, t->frames};
+    static constexpr float kWhite[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    SetMaterialColor(kWhite);
+    SetBlendMode(0, kGlintSource);
+    SetBlendMode(1, kGlintDest);
+    SetSpriteDepthOffset(kGlintDepthOffset);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, at.x, at.y, at.z);
+    LateDrawSprite3DOffset(&sprite, frame, kGlintSpriteFlags);
+    hxPopMatrix1();
+    SetSpriteDepthOffset(0.0f);
+    ResetMaterialColor();
 }
 
 void CreateDrummetSmoke(const SpriteEffectParams* params) {

@@ -6,7 +6,6 @@
 #include "collision/collisionpass.h"
 #include "collision/shadow.h"
 #include "content/drummet.h"
-#include "gamedraw.h"
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -48,6 +47,9 @@ constexpr int32_t kFacingCone = 0x2000, kFacingFrames = 15;
 constexpr int32_t kBeepSound = 295, kWalkSound = 1001, kBlastSound = 25;
 constexpr float kCentreUp = 5.0f, kExplosionScale = 1.4f;
 constexpr float kSmokeSpeed = 1.5f;
+// The warning light while it beeps: above the body, blinking through its eight frames.
+constexpr float kLightUp = 5.0f, kLightScale = 0.2f;
+constexpr int32_t kLightFrameMask = 7;
 constexpr float kDrawUp = 3.0f, kDrawScale = 1.5f, kShadowUp = 0.5f, kShadowScale = 3.0f;
 constexpr float kNearModel = 130.0f, kMiddleModel = 260.0f;
 constexpr float kWallBoxPad = 1.0f, kWallHoldZ = 1.25f, kWallAway = 0.01f;
@@ -397,6 +399,8 @@ void Motion(Task* task, Record* r) {
         break;
     case GachaBeep:
         WalkAnimation(w, r);
+        DrawDrummetGlint(kDrummetLightSprite, {w->position.x, w->position.y + kLightUp, w->position.z},
+                         (r->countdown >> 1) & kLightFrameMask, kLightScale);
         Integrate(w, r);
         break;
     default:
@@ -435,17 +439,69 @@ void GachaRobotDisplay(Task* task) {
 }
 
 // The blast dome: its timer in userWord, radius, alpha and speed in scale, the texture scroll in value.
+// A hemisphere of 4 bands of 8 segments, each band one closed strip of 18 points; as the dome fades each
+// band's upper edge closes in on its lower one, so that it thins into rings.
+constexpr int32_t kDomeBands = 4, kDomeSegments = 8, kDomeRing = kDomeSegments + 1;
+constexpr int32_t kDomeBandPoints = 2 * kDomeRing, kDomePoints = kDomeBands * kDomeBandPoints;
+constexpr int32_t kDomePolarStep = 0x1000, kDomeAzimuthStep = 0x2000;
+constexpr int16_t kDomeUStep = 0x40, kDomeBandV = 0x240, kDomeBandHeight = 63;
+
+// The unit directions of the rings, from the top down to the rim; made once.
+const VECTOR* DomeDirections() {
+    static VECTOR directions[kDomeBands + 1][kDomeRing];
+    static bool made = false;
+    if (!made) {
+        for (int32_t r = 0; r <= kDomeBands; ++r)
+            for (int32_t k = 0; k < kDomeRing; ++k) {
+                const int32_t p = r * kDomePolarStep, a = k * kDomeAzimuthStep;
+                directions[r][k] = {hxSin(p) * hxCos(a), hxCos(p), hxSin(p) * hxSin(a)};
+            }
+        made = true;
+    }
+    return &directions[0][0];
+}
+
 void GachaBlastDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    const float colour[4] = {w->scale.y, 1.0f, 0.9f, 0.6f};
-    SetMaterialColor(colour);
+    static VECTOR points[kDomePoints];
+    static uint32_t colours[kDomePoints];
+    static MESHSET_UV uvs[kDomePoints];
+    static int16_t indices[kDomeBands * (kDomeBandPoints + 1)];
+    static MESHSET set{};
+    static MATERIAL material{0xFFFFFFFFu, 0xFFFFFFFFu, 8.0f, 0u, 0u};
+    static MODEL model{};
+    const VECTOR* dir = DomeDirections();
+    const float alpha = w->scale.y;
+    const uint32_t a = static_cast<uint32_t>(std::lround(std::fmax(0.0f, std::fmin(alpha, 1.0f)) * 255.0f));
+    const int16_t scroll = static_cast<int16_t>(w->value);
+    int32_t n = 0, m = 0;
+    for (int32_t b = 0; b < kDomeBands; ++b) {
+        indices[m++] = static_cast<int16_t>(kDomeBandPoints);
+        const int16_t top = static_cast<int16_t>(scroll + b * kDomeBandV);
+        for (int32_t k = 0; k < kDomeRing; ++k) {
+            const VECTOR& up = dir[b * kDomeRing + k];
+            const VECTOR& low = dir[(b + 1) * kDomeRing + k];
+            const VECTOR edge{low.x + (up.x - low.x) * alpha, low.y + (up.y - low.y) * alpha,
+                              low.z + (up.z - low.z) * alpha};
+            const int16_t u = static_cast<int16_t>(k * kDomeUStep);
+            for (int32_t e = 0; e < 2; ++e) {
+                points[n] = e == 0 ? edge : low;
+                uvs[n] = {u, static_cast<int16_t>(e == 0 ? top : top + kDomeBandHeight)};
+                colours[n] = a << 24 | 0xFFFFFFu;
+                indices[m++] = static_cast<int16_t>(n);
+                ++n;
+            }
+        }
+    }
+    set = MESHSET{kMeshStrips, uint16_t(kDomeBands), indices, nullptr, nullptr, colours, uvs, nullptr};
+    model = MODEL{points, nullptr, uint32_t(kDomePoints), &set, &material, 1, 1, {0.0f, 0.5f, 0.0f}, 1.0f};
+    SetTexList(GetDrummetArt().objectTexList);
     hxPushCurrentMatrix();
     hxTranslateV(nullptr, &w->position);
     hxScale(nullptr, w->scale.x, w->scale.x, w->scale.x);
-    DrawSphereMesh();
+    DrawModel(&model);
     hxPopMatrix1();
-    ResetMaterialColor();
 }
 
 void GachaBlastExec(Task* task) {

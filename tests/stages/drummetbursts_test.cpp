@@ -2,9 +2,14 @@
 // leaves, the shutter bursts only on trigger 0 and the robot wall only on the trigger of its rotation x.
 #include "collision/collision.h"
 #include "content/drummet.h"
+#include "content/effectsprites.h"
+#include "objects/spritepool.h"
+#include "setmanager.h"
+#include "spritecounter.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
 #include "stages/drummetbursts.h"
+#include "stages/drummetdebris.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +28,10 @@ Task* Place(Stage& stage, TaskFunc exec, uint16_t flags, float dx, float dz, int
     t->work->angle.x = angleX;
     stage.StepLogicFrames(1);
     return t;
+}
+
+const SpriteAnimEntry* FramesOf(int32_t type) {
+    return GetLevelSpritePoolList(kDrummetLevel)[type]->type->frames;
 }
 
 class Bursts : public ::testing::Test {
@@ -85,6 +94,62 @@ TEST_F(Bursts, TheShutterBurstsOnlyOnTrigger0AndTheWallOnItsOwn) {
     stage_.StepLogicFrames(3);
     EXPECT_EQ(shutter->work->mode, ShutterOpen);
     EXPECT_GT(GetBurstPieces(shutter).count, 0);
+}
+
+TEST_F(Bursts, ADrumAndAnArmWallStayGoneTheShutterAndTheRobotWallComeBackBroken) {
+    // Broken once, the drum and the arm wall can no longer be spawned again.
+    for (TaskFunc exec : {DrumExec, ArmWallExec}) {
+        SetStatus status{};
+        status.flags = static_cast<int16_t>(SetStatusCanSpawn | SetStatusSpawned);
+        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, exec);
+        ASSERT_NE(t, nullptr);
+        t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};
+        status.task = t;
+        t->setStatus = &status;
+        stage_.StepLogicFrames(1);
+        t->work->flags |= CollisionWorkDamaged;
+        stage_.StepLogicFrames(2);
+        EXPECT_EQ(status.flags & SetStatusCanSpawn, 0) << (exec == DrumExec ? "drum" : "arm wall");
+        if (IsTaskLive(t)) {
+            t->setStatus = nullptr;
+            FreeTask(t);
+        }
+    }
+    // Spawned again after they burst (their entries done), the shutter is open and the wall broken.
+    const struct {
+        TaskFunc exec;
+        uint8_t mode;
+    } cases[] = {{RoboShutterExec, ShutterOpen}, {RoboWallExec, RoboWallBroken}};
+    for (const auto& c : cases) {
+        SetStatus status{};
+        status.flags = static_cast<int16_t>(SetStatusCanSpawn | SetStatusSpawned | SetStatusDone);
+        Task* t = CreateTask(TaskFlagTaskWork, 3, c.exec);
+        ASSERT_NE(t, nullptr);
+        t->work->position = {kDrummetLiftAct2.x - 60.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 60.0f};
+        status.task = t;
+        t->setStatus = &status;
+        stage_.StepLogicFrames(2);
+        EXPECT_EQ(t->work->mode, c.mode);
+        if (c.exec == RoboWallExec) {
+            EXPECT_NE(t->work->flags & 0x200, 0) << "the broken look";
+        }
+        EXPECT_EQ(GetBurstPieces(t).count, 0) << "nothing bursts again";
+        t->setStatus = nullptr;
+        FreeTask(t);
+    }
+}
+
+TEST_F(Bursts, TheArmWallsFlyingPiecesSparkleFourTimesInSixteenFrames) {
+    Task* wall = Place(stage_, ArmWallExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    ASSERT_EQ(wall->work->mode, 1);
+    SpriteCounter sparkles(FramesOf(kDrummetSparkleSprite));
+    DrawBackEnd* previous = SetDrawBackEnd(&sparkles);
+    wall->work->flags |= CollisionWorkDamaged;
+    stage_.StepLogicFrames(1);
+    EXPECT_EQ(sparkles.Take(), 0) << "not on the frame of the break";
+    stage_.StepLogicFrames(32);
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(sparkles.Take(), 25 * 8) << "each of the 25 pieces on counts with bits 3 and 0 set";
 }
 
 } // namespace

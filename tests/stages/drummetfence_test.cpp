@@ -4,6 +4,7 @@
 
 #include "../objects/objectfixture.h"
 #include "player/playercontrol.h"
+#include "stageharness.h"
 #include "stages/levelstate.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,23 @@ TEST(FenceBand, TheBandIsPressedInAndItsMiddleMovedAlong) {
         EXPECT_FLOAT_EQ(out[i].z, i % 5 == 2 ? 1.5f : 0.0f) << i;
         EXPECT_FLOAT_EQ(out[i].x, rest[i].x + (i % 5 == 2 ? 1.0f : 0.0f)) << i;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(FenceStage, Act1PlacesItsChainOfFences) {
+    stageharness::Stage stage(stageharness::StageSetup{.level = 10, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(220);
+    EXPECT_EQ(GetRubberFenceCount(), 4);
+    const Task* first = FindRubberFence(1);
+    const Task* second = FindRubberFence(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(GetRubberFenceState(first).modes, RubberSpring | RubberStretchLinear);
+    EXPECT_EQ(GetRubberFenceState(second).modes, RubberSpring | RubberSteps45 | RubberStretchString);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(DrummetFixtures, TheFixturesRunInAct1) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     for (TaskFunc exec : {UpdraftFanExec, HakidashiExec, BlueLightExec, LightCameraExec, PursuitCameraExec,
-                          SetStepExec, DrummetContainerExec})
+                          SetStepExec, DrummetContainerExec, LargeLampExec})
         EXPECT_NE(FindTask(exec), nullptr);
     // The platform: phase speed 256, 20 up and 60 along z, x fixed.
     Task* platform = FindTask(UkishimaExec);

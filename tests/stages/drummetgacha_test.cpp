@@ -1,17 +1,28 @@
 // Level 10's capsule robots: a blast starts a near robot's fuse and throws one a little farther, the
 // manager ranks the robots by distance and empties its lists even with none, and a robot wall holds a
 // robot walking into it but not one walking away.
+#include "angleutil.h"
 #include "content/drummet.h"
+#include "content/effectsprites.h"
+#include "objects/spritepool.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
+#include "spritecounter.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
+#include "stages/drummetdebris.h"
 #include "stages/drummetgacha.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
+
+const SpriteAnimEntry* FramesOf(int32_t type) {
+    return GetLevelSpritePoolList(kDrummetLevel)[type]->type->frames;
+}
 
 using stageharness::Stage;
 using stageharness::StageSetup;
@@ -111,6 +122,71 @@ TEST_F(Gacha, AWallHoldsARobotWalkingIntoItButNotOneWalkingAway) {
         }
         FreeChildTasks(parent_);
     }
+    FreeTask(wall);
+}
+
+TEST_F(Gacha, OnlyTheTwoNearestRobotsBeep) {
+    // Three robots 20, 23 and 26 from player 1, each held facing it by a robot wall across its way.
+    const VECTOR p = Floor(-300.0f, 100.0f);
+    const float radii[3] = {20.0f, 23.0f, 26.0f};
+    const float turns[3] = {-0.5f, 0.0f, 0.5f};
+    Task* robots[3];
+    Task* walls[3];
+    for (int i = 0; i < 3; ++i) {
+        const float sx = std::sin(turns[i]), cz = std::cos(turns[i]);
+        walls[i] = CreateTask(TaskFlagTaskWork, 3, GachaWallExec);
+        ASSERT_NE(walls[i], nullptr);
+        walls[i]->work->position = {p.x + (radii[i] - 1.25f) * sx, p.y, p.z + (radii[i] - 1.25f) * cz};
+        walls[i]->work->angle.y = ToAngle16(turns[i]);
+        walls[i]->work->scale = {1.0f, 2.0f, 0.0f};
+        const VECTOR at{p.x + radii[i] * sx, p.y, p.z + radii[i] * cz};
+        GachaSpawnRecord r{
+            kGachaDrop, at, {}, -0x4000 + ToAngle16(std::atan2(p.x - at.x, p.z - at.z)), kDrummetAct2Floor};
+        robots[i] = SpawnGachaRobot(parent_, &r);
+        ASSERT_NE(robots[i], nullptr);
+    }
+    bool beeped[3] = {};
+    for (int f = 0; f < 90; ++f) {
+        Steps(1);
+        for (int i = 0; i < 3; ++i)
+            beeped[i] = beeped[i] || robots[i]->work->mode == GachaBeep;
+    }
+    EXPECT_TRUE(beeped[0]);
+    EXPECT_TRUE(beeped[1]);
+    EXPECT_FALSE(beeped[2]) << "the third nearest keeps chasing";
+    FreeChildTasks(parent_);
+    for (Task* w : walls)
+        FreeTask(w);
+}
+
+TEST_F(Gacha, ABeepingRobotShowsItsBlinkingWarningLight) {
+    // One robot 20 from player 1, held facing it by a robot wall, beeps and shows the light meanwhile.
+    const VECTOR p = Floor(-300.0f, 100.0f);
+    Task* wall = CreateTask(TaskFlagTaskWork, 3, GachaWallExec);
+    ASSERT_NE(wall, nullptr);
+    wall->work->position = {p.x, p.y, p.z + 18.75f};
+    wall->work->scale = {1.0f, 2.0f, 0.0f};
+    const VECTOR at{p.x, p.y, p.z + 20.0f};
+    GachaSpawnRecord r{
+        kGachaDrop, at, {}, -0x4000 + ToAngle16(std::atan2(p.x - at.x, p.z - at.z)), kDrummetAct2Floor};
+    Task* robot = SpawnGachaRobot(parent_, &r);
+    ASSERT_NE(robot, nullptr);
+    int beeping = 0, lit = 0, litOtherwise = 0;
+    SpriteCounter glints(FramesOf(kDrummetLightSprite));
+    DrawBackEnd* previous = SetDrawBackEnd(&glints);
+    for (int f = 0; f < 90; ++f) {
+        Hold();
+        stage_.Step(1);
+        if (robot->work->mode == GachaFuse) break;
+        const bool beep = robot->work->mode == GachaBeep;
+        beeping += beep ? 1 : 0;
+        (beep ? lit : litOtherwise) += glints.Take() > 0 ? 1 : 0;
+    }
+    SetDrawBackEnd(previous);
+    EXPECT_GT(beeping, 10);
+    EXPECT_EQ(lit, beeping) << "lit on every beeping frame";
+    EXPECT_EQ(litOtherwise, 0);
+    FreeChildTasks(parent_);
     FreeTask(wall);
 }
 
