@@ -308,15 +308,22 @@ void AddAct1Guns(std::vector<LayoutRow>& rows) {
 }
 
 // Act 0's scaffolding, rails and poles in three rows off the way, between the start and the guns: the
-// breakable ledges numbered 2 to 11 (the scripted cannon's targets: standing on one wakes it) and a
-// climbing ledge; the columns with their spinning poles, the plain ledge and the poles; the fences, the
-// rails, the ladder and the duct, with the swinging rail and its end over the deck.
+// breakable ledges numbered 2 to 11 (the first scripted cannon's targets: standing on one wakes it), the
+// other scripted cannons with their targets 14 to 22, and a climbing ledge; the columns with their spinning
+// poles, the plain ledge and the poles; the fences, the rails, the ladder and the duct, with the swinging
+// rail and its end over the deck.
 void AddAct0Fittings(std::vector<LayoutRow>& rows) {
     const VECTOR& s = kVorraspStartAct0;
     rows.push_back(Row("TALAP_0", Off(s, -780.0f, -25.0f, 450.0f), 2.0f));
     for (int32_t id = 3; id <= 11; ++id)
         rows.push_back(Row("CONNECT_0", Off(s, -780.0f + 55.0f * float(id - 2), -25.0f, 450.0f), float(id)));
     rows.push_back(Row("EDGE_1", Off(s, -200.0f, -6.0f, 450.0f), 12.0f));
+    // The other scripted cannons (ids 6, 7, 8) at the deck's far end with their targets 14 to 22 before
+    // them.
+    for (int32_t n = 0; n < 3; ++n)
+        rows.push_back(Row("CANNON_B", Off(s, 100.0f + 250.0f * float(n), 0.0f, 780.0f), float(6 + n)));
+    for (int32_t id = 14; id <= 22; ++id)
+        rows.push_back(Row("CONNECT_0", Off(s, 50.0f + 80.0f * float(id - 14), -25.0f, 700.0f), float(id)));
     // One more under the hanging gun's reach (its number is no script's: only the hanging gun shells it).
     rows.push_back(Row("CONNECT_0", Off(s, 350.0f, -25.0f, -600.0f), 13.0f));
     static constexpr const char* kRowB[] = {"CYL_0",    "CYL_1", "CYL_2",  "TALAP_1",

@@ -60,18 +60,21 @@ TEST(VorraspFittings, StandingOnANumberedLedgeWakesTheCannons) {
     Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    for (uint8_t id = 2; id <= 11; ++id)
+    for (uint8_t id = 2; id <= 22; ++id) {
+        if (id == 12) continue; // the climbing ledge is no target
         EXPECT_NE(FindLinkEntryById(kLinkTarget, 0, 0xFE, id), nullptr) << "target " << int(id);
+    }
     Task* ledge = LedgeWithId(3);
     ASSERT_NE(ledge, nullptr);
     StandOn(stage, ledge, 20);
     const std::vector<Task*> cannons = TasksWithExec(CannonBExec);
-    ASSERT_EQ(cannons.size(), 1u);
+    ASSERT_FALSE(cannons.empty());
     EXPECT_NE(GetLedgeState(ledge)->link->flags & kLedgeStoodOn, 0) << "standing on it flags it";
     bool woke = false;
     for (int i = 0; i < 120 && !woke; ++i) {
         stage.StepLogicFrames(1);
-        woke = cannons[0]->work->mode != CannonBHidden;
+        for (const Task* c : cannons)
+            woke = woke || (c->work->id == 1 && c->work->mode != CannonBHidden);
     }
     EXPECT_TRUE(woke) << "the scripted cannon rises";
     // The ledge under the hanging gun's reach opens the gun.
