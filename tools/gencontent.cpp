@@ -19,6 +19,7 @@
 #include "content/kessikbundle.h"
 #include "content/logoart.h"
 #include "content/lumbriolayout.h"
+#include "content/menuarchivecopies.h"
 #include "content/menuart.h"
 #include "content/missionpictures.h"
 #include "content/nyru0layout.h"
@@ -229,6 +230,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteKessikArchive(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the KESSIK textures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteMenuArchiveCopies(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the menus' archive copies into %s\n", argv[1]);
         return 1;
     }
     return 0;

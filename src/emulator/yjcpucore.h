@@ -61,21 +61,34 @@ template <YJCpuBus Bus> class YJCpuCore {
     // YJCpuRun of yjcpu.h on the current CPU.
     static int32_t Run(int32_t cycles, int32_t carry, int32_t mode) {
         Record& c = *g_cpu;
-        c.budget = cycles + carry;
-        if (mode >= 0) c.sliceCycles = carry <= 0 ? -carry : 0;
-        c.budget -= c.pendingCycles;
-        c.sliceCycles += c.pendingCycles;
+        // The budget and the slice count stay in locals; the record gets them only around the
+        // instructions that read or charge them (port access, EI and the ED group with RETN).
+        int32_t budget = cycles + carry;
+        int32_t slice = mode >= 0 ? (carry <= 0 ? -carry : 0) : c.sliceCycles;
+        budget -= c.pendingCycles;
+        slice += c.pendingCycles;
         c.pendingCycles = 0;
-        while (c.budget > 0) {
+        while (budget > 0) {
             if (c.halted) {
-                c.lastCycles = c.budget; // a halted CPU spends the rest of the run at once
+                c.lastCycles = budget; // a halted CPU spends the rest of the run at once
             } else {
                 c.R++;
-                kBaseTable[FetchByte()]();
+                const uint8_t op = FetchByte();
+                if (TouchesCounters(op)) {
+                    c.budget = budget;
+                    c.sliceCycles = slice;
+                    kBaseTable[op]();
+                    budget = c.budget;
+                    slice = c.sliceCycles;
+                } else {
+                    kBaseTable[op]();
+                }
             }
-            c.budget -= c.lastCycles;
-            c.sliceCycles += c.lastCycles;
+            budget -= c.lastCycles;
+            slice += c.lastCycles;
         }
+        c.budget = budget;
+        c.sliceCycles = slice;
         c.pendingCycles = 0;
         if (mode <= 0) {
             c.totalCycles = WrapAdd(c.totalCycles, c.sliceCycles);
@@ -143,6 +156,13 @@ template <YJCpuBus Bus> class YJCpuCore {
 
   private:
     using Handler = void (*)();
+
+    // The base opcodes whose handlers read the cycle counts or charge an interrupt entry: OUT (n),A,
+    // IN A,(n), EI and the ED prefix (port instructions, RETN). A DD or FD prefix never reaches them:
+    // an opcode without an indexed form is fetched again from the base table.
+    static constexpr bool TouchesCounters(uint8_t op) {
+        return op == 0xD3 || op == 0xDB || op == 0xFB || op == 0xED;
+    }
 
     static inline Record* g_cpu = nullptr; // the current CPU
     static constexpr std::array<uint8_t, 256> YJCpuFlagsSZ = yjcpu_detail::MakeFlagTable(false);

@@ -1,17 +1,29 @@
 // The menu screens' archives as the content step writes them, loaded by screen the way the menus load
-// them: every texture a screen draws is there, and the font's width table fits its sheet.
+// them: every texture a screen draws is there, the numbered archives follow the screens' lists and the
+// loaded bits, and the font's width table fits its sheet.
 #include "Advertise/menutextures.h"
 
+#include "Advertise/dialog.h"
+#include "Advertise/menuroot.h"
+#include "Advertise/menuscreen.h"
+#include "content/menuarchivecopies.h"
 #include "content/menuart.h"
+#include "content/optionart.h"
+#include "content/screenart.h"
 #include "contentfolder.h"
+#include "gameheap.h"
+#include "lib3d/drawstate.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
 #include "render/LogoSequence.h"
+#include "render/texlist.h"
 #include "render/texture.h"
+#include "task.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,12 +32,35 @@ class MenuTextures : public ::testing::Test {
     void SetUp() override {
         folder_ = std::make_unique<ContentFolder>("menu-textures");
         ASSERT_TRUE(WriteMenuArt(folder_->System()));
+        ASSERT_TRUE(WriteScreenArt(folder_->System()));
+        ASSERT_TRUE(WriteOptionArt(folder_->System()));
+        ASSERT_TRUE(WriteMenuArchiveCopies(folder_->System()));
         ASSERT_TRUE(folder_->Open());
+        language_ = GetScreenSettings().language;
     }
     void TearDown() override {
         ReleaseMenuScreenTexLists();
+        FreeMenuRoot();
+        GetScreenSettings().language = language_;
         folder_.reset();
     }
+    // A menu root whose current screen is a and previous screen b.
+    void Screens(int32_t a, int32_t b) {
+        if (GetMenuRoot() == nullptr) {
+            GameHeapInit();
+            TaskPoolInit();
+            ASSERT_NE(CreateMenuRoot(0), nullptr);
+        }
+        GetMenuRoot()->currentScreen = a;
+        GetMenuRoot()->previousScreen = b;
+    }
+    static std::vector<int32_t> Loaded() {
+        std::vector<int32_t> ids;
+        for (int32_t id = 0; id < kMenuArchiveCount; ++id)
+            if (IsMenuArchiveLoaded(id)) ids.push_back(id);
+        return ids;
+    }
+    int32_t language_ = 0;
     std::unique_ptr<ContentFolder> folder_;
 };
 
@@ -48,6 +83,61 @@ TEST_F(MenuTextures, EachScreenLoadsTheTexturesItDraws) {
         EXPECT_EQ(IsMenuScreenTexListLoaded(c.base), 0) << c.base;
     }
     EXPECT_EQ(GetMenuScreenTexList("ava_dlg"), nullptr) << "the dialog window's lists are not ours";
+}
+
+TEST_F(MenuTextures, LeavingAScreenReleasesOnlyWhatTheNextDoesNotShare) {
+    struct Case {
+        int32_t a, b;
+        std::vector<int32_t> kept;
+    } cases[] = {
+        {7, 2, {0, 1, 4, 5, 10}},                     // from the file select to the options
+        {20, 20, {}},                                 // b = 20 counts as 6; a = 20 holds nothing
+        {6, 20, {1, 10, 19, 20, 30, 31, 32, 33, 34}}, // the main menu keeps its own
+        {8, 2, {}},                                   // a screen without a list
+    };
+    for (const Case& c : cases) {
+        ReleaseMenuScreenTexLists();
+        Screens(c.a, c.b);
+        const int32_t listed = c.b >= 14 && c.b <= 23 ? 6 : c.b;
+        LoadMenuArchiveList(MenuArchiveList(listed));
+        SetMenuTexturesReady(0);
+        ReleaseUnsharedMenuArchives();
+        EXPECT_EQ(Loaded(), c.kept) << c.a << " after " << c.b;
+        EXPECT_EQ(MenuTexturesReady(), 1) << "the archives changed";
+    }
+}
+
+TEST_F(MenuTextures, ListsLoadFromTheLanguagesTableAndReleaseOnlyWhatIsLoaded) {
+    EXPECT_STREQ(MenuArchiveTable(1)[2].name, "ava_chsel_e");
+    EXPECT_STREQ(MenuArchiveTable(0)[2].name, "ava_chsel");
+    EXPECT_STREQ(MenuArchiveTable(1)[30].name, "ava_title_e");
+    EXPECT_NE(MenuArchiveTable(1)[30].list, MenuArchiveTable(1)[19].list) << "id 30 is a second list";
+    EXPECT_EQ(MenuArchiveTable(1)[19].list, GetMenuTexList("ava_title")) << "the list the menus draw";
+    EXPECT_EQ(MenuArchiveTable(12), nullptr);
+    EXPECT_EQ(MenuArchiveList(14), nullptr);
+
+    GetScreenSettings().language = 1;
+    const uint8_t both[] = {2, 9, kMenuArchiveEnd, 5};
+    const uint8_t* after = ReleaseMenuArchiveList(both);
+    EXPECT_EQ(after, both + 3) << "the position after the end marker";
+    EXPECT_EQ(Loaded(), std::vector<int32_t>{}) << "never loaded: nothing changes";
+    LoadMenuArchiveList(both);
+    EXPECT_EQ(Loaded(), (std::vector<int32_t>{2, 9}));
+    EXPECT_EQ(TexListNotReady(GetMenuTexList("ava_chsel")), 0) << "the English copy of the rings";
+    LoadMenuArchiveList(both); // loaded again over itself
+    EXPECT_EQ(TexListNotReady(GetMenuTexList("ava_chsel")), 0);
+    ReleaseMenuArchiveList(both);
+    EXPECT_EQ(Loaded(), std::vector<int32_t>{});
+    EXPECT_NE(TexListNotReady(GetMenuTexList("ava_chsel")), 0);
+
+    // A missing archive leaves its list empty but its bit set.
+    const uint8_t missing[] = {13, kMenuArchiveEnd};
+    LoadMenuArchiveList(missing);
+    EXPECT_EQ(IsMenuArchiveLoaded(13), 1);
+    ResetMenuArchives();
+    EXPECT_EQ(Loaded(), std::vector<int32_t>{}) << "cleared without releasing";
+    EXPECT_EQ(MenuListContains(MenuArchiveList(6), 34), 1);
+    EXPECT_EQ(MenuListContains(MenuArchiveList(6), 0), 0);
 }
 
 TEST_F(MenuTextures, TheFontIsProportional) {
