@@ -36,6 +36,7 @@
 #include "stages/lumbriohand.h"
 #include "stages/lumbriolion.h"
 #include "stages/lumbrioreel.h"
+#include "stages/lumbrioshower.h"
 #include "stages/lumbriostatue.h"
 #include "stages/lumbrioteleport.h"
 #include "stages/pinballflippers.h"
@@ -224,7 +225,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 62500.0f, 0, LoadSwingArm, "O SARM"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter1, "O SHAT1"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter2, "O SHAT2"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHWR"},
+    {kWork, 3, kOwn, 62510.0f, 0, LoadLumbrioShower, "O SHWR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLOTKAN"},
@@ -316,6 +317,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     }
     rows.push_back(Row("O ZVUZCOL", {-150.0f, kFloor, -350.0f}, 60.0f, 60.0f, 60.0f));
     rows.push_back(Row("O MUD", kHallStart));
+    rows.push_back(Row("O SHWR", kLumbrioShower));
     rows.push_back(Row("O ZVUZ", {-250.0f, kFloor, -600.0f}));
     rows.push_back(Row("O KIN", kLumbrioGoldHeap));
     rows.push_back(Row("O HYOUJIKI", {60.0f, kFloor, -490.0f}, 1.0f));
