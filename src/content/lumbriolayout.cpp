@@ -31,6 +31,7 @@
 #include "stages/lumbrio.h"
 #include "stages/lumbriodirt.h"
 #include "stages/lumbriodoors.h"
+#include "stages/lumbriofan.h"
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriohand.h"
@@ -183,7 +184,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O DMGSPHERE"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FANFAN"},
+    {kWork, 3, kOwn, 2250000.0f, 0, LoadLumbrioFan, "O FANFAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAGURUMA"},
@@ -359,6 +360,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 1:
         rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f));
         rows.push_back(Row("O MUD", kLowerStart));
+        rows.push_back(Row("O FANFAN", kLumbrioFan, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f));
         rows.push_back(Row("O MUDOUT", kLumbrioShakeOff, kShakeOffRadius));
         rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;

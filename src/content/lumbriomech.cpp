@@ -226,6 +226,8 @@ const LumbrioMechArt& GetLumbrioMechArt() {
         a.showerWater = BuildLumbrioPanel(2, 1.6f, 22.5f, 0x8080C0FFu, 3);
         auto* drop = new SpriteAnimEntry[1]{SpriteAnimEntry{2, 6, 1, 3, 0, 0, 63, 255, 0}};
         a.waterDrop = new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, GetLumbrioArt().hallTexList, drop};
+        a.fan = BuildBoxObject({0.0f, 2.0f, 0.0f}, {24.0f, 2.0f, 24.0f}, kSteel);
+        a.fanPiece = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.1f}, 0xFFD0C090u);
         return a;
     }();
     return art;
