@@ -31,11 +31,13 @@
 #include "stages/lumbrio.h"
 #include "stages/lumbriodirt.h"
 #include "stages/lumbriodoors.h"
+#include "stages/lumbriofan.h"
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriohand.h"
 #include "stages/lumbriolion.h"
 #include "stages/lumbrioreel.h"
+#include "stages/lumbrioshower.h"
 #include "stages/lumbriostatue.h"
 #include "stages/lumbrioteleport.h"
 #include "stages/pinballflippers.h"
@@ -182,7 +184,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O DMGSPHERE"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FANFAN"},
+    {kWork, 3, kOwn, 2250000.0f, 0, LoadLumbrioFan, "O FANFAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAGURUMA"},
@@ -224,7 +226,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 62500.0f, 0, LoadSwingArm, "O SARM"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter1, "O SHAT1"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter2, "O SHAT2"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SHWR"},
+    {kWork, 3, kOwn, 62510.0f, 0, LoadLumbrioShower, "O SHWR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLG"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLOTKAN"},
@@ -316,6 +318,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     }
     rows.push_back(Row("O ZVUZCOL", {-150.0f, kFloor, -350.0f}, 60.0f, 60.0f, 60.0f));
     rows.push_back(Row("O MUD", kHallStart));
+    rows.push_back(Row("O SHWR", kLumbrioShower));
     rows.push_back(Row("O ZVUZ", {-250.0f, kFloor, -600.0f}));
     rows.push_back(Row("O KIN", kLumbrioGoldHeap));
     rows.push_back(Row("O HYOUJIKI", {60.0f, kFloor, -490.0f}, 1.0f));
@@ -357,6 +360,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     case 1:
         rows.push_back(Row("O HASGO", kLumbrioLadder, 1.0f));
         rows.push_back(Row("O MUD", kLowerStart));
+        rows.push_back(Row("O FANFAN", kLumbrioFan, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f));
         rows.push_back(Row("O MUDOUT", kLumbrioShakeOff, kShakeOffRadius));
         rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;

@@ -2,6 +2,8 @@
 
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
+#include "render/draw3d.h"
+#include "vy/vy_primitives.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -221,6 +223,11 @@ const LumbrioMechArt& GetLumbrioMechArt() {
         a.barrier = BuildBoxObject({0.0f, 30.0f, 0.0f}, {40.0f, 30.0f, 2.0f}, 0x8040C0FFu);
         a.coin = BuildBoxObject({0.0f, 0.0f, 0.0f}, {3.0f, 3.0f, 0.5f}, kGold);
         BuildLion(a);
+        a.showerWater = BuildLumbrioPanel(2, 1.6f, 22.5f, 0x8080C0FFu, 3);
+        auto* drop = new SpriteAnimEntry[1]{SpriteAnimEntry{2, 6, 1, 3, 0, 0, 63, 255, 0}};
+        a.waterDrop = new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, GetLumbrioArt().hallTexList, drop};
+        a.fan = BuildBoxObject({0.0f, 2.0f, 0.0f}, {24.0f, 2.0f, 24.0f}, kSteel);
+        a.fanPiece = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.1f}, 0xFFD0C090u);
         return a;
     }();
     return art;

@@ -2,13 +2,15 @@
 // its 168 piece nodes, the six rubble heaps) and the golden statue's build stages, the gold heap with its
 // two scrolling surfaces, the two shutter kinds, the three motion doors, the switch flap and the swinging
 // arm, the spinning reel with its lamp flip-book, the three turning tubes, the ring-collecting hand (its
-// fingers are nodes 10 and 11), the counter board, the gold barrier and the gold coin. Linked data: built
-// on the first request, kept for the process; no random numbers.
+// fingers are nodes 10 and 11), the counter board, the gold barrier, the gold coin, the shower water,
+// the water drop sprite and the updraft fan with its pieces. Linked data: built on the first request,
+// kept for the process; no random numbers.
 #pragma once
 #include <cstdint>
 
 #include "lib3d/types.h"
 
+struct SpriteRecord;
 struct UvFrameEntry;
 struct UvScrollEntry;
 
@@ -63,6 +65,11 @@ struct LumbrioMechArt {
     // a chain of siblings, the moving ones at height 0 at rest; two flash entries on the eyes.
     OBJECT* lion;
     UvFrameEntry* lionFlash;
+    // The shower's water: two polygon sets of 12 texture points each, hanging below the spray origin.
+    OBJECT* showerWater;
+    SpriteRecord* waterDrop; // one picture of the hall list
+    OBJECT* fan;             // the lower area's updraft fan, its base at the origin
+    OBJECT* fanPiece;        // one of the pieces it whirls, about 1 across
 };
 inline constexpr int32_t kLionNodes = 5;
 inline constexpr int32_t kLionFlashEntries = 2;

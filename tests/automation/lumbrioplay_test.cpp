@@ -2,7 +2,8 @@
 // onto the hall's teleporter, which lifts player 0 and brings act 2 about 100 frames after the pad's
 // centre; entry 28 without input lets the first table's ball drain three times, then act 1 begins; the
 // plunger throws the ball up through the kickers, which pay rings, and the flippers (button 0x4) keep it
-// on the table longer; with the stick held right entry 26 runs onto switch 1 under the hall's hand.
+// on the table longer; with the stick held right entry 26 runs onto switch 1 under the hall's hand;
+// entry 27 starts the lower area in the updraft fan's column, which lifts player 0 once it has sped up.
 #include "content/lumbrio.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -163,6 +165,26 @@ TEST_F(LumbrioPlay, Entry26TheHandOverSwitch1ShakesTheRingsOutOfThePlayer) {
     EXPECT_GT(high - low, 5.0f);
     EXPECT_LT(frames.back().pos[1], kLumbrioHandSwitch.y + 2.0f) << frames.back().text;
     EXPECT_EQ(frames.back().act, 0);
+}
+
+TEST_F(LumbrioPlay, Entry27TheFanLiftsAPlayerStandingInItsColumnOnceItHasSpedUp) {
+    const std::vector<TraceFrame> frames = Play(27, false, 900);
+    const size_t first = FirstFrameOfLevel(frames);
+    ASSERT_LT(first, frames.size()) << "level 9 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    size_t inColumn = first;
+    auto in = [](const TraceFrame& f) {
+        return std::hypot(f.pos[0] - kLumbrioFan.x, f.pos[2] - kLumbrioFan.z) <= kLumbrioFanRadius;
+    };
+    while (inColumn < frames.size() &&
+           !(in(frames[inColumn]) && frames[inColumn].pos[1] < kLumbrioFan.y + 2.0f))
+        ++inColumn;
+    ASSERT_LT(inColumn, frames.size()) << "never stood in the column: " << frames.back().text;
+    // Full speed after 90 frames in the column; by then the player is well up.
+    float top = frames[inColumn].pos[1];
+    for (size_t i = inColumn; i < frames.size() && i < inColumn + 300; ++i)
+        top = std::max(top, frames[i].pos[1]);
+    EXPECT_GT(top, kLumbrioFan.y + 10.0f) << frames.back().text;
 }
 
 } // namespace

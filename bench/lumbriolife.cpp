@@ -1,0 +1,86 @@
+// The gaming hall's small life at its busiest: the updraft fan at full speed with a player in its column
+// and the camera near (650 pieces moved and drawn), and the shower running with its drops falling; each
+// iteration is one task pass of both; reported as the fraction of the 16.7 ms frame one pass takes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "benchworld.h"
+#include "collision/camera.h"
+#include "collision/camerastate.h"
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "content/lumbrio.h"
+#include "data/startup.h"
+#include "lib3d/latedraw.h"
+#include "stages/lumbrio.h"
+#include "stages/lumbriofan.h"
+#include "stages/lumbrioshower.h"
+#include "task.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+using Clock = std::chrono::steady_clock;
+
+TaskWork g_camera = {};
+
+Task* PlacedAt(const VECTOR& at, float p1, float p2, void (*load)(Task*)) {
+    Task* t = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    t->work->position = at;
+    t->work->scale = {p1, p2, 0.0f};
+    load(t);
+    return t;
+}
+
+void BM_LumbrioFanAndShower(benchmark::State& state) {
+    static StartupExitList exits;
+    RunStartupSequence(exits);
+    ResetBenchWorld();
+    InitCollisionLists();
+    GetGameState().level = kLumbrioLevel;
+    GetGameState().act = 1;
+    // The shower stands in the fan's column here so that one player keeps both busy.
+    const VECTOR at = kLumbrioFan;
+    g_camera.position = {at.x + 20.0f, at.y + 30.0f, at.z};
+    CameraTaskWork = &g_camera;
+    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
+    player->work->position = at;
+    PlayerTasks[0] = player;
+    PlayerTaskWorks[0] = player->work;
+    PlayerMotionWorks[0] = player->motionWork;
+    Task* fan = PlacedAt(at, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f, LoadLumbrioFan);
+    Task* shower = PlacedAt(at, 0.0f, 0.0f, LoadLumbrioShower);
+    for (int i = 0; i < 200; ++i) { // up to speed, showering, drops in the air
+        ResetLateDrawArena();
+        TaskExecAll();
+    }
+    double seconds = 0.0;
+    for (auto _ : state) {
+        fan->work->mode = FanRunning;
+        fan->work->userWord = 1000;
+        shower->work->mode = ShowerAfter;
+        const Clock::time_point start = Clock::now();
+        ResetLateDrawArena();
+        TaskExecAll();
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        seconds += s;
+        state.SetIterationTime(s);
+    }
+    int drops = 0;
+    for (const WaterDrop* d = LumbrioWaterDrops; d != nullptr; d = d->next)
+        ++drops;
+    state.counters["pieces"] = LumbrioFanParticles != nullptr ? kFanPieces : 0;
+    state.counters["drops"] = drops;
+    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TaskKillAll();
+    CameraRestore();
+    CameraTaskWork = nullptr;
+    ClearPlayerTables();
+}
+BENCHMARK(BM_LumbrioFanAndShower)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+} // namespace
+
+BENCHMARK_MAIN();
