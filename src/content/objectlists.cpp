@@ -4,6 +4,7 @@
 #include "bosses/nyru0objects.h"
 #include "bosses/nyru2objects.h"
 #include "bosses/nyru6level.h"
+#include "bosses/okkavanarena.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
@@ -35,10 +36,26 @@
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
+#include "objects/rings.h"
+#include "objects/volumes.h"
 #include "setmanager.h"
 #include "stages/drummet.h"
+#include "stages/levelstate.h"
 #include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
+#include "task.h"
+
+namespace {
+
+// The list of a level whose battle places no objects of its own.
+const ObjectListEntry kDefaultEntries[] = {
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, MoleMinigamePending, "Minigame Mogura"},
+    {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+};
+const ObjectList kDefaultObjectList = {3, kDefaultEntries};
+
+} // namespace
 
 const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level < 0 || level >= 43 || act < 0 || act >= 8) return nullptr;
@@ -58,6 +75,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
+    if (level == kOkkavanLevel && act == 0) return &kDefaultObjectList;
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();

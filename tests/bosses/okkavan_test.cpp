@@ -15,12 +15,14 @@
 #include "bosses/okkavanmotion.h"
 #include "bosses/okkavanparts.h"
 #include "content/modelkit.h"
+#include "content/objectlists.h"
 #include "content/okkavanart.h"
 #include "event/event.h"
 #include "gamestate.h"
 #include "modedispatch.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
+#include "setmanager.h"
 #include "stageclear.h"
 #include "stagemode.h"
 #include "task.h"
@@ -183,6 +185,27 @@ class OkkavanBattle : public ::testing::Test {
 
     std::unique_ptr<stageharness::Stage> stage_;
 };
+
+// The battle places no objects: its act has the three-entry list every such level has, so the layout
+// manager binds it and runs its pass without complaint.
+TEST_F(OkkavanBattle, TheArenaBindsTheDefaultObjectList) {
+    stage_.reset();
+    testing::internal::CaptureStderr();
+    Start();
+    EventSeenFlags[kOkkavanOpeningEvent] = 1;
+    Step(60);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("ProcessStatusTable"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Bad STAGE-ACT"), std::string::npos) << log;
+    EXPECT_EQ(CountTasksWithExec(OkkavanBossExec), 1) << stage_->Last().text;
+    const ObjectList* list = GetObjectListFor(kOkkavanLevel, 0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count, 3);
+    EXPECT_STREQ(list->entries[0].name, "RING");
+    EXPECT_STREQ(list->entries[1].name, "Minigame Mogura");
+    EXPECT_STREQ(list->entries[2].name, "C CUBE");
+    EXPECT_EQ(GetObjectListFor(kOkkavanLevel, 1), nullptr);
+}
 
 TEST_F(OkkavanBattle, TheFloorComesFirstAndTheBossTwoFramesLaterWhenTheOpeningWasSeen) {
     Start();
