@@ -6,6 +6,7 @@
 #include "bosses/nyru2objects.h"
 #include "bosses/nyru4.h"
 #include "bosses/nyru6level.h"
+#include "bosses/okkavanarena.h"
 #include "bosses/q407mk2.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
@@ -77,6 +78,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
+    if (level == kOkkavanLevel && act == 0) return &kDefaultObjectList;
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();
     if (level == 15 && act == 0) return GetNyru0ObjectList();

@@ -1,7 +1,8 @@
 // The OKKAVAN battle (level 22) played headless as Torvo from the debug select's entry: the floor tiles
 // and their look-ups, the movement and path helpers, the opening with and without event 36, the
 // entrance and the attack program, how hits are scored, the defeat that ends in the stage clear, the
-// one death call of a fall, the camera's shake and its routine below the arena, and the cutscene
+// one death call of a fall, the camera's shake and its routine below the arena, the retry hints, the
+// red tints sharing the light, a rider turning with its disc, the motion viewer, and the cutscene
 // machine's removal.
 #include "bossharness.h"
 #include "stageharness.h"
@@ -14,13 +15,19 @@
 #include "bosses/okkavancamera.h"
 #include "bosses/okkavanmotion.h"
 #include "bosses/okkavanparts.h"
+#include "bosses/okkavanweapons.h"
 #include "content/modelkit.h"
+#include "content/objectlists.h"
 #include "content/okkavanart.h"
 #include "event/event.h"
+#include "fenwold/sysrecords.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "objects/hintorb.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
+#include "render/stagelights.h"
+#include "setmanager.h"
 #include "stageclear.h"
 #include "stagemode.h"
 #include "task.h"
@@ -183,6 +190,27 @@ class OkkavanBattle : public ::testing::Test {
 
     std::unique_ptr<stageharness::Stage> stage_;
 };
+
+// The battle places no objects: its act has the three-entry list every such level has, so the layout
+// manager binds it and runs its pass without complaint.
+TEST_F(OkkavanBattle, TheArenaBindsTheDefaultObjectList) {
+    stage_.reset();
+    testing::internal::CaptureStderr();
+    Start();
+    EventSeenFlags[kOkkavanOpeningEvent] = 1;
+    Step(60);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("ProcessStatusTable"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Bad STAGE-ACT"), std::string::npos) << log;
+    EXPECT_EQ(CountTasksWithExec(OkkavanBossExec), 1) << stage_->Last().text;
+    const ObjectList* list = GetObjectListFor(kOkkavanLevel, 0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count, 3);
+    EXPECT_STREQ(list->entries[0].name, "RING");
+    EXPECT_STREQ(list->entries[1].name, "Minigame Mogura");
+    EXPECT_STREQ(list->entries[2].name, "C CUBE");
+    EXPECT_EQ(GetObjectListFor(kOkkavanLevel, 1), nullptr);
+}
 
 TEST_F(OkkavanBattle, TheFloorComesFirstAndTheBossTwoFramesLaterWhenTheOpeningWasSeen) {
     Start();
@@ -393,6 +421,177 @@ TEST_F(OkkavanBattle, BelowTheArenaTheCameraRunsItsOwnRoutine) {
     ASSERT_TRUE(bossharness::PlacePlayer1(kOnTile3));
     Step(1);
     EXPECT_EQ(OkkavanCameraRoutine(), Mode());
+}
+
+// What the debug text showed at cell 0, frame by frame (read by a task that runs after the boss).
+std::vector<std::string> g_captions;
+
+void CaptionReader(Task*) {
+    int32_t count = 0;
+    const DebugTextEntry* entries = DebugPrintEntries(&count);
+    std::string caption;
+    for (int32_t i = 0; entries != nullptr && i < count; ++i)
+        if (entries[i].x == 0 && entries[i].y == 0 && entries[i].text != nullptr) caption = entries[i].text;
+    g_captions.push_back(caption);
+}
+
+// The red component the tint gives the second light.
+float SecondLightRed(int32_t level) {
+    return 0.8f * static_cast<float>(level) / 255.0f;
+}
+
+class OkkavanStill : public OkkavanBattle {
+  protected:
+    // The boss held in the motion viewer at (0, 50, 0): no attack runs.
+    void SetUp() override {
+        OkkavanBattle::SetUp();
+        PastEntrance();
+        Boss()->work->mode = OkkavanModeViewer;
+        Boss()->work->subMode = 0;
+        Step(2);
+    }
+};
+
+TEST_F(OkkavanStill, TheMotionViewerCyclesTheThreeMotionsWithTheirCaptions) {
+    g_captions.clear();
+    Boss()->work->subMode = 0;
+    Task* reader = CreateTask(0, 6, CaptionReader);
+    ASSERT_NE(reader, nullptr);
+    Step(1);
+    EXPECT_EQ(Boss()->work->position.y, 50.0f);
+    EXPECT_EQ(Boss()->work->position.z, 0.0f);
+    for (int32_t frame = 0; frame < 200; ++frame) {
+        bossharness::KeepPlayer1Unhurt();
+        bossharness::PlacePlayer1(kOnTile3);
+        Step(1);
+        ASSERT_EQ(Mode(), OkkavanModeViewer) << "no routine leaves the viewer";
+    }
+    FreeTask(reader);
+    // Runs of the same caption: each motion shows for its last frame's number of steps at speed 1.
+    std::vector<std::pair<std::string, int32_t>> runs;
+    for (const std::string& c : g_captions) {
+        if (runs.empty() || runs.back().first != c)
+            runs.emplace_back(c, 1);
+        else
+            ++runs.back().second;
+    }
+    const std::vector<std::pair<std::string, int32_t>> want = {
+        {"", 2}, {"BACKOPEN", 59}, {"", 1}, {"FRONTOPEN", 29}, {"", 1}, {"HADOU", 29}, {"", 2}};
+    ASSERT_GE(runs.size(), want.size() + 1);
+    EXPECT_EQ(std::vector(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
+    EXPECT_EQ(runs[want.size()].first, "BACKOPEN") << "the cycle starts again";
+}
+
+TEST_F(OkkavanStill, OneRedTintRunsAtATimeAndTheDefeatGlowWaitsForIt) {
+    ASSERT_EQ(Okkavan.lightSlot, 0);
+    ASSERT_NE(OkkavanCreateHitFlash(), nullptr);
+    Step(1);
+    EXPECT_FLOAT_EQ(GetLightSlot(2).colour[0], SecondLightRed(255));
+    Step(4);
+    EXPECT_FLOAT_EQ(GetLightSlot(2).colour[0], SecondLightRed(223));
+    // A second flash and the glow find the slot taken: the first flash goes on as it was.
+    ASSERT_NE(OkkavanCreateHitFlash(), nullptr);
+    ASSERT_NE(OkkavanCreateImpactFlash(), nullptr);
+    ASSERT_NE(OkkavanCreateDefeatGlow(), nullptr);
+    int32_t level = 223;
+    while (level > 8) {
+        Step(1);
+        level -= 8;
+        ASSERT_FLOAT_EQ(GetLightSlot(2).colour[0], SecondLightRed(level)) << level;
+    }
+    Step(1);
+    EXPECT_EQ(GetLightSlot(2).colour[0], 0.0f) << "the first flash ends";
+    Step(1);
+    EXPECT_EQ(Okkavan.lightSlot, 0) << "freed with the flash";
+    Step(1);
+    EXPECT_FLOAT_EQ(GetLightSlot(2).colour[0], SecondLightRed(255)) << "the glow takes the free slot";
+    EXPECT_EQ(Okkavan.lightSlot, 1);
+}
+
+TEST_F(OkkavanStill, APlayerOnAPlatformDiscTurnsWithIt) {
+    Task* disc = Okkavan.discs[0];
+    ASSERT_NE(disc, nullptr);
+    OkkavanExtra(disc)->flags |= OkkavanDiscAct;
+    ASSERT_TRUE(StepUntil([disc] { return disc->work->mode == OkkavanDiscPlatform; }, 400))
+        << int(disc->work->mode);
+    Step(2);
+    const VECTOR at = disc->work->position;
+    ASSERT_TRUE(bossharness::PlacePlayer1({at.x + 20.0f, at.y + 15.0f, at.z}));
+    ASSERT_TRUE(StepUntil([this] { return (Extra()->flags & OkkavanRidingDisc) != 0; }, 60))
+        << stage_->Last().text;
+    const TaskWork* p = PlayerTaskWorks[0];
+    const int32_t spin = OkkavanExtra(disc)->spinStep;
+    ASSERT_NE(spin, 0);
+    for (int32_t frame = 0; frame < 20; ++frame) {
+        const int32_t heading = p->angle.y;
+        const VECTOR from = disc->work->position;
+        const float before = std::atan2(p->position.x - from.x, p->position.z - from.z);
+        const float radius = std::hypot(p->position.x - from.x, p->position.z - from.z);
+        Step(1);
+        ASSERT_NE(Extra()->flags & OkkavanRidingDisc, 0u) << frame;
+        EXPECT_EQ((heading - p->angle.y) & 0xFFFF, spin & 0xFFFF) << frame;
+        const VECTOR to = disc->work->position;
+        EXPECT_NEAR(std::hypot(p->position.x - to.x, p->position.z - to.z), radius, 0.5f) << frame;
+        float turned = std::atan2(p->position.x - to.x, p->position.z - to.z) - before;
+        turned = std::remainder(turned, 2.0f * static_cast<float>(M_PI));
+        EXPECT_NEAR(turned, static_cast<float>(spin) * 2.0f * static_cast<float>(M_PI) / 65536.0f, 0.01f)
+            << frame;
+    }
+}
+
+// Hint 1 (aim at the open back) comes on a retry, 10 frames into the third back beam in a row; hint 3
+// (ride a disc) on a retry in phase 4, at the fourth disc of the front charge, until the disc voice played.
+TEST_F(OkkavanBattle, TheBackBeamHintComesOnARetryAtTheThirdBeamInARow) {
+    PastEntrance();
+    const struct {
+        int32_t retries, beamsBefore;
+        bool hint;
+    } cases[] = {{0, 2, false}, {1, 1, false}, {1, 2, true}};
+    for (const auto& c : cases) {
+        GetGameState().retryCount = c.retries;
+        Okkavan.rearBeamCount = c.beamsBefore;
+        Boss()->work->mode = OkkavanModeBackBeam;
+        Boss()->work->subMode = 0;
+        Okkavan.cameraArrived = 1;
+        const int32_t sparkles = CountTasksWithExec(FollowSparkleExec);
+        ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == 14; }, 900)) << stage_->Last().text;
+        const auto counter = [this] { return Boss()->work->user0.i; };
+        ASSERT_TRUE(StepUntil([&] { return counter() >= 11 || Boss()->work->subMode != 14; }, 30));
+        Step(1);
+        EXPECT_EQ(Okkavan.voiceHold, c.hint ? 1 : 0) << c.retries << " " << c.beamsBefore;
+        EXPECT_EQ(CountTasksWithExec(FollowSparkleExec) - sparkles, c.hint ? 1 : 0)
+            << c.retries << " " << c.beamsBefore;
+    }
+    int32_t held = 0;
+    while (Okkavan.voiceHold != 0 && held < 400) {
+        ++held;
+        Step(1);
+    }
+    EXPECT_NEAR(held, 120, 2) << "the hint holds the voices for its duration";
+}
+
+TEST_F(OkkavanBattle, TheDiscHintComesOnARetryInPhaseFourAtTheFourthDisc) {
+    PastEntrance();
+    const struct {
+        int32_t retries, phase;
+        bool voicePlayed, hint;
+    } cases[] = {{0, 4, false, false}, {1, 3, false, false}, {1, 4, true, false}, {1, 4, false, true}};
+    for (const auto& c : cases) {
+        GetGameState().retryCount = c.retries;
+        OkkavanExtraWork* e = Extra();
+        e->programPhase = c.phase;
+        Okkavan.voicesPlayed = c.voicePlayed ? 1u << OkkavanVoiceRideDisc : 0u;
+        Boss()->work->mode = OkkavanModeFrontCharge;
+        Boss()->work->subMode = 0;
+        Okkavan.cameraArrived = 1;
+        const int32_t sparkles = CountTasksWithExec(FollowSparkleExec);
+        ASSERT_TRUE(StepUntil([this] { return Boss()->work->subMode == 8; }, 900)) << stage_->Last().text;
+        e->phase = 3; // the fourth disc turn
+        Step(2);
+        EXPECT_EQ(CountTasksWithExec(FollowSparkleExec) - sparkles, c.hint ? 1 : 0)
+            << c.retries << " " << c.phase << " " << c.voicePlayed;
+        EXPECT_EQ(Okkavan.voiceHold, c.hint ? 1 : 0) << c.retries << " " << c.phase << " " << c.voicePlayed;
+    }
 }
 
 // The cutscene machine away from the battle, on the test level.
