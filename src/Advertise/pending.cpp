@@ -66,10 +66,3 @@ void VibrateBySizeClass(Task* creature) {
 void CountFightFrames() {
     FishingWork.fightFrames += (FishingWork.fishingFlags & PULL_STANCE) ? 2 : 1;
 }
-
-#include "Advertise/countdowndisplay.h"
-
-// The countdown display is not built yet: no display appears, and its callers keep their value.
-Task* CreateCountdownDisplay(int32_t, int32_t, int32_t) {
-    return nullptr;
-}

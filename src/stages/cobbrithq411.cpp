@@ -461,8 +461,7 @@ void Q411Main(Task* task) {
         w->mode = static_cast<uint8_t>(b->requestedMode);
         SetSubMode(w, 0);
     }
-    if (b->counter != nullptr && IsTaskLive(b->counter) != 0 && b->counter->work != nullptr)
-        b->counter->work->user1.f = b->hitPoints;
+    if (b->counter != nullptr && IsTaskLive(b->counter) != 0) GetBossGauge().value = b->hitPoints;
     RegisterCollision(w);
     Q411Display(task);
 }

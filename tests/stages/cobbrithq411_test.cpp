@@ -2,6 +2,7 @@
 // arena, the pods' firing rule and the eight-missile cap, and the defeat sequence up to the stage clear.
 #include "stages/cobbrithq411.h"
 
+#include "Advertise/bitmaptext.h"
 #include "collision/camerastate.h"
 #include "content/cobbrith.h"
 #include "gamestate.h"
@@ -93,6 +94,17 @@ TEST_F(CobbrithQ411, PodsFireByTheirIntervalAndNoMoreThanEightMissilesFly) {
     }
     EXPECT_GT(most, 0);
     EXPECT_LE(most, kQ411MaxMissiles);
+}
+
+TEST_F(CobbrithQ411, TheCounterDisplayShowsTheRobotsHitPoints) {
+    StepUntilMode(Q411Fight, 1200);
+    ASSERT_EQ(robot_->work->mode, Q411Fight);
+    Q411Block* b = GetQ411Block(robot_);
+    ASSERT_NE(b->counter, nullptr) << "the fight puts up the counter display";
+    EXPECT_EQ(GetBossGauge().size, 4);
+    b->hitPoints = 3.5f; // one pod down
+    stage_->StepLogicFrames(2);
+    EXPECT_FLOAT_EQ(GetBossGauge().value, 3.5f);
 }
 
 TEST_F(CobbrithQ411, TheEighthPodEndsTheFightAndTheClearFollowsTheDefeat) {
