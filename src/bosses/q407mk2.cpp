@@ -169,9 +169,10 @@ void Q407Mk2BgDestroy(Task*) {
 } // namespace
 
 void DrawDeckSea(const QuadStripHeader& h, float skyNear, float skyFar, float clipNear, float clipFar) {
-    // The sea's two textures come from the boss level's own list; without them nothing is drawn.
+    // The sea's two textures come from the boss level's own list. A level whose list does not hold them yet
+    // still gets its sea, drawn with the list in use, rather than a void under the deck.
     TEXLIST* list = GetLevelFurtherTexList(0);
-    if (list == nullptr || list->nbTexture <= static_cast<uint32_t>(kSeaUpperTexture)) return;
+    if (list != nullptr && list->nbTexture <= static_cast<uint32_t>(kSeaUpperTexture)) list = nullptr;
     SetNearFarClip(skyNear, skyFar - kSkyFarMargin);
     SuspendFog();
     hxPushCurrentMatrix();
@@ -179,7 +180,7 @@ void DrawDeckSea(const QuadStripHeader& h, float skyNear, float skyFar, float cl
     hxScale(nullptr, kSeaScaleXZ, 1.0f, kSeaScaleXZ);
     SetBlendMode(0, kBlendSource);
     SetBlendMode(1, kBlendAdd);
-    SetTexList(list);
+    if (list != nullptr) SetTexList(list);
     const float f =
         hxSin(static_cast<int32_t>(GetMainLoopBlock().frameCounter * static_cast<uint32_t>(kSeaWaveRate))) *
         h.userFloat;
