@@ -2,7 +2,9 @@
 // the start platform, which takes the controls, rumbles, rises and drives off; about 440 frames into play
 // player 0 arrives in the cargo hold high above (y 10006) and stands on the hold's floor. Entry 34 (act 1):
 // a second's run straight ahead brings player 0 onto the turntable, which then carries him round its
-// centre with the stick released.
+// centre with the stick released. Entry 33 (act 0): a steered pad script (tests/fixtures) runs down the
+// walkway over switch 0 on its last step and on onto the tank's floating island, which then rises with the
+// water and carries player 0 up with it.
 #include "content/cobbrith.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,6 +107,49 @@ TEST_F(CobbrithPlay, Entry34TheTurntableTurnsPlayerZeroAboutItsCentreWithoutInpu
     }
     // 256 of 65536 a frame: 200 frames are 0.78 of a turn.
     EXPECT_NEAR(std::fabs(turned), 200.0f * 256.0f / 65536.0f * 6.28318f, 0.05f);
+}
+
+TEST_F(CobbrithPlay, Entry33RidesTheTanksIslandUpWithTheWaterAfterSwitchZero) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/cobbrith_tank_island.pads");
+    ASSERT_TRUE(in) << "no route script";
+    std::stringstream route;
+    route << in.rdbuf();
+    const std::vector<TraceFrame> frames = PlayEntry(33, 1650, route.str());
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == kCobbrithLevel && frames[first].player))
+        ++first;
+    ASSERT_LT(first, frames.size()) << "level 12 never began";
+    EXPECT_EQ(frames[first].act, 0);
+    EXPECT_EQ(frames[first].character, 0);
+    // Player 0 leaves the walkway's last step across its far edge onto the island.
+    constexpr float kStepHalf = 28.0f; // the last step is 56 across
+    const float stepEdge = kCobbrithWalkwayEnd.x + kStepHalf;
+    size_t off = first;
+    while (off < frames.size() && frames[off].pos[0] < stepEdge)
+        ++off;
+    ASSERT_LT(off, frames.size()) << "never left the walkway's end: " << frames.back().text;
+    // From then on he stays on the island beside the step while the water lifts it; once the dip and
+    // tilt of his landing have died away he rises 0.16 a logic frame (now and then a main-loop frame runs
+    // two), up to where the water stops.
+    constexpr float kRise = 0.16f;
+    float climbed = 0.0f;
+    int logicFrames = 0;
+    for (size_t i = off; i < frames.size(); ++i) {
+        const TraceFrame& f = frames[i];
+        EXPECT_GT(f.pos[0], stepEdge) << f.text;
+        EXPECT_NEAR(f.pos[2], kCobbrithWalkwayEnd.z, kStepHalf) << f.text;
+        if (f.pos[1] > -50.0f && f.pos[1] < -15.0f) {
+            const float d = f.pos[1] - frames[i - 1].pos[1];
+            const float steps = std::round(d / kRise);
+            EXPECT_TRUE(steps == 1.0f || steps == 2.0f) << f.text;
+            EXPECT_NEAR(d, kRise * steps, 0.02f) << f.text;
+            climbed += d;
+            logicFrames += static_cast<int>(steps);
+        }
+    }
+    ASSERT_GT(logicFrames, 200) << frames.back().text;
+    EXPECT_NEAR(climbed / static_cast<float>(logicFrames), kRise, 0.005f);
+    EXPECT_GT(frames.back().pos[1], -12.0f) << frames.back().text;
 }
 
 } // namespace
