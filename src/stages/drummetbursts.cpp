@@ -11,6 +11,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "objects/spriteeffects.h"
+#include "objects/spritepool.h"
 #include "player/lirrasupport.h"
 #include "render/texlist.h"
 #include "setmanager.h"
@@ -34,6 +35,10 @@ constexpr int32_t kDrumSparks = 8, kDrumShards = 20, kWallPuffs = 40, kRingPuffs
 constexpr int32_t kPieceLife = 200;
 constexpr float kPieceDrag = 0.95f, kPieceFall = 0.05f;
 constexpr float kSpinKeep = 0.6f;
+// The wall's smoke ages 60 frames, then fades by 0.05 a frame.
+constexpr uint8_t kPuffAging = 0, kPuffFading = 1;
+constexpr int32_t kPuffAge = 60;
+constexpr float kPuffFade = 0.05f, kPuffDrag = 0.99f;
 // A flying wall piece sparkles on the frames whose count has bits 3 and 0 set, through eight frames.
 constexpr int32_t kSparkleBits = 0x9, kSparkleFrames = 8, kSparkleFrameMask = kSparkleFrames - 1;
 constexpr float kSparkleScale = 0.3f;
@@ -297,6 +302,24 @@ void ArmWallPieceExec(Task* task) {
     ArmWallPieceDisplay(task);
 }
 
+// A puff of the wall's smoke: it drifts, slowing, for 60 frames, then fades out. Its state in ownerByte,
+// its age in owner 0.
+void ArmWallSmokeUpdate(SpriteTask* puff, SpritePool*) {
+    if (puff->ownerByte == kPuffAging) {
+        if (++puff->owner[0].i >= kPuffAge) puff->ownerByte = kPuffFading;
+    } else {
+        puff->alpha -= kPuffFade;
+        if (puff->alpha < 0.0f) {
+            FreeSpriteTask(puff);
+            return;
+        }
+    }
+    puff->velocity = {puff->velocity.x * kPuffDrag, puff->velocity.y * kPuffDrag,
+                      puff->velocity.z * kPuffDrag};
+    puff->position = {puff->position.x + puff->velocity.x, puff->position.y + puff->velocity.y,
+                      puff->position.z + puff->velocity.z};
+}
+
 void ArmWallBreak(Task* task) {
     const TaskWork* w = task->work;
     ForEachPiece(GetDrummetArt().armWall, [&](const OBJECT* node, const VECTOR& at, int32_t index) {
@@ -311,10 +334,20 @@ void ArmWallBreak(Task* task) {
         t->work->angle.y = w->angle.y;
         Spins(t->motionWork)[0] = -256 - static_cast<int32_t>(R() * 768.0f);
     });
+    SpritePool* pool = GetDrummetSpritePool(kDrummetSmokeSprite);
+    if (pool == nullptr) return;
     const VECTOR centre = ToWorld(w, kWallCentre);
-    for (int32_t i = 0; i < kWallPuffs; ++i)
-        Smoke(centre, Turned(w, {(R() - 0.5f) * 3.0f, (R() - 0.5f) * 3.0f, R() * 6.0f + 4.0f}),
-              R() * 0.2f + 0.2f);
+    for (int32_t i = 0; i < kWallPuffs; ++i) {
+        SpriteTask* puff = CreateSpriteTask(pool, ArmWallSmokeUpdate);
+        if (puff == nullptr) return;
+        puff->frame = static_cast<int16_t>(R() * 2.0f);
+        puff->position = centre;
+        puff->velocity = Turned(w, {(R() - 0.5f) * 3.0f, (R() - 0.5f) * 3.0f, R() * 6.0f + 4.0f});
+        puff->alpha = puff->red = puff->green = puff->blue = 1.0f;
+        puff->scale = R() * 0.2f + 0.2f;
+        puff->ownerByte = kPuffAging;
+        puff->owner[0].i = 0;
+    }
 }
 
 void ArmWallDisplay(Task* task) {

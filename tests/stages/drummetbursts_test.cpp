@@ -152,4 +152,30 @@ TEST_F(Bursts, TheArmWallsFlyingPiecesSparkleFourTimesInSixteenFrames) {
     EXPECT_EQ(sparkles.Take(), 25 * 8) << "each of the 25 pieces on counts with bits 3 and 0 set";
 }
 
+TEST_F(Bursts, TheArmWallsFortyPuffsDriftSixtyFramesThenFadeOut) {
+    Task* wall = Place(stage_, ArmWallExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[kDrummetSmokeSprite]->handle;
+    ASSERT_NE(pool, nullptr);
+    auto puffs = [pool](float* alpha) {
+        int32_t n = 0;
+        for (const SpriteTask* t = pool->tasks; t != nullptr; t = t->next)
+            if (t->exec != nullptr) {
+                ++n;
+                *alpha = t->alpha;
+            }
+        return n;
+    };
+    float alpha = 0.0f;
+    const int32_t before = puffs(&alpha);
+    wall->work->flags |= CollisionWorkDamaged;
+    stage_.StepLogicFrames(60);
+    EXPECT_EQ(puffs(&alpha) - before, 40);
+    EXPECT_EQ(alpha, 1.0f) << "unfaded while it ages";
+    stage_.StepLogicFrames(10);
+    EXPECT_EQ(puffs(&alpha) - before, 40);
+    EXPECT_LT(alpha, 0.6f);
+    stage_.StepLogicFrames(14);
+    EXPECT_EQ(puffs(&alpha), before) << "all faded out";
+}
+
 } // namespace
