@@ -35,6 +35,9 @@ constexpr int32_t kDrumSparks = 8, kDrumShards = 20, kWallPuffs = 40, kRingPuffs
 constexpr int32_t kPieceLife = 200;
 constexpr float kPieceDrag = 0.95f, kPieceFall = 0.05f;
 constexpr float kSpinKeep = 0.6f;
+// The drum's sparks: sixteen frames at 0.4 a frame, slowing by 5% a frame, slightly translucent.
+constexpr int32_t kDrumSparkLastFrame = 15;
+constexpr float kDrumSparkFrameStep = 0.4f, kDrumSparkDrag = 0.95f, kDrumSparkAlpha = 0.8f;
 // The wall's smoke ages 60 frames, then fades by 0.05 a frame.
 constexpr uint8_t kPuffAging = 0, kPuffFading = 1;
 constexpr int32_t kPuffAge = 60;
@@ -362,6 +365,36 @@ void DrumDisplay(Task* task) {
     DrawTree(task->work, GetDrummetArt().drumTree);
 }
 
+// A spark of the drum: it flies out slowing and plays its sixteen frames at 0.4 a frame, then ends.
+void DrumSparkUpdate(SpriteTask* spark, SpritePool*) {
+    const int32_t frame = static_cast<int32_t>(std::floor(spark->framePosition));
+    if (frame > kDrumSparkLastFrame) {
+        FreeSpriteTask(spark);
+        return;
+    }
+    spark->frame = static_cast<int16_t>(frame);
+    spark->framePosition += kDrumSparkFrameStep;
+    spark->velocity = {spark->velocity.x * kDrumSparkDrag, spark->velocity.y * kDrumSparkDrag,
+                       spark->velocity.z * kDrumSparkDrag};
+    spark->position = {spark->position.x + spark->velocity.x, spark->position.y + spark->velocity.y,
+                       spark->position.z + spark->velocity.z};
+}
+
+void DrumSpark(const VECTOR& at) {
+    SpritePool* pool = GetDrummetSpritePool(kDrummetSparkSprite);
+    if (pool == nullptr) return;
+    SpriteTask* spark = CreateSpriteTask(pool, DrumSparkUpdate);
+    if (spark == nullptr) return;
+    spark->position = at;
+    spark->velocity = {(R() - 0.5f) * 4.0f, R() * 2.0f + 1.0f, (R() - 0.5f) * 4.0f};
+    spark->scale = R() * 0.1f + 0.3f;
+    spark->alpha = kDrumSparkAlpha;
+    spark->red = spark->green = spark->blue = 1.0f;
+    spark->angle = RandomTurn();
+    spark->framePosition = 0.0f;
+    spark->frame = 0;
+}
+
 void DrumBreak(Task* task) {
     const TaskWork* w = task->work;
     const MODEL* source = nullptr;
@@ -517,7 +550,7 @@ void DrumExec(Task* task) {
     } else if (w->mode == 1 && Hit(w)) {
         PlaySE(kDrumSound, task, 1, 0);
         for (int32_t i = 0; i < kDrumSparks; ++i)
-            CreateSparkSprite(&w->position, R() * 0.1f + 0.3f);
+            DrumSpark(w->position);
         DrumBreak(task);
         DisableObjectRespawn(task);
         w->mode = 2;

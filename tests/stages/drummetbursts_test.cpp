@@ -178,4 +178,28 @@ TEST_F(Bursts, TheArmWallsFortyPuffsDriftSixtyFramesThenFadeOut) {
     EXPECT_EQ(puffs(&alpha), before) << "all faded out";
 }
 
+TEST_F(Bursts, AHitDrumsEightSparksPlaySixteenFramesAndEnd) {
+    Task* drum = Place(stage_, DrumExec, TaskFlagTaskWork | TaskFlagMotionWork, -60.0f, -60.0f);
+    SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[kDrummetSparkSprite]->handle;
+    ASSERT_NE(pool, nullptr);
+    auto sparks = [pool](int16_t* frame) {
+        int32_t n = 0;
+        for (const SpriteTask* t = pool->tasks; t != nullptr; t = t->next)
+            if (t->exec != nullptr) {
+                ++n;
+                *frame = t->frame;
+            }
+        return n;
+    };
+    int16_t frame = -1;
+    drum->work->flags |= CollisionWorkDamaged;
+    stage_.StepLogicFrames(1);
+    EXPECT_EQ(sparks(&frame), 8);
+    stage_.StepLogicFrames(38);
+    EXPECT_EQ(sparks(&frame), 8);
+    EXPECT_EQ(frame, 15) << "the last of the sixteen frames";
+    stage_.StepLogicFrames(3);
+    EXPECT_EQ(sparks(&frame), 0);
+}
+
 } // namespace
