@@ -2,6 +2,7 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "lib3d/shapemotion.h"
 
 #include <cmath>
 #include <vector>
@@ -205,6 +206,40 @@ OBJECT* PieceGrid(int32_t columns, int32_t rows, VECTOR from, VECTOR step, VECTO
     return root;
 }
 
+// The shutter's shake before it bursts: each piece buckles in and out along x, the middle ones most,
+// bulging out ever further until the last frame.
+constexpr int32_t kShakeKeys = 5;
+constexpr uint32_t kShakeKeyFrames[kShakeKeys] = {0, 7, 14, 21, kDrummetShutterShakeFrames - 1};
+constexpr float kShakeBulge[kShakeKeys] = {0.0f, 1.5f, -1.0f, 3.0f, 6.0f};
+constexpr float kShutterHalfWidth = 62.0f;
+
+MOTION* BuildShutterShake(OBJECT* tree) {
+    const int32_t nodes = CountTreeNodes(tree);
+    auto* tracks = new MOTION_KEYS[size_t(nodes)]{};
+    for (int32_t i = 1; i < nodes; ++i) {
+        const OBJECT* node = TreeNodeAt(tree, i);
+        if (node == nullptr || node->model == nullptr) continue;
+        const MODEL* model = node->model;
+        const float weight = 1.0f - 0.5f * std::fabs(node->pos.z) / kShutterHalfWidth;
+        auto* keys = new SHAPE_KEY[kShakeKeys];
+        for (int32_t k = 0; k < kShakeKeys; ++k) {
+            auto* points = new VECTOR[model->pointCount];
+            for (uint32_t p = 0; p < model->pointCount; ++p)
+                points[p] = {model->points[p].x + kShakeBulge[k] * weight, model->points[p].y,
+                             model->points[p].z};
+            keys[k] = SHAPE_KEY{kShakeKeyFrames[k], points};
+        }
+        tracks[i] = MOTION_KEYS{keys, kShakeKeys};
+    }
+    return new MOTION{tracks, kDrummetShutterShakeFrames, kMotionVertex, 1};
+}
+
+// A motion that keeps every node of the tree at its own place and angles.
+MOTION* BuildStillMotion(OBJECT* tree) {
+    const int32_t nodes = CountTreeNodes(tree);
+    return new MOTION{new MOTION_KEYS[size_t(nodes)]{}, kDrummetShutterShakeFrames, kMotionAngles, 1};
+}
+
 } // namespace
 
 LANDTABLE* BuildDrummetLand(int32_t act) {
@@ -323,6 +358,8 @@ const DrummetArt& GetDrummetArt() {
             PieceGrid(6, 1, {-5.0f, 10.0f, -3.0f}, {2.0f, 0.0f, 1.2f}, {1.5f, 10.0f, 1.5f}, 0xFFC06030u);
         a.roboShutter =
             PieceGrid(4, 3, {0.0f, 13.3f, -46.5f}, {0.0f, 26.7f, 31.0f}, {2.0f, 13.3f, 15.5f}, 0xFF8890A0u);
+        a.roboShutterStill = BuildStillMotion(a.roboShutter);
+        a.roboShutterShake = BuildShutterShake(a.roboShutter);
         a.roboShutterBurst =
             PieceGrid(2, 1, {0.0f, 5.0f, -56.0f}, {0.0f, 0.0f, 112.0f}, {2.0f, 5.0f, 6.0f}, 0xFF6A7080u);
         a.roboWall =

@@ -9,6 +9,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "lib3d/shapemotion.h"
 #include "lib3d/trig.h"
 #include "objects/spriteeffects.h"
 #include "objects/spritepool.h"
@@ -464,13 +465,15 @@ void RoboShutterDisplay(Task* task) {
     const TaskWork* w = task->work;
     const DrummetArt& art = GetDrummetArt();
     switch (w->mode) {
-    case ShutterShaking: {
-        // Shaking harder as it is about to give.
-        TaskWork shaken = *w;
-        shaken.position.x += hxSin(static_cast<int32_t>(w->user1.f * 0x2800)) * w->user1.f * 0.05f;
-        DrawTree(&shaken, art.roboShutter);
+    case ShutterShaking:
+        // The pieces buckle by the shake's shape motion at the frame.
+        SetTexList(art.objectTexList);
+        hxPushCurrentMatrix();
+        hxTranslateV(nullptr, &w->position);
+        if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+        DrawShapeMotion(art.roboShutter, art.roboShutterStill, art.roboShutterShake, w->user1.f);
+        hxPopMatrix1();
         break;
-    }
     case ShutterBurst:
     case ShutterOpen:
         DrawTree(w, art.roboShutterBurst);

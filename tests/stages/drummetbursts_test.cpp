@@ -4,6 +4,7 @@
 #include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "objects/spritepool.h"
+#include "render/drawbackend.h"
 #include "setmanager.h"
 #include "spritecounter.h"
 #include "stageharness.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,30 @@ Task* Place(Stage& stage, TaskFunc exec, uint16_t flags, float dx, float dz, int
 const SpriteAnimEntry* FramesOf(int32_t type) {
     return GetLevelSpritePoolList(kDrummetLevel)[type]->type->frames;
 }
+
+// The farthest any drawn piece of the closed shutter lies from its rest shape along x (pieces are
+// matched by their meshes, which a morphed draw keeps).
+class BuckleMeter final : public DrawBackEnd {
+  public:
+    BuckleMeter() {
+        for (const OBJECT* n = GetDrummetArt().roboShutter->child; n != nullptr; n = n->sibling)
+            rest_[n->model->meshsets].assign(n->model->points, n->model->points + n->model->pointCount);
+    }
+    void Submit(const DrawCall& c) override {
+        if (c.op != DrawOp::Model) return;
+        const auto* m = static_cast<const MODEL*>(c.object);
+        const auto it = rest_.find(m->meshsets);
+        if (it == rest_.end() || it->second.size() != m->pointCount) return;
+        ++drawn_;
+        for (uint32_t i = 0; i < m->pointCount; ++i)
+            most_ = std::max(most_, std::fabs(m->points[i].x - it->second[i].x));
+    }
+    int32_t drawn_ = 0;
+    float most_ = 0.0f;
+
+  private:
+    std::map<const void*, std::vector<VECTOR>> rest_;
+};
 
 class Bursts : public ::testing::Test {
   protected:
@@ -200,6 +228,25 @@ TEST_F(Bursts, AHitDrumsEightSparksPlaySixteenFramesAndEnd) {
     EXPECT_EQ(frame, 15) << "the last of the sixteen frames";
     stage_.StepLogicFrames(3);
     EXPECT_EQ(sparks(&frame), 0);
+}
+
+TEST_F(Bursts, TheShakingShutterBucklesByItsShapeMotion) {
+    Task* shutter = Place(stage_, RoboShutterExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    ASSERT_EQ(shutter->work->mode, ShutterClosed);
+    BuckleMeter closed, shaking;
+    DrawBackEnd* previous = SetDrawBackEnd(&closed);
+    stage_.Step(1);
+    SetDrummetTrigger(0);
+    stage_.Step(1);
+    ASSERT_EQ(shutter->work->mode, ShutterShaking);
+    SetDrawBackEnd(&shaking);
+    for (int i = 0; i < 25 && shutter->work->mode == ShutterShaking; ++i)
+        stage_.Step(1);
+    SetDrawBackEnd(previous);
+    EXPECT_GT(closed.drawn_, 0);
+    EXPECT_EQ(closed.most_, 0.0f) << "closed, at rest";
+    EXPECT_GT(shaking.drawn_, 0);
+    EXPECT_GT(shaking.most_, 2.0f) << "buckled while it shakes";
 }
 
 } // namespace
