@@ -1,7 +1,9 @@
 #include "content/drummet.h"
 
+#include "collision/shadow.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "lib3d/matrix.h"
 #include "lib3d/shapemotion.h"
 
 #include <cmath>
@@ -206,6 +208,8 @@ OBJECT* PieceGrid(int32_t columns, int32_t rows, VECTOR from, VECTOR step, VECTO
     return root;
 }
 
+constexpr int32_t kQuarterTurn = 0x4000;
+
 // The shutter's shake before it bursts: each piece buckles in and out along x, the middle ones most,
 // bulging out ever further until the last frame.
 constexpr int32_t kShakeKeys = 5;
@@ -238,6 +242,28 @@ MOTION* BuildShutterShake(OBJECT* tree) {
 MOTION* BuildStillMotion(OBJECT* tree) {
     const int32_t nodes = CountTreeNodes(tree);
     return new MOTION{new MOTION_KEYS[size_t(nodes)]{}, kDrummetShutterShakeFrames, kMotionAngles, 1};
+}
+
+// The discharge lamp's ground shade: the shared shadow's quad (texture 58 of the common list) stood up
+// into the xy plane, so that the lamp's draw lays it down with a quarter turn about x.
+OBJECT* BuildStandingShade() {
+    const MODEL* flat = DropShadowObject.model;
+    auto* model = new MODEL(*flat);
+    MATRIX up;
+    hxUnitMatrix(&up);
+    hxRotateX(&up, -kQuarterTurn);
+    model->points = new VECTOR[flat->pointCount];
+    for (uint32_t i = 0; i < flat->pointCount; ++i)
+        hxTransformPoint(&up, &flat->points[i], &model->points[i]);
+    if (flat->normals != nullptr) {
+        model->normals = new VECTOR[flat->pointCount];
+        for (uint32_t i = 0; i < flat->pointCount; ++i)
+            hxTransformVector(&up, &flat->normals[i], &model->normals[i]);
+    }
+    hxTransformPoint(&up, &flat->centre, &model->centre);
+    auto* shade = new OBJECT(DropShadowObject);
+    shade->model = model;
+    return shade;
 }
 
 } // namespace
@@ -343,6 +369,7 @@ const DrummetArt& GetDrummetArt() {
             a.dischargePieces[i] = BuildBoxModel({3.0f, 4.0f, 1.0f}, 0xFFB0B8C8u);
             a.dischargePieceAt[i] = kShellAt[i];
         }
+        a.dischargeShade = BuildStandingShade();
         a.sideArm = BuildAction(BuildFigure(kDrummetSideArmNodes, 0xFF8890A0u, 90.0f),
                                 BuildSwayMotion(kDrummetSideArmNodes, 15, kDrummetSideArmFrames));
         a.upArm = BuildAction(BuildFigure(kDrummetUpArmNodes, 0xFF9098A8u, 120.0f),

@@ -124,6 +124,8 @@ struct DrummetArt {
     ACTION* dischargeBroken;
     MODEL* dischargePieces[4];
     VECTOR dischargePieceAt[4];
+    // Its ground shade, lying in the xy plane (drawn with the common textures).
+    OBJECT* dischargeShade;
     // The robot arms: the side arm's action (13 nodes, frames 0-39) and the up arm's (10 nodes, frames
     // 0-14); their four forearm nodes are hidden once broken.
     ACTION* sideArm;
