@@ -1,7 +1,10 @@
 #include "content/drummet.h"
 
+#include "collision/shadow.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "lib3d/matrix.h"
+#include "lib3d/shapemotion.h"
 
 #include <cmath>
 #include <vector>
@@ -205,6 +208,64 @@ OBJECT* PieceGrid(int32_t columns, int32_t rows, VECTOR from, VECTOR step, VECTO
     return root;
 }
 
+constexpr int32_t kQuarterTurn = 0x4000;
+
+// The shutter's shake before it bursts: each piece buckles in and out along x, the middle ones most,
+// bulging out ever further until the last frame.
+constexpr int32_t kShakeKeys = 5;
+constexpr uint32_t kShakeKeyFrames[kShakeKeys] = {0, 7, 14, 21, kDrummetShutterShakeFrames - 1};
+constexpr float kShakeBulge[kShakeKeys] = {0.0f, 1.5f, -1.0f, 3.0f, 6.0f};
+constexpr float kShutterHalfWidth = 62.0f;
+
+MOTION* BuildShutterShake(OBJECT* tree) {
+    const int32_t nodes = CountTreeNodes(tree);
+    auto* tracks = new MOTION_KEYS[size_t(nodes)]{};
+    for (int32_t i = 1; i < nodes; ++i) {
+        const OBJECT* node = TreeNodeAt(tree, i);
+        if (node == nullptr || node->model == nullptr) continue;
+        const MODEL* model = node->model;
+        const float weight = 1.0f - 0.5f * std::fabs(node->pos.z) / kShutterHalfWidth;
+        auto* keys = new SHAPE_KEY[kShakeKeys];
+        for (int32_t k = 0; k < kShakeKeys; ++k) {
+            auto* points = new VECTOR[model->pointCount];
+            for (uint32_t p = 0; p < model->pointCount; ++p)
+                points[p] = {model->points[p].x + kShakeBulge[k] * weight, model->points[p].y,
+                             model->points[p].z};
+            keys[k] = SHAPE_KEY{kShakeKeyFrames[k], points};
+        }
+        tracks[i] = MOTION_KEYS{keys, kShakeKeys};
+    }
+    return new MOTION{tracks, kDrummetShutterShakeFrames, kMotionVertex, 1};
+}
+
+// A motion that keeps every node of the tree at its own place and angles.
+MOTION* BuildStillMotion(OBJECT* tree) {
+    const int32_t nodes = CountTreeNodes(tree);
+    return new MOTION{new MOTION_KEYS[size_t(nodes)]{}, kDrummetShutterShakeFrames, kMotionAngles, 1};
+}
+
+// The discharge lamp's ground shade: the shared shadow's quad (texture 58 of the common list) stood up
+// into the xy plane, so that the lamp's draw lays it down with a quarter turn about x.
+OBJECT* BuildStandingShade() {
+    const MODEL* flat = DropShadowObject.model;
+    auto* model = new MODEL(*flat);
+    MATRIX up;
+    hxUnitMatrix(&up);
+    hxRotateX(&up, -kQuarterTurn);
+    model->points = new VECTOR[flat->pointCount];
+    for (uint32_t i = 0; i < flat->pointCount; ++i)
+        hxTransformPoint(&up, &flat->points[i], &model->points[i]);
+    if (flat->normals != nullptr) {
+        model->normals = new VECTOR[flat->pointCount];
+        for (uint32_t i = 0; i < flat->pointCount; ++i)
+            hxTransformVector(&up, &flat->normals[i], &model->normals[i]);
+    }
+    hxTransformPoint(&up, &flat->centre, &model->centre);
+    auto* shade = new OBJECT(DropShadowObject);
+    shade->model = model;
+    return shade;
+}
+
 } // namespace
 
 LANDTABLE* BuildDrummetLand(int32_t act) {
@@ -308,6 +369,7 @@ const DrummetArt& GetDrummetArt() {
             a.dischargePieces[i] = BuildBoxModel({3.0f, 4.0f, 1.0f}, 0xFFB0B8C8u);
             a.dischargePieceAt[i] = kShellAt[i];
         }
+        a.dischargeShade = BuildStandingShade();
         a.sideArm = BuildAction(BuildFigure(kDrummetSideArmNodes, 0xFF8890A0u, 90.0f),
                                 BuildSwayMotion(kDrummetSideArmNodes, 15, kDrummetSideArmFrames));
         a.upArm = BuildAction(BuildFigure(kDrummetUpArmNodes, 0xFF9098A8u, 120.0f),
@@ -323,6 +385,8 @@ const DrummetArt& GetDrummetArt() {
             PieceGrid(6, 1, {-5.0f, 10.0f, -3.0f}, {2.0f, 0.0f, 1.2f}, {1.5f, 10.0f, 1.5f}, 0xFFC06030u);
         a.roboShutter =
             PieceGrid(4, 3, {0.0f, 13.3f, -46.5f}, {0.0f, 26.7f, 31.0f}, {2.0f, 13.3f, 15.5f}, 0xFF8890A0u);
+        a.roboShutterStill = BuildStillMotion(a.roboShutter);
+        a.roboShutterShake = BuildShutterShake(a.roboShutter);
         a.roboShutterBurst =
             PieceGrid(2, 1, {0.0f, 5.0f, -56.0f}, {0.0f, 0.0f, 112.0f}, {2.0f, 5.0f, 6.0f}, 0xFF6A7080u);
         a.roboWall =

@@ -40,6 +40,8 @@ inline constexpr int32_t kDrummetDoorEntries = 6;
 inline constexpr int32_t kDrummetGates = 8; // the double gate, then "O GATE_G" down to "O GATE_A"
 inline constexpr int32_t kDrummetGateLeavesMax = 4;
 
+inline constexpr uint32_t kDrummetShutterShakeFrames = 30;
+
 struct DrummetArt {
     TEXLIST* objectTexList;
     OBJECT* doors[kDrummetDoorEntries]; // each a front panel with the back panel as its child
@@ -122,6 +124,8 @@ struct DrummetArt {
     ACTION* dischargeBroken;
     MODEL* dischargePieces[4];
     VECTOR dischargePieceAt[4];
+    // Its ground shade, lying in the xy plane (drawn with the common textures).
+    OBJECT* dischargeShade;
     // The robot arms: the side arm's action (13 nodes, frames 0-39) and the up arm's (10 nodes, frames
     // 0-14); their four forearm nodes are hidden once broken.
     ACTION* sideArm;
@@ -135,6 +139,10 @@ struct DrummetArt {
     OBJECT* armWall;
     OBJECT* drumTree;
     OBJECT* roboShutter;
+    // The closed shutter's shake: a motion holding its pieces still and the shape motion that buckles
+    // them, frames 0 to 29.
+    MOTION* roboShutterStill;
+    MOTION* roboShutterShake;
     OBJECT* roboShutterBurst;
     OBJECT* roboWall;
     OBJECT* roboWallBroken;

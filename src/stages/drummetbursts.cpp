@@ -9,8 +9,10 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "lib3d/shapemotion.h"
 #include "lib3d/trig.h"
 #include "objects/spriteeffects.h"
+#include "objects/spritepool.h"
 #include "player/lirrasupport.h"
 #include "render/texlist.h"
 #include "setmanager.h"
@@ -34,6 +36,13 @@ constexpr int32_t kDrumSparks = 8, kDrumShards = 20, kWallPuffs = 40, kRingPuffs
 constexpr int32_t kPieceLife = 200;
 constexpr float kPieceDrag = 0.95f, kPieceFall = 0.05f;
 constexpr float kSpinKeep = 0.6f;
+// The drum's sparks: sixteen frames at 0.4 a frame, slowing by 5% a frame, slightly translucent.
+constexpr int32_t kDrumSparkLastFrame = 15;
+constexpr float kDrumSparkFrameStep = 0.4f, kDrumSparkDrag = 0.95f, kDrumSparkAlpha = 0.8f;
+// The wall's smoke ages 60 frames, then fades by 0.05 a frame.
+constexpr uint8_t kPuffAging = 0, kPuffFading = 1;
+constexpr int32_t kPuffAge = 60;
+constexpr float kPuffFade = 0.05f, kPuffDrag = 0.99f;
 // A flying wall piece sparkles on the frames whose count has bits 3 and 0 set, through eight frames.
 constexpr int32_t kSparkleBits = 0x9, kSparkleFrames = 8, kSparkleFrameMask = kSparkleFrames - 1;
 constexpr float kSparkleScale = 0.3f;
@@ -297,6 +306,24 @@ void ArmWallPieceExec(Task* task) {
     ArmWallPieceDisplay(task);
 }
 
+// A puff of the wall's smoke: it drifts, slowing, for 60 frames, then fades out. Its state in ownerByte,
+// its age in owner 0.
+void ArmWallSmokeUpdate(SpriteTask* puff, SpritePool*) {
+    if (puff->ownerByte == kPuffAging) {
+        if (++puff->owner[0].i >= kPuffAge) puff->ownerByte = kPuffFading;
+    } else {
+        puff->alpha -= kPuffFade;
+        if (puff->alpha < 0.0f) {
+            FreeSpriteTask(puff);
+            return;
+        }
+    }
+    puff->velocity = {puff->velocity.x * kPuffDrag, puff->velocity.y * kPuffDrag,
+                      puff->velocity.z * kPuffDrag};
+    puff->position = {puff->position.x + puff->velocity.x, puff->position.y + puff->velocity.y,
+                      puff->position.z + puff->velocity.z};
+}
+
 void ArmWallBreak(Task* task) {
     const TaskWork* w = task->work;
     ForEachPiece(GetDrummetArt().armWall, [&](const OBJECT* node, const VECTOR& at, int32_t index) {
@@ -311,10 +338,20 @@ void ArmWallBreak(Task* task) {
         t->work->angle.y = w->angle.y;
         Spins(t->motionWork)[0] = -256 - static_cast<int32_t>(R() * 768.0f);
     });
+    SpritePool* pool = GetDrummetSpritePool(kDrummetSmokeSprite);
+    if (pool == nullptr) return;
     const VECTOR centre = ToWorld(w, kWallCentre);
-    for (int32_t i = 0; i < kWallPuffs; ++i)
-        Smoke(centre, Turned(w, {(R() - 0.5f) * 3.0f, (R() - 0.5f) * 3.0f, R() * 6.0f + 4.0f}),
-              R() * 0.2f + 0.2f);
+    for (int32_t i = 0; i < kWallPuffs; ++i) {
+        SpriteTask* puff = CreateSpriteTask(pool, ArmWallSmokeUpdate);
+        if (puff == nullptr) return;
+        puff->frame = static_cast<int16_t>(R() * 2.0f);
+        puff->position = centre;
+        puff->velocity = Turned(w, {(R() - 0.5f) * 3.0f, (R() - 0.5f) * 3.0f, R() * 6.0f + 4.0f});
+        puff->alpha = puff->red = puff->green = puff->blue = 1.0f;
+        puff->scale = R() * 0.2f + 0.2f;
+        puff->ownerByte = kPuffAging;
+        puff->owner[0].i = 0;
+    }
 }
 
 void ArmWallDisplay(Task* task) {
@@ -327,6 +364,36 @@ void ArmWallDisplay(Task* task) {
 void DrumDisplay(Task* task) {
     if (DrawsSkipped() || task->work->mode >= 2) return;
     DrawTree(task->work, GetDrummetArt().drumTree);
+}
+
+// A spark of the drum: it flies out slowing and plays its sixteen frames at 0.4 a frame, then ends.
+void DrumSparkUpdate(SpriteTask* spark, SpritePool*) {
+    const int32_t frame = static_cast<int32_t>(std::floor(spark->framePosition));
+    if (frame > kDrumSparkLastFrame) {
+        FreeSpriteTask(spark);
+        return;
+    }
+    spark->frame = static_cast<int16_t>(frame);
+    spark->framePosition += kDrumSparkFrameStep;
+    spark->velocity = {spark->velocity.x * kDrumSparkDrag, spark->velocity.y * kDrumSparkDrag,
+                       spark->velocity.z * kDrumSparkDrag};
+    spark->position = {spark->position.x + spark->velocity.x, spark->position.y + spark->velocity.y,
+                       spark->position.z + spark->velocity.z};
+}
+
+void DrumSpark(const VECTOR& at) {
+    SpritePool* pool = GetDrummetSpritePool(kDrummetSparkSprite);
+    if (pool == nullptr) return;
+    SpriteTask* spark = CreateSpriteTask(pool, DrumSparkUpdate);
+    if (spark == nullptr) return;
+    spark->position = at;
+    spark->velocity = {(R() - 0.5f) * 4.0f, R() * 2.0f + 1.0f, (R() - 0.5f) * 4.0f};
+    spark->scale = R() * 0.1f + 0.3f;
+    spark->alpha = kDrumSparkAlpha;
+    spark->red = spark->green = spark->blue = 1.0f;
+    spark->angle = RandomTurn();
+    spark->framePosition = 0.0f;
+    spark->frame = 0;
 }
 
 void DrumBreak(Task* task) {
@@ -398,13 +465,15 @@ void RoboShutterDisplay(Task* task) {
     const TaskWork* w = task->work;
     const DrummetArt& art = GetDrummetArt();
     switch (w->mode) {
-    case ShutterShaking: {
-        // Shaking harder as it is about to give.
-        TaskWork shaken = *w;
-        shaken.position.x += hxSin(static_cast<int32_t>(w->user1.f * 0x2800)) * w->user1.f * 0.05f;
-        DrawTree(&shaken, art.roboShutter);
+    case ShutterShaking:
+        // The pieces buckle by the shake's shape motion at the frame.
+        SetTexList(art.objectTexList);
+        hxPushCurrentMatrix();
+        hxTranslateV(nullptr, &w->position);
+        if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+        DrawShapeMotion(art.roboShutter, art.roboShutterStill, art.roboShutterShake, w->user1.f);
+        hxPopMatrix1();
         break;
-    }
     case ShutterBurst:
     case ShutterOpen:
         DrawTree(w, art.roboShutterBurst);
@@ -484,7 +553,7 @@ void DrumExec(Task* task) {
     } else if (w->mode == 1 && Hit(w)) {
         PlaySE(kDrumSound, task, 1, 0);
         for (int32_t i = 0; i < kDrumSparks; ++i)
-            CreateSparkSprite(&w->position, R() * 0.1f + 0.3f);
+            DrumSpark(w->position);
         DrumBreak(task);
         DisableObjectRespawn(task);
         w->mode = 2;

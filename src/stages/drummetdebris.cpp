@@ -16,8 +16,8 @@
 namespace {
 
 constexpr int32_t kDrummetLevelNo = 10, kCobbrithLevelNo = 12;
-// The smoke type's place among each level's own sprite types.
-constexpr int32_t kDrummetSmokeType = 1, kCobbrithSmokeType = 0;
+// The smoke type's place among level 12's own sprite types.
+constexpr int32_t kCobbrithSmokeType = 0;
 constexpr int32_t kLastSmokeFrame = 7;
 constexpr float kSmokeScale = 0.15f;
 constexpr float kSmokeFrames = 4.0f;
@@ -145,7 +145,7 @@ void DrawDrummetGlint(int32_t type, const VECTOR& at, int32_t frame, float scale
 }
 
 void CreateDrummetSmoke(const SpriteEffectParams* params) {
-    CreateStageSmoke(LevelPool(kDrummetLevelNo, kDrummetSmokeType), params);
+    CreateStageSmoke(LevelPool(kDrummetLevelNo, kDrummetSmokeSprite), params);
 }
 
 void CreateCobbrithSmoke(const SpriteEffectParams* params) {

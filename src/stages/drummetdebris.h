@@ -46,9 +46,10 @@ void PickDebrisPiece(TaskWork* work, const MODEL* source);
 // Draws the piece's model with its material under the caller's matrix; nothing unless both are set.
 void DrawDebrisPiece(TaskWork* work);
 
-// Level 10's own sprite types past its burst and smoke: the robots' warning light, the drums' spark
-// (16 frames) and the wall pieces' sparkle.
-inline constexpr int32_t kDrummetLightSprite = 2, kDrummetSparkSprite = 3, kDrummetSparkleSprite = 4;
+// Level 10's own sprite types past its targets' burst: the smoke, the robots' warning light, the drums'
+// spark (16 frames) and the wall pieces' sparkle.
+inline constexpr int32_t kDrummetSmokeSprite = 1, kDrummetLightSprite = 2, kDrummetSparkSprite = 3,
+                         kDrummetSparkleSprite = 4;
 // The pool of level 10's sprite type, or null when the level's pools are not made.
 SpritePool* GetDrummetSpritePool(int32_t type);
 // Queues frame `frame` of level 10's sprite type at the point: white, additive, drawn 32 nearer than

@@ -47,6 +47,7 @@ constexpr int32_t kFireEvery = 4;
 constexpr float kScatterOut = 0.9f, kScatterUp = 1.0f;
 constexpr float kScatterSpin = 8192.0f;
 constexpr float kShadeFall = 0.03f, kShadeLift = 0.2f, kShadeStretch = 1.4f;
+constexpr int32_t kShadeLayDown = 0x4000;
 constexpr float kShapeY[3] = {13.0f, 5.2f, 5.0f};
 
 const CollisionShape kShapes[3] = {
@@ -269,14 +270,15 @@ void DischargeLampDisplay(Task* task) {
     const Record* r = RecordOf(w);
     if (r == nullptr) return;
     const DrummetArt& art = GetDrummetArt();
-    // The shade on the ground, smaller the higher the lamp hovers (the shared shade lies in x and z).
+    // The shade on the ground, smaller the higher the lamp hovers; it stands in x and y, laid down here.
     const float c = 1.0f / (std::fabs(w->position.y + r->bob - r->ground) * kShadeFall + 1.0f);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, r->ground + kShadeLift, w->position.z);
     hxRotateY(nullptr, w->angle.y);
-    hxScale(nullptr, c, kShadeStretch * c, c);
+    hxRotateX(nullptr, kShadeLayDown);
+    hxScale(nullptr, c, c, kShadeStretch * c);
     SetCommonTexList();
-    LateDrawObjectClipBias(&DropShadowObject, kShadeStretch * c);
+    LateDrawObjectClipBias(art.dischargeShade, kShadeStretch * c);
     hxPopMatrix1();
     SetTexList(art.objectTexList);
     hxPushCurrentMatrix();

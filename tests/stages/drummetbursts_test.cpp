@@ -4,6 +4,7 @@
 #include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "objects/spritepool.h"
+#include "render/drawbackend.h"
 #include "setmanager.h"
 #include "spritecounter.h"
 #include "stageharness.h"
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -33,6 +37,30 @@ Task* Place(Stage& stage, TaskFunc exec, uint16_t flags, float dx, float dz, int
 const SpriteAnimEntry* FramesOf(int32_t type) {
     return GetLevelSpritePoolList(kDrummetLevel)[type]->type->frames;
 }
+
+// The farthest any drawn piece of the closed shutter lies from its rest shape along x (pieces are
+// matched by their meshes, which a morphed draw keeps).
+class BuckleMeter final : public DrawBackEnd {
+  public:
+    BuckleMeter() {
+        for (const OBJECT* n = GetDrummetArt().roboShutter->child; n != nullptr; n = n->sibling)
+            rest_[n->model->meshsets].assign(n->model->points, n->model->points + n->model->pointCount);
+    }
+    void Submit(const DrawCall& c) override {
+        if (c.op != DrawOp::Model) return;
+        const auto* m = static_cast<const MODEL*>(c.object);
+        const auto it = rest_.find(m->meshsets);
+        if (it == rest_.end() || it->second.size() != m->pointCount) return;
+        ++drawn_;
+        for (uint32_t i = 0; i < m->pointCount; ++i)
+            most_ = std::max(most_, std::fabs(m->points[i].x - it->second[i].x));
+    }
+    int32_t drawn_ = 0;
+    float most_ = 0.0f;
+
+  private:
+    std::map<const void*, std::vector<VECTOR>> rest_;
+};
 
 class Bursts : public ::testing::Test {
   protected:
@@ -150,6 +178,75 @@ TEST_F(Bursts, TheArmWallsFlyingPiecesSparkleFourTimesInSixteenFrames) {
     stage_.StepLogicFrames(32);
     SetDrawBackEnd(previous);
     EXPECT_EQ(sparkles.Take(), 25 * 8) << "each of the 25 pieces on counts with bits 3 and 0 set";
+}
+
+TEST_F(Bursts, TheArmWallsFortyPuffsDriftSixtyFramesThenFadeOut) {
+    Task* wall = Place(stage_, ArmWallExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[kDrummetSmokeSprite]->handle;
+    ASSERT_NE(pool, nullptr);
+    auto puffs = [pool](float* alpha) {
+        int32_t n = 0;
+        for (const SpriteTask* t = pool->tasks; t != nullptr; t = t->next)
+            if (t->exec != nullptr) {
+                ++n;
+                *alpha = t->alpha;
+            }
+        return n;
+    };
+    float alpha = 0.0f;
+    const int32_t before = puffs(&alpha);
+    wall->work->flags |= CollisionWorkDamaged;
+    stage_.StepLogicFrames(60);
+    EXPECT_EQ(puffs(&alpha) - before, 40);
+    EXPECT_EQ(alpha, 1.0f) << "unfaded while it ages";
+    stage_.StepLogicFrames(10);
+    EXPECT_EQ(puffs(&alpha) - before, 40);
+    EXPECT_LT(alpha, 0.6f);
+    stage_.StepLogicFrames(14);
+    EXPECT_EQ(puffs(&alpha), before) << "all faded out";
+}
+
+TEST_F(Bursts, AHitDrumsEightSparksPlaySixteenFramesAndEnd) {
+    Task* drum = Place(stage_, DrumExec, TaskFlagTaskWork | TaskFlagMotionWork, -60.0f, -60.0f);
+    SpritePool* pool = GetLevelSpritePoolList(kDrummetLevel)[kDrummetSparkSprite]->handle;
+    ASSERT_NE(pool, nullptr);
+    auto sparks = [pool](int16_t* frame) {
+        int32_t n = 0;
+        for (const SpriteTask* t = pool->tasks; t != nullptr; t = t->next)
+            if (t->exec != nullptr) {
+                ++n;
+                *frame = t->frame;
+            }
+        return n;
+    };
+    int16_t frame = -1;
+    drum->work->flags |= CollisionWorkDamaged;
+    stage_.StepLogicFrames(1);
+    EXPECT_EQ(sparks(&frame), 8);
+    stage_.StepLogicFrames(38);
+    EXPECT_EQ(sparks(&frame), 8);
+    EXPECT_EQ(frame, 15) << "the last of the sixteen frames";
+    stage_.StepLogicFrames(3);
+    EXPECT_EQ(sparks(&frame), 0);
+}
+
+TEST_F(Bursts, TheShakingShutterBucklesByItsShapeMotion) {
+    Task* shutter = Place(stage_, RoboShutterExec, TaskFlagTaskWork, -60.0f, -60.0f);
+    ASSERT_EQ(shutter->work->mode, ShutterClosed);
+    BuckleMeter closed, shaking;
+    DrawBackEnd* previous = SetDrawBackEnd(&closed);
+    stage_.Step(1);
+    SetDrummetTrigger(0);
+    stage_.Step(1);
+    ASSERT_EQ(shutter->work->mode, ShutterShaking);
+    SetDrawBackEnd(&shaking);
+    for (int i = 0; i < 25 && shutter->work->mode == ShutterShaking; ++i)
+        stage_.Step(1);
+    SetDrawBackEnd(previous);
+    EXPECT_GT(closed.drawn_, 0);
+    EXPECT_EQ(closed.most_, 0.0f) << "closed, at rest";
+    EXPECT_GT(shaking.drawn_, 0);
+    EXPECT_GT(shaking.most_, 2.0f) << "buckled while it shakes";
 }
 
 } // namespace

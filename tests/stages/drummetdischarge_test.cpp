@@ -2,11 +2,15 @@
 // the shell pieces bouncing on the hall's floor until the lamp is done.
 #include "collision/collision.h"
 #include "content/drummet.h"
+#include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
+#include "render/drawbackend.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
 #include "stages/drummetdischarge.h"
 #include "task.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -90,6 +94,55 @@ TEST(DrummetDischarge, AHitTurnsTheBeamOffAtOnceAndThePiecesBounceUntilTheLampIs
     EXPECT_EQ(GetDischargeLampState(lamp, 0).state, DischargeDone);
     EXPECT_GT(bounces, 0);
     EXPECT_NEAR(frames, 20 + 161 + 1, 3) << "20 frames breaking, 161 falling";
+}
+
+// Where the lamp's ground shade lands: the spread of its points in y and in x and z under the draw's
+// matrix.
+class ShadeMeter final : public DrawBackEnd {
+  public:
+    void Submit(const DrawCall& c) override {
+        const MODEL* shade = GetDrummetArt().dischargeShade->model;
+        if (c.op != DrawOp::Model || static_cast<const MODEL*>(c.object)->points != shade->points) return;
+        ++drawn_;
+        float lo[3] = {1e9f, 1e9f, 1e9f}, hi[3] = {-1e9f, -1e9f, -1e9f};
+        for (uint32_t i = 0; i < shade->pointCount; ++i) {
+            VECTOR v;
+            hxTransformPoint(&c.world, &shade->points[i], &v);
+            const float p[3] = {v.x, v.y, v.z};
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], p[k]);
+                hi[k] = std::max(hi[k], p[k]);
+            }
+        }
+        spreadY_ = hi[1] - lo[1];
+        spreadXZ_ = std::min(hi[0] - lo[0], hi[2] - lo[2]);
+    }
+    int32_t drawn_ = 0;
+    float spreadY_ = -1.0f, spreadXZ_ = -1.0f;
+};
+
+TEST(DrummetDischarge, TheLampsShadeIsLaidFlatOnTheGround) {
+    Stage stage(StageSetup{.level = kDrummetLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(220);
+    Task* lamp = PlaceLamp(stage, 0.0f, 3.0f);
+    lamp->work->angle.y = 0x2000;
+    stage.StepLogicFrames(1);
+    // Drawn under a plain view 100 in front of the lamp, so that the matrix shows where the shade lies.
+    ShadeMeter meter;
+    DrawBackEnd* previous = SetDrawBackEnd(&meter);
+    hxPushCurrentMatrix();
+    hxUnitMatrix(nullptr);
+    hxTranslate(nullptr, -lamp->work->position.x, -lamp->work->position.y, -lamp->work->position.z + 100.0f);
+    ResetLateDrawState();
+    lamp->display(lamp);
+    FlushLateDraw();
+    hxPopMatrix1();
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(meter.drawn_, 1);
+    EXPECT_NEAR(meter.spreadY_, 0.0f, 1e-3f) << "flat";
+    EXPECT_GT(meter.spreadXZ_, 1.0f) << "spread in x and z";
+    FreeTask(lamp);
 }
 
 } // namespace
