@@ -35,6 +35,7 @@
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriohand.h"
+#include "stages/lumbriohazard.h"
 #include "stages/lumbriolion.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbrioshower.h"
@@ -183,7 +184,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O DMGSPHERE"},
+    {kWork, 3, 0, 0.0f, 0, LoadDamageSphere, "O DMGSPHERE"},
     {kWork, 3, kOwn, 2250000.0f, 0, LoadLumbrioFan, "O FANFAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
@@ -362,6 +363,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O MUD", kLowerStart));
         rows.push_back(Row("O FANFAN", kLumbrioFan, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f));
         rows.push_back(Row("O MUDOUT", kLumbrioShakeOff, kShakeOffRadius));
+        rows.push_back(Row("O DMGSPHERE", kLumbrioDamageSphere, -12.0f));
         rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;
     case 2: {
