@@ -181,7 +181,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloWalk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT2"},
+    {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
     {kWork, 3, 0, 0.0f, 0, LoadDamageSphere, "O DMGSPHERE"},
@@ -335,6 +335,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O MANF", {120.0f, kFloor, 40.0f}, 0.0f, 0.0f, 2.0f));
     rows.push_back(Row("O SARM", {180.0f, kFloor, 40.0f}));
     rows.push_back(Row("O 6SLOT", kLumbrioReel, 0.0f, 6.0f, 4.0f));
+    rows.push_back(Row("O 6SLOT2", {-60.0f, kLumbrioReel.y, 40.0f}, 0.0f, 4.0f, 6.0f));
     rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUC", {100.0f, kFloor, -650.0f}, 1.0f, 1.0f));
