@@ -228,6 +228,12 @@ const LumbrioMechArt& GetLumbrioMechArt() {
         a.waterDrop = new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, GetLumbrioArt().hallTexList, drop};
         a.fan = BuildBoxObject({0.0f, 2.0f, 0.0f}, {24.0f, 2.0f, 24.0f}, kSteel);
         a.fanPiece = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.1f}, 0xFFD0C090u);
+        a.buzzLights[0] = BuildBoxObject({0.0f, 40.0f, 0.0f}, {60.0f, 8.0f, 2.0f}, 0xFF60FF80u);
+        a.buzzLights[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {15.0f, 6.0f, 2.0f}, 0xFFFF6060u);
+        for (int32_t i = 0; i < 2; ++i) {
+            MATERIAL* m = &a.buzzLights[i]->model->materials[0];
+            a.buzzLightSwaps[i] = new TexSwapEntry[2]{TexSwapEntry{m, 16u, 0u}, TexSwapEntry{m, 15u, 0u}};
+        }
         return a;
     }();
     return art;

@@ -3,14 +3,15 @@
 // two scrolling surfaces, the two shutter kinds, the three motion doors, the switch flap and the swinging
 // arm, the spinning reel with its lamp flip-book, the three turning tubes, the ring-collecting hand (its
 // fingers are nodes 10 and 11), the counter board, the gold barrier, the gold coin, the shower water,
-// the water drop sprite and the updraft fan with its pieces. Linked data: built on the first request,
-// kept for the process; no random numbers.
+// the water drop sprite, the updraft fan with its pieces and the two buzzing lights. Linked data: built on
+// the first request, kept for the process; no random numbers.
 #pragma once
 #include <cstdint>
 
 #include "lib3d/types.h"
 
 struct SpriteRecord;
+struct TexSwapEntry;
 struct UvFrameEntry;
 struct UvScrollEntry;
 
@@ -70,6 +71,10 @@ struct LumbrioMechArt {
     SpriteRecord* waterDrop; // one picture of the hall list
     OBJECT* fan;             // the lower area's updraft fan, its base at the origin
     OBJECT* fanPiece;        // one of the pieces it whirls, about 1 across
+    // The buzzing lights "O LHTG" and "O LHTR": a model each and two swap entries on its material
+    // (entry 0 texture 16, lit; entry 1 texture 15, dark).
+    OBJECT* buzzLights[2];
+    TexSwapEntry* buzzLightSwaps[2];
 };
 inline constexpr int32_t kLionNodes = 5;
 inline constexpr int32_t kLionFlashEntries = 2;

@@ -15,11 +15,14 @@
 #include "stages/lumbriodoors.h"
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohand.h"
+#include "stages/lumbriolights.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbriostatue.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -276,6 +279,28 @@ TEST(LumbrioHall, TorvosBarrierGoesInTheFrameTheGoldReaches400AndBoard5IsNeverSe
     EXPECT_EQ(board->subMode, 4);
     for (int32_t k = 0; k < 4; ++k)
         EXPECT_EQ(CounterBoardDigit(board, k), 9) << k;
+}
+
+TEST(LumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* light = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    ASSERT_NE(light, nullptr);
+    light->work->position = PlayerTaskWorks[0]->position;
+    light->work->scale = {0.0f, 4.0f, 0.0f};
+    LoadBuzzLightR(light);
+    ASSERT_EQ(light->exec, BuzzLightExec);
+    int lit = 0, run = 0, longest = 0;
+    for (int i = 0; i < 200; ++i) {
+        BuzzLightExec(light);
+        run = light->work->mode != 0 ? run + 1 : 0;
+        lit += light->work->mode != 0 ? 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(longest, 1);
+    DestroyTask(light);
 }
 
 } // namespace
