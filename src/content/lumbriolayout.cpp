@@ -38,6 +38,7 @@
 #include "stages/lumbriohazard.h"
 #include "stages/lumbriolights.h"
 #include "stages/lumbriolion.h"
+#include "stages/lumbrioneon.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbrioshower.h"
 #include "stages/lumbriostatue.h"
@@ -219,7 +220,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadBuzzLightG, "O LHTG"},
     {kWork, 3, 0, 0.0f, 0, LoadBuzzLightR, "O LHTR"},
     {kTube, 3, kOwn, 640000.0f, 0, LoadLumbrioLion, "O LION"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O M1FNEO"},
+    {kWork, 3, 0, 0.0f, 0, LoadNeon, "O M1FNEO"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadSwitchFlap, "O MANF"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
     {kWork, 3, 0, 0.0f, 0, DirtFlagExec, "O MUD"},
@@ -338,6 +339,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O 6SLOT", kLumbrioReel, 0.0f, 6.0f, 4.0f));
     rows.push_back(Row("O 6SLOT2", {-60.0f, kLumbrioReel.y, 40.0f}, 0.0f, 4.0f, 6.0f));
     rows.push_back(Row("O LHTG", {0.0f, kFloor + 120.0f, -700.0f}, 90.0f, 20.0f));
+    rows.push_back(Row("O M1FNEO", {150.0f, kFloor + 100.0f, -700.0f}, 0.0f, 0.0f, 6.0f));
     rows.push_back(Row("O LHTR", {-150.0f, kFloor + 60.0f, -200.0f}, 40.0f, 30.0f));
     rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));

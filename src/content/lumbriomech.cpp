@@ -234,6 +234,10 @@ const LumbrioMechArt& GetLumbrioMechArt() {
             MATERIAL* m = &a.buzzLights[i]->model->materials[0];
             a.buzzLightSwaps[i] = new TexSwapEntry[2]{TexSwapEntry{m, 16u, 0u}, TexSwapEntry{m, 15u, 0u}};
         }
+        a.neon = BuildLumbrioPanel(kNeonSets, 60.0f, 20.0f, 0xFFFF40C0u);
+        a.neonFrames = BuildLumbrioFrames(a.neon, kNeonSets, kNeonPictures);
+        for (int32_t i = 0; i < kNeonSets; ++i)
+            a.neonFrames[2 * kNeonSets + i].uStep = 194;
         return a;
     }();
     return art;

@@ -3,8 +3,8 @@
 // two scrolling surfaces, the two shutter kinds, the three motion doors, the switch flap and the swinging
 // arm, the spinning reel with its lamp flip-book, the three turning tubes, the ring-collecting hand (its
 // fingers are nodes 10 and 11), the counter board, the gold barrier, the gold coin, the shower water,
-// the water drop sprite, the updraft fan with its pieces and the two buzzing lights. Linked data: built on
-// the first request, kept for the process; no random numbers.
+// the water drop sprite, the updraft fan with its pieces, the two buzzing lights and a flip-book neon.
+// Linked data: built on the first request, kept for the process; no random numbers.
 #pragma once
 #include <cstdint>
 
@@ -22,6 +22,8 @@ inline constexpr int32_t kReelPictures = 3;
 inline constexpr int32_t kTubeKinds = 3;
 inline constexpr int32_t kMotionDoorKinds = 3;
 inline constexpr int32_t kShutterKinds = 2;
+inline constexpr int32_t kNeonSets = 3;
+inline constexpr int32_t kNeonPictures = 3;
 inline constexpr int32_t kHandFingerA = 10;
 inline constexpr int32_t kHandFingerB = 11;
 // The board model's materials: the lamp and the thousands, ones, hundreds and tens digits.
@@ -75,6 +77,10 @@ struct LumbrioMechArt {
     // (entry 0 texture 16, lit; entry 1 texture 15, dark).
     OBJECT* buzzLights[2];
     TexSwapEntry* buzzLightSwaps[2];
+    // The neon "O M1FNEO": three polygon sets and a flip-book of 3 entries a picture for pictures 1-3
+    // (u steps 64, 128 and 194).
+    OBJECT* neon;
+    UvFrameEntry* neonFrames;
 };
 inline constexpr int32_t kLionNodes = 5;
 inline constexpr int32_t kLionFlashEntries = 2;

@@ -16,6 +16,7 @@
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohand.h"
 #include "stages/lumbriolights.h"
+#include "stages/lumbrioneon.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbriostatue.h"
 #include "task.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <cmath>
 
@@ -301,6 +303,24 @@ TEST(LumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
     EXPECT_GT(lit, 10);
     EXPECT_EQ(longest, 1);
     DestroyTask(light);
+}
+
+TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* neon = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    ASSERT_NE(neon, nullptr);
+    neon->work->position = PlayerTaskWorks[0]->position;
+    LoadNeon(neon);
+    ASSERT_EQ(neon->exec, NeonExec);
+    std::vector<int> pictures;
+    for (int i = 0; i < 10; ++i) {
+        NeonExec(neon);
+        pictures.push_back(neon->work->subMode);
+    }
+    EXPECT_EQ(pictures, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 0, 0, 1}));
+    DestroyTask(neon);
 }
 
 } // namespace
