@@ -39,6 +39,7 @@
 #include "stages/lumbriolights.h"
 #include "stages/lumbriolion.h"
 #include "stages/lumbrioneon.h"
+#include "stages/lumbriopole.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbrioshower.h"
 #include "stages/lumbriostatue.h"
@@ -203,7 +204,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZS"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZA"},
+    {kWork, 3, 0, 0.0f, 0, LoadLumbrioPole, "O KAZA"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZD"},
@@ -340,6 +341,7 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O 6SLOT2", {-60.0f, kLumbrioReel.y, 40.0f}, 0.0f, 4.0f, 6.0f));
     rows.push_back(Row("O LHTG", {0.0f, kFloor + 120.0f, -700.0f}, 90.0f, 20.0f));
     rows.push_back(Row("O M1FNEO", {150.0f, kFloor + 100.0f, -700.0f}, 0.0f, 0.0f, 6.0f));
+    rows.push_back(Row("O KAZA", {-250.0f, kFloor + 110.0f, -150.0f}));
     rows.push_back(Row("O LHTR", {-150.0f, kFloor + 60.0f, -200.0f}, 40.0f, 30.0f));
     rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));

@@ -82,6 +82,17 @@ ACTION* BuildFlap() {
     return BuildAction(base, m.Build());
 }
 
+ACTION* BuildPole() {
+    OBJECT* upper = Node(ShiftedBox({7.0f, 55.0f, 7.0f}, {0.0f, 50.0f, 0.0f}, kSteel), {0.0f, 0.0f, 0.0f});
+    upper->sibling = Node(ShiftedBox({7.0f, 52.0f, 7.0f}, {0.0f, -50.0f, 0.0f}, kSteel), {0.0f, 0.0f, 0.0f});
+    OBJECT* root = Node(nullptr, {0.0f, 0.0f, 0.0f});
+    root->child = upper;
+    KeyMotion m(root, kPoleFrames);
+    m.Positions(kPoleUpper, {{0, 0, 0, 0}, {kPoleFrames / 2, 0, 12, 0}, {kPoleFrames - 1, 0, 0, 0}});
+    m.Positions(kPoleLower, {{0, 0, 0, 0}, {kPoleFrames / 2, 0, -12, 0}, {kPoleFrames - 1, 0, 0, 0}});
+    return BuildAction(root, m.Build());
+}
+
 ACTION* BuildArm() {
     OBJECT* arm = Node(ShiftedBox({5.0f, 17.5f, 4.5f}, {-5.0f, 17.5f, -4.5f}, kSteel), {0.0f, 0.0f, 0.0f});
     KeyMotion m(arm, kArmFrames);
@@ -238,6 +249,7 @@ const LumbrioMechArt& GetLumbrioMechArt() {
         a.neonFrames = BuildLumbrioFrames(a.neon, kNeonSets, kNeonPictures);
         for (int32_t i = 0; i < kNeonSets; ++i)
             a.neonFrames[2 * kNeonSets + i].uStep = 194;
+        a.pole = BuildPole();
         return a;
     }();
     return art;

@@ -3,7 +3,8 @@
 // two scrolling surfaces, the two shutter kinds, the three motion doors, the switch flap and the swinging
 // arm, the spinning reel with its lamp flip-book, the three turning tubes, the ring-collecting hand (its
 // fingers are nodes 10 and 11), the counter board, the gold barrier, the gold coin, the shower water,
-// the water drop sprite, the updraft fan with its pieces, the two buzzing lights and a flip-book neon.
+// the water drop sprite, the updraft fan with its pieces, the two buzzing lights, a flip-book neon and a
+// moving pole.
 // Linked data: built on the first request, kept for the process; no random numbers.
 #pragma once
 #include <cstdint>
@@ -24,6 +25,9 @@ inline constexpr int32_t kMotionDoorKinds = 3;
 inline constexpr int32_t kShutterKinds = 2;
 inline constexpr int32_t kNeonSets = 3;
 inline constexpr int32_t kNeonPictures = 3;
+inline constexpr int32_t kPoleFrames = 60;
+inline constexpr int32_t kPoleUpper = 1;
+inline constexpr int32_t kPoleLower = 2;
 inline constexpr int32_t kHandFingerA = 10;
 inline constexpr int32_t kHandFingerB = 11;
 // The board model's materials: the lamp and the thousands, ones, hundreds and tens digits.
@@ -80,6 +84,9 @@ struct LumbrioMechArt {
     // The neon "O M1FNEO": three polygon sets and a flip-book of 3 entries a picture for pictures 1-3
     // (u steps 64, 128 and 194).
     OBJECT* neon;
+    // The pole "O KAZA": under an empty root, node kPoleUpper its upper half and node kPoleLower its
+    // lower half, moving apart and together over kPoleFrames frames.
+    ACTION* pole;
     UvFrameEntry* neonFrames;
 };
 inline constexpr int32_t kLionNodes = 5;

@@ -6,6 +6,7 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "content/lumbrio.h"
+#include "content/lumbriomech.h"
 #include "objects/rings.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
@@ -17,6 +18,7 @@
 #include "stages/lumbriohand.h"
 #include "stages/lumbriolights.h"
 #include "stages/lumbrioneon.h"
+#include "stages/lumbriopole.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbriostatue.h"
 #include "task.h"
@@ -321,6 +323,23 @@ TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
     }
     EXPECT_EQ(pictures, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 0, 0, 1}));
     DestroyTask(neon);
+}
+
+TEST(LumbrioHall, ThePoleStartsWrappedIntoItsMotionAndAdvancesPoint2EveryLogicStep) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* pole = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    ASSERT_NE(pole, nullptr);
+    pole->work->position = PlayerTaskWorks[0]->position;
+    pole->work->scale = {float(kPoleFrames) + 5.0f, 0.0f, 0.0f};
+    LoadLumbrioPole(pole);
+    ASSERT_EQ(pole->exec, LumbrioPoleExec);
+    LumbrioPoleExec(pole);
+    EXPECT_NEAR(pole->work->user0.f, 5.0f + kPoleStep, 1e-4f);
+    stage.StepLogicFrames(5);
+    EXPECT_NEAR(pole->work->user0.f, 5.0f + 6.0f * kPoleStep, 1e-4f);
+    DestroyTask(pole);
 }
 
 } // namespace
