@@ -38,6 +38,8 @@ inline constexpr VECTOR kLumbrioShower{-120.0f, -201.0f, 300.0f};
 inline constexpr VECTOR kLumbrioFan{-6.0f, -1694.87f, 2849.74f};
 inline constexpr float kLumbrioFanRadius = 30.0f;
 inline constexpr float kLumbrioFanHeight = 100.0f;
+// The lower area's damage sphere (radius 12), off the way from its start to the lion.
+inline constexpr VECTOR kLumbrioDamageSphere{-80.0f, -1682.87f, 3200.0f};
 // The lower area's shake-off spot, beside the way from its start to the lion.
 inline constexpr VECTOR kLumbrioShakeOff{120.0f, -1694.87f, 3000.0f};
 // The lower area's lion, on the floor's far end, its mouths toward the start.

@@ -35,7 +35,11 @@
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriohand.h"
+#include "stages/lumbriohazard.h"
+#include "stages/lumbriolights.h"
 #include "stages/lumbriolion.h"
+#include "stages/lumbrioneon.h"
+#include "stages/lumbriopole.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbrioshower.h"
 #include "stages/lumbriostatue.h"
@@ -180,10 +184,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloWalk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O 6SLOT2"},
+    {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O DMGSPHERE"},
+    {kWork, 3, 0, 0.0f, 0, LoadDamageSphere, "O DMGSPHERE"},
     {kWork, 3, kOwn, 2250000.0f, 0, LoadLumbrioFan, "O FANFAN"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
@@ -200,7 +204,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZS"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZA"},
+    {kWork, 3, 0, 0.0f, 0, LoadLumbrioPole, "O KAZA"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZB"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZC"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZD"},
@@ -214,10 +218,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, GoldWallExec, "O KINWALL"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadKkDoor, "O KKDOOR"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadBreakableStatue, "O KTORVOZO"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTG"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O LHTR"},
+    {kWork, 3, 0, 0.0f, 0, LoadBuzzLightG, "O LHTG"},
+    {kWork, 3, 0, 0.0f, 0, LoadBuzzLightR, "O LHTR"},
     {kTube, 3, kOwn, 640000.0f, 0, LoadLumbrioLion, "O LION"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O M1FNEO"},
+    {kWork, 3, 0, 0.0f, 0, LoadNeon, "O M1FNEO"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadSwitchFlap, "O MANF"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
     {kWork, 3, 0, 0.0f, 0, DirtFlagExec, "O MUD"},
@@ -334,6 +338,11 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O MANF", {120.0f, kFloor, 40.0f}, 0.0f, 0.0f, 2.0f));
     rows.push_back(Row("O SARM", {180.0f, kFloor, 40.0f}));
     rows.push_back(Row("O 6SLOT", kLumbrioReel, 0.0f, 6.0f, 4.0f));
+    rows.push_back(Row("O 6SLOT2", {-60.0f, kLumbrioReel.y, 40.0f}, 0.0f, 4.0f, 6.0f));
+    rows.push_back(Row("O LHTG", {0.0f, kFloor + 120.0f, -700.0f}, 90.0f, 20.0f));
+    rows.push_back(Row("O M1FNEO", {150.0f, kFloor + 100.0f, -700.0f}, 0.0f, 0.0f, 6.0f));
+    rows.push_back(Row("O KAZA", {-250.0f, kFloor + 110.0f, -150.0f}));
+    rows.push_back(Row("O LHTR", {-150.0f, kFloor + 60.0f, -200.0f}, 40.0f, 30.0f));
     rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUC", {100.0f, kFloor, -650.0f}, 1.0f, 1.0f));
@@ -362,6 +371,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O MUD", kLowerStart));
         rows.push_back(Row("O FANFAN", kLumbrioFan, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f));
         rows.push_back(Row("O MUDOUT", kLumbrioShakeOff, kShakeOffRadius));
+        rows.push_back(Row("O DMGSPHERE", kLumbrioDamageSphere, -12.0f));
         rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;
     case 2: {

@@ -82,6 +82,17 @@ ACTION* BuildFlap() {
     return BuildAction(base, m.Build());
 }
 
+ACTION* BuildPole() {
+    OBJECT* upper = Node(ShiftedBox({7.0f, 55.0f, 7.0f}, {0.0f, 50.0f, 0.0f}, kSteel), {0.0f, 0.0f, 0.0f});
+    upper->sibling = Node(ShiftedBox({7.0f, 52.0f, 7.0f}, {0.0f, -50.0f, 0.0f}, kSteel), {0.0f, 0.0f, 0.0f});
+    OBJECT* root = Node(nullptr, {0.0f, 0.0f, 0.0f});
+    root->child = upper;
+    KeyMotion m(root, kPoleFrames);
+    m.Positions(kPoleUpper, {{0, 0, 0, 0}, {kPoleFrames / 2, 0, 12, 0}, {kPoleFrames - 1, 0, 0, 0}});
+    m.Positions(kPoleLower, {{0, 0, 0, 0}, {kPoleFrames / 2, 0, -12, 0}, {kPoleFrames - 1, 0, 0, 0}});
+    return BuildAction(root, m.Build());
+}
+
 ACTION* BuildArm() {
     OBJECT* arm = Node(ShiftedBox({5.0f, 17.5f, 4.5f}, {-5.0f, 17.5f, -4.5f}, kSteel), {0.0f, 0.0f, 0.0f});
     KeyMotion m(arm, kArmFrames);
@@ -228,6 +239,17 @@ const LumbrioMechArt& GetLumbrioMechArt() {
         a.waterDrop = new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, GetLumbrioArt().hallTexList, drop};
         a.fan = BuildBoxObject({0.0f, 2.0f, 0.0f}, {24.0f, 2.0f, 24.0f}, kSteel);
         a.fanPiece = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.1f}, 0xFFD0C090u);
+        a.buzzLights[0] = BuildBoxObject({0.0f, 40.0f, 0.0f}, {60.0f, 8.0f, 2.0f}, 0xFF60FF80u);
+        a.buzzLights[1] = BuildBoxObject({0.0f, 10.0f, 0.0f}, {15.0f, 6.0f, 2.0f}, 0xFFFF6060u);
+        for (int32_t i = 0; i < 2; ++i) {
+            MATERIAL* m = &a.buzzLights[i]->model->materials[0];
+            a.buzzLightSwaps[i] = new TexSwapEntry[2]{TexSwapEntry{m, 16u, 0u}, TexSwapEntry{m, 15u, 0u}};
+        }
+        a.neon = BuildLumbrioPanel(kNeonSets, 60.0f, 20.0f, 0xFFFF40C0u);
+        a.neonFrames = BuildLumbrioFrames(a.neon, kNeonSets, kNeonPictures);
+        for (int32_t i = 0; i < kNeonSets; ++i)
+            a.neonFrames[2 * kNeonSets + i].uStep = 194;
+        a.pole = BuildPole();
         return a;
     }();
     return art;

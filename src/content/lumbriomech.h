@@ -3,14 +3,16 @@
 // two scrolling surfaces, the two shutter kinds, the three motion doors, the switch flap and the swinging
 // arm, the spinning reel with its lamp flip-book, the three turning tubes, the ring-collecting hand (its
 // fingers are nodes 10 and 11), the counter board, the gold barrier, the gold coin, the shower water,
-// the water drop sprite and the updraft fan with its pieces. Linked data: built on the first request,
-// kept for the process; no random numbers.
+// the water drop sprite, the updraft fan with its pieces, the two buzzing lights, a flip-book neon and a
+// moving pole.
+// Linked data: built on the first request, kept for the process; no random numbers.
 #pragma once
 #include <cstdint>
 
 #include "lib3d/types.h"
 
 struct SpriteRecord;
+struct TexSwapEntry;
 struct UvFrameEntry;
 struct UvScrollEntry;
 
@@ -21,6 +23,11 @@ inline constexpr int32_t kReelPictures = 3;
 inline constexpr int32_t kTubeKinds = 3;
 inline constexpr int32_t kMotionDoorKinds = 3;
 inline constexpr int32_t kShutterKinds = 2;
+inline constexpr int32_t kNeonSets = 3;
+inline constexpr int32_t kNeonPictures = 3;
+inline constexpr int32_t kPoleFrames = 60;
+inline constexpr int32_t kPoleUpper = 1;
+inline constexpr int32_t kPoleLower = 2;
 inline constexpr int32_t kHandFingerA = 10;
 inline constexpr int32_t kHandFingerB = 11;
 // The board model's materials: the lamp and the thousands, ones, hundreds and tens digits.
@@ -70,6 +77,17 @@ struct LumbrioMechArt {
     SpriteRecord* waterDrop; // one picture of the hall list
     OBJECT* fan;             // the lower area's updraft fan, its base at the origin
     OBJECT* fanPiece;        // one of the pieces it whirls, about 1 across
+    // The buzzing lights "O LHTG" and "O LHTR": a model each and two swap entries on its material
+    // (entry 0 texture 16, lit; entry 1 texture 15, dark).
+    OBJECT* buzzLights[2];
+    TexSwapEntry* buzzLightSwaps[2];
+    // The neon "O M1FNEO": three polygon sets and a flip-book of 3 entries a picture for pictures 1-3
+    // (u steps 64, 128 and 194).
+    OBJECT* neon;
+    // The pole "O KAZA": under an empty root, node kPoleUpper its upper half and node kPoleLower its
+    // lower half, moving apart and together over kPoleFrames frames.
+    ACTION* pole;
+    UvFrameEntry* neonFrames;
 };
 inline constexpr int32_t kLionNodes = 5;
 inline constexpr int32_t kLionFlashEntries = 2;

@@ -6,6 +6,7 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "content/lumbrio.h"
+#include "content/lumbriomech.h"
 #include "objects/rings.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
@@ -15,11 +16,17 @@
 #include "stages/lumbriodoors.h"
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohand.h"
+#include "stages/lumbriolights.h"
+#include "stages/lumbrioneon.h"
+#include "stages/lumbriopole.h"
 #include "stages/lumbrioreel.h"
 #include "stages/lumbriostatue.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <cmath>
 
@@ -276,6 +283,63 @@ TEST(LumbrioHall, TorvosBarrierGoesInTheFrameTheGoldReaches400AndBoard5IsNeverSe
     EXPECT_EQ(board->subMode, 4);
     for (int32_t k = 0; k < 4; ++k)
         EXPECT_EQ(CounterBoardDigit(board, k), 9) << k;
+}
+
+TEST(LumbrioHall, ABuzzLightWithNoOnTimeIsLitForOneFrameAtATime) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* light = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    ASSERT_NE(light, nullptr);
+    light->work->position = PlayerTaskWorks[0]->position;
+    light->work->scale = {0.0f, 4.0f, 0.0f};
+    LoadBuzzLightR(light);
+    ASSERT_EQ(light->exec, BuzzLightExec);
+    int lit = 0, run = 0, longest = 0;
+    for (int i = 0; i < 200; ++i) {
+        BuzzLightExec(light);
+        run = light->work->mode != 0 ? run + 1 : 0;
+        lit += light->work->mode != 0 ? 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(longest, 1);
+    DestroyTask(light);
+}
+
+TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* neon = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    ASSERT_NE(neon, nullptr);
+    neon->work->position = PlayerTaskWorks[0]->position;
+    LoadNeon(neon);
+    ASSERT_EQ(neon->exec, NeonExec);
+    std::vector<int> pictures;
+    for (int i = 0; i < 10; ++i) {
+        NeonExec(neon);
+        pictures.push_back(neon->work->subMode);
+    }
+    EXPECT_EQ(pictures, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 0, 0, 1}));
+    DestroyTask(neon);
+}
+
+TEST(LumbrioHall, ThePoleStartsWrappedIntoItsMotionAndAdvancesPoint2EveryLogicStep) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* pole = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    ASSERT_NE(pole, nullptr);
+    pole->work->position = PlayerTaskWorks[0]->position;
+    pole->work->scale = {float(kPoleFrames) + 5.0f, 0.0f, 0.0f};
+    LoadLumbrioPole(pole);
+    ASSERT_EQ(pole->exec, LumbrioPoleExec);
+    LumbrioPoleExec(pole);
+    EXPECT_NEAR(pole->work->user0.f, 5.0f + kPoleStep, 1e-4f);
+    stage.StepLogicFrames(5);
+    EXPECT_NEAR(pole->work->user0.f, 5.0f + 6.0f * kPoleStep, 1e-4f);
+    DestroyTask(pole);
 }
 
 } // namespace

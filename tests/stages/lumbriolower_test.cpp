@@ -1,11 +1,13 @@
 // The lower area's life through the stage harness: the lion's rest and wake-up, its gusts and the
 // camera shakes they start.
+#include "collision/collision.h"
 #include "content/lumbrio.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/lumbrio.h"
 #include "stages/lumbriodirt.h"
+#include "stages/lumbriohazard.h"
 #include "stages/lumbriolion.h"
 #include "task.h"
 
@@ -128,6 +130,18 @@ TEST(LumbrioLower, TheShakeOffSpotLowersTheDirtBy045Over150FramesOnce) {
     EXPECT_NEAR(GetLumbrioDirtLevel(), 0.45f, 1e-4f) << "once only";
     stage.StepLogicFrames(10);
     EXPECT_EQ(LumbrioDirtChanged, 0) << "the dirt object clears the flag";
+}
+
+TEST(LumbrioLower, TheDamageSpherePlacedWithParameterMinus12HasRadius12) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    StandAt(stage, kLumbrioDamageSphere.x, kLumbrioDamageSphere.z - 300.0f);
+    Task* sphere = FindTask(DamageSphereExec);
+    ASSERT_NE(sphere, nullptr);
+    EXPECT_EQ(sphere->work->scale.x, -12.0f);
+    ASSERT_NE(sphere->work->collision, nullptr);
+    EXPECT_EQ(sphere->work->collision->shapes[0].a, 12.0f);
 }
 
 } // namespace
