@@ -4,6 +4,7 @@
 #include "stages/teshvan.h"
 
 #include "collision/collision.h"
+#include "content/effectsprites.h"
 #include "content/teshvan.h"
 #include "gamestate.h"
 #include "lib3d/levelfog.h"
@@ -12,6 +13,8 @@
 #include "objects/switches.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
+#include "render/draw3d.h"
+#include "render/drawbackend.h"
 #include "stageharness.h"
 #include "stages/teshvanchain.h"
 #include "stages/teshvanlight.h"
@@ -210,6 +213,50 @@ TEST_F(TeshvanHalls, WithTheDarknessSwitchOnTheFogIsHeldAtItsCapUntilMirror5IsDo
     EXPECT_EQ(TeshvanFogOverride, 0);
 }
 
+// The large mirror's draws: the depth compare of its models and the glare sprites of the frame.
+class MirrorDraws final : public DrawBackEnd {
+  public:
+    explicit MirrorDraws(const OBJECT* tree) { Collect(tree); }
+    void Submit(const DrawCall& c) override {
+        if (c.op == DrawOp::Model)
+            for (const MODEL* m : models_)
+                if (c.object == m) mirrorCompares.push_back(c.state.device[kRsDepthCompare]);
+        if (c.op == DrawOp::Sprite3D &&
+            static_cast<const SpriteRecord*>(c.object)->texList == GetLightGlareSprite()->texList)
+            glareBlends.push_back(c.state.blendMode[1]);
+    }
+    std::vector<int32_t> mirrorCompares, glareBlends;
+
+  private:
+    void Collect(const OBJECT* o) {
+        for (; o != nullptr; o = o->sibling) {
+            if (o->model != nullptr) models_.push_back(o->model);
+            Collect(o->child);
+        }
+    }
+    std::vector<const MODEL*> models_;
+};
+
+TEST_F(TeshvanHalls, ALargeMirrorDrawsOverEqualDepthAndGlaresOnceLit) {
+    const VECTOR at = kTeshvanDarkHallCentre;
+    Task* big = Spawn(TeshvanBigMirrorLoad, at, {0.0f, 7.0f, 0.0f});
+    ASSERT_NE(big, nullptr);
+    StepAt(at);
+    for (const bool lit : {false, true}) {
+        big->work->subMode = lit ? 1 : 0;
+        MirrorDraws draws(GetTeshvanArt().bigMirror);
+        DrawBackEnd* previous = SetDrawBackEnd(&draws);
+        StepAt(at, 3);
+        SetDrawBackEnd(previous);
+        ASSERT_FALSE(draws.mirrorCompares.empty()) << lit;
+        for (const int32_t compare : draws.mirrorCompares)
+            EXPECT_EQ(compare, 3) << "less-or-equal";
+        EXPECT_EQ(draws.glareBlends.size(), lit ? 3u : 0u);
+        for (const int32_t blend : draws.glareBlends)
+            EXPECT_EQ(blend, 10) << "additive";
+    }
+}
+
 TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
     const VECTOR at{kTeshvanDarkHallCentre.x, kTeshvanDarkHallCentre.y, kTeshvanDarkHallCentre.z - 200.0f};
     Task* sw = Spawn(TeshvanFogSwitchLoad, at, {0.0f, 1.0f, 0.0f}); // radius 28
@@ -380,6 +427,51 @@ TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
         OneLogicStep(*stage);
     }
     EXPECT_NEAR(TeshvanChain.offset, 40.0f, 1e-3f);
+}
+
+TEST(TeshvanWater, APlayerOnTheChainRidesByTheMovementOfTheSegmentUnderIt) {
+    auto stage = EnterAct(0);
+    ASSERT_NE(stage, nullptr);
+    Task* chain = FindTask(TeshvanChainExec);
+    ASSERT_NE(chain, nullptr);
+    const VECTOR near{5207.0f, -2557.0f, 1197.0f};
+    for (int i = 0; i < 3; ++i) {
+        Place(near);
+        OneLogicStep(*stage);
+    }
+    Task* head = chain->child;
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->next, nullptr);
+    ASSERT_NE(head->work3, nullptr);
+    // Player 0 inside the head's sphere: the next frames mark the head carried, and both riders' records
+    // take the head's movement of the frame in the land step's layout.
+    bool carried = false;
+    for (int i = 0; i < 10 && !carried; ++i) {
+        const VECTOR at = head->work->position;
+        SetPlayerPosition(0, at.x, at.y + TeshvanChain.offset + 18.0f, at.z);
+        OneLogicStep(*stage);
+        const VECTOR moved{head->work->position.x - at.x, head->work->position.y - at.y,
+                           head->work->position.z - at.z};
+        if ((head->work->flags & 0x100) == 0) continue;
+        carried = true;
+        ASSERT_GT(std::fabs(moved.x) + std::fabs(moved.z), 0.0f);
+        for (const TaskWork3Block& rider : head->work3->block) {
+            EXPECT_EQ(rider.words[0].p, nullptr);
+            EXPECT_FLOAT_EQ(rider.words[4].f, moved.x);
+            EXPECT_FLOAT_EQ(rider.words[5].f, moved.y);
+            EXPECT_FLOAT_EQ(rider.words[6].f, moved.z);
+        }
+    }
+    EXPECT_TRUE(carried);
+    // The others keep no movement of their own.
+    for (Task* s = head->next; s != nullptr; s = s->next)
+        for (int k = 4; k < 7; ++k)
+            EXPECT_FLOAT_EQ(s->work3->block[0].words[k].f, 0.0f);
+    // Away from the chain the head's land is left out of the gathering again.
+    Place(near);
+    OneLogicStep(*stage);
+    OneLogicStep(*stage);
+    EXPECT_EQ(head->work->flags & 0x100, 0);
 }
 
 TEST(TeshvanRides, SteeringMovesHalfAUnitAFrameWithin15) {
