@@ -87,13 +87,17 @@ bool HitByPlayer0(TaskWork* w) {
     return player0;
 }
 
-void DrawAt(const TaskWork* w, MODEL* model, bool late) {
-    if (model == nullptr || DrawsSkipped()) return;
-    hxPushCurrentMatrix();
+void PlaceAt(const TaskWork* w) {
     hxTranslateV(nullptr, &w->position);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+}
+
+void DrawAt(const TaskWork* w, MODEL* model, bool late) {
+    if (model == nullptr || DrawsSkipped()) return;
+    hxPushCurrentMatrix();
+    PlaceAt(w);
     if (late)
         LateDrawModel(model, 0);
     else
@@ -112,7 +116,20 @@ void MirrorDisplay(Task* task) {
     const TaskWork* w = task->work;
     const TeshvanArt& art = GetTeshvanArt();
     DrawAt(w, art.mirrorStand, false);
-    DrawAt(w, art.mirrorFace, TeshvanPuzzle.turning == 1);
+    if (TeshvanPuzzle.turning != 1) {
+        DrawAt(w, art.mirrorFace, false);
+        return;
+    }
+    // While a mirror turns, every face leans back against the camera's roll and pitch.
+    if (art.mirrorFace == nullptr || DrawsSkipped()) return;
+    hxPushCurrentMatrix();
+    PlaceAt(w);
+    if (CameraTaskWork != nullptr) {
+        hxRotateZ(nullptr, -CameraTaskWork->angle.z);
+        hxRotateX(nullptr, -CameraTaskWork->angle.x);
+    }
+    LateDrawModel(art.mirrorFace, 0);
+    hxPopMatrix1();
 }
 
 void MirrorExec(Task* task);

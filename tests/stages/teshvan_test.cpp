@@ -3,10 +3,13 @@
 // and the boulder, the slide and the turning cube.
 #include "stages/teshvan.h"
 
+#include "collision/camera.h"
 #include "collision/collision.h"
 #include "content/effectsprites.h"
 #include "content/teshvan.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
 #include "mainloop.h"
 #include "music.h"
@@ -255,6 +258,61 @@ TEST_F(TeshvanHalls, ALargeMirrorDrawsOverEqualDepthAndGlaresOnceLit) {
         for (const int32_t blend : draws.glareBlends)
             EXPECT_EQ(blend, 10) << "additive";
     }
+}
+
+// The world matrices of one model's draws.
+class ModelWorlds final : public DrawBackEnd {
+  public:
+    explicit ModelWorlds(const MODEL* model) : model_(model) {}
+    void Submit(const DrawCall& c) override {
+        if (c.op == DrawOp::Model && c.object == model_) worlds.push_back(c.world);
+    }
+    std::vector<MATRIX> worlds;
+
+  private:
+    const MODEL* model_;
+};
+
+TEST_F(TeshvanHalls, WhileAMirrorTurnsItsFaceLeansBackAgainstTheCameraPitch) {
+    const TeshvanArt& art = GetTeshvanArt();
+    ASSERT_NE(art.mirrorFace, nullptr);
+    Task* mirror = Spawn(TeshvanMirrorLoad, kTeshvanDarkHallCentre, {3.0f, 4.0f, 0.0f});
+    ASSERT_NE(mirror, nullptr);
+    StepAt(kTeshvanDarkHallCentre);
+    ASSERT_NE(CameraTaskWork, nullptr);
+    const int32_t pitch = 0x1000; // 22.5 degrees
+    struct Case {
+        uint8_t turning;
+        float cosine; // of the face's up axis against the stand's
+    };
+    for (const Case c : {Case{0, 1.0f}, Case{1, std::cos(3.14159265f / 8.0f)}}) {
+        TeshvanPuzzle.turning = c.turning;
+        const ANGLE3 kept = CameraTaskWork->angle;
+        CameraTaskWork->angle.x = pitch;
+        CameraTaskWork->angle.z = 0;
+        ModelWorlds stand(art.mirrorStand), face(art.mirrorFace);
+        // Drawn as in a frame without pending logic steps, over the level's object textures.
+        SetPendingLogicSteps(0);
+        SetTexList(art.objectTexList);
+        DrawBackEnd* previous = SetDrawBackEnd(&stand);
+        mirror->display(mirror);
+        SetDrawBackEnd(&face);
+        mirror->display(mirror);
+        FlushLateDraw();
+        SetDrawBackEnd(previous);
+        CameraTaskWork->angle = kept;
+        ASSERT_EQ(stand.worlds.size(), 1u);
+        ASSERT_EQ(face.worlds.size(), 1u) << "late or not, the face is drawn once";
+        const MATRIX& s = stand.worlds[0];
+        const MATRIX& f = face.worlds[0];
+        float dot = 0.0f, len = 0.0f;
+        for (int k = 0; k < 3; ++k) {
+            dot += f.m[1][k] * s.m[1][k];
+            len += s.m[1][k] * s.m[1][k];
+        }
+        EXPECT_NEAR(dot / len, c.cosine, 1e-4f) << int(c.turning);
+    }
+    TeshvanPuzzle.turning = 0;
 }
 
 TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
