@@ -17,11 +17,13 @@
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "objects/spriteeffects.h"
+#include "objects/spritepool.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "render/RenderStates.h"
+#include "render/draw3d.h"
 #include "render/rendererstate.h"
 #include "setmanager.h"
 #include "soundqueue.h"
@@ -63,6 +65,9 @@ constexpr float kGlareRaise = 20.0f, kGlareSize = 11.0f, kGlareGrowth = 1.5f, kG
 constexpr float kGlareFalloff = 1.4f, kGlareFloor = 0.4f, kGlareTilt = -0.1f;
 constexpr int32_t kBlendSourceAlpha = 8, kBlendOne = 10, kBlendInverse = 6;
 constexpr int32_t kGlareAttributes = 0x22;
+constexpr int32_t kGlowSpriteType = 6; // the common glow
+constexpr float kFireGlowSize = 0.35f;
+constexpr float kFireGlowColour[4] = {1.0f, 0.14f, 0.11f, 0.0f};
 
 constexpr CollisionShape kMirrorShape{0,    ShapeSphere, 0xF0, 0,    0,        {0.0f, 0.0f, 0.0f},
                                       6.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
@@ -347,14 +352,51 @@ void FogSwitchExec(Task* task) {
 
 // ---- "O FIRE" ----
 
+// The flame's glow: the common glow picture, billboarded, in the flame's red, added over the scene.
+SpriteRecord FireGlowSprite() {
+    SpriteRecord r{};
+    if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowSpriteType)) {
+        r.texList = type->texList;
+        r.anim = type->frames;
+    }
+    r.sx = r.sy = kFireGlowSize;
+    return r;
+}
+
+void FireDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    const SpriteRecord glow = FireGlowSprite();
+    if (DrawsSkipped() || glow.texList == nullptr) return;
+    SetMaterialColor(kFireGlowColour);
+    SetBlendMode(0, kBlendOne);
+    SetBlendMode(1, kBlendOne);
+    hxPushCurrentMatrix();
+    hxTranslateV(nullptr, &w->position);
+    if (const TaskWork* camera = CameraTaskWork) {
+        if (camera->angle.y != 0) hxRotateY(nullptr, camera->angle.y);
+        if (camera->angle.x != 0) hxRotateX(nullptr, camera->angle.x);
+    }
+    SuspendFog();
+    DrawSprite3D(&glow, 0, kGlareAttributes);
+    RestoreFog();
+    hxPopMatrix1();
+    SetBlendMode(0, kBlendSourceAlpha);
+    SetBlendMode(1, kBlendInverse);
+    ResetMaterialColor();
+}
+
 void FireExec(Task* task) {
     TaskWork* w = task->work;
-    w->mode = 1;
+    if (w->mode == 0) {
+        task->display = FireDisplay;
+        w->mode = 1;
+    }
     if (IsPointOnScreen(w) == 0) return;
     SpriteEffectParams fire = FireDefaults;
     fire.position = w->position;
     fire.scale = (w->scale.y + 1.0f) * kFireScaleUnit;
     CreateFireEx(&fire);
+    FireDisplay(task);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the boulder, the slide and the turning cube.
 #include "stages/teshvan.h"
 
+#include "angleutil.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "content/effectsprites.h"
@@ -13,6 +14,7 @@
 #include "lib3d/levelfog.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/spritepool.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -313,6 +315,49 @@ TEST_F(TeshvanHalls, WhileAMirrorTurnsItsFaceLeansBackAgainstTheCameraPitch) {
         EXPECT_NEAR(dot / len, c.cosine, 1e-4f) << int(c.turning);
     }
     TeshvanPuzzle.turning = 0;
+}
+
+// The 3D sprites of one texture list: their blend pair and material colour.
+class SpriteDraws final : public DrawBackEnd {
+  public:
+    SpriteDraws(const TEXLIST* list, const SpriteAnimEntry* frames, float size)
+        : list_(list), frames_(frames), size_(size) {}
+    void Submit(const DrawCall& c) override {
+        if (c.op != DrawOp::Sprite3D) return;
+        const auto* sprite = static_cast<const SpriteRecord*>(c.object);
+        if (sprite->texList != list_ || sprite->anim != frames_ || sprite->sx != size_) return;
+        blends.push_back({c.state.blendMode[0], c.state.blendMode[1]});
+        colours.push_back({c.materialColor[0], c.materialColor[1], c.materialColor[2], c.materialColor[3]});
+    }
+    std::vector<std::vector<int32_t>> blends;
+    std::vector<std::vector<float>> colours;
+
+  private:
+    const TEXLIST* list_;
+    const SpriteAnimEntry* frames_;
+    float size_;
+};
+
+TEST_F(TeshvanHalls, AFlameGlowsRedOverTheScene) {
+    const SpriteTypeDef* glow = GetCommonSpriteType(6);
+    ASSERT_NE(glow, nullptr);
+    const VECTOR at = kTeshvanDarkHallCentre;
+    Task* fire = Spawn(TeshvanFireLoad, at);
+    ASSERT_NE(fire, nullptr);
+    StepAt(at, 2);
+    ASSERT_NE(fire->display, nullptr);
+    SpriteDraws draws(glow->texList, glow->frames, 0.35f);
+    DrawBackEnd* previous = SetDrawBackEnd(&draws);
+    SetPendingLogicSteps(0);
+    for (int i = 0; i < 3; ++i)
+        fire->display(fire);
+    FlushLateDraw();
+    SetDrawBackEnd(previous);
+    ASSERT_EQ(draws.blends.size(), 3u);
+    for (size_t i = 0; i < draws.blends.size(); ++i) {
+        EXPECT_EQ(draws.blends[i], (std::vector<int32_t>{10, 10})) << "additive on both sides";
+        EXPECT_EQ(draws.colours[i], (std::vector<float>{1.0f, 0.14f, 0.11f, 0.0f}));
+    }
 }
 
 TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
