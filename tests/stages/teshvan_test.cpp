@@ -490,13 +490,21 @@ TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
     Task* boulder = FindTask(TeshvanBoulderExec);
     ASSERT_NE(boulder, nullptr);
     float x = kTeshvanBoulderStart.x;
+    float dustDrift = 0.0f;
     for (int i = 0; i < 2400; ++i) {
         // Player 0 keeps well ahead: the boulder speeds up all the way.
         x = std::fmax(x, boulder->work->position.x + 400.0f);
         Place({x, kTeshvanBoulderStart.y, kTeshvanBoulderStart.z + 100.0f});
         OneLogicStep(*stage);
         ASSERT_LE(boulder->work->scale.x, kTeshvanBoulderEnd);
+        // Its dust drifts off at 1.5 a frame along its angle (the bursts rise at 1).
+        if (const SpritePoolDesc* smoke = GetCommonSpritePoolDesc(2); smoke->handle != nullptr)
+            for (const SpriteTask* t = smoke->handle->tasks; t != nullptr; t = t->next)
+                if (t->exec != nullptr && t->velocity.z == 0.0f)
+                    dustDrift = std::fmax(dustDrift, std::hypot(t->velocity.x, t->velocity.y));
     }
+    EXPECT_GT(dustDrift, 1.0f);
+    EXPECT_LE(dustDrift, 1.5f);
     EXPECT_GT(boulder->work->scale.x, kTeshvanBoulderEnd - 200.0f);
     int children = 0;
     for (Task* c = boulder->child; c != nullptr; c = c->next)
