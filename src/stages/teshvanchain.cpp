@@ -245,5 +245,6 @@ void TeshvanChainSegmentExec(Task* task) {
         head->work->flags &= static_cast<uint16_t>(~kCarried);
     }
     if (task != head && move != nullptr) ClearMove(move);
+    SegmentDisplay(task);
     if (HasShape(w->subMode)) RegisterCollision(w);
 }

@@ -585,6 +585,26 @@ TEST(TeshvanWater, APlayerOnTheChainRidesByTheMovementOfTheSegmentUnderIt) {
     EXPECT_EQ(head->work->flags & 0x100, 0);
 }
 
+TEST(TeshvanWater, ThePoolItsPadsAndTheChainDrawInEveryPlayedFrame) {
+    auto stage = EnterAct(0);
+    ASSERT_NE(stage, nullptr);
+    const TeshvanArt& art = GetTeshvanArt();
+    const VECTOR near{5207.0f, -2557.0f, 1197.0f};
+    Place(near);
+    OneLogicStep(*stage);
+    ModelWorlds water(art.poolWater), pads(art.poolPad);
+    DrawBackEnd* previous = SetDrawBackEnd(&water);
+    Place(near);
+    OneLogicStep(*stage);
+    SetDrawBackEnd(&pads);
+    Place(near);
+    OneLogicStep(*stage);
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(water.worlds.size(), 1u);
+    // Three pads and the 33 chain segments share the pad model.
+    EXPECT_EQ(pads.worlds.size(), size_t(3 + kTeshvanChainSegments));
+}
+
 TEST(TeshvanRides, SteeringMovesHalfAUnitAFrameWithin15) {
     struct Case {
         float side;
