@@ -611,4 +611,5 @@ void TeshvanBoulderExec(Task* task) {
     BoulderChildren(task, before, w->scale.x);
     RunChildTasks(task);
     RegisterCollision(w);
+    BoulderDisplay(task);
 }

@@ -503,6 +503,12 @@ TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
                 if (t->exec != nullptr && t->velocity.z == 0.0f)
                     dustDrift = std::fmax(dustDrift, std::hypot(t->velocity.x, t->velocity.y));
     }
+    // It is drawn in the frames it rolls.
+    ModelWorlds drawn(GetTeshvanArt().boulder);
+    DrawBackEnd* previous = SetDrawBackEnd(&drawn);
+    OneLogicStep(*stage);
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(drawn.worlds.size(), 1u);
     EXPECT_GT(dustDrift, 1.0f);
     EXPECT_LE(dustDrift, 1.5f);
     EXPECT_GT(boulder->work->scale.x, kTeshvanBoulderEnd - 200.0f);
