@@ -108,13 +108,24 @@ void SegmentDisplay(Task* task) {
     hxPopMatrix1();
 }
 
-void StoreMove(TaskWord* words, const VECTOR& d, const ANGLE3& from, const ANGLE3& to) {
-    words[0].f = d.x;
-    words[1].f = d.y;
-    words[2].f = d.z;
-    words[3].i = to.x - from.x;
-    words[4].i = -(to.y - from.y);
-    words[5].i = to.z - from.z;
+// The frame's movement in the layout a rider's land step reads: no callback, the three angle changes (the
+// yaw change negated), then the position change.
+void StoreMove(TaskWork3Block* record, const VECTOR& d, const ANGLE3& from, const ANGLE3& to) {
+    record->words[0].p = nullptr;
+    record->words[1].i = to.x - from.x;
+    record->words[2].i = -(to.y - from.y);
+    record->words[3].i = to.z - from.z;
+    record->words[4].f = d.x;
+    record->words[5].f = d.y;
+    record->words[6].f = d.z;
+}
+
+void ClearMove(TaskWork3Block* record) {
+    record->words[0].p = nullptr;
+    for (int32_t i = 1; i < 4; ++i)
+        record->words[i].i = 0;
+    for (int32_t i = 4; i < 7; ++i)
+        record->words[i].f = 0.0f;
 }
 
 void SegmentSetUp(Task* task) {
@@ -211,7 +222,7 @@ void TeshvanChainSegmentExec(Task* task) {
         static_cast<int16_t>(std::lround(std::atan2(ahead.x - r.x, ahead.z - r.z) * 65536.0f / 6.2831853f));
     w->scale.x += 1.0f;
     if (w->scale.x >= float(c.count - 2)) w->scale.x = 0.0f;
-    TaskWord* move = task->work3 != nullptr ? task->work3->block[0].words : nullptr;
+    TaskWork3Block* move = task->work3 != nullptr ? &task->work3->block[0] : nullptr;
     if (move != nullptr) StoreMove(move, d, before, w->angle);
     if (auto* node = static_cast<OBJECT*>(w->user0.p))
         node->pos = {w->position.x, c.offset + kHeadLandBase, w->position.z};
@@ -222,17 +233,18 @@ void TeshvanChainSegmentExec(Task* task) {
         c.carrying = 1;
         if (head != nullptr) {
             head->work->flags |= kCarried;
+            // The head's records are the ones a player standing on its land rides by (one a player).
             if (c.copied == 0 && move != nullptr && head->work3 != nullptr) {
-                for (int32_t i = 0; i < 6; ++i)
-                    head->work3->block[1].words[i] = move[i];
+                const TaskWork3Block carried = *move;
+                for (TaskWork3Block& rider : head->work3->block)
+                    rider = carried;
                 c.copied = 1;
             }
         }
     } else if (c.carrying == 0 && head != nullptr) {
         head->work->flags &= static_cast<uint16_t>(~kCarried);
     }
-    if (task != head && move != nullptr)
-        for (int32_t i = 0; i < 6; ++i)
-            move[i].i = 0;
+    if (task != head && move != nullptr) ClearMove(move);
+    SegmentDisplay(task);
     if (HasShape(w->subMode)) RegisterCollision(w);
 }

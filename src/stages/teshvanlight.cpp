@@ -6,17 +6,24 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
+#include "collision/shapemath.h"
+#include "content/effectsprites.h"
 #include "content/teshvan.h"
+#include "gamedraw.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "objects/spriteeffects.h"
+#include "objects/spritepool.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playervelocity.h"
+#include "render/RenderStates.h"
+#include "render/draw3d.h"
 #include "render/rendererstate.h"
 #include "setmanager.h"
 #include "soundqueue.h"
@@ -29,6 +36,11 @@ TeshvanPuzzleState TeshvanPuzzle = {0, 0, 0, 0, 0, kTeshvanLightPoint, 1, -100.0
 uint8_t TeshvanFogOverride = 0;
 
 namespace {
+
+using shapemath::Dot;
+using shapemath::Normalised;
+using shapemath::Sub;
+using shapemath::TurnAboutUp;
 
 constexpr uint32_t kObjectKind = 4;
 constexpr float kEnterReach = 800.0f, kStayReach = 850.0f, kBodyAllowance = 8.0f;
@@ -48,6 +60,14 @@ constexpr float kSmokeSize = 2.0f;
 constexpr float kTorchFlameReach = 2.0f, kTorchFlameRaise = 10.0f;
 constexpr float kFogSwitchUnit = 14.0f;
 constexpr float kFireScaleUnit = 0.12f;
+constexpr int32_t kDepthLessEqual = 3, kDepthLess = 1;
+constexpr float kGlareRaise = 20.0f, kGlareSize = 11.0f, kGlareGrowth = 1.5f, kGlarePull = 10.0f;
+constexpr float kGlareFalloff = 1.4f, kGlareFloor = 0.4f, kGlareTilt = -0.1f;
+constexpr int32_t kBlendSourceAlpha = 8, kBlendOne = 10, kBlendInverse = 6;
+constexpr int32_t kGlareAttributes = 0x22;
+constexpr int32_t kGlowSpriteType = 6; // the common glow
+constexpr float kFireGlowSize = 0.35f;
+constexpr float kFireGlowColour[4] = {1.0f, 0.14f, 0.11f, 0.0f};
 
 constexpr CollisionShape kMirrorShape{0,    ShapeSphere, 0xF0, 0,    0,        {0.0f, 0.0f, 0.0f},
                                       6.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
@@ -72,13 +92,17 @@ bool HitByPlayer0(TaskWork* w) {
     return player0;
 }
 
-void DrawAt(const TaskWork* w, MODEL* model, bool late) {
-    if (model == nullptr || DrawsSkipped()) return;
-    hxPushCurrentMatrix();
+void PlaceAt(const TaskWork* w) {
     hxTranslateV(nullptr, &w->position);
     if (w->angle.z != 0) hxRotateZ(nullptr, w->angle.z);
     if (w->angle.x != 0) hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+}
+
+void DrawAt(const TaskWork* w, MODEL* model, bool late) {
+    if (model == nullptr || DrawsSkipped()) return;
+    hxPushCurrentMatrix();
+    PlaceAt(w);
     if (late)
         LateDrawModel(model, 0);
     else
@@ -97,7 +121,20 @@ void MirrorDisplay(Task* task) {
     const TaskWork* w = task->work;
     const TeshvanArt& art = GetTeshvanArt();
     DrawAt(w, art.mirrorStand, false);
-    DrawAt(w, art.mirrorFace, TeshvanPuzzle.turning == 1);
+    if (TeshvanPuzzle.turning != 1) {
+        DrawAt(w, art.mirrorFace, false);
+        return;
+    }
+    // While a mirror turns, every face leans back against the camera's roll and pitch.
+    if (art.mirrorFace == nullptr || DrawsSkipped()) return;
+    hxPushCurrentMatrix();
+    PlaceAt(w);
+    if (CameraTaskWork != nullptr) {
+        hxRotateZ(nullptr, -CameraTaskWork->angle.z);
+        hxRotateX(nullptr, -CameraTaskWork->angle.x);
+    }
+    LateDrawModel(art.mirrorFace, 0);
+    hxPopMatrix1();
 }
 
 void MirrorExec(Task* task);
@@ -111,6 +148,7 @@ void MirrorTurning(Task* task) {
     SetPlayerPosition(0, w->position.x + kHoldReach * std::cos(a), w->position.y,
                       w->position.z - kHoldReach * std::sin(a));
     if (CameraTaskWork != nullptr) w->angle.y = static_cast<int16_t>(CameraTaskWork->angle.y + 0x8000);
+    MirrorDisplay(task);
     if (s.aimed != 1) return;
     s.cameraTimer = kCameraHoldFrames;
     s.turning = 0;
@@ -142,6 +180,7 @@ void MirrorExec(Task* task) {
             CreateSmoke(&w->position, &still, kSmokeSize);
         }
     }
+    MirrorDisplay(task);
     if (IsCollisionHit(w) == 0) {
         RegisterCollision(w);
         return;
@@ -160,6 +199,38 @@ void MirrorExec(Task* task) {
 
 // ---- "O BIGMR" ----
 
+// The glare of a lit large mirror: brightest when its face turns toward the camera, and also when it turns
+// well aside of it; nothing while the camera looks away from it.
+void DrawMirrorGlare(const TaskWork* w) {
+    const TaskWork* camera = CameraTaskWork;
+    if (camera == nullptr) return;
+    const VECTOR at{w->position.x, w->position.y + kGlareRaise, w->position.z};
+    const VECTOR f = Normalised(TurnAboutUp({0.0f, kGlareTilt, 1.0f}, w->angle.y + 0x4000));
+    const VECTOR q = Normalised(Sub(at, camera->position));
+    const VECTOR c{hxSin(camera->angle.y), 0.0f, hxCos(camera->angle.y)};
+    float s = 0.0f;
+    const float e = Dot(f, c);
+    if (Dot(q, c) < 0.0f && e >= 0.0f) s = std::fabs(e * e / (kGlareFalloff - e * e) - kGlareFloor);
+    const float scale = kGlareGrowth * s * kGlareSize;
+    const float pull = kGlareSize * (scale + kGlarePull);
+    const float colour[4] = {s, 1.0f, 1.0f, 1.0f};
+    SetMaterialColor(colour);
+    SetBlendMode(0, kBlendSourceAlpha);
+    SetBlendMode(1, kBlendOne);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, at.x - q.x * pull, at.y - q.y * pull, at.z - q.z * pull);
+    if (camera->angle.y != 0) hxRotateY(nullptr, camera->angle.y);
+    if (camera->angle.x != 0) hxRotateX(nullptr, camera->angle.x);
+    hxScale(nullptr, scale, scale, scale);
+    SuspendFog();
+    DrawSprite3D(GetLightGlareSprite(), 0, kGlareAttributes);
+    RestoreFog();
+    hxPopMatrix1();
+    SetBlendMode(0, kBlendSourceAlpha);
+    SetBlendMode(1, kBlendInverse);
+    ResetMaterialColor();
+}
+
 void BigMirrorDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
@@ -167,9 +238,12 @@ void BigMirrorDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslateV(nullptr, &w->position);
     hxRotateY(nullptr, w->angle.y);
+    SetDepthCompare(kDepthLessEqual);
     DrawObject(GetTeshvanArt().bigMirror);
+    SetDepthCompare(kDepthLess);
     hxPopMatrix1();
     RestoreFog();
+    if (w->subMode == kDone) DrawMirrorGlare(w);
 }
 
 void BigMirrorExec(Task* task) {
@@ -191,6 +265,7 @@ void BigMirrorExec(Task* task) {
             s.litId = Id(w->scale.y);
         }
     }
+    BigMirrorDisplay(task);
 }
 
 // ---- "O FOG_LI", "O HOGHASIRA", "O_MRSNA" ----
@@ -206,6 +281,7 @@ void LightShaftDisplay(Task* task) {
 void LightShaftExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     task->display = LightShaftDisplay;
+    LightShaftDisplay(task);
 }
 
 void PillarDisplay(Task* task) {
@@ -224,6 +300,7 @@ void PillarExec(Task* task) {
         task->display = PillarDisplay;
         w->mode = 1;
     }
+    PillarDisplay(task);
     RegisterCollision(w);
 }
 
@@ -249,6 +326,7 @@ void TorchExec(Task* task) {
                                     w->position.z + kTorchFlameReach * std::cos(a)};
         }
     }
+    TorchDisplay(task);
     RegisterCollision(w);
 }
 
@@ -274,14 +352,51 @@ void FogSwitchExec(Task* task) {
 
 // ---- "O FIRE" ----
 
+// The flame's glow: the common glow picture, billboarded, in the flame's red, added over the scene.
+SpriteRecord FireGlowSprite() {
+    SpriteRecord r{};
+    if (const SpriteTypeDef* type = GetCommonSpriteType(kGlowSpriteType)) {
+        r.texList = type->texList;
+        r.anim = type->frames;
+    }
+    r.sx = r.sy = kFireGlowSize;
+    return r;
+}
+
+void FireDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    const SpriteRecord glow = FireGlowSprite();
+    if (DrawsSkipped() || glow.texList == nullptr) return;
+    SetMaterialColor(kFireGlowColour);
+    SetBlendMode(0, kBlendOne);
+    SetBlendMode(1, kBlendOne);
+    hxPushCurrentMatrix();
+    hxTranslateV(nullptr, &w->position);
+    if (const TaskWork* camera = CameraTaskWork) {
+        if (camera->angle.y != 0) hxRotateY(nullptr, camera->angle.y);
+        if (camera->angle.x != 0) hxRotateX(nullptr, camera->angle.x);
+    }
+    SuspendFog();
+    DrawSprite3D(&glow, 0, kGlareAttributes);
+    RestoreFog();
+    hxPopMatrix1();
+    SetBlendMode(0, kBlendSourceAlpha);
+    SetBlendMode(1, kBlendInverse);
+    ResetMaterialColor();
+}
+
 void FireExec(Task* task) {
     TaskWork* w = task->work;
-    w->mode = 1;
+    if (w->mode == 0) {
+        task->display = FireDisplay;
+        w->mode = 1;
+    }
     if (IsPointOnScreen(w) == 0) return;
     SpriteEffectParams fire = FireDefaults;
     fire.position = w->position;
     fire.scale = (w->scale.y + 1.0f) * kFireScaleUnit;
     CreateFireEx(&fire);
+    FireDisplay(task);
 }
 
 } // namespace

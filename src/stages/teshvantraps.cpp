@@ -99,6 +99,7 @@ constexpr float kDustZ[4] = {-25.0f, 5.0f, -5.0f, 25.0f};
 constexpr float kFlameFirst = 200.0f, kFlameEvery = 100.0f, kFlameLast = 800.0f;
 constexpr uint32_t kChildPuffEvery = 8;
 constexpr float kDustAhead = 45.0f, kDustBelow = 40.0f, kFlameReach = 52.0f;
+constexpr float kDustSpeed = 1.5f;
 constexpr uint16_t kChasing = 0x100;
 constexpr uint8_t kDustMade = 1;
 
@@ -392,10 +393,12 @@ void BoulderChildExec(Task* task) {
     if (boulder == nullptr) return;
     const TaskWork* b = boulder->work;
     if (GetGameState().playTime % kChildPuffEvery != 0) return;
-    const VECTOR still{0.0f, 0.0f, 0.0f};
     if (w->subMode == 0) {
+        // The dust drifts off along the child's own angle.
+        const float a = float(w->angle.z) * kAngleUnit;
+        const VECTOR drift{kDustSpeed * std::cos(a), kDustSpeed * std::sin(a), 0.0f};
         const VECTOR at{b->position.x + kDustAhead, b->position.y - kDustBelow, b->position.z + w->scale.z};
-        CreateSmoke(&at, &still, 1.0f);
+        CreateSmoke(&at, &drift, 1.0f);
     } else {
         const float roll = float(b->angle.z) * kAngleUnit;
         SpriteEffectParams fire = FireDefaults;
@@ -608,4 +611,5 @@ void TeshvanBoulderExec(Task* task) {
     BoulderChildren(task, before, w->scale.x);
     RunChildTasks(task);
     RegisterCollision(w);
+    BoulderDisplay(task);
 }

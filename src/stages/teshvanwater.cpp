@@ -113,6 +113,7 @@ void WaterfallRelease(Task* task) {
 
 void WaterfallExec(Task* task) {
     if (CheckRangeOutDist(task, kWaterfallRangeSq) != 0) return;
+    WaterfallDisplay(task);
     ++task->work->user1.u;
 }
 
@@ -143,6 +144,7 @@ void PoolExec(Task* task) {
         w->flags |= kTaskWorkLandActive;
     else
         w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
+    PoolDisplay(task);
     w->flags &= static_cast<uint16_t>(~kPadTouched);
     RunChildTasks(task);
     float& level = w->scale.x;
@@ -190,6 +192,7 @@ void TapExec(Task* task) {
         for (int32_t c = 0; c < corners; ++c)
             set.uvs[c].u = static_cast<int16_t>(set.uvs[c].u + (TapCounter - before));
     }
+    TapDisplay(task);
     RegisterCollision(task->work);
 }
 
@@ -251,6 +254,7 @@ void TeshvanPoolPadExec(Task* task) {
         if (IsCollisionHit(w) != 0) ClearCollisionHits(w);
         w->userByte = 0;
     }
+    PadDisplay(task);
     RegisterCollision(w);
 }
 

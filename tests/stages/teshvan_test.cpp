@@ -3,15 +3,23 @@
 // and the boulder, the slide and the turning cube.
 #include "stages/teshvan.h"
 
+#include "angleutil.h"
+#include "collision/camera.h"
 #include "collision/collision.h"
+#include "content/effectsprites.h"
 #include "content/teshvan.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/spritepool.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
+#include "render/draw3d.h"
+#include "render/drawbackend.h"
 #include "stageharness.h"
 #include "stages/teshvanchain.h"
 #include "stages/teshvanlight.h"
@@ -210,6 +218,148 @@ TEST_F(TeshvanHalls, WithTheDarknessSwitchOnTheFogIsHeldAtItsCapUntilMirror5IsDo
     EXPECT_EQ(TeshvanFogOverride, 0);
 }
 
+// The large mirror's draws: the depth compare of its models and the glare sprites of the frame.
+class MirrorDraws final : public DrawBackEnd {
+  public:
+    explicit MirrorDraws(const OBJECT* tree) { Collect(tree); }
+    void Submit(const DrawCall& c) override {
+        if (c.op == DrawOp::Model)
+            for (const MODEL* m : models_)
+                if (c.object == m) mirrorCompares.push_back(c.state.device[kRsDepthCompare]);
+        if (c.op == DrawOp::Sprite3D &&
+            static_cast<const SpriteRecord*>(c.object)->texList == GetLightGlareSprite()->texList)
+            glareBlends.push_back(c.state.blendMode[1]);
+    }
+    std::vector<int32_t> mirrorCompares, glareBlends;
+
+  private:
+    void Collect(const OBJECT* o) {
+        for (; o != nullptr; o = o->sibling) {
+            if (o->model != nullptr) models_.push_back(o->model);
+            Collect(o->child);
+        }
+    }
+    std::vector<const MODEL*> models_;
+};
+
+TEST_F(TeshvanHalls, ALargeMirrorDrawsOverEqualDepthAndGlaresOnceLit) {
+    const VECTOR at = kTeshvanDarkHallCentre;
+    Task* big = Spawn(TeshvanBigMirrorLoad, at, {0.0f, 7.0f, 0.0f});
+    ASSERT_NE(big, nullptr);
+    StepAt(at);
+    for (const bool lit : {false, true}) {
+        big->work->subMode = lit ? 1 : 0;
+        MirrorDraws draws(GetTeshvanArt().bigMirror);
+        DrawBackEnd* previous = SetDrawBackEnd(&draws);
+        StepAt(at, 3);
+        SetDrawBackEnd(previous);
+        ASSERT_FALSE(draws.mirrorCompares.empty()) << lit;
+        for (const int32_t compare : draws.mirrorCompares)
+            EXPECT_EQ(compare, 3) << "less-or-equal";
+        EXPECT_EQ(draws.glareBlends.size(), lit ? 3u : 0u);
+        for (const int32_t blend : draws.glareBlends)
+            EXPECT_EQ(blend, 10) << "additive";
+    }
+}
+
+// The world matrices of one model's draws.
+class ModelWorlds final : public DrawBackEnd {
+  public:
+    explicit ModelWorlds(const MODEL* model) : model_(model) {}
+    void Submit(const DrawCall& c) override {
+        if (c.op == DrawOp::Model && c.object == model_) worlds.push_back(c.world);
+    }
+    std::vector<MATRIX> worlds;
+
+  private:
+    const MODEL* model_;
+};
+
+TEST_F(TeshvanHalls, WhileAMirrorTurnsItsFaceLeansBackAgainstTheCameraPitch) {
+    const TeshvanArt& art = GetTeshvanArt();
+    ASSERT_NE(art.mirrorFace, nullptr);
+    Task* mirror = Spawn(TeshvanMirrorLoad, kTeshvanDarkHallCentre, {3.0f, 4.0f, 0.0f});
+    ASSERT_NE(mirror, nullptr);
+    StepAt(kTeshvanDarkHallCentre);
+    ASSERT_NE(CameraTaskWork, nullptr);
+    const int32_t pitch = 0x1000; // 22.5 degrees
+    struct Case {
+        uint8_t turning;
+        float cosine; // of the face's up axis against the stand's
+    };
+    for (const Case c : {Case{0, 1.0f}, Case{1, std::cos(3.14159265f / 8.0f)}}) {
+        TeshvanPuzzle.turning = c.turning;
+        const ANGLE3 kept = CameraTaskWork->angle;
+        CameraTaskWork->angle.x = pitch;
+        CameraTaskWork->angle.z = 0;
+        ModelWorlds stand(art.mirrorStand), face(art.mirrorFace);
+        // Drawn as in a frame without pending logic steps, over the level's object textures.
+        SetPendingLogicSteps(0);
+        SetTexList(art.objectTexList);
+        DrawBackEnd* previous = SetDrawBackEnd(&stand);
+        mirror->display(mirror);
+        SetDrawBackEnd(&face);
+        mirror->display(mirror);
+        FlushLateDraw();
+        SetDrawBackEnd(previous);
+        CameraTaskWork->angle = kept;
+        ASSERT_EQ(stand.worlds.size(), 1u);
+        ASSERT_EQ(face.worlds.size(), 1u) << "late or not, the face is drawn once";
+        const MATRIX& s = stand.worlds[0];
+        const MATRIX& f = face.worlds[0];
+        float dot = 0.0f, len = 0.0f;
+        for (int k = 0; k < 3; ++k) {
+            dot += f.m[1][k] * s.m[1][k];
+            len += s.m[1][k] * s.m[1][k];
+        }
+        EXPECT_NEAR(dot / len, c.cosine, 1e-4f) << int(c.turning);
+    }
+    TeshvanPuzzle.turning = 0;
+}
+
+// The 3D sprites of one texture list: their blend pair and material colour.
+class SpriteDraws final : public DrawBackEnd {
+  public:
+    SpriteDraws(const TEXLIST* list, const SpriteAnimEntry* frames, float size)
+        : list_(list), frames_(frames), size_(size) {}
+    void Submit(const DrawCall& c) override {
+        if (c.op != DrawOp::Sprite3D) return;
+        const auto* sprite = static_cast<const SpriteRecord*>(c.object);
+        if (sprite->texList != list_ || sprite->anim != frames_ || sprite->sx != size_) return;
+        blends.push_back({c.state.blendMode[0], c.state.blendMode[1]});
+        colours.push_back({c.materialColor[0], c.materialColor[1], c.materialColor[2], c.materialColor[3]});
+    }
+    std::vector<std::vector<int32_t>> blends;
+    std::vector<std::vector<float>> colours;
+
+  private:
+    const TEXLIST* list_;
+    const SpriteAnimEntry* frames_;
+    float size_;
+};
+
+TEST_F(TeshvanHalls, AFlameGlowsRedOverTheScene) {
+    const SpriteTypeDef* glow = GetCommonSpriteType(6);
+    ASSERT_NE(glow, nullptr);
+    const VECTOR at = kTeshvanDarkHallCentre;
+    Task* fire = Spawn(TeshvanFireLoad, at);
+    ASSERT_NE(fire, nullptr);
+    StepAt(at, 2);
+    ASSERT_NE(fire->display, nullptr);
+    SpriteDraws draws(glow->texList, glow->frames, 0.35f);
+    DrawBackEnd* previous = SetDrawBackEnd(&draws);
+    SetPendingLogicSteps(0);
+    for (int i = 0; i < 3; ++i)
+        fire->display(fire);
+    FlushLateDraw();
+    SetDrawBackEnd(previous);
+    ASSERT_EQ(draws.blends.size(), 3u);
+    for (size_t i = 0; i < draws.blends.size(); ++i) {
+        EXPECT_EQ(draws.blends[i], (std::vector<int32_t>{10, 10})) << "additive on both sides";
+        EXPECT_EQ(draws.colours[i], (std::vector<float>{1.0f, 0.14f, 0.11f, 0.0f}));
+    }
+}
+
 TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
     const VECTOR at{kTeshvanDarkHallCentre.x, kTeshvanDarkHallCentre.y, kTeshvanDarkHallCentre.z - 200.0f};
     Task* sw = Spawn(TeshvanFogSwitchLoad, at, {0.0f, 1.0f, 0.0f}); // radius 28
@@ -340,13 +490,27 @@ TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
     Task* boulder = FindTask(TeshvanBoulderExec);
     ASSERT_NE(boulder, nullptr);
     float x = kTeshvanBoulderStart.x;
+    float dustDrift = 0.0f;
     for (int i = 0; i < 2400; ++i) {
         // Player 0 keeps well ahead: the boulder speeds up all the way.
         x = std::fmax(x, boulder->work->position.x + 400.0f);
         Place({x, kTeshvanBoulderStart.y, kTeshvanBoulderStart.z + 100.0f});
         OneLogicStep(*stage);
         ASSERT_LE(boulder->work->scale.x, kTeshvanBoulderEnd);
+        // Its dust drifts off at 1.5 a frame along its angle (the bursts rise at 1).
+        if (const SpritePoolDesc* smoke = GetCommonSpritePoolDesc(2); smoke->handle != nullptr)
+            for (const SpriteTask* t = smoke->handle->tasks; t != nullptr; t = t->next)
+                if (t->exec != nullptr && t->velocity.z == 0.0f)
+                    dustDrift = std::fmax(dustDrift, std::hypot(t->velocity.x, t->velocity.y));
     }
+    // It is drawn in the frames it rolls.
+    ModelWorlds drawn(GetTeshvanArt().boulder);
+    DrawBackEnd* previous = SetDrawBackEnd(&drawn);
+    OneLogicStep(*stage);
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(drawn.worlds.size(), 1u);
+    EXPECT_GT(dustDrift, 1.0f);
+    EXPECT_LE(dustDrift, 1.5f);
     EXPECT_GT(boulder->work->scale.x, kTeshvanBoulderEnd - 200.0f);
     int children = 0;
     for (Task* c = boulder->child; c != nullptr; c = c->next)
@@ -380,6 +544,71 @@ TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
         OneLogicStep(*stage);
     }
     EXPECT_NEAR(TeshvanChain.offset, 40.0f, 1e-3f);
+}
+
+TEST(TeshvanWater, APlayerOnTheChainRidesByTheMovementOfTheSegmentUnderIt) {
+    auto stage = EnterAct(0);
+    ASSERT_NE(stage, nullptr);
+    Task* chain = FindTask(TeshvanChainExec);
+    ASSERT_NE(chain, nullptr);
+    const VECTOR near{5207.0f, -2557.0f, 1197.0f};
+    for (int i = 0; i < 3; ++i) {
+        Place(near);
+        OneLogicStep(*stage);
+    }
+    Task* head = chain->child;
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(head->next, nullptr);
+    ASSERT_NE(head->work3, nullptr);
+    // Player 0 inside the head's sphere: the next frames mark the head carried, and both riders' records
+    // take the head's movement of the frame in the land step's layout.
+    bool carried = false;
+    for (int i = 0; i < 10 && !carried; ++i) {
+        const VECTOR at = head->work->position;
+        SetPlayerPosition(0, at.x, at.y + TeshvanChain.offset + 18.0f, at.z);
+        OneLogicStep(*stage);
+        const VECTOR moved{head->work->position.x - at.x, head->work->position.y - at.y,
+                           head->work->position.z - at.z};
+        if ((head->work->flags & 0x100) == 0) continue;
+        carried = true;
+        ASSERT_GT(std::fabs(moved.x) + std::fabs(moved.z), 0.0f);
+        for (const TaskWork3Block& rider : head->work3->block) {
+            EXPECT_EQ(rider.words[0].p, nullptr);
+            EXPECT_FLOAT_EQ(rider.words[4].f, moved.x);
+            EXPECT_FLOAT_EQ(rider.words[5].f, moved.y);
+            EXPECT_FLOAT_EQ(rider.words[6].f, moved.z);
+        }
+    }
+    EXPECT_TRUE(carried);
+    // The others keep no movement of their own.
+    for (Task* s = head->next; s != nullptr; s = s->next)
+        for (int k = 4; k < 7; ++k)
+            EXPECT_FLOAT_EQ(s->work3->block[0].words[k].f, 0.0f);
+    // Away from the chain the head's land is left out of the gathering again.
+    Place(near);
+    OneLogicStep(*stage);
+    OneLogicStep(*stage);
+    EXPECT_EQ(head->work->flags & 0x100, 0);
+}
+
+TEST(TeshvanWater, ThePoolItsPadsAndTheChainDrawInEveryPlayedFrame) {
+    auto stage = EnterAct(0);
+    ASSERT_NE(stage, nullptr);
+    const TeshvanArt& art = GetTeshvanArt();
+    const VECTOR near{5207.0f, -2557.0f, 1197.0f};
+    Place(near);
+    OneLogicStep(*stage);
+    ModelWorlds water(art.poolWater), pads(art.poolPad);
+    DrawBackEnd* previous = SetDrawBackEnd(&water);
+    Place(near);
+    OneLogicStep(*stage);
+    SetDrawBackEnd(&pads);
+    Place(near);
+    OneLogicStep(*stage);
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(water.worlds.size(), 1u);
+    // Three pads and the 33 chain segments share the pad model.
+    EXPECT_EQ(pads.worlds.size(), size_t(3 + kTeshvanChainSegments));
 }
 
 TEST(TeshvanRides, SteeringMovesHalfAUnitAFrameWithin15) {
