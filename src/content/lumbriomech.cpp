@@ -100,7 +100,7 @@ ACTION* BuildArm() {
     return BuildAction(arm, m.Build());
 }
 
-// The palm at the root, nine knuckles and the two fingers (nodes 10 and 11) as its children, each finger
+// The palm at the root, nine finger joints and the two fingers (nodes 10 and 11) as its children, each finger
 // hanging 10 below its node. The hand comes down and closes its fingers over frames 30 to 44, lifts
 // what it holds, shakes it six times between frames 57 and 102, and opens them again after frame 108.
 ACTION* BuildHand() {
