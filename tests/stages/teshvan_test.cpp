@@ -23,6 +23,7 @@
 #include "stageharness.h"
 #include "stages/teshvanchain.h"
 #include "stages/teshvanlight.h"
+#include "stages/teshvanpanels.h"
 #include "stages/teshvanrides.h"
 #include "stages/teshvanscenery.h"
 #include "stages/teshvanswitches.h"
@@ -374,6 +375,48 @@ TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
     StepAt(at, 10);
     StepAt(away, 10);
     EXPECT_EQ(TeshvanPuzzle.fogSwitch, start);
+}
+
+// Each placed object draws its model in the frames it runs, not only in the frames without logic.
+TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
+    const TeshvanArt& art = GetTeshvanArt();
+    const VECTOR at = kTeshvanDarkHallCentre;
+    struct Case {
+        const char* name;
+        TaskFunc loader;
+        VECTOR params;
+        uint16_t flags;
+        const MODEL* model;
+        size_t draws; // a frame
+    };
+    const uint16_t plain = TaskFlagTaskWork, four = TaskFlagTaskWork | TaskFlagWork4;
+    const Case cases[] = {
+        {"floor switch", AokiSwitchLoad, {}, four, art.switchButton, 1},
+        {"rune door", TeshvanRuneDoorLoad, {}, plain, art.runeDoor, 1},
+        {"its buttons", TeshvanRuneDoorLoad, {}, plain, art.runeButton, 3},
+        {"door X", TeshvanDoorXLoad, {}, plain, art.runeDoor, 1},
+        {"press switch", TeshvanPressSwitchLoad, {}, plain, art.pressSwitch, 1},
+        {"panel", TeshvanPanelLoad, {}, plain, art.panel, 1},
+    };
+    // The draws of the model in one played frame, the level's own objects included.
+    const auto drawsOf = [&](const MODEL* model) {
+        ModelWorlds drawn(model);
+        DrawBackEnd* previous = SetDrawBackEnd(&drawn);
+        StepAt(at);
+        FlushLateDraw();
+        SetDrawBackEnd(previous);
+        return drawn.worlds.size();
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.model, nullptr) << c.name;
+        const size_t before = drawsOf(c.model);
+        Task* t = Spawn(c.loader, at, c.params, c.flags);
+        ASSERT_NE(t, nullptr) << c.name;
+        StepAt(at, 2);
+        EXPECT_EQ(drawsOf(c.model) - before, c.draws) << c.name;
+        FreeTask(t);
+        StepAt(at);
+    }
 }
 
 TEST(TeshvanSwitch, SetParametersOutsideTheirRangesAreBroughtIn) {
