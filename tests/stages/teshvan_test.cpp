@@ -387,7 +387,9 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
         VECTOR params;
         uint16_t flags;
         const MODEL* model;
-        size_t draws; // a frame
+        size_t draws;      // a frame
+        uint32_t life = 0; // an arrow's lifetime
+        float away = 0.0f; // along z, for what the camera's nearness hides
     };
     const uint16_t plain = TaskFlagTaskWork, four = TaskFlagTaskWork | TaskFlagWork4;
     const Case cases[] = {
@@ -397,6 +399,16 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
         {"door X", TeshvanDoorXLoad, {}, plain, art.runeDoor, 1},
         {"press switch", TeshvanPressSwitchLoad, {}, plain, art.pressSwitch, 1},
         {"panel", TeshvanPanelLoad, {}, plain, art.panel, 1},
+        {"bow", BurningBowLoad, {100.0f, 1000.0f, 1.0f}, plain, art.bow, 1},
+        {"arrow", BurningArrowExec, {}, four, art.arrow, 1, 100},
+        {"spike block", SpikeBlockLoad, {-20.0f, -1.0f, 0.0f}, plain, art.spikeBlock, 1},
+        {"spike block staying down", SpikeBlockDownLoad, {-20.0f, -1.0f, 0.0f}, plain, art.spikeBlock, 1},
+        {"gate", TeshvanGateLoad, {}, plain, art.gate, 1},
+        {"spikes", TeshvanSpikesLoad, {}, plain, art.spikes, 1},
+        {"rising box", RisingBoxLoad, {}, plain, art.switchBase, 1},
+        {"harmful rising box", RisingHarmBoxLoad, {}, plain, art.switchBase, 1},
+        {"drum", SpikedDrumLoad, {0.0f, 2.0f, 0.0f}, plain, art.drum->model, 1},
+        {"drum spikes", SpikedDrumLoad, {0.0f, 2.0f, 0.0f}, plain, art.drumSpikes[0], 2, 0, 300.0f},
     };
     // The draws of the model in one played frame, the level's own objects included.
     const auto drawsOf = [&](const MODEL* model) {
@@ -410,8 +422,9 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
     for (const Case& c : cases) {
         ASSERT_NE(c.model, nullptr) << c.name;
         const size_t before = drawsOf(c.model);
-        Task* t = Spawn(c.loader, at, c.params, c.flags);
+        Task* t = Spawn(c.loader, {at.x, at.y, at.z + c.away}, c.params, c.flags);
         ASSERT_NE(t, nullptr) << c.name;
+        if (c.life != 0) t->work->value = c.life;
         StepAt(at, 2);
         EXPECT_EQ(drawsOf(c.model) - before, c.draws) << c.name;
         FreeTask(t);
