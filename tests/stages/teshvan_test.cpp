@@ -21,6 +21,7 @@
 #include "render/draw3d.h"
 #include "render/drawbackend.h"
 #include "stageharness.h"
+#include "stages/teshvanbreakables.h"
 #include "stages/teshvanchain.h"
 #include "stages/teshvanlight.h"
 #include "stages/teshvanpanels.h"
@@ -377,6 +378,14 @@ TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
     EXPECT_EQ(TeshvanPuzzle.fogSwitch, start);
 }
 
+const MODEL* FirstModel(const OBJECT* o) {
+    for (; o != nullptr; o = o->sibling) {
+        if (o->model != nullptr) return o->model;
+        if (const MODEL* m = FirstModel(o->child)) return m;
+    }
+    return nullptr;
+}
+
 // Each placed object draws its model in the frames it runs, not only in the frames without logic.
 TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
     const TeshvanArt& art = GetTeshvanArt();
@@ -390,8 +399,10 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
         size_t draws;      // a frame
         uint32_t life = 0; // an arrow's lifetime
         float away = 0.0f; // along z, for what the camera's nearness hides
+        uint8_t mode = 0;  // set once it runs
     };
-    const uint16_t plain = TaskFlagTaskWork, four = TaskFlagTaskWork | TaskFlagWork4;
+    const uint16_t plain = TaskFlagTaskWork, four = TaskFlagTaskWork | TaskFlagWork4,
+                   moving = TaskFlagTaskWork | TaskFlagMotionWork;
     const Case cases[] = {
         {"floor switch", AokiSwitchLoad, {}, four, art.switchButton, 1},
         {"rune door", TeshvanRuneDoorLoad, {}, plain, art.runeDoor, 1},
@@ -409,6 +420,12 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
         {"harmful rising box", RisingHarmBoxLoad, {}, plain, art.switchBase, 1},
         {"drum", SpikedDrumLoad, {0.0f, 2.0f, 0.0f}, plain, art.drum->model, 1},
         {"drum spikes", SpikedDrumLoad, {0.0f, 2.0f, 0.0f}, plain, art.drumSpikes[0], 2, 0, 300.0f},
+        {"breakable block", BreakableBlockLoad, {}, plain, art.blockParts[0], 1},
+        {"its pieces", BlockBurstExec, {}, moving, art.blockParts[1], 1},
+        {"box", FallingBoxLoad, {}, plain, art.boxPieces[0], 1},
+        {"statue", SnakeStatueLoad, {}, plain, art.statue, 1},
+        {"broken statue", SnakeStatueLoad, {}, plain, art.statueBase, 1, 0, 0.0f, 1},
+        {"snake gate", SnakeGateLoad, {}, plain, FirstModel(art.snakeGate->object), 1},
     };
     // The draws of the model in one played frame, the level's own objects included.
     const auto drawsOf = [&](const MODEL* model) {
@@ -426,6 +443,7 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
         ASSERT_NE(t, nullptr) << c.name;
         if (c.life != 0) t->work->value = c.life;
         StepAt(at, 2);
+        if (c.mode != 0) t->work->mode = c.mode;
         EXPECT_EQ(drawsOf(c.model) - before, c.draws) << c.name;
         FreeTask(t);
         StepAt(at);
