@@ -426,6 +426,12 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
         {"statue", SnakeStatueLoad, {}, plain, art.statue, 1},
         {"broken statue", SnakeStatueLoad, {}, plain, art.statueBase, 1, 0, 0.0f, 1},
         {"snake gate", SnakeGateLoad, {}, plain, FirstModel(art.snakeGate->object), 1},
+        {"foothold", TeshvanFootholdLoad, {}, plain, FirstModel(art.footholds[0]), 1},
+        {"jump platform", LostJumpdaiLoad, {}, plain, FirstModel(art.jumpPlatform), 1},
+        {"turning cube", TurnCubeLoad, {}, plain, art.cube, 1},
+        {"grass", TeshvanGrassLoad, {}, plain, FirstModel(art.grass[0]->object), 1},
+        {"undergrowth", TeshvanUndergrowthLoad, {}, plain, art.undergrowth, 1},
+        {"leaf", TeshvanLeafExec, {3.0f, at.y - 100.0f, 0.0f}, plain, art.leaf, 1},
     };
     // The draws of the model in one played frame, the level's own objects included.
     const auto drawsOf = [&](const MODEL* model) {
