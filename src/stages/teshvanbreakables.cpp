@@ -110,23 +110,11 @@ void BlockExec(Task* task) {
             burst->work->angle.y = w->angle.y;
             burst->work->value = kParts;
         }
-        return;
+    } else {
+        RegisterCollision(w);
+        RunChildTasks(task);
     }
-    RegisterCollision(w);
-    RunChildTasks(task);
-}
-
-void PieceExec(Task* task) {
-    TaskWork* w = task->work;
-    MotionWork* m = task->motionWork;
-    if (m == nullptr) return;
-    w->position.x += m->speed.x;
-    w->position.y += m->speed.y;
-    w->position.z += m->speed.z;
-    m->speed.y -= kPieceFall;
-    w->angle.y = static_cast<int16_t>(w->angle.y + m->words[0].i);
-    w->angle.x = static_cast<int16_t>(w->angle.x + m->words[1].i);
-    if (++w->userWord > kFadeAfter) w->scale.x -= kFadeStep;
+    BlockDisplay(task);
 }
 
 void PieceDisplay(Task* task) {
@@ -143,6 +131,20 @@ void PieceDisplay(Task* task) {
     DrawModel(model);
     hxPopMatrix1();
     ds.materialColor.a = alpha;
+}
+
+void PieceExec(Task* task) {
+    TaskWork* w = task->work;
+    MotionWork* m = task->motionWork;
+    if (m == nullptr) return;
+    w->position.x += m->speed.x;
+    w->position.y += m->speed.y;
+    w->position.z += m->speed.z;
+    m->speed.y -= kPieceFall;
+    w->angle.y = static_cast<int16_t>(w->angle.y + m->words[0].i);
+    w->angle.x = static_cast<int16_t>(w->angle.x + m->words[1].i);
+    if (++w->userWord > kFadeAfter) w->scale.x -= kFadeStep;
+    PieceDisplay(task);
 }
 
 // ---- "HakoAF" ----
@@ -168,11 +170,16 @@ void BoxFalling(Task* task) {
     w->scale.x += 1.0f;
     w->scale.y -= kFallStep;
     w->position.y += w->scale.y;
-    if (w->scale.y < kFallEnd) DeleteSetObject(task);
+    if (w->scale.y < kFallEnd) {
+        DeleteSetObject(task);
+        return;
+    }
+    BoxDisplay(task);
 }
 
 void BoxExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
+    BoxDisplay(task);
     TaskWork* w = task->work;
     const TaskWork* p = PlayerTaskWorks[0];
     if (IsCollisionHit(w) != 0 && p != nullptr) {
@@ -217,6 +224,7 @@ void StatueExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     TaskWork* w = task->work;
     if (w->mode == 0) {
+        StatueDisplay(task);
         RunChildTasks(task);
         if (GetHitWorkKind3(w) != nullptr) {
             ClearCollisionHits(w);
@@ -227,12 +235,14 @@ void StatueExec(Task* task) {
         RegisterCollision(w);
         return;
     }
-    if ((w->flags & kBrokenDone) != 0) return;
-    w->user0.i += kSpinStep;
-    w->scale.x += 1.0f;
-    w->scale.y -= kFallStep;
-    w->scale.z += 2.0f * w->scale.y;
-    if (w->scale.y <= kFallEnd) w->flags |= kBrokenDone;
+    if ((w->flags & kBrokenDone) == 0) {
+        w->user0.i += kSpinStep;
+        w->scale.x += 1.0f;
+        w->scale.y -= kFallStep;
+        w->scale.z += 2.0f * w->scale.y;
+        if (w->scale.y <= kFallEnd) w->flags |= kBrokenDone;
+    }
+    StatueDisplay(task);
 }
 
 // ---- "HebiGate" ----
@@ -269,6 +279,7 @@ void SnakeGateExec(Task* task) {
     default:
         break;
     }
+    SnakeGateDisplay(task);
 }
 
 } // namespace

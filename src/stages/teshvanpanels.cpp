@@ -141,6 +141,7 @@ void PressExec(Task* task) {
         w->scale.x = std::fmin(w->scale.x + kButtonRise, kButtonUp);
     }
     RegisterCollision(w);
+    PressDisplay(task);
 }
 
 // ---- "O TPANEL" ----
@@ -236,6 +237,7 @@ void PanelExec(Task* task) {
         node->pos = w->position;
         node->ang = w->angle;
     }
+    PanelDisplay(task);
 }
 
 } // namespace

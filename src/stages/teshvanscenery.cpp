@@ -113,6 +113,7 @@ void FootholdExec(Task* task) {
     TaskWork* w = task->work;
     if (CheckRangeOutDist(task, kFootholdRange[w->subMode]) != 0) return;
     UpdateLandFlag(w, TemplateRadius(w) + kPlatformMargin);
+    DrawLand(task);
 }
 
 void PlatformExec(Task* task) {
@@ -122,6 +123,7 @@ void PlatformExec(Task* task) {
         node->ang = w->angle;
     }
     UpdateLandFlag(w, TemplateRadius(w) + kPlatformMargin);
+    DrawLand(task);
 }
 
 void SetUpLand(Task* task, const OBJECT* model, TaskFunc exec) {
@@ -161,6 +163,7 @@ void CubeExec(Task* task) {
     }
     if (CollisionShape* shape = GetCollisionShape(w, 0)) shape->rot.z = static_cast<int16_t>(w->user0.u);
     RegisterCollision(w);
+    CubeDisplay(task);
 }
 
 void GrassDisplay(Task* task) {
@@ -191,6 +194,7 @@ void GrassExec(Task* task) {
     if (w->scale.x >= kGrassLastFrame) w->scale.x -= kGrassWrap;
     w->scale.y = std::fmax(w->scale.y - kSwayDrop, 0.0f);
     RegisterCollision(w);
+    GrassDisplay(task);
 }
 
 float Unit() {
@@ -219,6 +223,7 @@ void UndergrowthExec(Task* task) {
         }
     }
     RegisterCollision(w);
+    UndergrowthDisplay(task);
 }
 
 void LeafDisplay(Task* task) {
@@ -321,11 +326,12 @@ void TeshvanLeafExec(Task* task) {
     }
     if (w->scale.x > kLeafSlow) {
         w->scale.x *= 0.5f;
-        return;
+    } else {
+        w->scale.x = kLeafFall;
+        const int32_t spin = w->user0.i;
+        w->angle.z = static_cast<int16_t>(w->angle.z + spin);
+        w->angle.x = static_cast<int16_t>(w->angle.x + spin / 3);
+        w->angle.y = static_cast<int16_t>(w->angle.y + spin / 2);
     }
-    w->scale.x = kLeafFall;
-    const int32_t spin = w->user0.i;
-    w->angle.z = static_cast<int16_t>(w->angle.z + spin);
-    w->angle.x = static_cast<int16_t>(w->angle.x + spin / 3);
-    w->angle.y = static_cast<int16_t>(w->angle.y + spin / 2);
+    LeafDisplay(task);
 }

@@ -183,6 +183,7 @@ void AokiExec(Task* task) {
         b = kBright;
     else
         b = b < kDimFloor ? kDimmed : b - kDimStep;
+    DrawSwitch(task);
 }
 
 // ---- the rune door ----
@@ -284,6 +285,7 @@ void RuneDoorExec(Task* task) {
     }
     RunChildTasks(task);
     RegisterCollision(w);
+    RuneDoorDisplay(task);
 }
 
 // ---- "O SW DOOR X" ----
@@ -364,6 +366,7 @@ void DoorXExec(Task* task) {
         break;
     }
     RegisterCollision(w);
+    DoorXDisplay(task);
 }
 
 int32_t MaskBits(uint8_t mask) {
@@ -490,6 +493,7 @@ void TeshvanRuneButtonExec(Task* task) {
         break;
     }
     RegisterCollision(w);
+    ButtonDisplay(task);
 }
 
 void TeshvanDoorXLoad(Task* task) {

@@ -168,6 +168,7 @@ void BowExec(Task* task) {
         }
     }
     RegisterCollision(w);
+    BowDisplay(task);
 }
 
 void ArrowDisplay(Task* task) {
@@ -244,6 +245,7 @@ void SpikeExec(Task* task) {
         break;
     }
     RegisterCollision(w);
+    SpikeDisplay(task);
 }
 
 void SetUpSpike(Task* task, bool staysDown) {
@@ -275,6 +277,7 @@ void GateExec(Task* task) {
         w->position.y -= kGateStep;
         if (w->user0.f <= 0.0f) w->flags = static_cast<uint16_t>((w->flags & ~kGateLowering) | kGateRising);
     }
+    GateDisplay(task);
     RegisterCollision(w);
 }
 
@@ -285,6 +288,7 @@ void SpikesDisplay(Task* task) {
 void SpikesExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     RegisterCollision(task->work);
+    SpikesDisplay(task);
 }
 
 // ---- rising blocks ----
@@ -327,6 +331,7 @@ void BoxExec(Task* task) {
         w->userByte = 0;
     }
     RegisterCollision(w);
+    BoxDisplay(task);
 }
 
 void SetUpBox(Task* task, bool harmful) {
@@ -373,6 +378,7 @@ void DrumExec(Task* task) {
     if (auto* node = static_cast<OBJECT*>(w->user0.p)) node->ang = w->angle;
     for (Task* c = task->child; c != nullptr; c = c->next)
         c->work->angle.x = static_cast<int16_t>(c->work->angle.x + turn);
+    DrumDisplay(task);
 }
 
 void DrumSpikeDisplay(Task* task) {
@@ -469,6 +475,7 @@ void BurningArrowExec(Task* task) {
         CreateFireEx(&fire);
     }
     RegisterCollision(w);
+    ArrowDisplay(task);
 }
 
 void SpikeBlockLoad(Task* task) {
@@ -538,6 +545,7 @@ void DrumSpikeExec(Task* task) {
     TaskWork* w = task->work;
     Task* drum = task->parent;
     if (drum == nullptr || CameraDistance(w->position) <= kSpikeNear) return;
+    DrumSpikeDisplay(task);
     TaskWork* d = drum->work;
     int32_t& timer = w->user0.i;
     if (static_cast<int32_t>(d->scale.x) == w->id) {

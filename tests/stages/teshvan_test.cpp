@@ -21,8 +21,10 @@
 #include "render/draw3d.h"
 #include "render/drawbackend.h"
 #include "stageharness.h"
+#include "stages/teshvanbreakables.h"
 #include "stages/teshvanchain.h"
 #include "stages/teshvanlight.h"
+#include "stages/teshvanpanels.h"
 #include "stages/teshvanrides.h"
 #include "stages/teshvanscenery.h"
 #include "stages/teshvanswitches.h"
@@ -374,6 +376,84 @@ TEST_F(TeshvanHalls, TheDarknessSwitchTogglesOnlyWhenPlayer0LeavesItsSphere) {
     StepAt(at, 10);
     StepAt(away, 10);
     EXPECT_EQ(TeshvanPuzzle.fogSwitch, start);
+}
+
+const MODEL* FirstModel(const OBJECT* o) {
+    for (; o != nullptr; o = o->sibling) {
+        if (o->model != nullptr) return o->model;
+        if (const MODEL* m = FirstModel(o->child)) return m;
+    }
+    return nullptr;
+}
+
+// Each placed object draws its model in the frames it runs, not only in the frames without logic.
+TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
+    const TeshvanArt& art = GetTeshvanArt();
+    const VECTOR at = kTeshvanDarkHallCentre;
+    struct Case {
+        const char* name;
+        TaskFunc loader;
+        VECTOR params;
+        uint16_t flags;
+        const MODEL* model;
+        size_t draws;      // a frame
+        uint32_t life = 0; // an arrow's lifetime
+        float away = 0.0f; // along z, for what the camera's nearness hides
+        uint8_t mode = 0;  // set once it runs
+    };
+    const uint16_t plain = TaskFlagTaskWork, four = TaskFlagTaskWork | TaskFlagWork4,
+                   moving = TaskFlagTaskWork | TaskFlagMotionWork;
+    const Case cases[] = {
+        {"floor switch", AokiSwitchLoad, {}, four, art.switchButton, 1},
+        {"rune door", TeshvanRuneDoorLoad, {}, plain, art.runeDoor, 1},
+        {"its buttons", TeshvanRuneDoorLoad, {}, plain, art.runeButton, 3},
+        {"door X", TeshvanDoorXLoad, {}, plain, art.runeDoor, 1},
+        {"press switch", TeshvanPressSwitchLoad, {}, plain, art.pressSwitch, 1},
+        {"panel", TeshvanPanelLoad, {}, plain, art.panel, 1},
+        {"bow", BurningBowLoad, {100.0f, 1000.0f, 1.0f}, plain, art.bow, 1},
+        {"arrow", BurningArrowExec, {}, four, art.arrow, 1, 100},
+        {"spike block", SpikeBlockLoad, {-20.0f, -1.0f, 0.0f}, plain, art.spikeBlock, 1},
+        {"spike block staying down", SpikeBlockDownLoad, {-20.0f, -1.0f, 0.0f}, plain, art.spikeBlock, 1},
+        {"gate", TeshvanGateLoad, {}, plain, art.gate, 1},
+        {"spikes", TeshvanSpikesLoad, {}, plain, art.spikes, 1},
+        {"rising box", RisingBoxLoad, {}, plain, art.switchBase, 1},
+        {"harmful rising box", RisingHarmBoxLoad, {}, plain, art.switchBase, 1},
+        {"drum", SpikedDrumLoad, {0.0f, 2.0f, 0.0f}, plain, art.drum->model, 1},
+        {"drum spikes", SpikedDrumLoad, {0.0f, 2.0f, 0.0f}, plain, art.drumSpikes[0], 2, 0, 300.0f},
+        {"breakable block", BreakableBlockLoad, {}, plain, art.blockParts[0], 1},
+        {"its pieces", BlockBurstExec, {}, moving, art.blockParts[1], 1},
+        {"box", FallingBoxLoad, {}, plain, art.boxPieces[0], 1},
+        {"statue", SnakeStatueLoad, {}, plain, art.statue, 1},
+        {"broken statue", SnakeStatueLoad, {}, plain, art.statueBase, 1, 0, 0.0f, 1},
+        {"snake gate", SnakeGateLoad, {}, plain, FirstModel(art.snakeGate->object), 1},
+        {"foothold", TeshvanFootholdLoad, {}, plain, FirstModel(art.footholds[0]), 1},
+        {"jump platform", LostJumpdaiLoad, {}, plain, FirstModel(art.jumpPlatform), 1},
+        {"turning cube", TurnCubeLoad, {}, plain, art.cube, 1},
+        {"grass", TeshvanGrassLoad, {}, plain, FirstModel(art.grass[0]->object), 1},
+        {"undergrowth", TeshvanUndergrowthLoad, {}, plain, art.undergrowth, 1},
+        {"leaf", TeshvanLeafExec, {3.0f, at.y - 100.0f, 0.0f}, plain, art.leaf, 1},
+    };
+    // The draws of the model in one played frame, the level's own objects included.
+    const auto drawsOf = [&](const MODEL* model) {
+        ModelWorlds drawn(model);
+        DrawBackEnd* previous = SetDrawBackEnd(&drawn);
+        StepAt(at);
+        FlushLateDraw();
+        SetDrawBackEnd(previous);
+        return drawn.worlds.size();
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.model, nullptr) << c.name;
+        const size_t before = drawsOf(c.model);
+        Task* t = Spawn(c.loader, {at.x, at.y, at.z + c.away}, c.params, c.flags);
+        ASSERT_NE(t, nullptr) << c.name;
+        if (c.life != 0) t->work->value = c.life;
+        StepAt(at, 2);
+        if (c.mode != 0) t->work->mode = c.mode;
+        EXPECT_EQ(drawsOf(c.model) - before, c.draws) << c.name;
+        FreeTask(t);
+        StepAt(at);
+    }
 }
 
 TEST(TeshvanSwitch, SetParametersOutsideTheirRangesAreBroughtIn) {
