@@ -99,6 +99,7 @@ TEST(LumbrioShower, AHeadBounceSkipsTheShouldersAndADropSplashesAtMostOnce) {
 
     // Under the shoulders only (a shoulder bounce always splashes): one splash, then none.
     body.head = {50.0f, 9.5f, 0.0f};
+    d.splash = 100; // the head's bounce above splashes only by chance
     int splashes = 0;
     for (int i = 0; i < 3; ++i) {
         d.position = {0.0f, 10.0f, 0.0f};
