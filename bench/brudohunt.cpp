@@ -69,7 +69,7 @@ void BM_HuntRadarWithPunchEffects(benchmark::State& state) {
     }
     // The three pieces at three distances, so every slot pulses at its own pace.
     const VECTOR places[] = {{60.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 180.0f}, {-320.0f, 0.0f, 40.0f}};
-    for (int i = 0; i < HuntTargetCount; ++i)
+    for (int i = 0; i < kHuntTargetCount; ++i)
         HuntPieceSetPos(static_cast<int32_t>(HuntTargets[i].id), &places[i]);
     Task* radar = CreateTask(TaskFlagTaskWork, kEffectLevel, HuntDisplayInit);
     radar->exec(radar);

@@ -64,7 +64,7 @@ void BM_MoveStepEightPlayers(benchmark::State& state) {
             PlayerMoveStep(w, m, p);
             UpdatePlayerLocalSpeed(w, m, p);
             m->speed.x = kRunSpeed;
-            m->speed.y = (w->flags & TaskWorkGroundMask) ? 0.0f : m->speed.y - kFall;
+            m->speed.y = (w->flags & kTaskWorkGroundMask) ? 0.0f : m->speed.y - kFall;
             if (w->position.x > 400.0f || w->position.y < -50.0f) Restart(n);
         }
         const auto stop = std::chrono::steady_clock::now();

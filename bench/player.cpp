@@ -109,9 +109,9 @@ void BM_PlayerAnimationFrame(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (frames > 0)
         state.counters["share_of_16.7ms_frame"] = seconds / static_cast<double>(frames) / kFrameSeconds;
-    player.anim.mode = AnimModeEnded;
+    player.anim.mode = kAnimModeEnded;
     PlayerMotionUpdate(&player.anim);
-    player.anim.joinState = JoinStateRestore;
+    player.anim.joinState = kJoinStateRestore;
     PlayerCalcNodeMatrices(nullptr, nullptr, &player);
 }
 BENCHMARK(BM_PlayerAnimationFrame);

@@ -50,8 +50,8 @@ void PlayerSteps(int n, int64_t frame) {
     PlayerWork* p = PlayerWorks[n];
     PublishedPadAngle[n] = static_cast<uint32_t>((frame * 97 + n * 0x2000) & 0xFFFF);
     PublishedPadMagnitude[n] = float((frame + n) % 50) / 50.0f;
-    PlayerPads[n].held = (frame % 40 < 10) ? PadJumpButton : 0;
-    PlayerPads[n].pressed = (frame % 40 == 0) ? PadJumpButton : 0;
+    PlayerPads[n].held = (frame % 40 < 10) ? kPadJumpButton : 0;
+    PlayerPads[n].pressed = (frame % 40 == 0) ? kPadJumpButton : 0;
     const int phase = static_cast<int>((frame / kPhaseFrames + n) % 3);
     w->flags = phase == 2 ? 0 : TaskWorkOnGround;
     p->groundNormal = {0.0f, 1.0f, 0.0f};

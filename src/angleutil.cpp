@@ -123,25 +123,25 @@ bool ValidPoint(const MODEL* model, uint32_t i) {
     return model && model->points && i < model->pointCount;
 }
 
-constexpr float RadiansToAngle16 = 65536.0f / 6.283184f;
-constexpr float DirectionNearPole = 0.99996f;
-constexpr float DirectionNearZero = 0.002f;
+constexpr float kRadiansToAngle16 = 65536.0f / 6.283184f;
+constexpr float kDirectionNearPole = 0.99996f;
+constexpr float kDirectionNearZero = 0.002f;
 
 } // namespace
 
 int32_t ToAngle16(float radians) {
     if (std::isnan(radians)) return 0;
-    return static_cast<int32_t>(radians * RadiansToAngle16);
+    return static_cast<int32_t>(radians * kRadiansToAngle16);
 }
 
 void DirectionToAngles(float a, float b, float c, int32_t* angleX, int32_t* angleZ) {
-    const bool upright = std::fabs(a) < DirectionNearZero && std::fabs(b) < DirectionNearZero;
-    if (c > DirectionNearPole || (upright && c > 0.0f)) {
+    const bool upright = std::fabs(a) < kDirectionNearZero && std::fabs(b) < kDirectionNearZero;
+    if (c > kDirectionNearPole || (upright && c > 0.0f)) {
         *angleX = 0x4000;
         *angleZ = 0;
         return;
     }
-    if (c < -DirectionNearPole || (upright && c < 0.0f)) {
+    if (c < -kDirectionNearPole || (upright && c < 0.0f)) {
         *angleX = 0xC000;
         *angleZ = 0;
         return;

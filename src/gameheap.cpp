@@ -57,22 +57,22 @@ void GameHeapInit() {
     ForgetSpritePools();
     if (Arena == nullptr) {
         // 32-byte aligned, so every block's data is 32-byte aligned in memory too.
-        Arena = static_cast<unsigned char*>(std::aligned_alloc(HeaderBytes, GameHeapArenaBytes));
+        Arena = static_cast<unsigned char*>(std::aligned_alloc(HeaderBytes, kGameHeapArenaBytes));
         if (Arena == nullptr) {
             FreeHead = nullptr;
             return;
         }
-        std::memset(Arena, 0, GameHeapArenaBytes);
+        std::memset(Arena, 0, kGameHeapArenaBytes);
     }
     auto* first = reinterpret_cast<HeapBlock*>(Arena);
-    auto* end = reinterpret_cast<HeapBlock*>(Arena + GameHeapBlockBytes);
+    auto* end = reinterpret_cast<HeapBlock*>(Arena + kGameHeapBlockBytes);
     *first = HeapBlock{end, nullptr, end, nullptr};
     *end = HeapBlock{nullptr, first, nullptr, first};
     FreeHead = first;
 }
 
 void* GameMalloc(std::size_t n) {
-    if (n == 0 || n > GameHeapBlockBytes) return nullptr;
+    if (n == 0 || n > kGameHeapBlockBytes) return nullptr;
     if (FreeHead == nullptr || IsEndMarker(FreeHead)) return nullptr;
     const std::size_t need = (n + 2 * HeaderBytes - 1) & ~(HeaderBytes - 1);
 
@@ -139,7 +139,7 @@ int GameHeapContains(const void* p) {
     if (Arena == nullptr) return 0;
     const auto at = reinterpret_cast<std::uintptr_t>(p);
     const auto base = reinterpret_cast<std::uintptr_t>(Arena);
-    return at >= base && at < base + GameHeapArenaBytes ? 1 : 0;
+    return at >= base && at < base + kGameHeapArenaBytes ? 1 : 0;
 }
 
 // Private heaps: each heap knows its blocks, so a pointer from elsewhere is refused instead of freed.
@@ -149,8 +149,8 @@ struct PrivateHeap {
     std::unordered_set<void*> blocks;
 };
 
-Win32HeapRecord ProgramHeapRecord{nullptr, 0};
-Win32HeapRecord* CurrentHeapRecord = &ProgramHeapRecord;
+Win32HeapRecord g_programHeapRecord{nullptr, 0};
+Win32HeapRecord* g_currentHeapRecord = &g_programHeapRecord;
 
 } // namespace
 
@@ -166,13 +166,13 @@ Win32HeapRecord* Win32HeapRecordInit(Win32HeapRecord* record, std::uint32_t size
 }
 
 Win32HeapRecord* Win32HeapRecordSelect(Win32HeapRecord* record) {
-    Win32HeapRecord* previous = CurrentHeapRecord;
-    if (record != nullptr) CurrentHeapRecord = record;
+    Win32HeapRecord* previous = g_currentHeapRecord;
+    if (record != nullptr) g_currentHeapRecord = record;
     return previous;
 }
 
 void* Win32HeapAlloc(std::size_t bytes) {
-    Win32HeapRecord* record = CurrentHeapRecord;
+    Win32HeapRecord* record = g_currentHeapRecord;
     if (record->count == 0) {
         delete static_cast<PrivateHeap*>(record->heap);
         record->heap = new (std::nothrow) PrivateHeap;
@@ -192,7 +192,7 @@ void* Win32HeapAlloc(std::size_t bytes) {
 }
 
 void Win32HeapFree(void* p) {
-    Win32HeapRecord* record = CurrentHeapRecord;
+    Win32HeapRecord* record = g_currentHeapRecord;
     if (record->count == 0 || p == nullptr) return;
     auto* heap = static_cast<PrivateHeap*>(record->heap);
     if (heap == nullptr || heap->blocks.erase(p) == 0) return;

@@ -26,8 +26,8 @@ struct HeapBlock {
 static_assert(sizeof(HeapBlock) == 32, "the block header is 32 bytes: placement and alignment depend on it");
 
 // Bytes of the arena that hold blocks, and the whole arena including the 32-byte end marker.
-inline constexpr std::size_t GameHeapBlockBytes = 16u * 1024u * 1024u;
-inline constexpr std::size_t GameHeapArenaBytes = GameHeapBlockBytes + sizeof(HeapBlock);
+inline constexpr std::size_t kGameHeapBlockBytes = 16u * 1024u * 1024u;
+inline constexpr std::size_t kGameHeapArenaBytes = kGameHeapBlockBytes + sizeof(HeapBlock);
 
 // Makes the cutscene engine forget its sound-slot table and the sprite pool its pools (both live in the
 // heap), allocates and clears the arena on the first call, then resets it to one free block covering the
@@ -49,7 +49,7 @@ void* GameCalloc(std::size_t count, std::size_t size);
 // pointer GameMalloc did not return, is outside the contract.
 void GameFree(void* p);
 
-// 1 when p lies in the arena (arena <= p < arena + GameHeapArenaBytes), else 0 (also before the first
+// 1 when p lies in the arena (arena <= p < arena + kGameHeapArenaBytes), else 0 (also before the first
 // GameHeapInit). The player movement code uses it to check that a collision partner is a pool record.
 int GameHeapContains(const void* p);
 

@@ -21,13 +21,13 @@
 
 namespace {
 
-Task* WindTask = nullptr;
+Task* g_windTask = nullptr;
 
 // A game reset discards every task without running destructors, so the pointer is only trusted while it
 // still names a live wind task.
 Task* LiveWindTask() {
-    if (WindTask && WindTask->exec == WindTaskExec && IsTaskLive(WindTask)) return WindTask;
-    WindTask = nullptr;
+    if (g_windTask && g_windTask->exec == WindTaskExec && IsTaskLive(g_windTask)) return g_windTask;
+    g_windTask = nullptr;
     return nullptr;
 }
 
@@ -84,22 +84,22 @@ void WindStart(int32_t level, const int32_t* direction) {
         task->destructor = WindTaskDestructor;
         task->work->angle.y = static_cast<int32_t>(RandUnit() * 65535.0f);
         task->work->position = {-100000.0f, 0.0f, -100000.0f};
-        WindTask = task;
-        KeepTaskPointer(&WindTask);
+        g_windTask = task;
+        KeepTaskPointer(&g_windTask);
     }
-    WindTask->work->subMode = static_cast<uint8_t>(level);
-    if (direction) WindTask->work->angle.y = *direction;
+    g_windTask->work->subMode = static_cast<uint8_t>(level);
+    if (direction) g_windTask->work->angle.y = *direction;
 }
 
 void WindStop() {
     Task* task = LiveWindTask();
     if (!task) return;
-    WindTask = nullptr;
+    g_windTask = nullptr;
     FreeTask(task);
 }
 
 void WindTaskDestructor(Task* task) {
-    if (task == WindTask) WindTask = nullptr;
+    if (task == g_windTask) g_windTask = nullptr;
 }
 
 void WindTaskExec(Task* task) {
@@ -117,7 +117,7 @@ void WindTaskExec(Task* task) {
 int32_t GetWindForce(const VECTOR* position, VECTOR* out) {
     if (!LiveWindTask()) return 0;
     if (!out) return 1;
-    const TaskWork* w = WindTask->work;
+    const TaskWork* w = g_windTask->work;
     *out = {position->x - w->position.x, position->y - w->position.y, position->z - w->position.z};
     const float s = FloatMod(hxVectorLength(out), w->scale.z);
     const int32_t angle = static_cast<int32_t>(s * 65536.0f) + w->angle.x;

@@ -37,7 +37,7 @@ constexpr uint32_t kLandFlags = 0x10;
 constexpr float kRingDepthBias = -17952.0f;
 
 // The pending delayed music switch, or null.
-Task* DelayedBgm = nullptr;
+Task* g_delayedBgm = nullptr;
 
 bool FramesSkipped() {
     return DrawsSkipped();
@@ -66,7 +66,7 @@ void DelayedBGMSwitchExec(Task* task) {
 }
 
 void ClearDelayedBGM(Task*) {
-    DelayedBgm = nullptr;
+    g_delayedBgm = nullptr;
 }
 
 void PathManagerExec(Task* task) {
@@ -236,26 +236,26 @@ int32_t FalloffVolume(const VECTOR* position, const Falloff* falloff) {
 }
 
 Task* SwitchBGMDelayed(int32_t id, int32_t frames) {
-    if (DelayedBgm != nullptr) return nullptr;
+    if (g_delayedBgm != nullptr) return nullptr;
     static const TaskInfo kInfo = {
         8, 0, DelayedBGMInit, DelayedBGMSwitchExec, DelayedBGMSwitchExec, ClearDelayedBGM};
     int32_t words[2] = {id, frames};
-    DelayedBgm = CreateTaskFromInfo(0, &kInfo, words);
-    KeepTaskPointer(&DelayedBgm);
-    return DelayedBgm;
+    g_delayedBgm = CreateTaskFromInfo(0, &kInfo, words);
+    KeepTaskPointer(&g_delayedBgm);
+    return g_delayedBgm;
 }
 
 void SwitchBGMNow(int32_t id) {
     CreateBGMTask();
     SwitchBGM(id);
-    if (DelayedBgm != nullptr) FreeTask(DelayedBgm);
-    DelayedBgm = nullptr;
+    if (g_delayedBgm != nullptr) FreeTask(g_delayedBgm);
+    g_delayedBgm = nullptr;
 }
 
 void CancelDelayedBGM() {
     FreeBGMTask();
-    if (DelayedBgm != nullptr) FreeTask(DelayedBgm);
-    DelayedBgm = nullptr;
+    if (g_delayedBgm != nullptr) FreeTask(g_delayedBgm);
+    g_delayedBgm = nullptr;
 }
 
 void SwitchBGMStub(int32_t id) {

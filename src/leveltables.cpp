@@ -138,7 +138,7 @@ constexpr const TaskFunc (&MasterTasks)[kLevelCount] = LevelTasks.master;
 constexpr const TaskFunc (&BackgroundTasks)[kLevelCount] = LevelTasks.background;
 
 // Three 24-bit background colours per level.
-constexpr uint32_t BackgroundColors[kLevelCount][3] = {
+constexpr uint32_t kBackgroundColors[kLevelCount][3] = {
     {0x002010, 0x103042, 0x304486}, {}, {}, {}, {0x001040, 0x401074, 0x807474}, {}, {}, {},
     {0xCCCCCC, 0xDDDDDD, 0xEEEEEE},
 };
@@ -224,7 +224,7 @@ Task* CreateLevelTask() {
 Task* CreateLevelBgTask() {
     int level = GetGameState().level;
     if (!InRange(level)) return nullptr;
-    SetBackgroundColor(BackgroundColors[level][0], BackgroundColors[level][1], BackgroundColors[level][2]);
+    SetBackgroundColor(kBackgroundColors[level][0], kBackgroundColors[level][1], kBackgroundColors[level][2]);
     if (BackgroundTasks[level] == nullptr) return nullptr;
     return CreateTask(TaskFlagTaskWork, 1, BackgroundTasks[level]);
 }

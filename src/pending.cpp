@@ -6,8 +6,8 @@ void ClearLevelChangeByte() {}
 
 // Until the sound layer reads it, the word is kept and nothing else happens.
 namespace {
-int32_t SoundOffsetWord = -6;
+int32_t g_soundOffsetWord = -6;
 }
 void SetSoundOffsetWord(int32_t value) {
-    SoundOffsetWord = value;
+    g_soundOffsetWord = value;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-uint8_t* PrsBuffer = nullptr;
+uint8_t* g_prsBuffer = nullptr;
 
 // Reader over the compressed stream; every fetch is bounds-checked and latches `failed`.
 struct PrsReader {
@@ -82,19 +82,19 @@ int32_t PrsDecompress(const uint8_t* in, size_t inSize, uint8_t* out, size_t out
 }
 
 bool AllocPrsBuffer() {
-    if (PrsBuffer == nullptr) PrsBuffer = static_cast<uint8_t*>(SysMalloc(kPrsBufferSize));
-    return PrsBuffer != nullptr;
+    if (g_prsBuffer == nullptr) g_prsBuffer = static_cast<uint8_t*>(SysMalloc(kPrsBufferSize));
+    return g_prsBuffer != nullptr;
 }
 
 void FreePrsBuffer() {
-    if (PrsBuffer == nullptr) return;
-    SysFree(PrsBuffer);
-    PrsBuffer = nullptr;
+    if (g_prsBuffer == nullptr) return;
+    SysFree(g_prsBuffer);
+    g_prsBuffer = nullptr;
 }
 
 uint8_t* LoadPrsFile(const char* name, uint32_t* size) {
     if (size != nullptr) *size = 0;
-    if (PrsBuffer == nullptr || name == nullptr) return nullptr;
+    if (g_prsBuffer == nullptr || name == nullptr) return nullptr;
     // A stream that unpacks into the buffer is at most 9/8 of it plus the markers; anything far larger is
     // not an image of ours.
     std::vector<uint8_t> packed;
@@ -103,11 +103,11 @@ uint8_t* LoadPrsFile(const char* name, uint32_t* size) {
         host::OutputDebugFormat("LoadPrsFile: cannot read %s\n", path.c_str());
         return nullptr;
     }
-    int32_t n = PrsDecompress(packed.data(), packed.size(), PrsBuffer, kPrsBufferSize);
+    int32_t n = PrsDecompress(packed.data(), packed.size(), g_prsBuffer, kPrsBufferSize);
     if (n < 0) {
         host::OutputDebugFormat("LoadPrsFile: %s is not a valid image\n", path.c_str());
         return nullptr;
     }
     if (size != nullptr) *size = static_cast<uint32_t>(n);
-    return PrsBuffer;
+    return g_prsBuffer;
 }

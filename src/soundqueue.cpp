@@ -18,17 +18,17 @@ struct RepeatEntry {
 };
 
 struct SoundQueueState {
-    SoundRequest entries[SoundQueueSize];
-    int32_t currentLevel[SoundQueueSize];
-    TaskWork* followObject[SoundQueueSize];
+    SoundRequest entries[kSoundQueueSize];
+    int32_t currentLevel[kSoundQueueSize];
+    TaskWork* followObject[kSoundQueueSize];
     int32_t nextSearch;
     int32_t muted;
     int32_t no3D;
-    RepeatEntry limiter[SoundQueueSize];
+    RepeatEntry limiter[kSoundQueueSize];
     uint8_t limiterWindow;
     int32_t positionalMode;
     int32_t alternatingPan;
-    float channelPitch[SoundQueueSize];
+    float channelPitch[kSoundQueueSize];
 };
 
 SoundQueueState MakeInitialState() {
@@ -61,7 +61,7 @@ int32_t SeFindSlot(int32_t priority) {
     for (int probe = 0; probe < 19; ++probe) {
         const SoundRequest& e = q.entries[n];
         if (e.framesLeft == 0 || e.priorityKey <= priority) {
-            q.nextSearch = n + 1 == SoundQueueSize ? 0 : n + 1;
+            q.nextSearch = n + 1 == kSoundQueueSize ? 0 : n + 1;
             return n;
         }
         n = n >= 18 ? 0 : n + 1;
@@ -160,7 +160,7 @@ void ClearEntry(int32_t n) {
 
 void StartEntry(int32_t n) {
     SoundRequest& e = q.entries[n];
-    if (e.id < FirstVoiceSoundId) {
+    if (e.id < kFirstVoiceSoundId) {
         SampleRef ref = SelectSampleForId(e.id);
         if (RepeatLimiterAllows(e.id)) {
             SelectBankSample(ref.bankSlot, ref.sample);
@@ -228,7 +228,7 @@ void RunEntry(int32_t n) {
 // Positional channels: the vector from the followed object to player 1, turned by the camera's yaw.
 void FollowUpdate() {
     if (CameraTaskWork == nullptr) return;
-    for (int32_t n = 0; n < SoundQueueSize; ++n) {
+    for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         SoundRequest& e = q.entries[n];
         TaskWork* obj = q.followObject[n];
         if (e.flags == 0 || (e.flags & SoundPositional) == 0 || obj == nullptr) {
@@ -255,7 +255,7 @@ void FollowUpdate() {
 void MuteChannels(bool spareFirstSounds) {
     q.muted = -1;
     q.no3D = -1;
-    for (int32_t n = 0; n < SoundQueueSize; ++n) {
+    for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         const int32_t id = q.entries[n].id;
         if (spareFirstSounds && (id == 1 || id == 2 || id == 3)) continue;
         SetSEChannelVolume(-127, n);
@@ -426,17 +426,17 @@ void StopOwnerSE(const void* owner) {
 }
 
 int32_t StopObjectSE(const TaskWork* object) {
-    for (int32_t n = 0; n < SoundQueueSize; ++n) {
+    for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         if (object == nullptr || q.followObject[n] != object) continue;
         StopSEChannel(n);
         q.followObject[n] = nullptr;
     }
-    return SoundQueueSize;
+    return kSoundQueueSize;
 }
 
 void DetachObjectSE(const TaskWork* object) {
     if (object == nullptr) return;
-    for (int32_t n = 0; n < SoundQueueSize; ++n) {
+    for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         if (q.followObject[n] != object) continue;
         SoundRequest& e = q.entries[n];
         e.x = object->position.x;
@@ -447,7 +447,7 @@ void DetachObjectSE(const TaskWork* object) {
 }
 
 int32_t StopAllSE() {
-    for (int32_t n = 0; n < SoundQueueSize; ++n) {
+    for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         q.entries[n].framesLeft = 0;
         q.entries[n].flags |= SoundStopAtEnd;
         StopSEChannel(n);
@@ -489,7 +489,7 @@ int32_t IsSEActive(int32_t id, const void* owner) {
 }
 
 void StopBankChannels(int32_t bankSlot) {
-    for (int32_t n = 0; n < SoundQueueSize; ++n) {
+    for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         SoundRequest& e = q.entries[n];
         if (e.id == -1 || e.bankSlot != bankSlot) continue;
         StopSEChannel(n);
@@ -510,7 +510,7 @@ void MuteSEChannels() {
 void RestoreSEChannels() {
     q.muted = 0;
     q.no3D = 0;
-    for (int32_t n = 0; n < SoundQueueSize; ++n)
+    for (int32_t n = 0; n < kSoundQueueSize; ++n)
         SetSEChannelVolume(q.currentLevel[n], n);
     ResumeMusicStream();
 }
@@ -528,7 +528,7 @@ void UpdateSoundQueue() {
         for (RepeatEntry& r : q.limiter)
             r = kNoRepeat;
     }
-    for (int32_t n = 0; n < SoundQueueSize; ++n) {
+    for (int32_t n = 0; n < kSoundQueueSize; ++n) {
         if ((q.entries[n].flags & SoundStartPending) != 0)
             StartEntry(n);
         else
@@ -585,7 +585,7 @@ void SetSEChannelPan(int32_t pan, int32_t channel) {
 
 void SetSEChannelPitch(int32_t pitch, int32_t channel) {
     float ratio = 1.0f + static_cast<float>(pitch) * 1.5f / 22050.0f;
-    if (channel >= 0 && channel < SoundQueueSize) q.channelPitch[channel] = ratio;
+    if (channel >= 0 && channel < kSoundQueueSize) q.channelPitch[channel] = ratio;
     ORVAudioSystem::GetInstance()->SetSlotPitch(channel, ratio);
 }
 
@@ -618,9 +618,9 @@ int32_t GetPositionalMode() {
 }
 
 const SoundRequest& GetSoundRequest(int32_t entry) {
-    return q.entries[entry >= 0 && entry < SoundQueueSize ? entry : 0];
+    return q.entries[entry >= 0 && entry < kSoundQueueSize ? entry : 0];
 }
 
 int32_t GetChannelLevel(int32_t channel) {
-    return channel >= 0 && channel < SoundQueueSize ? q.currentLevel[channel] : 0;
+    return channel >= 0 && channel < kSoundQueueSize ? q.currentLevel[channel] : 0;
 }

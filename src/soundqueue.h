@@ -39,8 +39,8 @@ enum : uint32_t {
     SoundPositional = 0x4000,
 };
 
-inline constexpr int SoundQueueSize = 20;
-inline constexpr int32_t FirstVoiceSoundId = 1385;
+inline constexpr int kSoundQueueSize = 20;
+inline constexpr int32_t kFirstVoiceSoundId = 1385;
 
 // Starting sounds. Fresh: a free entry found by priority; renew: the entry of the same owner and id
 // when there is one (its pending start is kept, so a playing sound is not restarted). Results: see

@@ -116,7 +116,7 @@ void CreateWaitTask() {
 
 // Standing on land or on an object (the release box's button is one).
 bool OnGround(const TaskWork* w) {
-    return w != nullptr && (w->flags & TaskWorkGroundMask) != 0;
+    return w != nullptr && (w->flags & kTaskWorkGroundMask) != 0;
 }
 
 // The open question of ConfirmDialog.

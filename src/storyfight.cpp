@@ -18,7 +18,7 @@ constexpr int32_t kFightWon = 1;
 
 // The running story fight; its TaskWork holds the event in userWord, the win flag in value (as a signed
 // word), and its fourth work record the fight's start record.
-Task* RunningStoryFight = nullptr;
+Task* g_runningStoryFight = nullptr;
 
 FightStartRecord* StartRecordOf(const Task* task) {
     return task != nullptr && task->work4 != nullptr ? static_cast<FightStartRecord*>(task->work4->words[0].p)
@@ -26,18 +26,18 @@ FightStartRecord* StartRecordOf(const Task* task) {
 }
 
 void StoryFightEnd(Task*) {
-    Task* story = RunningStoryFight;
+    Task* story = g_runningStoryFight;
     FightStartRecord* start = StartRecordOf(story);
     if (story != nullptr && GetRivalFightResult() == kFightWon &&
         static_cast<int32_t>(story->work->value) >= 0)
         SetEventFlag(static_cast<int32_t>(story->work->value));
     if (start != nullptr) RemoveFightRival(start);
     if (story != nullptr) DestroyTask(story);
-    RunningStoryFight = nullptr;
+    g_runningStoryFight = nullptr;
 }
 
 void StoryFightDestruct(Task* task) {
-    if (RunningStoryFight == task) RunningStoryFight = nullptr;
+    if (g_runningStoryFight == task) g_runningStoryFight = nullptr;
 }
 
 } // namespace
@@ -47,14 +47,14 @@ int32_t StoryFightType(int32_t event) {
 }
 
 Task* StartStoryFight(int32_t event, int32_t winFlag) {
-    if (StoryFightType(event) < 0 || RunningStoryFight != nullptr) return nullptr;
+    if (StoryFightType(event) < 0 || g_runningStoryFight != nullptr) return nullptr;
     Task* task = CreateTask(TaskFlagTaskWork | TaskFlagWork4, kTaskLevel, StoryFightExec);
     if (task == nullptr) return nullptr;
     task->work->userWord = static_cast<int16_t>(event);
     task->work->value = static_cast<uint32_t>(winFlag);
     task->destructor = StoryFightDestruct;
-    KeepTaskPointer(&RunningStoryFight);
-    RunningStoryFight = task;
+    KeepTaskPointer(&g_runningStoryFight);
+    g_runningStoryFight = task;
     return task;
 }
 

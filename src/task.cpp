@@ -23,14 +23,14 @@
 namespace {
 
 constexpr int ListCount = 8;
-constexpr int ChildLevel = 7;     // a level-7 task is linked into no list
-constexpr int FirstListLevel = 8; // level 8 runs in list 7, ahead of lists 0 to 6
-constexpr int FirstList = 7;
+constexpr int ChildLevel = 7;      // a level-7 task is linked into no list
+constexpr int kFirstListLevel = 8; // level 8 runs in list 7, ahead of lists 0 to 6
+constexpr int kFirstList = 7;
 
 Task* TaskPool = nullptr;
-Task* FreeList = nullptr;
+Task* g_freeList = nullptr;
 Task* TaskLists[ListCount] = {};
-Task* SavedLists[ListCount] = {};
+Task* g_savedLists[ListCount] = {};
 void* RunningOwner = nullptr;      // owner of the task whose exec is running, null outside any exec
 const Task* RunningTask = nullptr; // the task whose exec is running, null outside any exec
 Task* PassNext = nullptr;          // the task the running exec pass goes on with
@@ -39,13 +39,13 @@ std::vector<Task**> KeptPointers;  // module task pointers cleared at every pool
 std::vector<TaskWork**> KeptWorkPointers;
 // The serial number of each record's task (0 while the record is free) and the last one given out; the
 // count goes on across pool resets, so a handle from before a reset never matches.
-std::uint64_t Serials[TaskPoolSize] = {};
-std::uint64_t LastSerial = 0;
+std::uint64_t g_serials[kTaskPoolSize] = {};
+std::uint64_t g_lastSerial = 0;
 
 // The list a pass level refers to: levels 0 to 6 are lists 0 to 6, level 8 is list 7; others none.
 Task** ListOfLevel(int level) {
     if (level >= 0 && level < ChildLevel) return &TaskLists[level];
-    if (level == FirstListLevel) return &TaskLists[FirstList];
+    if (level == kFirstListLevel) return &TaskLists[kFirstList];
     return nullptr;
 }
 
@@ -62,12 +62,12 @@ int RecordIndex(const Task* task);
 
 void ReturnToFreeList(Task* task) {
     const int index = RecordIndex(task);
-    if (index >= 0) Serials[index] = 0;
+    if (index >= 0) g_serials[index] = 0;
     task->prev = nullptr;
-    task->next = FreeList;
+    task->next = g_freeList;
     task->child = nullptr;
     task->parent = nullptr;
-    FreeList = task;
+    g_freeList = task;
     --TakenRecords;
 }
 
@@ -105,7 +105,7 @@ int CountLiveTasks() {
 namespace {
 
 bool InPool(const Task* task) {
-    return TaskPool != nullptr && task >= TaskPool && task < TaskPool + TaskPoolSize;
+    return TaskPool != nullptr && task >= TaskPool && task < TaskPool + kTaskPoolSize;
 }
 
 // The record's index in the pool, or -1 for an address that is not a record of the current pool.
@@ -118,11 +118,11 @@ int RecordIndex(const Task* task) {
 
 // Walks one chain and the child chains below it; counts the tasks met in `linked`.
 const char* CheckChain(const Task* first, const Task* parent, int depth, int* linked) {
-    if (depth > TaskPoolSize) return "child chains nest deeper than the pool holds";
+    if (depth > kTaskPoolSize) return "child chains nest deeper than the pool holds";
     if (first != nullptr && first->prev != nullptr) return "the first task of a chain has a prev";
     for (const Task* t = first; t != nullptr; t = t->next) {
         if (!InPool(t)) return "a linked task lies outside the pool";
-        if (++*linked > TaskPoolSize) return "a chain loops";
+        if (++*linked > kTaskPoolSize) return "a chain loops";
         if (t->parent != parent) return "a task of a chain names another parent";
         if (t->next != nullptr && t->next->prev != t) return "a next task's prev is not the task";
         if (t->child != nullptr) {
@@ -141,11 +141,11 @@ const char* CheckTaskLinks() {
         if (const char* broken = CheckChain(head, nullptr, 0, &linked)) return broken;
     }
     int free = 0;
-    for (const Task* t = FreeList; t != nullptr; t = t->next) {
+    for (const Task* t = g_freeList; t != nullptr; t = t->next) {
         if (!InPool(t)) return "a free record lies outside the pool";
-        if (++free > TaskPoolSize) return "the free list loops";
+        if (++free > kTaskPoolSize) return "the free list loops";
     }
-    if (free != TaskPoolSize - TakenRecords) return "the free list does not hold the records not taken";
+    if (free != kTaskPoolSize - TakenRecords) return "the free list does not hold the records not taken";
     if (linked > TakenRecords) return "more tasks are linked than records are taken";
     return nullptr;
 }
@@ -178,24 +178,24 @@ Task* TaskPoolInit() {
         *slot = nullptr;
     std::fill(std::begin(TaskLists), std::end(TaskLists), nullptr);
     RunningOwner = nullptr;
-    FreeList = nullptr;
+    g_freeList = nullptr;
     TakenRecords = 0;
-    std::fill(std::begin(Serials), std::end(Serials), 0);
-    TaskPool = static_cast<Task*>(GameMalloc(sizeof(Task) * TaskPoolSize));
+    std::fill(std::begin(g_serials), std::end(g_serials), 0);
+    TaskPool = static_cast<Task*>(GameMalloc(sizeof(Task) * kTaskPoolSize));
     if (TaskPool == nullptr) return nullptr;
-    std::memset(static_cast<void*>(TaskPool), 0, sizeof(Task) * TaskPoolSize);
-    for (int i = 0; i + 1 < TaskPoolSize; ++i)
+    std::memset(static_cast<void*>(TaskPool), 0, sizeof(Task) * kTaskPoolSize);
+    for (int i = 0; i + 1 < kTaskPoolSize; ++i)
         TaskPool[i].next = &TaskPool[i + 1];
-    FreeList = TaskPool;
+    g_freeList = TaskPool;
     return TaskPool;
 }
 
 Task* TaskAlloc(int level, TaskFunc exec) {
-    if (FreeList == nullptr || level < 0 || level > FirstListLevel) return nullptr;
-    Task* task = FreeList;
-    FreeList = task->next;
+    if (g_freeList == nullptr || level < 0 || level > kFirstListLevel) return nullptr;
+    Task* task = g_freeList;
+    g_freeList = task->next;
     ++TakenRecords;
-    Serials[RecordIndex(task)] = ++LastSerial;
+    g_serials[RecordIndex(task)] = ++g_lastSerial;
 
     task->exec = exec != nullptr ? exec : EmptyFunction;
     task->next = nullptr;
@@ -434,7 +434,7 @@ void TaskExecList(int level) {
 }
 
 void TaskExecAll() {
-    TaskExecList(FirstListLevel);
+    TaskExecList(kFirstListLevel);
     for (int level = 0; level < ChildLevel; ++level)
         TaskExecList(level);
 }
@@ -450,7 +450,7 @@ void TaskDisplayChildren(Task* task) {
 
 void TaskDisplayAll() {
     ResetMaterialColor();
-    TaskDisplayList(FirstListLevel);
+    TaskDisplayList(kFirstListLevel);
     for (int level = 0; level < ChildLevel; ++level)
         TaskDisplayList(level);
 }
@@ -472,7 +472,7 @@ void TaskKillLevels() {
 
 void TaskKillAll() {
     TaskKillLevels();
-    TaskKillList(FirstListLevel);
+    TaskKillList(kFirstListLevel);
 }
 
 void TaskKillByOwner(void* owner) {
@@ -490,11 +490,11 @@ void TaskClearLists() {
 }
 
 void TaskSaveLists() {
-    std::copy(std::begin(TaskLists), std::end(TaskLists), std::begin(SavedLists));
+    std::copy(std::begin(TaskLists), std::end(TaskLists), std::begin(g_savedLists));
 }
 
 void TaskRestoreLists() {
-    std::copy(std::begin(SavedLists), std::end(SavedLists), std::begin(TaskLists));
+    std::copy(std::begin(g_savedLists), std::end(g_savedLists), std::begin(TaskLists));
 }
 
 void* AllocTaskWork() {
@@ -537,12 +537,12 @@ void FreeTaskWork4(Task* task) {
 
 TaskHandle MakeTaskHandle(Task* task) {
     const int index = RecordIndex(task);
-    if (index < 0 || Serials[index] == 0) return {};
-    return {task, Serials[index]};
+    if (index < 0 || g_serials[index] == 0) return {};
+    return {task, g_serials[index]};
 }
 
 Task* TaskFromHandle(const TaskHandle& handle) {
     const int index = RecordIndex(handle.task);
-    if (index < 0 || handle.serial == 0 || Serials[index] != handle.serial) return nullptr;
+    if (index < 0 || handle.serial == 0 || g_serials[index] != handle.serial) return nullptr;
     return handle.task;
 }

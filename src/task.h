@@ -62,7 +62,7 @@ enum : std::uint16_t {
     TaskWorkControlOff = 0x4000,     // under automatic control: the pad is ignored
 };
 // On land ground or on an object.
-inline constexpr std::uint16_t TaskWorkGroundMask = 0x0003;
+inline constexpr std::uint16_t kTaskWorkGroundMask = 0x0003;
 
 // The main work record (creation flag 2).
 struct TaskWork {
@@ -153,7 +153,7 @@ struct ChildTaskEntry {
     std::uint32_t value;     // copied into the child's TaskWork value
 };
 
-inline constexpr int TaskPoolSize = 4096;
+inline constexpr int kTaskPoolSize = 4096;
 
 // The routine that does nothing: the exec of a task created without one.
 void EmptyFunction(Task* task);

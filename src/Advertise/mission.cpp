@@ -363,7 +363,7 @@ enum : uint8_t {
 
 void ControlRule() {
     const TaskWork* p1 = PlayerTaskWorks[0];
-    if ((p1 != nullptr && (p1->flags & TaskWorkGroundMask) != 0) || GetGameState().character == kDunmo)
+    if ((p1 != nullptr && (p1->flags & kTaskWorkGroundMask) != 0) || GetGameState().character == kDunmo)
         DisableControl();
 }
 

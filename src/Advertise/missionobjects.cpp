@@ -583,8 +583,8 @@ void PersonDestruct(Task* task) {
     const TaskWork* w = task->work;
     if (w == nullptr || w->collision == nullptr || PlayerTaskWorks[0] == nullptr) return;
     const CollisionInfo* c = w->collision;
-    for (int32_t i = 0; i < CollisionHitSlots; ++i) {
-        if (c->hits[i].partnerShape != CollisionFreeEntry && c->hits[i].partner == PlayerTaskWorks[0]) {
+    for (int32_t i = 0; i < kCollisionHitSlots; ++i) {
+        if (c->hits[i].partnerShape != kCollisionFreeEntry && c->hits[i].partner == PlayerTaskWorks[0]) {
             DropPlayerHeldObject(0);
             return;
         }

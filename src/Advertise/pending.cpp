@@ -39,13 +39,13 @@ uint8_t ContinueCharacter = 0;
 
 // Until the front end's game-status block holds it, the fight result is a word of its own.
 namespace {
-int32_t RivalFightResult = 0;
+int32_t g_rivalFightResult = 0;
 }
 void SetRivalFightResult(int32_t result) {
-    RivalFightResult = result;
+    g_rivalFightResult = result;
 }
 int32_t GetRivalFightResult() {
-    return RivalFightResult;
+    return g_rivalFightResult;
 }
 
 #include "Advertise/fishingservices.h"

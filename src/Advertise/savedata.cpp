@@ -30,7 +30,7 @@ constexpr int kRepairCharacter = CharacterKipo;
 constexpr uint16_t kStuckPosition = 0x2200; // level 34, act 0
 constexpr uint16_t kRepairedPosition = 0x2100;
 
-uint32_t TotalRings = 0;
+uint32_t g_totalRings = 0;
 
 // Visits every field of the record in file order; Visitor takes integers, the three small records and
 // arrays of any of them. One visit order serves writing, reading and the size check below.
@@ -322,7 +322,7 @@ void PackSaveData() {
     for (int c = 0; c < kSaveCharacterIds; ++c)
         std::copy(std::begin(story.clearCounts[c]), std::end(story.clearCounts[c]), s.levelFlags[c]);
     std::copy(std::begin(MissionProgressBytes), std::end(MissionProgressBytes), s.missions);
-    s.totalRings = TotalRings;
+    s.totalRings = g_totalRings;
     s.vibration = VibrationEnabled;
     StampSaveCrc(s);
     GetSaveData() = s;
@@ -377,9 +377,9 @@ bool HasStageRecord(int32_t character, int32_t level) {
 }
 
 uint32_t GetTotalRings() {
-    return TotalRings;
+    return g_totalRings;
 }
 
 void SetTotalRings(uint32_t n) {
-    TotalRings = n > kMaxTotalRings ? kMaxTotalRings : n;
+    g_totalRings = n > kMaxTotalRings ? kMaxTotalRings : n;
 }

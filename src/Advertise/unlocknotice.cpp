@@ -241,7 +241,7 @@ int32_t StartUnlockNotice() {
     N.state = kSetUp;
     N.current = 0;
     task->destructor = NoticeDestructor;
-    if (!CameraStays()) CameraSetFunc(CameraFuncLookAtTarget, 0, CameraPoseLookAt);
+    if (!CameraStays()) CameraSetFunc(CameraFuncLookAtTarget, 0, kCameraPoseLookAt);
     return 1;
 }
 

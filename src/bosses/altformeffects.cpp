@@ -136,7 +136,7 @@ void WakeExec(Task* task) {
     const int32_t n = PlayerOf(task);
     const TaskWork* p = PlayerTaskWorks[n];
     const PlayerWork* pw = GetPlayerWork(n);
-    if (p == nullptr || pw == nullptr || (pw->upgrades & UpgradeAlternateForm) == 0) {
+    if (p == nullptr || pw == nullptr || (pw->upgrades & kUpgradeAlternateForm) == 0) {
         DestroyTask(task);
         return;
     }

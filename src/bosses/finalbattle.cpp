@@ -359,7 +359,7 @@ void Nyru7WaterFloorExec(Task* task) {
             // The final-form test, first after 61 frames, then every second frame.
             if (++w->value > static_cast<uint32_t>(kFloorTestEvery)) {
                 const PlayerWork* pw = GetPlayerWork(0);
-                if (pw == nullptr || (pw->upgrades & UpgradeAlternateForm) == 0) w->mode = FloorSink;
+                if (pw == nullptr || (pw->upgrades & kUpgradeAlternateForm) == 0) w->mode = FloorSink;
                 w->value = kFloorTestEvery - 1;
             }
         }

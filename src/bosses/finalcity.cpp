@@ -74,7 +74,7 @@ void SetNear(TaskWork* w, float radius) {
 int32_t DamagingKind(TaskWork* w) {
     if (w->collision == nullptr) return -1;
     for (const CollisionHit& hit : w->collision->hits) {
-        if (hit.partnerShape == CollisionFreeEntry || hit.partner == nullptr ||
+        if (hit.partnerShape == kCollisionFreeEntry || hit.partner == nullptr ||
             hit.partner->collision == nullptr)
             continue;
         return hit.partner->collision->kind;
@@ -604,7 +604,7 @@ void Nyru7AxelPanelExec(Task* task) {
     if (w->scale.x >= 30.0f) w->scale.x = 0.0f;
     if (w->value > 0) --w->value;
     TaskWork* p = GetHitPlayerWork(w);
-    if (p != nullptr && (p->flags & TaskWorkGroundMask) != 0 && w->value == 0) {
+    if (p != nullptr && (p->flags & kTaskWorkGroundMask) != 0 && w->value == 0) {
         const int32_t n = static_cast<int32_t>(p->value & 0xFF);
         if (const PlayerWork* pw = GetPlayerWork(n)) {
             const VECTOR speed{pw->localSpeed.x + w->user0.f, pw->localSpeed.y, pw->localSpeed.z};

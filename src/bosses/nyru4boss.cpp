@@ -717,7 +717,7 @@ void Nyru4BossDisplay(Task* task) {
     SetTexList(body.texList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    if ((body.displayFlags & NyruDisplayBody) != 0) {
+    if ((body.displayFlags & kNyruDisplayBody) != 0) {
         hxPushCurrentMatrix();
         body.colour[0] = 0.0f;
         SetMaterialColor(body.colour);

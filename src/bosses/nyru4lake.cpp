@@ -583,7 +583,7 @@ void Nyru4WaveHitPlayer(TaskWork* w) {
     TaskWork* p = Player1();
     if (p == nullptr) return;
     if (GetCurrentCharacter() == 2)
-        KipoStateOf(p).state2 |= KipoState2FlightCancelled;
+        KipoStateOf(p).state2 |= kKipoState2FlightCancelled;
     else
         ForcePlayerAction(0, kKnockDownAction);
     StartVibration(0, 1);
@@ -844,7 +844,7 @@ int32_t Nyru4IsPlayerAirborne() {
     const TaskWork* p = Player1();
     if (p == nullptr) return 0;
     const int32_t c = GetCurrentCharacter();
-    if (c == 2) return (KipoStateOf(p).state & KipoStateFlying) != 0 ? 1 : 0;
+    if (c == 2) return (KipoStateOf(p).state & kKipoStateFlying) != 0 ? 1 : 0;
     if (c == 3) return GetBrudoActionClass(0) == 7 ? 1 : 0;
     return 0;
 }

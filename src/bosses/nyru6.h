@@ -53,7 +53,7 @@ enum : uint16_t {
     Nyru6DisplayIce = 0x20,
     Nyru6DisplayMelt = 0x8000,
 };
-inline constexpr uint16_t Nyru6BodyHideDrips = 0x4;
+inline constexpr uint16_t kNyru6BodyHideDrips = 0x4;
 
 // Collision shapes and shape rows.
 enum : int32_t { Nyru6ShapeBody = 0, Nyru6ShapePoint = 1, Nyru6ShapeSmall = 2, Nyru6ShapeLarge = 3 };

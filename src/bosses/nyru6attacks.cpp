@@ -104,7 +104,7 @@ void SetHold(bool on) {
 // The body takes the spread shape at `frame`, drawn by its shape motion only.
 void EnterSpreadShape(Task* task, NyruBody* body, float frame) {
     SetHold(true);
-    body->bodyFlags |= Nyru6BodyHideDrips;
+    body->bodyFlags |= kNyru6BodyHideDrips;
     body->motion.frame = frame;
     body->displayFlags = Nyru6DisplaySpread;
     ReleaseJoins(task, body);
@@ -237,7 +237,7 @@ void Nyru6GatherState(NyruBody* body, Task* task) {
         if (body->motion.frame > 0.0f) break;
         Nyru6Request(w, Nyru6ModeWalk);
         LeaveSpreadShape(task, body, 0, kBodyHeight);
-        body->bodyFlags = static_cast<uint16_t>(body->bodyFlags & ~Nyru6BodyHideDrips);
+        body->bodyFlags = static_cast<uint16_t>(body->bodyFlags & ~kNyru6BodyHideDrips);
         NyruStartAlphaFade(task, NormalNodes(), 0.0f, 1.0f, kFadeFrames);
         w->subMode = kNyru6SubExit;
         break;

@@ -95,7 +95,7 @@ void BlobState(TaskWork* w, NyruBody* body, bool rising) {
         break;
     case 1:
         if (body->motion.current != kIdle) break;
-        body->bodyFlags |= Nyru6BodyHideDrips;
+        body->bodyFlags |= kNyru6BodyHideDrips;
         body->displayFlags = Nyru6DisplayMelt | Nyru6DisplayBlob | Nyru6DisplayBody;
         if (b.deform != nullptr) b.deform->amount = 1.0f;
         std::fill(body->scale, body->scale + 3, 0.0f);
@@ -121,7 +121,7 @@ void BlobState(TaskWork* w, NyruBody* body, bool rising) {
     case kNyru6SubExit:
         if (rising) {
             if (b.deform != nullptr) b.deform->amount = 0.0f;
-            body->bodyFlags = static_cast<uint16_t>(body->bodyFlags & ~Nyru6BodyHideDrips);
+            body->bodyFlags = static_cast<uint16_t>(body->bodyFlags & ~kNyru6BodyHideDrips);
             body->displayFlags = Nyru6DisplayBody;
         }
         if (b.deform != nullptr) {

@@ -174,7 +174,7 @@ void NyruBossSetForm(TaskWork* work, NyruBody* body, int32_t f) {
     BossState.distanceTravelled = 0.0f;
     BossState.form = &NyruFormTable[f];
     body->setupByte = 0;
-    body->displayFlags = NyruDisplayBody;
+    body->displayFlags = kNyruDisplayBody;
     std::fill(body->scale, body->scale + 3, kStartScale);
     body->hitPoints = NyruFormTable[f].hitPoints;
     std::fill(body->colour, body->colour + 4, 0.0f);

@@ -42,7 +42,7 @@ enum : uint16_t {
     NyruBodyHideDrips = 0x4,
     NyruBodyTinted = 0x10,
 };
-inline constexpr uint16_t NyruDisplayBody = 0x1;
+inline constexpr uint16_t kNyruDisplayBody = 0x1;
 
 // Wobble modes.
 enum : uint8_t { NyruWobbleCapture = 0, NyruWobbleReset = 1, NyruWobbleAnimate = 2, NyruWobbleRestore = 3 };

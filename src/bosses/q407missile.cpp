@@ -122,7 +122,7 @@ bool Q407MissileCheck(Task* task) {
     const CollisionInfo* c = w->collision;
     if (!explode && c != nullptr && (c->flags & CollisionHitNow)) {
         for (const CollisionHit& h : c->hits) {
-            if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr) continue;
+            if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr) continue;
             const CollisionInfo* partner = h.partner->collision;
             if (partner == nullptr || partner == m->owner) continue;
             if (partner->kind != kShotKind ||

@@ -151,10 +151,10 @@ template <typename T> Task* MakeTask(int32_t level, TaskFunc exec, const Collisi
 bool TouchedPlayer(const TaskWork* w) {
     const CollisionInfo* c = w->collision;
     if (c == nullptr) return false;
-    for (int32_t i = 0; i < CollisionHitSlots && i < c->hitCount; ++i) {
+    for (int32_t i = 0; i < kCollisionHitSlots && i < c->hitCount; ++i) {
         const CollisionHit& h = c->hits[i];
-        if (h.partnerShape != CollisionFreeEntry && h.partner != nullptr && h.partner->collision != nullptr &&
-            h.partner->collision->kind == 0)
+        if (h.partnerShape != kCollisionFreeEntry && h.partner != nullptr &&
+            h.partner->collision != nullptr && h.partner->collision->kind == 0)
             return true;
     }
     return false;

@@ -215,7 +215,7 @@ TaskWork* Player() {
 
 bool PlayerOnGround() {
     const TaskWork* p = Player();
-    return p != nullptr && (p->flags & TaskWorkGroundMask) != 0;
+    return p != nullptr && (p->flags & kTaskWorkGroundMask) != 0;
 }
 
 // Music ------------------------------------------------------------------------------------------------

@@ -88,7 +88,7 @@ const TaskWork* Player() {
 }
 bool PlayerOnGround() {
     const TaskWork* p = Player();
-    return p != nullptr && (p->flags & TaskWorkGroundMask) != 0;
+    return p != nullptr && (p->flags & kTaskWorkGroundMask) != 0;
 }
 VECTOR PlayerPosition() {
     const TaskWork* p = Player();

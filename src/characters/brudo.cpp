@@ -133,7 +133,7 @@ MODEL* Model(int32_t n) {
 }
 
 bool Grounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 void AfterTurn(PlayerWork* player, uint16_t turnAnim) {
@@ -593,7 +593,7 @@ int32_t IsOutsideBrudoArea(TaskWork* work) {
 }
 
 int32_t GetBrudoActionClass(int32_t player) {
-    if (player < 0 || player >= PlayerSlotCount) return 0;
+    if (player < 0 || player >= kPlayerSlotCount) return 0;
     const TaskWork* work = PlayerTaskWorks[player];
     if (PlayerTasks[player] == nullptr || work == nullptr || CharacterIdOf(work) != kCharacterId) return 0;
     switch (work->mode) {

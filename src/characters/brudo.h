@@ -79,11 +79,11 @@ enum : uint8_t {
 };
 
 // TaskWork flag bits of Brudo beyond the shared ones of task.h.
-inline constexpr uint16_t BrudoFlagHit = 0x0004;
-inline constexpr uint16_t BrudoFlagHeldTaken = 0x0008; // cleared when he takes hold
-inline constexpr uint16_t BrudoFlagAttacking = 0x0400;
-inline constexpr uint16_t BrudoFlagHolding = 0x0800;
-inline constexpr uint16_t BrudoFlagHurt = 0x8000; // hit or invincible this frame
+inline constexpr uint16_t kBrudoFlagHit = 0x0004;
+inline constexpr uint16_t kBrudoFlagHeldTaken = 0x0008; // cleared when he takes hold
+inline constexpr uint16_t kBrudoFlagAttacking = 0x0400;
+inline constexpr uint16_t kBrudoFlagHolding = 0x0800;
+inline constexpr uint16_t kBrudoFlagHurt = 0x8000; // hit or invincible this frame
 
 // Brudo's layout of the PlayerWork's character scratch area.
 struct BrudoScratch {
@@ -95,10 +95,10 @@ struct BrudoScratch {
 };
 BrudoScratch& BrudoScratchOf(PlayerWork* player);
 
-inline constexpr int16_t BrudoChargeFull = 120;
+inline constexpr int16_t kBrudoChargeFull = 120;
 // Frames of invulnerability after a hit, and the countdown's hold value (never counts down).
-inline constexpr int16_t BrudoHitInvulnerableFrames = 120;
-inline constexpr int16_t BrudoCountdownHold = 0x7FF0;
+inline constexpr int16_t kBrudoHitInvulnerableFrames = 120;
+inline constexpr int16_t kBrudoCountdownHold = 0x7FF0;
 
 // Counter A of the glide and glide turn (the low half of the TaskWork's first user word).
 int16_t& BrudoCounterA(TaskWork* work);
@@ -213,8 +213,8 @@ void BrudoPathHoldActions(TaskWork* work, MotionWork* motion, PlayerWork* player
 
 // The dig odds of outcomes 0 to 6 (nothing, 1, 5 or 10 rings, a ring fountain, an item box, an animal),
 // rewritten every frame by BrudoUpdateDigOdds; weight 0 is never read.
-inline constexpr int32_t BrudoDigOutcomes = 7;
-extern float BrudoDigOdds[BrudoDigOutcomes];
+inline constexpr int32_t kBrudoDigOutcomes = 7;
+extern float BrudoDigOdds[kBrudoDigOutcomes];
 
 // The next value of the game generator over 32768, in [0, 1).
 float RandomUnit();

@@ -54,8 +54,8 @@ constexpr int32_t kLastHubCode = 0x22FF;
 constexpr int16_t kShakenFrames = 300;
 constexpr uint8_t kHeavyKind = 4;
 
-constexpr uint16_t kRollBits = TaskWorkRolled | BrudoFlagAttacking;
-constexpr uint16_t kClearC = TaskWorkRolled | BrudoFlagAttacking | TaskWorkAttached;
+constexpr uint16_t kRollBits = TaskWorkRolled | kBrudoFlagAttacking;
+constexpr uint16_t kClearC = TaskWorkRolled | kBrudoFlagAttacking | TaskWorkAttached;
 
 void Clear(TaskWork* work, uint16_t bits) {
     work->flags &= static_cast<uint16_t>(~bits);
@@ -83,10 +83,10 @@ bool Stick(TaskWork* work) {
     return GetPlayerAnalog(work, nullptr, nullptr) != 0;
 }
 bool Grounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 bool Holding(const TaskWork* work) {
-    return (work->flags & BrudoFlagHolding) != 0;
+    return (work->flags & kBrudoFlagHolding) != 0;
 }
 bool Reverse(TaskWork* work) {
     return CheckPlayerReverseInput(work) != 0;
@@ -142,7 +142,7 @@ bool Alive(const Task* task) {
 // invalid one is dropped.
 bool ValidHold(TaskWork* work, PlayerWork* player) {
     if (player->heldObject == nullptr || Alive(player->heldObject)) return true;
-    Clear(work, BrudoFlagHolding);
+    Clear(work, kBrudoFlagHolding);
     player->heldObject = nullptr;
     return false;
 }
@@ -189,7 +189,7 @@ void LandHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 // shape that does not end it.
 bool PushContact(const TaskWork* work) {
     const CollisionInfo* info = work->collision;
-    if (info == nullptr || !(info->flags & CollisionPushed) || (work->flags & BrudoFlagHit) ||
+    if (info == nullptr || !(info->flags & CollisionPushed) || (work->flags & kBrudoFlagHit) ||
         !(info->flags & CollisionSide))
         return false;
     const CollisionInfo* partner = info->lastPartner;
@@ -219,27 +219,27 @@ bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check>
 
 void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
-        Set(work, BrudoFlagHurt);
+        Set(work, kBrudoFlagHurt);
         work->userWord = 0;
         return;
     }
     if (work->userWord == 0) {
         if (BrudoCheckDamage(work, motion, player) == 0) {
-            Clear(work, BrudoFlagHurt);
+            Clear(work, kBrudoFlagHurt);
             return;
         }
-        Set(work, BrudoFlagHurt);
+        Set(work, kBrudoFlagHurt);
         if (Holding(work)) TorvoReleaseHeld(work, motion, player);
-        Clear(work, TaskWorkRolled | BrudoFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+        Clear(work, TaskWorkRolled | kBrudoFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
         else
             DropPlayerRings(PlayerNumberOf(work));
         return;
     }
-    if (work->userWord != BrudoCountdownHold) {
+    if (work->userWord != kBrudoCountdownHold) {
         --work->userWord;
-        Clear(work, BrudoFlagHit);
+        Clear(work, kBrudoFlagHit);
     }
 }
 
@@ -267,7 +267,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (BrudoCheckStop(w, m, p)) return;
     const CollisionInfo* info = w->collision;
-    if (info != nullptr && (info->flags & CollisionPushed) && !(w->flags & BrudoFlagHit) &&
+    if (info != nullptr && (info->flags & CollisionPushed) && !(w->flags & kBrudoFlagHit) &&
         (info->flags & CollisionSide) && info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         info->lastPartnerShape < info->lastPartner->shapeCount &&
         (info->lastPartner->shapes[info->lastPartnerShape].push & 0x7) && GetHitDirClass(w) == 4)
@@ -279,7 +279,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void PathRunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    Clear(w, BrudoFlagAttacking | TaskWorkRolled);
+    Clear(w, kBrudoFlagAttacking | TaskWorkRolled);
     if (Any(w, m, p, {Request, BrudoCheckFall, BrudoCheckJump})) {
         Clear(w, TaskWorkAttached);
         return;
@@ -326,7 +326,7 @@ void StartGlide(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Act(w, p, BrudoActGlide, 51);
     BrudoStartGlide(w, m, p);
     Clear(w, TaskWorkRolled);
-    Set(w, BrudoFlagAttacking);
+    Set(w, kBrudoFlagAttacking);
     BrudoScratchOf(p).glideBumps = 0;
 }
 
@@ -396,7 +396,7 @@ void GlideActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const int32_t code = LevelActCode();
     if (code >= kFirstHubCode && code <= kLastHubCode) {
         if (s.glideBumps > kHubGlideBumpLimit) {
-            Clear(w, BrudoFlagAttacking);
+            Clear(w, kBrudoFlagAttacking);
             Act(w, p, BrudoActFall, 19);
             return;
         }
@@ -451,7 +451,7 @@ void WallPushActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Request(w, m, p)) return;
-    if (w->userWord == BrudoHitInvulnerableFrames) return;
+    if (w->userWord == kBrudoHitInvulnerableFrames) return;
     if (Grounded(w)) {
         if (BrudoCheckStop(w, m, p)) {
             RestoreAngles(w, m);
@@ -767,7 +767,7 @@ int32_t BrudoCheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             SetPlayerPush(PlayerNumberOf(work), v.x, v.y, v.z);
         }
         // A full charge keeps the press for the punch: no lift this frame.
-        if (BrudoScratchOf(player).charge == BrudoChargeFull) return 0;
+        if (BrudoScratchOf(player).charge == kBrudoChargeFull) return 0;
         player->localSpeed.y = player->params.jumpSpeed;
         player->anim.reqAnim = 14;
         player->chargeSpeed = kBallSpeed;
@@ -819,12 +819,12 @@ int32_t BrudoCheckAirCancel(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t BrudoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (player == nullptr || work->mode == BrudoActRideWait) return 0;
-    if (!(work->flags & BrudoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    if (!(work->flags & kBrudoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
     Act(work, player, BrudoActHurt, 25);
-    Clear(work, BrudoFlagHit);
+    Clear(work, kBrudoFlagHit);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;
-    work->userWord = BrudoHitInvulnerableFrames;
+    work->userWord = kBrudoHitInvulnerableFrames;
     const int32_t n = PlayerNumberOf(work);
     StartVibrationEx(n, 7, 59, 6);
     SetPlayerMouth(static_cast<uint8_t>(n), 8);
@@ -1107,8 +1107,8 @@ int32_t AnswerShared(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Task* object = static_cast<Task*>(w->user1.p);
         p->heldObject = object;
         if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
-        Set(w, BrudoFlagHolding);
-        Clear(w, BrudoFlagHeldTaken | kClearC);
+        Set(w, kBrudoFlagHolding);
+        Clear(w, kBrudoFlagHeldTaken | kClearC);
         return 1;
     }
     case PREQ_DROWN:

@@ -35,7 +35,7 @@ constexpr int32_t kThrowSound = 1258;
 constexpr int32_t kLiftSound = 1257;
 
 bool Grounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 bool ActionPressed(const TaskWork* work) {
@@ -71,7 +71,7 @@ void Taken(Task* object, bool taken) {
 }
 
 void Drop(TaskWork* work, PlayerWork* player) {
-    work->flags &= static_cast<uint16_t>(~BrudoFlagHolding);
+    work->flags &= static_cast<uint16_t>(~kBrudoFlagHolding);
     player->heldObject = nullptr;
 }
 
@@ -129,7 +129,7 @@ int32_t BrudoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (load & kLoadMedium) {
         Act(work, player, BrudoActGrip, 90);
         player->heldObject = TouchedTask(work);
-        work->flags |= BrudoFlagHolding;
+        work->flags |= kBrudoFlagHolding;
     } else if (load & kLoadLight) {
         Act(work, player, BrudoActLift, 70);
         if (player->localSpeed.x > player->params.walkSpeed) player->localSpeed.x = player->params.walkSpeed;
@@ -153,8 +153,8 @@ int32_t BrudoLiftStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (PlayerNumberOf(work) == 0) PlaySE(kLiftSound, work, 1, 0);
     player->heldObject = TouchedTask(work);
     Taken(player->heldObject, true);
-    work->flags |= BrudoFlagHolding;
-    work->flags &= static_cast<uint16_t>(~BrudoFlagHeldTaken);
+    work->flags |= kBrudoFlagHolding;
+    work->flags &= static_cast<uint16_t>(~kBrudoFlagHeldTaken);
     return 1;
 }
 
@@ -171,7 +171,7 @@ int32_t BrudoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* pla
         }
         return 1;
     }
-    if (work->flags & BrudoFlagHolding) return 0;
+    if (work->flags & kBrudoFlagHolding) return 0;
     // The object was taken away.
     StandOrFall(work, motion, player);
     if (player->heldObject != nullptr) {
@@ -184,7 +184,7 @@ int32_t BrudoCheckHoldAction(TaskWork* work, MotionWork* motion, PlayerWork* pla
 int32_t BrudoReleaseHeldObject(TaskWork* work, MotionWork*, PlayerWork* player) {
     Task* held = player->heldObject;
     if (!Alive(held)) {
-        if (!(work->flags & BrudoFlagHolding)) return 0;
+        if (!(work->flags & kBrudoFlagHolding)) return 0;
         Drop(work, player);
         return 1;
     }

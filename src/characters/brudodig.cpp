@@ -21,7 +21,7 @@
 #include <cmath>
 #include <cstdlib>
 
-float BrudoDigOdds[BrudoDigOutcomes] = {};
+float BrudoDigOdds[kBrudoDigOutcomes] = {};
 
 namespace {
 
@@ -66,9 +66,9 @@ enum : int32_t {
 enum : uint16_t { kAnimDigIn = 41, kAnimDigOut = 43, kAnimLeaveHole = 44, kAnimRefused = 45 };
 
 // The odds of outcomes 0 to 6: default, near a grid point, at a grid point.
-constexpr float kOddsDefault[BrudoDigOutcomes] = {0.0f, 0.20f, 0.12f, 0.08f, 0.03f, 0.05f, 0.02f};
-constexpr float kOddsNearGrid[BrudoDigOutcomes] = {0.0f, 0.70f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
-constexpr float kOddsAtGrid[BrudoDigOutcomes] = {0.0f, 0.15f, 0.04f, 0.01f, 0.0f, 0.0f, 0.30f};
+constexpr float kOddsDefault[kBrudoDigOutcomes] = {0.0f, 0.20f, 0.12f, 0.08f, 0.03f, 0.05f, 0.02f};
+constexpr float kOddsNearGrid[kBrudoDigOutcomes] = {0.0f, 0.70f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+constexpr float kOddsAtGrid[kBrudoDigOutcomes] = {0.0f, 0.15f, 0.04f, 0.01f, 0.0f, 0.0f, 0.30f};
 
 constexpr int32_t kBoxItems[] = {0, 1, 5, 6, 7, 8};
 constexpr float kBoxItemScale = 5.94f;
@@ -209,7 +209,7 @@ int32_t BrudoCheckDig(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const bool ground =
         (work->flags & TaskWorkOnGround) || ((work->flags & TaskWorkOnObject) && OnDiggableObject(work));
     if (!ground) return 0;
-    if ((player->upgrades & kUpgradePunch) && BrudoScratchOf(player).charge == BrudoChargeFull) return 0;
+    if ((player->upgrades & kUpgradePunch) && BrudoScratchOf(player).charge == kBrudoChargeFull) return 0;
     if (GroundAllowsDig(work, motion, player)) {
         player->localSpeed = {0.0f, 0.0f, 0.0f};
         Depth(work) = 0.0f;
@@ -227,7 +227,7 @@ void BrudoDigResult(TaskWork* work, MotionWork*, PlayerWork*) {
     const VECTOR& pos = work->position;
     if (IsHuntDigPieceNear(&pos) == 1) return;
     const float r = RandomUnit();
-    int32_t k = BrudoDigOutcomes - 1;
+    int32_t k = kBrudoDigOutcomes - 1;
     float s = BrudoDigOdds[k];
     while (k > 0 && s < r) {
         --k;
@@ -270,7 +270,7 @@ void BrudoUpdateDigOdds(TaskWork* work) {
     const float t = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (t < kSpotNear) {
         const float u = t < kSpotNothing ? 0.0f : (t - kSpotNothing) * 0.125f;
-        for (int32_t i = 0; i < BrudoDigOutcomes; ++i)
+        for (int32_t i = 0; i < kBrudoDigOutcomes; ++i)
             BrudoDigOdds[i] = kOddsDefault[i] * u;
         return;
     }
@@ -279,7 +279,7 @@ void BrudoUpdateDigOdds(TaskWork* work) {
     const float oz = FloatMod(p.z + half, kGridStep) - half;
     const float g = std::sqrt(ox * ox + oz * oz);
     const float* table = g < kGridAt ? kOddsAtGrid : g < kGridNear ? kOddsNearGrid : kOddsDefault;
-    for (int32_t i = 0; i < BrudoDigOutcomes; ++i)
+    for (int32_t i = 0; i < kBrudoDigOutcomes; ++i)
         BrudoDigOdds[i] = table[i];
 }
 

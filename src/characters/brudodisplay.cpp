@@ -73,7 +73,7 @@ OBJECT* Obj(int32_t n) {
 }
 
 bool Grounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 uint32_t FrameCount(const PlayerWork* player, uint16_t anim) {
@@ -273,7 +273,7 @@ void BrudoSwayExec(Task* task) {
         task->destructor = BrudoSwayFree;
     } else if (work->mode == 1) {
         const int32_t n = static_cast<int32_t>(work->value & 0xFF);
-        const bool present = n < PlayerSlotCount && PlayerTasks[n] != nullptr &&
+        const bool present = n < kPlayerSlotCount && PlayerTasks[n] != nullptr &&
                              PlayerTaskWorks[n] != nullptr && PlayerMotionWorks[n] != nullptr &&
                              PlayerWorks[n] != nullptr;
         if (!present) {

@@ -282,7 +282,7 @@ void BrudoGlideStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         Vibrate(work);
         break;
     case 3:
-        Clear(work, BrudoFlagAttacking | TaskWorkRolled);
+        Clear(work, kBrudoFlagAttacking | TaskWorkRolled);
         Act(work, player, BrudoActSkid, kAnimGlideLanding);
         break;
     default:
@@ -332,7 +332,7 @@ int32_t BrudoAirWallCheck(TaskWork* work, MotionWork* motion, PlayerWork* player
             BrudoGlideBump = 0;
             return 1;
         }
-        for (int32_t k = 0; k < q.contactCount && k < LandContactCapacity; ++k) {
+        for (int32_t k = 0; k < q.contactCount && k < kLandContactCapacity; ++k) {
             const LandContact& c = q.contacts[k];
             if (c.normal.y > -kSteepNormal && c.normal.y < kSteepNormal) continue;
             if (c.normal.y >= 0.0f) {
@@ -379,7 +379,7 @@ void BrudoStartClimb(TaskWork* work, MotionWork*, PlayerWork* player) {
         work->angle.z = g->angZ;
         work->position = g->contactPoint;
     }
-    Clear(work, BrudoFlagAttacking);
+    Clear(work, kBrudoFlagAttacking);
     Act(work, player, BrudoActWallClimb, kAnimGrab);
     StopSE(kSoundGlideWind);
 }
@@ -400,7 +400,7 @@ int32_t BrudoCheckWallJump(TaskWork* work, PlayerWork* player) {
                       work->position.z - kWallJumpPush * n.z};
     player->anim.reqAnim = kAnimBall;
     player->chargeSpeed = kBallSpeed;
-    work->flags |= TaskWorkRolled | BrudoFlagAttacking;
+    work->flags |= TaskWorkRolled | kBrudoFlagAttacking;
     player->jumpHoldCount = 0;
     Sound(work, kSoundWallJump);
     return 1;

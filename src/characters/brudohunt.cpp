@@ -26,7 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 
-HuntTarget HuntTargets[HuntTargetCount] = {};
+HuntTarget HuntTargets[kHuntTargetCount] = {};
 int32_t HuntActive = 0;
 int32_t HuntFoundCount = 0;
 VECTOR HuntLastPiecePos = {0.0f, 0.0f, 0.0f};
@@ -48,7 +48,7 @@ constexpr HuntRow kHuntTable[] = {
 };
 
 constexpr int32_t kDemoCode = 0x0502;
-constexpr uint32_t kDemoIds[HuntTargetCount] = {0x13, 0x24, 0x40};
+constexpr uint32_t kDemoIds[kHuntTargetCount] = {0x13, 0x24, 0x40};
 constexpr int32_t kDigUpgradeFlag = 281;
 constexpr float kDrawScale = 0.99f;
 constexpr uint32_t kFirstId = 16;
@@ -206,7 +206,7 @@ int32_t HuntStageSetup() {
     const HuntRow* row = RowFor(code);
     if (!IsBrudo() || row == nullptr) return 0;
     if (GetGameState().demoPlaying != 0 && code == kDemoCode) {
-        for (int32_t i = 0; i < HuntTargetCount; ++i)
+        for (int32_t i = 0; i < kHuntTargetCount; ++i)
             HuntTargets[i].id = kDemoIds[i];
     } else {
         for (uint32_t n = GetPlayFrames() & 15; n > 0; --n)
@@ -268,7 +268,7 @@ int32_t HuntPieceCollect(int32_t id, const VECTOR* pos) {
     const float ground = GetGroundHeight(restart.x, restart.y + kGroundProbeRise, restart.z, nullptr);
     if (ground > kNoGroundHeight) restart.y = ground;
     HuntLastPiecePos = restart;
-    if (HuntFoundCount < HuntTargetCount) {
+    if (HuntFoundCount < kHuntTargetCount) {
         if (Task* time = HudTask(kEffectLevel, HuntTimeDisplayExec)) {
             int32_t minutes = 0;
             int32_t seconds = 0;
@@ -277,7 +277,7 @@ int32_t HuntPieceCollect(int32_t id, const VECTOR* pos) {
             time->work->user1.i = seconds;
         }
     }
-    DelayedSound(kHudLevel, HuntFoundCount >= HuntTargetCount ? kLastCountSoundDelay : kCountSoundDelay,
+    DelayedSound(kHudLevel, HuntFoundCount >= kHuntTargetCount ? kLastCountSoundDelay : kCountSoundDelay,
                  kSoundCountBase + HuntFoundCount);
     return 1;
 }
@@ -323,7 +323,7 @@ void HuntRadarExec(Task* task) {
         DestroyTask(task);
         return;
     }
-    if (HuntFoundCount == HuntTargetCount && BrudoInPlay == 1) {
+    if (HuntFoundCount == kHuntTargetCount && BrudoInPlay == 1) {
         StartClear(task, p0);
         return;
     }
@@ -331,7 +331,7 @@ void HuntRadarExec(Task* task) {
     ++w->userByte;
     float n = kRadarStart;
     int32_t k = 0;
-    for (int32_t i = 0; i < HuntTargetCount; ++i) {
+    for (int32_t i = 0; i < kHuntTargetCount; ++i) {
         const HuntTarget& t = HuntTargets[i];
         if (t.found != 0) continue;
         const float d = Distance(p0->position, t.position);
@@ -355,7 +355,7 @@ void HuntRadarExec(Task* task) {
             PlaySE(kSoundBeep, nullptr, 1, 0);
         }
     }
-    for (int32_t i = 0; i < HuntTargetCount; ++i) {
+    for (int32_t i = 0; i < kHuntTargetCount; ++i) {
         const int32_t p = Pulse(w, i);
         const int32_t next = p - (p / 16 + 1);
         SetPulse(w, i, next > 0 ? next : 0);
@@ -363,7 +363,7 @@ void HuntRadarExec(Task* task) {
 }
 
 void DrawHuntRadarIcon(const Task* task, int32_t slot, int32_t level) {
-    if (!HudShown() || slot < 0 || slot >= HuntTargetCount) return;
+    if (!HudShown() || slot < 0 || slot >= kHuntTargetCount) return;
     if (level < 0 || level > 5) level = 0;
     const VECTOR at = RadarSlot(slot);
     const float scale = 0.5f + static_cast<float>(Pulse(task->work, slot)) * 0.005f;
@@ -390,7 +390,7 @@ void HuntFoundIconsExec(Task* task) {
             icon->work->user0.f = ScreenScaleX() * 640.0f + kIconOut;
             icon->work->user1.f = ScreenScaleX() * 640.0f - kIconRight - kIconStep * c;
         }
-        if (w->userWord++ >= HuntTargetCount - 1) {
+        if (w->userWord++ >= kHuntTargetCount - 1) {
             DestroyTask(task);
             return;
         }

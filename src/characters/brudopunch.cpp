@@ -206,13 +206,13 @@ void PunchActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         FistOff(w);
         if (w->mode != BrudoActDrowned) {
             BrudoToStand(w, m, p);
-            Clear(w, BrudoFlagAttacking);
+            Clear(w, kBrudoFlagAttacking);
         }
         return;
     }
     const uint16_t req = p->anim.reqAnim;
     if ((req == kAnimPunch1 || req == kAnimLowPunch) && BrudoCheckDig(w, m, p)) {
-        Clear(w, BrudoFlagAttacking);
+        Clear(w, kBrudoFlagAttacking);
         return;
     }
     BrudoPunchComboInput(w, m, p);
@@ -241,7 +241,7 @@ void ChargedDashActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const bool stuck = b < kDashStuckFrom && Stuck(w);
     if (stuck || --b <= 0) {
         RestoreCamera();
-        Clear(w, BrudoFlagAttacking);
+        Clear(w, kBrudoFlagAttacking);
         Act(w, p, BrudoActFall, kAnimFall);
     }
 }
@@ -285,12 +285,12 @@ void BrudoPunchStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PunchRow& row = BrudoPunchTable[req - kAnimPunch1];
     VECTOR h = HandPosition(work, player, row.hand);
     if (req == kAnimHigh) h.y += kHighHandRise;
-    Clear(work, BrudoFlagAttacking);
+    Clear(work, kBrudoFlagAttacking);
     if (f >= row.hitStart && f <= row.hitEnd) {
         SetDamageLevels(s[kShapeBody], 0, 3);
         s[kShapeFist].flags &= ~ShapeDisabled;
         s[kShapeFist].offset = h;
-        work->flags |= BrudoFlagAttacking;
+        work->flags |= kBrudoFlagAttacking;
     }
     if (row.waveKind >= 1 && row.waveKind <= 4 && At(f, row.waveFrame)) {
         if (Task* wave = EffectAt(BrudoPunchWaveExec, h)) {
@@ -322,11 +322,11 @@ void BrudoChargeStep(TaskWork* work, PlayerWork* player) {
     const uint8_t a = work->mode;
     if (a == BrudoActDrowned || a == BrudoActDead || a == BrudoActPunch || a == BrudoActChargedDash || c < 0)
         return;
-    const bool grounded = (work->flags & TaskWorkGroundMask) != 0;
+    const bool grounded = (work->flags & kTaskWorkGroundMask) != 0;
     if (AttackHeld(work) && grounded && (a == BrudoActStand || a == BrudoActRun || a == BrudoActSkid)) {
-        if (c < BrudoChargeFull) {
+        if (c < kBrudoChargeFull) {
             ++c;
-            if (c < BrudoChargeFull) {
+            if (c < kBrudoChargeFull) {
                 if ((c & 0xF) == 0 && PlayerNumberOf(work) == 0) PlaySEHeld(kSoundCharging, work, 3, 0);
             } else {
                 CreateBrudoChargeFullFlash();
@@ -338,7 +338,7 @@ void BrudoChargeStep(TaskWork* work, PlayerWork* player) {
         if (forward > kChargeSlowSpeed) forward = kChargeSlowSpeed + (forward - kChargeSlowSpeed) * 0.5f;
         return;
     }
-    if (c == BrudoChargeFull) {
+    if (c == kBrudoChargeFull) {
         if (LevelActCode() < kFirstBossCode) CameraSetMode(kCameraDash, 0);
         CreateBrudoChargeReleaseFlash();
         ResetBrudoChargeTrail();
@@ -367,9 +367,9 @@ void BrudoChargeGlowExec(Task* task) {
     }
     ++w->userByte;
     const int16_t c = BrudoScratchOf(player).charge;
-    if (c >= 1 && c < BrudoChargeFull && c % 4 == 0) {
-        CreateBrudoChargeSpark(static_cast<float>(c) / static_cast<float>(BrudoChargeFull));
-    } else if (c == BrudoChargeFull) {
+    if (c >= 1 && c < kBrudoChargeFull && c % 4 == 0) {
+        CreateBrudoChargeSpark(static_cast<float>(c) / static_cast<float>(kBrudoChargeFull));
+    } else if (c == kBrudoChargeFull) {
         const VECTOR centre = BodyCentre(pw);
         DrawBrudoChargeGlow(&centre, (hxSin(w->userByte * 1024) + 1.0f) * 0.5f);
     }
@@ -407,13 +407,13 @@ TaskWork* FindChargeDashTarget(TaskWork* work) {
 }
 
 void BrudoChargedDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->flags |= BrudoFlagAttacking;
+    work->flags |= kBrudoFlagAttacking;
     const TaskWork* t = FindChargeDashTarget(work);
     if (t == nullptr) {
         player->localSpeed = {0.0f, 0.0f, 0.0f};
         motion->speed = {0.0f, 0.0f, 0.0f};
         RestoreCamera();
-        Clear(work, BrudoFlagAttacking);
+        Clear(work, kBrudoFlagAttacking);
         Act(work, player, BrudoActFall, kAnimFallStill);
         return;
     }

@@ -57,7 +57,7 @@ float Raise(float depth) {
     return depth < kRaiseBelow ? depth + kOverlayRaise : depth;
 }
 
-SaveData WorkingImage{};
+SaveData g_workingImage{};
 
 } // namespace
 
@@ -196,11 +196,11 @@ void UpdateBiggestFish(SaveData* save, int32_t place, int32_t weight, int32_t ki
 }
 
 void SaveFishingRecords() {
-    WorkingImage = GetSaveData();
+    g_workingImage = GetSaveData();
     const int32_t place = GetFishingPlace();
-    InsertTopWeight(&WorkingImage, place, FishingWork.stageWeight / 10);
-    UpdateBiggestFish(&WorkingImage, place, FishingWork.biggestWeight, FishingWork.biggestKind);
-    GetSaveData() = WorkingImage;
+    InsertTopWeight(&g_workingImage, place, FishingWork.stageWeight / 10);
+    UpdateBiggestFish(&g_workingImage, place, FishingWork.biggestWeight, FishingWork.biggestKind);
+    GetSaveData() = g_workingImage;
 }
 
 int32_t LoadBestWeight() {

@@ -72,7 +72,7 @@ constexpr int32_t kSoundSplash = 853;
 constexpr uint32_t kFrogDrawFlags = 16;
 
 // The blocked frames of every frog together.
-int16_t FrogStuckFrames = 0;
+int16_t g_frogStuckFrames = 0;
 
 float Random() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -137,7 +137,7 @@ void FrogFrameStep(Task* t) {
 }
 
 void FrogSwim(Task* t) {
-    CreatureSwim(t, &FrogStuckFrames);
+    CreatureSwim(t, &g_frogStuckFrames);
 }
 
 int32_t FrogApproachLure(Task* t) {

@@ -129,7 +129,7 @@ TEXLIST* DunmoTexList() {
 }
 
 bool Grounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 bool OnArchiveLevel() {
@@ -361,7 +361,7 @@ void UpdateShapeBits(TaskWork* work, PlayerWork* player) {
         SetDamageLevels(s[kShapeBody], 3, 3);
     } else {
         SetDamageLevels(s[kShapeBody], 0, work->mode == DunmoActHeldStill ? 1 : 0);
-        if (work->flags & DunmoFlagRodStance)
+        if (work->flags & kDunmoFlagRodStance)
             s[kShapeRod].flags &= ~kShapeOff;
         else
             s[kShapeRod].flags |= kShapeOff;
@@ -374,7 +374,7 @@ void UpdateShapeBits(TaskWork* work, PlayerWork* player) {
 
 void UpdateBelt(TaskWork* work, PlayerWork* player) {
     DunmoScratch& s = DunmoScratchOf(player);
-    const bool belt = (player->upgrades & DunmoUpgradeBelt) != 0;
+    const bool belt = (player->upgrades & kDunmoUpgradeBelt) != 0;
     if (OBJECT* host = Obj(kObjBeltHost)) host->sibling = Obj(belt ? kObjBelt : kObjBeltAlternative);
     if (DunmoBeltFloats(work, player))
         s.beltInflation = s.beltInflation + kBeltStep >= 1.0f ? 1.0f : s.beltInflation + kBeltStep;
@@ -400,7 +400,7 @@ void UpdateBelt(TaskWork* work, PlayerWork* player) {
 }
 
 void UpdateRod(PlayerWork* player) {
-    const bool upgraded = (player->upgrades & DunmoUpgradeRod) != 0;
+    const bool upgraded = (player->upgrades & kDunmoUpgradeRod) != 0;
     OBJECT* rod = Obj(kObjRodHost);
     if (rod == nullptr) return;
     if (MODEL* m = Model(upgraded ? kModelRodUpgraded : kModelRodPlain)) rod->model = m;
@@ -500,7 +500,7 @@ void DunmoMain(Task* task) {
     PlayerWork* player = motion->playerWork;
     if (player == nullptr) return;
 
-    if ((work->flags & DunmoFlagLandedOnObject) && motion->speed.y <= 0.0f && work->mode != DunmoActFloat &&
+    if ((work->flags & kDunmoFlagLandedOnObject) && motion->speed.y <= 0.0f && work->mode != DunmoActFloat &&
         work->mode != DunmoActSwim)
         work->flags |= TaskWorkOnObject;
     else

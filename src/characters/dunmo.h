@@ -80,15 +80,15 @@ enum : uint8_t {
 };
 
 // TaskWork flag bits of Dunmo beyond the shared ones of task.h.
-inline constexpr uint16_t DunmoFlagHit = 0x0004;
-inline constexpr uint16_t DunmoFlagHeldTaken = 0x0008; // cleared when a carry request hands him an object
-inline constexpr uint16_t DunmoFlagLandedOnObject = 0x0020;
-inline constexpr uint16_t DunmoFlagRodStance = 0x0400; // the rod shape leaves the hit test
-inline constexpr uint16_t DunmoFlagHolding = 0x0800;
-inline constexpr uint16_t DunmoFlagHurt = 0x8000;
+inline constexpr uint16_t kDunmoFlagHit = 0x0004;
+inline constexpr uint16_t kDunmoFlagHeldTaken = 0x0008; // cleared when a carry request hands him an object
+inline constexpr uint16_t kDunmoFlagLandedOnObject = 0x0020;
+inline constexpr uint16_t kDunmoFlagRodStance = 0x0400; // the rod shape leaves the hit test
+inline constexpr uint16_t kDunmoFlagHolding = 0x0800;
+inline constexpr uint16_t kDunmoFlagHurt = 0x8000;
 
 // Frames of invulnerability after a hit (the TaskWork userWord counts them down).
-inline constexpr int16_t DunmoHitInvulnerableFrames = 120;
+inline constexpr int16_t kDunmoHitInvulnerableFrames = 120;
 
 // charRequests bits.
 enum : uint32_t {
@@ -99,8 +99,8 @@ enum : uint32_t {
 };
 
 // Upgrade bits of Dunmo.
-inline constexpr uint16_t DunmoUpgradeRod = 0x0800;  // story flag 465
-inline constexpr uint16_t DunmoUpgradeBelt = 0x1000; // story flag 464
+inline constexpr uint16_t kDunmoUpgradeRod = 0x0800;  // story flag 465
+inline constexpr uint16_t kDunmoUpgradeBelt = 0x1000; // story flag 464
 
 // Dunmo's layout of the PlayerWork's character scratch area.
 struct DunmoScratch {

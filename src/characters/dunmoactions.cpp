@@ -228,7 +228,7 @@ void SkidActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (DunmoForcedAction(w, m, p)) return;
     if (AnimIs(p, 19) || AnimIs(p, 20)) {
-        if (Grounded(w) && w->userWord != DunmoHitInvulnerableFrames) {
+        if (Grounded(w) && w->userWord != kDunmoHitInvulnerableFrames) {
             RestoreAngles(w, m);
             p->anim.reqAnim = 20;
         }
@@ -351,26 +351,26 @@ void GardenActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void HeldStillActions(TaskWork* w, PlayerWork* p) {
     if ((w->flags & TaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
         Act(w, p, DunmoActSpring, 12);
-        Clear(w, DunmoFlagRodStance | TaskWorkAttached);
+        Clear(w, kDunmoFlagRodStance | TaskWorkAttached);
     }
 }
 
 void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
-        Set(work, DunmoFlagHurt);
+        Set(work, kDunmoFlagHurt);
         work->userWord = 0;
         return;
     }
     if (work->userWord != 0) {
         --work->userWord;
-        Clear(work, DunmoFlagHit);
+        Clear(work, kDunmoFlagHit);
         return;
     }
     if (DunmoCheckDamage(work, motion, player) == 0) {
-        Clear(work, DunmoFlagHurt);
+        Clear(work, kDunmoFlagHurt);
         return;
     }
-    Set(work, DunmoFlagHurt);
+    Set(work, kDunmoFlagHurt);
     DunmoDropHeld(work, motion, player);
     Clear(work, TaskWorkRolled | TaskWorkRequestPending | TaskWorkAttached);
     if (FishingWork.fishingFlags & FISH_HOOKED) FishingWork.fishingFlags |= LINE_TOO_LONG;
@@ -403,13 +403,13 @@ int32_t DunmoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     const uint8_t a = work->mode;
     if (a == DunmoActDraggedIn || a == DunmoActHeldStill || DunmoIsReeling(work)) return 0;
     if ((work->flags & TaskWorkRequestPending) && work->subMode == PREQ_WIN_POSE) return 0;
-    if (!(work->flags & DunmoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
-    Clear(work, DunmoFlagRodStance | DunmoFlagHit);
+    if (!(work->flags & kDunmoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    Clear(work, kDunmoFlagRodStance | kDunmoFlagHit);
     Sound(work, kSoundHurt);
     Act(work, player, DunmoActHurt, 19);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;
-    work->userWord = DunmoHitInvulnerableFrames;
+    work->userWord = kDunmoHitInvulnerableFrames;
     CameraRestore();
     return 1;
 }
@@ -419,7 +419,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->pathQueue != nullptr) {
         work->mode = DunmoActScriptedMove;
-        Clear(work, DunmoFlagRodStance | TaskWorkAttached);
+        Clear(work, kDunmoFlagRodStance | TaskWorkAttached);
         return 1;
     }
     if (!(work->flags & TaskWorkRequestPending)) return 0;
@@ -435,7 +435,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
     }
     // The flags every firing clears; codes 3 to 8 and 24 keep the rod stance unless rolled.
     const bool keepStance = ClearsOnlyWhenRolled(code) && !(work->flags & TaskWorkRolled);
-    const uint16_t clear = keepStance ? TaskWorkAttached : DunmoFlagRodStance | TaskWorkAttached;
+    const uint16_t clear = keepStance ? TaskWorkAttached : kDunmoFlagRodStance | TaskWorkAttached;
     switch (code) {
     case PREQ_TOW:
         Clear(work, clear);
@@ -488,7 +488,7 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         break;
     case PREQ_PUT_ON_PATH:
         if (!OnPathRoll(work, motion, player)) return 0;
-        Clear(work, DunmoFlagRodStance);
+        Clear(work, kDunmoFlagRodStance);
         return 1;
     case 36:
         player->underwaterFrames = 0;
@@ -499,8 +499,8 @@ int32_t DunmoForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* player
         if (!Alive(object)) return 0;
         player->heldObject = object;
         object->work->flags |= kObjectHeld;
-        Set(work, DunmoFlagHolding);
-        Clear(work, DunmoFlagHeldTaken);
+        Set(work, kDunmoFlagHolding);
+        Clear(work, kDunmoFlagHeldTaken);
         work->mode = DunmoActStandHolding;
         DunmoIdleAnimation(work, motion, player);
         break;
@@ -529,7 +529,7 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         return 0;
     case PREQ_TOW:
         DunmoDropHeld(work, motion, player);
-        if (work->flags & TaskWorkRolled) Clear(work, DunmoFlagRodStance);
+        if (work->flags & TaskWorkRolled) Clear(work, kDunmoFlagRodStance);
         Act(work, player, DunmoActPathRun, 9);
         player->pathDistance = 0.0f;
         Set(work, TaskWorkAttached);
@@ -580,18 +580,18 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         if (Grounded(work)) return 0;
         DunmoDropHeld(work, motion, player);
         OnPathRoll(work, motion, player);
-        Clear(work, DunmoFlagRodStance);
+        Clear(work, kDunmoFlagRodStance);
         return 1;
     case PREQ_DROWN:
         DunmoDropHeld(work, motion, player);
         Act(work, player, DunmoActDrowned, 98);
-        clear |= DunmoFlagRodStance;
+        clear |= kDunmoFlagRodStance;
         break;
     case PREQ_DIE:
         Sound(work, kSoundDie);
         DunmoDropHeld(work, motion, player);
         Act(work, player, DunmoActDead, 99);
-        clear |= DunmoFlagRodStance;
+        clear |= kDunmoFlagRodStance;
         break;
     default:
         return 0;
@@ -601,14 +601,14 @@ int32_t DunmoForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerWork*
 }
 
 int32_t DunmoCheckFloat(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (!(player->upgrades & DunmoUpgradeBelt) || JumpHeld(work) || !WaterBelow(player)) return 0;
+    if (!(player->upgrades & kDunmoUpgradeBelt) || JumpHeld(work) || !WaterBelow(player)) return 0;
     if (player->ground.aboveHeight <= BodyCentreY(work) + kFloatDepth && Grounded(work)) return 0;
     Act(work, player, DunmoActFloat, 92);
     return 1;
 }
 
 int32_t DunmoCheckFall(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (Grounded(work) || (player->prevTaskFlags & TaskWorkGroundMask)) return 0;
+    if (Grounded(work) || (player->prevTaskFlags & kTaskWorkGroundMask)) return 0;
     if (Holding(work) && (GetPlayerLoadWeight(work) & kLoadLight)) {
         Act(work, player, DunmoActFallHolding, 39);
         return 1;
@@ -680,7 +680,7 @@ int32_t DunmoContact(const TaskWork* work) {
     if (info == nullptr ||
         (info->flags & (CollisionPushed | CollisionSide)) != (CollisionPushed | CollisionSide))
         return 0;
-    if (work->flags & DunmoFlagHit) return 0;
+    if (work->flags & kDunmoFlagHit) return 0;
     const CollisionShape* shape = TouchedShape(work);
     return shape != nullptr && (shape->flags & 0x2000) ? 0 : 1;
 }
@@ -840,7 +840,7 @@ void DunmoWaterLift(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 int32_t DunmoBeltFloats(TaskWork* work, PlayerWork* player) {
-    if (!(player->upgrades & DunmoUpgradeBelt)) return 0;
+    if (!(player->upgrades & kDunmoUpgradeBelt)) return 0;
     if (JumpHeld(work) && !JumpPressed(work)) return 0;
     if (!WaterBelow(player)) return 0;
     return player->ground.aboveHeight > BodyCentreY(work) + kBeltDepth || !Grounded(work) ? 1 : 0;

@@ -47,14 +47,14 @@ void TakeHold(TaskWork* work, PlayerWork* player, Task* object) {
     if (!Alive(object)) return;
     player->heldObject = object;
     object->work->flags |= kObjectHeld;
-    Set(work, DunmoFlagHolding);
+    Set(work, kDunmoFlagHolding);
 }
 
 // Lets go in a throw: the object keeps the speed it was given.
 void LetGo(TaskWork* work, PlayerWork* player) {
     if (Alive(player->heldObject)) player->heldObject->work->flags &= static_cast<uint16_t>(~kObjectHeld);
     player->heldObject = nullptr;
-    Clear(work, DunmoFlagHolding);
+    Clear(work, kDunmoFlagHolding);
 }
 
 int32_t Frame(const PlayerWork* player) {
@@ -153,7 +153,7 @@ void LiftActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (PlayerFaceContactObject(w, m) == 0) {
         DunmoStand(w, m, p);
         p->heldObject = nullptr;
-        Clear(w, DunmoFlagHolding);
+        Clear(w, kDunmoFlagHolding);
         return;
     }
     if (p->anim.frame >= 8.0f && (GetPlayerLoadWeight(w) & kLoadLight) && GetHitDirClass(w) == 4) {
@@ -297,7 +297,7 @@ void StickHoldActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 int32_t DunmoHeldGone(TaskWork* work, PlayerWork* player) {
     if (player->heldObject == nullptr || Alive(player->heldObject)) return 0;
     player->heldObject = nullptr;
-    Clear(work, DunmoFlagHolding);
+    Clear(work, kDunmoFlagHolding);
     return 1;
 }
 

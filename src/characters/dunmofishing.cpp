@@ -105,7 +105,7 @@ void ReadyingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool afloat) {
         DunmoFishingCameraOn();
     } else {
         Act(w, p, afloat ? DunmoActFloatRodAway : DunmoActRodAway, afloat ? 68 : 54);
-        Set(w, DunmoFlagRodStance);
+        Set(w, kDunmoFlagRodStance);
     }
     r &= ~DunmoRequestReleased;
 }
@@ -126,7 +126,7 @@ void AwayActions(TaskWork* w, MotionWork* m, PlayerWork* p, uint16_t anim) {
     if (DunmoForcedAction(w, m, p)) return;
     if (AnimIs(p, anim)) return;
     w->mode = DunmoActStand;
-    Clear(w, DunmoFlagRodStance);
+    Clear(w, kDunmoFlagRodStance);
     p->charTimer = 0;
 }
 
@@ -204,7 +204,7 @@ int32_t DunmoCheckFishingStart(TaskWork* work, MotionWork*, PlayerWork* player) 
     if (DunmoFishingAllowedHere() == 0 || !ActionPressed(work)) return 0;
     if (IsTargetInRodReach(work) || !DunmoHeadAboveWater(work, player)) {
         Act(work, player, DunmoActFishRefused, 49);
-        Set(work, DunmoFlagRodStance);
+        Set(work, kDunmoFlagRodStance);
     } else {
         Act(work, player, DunmoActRodReady, 52);
     }
@@ -236,11 +236,11 @@ void DunmoFishingActions(TaskWork* work, MotionWork* motion, PlayerWork* player)
     switch (work->mode) {
     case DunmoActFishRefused:
         if (DunmoForcedAction(work, motion, player)) {
-            Clear(work, DunmoFlagRodStance);
+            Clear(work, kDunmoFlagRodStance);
             return;
         }
         if (!AnimIs(player, 49)) {
-            Clear(work, DunmoFlagRodStance);
+            Clear(work, kDunmoFlagRodStance);
             DunmoStand(work, motion, player);
         }
         break;
@@ -286,7 +286,7 @@ void DunmoFishingCameraOn() {
     if (GetLevelClass() == kHubFieldClass)
         CameraSetMode(kCameraHubFishingRow, kCameraHubFishingAdjust);
     else
-        CameraSetFunc(CameraFuncBehindToPoint, kCameraFishingAdjust, CameraPoseLookAt);
+        CameraSetFunc(CameraFuncBehindToPoint, kCameraFishingAdjust, kCameraPoseLookAt);
 }
 
 void DunmoFishingCameraOff() {

@@ -60,7 +60,7 @@ DunmoLook* LookOf(Task* task) {
 }
 
 int32_t PlayerOf(const Task* task) {
-    return static_cast<int32_t>(task->work->value & 0xFF) & (PlayerSlotCount - 1);
+    return static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
 }
 
 TaskWork* PlayerWorkOf(const Task* task) {

@@ -45,10 +45,10 @@ inline bool Stick(TaskWork* work) {
     return GetPlayerAnalog(work, nullptr, nullptr) != 0;
 }
 inline bool Grounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 inline bool Holding(const TaskWork* work) {
-    return (work->flags & DunmoFlagHolding) != 0;
+    return (work->flags & kDunmoFlagHolding) != 0;
 }
 inline void Clear(TaskWork* work, uint16_t bits) {
     work->flags &= static_cast<uint16_t>(~bits);

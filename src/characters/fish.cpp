@@ -81,7 +81,7 @@ const CollisionShape kFishShape = {0,    ShapeSphere, 0x77, 0,    0,        {0.0
                                    3.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
 
 // The level/act code the generators were set up in (one for all of them).
-int32_t GeneratorLevelAct = -1;
+int32_t g_generatorLevelAct = -1;
 
 float Random() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -430,11 +430,11 @@ void FishGeneratorExec(Task* generator) {
         };
         w->mode = GeneratorReady;
         GeneratorFish(generator) = nullptr;
-        GeneratorLevelAct = LevelAct();
+        g_generatorLevelAct = LevelAct();
         break;
     case GeneratorReady: {
         const TaskWork* p = Player0();
-        if (LevelAct() != GeneratorLevelAct || FishingWork.liveFishCount > kMaxLiveFish || p == nullptr ||
+        if (LevelAct() != g_generatorLevelAct || FishingWork.liveFishCount > kMaxLiveFish || p == nullptr ||
             Distance(p->position, w->position) > kSpawnRange || (Flags() & FISH_HOOKED))
             break;
         if (Random() > kSpawnSkip) break;

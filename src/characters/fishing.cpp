@@ -245,15 +245,15 @@ void Settle(Task* lure, const VECTOR& rodTip) {
     w->angle.x = 0;
     PlaySETimed(kSoundSplash, w, 1, 0, 27);
     CameraRestore();
-    CameraSetFuncLocked(CameraFishingFight, 0, CameraPoseLookAt);
+    CameraSetFuncLocked(CameraFishingFight, 0, kCameraPoseLookAt);
 }
 
 void RetrieveCamera(Task* lure) {
     if (GetGameState().level == kSpecialLevel) {
-        CameraSetFunc(CameraFishingLookAtPoint, 0, CameraPoseLookAt);
+        CameraSetFunc(CameraFishingLookAtPoint, 0, kCameraPoseLookAt);
         SetCameraPointAhead(lure);
     } else {
-        CameraSetFunc(CameraFuncBehindToPoint, 0, CameraPoseLookAt);
+        CameraSetFunc(CameraFuncBehindToPoint, 0, kCameraPoseLookAt);
         SetCameraPointBeyondLure(lure);
     }
 }
@@ -274,7 +274,7 @@ void QuitTest(Task* lure) {
     if ((FishingWork.fishingFlags & SPECIAL_SPOT_FISH) && gs.level == kSpecialLevel && !hooked) {
         FishingWork.fishingFlags |= QUIT_REQUESTED;
         CameraRestoreLocked();
-        CameraSetFunc(CameraFishingLookAtPoint, 0, CameraPoseLookAt);
+        CameraSetFunc(CameraFishingLookAtPoint, 0, kCameraPoseLookAt);
         SetCameraPointAhead(lure);
         ClearFlags(SPECIAL_SPOT_FISH);
     }
@@ -470,7 +470,7 @@ void FinishRetrieve(Task* lure) {
         ClearFlags(LURE_FISHING);
         if (FishingWork.fish != nullptr && (FishingWork.fishingFlags & FISH_HOOKED)) {
             CameraRestore();
-            CameraSetFunc(CameraFishingLookAtPoint, 0, CameraPoseLookAt);
+            CameraSetFunc(CameraFishingLookAtPoint, 0, kCameraPoseLookAt);
             FishingWork.fishingFlags |= FISH_LANDED;
             SetCameraPointAhead(lure);
         }
@@ -493,7 +493,7 @@ void EndLureInWater(Task* lure) {
         const TaskWork* p = Player0();
         if (p != nullptr && Distance(w->position, p->position) <= kSlowLandingRange) {
             w->mode = LureSlowRetrieve;
-            CameraSetFunc(CameraFishingLookAtPoint, 0, CameraPoseLookAt);
+            CameraSetFunc(CameraFishingLookAtPoint, 0, kCameraPoseLookAt);
             SetCameraPointAhead(lure);
             return;
         }

@@ -153,7 +153,7 @@ int32_t IsCastSpotInvalid(Task* cursor, float x, float h, float z, int32_t slope
     if (p == nullptr) return 1;
     const float ox = x - p->position.x, oz = z - p->position.z;
     const float d = std::sqrt(ox * ox + oz * oz);
-    const bool upgraded = player != nullptr && (player->upgrades & DunmoUpgradeRod);
+    const bool upgraded = player != nullptr && (player->upgrades & kDunmoUpgradeRod);
     if (d > (upgraded ? kFarthestUpgraded : kFarthest) || d < kNearest) return 1;
     const int16_t side = static_cast<int16_t>(Heading(ox, oz) - CastCursorWorkOf(cursor).facing);
     if (side < -kSideLimit || side > kSideLimit) return 1;

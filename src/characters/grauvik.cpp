@@ -88,7 +88,7 @@ struct Row {
     uint16_t next;
     uint8_t action;
 };
-constexpr Row kRows[GrauvikAnimCount] = {
+constexpr Row kRows[kGrauvikAnimCount] = {
     {3, 0, 0}, {4, 2, 0},  {3, 2, 0},  {4, 0, 0},  {3, 4, 1},  {3, 5, 1},  {3, 6, 2},  {3, 7, 2},
     {3, 8, 2}, {10, 9, 0}, {3, 10, 0}, {3, 11, 0}, {4, 13, 0}, {3, 13, 0}, {4, 0, 0},  {4, 0, 3},
     {4, 0, 4}, {4, 18, 0}, {3, 18, 0}, {3, 0, 0},  {3, 20, 0}, {3, 21, 0}, {4, 23, 0}, {4, 0, 0},
@@ -98,38 +98,38 @@ constexpr uint8_t kNodeCount = 24;
 // The linked figure and motions his actions pair.
 constexpr int32_t kFigureVariant = 7100;
 
-CharAnimEntry AnimTable[GrauvikAnimCount];
+CharAnimEntry AnimTable[kGrauvikAnimCount];
 ACTION Actions[kActionCount];
 
 // The welds of his figure: each of the first joints meets halfway, four vertex pairs each.
 constexpr int32_t kWeldCount = 4;
 constexpr uint16_t kWeldPairs[8] = {0, 0, 1, 1, 2, 2, 3, 3};
-JoinVertexEntry WeldList[kWeldCount + 1];
+JoinVertexEntry g_weldList[kWeldCount + 1];
 
 void BuildTables() {
     OBJECT* figure = GetLinkedFigure(kNodeCount, kFigureVariant);
     for (int32_t i = 0; i < kActionCount; ++i)
         Actions[i] = ACTION{figure, GetLinkedMotion(kNodeCount, kFigureVariant + i)};
-    for (int32_t i = 0; i < GrauvikAnimCount; ++i)
+    for (int32_t i = 0; i < kGrauvikAnimCount; ++i)
         AnimTable[i] =
             CharAnimEntry{&Actions[kRows[i].action], kNodeCount, kRows[i].mode, kRows[i].next, 1.0f, 1.0f};
     // Depth first: a node and its first child, down the first chain.
     int32_t n = 0;
     for (OBJECT* node = figure; node != nullptr && node->child != nullptr && n < kWeldCount;
          node = node->child)
-        WeldList[n++] =
+        g_weldList[n++] =
             JoinVertexEntry{figure, node, node->child, 4, kJoinMidpoint, 0, 0, nullptr, kWeldPairs};
     for (; n <= kWeldCount; ++n)
-        WeldList[n] = JoinVertexEntry{};
+        g_weldList[n] = JoinVertexEntry{};
 }
 
 // Small helpers -------------------------------------------------------------------------------------------
 
 bool Grounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 bool Airborne(const TaskWork* work, const PlayerWork* player) {
-    return !Grounded(work) && !(player->prevTaskFlags & TaskWorkGroundMask);
+    return !Grounded(work) && !(player->prevTaskFlags & kTaskWorkGroundMask);
 }
 void Set(TaskWork* work, uint16_t bits) {
     work->flags |= bits;
@@ -466,7 +466,7 @@ void Create(Task* task) {
     if (CreateCollision(task, &kBodyShape, 1, 0) != 0) work->collision->shapes[0].a = player->params.radius;
     work->mode = GrauvikActStand;
     LoadCharacterTexLists(kCharacterId);
-    player->anim.joinList = WeldList;
+    player->anim.joinList = g_weldList;
     task->destructor = GrauvikDestroy;
 }
 
@@ -532,7 +532,7 @@ void GrauvikDisplay(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (work->angle.x != 0) hxRotateX(nullptr, work->angle.x);
     if (work->angle.y != 0x8000) hxRotateY(nullptr, 0x8000 - work->angle.y);
     const AnimCtrl& anim = player->anim;
-    const CharAnimEntry* entry = anim.reqAnim < GrauvikAnimCount ? &AnimTable[anim.reqAnim] : nullptr;
+    const CharAnimEntry* entry = anim.reqAnim < kGrauvikAnimCount ? &AnimTable[anim.reqAnim] : nullptr;
     if (work->extension != nullptr && work->extension->actionQueue != nullptr) {
         DrawCharScriptedAction(work);
     } else if (work->mode == GrauvikActFreeMove && (PlayerPads[0].held & kFreeMoveButton)) {

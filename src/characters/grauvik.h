@@ -36,7 +36,7 @@ enum : uint8_t {
 };
 
 // Entries of his animation table.
-inline constexpr int32_t GrauvikAnimCount = 24;
+inline constexpr int32_t kGrauvikAnimCount = 24;
 
 // The task's exec: creation on the first call, then one frame of the actor (checks, movement, motion,
 // drawing, ground probe and collision).

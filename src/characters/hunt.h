@@ -22,9 +22,9 @@ struct HuntTarget {
     VECTOR altPosition;
 };
 
-inline constexpr int32_t HuntTargetCount = 3;
+inline constexpr int32_t kHuntTargetCount = 3;
 
-extern HuntTarget HuntTargets[HuntTargetCount];
+extern HuntTarget HuntTargets[kHuntTargetCount];
 extern int32_t HuntActive;     // 1 while a hunt runs
 extern int32_t HuntFoundCount; // 0 to 3
 extern VECTOR HuntLastPiecePos;

@@ -96,7 +96,7 @@ const CollisionShape kKipoShapes[kShapeCount] = {
     {2, ShapeCylinder, 0x70, 0x00, 0x382008, {0.0f, 2.0f, 4.0f}, 3.5f, 10.0f, 0.0f, 0.0f, {0, 0, 0}},
 };
 
-KipoTaskState g_states[PlayerSlotCount];
+KipoTaskState g_states[kPlayerSlotCount];
 
 // The links the part swap made last: the siblings of entries 31, 28, 51 and 48.
 OBJECT* g_links[4] = {};
@@ -136,7 +136,7 @@ void RememberLinks() {
 }
 
 void SwapParts(const PlayerWork* player) {
-    if (player->upgrades & KipoUpgradeParts) {
+    if (player->upgrades & kKipoUpgradeParts) {
         LinkSibling(kObjSwapHostA, kObjUpgradeA);
         LinkSibling(kObjSwapHostC, kObjUpgradeA);
         LinkSibling(kObjSwapHostB, kObjUpgradeB);
@@ -147,7 +147,7 @@ void SwapParts(const PlayerWork* player) {
         LinkSibling(kObjSwapHostC, kObjPlainC);
         LinkSibling(kObjSwapHostD, kObjPlainD);
     }
-    if (player->upgrades & KipoUpgradeTail) {
+    if (player->upgrades & kKipoUpgradeTail) {
         SetNodeModel(kObjUpgradeNodeA, kModelUpgrade);
         SetNodeModel(kObjUpgradeNodeB, kModelUpgrade);
     } else {
@@ -169,7 +169,7 @@ void RelinkJoins(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         PointJoin(kJoinSwapC, kObjUpgradeB, kObjJoinB);
         PointJoin(kJoinSwapB, kObjUpgradeA, kObjJoinA);
         PointJoin(kJoinSwapD, kObjUpgradeA, kObjJoinA);
-        player->anim.joinState = JoinStateRestore;
+        player->anim.joinState = kJoinStateRestore;
         PlayerCalcNodeMatrices(work, motion, player);
         player->anim.joinState = 0;
         PlayerCalcNodeMatrices(work, motion, player);
@@ -458,7 +458,7 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     KipoDisplay(task);
     if (player->heldObject != nullptr) KipoCarryHeld(work, motion, player);
     ProbeGroundAndDrawShadow(work, &player->ground);
-    if (!(KipoStateOf(work).state2 & KipoState2NoCollision)) {
+    if (!(KipoStateOf(work).state2 & kKipoState2NoCollision)) {
         KipoUpdateShapes(work, player);
         RegisterCollision(work);
         SetCollisionRadius(work->collision, hxVectorLength(&player->localSpeed) + player->params.height);
@@ -469,15 +469,15 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
 } // namespace
 
 KipoTaskState& KipoStateOf(const TaskWork* work) {
-    return g_states[PlayerNumberOf(work) & (PlayerSlotCount - 1)];
+    return g_states[PlayerNumberOf(work) & (kPlayerSlotCount - 1)];
 }
 
 bool KipoGrounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 bool KipoHolding(const TaskWork* work) {
-    return (work->flags & KipoFlagHolding) != 0;
+    return (work->flags & kKipoFlagHolding) != 0;
 }
 
 void KipoAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {

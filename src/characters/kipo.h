@@ -89,35 +89,35 @@ enum : uint8_t {
 };
 
 // TaskWork flag bits of Kipo beyond the shared ones of task.h.
-inline constexpr uint16_t KipoFlagHit = 0x0004;
-inline constexpr uint16_t KipoFlagCarryDrop = 0x0008;
-inline constexpr uint16_t KipoFlagAttacking = 0x0400;
-inline constexpr uint16_t KipoFlagHolding = 0x0800;
-inline constexpr uint16_t KipoFlagHurt = 0x8000; // hit or invincible this frame
+inline constexpr uint16_t kKipoFlagHit = 0x0004;
+inline constexpr uint16_t kKipoFlagCarryDrop = 0x0008;
+inline constexpr uint16_t kKipoFlagAttacking = 0x0400;
+inline constexpr uint16_t kKipoFlagHolding = 0x0800;
+inline constexpr uint16_t kKipoFlagHurt = 0x8000; // hit or invincible this frame
 
 // Kipo's upgrade bits of the PlayerWork's upgrade word.
-inline constexpr uint16_t KipoUpgradeParts = 0x0008; // swapped parts, faster flight drive
-inline constexpr uint16_t KipoUpgradeTail = 0x0010;  // the held tail-attack chain, tail models
+inline constexpr uint16_t kKipoUpgradeParts = 0x0008; // swapped parts, faster flight drive
+inline constexpr uint16_t kKipoUpgradeTail = 0x0010;  // the held tail-attack chain, tail models
 
 // The per-player bytes of a Kipo task: the tail phase, the up-down flight input and two state bytes, the
 // signed action counter and the count of rolled frames. Set to 0 at creation.
 struct KipoTaskState {
     uint8_t tailPhase = 0;  // 0 to 63
     int8_t flightInput = 0; // 1 rising, 0 none, -1 descending
-    uint8_t state = 0;      // KipoStateFlying, KipoStateTailAttack
+    uint8_t state = 0;      // kKipoStateFlying, kKipoStateTailAttack
     uint8_t state2 = 0;     // KipoState2* bits
     int16_t actionCounter = 0;
     uint8_t rolledFrames = 0;
 };
 
-inline constexpr uint8_t KipoStateFlying = 0x01;
-inline constexpr uint8_t KipoStateTailAttack = 0x02;
-inline constexpr uint8_t KipoState2FlightCancelled = 0x01;
-inline constexpr uint8_t KipoState2FlightCamera = 0x02;
-inline constexpr uint8_t KipoState2ForcedFlyingLook = 0x04;
-inline constexpr uint8_t KipoState2NoCollision = 0x08;
-inline constexpr uint8_t KipoState2StillTail = 0x10;
-inline constexpr uint8_t KipoState2EventMouth = 0x20;
+inline constexpr uint8_t kKipoStateFlying = 0x01;
+inline constexpr uint8_t kKipoStateTailAttack = 0x02;
+inline constexpr uint8_t kKipoState2FlightCancelled = 0x01;
+inline constexpr uint8_t kKipoState2FlightCamera = 0x02;
+inline constexpr uint8_t kKipoState2ForcedFlyingLook = 0x04;
+inline constexpr uint8_t kKipoState2NoCollision = 0x08;
+inline constexpr uint8_t kKipoState2StillTail = 0x10;
+inline constexpr uint8_t kKipoState2EventMouth = 0x20;
 
 // The bytes of the Kipo player whose TaskWork this is (by player number).
 KipoTaskState& KipoStateOf(const TaskWork* work);
@@ -132,7 +132,7 @@ struct KipoScratch {
 KipoScratch& KipoScratchOf(PlayerWork* player);
 
 // Frames of invulnerability after a hit.
-inline constexpr int16_t KipoHitInvulnerableFrames = 120;
+inline constexpr int16_t kKipoHitInvulnerableFrames = 120;
 
 // The task ----------------------------------------------------------------------------------------------
 

@@ -50,7 +50,7 @@ constexpr int32_t kSkidSound = 18;
 constexpr int32_t kGardenHoldKey = 146;
 constexpr float kGardenHeightLimit = 1.499f;
 
-constexpr uint16_t kRollBits = TaskWorkRolled | KipoFlagAttacking;
+constexpr uint16_t kRollBits = TaskWorkRolled | kKipoFlagAttacking;
 
 void Clear(TaskWork* work, uint16_t bits) {
     work->flags &= static_cast<uint16_t>(~bits);
@@ -82,26 +82,26 @@ void ToStandIdle(TaskWork* work, PlayerWork* player, uint16_t anim) {
 // The frame prologue's damage.
 void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
-        Set(work, KipoFlagHurt);
+        Set(work, kKipoFlagHurt);
         work->userWord = 0;
         return;
     }
     if (work->userWord != 0) {
         --work->userWord;
-        Clear(work, KipoFlagHit);
+        Clear(work, kKipoFlagHit);
         return;
     }
     if (KipoCheckDamage(work, motion, player) != 0) {
-        Set(work, KipoFlagHurt);
+        Set(work, kKipoFlagHurt);
         if (KipoHolding(work)) KipoReleaseHeld(work, player);
-        Clear(work, TaskWorkRolled | KipoFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+        Clear(work, TaskWorkRolled | kKipoFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
         else
             DropPlayerRings(PlayerNumberOf(work));
         return;
     }
-    Clear(work, KipoFlagHurt);
+    Clear(work, kKipoFlagHurt);
 }
 
 // R: the request handler of the free-handed actions.
@@ -151,7 +151,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     const CollisionInfo* info = w->collision;
-    if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & KipoFlagHit) &&
+    if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & kKipoFlagHit) &&
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
         KipoAct(w, p, KipoActWallPush, 24);
@@ -254,7 +254,7 @@ void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     KipoEndFlightCamera(w);
-    KipoStateOf(w).state &= static_cast<uint8_t>(~KipoStateFlying);
+    KipoStateOf(w).state &= static_cast<uint8_t>(~kKipoStateFlying);
     KipoLand(w, m, p, 1);
 }
 
@@ -296,7 +296,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         }
         return;
     }
-    if (KipoGrounded(w) && w->userWord != KipoHitInvulnerableFrames) {
+    if (KipoGrounded(w) && w->userWord != kKipoHitInvulnerableFrames) {
         KipoRestoreAngles(w, m);
         p->anim.reqAnim = 27;
     }
@@ -432,20 +432,20 @@ void KipoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a
 
 int32_t KipoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (work->id == 2) return 0;
-    if (!(work->flags & KipoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
-    work->userWord = KipoHitInvulnerableFrames;
+    if (!(work->flags & kKipoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    work->userWord = kKipoHitInvulnerableFrames;
     StartVibrationEx(PlayerNumberOf(work), 7, 59, 6);
     const uint8_t a = work->mode;
     if (a >= KipoActBoardRide && a <= KipoActBoardCrash) {
         PlayPlayerSE(work, kHitSound, 1);
         KipoAct(work, player, KipoActBoardCrash, 115);
-        Clear(work, KipoFlagHit);
+        Clear(work, kKipoFlagHit);
         return 0;
     }
     if (a == KipoActCartRide) return 0;
     PlayPlayerSE(work, kHitSound, 1);
     KipoAct(work, player, KipoActHurt, 26);
-    Clear(work, KipoFlagHit);
+    Clear(work, kKipoFlagHit);
     SetPlayerMouth(static_cast<uint8_t>(PlayerNumberOf(work)), 8);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;

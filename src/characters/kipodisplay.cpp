@@ -93,7 +93,7 @@ void Give(int32_t entry, int32_t model) {
 }
 
 bool Flying(uint16_t a, const TaskWork* work) {
-    return (a >= 37 && a <= 41) || (KipoStateOf(work).state2 & KipoState2ForcedFlyingLook);
+    return (a >= 37 && a <= 41) || (KipoStateOf(work).state2 & kKipoState2ForcedFlyingLook);
 }
 
 // Both tail halves spread by the spin blend: model `from` toward `to` into `into`.
@@ -115,7 +115,7 @@ void KipoTailPair(TaskWork* work, PlayerWork* player, uint16_t a) {
         KipoRotorParts(work, player);
         return;
     }
-    if ((a >= 43 && a <= 53) || (KipoStateOf(work).state2 & KipoState2StillTail)) {
+    if ((a >= 43 && a <= 53) || (KipoStateOf(work).state2 & kKipoState2StillTail)) {
         for (int32_t n : {kObjRotorA, kObjRotorB})
             if (OBJECT* o = Obj(n)) o->ang.x = 0;
         return;
@@ -164,7 +164,7 @@ void DrawAgain(PlayerWork* player) {
 
 // Two faded copies of the body with the tail joints turned back by a step each.
 void TailAfterImages(TaskWork* work, PlayerWork* player, uint16_t a) {
-    const bool forced = (KipoStateOf(work).state2 & KipoState2ForcedFlyingLook) != 0;
+    const bool forced = (KipoStateOf(work).state2 & kKipoState2ForcedFlyingLook) != 0;
     if (PlayerNumberOf(work) != 0 && !forced) return;
     KipoScratch& k = KipoScratchOf(player);
     int32_t first = kObjSpinA;
@@ -244,7 +244,7 @@ void KipoDisplay(Task* task) {
     if (work == nullptr || player == nullptr || !IsSphereVisible(&work->position, kDisplayRadius)) return;
     SetupLighting(2);
     KipoScratch& k = KipoScratchOf(player);
-    if (KipoStateOf(work).state2 & KipoState2ForcedFlyingLook) {
+    if (KipoStateOf(work).state2 & kKipoState2ForcedFlyingLook) {
         k.flightTimer = 0.0f;
         k.spinBlend = 1.0f;
     }

@@ -87,18 +87,18 @@ bool Held(const TaskWork* work, int mask) {
 }
 
 void ClearFlying(TaskWork* work) {
-    KipoStateOf(work).state &= static_cast<uint8_t>(~KipoStateFlying);
+    KipoStateOf(work).state &= static_cast<uint8_t>(~kKipoStateFlying);
 }
 
 // What every flight start shares: action, animation, timer and state bits.
 void BeginFlight(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
     work->flags &= static_cast<uint16_t>(~TaskWorkRolled);
-    work->flags |= KipoFlagAttacking;
+    work->flags |= kKipoFlagAttacking;
     KipoAct(work, player, action, anim);
     KipoScratchOf(player).flightTimer = 0.0f;
     KipoTaskState& s = KipoStateOf(work);
-    s.state |= KipoStateFlying;
-    s.state2 &= static_cast<uint8_t>(~KipoState2FlightCancelled);
+    s.state |= kKipoStateFlying;
+    s.state2 &= static_cast<uint8_t>(~kKipoState2FlightCancelled);
 }
 
 // The ground cushion: a fast fall slows down near the ground.
@@ -166,16 +166,16 @@ void Trails(const VECTOR& from, const VECTOR& to, const VECTOR& offset, const VE
 
 void KipoEndFlightCamera(TaskWork* work) {
     KipoTaskState& s = KipoStateOf(work);
-    if (!(s.state2 & KipoState2FlightCamera)) return;
+    if (!(s.state2 & kKipoState2FlightCamera)) return;
     CameraRestore();
     // Once restored the saved camera is gone: a later landing must not restore it again.
-    s.state2 &= static_cast<uint8_t>(~KipoState2FlightCamera);
+    s.state2 &= static_cast<uint8_t>(~kKipoState2FlightCamera);
 }
 
 void KipoStartFlight(TaskWork* work, PlayerWork* player) {
     BeginFlight(work, player, KipoActFly, 37);
     if (PlayerNumberOf(work) == 0 && IsActionStage() && GetGameState().level != kNoCameraLevel) {
-        KipoStateOf(work).state2 |= KipoState2FlightCamera;
+        KipoStateOf(work).state2 |= kKipoState2FlightCamera;
         CameraSetFunc(CameraFlightFollow, kFlightCameraAdjust, kFlightCameraKind);
     }
     PlayPlayerSE(work, kFlightSound, 1);
@@ -203,7 +203,7 @@ void KipoFlightStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             motion->push.y -= up * kSinkBrake;
         } else if (up <= kSinkLimit) {
             KipoAct(work, player, KipoActFlightDrop, 42);
-            work->flags &= static_cast<uint16_t>(~KipoFlagAttacking);
+            work->flags &= static_cast<uint16_t>(~kKipoFlagAttacking);
             ClearFlying(work);
             PlayPlayerSE(work, kDropSound, 1);
         }
@@ -225,10 +225,10 @@ void KipoFlyActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (KipoCheckRequest(work, motion, player)) {
         KipoEndFlightCamera(work);
         ClearFlying(work);
-    } else if (KipoStateOf(work).state2 & KipoState2FlightCancelled) {
+    } else if (KipoStateOf(work).state2 & kKipoState2FlightCancelled) {
         KipoAct(work, player, KipoActFall, 19);
         player->localSpeed = {0.0f, 0.0f, 0.0f};
-        work->flags &= static_cast<uint16_t>(~KipoFlagAttacking);
+        work->flags &= static_cast<uint16_t>(~kKipoFlagAttacking);
         ClearFlying(work);
     } else if (KipoGrounded(work)) {
         KipoEndFlightCamera(work);
@@ -244,7 +244,7 @@ void KipoFlyActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
                 KipoToRun(work, motion, player);
         }
         KipoScratchOf(player).spinBlend = kLandSpinBlend;
-        work->flags &= static_cast<uint16_t>(~KipoFlagAttacking);
+        work->flags &= static_cast<uint16_t>(~kKipoFlagAttacking);
     }
     FlyingLook(motion, player);
 }
@@ -260,7 +260,7 @@ void KipoFlightDropActions(TaskWork* work, MotionWork* motion, PlayerWork* playe
 int32_t KipoCheckTailAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (!(Pad(work).pressed & PadButtonMasks[kActionMask]) || (work->flags & TaskWorkAttached)) return 0;
     KipoAct(work, player, KipoActTailAttack, kFirstSpin);
-    KipoStateOf(work).state |= KipoStateTailAttack;
+    KipoStateOf(work).state |= kKipoStateTailAttack;
     KipoScratch& s = KipoScratchOf(player);
     s.tailTipA = {0.0f, 0.0f, 0.0f};
     s.tailTipB = {0.0f, 0.0f, 0.0f};
@@ -273,12 +273,12 @@ int32_t KipoCheckTailAttack(TaskWork* work, MotionWork*, PlayerWork* player) {
 void KipoTailAttackActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     KipoTaskState& s = KipoStateOf(work);
     if (KipoCheckRequest(work, motion, player)) {
-        s.state &= static_cast<uint8_t>(~KipoStateTailAttack);
+        s.state &= static_cast<uint8_t>(~kKipoStateTailAttack);
         return;
     }
     if (player->anim.reqAnim == 0) {
         KipoAct(work, player, KipoActStand, 0);
-        s.state &= static_cast<uint8_t>(~KipoStateTailAttack);
+        s.state &= static_cast<uint8_t>(~kKipoStateTailAttack);
         return;
     }
     KipoTailAttackChain(work, player);
@@ -296,7 +296,7 @@ void KipoTailAttackChain(TaskWork* work, PlayerWork* player) {
         e.next = 0;
         return;
     }
-    if (!Held(work, kActionMask) || !(player->upgrades & KipoUpgradeTail)) return;
+    if (!Held(work, kActionMask) || !(player->upgrades & kKipoUpgradeTail)) return;
     const uint16_t alternate = static_cast<uint16_t>(kSpinA + (static_cast<int32_t>(frame) & 1));
     if (GetPlayerAnalog(work, nullptr, nullptr)) {
         const PadRecord& pad = Pad(work);

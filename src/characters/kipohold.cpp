@@ -74,8 +74,8 @@ void Unmark(Task* object) {
 void Take(TaskWork* work, PlayerWork* player, Task* object) {
     player->heldObject = object;
     if (object != nullptr && object->work != nullptr) Set(object->work, kHeldMark);
-    Set(work, KipoFlagHolding);
-    Clear(work, KipoFlagCarryDrop);
+    Set(work, kKipoFlagHolding);
+    Clear(work, kKipoFlagCarryDrop);
 }
 
 // The object's world velocity: v in the player's frame.
@@ -91,7 +91,7 @@ void LimitToWalk(PlayerWork* player) {
 
 bool ContactLost(const TaskWork* work) {
     const CollisionInfo* info = work->collision;
-    if (info == nullptr || (info->flags & 0x14) != 0x14 || (work->flags & KipoFlagHit)) return true;
+    if (info == nullptr || (info->flags & 0x14) != 0x14 || (work->flags & kKipoFlagHit)) return true;
     if (info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         (info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000))
         return true;
@@ -102,7 +102,7 @@ bool ContactLost(const TaskWork* work) {
 bool Lost(TaskWork* work, PlayerWork* player) {
     const Task* o = player->heldObject;
     if (o == nullptr || (o->work != nullptr && o->motionWork != nullptr)) return false;
-    Clear(work, KipoFlagHolding);
+    Clear(work, kKipoFlagHolding);
     player->heldObject = nullptr;
     return true;
 }
@@ -264,7 +264,7 @@ void JumpHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     LandHolding(w, m, p);
-    Clear(w, TaskWorkRolled | KipoFlagAttacking);
+    Clear(w, TaskWorkRolled | kKipoFlagAttacking);
 }
 
 void LaunchHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -359,7 +359,7 @@ int32_t KipoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (load & kLoadHeavy) {
         KipoAct(work, player, KipoActPushHolding, 78);
         player->heldObject = TouchedTask(work);
-        Set(work, KipoFlagHolding);
+        Set(work, kKipoFlagHolding);
     } else if (load & kLoadLight) {
         KipoAct(work, player, KipoActLift, 58);
         LimitToWalk(player);
@@ -414,7 +414,7 @@ int32_t KipoThrowStep(TaskWork* work, MotionWork*, PlayerWork* player) {
     Task* object = player->heldObject;
     if (object == nullptr || object->work == nullptr || object->motionWork == nullptr) {
         if (!KipoHolding(work)) return 0;
-        Clear(work, KipoFlagHolding);
+        Clear(work, kKipoFlagHolding);
         player->heldObject = nullptr;
         return 1;
     }
@@ -433,13 +433,13 @@ int32_t KipoThrowStep(TaskWork* work, MotionWork*, PlayerWork* player) {
     } else if (a == 88 && f == 12.0f) {
         Unmark(object);
         PushObjectOutOfPlayer(work, object->work, player);
-        Clear(work, KipoFlagHolding);
+        Clear(work, kKipoFlagHolding);
         player->heldObject = nullptr;
         return 1;
     } else {
         return 0;
     }
-    Clear(work, KipoFlagHolding);
+    Clear(work, kKipoFlagHolding);
     player->heldObject = nullptr;
     PlayPlayerSE(work, kThrowSound, 1);
     return 1;
@@ -474,7 +474,7 @@ void KipoReleaseHeld(TaskWork* work, PlayerWork* player) {
     if (!KipoHolding(work)) return;
     Task* object = player->heldObject;
     Unmark(object);
-    Clear(work, KipoFlagHolding);
+    Clear(work, kKipoFlagHolding);
     if (GetPlayerLoadWeight(work) & kLoadLight) Launch(work, object, kDropThrow);
     player->heldObject = nullptr;
 }
@@ -484,7 +484,7 @@ void KipoCarryHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (object == nullptr) return;
     if (!Alive(object)) {
         // A task that has ended (or is ending) is neither moved nor marked again: the hands are empty.
-        Clear(work, KipoFlagHolding);
+        Clear(work, kKipoFlagHolding);
         player->heldObject = nullptr;
         EmptyHands(work, player);
         return;

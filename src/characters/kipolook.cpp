@@ -67,7 +67,7 @@ KipoLook* LookOf(Task* task) {
 }
 
 int32_t PlayerOf(const Task* task) {
-    return static_cast<int32_t>(task->work->value & 0xFF) & (PlayerSlotCount - 1);
+    return static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
 }
 
 TaskWork* PlayerWorkOf(const Task* task) {
@@ -370,7 +370,7 @@ void KipoMouthExec(Task* task) {
     }
     OBJECT* attachA = Obj(kObjMouthAttachA);
     OBJECT* attachB = Obj(kObjMouthAttachB);
-    if ((KipoStateOf(player).state2 & KipoState2EventMouth) && EV_IsPlaying()) {
+    if ((KipoStateOf(player).state2 & kKipoState2EventMouth) && EV_IsPlaying()) {
         if (attachA != nullptr) attachA->sibling = Obj(kObjMouthTreeA);
         mouth->attach = attachB;
         mouth->mouthTree = Obj(kObjMouthTreeB);

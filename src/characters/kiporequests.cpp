@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr uint16_t kClear2500 = TaskWorkRolled | KipoFlagAttacking | TaskWorkAttached;
-constexpr uint16_t kRollBits = TaskWorkRolled | KipoFlagAttacking;
+constexpr uint16_t kClear2500 = TaskWorkRolled | kKipoFlagAttacking | TaskWorkAttached;
+constexpr uint16_t kRollBits = TaskWorkRolled | kKipoFlagAttacking;
 constexpr int32_t kGrabSound = 34;
 constexpr int32_t kHitSound = 1249;
 constexpr int32_t kBumpSound = 1239;
@@ -58,12 +58,12 @@ void RestoreBoardParams(PlayerWork* p) {
 
 void StageClearPose(TaskWork* w, PlayerWork* p) {
     KipoAct(w, p, KipoActStageClear, RaceGetResult() == kRaceWon ? 54 : 56);
-    KipoStateOf(w).state2 |= KipoState2NoCollision;
+    KipoStateOf(w).state2 |= kKipoState2NoCollision;
     ClearPlayerLookAt(0);
 }
 
 void Hurt(TaskWork* w, PlayerWork* p) {
-    Clear(w, KipoFlagHit);
+    Clear(w, kKipoFlagHit);
     PlayPlayerSE(w, kHitSound, 1);
     KipoAct(w, p, KipoActHurt, 26);
     SetPlayerMouth(0, 8);
@@ -165,7 +165,7 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         if (w->mode == KipoActRun || p->localSpeed.x > p->params.jogSpeed) Set(w, TaskWorkAttached);
         if (w->mode == KipoActTailAttack && p->localSpeed.x > p->params.jogSpeed) {
             KipoAct(w, p, KipoActRun, 11);
-            KipoStateOf(w).state &= static_cast<uint8_t>(~KipoStateTailAttack);
+            KipoStateOf(w).state &= static_cast<uint8_t>(~kKipoStateTailAttack);
             return 1;
         }
         return 0;
@@ -225,8 +225,8 @@ int32_t Answer(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         KipoAct(w, p, KipoActStandHolding, 62);
         p->heldObject = object;
         if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
-        Set(w, KipoFlagHolding);
-        Clear(w, KipoFlagCarryDrop);
+        Set(w, kKipoFlagHolding);
+        Clear(w, kKipoFlagCarryDrop);
         Clear(w, kClear2500);
         return 1;
     }

@@ -74,14 +74,14 @@ const CollisionShape kLirraShapes[kShapeCount] = {
 };
 
 // Player 0's request byte (bit 0: a stage handle is at hand), cleared at the end of her frame.
-uint8_t RequestByte = 0;
+uint8_t g_requestByte = 0;
 
 // The player being processed.
 TaskWork* g_currentWork = nullptr;
 PlayerWork* g_currentPlayer = nullptr;
 
 PlayerWork* PlayerOf(int32_t n) {
-    if (n < 0 || n >= PlayerSlotCount) return nullptr;
+    if (n < 0 || n >= kPlayerSlotCount) return nullptr;
     const TaskWork* w = PlayerTaskWorks[n];
     if (w == nullptr || CharacterIdOf(w) != kCharacterId) return nullptr;
     return PlayerWorks[n];
@@ -180,7 +180,7 @@ void JumpAttackStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     LirraScratch& s = LirraScratchOf(player);
     if (work->mode != LirraActJumpAttack || player->anim.reqAnim != 99 || s.attackHit != 0) return;
     if (work->collision == nullptr || work->collision->hitCount == 0) return;
-    LirraSound(work, (player->upgrades & LirraUpgradeThunkel) ? kHitSoundThunkel : kHitSound);
+    LirraSound(work, (player->upgrades & kLirraUpgradeThunkel) ? kHitSoundThunkel : kHitSound);
     s.attackHit = 1;
 }
 
@@ -354,18 +354,18 @@ void FrameTail(Task* task, TaskWork* work, MotionWork* motion, PlayerWork* playe
     }
     PlayerFrameBegin(work, motion, player);
     ClearLirraCarryTarget();
-    if (PlayerNumberOf(work) == 0) RequestByte = 0;
+    if (PlayerNumberOf(work) == 0) g_requestByte = 0;
     LirraScratchOf(player).contact = 0;
 }
 
 } // namespace
 
 bool LirraGrounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 bool LirraHolding(const TaskWork* work) {
-    return (work->flags & LirraFlagHolding) != 0;
+    return (work->flags & kLirraFlagHolding) != 0;
 }
 
 void LirraAct(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
@@ -490,15 +490,15 @@ int32_t SetContact(uint8_t bit) {
 
 int32_t MarkLirraHandleRequest() {
     if (PlayerOf(0) == nullptr) return 0;
-    RequestByte |= 1;
+    g_requestByte |= 1;
     return 1;
 }
 
 int32_t LirraSetDeviceNear() {
-    return SetContact(LirraContactDevice);
+    return SetContact(kLirraContactDevice);
 }
 int32_t LirraSetContactBit4() {
-    return SetContact(LirraContactEnemy);
+    return SetContact(kLirraContactEnemy);
 }
 
 bool IsModeByte24(const TaskWork* work) {

@@ -110,17 +110,17 @@ bool Any(TaskWork* w, MotionWork* m, PlayerWork* p, std::initializer_list<Check>
 
 int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (player == nullptr || work->mode == LirraActRide) return 0;
-    if (!(work->flags & LirraFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    if (!(work->flags & kLirraFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
     // Knocked out of it while climbing in or out, she leaves the hiding object where she is.
     if (work->mode == LirraActHide || work->mode == LirraActUnhide) CreateLirraCarryObject(&work->position);
     const GameStateWords& gs = GetGameState();
     if (gs.level == kCaptureLevel && gs.act == 1 && work->mode == LirraActHeld && player->anim.reqAnim == 32)
         return 0;
     LirraAct(work, player, LirraActHurt, 24);
-    Clear(work, LirraFlagHit);
+    Clear(work, kLirraFlagHit);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;
-    work->userWord = LirraHitInvulnerableFrames;
+    work->userWord = kLirraHitInvulnerableFrames;
     const int32_t n = PlayerNumberOf(work);
     StartVibrationEx(n, kHitVibration, 59, 6);
     if (n == 0) SetPlayerMouth(0, 8);
@@ -129,21 +129,21 @@ int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
-        Set(work, LirraFlagHurt);
+        Set(work, kLirraFlagHurt);
         work->userWord = 0;
     } else if (work->userWord != 0) {
         --work->userWord;
-        Clear(work, LirraFlagHit);
+        Clear(work, kLirraFlagHit);
     } else if (CheckDamage(work, motion, player)) {
-        Set(work, LirraFlagHurt);
+        Set(work, kLirraFlagHurt);
         if (LirraHolding(work)) Drop(work, motion, player);
-        Clear(work, 0x0100 | LirraFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+        Clear(work, 0x0100 | kLirraFlagHolding | TaskWorkRequestPending | TaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
         else
             DropPlayerRings(PlayerNumberOf(work));
     } else {
-        Clear(work, LirraFlagHurt);
+        Clear(work, kLirraFlagHurt);
     }
 }
 
@@ -175,7 +175,7 @@ int32_t CheckJump(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         player->anim.reqAnim = 14;
         player->chargeSpeed = kJumpSpeedFactor;
         Clear(work, TaskWorkOnObject);
-        Set(work, LirraJumpBits);
+        Set(work, kLirraJumpBits);
     }
     player->jumpHoldCount = 0;
     LirraSound(work, kJumpSound);
@@ -218,7 +218,7 @@ int32_t CheckUnhide(TaskWork* work, MotionWork*, PlayerWork* player) {
 }
 
 int32_t CheckDeviceGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (!LirraAttackPressed(work) || !(S(player).contact & LirraContactDevice)) return 0;
+    if (!LirraAttackPressed(work) || !(S(player).contact & kLirraContactDevice)) return 0;
     const HandleLink* link = GetLirraHandleLink();
     if (link != nullptr) {
         const int32_t a = link->handleAngle;
@@ -232,7 +232,7 @@ int32_t CheckDeviceGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t CheckBalanceStart(TaskWork* work, MotionWork*, PlayerWork* player) {
     LirraScratch& s = S(player);
-    if (!(s.contact & LirraContactBalance)) return 0;
+    if (!(s.contact & kLirraContactBalance)) return 0;
     Upright(work);
     const int32_t r = host::rand() & 0xFFFF;
     s.tiltX = static_cast<int16_t>(kBalanceKick * hxSin(r));
@@ -299,7 +299,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (LirraCheckStop(w, m, p)) return;
     const CollisionInfo* info = w->collision;
-    if (info != nullptr && (info->flags & 0x10) && (info->flags & 0x4) && !(w->flags & LirraFlagHit) &&
+    if (info != nullptr && (info->flags & 0x10) && (info->flags & 0x4) && !(w->flags & kLirraFlagHit) &&
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         info->lastPartnerShape < info->lastPartner->shapeCount &&
         (info->lastPartner->shapes[info->lastPartnerShape].push & 0x7) && GetHitDirClass(w) == 4) {
@@ -316,7 +316,7 @@ void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (ForcedEither(w, m, p)) return;
     if (LirraGrounded(w)) {
         Land(w, m, p);
-        Clear(w, LirraJumpBits);
+        Clear(w, kLirraJumpBits);
         return;
     }
     if (LirraCheckJumpAttack(w, m, p)) return;
@@ -332,7 +332,7 @@ void FallActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (ForcedEither(w, m, p)) return;
-    if (w->userWord == LirraHitInvulnerableFrames || !LirraGrounded(w)) return;
+    if (w->userWord == kLirraHitInvulnerableFrames || !LirraGrounded(w)) return;
     if (LirraCheckStop(w, m, p)) {
         LirraTakeGroundTilt(w, m);
         p->anim.reqAnim = 25;
@@ -468,8 +468,8 @@ void Carry(TaskWork* w, PlayerWork* p) {
     Task* object = static_cast<Task*>(w->user1.p);
     p->heldObject = object;
     if (object != nullptr && object->work != nullptr) object->work->flags |= TaskWorkRequestPending;
-    Set(w, LirraFlagHolding);
-    Clear(w, LirraFlagTaken | LirraJumpBits);
+    Set(w, kLirraFlagHolding);
+    Clear(w, kLirraFlagTaken | kLirraJumpBits);
 }
 
 // The rows both tables answer alike once a held object was dropped: 1 taken (flags done), -1 not here.
@@ -502,7 +502,7 @@ int32_t SharedRow(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         LirraAct(w, p, LirraActPathRest, 72);
         p->anim.frame = 0.0f;
         ClearSpeeds(m, p);
-        Clear(w, LirraJumpBits);
+        Clear(w, kLirraJumpBits);
         Set(w, TaskWorkAttached);
         return 1;
     case 33:
@@ -539,7 +539,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
         case 2:
             LirraAct(w, p, LirraActPathRun, 11);
             p->pathDistance = 0.0f;
-            Clear(w, LirraJumpBits);
+            Clear(w, kLirraJumpBits);
             Set(w, TaskWorkAttached);
             return 1;
         case 3:
@@ -581,7 +581,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
             if (w->mode == LirraActRun || p->localSpeed.x > p->params.jogSpeed) {
                 p->pathDistance = 0.0f;
                 Set(w, TaskWorkAttached);
-                if (wasJumping) Clear(w, LirraJumpBits);
+                if (wasJumping) Clear(w, kLirraJumpBits);
             }
             return 0;
         default:
@@ -589,7 +589,7 @@ int32_t LirraCheckForcedAction(TaskWork* w, MotionWork* m, PlayerWork* p) {
         }
     }
     Clear(w, TaskWorkAttached);
-    if (!SoftJumpClear(code) || wasJumping) Clear(w, LirraJumpBits);
+    if (!SoftJumpClear(code) || wasJumping) Clear(w, kLirraJumpBits);
     return 1;
 }
 
@@ -777,7 +777,7 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         RunActions(w, m, p);
         break;
     case LirraActPathRun:
-        Clear(w, LirraJumpBits);
+        Clear(w, kLirraJumpBits);
         if (Any(w, m, p, {ForcedEither, LirraCheckFall, CheckJump})) {
             Clear(w, TaskWorkAttached);
         } else if (p->localSpeed.x < p->params.walkSpeed) {
@@ -789,12 +789,12 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case LirraActPathSlide:
         if (ForcedEither(w, m, p)) {
-            Clear(w, LirraJumpBits | TaskWorkAttached);
+            Clear(w, kLirraJumpBits | TaskWorkAttached);
         } else if (LirraCheckFall(w, m, p) || p->localSpeed.x < kPathSlideOutSpeed) {
             p->anim.reqAnim = 14;
             p->chargeSpeed = kJumpSpeedFactor;
             Upright(w);
-            Set(w, LirraJumpBits);
+            Set(w, kLirraJumpBits);
             Clear(w, TaskWorkAttached);
         }
         break;
@@ -828,7 +828,7 @@ void LirraCheckAction(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         break;
     case LirraActDevice:
         if (ForcedEither(w, m, p)) return;
-        if (!(s.contact & LirraContactDevice) || LirraJumpPressed(w) || LirraAttackPressed(w))
+        if (!(s.contact & kLirraContactDevice) || LirraJumpPressed(w) || LirraAttackPressed(w))
             LirraSetStand(w, m, p);
         break;
     case LirraActBalance:

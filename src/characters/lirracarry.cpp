@@ -94,7 +94,7 @@ uint8_t HeldId(const PlayerWork* p) {
 
 void Forget(TaskWork* w, PlayerWork* p) {
     p->heldObject = nullptr;
-    Clear(w, LirraFlagHolding);
+    Clear(w, kLirraFlagHolding);
 }
 
 void TakeTouched(TaskWork* w, PlayerWork* p) {
@@ -102,7 +102,7 @@ void TakeTouched(TaskWork* w, PlayerWork* p) {
     if (!Alive(object)) return;
     p->heldObject = object;
     object->work->flags |= kObjectHeld;
-    w->flags |= LirraFlagHolding;
+    w->flags |= kLirraFlagHolding;
 }
 
 void ThrowAlong(TaskWork* w, PlayerWork* p, VECTOR v) {
@@ -121,7 +121,7 @@ bool Contact(const TaskWork* w) {
     if (info == nullptr ||
         (info->flags & (CollisionPushed | CollisionSide)) != (CollisionPushed | CollisionSide))
         return false;
-    if (w->flags & LirraFlagHit) return false;
+    if (w->flags & kLirraFlagHit) return false;
     const CollisionInfo* partner = info->lastPartner;
     if (partner == nullptr || info->lastPartnerShape < 0 || info->lastPartnerShape >= partner->shapeCount)
         return true;
@@ -141,7 +141,7 @@ int32_t CheckLift(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if ((GetPlayerLoadWeight(w) & kLoadLight) && GetHitDirClass(w) == 4) {
         w->mode = LirraActStandHolding;
         LirraSound(w, kSoundLift);
-        Clear(w, LirraFlagTaken);
+        Clear(w, kLirraFlagTaken);
         TakeTouched(w, p);
     } else {
         LirraSetStand(w, m, p);
@@ -335,7 +335,7 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             return;
         }
         if (LirraGrounded(w)) {
-            Clear(w, LirraJumpBits);
+            Clear(w, kLirraJumpBits);
             LandHolding(w, m, p);
         }
         return;
@@ -346,7 +346,7 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
             LirraAct(w, p, LirraActBrakeHolding, 45);
         else
             LandHolding(w, m, p);
-        if (jumping) Clear(w, LirraJumpBits);
+        if (jumping) Clear(w, kLirraJumpBits);
         return;
     }
     if (w->mode == LirraActFallHolding) {
@@ -436,7 +436,7 @@ int32_t LirraCheckObjectAction(TaskWork* work, MotionWork*, PlayerWork* player) 
         // Grabbed to push and pull: it keeps moving itself, so it is not marked held.
         LirraAct(work, player, LirraActPushHolding, 61);
         player->heldObject = TouchedOwner(work);
-        work->flags |= LirraFlagHolding;
+        work->flags |= kLirraFlagHolding;
     } else if (load & kLoadLight) {
         LirraAct(work, player, LirraActLift, 43);
         if (player->localSpeed.x > player->params.walkSpeed) player->localSpeed.x = player->params.walkSpeed;
@@ -454,7 +454,7 @@ void LirraDropHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
         const bool alive = HasWorks(held);
         const bool light = (GetPlayerLoadWeight(work) & kLoadLight) != 0;
         if (alive) held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
-        Clear(work, LirraFlagHolding);
+        Clear(work, kLirraFlagHolding);
         if (alive && light) {
             VECTOR toss{1.0f, 1.0f, 0.0f};
             LocalToWorldVector(work, &toss);

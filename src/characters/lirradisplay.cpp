@@ -167,7 +167,7 @@ void DrawBody(const TaskWork* work, const PlayerWork* player, int32_t a) {
 
 void LirraSelectHammer(PlayerWork* player) {
     OBJECT* host = Obj(kObjHammerHost);
-    OBJECT* hammer = Obj((player->upgrades & LirraUpgradeThunkel) ? kObjThunkelHammer : kObjHammer);
+    OBJECT* hammer = Obj((player->upgrades & kLirraUpgradeThunkel) ? kObjThunkelHammer : kObjHammer);
     if (host != nullptr && hammer != nullptr) host->sibling = hammer;
     ScaleHammerNodes(LirraScratchOf(player).hammerScale);
 }
@@ -264,7 +264,7 @@ void LirraDisplay(Task* task) {
 }
 
 void LirraDrawPlumrix(const TaskWork* work, const PlayerWork* player) {
-    if (!(player->upgrades & LirraUpgradePlumrix) || DrawsSkipped()) return;
+    if (!(player->upgrades & kLirraUpgradePlumrix) || DrawsSkipped()) return;
     OBJECT* plumrix = Obj(kObjPlumrix);
     if (plumrix == nullptr) return;
     const AnimCtrl& anim = player->anim;

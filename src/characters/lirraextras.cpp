@@ -171,7 +171,7 @@ void PursuerTriggerExec(Task* task) {
 }
 
 int32_t SkirtPlayer(const Task* task) {
-    return static_cast<int32_t>(task->work->value & 0xFF) & (PlayerSlotCount - 1);
+    return static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
 }
 
 // The player's task still there; else the skirt task ends itself.
@@ -381,7 +381,7 @@ void LirraBalanceSpotExec(Task* task) {
         --rearm;
     } else if (std::fabs(work->position.y - kBalanceCentre.y) <= kBalanceHeightSlack &&
                Distance(work->position, kBalanceCentre) < kBalanceReach) {
-        LirraScratchOf(player).contact |= LirraContactBalance;
+        LirraScratchOf(player).contact |= kLirraContactBalance;
     }
     if (GetLirraActionClass(0) == kBalancingClass) {
         rearm = kBalanceRearmFrames;

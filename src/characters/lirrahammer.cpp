@@ -95,7 +95,7 @@ void Impact(TaskWork* work, PlayerWork* player, bool keepHeading) {
     const ANGLE3 angles{work->angle.x, keepHeading ? work->angle.y : 0, work->angle.z};
     SpawnSpinEffect(at, angles, kImpactDelay, kKindImpact);
     CreateLirraHammerStars(&at, work->angle.x, work->angle.z);
-    LirraSound(work, (player->upgrades & LirraUpgradeThunkel) ? kHitSoundThunkel : kHitSound);
+    LirraSound(work, (player->upgrades & kLirraUpgradeThunkel) ? kHitSoundThunkel : kHitSound);
     StartVibration(PlayerNumberOf(work), 0);
 }
 
@@ -167,7 +167,7 @@ void LirraSwingActions(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         work->mode = LirraActSpin;
         return;
     }
-    if (!(player->upgrades & LirraUpgradePlumrix) || !LirraAttackHeld(work)) Entry(86).next = 87;
+    if (!(player->upgrades & kLirraUpgradePlumrix) || !LirraAttackHeld(work)) Entry(86).next = 87;
     if (anim.reqAnim == 87) LirraCheckStandAttack(work, motion, player);
 }
 
@@ -364,7 +364,7 @@ void LirraJumpAttackActions(TaskWork* work, MotionWork* motion, PlayerWork* play
 }
 
 void LirraUpdateHammerShape(TaskWork* work, MotionWork*, PlayerWork* player) {
-    work->flags &= static_cast<uint16_t>(~LirraFlagAttacking);
+    work->flags &= static_cast<uint16_t>(~kLirraFlagAttacking);
     CollisionInfo* info = work->collision;
     if (info == nullptr || info->shapeCount < 2) return;
     CollisionShape& body = info->shapes[0];
@@ -382,7 +382,7 @@ void LirraUpdateHammerShape(TaskWork* work, MotionWork*, PlayerWork* player) {
     levels(body, 0, 3);
     hammer.flags &= ~kShapeOff;
     hammer.a = kHammerHitSize;
-    work->flags |= LirraFlagAttacking;
+    work->flags |= kLirraFlagAttacking;
     LirraCreateAfterImage(work, player);
     const CharAnimEntry* table = player->anim.table;
     if (table == nullptr || table[a].action == nullptr) {

@@ -73,23 +73,23 @@ enum : uint8_t {
 };
 
 // TaskWork flag bits of Lirra beyond the shared ones of task.h.
-inline constexpr uint16_t LirraFlagHit = 0x0004;
-inline constexpr uint16_t LirraFlagTaken = 0x0008;
-inline constexpr uint16_t LirraFlagAttacking = 0x0400;
-inline constexpr uint16_t LirraFlagHolding = 0x0800;
-inline constexpr uint16_t LirraFlagHurt = 0x8000;
-inline constexpr uint16_t LirraJumpBits = 0x0500;
+inline constexpr uint16_t kLirraFlagHit = 0x0004;
+inline constexpr uint16_t kLirraFlagTaken = 0x0008;
+inline constexpr uint16_t kLirraFlagAttacking = 0x0400;
+inline constexpr uint16_t kLirraFlagHolding = 0x0800;
+inline constexpr uint16_t kLirraFlagHurt = 0x8000;
+inline constexpr uint16_t kLirraJumpBits = 0x0500;
 
 // Her upgrade bits.
-inline constexpr uint16_t LirraUpgradeThunkel = 0x0080;
-inline constexpr uint16_t LirraUpgradePlumrix = 0x0100;
+inline constexpr uint16_t kLirraUpgradeThunkel = 0x0080;
+inline constexpr uint16_t kLirraUpgradePlumrix = 0x0100;
 
 // Contact bits (cleared at the end of every frame).
-inline constexpr uint8_t LirraContactDevice = 0x1;
-inline constexpr uint8_t LirraContactBalance = 0x2;
-inline constexpr uint8_t LirraContactEnemy = 0x4;
+inline constexpr uint8_t kLirraContactDevice = 0x1;
+inline constexpr uint8_t kLirraContactBalance = 0x2;
+inline constexpr uint8_t kLirraContactEnemy = 0x4;
 
-inline constexpr int16_t LirraHitInvulnerableFrames = 120;
+inline constexpr int16_t kLirraHitInvulnerableFrames = 120;
 
 // Her layout of the PlayerWork's character scratch area.
 struct LirraScratch {

@@ -139,7 +139,7 @@ void GetRodTipPosition(Task*, VECTOR* out) {
         *out = {0.0f, 0.0f, 0.0f};
         return;
     }
-    const bool upgraded = (player->upgrades & DunmoUpgradeRod) != 0;
+    const bool upgraded = (player->upgrades & kDunmoUpgradeRod) != 0;
     const int32_t y = 0x8000 - p->angle.y;
     const VECTOR a = Turn({0.0f, player->params.centreHeight, 0.0f}, p->angle.z, p->angle.x, y);
     const float k = upgraded ? 17.0f : 16.0f;
@@ -224,7 +224,7 @@ void LureWaterStep(Task* lure) {
         w->position.y = probe.aboveY;
         return;
     }
-    const bool upgraded = PlayerWorks[0] != nullptr && (PlayerWorks[0]->upgrades & DunmoUpgradeRod);
+    const bool upgraded = PlayerWorks[0] != nullptr && (PlayerWorks[0]->upgrades & kDunmoUpgradeRod);
     VECTOR rodTip{};
     GetRodTipPosition(lure, &rodTip);
     if (IsLureDraggedByFish() == 1) {

@@ -101,7 +101,7 @@ void Footstep(TaskWork* work, Q408Work* q) {
     q->odometer += std::fabs(player->localSpeed.x);
     if (q->odometer > kOdometerStep) {
         q->odometer -= kOdometerStep;
-        Sound(work, Q408SoundStep);
+        Sound(work, kQ408SoundStep);
     }
 }
 
@@ -484,7 +484,7 @@ void Q408Main(Task* task) {
     SetCurrentQ408Weapon(weapon);
     g_flags.notInEvent = EV_IsPlaying() ? 0 : 1;
     g_flags.timeUp = IsTimeUp() ? 1 : 0;
-    if ((work->flags & Q408FlagOnTop) && motion->speed.y <= 0.0f)
+    if ((work->flags & kQ408FlagOnTop) && motion->speed.y <= 0.0f)
         work->flags |= TaskWorkOnObject;
     else
         work->flags &= static_cast<uint16_t>(~TaskWorkOnObject);

@@ -121,7 +121,7 @@ bool Contact(const TaskWork* work) {
     if (info == nullptr ||
         (info->flags & (CollisionPushed | CollisionSide)) != (CollisionPushed | CollisionSide))
         return false;
-    if (work->flags & Q408FlagHit) return false;
+    if (work->flags & kQ408FlagHit) return false;
     const CollisionShape* shape = TouchedShape(work);
     return shape == nullptr || (shape->flags & 0x2000) == 0;
 }
@@ -130,7 +130,7 @@ bool Contact(const TaskWork* work) {
 bool HeldGone(TaskWork* work, PlayerWork* player) {
     const Task* held = player->heldObject;
     if (held != nullptr && held->work != nullptr && held->motionWork != nullptr) return false;
-    Clear(work, Q408FlagHolding);
+    Clear(work, kQ408FlagHolding);
     player->heldObject = nullptr;
     return true;
 }
@@ -165,7 +165,7 @@ void TurnBack(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t action, uint16_
 }
 
 void StopHover(TaskWork*) {
-    StopSE(Q408SoundHover);
+    StopSE(kQ408SoundHover);
 }
 
 bool AutoCommand(TaskWork* work, MotionWork*, PlayerWork*) {
@@ -178,7 +178,7 @@ bool AutoCommand(TaskWork* work, MotionWork*, PlayerWork*) {
 void PathOn(TaskWork* work, PlayerWork* player, uint8_t minState, bool clearJump) {
     if (work->mode >= minState || Speed(player) > kWalkTop) {
         player->pathDistance = 0.0f;
-        if (clearJump) Clear(work, Q408FlagJumpB);
+        if (clearJump) Clear(work, kQ408FlagJumpB);
         Set(work, TaskWorkAttached);
     }
 }
@@ -188,7 +188,7 @@ void PathHold(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     Act(work, player, Q408ActClimb, 66);
     player->anim.frame = 0.0f;
     ZeroSpeeds(motion, player);
-    Clear(work, Q408FlagJumpA | Q408FlagJumpB);
+    Clear(work, kQ408FlagJumpA | kQ408FlagJumpB);
     Set(work, TaskWorkAttached);
 }
 
@@ -205,7 +205,7 @@ void WinPose(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     Act(work, player, Q408ActClearPose, 67);
     ZeroAngles(work);
     ZeroSpeeds(motion, player);
-    Clear(work, Q408FlagJumpA | Q408FlagJumpB | TaskWorkAttached);
+    Clear(work, kQ408FlagJumpA | kQ408FlagJumpB | TaskWorkAttached);
     ClearPlayerLookAt(0);
 }
 
@@ -216,34 +216,34 @@ uint16_t DeathAnim(const TaskWork* work) {
 // Hits: the invincible item, the invulnerability countdown, then the damage check.
 int32_t CheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (work->mode == Q408ActSeated) return 0;
-    if (!(work->flags & Q408FlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    if (!(work->flags & kQ408FlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
     Act(work, player, Q408ActKnockBack, 13);
-    Clear(work, Q408FlagHit);
+    Clear(work, kQ408FlagHit);
     player->localSpeed.y = 2.0f;
     player->localSpeed.x = -2.0f;
-    work->userWord = Q408HitInvulnerableFrames;
+    work->userWord = kQ408HitInvulnerableFrames;
     if (Q408Work* q = GetQ408Work(player)) q->aimCounters[0] = q->aimCounters[1] = 0;
     return 1;
 }
 
 void Hits(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
-        Set(work, Q408FlagHurt);
+        Set(work, kQ408FlagHurt);
         work->userWord = 0;
         return;
     }
     if (work->userWord != 0) {
         --work->userWord;
-        Clear(work, Q408FlagHit);
+        Clear(work, kQ408FlagHit);
         return;
     }
     if (CheckDamage(work, motion, player) == 0) {
-        Clear(work, Q408FlagHurt);
+        Clear(work, kQ408FlagHurt);
         return;
     }
-    Set(work, Q408FlagHurt);
+    Set(work, kQ408FlagHurt);
     Q408DropHeld(work, motion, player);
-    Clear(work, Q408FlagJumpA | Q408FlagHolding | TaskWorkRequestPending | TaskWorkAttached);
+    Clear(work, kQ408FlagJumpA | kQ408FlagHolding | TaskWorkRequestPending | TaskWorkAttached);
     if (player->itemFlags & (ItemShieldA | ItemShieldB))
         player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
     else
@@ -276,14 +276,14 @@ void LandHolding(TaskWork* w, MotionWork* m, PlayerWork* p, bool sounds, bool ru
                 Q408ChooseRunAnimation(w, m, p);
             else
                 p->anim.reqAnim = 26;
-            if (sounds) Sound(w, Q408SoundStep);
+            if (sounds) Sound(w, kQ408SoundStep);
         } else {
             p->anim.reqAnim = hard ? 34 : 25;
-            if (sounds) Sound(w, hard ? Q408SoundHardLand : Q408SoundStep);
+            if (sounds) Sound(w, hard ? kQ408SoundHardLand : kQ408SoundStep);
         }
     } else {
         Act(w, p, Q408ActSkidHolding, 23);
-        if (sounds) Sound(w, Q408SoundStep);
+        if (sounds) Sound(w, kQ408SoundStep);
     }
 }
 
@@ -335,7 +335,7 @@ void Run(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
         Act(w, p, Q408ActSkid, 10);
-        Sound(w, Q408SoundSkid);
+        Sound(w, kQ408SoundSkid);
         Clear(w, TaskWorkAttached);
         return;
     }
@@ -373,7 +373,7 @@ void Jump(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     Land(w, m, p);
-    Clear(w, Q408FlagJumpA | Q408FlagJumpB);
+    Clear(w, kQ408FlagJumpA | kQ408FlagJumpB);
 }
 
 void Launched(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t fall, uint16_t anim) {
@@ -390,10 +390,10 @@ void Fall(TaskWork* w, MotionWork* m, PlayerWork* p) {
         if (!Reverse(w) || Speed(p) <= 0.0f) {
             if (q != nullptr && q->fallSpeedY >= kSoftFall) {
                 Act(w, p, Q408ActRun, 10);
-                Sound(w, Q408SoundStep);
+                Sound(w, kQ408SoundStep);
             } else {
                 Act(w, p, Q408ActRun, 9);
-                Sound(w, Q408SoundHardLand);
+                Sound(w, kQ408SoundHardLand);
                 CreateQ408LandingDust(w, m);
             }
         } else {
@@ -490,7 +490,7 @@ void Pull(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void KnockBack(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (Q408CheckForcedAction(w, m, p)) return;
-    if (w->userWord == Q408HitInvulnerableFrames || !Grounded(w)) return;
+    if (w->userWord == kQ408HitInvulnerableFrames || !Grounded(w)) return;
     if (Q408CheckStop(w, m, p)) return;
     Attitude(w, m);
     Act(w, p, Q408ActRun, 14);
@@ -532,7 +532,7 @@ void WalkHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (PathChecks(w, m, p, {Q408CheckFall, Q408CheckJump, Q408CheckHeldAction, Q408CheckStop})) return;
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
         Act(w, p, Q408ActSkidHolding, 23);
-        Sound(w, Q408SoundSkid);
+        Sound(w, kQ408SoundSkid);
         Clear(w, TaskWorkAttached);
         return;
     }
@@ -584,7 +584,7 @@ void JumpHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     LandHolding(w, m, p, false, true);
-    Clear(w, Q408FlagJumpA | Q408FlagJumpB);
+    Clear(w, kQ408FlagJumpA | kQ408FlagJumpB);
 }
 
 void AirThrow(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -612,7 +612,7 @@ void AirThrow(TaskWork* w, MotionWork* m, PlayerWork* p) {
     } else {
         p->anim.reqAnim = hard ? 34 : 25;
     }
-    Sound(w, hard ? Q408SoundHardLand : Q408SoundStep);
+    Sound(w, hard ? kQ408SoundHardLand : kQ408SoundStep);
 }
 
 void PushedBack(TaskWork* w, MotionWork* m, PlayerWork* p) {
@@ -669,7 +669,7 @@ void WheelHolding(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (PathChecks(w, m, p, {Q408CheckFall, Q408CheckJump, Q408CheckHeldAction, Q408CheckStop})) return;
     if (Reverse(w) && Speed(p) >= kRunThreshold) {
         Act(w, p, Q408ActWheelSkidHolding, 23);
-        Sound(w, Q408SoundSkid);
+        Sound(w, kQ408SoundSkid);
         Clear(w, TaskWorkAttached);
     } else if (OnWater(p) && AnimIs(p, 55)) {
         Act(w, p, Q408ActWaterRunHolding, 51);
@@ -759,11 +759,11 @@ void Descent(TaskWork* w, MotionWork* m, PlayerWork* p) {
     Attitude(w, m);
     if (Q408CheckStop(w, m, p) == 0) {
         Act(w, p, Q408ActRun, 9);
-        Sound(w, Q408SoundHardLand);
+        Sound(w, kQ408SoundHardLand);
         CreateQ408LandingDust(w, m);
     } else {
         p->anim.reqAnim = 10;
-        Sound(w, Q408SoundStep);
+        Sound(w, kQ408SoundStep);
     }
 }
 
@@ -801,7 +801,7 @@ void ClearPose(TaskWork* w, MotionWork* m, PlayerWork* p) {
 void Seated(TaskWork* w, PlayerWork* p) {
     if ((w->flags & TaskWorkRequestPending) && w->subMode == PREQ_RIDE) {
         Act(w, p, Q408ActBounce, 6);
-        Clear(w, Q408FlagJumpA | Q408FlagJumpB | TaskWorkAttached);
+        Clear(w, kQ408FlagJumpA | kQ408FlagJumpB | TaskWorkAttached);
     }
 }
 
@@ -1029,17 +1029,17 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
     CharExtWork* ext = work->extension;
     if (ext != nullptr && ext->pathQueue != nullptr) {
         work->mode = Q408ActScripted;
-        Clear(work, Q408FlagJumpB | TaskWorkAttached);
+        Clear(work, kQ408FlagJumpB | TaskWorkAttached);
         return 1;
     }
     if (!(work->flags & TaskWorkRequestPending)) return 0;
-    const uint16_t both = Q408FlagJumpB | TaskWorkAttached;
+    const uint16_t both = kQ408FlagJumpB | TaskWorkAttached;
     switch (work->subMode) {
     case PREQ_TOW:
     case 2:
         Act(work, player, Q408ActPathRun, 3);
         player->pathDistance = 0.0f;
-        Clear(work, Q408FlagJumpB);
+        Clear(work, kQ408FlagJumpB);
         Set(work, TaskWorkAttached);
         return 1;
     case PREQ_BOUNCE:
@@ -1087,8 +1087,8 @@ int32_t Q408CheckForcedAction(TaskWork* work, MotionWork* motion, PlayerWork* pl
         Act(work, player, Q408ActHold, 25);
         player->heldObject = object;
         object->work->flags |= kObjectHeld;
-        Set(work, Q408FlagHolding);
-        Clear(work, Q408FlagTaken | Q408FlagJumpA | Q408FlagJumpB | TaskWorkAttached);
+        Set(work, kQ408FlagHolding);
+        Clear(work, kQ408FlagTaken | kQ408FlagJumpA | kQ408FlagJumpB | TaskWorkAttached);
         return 1;
     }
     case PREQ_DIE:
@@ -1111,7 +1111,7 @@ int32_t Q408CheckForcedActionHolding(TaskWork* work, MotionWork* motion, PlayerW
         Q408DropHeld(work, motion, player);
         Act(work, player, Q408ActPathRun, 3);
         player->pathDistance = 0.0f;
-        Clear(work, Q408FlagJumpB);
+        Clear(work, kQ408FlagJumpB);
         Set(work, TaskWorkAttached);
         return 1;
     case PREQ_BOUNCE:
@@ -1267,9 +1267,9 @@ void Q408ChooseRunAnimation(TaskWork* work, MotionWork* motion, PlayerWork* play
 }
 
 int32_t Q408Hover(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (!(player->upgrades & Q408UpgradeHover)) return 0;
+    if (!(player->upgrades & kQ408UpgradeHover)) return 0;
     if (!JumpHeld(work)) {
-        StopSE(Q408SoundHover);
+        StopSE(kQ408SoundHover);
         return 0;
     }
     Q408FrameFlags& f = Q408Flags();
@@ -1277,15 +1277,15 @@ int32_t Q408Hover(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     motion->speed.y = std::fmax(motion->speed.y + kHoverRise, kHoverFloor);
     const Q408Work* q = GetQ408Work(player);
     CreateQ408HoverDust(work, nullptr, nullptr, q != nullptr ? q->groundHeight : work->position.y);
-    if (!f.hoveredLastFrame) Sound(work, Q408SoundHover);
+    if (!f.hoveredLastFrame) Sound(work, kQ408SoundHover);
     f.hovering = 1;
     return 1;
 }
 
 int32_t Q408HoverHolding(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (!(player->upgrades & Q408UpgradeHover)) return 0;
+    if (!(player->upgrades & kQ408UpgradeHover)) return 0;
     if (!JumpHeld(work)) {
-        StopSE(Q408SoundHover);
+        StopSE(kQ408SoundHover);
         return 0;
     }
     Q408FrameFlags& f = Q408Flags();
@@ -1296,7 +1296,7 @@ int32_t Q408HoverHolding(TaskWork* work, MotionWork* motion, PlayerWork* player)
     }
     const Q408Work* q = GetQ408Work(player);
     CreateQ408HoverDust(work, nullptr, nullptr, q != nullptr ? q->groundHeight : work->position.y);
-    if (!f.hoveredLastFrame) Sound(work, Q408SoundHover);
+    if (!f.hoveredLastFrame) Sound(work, kQ408SoundHover);
     f.hovering = 1;
     return 1;
 }

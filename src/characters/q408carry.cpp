@@ -38,7 +38,7 @@ Task* TouchedOwner(const TaskWork* work) {
 
 void Forget(TaskWork* work, PlayerWork* player) {
     player->heldObject = nullptr;
-    Clear(work, Q408FlagHolding);
+    Clear(work, kQ408FlagHolding);
 }
 
 void TakeTouched(TaskWork* work, PlayerWork* player) {
@@ -46,7 +46,7 @@ void TakeTouched(TaskWork* work, PlayerWork* player) {
     if (!Alive(object)) return;
     player->heldObject = object;
     object->work->flags |= kObjectHeld;
-    Set(work, Q408FlagHolding);
+    Set(work, kQ408FlagHolding);
 }
 
 bool AnimAt(const PlayerWork* player, uint16_t anim, float frame) {
@@ -77,7 +77,7 @@ int32_t Lift(TaskWork* work, MotionWork* motion, PlayerWork* player, float frame
         work->mode = Q408ActHold;
         Sound(work, kSoundLift);
         TakeTouched(work, player);
-        Clear(work, Q408FlagTaken);
+        Clear(work, kQ408FlagTaken);
         return 1;
     }
     Q408SetStand(work, motion, player);
@@ -180,7 +180,7 @@ void Q408DropHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
         Task* held = player->heldObject;
         const bool alive = Alive(held);
         if (alive) held->work->flags &= static_cast<uint16_t>(~kObjectHeld);
-        Clear(work, Q408FlagHolding);
+        Clear(work, kQ408FlagHolding);
         if (alive && (GetPlayerLoadWeight(work) & kLoadLight)) {
             VECTOR toss{1.0f, 1.0f, 0.0f};
             LocalToWorldVector(work, &toss);
@@ -204,7 +204,7 @@ void Q408CarryHeld(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (player->heldObject != nullptr) return;
         if (Grounded(work)) {
             Q408SetStand(work, motion, player);
-            Sound(work, Q408SoundStep);
+            Sound(work, kQ408SoundStep);
         } else {
             Act(work, player, Q408ActFall, 8);
         }

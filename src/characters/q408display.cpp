@@ -110,7 +110,7 @@ ACTION* Act(int32_t n) {
 MATERIAL* Material(int32_t list, int32_t m) {
     auto** lists = static_cast<MATERIAL**>(BoundTables.Q408_MATERIALS);
     if (lists == nullptr || list >= GetModuleContentCount("chrmodels", "___Q408_MATERIALS")) return nullptr;
-    if (m >= Q408MaterialsPerList) return nullptr;
+    if (m >= kQ408MaterialsPerList) return nullptr;
     return lists[list] != nullptr ? &lists[list][m] : nullptr;
 }
 
@@ -141,7 +141,7 @@ uint32_t FrameCount(const ACTION* action) {
 }
 
 void UpgradeParts(const PlayerWork* player) {
-    const bool upgraded = (player->upgrades & Q408UpgradeBeam) != 0;
+    const bool upgraded = (player->upgrades & kQ408UpgradeBeam) != 0;
     OBJECT* handHost = Obj(kObjHandHost);
     OBJECT* armHost = Obj(kObjArmHost);
     if (handHost != nullptr) handHost->sibling = Obj(upgraded ? kObjHandUpgraded : kObjHandPlain);
@@ -216,7 +216,7 @@ void DrawWeapon(const Q408WeaponWork* weapon, const Q408Work* q) {
 }
 
 void DrawBooster(const PlayerWork* player, const Q408Work* q) {
-    if (!(player->upgrades & Q408UpgradeHover)) return;
+    if (!(player->upgrades & kQ408UpgradeHover)) return;
     hxPushMatrix(nullptr);
     hxMultiplyMatrix(nullptr, &g_nodes[kMatBooster]);
     hxRotateZ(nullptr, 0x8000);

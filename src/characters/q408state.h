@@ -78,24 +78,24 @@ enum : uint8_t {
 };
 
 // TaskWork flag bits of character 6 beyond the shared ones of task.h.
-inline constexpr uint16_t Q408FlagHit = 0x0004;
-inline constexpr uint16_t Q408FlagTaken = 0x0008; // cleared when it takes hold of an object
-inline constexpr uint16_t Q408FlagOnTop = 0x0020; // touching an object from above
-inline constexpr uint16_t Q408FlagJumpA = 0x0100;
-inline constexpr uint16_t Q408FlagJumpB = 0x0400;
-inline constexpr uint16_t Q408FlagHolding = 0x0800;
-inline constexpr uint16_t Q408FlagHurt = 0x8000;
+inline constexpr uint16_t kQ408FlagHit = 0x0004;
+inline constexpr uint16_t kQ408FlagTaken = 0x0008; // cleared when it takes hold of an object
+inline constexpr uint16_t kQ408FlagOnTop = 0x0020; // touching an object from above
+inline constexpr uint16_t kQ408FlagJumpA = 0x0100;
+inline constexpr uint16_t kQ408FlagJumpB = 0x0400;
+inline constexpr uint16_t kQ408FlagHolding = 0x0800;
+inline constexpr uint16_t kQ408FlagHurt = 0x8000;
 
-inline constexpr int16_t Q408HitInvulnerableFrames = 120;
+inline constexpr int16_t kQ408HitInvulnerableFrames = 120;
 
 // Upgrade bits of character 6.
-inline constexpr uint16_t Q408UpgradeHover = 0x0400; // story flag 393
+inline constexpr uint16_t kQ408UpgradeHover = 0x0400; // story flag 393
 
 // Sounds the character's files share.
-inline constexpr int32_t Q408SoundStep = 827;
-inline constexpr int32_t Q408SoundSkid = 829;
-inline constexpr int32_t Q408SoundHardLand = 830;
-inline constexpr int32_t Q408SoundHover = 834;
+inline constexpr int32_t kQ408SoundStep = 827;
+inline constexpr int32_t kQ408SoundSkid = 829;
+inline constexpr int32_t kQ408SoundHardLand = 830;
+inline constexpr int32_t kQ408SoundHover = 834;
 
 // Character 6's own block. The player core's aim and lock-on fields are in the weapon record: the aim
 // state is its lock state, the head-turn target its latest marker and the head-turn frames left its lock
@@ -165,7 +165,7 @@ void Q408NodeCallback(OBJECT* node);
 // The death fade's material alpha at a frame of animation 69: (80 - frame) x 6.375 within 0..255.
 int32_t Q408FadeAlpha(float frame);
 // Materials in each of the character's material lists.
-inline constexpr int32_t Q408MaterialsPerList = 8;
+inline constexpr int32_t kQ408MaterialsPerList = 8;
 
 // The engine sound (player task file).
 void Q408EngineSoundOn(TaskWork* work, PlayerWork* player);
@@ -209,10 +209,10 @@ inline bool Stick(TaskWork* work) {
     return GetPlayerAnalog(work, nullptr, nullptr) != 0;
 }
 inline bool Grounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 inline bool Holding(const TaskWork* work) {
-    return (work->flags & Q408FlagHolding) != 0;
+    return (work->flags & kQ408FlagHolding) != 0;
 }
 inline void Clear(TaskWork* work, uint16_t bits) {
     work->flags &= static_cast<uint16_t>(~bits);

@@ -199,7 +199,7 @@ void Create(Task* task) {
 uint8_t DamageByte(const TaskWork* work, const PlayerWork* player) {
     int attack = 0;
     int defence = 0;
-    if ((player->itemFlags & ItemInvincible) || (player->upgrades & UpgradeAlternateForm)) {
+    if ((player->itemFlags & ItemInvincible) || (player->upgrades & kUpgradeAlternateForm)) {
         attack = 3;
         defence = 3;
     } else if (work->mode == TorvoActChainDash) {
@@ -268,7 +268,7 @@ void ChargedDashRow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (!TorvoAltStage()) TorvoSound(work, kBumpSound);
         work->mode = TorvoActBump;
         player->anim.reqAnim = 27;
-        work->flags &= static_cast<uint16_t>(~TorvoFlagAttacking);
+        work->flags &= static_cast<uint16_t>(~kTorvoFlagAttacking);
         TorvoScratchOf(player).actionTimer = 0;
         StopSE(764);
         CreatePlayerHitSparks(work);
@@ -462,7 +462,7 @@ void RunPipeline(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         if (TorvoChainDashStep(work, motion, player) == 0) {
             work->mode = TorvoActFall;
             player->anim.reqAnim = 18;
-            work->flags &= static_cast<uint16_t>(~(TaskWorkRolled | TorvoFlagAttacking));
+            work->flags &= static_cast<uint16_t>(~(TaskWorkRolled | kTorvoFlagAttacking));
         }
         PlayerMoveAndLocal(work, motion, player);
         StartTorvoSpinTrail(work);
@@ -645,7 +645,7 @@ void TorvoSound(TaskWork* work, int32_t id) {
 }
 
 bool TorvoGrounded(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 void TorvoMain(Task* task) {
@@ -737,7 +737,7 @@ void TorvoRunAnim(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const float s = player->localSpeed.x;
     const float e = motion->words[MotionWordExcess].f;
     const float b = s + 5.0f * e;
-    if (work->flags & TorvoFlagHolding) {
+    if (work->flags & kTorvoFlagHolding) {
         anim.reqAnim = b > p.jogSpeed ? 34 : 38;
     } else if (s > p.walkSpeed && !GetPlayerAnalog(work, nullptr, nullptr) &&
                (player->surfaceFlags & SurfaceNoStopFriction)) {
@@ -924,7 +924,7 @@ void TorvoDisplay(Task* task) {
     if (!TorvoAltStage()) {
         OBJECT* host = Obj(kObjSubtreeHost);
         if (host != nullptr && host->sibling != g_lastSubtree) {
-            RecalcNodes(work, motion, player, JoinStateRestore);
+            RecalcNodes(work, motion, player, kJoinStateRestore);
             TorvoWeldTable[kJoinSubtreeEntry].nodeB = host->sibling;
             RecalcNodes(work, motion, player, 0);
             g_lastSubtree = host->sibling;
@@ -957,7 +957,7 @@ void TorvoDisplay(Task* task) {
                 shown = 32;
             DrawTorvoAnimation(player, shown);
         }
-        if (work->flags & TorvoFlagCharged) {
+        if (work->flags & kTorvoFlagCharged) {
             SetupLighting(0);
             DrawTorvoChargeGlow(work, player);
         }

@@ -85,11 +85,11 @@ enum : uint8_t {
 };
 
 // TaskWork flag bits of Torvo beyond the shared ones of task.h.
-inline constexpr uint16_t TorvoFlagHit = 0x0004;
-inline constexpr uint16_t TorvoFlagCharged = 0x0200;
-inline constexpr uint16_t TorvoFlagAttacking = 0x0400;
-inline constexpr uint16_t TorvoFlagHolding = 0x0800;
-inline constexpr uint16_t TorvoFlagHurt = 0x8000; // hit or invincible this frame
+inline constexpr uint16_t kTorvoFlagHit = 0x0004;
+inline constexpr uint16_t kTorvoFlagCharged = 0x0200;
+inline constexpr uint16_t kTorvoFlagAttacking = 0x0400;
+inline constexpr uint16_t kTorvoFlagHolding = 0x0800;
+inline constexpr uint16_t kTorvoFlagHurt = 0x8000; // hit or invincible this frame
 
 // Torvo's layout of the PlayerWork's character scratch area.
 struct TorvoScratch {
@@ -103,7 +103,7 @@ struct TorvoScratch {
 TorvoScratch& TorvoScratchOf(PlayerWork* player);
 
 // Frames of invulnerability after a hit.
-inline constexpr int16_t TorvoHitInvulnerableFrames = 120;
+inline constexpr int16_t kTorvoHitInvulnerableFrames = 120;
 
 // The task ----------------------------------------------------------------------------------------------
 

@@ -42,8 +42,8 @@ constexpr float kRollOutSpeed = 1.85f;
 constexpr float kHangSpeed = 0.375f;
 constexpr float kJumpChargeSpeed = 5.0f;
 
-constexpr uint16_t kClearC = TaskWorkRolled | TorvoFlagAttacking | TaskWorkAttached;
-constexpr uint16_t kRollBits = TaskWorkRolled | TorvoFlagAttacking;
+constexpr uint16_t kClearC = TaskWorkRolled | kTorvoFlagAttacking | TaskWorkAttached;
+constexpr uint16_t kRollBits = TaskWorkRolled | kTorvoFlagAttacking;
 constexpr uint16_t kObjectHeld = 0x1000;
 
 float LengthSq(const VECTOR& v) {
@@ -103,25 +103,25 @@ int32_t GrabSound() {
 }
 
 bool Holding(const TaskWork* work) {
-    return (work->flags & TorvoFlagHolding) != 0;
+    return (work->flags & kTorvoFlagHolding) != 0;
 }
 
 // The frame prologue's damage: 1 when the state machine should go on.
 void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (player->itemFlags & ItemInvincible) {
-        Set(work, TorvoFlagHurt);
+        Set(work, kTorvoFlagHurt);
         work->userWord = 0;
         return;
     }
     if (work->userWord != 0) {
         --work->userWord;
-        Clear(work, TorvoFlagHit);
+        Clear(work, kTorvoFlagHit);
         return;
     }
     if (TorvoCheckDamage(work, motion, player) != 0) {
-        Set(work, TorvoFlagHurt);
+        Set(work, kTorvoFlagHurt);
         if (Holding(work)) TorvoReleaseHeld(work, motion, player);
-        Clear(work, TaskWorkRolled | TorvoFlagCharged | TorvoFlagHolding | TaskWorkRequestPending |
+        Clear(work, TaskWorkRolled | kTorvoFlagCharged | kTorvoFlagHolding | TaskWorkRequestPending |
                         TaskWorkAttached);
         if (player->itemFlags & (ItemShieldA | ItemShieldB))
             player->itemFlags &= static_cast<uint16_t>(~(ItemShieldA | ItemShieldB));
@@ -129,7 +129,7 @@ void Damage(TaskWork* work, MotionWork* motion, PlayerWork* player) {
             DropPlayerRings(PlayerNumberOf(work));
         return;
     }
-    Clear(work, TorvoFlagHurt);
+    Clear(work, kTorvoFlagHurt);
 }
 
 void HitVoice(TaskWork* work) {
@@ -181,7 +181,7 @@ void RunActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         return;
     }
     const CollisionInfo* info = w->collision;
-    if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & TorvoFlagHit) &&
+    if (info != nullptr && (info->flags & 0x14) == 0x14 && !(w->flags & kTorvoFlagHit) &&
         info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
         !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000) && GetStickHitDirClass(w) == 4) {
         Act(w, p, TorvoActPush, 21);
@@ -268,7 +268,7 @@ void HurtActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     if (p->anim.reqAnim == 23 || p->anim.reqAnim == 24) {
         if (w->userWord != 0) {
             if (w->userWord > 60 || !StickInput(w)) {
-                if (TorvoGrounded(w) && w->userWord != TorvoHitInvulnerableFrames) {
+                if (TorvoGrounded(w) && w->userWord != kTorvoHitInvulnerableFrames) {
                     p->anim.reqAnim = 24;
                     RestoreAngles(w, m);
                 }
@@ -320,7 +320,7 @@ void SlopeActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void ForcedPoseActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    if (p->upgrades & UpgradeAlternateForm)
+    if (p->upgrades & kUpgradeAlternateForm)
         TorvoCheckAltRequest(w, m, p);
     else if (Holding(w))
         TorvoCheckRequestHolding(w, m, p);
@@ -482,8 +482,8 @@ void TorvoStartJump(TaskWork* work, MotionWork*, PlayerWork* player) {
 
 int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (work->id == 2) return 0;
-    if (!(work->flags & TorvoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
-    work->userWord = TorvoHitInvulnerableFrames;
+    if (!(work->flags & kTorvoFlagHit) && !(player->surfaceFlags & SurfaceDamage)) return 0;
+    work->userWord = kTorvoHitInvulnerableFrames;
     StartVibrationEx(PlayerNumberOf(work), 7, 59, 6);
     const uint8_t a = work->mode;
     if (a >= 46 && a <= 50) {
@@ -505,10 +505,10 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (a >= 62 && a <= 68) {
         HitVoice(work);
         Act(work, player, TorvoActBoardHit, 110);
-        Clear(work, TorvoFlagHit);
+        Clear(work, kTorvoFlagHit);
         return 0;
     }
-    if (player->upgrades & UpgradeAlternateForm) {
+    if (player->upgrades & kUpgradeAlternateForm) {
         player->localSpeed.x *= 0.5f;
         return 0;
     }
@@ -517,7 +517,7 @@ int32_t TorvoCheckDamage(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (a == TorvoActChainDash && (level < 15 || level > 25)) CameraRestore();
     HitVoice(work);
     Act(work, player, TorvoActHurt, 23);
-    Clear(work, TorvoFlagHit);
+    Clear(work, kTorvoFlagHit);
     SetPlayerMouth(static_cast<uint8_t>(PlayerNumberOf(work)), 8);
     player->localSpeed.y = player->params.jumpSpeed;
     player->localSpeed.x = -player->params.jogSpeed;
@@ -852,7 +852,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 24:
         TorvoToStand(w, m, p);
         Unroll(w);
-        Clear(w, TaskWorkAttached | TorvoFlagCharged);
+        Clear(w, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 25:
         Act(w, p, TorvoActSpinDash, 15);
@@ -933,7 +933,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
         Act(w, p, TorvoActStandHolding, 37);
         p->heldObject = object;
         object->work->flags |= kObjectHeld;
-        Set(w, TorvoFlagHolding);
+        Set(w, kTorvoFlagHolding);
         Clear(w, CollisionWorkTouched);
         Clear(w, kClearC);
         return 1;
@@ -951,7 +951,7 @@ int32_t AnswerCode(TaskWork* w, MotionWork* m, PlayerWork* p, uint8_t code) {
     case 45:
         Act(w, p, 69, 125);
         Set(w, kRollBits);
-        Clear(w, TaskWorkAttached | TorvoFlagCharged);
+        Clear(w, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 46:
         TorvoEnterAltForm(w, m, p);
@@ -1052,7 +1052,7 @@ int32_t TorvoCheckRequestHolding(TaskWork* work, MotionWork* motion, PlayerWork*
         return 1;
     case 24:
         Act(work, player, TorvoActStandHolding, 37);
-        Clear(work, TaskWorkAttached | TorvoFlagCharged);
+        Clear(work, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 26:
         if (work->mode == 25 || player->params.jogSpeed < player->localSpeed.x) Set(work, TaskWorkAttached);
@@ -1133,19 +1133,19 @@ int32_t TorvoCheckAltRequest(TaskWork* work, MotionWork* motion, PlayerWork* pla
     case 24:
         Act(work, player, TorvoActAltStand, 134);
         Unroll(work);
-        Clear(work, TaskWorkAttached | TorvoFlagCharged);
+        Clear(work, TaskWorkAttached | kTorvoFlagCharged);
         return 1;
     case 26:
         if (work->mode == 76 || player->params.jogSpeed < player->localSpeed.x) Set(work, TaskWorkAttached);
         return 0;
     case 47:
-        player->upgrades &= static_cast<uint16_t>(~UpgradeAlternateForm);
+        player->upgrades &= static_cast<uint16_t>(~kUpgradeAlternateForm);
         TorvoToStand(work, motion, player);
         Unroll(work);
         Clear(work, TaskWorkAttached);
         return 1;
     case 50:
-        player->upgrades &= static_cast<uint16_t>(~UpgradeAlternateForm);
+        player->upgrades &= static_cast<uint16_t>(~kUpgradeAlternateForm);
         Act(work, player, TorvoActDeath, 86);
         Clear(work, kClearC);
         DieSound(work);

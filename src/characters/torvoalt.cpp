@@ -27,7 +27,7 @@ enum : uint8_t {
 };
 
 constexpr int32_t kCompanionLevel = 2;
-constexpr uint16_t kRollBits = TaskWorkRolled | TorvoFlagAttacking;
+constexpr uint16_t kRollBits = TaskWorkRolled | kTorvoFlagAttacking;
 constexpr int16_t kHomingFrames = 360;
 constexpr int16_t kHomingGiveUpState = 6;
 constexpr float kJumpHoldShare = 0.8f;
@@ -144,7 +144,7 @@ void JumpActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void TorvoEnterAltForm(TaskWork* work, MotionWork*, PlayerWork* player) {
     const uint32_t n = static_cast<uint32_t>(PlayerNumberOf(work) & 7);
-    player->upgrades |= UpgradeAlternateForm;
+    player->upgrades |= kUpgradeAlternateForm;
     if (Task* companion = CreateTask(TaskFlagTaskWork, kCompanionLevel, Nyru7WakeInit))
         companion->work->value = n;
     if (Task* form = CreateTask(TaskFlagWork4, kCompanionLevel, TorvoAltFormInit))

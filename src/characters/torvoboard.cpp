@@ -85,7 +85,7 @@ enum : uint16_t {
 };
 
 constexpr int kActionMask = 0;
-constexpr uint16_t kRollBits = TaskWorkRolled | TorvoFlagAttacking;
+constexpr uint16_t kRollBits = TaskWorkRolled | kTorvoFlagAttacking;
 constexpr float kSlideJumpShare = 1.05f;
 constexpr float kTumbleLift = 5.0f;
 constexpr float kTumbleKeep = 0.2f;

@@ -75,7 +75,7 @@ void Set(TaskWork* work, uint16_t bits) {
     work->flags |= bits;
 }
 bool Holding(const TaskWork* work) {
-    return (work->flags & TorvoFlagHolding) != 0;
+    return (work->flags & kTorvoFlagHolding) != 0;
 }
 
 void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
@@ -113,7 +113,7 @@ bool PushOutContact(const TaskWork* work) {
     const CollisionInfo* info = work->collision;
     return info != nullptr &&
            (info->flags & (CollisionPushed | CollisionSide)) == (CollisionPushed | CollisionSide) &&
-           !(work->flags & TorvoFlagHit) && info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
+           !(work->flags & kTorvoFlagHit) && info->lastPartner != nullptr && info->lastPartnerShape >= 0 &&
            info->lastPartnerShape < info->lastPartner->shapeCount &&
            !(info->lastPartner->shapes[info->lastPartnerShape].flags & 0x2000);
 }
@@ -125,7 +125,7 @@ void LimitToWalk(PlayerWork* player) {
 // Drops the hold without touching the object (it may be gone).
 void ForgetHeld(TaskWork* work, PlayerWork* player) {
     player->heldObject = nullptr;
-    Clear(work, TorvoFlagHolding);
+    Clear(work, kTorvoFlagHolding);
 }
 
 void TakeHold(TaskWork* work, PlayerWork* player) {
@@ -133,7 +133,7 @@ void TakeHold(TaskWork* work, PlayerWork* player) {
     if (!Alive(object)) return;
     player->heldObject = object;
     object->work->flags |= kObjectHeld;
-    Set(work, TorvoFlagHolding);
+    Set(work, kTorvoFlagHolding);
     Clear(work, CollisionWorkTouched);
 }
 
@@ -312,7 +312,7 @@ void AirHoldingActions(TaskWork* w, MotionWork* m, PlayerWork* p, bool jump) {
         return;
     }
     if (TorvoGrounded(w)) {
-        if (jump) Clear(w, TaskWorkRolled | TorvoFlagAttacking);
+        if (jump) Clear(w, TaskWorkRolled | kTorvoFlagAttacking);
         LandHolding(w, m, p);
         return;
     }
@@ -528,7 +528,7 @@ int32_t TorvoCheckGrab(TaskWork* work, MotionWork*, PlayerWork* player) {
     case kLoadPushable:
         Act(work, player, TorvoActGrip, 53);
         player->heldObject = TouchedOwner(work);
-        Set(work, TorvoFlagHolding);
+        Set(work, kTorvoFlagHolding);
         return 1;
     case kLoadLight:
         Act(work, player, TorvoActLift, 33);
@@ -615,7 +615,7 @@ void TorvoReleaseHeld(TaskWork* work, MotionWork*, PlayerWork* player) {
                 held->motionWork->speed = toss;
             }
         }
-        Clear(work, TorvoFlagHolding);
+        Clear(work, kTorvoFlagHolding);
     }
     player->heldObject = nullptr;
 }

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int kActionMask = 0;
-constexpr uint16_t kRollBits = TaskWorkRolled | TorvoFlagAttacking;
+constexpr uint16_t kRollBits = TaskWorkRolled | kTorvoFlagAttacking;
 
 constexpr int32_t kChargeSound = 767;
 constexpr int32_t kChargeSoundUpgraded = 763;
@@ -115,7 +115,7 @@ int32_t HeadingTo(const VECTOR& d) {
 
 TaskWork* CounterpartOf(const TaskWork* w, float* distSq) {
     const int32_t n = FindCounterpartPlayer(PlayerNumberOf(w));
-    if (n < 0 || n >= PlayerSlotCount || PlayerTaskWorks[n] == nullptr) return nullptr;
+    if (n < 0 || n >= kPlayerSlotCount || PlayerTaskWorks[n] == nullptr) return nullptr;
     const VECTOR d = Sub(PlayerTaskWorks[n]->position, w->position);
     *distSq = d.x * d.x + d.y * d.y + d.z * d.z;
     return PlayerTaskWorks[n];
@@ -157,7 +157,7 @@ int32_t TorvoSpinChargeStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
     const bool both = (p->upgrades & 0x0003) == 0x0003;
     const bool charger = (p->upgrades & 0x0002) != 0;
     if ((both && s.rolledFrames > kChargedAfterBoth) || (charger && s.rolledFrames > kChargedAfter)) {
-        w->flags |= TorvoFlagCharged;
+        w->flags |= kTorvoFlagCharged;
         StartTorvoChargeHold(w, m, p);
         s.rolledFrames = 0;
         StandUpFromCharge(w, p);
@@ -222,8 +222,8 @@ int32_t TorvoCheckSpinDashEnd(TaskWork* w, MotionWork*, PlayerWork* p) {
 }
 
 int32_t TorvoCheckChargedRelease(TaskWork* w, MotionWork*, PlayerWork* p) {
-    if (!(w->flags & TorvoFlagCharged) || ActionHeld(w)) return 0;
-    Clear(w, TorvoFlagCharged);
+    if (!(w->flags & kTorvoFlagCharged) || ActionHeld(w)) return 0;
+    Clear(w, kTorvoFlagCharged);
     TorvoScratch& s = TorvoScratchOf(p);
     if ((p->upgrades & 0x0004) && TorvoFindChainTarget(w, p) != nullptr) {
         w->mode = TorvoActChainDash;
@@ -245,7 +245,7 @@ int32_t TorvoCheckChargedRelease(TaskWork* w, MotionWork*, PlayerWork* p) {
     s.actionCounter = 0;
     p->localSpeed.x = kDashOutSpeed;
     Clear(w, TaskWorkRolled);
-    w->flags |= TorvoFlagAttacking;
+    w->flags |= kTorvoFlagAttacking;
     PlaySE(kChargedDashSound, w, 1, 0);
     if (!TorvoAltStage()) {
         StopSE(1227);
@@ -294,7 +294,7 @@ void TorvoChargedDashActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
         s.actionTimer = 0;
         StopSE(kChargedDashSound);
         if (p->localSpeed.x > 2.0f) p->localSpeed.x = 2.0f;
-        Clear(w, TorvoFlagAttacking);
+        Clear(w, kTorvoFlagAttacking);
     };
     if (TorvoCheckRequest(w, m, p)) {
         end();
@@ -374,7 +374,7 @@ int32_t TorvoChainDashStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
 }
 
 void TorvoHomingStart(TaskWork* w, MotionWork* m, PlayerWork* p) {
-    const bool alt = (p->upgrades & UpgradeAlternateForm) != 0;
+    const bool alt = (p->upgrades & kUpgradeAlternateForm) != 0;
     if (alt)
         StartTorvoAltHomingEffect(w);
     else
@@ -399,7 +399,7 @@ void TorvoHomingStart(TaskWork* w, MotionWork* m, PlayerWork* p) {
 
 void TorvoHomingStep(TaskWork* w, MotionWork* m, PlayerWork* p) {
     TorvoScratch& s = TorvoScratchOf(p);
-    const bool alt = (p->upgrades & UpgradeAlternateForm) != 0;
+    const bool alt = (p->upgrades & kUpgradeAlternateForm) != 0;
     int32_t count = 0;
     const NearTarget* list = HomingList(w, &count);
     const bool hasList = list != nullptr && count > 0 && list[0].partner != nullptr;

@@ -60,7 +60,7 @@ void PlaceInitial(TaskWork* w) {
     CameraTurn(&offset, "ZXY", p.angle.z, p.angle.x, 0x4000 - p.angle.y);
     CamWork.position = {CamWork.target.x + offset.x + 3.0f, CamWork.target.y + offset.y,
                         CamWork.target.z + offset.z + 3.0f};
-    CameraApplyPoseKind(w, CameraPoseLookAt);
+    CameraApplyPoseKind(w, kCameraPoseLookAt);
     Camera.framesPlaced = 0;
     Camera.lookAround = 0;
 }
@@ -77,7 +77,7 @@ void RunSetting(TaskWork* w) {
     if (!free) {
         Camera.flags |= CameraFlagFreeRestart;
         CameraParam& param = Camera.param;
-        if ((c.attr & CameraAttrObjectParam) != 0)
+        if ((c.attr & kCameraAttrObjectParam) != 0)
             param = Camera.objectParam;
         else
             CameraParamFromArea(&param);
@@ -90,7 +90,7 @@ void RunSetting(TaskWork* w) {
         return;
     }
     if (Camera.framesPlaced <= kAdjustQuietFrames) return;
-    if (c.framesSinceChange == 0 && (c.attr & CameraAttrSkipFirstAdjust) != 0) return;
+    if (c.framesSinceChange == 0 && (c.attr & kCameraAttrSkipFirstAdjust) != 0) return;
     if (c.adjustFunc != nullptr) c.adjustFunc(w, &Camera.previous, &Camera.adjustWork);
     ++Camera.adjustWork.frames;
 }
@@ -270,8 +270,8 @@ void CameraChangeAct(int32_t n) {
 void CameraSetViewAngle(int32_t angle) {
     const int32_t row = Camera.setting.modeRow;
     if (row >= CameraRowFixedFovFirst && row <= CameraRowFixedFovLast)
-        angle = Camera.setting.adjust == 0 ? CameraViewAngleDefault
-                                           : AdjustAngle(Camera.viewAngle, CameraViewAngleDefault, 18);
+        angle = Camera.setting.adjust == 0 ? kCameraViewAngleDefault
+                                           : AdjustAngle(Camera.viewAngle, kCameraViewAngleDefault, 18);
     Camera.viewAngle = angle;
     hxSetPerspective(angle);
 }

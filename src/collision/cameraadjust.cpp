@@ -80,8 +80,8 @@ int32_t SmoothAngle(int32_t previous, int32_t now, int32_t* step, const SmoothBa
 
 // The yaw, unless a mode steered it by input this frame (the flag is consumed).
 int32_t SmoothYaw(int32_t previous, int32_t now, int32_t* step, const SmoothBand& b) {
-    if ((CamWork.flags & CameraWorkYawSteered) != 0) {
-        CamWork.flags &= static_cast<uint16_t>(~CameraWorkYawSteered);
+    if ((CamWork.flags & kCameraWorkYawSteered) != 0) {
+        CamWork.flags &= static_cast<uint16_t>(~kCameraWorkYawSteered);
         return now;
     }
     return SmoothAngle(previous, now, step, b);
@@ -103,7 +103,7 @@ void AdjustOrbit(TaskWork* pose, const TaskWork* previous, CameraAdjustWork* wor
     CamWork.target = {p.x, p.y + 15.0f, p.z};
     CamWork.distance = distance;
     CamWork.angle.z = 0;
-    CameraApplyPoseKind(pose, CameraPoseOrbit);
+    CameraApplyPoseKind(pose, kCameraPoseOrbit);
 }
 
 void AdjustPath(TaskWork* pose, const TaskWork* previous, CameraAdjustWork* work) {
@@ -126,7 +126,7 @@ void AdjustPath(TaskWork* pose, const TaskWork* previous, CameraAdjustWork* work
     }
     CamWork.angle.z = 0;
     CamWork.position = position;
-    CameraApplyPoseKind(pose, CameraPoseCopy);
+    CameraApplyPoseKind(pose, kCameraPoseCopy);
 }
 
 int32_t Blend(int32_t from, int32_t to, float t) {
@@ -238,10 +238,10 @@ void AdjustFree(TaskWork* pose, const TaskWork* previous, CameraAdjustWork* work
     CamWork.target = {p.x, p.y + CameraPlayerSecondHeight(), p.z};
     CamWork.distance = distance;
     CamWork.angle.z = 0;
-    CameraApplyPoseKind(pose, CameraPoseLookAt);
+    CameraApplyPoseKind(pose, kCameraPoseLookAt);
 }
 
-const CameraAdjustRow kAdjustTable[CameraAdjustRowCount] = {
+const CameraAdjustRow kAdjustTable[kCameraAdjustRowCount] = {
     {0, AdjustNone},          {0, AdjustOrbit},    {kSkipFirst, AdjustOrbit}, {0, AdjustPath},
     {kSkipFirst, AdjustPath}, {0, AdjustBlend120}, {0, AdjustTimed},          {0, AdjustTimed},
     {0, AdjustTimed},         {0, AdjustTimed},    {0, AdjustTimed},          {0, AdjustTimed},
@@ -254,7 +254,7 @@ const CameraAdjustRow kAdjustTable[CameraAdjustRowCount] = {
 } // namespace
 
 const CameraAdjustRow* CameraAdjustRowAt(int32_t n) {
-    return n >= 0 && n < CameraAdjustRowCount ? &kAdjustTable[n] : nullptr;
+    return n >= 0 && n < kCameraAdjustRowCount ? &kAdjustTable[n] : nullptr;
 }
 
 int32_t CameraAdjustSkipsFollow(int32_t adjust) {

@@ -13,7 +13,7 @@ struct CameraAdjustRow {
     CameraAdjustFunc func;
 };
 
-inline constexpr int32_t CameraAdjustRowCount = 28;
+inline constexpr int32_t kCameraAdjustRowCount = 28;
 
 enum : int32_t {
     CameraAdjustNone = 0,

@@ -132,9 +132,9 @@ void CheckArea(int32_t n, const CamEntry& e) {
 // A gate crossed while an object's setting is pushed changes where the camera returns to.
 void RewriteReturnSlot(const CamEntry& e) {
     int32_t slot = kPushedLevel;
-    for (int guard = 0; guard < CameraLevelCount && Camera.slots[slot].previousLevel != 0; ++guard) {
+    for (int guard = 0; guard < kCameraLevelCount && Camera.slots[slot].previousLevel != 0; ++guard) {
         const int32_t next = Camera.slots[slot].previousLevel;
-        if (next < 0 || next >= CameraLevelCount) break;
+        if (next < 0 || next >= kCameraLevelCount) break;
         slot = next;
     }
     CameraSaveSlot& s = Camera.slots[slot];
@@ -166,7 +166,7 @@ void ApplyMissionArea(const CamEntry* e) {
         s.attr = c.attr;
         s.modeRow = c.modeRow;
         s.mode = c.mode;
-        s.adjust = static_cast<int8_t>(c.area == CameraAreaNone ? CameraCurrentAreaAdjust() : e->adjust);
+        s.adjust = static_cast<int8_t>(c.area == kCameraAreaNone ? CameraCurrentAreaAdjust() : e->adjust);
         s.adjustFunc = CameraAdjustRowAt(s.adjust)->func;
     } else if (Camera.missionEntry == e) {
         return;
@@ -174,12 +174,12 @@ void ApplyMissionArea(const CamEntry* e) {
     const CameraModeRow* row = CameraModeRowAt(e->mode);
     const CameraAdjustRow* adjust = CameraAdjustRowAt(e->adjust);
     c.level = static_cast<int8_t>(e->shape);
-    c.area = CameraAreaMission;
+    c.area = kCameraAreaMission;
     c.modeRow = e->mode;
     c.mode = row->func;
     c.adjust = static_cast<int8_t>(e->adjust);
     c.adjustFunc = adjust->func;
-    c.attr = adjust->flags != 0 ? static_cast<uint8_t>(CameraAttrSkipFirstAdjust) : uint8_t{0};
+    c.attr = adjust->flags != 0 ? static_cast<uint8_t>(kCameraAttrSkipFirstAdjust) : uint8_t{0};
     Camera.adjustWork.frames = 0;
     c.poseKind = row->kind;
     c.changed = 1;
@@ -199,7 +199,7 @@ void EndMissionArea() {
     c.adjust = s.adjust;
     c.adjustFunc = s.adjustFunc;
     const CameraModeRow* row = CameraModeRowAt(s.modeRow);
-    c.poseKind = row != nullptr ? row->kind : CameraPoseLookAt;
+    c.poseKind = row != nullptr ? row->kind : kCameraPoseLookAt;
     c.changed = 1;
     c.framesSinceChange = 0;
     Camera.adjustWork.frames = 0;
@@ -222,7 +222,7 @@ bool ShouldLeaveLookAround(const PadRecord& pad) {
 } // namespace
 
 bool CameraEntryIsValid(const CamEntry& e) {
-    return e.mode >= 0 && e.mode < CameraModeRowCount && e.adjust < CameraAdjustRowCount &&
+    return e.mode >= 0 && e.mode < kCameraModeRowCount && e.adjust < kCameraAdjustRowCount &&
            e.shape <= ShapeBox;
 }
 
@@ -288,7 +288,7 @@ void CameraSelectArea() {
     if (IsLookAroundRow(Camera.setting.modeRow) || file == nullptr) return;
     // Every restart follows a drop of the level, which a frame cannot repeat without end; the bound
     // only guards against a file that would make it cycle.
-    int32_t restarts = 4 * CameraLevelCount;
+    int32_t restarts = 4 * kCameraLevelCount;
     int32_t startLevel = Camera.setting.level;
     for (uint32_t n = file->count; n-- > 1;) {
         const CamEntry& e = file->entries[n];

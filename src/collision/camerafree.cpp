@@ -211,7 +211,7 @@ bool MayRun(const TaskWork* player) {
 } // namespace
 
 int32_t CameraSweep(VECTOR* position, VECTOR* move, ANGLE3* angles, float radius) {
-    return SweepSphereOnLandMasked(position, move, angles, CameraLandMask, radius);
+    return SweepSphereOnLandMasked(position, move, angles, kCameraLandMask, radius);
 }
 
 void CameraFreeSetLimits() {

@@ -13,9 +13,9 @@
 struct TaskWork;
 
 // Land entries with either flag do not stop the camera.
-inline constexpr uint32_t CameraLandMask = 0x400002;
+inline constexpr uint32_t kCameraLandMask = 0x400002;
 
-// Sweeps a sphere from position along move against the land, skipping CameraLandMask; 1 on contact with
+// Sweeps a sphere from position along move against the land, skipping kCameraLandMask; 1 on contact with
 // the corrected position and remaining move written back, else 0.
 int32_t CameraSweep(VECTOR* position, VECTOR* move, ANGLE3* angles, float radius);
 

@@ -36,7 +36,7 @@ constexpr float kOrbitStartScale = 4.0f;
 constexpr int32_t kQuarterTurn = 0x3fff;
 // The path camera turns its points with the player's heading from this base.
 constexpr int32_t kPathTurnBase = 0x8000;
-constexpr int32_t kClearPathEndMode = CameraPathHoldAtEnd;
+constexpr int32_t kClearPathEndMode = kCameraPathHoldAtEnd;
 // A flight camera hands over to the near follow with this adjust.
 constexpr int32_t kFlightLeaveAdjust = 3;
 // The rail camera's smoothing of the player's head and of the rail's direction.
@@ -163,7 +163,7 @@ void CameraFuncLookAtTarget(CameraParam*) {
     } else {
         CamWork.target = CameraPlayerPoint();
     }
-    CameraApplyPoseKind(CameraTaskWork, CameraPoseLookAt);
+    CameraApplyPoseKind(CameraTaskWork, kCameraPoseLookAt);
 }
 
 void CameraFuncCutscene(CameraParam*) {
@@ -177,7 +177,7 @@ void CameraFuncSavedPose(CameraParam*) {
     CamWork.position = CameraSavedPose.position;
     CamWork.angle = CameraSavedPose.angle;
     CameraSavedPose.used = 1;
-    CameraApplyPoseKind(CameraTaskWork, CameraPoseCopy);
+    CameraApplyPoseKind(CameraTaskWork, kCameraPoseCopy);
 }
 
 // Orbit ---------------------------------------------------------------------------------------------------
@@ -233,7 +233,7 @@ void CamModeOrbit(CameraParam*) {
 // Path camera ---------------------------------------------------------------------------------------------
 
 int32_t CameraStartPath(const PathRecord* path, int32_t endMode, int32_t frames) {
-    CameraSetFunc(CameraFuncPath, 0, CameraPoseLookAt);
+    CameraSetFunc(CameraFuncPath, 0, kCameraPoseLookAt);
     g_path.path = path;
     g_path.endMode = endMode;
     g_path.frameLimit = frames;
@@ -300,7 +300,7 @@ namespace {
 // Leaves a flight camera for the near follow.
 void LeaveFlight() {
     CameraRestore();
-    CameraSetFunc(CamModeNearFollow, kFlightLeaveAdjust, CameraPoseLookAt);
+    CameraSetFunc(CamModeNearFollow, kFlightLeaveAdjust, kCameraPoseLookAt);
 }
 
 void FlightStep(CameraParam* param, const PathRecord* path) {
@@ -310,7 +310,7 @@ void FlightStep(CameraParam* param, const PathRecord* path) {
     PathSample sample{};
     if (param->frames < 0 ||
         GetPathDistanceToPoint(path, static_cast<uint32_t>(param->frames), &distance) == 0 ||
-        (player->flags & TaskWorkGroundMask) != 0) {
+        (player->flags & kTaskWorkGroundMask) != 0) {
         LeaveFlight();
         return;
     }
@@ -339,7 +339,7 @@ void CameraFuncFlightB(CameraParam* param) {
 
 // Rail camera ---------------------------------------------------------------------------------------------
 
-CameraRailRecord CameraRailRecords[CameraRailRecordCount] = {
+CameraRailRecord CameraRailRecords[kCameraRailRecordCount] = {
     RailRow(0.55f, 0.93f, 40.0f, 6.0f, 0.5f, 100.0f, 0.1f),
     RailRow(0.65f, 0.9f, 40.0f, 15.0f, 0.4f, 80.0f, 0.08f),
     RailRow(0.65f, 0.9f, 40.0f, 15.0f, 0.4f, 80.0f, 0.08f),
@@ -531,7 +531,7 @@ void CameraFuncRail(CameraParam* param) {
     CamWork.angle = {TurnToward(CamWork.angle.x, pitch, r.turnFactor),
                      TurnToward(CamWork.angle.y, yaw, r.turnFactor),
                      TurnToward(CamWork.angle.z, CamWork.angle.z, r.turnFactor)};
-    CameraApplyPoseKind(cam, CameraPoseCopy);
+    CameraApplyPoseKind(cam, kCameraPoseCopy);
 }
 
 // Row 62 ----------------------------------------------------------------------------------------------------
@@ -565,5 +565,5 @@ void CameraSetClearOffset() {
     CameraTurn(&offset, "Y", kPathTurnBase - player->angle.y, 0, 0);
     Camera.objectParam.position = Add(player->position, offset);
     Camera.objectParam.target = CameraPlayerPoint();
-    CameraSetFunc(CameraFuncFixed, 0, CameraPoseLookAt);
+    CameraSetFunc(CameraFuncFixed, 0, kCameraPoseLookAt);
 }

@@ -55,9 +55,9 @@ void CamModeOrbit(CameraParam* param);
 
 // Path end modes: 0 ends past the last point; 1 and 2 hold at the last point until the owner calls
 // CameraRestore; 3 and 4 hold as 1 but end when the setting's frames reach the limit; others end at once.
-inline constexpr int32_t CameraPathEndAtEnd = 0;
-inline constexpr int32_t CameraPathHoldAtEnd = 1;
-inline constexpr int32_t CameraPathTimed = 3;
+inline constexpr int32_t kCameraPathEndAtEnd = 0;
+inline constexpr int32_t kCameraPathHoldAtEnd = 1;
+inline constexpr int32_t kCameraPathTimed = 3;
 // Installs the path camera (level 2, look-at pose) on `path`, one point a frame, placed around player 1
 // and turned with its heading. Returns 0.
 int32_t CameraStartPath(const PathRecord* path, int32_t endMode, int32_t frames);
@@ -105,8 +105,8 @@ struct CameraRailRecord {
     VECTOR pathOffset = {};
     float turnFactor = 0.0f;
 };
-inline constexpr int CameraRailRecordCount = 10;
-extern CameraRailRecord CameraRailRecords[CameraRailRecordCount];
+inline constexpr int kCameraRailRecordCount = 10;
+extern CameraRailRecord CameraRailRecords[kCameraRailRecordCount];
 void CameraSetRailRecord(const CameraRailRecord* record);
 uint8_t CameraRailStatus();
 void CameraFuncRail(CameraParam* param);

@@ -357,11 +357,11 @@ void TriggerOrbitRows(CameraParam* param, float* distance) {
     } else {
         if (RightTrigger()) {
             CamWork.angle.y -= 512;
-            CamWork.flags |= CameraWorkYawSteered;
+            CamWork.flags |= kCameraWorkYawSteered;
         }
         if (LeftTrigger()) {
             CamWork.angle.y += 512;
-            CamWork.flags |= CameraWorkYawSteered;
+            CamWork.flags |= kCameraWorkYawSteered;
         }
     }
 }
@@ -453,7 +453,7 @@ void CamModeAxisFollow(CameraParam* param) {
     const VECTOR u = HorizontalUnit(param->target, player->position);
     VECTOR c = Add(target, Scale(u, param->value));
     c.y += g_axis.height;
-    if ((player->flags & TaskWorkGroundMask) == 0 && param->b == 0)
+    if ((player->flags & kTaskWorkGroundMask) == 0 && param->b == 0)
         g_axis.lift += 0.2f;
     else
         g_axis.lift *= 0.9f;
@@ -491,7 +491,7 @@ void CamModeOrbitPlayer(CameraParam* param) {
     CamWork.angle.x = kFollowPitch;
     CamWork.angle.z = 0;
     TaskWork pose = *CameraTaskWork;
-    CameraApplyPoseKind(&pose, CameraPoseOrbit);
+    CameraApplyPoseKind(&pose, kCameraPoseOrbit);
     VECTOR c = pose.position;
     CameraFollowSweep(&previous, &c);
     CamWork.position = c;
@@ -749,9 +749,9 @@ void CamModeTwoPoints(CameraParam*) {
     CamWork.position = Add(mid, Scale(UnitOrBack(mid, CameraTaskWork->position), d));
 }
 
-constexpr uint8_t O = CameraPoseOrbit, L = CameraPoseLookAt, C = CameraPoseCopy;
+constexpr uint8_t O = kCameraPoseOrbit, L = kCameraPoseLookAt, C = kCameraPoseCopy;
 
-const CameraModeRow kModeTable[CameraModeRowCount] = {
+const CameraModeRow kModeTable[kCameraModeRowCount] = {
     {CamModeTriggerOrbit, 0, O},   // 0
     {CamModeTriggerOrbit, 1, O},   // 1
     {CamModeTriggerOrbit, 3, O},   // 2
@@ -834,7 +834,7 @@ const CameraModeRow kModeTable[CameraModeRowCount] = {
 } // namespace
 
 const CameraModeRow* CameraModeRowAt(int32_t row) {
-    return row >= 0 && row < CameraModeRowCount ? &kModeTable[row] : nullptr;
+    return row >= 0 && row < kCameraModeRowCount ? &kModeTable[row] : nullptr;
 }
 
 void CamModeEmpty(CameraParam*) {}

@@ -20,9 +20,9 @@ struct CameraModeRow {
     uint8_t kind;
 };
 
-inline constexpr int32_t CameraModeRowCount = 77;
+inline constexpr int32_t kCameraModeRowCount = 77;
 // The row a camera file without a usable default entry follows with.
-inline constexpr int32_t CameraDefaultModeRow = 4;
+inline constexpr int32_t kCameraDefaultModeRow = 4;
 
 // Rows and adjusts named by the camera's own rules.
 enum : int32_t {

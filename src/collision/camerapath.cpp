@@ -56,5 +56,5 @@ void CameraPathFollowFunc(CameraParam* param) {
     }
     CamWork.target = CameraPlayerPoint();
     CamWork.subState = static_cast<uint8_t>((CamWork.subState & ~PathCameraStatusMask) | status);
-    CameraApplyPoseKind(CameraTaskWork, CameraPoseLookAt);
+    CameraApplyPoseKind(CameraTaskWork, kCameraPoseLookAt);
 }

@@ -56,7 +56,7 @@ const PadRecord& Pad(int n) {
 }
 
 bool OnGround(const TaskWork* w) {
-    return (w->flags & TaskWorkGroundMask) != 0;
+    return (w->flags & kTaskWorkGroundMask) != 0;
 }
 
 // Row 49 ----------------------------------------------------------------------------------------------------
@@ -143,7 +143,7 @@ void PresetViewStep() {
 void PresetPoseList() {
     PresetState& s = g_preset;
     if (s.frame == 0) CameraSetAdjust(0);
-    CameraSetPoseKind(CameraPoseLookAt);
+    CameraSetPoseKind(kCameraPoseLookAt);
     const auto* poses = static_cast<const float*>(CameraPoint.words[0].p);
     const int32_t count = poses != nullptr ? CameraPoint.words[1].i : 0;
     const int32_t f = s.frame++;
@@ -162,7 +162,7 @@ void PresetPoseList() {
     s.previousTarget = CamWork.target;
     CamWork.angle.z = 0;
     if (f >= count + kPoseBlendEnd) {
-        s.phase = CameraPresetView;
+        s.phase = kCameraPresetView;
         CamWork.state = 1;
     }
 }
@@ -176,7 +176,7 @@ void PresetPadOrbit() {
         CamWork.distance = point != nullptr ? CameraDistance(CameraTaskWork->position, *point) : 50.0f;
         CamWork.angle = CameraTaskWork->angle;
     }
-    CameraSetPoseKind(CameraPoseOrbit);
+    CameraSetPoseKind(kCameraPoseOrbit);
     if (point != nullptr) CamWork.target = *point;
     CamWork.angle.z = 0;
     const PadRecord& pad = Pad(1);
@@ -187,7 +187,7 @@ void PresetPadOrbit() {
         if ((pad.held & kOrbitIn) != 0) CamWork.distance -= kOrbitStep;
     }
     CamWork.distance = std::fmax(CamWork.distance, kOrbitNearest);
-    CameraApplyPoseKind(CameraTaskWork, CameraPoseOrbit);
+    CameraApplyPoseKind(CameraTaskWork, kCameraPoseOrbit);
     if (out != nullptr) *out = CameraTaskWork->position;
 }
 
@@ -402,14 +402,14 @@ void CamModePreset(CameraParam* param) {
         s.extraHeight = 0.0f;
     }
     switch (s.phase) {
-    case CameraPresetPoseList:
+    case kCameraPresetPoseList:
         PresetPoseList();
         break;
-    case CameraPresetPadOrbit:
+    case kCameraPresetPadOrbit:
         PresetPadOrbit();
         break;
     default:
-        CameraSetPoseKind(CameraPoseLookAt);
+        CameraSetPoseKind(kCameraPoseLookAt);
         PresetViewStep();
         break;
     }
@@ -554,7 +554,7 @@ void CamModeReplay(CameraParam* param) {
     if (t > 0.0f) {
         const float b = 49.0f - 49.0f * t;
         // The ring holds 50 entries: k and k + 1 stay within 1..50.
-        const int32_t k = std::clamp(static_cast<int32_t>(std::floor(b)) + 1, 1, CameraRingLength - 1);
+        const int32_t k = std::clamp(static_cast<int32_t>(std::floor(b)) + 1, 1, kCameraRingLength - 1);
         const VECTOR& ek = *CameraHistoryGet(k);
         const VECTOR& ek1 = *CameraHistoryGet(k + 1);
         const VECTOR p = Add(ek, Scale(Sub(ek1, ek), b - static_cast<float>(k)));

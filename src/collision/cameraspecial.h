@@ -29,9 +29,9 @@ extern CameraPointRecord CameraPoint;
 
 // The preset camera's phase (row 49): 1 plays the pose list, 2 orbits the named point with pad 2, any
 // other value the preset view. Its frame counter restarts with the phase.
-inline constexpr int32_t CameraPresetView = 0;
-inline constexpr int32_t CameraPresetPoseList = 1;
-inline constexpr int32_t CameraPresetPadOrbit = 2;
+inline constexpr int32_t kCameraPresetView = 0;
+inline constexpr int32_t kCameraPresetPoseList = 1;
+inline constexpr int32_t kCameraPresetPadOrbit = 2;
 void CameraSetPresetPhase(int32_t phase);
 int32_t CameraGetPresetPhase();
 

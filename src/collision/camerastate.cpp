@@ -44,7 +44,7 @@ int32_t RowLevel(int32_t row) {
 // The pose kind of a row; an installed function (row -1) is looked at.
 uint8_t RowKind(int32_t row) {
     const CameraModeRow* r = CameraModeRowAt(row);
-    return r != nullptr ? r->kind : CameraPoseLookAt;
+    return r != nullptr ? r->kind : kCameraPoseLookAt;
 }
 
 CameraAdjustFunc AdjustFunc(int32_t n) {
@@ -62,7 +62,7 @@ int32_t EntryPriority(const CamEntry* e) {
 }
 
 const CamEntry* EntryOfArea(int32_t area) {
-    if (area == CameraAreaMission) return Camera.missionEntry;
+    if (area == kCameraAreaMission) return Camera.missionEntry;
     return CameraAreaEntry(area);
 }
 
@@ -98,14 +98,14 @@ void RestoreSlot(int32_t slot) {
 
 void Install(int32_t row, CameraModeFunc func, int32_t kind, int32_t adjust) {
     CameraSetting& c = Camera.setting;
-    c.area = CameraAreaNone;
+    c.area = kCameraAreaNone;
     c.modeRow = static_cast<int8_t>(row);
     c.mode = func;
     c.adjust = static_cast<int8_t>(adjust);
     c.adjustFunc = AdjustFunc(adjust);
     Camera.adjustWork.frames = 0;
-    c.attr = static_cast<uint8_t>(CameraAttrObjectParam |
-                                  (AdjustSkipsFirst(adjust) ? int{CameraAttrSkipFirstAdjust} : 0));
+    c.attr = static_cast<uint8_t>(kCameraAttrObjectParam |
+                                  (AdjustSkipsFirst(adjust) ? int{kCameraAttrSkipFirstAdjust} : 0));
     c.poseKind = static_cast<uint8_t>(kind);
     c.changed = 1;
 }
@@ -133,7 +133,7 @@ void Leave(int32_t level) {
 void CameraResetSetting() {
     CameraSetting& c = Camera.setting;
     const CamEntry* e = CameraAreaEntry(0);
-    const int32_t row = e != nullptr && CameraEntryIsValid(*e) ? e->mode : CameraDefaultModeRow;
+    const int32_t row = e != nullptr && CameraEntryIsValid(*e) ? e->mode : kCameraDefaultModeRow;
     c.area = 0;
     c.level = 0;
     c.modeRow = static_cast<int8_t>(row);
@@ -141,7 +141,7 @@ void CameraResetSetting() {
     c.poseKind = RowKind(row);
     c.adjust = 0;
     c.adjustFunc = AdjustFunc(0);
-    c.attr = CameraAttrObjectParam;
+    c.attr = kCameraAttrObjectParam;
     Camera.adjustWork.frames = 0;
     c.changed = 1;
     Camera.missionActive = 0;
@@ -187,14 +187,14 @@ void CameraSetAreaMode(int32_t row, int32_t adjust) {
     CameraSetting& c = Camera.setting;
     if (c.level != 0) return;
     SaveSlot(0, 0);
-    c.area = CameraAreaNone;
+    c.area = kCameraAreaNone;
     c.level = 0;
     c.modeRow = static_cast<int8_t>(row);
     c.mode = RowFunc(row);
     c.adjust = static_cast<int8_t>(adjust);
     c.adjustFunc = AdjustFunc(adjust);
     Camera.adjustWork.frames = 0;
-    if (AdjustSkipsFirst(adjust)) c.attr |= CameraAttrSkipFirstAdjust;
+    if (AdjustSkipsFirst(adjust)) c.attr |= kCameraAttrSkipFirstAdjust;
     c.poseKind = RowKind(row);
     c.changed = 1;
 }
@@ -202,7 +202,7 @@ void CameraSetAreaMode(int32_t row, int32_t adjust) {
 void CameraEnterArea(int32_t row, int32_t n) {
     CameraSetting& c = Camera.setting;
     const int32_t level = RowLevel(row);
-    if (level < 0 || level >= CameraLevelCount) return;
+    if (level < 0 || level >= kCameraLevelCount) return;
     SaveSlot(level, c.level);
     const int32_t before = CameraCurrentAreaPriority();
     const CamEntry* entry = CameraAreaEntry(n);
@@ -217,7 +217,7 @@ void CameraEnterArea(int32_t row, int32_t n) {
     c.adjust = static_cast<int8_t>(adjust);
     c.adjustFunc = AdjustFunc(adjust);
     Camera.adjustWork.frames = 0;
-    c.attr = AdjustSkipsFirst(adjust) ? uint8_t{CameraAttrSkipFirstAdjust} : uint8_t{0};
+    c.attr = AdjustSkipsFirst(adjust) ? uint8_t{kCameraAttrSkipFirstAdjust} : uint8_t{0};
     c.poseKind = RowKind(row);
     c.changed = 1;
 }
@@ -225,7 +225,7 @@ void CameraEnterArea(int32_t row, int32_t n) {
 void CameraLeaveArea() {
     CameraSetting& c = Camera.setting;
     const int32_t level = c.level;
-    if (level < 0 || level >= CameraLevelCount) return;
+    if (level < 0 || level >= kCameraLevelCount) return;
     const int32_t left = CameraCurrentAreaPriority();
     const CameraSaveSlot& s = Camera.slots[level];
     const int32_t restored = EntryPriority(EntryOfArea(s.area));
@@ -252,7 +252,7 @@ int32_t CameraGetModeIndex() {
 }
 
 void CameraForceMode(int32_t row) {
-    Camera.setting.area = CameraAreaNone;
+    Camera.setting.area = kCameraAreaNone;
     Camera.setting.modeRow = static_cast<int8_t>(row);
     Camera.setting.mode = RowFunc(row);
 }
@@ -282,7 +282,7 @@ int32_t CameraGetViewAngle() {
 }
 
 void CameraResetViewAngle() {
-    CameraSetViewAngle(CameraViewAngleDefault);
+    CameraSetViewAngle(kCameraViewAngleDefault);
 }
 
 void CameraShiftPosition(const VECTOR* v) {
@@ -291,7 +291,7 @@ void CameraShiftPosition(const VECTOR* v) {
 
 int32_t CameraHoldForObject(const ACTION* pair, float frame) {
     if (Camera.holdState == 1) return 1;
-    if (Camera.holdState == 0) CameraSetFunc(CamModeEmpty, 0, CameraPoseNone);
+    if (Camera.holdState == 0) CameraSetFunc(CamModeEmpty, 0, kCameraPoseNone);
     Camera.holdState = 1;
     Camera.holdPair = pair;
     Camera.holdFrame = frame;
@@ -312,12 +312,12 @@ int32_t CameraAllowFree(int32_t flag) {
 
 void CameraSuspendFree() {
     Camera.flags |= CameraFlagFreeHeld | CameraFlagFreeRestart;
-    g_freeHoldTimer = static_cast<int32_t>(CameraFreeHoldFrames);
+    g_freeHoldTimer = static_cast<int32_t>(kCameraFreeHoldFrames);
 }
 
 void CameraAllowFreeAfterDelay() {
     Camera.flags |= CameraFlagFreeAllowed | CameraFlagFreeHeld | CameraFlagFreeRestart;
-    g_freeHoldTimer = static_cast<int32_t>(CameraFreeHoldFrames);
+    g_freeHoldTimer = static_cast<int32_t>(kCameraFreeHoldFrames);
 }
 
 void SetCameraOptionFlag(int32_t flag) {
@@ -353,14 +353,14 @@ void CameraHistoryInit() {
 void CameraHistoryUpdate() {
     if (CameraPlayerWork() == nullptr) return;
     const VECTOR raised = CameraPlayerPoint();
-    const int32_t newest = Camera.ringIndex == 0 ? CameraRingLength - 1 : Camera.ringIndex - 1;
+    const int32_t newest = Camera.ringIndex == 0 ? kCameraRingLength - 1 : Camera.ringIndex - 1;
     if (CameraDistance(raised, Camera.ring[newest]) <= 1.0f) return;
     Camera.ring[Camera.ringIndex] = raised;
-    Camera.ringIndex = (Camera.ringIndex + 1) % CameraRingLength;
+    Camera.ringIndex = (Camera.ringIndex + 1) % kCameraRingLength;
 }
 
 const VECTOR* CameraHistoryGet(int32_t k) {
-    const int32_t i = ((Camera.ringIndex - k) % CameraRingLength + CameraRingLength) % CameraRingLength;
+    const int32_t i = ((Camera.ringIndex - k) % kCameraRingLength + kCameraRingLength) % kCameraRingLength;
     return &Camera.ring[i];
 }
 
@@ -368,7 +368,7 @@ void CameraApplyPoseKind(TaskWork* w, int32_t kind) {
     if (w == nullptr) return;
     const CameraWork& c = CamWork;
     switch (kind) {
-    case CameraPoseOrbit: {
+    case kCameraPoseOrbit: {
         const float d = c.distance;
         const int32_t p = c.angle.x, y = c.angle.y;
         w->position = {c.target.x + hxSin(y) * hxCos(p) * d, c.target.y - hxSin(p) * d,
@@ -376,7 +376,7 @@ void CameraApplyPoseKind(TaskWork* w, int32_t kind) {
         w->angle = c.angle;
         break;
     }
-    case CameraPoseLookAt: {
+    case kCameraPoseLookAt: {
         const VECTOR& pos = c.position;
         const float dx = pos.x - c.target.x, dz = pos.z - c.target.z;
         w->position = pos;
@@ -385,7 +385,7 @@ void CameraApplyPoseKind(TaskWork* w, int32_t kind) {
         w->angle.z = c.angle.z;
         break;
     }
-    case CameraPoseCopy:
+    case kCameraPoseCopy:
         w->position = c.position;
         w->angle = c.angle;
         break;
@@ -430,7 +430,7 @@ void CameraParamFromArea(CameraParam* out) {
     const CamEntry* e = EntryOfArea(area);
     if (e != nullptr) {
         CameraParamFromBytes(e->modeData, out);
-    } else if (area == CameraAreaNone && Camera.file != nullptr) {
+    } else if (area == kCameraAreaNone && Camera.file != nullptr) {
         CameraParamFromBytes(Camera.file->header, out);
     } else {
         const int32_t frames = out->frames;

@@ -37,7 +37,7 @@ struct PathCameraParams;
 struct CameraWork {
     uint8_t state;
     uint8_t subState; // the path camera keeps its status bits here (collision/camerapath.h)
-    uint16_t flags;   // CameraWorkYawSteered
+    uint16_t flags;   // kCameraWorkYawSteered
     float distance;
     VECTOR position;
     VECTOR target;
@@ -48,7 +48,7 @@ struct CameraWork {
 };
 
 // A mode turned the yaw by input this frame; the smoothing adjusts read and clear it.
-inline constexpr uint16_t CameraWorkYawSteered = 0x1;
+inline constexpr uint16_t kCameraWorkYawSteered = 0x1;
 
 // The adjust functions' record.
 struct CameraAdjustWork {
@@ -62,15 +62,15 @@ using CameraModeFunc = void (*)(CameraParam* param);
 using CameraAdjustFunc = void (*)(TaskWork* pose, const TaskWork* previous, CameraAdjustWork* work);
 
 // How the camera task's pose is derived from CameraWork.
-inline constexpr uint8_t CameraPoseNone = 0;   // the mode function wrote the task's pose itself
-inline constexpr uint8_t CameraPoseOrbit = 1;  // from target, distance and angles
-inline constexpr uint8_t CameraPoseLookAt = 2; // from position and target
-inline constexpr uint8_t CameraPoseCopy = 3;   // position and angles copied
+inline constexpr uint8_t kCameraPoseNone = 0;   // the mode function wrote the task's pose itself
+inline constexpr uint8_t kCameraPoseOrbit = 1;  // from target, distance and angles
+inline constexpr uint8_t kCameraPoseLookAt = 2; // from position and target
+inline constexpr uint8_t kCameraPoseCopy = 3;   // position and angles copied
 
 // Setting attribute bits.
-inline constexpr uint8_t CameraAttrSkipFirstAdjust =
+inline constexpr uint8_t kCameraAttrSkipFirstAdjust =
     0x1; // the adjust row's flags are not 0: skip its first frame
-inline constexpr uint8_t CameraAttrObjectParam = 0x2; // parameters come from the object parameter record
+inline constexpr uint8_t kCameraAttrObjectParam = 0x2; // parameters come from the object parameter record
 
 // Camera flag bits.
 enum : uint32_t {
@@ -82,12 +82,12 @@ enum : uint32_t {
     CameraFlagFreeRestart = 0x80000000, // restart from the current pose
 };
 
-inline constexpr int CameraLevelCount = 6;
-inline constexpr int CameraRingLength = 50;
-inline constexpr int16_t CameraAreaNone = -1;
-inline constexpr int16_t CameraAreaMission = -2;
-inline constexpr int32_t CameraViewAngleDefault = 12743; // 70 degrees
-inline constexpr uint32_t CameraFreeHoldFrames = 60;
+inline constexpr int kCameraLevelCount = 6;
+inline constexpr int kCameraRingLength = 50;
+inline constexpr int16_t kCameraAreaNone = -1;
+inline constexpr int16_t kCameraAreaMission = -2;
+inline constexpr int32_t kCameraViewAngleDefault = 12743; // 70 degrees
+inline constexpr uint32_t kCameraFreeHoldFrames = 60;
 
 struct CameraSetting {
     uint32_t changed;
@@ -124,7 +124,7 @@ struct CameraMissionSave {
 
 struct CameraState {
     CameraSetting setting;
-    CameraSaveSlot slots[CameraLevelCount];
+    CameraSaveSlot slots[kCameraLevelCount];
     int32_t missionActive;
     const CamEntry* missionEntry; // the mission area in force
     CameraMissionSave missionSave;
@@ -148,7 +148,7 @@ struct CameraState {
     int32_t holdState; // 0 none, 1 renewed this frame, 2 not renewed yet
     const ACTION* holdPair;
     float holdFrame;
-    VECTOR ring[CameraRingLength];
+    VECTOR ring[kCameraRingLength];
     int32_t ringIndex;
     TaskWork previous; // the camera task's work at the start of the update
     CameraParam param;

@@ -117,8 +117,8 @@ void ClearCollisionHits(TaskWork* work) {
     for (int32_t i = 0; i < info->shapeCount && info->shapes; ++i)
         info->shapes[i].damage &= static_cast<uint8_t>(~ShapeDamagedNow);
     for (CollisionHit& h : info->hits) {
-        h.ownShape = CollisionFreeEntry;
-        h.partnerShape = CollisionFreeEntry;
+        h.ownShape = kCollisionFreeEntry;
+        h.partnerShape = kCollisionFreeEntry;
         h.landing &= static_cast<uint16_t>(~0x3u);
         h.partner = nullptr;
     }
@@ -182,7 +182,7 @@ Task* GetGroundContactPartner(const TaskWork* work) {
     if (!work || !work->collision) return nullptr;
     const CollisionInfo* info = work->collision;
     for (const CollisionHit& h : info->hits) {
-        if (h.partnerShape == CollisionFreeEntry) break;
+        if (h.partnerShape == kCollisionFreeEntry) break;
         if ((h.landing & 1) && h.partner && h.partner->collision) return h.partner->collision->owner;
     }
     return nullptr;

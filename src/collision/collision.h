@@ -77,8 +77,8 @@ struct CollisionHit {
     TaskWork* partner;
 };
 
-inline constexpr int CollisionHitSlots = 16;
-inline constexpr uint8_t CollisionFreeEntry = 0xFF;
+inline constexpr int kCollisionHitSlots = 16;
+inline constexpr uint8_t kCollisionFreeEntry = 0xFF;
 
 // Record flags.
 enum : uint16_t {
@@ -110,7 +110,7 @@ struct CollisionInfo {
     int16_t shapeCount;
     float radius; // broad-phase radius around the work's position
     CollisionShape* shapes;
-    CollisionHit hits[CollisionHitSlots];
+    CollisionHit hits[kCollisionHitSlots];
     VECTOR pushDir; // direction of the latest push-out
     Task* owner;
     int16_t lastOwnShape;     // -1 when none

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kListCapacity[CollisionKindCount] = {16, 128, 128, 128, 256, 128, 128, 128, 256, 16};
+constexpr int32_t kListCapacity[kCollisionKindCount] = {16, 128, 128, 128, 256, 128, 128, 128, 256, 16};
 constexpr int32_t kLargestList = 256;
 constexpr int32_t kEnemyListCapacity = 128;
 
@@ -29,7 +29,7 @@ constexpr int32_t kMarkedCapacity = 256;
 constexpr int32_t kOtherCapacity = 656;
 
 // Ignore bit of a partner's kind in a shape's flags.
-constexpr uint32_t kIgnoreBit[CollisionKindCount] = {
+constexpr uint32_t kIgnoreBit[kCollisionKindCount] = {
     ShapeIgnoreKind0,
     0,
     ShapeIgnoreKind2And3,
@@ -48,7 +48,7 @@ struct KindList {
 };
 
 // Kind lists, each filled from index 0 in registration order; kinds 2 and 3 also keep their records.
-KindList g_lists[CollisionKindCount];
+KindList g_lists[kCollisionKindCount];
 CollisionInfo* g_enemyInfos[2][kEnemyListCapacity];
 
 // One list more than capacity each, so the entry after the last is always there to end the list.
@@ -61,7 +61,7 @@ struct NearTargetList {
 NearTargetList g_nearTargets[2];
 
 bool g_garden = false;
-uint32_t g_upAxis = CollisionUpPlusY;
+uint32_t g_upAxis = kCollisionUpPlusY;
 
 void EmptyNearTargets() {
     for (NearTargetList& l : g_nearTargets) {
@@ -215,7 +215,7 @@ int32_t RegisterCollision(TaskWork* work) {
     const int16_t level = GetGameState().level;
     g_garden = level >= kFirstGardenLevel && level <= kLastGardenLevel;
     if (!(info->kind == 0 && g_garden)) ClearCollisionHits(work);
-    if (info->kind >= CollisionKindCount) return 0;
+    if (info->kind >= kCollisionKindCount) return 0;
     KindList& l = g_lists[info->kind];
     if (l.count >= kListCapacity[info->kind]) return 0;
     if (info->kind == 2 || info->kind == 3) g_enemyInfos[info->kind - 2][l.count] = info;
@@ -232,7 +232,7 @@ void InitCollisionLists() {
     EmptyNearTargets();
     for (KindList& l : g_lists)
         l.count = 0;
-    g_upAxis = CollisionUpPlusY;
+    g_upAxis = kCollisionUpPlusY;
 }
 
 void RunCollisionPass() {

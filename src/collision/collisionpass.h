@@ -13,7 +13,7 @@ struct Task;
 struct TaskWork;
 struct CollisionInfo;
 
-inline constexpr int CollisionKindCount = 10;
+inline constexpr int kCollisionKindCount = 10;
 
 // Enters the work's record into this step's list of its kind, after clearing its contacts (kind-0
 // records in the garden places, levels 39 to 42, keep theirs until the pass starts). 1 when entered; 0
@@ -32,7 +32,7 @@ void InitCollisionLists();
 void RunCollisionPass();
 
 // Up axis of the body tests: 0 -X, 1 +X, 2 -Y, 3 +Y (the game's), 4 -Z, 5 +Z.
-inline constexpr uint32_t CollisionUpPlusY = 3;
+inline constexpr uint32_t kCollisionUpPlusY = 3;
 void SetCollisionUpAxis(uint32_t axis);
 uint32_t GetCollisionUpAxis();
 

@@ -9,16 +9,16 @@ namespace {
 
 // Per kind: the push bits that push a partner of that kind, the push bits that keep a shape from being
 // pushed by it, and the damage bits that harm it.
-constexpr uint8_t kPushesMask[CollisionKindCount] = {0x01, 0x00, 0x02, 0x02, 0x04,
-                                                     0x04, 0x08, 0x08, 0xFF, 0x01};
-constexpr uint8_t kNotPushedByMask[CollisionKindCount] = {0x10, 0xFF, 0x20, 0x20, 0x40,
-                                                          0x40, 0x80, 0x80, 0x00, 0x10};
-constexpr uint8_t kHarmsMask[CollisionKindCount] = {0x20, 0x00, 0x40, 0x40, 0x80,
-                                                    0x80, 0x00, 0x00, 0x00, 0x20};
+constexpr uint8_t kPushesMask[kCollisionKindCount] = {0x01, 0x00, 0x02, 0x02, 0x04,
+                                                      0x04, 0x08, 0x08, 0xFF, 0x01};
+constexpr uint8_t kNotPushedByMask[kCollisionKindCount] = {0x10, 0xFF, 0x20, 0x20, 0x40,
+                                                           0x40, 0x80, 0x80, 0x00, 0x10};
+constexpr uint8_t kHarmsMask[kCollisionKindCount] = {0x20, 0x00, 0x40, 0x40, 0x80,
+                                                     0x80, 0x00, 0x00, 0x00, 0x20};
 
 // Kinds come from registered records (0 to 9); anything else counts as a kind nothing acts on.
-uint8_t MaskOf(const uint8_t (&table)[CollisionKindCount], uint16_t kind) {
-    return kind < CollisionKindCount ? table[kind] : 0;
+uint8_t MaskOf(const uint8_t (&table)[kCollisionKindCount], uint16_t kind) {
+    return kind < kCollisionKindCount ? table[kind] : 0;
 }
 
 // One side of RecordShapeHit: enters partner into own's list.
@@ -27,7 +27,7 @@ void EnterHit(TaskWork* own, int32_t ownShape, TaskWork* partner, int32_t partne
     info->flags |= CollisionHitNow;
     own->flags |= CollisionWorkTouched;
     for (CollisionHit& h : info->hits) {
-        if (h.partnerShape != CollisionFreeEntry) continue;
+        if (h.partnerShape != kCollisionFreeEntry) continue;
         h.ownShape = static_cast<uint8_t>(ownShape);
         h.partnerShape = static_cast<uint8_t>(partnerShape);
         h.partner = partner;

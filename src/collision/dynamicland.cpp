@@ -34,36 +34,36 @@ struct DynamicList {
 DynamicList DynamicLandList = {};
 
 OBJECT DynamicLandPool[kDynamicLandCount];
-uint8_t DynamicLandInUse[kDynamicLandCount];
+uint8_t g_dynamicLandInUse[kDynamicLandCount];
 
-OBJECT* ChainRoot = nullptr;
-OBJECT* ChainTail = nullptr;
+OBJECT* g_chainRoot = nullptr;
+OBJECT* g_chainTail = nullptr;
 
 void LandSceneryChainExec(Task*) {
-    if (IsGamePaused() || ChainRoot == nullptr) return;
+    if (IsGamePaused() || g_chainRoot == nullptr) return;
     SetLevelTexList();
-    DrawObjectClip(ChainRoot, 1.0f);
+    DrawObjectClip(g_chainRoot, 1.0f);
 }
 
 void FreeLandSceneryChain(Task*) {
-    ChainTail = nullptr;
-    if (ChainRoot == nullptr) return;
-    while (OBJECT* first = ChainRoot->child) {
-        ChainRoot->child = first->sibling;
+    g_chainTail = nullptr;
+    if (g_chainRoot == nullptr) return;
+    while (OBJECT* first = g_chainRoot->child) {
+        g_chainRoot->child = first->sibling;
         GameFree(first);
     }
-    GameFree(ChainRoot);
-    ChainRoot = nullptr;
+    GameFree(g_chainRoot);
+    g_chainRoot = nullptr;
 }
 
 void LinkLandSceneryNode(TaskWork* work, OBJECT* node) {
     node->sibling = nullptr;
-    if (ChainTail)
-        ChainTail->sibling = node;
+    if (g_chainTail)
+        g_chainTail->sibling = node;
     else
-        ChainRoot->child = node;
-    ChainTail = node;
-    ChainRoot->flags &= ~kObjNoChildren;
+        g_chainRoot->child = node;
+    g_chainTail = node;
+    g_chainRoot->flags &= ~kObjNoChildren;
     work->user1.p = node;
 }
 
@@ -95,8 +95,8 @@ void RemoveDynamicLand(Task* task, OBJECT* node) {
 
 OBJECT* AllocDynamicLand() {
     for (int i = kDynamicLandCount - 1; i >= 0; --i) {
-        if (DynamicLandInUse[i]) continue;
-        DynamicLandInUse[i] = 1;
+        if (g_dynamicLandInUse[i]) continue;
+        g_dynamicLandInUse[i] = 1;
         OBJECT* o = &DynamicLandPool[i];
         o->model = nullptr;
         o->child = nullptr;
@@ -108,11 +108,11 @@ OBJECT* AllocDynamicLand() {
 
 void FreeDynamicLand(OBJECT* node) {
     for (int i = 0; i < kDynamicLandCount; ++i)
-        if (node == &DynamicLandPool[i]) DynamicLandInUse[i] = 0;
+        if (node == &DynamicLandPool[i]) g_dynamicLandInUse[i] = 0;
 }
 
 void ClearDynamicLandPool() {
-    std::memset(DynamicLandInUse, 0, sizeof DynamicLandInUse);
+    std::memset(g_dynamicLandInUse, 0, sizeof g_dynamicLandInUse);
 }
 
 void ClearDynamicLandList() {
@@ -145,11 +145,11 @@ const LandListEntry* GetDynamicLandEntries() {
 void InitLandSceneryChain() {
     ResetSwitchStates();
     ClearReleaseRegistry();
-    ChainRoot = nullptr;
-    ChainTail = nullptr;
-    ChainRoot = static_cast<OBJECT*>(GameCalloc(1, sizeof(OBJECT)));
-    if (ChainRoot == nullptr) return;
-    ChainRoot->flags = kChainRootFlags;
+    g_chainRoot = nullptr;
+    g_chainTail = nullptr;
+    g_chainRoot = static_cast<OBJECT*>(GameCalloc(1, sizeof(OBJECT)));
+    if (g_chainRoot == nullptr) return;
+    g_chainRoot->flags = kChainRootFlags;
     Task* task = CreateTask(0, kChainTaskLevel, LandSceneryChainExec);
     if (task) {
         task->display = LandSceneryChainExec;
@@ -166,7 +166,7 @@ void InitLandSceneryChain() {
 }
 
 int32_t AddLandSceneryCopy(TaskWork* work) {
-    if (ChainRoot == nullptr || work->user0.p == nullptr) return 0;
+    if (g_chainRoot == nullptr || work->user0.p == nullptr) return 0;
     auto* copy = static_cast<OBJECT*>(GameMalloc(sizeof(OBJECT)));
     if (copy == nullptr) return 0;
     *copy = *static_cast<const OBJECT*>(work->user0.p);
@@ -175,9 +175,9 @@ int32_t AddLandSceneryCopy(TaskWork* work) {
 }
 
 void UnlinkLandSceneryNode(OBJECT* node) {
-    if (ChainRoot == nullptr || node == nullptr) return;
+    if (g_chainRoot == nullptr || node == nullptr) return;
     OBJECT* prev = nullptr;
-    OBJECT* cur = ChainRoot->child;
+    OBJECT* cur = g_chainRoot->child;
     while (cur && cur != node) {
         prev = cur;
         cur = cur->sibling;
@@ -186,8 +186,8 @@ void UnlinkLandSceneryNode(OBJECT* node) {
     if (prev)
         prev->sibling = node->sibling;
     else
-        ChainRoot->child = node->sibling;
-    if (ChainTail == node) ChainTail = prev;
+        g_chainRoot->child = node->sibling;
+    if (g_chainTail == node) g_chainTail = prev;
     GameFree(node);
-    if (ChainRoot->child == nullptr) ChainRoot->flags |= kObjNoChildren;
+    if (g_chainRoot->child == nullptr) g_chainRoot->flags |= kObjNoChildren;
 }

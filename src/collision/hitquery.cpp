@@ -54,7 +54,7 @@ int32_t NextHitIndex(const TaskWork* object, Query query) {
         g_iter.key = kNoKey;
         g_iter.index = -1;
     }
-    if (++g_iter.index > CollisionHitSlots) g_iter.index = CollisionHitSlots;
+    if (++g_iter.index > kCollisionHitSlots) g_iter.index = kCollisionHitSlots;
     return g_iter.index;
 }
 
@@ -88,7 +88,8 @@ template <typename Match> const CollisionHit* Iterate(TaskWork* work, Query quer
     const int32_t start = NextHitIndex(work, query);
     if (!work || !work->collision) return nullptr;
     const CollisionInfo* info = work->collision;
-    for (int32_t i = start; i < CollisionHitSlots && info->hits[i].partnerShape != CollisionFreeEntry; ++i) {
+    for (int32_t i = start; i < kCollisionHitSlots && info->hits[i].partnerShape != kCollisionFreeEntry;
+         ++i) {
         if (match(info->hits[i])) {
             g_iter.index = i;
             return &info->hits[i];
@@ -101,7 +102,8 @@ template <typename Match> const CollisionHit* Keyed(TaskWork* work, Query query,
     if (!work || !work->collision || !(work->collision->flags & CollisionHitNow)) return nullptr;
     const int32_t start = NextKeyedHitIndex(work, query, attr & 0xFF);
     const CollisionInfo* info = work->collision;
-    for (int32_t i = start; i < CollisionHitSlots && info->hits[i].partnerShape != CollisionFreeEntry; ++i) {
+    for (int32_t i = start; i < kCollisionHitSlots && info->hits[i].partnerShape != kCollisionFreeEntry;
+         ++i) {
         if (match(info->hits[i])) {
             g_iter.index = i;
             return &info->hits[i];

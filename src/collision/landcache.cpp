@@ -17,30 +17,30 @@ constexpr float kCentroidScale = 0.3333f;
 
 LandPolyList Records[kLandPolyListCount];
 LandTriangle Triangles[kLandTriangleCount];
-LandPolyList* ActiveHead = nullptr;
-LandPolyList* FreeRecords = nullptr;
-LandTriangle* FreeTriangles = nullptr;
+LandPolyList* g_activeHead = nullptr;
+LandPolyList* g_freeRecords = nullptr;
+LandTriangle* g_freeTriangles = nullptr;
 
 struct Slice {
     LandTriangle* first;
     LandTriangle* last;
 };
-Slice Slices[kSliceCount];
-float SliceReferenceZ = 0.0f;
-float BuildZSpan = 0.0f;
+Slice g_slices[kSliceCount];
+float g_sliceReferenceZ = 0.0f;
+float g_buildZSpan = 0.0f;
 
 // Placed points of the model being cut (reused).
-std::vector<VECTOR> PlacedPoints;
+std::vector<VECTOR> g_placedPoints;
 
 LandTriangle* TakeTriangle() {
-    LandTriangle* t = FreeTriangles;
+    LandTriangle* t = g_freeTriangles;
     if (t == nullptr || t->next == nullptr) return nullptr;
-    FreeTriangles = t->next;
+    g_freeTriangles = t->next;
     return t;
 }
 
 int SliceOf(float z) {
-    float d = z - SliceReferenceZ;
+    float d = z - g_sliceReferenceZ;
     if (!(d == d)) d = 0.0f;
     d = std::fmax(-1.0e9f, std::fmin(1.0e9f, d));
     const int32_t s = (static_cast<int32_t>(d) >> kSliceShift) + kSliceMiddle;
@@ -63,7 +63,7 @@ bool AddTriangle(void*, const VECTOR& a, const VECTOR& b, const VECTOR& c, uint3
     t->radiusSq =
         std::fmax(DistSq(t->centroid, a), std::fmax(DistSq(t->centroid, b), DistSq(t->centroid, c)));
     t->materialFlags = materialFlags;
-    Slice& s = Slices[SliceOf(t->centroid.z)];
+    Slice& s = g_slices[SliceOf(t->centroid.z)];
     t->prev = nullptr;
     t->next = s.first;
     if (s.first)
@@ -71,8 +71,8 @@ bool AddTriangle(void*, const VECTOR& a, const VECTOR& b, const VECTOR& c, uint3
     else
         s.last = t;
     s.first = t;
-    BuildZSpan = std::fmax(
-        BuildZSpan, std::fmax(std::fabs(b.z - a.z), std::fmax(std::fabs(c.z - b.z), std::fabs(a.z - c.z))));
+    g_buildZSpan = std::fmax(
+        g_buildZSpan, std::fmax(std::fabs(b.z - a.z), std::fmax(std::fabs(c.z - b.z), std::fabs(a.z - c.z))));
     return true;
 }
 
@@ -85,9 +85,9 @@ void PlaceNode(MATRIX* m, const OBJECT* node) {
 
 bool AddModelTriangles(const MATRIX* m, const MODEL* model) {
     if (model == nullptr || model->points == nullptr) return true;
-    PlacedPoints.resize(model->pointCount);
-    hxTransformPointArray(m, model->points, PlacedPoints.data(), static_cast<int32_t>(model->pointCount));
-    return CutModelTriangles(model, PlacedPoints.data(), AddTriangle, nullptr);
+    g_placedPoints.resize(model->pointCount);
+    hxTransformPointArray(m, model->points, g_placedPoints.data(), static_cast<int32_t>(model->pointCount));
+    return CutModelTriangles(model, g_placedPoints.data(), AddTriangle, nullptr);
 }
 
 // Adds the node's subtree; returns the node's next sibling, or null when the pool ran dry.
@@ -101,15 +101,15 @@ const OBJECT* AddLandObjectTree(const MATRIX* parent, const OBJECT* node) {
 }
 
 void BuildLandPolyList(LandPolyList* list, OBJECT* object, uint32_t flags) {
-    for (Slice& s : Slices)
+    for (Slice& s : g_slices)
         s = {nullptr, nullptr};
     MATRIX m;
     hxUnitMatrix(&m);
     PlaceNode(&m, object);
     list->centre = {0.0f, 0.0f, 0.0f};
     if (object->model) hxTransformPoint(&m, &object->model->centre, &list->centre);
-    SliceReferenceZ = list->centre.z;
-    BuildZSpan = 0.0f;
+    g_sliceReferenceZ = list->centre.z;
+    g_buildZSpan = 0.0f;
     list->object = object;
     list->flags = flags;
     list->first = nullptr;
@@ -120,7 +120,7 @@ void BuildLandPolyList(LandPolyList* list, OBJECT* object, uint32_t flags) {
     hxUnitMatrix(&identity);
     AddLandObjectTree(&identity, object);
     LandTriangle* tail = nullptr;
-    for (Slice& s : Slices) {
+    for (Slice& s : g_slices) {
         if (s.first == nullptr) continue;
         if (tail) {
             tail->next = s.first;
@@ -132,7 +132,7 @@ void BuildLandPolyList(LandPolyList* list, OBJECT* object, uint32_t flags) {
     }
     if (tail) tail->next = nullptr;
     list->last = tail;
-    list->zSpan = BuildZSpan;
+    list->zSpan = g_buildZSpan;
 }
 
 bool InCollisionList(const OBJECT* object, bool* rebuild) {
@@ -190,34 +190,34 @@ bool CutModelTriangles(const MODEL* model, const VECTOR* points, LandTriangleSin
 
 void InitLandPolyCache() {
     ResetLandSweepCounts();
-    ActiveHead = nullptr;
+    g_activeHead = nullptr;
     for (int i = 0; i < kLandPolyListCount; ++i) {
         Records[i] = LandPolyList{};
         Records[i].next = i + 1 < kLandPolyListCount ? &Records[i + 1] : nullptr;
     }
-    FreeRecords = &Records[0];
+    g_freeRecords = &Records[0];
     for (int i = 0; i < kLandTriangleCount; ++i) {
         Triangles[i] = LandTriangle{};
         Triangles[i].next = i + 1 < kLandTriangleCount ? &Triangles[i + 1] : nullptr;
     }
-    FreeTriangles = &Triangles[0];
+    g_freeTriangles = &Triangles[0];
 }
 
 LandPolyList* AllocLandPolyList() {
-    LandPolyList* r = FreeRecords;
+    LandPolyList* r = g_freeRecords;
     if (r == nullptr || r->next == nullptr) return nullptr;
-    FreeRecords = r->next;
-    r->next = ActiveHead;
-    if (ActiveHead) ActiveHead->back = &r->next;
-    r->back = &ActiveHead;
-    ActiveHead = r;
+    g_freeRecords = r->next;
+    r->next = g_activeHead;
+    if (g_activeHead) g_activeHead->back = &r->next;
+    r->back = &g_activeHead;
+    g_activeHead = r;
     return r;
 }
 
 void FreeLandPolyList(LandPolyList* list) {
     if (list->first && list->last) {
-        list->last->next = FreeTriangles;
-        FreeTriangles = list->first;
+        list->last->next = g_freeTriangles;
+        g_freeTriangles = list->first;
     }
     list->first = nullptr;
     list->last = nullptr;
@@ -225,18 +225,18 @@ void FreeLandPolyList(LandPolyList* list) {
     *list->back = list->next;
     if (list->next) list->next->back = list->back;
     list->back = nullptr;
-    list->next = FreeRecords;
-    FreeRecords = list;
+    list->next = g_freeRecords;
+    g_freeRecords = list;
 }
 
 LandPolyList* FindLandPolyList(const OBJECT* object) {
-    for (LandPolyList* l = ActiveHead; l != nullptr; l = l->next)
+    for (LandPolyList* l = g_activeHead; l != nullptr; l = l->next)
         if (l->object == object) return l;
     return nullptr;
 }
 
 LandPolyList* FirstLandPolyList() {
-    return ActiveHead;
+    return g_activeHead;
 }
 
 void ForgetLandPolyList(const OBJECT* object) {
@@ -260,7 +260,7 @@ int32_t UpdateLandLists() {
         if ((e.flags & kLandRebuild) || FindLandPolyList(e.object) == nullptr) builds[builds_n++] = e;
     }
     if (builds_n < kMaxBuildsPerStep) {
-        for (LandPolyList* l = ActiveHead; l != nullptr;) {
+        for (LandPolyList* l = g_activeHead; l != nullptr;) {
             LandPolyList* next = l->next;
             bool rebuild = false;
             if (l->object == nullptr || !InCollisionList(l->object, &rebuild) || rebuild) FreeLandPolyList(l);

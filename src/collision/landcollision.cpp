@@ -47,7 +47,7 @@ struct NearEntries {
 NearEntries NearLandEntries = {};
 
 float LandGatherRange = kDefaultGatherRange;
-uint32_t ForcedRebuild = 0;
+uint32_t g_forcedRebuild = 0;
 
 struct SweptContact {
     int32_t angleX, angleZ;
@@ -68,7 +68,7 @@ struct PolygonList {
 };
 PolygonList LandPolygonList = {};
 SweptContact Contacts[kContactCap];
-int32_t ContactCount = 0;
+int32_t g_contactCount = 0;
 
 float DistSq(const VECTOR& a, const VECTOR& b) {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
@@ -251,12 +251,12 @@ void ResetLandGatherRange() {
 }
 
 void ForceLandListRebuild() {
-    ForcedRebuild = 1;
+    g_forcedRebuild = 1;
 }
 
 bool TakeLandRebuildRequest() {
-    const bool forced = ForcedRebuild != 0;
-    ForcedRebuild = 0;
+    const bool forced = g_forcedRebuild != 0;
+    g_forcedRebuild = 0;
     return forced;
 }
 
@@ -267,7 +267,7 @@ void ClearGatheredLand() {
 
 void ResetLandSweepCounts() {
     LandPolygonList.count = 0;
-    ContactCount = 0;
+    g_contactCount = 0;
 }
 
 void GatherNearLand() {
@@ -352,20 +352,20 @@ int32_t GatherLandPolygons(LandSphereQuery* q) {
 
 int32_t CollideSphereLandObject(LandSphereQuery* q, OBJECT* o) {
     if (!(q->radius > 0.0f)) return 0;
-    ContactCount = 0;
+    g_contactCount = 0;
     const float speed =
         std::sqrt(q->motion.x * q->motion.x + q->motion.y * q->motion.y + q->motion.z * q->motion.z);
     const float h = q->radius * 0.5f;
     const LandPolyList* l = FindLandPolyList(o);
     if (l == nullptr) return 0;
-    for (int32_t i = 0; i < l->runLength && ContactCount < kContactCap; ++i)
-        if (SweepTriangle(q, l->runStart[i], speed, h, &Contacts[ContactCount])) ++ContactCount;
-    if (ContactCount == 0) return 0;
+    for (int32_t i = 0; i < l->runLength && g_contactCount < kContactCap; ++i)
+        if (SweepTriangle(q, l->runStart[i], speed, h, &Contacts[g_contactCount])) ++g_contactCount;
+    if (g_contactCount == 0) return 0;
     int32_t chosen = 0;
-    for (int32_t i = 1; i < ContactCount; ++i)
+    for (int32_t i = 1; i < g_contactCount; ++i)
         if (Contacts[i].endHeight < Contacts[chosen].endHeight) chosen = i;
     const SweptContact& best = Contacts[chosen];
-    q->contactCount = static_cast<int16_t>(ContactCount);
+    q->contactCount = static_cast<int16_t>(g_contactCount);
     q->nearestContact = static_cast<int16_t>(chosen);
     q->angX = best.angleX;
     q->angZ = best.angleZ;
@@ -373,19 +373,19 @@ int32_t CollideSphereLandObject(LandSphereQuery* q, OBJECT* o) {
     q->normal = best.facingNormal;
     q->slideRemain = best.sliding;
     q->normalRemain = best.normalMotion;
-    for (int32_t i = 0; i < ContactCount; ++i)
+    for (int32_t i = 0; i < g_contactCount; ++i)
         q->contacts[i] = {Contacts[i].facingNormal, Contacts[i].foot, Contacts[i].pushedOut};
-    if (ContactCount == 1) {
+    if (g_contactCount == 1) {
         q->contactPoint = best.foot;
         q->hitCentre = best.pushedOut;
     } else {
         VECTOR foot{0, 0, 0}, pushed{0, 0, 0};
-        for (int32_t i = 0; i < ContactCount; ++i) {
+        for (int32_t i = 0; i < g_contactCount; ++i) {
             foot = {foot.x + Contacts[i].foot.x, foot.y + Contacts[i].foot.y, foot.z + Contacts[i].foot.z};
             pushed = {pushed.x + Contacts[i].pushedOut.x, pushed.y + Contacts[i].pushedOut.y,
                       pushed.z + Contacts[i].pushedOut.z};
         }
-        const float inv = 1.0f / static_cast<float>(ContactCount);
+        const float inv = 1.0f / static_cast<float>(g_contactCount);
         q->contactPoint = Scaled(foot, inv);
         q->hitCentre = Scaled(pushed, inv);
     }

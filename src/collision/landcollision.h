@@ -24,7 +24,7 @@ struct LandEntryList {
 // The current land collision list, rewritten by every land query.
 extern LandEntryList LandCollisionList;
 
-inline constexpr int LandContactCapacity = 16;
+inline constexpr int kLandContactCapacity = 16;
 
 // One contact of the latest sweep.
 struct LandContact {
@@ -49,7 +49,7 @@ struct LandSphereQuery {
     VECTOR hitCentre;    // the centre moved out of the surface by the radius
     VECTOR slideRemain;  // the rest of the motion within the touched plane
     VECTOR normalRemain; // the rest of the motion along the normal
-    LandContact contacts[LandContactCapacity];
+    LandContact contacts[kLandContactCapacity];
 };
 
 // Fills LandCollisionList with the gathered land objects whose bounds reach the sphere (x, y, z, radius):

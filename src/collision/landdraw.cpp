@@ -33,12 +33,12 @@ constexpr int32_t kDepthLessEqual = 3;
 constexpr int32_t kDepthLess = 1;
 
 const LANDENTRY* DrawList[kDrawListCap];
-int32_t DrawCount = 0;
+int32_t g_drawCount = 0;
 float LandDrawRadius = 0.0f;
-int32_t Adaptive = 0;
-int32_t GrowthCounter = 0;
-float PreviousFarClip = 0.0f;
-float MinRadius = kDefaultMinRadius;
+int32_t g_adaptive = 0;
+int32_t g_growthCounter = 0;
+float g_previousFarClip = 0.0f;
+float g_minRadius = kDefaultMinRadius;
 
 void ApplyLevelRule(const GameStateWords& gs) {
     const int32_t level = gs.level, act = gs.act;
@@ -47,28 +47,28 @@ void ApplyLevelRule(const GameStateWords& gs) {
     case 1:
     case 5:
         if (act == 0)
-            MinRadius = 800.0f;
+            g_minRadius = 800.0f;
         else
-            Adaptive = 0;
+            g_adaptive = 0;
         break;
     case 7:
     case 17:
-        if (character == 3 || act == 2) Adaptive = 0;
+        if (character == 3 || act == 2) g_adaptive = 0;
         break;
     case 8:
-        if (act == 2 || act == 3) Adaptive = 0;
+        if (act == 2 || act == 3) g_adaptive = 0;
         break;
     case 9:
-        if (character == 3 || act == 0 || act == 2 || act == 3) Adaptive = 0;
+        if (character == 3 || act == 0 || act == 2 || act == 3) g_adaptive = 0;
         break;
     case 10:
         if (character != 0 || act == 0)
-            Adaptive = 0;
+            g_adaptive = 0;
         else if (act == 2)
-            MinRadius = 400.0f;
+            g_minRadius = 400.0f;
         break;
     case 18:
-        if (character == 7) Adaptive = 0;
+        if (character == 7) g_adaptive = 0;
         break;
     case 2:
     case 3:
@@ -78,10 +78,10 @@ void ApplyLevelRule(const GameStateWords& gs) {
     case 19:
     case 20:
     case 21:
-        Adaptive = 0;
+        g_adaptive = 0;
         break;
     default:
-        if (level >= 25 && level <= 35) Adaptive = 0;
+        if (level >= 25 && level <= 35) g_adaptive = 0;
         break;
     }
 }
@@ -128,8 +128,8 @@ void DrawLandEntries() {
     ResetColorRamp();
     const bool oneList = (t->flags & (kLandLoadTexList | kLandLoadArchive)) != 0;
     if (oneList) SetTexList(t->texList);
-    for (int32_t k = 0; k < DrawCount; ++k) {
-        const LANDENTRY* e = DrawList[oneList ? k : DrawCount - 1 - k];
+    for (int32_t k = 0; k < g_drawCount; ++k) {
+        const LANDENTRY* e = DrawList[oneList ? k : g_drawCount - 1 - k];
         const OBJECT* o = e->object;
         hxTranslate(nullptr, o->pos.x, o->pos.y, o->pos.z);
         hxRotateXYZ(nullptr, o->ang.x, o->ang.y, o->ang.z);
@@ -170,7 +170,7 @@ void DrawLand(bool advance) {
 } // namespace
 
 void ClearLandDrawList() {
-    DrawCount = 0;
+    g_drawCount = 0;
 }
 
 float GetLandDrawRadius() {
@@ -179,14 +179,14 @@ float GetLandDrawRadius() {
 
 int32_t MakeLandDrawList() {
     const float farClip = hxGetFarClip();
-    if (EV_IsPlaying()) Adaptive = 0;
-    if (farClip != PreviousFarClip) {
-        Adaptive = 0;
-        GrowthCounter = 0;
+    if (EV_IsPlaying()) g_adaptive = 0;
+    if (farClip != g_previousFarClip) {
+        g_adaptive = 0;
+        g_growthCounter = 0;
     }
-    MinRadius = kDefaultMinRadius;
+    g_minRadius = kDefaultMinRadius;
     ApplyLevelRule(GetGameState());
-    if (!Adaptive) LandDrawRadius = farClip;
+    if (!g_adaptive) LandDrawRadius = farClip;
     const float h = LandDrawRadius * 0.5f;
     VECTOR centre{0.0f, 0.0f, 0.0f};
     if (CameraTaskWork) {
@@ -199,31 +199,31 @@ int32_t MakeLandDrawList() {
         centre = {centre.x + CameraTaskWork->position.x, centre.y + CameraTaskWork->position.y,
                   centre.z + CameraTaskWork->position.z};
     }
-    DrawCount = 0;
+    g_drawCount = 0;
     const LANDTABLE* t = GetCurrentLandTable();
-    for (int32_t i = t ? t->entryCount - 1 : -1; i >= 0 && DrawCount < kDrawListCap; --i) {
+    for (int32_t i = t ? t->entryCount - 1 : -1; i >= 0 && g_drawCount < kDrawListCap; --i) {
         const LANDENTRY& e = t->entries[i];
         if (e.groupMask != 0 && !(e.groupMask & LandGroupMask)) continue;
         if (!(e.attributes & kLandDrawn) || e.object == nullptr) continue;
         const float dx = e.centre.x - centre.x, dy = e.centre.y - centre.y, dz = e.centre.z - centre.z;
         const float reach = h + e.radius;
         if ((e.attributes & kLandSecondClip) || dx * dx + dy * dy + dz * dz <= reach * reach)
-            DrawList[DrawCount++] = &e;
+            DrawList[g_drawCount++] = &e;
     }
     const int32_t due = GetFrameEndState().logicFramesDue;
     if (due > 2) {
         LandDrawRadius *= kShrink;
-        if (LandDrawRadius < MinRadius) LandDrawRadius = MinRadius;
-        Adaptive = 1;
-        GrowthCounter = 0;
+        if (LandDrawRadius < g_minRadius) LandDrawRadius = g_minRadius;
+        g_adaptive = 1;
+        g_growthCounter = 0;
     } else if (due < 2) {
-        if (++GrowthCounter > kGrowAfterFrames) {
+        if (++g_growthCounter > kGrowAfterFrames) {
             LandDrawRadius *= kGrow;
-            if (!(farClip > LandDrawRadius)) Adaptive = 0;
+            if (!(farClip > LandDrawRadius)) g_adaptive = 0;
         }
     }
-    PreviousFarClip = farClip;
-    return DrawCount;
+    g_previousFarClip = farClip;
+    return g_drawCount;
 }
 
 void AdvanceLandAnimEntries() {

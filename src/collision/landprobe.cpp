@@ -87,31 +87,32 @@ bool ProbeModelTriangle(void* ctx, const VECTOR& a, const VECTOR& b, const VECTO
     return true;
 }
 
-std::vector<VECTOR> ModelPoints;
+std::vector<VECTOR> g_modelPoints;
 
 int32_t ProbeModel(LandVerticalQuery* q, OBJECT* o, float reachSq) {
     StartVertical(q);
     const MODEL* model = o->model;
     if (model == nullptr || model->points == nullptr) return 0;
-    ModelPoints.resize(model->pointCount);
+    g_modelPoints.resize(model->pointCount);
     const uint32_t placement = o->flags & (kObjNoTranslate | kObjNoRotate | kObjNoScale);
     if (placement == (kObjNoTranslate | kObjNoRotate | kObjNoScale)) {
         for (uint32_t i = 0; i < model->pointCount; ++i)
-            ModelPoints[i] = model->points[i];
+            g_modelPoints[i] = model->points[i];
     } else if (placement == (kObjNoRotate | kObjNoScale)) {
         for (uint32_t i = 0; i < model->pointCount; ++i)
-            ModelPoints[i] = {model->points[i].x + o->pos.x, model->points[i].y + o->pos.y,
-                              model->points[i].z + o->pos.z};
+            g_modelPoints[i] = {model->points[i].x + o->pos.x, model->points[i].y + o->pos.y,
+                                model->points[i].z + o->pos.z};
     } else {
         MATRIX m;
         hxUnitMatrix(&m);
         if (!(o->flags & kObjNoTranslate)) hxTranslate(&m, o->pos.x, o->pos.y, o->pos.z);
         if (!(o->flags & kObjNoRotate)) hxRotateXYZ(&m, o->ang.x, o->ang.y, o->ang.z);
         if (!(o->flags & kObjNoScale)) hxScale(&m, o->scl.x, o->scl.y, o->scl.z);
-        hxTransformPointArray(&m, model->points, ModelPoints.data(), static_cast<int32_t>(model->pointCount));
+        hxTransformPointArray(&m, model->points, g_modelPoints.data(),
+                              static_cast<int32_t>(model->pointCount));
     }
     ModelProbe probe{q, reachSq};
-    CutModelTriangles(model, ModelPoints.data(), ProbeModelTriangle, &probe);
+    CutModelTriangles(model, g_modelPoints.data(), ProbeModelTriangle, &probe);
     return q->below.hit || q->above.hit ? 1 : 0;
 }
 

@@ -27,13 +27,13 @@ constexpr int16_t kLoadCountMask = 3;
 
 enum : uint8_t { LandTaskStart = 0, LandTaskDraw = 1, LandTaskReselect = 2 };
 
-LANDTABLE* CurrentTable = nullptr;
-int8_t LandLevel = 0;
-int8_t LandAct = 0;
-TaskWork* LandTaskWork = nullptr;
-Task* LandTask = nullptr;
-int32_t LandDrawOn = 1;
-int32_t LandCollisionOn = 1;
+LANDTABLE* g_currentTable = nullptr;
+int8_t g_landLevel = 0;
+int8_t g_landAct = 0;
+TaskWork* g_landTaskWork = nullptr;
+Task* g_landTask = nullptr;
+int32_t g_landDrawOn = 1;
+int32_t g_landCollisionOn = 1;
 
 LANDTABLE*& Slot(int32_t level, int32_t act) {
     return LevelLandTables[level * kLandTableActs + act];
@@ -53,9 +53,9 @@ bool CountedLoad(const LANDTABLE* t) {
 }
 
 void LandTableDestroy(Task*) {
-    ReleaseLandTable(LandLevel, LandAct);
+    ReleaseLandTable(g_landLevel, g_landAct);
     ResetLandState();
-    LandTask = nullptr;
+    g_landTask = nullptr;
 }
 
 void LandTableExec(Task* task) {
@@ -63,8 +63,8 @@ void LandTableExec(Task* task) {
     switch (work->mode) {
     case LandTaskStart:
         ResetLandState();
-        LandTaskWork = work;
-        LandTask = task;
+        g_landTaskWork = work;
+        g_landTask = task;
         ClearDynamicLandPool();
         task->display = LandTableDisplay;
         task->destructor = LandTableDestroy;
@@ -86,19 +86,19 @@ void LandTableExec(Task* task) {
 } // namespace
 
 LANDTABLE* GetCurrentLandTable() {
-    return CurrentTable;
+    return g_currentTable;
 }
 
 int32_t IsLandCollisionOn() {
-    return LandCollisionOn;
+    return g_landCollisionOn;
 }
 
 int32_t IsLandDrawOn() {
-    return LandDrawOn;
+    return g_landDrawOn;
 }
 
 Task* GetLandTableTask() {
-    return LandTask;
+    return g_landTask;
 }
 
 void LoadLandTable(int32_t level, int32_t act) {
@@ -144,39 +144,39 @@ void ReleaseLandTable(int32_t level, int32_t act) {
 }
 
 void SelectLandTable() {
-    if (LandTaskWork == nullptr || LandTaskWork->mode != LandTaskStart) {
+    if (g_landTaskWork == nullptr || g_landTaskWork->mode != LandTaskStart) {
         // The state byte is 0 only on the task's first frame: the game's level and act decide then.
     } else {
         const GameStateWords& gs = GetGameState();
-        LandLevel = static_cast<int8_t>(gs.level);
-        LandAct = static_cast<int8_t>(gs.act);
+        g_landLevel = static_cast<int8_t>(gs.level);
+        g_landAct = static_cast<int8_t>(gs.act);
     }
-    LandDrawOn = 1;
-    LandCollisionOn = 1;
-    CurrentTable = SlotOrNull(LandLevel, LandAct);
-    if (CurrentTable == nullptr) {
-        LandDrawOn = 0;
-        LandCollisionOn = 0;
+    g_landDrawOn = 1;
+    g_landCollisionOn = 1;
+    g_currentTable = SlotOrNull(g_landLevel, g_landAct);
+    if (g_currentTable == nullptr) {
+        g_landDrawOn = 0;
+        g_landCollisionOn = 0;
         return;
     }
     SetRendererLoadingFlag(true);
-    LoadLandTable(LandLevel, LandAct);
+    LoadLandTable(g_landLevel, g_landAct);
     ShowLoadingScreen(kLoadingFrames);
     SetRendererLoadingFlag(false);
 }
 
 void SetCurrentLandTable(LANDTABLE* table) {
-    if (LandLevel >= 0 && LandLevel < kLandTableLevels && LandAct >= 0 && LandAct < kLandTableActs)
-        Slot(LandLevel, LandAct) = table;
-    if (LandTaskWork) LandTaskWork->mode = LandTaskReselect;
+    if (g_landLevel >= 0 && g_landLevel < kLandTableLevels && g_landAct >= 0 && g_landAct < kLandTableActs)
+        Slot(g_landLevel, g_landAct) = table;
+    if (g_landTaskWork) g_landTaskWork->mode = LandTaskReselect;
     ClearGatheredLand();
 }
 
 void ChangeLandTableAct(int32_t n) {
     if (!CanChangeAct()) return;
-    ReleaseLandTable(LandLevel, LandAct);
-    if (LandTaskWork) LandTaskWork->mode = LandTaskReselect;
-    LandAct = static_cast<int8_t>(LandAct + n);
+    ReleaseLandTable(g_landLevel, g_landAct);
+    if (g_landTaskWork) g_landTaskWork->mode = LandTaskReselect;
+    g_landAct = static_cast<int8_t>(g_landAct + n);
 }
 
 void ClearLandTableSlot(int32_t level, int32_t act) {
@@ -185,26 +185,26 @@ void ClearLandTableSlot(int32_t level, int32_t act) {
 }
 
 void EnableLandDraw() {
-    LandDrawOn = 1;
+    g_landDrawOn = 1;
 }
 void DisableLandDraw() {
-    LandDrawOn = 0;
+    g_landDrawOn = 0;
 }
 void EnableLandCollision() {
-    LandCollisionOn = 1;
+    g_landCollisionOn = 1;
 }
 void DisableLandCollision() {
-    LandCollisionOn = 0;
+    g_landCollisionOn = 0;
 }
 
 void ResetLandState() {
     LandCollisionList.count = 0;
-    LandLevel = 0;
-    LandAct = 0;
-    CurrentTable = nullptr;
-    LandTaskWork = nullptr;
-    LandDrawOn = 1;
-    LandCollisionOn = 1;
+    g_landLevel = 0;
+    g_landAct = 0;
+    g_currentTable = nullptr;
+    g_landTaskWork = nullptr;
+    g_landDrawOn = 1;
+    g_landCollisionOn = 1;
     ClearDynamicLandList();
     ClearLandDrawList();
     ClearGatheredLand();

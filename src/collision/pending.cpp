@@ -29,7 +29,7 @@ bool g_trickAirborne = false;
 void TrickFollow() {
     const TaskWork* player = CameraPlayerWork();
     if (player == nullptr) return;
-    const bool grounded = (player->flags & TaskWorkGroundMask) != 0;
+    const bool grounded = (player->flags & kTaskWorkGroundMask) != 0;
     if (!grounded) g_trickAirborne = true;
     if (grounded && g_trickAirborne) {
         g_trickAirborne = false;

@@ -13,14 +13,16 @@
 
 namespace {
 
-VECTOR ShadowPoints[4] = {{-5.0f, 0.0f, -5.0f}, {-5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}};
-VECTOR ShadowNormals[4] = {{0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
-int16_t ShadowIndices[6] = {0, 1, 3, 0, 3, 2};
-MESHSET_UV ShadowUVs[6] = {{7, 247}, {7, 7}, {247, 7}, {7, 247}, {247, 7}, {247, 247}};
-MATERIAL ShadowMaterial = {0xCCB2B2B2u, 0u, 0.0f, 58u, 0x94318400u};
-MESHSET ShadowMeshset = {kMeshTriangles, 2, ShadowIndices, nullptr, nullptr, nullptr, ShadowUVs, nullptr};
-MODEL ShadowModel = {ShadowPoints,       ShadowNormals, 4, &ShadowMeshset, &ShadowMaterial, 1, 1,
-                     {0.0f, 0.0f, 0.0f}, 7.071068f};
+VECTOR g_shadowPoints[4] = {
+    {-5.0f, 0.0f, -5.0f}, {-5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}};
+VECTOR g_shadowNormals[4] = {{0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
+int16_t g_shadowIndices[6] = {0, 1, 3, 0, 3, 2};
+MESHSET_UV g_shadowUVs[6] = {{7, 247}, {7, 7}, {247, 7}, {7, 247}, {247, 7}, {247, 247}};
+MATERIAL g_shadowMaterial = {0xCCB2B2B2u, 0u, 0.0f, 58u, 0x94318400u};
+MESHSET g_shadowMeshset = {kMeshTriangles, 2,       g_shadowIndices, nullptr,
+                           nullptr,        nullptr, g_shadowUVs,     nullptr};
+MODEL g_shadowModel = {g_shadowPoints,     g_shadowNormals, 4, &g_shadowMeshset, &g_shadowMaterial, 1, 1,
+                       {0.0f, 0.0f, 0.0f}, 7.071068f};
 
 // How far the owner of a moving land entry moved it up this frame.
 float VerticalStep(const LandListEntry& entry) {
@@ -97,7 +99,7 @@ int32_t ProbeAround(LandSixQuery* probe, bool skipWater) {
 
 } // namespace
 
-OBJECT DropShadowObject = {0x17,    {&ShadowModel}, {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {1.0f, 1.0f, 1.0f},
+OBJECT DropShadowObject = {0x17,    {&g_shadowModel}, {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {1.0f, 1.0f, 1.0f},
                            nullptr, nullptr};
 
 float GetGroundHeight(float x, float y, float z, ANGLE3* out) {

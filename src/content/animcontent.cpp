@@ -10,22 +10,24 @@ constexpr VECTOR kPyramid[4] = {
 constexpr VECTOR kPyramidNormals[4] = {
     {0.0f, 1.0f, 0.0f}, {-0.707107f, 0.0f, -0.707107f}, {0.707107f, 0.0f, -0.707107f}, {0.0f, 0.0f, 1.0f}};
 
-int16_t PyramidIndices[12] = {0, 1, 2, 0, 2, 3, 0, 3, 1, 1, 3, 2};
-MATERIAL BaseMaterial = {0xFFC08040u, 0xFFFFFFFFu, 8.0f, 0u, 0x00000000u};
-MATERIAL ArmMaterial = {0xFF4080C0u, 0xFFFFFFFFu, 8.0f, 0u, 0x00000000u};
-MESHSET BaseMeshset = {kMeshTriangles, 4, PyramidIndices, nullptr, nullptr, nullptr, nullptr, nullptr};
-MESHSET ArmMeshset = {kMeshTriangles, 4, PyramidIndices, nullptr, nullptr, nullptr, nullptr, nullptr};
+int16_t g_pyramidIndices[12] = {0, 1, 2, 0, 2, 3, 0, 3, 1, 1, 3, 2};
+MATERIAL g_baseMaterial = {0xFFC08040u, 0xFFFFFFFFu, 8.0f, 0u, 0x00000000u};
+MATERIAL g_armMaterial = {0xFF4080C0u, 0xFFFFFFFFu, 8.0f, 0u, 0x00000000u};
+MESHSET g_baseMeshset = {kMeshTriangles, 4, g_pyramidIndices, nullptr, nullptr, nullptr, nullptr, nullptr};
+MESHSET g_armMeshset = {kMeshTriangles, 4, g_pyramidIndices, nullptr, nullptr, nullptr, nullptr, nullptr};
 
-VECTOR BasePoints[4] = {kPyramid[0], kPyramid[1], kPyramid[2], kPyramid[3]};
-VECTOR BaseNormals[4] = {kPyramidNormals[0], kPyramidNormals[1], kPyramidNormals[2], kPyramidNormals[3]};
-VECTOR ArmPoints[4] = {kPyramid[0], kPyramid[1], kPyramid[2], kPyramid[3]};
-VECTOR ArmNormals[4] = {kPyramidNormals[0], kPyramidNormals[1], kPyramidNormals[2], kPyramidNormals[3]};
+VECTOR g_basePoints[4] = {kPyramid[0], kPyramid[1], kPyramid[2], kPyramid[3]};
+VECTOR g_baseNormals[4] = {kPyramidNormals[0], kPyramidNormals[1], kPyramidNormals[2], kPyramidNormals[3]};
+VECTOR g_armPoints[4] = {kPyramid[0], kPyramid[1], kPyramid[2], kPyramid[3]};
+VECTOR g_armNormals[4] = {kPyramidNormals[0], kPyramidNormals[1], kPyramidNormals[2], kPyramidNormals[3]};
 
-MODEL BaseModel = {BasePoints, BaseNormals, 4, &BaseMeshset, &BaseMaterial, 1, 1, {0.0f, 2.0f, 0.0f}, 3.0f};
-MODEL ArmModel = {ArmPoints, ArmNormals, 4, &ArmMeshset, &ArmMaterial, 1, 1, {0.0f, 2.0f, 0.0f}, 3.0f};
+MODEL g_baseModel = {g_basePoints,       g_baseNormals, 4, &g_baseMeshset, &g_baseMaterial, 1, 1,
+                     {0.0f, 2.0f, 0.0f}, 3.0f};
+MODEL g_armModel = {g_armPoints, g_armNormals,       4,   &g_armMeshset, &g_armMaterial, 1,
+                    1,           {0.0f, 2.0f, 0.0f}, 3.0f};
 
-OBJECT Arm = {0, {&ArmModel}, {0.0f, 4.0f, 0.0f}, {0, 0, 0}, {1.0f, 1.0f, 1.0f}, nullptr, nullptr};
-OBJECT Base = {0, {&BaseModel}, {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {1.0f, 1.0f, 1.0f}, &Arm, nullptr};
+OBJECT Arm = {0, {&g_armModel}, {0.0f, 4.0f, 0.0f}, {0, 0, 0}, {1.0f, 1.0f, 1.0f}, nullptr, nullptr};
+OBJECT Base = {0, {&g_baseModel}, {0.0f, 0.0f, 0.0f}, {0, 0, 0}, {1.0f, 1.0f, 1.0f}, &Arm, nullptr};
 
 constexpr KEY_VECTOR kBasePosition[2] = {{0, 0.0f, 0.0f, 0.0f}, {29, 0.0f, 10.0f, 0.0f}};
 constexpr KEY_ANGLE kBaseAngles[2] = {{0, 0, 0, 0}, {29, 0, 0x2000, 0}};

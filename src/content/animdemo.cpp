@@ -18,7 +18,7 @@ namespace {
 // Frames between two requests of the other action.
 constexpr int32_t kSwitchFrames = 120;
 
-ActionEntry ToyActions[2];
+ActionEntry g_toyActions[2];
 
 // The toy's own fields after the controller's.
 struct ToyCtrl {
@@ -90,14 +90,14 @@ void ToyDestruct(Task* task) {
 
 void AnimToyLoad(Task* task) {
     ACTION* action = GetAnimDemoAction();
-    ToyActions[0] = {action, 2, kCtrlLoop, 0, 0, 0.05f, 0.5f};
-    ToyActions[1] = {action, 2, kCtrlOnce, 0, 0, 0.1f, 1.0f};
+    g_toyActions[0] = {action, 2, kCtrlLoop, 0, 0, 0.05f, 0.5f};
+    g_toyActions[1] = {action, 2, kCtrlOnce, 0, 0, 0.1f, 1.0f};
     auto* toy = reinterpret_cast<ToyCtrl*>(InitMotionCtrl(task->work, sizeof(ToyCtrl)));
     if (!toy || !task->motionWork) {
         DestroyTask(task);
         return;
     }
-    toy->ctrl.actions = ToyActions;
+    toy->ctrl.actions = g_toyActions;
     task->work->user0.p = toy;
     InitMoveObject(task->work, task->motionWork, 5);
     task->work->position.y += 30.0f; // dropped from above its place

@@ -58,10 +58,11 @@ constexpr std::array<SpriteAnimEntry, ItemIconFrames + 4> MakeFrames() {
     std::array<SpriteAnimEntry, ItemIconFrames + 4> f{};
     for (int32_t i = 0; i < ItemIconFrames; ++i)
         f[size_t(i)] = SpriteAnimEntry{32, 32, 16, 16, 0, 0, 255, 255, int16_t(i)};
-    f[size_t(ItemIconOverlayFirst)] = SpriteAnimEntry{16, 16, 12, 3, 128, 0, 255, 127, kOverlayTexture};
-    f[size_t(ItemIconOverlayFirst + 1)] = SpriteAnimEntry{16, 16, 12, 3, 0, 128, 127, 255, kOverlayTexture};
-    f[size_t(ItemIconOverlayFirst + 2)] = SpriteAnimEntry{16, 16, 12, 3, 0, 0, 127, 127, kOverlayTexture};
-    f[size_t(ItemIconOverlayFirst + 3)] = SpriteAnimEntry{16, 16, 12, 3, 128, 128, 255, 255, kOverlayTexture};
+    f[size_t(kItemIconOverlayFirst)] = SpriteAnimEntry{16, 16, 12, 3, 128, 0, 255, 127, kOverlayTexture};
+    f[size_t(kItemIconOverlayFirst + 1)] = SpriteAnimEntry{16, 16, 12, 3, 0, 128, 127, 255, kOverlayTexture};
+    f[size_t(kItemIconOverlayFirst + 2)] = SpriteAnimEntry{16, 16, 12, 3, 0, 0, 127, 127, kOverlayTexture};
+    f[size_t(kItemIconOverlayFirst + 3)] =
+        SpriteAnimEntry{16, 16, 12, 3, 128, 128, 255, 255, kOverlayTexture};
     return f;
 }
 constinit std::array<SpriteAnimEntry, ItemIconFrames + 4> IconFrames = MakeFrames();

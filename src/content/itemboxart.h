@@ -28,8 +28,8 @@ OBJECT* GetItemBoxArt(ItemBoxArt which);
 OBJECT* GetAirBoxIconNode();
 
 // The on-screen icons' sprite (common object texture list): frame n (0..ItemIconFrames-1) shows icon
-// texture n whole at 32 x 32 centred; frames ItemIconOverlayFirst + 0..3 are the 16 x 16 quarters of
+// texture n whole at 32 x 32 centred; frames kItemIconOverlayFirst + 0..3 are the 16 x 16 quarters of
 // texture 95 for the amounts 15, 20, 40 and any other, centred at (12, 3).
 inline constexpr int32_t ItemIconFrames = 99;
-inline constexpr int32_t ItemIconOverlayFirst = ItemIconFrames;
+inline constexpr int32_t kItemIconOverlayFirst = ItemIconFrames;
 SpriteRecord* GetItemIconSprite();

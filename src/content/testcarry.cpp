@@ -153,13 +153,13 @@ void BarDisplay(Task* task) {
 int32_t TouchingPlayer(TaskWork* w) {
     const TaskWork* p = GetHitPlayerWork(w);
     if (p == nullptr) return -1;
-    for (int32_t n = 0; n < PlayerSlotCount; ++n)
+    for (int32_t n = 0; n < kPlayerSlotCount; ++n)
         if (PlayerTaskWorks[n] == p) return n;
     return -1;
 }
 
 bool Hanging(int32_t n) {
-    const TaskWork* p = n >= 0 && n < PlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
+    const TaskWork* p = n >= 0 && n < kPlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
     return p != nullptr && p->mode >= kFirstHangAction && p->mode <= kLastHangAction;
 }
 
@@ -206,7 +206,7 @@ void TestPoleLoad(Task* task) {
                                1.5f, 20.0f,         0.0f, 0,    {0, 0, 0}};
     if (CreateCollision(task, &shape, 1, kSolidKind) == 0) return;
     CalcCollisionRadius(task->work);
-    task->motionWork->words[MotionWordDrive].f = TestPoleRadius;
+    task->motionWork->words[MotionWordDrive].f = kTestPoleRadius;
     task->work->mode = Active;
     task->exec = PoleExec;
     task->display = PoleDisplay;
@@ -214,7 +214,7 @@ void TestPoleLoad(Task* task) {
 
 void TestBarLoad(Task* task) {
     TaskWork* w = task->work;
-    w->position.y += TestBarHeight;
+    w->position.y += kTestBarHeight;
     const CollisionShape shape{0,    ShapeSphere, 0x00, 0x00, 0,        {0.0f, 0.0f, 0.0f},
                                6.0f, 6.0f,        6.0f, 0,    {0, 0, 0}};
     if (CreateCollision(task, &shape, 1, kSolidKind) == 0) return;

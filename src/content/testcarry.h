@@ -15,5 +15,5 @@ void TestPoleLoad(Task* task);  // "TEST POLE"
 void TestBarLoad(Task* task);   // "TEST BAR"
 
 // The pole's swing radius and the bar's height above its placement.
-inline constexpr float TestPoleRadius = 8.0f;
-inline constexpr float TestBarHeight = 24.0f;
+inline constexpr float kTestPoleRadius = 8.0f;
+inline constexpr float kTestBarHeight = 24.0f;

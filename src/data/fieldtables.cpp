@@ -144,7 +144,7 @@ FieldActorRecord LinkedActor(int32_t id, const char* texList, int32_t nodes, int
                             0};
 }
 
-JoinVertexEntry NoWelds[1];
+JoinVertexEntry g_noWelds[1];
 
 void FillActors() {
     for (int k = 0; k < 6; ++k)
@@ -174,7 +174,7 @@ void FillActors() {
     ShipOutsideActors[6].shape.form = 0;
     ShipOutsideActors[7] = LinkedActor(-10, "NYRU4_COMMON", 79, 3, 55.0f, 7.0f, 55.0f, 30.0f, 0.0f);
     ShipOutsideActors[7].shape.form = 0;
-    ShipOutsideActors[7].weld = NoWelds;
+    ShipOutsideActors[7].weld = g_noWelds;
     ShipOutsideActors[7].nodes = 79;
     ShipInsideActor = FieldActorRecord{};
     ShipInsideActor.action = CharacterRecord(4).action;

@@ -33,7 +33,7 @@ void StartupExitList::RunAll() {
 
 namespace {
 
-bool StartupDone = false;
+bool g_startupDone = false;
 
 // The tables fill from the bound exports; a module or export that is missing stops here, by name.
 void RequireModules() {
@@ -53,8 +53,8 @@ void RunProcessExits() {
 } // namespace
 
 void RunStartupSequence(StartupExitList& exits) {
-    if (StartupDone) return;
-    StartupDone = true;
+    if (g_startupDone) return;
+    g_startupDone = true;
     // The modules first: every filler below reads their tables.
     LoadModelModulesOnce();
     RequireModules();

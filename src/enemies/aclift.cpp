@@ -259,9 +259,9 @@ void CheckRobotHit(TaskWork* w, EnemyWork* ew) {
     CollisionInfo* info = w->collision;
     if (info == nullptr || !(info->flags & CollisionHitNow)) return;
     const CollisionHit* player = nullptr;
-    for (int32_t i = 0; i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < kCollisionHitSlots; ++i) {
         const CollisionHit& h = info->hits[i];
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
             continue;
         if (h.partner->collision->kind == 0) {
             player = &h;

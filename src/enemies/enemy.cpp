@@ -424,7 +424,7 @@ int32_t EnemyCheckHit(TaskWork* work, EnemyWork* ew) {
 void BouncePlayerOffEnemy(int32_t n) {
     if (n < 0 || n > 1) return;
     const TaskWork* p = PlayerTaskWorks[n];
-    if (p == nullptr || !(p->flags & TaskWorkRolled) || (p->flags & TaskWorkGroundMask)) return;
+    if (p == nullptr || !(p->flags & TaskWorkRolled) || (p->flags & kTaskWorkGroundMask)) return;
     const int32_t c = CharacterIdOf(p);
     if (c != 0 && c != 2 && c != 3) return;
     SetPlayerVelocity(n, 0.0f, kBounceSpeed, 0.0f);
@@ -736,7 +736,7 @@ void LockOnMarkerDestructor(Task* task) {
     LockRecord* rec = GetLockRecord(task);
     if (rec == nullptr) return;
     if (rec->shot != nullptr) {
-        if (task->work->flags & LockMarkedHit)
+        if (task->work->flags & kLockMarkedHit)
             ReleaseQ408HomingShot(rec->shot, nullptr);
         else if (rec->shot->work != nullptr)
             rec->shot->work->user1.p = nullptr;
@@ -832,9 +832,9 @@ void ReleaseLockOnMarker(Task* task) {
     LockRecord* rec = GetLockRecord(marker);
     if (rec != nullptr) {
         rec->target = nullptr;
-        const bool hit = (ew->flags & EnemyFlagHit) || (marker->work->flags & LockMarkedHit);
-        if ((rec->upgrades & Q408UpgradeBeam) && rec->shot != nullptr && rec->shot->work != nullptr && hit)
-            rec->shot->work->flags |= LockMarkedHit;
+        const bool hit = (ew->flags & EnemyFlagHit) || (marker->work->flags & kLockMarkedHit);
+        if ((rec->upgrades & kQ408UpgradeBeam) && rec->shot != nullptr && rec->shot->work != nullptr && hit)
+            rec->shot->work->flags |= kLockMarkedHit;
     }
     if (marker->work->flags & kMarkerFades) {
         marker->exec = LockOnMarkerFadeExec;
@@ -849,7 +849,7 @@ void ReleaseLockOnMarker(Task* task) {
 void ReleaseLockOnMarkerHit(Task* task) {
     const EnemyWork* ew = GetEnemyWork(task);
     if (ew == nullptr || ew->lockOnMarker == nullptr || ew->lockOnMarker->work == nullptr) return;
-    ew->lockOnMarker->work->flags |= LockMarkedHit;
+    ew->lockOnMarker->work->flags |= kLockMarkedHit;
     ReleaseLockOnMarker(task);
 }
 

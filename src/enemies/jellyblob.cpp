@@ -498,9 +498,9 @@ void JellyBlobBounce(Task* task) {
         w->mode = JellyDestroyed;
         push = {0.0f, 2.0f, 0.0f};
     } else if (w->mode >= JellySwell && w->mode <= JellyCalm) {
-        for (int32_t i = 0; i < c->hitCount && i < CollisionHitSlots; ++i) {
+        for (int32_t i = 0; i < c->hitCount && i < kCollisionHitSlots; ++i) {
             const CollisionHit& hit = c->hits[i];
-            if (hit.partnerShape == CollisionFreeEntry || hit.partner == nullptr) continue;
+            if (hit.partnerShape == kCollisionFreeEntry || hit.partner == nullptr) continue;
             if (hit.ownShape != ShapeTopA && hit.ownShape != ShapeTopB) continue;
             if (hit.partner->collision == nullptr || hit.partner->collision->kind != 0) continue;
             const TaskWork* p1 = PlayerTaskWorks[0];

@@ -716,7 +716,7 @@ bool TouchedKind(const TaskWork* w, uint16_t lo, uint16_t hi) {
     const CollisionInfo* c = w->collision;
     if (c == nullptr) return false;
     for (const CollisionHit& h : c->hits) {
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
             continue;
         const uint16_t k = h.partner->collision->kind;
         if (k >= lo && k <= hi) return true;
@@ -830,7 +830,7 @@ void PursuerRobotDestructor(Task* task) {
     ResetPursuerRobotModel(task);
     // The controller's link goes back to the heap through the controller's own end mode.
     if (State.anim.link != nullptr) {
-        State.anim.mode = AnimModeEnded;
+        State.anim.mode = kAnimModeEnded;
         PlayerMotionUpdate(&State.anim);
     }
 }

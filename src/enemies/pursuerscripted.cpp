@@ -215,7 +215,7 @@ int32_t RequestScriptedRobotCapture(const VECTOR* point) {
 void ScriptedRobotDestructor(Task* task) {
     ResetNodes();
     if (S().anim.link != nullptr) {
-        S().anim.mode = AnimModeEnded;
+        S().anim.mode = kAnimModeEnded;
         PlayerMotionUpdate(&S().anim);
     }
     PlayerFree(Slot(task->work));

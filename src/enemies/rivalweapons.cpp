@@ -163,7 +163,7 @@ int32_t RivalMissileCheckHit(Task* task) {
     const CollisionInfo* c = w->collision;
     if (c != nullptr && (c->flags & CollisionHitNow)) {
         for (const CollisionHit& h : c->hits) {
-            if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr) continue;
+            if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr) continue;
             const CollisionInfo* partner = h.partner->collision;
             if (partner == nullptr || partner == m->launcher) continue;
             if (partner->kind != kAttackKind || (marker != nullptr && partner->owner != nullptr &&

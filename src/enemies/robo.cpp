@@ -161,12 +161,12 @@ void Puff(SpriteEffectParams& kind, VECTOR at, VECTOR velocity) {
     CreateSmokeEx(&kind);
 }
 
-SpriteEffectParams WakeSmoke = {0.4f, 0.07f, 0.47f, 0.1f, 0.025f, {}, {}, 0.18f, 0.8f, 0.8f, 1.0f};
-SpriteEffectParams BrakeSmoke = {0.8f, 0.28f, 0.37f, 0.1f, 0.025f, {}, {}, 0.58f, 0.7f, 0.75f, 1.0f};
+SpriteEffectParams g_wakeSmoke = {0.4f, 0.07f, 0.47f, 0.1f, 0.025f, {}, {}, 0.18f, 0.8f, 0.8f, 1.0f};
+SpriteEffectParams g_brakeSmoke = {0.8f, 0.28f, 0.37f, 0.1f, 0.025f, {}, {}, 0.58f, 0.7f, 0.75f, 1.0f};
 SpriteEffectParams Exhaust = {0.9f, 0.08f, 0.44f, 0.06f, 0.025f, {}, {}, 0.12f, 0.8f, 0.8f, 1.0f};
-SpriteEffectParams DustPuff = {0.45f, 0.08f, 0.44f, 0.06f, 0.025f, {}, {}, 0.12f, 0.8f, 0.8f, 1.0f};
-SpriteEffectParams GlowPuff = {1.0f, 0.4f, 1.0f, 0.06f, 0.025f, {}, {}, 0.7f, 0.4f, 0.4f, 1.0f};
-SpriteEffectParams LaunchRing = {0.3f, 0.08f, 0.64f, 0.06f, 0.025f, {}, {}, 0.12f, 0.8f, 0.8f, 1.0f};
+SpriteEffectParams g_dustPuff = {0.45f, 0.08f, 0.44f, 0.06f, 0.025f, {}, {}, 0.12f, 0.8f, 0.8f, 1.0f};
+SpriteEffectParams g_glowPuff = {1.0f, 0.4f, 1.0f, 0.06f, 0.025f, {}, {}, 0.7f, 0.4f, 0.4f, 1.0f};
+SpriteEffectParams g_launchRing = {0.3f, 0.08f, 0.64f, 0.06f, 0.025f, {}, {}, 0.12f, 0.8f, 0.8f, 1.0f};
 SpriteEffectParams Thruster = {0.95f, 0.08f, 0.44f, 0.06f, 0.025f, {}, {}, 0.12f, 0.8f, 0.8f, 1.0f};
 
 void PairSmoke(const TaskWork* w, EnemyWork* ew, SpriteEffectParams& kind, VECTOR a, VECTOR velocity) {
@@ -182,17 +182,17 @@ void ExhaustSmoke(const TaskWork* w, EnemyWork* ew) {
 
 void FetchEffects(const TaskWork* w, EnemyWork* ew) {
     ExhaustSmoke(w, ew);
-    GlowPuff.position = RobotPoint(w, ew, VECTOR{0.0f, -4.3f, 0.0f}, false);
+    g_glowPuff.position = RobotPoint(w, ew, VECTOR{0.0f, -4.3f, 0.0f}, false);
     const VECTOR v = RobotPoint(w, ew, VECTOR{0.0f, -2.0f, 0.0f}, true);
-    GlowPuff.velocity = {v.x + ew->speed.x, v.y + ew->speed.y, v.z + ew->speed.z};
-    CreateGlowParticleEx(&GlowPuff);
+    g_glowPuff.velocity = {v.x + ew->speed.x, v.y + ew->speed.y, v.z + ew->speed.z};
+    CreateGlowParticleEx(&g_glowPuff);
     const LandProbeHit& g = ew->probe.side[kProbeGround];
     const float ground = g.hit ? g.coordinate : w->position.y;
     const int32_t start = static_cast<int32_t>(RandomUnit() * 65536.0f);
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t a = start + i * 0x4000;
         const float c = hxCos(a), s = hxSin(a);
-        Puff(DustPuff, VECTOR{w->position.x + 2.0f * c, ground + 1.0f, w->position.z - 2.0f * s},
+        Puff(g_dustPuff, VECTOR{w->position.x + 2.0f * c, ground + 1.0f, w->position.z - 2.0f * s},
              VECTOR{0.7f * c, 0.1f, -0.7f * s});
     }
 }
@@ -201,7 +201,7 @@ void LaunchSmokeRing(const TaskWork* w) {
     for (int32_t i = 0; i < 8; ++i) {
         const int32_t a = w->angle.y + i * 0x2000;
         const float c = hxCos(a), s = hxSin(a);
-        Puff(LaunchRing, VECTOR{w->position.x + 5.0f * c, w->position.y + 1.5f, w->position.z - 5.0f * s},
+        Puff(g_launchRing, VECTOR{w->position.x + 5.0f * c, w->position.y + 1.5f, w->position.z - 5.0f * s},
              VECTOR{0.7f * c, -0.05f, -0.7f * s});
     }
 }
@@ -361,7 +361,7 @@ void Wake(Task* task, EnemyWork* ew) {
     if (w->userWord % 50 == 0 || w->userWord % 50 == 17) ew->familyByte = 0;
     if (ew->familyByte < 10) {
         ++ew->familyByte;
-        PairSmoke(w, ew, WakeSmoke, VECTOR{4.1f, -3.7f, 2.0f}, VECTOR{0.0f, -0.8f, 0.6f});
+        PairSmoke(w, ew, g_wakeSmoke, VECTOR{4.1f, -3.7f, 2.0f}, VECTOR{0.0f, -0.8f, 0.6f});
     }
     ExhaustSmoke(w, ew);
     if (w->userWord >= kWakeFrames) {
@@ -460,7 +460,7 @@ void Brake(Task* task, EnemyWork* ew) {
     Lift(ew) = std::fmin(Lift(ew) + 0.02f, 2.0f);
     TurnBody(w, ew);
     if (w->userWord >= kBrakeSmokeFrom) {
-        PairSmoke(w, ew, BrakeSmoke, VECTOR{4.1f, -3.9f, 1.7f}, VECTOR{0.0f, -2.4f, 2.4f});
+        PairSmoke(w, ew, g_brakeSmoke, VECTOR{4.1f, -3.9f, 1.7f}, VECTOR{0.0f, -2.4f, 2.4f});
         ew->accel.x -= 0.025f * ew->speed.x;
         ew->accel.z -= 0.025f * ew->speed.z;
     }
@@ -499,7 +499,7 @@ void Ram(Task* task, EnemyWork* ew) {
     }
     if (const CollisionInfo* info = w->collision; info != nullptr && (info->flags & CollisionHitNow)) {
         for (const CollisionHit& h : info->hits) {
-            if (h.partnerShape == CollisionFreeEntry || h.ownShape != 1 || h.partner == nullptr) continue;
+            if (h.partnerShape == kCollisionFreeEntry || h.ownShape != 1 || h.partner == nullptr) continue;
             if (h.partner->collision != nullptr && h.partner->collision->kind == 0) {
                 KnockPlayerBack(w);
                 break;
@@ -578,7 +578,7 @@ void DrawDrone(Task* task) {
 void KeepHeight(TaskWork* w, EnemyWork* ew) {
     const TaskWork* p = PlayerTaskWorks[0];
     if (p != nullptr && DistSq(p->position, w->position) < kDroneNear * kDroneNear &&
-        !(w->flags & DroneCaught)) {
+        !(w->flags & kDroneCaught)) {
         w->position.y = std::fmin(w->position.y + 1.2f, ew->familyFloat + kDroneRiseTop);
         return;
     }
@@ -622,7 +622,7 @@ int32_t CaughtPlayer(const TaskWork* w) {
     const CollisionInfo* info = w->collision;
     if (info == nullptr || !(info->flags & CollisionHitNow)) return -1;
     for (const CollisionHit& h : info->hits) {
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
             continue;
         if (h.ownShape > 1 || h.partner->collision->kind != 0) continue;
         for (int32_t n = 0; n < 2; ++n)
@@ -651,7 +651,7 @@ void Hunt(Task* task, EnemyWork* ew, Task* robot) {
     if (caught >= 0) {
         SetMode(w, ew, DroneSpin);
         robot->work->flags |= RoboDroneDone;
-        w->flags |= DroneCaught;
+        w->flags |= kDroneCaught;
         ForcePlayerAction(caught, kHoldAction);
     } else if (w->userWord >= kHuntFrames) {
         SetMode(w, ew, DroneSpin);
@@ -742,7 +742,7 @@ void DroneStep(Task* task, EnemyWork* ew, Task* robot) {
         const VECTOR at = {rw->position.x, seat, rw->position.z};
         if (DistSq(w->position, at) < 0.25f) {
             SetMode(w, ew, DroneDocked);
-            w->flags &= static_cast<uint16_t>(~DroneCaught);
+            w->flags &= static_cast<uint16_t>(~kDroneCaught);
             rw->flags |= RoboDroneDocked;
             PlaySE3D(kDockSound, task, 1, 0, w->position.x, w->position.y, w->position.z);
         }

@@ -57,4 +57,4 @@ enum : uint8_t {
     DroneDock = 5,
 };
 // The drone's task flag: it holds a player.
-inline constexpr uint16_t DroneCaught = 0x8000;
+inline constexpr uint16_t kDroneCaught = 0x8000;

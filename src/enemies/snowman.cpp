@@ -582,8 +582,8 @@ void Drop(TaskWork* w, EnemyWork* ew) {
         }
         break;
     case 2:
-        Word(ew, WTilt) = AdjustAngle(Word(ew, WTilt), SnowmanTippedBack, 1024);
-        if ((Word(ew, WTilt) & 0xFFFF) == SnowmanTippedBack) w->subMode = 3;
+        Word(ew, WTilt) = AdjustAngle(Word(ew, WTilt), kSnowmanTippedBack, 1024);
+        if ((Word(ew, WTilt) & 0xFFFF) == kSnowmanTippedBack) w->subMode = 3;
         break;
     case 3:
         if (++w->userWord >= 11) {
@@ -818,7 +818,7 @@ void SnowmanTopBurstExec(Task* task) {
     EnemyWork* pew = parent != nullptr ? GetEnemyWork(parent) : nullptr;
     if (pew == nullptr) return;
     if (w->mode == 0) {
-        if ((pew->words1[WTilt].i & 0xFFFF) == SnowmanTippedBack) w->mode = 1;
+        if ((pew->words1[WTilt].i & 0xFFFF) == kSnowmanTippedBack) w->mode = 1;
         return;
     }
     if (++w->userWord < kBurstDelay) return;

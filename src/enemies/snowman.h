@@ -48,4 +48,4 @@ enum : uint16_t {
     SnowmanTopGone = 0x1000,
 };
 // The head tilt at which the upper body has tipped back.
-inline constexpr int32_t SnowmanTippedBack = 0xC000;
+inline constexpr int32_t kSnowmanTippedBack = 0xC000;

@@ -172,7 +172,7 @@ int32_t CheckClearObjectGoal(Task* task) {
 int32_t CheckReleaseGoal(Task* task) {
     if (CheckClearObjectGoal(task) == 0) return 0;
     BeginStageClear();
-    task->work->mode = ReleaseGoalReached;
+    task->work->mode = kReleaseGoalReached;
     return 1;
 }
 

@@ -37,8 +37,8 @@ enum : uint8_t {
 // The clear object's goal test: 1 when player 1 lies inside its sphere of radius (scale x + 1) x 14.
 int32_t CheckClearObjectGoal(Task* task);
 // The release box's goal test: player 1 inside that sphere starts the stage clear and sets the object's
-// mode to ReleaseGoalReached; 1 then, else 0.
-inline constexpr uint8_t ReleaseGoalReached = 5;
+// mode to kReleaseGoalReached; 1 then, else 0.
+inline constexpr uint8_t kReleaseGoalReached = 5;
 int32_t CheckReleaseGoal(Task* task);
 
 // The scene changer's loader (the object list's entry) and exec.

@@ -249,7 +249,7 @@ void StartTurn(int32_t easing, int32_t frames) {
 } // namespace
 
 void EV_CameraStart() {
-    CameraSetFunc(CameraFuncCutscene, 0, CameraPoseNone);
+    CameraSetFunc(CameraFuncCutscene, 0, kCameraPoseNone);
     EventCameraRecord& c = g_camera;
     c = EventCameraRecord{};
     c.owner = CallingRecord();

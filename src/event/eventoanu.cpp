@@ -139,10 +139,10 @@ void BuildTables() {
 // Small helpers --------------------------------------------------------------------------------------------
 
 bool Grounded(const TaskWork* w) {
-    return (w->flags & TaskWorkGroundMask) != 0;
+    return (w->flags & kTaskWorkGroundMask) != 0;
 }
 bool Airborne(const TaskWork* w, const PlayerWork* p) {
-    return !Grounded(w) && !(p->prevTaskFlags & TaskWorkGroundMask);
+    return !Grounded(w) && !(p->prevTaskFlags & kTaskWorkGroundMask);
 }
 void Clear(TaskWork* w, uint16_t bits) {
     w->flags = static_cast<uint16_t>(w->flags & ~bits);
@@ -158,7 +158,7 @@ bool Reverse(TaskWork* w) {
     return CheckPlayerReverseInput(w) != 0;
 }
 const PadRecord& PadOf(const TaskWork* w) {
-    return PlayerPads[PlayerNumberOf(w) & (PlayerSlotCount - 1)];
+    return PlayerPads[PlayerNumberOf(w) & (kPlayerSlotCount - 1)];
 }
 void Attitude(TaskWork* w, const MotionWork* m) {
     w->angle.x = m->words[MotionWordAngleX].i;
@@ -400,7 +400,7 @@ LookWork* LookOf(Task* task) {
 // Mode 0 with the look button held: the head turns toward the camera.
 bool LookAtCamera(Task* task) {
     LookWork* look = LookOf(task);
-    const int32_t n = static_cast<int32_t>(task->work->value & 0xFF) & (PlayerSlotCount - 1);
+    const int32_t n = static_cast<int32_t>(task->work->value & 0xFF) & (kPlayerSlotCount - 1);
     TaskWork* her = PlayerTasks[n] != nullptr ? PlayerTaskWorks[n] : nullptr;
     if (look == nullptr || her == nullptr || task->work->mode == 0 || CameraTaskWork == nullptr) return false;
     if (her->extension == nullptr || her->extension->lookMode != 0) return false;

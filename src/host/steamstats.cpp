@@ -44,9 +44,9 @@ StatsState& State() {
     return state;
 }
 
-ISteamUtils Utils;
-ISteamUser User;
-ISteamUserStats UserStats;
+ISteamUtils g_utils;
+ISteamUser g_user;
+ISteamUserStats g_userStats;
 
 Achievement* Find(const char* apiName) {
     if (apiName == nullptr) return nullptr;
@@ -241,13 +241,13 @@ bool ISteamUserStats::GetAchievementAndUnlockTime(const char* apiName, bool* ach
 }
 
 ISteamUtils* SteamUtils() {
-    return State().open ? &Utils : nullptr;
+    return State().open ? &g_utils : nullptr;
 }
 ISteamUser* SteamUser() {
-    return State().open ? &User : nullptr;
+    return State().open ? &g_user : nullptr;
 }
 ISteamUserStats* SteamUserStats() {
-    return State().open ? &UserStats : nullptr;
+    return State().open ? &g_userStats : nullptr;
 }
 
 } // namespace host

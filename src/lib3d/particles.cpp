@@ -15,9 +15,9 @@
 namespace {
 
 // The glint's data words.
-uint32_t GlintStep = 1092;
-uint32_t GlintDivisor = 4096;
-float GlintSizeFactor = 0.01f;
+uint32_t g_glintStep = 1092;
+uint32_t g_glintDivisor = 4096;
+float g_glintSizeFactor = 0.01f;
 
 // Steps one particle; true when it has finished.
 bool StepSpriteParticle(SpriteSeqPool* pool, SpriteParticle* p) {
@@ -134,7 +134,7 @@ void InitGlintTask(Task* task) {
 }
 
 void ExecGlint(Task* task) {
-    task->work->value += GlintStep;
+    task->work->value += g_glintStep;
     DrawGlint(task);
 }
 
@@ -148,7 +148,7 @@ void DrawGlint(Task* task) {
     hxTransformPoint(nullptr, &w->position, &view);
     const float z = view.z;
     if (z > 1.0f && z < 500.0f) {
-        const float s = z * GlintSizeFactor;
+        const float s = z * g_glintSizeFactor;
         GlintSprite.sx = s;
         GlintSprite.sy = s;
         hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
@@ -162,7 +162,7 @@ void DrawGlint(Task* task) {
                                 std::fabs(hxSin(static_cast<int32_t>(phase))) < 0.5f ? 1.0f : 0.0f, 0.0f};
         SetMaterialColor(flash);
         DrawSprite3D(&GlintSprite, 0, 0x32);
-        const uint32_t k = (phase / GlintDivisor) % 4;
+        const uint32_t k = (phase / g_glintDivisor) % 4;
         if (k > 0) {
             GlintSprite.pos.y -= s * 3.75f * static_cast<float>(k);
             const float yellow[4] = {1.0f, 1.0f, 1.0f, 0.0f};

@@ -16,7 +16,7 @@ constexpr int32_t kKeepPosition = 1;
 constexpr int32_t kPartsFlags = 0; // the list is loaded with the character's lists
 
 // The blast: four growing frames that fade; the debris: one small spark that fades.
-SpriteKey BlastKeys[6] = {
+SpriteKey g_blastKeys[6] = {
     {0, 4, 0, 0, 12.0f, 12.0f, 6.0f, 6.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
     {1, 4, 0, 0, 20.0f, 20.0f, 10.0f, 10.0f, 4.0f, 1.0f, 1.0f, 0.9f, 0.7f},
     {2, 4, 0, 0, 28.0f, 28.0f, 14.0f, 14.0f, 8.0f, 0.8f, 1.0f, 0.7f, 0.4f},
@@ -24,7 +24,7 @@ SpriteKey BlastKeys[6] = {
     {3, 4, 0, 0, 36.0f, 36.0f, 18.0f, 18.0f, 20.0f, 0.0f, 1.0f, 0.4f, 0.1f},
     {kSeqEnd, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
 };
-SpriteKey DebrisKeys[3] = {
+SpriteKey g_debrisKeys[3] = {
     {0, 4, 0, 0, 3.0f, 3.0f, 1.5f, 1.5f, 0.0f, 1.0f, 1.0f, 0.8f, 0.4f},
     {0, 4, 0, 0, 1.0f, 1.0f, 0.5f, 0.5f, 30.0f, 0.0f, 1.0f, 0.4f, 0.1f},
     {kSeqEnd, 0, 0, 0, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
@@ -32,7 +32,7 @@ SpriteKey DebrisKeys[3] = {
 constexpr SeqForces kDebrisForces{0.03f, 0.0f};
 
 const SpriteSeqTemplate kBlastTemplate{nullptr,      {0.0f, 0.0f, 0.0f}, 1.0f, 0.0f,
-                                       {0.0f, 0.0f}, BlastKeys,          1.0f};
+                                       {0.0f, 0.0f}, g_blastKeys,        1.0f};
 
 Task* BlastDebrisPool = nullptr;
 
@@ -47,15 +47,15 @@ TEXLIST* BlastList() {
 } // namespace
 
 void SetUpBlastEffects() {
-    SetupSpritePartsFromTexList(BlastList(), BlastKeys, kPartsFlags);
+    SetupSpritePartsFromTexList(BlastList(), g_blastKeys, kPartsFlags);
     SetUpBlastDebrisPool();
 }
 
 void SetUpBlastDebrisPool() {
     if (BlastDebrisPool != nullptr) return;
-    SetupSpritePartsFromTexList(BlastList(), DebrisKeys, kPartsFlags);
+    SetupSpritePartsFromTexList(BlastList(), g_debrisKeys, kPartsFlags);
     KeepTaskPointer(&BlastDebrisPool);
-    BlastDebrisPool = CreateSpriteSeqPool(BlastDebrisCapacity, &kDebrisForces, DebrisKeys, nullptr);
+    BlastDebrisPool = CreateSpriteSeqPool(kBlastDebrisCapacity, &kDebrisForces, g_debrisKeys, nullptr);
 }
 
 void ReleaseBlastEffects() {
@@ -80,7 +80,7 @@ Task* CreateBlastExplosion(const VECTOR* position, float scale) {
 
 void AddBlastDebris(const VECTOR* position, float scale) {
     if (BlastDebrisPool == nullptr || position == nullptr) return;
-    for (int32_t i = 0; i < BlastDebrisPerExplosion; ++i) {
+    for (int32_t i = 0; i < kBlastDebrisPerExplosion; ++i) {
         const VECTOR v{Random01() * kDebrisSpread - kDebrisSpread * 0.5f,
                        Random01() * kDebrisSpread - kDebrisSpread * 0.5f,
                        Random01() * kDebrisSpread - kDebrisSpread * 0.5f};

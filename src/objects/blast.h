@@ -9,8 +9,8 @@
 
 struct Task;
 
-inline constexpr int32_t BlastDebrisCapacity = 40;
-inline constexpr int32_t BlastDebrisPerExplosion = 20;
+inline constexpr int32_t kBlastDebrisCapacity = 40;
+inline constexpr int32_t kBlastDebrisPerExplosion = 20;
 
 // Binds the blast's sprite parts to its texture list and makes the debris pool (once: a second call
 // keeps the pool it has).

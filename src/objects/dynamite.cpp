@@ -28,8 +28,8 @@ constexpr float kViewRadius = 10.0f;
 constexpr int32_t kLitMode = 2;
 constexpr int32_t kPlainLighting = 0;
 
-Task* DynamiteList[kDynamiteListSize] = {};
-uint8_t DynamiteCount = 0;
+Task* g_dynamiteList[kDynamiteListSize] = {};
+uint8_t g_dynamiteCount = 0;
 
 // The charge keeps its explosion countdown in userWord and the sprite timer in user1.
 int32_t& SpriteTimer(TaskWork* w) {
@@ -99,8 +99,8 @@ void DynamiteExec(Task* task) {
 
 // A charge freed before the stage ends (a stage object's clean-up) leaves the list.
 void DynamiteDestruct(Task* task) {
-    for (int32_t i = 0; i < DynamiteCount; ++i)
-        if (DynamiteList[i] == task) DynamiteList[i] = nullptr;
+    for (int32_t i = 0; i < g_dynamiteCount; ++i)
+        if (g_dynamiteList[i] == task) g_dynamiteList[i] = nullptr;
 }
 
 } // namespace
@@ -114,13 +114,13 @@ void InitDynamite(Task* task) {
     task->destructor = DynamiteDestruct;
     w->mode = DynamiteArmed;
     CreateChildTask(TaskFlagTaskWork, BlinkingMarkerExec, task);
-    if (DynamiteCount < kDynamiteListSize) DynamiteList[DynamiteCount++] = task;
+    if (g_dynamiteCount < kDynamiteListSize) g_dynamiteList[g_dynamiteCount++] = task;
 }
 
 int32_t CheckDynamiteExploded(int32_t id) {
     int32_t found = 0;
-    for (int32_t i = 0; i < DynamiteCount; ++i) {
-        const Task* t = DynamiteList[i];
+    for (int32_t i = 0; i < g_dynamiteCount; ++i) {
+        const Task* t = g_dynamiteList[i];
         if (t == nullptr || t->work == nullptr || DynamiteId(t->work) != id) continue;
         if ((t->work->flags & kDynamiteGoneOff) == 0) return 0;
         found = 1;
@@ -129,7 +129,7 @@ int32_t CheckDynamiteExploded(int32_t id) {
 }
 
 void ResetDynamiteList() {
-    for (Task*& t : DynamiteList)
+    for (Task*& t : g_dynamiteList)
         t = nullptr;
-    DynamiteCount = 0;
+    g_dynamiteCount = 0;
 }

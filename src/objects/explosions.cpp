@@ -115,9 +115,9 @@ void ExplosionExec(Task* task) {
 }
 
 // The debris line record: one two-vertex streak, head and tail colours, rewritten by every particle.
-float DebrisLine[6] = {};
-uint32_t DebrisColours[2] = {0xFFFF9900u, 0xFFFF33FFu};
-const PolygonRecord DebrisLineRecord{DebrisLine, DebrisColours, nullptr, 2};
+float g_debrisLine[6] = {};
+uint32_t g_debrisColours[2] = {0xFFFF9900u, 0xFFFF33FFu};
+const PolygonRecord DebrisLineRecord{g_debrisLine, g_debrisColours, nullptr, 2};
 
 // Debris work: age in userWord, position, velocity in scale.
 void DebrisParticleExec(Task* task) {
@@ -137,12 +137,12 @@ void DebrisParticleExec(Task* task) {
     const float length = hxSignedSqrt(Dot(v, v));
     const float k = kDebrisHalfLength / length;
     const VECTOR d{v.x * k, v.y * k, v.z * k};
-    DebrisLine[0] = w->position.x + d.x;
-    DebrisLine[1] = w->position.y + d.y;
-    DebrisLine[2] = w->position.z + d.z;
-    DebrisLine[3] = w->position.x - d.x;
-    DebrisLine[4] = w->position.y - d.y;
-    DebrisLine[5] = w->position.z - d.z;
+    g_debrisLine[0] = w->position.x + d.x;
+    g_debrisLine[1] = w->position.y + d.y;
+    g_debrisLine[2] = w->position.z + d.z;
+    g_debrisLine[3] = w->position.x - d.x;
+    g_debrisLine[4] = w->position.y - d.y;
+    g_debrisLine[5] = w->position.z - d.z;
     Blend(kBlendOne);
     DrawLines3D(&DebrisLineRecord, 1, 0);
     Blend(kBlendInverse);

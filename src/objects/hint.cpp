@@ -193,7 +193,7 @@ bool IsPlayerAtHint(Task* task, float range) {
     if (!(dx * dx + dz * dz < range * range)) return false;
     if (std::abs(Signed16(s->playerAngle - s->homeAngle)) >= kFrontLimit) return false;
     if (p->position.y > w->position.y + range || p->position.y < s->groundHeight - kBelowGround) return false;
-    if ((p->flags & TaskWorkGroundMask) == 0) return false;
+    if ((p->flags & kTaskWorkGroundMask) == 0) return false;
     const PlayerWork* pw = PlayerWorks[0];
     const bool holding = pw != nullptr && pw->heldObject != nullptr;
     if (p->mode > 2 && !holding) return false;

@@ -136,7 +136,7 @@ struct ItemIconRowBlock {
     int32_t state;
     int32_t count;
     int32_t timer;
-    ItemIcon icons[ItemIconRowCapacity];
+    ItemIcon icons[kItemIconRowCapacity];
     VECTOR explosionCentre;
     int32_t lastRandomAmount;
 };
@@ -153,7 +153,7 @@ void GrantRandomRings(TaskWork*, int32_t) {
 void SetLifeIcon() {
     const int32_t c = GetCurrentCharacter();
     if (c >= 0 && c < static_cast<int32_t>(sizeof kLifeIconByCharacter / sizeof kLifeIconByCharacter[0]))
-        ItemTable[ItemExtraLife].icon = kLifeIconByCharacter[c];
+        ItemTable[kItemExtraLife].icon = kLifeIconByCharacter[c];
 }
 
 void GrowIcon(ItemIcon& icon) {
@@ -208,7 +208,7 @@ void UpdateItemExplosion() {
 void DrawItemIcon(int32_t item, float x, float scale, int32_t amount) {
     int32_t icon = ItemTable[item].icon;
     bool overlay = false;
-    if (item == ItemRandomRings) {
+    if (item == kItemRandomRings) {
         if (amount == 5)
             icon = ItemTable[ItemFiveRings].icon;
         else if (amount == 10)
@@ -228,7 +228,7 @@ void DrawItemIcon(int32_t item, float x, float scale, int32_t amount) {
     LateDrawSprite(sprite, icon, kIconDepth, kIconAttr, kIconQueueFlags);
     if (!overlay) return;
     sprite->pos = VECTOR{(x - 1.0f) * screen.scaleX, kOverlayY * screen.scaleY, 0.0f};
-    LateDrawSprite(sprite, ItemIconOverlayFirst + ItemIconOverlayQuarter(amount), kIconDepth, kIconAttr,
+    LateDrawSprite(sprite, kItemIconOverlayFirst + ItemIconOverlayQuarter(amount), kIconDepth, kIconAttr,
                    kIconQueueFlags);
 }
 
@@ -501,7 +501,7 @@ void GrantItem(TaskWork* box, int32_t item) {
 
 int32_t GetItemIcon(int32_t item) {
     if (item < 0 || item >= ItemCount) return -1;
-    if (item == ItemExtraLife) SetLifeIcon();
+    if (item == kItemExtraLife) SetLifeIcon();
     return ItemTable[item].icon;
 }
 
@@ -536,7 +536,7 @@ Task* SpawnItemBox(const VECTOR* position, int32_t item) {
 void AddItemIcon(int32_t item) {
     if (item < 0 || item >= ItemCount) return;
     // The row has room for 20; further icons are not shown.
-    if (Row.count >= ItemIconRowCapacity) return;
+    if (Row.count >= kItemIconRowCapacity) return;
     Row.icons[Row.count] = {item, kIconStartX, kIconStartScale, Row.lastRandomAmount};
     ++Row.count;
     Row.state = RowSliding;

@@ -14,9 +14,9 @@ struct TaskWork;
 struct CollisionInfo;
 
 inline constexpr int32_t ItemCount = 9;
-inline constexpr int32_t ItemRandomRings = 4;
-inline constexpr int32_t ItemExtraLife = 6;
-inline constexpr int32_t ItemIconRowCapacity = 20;
+inline constexpr int32_t kItemRandomRings = 4;
+inline constexpr int32_t kItemExtraLife = 6;
+inline constexpr int32_t kItemIconRowCapacity = 20;
 
 // Loaders and execs of "O ITEMBOX": the plain row and the late-drawn one (its parts sorted with the bias
 // -17952). Mode 0 set-up, 1 growing in, 2 waiting, 3 breaking, 4 broken, 6 reset.

@@ -63,7 +63,7 @@ void BarrierFollow(TaskWork* effect, const TaskWork* player) {
 // The followed player's work while it exists and player 0 holds the bit; null otherwise.
 const TaskWork* FollowedWhileHeld(const Task* task, uint16_t bit) {
     const int32_t n = PlayerOf(task);
-    const TaskWork* player = n < PlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
+    const TaskWork* player = n < kPlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
     const PlayerWork* p0 = PlayerWorks[0];
     if (player == nullptr || p0 == nullptr || (p0->itemFlags & bit) == 0) return nullptr;
     return player;
@@ -270,7 +270,7 @@ void InvincibilityStart(Task* task) {
 void InvincibilityExec(Task* task) {
     TaskWork* w = task->work;
     const int32_t n = PlayerOf(task);
-    const TaskWork* player = n < PlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
+    const TaskWork* player = n < kPlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
     PlayerWork* p0 = PlayerWorks[0];
     const int32_t frames = w->user0.i++;
     if (player != nullptr && frames < kInvincibleFrames) {

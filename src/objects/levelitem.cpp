@@ -114,7 +114,7 @@ constexpr int32_t kEighthTurn = 0x2000;
 
 const CollisionShape kItemShape = {0, ShapeSphere, 0xB0, 0x00, 0, {0, 0, 0}, 4.0f, 0, 0, 0, {0, 0, 0}};
 
-int32_t LureCount = 1;
+int32_t g_lureCount = 1;
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -262,8 +262,8 @@ void LevelItemPickup(const TaskWork* w, LevelItemRecord* r, uint8_t* mode) {
             EndPlayerAutoControl(0);
             EV_Load(UpgradeItemTable[r->item].event);
             EV_Start();
-        } else if (LureCount < kMaxLureCount) {
-            ++LureCount;
+        } else if (g_lureCount < kMaxLureCount) {
+            ++g_lureCount;
         }
         SetLevelItemFlag(r->item);
         r->flags &= ~LevelItemModelShown;
@@ -463,7 +463,7 @@ LevelItemRecord* GetLevelItemRecord(Task* task) {
 }
 
 int32_t GetLureCount() {
-    return LureCount;
+    return g_lureCount;
 }
 
 int32_t ResolveLevelItem(int32_t item, int32_t character, int32_t level) {
@@ -478,10 +478,10 @@ int32_t ResolveLevelItem(int32_t item, int32_t character, int32_t level) {
         return shown;
     }
     if (FlagSet(LureFlagOf(level))) return -1;
-    LureCount = 1;
+    g_lureCount = 1;
     for (int32_t flag : kCountedLureFlags)
-        if (FlagSet(flag)) ++LureCount;
-    const int32_t lure = kFirstLureItem + LureCount;
+        if (FlagSet(flag)) ++g_lureCount;
+    const int32_t lure = kFirstLureItem + g_lureCount;
     // Past the last row there is no item to show.
     if (lure >= kLevelItemCount) return -1;
     if (UpgradeItemTable[lure].character != character) return -1;

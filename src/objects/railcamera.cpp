@@ -78,7 +78,7 @@ constexpr SplineCopy kCopies[SplineCopies] = {
     {1.0f / 15.0f, 14, 16, 48, 300, 6, 21},
 };
 constexpr int32_t kCopyLevels[SplineCopies] = {1, 4, 7, 9};
-int32_t LiveTables[SplineCopies] = {};
+int32_t g_liveTables[SplineCopies] = {};
 
 constexpr uint16_t kCounterStop = 65535;
 constexpr uint16_t kSplineWait = 20;
@@ -270,7 +270,7 @@ void FreeTable(RailWork* r, uint8_t copy) {
     r->area = nullptr;
     r->table = nullptr;
     r->count = 0;
-    if (LiveTables[copy] > 0) --LiveTables[copy];
+    if (g_liveTables[copy] > 0) --g_liveTables[copy];
 }
 
 // Builds the table from points first .. count - tail - 1; false (nothing counted) when the heap cannot
@@ -300,7 +300,7 @@ bool BuildTable(RailWork* r, const PathRecord* path, const CameraTagParams* p, u
     r->area = area;
     r->table = area + c.dropStart;
     r->count = written - c.dropAll;
-    ++LiveTables[copy];
+    ++g_liveTables[copy];
     return true;
 }
 
@@ -448,7 +448,7 @@ void SplineCameraTagExec(Task* task) {
     if (!Engaged(w)) {
         const bool cameraTaken = CameraIsLevel3() != 0 || CameraIsPushed() != 0;
         if (!cameraTaken && Counter(w) > kSplineWait && player != nullptr) {
-            const bool room = r->table != nullptr || LiveTables[copy] < kCopies[copy].maxLive;
+            const bool room = r->table != nullptr || g_liveTables[copy] < kCopies[copy].maxLive;
             if (room && InBoxWithMargin(p->engage, &player->position, &r->boxMax, &r->boxMin) != 0) {
                 if (r->table == nullptr) {
                     BuildTable(r, PathOf(task), p, copy); // engaging waits for the next frame
@@ -697,11 +697,11 @@ void PointCameraTag10(Task* task) {
 
 int32_t GetRailCameraLiveTables(int32_t level) {
     for (int32_t i = 0; i < SplineCopies; ++i)
-        if (kCopyLevels[i] == level) return LiveTables[i];
+        if (kCopyLevels[i] == level) return g_liveTables[i];
     return 0;
 }
 
 void ResetRailCameraTables() {
-    for (int32_t& n : LiveTables)
+    for (int32_t& n : g_liveTables)
         n = 0;
 }

@@ -81,7 +81,7 @@ constexpr uint32_t kTextureIdMask = 0x1FFFFFFFu;
 constexpr int32_t kPieceDrawFlags = static_cast<int32_t>(0x80000000u | 0x40u | 0x20u);
 constexpr int32_t kBothPlayers = -1;
 
-Task* ReleaseObject = nullptr;
+Task* g_releaseObject = nullptr;
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -278,7 +278,7 @@ void ReleaseBoxDisplay(Task* task) {
 
 void ReleaseBoxDestructor(Task* task) {
     FreeReleaseBoxPieces(task->work);
-    if (ReleaseObject == task) ReleaseObject = nullptr;
+    if (g_releaseObject == task) g_releaseObject = nullptr;
 }
 
 // The button -------------------------------------------------------------------------------------------
@@ -396,19 +396,19 @@ void ObjectRelease(Task* task) {
     w->userByte = kReleaseNoPlayer;
     CreateCollision(task, kBoxShapes, static_cast<int32_t>(std::size(kBoxShapes)), kReleaseCollisionKind);
     if (Task* button = CreateChildTask(TaskFlagTaskWork, ReleaseButtonExec, task)) InitReleaseButton(button);
-    KeepTaskPointer(&ReleaseObject);
-    ReleaseObject = task;
+    KeepTaskPointer(&g_releaseObject);
+    g_releaseObject = task;
     task->exec = ReleaseBoxExec;
     task->display = ReleaseBoxDisplay;
     task->destructor = ReleaseBoxDestructor;
 }
 
 Task* GetReleaseObjectTask() {
-    return ReleaseObject;
+    return g_releaseObject;
 }
 
 void ClearReleaseRegistry() {
-    ReleaseObject = nullptr;
+    g_releaseObject = nullptr;
 }
 
 int32_t GetReleaseBoxPieceCount(const Task* box) {

@@ -32,7 +32,7 @@ constexpr int32_t kPatternCircle = 1;
 constexpr float kSparkleRise = 0.05f, kSparkleScale = 0.8f;
 constexpr int32_t kSparkleSpin = 910;
 
-int32_t LineRingSparkle = 1;
+int32_t g_lineRingSparkle = 1;
 
 // The line rings' MotionWork scratch: the step (line ring) in speed, the cursor in push, and the words.
 enum : int {
@@ -118,7 +118,7 @@ void ObjectLineRing(Task* task) {
             break;
         }
         if (MakeChildRing(task, m->push) != nullptr) {
-            if (LineRingSparkle != 0) Sparkle(m->push);
+            if (g_lineRingSparkle != 0) Sparkle(m->push);
             m->push = VECTOR{m->push.x + m->speed.x, m->push.y + m->speed.y, m->push.z + m->speed.z};
         }
         break;
@@ -293,7 +293,7 @@ void InitLineRingV(Task* task) {
 }
 
 void SetLineRingSparkle(int32_t on) {
-    LineRingSparkle = on != 0 ? 1 : 0;
+    g_lineRingSparkle = on != 0 ? 1 : 0;
 }
 
 void ObjectGroupRing(Task* task) {

@@ -106,7 +106,7 @@ const CollisionShape kDroppedRingShape = {0,    ShapeSphere, 0xB0, 0, 0,        
 
 int32_t RingGroundPhase = 0;
 
-SpriteAnimEntry RingSparkleFrames[kSparkleSpriteFrames] = {};
+SpriteAnimEntry g_ringSparkleFrames[kSparkleSpriteFrames] = {};
 SpriteRecord RingSparkleSprite = {};
 
 // The first 32-bit word of a ring's work holds a float (the first sparkle counter, a dropped ring's spin).
@@ -345,9 +345,9 @@ void InitRingSparkleSprite() {
     const int32_t textures =
         list != nullptr && list->nbTexture > 0 ? static_cast<int32_t>(list->nbTexture) : 1;
     for (int32_t i = 0; i < kSparkleSpriteFrames; ++i)
-        RingSparkleFrames[i] =
+        g_ringSparkleFrames[i] =
             SpriteAnimEntry{32, 32, 16, 16, 0, 0, 255, 255, static_cast<int16_t>(i % textures)};
-    RingSparkleSprite = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, list, RingSparkleFrames};
+    RingSparkleSprite = SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, list, g_ringSparkleFrames};
 }
 
 void ObjectRing(Task* task) {

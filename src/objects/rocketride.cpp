@@ -354,7 +354,7 @@ void RocketWaitLanding(Task* task) {
     const TaskWork* w = task->work;
     const int32_t n = RiderNumber(w);
     const TaskWork* rider = n >= 0 ? PlayerTaskWorks[n] : nullptr;
-    if (rider != nullptr && (rider->flags & TaskWorkGroundMask) == 0 && rider->position.y >= w->scale.y)
+    if (rider != nullptr && (rider->flags & kTaskWorkGroundMask) == 0 && rider->position.y >= w->scale.y)
         return;
     if (n == 0) CameraRestore();
     DestroyTask(task);
@@ -427,7 +427,7 @@ bool RocketTryGrab(Ride r, int32_t n) {
     Task* player = PlayerTasks[n];
     if (player == nullptr || player->work == nullptr || (r.w->userByte & RocketAbort) != 0) return false;
     const TaskWork* p = player->work;
-    if ((p->flags & TaskWorkGroundMask) == 0) return false;
+    if ((p->flags & kTaskWorkGroundMask) == 0) return false;
     const VECTOR hand = HandPoint(p);
     const VECTOR grip = Grip(r.m);
     const VECTOR d = Sub(hand, grip);

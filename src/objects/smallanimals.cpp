@@ -36,7 +36,7 @@ struct AnimalInfo {
     Behaviour behaviour;
 };
 
-constexpr AnimalInfo kAnimalInfo[SmallAnimalKinds] = {
+constexpr AnimalInfo kAnimalInfo[kSmallAnimalKinds] = {
     {5, 5, 0, 1.25f, 0.8f, Behaviour::Walker},  {7, 1, 0, 1.08f, 0.8f, Behaviour::Chaser},
     {4, 2, 0, 0.83f, 1.0f, Behaviour::Walker},  {1, 2, 0, 0.97f, 0.6f, Behaviour::Flyer},
     {2, 3, 0, 0.94f, 1.0f, Behaviour::Flyer},   {0, 3, 0, 0.87f, 0.8f, Behaviour::Flyer},
@@ -227,7 +227,7 @@ void CheckAnimalTouched(TaskWork* w, AnimalWork* a) {
     const int32_t colour = a->info->colourType;
     if ((a->flags & AnimalInBubble) != 0) CreateAnimalReleaseGlow(&w->position, colour);
     CreateAnimalSparks(&w->position, colour, (a->flags & AnimalOnGround) != 0 ? 1 : 0);
-    if (a->kind < SmallAnimalKinds) ItemIconRowPush(a->kind);
+    if (a->kind < kSmallAnimalKinds) ItemIconRowPush(a->kind);
     a->flags |= AnimalFreeNow;
 }
 
@@ -573,12 +573,12 @@ void InitAnimal(Task* task, int32_t kind) {
         return;
     }
     const bool garden = InGarden();
-    if (garden && kind >= SmallAnimalKinds) {
+    if (garden && kind >= kSmallAnimalKinds) {
         FreeTask(task);
         return;
     }
     a->kind = static_cast<uint8_t>(kind);
-    a->info = &kAnimalInfo[std::clamp(kind, 0, SmallAnimalKinds - 1)];
+    a->info = &kAnimalInfo[std::clamp(kind, 0, kSmallAnimalKinds - 1)];
     a->frame = R() * kMotionFrames;
     a->phase = static_cast<uint8_t>(R() * 255.0f);
     a->radius = kStartRadius;
@@ -610,7 +610,7 @@ template <int32_t Kind> void AnimalEntry(Task* task) {
 
 } // namespace
 
-const TaskFunc SmallAnimalEntries[SmallAnimalKinds] = {
+const TaskFunc SmallAnimalEntries[kSmallAnimalKinds] = {
     AnimalEntry<0>,  AnimalEntry<1>,  AnimalEntry<2>,  AnimalEntry<3>,  AnimalEntry<4>,
     AnimalEntry<5>,  AnimalEntry<6>,  AnimalEntry<7>,  AnimalEntry<8>,  AnimalEntry<9>,
     AnimalEntry<10>, AnimalEntry<11>, AnimalEntry<12>, AnimalEntry<13>, AnimalEntry<14>,

@@ -7,10 +7,10 @@ struct Task;
 struct TaskWork;
 using TaskFunc = void (*)(Task*);
 
-inline constexpr int32_t SmallAnimalKinds = 15;
+inline constexpr int32_t kSmallAnimalKinds = 15;
 
 // The entry routine of each kind (0 to 14); its first exec makes the task that kind of animal.
-extern const TaskFunc SmallAnimalEntries[SmallAnimalKinds];
+extern const TaskFunc SmallAnimalEntries[kSmallAnimalKinds];
 
 // A small animal at the point whose first exec is the entry routine; null for a null routine or when no
 // task or work could be had.

@@ -27,7 +27,7 @@ struct SavedDrawState {
 SavedDrawState Saved;
 
 // BeginAlphaDraw's colour: only its alpha is written.
-float AlphaDrawColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+float g_alphaDrawColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 
 void Blend(int32_t dest) {
     SetBlendMode(0, kBlendSourceAlpha);
@@ -117,7 +117,7 @@ void LightRayExec(Task* task) {
 constexpr float kScreenCentreX = 320.0f, kScreenCentreY = 240.0f;
 constexpr float kAngleUnits = 65536.0f / 6.283184f;
 
-QuadStripTable Strips;
+QuadStripTable g_strips;
 
 } // namespace
 
@@ -141,8 +141,8 @@ void BeginAlphaDraw(float alpha) {
     Blend(kBlendInverse);
     hxSetControlFlags((hxGetControlFlags() & ~kCtrlAddConstantColor) | kCtrlConstantColor);
     SetMaterialAttrOverride(0, kTranslucentAttribute);
-    AlphaDrawColour[0] = alpha;
-    SetMaterialColor(AlphaDrawColour);
+    g_alphaDrawColour[0] = alpha;
+    SetMaterialColor(g_alphaDrawColour);
 }
 
 Task* CreateLightRay(const VECTOR* origin, const LightRayDesc* desc) {
@@ -210,18 +210,18 @@ int32_t DrawThickLine3D(const VECTOR* a, const VECTOR* b, const float* widths, c
 }
 
 QuadStripTable& GetQuadStripTable() {
-    return Strips;
+    return g_strips;
 }
 
 int32_t InitNodeStrip(int32_t n) {
     if (n < 0 || n >= kQuadStrips) return 0;
-    QuadStripHeader& h = Strips.header[n];
+    QuadStripHeader& h = g_strips.header[n];
     const int32_t count = std::min<int32_t>(h.count, kQuadStripNodes);
     const float size = h.size;
     constexpr uint32_t kWhite = 0xFFFFFFFFu;
     for (int32_t i = 0; i < count; ++i) {
         const float z = static_cast<float>(i) * size;
-        QuadStripNode& node = Strips.nodes[n][i];
+        QuadStripNode& node = g_strips.nodes[n][i];
         node.vertex[0] = {0.0f, 0.0f, z, 0.0f, 0.0f, kWhite};
         node.vertex[1] = {size, 0.0f, z, 0.0f, 1.0f, kWhite};
         node.vertex[2] = {0.0f, 0.0f, z + size, 1.0f, 0.0f, kWhite};
@@ -234,7 +234,7 @@ int32_t InitNodeStrip(int32_t n) {
 void DrawNodeStripCopies(const QuadStripHeader& h) {
     const int32_t n = h.count < kQuadStripNodes ? h.count : kQuadStripNodes;
     PreparedVertex3D v[kQuadStripNodes * 4];
-    const QuadStripNode* nodes = Strips.nodes[h.strip < kQuadStrips ? h.strip : 0];
+    const QuadStripNode* nodes = g_strips.nodes[h.strip < kQuadStrips ? h.strip : 0];
     for (int32_t i = 0; i < n; ++i)
         for (int32_t k = 0; k < 4; ++k) {
             const QuadStripVertex& q = nodes[i].vertex[k];

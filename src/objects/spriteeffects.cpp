@@ -122,7 +122,7 @@ void DampLiftStep(SpriteTask* task, const SpriteEffectParams& p) {
 // A record of the pool placed from the parameter record.
 // The parameters of every sprite spawned from a caller's record, one copy per stock record: the sprite's
 // routine reads its rates for as long as it lives, and callers often pass a record of their own stack.
-SpriteEffectParams SpawnedParams[kStageSpriteTasks];
+SpriteEffectParams g_spawnedParams[kStageSpriteTasks];
 
 SpriteTask* FromParams(int32_t order, SpriteExec exec, const SpriteEffectParams* p, float scaleFactor) {
     SpriteTask* task = CreateSpriteTask(PoolOf(order), exec);
@@ -133,8 +133,8 @@ SpriteTask* FromParams(int32_t order, SpriteExec exec, const SpriteEffectParams*
     SetColour(task, *p);
     const int32_t index = SpriteTaskIndex(task);
     if (index >= 0 && index < static_cast<int32_t>(kStageSpriteTasks)) {
-        SpawnedParams[index] = *p;
-        task->owner[0].p = &SpawnedParams[index];
+        g_spawnedParams[index] = *p;
+        task->owner[0].p = &g_spawnedParams[index];
     } else {
         task->owner[0].p = const_cast<SpriteEffectParams*>(p); // a stock of its own: the caller's record
     }

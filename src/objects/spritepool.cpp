@@ -31,7 +31,7 @@ struct PoolState {
 };
 
 PoolState State;
-SpriteTask StageSpriteTasks[kStageSpriteTasks];
+SpriteTask g_stageSpriteTasks[kStageSpriteTasks];
 
 void LinkSpriteTaskFreeList() {
     for (uint32_t i = 0; i < State.capacity; ++i)
@@ -92,7 +92,7 @@ SpritePool* CreateSpritePool(const SpriteTypeDef* type, uint32_t extra) {
 }
 
 void ReleaseSpritePool(SpritePool* pool) {
-    if (pool != nullptr) pool->flags |= SpritePoolReleaseWhenEmpty;
+    if (pool != nullptr) pool->flags |= kSpritePoolReleaseWhenEmpty;
 }
 
 SpriteTask* CreateSpriteTask(SpritePool* pool, SpriteExec exec) {
@@ -122,7 +122,7 @@ void RunSpriteTasks() {
     SpritePool* pool = State.pools;
     while (pool != nullptr) {
         SpritePool* next = pool->next;
-        if ((pool->flags & SpritePoolReleaseWhenEmpty) != 0 && pool->tasks == nullptr) {
+        if ((pool->flags & kSpritePoolReleaseWhenEmpty) != 0 && pool->tasks == nullptr) {
             if (previous != nullptr)
                 previous->next = next;
             else
@@ -233,7 +233,7 @@ void CreateStageSpritePools() {
 }
 
 void CreateSpritePools() {
-    InitSpriteTaskPool(StageSpriteTasks, kStageSpriteTasks);
+    InitSpriteTaskPool(g_stageSpriteTasks, kStageSpriteTasks);
     CreateStageSpritePools();
 }
 

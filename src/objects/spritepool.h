@@ -40,7 +40,7 @@ struct SpritePoolDesc {
 using SpriteExec = void (*)(SpriteTask* task, SpritePool* pool);
 
 // Pool flag: freed by the next run pass that finds it without tasks.
-inline constexpr uint32_t SpritePoolReleaseWhenEmpty = 0x2;
+inline constexpr uint32_t kSpritePoolReleaseWhenEmpty = 0x2;
 
 // A pool (game heap, cleared at creation, followed by its user data).
 struct SpritePool {

@@ -24,7 +24,7 @@
 
 namespace {
 
-uint8_t SwitchTable[kSwitchCount];
+uint8_t g_switchTable[kSwitchCount];
 
 constexpr uint8_t kSwitchOn = 0x1;
 constexpr uint8_t kSwitchChangedBit = 0x2;
@@ -85,7 +85,7 @@ const uint8_t* MissionParams(const Task* task) {
 }
 
 void ClearChanged(int32_t n) {
-    if (Valid(n)) SwitchTable[n] &= static_cast<uint8_t>(~kSwitchChangedBit);
+    if (Valid(n)) g_switchTable[n] &= static_cast<uint8_t>(~kSwitchChangedBit);
 }
 
 int32_t SwitchLoadTimer(const Task* task) {
@@ -316,20 +316,20 @@ void ObjectSwitchRun(Task* task) {
 } // namespace
 
 int32_t SetSwitchState(int32_t n, int32_t on) {
-    if (Valid(n)) SwitchTable[n] = static_cast<uint8_t>((on != 0 ? kSwitchOn : 0) | kSwitchChangedBit);
+    if (Valid(n)) g_switchTable[n] = static_cast<uint8_t>((on != 0 ? kSwitchOn : 0) | kSwitchChangedBit);
     return n;
 }
 
 int32_t GetSwitchState(int32_t n) {
-    return Valid(n) ? SwitchTable[n] & kSwitchOn : 0;
+    return Valid(n) ? g_switchTable[n] & kSwitchOn : 0;
 }
 
 int32_t GetSwitchChanged(int32_t n) {
-    return Valid(n) ? (SwitchTable[n] & kSwitchChangedBit) >> 1 : 0;
+    return Valid(n) ? (g_switchTable[n] & kSwitchChangedBit) >> 1 : 0;
 }
 
 void ResetSwitchStates() {
-    for (uint8_t& b : SwitchTable)
+    for (uint8_t& b : g_switchTable)
         b = 0;
 }
 

@@ -60,8 +60,8 @@ struct CounterRecord {
 };
 
 Task* Counter = nullptr;
-int32_t LiveCount = 0;
-uint8_t SavedCountdown = 0;
+int32_t g_liveCount = 0;
+uint8_t g_savedCountdown = 0;
 
 CounterRecord* Record(Task* task) {
     return task != nullptr && task->work != nullptr ? static_cast<CounterRecord*>(task->work->user0.p)
@@ -85,11 +85,11 @@ void AddSteps(CounterRecord* r, int32_t n) {
 // The countdown is held off from the first live time-bonus task until the last one goes, and then takes
 // back the value it had when the first one started.
 void Live(int32_t delta) {
-    if (LiveCount == 0 && delta > 0) SavedCountdown = GetQ408CountdownEnabled();
-    LiveCount += delta;
-    if (LiveCount <= 0) {
-        LiveCount = 0;
-        SetQ408CountdownEnabled(SavedCountdown);
+    if (g_liveCount == 0 && delta > 0) g_savedCountdown = GetQ408CountdownEnabled();
+    g_liveCount += delta;
+    if (g_liveCount <= 0) {
+        g_liveCount = 0;
+        SetQ408CountdownEnabled(g_savedCountdown);
     }
 }
 
@@ -292,10 +292,10 @@ void AddTimeBonusCount(void*) {
 }
 
 int32_t GetTimeBonusLiveCount() {
-    return LiveCount;
+    return g_liveCount;
 }
 
 void ResetTimeBonus() {
     Counter = nullptr;
-    LiveCount = 0;
+    g_liveCount = 0;
 }

@@ -237,7 +237,7 @@ void LoadModule(const StartupModule& m) {
         *m.clips[i].target = reinterpret_cast<ClipRoutine>(ModuleGetTable(*m.slot, m.clips[i].exportName));
 }
 
-bool ModulesLoaded = false;
+bool g_modulesLoaded = false;
 DataModuleMaker MakerOverride = nullptr;
 DataModuleRegistry* Registry = nullptr;
 
@@ -298,8 +298,8 @@ void LoadAllModelModules() {
 }
 
 void LoadModelModulesOnce() {
-    if (ModulesLoaded) return;
-    ModulesLoaded = true;
+    if (g_modulesLoaded) return;
+    g_modulesLoaded = true;
     ChangeDirectoryPath(GetProgramFolderStub());
     LoadAllModelModules();
 }

@@ -41,21 +41,21 @@ enum : int16_t {
     JoinRunning = 1,
 };
 
-constexpr int16_t FlagOneShotEnded = 0x1;
-constexpr float BlendCut = 1.0f;
-constexpr uint8_t NodeUnknown = 255;
+constexpr int16_t kFlagOneShotEnded = 0x1;
+constexpr float kBlendCut = 1.0f;
+constexpr uint8_t kNodeUnknown = 255;
 
 // The link motion keeps one track per animated node, three slots each (position, angles, scale).
-constexpr int32_t LinkTrackCount = 111;
-constexpr int32_t LinkSlotCount = 3;
+constexpr int32_t kLinkTrackCount = 111;
+constexpr int32_t kLinkSlotCount = 3;
 // Room for the depth-first node list of a blended tree.
-constexpr int32_t LinkNodeRoom = 116;
+constexpr int32_t kLinkNodeRoom = 116;
 
 // The link action with its motion and track array: allocated once per player by the first update.
 struct LinkBlock {
     ACTION action;
     MOTION motion;
-    MOTION_KEYS tracks[LinkTrackCount * LinkSlotCount];
+    MOTION_KEYS tracks[kLinkTrackCount * kLinkSlotCount];
 };
 
 LinkBlock* Block(const AnimCtrl* anim) {
@@ -157,7 +157,7 @@ int32_t Signed16(int32_t a) {
 // how many were written. Nodes past the room are left out (they keep still during a blend).
 int32_t CollectTreeNodes(OBJECT* node, OBJECT** out, int32_t room) {
     int32_t n = 0;
-    OBJECT* stack[LinkNodeRoom];
+    OBJECT* stack[kLinkNodeRoom];
     int32_t depth = 0;
     while ((node || depth > 0) && n < room) {
         if (!node) {
@@ -166,7 +166,7 @@ int32_t CollectTreeNodes(OBJECT* node, OBJECT** out, int32_t room) {
         }
         out[n++] = node;
         if (node->child) {
-            if (node->sibling && depth < LinkNodeRoom) stack[depth++] = node->sibling;
+            if (node->sibling && depth < kLinkNodeRoom) stack[depth++] = node->sibling;
             node = node->child;
         } else {
             node = node->sibling;
@@ -215,9 +215,9 @@ void AnimBuildLink(AnimCtrl* anim, uint16_t requested) {
         scale ? kMotionPosition | kMotionAngles | kMotionScale : kMotionPosition | kMotionAngles;
     block->motion.slotsMode = static_cast<uint16_t>(slots); // interpolation mode 0: linear
 
-    OBJECT* nodes[LinkNodeRoom];
-    const int32_t count = CollectTreeNodes(r.action->object, nodes, LinkNodeRoom);
-    const int32_t n = std::min<int32_t>({static_cast<int32_t>(r.nodeCount), count, LinkTrackCount});
+    OBJECT* nodes[kLinkNodeRoom];
+    const int32_t count = CollectTreeNodes(r.action->object, nodes, kLinkNodeRoom);
+    const int32_t n = std::min<int32_t>({static_cast<int32_t>(r.nodeCount), count, kLinkTrackCount});
     const float cCount = cm ? static_cast<float>(cm->frameCount) : 0.0f;
     const float f = anim->frame;
     for (int32_t i = 0; i < n; ++i) {
@@ -283,7 +283,7 @@ void AnimChainNext(AnimCtrl* anim) {
     anim->reqAnim = anim->curAnim = k;
     anim->mode = Entry(anim, k).mode;
     anim->nextAnim = Entry(anim, k).next & 0xFF;
-    anim->flags |= FlagOneShotEnded;
+    anim->flags |= kFlagOneShotEnded;
     AnimStartFrame(anim);
 }
 
@@ -302,7 +302,7 @@ bool SameModel(const CharAnimEntry& a, const CharAnimEntry& b) {
 
 void StartChange(AnimCtrl* anim) {
     const CharAnimEntry& r = Entry(anim, anim->reqAnim);
-    if (r.blendStep != BlendCut && SameModel(r, Entry(anim, anim->curAnim))) {
+    if (r.blendStep != kBlendCut && SameModel(r, Entry(anim, anim->curAnim))) {
         AnimBuildLink(anim, anim->reqAnim);
         anim->frame = 0.0f;
     } else {
@@ -319,7 +319,7 @@ void BlendIntoNext(AnimCtrl* anim) {
     anim->timer = 0;
     const CharAnimEntry& c = Entry(anim, anim->curAnim);
     uint16_t chosen = anim->curAnim;
-    if (c.blendStep != BlendCut && SameModel(Entry(anim, anim->nextAnim), c)) {
+    if (c.blendStep != kBlendCut && SameModel(Entry(anim, anim->nextAnim), c)) {
         anim->reqAnim = anim->nextAnim;
         AnimBuildLink(anim, anim->nextAnim);
         anim->frame = 0.0f;
@@ -368,7 +368,7 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
     anim->prevAnim = anim->curAnim;
     anim->flags = 0;
     const int16_t mode = anim->mode;
-    const bool running = mode != ModeNotStarted && mode != ModeBlending && mode != AnimModeEnded;
+    const bool running = mode != ModeNotStarted && mode != ModeBlending && mode != kAnimModeEnded;
     if (running && anim->table) RefusePlaceholder(anim);
     if (anim->reqAnim != anim->curAnim && running) {
         anim->mode = ModeChangePending;
@@ -376,7 +376,7 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
     } else {
         anim->timer = static_cast<int16_t>(anim->timer + 1);
     }
-    if (!anim->table && anim->mode != AnimModeEnded) return;
+    if (!anim->table && anim->mode != kAnimModeEnded) return;
 
     switch (anim->mode) {
     case ModeNotStarted: {
@@ -409,7 +409,7 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
         anim->frame += Entry(anim, anim->curAnim).speed;
         if (anim->frame >= FrameCount(anim) - 1.0f) {
             anim->frame = FrameCount(anim) - 1.0f;
-            anim->flags |= FlagOneShotEnded;
+            anim->flags |= kFlagOneShotEnded;
         }
         return;
     case ModeBackChain:
@@ -420,7 +420,7 @@ void PlayerMotionUpdate(AnimCtrl* anim) {
         anim->frame -= Entry(anim, anim->curAnim).speed;
         if (anim->frame < 0.0f) {
             anim->frame = 0.0f;
-            anim->flags |= FlagOneShotEnded;
+            anim->flags |= kFlagOneShotEnded;
         }
         return;
     case ModeOnceBlend:
@@ -504,7 +504,7 @@ bool WeldUsable(const JoinVertexEntry& j) {
 
 uint8_t NodeIndex(const OBJECT* root, const OBJECT* node) {
     const int32_t i = node ? GetObjectNodeIndex(root, node) : -1;
-    return i >= 0 && i < NodeUnknown ? static_cast<uint8_t>(i) : NodeUnknown;
+    return i >= 0 && i < kNodeUnknown ? static_cast<uint8_t>(i) : kNodeUnknown;
 }
 
 void SetUpJoins(JoinVertexEntry* list) {
@@ -578,8 +578,8 @@ void Follow(const JoinVertexEntry& j, const MATRIX& ma, const MATRIX& mb, bool b
 }
 
 bool Resolve(const OBJECT* root, const OBJECT* node, uint8_t& index) {
-    if (index == NodeUnknown) index = NodeIndex(root, node);
-    return index != NodeUnknown;
+    if (index == kNodeUnknown) index = NodeIndex(root, node);
+    return index != kNodeUnknown;
 }
 
 void RunJoins(PlayerWork* player) {
@@ -619,8 +619,8 @@ void RunJoins(PlayerWork* player) {
 }
 
 // The cutscene drawing's view of each player's welds and published nodes.
-EPJoinRecord JoinRecords[PlayerSlotCount];
-EPAttachSlots AttachSlots[PlayerSlotCount];
+EPJoinRecord g_joinRecords[kPlayerSlotCount];
+EPAttachSlots g_attachSlots[kPlayerSlotCount];
 
 } // namespace
 
@@ -642,9 +642,9 @@ void PlayerCalcNodeMatrices(TaskWork*, MotionWork*, PlayerWork* player) {
 }
 
 EPJoinRecord* GetPlayerJoinRecord(int32_t n) {
-    if (n < 0 || n >= PlayerSlotCount || !PlayerWorks[n]) return nullptr;
+    if (n < 0 || n >= kPlayerSlotCount || !PlayerWorks[n]) return nullptr;
     const AnimCtrl& anim = PlayerWorks[n]->anim;
-    EPJoinRecord& record = JoinRecords[n];
+    EPJoinRecord& record = g_joinRecords[n];
     record.active = anim.joinState;
     record.nodeCount = anim.table ? anim.table[anim.reqAnim].nodeCount : 0;
     record.joins = anim.joinList;
@@ -652,9 +652,9 @@ EPJoinRecord* GetPlayerJoinRecord(int32_t n) {
 }
 
 EPAttachSlots* GetPlayerAttachSlots(int32_t n) {
-    if (n < 0 || n >= PlayerSlotCount || !PlayerWorks[n]) return nullptr;
-    AttachSlots[n] = {PlayerWorks[n]->nodePos, PlayerWorks[n]->nodeAxis};
-    return &AttachSlots[n];
+    if (n < 0 || n >= kPlayerSlotCount || !PlayerWorks[n]) return nullptr;
+    g_attachSlots[n] = {PlayerWorks[n]->nodePos, PlayerWorks[n]->nodeAxis};
+    return &g_attachSlots[n];
 }
 
 int32_t CalcBlendedMotionMatrices(OBJECT* object, MOTION* from, float fromFrame, MOTION* to, float ratio,
@@ -662,9 +662,9 @@ int32_t CalcBlendedMotionMatrices(OBJECT* object, MOTION* from, float fromFrame,
     if (object == nullptr || from == nullptr || to == nullptr) return 0;
     ACTION fromAction{object, from};
     ACTION toAction{object, to};
-    constexpr uint8_t nodes = static_cast<uint8_t>(LinkTrackCount);
-    const CharAnimEntry table[2] = {{&fromAction, nodes, kAnimOnce, 0, BlendCut, 1.0f},
-                                    {&toAction, nodes, kAnimOnce, 1, BlendCut, 1.0f}};
+    constexpr uint8_t nodes = static_cast<uint8_t>(kLinkTrackCount);
+    const CharAnimEntry table[2] = {{&fromAction, nodes, kAnimOnce, 0, kBlendCut, 1.0f},
+                                    {&toAction, nodes, kAnimOnce, 1, kBlendCut, 1.0f}};
     AnimCtrl anim{};
     anim.table = table;
     anim.curAnim = 0;

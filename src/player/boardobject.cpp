@@ -28,7 +28,7 @@ bool Riding(const PlayerWork* player, const BoardObjectKind& kind) {
 // The board's player, or null (with the board ended) once that player is gone.
 PlayerWork* BoardPlayer(Task* task) {
     const int32_t n = PlayerOf(task);
-    if (n < PlayerSlotCount && PlayerTaskWorks[n] != nullptr && PlayerWorks[n] != nullptr &&
+    if (n < kPlayerSlotCount && PlayerTaskWorks[n] != nullptr && PlayerWorks[n] != nullptr &&
         PlayerMotionWorks[n] != nullptr)
         return PlayerWorks[n];
     DestroyTask(task);
@@ -56,7 +56,7 @@ void SetUpBoardObject(Task* task, const BoardObjectKind& kind, TEXLIST* list, vo
 void DrawBoardObject(Task* task, const BoardObjectKind& kind) {
     TaskWork* work = task->work;
     const int32_t n = PlayerOf(task);
-    const PlayerWork* player = n < PlayerSlotCount ? PlayerWorks[n] : nullptr;
+    const PlayerWork* player = n < kPlayerSlotCount ? PlayerWorks[n] : nullptr;
     auto* object = static_cast<OBJECT*>(work->user0.p);
     if (player == nullptr || object == nullptr || !IsSphereVisible(&work->position, kBoardRadius)) return;
     if (auto* list = static_cast<TEXLIST*>(work->user1.p)) SetTexList(list);

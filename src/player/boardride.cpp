@@ -58,7 +58,7 @@ bool StickInput(TaskWork* work) {
 
 // A jump or action button held this frame.
 bool CrouchHeld(const TaskWork* work) {
-    return (Pad(work).held & (PadJumpButton | PadButtonMasks[kActionMask])) != 0;
+    return (Pad(work).held & (kPadJumpButton | PadButtonMasks[kActionMask])) != 0;
 }
 
 void Act(TaskWork* work, PlayerWork* player, uint8_t action, uint16_t anim) {
@@ -140,14 +140,14 @@ void BoardRideActions(TaskWork* w, MotionWork* m, PlayerWork* p, const BoardRide
     const uint8_t mode = w->mode;
     if (mode == rider.rideAction) {
         if (FallCheck(w, p, rider)) return;
-        if (pad.pressed & PadJumpButton) {
+        if (pad.pressed & kPadJumpButton) {
             JumpStart(w, p, true, rider);
         } else if (CheckPlayerReverseInput(w) && p->localSpeed.x >= p->params.walkSpeed) {
             Act(w, p, rider.skidAction, SkidAnim(w, rider));
         }
     } else if (mode == rider.skidAction) {
         if (FallCheck(w, p, rider)) return;
-        if (pad.released & PadJumpButton) {
+        if (pad.released & kPadJumpButton) {
             JumpStart(w, p, false, rider);
         } else if (!CheckPlayerReverseInput(w) || p->localSpeed.x < p->params.walkSpeed) {
             BackToRide(w, p, rider);

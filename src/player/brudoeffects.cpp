@@ -454,7 +454,7 @@ const uint8_t* AnimalRow() {
 }
 
 void SpawnAnimalKind(float x, float y, float z, int32_t kind) {
-    if (kind < 0 || kind >= SmallAnimalKinds) kind = 0;
+    if (kind < 0 || kind >= kSmallAnimalKinds) kind = 0;
     CreateAnimalTask(x, y, z, SmallAnimalEntries[kind]);
 }
 

@@ -25,16 +25,16 @@ namespace {
 
 constexpr uint8_t GroundPut = 0x1;
 constexpr uint8_t GroundTilt = 0x2;
-constexpr uint8_t GroundBoth = GroundPut | GroundTilt;
-constexpr int32_t DefaultLighting = 2;
+constexpr uint8_t kGroundBoth = GroundPut | GroundTilt;
+constexpr int32_t kDefaultLighting = 2;
 constexpr int32_t DrawFlagBits = 0x0D;
 constexpr int32_t HalfTurn = 0x8000;
-constexpr int32_t PathAngleUnit = 256;
-constexpr uint8_t PlayerId = 1;
+constexpr int32_t kPathAngleUnit = 256;
+constexpr uint8_t kPlayerId = 1;
 
-constexpr int32_t EventActorLevel = 5;
-constexpr uint32_t EventActorCollisionKind = 4;
-constexpr float ActorProbeLift = 1.0f;
+constexpr int32_t kEventActorLevel = 5;
+constexpr uint32_t kEventActorCollisionKind = 4;
+constexpr float kActorProbeLift = 1.0f;
 constexpr float ShadowLift = 0.3f;
 
 template <typename Node> void Append(Node*& head, Node* node) {
@@ -141,7 +141,7 @@ const ScriptMovePoint& PointAt(const ScriptMovePath* path, int32_t i) {
 
 int32_t PathAngle(int8_t a0, int8_t a1, float t) {
     const int8_t d = static_cast<int8_t>(a1 - a0);
-    return static_cast<int32_t>((static_cast<float>(a0) + static_cast<float>(d) * t) * PathAngleUnit + 0.5f);
+    return static_cast<int32_t>((static_cast<float>(a0) + static_cast<float>(d) * t) * kPathAngleUnit + 0.5f);
 }
 
 void EndPathNode(TaskWork* work, CharExtWork* ext, ScriptPathNode* node, float& pos) {
@@ -160,7 +160,7 @@ void EventActorExec(Task* task) {
     if (!ext->actionQueue) return;
 
     ANGLE3 slope{0, 0, 0};
-    const float from = ext->groundFlags & GroundPut ? work->position.y + ActorProbeLift : work->position.y;
+    const float from = ext->groundFlags & GroundPut ? work->position.y + kActorProbeLift : work->position.y;
     const float ground = GetGroundHeight(work->position.x, from, work->position.z, &slope);
     const bool found = ground != kNoGround;
     if (found && (ext->groundFlags & GroundPut)) work->position.y = ground;
@@ -193,7 +193,7 @@ int32_t AllocCharExtWork(TaskWork* work) {
     if (work->extension) return 1;
     auto* ext = static_cast<CharExtWork*>(GameCalloc(1, sizeof(CharExtWork)));
     if (!ext) return 0;
-    ext->groundFlags = GroundBoth;
+    ext->groundFlags = kGroundBoth;
     work->extension = ext;
     return 1;
 }
@@ -305,13 +305,13 @@ void UpdateScriptedMove(TaskWork* work) {
     PathAnglesToTaskAngles(&a);
     a.y = HalfTurn - a.y;
     work->angle = a;
-    if (work->id == PlayerId) {
+    if (work->id == kPlayerId) {
         const int32_t player = PlayerNumberOf(work);
         if (player < 8 && PlayerMotionWorks[player])
             PlayerMotionWorks[player]->words[MotionWordWantedHeading].i = a.y;
     }
 
-    if (ext->groundFlags & GroundBoth) {
+    if (ext->groundFlags & kGroundBoth) {
         ANGLE3 slope{0, 0, 0};
         const float ground = GetGroundHeight(work->position.x, work->position.y, work->position.z, &slope);
         // Without ground below the actor keeps the path's height and angles.
@@ -340,7 +340,7 @@ float ScriptActionEndFrame(const ScriptActionNode* node) {
 }
 
 void DrawCharScriptedAction(TaskWork* work) {
-    DrawCharScriptedActionLit(work, DefaultLighting);
+    DrawCharScriptedActionLit(work, kDefaultLighting);
 }
 
 void DrawCharScriptedActionLit(TaskWork* work, int32_t lighting) {
@@ -360,7 +360,7 @@ void DrawCharScriptedActionLit(TaskWork* work, int32_t lighting) {
 }
 
 Task* CreateEventObjectTask() {
-    Task* task = CreateTask(TaskFlagTaskWork, EventActorLevel, EventActorExec);
+    Task* task = CreateTask(TaskFlagTaskWork, kEventActorLevel, EventActorExec);
     if (!task) return nullptr;
     if (!AllocCharExtWork(task->work)) {
         FreeTask(task);
@@ -370,6 +370,6 @@ Task* CreateEventObjectTask() {
     sphere.form = ShapeSphere;
     sphere.push = 0x71;
     sphere.damage = 0xE0;
-    CreateCollision(task, &sphere, 1, EventActorCollisionKind);
+    CreateCollision(task, &sphere, 1, kEventActorCollisionKind);
     return task;
 }

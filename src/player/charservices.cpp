@@ -140,7 +140,7 @@ void AddPlayerJumpTarget(float x, float y, float z, float radius) {
         const float dz = z - work->position.z;
         const float d = std::sqrt(dx * dx + dy * dy + dz * dz);
         if (d > radius + kTargetReach) continue;
-        if (player->jumpTargetCount >= JumpTargetCapacity) continue;
+        if (player->jumpTargetCount >= kJumpTargetCapacity) continue;
         player->jumpTargets[player->jumpTargetCount++] = JumpTarget{x, y, z, radius, d - radius, 0.0f, 0, 0};
         return;
     }
@@ -298,7 +298,7 @@ int32_t CheckGardenActionInput(TaskWork* work, MotionWork*, PlayerWork* player, 
     if (!IsGardenLevel()) return 0;
     if (work->mode != (packed & 0xFF)) return 0;
     const int32_t n = PlayerNumberOf(work);
-    if (n < 0 || n >= PlayerSlotCount || !(PlayerPads[n].pressed & kGardenActionButton)) return 0;
+    if (n < 0 || n >= kPlayerSlotCount || !(PlayerPads[n].pressed & kGardenActionButton)) return 0;
     work->mode = static_cast<uint8_t>(packed >> 8 & 0xFF);
     player->anim.reqAnim = static_cast<uint16_t>(packed >> 16);
     switch (CharacterIdOf(work)) {
@@ -329,7 +329,7 @@ int32_t CheckGardenActionInput(TaskWork* work, MotionWork*, PlayerWork* player, 
 int32_t CheckGardenGrabInput(TaskWork* work, MotionWork*, PlayerWork*) {
     if (!IsGardenLevel()) return 0;
     const int32_t n = PlayerNumberOf(work);
-    if (n < 0 || n >= PlayerSlotCount || !(PlayerPads[n].held & kGardenActionButton)) return 0;
+    if (n < 0 || n >= kPlayerSlotCount || !(PlayerPads[n].held & kGardenActionButton)) return 0;
     const int32_t load = GetPlayerLoadWeight(work);
     if (load == 0) return 0;
     const int32_t cls = GetHitDirClass(work);
@@ -339,9 +339,9 @@ int32_t CheckGardenGrabInput(TaskWork* work, MotionWork*, PlayerWork*) {
 }
 
 void SetPlayerActionPrompt(int32_t player, int32_t value) {
-    if (player >= 0 && player < PlayerSlotCount) PlayerActionPrompt[player] = value;
+    if (player >= 0 && player < kPlayerSlotCount) PlayerActionPrompt[player] = value;
 }
 
 int32_t GetPlayerActionPrompt(int32_t player) {
-    return player >= 0 && player < PlayerSlotCount ? PlayerActionPrompt[player] : 0;
+    return player >= 0 && player < kPlayerSlotCount ? PlayerActionPrompt[player] : 0;
 }

@@ -18,16 +18,16 @@ using namespace landvec;
 
 namespace {
 
-constexpr float ClimbRadiusScale = 0.75f;
-constexpr float CeilingY = -0.86f;  // a contact facing further down is an overhang
-constexpr float FloorY = 0.86f;     // one facing further up is a floor
-constexpr float WallTopY = 0.71f;   // wall contacts face less up than this
-constexpr float FacingDot = 0.259f; // a wall must face the body at least this much
-constexpr float OverhangPush = 0.5f;
-constexpr float WallOffset = 0.3f;
-constexpr float HoldDistance = 0.3f; // a climber closer than this to its hold stays in place
-constexpr float VerticalSpeed = 0.01f;
-constexpr uint32_t NoClimb = LandSlideWall | LandNoGrip;
+constexpr float kClimbRadiusScale = 0.75f;
+constexpr float kCeilingY = -0.86f;  // a contact facing further down is an overhang
+constexpr float FloorY = 0.86f;      // one facing further up is a floor
+constexpr float kWallTopY = 0.71f;   // wall contacts face less up than this
+constexpr float kFacingDot = 0.259f; // a wall must face the body at least this much
+constexpr float kOverhangPush = 0.5f;
+constexpr float kWallOffset = 0.3f;
+constexpr float kHoldDistance = 0.3f; // a climber closer than this to its hold stays in place
+constexpr float kVerticalSpeed = 0.01f;
+constexpr uint32_t kNoClimb = LandSlideWall | LandNoGrip;
 
 // The object contact of the movement step: the player pushes into a pushing shape.
 bool ObjectPush(const TaskWork* work) {
@@ -79,7 +79,7 @@ int32_t PlayerClimbMove(TaskWork* work, MotionWork* motion, PlayerWork* player) 
         result = player->localSpeed.x >= player->params.jogSpeed ? 2 : 1;
     }
 
-    constexpr uint16_t grounded = TaskWorkGroundMask;
+    constexpr uint16_t grounded = kTaskWorkGroundMask;
     if (work->flags & TaskWorkOnObject) {
         work->flags &= static_cast<uint16_t>(~grounded);
         work->position.x += motion->speed.x;
@@ -87,7 +87,7 @@ int32_t PlayerClimbMove(TaskWork* work, MotionWork* motion, PlayerWork* player) 
         return result;
     }
     work->flags &= static_cast<uint16_t>(~grounded);
-    q->radius = h * ClimbRadiusScale;
+    q->radius = h * kClimbRadiusScale;
     q->up = up;
     q->angX = work->angle.x;
     q->angZ = work->angle.z;
@@ -100,31 +100,32 @@ int32_t PlayerClimbMove(TaskWork* work, MotionWork* motion, PlayerWork* player) 
     for (int32_t i = 0; i < LandCollisionList.count; ++i) {
         const LandListEntry& e = LandCollisionList.entries[i];
         if (!CollideSphereLandObject(q, e.object)) continue;
-        if (e.flags & NoClimb) return result;
+        if (e.flags & kNoClimb) return result;
         for (int32_t k = 0; k < q->contactCount; ++k) {
             const VECTOR& n = q->contacts[k].normal;
-            if (n.y < CeilingY || (n.y < FloorY && Dot(up, n) <= FacingDot)) {
+            if (n.y < kCeilingY || (n.y < FloorY && Dot(up, n) <= kFacingDot)) {
                 if (!GetPlayerAnalog(work, nullptr, nullptr))
-                    work->position = Add(work->position, Scale(n, OverhangPush));
+                    work->position = Add(work->position, Scale(n, kOverhangPush));
                 return result;
             }
         }
     }
 
-    if (motion->speed.y < -VerticalSpeed) {
+    if (motion->speed.y < -kVerticalSpeed) {
         q->centre = Add(ahead, Scale(VECTOR{0.25f * up.x, 0.25f * up.y - 0.5f, 0.25f * up.z}, h));
         if (ReportFloor(q, up)) return result;
     }
 
-    q->centre = Add(ahead, Scale(up, WallOffset));
+    q->centre = Add(ahead, Scale(up, kWallOffset));
     int32_t taken = -1;
     LandContact best{};
     for (int32_t i = 0; i < LandCollisionList.count; ++i) {
         const LandListEntry& e = LandCollisionList.entries[i];
-        if ((e.flags & NoClimb) || !CollideSphereLandObject(q, e.object)) continue;
+        if ((e.flags & kNoClimb) || !CollideSphereLandObject(q, e.object)) continue;
         for (int32_t k = 0; k < q->contactCount; ++k) {
             const LandContact& c = q->contacts[k];
-            if (!(c.normal.y >= CeilingY && c.normal.y < WallTopY && Dot(up, c.normal) > FacingDot)) continue;
+            if (!(c.normal.y >= kCeilingY && c.normal.y < kWallTopY && Dot(up, c.normal) > kFacingDot))
+                continue;
             bool take = taken < 0;
             if (!take) {
                 const VECTOR d = Sub(c.planePoint, best.planePoint);
@@ -142,7 +143,7 @@ int32_t PlayerClimbMove(TaskWork* work, MotionWork* motion, PlayerWork* player) 
     }
 
     if (taken < 0) {
-        if (motion->speed.y > VerticalSpeed) {
+        if (motion->speed.y > kVerticalSpeed) {
             q->centre = Add(ahead, Scale(VECTOR{-0.25f * up.x, 0.25f * up.y + 0.5f, -0.25f * up.z}, h));
             ReportFloor(q, up);
         }
@@ -189,7 +190,7 @@ int32_t PlayerClimbMove(TaskWork* work, MotionWork* motion, PlayerWork* player) 
         work->angle.z = (work->angle.z + r->words[3].i) & 0xFFFF;
     }
     player->groundEntry = e.task;
-    if (Length(Sub(work->position, centre)) < HoldDistance) {
+    if (Length(Sub(work->position, centre)) < kHoldDistance) {
         player->localSpeed = {0.0f, 0.0f, 0.0f};
         motion->speed = {0.0f, 0.0f, 0.0f};
     } else {

@@ -97,7 +97,7 @@ void ReverseHeading(FightFrame& f) {
 }
 
 bool OnGround(const TaskWork* w) {
-    return (w->flags & TaskWorkGroundMask) != 0;
+    return (w->flags & kTaskWorkGroundMask) != 0;
 }
 float& Forward(FightRecord* r) {
     return r->rivalPlayer->localSpeed.x;
@@ -163,7 +163,7 @@ void CountHit(FightFrame& f, int32_t voice, bool clearAttacking) {
     r->timer = 0;
     r->subState = 0;
     r->state = StateHurt;
-    if (clearAttacking) r->flags &= ~FightAttacking;
+    if (clearAttacking) r->flags &= ~kFightAttacking;
     PlayVoice(voice);
 }
 
@@ -247,7 +247,7 @@ void IdleBrudoQ408(FightFrame& f, bool brudo) {
         r->state = StateWon;
         return;
     }
-    r->flags &= ~FightAttacking;
+    r->flags &= ~kFightAttacking;
     Creep(f);
     if (r->timer > r->approachTime && OnGround(r->rivalWork)) {
         r->timer = 0;
@@ -256,7 +256,7 @@ void IdleBrudoQ408(FightFrame& f, bool brudo) {
             ++r->counter;
         } else {
             r->state = AttackOf(r);
-            r->flags |= FightAttacking;
+            r->flags |= kFightAttacking;
         }
     }
 }
@@ -280,7 +280,7 @@ void TorvoIdle(FightFrame& f) {
         r->timer = 0;
         r->state = StateTorvoWait;
     }
-    r->flags &= ~FightAttacking;
+    r->flags &= ~kFightAttacking;
 }
 
 void TorvoAttack(FightFrame& f) {
@@ -572,7 +572,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
             ReverseHeading(f);
             f.pressed |= Action();
             r->state = 9;
-            r->flags |= FightAttacking;
+            r->flags |= kFightAttacking;
         }
         break;
     case 9:
@@ -584,7 +584,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
         if (r->timer > r->chargeTime) {
             r->timer = 0;
             r->state = StateOpen;
-            r->flags &= ~FightAttacking;
+            r->flags &= ~kFightAttacking;
         }
         break;
     case 10:
@@ -597,7 +597,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
         f.held |= Jump();
         f.pressed |= Action();
         r->state = 13;
-        r->flags |= FightAttacking;
+        r->flags |= kFightAttacking;
         SpawnQ408FightTarget(f.task);
         break;
     case 12:
@@ -608,7 +608,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
             r->state = StateOpen;
         } else if (r->rivalMotion->speed.y < 0.0f) {
             f.pressed |= Action();
-            r->flags |= FightAttacking;
+            r->flags |= kFightAttacking;
             r->state = 13;
             SpawnQ408FightTarget(f.task);
         }
@@ -619,12 +619,12 @@ void Q408Attack(FightFrame& f, int32_t shots) {
         f.held |= Jump() | Action();
         if (shots > 0) {
             f.held &= ~Action();
-            r->flags &= ~FightAttacking;
+            r->flags &= ~kFightAttacking;
             r->state = 11;
         } else if (OnGround(rw)) {
             r->timer = 0;
             f.held &= ~Action();
-            r->flags &= ~FightAttacking;
+            r->flags &= ~kFightAttacking;
             r->state = StateOpen;
         }
         break;
@@ -640,7 +640,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
         f.magnitude = 1.0f;
         if (D < 100.0f) {
             f.pressed |= Action();
-            r->flags |= FightAttacking;
+            r->flags |= kFightAttacking;
             SpawnQ408FightTarget(f.task);
             r->state = 16;
         }
@@ -652,7 +652,7 @@ void Q408Attack(FightFrame& f, int32_t shots) {
         f.held |= Action();
         if (shots > 0 || ++r->timer > 300) {
             f.held &= ~Action();
-            r->flags &= ~FightAttacking;
+            r->flags &= ~kFightAttacking;
             r->state = StateOpen;
             r->timer = 0;
         }
@@ -685,7 +685,7 @@ void TorvoFightExec(Task* task) {
             if (r->timer++ > kWaitFrames) {
                 r->timer = 0;
                 r->state = AttackOf(r);
-                r->flags |= FightAttacking;
+                r->flags |= kFightAttacking;
             }
             break;
         case StateHurt:
@@ -806,7 +806,7 @@ void Q408FightTargetExec(Task* task) {
     case 1:
         if (ew != nullptr && ew->lockOnMarker != nullptr) {
             w->mode = 2;
-        } else if (r == nullptr || (r->flags & FightAttacking) == 0) {
+        } else if (r == nullptr || (r->flags & kFightAttacking) == 0) {
             DestroyTask(task);
             return;
         }

@@ -76,9 +76,9 @@ struct FightCamRecord {
     TaskWork* player1 = nullptr;
 };
 
-FightCamRecord FightCam;
+FightCamRecord g_fightCam;
 float FightCamDistance = kFightCamNear;
-Task* FightFloorTask = nullptr;
+Task* g_fightFloorTask = nullptr;
 
 // Parameters by controller (types 0/1, 2/3, 4/5).
 constexpr uint8_t kTorvoAttacks[2][3] = {{8, 10, 15}, {8, 18, 15}};
@@ -233,8 +233,8 @@ Task* CreateQ408Fight(const FightStartRecord* start) {
     r->blinkMask = 0;
     FightPlaceRival(r);
     FinishFight(task, FightTaskDestroy);
-    KeepTaskPointer(&FightFloorTask);
-    FightFloorTask = CreateTask(TaskFlagTaskWork, kFloorLevel, Q408FightFloorInit);
+    KeepTaskPointer(&g_fightFloorTask);
+    g_fightFloorTask = CreateTask(TaskFlagTaskWork, kFloorLevel, Q408FightFloorInit);
     return task;
 }
 
@@ -299,7 +299,7 @@ void DrawFightHudDigit(void* argument) {
 // The smoothing of the fight camera: yaw and pitch turn toward the eye's direction by at most their
 // steps, and the eye and look-at are laid out again around player 0 along the turned yaw.
 void FightCameraSmooth(const VECTOR& p0, const VECTOR& p1) {
-    FightCamRecord& c = FightCam;
+    FightCamRecord& c = g_fightCam;
     c.previousEye = c.eye;
     c.previousAngles[0] = c.pitch;
     c.previousAngles[1] = c.yaw;
@@ -323,21 +323,21 @@ void FightCamera(CameraParam*) {
     const TaskWork* p1 = PlayerTaskWorks[1];
     const PlayerWork* pw = PlayerWorks[0];
     if (CameraTaskWork == nullptr || p0 == nullptr || p1 == nullptr || pw == nullptr) return;
-    FightCam.player0 = PlayerTaskWorks[0];
-    FightCam.player1 = PlayerTaskWorks[1];
+    g_fightCam.player0 = PlayerTaskWorks[0];
+    g_fightCam.player1 = PlayerTaskWorks[1];
     float height = pw->params.eyeHeight * 3.0f;
     if (CharacterIdOf(p0) == CharacterQ408)
         height = CamWork.distance * 3.0f / 50.0f + pw->params.eyeHeight + 10.0f;
     const VECTOR d = NormalizeXZ({p0->position.x - p1->position.x, 0.0f, p0->position.z - p1->position.z});
-    FightCam.eye = {p1->position.x + d.x * FightCamDistance, p1->position.y + height,
-                    p1->position.z + d.z * FightCamDistance};
-    FightCam.look = {(p0->position.x + p1->position.x) * 0.5f, (p0->position.y + p1->position.y) * 0.5f,
-                     (p0->position.z + p1->position.z) * 0.5f};
+    g_fightCam.eye = {p1->position.x + d.x * FightCamDistance, p1->position.y + height,
+                      p1->position.z + d.z * FightCamDistance};
+    g_fightCam.look = {(p0->position.x + p1->position.x) * 0.5f, (p0->position.y + p1->position.y) * 0.5f,
+                       (p0->position.z + p1->position.z) * 0.5f};
     FightCameraSmooth(p0->position, p1->position);
     if (GetGameState().level == kCamLevel29)
-        FightCam.eye.z = std::fmin(std::fmax(FightCam.eye.z, kCamZMin), kCamZMax);
-    CamWork.position = FightCam.eye;
-    CamWork.target = FightCam.look;
+        g_fightCam.eye.z = std::fmin(std::fmax(g_fightCam.eye.z, kCamZMin), kCamZMax);
+    CamWork.position = g_fightCam.eye;
+    CamWork.target = g_fightCam.look;
     CamWork.angle = {};
 }
 
@@ -452,8 +452,8 @@ int32_t FightersClash(const Task* a, const Task* b) {
 }
 
 void PushFightersApart(int32_t n, int32_t m, float f) {
-    const TaskWork* a = n >= 0 && n < PlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
-    const TaskWork* b = m >= 0 && m < PlayerSlotCount ? PlayerTaskWorks[m] : nullptr;
+    const TaskWork* a = n >= 0 && n < kPlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
+    const TaskWork* b = m >= 0 && m < kPlayerSlotCount ? PlayerTaskWorks[m] : nullptr;
     if (a == nullptr || b == nullptr) return;
     const VECTOR d = NormalizeXZ(
         {a->position.x - b->position.x, a->position.y - b->position.y, a->position.z - b->position.z});
@@ -534,31 +534,31 @@ void Q408FightFloorInit(Task* task) {
 }
 
 void FightCameraStart(Task* fight) {
-    CameraSetFunc(FightCamera, 0, CameraPoseLookAt);
-    FightCam = FightCamRecord{};
-    FightCam.mode = 2;
-    FightCam.fight = fight;
-    FightCam.pitchStep = kCamStep;
-    FightCam.yawStep = kCamStep;
+    CameraSetFunc(FightCamera, 0, kCameraPoseLookAt);
+    g_fightCam = FightCamRecord{};
+    g_fightCam.mode = 2;
+    g_fightCam.fight = fight;
+    g_fightCam.pitchStep = kCamStep;
+    g_fightCam.yawStep = kCamStep;
     if (const PlayerWork* pw = PlayerWorks[0])
-        FightCam.offset = {0.0f, CamWork.distance * 3.0f / 50.0f + pw->params.eyeHeight, 0.0f};
+        g_fightCam.offset = {0.0f, CamWork.distance * 3.0f / 50.0f + pw->params.eyeHeight, 0.0f};
     else
-        FightCam.offset = {0.0f, 50.0f, 50.0f};
+        g_fightCam.offset = {0.0f, 50.0f, 50.0f};
     const FightRecord* r = FightRecordOf(fight);
     const int32_t type = r != nullptr ? r->type : 0;
     FightCamDistance = type == 1 || type == 4 || type == 5 ? kFightCamFar : kFightCamNear;
 }
 
 Task* GetQ408FightFloor() {
-    return FightFloorTask;
+    return g_fightFloorTask;
 }
 
 void FightCameraKeep() {
-    CameraSetFunc(FightCamera, 0, CameraPoseLookAt);
+    CameraSetFunc(FightCamera, 0, kCameraPoseLookAt);
 }
 
 VECTOR FightCameraEye() {
-    return FightCam.eye;
+    return g_fightCam.eye;
 }
 
 float FightCameraDistance() {

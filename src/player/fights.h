@@ -37,7 +37,7 @@ struct FightRecord {
     int16_t timer = 0;
     int16_t counter = 0;                  // alternation counter of the fight against Brudo
     const uint8_t* attackTable = nullptr; // first attack state by hits
-    uint32_t flags = 0;                   // FightAttacking
+    uint32_t flags = 0;                   // kFightAttacking
     int32_t startArg = 0;
     void (*onEnd)(Task*) = nullptr;
     VECTOR target = {};
@@ -62,8 +62,8 @@ struct FightRecord {
     VECTOR arenaPoint = {}; // the opponent's start; its height is the arena floor
 };
 
-inline constexpr uint32_t FightAttacking = 0x1;
-inline constexpr int32_t FightTypeCount = 6;
+inline constexpr uint32_t kFightAttacking = 0x1;
+inline constexpr int32_t kFightTypeCount = 6;
 
 // Creates the opponent of the type as player 1 (Brudo for 2 and 3, Q408 for 4 and 5, Torvo for 0 and 1)
 // into the record's opponent field and returns it; null (the field cleared) for another type or when no

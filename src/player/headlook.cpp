@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int32_t HeadStep = 4096;
-constexpr int32_t PairStep = 2048;
-constexpr int32_t LookTaskLevel = 2;
+constexpr int32_t kPairStep = 2048;
+constexpr int32_t kLookTaskLevel = 2;
 
 // Look task states (its TaskWork mode byte).
 enum : uint8_t { LookStart = 0, LookFree = 1, LookCommand = 3 };
@@ -26,14 +26,14 @@ enum : uint8_t { LookStart = 0, LookFree = 1, LookCommand = 3 };
 enum : uint8_t { LookNone = 0, LookAngles = 1, LookPoint = 2, LookTask = 3 };
 
 // Torvo's head limits.
-constexpr int32_t TorvoHeadYMax = 8192, TorvoHeadYMin = -8192;
-constexpr int32_t TorvoHeadZMax = 1024, TorvoHeadZMin = -6144;
-constexpr int32_t TorvoPair2YMax = 512, TorvoPair2YMin = -6912;
-constexpr int32_t TorvoPair3YMax = 6912, TorvoPair3YMin = -512;
-constexpr int32_t TorvoPairZMax = 2048, TorvoPairZMin = -3328;
+constexpr int32_t kTorvoHeadYMax = 8192, TorvoHeadYMin = -8192;
+constexpr int32_t kTorvoHeadZMax = 1024, TorvoHeadZMin = -6144;
+constexpr int32_t kTorvoPair2YMax = 512, TorvoPair2YMin = -6912;
+constexpr int32_t kTorvoPair3YMax = 6912, TorvoPair3YMin = -512;
+constexpr int32_t kTorvoPairZMax = 2048, TorvoPairZMin = -3328;
 
 // The node of player 0's object table that copies the head's turn.
-constexpr int32_t TorvoHeadCopyNode = 55;
+constexpr int32_t kTorvoHeadCopyNode = 55;
 
 int32_t Clamp(int32_t v, int32_t min, int32_t max) {
     if (v > max) return max;
@@ -50,7 +50,7 @@ int32_t HeadTurn(int32_t cur, int32_t target, int32_t max, int32_t min) {
 
 // The pair step: a result with bit 15 set reads as negative (a half turn included).
 int32_t PairTurn(int32_t cur, int32_t target, int32_t max, int32_t min) {
-    int32_t v = AdjustAngle(cur, target, PairStep);
+    int32_t v = AdjustAngle(cur, target, kPairStep);
     if (v & 0x8000) v = static_cast<int32_t>(static_cast<uint32_t>(v) | 0xFFFF0000u);
     return Clamp(v, min, max);
 }
@@ -127,22 +127,22 @@ void Start(Task* task, LookWork* look) {
     look->saved1 = RotationOf(look->node1);
     look->saved2 = RotationOf(look->node2);
     look->saved3 = RotationOf(look->node3);
-    look->head1YMax = TorvoHeadYMax;
+    look->head1YMax = kTorvoHeadYMax;
     look->head1YMin = TorvoHeadYMin;
-    look->head1ZMax = TorvoHeadZMax;
+    look->head1ZMax = kTorvoHeadZMax;
     look->head1ZMin = TorvoHeadZMin;
-    look->pair2YMax = TorvoPair2YMax;
+    look->pair2YMax = kTorvoPair2YMax;
     look->pair2YMin = TorvoPair2YMin;
-    look->pair3YMax = TorvoPair3YMax;
+    look->pair3YMax = kTorvoPair3YMax;
     look->pair3YMin = TorvoPair3YMin;
-    look->pairZMax = TorvoPairZMax;
+    look->pairZMax = kTorvoPairZMax;
     look->pairZMin = TorvoPairZMin;
     task->destructor = RestoreSavedNodeAngles;
 }
 
 void CopyHeadToPlayerZeroNode(const LookWork* look) {
     auto** objects = static_cast<OBJECT**>(BoundTables.TORVO_OBJECTS);
-    OBJECT* copy = objects ? objects[TorvoHeadCopyNode] : nullptr;
+    OBJECT* copy = objects ? objects[kTorvoHeadCopyNode] : nullptr;
     if (!copy || !look->node1) return;
     copy->ang.y = look->node1->ang.y;
     copy->ang.z = look->node1->ang.z;
@@ -169,7 +169,7 @@ void TurnLookJoints2(LookWork* look) {
 }
 
 int32_t CreateTorvoLookTask(uint8_t player, OBJECT* const nodes[3]) {
-    Task* task = CreateTask(TaskFlagTaskWork, LookTaskLevel, TorvoLookExec);
+    Task* task = CreateTask(TaskFlagTaskWork, kLookTaskLevel, TorvoLookExec);
     if (!task) return 0;
     auto* look = static_cast<LookWork*>(GameCalloc(1, sizeof(LookWork)));
     if (!look) {
@@ -191,7 +191,7 @@ void TorvoLookExec(Task* task) {
 int32_t LookStep(Task* task) {
     LookWork* look = LookOf(task);
     const int32_t n = PlayerOf(task);
-    TaskWork* player = n < PlayerSlotCount && PlayerTasks[n] ? PlayerTaskWorks[n] : nullptr;
+    TaskWork* player = n < kPlayerSlotCount && PlayerTasks[n] ? PlayerTaskWorks[n] : nullptr;
     if (!player || !look) {
         DestroyTask(task);
         return 1;

@@ -35,7 +35,7 @@ struct HovrikMotion {
 };
 
 HovrikMotion Motion;
-float MaxSpeed = 2.0f;
+float g_maxSpeed = 2.0f;
 float Accel = 0.08f;
 int32_t RaceSteps = 0; // steps run in the racing states, the deciding one included
 
@@ -100,11 +100,11 @@ void Start(Task* task) {
     RaceWork* race = GetRaceWork();
     race->state = 1;
     if (IsRaceHard() != 0) {
-        MaxSpeed = kHardMax;
+        g_maxSpeed = kHardMax;
         Accel = kHardAccel;
         SetResultTimeSlotCounter(1);
     } else {
-        MaxSpeed = kNormalMax;
+        g_maxSpeed = kNormalMax;
         Accel = kNormalAccel;
     }
     const VECTOR& p0 = PlayerTaskWorks[0]->position;
@@ -135,8 +135,8 @@ void Move(TaskWork* w) {
     VECTOR v{Motion.velocity.x + d.x * Accel, Motion.velocity.y + d.y * Accel,
              Motion.velocity.z + d.z * Accel};
     const float length = std::sqrt(LengthSq(v));
-    if (length > MaxSpeed) {
-        const float k = MaxSpeed / length;
+    if (length > g_maxSpeed) {
+        const float k = g_maxSpeed / length;
         v = VECTOR{v.x * k, v.y * k, v.z * k};
     }
     Motion.velocity = v;
@@ -225,7 +225,7 @@ float HovrikAccel() {
     return Accel;
 }
 float HovrikMaxSpeed() {
-    return MaxSpeed;
+    return g_maxSpeed;
 }
 int32_t HovrikRaceFrames() {
     return RaceSteps;

@@ -47,7 +47,7 @@ TEXLIST* IceTexList() {
 
 const TaskWork* PlayerWorkOf(const TaskWork* w) {
     const uint32_t n = w->value;
-    return n < static_cast<uint32_t>(PlayerSlotCount) ? PlayerTaskWorks[n] : nullptr;
+    return n < static_cast<uint32_t>(kPlayerSlotCount) ? PlayerTaskWorks[n] : nullptr;
 }
 
 void IceBlockDisplay(Task* task) {

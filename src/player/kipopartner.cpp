@@ -23,7 +23,7 @@
 namespace {
 
 Task* Controller = nullptr;
-int32_t SuspendFlag = 0;
+int32_t g_suspendFlag = 0;
 
 constexpr int32_t kKipo = 2;
 constexpr float kBehind = 10.0f;
@@ -68,7 +68,7 @@ int32_t& StillFrames(TaskWork* w) {
 }
 
 bool OnGround(const TaskWork* w) {
-    return (w->flags & TaskWorkGroundMask) != 0;
+    return (w->flags & kTaskWorkGroundMask) != 0;
 }
 bool DemoRuns() {
     return GetGameState().demoPlaying != 0;
@@ -160,7 +160,7 @@ void FollowInput(TaskWork* c) {
             magnitude = p2->localSpeed.x == 0.0f && dist >= 1.0f ? kCreep : 0.0f;
         }
         if (OnGround(w2) && a.y - b.y > kClimbHeight && p1->localSpeed.x < p1->params.jogSpeed) {
-            pressed |= PadJumpButton;
+            pressed |= kPadJumpButton;
             c->subMode = StepClimb;
         }
         break;
@@ -168,9 +168,9 @@ void FollowInput(TaskWork* c) {
         magnitude = ClampClimb(dist);
         if (b.y < a.y + kClimbOver) {
             if (m2 != nullptr && m2->speed.y >= 0.0f) {
-                held |= PadJumpButton;
+                held |= kPadJumpButton;
             } else {
-                pressed |= PadJumpButton;
+                pressed |= kPadJumpButton;
                 c->subMode = StepFly;
             }
         }
@@ -180,7 +180,7 @@ void FollowInput(TaskWork* c) {
         magnitude = ClampClimb(dist);
         if (!OnGround(w2)) {
             if (dist >= kFlyNear || b.y <= a.y)
-                held |= PadJumpButton;
+                held |= kPadJumpButton;
             else
                 pressed |= PadButtonMasks[0];
         } else {
@@ -195,7 +195,7 @@ void FollowInput(TaskWork* c) {
     if (dx * dx + dy * dy + dz * dz <= kStillMove * kStillMove) {
         if (++StillFrames(c) > kStillLimit && dist > kStillGap) {
             StillFrames(c) = 0;
-            pressed |= PadJumpButton;
+            pressed |= kPadJumpButton;
             c->subMode = StepClimb;
         }
     } else {
@@ -244,13 +244,13 @@ bool AllowedInLevel(int32_t level, int32_t act, int32_t u) {
 } // namespace
 
 void SuspendRivalRace() {
-    SuspendFlag = 1;
+    g_suspendFlag = 1;
 }
 void ResumeRivalRace() {
-    SuspendFlag = 0;
+    g_suspendFlag = 0;
 }
 int32_t IsRivalRaceSuspended() {
-    return SuspendFlag != 0 ? 1 : 0;
+    return g_suspendFlag != 0 ? 1 : 0;
 }
 
 int32_t IsKipoPartnerUnlocked() {
@@ -261,7 +261,7 @@ int32_t IsKipoPartnerUnlocked() {
 
 int32_t IsKipoPartnerAllowed() {
     const GameStateWords& gs = GetGameState();
-    if (SuspendFlag != 0 || gs.character != 0 || EV_IsPlaying() != 0) return 0;
+    if (g_suspendFlag != 0 || gs.character != 0 || EV_IsPlaying() != 0) return 0;
     return AllowedInLevel(gs.level, gs.act, IsKipoPartnerUnlocked()) ? 1 : 0;
 }
 
@@ -357,8 +357,8 @@ void KipoPartnerExec(Task* task) {
         at.y += kFlyInHeight;
         PlaceKipo(at);
         StopPlayerForFlyIn(1);
-        PlayerPads[1].held |= PadJumpButton;
-        PlayerPads[1].pressed |= PadJumpButton;
+        PlayerPads[1].held |= kPadJumpButton;
+        PlayerPads[1].pressed |= kPadJumpButton;
         c->subMode = StepFly;
         c->mode = PartnerFollow;
         break;

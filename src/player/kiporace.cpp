@@ -162,7 +162,7 @@ PlayerWork* RivalPlayer() {
     return PlayerWorks[1];
 }
 bool RivalOnGround() {
-    return Rival() != nullptr && (Rival()->flags & TaskWorkGroundMask) != 0;
+    return Rival() != nullptr && (Rival()->flags & kTaskWorkGroundMask) != 0;
 }
 float RivalForwardSpeed() {
     const PlayerWork* p = RivalPlayer();
@@ -178,10 +178,10 @@ VECTOR RivalReference() {
 
 // The rival's inputs (pad 1 and player 1's published stick).
 void PressJump() {
-    PlayerPads[1].pressed |= PadJumpButton;
+    PlayerPads[1].pressed |= kPadJumpButton;
 }
 void HoldJump() {
-    PlayerPads[1].held |= PadJumpButton;
+    PlayerPads[1].held |= kPadJumpButton;
 }
 void PressAction() {
     PlayerPads[1].pressed |= PadButtonMasks[0];
@@ -334,7 +334,7 @@ bool Reached() {
     case KindPath:
         return r->subMode == PREQ_PUT_ON_PATH;
     case KindLand:
-        return (r->flags & TaskWorkGroundMask) != 0;
+        return (r->flags & kTaskWorkGroundMask) != 0;
     case KindWait: {
         const int32_t n = static_cast<int32_t>((s.kind >> kWaitShift) & kWaitMask);
         return Work.rivalIndex < Work.playerIndex || Race.hard != 0 ||

@@ -19,32 +19,32 @@ using namespace landvec;
 
 namespace {
 
-constexpr int32_t SteepTilt = 0x2C00;      // beyond it a contact is steep (probed at the feet)
-constexpr int32_t HeadOnAngle = 0x1000;    // a wall within it of the move is hit head-on
-constexpr int32_t SlideAngle = 0x4000;     // walls beyond it of the move are not slid along
-constexpr int32_t BrudoGripAngle = 0x3400; // Brudo airborne grips walls within it
-constexpr int32_t HeadingFlip = 0x6000;    // a slide turning the heading further flips it
-constexpr float HeadOnCos = 0.98901594f;   // cos of 1536 units: a contact straight ahead
-constexpr float DeepPress = -4.5f;         // a motion pressing this far into a wall hits it
-constexpr float HardHitSpeed = 15.0f;      // any wall hit on the ground at this speed stops
-constexpr float StickSpeed = 1.85f;        // below it a landing on a steep face does not hold
-constexpr float StickUpDot = -0.34f;       // gravity . up below it holds at any speed
-constexpr float PushOffDistance = 3.0f;
-constexpr float PushOffSpeed = 2.0f;
-constexpr float SnapDistance = 1.0f; // a still player closer than this to its snap keeps its place
-constexpr float MoveEpsilon = 0.0001f;
-constexpr float OkBackDot = -0.2f;     // a second ground behind the first one by more is refused
-constexpr float AheadDot = -0.4f;      // ground behind the forward axis by more is refused
-constexpr float SteepSpeedDot = 0.52f; // at jog speed, ground facing the velocity more is a wall
-constexpr float SlideAxisMin = 0.15f;
+constexpr int32_t kSteepTilt = 0x2C00;      // beyond it a contact is steep (probed at the feet)
+constexpr int32_t kHeadOnAngle = 0x1000;    // a wall within it of the move is hit head-on
+constexpr int32_t kSlideAngle = 0x4000;     // walls beyond it of the move are not slid along
+constexpr int32_t kBrudoGripAngle = 0x3400; // Brudo airborne grips walls within it
+constexpr int32_t kHeadingFlip = 0x6000;    // a slide turning the heading further flips it
+constexpr float kHeadOnCos = 0.98901594f;   // cos of 1536 units: a contact straight ahead
+constexpr float kDeepPress = -4.5f;         // a motion pressing this far into a wall hits it
+constexpr float kHardHitSpeed = 15.0f;      // any wall hit on the ground at this speed stops
+constexpr float kStickSpeed = 1.85f;        // below it a landing on a steep face does not hold
+constexpr float kStickUpDot = -0.34f;       // gravity . up below it holds at any speed
+constexpr float kPushOffDistance = 3.0f;
+constexpr float kPushOffSpeed = 2.0f;
+constexpr float kSnapDistance = 1.0f; // a still player closer than this to its snap keeps its place
+constexpr float kMoveEpsilon = 0.0001f;
+constexpr float kOkBackDot = -0.2f;     // a second ground behind the first one by more is refused
+constexpr float kAheadDot = -0.4f;      // ground behind the forward axis by more is refused
+constexpr float kSteepSpeedDot = 0.52f; // at jog speed, ground facing the velocity more is a wall
+constexpr float kSlideAxisMin = 0.15f;
 constexpr float SlideMin = 0.2f;
-constexpr float LedgeStick = 0.9f;
-constexpr float LedgeUpDot = 0.7f;
+constexpr float kLedgeStick = 0.9f;
+constexpr float kLedgeUpDot = 0.7f;
 constexpr float ProbeRadius = 4.1f;
-constexpr float ProbeRadiusFast = 5.1f;
-constexpr float DunmoProbeExtra = 0.3f;
-constexpr int32_t DunmoNoLandAction = 48;
-constexpr int32_t LoadProbePlayer = 5;
+constexpr float kProbeRadiusFast = 5.1f;
+constexpr float kDunmoProbeExtra = 0.3f;
+constexpr int32_t kDunmoNoLandAction = 48;
+constexpr int32_t kLoadProbePlayer = 5;
 
 struct Frames {
     VECTOR centreOffset;
@@ -75,7 +75,7 @@ int32_t AngleOf(const VECTOR& a, const VECTOR& b) {
 }
 
 bool StartedOnGround(uint16_t flags) {
-    return (flags & TaskWorkGroundMask) != 0;
+    return (flags & kTaskWorkGroundMask) != 0;
 }
 
 // The direction of the line where two planes with these normals meet; null when they are parallel.
@@ -85,7 +85,7 @@ VECTOR PlaneLine(const VECTOR& a, const VECTOR& b) {
 
 void FlipHeadingTowardWanted(TaskWork* work, MotionWork* motion) {
     int32_t& wanted = motion->words[MotionWordWantedHeading].i;
-    if (DiffAngleAbs(work->angle.y, wanted) > HeadingFlip) work->angle.y += 0x8000;
+    if (DiffAngleAbs(work->angle.y, wanted) > kHeadingFlip) work->angle.y += 0x8000;
     wanted = work->angle.y;
 }
 
@@ -181,11 +181,11 @@ int32_t LandMover::Run() {
             const VECTOR v =
                 s_.follow ? Sub(Add(q->contactPoint, q->slideRemain), work->position)
                           : Sub(Sub(Add(q->hitCentre, q->slideRemain), f_.centreOffset), work->position);
-            if (!IsNull(v) && (Dot(Unit(v), q->normal) < OkBackDot || Length(v) > player->params.height))
+            if (!IsNull(v) && (Dot(Unit(v), q->normal) < kOkBackDot || Length(v) > player->params.height))
                 ok = false;
         }
         bool ahead = true;
-        if ((work->flags & TaskWorkGroundMask) && !(work->flags & TaskWorkAttached)) {
+        if ((work->flags & kTaskWorkGroundMask) && !(work->flags & TaskWorkAttached)) {
             VECTOR w = Sub(Add(q->contactPoint, q->slideRemain), q->centre);
             if (s_.follow) w.y = 0.0f;
             w = Unit(w);
@@ -193,12 +193,12 @@ int32_t LandMover::Run() {
             LocalToWorldVector(work, &fwd);
             if (!(s_.follow && (fwd.y == 1.0f || fwd.y == -1.0f))) {
                 fwd = Unit(fwd);
-                if (Dot(w, fwd) < AheadDot) ahead = false;
+                if (Dot(w, fwd) < kAheadDot) ahead = false;
             }
         }
         int32_t tilt = AngleOf(q->up, q->normal);
         bool probed = false;
-        if (tilt > SteepTilt) {
+        if (tilt > kSteepTilt) {
             PlayerProbeStep(e);
             tilt = AngleOf(q->up, q->normal);
             probed = true;
@@ -239,11 +239,11 @@ int32_t LandMover::Run() {
         const float d = Length(Sub(newPos, work->position));
         const bool pushed = PlayerPushedOutFlag != 0;
         if (e.task != nullptr || player->localSpeed.x != 0.0f || player->localSpeed.z != 0.0f ||
-            d > SnapDistance || pushed) {
-            if (d > MoveEpsilon || pushed) work->position = newPos;
+            d > kSnapDistance || pushed) {
+            if (d > kMoveEpsilon || pushed) work->position = newPos;
         }
 
-        if (std::fabs(player->localSpeed.x) >= StickSpeed || GravityDot(q->up) < StickUpDot || surface) {
+        if (std::fabs(player->localSpeed.x) >= kStickSpeed || GravityDot(q->up) < kStickUpDot || surface) {
             work->flags |= TaskWorkOnGround;
             PlayerSetSurfacePhysics(work, motion, player, e.flags);
         } else {
@@ -275,17 +275,17 @@ bool LandMover::IsGround(const LandListEntry& e, bool ok, bool ahead, int32_t ti
     const uint32_t flags = e.flags;
     if (work->flags & TaskWorkOnObject) return false;
     if (flags & (LandSlideWall | LandNotGround)) return false;
-    const bool flat = tilt <= SteepTilt && ok && ahead;
+    const bool flat = tilt <= kSteepTilt && ok && ahead;
     const bool upward = GravityDot(q->normal) < GravityDot(q->up);
     const bool follow = (flags & LandFollow) && ok && ahead;
     if (!(flat || upward || follow)) return false;
     if (StartedOnGround(s_.prevStartFlags) && !s_.onGround) return false;
     if (!(GravityDot(q->normal) <= 0.0f || s_.onGround)) return false;
     if (!probed && PlayerProbeStep(e) != 1) return false;
-    if (CharacterIdOf(work) == CharDunmo && work->mode == DunmoNoLandAction) return false;
+    if (CharacterIdOf(work) == kCharDunmo && work->mode == kDunmoNoLandAction) return false;
     const float speed = Length(s_.motion->speed);
     if (!(speed < player->params.jogSpeed || (flags & LandFollow) ||
-          Dot(Unit(s_.motion->speed), q->normal) <= SteepSpeedDot))
+          Dot(Unit(s_.motion->speed), q->normal) <= kSteepSpeedDot))
         return false;
     return player->localSpeed.y <= 0.0f || !s_.onGround;
 }
@@ -332,9 +332,9 @@ void LandMover::LandingAngles(uint32_t flags) {
 
 void LandMover::PlayerPushOffSurface() {
     const VECTOR& n = s_.q->faceNormal;
-    s_.work->position = Add(s_.work->position, Scale(n, PushOffDistance));
-    s_.motion->speed.x += n.x * PushOffSpeed;
-    s_.motion->speed.z += n.z * PushOffSpeed;
+    s_.work->position = Add(s_.work->position, Scale(n, kPushOffDistance));
+    s_.motion->speed.x += n.x * kPushOffSpeed;
+    s_.motion->speed.z += n.z * kPushOffSpeed;
 }
 
 int32_t LandMover::PlayerProbeStep(const LandListEntry& e) {
@@ -344,7 +344,7 @@ int32_t LandMover::PlayerProbeStep(const LandListEntry& e) {
     const PhysicsParams& p = player->params;
     const LandSphereQuery saved = *q;
     VECTOR probe{0.0f, 4.0f, 0.0f}, centre{0.0f, q->radius, 0.0f};
-    if (PlayerNumberOf(work) == LoadProbePlayer && s_.follow) {
+    if (PlayerNumberOf(work) == kLoadProbePlayer && s_.follow) {
         probe = {0.0f, 5.2f, 0.0f};
         centre = {0.0f, 4.0f, 0.0f};
     }
@@ -353,7 +353,7 @@ int32_t LandMover::PlayerProbeStep(const LandListEntry& e) {
     ToWorld(work, surface, q->normal, &probe);
     ToWorld(work, surface, q->normal, &centre);
     if (!surface) {
-        q->centre = CharacterIdOf(work) == CharDunmo
+        q->centre = CharacterIdOf(work) == kCharDunmo
                         ? Add(q->contactPoint, probe)
                         : Add(Add(Sub(q->hitCentre, q->centre), work->position), probe);
     } else if (e.flags & LandFollow) {
@@ -361,23 +361,23 @@ int32_t LandMover::PlayerProbeStep(const LandListEntry& e) {
         q->motion = {0.0f, 0.0f, 0.0f};
     } else {
         q->centre = Add(Sub(q->hitCentre, centre), probe);
-        if (AngleOf(q->up, q->normal) > SteepTilt - 1 && Length(q->slideRemain) >= 1.0f)
+        if (AngleOf(q->up, q->normal) > kSteepTilt - 1 && Length(q->slideRemain) >= 1.0f)
             q->motion = Scale(Unit(q->slideRemain), Length(q->motion));
     }
     float radius = ProbeRadius;
     if (player->localSpeed.x >= p.rushSpeed || (player->prevSurfaceFlags & LandFollow) ||
         (player->localSpeed.y <= 0.0f && (e.flags & LandFollow)))
-        radius = ProbeRadiusFast;
+        radius = kProbeRadiusFast;
     else if (player->localSpeed.x >= p.walkSpeed && p.rushSpeed != p.walkSpeed)
         radius = ProbeRadius + (player->localSpeed.x - p.walkSpeed) / (p.rushSpeed - p.walkSpeed);
-    if (CharacterIdOf(work) == CharDunmo) radius += DunmoProbeExtra;
+    if (CharacterIdOf(work) == kCharDunmo) radius += kDunmoProbeExtra;
     q->radius = radius;
 
     if (!CollideSphereLandObject(q, e.object)) {
         *q = saved;
         return 0;
     }
-    if (AngleOf(q->up, q->normal) > SteepTilt && GravityDot(q->normal) >= GravityDot(q->up) &&
+    if (AngleOf(q->up, q->normal) > kSteepTilt && GravityDot(q->normal) >= GravityDot(q->up) &&
         !(e.flags & LandFollow)) {
         *q = saved;
         return 0;
@@ -402,21 +402,21 @@ int32_t LandMover::PlayerHitWall(int32_t result, uint32_t flags) {
             d = Unit(d);
             const int32_t a = AngleOf(d, q->normal);
             if (flags & LandSlideWall) {
-                if (a > SlideAngle) return result;
+                if (a > kSlideAngle) return result;
                 PlayerWallSlide(d);
                 result = LandMoveTouched;
-            } else if (player->localSpeed.x >= HardHitSpeed) {
+            } else if (player->localSpeed.x >= kHardHitSpeed) {
                 q->slideRemain = {0.0f, 0.0f, 0.0f};
                 player->localSpeed = {0.0f, 0.0f, 0.0f};
                 result = LandMoveHardBump;
-            } else if (a <= HeadOnAngle) {
+            } else if (a <= kHeadOnAngle) {
                 if (player->localSpeed.x >= player->params.dashSpeed) {
                     result = LandMoveHardBump;
                 } else {
                     PlayerWallSlide(d);
                     result = LandMoveTouched;
                 }
-            } else if (a <= SlideAngle) {
+            } else if (a <= kSlideAngle) {
                 PlayerWallSlide(d);
                 result = LandMoveTouched;
             }
@@ -431,11 +431,11 @@ int32_t LandMover::PlayerHitWall(int32_t result, uint32_t flags) {
             d = Unit(d);
             const int32_t a = AngleOf(d, q->normal);
             if (flags & LandSlideWall) {
-                if (a > SlideAngle) return result;
+                if (a > kSlideAngle) return result;
                 PlayerWallSlide(d);
                 result = LandMoveTouched;
-            } else if (CharacterIdOf(work) != CharBrudo || a > BrudoGripAngle || (flags & LandNoGrip)) {
-                if (a > SlideAngle - 1) return result;
+            } else if (CharacterIdOf(work) != kCharBrudo || a > kBrudoGripAngle || (flags & LandNoGrip)) {
+                if (a > kSlideAngle - 1) return result;
                 PlayerWallSlide(d);
             } else {
                 result = LandMoveTouched;
@@ -455,7 +455,7 @@ void LandMover::PlayerWallSlide(VECTOR d) {
     if (!s_.onGround && Length(player->localSpeed) <= player->params.walkSpeed) return;
     VECTOR axis = Cross(d, q->normal);
     if (IsNull(axis)) return;
-    axis = Length(axis) < SlideAxisMin ? q->up : Unit(axis);
+    axis = Length(axis) < kSlideAxisMin ? q->up : Unit(axis);
     VECTOR dir = PlaneLine(q->normal, axis);
     if (IsNull(dir)) return;
     if (Dot(dir, d) > 0.0f) dir = Neg(dir);
@@ -481,7 +481,7 @@ int32_t LandMover::PlayerWallBump(uint32_t flags) {
         const float distance = Length(Sub(c.contactPos, q->centre));
         if (IsFloorLikeNormal(q, c.normal) || (flags & LandFollow)) continue;
         const float vn = Dot(v, c.normal);
-        if (vn < 0.0f && (vn < -HeadOnCos || Dot(q->motion, c.normal) < DeepPress) &&
+        if (vn < 0.0f && (vn < -kHeadOnCos || Dot(q->motion, c.normal) < kDeepPress) &&
             (wall < 0 || distance < nearest)) {
             wall = i;
             nearest = distance;
@@ -495,7 +495,7 @@ int32_t LandMover::PlayerWallBump(uint32_t flags) {
     const VECTOR r = Neg(motion->speed);
     if (IsNull(r)) return 0;
     const int32_t a = AngleOf(Unit(r), c.normal);
-    if (a <= HeadOnAngle) {
+    if (a <= kHeadOnAngle) {
         if (player->localSpeed.x >= player->params.dashSpeed) {
             q->slideRemain = {0.0f, 0.0f, 0.0f};
             return LandMoveHardBump;
@@ -533,9 +533,9 @@ int32_t LandMover::ClampMotionToWall(uint32_t flags) {
             nearest = distance;
         }
         if (flags & LandWallNoStop) continue;
-        if (vn < -HeadOnCos) motion->speed = {0.0f, 0.0f, 0.0f};
+        if (vn < -kHeadOnCos) motion->speed = {0.0f, 0.0f, 0.0f};
         const float speed = Length(motion->speed);
-        if (Dot(q->motion, c.normal) < DeepPress && speed > jog)
+        if (Dot(q->motion, c.normal) < kDeepPress && speed > jog)
             motion->speed = Scale(motion->speed, jog / speed);
     }
     if (wall < 0 || Length(q->motion) <= nearest) return 0;
@@ -581,7 +581,7 @@ TaskWork3Block* MovingLandRecord(Task* owner, int32_t playerNumber) {
 }
 
 bool IsUsableLandEntry(const LandListEntry& e, int32_t character) {
-    if ((e.flags & LandWater) && character != CharQ408) return false;
+    if ((e.flags & LandWater) && character != kCharQ408) return false;
     return e.task == nullptr || e.task->work == nullptr || (e.task->work->flags & TaskWorkRolled);
 }
 
@@ -626,7 +626,7 @@ void CalcGroundProbeDepth(const MotionWork* motion, const PlayerWork* player, co
 }
 
 bool IsFloorLikeNormal(const LandSphereQuery* q, const VECTOR& normal) {
-    return AngleOf(q->up, normal) < SteepTilt + 1 || GravityDot(normal) < GravityDot(q->up);
+    return AngleOf(q->up, normal) < kSteepTilt + 1 || GravityDot(normal) < GravityDot(q->up);
 }
 
 int32_t ClampMotionToFloor(const PlayerWork*, LandSphereQuery* q, uint32_t) {
@@ -697,7 +697,7 @@ void PlayerSetSurfacePhysics(TaskWork* work, MotionWork* motion, PlayerWork* pla
     player->surfaceFlags |= flags;
     const int32_t character = CharacterIdOf(work);
     const PhysicsParams& row =
-        PhysicsParamsTable[character >= 0 && character < PlayerCharacterCount ? character : 0];
+        PhysicsParamsTable[character >= 0 && character < kPlayerCharacterCount ? character : 0];
     const uint32_t water = player->ground.aboveFlags;
     if (water & WaterShallow) {
         player->params.gravity = row.gravity * (character == 5 ? 0.5f : 0.45f);
@@ -746,8 +746,8 @@ bool PlayerHoldsLedge(TaskWork* work, const PlayerWork* player, uint16_t start, 
     if (!(start & TaskWorkOnGround) || (start & TaskWorkControlOff)) return false;
     float m = 0.0f;
     const bool input = GetPlayerAnalog(work, nullptr, &m) != 0;
-    if (input && !(m <= LedgeStick && player->noInputTimer == 0)) return false;
+    if (input && !(m <= kLedgeStick && player->noInputTimer == 0)) return false;
     if (player->localSpeed.y > 0.0f || player->localSpeed.x > player->params.jogSpeed) return false;
     if (checkSurface && (player->prevSurfaceFlags & LandFrictionMask)) return false;
-    return player->surfaceUpDot > LedgeUpDot;
+    return player->surfaceUpDot > kLedgeUpDot;
 }

@@ -18,22 +18,22 @@ using namespace landvec;
 
 namespace {
 
-constexpr int32_t SteepTilt = 0x2C00;
-constexpr int32_t WallTilt = 0x7000; // contacts steeper than this (ceilings) are no walls here
-constexpr int32_t SlideAngle = 0x3FFF;
-constexpr int32_t HeadingFlip = 0x6000;
-constexpr float HeadOnCos = 0.98901594f;
-constexpr float DeepPress = -4.5f;
-constexpr float CorrectionStep = 4.1f;
+constexpr int32_t kSteepTilt = 0x2C00;
+constexpr int32_t kWallTilt = 0x7000; // contacts steeper than this (ceilings) are no walls here
+constexpr int32_t kSlideAngle = 0x3FFF;
+constexpr int32_t kHeadingFlip = 0x6000;
+constexpr float kHeadOnCos = 0.98901594f;
+constexpr float kDeepPress = -4.5f;
+constexpr float kCorrectionStep = 4.1f;
 // A correction restarts the pass; an embedded sphere could otherwise restart it for ever.
-constexpr int32_t MaxRestarts = 16;
-constexpr float FlatFloorY = 0.99f;
-constexpr int16_t FlatFloorAct = 3;
-constexpr float GrazeMin = 0.4f;
-constexpr float GrazeSpeed = 0.6f;
-constexpr float GrazeKeep = 0.96f;
-constexpr float SnapDistance = 1.0f;
-constexpr float MoveEpsilon = 0.0001f;
+constexpr int32_t kMaxRestarts = 16;
+constexpr float kFlatFloorY = 0.99f;
+constexpr int16_t kFlatFloorAct = 3;
+constexpr float kGrazeMin = 0.4f;
+constexpr float kGrazeSpeed = 0.6f;
+constexpr float kGrazeKeep = 0.96f;
+constexpr float kSnapDistance = 1.0f;
+constexpr float kMoveEpsilon = 0.0001f;
 
 float GravityDot(const VECTOR& v) {
     return Dot(GravityVector, v);
@@ -74,7 +74,7 @@ int32_t PinballMover::Run() {
     prevStart_ = player_->prevTaskFlags;
     start_ = work_->flags;
     player_->prevTaskFlags = work_->flags;
-    onGround_ = (start_ & TaskWorkGroundMask) != 0;
+    onGround_ = (start_ & kTaskWorkGroundMask) != 0;
     work_->flags &= static_cast<uint16_t>(~TaskWorkOnGround);
 
     BuildLandFrames(work_, motion_, player_, q_, false, player_->groundNormal, &centreOffset_, &probeOffset_);
@@ -137,13 +137,13 @@ int32_t PinballMover::Run() {
 
         bool restart = false;
         const float correction = Length(q_->slideRemain);
-        if (correction > CorrectionStep && restarts < MaxRestarts) {
+        if (correction > kCorrectionStep && restarts < kMaxRestarts) {
             const VECTOR u = Unit(q_->slideRemain);
-            q_->motion = Scale(u, std::fmax(0.0f, Length(q_->motion) - CorrectionStep));
-            q_->slideRemain = Scale(u, CorrectionStep);
+            q_->motion = Scale(u, std::fmax(0.0f, Length(q_->motion) - kCorrectionStep));
+            q_->slideRemain = Scale(u, kCorrectionStep);
             restart = true;
         } else {
-            if (correction > CorrectionStep) q_->slideRemain = Scale(Unit(q_->slideRemain), CorrectionStep);
+            if (correction > kCorrectionStep) q_->slideRemain = Scale(Unit(q_->slideRemain), kCorrectionStep);
             q_->motion = {0.0f, 0.0f, 0.0f};
         }
         q_->centre = Add(q_->hitCentre, q_->slideRemain);
@@ -158,8 +158,8 @@ int32_t PinballMover::Run() {
         const VECTOR newPos = Sub(q_->centre, centreOffset_);
         const float d = Length(Sub(newPos, work_->position));
         if ((e.task != nullptr || player_->localSpeed.x != 0.0f || player_->localSpeed.z != 0.0f ||
-             d > SnapDistance) &&
-            d > MoveEpsilon)
+             d > kSnapDistance) &&
+            d > kMoveEpsilon)
             work_->position = newPos;
         work_->flags |= TaskWorkOnGround;
         PlayerSetSurfacePhysics(work_, motion_, player_, e.flags);
@@ -189,10 +189,10 @@ int32_t PinballMover::Run() {
 bool PinballMover::IsGround(const LandListEntry& e) const {
     if (work_->flags & TaskWorkOnObject) return false;
     const bool wallFloor =
-        (e.flags & LandSlideWall) && GetGameState().act == FlatFloorAct && q_->normal.y > FlatFloorY;
+        (e.flags & LandSlideWall) && GetGameState().act == kFlatFloorAct && q_->normal.y > kFlatFloorY;
     if ((e.flags & (LandSlideWall | LandNotGround)) && !wallFloor) return false;
-    if (!(AngleOf(q_->up, q_->normal) < SteepTilt + 1 || q_->normal.y > q_->up.y)) return false;
-    if ((prevStart_ & TaskWorkGroundMask) && !onGround_) return false;
+    if (!(AngleOf(q_->up, q_->normal) < kSteepTilt + 1 || q_->normal.y > q_->up.y)) return false;
+    if ((prevStart_ & kTaskWorkGroundMask) && !onGround_) return false;
     if (!(GravityDot(q_->normal) <= 0.0f || onGround_)) return false;
     return player_->localSpeed.y <= 0.0f || !onGround_;
 }
@@ -204,13 +204,13 @@ int32_t PinballMover::PinballHitWall(int32_t result, uint32_t flags) {
         if (IsNull(d)) d = Neg(motion_->speed);
         if (IsNull(d)) return result;
         d = Unit(d);
-        if (AngleOf(d, q_->normal) > SlideAngle) return result;
+        if (AngleOf(d, q_->normal) > kSlideAngle) return result;
         PinballWallSlide(d);
         result = LandMoveTouched;
     } else {
         const VECTOR d = Neg(motion_->speed);
         if (!IsNull(d)) {
-            if (AngleOf(Unit(d), q_->normal) > SlideAngle) return result;
+            if (AngleOf(Unit(d), q_->normal) > kSlideAngle) return result;
             PinballWallSlide(Unit(d));
             if (flags & LandSlideWall) result = LandMoveTouched;
         }
@@ -229,11 +229,11 @@ void PinballMover::PinballWallSlide(const VECTOR& d) {
         work_->angle.y -= GetAngleBetweenVectors(&a, &b, &q_->up);
     }
     int32_t& wanted = motion_->words[MotionWordWantedHeading].i;
-    if (DiffAngleAbs(work_->angle.y, wanted) > HeadingFlip) work_->angle.y += 0x8000;
+    if (DiffAngleAbs(work_->angle.y, wanted) > kHeadingFlip) work_->angle.y += 0x8000;
     wanted = work_->angle.y;
-    if (Length(q_->slideRemain) >= GrazeMin) {
+    if (Length(q_->slideRemain) >= kGrazeMin) {
         float s = Length(motion_->speed);
-        if (s > GrazeSpeed) s *= GrazeKeep;
+        if (s > kGrazeSpeed) s *= kGrazeKeep;
         motion_->speed = Scale(Unit(q_->slideRemain), s);
     }
 }
@@ -245,10 +245,10 @@ int32_t PinballMover::PinballWallBump() {
     for (int32_t i = 0; i < q_->contactCount; ++i) {
         const LandContact& c = q_->contacts[i];
         const int32_t tilt = AngleOf(q_->up, c.normal);
-        if (tilt < SteepTilt + 1 || q_->up.y < c.normal.y || tilt >= WallTilt) continue;
+        if (tilt < kSteepTilt + 1 || q_->up.y < c.normal.y || tilt >= kWallTilt) continue;
         const float vn = Dot(v, c.normal);
         const float distance = Length(Sub(c.contactPos, q_->centre));
-        if (vn < 0.0f && (vn < -HeadOnCos || Dot(q_->motion, c.normal) < DeepPress) &&
+        if (vn < 0.0f && (vn < -kHeadOnCos || Dot(q_->motion, c.normal) < kDeepPress) &&
             (wall < 0 || distance < nearest)) {
             wall = i;
             nearest = distance;
@@ -275,7 +275,7 @@ int32_t PinballMover::PinballClampMotionToWall() {
     float nearest = 0.0f;
     for (int32_t i = 0; i < q_->contactCount; ++i) {
         const LandContact& c = q_->contacts[i];
-        if (IsFloorLikeNormal(q_, c.normal) || AngleOf(q_->up, c.normal) >= WallTilt) continue;
+        if (IsFloorLikeNormal(q_, c.normal) || AngleOf(q_->up, c.normal) >= kWallTilt) continue;
         if (!(Dot(v, c.normal) < 0.0f)) continue;
         const float distance = Length(Sub(c.contactPos, q_->centre));
         if (wall < 0 || distance < nearest) {

@@ -34,9 +34,9 @@ enum : uint32_t {
 };
 
 // Characters that the land movements single out.
-inline constexpr int32_t CharBrudo = 3;
-inline constexpr int32_t CharQ408 = 6;
-inline constexpr int32_t CharDunmo = 7;
+inline constexpr int32_t kCharBrudo = 3;
+inline constexpr int32_t kCharQ408 = 6;
+inline constexpr int32_t kCharDunmo = 7;
 
 // The step of one land movement of one player.
 struct LandStep {

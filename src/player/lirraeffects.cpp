@@ -51,13 +51,13 @@ constexpr int32_t kImpactRingObject = 29;
 SpriteAnimEntry kSparkleFrames[1] = {{4, 4, 2, 2, 0, 0, 255, 255, 1}};
 SpriteAnimEntry kDizzyFrames[2] = {{2, 2, 1, 1, 0, 0, 255, 255, 2}, {4, 4, 2, 2, 0, 0, 255, 255, 3}};
 // The dizzy star sprite's scale, changed in place by the running stars.
-float DizzyScaleX = 1.0f, DizzyScaleY = 1.0f;
+float g_dizzyScaleX = 1.0f, DizzyScaleY = 1.0f;
 
 // One 30-degree panel of a unit cylinder of height 2; the spin ring rewrites its colours each frame.
 VECTOR kPanelPoints[4] = {
     {1.0f, 1.0f, 0.0f}, {0.866f, 1.0f, 0.5f}, {0.866f, -1.0f, 0.5f}, {1.0f, -1.0f, 0.0f}};
 constexpr uint32_t kPanelTemplate[4] = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
-uint32_t PanelColours[4] = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
+uint32_t g_panelColours[4] = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
 
 float R() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -155,7 +155,7 @@ void LirraDizzyStarsDisp(Task* task) {
     const int32_t base = task->work->angle.y;
     Normal();
     SetTexList(EffectList());
-    const SpriteRecord star{{0, 0, 0}, DizzyScaleX, DizzyScaleY, 0, EffectList(), kDizzyFrames};
+    const SpriteRecord star{{0, 0, 0}, g_dizzyScaleX, DizzyScaleY, 0, EffectList(), kDizzyFrames};
     // Three steps of 21845 stop one unit short of a turn, so the loop draws a fourth star on the first.
     for (int32_t a = base; a < base + 65536; a += kDizzyGap) {
         hxPushCurrentMatrix();
@@ -185,7 +185,7 @@ void LirraSpinRingDisp(Task* task) {
     SetBlendMode(1, 10);
     hxPushCurrentMatrix();
     RingPlace(w);
-    const PolygonRecord panel{&kPanelPoints[0].x, PanelColours, nullptr, 4};
+    const PolygonRecord panel{&kPanelPoints[0].x, g_panelColours, nullptr, 4};
     for (int32_t i = 0; i < kRingPanels; ++i) {
         hxPushCurrentMatrix();
         const int32_t a = i * kRingPanelTurn;
@@ -286,7 +286,7 @@ void LirraDizzyStarsExec(Task* task) {
     if (GetLirraActionClass(0) == kDizzyClass) {
         // Kept to 16 bits, which every use of it reads, so that a long spell cannot overflow it.
         w->angle.y = (w->angle.y + kDizzyStep) & 0xFFFF;
-        DizzyScaleX = DizzyScaleY = 1.0f + 0.3f * hxSin(w->angle.y * 4);
+        g_dizzyScaleX = DizzyScaleY = 1.0f + 0.3f * hxSin(w->angle.y * 4);
         LirraDizzyStarsDisp(task);
         return;
     }
@@ -302,7 +302,7 @@ void LirraDizzyStarsShrink(Task* task) {
     }
     TaskWork* w = task->work;
     Life(w) -= kDizzyPopStep;
-    DizzyScaleX += Life(w);
+    g_dizzyScaleX += Life(w);
     DizzyScaleY += Life(w);
     if (DizzyScaleY < kDizzyEnd) {
         DestroyTask(task);
@@ -322,7 +322,7 @@ void LirraSpinRingExec(Task* task) {
             c |= (static_cast<uint32_t>(static_cast<int32_t>(Life(w) * kRingColourScale * byte)) & 0xFF)
                  << shift;
         }
-        PanelColours[i] = c;
+        g_panelColours[i] = c;
     }
     LirraSpinRingDisp(task);
     CheckRangeOut(task);
@@ -336,7 +336,7 @@ void LirraImpactRingExec(Task* task) {
 }
 
 const uint32_t* LirraRingPanelColours() {
-    return PanelColours;
+    return g_panelColours;
 }
 
 float LirraDizzyStarScale() {

@@ -56,7 +56,7 @@ constexpr float kBirdJump = 200.0f;
 constexpr float kBirdShadow = 0.4f;
 
 Task* Pursuer = nullptr;
-Task* CarryTarget = nullptr;
+Task* g_carryTarget = nullptr;
 HandleLink Handle;
 
 const CollisionShape kCarryShapes[2] = {
@@ -81,7 +81,7 @@ const JointEntry kBirdJoins[3] = {{2, 6, 7, kBirdPairs}, {2, 8, 9, kBirdPairs}, 
 
 void KeepPointers() {
     KeepTaskPointer(&Pursuer);
-    KeepTaskPointer(&CarryTarget);
+    KeepTaskPointer(&g_carryTarget);
 }
 
 int32_t Key() {
@@ -237,7 +237,7 @@ void LirraCarryObjectExec(Task* task) {
         if (std::fabs(d.y) < kCarryHeight &&
             DiffAngleAbs(toucher->angle.y, ToAngle16(std::atan2(d.z, d.x))) < kCarryCone) {
             KeepPointers();
-            CarryTarget = task;
+            g_carryTarget = task;
         }
     }
     LirraCarryObjectDisp(task);
@@ -253,16 +253,16 @@ int32_t CreateLirraStageCarryObjects() {
     if (row->key == kKeyEnd) return 0;
     for (int16_t i = 0; i < row->count; ++i)
         if (CreateLirraCarryObject(&row->positions[i]) == 0) return 0;
-    CarryTarget = nullptr;
+    g_carryTarget = nullptr;
     return 1;
 }
 
 Task* GetLirraCarryTarget() {
-    return CarryTarget;
+    return g_carryTarget;
 }
 
 void ClearLirraCarryTarget() {
-    CarryTarget = nullptr;
+    g_carryTarget = nullptr;
 }
 
 int32_t GetRawStickAngle(int32_t* out) {

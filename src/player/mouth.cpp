@@ -46,15 +46,15 @@ constexpr uint8_t P28[] = {10, 18, 0, 0};
 constexpr uint8_t P29[] = {10, 19, 0, 0};
 constexpr uint8_t P30[] = {2, 8, 60, 8, 60, 8, 60, 8, 0, 0};
 
-constexpr const uint8_t* MouthPatternTable[MouthPatternCount] = {
+constexpr const uint8_t* MouthPatternTable[kMouthPatternCount] = {
     P0,  P1,  P2,  P3,  P4,  P5,  P6,  P7,  P8,  P9,  P10, P11, P12, P13, P14, P15,
     P16, P17, P18, P19, P20, P21, P22, P23, P24, P25, P26, P27, P28, P29, P30,
 };
 
 // Rest patterns: pattern 0 three times in four, else pattern 1.
-constexpr float RestPickShare = 0.75f;
-constexpr int32_t RestPatternA = 0;
-constexpr int32_t RestPatternB = 1;
+constexpr float kRestPickShare = 0.75f;
+constexpr int32_t kRestPatternA = 0;
+constexpr int32_t kRestPatternB = 1;
 
 // Mouth task states (its TaskWork mode byte).
 enum : uint8_t {
@@ -74,7 +74,7 @@ int32_t PlayerOfTask(const Task* task) {
 }
 
 TaskWork* PlayerTaskWork(int32_t n) {
-    return n >= 0 && n < PlayerSlotCount && PlayerTasks[n] ? PlayerTaskWorks[n] : nullptr;
+    return n >= 0 && n < kPlayerSlotCount && PlayerTasks[n] ? PlayerTaskWorks[n] : nullptr;
 }
 
 void Link(MouthWork* m, OBJECT* tree) {
@@ -153,7 +153,7 @@ void Lips(Task* task, MouthWork* m, const CharExtWork* ext) {
 } // namespace
 
 const uint8_t* MouthPattern(int32_t n) {
-    return n >= 0 && n < MouthPatternCount ? MouthPatternTable[n] : nullptr;
+    return n >= 0 && n < kMouthPatternCount ? MouthPatternTable[n] : nullptr;
 }
 
 void MorphMouthTree(OBJECT* node, MouthWork* mouth, int16_t* counter) {
@@ -227,7 +227,7 @@ void CharMouthDestruct(Task* task) {
     Link(m, m->mouthTree);
     m->pattern = nullptr;
     const int32_t n = PlayerOfTask(task);
-    if (n < PlayerSlotCount && PlayerWorks[n] && PlayerWorks[n]->mouth == m) PlayerWorks[n]->mouth = nullptr;
+    if (n < kPlayerSlotCount && PlayerWorks[n] && PlayerWorks[n]->mouth == m) PlayerWorks[n]->mouth = nullptr;
 }
 
 int32_t SetupCharMouthWork(Task* task, OBJECT* attach, OBJECT* mouthTree, OBJECT* morphTree, MOTION* shapes) {
@@ -298,7 +298,7 @@ void SelectMouthPattern(TaskWork* work, int32_t n) {
     const uint8_t* pattern = MouthPattern(n);
     if (n == 0 || !pattern || pattern[0] == 0) {
         const float r = static_cast<float>(host::rand()) / 32768.0f;
-        pattern = MouthPattern(r < RestPickShare ? RestPatternA : RestPatternB);
+        pattern = MouthPattern(r < kRestPickShare ? kRestPatternA : kRestPatternB);
     }
     work->extension->mouthSeq = pattern;
 }

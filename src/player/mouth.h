@@ -26,7 +26,7 @@ struct MouthWork {
     MOTION* shapes;         // track k's vertex keys are node k's shapes
 };
 
-inline constexpr int32_t MouthPatternCount = 31;
+inline constexpr int32_t kMouthPatternCount = 31;
 
 // Pattern n (0..30) as (hold, shape) pairs ended by a hold of 0; null outside the table.
 const uint8_t* MouthPattern(int32_t n);

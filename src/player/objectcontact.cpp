@@ -25,28 +25,28 @@ namespace {
 enum : uint8_t { WeightLight = 4, WeightMedium = 5, WeightLarge = 6, WeightHeavy = 7 };
 constexpr int32_t LoadLight = 0x200;
 constexpr int32_t LoadPushable = 0x400;
-constexpr int32_t LoadLarge = 0x600;
+constexpr int32_t kLoadLarge = 0x600;
 constexpr int32_t LoadHeavy = 0x800;
 
 // TaskWork flags of players and of the objects they touch.
-constexpr uint16_t WorkHolding = 0x0800;
-constexpr uint16_t WorkCarriable = 0x0040;
-constexpr uint16_t WorkBeingHeld = 0x1000;
-constexpr uint8_t CatcherId = 12;
+constexpr uint16_t kWorkHolding = 0x0800;
+constexpr uint16_t kWorkCarriable = 0x0040;
+constexpr uint16_t kWorkBeingHeld = 0x1000;
+constexpr uint8_t kCatcherId = 12;
 
 constexpr uint8_t ShapePushMask = 0x07;
-constexpr uint32_t ShapePlayersSlide = 0x2000;
+constexpr uint32_t kShapePlayersSlide = 0x2000;
 
-constexpr float HardHitSpeed = 15.0f;
-constexpr float HeadOnDot = -0.98f;
-constexpr float SteerMinSpeed = 1.0f;
-constexpr int32_t CatchHalfWidth = 0x3000;
-constexpr int32_t HeadingFlip = 0x6000;
-constexpr int32_t WantedTurnStep = 0x800;
-constexpr int32_t FaceTurnStep = 0xC00;
-constexpr float ObjectPress = -0.5f;
+constexpr float kHardHitSpeed = 15.0f;
+constexpr float kHeadOnDot = -0.98f;
+constexpr float kSteerMinSpeed = 1.0f;
+constexpr int32_t kCatchHalfWidth = 0x3000;
+constexpr int32_t kHeadingFlip = 0x6000;
+constexpr int32_t kWantedTurnStep = 0x800;
+constexpr int32_t kFaceTurnStep = 0xC00;
+constexpr float kObjectPress = -0.5f;
 
-constexpr int16_t PinballLevel = 9;
+constexpr int16_t kPinballLevel = 9;
 
 int32_t& WantedHeading(MotionWork* motion) {
     return motion->words[MotionWordWantedHeading].i;
@@ -95,9 +95,9 @@ int32_t LoadOf(int32_t character, uint8_t weightClass) {
     case WeightLight:
         return LoadLight;
     case WeightMedium:
-        return dunmo ? LoadLarge : LoadPushable;
+        return dunmo ? kLoadLarge : LoadPushable;
     case WeightLarge:
-        return dunmo ? LoadLarge : 0;
+        return dunmo ? kLoadLarge : 0;
     case WeightHeavy:
         return LoadHeavy;
     default:
@@ -120,9 +120,9 @@ int32_t HeadingOf(float x, float z) {
 int32_t GetPlayerLoadWeight(TaskWork* work) {
     if (work == nullptr) return 0;
     const int32_t n = PlayerNumberOf(work);
-    const PlayerWork* player = n < PlayerSlotCount && PlayerTaskWorks[n] == work ? PlayerWorks[n] : nullptr;
+    const PlayerWork* player = n < kPlayerSlotCount && PlayerTaskWorks[n] == work ? PlayerWorks[n] : nullptr;
     const TaskWork* object = nullptr;
-    if (work->flags & WorkHolding) {
+    if (work->flags & kWorkHolding) {
         const Task* held = player != nullptr ? player->heldObject : nullptr;
         if (!IsAlive(held) || held->motionWork == nullptr || held->work == nullptr ||
             held->work->collision == nullptr)
@@ -134,7 +134,7 @@ int32_t GetPlayerLoadWeight(TaskWork* work) {
         if (info == nullptr || (info->flags & touched) != touched || (work->flags & CollisionWorkDamaged))
             return 0;
         object = PartnerWork(work);
-        if (object == nullptr || !(object->flags & WorkCarriable) || (object->flags & WorkBeingHeld))
+        if (object == nullptr || !(object->flags & kWorkCarriable) || (object->flags & kWorkBeingHeld))
             return 0;
     }
     return LoadOf(CharacterIdOf(work), object->id);
@@ -170,8 +170,8 @@ void PushTouchedHeavyObject(TaskWork* work, MotionWork*, PlayerWork* player) {
 int32_t PlayerFaceContactObject(TaskWork* work, MotionWork* motion) {
     VECTOR v{};
     if (work == nullptr || !CalcHitPushVector(work, &v)) return 0;
-    WantedHeading(motion) = AdjustAngle(WantedHeading(motion), HeadingOf(-v.x, -v.z), WantedTurnStep);
-    work->angle.y = AdjustAngle(work->angle.y, WantedHeading(motion), FaceTurnStep);
+    WantedHeading(motion) = AdjustAngle(WantedHeading(motion), HeadingOf(-v.x, -v.z), kWantedTurnStep);
+    work->angle.y = AdjustAngle(work->angle.y, WantedHeading(motion), kFaceTurnStep);
     const TaskWork* partner = PartnerWork(work);
     const CollisionShape* body = BodyShape(work);
     if (partner == nullptr || body == nullptr) return 0;
@@ -202,7 +202,7 @@ int32_t PlayerFaceContactObject(TaskWork* work, MotionWork* motion) {
 }
 
 void PlayerSteerAlongContact(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (!(work->flags & TaskWorkGroundMask) || Length(motion->speed) < SteerMinSpeed || !PushContact(work))
+    if (!(work->flags & kTaskWorkGroundMask) || Length(motion->speed) < kSteerMinSpeed || !PushContact(work))
         return;
     VECTOR h{};
     if (!CalcHitPushVector(work, &h)) return;
@@ -215,13 +215,13 @@ void PlayerSteerAlongContact(TaskWork* work, MotionWork* motion, PlayerWork* pla
     motion->speed = Scale(l, Length(old));
     const VECTOR a = Unit(old), b = Unit(motion->speed);
     work->angle.y -= GetAngleBetweenVectors(&a, &b, &player->groundNormal);
-    if (DiffAngleAbs(work->angle.y, WantedHeading(motion)) > HeadingFlip) work->angle.y += 0x8000;
+    if (DiffAngleAbs(work->angle.y, WantedHeading(motion)) > kHeadingFlip) work->angle.y += 0x8000;
     WantedHeading(motion) = work->angle.y;
 }
 
 int32_t PlayerMoveOnLandDispatch(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const GameStateWords& gs = GetGameState();
-    if (gs.level == PinballLevel && (gs.act == 2 || gs.act == 3))
+    if (gs.level == kPinballLevel && (gs.act == 2 || gs.act == 3))
         return PlayerMoveOnLandPinball(work, motion, player);
     return PlayerMoveOnLand(work, motion, player);
 }
@@ -241,10 +241,10 @@ int32_t PlayerMoveStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         const VECTOR vn = Unit(motion->speed);
         const float dot = Dot(vn, hn);
         const PhysicsParams& p = player->params;
-        if (S >= HardHitSpeed) {
+        if (S >= kHardHitSpeed) {
             result = 2;
             ResetPlayerVelocity(motion, player);
-        } else if (S >= p.dashSpeed && dot < HeadOnDot) {
+        } else if (S >= p.dashSpeed && dot < kHeadOnDot) {
             result = 2;
             motion->speed.x = 0.0f;
             motion->speed.z = 0.0f;
@@ -270,7 +270,7 @@ int32_t PlayerMoveStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
                 if (GetPlayerLoadWeight(work) & LoadPushable) {
                     motion->speed.x = -S * hn.x;
                     motion->speed.z = -S * hn.z;
-                } else if (partnerShape->flags & ShapePlayersSlide) {
+                } else if (partnerShape->flags & kShapePlayersSlide) {
                     PlayerSteerAlongContact(work, motion, player);
                 } else {
                     const VECTOR d = Unit(VECTOR{vn.x + hn.x, 0.0f, vn.z + hn.z});
@@ -283,10 +283,10 @@ int32_t PlayerMoveStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         const CollisionInfo* partner = PartnerInfo(work);
         const Task* owner = partner != nullptr ? partner->owner : nullptr;
         const TaskWork* pw = owner != nullptr && GameHeapContains(owner) ? owner->work : nullptr;
-        if (pw != nullptr && pw->id == CatcherId && (work->flags & TaskWorkOnGround) &&
+        if (pw != nullptr && pw->id == kCatcherId && (work->flags & TaskWorkOnGround) &&
             player->localSpeed.y <= 0.0f &&
             (S >= player->params.jogSpeed || (work->flags & TaskWorkRolled)) &&
-            DiffAngleAbs(0x4000 - work->angle.y, pw->angle.y) < CatchHalfWidth) {
+            DiffAngleAbs(0x4000 - work->angle.y, pw->angle.y) < kCatchHalfWidth) {
             result = 3;
             ResetPlayerVelocity(motion, player);
         }
@@ -299,7 +299,7 @@ int32_t PlayerMoveStep(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         VECTOR up{0.0f, 1.0f, 0.0f};
         LocalToWorldVector(work, &up);
         player->groundNormal = up;
-        VECTOR press{0.0f, ObjectPress, 0.0f};
+        VECTOR press{0.0f, kObjectPress, 0.0f};
         LocalToWorldVector(work, &press);
         work->position.y += press.y;
         motion->speed.y = 0.0f;

@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t FacingLimit = 0x4000; // the sample's heading within it of the wanted heading: forwards
 constexpr int32_t TurnStep = 2048;
 constexpr float EndMargin = 0.01f;
-constexpr uint16_t PathFlags = static_cast<uint16_t>(TaskWorkOnGround) | TaskWorkAttached;
+constexpr uint16_t kPathFlags = static_cast<uint16_t>(TaskWorkOnGround) | TaskWorkAttached;
 
 const PathRecord* PathOf(const TaskWork* work) {
     return static_cast<const PathRecord*>(work->user1.p);
@@ -87,7 +87,7 @@ void ClampDistance(const PathRecord* path, MotionWork* motion, PlayerWork* playe
 } // namespace
 
 void PlayerMoveOnPath(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    work->flags &= static_cast<uint16_t>(~(PathFlags | TaskWorkOnObject));
+    work->flags &= static_cast<uint16_t>(~(kPathFlags | TaskWorkOnObject));
     PathSample s{};
     if (!Sample(work, player->pathDistance, &s)) {
         AddVelocity(work, motion);
@@ -99,7 +99,7 @@ void PlayerMoveOnPath(TaskWork* work, MotionWork* motion, PlayerWork* player) {
         return;
     }
     PlaceOnSample(work, motion, s);
-    work->flags |= PathFlags;
+    work->flags |= kPathFlags;
 }
 
 int32_t PlayerMoveOnPathClamped(TaskWork* work, MotionWork* motion, PlayerWork* player) {

@@ -17,21 +17,21 @@
 
 namespace {
 
-constexpr float NearZeroAccel = 0.051f;
-constexpr int32_t SmallTurn = 0x1000;
-constexpr int32_t WideTurn = 0x2001;
+constexpr float kNearZeroAccel = 0.051f;
+constexpr int32_t kSmallTurn = 0x1000;
+constexpr int32_t kWideTurn = 0x2001;
 constexpr int32_t AirReverse = 0x6000;
-constexpr int32_t AirAlign = 0x1001;
-constexpr int32_t PathFlipLimit = 0x4000;
-constexpr float AttachedLift = -0.8f;
-constexpr float AutoArriveDistance = 1.0f;
-constexpr float HoverLift = 0.95f;
-constexpr float ClimbScale = 0.8f / 32768.0f;
-constexpr float SlowAirDrive = 0.1f;
-constexpr float SlowAirUpgradeBonus = 1.5f;
-constexpr uint16_t UpgradeStrongGlide = 0x0008;
-constexpr float RollingDrag = -0.0002f;
-constexpr float CeilingPress = -8.0f;
+constexpr int32_t kAirAlign = 0x1001;
+constexpr int32_t kPathFlipLimit = 0x4000;
+constexpr float kAttachedLift = -0.8f;
+constexpr float kAutoArriveDistance = 1.0f;
+constexpr float kHoverLift = 0.95f;
+constexpr float kClimbScale = 0.8f / 32768.0f;
+constexpr float kSlowAirDrive = 0.1f;
+constexpr float kSlowAirUpgradeBonus = 1.5f;
+constexpr uint16_t kUpgradeStrongGlide = 0x0008;
+constexpr float kRollingDrag = -0.0002f;
+constexpr float kCeilingPress = -8.0f;
 
 struct Stick {
     bool input = false;
@@ -46,7 +46,7 @@ Stick ReadStick(TaskWork* work) {
 }
 
 bool OnGround(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 int32_t& WantedHeading(MotionWork* motion) {
@@ -98,14 +98,14 @@ float ForwardFriction(const PlayerWork* player, MotionWork* motion, float gx, fl
     const float s = player->localSpeed.x;
     const float k = motion->weight;
     const float fy = gy * p.frictionX * k;
-    const bool stillish = noInput && s <= p.walkSpeed && Within(gx, NearZeroAccel);
+    const bool stillish = noInput && s <= p.walkSpeed && Within(gx, kNearZeroAccel);
     if (s == 0.0f) {
         gx += d;
-        if (noInput && (Within(gx, fy) || Within(gx, NearZeroAccel))) gx = 0.0f;
+        if (noInput && (Within(gx, fy) || Within(gx, kNearZeroAccel))) gx = 0.0f;
         return gx;
     }
     if (d >= 0.0f) {
-        if (s < 0.0f && Within(gx, NearZeroAccel)) {
+        if (s < 0.0f && Within(gx, kNearZeroAccel)) {
             gx += d;
             if (OppositeSigns(gx, d)) gx = 0.0f;
             return gx;
@@ -239,7 +239,7 @@ void AccelRunCommon(TaskWork* work, MotionWork* motion, PlayerWork* player, RunK
         if (work->flags & TaskWorkAttached) {
             PlayerFollowAttachedPath(work, motion, player);
             stick.heading = WantedHeading(motion);
-            lift = AttachedLift;
+            lift = kAttachedLift;
         } else if (t < 0.94f && (player->surfaceFlags & SurfaceAccelerating)) {
             PlayerTurnDownhillFast(work, motion, player);
         }
@@ -249,23 +249,23 @@ void AccelRunCommon(TaskWork* work, MotionWork* motion, PlayerWork* player, RunK
         WantedHeading(motion) = stick.heading;
         const float sNow = player->localSpeed.x;
         if (kind == RunKind::Wall) {
-            if (sNow == 0.0f && diff > SmallTurn) {
+            if (sNow == 0.0f && diff > kSmallTurn) {
                 d = 0.0f;
                 PlayerTurnFast(work, motion, player, stick.heading);
             } else {
                 PlayerTurnRunning(work, motion, player, stick.heading);
             }
-        } else if (sNow == 0.0f && diff > SmallTurn) {
+        } else if (sNow == 0.0f && diff > kSmallTurn) {
             d = 0.0f;
             PlayerTurnFast(work, motion, player, stick.heading);
-        } else if (sNow >= (p.walkSpeed + p.jogSpeed) / 2.0f && diff > SmallTurn) {
+        } else if (sNow >= (p.walkSpeed + p.jogSpeed) / 2.0f && diff > kSmallTurn) {
             d = p.brakeAccel;
             PlayerTurnToward(work, motion, player, stick.heading);
-        } else if (sNow >= p.walkSpeed && diff < SmallTurn) {
+        } else if (sNow >= p.walkSpeed && diff < kSmallTurn) {
             PlayerTurnRunning(work, motion, player, stick.heading);
         } else if (sNow >= p.rushSpeed && (player->surfaceFlags & SurfaceAccelerating)) {
             PlayerTurnRunning(work, motion, player, stick.heading);
-        } else if (sNow < p.walkSpeed || sNow > p.runSpeed || diff < WideTurn) {
+        } else if (sNow < p.walkSpeed || sNow > p.runSpeed || diff < kWideTurn) {
             PlayerTurnToward(work, motion, player, stick.heading);
         } else {
             d *= 0.8f;
@@ -308,7 +308,7 @@ void AutoAccel(TaskWork* work, MotionWork* motion, PlayerWork* player, bool grou
     case AutoGoToPoint: {
         const VECTOR u{ext->autoParam.f[0] - work->position.x, 0.0f, ext->autoParam.f[2] - work->position.z};
         const float len = std::sqrt(u.x * u.x + u.z * u.z);
-        if (len <= AutoArriveDistance) {
+        if (len <= kAutoArriveDistance) {
             player->localSpeed = {0.0f, 0.0f, 0.0f};
             ext->autoMode = AutoStop;
             break;
@@ -385,7 +385,7 @@ void AccelAirCommon(TaskWork* work, MotionWork* motion, PlayerWork* player, Driv
             d = p.airBrakeAccel * stick.m;
         } else {
             WantedHeading(motion) = stick.heading;
-            d = diff < AirAlign ? driveOf(stick.m) : 0.0f;
+            d = diff < kAirAlign ? driveOf(stick.m) : 0.0f;
         }
         PlayerTurnToward(work, motion, player, WantedHeading(motion));
     } else {
@@ -460,15 +460,15 @@ void PlayerAccelRunSurface(TaskWork* work, MotionWork* motion, PlayerWork* playe
         d = s < p.jogSpeed ? p.runAccel * stick.m : p.runAccel * 0.4f * stick.m;
         const int32_t diff = DiffAngleAbs(work->angle.y, stick.heading);
         WantedHeading(motion) = stick.heading;
-        if (s == 0.0f && diff > SmallTurn) {
+        if (s == 0.0f && diff > kSmallTurn) {
             d = 0.0f;
             PlayerTurnFast(work, motion, player, stick.heading);
-        } else if (s >= (p.walkSpeed + p.jogSpeed) / 2.0f && diff > SmallTurn) {
+        } else if (s >= (p.walkSpeed + p.jogSpeed) / 2.0f && diff > kSmallTurn) {
             d = p.brakeAccel;
             PlayerTurnToward(work, motion, player, stick.heading);
-        } else if (s >= p.walkSpeed && diff < SmallTurn) {
+        } else if (s >= p.walkSpeed && diff < kSmallTurn) {
             PlayerTurnRunning(work, motion, player, stick.heading);
-        } else if (s < p.walkSpeed || s > p.runSpeed || diff < WideTurn) {
+        } else if (s < p.walkSpeed || s > p.runSpeed || diff < kWideTurn) {
             PlayerTurnToward(work, motion, player, stick.heading);
         } else {
             d *= 0.8f;
@@ -543,7 +543,7 @@ void PlayerFollowAttachedPath(TaskWork* work, MotionWork* motion, PlayerWork* pl
         return;
     }
     int32_t heading = work->angle.y + GetAngleBetweenVectors(&along, &toPoint, &up);
-    if (DiffAngleAbs(heading, WantedHeading(motion)) > PathFlipLimit) heading = 0x8000 - heading;
+    if (DiffAngleAbs(heading, WantedHeading(motion)) > kPathFlipLimit) heading = 0x8000 - heading;
     work->angle.y = heading;
     WantedHeading(motion) = heading;
 }
@@ -560,14 +560,14 @@ void PlayerAccelAir(TaskWork* work, MotionWork* motion, PlayerWork* player) {
 
 void PlayerAccelAirSlow(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (work->flags & TaskWorkControlOff) return;
-    const float bonus = (player->upgrades & UpgradeStrongGlide) ? SlowAirUpgradeBonus : 1.0f;
-    AccelAirCommon(work, motion, player, [&](float m) { return m * SlowAirDrive * bonus; });
+    const float bonus = (player->upgrades & kUpgradeStrongGlide) ? kSlowAirUpgradeBonus : 1.0f;
+    AccelAirCommon(work, motion, player, [&](float m) { return m * kSlowAirDrive * bonus; });
 }
 
 void PlayerAccelHover(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     if (work->flags & TaskWorkControlOff) return;
     const PhysicsParams& p = player->params;
-    motion->push.y = p.gravity * HoverLift;
+    motion->push.y = p.gravity * kHoverLift;
     VECTOR a = Base(work, motion, player, true);
     a.x += 0.5f * p.dragX * player->localSpeed.x;
     a.y += 0.5f * p.dragY * player->localSpeed.y;
@@ -593,7 +593,7 @@ void PlayerAccelClimb(TaskWork* work, MotionWork*, PlayerWork* player) {
     const PadRecord& pad = PlayerPads[PlayerNumberOf(work) & 7];
     const float x = static_cast<float>(pad.stickX) * 256.0f;
     const float y = static_cast<float>(pad.stickY) * 256.0f;
-    player->accel = {-y * ClimbScale, 0.0f, x * ClimbScale};
+    player->accel = {-y * kClimbScale, 0.0f, x * kClimbScale};
 }
 
 void PlayerAccelStraight(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -692,10 +692,10 @@ void PlayerAccelSlide(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     const PhysicsParams& p = player->params;
     VECTOR a = Base(work, motion, player, true);
     const float s = player->localSpeed.x;
-    if (s > p.jogSpeed && player->surfaceUpDot < 0.0f) a.y *= CeilingPress;
+    if (s > p.jogSpeed && player->surfaceUpDot < 0.0f) a.y *= kCeilingPress;
     if (OnGround(work)) AddNormalRemain(work, player, &a);
     if ((work->flags & TaskWorkRolled) && player->surfaceUpDot <= 0.98f)
-        a.x += s * RollingDrag;
+        a.x += s * kRollingDrag;
     else
         a.x += p.dragX * s;
     a.y += p.dragY * player->localSpeed.y;

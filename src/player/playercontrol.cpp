@@ -25,28 +25,28 @@ namespace {
 constexpr uint16_t FlagHurt = 0x0004;
 constexpr uint16_t FlagHolding = 0x0800;
 constexpr int32_t HeadingBase = 0x4000;
-constexpr float TinySpeed = 0.001f;
-constexpr float NoPlayerDistance = 10000000.0f;
+constexpr float kTinySpeed = 0.001f;
+constexpr float kNoPlayerDistance = 10000000.0f;
 
-constexpr int32_t IdNormal = 1;
-constexpr int32_t IdOpponent = 3;
+constexpr int32_t kIdNormal = 1;
+constexpr int32_t kIdOpponent = 3;
 
-constexpr int32_t LookTimerLevel = 5;
-constexpr int32_t SpeedUpLevel = 2;
-constexpr int32_t ShieldLevel = 2;
-constexpr int32_t BlinkLevel = 0;
-constexpr int32_t SpeedUpFrames = 600;
+constexpr int32_t kLookTimerLevel = 5;
+constexpr int32_t kSpeedUpLevel = 2;
+constexpr int32_t kShieldLevel = 2;
+constexpr int32_t kBlinkLevel = 0;
+constexpr int32_t kSpeedUpFrames = 600;
 constexpr int32_t BlinkFrames = 120;
-constexpr int32_t SpeedUpMusic = 85;
-constexpr int32_t InvincibilityMusic = 55;
+constexpr int32_t kSpeedUpMusic = 85;
+constexpr int32_t kInvincibilityMusic = 55;
 
 constexpr float kPathActionBoost = 5.0f; // the forward speed a wind stream adds
 
-constexpr int16_t GardenLevelFirst = 39;
-constexpr int16_t GardenLevelLast = 41;
+constexpr int16_t kGardenLevelFirst = 39;
+constexpr int16_t kGardenLevelLast = 41;
 
 bool Valid(int32_t n) {
-    return n >= 0 && n < PlayerSlotCount;
+    return n >= 0 && n < kPlayerSlotCount;
 }
 
 // The three records of a present player, or false.
@@ -115,7 +115,7 @@ void LookTimerExec(Task* task) {
 }
 
 void StartLookTimer(int32_t n, int32_t frames) {
-    Task* t = CreateTask(TaskFlagWork4, LookTimerLevel, LookTimerExec);
+    Task* t = CreateTask(TaskFlagWork4, kLookTimerLevel, LookTimerExec);
     if (!t) return;
     t->work4->words[LookWordPlayer].u = static_cast<uint32_t>(n & 0xFF);
     t->work4->words[LookWordFrames].i = frames;
@@ -130,13 +130,13 @@ struct SpeedUpDelta {
     float runAccel, runTopSpeed, frictionX;
     bool applied;
 };
-Task* SpeedUpTasks[PlayerSlotCount] = {};
-SpeedUpDelta SpeedUpDeltas[PlayerSlotCount] = {};
-bool SpeedUpSlotsKept = false;
+Task* g_speedUpTasks[kPlayerSlotCount] = {};
+SpeedUpDelta SpeedUpDeltas[kPlayerSlotCount] = {};
+bool g_speedUpSlotsKept = false;
 
 void SpeedUpDestruct(Task* task) {
     const int32_t n = static_cast<int32_t>(task->work4->words[SpeedWordPlayer].u & 0xFF);
-    if (SpeedUpTasks[n] == task) SpeedUpTasks[n] = nullptr;
+    if (g_speedUpTasks[n] == task) g_speedUpTasks[n] = nullptr;
     SpeedUpDelta& d = SpeedUpDeltas[n];
     if (d.applied && PlayerWorks[n]) {
         PhysicsParams& p = PlayerWorks[n]->params;
@@ -165,9 +165,9 @@ void SpeedUpExec(Task* task) {
         p.runTopSpeed += d.runTopSpeed;
         p.frictionX += d.frictionX;
         const GameStateWords& g = GetGameState();
-        if (!(g.level == 4 && g.act == 1)) PlayBGMOnce(SpeedUpMusic);
+        if (!(g.level == 4 && g.act == 1)) PlayBGMOnce(kSpeedUpMusic);
     }
-    if (++w[SpeedWordCounter].i >= SpeedUpFrames) DestroyTask(task);
+    if (++w[SpeedWordCounter].i >= kSpeedUpFrames) DestroyTask(task);
 }
 
 bool Alive(const Task* t) {
@@ -194,7 +194,7 @@ int32_t ItemPlayer(int32_t n) {
 }
 
 void StartItemEffect(int32_t n, TaskFunc exec) {
-    Task* t = CreateTask(TaskFlagTaskWork, ShieldLevel, exec);
+    Task* t = CreateTask(TaskFlagTaskWork, kShieldLevel, exec);
     if (t) t->work->value = static_cast<uint32_t>(n & 0xFF);
 }
 
@@ -375,8 +375,8 @@ void SetPlayerVelocity(int32_t n, float x, float y, float z) {
     motion->speed = {x, y, z};
     VECTOR v{x, y, z};
     WorldToLocalVector(work, &v);
-    if (v.x > -TinySpeed && v.x < TinySpeed) v.x = 0.0f;
-    if (v.z > -TinySpeed && v.z < TinySpeed) v.z = 0.0f;
+    if (v.x > -kTinySpeed && v.x < kTinySpeed) v.x = 0.0f;
+    if (v.z > -kTinySpeed && v.z < kTinySpeed) v.z = 0.0f;
     player->localSpeed = v;
 }
 
@@ -562,7 +562,7 @@ Task* GetPlayerTask(int32_t n) {
 
 int32_t GetPlayerTaskCharacter(const Task* task) {
     if (!task) return -1;
-    for (int32_t n = 0; n < PlayerSlotCount; ++n)
+    for (int32_t n = 0; n < kPlayerSlotCount; ++n)
         if (PlayerTasks[n] == task && PlayerTaskWorks[n]) return CharacterIdOf(PlayerTaskWorks[n]);
     return -1;
 }
@@ -582,8 +582,8 @@ int32_t CountPlayerTasks() {
 int32_t GetNearestPlayer(const VECTOR* point) {
     if (!point) return 0;
     int32_t best = 0;
-    float bestDistance = NoPlayerDistance;
-    for (int32_t n = 0; n < PlayerSlotCount; ++n) {
+    float bestDistance = kNoPlayerDistance;
+    for (int32_t n = 0; n < kPlayerSlotCount; ++n) {
         const TaskWork* work = WorkOf(n);
         if (!work) continue;
         const float d = std::sqrt(SquaredDistance(work->position, *point));
@@ -597,8 +597,8 @@ int32_t GetNearestPlayer(const VECTOR* point) {
 
 int32_t FindCounterpartPlayer(int32_t n) {
     const TaskWork* self = WorkOf(n);
-    const int32_t wanted = self && self->id == IdOpponent ? IdNormal : IdOpponent;
-    for (int32_t k = 0; k < PlayerSlotCount; ++k) {
+    const int32_t wanted = self && self->id == kIdOpponent ? kIdNormal : kIdOpponent;
+    for (int32_t k = 0; k < kPlayerSlotCount; ++k) {
         const TaskWork* work = WorkOf(k);
         if (work && work->id == wanted) return k;
     }
@@ -634,7 +634,7 @@ int32_t GetPlayerGroundSpeed(int32_t n, float* out) {
     TaskWork* work;
     MotionWork* motion;
     PlayerWork* player;
-    if (!Records(n, work, motion, player) || !(work->flags & TaskWorkGroundMask)) return 0;
+    if (!Records(n, work, motion, player) || !(work->flags & kTaskWorkGroundMask)) return 0;
     if (out) *out = player->localSpeed.x;
     return 1;
 }
@@ -667,16 +667,16 @@ void ResumePlayerTask(int32_t n) {
 
 void SetPlayerCarryType(int32_t n, int32_t value) {
     const int32_t character = GetPlayerCharacter(n);
-    if (character < 0 || character >= PlayerCharacterCount) return;
+    if (character < 0 || character >= kPlayerCharacterCount) return;
     CharCarryType[character] = static_cast<uint8_t>(value);
 }
 
 int32_t GetPlayerCarryType(int32_t n) {
     const int32_t character = GetPlayerCharacter(n);
-    if (character < 0 || character >= PlayerCharacterCount) return 0;
+    if (character < 0 || character >= kPlayerCharacterCount) return 0;
     const int32_t value = CharCarryType[character];
     const int16_t level = GetGameState().level;
-    if (level >= GardenLevelFirst && level <= GardenLevelLast)
+    if (level >= kGardenLevelFirst && level <= kGardenLevelLast)
         return value == 5 || value == 10 || value == 11 ? value : 0;
     return value;
 }
@@ -684,22 +684,22 @@ int32_t GetPlayerCarryType(int32_t n) {
 void StartPlayerSpeedUp(int32_t n) {
     n = ItemPlayer(n);
     if (!PlayerTasks[n]) n = 0;
-    if (!SpeedUpSlotsKept) {
-        for (Task*& slot : SpeedUpTasks)
+    if (!g_speedUpSlotsKept) {
+        for (Task*& slot : g_speedUpTasks)
             KeepTaskPointer(&slot);
-        SpeedUpSlotsKept = true;
+        g_speedUpSlotsKept = true;
     }
     // A pool reset dropped the old task without its destructor: its change went with the old player.
-    if (!SpeedUpTasks[n]) SpeedUpDeltas[n] = {};
-    if (Alive(SpeedUpTasks[n])) {
-        SpeedUpTasks[n]->work4->words[SpeedWordCounter].i = 0;
+    if (!g_speedUpTasks[n]) SpeedUpDeltas[n] = {};
+    if (Alive(g_speedUpTasks[n])) {
+        g_speedUpTasks[n]->work4->words[SpeedWordCounter].i = 0;
         return;
     }
-    Task* t = CreateTask(TaskFlagWork4, SpeedUpLevel, SpeedUpExec);
+    Task* t = CreateTask(TaskFlagWork4, kSpeedUpLevel, SpeedUpExec);
     if (!t) return;
     t->work4->words[SpeedWordPlayer].u = static_cast<uint32_t>(n);
     t->destructor = SpeedUpDestruct;
-    SpeedUpTasks[n] = t;
+    g_speedUpTasks[n] = t;
 }
 
 void GivePlayerShieldA(int32_t n) {
@@ -726,13 +726,13 @@ void GivePlayerInvincibility(int32_t n) {
     if (!player || !PlayerTasks[n] || (player->itemFlags & ItemInvincible)) return;
     StartItemEffect(n, InvincibilityStart);
     player->itemFlags |= ItemInvincible;
-    PlayBGMOnce(InvincibilityMusic);
+    PlayBGMOnce(kInvincibilityMusic);
 }
 
 void StartPlayerBlinkInvincibility(int32_t n) {
     n = ItemPlayer(n);
     if (!GetPlayerWork(n) || !PlayerTasks[n]) return;
-    Task* t = CreateTask(TaskFlagTaskWork, BlinkLevel, BlinkExec);
+    Task* t = CreateTask(TaskFlagTaskWork, kBlinkLevel, BlinkExec);
     if (!t) return;
     t->work->value = static_cast<uint32_t>(n);
     GetPlayerWork(n)->itemFlags |= ItemInvincible;

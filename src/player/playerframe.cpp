@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr float StandingDriftX = 0.01f;
-constexpr float AirDrift = 0.001f;
-constexpr float StandingDriftZScale = 0.9f;
+constexpr float kStandingDriftX = 0.01f;
+constexpr float kAirDrift = 0.001f;
+constexpr float kStandingDriftZScale = 0.9f;
 
 // One rotation step of a transform; a zero angle is skipped.
 enum class Axis { X, Y, Z };
@@ -37,7 +37,7 @@ void Rotate(const Turn (&turns)[3], VECTOR* v) {
 }
 
 bool OnGround(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 } // namespace
@@ -74,12 +74,12 @@ void UpdatePlayerLocalSpeed(TaskWork* work, MotionWork* motion, PlayerWork* play
     if (ground) {
         v.y = 0.0f;
         if (!(player->prevSurfaceFlags & (SurfaceNoStopFriction | SurfaceSlippery))) {
-            if (v.x > -StandingDriftX && v.x < StandingDriftX) v.x = 0.0f;
-            if (std::fabs(v.z) <= player->params.runAccel * StandingDriftZScale) v.z = 0.0f;
+            if (v.x > -kStandingDriftX && v.x < kStandingDriftX) v.x = 0.0f;
+            if (std::fabs(v.z) <= player->params.runAccel * kStandingDriftZScale) v.z = 0.0f;
         }
     } else {
-        if (std::fabs(v.x) <= AirDrift) v.x = 0.0f;
-        if (std::fabs(v.z) <= AirDrift) v.z = 0.0f;
+        if (std::fabs(v.x) <= kAirDrift) v.x = 0.0f;
+        if (std::fabs(v.z) <= kAirDrift) v.z = 0.0f;
     }
     player->localSpeed = v;
     work->angle.x &= 0xFFFF;

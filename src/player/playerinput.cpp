@@ -18,13 +18,13 @@
 
 namespace {
 
-constexpr int32_t ReverseLimit = 0x6000;
-constexpr int32_t BehindLimit = 0x6000;
+constexpr int32_t kReverseLimit = 0x6000;
+constexpr int32_t kBehindLimit = 0x6000;
 constexpr int32_t SideLimit = 0x3400;
-constexpr int32_t AheadLimit = 0x1C01;
-constexpr int32_t StickAheadLimit = 0x1401;
-constexpr int32_t TargetTurnStep = 0x1000;
-constexpr int32_t PinballLevel = 9;
+constexpr int32_t kAheadLimit = 0x1C01;
+constexpr int32_t kStickAheadLimit = 0x1401;
+constexpr int32_t kTargetTurnStep = 0x1000;
+constexpr int32_t kPinballLevel = 9;
 
 bool ControlOff(const TaskWork* work) {
     return (work->flags & TaskWorkControlOff) != 0;
@@ -40,7 +40,7 @@ int32_t AutoMode(const TaskWork* work) {
 
 PlayerWork* PlayerOf(const TaskWork* work) {
     const int32_t n = PlayerNumberOf(work);
-    return n < PlayerSlotCount && PlayerTaskWorks[n] == work ? PlayerWorks[n] : nullptr;
+    return n < kPlayerSlotCount && PlayerTaskWorks[n] == work ? PlayerWorks[n] : nullptr;
 }
 
 // The stick reads as pushed in a fixed direction on two stages where an attached Torvo runs on rails.
@@ -53,7 +53,7 @@ int32_t DirClass(TaskWork* work, int32_t reference, int32_t aheadLimit) {
     CalcHitPushVector(work, &v);
     const int32_t a = ToAngle16(std::atan2(-v.z, -v.x));
     const int32_t d = DiffAngleAbs(reference, a);
-    if (d > BehindLimit) return 1;
+    if (d > kBehindLimit) return 1;
     if (d > SideLimit) return 2;
     if (d < aheadLimit) return 4;
     return 3;
@@ -84,7 +84,7 @@ int32_t GetPlayerAnalog(TaskWork* work, int32_t* angle, float* magnitude) {
     const int32_t n = PlayerNumberOf(work) & 7;
     const float m = PublishedPadMagnitude[n];
     if (m == 0.0f) {
-        if (CharacterIdOf(work) == 0 && (work->flags & TaskWorkRolled) && gs.level == PinballLevel &&
+        if (CharacterIdOf(work) == 0 && (work->flags & TaskWorkRolled) && gs.level == kPinballLevel &&
             (gs.act == 2 || gs.act == 3)) {
             if (angle != nullptr) *angle = work->angle.y;
             if (magnitude != nullptr) *magnitude = 0.0f;
@@ -109,33 +109,33 @@ int32_t CheckPlayerReverseInput(TaskWork* work) {
     }
     int32_t stick = 0;
     if (!Attached(work) && GetPlayerAnalog(work, &stick, nullptr))
-        return DiffAngleAbs(work->angle.y, stick) > ReverseLimit ? 1 : 0;
+        return DiffAngleAbs(work->angle.y, stick) > kReverseLimit ? 1 : 0;
     return 0;
 }
 
 int32_t CheckPlayerJumpInput(TaskWork* work) {
     if (ControlOff(work)) return 0;
-    if (!(PlayerPads[PlayerNumberOf(work) & 7].pressed & PadJumpButton)) return 0;
+    if (!(PlayerPads[PlayerNumberOf(work) & 7].pressed & kPadJumpButton)) return 0;
     return CheckJumpPanelHit(work) >= 1 ? 2 : 1;
 }
 
 int32_t CheckPlayerJumpHold(TaskWork* work, PlayerWork* player) {
     if (ControlOff(work)) return 0;
-    if (!(PlayerPads[PlayerNumberOf(work) & 7].held & PadJumpButton)) return 0;
+    if (!(PlayerPads[PlayerNumberOf(work) & 7].held & kPadJumpButton)) return 0;
     const int16_t taken = player->jumpHoldCount;
     if (player->jumpHoldCount < INT16_MAX) ++player->jumpHoldCount;
     return taken < player->params.jumpHoldFrames ? 1 : 0;
 }
 
 int32_t GetHitDirClass(TaskWork* work) {
-    return DirClass(work, work->angle.y, AheadLimit);
+    return DirClass(work, work->angle.y, kAheadLimit);
 }
 
 int32_t GetStickHitDirClass(TaskWork* work) {
     if (ControlOff(work)) return 0;
     int32_t stick = 0;
     if (!GetPlayerAnalog(work, &stick, nullptr)) return 0;
-    return DirClass(work, stick, StickAheadLimit);
+    return DirClass(work, stick, kStickAheadLimit);
 }
 
 int32_t HasPlayerTargets(int32_t player) {
@@ -165,5 +165,5 @@ void PlayerRunControlToTarget(TaskWork* work, MotionWork* motion, PlayerWork* pl
     const VECTOR body = ShapeCentre(work);
     const int32_t heading = ToAngle16(std::atan2(aim.z - body.z, aim.x - body.x)) & 0xFFFF;
     motion->words[MotionWordWantedHeading].i = heading;
-    work->angle.y = AdjustAngle(work->angle.y, heading, TargetTurnStep);
+    work->angle.y = AdjustAngle(work->angle.y, heading, kTargetTurnStep);
 }

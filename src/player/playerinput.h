@@ -11,7 +11,7 @@ struct MotionWork;
 struct PlayerWork;
 
 // Jump button of the pad words.
-inline constexpr uint32_t PadJumpButton = 0x4;
+inline constexpr uint32_t kPadJumpButton = 0x4;
 
 // 1 when the player has stick input this frame (angle and magnitude written where not null), else 0.
 // Under automatic control: 1 when a command runs, with nothing written.

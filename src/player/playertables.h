@@ -24,10 +24,10 @@ void ClearPlayerTables();
 
 // The history ring: one entry per player frame holding, for all eight players, a position and angles.
 // The entry k frames back is at (PlayerHistoryIndex[n] - k) mod 256.
-inline constexpr int PlayerHistoryLength = 256;
+inline constexpr int kPlayerHistoryLength = 256;
 extern uint8_t PlayerHistoryIndex[8];
-extern VECTOR PlayerPosHistory[PlayerHistoryLength][8];
-extern ANGLE3 PlayerAngHistory[PlayerHistoryLength][8];
+extern VECTOR PlayerPosHistory[kPlayerHistoryLength][8];
+extern ANGLE3 PlayerAngHistory[kPlayerHistoryLength][8];
 
 // The exec and display taken away from a suspended player.
 extern TaskFunc SavedPlayerExec[8];

@@ -18,21 +18,21 @@
 
 namespace {
 
-constexpr int32_t FastTurnStep = 0x2000;
-constexpr int32_t RunningTurnStep = 256;
-constexpr int32_t LevelOutStep = 2048;
-constexpr int32_t SidewaysTiltZ = 0xC000;
-constexpr float TinyVelocity = 0.02f;
-constexpr float StopThreshold = 0.1f;
-constexpr float RampFloor = 1.5f;
-constexpr float RampStep = 0.15f;
-constexpr float RampCap = 3.5f;
-constexpr float SteepUpDot = -0.86f;
-constexpr float DownhillTiltY = -0.87f;
-constexpr int32_t PushableLoad = 0x400;
+constexpr int32_t kFastTurnStep = 0x2000;
+constexpr int32_t kRunningTurnStep = 256;
+constexpr int32_t kLevelOutStep = 2048;
+constexpr int32_t kSidewaysTiltZ = 0xC000;
+constexpr float kTinyVelocity = 0.02f;
+constexpr float kStopThreshold = 0.1f;
+constexpr float kRampFloor = 1.5f;
+constexpr float kRampStep = 0.15f;
+constexpr float kRampCap = 3.5f;
+constexpr float kSteepUpDot = -0.86f;
+constexpr float kDownhillTiltY = -0.87f;
+constexpr int32_t kPushableLoad = 0x400;
 
 bool OnGround(const TaskWork* work) {
-    return (work->flags & TaskWorkGroundMask) != 0;
+    return (work->flags & kTaskWorkGroundMask) != 0;
 }
 
 int32_t& WantedHeading(MotionWork* motion) {
@@ -75,8 +75,8 @@ VECTOR RotateAbout(const VECTOR& v, const VECTOR& axis, int32_t angle) {
 float StepWithStop(float old, float accel) {
     const float v = old + accel;
     if ((old > 0.0f && v < 0.0f) || (old < 0.0f && v > 0.0f)) return 0.0f;
-    if (old >= StopThreshold && v < StopThreshold) return 0.0f;
-    if (old <= -StopThreshold && v > -StopThreshold) return 0.0f;
+    if (old >= kStopThreshold && v < kStopThreshold) return 0.0f;
+    if (old <= -kStopThreshold && v > -kStopThreshold) return 0.0f;
     return v;
 }
 
@@ -90,7 +90,7 @@ void WorldVelocityFromLocal(TaskWork* work, MotionWork* motion, PlayerWork* play
 bool WantDownhill(TaskWork* work, MotionWork* motion, int32_t step, bool fastGate) {
     VECTOR lg = GravityVector;
     WorldToLocalVector(work, &lg);
-    const bool inRange = fastGate ? lg.y > DownhillTiltY : (lg.y > DownhillTiltY && lg.y < 0.0f);
+    const bool inRange = fastGate ? lg.y > kDownhillTiltY : (lg.y > kDownhillTiltY && lg.y < 0.0f);
     if (!inRange) {
         WantedHeading(motion) = work->angle.y;
         return false;
@@ -103,7 +103,7 @@ bool WantDownhill(TaskWork* work, MotionWork* motion, int32_t step, bool fastGat
 bool MovingSteeplyUp(const MotionWork* motion, const PlayerWork* player) {
     const float len = Length(motion->speed);
     if (len <= player->params.walkSpeed) return false;
-    return Dot(Scale(motion->speed, 1.0f / len), GravityVector) < SteepUpDot;
+    return Dot(Scale(motion->speed, 1.0f / len), GravityVector) < kSteepUpDot;
 }
 
 } // namespace
@@ -173,7 +173,7 @@ void PlayerTurnToward(TaskWork* work, MotionWork* motion, PlayerWork* player, in
 
 void PlayerTurnFast(TaskWork* work, MotionWork*, PlayerWork* player, int32_t angle) {
     VECTOR w = LocalSpeedInWorld(work, player);
-    work->angle.y = AdjustAngle(work->angle.y, angle, FastTurnStep);
+    work->angle.y = AdjustAngle(work->angle.y, angle, kFastTurnStep);
     WorldToLocalVector(work, &w);
     player->localSpeed = w;
 }
@@ -181,7 +181,7 @@ void PlayerTurnFast(TaskWork* work, MotionWork*, PlayerWork* player, int32_t ang
 void PlayerTurnRunning(TaskWork* work, MotionWork*, PlayerWork* player, int32_t angle) {
     VECTOR w = LocalSpeedInWorld(work, player);
     const float s = player->localSpeed.x;
-    int32_t step = RunningTurnStep;
+    int32_t step = kRunningTurnStep;
     if (s > player->params.rushSpeed)
         step -= static_cast<int32_t>(std::sqrt((s - player->params.rushSpeed) / 16.0f) * 256.0f);
     step = std::max(step, 0); // very fast diagonal runs would otherwise turn away from the stick
@@ -219,8 +219,8 @@ namespace {
 
 void LevelOutToward(TaskWork* work, PlayerWork* player, int32_t x, int32_t z) {
     VECTOR w = LocalSpeedInWorld(work, player);
-    work->angle.x = AdjustAngle(work->angle.x, x, LevelOutStep);
-    work->angle.z = AdjustAngle(work->angle.z, z, LevelOutStep);
+    work->angle.x = AdjustAngle(work->angle.x, x, kLevelOutStep);
+    work->angle.z = AdjustAngle(work->angle.z, z, kLevelOutStep);
     WorldToLocalVector(work, &w);
     player->localSpeed = w;
 }
@@ -233,13 +233,13 @@ bool TooFastToLevel(const PlayerWork* player) {
 } // namespace
 
 void PlayerLevelOut(TaskWork* work, MotionWork*, PlayerWork* player) {
-    if (!(player->upgrades & UpgradeAlternateForm) && TooFastToLevel(player)) return;
+    if (!(player->upgrades & kUpgradeAlternateForm) && TooFastToLevel(player)) return;
     LevelOutToward(work, player, GravityAngleX, GravityAngleZ);
 }
 
 void PlayerLevelOutSideways(TaskWork* work, MotionWork*, PlayerWork* player) {
     if (TooFastToLevel(player)) return;
-    LevelOutToward(work, player, 0, SidewaysTiltZ);
+    LevelOutToward(work, player, 0, kSidewaysTiltZ);
 }
 
 void PlayerUpdateVelocity(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -294,7 +294,7 @@ void PlayerUpdateVelocityPushing(TaskWork* work, MotionWork* motion, PlayerWork*
     Task* object = player->heldObject;
     if (object == nullptr && work->collision != nullptr && work->collision->lastPartner != nullptr)
         object = work->collision->lastPartner->owner;
-    if (object == nullptr || !(GetPlayerLoadWeight(work) & PushableLoad)) {
+    if (object == nullptr || !(GetPlayerLoadWeight(work) & kPushableLoad)) {
         ResetPlayerVelocity(motion, player);
         return;
     }
@@ -321,11 +321,11 @@ void PlayerSetVelocityFromAccel(TaskWork* work, MotionWork* motion, PlayerWork* 
 void PlayerUpdateVelocityRamp(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     VECTOR& s = player->localSpeed;
     s = Add(s, player->accel);
-    if (s.x < RampFloor) {
+    if (s.x < kRampFloor) {
         if (s.x < 0.0f) s.x = 0.0f;
-        s.x += RampStep;
+        s.x += kRampStep;
     }
-    s.x = std::min(s.x, RampCap);
+    s.x = std::min(s.x, kRampCap);
     WorldVelocityFromLocal(work, motion, player);
     ClampPlayerVelocity(work, motion, player);
 }
@@ -372,6 +372,6 @@ void ClampPlayerVelocity(TaskWork*, MotionWork* motion, PlayerWork* player) {
 void ClearTinyVelocity(TaskWork* work, MotionWork* motion) {
     if (GetPlayerAnalog(work, nullptr, nullptr)) return;
     for (float* c : {&motion->speed.x, &motion->speed.y, &motion->speed.z}) {
-        if (*c > -TinyVelocity && *c < TinyVelocity) *c = 0.0f;
+        if (*c > -kTinyVelocity && *c < kTinyVelocity) *c = 0.0f;
     }
 }

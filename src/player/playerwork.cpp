@@ -14,7 +14,7 @@
 #include <cstring>
 
 // clang-format off
-const PhysicsParams PhysicsParamsTable[PlayerCharacterCount] = {
+const PhysicsParams PhysicsParamsTable[kPlayerCharacterCount] = {
     // Torvo
     {60, 2.0f, 16.0f, 16.0f, 3.0f, 0.6f, 1.66f, 3.0f, 0.23f, 0.46f, 1.39f, 2.3f, 3.7f, 5.09f, 0.076f, 0.05f,
      0.031f, -0.06f, -0.18f, -0.17f, -0.028f, -0.008f, -0.01f, -0.4f, -0.1f, -0.6f, -0.2825f, 0.3f, 4.0f,
@@ -55,8 +55,8 @@ TaskWork* PlayerTaskWorks[8] = {};
 MotionWork* PlayerMotionWorks[8] = {};
 PlayerWork* PlayerWorks[8] = {};
 uint8_t PlayerHistoryIndex[8] = {};
-VECTOR PlayerPosHistory[PlayerHistoryLength][8] = {};
-ANGLE3 PlayerAngHistory[PlayerHistoryLength][8] = {};
+VECTOR PlayerPosHistory[kPlayerHistoryLength][8] = {};
+ANGLE3 PlayerAngHistory[kPlayerHistoryLength][8] = {};
 TaskFunc SavedPlayerExec[8] = {};
 TaskFunc SavedPlayerDisplay[8] = {};
 int32_t PlayerActionPrompt[8] = {};
@@ -74,7 +74,7 @@ struct UpgradeFlag {
 struct UpgradeRow {
     UpgradeFlag flags[3];
 };
-constexpr UpgradeRow UpgradeRows[PlayerCharacterCount] = {
+constexpr UpgradeRow kUpgradeRows[kPlayerCharacterCount] = {
     {{{0x0001, 142}, {0x0002, 141}, {0x0004, 159}}}, // Torvo
     {},                                              // Grauvik
     {{{0x0008, 205}, {0x0010, 219}}},                // Kipo
@@ -87,17 +87,17 @@ constexpr UpgradeRow UpgradeRows[PlayerCharacterCount] = {
 
 uint16_t UpgradesFromStoryFlags(int32_t character) {
     uint16_t bits = 0;
-    for (const UpgradeFlag& f : UpgradeRows[character].flags) {
+    for (const UpgradeFlag& f : kUpgradeRows[character].flags) {
         if (f.bit != 0 && GetEventFlag(f.flag)) bits |= f.bit;
     }
     return bits;
 }
 
 bool ValidSlot(int32_t n) {
-    return n >= 0 && n < PlayerSlotCount;
+    return n >= 0 && n < kPlayerSlotCount;
 }
 
-constexpr int32_t DrownTaskLevel = 0;
+constexpr int32_t kDrownTaskLevel = 0;
 constexpr int32_t SupportTaskLevel = 2;
 
 } // namespace
@@ -111,7 +111,7 @@ int32_t CharacterIdOf(const TaskWork* work) {
 }
 
 void ClearPlayerTables() {
-    for (int i = 0; i < PlayerSlotCount; ++i) {
+    for (int i = 0; i < kPlayerSlotCount; ++i) {
         PlayerTasks[i] = nullptr;
         PlayerTaskWorks[i] = nullptr;
         PlayerMotionWorks[i] = nullptr;
@@ -120,7 +120,7 @@ void ClearPlayerTables() {
 }
 
 void InitJumpTargets(PlayerWork* player) {
-    player->jumpTargets = static_cast<JumpTarget*>(GameCalloc(JumpTargetCapacity, sizeof(JumpTarget)));
+    player->jumpTargets = static_cast<JumpTarget*>(GameCalloc(kJumpTargetCapacity, sizeof(JumpTarget)));
     player->jumpTargetCount = 0;
 }
 
@@ -140,7 +140,7 @@ void PlayerInit(int32_t n, Task* task) {
     MotionWork* motion = task->motionWork;
     if (work == nullptr || motion == nullptr) return;
     const int32_t character = CharacterIdOf(work);
-    if (character >= PlayerCharacterCount) return;
+    if (character >= kPlayerCharacterCount) return;
 
     auto* player = static_cast<PlayerWork*>(GameCalloc(1, sizeof(PlayerWork)));
     if (player == nullptr) return;
@@ -197,9 +197,9 @@ void PlayerFree(int32_t n) {
 
     GameFree(player->groundInfo);
     player->groundInfo = nullptr;
-    player->anim.mode = AnimModeEnded;
+    player->anim.mode = kAnimModeEnded;
     if (player->anim.link != nullptr) PlayerMotionUpdate(&player->anim);
-    player->anim.joinState = JoinStateRestore;
+    player->anim.joinState = kJoinStateRestore;
     if (player->anim.joinList != nullptr) PlayerCalcNodeMatrices(work, motion, player);
     FreeJumpTargets(player);
     if (motion != nullptr && motion->playerWork != nullptr) {
@@ -217,7 +217,7 @@ void RecordPlayerHistory(int32_t n) {
 
 void FillPlayerHistory(int32_t player, const VECTOR* position, const ANGLE3* angle) {
     if (!ValidSlot(player)) return;
-    for (int i = 0; i < PlayerHistoryLength; ++i) {
+    for (int i = 0; i < kPlayerHistoryLength; ++i) {
         PlayerPosHistory[i][player] = *position;
         PlayerAngHistory[i][player] = *angle;
     }
@@ -266,8 +266,8 @@ void PlayerFrameBegin(TaskWork* work, MotionWork* motion, PlayerWork* player) {
     }
     if (under) {
         if (player->underwaterFrames < INT16_MAX) ++player->underwaterFrames;
-        if (player->underwaterFrames == DrownStartFrames) {
-            Task* drown = CreateTask(TaskFlagWork4, DrownTaskLevel, DrownCountdownExec);
+        if (player->underwaterFrames == kDrownStartFrames) {
+            Task* drown = CreateTask(TaskFlagWork4, kDrownTaskLevel, DrownCountdownExec);
             if (drown != nullptr) drown->work4->words[0].u = static_cast<uint32_t>(n & 0xFF);
         }
     } else {

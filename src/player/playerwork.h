@@ -59,11 +59,11 @@ struct PhysicsParams {
     float centreHeight;
 };
 
-inline constexpr int PlayerCharacterCount = 8;
-inline constexpr int PlayerSlotCount = 8;
+inline constexpr int kPlayerCharacterCount = 8;
+inline constexpr int kPlayerSlotCount = 8;
 
 // The rows by character id 0 to 7.
-extern const PhysicsParams PhysicsParamsTable[PlayerCharacterCount];
+extern const PhysicsParams PhysicsParamsTable[kPlayerCharacterCount];
 
 // The animation controller of a player (driven by the animation module).
 struct AnimCtrl {
@@ -84,8 +84,8 @@ struct AnimCtrl {
     ACTION* link; // the blending link action, allocated by the first update
 };
 
-inline constexpr int16_t AnimModeEnded = 14;
-inline constexpr int16_t JoinStateRestore = 2;
+inline constexpr int16_t kAnimModeEnded = 14;
+inline constexpr int16_t kJoinStateRestore = 2;
 
 // A landing point offered to a jumping player.
 struct JumpTarget {
@@ -97,7 +97,7 @@ struct JumpTarget {
     int32_t direction;
 };
 
-inline constexpr int JumpTargetCapacity = 15;
+inline constexpr int kJumpTargetCapacity = 15;
 
 // PlayerWork itemFlags bits.
 enum : uint16_t {
@@ -125,10 +125,10 @@ enum : uint32_t {
 };
 
 // Upgrade bit of Torvo's alternate form.
-inline constexpr uint16_t UpgradeAlternateForm = 0x8000;
+inline constexpr uint16_t kUpgradeAlternateForm = 0x8000;
 
 // Consecutive frames with the head under water after which the drowning countdown starts.
-inline constexpr int16_t DrownStartFrames = 1080;
+inline constexpr int16_t kDrownStartFrames = 1080;
 
 struct PlayerWork {
     float chargeSpeed;

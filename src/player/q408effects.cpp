@@ -197,7 +197,7 @@ uint32_t GetQ408GroundFlags(const TaskWork* work) {
 }
 
 void CreateQ408FootSparks(TaskWork* work, MotionWork* motion, PlayerWork* player) {
-    if (work == nullptr || motion == nullptr || player == nullptr || (work->flags & TaskWorkGroundMask) == 0)
+    if (work == nullptr || motion == nullptr || player == nullptr || (work->flags & kTaskWorkGroundMask) == 0)
         return;
     MATRIX m;
     hxUnitMatrix(&m);
@@ -275,20 +275,20 @@ void CreateQ408LandingDust(TaskWork* work, MotionWork* motion) {
 }
 
 void DelayQ408StickInput(Q408WeaponWork* weapon, int32_t player, bool delay) {
-    if (weapon == nullptr || player < 0 || player >= PlayerSlotCount) return;
-    for (int32_t i = 0; i < Q408StickHistory - 1; ++i)
+    if (weapon == nullptr || player < 0 || player >= kPlayerSlotCount) return;
+    for (int32_t i = 0; i < kQ408StickHistory - 1; ++i)
         weapon->stickHistory[i] = weapon->stickHistory[i + 1];
-    weapon->stickHistory[Q408StickHistory - 1] = {static_cast<int32_t>(PublishedPadAngle[player]),
-                                                  PublishedPadMagnitude[player]};
+    weapon->stickHistory[kQ408StickHistory - 1] = {static_cast<int32_t>(PublishedPadAngle[player]),
+                                                   PublishedPadMagnitude[player]};
     if (!delay) return;
     PublishedPadAngle[player] = static_cast<uint32_t>(weapon->stickHistory[0].angle);
     PublishedPadMagnitude[player] = weapon->stickHistory[0].magnitude;
 }
 
 void RestoreQ408StickInput(Q408WeaponWork* weapon, int32_t player) {
-    if (weapon == nullptr || player < 0 || player >= PlayerSlotCount) return;
-    PublishedPadAngle[player] = static_cast<uint32_t>(weapon->stickHistory[Q408StickHistory - 1].angle);
-    PublishedPadMagnitude[player] = weapon->stickHistory[Q408StickHistory - 1].magnitude;
+    if (weapon == nullptr || player < 0 || player >= kPlayerSlotCount) return;
+    PublishedPadAngle[player] = static_cast<uint32_t>(weapon->stickHistory[kQ408StickHistory - 1].angle);
+    PublishedPadMagnitude[player] = weapon->stickHistory[kQ408StickHistory - 1].magnitude;
 }
 
 int32_t IsQ408LockingOn(const Task* player) {
@@ -299,7 +299,7 @@ int32_t IsQ408LockingOn(const Task* player) {
 }
 
 void ForceQ408LaunchState(int32_t player) {
-    if (player < 0 || player >= PlayerSlotCount || PlayerTaskWorks[player] == nullptr) return;
+    if (player < 0 || player >= kPlayerSlotCount || PlayerTaskWorks[player] == nullptr) return;
     PlayerTaskWorks[player]->mode = kLaunchAction;
 }
 

@@ -79,7 +79,7 @@ SpriteAnimEntry kSparkTable[kSparkFrames] = {
     {32, 32, 16, 16, 0, 0, 255, 255, 4}, {32, 32, 16, 16, 0, 0, 255, 255, 5},
     {32, 32, 16, 16, 0, 0, 255, 255, 6}, {32, 32, 16, 16, 0, 0, 255, 255, 7}};
 
-SpritePool* SparkPool = nullptr;
+SpritePool* g_sparkPool = nullptr;
 
 float R() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -103,7 +103,7 @@ MATERIAL* FirstMaterial() {
 }
 
 int32_t BeamFrame(uint32_t upgrades) {
-    return (upgrades & Q408UpgradeBeam) != 0 ? 1 : 0;
+    return (upgrades & kQ408UpgradeBeam) != 0 ? 1 : 0;
 }
 
 void SetColour(float a, float r, float g, float b) {
@@ -151,7 +151,7 @@ void ShotDestruct(Task* task) {
     const TaskWork* w = task->work;
     if (w == nullptr) return;
     if (LockRecord* rec = GetLockRecord(Target(w)); rec != nullptr && rec->shot == task) rec->shot = nullptr;
-    if (w->flags & LockMarkedHit) {
+    if (w->flags & kLockMarkedHit) {
         if (Task* e = CreateTask(TaskFlagTaskWork, kExplosionLevel, ShotExplosionExec))
             e->work->position = w->position;
     }
@@ -418,16 +418,16 @@ void CreateQ408SparkPool() {
     type.texList = EffectList();
     type.frames = kSparkTable;
     type.frameCount = kSparkFrames;
-    SparkPool = CreateSpritePool(&type, 0);
+    g_sparkPool = CreateSpritePool(&type, 0);
 }
 
 SpriteTask* CreateQ408Spark(const VECTOR* position, const VECTOR* velocity, float scale) {
     // The pool goes with the stage's sprite pools; a pool no longer listed is not used.
     bool listed = false;
     for (SpritePool* p = GetFirstSpritePool(); p != nullptr && !listed; p = p->next)
-        listed = p == SparkPool;
-    if (!listed) SparkPool = nullptr;
-    SpriteTask* s = CreateSpriteTask(SparkPool, SparkUpdate);
+        listed = p == g_sparkPool;
+    if (!listed) g_sparkPool = nullptr;
+    SpriteTask* s = CreateSpriteTask(g_sparkPool, SparkUpdate);
     if (s == nullptr) return nullptr;
     s->position = *position;
     s->velocity = *velocity;

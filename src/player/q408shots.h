@@ -6,7 +6,7 @@
 //
 // A shot keeps in its TaskWork: mode the phase, userWord the frames flown, value the shooter's upgrade
 // bits, user0 the shooter's TaskWork, user1 the target marker (its object link), scale.y the speed-up;
-// flag LockMarkedHit marks a shot whose target was hit. Random numbers come from the game generator;
+// flag kLockMarkedHit marks a shot whose target was hit. Random numbers come from the game generator;
 // nothing reads the clock. Game thread only.
 #pragma once
 #include <cstdint>

@@ -344,12 +344,12 @@ Q408WeaponWork* GetCurrentQ408Weapon() {
 }
 
 void AppendQ408Marker(Task* marker) {
-    if (Current != nullptr && Current->markerCount < Q408ListCapacity)
+    if (Current != nullptr && Current->markerCount < kQ408ListCapacity)
         Current->markerList[Current->markerCount++] = marker;
 }
 
 void AppendQ408Shot(Task* shot) {
-    if (Current != nullptr && Current->shotCount < Q408ListCapacity)
+    if (Current != nullptr && Current->shotCount < kQ408ListCapacity)
         Current->shotList[Current->shotCount++] = shot;
 }
 
@@ -498,7 +498,7 @@ void Q408LockOnScannerExec(Task* task) {
     if (ScannerPhase(task) == 0) {
         ScannerPhase(task) = 1;
     } else if (weapon != nullptr && weapon->lockState == LockSweeping && weapon->lockInterval < 1 &&
-               weapon->markerCount < Q408ListCapacity) {
+               weapon->markerCount < kQ408ListCapacity) {
         // Only a running sweep locks: in the frame the locks are dropped the scanner still lives, and a
         // lock made then would be fired at.
         float best2 = kNoScore, best3 = kNoScore;

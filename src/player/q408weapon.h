@@ -31,8 +31,8 @@ struct LineModel {
     int32_t vertexCount = 0;
 };
 
-inline constexpr int32_t Q408ListCapacity = 32;
-inline constexpr int32_t Q408StickHistory = 8;
+inline constexpr int32_t kQ408ListCapacity = 32;
+inline constexpr int32_t kQ408StickHistory = 8;
 
 // One stick sample: the player's camera-relative heading and strength.
 struct StickSample {
@@ -90,9 +90,9 @@ struct Q408WeaponWork {
     float recoil = 0.0f;     // 0..1
     VECTOR ventPos[2] = {};
     LineModel markerModels[2] = {};
-    Task* markerList[Q408ListCapacity] = {};
-    Task* shotList[Q408ListCapacity] = {};
-    StickSample stickHistory[Q408StickHistory] = {}; // oldest first
+    Task* markerList[kQ408ListCapacity] = {};
+    Task* shotList[kQ408ListCapacity] = {};
+    StickSample stickHistory[kQ408StickHistory] = {}; // oldest first
     float groundHeight = 0.0f;
     float heightAboveGround = 0.0f;
     uint32_t groundFlags = 0;
@@ -119,9 +119,9 @@ struct LockRecord {
 };
 
 // Upgrade bit of the stronger shots (look, sound, trail, explosion after a hit).
-inline constexpr uint16_t Q408UpgradeBeam = 0x0200;
+inline constexpr uint16_t kQ408UpgradeBeam = 0x0200;
 // Marker and shot flag: the target was hit.
-inline constexpr uint16_t LockMarkedHit = 0x0100;
+inline constexpr uint16_t kLockMarkedHit = 0x0100;
 
 // The weapon record that player's charScratch names, or null (no player record, or none allocated).
 Q408WeaponWork* GetQ408Weapon(const PlayerWork* player);

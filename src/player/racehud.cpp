@@ -33,7 +33,7 @@ constexpr int32_t kVoices[2][kCommentCount][2] = {
 
 // The race list's sprites (texture n for sprite n): the bar, the two markers, "you win" and "you lose" in
 // four pieces each, and the vehicle's marker.
-SpriteAnimEntry RaceSprites[12] = {
+SpriteAnimEntry g_raceSprites[12] = {
     {16, 16, 0, 0, 0, 0, 255, 255, 0},     {64, 64, 34, 32, 0, 0, 255, 255, 1},
     {64, 64, 32, 32, 0, 0, 255, 255, 2},   {32, 32, 64, 16, 4, 2, 255, 255, 3},
     {32, 32, 32, 16, 3, 2, 255, 255, 4},   {32, 32, 0, 16, 2, 0, 255, 255, 5},
@@ -74,7 +74,7 @@ int32_t& Word(Task* race, int n) {
 
 void UseRaceList() {
     Sprite.texList = GetRaceTexList();
-    Sprite.anim = RaceSprites;
+    Sprite.anim = g_raceSprites;
     Sprite.ang = 0;
     SetTexList(Sprite.texList);
     SetBlendMode(0, kBlendSource);

@@ -20,21 +20,21 @@ namespace {
 constexpr float Drift = 0.001f;
 constexpr int32_t GroundTilt = 0x2C00; // contacts within it of +x are the running surface
 constexpr int32_t TiltStep = 4096;
-constexpr float MoveEpsilonSq = 0.0001f;
-constexpr float ProbeScale = 0.5f;
+constexpr float kMoveEpsilonSq = 0.0001f;
+constexpr float kProbeScale = 0.5f;
 
 // The course's bounds by height: the upper chute, the narrowing funnel and the lower chute.
-constexpr float ChuteTop = -18400.0f;
-constexpr float FunnelBottom = -18845.0f;
-constexpr float CourseBottom = -19000.0f;
-constexpr float ChuteHalfWidth = 160.0f;
-constexpr float LowerHalfWidth = 110.0f;
-constexpr float FunnelHeight = 445.0f;
-constexpr float FunnelNarrowing = 50.0f;
-constexpr float FunnelShift = 140.0f;
-constexpr float ChuteMinX = -20.0f;
-constexpr float LowerMinX = 115.0f;
-constexpr float CourseMaxX = 300.0f;
+constexpr float kChuteTop = -18400.0f;
+constexpr float kFunnelBottom = -18845.0f;
+constexpr float kCourseBottom = -19000.0f;
+constexpr float kChuteHalfWidth = 160.0f;
+constexpr float kLowerHalfWidth = 110.0f;
+constexpr float kFunnelHeight = 445.0f;
+constexpr float kFunnelNarrowing = 50.0f;
+constexpr float kFunnelShift = 140.0f;
+constexpr float kChuteMinX = -20.0f;
+constexpr float kLowerMinX = 115.0f;
+constexpr float kCourseMaxX = 300.0f;
 
 bool ObjectPush(const TaskWork* work) {
     const CollisionInfo* info = work->collision;
@@ -58,21 +58,21 @@ void UpdatePlayerLocalSpeedConfined(TaskWork* work, MotionWork* motion, PlayerWo
     player->localSpeed = v;
 
     VECTOR& p = work->position;
-    if (p.y <= CourseBottom) return;
+    if (p.y <= kCourseBottom) return;
     float half, minX;
-    if (p.y > ChuteTop) {
-        half = ChuteHalfWidth;
-        minX = ChuteMinX;
-    } else if (p.y > FunnelBottom) {
-        const float depth = ChuteTop - p.y;
-        half = depth * FunnelNarrowing / FunnelHeight + ChuteHalfWidth;
-        minX = depth * FunnelShift / FunnelHeight + ChuteMinX;
+    if (p.y > kChuteTop) {
+        half = kChuteHalfWidth;
+        minX = kChuteMinX;
+    } else if (p.y > kFunnelBottom) {
+        const float depth = kChuteTop - p.y;
+        half = depth * kFunnelNarrowing / kFunnelHeight + kChuteHalfWidth;
+        minX = depth * kFunnelShift / kFunnelHeight + kChuteMinX;
     } else {
-        half = LowerHalfWidth;
-        minX = LowerMinX;
+        half = kLowerHalfWidth;
+        minX = kLowerMinX;
     }
     p.z = std::clamp(p.z, -half, half);
-    p.x = std::min(std::max(p.x, minX), CourseMaxX);
+    p.x = std::min(std::max(p.x, minX), kCourseMaxX);
 }
 
 int32_t PlayerMoveStepSlide(TaskWork* work, MotionWork* motion, PlayerWork* player) {
@@ -88,7 +88,7 @@ int32_t PlayerMoveStepSlide(TaskWork* work, MotionWork* motion, PlayerWork* play
         }
         result = player->localSpeed.x >= params.jogSpeed ? 2 : 1;
     }
-    constexpr uint16_t grounded = TaskWorkGroundMask;
+    constexpr uint16_t grounded = kTaskWorkGroundMask;
     if (work->flags & TaskWorkOnObject) {
         work->flags &= static_cast<uint16_t>(~grounded);
         work->position.x += motion->speed.x;
@@ -107,7 +107,7 @@ int32_t PlayerMoveStepSlide(TaskWork* work, MotionWork* motion, PlayerWork* play
     q->angZ = work->angle.z;
     const float half = params.height * 0.5f;
     VECTOR centreOffset{0.0f, half, 0.0f};
-    VECTOR probeOffset{0.0f, half - params.landProbeSize * ProbeScale, 0.0f};
+    VECTOR probeOffset{0.0f, half - params.landProbeSize * kProbeScale, 0.0f};
     LocalToWorldVector(work, &centreOffset);
     LocalToWorldVector(work, &probeOffset);
     q->radius = half;
@@ -148,7 +148,7 @@ int32_t PlayerMoveStepSlide(TaskWork* work, MotionWork* motion, PlayerWork* play
             }
             const VECTOR newPos = Sub(q->centre, centreOffset);
             const VECTOR d = Sub(newPos, work->position);
-            if (Dot(d, d) > MoveEpsilonSq) work->position = newPos;
+            if (Dot(d, d) > kMoveEpsilonSq) work->position = newPos;
             q->motion = {0.0f, 0.0f, 0.0f};
             work->flags |= TaskWorkOnGround;
         } else if (!groundAngle) {

@@ -79,7 +79,7 @@ float Random01() {
 }
 
 bool ValidPlayer(int32_t n) {
-    return n >= 0 && n < PlayerSlotCount;
+    return n >= 0 && n < kPlayerSlotCount;
 }
 
 PlayerWork* PlayerOf(const TaskWork* work) {

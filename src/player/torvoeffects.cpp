@@ -82,7 +82,7 @@ int32_t PlayerNumber(const TaskWork* work) {
 
 // The player's records by number, or null when the slot is empty.
 TaskWork* PlayerWorkOf(int32_t n) {
-    return n >= 0 && n < PlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
+    return n >= 0 && n < kPlayerSlotCount ? PlayerTaskWorks[n] : nullptr;
 }
 
 // The world centre: the first collision shape's centre, or the position without one.

@@ -80,7 +80,7 @@ int32_t PlayerNumberOfTask(const Task* task) {
 }
 
 bool ValidPlayer(int32_t n) {
-    return n >= 0 && n < PlayerSlotCount;
+    return n >= 0 && n < kPlayerSlotCount;
 }
 
 // Sway state kept in the sway task's MotionWork words.
@@ -216,7 +216,7 @@ void TorvoAltFormDestruct(Task* task) {
 void TorvoAltFormExec(Task* task) {
     const int32_t n = static_cast<int32_t>(task->work4->words[0].u & 0xFF);
     PlayerWork* player = ValidPlayer(n) ? PlayerWorks[n] : nullptr;
-    if (player == nullptr || (player->upgrades & UpgradeAlternateForm) == 0) DestroyTask(task);
+    if (player == nullptr || (player->upgrades & kUpgradeAlternateForm) == 0) DestroyTask(task);
 }
 
 void DrawAltSubstitute(ACTION* action, float frame, bool firstAction) {

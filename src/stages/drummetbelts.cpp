@@ -87,15 +87,15 @@ float BeltNear(const TaskWork* w) {
     return w->scale.z * kBeltNear + kBeltNearExtra;
 }
 
-MESHSET_UV BeltUVs[kBeltCorners];
+MESHSET_UV g_beltUVs[kBeltCorners];
 
 void ConvBeltDisplay(Task* task) {
     if (DrawsSkipped()) return;
     TaskWork* w = task->work;
     const DrummetArt& art = GetDrummetArt();
     MESHSET& set = art.belt->model->meshsets[0];
-    ScrollBeltUVs(art.beltSourceUVs, w->user1.i, BeltUVs);
-    set.uvs = BeltUVs;
+    ScrollBeltUVs(art.beltSourceUVs, w->user1.i, g_beltUVs);
+    set.uvs = g_beltUVs;
     SetTexList(art.objectTexList);
     hxPushCurrentMatrix();
     hxTranslateV(nullptr, &w->position);

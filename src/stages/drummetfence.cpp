@@ -58,8 +58,8 @@ const CollisionShape kShapes[3] = {
 };
 
 // The numbered fences, and the live ones counted.
-Task* FenceList[kRubberFenceSlots] = {};
-int32_t FenceCount = 0;
+Task* g_fenceList[kRubberFenceSlots] = {};
+int32_t g_fenceCount = 0;
 
 // The fence's work: the player in contact in userByte, the chain id in subMode, the frames since the last
 // contact in userWord, the mode bits in value's low half and the throw angle in its high half, the
@@ -101,8 +101,8 @@ int32_t Angle(float y, float x) {
 const TaskWork* BandPartner(const TaskWork* w) {
     const CollisionInfo* info = w->collision;
     if (info == nullptr || (info->flags & CollisionHitNow) == 0) return nullptr;
-    for (int32_t i = 0; i < info->hitCount && i < CollisionHitSlots; ++i)
-        if (info->hits[i].ownShape == kBandShape && info->hits[i].partnerShape != CollisionFreeEntry)
+    for (int32_t i = 0; i < info->hitCount && i < kCollisionHitSlots; ++i)
+        if (info->hits[i].ownShape == kBandShape && info->hits[i].partnerShape != kCollisionFreeEntry)
             return info->hits[i].partner;
     return nullptr;
 }
@@ -185,12 +185,12 @@ void RubberFenceInit(Task* task) {
     w->userByte = 0;
     w->userWord = kNewContact;
     Deflection(w) = Side(w) = Speed(w) = 0.0f;
-    if (FenceCount == 0)
-        for (Task*& slot : FenceList)
+    if (g_fenceCount == 0)
+        for (Task*& slot : g_fenceList)
             slot = nullptr;
-    ++FenceCount;
+    ++g_fenceCount;
     if (w->subMode != 0)
-        for (Task*& slot : FenceList)
+        for (Task*& slot : g_fenceList)
             if (slot == nullptr) {
                 slot = task;
                 break;
@@ -201,25 +201,25 @@ void RubberFenceInit(Task* task) {
 }
 
 void RubberFenceFree(Task* task) {
-    if (FenceCount > 0) --FenceCount;
-    for (Task*& slot : FenceList)
+    if (g_fenceCount > 0) --g_fenceCount;
+    for (Task*& slot : g_fenceList)
         if (slot == task) slot = nullptr;
 }
 
 Task* FindRubberFence(int32_t chain) {
     if (chain <= 0) return nullptr;
-    for (Task* t : FenceList)
+    for (Task* t : g_fenceList)
         if (t != nullptr && t->work != nullptr && t->work->subMode == chain) return t;
     return nullptr;
 }
 
 int32_t GetRubberFenceCount() {
-    return FenceCount;
+    return g_fenceCount;
 }
 
 void ResetRubberFences() {
-    FenceCount = 0;
-    for (Task*& slot : FenceList)
+    g_fenceCount = 0;
+    for (Task*& slot : g_fenceList)
         slot = nullptr;
 }
 

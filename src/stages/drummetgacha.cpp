@@ -73,10 +73,10 @@ struct RobotEntry {
     Task* task;
     float distance;
 };
-RobotEntry RobotList[kGachaRobotsMax];
-int32_t RobotCount = 0;
-Task* WallList[kGachaWallsMax];
-int32_t WallCount = 0;
+RobotEntry g_robotList[kGachaRobotsMax];
+int32_t g_robotCount = 0;
+Task* g_wallList[kGachaWallsMax];
+int32_t g_wallCount = 0;
 
 struct WallRecord {
     int32_t angleY;
@@ -183,7 +183,7 @@ void Squash(TaskWork* w) {
 const TaskWork* PartnerOnShape(const TaskWork* w, int32_t shape, bool (*accept)(const TaskWork*)) {
     const CollisionInfo* info = w->collision;
     if (info == nullptr || (info->flags & CollisionHitNow) == 0) return nullptr;
-    for (int32_t i = 0; i < info->hitCount && i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < info->hitCount && i < kCollisionHitSlots; ++i) {
         const CollisionHit& h = info->hits[i];
         if (h.ownShape == shape && h.partner != nullptr && accept(h.partner)) return h.partner;
     }
@@ -654,7 +654,7 @@ void GachaRobotExec(Task* task) {
         r->angleDiff = DiffAngleAbs(r->angleToPlayer, w->angle.y);
     }
     GachaRobotDisplay(task);
-    if (RobotCount < kGachaRobotsMax) RobotList[RobotCount++] = {task, 0.0f};
+    if (g_robotCount < kGachaRobotsMax) g_robotList[g_robotCount++] = {task, 0.0f};
     if (w->mode != GachaStruck) RegisterCollision(w);
 }
 
@@ -694,40 +694,40 @@ void GachaManagerExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == 0) {
         w->mode = 1;
-    } else if (RobotCount > 0) {
+    } else if (g_robotCount > 0) {
         ApplyGachaWalls();
         SortGachaRobots();
     }
-    RobotCount = 0;
-    WallCount = 0;
+    g_robotCount = 0;
+    g_wallCount = 0;
 }
 
 void SortGachaRobots() {
     const TaskWork* p = PlayerTaskWorks[0];
-    for (int32_t i = 0; i < RobotCount; ++i) {
-        const TaskWork* w = RobotList[i].task->work;
+    for (int32_t i = 0; i < g_robotCount; ++i) {
+        const TaskWork* w = g_robotList[i].task->work;
         float d = 0.0f;
         if (p != nullptr) {
             const float dx = p->position.x - w->position.x, dy = p->position.y - w->position.y,
                         dz = p->position.z - w->position.z;
             d = std::sqrt(dx * dx + dy * dy + dz * dz);
         }
-        RobotList[i].distance = d;
+        g_robotList[i].distance = d;
     }
-    QuickSort(RobotList, 0, RobotCount - 1);
-    for (int32_t i = 0; i < RobotCount; ++i)
-        if (Record* r = RecordOf(RobotList[i].task->work)) {
+    QuickSort(g_robotList, 0, g_robotCount - 1);
+    for (int32_t i = 0; i < g_robotCount; ++i)
+        if (Record* r = RecordOf(g_robotList[i].task->work)) {
             r->rank = i;
-            r->distance = RobotList[i].distance;
+            r->distance = g_robotList[i].distance;
         }
 }
 
 void ApplyGachaWalls() {
-    for (int32_t k = 0; k < WallCount; ++k) {
-        const WallRecord* wall = WallOf(WallList[k]->work);
+    for (int32_t k = 0; k < g_wallCount; ++k) {
+        const WallRecord* wall = WallOf(g_wallList[k]->work);
         if (wall == nullptr) continue;
-        for (int32_t i = 0; i < RobotCount; ++i) {
-            TaskWork* w = RobotList[i].task->work;
+        for (int32_t i = 0; i < g_robotCount; ++i) {
+            TaskWork* w = g_robotList[i].task->work;
             Record* r = RecordOf(w);
             if (w->collision == nullptr || r == nullptr) continue;
             bool held = false;
@@ -774,7 +774,7 @@ void GachaWallExec(Task* task) {
                       w->position.z + az};
         w->mode = 1;
     }
-    if (WallCount < kGachaWallsMax) WallList[WallCount++] = task;
+    if (g_wallCount < kGachaWallsMax) g_wallList[g_wallCount++] = task;
 }
 
 GachaRank GetGachaRank(const Task* robot) {
@@ -786,8 +786,8 @@ GachaRank GetGachaRank(const Task* robot) {
 }
 
 int32_t GetGachaRobotCount() {
-    return RobotCount;
+    return g_robotCount;
 }
 int32_t GetGachaWallCount() {
-    return WallCount;
+    return g_wallCount;
 }

@@ -125,7 +125,7 @@ bool TakeHit(TaskWork* w) {
     if ((w->flags & CollisionWorkDamaged) == 0 || w->collision == nullptr) return false;
     const CollisionInfo* info = w->collision;
     bool counted = false;
-    for (int32_t i = 0; i < info->hitCount && i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < info->hitCount && i < kCollisionHitSlots; ++i) {
         const CollisionHit& h = info->hits[i];
         if (h.partner == nullptr || h.partner->collision == nullptr) continue;
         const CollisionInfo* p = h.partner->collision;

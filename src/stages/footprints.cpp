@@ -36,7 +36,7 @@ constexpr int32_t kProbeDown = 2; // LandSixQuery sides: -x, +x, -y, +y, -z, +z
 constexpr float kFirstAlpha = -0.05f, kAlphaStep = 0.0095f;
 constexpr float kPrintSortBias = -37952.0f;
 
-constexpr int32_t KindPlain = 0, KindCharacter7 = 1, KindCharacter6 = 2, KindCount = 3;
+constexpr int32_t kKindPlain = 0, KindCharacter7 = 1, KindCharacter6 = 2, KindCount = 3;
 constexpr int32_t kCharacter6 = 6, kCharacter7 = 7;
 
 struct FootprintKind {
@@ -147,7 +147,9 @@ void InitFootprints(Task* task) {
     w->value = 0;
     w->user0.p = b;
     const int32_t character = GetPlayerCharacter(player);
-    w->id = character == kCharacter6 ? KindCharacter6 : character == kCharacter7 ? KindCharacter7 : KindPlain;
+    w->id = character == kCharacter6   ? KindCharacter6
+            : character == kCharacter7 ? KindCharacter7
+                                       : kKindPlain;
     task->exec = FootprintExec;
     task->display = DrawFootprints;
     task->destructor = FreeMainWorkBlock;
@@ -192,10 +194,10 @@ void FootprintExec(Task* task) {
     if (pt == nullptr || pw == nullptr) return;
     FootprintBuffer* b = Buffer(task);
     DrawFootprints(task);
-    const FootprintKind& k = kKinds[w->id < KindCount ? w->id : KindPlain];
+    const FootprintKind& k = kKinds[w->id < KindCount ? w->id : kKindPlain];
     const VECTOR& localA = pw->nodePos[kFootA];
     const VECTOR& localB = pw->nodePos[kFootB];
-    if ((pt->flags & TaskWorkGroundMask) != 0) {
+    if ((pt->flags & kTaskWorkGroundMask) != 0) {
         VECTOR feet[2];
         ANGLE3 angles{};
         GetFootPose(feet, &angles, player, &k.offset);

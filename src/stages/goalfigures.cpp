@@ -45,7 +45,7 @@ int32_t DegreesToAngle(int32_t degrees) {
     return degrees * kFullTurn / kDegreesPerTurn;
 }
 
-SpriteEffectParams FigureSmoke = {};
+SpriteEffectParams g_figureSmoke = {};
 
 } // namespace
 
@@ -108,9 +108,9 @@ void DrawGoalFigure(Task* task) {
     const float c = hxCos(w->angle.y), s = hxSin(w->angle.y);
     const VECTOR side{kSidePoint.x * c + kSidePoint.z * s, kSidePoint.y, kSidePoint.z * c - kSidePoint.x * s};
     if (w->userWord > kSmokeEvery) {
-        FigureSmoke = SmokeDefaults;
-        FigureSmoke.position = {w->position.x + side.x, w->position.y, w->position.z + side.z};
-        CreateSmokeEx(&FigureSmoke);
+        g_figureSmoke = SmokeDefaults;
+        g_figureSmoke.position = {w->position.x + side.x, w->position.y, w->position.z + side.z};
+        CreateSmokeEx(&g_figureSmoke);
         w->userWord = 0;
     }
     if (frozen) return;

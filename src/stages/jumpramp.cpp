@@ -105,7 +105,7 @@ int32_t TouchingPlayer(const CollisionInfo* info) {
     for (int32_t n = 0; n < kPlayersTouching; ++n) {
         const TaskWork* p = PlayerTaskWorks[n];
         if (p == nullptr) continue;
-        for (int32_t i = 0; i < info->hitCount && i < CollisionHitSlots; ++i)
+        for (int32_t i = 0; i < info->hitCount && i < kCollisionHitSlots; ++i)
             if (info->hits[i].partner == p) return n;
     }
     return -1;
@@ -310,7 +310,7 @@ void MoveRockingStone(Task* task) {
         tz = Atan2Angle(std::fabs(dz), dy);
         if (dz <= 0.0f) tz = -tz;
         tz /= kTiltDivisor;
-        if ((p->flags & TaskWorkGroundMask) != 0) {
+        if ((p->flags & kTaskWorkGroundMask) != 0) {
             BobPhase(task) += kBobStep;
             BobAmplitude(task) = std::fmax(BobAmplitude(task) - BobDecay(task), 0.0f);
             const float height =

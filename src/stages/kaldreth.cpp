@@ -69,9 +69,9 @@ struct CloudHeights {
 };
 constexpr CloudHeights kCloudsNormal{330.0f, 280.0f}, kCloudsBrudo{0.0f, -50.0f}, kCloudsAct1{700.0f, 680.0f};
 MESHSET_UV CloudUvsA[kCloudUvs], CloudUvsB[kCloudUvs];
-MESHSET_UV CloudUvsOwn[kCloudUvs];
-bool CloudUvsSaved = false;
-float CloudLayerHeight = 0.0f;
+MESHSET_UV g_cloudUvsOwn[kCloudUvs];
+bool g_cloudUvsSaved = false;
+float g_cloudLayerHeight = 0.0f;
 
 // The background draw.
 constexpr VECTOR kBackgroundOffset[kKaldrethActs] = {
@@ -162,8 +162,8 @@ MESHSET* CloudMesh() {
 
 void FillCloudUvs(MESHSET_UV* out, int32_t counter) {
     for (int32_t i = 0; i < kCloudUvs; ++i) {
-        out[i].u = static_cast<int16_t>(static_cast<uint16_t>(CloudUvsOwn[i].u + counter));
-        out[i].v = CloudUvsOwn[i].v;
+        out[i].u = static_cast<int16_t>(static_cast<uint16_t>(g_cloudUvsOwn[i].u + counter));
+        out[i].v = g_cloudUvsOwn[i].v;
     }
 }
 
@@ -419,9 +419,9 @@ void CloudLayersExec(Task* task) {
     CloudScrollA = ScrollCloud(CloudScrollA, 1);
     CloudScrollB = ScrollCloud(CloudScrollB, 2);
     if (MESHSET* mesh = CloudMesh()) {
-        if (!CloudUvsSaved) {
-            std::memcpy(CloudUvsOwn, mesh->uvs, sizeof CloudUvsOwn);
-            CloudUvsSaved = true;
+        if (!g_cloudUvsSaved) {
+            std::memcpy(g_cloudUvsOwn, mesh->uvs, sizeof g_cloudUvsOwn);
+            g_cloudUvsSaved = true;
         }
         FillCloudUvs(CloudUvsA, CloudScrollA);
         FillCloudUvs(CloudUvsB, CloudScrollB);
@@ -432,16 +432,16 @@ void CloudLayersExec(Task* task) {
 void CloudLayersDisplay(Task* task) {
     if (Act() == 1 && CameraHeight() <= kAct1CloudCamera) return;
     MESHSET* mesh = CloudMesh();
-    if (mesh == nullptr || !CloudUvsSaved) return;
+    if (mesh == nullptr || !g_cloudUvsSaved) return;
     const CloudHeights h = Act() == 1                              ? kCloudsAct1
                            : CurrentCharacter() == kCharacterBrudo ? kCloudsBrudo
                                                                    : kCloudsNormal;
     const OBJECT* cloud = GetKaldrethArt().cloud;
     SuspendFog();
-    CloudLayerHeight = h.a;
+    g_cloudLayerHeight = h.a;
     mesh->uvs = CloudUvsA;
     DrawCloudLayer(task, cloud);
-    CloudLayerHeight = h.b;
+    g_cloudLayerHeight = h.b;
     mesh->uvs = CloudUvsB;
     DrawCloudLayer(task, cloud);
     RestoreFog();
@@ -450,7 +450,7 @@ void CloudLayersDisplay(Task* task) {
 void DrawCloudLayer(Task*, const OBJECT* object) {
     if (DrawsSkipped() || ClipLevel > 0 || CameraTaskWork == nullptr) return;
     const VECTOR& cam = CameraTaskWork->position;
-    float f = 1.0f - std::fabs(cam.y - CloudLayerHeight) / kCloudFadeRange;
+    float f = 1.0f - std::fabs(cam.y - g_cloudLayerHeight) / kCloudFadeRange;
     f = f < 0.0f ? 0.0f : f > kCloudFadeMax ? kCloudFadeMax : f;
     SetTexList(GetKaldrethArt().objectTexList);
     const float c = -(0.8f * f + 0.2f);
@@ -459,7 +459,7 @@ void DrawCloudLayer(Task*, const OBJECT* object) {
     for (int32_t i = -1; i <= 1; ++i)
         for (int32_t j = -1; j <= 1; ++j) {
             hxPushCurrentMatrix();
-            hxTranslate(nullptr, cx + kCloudCell * float(i), CloudLayerHeight, cz + kCloudCell * float(j));
+            hxTranslate(nullptr, cx + kCloudCell * float(i), g_cloudLayerHeight, cz + kCloudCell * float(j));
             LateDrawObjectClip(object, 0, 1.0f);
             hxPopMatrix1();
         }

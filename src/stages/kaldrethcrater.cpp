@@ -54,18 +54,18 @@ constexpr float kAngleScale = 65536.0f / -6.283184f;
 
 constexpr float kLaunchSpeed = 5.0f;
 
-CraterVent VentsA[4] = {{{-802.0f, 1088.0f, -203.0f}, 0, 0},
-                        {{-783.0f, 1085.0f, -195.0f}, 15, 0},
-                        {{-820.0f, 1106.0f, -160.0f}, 40, 0},
-                        {{-864.0f, 1096.0f, -257.0f}, 70, 0}};
-CraterVent VentsB[5] = {{{-569.0f, 1123.0f, -23.0f}, 0, 0},
-                        {{-580.0f, 1129.0f, -29.0f}, 22, 0},
-                        {{-630.0f, 1125.0f, -4.0f}, 50, 0},
-                        {{-552.0f, 1129.0f, -58.0f}, 60, 0},
-                        {{-561.0f, 1118.0f, 33.0f}, 80, 0}};
+CraterVent g_ventsA[4] = {{{-802.0f, 1088.0f, -203.0f}, 0, 0},
+                          {{-783.0f, 1085.0f, -195.0f}, 15, 0},
+                          {{-820.0f, 1106.0f, -160.0f}, 40, 0},
+                          {{-864.0f, 1096.0f, -257.0f}, 70, 0}};
+CraterVent g_ventsB[5] = {{{-569.0f, 1123.0f, -23.0f}, 0, 0},
+                          {{-580.0f, 1129.0f, -29.0f}, 22, 0},
+                          {{-630.0f, 1125.0f, -4.0f}, 50, 0},
+                          {{-552.0f, 1129.0f, -58.0f}, 60, 0},
+                          {{-561.0f, 1118.0f, 33.0f}, 80, 0}};
 
 // The flying rocks' smoke trail: position and velocity are filled per puff (the spawner copies them).
-SpriteEffectParams RockTrail{0.5f, 0.038f, 0.3f, 0.06f, -0.025f, {}, {}, 1.0f, 1.0f, 1.0f, 1.0f};
+SpriteEffectParams g_rockTrail{0.5f, 0.038f, 0.3f, 0.06f, -0.025f, {}, {}, 1.0f, 1.0f, 1.0f, 1.0f};
 
 struct GroupRule {
     CraterVent* vents;
@@ -74,8 +74,8 @@ struct GroupRule {
     VECTOR landing;
     void (*launch)(float, float, float);
 };
-const GroupRule kRules[2] = {{VentsA, 4, kAngleA, kCraterLandingA, LaunchPlayerCapped},
-                             {VentsB, 5, kAngleB, kCraterLandingB, LaunchPlayerBallistic}};
+const GroupRule kRules[2] = {{g_ventsA, 4, kAngleA, kCraterLandingA, LaunchPlayerCapped},
+                             {g_ventsB, 5, kAngleB, kCraterLandingB, LaunchPlayerBallistic}};
 
 float Random() {
     return StageRandomUnit();
@@ -386,9 +386,9 @@ void FlyingRockExec(Task* task) {
     }
     VECTOR& v = m->speed;
     if (v.y < 0.0f && w->userWord % kTrailEvery != 0) {
-        RockTrail.position = w->position;
-        RockTrail.velocity = {v.x * 0.5f, v.y * 0.5f, v.z * 0.5f};
-        CreateSmokeEx(&RockTrail);
+        g_rockTrail.position = w->position;
+        g_rockTrail.velocity = {v.x * 0.5f, v.y * 0.5f, v.z * 0.5f};
+        CreateSmokeEx(&g_rockTrail);
     }
     ++w->userWord;
     v.x *= kRockDrag;

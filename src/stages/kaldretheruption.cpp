@@ -45,8 +45,8 @@ struct Emitter {
     int32_t yOffset, zTilt;
 };
 constexpr Emitter kEmitters[3] = {{0x5555, 0x1000}, {0xAAAA, 0x3000}, {0, 0x2000}};
-SpriteEffectParams EruptionSmoke{1.0f, 0.1f, 0.5f, 0.06f, 0.025f, {}, {}, 1.0f, 0.8f, 0.8f, 1.0f};
-SpriteEffectParams BlobFire{0.5f, 0.038f, 0.5f, 0.06f, 0.025f, {}, {}, 1.0f, 1.0f, 1.0f, 1.0f};
+SpriteEffectParams g_eruptionSmoke{1.0f, 0.1f, 0.5f, 0.06f, 0.025f, {}, {}, 1.0f, 0.8f, 0.8f, 1.0f};
+SpriteEffectParams g_blobFire{0.5f, 0.038f, 0.5f, 0.06f, 0.025f, {}, {}, 1.0f, 1.0f, 1.0f, 1.0f};
 
 const CollisionShape kEruptShapes[2] = {
     {0, ShapeCylinder, 32, 0xE2, 0x410, {0.0f, 40.0f, 0.0f}, 15.0f, 40.0f, 0.0f, 0.0f, {0, 0, 0}},
@@ -257,10 +257,10 @@ void CreateEruptionSmoke(const TaskWork* w, int32_t emitter) {
     if (turn != 0) hxRotateY(&m, turn);
     if (e.zTilt != 0) hxRotateZ(&m, e.zTilt);
     const VECTOR out{10.0f, 0.0f, 0.0f};
-    hxTransformPoint(&m, &out, &EruptionSmoke.position);
-    hxTransformVector(&m, &v, &EruptionSmoke.velocity);
-    EruptionSmoke.scale = 1.0f;
-    CreateSmokeAdditiveEx(&EruptionSmoke);
+    hxTransformPoint(&m, &out, &g_eruptionSmoke.position);
+    hxTransformVector(&m, &v, &g_eruptionSmoke.velocity);
+    g_eruptionSmoke.scale = 1.0f;
+    CreateSmokeAdditiveEx(&g_eruptionSmoke);
 }
 
 Task* CreateLavaBlob(const VECTOR* velocity, const VECTOR* position, float size) {
@@ -320,9 +320,9 @@ void LavaBlobExec(Task* task) {
         return;
     }
     if (w->userWord % 4 != 0) {
-        BlobFire.position = w->position;
-        BlobFire.velocity = {v.x * 0.7f, v.y * 0.7f, v.z * 0.7f};
-        CreateFireEx(&BlobFire);
+        g_blobFire.position = w->position;
+        g_blobFire.velocity = {v.x * 0.7f, v.y * 0.7f, v.z * 0.7f};
+        CreateFireEx(&g_blobFire);
     }
     v.x *= kBlobDrag;
     v.z *= kBlobDrag;

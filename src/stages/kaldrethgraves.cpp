@@ -83,12 +83,12 @@ constexpr float kBoneFlameSize = 0.12f;
 constexpr float kSkullScaleAdd = 1.18f;
 
 // The fire puff records: position (and the bone flame's size) written before each use.
-SpriteEffectParams GraveFireA{0.2f, 0.01f, 0.19f, 0.065f, 0.025f, {}, {0.0f, 0.0f, 0.0f},
-                              1.0f, 1.0f,  1.0f,  1.0f};
-SpriteEffectParams GraveFireB{0.2f, 0.01f, 0.19f, 0.05f, 0.0f, {}, {0.0f, 0.5f, 0.0f},
-                              1.0f, 1.0f,  0.2f,  0.1f};
-SpriteEffectParams BoneFlame{0.12f, 0.01f, 0.19f, 0.065f, 0.005f, {}, {0.0f, 0.0f, 0.0f},
-                             1.0f,  1.0f,  1.0f,  1.0f};
+SpriteEffectParams g_graveFireA{0.2f, 0.01f, 0.19f, 0.065f, 0.025f, {}, {0.0f, 0.0f, 0.0f},
+                                1.0f, 1.0f,  1.0f,  1.0f};
+SpriteEffectParams g_graveFireB{0.2f, 0.01f, 0.19f, 0.05f, 0.0f, {}, {0.0f, 0.5f, 0.0f},
+                                1.0f, 1.0f,  0.2f,  0.1f};
+SpriteEffectParams g_boneFlame{0.12f, 0.01f, 0.19f, 0.065f, 0.005f, {}, {0.0f, 0.0f, 0.0f},
+                               1.0f,  1.0f,  1.0f,  1.0f};
 
 // The shape scaled evenly by k (sizes and centre offset).
 void ScaleShape(TaskWork* w, float k) {
@@ -143,12 +143,12 @@ void GraveFires(const TaskWork* w) {
     const float k = 1.0f + w->scale.x;
     const VECTOR& in = art.lanternInner->pos;
     const VECTOR& top = art.lanternTop->pos;
-    GraveFireA.position = LanternPoint(w, {in.x, in.y + kInnerFireRise, in.z});
-    GraveFireB.position = LanternPoint(w, {top.x, top.y + kTopFireRise, top.z});
-    TowardCamera(&GraveFireA.position, kFireTowardCamera * k);
-    TowardCamera(&GraveFireB.position, kFireTowardCamera * k);
-    CreateFireEx(&GraveFireA);
-    CreateFireEx(&GraveFireB);
+    g_graveFireA.position = LanternPoint(w, {in.x, in.y + kInnerFireRise, in.z});
+    g_graveFireB.position = LanternPoint(w, {top.x, top.y + kTopFireRise, top.z});
+    TowardCamera(&g_graveFireA.position, kFireTowardCamera * k);
+    TowardCamera(&g_graveFireB.position, kFireTowardCamera * k);
+    CreateFireEx(&g_graveFireA);
+    CreateFireEx(&g_graveFireB);
 }
 
 void SetUpGrave(Task* task) {
@@ -180,9 +180,9 @@ bool SetUpBone(Task* task, const CollisionShape* shape, TaskFunc display) {
 }
 
 void BoneFlameAt(const TaskWork* w, const VECTOR& at) {
-    BoneFlame.scale = (1.0f + w->scale.y) * kBoneFlameSize;
-    BoneFlame.position = at;
-    CreateFireEx(&BoneFlame);
+    g_boneFlame.scale = (1.0f + w->scale.y) * kBoneFlameSize;
+    g_boneFlame.position = at;
+    CreateFireEx(&g_boneFlame);
 }
 
 const BoneStickKind& StickKind(const TaskWork* w) {

@@ -65,8 +65,8 @@ bool TouchedByPlayer(const TaskWork* w) {
     const CollisionInfo* c = w->collision;
     const TaskWork* p = PlayerTaskWorks[0];
     if (c == nullptr || p == nullptr || (c->flags & CollisionHitNow) == 0) return false;
-    for (int32_t i = 0; i < c->hitCount && i < CollisionHitSlots; ++i)
-        if (c->hits[i].partnerShape != CollisionFreeEntry && c->hits[i].partner == p) return true;
+    for (int32_t i = 0; i < c->hitCount && i < kCollisionHitSlots; ++i)
+        if (c->hits[i].partnerShape != kCollisionFreeEntry && c->hits[i].partner == p) return true;
     return false;
 }
 

@@ -68,7 +68,7 @@ constexpr const CollisionShape kPipeLShapes[] = {
 };
 
 // Fan.
-constexpr uint8_t PropellerSetUp = 0, PropellerRunning = 1;
+constexpr uint8_t kPropellerSetUp = 0, PropellerRunning = 1;
 constexpr int32_t kFanStep = 20;
 constexpr float kRiderMargin = 16.0f;
 constexpr float kNoCarryDistance = 1.0f;
@@ -294,7 +294,7 @@ int16_t GetPropellerFanSpeed(const Task* task) {
 
 void PropellerExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
-    if (task->work->mode == PropellerSetUp)
+    if (task->work->mode == kPropellerSetUp)
         InitPropeller(task);
     else
         UpdatePropeller(task);

@@ -355,7 +355,7 @@ void GrassRustle(Task* task) {
     const float h = std::hypot(p->position.x - w->position.x, p->position.z - w->position.z);
     const float v = std::fabs(p->position.y - w->position.y);
     const PlayerWork* pw = GetPlayerWork(0);
-    if (pw != nullptr && (p->flags & TaskWorkGroundMask) != 0) w->scale.x = std::fabs(pw->localSpeed.x);
+    if (pw != nullptr && (p->flags & kTaskWorkGroundMask) != 0) w->scale.x = std::fabs(pw->localSpeed.x);
     const float u = w->scale.x;
     const float run = pw != nullptr ? pw->params.runSpeed : PhysicsParamsTable[0].runSpeed;
     float step = 0.0f;

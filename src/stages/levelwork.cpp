@@ -18,22 +18,22 @@ union StageLevelWork {
     ThimbrayLevelWork thimbray;
     constexpr StageLevelWork() : tolvisk() {}
 };
-constinit StageLevelWork Storage;
+constinit StageLevelWork g_storage;
 
 } // namespace
 
 int32_t Level6SavedTiltX = 0, Level6SavedTiltZ = 0;
 
-TolviskLevelWork& TolviskWork = Storage.tolvisk;
-ThimbrayLevelWork& ThimbrayWork = Storage.thimbray;
+TolviskLevelWork& TolviskWork = g_storage.tolvisk;
+ThimbrayLevelWork& ThimbrayWork = g_storage.thimbray;
 
 void ResetStageLevelWork(int32_t level) {
     KaldrethMagmaWork = nullptr; // no stage starts with another master's magma record
     ResetRubberFences();         // nor counting the fences of a task pool that was cleared
     if (level == kTolviskLevel)
-        new (&Storage.tolvisk) TolviskLevelWork();
+        new (&g_storage.tolvisk) TolviskLevelWork();
     else
-        new (&Storage.thimbray) ThimbrayLevelWork();
+        new (&g_storage.thimbray) ThimbrayLevelWork();
 }
 
 int32_t* GetThimbrayBrokenFlag(int32_t id) {

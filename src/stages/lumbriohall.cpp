@@ -613,7 +613,7 @@ void HookExec(Task* task) {
             if (p == nullptr || m == nullptr) continue;
             bool hit = false;
             for (const CollisionHit& h : c->hits)
-                hit |= h.partnerShape != CollisionFreeEntry && h.partner == p;
+                hit |= h.partnerShape != kCollisionFreeEntry && h.partner == p;
             if (!hit) continue;
             VECTOR at = Turn({0, w->angle.y, 0}, {0.0f, -30.0f, -15.0f});
             VECTOR v{w->position.x + at.x - p->position.x, w->position.y + at.y - p->position.y,

@@ -109,7 +109,7 @@ bool GripTouched(const TaskWork* w) {
     const CollisionInfo* c = w->collision;
     if (c == nullptr || (c->flags & CollisionHitNow) == 0) return false;
     for (const CollisionHit& h : c->hits)
-        if (h.partnerShape != CollisionFreeEntry && h.ownShape == kShapeGrip) return true;
+        if (h.partnerShape != kCollisionFreeEntry && h.ownShape == kShapeGrip) return true;
     return false;
 }
 

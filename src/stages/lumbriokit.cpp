@@ -304,7 +304,7 @@ bool PlayerPushesIn(const TaskWork* w) {
     if (c == nullptr || p == nullptr || (c->flags & CollisionHitNow) == 0) return false;
     bool touched = false;
     for (const CollisionHit& h : c->hits)
-        touched |= h.partnerShape != CollisionFreeEntry && h.partner == p;
+        touched |= h.partnerShape != kCollisionFreeEntry && h.partner == p;
     if (!touched) return false;
     if ((p->flags & TaskWorkOnGround) == 0 && (p->flags & TaskWorkOnObject) != 0) return false;
     VECTOR before{};

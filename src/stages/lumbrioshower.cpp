@@ -52,7 +52,7 @@ constexpr int32_t kDropAttributes = 49;
 constexpr float kTwoPi = 6.283184f;
 
 // Both splash kinds spawn from this record; only the start scale and velocity differ between them.
-LumbrioSparkleEmitter SplashEmitter{0.0f, 0.001f, 0.07f, 0.06f, 0.002f, {}, {}, 0.15f, {1.0f, 1.0f, 1.0f}};
+LumbrioSparkleEmitter g_splashEmitter{0.0f, 0.001f, 0.07f, 0.06f, 0.002f, {}, {}, 0.15f, {1.0f, 1.0f, 1.0f}};
 
 uint16_t RunCounter(const TaskWork* w) {
     return static_cast<uint16_t>(w->user0.u & 0xFFFFu);
@@ -177,7 +177,7 @@ void LumbrioShowerExec(Task* task) {
     }
     if (RunCounter(w) != 0) {
         CountRun(w);
-        if ((PlayerPads[0].pressed & PadJumpButton) != 0) {
+        if ((PlayerPads[0].pressed & kPadJumpButton) != 0) {
             w->mode = ShowerAfter;
             w->userWord = 0;
             ForcePlayerAction(0, kJumpAction);
@@ -365,10 +365,10 @@ void WaterDropsDestroy(Task* task) {
 namespace {
 
 void Splash(float x, float y, float z, float scale, float rise) {
-    SplashEmitter.startScale = scale;
-    SplashEmitter.position = {x, y, z};
-    SplashEmitter.velocity = {0.0f, rise, 0.0f};
-    SpawnLumbrioSparkle(&SplashEmitter);
+    g_splashEmitter.startScale = scale;
+    g_splashEmitter.position = {x, y, z};
+    g_splashEmitter.velocity = {0.0f, rise, 0.0f};
+    SpawnLumbrioSparkle(&g_splashEmitter);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ constexpr uint16_t kReflectionTaskFlags = TaskFlagWork4;
 enum : int32_t { ReflectionSetup = 0, ReflectionRunning = 1 };
 
 MirrorPlane Planes[kMirrorPlaneMax];
-int32_t PlaneCount = 0;
+int32_t g_planeCount = 0;
 
 float Dot(const VECTOR& a, const VECTOR& b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -72,23 +72,23 @@ void RunReflection(Task* task, TaskFunc display, Task* target) {
 } // namespace
 
 int32_t ClearMirrorPlanes() {
-    PlaneCount = 0;
+    g_planeCount = 0;
     return 1;
 }
 
 int32_t AddMirrorPlanes(int32_t n, const MirrorPlane* source) {
-    if (n < 0 || source == nullptr || PlaneCount + n > kMirrorPlaneMax) return 0;
-    std::copy(source, source + n, Planes + PlaneCount);
-    PlaneCount += n;
+    if (n < 0 || source == nullptr || g_planeCount + n > kMirrorPlaneMax) return 0;
+    std::copy(source, source + n, Planes + g_planeCount);
+    g_planeCount += n;
     return 1;
 }
 
 int32_t GetMirrorPlaneCount() {
-    return PlaneCount;
+    return g_planeCount;
 }
 
 int32_t IsInMirrorView(const TaskWork* work, PLANE* out, int32_t i) {
-    if (work == nullptr || i < 0 || i >= PlaneCount) return 0;
+    if (work == nullptr || i < 0 || i >= g_planeCount) return 0;
     const MirrorPlane& m = Planes[i];
     out->point = m.cornerA;
     out->normal = m.normal;
@@ -109,9 +109,9 @@ int32_t IsInMirrorView(const TaskWork* work, PLANE* out, int32_t i) {
 }
 
 int32_t DrawMirrorReflections(Task* task) {
-    if (IsEditMode() != 0 || PlaneCount == 0 || task == nullptr || task->display == nullptr) return 0;
+    if (IsEditMode() != 0 || g_planeCount == 0 || task == nullptr || task->display == nullptr) return 0;
     int32_t seen = 0;
-    for (int32_t i = 0; i < PlaneCount; ++i) {
+    for (int32_t i = 0; i < g_planeCount; ++i) {
         PLANE plane{};
         if (IsInMirrorView(task->work, &plane, i) == 0) continue;
         DrawReflectedOnce(task, plane);

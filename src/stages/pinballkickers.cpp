@@ -72,8 +72,8 @@ bool BallTouches(const TaskWork* w) {
     const CollisionInfo* c = w->collision;
     const TaskWork* ball = PlayerTaskWorks[0];
     if (c == nullptr || ball == nullptr || (c->flags & CollisionHitNow) == 0) return false;
-    for (int32_t i = 0; i < c->hitCount && i < CollisionHitSlots; ++i)
-        if (c->hits[i].partnerShape != CollisionFreeEntry && c->hits[i].partner == ball) return true;
+    for (int32_t i = 0; i < c->hitCount && i < kCollisionHitSlots; ++i)
+        if (c->hits[i].partnerShape != kCollisionFreeEntry && c->hits[i].partner == ball) return true;
     return false;
 }
 

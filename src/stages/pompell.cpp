@@ -83,7 +83,7 @@ constexpr LevelFogRecord kFog[4][3] = {
 };
 
 // The one reflection task of player 1 (the hall may be entered more than once).
-Task* PlayerReflection = nullptr;
+Task* g_playerReflection = nullptr;
 
 int32_t Detail() {
     return ClipLevel < 0 ? 0 : ClipLevel > 2 ? 2 : ClipLevel;
@@ -117,9 +117,9 @@ void CreateTextureAnimTask() {
 void EnterMirrorHall() {
     ClearMirrorPlanes();
     AddMirrorPlanes(kPompellMirrorPlanes, GetPompellMirrorTable());
-    if (PlayerReflection == nullptr || IsTaskLive(PlayerReflection) == 0) {
-        KeepTaskPointer(&PlayerReflection);
-        PlayerReflection = CreatePlayerMirrorReflection();
+    if (g_playerReflection == nullptr || IsTaskLive(g_playerReflection) == 0) {
+        KeepTaskPointer(&g_playerReflection);
+        g_playerReflection = CreatePlayerMirrorReflection();
     }
 }
 

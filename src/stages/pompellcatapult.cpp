@@ -48,7 +48,7 @@ float& Grip(TaskWork* w, int32_t n) {
 }
 
 // The camera adjust in force before aiming.
-int32_t SavedCameraAdjust = 0;
+int32_t g_savedCameraAdjust = 0;
 
 VECTOR ToLocal(const TaskWork* w, const VECTOR& p) {
     const float s = hxSin(w->angle.y), c = hxCos(w->angle.y);
@@ -143,7 +143,7 @@ void CentreCatapultPlayer(TaskWork* w) {
         l.z = 0.0f;
         if (w->mode == CatapultPulling) {
             w->mode = CatapultAiming;
-            SavedCameraAdjust = CameraGetAdjust();
+            g_savedCameraAdjust = CameraGetAdjust();
             CameraSetAdjust(kCatapultAimAdjust);
         }
     }
@@ -197,7 +197,7 @@ void CatapultExec(Task* task) {
         } else {
             SetPlayerAngle(0, 0, Facing(w), 0);
             if ((PlayerPads[0].pressed & kFireButtons) != 0) {
-                CameraSetAdjust(SavedCameraAdjust);
+                CameraSetAdjust(g_savedCameraAdjust);
                 w->mode = CatapultLaunching;
             }
         }

@@ -80,7 +80,7 @@ const PinRow* PinOf(const TaskWork* w) {
 
 bool PlayerInLane(const TaskWork* lane) {
     const TaskWork* p = PlayerTaskWorks[0];
-    if (p == nullptr || (p->flags & TaskWorkGroundMask) == 0) return false;
+    if (p == nullptr || (p->flags & kTaskWorkGroundMask) == 0) return false;
     MATRIX m;
     hxUnitMatrix(&m);
     hxRotateY(&m, -lane->angle.y);

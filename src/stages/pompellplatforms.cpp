@@ -163,7 +163,7 @@ int32_t PlatformRider(Task* task) {
     TaskWork* w = task->work;
     if (w->collision == nullptr) return -1;
     const TaskWork* p = GetHitPlayerWork(w);
-    if (p == nullptr || (p->flags & TaskWorkGroundMask) == 0) return -1;
+    if (p == nullptr || (p->flags & kTaskWorkGroundMask) == 0) return -1;
     for (int32_t n = 0; n < 2; ++n)
         if (PlayerTaskWorks[n] == p) return n;
     return -1;

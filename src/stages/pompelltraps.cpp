@@ -333,7 +333,7 @@ void PitExec(Task* task) {
         break;
     case PitArmed: {
         const TaskWork* p = w->collision != nullptr ? GetHitPlayerWork(w) : nullptr;
-        if (p != nullptr && (p->flags & TaskWorkGroundMask) != 0) w->mode = PitShaking;
+        if (p != nullptr && (p->flags & kTaskWorkGroundMask) != 0) w->mode = PitShaking;
         UpdatePitNear(task);
         RegisterCollision(w);
         break;

@@ -247,7 +247,7 @@ void RastovinBuildingRun(Task* task) {
     const int32_t frame = w->userWord;
     if (w->userWord < INT16_MAX) ++w->userWord;
     if (player == nullptr) return;
-    if (frame == kRastovinAutoMoveFrame && (player->flags & TaskWorkGroundMask) != 0)
+    if (frame == kRastovinAutoMoveFrame && (player->flags & kTaskWorkGroundMask) != 0)
         SetPlayerAutoMove(0, kAutoMoveX, kAutoMoveZ);
     const float y = player->position.y;
     if (y <= kRunMusicHeight && (w->flags & kRastovinRunMusicStarted) == 0) {

@@ -490,7 +490,7 @@ void ArcadeExec(Task* task) {
         for (int32_t n = 0; n < 2 && info != nullptr; ++n) {
             const TaskWork* p = PlayerTaskWorks[n];
             if (p == nullptr) continue;
-            for (int32_t h = 0; h < info->hitCount && h < CollisionHitSlots; ++h)
+            for (int32_t h = 0; h < info->hitCount && h < kCollisionHitSlots; ++h)
                 if (info->hits[h].partner == p) {
                     BouncePlayer(n, 0.0f, kArcadeBounce, 0.0f);
                     break;

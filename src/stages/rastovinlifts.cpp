@@ -305,7 +305,7 @@ void CraneExec(Task* task) {
 
 int32_t IsPlayerInGondola(Task* gondola) {
     const TaskWork* p = PlayerTaskWorks[0];
-    if (p == nullptr || (p->flags & TaskWorkGroundMask) == 0) return 0;
+    if (p == nullptr || (p->flags & kTaskWorkGroundMask) == 0) return 0;
     const TaskWork* w = gondola->work;
     const float dx = p->position.x - w->position.x, dy = p->position.y - (w->position.y + 20.0f),
                 dz = p->position.z - w->position.z;

@@ -177,11 +177,11 @@ const CollisionShape kSinkShape = {0,     ShapeBox, 0x70,  0xE0, 0x2000,   {0.0f
 TaskWork* StandingPlayer(const TaskWork* w) {
     const CollisionInfo* info = w->collision;
     if (info == nullptr || (w->flags & CollisionWorkTouched) == 0) return nullptr;
-    for (int32_t i = 0; i < info->hitCount && i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < info->hitCount && i < kCollisionHitSlots; ++i) {
         TaskWork* partner = info->hits[i].partner;
         for (int32_t n = 0; n < 2; ++n)
             if (partner != nullptr && partner == PlayerTaskWorks[n] &&
-                (partner->flags & TaskWorkGroundMask) != 0)
+                (partner->flags & kTaskWorkGroundMask) != 0)
                 return partner;
     }
     return nullptr;

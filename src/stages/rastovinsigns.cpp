@@ -41,7 +41,7 @@ CollisionShape Shape(uint8_t form, VECTOR at, float a, float b, float c, uint8_t
 bool HitByHunter(const TaskWork* w) {
     if ((w->flags & CollisionWorkDamaged) == 0 || w->collision == nullptr) return false;
     const CollisionInfo* info = w->collision;
-    for (int32_t i = 0; i < info->hitCount && i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < info->hitCount && i < kCollisionHitSlots; ++i) {
         const TaskWork* partner = info->hits[i].partner;
         if (info->hits[i].ownShape == 0 && partner != nullptr && CharacterIdOf(partner) == kHunter)
             return true;

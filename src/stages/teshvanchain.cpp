@@ -32,7 +32,7 @@ struct ChainRecord {
 static_assert(sizeof(ChainRecord) == 20, "the SSFFFF layout");
 constexpr char kChainFormat[] = "SSFFFF";
 constexpr float kChainStep = 1.0f / float(kTeshvanChainPerSegment);
-ChainRecord ChainTable[kTeshvanChainControls * kTeshvanChainPerSegment];
+ChainRecord g_chainTable[kTeshvanChainControls * kTeshvanChainPerSegment];
 
 constexpr uint32_t kObjectKind = 4;
 constexpr uint32_t kHeadLand = 0x68000001u;
@@ -134,7 +134,7 @@ void SegmentSetUp(Task* task) {
     const float place = w->position.y - (chain != nullptr ? chain->work->position.y : 0.0f);
     w->subMode = static_cast<uint8_t>(w->value);
     w->scale.x = (kLastHeight - place) * kRecordsPerHeight; // the record index
-    if (TeshvanChain.count > 0) w->position = {ChainTable[0].x, ChainTable[0].y, ChainTable[0].z};
+    if (TeshvanChain.count > 0) w->position = {g_chainTable[0].x, g_chainTable[0].y, g_chainTable[0].z};
     if (w->subMode == 0) {
         TeshvanChain.head = task;
         if (OBJECT* node = AddObjectDynamicLand(GetTeshvanArt().poolLand, task, kHeadLand)) {
@@ -176,10 +176,10 @@ void TeshvanChainExec(Task* task) {
         desc.count = n;
         desc.format = kChainFormat;
         desc.step = kChainStep;
-        desc.output = ChainTable;
+        desc.output = g_chainTable;
         c = TeshvanChainState{};
         c.count = n >= 3 ? BuildSplineTable(&desc) : 0;
-        c.start = c.count > 0 ? ChainTable[0].y : 0.0f;
+        c.start = c.count > 0 ? g_chainTable[0].y : 0.0f;
         task->destructor = ChainRelease;
         w->mode = c.count > 0 ? ChainSpawn : ChainRun;
         break;
@@ -211,8 +211,8 @@ void TeshvanChainSegmentExec(Task* task) {
     if (c.count <= 0) return;
     int32_t idx = static_cast<int32_t>(w->scale.x);
     if (idx >= c.count || idx < 0) idx = 0;
-    const ChainRecord& r = ChainTable[idx];
-    const ChainRecord& ahead = ChainTable[(idx + 2) % c.count];
+    const ChainRecord& r = g_chainTable[idx];
+    const ChainRecord& ahead = g_chainTable[(idx + 2) % c.count];
     const VECTOR d{r.x - w->position.x, r.y - w->position.y, r.z - w->position.z};
     const ANGLE3 before = w->angle;
     w->position = {r.x, r.y, r.z};

@@ -188,7 +188,7 @@ void AokiExec(Task* task) {
 
 // ---- the rune door ----
 
-Task* RuneButtons[3] = {};
+Task* g_runeButtons[3] = {};
 
 void RuneMaterials(uint32_t n, bool lit) {
     MODEL* door = GetTeshvanArt().runeDoor;
@@ -240,7 +240,7 @@ void RuneDoorDisplay(Task* task) {
 
 void RuneDoorRelease(Task* task) {
     FreeChildTasks(task);
-    for (Task*& b : RuneButtons)
+    for (Task*& b : g_runeButtons)
         b = nullptr;
 }
 
@@ -256,7 +256,7 @@ void RuneDoorExec(Task* task) {
     switch (w->mode) {
     case DoorWaiting:
         for (uint32_t i = 0; i < 3; ++i) {
-            const Task* b = RuneButtons[i];
+            const Task* b = g_runeButtons[i];
             if (b == nullptr || !ButtonPressed(b) || (w->userByte & (1u << i)) != 0) continue;
             w->userByte = static_cast<uint8_t>(w->userByte | (1u << i));
             RuneMaterials(i, true);
@@ -432,7 +432,7 @@ void TeshvanRuneDoorLoad(Task* task) {
     TeshvanRuneCamera = 0;
     for (int32_t i = 0; i < 3; ++i) {
         Task* b = CreateChildTask(TaskFlagTaskWork, TeshvanRuneButtonExec, task);
-        RuneButtons[i] = b;
+        g_runeButtons[i] = b;
         if (b == nullptr) continue;
         b->work->position = kTeshvanRuneButtons[i].position;
         b->work->angle.y = kTeshvanRuneButtons[i].yaw;

@@ -41,7 +41,7 @@ constexpr int32_t kTapStep = 30, kTapMask = 0x1FF;
 constexpr CollisionShape kTapShape{0,     ShapeSphere, 0x77, 0,    0,        {0.0f, 0.0f, -15.0f},
                                    16.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
 
-int32_t TapCounter = 0;
+int32_t g_tapCounter = 0;
 
 // The waterfall: its scroll step is the level's byte (10) plus 8.
 constexpr int32_t kWaterfallStepByte = 10, kWaterfallStepExtra = 8;
@@ -182,15 +182,15 @@ void TapDisplay(Task* task) {
 
 void TapExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
-    const int32_t before = TapCounter;
-    TapCounter = TeshvanTapScroll(TapCounter);
+    const int32_t before = g_tapCounter;
+    g_tapCounter = TeshvanTapScroll(g_tapCounter);
     MODEL* water = GetTeshvanArt().tapWater;
     for (uint16_t m = 0; m < water->meshsetCount; ++m) {
         MESHSET& set = water->meshsets[m];
         if (set.uvs == nullptr) continue;
         const int32_t corners = (set.typeMat & kMeshKindMask) == kMeshQuads ? set.count * 4 : set.count * 3;
         for (int32_t c = 0; c < corners; ++c)
-            set.uvs[c].u = static_cast<int16_t>(set.uvs[c].u + (TapCounter - before));
+            set.uvs[c].u = static_cast<int16_t>(set.uvs[c].u + (g_tapCounter - before));
     }
     TapDisplay(task);
     RegisterCollision(task->work);

@@ -88,9 +88,9 @@ void InitBreaking(Task* task, int32_t table, const CollisionShape* shapes, int32
 // A player touched the trigger sphere in the last collision pass.
 bool TriggerTouched(const CollisionInfo* c) {
     if ((c->flags & CollisionHitNow) == 0) return false;
-    for (int32_t i = 0; i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < kCollisionHitSlots; ++i) {
         const CollisionHit& h = c->hits[i];
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
             continue;
         if (h.ownShape == kTriggerShape && h.partner->collision->kind == kPlayerKind) return true;
     }

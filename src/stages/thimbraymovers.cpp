@@ -202,7 +202,7 @@ void TrampolineBounce(TaskWork* w) {
 void TrampolineAirborne(TaskWork* w) {
     TaskWork* p = Loaded(w);
     if (p == nullptr) return;
-    if ((p->flags & TaskWorkGroundMask) != 0) {
+    if ((p->flags & kTaskWorkGroundMask) != 0) {
         ToIdle(w);
         return;
     }

@@ -256,7 +256,7 @@ bool Touched(const TaskWork* w, const TaskWork* player) {
     const CollisionInfo* c = w->collision;
     if (c == nullptr || player == nullptr) return false;
     for (const CollisionHit& h : c->hits)
-        if (h.partnerShape != CollisionFreeEntry && h.partner == player) return true;
+        if (h.partnerShape != kCollisionFreeEntry && h.partner == player) return true;
     return false;
 }
 

@@ -202,7 +202,7 @@ float SquaredDistance(const VECTOR& a, const VECTOR& b) {
 
 // Whether the act-1 set-up loaded character 2's lists: the release gives back only what was taken,
 // whatever the story flag says by then.
-bool KipoListsLoaded = false;
+bool g_kipoListsLoaded = false;
 
 } // namespace
 
@@ -317,9 +317,9 @@ void TolviskBackgroundDraw(Task* task) {
     case 3:
         SetBackgroundColor(kSkyColourAct01, kSkyColourAct01, kSkyColourAct01);
         SetTolviskActView();
-        if (GetEventFlag(kStoryFlagKipoFree) == 0 && !KipoListsLoaded) {
+        if (GetEventFlag(kStoryFlagKipoFree) == 0 && !g_kipoListsLoaded) {
             LoadCharacterTexLists(kCharacterKipo);
-            KipoListsLoaded = true;
+            g_kipoListsLoaded = true;
         }
         w->mode = 4;
         [[fallthrough]];
@@ -362,9 +362,9 @@ void ReleaseTolviskBackground(Task* task) {
         // The sea overlay of acts 1 and 2 goes with the act's background.
         DestroySeaTask();
     }
-    if ((mode == 4 || mode == 5) && KipoListsLoaded) {
+    if ((mode == 4 || mode == 5) && g_kipoListsLoaded) {
         ReleaseCharacterTexLists(kCharacterKipo);
-        KipoListsLoaded = false;
+        g_kipoListsLoaded = false;
     }
     SuspendFog();
 }

@@ -128,9 +128,9 @@ void Splash(float x, float z, float size) {
 
 bool TouchedPlayer0(const CollisionInfo* c) {
     if (c == nullptr || (c->flags & CollisionHitNow) == 0) return false;
-    for (int32_t i = 0; i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < kCollisionHitSlots; ++i) {
         const CollisionHit& h = c->hits[i];
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr) continue;
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr) continue;
         if (h.partner == PlayerTaskWorks[0] && h.partner->collision != nullptr &&
             h.partner->collision->kind == kPlayerKind)
             return true;

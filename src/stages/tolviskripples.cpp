@@ -41,7 +41,7 @@ constexpr float kSeaOverlayDepth = -17952.0f;
 constexpr int32_t kAct = 0;
 
 // The origin of the mesh this frame (the ring terms are in world distances).
-float MeshX = 0.0f, MeshZ = 0.0f;
+float g_meshX = 0.0f, MeshZ = 0.0f;
 
 TaskWord* Words(const Task* task) {
     return task != nullptr && task->work3 != nullptr ? task->work3->block[0].words : nullptr;
@@ -102,7 +102,7 @@ void SeaRippleExec(Task* task) {
         words[RippleWordOriginX].f = Follow(words[RippleWordOriginX].f, player.x);
         words[RippleWordOriginZ].f = Follow(words[RippleWordOriginZ].f, player.z);
     }
-    MeshX = TolviskWork.meshOriginX = words[RippleWordOriginX].f;
+    g_meshX = TolviskWork.meshOriginX = words[RippleWordOriginX].f;
     MeshZ = TolviskWork.meshOriginZ = words[RippleWordOriginZ].f;
     MODEL* mesh = GetTolviskSeaMesh();
     for (uint32_t i = 0; i < mesh->pointCount; ++i)
@@ -139,7 +139,7 @@ void DrawSeaRipples(Task* task) {
 
 void UpdateRipple(float* r) {
     r[RippleRadius] += kGrowth;
-    const float cx = r[RippleX] - MeshX, cz = r[RippleZ] - MeshZ;
+    const float cx = r[RippleX] - g_meshX, cz = r[RippleZ] - MeshZ;
     const float R = r[RippleRadius];
     const float inner = R - r[RippleWidth];
     if (inner > 0.0f) {
@@ -162,7 +162,7 @@ void ApplyRippleToMesh(const float* r, const float* rect) {
     const int32_t c0 = Column(rect[0], false), c1 = Column(rect[2], true);
     const int32_t r0 = Column(rect[1], false), r1 = Column(rect[3], true);
     MODEL* mesh = GetTolviskSeaMesh();
-    const float cx = r[RippleX] - MeshX, cz = r[RippleZ] - MeshZ;
+    const float cx = r[RippleX] - g_meshX, cz = r[RippleZ] - MeshZ;
     for (int32_t row = r0; row < r1; ++row)
         for (int32_t col = c0; col < c1; ++col) {
             VECTOR& p = mesh->points[row * kMeshSide + col];

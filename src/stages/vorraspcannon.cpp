@@ -116,9 +116,9 @@ void HFrame(Task* task, int32_t yaw, int32_t pitch, MATRIX* m) {
 
 bool PlayerPartner(const TaskWork* w) {
     if (w->collision == nullptr || (w->collision->flags & CollisionHitNow) == 0) return false;
-    for (int32_t i = 0; i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < kCollisionHitSlots; ++i) {
         const CollisionHit& h = w->collision->hits[i];
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr) continue;
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr) continue;
         if (h.partner->collision != nullptr && h.partner->collision->kind == 0) return true;
     }
     return false;

@@ -203,9 +203,9 @@ void MakeCargo(Task* hatch, uint8_t kind) {
 // The partner kind of this frame's first hit (and the player number for kind 0), or -1.
 int32_t HitKind(const TaskWork* w, int32_t* player) {
     if (w->collision == nullptr || (w->collision->flags & CollisionHitNow) == 0) return -1;
-    for (int32_t i = 0; i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < kCollisionHitSlots; ++i) {
         const CollisionHit& h = w->collision->hits[i];
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
             continue;
         *player = static_cast<int32_t>(h.partner->value & 0xFF);
         return h.partner->collision->kind;

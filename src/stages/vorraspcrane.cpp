@@ -144,7 +144,7 @@ void CraneHookExec(Task* task) {
         if (p->mode != kHookAction) {
             w->mode = HookShut;
             w->userWord = kHookShutFrames;
-        } else if ((PlayerPads[0].pressed & PadJumpButton) != 0) {
+        } else if ((PlayerPads[0].pressed & kPadJumpButton) != 0) {
             ForcePlayerAction(0, kHookLetGoAction);
             w->mode = HookShut;
             w->userWord = kHookShutFrames;

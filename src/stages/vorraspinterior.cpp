@@ -233,9 +233,9 @@ void SetUpMachine(Task* task, ACTION* action, float frame) {
 // The partner player of a hit this frame (its number), or -1.
 int32_t HitPlayer(const TaskWork* w) {
     if (w->collision == nullptr || (w->collision->flags & CollisionHitNow) == 0) return -1;
-    for (int32_t i = 0; i < CollisionHitSlots; ++i) {
+    for (int32_t i = 0; i < kCollisionHitSlots; ++i) {
         const CollisionHit& h = w->collision->hits[i];
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr || h.partner->collision == nullptr)
             continue;
         if (h.partner->collision->kind == 0) return static_cast<int32_t>(h.partner->value & 0xFF);
     }

@@ -18,12 +18,12 @@ constexpr float kRadiusMargin = 10.0f;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr int32_t kLineAttr = 2;
 
-WindStreak Streaks[kWindStreaks];
-StreakObstacle Obstacles[kStreakObstacles];
+WindStreak g_streaks[kWindStreaks];
+StreakObstacle g_obstacles[kStreakObstacles];
 
 StreakObstacle* SlotOf(const Task* owner) {
     StreakObstacle* free = nullptr;
-    for (StreakObstacle& o : Obstacles) {
+    for (StreakObstacle& o : g_obstacles) {
         if (o.kind != StreakFree && o.owner == owner) return &o;
         if (free == nullptr && o.kind == StreakFree) free = &o;
     }
@@ -48,7 +48,7 @@ void StepPoint(StreakPoint& p) {
     p.velocity.x = std::fmin(p.velocity.x + kSpeedUp, kTopSpeed);
     p.velocity.y *= kSideDamp;
     p.velocity.z *= kSideDamp;
-    for (const StreakObstacle& o : Obstacles) {
+    for (const StreakObstacle& o : g_obstacles) {
         if (o.kind == StreakFree) continue;
         const VECTOR d{p.position.x - o.position.x, p.position.y - o.position.y, p.position.z - o.position.z};
         if (!(d.x * d.x + d.y * d.y + d.z * d.z < o.boundSq)) continue;
@@ -83,24 +83,24 @@ void StepPoint(StreakPoint& p) {
 } // namespace
 
 WindStreak* GetWindStreaks() {
-    return Streaks;
+    return g_streaks;
 }
 
 StreakObstacle* GetStreakObstacles() {
-    return Obstacles;
+    return g_obstacles;
 }
 
 void ResetWindStreaks() {
-    for (WindStreak& s : Streaks)
+    for (WindStreak& s : g_streaks)
         s.life = -1;
-    for (StreakObstacle& o : Obstacles) {
+    for (StreakObstacle& o : g_obstacles) {
         o.kind = StreakFree;
         o.owner = nullptr;
     }
 }
 
 void UpdateWindStreaks() {
-    for (WindStreak& s : Streaks) {
+    for (WindStreak& s : g_streaks) {
         if (s.life < 0) continue;
         --s.life;
         for (StreakPoint& p : s.points)
@@ -110,7 +110,7 @@ void UpdateWindStreaks() {
 
 void DrawWindStreaks() {
     if (DrawsSkipped()) return;
-    for (WindStreak& s : Streaks) {
+    for (WindStreak& s : g_streaks) {
         if (s.life < 0) continue;
         float points[kStreakPoints * 3];
         uint32_t colours[kStreakPoints];
@@ -141,7 +141,7 @@ void TrailExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
     if (--w->user1.i >= 0) return;
     w->user1.i = static_cast<int32_t>(kTimerBase + kTimerSpread * StageRandomUnit());
-    for (WindStreak& s : Streaks) {
+    for (WindStreak& s : g_streaks) {
         if (s.life >= 0) continue;
         s.life = kStreakLife;
         for (int32_t i = 0; i < kStreakPoints; ++i)
@@ -167,7 +167,7 @@ void TColliExec(Task* task) {
 }
 
 void FreeTaskObstacles(Task* task) {
-    for (StreakObstacle& o : Obstacles)
+    for (StreakObstacle& o : g_obstacles)
         if (o.owner == task) {
             o.kind = StreakFree;
             o.owner = nullptr;

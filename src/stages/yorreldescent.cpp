@@ -106,10 +106,10 @@ constexpr float kChunkCarrySmall = 0.5f, kChunkCarryLarge = 1.0f / 64.0f;
 constexpr float kDegree = 65536.0f / 360.0f;
 
 // The saved heights of the wave (and of the front spray, which sinks too when the avalanche stops).
-float WaveHeights[kWavePoints];
-float SprayHeights[kSprayPoints];
-bool HeightsSaved = false;
-int32_t SprayFrame = 0;
+float g_waveHeights[kWavePoints];
+float g_sprayHeights[kSprayPoints];
+bool g_heightsSaved = false;
+int32_t g_sprayFrame = 0;
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -124,25 +124,25 @@ void EmptyDestructor(Task*) {}
 void SaveHeights() {
     const YorrelArt& art = GetYorrelArt();
     for (int32_t i = 0; i < kWavePoints; ++i)
-        WaveHeights[i] = art.wave->points[i].y;
+        g_waveHeights[i] = art.wave->points[i].y;
     for (int32_t i = 0; i < kSprayPoints; ++i)
-        SprayHeights[i] = art.spray->points[i].y;
-    HeightsSaved = true;
+        g_sprayHeights[i] = art.spray->points[i].y;
+    g_heightsSaved = true;
 }
 
 void RestoreWave() {
-    if (!HeightsSaved) return;
+    if (!g_heightsSaved) return;
     const YorrelArt& art = GetYorrelArt();
     for (int32_t i = 0; i < kWavePoints; ++i)
-        art.wave->points[i].y = WaveHeights[i];
+        art.wave->points[i].y = g_waveHeights[i];
 }
 
 void RestoreHeights() {
-    if (!HeightsSaved) return;
+    if (!g_heightsSaved) return;
     RestoreWave();
     const YorrelArt& art = GetYorrelArt();
     for (int32_t i = 0; i < kSprayPoints; ++i)
-        art.spray->points[i].y = SprayHeights[i];
+        art.spray->points[i].y = g_sprayHeights[i];
 }
 
 float DistanceToPlayer0(const TaskWork* w) {
@@ -305,7 +305,7 @@ void ShapeWave(int32_t phase) {
     for (int32_t g = 0; g < kWaveRows; ++g) {
         const float offset = kWaveOffsets[(phase + 2 * g) % kWavePhases];
         for (int32_t i = g * kWaveGroup; i < (g + 1) * kWaveGroup; ++i)
-            wave->points[i].y = WaveHeights[i] + offset;
+            wave->points[i].y = g_waveHeights[i] + offset;
     }
 }
 
@@ -378,7 +378,7 @@ void AvalancheSetup(Task* task) {
     w->scale = {0.0f, 0.0f, 0.0f};
     if (CreateCollision(task, &kAvalancheShape, 1, kKindAvalanche) != 0)
         SetCollisionRadius(w->collision, kAvalancheBroadRadius);
-    SprayFrame = 0;
+    g_sprayFrame = 0;
     SaveHeights();
     if (Task* launcher = CreateChildTask(TaskFlagTaskWork, DescentLauncherExec, task)) {
         launcher->work->position = kLauncherAt;
@@ -430,7 +430,7 @@ void AvalancheExec(Task* task) {
         }
     }
     ++w->mode;
-    if ((w->mode & 1) == 0) SprayFrame = (SprayFrame + 1) % kSprayFrames;
+    if ((w->mode & 1) == 0) g_sprayFrame = (g_sprayFrame + 1) % kSprayFrames;
     ScrollUvs(GetYorrelArt().wave, -(w->userWord / 8));
     if (p != nullptr && d < kPushNear) {
         const int32_t t = AngleTo(w->position.x - p->position.x, w->position.z - p->position.z) - kPushCentre;
@@ -458,7 +458,7 @@ void AvalancheDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const YorrelArt& art = GetYorrelArt();
-    art.spray->materials[0].texture = static_cast<uint32_t>(SprayFrame);
+    art.spray->materials[0].texture = static_cast<uint32_t>(g_sprayFrame);
     SetTexList(art.objectTexList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
@@ -607,7 +607,7 @@ void DescentLauncherExec(Task* task) {
     if (HitByPlayer(w)) {
         const Task* owner = w->collision->lastPartner->owner;
         const TaskWork* p = owner != nullptr ? owner->work : nullptr;
-        if (p != nullptr && (p->flags & TaskWorkGroundMask) != 0) {
+        if (p != nullptr && (p->flags & kTaskWorkGroundMask) != 0) {
             const ANGLE3 angles{p->angle.x, kHeadingStraight, p->angle.z};
             SetPlayerSpeedAndAngle(PlayerNumberOf(p), &kLaunchSpeed, &angles, kLaunchNoInput);
             SetNearFarClip(-1.0f, kLaunchFar);

@@ -25,7 +25,7 @@ constexpr float kCycleStart = 1.0f;
 constexpr float kHeadForward = 2.0f;
 
 // The breath's puff record; growth, position and velocity are set per puff.
-PuffParams BreathPuff = {0.01f, 0.0f, 0.05f, 0.005f, -0.0005f, {}, {}, 0.8f, 0.4f, 0.4f, 0.4f};
+PuffParams g_breathPuff = {0.01f, 0.0f, 0.05f, 0.005f, -0.0005f, {}, {}, 0.8f, 0.4f, 0.4f, 0.4f};
 
 struct BreathRow {
     float speed;
@@ -73,10 +73,10 @@ void Breathe(int32_t n, int32_t character) {
               head.z + kHeadForward * dir.z};
     }
     LocalToWorldVector(p, &velocity);
-    BreathPuff.growth = growth;
-    BreathPuff.position = at;
-    BreathPuff.velocity = velocity;
-    CreatePuffEx(&BreathPuff);
+    g_breathPuff.growth = growth;
+    g_breathPuff.position = at;
+    g_breathPuff.velocity = velocity;
+    CreatePuffEx(&g_breathPuff);
 }
 
 void EmptyDestructor(Task*) {}
@@ -103,11 +103,11 @@ void YorrelColdBreath(Task* task) {
 }
 
 void SnowSprayBurst(int32_t n) {
-    if (n < 0 || n >= PlayerSlotCount) return;
+    if (n < 0 || n >= kPlayerSlotCount) return;
     const TaskWork* p = PlayerTaskWorks[n];
     const PlayerWork* pw = PlayerWorks[n];
     const MotionWork* m = PlayerMotionWorks[n];
-    if (p == nullptr || pw == nullptr || m == nullptr || (p->flags & TaskWorkGroundMask) == 0) return;
+    if (p == nullptr || pw == nullptr || m == nullptr || (p->flags & kTaskWorkGroundMask) == 0) return;
     const float forward = pw->localSpeed.x;
     if (forward <= kBurstMinSpeed) return;
     const int32_t a = p->angle.y;

@@ -53,7 +53,7 @@ constexpr int32_t kFlashLevel = 6;
 enum : uint8_t { FlashStart = 0, FlashRunning = 1, FlashFading = 4, FlashDone = 5 };
 
 // The blocks' puff; its scale is set again for every puff.
-PuffParams BlockPuff = {0.04f, 0.07f, 0.2f, 0.2f, -0.15f, {}, {}, 0.35f, 1.0f, 1.0f, 1.0f};
+PuffParams g_blockPuff = {0.04f, 0.07f, 0.2f, 0.2f, -0.15f, {}, {}, 0.35f, 1.0f, 1.0f, 1.0f};
 
 struct Chip {
     VECTOR position, velocity;
@@ -373,11 +373,11 @@ void IceBlockCrumble(Task* task) {
             for (int32_t k = 0; k < 2; ++k) {
                 if (Random01() >= kPuffChance) continue;
                 const float x = Random01() < 0.5f ? 15.0f : -15.0f;
-                BlockPuff.position = ToWorld(w, {x, 0.0f, 10.0f * RandomSigned()});
-                BlockPuff.velocity =
+                g_blockPuff.position = ToWorld(w, {x, 0.0f, 10.0f * RandomSigned()});
+                g_blockPuff.velocity =
                     ToWorld(w, {3.0f * RandomSigned(), 2.0f * RandomSigned(), 3.0f * RandomSigned()}, true);
-                BlockPuff.scale = 0.04f;
-                CreatePuffEx(&BlockPuff);
+                g_blockPuff.scale = 0.04f;
+                CreatePuffEx(&g_blockPuff);
             }
             Shake(w);
         } else if (t < kShakeEnd) {

@@ -102,8 +102,8 @@ struct SplashRecord {
     VECTOR position, velocity;
     float alpha, red, green, blue;
 };
-SplashRecord SmallSplash = {2.3f, 0.0638f, 0.1267f, 0.14f, -0.8f, {}, {}, 0.6f, 0.7f, 0.7f, 0.75f};
-SplashRecord LargeSplash = {3.0f, 0.0752f, 0.1118f, 0.15f, -0.8f, {}, {}, 0.6f, 0.7f, 0.7f, 0.75f};
+SplashRecord g_smallSplash = {2.3f, 0.0638f, 0.1267f, 0.14f, -0.8f, {}, {}, 0.6f, 0.7f, 0.7f, 0.75f};
+SplashRecord g_largeSplash = {3.0f, 0.0752f, 0.1118f, 0.15f, -0.8f, {}, {}, 0.6f, 0.7f, 0.7f, 0.75f};
 
 struct Icicle {
     int32_t delay;
@@ -128,7 +128,7 @@ struct IcicleState {
     OBJECT* land;
 };
 
-Task* GreatIcicle = nullptr;
+Task* g_greatIcicle = nullptr;
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -341,7 +341,7 @@ void IciclesStep(Task* task, IcicleState* s) {
                 const VECTOR tip = AtObject(task->work, {c.position.x + 5.0f * Random01() - 2.5f,
                                                          c.position.y - (5.0f * Random01() + 25.0f),
                                                          c.position.z + 5.0f * Random01() - 2.5f});
-                Splash(SmallSplash, {0.0f, 0.0f, 0.0f}, tip,
+                Splash(g_smallSplash, {0.0f, 0.0f, 0.0f}, tip,
                        task->work->position.y + s->waterLevel + 30.0f * Random01());
             }
             c.state = IcicleFalling;
@@ -351,7 +351,7 @@ void IciclesStep(Task* task, IcicleState* s) {
             c.spinAngle += c.spinSpeed;
             if (c.position.y < c.trigger) {
                 const VECTOR at = AtObject(task->work, c.position);
-                SplashRing(SmallSplash, at, kRingSmallRadius, kRingSmallCount, 1.0f,
+                SplashRing(g_smallSplash, at, kRingSmallRadius, kRingSmallCount, 1.0f,
                            task->work->position.y + s->waterLevel);
                 PlaySE(kSoundSplash, nullptr, 0, 0);
                 s->waterSpeed += kIcicleHeave + kIcicleHeaveSpread * Random01();
@@ -359,7 +359,7 @@ void IciclesStep(Task* task, IcicleState* s) {
                 c.tiltSpeed = Degrees(15.0f * Random01());
                 c.state = IcicleBobbing;
             } else if (Random01() < kIcicleSplashChance) {
-                Splash(SmallSplash, {0.0f, 0.9f * c.fallSpeed, 0.0f}, AtObject(task->work, c.position),
+                Splash(g_smallSplash, {0.0f, 0.9f * c.fallSpeed, 0.0f}, AtObject(task->work, c.position),
                        task->work->position.y + s->waterLevel);
             }
             c.fallSpeed = std::fmax(c.fallSpeed - kGravity, kFallLimit);
@@ -389,7 +389,7 @@ void BlockStep(Task* task, IcicleState* s) {
     case IcicleHanging:
         if (--s->blockTimer >= 1) break;
         for (int32_t k = 0; k < kBlockSplashes; ++k)
-            Splash(LargeSplash, {0.0f, 0.0f, 0.0f},
+            Splash(g_largeSplash, {0.0f, 0.0f, 0.0f},
                    AtObject(w, {kRingLargeRadius * 0.5f, s->blockHeight - kBlockSplashStep * float(k), 0.0f}),
                    stop);
         s->blockState = IcicleFalling;
@@ -402,14 +402,15 @@ void BlockStep(Task* task, IcicleState* s) {
             s->blockState = IcicleBobbing;
             s->waterSpeed += kBlockHeave;
         } else if (w->user1.u % (12u + static_cast<uint32_t>(7.0f * Random01())) == 0) {
-            Splash(LargeSplash, {15.0f * Random01() - 7.5f, 0.9f * s->blockSpeed, 15.0f * Random01() - 7.5f},
+            Splash(g_largeSplash,
+                   {15.0f * Random01() - 7.5f, 0.9f * s->blockSpeed, 15.0f * Random01() - 7.5f},
                    AtObject(w, {kRingLargeRadius * 0.5f, s->blockHeight, 0.0f}), stop);
         }
         break;
     }
     case IcicleBobbing:
         if (s->blockTimer++ == 0)
-            SplashRing(LargeSplash, Add(w->position, {0.0f, s->waterLevel - kRingLargeDrop, 0.0f}),
+            SplashRing(g_largeSplash, Add(w->position, {0.0f, s->waterLevel - kRingLargeDrop, 0.0f}),
                        kRingLargeRadius, kRingLargeCount, 1.0f, stop);
         s->blockSpeed *= kIcicleSettle;
         s->blockHeight += s->blockSpeed;
@@ -464,8 +465,8 @@ void GreatIcicleLoad(Task* task) {
         DeleteSetObject(task); // no room for its record: the cliff waits for the act's next spawn
         return;
     }
-    KeepTaskPointer(&GreatIcicle);
-    if (GreatIcicle == nullptr) GreatIcicle = task;
+    KeepTaskPointer(&g_greatIcicle);
+    if (g_greatIcicle == nullptr) g_greatIcicle = task;
     TaskWork* w = task->work;
     w->user0.p = s;
     task->exec = GreatIcicleExec;
@@ -550,7 +551,7 @@ void GreatIcicleDisplay(Task* task) {
 }
 
 void GreatIcicleDestructor(Task* task) {
-    if (GreatIcicle == task) GreatIcicle = nullptr;
+    if (g_greatIcicle == task) g_greatIcicle = nullptr;
     IcicleState* s = State(task);
     if (s == nullptr) return;
     if (s->land != nullptr) {
@@ -562,8 +563,8 @@ void GreatIcicleDestructor(Task* task) {
 }
 
 int32_t GreatIcicleDone() {
-    if (GreatIcicle == nullptr) return 1;
-    const IcicleState* s = State(GreatIcicle);
+    if (g_greatIcicle == nullptr) return 1;
+    const IcicleState* s = State(g_greatIcicle);
     if (s == nullptr || s->iciclesActive == 0 || s->blockState == IcicleBobbing ||
         s->blockState == IcicleFloating)
         return 1;
@@ -571,7 +572,7 @@ int32_t GreatIcicleDone() {
 }
 
 Task* GetGreatIcicleTask() {
-    return GreatIcicle;
+    return g_greatIcicle;
 }
 
 bool GetGreatIcicleView(const Task* task, GreatIcicleView* out) {

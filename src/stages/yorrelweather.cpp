@@ -23,7 +23,7 @@ namespace {
 constexpr float kAngleUnit = 65535.0f;
 constexpr float kPuffScaleSpread = 0.01f;
 // The puff record: growth, frame speed, lift and colour fixed; scale, drag, position and velocity per puff.
-PuffParams ColdPuff = {0.0f, 0.008f, 0.05f, 0.0f, -0.002f, {}, {}, 0.8f, 0.4f, 0.4f, 0.4f};
+PuffParams g_coldPuff = {0.0f, 0.008f, 0.05f, 0.0f, -0.002f, {}, {}, 0.8f, 0.4f, 0.4f, 0.4f};
 
 constexpr uint32_t kWaterTextures[kWaterTextureSteps] = {40, 43, 44, 45, 46, 47, 48, 49,
                                                          50, 51, 52, 53, 54, 55, 56};
@@ -89,11 +89,11 @@ void ColdPuffLoad(Task* task) {
 void ColdPuffExec(Task* task) {
     const TaskWork* w = task->work;
     if (!(w->user0.f > Random01())) return;
-    ColdPuff.position = w->position;
-    ColdPuff.scale = w->user1.f + kPuffScaleSpread * Random01();
-    ColdPuff.drag = 0.0f;
-    ColdPuff.velocity = w->scale;
-    CreatePuffEx(&ColdPuff);
+    g_coldPuff.position = w->position;
+    g_coldPuff.scale = w->user1.f + kPuffScaleSpread * Random01();
+    g_coldPuff.drag = 0.0f;
+    g_coldPuff.velocity = w->scale;
+    CreatePuffEx(&g_coldPuff);
 }
 
 // The shimmer's work: user0.i the frame counter, user1.i the table index.

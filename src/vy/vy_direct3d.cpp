@@ -230,23 +230,23 @@ RenderDevice* GetCurrentRenderDevice() {
 
 // ---- Base ----
 
-RenderDevice::RenderDevice() : m_pRegistry(new ResourceRegistry()) {}
+RenderDevice::RenderDevice() : registry_(new ResourceRegistry()) {}
 RenderDevice::~RenderDevice() {
-    delete m_pRegistry;
+    delete registry_;
 }
 
 void RenderDevice::PushShaders(const ShaderPair* pair) {
     SetShaderPair(pair);
-    ++m_shaderLockDepth;
+    ++shaderLockDepth_;
 }
 
 void RenderDevice::PopShaders() {
-    if (m_shaderLockDepth > 0) --m_shaderLockDepth;
+    if (shaderLockDepth_ > 0) --shaderLockDepth_;
     ClearShaders();
 }
 
 bool RenderDevice::IsShaderLocked() {
-    return m_shaderLockDepth > 0;
+    return shaderLockDepth_ > 0;
 }
 
 // ---- RenderDevice_DX9 ----
@@ -258,51 +258,51 @@ struct RenderDevice_DX9::RenderTargetStack {
 };
 
 RenderDevice_DX9::RenderDevice_DX9(DeviceCreator* creator)
-    : m_videoMemoryMB(creator->VideoMemoryMB()), m_shaderLevel(creator->ShaderLevel()),
+    : videoMemoryMB_(creator->VideoMemoryMB()), shaderLevel_(creator->ShaderLevel()),
       m_pDeviceCreator(creator), m_pDevice(creator->Device()) {
     const gfx::PresentParameters& pp = creator->PresentParams();
-    m_settings.windowed = pp.windowed == 1;
-    m_settings.width = pp.backBufferWidth;
-    m_settings.height = pp.backBufferHeight;
-    m_settings.colourFormat = RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(pp.backBufferFormat)));
-    m_settings.depthFormat =
+    settings_.windowed = pp.windowed == 1;
+    settings_.width = pp.backBufferWidth;
+    settings_.height = pp.backBufferHeight;
+    settings_.colourFormat = RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(pp.backBufferFormat)));
+    settings_.depthFormat =
         RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(pp.autoDepthStencilFormat)));
-    m_settings.multisample = MultisampleKind(ReverseLookup(kMultisampleKindTable, pp.multiSampleType));
-    m_settings.vsync = pp.presentationInterval == gfx::kPresentIntervalDefault ||
-                       pp.presentationInterval == gfx::kPresentIntervalOne;
+    settings_.multisample = MultisampleKind(ReverseLookup(kMultisampleKindTable, pp.multiSampleType));
+    settings_.vsync = pp.presentationInterval == gfx::kPresentIntervalDefault ||
+                      pp.presentationInterval == gfx::kPresentIntervalOne;
 }
 
 RenderDevice_DX9::~RenderDevice_DX9() {
-    for (auto& [texture, surface] : m_lockedTextures)
+    for (auto& [texture, surface] : lockedTextures_)
         surface->Release();
-    m_lockedTextures.clear();
+    lockedTextures_.clear();
     // A device deleted without Shutdown still gives its objects back.
-    if (m_pTargets || m_pShaders || m_pDeviceCreator) RenderDevice_DX9::Shutdown();
+    if (targets_ || shaders_ || m_pDeviceCreator) RenderDevice_DX9::Shutdown();
 }
 
 void RenderDevice_DX9::Initialise() {
-    m_pShaders = new ShaderPair{nullptr, nullptr};
-    m_pTargets = new RenderTargetStack{this, {}, {}};
-    for (RenderTexture*& holder : m_pTargets->holders)
+    shaders_ = new ShaderPair{nullptr, nullptr};
+    targets_ = new RenderTargetStack{this, {}, {}};
+    for (RenderTexture*& holder : targets_->holders)
         holder = new RenderTexture();
     UnbindAll();
 }
 
 void RenderDevice_DX9::Shutdown() {
-    if (m_pTargets) {
-        for (RenderTexture* holder : m_pTargets->holders) {
+    if (targets_) {
+        for (RenderTexture* holder : targets_->holders) {
             Hold(holder, nullptr);
             delete holder;
         }
-        delete m_pTargets;
-        m_pTargets = nullptr;
+        delete targets_;
+        targets_ = nullptr;
     }
-    delete m_pShaders;
-    m_pShaders = nullptr;
+    delete shaders_;
+    shaders_ = nullptr;
     if (m_pDevice) UnbindAll();
-    for (auto& [texture, surface] : m_lockedTextures)
+    for (auto& [texture, surface] : lockedTextures_)
         surface->Release();
-    m_lockedTextures.clear();
+    lockedTextures_.clear();
     if (m_pDeviceCreator) {
         m_pDeviceCreator->ReleaseDevice();
         delete m_pDeviceCreator;
@@ -322,18 +322,18 @@ void RenderDevice_DX9::UnbindAll() {
         m_pDevice->SetTexture(s, nullptr);
     m_pDevice->SetVertexShader(nullptr);
     m_pDevice->SetPixelShader(nullptr);
-    m_boundDecl = nullptr;
-    std::fill(std::begin(m_boundStreams), std::end(m_boundStreams), nullptr);
-    m_boundIndices = nullptr;
-    std::fill(std::begin(m_boundVertexTextures), std::end(m_boundVertexTextures), nullptr);
-    std::fill(std::begin(m_boundTextures), std::end(m_boundTextures), nullptr);
-    m_boundVS = nullptr;
-    m_boundPS = nullptr;
-    if (m_pShaders) *m_pShaders = ShaderPair{nullptr, nullptr};
+    boundDecl_ = nullptr;
+    std::fill(std::begin(boundStreams_), std::end(boundStreams_), nullptr);
+    boundIndices_ = nullptr;
+    std::fill(std::begin(boundVertexTextures_), std::end(boundVertexTextures_), nullptr);
+    std::fill(std::begin(boundTextures_), std::end(boundTextures_), nullptr);
+    boundVS_ = nullptr;
+    boundPS_ = nullptr;
+    if (shaders_) *shaders_ = ShaderPair{nullptr, nullptr};
 }
 
 void RenderDevice_DX9::GetSettings(DeviceSettings* out) {
-    if (out) *out = m_settings;
+    if (out) *out = settings_;
 }
 
 void RenderDevice_DX9::BeginScene() {
@@ -355,23 +355,23 @@ void RenderDevice_DX9::Clear(uint32_t flags, uint32_t colour, float z, uint32_t 
 
 void RenderDevice_DX9::BindDeclaration(VertexDeclaration* decl) {
     gfx::VertexDeclaration* native = decl ? decl->Native() : nullptr;
-    if (native != nullptr && m_cacheEnabled && native == m_boundDecl) return;
+    if (native != nullptr && cacheEnabled_ && native == boundDecl_) return;
     m_pDevice->SetVertexDeclaration(native);
-    m_boundDecl = native;
+    boundDecl_ = native;
 }
 
 void RenderDevice_DX9::BindStream0(VertexBuffer* vb) {
     auto* native = vb ? static_cast<gfx::VertexBuffer*>(vb->Native()) : nullptr;
-    if (native != nullptr && m_cacheEnabled && native == m_boundStreams[0]) return;
+    if (native != nullptr && cacheEnabled_ && native == boundStreams_[0]) return;
     m_pDevice->SetStreamSource(0, native, 0, native ? vb->GetStride() : 0);
-    m_boundStreams[0] = native;
+    boundStreams_[0] = native;
 }
 
 void RenderDevice_DX9::BindIndices(IndexBuffer* ib) {
     auto* native = ib ? static_cast<gfx::IndexBuffer*>(ib->Native()) : nullptr;
-    if (native != nullptr && m_cacheEnabled && native == m_boundIndices) return;
+    if (native != nullptr && cacheEnabled_ && native == boundIndices_) return;
     m_pDevice->SetIndices(native);
-    m_boundIndices = native;
+    boundIndices_ = native;
 }
 
 int32_t RenderDevice_DX9::SamplerCacheIndex(uint32_t sampler) const {
@@ -385,9 +385,9 @@ int32_t RenderDevice_DX9::SamplerCacheIndex(uint32_t sampler) const {
 void RenderDevice_DX9::BindTexture(uint32_t sampler, RenderTexture* texture) {
     int32_t slot = SamplerCacheIndex(sampler);
     if (slot < 0) return;
-    gfx::Object*& cached = slot < 16 ? m_boundTextures[slot] : m_boundVertexTextures[slot - 16];
+    gfx::Object*& cached = slot < 16 ? boundTextures_[slot] : boundVertexTextures_[slot - 16];
     gfx::BaseTexture* native = TextureOf(texture);
-    if (native != nullptr && m_cacheEnabled && native == cached) return;
+    if (native != nullptr && cacheEnabled_ && native == cached) return;
     m_pDevice->SetTexture(sampler, native);
     cached = native;
 }
@@ -478,7 +478,7 @@ void RenderDevice_DX9::DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uin
     BindDeclaration(decl);
     m_pDevice->DrawPrimitiveUP(ToPrimitive(kind), primitiveCount, vertices, stride);
     m_pDevice->SetStreamSource(0, nullptr, 0, 0);
-    m_boundStreams[0] = nullptr;
+    boundStreams_[0] = nullptr;
 }
 
 // ---- Render states ----
@@ -618,62 +618,62 @@ void RenderDevice_DX9::RestoreRenderTarget(RenderTargetSlot slot, RenderTexture*
 }
 
 void RenderDevice_DX9::BeginRenderTargets(const RenderTargetSet* set) {
-    if (m_pTargets == nullptr || set == nullptr) return;
+    if (targets_ == nullptr || set == nullptr) return;
     for (uint32_t i = 0; i < 4; ++i)
-        SaveRenderTarget(RenderTargetSlot(i), m_pTargets->holders[i]);
-    SaveDepthStencil(m_pTargets->holders[4]);
+        SaveRenderTarget(RenderTargetSlot(i), targets_->holders[i]);
+    SaveDepthStencil(targets_->holders[4]);
     for (uint32_t i = 0; i < 4; ++i)
         SetRenderTarget(RenderTargetSlot(i), set->colour[i]);
     SetDepthStencil(set->depth);
-    m_pTargets->current = *set;
+    targets_->current = *set;
 }
 
 void RenderDevice_DX9::EndRenderTargets(bool resolve) {
-    if (m_pTargets == nullptr) return;
+    if (targets_ == nullptr) return;
     if (resolve) {
         for (uint32_t i = 0; i < 4; ++i)
-            ResolveRenderTarget(RenderTargetSlot(i), m_pTargets->current.colour[i]);
-        ResolveDepthStencil(m_pTargets->current.depth);
+            ResolveRenderTarget(RenderTargetSlot(i), targets_->current.colour[i]);
+        ResolveDepthStencil(targets_->current.depth);
     }
     for (uint32_t i = 0; i < 4; ++i)
-        RestoreRenderTarget(RenderTargetSlot(i), m_pTargets->holders[i]);
-    RestoreDepthStencil(m_pTargets->holders[4]);
+        RestoreRenderTarget(RenderTargetSlot(i), targets_->holders[i]);
+    RestoreDepthStencil(targets_->holders[4]);
 }
 
 // ---- Shaders ----
 
 void RenderDevice_DX9::SetVertexShader(ShaderResource* shader) {
-    if (IsShaderLocked() || shader == nullptr || shader == m_pShaders->vertex) return;
+    if (IsShaderLocked() || shader == nullptr || shader == shaders_->vertex) return;
     auto* native = static_cast<gfx::Shader*>(shader->Native());
     m_pDevice->SetVertexShader(native);
-    m_pShaders->vertex = shader;
-    m_boundVS = native;
+    shaders_->vertex = shader;
+    boundVS_ = native;
 }
 
 void RenderDevice_DX9::ClearVertexShader() {
     if (IsShaderLocked()) return;
     m_pDevice->SetVertexShader(nullptr);
-    m_pShaders->vertex = nullptr;
-    m_boundVS = nullptr;
+    shaders_->vertex = nullptr;
+    boundVS_ = nullptr;
 }
 
 void RenderDevice_DX9::SetPixelShader(ShaderResource* shader) {
-    if (IsShaderLocked() || shader == nullptr || shader == m_pShaders->pixel) return;
+    if (IsShaderLocked() || shader == nullptr || shader == shaders_->pixel) return;
     auto* native = static_cast<gfx::Shader*>(shader->Native());
     m_pDevice->SetPixelShader(native);
-    m_pShaders->pixel = shader;
-    m_boundPS = native;
+    shaders_->pixel = shader;
+    boundPS_ = native;
 }
 
 void RenderDevice_DX9::ClearPixelShader() {
     if (IsShaderLocked()) return;
     m_pDevice->SetPixelShader(nullptr);
-    m_pShaders->pixel = nullptr;
-    m_boundPS = nullptr;
+    shaders_->pixel = nullptr;
+    boundPS_ = nullptr;
 }
 
 void RenderDevice_DX9::GetShaders(ShaderPair* out) {
-    if (out) *out = *m_pShaders;
+    if (out) *out = *shaders_;
 }
 
 void RenderDevice_DX9::SetShaderPair(const ShaderPair* pair) {
@@ -719,13 +719,13 @@ void RenderDevice_DX9::ReleaseVertexShader(ShaderResource* shader) {
     if (shader == nullptr) return;
     // A released shader must not stay the remembered current one: a later bind of the re-created
     // object would be skipped as a repeat.
-    if (m_pShaders && m_pShaders->vertex == shader) m_pShaders->vertex = nullptr;
+    if (shaders_ && shaders_->vertex == shader) shaders_->vertex = nullptr;
     ReleaseShaderObjects(shader);
 }
 
 void RenderDevice_DX9::ReleasePixelShader(ShaderResource* shader) {
     if (shader == nullptr) return;
-    if (m_pShaders && m_pShaders->pixel == shader) m_pShaders->pixel = nullptr;
+    if (shaders_ && shaders_->pixel == shader) shaders_->pixel = nullptr;
     ReleaseShaderObjects(shader);
 }
 
@@ -756,7 +756,7 @@ void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name
     if (binding == nullptr) {
         m_pDevice->SetTexture(sampler, nullptr);
         int32_t slot = SamplerCacheIndex(sampler);
-        if (slot >= 0) (slot < 16 ? m_boundTextures[slot] : m_boundVertexTextures[slot - 16]) = nullptr;
+        if (slot >= 0) (slot < 16 ? boundTextures_[slot] : boundVertexTextures_[slot - 16]) = nullptr;
         return;
     }
     if (binding->texture == nullptr) return;
@@ -820,7 +820,7 @@ void RenderDevice_DX9::SetSampler(uint32_t stage, uint32_t index, RenderTexture*
     } else {
         m_pDevice->SetTexture(sampler, nullptr);
         int32_t slot = SamplerCacheIndex(sampler);
-        if (slot >= 0) (slot < 16 ? m_boundTextures[slot] : m_boundVertexTextures[slot - 16]) = nullptr;
+        if (slot >= 0) (slot < 16 ? boundTextures_[slot] : boundVertexTextures_[slot - 16]) = nullptr;
     }
 }
 
@@ -1013,7 +1013,7 @@ bool RenderDevice_DX9::ApplySettings(const DeviceSettings* settings, DeviceCallb
     if (settings == nullptr) return false;
     DeviceSettings copy = *settings;
     if (!ResetRenderDevice(lost, m_pDevice, &copy, reset)) return false;
-    m_settings = copy;
+    settings_ = copy;
     return true;
 }
 
@@ -1033,7 +1033,7 @@ bool RenderDevice_DX9::CheckDeviceAndReset(DeviceCallback lost, DeviceCallback r
 }
 
 bool RenderDevice_DX9::ToggleFullscreen(DeviceCallback lost, DeviceCallback reset) {
-    DeviceSettings copy = m_settings;
+    DeviceSettings copy = settings_;
     copy.windowed = !copy.windowed;
     if (!copy.windowed) {
         copy.colourFormat = RenderFormat::X8R8G8B8;
@@ -1042,7 +1042,7 @@ bool RenderDevice_DX9::ToggleFullscreen(DeviceCallback lost, DeviceCallback rese
         copy.colourFormat = RenderFormat::A8R8G8B8;
     }
     if (!ResetRenderDevice(lost, m_pDevice, &copy, reset)) return false;
-    m_settings = copy;
+    settings_ = copy;
     SetWindowedFlag(copy.windowed);
     return true;
 }

@@ -387,11 +387,11 @@ class RenderDevice {
                                            uint32_t* creationBits) = 0;
     virtual void SaveTexture(const char* path, RenderTexture* texture, ImageFileFormat format) = 0;
 
-    ResourceRegistry* Registry() { return m_pRegistry; }
+    ResourceRegistry* Registry() { return registry_; }
 
   protected:
-    uint32_t m_shaderLockDepth = 0;
-    ResourceRegistry* m_pRegistry;
+    uint32_t shaderLockDepth_ = 0;
+    ResourceRegistry* registry_;
 };
 
 // The current device. SetCurrentRenderDevice succeeds only while none is current; it stores the
@@ -410,8 +410,8 @@ class RenderDevice_DX9 : public RenderDevice {
     void Initialise() override;
     void Shutdown() override;
     host::gfx::Device* GetNativeDevice() override { return m_pDevice; }
-    uint32_t GetVideoMemoryMB() override { return m_videoMemoryMB; }
-    uint32_t GetShaderLevel() override { return m_shaderLevel; }
+    uint32_t GetVideoMemoryMB() override { return videoMemoryMB_; }
+    uint32_t GetShaderLevel() override { return shaderLevel_; }
     void GetSettings(DeviceSettings* out) override;
     bool ApplySettings(const DeviceSettings* settings, DeviceCallback lost, DeviceCallback reset) override;
     void BeginScene() override;
@@ -446,10 +446,10 @@ class RenderDevice_DX9 : public RenderDevice {
     void SetRenderTargetFace(RenderTargetSlot slot, RenderTexture* cube, uint32_t face) override;
     void ResolveRenderTarget(RenderTargetSlot slot, RenderTexture* texture) override;
     void RestoreRenderTarget(RenderTargetSlot slot, RenderTexture* holder) override;
-    ShaderResource* GetVertexShader() override { return m_pShaders->vertex; }
+    ShaderResource* GetVertexShader() override { return shaders_->vertex; }
     void SetVertexShader(ShaderResource* shader) override;
     void ClearVertexShader() override;
-    ShaderResource* GetPixelShader() override { return m_pShaders->pixel; }
+    ShaderResource* GetPixelShader() override { return shaders_->pixel; }
     void SetPixelShader(ShaderResource* shader) override;
     void ClearPixelShader() override;
     void GetShaders(ShaderPair* out) override;
@@ -527,7 +527,7 @@ class RenderDevice_DX9 : public RenderDevice {
                            DeviceCallback reset);
 
     // While set, a bind of the object already bound is skipped (nothing sets it in this program).
-    void SetCacheEnabled(bool enabled) { m_cacheEnabled = enabled; }
+    void SetCacheEnabled(bool enabled) { cacheEnabled_ = enabled; }
 
   private:
     struct RenderTargetStack;
@@ -544,21 +544,21 @@ class RenderDevice_DX9 : public RenderDevice {
     void Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data, uint32_t registers);
     int32_t SamplerCacheIndex(uint32_t sampler) const;
 
-    uint32_t m_videoMemoryMB;
-    uint32_t m_shaderLevel;
-    DeviceSettings m_settings;
+    uint32_t videoMemoryMB_;
+    uint32_t shaderLevel_;
+    DeviceSettings settings_;
     DeviceCreator* m_pDeviceCreator;
     host::gfx::Device* m_pDevice;
-    std::map<RenderTexture*, host::gfx::Surface*> m_lockedTextures;
-    ShaderPair* m_pShaders = nullptr;
+    std::map<RenderTexture*, host::gfx::Surface*> lockedTextures_;
+    ShaderPair* shaders_ = nullptr;
     // Bound-object cache.
-    host::gfx::VertexDeclaration* m_boundDecl = nullptr;
-    host::gfx::Object* m_boundStreams[4] = {};
-    host::gfx::Object* m_boundIndices = nullptr;
-    host::gfx::Object* m_boundVertexTextures[4] = {};
-    host::gfx::Object* m_boundTextures[16] = {};
-    host::gfx::Shader* m_boundVS = nullptr;
-    host::gfx::Shader* m_boundPS = nullptr;
-    bool m_cacheEnabled = false;
-    RenderTargetStack* m_pTargets = nullptr;
+    host::gfx::VertexDeclaration* boundDecl_ = nullptr;
+    host::gfx::Object* boundStreams_[4] = {};
+    host::gfx::Object* boundIndices_ = nullptr;
+    host::gfx::Object* boundVertexTextures_[4] = {};
+    host::gfx::Object* boundTextures_[16] = {};
+    host::gfx::Shader* boundVS_ = nullptr;
+    host::gfx::Shader* boundPS_ = nullptr;
+    bool cacheEnabled_ = false;
+    RenderTargetStack* targets_ = nullptr;
 };

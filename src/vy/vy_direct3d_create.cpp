@@ -22,11 +22,11 @@ bool Direct3DSystem::CreateSystemObject() {
 }
 
 Direct3DDisplay::Direct3DDisplay() {
-    if (m_pSystem) m_pSystem->GetAdapterDisplayMode(0, &m_mode);
+    if (m_pSystem) m_pSystem->GetAdapterDisplayMode(0, &mode_);
 }
 
 RenderFormat Direct3DDisplay::GetDisplayFormat() {
-    return RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(m_mode.format)));
+    return RenderFormat(ReverseLookup(kRenderFormatTable, uint32_t(mode_.format)));
 }
 
 bool IsWideRatio(uint32_t width, uint32_t height) {
@@ -36,7 +36,7 @@ bool IsWideRatio(uint32_t width, uint32_t height) {
 }
 
 bool Direct3DDisplay::IsWideDisplay() {
-    return IsWideRatio(m_mode.width, m_mode.height);
+    return IsWideRatio(mode_.width, mode_.height);
 }
 
 Direct3DDisplay* CreateDirect3DDisplay() {
@@ -100,7 +100,7 @@ bool DeviceCreator::Create(const DeviceCreationParams* params) {
     pp.flags = 0;
     pp.fullScreenRefreshRateInHz = RefreshRateFor(params->fullScreen == 1, selected);
     pp.presentationInterval = PresentIntervalFor(params->vsync != 0);
-    m_presentParams = pp;
+    presentParams_ = pp;
 
     if (m_pSystem->CheckDeviceMultiSampleType(0, pp.backBufferFormat, pp.windowed, pp.multiSampleType) !=
             gfx::kOk ||
@@ -120,13 +120,12 @@ bool DeviceCreator::Create(const DeviceCreationParams* params) {
             }
         }
     }
-    if (m_pSystem->CreateDevice(adapter, m_focusWindow, 0x40, &m_presentParams, &m_pDevice) != gfx::kOk) {
+    if (m_pSystem->CreateDevice(adapter, focusWindow_, 0x40, &presentParams_, &m_pDevice) != gfx::kOk) {
         m_pDevice = nullptr;
         return false;
     }
-    if (m_pDevice->GetDeviceCaps(&m_caps) == gfx::kOk)
-        m_shaderLevel = GradeShaderLevel(m_caps, m_shaderLevel);
-    m_videoMemoryMB = VideoMemoryMegabytes(m_pDevice->GetLocalVideoMemory());
+    if (m_pDevice->GetDeviceCaps(&caps_) == gfx::kOk) shaderLevel_ = GradeShaderLevel(caps_, shaderLevel_);
+    videoMemoryMB_ = VideoMemoryMegabytes(m_pDevice->GetLocalVideoMemory());
     return true;
 }
 

@@ -38,15 +38,15 @@ class Direct3DDisplay : public Direct3DSystem {
   public:
     // Reads the desktop mode of adapter 0 when the display object exists (all 0 otherwise).
     Direct3DDisplay();
-    uint32_t GetDisplayWidth() override { return m_mode.width; }
-    uint32_t GetDisplayHeight() override { return m_mode.height; }
+    uint32_t GetDisplayWidth() override { return mode_.width; }
+    uint32_t GetDisplayHeight() override { return mode_.height; }
     RenderFormat GetDisplayFormat() override;
     // True for a 16:9 desktop (within 0.00001).
     bool IsWideDisplay() override;
-    float GetRefreshRate() override { return static_cast<float>(m_mode.refreshRate); }
+    float GetRefreshRate() override { return static_cast<float>(mode_.refreshRate); }
 
   private:
-    host::gfx::DisplayMode m_mode;
+    host::gfx::DisplayMode mode_;
 };
 
 // True when width / height lies within 0.00001 of 16:9.
@@ -70,7 +70,7 @@ struct DeviceCreationParams {
 class DeviceCreator {
   public:
     DeviceCreator(host::gfx::System* system, SDL_Window* focusWindow)
-        : m_pSystem(system), m_focusWindow(focusWindow) {}
+        : m_pSystem(system), focusWindow_(focusWindow) {}
     // Releases the device.
     virtual ~DeviceCreator();
     // Builds the device for the record on the adapter the settings chose; false when the
@@ -79,21 +79,21 @@ class DeviceCreator {
 
     host::gfx::System* System() const { return m_pSystem; }
     host::gfx::Device* Device() const { return m_pDevice; }
-    host::gfx::PresentParameters& PresentParams() { return m_presentParams; }
-    uint32_t ShaderLevel() const { return m_shaderLevel; }
-    uint32_t VideoMemoryMB() const { return m_videoMemoryMB; }
-    SDL_Window* FocusWindow() const { return m_focusWindow; }
+    host::gfx::PresentParameters& PresentParams() { return presentParams_; }
+    uint32_t ShaderLevel() const { return shaderLevel_; }
+    uint32_t VideoMemoryMB() const { return videoMemoryMB_; }
+    SDL_Window* FocusWindow() const { return focusWindow_; }
     // Releases the device (Shutdown).
     void ReleaseDevice();
 
   private:
     host::gfx::System* m_pSystem;
     host::gfx::Device* m_pDevice = nullptr;
-    host::gfx::PresentParameters m_presentParams;
-    uint32_t m_shaderLevel = 0;
-    uint32_t m_videoMemoryMB = 0;
-    SDL_Window* m_focusWindow;
-    host::gfx::Caps m_caps;
+    host::gfx::PresentParameters presentParams_;
+    uint32_t shaderLevel_ = 0;
+    uint32_t videoMemoryMB_ = 0;
+    SDL_Window* focusWindow_;
+    host::gfx::Caps caps_;
 };
 
 // Builds a creator over the system's display object and, when its Create succeeds, the device

@@ -8,12 +8,12 @@ namespace gfx = host::gfx;
 // ---- Registry ----
 
 void ResourceRegistry::RegisterResource(uint32_t kind, RenderResource* resource) {
-    if (kind < 11 && resource) m_lists[kind].push_back(resource);
+    if (kind < 11 && resource) lists_[kind].push_back(resource);
 }
 
 void ResourceRegistry::UnregisterResource(RenderResource* resource) {
     if (resource == nullptr || resource->Kind() >= 11) return;
-    auto& list = m_lists[resource->Kind()];
+    auto& list = lists_[resource->Kind()];
     list.erase(std::remove(list.begin(), list.end(), resource), list.end());
 }
 
@@ -22,7 +22,7 @@ RenderResource::~RenderResource() {
 }
 
 void RenderResource::RegisterAs(uint32_t kind) {
-    m_kind = kind;
+    kind_ = kind;
     if (RenderDevice* device = GetCurrentRenderDevice()) device->Registry()->RegisterResource(kind, this);
 }
 
@@ -46,9 +46,9 @@ bool VertexBuffer::Create(PrimitiveKind kind, const void* data, uint32_t vertexC
     if (IsValid() || vertexCount < 1 || stride < 1 || uint32_t(kind) > 5) return false;
     RenderDevice* device = GetCurrentRenderDevice();
     if (device == nullptr || !device->CreateVertexBuffer(this, data, vertexCount, stride, pool)) return false;
-    m_primitiveKind = kind;
-    m_vertexCount = vertexCount;
-    m_stride = stride;
+    primitiveKind_ = kind;
+    vertexCount_ = vertexCount;
+    stride_ = stride;
     m_pool = pool;
     return IsValid();
 }
@@ -71,14 +71,14 @@ void VertexBuffer::Release() {
     if (RenderDevice* device = GetCurrentRenderDevice()) {
         device->ReleaseVertexBuffer(this);
     } else {
-        m_pNative->Release();
+        native_->Release();
     }
-    m_primitiveKind = PrimitiveKind::TriangleList;
-    m_vertexCount = 0;
-    m_stride = 0;
+    primitiveKind_ = PrimitiveKind::TriangleList;
+    vertexCount_ = 0;
+    stride_ = 0;
     m_locked = false;
     m_pool = ResourcePool::Default;
-    m_pNative = nullptr;
+    native_ = nullptr;
 }
 
 // ---- Index buffers ----
@@ -88,11 +88,11 @@ IndexBuffer::~IndexBuffer() {
         if (RenderDevice* device = GetCurrentRenderDevice())
             device->ReleaseIndexBuffer(this);
         else
-            m_pNative->Release();
-        m_pNative = nullptr;
+            native_->Release();
+        native_ = nullptr;
     }
-    m_indexSize = 0;
-    m_indexCount = 0;
+    indexSize_ = 0;
+    indexCount_ = 0;
     m_locked = false;
 }
 
@@ -104,41 +104,41 @@ VertexDeclaration::~VertexDeclaration() {
 
 void VertexDeclaration::Clear() {
     m_elements.clear();
-    m_streamCount = 0;
-    std::fill(std::begin(m_strides), std::end(m_strides), 0);
-    if (m_pNative) {
+    streamCount_ = 0;
+    std::fill(std::begin(strides_), std::end(strides_), 0);
+    if (native_) {
         if (RenderDevice* device = GetCurrentRenderDevice())
             device->ReleaseVertexDeclaration(this);
         else
-            m_pNative->Release();
-        m_pNative = nullptr;
+            native_->Release();
+        native_ = nullptr;
     }
 }
 
 bool VertexDeclaration::Create(const VertexElement* elements) {
-    if (m_pNative) Clear();
+    if (native_) Clear();
     if (elements == nullptr) return false;
     m_elements.clear();
-    std::fill(std::begin(m_strides), std::end(m_strides), 0);
+    std::fill(std::begin(strides_), std::end(strides_), 0);
     for (const VertexElement* e = elements; m_elements.size() < 63; ++e) {
         if (e->stream != 255 && e->stream > 2) {
             // Streams above 2 have no stride slot.
             m_elements.clear();
-            std::fill(std::begin(m_strides), std::end(m_strides), 0);
+            std::fill(std::begin(strides_), std::end(strides_), 0);
             return false;
         }
         m_elements.push_back(*e);
         if (e->stream == 255) break;
-        m_strides[e->stream] += DeclTypeSize(e->type);
+        strides_[e->stream] += DeclTypeSize(e->type);
     }
-    m_streamCount =
-        uint32_t(std::count_if(std::begin(m_strides), std::end(m_strides), [](uint32_t s) { return s > 0; }));
+    streamCount_ =
+        uint32_t(std::count_if(std::begin(strides_), std::end(strides_), [](uint32_t s) { return s > 0; }));
     RenderDevice* device = GetCurrentRenderDevice();
     bool ok = device != nullptr && device->CreateVertexDeclaration(this, m_elements);
     if (!ok) {
         m_elements.clear();
-        m_streamCount = 0;
-        std::fill(std::begin(m_strides), std::end(m_strides), 0);
+        streamCount_ = 0;
+        std::fill(std::begin(strides_), std::end(strides_), 0);
     }
     return ok;
 }
@@ -155,7 +155,7 @@ bool ShaderResource::Create(const void* code, uint32_t size) {
     if (device == nullptr) return false;
     bool ok = m_stage == 0 ? device->CreateVertexShader(this, code, size)
                            : device->CreatePixelShader(this, code, size);
-    if (ok) m_codeSize = size;
+    if (ok) codeSize_ = size;
     return ok;
 }
 
@@ -167,13 +167,13 @@ void ShaderResource::Release() {
         else if (device)
             device->ReleasePixelShader(this);
         else {
-            m_pNative->Release();
-            if (m_pConstantTable) m_pConstantTable->Release();
+            native_->Release();
+            if (constantTable_) constantTable_->Release();
         }
     }
-    m_codeSize = 0;
-    m_pNative = nullptr;
-    m_pConstantTable = nullptr;
+    codeSize_ = 0;
+    native_ = nullptr;
+    constantTable_ = nullptr;
 }
 
 // ---- Device operations ----
@@ -198,7 +198,7 @@ bool RenderDevice_DX9::CreateVertexDeclaration(VertexDeclaration* decl,
 
 void RenderDevice_DX9::ReleaseVertexDeclaration(VertexDeclaration* decl) {
     if (decl == nullptr || decl->Native() == nullptr) return;
-    if (decl->Native() == m_boundDecl) m_boundDecl = nullptr;
+    if (decl->Native() == boundDecl_) boundDecl_ = nullptr;
     decl->Native()->Release();
     decl->SetNative(nullptr);
 }
@@ -239,7 +239,7 @@ bool RenderDevice_DX9::CreateVertexBuffer(VertexBuffer* vb, const void* data, ui
 
 void RenderDevice_DX9::ReleaseVertexBuffer(VertexBuffer* vb) {
     if (vb == nullptr || vb->Native() == nullptr) return;
-    for (gfx::Object*& bound : m_boundStreams) {
+    for (gfx::Object*& bound : boundStreams_) {
         if (bound == vb->Native()) bound = nullptr;
     }
     vb->Native()->Release();
@@ -286,7 +286,7 @@ bool RenderDevice_DX9::CreateIndexBuffer(IndexBuffer* ib, const void* data, uint
 
 void RenderDevice_DX9::ReleaseIndexBuffer(IndexBuffer* ib) {
     if (ib == nullptr || ib->Native() == nullptr) return;
-    if (m_boundIndices == ib->Native()) m_boundIndices = nullptr;
+    if (boundIndices_ == ib->Native()) boundIndices_ = nullptr;
     ib->Native()->Release();
     ib->SetNative(nullptr);
 }

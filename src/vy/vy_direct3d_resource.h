@@ -28,19 +28,19 @@ class RenderResource {
     virtual uint32_t GetSize() = 0;
     virtual bool IsValid() = 0;
 
-    uint32_t Kind() const { return m_kind; }
+    uint32_t Kind() const { return kind_; }
     ResourcePool Pool() const { return m_pool; }
-    host::gfx::Object* Native() const { return m_pNative; }
-    void SetNative(host::gfx::Object* native) { m_pNative = native; }
+    host::gfx::Object* Native() const { return native_; }
+    void SetNative(host::gfx::Object* native) { native_ = native; }
     void SetPool(ResourcePool pool) { m_pool = pool; }
 
   protected:
     // Sets the kind and enters the resource in the current device's registry.
     void RegisterAs(uint32_t kind);
 
-    uint32_t m_kind = ResourceKind_None;
+    uint32_t kind_ = ResourceKind_None;
     ResourcePool m_pool = ResourcePool::Managed;
-    host::gfx::Object* m_pNative = nullptr;
+    host::gfx::Object* native_ = nullptr;
 };
 
 // One list of live resources per kind 0 to 10. It frees its lists, never the resources.
@@ -49,10 +49,10 @@ class ResourceRegistry {
     void RegisterResource(uint32_t kind, RenderResource* resource);
     // Removes every occurrence of the resource from the list of its own kind.
     void UnregisterResource(RenderResource* resource);
-    const std::vector<RenderResource*>& List(uint32_t kind) const { return m_lists[kind < 11 ? kind : 0]; }
+    const std::vector<RenderResource*>& List(uint32_t kind) const { return lists_[kind < 11 ? kind : 0]; }
 
   private:
-    std::vector<RenderResource*> m_lists[11];
+    std::vector<RenderResource*> lists_[11];
 };
 
 // Bytes of one declaration element by DeclType (0 for UNUSED and anything out of range).
@@ -62,8 +62,8 @@ class VertexBuffer : public RenderResource {
   public:
     VertexBuffer();
     ~VertexBuffer() override;
-    uint32_t GetSize() override { return m_vertexCount * m_stride; }
-    bool IsValid() override { return m_pNative != nullptr; }
+    uint32_t GetSize() override { return vertexCount_ * stride_; }
+    bool IsValid() override { return native_ != nullptr; }
     // Refused when already valid, vertex count or stride < 1, or kind outside 0 to 5.
     bool Create(PrimitiveKind kind, const void* data, uint32_t vertexCount, uint32_t stride,
                 ResourcePool pool);
@@ -72,17 +72,17 @@ class VertexBuffer : public RenderResource {
     void Unlock();
     // Releases the native buffer unless locked.
     void Release();
-    PrimitiveKind GetPrimitiveKind() const { return m_primitiveKind; }
+    PrimitiveKind GetPrimitiveKind() const { return primitiveKind_; }
     // The kind the next Draw of this buffer uses (the vertex streams switch between strips and lists).
-    void SetPrimitiveKind(PrimitiveKind kind) { m_primitiveKind = kind; }
-    uint32_t GetVertexCount() const { return m_vertexCount; }
-    uint32_t GetStride() const { return m_stride; }
+    void SetPrimitiveKind(PrimitiveKind kind) { primitiveKind_ = kind; }
+    uint32_t GetVertexCount() const { return vertexCount_; }
+    uint32_t GetStride() const { return stride_; }
     bool IsLocked() const { return m_locked; }
 
   private:
-    PrimitiveKind m_primitiveKind = PrimitiveKind::TriangleList;
-    uint32_t m_vertexCount = 0;
-    uint32_t m_stride = 0;
+    PrimitiveKind primitiveKind_ = PrimitiveKind::TriangleList;
+    uint32_t vertexCount_ = 0;
+    uint32_t stride_ = 0;
     bool m_locked = false;
 };
 
@@ -90,21 +90,21 @@ class IndexBuffer : public RenderResource {
   public:
     IndexBuffer() = default;
     ~IndexBuffer() override;
-    uint32_t GetSize() override { return m_indexCount * m_indexSize; }
-    bool IsValid() override { return m_pNative != nullptr; }
-    uint32_t GetIndexSize() const { return m_indexSize; }
-    uint32_t GetIndexCount() const { return m_indexCount; }
+    uint32_t GetSize() override { return indexCount_ * indexSize_; }
+    bool IsValid() override { return native_ != nullptr; }
+    uint32_t GetIndexSize() const { return indexSize_; }
+    uint32_t GetIndexCount() const { return indexCount_; }
     bool IsLocked() const { return m_locked; }
     // Used by the device when it creates and locks the buffer.
     void SetLayout(uint32_t indexSize, uint32_t indexCount) {
-        m_indexSize = indexSize;
-        m_indexCount = indexCount;
+        indexSize_ = indexSize;
+        indexCount_ = indexCount;
     }
     void SetLocked(bool locked) { m_locked = locked; }
 
   private:
-    uint32_t m_indexSize = 0;
-    uint32_t m_indexCount = 0;
+    uint32_t indexSize_ = 0;
+    uint32_t indexCount_ = 0;
     bool m_locked = false;
 };
 
@@ -128,38 +128,38 @@ class VertexDeclaration {
     // an element on a stream above 2, or when the device refuses.
     bool Create(const VertexElement* elements);
     void Clear();
-    bool IsValid() const { return m_pNative != nullptr; }
-    host::gfx::VertexDeclaration* Native() const { return m_pNative; }
-    void SetNative(host::gfx::VertexDeclaration* native) { m_pNative = native; }
+    bool IsValid() const { return native_ != nullptr; }
+    host::gfx::VertexDeclaration* Native() const { return native_; }
+    void SetNative(host::gfx::VertexDeclaration* native) { native_ = native; }
     const std::vector<VertexElement>& Elements() const { return m_elements; }
-    uint32_t StreamCount() const { return m_streamCount; }
-    uint32_t Stride(uint32_t stream) const { return stream < 3 ? m_strides[stream] : 0; }
+    uint32_t StreamCount() const { return streamCount_; }
+    uint32_t Stride(uint32_t stream) const { return stream < 3 ? strides_[stream] : 0; }
 
   private:
     std::vector<VertexElement> m_elements;
-    host::gfx::VertexDeclaration* m_pNative = nullptr;
-    uint32_t m_streamCount = 0;
-    uint32_t m_strides[3] = {0, 0, 0};
+    host::gfx::VertexDeclaration* native_ = nullptr;
+    uint32_t streamCount_ = 0;
+    uint32_t strides_[3] = {0, 0, 0};
 };
 
 // A compiled shader of one stage (0 vertex, 1 pixel) with its named-constant table.
 class ShaderResource : public RenderResource {
   public:
     ~ShaderResource() override;
-    uint32_t GetSize() override { return m_codeSize; }
-    bool IsValid() override { return m_pNative != nullptr; }
+    uint32_t GetSize() override { return codeSize_; }
+    bool IsValid() override { return native_ != nullptr; }
     // Refused when valid, code null or size < 1.
     bool Create(const void* code, uint32_t size);
     void Release();
     uint32_t Stage() const { return m_stage; }
-    host::gfx::ConstantTable* ConstantTable() const { return m_pConstantTable; }
-    void SetConstantTable(host::gfx::ConstantTable* table) { m_pConstantTable = table; }
+    host::gfx::ConstantTable* ConstantTable() const { return constantTable_; }
+    void SetConstantTable(host::gfx::ConstantTable* table) { constantTable_ = table; }
 
   protected:
     explicit ShaderResource(uint32_t stage) : m_stage(stage) {}
     uint32_t m_stage;
-    host::gfx::ConstantTable* m_pConstantTable = nullptr;
-    uint32_t m_codeSize = 0;
+    host::gfx::ConstantTable* constantTable_ = nullptr;
+    uint32_t codeSize_ = 0;
 };
 
 class VertexShaderResource : public ShaderResource {

@@ -102,13 +102,13 @@ RenderTexture::~RenderTexture() {
 }
 
 void RenderTexture::ClearFields() {
-    m_textureKind = TextureKind::None;
-    m_dataSize = 0;
-    m_creationBits = 0;
+    textureKind_ = TextureKind::None;
+    dataSize_ = 0;
+    creationBits_ = 0;
     m_width = m_height = m_depth = 0;
     m_format = RenderFormat::Unknown;
-    m_usageClass = 0;
-    m_levelCount = 0;
+    usageClass_ = 0;
+    levelCount_ = 0;
     m_locked = false;
 }
 
@@ -120,15 +120,15 @@ bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, Re
     uint32_t w = 0, h = 0, d = 0, lv = levels, bits = creationBits;
     RenderFormat f = format;
     if (!device->CreateTextureFromMemory(this, kind, data, size, &w, &h, &d, &f, &lv, &bits)) return false;
-    m_dataSize = size;
-    m_textureKind = kind;
+    dataSize_ = size;
+    textureKind_ = kind;
     if (w > 0) m_width = w;
     if (h > 0) m_height = h;
     if (d > 0) m_depth = d;
     if (uint32_t(f) >= 1 && uint32_t(f) <= 31) m_format = f;
-    m_levelCount = lv;
+    levelCount_ = lv;
     m_pool = ResourcePool::Managed;
-    m_creationBits = bits;
+    creationBits_ = bits;
     return IsValid();
 }
 
@@ -146,14 +146,14 @@ bool RenderTexture::CreateEmpty(TextureKind kind, uint32_t width, uint32_t heigh
     RenderFormat f = format;
     ResourcePool p = pool;
     if (!device->CreateTexture(this, kind, &w, &h, &d, &f, &lv, &p, &bits)) return false;
-    m_textureKind = kind;
+    textureKind_ = kind;
     if (w > 0) m_width = w;
     if (h > 0) m_height = h;
     if (d > 0) m_depth = d;
     if (uint32_t(f) >= 1 && uint32_t(f) <= 31) m_format = f;
-    m_levelCount = lv;
+    levelCount_ = lv;
     m_pool = p;
-    m_creationBits = bits;
+    creationBits_ = bits;
     return IsValid();
 }
 
@@ -162,16 +162,16 @@ bool RenderTexture::CreateRenderTarget(uint32_t width, uint32_t height, RenderFo
     RenderDevice* device = GetCurrentRenderDevice();
     if (device == nullptr) return false;
     ResourcePool p = ResourcePool::Default;
-    uint32_t bits = m_creationBits;
+    uint32_t bits = creationBits_;
     if (!device->CreateRenderTargetTexture(this, width, height, format, &p, &bits)) return false;
-    m_textureKind = TextureKind::Texture2D;
-    m_usageClass = 3;
+    textureKind_ = TextureKind::Texture2D;
+    usageClass_ = 3;
     m_width = width;
     m_height = height;
     if (uint32_t(format) >= 1 && uint32_t(format) <= 31) m_format = format;
-    m_levelCount = 1;
+    levelCount_ = 1;
     m_pool = p;
-    m_creationBits = bits;
+    creationBits_ = bits;
     return IsValid();
 }
 
@@ -217,14 +217,14 @@ void RenderTexture::Release() {
     if (RenderDevice* device = GetCurrentRenderDevice()) {
         device->ReleaseTexture(this);
     } else {
-        m_pNative->Release();
+        native_->Release();
     }
     ClearFields();
-    m_pNative = nullptr;
+    native_ = nullptr;
 }
 
 void RenderTexture::SetTextureKind(TextureKind kind) {
-    if (uint32_t(kind) < 4) m_textureKind = kind;
+    if (uint32_t(kind) < 4) textureKind_ = kind;
 }
 void RenderTexture::SetWidth(uint32_t width) {
     if (width > 0) m_width = width;
@@ -239,10 +239,10 @@ void RenderTexture::SetFormat(RenderFormat format) {
     if (uint32_t(format) >= 1 && uint32_t(format) <= 31) m_format = format;
 }
 void RenderTexture::SetUsageClass(uint32_t usage) {
-    if (usage < 5) m_usageClass = usage;
+    if (usage < 5) usageClass_ = usage;
 }
 void RenderTexture::SetLevelCount(uint32_t levels) {
-    m_levelCount = levels;
+    levelCount_ = levels;
 }
 
 // ---- Device operations ----
@@ -332,10 +332,10 @@ bool RenderDevice_DX9::CreateTexture(RenderTexture* texture, TextureKind kind, u
 
 void RenderDevice_DX9::ReleaseTexture(RenderTexture* texture) {
     if (texture == nullptr || texture->Native() == nullptr) return;
-    for (gfx::Object*& bound : m_boundTextures) {
+    for (gfx::Object*& bound : boundTextures_) {
         if (bound == texture->Native()) bound = nullptr;
     }
-    for (gfx::Object*& bound : m_boundVertexTextures) {
+    for (gfx::Object*& bound : boundVertexTextures_) {
         if (bound == texture->Native()) bound = nullptr;
     }
     texture->Native()->Release();
@@ -344,7 +344,7 @@ void RenderDevice_DX9::ReleaseTexture(RenderTexture* texture) {
 
 bool RenderDevice_DX9::LockTexture(RenderTexture* texture, uint32_t level, void** bits, int32_t* pitch,
                                    const float* rect, LockMode mode) {
-    if (texture == nullptr || m_lockedTextures.count(texture)) return false;
+    if (texture == nullptr || lockedTextures_.count(texture)) return false;
     gfx::BaseTexture* t = TextureOf(texture);
     gfx::Surface* surface = nullptr;
     if (t == nullptr || t->GetSurfaceLevel(level, &surface) != gfx::kOk) return false;
@@ -361,16 +361,16 @@ bool RenderDevice_DX9::LockTexture(RenderTexture* texture, uint32_t level, void*
     }
     if (bits) *bits = locked.bits;
     if (pitch) *pitch = locked.pitch;
-    m_lockedTextures[texture] = surface;
+    lockedTextures_[texture] = surface;
     return true;
 }
 
 void RenderDevice_DX9::UnlockTexture(RenderTexture* texture) {
-    auto it = m_lockedTextures.find(texture);
-    if (it == m_lockedTextures.end()) return;
+    auto it = lockedTextures_.find(texture);
+    if (it == lockedTextures_.end()) return;
     it->second->UnlockRect();
     it->second->Release();
-    m_lockedTextures.erase(it);
+    lockedTextures_.erase(it);
 }
 
 uint32_t RenderDevice_DX9::GetTexelOffset(RenderTexture* texture, uint32_t x, uint32_t y, int32_t pitch,
@@ -464,8 +464,7 @@ bool RenderDevice_DX9::CreateDepthStencilTexture(RenderTexture* texture, uint32_
     gfx::Surface* s = nullptr;
     if (m_pDevice->CreateDepthStencilSurface(
             width, height, ToFormat(format),
-            ForwardLookup(kMultisampleKindTable, uint32_t(m_settings.multisample)), 0, true,
-            &s) != gfx::kOk) {
+            ForwardLookup(kMultisampleKindTable, uint32_t(settings_.multisample)), 0, true, &s) != gfx::kOk) {
         return false;
     }
     return AdoptDefaultPoolObject(texture, s, pool, creationBits);

@@ -29,8 +29,8 @@ class RenderTexture : public RenderResource {
   public:
     RenderTexture();
     ~RenderTexture() override;
-    uint32_t GetSize() override { return m_dataSize; }
-    bool IsValid() override { return m_pNative != nullptr; }
+    uint32_t GetSize() override { return dataSize_; }
+    bool IsValid() override { return native_ != nullptr; }
 
     // From an image file in memory; refused when valid, data null, size < 1 or kind > 3.
     bool Create(const void* data, TextureKind kind, uint32_t size, RenderFormat format, uint32_t levels,
@@ -48,14 +48,14 @@ class RenderTexture : public RenderResource {
     // Releases the native object unless locked; every added field returns to 0.
     void Release();
 
-    TextureKind GetTextureKind() const { return m_textureKind; }
-    uint32_t GetCreationBits() const { return m_creationBits; }
+    TextureKind GetTextureKind() const { return textureKind_; }
+    uint32_t GetCreationBits() const { return creationBits_; }
     uint32_t GetWidth() const { return m_width; }
     uint32_t GetHeight() const { return m_height; }
     uint32_t GetDepth() const { return m_depth; }
     RenderFormat GetFormat() const { return m_format; }
-    uint32_t GetUsageClass() const { return m_usageClass; }
-    uint32_t GetLevelCount() const { return m_levelCount; }
+    uint32_t GetUsageClass() const { return usageClass_; }
+    uint32_t GetLevelCount() const { return levelCount_; }
     bool IsLocked() const { return m_locked; }
     // Setters keep their ranges: kind below 4, sides above 0, format 1 to 31, usage class below 5.
     void SetTextureKind(TextureKind kind);
@@ -69,12 +69,12 @@ class RenderTexture : public RenderResource {
   private:
     void ClearFields();
 
-    TextureKind m_textureKind = TextureKind::Texture2D;
-    uint32_t m_dataSize = 0;
-    uint32_t m_creationBits = 0;
+    TextureKind textureKind_ = TextureKind::Texture2D;
+    uint32_t dataSize_ = 0;
+    uint32_t creationBits_ = 0;
     uint32_t m_width = 0, m_height = 0, m_depth = 0;
     RenderFormat m_format = RenderFormat::Unknown;
-    uint32_t m_usageClass = 0;
-    uint32_t m_levelCount = 0;
+    uint32_t usageClass_ = 0;
+    uint32_t levelCount_ = 0;
     bool m_locked = false;
 };

@@ -14,7 +14,7 @@ struct TableFile {
 
 namespace {
 
-std::string CurrentDirectory;
+std::string g_currentDirectory;
 std::vector<FileTableEntry> Entries;
 
 const char* const LittleEndianFiles[] = {"q407r_GC.nb", "klonket_GC.nb"};
@@ -78,7 +78,7 @@ std::string LowerCaseCopy(const std::string& s) {
 void vyFileTableInit(int32_t count) {
     vyFileTableShutdown();
     Entries.assign(count > 0 ? static_cast<size_t>(count) : 0, FileTableEntry{});
-    CurrentDirectory = ".\\SYSTEM";
+    g_currentDirectory = ".\\SYSTEM";
 }
 
 FileTableEntry* vyFileTableOpen(const char* name) {
@@ -92,7 +92,7 @@ FileTableEntry* vyFileTableOpen(const char* name) {
     }
     if (entry == nullptr) return nullptr;
     std::string n(name);
-    std::string path = n.size() > 1 && n[1] == ':' ? n : CurrentDirectory + n;
+    std::string path = n.size() > 1 && n[1] == ':' ? n : g_currentDirectory + n;
     TableFile* file = OpenForReading(path);
     if (file == nullptr) file = OpenForReading("SYSTEM_PS3\\" + n);
     if (file == nullptr) return nullptr;
@@ -151,21 +151,21 @@ void vyChangeDirectory(const char* path) {
     if (p.size() > 1 && p[1] == ':') {
         candidate = p;
     } else if (p[0] == '\\') {
-        candidate = CurrentDirectory + p.substr(1);
+        candidate = g_currentDirectory + p.substr(1);
     } else if (p.size() > 1 && p[0] == '.' && p[1] == '.') {
-        std::string cur = CurrentDirectory;
+        std::string cur = g_currentDirectory;
         if (!cur.empty()) cur.pop_back();
         size_t cut = cur.find_last_of('\\');
         candidate = cut == std::string::npos ? std::string() : cur.substr(0, cut + 1);
     } else {
-        candidate = CurrentDirectory + p;
+        candidate = g_currentDirectory + p;
     }
     int32_t kind = GetPathKindBits(candidate.empty() ? std::string(".") : candidate);
     if (kind == -1 || (kind & 2) == 0) return;
     if (candidate.empty() || candidate.back() != '\\') candidate += '\\';
-    CurrentDirectory = candidate;
+    g_currentDirectory = candidate;
 }
 
 const std::string& vyCurrentDirectory() {
-    return CurrentDirectory;
+    return g_currentDirectory;
 }

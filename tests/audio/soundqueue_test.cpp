@@ -55,9 +55,9 @@ class SoundQueueTest : public ::testing::Test {
 
 TEST_F(SoundQueueTest, FreshEntriesFollowThePriorityRules) {
     // Every entry held at key 5: a request of priority 4 is dropped, one of 5 takes the next probed.
-    for (int i = 0; i < SoundQueueSize; ++i)
+    for (int i = 0; i < kSoundQueueSize; ++i)
         ASSERT_EQ(PlaySEHeld(10 + i, &owner, 5, 0), 1) << i;
-    for (int i = 0; i < SoundQueueSize; ++i)
+    for (int i = 0; i < kSoundQueueSize; ++i)
         EXPECT_EQ(GetSoundRequest(i).id, 10 + i) << "entry " << i;
     EXPECT_EQ(PlaySE(50, &owner, 4, 0), -1);
     EXPECT_EQ(PlaySEHeld(51, &owner, 5, 0), 1);
@@ -65,7 +65,7 @@ TEST_F(SoundQueueTest, FreshEntriesFollowThePriorityRules) {
 
     // Every entry playing at key -1: any request of priority 0 or more takes the first entry probed.
     ResetSoundQueue();
-    for (int i = 0; i < SoundQueueSize; ++i)
+    for (int i = 0; i < kSoundQueueSize; ++i)
         ASSERT_EQ(PlaySE(10 + i, &owner, 0, 0), 1) << i;
     EXPECT_EQ(PlaySE(60, &owner, 0, 0), 1);
     EXPECT_EQ(GetSoundRequest(0).id, 60);
@@ -87,7 +87,7 @@ TEST_F(SoundQueueTest, SoundSevenAlternatesItsPan) {
     for (int want : expected) {
         PlaySE(7, &owner, 0, 0);
         int n = -1;
-        for (int i = 0; i < SoundQueueSize; ++i)
+        for (int i = 0; i < kSoundQueueSize; ++i)
             if (GetSoundRequest(i).id == 7 && (GetSoundRequest(i).flags & SoundStartPending)) n = i;
         ASSERT_GE(n, 0);
         EXPECT_EQ(GetSoundRequest(n).pan, want);
@@ -244,7 +244,7 @@ TEST_F(SoundQueueTest, SameRequestsGiveTheSameQueue) {
             if (frame % 5 == 0) PlaySETimed(9, &owner, 2, 0, 12);
             if (frame % 9 == 0) PlaySEHeld(11, &owner, 1, 3);
             Frame();
-            for (int n = 0; n < SoundQueueSize; ++n) {
+            for (int n = 0; n < kSoundQueueSize; ++n) {
                 const SoundRequest& e = GetSoundRequest(n);
                 // A free channel keeps the level it last had: the reset does not touch it.
                 trace.insert(trace.end(), {e.id, e.framesLeft, static_cast<int32_t>(e.flags),

@@ -94,7 +94,7 @@ TEST_F(FinalBattle, TheOpeningRunsStates1To7AndTheRingsFallOneEvery60Frames) {
     EXPECT_EQ(stage_->Last().bossGauge, 6.0f);
     const PlayerWork* pw = GetPlayerWork(0);
     ASSERT_NE(pw, nullptr);
-    EXPECT_NE(pw->upgrades & UpgradeAlternateForm, 0) << "the fight is fought in the final form";
+    EXPECT_NE(pw->upgrades & kUpgradeAlternateForm, 0) << "the fight is fought in the final form";
     // Running at the boss in front of it: the rings drain and its attacks come.
     bool attacked[6] = {};
     for (int32_t i = 0; i < 600; ++i) {
@@ -345,7 +345,7 @@ TEST_F(FinalBattle, LosingTheFinalFormRemovesTheWakeAndItsSound) {
     ASSERT_NE(exec, &Nyru7WakeInit) << "the initialiser installs the wake's own exec";
     // Running at speed: the wake sound starts.
     ASSERT_TRUE(StepUntil([] { return Nyru7BattleBlock.wakeSound != 0; }, 300));
-    GetPlayerWork(0)->upgrades = static_cast<uint16_t>(GetPlayerWork(0)->upgrades & ~UpgradeAlternateForm);
+    GetPlayerWork(0)->upgrades = static_cast<uint16_t>(GetPlayerWork(0)->upgrades & ~kUpgradeAlternateForm);
     Step(2);
     EXPECT_FALSE(IsTaskLive(wake) != 0 && wake->exec == exec);
     EXPECT_EQ(Nyru7BattleBlock.wakeSound, 0);

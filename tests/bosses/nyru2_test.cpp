@@ -38,7 +38,7 @@ constexpr int32_t kBrudo = 3;
 // The frames left of the chandelier's touch sound in the sound queue, or -1 when it has none.
 int32_t TouchSoundFrames(const Task* chandelier) {
     constexpr int32_t kTouchSound = 352;
-    for (int32_t i = 0; i < SoundQueueSize; ++i) {
+    for (int32_t i = 0; i < kSoundQueueSize; ++i) {
         const SoundRequest& r = GetSoundRequest(i);
         if (r.id == kTouchSound && r.owner == chandelier->work && r.framesLeft != 0) return r.framesLeft;
     }

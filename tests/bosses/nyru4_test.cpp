@@ -439,10 +439,10 @@ TEST_F(Nyru4Battle, AWaveEndsAFlyingKiposFlight) {
     ASSERT_NE(Nyru4SpawnWave(VECTOR{at.x, 0.0f, at.z}, nullptr), nullptr);
     bool cancelled = false;
     for (int32_t i = 0; i < 20 && !cancelled; ++i) {
-        KipoStateOf(p).state |= KipoStateFlying;
+        KipoStateOf(p).state |= kKipoStateFlying;
         bossharness::KeepPlayer1Unhurt();
         Step(1);
-        cancelled = (KipoStateOf(p).state2 & KipoState2FlightCancelled) != 0;
+        cancelled = (KipoStateOf(p).state2 & kKipoState2FlightCancelled) != 0;
     }
     EXPECT_TRUE(cancelled);
 }

@@ -89,12 +89,12 @@ TEST_F(BrudoAir, WaterTouchedByTheSweepEndsTheGlide) {
     realland::Build();
     Place({0.0f, -1.0f, 0.0f}); // the sweep's sphere reaches into the water
     work_->mode = BrudoActGlide;
-    work_->flags |= BrudoFlagAttacking | TaskWorkRolled;
+    work_->flags |= kBrudoFlagAttacking | TaskWorkRolled;
     player_->localSpeed = {1.39f, 0.0f, 0.0f};
     BrudoGlideStep(work_, motion_, player_);
     EXPECT_EQ(work_->mode, BrudoActSkid);
     EXPECT_EQ(player_->anim.reqAnim, 53);
-    EXPECT_EQ(work_->flags & (BrudoFlagAttacking | TaskWorkRolled), 0);
+    EXPECT_EQ(work_->flags & (kBrudoFlagAttacking | TaskWorkRolled), 0);
 }
 
 TEST_F(BrudoAir, ElevenSteepContactsInARowLiftTheGlider) {

@@ -81,7 +81,7 @@ class Brudo : public ::testing::Test {
         CreateCollision(t, &shape, 1, 4);
         t->work->id = weightClass;
         player_->heldObject = t;
-        work_->flags |= BrudoFlagHolding;
+        work_->flags |= kBrudoFlagHolding;
         return t;
     }
 
@@ -119,8 +119,8 @@ TEST_F(Brudo, AJumpWithAFullChargeStaysOnTheGroundUnlessTheStickRuns) {
     };
     const Case cases[] = {
         {"no charge", -1, 0.0f, BrudoActJump, 14, 1.66f},
-        {"full charge", BrudoChargeFull, 0.0f, BrudoActJump, 0, 0.0f},
-        {"full charge, stick", BrudoChargeFull, 1.0f, BrudoActRun, 9, 0.0f},
+        {"full charge", kBrudoChargeFull, 0.0f, BrudoActJump, 0, 0.0f},
+        {"full charge, stick", kBrudoChargeFull, 1.0f, BrudoActRun, 9, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,7 +134,7 @@ TEST_F(Brudo, AJumpWithAFullChargeStaysOnTheGroundUnlessTheStickRuns) {
         EXPECT_EQ(work_->mode, c.action);
         EXPECT_EQ(player_->anim.reqAnim, c.anim);
         EXPECT_NEAR(player_->localSpeed.y, c.lift, 1e-3f);
-        EXPECT_EQ(IsSEActive(17, work_) != 0, c.charge != BrudoChargeFull);
+        EXPECT_EQ(IsSEActive(17, work_) != 0, c.charge != kBrudoChargeFull);
     }
 }
 
@@ -157,29 +157,29 @@ TEST_F(Brudo, DamageByShieldAndInvincibility) {
         int16_t countdown;
     };
     const Case cases[] = {
-        {"shielded", ItemShieldA, BrudoActHurt, 0, BrudoHitInvulnerableFrames},
+        {"shielded", ItemShieldA, BrudoActHurt, 0, kBrudoHitInvulnerableFrames},
         {"invincible", ItemInvincible, BrudoActStand, ItemInvincible, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         Grounded();
-        work_->flags |= BrudoFlagHit;
+        work_->flags |= kBrudoFlagHit;
         player_->itemFlags = c.items;
         Step();
         EXPECT_EQ(work_->mode, c.action);
         EXPECT_EQ(player_->itemFlags, c.itemsAfter);
         EXPECT_EQ(work_->userWord, c.countdown);
-        EXPECT_NE(work_->flags & BrudoFlagHurt, 0);
+        EXPECT_NE(work_->flags & kBrudoFlagHurt, 0);
     }
 }
 
 TEST_F(Brudo, TheHoldValueOfTheCountdownNeverRunsOutAndKeepsTheBodyShown) {
     Grounded();
-    work_->userWord = BrudoCountdownHold;
+    work_->userWord = kBrudoCountdownHold;
     for (int i = 0; i < 10; ++i)
         Step();
-    EXPECT_EQ(work_->userWord, BrudoCountdownHold);
+    EXPECT_EQ(work_->userWord, kBrudoCountdownHold);
     EXPECT_GE(BrudoDrawnAnimation(work_, player_), 0);
     // An ordinary countdown hides the body two frames in four.
     int hidden = 0;
@@ -384,7 +384,7 @@ TEST_F(Brudo, ALightObjectWhoseTaskWentIsLetGoNotWritten) {
     held->work->position = {7.0f, 7.0f, 7.0f};
     BrudoPlaceHeldObject(work_, motion_, player_);
     EXPECT_EQ(player_->heldObject, nullptr);
-    EXPECT_EQ(work_->flags & BrudoFlagHolding, 0);
+    EXPECT_EQ(work_->flags & kBrudoFlagHolding, 0);
     EXPECT_FLOAT_EQ(held->work->position.x, 7.0f);
     EXPECT_EQ(work_->mode, BrudoActStand);
 }
@@ -445,7 +445,7 @@ TEST_F(BrudoArea, OutsideTheAreaHeStepsBackAlongHisLastMovement) {
 
 TEST_F(BrudoArea, GlidingIsNeverPulledBack) {
     work_->mode = BrudoActGlide;
-    work_->flags &= static_cast<uint16_t>(~TaskWorkGroundMask);
+    work_->flags &= static_cast<uint16_t>(~kTaskWorkGroundMask);
     Hold(kJumpButton);
     const float x = Frame(1000.0f, 1, -1.0f);
     EXPECT_NEAR(x, 1000.0f, 1.0f);

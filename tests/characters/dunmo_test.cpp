@@ -247,16 +247,16 @@ TEST_F(Dunmo, AHitWithAFishOnTheHookLosesIt) {
     Grounded();
     FishingWork.fishingFlags = FISH_HOOKED;
     player_->itemFlags |= ItemShieldA;
-    work_->flags |= DunmoFlagHit;
+    work_->flags |= kDunmoFlagHit;
     Step();
     EXPECT_EQ(work_->mode, DunmoActHurt);
     EXPECT_EQ(player_->itemFlags & ItemShieldA, 0) << "the barrier takes the hit";
     EXPECT_NE(FishingWork.fishingFlags & LINE_TOO_LONG, 0);
-    EXPECT_EQ(work_->userWord, DunmoHitInvulnerableFrames);
+    EXPECT_EQ(work_->userWord, kDunmoHitInvulnerableFrames);
     // While reeling, hits are ignored.
     SetUp();
     work_->mode = DunmoActRodWait;
-    work_->flags |= DunmoFlagHit;
+    work_->flags |= kDunmoFlagHit;
     Step();
     EXPECT_NE(work_->mode, DunmoActHurt);
 }

@@ -38,7 +38,7 @@ TEST(GrauvikPlay, HeStandsAndRunsUnderAMoveCommand) {
     TaskWork* work = PlayerTaskWorks[kActor];
     EXPECT_EQ(CharacterIdOf(work), 1);
     EXPECT_EQ(work->mode, GrauvikActStand);
-    EXPECT_TRUE(work->flags & TaskWorkGroundMask) << "he landed";
+    EXPECT_TRUE(work->flags & kTaskWorkGroundMask) << "he landed";
     const float standZ = work->position.z;
 
     // Along -z from where he stands the way is clear (the act's block stands along +x from the start).

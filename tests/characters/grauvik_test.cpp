@@ -68,7 +68,7 @@ TEST_F(Grauvik, CreationStandsAsCharacterOneWithOneBodyShape) {
     EXPECT_EQ(table[22].next, 23);
     EXPECT_EQ(table[0].action, table[23].action);
     EXPECT_NE(table[4].action, table[6].action);
-    for (int i = 0; i < GrauvikAnimCount; ++i) {
+    for (int i = 0; i < kGrauvikAnimCount; ++i) {
         ASSERT_NE(table[i].action, nullptr) << i;
         EXPECT_EQ(table[i].nodeCount, 24) << i;
     }

@@ -59,7 +59,7 @@ class Kipo : public ::testing::Test {
     }
 
     void Grounded() { work_->flags |= TaskWorkOnGround; }
-    void Airborne() { work_->flags &= static_cast<uint16_t>(~TaskWorkGroundMask); }
+    void Airborne() { work_->flags &= static_cast<uint16_t>(~kTaskWorkGroundMask); }
     void Step() { KipoActionStep(work_, motion_, player_); }
     void Hold(uint32_t buttons) {
         PlayerPads[0].pressed = buttons & ~PlayerPads[0].held;
@@ -100,8 +100,8 @@ TEST_F(Kipo, JumpPressedAgainInTheAirStartsTheFlight) {
     Step();
     EXPECT_EQ(work_->mode, KipoActFly);
     EXPECT_EQ(player_->anim.reqAnim, 37);
-    EXPECT_NE(KipoStateOf(work_).state & KipoStateFlying, 0);
-    EXPECT_NE(work_->flags & KipoFlagAttacking, 0);
+    EXPECT_NE(KipoStateOf(work_).state & kKipoStateFlying, 0);
+    EXPECT_NE(work_->flags & kKipoFlagAttacking, 0);
     EXPECT_EQ(work_->flags & TaskWorkRolled, 0);
 }
 
@@ -130,8 +130,8 @@ TEST_F(Kipo, TheLiftLastsOneHundredAndTwentyHeldFrames) {
     KipoFlightStep(work_, motion_, player_);
     EXPECT_EQ(work_->mode, KipoActFlightDrop);
     EXPECT_EQ(player_->anim.reqAnim, 42);
-    EXPECT_EQ(KipoStateOf(work_).state & KipoStateFlying, 0);
-    EXPECT_EQ(work_->flags & KipoFlagAttacking, 0);
+    EXPECT_EQ(KipoStateOf(work_).state & kKipoStateFlying, 0);
+    EXPECT_EQ(work_->flags & kKipoFlagAttacking, 0);
 }
 
 TEST_F(Kipo, TheFlightCameraIsRestoredOnceAndItsBitCleared) {
@@ -140,12 +140,12 @@ TEST_F(Kipo, TheFlightCameraIsRestoredOnceAndItsBitCleared) {
     Hold(kJumpButton);
     Step();
     ASSERT_EQ(work_->mode, KipoActFly);
-    EXPECT_NE(KipoStateOf(work_).state2 & KipoState2FlightCamera, 0);
+    EXPECT_NE(KipoStateOf(work_).state2 & kKipoState2FlightCamera, 0);
     Hold(0);
     Grounded();
     Step();
     EXPECT_NE(work_->mode, KipoActFly);
-    EXPECT_EQ(KipoStateOf(work_).state2 & KipoState2FlightCamera, 0);
+    EXPECT_EQ(KipoStateOf(work_).state2 & kKipoState2FlightCamera, 0);
 }
 
 TEST_F(Kipo, TheActionButtonAttacksUpToTwoAndRollsAbove) {
@@ -190,7 +190,7 @@ TEST_F(Kipo, WithoutTheTailUpgradeEverySpinChainsToTheEnd) {
         EXPECT_EQ(KipoAnimTable[a].next, 0);
     }
     // With it, the held button alternates the two spins.
-    player_->upgrades = KipoUpgradeTail;
+    player_->upgrades = kKipoUpgradeTail;
     player_->anim.reqAnim = 44;
     KipoTailAttackChain(work_, player_);
     EXPECT_EQ(KipoAnimTable[44].next, 45);
@@ -266,7 +266,7 @@ TEST_F(Kipo, StageClearOnTheBoardStopsWithTheRacePose) {
     EXPECT_EQ(player_->anim.reqAnim, RaceGetResult() == 1 ? 54 : 56);
     EXPECT_FLOAT_EQ(motion_->speed.x, 0.0f);
     EXPECT_FLOAT_EQ(player_->localSpeed.x, 0.0f);
-    EXPECT_NE(KipoStateOf(work_).state2 & KipoState2NoCollision, 0);
+    EXPECT_NE(KipoStateOf(work_).state2 & kKipoState2NoCollision, 0);
 }
 
 TEST_F(Kipo, HisBoardRidesUnderHimInTheBoardAnimationsFallsOtherwiseAndEndsWithHim) {
@@ -301,7 +301,7 @@ TEST_F(Kipo, HisBoardRidesUnderHimInTheBoardAnimationsFallsOtherwiseAndEndsWithH
 
 int32_t QueuedEntries(int32_t id) {
     int32_t n = 0;
-    for (int i = 0; i < SoundQueueSize; ++i)
+    for (int i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) ++n;
     return n;
 }
@@ -334,16 +334,16 @@ TEST_F(Kipo, HitsByItemAndAction) {
     };
     const Case cases[] = {
         {"invincible", ItemInvincible, KipoActRun, 0x8000, KipoActRun, 0},
-        {"shielded", ItemShieldA, KipoActRun, 0x8000, KipoActHurt, KipoHitInvulnerableFrames},
-        {"on the board", 0, KipoActBoardRide, 0, KipoActBoardCrash, KipoHitInvulnerableFrames},
-        {"in the cart", 0, KipoActCartRide, 0, KipoActCartRide, KipoHitInvulnerableFrames},
+        {"shielded", ItemShieldA, KipoActRun, 0x8000, KipoActHurt, kKipoHitInvulnerableFrames},
+        {"on the board", 0, KipoActBoardRide, 0, KipoActBoardCrash, kKipoHitInvulnerableFrames},
+        {"in the cart", 0, KipoActCartRide, 0, KipoActCartRide, kKipoHitInvulnerableFrames},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         Grounded();
         work_->mode = c.action;
-        work_->flags |= KipoFlagHit;
+        work_->flags |= kKipoFlagHit;
         player_->itemFlags = c.items;
         player_->localSpeed.x = 1.0f;
         Step();
@@ -390,7 +390,7 @@ Task* HeldObject(TaskWork* kipo, PlayerWork* player, VECTOR at) {
     CreateCollision(t, shapes, 2, 0);
     player->heldObject = t;
     t->work->flags |= TaskWorkRequestPending;
-    kipo->flags |= KipoFlagHolding;
+    kipo->flags |= kKipoFlagHolding;
     return t;
 }
 
@@ -413,7 +413,7 @@ TEST_F(Kipo, AThrowWithoutATargetGoesTwoForwardAndUp) {
         EXPECT_NEAR(object->motionWork->speed.y, c.want.y, 1e-5f);
         EXPECT_NEAR(object->motionWork->speed.z, c.want.z, 1e-5f);
         EXPECT_EQ(player_->heldObject, nullptr);
-        EXPECT_EQ(work_->flags & KipoFlagHolding, 0);
+        EXPECT_EQ(work_->flags & kKipoFlagHolding, 0);
         EXPECT_EQ(object->work->flags & TaskWorkRequestPending, 0);
     }
 }
@@ -459,7 +459,7 @@ TEST_F(Kipo, AHeldObjectWhoseTaskEndsIsLetGoNotMoved) {
     KipoCarryHeld(work_, motion_, player_);
     EXPECT_FLOAT_EQ(object->work->position.y, 8.0f);
     EXPECT_EQ(player_->heldObject, nullptr);
-    EXPECT_EQ(work_->flags & KipoFlagHolding, 0);
+    EXPECT_EQ(work_->flags & kKipoFlagHolding, 0);
     EXPECT_EQ(work_->mode, KipoActStand);
 }
 
@@ -572,7 +572,7 @@ TEST_F(Kipo, AHeldChainFollowsTheStickAndRisesIntoFlight) {
     std::memcpy(saved, &KipoAnimTable[43], sizeof saved);
     for (uint16_t a = 43; a <= 53; ++a)
         KipoAnimTable[a].action = &action;
-    player_->upgrades = KipoUpgradeTail;
+    player_->upgrades = kKipoUpgradeTail;
     Hold(kActionButton);
     PublishedPadMagnitude[0] = 1.0f;
     PlayerPads[0].stickX = 127; // sector 0: spin 46
@@ -596,7 +596,7 @@ TEST_F(Kipo, AHeldChainFollowsTheStickAndRisesIntoFlight) {
     KipoTailAttackChain(work_, player_);
     EXPECT_EQ(work_->mode, KipoActFly);
     EXPECT_EQ(player_->anim.reqAnim, 37);
-    EXPECT_EQ(KipoStateOf(work_).state2 & KipoState2FlightCamera, 0);
+    EXPECT_EQ(KipoStateOf(work_).state2 & kKipoState2FlightCamera, 0);
     std::memcpy(&KipoAnimTable[43], saved, sizeof saved);
 }
 

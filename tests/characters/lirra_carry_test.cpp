@@ -138,7 +138,7 @@ TEST_F(LirraCarry, BByTheWeightOfTheTouchedObject) {
         Step();
         EXPECT_EQ(work_->mode, c.action);
         EXPECT_EQ(player_->anim.reqAnim, c.anim);
-        EXPECT_EQ((work_->flags & LirraFlagHolding) != 0, c.holds);
+        EXPECT_EQ((work_->flags & kLirraFlagHolding) != 0, c.holds);
         EXPECT_EQ(player_->heldObject, c.holds ? object : nullptr);
         EXPECT_EQ(object->work->flags & kHeldFlag, 0) << "only a lifted object is marked held";
     }
@@ -213,7 +213,7 @@ TEST_F(LirraCarry, TheReleaseFramesLetGoAndTheForwardThrowFliesAtTwoAndPointEigh
         Step();
         EXPECT_EQ(player_->heldObject == nullptr, c.releases);
         EXPECT_EQ((crate->work->flags & kHeldFlag) == 0, c.releases);
-        EXPECT_EQ((work_->flags & LirraFlagHolding) == 0, c.releases);
+        EXPECT_EQ((work_->flags & kLirraFlagHolding) == 0, c.releases);
         if (c.releases && c.anim != 71) {
             VECTOR v{2.0f, 0.8f, 0.0f};
             LocalToWorldVector(work_, &v);
@@ -252,7 +252,7 @@ TEST_F(LirraCarry, AHeldObjectLostInTheAirLeavesTheHoldingJumpPose) {
     EXPECT_EQ(work_->mode, LirraActJumpHolding);
     EXPECT_EQ(player_->anim.reqAnim, 14);
     EXPECT_EQ(player_->heldObject, nullptr);
-    EXPECT_EQ(work_->flags & LirraFlagHolding, 0);
+    EXPECT_EQ(work_->flags & kLirraFlagHolding, 0);
     // Still in the air the pose stays; on landing she takes up the plain run or stand.
     Step();
     EXPECT_EQ(work_->mode, LirraActJumpHolding);
@@ -263,7 +263,7 @@ TEST_F(LirraCarry, AHeldObjectLostInTheAirLeavesTheHoldingJumpPose) {
 
 TEST_F(LirraCarry, AHitTossesALightObjectOutOfHerHands) {
     Task* crate = Carrying();
-    work_->flags |= LirraFlagHit;
+    work_->flags |= kLirraFlagHit;
     work_->userWord = 0;
     player_->itemFlags = ItemShieldA; // no rings to lose
     Step();
@@ -287,7 +287,7 @@ TEST_F(LirraCarry, AGrabbedObjectIsLetGoOnceAnotherTakesItsPlaceInTheContact) {
     Pass({block, other});
     LirraCarryHeld(work_, motion_, player_);
     EXPECT_EQ(player_->heldObject, nullptr);
-    EXPECT_EQ(work_->flags & LirraFlagHolding, 0);
+    EXPECT_EQ(work_->flags & kLirraFlagHolding, 0);
     EXPECT_EQ(work_->mode, LirraActStand);
 }
 

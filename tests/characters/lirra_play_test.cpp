@@ -56,7 +56,7 @@ TEST(LirraPlay, ThePlumrixDrawsWithHer) {
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
     ASSERT_NE(PlayerWorks[0], nullptr);
-    PlayerWorks[0]->upgrades |= LirraUpgradePlumrix;
+    PlayerWorks[0]->upgrades |= kLirraUpgradePlumrix;
     bossharness::StepAtLogicSteps(stage, 30, 1);
     EXPECT_TRUE(stage.Last().player);
 }

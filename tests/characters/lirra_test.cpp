@@ -104,7 +104,7 @@ TEST_F(Lirra, AHitHurtsHerAndABarrierKeepsTheRings) {
         AddRings(10);
         Grounded();
         player_->itemFlags = c.items;
-        work_->flags |= LirraFlagHit;
+        work_->flags |= kLirraFlagHit;
         Step();
         EXPECT_EQ(work_->mode, LirraActHurt);
         EXPECT_EQ(player_->anim.reqAnim, 24);
@@ -114,10 +114,10 @@ TEST_F(Lirra, AHitHurtsHerAndABarrierKeepsTheRings) {
         EXPECT_EQ(player_->itemFlags & (ItemShieldA | ItemShieldB), 0);
         EXPECT_EQ(GetRings(), c.ringsAfter);
         // While the counter runs, a hit only clears the hit flag.
-        work_->flags |= LirraFlagHit;
+        work_->flags |= kLirraFlagHit;
         Step();
         EXPECT_EQ(work_->userWord, 119);
-        EXPECT_EQ(work_->flags & LirraFlagHit, 0);
+        EXPECT_EQ(work_->flags & kLirraFlagHit, 0);
     }
 }
 
@@ -126,7 +126,7 @@ TEST_F(Lirra, TheCapturePoseOfLevelThreeActOneIsImmune) {
     GetGameState().act = 1;
     work_->mode = LirraActHeld;
     player_->anim.reqAnim = 32;
-    work_->flags |= LirraFlagHit;
+    work_->flags |= kLirraFlagHit;
     Step();
     EXPECT_EQ(work_->mode, LirraActHeld);
     EXPECT_EQ(work_->userWord, 0);
@@ -175,8 +175,8 @@ TEST_F(Lirra, TheSwingArmsTheSpinOnlyWithThePlumrixAndTheButtonHeld) {
     };
     const Case cases[] = {
         {"no Plumrix, held", 0, kAttackButton, 87},
-        {"Plumrix, released", LirraUpgradePlumrix, 0, 87},
-        {"Plumrix, held", LirraUpgradePlumrix, kAttackButton, 88},
+        {"Plumrix, released", kLirraUpgradePlumrix, 0, 87},
+        {"Plumrix, held", kLirraUpgradePlumrix, kAttackButton, 88},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,7 +324,7 @@ TEST_F(Lirra, TheHammerGrowsOverTenFramesOfTheFastestRunAndShrinksBackOverTen) {
 TEST_F(Lirra, TheThunkelHangsTheLongerHammerInEveryState) {
     OBJECT* host = LirraObject(36);
     ASSERT_NE(host, nullptr);
-    player_->upgrades |= LirraUpgradeThunkel;
+    player_->upgrades |= kLirraUpgradeThunkel;
     for (uint8_t mode : {LirraActStand, LirraActSwing, LirraActRunHolding}) {
         work_->mode = mode;
         LirraMain(task_);
@@ -344,7 +344,7 @@ TEST_F(Lirra, TheBalanceSpotCatchesHerAgainOnlyThirtyFramesAfterSheLeftIt) {
     ASSERT_NE(spot, nullptr);
     work_->position = {-36.0f, 16.5f, -201.0f};
     LirraBalanceSpotExec(spot);
-    EXPECT_NE(S().contact & LirraContactBalance, 0);
+    EXPECT_NE(S().contact & kLirraContactBalance, 0);
     // Balancing: held at the centre, speeds cleared, the spot re-armed.
     work_->mode = LirraActBalance;
     player_->localSpeed = {1.0f, 0.0f, 0.0f};
@@ -356,10 +356,10 @@ TEST_F(Lirra, TheBalanceSpotCatchesHerAgainOnlyThirtyFramesAfterSheLeftIt) {
     for (int i = 0; i < 30; ++i) {
         S().contact = 0;
         LirraBalanceSpotExec(spot);
-        EXPECT_EQ(S().contact & LirraContactBalance, 0) << i;
+        EXPECT_EQ(S().contact & kLirraContactBalance, 0) << i;
     }
     LirraBalanceSpotExec(spot);
-    EXPECT_NE(S().contact & LirraContactBalance, 0);
+    EXPECT_NE(S().contact & kLirraContactBalance, 0);
     // Not on level 12 act 0 there is no spot.
     GetGameState().act = 1;
     EXPECT_EQ(LirraCreateBalanceSpot(), nullptr);
@@ -736,7 +736,7 @@ TEST_F(Lirra, AHitWhileClimbingInOrOutLeavesTheHidingObjectWhereSheIs) {
         AddRings(10); // so the hit does not end her
         work_->position = {3.0f, 0.0f, -4.0f};
         work_->mode = action;
-        work_->flags |= LirraFlagHit;
+        work_->flags |= kLirraFlagHit;
         Step();
         EXPECT_EQ(work_->mode, LirraActHurt);
         EXPECT_NE(HidingObjectAt({3.0f, 0.0f, -4.0f}), nullptr);

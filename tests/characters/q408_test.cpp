@@ -222,7 +222,7 @@ TEST_F(Q408, ThrowsAndThePutDownLetGoAtTheirExactFrames) {
         Task* object = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork, 2, EmptyFunction);
         object->work->flags |= 0x1000;
         player_->heldObject = object;
-        work_->flags |= Q408FlagHolding;
+        work_->flags |= kQ408FlagHolding;
         player_->anim.reqAnim = c.anim;
         player_->anim.frame = c.frame;
         EXPECT_EQ(Q408ReleaseHeld(work_, motion_, player_), c.releases ? 1 : 0);

@@ -59,7 +59,7 @@ TEST_F(TorvoAlt, TheFormChangesTheDriveAndIsLeftWithItRestored) {
     Request(kTransform);
     EXPECT_EQ(work_->mode, TorvoActAltStand);
     EXPECT_EQ(player_->anim.reqAnim, 134);
-    EXPECT_NE(player_->upgrades & UpgradeAlternateForm, 0);
+    EXPECT_NE(player_->upgrades & kUpgradeAlternateForm, 0);
     TaskExecList(2); // the form's task takes over the drive
     EXPECT_FLOAT_EQ(player_->params.dragX, -0.001f);
     EXPECT_FLOAT_EQ(player_->params.airDragX, -0.002f);
@@ -68,7 +68,7 @@ TEST_F(TorvoAlt, TheFormChangesTheDriveAndIsLeftWithItRestored) {
 
     Request(kLeave);
     EXPECT_EQ(work_->mode, TorvoActStand);
-    EXPECT_EQ(player_->upgrades & UpgradeAlternateForm, 0);
+    EXPECT_EQ(player_->upgrades & kUpgradeAlternateForm, 0);
     for (int i = 0; i < 3; ++i)
         TaskExecList(2);
     EXPECT_FLOAT_EQ(player_->params.dragX, saved_.dragX);
@@ -81,12 +81,12 @@ TEST_F(TorvoAlt, AHitHalvesTheForwardSpeedAndChangesNothingElse) {
     Request(kTransform);
     work_->mode = 76;
     player_->localSpeed.x = 2.0f;
-    work_->flags |= TorvoFlagHit;
+    work_->flags |= kTorvoFlagHit;
     work_->userWord = 0;
     PlayerPads[0].held = 0;
     TorvoActionStep(work_, motion_, player_);
     EXPECT_FLOAT_EQ(player_->localSpeed.x, 1.0f);
-    EXPECT_EQ(work_->userWord, TorvoHitInvulnerableFrames);
+    EXPECT_EQ(work_->userWord, kTorvoHitInvulnerableFrames);
     EXPECT_EQ(work_->mode, 76);
 }
 
@@ -130,7 +130,7 @@ TEST_F(TorvoAlt, TheFormsActionsLeadIntoEachOther) {
             work_->flags |= TaskWorkOnGround;
         else
             work_->flags &= static_cast<uint16_t>(~(uint32_t{TaskWorkOnGround} | TaskWorkOnObject));
-        PlayerPads[0].pressed = c.jumpPressed ? PadJumpButton : 0;
+        PlayerPads[0].pressed = c.jumpPressed ? kPadJumpButton : 0;
         TorvoActionStep(work_, motion_, player_);
         EXPECT_EQ(work_->mode, c.to);
         EXPECT_EQ(player_->anim.reqAnim, c.anim);

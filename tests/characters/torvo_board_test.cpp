@@ -66,7 +66,7 @@ class TorvoBoard : public ::testing::Test {
         work_->mode = 62;
         player_->anim.reqAnim = 102;
         player_->localSpeed = {speed, 0.0f, 0.0f};
-        PlayerPads[0].pressed = PadJumpButton;
+        PlayerPads[0].pressed = kPadJumpButton;
         TorvoActionStep(work_, motion_, player_);
     }
     static int LevelTasks(int level) {
@@ -149,7 +149,7 @@ TEST_F(TorvoBoard, ReleasingTheJumpWhileBrakingJumpsAndPressingItDoesNot) {
         player_->localSpeed = {2.0f, 0.0f, 0.0f};
         PublishedPadMagnitude[0] = 1.0f;
         PublishedPadAngle[0] = static_cast<uint32_t>((work_->angle.y + 0x8000) & 0xFFFF);
-        (release ? PlayerPads[0].released : PlayerPads[0].pressed) = PadJumpButton;
+        (release ? PlayerPads[0].released : PlayerPads[0].pressed) = kPadJumpButton;
         TorvoActionStep(work_, motion_, player_);
         EXPECT_EQ(work_->mode, release ? 66 : 64);
     }
@@ -192,7 +192,7 @@ TEST_F(TorvoBoard, AHitOnTheSlideCourseTumblesAndTheTumbleEndsWithItsAnimation) 
     AddRings(5); // a hit without rings would end the run
     Request(43);
     work_->mode = 46;
-    work_->flags |= TorvoFlagHit;
+    work_->flags |= kTorvoFlagHit;
     work_->userWord = 0;
     player_->localSpeed = {3.0f, 0.0f, 0.0f};
     TorvoActionStep(work_, motion_, player_);
@@ -200,7 +200,7 @@ TEST_F(TorvoBoard, AHitOnTheSlideCourseTumblesAndTheTumbleEndsWithItsAnimation) 
     EXPECT_EQ(player_->anim.reqAnim, 46);
     player_->anim.reqAnim = 9;
     work_->userWord = 0;
-    work_->flags &= static_cast<uint16_t>(~TorvoFlagHit);
+    work_->flags &= static_cast<uint16_t>(~kTorvoFlagHit);
     TorvoActionStep(work_, motion_, player_);
     EXPECT_EQ(work_->mode, 46);
 }

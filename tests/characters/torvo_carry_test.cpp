@@ -127,7 +127,7 @@ TEST_F(TorvoCarry, GrabByTheWeightOfTheTouchedObject) {
         Step();
         EXPECT_EQ(work_->mode, c.action);
         EXPECT_EQ(player_->anim.reqAnim, c.anim);
-        EXPECT_EQ((work_->flags & TorvoFlagHolding) != 0, c.holds);
+        EXPECT_EQ((work_->flags & kTorvoFlagHolding) != 0, c.holds);
         EXPECT_EQ(player_->heldObject, c.holds ? object : nullptr);
         if (c.weight == 4) {
             EXPECT_FLOAT_EQ(player_->localSpeed.x, player_->params.walkSpeed);
@@ -137,7 +137,7 @@ TEST_F(TorvoCarry, GrabByTheWeightOfTheTouchedObject) {
 
 TEST_F(TorvoCarry, ALiftTakesHoldFromFrameTwelveAndTheObjectIsPlacedInTheHands) {
     Task* crate = Carrying();
-    EXPECT_NE(work_->flags & TorvoFlagHolding, 0);
+    EXPECT_NE(work_->flags & kTorvoFlagHolding, 0);
     EXPECT_NE(crate->work->flags & kHeldFlag, 0);
     player_->nodePos[0] = {1.0f, 6.0f, 1.0f};
     player_->nodePos[1] = {1.0f, 6.0f, -1.0f};
@@ -159,7 +159,7 @@ TEST_F(TorvoCarry, AThrowWithTargetsFliesAtThreeTowardTheNearest) {
     Anim(59, 20.0f);
     Step();
     EXPECT_EQ(player_->heldObject, nullptr);
-    EXPECT_EQ(work_->flags & TorvoFlagHolding, 0);
+    EXPECT_EQ(work_->flags & kTorvoFlagHolding, 0);
     EXPECT_EQ(crate->work->flags & kHeldFlag, 0);
     const VECTOR v = crate->motionWork->speed;
     EXPECT_NEAR(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 3.0f, 1e-4f);
@@ -171,7 +171,7 @@ TEST_F(TorvoCarry, AThrowWithTargetsFliesAtThreeTowardTheNearest) {
 
 TEST_F(TorvoCarry, AHitTossesALightObjectAThrowWithoutTargetsDoesNot) {
     Task* crate = Carrying();
-    work_->flags |= TorvoFlagHit;
+    work_->flags |= kTorvoFlagHit;
     work_->userWord = 0;
     player_->itemFlags = ItemShieldA; // no rings to lose
     Step();
@@ -199,7 +199,7 @@ TEST_F(TorvoCarry, AHeldObjectWhoseTaskEndedIsLetGoWithoutBeingWritten) {
     FreeTask(crate);
     TorvoCarryHeld(work_, motion_, player_);
     EXPECT_EQ(player_->heldObject, nullptr);
-    EXPECT_EQ(work_->flags & TorvoFlagHolding, 0);
+    EXPECT_EQ(work_->flags & kTorvoFlagHolding, 0);
     // And the holding actions see it gone on their next check, without a sound or a throw.
     SetUp();
     crate = Carrying();
@@ -208,7 +208,7 @@ TEST_F(TorvoCarry, AHeldObjectWhoseTaskEndedIsLetGoWithoutBeingWritten) {
     Anim(60, 24.0f);
     Step();
     EXPECT_EQ(player_->heldObject, nullptr);
-    EXPECT_EQ(work_->flags & TorvoFlagHolding, 0);
+    EXPECT_EQ(work_->flags & kTorvoFlagHolding, 0);
 }
 
 TEST_F(TorvoCarry, PoleTurnStepByFrame) {
@@ -310,7 +310,7 @@ TEST_F(TorvoCarry, TheCarryRequestHoldsTheGivenObject) {
     EXPECT_EQ(work_->mode, TorvoActStandHolding);
     EXPECT_EQ(player_->heldObject, crate);
     EXPECT_NE(crate->work->flags & kHeldFlag, 0);
-    EXPECT_NE(work_->flags & TorvoFlagHolding, 0);
+    EXPECT_NE(work_->flags & kTorvoFlagHolding, 0);
 }
 
 } // namespace

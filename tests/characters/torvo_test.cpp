@@ -83,7 +83,7 @@ TEST_F(Torvo, HitsByItemAndAction) {
         SetUp();
         Grounded();
         work_->mode = c.action;
-        work_->flags |= TorvoFlagHit;
+        work_->flags |= kTorvoFlagHit;
         work_->userWord = 0;
         player_->itemFlags = c.items;
         player_->localSpeed.x = 1.0f; // running on, so the run's own checks keep the action
@@ -96,7 +96,7 @@ TEST_F(Torvo, HitsByItemAndAction) {
 TEST_F(Torvo, AShieldedHitHurtsWithoutRingsAndKnocksBack) {
     Grounded();
     work_->mode = TorvoActRun;
-    work_->flags |= TorvoFlagHit;
+    work_->flags |= kTorvoFlagHit;
     player_->itemFlags = ItemShieldA;
     Step();
     EXPECT_EQ(player_->itemFlags & (ItemShieldA | ItemShieldB), 0);
@@ -104,14 +104,14 @@ TEST_F(Torvo, AShieldedHitHurtsWithoutRingsAndKnocksBack) {
     EXPECT_EQ(player_->anim.reqAnim, 23);
     EXPECT_FLOAT_EQ(player_->localSpeed.y, 1.66f);
     EXPECT_FLOAT_EQ(player_->localSpeed.x, -1.39f);
-    EXPECT_EQ(work_->userWord, TorvoHitInvulnerableFrames);
+    EXPECT_EQ(work_->userWord, kTorvoHitInvulnerableFrames);
 }
 
 TEST_F(Torvo, AnInvincibleHitClearsTheCountdown) {
     work_->mode = TorvoActRun;
     Grounded();
     work_->userWord = 50;
-    work_->flags |= TorvoFlagHit;
+    work_->flags |= kTorvoFlagHit;
     player_->itemFlags = ItemInvincible;
     Step();
     EXPECT_EQ(work_->userWord, 0);
@@ -175,11 +175,11 @@ ChargeResult Charge(TaskWork* work, MotionWork* motion, PlayerWork* player, uint
         TorvoActionStep(work, motion, player);
         if (work->flags & TaskWorkRolled) ++TorvoScratchOf(player).rolledFrames;
         if (work->mode != TorvoActSpinCharge)
-            return {work->mode, player->localSpeed.x, (work->flags & TorvoFlagCharged) != 0, f + 1};
+            return {work->mode, player->localSpeed.x, (work->flags & kTorvoFlagCharged) != 0, f + 1};
     }
     HoldPad0(0);
     TorvoActionStep(work, motion, player);
-    return {work->mode, player->localSpeed.x, (work->flags & TorvoFlagCharged) != 0, f};
+    return {work->mode, player->localSpeed.x, (work->flags & kTorvoFlagCharged) != 0, f};
 }
 
 TEST_F(Torvo, SpinChargeReleaseDashesAtTheBuiltUpSpeed) {

@@ -168,7 +168,7 @@ TEST_F(CameraTest, EntriesOutsideTheTablesAreInert) {
     Start({CamArea{-3}, badRow, badAdjust, badShape});
     Settle();
     EXPECT_EQ(Camera.setting.area, 0);
-    EXPECT_EQ(CameraGetModeIndex(), CameraDefaultModeRow) << "a bad default row follows";
+    EXPECT_EQ(CameraGetModeIndex(), kCameraDefaultModeRow) << "a bad default row follows";
     EXPECT_NE(Cam(), nullptr);
 }
 
@@ -220,7 +220,7 @@ TEST_F(CameraTest, TheFreeCameraNeverRunsOnRow75OrAnInstalledFunction) {
     Step();
     EXPECT_FALSE(Camera.flags & CameraFlagFreeRan);
     CameraRestore();
-    CameraSetFunc(CamModeEmpty, 0, CameraPoseLookAt);
+    CameraSetFunc(CamModeEmpty, 0, kCameraPoseLookAt);
     Step();
     EXPECT_FALSE(Camera.flags & CameraFlagFreeRan);
 }
@@ -283,7 +283,7 @@ TEST_F(CameraTest, TheViewFollowsTheCameraTask) {
     // The camera looks at the player: the view direction points from the camera toward it.
     const VECTOR to{Player()->position.x - view->position.x, 0.0f, Player()->position.z - view->position.z};
     EXPECT_GT(to.x * view->direction.x + to.z * view->direction.z, 0.0f);
-    EXPECT_EQ(view->fov, CameraViewAngleDefault);
+    EXPECT_EQ(view->fov, kCameraViewAngleDefault);
 }
 
 TEST_F(CameraTest, Rows28To30HoldTheViewAngleAt70Degrees) {
@@ -291,7 +291,7 @@ TEST_F(CameraTest, Rows28To30HoldTheViewAngleAt70Degrees) {
     Settle();
     CameraSetMode(28, 0);
     CameraSetViewAngle(5000);
-    EXPECT_EQ(CameraGetViewAngle(), CameraViewAngleDefault);
+    EXPECT_EQ(CameraGetViewAngle(), kCameraViewAngleDefault);
     CameraRestore();
     CameraSetViewAngle(5000);
     EXPECT_EQ(CameraGetViewAngle(), 5000);
@@ -314,7 +314,7 @@ TEST_F(CameraTest, ASettingWithoutAnAreaTakesItsParametersFromTheFileHeader) {
     StepTo({200.0f, 0.0f, 0.0f});      // a base-level area is kept after the player left it
     CameraForceMode(28);
     Step();
-    EXPECT_EQ(Camera.setting.area, CameraAreaNone);
+    EXPECT_EQ(Camera.setting.area, kCameraAreaNone);
     EXPECT_FLOAT_EQ(Cam()->position.x, 40.0f);
     EXPECT_FLOAT_EQ(Cam()->position.y, 25.0f);
     EXPECT_FLOAT_EQ(Cam()->position.z, -60.0f);
@@ -326,7 +326,7 @@ TEST_F(CameraTest, Row73WithoutItsPointerOrbitsPlayer1) {
     Settle();
     Camera.setting.level = 5;
     CameraForceMode(CameraRowFourthPad);
-    Camera.setting.poseKind = CameraPoseOrbit;
+    Camera.setting.poseKind = kCameraPoseOrbit;
     Step(3);
     EXPECT_FLOAT_EQ(CamWork.target.x, Player()->position.x);
     EXPECT_FLOAT_EQ(CamWork.target.z, Player()->position.z);

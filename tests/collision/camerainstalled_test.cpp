@@ -54,12 +54,12 @@ TEST_F(InstalledCameraTest, ThePathCameraEndsOrHoldsByItsEndMode) {
         int point; // the point the camera stands at while pushed
     } cases[] = {
         // Step n stands at the sum of the lengths of points 1 to n: the last step (5) is at 20, point 4.
-        {CameraPathHoldAtEnd, 0, 20, true, 4}, // held at the last step until restored
-        {CameraPathEndAtEnd, 0, 5, true, 4},
-        {CameraPathEndAtEnd, 0, 6, false, -1},
-        {CameraPathTimed, 3, 3, true, 3},
-        {CameraPathTimed, 3, 4, false, -1}, // ends mid-path
-        {5, 0, 1, false, -1},               // ends at once
+        {kCameraPathHoldAtEnd, 0, 20, true, 4}, // held at the last step until restored
+        {kCameraPathEndAtEnd, 0, 5, true, 4},
+        {kCameraPathEndAtEnd, 0, 6, false, -1},
+        {kCameraPathTimed, 3, 3, true, 3},
+        {kCameraPathTimed, 3, 4, false, -1}, // ends mid-path
+        {5, 0, 1, false, -1},                // ends at once
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CameraStartPath(&path_.record, c.endMode, c.limit), 0);
@@ -75,7 +75,7 @@ TEST_F(InstalledCameraTest, ThePathCameraEndsOrHoldsByItsEndMode) {
 }
 
 TEST_F(InstalledCameraTest, ThePathCameraLooksAtThePlayersEyes) {
-    CameraStartPath(&path_.record, CameraPathHoldAtEnd, 0);
+    CameraStartPath(&path_.record, kCameraPathHoldAtEnd, 0);
     Step();
     ExpectNear(Cam()->position, path_.points[1].position, "first frame on point 1");
     const VECTOR& p = Cam()->position;
@@ -118,24 +118,24 @@ TEST_F(InstalledCameraTest, TheOrbitClosesInThenTurnsAQuarterAndGivesControlBack
 TEST_F(InstalledCameraTest, InstalledFunctionsPlaceTheCamera) {
     const VECTOR point{0.0f, 7.5f, -100.0f};
     Camera.objectParam.target = point;
-    CameraSetFunc(CameraFuncBehindToPoint, 0, CameraPoseLookAt);
+    CameraSetFunc(CameraFuncBehindToPoint, 0, kCameraPoseLookAt);
     Step();
     ExpectNear(Cam()->position, {0.0f, 7.5f, 50.0f}, "behind the player, away from the point");
 
     Camera.objectParam.position = {30.0f, 40.0f, 50.0f};
-    CameraSetFunc(CameraFuncFixed, 0, CameraPoseLookAt);
+    CameraSetFunc(CameraFuncFixed, 0, kCameraPoseLookAt);
     Step();
     ExpectNear(Cam()->position, {30.0f, 40.0f, 50.0f}, "fixed");
 
     CameraSavedPose = {{1.0f, 2.0f, 3.0f}, {100, 200, 300}, 0};
-    CameraSetFunc(CameraFuncSavedPose, 0, CameraPoseNone);
+    CameraSetFunc(CameraFuncSavedPose, 0, kCameraPoseNone);
     Step();
     ExpectNear(Cam()->position, {1.0f, 2.0f, 3.0f}, "saved pose");
     EXPECT_EQ(Cam()->angle.y, 200);
     EXPECT_EQ(CameraSavedPose.used, 1);
 
     // Without an attack target the look-at camera looks at the player point from where it stands.
-    CameraSetFunc(CameraFuncLookAtTarget, 0, CameraPoseNone);
+    CameraSetFunc(CameraFuncLookAtTarget, 0, kCameraPoseNone);
     Step();
     ExpectNear(Cam()->position, {1.0f, 2.0f, 3.0f}, "look-at keeps the camera");
     EXPECT_EQ(Cam()->angle.y, CameraAtan2(1.0f, 3.0f));

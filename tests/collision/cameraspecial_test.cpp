@@ -47,7 +47,7 @@ class SpecialCameraTest : public CameraTest {
 TEST_F(SpecialCameraTest, AFlightCameraHandsOverToTheNearFollowWhenThePlayerLands) {
     Player()->flags = 0; // in the air
     Player()->angle.y = 0x8000;
-    CameraSetFunc(CameraFuncFlightA, 0, CameraPoseLookAt);
+    CameraSetFunc(CameraFuncFlightA, 0, kCameraPoseLookAt);
     const PathRecord* path = GetFlightCameraPath(0);
     ASSERT_NE(path, nullptr);
     for (int frame = 0; frame < 5; ++frame) {
@@ -70,7 +70,7 @@ TEST_F(SpecialCameraTest, TheRailCameraRestartsWhenItsOwnerSwapsThePath) {
     rail.path = &first.record;
     StepTo({0.0f, 0.0f, 85.0f});
     CameraSetRailRecord(&rail);
-    CameraSetFunc(CameraFuncRail, 0, CameraPoseNone);
+    CameraSetFunc(CameraFuncRail, 0, kCameraPoseNone);
     Step(20);
     EXPECT_NE(CameraRailStatus() & CameraRailNearEnd, 0) << "the player stands by the first rail's end";
     rail.path = &second.record;

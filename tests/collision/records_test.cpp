@@ -43,7 +43,7 @@ TEST_F(Records, CreationCopiesTheShapesFlagsNearTargetsAndReplacesAnEarlierRecor
     EXPECT_EQ(first->flags, CollisionOwnsShapes | CollisionNearTarget);
     EXPECT_EQ(first->owner, t);
     EXPECT_NE(first->shapes, shapes);
-    EXPECT_EQ(first->hits[0].partnerShape, CollisionFreeEntry);
+    EXPECT_EQ(first->hits[0].partnerShape, kCollisionFreeEntry);
     EXPECT_EQ(first->lastOwnShape, -1);
 
     ASSERT_EQ(CreateCollision(t, shapes, 1, 4), 1);

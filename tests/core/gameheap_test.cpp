@@ -46,7 +46,7 @@ TEST_F(GameHeapTest, FirstBlockFollowsTheArenaStartAndResetReturnsIt) {
 
 TEST_F(GameHeapTest, RefusesZeroAndOversizedRequests) {
     EXPECT_EQ(GameMalloc(0), nullptr);
-    EXPECT_EQ(GameMalloc(GameHeapBlockBytes - 31), nullptr);
+    EXPECT_EQ(GameMalloc(kGameHeapBlockBytes - 31), nullptr);
     EXPECT_EQ(GameMalloc(SIZE_MAX), nullptr);
     EXPECT_EQ(GameCalloc(SIZE_MAX / 2, 4), nullptr);
     EXPECT_EQ(GameCalloc(0, 16), nullptr);
@@ -86,20 +86,20 @@ TEST_F(GameHeapTest, FreeingTheFirstBlockWithNoLeftNeighbour) {
     EXPECT_EQ(GameMalloc(10), a);
     GameFree(a);
     GameFree(b); // merges a, b and the rest of the arena
-    EXPECT_EQ(GameMalloc(GameHeapBlockBytes - 32), a);
+    EXPECT_EQ(GameMalloc(kGameHeapBlockBytes - 32), a);
 }
 
 TEST_F(GameHeapTest, FullHeapReturnsNullUntilSomethingIsFreed) {
-    void* all = GameMalloc(GameHeapBlockBytes - 32);
+    void* all = GameMalloc(kGameHeapBlockBytes - 32);
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(GameMalloc(1), nullptr);
     EXPECT_EQ(GameMalloc(1), nullptr);
     GameFree(all);
     void* again = GameMalloc(1);
     EXPECT_EQ(again, all);
-    EXPECT_EQ(GameMalloc(GameHeapBlockBytes - 64), nullptr); // 64 bytes are taken now
+    EXPECT_EQ(GameMalloc(kGameHeapBlockBytes - 64), nullptr); // 64 bytes are taken now
     GameHeapInit();
-    EXPECT_NE(GameMalloc(GameHeapBlockBytes - 32), nullptr);
+    EXPECT_NE(GameMalloc(kGameHeapBlockBytes - 32), nullptr);
 }
 
 TEST_F(GameHeapTest, FreeingABlockTwiceStopsTheCheckedBuild) {
@@ -128,8 +128,8 @@ TEST_F(GameHeapTest, FreeingABlockTwiceStopsTheCheckedBuild) {
 TEST_F(GameHeapTest, ContainsCoversExactlyTheArena) {
     unsigned char* arena = static_cast<unsigned char*>(GameMalloc(1)) - 32;
     EXPECT_EQ(GameHeapContains(arena), 1);
-    EXPECT_EQ(GameHeapContains(arena + GameHeapArenaBytes - 1), 1);
-    EXPECT_EQ(GameHeapContains(arena + GameHeapArenaBytes), 0);
+    EXPECT_EQ(GameHeapContains(arena + kGameHeapArenaBytes - 1), 1);
+    EXPECT_EQ(GameHeapContains(arena + kGameHeapArenaBytes), 0);
     EXPECT_EQ(GameHeapContains(arena - 1), 0);
     EXPECT_EQ(GameHeapContains(nullptr), 0);
 }

@@ -122,12 +122,12 @@ TEST_F(StageModeTest, AStateOutsideTheTableBecomesNextLevel) {
 }
 
 // Records the pressed word of pad 0 at every logic step and presses START during the first.
-uint32_t SeenPressed[6];
-int StepsRun;
+uint32_t g_seenPressed[6];
+int g_stepsRun;
 void PressRecorder(Task*) {
-    SeenPressed[StepsRun] = PortPads[0].pressed;
-    if (StepsRun == 0) GetPortRecordByPeripheral(0)->held |= 0x8;
-    ++StepsRun;
+    g_seenPressed[g_stepsRun] = PortPads[0].pressed;
+    if (g_stepsRun == 0) GetPortRecordByPeripheral(0)->held |= 0x8;
+    ++g_stepsRun;
 }
 
 TEST_F(StageModeTest, APressBetweenLogicStepsIsSeenByTheLaterSteps) {
@@ -137,24 +137,24 @@ TEST_F(StageModeTest, APressBetweenLogicStepsIsSeenByTheLaterSteps) {
     ReadKeyboardToPads();
     ASSERT_EQ(PortPads[0].pressed, 0u);
     CreateTask(0, 0, PressRecorder);
-    StepsRun = 0;
+    g_stepsRun = 0;
     GetFrameEndState().logicFramesDue = 2;
     RunLogicSteps();
-    ASSERT_EQ(StepsRun, 3);
-    EXPECT_EQ(SeenPressed[0] & 0x8, 0u);
-    EXPECT_NE(SeenPressed[1] & 0x8, 0u);
-    EXPECT_NE(SeenPressed[2] & 0x8, 0u);
+    ASSERT_EQ(g_stepsRun, 3);
+    EXPECT_EQ(g_seenPressed[0] & 0x8, 0u);
+    EXPECT_NE(g_seenPressed[1] & 0x8, 0u);
+    EXPECT_NE(g_seenPressed[2] & 0x8, 0u);
     EXPECT_NE(PortPads[0].pressed & 0x8, 0u) << "the merged presses are stored back";
     EXPECT_EQ(GetFrameEndState().logicFramesDue, 0);
     GetPortRecordByPeripheral(0)->held = 0;
 }
 
 TEST_F(StageModeTest, LogicStepsAreCappedAtSix) {
-    CreateTask(0, 0, [](Task*) { ++StepsRun; });
-    StepsRun = 0;
+    CreateTask(0, 0, [](Task*) { ++g_stepsRun; });
+    g_stepsRun = 0;
     GetFrameEndState().logicFramesDue = 40;
     RunLogicSteps();
-    EXPECT_EQ(StepsRun, 6);
+    EXPECT_EQ(g_stepsRun, 6);
 }
 
 // Plays the test level from the stage machine's idle state until the step returns, counting the frames

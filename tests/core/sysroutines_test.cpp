@@ -39,9 +39,9 @@ TEST(FormatText, OutputIsCutAtTheCapacity) {
     EXPECT_STREQ(buffer, "abcdef-");
 }
 
-int HookRuns = 0;
+int g_hookRuns = 0;
 void Hook() {
-    ++HookRuns;
+    ++g_hookRuns;
 }
 
 TEST(RunPendingRelease, MissionDataStaysPendingForKind5) {
@@ -51,13 +51,13 @@ TEST(RunPendingRelease, MissionDataStaysPendingForKind5) {
     RunPendingRelease(6);
     EXPECT_EQ(LevelReleaseHook, nullptr);
 
-    HookRuns = 0;
+    g_hookRuns = 0;
     LevelReleaseHook = Hook;
     RunPendingRelease(5);
-    EXPECT_EQ(HookRuns, 1);
+    EXPECT_EQ(g_hookRuns, 1);
     EXPECT_EQ(LevelReleaseHook, nullptr);
     RunPendingRelease(7);
-    EXPECT_EQ(HookRuns, 1);
+    EXPECT_EQ(g_hookRuns, 1);
 }
 
 TEST(FlagLists, SetAndClearThroughPointers) {

@@ -74,7 +74,7 @@ TEST_F(TaskTest, LevelsOutOfRangeAreRefusedWithoutTakingARecord) {
         EXPECT_EQ(CreateTask(TaskFlagTaskWork, level, TraceExec), nullptr) << level;
         EXPECT_EQ(TaskAlloc(level, TraceExec), nullptr) << level;
     }
-    EXPECT_EQ(FillPool(), TaskPoolSize);
+    EXPECT_EQ(FillPool(), kTaskPoolSize);
 }
 
 TEST_F(TaskTest, AFailedWorkRecordGivesTheTaskBack) {
@@ -82,7 +82,7 @@ TEST_F(TaskTest, AFailedWorkRecordGivesTheTaskBack) {
     // as an unlinked child.
     Task* parent = CreateTask(0, 0, nullptr);
     std::vector<void*> filler;
-    for (std::size_t size = GameHeapBlockBytes; size >= 1; size /= 2) {
+    for (std::size_t size = kGameHeapBlockBytes; size >= 1; size /= 2) {
         while (void* p = GameMalloc(size))
             filler.push_back(p);
     }
@@ -94,7 +94,7 @@ TEST_F(TaskTest, AFailedWorkRecordGivesTheTaskBack) {
     EXPECT_EQ(Joined(), ""); // nothing was left in a list
     for (void* p : filler)
         GameFree(p);
-    EXPECT_EQ(FillPool(), TaskPoolSize - 1);
+    EXPECT_EQ(FillPool(), kTaskPoolSize - 1);
 }
 
 TEST_F(TaskTest, NoFlagsAndNoExecMakeABareTask) {
@@ -148,7 +148,7 @@ TEST_F(TaskTest, KillLevelsKeepsLevelEightAndKillAllDoesNot) {
     EXPECT_EQ(IsTaskLive(first), 0);
     TaskExecAll();
     EXPECT_EQ(Joined(), "");
-    EXPECT_EQ(FillPool(), TaskPoolSize);
+    EXPECT_EQ(FillPool(), kTaskPoolSize);
 }
 
 TEST_F(TaskTest, AnUnlinkedChildTaskIsNotLive) {
@@ -263,7 +263,7 @@ TEST_F(TaskTest, FreeingAParentFreesItsChildrenAndClearsItsStatus) {
     EXPECT_EQ(status.flags, static_cast<std::int16_t>(SetStatusCanSpawn | SetStatusDone));
     EXPECT_EQ(IsTaskLive(a), 0);
     EXPECT_EQ(IsTaskLive(b), 0);
-    EXPECT_EQ(FillPool(), TaskPoolSize);
+    EXPECT_EQ(FillPool(), kTaskPoolSize);
 }
 
 TEST_F(TaskTest, ChildrenRunOnlyThroughTheirParentAndDisplayDepthFirst) {
@@ -327,10 +327,10 @@ TEST_F(TaskTest, ChildTablePlacesChildrenInTheParentsFrame) {
 }
 
 // Records, through its name, the owner its exec created a task with.
-void* SeenOwner = nullptr;
+void* g_seenOwner = nullptr;
 void CreatesInside(Task* t) {
     (void)t;
-    SeenOwner = CreateTask(0, 6, nullptr)->owner;
+    g_seenOwner = CreateTask(0, 6, nullptr)->owner;
 }
 
 TEST_F(TaskTest, OwnersAreInheritedAndKilledTogether) {
@@ -341,7 +341,7 @@ TEST_F(TaskTest, OwnersAreInheritedAndKilledTogether) {
     Task* kid = CreateChildTask(TaskFlagWork4, TraceExec, a);
     EXPECT_EQ(kid->owner, &script);
     TaskExecAll();
-    EXPECT_EQ(SeenOwner, &script);
+    EXPECT_EQ(g_seenOwner, &script);
     Joined();
 
     TaskKillByOwner(&script);

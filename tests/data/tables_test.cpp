@@ -366,10 +366,10 @@ void CollectPoints(const OBJECT* node, std::vector<VECTOR>* out) {
     }
 }
 
-EPJoinRecord TrackerJoins{};
-VECTOR TrackerPositions[6];
-VECTOR TrackerDirections[6];
-EPAttachSlots TrackerSlots{TrackerPositions, TrackerDirections};
+EPJoinRecord g_trackerJoins{};
+VECTOR g_trackerPositions[6];
+VECTOR g_trackerDirections[6];
+EPAttachSlots g_trackerSlots{g_trackerPositions, g_trackerDirections};
 
 } // namespace
 
@@ -377,7 +377,7 @@ TEST_F(StartupTables, TrackerOnlyTablesMoveNoVertexAndFillTheirSlots) {
     static MATRIX stack[64];
     hxInitMatrixStack(stack, 64, 0);
     SetVertexJoinSource(
-        {[](int32_t) { return &TrackerJoins; }, [](int32_t) { return &TrackerSlots; }, nullptr});
+        {[](int32_t) { return &g_trackerJoins; }, [](int32_t) { return &g_trackerSlots; }, nullptr});
     struct Case {
         const char* name;
         JoinVertexEntry* table;
@@ -391,16 +391,16 @@ TEST_F(StartupTables, TrackerOnlyTablesMoveNoVertexAndFillTheirSlots) {
         ASSERT_NE(anim, nullptr);
         std::vector<VECTOR> before, after;
         CollectPoints(root, &before);
-        for (VECTOR& p : TrackerPositions)
+        for (VECTOR& p : g_trackerPositions)
             p = VECTOR{1e9f, 1e9f, 1e9f};
-        TrackerJoins = {1, 0, c.table};
+        g_trackerJoins = {1, 0, c.table};
         EPJoinVertexes(0, root, anim[0].action->motion, 0.0f);
         CollectPoints(root, &after);
         ASSERT_EQ(before.size(), after.size());
         EXPECT_EQ(std::memcmp(before.data(), after.data(), before.size() * sizeof(VECTOR)), 0);
         for (const JoinVertexEntry* e = c.table; e->root != nullptr; ++e)
-            EXPECT_LT(TrackerPositions[e->mode - kJoinTrackFirst].x, 1e8f) << "slot " << e->mode - 4;
+            EXPECT_LT(g_trackerPositions[e->mode - kJoinTrackFirst].x, 1e8f) << "slot " << e->mode - 4;
     }
-    TrackerJoins = {};
+    g_trackerJoins = {};
     SetVertexJoinSource({});
 }

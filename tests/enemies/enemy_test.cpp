@@ -279,7 +279,7 @@ TEST_F(Marker, ReleasingFreesOrFadesTheMarker) {
     fading->exec(fading);
     fading->work->flags |= 0x0200;
     ReleaseLockOnMarkerHit(target);
-    EXPECT_TRUE(fading->work->flags & LockMarkedHit);
+    EXPECT_TRUE(fading->work->flags & kLockMarkedHit);
     EXPECT_NE(fading->exec, LockOnMarkerExec);
     EXPECT_EQ(fading->child, nullptr);
     for (int32_t i = 0; i < 62; ++i)

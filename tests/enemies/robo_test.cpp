@@ -68,7 +68,7 @@ TEST_F(Robo, ADozingRobotWakesOnANoiseWithin150) {
         Step(100);
         if (c.jump) {
             EXPECT_EQ(t->work->mode, RoboDoze) << "walking slowly it sleeps on";
-            PlayerPads[0].pressed = PadJumpButton;
+            PlayerPads[0].pressed = kPadJumpButton;
             Step();
             PlayerPads[0].pressed = 0;
         }
@@ -104,7 +104,7 @@ TEST_F(Robo, ADroneThatTouchesNobodyGivesUpAfter300FramesAndDocksAgain) {
     }
     EXPECT_EQ(drone->work->mode, DroneSpin);
     EXPECT_EQ(hunting, 300);
-    EXPECT_FALSE(drone->work->flags & DroneCaught);
+    EXPECT_FALSE(drone->work->flags & kDroneCaught);
     EXPECT_TRUE(t->work->flags & RoboDroneDone);
     Step();
     EXPECT_EQ(t->work->mode, RoboShake) << "the robot goes to fetch it";

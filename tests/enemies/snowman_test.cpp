@@ -127,7 +127,7 @@ TEST_F(Snowman, TheUpperBodyBursts30FramesAfterTippingBackAndASecondHitDestroysT
     for (int i = 0; i < 300 && burst < 0; ++i) {
         Step();
         const int32_t tilt = GetEnemyWork(t)->words1[4].i & 0xFFFF;
-        if (tipped < 0 && tilt == SnowmanTippedBack) tipped = i;
+        if (tipped < 0 && tilt == kSnowmanTippedBack) tipped = i;
         if (t->work->flags & SnowmanTopGone) burst = i;
     }
     ASSERT_GE(tipped, 0);

@@ -13,7 +13,7 @@ namespace {
 constexpr int32_t kSound = 738;
 
 int32_t VolumeOf(const void* owner) {
-    for (int32_t e = 0; e < SoundQueueSize; ++e)
+    for (int32_t e = 0; e < kSoundQueueSize; ++e)
         if (GetSoundRequest(e).owner == owner && GetSoundRequest(e).framesLeft != 0)
             return GetSoundRequest(e).volume;
     return -999;
@@ -132,12 +132,12 @@ TEST_F(Script, TheEventsSoundsStopWithIt) {
     int32_t playing = 0;
     Step();
     Step(); // the sounds are queued
-    for (int32_t e = 0; e < SoundQueueSize; ++e)
+    for (int32_t e = 0; e < kSoundQueueSize; ++e)
         playing += GetSoundRequest(e).framesLeft > 0 ? 1 : 0;
     EXPECT_GT(playing, 1);
     for (int i = 0; i < 200 && EV_IsActive(); ++i)
         Step();
-    for (int32_t e = 0; e < SoundQueueSize; ++e)
+    for (int32_t e = 0; e < kSoundQueueSize; ++e)
         EXPECT_LE(GetSoundRequest(e).framesLeft, 0) << "entry " << e << " still plays";
 }
 

@@ -43,7 +43,7 @@ const TraceFrame* StepUntilAct(Stage& stage, int32_t act, int32_t frames) {
 }
 
 bool SoundQueued(int32_t id) {
-    for (int32_t i = 0; i < SoundQueueSize; ++i)
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
 }

@@ -22,7 +22,7 @@ using stageharness::StageSetup;
 constexpr int32_t kOrder[kFIPanels] = {0, 1, 1, 2, 3, 4};
 
 bool SoundQueued(int32_t id) {
-    for (int32_t i = 0; i < SoundQueueSize; ++i)
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
 }

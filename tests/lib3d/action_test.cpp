@@ -331,14 +331,14 @@ TEST(Weld, TableOfItsOwnWeldsOnlyTheActionsTreeAndRestoresTheBackup) {
     WeldTableRestore(nullptr);
 }
 
-EPJoinRecord TestJoins{};
-VECTOR TestPositions[6];
-VECTOR TestDirections[6];
-EPAttachSlots TestSlots{TestPositions, TestDirections};
+EPJoinRecord g_testJoins{};
+VECTOR g_testPositions[6];
+VECTOR g_testDirections[6];
+EPAttachSlots g_testSlots{g_testPositions, g_testDirections};
 
 // The suite's players: player 0 has the test join record.
-const VertexJoinSource kTestPlayers{[](int32_t player) { return player == 0 ? &TestJoins : nullptr; },
-                                    [](int32_t player) { return player == 0 ? &TestSlots : nullptr; },
+const VertexJoinSource kTestPlayers{[](int32_t player) { return player == 0 ? &g_testJoins : nullptr; },
+                                    [](int32_t player) { return player == 0 ? &g_testSlots : nullptr; },
                                     nullptr};
 
 TEST(VertexJoin, ModesOfTheCharacterDrawing) {
@@ -353,14 +353,14 @@ TEST(VertexJoin, ModesOfTheCharacterDrawing) {
         {},
     };
     SetVertexJoinSource(kTestPlayers);
-    TestJoins = {1, 2, joins};
+    g_testJoins = {1, 2, joins};
     EPJoinVertexes(0, &t.a, &t.still, 0.0f);
     ExpectVector(t.pointA[0], 0.0f, 1.5f, 0.0f);
     ExpectVector(t.pointB[0], 0.0f, -0.5f, 0.0f);
     ExpectVector(t.normalA[0], 0.707107f, 0.707107f, 0.0f);
     ExpectVector(t.normalB[0], 0.707107f, 0.707107f, 0.0f);
-    ExpectVector(TestPositions[0], 0.0f, 2.0f, 0.0f);
-    ExpectVector(TestDirections[0], 0.0f, 1.0f, 0.0f);
+    ExpectVector(g_testPositions[0], 0.0f, 2.0f, 0.0f);
+    ExpectVector(g_testDirections[0], 0.0f, 1.0f, 0.0f);
     EXPECT_NE(std::string(DebugPrintLastMessage()).find("EPJoinVertexes ~2 (inpmode=10)"), std::string::npos);
 
     // A list whose root is not the drawn object changes nothing.
@@ -368,7 +368,7 @@ TEST(VertexJoin, ModesOfTheCharacterDrawing) {
     t.pointA[0] = {9.0f, 9.0f, 9.0f};
     EPJoinVertexes(0, &other, &t.still, 0.0f);
     ExpectVector(t.pointA[0], 9.0f, 9.0f, 9.0f);
-    TestJoins = {};
+    g_testJoins = {};
     SetVertexJoinSource({});
 }
 

@@ -35,13 +35,13 @@ TEST_F(Blast, TwoSetUpsMakeOnePoolOfFortyThatTwoExplosionsFill) {
     ASSERT_NE(pool, nullptr);
     SetUpBlastEffects();
     EXPECT_EQ(GetBlastDebrisPool(), pool);
-    EXPECT_EQ(GetSpriteSeqPool(pool)->capacity, BlastDebrisCapacity);
+    EXPECT_EQ(GetSpriteSeqPool(pool)->capacity, kBlastDebrisCapacity);
     const VECTOR at{0.0f, 0.0f, 0.0f};
     CreateBlastExplosion(&at, 1.0f);
-    EXPECT_EQ(Debris(), BlastDebrisPerExplosion);
+    EXPECT_EQ(Debris(), kBlastDebrisPerExplosion);
     CreateBlastExplosion(&at, 1.0f);
     CreateBlastExplosion(&at, 1.0f);
-    EXPECT_EQ(Debris(), BlastDebrisCapacity) << "a full pool silently takes fewer";
+    EXPECT_EQ(Debris(), kBlastDebrisCapacity) << "a full pool silently takes fewer";
 }
 
 TEST_F(Blast, ThePoolIsForgottenWithTheTaskPool) {

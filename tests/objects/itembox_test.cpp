@@ -90,11 +90,16 @@ TEST_F(ItemBoxes, WhoMayTakeTheItemDependsOnTheCharacters) {
     };
     const Case cases[] = {
         {2, 2, -1, false, true}, // character 2 alone: any breaker
-        {3, 3, -1, false, false}, {3, 3, -1, true, true},  {5, 5, -1, false, false},
-        {5, 5, -1, true, true},   {0, 0, -1, false, true}, {6, 6, -1, false, true},
-        {7, 7, -1, false, true},  {3, 0, 2, false, true}, // player 1 is character 2 with character 0 as
-                                                          // player 0
-        {3, 2, 0, false, false},                          // character 2 with character 0 as player 1
+        {3, 3, -1, false, false},
+        {3, 3, -1, true, true},
+        {5, 5, -1, false, false},
+        {5, 5, -1, true, true},
+        {0, 0, -1, false, true},
+        {6, 6, -1, false, true},
+        {7, 7, -1, false, true},
+        {3, 0, 2, false, true},  // player 1 is character 2 with character 0 as
+                                 // player 0
+        {3, 2, 0, false, false}, // character 2 with character 0 as player 1
     };
     for (const Case& c : cases) {
         SetUp();
@@ -127,7 +132,7 @@ TEST_F(ItemBoxes, TwoIconsSlideInEightyApartAroundTheCentreHoldAndShrink) {
 TEST_F(ItemBoxes, TheRowIgnoresIconsPastTwenty) {
     for (int32_t i = 0; i < 25; ++i)
         AddItemIcon(i % ItemCount);
-    EXPECT_EQ(GetItemIconCount(), ItemIconRowCapacity);
+    EXPECT_EQ(GetItemIconCount(), kItemIconRowCapacity);
 }
 
 TEST_F(ItemBoxes, TheRandomRingIconShowsAQuarterOfTheAmountTexture) {
@@ -139,7 +144,7 @@ TEST_F(ItemBoxes, TheRandomRingIconShowsAQuarterOfTheAmountTexture) {
         {15, 128, 0, 255, 127}, {20, 0, 128, 127, 255}, {40, 0, 0, 127, 127}, {1, 128, 128, 255, 255}};
     for (const Case& c : cases) {
         const SpriteAnimEntry& f =
-            GetItemIconSprite()->anim[ItemIconOverlayFirst + ItemIconOverlayQuarter(c.amount)];
+            GetItemIconSprite()->anim[kItemIconOverlayFirst + ItemIconOverlayQuarter(c.amount)];
         EXPECT_EQ(f.texture, 95);
         EXPECT_EQ(f.u0, c.u0);
         EXPECT_EQ(f.v0, c.v0);
@@ -172,7 +177,7 @@ TEST_F(ItemBoxes, TheExplosionGrowsFromTenToFiveHundredInFiftyFrames) {
 TEST_F(ItemBoxes, AGrassDropBoxGrowsInAndBreaks) {
     MakePlayer(0, 0, {200.0f, 0.0f, 0.0f});
     const VECTOR at{0.0f, 0.0f, 0.0f};
-    Task* box = SpawnItemBox(&at, ItemExtraLife);
+    Task* box = SpawnItemBox(&at, kItemExtraLife);
     ASSERT_NE(box, nullptr);
     const int32_t lives = GetLives();
     for (int32_t i = 0; i < 60 && box->work->mode != 2; ++i)

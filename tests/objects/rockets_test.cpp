@@ -65,7 +65,7 @@ class Rockets : public ObjectTest {
         if (grounded)
             player_->flags |= TaskWorkOnGround;
         else
-            player_->flags &= static_cast<uint16_t>(~TaskWorkGroundMask);
+            player_->flags &= static_cast<uint16_t>(~kTaskWorkGroundMask);
     }
     // Grabs the waiting ride and steps to its take-off.
     Task* Fly(const Task* launcher, float frame) {
@@ -228,7 +228,7 @@ TEST_F(Rockets, TheRocketCameraStaysUntilTheRiderComesDownBelowTheTarget) {
     Task* launcher = Launcher(RocketLauncherVExec, {0.0f, 50.0f, 0.0f});
     Task* ride = Fly(launcher, 2.0f);
     ASSERT_NE(ride, nullptr);
-    player_->flags &= static_cast<uint16_t>(~TaskWorkGroundMask); // carried off the ground
+    player_->flags &= static_cast<uint16_t>(~kTaskWorkGroundMask); // carried off the ground
     Step(14);
     EXPECT_NE(Camera.setting.mode, CameraFuncBehindToPoint);
     Step();

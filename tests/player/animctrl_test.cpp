@@ -251,7 +251,7 @@ TEST_F(AnimCtrlTest, PlaceholderRequestKeepsTheCurrentAnimation) {
 
 TEST_F(AnimCtrlTest, EndedModeFreesTheLinkOnce) {
     Play(AnimBlendLoop);
-    anim->mode = AnimModeEnded;
+    anim->mode = kAnimModeEnded;
     PlayerMotionUpdate(anim);
     EXPECT_EQ(anim->link, nullptr);
     PlayerMotionUpdate(anim);

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr uint32_t Solid = 1;
-constexpr uint16_t PathFlags = static_cast<uint16_t>(TaskWorkOnGround) | TaskWorkAttached;
+constexpr uint16_t kPathFlags = static_cast<uint16_t>(TaskWorkOnGround) | TaskWorkAttached;
 
 VECTOR Cross(const VECTOR& a, const VECTOR& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -185,7 +185,7 @@ TEST_F(PathMoves, FollowsThePathTheWayThePlayerFaces) {
     Attach(15, 2, 0);
     PlayerMoveOnPath(w, m, p);
     EXPECT_FLOAT_EQ(w->position.x, 17.0f);
-    EXPECT_EQ(w->flags & (PathFlags), PathFlags);
+    EXPECT_EQ(w->flags & (kPathFlags), kPathFlags);
     // Facing against the path a forward speed moves it back.
     SetUp();
     Attach(15, 2, 0x8000);

@@ -103,7 +103,7 @@ TEST_F(KipoPartner, AStillKipoFarFromHisTargetJumpsAfter61Frames) {
     int32_t pressedAt = -1;
     for (int32_t f = 1; f <= 70 && pressedAt < 0; ++f) {
         Frame();
-        if (PlayerPads[1].pressed & PadJumpButton) pressedAt = f;
+        if (PlayerPads[1].pressed & kPadJumpButton) pressedAt = f;
     }
     EXPECT_EQ(pressedAt, 61);
 }

@@ -53,7 +53,7 @@ class RivalRace : public ::testing::Test {
     }
 
     static TaskWork* Rival() { return PlayerTaskWorks[1]; }
-    static bool JumpPressed() { return (PlayerPads[1].pressed & PadJumpButton) != 0; }
+    static bool JumpPressed() { return (PlayerPads[1].pressed & kPadJumpButton) != 0; }
 
     Task* race_ = nullptr;
 };

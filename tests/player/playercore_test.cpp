@@ -199,7 +199,7 @@ TEST_F(PlayerCore, TurnStepsFollowTheAngleDifference) {
 TEST_F(PlayerCore, JumpHoldCountsForSixtyCalls) {
     Task* t = Spawn(0, 0);
     PlayerWork* p = PlayerWorks[0];
-    PlayerPads[0].held = PadJumpButton;
+    PlayerPads[0].held = kPadJumpButton;
     p->jumpHoldCount = 0;
     for (int call = 1; call <= 60; ++call)
         EXPECT_EQ(CheckPlayerJumpHold(t->work, p), 1) << call;

@@ -39,7 +39,7 @@ Task* FindTask(TaskFunc exec) {
 }
 
 bool Humming(const Task* gear) {
-    for (int n = 0; n < SoundQueueSize; ++n)
+    for (int n = 0; n < kSoundQueueSize; ++n)
         if (GetSoundRequest(n).id == kGearHum && GetSoundRequest(n).owner == gear) return true;
     return false;
 }

@@ -32,7 +32,7 @@ bool Spawned(TaskFunc exec) {
 }
 
 bool DoorSounded() {
-    for (int n = 0; n < SoundQueueSize; ++n)
+    for (int n = 0; n < kSoundQueueSize; ++n)
         if (GetSoundRequest(n).id == kDoorSound) return true;
     return false;
 }

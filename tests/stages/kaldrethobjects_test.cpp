@@ -48,7 +48,7 @@ int CountTasks(TaskFunc exec) {
 }
 
 bool SoundQueued(int32_t id) {
-    for (int32_t i = 0; i < SoundQueueSize; ++i)
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
 }

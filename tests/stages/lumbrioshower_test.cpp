@@ -53,9 +53,9 @@ TEST(LumbrioShower, AShortStayNeverStartsItALongerOneDoesAndJumpEndsItWhileTheWa
     EXPECT_NE(LumbrioWaterDrops, nullptr);
 
     SetPlayerPosition(0, kLumbrioShower.x, kLumbrioShower.y, kLumbrioShower.z);
-    PlayerPads[0].pressed |= PadJumpButton;
+    PlayerPads[0].pressed |= kPadJumpButton;
     LumbrioShowerExec(shower);
-    PlayerPads[0].pressed &= ~PadJumpButton;
+    PlayerPads[0].pressed &= ~kPadJumpButton;
     EXPECT_EQ(shower->work->mode, ShowerAfter);
     Stand(stage, kLumbrioShower.x, kLumbrioShower.z, 3);
     EXPECT_NE(shower->work->user0.u & 0xFFFFu, 0u) << "the water keeps running";

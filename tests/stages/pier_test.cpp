@@ -47,7 +47,7 @@ class Pier : public ObjectTest {
     }
     static int CrashSounds() {
         int n = 0;
-        for (int32_t i = 0; i < SoundQueueSize; ++i)
+        for (int32_t i = 0; i < kSoundQueueSize; ++i)
             n += GetSoundRequest(i).framesLeft != 0 && GetSoundRequest(i).id == 42 ? 1 : 0;
         return n;
     }

@@ -75,7 +75,7 @@ class Pinball : public ::testing::Test {
     }
 
     static bool Queued(int32_t id) {
-        for (int n = 0; n < SoundQueueSize; ++n)
+        for (int n = 0; n < kSoundQueueSize; ++n)
             if (GetSoundRequest(n).id == id && GetSoundRequest(n).framesLeft != 0) return true;
         return false;
     }

@@ -62,7 +62,7 @@ int32_t RequestedAction() {
 }
 
 bool SoundQueued(int32_t id) {
-    for (int32_t i = 0; i < SoundQueueSize; ++i)
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
 }
@@ -138,7 +138,7 @@ TEST(RastovinStage, BuildingRunMovesGroundedPlayerOnFrame300Only) {
     for (const Case& c : kCases) {
         p->extension->autoMode = 0;
         p->position = kRastovinStartAct1;
-        p->flags = static_cast<uint16_t>(c.grounded ? (p->flags | 1) : (p->flags & ~TaskWorkGroundMask));
+        p->flags = static_cast<uint16_t>(c.grounded ? (p->flags | 1) : (p->flags & ~kTaskWorkGroundMask));
         control->work->userWord = c.frame;
         RastovinBuildingRun(control);
         EXPECT_EQ(p->extension->autoMode == AutoGoToPoint, c.moved) << c.frame << " " << c.grounded;

@@ -140,7 +140,7 @@ TEST(ThimbrayTrampoline, TheThirdLandingBouncesAt7AndLaterOnesKeepIt) {
     std::vector<Bounce> bounces;
     p->position = {at.x + 5.0f, top + 30.0f, at.z};
     for (int frame = 0; frame < 400 && bounces.size() < 4; ++frame) {
-        p->flags &= static_cast<uint16_t>(~(TaskWorkRequestPending | TaskWorkGroundMask));
+        p->flags &= static_cast<uint16_t>(~(TaskWorkRequestPending | kTaskWorkGroundMask));
         if (tramp->work->mode != TrampolineSpringing) p->position.y -= 2.0f; // falling
         TrampolineExec(tramp);
         if ((p->flags & TaskWorkRequestPending) != 0 && p->subMode >= PREQ_TRAMPOLINE &&

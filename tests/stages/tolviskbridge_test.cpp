@@ -33,7 +33,7 @@ int CountChildren(const Task* t, TaskFunc exec) {
 }
 
 bool HoldsSound(int32_t id, const void* owner) {
-    for (int32_t i = 0; i < SoundQueueSize; ++i) {
+    for (int32_t i = 0; i < kSoundQueueSize; ++i) {
         const SoundRequest& r = GetSoundRequest(i);
         if (r.id == id && r.owner == owner && r.framesLeft == -1) return true;
     }

@@ -183,7 +183,7 @@ TEST(TolviskScenery, TheShellLetsOutTwoFliersEvery11FramesOnlyToARunnerOnTheGrou
     const uint16_t flags = player->flags;
     for (const Case& c : {Case{"walking", 0.69f, true}, Case{"airborne", 3.0f, false}}) {
         PlayerWorks[0]->localSpeed.x = c.speed;
-        player->flags = c.ground ? flags | 1 : flags & ~TaskWorkGroundMask;
+        player->flags = c.ground ? flags | 1 : flags & ~kTaskWorkGroundMask;
         for (int i = 0; i < 22; ++i)
             ReleaseFliers(shell);
         EXPECT_EQ(CountFliers(), before) << c.what;

@@ -86,7 +86,7 @@ TEST(VorraspCrane, AReleasedHookStaysShut120FramesTheOtherStillCatches) {
     Catch(h0);
     ASSERT_EQ(h0->work->mode, HookHolding);
     // Jumping off: the hook shuts.
-    PlayerPads[0].pressed = PadJumpButton;
+    PlayerPads[0].pressed = kPadJumpButton;
     CraneHookExec(h0);
     PlayerPads[0].pressed = 0;
     ASSERT_EQ(h0->work->mode, HookShut);

@@ -537,7 +537,7 @@ TEST_F(VorraspGuns, ABrokenMortarKicksUpThePlayerWhoHitItButNotPlayer2) {
     const VECTOR at = gun->work->position;
     g_stage->StepLogicFrames(3);
     bool heard = false;
-    for (int32_t i = 0; i < SoundQueueSize; ++i) {
+    for (int32_t i = 0; i < kSoundQueueSize; ++i) {
         const SoundRequest& r = GetSoundRequest(i);
         if (r.id != kMortarBreakSound || r.framesLeft == 0) continue;
         heard = true;

@@ -35,7 +35,7 @@ Task* FindTask(TaskFunc exec) {
 
 // The sounds the frame left in the game's sound queue, added to `heard`.
 void Listen(std::set<int32_t>* heard) {
-    for (int32_t i = 0; i < SoundQueueSize; ++i)
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).framesLeft != 0) heard->insert(GetSoundRequest(i).id);
 }
 

@@ -61,7 +61,7 @@ TEST(YorrelRock, ItRollsTowardAPlayerBelowOnlyOnASlope) {
             SetPlayerPosition(0, p.x - 20.0f, p.y - 40.0f, p.z);
             stage.StepLogicFrames(1);
             most = std::fmax(most, FlatSpeed(rock));
-            for (int32_t n = 0; n < SoundQueueSize; ++n)
+            for (int32_t n = 0; n < kSoundQueueSize; ++n)
                 scraped = scraped || (GetSoundRequest(n).id == 216 && GetSoundRequest(n).framesLeft != 0);
         }
         EXPECT_EQ(scraped, c.rolls) << c.where << ": heard scraping only as it rolls";
@@ -111,7 +111,7 @@ TEST(YorrelRock, ARockComingDownOnAnotherSlidesOffAt099C) {
         SetPlayerPosition(0, base.x - 60.0f, base.y, base.z - 60.0f);
         stage.StepLogicFrames(1);
         for (const CollisionHit& h : upper->work->collision->hits)
-            touching = touching || (h.partnerShape != CollisionFreeEntry && h.ownShape == 1);
+            touching = touching || (h.partnerShape != kCollisionFreeEntry && h.ownShape == 1);
     }
     ASSERT_TRUE(touching) << "the two rocks' top spheres meet";
     // The upper one, lifted clear of the ground, coming down slowly across the other's top.
@@ -164,7 +164,7 @@ TEST(YorrelRock, ALidBreaksUnderCharacter7LandingOnItNotStandingStillAndSwitches
         stage.StepLogicFrames(1);
     ASSERT_NE(lid->work->mode, LidWhole);
     bool heard = false;
-    for (int32_t i = 0; i < SoundQueueSize; ++i)
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
         heard = heard || (GetSoundRequest(i).id == 224 && GetSoundRequest(i).framesLeft != 0);
     EXPECT_TRUE(heard) << "the lid is heard breaking";
     SetPlayerPosition(0, kPlayerAside.x, kPlayerAside.y, kPlayerAside.z);

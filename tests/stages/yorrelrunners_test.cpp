@@ -45,7 +45,7 @@ int CountTasks(TaskFunc exec) {
 
 // A request for the sound still in the game's sound queue.
 bool SoundQueued(int32_t id) {
-    for (int32_t i = 0; i < SoundQueueSize; ++i)
+    for (int32_t i = 0; i < kSoundQueueSize; ++i)
         if (GetSoundRequest(i).id == id && GetSoundRequest(i).framesLeft != 0) return true;
     return false;
 }

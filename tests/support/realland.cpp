@@ -32,7 +32,7 @@ struct Mesh {
     MODEL model;
     OBJECT node;
 };
-std::deque<Mesh> Meshes;
+std::deque<Mesh> g_meshes;
 std::vector<LANDENTRY> Entries;
 LANDTABLE Table;
 
@@ -67,7 +67,7 @@ void Clear() {
     LevelLandTables[0] = nullptr;
     Entries.clear();
     Quads.clear();
-    Meshes.clear();
+    g_meshes.clear();
 }
 
 // Corners in the order (0, 1, 2, 3) of a quad: (x0, z0), (x1, z0), (x0, z1), (x1, z1), facing up.
@@ -91,7 +91,7 @@ OBJECT* AddMovingFloor(Task* owner, VECTOR pos, uint32_t flags, float half, floa
 }
 
 OBJECT* AddQuads(const VECTOR* corners, int quadCount, uint32_t flags) {
-    Mesh& m = Meshes.emplace_back();
+    Mesh& m = g_meshes.emplace_back();
     const int n = quadCount * 4;
     m.points.assign(corners, corners + n);
     VECTOR c{0, 0, 0};

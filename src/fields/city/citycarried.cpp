@@ -41,7 +41,7 @@ constexpr uint16_t kKeyTaskFlags = TaskFlagTaskWork | TaskFlagMotionWork;
 constexpr int32_t kDunmo = 7;
 constexpr int32_t kNoCardLast = 7;
 
-int32_t RealEggLostMark = 0;
+int32_t g_realEggLostMark = 0;
 
 constexpr CollisionShape Pick(float r, float b, float y) {
     return CollisionShape{0, ShapeCylinder, kPickPush, 0,        kPickFlags, {0.0f, y, 0.0f}, r,
@@ -168,7 +168,7 @@ void CarriedStep(Task* task) {
 
 void EggLying(Task* task) {
     TaskWork* w = task->work;
-    if (CarryType(w) == kCarryFakeEgg && RealEggLostMark != 0) {
+    if (CarryType(w) == kCarryFakeEgg && g_realEggLostMark != 0) {
         DestroyTask(task);
         return;
     }
@@ -178,7 +178,7 @@ void EggLying(Task* task) {
         w->userByte = 1;
     }
     if (w->mode == CarriedDropped && w->subMode == 0 && ++w->userWord > kDroppedFrames) {
-        if (CarryType(w) == kCarryRealEgg) RealEggLostMark = 1;
+        if (CarryType(w) == kCarryRealEgg) g_realEggLostMark = 1;
         DestroyTask(task);
         return;
     }
@@ -208,7 +208,7 @@ void EggLoad(Task* task, int32_t type, OBJECT* model) {
     w->subMode = 0;
     w->mode = GetPlayerCarryType(0) == type ? CarriedInert : CarriedLying;
     if (!SetUp(task, kEggShapes, 2)) return;
-    if (type == kCarryRealEgg) RealEggLostMark = 0;
+    if (type == kCarryRealEgg) g_realEggLostMark = 0;
     w->userByte = type == kCarryFakeEgg ? 1 : 0;
     task->exec = CarriedExec;
     task->display = CarriedDraw;
@@ -243,7 +243,7 @@ bool IsOnEggSeat(int32_t area, float x, float y, float z) {
 }
 
 int32_t RealEggLost() {
-    return RealEggLostMark;
+    return g_realEggLostMark;
 }
 
 void MannequinLoad(Task* task) {

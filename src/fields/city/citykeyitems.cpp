@@ -36,7 +36,7 @@ constexpr uint32_t kFadeAttr = 0x100000u;
 
 constexpr int32_t kCarryTypes[3] = {kCarryKartPass, kCarryIceKey, kCarryCard};
 
-int32_t IceKeyMark = 0;
+int32_t g_iceKeyMark = 0;
 
 constexpr CollisionShape Pick(float r, float b) {
     return CollisionShape{0, ShapeCylinder, kPickPush, 0,        kPickFlags, {0.0f, b, 0.0f}, r,
@@ -122,12 +122,12 @@ void ItemDraw(Task* task) {
 
 void IceKeyEnd(Task* task) {
     ClearKeep(task);
-    IceKeyMark = 0;
+    g_iceKeyMark = 0;
 }
 
 void Load(Task* task, int32_t which) {
     TaskWork* w = task->work;
-    if (which == ItemIceKey && IceKeyMark != 0) {
+    if (which == ItemIceKey && g_iceKeyMark != 0) {
         DestroyTask(task); // a second ice key
         return;
     }
@@ -150,7 +150,7 @@ void Load(Task* task, int32_t which) {
     task->display = ItemDraw;
     task->destructor = ClearKeep;
     if (which == ItemIceKey) {
-        IceKeyMark = 1;
+        g_iceKeyMark = 1;
         task->destructor = IceKeyEnd;
     }
     if (!available) {
@@ -237,7 +237,7 @@ int32_t IsKeyItemAvailable(int32_t which, int32_t character, int32_t area) {
 }
 
 int32_t IceKeyPresent() {
-    return IceKeyMark;
+    return g_iceKeyMark;
 }
 
 void KartPassLoad(Task* task) {

@@ -104,7 +104,7 @@ bool HitByAttack(const TaskWork* w) {
     const CollisionInfo* c = w->collision;
     if (c == nullptr || (c->flags & CollisionHitNow) == 0) return false;
     for (const CollisionHit& h : c->hits) {
-        if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr) continue;
+        if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr) continue;
         const CollisionInfo* p = h.partner->collision;
         if (p != nullptr && p->kind == kPlayerCollisionKind && (h.partner->flags & kPlayerAttacking) != 0)
             return true;

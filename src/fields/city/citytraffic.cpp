@@ -493,7 +493,7 @@ void QMCarContact(Task* task) {
     const CollisionInfo* c = w->collision;
     if (w->scale.y > kKnockSpeed && (w->flags & kContactTouched) != 0 && c != nullptr && c->hitCount == 1) {
         for (const CollisionHit& h : c->hits) {
-            if (h.partnerShape == CollisionFreeEntry || h.partner == nullptr ||
+            if (h.partnerShape == kCollisionFreeEntry || h.partner == nullptr ||
                 h.partner->collision == nullptr)
                 continue;
             if (h.partner->collision->kind != kPlayerCollision) break;

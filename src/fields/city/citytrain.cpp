@@ -51,7 +51,7 @@ constexpr float kQuietRadius = 100.0f;
 constexpr int32_t kAnnounceFrame = 61;
 constexpr int32_t kStationLevel = 26;
 
-int32_t AnnouncementMark = 0;
+int32_t g_announcementMark = 0;
 
 constexpr CollisionShape Leaf(float x) {
     return CollisionShape{0, ShapeBox, 0x77, 0xE0, 0, {x, 20.5f, 14.01f}, 4.25f, 9.0f, 0.5f, 0, {0, 0, 0}};
@@ -132,7 +132,7 @@ void CarSetUp(Task* car, int32_t index, Task* train) {
 }
 
 void AnnouncementEnd(Task*) {
-    AnnouncementMark = 0;
+    g_announcementMark = 0;
 }
 
 void AnnouncementIdle(Task* task) {
@@ -149,7 +149,7 @@ int32_t IsTrainInService(int32_t character) {
 }
 
 int32_t TrainAnnouncementPlayed() {
-    return AnnouncementMark;
+    return g_announcementMark;
 }
 
 void TrainLoad(Task* task) {
@@ -281,13 +281,13 @@ void TrainCarExec(Task* task) {
 
 void TrainAnnouncementExec(Task* task) {
     TaskWork* w = task->work;
-    if (AnnouncementMark != 0 || IsPlayerInSphere(&w->position, kQuietRadius) != 0 || EV_IsPlaying() != 0) {
+    if (g_announcementMark != 0 || IsPlayerInSphere(&w->position, kQuietRadius) != 0 || EV_IsPlaying() != 0) {
         DestroyTask(task);
         return;
     }
     if (w->userWord++ != kAnnounceFrame) return;
     PlayVoice(InService() ? kTrainVoiceInService : kTrainVoiceOutOfService);
-    AnnouncementMark = 1;
+    g_announcementMark = 1;
     task->destructor = AnnouncementEnd;
     task->exec = AnnouncementIdle;
 }

@@ -319,7 +319,7 @@ void DunmoGrassExec(Task* task) {
         float speed = 0.0f;
         const TaskWork* p = PlayerTaskWorks[0];
         if (IsPlayerInSphere(&w->position, 15.0f) == 1 && p != nullptr &&
-            (p->flags & TaskWorkGroundMask) != 0 && GetPlayerGroundSpeed(0, &speed) != 0 && speed > 0.2f) {
+            (p->flags & kTaskWorkGroundMask) != 0 && GetPlayerGroundSpeed(0, &speed) != 0 && speed > 0.2f) {
             w->user1.f = 0.0f;
             PlaySE(kDunmoGrassSound, nullptr, 0, 0);
             w->mode = 2;
