@@ -1,5 +1,6 @@
 #include "content/modelkit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -350,6 +351,26 @@ MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant, int32_t frames) {
     MOTION* m = Make<MOTION>();
     *m = MOTION{tracks, uint32_t(frames), kMotionPosition | kMotionAngles, 2};
     (*cache)[key] = m;
+    MotionTracks()[m] = nodeCount;
+    return m;
+}
+
+MOTION* BuildKeyedMotion(int32_t nodeCount, int32_t frames, const std::vector<NodePath>& paths) {
+    if (nodeCount < 1) nodeCount = 1;
+    if (frames < 3) frames = 3;
+    MOTION_KEYS* tracks = Make<MOTION_KEYS>(size_t(nodeCount) * 2);
+    for (int32_t t = 0; t < nodeCount; ++t) {
+        tracks[2 * t] = MOTION_KEYS{nullptr, 0};
+        tracks[2 * t + 1] = MOTION_KEYS{nullptr, 0};
+    }
+    for (const NodePath& path : paths) {
+        if (path.node < 0 || path.node >= nodeCount || path.keys.empty()) continue;
+        KEY_VECTOR* keys = Make<KEY_VECTOR>(path.keys.size());
+        std::copy(path.keys.begin(), path.keys.end(), keys);
+        tracks[2 * path.node] = MOTION_KEYS{keys, uint32_t(path.keys.size())};
+    }
+    MOTION* m = Make<MOTION>();
+    *m = MOTION{tracks, uint32_t(frames), kMotionPosition | kMotionAngles, 2};
     MotionTracks()[m] = nodeCount;
     return m;
 }

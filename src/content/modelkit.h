@@ -5,6 +5,7 @@
 // same request gives the same data on every run.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "collision/landtable.h"
 #include "lib3d/types.h"
@@ -48,6 +49,16 @@ int32_t TreeNodeIndex(const OBJECT* root, const OBJECT* node);
 // for a tree of `nodeCount` nodes: one track per node, each a small sway; `variant` changes the sway.
 // Motions with the same arguments are the same record.
 MOTION* BuildSwayMotion(int32_t nodeCount, int32_t variant, int32_t frames = 30);
+
+// One node's path through a keyed motion: position keys in its parent's frame.
+struct NodePath {
+    int32_t node;
+    std::vector<KEY_VECTOR> keys;
+};
+
+// A motion of `frames` frames (at least 3) for a tree of `nodeCount` nodes in which every node keeps its
+// place and its angles except the nodes of `paths`, which follow their position keys.
+MOTION* BuildKeyedMotion(int32_t nodeCount, int32_t frames, const std::vector<NodePath>& paths);
 
 // The number of tracks of a motion made here, or 0 for any other motion.
 int32_t ContentMotionTracks(const MOTION* motion);

@@ -24,6 +24,7 @@
 #include "objects/sparkle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -523,6 +524,67 @@ int32_t CharacterActionFrames(const CharacterDesc& c, int32_t index) {
     return 30;
 }
 
+// Lirra's hammer blows. The hit shape sits on node 36 and the drawn hammer on node 37 (both hang from
+// node 35, the arm's third node); in the blows both follow one path, given in her own frame: ahead of
+// her, height above her feet, to her side. The figure faces -x, and these poses are evaluated from her
+// body centre, 5 above her feet. The standing strike comes over her head and lands 15 ahead of her
+// feet at frame 4, where its impact burst appears; the jump attack swings from over her head down in
+// front of her; the spin carries the hammer round her at arm's reach, one turn in the motion's 30 frames.
+constexpr int32_t kLirraArmNode = 35;
+constexpr int32_t kLirraHammerPathNodes[] = {36, 37};
+constexpr float kLirraPoseHeight = 5.0f;
+constexpr int32_t kLirraBlowFrames = 30;
+constexpr int32_t kLirraStrikeAction = 5;
+constexpr int32_t kLirraSpinAction = 33;
+constexpr int32_t kLirraJumpAttackAction = 96;
+struct HammerKey {
+    uint32_t frame;
+    float ahead, height, side;
+};
+constexpr HammerKey kLirraStrikePath[] = {{0, -3.0f, 27.0f, 0.0f}, {1, 6.0f, 28.0f, 0.0f},
+                                          {2, 12.0f, 22.0f, 0.0f}, {3, 15.0f, 12.0f, 0.0f},
+                                          {4, 15.0f, 3.0f, 0.0f},  {29, 15.0f, 3.0f, 0.0f}};
+constexpr HammerKey kLirraJumpAttackPath[] = {{0, -3.0f, 24.0f, 0.0f},
+                                              {1, 8.0f, 20.0f, 0.0f},
+                                              {2, 12.0f, 8.0f, 0.0f},
+                                              {3, 12.0f, -2.0f, 0.0f},
+                                              {29, 12.0f, -2.0f, 0.0f}};
+constexpr float kLirraSpinReach = 12.0f;
+constexpr float kLirraSpinHeight = 10.0f;
+
+MOTION* LirraHammerMotion(const Figures& f, int32_t nodes, int32_t action) {
+    std::vector<HammerKey> path;
+    if (action == kLirraStrikeAction) {
+        path.assign(std::begin(kLirraStrikePath), std::end(kLirraStrikePath));
+    } else if (action == kLirraJumpAttackAction) {
+        path.assign(std::begin(kLirraJumpAttackPath), std::end(kLirraJumpAttackPath));
+    } else if (action == kLirraSpinAction) {
+        for (int32_t k = 0; k <= 8; ++k) {
+            const float a = float(k) * 0.78539816f;
+            path.push_back(HammerKey{uint32_t(k == 8 ? kLirraBlowFrames - 1 : k * kLirraBlowFrames / 8),
+                                     kLirraSpinReach * std::cos(a), kLirraSpinHeight,
+                                     kLirraSpinReach * std::sin(a)});
+        }
+    } else {
+        return nullptr;
+    }
+    // The arm node's origin from the pose's centre: the root and the arm's nodes keep their places.
+    VECTOR arm{0.0f, 0.0f, 0.0f};
+    for (int32_t n : {0, 33, 34, kLirraArmNode}) {
+        const OBJECT* node = TreeNodeAt(f.main, n);
+        if (node == nullptr) return nullptr;
+        arm = VECTOR{arm.x + node->pos.x, arm.y + node->pos.y, arm.z + node->pos.z};
+    }
+    std::vector<KEY_VECTOR> keys;
+    for (const HammerKey& k : path)
+        keys.push_back(
+            KEY_VECTOR{k.frame, -k.ahead - arm.x, k.height - kLirraPoseHeight - arm.y, k.side - arm.z});
+    std::vector<NodePath> paths;
+    for (int32_t n : kLirraHammerPathNodes)
+        paths.push_back(NodePath{n, keys});
+    return BuildKeyedMotion(nodes, kLirraBlowFrames, paths);
+}
+
 void FillActions(void** t, const ContentExport& e) {
     const std::string name = e.name;
     if (const CharacterDesc* c = CharacterByExport(name)) {
@@ -530,7 +592,9 @@ void FillActions(void** t, const ContentExport& e) {
         for (int32_t i = 0; i < e.count; ++i) {
             const int32_t nodes = CharacterActionNodes(*c, i);
             OBJECT* tree = nodes == 74 ? f.form : nodes == 1 ? f.single : f.main;
-            t[i] = BuildAction(tree, BuildSwayMotion(nodes, i, CharacterActionFrames(*c, i)));
+            MOTION* blow = c->id == kLirraId && nodes == c->nodes ? LirraHammerMotion(f, nodes, i) : nullptr;
+            t[i] = BuildAction(
+                tree, blow != nullptr ? blow : BuildSwayMotion(nodes, i, CharacterActionFrames(*c, i)));
         }
         return;
     }

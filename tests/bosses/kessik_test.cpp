@@ -553,4 +553,37 @@ TEST(KessikScript, AScriptedStrikeFromInsideHopsTheBossIntoTheFenceAndItLiesExpo
     }));
 }
 
+// Played on from the fence hop: Lirra waits for the shocked boss to come out of the fence towards her and
+// brings her hammer down on the weak point on top of it while it lies exposed. The player's hit while
+// exposed takes it into state 10, and that state costs it one point: the gauge shows 2.
+TEST(KessikScript, AScriptedStrikeOnTheExposedBossCostsItOneHitPoint) {
+    std::string pads;
+    for (const char* name : {"/kessik_fence_hop.pads", "/kessik_exposed_strike.pads"}) {
+        std::ifstream in(std::string(TestFixturesDir()) + name);
+        const std::string part{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(part.empty()) << name;
+        pads += part;
+    }
+    ASSERT_TRUE(stageharness::RunInChildProcess([&pads] {
+        stageharness::Stage stage({.level = kKessikLevel, .character = kLirra, .pads = pads});
+        if (!stage.Ready()) return false;
+        bool exposed = false, struck = false, earlyLoss = false;
+        float gauge = 3.0f;
+        for (int32_t frame = 0; frame < 1000 && !(struck && gauge == 2.0f); ++frame) {
+            stage.Step(1);
+            const stageharness::TraceFrame& t = stage.Last();
+            if (!t.boss) continue;
+            exposed = exposed || (t.bossMode == KessikStateShocked && (t.bossWord & KessikExposed) != 0);
+            struck = struck || (exposed && t.bossMode == KessikStateHurt);
+            earlyLoss = earlyLoss || (!struck && t.bossGauge != 3.0f);
+            gauge = t.bossGauge;
+        }
+        EXPECT_TRUE(exposed) << stage.Last().text;
+        EXPECT_TRUE(struck) << "the strike on the exposed boss: " << stage.Last().text;
+        EXPECT_EQ(gauge, 2.0f) << stage.Last().text;
+        EXPECT_FALSE(earlyLoss) << "only the strike costs a point";
+        return exposed && struck && gauge == 2.0f && !earlyLoss;
+    }));
+}
+
 } // namespace

@@ -4,18 +4,22 @@
 // fastest.
 #include "bossharness.h"
 #include "characters/lirrastate.h"
+#include "collision/collision.h"
 #include "content/modules.h"
 #include "content/testlevel.h"
 #include "lib3d/drawstate.h"
 #include "orv/DataModule.h"
+#include "player/playerframe.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "render/texlist.h"
 #include "stageharness.h"
+#include "task.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -101,6 +105,42 @@ TEST(LirraPlay, HerHammerShowsAtFullSizeInHerHandsOnTheFastestRun) {
             swayed = swayed || std::fabs(models[2]->points[i].x - models[1]->points[i].x) > 0.05f;
     }
     EXPECT_TRUE(swayed) << stage.Last().text;
+}
+
+// The standing swing brings the hammer over her head and down in front of her: its hit shape comes down
+// on the ground 15 ahead of her feet, where the strike's impact burst appears.
+TEST(LirraPlay, TheStandingSwingComesOverHerHeadAndLandsFifteenAheadOfHer) {
+    Stage stage(
+        StageSetup{.level = kTestLevel, .character = kLirra, .pads = std::to_string(kWait) + " 0\n1 400\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    float highest = -1000.0f, lowestAhead = 1000.0f;
+    bool struck = false;
+    for (int frame = 0; frame < 120 && !struck; ++frame) {
+        stage.Step(1);
+        const TaskWork* w = PlayerTaskWorks[0];
+        ASSERT_NE(w, nullptr);
+        if (PlayerWorks[0]->anim.reqAnim != 86) continue;
+        const CollisionShape& hammer = w->collision->shapes[1];
+        ASSERT_EQ(hammer.flags & ShapeDisabled, 0u) << "on through the strike";
+        VECTOR forward{1.0f, 0.0f, 0.0f};
+        LocalToWorldVector(w, &forward);
+        const VECTOR d{hammer.offset.x - w->position.x, hammer.offset.y - w->position.y,
+                       hammer.offset.z - w->position.z};
+        const float ahead = d.x * forward.x + d.z * forward.z;
+        highest = std::fmax(highest, d.y);
+        if (ahead > 0.0f) lowestAhead = std::fmin(lowestAhead, d.y);
+        if (PlayerWorks[0]->anim.frame >= 4.0f) {
+            struck = true;
+            EXPECT_NEAR(ahead, 15.0f, 0.5f);
+            EXPECT_NEAR(d.y, 3.0f, 0.5f) << "at the ground";
+            EXPECT_NEAR(std::hypot(d.x - ahead * forward.x, d.z - ahead * forward.z), 0.0f, 0.5f)
+                << "straight ahead";
+        }
+    }
+    ASSERT_TRUE(struck);
+    EXPECT_GT(highest, 25.0f) << "over her head";
+    EXPECT_LT(lowestAhead, 5.0f);
 }
 
 } // namespace
