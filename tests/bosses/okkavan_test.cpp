@@ -31,12 +31,15 @@
 #include "stageclear.h"
 #include "stagemode.h"
 #include "task.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -742,6 +745,46 @@ TEST(OkkavanPlay, FromTheSelectAWalkOffTheStripAfterTheEntranceCostsOneLife) {
         least = std::min(least, stage.Last().lives);
     }
     EXPECT_EQ(least, lives - 1) << stage.Last().text;
+}
+
+// The committed pad script, played from the level's start: Torvo lives through both dives of the first
+// phase, and in the back beam that follows he strikes the rear cockpit once it is out: the gauge drops to
+// 6, the machine retreats and the program goes on to phase 1, with no life lost on the way. The script is
+// timed from the process's first stage, so it runs in a fresh child.
+TEST(OkkavanScript, AScriptedDashAtTheRearCockpitInTheBackBeamCostsAPointAndStartsPhaseOne) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/okkavan_rear_cockpit.pads");
+    const std::string pads{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(pads.empty());
+    ASSERT_TRUE(stageharness::RunInChildProcess([&pads] {
+        stageharness::Stage stage({.level = kOkkavanLevel, .character = kTorvo, .pads = pads});
+        if (!stage.Ready()) return false;
+        bool dive = false, struck = false, phaseOne = false, lostLife = false, struckElsewhere = false;
+        int32_t lives = -1;
+        for (int32_t frame = 0; frame < 2000 && !phaseOne; ++frame) {
+            stage.Step(1);
+            const stageharness::TraceFrame& t = stage.Last();
+            if (!t.boss || !t.player) continue;
+            if (lives < 0) lives = t.lives;
+            lostLife = lostLife || t.lives != lives;
+            dive = dive || t.bossMode == OkkavanModeDive;
+            if (!struck && t.bossGauge == 6.0f) {
+                struck = true;
+                struckElsewhere = t.bossMode != OkkavanModeBackBeam || t.bossWord != 0;
+            }
+            phaseOne = struck && t.bossWord == 1;
+            if (!struck) {
+                EXPECT_EQ(t.bossGauge, 7.0f) << t.text;
+            }
+        }
+        EXPECT_TRUE(dive) << stage.Last().text;
+        EXPECT_TRUE(struck) << "the rear cockpit struck: " << stage.Last().text;
+        EXPECT_FALSE(struckElsewhere) << "in phase 0's back beam";
+        EXPECT_TRUE(phaseOne) << stage.Last().text;
+        EXPECT_EQ(stage.Last().bossGauge, 6.0f) << stage.Last().text;
+        EXPECT_FALSE(lostLife) << stage.Last().text;
+        EXPECT_GT(stage.Last().pos[1], kOkkavanFallY) << "back on the strip";
+        return dive && struck && !struckElsewhere && phaseOne && !lostLife;
+    }));
 }
 
 } // namespace
