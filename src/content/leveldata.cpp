@@ -5,6 +5,7 @@
 #include "content/drummet.h"
 #include "content/finalbattleart.h"
 #include "content/kaldreth.h"
+#include "content/lumbrio.h"
 #include "content/nyru2art.h"
 #include "content/nyru4art.h"
 #include "content/nyru6art.h"
@@ -28,6 +29,7 @@
 #include "leveltables.h"
 #include "stages/cobbrith.h"
 #include "stages/drummet.h"
+#include "stages/lumbrio.h"
 #include "stages/vorrasp.h"
 
 #include <vector>
@@ -294,6 +296,7 @@ const LevelActPaths* GetLevelActPathTable() {
         {kTeshvanLevel << 8 | 1, nullptr},
         {kYorrelLevel << 8 | 2, nullptr},
         {kVorraspLevel << 8 | 0, nullptr},
+        {kLumbrioLevel << 8 | 0, nullptr}, // the hall's run and its rail camera
         {0xFFFF, nullptr},
     };
     table[0].paths = TestAct1Paths();
@@ -308,5 +311,6 @@ const LevelActPaths* GetLevelActPathTable() {
     table[9].paths = GetTeshvanActPaths(1);
     table[10].paths = GetYorrelActPaths(2);
     table[11].paths = GetVorraspActPaths(0);
+    table[12].paths = GetLumbrioActPaths(0);
     return table;
 }

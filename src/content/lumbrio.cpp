@@ -2,7 +2,10 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "objects/pathsample.h"
+#include "objects/railcamera.h"
 #include "render/draw3d.h"
+#include "stages/lumbriopath.h"
 #include "vy/vy_primitives.h"
 
 #include <algorithm>
@@ -288,6 +291,48 @@ LumbrioHallRowArt BuildRow(int32_t row) {
 }
 
 } // namespace
+
+namespace {
+
+struct BuiltPath {
+    std::vector<PathPoint> points;
+    PathRecord record{};
+};
+
+// A straight open path of n points from `from` along -z, each `step` on and `drop` lower.
+const PathRecord* StraightPath(BuiltPath& path, VECTOR from, int32_t n, float step, float drop,
+                               TaskFunc routine) {
+    if (path.points.empty()) {
+        float total = 0.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            const bool last = i + 1 == n;
+            const float length = last ? 0.0f : std::sqrt(step * step + drop * drop);
+            path.points.push_back(
+                PathPoint{0, 0, length, {from.x, from.y - drop * float(i), from.z - step * float(i)}});
+            total += length;
+        }
+        path.record = PathRecord{PathOpen, 0, static_cast<uint16_t>(n), total, path.points.data(), routine};
+    }
+    return &path.record;
+}
+
+} // namespace
+
+const PathRecord* const* GetLumbrioActPaths(int32_t act) {
+    static BuiltPath run, camera;
+    static const PathRecord* act0[3] = {};
+    if (act != 0) return nullptr;
+    if (act0[0] == nullptr) {
+        act0[0] = StraightPath(run, kLumbrioRunStart, kLumbrioRunPoints, kLumbrioRunStep, kLumbrioRunDrop,
+                               LumbrioPathTag);
+        // The camera's stretch begins two points before the run, a little lower.
+        const VECTOR from{kLumbrioRunStart.x, kLumbrioRunStart.y + 2.0f * kLumbrioRunDrop - 5.0f,
+                          kLumbrioRunStart.z + 2.0f * kLumbrioRunStep};
+        act0[1] = StraightPath(camera, from, kLumbrioRunCameraPoints, kLumbrioRunStep, kLumbrioRunDrop,
+                               SplineCameraTag9);
+    }
+    return act0;
+}
 
 LANDTABLE* BuildLumbrioLand(int32_t act) {
     static LANDTABLE* acts[kLumbrioActs] = {};

@@ -114,3 +114,15 @@ const LumbrioArt& GetLumbrioArt();
 
 // The land table of an act (0-3); null for any other act.
 LANDTABLE* BuildLumbrioLand(int32_t act);
+
+// The hall's run down from the raised landing (a path-action path: a player who steps onto its first
+// point is carried down it along -z, dropping kLumbrioRunDrop a point), and the rail camera's stretch
+// laid over it.
+inline constexpr VECTOR kLumbrioRunStart{238.0f, -65.0f, -150.0f};
+inline constexpr int32_t kLumbrioRunPoints = 16;
+inline constexpr float kLumbrioRunStep = 20.0f;
+inline constexpr float kLumbrioRunDrop = 8.0f;
+inline constexpr int32_t kLumbrioRunCameraPoints = 20;
+struct PathRecord;
+// The path list of an act (null-ended): act 0 the run and its camera stretch; null for another act.
+const PathRecord* const* GetLumbrioActPaths(int32_t act);

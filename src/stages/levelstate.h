@@ -35,7 +35,6 @@ float StageRandomUnit();
 // (and, with bit 1, the ground's slope angles) from the player record. Nothing moves without player 0.
 void GroundTargetMarkerExec(Task* task);
 
-// Loaders standing in for level 6's objects whose modules are not built yet, and for act 3's mole game:
-// the object frees itself on its first frame (it does not appear).
-void VorraspObjectPending(Task* task);
+// The loader standing in for the default list's mole game, whose module is not built yet: the object
+// frees itself on its first frame (it does not appear).
 void MoleMinigamePending(Task* task);

@@ -3,10 +3,7 @@
 
 #include "task.h"
 
-// Level 6's objects of the modules still to come, and act 3's mole game.
-void VorraspObjectPending(Task* task) {
-    task->exec = FreeTask;
-}
+// The default list's mole game (level 6's act 3 among others).
 void MoleMinigamePending(Task* task) {
     task->exec = FreeTask;
 }

@@ -6,12 +6,14 @@
 #include "collision/gravity.h"
 #include "content/lumbrio.h"
 #include "gamestate.h"
+#include "objects/railcamera.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "render/colorramp.h"
 #include "stageharness.h"
 #include "stages/lumbrio.h"
 #include "stages/lumbriohall.h"
+#include "stages/lumbriopath.h"
 #include "stages/lumbrioteleport.h"
 #include "task.h"
 
@@ -176,6 +178,37 @@ TEST(LumbrioPlay, TheLaddersTopAsksForTheHallOnce) {
     }
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(ladder->work->mode, LadderDone);
+}
+
+} // namespace
+
+namespace {
+
+// The hall's run: a player set down at its first point on the landing is carried down it (-z), and the rail
+// camera builds its table for the stretch laid over it.
+TEST(LumbrioPlay, TheHallsRunCarriesAPlayerFromItsFirstPointWithItsRailCamera) {
+    // The stick is held forward once the stage is up, so that the run keeps its pace to the end.
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0, .pads = "220 0\n90 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_NE(FindTask(PathActionExec), nullptr) << "the act's path list starts the run";
+    SetPlayerPosition(0, kLumbrioRunStart.x, kLumbrioRunStart.y, kLumbrioRunStart.z);
+    bool carried = false, camera = false;
+    float farthest = kLumbrioRunStart.z;
+    for (int i = 0; i < 240; ++i) {
+        stage.StepLogicFrames(1);
+        const TaskWork* p = PlayerTaskWorks[0];
+        ASSERT_NE(p, nullptr);
+        if ((p->flags & TaskWorkAttached) != 0) {
+            carried = true;
+            EXPECT_NEAR(p->position.x, kLumbrioRunStart.x, 1.0f) << i;
+        }
+        farthest = std::fmin(farthest, p->position.z);
+        camera = camera || GetRailCameraLiveTables(kLumbrioLevel) > 0;
+    }
+    EXPECT_TRUE(carried);
+    EXPECT_LT(farthest, kLumbrioRunStart.z - kLumbrioRunStep * float(kLumbrioRunPoints - 2)) << "to its end";
+    EXPECT_TRUE(camera);
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "collision/collision.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
+#include "coopthread.h"
+#include "event/event.h"
 #include "gamestate.h"
 #include "lib3d/levelfog.h"
 #include "music.h"
+#include "objects/pathsample.h"
 #include "objects/spritepool.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -18,6 +21,7 @@
 #include "stages/lumbriodebris.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriokit.h"
+#include "stages/lumbriopath.h"
 #include "stages/lumbrioshared.h"
 #include "stages/lumbriotimers.h"
 #include "stages/thimbray.h"
@@ -133,6 +137,153 @@ TEST(LumbrioRoutines, TheMusicStartsOnTheTenthFrame) {
     }
     LumbrioMusicStarter(music);
     EXPECT_EQ(GetRequestedBGM(), 14);
+}
+
+// A cutscene that plays for 40 frames, in an event slot nothing else uses.
+constexpr int32_t kCutscene = 501;
+void CutsceneMain(int32_t phase) {
+    if (phase != kEventPhasePlay) return;
+    EV_SetPlayThread();
+    EV_Wait(40);
+}
+constexpr EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+const EventHeader kCutsceneHeader = {CutsceneMain, kNoLists};
+
+TEST(LumbrioRoutines, TheMusicWaitsOutACutsceneThenStartsOnItsTenthFrame) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    EventTable[kCutscene] = &kCutsceneHeader;
+    EV_ResetSeen();
+    EV_Load(kCutscene);
+    EV_Start();
+    for (int i = 0; i < 10 && EV_IsPlaying() == 0; ++i)
+        stage.StepLogicFrames(1);
+    ASSERT_EQ(EV_IsPlaying(), 1);
+    // Run by hand, so that only these calls count.
+    Task* music = CreateTask(TaskFlagTaskWork, 0, nullptr);
+    ASSERT_NE(music, nullptr);
+    music->work->mode = 14;
+    music->work->userByte = 10;
+    const int32_t before = GetRequestedBGM();
+    for (int frame = 0; frame < 30; ++frame)
+        LumbrioMusicStarter(music);
+    EXPECT_EQ(GetRequestedBGM(), before);
+    EXPECT_EQ(music->work->userByte, 10) << "the count does not run during the cutscene";
+    for (int i = 0; i < 400 && EV_IsActive() != 0; ++i)
+        stage.StepLogicFrames(1);
+    ASSERT_EQ(EV_IsPlaying(), 0);
+    const int32_t after = GetRequestedBGM();
+    for (int frame = 1; frame < 10; ++frame) {
+        LumbrioMusicStarter(music);
+        EXPECT_EQ(GetRequestedBGM(), after) << frame;
+    }
+    LumbrioMusicStarter(music);
+    EXPECT_EQ(GetRequestedBGM(), 14);
+    EventTable[kCutscene] = nullptr;
+}
+
+TEST(LumbrioRoutines, ThePathActionBoxHoldsTheChosenPointsLessTheOffset) {
+    PathPoint points[5] = {};
+    for (int i = 0; i < 5; ++i)
+        points[i].position = {float(i) * 10.0f, float(-i), float(i % 2) * 4.0f};
+    const PathRecord path{PathOpen, 0, 5, 40.0f, points, nullptr};
+    struct Case {
+        int32_t first, tail;
+        VECTOR offset;
+        bool some;
+        VECTOR min, max;
+    };
+    const Case kCases[] = {
+        {0, 0, {0.0f, 0.0f, 0.0f}, true, {0.0f, -4.0f, 0.0f}, {40.0f, 0.0f, 4.0f}},
+        {1, 1, {0.0f, 0.0f, 0.0f}, true, {10.0f, -3.0f, 0.0f}, {30.0f, -1.0f, 4.0f}},
+        {2, 2, {5.0f, 1.0f, -1.0f}, true, {15.0f, -3.0f, 1.0f}, {15.0f, -3.0f, 1.0f}},
+        {3, 2, {0.0f, 0.0f, 0.0f}, false, {}, {}},
+        {0, 5, {0.0f, 0.0f, 0.0f}, false, {}, {}},
+    };
+    for (const Case& c : kCases) {
+        VECTOR min{}, max{};
+        EXPECT_EQ(PathActionBox(&path, c.first, c.offset, c.tail, &min, &max), c.some) << c.first << c.tail;
+        if (!c.some) {
+            EXPECT_GT(min.x, max.x) << "an empty box holds nothing";
+            continue;
+        }
+        EXPECT_FLOAT_EQ(min.x, c.min.x);
+        EXPECT_FLOAT_EQ(min.y, c.min.y);
+        EXPECT_FLOAT_EQ(min.z, c.min.z);
+        EXPECT_FLOAT_EQ(max.x, c.max.x);
+        EXPECT_FLOAT_EQ(max.y, c.max.y);
+        EXPECT_FLOAT_EQ(max.z, c.max.z);
+    }
+    VECTOR min{}, max{};
+    EXPECT_FALSE(PathActionBox(nullptr, 0, {}, 0, &min, &max));
+}
+
+TEST(LumbrioRoutines, APathActionTakesAPlayerAtItsFirstPointOnceRearmedAndEndsWithTheAct) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    PathPoint points[4] = {};
+    for (int i = 0; i < 4; ++i)
+        points[i].position = {0.0f, 500.0f, -20.0f * float(i)};
+    const PathRecord path{PathOpen, 0, 4, 60.0f, points, nullptr};
+    // Run by hand: the path manager's own tasks are not stepped here.
+    Task* tag = CreateTask(TaskFlagTaskWork, 2, nullptr);
+    ASSERT_NE(tag, nullptr);
+    tag->work->user0.p = const_cast<PathRecord*>(&path);
+    tag->work->value = static_cast<uint32_t>(kLumbrioLevel << 8 | 0);
+    LumbrioPathTag(tag);
+    ASSERT_EQ(tag->exec, PathActionExec);
+    EXPECT_EQ(tag->destructor, PathActionDestroy);
+    const auto* record = static_cast<const PathActionRecord*>(tag->work->user1.p);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->params, &kLumbrioPathActionParams);
+    TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    p->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+    // At the first point it is taken on the frame after the re-arm time, and handed the path.
+    p->position = {0.0f, 502.0f, 5.0f};
+    for (int i = 0; i < kLumbrioPathActionParams.rearm; ++i) {
+        PathActionExec(tag);
+        ASSERT_EQ(record->riding, 0u) << i;
+    }
+    PathActionExec(tag);
+    EXPECT_EQ(record->riding, 1u);
+    EXPECT_EQ(p->user1.p, &path);
+    // While it rides it is left alone; once it is off the path it waits out the re-arm time again.
+    p->flags |= TaskWorkAttached;
+    PathActionExec(tag);
+    EXPECT_EQ(record->riding, 1u);
+    p->flags &= static_cast<uint16_t>(~TaskWorkAttached);
+    PathActionExec(tag);
+    EXPECT_EQ(record->riding, 0u);
+    EXPECT_EQ(record->wait[0], 0u);
+    PathActionExec(tag);
+    EXPECT_EQ(record->riding, 0u) << "not again at once";
+    // Inside the box but beyond reach of the first point: not taken, however long it waits.
+    p->position = {0.0f, 500.0f, -45.0f};
+    for (int i = 0; i < 80; ++i)
+        PathActionExec(tag);
+    EXPECT_EQ(record->riding, 0u);
+    p->position = {0.0f, 500.0f, -15.0f};
+    PathActionExec(tag);
+    EXPECT_EQ(record->riding, 1u) << "within reach of the first point";
+    // Another act ends it.
+    tag->work->value = static_cast<uint32_t>(kLumbrioLevel << 8 | 1);
+    PathActionExec(tag);
+    EXPECT_EQ(tag->exec, FreeTask);
+    FreeTask(tag);
+}
+
+TEST(LumbrioRoutines, APathActionWithoutAPathIsDeleted) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    Task* tag = CreateTask(TaskFlagTaskWork, 2, nullptr);
+    ASSERT_NE(tag, nullptr);
+    LumbrioPathTag(tag);
+    EXPECT_EQ(tag->exec, FreeTask);
+    EXPECT_EQ(tag->work->user1.p, nullptr);
+    FreeTask(tag);
 }
 
 TEST(LumbrioRoutines, AFlipBookOfPitchPShowsEachPictureForPPlus2Frames) {
