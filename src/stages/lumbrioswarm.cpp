@@ -102,6 +102,12 @@ LANDENTRY* const* GetLumbrioSwitchedLand() {
     return g_switched.data();
 }
 
+void ResetLumbrioSwarmState() {
+    LumbrioTerrainCount = 0;
+    LumbrioSwitchedLandOn = 0;
+    g_switched.assign(1, nullptr);
+}
+
 // --- terrain manager ---
 
 void LoadTerrainManager(Task* task) {

@@ -15,6 +15,8 @@ extern int32_t LumbrioTerrainCount;
 extern int32_t LumbrioSwitchedLandOn;
 // The hall entries the terrain manager switches (null-terminated; empty outside the hall).
 LANDENTRY* const* GetLumbrioSwitchedLand();
+// The level load's reset of the two and of the list (the task pool went without running destructors).
+void ResetLumbrioSwarmState();
 
 // The player's second flag byte's bit 1 (in the high byte of PlayerWork::itemFlags): the lower area
 // raises the dirt while it is set.

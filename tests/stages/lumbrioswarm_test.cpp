@@ -167,7 +167,6 @@ TEST(LumbrioSwarm, TheGallerySolidOnlyWhilePlayer1IsUpThereAndNeverForTorvo) {
         TerrainManagerExec(manager);
         EXPECT_FALSE(solid());
     }
-    EXPECT_EQ(LumbrioTerrainCount, 0) << "the stages' ends freed their managers";
 }
 
 TEST(LumbrioSwarm, TheLowerAreaRaisesTheDirtWhileThePlayersDirtBitIsSetAndKeepsItWithin1) {
