@@ -353,14 +353,14 @@ SpriteEffectParams g_flame = {};
 
 } // namespace
 
-void LoadFlameJet(Task* task) {
+void LoadLumbrioFlameJet(Task* task) {
     if (CheckRangeOutDist(task, kSignRange) != 0) return;
     CreateCollision(task, &kFlameShape, 1, kKind);
     task->work->userWord = 0;
-    task->exec = FlameJetExec;
+    task->exec = LumbrioFlameJetExec;
 }
 
-void FlameJetExec(Task* task) {
+void LumbrioFlameJetExec(Task* task) {
     if (CheckRangeOutDist(task, kSignRange) != 0) return;
     TaskWork* w = task->work;
     if (StageRandomUnit() <= 0.3f) {
@@ -434,7 +434,7 @@ void GiantCoinDisplay(Task* task) {
 
 // --- "O CRYSTAL" ---
 
-void LoadCrystal(Task* task) {
+void LoadLumbrioCrystal(Task* task) {
     if (CheckRangeOutDist(task, kSignRange) != 0) return;
     TaskWork* w = task->work;
     w->angle.x = w->angle.z = 0;
@@ -442,22 +442,22 @@ void LoadCrystal(Task* task) {
     w->user0.i = 0;
     w->userWord = 0;
     w->mode = 0;
-    task->exec = CrystalExec;
-    task->display = CrystalDisplay;
+    task->exec = LumbrioCrystalExec;
+    task->display = LumbrioCrystalDisplay;
 }
 
-void CrystalExec(Task* task) {
+void LumbrioCrystalExec(Task* task) {
     if (CheckRangeOutDist(task, kSignRange) != 0) return;
     TaskWork* w = task->work;
     // Out of view a crystal neither turns nor collides.
     if (!Visible(w, kCrystalView)) return;
-    CrystalDisplay(task);
+    LumbrioCrystalDisplay(task);
     w->user0.i = (w->user0.i + kGiantCoinSpin) & 0xFFFF;
     if (w->collision != nullptr) RegisterCollision(w);
     CountUp(w);
 }
 
-void CrystalDisplay(Task* task) {
+void LumbrioCrystalDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     SetLumbrioTexList(kLumbrioHallList);
@@ -470,21 +470,21 @@ void CrystalDisplay(Task* task) {
 
 // --- "O HAGURUMA" ---
 
-void LoadGear(Task* task) {
+void LoadLumbrioGear(Task* task) {
     if (CheckRangeOutDist(task, kGearRange) != 0) return;
     TaskWork* w = task->work;
     AddLumbrioDynamicLand(task, GetLumbrioDecorArt().gear, kGearReach, kGearLand);
     w->userWord = 0;
     w->mode = 0;
-    task->exec = GearExec;
-    task->display = GearDisplay;
+    task->exec = LumbrioGearExec;
+    task->display = LumbrioGearDisplay;
     task->destructor = ReleaseWorkDynamicLand;
 }
 
-void GearExec(Task* task) {
+void LumbrioGearExec(Task* task) {
     if (CheckRangeOutDist(task, kGearRange) != 0) return;
     TaskWork* w = task->work;
-    GearDisplay(task);
+    LumbrioGearDisplay(task);
     PlaySETimed(kGearSound, w, 1, 0, 10);
     // The stored turn rate is always zero: the gear stands at its fixed angle, its sound playing.
     TurnLumbrioDynamicLand(task, nullptr, kGearAngle);
@@ -492,7 +492,7 @@ void GearExec(Task* task) {
     ++w->userWord;
 }
 
-void GearDisplay(Task* task) {
+void LumbrioGearDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     Place(w);

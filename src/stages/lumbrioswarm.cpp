@@ -495,28 +495,28 @@ int32_t BurstLeft(const TaskWork* w) {
 
 } // namespace
 
-void LoadVapourEmitter(Task* task) {
+void LoadLumbrioVapourEmitter(Task* task) {
     if (CheckRangeOutDist(task, kSmallRange) != 0) return;
     task->work->userWord = 0;
-    task->exec = VapourEmitterExec;
+    task->exec = LumbrioVapourEmitterExec;
 }
 
-void VapourEmitterExec(Task* task) {
+void LumbrioVapourEmitterExec(Task* task) {
     if (CheckRangeOutDist(task, kSmallRange) != 0) return;
     if (DrawsSkipped()) return;
     Emit(task->work, g_vapour);
 }
 
-void LoadSmokeEmitter(Task* task) {
+void LoadLumbrioSmokeEmitter(Task* task) {
     if (CheckRangeOutDist(task, kSmallRange) != 0) return;
     TaskWork* w = task->work;
     w->userWord = 0;
     w->subMode = 0;
     w->user0.u = 0;
-    task->exec = SmokeEmitterExec;
+    task->exec = LumbrioSmokeEmitterExec;
 }
 
-void SmokeEmitterExec(Task* task) {
+void LumbrioSmokeEmitterExec(Task* task) {
     if (CheckRangeOutDist(task, kSmallRange) != 0) return;
     if (DrawsSkipped()) return;
     TaskWork* w = task->work;

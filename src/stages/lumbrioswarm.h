@@ -62,7 +62,7 @@ int32_t FlyCount(const Task* task);
 // How many of the swarm's flies move this frame at camera distance d (param = the largest half-size).
 int32_t MovingFlies(int32_t count, float param, float d);
 
-void LoadVapourEmitter(Task* task);
-void VapourEmitterExec(Task* task);
-void LoadSmokeEmitter(Task* task);
-void SmokeEmitterExec(Task* task);
+void LoadLumbrioVapourEmitter(Task* task);
+void LumbrioVapourEmitterExec(Task* task);
+void LoadLumbrioSmokeEmitter(Task* task);
+void LumbrioSmokeEmitterExec(Task* task);

@@ -143,13 +143,13 @@ TEST_F(LumbrioDecor, ALampWithPitch0NeverAnimatesTheCoinSizesItsShapeAndTheGearS
     Task* lamp = Place(LoadSignalLampR, {0.0f, 0.0f, 0.0f});
     Task* moving = Place(LoadSignalLampY, {0.0f, 2.0f, 0.0f});
     Task* coin = Place(LoadGiantCoin, {1.0f, 2.0f, 0.0f});
-    Task* gear = Place(LoadGear, {1.0f, 3.0f, 0.0f}, 0x1000);
+    Task* gear = Place(LoadLumbrioGear, {1.0f, 3.0f, 0.0f}, 0x1000);
     ASSERT_TRUE(lamp != nullptr && moving != nullptr && coin != nullptr && gear != nullptr);
     for (int i = 0; i < 5; ++i) {
         SignalLampExec(lamp);
         SignalLampExec(moving);
         GiantCoinExec(coin);
-        GearExec(gear);
+        LumbrioGearExec(gear);
     }
     EXPECT_EQ(lamp->work->user0.f, 0.0f);
     EXPECT_FLOAT_EQ(moving->work->user0.f, 10.0f);

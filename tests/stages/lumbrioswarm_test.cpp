@@ -120,13 +120,13 @@ TEST(LumbrioSwarm, TheSmokeBurstsAndPausesForAtMost120FramesEach) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kWait);
-    Task* smoke = Place(LoadSmokeEmitter, {0.5f, 0.2f, 1.0f}, 0);
+    Task* smoke = Place(LoadLumbrioSmokeEmitter, {0.5f, 0.2f, 1.0f}, 0);
     ASSERT_NE(smoke, nullptr);
-    ASSERT_EQ(smoke->exec, SmokeEmitterExec);
+    ASSERT_EQ(smoke->exec, LumbrioSmokeEmitterExec);
     int run = 0, longest = 0, flips = 0;
     uint8_t last = smoke->work->subMode;
     for (int i = 0; i < 3000; ++i) {
-        SmokeEmitterExec(smoke);
+        LumbrioSmokeEmitterExec(smoke);
         if (smoke->work->subMode != last) {
             ++flips;
             run = 0;
