@@ -14,6 +14,7 @@
 #include "content/lumbrio.h"
 #include "data/startup.h"
 #include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
 #include "stages/lumbrio.h"
 #include "stages/lumbriofan.h"
 #include "stages/lumbrioshower.h"
@@ -59,6 +60,11 @@ void BM_LumbrioFanShowerAndFlies(benchmark::State& state) {
     flies->work->scale = {20.0f, 10.0f, 20.0f};
     flies->work->angle.z = 255;
     LoadFlies(flies);
+    // The view looks at the fan from 150 away, so the swarm (and everything near it) is in view.
+    MATRIX view;
+    hxUnitMatrix(&view);
+    hxTranslate(&view, -at.x, -at.y - 10.0f, 150.0f - at.z);
+    hxResetMatrixStack(&view);
     for (int i = 0; i < 200; ++i) { // up to speed, showering, drops in the air
         ResetLateDrawArena();
         TaskExecAll();
