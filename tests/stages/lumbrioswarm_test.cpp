@@ -169,6 +169,27 @@ TEST(LumbrioSwarm, TheGallerySolidOnlyWhilePlayer1IsUpThereAndNeverForTorvo) {
     }
 }
 
+TEST(LumbrioSwarm, APlayerOtherThanTorvoStandsOnTheGalleryWhileTorvoFallsThroughIt) {
+    for (int32_t character : {2, 0}) {
+        Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = character});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        SetPlayerPosition(0, 32.0f, -201.0f, -78.0f); // by the terrain manager: it comes into being
+        SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+        stage.StepLogicFrames(10);
+        ASSERT_NE(FindTask(TerrainManagerExec), nullptr);
+        SetPlayerPosition(0, 350.0f, -62.0f, -131.0f);
+        SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
+        stage.StepLogicFrames(60);
+        const float y = PlayerTaskWorks[0]->position.y;
+        if (character != 0) {
+            EXPECT_NEAR(y, -70.0f, 3.0f) << stage.Last().text;
+        } else {
+            EXPECT_LT(y, -150.0f) << stage.Last().text;
+        }
+    }
+}
+
 TEST(LumbrioSwarm, TheLowerAreaRaisesTheDirtWhileThePlayersDirtBitIsSetAndKeepsItWithin1) {
     Stage stage(StageSetup{.level = kLumbrioLevel, .act = 1, .character = 0});
     ASSERT_TRUE(stage.Ready());
