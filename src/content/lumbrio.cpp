@@ -110,6 +110,9 @@ LANDTABLE* BuildAct(int32_t act) {
         land.Rect(kHallX0, kHallZ0, kHallX1, kHallZ1, kHallY, kCarpet);
         land.Rect(kLanding.x - kLandingHalf, kLanding.z - kLandingHalf, kLanding.x + kLandingHalf,
                   kLanding.z + kLandingHalf, kLanding.y, kTile);
+        // The gallery beyond the landing: switched land, solid only while player 1 is up there.
+        land.Rect(kLanding.x + kLandingHalf, kLanding.z - kLandingHalf, kHallX1 - 2.0f, kLanding.z,
+                  kLanding.y, kTile, kGround | kLumbrioSwitchedLandClass);
         return land.Build(kLumbrioHallArchive, kLumbrioHallTextures);
     case 1:
         land.Rect(kLowerCentre.x - kLowerHalf, kLowerCentre.z - kLowerHalf, kLowerCentre.x + kLowerHalf,

@@ -47,6 +47,9 @@ inline constexpr VECTOR kLumbrioLion{19.0f, -1694.87f, 3450.0f};
 // The lower area's ladder, 60 along -z from its start.
 inline constexpr VECTOR kLumbrioLadder{19.0f, -1694.87f, 2789.74f};
 
+// The size class bit that marks the hall's switched land (the gallery beyond the landing).
+inline constexpr uint32_t kLumbrioSwitchedLandClass = 0x20000000u;
+
 // A flip-book entry: a polygon set whose texture points are shifted by (u step, v step) in one picture;
 // the shifted copy is shared by every object that uses the same table (users counts them).
 struct UvFrameEntry {

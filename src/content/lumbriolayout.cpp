@@ -29,9 +29,11 @@
 #include "setmanager.h"
 #include "stages/levelstate.h"
 #include "stages/lumbrio.h"
+#include "stages/lumbriodecor.h"
 #include "stages/lumbriodirt.h"
 #include "stages/lumbriodoors.h"
 #include "stages/lumbriofan.h"
+#include "stages/lumbriofigures.h"
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohall.h"
 #include "stages/lumbriohand.h"
@@ -41,8 +43,11 @@
 #include "stages/lumbrioneon.h"
 #include "stages/lumbriopole.h"
 #include "stages/lumbrioreel.h"
+#include "stages/lumbrioscenery.h"
 #include "stages/lumbrioshower.h"
+#include "stages/lumbriosigns.h"
 #include "stages/lumbriostatue.h"
+#include "stages/lumbrioswarm.h"
 #include "stages/lumbrioteleport.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballkickers.h"
@@ -185,13 +190,13 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT2"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CRYSTAL"},
+    {kWork, 3, 0, 0.0f, 0, LoadCardSign, "O CARDKAN"},
+    {kWork, 3, 0, 0.0f, 0, LoadLumbrioCrystal, "O CRYSTAL"},
     {kWork, 3, 0, 0.0f, 0, LoadDamageSphere, "O DMGSPHERE"},
     {kWork, 3, kOwn, 2250000.0f, 0, LoadLumbrioFan, "O FANFAN"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O FL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAE"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O HAGURUMA"},
+    {kWork, 3, 0, 0.0f, 0, LoadLumbrioFlameJet, "O FL"},
+    {kWork, 3, 0, 0.0f, 0, LoadFlies, "O HAE"},
+    {kTube, 3, 0, 0.0f, 0, LoadLumbrioGear, "O HAGURUMA"},
     {kWork, 3, kOwn, 62500.0f, 1, LoadStatueRubble, "O HAHEN1"},
     {kWork, 3, kOwn, 62500.0f, 2, LoadStatueRubble, "O HAHEN2"},
     {kWork, 3, kOwn, 62500.0f, 3, LoadStatueRubble, "O HAHEN3"},
@@ -200,21 +205,21 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 62500.0f, 6, LoadStatueRubble, "O HAHEN6"},
     {kWork, 3, kOwn, 62500.0f, 0, LoadLumbrioHand, "O HAND"},
     {kWork, 3, kOwn, 360000.0f, 0, InitLumbrioCounterBoard, "O HYOUJIKI"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZA"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZB"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZC"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAIZS"},
+    {kWork, 3, 0, 0.0f, 0, LoadWalkingFigureA, "O KAIZA"},
+    {kWork, 3, 0, 0.0f, 0, LoadWalkingFigureB, "O KAIZB"},
+    {kWork, 3, 0, 0.0f, 0, LoadWalkingFigureC, "O KAIZC"},
+    {kWork, 3, 0, 0.0f, 0, LoadWalkingFigureS, "O KAIZS"},
     {kWork, 3, 0, 0.0f, 0, LoadLumbrioPole, "O KAZA"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZB"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZC"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZD"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZE"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZF"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KAZG"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBC"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KBS"},
+    {kWork, 3, 0, 0.0f, 0, LoadDecorB, "O KAZB"},
+    {kWork, 3, 0, 0.0f, 0, LoadDecorC, "O KAZC"},
+    {kWork, 3, 0, 0.0f, 0, LoadDecorD, "O KAZD"},
+    {kWork, 3, 0, 0.0f, 0, LoadDecorE, "O KAZE"},
+    {kWork, 3, 0, 0.0f, 0, LoadDecorF, "O KAZF"},
+    {kWork, 3, 0, 0.0f, 0, LoadDecorG, "O KAZG"},
+    {kWork, 3, 0, 0.0f, 0, LoadKbcSign, "O KBC"},
+    {kWork, 3, 0, 0.0f, 0, LoadKbsSign, "O KBS"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadGoldPile, "O KIN"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O KINKA"},
+    {kWork, 3, 0, 0.0f, 0, LoadGiantCoin, "O KINKA"},
     {kWork, 3, 0, 0.0f, 0, GoldWallExec, "O KINWALL"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadKkDoor, "O KKDOOR"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadBreakableStatue, "O KTORVOZO"},
@@ -223,30 +228,30 @@ const ObjectListEntry kEntries[] = {
     {kTube, 3, kOwn, 640000.0f, 0, LoadLumbrioLion, "O LION"},
     {kWork, 3, 0, 0.0f, 0, LoadNeon, "O M1FNEO"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadSwitchFlap, "O MANF"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O MB"},
+    {kWork, 3, 0, 0.0f, 0, LoadLightBall, "O MB"},
     {kWork, 3, 0, 0.0f, 0, DirtFlagExec, "O MUD"},
     {kWork, 3, 0, 0.0f, 0, LoadShakeOff, "O MUDOUT"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O NEON K"},
+    {kWork, 3, 0, 0.0f, 0, LoadNeonSign, "O NEON K"},
     {kWork, 3, kOwn, 62500.0f, 0, LoadSwingArm, "O SARM"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter1, "O SHAT1"},
     {kWork10, 3, 0, 0.0f, 0, LoadShutter2, "O SHAT2"},
     {kWork, 3, kOwn, 62510.0f, 0, LoadLumbrioShower, "O SHWR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLB"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLG"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLOTKAN"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SLY"},
+    {kWork, 3, 0, 0.0f, 0, LoadSignalLampB, "O SLB"},
+    {kWork, 3, 0, 0.0f, 0, LoadSignalLampG, "O SLG"},
+    {kWork, 3, 0, 0.0f, 0, LoadSlotSign, "O SLOTKAN"},
+    {kWork, 3, 0, 0.0f, 0, LoadSignalLampR, "O SLR"},
+    {kWork, 3, 0, 0.0f, 0, LoadSignalLampY, "O SLY"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadSrDoor, "O SRDOOR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O SUITEKI"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSC"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TENSS"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O TIKEIANIM"},
+    {kWork, 3, 0, 0.0f, 0, LoadDrops, "O SUITEKI"},
+    {kWork, 3, 0, 0.0f, 0, LoadTransferSignC, "O TENSC"},
+    {kWork, 3, 0, 0.0f, 0, LoadTransferSignS, "O TENSS"},
+    {kWork, 3, 0, 0.0f, 0, LoadTerrainManager, "O TIKEIANIM"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadTsDoor, "O TSDOOR"},
     {kTube, 3, kOwn, 62500.0f, 0, LoadTubeA, "O TUTUA"},
     {kTube, 3, kOwn, 62500.0f, 0, LoadTubeB, "O TUTUB"},
     {kTube, 3, kOwn, 62500.0f, 0, LoadTubeC, "O TUTUC"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR2"},
+    {kWork, 3, 0, 0.0f, 0, LoadLumbrioVapourEmitter, "O WSR"},
+    {kWork, 3, 0, 0.0f, 0, LoadLumbrioSmokeEmitter, "O WSR2"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadGoldStatue, "O ZVUZ"},
     {kWork, 3, kOwn, 62500.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Orbisk"},
@@ -342,6 +347,34 @@ void HallMechanismRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O LHTG", {0.0f, kFloor + 120.0f, -700.0f}, 90.0f, 20.0f));
     rows.push_back(Row("O M1FNEO", {150.0f, kFloor + 100.0f, -700.0f}, 0.0f, 0.0f, 6.0f));
     rows.push_back(Row("O KAZA", {-250.0f, kFloor + 110.0f, -150.0f}));
+    // The signboards along the hall's far wall.
+    rows.push_back(Row("O NEON K", {-20.0f, kFloor, -690.0f}, 2.0f, -3.0f, 4.0f));
+    rows.push_back(Row("O SLOTKAN", {320.0f, kFloor + 40.0f, -300.0f}, 3.0f, 2.0f, 0.0f));
+    rows.push_back(Row("O CARDKAN", {320.0f, kFloor + 20.0f, -180.0f}, 4.0f, 0.0f, 1.0f));
+    // Signs, lamps and small scenery along the hall's west side, off the way.
+    rows.push_back(Row("O KBS", {-300.0f, kFloor + 60.0f, -420.0f}, 0.0f, 0.0f, 3.0f));
+    rows.push_back(Row("O KBC", {-300.0f, kFloor + 40.0f, -520.0f}, 0.0f, 1.0f, 5.0f));
+    rows.push_back(Row("O TENSS", {-150.0f, kFloor, 60.0f}, 0.0f, 4.0f, 2.0f));
+    rows.push_back(Row("O TENSC", {100.0f, kFloor, 120.0f}, 0.0f, 3.0f, 2.0f));
+    constexpr const char* kLamps[] = {"O SLB", "O SLG", "O SLR", "O SLY"};
+    for (int32_t i = 0; i < 4; ++i)
+        rows.push_back(Row(kLamps[i], {-360.0f, kFloor + 30.0f, -300.0f + 40.0f * float(i)}, 0.0f, 0.5f));
+    rows.push_back(Row("O MB", {0.0f, kFloor + 330.0f, -300.0f}, 1.0f));
+    rows.push_back(Row("O FL", {-360.0f, kFloor, -640.0f}, 0.0f, 1.5f, 0.0f));
+    rows.push_back(Row("O KINKA", {-280.0f, kFloor + 20.0f, -640.0f}, 1.0f, 1.0f));
+    rows.push_back(Row("O CRYSTAL", {-220.0f, kFloor, -640.0f}));
+    rows.push_back(Row("O HAGURUMA", {-300.0f, kFloor - 4.0f, -100.0f}, 1.0f, 2.0f));
+    // The walking figures about the hall's open middle, and the terrain manager.
+    constexpr const char* kFigures[] = {"O KAIZS", "O KAIZC", "O KAIZB", "O KAIZA"};
+    for (int32_t i = 0; i < 4; ++i)
+        rows.push_back(Row(kFigures[i], {200.0f - 60.0f * float(i), kFloor, -250.0f}, 1.0f + float(i), 20.0f,
+                           float(i % 2)));
+    rows.push_back(Row("O TIKEIANIM", {32.83f, kFloor, -78.76f}));
+    // The decorations hang over the hall's east side, clear of the way.
+    constexpr const char* kDecor[] = {"O KAZB", "O KAZC", "O KAZD", "O KAZE", "O KAZF", "O KAZG"};
+    for (int32_t i = 0; i < 6; ++i)
+        rows.push_back(Row(kDecor[i], {360.0f, kFloor + 220.0f, 250.0f - 150.0f * float(i)}, 0.0f, 0.0f, 0.0f,
+                           static_cast<int16_t>(0x4000)));
     rows.push_back(Row("O LHTR", {-150.0f, kFloor + 60.0f, -200.0f}, 40.0f, 30.0f));
     rows.push_back(Row("O TUTUA", {300.0f, kFloor, -620.0f}, 1.0f, 1.0f));
     rows.push_back(Row("O TUTUB", {200.0f, kFloor, -650.0f}, 1.0f, 1.0f));
@@ -372,6 +405,14 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O FANFAN", kLumbrioFan, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f));
         rows.push_back(Row("O MUDOUT", kLumbrioShakeOff, kShakeOffRadius));
         rows.push_back(Row("O DMGSPHERE", kLumbrioDamageSphere, -12.0f));
+        rows.push_back(Row("O TIKEIANIM", kLowerStart));
+        // Drops from the ceiling, flies, the vapour and the smoke beside the way to the lion.
+        rows.push_back(
+            LayoutRow{"O SUITEKI", 0, 0, 24, -150.0f, kLowerStart.y + 80.0f, 3050.0f, 30.0f, 80.0f, 30.0f});
+        rows.push_back(
+            LayoutRow{"O HAE", 0, 0, 40, 180.0f, kLowerStart.y + 20.0f, 3150.0f, 25.0f, 15.0f, 25.0f});
+        rows.push_back(LayoutRow{"O WSR", 6, 0, 0, -200.0f, kLowerStart.y, 3200.0f, 0.6f, 0.2f, 1.5f});
+        rows.push_back(LayoutRow{"O WSR2", 4, 0, 0, 220.0f, kLowerStart.y, 3300.0f, 0.5f, 0.2f, 2.0f});
         rows.push_back(Row("O LION", kLumbrioLion, 0.0f, 0.0f, 0.0f, static_cast<int16_t>(0x8000)));
         break;
     case 2: {

@@ -413,6 +413,14 @@ void SetLightDirection(int32_t n, float x, float y, float z) {
     g_slots[static_cast<size_t>(n)].direction = VECTOR{x, y, z};
 }
 
+int32_t GetLightTurnY() {
+    return g_blockAngleY;
+}
+
+void SetLightTurnY(int32_t y) {
+    g_blockAngleY = y;
+}
+
 void SetLightBlockAngles(int32_t y, int32_t z) {
     g_blockAngleY = y;
     g_blockAngleZ = z;

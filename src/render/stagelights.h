@@ -105,6 +105,9 @@ void SetLightDirection(int32_t n, float x, float y, float z);
 
 // The light block's two angles (about Y, then Z) that level code turns the level-9 light by.
 void SetLightBlockAngles(int32_t y, int32_t z);
+// Its Y angle alone (LightTurnY): the turn a level-9 object gives the light; the light set-up clears it.
+int32_t GetLightTurnY();
+void SetLightTurnY(int32_t y);
 
 // A slot (0-3) as it stands, the current light set; for the drawing code and its checks.
 const StageLight& GetLightSlot(int32_t n);

@@ -31,6 +31,7 @@
 #include "stageload.h"
 #include "stages/levelstate.h"
 #include "stages/lumbrioshared.h"
+#include "stages/lumbrioswarm.h"
 #include "task.h"
 
 #include <cstring>
@@ -296,6 +297,7 @@ void InitLumbrioLevelState() {
     PinballState.ballsLeft = kBalls;
     PinballState.vessipCount = 1;
     LumbrioPlayerHistory = LumbrioHistoryRing{};
+    ResetLumbrioSwarmState();
 }
 
 void ClearLevel9TableState() {
