@@ -8,6 +8,10 @@
 #pragma once
 #include <cstdint>
 
+#include "lib3d/types.h"
+
+struct SpritePool;
+struct SpriteTask;
 struct Task;
 
 inline constexpr int32_t kTeshvanVolleyGap = 35;
@@ -39,5 +43,11 @@ void SpikedDrumLoad(Task* task);     // "O RRAF"
 void DrumSpikeExec(Task* task);
 // The spikes per ring of "O RRAF" for its SET parameter 2: rounded up, within 1 to 6.
 int32_t DrumSpikeCount(float parameter);
+// A spray spark of the harmful rising block and the drum's harmful spikes, thrown out toward the camera
+// from the centre (the common spark pool, its own routine below); null when the pool has no record.
+SpriteTask* CreateTeshvanSpray(const VECTOR* centre);
+// The spray's routine: frames run a third a step to the type's last, the spark slows sideways, floats up
+// and grows a little.
+void TeshvanSprayExec(SpriteTask* task, SpritePool* pool);
 // The boulder: the routine of act 1's boulder path.
 void TeshvanBoulderExec(Task* task);
