@@ -1,6 +1,7 @@
-// Level 10's target range in act 0: a stand's figure is a target only once the stand rises, the rolling
-// board's figure breaks in three hits and its destruction clears the stage 30 frames into the countdown,
-// a burst shows its 8 frames over 20 steps, and a figure choice outside 1..3 picks one of the three.
+// Level 10's target range in act 0: a stand's figure is a target only once the stand rises and a broken
+// stand comes back open and empty, the rolling board's figure breaks in three hits and its destruction
+// clears the stage 30 frames into the countdown (held while a mission's clear runs), a burst shows its 8
+// "pom" frames over 20 steps, and a figure choice outside 1..3 picks one of the three.
 #include "Advertise/mission.h"
 #include "Advertise/missionlayout.h"
 #include "Advertise/savedata.h"

@@ -1,6 +1,7 @@
-// Level 7 through the stage harness: the act exits and music, act 1's switch window, the dark room's fog
-// and the light puzzle's mirrors and darkness switch, the floor switches' settings and blink, the traps
-// and the boulder, the slide and the turning cube.
+// Level 7 through the stage harness: the act exits and music, the texture animators, act 1's switch
+// window, the dark room's fog and the light puzzle's mirrors and darkness switch, the panels' own looks,
+// the floor switches' settings and blink, the traps, their spray and the boulder, the pool's wave, the
+// slide and the turning cube.
 #include "stages/teshvan.h"
 
 #include "angleutil.h"
