@@ -1,10 +1,9 @@
 // Level 7's traps: the arrow launcher "BurningBow" (volleys of burning arrows after a delay), the spike
 // blocks "TogedaiUD" (falls and returns) and "TogedaiD" (falls and stays), which start together when
 // triggered in one frame, the gate "Gate" that moves up and down for ever, the spikes "Toge", the rising
-// blocks "O RNDBOX" and "O R DBOX" (harmful while rising), the turning drum "O RRAF" whose spikes jut out
-// one at a time, and the burning boulder that rolls after
-// player 0 along act 1's path, never past 5755. Random values come from the game generator. Game thread
-// only; no clock.
+// blocks "O RNDBOX" and "O R DBOX" (harmful and spraying sparks while rising), the turning drum "O RRAF"
+// whose spikes jut out one at a time, and the burning boulder that rolls after player 0 along act 1's
+// path, never past 5755. Random values come from the game generator. Game thread only; no clock.
 #pragma once
 #include <cstdint>
 
