@@ -7,6 +7,7 @@
 #include "lib3d/shapemotion.h"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -267,6 +268,24 @@ OBJECT* BuildStandingShade() {
 }
 
 } // namespace
+
+TEXLIST* BuildDrummetObjectTexList() {
+    static TEXLIST* list = [] {
+        TEXLIST* named = BuildTexList(kDrummetObjectArchive, kDrummetObjectTextures);
+        for (uint32_t i = 0; i < kDrummetBurstFrames; ++i) {
+            auto* name = new char[8];
+            std::snprintf(name, 8, "pom%02u", i + 1);
+            named->textures[kDrummetBurstFirstTexture + i].filename = name;
+        }
+        return named;
+    }();
+    return list;
+}
+
+const char* DrummetObjectTextureName(uint32_t n) {
+    const TEXLIST* list = BuildDrummetObjectTexList();
+    return n < list->nbTexture ? static_cast<const char*>(list->textures[n].filename) : nullptr;
+}
 
 LANDTABLE* BuildDrummetLand(int32_t act) {
     static LANDTABLE* acts[3] = {};

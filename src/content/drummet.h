@@ -14,6 +14,13 @@
 
 inline constexpr char kDrummetObjectArchive[] = "OBJ_DRUMMET";
 inline constexpr uint32_t kDrummetObjectTextures = 180;
+// The target burst's eight frames: textures "pom01" to "pom08" of the objects' archive, from this number.
+inline constexpr uint32_t kDrummetBurstFirstTexture = 172;
+inline constexpr uint32_t kDrummetBurstFrames = 8;
+// The objects' texture list: entries named "<archive>_<n>", the burst's frames by their own names.
+TEXLIST* BuildDrummetObjectTexList();
+// The name of texture n of the objects' archive (as the list above has it).
+const char* DrummetObjectTextureName(uint32_t n);
 
 // The elevator's fixed places per act and the floors it links.
 inline constexpr VECTOR kDrummetLiftAct0{1271.0f, 154.0f, -1457.0f};

@@ -1,5 +1,6 @@
 #include "content/effectsprites.h"
 
+#include "content/drummet.h"
 #include "content/modules.h"
 #include "objects/spritepool.h"
 #include "render/draw3d.h"
@@ -22,6 +23,7 @@ struct TypeForm {
     int16_t size;
     uint32_t source, dest;
     uint16_t texture;
+    const char* archive = nullptr; // a list of its own, frame n showing texture `texture` + n
 };
 
 // The common types in pool order: fire, smoke, additive smoke (the smoke's picture), explosion flash,
@@ -56,10 +58,10 @@ const std::vector<LevelForm>& LevelForms() {
          {}},
         {8, {{8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture}}, false, {}},
         {9, {{8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture}}, false, {}},
-        // Level 10: the targets' burst, the smoke, the robots' warning light, the drums' spark (16
-        // frames) and the wall pieces' sparkle.
+        // Level 10: the targets' burst (the objects' "pom01" to "pom08"), the smoke, the robots' warning
+        // light, the drums' spark (16 frames) and the wall pieces' sparkle.
         {10,
-         {{8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture},
+         {{8, 32, kBlendSourceAlpha, kBlendOne, kDrummetBurstFirstTexture, kDrummetObjectArchive},
           {8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture},
           {8, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture},
           {16, 32, kBlendSourceAlpha, kBlendOne, kLevelTexture},
@@ -78,19 +80,22 @@ const std::vector<LevelForm>& LevelForms() {
     return forms;
 }
 
-// Frames of one type: full pictures, centred, of the type's size.
+// Frames of one type: full pictures, centred, of the type's size; a type with a list of its own steps
+// through its textures.
 SpriteAnimEntry* BuildFrames(const TypeForm& f) {
     auto* frames = new SpriteAnimEntry[static_cast<size_t>(f.frames)];
     const int16_t half = static_cast<int16_t>(f.size / 2);
     for (int16_t i = 0; i < f.frames; ++i)
         frames[i] =
-            SpriteAnimEntry{f.size, f.size, half, half, 0, 0, 255, 255, static_cast<int16_t>(f.texture)};
+            SpriteAnimEntry{f.size, f.size, half,
+                            half,   0,      0,
+                            255,    255,    static_cast<int16_t>(f.texture + (f.archive != nullptr ? i : 0))};
     return frames;
 }
 
 SpriteTypeDef* BuildType(const TypeForm& f) {
     auto* t = new SpriteTypeDef();
-    t->texList = GetLinkedTexList("EFF_REGULAR");
+    t->texList = GetLinkedTexList(f.archive != nullptr ? f.archive : "EFF_REGULAR");
     t->frames = BuildFrames(f);
     t->frameCount = f.frames;
     t->blendSource = f.source;

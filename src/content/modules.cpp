@@ -794,9 +794,10 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     static auto* lists = new std::map<std::string, TEXLIST*>();
     TEXLIST*& l = (*lists)[archive];
     // The KESSIK battle's list carries its textures' own names.
-    if (l == nullptr)
-        l = std::strcmp(archive, kKessikArchive) == 0 ? BuildKessikTexList()
-                                                      : BuildTexList(archive, LinkedTexListCount(archive));
+    if (l == nullptr && std::strcmp(archive, kKessikArchive) == 0) l = BuildKessikTexList();
+    // Level 10's objects' list names the target burst's frames.
+    if (l == nullptr && std::strcmp(archive, kDrummetObjectArchive) == 0) l = BuildDrummetObjectTexList();
+    if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));
     return l;
 }
 

@@ -17,6 +17,7 @@ constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr uint32_t kStoneColour = 0xFF8C8270u;
 constexpr uint32_t kMossColour = 0xFF5E7A4Cu;
 constexpr uint32_t kHallColour = 0xFF4A443Cu;
+constexpr uint32_t kWaterColour = 0xC040A0D0u;
 constexpr float kPiece = 100.0f; // every quad stays within the land probes' reach
 constexpr float kAcross = 60.0f;
 constexpr float kCourtHalf = 200.0f;
@@ -35,6 +36,11 @@ constexpr float kActionPathStep = 25.0f;
 
 class QuadLand {
   public:
+    // A drawn-only strip a little over the floor, of one texture.
+    void Strip(float x0, float z0, float x1, float z1, float y, uint32_t colour, uint32_t texture) {
+        quads_.push_back(LandCorners{
+            {{x0, y, z1}, {x1, y, z1}, {x0, y, z0}, {x1, y, z0}}, colour, kLandDrawn, texture, 0});
+    }
     void Rect(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
         for (float x = x0; x < x1 - 0.5f; x += kPiece)
             for (float z = z0; z < z1 - 0.5f; z += kPiece) {
@@ -87,8 +93,30 @@ void Way(QuadLand& land, const VECTOR& from, const VECTOR& to, uint32_t colour) 
               std::fmax(from.x, to.x) + kCourtHalf, std::fmax(from.z, to.z) + kCourtHalf, from.y, colour);
 }
 
+// The running-water strips whose texture the act's animator cycles: they lead the act's land, so entry
+// g is group g. Act 0's run beside the courtyard's way, act 1's across the hall floor.
+void AnimatedStrips(QuadLand& land, int32_t act) {
+    constexpr float kStripHalf = 6.0f, kStripLength = 80.0f, kStripGap = 40.0f, kOverFloor = 0.3f;
+    if (act == 0) {
+        for (int32_t g = 0; g < kTeshvanAct0AnimGroups; ++g) {
+            const float x = kTeshvanExitAct0.x + 60.0f + kStripGap * float(g);
+            land.Strip(x - kStripHalf, kTeshvanExitAct0.z + 40.0f, x + kStripHalf,
+                       kTeshvanExitAct0.z + 40.0f + kStripLength, kTeshvanExitAct0.y + kOverFloor,
+                       kWaterColour, kTeshvanAct0FirstTexture);
+        }
+    } else if (act == 1) {
+        for (int32_t g = 0; g < kTeshvanAct1AnimGroups; ++g) {
+            const float x = kTeshvanDarkHallCentre.x - 4.0f * kStripGap + kStripGap * float(g);
+            land.Strip(x - kStripHalf, kTeshvanDarkHallCentre.z + 200.0f, x + kStripHalf,
+                       kTeshvanDarkHallCentre.z + 200.0f + kStripLength,
+                       kTeshvanDarkHallCentre.y + kOverFloor, kWaterColour, kTeshvanAct1FirstTexture);
+        }
+    }
+}
+
 LANDTABLE* BuildAct(int32_t act) {
     QuadLand land;
+    AnimatedStrips(land, act);
     switch (act) {
     case 0:
         Way(land, kTeshvanStartAct0, kTeshvanExitAct0, kStoneColour);
@@ -255,12 +283,15 @@ const TeshvanArt& GetTeshvanArt() {
         a.skies[1] = BuildBoxObject({0.0f, 400.0f, 0.0f}, {1800.0f, 10.0f, 1800.0f}, 0xFF4C6A5Au);
         a.skyTexList = BuildTexList(kTeshvanSkyArchive, kTeshvanSkyTextures);
         a.objectTexList = GetLinkedTexList(kTeshvanLandArchive);
+        // The animators' groups are the water strips leading each act's land.
+        const LANDTABLE* act0 = BuildTeshvanLand(0);
+        const LANDTABLE* act1 = BuildTeshvanLand(1);
         for (int32_t g = 0; g < kTeshvanAct0AnimGroups; ++g)
-            a.act0Groups[g] = TeshvanAnimGroup{
-                BuildBoxObject({0.0f, 0.0f, 0.0f}, {8.0f, 8.0f, 1.0f}, kMossColour), 1, {0, 0, 0}, 47, 0, 1};
+            a.act0Groups[g] =
+                TeshvanAnimGroup{act0->entries[g].object, 1, {0, 0, 0}, kTeshvanAct0FirstTexture, 0, 1};
         for (int32_t g = 0; g < kTeshvanAct1AnimGroups; ++g)
-            a.act1Groups[g] = TeshvanAnimGroup{
-                BuildBoxObject({0.0f, 0.0f, 0.0f}, {8.0f, 8.0f, 1.0f}, kHallColour), 2, {0, 2, 0}, 68, 0, 1};
+            a.act1Groups[g] =
+                TeshvanAnimGroup{act1->entries[g].object, 1, {0, 0, 0}, kTeshvanAct1FirstTexture, 0, 1};
         a.surface = BuildBoxObject({0.0f, 0.0f, 0.0f}, {300.0f, 0.5f, 300.0f}, 0xA0307090u);
         a.mirrorStand = BuildBoxModel({3.0f, 8.0f, 3.0f}, 0xFF908060u);
         a.mirrorFace = BuildBoxModel({6.0f, 6.0f, 0.5f}, 0xFFE0E8F0u);

@@ -66,6 +66,10 @@ LANDTABLE* BuildTeshvanLand(int32_t act);
 const PathRecord* const* GetTeshvanActPaths(int32_t act);
 
 inline constexpr int32_t kTeshvanAct0AnimGroups = 4, kTeshvanAct1AnimGroups = 9;
+// The animated textures of acts 0 and 1 run from these numbers through 14 textures of the land archive;
+// the act's first land entries (one a group) are the strips that show them.
+inline constexpr uint8_t kTeshvanAct0FirstTexture = 47, kTeshvanAct1FirstTexture = 68;
+inline constexpr int32_t kTeshvanAnimTextures = 14;
 inline constexpr int32_t kTeshvanSurfaceFrames = 13;
 
 // One group of a texture animator's table: the model whose materials take the texture number, the

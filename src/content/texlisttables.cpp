@@ -282,6 +282,17 @@ pw::ArchiveTexture ItemEffectTexture(const std::string& archive, uint32_t index,
                           pw::Texels16(p, pw::kArgb4444, true))};
 }
 
+// A frame of level 10's target burst: an orange puff that opens out and fades through the eight frames.
+pw::ArchiveTexture DrummetBurstTexture(uint32_t index, uint32_t texture) {
+    constexpr uint32_t kSide = 32, kBurstColour = 0x00FFA040u;
+    const uint32_t frame = texture - kDrummetBurstFirstTexture;
+    const float t = static_cast<float>(frame) / static_cast<float>(kDrummetBurstFrames);
+    const uint32_t alpha = 255u - static_cast<uint32_t>(192.0f * t);
+    const pw::Picture p = paint::Disc(kSide, kBurstColour | alpha << 24, 0.1f + 0.6f * t);
+    return {DrummetObjectTextureName(texture), index,
+            pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kSide, kSide, pw::Texels16(p, pw::kArgb4444, true))};
+}
+
 bool IsItemEffectList(const std::string& name) {
     for (const char* n : kItemEffectLists)
         if (name == n) return true;
@@ -426,6 +437,11 @@ bool WriteTexListArchives(const std::string& folder) {
             if (IsItemEffectList(name)) {
                 textures.push_back(ItemEffectTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i,
                                                      list->nbTexture));
+                continue;
+            }
+            if (name == kDrummetObjectArchive && i >= kDrummetBurstFirstTexture &&
+                i < kDrummetBurstFirstTexture + kDrummetBurstFrames) {
+                textures.push_back(DrummetBurstTexture(kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (name.rfind(kJumpDigitPrefix, 0) == 0 || name.rfind(kJumpFlashPrefix, 0) == 0) {

@@ -5,6 +5,7 @@
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
 #include "content/drummet.h"
+#include "gamedraw.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
@@ -80,8 +81,12 @@ void DrummetShutterDisplay(Task* task) {
     Draw(GetDrummetArt().shutter, w->position, w->angle.y, scale, std::max({scale.x, scale.y, scale.z}));
 }
 
+// The drum in the default material colour; the stage's tint goes back on after it.
 void DrumDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    ResetMaterialColor();
     Draw(GetDrummetArt().drum, task->work->position, 0, {1.0f, 1.0f, 1.0f}, 1.0f);
+    ApplyGlobalMaterialColor();
 }
 
 // The pipe column: base y in user0, base z in user1, the glow's frame in userByte.

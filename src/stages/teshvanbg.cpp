@@ -239,7 +239,7 @@ void TeshvanTextureAnimator(Task* task) {
         const TeshvanArt& art = GetTeshvanArt();
         w->user0.p = const_cast<TeshvanAnimGroup*>(w->value == 0 ? art.act0Groups : art.act1Groups);
         w->subMode = static_cast<uint8_t>(w->value == 0 ? kTeshvanAct0AnimGroups : kTeshvanAct1AnimGroups);
-        w->id = kTeshvanSurfaceFrames + 1; // 14 textures
+        w->id = kTeshvanAnimTextures;
         w->userByte = static_cast<TeshvanAnimGroup*>(w->user0.p)->firstTexture;
         w->userWord = 0;
     }

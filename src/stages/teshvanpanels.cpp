@@ -7,6 +7,7 @@
 #include "content/teshvan.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
@@ -19,6 +20,7 @@
 #include "vibration.h"
 
 #include <cmath>
+#include <cstring>
 
 TeshvanPanelState TeshvanPanels = {};
 
@@ -180,18 +182,37 @@ bool Player0AtFace(const TaskWork* w) {
            front <= kFaceFar;
 }
 
+// A copy of the panel's model and materials in the late-draw arena, its second material showing the
+// panel's texture: each panel's entry keeps its own look until the queue is drawn. Null when the arena is
+// full.
+MODEL* PanelCopy(const MODEL* panel, bool active) {
+    const size_t materials = sizeof(MATERIAL) * panel->materialCount;
+    auto* copy = static_cast<MODEL*>(late_alloca(sizeof(MODEL) + materials));
+    if (copy == nullptr) return nullptr;
+    auto* mats = reinterpret_cast<MATERIAL*>(copy + 1);
+    *copy = *panel;
+    std::memcpy(mats, panel->materials, materials);
+    copy->materials = mats;
+    if (copy->materialCount > 1) mats[1].texture = active ? kActiveTexture : 0;
+    return copy;
+}
+
 void PanelDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
     const TeshvanArt& art = GetTeshvanArt();
     const bool active = ActiveIn(w, TeshvanPanels.arrangement);
-    art.panel->materials[1].texture = active ? kActiveTexture : 0;
-    DrawState& ds = GetDrawState();
     hxPushCurrentMatrix();
     hxTranslateV(nullptr, &w->position);
     hxRotateY(nullptr, w->angle.y);
+    MODEL* panel = PanelCopy(art.panel, active);
+    if (panel == nullptr) {
+        hxPopMatrix1();
+        return;
+    }
+    DrawState& ds = GetDrawState();
     ds.sortBias = kPanelBias;
-    LateDrawModel(art.panel, 0);
+    LateDrawModel(panel, 0);
     if (TeshvanPanels.moving == 0 && active) {
         const float pulse = std::sin(float(TeshvanPanels.counter) * 6.2831853f / float(kWrap) * 0.5f);
         const float alpha = ds.materialColor.a;

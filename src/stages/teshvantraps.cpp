@@ -6,6 +6,7 @@
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
 #include "collision/hitquery.h"
+#include "content/effectsprites.h"
 #include "content/teshvan.h"
 #include "fields/landdestructors.h"
 #include "gamestate.h"
@@ -15,6 +16,7 @@
 #include "lib3d/objectdraw.h"
 #include "objects/pathsample.h"
 #include "objects/spriteeffects.h"
+#include "objects/spritepool.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -70,6 +72,19 @@ constexpr int32_t kBoxFastUntil = 181, kBoxTurn = 360;
 constexpr float kBoxRise = 20.0f;
 constexpr int32_t kBoxSound = 193, kHarmSound = 202;
 constexpr uint8_t kHarmful = 0x22;
+constexpr int32_t kSprayEvery = 10;
+constexpr float kSprayBelowTop = 5.0f, kBoxHalfHeight = 4.0f;
+
+// The spray: sparks from the common spark type's pool, moved by their own routine.
+constexpr int32_t kSparkPoolOrder = 8;
+constexpr float kSprayReach = 13.3f;
+constexpr int32_t kSprayAngleRange = 1024, kSpraySpinRange = 4096, kSprayFrames = 7;
+constexpr float kSpraySpeed = 0.4f, kSprayLift = 0.22f;
+constexpr float kSprayScale = 0.225f, kSprayFarScale = 0.035f, kSprayFar = 300.0f;
+constexpr float kSprayNearScale = 0.0025f / 1200.0f;
+constexpr float kSprayAlpha = 1.0f, kSprayColour = 0.8f;
+constexpr float kSprayFrameStep = 0.33f, kSprayDrag = 0.95f;
+constexpr float kSprayRise = 0.02f, kSprayDamp = 0.05f, kSprayGrowth = 0.0005f;
 
 // The spiked drum.
 constexpr uint32_t kDrumLandAttr = 0x60000000u;
@@ -321,6 +336,11 @@ void BoxExec(Task* task) {
         shape->damage = harmful && t < kBoxFastUntil ? kHarmful : 0;
     }
     if (!harmful && t < 90 && t % 20 == 0) SmokeRing(w);
+    if (harmful && t < kBoxFastUntil && ++w->userWord >= kSprayEvery) {
+        w->userWord = 0;
+        const VECTOR top{w->position.x, w->position.y + h + kBoxHalfHeight - kSprayBelowTop, w->position.z};
+        CreateTeshvanSpray(&top);
+    }
     if (harmful && t > 330 && w->userByte == 0) {
         SmokeRing(w);
         w->userByte = 1;
@@ -329,6 +349,7 @@ void BoxExec(Task* task) {
     if (t > kBoxTurn) {
         t = 0;
         w->userByte = 0;
+        w->userWord = 0;
     }
     RegisterCollision(w);
     BoxDisplay(task);
@@ -339,6 +360,7 @@ void SetUpBox(Task* task, bool harmful) {
     CreateCollision(task, &kBoxShape, 1, kObjectKind);
     w->subMode = harmful ? 1 : 0;
     w->user0.i = 0;
+    w->userWord = 0;
     w->user1.f = 0.0f;
     task->display = BoxDisplay;
     task->exec = BoxExec;
@@ -445,6 +467,49 @@ void BoulderChildren(Task* task, float before, float after) {
 }
 
 } // namespace
+
+SpriteTask* CreateTeshvanSpray(const VECTOR* centre) {
+    const SpritePoolDesc* desc = GetCommonSpritePoolDesc(kSparkPoolOrder);
+    SpriteTask* s = CreateSpriteTask(desc != nullptr ? desc->handle : nullptr, TeshvanSprayExec);
+    if (s == nullptr) return nullptr;
+    // Out on the camera's side of the centre, within a few degrees either way of the camera direction.
+    float toward = 0.0f, distance = 0.0f;
+    if (CameraTaskWork != nullptr) {
+        const VECTOR& c = CameraTaskWork->position;
+        toward = std::atan2(-(c.z - centre->z), c.x - centre->x);
+        distance = CameraDistance(*centre);
+    }
+    const float a = toward + (Unit() * float(2 * kSprayAngleRange) - float(kSprayAngleRange)) * kAngleUnit;
+    s->position = {centre->x + kSprayReach * std::cos(a), centre->y, centre->z - kSprayReach * std::sin(a)};
+    s->velocity = {kSpraySpeed * std::cos(a), kSprayLift * Unit(), -kSpraySpeed * std::sin(a)};
+    s->scale = kSprayScale + (distance > kSprayFar ? kSprayFarScale : distance * kSprayNearScale);
+    s->framePosition = float(static_cast<int32_t>(Unit() * float(kSprayFrames)));
+    s->frame = static_cast<int16_t>(s->framePosition);
+    s->angle = static_cast<int32_t>(Unit() * float(kSpraySpinRange));
+    s->alpha = kSprayAlpha;
+    s->red = s->green = s->blue = kSprayColour;
+    return s;
+}
+
+void TeshvanSprayExec(SpriteTask* task, SpritePool* pool) {
+    const int32_t frames = pool != nullptr && pool->type != nullptr
+                               ? static_cast<int16_t>(pool->type->frameCount & 0xFFFF)
+                               : kSprayFrames + 1;
+    task->frame = static_cast<int16_t>(static_cast<int32_t>(task->framePosition));
+    if (task->frame >= frames) {
+        task->frame = static_cast<int16_t>(frames - 1);
+        FreeSpriteTask(task);
+        return;
+    }
+    task->framePosition += kSprayFrameStep;
+    task->velocity.x *= kSprayDrag;
+    task->velocity.z *= kSprayDrag;
+    task->velocity.y = task->velocity.y + kSprayRise - kSprayDamp * task->velocity.y;
+    task->position.x += task->velocity.x;
+    task->position.y += task->velocity.y;
+    task->position.z += task->velocity.z;
+    task->scale += kSprayGrowth;
+}
 
 void BurningBowLoad(Task* task) {
     TaskWork* w = task->work;
@@ -558,7 +623,7 @@ void DrumSpikeExec(Task* task) {
             if (w->subMode == 0) {
                 SmokeRing(w);
             } else {
-                CreateSparkSprite(&w->position, 1.0f);
+                CreateTeshvanSpray(&w->position);
             }
         }
     }

@@ -8,7 +8,9 @@
 #include "content/teshvan.h"
 #include "fields/landdestructors.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "player/player.h"
@@ -37,6 +39,8 @@ constexpr uint16_t kPadTouched = 0x200;
 constexpr float kWaveLow = -2.0f, kWaveStep = 0.1f, kWaveTop = 2.8f, kWaveHeld = 2.9f;
 constexpr float kLevelStep = 1.0f;
 constexpr float kWaterBias = -17952.0f;
+// The surface's wave: each point rises and falls by the wave term, a wave running across the pool.
+constexpr float kWaveLength = 200.0f, kWavePeriod = 60.0f;
 constexpr int32_t kTapStep = 30, kTapMask = 0x1FF;
 constexpr CollisionShape kTapShape{0,     ShapeSphere, 0x77, 0,    0,        {0.0f, 0.0f, -15.0f},
                                    16.0f, 0.0f,        0.0f, 0.0f, {0, 0, 0}};
@@ -133,7 +137,8 @@ void PoolDisplay(Task* task) {
     hxPushCurrentMatrix();
     hxTranslate(nullptr, kTeshvanPool.x, w->scale.x, kTeshvanPool.z);
     ds.sortBias = kWaterBias;
-    LateDrawModel(GetTeshvanArt().poolWater, 0);
+    MODEL* water = TeshvanPoolWave(GetTeshvanArt().poolWater, w->scale.z, GetGameState().playTime);
+    LateDrawModel(water != nullptr ? water : GetTeshvanArt().poolWater, 0);
     ds.sortBias = 0.0f;
     hxPopMatrix1();
 }
@@ -197,6 +202,22 @@ void TapExec(Task* task) {
 }
 
 } // namespace
+
+MODEL* TeshvanPoolWave(const MODEL* surface, float wave, uint32_t frame) {
+    if (surface == nullptr || surface->points == nullptr) return nullptr;
+    const size_t points = sizeof(VECTOR) * surface->pointCount;
+    auto* copy = static_cast<MODEL*>(late_alloca(sizeof(MODEL) + points));
+    if (copy == nullptr) return nullptr;
+    auto* moved = reinterpret_cast<VECTOR*>(copy + 1);
+    *copy = *surface;
+    copy->points = moved;
+    const float phase = 6.2831853f * float(frame % static_cast<uint32_t>(kWavePeriod)) / kWavePeriod;
+    for (uint32_t i = 0; i < surface->pointCount; ++i) {
+        const VECTOR& p = surface->points[i];
+        moved[i] = {p.x, p.y + wave * std::sin(phase + 6.2831853f * (p.x + p.z) / kWaveLength), p.z};
+    }
+    return copy;
+}
 
 int32_t TeshvanWaterfallShift(uint32_t frames) {
     return static_cast<int32_t>((uint32_t(kWaterfallStepByte + kWaterfallStepExtra) * frames) % 256u);

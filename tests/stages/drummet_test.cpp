@@ -4,12 +4,14 @@
 #include "collision/collision.h"
 #include "content/drummet.h"
 #include "gamestate.h"
+#include "leveltables.h"
 #include "lib3d/levelfog.h"
 #include "music.h"
 #include "objects/switches.h"
 #include "pad.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
+#include "soundqueue.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
 #include "stages/drummetdoors.h"
@@ -105,6 +107,27 @@ TEST(DrummetControl, Character0HearsTheAct2VoicesOnlyOnTheFirstVisitOfARun) {
     EXPECT_GT(firstVisit, 50) << "the voice task plays its lines";
     EXPECT_LE(secondVisit, 1) << "the second visit's voice task ends at once";
     EXPECT_EQ(DrummetTorvoVoicesDone, 1);
+}
+
+// Back to act 0 within the stage: the act's track and loop start again, the trigger flags stay.
+TEST(DrummetControl, AnInStageChangeBackToAct0RestartsItsSoundButKeepsTheTriggers) {
+    Stage stage(StageSetup{.level = kDrummetLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_EQ(GetRequestedBGM(), kDrummetMusicAct1);
+    SetDrummetTrigger(3);
+    ChangeAct(-1); // back by one act
+    ASSERT_EQ(GetGameState().act, 0);
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(DrummetCurrentAct, 0);
+    EXPECT_EQ(DrummetLastAct, 0);
+    EXPECT_EQ(GetRequestedBGM(), kDrummetMusicAct0);
+    bool loop = false;
+    for (int32_t e = 0; e < kSoundQueueSize; ++e)
+        loop |= GetSoundRequest(e).id == kDrummetLoopAct0 && GetSoundRequest(e).framesLeft != 0;
+    EXPECT_TRUE(loop) << "act 0's ambient loop plays again";
+    EXPECT_EQ(GetDrummetTrigger(3), 1) << "an act change keeps the triggers";
+    ClearDrummetTriggers();
 }
 
 TEST(DrummetControl, TriggerFlagsReadOnlyTheirSixteenEntries) {

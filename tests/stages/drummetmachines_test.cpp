@@ -1,15 +1,22 @@
-// Level 10's machinery in act 0: the fan's default turn, the shaft lift's ride with control cut and the
-// ladder's rung path (rungs left out clamped to 0..47).
+// Level 10's machinery in act 0: the fan's default turn, the shaft lift's ride with control cut (and its
+// stay at or below its bottom), the drum's untinted draw and the ladder's rung path (rungs left out
+// clamped to 0..47).
+#include "content/drummet.h"
+#include "gamedraw.h"
+#include "lib3d/drawstate.h"
 #include "objects/pathsample.h"
 #include "pad.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
+#include "render/drawbackend.h"
 #include "stageharness.h"
 #include "stages/drummet.h"
 #include "stages/drummetmachines.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -78,6 +85,72 @@ TEST(DrummetMachines, TheShaftLiftCarriesPlayer1DownWithControlCut) {
     EXPECT_GT(w->position.y, kShaftLiftBottom - 1.0f);
     EXPECT_EQ(IsControlEnabled(), 1);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.y, w->position.y, 3.0f) << "the rider came down with it";
+}
+
+// The colours the drum's model is drawn in.
+class DrumColours final : public DrawBackEnd {
+  public:
+    void Submit(const DrawCall& c) override {
+        if (c.op == DrawOp::Model && c.object == GetDrummetArt().drum->model)
+            colours.push_back(
+                {c.materialColor[0], c.materialColor[1], c.materialColor[2], c.materialColor[3]});
+    }
+    std::vector<std::vector<float>> colours;
+};
+
+// The drum is drawn in the default colour whatever tint the stage has on, and the tint is back after it.
+TEST(DrummetMachines, TheDrumDrawsUntintedAndPutsTheTintBack) {
+    Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const TaskWork* p = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    Task* drum = CreateTask(TaskFlagTaskWork, 3, DrummetLirraDrumExec);
+    ASSERT_NE(drum, nullptr);
+    drum->work->position = {p->position.x, p->position.y, p->position.z - 40.0f};
+    stage.StepLogicFrames(1);
+    ASSERT_NE(drum->display, nullptr);
+    SetPendingLogicSteps(0);
+    SetMaterialARGB(0.5f, 0.25f, 0.75f, 1.0f);
+    DrumColours drawn;
+    DrawBackEnd* previous = SetDrawBackEnd(&drawn);
+    drum->display(drum);
+    SetDrawBackEnd(previous);
+    const ARGBColor after = GetDrawState().materialColor;
+    SetMaterialARGB(0.0f, 0.0f, 0.0f, 0.0f);
+    ASSERT_EQ(drawn.colours.size(), 1u);
+    EXPECT_EQ(drawn.colours[0], (std::vector<float>{0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(after.a, 0.5f);
+    EXPECT_FLOAT_EQ(after.r, 0.25f);
+    EXPECT_FLOAT_EQ(after.g, 0.75f);
+    EXPECT_FLOAT_EQ(after.b, 1.0f);
+    DestroyTask(drum);
+}
+
+// A lift set at or below its bottom does not move: stepped on, it takes control and hands it back on the
+// next frame.
+TEST(DrummetMachines, AShaftLiftAtOrBelowItsBottomHandsControlBackOnTheNextFrame) {
+    for (const float y : {kShaftLiftBottom, kShaftLiftBottom - 40.0f}) {
+        Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        Task* lift = FindTask(DrummetShaftLiftExec);
+        ASSERT_NE(lift, nullptr);
+        TaskWork* w = lift->work;
+        ASSERT_EQ(w->mode, ShaftLiftWaiting);
+        w->position.y = y;
+        stage.StepLogicFrames(1); // its land follows
+        for (int i = 0; i < 60 && w->mode == ShaftLiftWaiting; ++i) {
+            SetPlayerPosition(0, w->position.x, w->position.y + 3.0f, w->position.z);
+            stage.StepLogicFrames(1);
+        }
+        ASSERT_EQ(w->mode, ShaftLiftDescending) << y;
+        EXPECT_EQ(IsControlEnabled(), 0) << y;
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(w->mode, ShaftLiftArrived) << y;
+        EXPECT_EQ(IsControlEnabled(), 1) << y;
+        EXPECT_FLOAT_EQ(w->position.y, y) << "it did not move";
+    }
 }
 
 } // namespace

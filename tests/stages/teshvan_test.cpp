@@ -1,6 +1,7 @@
-// Level 7 through the stage harness: the act exits and music, act 1's switch window, the dark room's fog
-// and the light puzzle's mirrors and darkness switch, the floor switches' settings and blink, the traps
-// and the boulder, the slide and the turning cube.
+// Level 7 through the stage harness: the act exits and music, the texture animators, act 1's switch
+// window, the dark room's fog and the light puzzle's mirrors and darkness switch, the panels' own looks,
+// the floor switches' settings and blink, the traps, their spray and the boulder, the pool's wave, the
+// slide and the turning cube.
 #include "stages/teshvan.h"
 
 #include "angleutil.h"
@@ -34,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -119,6 +122,33 @@ TEST(TeshvanStage, EachActPlaysItsTrackAndBrudoHearsTheThirdInTheHalls) {
         ASSERT_NE(stage, nullptr);
         EXPECT_EQ(MasterMode(), c.mode) << c.act;
         EXPECT_EQ(GetRequestedBGM(), c.track) << c.act << " " << c.character;
+    }
+}
+
+// The animators of acts 0 and 1 step the water strips that lead the act's land through their 14 textures,
+// one a frame.
+TEST(TeshvanStage, TheAnimatorsStepTheWaterStripsThroughTheirTextures) {
+    struct Case {
+        int32_t act, groups;
+        uint32_t first;
+    };
+    for (const Case c : {Case{0, kTeshvanAct0AnimGroups, kTeshvanAct0FirstTexture},
+                         Case{1, kTeshvanAct1AnimGroups, kTeshvanAct1FirstTexture}}) {
+        auto stage = EnterAct(c.act);
+        ASSERT_NE(stage, nullptr);
+        const LANDTABLE* land = BuildTeshvanLand(c.act);
+        std::vector<uint32_t> seen;
+        for (int i = 0; i < kTeshvanAnimTextures; ++i) {
+            OneLogicStep(*stage);
+            const uint32_t t = land->entries[0].object->model->materials[0].texture;
+            for (int g = 1; g < c.groups; ++g)
+                EXPECT_EQ(land->entries[g].object->model->materials[0].texture, t) << c.act << " " << g;
+            EXPECT_GE(t, c.first);
+            EXPECT_LT(t, c.first + uint32_t(kTeshvanAnimTextures));
+            seen.push_back(t);
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(std::unique(seen.begin(), seen.end()) - seen.begin(), kTeshvanAnimTextures) << c.act;
     }
 }
 
@@ -265,12 +295,19 @@ TEST_F(TeshvanHalls, ALargeMirrorDrawsOverEqualDepthAndGlaresOnceLit) {
 }
 
 // The world matrices of one model's draws.
+// The draws of a model, or of copies of it made for one frame (its polygon sets shared).
 class ModelWorlds final : public DrawBackEnd {
   public:
     explicit ModelWorlds(const MODEL* model) : model_(model) {}
     void Submit(const DrawCall& c) override {
-        if (c.op == DrawOp::Model && c.object == model_) worlds.push_back(c.world);
+        if (c.op != DrawOp::Model || c.object == nullptr) return;
+        const auto* m = static_cast<const MODEL*>(c.object);
+        if (m == model_ || (model_ != nullptr && m->meshsets == model_->meshsets)) {
+            worlds.push_back(c.world);
+            textures.push_back(m->materialCount > 1 ? m->materials[1].texture : 0);
+        }
     }
+    std::vector<uint32_t> textures; // the second material's, by draw
     std::vector<MATRIX> worlds;
 
   private:
@@ -456,6 +493,40 @@ TEST_F(TeshvanHalls, EachObjectDrawsInTheFramesItRuns) {
     }
 }
 
+// Panels drawn in one frame each keep their own look: the active one its lit texture, the other its
+// plain one, though both are queued before either is drawn.
+TEST_F(TeshvanHalls, EachPanelDrawsItsOwnTextureInTheSameFrame) {
+    const VECTOR at = kTeshvanDarkHallCentre;
+    // The textures of the panels drawn in one played frame, sorted.
+    const auto textures = [&] {
+        ModelWorlds drawn(GetTeshvanArt().panel);
+        DrawBackEnd* previous = SetDrawBackEnd(&drawn);
+        StepAt(at);
+        FlushLateDraw();
+        SetDrawBackEnd(previous);
+        std::sort(drawn.textures.begin(), drawn.textures.end());
+        return drawn.textures;
+    };
+    StepAt(at, 2);
+    const std::vector<uint32_t> before = textures();
+    Task* lit = Spawn(TeshvanPanelLoad, {at.x - 30.0f, at.y + 20.0f, at.z});
+    Task* plain = Spawn(TeshvanPanelLoad, {at.x + 30.0f, at.y + 20.0f, at.z});
+    ASSERT_NE(lit, nullptr);
+    ASSERT_NE(plain, nullptr);
+    lit->work->angle.x = 0x1;   // slot 0, active in arrangement 0
+    plain->work->angle.x = 0x8; // slot 0, active in arrangement 3 only
+    StepAt(at, 2);
+    ASSERT_EQ(TeshvanPanels.arrangement, 0);
+    ASSERT_EQ(TeshvanPanels.moving, 0);
+    const std::vector<uint32_t> after = textures();
+    std::vector<uint32_t> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
+    EXPECT_EQ(added, (std::vector<uint32_t>{0, 1}));
+    FreeTask(lit);
+    FreeTask(plain);
+    StepAt(at);
+}
+
 TEST(TeshvanSwitch, SetParametersOutsideTheirRangesAreBroughtIn) {
     struct Case {
         float kind, id, timer;
@@ -564,6 +635,67 @@ TEST(TeshvanTraps, TheDrumHasOneToSixSpikesPerRingWhateverTheLayoutSays) {
     }
 }
 
+// The harmful rising box sprays while it rises and not while it rests; a spray leaves on the camera's
+// side of its centre and floats up, slowing sideways.
+TEST(TeshvanTraps, TheHarmfulBoxSpraysTowardTheCameraOnlyWhileRising) {
+    auto stage = EnterAct(2);
+    ASSERT_NE(stage, nullptr);
+    const SpritePoolDesc* sparks = GetCommonSpritePoolDesc(8);
+    ASSERT_NE(sparks->handle, nullptr);
+    const auto sprays = [&] {
+        int n = 0;
+        for (const SpriteTask* t = sparks->handle->tasks; t != nullptr; t = t->next)
+            n += t->exec == TeshvanSprayExec ? 1 : 0;
+        return n;
+    };
+    const VECTOR at{kTeshvanStartAct2.x, kTeshvanStartAct2.y + 10.0f, kTeshvanStartAct2.z - 100.0f};
+    Task* box = Spawn(RisingHarmBoxLoad, at);
+    ASSERT_NE(box, nullptr);
+    int risingMost = 0, restingMost = 0;
+    for (int frame = 0; frame < 91 + 180; ++frame) {
+        Place(kTeshvanStartAct2);
+        OneLogicStep(*stage);
+        if (frame < 91)
+            risingMost = std::max(risingMost, sprays());
+        else if (frame > 91 + 40)
+            restingMost = std::max(restingMost, sprays());
+    }
+    EXPECT_GT(risingMost, 0);
+    EXPECT_EQ(restingMost, 0);
+    FreeTask(box);
+    OneLogicStep(*stage);
+    // One spray by hand: 13.3 out toward the camera, within 1024 units of its direction.
+    ASSERT_NE(CameraTaskWork, nullptr);
+    SpriteTask* s = CreateTeshvanSpray(&at);
+    ASSERT_NE(s, nullptr);
+    const VECTOR out{s->position.x - at.x, 0.0f, s->position.z - at.z};
+    EXPECT_NEAR(std::hypot(out.x, out.z), 13.3f, 1e-3f);
+    const VECTOR& cam = CameraTaskWork->position;
+    const float toCamera = std::hypot(cam.x - at.x, cam.z - at.z);
+    const float cosine = (out.x * (cam.x - at.x) + out.z * (cam.z - at.z)) / (13.3f * toCamera);
+    EXPECT_GE(cosine, std::cos(1024.0f * 6.2831853f / 65536.0f) - 1e-4f);
+    EXPECT_GE(s->velocity.y, 0.0f);
+    EXPECT_LE(s->velocity.y, 0.22f);
+    struct Step {
+        float vx, vy, frame, scale;
+    };
+    s->velocity = {1.0f, 0.0f, 0.0f};
+    s->framePosition = 0.0f;
+    s->scale = 0.3f;
+    const Step want[] = {{0.95f, 0.02f, 0.33f, 0.3005f}, {0.9025f, 0.039f, 0.66f, 0.301f}};
+    for (const Step& w : want) {
+        TeshvanSprayExec(s, sparks->handle);
+        EXPECT_FLOAT_EQ(s->velocity.x, w.vx);
+        EXPECT_FLOAT_EQ(s->velocity.y, w.vy);
+        EXPECT_FLOAT_EQ(s->framePosition, w.frame);
+        EXPECT_FLOAT_EQ(s->scale, w.scale);
+    }
+    // Past the type's last frame it ends.
+    s->framePosition = 8.0f;
+    TeshvanSprayExec(s, sparks->handle);
+    EXPECT_EQ(s->exec, nullptr);
+}
+
 TEST(TeshvanTraps, TheBoulderChasesButNeverRollsPast5755) {
     auto stage = EnterAct(1);
     ASSERT_NE(stage, nullptr);
@@ -603,8 +735,8 @@ TEST(TeshvanWater, TheChainStrings33SegmentsApartAndFollowsTheWater) {
     ASSERT_NE(stage, nullptr);
     Task* chain = FindTask(TeshvanChainExec);
     ASSERT_NE(chain, nullptr);
-    // The sampler's steps of 1/30 give 29 or 30 records per control record.
-    EXPECT_GE(TeshvanChain.count, kTeshvanChainControls * (kTeshvanChainPerSegment - 1));
+    // The sampler's steps of 1/30 end just past 29/30: 29 records per control record, 1160 in all.
+    EXPECT_EQ(TeshvanChain.count, kTeshvanChainControls * (kTeshvanChainPerSegment - 1));
     const VECTOR near{5207.0f, -2557.0f, 1197.0f};
     for (int i = 0; i < 3; ++i) {
         Place(near);
@@ -669,6 +801,30 @@ TEST(TeshvanWater, APlayerOnTheChainRidesByTheMovementOfTheSegmentUnderIt) {
     OneLogicStep(*stage);
     OneLogicStep(*stage);
     EXPECT_EQ(head->work->flags & 0x100, 0);
+}
+
+// The wave term lifts and lowers the surface's points by at most its size; a still surface stays flat.
+TEST(TeshvanWater, TheWaveTermMovesTheSurfacesPointsByAtMostItsSize) {
+    auto stage = EnterAct(0);
+    ASSERT_NE(stage, nullptr);
+    const MODEL* surface = GetTeshvanArt().poolWater;
+    for (const float wave : {0.0f, -2.0f, 2.9f}) {
+        float most = 0.0f;
+        for (uint32_t frame : {0u, 17u, 45u}) {
+            const MODEL* m = TeshvanPoolWave(surface, wave, frame);
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(m->pointCount, surface->pointCount);
+            for (uint32_t i = 0; i < m->pointCount; ++i) {
+                EXPECT_FLOAT_EQ(m->points[i].x, surface->points[i].x);
+                most = std::fmax(most, std::fabs(m->points[i].y - surface->points[i].y));
+            }
+        }
+        EXPECT_LE(most, std::fabs(wave) + 1e-4f) << wave;
+        if (wave != 0.0f)
+            EXPECT_GT(most, 0.0f) << wave;
+        else
+            EXPECT_EQ(most, 0.0f);
+    }
 }
 
 TEST(TeshvanWater, ThePoolItsPadsAndTheChainDrawInEveryPlayedFrame) {
