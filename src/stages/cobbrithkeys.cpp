@@ -145,7 +145,11 @@ void GetKeyTurnCounts(int32_t keyId, int32_t* right, int32_t* left) {
 void KaitenKeyStep(Task* task) {
     TaskWork* w = task->work;
     if (!IsPlayerAtKey(w)) return;
-    const HandleLink* t = QueryLirraHandle(&w->position, w->angle.y);
+    KaitenKeyApply(task, QueryLirraHandle(&w->position, w->angle.y));
+}
+
+void KaitenKeyApply(Task* task, const HandleLink* t) {
+    TaskWork* w = task->work;
     if (t == nullptr) return;
     KeyTurnRecord& r = RecordOf(w->userByte);
     if (t->inHandleAction == 0 || t->stickPushed == 0) {

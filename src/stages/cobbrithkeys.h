@@ -8,6 +8,7 @@
 
 struct Task;
 struct TaskWork;
+struct HandleLink;
 
 enum : uint8_t { KaitenKeySetup = 0, KaitenKeyRunning = 1 };
 enum : uint8_t { KaitenMeterSetup = 0, KaitenMeterRunning = 1 };
@@ -25,6 +26,10 @@ void KaitenKeyExec(Task* task);
 void KaitenKeyInit(Task* task);
 void KaitenKeyStep(Task* task);
 void ClearKeyTurnRecord(Task* task);
+// The key's step once player 0 stands at its handle, with the handle link of the frame (null: not
+// character 5, nothing happens): no turning writes a break into the ring, else the stick's angle turns
+// the crank and the counts past their maxima drop to 0.
+void KaitenKeyApply(Task* task, const HandleLink* link);
 // Whether player 0 stands at the key's handle: its offset turned into the key's frame within
 // -5 < x < 5 and 3 < z < 10.
 bool IsPlayerAtKey(const TaskWork* key);
