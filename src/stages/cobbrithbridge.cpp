@@ -149,7 +149,7 @@ void BridgeInit(Task* task) {
     TakeLand(task, GetCobbrithPuzzleArt().bridgeDeck, kDeckLandAttr, w->angle);
     PlaceDeck(w);
     w->mode = BridgeHome;
-    CreateChildTask(kChildFlags, BridgeEndExec, task);
+    CreateChildTask(kChildFlags, CobbrithBridgeEndExec, task);
     CreateChildTask(kChildFlags, BridgeBaseExec, task);
     for (float side : {kRailSide, -kRailSide})
         if (Task* rail = CreateChildTask(kChildFlags, BridgeRailExec, task)) rail->work->user1.f = side;
@@ -255,7 +255,7 @@ bool TakeParent(Task* task) {
 
 } // namespace
 
-void BridgeEndExec(Task* task) {
+void CobbrithBridgeEndExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq) != 0) return;
     TaskWork* w = task->work;
     const OBJECT* node = GetCobbrithPuzzleArt().bridgeEnd;

@@ -34,7 +34,8 @@ void BridgeInit(Task* task);
 void BridgeDisplay(Task* task);
 void BridgeTurnStep(Task* task);
 void BridgeSlideStep(Task* task);
-// The children's execs (mode 0 their set-up).
-void BridgeEndExec(Task* task);
+// The children's execs (mode 0 their set-up); the end piece's carries the stage prefix, since level 1's
+// bridge has one of the same name.
+void CobbrithBridgeEndExec(Task* task);
 void BridgeBaseExec(Task* task);
 void BridgeRailExec(Task* task);

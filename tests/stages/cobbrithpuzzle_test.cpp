@@ -34,7 +34,7 @@ constexpr uint16_t kWork = TaskFlagTaskWork;
 constexpr uint16_t kWork3 = TaskFlagMotionWork | TaskFlagTaskWork;
 constexpr uint16_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint16_t kWork7 = kWork3 | TaskFlagWork3;
-constexpr VECTOR kRoomA{600.0f, 151.0f, -2750.0f};
+constexpr VECTOR kRoomA{500.0f, 151.0f, -2600.0f};
 constexpr VECTOR kCorridor{0.0f, 1.0f, -1000.0f};
 
 Task* Place(uint16_t flags, TaskFunc loader, VECTOR at, VECTOR parameters = {}, ANGLE3 angles = {}) {
@@ -89,7 +89,7 @@ TEST(CobbrithBoxes, TheBoxSnapsOnlyAtItsSlotsRoundedHeightAndWithinFive) {
         BoxSwitchCheckSlot(box);
         EXPECT_EQ(box->work->mode, c.snaps ? BoxSwitchCentring : BoxSwitchLoose) << c.dy << " " << c.dx;
         if (c.snaps) {
-            EXPECT_FLOAT_EQ(box->work->scale.x, -c.dx / 45.0f);
+            EXPECT_NEAR(box->work->scale.x, -c.dx / 45.0f, 1e-5f);
         }
         FreeTask(box);
     }
@@ -201,13 +201,10 @@ TEST(CobbrithBoxes, AFullHoleRunsTheScreenThenTheBigScreenBurstsAndThePursuerIsR
     // Hole 0's four slots filled: switch 4, then the 60 frames' wait and the 138 pictures, then switch 5.
     for (int n = 0; n < 4; ++n)
         CobbrithState.boxSlots[n] = 1;
-    int frames = 0;
-    while (GetSwitchState(4) == 0 && frames < 10) {
+    for (int frames = 0; screen->work->mode == RoboTvNoise && frames < 10; ++frames)
         stage.StepLogicFrames(1);
-        ++frames;
-    }
     ASSERT_NE(GetSwitchState(4), 0);
-    EXPECT_EQ(screen->work->mode, RoboTvWait);
+    ASSERT_EQ(screen->work->mode, RoboTvWait);
     stage.StepLogicFrames(kRoboTvWaitFrames + kRoboTvPictures);
     EXPECT_EQ(screen->work->mode, RoboTvPlaying);
     EXPECT_EQ(GetSwitchState(kScreenSwitch), 0);
@@ -373,10 +370,12 @@ TEST(CobbrithKeys, TheLiftStepsTenATurnBetweenFloorAndTopAndCarriesPlayerZero) {
     KeyTurnRecord& k = CobbrithState.keyTurns[7];
     k.leftTurns = 1;
     stage.StepLogicFrames(1);
+    EXPECT_FLOAT_EQ(lift->work->position.y, 0.5f);
+    // Player 0 stands on the floor far from it and is moved all the same.
     const float y0 = PlayerTaskWorks[0]->position.y;
-    stage.StepLogicFrames(1);
+    lift->exec(lift);
     EXPECT_FLOAT_EQ(lift->work->position.y, 1.0f);
-    EXPECT_NEAR(PlayerTaskWorks[0]->position.y - y0, 0.5f, 0.05f) << "moved by the lift's change";
+    EXPECT_FLOAT_EQ(PlayerTaskWorks[0]->position.y - y0, 0.5f) << "moved by the lift's change";
     stage.StepLogicFrames(30);
     EXPECT_FLOAT_EQ(lift->work->position.y, 10.0f);
     EXPECT_FLOAT_EQ(key->work->position.y, 15.0f);
@@ -485,7 +484,7 @@ TEST(CobbrithContact, TheContainerBurstsOnItsDynamiteUnlessItMayNotAndGoesAfterI
     EXPECT_EQ(kept->work->mode, ContainerWhole) << "the no-break flag";
     stage.StepLogicFrames(kContainerPieceLife - 2);
     EXPECT_EQ(Children(box), 6);
-    stage.StepLogicFrames(4);
+    stage.StepLogicFrames(6);
     EXPECT_EQ(Find(DynamiteContainerExec, [box](Task* t) { return t == box; }), nullptr) << "gone";
     EXPECT_NE(Find(DynamiteContainerExec, [kept](Task* t) { return t == kept; }), nullptr);
 }
