@@ -37,6 +37,7 @@ constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr float kStackedBoxY = 9.0f;
+constexpr int16_t kCraneSwitch = 7;
 constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
 
 constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
@@ -329,7 +330,16 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O GATE1", {kCobbrithArena.x - 700.0f, kCobbrithArena.y, kCobbrithArena.z + 200.0f}));
         rows.push_back(Row("O GATE SW", {kCobbrithArena.x - 900.0f, kCobbrithArena.y, kCobbrithArena.z}, 0.0f,
                            0.0f, 5.0f));
-        rows.push_back(Row("O CRANE", {150.0f, kCobbrithLandingY + 140.0f, -150.0f}, 100.0f, -20.0f));
+        // The crane over the arena where the lift ride drops player 0, with a contact switch for its
+        // switch 7 on the floor under it: landing there starts it.
+        rows.push_back(
+            Row("O CRANE", {kCargoRideEnd.x, kCobbrithArena.y + 140.0f, kCargoRideEnd.z}, 100.0f, -20.0f));
+        {
+            LayoutRow contact =
+                Row("C SWITCH", {kCargoRideEnd.x, kCobbrithArena.y, kCargoRideEnd.z}, 30.0f, 20.0f, 30.0f);
+            contact.angleX = kCraneSwitch;
+            rows.push_back(contact);
+        }
         rows.push_back(Row("O KAITENDAI", {-100.0f, kCobbrithLandingY, -200.0f}, 256.0f));
         rows.push_back(Row("O COMPUTER", {50.0f, kCobbrithLandingY, -300.0f}));
         rows.push_back(Row("O KAIDAN", {-100.0f, kCobbrithLandingY, 0.0f}, 40.0f));

@@ -578,6 +578,8 @@ void CrashTvExec(Task* task) {
         w->mode = CrashTvWhole;
         break;
     case CrashTvWhole:
+        // Drawn from the exec like every mode after it: the display pass runs only while paused.
+        CrashTvDisplay(task);
         if (GetSwitchState(kScreenSwitch) != 0) {
             w->mode = CrashTvBursting;
             PlaySE(kBurstSound, task, 1, 0);

@@ -206,4 +206,15 @@ TEST_F(CobbrithPlay, Entry34TheBridgeCarriesPlayerZeroThroughItsQuarterTurnAfter
     EXPECT_GT(i - start, 200u);
 }
 
+TEST_F(CobbrithPlay, Entry35TwiceWithTheSamePadsGivesTheSameTrace) {
+    const std::vector<TraceFrame> a = PlayEntry(35, 800, "200 0\n60 0 0 -127\n");
+    const std::vector<TraceFrame> b = PlayEntry(35, 800, "200 0\n60 0 0 -127\n");
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 700u);
+    EXPECT_EQ(a.back().level, kCobbrithLevel);
+    EXPECT_EQ(a.back().act, 2);
+    for (size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(a[i].text, b[i].text) << "frame " << i;
+}
+
 } // namespace
