@@ -38,6 +38,9 @@ constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr float kStackedBoxY = 9.0f;
 constexpr int16_t kCraneSwitch = 7;
+// The crane stands so that its claw (6.5 to its -x side, 139 below it at a drop of 20) meets a player on
+// the floor under the point.
+constexpr float kClawSide = 6.5f, kClawAbove = 139.0f;
 constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
 
 constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
@@ -332,8 +335,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
                            0.0f, 5.0f));
         // The crane over the arena where the lift ride drops player 0, with a contact switch for its
         // switch 7 on the floor under it: landing there starts it.
-        rows.push_back(
-            Row("O CRANE", {kCargoRideEnd.x, kCobbrithArena.y + 140.0f, kCargoRideEnd.z}, 100.0f, -20.0f));
+        rows.push_back(Row("O CRANE",
+                           {kCargoRideEnd.x + kClawSide, kCobbrithArena.y + kClawAbove, kCargoRideEnd.z},
+                           100.0f, -20.0f));
         {
             LayoutRow contact =
                 Row("C SWITCH", {kCargoRideEnd.x, kCobbrithArena.y, kCargoRideEnd.z}, 30.0f, 20.0f, 30.0f);
