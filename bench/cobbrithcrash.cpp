@@ -42,6 +42,7 @@ void Frame() {
 // A fresh screen with switch 5 already on: it bursts on its second frame.
 Task* NewScreen() {
     Task* screen = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, CrashTvExec);
+    screen->work->position = {540.0f, 153.0f, -2790.0f}; // placed where it stands
     SetSwitchState(kScreenSwitch, 1);
     return screen;
 }
@@ -68,7 +69,7 @@ void BM_CobbrithCrashTvBurst(benchmark::State& state) {
     PlayerMotionWorks[0] = player->motionWork;
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     Task* screen = NewScreen();
-    double seconds = 0.0;
+    double seconds = 0.0, pieces = 0.0;
     int frame = 0;
     for (auto _ : state) {
         if (frame++ % kBurstEvery == kBurstEvery - 1) {
@@ -80,7 +81,10 @@ void BM_CobbrithCrashTvBurst(benchmark::State& state) {
         const double s = std::chrono::duration<double>(Clock::now() - start).count();
         seconds += s;
         state.SetIterationTime(s);
+        for (const Task* c = screen->child; c != nullptr; c = c->next)
+            pieces += 1.0;
     }
+    state.counters["pieces"] = pieces / static_cast<double>(state.iterations());
     state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
     TaskKillAll();
     CameraTaskWork = nullptr;
