@@ -34,6 +34,17 @@ class QuadLand {
             Rect(x - half, z - half, x + half, z + half, y, colour);
         }
     }
+    // A ramp across x0..x1 from height y0 at z0 to y1 at z1 (z1 < z0), in pieces of at most kPiece.
+    void Ramp(float x0, float x1, float z0, float y0, float z1, float y1, uint32_t colour) {
+        for (float x = x0; x < x1 - 0.5f; x += kPiece)
+            for (float z = z0; z > z1 + 0.5f; z -= kPiece) {
+                const float xe = x + kPiece < x1 ? x + kPiece : x1, ze = z - kPiece > z1 ? z - kPiece : z1;
+                const float ya = y0 + (y1 - y0) * (z0 - z) / (z0 - z1);
+                const float yb = y0 + (y1 - y0) * (z0 - ze) / (z0 - z1);
+                quads_.push_back(
+                    LandCorners{{{x, ya, z}, {xe, ya, z}, {x, yb, ze}, {xe, yb, ze}}, colour, kFloor, 0, 0});
+            }
+    }
     LANDTABLE* Build() const {
         return BuildQuadLand(quads_.data(), static_cast<int32_t>(quads_.size()), kCobbrithObjectArchive,
                              kCobbrithObjectTextures);
@@ -55,6 +66,15 @@ LANDTABLE* BuildAct(int32_t act) {
         break;
     case 1:
         land.Rect(-300.0f, -300.0f, 300.0f, 300.0f, 0.0f, kHoldColour);
+        // The corridor to the turning bridge and its ramp up to the deck's height; the landing the deck
+        // turns to; the two box rooms about their slots.
+        land.Rect(-60.0f, kCobbrithRampFoot, 60.0f, -300.0f, 0.0f, kHoldColour);
+        land.Ramp(-60.0f, 60.0f, kCobbrithRampFoot, 0.0f, kCobbrithRampTop, kCobbrithBridgeDeckY,
+                  kHoldColour);
+        land.Rect(-60.0f, kCobbrithBridgeEnd, 60.0f, kCobbrithRampTop, kCobbrithBridgeDeckY, kHoldColour);
+        land.Rect(380.0f, -1900.0f, 640.0f, -1720.0f, kCobbrithBridgeDeckY, kHoldColour);
+        land.Rect(420.0f, -2860.0f, 660.0f, -2480.0f, kCobbrithBoxRoomY, kSteelColour);
+        land.Rect(760.0f, -3720.0f, 1010.0f, -3500.0f, kCobbrithUpperBoxRoomY, kSteelColour);
         break;
     case 2:
         land.Rect(-400.0f, -400.0f, 200.0f, 200.0f, kCobbrithLandingY, kHoldColour);

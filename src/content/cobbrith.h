@@ -32,6 +32,11 @@ inline constexpr VECTOR kCobbrithTankSwitch{826.0f, -75.0f, -650.0f};
 inline constexpr float kCobbrithLandingY = -200.0f;
 // Act 1's turntable (its deck 4 high, sunk to stand half a unit above the floor).
 inline constexpr VECTOR kCobbrithTurntableAct1{-55.0f, -3.5f, -55.0f};
+// Act 1's corridor to the turning bridge: its ramp from the floor up to the deck's height, and the
+// corridor's end where the deck lies at rest; the floors of the two box rooms.
+inline constexpr float kCobbrithRampFoot = -1100.0f, kCobbrithRampTop = -1400.0f;
+inline constexpr float kCobbrithBridgeEnd = -1446.0f, kCobbrithBridgeDeckY = 68.0f;
+inline constexpr float kCobbrithBoxRoomY = 150.0f, kCobbrithUpperBoxRoomY = 370.0f;
 inline constexpr VECTOR kCobbrithArena{0.0f, 150.0f, -3600.0f};
 // The Q411 robot stands at the arena's far side.
 inline constexpr VECTOR kCobbrithQ411{0.0f, 185.0f, -3750.0f};

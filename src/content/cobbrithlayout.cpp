@@ -8,8 +8,11 @@
 #include "objects/switches.h"
 #include "setmanager.h"
 #include "stages/cobbrith.h"
+#include "stages/cobbrithboxes.h"
+#include "stages/cobbrithbridge.h"
 #include "stages/cobbrithcabin.h"
 #include "stages/cobbrithcargo.h"
+#include "stages/cobbrithcontact.h"
 #include "stages/cobbrithcrane.h"
 #include "stages/cobbrithfittings.h"
 #include "stages/cobbrithfixtures.h"
@@ -20,6 +23,7 @@
 #include "stages/cobbrithglasstank.h"
 #include "stages/cobbrithisland.h"
 #include "stages/cobbrithjellyfish.h"
+#include "stages/cobbrithkeys.h"
 #include "stages/cobbrithladder.h"
 #include "stages/cobbrithq411.h"
 #include "stages/cobbrithscenery.h"
@@ -33,6 +37,10 @@ constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr float kStackedBoxY = 9.0f;
+constexpr int16_t kCraneSwitch = 7;
+// The crane stands so that its claw (6.5 to its -x side, 139 below it at a drop of 20) meets a player on
+// the floor under the point.
+constexpr float kClawSide = 6.5f, kClawAbove = 139.0f;
 constexpr float kGearFar = 4000000.0f, kGearNear = 902500.0f, kCargoFar = 1000000.0f;
 
 constexpr ObjectListEntry kRing{kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"};
@@ -115,6 +123,32 @@ constexpr ObjectListEntry kBreakGlass{kWork6, 3, kOwn, 62500.0f, 0, BreakGlassEx
 constexpr ObjectListEntry kBreakKabe{kWork6, 3, kOwn, 160000.0f, 0, BreakKabeExec, "O BREAK KABE"};
 constexpr ObjectListEntry kJellyfish{kWork3, 3, kOwn, 62500.0f, 0, JellyfishInit, "O KURAGE"};
 
+// The act-1 box puzzle; the rotary keys, their gates and lift, the turning bridge, the contact switch and
+// the dynamite container of every act (with act 0's own distances, and the bridge's per act).
+constexpr ObjectListEntry kBoxSwitch{kWork3, 3, kOwn, 62500.0f, 0, BoxSwitchExec, "O BOX SWITCH"};
+constexpr ObjectListEntry kBoxHole{kWork6, 3, 0, 0.0f, 0, BoxAnaExec, "O Box Ana"};
+constexpr ObjectListEntry kRoboTv{kWork, 3, 0, 0.0f, 0, RoboTvExec, "O ROBO TV"};
+constexpr ObjectListEntry kCrashTv{kWork6, 3, 0, 0.0f, 0, CrashTvExec, "O Crash TV"};
+constexpr ObjectListEntry kSubTv{kWork, 3, 0, 0.0f, 0, SubTvExec, "O SUB TV"};
+constexpr ObjectListEntry kKeyAct0{kWork, 3, kOwn, 48400.0f, 0, KaitenKeyExec, "O KAITENKEY"};
+constexpr ObjectListEntry kKey{kWork, 3, 0, 0.0f, 0, KaitenKeyExec, "O KAITENKEY"};
+constexpr ObjectListEntry kMeterAct0{kWork, 3, kOwn, 48400.0f, 0, KaitenMeterExec, "O KAITENMETER"};
+constexpr ObjectListEntry kMeter{kWork, 3, 0, 0.0f, 0, KaitenMeterExec, "O KAITENMETER"};
+constexpr ObjectListEntry kGate2Act0{kWork3, 3, kOwn, 90000.0f, 0, KeyGate2Init, "O GATE2"};
+constexpr ObjectListEntry kGate2{kWork3, 3, 0, 0.0f, 0, KeyGate2Init, "O GATE2"};
+constexpr ObjectListEntry kGate13Act0{kWork3, 3, kOwn, 250000.0f, 0, KeyGate13Init, "GATE13"};
+constexpr ObjectListEntry kGate13{kWork3, 3, 0, 0.0f, 0, KeyGate13Init, "GATE13"};
+constexpr ObjectListEntry kKeyLift{kWork7, 3, 0, 0.0f, 0, KeyLiftInit, "O KAITENASHIBA"};
+constexpr ObjectListEntry Bridge(float range) {
+    return range > 0.0f ? ObjectListEntry{kWork6, 3, kOwn, range, 0, BridgeExec, "O BRIDGE"}
+                        : ObjectListEntry{kWork6, 3, 0, 0.0f, 0, BridgeExec, "O BRIDGE"};
+}
+constexpr ObjectListEntry kContactAct0{kWork, 2, kOwn, 78400.0f, 0, CSwitchExec, "C SWITCH"};
+constexpr ObjectListEntry kContact{kWork, 2, 0, 0.0f, 0, CSwitchExec, "C SWITCH"};
+constexpr ObjectListEntry kContainerAct0{kWork, 3, kOwn, 48400.0f, 0, DynamiteContainerExec, "O CONTAINER"};
+constexpr ObjectListEntry kContainer{kWork, 3, 0, 0.0f, 0, DynamiteContainerExec, "O CONTAINER"};
+constexpr float kBridgeFar = 2250000.0f, kBridgeAct1 = 1690000.0f;
+
 constexpr ObjectListEntry kGearsFar[] = {
     Gear(Haguruma1Exec, "O HAGURUMA1", kGearFar), Gear(Haguruma2Exec, "O HAGURUMA2", kGearFar),
     Gear(Haguruma3Exec, "O HAGURUMA3", kGearFar), Gear(Haguruma4Exec, "O HAGURUMA4", kGearFar),
@@ -161,6 +195,15 @@ constexpr ObjectListEntry kAct3Own[] = {
 constexpr ObjectListEntry kAct0Tank[] = {kIslandAct0,   kLadderAct0, kGlassTank, kCrumblingFloor,
                                          kWaterSurface, kBreakGlass, kBreakKabe, kJellyfish};
 constexpr ObjectListEntry kActTank[] = {kIsland, kLadder};
+constexpr ObjectListEntry kAct0Keys[] = {kKeyAct0, kMeterAct0,         kGate2Act0,   kGate13Act0,
+                                         kKeyLift, Bridge(kBridgeFar), kContactAct0, kContainerAct0};
+constexpr ObjectListEntry kAct1Keys[] = {
+    kBoxSwitch,          kBoxHole, kRoboTv,   kCrashTv, kSubTv, kKey, kMeter, kGate2, kGate13, kKeyLift,
+    Bridge(kBridgeAct1), kContact, kContainer};
+constexpr ObjectListEntry kAct2Keys[] = {kKey,     kMeter,    kGate2, kGate13, kKeyLift, Bridge(kBridgeFar),
+                                         kContact, kContainer};
+constexpr ObjectListEntry kAct3Keys[] = {kKey,     kMeter,       kGate2,   kGate13,
+                                         kKeyLift, Bridge(0.0f), kContact, kContainer};
 template <size_t N, size_t M> struct Joined { ObjectListEntry entries[N + M]; };
 template <size_t N, size_t M>
 constexpr Joined<N, M> Join(const ObjectListEntry (&a)[N], const ObjectListEntry (&b)[M]) {
@@ -171,10 +214,14 @@ constexpr Joined<N, M> Join(const ObjectListEntry (&a)[N], const ObjectListEntry
         j.entries[N + i] = b[i];
     return j;
 }
-constexpr auto kAct0All = Join(kAct0Own, kAct0Tank);
-constexpr auto kAct1All = Join(kAct1Own, kActTank);
-constexpr auto kAct2All = Join(kAct2Own, kActTank);
-constexpr auto kAct3All = Join(kAct3Own, kActTank);
+constexpr auto kAct0Rooms = Join(kAct0Own, kAct0Tank);
+constexpr auto kAct1Rooms = Join(kAct1Own, kActTank);
+constexpr auto kAct2Rooms = Join(kAct2Own, kActTank);
+constexpr auto kAct3Rooms = Join(kAct3Own, kActTank);
+constexpr auto kAct0All = Join(kAct0Rooms.entries, kAct0Keys);
+constexpr auto kAct1All = Join(kAct1Rooms.entries, kAct1Keys);
+constexpr auto kAct2All = Join(kAct2Rooms.entries, kAct2Keys);
+constexpr auto kAct3All = Join(kAct3Rooms.entries, kAct3Keys);
 constexpr auto kAct0 = WithGears(kAct0All.entries, kGearsFar, true);
 constexpr auto kAct1 = WithGears(kAct1All.entries, kGearsNear);
 constexpr auto kAct2 = WithGears(kAct2All.entries, kGearsFar);
@@ -191,6 +238,39 @@ LayoutRow Row(const char* name, VECTOR at, float sx = 0.0f, float sy = 0.0f, flo
 
 VECTOR Off(const VECTOR& s, float dx, float dy, float dz) {
     return {s.x + dx, s.y + dy, s.z + dz};
+}
+
+LayoutRow Turned(LayoutRow row, int16_t angleY) {
+    row.angleY = angleY;
+    return row;
+}
+
+// Act 1's puzzle: the rotary keys with their meter, gates and lift by the start; the corridor to the
+// turning bridge with the contact switch for switch 6 where the deck lies at rest; the two box rooms (each
+// colour's box a little off its slot, the holes about the slots, the screens) beyond it.
+void PuzzleRows(std::vector<LayoutRow>* rows) {
+    rows->push_back(Row("O KAITENKEY", {230.0f, 0.0f, 60.0f}, 0.0f, 3.0f, 3.0f));
+    rows->push_back(Row("O KAITENMETER", {260.0f, 0.0f, 60.0f}, 0.0f));
+    rows->push_back(Turned(Row("O GATE2", {250.0f, 0.0f, -60.0f}, 0.0f, 0.0f, 0.0f), 0x4000));
+    rows->push_back(Row("O KAITENKEY", {230.0f, 0.0f, -150.0f}, 1.0f, 3.0f, 3.0f));
+    rows->push_back(Turned(Row("GATE13", {270.0f, 0.0f, -220.0f}, 0.0f, 0.0f, 1.0f), 0x4000));
+    rows->push_back(Row("O KAITENASHIBA", {-220.0f, 0.0f, 60.0f}, 2.0f, 60.0f));
+    rows->push_back(Row("O CONTAINER", {100.0f, 0.0f, 250.0f}, 0.0f));
+    rows->push_back(Row("O BRIDGE", kBridgePivot));
+    LayoutRow contact = Row("C SWITCH", {0.0f, kCobbrithBridgeDeckY, -1420.0f}, 60.0f, 20.0f, 5.0f);
+    contact.angleX = kBridgeSwitch;
+    rows->push_back(contact);
+    const VECTOR boxAt[8] = {{470.0f, 150.0f, -2520.0f}, {610.0f, 150.0f, -2520.0f},
+                             {470.0f, 150.0f, -2700.0f}, {610.0f, 150.0f, -2700.0f},
+                             {800.0f, 370.0f, -3540.0f}, {970.0f, 370.0f, -3540.0f},
+                             {800.0f, 370.0f, -3690.0f}, {970.0f, 370.0f, -3690.0f}};
+    for (int c = 0; c < 8; ++c)
+        rows->push_back(Row("O BOX SWITCH", boxAt[c], static_cast<float>(c)));
+    rows->push_back(Row("O Box Ana", {540.2f, kCobbrithBoxRoomY, -2605.0f}, 0.0f));
+    rows->push_back(Turned(Row("O Box Ana", {884.84f, kCobbrithUpperBoxRoomY, -3611.5f}, 1.0f), -0x4000));
+    rows->push_back(Row("O Crash TV", {540.0f, kCobbrithBoxRoomY, -2790.0f}));
+    rows->push_back(Turned(Row("O SUB TV", {640.0f, kCobbrithBoxRoomY + 20.0f, -2700.0f}), -0x4000));
+    rows->push_back(Turned(Row("O ROBO TV", {1000.0f, kCobbrithUpperBoxRoomY + 30.0f, -3611.5f}), -0x4000));
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {
@@ -233,6 +313,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 200.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, -150.0f, -10.0f, 150.0f), 40.0f));
         rows.push_back(Row("O TOILE_DOOR", Off(s, -250.0f, -10.0f, -250.0f)));
+        PuzzleRows(&rows);
         break;
     }
     case 2:
@@ -252,7 +333,17 @@ std::vector<LayoutRow> ActRows(int32_t act) {
             Row("O GATE1", {kCobbrithArena.x - 700.0f, kCobbrithArena.y, kCobbrithArena.z + 200.0f}));
         rows.push_back(Row("O GATE SW", {kCobbrithArena.x - 900.0f, kCobbrithArena.y, kCobbrithArena.z}, 0.0f,
                            0.0f, 5.0f));
-        rows.push_back(Row("O CRANE", {150.0f, kCobbrithLandingY + 140.0f, -150.0f}, 100.0f, -20.0f));
+        // The crane over the arena where the lift ride drops player 0, with a contact switch for its
+        // switch 7 on the floor under it: landing there starts it.
+        rows.push_back(Row("O CRANE",
+                           {kCargoRideEnd.x + kClawSide, kCobbrithArena.y + kClawAbove, kCargoRideEnd.z},
+                           100.0f, -20.0f));
+        {
+            LayoutRow contact =
+                Row("C SWITCH", {kCargoRideEnd.x, kCobbrithArena.y, kCargoRideEnd.z}, 30.0f, 20.0f, 30.0f);
+            contact.angleX = kCraneSwitch;
+            rows.push_back(contact);
+        }
         rows.push_back(Row("O KAITENDAI", {-100.0f, kCobbrithLandingY, -200.0f}, 256.0f));
         rows.push_back(Row("O COMPUTER", {50.0f, kCobbrithLandingY, -300.0f}));
         rows.push_back(Row("O KAIDAN", {-100.0f, kCobbrithLandingY, 0.0f}, 40.0f));

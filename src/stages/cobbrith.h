@@ -45,6 +45,17 @@ inline constexpr float kCargoHoldEnd = 3440.0f;
 inline constexpr int32_t kCargoLiftSwitch = 16;
 inline constexpr VECTOR kCargoRideEnd{-850.0f, 3030.0f, -3183.0f};
 
+// A rotary key's turn record (one per key id 0..7): the current quadrant 1..4 (0 none yet), the last four
+// quadrants entered round-robin (0 a break), the next ring slot, and the completed turns each way.
+inline constexpr int32_t kCobbrithKeys = 8;
+struct KeyTurnRecord {
+    int32_t quadrant;
+    int32_t ring[4];
+    int32_t ringIndex;
+    int32_t rightTurns;
+    int32_t leftTurns;
+};
+
 // The level's globals: static; the two remembered words are cleared only by CobbrithLoadHook, the rest
 // by the act set-ups as each field says.
 struct CobbrithStateBlock {
@@ -64,6 +75,7 @@ struct CobbrithStateBlock {
     float lowerPoolLevel;
     float cargoLineSpeed; // the z step of the cargo line this frame
     int32_t liveMissiles;
+    KeyTurnRecord keyTurns[kCobbrithKeys]; // owned by the rotary keys
 };
 extern CobbrithStateBlock CobbrithState;
 

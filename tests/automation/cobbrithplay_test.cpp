@@ -4,11 +4,14 @@
 // a second's run straight ahead brings player 0 onto the turntable, which then carries him round its
 // centre with the stick released. Entry 33 (act 0): a steered pad script (tests/fixtures) runs down the
 // walkway over switch 0 on its last step and on onto the tank's floating island, which then rises with the
-// water and carries player 0 up with it.
+// water and carries player 0 up with it. Entry 34 again: a steered script runs along the corridor through
+// the contact switch for switch 6 onto the turning bridge's deck, which carries player 0 through its
+// quarter turn about the pivot without input.
 #include "content/cobbrith.h"
 #include "programrun.h"
 #include "stageharness.h"
 #include "stages/cobbrith.h"
+#include "stages/cobbrithbridge.h"
 #include "testpaths.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +153,68 @@ TEST_F(CobbrithPlay, Entry33RidesTheTanksIslandUpWithTheWaterAfterSwitchZero) {
     ASSERT_GT(logicFrames, 200) << frames.back().text;
     EXPECT_NEAR(climbed / static_cast<float>(logicFrames), kRise, 0.005f);
     EXPECT_GT(frames.back().pos[1], -12.0f) << frames.back().text;
+}
+
+TEST_F(CobbrithPlay, Entry34TheBridgeCarriesPlayerZeroThroughItsQuarterTurnAfterTheContactSwitch) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/cobbrith_bridge_turn.pads");
+    ASSERT_TRUE(in) << "no route script";
+    std::stringstream route;
+    route << in.rdbuf();
+    const std::vector<TraceFrame> frames = PlayEntry(34, 1600, route.str());
+    size_t first = 0;
+    while (first < frames.size() && !(frames[first].level == kCobbrithLevel && frames[first].player))
+        ++first;
+    ASSERT_LT(first, frames.size()) << "level 12 never began";
+    EXPECT_EQ(frames[first].act, 1);
+    EXPECT_EQ(frames[first].character, 0);
+    // Up on the deck's height.
+    size_t deck = first;
+    while (deck < frames.size() && frames[deck].pos[1] < kBridgePivot.y)
+        ++deck;
+    ASSERT_LT(deck, frames.size()) << "never reached the deck: " << frames.back().text;
+    // The turn: player 0 keeps his distance from the pivot while his bearing about it turns, standing still
+    // on the deck (no speed of his own) at the deck's height.
+    auto radius = [](const TraceFrame& f) {
+        return std::hypot(f.pos[0] - kBridgePivot.x, f.pos[2] - kBridgePivot.z);
+    };
+    auto bearing = [](const TraceFrame& f) {
+        return std::atan2(f.pos[0] - kBridgePivot.x, f.pos[2] - kBridgePivot.z);
+    };
+    // A logic frame of the turn moves his bearing by 68 units (0.0065); the deck's slides by far less.
+    constexpr float kTurning = 0.003f;
+    size_t start = deck;
+    while (start + 1 < frames.size() &&
+           std::fabs(bearing(frames[start + 1]) - bearing(frames[start])) < kTurning)
+        ++start;
+    ASSERT_LT(start + 250, frames.size()) << "the deck never turned: " << frames.back().text;
+    const float r0 = radius(frames[start]);
+    EXPECT_GT(r0, 150.0f) << frames[start].text;
+    float turned = 0.0f;
+    size_t i = start + 1;
+    for (; i < frames.size(); ++i) {
+        const float d = bearing(frames[i]) - bearing(frames[i - 1]);
+        if (std::fabs(d) < kTurning) break;
+        const TraceFrame& f = frames[i];
+        EXPECT_NEAR(radius(f), r0, 1.0f) << f.text;
+        EXPECT_FLOAT_EQ(f.pos[1], kBridgePivot.y) << f.text;
+        EXPECT_FLOAT_EQ(f.speed[0], 0.0f) << f.text;
+        EXPECT_FLOAT_EQ(f.speed[2], 0.0f) << f.text;
+        turned += d;
+    }
+    // 240 logic frames of 68 units: 16320 of 65536, a little short of a quarter turn.
+    EXPECT_NEAR(turned, 16320.0f / 65536.0f * 6.2831853f, 0.01f) << frames[i - 1].text;
+    EXPECT_GT(i - start, 200u);
+}
+
+TEST_F(CobbrithPlay, Entry35TwiceWithTheSamePadsGivesTheSameTrace) {
+    const std::vector<TraceFrame> a = PlayEntry(35, 800, "200 0\n60 0 0 -127\n");
+    const std::vector<TraceFrame> b = PlayEntry(35, 800, "200 0\n60 0 0 -127\n");
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 700u);
+    EXPECT_EQ(a.back().level, kCobbrithLevel);
+    EXPECT_EQ(a.back().act, 2);
+    for (size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(a[i].text, b[i].text) << "frame " << i;
 }
 
 } // namespace

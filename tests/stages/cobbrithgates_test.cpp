@@ -5,6 +5,7 @@
 #include "gamestate.h"
 #include "objects/switches.h"
 #include "pad.h"
+#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/cobbrith.h"
@@ -159,6 +160,26 @@ TEST(CobbrithCrane, TheCraneGrabsPlayerZeroReleasesItWhereItGrabbedAndCyclesWhil
     EXPECT_EQ(crane->work->mode, CraneLowering);
     EXPECT_EQ(GetSwitchState(7), 1);
     FreeTask(crane);
+}
+
+TEST(CobbrithCrane, InAct2TheCraneStandsWhereTheLiftRideDropsPlayerZeroAndLandingThereStartsIt) {
+    Stage stage(StageSetup{.level = kCobbrithLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    SetSwitchState(7, 0);
+    SetPlayerPosition(0, kCargoRideEnd.x, kCobbrithArena.y + 20.0f, kCargoRideEnd.z);
+    Task* crane = nullptr;
+    int frames = 0;
+    for (; frames < 600; ++frames) {
+        stage.StepLogicFrames(1);
+        for (Task* t = FirstTaskOfLevel(3); crane == nullptr && t != nullptr; t = t->next)
+            if (t->exec == ClawCraneExec) crane = t;
+        if (crane != nullptr && crane->work->mode == CraneLifting) break;
+    }
+    ASSERT_NE(crane, nullptr) << "the layout places it";
+    EXPECT_EQ(GetSwitchState(7), 1) << "the contact switch under it";
+    EXPECT_EQ(crane->work->mode, CraneLifting) << "player 0 is grabbed";
 }
 
 } // namespace
