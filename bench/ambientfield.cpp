@@ -3,7 +3,7 @@
 // recording back end, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "bosses/ambientfield.h"
 #include "collision/camera.h"
@@ -17,8 +17,6 @@
 #include "task.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct Scene {
     MATRIX stack[64];
@@ -58,26 +56,23 @@ struct Scene {
 
 void BM_TwoAmbientFields(benchmark::State& state) {
     Scene scene;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         ResetDrawStateForFrame();
         GetDrawRecorder().Clear();
-        const auto start = std::chrono::steady_clock::now();
-        scene.camera.position.z += 3.0f;
-        for (AmbientField& f : scene.fields) {
-            f.origin.z += 5.0f;
-            AmbientFieldFollowCamera(&f);
-            AmbientFieldUpdate(&f);
-            AmbientFieldDraw(&f);
-        }
-        FlushLateDraw();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            scene.camera.position.z += 3.0f;
+            for (AmbientField& f : scene.fields) {
+                f.origin.z += 5.0f;
+                AmbientFieldFollowCamera(&f);
+                AmbientFieldUpdate(&f);
+                AmbientFieldDraw(&f);
+            }
+            FlushLateDraw();
+        });
         benchmark::DoNotOptimize(GetDrawRecorder().Calls().size());
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     state.counters["sprites"] = static_cast<double>(GetDrawRecorder().Calls().size());
 }
 BENCHMARK(BM_TwoAmbientFields)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,8 @@
 // snowball would free itself.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -24,11 +25,8 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kPlayerBelow = 250.0f;
 constexpr float kRestartAbove = -1200.0f;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -38,15 +36,7 @@ void Step() {
 }
 
 void BM_AvalancheOnTheMove(benchmark::State& state) {
-    static StartupExitList exits;
-    RunStartupSequence(exits);
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    InitCollisionLists();
-    GetGameState() = GameStateWords{};
-    GetGameState().level = kYorrelLevel;
-    GetGameState().act = 2;
+    StartBenchLevel(kYorrelLevel, 2);
     Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
     PlayerTasks[0] = player;
     PlayerTaskWorks[0] = player->work;
@@ -68,20 +58,16 @@ void BM_AvalancheOnTheMove(benchmark::State& state) {
     };
     follow();
     Step(); // the chase starts
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         if (avalanche->work->position.y < kRestartAbove) avalanche->work->position = start;
         follow();
-        const Clock::time_point begin = Clock::now();
-        Step();
-        const double s = std::chrono::duration<double>(Clock::now() - begin).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Step);
     }
     state.counters["moving"] = avalanche->exec == AvalancheExec ? 1.0 : 0.0;
     state.counters["flakes"] = snow->exec == SnowfallExec && snow->child != nullptr ? 1.0 : 0.0;
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

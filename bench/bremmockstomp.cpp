@@ -4,7 +4,8 @@
 // reported as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/bossstate.h"
 #include "bosses/bremmock.h"
@@ -25,11 +26,8 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kFireballs = 20;
 constexpr int kShockFrames = 31;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -50,11 +48,7 @@ void BM_BremmockStompFrame(benchmark::State& state) {
     g_camera.position = {kBremmockPlayerStart.x, kBremmockPlayerStart.y + 40.0f,
                          kBremmockPlayerStart.z - 60.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kBremmockPlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kBremmockPlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     Task* boss = BremmockBossCreate();
     TaskExecAll(); // the boss's set-up
@@ -66,25 +60,23 @@ void BM_BremmockStompFrame(benchmark::State& state) {
     // Standing still in the mode that does nothing: the frame is the legs, the wave and the fireballs.
     boss->work->mode = BremmockModeIdle;
     BossState.requestedMode = BremmockModeIdle;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int64_t frame = 0;
     for (auto _ : state) {
         if (BremmockLegs.framesLeft <= 0) BremmockLegsWalkPose();
         if (frame++ % kShockFrames == 0) BremmockShockCreate(0);
         for (int n = CountTasksWithExec(BremmockFireballExec); n < kFireballs; ++n)
             BremmockFireballCreate({-440.0f, 40.0f, 1300.0f}, 0x8000 + n * 500, 0, 4.0f);
-        const Clock::time_point start = Clock::now();
-        ResetDrawStateForFrame();
-        TaskExecAll();
-        RunCollisionPass();
-        RunSpriteTasks();
-        FlushLateDraw();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ResetDrawStateForFrame();
+            TaskExecAll();
+            RunCollisionPass();
+            RunSpriteTasks();
+            FlushLateDraw();
+        });
     }
     state.counters["fireballs"] = static_cast<double>(CountTasksWithExec(BremmockFireballExec));
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -3,7 +3,7 @@
 // same with the rival robot's duel beside it (the robot's frame and three homing missiles).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "collision/dynamicland.h"
 #include "collision/landcache.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kMiddle = 50.0f;
 
 void BM_BridgeWithARider(benchmark::State& state) {
@@ -40,18 +39,15 @@ void BM_BridgeWithARider(benchmark::State& state) {
     InitSegmentedLandObject(bridge);
     int32_t n = 0;
     const BridgeSegment* rows = GetBridgeSegments(bridge, &n);
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        UpdateSegmentedLandObject(bridge, BridgeNearRadiusB(bridge));
-        UpdateLandLists();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            UpdateSegmentedLandObject(bridge, BridgeNearRadiusB(bridge));
+            UpdateLandLists();
+        });
     }
     benchmark::DoNotOptimize(rows != nullptr ? rows[n / 2].height : 0.0f);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     ReleaseSegmentedLandObject(bridge);
     ClearPlayerTables();
 }
@@ -86,23 +82,20 @@ void BM_BridgeAndDuel(benchmark::State& state) {
     robot->work->mode = RivalModeStand;
     r->requestedMode = RivalModeStand;
     r->flags &= ~RivalInvulnerable;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         while (RivalLiveMissiles < kDuelMissiles) {
             const VECTOR at{kMiddle + 300.0f, 60.0f, 600.0f}, along{-1.0f, 0.0f, 0.0f};
             if (CreateRivalMissile(&at, &along, robot->work->collision) == 0) break;
         }
-        const auto start = std::chrono::steady_clock::now();
-        UpdateSegmentedLandObject(bridge, BridgeNearRadiusB(bridge));
-        UpdateLandLists();
-        TaskExecList(3);
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            UpdateSegmentedLandObject(bridge, BridgeNearRadiusB(bridge));
+            UpdateLandLists();
+            TaskExecList(3);
+        });
     }
     benchmark::DoNotOptimize(r->health);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     ClearPlayerTables();
 }

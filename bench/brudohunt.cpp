@@ -4,7 +4,7 @@
 // 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "characters/brudo.h"
 #include "characters/hunt.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kPunchEvery = 8;
 constexpr int kEffectLevel = 6;
 // The hunt of level 5 act 2, whose demo hunts fixed targets.
@@ -74,29 +73,26 @@ void BM_HuntRadarWithPunchEffects(benchmark::State& state) {
     Task* radar = CreateTask(TaskFlagTaskWork, kEffectLevel, HuntDisplayInit);
     radar->exec(radar);
     int64_t frame = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         ResetDrawStateForFrame();
         hxUnitMatrix(nullptr);
         GetDrawRecorder().Clear();
-        const auto start = std::chrono::steady_clock::now();
-        if (frame % kPunchEvery == 0) {
-            if (Task* spark = CreateTask(TaskFlagTaskWork, kEffectLevel, BrudoPunchSparkExec))
-                spark->work->position = {0.0f, 5.0f, 4.0f};
-            if (Task* wave = CreateTask(TaskFlagTaskWork, kEffectLevel, BrudoPunchWaveExec))
-                wave->work->scale = {2.0f, 0.0f, 0.0f};
-        }
-        TaskExecList(kEffectLevel);
-        TaskDisplayList(kEffectLevel);
-        FlushLateDraw();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            if (frame % kPunchEvery == 0) {
+                if (Task* spark = CreateTask(TaskFlagTaskWork, kEffectLevel, BrudoPunchSparkExec))
+                    spark->work->position = {0.0f, 5.0f, 4.0f};
+                if (Task* wave = CreateTask(TaskFlagTaskWork, kEffectLevel, BrudoPunchWaveExec))
+                    wave->work->scale = {2.0f, 0.0f, 0.0f};
+            }
+            TaskExecList(kEffectLevel);
+            TaskDisplayList(kEffectLevel);
+            FlushLateDraw();
+        });
         benchmark::DoNotOptimize(GetDrawRecorder().Calls().size());
         ++frame;
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     state.counters["draw_calls"] = static_cast<double>(GetDrawRecorder().Calls().size());
     HuntActive = 0;
 }

@@ -3,7 +3,9 @@
 // key), each run for one frame with the collision pass after them, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
+
 #include <cstring>
 #include <vector>
 
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kArea = 3, kCityLevel = 26;
 // Player 1 and the camera stand amid the objects, so that none of them ranges out.
 constexpr VECTOR kStart{250.0f, 0.0f, 1300.0f};
@@ -43,11 +44,7 @@ void Reset() {
     Camera = TaskWork{};
     Camera.position = {kStart.x, kStart.y + 60.0f, kStart.z + 100.0f};
     CameraTaskWork = &Camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer(kStart);
 }
 
 const ObjectListEntry* Entry(const char* name) {
@@ -80,18 +77,15 @@ void BM_CityAreaThreeObjects(benchmark::State& state) {
         TaskExecAll();
         RunCollisionPass();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        RunCollisionPass();
-        const auto stop = std::chrono::steady_clock::now();
-        const double d = std::chrono::duration<double>(stop - start).count();
-        seconds += d;
-        state.SetIterationTime(d);
+        timer.Time([&] {
+            TaskExecAll();
+            RunCollisionPass();
+        });
     }
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

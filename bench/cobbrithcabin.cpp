@@ -4,7 +4,8 @@
 // pass with its collision pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -23,12 +24,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 120;
 constexpr int kBoxColumns = 4, kBoxesHigh = 4;
 constexpr float kBoxHeight = 9.0f;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -67,15 +65,7 @@ void SetUpCabin() {
 }
 
 void BM_CobbrithCabin(benchmark::State& state) {
-    static StartupExitList exits;
-    RunStartupSequence(exits);
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    InitCollisionLists();
-    GetGameState() = GameStateWords{};
-    GetGameState().level = kCobbrithLevel;
-    GetGameState().act = 1;
+    StartBenchLevel(kCobbrithLevel, 1);
     g_camera.position = {0.0f, 60.0f, 200.0f};
     CameraTaskWork = &g_camera;
     Task* player = nullptr;
@@ -86,24 +76,12 @@ void BM_CobbrithCabin(benchmark::State& state) {
     };
     auto setUp = [&] {
         SetUpCabin();
-        player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-        player->work->position = {20.0f, 4.0f, 0.0f}; // on the turntable's deck
-        PlayerTasks[0] = player;
-        PlayerTaskWorks[0] = player->work;
-        PlayerMotionWorks[0] = player->motionWork;
+        player = PlaceBenchPlayer({20.0f, 4.0f, 0.0f}); // on the turntable's deck
         for (int i = 0; i < kWarmUp; ++i)
             step();
     };
     setUp();
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        step();
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += t;
-        state.SetIterationTime(t);
-    }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TimeFrames(state, 0, step);
     state.counters["dynamic_lands"] = static_cast<double>(GetDynamicLandCount());
     TaskKillAll();
     CameraTaskWork = nullptr;

@@ -4,7 +4,8 @@
 // task pass with its collision pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -22,11 +23,8 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 120;
 constexpr int32_t kSwarm = 255;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 SetStatus g_status = {};
@@ -53,22 +51,10 @@ void SetUpAct() {
 }
 
 void BM_CobbrithTankAct0(benchmark::State& state) {
-    static StartupExitList exits;
-    RunStartupSequence(exits);
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    InitCollisionLists();
-    GetGameState() = GameStateWords{};
-    GetGameState().level = kCobbrithLevel;
-    GetGameState().act = 0;
+    StartBenchLevel(kCobbrithLevel, 0);
     g_camera.position = {0.0f, 0.0f, 0.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {750.0f, -60.0f, -650.0f};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer({750.0f, -60.0f, -650.0f});
     auto step = [&] {
         ResetLateDrawArena();
         TaskExecAll();
@@ -76,30 +62,22 @@ void BM_CobbrithTankAct0(benchmark::State& state) {
     };
     auto setUp = [&] {
         SetUpAct();
-        player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-        player->work->position = {750.0f, -60.0f, -650.0f};
-        PlayerTasks[0] = player;
-        PlayerTaskWorks[0] = player->work;
-        PlayerMotionWorks[0] = player->motionWork;
+        player = PlaceBenchPlayer({750.0f, -60.0f, -650.0f});
         // The whirlpool flows from about 80 frames after switch 0.
         for (int i = 0; i < kWarmUp; ++i)
             step();
     };
     setUp();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int64_t flowing = 0, visible = 0;
     for (auto _ : state) {
         if ((CobbrithState.lowerFlowFlags & 1u) == 0) setUp(); // the lower pool ran dry: again
-        const Clock::time_point start = Clock::now();
-        step();
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += t;
-        state.SetIterationTime(t);
+        timer.Time(step);
         flowing += (CobbrithState.lowerFlowFlags & 1u) != 0 ? 1 : 0;
         visible += GetJellyfishVisible(g_swarm);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["share_of_frame"] = seconds / n / kFrameSeconds;
+    timer.Report();
     state.counters["whirlpool_frames"] = static_cast<double>(flowing) / n;
     state.counters["jellyfish_steered"] = static_cast<double>(visible) / n;
     TaskKillAll();

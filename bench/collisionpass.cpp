@@ -5,7 +5,8 @@
 // the records are put back and registered again between passes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kField = 400.0f;
 constexpr float kBodyStep = 6.0f;
 constexpr int32_t kPlayerSlots = 8;
@@ -73,7 +73,7 @@ void BM_CollisionPass600(benchmark::State& state) {
             records.push_back({t->work, home});
         }
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int64_t pass = 0;
     for (auto _ : state) {
         for (const Record& r : records) {
@@ -89,19 +89,14 @@ void BM_CollisionPass600(benchmark::State& state) {
             }
             RegisterCollision(r.work);
         }
-        const auto start = std::chrono::steady_clock::now();
-        RunCollisionPass();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(RunCollisionPass);
         ++pass;
     }
     int32_t touched = 0;
     for (const Record& r : records)
         if (r.work->collision->flags & CollisionHitNow) ++touched;
     state.counters["records_touched"] = touched;
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_CollisionPass600)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

@@ -6,7 +6,8 @@
 // the second pair measures the null device again and says so in its label.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kSide = 33;              // grid points per side
 constexpr int kDrawsPerFrame = 64;     // model draws per measured frame
 constexpr int kFramesPerRun = 120;     // measured frames
@@ -191,38 +191,36 @@ void BM_VerticesPerFrame(benchmark::State& state) {
     }
     static Grid grid;
     CountingDevice* device = rig.Device();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     uint64_t vertices = 0;
     for (auto _ : state) {
         device->vertices = 0;
-        const auto start = std::chrono::steady_clock::now();
-        device->BeginScene();
-        device->Clear(ClearTarget | ClearZBuffer, 0xFF000000u, 1.0f, 0);
-        for (int i = 0; i < kDrawsPerFrame; ++i) {
-            hxPushCurrentMatrix();
-            hxTranslate(nullptr, float(i % 8 - 4) * 4.0f, float(i / 8 - 4) * 4.0f, kDistance);
-            if (path == kChunk) {
-                RenderSetWorldMatrix(hxCurrentMatrix());
-                RenderChunkModel(grid.vlist.data(), grid.plist.data());
-            } else {
-                hxDrawModelDirect(&grid.model);
+        timer.Time([&] {
+            device->BeginScene();
+            device->Clear(ClearTarget | ClearZBuffer, 0xFF000000u, 1.0f, 0);
+            for (int i = 0; i < kDrawsPerFrame; ++i) {
+                hxPushCurrentMatrix();
+                hxTranslate(nullptr, float(i % 8 - 4) * 4.0f, float(i / 8 - 4) * 4.0f, kDistance);
+                if (path == kChunk) {
+                    RenderSetWorldMatrix(hxCurrentMatrix());
+                    RenderChunkModel(grid.vlist.data(), grid.plist.data());
+                } else {
+                    hxDrawModelDirect(&grid.model);
+                }
+                hxPopMatrix1();
             }
-            hxPopMatrix1();
-        }
-        device->EndScene();
-        device->Present();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
+            device->EndScene();
+            device->Present();
+        });
         vertices += device->vertices;
-        state.SetIterationTime(s);
     }
     state.SetLabel(std::string(path == kChunk ? "chunk" : "basic") + ", " +
                    (rig.Gl() ? "OpenGL device"
                     : wantGl ? "null device (no OpenGL context)"
                              : "null device"));
-    state.counters["vertices_per_frame"] = seconds > 0.0 ? double(vertices) / seconds * kFrameSeconds : 0.0;
-    state.counters["frame_share"] = seconds / double(state.iterations()) / kFrameSeconds;
+    state.counters["vertices_per_frame"] =
+        timer.Seconds() > 0.0 ? double(vertices) / timer.Seconds() * FrameTimer::kFrameSeconds : 0.0;
+    state.counters["frame_share"] = timer.ShareOfFrame();
 }
 BENCHMARK(BM_VerticesPerFrame)
     ->ArgsProduct({{kChunk, kBasic}, {0, 1}})

@@ -4,7 +4,8 @@
 // the 16.7 ms frame one task pass with its collision pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -25,10 +26,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 120;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 // The placed objects stay whatever the distance, as the layout manager's range-out flag keeps them.
@@ -65,11 +63,7 @@ void BM_DrummetAct0Machinery(benchmark::State& state) {
     const VECTOR s = kDrummetStartAct0;
     g_camera.position = {s.x, s.y + 40.0f, s.z + 80.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = s;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(s);
     constexpr uint16_t kWork = TaskFlagTaskWork, kWork6 = TaskFlagTaskWork | TaskFlagWork3;
     const TaskFunc gates[GateKinds] = {DoubleGateExec, GateGExec, GateFExec, GateEExec,
                                        GateDExec,      GateCExec, GateBExec, GateAExec};
@@ -99,17 +93,7 @@ void BM_DrummetAct0Machinery(benchmark::State& state) {
         RunCollisionPass();
         ++frame;
     };
-    for (int i = 0; i < kWarmUp; ++i)
-        step();
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        step();
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += t;
-        state.SetIterationTime(t);
-    }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TimeFrames(state, kWarmUp, step);
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -3,7 +3,7 @@
 // reported as the fraction of the 16.7 ms frame one such rebuild of all thirty takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "content/drummet.h"
 #include "data/startup.h"
@@ -12,11 +12,8 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kFences = 20, kBelts = 10;
 constexpr int kBeltCorners = kDrummetBeltStrips * kDrummetBeltCorners;
-
-using Clock = std::chrono::steady_clock;
 
 void BM_DrummetFencesAndBelts(benchmark::State& state) {
     static StartupExitList exits;
@@ -25,23 +22,21 @@ void BM_DrummetFencesAndBelts(benchmark::State& state) {
     static VECTOR bands[kFences][kDrummetFenceBandPoints];
     static MESHSET_UV uvs[kBelts][kBeltCorners];
     int32_t frame = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        for (int f = 0; f < kFences; ++f) {
-            const float phase = float((frame + 7 * f) % 64) / 16.0f - 2.0f;
-            BendRubberFenceBand(art.fenceBandRest, art.fenceBandPressed, phase * 2.0f, phase, bands[f]);
-        }
-        for (int b = 0; b < kBelts; ++b)
-            ScrollBeltUVs(art.beltSourceUVs, (frame * (b + 1)) & 0xFF, uvs[b]);
-        benchmark::DoNotOptimize(bands);
-        benchmark::DoNotOptimize(uvs);
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += t;
-        state.SetIterationTime(t);
+        timer.Time([&] {
+            for (int f = 0; f < kFences; ++f) {
+                const float phase = float((frame + 7 * f) % 64) / 16.0f - 2.0f;
+                BendRubberFenceBand(art.fenceBandRest, art.fenceBandPressed, phase * 2.0f, phase, bands[f]);
+            }
+            for (int b = 0; b < kBelts; ++b)
+                ScrollBeltUVs(art.beltSourceUVs, (frame * (b + 1)) & 0xFF, uvs[b]);
+            benchmark::DoNotOptimize(bands);
+            benchmark::DoNotOptimize(uvs);
+        });
         ++frame;
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_DrummetFencesAndBelts)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

@@ -3,7 +3,8 @@
 // frame one task pass with its collision pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -19,32 +20,17 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 60;
 constexpr int kRobots = 100, kWalls = 16;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
 void BM_DrummetRobotsRankedAndWalled(benchmark::State& state) {
-    static StartupExitList exits;
-    RunStartupSequence(exits);
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    InitCollisionLists();
-    GetGameState() = GameStateWords{};
-    GetGameState().level = kDrummetLevel;
-    GetGameState().act = 2;
+    StartBenchLevel(kDrummetLevel, 2);
     const VECTOR c{kDrummetLiftAct2.x - 200.0f, kDrummetAct2Floor, kDrummetLiftAct2.z - 200.0f};
     g_camera.position = {c.x, c.y + 80.0f, c.z + 150.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {c.x, c.y + 300.0f, c.z}; // out of the robots' reach
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer({c.x, c.y + 300.0f, c.z}); // out of the robots' reach
     CreateTask(TaskFlagTaskWork, 3, GachaManagerExec);
     Task* parent = CreateTask(TaskFlagTaskWork, 3, RunChildTasks);
     for (int i = 0; i < kWalls; ++i) {
@@ -67,17 +53,7 @@ void BM_DrummetRobotsRankedAndWalled(benchmark::State& state) {
         TaskExecAll();
         RunCollisionPass();
     };
-    for (int i = 0; i < kWarmUp; ++i)
-        step();
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        step();
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += t;
-        state.SetIterationTime(t);
-    }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TimeFrames(state, kWarmUp, step);
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

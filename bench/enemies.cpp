@@ -3,9 +3,10 @@
 // them.
 #include <benchmark/benchmark.h>
 
+#include "frametimer.h"
+
 #include "benchworld.h"
 
-#include <chrono>
 #include <vector>
 
 #include "collision/dynamicland.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kEnemies = 50;
 constexpr int kPerRow = 10;
 constexpr float kSpacing = 30.0f;
@@ -44,22 +44,19 @@ void BM_FiftyEnemiesLandAndSearch(benchmark::State& state) {
         enemies.push_back(t);
     }
     int32_t found = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (Task* t : enemies) {
-            EnemyWork* ew = GetEnemyWork(t);
-            EnemyLandCollision(t->work, ew);
-            found += EnemySearchPlayer(t->work, ew);
-            EnemySaveLastPosition(t->work, ew);
-        }
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            for (Task* t : enemies) {
+                EnemyWork* ew = GetEnemyWork(t);
+                EnemyLandCollision(t->work, ew);
+                found += EnemySearchPlayer(t->work, ew);
+                EnemySaveLastPosition(t->work, ew);
+            }
+        });
     }
     benchmark::DoNotOptimize(found);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     ClearPlayerTables();
     LevelLandTables[0] = nullptr;
 }

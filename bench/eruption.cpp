@@ -4,7 +4,8 @@
 // of the 16.7 ms frame one step takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -23,12 +24,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kBlobs = 8;
 constexpr int kWarmUp = 120; // frames until the column stands at its top
 constexpr VECTOR kCrater{-800.0f, 1090.0f, -200.0f};
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -56,25 +54,13 @@ void Step() {
 }
 
 void BM_EruptionInFullBurst(benchmark::State& state) {
-    static StartupExitList exits;
-    RunStartupSequence(exits);
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    InitCollisionLists();
-    GetGameState() = GameStateWords{};
-    GetGameState().level = kKaldrethLevel;
-    GetGameState().act = 1;
+    StartBenchLevel(kKaldrethLevel, 1);
     InitSpriteTaskPool(g_sprites, kStageSpriteTasks);
     CreateStageSpritePools();
     g_camera.position = {kCrater.x + 200.0f, kCrater.y + 80.0f, kCrater.z + 200.0f};
     CameraTaskWork = &g_camera;
     // Player 0 beside the crater, where it wakes; the master's record for the lake.
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {kCrater.x + 60.0f, kCrater.y, kCrater.z};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer({kCrater.x + 60.0f, kCrater.y, kCrater.z});
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     Task* master = CreateTask(TaskFlagTaskWork, 0, nullptr);
     KaldrethMagmaWork = master->work;
@@ -83,18 +69,14 @@ void BM_EruptionInFullBurst(benchmark::State& state) {
     erupt->work->position = kCrater;
     for (int i = 0; i < kWarmUp; ++i)
         Step();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         TopUpBlobs();
-        const Clock::time_point start = Clock::now();
-        Step();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Step);
     }
     state.counters["column"] = erupt->motionWork->words[EruptColumn].f;
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     KaldrethMagmaWork = nullptr;
     CameraTaskWork = nullptr;

@@ -3,7 +3,7 @@
 // drawing, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "Advertise/msgwindow.h"
 #include "collision/camera.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kEvent = 500;    // a free slot of the table
 constexpr int32_t kLong = 1 << 30; // outlasts the run
 constexpr int32_t kClouds = 50;
@@ -76,19 +75,16 @@ void BM_LogicStepWithModelSlotsEffectsAndClouds(benchmark::State& state) {
     EV_Start();
     CoopThreadSwitch(); // the script dresses the scene
     TaskExecAll();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         ResetDrawStateForFrame();
-        const auto start = std::chrono::steady_clock::now();
-        MSGC_Display(nullptr);
-        CoopThreadSwitch();
-        TaskExecAll();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            MSGC_Display(nullptr);
+            CoopThreadSwitch();
+            TaskExecAll();
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     CoopThreadDeleteAll();
     EventTable[kEvent] = nullptr;
 }

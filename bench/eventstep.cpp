@@ -4,7 +4,7 @@
 // and the event camera orbiting one and aiming at another. Each as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "Advertise/msgwindow.h"
 #include "collision/camera.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kSlots = 32;
 constexpr int32_t kEvent = 500;    // a free slot of the table
 constexpr int32_t kLong = 1 << 30; // ramps and sounds that outlast the run
@@ -85,19 +84,16 @@ void BM_LogicStepWithAWaitingEventAnd32RampingSlots(benchmark::State& state) {
     EV_Start();
     CoopThreadSwitch(); // the script sets its slots up
     TaskExecAll();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        MSGC_Display(nullptr);
-        CoopThreadSwitch();
-        TaskExecAll();
-        UpdateSoundQueue();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            MSGC_Display(nullptr);
+            CoopThreadSwitch();
+            TaskExecAll();
+            UpdateSoundQueue();
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     CoopThreadDeleteAll();
     EventTable[kEvent] = nullptr;
 }
@@ -119,18 +115,15 @@ void BM_LogicStepWithActorsMoversAndTheEventCamera(benchmark::State& state) {
     EV_Start();
     CoopThreadSwitch(); // the script sets the scene up
     TaskExecAll();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        MSGC_Display(nullptr);
-        CoopThreadSwitch();
-        TaskExecAll();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            MSGC_Display(nullptr);
+            CoopThreadSwitch();
+            TaskExecAll();
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     CoopThreadDeleteAll();
     EventTable[kEvent] = nullptr;
 }

@@ -5,7 +5,8 @@
 // fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/bossstate.h"
 #include "bosses/finalbattle.h"
@@ -23,10 +24,6 @@
 #include "task.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -66,11 +63,7 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
     const VECTOR at{boss.x, 0.0f, boss.z + 1500.0f};
     g_camera.position = {at.x, at.y + 40.0f, at.z + 60.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = at;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(at);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     for (const Placed& p : kCity) {
         Task* t = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, p.exec);
@@ -88,26 +81,24 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
     }
     director->work->mode = Nyru7DirFight;
     Nyru7BattleBlock.autoAttack = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int64_t beamFrames = 0;
     for (auto _ : state) {
         TaskWork* b = GetNyru7BodyTask()->work;
         if (b->mode != Nyru7ModeBeam) BossRequestMode(Nyru7ModeBeam);
         player->work->position = at;
-        const Clock::time_point start = Clock::now();
-        ResetDrawStateForFrame();
-        TaskExecAll();
-        RunCollisionPass();
-        RunSpriteTasks();
-        FlushLateDraw();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ResetDrawStateForFrame();
+            TaskExecAll();
+            RunCollisionPass();
+            RunSpriteTasks();
+            FlushLateDraw();
+        });
         if (const Nyru7Body* r = GetNyru7Body(GetNyru7BodyTask()); r != nullptr && r->beam != nullptr)
             ++beamFrames;
     }
     state.counters["beam_share"] = static_cast<double>(beamFrames) / static_cast<double>(state.iterations());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

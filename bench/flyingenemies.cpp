@@ -3,9 +3,10 @@
 // logic and the collision pass on the test level's land, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
+#include "frametimer.h"
+
 #include "benchworld.h"
 
-#include <chrono>
 #include <vector>
 
 #include "collision/collisionpass.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUpFrames = 120;
 
 Task* Place(TaskFunc load, VECTOR at, VECTOR params) {
@@ -52,17 +52,14 @@ void BM_SerpentAndFourUrchins(benchmark::State& state) {
         TaskExecAll();
         RunCollisionPass();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        RunCollisionPass();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            TaskExecAll();
+            RunCollisionPass();
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     // The serpent's eleven segments and the urchins' sixteen satellites still run.
     int children = 0;
     for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)

@@ -4,7 +4,7 @@
 // the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "benchworld.h"
 #include "collision/camera.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kTorvoMonorail = 143;
 
 TaskWork Camera = {};
@@ -36,11 +35,7 @@ void Reset() {
     Camera = TaskWork{};
     Camera.position = {0.0f, 780.0f, -300.0f};
     CameraTaskWork = &Camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {0.0f, 745.0f, -400.0f};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer({0.0f, 745.0f, -400.0f});
 }
 
 Task* Place(TaskFunc loader, uint16_t flags, VECTOR at) {
@@ -60,19 +55,16 @@ void BM_FlyingDeck(benchmark::State& state) {
         TaskExecAll();
         RunCollisionPass();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        RunCollisionPass();
-        const auto stop = std::chrono::steady_clock::now();
-        const double d = std::chrono::duration<double>(stop - start).count();
-        seconds += d;
-        state.SetIterationTime(d);
+        timer.Time([&] {
+            TaskExecAll();
+            RunCollisionPass();
+        });
     }
     state.counters["talkers"] = static_cast<double>(FKTalkerCount());
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -3,7 +3,7 @@
 // collision pass every frame, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "benchworld.h"
 #include "collision/camera.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kLirra = 5;
 
 TaskWork Camera = {};
@@ -33,11 +32,7 @@ void Reset() {
     Camera = TaskWork{};
     Camera.position = {0.0f, 60.0f, 80.0f};
     CameraTaskWork = &Camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {0.0f, 0.0f, -15.0f};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer({0.0f, 0.0f, -15.0f});
 }
 
 void BM_MoleGameInPlay(benchmark::State& state) {
@@ -57,22 +52,19 @@ void BM_MoleGameInPlay(benchmark::State& state) {
         TaskExecAll();
         RunCollisionPass();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        RunCollisionPass();
-        const auto stop = std::chrono::steady_clock::now();
-        const double d = std::chrono::duration<double>(stop - start).count();
-        seconds += d;
-        state.SetIterationTime(d);
+        timer.Time([&] {
+            TaskExecAll();
+            RunCollisionPass();
+        });
     }
     int32_t up = 0;
     for (const MoguraMole& m : game->moles)
         up += m.height > -4.0f ? 1 : 0;
     state.counters["moles_up"] = static_cast<double>(up);
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

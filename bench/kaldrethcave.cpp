@@ -5,7 +5,8 @@
 // crawling ones turn back at every step, each ray still cast.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -23,12 +24,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kBats = 20;
 constexpr int kSpiders = 10;
 constexpr VECTOR kCave{0.0f, 100.0f, 0.0f};
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -53,11 +51,7 @@ void BM_TwentyBatsAndTenSpidersNearTheCamera(benchmark::State& state) {
     ResetCurrentBatRecord();
     g_camera.position = {kCave.x + 80.0f, kCave.y + 30.0f, kCave.z + 80.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kCave;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kCave);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     for (int i = 0; i < kBats; ++i) {
         Task* bat = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, BatExec);
@@ -68,16 +62,12 @@ void BM_TwentyBatsAndTenSpidersNearTheCamera(benchmark::State& state) {
         Task* spider = CreateTask(TaskFlagTaskWork, 3, i % 2 == 0 ? SpiderAExec : SpiderBExec);
         spider->work->position = {kCave.x - 30.0f + 6.0f * float(i), kCave.y + 20.0f, kCave.z - 20.0f};
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        Step();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Step);
     }
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     CurrentBatRecord = nullptr;

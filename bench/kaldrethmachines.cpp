@@ -4,7 +4,8 @@
 // reported as the fraction of the 16.7 ms frame one step takes. The row is rebuilt once it is gone.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -21,13 +22,10 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kAssemblies = 3;
 constexpr int kRows = 3;
 constexpr int kCollapseFrames = 300; // every block has fallen and gone by then
 constexpr VECTOR kRow{0.0f, 100.0f, 0.0f};
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -67,31 +65,23 @@ void BM_StepsCollapsingBesideTheGear(benchmark::State& state) {
     CreateStageSpritePools();
     g_camera.position = {kRow.x + 150.0f, kRow.y + 60.0f, kRow.z + 150.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {kRow.x + 60.0f, kRow.y, kRow.z};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer({kRow.x + 60.0f, kRow.y, kRow.z});
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     Task* gear = CreateTask(TaskFlagTaskWork, 3, GearExec);
     gear->work->position = {kRow.x - 200.0f, kRow.y - 100.0f, kRow.z};
     Task* row = StartCollapse();
     int frame = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         if (++frame > kCollapseFrames) {
             FreeTask(row);
             row = StartCollapse();
             frame = 0;
         }
-        const Clock::time_point start = Clock::now();
-        Step();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Step);
     }
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

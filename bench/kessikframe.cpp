@@ -5,7 +5,8 @@
 // deferred-draw flush of one frame, reported as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/bossload.h"
 #include "bosses/kessikarms.h"
@@ -27,11 +28,8 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kSpinRate = 509;
 constexpr int32_t kSpinTimer = 1000000;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -51,11 +49,7 @@ void BM_KessikSpinFrame(benchmark::State& state) {
     g_camera.position = {kQ407Mk2PlayerStart.x, kQ407Mk2PlayerStart.y + 60.0f,
                          kQ407Mk2PlayerStart.z + 120.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kQ407Mk2PlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kQ407Mk2PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     KessikBossLoad();
     if (!KessikLoadBundle()) {
@@ -77,23 +71,21 @@ void BM_KessikSpinFrame(benchmark::State& state) {
     r->nextState = KessikStateSpin;
     KessikFenceStart();
     KessikSetArmState(KessikArmsSwingOut);
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         boss->work->subMode = 3;
         r->timer = kSpinTimer;
         r->spinRate = kSpinRate;
-        const Clock::time_point start = Clock::now();
-        ResetDrawStateForFrame();
-        TaskExecAll();
-        RunCollisionPass();
-        RunSpriteTasks();
-        FlushLateDraw();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ResetDrawStateForFrame();
+            TaskExecAll();
+            RunCollisionPass();
+            RunSpriteTasks();
+            FlushLateDraw();
+        });
     }
     state.counters["lightning"] = static_cast<double>(KessikCableSparkCount());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     RunPendingRelease(0);
     CameraTaskWork = nullptr;

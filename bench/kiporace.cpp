@@ -4,7 +4,7 @@
 // changing.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "gameheap.h"
 #include "gamestate.h"
@@ -16,10 +16,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kCourseEnd = 550.0f;
-
-using Clock = std::chrono::steady_clock;
 
 void Spawn(int32_t n, int32_t character) {
     Task* t = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, nullptr);
@@ -45,21 +42,16 @@ void BM_RivalRaceStep(benchmark::State& state) {
     }
     race->exec(race); // the start
     float x = 0.0f, step = 3.0f;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         x += step;
         if (x < 0.0f || x > kCourseEnd) step = -step;
         PlayerTaskWorks[0]->position = VECTOR{x, 0.0f, 0.0f};
         PlayerPads[1] = PadRecord{};
-        const auto start = Clock::now();
-        race->exec(race);
-        const auto stop = Clock::now();
+        timer.Time([&] { race->exec(race); });
         RecordPlayerHistory(1);
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_RivalRaceStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

@@ -4,9 +4,10 @@
 // object), on the test level's act-0 land.
 #include <benchmark/benchmark.h>
 
+#include "frametimer.h"
+
 #include "benchworld.h"
 
-#include <chrono>
 #include <vector>
 
 #include "collision/camera.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kPlatforms = 16;
 constexpr int kSweeps = 50;
 constexpr float kSweepRadius = 5.0f;
@@ -56,34 +56,32 @@ void BM_LandUpdateAndFiftySweeps(benchmark::State& state) {
     }
     ForceLandListRebuild();
     UpdateLandLists();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int32_t frame = 0;
     int64_t contacts = 0;
     for (auto _ : state) {
         ++frame;
         for (OBJECT* node : nodes)
             node->pos.y = 10.0f + 0.01f * static_cast<float>(frame % 200);
-        const auto start = std::chrono::steady_clock::now();
-        UpdateLandLists();
-        for (int i = 0; i < kSweeps; ++i) {
-            const float x = -100.0f + 4.0f * static_cast<float>(i), z = -20.0f + 0.8f * static_cast<float>(i);
-            LandSphereQuery q{};
-            q.radius = kSweepRadius;
-            q.centre = {x, kSweepRadius + 1.0f, z};
-            q.motion = {0.5f, -2.0f, 0.5f};
-            q.up = {0.0f, 1.0f, 0.0f};
-            GatherLandPolygons(&q);
-            for (int32_t k = 0; k < LandCollisionList.count; ++k)
-                contacts += CollideSphereLandObject(&q, LandCollisionList.entries[k].object);
-        }
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            UpdateLandLists();
+            for (int i = 0; i < kSweeps; ++i) {
+                const float x = -100.0f + 4.0f * static_cast<float>(i),
+                            z = -20.0f + 0.8f * static_cast<float>(i);
+                LandSphereQuery q{};
+                q.radius = kSweepRadius;
+                q.centre = {x, kSweepRadius + 1.0f, z};
+                q.motion = {0.5f, -2.0f, 0.5f};
+                q.up = {0.0f, 1.0f, 0.0f};
+                GatherLandPolygons(&q);
+                for (int32_t k = 0; k < LandCollisionList.count; ++k)
+                    contacts += CollideSphereLandObject(&q, LandCollisionList.entries[k].object);
+            }
+        });
     }
     state.counters["contacts_per_step"] =
         static_cast<double>(contacts) / static_cast<double>(state.iterations());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     CameraTaskWork = nullptr;
     ClearPlayerTables();
     LevelLandTables[0] = nullptr;

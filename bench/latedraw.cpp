@@ -2,7 +2,8 @@
 // order into the recording back end, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <vector>
 
 #include "lib3d/drawstate.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kEntries = 2000;
 
 struct Scene {
@@ -53,34 +53,24 @@ struct Scene {
 
 void BM_Flush2000Translucent(benchmark::State& state) {
     Scene scene;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         scene.Queue();
         GetDrawRecorder().Clear();
-        const auto start = std::chrono::steady_clock::now();
-        FlushLateDraw();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(FlushLateDraw);
         benchmark::DoNotOptimize(GetDrawRecorder().Calls().size());
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_Flush2000Translucent)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Queue2000Translucent(benchmark::State& state) {
     Scene scene;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        scene.Queue();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] { scene.Queue(); });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_Queue2000Translucent)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,8 @@
 // reported as the fraction of the 16.7 ms frame one task pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <cmath>
 
 #include "benchworld.h"
@@ -22,12 +23,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 30;
 constexpr float kRingRadius = 150.0f;
 constexpr int32_t kTurntable = HallCfo;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -41,11 +39,7 @@ void BM_LumbrioHall(benchmark::State& state) {
     const VECTOR centre = kLumbrioTeleporter;
     g_camera.position = {centre.x + 100.0f, centre.y + 60.0f, centre.z + 100.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = centre;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(centre);
     for (int32_t row = 0; row < HallRowCount; ++row) {
         const uint16_t flags = row == kTurntable ? kLumbrioKitWork | TaskFlagWork3 : kLumbrioKitWork;
         Task* t = CreateTask(flags, 3, LumbrioHallRowLoad);
@@ -66,16 +60,12 @@ void BM_LumbrioHall(benchmark::State& state) {
     };
     for (int i = 0; i < kWarmUp; ++i)
         frame();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        frame();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(frame);
     }
     state.counters["teleporting"] = pad->work->mode == TeleporterActive ? 1 : 0;
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

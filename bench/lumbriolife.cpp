@@ -4,7 +4,7 @@
 // iteration is one task pass of them all; reported as the fraction of the 16.7 ms frame one pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "benchworld.h"
 #include "collision/camera.h"
@@ -22,10 +22,6 @@
 #include "task.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -48,11 +44,7 @@ void BM_LumbrioFanShowerAndFlies(benchmark::State& state) {
     const VECTOR at = kLumbrioFan;
     g_camera.position = {at.x + 20.0f, at.y + 30.0f, at.z};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = at;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer(at);
     Task* fan = PlacedAt(at, kLumbrioFanRadius - 10.0f, kLumbrioFanHeight - 10.0f, LoadLumbrioFan);
     Task* shower = PlacedAt(at, 0.0f, 0.0f, LoadLumbrioShower);
     Task* flies = CreateTask(TaskFlagTaskWork, 3, nullptr);
@@ -69,17 +61,15 @@ void BM_LumbrioFanShowerAndFlies(benchmark::State& state) {
         ResetLateDrawArena();
         TaskExecAll();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         fan->work->mode = FanRunning;
         fan->work->userWord = 1000;
         shower->work->mode = ShowerAfter;
-        const Clock::time_point start = Clock::now();
-        ResetLateDrawArena();
-        TaskExecAll();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ResetLateDrawArena();
+            TaskExecAll();
+        });
     }
     int drops = 0;
     for (const WaterDrop* d = LumbrioWaterDrops; d != nullptr; d = d->next)
@@ -88,7 +78,7 @@ void BM_LumbrioFanShowerAndFlies(benchmark::State& state) {
     state.counters["drops"] = drops;
     state.counters["flies"] = GetFlies(flies) != nullptr ? FlyCount(flies) : 0;
     state.counters["flies_moved"] = flies->work->userWord;
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraRestore();
     CameraTaskWork = nullptr;

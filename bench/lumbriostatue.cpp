@@ -4,7 +4,7 @@
 // the 16.7 ms frame one pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "benchworld.h"
 #include "collision/camera.h"
@@ -20,10 +20,6 @@
 #include "task.h"
 
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -51,31 +47,25 @@ void BM_LumbrioStatueBreak(benchmark::State& state) {
     const VECTOR at{kLumbrioStatue.x, kLumbrioStatue.y + kStatueOriginHeight, kLumbrioStatue.z};
     g_camera.position = {at.x + 200.0f, at.y, at.z + 200.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {at.x, kLumbrioStatue.y, at.z + 60.0f};
+    Task* player = PlaceBenchPlayer({at.x, kLumbrioStatue.y, at.z + 60.0f});
     CreateCollision(player, &kBody, 1, 0);
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
     Task* statue = CreateTask(TaskFlagTaskWork, 3, nullptr);
     statue->work->position = at;
     SetUpBreakableStatue(statue);
     int64_t breaks = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         if (statue->work->mode != StatueBreaking) {
             Strike(statue, player);
             ++breaks;
         }
-        const Clock::time_point start = Clock::now();
-        ResetLateDrawArena();
-        TaskExecAll();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ResetLateDrawArena();
+            TaskExecAll();
+        });
     }
     state.counters["breaks"] = static_cast<double>(breaks);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraRestore();
     CameraTaskWork = nullptr;

@@ -3,7 +3,7 @@
 // sleeps, so the time measured is the frame's own work.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "characters/players.h"
 #include "collision/camera.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // Player 0 runs right and jumps now and then, so the step does more than stand still.
 constexpr const char* kPads = "120 0 127 0\n10 4 127 0\n120 0 -127 0\n10 4 -127 0\n";
 
@@ -34,16 +33,11 @@ void BM_TestLevelFrame(benchmark::State& state) {
         return;
     }
     stage.Step(10); // the level's load and start frames are not counted
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        stage.Step(1);
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] { stage.Step(1); });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_TestLevelFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -62,17 +56,12 @@ void BM_KipoPlayerFrame(benchmark::State& state) {
         state.SkipWithError("Kipo is not player 0");
         return;
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         stage.Step(1);
-        const auto start = std::chrono::steady_clock::now();
-        KipoMain(kipo);
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] { KipoMain(kipo); });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_KipoPlayerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -106,7 +95,7 @@ void BM_TolviskRipplesAndBridge(benchmark::State& state) {
         state.SkipWithError("the camera did not come over to the bridge");
         return;
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int32_t added = 0;
     for (auto _ : state) {
         while (ripples->work3->block[0].words[RippleWordCount].i < kRipples) {
@@ -117,15 +106,12 @@ void BM_TolviskRipplesAndBridge(benchmark::State& state) {
             ++added;
         }
         stage.Step(1);
-        const auto start = std::chrono::steady_clock::now();
-        SeaRippleExec(ripples);
-        FloatingBridgeExec(bridge);
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            SeaRippleExec(ripples);
+            FloatingBridgeExec(bridge);
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_TolviskRipplesAndBridge)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -158,22 +144,19 @@ void BM_CityFieldTasksAndHintActors(benchmark::State& state) {
             state.SkipWithError("a hint actor without seams to weld");
             return;
         }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         stage.Step(1);
-        const auto start = std::chrono::steady_clock::now();
-        QMFieldMasterExec(master);
-        QMFieldBackgroundExec(background);
-        for (int32_t n = 0; n < kQMMaxHintActors; ++n) {
-            Task* actor = QMHintActor(n);
-            actor->exec(actor);
-        }
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            QMFieldMasterExec(master);
+            QMFieldBackgroundExec(background);
+            for (int32_t n = 0; n < kQMMaxHintActors; ++n) {
+                Task* actor = QMHintActor(n);
+                actor->exec(actor);
+            }
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_CityFieldTasksAndHintActors)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -193,22 +176,19 @@ void BM_JungleActZeroTasksAndHintActors(benchmark::State& state) {
         state.SkipWithError("the field's tasks or its three hint actors are missing");
         return;
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         stage.Step(1);
-        const auto start = std::chrono::steady_clock::now();
-        JDFieldMasterExec(master);
-        JDFieldBgExec(background);
-        for (int32_t n = 0; n < kJDMaxHintActors; ++n) {
-            Task* actor = JDHintActor(n);
-            actor->exec(actor);
-        }
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            JDFieldMasterExec(master);
+            JDFieldBgExec(background);
+            for (int32_t n = 0; n < kJDMaxHintActors; ++n) {
+                Task* actor = JDHintActor(n);
+                actor->exec(actor);
+            }
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
 }
 BENCHMARK(BM_JungleActZeroTasksAndHintActors)
     ->UseManualTime()

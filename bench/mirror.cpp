@@ -3,7 +3,7 @@
 // under the matrix stack, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "content/pompell.h"
 #include "gameheap.h"
@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kObjects = 20;
 
 VECTOR Placed = {};
@@ -42,19 +41,16 @@ void BM_MirrorHallReflections20(benchmark::State& state) {
     }
     objects[0]->work->position = {500.0f, 10.0f, -100.0f}; // between mirrors 1 and 2
     int32_t seen = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (Task* t : objects)
-            seen += DrawMirrorReflections(t);
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            for (Task* t : objects)
+                seen += DrawMirrorReflections(t);
+        });
     }
     benchmark::DoNotOptimize(seen);
     benchmark::DoNotOptimize(Placed);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     ClearMirrorPlanes();
     TaskKillAll();
 }

@@ -3,7 +3,8 @@
 // 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <cstring>
 #include <vector>
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr uint16_t kGoalIndex = 1;
 
 void Put16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
@@ -50,16 +50,7 @@ void BM_SpawnMissionObjects(benchmark::State& state) {
     LoadMissionFileImages(set.data(), set.size(), prm.data(), prm.size());
     TaskWork player{};
     PlayerTaskWorks[0] = &player;
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        SpawnMissionObjects();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
-    }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TimeFrames(state, 0, SpawnMissionObjects);
     PlayerTaskWorks[0] = nullptr;
     ReleaseMissionLayout();
 }

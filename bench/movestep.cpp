@@ -3,9 +3,9 @@
 // along the floor, falling under gravity, so the step meets ground, slopes, edges and walls.
 #include <benchmark/benchmark.h>
 
-#include "benchworld.h"
+#include "frametimer.h"
 
-#include <chrono>
+#include "benchworld.h"
 
 #include "collision/camera.h"
 #include "collision/dynamicland.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kPlayers = 8;
 constexpr float kRunSpeed = 2.5f;
 constexpr float kFall = 0.08f;
@@ -54,25 +53,22 @@ void BM_MoveStepEightPlayers(benchmark::State& state) {
         }
         Restart(n);
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int n = 0; n < kPlayers; ++n) {
-            TaskWork* w = PlayerTaskWorks[n];
-            MotionWork* m = PlayerMotionWorks[n];
-            PlayerWork* p = PlayerWorks[n];
-            PlayerMoveStep(w, m, p);
-            UpdatePlayerLocalSpeed(w, m, p);
-            m->speed.x = kRunSpeed;
-            m->speed.y = (w->flags & kTaskWorkGroundMask) ? 0.0f : m->speed.y - kFall;
-            if (w->position.x > 400.0f || w->position.y < -50.0f) Restart(n);
-        }
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            for (int n = 0; n < kPlayers; ++n) {
+                TaskWork* w = PlayerTaskWorks[n];
+                MotionWork* m = PlayerMotionWorks[n];
+                PlayerWork* p = PlayerWorks[n];
+                PlayerMoveStep(w, m, p);
+                UpdatePlayerLocalSpeed(w, m, p);
+                m->speed.x = kRunSpeed;
+                m->speed.y = (w->flags & kTaskWorkGroundMask) ? 0.0f : m->speed.y - kFall;
+                if (w->position.x > 400.0f || w->position.y < -50.0f) Restart(n);
+            }
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     LevelLandTables[0] = nullptr;
 }
 BENCHMARK(BM_MoveStepEightPlayers)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);

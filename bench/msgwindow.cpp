@@ -2,7 +2,8 @@
 // again, as a share of the 16.7 ms frame. Without a device the upload is the texture table's own work.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <vector>
 
 #include "Advertise/msgwindow.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kLines = 20;
 
 // Every printable code a glyph of its own shade, 12 pixels wide.
@@ -32,23 +32,20 @@ void BM_Write20LinesAndUpload(benchmark::State& state) {
     InstallFont();
     MessageWindow window;
     MSGC_SetupWindowAlloc(&window, 64, 100, 432, 144, 0xD0000200u);
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        ClearMessageWindow(&window);
-        for (int i = 0; i < kLines; ++i) {
-            MSGC_PutString(&window, "The quick brown fox jumps over");
-            MSGC_NewLine(&window);
-        }
-        MSGC_MarkDirty(&window);
-        MSGC_BuildTexture(&window);
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ClearMessageWindow(&window);
+            for (int i = 0; i < kLines; ++i) {
+                MSGC_PutString(&window, "The quick brown fox jumps over");
+                MSGC_NewLine(&window);
+            }
+            MSGC_MarkDirty(&window);
+            MSGC_BuildTexture(&window);
+        });
         benchmark::DoNotOptimize(window.buffer[0]);
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     MSGC_Release(&window);
     MSGC_ReleaseTextures();
 }

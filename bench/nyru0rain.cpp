@@ -5,7 +5,8 @@
 // frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/bossstate.h"
 #include "bosses/nyru0.h"
@@ -26,12 +27,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kSetUpFrames = 3;
 constexpr float kMelt = 0.6f;
 constexpr float kActorStep = 0.5f;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -59,11 +57,7 @@ void BM_Nyru0RainFrame(benchmark::State& state) {
     CreateStageSpritePools();
     g_camera.position = {kNyru0PlayerStart.x, 40.0f, kNyru0PlayerStart.z - 60.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kNyru0PlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kNyru0PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     CreateTask(TaskFlagTaskWork, 0, Nyru0MasterExec);
     CreateTask(TaskFlagTaskWork, 1, Nyru0BackgroundExec);
@@ -79,7 +73,7 @@ void BM_Nyru0RainFrame(benchmark::State& state) {
     NyruBossSetForm(actor->work, GetNyruBodyActor(), 5);
     float actorAt[3] = {250.0f, 0.0f, 300.0f};
     const float actorScale[3] = {1.0f, 1.0f, 1.0f};
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         // Melting where it stands; the actor walks on.
         r->body.displayFlags |= Nyru0DisplayMelt;
@@ -88,14 +82,10 @@ void BM_Nyru0RainFrame(benchmark::State& state) {
         Nyru0BattleBlock.deform->amount = kMelt;
         actorAt[0] += kActorStep;
         NyruBodyActorMoveTo(actorAt, actorScale);
-        const Clock::time_point start = Clock::now();
-        Frame();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Frame);
     }
     state.counters["raindrops"] = static_cast<double>(CountTasksWithExec(Nyru0RaindropExec));
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

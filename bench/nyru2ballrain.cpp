@@ -4,7 +4,8 @@
 // blob rain with its 24 blobs hopping about the hall around the exposed brain.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/bossstate.h"
 #include "bosses/nyru2.h"
@@ -24,12 +25,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kSetUpFrames = 3;
 constexpr float kHalfWay = 0.5f;
 constexpr int16_t kMorphFramesLeft = 45;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -58,11 +56,7 @@ Task* StartBattle() {
     CreateStageSpritePools();
     g_camera.position = {kNyru2PlayerStart.x, 30.0f, kNyru2PlayerStart.z + 40.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kNyru2PlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kNyru2PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     CreateTask(TaskFlagTaskWork, 0, Nyru2MasterExec);
     CreateTask(TaskFlagTaskWork, 1, Nyru2BackgroundExec);
@@ -90,20 +84,16 @@ void BM_Nyru2BallFormFrame(benchmark::State& state) {
         return;
     }
     EnterMode(boss, Nyru2ModeIntoBall, Nyru2ModeBounce);
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         // Half-way into the ball, the morph blended again every frame.
         Nyru2BattleBlock.ballRatio = kHalfWay;
         Nyru2BattleBlock.holdTimer = kMorphFramesLeft;
-        const Clock::time_point start = Clock::now();
-        Frame();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Frame);
     }
     state.counters["morph_points"] = static_cast<double>(GetNyru2Art()->morph->model->pointCount);
     state.counters["mode"] = static_cast<double>(boss->work->mode);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     EndBattle();
 }
 BENCHMARK(BM_Nyru2BallFormFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
@@ -115,19 +105,15 @@ void BM_Nyru2BlobRainFrame(benchmark::State& state) {
         return;
     }
     EnterMode(boss, Nyru2ModeBlobRain, Nyru2ModeWalk);
-    double seconds = 0.0;
+    FrameTimer timer(state);
     double blobs = 0.0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        Frame();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
+        timer.Time(Frame);
         blobs += static_cast<double>(Nyru2BattleBlock.blobsLeft);
-        state.SetIterationTime(s);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["blobs_out"] = blobs / n;
-    state.counters["share_of_frame"] = seconds / n / kFrameSeconds;
+    timer.Report();
     EndBattle();
 }
 // The blobs hop five times before they flow home: 200 frames keep all 24 of them out.

@@ -4,7 +4,8 @@
 // deferred-draw flush of one frame, reported as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "Advertise/bitmaptext.h"
 #include "bosses/bossstate.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kSetUpFrames = 3;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -70,11 +68,7 @@ void BM_Nyru4SlamFrame(benchmark::State& state) {
     CreateStageSpritePools();
     g_camera.position = {kNyru4PlayerStart.x, 60.0f, kNyru4PlayerStart.z - 60.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kNyru4PlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kNyru4PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     CreateTask(TaskFlagTaskWork, 0, Nyru4MasterExec);
     CreateTask(TaskFlagTaskWork, 1, Nyru4BackgroundExec);
@@ -85,7 +79,7 @@ void BM_Nyru4SlamFrame(benchmark::State& state) {
         state.SkipWithError("no boss or lake");
         return;
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int32_t waves = 0, wakes = 0, fragments = 0;
     for (auto _ : state) {
         TopUp(boss->work);
@@ -94,16 +88,12 @@ void BM_Nyru4SlamFrame(benchmark::State& state) {
         wakes = Nyru4Lake.wakes;
         fragments = CountTasksWithExec(Nyru4FragmentExec);
         GetBossGauge().value = 1.0f;
-        const Clock::time_point start = Clock::now();
-        Frame();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Frame);
     }
     state.counters["waves"] = static_cast<double>(waves);
     state.counters["wakes"] = static_cast<double>(wakes);
     state.counters["fragments"] = static_cast<double>(fragments);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -4,8 +4,8 @@
 // deferred-draw flush of one frame, reported as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/bossstate.h"
 #include "bosses/nyru6.h"
@@ -25,15 +25,13 @@
 #include "player/playertables.h"
 #include "stageload.h"
 #include "task.h"
+#include <algorithm>
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kSetUpFrames = 3;
 constexpr int32_t kVolleyFrames = 45 * 4 + 2;
 constexpr int16_t kNoAttack = 1000;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -62,11 +60,7 @@ void BM_Nyru6SpikeFieldFrame(benchmark::State& state) {
     CreateStageSpritePools();
     g_camera.position = {kNyru6PlayerStart.x, kNyru6DeckHeight + 40.0f, kNyru6PlayerStart.z - 60.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kNyru6PlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kNyru6PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     CreateTask(TaskFlagTaskWork, 0, Nyru6MasterExec);
     CreateTask(TaskFlagTaskWork, 1, Nyru6BgExec);
@@ -95,22 +89,18 @@ void BM_Nyru6SpikeFieldFrame(benchmark::State& state) {
         Frame();
     }
     int32_t bombs = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         r->attackTimer = kNoAttack;
         bombs = std::max<int32_t>(bombs, Nyru6Bombs.count);
-        const Clock::time_point start = Clock::now();
-        Frame();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Frame);
     }
     int32_t spikes = 0;
     for (const Task* spike : Nyru6Battle.spikes)
         spikes += spike != nullptr ? 1 : 0;
     state.counters["spikes"] = static_cast<double>(spikes);
     state.counters["bombs"] = static_cast<double>(bombs);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -3,7 +3,7 @@
 // queued for drawing, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "coopthread.h"
 #include "event/eventhovercraftb.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kWarmUp = 30;
 constexpr int32_t kChangeFrames = 30;
 
@@ -36,7 +35,7 @@ void BM_LogicStepWithWeldedFormAAndHovercraftBWithPods(benchmark::State& state) 
     EV_HovercraftBPodsTransform();
     for (int32_t i = 0; i < kWarmUp; ++i)
         TaskExecAll();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int32_t frame = 0;
     for (auto _ : state) {
         if (++frame % 600 == 0) { // keep it flying and reshaping
@@ -47,14 +46,9 @@ void BM_LogicStepWithWeldedFormAAndHovercraftBWithPods(benchmark::State& state) 
                 EV_HovercraftBPodsExtend();
         }
         ResetDrawStateForFrame();
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(TaskExecAll);
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     state.counters["form_a_live"] = EV_GetNyru() != nullptr ? 1.0 : 0.0;
     state.counters["pods_live"] = EV_HovercraftBView().pods != nullptr ? 1.0 : 0.0;
     TaskKillAll();

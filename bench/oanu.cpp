@@ -3,7 +3,7 @@
 // drawing, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "coopthread.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kSlot = 3;
 constexpr int32_t kEmitters = 3;
 constexpr int32_t kWarmUp = 120;
@@ -61,18 +60,13 @@ void BM_LogicStepWithOanuAndThreeSmokeEmittersAtFullPools(benchmark::State& stat
     }
     for (int32_t i = 0; i < kWarmUp; ++i)
         Step();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         FillStock();
         ResetDrawStateForFrame();
-        const auto start = std::chrono::steady_clock::now();
-        Step();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Step);
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     state.counters["oanu_built"] = PlayerWorks[kSlot] != nullptr ? 1.0 : 0.0;
     TaskPoolInit();
 }

@@ -4,7 +4,8 @@
 // as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/bossstate.h"
 #include "bosses/okkavanarena.h"
@@ -26,10 +27,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
-using Clock = std::chrono::steady_clock;
-
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
 
@@ -50,11 +47,7 @@ void BM_OkkavanBeamFrame(benchmark::State& state) {
     CreateStageSpritePools();
     g_camera.position = {kOkkavanPlayerStart.x + 60.0f, 40.0f, kOkkavanPlayerStart.z};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kOkkavanPlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kOkkavanPlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     OkkavanResetGlobals();
     OkkavanCreateFloorTiles();
@@ -72,22 +65,20 @@ void BM_OkkavanBeamFrame(benchmark::State& state) {
     boss->work->position = {-100.0f, 60.0f, kOkkavanPlayerStart.z};
     e->flags |= OkkavanRearOut | OkkavanBeamHeld | OkkavanTailCurled;
     OkkavanCreateWaveBeam(&boss->work->position, &boss->work->angle);
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         boss->work->user0.i = 100; // the beam's hold never ends
-        const Clock::time_point start = Clock::now();
-        ResetDrawStateForFrame();
-        TaskExecAll();
-        RunCollisionPass();
-        RunSpriteTasks();
-        FlushLateDraw();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ResetDrawStateForFrame();
+            TaskExecAll();
+            RunCollisionPass();
+            RunSpriteTasks();
+            FlushLateDraw();
+        });
     }
     state.counters["tail"] = static_cast<double>(CountTasksWithExec(OkkavanTailExec));
     state.counters["tiles"] = static_cast<double>(CountTasksWithExec(OkkavanFloorTile));
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -4,7 +4,7 @@
 // the fraction of the 16.7 ms frame one task pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "benchworld.h"
 #include "collision/camera.h"
@@ -23,12 +23,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 30;
 constexpr int kFlipPeriod = 16;
 constexpr int kPostPeriod = 40;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -79,11 +76,7 @@ void BM_PinballTable(benchmark::State& state) {
     InitLumbrioLevelState();
     g_camera.position = {9.0f, 120.0f, 204.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {9.0f, 20.0f, 120.0f};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer({9.0f, 20.0f, 120.0f});
     std::vector<Task*> objects;
     for (const Placement& p : kTable) {
         Task* t = CreateTask(p.flags, 3, p.loader);
@@ -107,17 +100,7 @@ void BM_PinballTable(benchmark::State& state) {
         TaskExecAll();
         player->work->position = {9.0f, 20.0f, 120.0f};
     };
-    for (int i = 0; i < kWarmUp; ++i)
-        frame();
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        frame();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
-    }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TimeFrames(state, kWarmUp, frame);
     PlayerPads[0].held = 0;
     TaskKillAll();
     CameraTaskWork = nullptr;

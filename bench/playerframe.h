@@ -4,9 +4,10 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include "frametimer.h"
+
 #include "benchworld.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -49,21 +50,16 @@ inline void RunPlayerFrames(benchmark::State& state, uint16_t character, TaskFun
     PublishedPadMagnitude[0] = 1.0f;
     PublishedPadAngle[0] = 0x4000;
     int64_t frame = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         press(frame % kJumpEvery == 0 ? kJumpButton : 0);
-        const auto start = std::chrono::steady_clock::now();
-        main(task);
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] { main(task); });
         if (work->position.x * work->position.x + work->position.z * work->position.z > kStray * kStray ||
             work->position.y < -50.0f)
             work->position = {0.0f, 0.0f, 0.0f};
         ++frame;
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     FreeTask(task);
     LevelLandTables[0] = nullptr;
 }

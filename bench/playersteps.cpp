@@ -5,7 +5,8 @@
 // of the step is taken.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <cstring>
 
 #include "collision/camera.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kPlayers = 8;
 constexpr int kPhaseFrames = 90;
 constexpr float kArena = 500.0f;
@@ -102,19 +102,16 @@ void BM_PlayerStepsEightPlayers(benchmark::State& state) {
         }
     }
     int64_t frame = 0;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int n = 0; n < kPlayers; ++n)
-            PlayerSteps(n, frame);
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            for (int n = 0; n < kPlayers; ++n)
+                PlayerSteps(n, frame);
+        });
         ++frame;
     }
     benchmark::DoNotOptimize(PlayerTaskWorks[0]->position);
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     for (int n = 0; n < kPlayers; ++n)
         PlayerFree(n);
 }

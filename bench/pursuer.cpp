@@ -3,9 +3,9 @@
 // and one of the hand's flight and chain, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include "benchworld.h"
+#include "frametimer.h"
 
-#include <chrono>
+#include "benchworld.h"
 
 #include "collision/dynamicland.h"
 #include "collision/landcache.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kLirra = 5;
 
 void BM_PursuerChasingWithRayAndHand(benchmark::State& state) {
@@ -47,29 +46,26 @@ void BM_PursuerChasingWithRayAndHand(benchmark::State& state) {
     robot->work->mode = PursuerChase;
     s.target = {0.0f, 5.0f, 100.0f};
     LaunchRobotHand(robot);
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int32_t frames = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        robot->work->mode = PursuerChase;
-        robot->work->user0.i = 100;
-        PursuerRobotExec(robot);
-        s.rayLength = 100.0f;
-        s.caught = 0;
-        UpdateCaptureRay(robot);
-        s.hand = {0.0f, 12.0f, 50.0f};
-        RobotHandFly(robot);
-        robot->work->position = {0.0f, 12.0f, 0.0f};
-        const auto stop = std::chrono::steady_clock::now();
-        const double t = std::chrono::duration<double>(stop - start).count();
-        seconds += t;
-        state.SetIterationTime(t);
+        timer.Time([&] {
+            robot->work->mode = PursuerChase;
+            robot->work->user0.i = 100;
+            PursuerRobotExec(robot);
+            s.rayLength = 100.0f;
+            s.caught = 0;
+            UpdateCaptureRay(robot);
+            s.hand = {0.0f, 12.0f, 50.0f};
+            RobotHandFly(robot);
+            robot->work->position = {0.0f, 12.0f, 0.0f};
+        });
         // The effect tasks the ray leaves run out on their own; keep the pool from filling.
         if (++frames % 8 == 0) {
             TaskExecAll();
         }
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     DestroyPursuerRobot();
     ClearPlayerTables();
     LevelLandTables[0] = nullptr;

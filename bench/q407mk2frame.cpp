@@ -4,7 +4,8 @@
 // reported as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/bossload.h"
 #include "bosses/q407mk2.h"
@@ -26,12 +27,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kBlastEvery = kQ407Mk2BlastLife; // a new blast as the last one ends
 constexpr int kBurstEvery = 10;
 constexpr int kTurnEvery = 60;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -51,11 +49,7 @@ void BM_Q407Mk2Frame(benchmark::State& state) {
     g_camera.position = {kQ407Mk2PlayerStart.x, kQ407Mk2PlayerStart.y + 40.0f,
                          kQ407Mk2PlayerStart.z + 120.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kQ407Mk2PlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kQ407Mk2PlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     Q407Mk2BossLoad();
     if (!Q407Mk2LoadBundle()) {
@@ -70,7 +64,7 @@ void BM_Q407Mk2Frame(benchmark::State& state) {
         return;
     }
     const VECTOR blastAt{kQ407Mk2DeckCentre.x + 60.0f, kQ407Mk2DeckCentre.y, kQ407Mk2DeckCentre.z};
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int64_t frame = 0;
     for (auto _ : state) {
         // Dashing across the deck and back, with four afterimages and both arm trails at full count.
@@ -84,18 +78,16 @@ void BM_Q407Mk2Frame(benchmark::State& state) {
         if (frame % kBlastEvery == 0) CreateQ407Mk2Blast(blastAt, 60.0f);
         if (frame % kBurstEvery == 0) Q407Mk2SparkBurst(boss->work->position);
         ++frame;
-        const Clock::time_point start = Clock::now();
-        ResetDrawStateForFrame();
-        TaskExecAll();
-        RunCollisionPass();
-        RunSpriteTasks();
-        FlushLateDraw();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ResetDrawStateForFrame();
+            TaskExecAll();
+            RunCollisionPass();
+            RunSpriteTasks();
+            FlushLateDraw();
+        });
     }
     state.counters["blasts"] = static_cast<double>(CountTasksWithExec(Q407Mk2BlastExec));
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     RunPendingRelease(0);
     CameraTaskWork = nullptr;

@@ -3,7 +3,8 @@
 // and the deferred-draw flush of one frame, reported as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmFrames = 400; // until the pods keep up to eight missiles flying
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -53,11 +51,7 @@ void BM_Q411FightFrame(benchmark::State& state) {
     const VECTOR at{kCobbrithArena.x, kCobbrithArena.y, kCobbrithArena.z};
     g_camera.position = {at.x, at.y + 60.0f, at.z + 150.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = at;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(at);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     Task* robot = CreateTask(TaskFlagTaskWork, 2, Q411Exec);
     robot->work->position = kCobbrithQ411;
@@ -75,18 +69,14 @@ void BM_Q411FightFrame(benchmark::State& state) {
     CobbrithState.liveMissiles = 0;
     for (int i = 0; i < kWarmFrames; ++i)
         Frame();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     double missiles = 0.0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        Frame();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Frame);
         missiles += CobbrithState.liveMissiles;
     }
     state.counters["missiles"] = missiles / static_cast<double>(state.iterations());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -4,7 +4,8 @@
 // as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kRows = 10, kMembers = 20, kLights = 20;
 
 TaskWork Camera = {};
@@ -37,11 +37,7 @@ void Reset() {
     Camera = TaskWork{};
     Camera.position = {kRastovinStartAct2.x, kRastovinStartAct2.y + 60.0f, kRastovinStartAct2.z + 200.0f};
     CameraTaskWork = &Camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kRastovinStartAct2;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer(kRastovinStartAct2);
 }
 
 Task* Place(TaskFunc loader, VECTOR at, VECTOR scale = {0.0f, 0.0f, 0.0f}) {
@@ -65,18 +61,15 @@ void BM_StreetRowsAndLights(benchmark::State& state) {
         TaskExecAll();
         RunCollisionPass();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        RunCollisionPass();
-        const auto stop = std::chrono::steady_clock::now();
-        const double d = std::chrono::duration<double>(stop - start).count();
-        seconds += d;
-        state.SetIterationTime(d);
+        timer.Time([&] {
+            TaskExecAll();
+            RunCollisionPass();
+        });
     }
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -3,7 +3,8 @@
 // helicopters in sight (searchlights, bobbing, rotors), as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 400; // frames until every car has left its starting stop
 
 TaskWork Camera = {};
@@ -41,11 +41,7 @@ void Reset() {
     Camera.position = {kRastovinLoopCentre.x, kRastovinLoopCentre.y + 300.0f, kRastovinLoopCentre.z};
     CameraTaskWork = &Camera;
     // Player 0 inside the loop, off the road.
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kRastovinLoopCentre;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer(kRastovinLoopCentre);
 }
 
 void BM_TrafficAndHelicopters(benchmark::State& state) {
@@ -61,17 +57,12 @@ void BM_TrafficAndHelicopters(benchmark::State& state) {
     }
     for (int i = 0; i < kWarmUp; ++i)
         TaskExecAll();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(TaskExecAll);
     }
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     benchmark::DoNotOptimize(GetTrafficMeasure().loopAlong);
     TaskKillAll();
     CameraTaskWork = nullptr;

@@ -3,9 +3,9 @@
 // of them query the floor under them; a player stands among them and the camera is near.
 #include <benchmark/benchmark.h>
 
-#include "benchworld.h"
+#include "frametimer.h"
 
-#include <chrono>
+#include "benchworld.h"
 
 #include "collision/camera.h"
 #include "collision/collision.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kRings = 300;
 constexpr int kPerRow = 20;
 constexpr float kSpacing = 15.0f;
@@ -56,18 +55,15 @@ void BM_ThreeHundredRingsOneStep(benchmark::State& state) {
         TaskExecAll();
         RunCollisionPass();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        RegisterCollision(player->work);
-        RunCollisionPass();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            TaskExecAll();
+            RegisterCollision(player->work);
+            RunCollisionPass();
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     CameraTaskWork = nullptr;
     ClearPlayerTables();
     LevelLandTables[0] = nullptr;

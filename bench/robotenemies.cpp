@@ -3,9 +3,9 @@
 // a share of the 16.7 ms frame. One iteration is one sortie: from the dive to the pods' end.
 #include <benchmark/benchmark.h>
 
-#include "benchworld.h"
+#include "frametimer.h"
 
-#include <chrono>
+#include "benchworld.h"
 
 #include "collision/collisionpass.h"
 #include "collision/dynamicland.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kLiftFrames = 3; // the lift makes its robot, the robot its pods, the pods set up
 constexpr int kSortieFrames = 240;
 
@@ -60,11 +59,7 @@ Task* SetUpScene() {
     SelectLandTable();
     ForceLandListRebuild();
     UpdateLandLists();
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {150.0f, 0.0f, 100.0f};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer({150.0f, 0.0f, 100.0f});
     Task* lift = Place(AcLiftLoad, {0.0f, 0.0f, 100.0f}, {0.0f, 0.0f, 1.0f});
     Place(PoliceLoad, {150.0f, 0.0f, 250.0f}, {0.0f, 0.0f, 400.0f});
     Place(PoliceLoad, {300.0f, 0.0f, 100.0f}, {0.0f, 0.0f, 400.0f});
@@ -80,7 +75,7 @@ Task* SetUpScene() {
 }
 
 void BM_LiftRobotPodsAndTwoPolice(benchmark::State& state) {
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int64_t frames = 0, podsSeen = 0;
     for (auto _ : state) {
         Task* robot = SetUpScene();
@@ -88,20 +83,18 @@ void BM_LiftRobotPodsAndTwoPolice(benchmark::State& state) {
             state.SkipWithError("the lift made no robot");
             break;
         }
-        const auto start = std::chrono::steady_clock::now();
         int out = 0;
-        for (int i = 0; i < kSortieFrames; ++i) {
-            Step();
-            out = out > PodsOut(robot) ? out : PodsOut(robot);
-        }
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
+        timer.Time([&] {
+            for (int i = 0; i < kSortieFrames; ++i) {
+                Step();
+                out = out > PodsOut(robot) ? out : PodsOut(robot);
+            }
+        });
         frames += kSortieFrames;
         podsSeen += out;
-        state.SetIterationTime(s);
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(frames) / kFrameSeconds;
+    state.counters["share_of_frame"] =
+        timer.Seconds() / static_cast<double>(frames) / FrameTimer::kFrameSeconds;
     state.counters["pods_out"] = static_cast<double>(podsSeen) / static_cast<double>(state.iterations());
     ClearPlayerTables();
     LevelLandTables[0] = nullptr;

@@ -2,7 +2,8 @@
 // in-game display (ring and lives counters, clock), each as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <vector>
 
 #include "Advertise/gamestatus.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kSprites = 2000;
 
 void BM_TwoThousandSprites(benchmark::State& state) {
@@ -37,21 +37,18 @@ void BM_TwoThousandSprites(benchmark::State& state) {
     SetTexList(&list);
     DrawBackEnd* previous = SetDrawBackEnd(nullptr);
     ResetSprite2DState();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kSprites; ++i) {
-            SetSprite2DColor(0xFF000000u | uint32_t(i * 0x10101));
-            DrawSprite2D(SpriteId(uint32_t(i & 3), uint32_t(i % 9)), float(i % 640), float(i % 480), -1.0f,
-                         1.5f, 1.5f);
-        }
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            for (int i = 0; i < kSprites; ++i) {
+                SetSprite2DColor(0xFF000000u | uint32_t(i * 0x10101));
+                DrawSprite2D(SpriteId(uint32_t(i & 3), uint32_t(i % 9)), float(i % 640), float(i % 480),
+                             -1.0f, 1.5f, 1.5f);
+            }
+        });
         benchmark::DoNotOptimize(GetSprite2DState().vertex[0].x);
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     SetDrawBackEnd(previous);
     SetTexList(nullptr);
     hxInitTextureTable(nullptr, 0);
@@ -68,19 +65,16 @@ void BM_HudFrame(benchmark::State& state) {
     GetGameStatus().rings = 57;
     GetGameStatus().lives = 4;
     SetTimeFull(1, 2, 30);
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         ResetDrawStateForFrame();
-        const auto start = std::chrono::steady_clock::now();
-        DrawRingsLivesHud();
-        DrawScoreTimeHud();
-        FlushLateDraw();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            DrawRingsLivesHud();
+            DrawScoreTimeHud();
+            FlushLateDraw();
+        });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     SetDrawBackEnd(previous);
     for (uint32_t i = 0; i < HudDigitTexList->nbTexture; ++i)
         HudDigitTexList->textures[i].texaddr = nullptr;

@@ -3,8 +3,7 @@
 // recording back end, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <chrono>
+#include "frametimer.h"
 
 #include "gameheap.h"
 #include "lib3d/drawstate.h"
@@ -14,10 +13,10 @@
 #include "orv/AppMain.h"
 #include "render/drawbackend.h"
 #include "vy/vy_primitives.h"
+#include <array>
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kPools = 4;
 constexpr int kFrames = 8;
 
@@ -70,21 +69,18 @@ struct Scene {
 
 void BM_FiveHundredTwelveSpritesRunAndDraw(benchmark::State& state) {
     Scene scene;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         ResetDrawStateForFrame();
         hxUnitMatrix(nullptr);
         GetDrawRecorder().Clear();
-        const auto start = std::chrono::steady_clock::now();
-        RunSpriteTasks();
-        FlushLateDraw();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            RunSpriteTasks();
+            FlushLateDraw();
+        });
         benchmark::DoNotOptimize(GetDrawRecorder().Calls().size());
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     state.counters["draw_calls"] = static_cast<double>(GetDrawRecorder().Calls().size());
 }
 BENCHMARK(BM_FiveHundredTwelveSpritesRunAndDraw)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,8 @@
 // a device the upload is the texture table's own work.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
+
 #include <vector>
 
 #include "Advertise/menuquery.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kShowing = 1;
 
 // Every printable code a glyph of its own shade, 12 pixels wide.
@@ -45,21 +45,16 @@ void StartSummary() {
 void BM_SummaryTextFrame(benchmark::State& state) {
     InstallFont();
     StartSummary();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         if (GetStorySummaryView().state != kShowing || !GetStorySummaryView().textShown) {
             state.PauseTiming();
             StartSummary();
             state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        StorySummaryStep();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(StorySummaryStep);
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     MSGC_ReleaseTextures();
 }
 BENCHMARK(BM_SummaryTextFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,8 @@
 // the timing starts.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -22,12 +23,9 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kMirrors = 10;
 constexpr int kBoulderChildren = 11;
 constexpr float kAhead = 400.0f;
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -46,26 +44,14 @@ int Children(const Task* t) {
 }
 
 void BM_DarkHallsTenMirrorsAndTheBoulder(benchmark::State& state) {
-    static StartupExitList exits;
-    RunStartupSequence(exits);
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    InitCollisionLists();
-    GetGameState() = GameStateWords{};
-    GetGameState().level = kTeshvanLevel;
-    GetGameState().act = 1;
+    StartBenchLevel(kTeshvanLevel, 1);
     InitSpriteTaskPool(g_sprites, kStageSpriteTasks);
     CreateStageSpritePools();
     ResetTeshvanPuzzle();
     const VECTOR& hall = kTeshvanDarkHallCentre;
     g_camera.position = {hall.x + 60.0f, hall.y + 30.0f, hall.z + 60.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = hall;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(hall);
     CreateTask(TaskFlagTaskWork, 1, TeshvanDarkRoom);
     for (int i = 0; i < kMirrors; ++i) {
         Task* mirror = CreateTask(TaskFlagTaskWork, 3, TeshvanMirrorLoad);
@@ -83,17 +69,13 @@ void BM_DarkHallsTenMirrorsAndTheBoulder(benchmark::State& state) {
         Step();
     }
     player->work->position = hall;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        Step();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Step);
     }
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
     state.counters["boulder_children"] = static_cast<double>(Children(boulder));
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -2,7 +2,7 @@
 // the list's rows and cursor, the fade's cover) on the null device, as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "Advertise/savedata.h"
 #include "collection/TAdvertiseFade.h"
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kFadeFrames = 150;
 
 // The fade's end call; FadeIdle is true again once the fade is destroyed.
@@ -31,17 +30,12 @@ void BM_TitleListFrameWithAFade(benchmark::State& state) {
         mission = 0x80;
     DrawBackEnd* previous = SetDrawBackEnd(nullptr);
     CollectionStart();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         if (FadeIdle()) new TAdvertiseFade(CollectionLayers[kLayerTL07], FadeDone, kFadeFrames);
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(CollectionFrame());
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] { benchmark::DoNotOptimize(CollectionFrame()); });
     }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     CollectionStop();
     SetDrawBackEnd(previous);
 }

@@ -3,7 +3,8 @@
 // each as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int16_t kFish = 64;
 constexpr int32_t kSections = 5;
 constexpr float kSectionStep = 50.0f;
@@ -36,24 +36,11 @@ void Reset() {
     TolviskWork = TolviskLevelWork{};
     Camera = TaskWork{};
     CameraTaskWork = &Camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {0.0f, 0.0f, 0.0f};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer({0.0f, 0.0f, 0.0f});
 }
 
 template <typename Body> void Measure(benchmark::State& state, Body body) {
-    double seconds = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        body();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
-    }
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    TimeFrames(state, 0, body);
 }
 
 void BM_FishSchool64(benchmark::State& state) {

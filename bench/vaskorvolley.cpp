@@ -4,7 +4,8 @@
 // of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "bosses/vaskor.h"
 #include "bosses/vaskorflight.h"
@@ -22,10 +23,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kVolleyEvery = 80; // a new volley once the last missile of the one before has left
-
-using Clock = std::chrono::steady_clock;
 
 SpriteTask g_sprites[kStageSpriteTasks];
 TaskWork g_camera = {};
@@ -44,11 +42,7 @@ void BM_VaskorVolleyFrame(benchmark::State& state) {
     CreateStageSpritePools();
     g_camera.position = {kVaskorPlayerStart.x, kVaskorPlayerStart.y + 40.0f, kVaskorPlayerStart.z + 120.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kVaskorPlayerStart;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    Task* player = PlaceBenchPlayer(kVaskorPlayerStart);
     FillPlayerHistory(0, &player->work->position, &player->work->angle);
     Task* master = CreateTask(TaskFlagTaskWork, 0, VaskorMaster);
     CreateTask(TaskFlagTaskWork, 0, VaskorBgExec);
@@ -60,7 +54,7 @@ void BM_VaskorVolleyFrame(benchmark::State& state) {
         return;
     }
     boss->work->mode = VaskorModeFight;
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int64_t frame = 0;
     for (auto _ : state) {
         if (frame++ % kVolleyEvery == 0) {
@@ -69,18 +63,16 @@ void BM_VaskorVolleyFrame(benchmark::State& state) {
             r->volleysFired = 0;
             r->flightState = VaskorVolley;
         }
-        const Clock::time_point start = Clock::now();
-        ResetDrawStateForFrame();
-        TaskExecAll();
-        RunCollisionPass();
-        RunSpriteTasks();
-        FlushLateDraw();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time([&] {
+            ResetDrawStateForFrame();
+            TaskExecAll();
+            RunCollisionPass();
+            RunSpriteTasks();
+            FlushLateDraw();
+        });
     }
     state.counters["missiles"] = static_cast<double>(CountTasksWithExec(VaskorMissileExec));
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

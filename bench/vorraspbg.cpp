@@ -3,7 +3,8 @@
 // climbing and diving; reported as the fraction of the 16.7 ms frame one task pass takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -20,10 +21,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 240; // frames until the puffs and waves are all out
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -47,23 +45,11 @@ void KeepStreaksAlive() {
 }
 
 void BM_VorraspBackground(benchmark::State& state) {
-    static StartupExitList exits;
-    RunStartupSequence(exits);
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    InitCollisionLists();
-    GetGameState() = GameStateWords{};
-    GetGameState().level = kVorraspLevel;
-    GetGameState().act = 0;
+    StartBenchLevel(kVorraspLevel, 0);
     g_camera.position = {kVorraspStartAct0.x + 100.0f, kVorraspStartAct0.y + 60.0f,
                          kVorraspStartAct0.z + 100.0f};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = kVorraspStartAct0;
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer(kVorraspStartAct0);
     CreateTask(TaskFlagTaskWork, 0, VorraspLevelTask);
     Task* background = CreateTask(TaskFlagTaskWork, 1, VorraspBgTask);
     for (int i = 0; i < kWarmUp; ++i) {
@@ -71,22 +57,18 @@ void BM_VorraspBackground(benchmark::State& state) {
         ResetLateDrawArena();
         TaskExecAll();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         KeepStreaksAlive();
         ResetLateDrawArena(); // the frame's late draws (the cloud sheets' copies) are flushed between frames
-        const Clock::time_point start = Clock::now();
-        TaskExecAll();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(TaskExecAll);
     }
     int waves = 0;
     for (const CloudWave& w : VorraspState.waves)
         waves += w.life != 0 ? 1 : 0;
     state.counters["puffs"] = CountPuffs(background);
     state.counters["waves_live"] = waves;
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

@@ -3,7 +3,8 @@
 // reported as the fraction of the 16.7 ms frame one task pass and collision pass take.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "benchworld.h"
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -21,11 +22,8 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kWarmUp = 120; // frames until the hatches stand open and their cargo slides
 constexpr float kBlockSpacing = 120.0f;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -53,23 +51,11 @@ template <int32_t V> Task* MakeBlock(VECTOR at) {
 }
 
 void BM_VorraspFittings(benchmark::State& state) {
-    static StartupExitList exits;
-    RunStartupSequence(exits);
-    GameHeapInit();
-    TaskPoolInit();
-    ClearPlayerTables();
-    InitCollisionLists();
-    GetGameState() = GameStateWords{};
-    GetGameState().level = kVorraspLevel;
-    GetGameState().act = 2;
+    StartBenchLevel(kVorraspLevel, 2);
     const VECTOR& c = kVorraspChamberAct2;
     g_camera.position = {c.x + 300.0f, c.y - 50.0f, c.z};
     CameraTaskWork = &g_camera;
-    Task* player = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 1, nullptr);
-    player->work->position = {c.x + 300.0f, c.y - 100.0f, c.z};
-    PlayerTasks[0] = player;
-    PlayerTaskWorks[0] = player->work;
-    PlayerMotionWorks[0] = player->motionWork;
+    PlaceBenchPlayer({c.x + 300.0f, c.y - 100.0f, c.z});
     Task* chamber = CreateTask(TaskFlagTaskWork, 3, ChamberExec);
     chamber->work->position = c;
     // The blocks in a row beside player 0, within their 300 of it.
@@ -90,21 +76,19 @@ void BM_VorraspFittings(benchmark::State& state) {
         TaskExecAll();
         RunCollisionPass();
     }
-    double seconds = 0.0;
+    FrameTimer timer(state);
     int cargo = 0;
     for (auto _ : state) {
         ResetLateDrawArena();
-        const Clock::time_point start = Clock::now();
-        TaskExecAll();
-        RunCollisionPass();
-        const double t = std::chrono::duration<double>(Clock::now() - start).count();
-        seconds += t;
-        state.SetIterationTime(t);
+        timer.Time([&] {
+            TaskExecAll();
+            RunCollisionPass();
+        });
         cargo = CountCargo(chamber) > cargo ? CountCargo(chamber) : cargo;
     }
     state.counters["cargo_most"] = cargo;
     state.counters["thrusters"] = CountThrusters();
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

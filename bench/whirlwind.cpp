@@ -3,7 +3,7 @@
 // as a share of the 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr float kStartBehind = 800.0f; // the whirlwind starts this far from its end point
 constexpr int kWarmUp = 300;           // frames until debris and bundles are on their way
 
@@ -55,17 +54,12 @@ void BM_WhirlwindWithDebris(benchmark::State& state) {
                                  kWhirlwindEndPoint.z};
     for (int i = 0; i < kWarmUp; ++i)
         TaskExecAll();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        TaskExecAll();
-        const auto stop = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(stop - start).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(TaskExecAll);
     }
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     benchmark::DoNotOptimize(ThimbrayWork.whirlwindPosition);
     TaskKillAll();
     CameraTaskWork = nullptr;

@@ -4,7 +4,7 @@
 // step, reported as the fraction of the 16.7 ms frame one step takes.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include "frametimer.h"
 
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
@@ -22,10 +22,7 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int32_t kBarSwitch = 0;
-
-using Clock = std::chrono::steady_clock;
 
 TaskWork g_camera = {};
 
@@ -78,7 +75,7 @@ void BM_IceBarAndGreatIcicle(benchmark::State& state) {
     bar->work->value = kBarSwitch;
     Task* icicle = MakeIcicle();
     Step();
-    double seconds = 0.0;
+    FrameTimer timer(state);
     for (auto _ : state) {
         // Untimed: (re)build the bar and let it stand until its blocks start to crumble.
         while (!AnyCrumbling(bar)) {
@@ -92,15 +89,11 @@ void BM_IceBarAndGreatIcicle(benchmark::State& state) {
             icicle = MakeIcicle();
             Step();
         }
-        const Clock::time_point begin = Clock::now();
-        Step();
-        const double s = std::chrono::duration<double>(Clock::now() - begin).count();
-        seconds += s;
-        state.SetIterationTime(s);
+        timer.Time(Step);
     }
     state.counters["chips"] = static_cast<double>(IceBarLiveChips(bar));
     state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
-    state.counters["share_of_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+    timer.Report();
     TaskKillAll();
     CameraTaskWork = nullptr;
     ClearPlayerTables();

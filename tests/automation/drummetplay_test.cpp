@@ -11,9 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,12 +27,19 @@ using stageharness::TraceFrame;
 
 class DrummetPlay : public ProgramRun {
   protected:
-    // Down to the entry, then start, then `play` (a pad script's lines).
+    // Down to the entry, then start, then `play` (a pad script's lines). A scripted run is the same on
+    // every run, so the first `frames` frames of a longer run with the same script stand for a run of
+    // their own.
     std::vector<TraceFrame> Play(int entry, const std::string& play, int frames) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry; ++i)
             pads += "1 20\n10 0\n";
         pads += "1 8\n" + play;
+        static std::map<std::string, std::pair<int, std::vector<TraceFrame>>> runs;
+        if (const auto known = runs.find(pads); known != runs.end() && known->second.first >= frames) {
+            const std::vector<TraceFrame>& all = known->second.second;
+            return {all.begin(), all.begin() + std::min<std::ptrdiff_t>(frames, std::ssize(all))};
+        }
         Write("pads.txt", pads);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
@@ -40,6 +52,7 @@ class DrummetPlay : public ProgramRun {
             TraceFrame f;
             if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
         }
+        runs[pads] = {frames, out};
         return out;
     }
 };
@@ -106,8 +119,13 @@ TEST_F(DrummetPlay, Entry31RidesTheElevatorDownIntoAct2) {
     EXPECT_NEAR(last.pos[1], kDrummetAct2Floor, 3.0f) << last.text;
 }
 
+// Entry 32 with the stick held forward, long enough for both of its tests; the bounce is looked for in
+// the first kEntry32Bounce frames.
+constexpr int kEntry32Frames = 1400, kEntry32Bounce = 1200;
+
 TEST_F(DrummetPlay, Entry32RunsIntoTheCapsuleRobotAndBouncesUpOffIt) {
-    const std::vector<TraceFrame> frames = Play(32, "2000 0 0 -128\n", 1200);
+    std::vector<TraceFrame> frames = Play(32, "2000 0 0 -128\n", kEntry32Frames);
+    frames.resize(std::min<size_t>(frames.size(), kEntry32Bounce));
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 10 never began";
     // The bounce: player 0's y speed set to 1.2 (less a frame's fall at most) on the hall's floor.
@@ -120,7 +138,7 @@ TEST_F(DrummetPlay, Entry32RunsIntoTheCapsuleRobotAndBouncesUpOffIt) {
 
 TEST_F(DrummetPlay, Entry32RidesDownAndRunsToTheReleaseBoxWhichClears) {
     // The ride takes about 400 frames with control cut; the stick is held forward from the start.
-    const std::vector<TraceFrame> frames = Play(32, "2000 0 0 -128\n", 1400);
+    const std::vector<TraceFrame> frames = Play(32, "2000 0 0 -128\n", kEntry32Frames);
     const size_t first = FirstFrameOfLevel(frames);
     ASSERT_LT(first, frames.size()) << "level 10 never began";
     EXPECT_EQ(frames[first].act, 2);

@@ -14,8 +14,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,12 +32,18 @@ class LumbrioPlay : public ProgramRun {
     std::vector<TraceFrame> Play(int entry, bool forward, int frames) {
         return Play(entry, std::string(forward ? "2000 0 0 -128\n" : ""), frames);
     }
-    // Down to the entry, then start, then the tail of the script.
+    // Down to the entry, then start, then the tail of the script. A scripted run is the same on every
+    // run, so the first `frames` frames of a longer run with the same script stand for a run of their own.
     std::vector<TraceFrame> Play(int entry, const std::string& tail, int frames) {
         std::string pads = "80 0\n";
         for (int i = 0; i < entry; ++i)
             pads += "1 20\n10 0\n";
         pads += "1 8\n" + tail;
+        static std::map<std::string, std::pair<int, std::vector<TraceFrame>>> runs;
+        if (const auto known = runs.find(pads); known != runs.end() && known->second.first >= frames) {
+            const std::vector<TraceFrame>& all = known->second.second;
+            return {all.begin(), all.begin() + std::min<std::ptrdiff_t>(frames, std::ssize(all))};
+        }
         Write("pads.txt", pads);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
@@ -46,6 +56,7 @@ class LumbrioPlay : public ProgramRun {
             TraceFrame f;
             if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
         }
+        runs[pads] = {frames, out};
         return out;
     }
 };

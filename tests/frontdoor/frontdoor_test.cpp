@@ -35,6 +35,29 @@ constexpr int kUntilPressStart = 230;
 
 class FrontDoor : public ProgramRun {
   protected:
+    void TearDown() override {
+        if (!program_.empty()) fs::remove_all(program_);
+        ProgramRun::TearDown();
+    }
+
+    // Later runs start from a program folder of this test's own (the program linked, its data folders
+    // linked) whose system settings choose a 960 x 540 screen: a quarter of the default 1920 x 1080's
+    // pixels for the software GL driver to fill, the same 16:9 shape and so the same centred 4:3 picture.
+    // Every test that reads a screenshot calls it first.
+    void UseSmallScreen() {
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "frontdoor-small" / name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::create_hard_link(fs::path(TestBuildDir()) / "brakmoor", folder / "brakmoor");
+        for (const char* data : {"SYSTEM", "Shader", "Font"})
+            fs::create_directory_symlink(fs::path(TestBuildDir()) / data, folder / data);
+        std::ofstream(folder / "system_config.xml")
+            << "<graphics_adapters selected_id=\"0\"><adapter width=\"960\" height=\"540\" refresh=\"60\"/>"
+               "</graphics_adapters>\n";
+        program_ = folder.string();
+    }
+
     fs::path SaveFolder() const { return fs::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA"; }
 
     // A pad script of (idle frames, button) steps: each button is held for one frame after its wait.
@@ -85,6 +108,7 @@ class FrontDoor : public ProgramRun {
 };
 
 TEST_F(FrontDoor, PressStartAndCreateWriteTheFirstSaveFileWhichTheNextStartKeeps) {
+    UseSmallScreen();
     // Press start, then decide on the empty list's "new file" entry.
     ASSERT_EQ(RunScript(Script({{kUntilPressStart, kStart}, {60, kDecide}}, 40), 400), 0) << Read("err.txt");
     const fs::path save = SaveFolder() / "Brakmoor01.wuq";
@@ -125,6 +149,7 @@ TEST_F(FrontDoor, PressStartAndCreateWriteTheFirstSaveFileWhichTheNextStartKeeps
 }
 
 TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirstCourse) {
+    UseSmallScreen();
     fs::create_directories(SaveFolder());
     fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
     // Press start; load the file and answer yes; play; the main menu's trial entry; action stages;
@@ -189,6 +214,7 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
 }
 
 TEST_F(FrontDoor, TheTrialSubmenusThirdItemShowsTheEmblemView) {
+    UseSmallScreen();
     fs::create_directories(SaveFolder());
     fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
     // Load the file, play, the trial submenu, down to its third item and decide.
@@ -227,6 +253,7 @@ TEST_F(FrontDoor, TheTrialSubmenusThirdItemShowsTheEmblemView) {
 }
 
 TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesBack) {
+    UseSmallScreen();
     fs::create_directories(SaveFolder());
     fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
     // Load the file, play, the trial submenu, down to its fourth item and decide.
@@ -289,6 +316,7 @@ TEST_F(FrontDoor, TheTrialSubmenusCollectionItemShowsTheTitleListAndCancelComesB
 }
 
 TEST_F(FrontDoor, TitleZeroShowsTheTestCardAndBackOpensThePauseMenuWhoseQuitReturnsToTheList) {
+    UseSmallScreen();
     fs::create_directories(SaveFolder());
     fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", SaveFolder() / "Brakmoor01.wuq");
     // The way to the title list as above, decide on its first row (the only unlocked title), then

@@ -24,7 +24,7 @@ class ProgramRun : public ::testing::Test {
     // Runs the game headless with the given extra environment; returns the exit code.
     int Run(const std::string& env, int frames) {
         const std::string command =
-            "cd '" + std::string(TestBuildDir()) +
+            "cd '" + (program_.empty() ? std::string(TestBuildDir()) : program_) +
             "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
             " BRAKMOOR_HOME='" + dir_ + "' XDG_RUNTIME_DIR='" + dir_ + "' XDG_CONFIG_HOME='" + dir_ +
             "/config' " + env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
@@ -40,4 +40,6 @@ class ProgramRun : public ::testing::Test {
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ + "/" + name) << text; }
 
     std::string dir_;
+    // The program folder the runs start in (empty: the build folder).
+    std::string program_;
 };
