@@ -5,6 +5,7 @@
 #include "content/layoutfile.h"
 #include "content/lumbrio.h"
 #include "content/lumbriomech.h"
+#include "content/pinball.h"
 #include "enemies/bubbles.h"
 #include "enemies/stagehelpers.h"
 #include "objects/airitembox.h"
@@ -46,6 +47,11 @@
 #include "stages/lumbrioteleport.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballkickers.h"
+#include "stages/pinballlamps.h"
+#include "stages/pinballlanes.h"
+#include "stages/pinballramps.h"
+#include "stages/pinballslot.h"
+#include "stages/pinballtargets.h"
 #include "stages/thimbray.h"
 #include "task.h"
 
@@ -155,7 +161,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadCollisionCapsule, "O CCAP"},
     {kWork, 3, 0, 0.0f, 0, LoadLumbrioTeleporter, "O TELEPOT"},
     {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "AkaAoMido"},
+    {kWork, 3, 0, 0.0f, 0, LoadStatusLamps, "AkaAoMido"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BanjuDoor"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BigStar"},
     {kWork, 3, 0, 0.0f, 0, LoadBumper1, "Bumper1"},
@@ -165,18 +171,18 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardDisp"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardUV"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Densyoku"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Dtarget"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Dtarget2"},
+    {kWork, 3, 0, 0.0f, 0, LoadTargetBank, "Dtarget"},
+    {kWork, 3, 0, 0.0f, 0, LoadWideTargetBank, "Dtarget2"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperL, "FlipperL"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperLx, "FlipperLx"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperR, "FlipperR"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperRx, "FlipperRx"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "HoudaiL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "HoudaiR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "JdaiL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "JdaiR"},
+    {kWork, 3, 0, 0.0f, 0, LoadFountainL, "HoudaiL"},
+    {kWork, 3, 0, 0.0f, 0, LoadFountainR, "HoudaiR"},
+    {kWork, 3, 0, 0.0f, 0, LoadRampLiftL, "JdaiL"},
+    {kWork, 3, 0, 0.0f, 0, LoadRampLiftR, "JdaiR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "KazariYaji"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "KuroKabe"},
+    {kWork, 3, 0, 0.0f, 0, LoadObstacleWall, "KuroKabe"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloFish"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloPach"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloSlee"},
@@ -250,14 +256,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 360000.0f, 0, LoadGoldStatue, "O ZVUZ"},
     {kWork, 3, kOwn, 62500.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Orbisk"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RightLane"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Roll"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollDownL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollUpL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollUpR"},
+    {kWork, 3, 0, 0.0f, 0, LoadRightLane, "RightLane"},
+    {kWork6, 3, 0, 0.0f, 0, LoadSlotMachine, "Roll"},
+    {kWork, 3, 0, 0.0f, 0, LoadRollerDownL, "RollDownL"},
+    {kWork, 3, 0, 0.0f, 0, LoadRollerUpL, "RollUpL"},
+    {kWork, 3, 0, 0.0f, 0, LoadRollerUpR, "RollUpR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Saico"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "ShoogaiL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "ShoogaiR"},
+    {kWork, 3, 0, 0.0f, 0, LoadObstacleL, "ShoogaiL"},
+    {kWork, 3, 0, 0.0f, 0, LoadObstacleR, "ShoogaiR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SitaAlEgg"},
     {kWork, 3, 0, 0.0f, 0, LoadSlingL, "SlingL"},
     {kWork, 3, 0, 0.0f, 0, LoadSlingR, "SlingR"},
@@ -267,7 +273,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadStopperL, "StoperL"},
     {kWork, 3, 0, 0.0f, 0, LoadStopperR, "StoperR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tanemono"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tuuka"},
+    {kWork, 3, 0, 0.0f, 0, LoadRolloverLanes, "Tuuka"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "UeAlEgg"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Vessip"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "YajiNeon"},
@@ -393,6 +399,27 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("FlipperR", felt(43.0f, 132.0f)));
         rows.push_back(Row("FlipperLx", felt(-62.0f, 40.0f)));
         rows.push_back(Row("FlipperRx", felt(67.0f, 40.0f)));
+        // The scoring pieces stand where a ball left alone does not roll (the top, the sides and the two
+        // diagonals down to the drain stay clear): the slot machine at the right ramp's end, the target
+        // banks, the ramp lifts' gates, the lanes, obstacles and their wall, fountains, the status lamps
+        // (placed from the table's origin) and the rollers.
+        rows.push_back(
+            Row("Roll", felt(kReturnEndRight.x, kReturnEndRight.z + 2.0f))); // the right ramp feeds it
+        rows.push_back(Row("Dtarget", felt(-66.0f, 20.0f), 0.0f, 0.0f, 0.0f, 0x4000));
+        rows.push_back(Row("Dtarget2", felt(5.0f, 95.0f), 0.0f, 0.0f, 0.0f, 0x4000));
+        rows.push_back(Row("JdaiL", kRampLiftLeft));
+        rows.push_back(Row("JdaiR", kRampLiftRight));
+        rows.push_back(Row("Tuuka", felt(-10.0f, 20.0f)));
+        rows.push_back(Row("RightLane", felt(65.0f, 45.0f), 0.0f, 0.0f, 0.0f, 0x4000));
+        rows.push_back(Row("ShoogaiL", felt(-60.0f, 70.0f)));
+        rows.push_back(Row("ShoogaiR", felt(66.0f, 80.0f)));
+        rows.push_back(Row("KuroKabe", felt(8.0f, 38.0f)));
+        rows.push_back(Row("HoudaiL", felt(-66.0f, 80.0f), 0.0f, 0.0f, 0.0f, 0x2000));
+        rows.push_back(Row("HoudaiR", felt(84.0f, 80.0f), 0.0f, 0.0f, 0.0f, 0x2000));
+        rows.push_back(Row("AkaAoMido", {0.0f, 14.0f, 0.0f}));
+        rows.push_back(Row("RollUpR", felt(66.0f, 110.0f)));
+        rows.push_back(Row("RollUpL", felt(-60.0f, 0.0f)));
+        rows.push_back(Row("RollDownL", felt(-60.0f, 50.0f)));
         break;
     }
     default:

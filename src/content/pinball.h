@@ -4,7 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "objects/pathsample.h"
+
 #include "lib3d/types.h"
+
+struct SpriteRecord;
 
 // Index of the left and right member of a pair; normal and lit member of a flash pair.
 enum : int32_t { PinballLeft = 0, PinballRight = 1 };
@@ -22,5 +26,60 @@ struct PinballArt {
     MODEL* post;             // the centre post that rises out of it
     MODEL* stopperFrames[2]; // the side stoppers' frame, unlit and lit
     MODEL* stopperFlaps[2];  // the side stoppers' flap, unlit and lit
+    MODEL* reels[3];         // the slot machine's reels, drums about x
+    MODEL* lineLamps[5][3];  // the slot machine's win-line lamps, three per line 0-4
+    MODEL* banks[2][2];      // drop-target banks: narrow and wide, then normal and blinking
+    MODEL* targets[2];       // one drop target, narrow and wide
+    MODEL* ramp;             // the ramp lift's flap
+    MODEL* laneLamps[2];     // a rollover lane's lamp, unlit and lit
+    MODEL* obstacle;         // the pop-up obstacle
+    MODEL* wallPanels[3];    // the obstacles' wall: left, middle, right
+    MODEL* fountain;         // a ring fountain's nozzle
+    MODEL* sparks[2];        // its two particle models
+    MODEL* statusLamps[3];   // the status lamps A, B and C
+    MODEL* rollers[3][6];    // "RollUpR" (six parts), "RollUpL" (two), "RollDownL" (three)
+    OBJECT* rollerLand[3];   // their land, same order
 };
+inline constexpr int32_t kPinballRollerParts[3] = {6, 2, 3};
 const PinballArt& GetPinballArt();
+
+// The first table's ramp lifts' paths: up the ramp, then the long way back to the felt.
+enum class PinballPath : int32_t { RampLeft, RampRight, ReturnLeft, ReturnRight };
+inline constexpr float kRampLeftLength = 78.0f, kRampRightLength = 76.0f;
+inline constexpr float kReturnLeftLength = 1243.0f, kReturnRightLength = 1285.0f;
+// The lifts' places on the first table: their gates (61.5 below, 15 ahead) stand on the felt in the
+// middle of the table, their paths start at the gates and the returns end in the inlanes above the
+// flippers.
+inline constexpr VECTOR kRampLiftLeft{-15.0f, 84.7f, 30.0f};
+inline constexpr VECTOR kRampLiftRight{12.0f, 84.7f, 30.0f};
+inline constexpr VECTOR kReturnEndLeft{-50.0f, 26.0f, 90.0f};
+inline constexpr VECTOR kReturnEndRight{60.0f, 26.0f, 90.0f};
+// The left lift's jackpot sensor from the lift (the right one's has x negated).
+inline constexpr VECTOR kJackpotOffset{164.5f, 92.5f, 15.5f};
+const PathRecord* GetPinballPath(PinballPath which);
+
+// The slot-result show's art: per symbol its pieces (models and their places on the show's plane, in
+// its units) with the sparkle size, the growing model, and the sparkle sprite of eight frames.
+inline constexpr int32_t kSlotResultMaxPieces = 11;
+inline constexpr int32_t kSlotResultPieceCounts[6] = {9, 7, 8, 10, 8, 11};
+struct SlotResultPiece {
+    MODEL* model;
+    float x, y;
+    float sparkleSize;
+};
+struct SlotResultArt {
+    SlotResultPiece pieces[6][kSlotResultMaxPieces];
+    MODEL* grow;
+    SpriteRecord* sparkle;
+};
+const SlotResultArt& GetSlotResultArt();
+
+// The second table's cards: a model per value (0-8), the held cards' faces (a sprite of nine frames),
+// the hands' names (six frames, by rank) and the spin sparks (eight frames).
+struct PinballCardArt {
+    MODEL* cards[9];
+    SpriteRecord* faces;
+    SpriteRecord* handNames;
+    SpriteRecord* spark;
+};
+const PinballCardArt& GetPinballCardArt();
