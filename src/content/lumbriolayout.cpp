@@ -45,6 +45,7 @@
 #include "stages/lumbrioshower.h"
 #include "stages/lumbriostatue.h"
 #include "stages/lumbrioteleport.h"
+#include "stages/pinballcards.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballkickers.h"
 #include "stages/pinballlamps.h"
@@ -167,8 +168,8 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadBumper1, "Bumper1"},
     {kWork, 3, 0, 0.0f, 0, LoadBumper2, "Bumper2"},
     {kWork6, 3, 0, 0.0f, 0, LoadTableCamera, "CC3"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Card"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardDisp"},
+    {kWork6, 3, 0, 0.0f, 0, LoadCard, "Card"},
+    {kWork, 3, 0, 0.0f, 0, LoadCardDisplay, "CardDisp"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardUV"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Densyoku"},
     {kWork, 3, 0, 0.0f, 0, LoadTargetBank, "Dtarget"},
@@ -420,6 +421,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("RollUpR", felt(66.0f, 110.0f)));
         rows.push_back(Row("RollUpL", felt(-60.0f, 0.0f)));
         rows.push_back(Row("RollDownL", felt(-60.0f, 50.0f)));
+        break;
+    }
+    case 3: {
+        // The second table's cards across its upper felt (deck slots 0-4) and the hand display.
+        for (int32_t i = 0; i < 5; ++i)
+            rows.push_back(Row("Card", {-490.0f + 30.0f * float(i), -236.5f, 40.0f}, float(i)));
+        rows.push_back(Row("CardDisp", {-430.0f, -236.0f, 0.0f}));
         break;
     }
     default:

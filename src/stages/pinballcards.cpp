@@ -310,19 +310,22 @@ void HandEvaluate() {
 }
 
 uint8_t DrawCardValue(int32_t deckSlot) {
+    // The slot's old card is not counted: the new one replaces it.
+    const bool inDeck = deckSlot >= 0 && deckSlot < kDeckSlots;
+    if (inDeck) PinballDeck[deckSlot] = kNoCard;
     uint8_t value = 0;
     for (int32_t tries = 0;; ++tries) {
         value = static_cast<uint8_t>(StageRandomUnit() * float(kCardValues));
         if (value >= kCardValues) value = kCardValues - 1;
-        if (CountOf(value) <= kMaxOfAValue) break;
+        if (CountOf(value) < kMaxOfAValue) break; // a fifth of a value is never dealt
         if (tries >= kDrawTries) {
-            // 18 places over nine values always leave one with room; take the least used.
+            // 17 other places over nine values always leave one with room; take the least used.
             for (uint8_t v = 0; v < kCardValues; ++v)
                 if (CountOf(v) < CountOf(value)) value = v;
             break;
         }
     }
-    if (deckSlot >= 0 && deckSlot < kDeckSlots) PinballDeck[deckSlot] = value;
+    if (inDeck) PinballDeck[deckSlot] = value;
     return value;
 }
 

@@ -33,7 +33,8 @@ inline constexpr int32_t kHandResultFrames = 120;
 
 // Scores PinballState's five cards: for a rank, sound, the result task and the payout.
 void HandEvaluate();
-// A value (0-8) that occurs at most four times in the deck and the hand, stored in the card's slot.
+// A value (0-8) held fewer than four times by the deck's other slots and the hand, stored in the card's
+// slot: no value is ever held five times.
 uint8_t DrawCardValue(int32_t deckSlot);
 
 // Card modes (its work's mode byte).

@@ -12,6 +12,7 @@
 #include "stages/lumbrio.h"
 #include "stages/lumbrioshared.h"
 #include "stages/lumbriotimers.h"
+#include "stages/pinballcards.h"
 #include "stages/pinballcontact.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballlamps.h"
@@ -559,6 +560,128 @@ TEST_F(PinballScoring, TheLeftUpRollerPausesAtEveryQuarterTurn) {
     EXPECT_EQ(pauses.front(), 32);
     EXPECT_EQ(pauses[59], 91);
     EXPECT_EQ(pauses[60], 124);
+}
+
+// --- the second table's cards ---
+
+TEST(PinballHands, EachHandRanksAndPays) {
+    struct Case {
+        uint8_t v[5];
+        int rank;
+    };
+    const Case cases[] = {
+        {{3, 1, 4, 0, 2}, 0},  // five distinct 0-4: 100
+        {{7, 7, 2, 7, 7}, 1},  // four equal: 70
+        {{5, 8, 5, 8, 5}, 2},  // full house: 50
+        {{6, 2, 6, 0, 6}, 3},  // three alone: 30
+        {{1, 3, 3, 8, 1}, 4},  // two pairs: 20
+        {{0, 5, 6, 7, 5}, 5},  // a pair: 10
+        {{0, 5, 6, 7, 8}, -1}, // nothing
+    };
+    for (const Case& k : cases) {
+        const uint8_t(&v)[5] = k.v;
+        EXPECT_EQ(HandRank(HandBits(v)), k.rank)
+            << int(v[0]) << int(v[1]) << int(v[2]) << int(v[3]) << int(v[4]);
+    }
+    EXPECT_EQ(kHandRings[0], 100);
+    EXPECT_EQ(kHandRings[5], 10);
+    // Five low cards alone (the flush) score nothing; only a straight among them does.
+    EXPECT_EQ(HandRank(HandAllLow), -1);
+    EXPECT_EQ(HandRank(HandAllHigh), -1);
+    const uint8_t flush[5] = {0, 0, 1, 2, 3};
+    EXPECT_EQ(HandBits(flush), HandAllLow | HandPair) << "low cards with a pair: only the pair pays";
+}
+
+class PinballCards : public PinballScoring {
+  protected:
+    void SetUp() override {
+        stage_ = std::make_unique<Stage>(StageSetup{.level = kLumbrioLevel, .act = 3, .character = 0});
+        ASSERT_TRUE(stage_->Ready());
+        stage_->Step(kWait);
+        ClearLevel3();
+        PinballState.flags = 0;
+        PinballState.cardCount = 0;
+    }
+    static Task* MakeCard(float slot) {
+        Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, LoadCard);
+        t->work->position = kAside;
+        t->work->scale = {slot, 0.0f, 0.0f};
+        t->exec(t);
+        return t;
+    }
+};
+
+TEST_F(PinballCards, ADeckSlotOutside0To12IsRefusedAtLoad) {
+    for (const float slot : {-1.0f, 13.0f, 200.0f}) {
+        Task* card = MakeCard(slot);
+        EXPECT_EQ(card->exec, FreeTask) << slot << ": the card leaves";
+        EXPECT_EQ(card->work->collision, nullptr) << slot;
+    }
+    Task* card = MakeCard(12.0f);
+    EXPECT_EQ(GetCardMode(card), CardMode::Rising);
+    EXPECT_EQ(PinballDeck[12], CardValue(card));
+}
+
+TEST_F(PinballCards, AValueHeldFourTimesIsNeverDealt) {
+    for (uint8_t& c : PinballState.cards)
+        c = 0; // as the act starts
+    for (int n = 0; n < 300; ++n)
+        EXPECT_NE(DrawCardValue(n % kDeckSlots), 0) << n;
+    for (uint8_t& v : PinballDeck)
+        v = kNoCard;
+    const uint8_t hand[5] = {2, 2, 2, 3, 4};
+    for (int i = 0; i < 5; ++i)
+        PinballState.cards[i] = hand[i];
+    PinballDeck[0] = 2;
+    for (int n = 0; n < 300; ++n)
+        EXPECT_NE(DrawCardValue(1), 2) << n;
+}
+
+TEST_F(PinballCards, AHitCardSpinsShrinksAndGoesIntoTheHand) {
+    Task* card = MakeCard(3.0f);
+    for (int frame = 0; frame < 120 && GetCardMode(card) == CardMode::Rising; ++frame)
+        Run(card, false);
+    ASSERT_EQ(GetCardMode(card), CardMode::Waiting);
+    const uint8_t value = CardValue(card);
+    Run(card, true);
+    EXPECT_EQ(GetCardMode(card), CardMode::Spinning);
+    int frames = 0;
+    while (PinballState.cardCount == 0 && frames < 400) {
+        Run(card, false);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 120 + 51) << "120 spinning, then 51 shrinking steps of 0.02";
+    EXPECT_EQ(PinballState.cards[0], value);
+    EXPECT_EQ(GetCardMode(card), CardMode::Rising) << "a new card rises";
+    EXPECT_FLOAT_EQ(CardScale(card), 1.0f);
+}
+
+TEST_F(PinballCards, AHandStartsItsModeOnlyWhenNoneRuns) {
+    const uint8_t straight[5] = {4, 3, 2, 1, 0};
+    auto deal = [&](const uint8_t(&v)[5]) {
+        for (int i = 0; i < 5; ++i)
+            PinballState.cards[i] = v[i];
+        ClearLevel3();
+        HandEvaluate();
+        EXPECT_EQ(Paid(), kHandRings[HandRank(HandBits(v))]);
+        Task* result = Find(HandResultExec);
+        EXPECT_NE(result, nullptr);
+        for (int frame = 0; frame <= kHandResultFrames && result != nullptr && result->exec == HandResultExec;
+             ++frame)
+            result->exec(result);
+    };
+    PinballState.flags = 0x4000; // the gate open
+    deal(straight);
+    EXPECT_EQ(PinballState.flags & 0xF4000u, 0x80000u) << "rank 0: mode 0, the gate shut";
+    Task* timer = Find(CardBonusTimerExec<9>);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->work->userWord, 3600);
+    const uint8_t pair[5] = {0, 5, 6, 7, 5};
+    deal(pair);
+    EXPECT_EQ(PinballState.flags & 0xF4000u, 0x80000u) << "paid, but no mode and the gate untouched";
+    PinballState.flags = 0;
+    deal(pair);
+    EXPECT_EQ(PinballState.flags & 0xF4000u, 0x4000u) << "ranks 4 and 5 open the gate";
 }
 
 } // namespace
