@@ -50,6 +50,7 @@
 #include "stages/pinballkickers.h"
 #include "stages/pinballlamps.h"
 #include "stages/pinballlanes.h"
+#include "stages/pinballpath.h"
 #include "stages/pinballramps.h"
 #include "stages/pinballslot.h"
 #include "stages/pinballtargets.h"
@@ -256,7 +257,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O WSR2"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadGoldStatue, "O ZVUZ"},
     {kWork, 3, kOwn, 62500.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Orbisk"},
+    {kWork, 3, 0, 0.0f, 0, LoadOrbisk, "Orbisk"},
     {kWork, 3, 0, 0.0f, 0, LoadRightLane, "RightLane"},
     {kWork6, 3, 0, 0.0f, 0, LoadSlotMachine, "Roll"},
     {kWork, 3, 0, 0.0f, 0, LoadRollerDownL, "RollDownL"},
@@ -276,14 +277,15 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tanemono"},
     {kWork, 3, 0, 0.0f, 0, LoadRolloverLanes, "Tuuka"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "UeAlEgg"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Vessip"},
+    {kWork, 3, 0, 0.0f, 0, LoadVessip, "Vessip"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "YajiNeon"},
     {kWork, 3, 0, 0.0f, 0, LoadEmergencyKicker, "O CONTAINEREmergency"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Loop"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neon"},
+    {kWork6, 3, 0, 0.0f, 0, LoadTransport, "Path"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 205, "one list for the four acts");
+static_assert(kEntryCount == 206, "one list for the four acts");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr int16_t kWarpToTable = 3;
@@ -428,6 +430,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         for (int32_t i = 0; i < 5; ++i)
             rows.push_back(Row("Card", {-490.0f + 30.0f * float(i), -236.5f, 40.0f}, float(i)));
         rows.push_back(Row("CardDisp", {-430.0f, -236.0f, 0.0f}));
+        // The transport (its sensors stand at their own places), the Vessip and the Orbisk.
+        rows.push_back(Row("Path", {-430.0f, -236.0f, 180.0f}));
+        rows.push_back(Row("Vessip", {-380.0f, -237.0f, 60.0f}));
+        rows.push_back(Row("Orbisk", {-480.0f, -237.0f, 60.0f}));
         break;
     }
     default:

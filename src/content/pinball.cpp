@@ -87,6 +87,13 @@ PinballArt Build() {
         a.targets[wide] = BoxAt({0.0f, 0.0f, 0.0f}, {5.0f, 13.0f, 0.5f}, kTargetColour);
     }
     a.ramp = BoxAt({0.0f, -61.5f, 15.0f}, {10.0f, 20.0f, 0.5f}, kRampColour);
+    for (int32_t n = 0; n < 5; ++n) {
+        const float h = 4.0f + float(n);
+        a.vessips[n] = BoxAt({0.0f, h, 0.0f}, {4.0f, h, 4.0f}, 0xFF40C0C0u);
+        a.orbisks[n] = BoxAt({0.0f, 5.0f, 0.0f}, {3.0f + float(n), 5.0f, 3.0f + float(n)}, 0xFFC040C0u);
+    }
+    a.transportRider = BoxAt({0.0f, 4.0f, 0.0f}, {6.0f, 4.0f, 10.0f}, 0xFF40C0C0u);
+    a.transportStay = BoxAt({0.0f, 8.0f, 0.0f}, {12.0f, 8.0f, 12.0f}, 0xFF40C0C0u);
     a.laneLamps[PinballUnlit] = BoxAt({0.0f, 0.1f, 0.0f}, {3.0f, 0.1f, 3.0f}, 0xFF603020u);
     a.laneLamps[PinballLit] = BoxAt({0.0f, 0.1f, 0.0f}, {3.0f, 0.1f, 3.0f}, 0xFFFFC040u);
     a.obstacle = BoxAt({0.0f, -3.0f, -1.0f}, {12.0f, 8.0f, 3.0f}, 0xFF8040C0u);
@@ -158,7 +165,7 @@ std::vector<VECTOR> ReturnPoints(VECTOR from, VECTOR to, float length) {
         }
         return sum;
     };
-    double lo = 0.0, hi = 200.0;
+    double lo = 0.0, hi = 2000.0;
     for (int32_t i = 0; i < 60; ++i) {
         const double mid = 0.5 * (lo + hi);
         (measure(build(mid)) < length ? lo : hi) = mid;
@@ -166,9 +173,10 @@ std::vector<VECTOR> ReturnPoints(VECTOR from, VECTOR to, float length) {
     return build(0.5 * (lo + hi));
 }
 
+constexpr int32_t kPaths = 8;
 struct Paths {
-    std::vector<PathPoint> store[4];
-    PathRecord records[4];
+    std::vector<PathPoint> store[kPaths];
+    PathRecord records[kPaths];
 };
 
 Paths BuildPaths() {
@@ -180,6 +188,12 @@ Paths BuildPaths() {
     p.records[1] = MakePath(right, p.store[1]);
     p.records[2] = MakePath(ReturnPoints(left.back(), kReturnEndLeft, kReturnLeftLength), p.store[2]);
     p.records[3] = MakePath(ReturnPoints(right.back(), kReturnEndRight, kReturnRightLength), p.store[3]);
+    // Transport 0 is a single step; the others wind about their entry on the way to their exits.
+    const VECTOR& s0 = kTransportStarts[0];
+    p.records[4] = MakePath({s0, {s0.x + kTransportLengths[0], s0.y, s0.z}}, p.store[4]);
+    for (int32_t i = 1; i < 4; ++i)
+        p.records[4 + i] = MakePath(
+            ReturnPoints(kTransportStarts[i], kTransportExits[i], kTransportLengths[i]), p.store[4 + i]);
     return p;
 }
 
@@ -188,7 +202,7 @@ Paths BuildPaths() {
 const PathRecord* GetPinballPath(PinballPath which) {
     static const Paths paths = BuildPaths();
     const auto i = static_cast<size_t>(which);
-    return i < 4 ? &paths.records[i] : nullptr;
+    return i < static_cast<size_t>(kPaths) ? &paths.records[i] : nullptr;
 }
 
 const PinballArt& GetPinballArt() {

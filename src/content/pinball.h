@@ -38,13 +38,37 @@ struct PinballArt {
     MODEL* sparks[2];        // its two particle models
     MODEL* statusLamps[3];   // the status lamps A, B and C
     MODEL* rollers[3][6];    // "RollUpR" (six parts), "RollUpL" (two), "RollDownL" (three)
+    MODEL* vessips[5];       // the Vessip by the capture count 1-5
+    MODEL* orbisks[5];       // the Orbisk by the capture count 1-5
+    MODEL* transportRider;   // the piece that rides ahead of the ball on transport path 2
+    MODEL* transportStay;    // the piece that waits at the end of paths 0 and 1
     OBJECT* rollerLand[3];   // their land, same order
 };
 inline constexpr int32_t kPinballRollerParts[3] = {6, 2, 3};
 const PinballArt& GetPinballArt();
 
 // The first table's ramp lifts' paths: up the ramp, then the long way back to the felt.
-enum class PinballPath : int32_t { RampLeft, RampRight, ReturnLeft, ReturnRight };
+// The second table's four transport paths follow (ids 0-3).
+enum class PinballPath : int32_t {
+    RampLeft,
+    RampRight,
+    ReturnLeft,
+    ReturnRight,
+    Transport0,
+    Transport1,
+    Transport2,
+    Transport3
+};
+inline constexpr float kTransportLengths[4] = {1.0f, 7708.0f, 7652.0f, 367.0f};
+// Where each transport path starts (its entry sensor) and ends (its exit).
+inline constexpr VECTOR kTransportStarts[4] = {{-518.0f, -240.0f, -120.0f},
+                                               {530.0f, 420.0f, -240.0f},
+                                               {520.0f, 520.0f, 160.0f},
+                                               {-568.0f, -240.0f, -3.0f}};
+inline constexpr VECTOR kTransportExits[4] = {{605.0f, 500.0f, -70.0f},
+                                              {-527.5f, -150.0f, -61.0f},
+                                              {456.0f, 500.0f, -68.0f},
+                                              {-640.0f, -216.4f, 121.5f}};
 inline constexpr float kRampLeftLength = 78.0f, kRampRightLength = 76.0f;
 inline constexpr float kReturnLeftLength = 1243.0f, kReturnRightLength = 1285.0f;
 // The lifts' places on the first table: their gates (61.5 below, 15 ahead) stand on the felt in the

@@ -17,6 +17,7 @@
 #include "stages/pinballflippers.h"
 #include "stages/pinballlamps.h"
 #include "stages/pinballlanes.h"
+#include "stages/pinballpath.h"
 #include "stages/pinballramps.h"
 #include "stages/pinballslot.h"
 #include "stages/pinballslotresult.h"
@@ -682,6 +683,54 @@ TEST_F(PinballCards, AHandStartsItsModeOnlyWhenNoneRuns) {
     PinballState.flags = 0;
     deal(pair);
     EXPECT_EQ(PinballState.flags & 0xF4000u, 0x4000u) << "ranks 4 and 5 open the gate";
+}
+
+TEST_F(PinballCards, Path0EndsOnItsFirstFrameAtItsExit) {
+    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Touch(TransportSensor(path, 0), true);
+    path->exec(path);
+    EXPECT_EQ(GetTransportMode(path), TransportMode::Riding);
+    Touch(TransportSensor(path, 0), false);
+    path->exec(path);
+    EXPECT_EQ(GetTransportMode(path), TransportMode::Idle);
+    const VECTOR& p = PlayerTaskWorks[0]->position;
+    EXPECT_FLOAT_EQ(p.x, 605.0f);
+    EXPECT_FLOAT_EQ(p.z, -70.0f);
+    EXPECT_NE(Find(TransportExitExec), nullptr);
+}
+
+TEST_F(PinballCards, Path1CarriesTheCapturedVessipHomeAndShutsTheGate) {
+    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    EXPECT_NEAR(GetPinballPath(PinballPath::Transport1)->total, 7708.0f, 0.5f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::Transport2)->total, 7652.0f, 0.5f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::Transport3)->total, 367.0f, 0.05f);
+    PinballState.flags = 0x4000u | 0x2000u;
+    PinballState.vessipCount = 4;
+    PinballState.specialCards = 3;
+    Touch(TransportSensor(path, 1), true);
+    path->exec(path);
+    Touch(TransportSensor(path, 1), false);
+    int frames = 0;
+    while (GetTransportMode(path) == TransportMode::Riding && frames < 3000) {
+        path->exec(path);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 1542) << "7708 at 5 a frame";
+    EXPECT_EQ(PinballState.flags & 0x6000u, 0u);
+    EXPECT_EQ(PinballState.specialCards, 0);
+    EXPECT_EQ(PinballState.vessipCount, 1) << "the fifth capture paid and the count starts again";
+    EXPECT_EQ(Paid(), 300);
+}
+
+TEST_F(PinballCards, TheLastSensorPaysItsRisingBonusInTheHand7Mode) {
+    Task* path = Make(LoadTransport, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    PinballState.flags = 0x20000u;
+    PinballState.pathBonus = 0;
+    Task* sensor = TransportSensor(path, 3);
+    Run(sensor, true);
+    Run(sensor, true); // every frame of the contact
+    EXPECT_EQ(PinballState.pathBonus, 2);
+    EXPECT_EQ(Paid(), 10 + 20);
 }
 
 } // namespace
