@@ -54,6 +54,7 @@
 #include "stages/pinballramps.h"
 #include "stages/pinballslot.h"
 #include "stages/pinballtargets.h"
+#include "stages/pinballtoys.h"
 #include "stages/thimbray.h"
 #include "task.h"
 
@@ -165,7 +166,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
     {kWork, 3, 0, 0.0f, 0, LoadStatusLamps, "AkaAoMido"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BanjuDoor"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BigStar"},
+    {kWork, 3, 0, 0.0f, 0, LoadBigStar, "BigStar"},
     {kWork, 3, 0, 0.0f, 0, LoadBumper1, "Bumper1"},
     {kWork, 3, 0, 0.0f, 0, LoadBumper2, "Bumper2"},
     {kWork6, 3, 0, 0.0f, 0, LoadTableCamera, "CC3"},
@@ -185,11 +186,11 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadRampLiftR, "JdaiR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "KazariYaji"},
     {kWork, 3, 0, 0.0f, 0, LoadObstacleWall, "KuroKabe"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloFish"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloPach"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloSlee"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloTama"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloWalk"},
+    {kWork, 3, 0, 0.0f, 0, LoadMulloFish, "MulloFish"},
+    {kWork, 3, 0, 0.0f, 0, LoadMulloPach, "MulloPach"},
+    {kWork, 3, 0, 0.0f, 0, LoadMulloSlee, "MulloSlee"},
+    {kWork6, 3, 0, 0.0f, 0, LoadMulloTama, "MulloTama"},
+    {kWork, 3, 0, 0.0f, 0, LoadMulloWalk, "MulloWalk"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT2"},
@@ -263,7 +264,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadRollerDownL, "RollDownL"},
     {kWork, 3, 0, 0.0f, 0, LoadRollerUpL, "RollUpL"},
     {kWork, 3, 0, 0.0f, 0, LoadRollerUpR, "RollUpR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Saico"},
+    {kWork, 3, 0, 0.0f, 0, LoadDice, "Saico"},
     {kWork, 3, 0, 0.0f, 0, LoadObstacleL, "ShoogaiL"},
     {kWork, 3, 0, 0.0f, 0, LoadObstacleR, "ShoogaiR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SitaAlEgg"},
@@ -280,7 +281,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadVessip, "Vessip"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "YajiNeon"},
     {kWork, 3, 0, 0.0f, 0, LoadEmergencyKicker, "O CONTAINEREmergency"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Loop"},
+    {kWork, 3, 0, 0.0f, 0, LoadStarLoop, "Loop"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neon"},
     {kWork6, 3, 0, 0.0f, 0, LoadTransport, "Path"},
 };
@@ -434,6 +435,16 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("Path", {-430.0f, -236.0f, 180.0f}));
         rows.push_back(Row("Vessip", {-380.0f, -237.0f, 60.0f}));
         rows.push_back(Row("Orbisk", {-480.0f, -237.0f, 60.0f}));
+        // The small pieces along the sides.
+        constexpr const char* kToys[] = {"MulloPach", "MulloWalk", "MulloFish", "MulloSlee", "MulloTama"};
+        float z = 80.0f;
+        for (const char* name : kToys) {
+            rows.push_back(Row(name, {-500.0f, -237.5f, z}));
+            z += 20.0f;
+        }
+        rows.push_back(Row("Loop", {-360.0f, -215.0f, 90.0f}));
+        rows.push_back(Row("Saico", {-370.0f, -230.0f, 130.0f}));
+        rows.push_back(Row("BigStar", {-430.0f, -200.0f, 20.0f}, 0.0f, 0.0f, 4.0f));
         break;
     }
     default:

@@ -21,6 +21,14 @@ constexpr uint32_t kBankColour = 0xFF404060u, kBankLitColour = 0xFFF0F0FFu, kTar
 constexpr uint32_t kRampColour = 0xFF5080A0u;
 constexpr float kRampGateDrop = 61.5f, kRampGateAhead = 15.0f;
 
+SpriteRecord* FrameSprite(int16_t frames, int16_t w, int16_t h, TEXLIST* list) {
+    auto* anim = new SpriteAnimEntry[frames];
+    for (int16_t f = 0; f < frames; ++f)
+        anim[f] = SpriteAnimEntry{w,   h, static_cast<int16_t>(w / 2), static_cast<int16_t>(h / 2), 0, 0, 255,
+                                  255, f};
+    return new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, list, anim};
+}
+
 // A box model whose points sit about `centre` instead of the origin.
 MODEL* BoxAt(VECTOR centre, VECTOR half, uint32_t colour) {
     MODEL* m = BuildBoxModel(half, colour);
@@ -92,6 +100,14 @@ PinballArt Build() {
         a.vessips[n] = BoxAt({0.0f, h, 0.0f}, {4.0f, h, 4.0f}, 0xFF40C0C0u);
         a.orbisks[n] = BoxAt({0.0f, 5.0f, 0.0f}, {3.0f + float(n), 5.0f, 3.0f + float(n)}, 0xFFC040C0u);
     }
+    for (int32_t n = 0; n < 5; ++n)
+        a.mullos[n] =
+            BoxAt({0.0f, 3.0f, 0.0f}, {2.0f + 0.5f * float(n), 3.0f, 2.0f}, 0xFFE0A060u + 0x10u * n);
+    a.mulloEgg[0] = BoxAt({0.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 3.0f}, 0xFFF0F0E0u);
+    a.mulloEgg[1] = BoxAt({0.0f, 1.0f, 0.0f}, {3.0f, 1.0f, 3.0f}, 0xFFF0F0E0u);
+    for (int32_t f = 0; f < 6; ++f)
+        a.diceFaces[f] = BoxAt({0.0f, 0.0f, 0.0f}, {5.0f, 5.0f, 5.0f}, 0xFFFFFFFFu - 0x202000u * uint32_t(f));
+    a.star = FrameSprite(8, 16, 16, GetLumbrioArt().table2TexList);
     a.transportRider = BoxAt({0.0f, 4.0f, 0.0f}, {6.0f, 4.0f, 10.0f}, 0xFF40C0C0u);
     a.transportStay = BoxAt({0.0f, 8.0f, 0.0f}, {12.0f, 8.0f, 12.0f}, 0xFF40C0C0u);
     a.laneLamps[PinballUnlit] = BoxAt({0.0f, 0.1f, 0.0f}, {3.0f, 0.1f, 3.0f}, 0xFF603020u);
@@ -245,14 +261,6 @@ const SlotResultArt& GetSlotResultArt() {
 }
 
 namespace {
-
-SpriteRecord* FrameSprite(int16_t frames, int16_t w, int16_t h, TEXLIST* list) {
-    auto* anim = new SpriteAnimEntry[frames];
-    for (int16_t f = 0; f < frames; ++f)
-        anim[f] = SpriteAnimEntry{w,   h, static_cast<int16_t>(w / 2), static_cast<int16_t>(h / 2), 0, 0, 255,
-                                  255, f};
-    return new SpriteRecord{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, list, anim};
-}
 
 PinballCardArt BuildCards() {
     PinballCardArt a{};

@@ -42,6 +42,10 @@ struct PinballArt {
     MODEL* orbisks[5];       // the Orbisk by the capture count 1-5
     MODEL* transportRider;   // the piece that rides ahead of the ball on transport path 2
     MODEL* transportStay;    // the piece that waits at the end of paths 0 and 1
+    MODEL* mullos[5];        // "MulloPach", "MulloWalk", "MulloFish", "MulloSlee", and the hatched creature
+    MODEL* mulloEgg[2];      // the egg whole and its opened shell
+    MODEL* diceFaces[6];     // "Saico", one model per face
+    SpriteRecord* star;      // eight frames: "Loop"'s stars and "BigStar"
     OBJECT* rollerLand[3];   // their land, same order
 };
 inline constexpr int32_t kPinballRollerParts[3] = {6, 2, 3};

@@ -22,6 +22,7 @@
 #include "stages/pinballslot.h"
 #include "stages/pinballslotresult.h"
 #include "stages/pinballtargets.h"
+#include "stages/pinballtoys.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -731,6 +732,42 @@ TEST_F(PinballCards, TheLastSensorPaysItsRisingBonusInTheHand7Mode) {
     Run(sensor, true); // every frame of the contact
     EXPECT_EQ(PinballState.pathBonus, 2);
     EXPECT_EQ(Paid(), 10 + 20);
+}
+
+TEST_F(PinballCards, TheToysReactToTheBall) {
+    // The egg hatches, hops for 96 frames, then flies off 200 above its own height.
+    SetPlayerPosition(0, kAside.x + 3.0f, kAside.y, kAside.z);
+    Task* egg = Make(LoadMulloTama, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    Run(egg, true);
+    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::Hopping);
+    int frames = 0;
+    while (GetMulloEggMode(egg) == MulloEggMode::Hopping && frames < 200) {
+        Run(egg, false);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 97);
+    for (frames = 0; GetMulloEggMode(egg) == MulloEggMode::Flying && frames < 2000; ++frames)
+        Run(egg, false);
+    EXPECT_EQ(GetMulloEggMode(egg), MulloEggMode::Gone);
+    // The star ring: hit, it shrinks from 38 to 10 by 2 a frame and grows back to 40.
+    Task* loop = Make(LoadStarLoop, {kAside.x + 100.0f, kAside.y, kAside.z});
+    Run(loop, true);
+    EXPECT_FLOAT_EQ(StarLoopRadius(loop), kLoopHitRadius);
+    for (int frame = 0; frame < 14; ++frame)
+        Run(loop, false);
+    EXPECT_FLOAT_EQ(StarLoopRadius(loop), kLoopMinRadius);
+    for (int frame = 0; frame < 15; ++frame)
+        Run(loop, false);
+    EXPECT_FLOAT_EQ(StarLoopRadius(loop), kLoopRadius);
+    // The dice: 25-29 quick faces, then 20 slower ones (1, 2, 3 ... frames each), then it rests.
+    Task* dice = Make(LoadDice, {kAside.x - 100.0f, kAside.y, kAside.z});
+    Run(dice, true);
+    Run(dice, false);
+    for (frames = 0; DiceRolling(dice) && frames < 1000; ++frames)
+        Run(dice, false);
+    // One frame per slow face plus its wait of 1 to 20: 230; the first quick face ran before the loop.
+    EXPECT_GE(frames, 25 - 1 + 230);
+    EXPECT_LE(frames, 29 - 1 + 230 + 1);
 }
 
 } // namespace
