@@ -46,6 +46,7 @@
 #include "stages/lumbriostatue.h"
 #include "stages/lumbrioteleport.h"
 #include "stages/pinballcards.h"
+#include "stages/pinballdecor.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballkickers.h"
 #include "stages/pinballlamps.h"
@@ -165,7 +166,7 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadLumbrioTeleporter, "O TELEPOT"},
     {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
     {kWork, 3, 0, 0.0f, 0, LoadStatusLamps, "AkaAoMido"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BanjuDoor"},
+    {kWork, 3, 0, 0.0f, 0, LoadGate, "BanjuDoor"},
     {kWork, 3, 0, 0.0f, 0, LoadBigStar, "BigStar"},
     {kWork, 3, 0, 0.0f, 0, LoadBumper1, "Bumper1"},
     {kWork, 3, 0, 0.0f, 0, LoadBumper2, "Bumper2"},
@@ -173,7 +174,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, LoadCard, "Card"},
     {kWork, 3, 0, 0.0f, 0, LoadCardDisplay, "CardDisp"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardUV"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Densyoku"},
+    {kWork, 3, 0, 0.0f, 0, LoadLampNeon, "Densyoku"},
     {kWork, 3, 0, 0.0f, 0, LoadTargetBank, "Dtarget"},
     {kWork, 3, 0, 0.0f, 0, LoadWideTargetBank, "Dtarget2"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperL, "FlipperL"},
@@ -267,19 +268,19 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadDice, "Saico"},
     {kWork, 3, 0, 0.0f, 0, LoadObstacleL, "ShoogaiL"},
     {kWork, 3, 0, 0.0f, 0, LoadObstacleR, "ShoogaiR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SitaAlEgg"},
+    {kWork, 3, 0, 0.0f, 0, LoadLowerEgg, "SitaAlEgg"},
     {kWork, 3, 0, 0.0f, 0, LoadSlingL, "SlingL"},
     {kWork, 3, 0, 0.0f, 0, LoadSlingR, "SlingR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StarNeon"},
+    {kWork, 3, 0, 0.0f, 0, LoadStarNeon, "StarNeon"},
     {kWork, 3, 0, 0.0f, 0, LoadStartShot, "StartShot"},
     {kWork, 3, 0, 0.0f, 0, LoadCentrePost, "StoperC"},
     {kWork, 3, 0, 0.0f, 0, LoadStopperL, "StoperL"},
     {kWork, 3, 0, 0.0f, 0, LoadStopperR, "StoperR"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tanemono"},
     {kWork, 3, 0, 0.0f, 0, LoadRolloverLanes, "Tuuka"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "UeAlEgg"},
+    {kWork, 3, 0, 0.0f, 0, LoadUpperEgg, "UeAlEgg"},
     {kWork, 3, 0, 0.0f, 0, LoadVessip, "Vessip"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "YajiNeon"},
+    {kWork, 3, 0, 0.0f, 0, LoadArrowNeon, "YajiNeon"},
     {kWork, 3, 0, 0.0f, 0, LoadEmergencyKicker, "O CONTAINEREmergency"},
     {kWork, 3, 0, 0.0f, 0, LoadStarLoop, "Loop"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neon"},
@@ -445,6 +446,13 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("Loop", {-360.0f, -215.0f, 90.0f}));
         rows.push_back(Row("Saico", {-370.0f, -230.0f, 130.0f}));
         rows.push_back(Row("BigStar", {-430.0f, -200.0f, 20.0f}, 0.0f, 0.0f, 4.0f));
+        // The dressing, and the gate across the drain's way out.
+        rows.push_back(Row("StarNeon", {-500.0f, -200.0f, 10.0f}, 1.0f, 0.0f, 20.0f));
+        rows.push_back(Row("YajiNeon", {-470.0f, -200.0f, 10.0f}, 1.0f, 1.0f, 15.0f));
+        rows.push_back(Row("Densyoku", {-390.0f, -200.0f, 10.0f}, 1.0f, 2.0f, 10.0f));
+        rows.push_back(Row("SitaAlEgg", {-430.0f, -237.0f, 100.0f}));
+        rows.push_back(Row("UeAlEgg", {-430.0f, -180.0f, 100.0f}));
+        rows.push_back(Row("BanjuDoor", {-430.0f, -240.0f, 205.0f}));
         break;
     }
     default:

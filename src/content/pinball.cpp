@@ -107,6 +107,10 @@ PinballArt Build() {
     a.mulloEgg[1] = BoxAt({0.0f, 1.0f, 0.0f}, {3.0f, 1.0f, 3.0f}, 0xFFF0F0E0u);
     for (int32_t f = 0; f < 6; ++f)
         a.diceFaces[f] = BoxAt({0.0f, 0.0f, 0.0f}, {5.0f, 5.0f, 5.0f}, 0xFFFFFFFFu - 0x202000u * uint32_t(f));
+    for (int32_t n = 0; n < 3; ++n)
+        a.neons[n] = BoxAt({0.0f, 5.0f, 0.0f}, {6.0f + 2.0f * float(n), 5.0f, 0.5f}, 0xFFFF60C0u);
+    a.walkingEgg = BoxAt({0.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 3.0f}, 0xFFF0E0A0u);
+    a.gate = BoxAt({0.0f, 40.0f, 10.0f}, {30.0f, 42.0f, 1.0f}, 0xFF806040u);
     a.star = FrameSprite(8, 16, 16, GetLumbrioArt().table2TexList);
     a.transportRider = BoxAt({0.0f, 4.0f, 0.0f}, {6.0f, 4.0f, 10.0f}, 0xFF40C0C0u);
     a.transportStay = BoxAt({0.0f, 8.0f, 0.0f}, {12.0f, 8.0f, 12.0f}, 0xFF40C0C0u);
@@ -189,7 +193,26 @@ std::vector<VECTOR> ReturnPoints(VECTOR from, VECTOR to, float length) {
     return build(0.5 * (lo + hi));
 }
 
-constexpr int32_t kPaths = 8;
+constexpr int32_t kPaths = 10;
+
+// A closed loop of the given length: a circle of 64 points about the centre.
+PathRecord MakeLoop(VECTOR centre, float length, std::vector<PathPoint>& store) {
+    constexpr int32_t kLoopPoints = 64;
+    // The chords, not the circle, add up to the length.
+    const float r = length / (2.0f * float(kLoopPoints) * std::sin(kTurnRadians * 0.5f / float(kLoopPoints)));
+    std::vector<VECTOR> at;
+    for (int32_t i = 0; i < kLoopPoints; ++i) {
+        const float t = kTurnRadians * float(i) / float(kLoopPoints);
+        at.push_back({centre.x + r * std::cos(t), centre.y, centre.z + r * std::sin(t)});
+    }
+    at.push_back(at.front());
+    PathRecord rec = MakePath(at, store);
+    store.pop_back(); // the closing point: in a loop the last point leads back to the first
+    rec.count = static_cast<uint16_t>(store.size());
+    rec.points = store.data();
+    rec.mode = PathLoop;
+    return rec;
+}
 struct Paths {
     std::vector<PathPoint> store[kPaths];
     PathRecord records[kPaths];
@@ -210,6 +233,8 @@ Paths BuildPaths() {
     for (int32_t i = 1; i < 4; ++i)
         p.records[4 + i] = MakePath(
             ReturnPoints(kTransportStarts[i], kTransportExits[i], kTransportLengths[i]), p.store[4 + i]);
+    p.records[8] = MakeLoop({-430.0f, -237.0f, 100.0f}, kEggLoopLengths[0], p.store[8]);
+    p.records[9] = MakeLoop({-430.0f, -180.0f, 100.0f}, kEggLoopLengths[1], p.store[9]);
     return p;
 }
 

@@ -46,6 +46,9 @@ struct PinballArt {
     MODEL* mulloEgg[2];      // the egg whole and its opened shell
     MODEL* diceFaces[6];     // "Saico", one model per face
     SpriteRecord* star;      // eight frames: "Loop"'s stars and "BigStar"
+    MODEL* neons[3];         // neon models A ("StarNeon"), B ("YajiNeon"), C ("Densyoku", two lit faces)
+    MODEL* walkingEgg;       // "SitaAlEgg" and "UeAlEgg"
+    MODEL* gate;             // "BanjuDoor"
     OBJECT* rollerLand[3];   // their land, same order
 };
 inline constexpr int32_t kPinballRollerParts[3] = {6, 2, 3};
@@ -61,8 +64,11 @@ enum class PinballPath : int32_t {
     Transport0,
     Transport1,
     Transport2,
-    Transport3
+    Transport3,
+    EggLower,
+    EggUpper
 };
+inline constexpr float kEggLoopLengths[2] = {1114.0f, 1844.0f};
 inline constexpr float kTransportLengths[4] = {1.0f, 7708.0f, 7652.0f, 367.0f};
 // Where each transport path starts (its entry sensor) and ends (its exit).
 inline constexpr VECTOR kTransportStarts[4] = {{-518.0f, -240.0f, -120.0f},

@@ -14,6 +14,7 @@
 #include "stages/lumbriotimers.h"
 #include "stages/pinballcards.h"
 #include "stages/pinballcontact.h"
+#include "stages/pinballdecor.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballlamps.h"
 #include "stages/pinballlanes.h"
@@ -768,6 +769,43 @@ TEST_F(PinballCards, TheToysReactToTheBall) {
     // One frame per slow face plus its wait of 1 to 20: 230; the first quick face ran before the loop.
     EXPECT_GE(frames, 25 - 1 + 230);
     EXPECT_LE(frames, 29 - 1 + 230 + 1);
+}
+
+TEST_F(PinballCards, TheGateStopsExactlyAtItsTwoHeights) {
+    for (const float start : {-243.0f, -300.0f, -331.0f}) {
+        Task* gate = Make(LoadGate, {kAside.x, start, kAside.z});
+        EXPECT_EQ(PinballState.flags & 0x4000u, 0u) << "the loader shuts it";
+        PinballState.flags |= 0x4000u;
+        for (int frame = 0; frame < 40; ++frame)
+            gate->exec(gate);
+        EXPECT_FLOAT_EQ(gate->work->position.y, kGateDown) << start;
+        PinballState.flags &= ~0x4000u;
+        for (int frame = 0; frame < 40; ++frame)
+            gate->exec(gate);
+        EXPECT_FLOAT_EQ(gate->work->position.y, kGateUp) << start;
+        FreeTask(gate);
+    }
+}
+
+TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
+    Task* neon = CreateTask(TaskFlagTaskWork, 3, LoadLampNeon);
+    neon->work->scale = {1.0f, 1.0f, 0.0f}; // parameter 2 = 1: kind 5; parameter 3 = 0
+    neon->exec(neon);
+    EXPECT_EQ(NeonKind(neon), 5);
+    std::vector<int> states;
+    for (int frame = 0; frame < 8; ++frame) {
+        neon->exec(neon);
+        states.push_back(NeonState(neon));
+    }
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 1, 2, 2, 0, 0, 1})) << "a new state every second frame";
+    Task* egg = Make(LoadLowerEgg, kAside);
+    EXPECT_NEAR(GetPinballPath(PinballPath::EggLower)->total, 1114.0f, 0.05f);
+    EXPECT_NEAR(GetPinballPath(PinballPath::EggUpper)->total, 1844.0f, 0.05f);
+    for (int frame = 0; frame < 1114; ++frame)
+        egg->exec(egg);
+    EXPECT_FLOAT_EQ(EggDistance(egg), 0.0f) << "back at the start after 1114 frames";
+    egg->exec(egg);
+    EXPECT_FLOAT_EQ(EggDistance(egg), 1.0f);
 }
 
 } // namespace
