@@ -173,7 +173,7 @@ const ObjectListEntry kEntries[] = {
     {kWork6, 3, 0, 0.0f, 0, LoadTableCamera, "CC3"},
     {kWork6, 3, 0, 0.0f, 0, LoadCard, "Card"},
     {kWork, 3, 0, 0.0f, 0, LoadCardDisplay, "CardDisp"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardUV"},
+    {kWork, 3, 0, 0.0f, 0, LoadCardStrips, "CardUV"},
     {kWork, 3, 0, 0.0f, 0, LoadLampNeon, "Densyoku"},
     {kWork, 3, 0, 0.0f, 0, LoadTargetBank, "Dtarget"},
     {kWork, 3, 0, 0.0f, 0, LoadWideTargetBank, "Dtarget2"},
@@ -453,6 +453,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("SitaAlEgg", {-430.0f, -237.0f, 100.0f}));
         rows.push_back(Row("UeAlEgg", {-430.0f, -180.0f, 100.0f}));
         rows.push_back(Row("BanjuDoor", {-430.0f, -240.0f, 205.0f}));
+        rows.push_back(Row("CardUV", {-430.0f, -236.0f, 0.0f}));
         break;
     }
     default:

@@ -110,6 +110,13 @@ PinballArt Build() {
     for (int32_t n = 0; n < 3; ++n)
         a.neons[n] = BoxAt({0.0f, 5.0f, 0.0f}, {6.0f + 2.0f * float(n), 5.0f, 0.5f}, 0xFFFF60C0u);
     a.walkingEgg = BoxAt({0.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 3.0f}, 0xFFF0E0A0u);
+    a.cardStripScroll = new UvScrollEntry[7];
+    for (int32_t i = 0; i < 7; ++i) {
+        const CardStrip& c = kCardStrips[i];
+        a.cardStrips[i] = BuildLumbrioPanel(1, 20.0f, 40.0f, 0xFFFFFFFFu, c.uvCount / 4);
+        a.cardStripScroll[i] =
+            UvScrollEntry{&a.cardStrips[i]->model->meshsets[0], c.uvCount, c.du, c.dv, nullptr};
+    }
     a.gate = BoxAt({0.0f, 40.0f, 10.0f}, {30.0f, 42.0f, 1.0f}, 0xFF806040u);
     a.star = FrameSprite(8, 16, 16, GetLumbrioArt().table2TexList);
     a.transportRider = BoxAt({0.0f, 4.0f, 0.0f}, {6.0f, 4.0f, 10.0f}, 0xFF40C0C0u);

@@ -9,6 +9,7 @@
 #include "lib3d/types.h"
 
 struct SpriteRecord;
+struct UvScrollEntry;
 
 // Index of the left and right member of a pair; normal and lit member of a flash pair.
 enum : int32_t { PinballLeft = 0, PinballRight = 1 };
@@ -49,7 +50,9 @@ struct PinballArt {
     MODEL* neons[3];         // neon models A ("StarNeon"), B ("YajiNeon"), C ("Densyoku", two lit faces)
     MODEL* walkingEgg;       // "SitaAlEgg" and "UeAlEgg"
     MODEL* gate;             // "BanjuDoor"
-    OBJECT* rollerLand[3];   // their land, same order
+    OBJECT* cardStrips[7];   // "CardUV": one panel a strip
+    UvScrollEntry* cardStripScroll; // one entry a strip, with its coordinate count and steps
+    OBJECT* rollerLand[3];          // their land, same order
 };
 inline constexpr int32_t kPinballRollerParts[3] = {6, 2, 3};
 const PinballArt& GetPinballArt();
@@ -117,3 +120,16 @@ struct PinballCardArt {
     SpriteRecord* spark;
 };
 const PinballCardArt& GetPinballCardArt();
+
+// "CardUV"'s strips: place, texture points, u and v steps per tick.
+struct CardStrip {
+    VECTOR position;
+    int16_t uvCount;
+    int16_t du, dv;
+};
+inline constexpr CardStrip kCardStrips[7] = {
+    {{-550.0f, 0.0f, 30.0f}, 44, 0, 2},    {{-550.0f, -150.0f, 30.0f}, 20, 0, 2},
+    {{530.0f, 440.0f, -90.0f}, 16, 0, 2},  {{540.0f, 560.0f, 0.0f}, 8, 2, 0},
+    {{540.0f, 520.0f, 0.0f}, 8, 0, 2},     {{530.0f, 630.0f, 150.0f}, 20, 0, -2},
+    {{0.0f, 200.0f, -2470.0f}, 12, 0, -8},
+};

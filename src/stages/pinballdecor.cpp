@@ -3,12 +3,15 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "content/lumbrio.h"
 #include "content/pinball.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "objects/pathsample.h"
 #include "stages/lumbrio.h"
+#include "stages/lumbriokit.h"
 #include "stages/lumbrioshared.h"
 #include "task.h"
 
@@ -142,7 +145,45 @@ void GateExec(Task* task) {
     GateDisplay(task);
 }
 
+// --- the scrolling strips: one tick for all seven ---
+
+int32_t g_cardStripTick = 0;
+constexpr int32_t kStripCount = 7, kTickMask = 0xFFF;
+// The shifted texture points of the strip being drawn.
+MESHSET_UV g_stripUvs[kLumbrioScrollPoints];
+
+void CardStripsDisplay(Task*) {
+    if (DrawsSkipped()) return;
+    const PinballArt& art = GetPinballArt();
+    SetLumbrioTexList(kLumbrioTableList);
+    for (int32_t i = 0; i < kStripCount; ++i) {
+        UvScrollEntry* e = &art.cardStripScroll[i];
+        ScrollUvs(e, 1, g_stripUvs, kLumbrioScrollPoints, g_cardStripTick);
+        hxPushCurrentMatrix();
+        hxTranslateCurrentV(&kCardStrips[i].position);
+        LateDrawObjectClip(art.cardStrips[i], 0, 1.0f);
+        hxPopMatrix1();
+        RestoreScrollUvs(e, 1);
+    }
+}
+
+void CardStripsExec(Task* task) {
+    g_cardStripTick = (g_cardStripTick + 1) & kTickMask;
+    CardStripsDisplay(task);
+}
+
 } // namespace
+
+void LoadCardStrips(Task* task) {
+    g_cardStripTick = 0;
+    SaveScrollUvs(GetPinballArt().cardStripScroll, kStripCount);
+    task->exec = CardStripsExec;
+    task->display = CardStripsDisplay;
+}
+
+int32_t CardStripTick() {
+    return g_cardStripTick;
+}
 
 void LoadStarNeon(Task* task) {
     LoadNeonKind(task, 0);

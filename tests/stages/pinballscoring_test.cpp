@@ -806,6 +806,12 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
     EXPECT_FLOAT_EQ(EggDistance(egg), 0.0f) << "back at the start after 1114 frames";
     egg->exec(egg);
     EXPECT_FLOAT_EQ(EggDistance(egg), 1.0f);
+    // The card strips share one tick that wraps at 4096.
+    Task* strips = Make(LoadCardStrips, kAside);
+    EXPECT_EQ(CardStripTick(), 0);
+    for (int frame = 0; frame < 4097; ++frame)
+        strips->exec(strips);
+    EXPECT_EQ(CardStripTick(), 1);
 }
 
 } // namespace
