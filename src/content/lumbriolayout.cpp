@@ -185,14 +185,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadFountainR, "HoudaiR"},
     {kWork, 3, 0, 0.0f, 0, LoadRampLiftL, "JdaiL"},
     {kWork, 3, 0, 0.0f, 0, LoadRampLiftR, "JdaiR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "KazariYaji"},
+    {kWork, 3, 0, 0.0f, 0, LoadArrowOrnament, "KazariYaji"},
     {kWork, 3, 0, 0.0f, 0, LoadObstacleWall, "KuroKabe"},
     {kWork, 3, 0, 0.0f, 0, LoadMulloFish, "MulloFish"},
     {kWork, 3, 0, 0.0f, 0, LoadMulloPach, "MulloPach"},
     {kWork, 3, 0, 0.0f, 0, LoadMulloSlee, "MulloSlee"},
     {kWork6, 3, 0, 0.0f, 0, LoadMulloTama, "MulloTama"},
     {kWork, 3, 0, 0.0f, 0, LoadMulloWalk, "MulloWalk"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
+    {kWork6, 3, 0, 0.0f, 0, LoadNeonWall, "Neonkabe"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT2"},
     {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "O CARDKAN"},
@@ -276,14 +276,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadCentrePost, "StoperC"},
     {kWork, 3, 0, 0.0f, 0, LoadStopperL, "StoperL"},
     {kWork, 3, 0, 0.0f, 0, LoadStopperR, "StoperR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tanemono"},
+    {kWork, 3, 0, 0.0f, 0, LoadSeedOrnament, "Tanemono"},
     {kWork, 3, 0, 0.0f, 0, LoadRolloverLanes, "Tuuka"},
     {kWork, 3, 0, 0.0f, 0, LoadUpperEgg, "UeAlEgg"},
     {kWork, 3, 0, 0.0f, 0, LoadVessip, "Vessip"},
     {kWork, 3, 0, 0.0f, 0, LoadArrowNeon, "YajiNeon"},
     {kWork, 3, 0, 0.0f, 0, LoadEmergencyKicker, "O CONTAINEREmergency"},
     {kWork, 3, 0, 0.0f, 0, LoadStarLoop, "Loop"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neon"},
+    {kWork, 3, 0, 0.0f, 0, LoadNeonPanels, "Neon"},
     {kWork6, 3, 0, 0.0f, 0, LoadTransport, "Path"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
@@ -454,6 +454,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("UeAlEgg", {-430.0f, -180.0f, 100.0f}));
         rows.push_back(Row("BanjuDoor", {-430.0f, -240.0f, 205.0f}));
         rows.push_back(Row("CardUV", {-430.0f, -236.0f, 0.0f}));
+        rows.push_back(Row("Neon", {-360.0f, -200.0f, 10.0f}));
+        rows.push_back(Row("Neonkabe", {-500.0f, -180.0f, 0.0f}));
+        rows.push_back(Row("KazariYaji", {-520.0f, -220.0f, 150.0f}, 1.0f, 1.0f, 1.0f));
+        rows.push_back(Row("Tanemono", {-340.0f, -220.0f, 150.0f}));
         break;
     }
     default:

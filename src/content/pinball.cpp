@@ -117,6 +117,16 @@ PinballArt Build() {
         a.cardStripScroll[i] =
             UvScrollEntry{&a.cardStrips[i]->model->meshsets[0], c.uvCount, c.du, c.dv, nullptr};
     }
+    for (int32_t n = 0; n < 3; ++n)
+        a.neonPanels[n] =
+            BoxAt({0.0f, 6.0f, 0.0f}, {4.0f, 6.0f, 0.3f}, 0xFF60FFF0u - 0x300000u * uint32_t(n));
+    for (int32_t p = 0; p < 6; ++p)
+        for (int32_t m = 0; m < 3; ++m)
+            a.wallPanels6[p][m] = BuildLumbrioPanel(1, 16.0f, 24.0f, 0xFF4040FFu + 0x404000u * uint32_t(m));
+    for (int32_t f = 0; f < 4; ++f)
+        a.arrows[f] = BoxAt({2.0f * float(f), 2.0f, 0.0f}, {3.0f, 2.0f, 0.3f}, 0xFFFFA020u);
+    for (int32_t f = 0; f < 22; ++f)
+        a.ornaments[f] = BoxAt({0.0f, 3.0f + 0.1f * float(f), 0.0f}, {2.0f, 3.0f, 2.0f}, 0xFFA0FF40u);
     a.gate = BoxAt({0.0f, 40.0f, 10.0f}, {30.0f, 42.0f, 1.0f}, 0xFF806040u);
     a.star = FrameSprite(8, 16, 16, GetLumbrioArt().table2TexList);
     a.transportRider = BoxAt({0.0f, 4.0f, 0.0f}, {6.0f, 4.0f, 10.0f}, 0xFF40C0C0u);

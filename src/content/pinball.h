@@ -19,38 +19,42 @@ enum : int32_t { PinballUnlit = 0, PinballLit = 1 };
 inline constexpr int32_t kFlipperRestLeft = -7008, kFlipperRestRight = 0x9B60;
 
 struct PinballArt {
-    MODEL* flippers[2];      // left, right: the blade along +x (left) or -x (right) from the pivot
-    MODEL* slings[2][2];     // side, then unlit and lit
-    OBJECT* slingLand[2];    // the slings' land, by side
-    MODEL* bumpers[2];       // unlit, lit
-    MODEL* postBase[2];      // the centre post's base, unlit and lit
-    MODEL* post;             // the centre post that rises out of it
-    MODEL* stopperFrames[2]; // the side stoppers' frame, unlit and lit
-    MODEL* stopperFlaps[2];  // the side stoppers' flap, unlit and lit
-    MODEL* reels[3];         // the slot machine's reels, drums about x
-    MODEL* lineLamps[5][3];  // the slot machine's win-line lamps, three per line 0-4
-    MODEL* banks[2][2];      // drop-target banks: narrow and wide, then normal and blinking
-    MODEL* targets[2];       // one drop target, narrow and wide
-    MODEL* ramp;             // the ramp lift's flap
-    MODEL* laneLamps[2];     // a rollover lane's lamp, unlit and lit
-    MODEL* obstacle;         // the pop-up obstacle
-    MODEL* wallPanels[3];    // the obstacles' wall: left, middle, right
-    MODEL* fountain;         // a ring fountain's nozzle
-    MODEL* sparks[2];        // its two particle models
-    MODEL* statusLamps[3];   // the status lamps A, B and C
-    MODEL* rollers[3][6];    // "RollUpR" (six parts), "RollUpL" (two), "RollDownL" (three)
-    MODEL* vessips[5];       // the Vessip by the capture count 1-5
-    MODEL* orbisks[5];       // the Orbisk by the capture count 1-5
-    MODEL* transportRider;   // the piece that rides ahead of the ball on transport path 2
-    MODEL* transportStay;    // the piece that waits at the end of paths 0 and 1
-    MODEL* mullos[5];        // "MulloPach", "MulloWalk", "MulloFish", "MulloSlee", and the hatched creature
-    MODEL* mulloEgg[2];      // the egg whole and its opened shell
-    MODEL* diceFaces[6];     // "Saico", one model per face
-    SpriteRecord* star;      // eight frames: "Loop"'s stars and "BigStar"
-    MODEL* neons[3];         // neon models A ("StarNeon"), B ("YajiNeon"), C ("Densyoku", two lit faces)
-    MODEL* walkingEgg;       // "SitaAlEgg" and "UeAlEgg"
-    MODEL* gate;             // "BanjuDoor"
-    OBJECT* cardStrips[7];   // "CardUV": one panel a strip
+    MODEL* flippers[2];        // left, right: the blade along +x (left) or -x (right) from the pivot
+    MODEL* slings[2][2];       // side, then unlit and lit
+    OBJECT* slingLand[2];      // the slings' land, by side
+    MODEL* bumpers[2];         // unlit, lit
+    MODEL* postBase[2];        // the centre post's base, unlit and lit
+    MODEL* post;               // the centre post that rises out of it
+    MODEL* stopperFrames[2];   // the side stoppers' frame, unlit and lit
+    MODEL* stopperFlaps[2];    // the side stoppers' flap, unlit and lit
+    MODEL* reels[3];           // the slot machine's reels, drums about x
+    MODEL* lineLamps[5][3];    // the slot machine's win-line lamps, three per line 0-4
+    MODEL* banks[2][2];        // drop-target banks: narrow and wide, then normal and blinking
+    MODEL* targets[2];         // one drop target, narrow and wide
+    MODEL* ramp;               // the ramp lift's flap
+    MODEL* laneLamps[2];       // a rollover lane's lamp, unlit and lit
+    MODEL* obstacle;           // the pop-up obstacle
+    MODEL* wallPanels[3];      // the obstacles' wall: left, middle, right
+    MODEL* fountain;           // a ring fountain's nozzle
+    MODEL* sparks[2];          // its two particle models
+    MODEL* statusLamps[3];     // the status lamps A, B and C
+    MODEL* rollers[3][6];      // "RollUpR" (six parts), "RollUpL" (two), "RollDownL" (three)
+    MODEL* vessips[5];         // the Vessip by the capture count 1-5
+    MODEL* orbisks[5];         // the Orbisk by the capture count 1-5
+    MODEL* transportRider;     // the piece that rides ahead of the ball on transport path 2
+    MODEL* transportStay;      // the piece that waits at the end of paths 0 and 1
+    MODEL* mullos[5];          // "MulloPach", "MulloWalk", "MulloFish", "MulloSlee", and the hatched creature
+    MODEL* mulloEgg[2];        // the egg whole and its opened shell
+    MODEL* diceFaces[6];       // "Saico", one model per face
+    SpriteRecord* star;        // eight frames: "Loop"'s stars and "BigStar"
+    MODEL* neons[3];           // neon models A ("StarNeon"), B ("YajiNeon"), C ("Densyoku", two lit faces)
+    MODEL* walkingEgg;         // "SitaAlEgg" and "UeAlEgg"
+    MODEL* gate;               // "BanjuDoor"
+    OBJECT* cardStrips[7];     // "CardUV": one panel a strip
+    MODEL* neonPanels[3];      // "Neon"'s three panels
+    OBJECT* wallPanels6[6][3]; // "Neonkabe": six panels of three models, each one quad with texture points
+    MODEL* arrows[4];          // "KazariYaji"'s four frames
+    MODEL* ornaments[22];      // "Tanemono"'s twenty-two frames
     UvScrollEntry* cardStripScroll; // one entry a strip, with its coordinate count and steps
     OBJECT* rollerLand[3];          // their land, same order
 };

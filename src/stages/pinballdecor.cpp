@@ -172,7 +172,168 @@ void CardStripsExec(Task* task) {
     CardStripsDisplay(task);
 }
 
+// --- "Neon": the model at each place in user0's bytes, the frame count in userWord ---
+
+struct PanelPlace {
+    VECTOR at;
+    int32_t angleY;
+};
+constexpr PanelPlace kPanelPlaces[3] = {
+    {{-9.8377f, 0.0f, -2.053f}, 0x6C1}, {{9.2365f, 0.0f, 3.961f}, 0xE05B}, {{0.0f, 0.0f, 0.0f}, 0xF38F}};
+constexpr int32_t kPanelTurn = 6;
+
+int32_t PanelAt(const TaskWork* w, int32_t place) {
+    return static_cast<int32_t>((w->user0.u >> (8 * place)) & 0xFFu);
+}
+
+void NeonPanelsDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    const TaskWork* w = task->work;
+    const PinballArt& art = GetPinballArt();
+    SetLumbrioTexList(kLumbrioTableList);
+    hxPushCurrentMatrix();
+    hxTranslateCurrentV(&w->position);
+    hxRotateY(nullptr, w->angle.y);
+    for (int32_t p = 0; p < 3; ++p) {
+        hxPushCurrentMatrix();
+        hxTranslateCurrentV(&kPanelPlaces[p].at);
+        hxRotateY(nullptr, kPanelPlaces[p].angleY);
+        LateDrawModelClip(art.neonPanels[PanelAt(w, p) % 3], 0, 1.0f);
+        hxPopMatrix1();
+    }
+    hxPopMatrix1();
+}
+
+void NeonPanelsExec(Task* task) {
+    TaskWork* w = task->work;
+    if (++w->userWord >= kPanelTurn) {
+        w->userWord = 0;
+        const uint32_t a = PanelAt(w, 0), b = PanelAt(w, 1), c = PanelAt(w, 2);
+        w->user0.u = b | c << 8 | a << 16; // each place takes the next one's model
+    }
+    NeonPanelsDisplay(task);
+}
+
+// --- "Neonkabe": the scroll count in userWord, each panel's frame count in the third record ---
+
+constexpr int32_t kWallPanels = 6, kScrollEvery = 4, kScrollStep = 32;
+constexpr int32_t kBlinkUntil = 100, kBlinkPeriod = 25, kBlinkOn = 11;
+
+int32_t WallModel(int32_t count) {
+    if (count >= kBlinkUntil) return 2;
+    return count % kBlinkPeriod < kBlinkOn ? 1 : 0;
+}
+
+void NeonWallDisplay(Task* task) {
+    if (DrawsSkipped() || task->work3 == nullptr) return;
+    const TaskWork* w = task->work;
+    const PinballArt& art = GetPinballArt();
+    SetLumbrioTexList(kLumbrioTableList);
+    for (int32_t p = 0; p < kWallPanels; ++p) {
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, w->position.x + 20.0f * float(p), w->position.y, w->position.z);
+        hxRotateY(nullptr, w->angle.y);
+        LateDrawObjectClip(art.wallPanels6[p][WallModel(task->work3->block[0].words[p].i)], 0, 1.0f);
+        hxPopMatrix1();
+    }
+}
+
+void NeonWallExec(Task* task) {
+    TaskWork* w = task->work;
+    if (task->work3 == nullptr) return;
+    if (++w->userWord >= kScrollEvery) {
+        w->userWord = 0;
+        const PinballArt& art = GetPinballArt();
+        for (auto& panel : art.wallPanels6)
+            for (OBJECT* m : panel) {
+                MESHSET& set = m->model->meshsets[0];
+                if (set.uvs == nullptr) continue;
+                for (int32_t i = 0; i < 4 * set.count; ++i)
+                    set.uvs[i].v = static_cast<int16_t>(set.uvs[i].v + kScrollStep);
+            }
+    }
+    for (int32_t p = 0; p < kWallPanels; ++p) {
+        TaskWord& count = task->work3->block[0].words[p];
+        count.i = (count.i + 1) & 0xFF;
+    }
+    NeonWallDisplay(task);
+}
+
+// --- the ornaments: frame in userByte, count in userWord, kind (0 arrows, 1 seeds) in subMode ---
+
+void OrnamentDisplay(Task* task) {
+    if (DrawsSkipped()) return;
+    const TaskWork* w = task->work;
+    const PinballArt& art = GetPinballArt();
+    SetLumbrioTexList(kLumbrioTableList);
+    hxPushCurrentMatrix();
+    hxTranslateCurrentV(&w->position);
+    hxRotateY(nullptr, w->angle.y);
+    if (w->subMode == 0) {
+        hxScale(nullptr, w->scale.x != 0.0f ? w->scale.x : 1.0f, w->scale.y != 0.0f ? w->scale.y : 1.0f,
+                w->scale.z != 0.0f ? w->scale.z : 1.0f);
+        LateDrawModelClip(art.arrows[w->userByte % 4], 0, 1.0f);
+    } else {
+        LateDrawModelClip(art.ornaments[w->userByte % 22], 4, 1.0f);
+    }
+    hxPopMatrix1();
+}
+
+void OrnamentExec(Task* task) {
+    TaskWork* w = task->work;
+    const int32_t every = w->subMode == 0 ? 5 : 31, frames = w->subMode == 0 ? 4 : 22;
+    if (++w->userWord >= every) {
+        w->userWord = 0;
+        w->userByte = static_cast<uint8_t>((w->userByte + 1) % frames);
+    }
+    OrnamentDisplay(task);
+}
+
+void LoadOrnament(Task* task, uint8_t kind) {
+    task->work->subMode = kind;
+    task->work->userByte = 0;
+    task->work->userWord = 0;
+    task->exec = OrnamentExec;
+    task->display = OrnamentDisplay;
+}
+
 } // namespace
+
+void LoadNeonPanels(Task* task) {
+    task->work->user0.u = 0u | 1u << 8 | 2u << 16;
+    task->work->userWord = 0;
+    task->exec = NeonPanelsExec;
+    task->display = NeonPanelsDisplay;
+}
+
+void LoadNeonWall(Task* task) {
+    if (task->work3 == nullptr) {
+        DestroyTask(task);
+        return;
+    }
+    task->work->userWord = 0;
+    for (int32_t p = 0; p < kWallPanels; ++p)
+        task->work3->block[0].words[p].i = 0;
+    task->exec = NeonWallExec;
+    task->display = NeonWallDisplay;
+}
+
+void LoadArrowOrnament(Task* task) {
+    LoadOrnament(task, 0);
+}
+void LoadSeedOrnament(Task* task) {
+    LoadOrnament(task, 1);
+}
+
+int32_t NeonPanelAt(const Task* neon, int32_t place) {
+    return PanelAt(neon->work, place);
+}
+int32_t NeonWallModel(const Task* wall, int32_t panel) {
+    return WallModel(wall->work3->block[0].words[panel].i);
+}
+int32_t OrnamentFrame(const Task* ornament) {
+    return ornament->work->userByte;
+}
 
 void LoadCardStrips(Task* task) {
     g_cardStripTick = 0;

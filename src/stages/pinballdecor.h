@@ -17,6 +17,16 @@ void LoadLowerEgg(Task* task);
 void LoadUpperEgg(Task* task);
 void LoadGate(Task* task);
 void LoadCardStrips(Task* task);
+// The loaders of "Neon" (three panels trading places every 6 frames), "Neonkabe" (six scrolling
+// panels), "KazariYaji" (four frames, 5 frames each) and "Tanemono" (twenty-two frames, 31 each).
+void LoadNeonPanels(Task* task);
+void LoadNeonWall(Task* task);
+void LoadArrowOrnament(Task* task);
+void LoadSeedOrnament(Task* task);
+// "Neon"'s model at place n (0-2); a "Neonkabe" panel's shown model; an ornament's frame.
+int32_t NeonPanelAt(const Task* neon, int32_t place);
+int32_t NeonWallModel(const Task* wall, int32_t panel);
+int32_t OrnamentFrame(const Task* ornament);
 // The strips' shared tick (0-4095).
 int32_t CardStripTick();
 

@@ -812,6 +812,25 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
     for (int frame = 0; frame < 4097; ++frame)
         strips->exec(strips);
     EXPECT_EQ(CardStripTick(), 1);
+    // The three neon panels trade places every 6 frames; the wall's panels blink, then stay on model 2.
+    Task* panels = Make(LoadNeonPanels, kAside);
+    for (int frame = 0; frame < 6; ++frame)
+        panels->exec(panels);
+    EXPECT_EQ(NeonPanelAt(panels, 0), 1);
+    EXPECT_EQ(NeonPanelAt(panels, 1), 2);
+    EXPECT_EQ(NeonPanelAt(panels, 2), 0);
+    Task* wall = Make(LoadNeonWall, kAside, TaskFlagTaskWork | TaskFlagWork3);
+    std::vector<int> shown;
+    for (int frame = 0; frame < 120; ++frame) {
+        wall->exec(wall);
+        if (frame == 9 || frame == 10 || frame == 24 || frame == 98 || frame == 99 || frame == 119)
+            shown.push_back(NeonWallModel(wall, 0));
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 0, 1, 0, 2, 2}));
+    Task* seeds = Make(LoadSeedOrnament, kAside);
+    for (int frame = 0; frame < 31 * 22; ++frame)
+        seeds->exec(seeds);
+    EXPECT_EQ(OrnamentFrame(seeds), 0) << "22 frames of 31 each, then round again";
 }
 
 } // namespace
