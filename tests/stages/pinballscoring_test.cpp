@@ -10,6 +10,7 @@
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stages/lumbrio.h"
+#include "stages/lumbriocoins.h"
 #include "stages/lumbrioshared.h"
 #include "stages/lumbriotimers.h"
 #include "stages/pinballcards.h"
@@ -831,6 +832,46 @@ TEST_F(PinballCards, NeonsStepTheirStatesAndEggsWalkTheirLoops) {
     for (int frame = 0; frame < 31 * 22; ++frame)
         seeds->exec(seeds);
     EXPECT_EQ(OrnamentFrame(seeds), 0) << "22 frames of 31 each, then round again";
+}
+
+// --- the falling coins ---
+
+TEST(FallingCoins, OnlyAFastLandingBouncesAndItScalesTheSpeedNotThePlace) {
+    struct Case {
+        float vy;
+        bool bounces;
+    };
+    for (const Case& k : {Case{-3.0f, false}, Case{-3.9f, false}, Case{-6.0f, true}}) {
+        FallingCoin c{};
+        c.position = {30.0f, 0.5f, 40.0f};
+        c.velocity = {1.0f, k.vy, 0.0f};
+        c.floor = 0.0f;
+        c.life = kCoinLife;
+        c.size = 1.0f;
+        ASSERT_TRUE(StepFallingCoin(&c));
+        EXPECT_EQ(c.bounces != 0, k.bounces) << k.vy;
+        if (k.bounces) {
+            EXPECT_GT(c.velocity.y, 0.0f);
+            // The horizontal speed loses a fifth of the fall against it; the coin stays where it landed.
+            const float v = k.vy * 0.98f - 0.15f;
+            EXPECT_NEAR(c.velocity.x, 0.98f * (1.0f + 0.2f * v / 0.98f), 1e-4f);
+            EXPECT_NEAR(c.position.x, 30.0f + c.velocity.x, 1e-4f);
+        } else {
+            EXPECT_LT(c.position.y, 0.0f) << "it falls through its floor";
+        }
+    }
+}
+
+TEST(FallingCoins, EveryCoinGoesAfter181Frames) {
+    FallingCoin c{};
+    c.velocity = {0.0f, 0.0f, 0.0f};
+    c.floor = -1000.0f;
+    c.life = kCoinLife;
+    int frames = 0;
+    while (StepFallingCoin(&c))
+        ++frames;
+    EXPECT_EQ(frames + 1, 181);
+    EXPECT_EQ(c.bounces, 0) << "a ring that never reached its floor";
 }
 
 } // namespace
