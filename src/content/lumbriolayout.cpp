@@ -5,6 +5,7 @@
 #include "content/layoutfile.h"
 #include "content/lumbrio.h"
 #include "content/lumbriomech.h"
+#include "content/pinball.h"
 #include "enemies/bubbles.h"
 #include "enemies/stagehelpers.h"
 #include "objects/airitembox.h"
@@ -49,8 +50,17 @@
 #include "stages/lumbriostatue.h"
 #include "stages/lumbrioswarm.h"
 #include "stages/lumbrioteleport.h"
+#include "stages/pinballcards.h"
+#include "stages/pinballdecor.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballkickers.h"
+#include "stages/pinballlamps.h"
+#include "stages/pinballlanes.h"
+#include "stages/pinballpath.h"
+#include "stages/pinballramps.h"
+#include "stages/pinballslot.h"
+#include "stages/pinballtargets.h"
+#include "stages/pinballtoys.h"
 #include "stages/thimbray.h"
 #include "task.h"
 
@@ -160,34 +170,34 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadCollisionCapsule, "O CCAP"},
     {kWork, 3, 0, 0.0f, 0, LoadLumbrioTeleporter, "O TELEPOT"},
     {kWork, 3, 0, 0.0f, 0, GoalGemExec, "O NYRUE"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "AkaAoMido"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BanjuDoor"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "BigStar"},
+    {kWork, 3, 0, 0.0f, 0, LoadStatusLamps, "AkaAoMido"},
+    {kWork, 3, 0, 0.0f, 0, LoadGate, "BanjuDoor"},
+    {kWork, 3, 0, 0.0f, 0, LoadBigStar, "BigStar"},
     {kWork, 3, 0, 0.0f, 0, LoadBumper1, "Bumper1"},
     {kWork, 3, 0, 0.0f, 0, LoadBumper2, "Bumper2"},
     {kWork6, 3, 0, 0.0f, 0, LoadTableCamera, "CC3"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Card"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardDisp"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "CardUV"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Densyoku"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Dtarget"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Dtarget2"},
+    {kWork6, 3, 0, 0.0f, 0, LoadCard, "Card"},
+    {kWork, 3, 0, 0.0f, 0, LoadCardDisplay, "CardDisp"},
+    {kWork, 3, 0, 0.0f, 0, LoadCardStrips, "CardUV"},
+    {kWork, 3, 0, 0.0f, 0, LoadLampNeon, "Densyoku"},
+    {kWork, 3, 0, 0.0f, 0, LoadTargetBank, "Dtarget"},
+    {kWork, 3, 0, 0.0f, 0, LoadWideTargetBank, "Dtarget2"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperL, "FlipperL"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperLx, "FlipperLx"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperR, "FlipperR"},
     {kWork, 3, 0, 0.0f, 0, LoadFlipperRx, "FlipperRx"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "HoudaiL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "HoudaiR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "JdaiL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "JdaiR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "KazariYaji"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "KuroKabe"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloFish"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloPach"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloSlee"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloTama"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "MulloWalk"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neonkabe"},
+    {kWork, 3, 0, 0.0f, 0, LoadFountainL, "HoudaiL"},
+    {kWork, 3, 0, 0.0f, 0, LoadFountainR, "HoudaiR"},
+    {kWork, 3, 0, 0.0f, 0, LoadRampLiftL, "JdaiL"},
+    {kWork, 3, 0, 0.0f, 0, LoadRampLiftR, "JdaiR"},
+    {kWork, 3, 0, 0.0f, 0, LoadArrowOrnament, "KazariYaji"},
+    {kWork, 3, 0, 0.0f, 0, LoadObstacleWall, "KuroKabe"},
+    {kWork, 3, 0, 0.0f, 0, LoadMulloFish, "MulloFish"},
+    {kWork, 3, 0, 0.0f, 0, LoadMulloPach, "MulloPach"},
+    {kWork, 3, 0, 0.0f, 0, LoadMulloSlee, "MulloSlee"},
+    {kWork6, 3, 0, 0.0f, 0, LoadMulloTama, "MulloTama"},
+    {kWork, 3, 0, 0.0f, 0, LoadMulloWalk, "MulloWalk"},
+    {kWork6, 3, 0, 0.0f, 0, LoadNeonWall, "Neonkabe"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT"},
     {kWork10, 3, kOwn, 360000.0f, 0, LoadReel, "O 6SLOT2"},
     {kWork, 3, 0, 0.0f, 0, LoadCardSign, "O CARDKAN"},
@@ -254,34 +264,35 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, LoadLumbrioSmokeEmitter, "O WSR2"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadGoldStatue, "O ZVUZ"},
     {kWork, 3, kOwn, 62500.0f, 0, LoadStatueRubbleCollision, "O ZVUZCOL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Orbisk"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RightLane"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Roll"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollDownL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollUpL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "RollUpR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Saico"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "ShoogaiL"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "ShoogaiR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "SitaAlEgg"},
+    {kWork, 3, 0, 0.0f, 0, LoadOrbisk, "Orbisk"},
+    {kWork, 3, 0, 0.0f, 0, LoadRightLane, "RightLane"},
+    {kWork6, 3, 0, 0.0f, 0, LoadSlotMachine, "Roll"},
+    {kWork, 3, 0, 0.0f, 0, LoadRollerDownL, "RollDownL"},
+    {kWork, 3, 0, 0.0f, 0, LoadRollerUpL, "RollUpL"},
+    {kWork, 3, 0, 0.0f, 0, LoadRollerUpR, "RollUpR"},
+    {kWork, 3, 0, 0.0f, 0, LoadDice, "Saico"},
+    {kWork, 3, 0, 0.0f, 0, LoadObstacleL, "ShoogaiL"},
+    {kWork, 3, 0, 0.0f, 0, LoadObstacleR, "ShoogaiR"},
+    {kWork, 3, 0, 0.0f, 0, LoadLowerEgg, "SitaAlEgg"},
     {kWork, 3, 0, 0.0f, 0, LoadSlingL, "SlingL"},
     {kWork, 3, 0, 0.0f, 0, LoadSlingR, "SlingR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "StarNeon"},
+    {kWork, 3, 0, 0.0f, 0, LoadStarNeon, "StarNeon"},
     {kWork, 3, 0, 0.0f, 0, LoadStartShot, "StartShot"},
     {kWork, 3, 0, 0.0f, 0, LoadCentrePost, "StoperC"},
     {kWork, 3, 0, 0.0f, 0, LoadStopperL, "StoperL"},
     {kWork, 3, 0, 0.0f, 0, LoadStopperR, "StoperR"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tanemono"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Tuuka"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "UeAlEgg"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Vessip"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "YajiNeon"},
+    {kWork, 3, 0, 0.0f, 0, LoadSeedOrnament, "Tanemono"},
+    {kWork, 3, 0, 0.0f, 0, LoadRolloverLanes, "Tuuka"},
+    {kWork, 3, 0, 0.0f, 0, LoadUpperEgg, "UeAlEgg"},
+    {kWork, 3, 0, 0.0f, 0, LoadVessip, "Vessip"},
+    {kWork, 3, 0, 0.0f, 0, LoadArrowNeon, "YajiNeon"},
     {kWork, 3, 0, 0.0f, 0, LoadEmergencyKicker, "O CONTAINEREmergency"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Loop"},
-    {kWork, 3, 0, 0.0f, 0, LumbrioObjectNotBuilt, "Neon"},
+    {kWork, 3, 0, 0.0f, 0, LoadStarLoop, "Loop"},
+    {kWork, 3, 0, 0.0f, 0, LoadNeonPanels, "Neon"},
+    {kWork6, 3, 0, 0.0f, 0, LoadTransport, "Path"},
 };
 constexpr int16_t kEntryCount = static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]);
-static_assert(kEntryCount == 205, "one list for the four acts");
+static_assert(kEntryCount == 206, "one list for the four acts");
 const ObjectList kList = {kEntryCount, kEntries};
 
 constexpr int16_t kWarpToTable = 3;
@@ -434,6 +445,60 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("FlipperR", felt(43.0f, 132.0f)));
         rows.push_back(Row("FlipperLx", felt(-62.0f, 40.0f)));
         rows.push_back(Row("FlipperRx", felt(67.0f, 40.0f)));
+        // The scoring pieces stand where a ball left alone does not roll (the top, the sides and the two
+        // diagonals down to the drain stay clear): the slot machine at the right ramp's end, the target
+        // banks, the ramp lifts' gates, the lanes, obstacles and their wall, fountains, the status lamps
+        // (placed from the table's origin) and the rollers.
+        rows.push_back(
+            Row("Roll", felt(kReturnEndRight.x, kReturnEndRight.z + 2.0f))); // the right ramp feeds it
+        rows.push_back(Row("Dtarget", felt(-66.0f, 20.0f), 0.0f, 0.0f, 0.0f, 0x4000));
+        rows.push_back(Row("Dtarget2", felt(5.0f, 95.0f), 0.0f, 0.0f, 0.0f, 0x4000));
+        rows.push_back(Row("JdaiL", kRampLiftLeft));
+        rows.push_back(Row("JdaiR", kRampLiftRight));
+        rows.push_back(Row("Tuuka", felt(-10.0f, 20.0f)));
+        rows.push_back(Row("RightLane", felt(65.0f, 45.0f), 0.0f, 0.0f, 0.0f, 0x4000));
+        rows.push_back(Row("ShoogaiL", felt(-60.0f, 70.0f)));
+        rows.push_back(Row("ShoogaiR", felt(66.0f, 80.0f)));
+        rows.push_back(Row("KuroKabe", felt(8.0f, 38.0f)));
+        rows.push_back(Row("HoudaiL", felt(-66.0f, 80.0f), 0.0f, 0.0f, 0.0f, 0x2000));
+        rows.push_back(Row("HoudaiR", felt(84.0f, 80.0f), 0.0f, 0.0f, 0.0f, 0x2000));
+        rows.push_back(Row("AkaAoMido", {0.0f, 14.0f, 0.0f}));
+        rows.push_back(Row("RollUpR", felt(66.0f, 110.0f)));
+        rows.push_back(Row("RollUpL", felt(-60.0f, 0.0f)));
+        rows.push_back(Row("RollDownL", felt(-60.0f, 50.0f)));
+        break;
+    }
+    case 3: {
+        // The second table's cards across its upper felt (deck slots 0-4) and the hand display.
+        for (int32_t i = 0; i < 5; ++i)
+            rows.push_back(Row("Card", {-490.0f + 30.0f * float(i), -236.5f, 40.0f}, float(i)));
+        rows.push_back(Row("CardDisp", {-430.0f, -236.0f, 0.0f}));
+        // The transport (its sensors stand at their own places), the Vessip and the Orbisk.
+        rows.push_back(Row("Path", {-430.0f, -236.0f, 180.0f}));
+        rows.push_back(Row("Vessip", {-380.0f, -237.0f, 60.0f}));
+        rows.push_back(Row("Orbisk", {-480.0f, -237.0f, 60.0f}));
+        // The small pieces along the sides.
+        constexpr const char* kToys[] = {"MulloPach", "MulloWalk", "MulloFish", "MulloSlee", "MulloTama"};
+        float z = 80.0f;
+        for (const char* name : kToys) {
+            rows.push_back(Row(name, {-500.0f, -237.5f, z}));
+            z += 20.0f;
+        }
+        rows.push_back(Row("Loop", {-360.0f, -215.0f, 90.0f}));
+        rows.push_back(Row("Saico", {-370.0f, -230.0f, 130.0f}));
+        rows.push_back(Row("BigStar", {-430.0f, -200.0f, 20.0f}, 0.0f, 0.0f, 4.0f));
+        // The dressing, and the gate across the drain's way out.
+        rows.push_back(Row("StarNeon", {-500.0f, -200.0f, 10.0f}, 1.0f, 0.0f, 20.0f));
+        rows.push_back(Row("YajiNeon", {-470.0f, -200.0f, 10.0f}, 1.0f, 1.0f, 15.0f));
+        rows.push_back(Row("Densyoku", {-390.0f, -200.0f, 10.0f}, 1.0f, 2.0f, 10.0f));
+        rows.push_back(Row("SitaAlEgg", {-430.0f, -237.0f, 100.0f}));
+        rows.push_back(Row("UeAlEgg", {-430.0f, -180.0f, 100.0f}));
+        rows.push_back(Row("BanjuDoor", {-430.0f, -240.0f, 205.0f}));
+        rows.push_back(Row("CardUV", {-430.0f, -236.0f, 0.0f}));
+        rows.push_back(Row("Neon", {-360.0f, -200.0f, 10.0f}));
+        rows.push_back(Row("Neonkabe", {-500.0f, -180.0f, 0.0f}));
+        rows.push_back(Row("KazariYaji", {-520.0f, -220.0f, 150.0f}, 1.0f, 1.0f, 1.0f));
+        rows.push_back(Row("Tanemono", {-340.0f, -220.0f, 150.0f}));
         break;
     }
     default:

@@ -270,6 +270,13 @@ void ApplyCameraPose(Task* task) {
     CameraSetFixedSlots(&eye, &target);
 }
 
+// The table camera while it exists.
+Task* g_tableCamera = nullptr;
+
+void TableCameraDestroy(Task* task) {
+    if (g_tableCamera == task) g_tableCamera = nullptr;
+}
+
 void TableCameraExec(Task* task) {
     TaskWork* w = task->work;
     if (task->work3 != nullptr) {
@@ -344,4 +351,17 @@ void LoadTableCamera(Task* task) {
     w->userByte = kNoPresetSeen;
     PinballState.cameraPreset = kPinballTableView;
     task->exec = TableCameraExec;
+    task->destructor = TableCameraDestroy;
+    g_tableCamera = task;
+}
+
+void SetPinballCameraPose(const VECTOR& eye, const VECTOR& target) {
+    if (g_tableCamera == nullptr || g_tableCamera->work3 == nullptr) return;
+    float* c = CameraPose(g_tableCamera);
+    c[0] = eye.x;
+    c[1] = eye.y;
+    c[2] = eye.z;
+    c[3] = target.x;
+    c[4] = target.y;
+    c[5] = target.z;
 }

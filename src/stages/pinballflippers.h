@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "lib3d/types.h"
+
 struct Task;
 
 // The trigger bits read from player 0's pad record: held now and newly pressed.
@@ -43,3 +45,7 @@ int32_t FlipperSwing(const Task* flipper);
 inline constexpr int32_t kPinballCameraPresets = 9;
 extern const float PinballCameraPresets[kPinballCameraPresets][6];
 inline constexpr uint8_t kPinballTableView = 0x80;
+
+// Puts the table camera's eye and target at once (an ease that is on goes on from there); nothing
+// without the table camera.
+void SetPinballCameraPose(const VECTOR& eye, const VECTOR& target);

@@ -61,8 +61,9 @@ class LumbrioPlay : public ProgramRun {
     }
 };
 
-// Frames enough for the three balls of the first table to drain without input.
-constexpr int kThreeBalls = 2600;
+// Frames enough for the three balls of the first table to drain without input (its ramps and lanes
+// hold a ball a while).
+constexpr int kThreeBalls = 7000;
 
 size_t FirstFrameOfLevel(const std::vector<TraceFrame>& frames) {
     size_t first = 0;
@@ -121,7 +122,7 @@ size_t FirstDrain(const std::vector<TraceFrame>& frames, size_t from) {
 }
 
 TEST_F(LumbrioPlay, Entry28TheStartShotThrowsTheBallThroughTheKickersAndTheFlippersKeepItLonger) {
-    const std::vector<TraceFrame> idle = Play(28, std::string(), 1200);
+    const std::vector<TraceFrame> idle = Play(28, std::string(), 3000);
     const size_t first = FirstFrameOfLevel(idle);
     ASSERT_LT(first, idle.size()) << "level 9 never began";
     const size_t drain = FirstDrain(idle, first);
@@ -133,9 +134,9 @@ TEST_F(LumbrioPlay, Entry28TheStartShotThrowsTheBallThroughTheKickersAndTheFlipp
         up |= idle[i].pos[2] < 0.0f;
     EXPECT_TRUE(up);
     std::string flipping;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 200; ++i)
         flipping += "10 4\n10 0\n";
-    const std::vector<TraceFrame> played = Play(28, flipping, 1200);
+    const std::vector<TraceFrame> played = Play(28, flipping, 4500);
     const size_t playedFirst = FirstFrameOfLevel(played);
     ASSERT_LT(playedFirst, played.size());
     EXPECT_GT(FirstDrain(played, playedFirst) - playedFirst, drain - first);
