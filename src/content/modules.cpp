@@ -57,7 +57,7 @@ constexpr ContentExport kManifest[] = {
     {"chrmodels", "___BRUDO_OBJECTS", K::Objects, 115},
     {"chrmodels", "___KIPO_ACTIONS", K::Actions, 114},
     {"chrmodels", "___KIPO_MODELS", K::Models, 20},
-    {"chrmodels", "___KIPO_MOTIONS", K::Motions, 80},
+    {"chrmodels", "___KIPO_MOTIONS", K::Motions, 101},
     {"chrmodels", "___KIPO_OBJECTS", K::Objects, 120},
     {"chrmodels", "___TORVO_ACTIONS", K::Actions, 149},
     {"chrmodels", "___TORVO_MODELS", K::Models, 120},
@@ -554,12 +554,20 @@ void FillActions(void** t, const ContentExport& e) {
     }
 }
 
+// Kipo's motions 80 to 100 are his board's own, one node each, one per board animation 107 to 127.
+constexpr int32_t kKipoId = 2;
+constexpr int32_t kKipoBoardMotionFirst = 80;
+
 void FillMotions(void** t, const ContentExport& e) {
     const CharacterDesc* c = CharacterByExport(e.name);
     const int32_t nodes = c != nullptr ? c->nodes : 1;
     const bool fortress = std::strcmp(e.name, "___KUV01_MOTIONS") == 0;
     const bool inside = std::strcmp(e.name, "___KUV01C_MOTIONS") == 0;
     for (int32_t i = 0; i < e.count; ++i) {
+        if (c != nullptr && c->id == kKipoId && i >= kKipoBoardMotionFirst) {
+            t[i] = BuildSwayMotion(1, i);
+            continue;
+        }
         MOTION* own = fortress ? BuildFortressMotion(i) : inside ? BuildFortressInsideMotion(i) : nullptr;
         t[i] = own != nullptr ? own : BuildSwayMotion(nodes, i);
     }
