@@ -160,9 +160,10 @@ constexpr BoardRider kRider{
 };
 
 // The board task: object entry 71 of Kipo's tree table, drawn 5.190199 below its position, riding during
-// the board animations 107 to 127. Our content gives it no poses of its own, so it rides unposed.
+// the board animations 107 to 127, each posed by the board's own motion (Kipo's motions 80 to 100).
 constexpr int32_t kBoardTree = 71;
 constexpr int32_t kBoardFirstRide = 107, kBoardLastRide = 127;
+constexpr int32_t kBoardMotionFirst = 80;
 constexpr float kBoardDrop = 5.190199f;
 char g_boardName[] = "kpboard";
 TEXNAME g_boardTextures[1] = {{g_boardName, 0, nullptr}};
@@ -172,7 +173,12 @@ OBJECT* BoardTree() {
     auto** table = static_cast<OBJECT**>(BoundTables.KIPO_OBJECTS);
     return table != nullptr ? table[kBoardTree] : nullptr;
 }
-constexpr BoardObjectKind kKipoBoard = {BoardTree, nullptr, kBoardFirstRide, kBoardLastRide, kBoardDrop};
+MOTION* BoardPose(int32_t animation) {
+    auto** motions = static_cast<MOTION**>(BoundTables.KIPO_MOTIONS);
+    if (motions == nullptr || animation < kBoardFirstRide || animation > kBoardLastRide) return nullptr;
+    return motions[kBoardMotionFirst + animation - kBoardFirstRide];
+}
+constexpr BoardObjectKind kKipoBoard = {BoardTree, BoardPose, kBoardFirstRide, kBoardLastRide, kBoardDrop};
 
 } // namespace
 

@@ -58,7 +58,7 @@ constexpr ContentExport kManifest[] = {
     {"chrmodels", "___BRUDO_OBJECTS", K::Objects, 115},
     {"chrmodels", "___KIPO_ACTIONS", K::Actions, 114},
     {"chrmodels", "___KIPO_MODELS", K::Models, 20},
-    {"chrmodels", "___KIPO_MOTIONS", K::Motions, 80},
+    {"chrmodels", "___KIPO_MOTIONS", K::Motions, 101},
     {"chrmodels", "___KIPO_OBJECTS", K::Objects, 120},
     {"chrmodels", "___TORVO_ACTIONS", K::Actions, 149},
     {"chrmodels", "___TORVO_MODELS", K::Models, 120},
@@ -159,6 +159,10 @@ constexpr int32_t kUnitBox = -1;
 constexpr int32_t kMuzzleRing = -2;
 constexpr int32_t kTrailBar = -3;
 constexpr int32_t kMuzzleRingSegments = 8;
+// Kipo's board (his object 71): a flat deck, long along x, its top at the board task's position.
+constexpr int32_t kBoardDeck = -4;
+constexpr VECTOR kBoardDeckHalf{7.0f, 0.4f, 2.6f};
+constexpr uint32_t kBoardDeckColour = 0xFFE0C020u;
 // The fight floor piece: 120 across and 4 deep.
 constexpr VECTOR kFightFloorHalf{60.0f, 2.0f, 60.0f};
 
@@ -202,13 +206,14 @@ const std::vector<CharacterDesc>& Characters() {
          {21, 142}},
         // The parts Kipo relinks (hosts 28, 31, 48, 51 and what goes behind them, the welded parts 60 to
         // 65, the mouth's attachment points and trees 66 to 70) are models of their own, so that relinking
-        // never touches the figure.
+        // never touches the figure; 71 is his board.
         {2,
          "___KIPO",
          68,
          0xFFF0B020u,
-         {{1, 68}, {28, 1}, {31, 1}, {32, 1}, {34, 1}, {48, 1}, {51, 1}, {52, 1}, {54, 1}, {60, 1},
-          {61, 1}, {62, 1}, {63, 1}, {64, 1}, {65, 1}, {66, 1}, {67, 1}, {68, 1}, {69, 1}, {70, 1}},
+         {{1, 68}, {28, 1}, {31, 1}, {32, 1}, {34, 1}, {48, 1}, {51, 1},
+          {52, 1}, {54, 1}, {60, 1}, {61, 1}, {62, 1}, {63, 1}, {64, 1},
+          {65, 1}, {66, 1}, {67, 1}, {68, 1}, {69, 1}, {70, 1}, {71, kBoardDeck}},
          {},
          {65}},
         // Element 1 is the curled form's tree (his head part sways on both trees); 46 and 47 are the dash
@@ -382,6 +387,9 @@ Figures& CharacterFigures(const CharacterDesc& c) {
                 BuildHoopObject(kMuzzleRingSegments, 1.0f, VECTOR{0.4f, 0.12f, 0.12f}, 0xFFFFE0A0u);
             ring->ang.y = 0x4000;
             f.objects[size_t(e)] = ring;
+        } else if (special == kBoardDeck) {
+            f.objects[size_t(e)] =
+                BuildBoxObject(VECTOR{0, -kBoardDeckHalf.y, 0}, kBoardDeckHalf, kBoardDeckColour);
         } else if (special == kTrailBar) {
             f.objects[size_t(e)] = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{0.5f, 0.5f, 0.5f}, 0xFFFFA040u);
         } else if (special > 1)
@@ -610,12 +618,20 @@ void FillActions(void** t, const ContentExport& e) {
     }
 }
 
+// Kipo's motions 80 to 100 are his board's own, one node each, one per board animation 107 to 127.
+constexpr int32_t kKipoId = 2;
+constexpr int32_t kKipoBoardMotionFirst = 80;
+
 void FillMotions(void** t, const ContentExport& e) {
     const CharacterDesc* c = CharacterByExport(e.name);
     const int32_t nodes = c != nullptr ? c->nodes : 1;
     const bool fortress = std::strcmp(e.name, "___KUV01_MOTIONS") == 0;
     const bool inside = std::strcmp(e.name, "___KUV01C_MOTIONS") == 0;
     for (int32_t i = 0; i < e.count; ++i) {
+        if (c != nullptr && c->id == kKipoId && i >= kKipoBoardMotionFirst) {
+            t[i] = BuildSwayMotion(1, i);
+            continue;
+        }
         MOTION* own = fortress ? BuildFortressMotion(i) : inside ? BuildFortressInsideMotion(i) : nullptr;
         t[i] = own != nullptr ? own : BuildSwayMotion(nodes, i);
     }

@@ -52,8 +52,3 @@ void CartRideManagerExec(Task* task) {
     constexpr int16_t kFrames = 12;
     if (++task->work->userWord >= kFrames) DestroyTask(task);
 }
-
-#include "minigames/sandspray.h"
-
-// The sand-board course's spray is not built yet: the board throws no sand.
-void CreateSprayParticleB(const PuffParams*) {}

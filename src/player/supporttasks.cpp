@@ -206,7 +206,7 @@ void PlayerBoardSprayStep(TaskWork* work, MotionWork* motion, PlayerWork* player
     const uint32_t surface = player->surfaceFlags;
     if (a > kSprayFast && riding) {
         if (surface & (kSurfaceSnow | kSurfacePuffs)) {
-            if (Random01() > kBurstChance) SnowSprayBurst(PlayerNumberOf(work));
+            if (Random01() > kBurstChance) CreatePlayerGroundBurst(PlayerNumberOf(work));
             PlaySETimed(kSoundBoardSnow, work, 1, 0, 2);
         } else if (surface & kSurfaceSand) {
             PlaySETimed(kSoundBoardSand, work, 1, 0, 2);

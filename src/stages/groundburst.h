@@ -5,4 +5,4 @@
 
 // 17 lumps at player n while it is on the ground and faster than 4 (the caller rolls the chance); nothing
 // for a player number outside 0-7 or an absent player.
-void SnowSprayBurst(int32_t player);
+void CreatePlayerGroundBurst(int32_t player);

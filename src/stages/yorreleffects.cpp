@@ -102,7 +102,7 @@ void YorrelColdBreath(Task* task) {
     }
 }
 
-void SnowSprayBurst(int32_t n) {
+void CreatePlayerGroundBurst(int32_t n) {
     if (n < 0 || n >= kPlayerSlotCount) return;
     const TaskWork* p = PlayerTaskWorks[n];
     const PlayerWork* pw = PlayerWorks[n];

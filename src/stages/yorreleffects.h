@@ -1,5 +1,5 @@
 // Level 8's level-wide effects: the players' cold breath and the snow lumps of the snow spray that the
-// player core asks for when a player runs fast over snow (SnowSprayBurst, in stages/groundburst.h).
+// player core asks for when a player runs fast over snow (CreatePlayerGroundBurst, in stages/groundburst.h).
 // Random numbers come from the game generator; no clock.
 #pragma once
 #include <cstdint>

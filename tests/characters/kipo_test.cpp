@@ -5,6 +5,7 @@
 #include "collision/camera.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
+#include "content/modelkit.h"
 #include "content/modules.h"
 #include "data/chartables.h"
 #include "gameheap.h"
@@ -563,6 +564,24 @@ TEST(KipoContent, TheSteppedMotionsAreLongEnoughForTheirFrames) {
     for (int a = 3; a <= 10; ++a)
         EXPECT_GE(actions[a]->motion->frameCount, 11u) << "tail attack " << a << " keeps a chain window";
     EXPECT_GE(actions[19]->motion->frameCount, 11u);
+}
+
+TEST(KipoContent, TheBoardIsOneFlatNodeWithAOneNodeMotionForEachBoardAnimation) {
+    auto** objects = static_cast<OBJECT**>(GetModuleContent("chrmodels", "___KIPO_OBJECTS"));
+    auto** motions = static_cast<MOTION**>(GetModuleContent("chrmodels", "___KIPO_MOTIONS"));
+    ASSERT_NE(objects, nullptr);
+    ASSERT_NE(motions, nullptr);
+    const OBJECT* board = objects[71];
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->child, nullptr);
+    EXPECT_EQ(board->sibling, nullptr);
+    ASSERT_NE(board->model, nullptr);
+    // Kipo's motions 80 to 100 pose it in his board animations 107 to 127.
+    for (int i = 80; i <= 100; ++i) {
+        ASSERT_NE(motions[i], nullptr) << i;
+        EXPECT_EQ(ContentMotionTracks(motions[i]), 1) << i;
+    }
+    EXPECT_EQ(ContentMotionTracks(motions[79]), 68) << "the figure's own motions stay as they were";
 }
 
 TEST_F(Kipo, AHeldChainFollowsTheStickAndRisesIntoFlight) {

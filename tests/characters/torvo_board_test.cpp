@@ -9,7 +9,10 @@
 #include "gameheap.h"
 #include "gamestate.h"
 #include "host/random.h"
+#include "minigames/sandspray.h"
 #include "modedispatch.h"
+#include "objects/puffs.h"
+#include "objects/spritepool.h"
 #include "pad.h"
 #include "player/player.h"
 #include "player/playerinput.h"
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -276,6 +280,48 @@ TEST_F(TorvoBoard, TheRideHoldsTheSnowOrSandSoundOnlyFastInTheRidingMode) {
         EXPECT_EQ(IsSEActive(kSnow, work_), c.snow);
         EXPECT_EQ(IsSEActive(kSand, work_), c.sand);
     }
+}
+
+// Live records of the stage's sprite pools run by `exec`.
+std::vector<SpriteTask*> SpritesOf(SpriteExec exec) {
+    std::vector<SpriteTask*> found;
+    for (SpritePool* pool = GetFirstSpritePool(); pool != nullptr; pool = pool->next)
+        for (SpriteTask* t = pool->tasks; t != nullptr; t = t->next)
+            if (t->exec == exec) found.push_back(t);
+    return found;
+}
+
+TEST_F(TorvoBoard, OnSandTheRideThrowsGrainsThatFallBackAndEnd) {
+    GetGameState().level = 1;
+    CreateSpritePools();
+    host::srand(0);
+    player_->anim.mode = 12;
+    motion_->speed = {2.0f, 0.5f, 0.0f};
+    // Loose ground of puffs (0x8) throws puffs, not grains.
+    player_->surfaceFlags = 0x8;
+    for (int i = 0; i < 40; ++i)
+        PlayerBoardSprayStep(work_, motion_, player_);
+    EXPECT_TRUE(SpritesOf(SandSpraySpriteExec).empty());
+    EXPECT_FALSE(SpritesOf(PuffSpriteExec).empty());
+    player_->surfaceFlags = 0x10;
+    for (int i = 0; i < 40; ++i)
+        PlayerBoardSprayStep(work_, motion_, player_);
+    std::vector<SpriteTask*> grains = SpritesOf(SandSpraySpriteExec);
+    ASSERT_FALSE(grains.empty());
+    SpriteTask* grain = grains.front();
+    EXPECT_FLOAT_EQ(grain->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(grain->red, 1.0f);
+    // The first step takes the drag and then the pull of 0.04 off the upward speed.
+    const float up = grain->velocity.y, y = grain->position.y, scale = grain->scale;
+    SandSpraySpriteExec(grain, nullptr);
+    EXPECT_FLOAT_EQ(grain->velocity.y, up - up * 0.06f - 0.04f);
+    EXPECT_FLOAT_EQ(grain->position.y, y + grain->velocity.y);
+    EXPECT_FLOAT_EQ(grain->scale, scale + 0.038f);
+    // Eight frames at 0.19 a step: every grain has ended within 45 passes.
+    for (int i = 0; i < 45; ++i)
+        RunSpriteTasks();
+    EXPECT_TRUE(SpritesOf(SandSpraySpriteExec).empty());
+    ReleaseSpritePools();
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Level 8's stage control and descent through the stage harness: act 0's fall-out and exit, the view
 // angle by speed, the avalanche's chase rules and its stop, the trial rings, the goal gem's level-8 row
-// and the snow spray's lumps.
+// the snow spray's lumps and Kipo's own board on the descent.
 #include "stages/yorrel.h"
 
 #include "Advertise/gamestatus.h"
 #include "Advertise/menushape.h"
+#include "characters/kipo.h"
 #include "collision/camerastate.h"
+#include "collision/collision.h"
 #include "collision/landtable.h"
 #include "content/yorrel.h"
 #include "gamestate.h"
@@ -167,6 +169,33 @@ TEST(YorrelStage, OnTheBoardTheViewWidensAtMost512AFrameToItsWidest) {
         last = now;
     }
     EXPECT_EQ(last, 18204);
+}
+
+TEST(YorrelStage, TheDescentPutsKipoOnHisOwnBoardWithTheBoardsValues) {
+    Stage stage(StageSetup{.level = kYorrelLevel, .act = 2, .character = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_EQ(MasterMode(), YorrelDescent);
+    EXPECT_EQ(CountTasks(BoardObjectExec), 1) << "his board, not the other boarder's";
+    const PlayerWork* p = PlayerWorks[0];
+    const TaskWork* w = PlayerTaskWorks[0];
+    ASSERT_NE(p, nullptr);
+    EXPECT_GE(w->mode, KipoActBoardRide);
+    EXPECT_LE(w->mode, KipoActBoardCrash);
+    EXPECT_FLOAT_EQ(p->params.height, 11.0f);
+    EXPECT_FLOAT_EQ(p->params.centreHeight, 5.5f);
+    EXPECT_FLOAT_EQ(p->params.jumpSpeed, 1.992f);
+    // Riding, the board sits at his body centre, turned against his heading.
+    stage.Step(2);
+    const Task* board = FindTask(BoardObjectExec);
+    ASSERT_NE(board, nullptr);
+    ASSERT_GE(p->anim.curAnim, 107);
+    ASSERT_LE(p->anim.curAnim, 127);
+    const VECTOR& seat = w->collision->shapes[0].offset;
+    EXPECT_NEAR(board->work->position.x, seat.x, 1e-3f);
+    EXPECT_NEAR(board->work->position.y, seat.y, 1e-3f);
+    EXPECT_NEAR(board->work->position.z, seat.z, 1e-3f);
+    EXPECT_EQ(board->work->angle.y, static_cast<int32_t>(0x8000 - w->angle.y));
 }
 
 class YorrelAvalanche : public ::testing::Test {
@@ -355,7 +384,7 @@ TEST(YorrelSpray, SeventeenLumpsOnlyOnTheGroundAboveForwardSpeedFourEachLiving18
         const uint16_t flags = PlayerTaskWorks[0]->flags;
         PlayerTaskWorks[0]->flags =
             c.ground ? uint16_t(flags | TaskWorkOnGround) : uint16_t(flags & ~kTaskWorkGroundMask);
-        SnowSprayBurst(0);
+        CreatePlayerGroundBurst(0);
         PlayerTaskWorks[0]->flags = flags;
         EXPECT_EQ(CountTasks(SnowLumpExec) - before, c.lumps) << c.speed << c.ground;
     }

@@ -1,0 +1,22 @@
+// One frame of Kipo's player task on the test level's land (act 0): the state machine, the movement
+// pipeline, the animation and node matrices, the display with the tail pair, the collision shapes and the
+// frame's end, as a share of the 16.7 ms frame. He runs under the stick and jumps every 90 frames, so the
+// frame meets the stand, run, jump, fall and landing actions; he starts again by the start when he strays.
+#include <benchmark/benchmark.h>
+
+#include "playerframe.h"
+
+#include "characters/players.h"
+
+namespace {
+
+constexpr uint16_t kCharacter = 2;
+
+void BM_KipoFrame(benchmark::State& state) {
+    RunPlayerFrames(state, kCharacter, KipoMain);
+}
+BENCHMARK(BM_KipoFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+} // namespace
+
+BENCHMARK_MAIN();
