@@ -31,21 +31,29 @@ constexpr std::array<uint8_t, 256> MakeFlagTable(bool parity) {
 } // namespace yjcpu_detail
 
 // Every helper and handler is forced inline into the run loop: a call that took the working copy's
-// address would make the compiler keep it in memory.
+// address would make the compiler keep it in memory. Under the sanitizers the handlers stay calls
+// of their own: instrumenting the one decoder function with all of them inside takes the compiler
+// many minutes, and that build is for checking, not for speed.
 #define YJCPU_INLINE [[gnu::always_inline]] inline
+#if defined(BRAKMOOR_ASAN)
+#define YJCPU_HANDLER [[gnu::noinline]]
+#else
+#define YJCPU_HANDLER YJCPU_INLINE
+#endif
 #define YJCPU_CASES_16(n)                                                                                    \
     YJCPU_CASE(n + 0x0)                                                                                      \
     YJCPU_CASE(n + 0x1)                                                                                      \
-    YJCPU_CASE(n + 0x2) YJCPU_CASE(n + 0x3) YJCPU_CASE(n + 0x4) YJCPU_CASE(n + 0x5) YJCPU_CASE(n + 0x6)      \
-        YJCPU_CASE(n + 0x7) YJCPU_CASE(n + 0x8) YJCPU_CASE(n + 0x9) YJCPU_CASE(n + 0xA) YJCPU_CASE(n + 0xB)  \
-            YJCPU_CASE(n + 0xC) YJCPU_CASE(n + 0xD) YJCPU_CASE(n + 0xE) YJCPU_CASE(n + 0xF)
+    YJCPU_CASE(n + 0x2)                                                                                      \
+    YJCPU_CASE(n + 0x3) YJCPU_CASE(n + 0x4) YJCPU_CASE(n + 0x5) YJCPU_CASE(n + 0x6) YJCPU_CASE(n + 0x7)      \
+        YJCPU_CASE(n + 0x8) YJCPU_CASE(n + 0x9) YJCPU_CASE(n + 0xA) YJCPU_CASE(n + 0xB) YJCPU_CASE(n + 0xC)  \
+            YJCPU_CASE(n + 0xD) YJCPU_CASE(n + 0xE) YJCPU_CASE(n + 0xF)
 #define YJCPU_CASES_256                                                                                      \
     YJCPU_CASES_16(0x00)                                                                                     \
     YJCPU_CASES_16(0x10)                                                                                     \
-    YJCPU_CASES_16(0x20) YJCPU_CASES_16(0x30) YJCPU_CASES_16(0x40) YJCPU_CASES_16(0x50) YJCPU_CASES_16(0x60) \
-        YJCPU_CASES_16(0x70) YJCPU_CASES_16(0x80) YJCPU_CASES_16(0x90) YJCPU_CASES_16(0xA0)                  \
-            YJCPU_CASES_16(0xB0) YJCPU_CASES_16(0xC0) YJCPU_CASES_16(0xD0) YJCPU_CASES_16(0xE0)              \
-                YJCPU_CASES_16(0xF0)
+    YJCPU_CASES_16(0x20)                                                                                     \
+    YJCPU_CASES_16(0x30) YJCPU_CASES_16(0x40) YJCPU_CASES_16(0x50) YJCPU_CASES_16(0x60) YJCPU_CASES_16(0x70) \
+        YJCPU_CASES_16(0x80) YJCPU_CASES_16(0x90) YJCPU_CASES_16(0xA0) YJCPU_CASES_16(0xB0)                  \
+            YJCPU_CASES_16(0xC0) YJCPU_CASES_16(0xD0) YJCPU_CASES_16(0xE0) YJCPU_CASES_16(0xF0)
 
 template <YJCpuBus Bus> class YJCpuCore {
   public:
@@ -543,7 +551,7 @@ template <YJCpuBus Bus> class YJCpuCore {
     // ---- base and indexed tables ------------------------------------------------------------------
 
     // One handler of the base table (X = 0) or of the DD (X = 1) / FD (X = 2) table.
-    template <int X, int op> YJCPU_INLINE static void Op(Record& s) {
+    template <int X, int op> YJCPU_HANDLER static void Op(Record& s) {
         constexpr int x = op >> 6, y = (op >> 3) & 7, z = op & 7, p = y >> 1, q = y & 1;
 
         if constexpr (X != 0 && !IndexDefined(op)) {
@@ -785,7 +793,7 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // ---- CB, DDCB, FDCB ---------------------------------------------------------------------------
 
-    template <int op> YJCPU_INLINE static void CbOp(Record& s) {
+    template <int op> YJCPU_HANDLER static void CbOp(Record& s) {
         constexpr int x = op >> 6, z = op & 7;
         if constexpr (z == 6) {
             uint16_t addr = s.HL;
@@ -800,7 +808,7 @@ template <YJCpuBus Bus> class YJCpuCore {
     }
 
     // PC stands on the displacement byte; the prefix routine steps over it and the operation byte.
-    template <int X, int op> YJCPU_INLINE static void IndexCbOp(Record& s) {
+    template <int X, int op> YJCPU_HANDLER static void IndexCbOp(Record& s) {
         constexpr int x = op >> 6, z = op & 7;
         if constexpr (z == 4 || z == 5) {
             // The index register's half itself; no memory is touched.
@@ -821,7 +829,7 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // ---- ED ---------------------------------------------------------------------------------------
 
-    template <int op> YJCPU_INLINE static void EdOp(Record& s) {
+    template <int op> YJCPU_HANDLER static void EdOp(Record& s) {
         constexpr int x = op >> 6, y = (op >> 3) & 7, z = op & 7, p = y >> 1, q = y & 1;
 
         if constexpr (x == 1) {
@@ -1104,4 +1112,5 @@ template <YJCpuBus Bus> class YJCpuCore {
 
 #undef YJCPU_CASES_256
 #undef YJCPU_CASES_16
+#undef YJCPU_HANDLER
 #undef YJCPU_INLINE
