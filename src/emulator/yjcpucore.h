@@ -40,20 +40,18 @@ constexpr std::array<uint8_t, 256> MakeFlagTable(bool parity) {
 #else
 #define YJCPU_HANDLER YJCPU_INLINE
 #endif
-#define YJCPU_CASES_16(n)                                                                                    \
-    YJCPU_CASE(n + 0x0)                                                                                      \
-    YJCPU_CASE(n + 0x1)                                                                                      \
-    YJCPU_CASE(n + 0x2)                                                                                      \
-    YJCPU_CASE(n + 0x3) YJCPU_CASE(n + 0x4) YJCPU_CASE(n + 0x5) YJCPU_CASE(n + 0x6) YJCPU_CASE(n + 0x7)      \
-        YJCPU_CASE(n + 0x8) YJCPU_CASE(n + 0x9) YJCPU_CASE(n + 0xA) YJCPU_CASE(n + 0xB) YJCPU_CASE(n + 0xC)  \
-            YJCPU_CASE(n + 0xD) YJCPU_CASE(n + 0xE) YJCPU_CASE(n + 0xF)
-#define YJCPU_CASES_256                                                                                      \
-    YJCPU_CASES_16(0x00)                                                                                     \
-    YJCPU_CASES_16(0x10)                                                                                     \
-    YJCPU_CASES_16(0x20)                                                                                     \
-    YJCPU_CASES_16(0x30) YJCPU_CASES_16(0x40) YJCPU_CASES_16(0x50) YJCPU_CASES_16(0x60) YJCPU_CASES_16(0x70) \
-        YJCPU_CASES_16(0x80) YJCPU_CASES_16(0x90) YJCPU_CASES_16(0xA0) YJCPU_CASES_16(0xB0)                  \
-            YJCPU_CASES_16(0xC0) YJCPU_CASES_16(0xD0) YJCPU_CASES_16(0xE0) YJCPU_CASES_16(0xF0)
+// clang-format off
+#define YJCPU_CASES_16(n) \
+    YJCPU_CASE(n + 0x0) YJCPU_CASE(n + 0x1) YJCPU_CASE(n + 0x2) YJCPU_CASE(n + 0x3) \
+    YJCPU_CASE(n + 0x4) YJCPU_CASE(n + 0x5) YJCPU_CASE(n + 0x6) YJCPU_CASE(n + 0x7) \
+    YJCPU_CASE(n + 0x8) YJCPU_CASE(n + 0x9) YJCPU_CASE(n + 0xA) YJCPU_CASE(n + 0xB) \
+    YJCPU_CASE(n + 0xC) YJCPU_CASE(n + 0xD) YJCPU_CASE(n + 0xE) YJCPU_CASE(n + 0xF)
+#define YJCPU_CASES_256 \
+    YJCPU_CASES_16(0x00) YJCPU_CASES_16(0x10) YJCPU_CASES_16(0x20) YJCPU_CASES_16(0x30) \
+    YJCPU_CASES_16(0x40) YJCPU_CASES_16(0x50) YJCPU_CASES_16(0x60) YJCPU_CASES_16(0x70) \
+    YJCPU_CASES_16(0x80) YJCPU_CASES_16(0x90) YJCPU_CASES_16(0xA0) YJCPU_CASES_16(0xB0) \
+    YJCPU_CASES_16(0xC0) YJCPU_CASES_16(0xD0) YJCPU_CASES_16(0xE0) YJCPU_CASES_16(0xF0)
+// clang-format on
 
 template <YJCpuBus Bus> class YJCpuCore {
   public:
@@ -91,12 +89,13 @@ template <YJCpuBus Bus> class YJCpuCore {
         // (which may take an interrupt), and the end of the run.
         Record s;
         Reload(s);
-        s.budget = cycles + carry;
-        if (mode >= 0) s.sliceCycles = carry <= 0 ? -carry : 0;
         Record& c = *g_cpu;
+        s.budget = cycles + carry;
+        int32_t slice = mode >= 0 ? (carry <= 0 ? -carry : 0) : c.sliceCycles;
         s.budget -= c.pendingCycles;
-        s.sliceCycles += c.pendingCycles;
+        slice += c.pendingCycles;
         c.pendingCycles = 0;
+        s.sliceCycles = slice + s.budget;
         while (s.budget > 0) {
             if (s.halted) {
                 s.lastCycles = s.budget; // a halted CPU spends the rest of the run at once
@@ -105,7 +104,6 @@ template <YJCpuBus Bus> class YJCpuCore {
                 ExecBase(s, FetchByte(s));
             }
             s.budget -= s.lastCycles;
-            s.sliceCycles += s.lastCycles;
         }
         Flush(s);
         c.pendingCycles = 0;
@@ -191,13 +189,13 @@ template <YJCpuBus Bus> class YJCpuCore {
     // working copy goes back to the record before the call and is taken up again after it.
     YJCPU_INLINE static uint8_t YJCpuIn(Record& s, uint8_t port) {
         Flush(s);
-        uint8_t v = s.mem->InPort(port, s.sliceCycles);
+        uint8_t v = s.mem->InPort(port, s.sliceCycles - s.budget);
         Reload(s);
         return v;
     }
     YJCPU_INLINE static void YJCpuOut(Record& s, uint8_t port, uint8_t value) {
         Flush(s);
-        s.mem->OutPort(port, value, g_cpu->totalCycles, s.sliceCycles);
+        s.mem->OutPort(port, value, g_cpu->totalCycles, s.sliceCycles - s.budget);
         Reload(s);
     }
 
@@ -1047,6 +1045,9 @@ template <YJCpuBus Bus> class YJCpuCore {
     }
 
     // ---- working copy -----------------------------------------------------------------------------
+    // The working copy's sliceCycles holds the slice count plus the budget: every instruction moves
+    // its cost from one to the other, so the sum stands still and the loop updates the budget
+    // alone. Flush and the port calls hand the record the slice count itself.
 
     // Field by field, never as a whole: a whole-record copy would keep the working copy in memory.
     YJCPU_INLINE static void Copy(Record& to, const Record& from) {
@@ -1086,10 +1087,11 @@ template <YJCpuBus Bus> class YJCpuCore {
     }
     YJCPU_INLINE static void Flush(const Record& s) {
         Store(s.AF, s.BC, s.DE, s.HL, s.PC, s.SP, s.IX, s.IY, s.R, s.halted, s.budget, s.lastCycles,
-              s.sliceCycles);
+              s.sliceCycles - s.budget);
     }
     YJCPU_INLINE static void Reload(Record& s) {
         Copy(s, *g_cpu);
+        s.sliceCycles += s.budget;
     }
 
     // One instruction on the current record outside the run loop: with `vector` < 0 the opcode at PC,
@@ -1102,7 +1104,6 @@ template <YJCpuBus Bus> class YJCpuCore {
             s.R++;
             ExecBase(s, FetchByte(s));
             s.budget -= s.lastCycles;
-            s.sliceCycles += s.lastCycles;
         } else {
             ExecBase(s, static_cast<uint8_t>(vector));
         }
