@@ -16,10 +16,6 @@
 
 #include "emulator/yjcpucore.h"
 
-namespace {
-
-constexpr double kHandheldClock = 3579545.0;
-
 // A plain 64 KiB RAM bus known at compile time: the core's memory accesses are inline array reads.
 class FlatRam final {
   public:
@@ -45,8 +41,11 @@ class FlatRam final {
     std::array<uint8_t, 0x10000> ram{};
 };
 
-// The same RAM behind an abstract bus: every access is a virtual call, as the core made them when it
-// reached its bus through an interface. The reference the plain bus is measured against.
+// The same RAM behind an abstract bus: every access is a call through the interface, as the core
+// made them when it reached its bus that way. The reference the plain bus is measured against. These
+// classes stand outside the anonymous namespace and the overrides are kept out of line: with the
+// whole hierarchy in view the compiler would otherwise turn the virtual calls back into the plain
+// bus's inline code, and the reference would measure the plain bus twice.
 class AbstractBus {
   public:
     virtual uint8_t ReadMem(uint16_t address) = 0;
@@ -64,21 +63,32 @@ class AbstractBus {
 
 class VirtualRam final : public AbstractBus {
   public:
-    uint8_t ReadMem(uint16_t address) override { return flat.ReadMem(address); }
-    uint16_t ReadMem16(uint16_t address) override { return flat.ReadMem16(address); }
-    void WriteMem(uint16_t address, uint8_t value) override { flat.WriteMem(address, value); }
-    void WriteMem16(uint16_t address, uint16_t value) override { flat.WriteMem16(address, value); }
-    uint8_t InPort(uint8_t port, int32_t sliceCycles) override { return flat.InPort(port, sliceCycles); }
-    void OutPort(uint8_t port, uint8_t value, int32_t totalCycles, int32_t sliceCycles) override {
+    [[gnu::noinline]] uint8_t ReadMem(uint16_t address) override { return flat.ReadMem(address); }
+    [[gnu::noinline]] uint16_t ReadMem16(uint16_t address) override { return flat.ReadMem16(address); }
+    [[gnu::noinline]] void WriteMem(uint16_t address, uint8_t value) override {
+        flat.WriteMem(address, value);
+    }
+    [[gnu::noinline]] void WriteMem16(uint16_t address, uint16_t value) override {
+        flat.WriteMem16(address, value);
+    }
+    [[gnu::noinline]] uint8_t InPort(uint8_t port, int32_t sliceCycles) override {
+        return flat.InPort(port, sliceCycles);
+    }
+    [[gnu::noinline]] void OutPort(uint8_t port, uint8_t value, int32_t totalCycles,
+                                   int32_t sliceCycles) override {
         flat.OutPort(port, value, totalCycles, sliceCycles);
     }
-    bool IrqLine() const override { return flat.IrqLine(); }
-    void ClearIrqLine() override { flat.ClearIrqLine(); }
+    [[gnu::noinline]] bool IrqLine() const override { return flat.IrqLine(); }
+    [[gnu::noinline]] void ClearIrqLine() override { flat.ClearIrqLine(); }
 
     void Load(uint16_t at, const std::vector<uint8_t>& bytes) { flat.Load(at, bytes); }
 
     FlatRam flat;
 };
+
+namespace {
+
+constexpr double kHandheldClock = 3579545.0;
 
 // A loop of typical game work: a block copy, a byte loop with ALU ops and DJNZ, indexed loads and
 // stores, a bit test and a call with stack traffic.

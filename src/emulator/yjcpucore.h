@@ -30,6 +30,29 @@ constexpr std::array<uint8_t, 256> MakeFlagTable(bool parity) {
 
 } // namespace yjcpu_detail
 
+// Every helper and handler is forced inline into the run loop: a call that took the working copy's
+// address would make the compiler keep it in memory. Under the sanitizers the handlers stay calls
+// of their own: instrumenting the one decoder function with all of them inside takes the compiler
+// many minutes, and that build is for checking, not for speed.
+#define YJCPU_INLINE [[gnu::always_inline]] inline
+#if defined(BRAKMOOR_ASAN)
+#define YJCPU_HANDLER [[gnu::noinline]]
+#else
+#define YJCPU_HANDLER YJCPU_INLINE
+#endif
+// clang-format off
+#define YJCPU_CASES_16(n) \
+    YJCPU_CASE(n + 0x0) YJCPU_CASE(n + 0x1) YJCPU_CASE(n + 0x2) YJCPU_CASE(n + 0x3) \
+    YJCPU_CASE(n + 0x4) YJCPU_CASE(n + 0x5) YJCPU_CASE(n + 0x6) YJCPU_CASE(n + 0x7) \
+    YJCPU_CASE(n + 0x8) YJCPU_CASE(n + 0x9) YJCPU_CASE(n + 0xA) YJCPU_CASE(n + 0xB) \
+    YJCPU_CASE(n + 0xC) YJCPU_CASE(n + 0xD) YJCPU_CASE(n + 0xE) YJCPU_CASE(n + 0xF)
+#define YJCPU_CASES_256 \
+    YJCPU_CASES_16(0x00) YJCPU_CASES_16(0x10) YJCPU_CASES_16(0x20) YJCPU_CASES_16(0x30) \
+    YJCPU_CASES_16(0x40) YJCPU_CASES_16(0x50) YJCPU_CASES_16(0x60) YJCPU_CASES_16(0x70) \
+    YJCPU_CASES_16(0x80) YJCPU_CASES_16(0x90) YJCPU_CASES_16(0xA0) YJCPU_CASES_16(0xB0) \
+    YJCPU_CASES_16(0xC0) YJCPU_CASES_16(0xD0) YJCPU_CASES_16(0xE0) YJCPU_CASES_16(0xF0)
+// clang-format on
+
 template <YJCpuBus Bus> class YJCpuCore {
   public:
     using Record = YJCpuState<Bus>;
@@ -60,51 +83,39 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // YJCpuRun of yjcpu.h on the current CPU.
     static int32_t Run(int32_t cycles, int32_t carry, int32_t mode) {
+        // The registers, the budget and the slice count live in a working copy of the record for the
+        // whole loop; nothing outside the core can reach it, so memory stores never force it back to
+        // memory. It is written back only where the record is observed: port calls, EI and RETN
+        // (which may take an interrupt), and the end of the run.
+        Record s;
+        Reload(s);
         Record& c = *g_cpu;
-        // The budget and the slice count stay in locals; the record gets them only around the
-        // instructions that read or charge them (port access, EI and the ED group with RETN).
-        int32_t budget = cycles + carry;
+        s.budget = cycles + carry;
         int32_t slice = mode >= 0 ? (carry <= 0 ? -carry : 0) : c.sliceCycles;
-        budget -= c.pendingCycles;
+        s.budget -= c.pendingCycles;
         slice += c.pendingCycles;
         c.pendingCycles = 0;
-        while (budget > 0) {
-            if (c.halted) {
-                c.lastCycles = budget; // a halted CPU spends the rest of the run at once
+        s.sliceCycles = slice + s.budget;
+        while (s.budget > 0) {
+            if (s.halted) {
+                s.lastCycles = s.budget; // a halted CPU spends the rest of the run at once
             } else {
-                c.R++;
-                const uint8_t op = FetchByte();
-                if (TouchesCounters(op)) {
-                    c.budget = budget;
-                    c.sliceCycles = slice;
-                    kBaseTable[op]();
-                    budget = c.budget;
-                    slice = c.sliceCycles;
-                } else {
-                    kBaseTable[op]();
-                }
+                s.R++;
+                ExecBase(s, FetchByte(s));
             }
-            budget -= c.lastCycles;
-            slice += c.lastCycles;
+            s.budget -= s.lastCycles;
         }
-        c.budget = budget;
-        c.sliceCycles = slice;
+        Flush(s);
         c.pendingCycles = 0;
         if (mode <= 0) {
             c.totalCycles = WrapAdd(c.totalCycles, c.sliceCycles);
             c.sliceCycles = 0;
         }
-        return c.budget;
+        return s.budget;
     }
 
     // Executes exactly one instruction and charges it (no halted test).
-    static void Step() {
-        Record& c = *g_cpu;
-        c.R++;
-        kBaseTable[FetchByte()]();
-        c.budget -= c.lastCycles;
-        c.sliceCycles += c.lastCycles;
-    }
+    static void Step() { RunOne(-1); }
 
     // Maskable interrupt with the byte on the bus; ignored while interrupts are disabled.
     static void Irq(int32_t vector) {
@@ -119,16 +130,16 @@ template <YJCpuBus Bus> class YJCpuCore {
         if (c.im == 0) {
             // The byte on the bus runs as an instruction; only the entry's 6 cycles are charged.
             int32_t last = c.lastCycles;
-            kBaseTable[static_cast<uint8_t>(vector)]();
+            RunOne(static_cast<uint8_t>(vector));
             c.lastCycles = last;
             n = 6;
         } else if (c.im == 1) {
-            Push(c.PC);
+            Push(c, c.PC);
             c.PC = 0x0038;
             n = 13;
         } else {
-            Push(c.PC);
-            c.PC = YJCpuRead16(static_cast<uint16_t>((c.I << 8) | (vector & 0xFF)));
+            Push(c, c.PC);
+            c.PC = YJCpuRead16(c, static_cast<uint16_t>((c.I << 8) | (vector & 0xFF)));
             n = 19;
         }
         c.budget -= n;
@@ -144,7 +155,7 @@ template <YJCpuBus Bus> class YJCpuCore {
             c.halted = 0;
         }
         c.iff1 = 0;
-        Push(c.PC);
+        Push(c, c.PC);
         c.PC = 0x0066;
         c.budget -= 11;
         c.sliceCycles += 11;
@@ -155,15 +166,6 @@ template <YJCpuBus Bus> class YJCpuCore {
     static int32_t Cycles() { return WrapAdd(g_cpu->totalCycles, g_cpu->sliceCycles); }
 
   private:
-    using Handler = void (*)();
-
-    // The base opcodes whose handlers read the cycle counts or charge an interrupt entry: OUT (n),A,
-    // IN A,(n), EI and the ED prefix (port instructions, RETN). A DD or FD prefix never reaches them:
-    // an opcode without an indexed form is fetched again from the base table.
-    static constexpr bool TouchesCounters(uint8_t op) {
-        return op == 0xD3 || op == 0xDB || op == 0xFB || op == 0xED;
-    }
-
     static inline Record* g_cpu = nullptr; // the current CPU
     static constexpr std::array<uint8_t, 256> YJCpuFlagsSZ = yjcpu_detail::MakeFlagTable(false);
     static constexpr std::array<uint8_t, 256> YJCpuFlagsSZP = yjcpu_detail::MakeFlagTable(true);
@@ -173,124 +175,139 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // ---- bus access -------------------------------------------------------------------------------
 
-    static inline uint8_t YJCpuRead8(uint16_t address) { return g_cpu->mem->ReadMem(address); }
-    static inline uint16_t YJCpuRead16(uint16_t address) { return g_cpu->mem->ReadMem16(address); }
-    static inline void YJCpuWrite8(uint16_t address, uint8_t value) { g_cpu->mem->WriteMem(address, value); }
-    static inline void YJCpuWrite16(uint16_t address, uint16_t value) {
-        g_cpu->mem->WriteMem16(address, value);
+    YJCPU_INLINE static uint8_t YJCpuRead8(Record& s, uint16_t address) { return s.mem->ReadMem(address); }
+    YJCPU_INLINE static uint16_t YJCpuRead16(Record& s, uint16_t address) {
+        return s.mem->ReadMem16(address);
     }
-    static inline uint8_t YJCpuIn(uint8_t port) { return g_cpu->mem->InPort(port, g_cpu->sliceCycles); }
-    static inline void YJCpuOut(uint8_t port, uint8_t value) {
-        g_cpu->mem->OutPort(port, value, g_cpu->totalCycles, g_cpu->sliceCycles);
+    YJCPU_INLINE static void YJCpuWrite8(Record& s, uint16_t address, uint8_t value) {
+        s.mem->WriteMem(address, value);
+    }
+    YJCPU_INLINE static void YJCpuWrite16(Record& s, uint16_t address, uint16_t value) {
+        s.mem->WriteMem16(address, value);
+    }
+    // A port handler may read or change the current record (the clock, the registers), so the
+    // working copy goes back to the record before the call and is taken up again after it.
+    YJCPU_INLINE static uint8_t YJCpuIn(Record& s, uint8_t port) {
+        Flush(s);
+        uint8_t v = s.mem->InPort(port, s.sliceCycles - s.budget);
+        Reload(s);
+        return v;
+    }
+    YJCPU_INLINE static void YJCpuOut(Record& s, uint8_t port, uint8_t value) {
+        Flush(s);
+        s.mem->OutPort(port, value, g_cpu->totalCycles, s.sliceCycles - s.budget);
+        Reload(s);
     }
 
     // Adds two cycle counts with 32-bit wrap-around: the clock passes 2^31 after ten emulated minutes.
-    static inline int32_t WrapAdd(int32_t a, int32_t b) {
+    YJCPU_INLINE static int32_t WrapAdd(int32_t a, int32_t b) {
         return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
     }
 
     // ---- register helpers -------------------------------------------------------------------------
 
-    static inline uint8_t Hi(uint16_t v) { return static_cast<uint8_t>(v >> 8); }
-    static inline uint8_t Lo(uint16_t v) { return static_cast<uint8_t>(v); }
-    static inline void SetHi(uint16_t& r, uint8_t v) { r = static_cast<uint16_t>((r & 0x00FF) | (v << 8)); }
-    static inline void SetLo(uint16_t& r, uint8_t v) { r = static_cast<uint16_t>((r & 0xFF00) | v); }
+    YJCPU_INLINE static uint8_t Hi(uint16_t v) { return static_cast<uint8_t>(v >> 8); }
+    YJCPU_INLINE static uint8_t Lo(uint16_t v) { return static_cast<uint8_t>(v); }
+    YJCPU_INLINE static void SetHi(uint16_t& r, uint8_t v) {
+        r = static_cast<uint16_t>((r & 0x00FF) | (v << 8));
+    }
+    YJCPU_INLINE static void SetLo(uint16_t& r, uint8_t v) { r = static_cast<uint16_t>((r & 0xFF00) | v); }
 
-    static inline uint8_t A() { return Hi(g_cpu->AF); }
-    static inline uint8_t F() { return Lo(g_cpu->AF); }
-    static inline void SetA(uint8_t v) { SetHi(g_cpu->AF, v); }
-    static inline void SetF(uint8_t v) { SetLo(g_cpu->AF, v); }
+    YJCPU_INLINE static uint8_t A(Record& s) { return Hi(s.AF); }
+    YJCPU_INLINE static uint8_t F(Record& s) { return Lo(s.AF); }
+    YJCPU_INLINE static void SetA(Record& s, uint8_t v) { SetHi(s.AF, v); }
+    YJCPU_INLINE static void SetF(Record& s, uint8_t v) { SetLo(s.AF, v); }
 
-    static inline uint8_t FetchByte() { return YJCpuRead8(g_cpu->PC++); }
-    static inline uint16_t FetchWord() {
-        uint16_t v = YJCpuRead16(g_cpu->PC);
-        g_cpu->PC = static_cast<uint16_t>(g_cpu->PC + 2);
+    YJCPU_INLINE static uint8_t FetchByte(Record& s) { return YJCpuRead8(s, s.PC++); }
+    YJCPU_INLINE static uint16_t FetchWord(Record& s) {
+        uint16_t v = YJCpuRead16(s, s.PC);
+        s.PC = static_cast<uint16_t>(s.PC + 2);
         return v;
     }
 
-    static inline void Push(uint16_t v) {
-        g_cpu->SP = static_cast<uint16_t>(g_cpu->SP - 2);
-        YJCpuWrite16(g_cpu->SP, v);
+    YJCPU_INLINE static void Push(Record& s, uint16_t v) {
+        s.SP = static_cast<uint16_t>(s.SP - 2);
+        YJCpuWrite16(s, s.SP, v);
     }
-    static inline uint16_t Pop() {
-        uint16_t v = YJCpuRead16(g_cpu->SP);
-        g_cpu->SP = static_cast<uint16_t>(g_cpu->SP + 2);
+    YJCPU_INLINE static uint16_t Pop(Record& s) {
+        uint16_t v = YJCpuRead16(s, s.SP);
+        s.SP = static_cast<uint16_t>(s.SP + 2);
         return v;
     }
 
     // X selects the register that stands for HL: 0 HL, 1 IX, 2 IY.
-    template <int X> static inline uint16_t& RegHL() {
+    template <int X> YJCPU_INLINE static uint16_t& RegHL(Record& s) {
         if constexpr (X == 0)
-            return g_cpu->HL;
+            return s.HL;
         else if constexpr (X == 1)
-            return g_cpu->IX;
+            return s.IX;
         else
-            return g_cpu->IY;
+            return s.IY;
     }
 
     // 8-bit registers by their opcode index 0..7 = B, C, D, E, H, L, -, A; H and L become the index
     // register's halves when X is not 0.
-    template <int r, int X = 0> static inline uint8_t GetReg() {
+    template <int r, int X = 0> YJCPU_INLINE static uint8_t GetReg(Record& s) {
         static_assert(r != 6);
         if constexpr (r == 0)
-            return Hi(g_cpu->BC);
+            return Hi(s.BC);
         else if constexpr (r == 1)
-            return Lo(g_cpu->BC);
+            return Lo(s.BC);
         else if constexpr (r == 2)
-            return Hi(g_cpu->DE);
+            return Hi(s.DE);
         else if constexpr (r == 3)
-            return Lo(g_cpu->DE);
+            return Lo(s.DE);
         else if constexpr (r == 4)
-            return Hi(RegHL<X>());
+            return Hi(RegHL<X>(s));
         else if constexpr (r == 5)
-            return Lo(RegHL<X>());
+            return Lo(RegHL<X>(s));
         else
-            return A();
+            return A(s);
     }
-    template <int r, int X = 0> static inline void SetReg(uint8_t v) {
+    template <int r, int X = 0> YJCPU_INLINE static void SetReg(Record& s, uint8_t v) {
         static_assert(r != 6);
         if constexpr (r == 0)
-            SetHi(g_cpu->BC, v);
+            SetHi(s.BC, v);
         else if constexpr (r == 1)
-            SetLo(g_cpu->BC, v);
+            SetLo(s.BC, v);
         else if constexpr (r == 2)
-            SetHi(g_cpu->DE, v);
+            SetHi(s.DE, v);
         else if constexpr (r == 3)
-            SetLo(g_cpu->DE, v);
+            SetLo(s.DE, v);
         else if constexpr (r == 4)
-            SetHi(RegHL<X>(), v);
+            SetHi(RegHL<X>(s), v);
         else if constexpr (r == 5)
-            SetLo(RegHL<X>(), v);
+            SetLo(RegHL<X>(s), v);
         else
-            SetA(v);
+            SetA(s, v);
     }
 
     // Register pairs by index 0..3 = BC, DE, HL (or the index register), SP; with af, AF in place of SP.
-    template <int p, int X, bool af = false> static inline uint16_t& RegPair() {
+    template <int p, int X, bool af = false> YJCPU_INLINE static uint16_t& RegPair(Record& s) {
         if constexpr (p == 0)
-            return g_cpu->BC;
+            return s.BC;
         else if constexpr (p == 1)
-            return g_cpu->DE;
+            return s.DE;
         else if constexpr (p == 2)
-            return RegHL<X>();
+            return RegHL<X>(s);
         else if constexpr (af)
-            return g_cpu->AF;
+            return s.AF;
         else
-            return g_cpu->SP;
+            return s.SP;
     }
 
     // Address of an (HL) operand, or of (IX+d) / (IY+d) with d read from the instruction.
-    template <int X> static inline uint16_t OperandAddress() {
+    template <int X> YJCPU_INLINE static uint16_t OperandAddress(Record& s) {
         if constexpr (X == 0) {
-            return g_cpu->HL;
+            return s.HL;
         } else {
-            int8_t d = static_cast<int8_t>(FetchByte());
-            return static_cast<uint16_t>(RegHL<X>() + d);
+            int8_t d = static_cast<int8_t>(FetchByte(s));
+            return static_cast<uint16_t>(RegHL<X>(s) + d);
         }
     }
 
-    template <int cc> static inline bool Condition() {
-        uint8_t f = F();
+    template <int cc> YJCPU_INLINE static bool Condition(Record& s) {
+        uint8_t f = F(s);
         if constexpr (cc == 0)
             return !(f & kZ);
         else if constexpr (cc == 1)
@@ -311,93 +328,93 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // ---- arithmetic -------------------------------------------------------------------------------
 
-    static inline void Add8(uint8_t b, uint32_t carry) {
-        uint32_t a = A();
+    YJCPU_INLINE static void Add8(Record& s, uint8_t b, uint32_t carry) {
+        uint32_t a = A(s);
         uint32_t res = a + b + carry;
-        SetA(static_cast<uint8_t>(res));
-        SetF(static_cast<uint8_t>(YJCpuFlagsSZ[res & 0xFF] | ((a ^ b ^ res) & kH) |
-                                  (((a ^ b ^ 0x80) & (a ^ res) & 0x80) >> 5) | ((res >> 8) & kC)));
+        SetA(s, static_cast<uint8_t>(res));
+        SetF(s, static_cast<uint8_t>(YJCpuFlagsSZ[res & 0xFF] | ((a ^ b ^ res) & kH) |
+                                     (((a ^ b ^ 0x80) & (a ^ res) & 0x80) >> 5) | ((res >> 8) & kC)));
     }
 
     // SUB, SBC and CP; CP stores nothing.
-    static inline void Sub8(uint8_t b, uint32_t carry, bool store) {
-        uint32_t a = A();
+    YJCPU_INLINE static void Sub8(Record& s, uint8_t b, uint32_t carry, bool store) {
+        uint32_t a = A(s);
         uint32_t res = a - b - carry;
-        if (store) SetA(static_cast<uint8_t>(res));
-        SetF(static_cast<uint8_t>(YJCpuFlagsSZ[res & 0xFF] | ((a ^ b ^ res) & kH) |
-                                  (((a ^ b) & (a ^ res) & 0x80) >> 5) | kN | ((res >> 8) & kC)));
+        if (store) SetA(s, static_cast<uint8_t>(res));
+        SetF(s, static_cast<uint8_t>(YJCpuFlagsSZ[res & 0xFF] | ((a ^ b ^ res) & kH) |
+                                     (((a ^ b) & (a ^ res) & 0x80) >> 5) | kN | ((res >> 8) & kC)));
     }
 
     // The eight accumulator operations by index: ADD, ADC, SUB, SBC, AND, XOR, OR, CP.
-    template <int op> static inline void Alu(uint8_t b) {
+    template <int op> YJCPU_INLINE static void Alu(Record& s, uint8_t b) {
         if constexpr (op == 0)
-            Add8(b, 0);
+            Add8(s, b, 0);
         else if constexpr (op == 1)
-            Add8(b, F() & kC);
+            Add8(s, b, F(s) & kC);
         else if constexpr (op == 2)
-            Sub8(b, 0, true);
+            Sub8(s, b, 0, true);
         else if constexpr (op == 3)
-            Sub8(b, F() & kC, true);
+            Sub8(s, b, F(s) & kC, true);
         else if constexpr (op == 4) {
-            uint8_t v = A() & b;
-            SetA(v);
-            SetF(YJCpuFlagsSZP[v] | kH);
+            uint8_t v = A(s) & b;
+            SetA(s, v);
+            SetF(s, YJCpuFlagsSZP[v] | kH);
         } else if constexpr (op == 5) {
-            uint8_t v = A() ^ b;
-            SetA(v);
-            SetF(YJCpuFlagsSZP[v]);
+            uint8_t v = A(s) ^ b;
+            SetA(s, v);
+            SetF(s, YJCpuFlagsSZP[v]);
         } else if constexpr (op == 6) {
-            uint8_t v = A() | b;
-            SetA(v);
-            SetF(YJCpuFlagsSZP[v]);
+            uint8_t v = A(s) | b;
+            SetA(s, v);
+            SetF(s, YJCpuFlagsSZP[v]);
         } else {
-            Sub8(b, 0, false);
+            Sub8(s, b, 0, false);
         }
     }
 
-    static inline uint8_t Inc8(uint8_t v) {
+    YJCPU_INLINE static uint8_t Inc8(Record& s, uint8_t v) {
         uint8_t r = static_cast<uint8_t>(v + 1);
-        SetF(static_cast<uint8_t>((F() & kC) | YJCpuFlagsSZ[r] | ((v & 0x0F) == 0x0F ? kH : 0) |
-                                  (v == 0x7F ? kP : 0)));
+        SetF(s, static_cast<uint8_t>((F(s) & kC) | YJCpuFlagsSZ[r] | ((v & 0x0F) == 0x0F ? kH : 0) |
+                                     (v == 0x7F ? kP : 0)));
         return r;
     }
 
-    static inline uint8_t Dec8(uint8_t v) {
+    YJCPU_INLINE static uint8_t Dec8(Record& s, uint8_t v) {
         uint8_t r = static_cast<uint8_t>(v - 1);
-        SetF(static_cast<uint8_t>((F() & kC) | YJCpuFlagsSZ[r] | ((v & 0x0F) == 0 ? kH : 0) |
-                                  (v == 0x80 ? kP : 0) | kN));
+        SetF(s, static_cast<uint8_t>((F(s) & kC) | YJCpuFlagsSZ[r] | ((v & 0x0F) == 0 ? kH : 0) |
+                                     (v == 0x80 ? kP : 0) | kN));
         return r;
     }
 
-    static inline uint16_t Add16(uint16_t a, uint16_t b) {
+    YJCPU_INLINE static uint16_t Add16(Record& s, uint16_t a, uint16_t b) {
         uint32_t res = static_cast<uint32_t>(a) + b;
-        SetF(static_cast<uint8_t>((F() & (kS | kZ | kP)) | (((a ^ b ^ res) >> 8) & kH) | (res >> 16)));
+        SetF(s, static_cast<uint8_t>((F(s) & (kS | kZ | kP)) | (((a ^ b ^ res) >> 8) & kH) | (res >> 16)));
         return static_cast<uint16_t>(res);
     }
 
-    static inline void Adc16(uint16_t b) {
-        uint32_t a = g_cpu->HL;
-        uint32_t res = a + b + (F() & kC);
-        g_cpu->HL = static_cast<uint16_t>(res);
-        SetF(static_cast<uint8_t>(((res >> 8) & kS) | ((res & 0xFFFF) == 0 ? kZ : 0) |
-                                  (((a ^ b ^ res) >> 8) & kH) |
-                                  (((a ^ b ^ 0x8000) & (a ^ res) & 0x8000) >> 13) | ((res >> 16) & kC)));
+    YJCPU_INLINE static void Adc16(Record& s, uint16_t b) {
+        uint32_t a = s.HL;
+        uint32_t res = a + b + (F(s) & kC);
+        s.HL = static_cast<uint16_t>(res);
+        SetF(s, static_cast<uint8_t>(((res >> 8) & kS) | ((res & 0xFFFF) == 0 ? kZ : 0) |
+                                     (((a ^ b ^ res) >> 8) & kH) |
+                                     (((a ^ b ^ 0x8000) & (a ^ res) & 0x8000) >> 13) | ((res >> 16) & kC)));
     }
 
-    static inline void Sbc16(uint16_t b) {
-        uint32_t a = g_cpu->HL;
-        uint32_t res = a - b - (F() & kC);
-        g_cpu->HL = static_cast<uint16_t>(res);
-        SetF(static_cast<uint8_t>(((res >> 8) & kS) | ((res & 0xFFFF) == 0 ? kZ : 0) |
-                                  (((a ^ b ^ res) >> 8) & kH) | (((a ^ b) & (a ^ res) & 0x8000) >> 13) | kN |
-                                  ((res >> 16) & kC)));
+    YJCPU_INLINE static void Sbc16(Record& s, uint16_t b) {
+        uint32_t a = s.HL;
+        uint32_t res = a - b - (F(s) & kC);
+        s.HL = static_cast<uint16_t>(res);
+        SetF(s, static_cast<uint8_t>(((res >> 8) & kS) | ((res & 0xFFFF) == 0 ? kZ : 0) |
+                                     (((a ^ b ^ res) >> 8) & kH) | (((a ^ b) & (a ^ res) & 0x8000) >> 13) |
+                                     kN | ((res >> 16) & kC)));
     }
 
     // Decimal adjust in the core's own steps: the high correction tests the value after the low one
     // against 0x9F, and the carry out of the low correction is dropped.
-    static inline void Daa() {
-        uint8_t a = A();
-        uint8_t f = F();
+    YJCPU_INLINE static void Daa(Record& s) {
+        uint8_t a = A(s);
+        uint8_t f = F(s);
         uint8_t t = 0;
         bool sub = f & kN;
         if ((a & 0x0F) > 9 || (f & kH)) {
@@ -408,12 +425,12 @@ template <YJCpuBus Bus> class YJCpuCore {
             a = static_cast<uint8_t>(sub ? a - 0x60 : a + 0x60);
             t |= 0x01;
         }
-        SetA(a);
-        SetF(static_cast<uint8_t>((f & kN) | YJCpuFlagsSZP[a] | t));
+        SetA(s, a);
+        SetF(s, static_cast<uint8_t>((f & kN) | YJCpuFlagsSZP[a] | t));
     }
 
     // Rotates and shifts by index: RLC, RRC, RL, RR, SLA, SRA, SLL, SRL; sets F from the result.
-    template <int y> static inline uint8_t Shift(uint8_t v) {
+    template <int y> YJCPU_INLINE static uint8_t Shift(Record& s, uint8_t v) {
         uint8_t c, r;
         if constexpr (y == 0) {
             c = v >> 7;
@@ -423,10 +440,10 @@ template <YJCpuBus Bus> class YJCpuCore {
             r = static_cast<uint8_t>((v >> 1) | (c << 7));
         } else if constexpr (y == 2) {
             c = v >> 7;
-            r = static_cast<uint8_t>((v << 1) | (F() & kC));
+            r = static_cast<uint8_t>((v << 1) | (F(s) & kC));
         } else if constexpr (y == 3) {
             c = v & 1;
-            r = static_cast<uint8_t>((v >> 1) | ((F() & kC) << 7));
+            r = static_cast<uint8_t>((v >> 1) | ((F(s) & kC) << 7));
         } else if constexpr (y == 4) {
             c = v >> 7;
             r = static_cast<uint8_t>(v << 1);
@@ -440,26 +457,26 @@ template <YJCpuBus Bus> class YJCpuCore {
             c = v & 1;
             r = static_cast<uint8_t>(v >> 1);
         }
-        SetF(static_cast<uint8_t>(YJCpuFlagsSZP[r] | c));
+        SetF(s, static_cast<uint8_t>(YJCpuFlagsSZP[r] | c));
         return r;
     }
 
-    template <int y> static inline void Bit(uint8_t v) {
-        uint8_t f = static_cast<uint8_t>((F() & kC) | kH);
+    template <int y> YJCPU_INLINE static void Bit(Record& s, uint8_t v) {
+        uint8_t f = static_cast<uint8_t>((F(s) & kC) | kH);
         if (!(v & (1 << y)))
             f |= kZ | kP;
         else if (y == 7)
             f |= kS;
-        SetF(f);
+        SetF(s, f);
     }
 
     // CB groups 1-3 and the rotates on one value: returns the new value (BIT returns it unchanged).
-    template <int op> static inline uint8_t CbOperation(uint8_t v) {
+    template <int op> YJCPU_INLINE static uint8_t CbOperation(Record& s, uint8_t v) {
         constexpr int x = op >> 6, y = (op >> 3) & 7;
         if constexpr (x == 0)
-            return Shift<y>(v);
+            return Shift<y>(s, v);
         else if constexpr (x == 1) {
-            Bit<y>(v);
+            Bit<y>(s, v);
             return v;
         } else if constexpr (x == 2)
             return static_cast<uint8_t>(v & ~(1 << y));
@@ -507,372 +524,372 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // ---- HALT, DI, EI -----------------------------------------------------------------------------
 
-    static void Halt() {
-        g_cpu->PC = static_cast<uint16_t>(g_cpu->PC - 1);
-        g_cpu->halted = 1;
-        g_cpu->lastCycles = 4;
+    YJCPU_INLINE static void Halt(Record& s) {
+        s.PC = static_cast<uint16_t>(s.PC - 1);
+        s.halted = 1;
+        s.lastCycles = 4;
     }
 
     // EI runs the next instruction before it returns, so a request waiting on the line is taken after
     // exactly one more instruction.
-    static void Ei() {
-        Record& c = *g_cpu;
-        if (c.iff1) {
-            c.iff2 = 1;
-            c.lastCycles = 4;
+    YJCPU_INLINE static void Ei(Record& s) {
+        if (g_cpu->iff1) {
+            g_cpu->iff2 = 1;
+            s.lastCycles = 4;
             return;
         }
-        c.iff1 = c.iff2 = 1;
+        g_cpu->iff1 = g_cpu->iff2 = 1;
+        Flush(s);
         Step();
-        if (c.mem->IrqLine()) Irq(0x38);
-        c.lastCycles = 4;
+        if (s.mem->IrqLine()) Irq(0x38);
+        Reload(s);
+        s.lastCycles = 4;
     }
 
     // ---- base and indexed tables ------------------------------------------------------------------
 
     // One handler of the base table (X = 0) or of the DD (X = 1) / FD (X = 2) table.
-    template <int X, int op> static void Op() {
+    template <int X, int op> YJCPU_HANDLER static void Op(Record& s) {
         constexpr int x = op >> 6, y = (op >> 3) & 7, z = op & 7, p = y >> 1, q = y & 1;
-        Record& c = *g_cpu;
-        (void)c;
 
         if constexpr (X != 0 && !IndexDefined(op)) {
             // No indexed form: the prefix stands alone and the byte is fetched again from the base table.
-            c.PC = static_cast<uint16_t>(c.PC - 1);
-            c.lastCycles = 4;
+            s.PC = static_cast<uint16_t>(s.PC - 1);
+            s.lastCycles = 4;
         } else if constexpr (x == 0) {
             if constexpr (z == 0) {
                 if constexpr (y == 0) {
-                    c.lastCycles = 4;
+                    s.lastCycles = 4;
                 } else if constexpr (y == 1) {
-                    std::swap(c.AF, c.AF2);
-                    c.lastCycles = 4;
+                    std::swap(s.AF, g_cpu->AF2);
+                    s.lastCycles = 4;
                 } else if constexpr (y == 2) {
-                    int8_t e = static_cast<int8_t>(FetchByte());
-                    SetHi(c.BC, static_cast<uint8_t>(Hi(c.BC) - 1));
-                    if (Hi(c.BC) != 0) {
-                        c.PC = static_cast<uint16_t>(c.PC + e);
-                        c.lastCycles = 13;
+                    int8_t e = static_cast<int8_t>(FetchByte(s));
+                    SetHi(s.BC, static_cast<uint8_t>(Hi(s.BC) - 1));
+                    if (Hi(s.BC) != 0) {
+                        s.PC = static_cast<uint16_t>(s.PC + e);
+                        s.lastCycles = 13;
                     } else {
-                        c.lastCycles = 8;
+                        s.lastCycles = 8;
                     }
                 } else if constexpr (y == 3) {
-                    int8_t e = static_cast<int8_t>(FetchByte());
-                    c.PC = static_cast<uint16_t>(c.PC + e);
-                    c.lastCycles = 12;
+                    int8_t e = static_cast<int8_t>(FetchByte(s));
+                    s.PC = static_cast<uint16_t>(s.PC + e);
+                    s.lastCycles = 12;
                 } else {
-                    int8_t e = static_cast<int8_t>(FetchByte());
-                    if (Condition<y - 4>()) {
-                        c.PC = static_cast<uint16_t>(c.PC + e);
-                        c.lastCycles = 12;
+                    int8_t e = static_cast<int8_t>(FetchByte(s));
+                    if (Condition<y - 4>(s)) {
+                        s.PC = static_cast<uint16_t>(s.PC + e);
+                        s.lastCycles = 12;
                     } else {
-                        c.lastCycles = 7;
+                        s.lastCycles = 7;
                     }
                 }
             } else if constexpr (z == 1) {
                 if constexpr (q == 0) {
-                    RegPair<p, X>() = FetchWord();
-                    c.lastCycles = X ? 14 : 10;
+                    RegPair<p, X>(s) = FetchWord(s);
+                    s.lastCycles = X ? 14 : 10;
                 } else {
-                    RegHL<X>() = Add16(RegHL<X>(), RegPair<p, X>());
-                    c.lastCycles = X ? 15 : 11;
+                    RegHL<X>(s) = Add16(s, RegHL<X>(s), RegPair<p, X>(s));
+                    s.lastCycles = X ? 15 : 11;
                 }
             } else if constexpr (z == 2) {
                 if constexpr (p == 0 || p == 1) {
-                    uint16_t addr = p == 0 ? c.BC : c.DE;
+                    uint16_t addr = p == 0 ? s.BC : s.DE;
                     if constexpr (q == 0)
-                        YJCpuWrite8(addr, A());
+                        YJCpuWrite8(s, addr, A(s));
                     else
-                        SetA(YJCpuRead8(addr));
-                    c.lastCycles = 7;
+                        SetA(s, YJCpuRead8(s, addr));
+                    s.lastCycles = 7;
                 } else if constexpr (p == 2) {
-                    uint16_t addr = FetchWord();
+                    uint16_t addr = FetchWord(s);
                     if constexpr (q == 0)
-                        YJCpuWrite16(addr, RegHL<X>());
+                        YJCpuWrite16(s, addr, RegHL<X>(s));
                     else
-                        RegHL<X>() = YJCpuRead16(addr);
-                    c.lastCycles = X ? 20 : 16;
+                        RegHL<X>(s) = YJCpuRead16(s, addr);
+                    s.lastCycles = X ? 20 : 16;
                 } else {
-                    uint16_t addr = FetchWord();
+                    uint16_t addr = FetchWord(s);
                     if constexpr (q == 0)
-                        YJCpuWrite8(addr, A());
+                        YJCpuWrite8(s, addr, A(s));
                     else
-                        SetA(YJCpuRead8(addr));
-                    c.lastCycles = 13;
+                        SetA(s, YJCpuRead8(s, addr));
+                    s.lastCycles = 13;
                 }
             } else if constexpr (z == 3) {
-                uint16_t& rp = RegPair<p, X>();
+                uint16_t& rp = RegPair<p, X>(s);
                 rp = static_cast<uint16_t>(q == 0 ? rp + 1 : rp - 1);
-                c.lastCycles = X ? 10 : 6;
+                s.lastCycles = X ? 10 : 6;
             } else if constexpr (z == 4 || z == 5) {
                 if constexpr (y == 6) {
-                    uint16_t addr = OperandAddress<X>();
-                    uint8_t v = YJCpuRead8(addr);
-                    YJCpuWrite8(addr, z == 4 ? Inc8(v) : Dec8(v));
-                    c.lastCycles = X ? 23 : 11;
+                    uint16_t addr = OperandAddress<X>(s);
+                    uint8_t v = YJCpuRead8(s, addr);
+                    YJCpuWrite8(s, addr, z == 4 ? Inc8(s, v) : Dec8(s, v));
+                    s.lastCycles = X ? 23 : 11;
                 } else {
-                    uint8_t v = GetReg<y, X>();
-                    SetReg<y, X>(z == 4 ? Inc8(v) : Dec8(v));
-                    c.lastCycles = X ? 9 : 4;
+                    uint8_t v = GetReg<y, X>(s);
+                    SetReg<y, X>(s, z == 4 ? Inc8(s, v) : Dec8(s, v));
+                    s.lastCycles = X ? 9 : 4;
                 }
             } else if constexpr (z == 6) {
                 if constexpr (y == 6) {
-                    uint16_t addr = OperandAddress<X>();
-                    YJCpuWrite8(addr, FetchByte());
-                    c.lastCycles = X ? 19 : 10;
+                    uint16_t addr = OperandAddress<X>(s);
+                    YJCpuWrite8(s, addr, FetchByte(s));
+                    s.lastCycles = X ? 19 : 10;
                 } else {
-                    SetReg<y, X>(FetchByte());
-                    c.lastCycles = X ? 9 : 7;
+                    SetReg<y, X>(s, FetchByte(s));
+                    s.lastCycles = X ? 9 : 7;
                 }
             } else {
-                uint8_t a = A(), f = F();
+                uint8_t a = A(s), f = F(s);
                 if constexpr (y == 0) {
                     uint8_t cy = a >> 7;
-                    SetA(static_cast<uint8_t>((a << 1) | cy));
-                    SetF(static_cast<uint8_t>((f & (kS | kZ | kP | kUndoc)) | cy));
+                    SetA(s, static_cast<uint8_t>((a << 1) | cy));
+                    SetF(s, static_cast<uint8_t>((f & (kS | kZ | kP | kUndoc)) | cy));
                 } else if constexpr (y == 1) {
                     uint8_t cy = a & 1;
-                    SetA(static_cast<uint8_t>((a >> 1) | (cy << 7)));
-                    SetF(static_cast<uint8_t>((f & (kS | kZ | kP | kUndoc)) | cy));
+                    SetA(s, static_cast<uint8_t>((a >> 1) | (cy << 7)));
+                    SetF(s, static_cast<uint8_t>((f & (kS | kZ | kP | kUndoc)) | cy));
                 } else if constexpr (y == 2) {
-                    SetA(static_cast<uint8_t>((a << 1) | (f & kC)));
-                    SetF(static_cast<uint8_t>((f & (kS | kZ | kP)) | (a >> 7)));
+                    SetA(s, static_cast<uint8_t>((a << 1) | (f & kC)));
+                    SetF(s, static_cast<uint8_t>((f & (kS | kZ | kP)) | (a >> 7)));
                 } else if constexpr (y == 3) {
-                    SetA(static_cast<uint8_t>((a >> 1) | ((f & kC) << 7)));
-                    SetF(static_cast<uint8_t>((f & (kS | kZ | kP)) | (a & 1)));
+                    SetA(s, static_cast<uint8_t>((a >> 1) | ((f & kC) << 7)));
+                    SetF(s, static_cast<uint8_t>((f & (kS | kZ | kP)) | (a & 1)));
                 } else if constexpr (y == 4) {
-                    Daa();
+                    Daa(s);
                 } else if constexpr (y == 5) {
-                    SetA(static_cast<uint8_t>(~a));
-                    SetF(static_cast<uint8_t>(f | kH | kN));
+                    SetA(s, static_cast<uint8_t>(~a));
+                    SetF(s, static_cast<uint8_t>(f | kH | kN));
                 } else if constexpr (y == 6) {
-                    SetF(static_cast<uint8_t>((f & (kS | kZ | kP)) | kC));
+                    SetF(s, static_cast<uint8_t>((f & (kS | kZ | kP)) | kC));
                 } else {
-                    SetF(static_cast<uint8_t>((f & (kS | kZ | kP)) | ((f & kC) ? kH : kC)));
+                    SetF(s, static_cast<uint8_t>((f & (kS | kZ | kP)) | ((f & kC) ? kH : kC)));
                 }
-                c.lastCycles = 4;
+                s.lastCycles = 4;
             }
         } else if constexpr (x == 1) {
             if constexpr (y == 6 && z == 6) {
-                Halt();
+                Halt(s);
             } else if constexpr (z == 6) {
                 // LD r,(HL): with an index the target is the real H or L.
-                SetReg<y>(YJCpuRead8(OperandAddress<X>()));
-                c.lastCycles = X ? 19 : 7;
+                SetReg<y>(s, YJCpuRead8(s, OperandAddress<X>(s)));
+                s.lastCycles = X ? 19 : 7;
             } else if constexpr (y == 6) {
-                uint16_t addr = OperandAddress<X>();
-                YJCpuWrite8(addr, GetReg<z>());
-                c.lastCycles = X ? 19 : 7;
+                uint16_t addr = OperandAddress<X>(s);
+                YJCpuWrite8(s, addr, GetReg<z>(s));
+                s.lastCycles = X ? 19 : 7;
             } else {
-                SetReg<y, X>(GetReg<z, X>());
-                c.lastCycles = X ? 9 : 4;
+                SetReg<y, X>(s, GetReg<z, X>(s));
+                s.lastCycles = X ? 9 : 4;
             }
         } else if constexpr (x == 2) {
             if constexpr (z == 6) {
-                Alu<y>(YJCpuRead8(OperandAddress<X>()));
-                c.lastCycles = X ? 19 : 7;
+                Alu<y>(s, YJCpuRead8(s, OperandAddress<X>(s)));
+                s.lastCycles = X ? 19 : 7;
             } else {
-                Alu<y>(GetReg<z, X>());
-                c.lastCycles = X ? 9 : 4;
+                Alu<y>(s, GetReg<z, X>(s));
+                s.lastCycles = X ? 9 : 4;
             }
         } else {
             if constexpr (z == 0) {
-                if (Condition<y>()) {
-                    c.PC = Pop();
-                    c.lastCycles = 11;
+                if (Condition<y>(s)) {
+                    s.PC = Pop(s);
+                    s.lastCycles = 11;
                 } else {
-                    c.lastCycles = 5;
+                    s.lastCycles = 5;
                 }
             } else if constexpr (z == 1) {
                 if constexpr (q == 0) {
-                    RegPair<p, X, true>() = Pop();
-                    c.lastCycles = X ? 14 : 10;
+                    RegPair<p, X, true>(s) = Pop(s);
+                    s.lastCycles = X ? 14 : 10;
                 } else if constexpr (p == 0) {
-                    c.PC = Pop();
-                    c.lastCycles = 10;
+                    s.PC = Pop(s);
+                    s.lastCycles = 10;
                 } else if constexpr (p == 1) {
-                    std::swap(c.BC, c.BC2);
-                    std::swap(c.DE, c.DE2);
-                    std::swap(c.HL, c.HL2);
-                    c.lastCycles = 4;
+                    std::swap(s.BC, g_cpu->BC2);
+                    std::swap(s.DE, g_cpu->DE2);
+                    std::swap(s.HL, g_cpu->HL2);
+                    s.lastCycles = 4;
                 } else if constexpr (p == 2) {
-                    c.PC = RegHL<X>();
-                    c.lastCycles = X ? 8 : 4;
+                    s.PC = RegHL<X>(s);
+                    s.lastCycles = X ? 8 : 4;
                 } else {
-                    c.SP = RegHL<X>();
-                    c.lastCycles = X ? 10 : 6;
+                    s.SP = RegHL<X>(s);
+                    s.lastCycles = X ? 10 : 6;
                 }
             } else if constexpr (z == 2) {
-                uint16_t target = FetchWord();
-                if (Condition<y>()) c.PC = target;
-                c.lastCycles = 10;
+                uint16_t target = FetchWord(s);
+                if (Condition<y>(s)) s.PC = target;
+                s.lastCycles = 10;
             } else if constexpr (z == 3) {
                 if constexpr (y == 0) {
-                    c.PC = FetchWord();
-                    c.lastCycles = 10;
+                    s.PC = FetchWord(s);
+                    s.lastCycles = 10;
                 } else if constexpr (y == 1) {
                     if constexpr (X == 0)
-                        PrefixCB();
-                    else if constexpr (X == 1)
-                        IndexPrefixCB_IX();
+                        PrefixCB(s);
                     else
-                        IndexPrefixCB_IY();
+                        IndexPrefixCB<X>(s);
                 } else if constexpr (y == 2) {
-                    uint8_t port = FetchByte();
-                    YJCpuOut(port, A());
-                    c.lastCycles = 11;
+                    uint8_t port = FetchByte(s);
+                    YJCpuOut(s, port, A(s));
+                    s.lastCycles = 11;
                 } else if constexpr (y == 3) {
-                    uint8_t port = FetchByte();
-                    SetA(YJCpuIn(port));
-                    c.lastCycles = 11;
+                    uint8_t port = FetchByte(s);
+                    SetA(s, YJCpuIn(s, port));
+                    s.lastCycles = 11;
                 } else if constexpr (y == 4) {
-                    uint16_t v = YJCpuRead16(c.SP);
-                    YJCpuWrite16(c.SP, RegHL<X>());
-                    RegHL<X>() = v;
-                    c.lastCycles = X ? 23 : 19;
+                    uint16_t v = YJCpuRead16(s, s.SP);
+                    YJCpuWrite16(s, s.SP, RegHL<X>(s));
+                    RegHL<X>(s) = v;
+                    s.lastCycles = X ? 23 : 19;
                 } else if constexpr (y == 5) {
-                    std::swap(c.DE, c.HL);
-                    c.lastCycles = 4;
+                    std::swap(s.DE, s.HL);
+                    s.lastCycles = 4;
                 } else if constexpr (y == 6) {
-                    c.iff1 = c.iff2 = 0;
-                    c.lastCycles = 4;
+                    g_cpu->iff1 = g_cpu->iff2 = 0;
+                    s.lastCycles = 4;
                 } else {
-                    Ei();
+                    Ei(s);
                 }
             } else if constexpr (z == 4) {
-                uint16_t target = FetchWord();
-                if (Condition<y>()) {
-                    Push(c.PC);
-                    c.PC = target;
-                    c.lastCycles = 17;
+                uint16_t target = FetchWord(s);
+                if (Condition<y>(s)) {
+                    Push(s, s.PC);
+                    s.PC = target;
+                    s.lastCycles = 17;
                 } else {
-                    c.lastCycles = 10;
+                    s.lastCycles = 10;
                 }
             } else if constexpr (z == 5) {
                 if constexpr (q == 0) {
-                    Push(RegPair<p, X, true>());
-                    c.lastCycles = X ? 15 : 11;
+                    Push(s, RegPair<p, X, true>(s));
+                    s.lastCycles = X ? 15 : 11;
                 } else if constexpr (p == 0) {
-                    uint16_t target = FetchWord();
-                    Push(c.PC);
-                    c.PC = target;
-                    c.lastCycles = 17;
+                    uint16_t target = FetchWord(s);
+                    Push(s, s.PC);
+                    s.PC = target;
+                    s.lastCycles = 17;
                 } else if constexpr (p == 1) {
-                    PrefixDD();
+                    PrefixDD(s);
                 } else if constexpr (p == 2) {
-                    PrefixED();
+                    PrefixED(s);
                 } else {
-                    PrefixFD();
+                    PrefixFD(s);
                 }
             } else if constexpr (z == 6) {
-                Alu<y>(FetchByte());
-                c.lastCycles = 7;
+                Alu<y>(s, FetchByte(s));
+                s.lastCycles = 7;
             } else {
-                Push(c.PC);
-                c.PC = static_cast<uint16_t>(y * 8);
-                c.lastCycles = 11;
+                Push(s, s.PC);
+                s.PC = static_cast<uint16_t>(y * 8);
+                s.lastCycles = 11;
             }
         }
     }
 
     // ---- CB, DDCB, FDCB ---------------------------------------------------------------------------
 
-    template <int op> static void CbOp() {
+    template <int op> YJCPU_HANDLER static void CbOp(Record& s) {
         constexpr int x = op >> 6, z = op & 7;
         if constexpr (z == 6) {
-            uint16_t addr = g_cpu->HL;
-            uint8_t v = YJCpuRead8(addr);
-            uint8_t r = CbOperation<op>(v);
-            if constexpr (x != 1) YJCpuWrite8(addr, r);
-            g_cpu->lastCycles = x == 1 ? 12 : 15;
+            uint16_t addr = s.HL;
+            uint8_t v = YJCpuRead8(s, addr);
+            uint8_t r = CbOperation<op>(s, v);
+            if constexpr (x != 1) YJCpuWrite8(s, addr, r);
+            s.lastCycles = x == 1 ? 12 : 15;
         } else {
-            SetReg<z>(CbOperation<op>(GetReg<z>()));
-            g_cpu->lastCycles = 8;
+            SetReg<z>(s, CbOperation<op>(s, GetReg<z>(s)));
+            s.lastCycles = 8;
         }
     }
 
     // PC stands on the displacement byte; the prefix routine steps over it and the operation byte.
-    template <int X, int op> static void IndexCbOp() {
+    template <int X, int op> YJCPU_HANDLER static void IndexCbOp(Record& s) {
         constexpr int x = op >> 6, z = op & 7;
         if constexpr (z == 4 || z == 5) {
             // The index register's half itself; no memory is touched.
-            SetReg<z, X>(CbOperation<op>(GetReg<z, X>()));
-            g_cpu->lastCycles = x == 0 ? 9 : 13;
+            SetReg<z, X>(s, CbOperation<op>(s, GetReg<z, X>(s)));
+            s.lastCycles = x == 0 ? 9 : 13;
         } else {
-            uint16_t addr = static_cast<uint16_t>(RegHL<X>() + static_cast<int8_t>(YJCpuRead8(g_cpu->PC)));
-            uint8_t v = YJCpuRead8(addr);
-            uint8_t r = CbOperation<op>(v);
+            uint16_t addr = static_cast<uint16_t>(RegHL<X>(s) + static_cast<int8_t>(YJCpuRead8(s, s.PC)));
+            uint8_t v = YJCpuRead8(s, addr);
+            uint8_t r = CbOperation<op>(s, v);
             if constexpr (x != 1) {
-                YJCpuWrite8(addr, r);
+                YJCpuWrite8(s, addr, r);
                 // With B, C, D, E or A as operand the result is also copied into that register.
-                if constexpr (z != 6) SetReg<z>(r);
+                if constexpr (z != 6) SetReg<z>(s, r);
             }
-            g_cpu->lastCycles = x == 1 ? 20 : 23;
+            s.lastCycles = x == 1 ? 20 : 23;
         }
     }
 
     // ---- ED ---------------------------------------------------------------------------------------
 
-    template <int op> static void EdOp() {
+    template <int op> YJCPU_HANDLER static void EdOp(Record& s) {
         constexpr int x = op >> 6, y = (op >> 3) & 7, z = op & 7, p = y >> 1, q = y & 1;
-        Record& c = *g_cpu;
 
         if constexpr (x == 1) {
             if constexpr (z == 0 && y != 6) {
-                uint8_t v = YJCpuIn(Lo(c.BC));
-                SetReg<y>(v);
-                SetF(static_cast<uint8_t>((F() & kC) | YJCpuFlagsSZP[v]));
-                c.lastCycles = 11;
+                uint8_t v = YJCpuIn(s, Lo(s.BC));
+                SetReg<y>(s, v);
+                SetF(s, static_cast<uint8_t>((F(s) & kC) | YJCpuFlagsSZP[v]));
+                s.lastCycles = 11;
             } else if constexpr (z == 1 && y != 6) {
-                YJCpuOut(Lo(c.BC), GetReg<y>());
-                c.lastCycles = y == 7 ? 11 : 12;
+                YJCpuOut(s, Lo(s.BC), GetReg<y>(s));
+                s.lastCycles = y == 7 ? 11 : 12;
             } else if constexpr (z == 2) {
                 if constexpr (q == 0)
-                    Sbc16(RegPair<p, 0>());
+                    Sbc16(s, RegPair<p, 0>(s));
                 else
-                    Adc16(RegPair<p, 0>());
-                c.lastCycles = 15;
+                    Adc16(s, RegPair<p, 0>(s));
+                s.lastCycles = 15;
             } else if constexpr (z == 3) {
                 if constexpr (p == 2) {
                     // ED 63 and ED 6B run the base forms, with their cost.
-                    Op<0, q == 0 ? 0x22 : 0x2A>();
+                    Op<0, q == 0 ? 0x22 : 0x2A>(s);
                 } else {
-                    uint16_t addr = FetchWord();
+                    uint16_t addr = FetchWord(s);
                     if constexpr (q == 0)
-                        YJCpuWrite16(addr, RegPair<p, 0>());
+                        YJCpuWrite16(s, addr, RegPair<p, 0>(s));
                     else
-                        RegPair<p, 0>() = YJCpuRead16(addr);
-                    c.lastCycles = 20;
+                        RegPair<p, 0>(s) = YJCpuRead16(s, addr);
+                    s.lastCycles = 20;
                 }
             } else if constexpr (z == 4) {
-                uint8_t v = A();
-                SetA(0);
-                Sub8(v, 0, true);
-                c.lastCycles = 8;
+                uint8_t v = A(s);
+                SetA(s, 0);
+                Sub8(s, v, 0, true);
+                s.lastCycles = 8;
             } else if constexpr (z == 5) {
                 if constexpr (q == 0) {
-                    c.iff1 = c.iff2;
-                    c.PC = Pop();
-                    if (c.mem->IrqLine()) Irq(0x38);
+                    g_cpu->iff1 = g_cpu->iff2;
+                    s.PC = Pop(s);
+                    if (s.mem->IrqLine()) {
+                        Flush(s);
+                        Irq(0x38);
+                        Reload(s);
+                    }
                 } else {
-                    c.PC = Pop();
+                    s.PC = Pop(s);
                 }
-                c.lastCycles = 14;
+                s.lastCycles = 14;
             } else if constexpr (z == 6) {
-                c.im = (y & 3) == 2 ? 1 : (y & 3) == 3 ? 2 : 0;
-                c.lastCycles = 8;
+                g_cpu->im = (y & 3) == 2 ? 1 : (y & 3) == 3 ? 2 : 0;
+                s.lastCycles = 8;
             } else if constexpr (z == 7 && y < 6) {
                 if constexpr (y == 0) {
-                    c.I = A();
+                    g_cpu->I = A(s);
                 } else if constexpr (y == 1) {
-                    c.R = A();
+                    s.R = A(s);
                 } else if constexpr (y == 2 || y == 3) {
-                    uint8_t v = y == 2 ? c.I : static_cast<uint8_t>(c.R);
-                    SetA(v);
-                    SetF(static_cast<uint8_t>((F() & kC) | YJCpuFlagsSZ[v] | (c.iff2 ? kP : 0)));
+                    uint8_t v = y == 2 ? g_cpu->I : static_cast<uint8_t>(s.R);
+                    SetA(s, v);
+                    SetF(s, static_cast<uint8_t>((F(s) & kC) | YJCpuFlagsSZ[v] | (g_cpu->iff2 ? kP : 0)));
                 } else {
-                    uint8_t m = YJCpuRead8(c.HL);
-                    uint8_t a = A();
+                    uint8_t m = YJCpuRead8(s, s.HL);
+                    uint8_t a = A(s);
                     uint8_t nm, na;
                     if constexpr (y == 4) { // RRD
                         nm = static_cast<uint8_t>((a << 4) | (m >> 4));
@@ -881,122 +898,220 @@ template <YJCpuBus Bus> class YJCpuCore {
                         nm = static_cast<uint8_t>((m << 4) | (a & 0x0F));
                         na = static_cast<uint8_t>((a & 0xF0) | (m >> 4));
                     }
-                    YJCpuWrite8(c.HL, nm);
-                    SetA(na);
-                    SetF(static_cast<uint8_t>((F() & kC) | YJCpuFlagsSZP[na]));
+                    YJCpuWrite8(s, s.HL, nm);
+                    SetA(s, na);
+                    SetF(s, static_cast<uint8_t>((F(s) & kC) | YJCpuFlagsSZP[na]));
                 }
-                c.lastCycles = y < 4 ? 9 : 18;
+                s.lastCycles = y < 4 ? 9 : 18;
             } else {
-                c.lastCycles = 8; // undefined: two opcode fetches and nothing else
+                s.lastCycles = 8; // undefined: two opcode fetches and nothing else
             }
         } else if constexpr (x == 2 && z <= 3 && y >= 4) {
             constexpr int step = (y & 1) ? -1 : 1;
             constexpr bool repeat = y >= 6;
             bool again;
             if constexpr (z == 0) { // LDI, LDD, LDIR, LDDR
-                YJCpuWrite8(c.DE, YJCpuRead8(c.HL));
-                c.HL = static_cast<uint16_t>(c.HL + step);
-                c.DE = static_cast<uint16_t>(c.DE + step);
-                c.BC = static_cast<uint16_t>(c.BC - 1);
-                SetF(static_cast<uint8_t>((F() & (kS | kZ | kC)) | (c.BC ? kP : 0)));
-                again = c.BC != 0;
+                YJCpuWrite8(s, s.DE, YJCpuRead8(s, s.HL));
+                s.HL = static_cast<uint16_t>(s.HL + step);
+                s.DE = static_cast<uint16_t>(s.DE + step);
+                s.BC = static_cast<uint16_t>(s.BC - 1);
+                SetF(s, static_cast<uint8_t>((F(s) & (kS | kZ | kC)) | (s.BC ? kP : 0)));
+                again = s.BC != 0;
             } else if constexpr (z == 1) { // CPI, CPD, CPIR, CPDR
-                uint8_t a = A();
-                uint8_t v = YJCpuRead8(c.HL);
+                uint8_t a = A(s);
+                uint8_t v = YJCpuRead8(s, s.HL);
                 uint8_t diff = static_cast<uint8_t>(a - v);
-                c.HL = static_cast<uint16_t>(c.HL + step);
-                c.BC = static_cast<uint16_t>(c.BC - 1);
-                SetF(static_cast<uint8_t>((F() & kC) | YJCpuFlagsSZ[diff] | ((a ^ v ^ diff) & kH) |
-                                          (c.BC ? kP : 0) | kN));
-                again = c.BC != 0 && diff != 0;
+                s.HL = static_cast<uint16_t>(s.HL + step);
+                s.BC = static_cast<uint16_t>(s.BC - 1);
+                SetF(s, static_cast<uint8_t>((F(s) & kC) | YJCpuFlagsSZ[diff] | ((a ^ v ^ diff) & kH) |
+                                             (s.BC ? kP : 0) | kN));
+                again = s.BC != 0 && diff != 0;
             } else if constexpr (z == 2) { // INI, IND, INIR, INDR
-                uint8_t v = YJCpuIn(Lo(c.BC));
-                YJCpuWrite8(c.HL, v);
-                SetHi(c.BC, static_cast<uint8_t>(Hi(c.BC) - 1));
-                c.HL = static_cast<uint16_t>(c.HL + step);
-                SetF(static_cast<uint8_t>((F() & (kS | kH | kP | kC)) | (Hi(c.BC) == 0 ? kZ : 0) | kN));
-                again = Hi(c.BC) != 0;
+                uint8_t v = YJCpuIn(s, Lo(s.BC));
+                YJCpuWrite8(s, s.HL, v);
+                SetHi(s.BC, static_cast<uint8_t>(Hi(s.BC) - 1));
+                s.HL = static_cast<uint16_t>(s.HL + step);
+                SetF(s, static_cast<uint8_t>((F(s) & (kS | kH | kP | kC)) | (Hi(s.BC) == 0 ? kZ : 0) | kN));
+                again = Hi(s.BC) != 0;
             } else { // OUTI, OUTD, OTIR, OTDR
-                SetHi(c.BC, static_cast<uint8_t>(Hi(c.BC) - 1));
-                YJCpuOut(Lo(c.BC), YJCpuRead8(c.HL));
-                c.HL = static_cast<uint16_t>(c.HL + step);
+                SetHi(s.BC, static_cast<uint8_t>(Hi(s.BC) - 1));
+                YJCpuOut(s, Lo(s.BC), YJCpuRead8(s, s.HL));
+                s.HL = static_cast<uint16_t>(s.HL + step);
                 if constexpr (step > 0)
-                    SetF(Hi(c.BC) == 0 ? kZ | kN : kN);
+                    SetF(s, Hi(s.BC) == 0 ? kZ | kN : kN);
                 else
-                    SetF(static_cast<uint8_t>((F() & (kS | kH | kP | kC)) | (Hi(c.BC) == 0 ? kZ : 0) | kN));
-                again = Hi(c.BC) != 0;
+                    SetF(s,
+                         static_cast<uint8_t>((F(s) & (kS | kH | kP | kC)) | (Hi(s.BC) == 0 ? kZ : 0) | kN));
+                again = Hi(s.BC) != 0;
             }
             if (repeat && again) {
-                c.PC = static_cast<uint16_t>(c.PC - 2); // fetched again by the next pass
-                c.lastCycles = 21;
+                s.PC = static_cast<uint16_t>(s.PC - 2); // fetched again by the next pass
+                s.lastCycles = 21;
             } else {
-                c.lastCycles = 16;
+                s.lastCycles = 16;
             }
         } else {
-            c.lastCycles = 8; // undefined: two opcode fetches and nothing else
+            s.lastCycles = 8; // undefined: two opcode fetches and nothing else
         }
     }
 
-    // ---- table construction -----------------------------------------------------------------------
+    // ---- decoding ---------------------------------------------------------------------------------
 
-    // The loads of a register into itself share the NOP handler.
-    static constexpr bool SelfLoad(int op) {
-        return op >= 0x40 && op <= 0x7F && op != 0x76 && ((op >> 3) & 7) == (op & 7);
+    // One switch per table (base, DD, FD, CB, ED, DDCB, FDCB), each case the one handler for its
+    // byte; everything is inlined into the run loop, so the working copy stays in registers.
+    YJCPU_INLINE static void ExecBase(Record& s, uint8_t op) {
+        switch (op) {
+#define YJCPU_CASE(n)                                                                                        \
+    case n:                                                                                                  \
+        Op<0, n>(s);                                                                                         \
+        break;
+            YJCPU_CASES_256
+#undef YJCPU_CASE
+        }
     }
-
-    template <int X, int... I>
-    static constexpr std::array<Handler, 256> MakeMain(std::integer_sequence<int, I...>) {
-        if constexpr (X == 0)
-            return {{(SelfLoad(I) ? &Op<0, 0x00> : &Op<0, I>)...}};
-        else
-            return {{&Op<X, I>...}};
+    YJCPU_INLINE static void ExecDD(Record& s, uint8_t op) {
+        switch (op) {
+#define YJCPU_CASE(n)                                                                                        \
+    case n:                                                                                                  \
+        Op<1, n>(s);                                                                                         \
+        break;
+            YJCPU_CASES_256
+#undef YJCPU_CASE
+        }
     }
-    template <int... I> static constexpr std::array<Handler, 256> MakeCb(std::integer_sequence<int, I...>) {
-        return {{&CbOp<I>...}};
+    YJCPU_INLINE static void ExecFD(Record& s, uint8_t op) {
+        switch (op) {
+#define YJCPU_CASE(n)                                                                                        \
+    case n:                                                                                                  \
+        Op<2, n>(s);                                                                                         \
+        break;
+            YJCPU_CASES_256
+#undef YJCPU_CASE
+        }
     }
-    template <int X, int... I>
-    static constexpr std::array<Handler, 256> MakeIndexCb(std::integer_sequence<int, I...>) {
-        return {{&IndexCbOp<X, I>...}};
+    YJCPU_INLINE static void ExecCB(Record& s, uint8_t op) {
+        switch (op) {
+#define YJCPU_CASE(n)                                                                                        \
+    case n:                                                                                                  \
+        CbOp<n>(s);                                                                                          \
+        break;
+            YJCPU_CASES_256
+#undef YJCPU_CASE
+        }
     }
-    template <int... I> static constexpr std::array<Handler, 256> MakeEd(std::integer_sequence<int, I...>) {
-        return {{&EdOp<I>...}};
+    YJCPU_INLINE static void ExecED(Record& s, uint8_t op) {
+        switch (op) {
+#define YJCPU_CASE(n)                                                                                        \
+    case n:                                                                                                  \
+        EdOp<n>(s);                                                                                          \
+        break;
+            YJCPU_CASES_256
+#undef YJCPU_CASE
+        }
     }
-
-    static constexpr auto kOpcodes = std::make_integer_sequence<int, 256>{};
-    static const std::array<Handler, 256> kBaseTable;
-    static const std::array<Handler, 256> kDDTable;
-    static const std::array<Handler, 256> kFDTable;
-    static const std::array<Handler, 256> kCBTable;
-    static const std::array<Handler, 256> kEDTable;
-    static const std::array<Handler, 256> kDDCBTable;
-    static const std::array<Handler, 256> kFDCBTable;
+    template <int X> YJCPU_INLINE static void ExecIndexCB(Record& s, uint8_t op) {
+        switch (op) {
+#define YJCPU_CASE(n)                                                                                        \
+    case n:                                                                                                  \
+        IndexCbOp<X, n>(s);                                                                                  \
+        break;
+            YJCPU_CASES_256
+#undef YJCPU_CASE
+        }
+    }
 
     // Each prefix counts one more refresh step for the byte it fetches.
-    static inline void RunPrefixed(const std::array<Handler, 256>& table) {
-        g_cpu->R++;
-        table[FetchByte()]();
+    YJCPU_INLINE static void PrefixCB(Record& s) {
+        s.R++;
+        ExecCB(s, FetchByte(s));
     }
-
-    static void PrefixCB() { RunPrefixed(kCBTable); }
-    static void PrefixDD() { RunPrefixed(kDDTable); }
-    static void PrefixED() { RunPrefixed(kEDTable); }
-    static void PrefixFD() { RunPrefixed(kFDTable); }
+    YJCPU_INLINE static void PrefixDD(Record& s) {
+        s.R++;
+        ExecDD(s, FetchByte(s));
+    }
+    YJCPU_INLINE static void PrefixED(Record& s) {
+        s.R++;
+        ExecED(s, FetchByte(s));
+    }
+    YJCPU_INLINE static void PrefixFD(Record& s) {
+        s.R++;
+        ExecFD(s, FetchByte(s));
+    }
 
     // DD CB d op / FD CB d op: the operation byte follows the displacement; no refresh step of its own.
-    static inline void IndexPrefixCB(const std::array<Handler, 256>& table) {
-        table[YJCpuRead8(static_cast<uint16_t>(g_cpu->PC + 1))]();
-        g_cpu->PC = static_cast<uint16_t>(g_cpu->PC + 2);
+    template <int X> YJCPU_INLINE static void IndexPrefixCB(Record& s) {
+        ExecIndexCB<X>(s, YJCpuRead8(s, static_cast<uint16_t>(s.PC + 1)));
+        s.PC = static_cast<uint16_t>(s.PC + 2);
     }
-    static void IndexPrefixCB_IX() { IndexPrefixCB(kDDCBTable); }
-    static void IndexPrefixCB_IY() { IndexPrefixCB(kFDCBTable); }
+
+    // ---- working copy -----------------------------------------------------------------------------
+    // The working copy's sliceCycles holds the slice count plus the budget: every instruction moves
+    // its cost from one to the other, so the sum stands still and the loop updates the budget
+    // alone. Flush and the port calls hand the record the slice count itself.
+
+    // Field by field, never as a whole: a whole-record copy would keep the working copy in memory.
+    YJCPU_INLINE static void Copy(Record& to, const Record& from) {
+        to.AF = from.AF;
+        to.BC = from.BC;
+        to.DE = from.DE;
+        to.HL = from.HL;
+        to.PC = from.PC;
+        to.SP = from.SP;
+        to.IX = from.IX;
+        to.IY = from.IY;
+        to.R = from.R;
+        to.halted = from.halted;
+        to.budget = from.budget;
+        to.lastCycles = from.lastCycles;
+        to.sliceCycles = from.sliceCycles;
+        to.mem = from.mem;
+    }
+    // Out of line and by value, so the stores into the record stay off the loop's path.
+    [[gnu::noinline]] static void Store(uint32_t af, uint32_t bc, uint32_t de, uint32_t hl, uint32_t pc,
+                                        uint32_t sp, uint32_t ix, uint32_t iy, uint32_t r, uint32_t halted,
+                                        int32_t budget, int32_t lastCycles, int32_t sliceCycles) {
+        Record& c = *g_cpu;
+        c.AF = static_cast<uint16_t>(af);
+        c.BC = static_cast<uint16_t>(bc);
+        c.DE = static_cast<uint16_t>(de);
+        c.HL = static_cast<uint16_t>(hl);
+        c.PC = static_cast<uint16_t>(pc);
+        c.SP = static_cast<uint16_t>(sp);
+        c.IX = static_cast<uint16_t>(ix);
+        c.IY = static_cast<uint16_t>(iy);
+        c.R = r;
+        c.halted = halted;
+        c.budget = budget;
+        c.lastCycles = lastCycles;
+        c.sliceCycles = sliceCycles;
+    }
+    YJCPU_INLINE static void Flush(const Record& s) {
+        Store(s.AF, s.BC, s.DE, s.HL, s.PC, s.SP, s.IX, s.IY, s.R, s.halted, s.budget, s.lastCycles,
+              s.sliceCycles - s.budget);
+    }
+    YJCPU_INLINE static void Reload(Record& s) {
+        Copy(s, *g_cpu);
+        s.sliceCycles += s.budget;
+    }
+
+    // One instruction on the current record outside the run loop: with `vector` < 0 the opcode at PC,
+    // fetched with its refresh step and charged (YJCpuStep); otherwise the given byte, uncharged (the
+    // interrupt entry of mode 0).
+    [[gnu::noinline]] static void RunOne(int32_t vector) {
+        Record s;
+        Reload(s);
+        if (vector < 0) {
+            s.R++;
+            ExecBase(s, FetchByte(s));
+            s.budget -= s.lastCycles;
+        } else {
+            ExecBase(s, static_cast<uint8_t>(vector));
+        }
+        Flush(s);
+    }
 };
 
-template <YJCpuBus Bus> const std::array<void (*)(), 256> YJCpuCore<Bus>::kBaseTable = MakeMain<0>(kOpcodes);
-template <YJCpuBus Bus> const std::array<void (*)(), 256> YJCpuCore<Bus>::kDDTable = MakeMain<1>(kOpcodes);
-template <YJCpuBus Bus> const std::array<void (*)(), 256> YJCpuCore<Bus>::kFDTable = MakeMain<2>(kOpcodes);
-template <YJCpuBus Bus> const std::array<void (*)(), 256> YJCpuCore<Bus>::kCBTable = MakeCb(kOpcodes);
-template <YJCpuBus Bus> const std::array<void (*)(), 256> YJCpuCore<Bus>::kEDTable = MakeEd(kOpcodes);
-template <YJCpuBus Bus>
-const std::array<void (*)(), 256> YJCpuCore<Bus>::kDDCBTable = MakeIndexCb<1>(kOpcodes);
-template <YJCpuBus Bus>
-const std::array<void (*)(), 256> YJCpuCore<Bus>::kFDCBTable = MakeIndexCb<2>(kOpcodes);
+#undef YJCPU_CASES_256
+#undef YJCPU_CASES_16
+#undef YJCPU_HANDLER
+#undef YJCPU_INLINE
