@@ -259,7 +259,7 @@ struct RenderDevice_DX9::RenderTargetStack {
 
 RenderDevice_DX9::RenderDevice_DX9(DeviceCreator* creator)
     : videoMemoryMB_(creator->VideoMemoryMB()), shaderLevel_(creator->ShaderLevel()),
-      m_pDeviceCreator(creator), m_pDevice(creator->Device()) {
+      m_pDeviceCreator(creator), device_(creator->Device()) {
     const gfx::PresentParameters& pp = creator->PresentParams();
     settings_.windowed = pp.windowed == 1;
     settings_.width = pp.backBufferWidth;
@@ -299,7 +299,7 @@ void RenderDevice_DX9::Shutdown() {
     }
     delete shaders_;
     shaders_ = nullptr;
-    if (m_pDevice) UnbindAll();
+    if (device_) UnbindAll();
     for (auto& [texture, surface] : lockedTextures_)
         surface->Release();
     lockedTextures_.clear();
@@ -308,20 +308,20 @@ void RenderDevice_DX9::Shutdown() {
         delete m_pDeviceCreator;
         m_pDeviceCreator = nullptr;
     }
-    m_pDevice = nullptr;
+    device_ = nullptr;
 }
 
 void RenderDevice_DX9::UnbindAll() {
-    m_pDevice->SetVertexDeclaration(nullptr);
+    device_->SetVertexDeclaration(nullptr);
     for (uint32_t i = 0; i < 4; ++i)
-        m_pDevice->SetStreamSource(i, nullptr, 0, 0);
-    m_pDevice->SetIndices(nullptr);
+        device_->SetStreamSource(i, nullptr, 0, 0);
+    device_->SetIndices(nullptr);
     for (uint32_t s = 0; s < 4; ++s)
-        m_pDevice->SetTexture(gfx::kVertexSampler0 + s, nullptr);
+        device_->SetTexture(gfx::kVertexSampler0 + s, nullptr);
     for (uint32_t s = 0; s < 16; ++s)
-        m_pDevice->SetTexture(s, nullptr);
-    m_pDevice->SetVertexShader(nullptr);
-    m_pDevice->SetPixelShader(nullptr);
+        device_->SetTexture(s, nullptr);
+    device_->SetVertexShader(nullptr);
+    device_->SetPixelShader(nullptr);
     boundDecl_ = nullptr;
     std::fill(std::begin(boundStreams_), std::end(boundStreams_), nullptr);
     boundIndices_ = nullptr;
@@ -337,18 +337,18 @@ void RenderDevice_DX9::GetSettings(DeviceSettings* out) {
 }
 
 void RenderDevice_DX9::BeginScene() {
-    m_pDevice->BeginScene();
+    device_->BeginScene();
 }
 void RenderDevice_DX9::EndScene() {
-    m_pDevice->EndScene();
+    device_->EndScene();
 }
 void RenderDevice_DX9::Present() {
-    m_pDevice->Present();
+    device_->Present();
 }
 
 void RenderDevice_DX9::Clear(uint32_t flags, uint32_t colour, float z, uint32_t stencil) {
     if ((flags & 7) == 0) return;
-    m_pDevice->Clear(flags & 7, colour, z, stencil);
+    device_->Clear(flags & 7, colour, z, stencil);
 }
 
 // ---- Cached binds ----
@@ -356,21 +356,21 @@ void RenderDevice_DX9::Clear(uint32_t flags, uint32_t colour, float z, uint32_t 
 void RenderDevice_DX9::BindDeclaration(VertexDeclaration* decl) {
     gfx::VertexDeclaration* native = decl ? decl->Native() : nullptr;
     if (native != nullptr && cacheEnabled_ && native == boundDecl_) return;
-    m_pDevice->SetVertexDeclaration(native);
+    device_->SetVertexDeclaration(native);
     boundDecl_ = native;
 }
 
 void RenderDevice_DX9::BindStream0(VertexBuffer* vb) {
     auto* native = vb ? static_cast<gfx::VertexBuffer*>(vb->Native()) : nullptr;
     if (native != nullptr && cacheEnabled_ && native == boundStreams_[0]) return;
-    m_pDevice->SetStreamSource(0, native, 0, native ? vb->GetStride() : 0);
+    device_->SetStreamSource(0, native, 0, native ? vb->GetStride() : 0);
     boundStreams_[0] = native;
 }
 
 void RenderDevice_DX9::BindIndices(IndexBuffer* ib) {
     auto* native = ib ? static_cast<gfx::IndexBuffer*>(ib->Native()) : nullptr;
     if (native != nullptr && cacheEnabled_ && native == boundIndices_) return;
-    m_pDevice->SetIndices(native);
+    device_->SetIndices(native);
     boundIndices_ = native;
 }
 
@@ -388,7 +388,7 @@ void RenderDevice_DX9::BindTexture(uint32_t sampler, RenderTexture* texture) {
     gfx::Object*& cached = slot < 16 ? boundTextures_[slot] : boundVertexTextures_[slot - 16];
     gfx::BaseTexture* native = TextureOf(texture);
     if (native != nullptr && cacheEnabled_ && native == cached) return;
-    m_pDevice->SetTexture(sampler, native);
+    device_->SetTexture(sampler, native);
     cached = native;
 }
 
@@ -427,9 +427,9 @@ void RenderDevice_DX9::Draw(VertexDeclaration* decl, VertexBuffer* vb, uint32_t 
     BindDeclaration(decl);
     if (ib != nullptr && ib->IsValid() && indexCount > 0) {
         BindIndices(ib);
-        m_pDevice->DrawIndexedPrimitive(ToPrimitive(kind), 0, 0, vertexCount, startIndex, primitives);
+        device_->DrawIndexedPrimitive(ToPrimitive(kind), 0, 0, vertexCount, startIndex, primitives);
     } else {
-        m_pDevice->DrawPrimitive(ToPrimitive(kind), startVertex, primitives);
+        device_->DrawPrimitive(ToPrimitive(kind), startVertex, primitives);
     }
 }
 
@@ -449,20 +449,19 @@ void RenderDevice_DX9::DrawInstanced(VertexDeclaration* decl, VertexBuffer* vb, 
     uint32_t primitives = PrimitiveCount(kind, indexCount > 0 ? indexCount : vertexCount);
     BindStream0(vb);
     uint32_t count = instanceCount ? instanceCount : instances->GetVertexCount();
-    m_pDevice->SetStreamSourceFreq(0, gfx::kStreamIndexedData | count);
-    m_pDevice->SetStreamSource(1, static_cast<gfx::VertexBuffer*>(instances->Native()), instanceOffset,
-                               instanceStride ? instanceStride : instances->GetStride());
-    m_pDevice->SetStreamSourceFreq(1, gfx::kStreamInstanceData | 1);
+    device_->SetStreamSourceFreq(0, gfx::kStreamIndexedData | count);
+    device_->SetStreamSource(1, static_cast<gfx::VertexBuffer*>(instances->Native()), instanceOffset,
+                             instanceStride ? instanceStride : instances->GetStride());
+    device_->SetStreamSourceFreq(1, gfx::kStreamInstanceData | 1);
     BindDeclaration(decl);
     if (ib != nullptr && ib->IsValid() && indexCount > 0) {
         BindIndices(ib);
-        m_pDevice->DrawIndexedPrimitive(ToPrimitive(kind), 0, 0, vb->GetVertexCount(), startIndex,
-                                        primitives);
+        device_->DrawIndexedPrimitive(ToPrimitive(kind), 0, 0, vb->GetVertexCount(), startIndex, primitives);
     } else {
-        m_pDevice->DrawPrimitive(ToPrimitive(kind), startVertex, primitives);
+        device_->DrawPrimitive(ToPrimitive(kind), startVertex, primitives);
     }
-    m_pDevice->SetStreamSourceFreq(0, 1);
-    m_pDevice->SetStreamSourceFreq(1, 1);
+    device_->SetStreamSourceFreq(0, 1);
+    device_->SetStreamSourceFreq(1, 1);
 }
 
 void RenderDevice_DX9::DrawBatchInstanced(VertexDeclaration* decl, const DrawBatchRecord* batch,
@@ -476,8 +475,8 @@ void RenderDevice_DX9::DrawBatchInstanced(VertexDeclaration* decl, const DrawBat
 void RenderDevice_DX9::DrawUser(VertexDeclaration* decl, PrimitiveKind kind, uint32_t primitiveCount,
                                 const void* vertices, uint32_t stride) {
     BindDeclaration(decl);
-    m_pDevice->DrawPrimitiveUP(ToPrimitive(kind), primitiveCount, vertices, stride);
-    m_pDevice->SetStreamSource(0, nullptr, 0, 0);
+    device_->DrawPrimitiveUP(ToPrimitive(kind), primitiveCount, vertices, stride);
+    device_->SetStreamSource(0, nullptr, 0, 0);
     boundStreams_[0] = nullptr;
 }
 
@@ -502,13 +501,13 @@ void RenderDevice_DX9::SetRenderState(RenderStateId id, uint32_t value) {
         break;
     }
     RecordState(deviceId, deviceValue);
-    m_pDevice->SetRenderState(gfx::RenderState(deviceId), deviceValue);
+    device_->SetRenderState(gfx::RenderState(deviceId), deviceValue);
 }
 
 void RenderDevice_DX9::GetRenderState(RenderStateId id, uint32_t* out) {
     if (out == nullptr || uint32_t(id) > 20) return;
     uint32_t value = 0;
-    m_pDevice->GetRenderState(gfx::RenderState(ForwardLookup(kRenderStateIdTable, uint32_t(id))), &value);
+    device_->GetRenderState(gfx::RenderState(ForwardLookup(kRenderStateIdTable, uint32_t(id))), &value);
     StateRule rule = RuleFor(id);
     switch (rule.group) {
     case StateGroup::Table:
@@ -528,28 +527,28 @@ void RenderDevice_DX9::GetRenderState(RenderStateId id, uint32_t* out) {
 
 void RenderDevice_DX9::GetRawRenderState(RenderStateId id, uint32_t* out) {
     if (out == nullptr || uint32_t(id) > 20) return;
-    m_pDevice->GetRenderState(gfx::RenderState(ForwardLookup(kRenderStateIdTable, uint32_t(id))), out);
+    device_->GetRenderState(gfx::RenderState(ForwardLookup(kRenderStateIdTable, uint32_t(id))), out);
 }
 
 void RenderDevice_DX9::SetRawRenderState(RenderStateId id, uint32_t deviceValue) {
     if (uint32_t(id) > 20) return;
     uint32_t deviceId = ForwardLookup(kRenderStateIdTable, uint32_t(id));
     RecordState(deviceId, deviceValue);
-    m_pDevice->SetRenderState(gfx::RenderState(deviceId), deviceValue);
+    device_->SetRenderState(gfx::RenderState(deviceId), deviceValue);
 }
 
 void RenderDevice_DX9::ReapplyStates() {
-    if (m_pDevice == nullptr) return;
+    if (device_ == nullptr) return;
     ReapplyShaderConstants();
     for (const RecordedRenderState& r : RecordedRenderStates)
-        m_pDevice->SetRenderState(gfx::RenderState(r.id), r.value);
+        device_->SetRenderState(gfx::RenderState(r.id), r.value);
 }
 
 // ---- Viewport and targets ----
 
 void RenderDevice_DX9::GetViewport(float out[4]) {
     gfx::Viewport v;
-    m_pDevice->GetViewport(&v);
+    device_->GetViewport(&v);
     out[0] = float(v.x);
     out[1] = float(v.y);
     out[2] = float(v.width);
@@ -558,19 +557,19 @@ void RenderDevice_DX9::GetViewport(float out[4]) {
 
 void RenderDevice_DX9::SetViewport(const float v[4]) {
     auto whole = [](float f) { return f > 0.0f ? static_cast<uint32_t>(std::trunc(f)) : 0u; };
-    m_pDevice->SetViewport(gfx::Viewport{whole(v[0]), whole(v[1]), whole(v[2]), whole(v[3]), 0.0f, 1.0f});
+    device_->SetViewport(gfx::Viewport{whole(v[0]), whole(v[1]), whole(v[2]), whole(v[3]), 0.0f, 1.0f});
 }
 
 void RenderDevice_DX9::SaveDepthStencil(RenderTexture* holder) {
     if (holder == nullptr) return;
     gfx::Surface* s = nullptr;
-    m_pDevice->GetDepthStencilSurface(&s);
+    device_->GetDepthStencilSurface(&s);
     Hold(holder, s);
 }
 
 void RenderDevice_DX9::SetDepthStencil(RenderTexture* texture) {
     if (gfx::Surface* s = SurfaceOf(texture, 0, false)) {
-        m_pDevice->SetDepthStencilSurface(s);
+        device_->SetDepthStencilSurface(s);
         s->Release();
     }
 }
@@ -580,20 +579,20 @@ void RenderDevice_DX9::ResolveDepthStencil(RenderTexture*) {}
 void RenderDevice_DX9::RestoreDepthStencil(RenderTexture* holder) {
     if (holder == nullptr || !holder->IsValid()) return;
     auto* s = static_cast<gfx::Surface*>(holder->Native());
-    m_pDevice->SetDepthStencilSurface(s);
+    device_->SetDepthStencilSurface(s);
     Hold(holder, nullptr);
 }
 
 void RenderDevice_DX9::SaveRenderTarget(RenderTargetSlot slot, RenderTexture* holder) {
     if (holder == nullptr) return;
     gfx::Surface* s = nullptr;
-    m_pDevice->GetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)), &s);
+    device_->GetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)), &s);
     Hold(holder, s);
 }
 
 void RenderDevice_DX9::SetRenderTarget(RenderTargetSlot slot, RenderTexture* texture) {
     if (gfx::Surface* s = SurfaceOf(texture, 0, false)) {
-        m_pDevice->SetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)), s);
+        device_->SetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)), s);
         s->Release();
     }
 }
@@ -601,10 +600,10 @@ void RenderDevice_DX9::SetRenderTarget(RenderTargetSlot slot, RenderTexture* tex
 void RenderDevice_DX9::SetRenderTargetFace(RenderTargetSlot slot, RenderTexture* cube, uint32_t face) {
     uint32_t index = ForwardLookup(kRenderTargetSlotTable, uint32_t(slot));
     if (gfx::Surface* s = SurfaceOf(cube, face, true)) {
-        m_pDevice->SetRenderTarget(index, s);
+        device_->SetRenderTarget(index, s);
         s->Release();
     } else {
-        m_pDevice->SetRenderTarget(index, nullptr);
+        device_->SetRenderTarget(index, nullptr);
     }
 }
 
@@ -612,8 +611,8 @@ void RenderDevice_DX9::ResolveRenderTarget(RenderTargetSlot, RenderTexture*) {}
 
 void RenderDevice_DX9::RestoreRenderTarget(RenderTargetSlot slot, RenderTexture* holder) {
     if (holder == nullptr || !holder->IsValid()) return;
-    m_pDevice->SetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)),
-                               static_cast<gfx::Surface*>(holder->Native()));
+    device_->SetRenderTarget(ForwardLookup(kRenderTargetSlotTable, uint32_t(slot)),
+                             static_cast<gfx::Surface*>(holder->Native()));
     Hold(holder, nullptr);
 }
 
@@ -645,14 +644,14 @@ void RenderDevice_DX9::EndRenderTargets(bool resolve) {
 void RenderDevice_DX9::SetVertexShader(ShaderResource* shader) {
     if (IsShaderLocked() || shader == nullptr || shader == shaders_->vertex) return;
     auto* native = static_cast<gfx::Shader*>(shader->Native());
-    m_pDevice->SetVertexShader(native);
+    device_->SetVertexShader(native);
     shaders_->vertex = shader;
     boundVS_ = native;
 }
 
 void RenderDevice_DX9::ClearVertexShader() {
     if (IsShaderLocked()) return;
-    m_pDevice->SetVertexShader(nullptr);
+    device_->SetVertexShader(nullptr);
     shaders_->vertex = nullptr;
     boundVS_ = nullptr;
 }
@@ -660,14 +659,14 @@ void RenderDevice_DX9::ClearVertexShader() {
 void RenderDevice_DX9::SetPixelShader(ShaderResource* shader) {
     if (IsShaderLocked() || shader == nullptr || shader == shaders_->pixel) return;
     auto* native = static_cast<gfx::Shader*>(shader->Native());
-    m_pDevice->SetPixelShader(native);
+    device_->SetPixelShader(native);
     shaders_->pixel = shader;
     boundPS_ = native;
 }
 
 void RenderDevice_DX9::ClearPixelShader() {
     if (IsShaderLocked()) return;
-    m_pDevice->SetPixelShader(nullptr);
+    device_->SetPixelShader(nullptr);
     shaders_->pixel = nullptr;
     boundPS_ = nullptr;
 }
@@ -692,7 +691,7 @@ void RenderDevice_DX9::ClearShaders() {
 
 bool RenderDevice_DX9::CreateVertexShader(ShaderResource* shader, const void* code, uint32_t size) {
     gfx::Shader* native = nullptr;
-    if (shader == nullptr || m_pDevice->CreateVertexShader(code, size, &native) != gfx::kOk) return false;
+    if (shader == nullptr || device_->CreateVertexShader(code, size, &native) != gfx::kOk) return false;
     shader->SetNative(native);
     shader->SetConstantTable(gfx::GetShaderConstantTable(native));
     return true;
@@ -700,7 +699,7 @@ bool RenderDevice_DX9::CreateVertexShader(ShaderResource* shader, const void* co
 
 bool RenderDevice_DX9::CreatePixelShader(ShaderResource* shader, const void* code, uint32_t size) {
     gfx::Shader* native = nullptr;
-    if (shader == nullptr || m_pDevice->CreatePixelShader(code, size, &native) != gfx::kOk) return false;
+    if (shader == nullptr || device_->CreatePixelShader(code, size, &native) != gfx::kOk) return false;
     shader->SetNative(native);
     shader->SetConstantTable(gfx::GetShaderConstantTable(native));
     return true;
@@ -754,7 +753,7 @@ void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name
     }
     uint32_t sampler = uint32_t(*samplerCache) + (shader->Stage() == 0 ? gfx::kVertexSampler0 : 0);
     if (binding == nullptr) {
-        m_pDevice->SetTexture(sampler, nullptr);
+        device_->SetTexture(sampler, nullptr);
         int32_t slot = SamplerCacheIndex(sampler);
         if (slot >= 0) (slot < 16 ? boundTextures_[slot] : boundVertexTextures_[slot - 16]) = nullptr;
         return;
@@ -764,47 +763,47 @@ void RenderDevice_DX9::SetSamplerByName(ShaderResource* shader, const char* name
     SetSamplerStates(sampler, uint32_t(binding->minFilter), uint32_t(binding->magFilter),
                      uint32_t(binding->mipFilter), uint32_t(binding->addressU), uint32_t(binding->addressV),
                      uint32_t(binding->addressW));
-    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::BorderColor, binding->borderColour);
+    device_->SetSamplerState(sampler, gfx::SamplerState::BorderColor, binding->borderColour);
 }
 
 void RenderDevice_DX9::SetSamplerStates(uint32_t sampler, uint32_t minF, uint32_t magF, uint32_t mipF,
                                         uint32_t u, uint32_t v, uint32_t w) {
-    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MinFilter, ForwardLookup(kFilterModeTable, minF));
-    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MagFilter, ForwardLookup(kFilterModeTable, magF));
-    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::MipFilter, ForwardLookup(kFilterModeTable, mipF));
-    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::AddressU, ForwardLookup(kAddressModeTable, u));
-    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::AddressV, ForwardLookup(kAddressModeTable, v));
-    m_pDevice->SetSamplerState(sampler, gfx::SamplerState::AddressW, ForwardLookup(kAddressModeTable, w));
+    device_->SetSamplerState(sampler, gfx::SamplerState::MinFilter, ForwardLookup(kFilterModeTable, minF));
+    device_->SetSamplerState(sampler, gfx::SamplerState::MagFilter, ForwardLookup(kFilterModeTable, magF));
+    device_->SetSamplerState(sampler, gfx::SamplerState::MipFilter, ForwardLookup(kFilterModeTable, mipF));
+    device_->SetSamplerState(sampler, gfx::SamplerState::AddressU, ForwardLookup(kAddressModeTable, u));
+    device_->SetSamplerState(sampler, gfx::SamplerState::AddressV, ForwardLookup(kAddressModeTable, v));
+    device_->SetSamplerState(sampler, gfx::SamplerState::AddressW, ForwardLookup(kAddressModeTable, w));
 }
 
 void RenderDevice_DX9::SetMatrixByName(ShaderResource* shader, const char* name, const float* m16,
                                        uintptr_t* handleCache) {
     if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
-        shader->ConstantTable()->SetMatrix(m_pDevice, h, m16);
+        shader->ConstantTable()->SetMatrix(device_, h, m16);
 }
 
 void RenderDevice_DX9::SetVectorByName(ShaderResource* shader, const char* name, const float* v4,
                                        uintptr_t* handleCache) {
     if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
-        shader->ConstantTable()->SetVector(m_pDevice, h, v4);
+        shader->ConstantTable()->SetVector(device_, h, v4);
 }
 
 void RenderDevice_DX9::SetFloatByName(ShaderResource* shader, const char* name, float value,
                                       uintptr_t* handleCache) {
     if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
-        shader->ConstantTable()->SetFloat(m_pDevice, h, value);
+        shader->ConstantTable()->SetFloat(device_, h, value);
 }
 
 void RenderDevice_DX9::SetIntByName(ShaderResource* shader, const char* name, int32_t value,
                                     uintptr_t* handleCache) {
     if (gfx::ConstantHandle h = LookUp(shader, name, handleCache))
-        shader->ConstantTable()->SetInt(m_pDevice, h, value);
+        shader->ConstantTable()->SetInt(device_, h, value);
 }
 
 void RenderDevice_DX9::SetBoolByName(ShaderResource* shader, const char* name, uint8_t value,
                                      uintptr_t* handleCache) {
     if (gfx::ConstantHandle h = LookUp(shader, name, handleCache)) {
-        shader->ConstantTable()->SetBool(m_pDevice, h, value != 0);
+        shader->ConstantTable()->SetBool(device_, h, value != 0);
     }
 }
 
@@ -818,7 +817,7 @@ void RenderDevice_DX9::SetSampler(uint32_t stage, uint32_t index, RenderTexture*
                              states->addressU, states->addressV, states->addressW);
         }
     } else {
-        m_pDevice->SetTexture(sampler, nullptr);
+        device_->SetTexture(sampler, nullptr);
         int32_t slot = SamplerCacheIndex(sampler);
         if (slot >= 0) (slot < 16 ? boundTextures_[slot] : boundVertexTextures_[slot - 16]) = nullptr;
     }
@@ -850,31 +849,31 @@ void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, 
 
 void RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
                                           uint32_t registers) {
-    if (m_pDevice == nullptr) return;
+    if (device_ == nullptr) return;
     bool vs = stage == 0;
     switch (valueType) {
     case kValueFloat: {
         const float* f = static_cast<const float*>(data);
         if (vs)
-            m_pDevice->SetVertexShaderConstantF(reg, f, registers);
+            device_->SetVertexShaderConstantF(reg, f, registers);
         else
-            m_pDevice->SetPixelShaderConstantF(reg, f, registers);
+            device_->SetPixelShaderConstantF(reg, f, registers);
         break;
     }
     case kValueInt: {
         const int32_t* i = static_cast<const int32_t*>(data);
         if (vs)
-            m_pDevice->SetVertexShaderConstantI(reg, i, registers);
+            device_->SetVertexShaderConstantI(reg, i, registers);
         else
-            m_pDevice->SetPixelShaderConstantI(reg, i, registers);
+            device_->SetPixelShaderConstantI(reg, i, registers);
         break;
     }
     default: {
         const int32_t* b = static_cast<const int32_t*>(data);
         if (vs)
-            m_pDevice->SetVertexShaderConstantB(reg, b, registers);
+            device_->SetVertexShaderConstantB(reg, b, registers);
         else
-            m_pDevice->SetPixelShaderConstantB(reg, b, registers);
+            device_->SetPixelShaderConstantB(reg, b, registers);
         break;
     }
     }
@@ -920,7 +919,7 @@ void RenderDevice_DX9::SetBoolConstants(uint32_t stage, uint32_t reg, const uint
 }
 
 void RenderDevice_DX9::ReapplyShaderConstants() {
-    if (m_pDevice == nullptr) return;
+    if (device_ == nullptr) return;
     for (const ConstantRecord& r : RecordedConstants) {
         if (r.stage > 1 || r.valueType > kValueFloat) continue;
         SetShaderConstants(r.stage, r.valueType, r.startRegister, r.data, r.registerCount);
@@ -1012,23 +1011,23 @@ bool RenderDevice_DX9::ApplySettings(const DeviceSettings* settings, DeviceCallb
                                      DeviceCallback reset) {
     if (settings == nullptr) return false;
     DeviceSettings copy = *settings;
-    if (!ResetRenderDevice(lost, m_pDevice, &copy, reset)) return false;
+    if (!ResetRenderDevice(lost, device_, &copy, reset)) return false;
     settings_ = copy;
     return true;
 }
 
 bool RenderDevice_DX9::CheckDevice(DeviceCallback lost, DeviceCallback reset) {
-    gfx::Result r = m_pDevice->TestCooperativeLevel();
+    gfx::Result r = device_->TestCooperativeLevel();
     if (r >= 0) return true;
     if (r == gfx::kErrDeviceLost || r == gfx::kErrDriverInternalError) return false;
-    if (r == gfx::kErrDeviceNotReset) return ResetRenderDevice(lost, m_pDevice, nullptr, reset);
+    if (r == gfx::kErrDeviceNotReset) return ResetRenderDevice(lost, device_, nullptr, reset);
     return true;
 }
 
 bool RenderDevice_DX9::CheckDeviceAndReset(DeviceCallback lost, DeviceCallback reset) {
-    gfx::Result r = m_pDevice->TestCooperativeLevel();
+    gfx::Result r = device_->TestCooperativeLevel();
     if (r < 0) SetDeviceResettingFlag(true);
-    if (r == gfx::kErrDeviceNotReset) return ResetRenderDevice(lost, m_pDevice, nullptr, reset);
+    if (r == gfx::kErrDeviceNotReset) return ResetRenderDevice(lost, device_, nullptr, reset);
     return false;
 }
 
@@ -1041,7 +1040,7 @@ bool RenderDevice_DX9::ToggleFullscreen(DeviceCallback lost, DeviceCallback rese
         copy.vsync = false;
         copy.colourFormat = RenderFormat::A8R8G8B8;
     }
-    if (!ResetRenderDevice(lost, m_pDevice, &copy, reset)) return false;
+    if (!ResetRenderDevice(lost, device_, &copy, reset)) return false;
     settings_ = copy;
     SetWindowedFlag(copy.windowed);
     return true;
@@ -1049,7 +1048,7 @@ bool RenderDevice_DX9::ToggleFullscreen(DeviceCallback lost, DeviceCallback rese
 
 void RenderDevice_DX9::SaveBackBuffer(const char* path, ImageFileFormat format) {
     gfx::Surface* bb = nullptr;
-    if (path == nullptr || m_pDevice->GetBackBuffer(&bb) != gfx::kOk) return;
+    if (path == nullptr || device_->GetBackBuffer(&bb) != gfx::kOk) return;
     gfx::SaveSurfaceToFile(path, gfx::ImageFileFormat(ForwardLookup(kImageFileFormatTable, uint32_t(format))),
                            bb);
     bb->Release();

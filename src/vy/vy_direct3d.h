@@ -409,7 +409,7 @@ class RenderDevice_DX9 : public RenderDevice {
 
     void Initialise() override;
     void Shutdown() override;
-    host::gfx::Device* GetNativeDevice() override { return m_pDevice; }
+    host::gfx::Device* GetNativeDevice() override { return device_; }
     uint32_t GetVideoMemoryMB() override { return videoMemoryMB_; }
     uint32_t GetShaderLevel() override { return shaderLevel_; }
     void GetSettings(DeviceSettings* out) override;
@@ -548,7 +548,7 @@ class RenderDevice_DX9 : public RenderDevice {
     uint32_t shaderLevel_;
     DeviceSettings settings_;
     DeviceCreator* m_pDeviceCreator;
-    host::gfx::Device* m_pDevice;
+    host::gfx::Device* device_;
     std::map<RenderTexture*, host::gfx::Surface*> lockedTextures_;
     ShaderPair* shaders_ = nullptr;
     // Bound-object cache.

@@ -9,20 +9,20 @@ namespace gfx = host::gfx;
 
 // ---- Display objects ----
 
-Direct3DSystem::Direct3DSystem() : m_pSystem(gfx::CreateSystem()) {}
+Direct3DSystem::Direct3DSystem() : system_(gfx::CreateSystem()) {}
 
 Direct3DSystem::~Direct3DSystem() {
-    if (m_pSystem) m_pSystem->Release();
+    if (system_) system_->Release();
 }
 
 bool Direct3DSystem::CreateSystemObject() {
-    if (m_pSystem) m_pSystem->Release();
-    m_pSystem = gfx::CreateSystem();
-    return m_pSystem != nullptr;
+    if (system_) system_->Release();
+    system_ = gfx::CreateSystem();
+    return system_ != nullptr;
 }
 
 Direct3DDisplay::Direct3DDisplay() {
-    if (m_pSystem) m_pSystem->GetAdapterDisplayMode(0, &mode_);
+    if (system_) system_->GetAdapterDisplayMode(0, &mode_);
 }
 
 RenderFormat Direct3DDisplay::GetDisplayFormat() {
@@ -77,12 +77,12 @@ DeviceCreator::~DeviceCreator() {
 }
 
 void DeviceCreator::ReleaseDevice() {
-    if (m_pDevice) m_pDevice->Release();
-    m_pDevice = nullptr;
+    if (device_) device_->Release();
+    device_ = nullptr;
 }
 
 bool DeviceCreator::Create(const DeviceCreationParams* params) {
-    if (m_pSystem == nullptr || params == nullptr) return false;
+    if (system_ == nullptr || params == nullptr) return false;
     const GraphicsAdapterInfo* selected = SelectedAdapterEntry();
 
     gfx::PresentParameters pp;
@@ -102,30 +102,30 @@ bool DeviceCreator::Create(const DeviceCreationParams* params) {
     pp.presentationInterval = PresentIntervalFor(params->vsync != 0);
     presentParams_ = pp;
 
-    if (m_pSystem->CheckDeviceMultiSampleType(0, pp.backBufferFormat, pp.windowed, pp.multiSampleType) !=
+    if (system_->CheckDeviceMultiSampleType(0, pp.backBufferFormat, pp.windowed, pp.multiSampleType) !=
             gfx::kOk ||
-        m_pSystem->CheckDeviceMultiSampleType(0, pp.autoDepthStencilFormat, pp.windowed,
-                                              pp.multiSampleType) != gfx::kOk) {
+        system_->CheckDeviceMultiSampleType(0, pp.autoDepthStencilFormat, pp.windowed, pp.multiSampleType) !=
+            gfx::kOk) {
         return false;
     }
 
     uint32_t adapter = 0;
     if (selected != nullptr) {
-        for (uint32_t i = 0; i < m_pSystem->GetAdapterCount(); ++i) {
+        for (uint32_t i = 0; i < system_->GetAdapterCount(); ++i) {
             gfx::AdapterIdentifier id;
-            if (m_pSystem->GetAdapterIdentifier(i, &id) != gfx::kOk) continue;
+            if (system_->GetAdapterIdentifier(i, &id) != gfx::kOk) continue;
             if (id.description == selected->description && id.deviceName == selected->name) {
                 adapter = i;
                 break;
             }
         }
     }
-    if (m_pSystem->CreateDevice(adapter, focusWindow_, 0x40, &presentParams_, &m_pDevice) != gfx::kOk) {
-        m_pDevice = nullptr;
+    if (system_->CreateDevice(adapter, focusWindow_, 0x40, &presentParams_, &device_) != gfx::kOk) {
+        device_ = nullptr;
         return false;
     }
-    if (m_pDevice->GetDeviceCaps(&caps_) == gfx::kOk) shaderLevel_ = GradeShaderLevel(caps_, shaderLevel_);
-    videoMemoryMB_ = VideoMemoryMegabytes(m_pDevice->GetLocalVideoMemory());
+    if (device_->GetDeviceCaps(&caps_) == gfx::kOk) shaderLevel_ = GradeShaderLevel(caps_, shaderLevel_);
+    videoMemoryMB_ = VideoMemoryMegabytes(device_->GetLocalVideoMemory());
     return true;
 }
 

@@ -28,10 +28,10 @@ class Direct3DSystem : public GraphicsSystem {
     ~Direct3DSystem() override;
     // Creates the display object again into this one; true when there is one.
     bool CreateSystemObject();
-    host::gfx::System* Native() const { return m_pSystem; }
+    host::gfx::System* Native() const { return system_; }
 
   protected:
-    host::gfx::System* m_pSystem = nullptr;
+    host::gfx::System* system_ = nullptr;
 };
 
 class Direct3DDisplay : public Direct3DSystem {
@@ -70,15 +70,15 @@ struct DeviceCreationParams {
 class DeviceCreator {
   public:
     DeviceCreator(host::gfx::System* system, SDL_Window* focusWindow)
-        : m_pSystem(system), focusWindow_(focusWindow) {}
+        : system_(system), focusWindow_(focusWindow) {}
     // Releases the device.
     virtual ~DeviceCreator();
     // Builds the device for the record on the adapter the settings chose; false when the
     // multisample checks fail or the device cannot be made.
     virtual bool Create(const DeviceCreationParams* params);
 
-    host::gfx::System* System() const { return m_pSystem; }
-    host::gfx::Device* Device() const { return m_pDevice; }
+    host::gfx::System* System() const { return system_; }
+    host::gfx::Device* Device() const { return device_; }
     host::gfx::PresentParameters& PresentParams() { return presentParams_; }
     uint32_t ShaderLevel() const { return shaderLevel_; }
     uint32_t VideoMemoryMB() const { return videoMemoryMB_; }
@@ -87,8 +87,8 @@ class DeviceCreator {
     void ReleaseDevice();
 
   private:
-    host::gfx::System* m_pSystem;
-    host::gfx::Device* m_pDevice = nullptr;
+    host::gfx::System* system_;
+    host::gfx::Device* device_ = nullptr;
     host::gfx::PresentParameters presentParams_;
     uint32_t shaderLevel_ = 0;
     uint32_t videoMemoryMB_ = 0;

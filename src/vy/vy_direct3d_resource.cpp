@@ -49,25 +49,25 @@ bool VertexBuffer::Create(PrimitiveKind kind, const void* data, uint32_t vertexC
     primitiveKind_ = kind;
     vertexCount_ = vertexCount;
     stride_ = stride;
-    m_pool = pool;
+    pool_ = pool;
     return IsValid();
 }
 
 bool VertexBuffer::Lock(void** out, uint32_t offset, uint32_t size, LockMode mode) {
-    if (!IsValid() || m_locked) return false;
+    if (!IsValid() || locked_) return false;
     RenderDevice* device = GetCurrentRenderDevice();
-    m_locked = device != nullptr && device->LockVertexBuffer(this, out, offset, size, mode);
-    return m_locked;
+    locked_ = device != nullptr && device->LockVertexBuffer(this, out, offset, size, mode);
+    return locked_;
 }
 
 void VertexBuffer::Unlock() {
-    if (!IsValid() || !m_locked) return;
+    if (!IsValid() || !locked_) return;
     if (RenderDevice* device = GetCurrentRenderDevice()) device->UnlockVertexBuffer(this);
-    m_locked = false;
+    locked_ = false;
 }
 
 void VertexBuffer::Release() {
-    if (!IsValid() || m_locked) return;
+    if (!IsValid() || locked_) return;
     if (RenderDevice* device = GetCurrentRenderDevice()) {
         device->ReleaseVertexBuffer(this);
     } else {
@@ -76,15 +76,15 @@ void VertexBuffer::Release() {
     primitiveKind_ = PrimitiveKind::TriangleList;
     vertexCount_ = 0;
     stride_ = 0;
-    m_locked = false;
-    m_pool = ResourcePool::Default;
+    locked_ = false;
+    pool_ = ResourcePool::Default;
     native_ = nullptr;
 }
 
 // ---- Index buffers ----
 
 IndexBuffer::~IndexBuffer() {
-    if (IsValid() && !m_locked) {
+    if (IsValid() && !locked_) {
         if (RenderDevice* device = GetCurrentRenderDevice())
             device->ReleaseIndexBuffer(this);
         else
@@ -93,7 +93,7 @@ IndexBuffer::~IndexBuffer() {
     }
     indexSize_ = 0;
     indexCount_ = 0;
-    m_locked = false;
+    locked_ = false;
 }
 
 // ---- Vertex declarations ----
@@ -103,7 +103,7 @@ VertexDeclaration::~VertexDeclaration() {
 }
 
 void VertexDeclaration::Clear() {
-    m_elements.clear();
+    elements_.clear();
     streamCount_ = 0;
     std::fill(std::begin(strides_), std::end(strides_), 0);
     if (native_) {
@@ -118,25 +118,25 @@ void VertexDeclaration::Clear() {
 bool VertexDeclaration::Create(const VertexElement* elements) {
     if (native_) Clear();
     if (elements == nullptr) return false;
-    m_elements.clear();
+    elements_.clear();
     std::fill(std::begin(strides_), std::end(strides_), 0);
-    for (const VertexElement* e = elements; m_elements.size() < 63; ++e) {
+    for (const VertexElement* e = elements; elements_.size() < 63; ++e) {
         if (e->stream != 255 && e->stream > 2) {
             // Streams above 2 have no stride slot.
-            m_elements.clear();
+            elements_.clear();
             std::fill(std::begin(strides_), std::end(strides_), 0);
             return false;
         }
-        m_elements.push_back(*e);
+        elements_.push_back(*e);
         if (e->stream == 255) break;
         strides_[e->stream] += DeclTypeSize(e->type);
     }
     streamCount_ =
         uint32_t(std::count_if(std::begin(strides_), std::end(strides_), [](uint32_t s) { return s > 0; }));
     RenderDevice* device = GetCurrentRenderDevice();
-    bool ok = device != nullptr && device->CreateVertexDeclaration(this, m_elements);
+    bool ok = device != nullptr && device->CreateVertexDeclaration(this, elements_);
     if (!ok) {
-        m_elements.clear();
+        elements_.clear();
         streamCount_ = 0;
         std::fill(std::begin(strides_), std::end(strides_), 0);
     }
@@ -153,8 +153,8 @@ bool ShaderResource::Create(const void* code, uint32_t size) {
     if (IsValid() || code == nullptr || size < 1) return false;
     RenderDevice* device = GetCurrentRenderDevice();
     if (device == nullptr) return false;
-    bool ok = m_stage == 0 ? device->CreateVertexShader(this, code, size)
-                           : device->CreatePixelShader(this, code, size);
+    bool ok = stage_ == 0 ? device->CreateVertexShader(this, code, size)
+                          : device->CreatePixelShader(this, code, size);
     if (ok) codeSize_ = size;
     return ok;
 }
@@ -162,7 +162,7 @@ bool ShaderResource::Create(const void* code, uint32_t size) {
 void ShaderResource::Release() {
     if (IsValid()) {
         RenderDevice* device = GetCurrentRenderDevice();
-        if (device && m_stage == 0)
+        if (device && stage_ == 0)
             device->ReleaseVertexShader(this);
         else if (device)
             device->ReleasePixelShader(this);
@@ -191,7 +191,7 @@ bool RenderDevice_DX9::CreateVertexDeclaration(VertexDeclaration* decl,
     }
     list.push_back(gfx::kDeclEnd);
     gfx::VertexDeclaration* native = nullptr;
-    if (m_pDevice->CreateVertexDeclaration(list.data(), &native) != gfx::kOk) return false;
+    if (device_->CreateVertexDeclaration(list.data(), &native) != gfx::kOk) return false;
     decl->SetNative(native);
     return true;
 }
@@ -228,8 +228,8 @@ bool RenderDevice_DX9::CreateVertexBuffer(VertexBuffer* vb, const void* data, ui
     bool defaultPool = pool == ResourcePool::Default;
     uint32_t usage = defaultPool ? gfx::kUsageWriteOnly | gfx::kUsageDynamic : gfx::kUsageWriteOnly;
     gfx::VertexBuffer* native = nullptr;
-    if (m_pDevice->CreateVertexBuffer(length, usage, defaultPool ? gfx::Pool::Default : gfx::Pool::Managed,
-                                      &native) != gfx::kOk) {
+    if (device_->CreateVertexBuffer(length, usage, defaultPool ? gfx::Pool::Default : gfx::Pool::Managed,
+                                    &native) != gfx::kOk) {
         return false;
     }
     if (data) Fill(native, data, length, defaultPool);
@@ -266,7 +266,7 @@ bool RenderDevice_DX9::CreateIndexBuffer(IndexBuffer* ib, const void* data, uint
     bool defaultPool = pool == ResourcePool::Default;
     uint32_t usage = defaultPool ? gfx::kUsageWriteOnly | gfx::kUsageDynamic : gfx::kUsageWriteOnly;
     gfx::IndexBuffer* native = nullptr;
-    if (m_pDevice->CreateIndexBuffer(
+    if (device_->CreateIndexBuffer(
             length, usage, indexSize == 2 ? gfx::Format::Index16 : gfx::Format::Index32,
             defaultPool ? gfx::Pool::Default : gfx::Pool::Managed, &native) != gfx::kOk) {
         return false;

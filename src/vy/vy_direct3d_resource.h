@@ -29,17 +29,17 @@ class RenderResource {
     virtual bool IsValid() = 0;
 
     uint32_t Kind() const { return kind_; }
-    ResourcePool Pool() const { return m_pool; }
+    ResourcePool Pool() const { return pool_; }
     host::gfx::Object* Native() const { return native_; }
     void SetNative(host::gfx::Object* native) { native_ = native; }
-    void SetPool(ResourcePool pool) { m_pool = pool; }
+    void SetPool(ResourcePool pool) { pool_ = pool; }
 
   protected:
     // Sets the kind and enters the resource in the current device's registry.
     void RegisterAs(uint32_t kind);
 
     uint32_t kind_ = ResourceKind_None;
-    ResourcePool m_pool = ResourcePool::Managed;
+    ResourcePool pool_ = ResourcePool::Managed;
     host::gfx::Object* native_ = nullptr;
 };
 
@@ -77,13 +77,13 @@ class VertexBuffer : public RenderResource {
     void SetPrimitiveKind(PrimitiveKind kind) { primitiveKind_ = kind; }
     uint32_t GetVertexCount() const { return vertexCount_; }
     uint32_t GetStride() const { return stride_; }
-    bool IsLocked() const { return m_locked; }
+    bool IsLocked() const { return locked_; }
 
   private:
     PrimitiveKind primitiveKind_ = PrimitiveKind::TriangleList;
     uint32_t vertexCount_ = 0;
     uint32_t stride_ = 0;
-    bool m_locked = false;
+    bool locked_ = false;
 };
 
 class IndexBuffer : public RenderResource {
@@ -94,18 +94,18 @@ class IndexBuffer : public RenderResource {
     bool IsValid() override { return native_ != nullptr; }
     uint32_t GetIndexSize() const { return indexSize_; }
     uint32_t GetIndexCount() const { return indexCount_; }
-    bool IsLocked() const { return m_locked; }
+    bool IsLocked() const { return locked_; }
     // Used by the device when it creates and locks the buffer.
     void SetLayout(uint32_t indexSize, uint32_t indexCount) {
         indexSize_ = indexSize;
         indexCount_ = indexCount;
     }
-    void SetLocked(bool locked) { m_locked = locked; }
+    void SetLocked(bool locked) { locked_ = locked; }
 
   private:
     uint32_t indexSize_ = 0;
     uint32_t indexCount_ = 0;
-    bool m_locked = false;
+    bool locked_ = false;
 };
 
 // The engine's declaration element: stream (255 closes the list), offset, DeclType, DeclMethod,
@@ -131,12 +131,12 @@ class VertexDeclaration {
     bool IsValid() const { return native_ != nullptr; }
     host::gfx::VertexDeclaration* Native() const { return native_; }
     void SetNative(host::gfx::VertexDeclaration* native) { native_ = native; }
-    const std::vector<VertexElement>& Elements() const { return m_elements; }
+    const std::vector<VertexElement>& Elements() const { return elements_; }
     uint32_t StreamCount() const { return streamCount_; }
     uint32_t Stride(uint32_t stream) const { return stream < 3 ? strides_[stream] : 0; }
 
   private:
-    std::vector<VertexElement> m_elements;
+    std::vector<VertexElement> elements_;
     host::gfx::VertexDeclaration* native_ = nullptr;
     uint32_t streamCount_ = 0;
     uint32_t strides_[3] = {0, 0, 0};
@@ -151,13 +151,13 @@ class ShaderResource : public RenderResource {
     // Refused when valid, code null or size < 1.
     bool Create(const void* code, uint32_t size);
     void Release();
-    uint32_t Stage() const { return m_stage; }
+    uint32_t Stage() const { return stage_; }
     host::gfx::ConstantTable* ConstantTable() const { return constantTable_; }
     void SetConstantTable(host::gfx::ConstantTable* table) { constantTable_ = table; }
 
   protected:
-    explicit ShaderResource(uint32_t stage) : m_stage(stage) {}
-    uint32_t m_stage;
+    explicit ShaderResource(uint32_t stage) : stage_(stage) {}
+    uint32_t stage_;
     host::gfx::ConstantTable* constantTable_ = nullptr;
     uint32_t codeSize_ = 0;
 };

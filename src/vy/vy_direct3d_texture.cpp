@@ -105,11 +105,11 @@ void RenderTexture::ClearFields() {
     textureKind_ = TextureKind::None;
     dataSize_ = 0;
     creationBits_ = 0;
-    m_width = m_height = m_depth = 0;
-    m_format = RenderFormat::Unknown;
+    width_ = height_ = depth_ = 0;
+    format_ = RenderFormat::Unknown;
     usageClass_ = 0;
     levelCount_ = 0;
-    m_locked = false;
+    locked_ = false;
 }
 
 bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, RenderFormat format,
@@ -122,12 +122,12 @@ bool RenderTexture::Create(const void* data, TextureKind kind, uint32_t size, Re
     if (!device->CreateTextureFromMemory(this, kind, data, size, &w, &h, &d, &f, &lv, &bits)) return false;
     dataSize_ = size;
     textureKind_ = kind;
-    if (w > 0) m_width = w;
-    if (h > 0) m_height = h;
-    if (d > 0) m_depth = d;
-    if (uint32_t(f) >= 1 && uint32_t(f) <= 31) m_format = f;
+    if (w > 0) width_ = w;
+    if (h > 0) height_ = h;
+    if (d > 0) depth_ = d;
+    if (uint32_t(f) >= 1 && uint32_t(f) <= 31) format_ = f;
     levelCount_ = lv;
-    m_pool = ResourcePool::Managed;
+    pool_ = ResourcePool::Managed;
     creationBits_ = bits;
     return IsValid();
 }
@@ -147,12 +147,12 @@ bool RenderTexture::CreateEmpty(TextureKind kind, uint32_t width, uint32_t heigh
     ResourcePool p = pool;
     if (!device->CreateTexture(this, kind, &w, &h, &d, &f, &lv, &p, &bits)) return false;
     textureKind_ = kind;
-    if (w > 0) m_width = w;
-    if (h > 0) m_height = h;
-    if (d > 0) m_depth = d;
-    if (uint32_t(f) >= 1 && uint32_t(f) <= 31) m_format = f;
+    if (w > 0) width_ = w;
+    if (h > 0) height_ = h;
+    if (d > 0) depth_ = d;
+    if (uint32_t(f) >= 1 && uint32_t(f) <= 31) format_ = f;
     levelCount_ = lv;
-    m_pool = p;
+    pool_ = p;
     creationBits_ = bits;
     return IsValid();
 }
@@ -166,11 +166,11 @@ bool RenderTexture::CreateRenderTarget(uint32_t width, uint32_t height, RenderFo
     if (!device->CreateRenderTargetTexture(this, width, height, format, &p, &bits)) return false;
     textureKind_ = TextureKind::Texture2D;
     usageClass_ = 3;
-    m_width = width;
-    m_height = height;
-    if (uint32_t(format) >= 1 && uint32_t(format) <= 31) m_format = format;
+    width_ = width;
+    height_ = height;
+    if (uint32_t(format) >= 1 && uint32_t(format) <= 31) format_ = format;
     levelCount_ = 1;
-    m_pool = p;
+    pool_ = p;
     creationBits_ = bits;
     return IsValid();
 }
@@ -181,23 +181,23 @@ bool RenderTexture::Lock(uint32_t level, TextureLock* out, const float* rect, Lo
     if (device == nullptr) return false;
     void* bits = nullptr;
     int32_t pitch = 0;
-    m_locked = device->LockTexture(this, level, &bits, &pitch, rect, mode);
+    locked_ = device->LockTexture(this, level, &bits, &pitch, rect, mode);
     out->bits = bits;
     out->pitch = pitch;
     out->texture = this;
     out->level = level;
-    return m_locked;
+    return locked_;
 }
 
 void RenderTexture::Unlock() {
     if (IsValid()) {
         if (RenderDevice* device = GetCurrentRenderDevice()) device->UnlockTexture(this);
     }
-    m_locked = false;
+    locked_ = false;
 }
 
 void RenderTexture::GenerateMipmaps() {
-    if (!IsValid() || m_locked) return;
+    if (!IsValid() || locked_) return;
     if (RenderDevice* device = GetCurrentRenderDevice()) device->GenerateMipmaps(this);
 }
 
@@ -213,7 +213,7 @@ bool RenderTexture::CopyFrom(RenderTexture* destination, RenderTexture* source) 
 }
 
 void RenderTexture::Release() {
-    if (!IsValid() || m_locked) return;
+    if (!IsValid() || locked_) return;
     if (RenderDevice* device = GetCurrentRenderDevice()) {
         device->ReleaseTexture(this);
     } else {
@@ -227,16 +227,16 @@ void RenderTexture::SetTextureKind(TextureKind kind) {
     if (uint32_t(kind) < 4) textureKind_ = kind;
 }
 void RenderTexture::SetWidth(uint32_t width) {
-    if (width > 0) m_width = width;
+    if (width > 0) width_ = width;
 }
 void RenderTexture::SetHeight(uint32_t height) {
-    if (height > 0) m_height = height;
+    if (height > 0) height_ = height;
 }
 void RenderTexture::SetDepth(uint32_t depth) {
-    if (depth > 0) m_depth = depth;
+    if (depth > 0) depth_ = depth;
 }
 void RenderTexture::SetFormat(RenderFormat format) {
-    if (uint32_t(format) >= 1 && uint32_t(format) <= 31) m_format = format;
+    if (uint32_t(format) >= 1 && uint32_t(format) <= 31) format_ = format;
 }
 void RenderTexture::SetUsageClass(uint32_t usage) {
     if (usage < 5) usageClass_ = usage;
@@ -286,13 +286,13 @@ bool RenderDevice_DX9::CreateTextureFromMemory(RenderTexture* texture, TextureKi
     gfx::Result r;
     switch (kind) {
     case TextureKind::Cube:
-        r = gfx::CreateCubeTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t);
+        r = gfx::CreateCubeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
         break;
     case TextureKind::Volume:
-        r = gfx::CreateVolumeTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t);
+        r = gfx::CreateVolumeTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
         break;
     default:
-        r = gfx::CreateTextureFromFileInMemory(m_pDevice, data, size, lv, want, gfx::Pool::Managed, &t);
+        r = gfx::CreateTextureFromFileInMemory(device_, data, size, lv, want, gfx::Pool::Managed, &t);
         break;
     }
     if (r != gfx::kOk) return false;
@@ -315,13 +315,13 @@ bool RenderDevice_DX9::CreateTexture(RenderTexture* texture, TextureKind kind, u
     gfx::Result r;
     switch (kind) {
     case TextureKind::Cube:
-        r = m_pDevice->CreateCubeTexture(*width, *levels, 0, ToFormat(*format), p, &t);
+        r = device_->CreateCubeTexture(*width, *levels, 0, ToFormat(*format), p, &t);
         break;
     case TextureKind::Volume:
-        r = m_pDevice->CreateVolumeTexture(*width, *height, *depth, *levels, 0, ToFormat(*format), p, &t);
+        r = device_->CreateVolumeTexture(*width, *height, *depth, *levels, 0, ToFormat(*format), p, &t);
         break;
     default:
-        r = m_pDevice->CreateTexture(*width, *height, *levels, 0, ToFormat(*format), p, &t);
+        r = device_->CreateTexture(*width, *height, *levels, 0, ToFormat(*format), p, &t);
         break;
     }
     if (r != gfx::kOk) return false;
@@ -410,14 +410,14 @@ bool CopyInto(RenderTexture* destination, gfx::Surface* source) {
 bool RenderDevice_DX9::CopyBackBufferToTexture(RenderTexture* texture) {
     if (texture == nullptr || texture->Native() == nullptr) return false;
     gfx::Surface* bb = nullptr;
-    if (m_pDevice->GetBackBuffer(&bb) != gfx::kOk) return false;
+    if (device_->GetBackBuffer(&bb) != gfx::kOk) return false;
     return CopyInto(texture, bb);
 }
 
 bool RenderDevice_DX9::CopyDepthStencilToTexture(RenderTexture* texture) {
     if (texture == nullptr || texture->Native() == nullptr) return false;
     gfx::Surface* depth = nullptr;
-    if (m_pDevice->GetDepthStencilSurface(&depth) != gfx::kOk) return false;
+    if (device_->GetDepthStencilSurface(&depth) != gfx::kOk) return false;
     return CopyInto(texture, depth);
 }
 
@@ -462,7 +462,7 @@ bool RenderDevice_DX9::CreateDepthStencilTexture(RenderTexture* texture, uint32_
                                                  uint32_t* creationBits) {
     if (texture == nullptr) return false;
     gfx::Surface* s = nullptr;
-    if (m_pDevice->CreateDepthStencilSurface(
+    if (device_->CreateDepthStencilSurface(
             width, height, ToFormat(format),
             ForwardLookup(kMultisampleKindTable, uint32_t(settings_.multisample)), 0, true, &s) != gfx::kOk) {
         return false;
@@ -475,8 +475,8 @@ bool RenderDevice_DX9::CreateRenderTargetTexture(RenderTexture* texture, uint32_
                                                  uint32_t* creationBits) {
     if (texture == nullptr) return false;
     gfx::BaseTexture* t = nullptr;
-    if (m_pDevice->CreateTexture(width, height, 1, gfx::kUsageRenderTarget, ToFormat(format),
-                                 gfx::Pool::Default, &t) != gfx::kOk) {
+    if (device_->CreateTexture(width, height, 1, gfx::kUsageRenderTarget, ToFormat(format),
+                               gfx::Pool::Default, &t) != gfx::kOk) {
         return false;
     }
     return AdoptDefaultPoolObject(texture, t, pool, creationBits);

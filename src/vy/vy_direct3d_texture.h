@@ -50,13 +50,13 @@ class RenderTexture : public RenderResource {
 
     TextureKind GetTextureKind() const { return textureKind_; }
     uint32_t GetCreationBits() const { return creationBits_; }
-    uint32_t GetWidth() const { return m_width; }
-    uint32_t GetHeight() const { return m_height; }
-    uint32_t GetDepth() const { return m_depth; }
-    RenderFormat GetFormat() const { return m_format; }
+    uint32_t GetWidth() const { return width_; }
+    uint32_t GetHeight() const { return height_; }
+    uint32_t GetDepth() const { return depth_; }
+    RenderFormat GetFormat() const { return format_; }
     uint32_t GetUsageClass() const { return usageClass_; }
     uint32_t GetLevelCount() const { return levelCount_; }
-    bool IsLocked() const { return m_locked; }
+    bool IsLocked() const { return locked_; }
     // Setters keep their ranges: kind below 4, sides above 0, format 1 to 31, usage class below 5.
     void SetTextureKind(TextureKind kind);
     void SetWidth(uint32_t width);
@@ -72,9 +72,9 @@ class RenderTexture : public RenderResource {
     TextureKind textureKind_ = TextureKind::Texture2D;
     uint32_t dataSize_ = 0;
     uint32_t creationBits_ = 0;
-    uint32_t m_width = 0, m_height = 0, m_depth = 0;
-    RenderFormat m_format = RenderFormat::Unknown;
+    uint32_t width_ = 0, height_ = 0, depth_ = 0;
+    RenderFormat format_ = RenderFormat::Unknown;
     uint32_t usageClass_ = 0;
     uint32_t levelCount_ = 0;
-    bool m_locked = false;
+    bool locked_ = false;
 };
