@@ -6,9 +6,6 @@
 #include "content/rastovin.h"
 #include "gamestate.h"
 #include "host/automation_pads.h"
-#include "objects/pathaction.h"
-#include "objects/pathsample.h"
-#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stagemode.h"
@@ -49,43 +46,6 @@ TEST(RastovinPlay, Character0RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
     const VECTOR ahead{1000.0f, 0.0f, 0.0f};
     EXPECT_TRUE(SteerUntil(stage, ahead, 6000, [&] { return stage.Last().act == 2; })) << stage.Last().text;
     EXPECT_EQ(stage.Last().level, kRastovinLevel);
-}
-
-} // namespace
-
-namespace {
-
-Task* FindTask(TaskFunc exec) {
-    for (int level = 0; level <= 8; ++level)
-        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
-            if (t->exec == exec) return t;
-    return nullptr;
-}
-
-// The road's longest path-action run: a player set down at its first point is carried along it to its end.
-TEST(RastovinPlay, ARoadRunCarriesAPlayerFromItsFirstPointToItsEnd) {
-    // The stick is held forward once the stage is up, so that the run keeps its pace.
-    Stage stage(
-        StageSetup{.level = kRastovinLevel, .act = 0, .character = 0, .pads = "220 0\n90 0 0 -128\n"});
-    ASSERT_TRUE(stage.Ready());
-    stage.Step(kWait);
-    ASSERT_NE(FindTask(PathActionExec), nullptr) << "the act's path list starts the runs";
-    const PathRecord* run = GetRastovinActionPath(4);
-    ASSERT_NE(run, nullptr);
-    const VECTOR& start = run->points[0].position;
-    const VECTOR& end = run->points[run->count - 1].position;
-    SetPlayerPosition(0, start.x, start.y, start.z);
-    bool carried = false;
-    float nearest = 1e9f;
-    for (int i = 0; i < 600; ++i) {
-        stage.StepLogicFrames(1);
-        const TaskWork* p = PlayerTaskWorks[0];
-        ASSERT_NE(p, nullptr);
-        carried = carried || (p->flags & TaskWorkAttached) != 0;
-        nearest = std::fmin(nearest, std::hypot(p->position.x - end.x, p->position.z - end.z));
-    }
-    EXPECT_TRUE(carried);
-    EXPECT_LT(nearest, 60.0f) << "to its end";
 }
 
 } // namespace

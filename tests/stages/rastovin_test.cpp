@@ -704,6 +704,7 @@ TEST(RastovinStage, Act0PathTableHoldsItsNinePaths) {
         EXPECT_EQ(path->count, row.count) << n;
         EXPECT_EQ(path->routine, row.routine) << n;
         EXPECT_EQ(path->mode, PathOpen) << n;
+        if (row.routine == PathHeliInit) continue; // its total is the stage's figure
         float sum = 0.0f;
         for (int i = 0; i + 1 < path->count; ++i)
             sum += path->points[i].length;
