@@ -3,7 +3,9 @@
 #include "content/modelkit.h"
 #include "leveltables.h"
 #include "objects/pathsample.h"
+#include "objects/pathtags.h"
 #include "stages/rastovinheli.h"
+#include "stages/rastovinpath.h"
 #include "stages/rastovintraffic.h"
 
 #include <algorithm>
@@ -33,6 +35,24 @@ constexpr float kBrudoSquareHalf = 150.0f;
 constexpr float kHeliHeight = 60.0f;
 constexpr int32_t kHeliPoints = 181, kPolicePoints = 18, kLoopPoints = 200;
 constexpr float kPoliceRadius = 900.0f;
+// Act 0's stretches beside the road's centre line: the path-action runs on the first leg, the catch
+// paths on the second; points kStretchStep apart, kStretchSide across the road (+ to the left).
+constexpr float kStretchStep = 6.0f, kStretchSide = 80.0f;
+struct Stretch {
+    int32_t points;
+    float from; // horizontal distance along the leg from its first square's centre
+    float side;
+};
+constexpr Stretch kActionStretches[] = {
+    {37, 300.0f, kStretchSide},   {89, 620.0f, -kStretchSide},  {91, 1250.0f, kStretchSide},
+    {37, 1900.0f, -kStretchSide}, {163, 2250.0f, kStretchSide},
+};
+constexpr Stretch kCatchStretches[] = {
+    {41, 400.0f, -kStretchSide},
+    {70, 1200.0f, kStretchSide},
+    {15, 2200.0f, -kStretchSide},
+};
+constexpr int32_t kActionStretchCount = 5, kCatchStretchCount = 3;
 
 VECTOR Add(const VECTOR& a, const VECTOR& b) {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
@@ -179,6 +199,36 @@ float SecondLegHeight(float along) {
     return kRastovinRoadBend.y + (kRastovinAct0Change.y - kRastovinRoadBend.y) * t;
 }
 
+// The road's height at a horizontal distance along the leg from square a to square b (flat on the squares,
+// straight between their edges as Road lays it).
+float LegHeight(const VECTOR& a, const VECTOR& b, float along) {
+    const float leg = Horizontal(a, b);
+    const float t = std::clamp((along - kPadHalf * 0.75f) / (leg - 1.5f * kPadHalf), 0.0f, 1.0f);
+    return a.y + (b.y - a.y) * t;
+}
+
+// A stretch of act 0's road from a to b: its points along the leg, on the road, beside the centre line.
+PathRecord BuildStretch(const VECTOR& a, const VECTOR& b, const Stretch& s, std::vector<PathPoint>* points,
+                        TaskFunc loader) {
+    const VECTOR d = Heading(a, b);
+    const VECTOR left{-d.z, 0.0f, d.x};
+    points->assign(static_cast<size_t>(s.points), PathPoint{});
+    for (int32_t i = 0; i < s.points; ++i) {
+        const float along = s.from + kStretchStep * float(i);
+        (*points)[i].position = {a.x + d.x * along + left.x * s.side, LegHeight(a, b, along),
+                                 a.z + d.z * along + left.z * s.side};
+    }
+    float total = 0.0f;
+    for (int32_t i = 0; i + 1 < s.points; ++i) {
+        const VECTOR& p = (*points)[i].position;
+        const VECTOR& q = (*points)[i + 1].position;
+        (*points)[i].length =
+            std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y) + (q.z - p.z) * (q.z - p.z));
+        total += (*points)[i].length;
+    }
+    return PathRecord{PathOpen, 0, static_cast<uint16_t>(s.points), total, points->data(), loader};
+}
+
 } // namespace
 
 LANDTABLE* BuildRastovinLand(int32_t act) {
@@ -249,13 +299,37 @@ const PathRecord* GetRastovinTrafficLoop() {
     return &path.record;
 }
 
+const PathRecord* GetRastovinActionPath(int32_t n) {
+    static std::vector<PathPoint> points[kActionStretchCount];
+    static PathRecord records[kActionStretchCount] = {};
+    if (n < 0 || n >= kActionStretchCount) return nullptr;
+    if (records[n].points == nullptr)
+        records[n] = BuildStretch(kRastovinStartAct0, kRastovinRoadBend, kActionStretches[n], &points[n],
+                                  RastovinPathTag);
+    return &records[n];
+}
+
+const PathRecord* GetRastovinCatchPath(int32_t n) {
+    static std::vector<PathPoint> points[kCatchStretchCount];
+    static PathRecord records[kCatchStretchCount] = {};
+    if (n < 0 || n >= kCatchStretchCount) return nullptr;
+    if (records[n].points == nullptr)
+        records[n] = BuildStretch(kRastovinRoadBend, kRastovinAct0Change, kCatchStretches[n], &points[n],
+                                  PathTagCatchPlayer);
+    return &records[n];
+}
+
 const PathRecord* const* GetRastovinActPaths(int32_t act) {
-    static const PathRecord* act0[2] = {};
+    static const PathRecord* act0[10] = {};
     static const PathRecord* act1[1] = {};
     static const PathRecord* act2[3] = {};
     switch (act) {
     case 0:
-        act0[0] = GetRastovinHeliPath();
+        for (int32_t i = 0; i < kCatchStretchCount; ++i)
+            act0[i] = GetRastovinCatchPath(i);
+        act0[kCatchStretchCount] = GetRastovinHeliPath();
+        for (int32_t i = 0; i < kActionStretchCount; ++i)
+            act0[kCatchStretchCount + 1 + i] = GetRastovinActionPath(i);
         return act0;
     case 1:
         return act1;

@@ -51,10 +51,15 @@ LANDTABLE* BuildRastovinLand(int32_t act);
 // The start row of character 0 (acts 0-2), 2 (act 0) or 3 (act 2), or null.
 const StartPosition* GetRastovinStart(int32_t character, int32_t act);
 
-// An act's path list (null-ended; act 1's is empty; null for another act): act 0 the helicopter's route,
-// act 2 the police road and the traffic loop. The loaders are the stage's (PathHeliInit,
+// An act's path list (null-ended; act 1's is empty; null for another act): act 0 the three catch paths,
+// the helicopter's route and the five path-action runs; act 2 the police road and the traffic loop. The
+// loaders are the common catch tag and the stage's (PathTagCatchPlayer, PathHeliInit, RastovinPathTag,
 // TrafficControllerInit).
 const PathRecord* const* GetRastovinActPaths(int32_t act);
+// Act 0's stretches beside the road's centre line: the path-action runs 0-4 on the first leg (37, 89, 91,
+// 37 and 163 points) and the catch paths 0-2 on the second (41, 70 and 15 points); null for another n.
+const PathRecord* GetRastovinActionPath(int32_t n);
+const PathRecord* GetRastovinCatchPath(int32_t n);
 const PathRecord* GetRastovinHeliPath();
 const PathRecord* GetRastovinPolicePath();
 const PathRecord* GetRastovinTrafficLoop();

@@ -1,49 +1,17 @@
 // The gaming hall's path-action paths: the routine the level's path lists name for a run the players are
-// carried along, and the path-action object it starts. The object watches a box round the path's
-// points; a player who comes within reach of the path's first point is handed to its character's path
-// run (which starts at distance 0), and a player who has left the path is not taken again until the
-// re-arm time has passed. The object ends when the level or act changes. Game thread only; no random
-// draws, no clock.
+// carried along. It hands the stage's parameter block to the common path-action object
+// (objects/pathaction.h). Game thread only.
 #pragma once
-#include <cstdint>
 
-#include "lib3d/types.h"
+#include "objects/pathaction.h"
 
 struct Task;
-struct PathRecord;
 
-// The stage's path-action parameter block (linked data, shared by every path of the stage).
-struct PathActionParams {
-    int32_t first;  // first path point the box holds
-    int32_t tail;   // points at the path's end the box leaves out
-    float margin;   // the box grows by this on every side
-    float reach;    // a player nearer than this to the path's first point is taken
-    uint16_t rearm; // frames a player who left the path waits before it can be taken again
-};
+// The stage's path-action parameter block.
 extern const PathActionParams kLumbrioPathActionParams;
-
-// The path-action record (game heap, held in the object's user1): the parameter block, the box relative
-// to the object and, cleared at the start, the players on the path and their re-arm counters.
-struct PathActionRecord {
-    const PathActionParams* params;
-    VECTOR boxMin;
-    VECTOR boxMax;
-    uint32_t riding; // bit n: player n was handed over and is still on the path
-    uint32_t wait[2];
-};
-
-// The box of points first .. count - 1 - tail of the path, less `offset`. Returns false, and leaves
-// min above max so that nothing lies inside, for a null path or when no point is left in the range.
-bool PathActionBox(const PathRecord* path, int32_t first, const VECTOR& offset, int32_t tail, VECTOR* min,
-                   VECTOR* max);
 
 // The routine of the level's path-action paths (the path manager leaves the path in user0 and the
 // level/act key in value): the stage's parameter block into user1, then LumbrioStartPathAction.
 void LumbrioPathTag(Task* task);
-// userWord and userByte := 0; the record from the game heap (its last three words cleared) with the
-// parameter block found in user1; the box relative to the task; exec and destructor installed. Without
-// a path, a parameter block or heap room the task is deleted and nothing is watched.
+// The common path-action start (StartPathAction) with the block found in user1.
 void LumbrioStartPathAction(Task* task);
-void PathActionExec(Task* task);
-// Frees the record.
-void PathActionDestroy(Task* task);

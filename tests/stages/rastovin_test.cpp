@@ -10,13 +10,16 @@
 #include "collision/collision.h"
 #include "collision/dynamicland.h"
 #include "collision/landtable.h"
+#include "content/leveldata.h"
 #include "content/rastovin.h"
 #include "gameshared.h"
 #include "gamestate.h"
+#include "gameutil.h"
 #include "leveltables.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/trig.h"
 #include "objects/pathsample.h"
+#include "objects/pathtags.h"
 #include "pad.h"
 #include "player/charext.h"
 #include "player/playercontrol.h"
@@ -28,6 +31,7 @@
 #include "stages/levelstate.h"
 #include "stages/rastovinheli.h"
 #include "stages/rastovinlifts.h"
+#include "stages/rastovinpath.h"
 #include "stages/rastovinplatforms.h"
 #include "stages/rastovintraffic.h"
 #include "task.h"
@@ -674,6 +678,42 @@ TEST(RastovinTraffic, ACarKnocksPlayer0AsideAndHitsItOnlyAboveSquared2) {
         EXPECT_TRUE(SoundQueued(99));
         EXPECT_EQ((p->flags & 0x04) != 0, c.hit) << c.slower;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Act 0's row of the game core's path table: the three catch paths, the helicopter's route and the five
+// path-action runs, each lying on the road beside its centre line.
+TEST(RastovinStage, Act0PathTableHoldsItsNinePaths) {
+    const PathRecord* const* list = nullptr;
+    for (const LevelActPaths* row = GetLevelActPathTable(); row->key != 0xFFFF; ++row)
+        if (row->key == 0x400) list = row->paths;
+    ASSERT_NE(list, nullptr);
+    const struct {
+        uint16_t count;
+        TaskFunc routine;
+    } kRows[] = {{41, PathTagCatchPlayer}, {70, PathTagCatchPlayer}, {15, PathTagCatchPlayer},
+                 {181, PathHeliInit},      {37, RastovinPathTag},    {89, RastovinPathTag},
+                 {91, RastovinPathTag},    {37, RastovinPathTag},    {163, RastovinPathTag}};
+    int n = 0;
+    for (const auto& row : kRows) {
+        const PathRecord* path = list[n++];
+        ASSERT_NE(path, nullptr) << n;
+        EXPECT_EQ(path->count, row.count) << n;
+        EXPECT_EQ(path->routine, row.routine) << n;
+        EXPECT_EQ(path->mode, PathOpen) << n;
+        if (row.routine == PathHeliInit) continue; // its total is the stage's figure
+        float sum = 0.0f;
+        for (int i = 0; i + 1 < path->count; ++i)
+            sum += path->points[i].length;
+        EXPECT_NEAR(path->total, sum, 0.05f) << n;
+    }
+    EXPECT_EQ(list[n], nullptr);
+    EXPECT_NEAR(list[3]->total, kRastovinHeliPathLength, 0.01f);
+    EXPECT_EQ(GetRastovinActionPath(5), nullptr);
+    EXPECT_EQ(GetRastovinCatchPath(-1), nullptr);
 }
 
 } // namespace
