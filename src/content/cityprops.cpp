@@ -49,6 +49,46 @@ OBJECT* GetCityPropModel(int32_t n) {
     return n >= 0 && n < CityPropModels ? models[n] : nullptr;
 }
 
+const CityStaticArt& GetCityStaticArt(int32_t n) {
+    struct Spec {
+        VECTOR centre, half;
+        uint32_t colour;
+        float ox, oy, oz;
+    };
+    static const Spec kSpecs[kCityStaticArtCount] = {
+        {{0, 4, 0}, {2, 4, 2}, 0xFF8B5A2Bu, 0, 0, 0},                    // chair
+        {{0, 12, 0}, {13, 0.6f, 13}, 0x80E04040u, 0, 0, 0},              // parasol
+        {{0, 1.5f, 0}, {4, 1.5f, 9}, 0xFFE0E0E0u, 0, 0, 0},              // pool chair
+        {{0, 4.5f, 0}, {2, 4.5f, 2}, 0xFFD02020u, 0, 0, 0},              // extinguisher
+        {{0, 5.5f, 0}, {8, 5.5f, 19}, 0xFFA0A0A0u, 0, 0, 0},             // handrail
+        {{0, 65, 0}, {1, 65, 1}, 0xFF707070u, 0, 0, 0},                  // pole
+        {{0, 1.175f, 0}, {0.265f, 0.91f, 0.265f}, 0xFF40A040u, 0, 0, 0}, // bottle
+        {{0, 0, 0}, {4, 1.95f, 1}, 0xFF20C020u, 0, -1.95f, 1},           // exit sign
+        {{0, 2, 0}, {2.41f, 2, 2.5f}, 0xFF6080C0u, 0, 0, 0},             // chair A
+        {{0, 2.4f, 0}, {2, 2.4f, 2.35f}, 0xFFC08060u, 0, 0, 0},          // chair B
+        {{0, 0, 0}, {3, 0.5f, 3}, 0xFFFFFFE0u, 0, 0, 0},                 // ceiling lamp
+        {{0, 1, 0}, {1, 1, 1}, 0xFFC0C040u, 0, 0, 0},                    // small good
+        {{0, 1, 0}, {1.5f, 1, 1.5f}, 0xFF40C0C0u, 0, 0, 0},              // shop-1 good
+        {{0, 3, 0}, {3, 3, 0.3f}, 0xFF806040u, 0, 0, 0},                 // frame
+        {{0, 2, 0}, {1, 2, 1}, 0xFFB0B0B0u, 0, 0, 0},                    // robot
+        {{0, 2, 0}, {1, 2, 1}, 0xFF4060E0u, 0, 0, 0},                    // blue robot
+        {{0, 2.2f, 0}, {2, 0.2f, 2}, 0xFFC0A060u, 0, 0, 0},              // box lid
+        {{0, 1, 0}, {2, 1, 2}, 0xFFC0A060u, 0, 0, 0},                    // box body
+        {{0, 1, 0}, {2, 1, 0.8f}, 0xFF303030u, 0, 0, 0},                 // radio
+        {{0, 1, 0}, {2.5f, 1, 1.5f}, 0xFFD0C0A0u, 0, 0, 0},              // fossil
+    };
+    static const CityStaticArt* art = [] {
+        auto* a = new CityStaticArt[kCityStaticArtCount + 1]{};
+        for (int32_t i = 0; i < kCityStaticArtCount; ++i) {
+            const Spec& s = kSpecs[i];
+            a[i].model = BuildBoxObject(s.centre, s.half, s.colour);
+            a[i].offset = {s.ox, s.oy, s.oz};
+        }
+        return a;
+    }();
+    return n >= 0 && n < kCityStaticArtCount ? art[n] : art[kCityStaticArtCount];
+}
+
 const CityClockParts& GetCityClockParts() {
     static const CityClockParts* parts = BuildClock();
     return *parts;
@@ -78,6 +118,19 @@ std::vector<LayoutRow> CityPropRows(int32_t area) {
         out.push_back({"O ELEKANBAN", 0, 0x4000, 0, 300.0f, 60.0f, 700.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O S1KNBN", 0, 0x4000, 0, 300.0f, 40.0f, 520.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ROTYU", 0, 0, 0, 450.0f, 0.0f, 360.0f, 0.0f, 0.0f, 0.0f});
+    }
+    // Area 0's shop fronts and pool side.
+    if (area == 0) {
+        const char* const names[] = {"O S1 CHAIR",   "O PARASOL",    "O POOLCHAIR",     "O SYOUKAKI",
+                                     "O WZTESURI",   "O POLE",       "O KOMONOBIN",     "O KOMONOEXIT",
+                                     "O KOMONOISUA", "O KOMONOISUB", "O KOMONOKEIKOTO", "O KOMONORMLT",
+                                     "O S1SOLT",     "O S2 FRAME",   "O S2 ROBOT",      "O S2 AOROBOT",
+                                     "O S2 BOXFUTA", "O S2 BOXMI",   "O S2 RADIO",      "O S2 KASEKI"};
+        float x = 330.0f;
+        for (const char* name : names) {
+            out.push_back({name, 0, 0, 0, x, 0.0f, 280.0f, 0.0f, 0.0f, 0.0f});
+            x += 6.0f;
+        }
     }
     // Area 3's crossing has the traffic signal.
     if (area == 3) out.push_back({"O SIGNAL", 0, 0, 0, 120.0f, 0.0f, 1400.0f, 0.0f, 0.0f, 0.0f});

@@ -43,3 +43,14 @@ enum CityPropModel : int32_t {
 };
 // Model n of the list above; null outside.
 OBJECT* GetCityPropModel(int32_t n);
+
+// The furniture and shop goods, numbered as the city's static prop kinds (20): the model and, for the
+// small goods, the node offset their draw adds unturned. A null model outside.
+struct CityStaticArt {
+    OBJECT* model;
+    struct {
+        float x, y, z;
+    } offset;
+};
+inline constexpr int32_t kCityStaticArtCount = 20;
+const CityStaticArt& GetCityStaticArt(int32_t n);
