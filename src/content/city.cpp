@@ -22,6 +22,7 @@
 #include "fields/city/cityprops.h"
 #include "fields/city/cityscenery.h"
 #include "fields/city/cityshopdoors.h"
+#include "fields/city/citystaticprops.h"
 #include "fields/city/citytrain.h"
 #include "fields/city/citytriggers.h"
 #include "lib3d/types.h"
@@ -152,6 +153,33 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, QMClockLoad, "O BCLOCK"},
     {kWork, 3, 0, 0.0f, 0, QMKartSignLoad, "O KARTKANBAN"},
     {kWork, 3, 0, 0.0f, 0, QMParkSignLoad, "O WZKANBAN"},
+    {kWork, 3, 0, 0.0f, 0, QMPlanetLoad, "O WAKUSEI"},
+    {kWork, 3, 0, 0.0f, 0, QMStreetLampLoad, "O GAITOU"},
+    {kWork, 3, 0, 0.0f, 0, QMShopLampLoad, "O S1DNTO"},
+    {kWork, 3, 0, 0.0f, 0, QMElevatorSignLoad, "O ELEKANBAN"},
+    {kWork, 3, 0, 0.0f, 0, QMShopSignLoad, "O S1KNBN"},
+    {kWork, 3, 0, 0.0f, 0, QMSignalLoad, "O SIGNAL"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, QMLidLoad, "O ROTYU"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropChairRow>, "O S1 CHAIR"},
+    {kWork, 3, 0, 0.0f, 0, QMStaticPropLoad<PropParasol>, "O PARASOL"},
+    {kWork, 3, 0, 0.0f, 0, QMStaticPropLoad<PropPoolChair>, "O POOLCHAIR"},
+    {kWork, 3, 0, 0.0f, 0, QMStaticPropLoad<PropExtinguisher>, "O SYOUKAKI"},
+    {kWork, 3, 0, 0.0f, 0, QMStaticPropLoad<PropHandrail>, "O WZTESURI"},
+    {kWork, 3, 0, 0.0f, 0, QMStaticPropLoad<PropPole>, "O POLE"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropBottle>, "O KOMONOBIN"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropExitSign>, "O KOMONOEXIT"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropChairA>, "O KOMONOISUA"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropChairB>, "O KOMONOISUB"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropCeilingLamp>, "O KOMONOKEIKOTO"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropSmallGood>, "O KOMONORMLT"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropShop1Good>, "O S1SOLT"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropFrame>, "O S2 FRAME"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropRobot>, "O S2 ROBOT"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropBlueRobot>, "O S2 AOROBOT"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropBoxLid>, "O S2 BOXFUTA"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropBoxBody>, "O S2 BOXMI"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropRadio>, "O S2 RADIO"},
+    {kWork, 3, ObjectSpawnOwnDistance, 22500.0f, 0, QMStaticPropLoad<PropFossil>, "O S2 KASEKI"},
     {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelFrontLoad, "O HOTEL FRONT"},
     {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelBackLoad, "O HOTEL BACK"},
     {kWork, 3, ObjectSpawnOwnDistance, 1000000.0f, 0, HotelPoolLoad, "O HOTEL POOL"},

@@ -2,6 +2,8 @@
 // minute every 3600 frames, and area 5's signs step through their textures; placed elsewhere a sign never
 // draws.
 #include "fields/city/cityprops.h"
+#include "gamestate.h"
+#include "pad.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "task.h"
@@ -79,3 +81,69 @@ TEST(CityPropsPlay, AreaFivesSignsStepTheirTexturesAndElsewhereNeverDraw) {
 }
 
 } // namespace
+
+int CountExec(TaskFunc exec) {
+    int n = 0;
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) ++n;
+    return n;
+}
+
+TEST(CityPropsPlay, ThePlanetMobileTurnsOnceEvery200FramesAndWrapsWithoutAJump) {
+    Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(200);
+    Task* planet = Find(QMPlanetExec);
+    ASSERT_NE(planet, nullptr);
+    ASSERT_NE(planet->work->collision, nullptr);
+    const float before = planet->work->user0.f;
+    stage.StepLogicFrames(1);
+    EXPECT_FLOAT_EQ(planet->work->user0.f, before + kPlanetTurnStep);
+    planet->work->user0.f = 0.995f;
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(planet->work->user0.f, 0.0f);
+}
+
+// Only character 7 lifts the lid: taking hold of it hands player 1 to automatic control without input,
+// and once the lid is down to -2.5 the player gets input back and lets go.
+TEST(CityPropsPlay, OnlyCharacterSevenLiftsTheHeavyLid) {
+    struct Case {
+        int character;
+        bool lifts;
+    };
+    for (const Case& c : {Case{0, false}, Case{7, true}}) {
+        Stage stage(StageSetup{.level = 26, .act = 0, .character = c.character});
+        ASSERT_TRUE(stage.Ready());
+        stage.StepLogicFrames(200);
+        Task* lid = Find(QMLidExec);
+        ASSERT_NE(lid, nullptr) << c.character;
+        ASSERT_NE(lid->work->user0.p, nullptr) << "the lid lies on its land object";
+        lid->work->flags |= kLidHeldFlag;
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(lid->work->mode, c.lifts ? LidLifting : LidWaiting) << c.character;
+        if (!c.lifts) continue;
+        EXPECT_EQ(lid->work->user0.p, nullptr) << "the land object is freed";
+        EXPECT_EQ(IsControlEnabled(), 0);
+        lid->work->position.y = -3.0f;
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(lid->work->mode, LidDone);
+        EXPECT_EQ(lid->work->position.y, kLidFloor);
+        EXPECT_NE(IsControlEnabled(), 0);
+    }
+}
+
+TEST(CityPropsPlay, CharacterZeroFindsNoLidOnceFlag131IsSet) {
+    Stage stage(StageSetup{.level = 26, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(200);
+    EXPECT_EQ(CountExec(QMLidExec), 1);
+    Task* lid = Find(QMLidExec);
+    ASSERT_NE(lid, nullptr);
+    SetEventFlag(131);
+    Task* again = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork, 3, QMLidLoad);
+    ASSERT_NE(again, nullptr);
+    again->work->position = lid->work->position;
+    stage.StepLogicFrames(2);
+    EXPECT_EQ(CountExec(QMLidExec), 1) << "the second lid never starts";
+}

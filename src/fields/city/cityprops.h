@@ -23,3 +23,21 @@ void QMKartSignLoad(Task* task);
 void QMParkSignLoad(Task* task);
 void QMSignExec(Task* task);
 void QMSignDraw(Task* task);
+
+// The lit and moving props. Time of day (0 day, 1 evening, 2 night) is read once, at load, into the
+// work's userByte. The planet mobile keeps its turn value (0 to 1) in user0; the heavy lid its mode in
+// mode and its land node in user0.
+inline constexpr float kPlanetTurnStep = 0.005f;
+inline constexpr uint16_t kLidHeldFlag = 0x1000;
+inline constexpr float kLidFloor = -2.5f;
+enum : uint8_t { LidWaiting = 0, LidLifting = 1, LidDone = 2 };
+
+void QMPlanetLoad(Task* task);
+void QMPlanetExec(Task* task);
+void QMStreetLampLoad(Task* task);
+void QMShopLampLoad(Task* task);
+void QMElevatorSignLoad(Task* task);
+void QMShopSignLoad(Task* task);
+void QMSignalLoad(Task* task);
+void QMLidLoad(Task* task);
+void QMLidExec(Task* task);
