@@ -1,6 +1,7 @@
 // The frog's pose machine as scripts drive it: the kinds' modes, one- and two-layer morphs, the reset and
 // the destructor putting the rest shape back.
 #include "collision/collision.h"
+#include "collision/collisionpass.h"
 #include "effectfixture.h"
 #include "event/evententity.h"
 #include "event/eventfrog.h"
