@@ -14,6 +14,7 @@
 #include "event/eventprops.h"
 #include "event/eventspawners.h"
 #include "event/eventwalker.h"
+#include "player/charext.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -36,7 +37,7 @@ struct PlayRun {
     int before = 0, most = 0, after = 0, frames = 0;
     std::set<int> modesA, modesD, craftModes, jets, walkerModes, frogModes;
     bool splashes = false, glow = false, blast = false, shell = false, holders = false;
-    bool dust = false, podsHidden = false, podsReshaped = false, craftBFlew = false;
+    bool dust = false, podsHidden = false, podsReshaped = false, craftBFlew = false, craftQueued = false;
     float highest = -1e9f, startY = 0.0f;
 };
 
@@ -84,6 +85,9 @@ PlayRun PlayOnce() {
         if (craft.task != nullptr) {
             run.craftModes.insert(craft.task->work->mode);
             run.jets.insert(craft.jets);
+            const CharExtWork* ext = craft.task->work->extension;
+            run.craftQueued =
+                run.craftQueued || (ext != nullptr && ext->actionQueue != nullptr && ext->actionFrame > 0.0f);
         }
     }
     stage.Step(5);
@@ -108,6 +112,7 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_TRUE(
         std::includes(first.frogModes.begin(), first.frogModes.end(), frogModes.begin(), frogModes.end()))
         << "the frog crouched and croaked with both layers";
+    EXPECT_TRUE(first.craftQueued) << "the hovercraft played the action the script queued";
     EXPECT_TRUE(first.podsHidden && first.podsReshaped && first.craftBFlew);
     EXPECT_TRUE(first.blast && first.shell) << "the explosion threw debris and its shell";
     EXPECT_TRUE(first.holders);

@@ -2,10 +2,10 @@
 // beside player 0 as a body, sinks it into its puddle, slides the puddle, lets the body come up out of it,
 // jumps and leaps along arcs, plays the three further loops and deletes it; form D beside it sinks into its
 // puddle and comes back; the hovercraft flies in above them with its jets, turns with its side jet, slides
-// on and puffs smoke; hovercraft B flies in from behind, hides its jet pods and brings them out changed; the
-// landing walker drops behind player 0 and lands in its dust; a frog in front of player 0 crouches, croaks
-// and is reset. The end phase deletes all of them again (a
-// second delete does nothing) and gives control back.
+// on casting its shadow, puffs smoke and plays its action slowed from the script's queue; hovercraft B
+// flies in from behind, hides its jet pods and brings them out changed; the landing walker drops behind
+// player 0 and lands in its dust; a frog in front of player 0 crouches, croaks and is reset. The end phase
+// deletes all of them again (a second delete does nothing) and gives control back.
 #include "event/event.h"
 
 #include "content/effectsprites.h"
@@ -64,6 +64,10 @@ constexpr float kFrogFront = 30.0f;
 constexpr int32_t kFrogCrouch = 0;
 constexpr int32_t kFrogCroak = 4;
 constexpr int32_t kFrogReset = 7;
+constexpr float kCraftShadow = 6.0f;
+constexpr float kCraftActionSpeed = 0.5f;
+constexpr uint32_t kCraftActionLoop = 0x1;
+constexpr int32_t kCraftActionLink = 8;
 constexpr int32_t kFrogGround = 1; // stands on the ground below it
 
 TaskHandle g_frog;
@@ -116,6 +120,9 @@ void Play() {
     EV_Wait(kSlideFrames + 1);
     EV_HovercraftSlideTo(at.x, at.y + kCraftHeight, at.z + kCraftFar, kCraftFrames);
     EV_HovercraftSetJets(HovercraftSmoke);
+    EV_SetShadowSize(EV_GetHovercraft(), kCraftShadow);
+    EV_QueueAction(EV_GetHovercraft(), EV_HovercraftAction(), nullptr, kCraftActionSpeed, kCraftActionLoop,
+                   kCraftActionLink);
     EV_HovercraftBPodsTransform();
     EV_CreateExplosion(at.x, at.y + kCraftHeight, at.z, kBlastRate, kBlastSize);
     EV_SetTaskWorkMode(
