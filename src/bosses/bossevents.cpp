@@ -48,6 +48,11 @@ void EventNyruMotion13(float v) {
     Nyru2MotionList[kNyru2CutsceneLanding].playSpeed = v;
 }
 
+void EventNyruSetValue(float v) {
+    if (BossState.body == nullptr) return;
+    BossState.body->motion.manual = v;
+}
+
 void LerpVector(const VECTOR record[2], VECTOR* out, const void*, float t) {
     const VECTOR& a = record[0];
     const VECTOR& b = record[1];

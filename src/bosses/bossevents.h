@@ -21,5 +21,9 @@ void EventBossSetMode16(float v);
 // flags cleared, and entry 13 of the form-2 motion list plays at speed v. Nothing without a body.
 void EventNyruMotion13(float v);
 
+// The water creature's body: v goes into its motion controller's owner value (the frame ratio or step
+// the controller's manual modes read). Nothing without a body.
+void EventNyruSetValue(float v);
+
 // out := a x (1 - t) + b x t of the two points of the record (a first); the spare argument is not read.
 void LerpVector(const VECTOR record[2], VECTOR* out, const void* spare, float t);

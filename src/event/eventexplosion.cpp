@@ -99,6 +99,9 @@ constexpr int32_t kPieceNodes = 4;
 constexpr int32_t kFlashVariant = 7730;
 constexpr int32_t kDebrisVariant = 7731;
 constexpr int32_t kShellVariant = 7732;
+// The shell's two scrolled meshes: u down and v up by these a frame.
+constexpr int16_t kShellScroll[2] = {10, 5};
+constexpr int16_t kShellUvSpan = 255;
 constexpr int32_t kPieceFrames = 20;
 constexpr uint8_t kBlastStart = 0, kBlastCounting = 1;
 
@@ -185,6 +188,53 @@ void SpawnPiece(const TaskWork* at, int32_t variant, float rate) {
     task->work->angle = at->angle;
 }
 
+uint32_t CornersOf(const MESHSET& m) {
+    switch (m.typeMat & kMeshKindMask) {
+    case kMeshTriangles:
+        return 3u * m.count;
+    case kMeshQuads:
+        return 4u * m.count;
+    default:
+        return 0; // polygon lists and strips carry no scrolled coordinates here
+    }
+}
+
+// The shell model: the linked box with its own mesh list whose first two meshes carry texture
+// coordinates (linked data: made once, kept for the process).
+OBJECT* ShellObject() {
+    static OBJECT* shell = nullptr;
+    if (shell != nullptr) return shell;
+    const OBJECT* base = GetLinkedObject(kShellVariant);
+    auto* model = new MODEL(*base->model);
+    auto* sets = new MESHSET[model->meshsetCount];
+    std::copy_n(base->model->meshsets, model->meshsetCount, sets);
+    for (uint16_t i = 0; i < std::min<uint16_t>(model->meshsetCount, 2); ++i) {
+        const uint32_t corners = CornersOf(sets[i]);
+        if (corners == 0) continue;
+        sets[i].uvs = new MESHSET_UV[corners];
+        for (uint32_t c = 0; c < corners; ++c)
+            sets[i].uvs[c] = MESHSET_UV{static_cast<int16_t>((c & 1) * kShellUvSpan),
+                                        static_cast<int16_t>(((c >> 1) & 1) * kShellUvSpan)};
+        sets[i].buffer = nullptr;
+    }
+    model->meshsets = sets;
+    shell = new OBJECT(*base);
+    shell->model = model;
+    return shell;
+}
+
+void ScrollShell() {
+    MODEL* model = ShellObject()->model;
+    for (uint16_t i = 0; i < std::min<uint16_t>(model->meshsetCount, 2); ++i) {
+        MESHSET& m = model->meshsets[i];
+        if (m.uvs == nullptr) continue;
+        for (uint32_t c = 0; c < CornersOf(m); ++c) {
+            m.uvs[c].u = static_cast<int16_t>(m.uvs[c].u - kShellScroll[i]);
+            m.uvs[c].v = static_cast<int16_t>(m.uvs[c].v + kShellScroll[i]);
+        }
+    }
+}
+
 void ShellDisplay(Task* task) {
     const Shell* s = Own<Shell>(task);
     if (s == nullptr || DrawsSkipped()) return;
@@ -192,7 +242,7 @@ void ShellDisplay(Task* task) {
     hxPushMatrix(nullptr);
     hxTranslate(nullptr, task->work->position.x, task->work->position.y, task->work->position.z);
     hxScale(nullptr, s->s * s->size, s->t * s->size, s->s * s->size);
-    DrawObjectClip(GetLinkedObject(kShellVariant), std::max(s->s, s->t) * s->size);
+    DrawObjectClip(ShellObject(), std::max(s->s, s->t) * s->size);
     hxPopMatrix1();
 }
 
@@ -208,6 +258,7 @@ void ShellExec(Task* task) {
         return;
     }
     ++s->frames;
+    ScrollShell();
     const float step = kShellGrowth * s->rate;
     if (!s->shrinking) {
         if (s->s < 1.0f) s->s += step;
@@ -365,4 +416,8 @@ ExplosionView EV_ExplosionView() {
 
 Task* EV_GetExplosionShell() {
     return TaskFromHandle(g_shell);
+}
+
+const OBJECT* EV_ExplosionShellObject() {
+    return ShellObject();
 }

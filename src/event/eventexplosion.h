@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+struct OBJECT;
 struct Task;
 
 // Sphere effect modes (the TaskWork mode byte).
@@ -48,3 +49,5 @@ struct ExplosionView {
 };
 ExplosionView EV_ExplosionView();
 Task* EV_GetExplosionShell();
+// The shell's model; its first two meshes' texture coordinates scroll every frame the shell runs.
+const OBJECT* EV_ExplosionShellObject();

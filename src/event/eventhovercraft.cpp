@@ -2,6 +2,7 @@
 // jets and the draw; and the action controller the craft's model plays through.
 #include "event/eventhovercraft.h"
 
+#include "collision/shadow.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "fenwold/debugtext.h"
@@ -13,6 +14,7 @@
 #include "lib3d/trig.h"
 #include "objects/explosions.h"
 #include "objects/spriteeffects.h"
+#include "player/charext.h"
 #include "render/stagelights.h"
 #include "render/texlist.h"
 #include "task.h"
@@ -29,6 +31,10 @@ constexpr float kBobAmplitude = 2.0f;
 constexpr int32_t kBobSpeed = 256;
 constexpr int32_t kLitSet = 2;
 constexpr int32_t kSortFlags = 0;
+constexpr uint8_t kGroundPut = 0x1;
+constexpr uint8_t kGroundTilt = 0x2;
+constexpr float kProbeLift = 1.0f;
+constexpr float kShadowLift = 0.3f;
 
 // The model: 25 nodes, one 32-frame looping row; its seams follow node B (direction 3).
 constexpr int32_t kNodes = 25;
@@ -229,6 +235,25 @@ void Jets(const TaskWork* w, Craft* c) {
     }
 }
 
+// The event work's ground mode (0 from creation: the craft flies) and its drop shadow.
+void Ground(TaskWork* w) {
+    const CharExtWork* ext = w->extension;
+    if (ext == nullptr) return;
+    ANGLE3 slope{0, 0, 0};
+    const float from = ext->groundFlags & kGroundPut ? w->position.y + kProbeLift : w->position.y;
+    const float ground = GetGroundHeight(w->position.x, from, w->position.z, &slope);
+    if (ground == kNoGround) return;
+    if (ext->groundFlags & kGroundPut) w->position.y = ground;
+    if (ext->groundFlags & kGroundTilt) {
+        w->angle.x = slope.x;
+        w->angle.z = slope.z;
+    }
+    if (ext->shadowSize > 0.0f) {
+        const VECTOR at{w->position.x, ground + kShadowLift, w->position.z};
+        DrawShadowAt(&slope, &at, ext->shadowSize);
+    }
+}
+
 void Display(Task* task) {
     const TaskWork* w = task->work;
     Craft* c = CraftOf(task);
@@ -237,6 +262,11 @@ void Display(Task* task) {
     SetTexList(GetLinkedTexList(kTexList));
     hxPushMatrix(nullptr);
     Place(w, c);
+    if (w->extension != nullptr && w->extension->actionQueue != nullptr) {
+        EV_DrawWeldedScriptedAction(task->work, ctrl);
+        hxPopMatrix1();
+        return;
+    }
     EV_ActionCtrlWeld(ctrl);
     SetupLighting(kLitSet);
     if (ctrl->mode == kCtrlLink && ctrl->link != nullptr)
@@ -253,6 +283,7 @@ void Exec(Task* task) {
     if (c == nullptr) return;
     Fly(w, c);
     Jets(w, c);
+    Ground(w);
     if (c->ctrl != nullptr) EV_ActionCtrlStep(c->ctrl);
     Display(task);
 }
@@ -318,6 +349,29 @@ void EV_ActionCtrlWeld(MotionCtrl* ctrl) {
     JoinModelVertexes(nullptr, ctrl);
 }
 
+void EV_DrawWeldedScriptedAction(TaskWork* work, MotionCtrl* ctrl) {
+    CharExtWork* ext = work != nullptr ? work->extension : nullptr;
+    if (ext == nullptr || ext->actionQueue == nullptr) return;
+    if (ctrl != nullptr && ctrl->joins != nullptr && ctrl->joinState == 1 && ctrl->actions != nullptr) {
+        const ScriptActionNode* cur = ext->actionQueue;
+        const ScriptActionNode* prev = ext->actionPrev;
+        const float f = ext->actionFrame;
+        ACTION pose = cur->action;
+        float frame = f;
+        if (prev != nullptr && cur->linkFrames > 0) {
+            // Through the first half of the link the seams follow where the earlier action ended.
+            if (cur->linkFrames > 2 * static_cast<int32_t>(std::floor(f))) {
+                pose.motion = prev->action.motion;
+                frame = ScriptActionEndFrame(prev);
+            } else {
+                frame = 0.0f;
+            }
+        }
+        WeldTableApply(ctrl->joins, &pose, frame, ctrl->actions[0].nodeCount);
+    }
+    DrawCharScriptedActionLit(work, kLitSet);
+}
+
 void EV_ActionCtrlRelease(MotionCtrl** slot) {
     if (slot == nullptr || *slot == nullptr) return;
     MotionCtrl* ctrl = *slot;
@@ -353,10 +407,17 @@ Task* EV_CreateHovercraft(float x, float y, float z, int32_t ax, int32_t ay, int
         FreeTask(task);
         return nullptr;
     }
+    if (AllocCharExtWork(task->work) == 0) {
+        DebugPrintf("EV_CreateHovercraft: no event work\n");
+        GameFree(c);
+        FreeTask(task);
+        return nullptr;
+    }
     task->motionWork = reinterpret_cast<MotionWork*>(c);
     task->display = Display;
     task->destructor = Release;
     TaskWork* w = task->work;
+    w->extension->groundFlags = 0;
     w->position = VECTOR{x, y, z};
     w->angle = ANGLE3{ax, ay, az};
     c->bobAmplitude = kBobAmplitude;

@@ -43,6 +43,11 @@ MotionCtrl* EV_ActionCtrlCreate(MotionCtrl** slot, TaskWork* work);
 void EV_ActionCtrlStep(MotionCtrl* ctrl);
 void EV_ActionCtrlWeld(MotionCtrl* ctrl);
 void EV_ActionCtrlRelease(MotionCtrl** slot);
+// Draws the work's queued scripted action (lighting set 2) and advances its queue, with the controller's
+// seams welded for the pose shown: the earlier action's end frame through the first half of a link, the
+// new action's first frame after it, else the action at its frame. Nothing without a queued action; no
+// weld before the controller's set-up or without a join table.
+void EV_DrawWeldedScriptedAction(TaskWork* work, MotionCtrl* ctrl);
 
 // The craft at the point with the angles, hovering; its task (null when none could be made). A craft
 // already in the slot puts its welds back at once and is deleted.

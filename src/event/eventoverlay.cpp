@@ -711,6 +711,10 @@ void EV_NyruBodySetRate(float rate) {
     EventNyruMotion13(rate);
 }
 
+void EV_NyruBodySetValue(float value) {
+    EventNyruSetValue(value);
+}
+
 void EV_TrackedObjectMode13() {
     constexpr uint8_t kMode13 = 13;
     BossRequestMode(kMode13);

@@ -124,9 +124,10 @@ void EV_DeleteTrackedMoverC();
 // Holder 0 to 3 (A to D), or null.
 Task* EV_GetTrackedMover(int32_t holder);
 // The water creature's body, asked through the boss code: state 8 (follow-up 19), state 9 (follow-up
-// 18), and its cutscene landing played at the rate.
+// 18), its cutscene landing played at the rate, and a value stored in its motion controller.
 void EV_NyruBodyRequestState8();
 void EV_NyruBodyRequestState9();
 void EV_NyruBodySetRate(float rate);
+void EV_NyruBodySetValue(float value);
 // Asks the tracked object to enter its mode 13 (the bosses' mode request).
 void EV_TrackedObjectMode13();

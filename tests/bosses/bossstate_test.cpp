@@ -93,6 +93,7 @@ TEST_F(BossStateTest, TheCallsDoNothingWithoutATrackedBoss) {
     EventBossSetMode16(1.0f);
     BossRequestMode(3);
     EventNyruMotion13(1.0f);
+    EventNyruSetValue(1.0f);
     EXPECT_EQ(BossState.requestedMode, kUntouched);
     EXPECT_EQ(BossState.followUpMode, kUntouched);
 }
@@ -109,6 +110,18 @@ TEST_F(BossStateTest, TheCutsceneLandingUnholdsTheBodyAndSetsTheRowsSpeed) {
     EXPECT_EQ(Nyru2MotionList[kNyru2CutsceneLanding].playSpeed, 0.25f);
     Nyru2MotionList[kNyru2CutsceneLanding].playSpeed = speed;
     MotionEventFlags = 0;
+}
+
+TEST_F(BossStateTest, TheBodyValueGoesIntoItsMotionController) {
+    NyruBody body{};
+    body.motion.requested = 4;
+    BossState.body = &body;
+    EventNyruSetValue(0.75f);
+    EXPECT_EQ(body.motion.manual, 0.75f);
+    EXPECT_EQ(body.motion.requested, 4) << "no motion request";
+    BossState.body = nullptr;
+    EventNyruSetValue(2.0f);
+    EXPECT_EQ(body.motion.manual, 0.75f);
 }
 
 TEST(LerpVector, GivesAAtZeroBAtOneAndTheMidpointAtAHalf) {

@@ -3,6 +3,7 @@
 // debris every 2 frames from frame 10, the end at frame 30), with rates that would break the beats.
 #include "effectfixture.h"
 #include "event/eventexplosion.h"
+#include "lib3d/types.h"
 #include "task.h"
 
 namespace {
@@ -67,6 +68,29 @@ TEST_F(Effects, RatesThatWouldBreakTheBeatsKeepThemAtLeastOneFrame) {
         Steps(1);
         EXPECT_EQ(EV_GetExplosion(), nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Effects, TheShellScrollsItsTwoMeshesEveryFrameAfterItsFirst) {
+    const OBJECT* shell = EV_ExplosionShellObject();
+    ASSERT_GE(shell->model->meshsetCount, 2);
+    const MESHSET* sets = shell->model->meshsets;
+    ASSERT_NE(sets[0].uvs, nullptr);
+    ASSERT_NE(sets[1].uvs, nullptr);
+    EV_CreateExplosion(0.0f, 0.0f, 0.0f, 1.0f, 2.0f);
+    for (int i = 0; i < 20 && EV_GetExplosionShell() == nullptr; ++i)
+        Steps(1);
+    ASSERT_NE(EV_GetExplosionShell(), nullptr);
+    Steps(1); // armed by now
+    const MESHSET_UV a = sets[0].uvs[0], b = sets[1].uvs[0];
+    Steps(3);
+    EXPECT_EQ(sets[0].uvs[0].u, a.u - 30);
+    EXPECT_EQ(sets[0].uvs[0].v, a.v + 30);
+    EXPECT_EQ(sets[1].uvs[0].u, b.u - 15);
+    EXPECT_EQ(sets[1].uvs[0].v, b.v + 15);
 }
 
 } // namespace

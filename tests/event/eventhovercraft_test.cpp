@@ -3,9 +3,11 @@
 // and calls without a craft.
 #include "content/modules.h"
 #include "effectfixture.h"
+#include "event/evententity.h"
 #include "event/eventhovercraft.h"
 #include "gameheap.h"
 #include "lib3d/action.h"
+#include "player/charext.h"
 #include "task.h"
 
 #include <vector>
@@ -127,6 +129,27 @@ TEST_F(Hovercraft, ItsSeamsAreWeldedWhileItFliesAndBackAtRestAfterItEnds) {
     EV_DeleteHovercraft();
     Steps(1);
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_TRUE(Same(Seams(), rest));
+}
+
+TEST_F(Hovercraft, AQueuedActionIsPlayedWithItsSeamsWeldedAndNotTheRow) {
+    const std::vector<VECTOR> rest = Seams();
+    Task* craft = Make();
+    ASSERT_NE(craft, nullptr);
+    ASSERT_NE(craft->work->extension, nullptr);
+    EXPECT_EQ(craft->work->extension->groundFlags, 0) << "the craft flies: no ground mode";
+    Steps(1);
+    static ACTION other{EV_HovercraftAction()->object, GetLinkedMotion(25, 7702)};
+    EV_QueueAction(craft, &other, nullptr, 0.5f, 1, 0);
+    Steps(4);
+    EXPECT_EQ(craft->work->extension->actionFrame, 2.0f) << "four draws at half a frame each";
+    const std::vector<VECTOR> queued = Seams();
+    EXPECT_FALSE(Same(queued, rest));
+    // The same frame of the queued motion welded by hand gives the same seams.
+    WeldTableApply(EV_HovercraftJoinTable(), &other, 1.5f, 25);
+    EXPECT_TRUE(Same(Seams(), queued));
+    EV_DeleteHovercraft();
+    Steps(1);
     EXPECT_TRUE(Same(Seams(), rest));
 }
 

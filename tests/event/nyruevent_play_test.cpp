@@ -6,6 +6,7 @@
 #include "content/testlevel.h"
 #include "event/event.h"
 #include "event/eventexplosion.h"
+#include "event/eventfrog.h"
 #include "event/eventhovercraft.h"
 #include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
@@ -13,6 +14,7 @@
 #include "event/eventprops.h"
 #include "event/eventspawners.h"
 #include "event/eventwalker.h"
+#include "player/charext.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -33,9 +35,9 @@ constexpr int kLimit = 900;
 struct PlayRun {
     std::string trace;
     int before = 0, most = 0, after = 0, frames = 0;
-    std::set<int> modesA, modesD, craftModes, jets, walkerModes;
+    std::set<int> modesA, modesD, craftModes, jets, walkerModes, frogModes;
     bool splashes = false, glow = false, blast = false, shell = false, holders = false;
-    bool dust = false, podsHidden = false, podsReshaped = false, craftBFlew = false;
+    bool dust = false, podsHidden = false, podsReshaped = false, craftBFlew = false, craftQueued = false;
     float highest = -1e9f, startY = 0.0f;
 };
 
@@ -78,10 +80,14 @@ PlayRun PlayOnce() {
             run.podsReshaped = run.podsReshaped || b.r >= 1.0f;
             run.craftBFlew = run.craftBFlew || b.task->work->mode == HovercraftBFly;
         }
+        if (EV_GetFrog() != nullptr) run.frogModes.insert(EV_FrogMode());
         const HovercraftView craft = EV_HovercraftView();
         if (craft.task != nullptr) {
             run.craftModes.insert(craft.task->work->mode);
             run.jets.insert(craft.jets);
+            const CharExtWork* ext = craft.task->work->extension;
+            run.craftQueued =
+                run.craftQueued || (ext != nullptr && ext->actionQueue != nullptr && ext->actionFrame > 0.0f);
         }
     }
     stage.Step(5);
@@ -102,6 +108,11 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_EQ(first.jets,
               (std::set<int>{HovercraftJetsOff, HovercraftJetsAll, HovercraftJetA, HovercraftSmoke}));
     EXPECT_EQ(first.walkerModes, (std::set<int>{WalkerDrop, WalkerLanding, WalkerLanded, WalkerWait}));
+    const std::set<int> frogModes{FrogIdle, FrogMorph, FrogNextPose, FrogMorph2, FrogNextPose2};
+    EXPECT_TRUE(
+        std::includes(first.frogModes.begin(), first.frogModes.end(), frogModes.begin(), frogModes.end()))
+        << "the frog crouched and croaked with both layers";
+    EXPECT_TRUE(first.craftQueued) << "the hovercraft played the action the script queued";
     EXPECT_TRUE(first.podsHidden && first.podsReshaped && first.craftBFlew);
     EXPECT_TRUE(first.blast && first.shell) << "the explosion threw debris and its shell";
     EXPECT_TRUE(first.holders);
@@ -115,6 +126,7 @@ TEST(NyruEventPlay, TheFormsChangeJumpAndLoopAndTwoRunsGiveTheSameFrames) {
     EXPECT_EQ(EV_NyruFormView(NyruFormD).task, nullptr);
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_GetLandingWalker(), nullptr);
+    EXPECT_EQ(EV_GetFrog(), nullptr);
     EXPECT_EQ(EV_HovercraftBView().pods, nullptr);
     EXPECT_EQ(EV_GetExplosion(), nullptr);
     EXPECT_EQ(EV_GetTrackedMover(1), nullptr);

@@ -2,13 +2,16 @@
 // beside player 0 as a body, sinks it into its puddle, slides the puddle, lets the body come up out of it,
 // jumps and leaps along arcs, plays the three further loops and deletes it; form D beside it sinks into its
 // puddle and comes back; the hovercraft flies in above them with its jets, turns with its side jet, slides
-// on and puffs smoke; hovercraft B flies in from behind, hides its jet pods and brings them out changed; the
-// landing walker drops behind player 0 and lands in its dust. The end phase deletes all of them again (a
-// second delete does nothing) and gives control back.
+// on casting its shadow, puffs smoke and plays its action slowed from the script's queue; hovercraft B
+// flies in from behind, hides its jet pods and brings them out changed; the landing walker drops behind
+// player 0 and lands in its dust; a frog in front of player 0 crouches, croaks and is reset. The end phase
+// deletes all of them again (a second delete does nothing) and gives control back.
 #include "event/event.h"
 
 #include "content/effectsprites.h"
+#include "event/evententity.h"
 #include "event/eventexplosion.h"
+#include "event/eventfrog.h"
 #include "event/eventhovercraft.h"
 #include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
@@ -57,6 +60,17 @@ constexpr float kCraftBFrom = 150.0f;
 constexpr float kWalkerHeight = 100.0f;
 constexpr float kWalkerShadow = 3.0f;
 constexpr float kWalkerShadowLift = 0.5f;
+constexpr float kFrogFront = 30.0f;
+constexpr int32_t kFrogCrouch = 0;
+constexpr int32_t kFrogCroak = 4;
+constexpr int32_t kFrogReset = 7;
+constexpr float kCraftShadow = 6.0f;
+constexpr float kCraftActionSpeed = 0.5f;
+constexpr uint32_t kCraftActionLoop = 0x1;
+constexpr int32_t kCraftActionLink = 8;
+constexpr int32_t kFrogGround = 1; // stands on the ground below it
+
+TaskHandle g_frog;
 
 const EventSprite* Glow() {
     static SpriteRecord record{};
@@ -90,6 +104,9 @@ void Play() {
     EV_HovercraftBFlyTo(at.x, at.y + kCraftBHeight, at.z - kCraftBFrom);
     EV_HovercraftBPodsRetract();
     EV_CreateLandingWalker(at.x, at.y + kWalkerHeight, at.z + kWalkerBack, 0, 0, 0);
+    EV_CreateObjectFunc(&g_frog, EV_CreateFrog, at.x, at.y, at.z + kFrogFront, 0, 0, 0);
+    EV_SetGroundMode(EV_ObjectOf(&g_frog), kFrogGround);
+    EV_FrogSetMode(kFrogCrouch);
     EV_Wait(kRestFrames);
     EV_LandingWalkerShadow(kWalkerShadow, kWalkerShadowLift);
     EV_LandingWalkerSetMode(WalkerDrop);
@@ -103,6 +120,9 @@ void Play() {
     EV_Wait(kSlideFrames + 1);
     EV_HovercraftSlideTo(at.x, at.y + kCraftHeight, at.z + kCraftFar, kCraftFrames);
     EV_HovercraftSetJets(HovercraftSmoke);
+    EV_SetShadowSize(EV_GetHovercraft(), kCraftShadow);
+    EV_QueueAction(EV_GetHovercraft(), EV_HovercraftAction(), nullptr, kCraftActionSpeed, kCraftActionLoop,
+                   kCraftActionLink);
     EV_HovercraftBPodsTransform();
     EV_CreateExplosion(at.x, at.y + kCraftHeight, at.z, kBlastRate, kBlastSize);
     EV_SetTaskWorkMode(
@@ -110,11 +130,13 @@ void Play() {
         SphereRunning);
     EV_NyruMelt();
     EV_NyruDMelt();
+    EV_FrogSetMode(kFrogCroak);
     EV_Wait(kChangeFrames + 1);
     EV_NyruJumpTo(at.x + kSide + kJump, at.y, at.z + kSlide, kJumpHeight, kJumpFrames);
     EV_Wait(kJumpFrames + 1);
     EV_NyruLeapTo(at.x + kSide, at.y, at.z, kJumpHeight, kJumpFrames);
     EV_Wait(kJumpFrames + 1);
+    EV_FrogSetMode(kFrogReset);
     EV_NyruLoopA();
     EV_Wait(kLoopFrames);
     EV_NyruLoopB();
@@ -140,6 +162,7 @@ void NyruEventMain(int32_t phase) {
         EV_DeletePropSlot(kSplashSlot);
         EV_DeleteTrackedMoverB();
         EV_DeleteTrackedMoverC();
+        EV_FreeObject(&g_frog);
         EV_ControlOn();
     }
 }
