@@ -50,12 +50,12 @@ OBJECT* GetCityPropModel(int32_t n) {
 }
 
 const CityStaticArt& GetCityStaticArt(int32_t n) {
-    struct Spec {
+    struct Desc {
         VECTOR centre, half;
         uint32_t colour;
         float ox, oy, oz;
     };
-    static const Spec kSpecs[kCityStaticArtCount] = {
+    static const Desc kDescs[kCityStaticArtCount] = {
         {{0, 4, 0}, {2, 4, 2}, 0xFF8B5A2Bu, 0, 0, 0},                    // chair
         {{0, 12, 0}, {13, 0.6f, 13}, 0x80E04040u, 0, 0, 0},              // parasol
         {{0, 1.5f, 0}, {4, 1.5f, 9}, 0xFFE0E0E0u, 0, 0, 0},              // pool chair
@@ -80,7 +80,7 @@ const CityStaticArt& GetCityStaticArt(int32_t n) {
     static const CityStaticArt* art = [] {
         auto* a = new CityStaticArt[kCityStaticArtCount + 1]{};
         for (int32_t i = 0; i < kCityStaticArtCount; ++i) {
-            const Spec& s = kSpecs[i];
+            const Desc& s = kDescs[i];
             a[i].model = BuildBoxObject(s.centre, s.half, s.colour);
             a[i].offset = {s.ox, s.oy, s.oz};
         }

@@ -49,13 +49,13 @@ const VECTOR kVessipPlacesTable[kVessipPlaces] = {{-24.0f, 287.0f, -2934.0f},
                                                   {-117.0f, 287.0f, -2934.0f},
                                                   {-71.0f, 287.0f, -2970.0f}};
 
-struct Spec {
+struct Desc {
     float speed;
     int32_t cameraAdjust; // -1 leaves the camera
     int32_t sound;        // -1 for none
     uint8_t modelMode;    // 0 none, 1 rides ahead, 2 stays
 };
-constexpr Spec kSpecs[4] = {{13.0f, -1, -1, 2}, {5.0f, 0, 250, 2}, {7.0f, 0, 240, 1}, {3.0f, 16, -1, 0}};
+constexpr Desc kDescs[4] = {{13.0f, -1, -1, 2}, {5.0f, 0, 250, 2}, {7.0f, 0, 240, 1}, {3.0f, 16, -1, 0}};
 
 const CollisionShape kSensorShapes[4] = {
     {0, ShapeBox, 0x70, 0, 0, {0.0f, 10.0f, 0.0f}, 30.0f, 10.0f, 2.0f, 0.0f, {0, 0, 0}},
@@ -111,16 +111,16 @@ void SensorExec(Task* task) {
 void Enter(Task* t) {
     TaskWork* w = t->work;
     const int32_t id = w->userByte;
-    const Spec& spec = kSpecs[id];
+    const Desc& desc = kDescs[id];
     ForcePlayerAction(0, kHoldAction);
     w->user1.f = 0.0f;
     w->user0.p = const_cast<PathRecord*>(
         GetPinballPath(static_cast<PinballPath>(int32_t(PinballPath::Transport0) + id)));
-    if (spec.cameraAdjust >= 0) CameraSetMode(kCameraMode, spec.cameraAdjust);
-    if (spec.sound >= 0) PlaySE(spec.sound, t, 0, 0);
-    w->subMode = spec.modelMode;
+    if (desc.cameraAdjust >= 0) CameraSetMode(kCameraMode, desc.cameraAdjust);
+    if (desc.sound >= 0) PlaySE(desc.sound, t, 0, 0);
+    w->subMode = desc.modelMode;
     w->scale.x = 0.0f;
-    if (spec.modelMode == 2) Put(t, 1, 0, kStayPlace);
+    if (desc.modelMode == 2) Put(t, 1, 0, kStayPlace);
     const TaskWork* ball = PlayerTaskWorks[0];
     if (ball != nullptr) {
         Put(t, 0, 0, ball->position);
@@ -149,7 +149,7 @@ void Exit(Task* t) {
 void Ride(Task* t) {
     TaskWork* w = t->work;
     const PathRecord* path = Path(w);
-    const Spec& spec = kSpecs[w->userByte];
+    const Desc& desc = kDescs[w->userByte];
     const float d = w->user1.f;
     const VECTOR at = PointAt(path, d);
     SetPlayerPosition(0, at.x, at.y, at.z);
@@ -164,14 +164,14 @@ void Ride(Task* t) {
     }
     Put(t, 0, 0, eye);
     Put(t, 0, 3, target);
-    if (spec.cameraAdjust >= 0) CameraSetFixedSlots(&eye, &target);
+    if (desc.cameraAdjust >= 0) CameraSetFixedSlots(&eye, &target);
     if (w->subMode == 1) {
         if (d + kRiderAhead > path->total)
             w->subMode = 0;
         else
             Put(t, 1, 0, PointAt(path, d + kRiderAhead));
     }
-    w->user1.f = d + spec.speed;
+    w->user1.f = d + desc.speed;
     if (w->userByte == 1) {
         const float now = w->user1.f;
         if ((w->flags & kPinballContactLatch) == 0) {
