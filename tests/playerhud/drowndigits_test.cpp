@@ -1,4 +1,5 @@
-// The drowning countdown's digits over player 0, as its task draws them frame by frame.
+// The drowning countdown's digits over player 0, as its task draws them frame by frame. A suite of its own:
+// the countdown leaves its music request and its draw fixture the matrix stack, which suites after it read.
 #include "../lib3d/drawfixture.h"
 #include "Advertise/hud.h"
 #include "characters/players.h"
