@@ -22,7 +22,6 @@
 #include "task.h"
 
 inline void RunPlayerFrames(benchmark::State& state, uint16_t character, TaskFunc main) {
-    constexpr double kFrameSeconds = 1.0 / 60.0;
     constexpr int kJumpEvery = 90;
     constexpr float kStray = 80.0f;
     constexpr uint32_t kJumpButton = 0x4;

@@ -41,7 +41,6 @@ constexpr float kAnimStep = 0.3f, kRiderFrames = 120.0f, kStayFrames = 100.0f;
 constexpr float kIdleStep = 0.1f, kIdleFrames = 15.0f;
 constexpr int32_t kSortedFlags = 4;
 constexpr VECTOR kStayPlace{-67.0f, 446.0f, -2924.0f};
-constexpr uint16_t kSensorFlag = 0x100; // sensor work: in contact this frame
 
 const VECTOR kVessipPlacesTable[kVessipPlaces] = {{-24.0f, 287.0f, -2934.0f},
                                                   {-40.0f, 287.0f, -2878.0f},
