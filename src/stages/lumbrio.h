@@ -114,6 +114,3 @@ inline constexpr int32_t kLumbrioLampGroups = 6;
 // ball-action starter (userByte = countdown 2).
 void LumbrioMusicStarter(Task* task);
 void LumbrioBallActionStarter(Task* task);
-
-// The loader of the list's objects whose module is not built yet: the object leaves for the act.
-void LumbrioObjectNotBuilt(Task* task);

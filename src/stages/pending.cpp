@@ -7,13 +7,3 @@
 void MoleMinigamePending(Task* task) {
     task->exec = FreeTask;
 }
-
-#include "setmanager.h"
-
-#include "stages/lumbrio.h"
-
-// Level 9's sculptures, figures, signs, doors, table pieces and the rest of its hall life are not built
-// yet: each leaves for the act.
-void LumbrioObjectNotBuilt(Task* task) {
-    DeleteSetObject(task);
-}
