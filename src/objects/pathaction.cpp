@@ -1,5 +1,6 @@
 #include "objects/pathaction.h"
 
+#include "angleutil.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "objects/pathsample.h"
@@ -8,10 +9,12 @@
 #include "task.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int32_t kPlayers = 2;
+constexpr int32_t kHeadingBase = 0x4000; // the control interface's y angle a turns the player to 0x4000 - a
 
 PathActionRecord* RecordOf(const Task* task) {
     return static_cast<PathActionRecord*>(task->work->user1.p);
@@ -34,6 +37,18 @@ float DistanceSq(const VECTOR& a, const VECTOR& b) {
 bool Inside(const PathActionRecord& r, const VECTOR& p, float margin) {
     return p.x >= r.boxMin.x - margin && p.x <= r.boxMax.x + margin && p.y >= r.boxMin.y - margin &&
            p.y <= r.boxMax.y + margin && p.z >= r.boxMin.z - margin && p.z <= r.boxMax.z + margin;
+}
+
+// Turns player n along the path's first segment (its tilt kept). The path run steps the distance by the
+// forward speed in the direction the player wants to go; handed over at distance 0 while facing against
+// the path, it would step off the start, lose the path at once and fall.
+void TurnAlongPath(int32_t n, const TaskWork* p, const PathRecord* path) {
+    PathSample s{};
+    s.distance = 0.0f;
+    if (GetPathPointAtDistance(path, &s) == 0) return;
+    if (s.direction.x == 0.0f && s.direction.z == 0.0f) return;
+    const int32_t heading = ToAngle16(std::atan2(s.direction.z, s.direction.x)) & 0xFFFF;
+    SetPlayerAngle(n, p->angle.x, kHeadingBase - heading, p->angle.z);
 }
 
 } // namespace
@@ -115,6 +130,7 @@ void PathActionExec(Task* task) {
                            p->position.z - w->position.z};
         if (!Inside(*r, local, params.margin)) continue;
         if (DistanceSq(p->position, path->points[0].position) >= reachSq) continue;
+        TurnAlongPath(n, p, path);
         ForcePlayerAction1(n, path);
         r->riding |= bit;
     }

@@ -1,8 +1,9 @@
 // The path-action object: one copy serves every stage, each with its own parameter block. A stage's path
 // tag puts its block in user1 and runs StartPathAction; the object watches a box round the path's points,
 // hands a player who comes within reach of the path's first point to its character's path run (which
-// starts at distance 0), and does not take a player who has left the path again until the re-arm time
-// has passed. The object ends when the level or act changes. Game thread only; no random draws, no clock.
+// starts at distance 0), turned along the path's first segment so that the run carries it forwards, and
+// does not take a player who has left the path again until the re-arm time has passed. The object ends
+// when the level or act changes. Game thread only; no random draws, no clock.
 #pragma once
 #include <cstdint>
 

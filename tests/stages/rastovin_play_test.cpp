@@ -6,6 +6,9 @@
 #include "content/rastovin.h"
 #include "gamestate.h"
 #include "host/automation_pads.h"
+#include "objects/pathaction.h"
+#include "objects/pathsample.h"
+#include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "stagemode.h"
@@ -46,6 +49,48 @@ TEST(RastovinPlay, Character0RunsTheRoadIntoAct1AndDownTheTowerIntoAct2) {
     const VECTOR ahead{1000.0f, 0.0f, 0.0f};
     EXPECT_TRUE(SteerUntil(stage, ahead, 6000, [&] { return stage.Last().act == 2; })) << stage.Last().text;
     EXPECT_EQ(stage.Last().level, kRastovinLevel);
+}
+
+} // namespace
+
+namespace {
+
+Task* FindTask(TaskFunc exec) {
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) return t;
+    return nullptr;
+}
+
+// The road's longest path-action run: a player set down at its first point is carried along it to its end,
+// even while the stick (held forward, as seen from the camera above the start square) points back down the
+// road.
+TEST(RastovinPlay, ARoadRunCarriesAPlayerFromItsFirstPointToItsEnd) {
+    Stage stage(
+        StageSetup{.level = kRastovinLevel, .act = 0, .character = 0, .pads = "220 0\n400 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    ASSERT_NE(FindTask(PathActionExec), nullptr) << "the act's path list starts the runs";
+    const PathRecord* run = GetRastovinActionPath(4);
+    ASSERT_NE(run, nullptr);
+    const VECTOR& start = run->points[0].position;
+    const VECTOR& end = run->points[run->count - 1].position;
+    SetPlayerPosition(0, start.x, start.y, start.z);
+    int carried = 0;
+    float nearest = 1e9f;
+    for (int i = 0; i < 400; ++i) {
+        stage.StepLogicFrames(1);
+        const TaskWork* p = PlayerTaskWorks[0];
+        ASSERT_NE(p, nullptr);
+        if ((p->flags & TaskWorkAttached) == 0) {
+            if (carried > 0) break; // off the end
+            continue;
+        }
+        ++carried;
+        nearest = std::fmin(nearest, std::hypot(p->position.x - end.x, p->position.z - end.z));
+    }
+    EXPECT_GT(carried, 60) << "carried, not dropped on the frame after the hand-over";
+    EXPECT_LT(nearest, 10.0f) << "to its end";
 }
 
 } // namespace
