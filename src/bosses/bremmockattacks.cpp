@@ -183,6 +183,8 @@ void AddVelocity(TaskWork* w, const VECTOR& v) {
     w->position.z += v.z;
 }
 
+// The exit step (sub-mode kBremmockExitStep) of the attack modes, run on the frame after a mode's last
+// step: back to the decision.
 void ExitMode(TaskWork* w) {
     BremmockRequestMode(BremmockModeDecide);
     w->subMode = 0;
@@ -292,10 +294,13 @@ void BremmockJumpMode(Task* boss) {
             if (r->hitPoints <= 3.0f && BremmockPlayerDistance(w) < kJumpAgainReach)
                 w->subMode = 0;
             else
-                ExitMode(w);
+                w->subMode = kBremmockExitStep;
         }
         break;
     }
+    case kBremmockExitStep:
+        ExitMode(w);
+        break;
     default:
         break;
     }
@@ -330,9 +335,12 @@ void BremmockMortarMode(Task* boss) {
         if (r->generalWord > 0)
             w->subMode = 1;
         else
-            ExitMode(w);
+            w->subMode = kBremmockExitStep;
         break;
     }
+    case kBremmockExitStep:
+        ExitMode(w);
+        break;
     default:
         break;
     }
@@ -373,10 +381,13 @@ void BremmockFlameMode(Task* boss) {
                                    -r->flamePitch, (RandomUnit() * 0.25f + 0.75f) * kFireballSpeed);
         if (BremmockPlayerDistance(w) < kFlameStopReach || --timer < 0) {
             StopSE(kFlameSound);
-            ExitMode(w);
+            w->subMode = kBremmockExitStep;
         }
         break;
     }
+    case kBremmockExitStep:
+        ExitMode(w);
+        break;
     default:
         break;
     }
@@ -401,8 +412,13 @@ void BremmockBombsMode(Task* boss) {
         }
         if (r->generalWord <= 0 || r->walkState == BremmockWalkIdle) w->subMode = 2;
         break;
-    default:
+    case 2:
+        w->subMode = kBremmockExitStep;
+        break;
+    case kBremmockExitStep:
         ExitMode(w);
+        break;
+    default:
         break;
     }
 }

@@ -472,6 +472,8 @@ bool BremmockCheckCockpitHit(TaskWork* w, BremmockWork* r) {
     return true;
 }
 
+// The stomp mode's exit step (sub-mode kBremmockExitStep), run on the frame after the step that ends the
+// mode: the legs cleared and the next mode by how the stomps went.
 void StompExit(TaskWork* w, BremmockWork* r) {
     std::fill(std::begin(r->legs), std::end(r->legs), BremmockLegNone);
     if (r->hitFlag != 0) {
@@ -493,7 +495,6 @@ void StompExit(TaskWork* w, BremmockWork* r) {
     } else {
         BremmockRequestMode(BremmockModeDecide);
     }
-    w->subMode = kBremmockExitStep;
 }
 
 bool SinkDone(const BremmockWork* r) {
@@ -562,7 +563,10 @@ void BremmockStompMode(Task* task, BremmockWork* r) {
         }
         break;
     case StompWait:
-        if (--w->user1.i < 0) StompExit(w, r);
+        if (--w->user1.i < 0) {
+            std::fill(std::begin(r->legs), std::end(r->legs), BremmockLegNone);
+            w->subMode = kBremmockExitStep;
+        }
         break;
     case StompDown:
         r->knockedDown = 1;
@@ -586,7 +590,7 @@ void BremmockStompMode(Task* task, BremmockWork* r) {
             if (r->hitPoints > 0.0f)
                 w->subMode = StompOpen;
             else
-                StompExit(w, r);
+                w->subMode = kBremmockExitStep;
         }
         break;
     }
@@ -597,7 +601,7 @@ void BremmockStompMode(Task* task, BremmockWork* r) {
         } else if (BremmockCheckCockpitHit(w, r)) {
             r->hitFlag = 1;
             if (r->hitPoints <= 0.0f)
-                StompExit(w, r);
+                w->subMode = kBremmockExitStep;
             else
                 w->subMode = StompRise;
         }
@@ -610,7 +614,10 @@ void BremmockStompMode(Task* task, BremmockWork* r) {
         break;
     case StompRising:
         if (r->ctrl.current == BremmockMotionStand && r->ctrl.requested == BremmockMotionStand)
-            StompExit(w, r);
+            w->subMode = kBremmockExitStep;
+        break;
+    case kBremmockExitStep:
+        StompExit(w, r);
         break;
     default:
         break;

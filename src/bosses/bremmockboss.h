@@ -33,6 +33,8 @@ enum : uint8_t {
     BremmockModeStomp = 8,
     BremmockModeDefeat = 9,
 };
+// The sub-mode of a mode's exit step: a mode's last step sets it, and the mode routine runs its leaving
+// code (the next mode's request) in it on the following frame.
 inline constexpr uint8_t kBremmockExitStep = 255;
 
 // Walk states.

@@ -235,12 +235,32 @@ TEST_F(BremmockBattle, StompsThatEndWithALegStillGlowingLeadToTheBombsWithoutAKn
     EXPECT_EQ(Count(BremmockLegSelected), 2);
     ASSERT_TRUE(StepUntil([this] { return Count(BremmockLegGlowing) == 2; }, 300)) << stage_->Last().text;
     const size_t from = stage_->Trace().size();
-    ASSERT_TRUE(StepUntil([this] { return Mode() != BremmockModeStomp; }, 300)) << stage_->Last().text;
+    // The wait's last frame clears the legs and leaves the leaving to the exit step of the next frame.
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode == kBremmockExitStep; }, 300))
+        << stage_->Last().text;
     EXPECT_GE(stage_->Trace().size() - from, 234u);
+    EXPECT_EQ(Mode(), BremmockModeStomp);
+    EXPECT_EQ(Count(BremmockLegNone), 4);
+    EXPECT_EQ(work_->walkSwing, 0) << "the exit step has not run yet";
+    Step(1);
     EXPECT_EQ(Mode(), BremmockModeBombs);
     EXPECT_EQ(work_->knockedDown, 0);
     EXPECT_EQ(BremmockHints.knockDowns, 0);
     EXPECT_EQ(work_->walkSwing, 1);
+}
+
+TEST_F(BremmockBattle, TheMortarsLastShotLeavesTheModeThroughItsExitStepOnTheNextFrame) {
+    PastIntro();
+    const VECTOR& at = boss_->work->position;
+    ASSERT_TRUE(bossharness::PlacePlayer1({at.x, 0.0f, at.z - 350.0f})); // beyond the flame-thrower's reach
+    ASSERT_TRUE(StepUntil([this] { return Mode() == BremmockModeMortar; }, 200)) << stage_->Last().text;
+    ASSERT_TRUE(StepUntil([this] { return boss_->work->subMode == kBremmockExitStep; }, 400))
+        << stage_->Last().text;
+    EXPECT_EQ(Mode(), BremmockModeMortar);
+    EXPECT_EQ(work_->generalWord, 0) << "every shell fired";
+    Step(1);
+    EXPECT_EQ(Mode(), BremmockModeDecide);
+    EXPECT_EQ(boss_->work->subMode, 0);
 }
 
 TEST_F(BremmockBattle, TheLastCockpitHitDefeatsTheMachineAndTheStageClears) {
