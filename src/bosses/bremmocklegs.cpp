@@ -46,12 +46,15 @@ constexpr int32_t kEffectLevel = 6;
 constexpr float kWaveStart = 20.0f, kWaveGrowth = 2.32f, kWaveHeight = 3.0f;
 constexpr float kRingStart = 3.0f, kRingGrowth = 1.5f;
 constexpr int32_t kRingQuads = 12, kRingStep = 5461;
+constexpr float kRingColourScale = 0.031f;
+constexpr int32_t kRingPrimitiveFlags = 0x60; // vertex colours, untextured, depth tested
 constexpr float kLifeStep = 1.0f / 30.0f;
 constexpr int32_t kLateFlags = 4;
 constexpr int32_t kBlendSource = 8, kBlendAdd = 10, kBlendNormal = 6;
 constexpr float kGlowSide = 5.7f, kGlowSize = 40.0f, kGlowFadeStep = 0.01f, kSparkSpread = 10.0f;
 constexpr int32_t kWobbleStep = 910;
 constexpr int32_t kGlowSpriteFlags = 34, kGlowLateFlags = 4;
+constexpr float kGlowClip = 50.0f;
 
 const CollisionShape kShockShape = {0,    ShapeCylinder, 0x70, 0xEF, ShapeDamageable, {0.0f, 0.0f, 0.0f},
                                     0.0f, 1.0f,          0.0f, 0.0f, {0, 0, 0}};
@@ -158,6 +161,20 @@ void DrawCopy(const BremmockLegNode* node) {
     }
 }
 
+// One glow: a billboard at the point, additive, culled by the glow's own clip distance (a sphere of that
+// radius round the point out of view draws nothing).
+void BremmockDrawLegGlow(SpriteRecord* sprite, const VECTOR& at, int32_t frame, float size, float alpha) {
+    if (sprite == nullptr || IsSphereVisible(&at, kGlowClip) == 0) return;
+    sprite->pos = at;
+    sprite->sx = sprite->sy = size;
+    SetBlendMode(0, kBlendSource);
+    SetBlendMode(1, kBlendAdd);
+    SetMaterialARGB(alpha, 1.0f, 1.0f, 1.0f);
+    LateDrawSprite3D(sprite, frame, kGlowSpriteFlags, kGlowLateFlags);
+    ResetMaterialColor();
+    SetBlendMode(1, kBlendNormal);
+}
+
 // Shockwave, waves and rings -------------------------------------------------------------------------------
 
 void WaveExec(Task* task) {
@@ -183,6 +200,16 @@ void WaveExec(Task* task) {
     hxPopMatrix1();
 }
 
+// The ring's vertex colour: each component of the colour table's entry (0..32) x life x 0.031, at most 1.
+uint32_t RingColour(uint32_t entry, float life) {
+    uint32_t out = 0;
+    for (int32_t shift = 0; shift < 32; shift += 8) {
+        const float c = static_cast<float>((entry >> shift) & 0xFF) * life * kRingColourScale;
+        out |= static_cast<uint32_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f) << shift;
+    }
+    return out;
+}
+
 void RingExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == 0) {
@@ -200,22 +227,23 @@ void RingExec(Task* task) {
     const float height = kWaveHeight * hxSin(static_cast<int32_t>(life * 32768.0f));
     if (DrawsSkipped()) return;
     const BremmockArt* art = GetBremmockArt();
-    const uint32_t colour = art->ringColours[0];
+    // One twelfth of a ring of radius 1 and height 1, centred on +z: bottom and top at each edge.
+    const float edgeX = hxSin(kRingStep / 2), edgeZ = hxCos(kRingStep / 2);
+    float points[12] = {-edgeX, 0.0f, edgeZ, -edgeX, 1.0f, edgeZ, edgeX, 0.0f, edgeZ, edgeX, 1.0f, edgeZ};
+    uint32_t colours[4];
+    for (int32_t i = 0; i < 4; ++i)
+        colours[i] = RingColour(art->ringColours[i], life);
+    const PolygonRecord quad{points, colours, nullptr, 4};
     SetBlendMode(0, kBlendAdd);
     SetBlendMode(1, kBlendAdd);
-    SetMaterialARGB(life, static_cast<float>((colour >> 16) & 0xFF) / 255.0f * life,
-                    static_cast<float>((colour >> 8) & 0xFF) / 255.0f * life,
-                    static_cast<float>(colour & 0xFF) / 255.0f * life);
     for (int32_t q = 0; q < kRingQuads; ++q) {
         hxPushCurrentMatrix();
         hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
         hxRotateY(nullptr, q * kRingStep);
-        hxTranslate(nullptr, 0.0f, 0.0f, w->scale.x);
-        hxScale(nullptr, w->scale.x * 0.26f, height, 0.2f);
-        LateDrawObject(art->wave, kLateFlags);
+        hxScale(nullptr, w->scale.x, height, w->scale.x);
+        LateDrawPolygon(&quad, 4, kRingPrimitiveFlags, kLateFlags);
         hxPopMatrix1();
     }
-    ResetMaterialColor();
     SetBlendMode(0, kBlendSource);
     SetBlendMode(1, kBlendNormal);
 }
@@ -411,16 +439,8 @@ void BremmockLegGlow(const TaskWork* boss, const uint8_t* legStates) {
         at.x += sign * kGlowSide * hxSin(side);
         at.z += sign * kGlowSide * hxCos(side);
         g.fade[n] = s == BremmockLegGlowing ? 1.0f : std::max(0.0f, g.fade[n] - kGlowFadeStep);
-        SpriteRecord* sprite = art->glowSprite;
-        sprite->pos = at;
-        sprite->sx = sprite->sy = kGlowSize * g.fade[n];
-        SetBlendMode(0, kBlendSource);
-        SetBlendMode(1, kBlendAdd);
-        SetMaterialARGB(g.wobble, 1.0f, 1.0f, 1.0f);
-        LateDrawSprite3D(sprite, (static_cast<int32_t>(g.clock) / 4) % kBremmockGlowFrames, kGlowSpriteFlags,
-                         kGlowLateFlags);
-        ResetMaterialColor();
-        SetBlendMode(1, kBlendNormal);
+        BremmockDrawLegGlow(art->glowSprite, at, (static_cast<int32_t>(g.clock) / 4) % kBremmockGlowFrames,
+                            kGlowSize * g.fade[n], g.wobble);
         if (s == BremmockLegDestroyed) {
             const VECTOR spark{at.x + RandomUnit() * 2.0f * kSparkSpread - kSparkSpread,
                                at.y + RandomUnit() * 2.0f * kSparkSpread - kSparkSpread,

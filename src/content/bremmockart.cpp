@@ -168,8 +168,9 @@ BremmockArt* MakeArt() {
         const uint16_t direction = i == 1 ? kUvScrollV : static_cast<uint16_t>(kUvScrollU | kUvScrollPlus);
         a->scrolls[i] = new UvScrollRecord{list, 1, direction, kScrollStep, kScrollInterval, 0, 0};
     }
-    a->ringColours[0] = a->ringColours[1] = 0xFFFFE0A0u;
-    a->ringColours[2] = a->ringColours[3] = 0xFFFF8040u;
+    // Bottom and top corners of each ring quad; components 0..32 (the ring scales them by life x 0.031).
+    a->ringColours[0] = a->ringColours[2] = 0x20201C14u;
+    a->ringColours[1] = a->ringColours[3] = 0x20201008u;
     a->bossList = BuildTexList("BOSS_BREMMOCK", 4);
     a->skyList = BuildTexList("BOSS_BREMMOCK_SKY", 1);
     a->flashList = BuildTexList("BOSS_BREMMOCK_FLASH", kBremmockFlashFrames);

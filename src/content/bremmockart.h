@@ -59,7 +59,7 @@ struct BremmockArt {
     OBJECT* lights = nullptr;                       // base model whose child chain holds the ten lights
     UvScrollRecord* scrolls[kBremmockScrolls] = {}; // 0 and 1 advance in the still mode, 2 always
     VECTOR decorOffset{0.0f, 0.0f, 0.0f};           // the main model's own origin offset
-    uint32_t ringColours[4] = {};                   // vertex colours of the stomp ring
+    uint32_t ringColours[4] = {};                   // the stomp ring's corner colours (ARGB, 0..32 each)
     TEXLIST* bossList = nullptr;
     TEXLIST* skyList = nullptr;
     TEXLIST* flashList = nullptr;

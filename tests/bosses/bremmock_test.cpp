@@ -18,16 +18,19 @@
 #include "bosses/bremmocklegs.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
+#include "content/bremmockart.h"
 #include "gamestate.h"
 #include "modedispatch.h"
 #include "objects/spritepool.h"
 #include "player/playertables.h"
+#include "render/drawbackend.h"
 #include "stagemode.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -539,6 +542,47 @@ TEST_F(BremmockBattle, NothingIsDrawnWhileLogicStepsOfTheFrameArePending) {
     }
     EXPECT_GT(recorder.Total(), 0u);
     EXPECT_EQ(recorder.Count(), 0u);
+}
+
+// Keeps the additive vertex-coloured quads (the stomp ring's) of the frames it lives through.
+class RingQuadRecorder final : public DrawBackEnd {
+  public:
+    RingQuadRecorder() : previous_(SetDrawBackEnd(this)) {}
+    ~RingQuadRecorder() override { SetDrawBackEnd(previous_); }
+    RingQuadRecorder(const RingQuadRecorder&) = delete;
+    RingQuadRecorder& operator=(const RingQuadRecorder&) = delete;
+    void Submit(const DrawCall& call) override {
+        const auto* p = static_cast<const PolygonRecord*>(call.object);
+        if (call.op == DrawOp::Polygon3DLate && call.args[0] == 4 && call.state.blendMode[0] == 10 &&
+            call.state.blendMode[1] == 10 && p != nullptr && p->colors != nullptr && p->uvs == nullptr)
+            quads.push_back({p->colors[0], p->colors[1], p->colors[2], p->colors[3]});
+        if (previous_ != nullptr) previous_->Submit(call);
+    }
+    std::vector<std::array<uint32_t, 4>> quads;
+
+  private:
+    DrawBackEnd* previous_;
+};
+
+TEST_F(BremmockBattle, TheStompRingIsTwelveQuadsColouredByTheTableAndItsLife) {
+    PastIntro();
+    ASSERT_NE(BremmockShockCreate(0), nullptr);
+    Step(1); // the shockwave's first frame sends out its first wave and ring
+    RingQuadRecorder recorder;
+    Step(1); // the ring's first frame: life 29/30
+    ASSERT_EQ(recorder.quads.size(), 12u);
+    const BremmockArt* art = GetBremmockArt();
+    for (int32_t corner = 0; corner < 4; ++corner) {
+        uint32_t want = 0;
+        for (int32_t shift = 0; shift < 32; shift += 8) {
+            const float c = float((art->ringColours[corner] >> shift) & 0xFF) * (29.0f / 30.0f) * 0.031f;
+            want |= static_cast<uint32_t>(std::min(c, 1.0f) * 255.0f) << shift;
+        }
+        for (const auto& q : recorder.quads)
+            EXPECT_NEAR(double(q[corner] >> 24), double(want >> 24), 1.0) << corner;
+        EXPECT_NEAR(double((recorder.quads[0][corner] >> 8) & 0xFF), double((want >> 8) & 0xFF), 1.0)
+            << corner;
+    }
 }
 
 TEST_F(BremmockBattle, TheJumpFliesSeventyTwoFramesToTheFarEnd) {
