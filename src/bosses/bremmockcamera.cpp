@@ -96,6 +96,18 @@ void BremmockCamBehind(BremmockCamState& c) {
     c.wantedLookAt = c.player;
 }
 
+bool OutsideEyeZ(float z) {
+    return z < kBremmockEyeZ0 || z > kBremmockEyeZ1;
+}
+bool OutsideEyeX(float x) {
+    return x < kBremmockEyeX0 || x > kBremmockEyeX1;
+}
+
+// The wanted eye `d` from player 1 along the heading, at player 1's height plus the eye height.
+VECTOR BremmockCamPlace(const BremmockCamState& c, float sx, float cz, float d) {
+    return VECTOR{c.player.x + sx * d, c.player.y + c.eyeHeight, c.player.z + cz * d};
+}
+
 void BremmockCamFree(BremmockCamState& c) {
     const bool bossLow = c.bossPosition != nullptr && c.bossPosition->z < c.player.z;
     const VECTOR& e = bossLow ? kLowEnd : kHighEnd;
@@ -103,24 +115,31 @@ void BremmockCamFree(BremmockCamState& c) {
     const float sx = hxSin(h), cz = hxCos(h);
     c.eyeHeight = std::max(kFreeHeight, c.eyeHeight - kHeightStep);
     float d = kFreeDistance;
-    VECTOR eye{c.player.x + sx * d, c.player.y + c.eyeHeight, c.player.z + cz * d};
-    // Pulled in along the same heading: first onto the crossed z limit, then onto the crossed x limit.
-    if ((eye.z < kBremmockEyeZ0 || eye.z > kBremmockEyeZ1) && cz != 0.0f) {
-        const float limit = eye.z < kBremmockEyeZ0 ? kBremmockEyeZ0 : kBremmockEyeZ1;
-        d = (limit - c.player.z) / cz;
-        eye.x = c.player.x + sx * d;
-        eye.z = limit;
-        eye.y += 1.0f;
-    }
-    if ((eye.x < kBremmockEyeX0 || eye.x > kBremmockEyeX1) && sx != 0.0f) {
-        const float limit = eye.x < kBremmockEyeX0 ? kBremmockEyeX0 : kBremmockEyeX1;
-        const float dx = (limit - c.player.x) / sx;
-        if (dx < d) {
-            eye.x = limit;
-            eye.z = c.player.z + cz * dx;
-            eye.y += 1.0f;
+    VECTOR eye = BremmockCamPlace(c, sx, cz, d);
+    // Outside the eye box the wanted eye is pulled in along the same heading: the distance scaled so that
+    // z lands on the crossed z limit; then, with x still outside, so that x lands on the crossed x limit
+    // when that needs the shorter distance. Each correction raises the eye by 1.
+    float raise = 0.0f;
+    if (OutsideEyeZ(eye.z) || OutsideEyeX(eye.x)) {
+        if (OutsideEyeZ(eye.z) && eye.z != c.player.z) {
+            const float limit = eye.z < kBremmockEyeZ0 ? kBremmockEyeZ0 : kBremmockEyeZ1;
+            d *= (limit - c.player.z) / (eye.z - c.player.z);
+            eye = BremmockCamPlace(c, sx, cz, d);
+            eye.z = limit;
+            raise += 1.0f;
+        }
+        if (OutsideEyeX(eye.x) && eye.x != c.player.x) {
+            const float limit = eye.x < kBremmockEyeX0 ? kBremmockEyeX0 : kBremmockEyeX1;
+            const float dx = d * (limit - c.player.x) / (eye.x - c.player.x);
+            if (dx < d) {
+                d = dx;
+                eye = BremmockCamPlace(c, sx, cz, d);
+                eye.x = limit;
+                raise += 1.0f;
+            }
         }
     }
+    eye.y += raise;
     c.wantedEye = eye;
     c.wantedLookAt = c.player;
 }

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -363,6 +364,50 @@ TEST_F(BremmockBattle, TheCameraFlipsWithinNinetyAndBackBeyondAHundredAndTheEyeS
             ASSERT_GE(e.y, 2.5f);
         }
     }
+}
+
+// Away from the machine the wanted eye stands 50 behind player 1 on the line from the yard's far end;
+// outside the eye box it is pulled in along that line onto the crossed limit and raised by 1.
+TEST_F(BremmockBattle, TheFreeEyeIsPulledInAlongItsHeadingOntoTheCrossedLimit) {
+    PastIntro();
+    const struct {
+        VECTOR player;
+        float bossZ;
+        float distance; // from player 1, horizontally
+        float x, z;     // NAN: not on a limit
+        float raise;
+    } kCases[] = {
+        {{-440.0f, 0.0f, 1000.0f}, 1380.0f, 50.0f, NAN, NAN, 0.0f},   // inside the box
+        {{-440.0f, 0.0f, 930.0f}, 1380.0f, 20.0f, NAN, 910.0f, 1.0f}, // over the low z limit
+        {{-360.0f, 0.0f, 1490.0f}, 1600.0f, NAN, -350.0f, NAN, 1.0f}, // over the high x limit
+    };
+    const VECTOR saved = boss_->work->position;
+    for (const auto& k : kCases) {
+        ASSERT_TRUE(bossharness::PlacePlayer1(k.player));
+        boss_->work->position.z = k.bossZ;
+        BremmockCam.close = 0;
+        BremmockCam.focus = 0;
+        BremmockCam.eyeHeight = 1.0f;
+        BremmockCameraFunc(nullptr);
+        const VECTOR& eye = BremmockCam.wantedEye;
+        const float ex = eye.x - k.player.x, ez = eye.z - k.player.z;
+        // On the line from the far end through player 1, beyond player 1.
+        const float endZ = k.bossZ < k.player.z ? 762.5f : 1640.0f;
+        const float tx = -442.5f - k.player.x, tz = endZ - k.player.z;
+        EXPECT_NEAR(ex * tz - ez * tx, 0.0f, 0.05f * std::hypot(tx, tz)) << k.player.z;
+        EXPECT_LT(ex * tx + ez * tz, 0.0f) << k.player.z;
+        if (!std::isnan(k.distance)) {
+            EXPECT_NEAR(std::hypot(ex, ez), k.distance, 0.05f) << k.player.z;
+        }
+        if (!std::isnan(k.x)) {
+            EXPECT_FLOAT_EQ(eye.x, k.x);
+        }
+        if (!std::isnan(k.z)) {
+            EXPECT_FLOAT_EQ(eye.z, k.z);
+        }
+        EXPECT_FLOAT_EQ(eye.y, k.player.y + 1.0f + k.raise) << k.player.z;
+    }
+    boss_->work->position = saved;
 }
 
 TEST_F(BremmockBattle, AFlashWithoutLightFramesSendsNothingOutAndWithoutFollowingHurtsNothing) {
