@@ -158,8 +158,9 @@ void BremmockCamSmooth(BremmockCamState& c) {
         const VECTOR p0 = Point0();
         c.wantedLookAt = p0;
         const int32_t h = -ToAngle(std::atan2(p0.z - c.player.z, p0.x - c.player.x)) - 0x4000;
-        c.wantedEye = VECTOR{c.player.x - hxSin(h) * kFocusEyeDistance, c.player.y,
-                             c.player.z - hxCos(h) * kFocusEyeDistance};
+        // Away from point 0, as the free step places the eye away from the yard's end.
+        c.wantedEye = VECTOR{c.player.x + hxSin(h) * kFocusEyeDistance, c.player.y,
+                             c.player.z + hxCos(h) * kFocusEyeDistance};
     }
     CamWork.target = VECTOR{c.wantedLookAt.x + c.shakeOffset.x, c.wantedLookAt.y + c.shakeOffset.y,
                             c.wantedLookAt.z + c.shakeOffset.z};

@@ -410,6 +410,23 @@ TEST_F(BremmockBattle, TheFreeEyeIsPulledInAlongItsHeadingOntoTheCrossedLimit) {
     boss_->work->position = saved;
 }
 
+// Asked to look at the machine while player 1 is away from it, the eye goes 10 behind player 1, on the
+// side away from the machine.
+TEST_F(BremmockBattle, TheFocusEyeStandsBehindPlayerOneAwayFromTheMachine) {
+    PastIntro();
+    const VECTOR at = boss_->work->position;
+    const VECTOR player{at.x, 0.0f, at.z - 300.0f};
+    ASSERT_TRUE(bossharness::PlacePlayer1(player));
+    BremmockCam.close = 0;
+    BremmockCamFocusBoss();
+    BremmockCameraFunc(nullptr);
+    const VECTOR& p0 = *BremmockPoint(0);
+    const VECTOR& eye = BremmockCam.wantedEye;
+    EXPECT_NEAR(std::hypot(eye.x - player.x, eye.z - player.z), 10.0f, 0.05f);
+    EXPECT_LT((eye.x - player.x) * (p0.x - player.x) + (eye.z - player.z) * (p0.z - player.z), 0.0f);
+    EXPECT_FLOAT_EQ(BremmockCam.wantedLookAt.z, p0.z);
+}
+
 TEST_F(BremmockBattle, AFlashWithoutLightFramesSendsNothingOutAndWithoutFollowingHurtsNothing) {
     PastIntro();
     std::vector<Task*> tanks = TasksWith(BremmockTankExec);
