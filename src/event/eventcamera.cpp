@@ -374,3 +374,7 @@ void EV_CameraExec() {
     PerspectiveStep();
     CopyPose();
 }
+
+ANGLE3 EV_CameraAngles() {
+    return g_camera.angle;
+}

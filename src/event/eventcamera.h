@@ -9,6 +9,8 @@
 // leaves its goal where it was. Game thread only; no clock.
 #pragma once
 
+#include "lib3d/types.h"
+
 #include <cstdint>
 
 struct EventThreadRecord;
@@ -69,3 +71,6 @@ void EV_CameraPerspective(int32_t easing, int32_t frames, int32_t perspective);
 // One camera frame of the event camera: move, turn and field-of-view steps, then the camera task's pose.
 // The installed camera function calls it; nothing while no event thread holds the camera.
 void EV_CameraExec();
+
+// The event camera's present angles (x, y, z) as its last frame left them.
+ANGLE3 EV_CameraAngles();

@@ -2,6 +2,7 @@
 #include "event/eventclouds.h"
 
 #include "bosses/ambientfield.h"
+#include "content/eventpropart.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "host/random.h"
@@ -124,7 +125,8 @@ void EV_CreateClouds(float size, int32_t count) {
     if (task == nullptr) return;
     g_clouds.count = count > 0 ? count : 0;
     g_clouds.size = size;
-    g_clouds.sprite = AmbientFieldSprite;
+    // The field's own cloud pictures, unless the scene's field has put its own list on the ambient sprite.
+    g_clouds.sprite = AmbientFieldSprite.texList != nullptr ? AmbientFieldSprite : *GetEventCloudSprite();
     for (AmbientField& layer : g_clouds.layers) {
         layer = AmbientField{};
         layer.box = {kBoxSize, kBoxHeight, kBoxSize};

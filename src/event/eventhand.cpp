@@ -6,6 +6,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
+#include "render/texlist.h"
 #include "task.h"
 
 namespace {
@@ -59,7 +60,7 @@ void DrawHand(Task* task) {
     const TaskWork* w = task->work;
     const OBJECT* n = HandNodes();
     const int32_t grip = w->user0.i;
-    SetTexList(nullptr);
+    SetCommonTexList();
     hxPushCurrentMatrix();
     Translate(w->position);
     Translate(n[0].pos);

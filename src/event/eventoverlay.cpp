@@ -16,6 +16,7 @@
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "render/draw3d.h"
+#include "render/texlist.h"
 #include "task.h"
 #include "taskhandle.h"
 
@@ -329,7 +330,7 @@ TaskHandle g_prop;
 void FixedPropExec(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
-    SetTexList(nullptr);
+    SetCommonTexList();
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     DrawObjectClip(GetLinkedObject(kFixedPropVariant), 1.0f);
@@ -718,4 +719,16 @@ void EV_NyruBodySetValue(float value) {
 void EV_TrackedObjectMode13() {
     constexpr uint8_t kMode13 = 13;
     BossRequestMode(kMode13);
+}
+
+void EV_TrackedObjectMode8() {
+    EventBossSetMode8Act18();
+}
+
+void EV_TrackedObjectMode9() {
+    EventBossSetMode9Act17();
+}
+
+void EV_TrackedObjectMode16(float value) {
+    EventBossSetMode16(value);
 }

@@ -129,5 +129,10 @@ void EV_NyruBodyRequestState8();
 void EV_NyruBodyRequestState9();
 void EV_NyruBodySetRate(float rate);
 void EV_NyruBodySetValue(float value);
-// Asks the tracked object to enter its mode 13 (the bosses' mode request).
+// Ask the tracked object to enter its mode 13, 8 (sub-value 18) or 9 (sub-value 17), remembering its
+// present mode unless it is in that mode already (the bosses' mode requests).
 void EV_TrackedObjectMode13();
+void EV_TrackedObjectMode8();
+void EV_TrackedObjectMode9();
+// Unless the tracked object is in its mode 16 already: asks for mode 16 and hands it the value.
+void EV_TrackedObjectMode16(float value);

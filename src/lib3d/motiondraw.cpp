@@ -4,6 +4,7 @@
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motionwalk.h"
+#include "lib3d/objectdraw.h"
 #include "lib3d/sortdraw.h"
 #include "render/Renderer.h"
 #include "render/draw3d.h"
@@ -91,6 +92,7 @@ void DrawMotionWalk(OBJECT* node) {
     for (; hxIsReference(node); node = node->sibling) {
         hxPushCurrentMatrix();
         ApplyMotionNode(node);
+        RunDrawNodeHook(node);
         DrawMotionNodeModel(node);
         DrawMotionWalk(node->child);
         hxPopMatrix1();

@@ -12,6 +12,8 @@ namespace {
 
 constexpr uint32_t kNoTransform = kObjNoTranslate | kObjNoRotate | kObjNoScale;
 
+DrawNodeHook g_nodeHook = nullptr;
+
 // What a walk does with each node's model.
 enum class ModelAction { Now, Late, MaterialSorted, MeshSorted, PolySorted };
 
@@ -53,6 +55,7 @@ bool ApplyNode(const OBJECT* node) {
 void DrawObjectWalk(const OBJECT* node) {
     for (; hxIsReference(node); node = node->sibling) {
         const bool pushed = ApplyNode(node);
+        RunDrawNodeHook(node);
         if ((node->flags & kObjHidden) == 0 && hxIsReference(node->model)) hxDrawModelDirect(node->model);
         if ((node->flags & kObjNoChildren) == 0) DrawObjectWalk(node->child);
         if (pushed) hxPopMatrix1();
@@ -66,6 +69,7 @@ void ClipWalk(const OBJECT* node, ModelAction action, int32_t flags, float scale
         if ((node->flags & kNoTransform) != kNoTransform && (node->flags & kObjNoScale) == 0)
             c = scale * GetMaxScale(node->scl.x, node->scl.y, node->scl.z);
         const bool pushed = ApplyNode(node);
+        RunDrawNodeHook(node);
         MODEL* model = node->model;
         if ((node->flags & kObjHidden) == 0 && hxIsReference(model) &&
             (c == 0.0f || model->radius == 0.0f || IsSphereVisible(&model->centre, c * model->radius) != 0)) {
@@ -94,6 +98,14 @@ void ObjectEntry(const OBJECT* object, ModelAction action, int32_t flags, float 
 }
 
 } // namespace
+
+void SetDrawNodeHook(DrawNodeHook hook) {
+    g_nodeHook = hook;
+}
+
+void RunDrawNodeHook(const OBJECT* node) {
+    if (g_nodeHook != nullptr) g_nodeHook(node);
+}
 
 void DrawModel(MODEL* model) {
     ModelEntry(model, ModelAction::Now, 0, 0.0f);

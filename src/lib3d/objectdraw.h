@@ -11,6 +11,13 @@
 
 #include "lib3d/types.h"
 
+// A hook the static walks here and the motion walks (lib3d/motiondraw.h) call with every node once its
+// transform is on the matrix stack, before its model is drawn; null: none. Callers set it around one
+// draw and clear it afterwards.
+using DrawNodeHook = void (*)(const OBJECT* node);
+void SetDrawNodeHook(DrawNodeHook hook);
+void RunDrawNodeHook(const OBJECT* node);
+
 void DrawModel(MODEL* model);
 void DrawObject(const OBJECT* object);
 void DrawModelClip(MODEL* model, float scale);

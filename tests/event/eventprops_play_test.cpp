@@ -1,6 +1,7 @@
 // Event 510 played headless in the test level's act 2, started as its "TEST EVENT" starts it: the frame
 // shot in the white flash's hold is white from edge to edge, and every task the scene made is gone after
 // the hand-back.
+#include "content/eventpropart.h"
 #include "content/testlevel.h"
 #include "event/event.h"
 #include "event/eventoverlay.h"
@@ -39,7 +40,7 @@ TEST(PropsEventPlay, TheSceneMakesItsPropsAndTheLiveTaskCountComesBackAfterTheHa
     const int before = stage.Last().tasks;
     StartPropsEvent();
     int frames = 0, most = before, flashWhite = 0;
-    bool model = false, effect = false, prop = false;
+    bool model = false, effect = false, prop = false, cluster = false, face = false;
     while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
         stage.Step(1);
         ++frames;
@@ -47,15 +48,19 @@ TEST(PropsEventPlay, TheSceneMakesItsPropsAndTheLiveTaskCountComesBackAfterTheHa
         model = model || EV_GetModelSlot(0) != nullptr;
         effect = effect || EV_GetEffectSlot(0) != nullptr;
         prop = prop || EV_GetFixedProp() != nullptr;
+        cluster = cluster || EV_GetEffectSlot(1) != nullptr;
+        face = face || GetPastPersonArt().faces[0]->texture == 3;
         flashWhite += EV_ScreenFlashAlpha() == 255 ? 1 : 0;
     }
     ASSERT_LT(frames, kLimit) << "the event never ended";
-    EXPECT_TRUE(model && effect && prop);
+    EXPECT_TRUE(model && effect && prop && cluster);
+    EXPECT_TRUE(face) << "the person of the past shows the scene's face";
     EXPECT_EQ(flashWhite, 32);
     EXPECT_GE(most, before + 6);
     stage.Step(5);
     EXPECT_EQ(EV_GetModelSlot(0), nullptr);
     EXPECT_EQ(EV_GetEffectSlot(0), nullptr);
+    EXPECT_EQ(GetPastPersonArt().faces[0]->texture, kPastFaceRest);
     EXPECT_EQ(stage.Last().tasks, before) << "the scene's tasks are all gone";
 }
 

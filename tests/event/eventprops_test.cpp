@@ -1,15 +1,19 @@
 // Event props and screen effects run from a script: model-slot motion repeats, effect animation rates
 // and growth, the fade, the white flash, the fixed prop, the blackout schedule and static, the screen
-// polygon's easing, the effect group's ring and the tracked-object holder.
+// polygon's easing, the effect group's ring, the tracked-object holder and mode requests, the past actor's
+// face and the weld actors' seams.
 #include "bosses/bossstate.h"
 #include "collision/dynamicland.h"
+#include "content/eventpropart.h"
 #include "content/modules.h"
 #include "event/eventblackout.h"
 #include "event/eventclouds.h"
+#include "event/evententity.h"
 #include "event/eventhand.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
 #include "event/eventshards.h"
+#include "event/eventspecialactors.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/trig.h"
@@ -17,6 +21,7 @@
 #include "scriptrun.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -690,6 +695,107 @@ TEST_F(Props, ASecondBankEffectHoldsItsStartFrameAndAStartPastTheCountComesBackU
         shown[k].resize(3);
         EXPECT_EQ(shown[k], cases[k].shown) << "start " << cases[k].start;
     }
+}
+
+} // namespace
+
+namespace {
+
+struct ModeCase {
+    void (*request)();
+    uint8_t mode;     // the object's present mode
+    uint8_t wanted;   // the requested mode afterwards (0: none)
+    uint8_t previous; // the remembered mode afterwards
+    uint8_t followUp;
+};
+
+void Mode16Half() {
+    EV_TrackedObjectMode16(0.5f);
+}
+
+TEST_F(Props, TrackedObjectModeRequestsRememberThePresentModeUnlessItIsTheOneAsked) {
+    const ModeCase cases[] = {
+        {EV_TrackedObjectMode8, 3, 8, 3, 18},
+        {EV_TrackedObjectMode8, 8, 0, 0, 18},
+        {EV_TrackedObjectMode9, 4, 9, 4, 17},
+        {EV_TrackedObjectMode9, 9, 0, 0, 17},
+        {EV_TrackedObjectMode13, 2, 13, 2, 0},
+        {Mode16Half, 5, 16, 5, 0},
+        {Mode16Half, 16, 0, 0, 0},
+    };
+    Task* object = CreateTask(TaskFlagTaskWork, 2, EmptyFunction);
+    for (const ModeCase& c : cases) {
+        BossState.trackedBoss = object->work;
+        BossState.requestedMode = BossState.previousMode = BossState.followUpMode = 0;
+        object->work->mode = c.mode;
+        object->work->value = 0;
+        c.request();
+        EXPECT_EQ(BossState.requestedMode, c.wanted) << "mode " << int(c.mode);
+        EXPECT_EQ(BossState.previousMode, c.previous) << "mode " << int(c.mode);
+        EXPECT_EQ(BossState.followUpMode, c.followUp) << "mode " << int(c.mode);
+        if (c.request == Mode16Half) {
+            float v = 0.0f;
+            std::memcpy(&v, &object->work->value, sizeof v);
+            EXPECT_EQ(v, c.wanted == 16 ? 0.5f : 0.0f) << "the value goes only with a request";
+        }
+    }
+    BossState.trackedBoss = nullptr;
+    EV_TrackedObjectMode8(); // without an object: nothing
+    EXPECT_EQ(BossState.requestedMode, 0);
+}
+
+TEST_F(Props, APastActorShowsItsFaceOnBothFaceMaterialsAndPutsFaceTwoBackWhenItGoes) {
+    const PastPersonArt& art = GetPastPersonArt();
+    TaskHandle slot;
+    Play([&] {
+        EV_CreateObjectFunc(&slot, EV_CreatePastActor, 0, 0, 0, 0, 0, 0);
+        Task* actor = EV_ObjectOf(&slot);
+        ASSERT_NE(actor, nullptr);
+        EXPECT_EQ(EV_ActorFace(actor), 2);
+        EV_SetActorFace(actor, 5);
+        EV_SetActorFace(nullptr, 7); // nothing
+        EV_Wait(2);
+        for (const MATERIAL* m : art.faces)
+            EXPECT_EQ(m->texture, 5u);
+        EV_FreeObject(&slot);
+        EV_Wait(2);
+    });
+    StepUntilDone();
+    for (const MATERIAL* m : art.faces)
+        EXPECT_EQ(m->texture, kPastFaceRest);
+}
+
+// The body's seam vertices of weld actor k's figure.
+std::vector<float> Seam(int32_t k) {
+    const MODEL* body = GetWeldActorArt(k)->action->object->child->model;
+    std::vector<float> v;
+    for (uint32_t i = 0; i < body->pointCount; ++i)
+        v.insert(v.end(), {body->points[i].x, body->points[i].y, body->points[i].z});
+    return v;
+}
+
+TEST_F(Props, WeldActorsWeldTheirPoseAndTheLastOfAKindPutsTheVerticesBack) {
+    const std::vector<float> rest = Seam(1);
+    std::vector<float> welded, afterFirst;
+    TaskHandle first, second;
+    Play([&] {
+        EV_CreateObjectFunc(&first, EV_CreateWeldActorB, 0, 0, 0, 0, 0, 0);
+        EV_CreateObjectFunc(&second, EV_CreateWeldActorB, 20, 0, 0, 0, 0, 0);
+        ASSERT_NE(EV_ObjectOf(&first), nullptr);
+        EXPECT_EQ(EV_ObjectOf(&first)->work->collision->shapes[0].a, GetWeldActorArt(1)->shape.a);
+        EV_QueueAction(EV_ObjectOf(&first), GetWeldActorArt(1)->action, nullptr, 1.0f, 1, 0);
+        EV_Wait(3);
+        welded = Seam(1);
+        EV_FreeObject(&first);
+        EV_Wait(2);
+        afterFirst = Seam(1);
+        EV_FreeObject(&second);
+        EV_Wait(2);
+    });
+    StepUntilDone();
+    EXPECT_NE(welded, rest) << "the seam follows the posed root";
+    EXPECT_EQ(afterFirst, welded) << "another actor of the kind still holds the welds";
+    EXPECT_EQ(Seam(1), rest);
 }
 
 } // namespace

@@ -137,3 +137,36 @@ TEST_F(ObjectDrawTest, MaxScale) {
 }
 
 } // namespace
+
+namespace {
+
+const OBJECT* g_hooked = nullptr;
+
+void LiftHookedNode(const OBJECT* node) {
+    if (node == g_hooked) hxTranslate(nullptr, 0.0f, 10.0f, 0.0f);
+}
+
+class DrawNodeHookTest : public ObjectDrawTest {};
+
+TEST_F(DrawNodeHookTest, TheHookTurnsTheNodeItPicksAfterItsOwnTransformAndOnlyThatOne) {
+    OBJECT child = Node(0, &b);
+    OBJECT root = Node(0, &a, &child);
+    g_hooked = &child;
+    for (const bool clipped : {false, true}) {
+        Recorder().Clear();
+        SetDrawNodeHook(LiftHookedNode);
+        if (clipped)
+            DrawObjectClip(&root, 0.0f);
+        else
+            DrawObject(&root);
+        SetDrawNodeHook(nullptr);
+        ASSERT_EQ(Calls().size(), 2u);
+        EXPECT_EQ(Calls()[0].world.m[3][1], 2.0f) << "the root as it stands";
+        EXPECT_EQ(Calls()[1].world.m[3][1], 14.0f) << "the child's own 2 + 2, then the hook's 10";
+    }
+    Recorder().Clear();
+    DrawObject(&root);
+    EXPECT_EQ(Calls()[1].world.m[3][1], 4.0f) << "cleared: no hook";
+}
+
+} // namespace

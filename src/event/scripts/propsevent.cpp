@@ -3,18 +3,24 @@
 // blackout overlay, a translucent band across the screen, the shard gathering, the cloud field and a
 // grabbing hand that opens; then a white flash (10 frames in, 30 held, 20 out), the hand closing, scan
 // lines and the lens-flare picture fading in at the screen's centre, a burst of static, and the band
-// faded in. The end phase frees all of them and gives control back.
+// faded in. A person of the past stands beside player 0 facing the camera with face 3, a weld actor
+// sways behind it and a sparkle cluster turns over in effect slot 1. The end phase frees all of them and
+// gives control back.
 #include "content/effectsprites.h"
+#include "content/eventpropart.h"
 #include "content/modules.h"
 #include "event/event.h"
 #include "event/eventblackout.h"
 #include "event/eventclouds.h"
+#include "event/evententity.h"
 #include "event/eventhand.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
 #include "event/eventshards.h"
+#include "event/eventspecialactors.h"
 #include "lib3d/types.h"
 #include "objects/spritepool.h"
+#include "player/charext.h"
 #include "render/draw3d.h"
 #include "task.h"
 #include "taskhandle.h"
@@ -50,9 +56,23 @@ constexpr int32_t kPictureFrames = 20;
 constexpr float kBand[] = {0.0f, 380.0f, 640.0f, 380.0f, 640.0f, 440.0f, 0.0f, 440.0f};
 constexpr int32_t kBandPoints = 4;
 
+constexpr int32_t kClusterSlot = 1;
+constexpr VECTOR kClusterOffset = {0.0f, 12.0f, 10.0f};
+constexpr VECTOR kPersonOffset = {-12.0f, 0.0f, 8.0f};
+constexpr VECTOR kWelderOffset = {12.0f, 0.0f, -10.0f};
+constexpr int32_t kPersonFace = 3;
+constexpr int32_t kWeldedActor = 0;
+
+TaskHandle g_person;
+TaskHandle g_welder;
 TaskHandle g_band;
 TaskHandle g_hand;
 TaskHandle g_picture;
+
+const EventSprite* Cluster() {
+    static const EventSprite sprite{GetEventClusterSprite(), kEventClusterCells};
+    return &sprite;
+}
 
 const EventSprite* Glow() {
     static SpriteRecord record{};
@@ -79,11 +99,20 @@ void Play() {
     const VECTOR at = player != nullptr ? player->work->position : VECTOR{0.0f, 0.0f, 0.0f};
 
     EV_CreateModelSlot(at.x + kModelSide, at.y, at.z, 0, 0, 0, 1.0f, 1.0f, 1.0f,
-                       GetLinkedObject(kModelVariant), nullptr, kModelSlot);
+                       GetLinkedObject(kModelVariant), GetLinkedTexList("OBJ_REGULAR"), kModelSlot);
     EV_SetModelSlotMotion(kModelSlot, Sway(), kSwayAction);
     EV_PlayModelSlotMotion(kModelSlot, kSwayAction, 1.0f, kSwayRepeats);
     if (EV_AttachEffect(player, kEffectSlot, 0.0f, kGlowHeight, 0.0f, Glow()) != nullptr)
         EV_SetEffectScale(kEffectSlot, kGlowSize, kGlowSize);
+    EV_AttachEffectData(player, kClusterSlot, kClusterOffset.x, kClusterOffset.y, kClusterOffset.z,
+                        Cluster());
+    EV_CreateObjectFunc(&g_person, EV_CreatePastActor, at.x + kPersonOffset.x, at.y, at.z + kPersonOffset.z,
+                        0, 0, 0);
+    EV_SetActorFace(EV_ObjectOf(&g_person), kPersonFace);
+    EV_CreateObjectFunc(&g_welder, EV_CreateWeldActorA, at.x + kWelderOffset.x, at.y, at.z + kWelderOffset.z,
+                        0, 0, 0);
+    if (const WeldActorArt* art = GetWeldActorArt(kWeldedActor))
+        EV_QueueAction(EV_ObjectOf(&g_welder), art->action, nullptr, 1.0f, ScriptActionLoop, 0);
     EV_ShowFixedProp();
     EV_CreateBlackoutOverlayIdle();
     g_band = MakeTaskHandle(EV_CreateScreenPolygon(kBand, kBandPoints, kBandColor));
@@ -113,6 +142,9 @@ void PropsEventMain(int32_t phase) {
     } else if (phase == kEventPhaseEnd) {
         EV_DeleteModelSlot(kModelSlot);
         EV_DeleteEffectSlot(kEffectSlot);
+        EV_DeleteEffectSlot(kClusterSlot);
+        EV_FreeObject(&g_person);
+        EV_FreeObject(&g_welder);
         EV_HideFixedProp();
         EV_DeleteScreenFlash();
         EV_DeleteBlackoutOverlay();
