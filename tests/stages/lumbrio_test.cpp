@@ -16,6 +16,7 @@
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "spritecounter.h"
 #include "stageharness.h"
 #include "stageload.h"
 #include "stages/lumbrio.h"
@@ -554,4 +555,30 @@ TEST(LumbrioRoutines, EveryPieceOfTheFirstTableStandsOverLand) {
     }
     // The drain stays open beyond the felt's low end.
     EXPECT_FALSE(OverLand({9.0f, 0.0f, 170.0f}));
+}
+
+TEST(LumbrioRoutines, SlotTimersHoldThroughAReplayAndDrawOnlyInTheWholeTableView) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* timer = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<2>);
+    ASSERT_NE(timer, nullptr);
+    timer->work->userWord = 1000;
+    PinballState.flags |= BonusTimerModeBit(2) | 0x8000000u;
+    stage.StepLogicFrames(3);
+    EXPECT_EQ(timer->work->userWord, 1000) << "held while the replay bit is set";
+    PinballState.flags &= ~0x8000000u;
+    SpriteCounter digits(GetLumbrioArt().timerDigits->anim);
+    DrawBackEnd* previous = SetDrawBackEnd(&digits);
+    struct Case {
+        uint8_t preset;
+        bool drawn;
+    };
+    for (const Case c : {Case{0x80, true}, Case{0x81, false}, Case{0x00, false}, Case{0x88, false}}) {
+        PinballState.cameraPreset = c.preset;
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(digits.Take() > 0, c.drawn) << int(c.preset);
+    }
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(timer->work->userWord, 996);
 }
