@@ -126,6 +126,7 @@ void BM_PinballTable(benchmark::State& state) {
         player->work->position = {9.0f, 20.0f, 120.0f};
     };
     TimeFrames(state, kWarmUp, frame);
+    state.counters["live_tasks"] = CountLiveTasks();
     PlayerPads[0].held = 0;
     TaskKillAll();
     CameraTaskWork = nullptr;
