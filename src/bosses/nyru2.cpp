@@ -1022,14 +1022,22 @@ void Nyru2CheckHits(TaskWork* work) {
         BossState.followUpMode = Nyru2ModeRise;
         PlaySE(kHitSound, work, 1, 0);
     } else if ((work->flags & CollisionWorkTouched) != 0) {
-        if (TaskWork* p = Nyru2Player1()) {
-            VECTOR v = kPush;
-            LocalToWorldVector(p, &v);
-            SetPlayerVelocity(0, v.x, v.y, v.z);
-        }
+        Nyru2PushPlayerAway(work);
         PlaySE(kPushSound, work, 1, 0);
         StartVibrationEx(0, 7, 59, 6);
     }
+}
+
+void Nyru2PushPlayerAway(const TaskWork* work) {
+    TaskWork* p = Nyru2Player1();
+    if (work == nullptr || p == nullptr) return;
+    // The push is taken in player 1's frame turned toward the boss, so that it always points away from
+    // the boss: in the player's own facing, a player touched from behind was thrown onto the body.
+    TaskWork facing = *p;
+    facing.angle.y = NyruBearing(p->position.x, p->position.z, work->position.x, work->position.z);
+    VECTOR v = kPush;
+    LocalToWorldVector(&facing, &v);
+    SetPlayerVelocity(0, v.x, v.y, v.z);
 }
 
 void Nyru2SetBodyAlpha(int32_t percent, OBJECT** list) {

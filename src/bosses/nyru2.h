@@ -180,6 +180,8 @@ void Nyru2ChooseAttack(NyruBody* body, TaskWork* work);
 bool Nyru2AttackTimer(TaskWork* work, NyruBody* body);
 bool Nyru2GuardCheck(NyruBody* body, TaskWork* work);
 void Nyru2CheckHits(TaskWork* work);
+// Pushes player 1 back and up, away from the boss (the contact and barrier push).
+void Nyru2PushPlayerAway(const TaskWork* work);
 void Nyru2SetBodyAlpha(int32_t percent, OBJECT** list);
 void Nyru2SetBodyAlphaAll();
 

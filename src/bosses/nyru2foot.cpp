@@ -13,7 +13,6 @@
 #include "lib3d/sortdraw.h"
 #include "lib3d/trig.h"
 #include "player/playercontrol.h"
-#include "player/playerframe.h"
 #include "soundqueue.h"
 #include "stageclear.h"
 #include "task.h"
@@ -40,7 +39,6 @@ constexpr int16_t kHoldFrames = 180;
 constexpr uint8_t kStrikeLevel = 3, kRestLevel = 1;
 constexpr float kBarrierFadeStep = 0.0625f, kBarrierFadeTop = 0.5f;
 constexpr uint8_t kBarrierFull = 11;
-constexpr VECTOR kPush{-1.2f, 1.2f, 0.0f};
 constexpr uint16_t kPlayerAttacking = 0x100;
 // Sounds.
 constexpr int32_t kStrikeStart = 333, kStrikeSwing = 334, kLeapSound = 337, kPushSound = 338;
@@ -125,14 +123,6 @@ void ReleaseFollowUp(TaskWork* w) {
 
 int32_t Atan(float y, float x) {
     return int32_t(std::atan2(y, x) * 65536.0f / 6.283184f);
-}
-
-void PushPlayer() {
-    if (TaskWork* p = Nyru2Player1()) {
-        VECTOR v = kPush;
-        LocalToWorldVector(p, &v);
-        SetPlayerVelocity(0, v.x, v.y, v.z);
-    }
 }
 
 OBJECT* BrainNode(int32_t n) {
@@ -428,7 +418,7 @@ void Nyru2BarrierState(TaskWork* w, NyruBody* body) {
         return;
     case 2: {
         if ((w->flags & CollisionWorkTouched) != 0) {
-            PushPlayer();
+            Nyru2PushPlayerAway(w);
             r->barrierCounter = 0;
             Sound(kPushSound, w);
             StartVibration(0, 2);

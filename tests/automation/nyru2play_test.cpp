@@ -1,7 +1,8 @@
 // Level 16 played from the debug stage select (entry 38) as Brudo: he runs along the hall's wall while
 // the ball hops after him, then stands still. The trace shows the opening cutscene's mode 18, the camera
 // circle (mode 1), then the walk (mode 2) with four hit points; the boss then strikes (modes 12 and 13)
-// and player 1, giving no input, is knocked back.
+// and player 1, giving no input, is knocked back. A committed pad script punches the boss while it rests
+// after an arm swing: the hit (mode 3) takes the gauge to 3.
 #include "bosses/nyru2.h"
 #include "programrun.h"
 #include "stageharness.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -75,6 +77,28 @@ TEST_F(Nyru2Play, TheOpeningLeadsToTheWalkAndAStandingPlayerIsStruck) {
     }
     EXPECT_TRUE(struck) << frames.back().text;
     EXPECT_TRUE(knocked) << frames.back().text;
+}
+
+TEST_F(Nyru2Play, AScriptedPunchWhileTheBossRestsAfterItsArmSwingHitsIt) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/nyru2_rest_punch.pads");
+    std::stringstream script;
+    script << in.rdbuf();
+    ASSERT_FALSE(script.str().empty());
+    const std::vector<TraceFrame> frames = Play(script.str(), 1400);
+    size_t hit = 0;
+    bool rested = false, unhurt = true;
+    for (; hit < frames.size() && !(frames[hit].boss && frames[hit].bossMode == Nyru2ModeHit); ++hit) {
+        if (!frames[hit].boss || frames[hit].bossMode == Nyru2ModeOpening) continue;
+        rested = rested || frames[hit].bossMode == Nyru2ModeArmStrike;
+        unhurt = unhurt && frames[hit].bossGauge == 4.0f;
+    }
+    ASSERT_LT(hit, frames.size()) << "no hit: " << frames.back().text;
+    EXPECT_TRUE(rested) << "the arm strike came first";
+    EXPECT_TRUE(unhurt) << "four hit points until the punch";
+    bool three = false;
+    for (size_t i = hit; i < frames.size() && !three; ++i)
+        three = frames[i].bossGauge == 3.0f;
+    EXPECT_TRUE(three) << frames.back().text;
 }
 
 } // namespace

@@ -389,6 +389,27 @@ TEST_F(Nyru2Battle, TheLastHitMeltsForSixtyFramesAndClearsTheStage) {
     EXPECT_EQ(PauseAllowed, 0) << "the stage clear has begun";
 }
 
+// A touch of the walking boss pushes player 1 up and away from the boss whichever way the player faces:
+// a player touched from behind is not thrown onto the body (the barrier pushes the same way).
+TEST_F(Nyru2Battle, ATouchPushesPlayerOneUpAndAwayFromTheBoss) {
+    PastOpening();
+    const VECTOR b = Work()->position;
+    // Player 1 stands at bearing 0 from the boss, facing it (0x8000), away from it (0) or across (0x4000).
+    for (int32_t facing : {0x8000, 0, 0x4000}) {
+        SCOPED_TRACE(facing);
+        TaskWork* p = PlayerTaskWorks[0];
+        ASSERT_NE(p, nullptr);
+        p->position = VECTOR{b.x + 12.0f, 0.0f, b.z};
+        p->angle.y = facing;
+        Work()->flags = uint16_t(Work()->flags | CollisionWorkTouched);
+        Nyru2CheckHits(Work());
+        const VECTOR& v = PlayerTasks[0]->motionWork->speed;
+        EXPECT_NEAR(v.x, 1.2f, 1e-3f) << "away from the boss";
+        EXPECT_NEAR(v.z, 0.0f, 1e-3f);
+        EXPECT_NEAR(v.y, 1.2f, 1e-3f);
+    }
+}
+
 // A committed pad script: Brudo stands through the opening, then punches every 8 frames; placed behind
 // the walking boss (out of its guard), a punch lands: the hit melts it and the gauge drops to 3.
 TEST(Nyru2Punch, APunchFromBehindHitsTheWalkingBoss) {
