@@ -3,6 +3,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motion.h"
 #include "lib3d/motionwalk.h"
 #include "lib3d/sortdraw.h"
 #include "render/Renderer.h"
@@ -91,6 +92,7 @@ void DrawMotionWalk(OBJECT* node) {
     for (; hxIsReference(node); node = node->sibling) {
         hxPushCurrentMatrix();
         ApplyMotionNode(node);
+        RunMotionNodeCallback(node);
         DrawMotionNodeModel(node);
         DrawMotionWalk(node->child);
         hxPopMatrix1();
