@@ -247,8 +247,13 @@ const LumbrioMechArt& GetLumbrioMechArt() {
         }
         a.neon = BuildLumbrioPanel(kNeonSets, 60.0f, 20.0f, 0xFFFF40C0u);
         a.neonFrames = BuildLumbrioFrames(a.neon, kNeonSets, kNeonPictures);
-        for (int32_t i = 0; i < kNeonSets; ++i)
-            a.neonFrames[2 * kNeonSets + i].uStep = 194;
+        for (int32_t picture = 0; picture < kNeonPictures; ++picture)
+            for (int32_t set = 0; set < kNeonSets; ++set) {
+                UvFrameEntry& e = a.neonFrames[picture * kNeonSets + set];
+                const uint16_t step = kNeonSteps[picture];
+                e.uStep = kNeonStepsV[set] ? uint16_t{0} : step;
+                e.vStep = kNeonStepsV[set] ? step : uint16_t{0};
+            }
         a.pole = BuildPole();
         return a;
     }();

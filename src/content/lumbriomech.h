@@ -25,6 +25,9 @@ inline constexpr int32_t kMotionDoorKinds = 3;
 inline constexpr int32_t kShutterKinds = 2;
 inline constexpr int32_t kNeonSets = 3;
 inline constexpr int32_t kNeonPictures = 3;
+// The neon's UV step for pictures 1-3, and per set whether it steps in v (set 0 steps in u).
+inline constexpr uint16_t kNeonSteps[kNeonPictures] = {64, 128, 194};
+inline constexpr bool kNeonStepsV[kNeonSets] = {false, true, true};
 inline constexpr int32_t kPoleFrames = 60;
 inline constexpr int32_t kPoleUpper = 1;
 inline constexpr int32_t kPoleLower = 2;
@@ -82,7 +85,7 @@ struct LumbrioMechArt {
     OBJECT* buzzLights[2];
     TexSwapEntry* buzzLightSwaps[2];
     // The neon "O M1FNEO": three polygon sets and a flip-book of 3 entries a picture for pictures 1-3
-    // (u steps 64, 128 and 194).
+    // (steps kNeonSteps, in u for set 0 and in v for sets 1 and 2).
     OBJECT* neon;
     // The pole "O KAZA": under an empty root, node kPoleUpper its upper half and node kPoleLower its
     // lower half, moving apart and together over kPoleFrames frames.

@@ -175,6 +175,10 @@ void hxSetMotionNodeCallback(void (*callback)(OBJECT* node)) {
     g_nodeCallback = callback;
 }
 
+void RunMotionNodeCallback(OBJECT* node) {
+    if (hxIsReference(reinterpret_cast<const void*>(g_nodeCallback))) g_nodeCallback(node);
+}
+
 int32_t hxEvalVectorKind(VECTOR* out) {
     const MOTION_KEYS* k = TakeSlot();
     if (!k) return 0;
@@ -298,7 +302,7 @@ void hxWalkMotionTreeCustom(OBJECT* node) {
     for (; node; node = node->sibling) {
         hxPushCurrentMatrix();
         hxApplyNodeMotion(node);
-        if (hxIsReference(reinterpret_cast<const void*>(g_nodeCallback))) g_nodeCallback(node);
+        RunMotionNodeCallback(node);
         if (Drawable(node) && g_poseModelDraw) g_poseModelDraw(node->chunkModel);
         if (node->child) hxWalkMotionTreeCustom(node->child);
         hxPopMatrix1();

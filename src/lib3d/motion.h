@@ -60,8 +60,13 @@ void hxBindMotionBlend(const MotionBlend* blend, float ratio);
 void hxCompactAnglesOn();
 void hxCompactAnglesOff();
 
-// The callback hxWalkMotionTreeCustom calls with each node after its transform (null: none).
+// The callback the motion tree walks call with each node after its motion transform and before its
+// model is drawn: hxWalkMotionTreeCustom here, and the posed-model walks of the motion, shape-motion and
+// motion-link draws (lib3d/motiondraw.h, lib3d/shapemotion.h). Null: none.
 void hxSetMotionNodeCallback(void (*callback)(OBJECT* node));
+
+// Calls the node callback with the node when one is set.
+void RunMotionNodeCallback(OBJECT* node);
 
 // Per-kind evaluators: take the current slot of the current context; with a key list, interpolate at
 // the context's frame into out and return 1; without one (null list or no keys), return 0. Either way

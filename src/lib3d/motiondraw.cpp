@@ -3,6 +3,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motion.h"
 #include "lib3d/motionwalk.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/sortdraw.h"
@@ -93,6 +94,7 @@ void DrawMotionWalk(OBJECT* node) {
         hxPushCurrentMatrix();
         ApplyMotionNode(node);
         RunDrawNodeHook(node);
+        RunMotionNodeCallback(node);
         DrawMotionNodeModel(node);
         DrawMotionWalk(node->child);
         hxPopMatrix1();

@@ -5,6 +5,7 @@
 
 #include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motion.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/motionwalk.h"
 #include "lib3d/sortdraw.h"
@@ -124,6 +125,7 @@ void DrawShapeMotionWalk(OBJECT* node) {
     for (; hxIsReference(node); node = node->sibling) {
         hxPushCurrentMatrix();
         ApplyMotionNode(node);
+        RunMotionNodeCallback(node);
         if (node->flags & kObjNoShapeMotion)
             DrawMotionNodeModel(node);
         else
@@ -278,6 +280,7 @@ void DrawMotionLinkWalk(OBJECT* node) {
             LinkTrackHandler(Link.slot[1], node);
             LinkBlendAndApply();
         }
+        RunMotionNodeCallback(node);
         DrawMotionNodeModel(node);
         DrawMotionLinkWalk(node->child);
         hxPopMatrix1();

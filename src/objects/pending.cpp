@@ -28,8 +28,3 @@ void ArenaBoundaryExec(Task* task) {
 // The stage-object table and the support task are not built yet: nothing to clear or start.
 void ClearStageObjectTable() {}
 void StartStageSupportTask() {}
-
-#include "objects/chaincounter.h"
-
-// The chain counter is not built yet: a credited hit is not counted or shown.
-void AddHitCount() {}

@@ -291,6 +291,10 @@ void AddTimeBonusCount(void*) {
     ++Hits(live->work);
 }
 
+void AddHitCount() {
+    AddTimeBonusCount(nullptr);
+}
+
 int32_t GetTimeBonusLiveCount() {
     return g_liveCount;
 }

@@ -21,6 +21,8 @@ void SetTimeBonusTargets(Task* counter, int32_t count);
 void AddTimeBonusKill(Task* counter);
 // A hit on the live counter (created when missing); the argument is not read.
 void AddTimeBonusCount(void* unused);
+// The same hit as credited by the stage objects: a destroyed target that carried a lock-on marker.
+void AddHitCount();
 
 // The time-bonus tasks alive (counter and payouts).
 int32_t GetTimeBonusLiveCount();

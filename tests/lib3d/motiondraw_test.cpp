@@ -4,6 +4,7 @@
 
 #include "content/animcontent.h"
 #include "drawfixture.h"
+#include "lib3d/motion.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/shapemotion.h"
 
@@ -258,6 +259,48 @@ TEST_F(MotionDrawTest, LinkBlendsWhatEitherMotionKeys) {
     DrawMotionBlend(&action, 1.0f);
     ASSERT_EQ(Drawn().size(), 3u);
     ExpectMatrix(Drawn()[2].world, Drawn()[0].world);
+}
+
+// Lifts the matrix of the demo tree's child node, as the characters' head and recoil callbacks do.
+OBJECT* g_lifted = nullptr;
+std::vector<OBJECT*> g_called;
+void LiftNode(OBJECT* node) {
+    g_called.push_back(node);
+    if (node == g_lifted) hxTranslate(nullptr, 0.0f, 50.0f, 0.0f);
+}
+
+TEST_F(MotionDrawTest, NodeCallbackRunsInEveryPosedWalkBeforeTheModel) {
+    OBJECT* tree = GetAnimDemoTree();
+    MOTION* motion = GetAnimDemoMotion();
+    MotionLink link{motion, motion, 7.5f, 7.5f};
+    const struct {
+        const char* walk;
+        void (*draw)(OBJECT*, MOTION*, MotionLink*);
+    } kWalks[] = {
+        {"motion", [](OBJECT* t, MOTION* m, MotionLink*) { DrawMotion(t, m, 7.5f); }},
+        {"shape",
+         [](OBJECT* t, MOTION* m, MotionLink*) { DrawShapeMotion(t, m, GetAnimDemoShapeMotion(), 7.5f); }},
+        {"link", [](OBJECT* t, MOTION*, MotionLink* l) { DrawObjectMotionLink(t, l, 0.0f); }},
+    };
+    for (const auto& w : kWalks) {
+        SCOPED_TRACE(w.walk);
+        Drawn().clear();
+        w.draw(tree, motion, &link);
+        ASSERT_EQ(Drawn().size(), 2u);
+        const std::vector<ModelCapture::Drawn> plain = Drawn();
+        Drawn().clear();
+        g_called.clear();
+        g_lifted = tree->child;
+        hxSetMotionNodeCallback(LiftNode);
+        w.draw(tree, motion, &link);
+        hxSetMotionNodeCallback(nullptr);
+        EXPECT_EQ(g_called, (std::vector<OBJECT*>{tree, tree->child}));
+        ASSERT_EQ(Drawn().size(), 2u);
+        ExpectMatrix(Drawn()[0].world, plain[0].world);
+        MATRIX lifted = plain[1].world;
+        hxTranslate(&lifted, 0.0f, 50.0f, 0.0f);
+        ExpectMatrix(Drawn()[1].world, lifted);
+    }
 }
 
 } // namespace

@@ -9,7 +9,10 @@
 #include "collision/collisionpass.h"
 #include "content/drummet.h"
 #include "content/effectsprites.h"
+#include "enemies/enemy.h"
+#include "gameheap.h"
 #include "objects/spritepool.h"
+#include "objects/timebonus.h"
 #include "pad.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -181,6 +185,35 @@ TEST(DrummetTargets, TheBoardsFigureBreaksInThreeHitsAndTheStageClears30FramesLa
         ++countdown;
     }
     EXPECT_EQ(countdown, kTargetClearFrames) << "the clear begins on the countdown's 30th frame";
+}
+
+// A lock-on marker over the figure, as the lock-on weapon leaves it (the figure has no enemy record of its
+// own).
+void AttachMarker(Task* figure, Task* marker) {
+    if (figure->secondWorkKind != SecondWorkEnemy) {
+        figure->enemyWork = new (GameCalloc(1, sizeof(EnemyWork))) EnemyWork{};
+        figure->secondWorkKind = SecondWorkEnemy;
+    }
+    figure->enemyWork->lockOnMarker = marker;
+}
+
+TEST(DrummetTargets, AFigureBrokenUnderALockOnMarkerCreditsTheTimeBonusCounter) {
+    Stage stage(StageSetup{.level = kDrummetLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    const std::vector<Task*> rolling = FindTasks(RollingTargetExec);
+    ASSERT_EQ(rolling.size(), 1u);
+    Task* figure = GetTargetFigure(rolling[0]->child);
+    ASSERT_NE(figure, nullptr);
+    for (int hit = 0; hit < 3; ++hit) {
+        EXPECT_TRUE(FindTasks(TimeBonusCounterExec).empty()) << "a knock-off credits nothing, hit " << hit;
+        AttachMarker(figure, CreateTask(TaskFlagTaskWork, 2, [](Task*) {}));
+        HitByPlayer(figure);
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(figure->enemyWork->lockOnMarker, nullptr) << "each hit releases the marker";
+    }
+    EXPECT_EQ(FindTasks(TimeBonusCounterExec).size(), 1u);
+    EXPECT_EQ(GetTimeBonusLiveCount(), 1);
 }
 
 // Breaks the rolling board's figure with three hits and returns the rolling target once its countdown runs.

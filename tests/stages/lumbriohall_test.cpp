@@ -316,6 +316,18 @@ TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
     neon->work->position = PlayerTaskWorks[0]->position;
     LoadNeon(neon);
     ASSERT_EQ(neon->exec, NeonExec);
+    // Pictures 1-3 shift set 0 along u and sets 1 and 2 along v, by 64, 128 and 194.
+    const UvFrameEntry* frames = GetLumbrioMechArt().neonFrames;
+    for (int picture = 0; picture < kNeonPictures; ++picture)
+        for (int set = 0; set < kNeonSets; ++set) {
+            SCOPED_TRACE(picture * kNeonSets + set);
+            const UvFrameEntry& e = frames[picture * kNeonSets + set];
+            ASSERT_NE(e.shifted, nullptr);
+            const int du = e.shifted[0].u - e.base[0].u, dv = e.shifted[0].v - e.base[0].v;
+            const int step = picture == 2 ? 194 : 64 * (picture + 1);
+            EXPECT_EQ(du, set == 0 ? step : 0);
+            EXPECT_EQ(dv, set == 0 ? 0 : step);
+        }
     std::vector<int> pictures;
     for (int i = 0; i < 10; ++i) {
         NeonExec(neon);
