@@ -5,6 +5,7 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/fieldmessages.h"
+#include "fields/jungle/jdcage.h"
 #include "fields/jungle/jdchangers.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/jungle/jdkeys.h"
@@ -72,16 +73,16 @@ const LE kEntries[] = {
     {kWork3, 3, kOwn, 360000.0f, 0, JDCartLoad, "O TOROKKO"},              // 24
     {kWork3, 3, kOwn, 360000.0f, 0, JDCartDoorLoad, "O TOROKKO DOOR"},     // 25
     {kWork3, 3, kAnywhere, 0.0f, 0, JDTrainLoad, "O TRAIN"},               // 26
-    Later("JD 27"),
-    Later("JD 28"),
-    {kWork, 3, 0, 0.0f, 0, JDIkadaLoad, "O IKADA"},              // 29
-    {kWork, 3, 0, 0.0f, 0, JDChgThimbrayLoad, "O CHG THIMBRAY"}, // 30
-    {kWork, 3, 0, 0.0f, 0, JDChgCaveLoad, "O CHG CAVE"},         // 31
-    {kWork, 3, 0, 0.0f, 0, JDChgCave2Load, "O CHG CAVE2"},       // 32
-    {kWork, 3, 0, 0.0f, 0, JDSceneChgLoad, "O SCENECHG"},        // 33
-    {kWork, 3, kAnywhere, 0.0f, 0, JDDrummetLoad, "O DRUMMET"},  // 34
-    Later("JD 35"),
-    Later("JD 36"),
+    {kWork, 3, 0, 0.0f, 0, JDMonkeyCageLoad, "O MONKEY CAGE"},             // 27
+    {kWork3, 3, 0, 0.0f, 0, JDDigPlace1Load, "O DIG PLACE1"},              // 28
+    {kWork, 3, 0, 0.0f, 0, JDIkadaLoad, "O IKADA"},                        // 29
+    {kWork, 3, 0, 0.0f, 0, JDChgThimbrayLoad, "O CHG THIMBRAY"},           // 30
+    {kWork, 3, 0, 0.0f, 0, JDChgCaveLoad, "O CHG CAVE"},                   // 31
+    {kWork, 3, 0, 0.0f, 0, JDChgCave2Load, "O CHG CAVE2"},                 // 32
+    {kWork, 3, 0, 0.0f, 0, JDSceneChgLoad, "O SCENECHG"},                  // 33
+    {kWork, 3, kAnywhere, 0.0f, 0, JDDrummetLoad, "O DRUMMET"},            // 34
+    {kWork3, 3, 0, 0.0f, 0, JDDigPlace2Load, "O DIG PLACE2"},              // 35
+    {kWork3, 3, 0, 0.0f, 0, JDItemStandLoad, "O ITEM STAND"},              // 36
     Later("JD 37"),
     Later("JD 38"),
     Later("JD 39"),
@@ -149,6 +150,11 @@ const Placement kPlacements[] = {
     {0, {"O TOROKKO DOOR", 0, 0x4000, 0, 1060.0f, 0.0f, 600.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O TOROKKO", 0, 0, 0, 900.0f, 0.0f, 800.0f, 1.0f, 0.0f, 0.0f}},
     {0, {"O TRAIN", 0, 0, 0, -700.0f, 0.0f, -600.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 0: the stand with its spinning item by entrance 3.
+    {0, {"O ITEM STAND", 0, 0, 0, 640.0f, 250.0f, -60.0f, 0.0f, 512.0f, 0.0f}},
+    // Act 1: the places where Brudo digs up the key of kind 3 and the plunger switch.
+    {1, {"O DIG PLACE1", 0, 0, 0, -300.0f, 7.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
+    {1, {"O DIG PLACE2", 0, 0, 0, -400.0f, 7.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
     // Act 1: the second updraft back to the sea, the scene change towards the jungle's entrance 4.
     {1, {"O CHG CAVE2", 0, 0, 0, -1237.0f, 27.0f, 312.0f, 0.0f, 0.0f, 0.0f}},
     {1, {"O SCENECHG", 4, 0, 0, 45.0f, 7.0f, -11.0f, 20.0f, 20.0f, 0.0f}},
@@ -183,6 +189,9 @@ const Placement kPlacements[] = {
     {3, {"O HIDDEN GATE", 0, 0, 0, 300.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
     {3, {"O BLOCK ENTRY", 0, 0x4000, 0, -300.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
     {3, {"O BRUDO STUTUE", 0, 0, 0, 300.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 3: the two monkey cages.
+    {3, {"O MONKEY CAGE", 0, 0, 0, -150.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f}},
+    {3, {"O MONKEY CAGE", 0, 0, 0, -150.0f, 0.0f, -300.0f, 1.0f, 0.0f, 0.0f}},
     // Act 3: the way out to the level of kind 3.
     {3, {"O SCENECHG", 3, 0, 0, 0.0f, 0.0f, -100.0f, 20.0f, 20.0f, 0.0f}},
     // Act 3: the doors that play their opening motion, on the two landings.
@@ -318,6 +327,12 @@ constexpr Rail kRails[3] = {{{900.0f, 0.0f, 600.0f}, {1140.0f, 0.0f, 600.0f}},
                             {{900.0f, 0.0f, 800.0f}, {900.0f, 0.0f, 1040.0f}},
                             {{-200.0f, 0.0f, -600.0f}, {40.0f, 0.0f, -600.0f}}};
 constexpr uint32_t kCartColour = 0xFF705840u, kCarColour = 0xFF3C6C9Cu;
+constexpr int32_t kCageFrame = 69, kCageBars = 70, kCageRoof = 71, kCageHangers = 72, kTailSegment = 74,
+                  kTailTip = 75;
+constexpr int32_t kDigGround1 = 78, kDigSecond1 = 79, kDigGround2 = 80, kDigSecond2 = 86;
+constexpr int32_t kStandTree = 87, kStandSecond = 90, kItems = 91;
+constexpr int32_t kMonkeyActions = 42, kDigActions = 48;
+constexpr uint32_t kCageColour = 0xFF806040u, kMonkeyColour = 0xFF9C6A3Cu;
 constexpr int32_t kCartBody = 60, kWheelPairs = 61, kDoorFrame = 65, kLeafA = 66, kLeafB = 67, kCarFloor = 68;
 
 // The hidden gate's lamp tree (root, gate node, six lamps each with a child where the light sits) and
@@ -360,6 +375,49 @@ OBJECT* BuildShrineObject(int32_t n) {
         return BuildBoxObject({-6.0f, 10.0f, 0.0f}, {6.0f, 10.0f, 0.5f}, kCartColour);
     case kCarFloor:
         return BuildBoxObject({0.0f, -0.5f, 0.0f}, {60.0f, 0.5f, 14.0f}, kCarColour);
+    case kCageFrame:
+        return BuildBoxObject({0.0f, 0.5f, 0.0f}, {7.0f, 0.5f, 7.0f}, kCageColour);
+    case kCageBars: {
+        // 13 upright bars round the floor, the root at the frame's centre.
+        OBJECT* root = Node({0.0f, 0.0f, 0.0f});
+        OBJECT** link = &root->child;
+        for (int32_t i = 0; i < 13; ++i) {
+            const int32_t a = i * 0x10000 / 13;
+            const float r = static_cast<float>(a) * 6.2831853f / 65536.0f;
+            OBJECT* bar = BuildBoxObject({6.5f * std::cos(r), 9.0f, 6.5f * std::sin(r)}, {0.4f, 8.0f, 0.4f},
+                                         kCageColour);
+            *link = bar;
+            link = &bar->sibling;
+        }
+        return root;
+    }
+    case kCageRoof:
+        return BuildBoxObject({0.0f, 17.5f, 0.0f}, {7.0f, 0.5f, 7.0f}, kCageColour);
+    case kCageHangers:
+        return BuildBoxObject({0.0f, 21.0f, 0.0f}, {0.3f, 3.0f, 0.3f}, kCageColour);
+    case kCageHangers + 1:
+        return BuildBoxObject({0.0f, 24.5f, 0.0f}, {2.0f, 0.5f, 0.5f}, kCageColour);
+    case kTailSegment:
+        return BuildBoxObject({0.8f, 0.0f, 0.0f}, {0.8f, 0.3f, 0.3f}, kMonkeyColour);
+    case kTailTip:
+        return BuildBoxObject({0.5f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kMonkeyColour);
+    case kDigGround1:
+    case kDigGround2:
+        return BuildBoxObject({0.0f, -0.5f, 0.0f}, {12.0f, 0.5f, 12.0f}, 0xFF8A7050u);
+    case kDigSecond1:
+    case kDigSecond2:
+        return BuildBoxObject({0.0f, 0.5f, 0.0f}, {4.0f, 0.5f, 4.0f}, 0xFF6A5038u);
+    case kStandTree: {
+        OBJECT* stand = BuildBoxObject({0.0f, 6.0f, 0.0f}, {5.0f, 6.0f, 5.0f}, kStoneColour);
+        stand->child = Node({0.0f, 10.0f, 0.0f});
+        return stand;
+    }
+    case kStandSecond:
+        return BuildBoxObject({0.0f, 12.5f, 0.0f}, {4.0f, 0.5f, 4.0f}, 0x80FFFFFFu);
+    case kItems:
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 1.0f}, 0xFFE0C040u);
+    case kItems + 1:
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, 0xFF40C0E0u);
     default:
         break;
     }
@@ -455,6 +513,13 @@ ACTION* GetJungleContentAction(const std::string& table, int32_t n) {
                                                       {{0, r.from.x, r.from.y, r.from.z},
                                                        {kRailFrames - 1, r.to.x, r.to.y, r.to.z}}}}));
     }
+    // The monkey's six motions (a small body with its head), the dig places' waiting motions.
+    if (n >= kMonkeyActions && n < kMonkeyActions + 6)
+        return BuildAction(BuildBoxObject({0.0f, 2.0f, 0.0f}, {1.5f, 2.0f, 1.0f}, kMonkeyColour),
+                           BuildSwayMotion(1, n, 30));
+    if (n == kDigActions || n == kDigActions + 1)
+        return BuildAction(BuildBoxObject({0.0f, 1.0f, 0.0f}, {6.0f, 1.0f, 6.0f}, 0xFF8A7050u),
+                           BuildSwayMotion(1, n, 40));
     if (n == kCarAction)
         return BuildAction(BuildBoxObject({0.0f, 15.0f, 0.0f}, {60.0f, 15.0f, 14.0f}, kCarColour),
                            BuildSwayMotion(1, n, 8));

@@ -113,7 +113,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv02models", "___KUV02_OBJECTS", K::Objects, 128},
     {"kuv02models", "___KUV02_MOTIONS", K::Motions, 16},
     {"kuv02models", "___KUV02_MODELS", K::Models, 23},
-    {"kuv02models", "___KUV02_ACTIONS", K::Actions, 42},
+    {"kuv02models", "___KUV02_ACTIONS", K::Actions, 50},
     {"kuv02models", "___KUV02_TEXLISTS", K::TexLists, 42},
 
     {"kuv03models", "___KUV03PAST00_OBJECTS", K::Objects, 64},
