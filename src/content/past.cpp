@@ -4,6 +4,7 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/past/pastfield.h"
+#include "fields/past/pastgems.h"
 #include "fields/past/pastprops.h"
 #include "lib3d/types.h"
 #include "setmanager.h"
@@ -51,9 +52,9 @@ const LE kEntries[] = {
     Later("OTTOTTO"),
     Later("CMN KUSA"),
     Later("O PEOPLE"),
-    Later("O C GLINDER"),
-    Later("O M GLINDER"),
-    Later("O JWOLAMP"),
+    {kWork, 3, kOwn, 1000000.0f, 0, PastSmallGemLoad, "O C GLINDER"}, // 19
+    {kWork, 3, kOwn, 1000000.0f, 0, PastGreatGemLoad, "O M GLINDER"}, // 20
+    {kWork, 3, kOwn, 490000.0f, 0, PastLampLoad, "O JWOLAMP"},        // 21
     {kWork, 3, kOwn, 640000.0f, 0, PastSoundLoad, "O SOUND"},
     {kWork, 3, 0, 0.0f, 0, PastSceneChgLoad, "C SCENECHG"}, // 23
     {kWork, 3, 0, 0.0f, 0, PastFallTreeLoad, "O FALL TREE"},
@@ -88,6 +89,14 @@ const Placement kPlacements[] = {
     {0, {"O JWODOOR", 0, 0, 0, 0.0f, 100.0f, -860.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O FALL TREE", 0, 0x2000, 0, 60.0f, 10.0f, 1150.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O SOUND", 0, 0, 0, 0.0f, 10.0f, 1300.0f, 100.0f, 100.0f, 0.0f}},
+    // Act 0: two lamps by the well, the small gems over the square.
+    {0, {"O JWOLAMP", 0, 0, 0, 120.0f, 10.0f, 1300.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O JWOLAMP", 0, -0x8000, 0, -120.0f, 10.0f, 1300.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O C GLINDER", 0, 0, 0, 40.0f, 30.0f, 1100.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O C GLINDER", 3, 0, 0, 0.0f, 30.0f, 1100.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O C GLINDER", 6, 0, 0, -40.0f, 30.0f, 1100.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 1: the great gem.
+    {1, {"O M GLINDER", 0, 0, 0, 0.0f, -41.0f, 500.0f, 0.0f, 0.0f, 0.0f}},
     // Act 1: by entrance 1 the way back to act 0.
     {1, {"C SCENECHG", 1, 0, 0, 0.0f, -71.0f, 700.0f, 30.0f, 30.0f, 0.0f}},
 };
@@ -168,9 +177,22 @@ OBJECT* BuildWaterSheet(int32_t pairs) {
     return o;
 }
 
+// The small gems in their seven colours (15-21), the great gem (22) and the lamp (23).
+constexpr uint32_t kGemColours[7] = {0xFFE04040u, 0xFFE0A040u, 0xFFE0E040u, 0xFF40E040u,
+                                     0xFF40E0E0u, 0xFF4060E0u, 0xFFC040E0u};
+
+OBJECT* BuildGemObject(int32_t n) {
+    if (n >= 15 && n <= 21)
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 3.0f, 2.0f}, kGemColours[n - 15]);
+    if (n == 22) return BuildBoxObject({0.0f, 0.0f, 0.0f}, {6.0f, 9.0f, 6.0f}, 0xFFF0F0FFu);
+    if (n == 23) return BuildBoxObject({0.0f, 6.0f, 0.0f}, {1.5f, 6.0f, 1.5f}, 0xFF504030u);
+    return nullptr;
+}
+
 } // namespace
 
 OBJECT* GetPastContentObject(const std::string& table, int32_t n) {
+    if (table == "___KUV03_OBJECTS") return BuildGemObject(n);
     if (n != kPastScrollObject || (table != "___KUV03PAST01_OBJECTS" && table != "___KUV03PAST02_OBJECTS"))
         return nullptr;
     return BuildWaterSheet(kPastScrollPairs);
