@@ -5,6 +5,7 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/fieldmessages.h"
+#include "fields/jungle/jdbutterfly.h"
 #include "fields/jungle/jdcage.h"
 #include "fields/jungle/jdchangers.h"
 #include "fields/jungle/jdfield.h"
@@ -83,8 +84,8 @@ const LE kEntries[] = {
     {kWork, 3, kAnywhere, 0.0f, 0, JDDrummetLoad, "O DRUMMET"},            // 34
     {kWork3, 3, 0, 0.0f, 0, JDDigPlace2Load, "O DIG PLACE2"},              // 35
     {kWork3, 3, 0, 0.0f, 0, JDItemStandLoad, "O ITEM STAND"},              // 36
-    Later("JD 37"),
-    Later("JD 38"),
+    {kWork, 3, 0, 0.0f, 0, JDButterflyLoad, "O BUTTERFLY"},                // 37
+    {kWork, 3, 0, 0.0f, 0, JDLadderLoad, "O LADDER"},                      // 38
     Later("JD 39"),
     Later("JD 40"),
     Later("JD 41"),
@@ -150,6 +151,10 @@ const Placement kPlacements[] = {
     {0, {"O TOROKKO DOOR", 0, 0x4000, 0, 1060.0f, 0.0f, 600.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O TOROKKO", 0, 0, 0, 900.0f, 0.0f, 800.0f, 1.0f, 0.0f, 0.0f}},
     {0, {"O TRAIN", 0, 0, 0, -700.0f, 0.0f, -600.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 0: butterflies over the grass, a ladder up the pad by entrance 3.
+    {0, {"O BUTTERFLY", 0, 0, 0, 660.0f, 270.0f, -120.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O BUTTERFLY", 0, 0, 0, 700.0f, 270.0f, -160.0f, 2.0f, 0.0f, 0.0f}},
+    {0, {"O LADDER", 0, 0x4000, 0, 740.0f, 250.0f, -100.0f, 0.0f, 0.0f, 0.0f}},
     // Act 0: the stand with its spinning item by entrance 3.
     {0, {"O ITEM STAND", 0, 0, 0, 640.0f, 250.0f, -60.0f, 0.0f, 512.0f, 0.0f}},
     // Act 1: the places where Brudo digs up the key of kind 3 and the plunger switch.
@@ -331,7 +336,9 @@ constexpr int32_t kCageFrame = 69, kCageBars = 70, kCageRoof = 71, kCageHangers 
                   kTailTip = 75;
 constexpr int32_t kDigGround1 = 78, kDigSecond1 = 79, kDigGround2 = 80, kDigSecond2 = 86;
 constexpr int32_t kStandTree = 87, kStandSecond = 90, kItems = 91;
-constexpr int32_t kMonkeyActions = 42, kDigActions = 48;
+constexpr int32_t kMonkeyActions = 42, kDigActions = 48, kButterflyActions = 50;
+constexpr uint32_t kWingColours[4] = {0xFFE0E040u, 0xFF4080E0u, 0xFFE06060u, 0xFFF0F0F0u};
+constexpr int32_t kLadder = 105;
 constexpr uint32_t kCageColour = 0xFF806040u, kMonkeyColour = 0xFF9C6A3Cu;
 constexpr int32_t kCartBody = 60, kWheelPairs = 61, kDoorFrame = 65, kLeafA = 66, kLeafB = 67, kCarFloor = 68;
 
@@ -375,6 +382,8 @@ OBJECT* BuildShrineObject(int32_t n) {
         return BuildBoxObject({-6.0f, 10.0f, 0.0f}, {6.0f, 10.0f, 0.5f}, kCartColour);
     case kCarFloor:
         return BuildBoxObject({0.0f, -0.5f, 0.0f}, {60.0f, 0.5f, 14.0f}, kCarColour);
+    case kLadder:
+        return BuildBoxObject({0.0f, 50.0f, -2.55f}, {6.0f, 50.0f, 0.5f}, kCageColour);
     case kCageFrame:
         return BuildBoxObject({0.0f, 0.5f, 0.0f}, {7.0f, 0.5f, 7.0f}, kCageColour);
     case kCageBars: {
@@ -520,6 +529,11 @@ ACTION* GetJungleContentAction(const std::string& table, int32_t n) {
     if (n == kDigActions || n == kDigActions + 1)
         return BuildAction(BuildBoxObject({0.0f, 1.0f, 0.0f}, {6.0f, 1.0f, 6.0f}, 0xFF8A7050u),
                            BuildSwayMotion(1, n, 40));
+    // The butterflies' wings in four colours, 12 frames of a stroke.
+    if (n >= kButterflyActions && n < kButterflyActions + 4)
+        return BuildAction(
+            BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.5f, 0.1f, 1.0f}, kWingColours[n - kButterflyActions]),
+            BuildSwayMotion(1, n, 12));
     if (n == kCarAction)
         return BuildAction(BuildBoxObject({0.0f, 15.0f, 0.0f}, {60.0f, 15.0f, 14.0f}, kCarColour),
                            BuildSwayMotion(1, n, 8));
