@@ -2,13 +2,17 @@
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "content/effectsprites.h"
+#include "fields/fieldmap.h"
 #include "fields/jungle/jdbutterfly.h"
 #include "fields/past/pastfield.h"
 #include "fields/past/pastscenery.h"
+#include "gamestate.h"
+#include "lib3d/levelfog.h"
 #include "lib3d/types.h"
 #include "objects/spritepool.h"
 #include "player/playertables.h"
 #include "stageharness.h"
+#include "stageload.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +109,23 @@ TEST(PastScenery, ButterflyStaysInItsSquareAroundItsPlacement) {
     }
     FreeTask(b);
     EXPECT_EQ(JDButterflyCount(), before);
+}
+
+// Each act takes its own fog and view clip (the night act the nearest); the backdrop clip is stored
+// 3000 nearer than its table value. Acts 0 and 1 have a map, act 2 none.
+TEST(PastScenery, ActsTakeTheirFogAndClipAndTheFirstTwoHaveAMap) {
+    const float fogFar[kPastActs] = {-3500.0f, -3000.0f, -1800.0f};
+    for (int32_t act = 0; act < kPastActs; ++act) {
+        ClipLevel = 0;
+        Stage stage(StageSetup{.level = kPastLevel, .act = act, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.StepLogicFrames(kIntroFrames);
+        EXPECT_EQ(GetGameState().act & 0xFF, act);
+        EXPECT_EQ(LevelFog.farZ, fogFar[act]) << "act " << act;
+        EXPECT_EQ(StageViewSettings.skyClipFar, (act == 2 ? -8000.0f : -9000.0f) - 3000.0f) << "act " << act;
+        EXPECT_EQ(PastFieldMapLoad(act), act < 2 ? 1 : 0) << "act " << act;
+        PastFieldMapFree(act);
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "render/stagelights.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stageload.h"
 #include "task.h"
 
 namespace {
@@ -84,10 +85,48 @@ void SkyDisplay(Task* task) {
     DrawBackdrop(task->work->userByte);
 }
 
+// The fog, backdrop clip, view clip and backdrop scale of each act by clip setting (near, middle, far
+// detail); the backdrop's far value is stored 3000 nearer than the table gives it.
+constexpr int32_t kClipSettings = 3;
+constexpr float kBackdropFarMargin = 3000.0f;
+struct ClipEntry {
+    LevelFogRecord fog;
+    float backdropNear, backdropFar;
+    float viewNear, viewFar;
+    VECTOR backdropScale;
+};
+constexpr ClipEntry Clip(float fogNear, float fogFar, uint32_t colour, float backFar, float viewFar) {
+    return ClipEntry{{fogNear, fogFar, colour, 1}, -1.0f, backFar, -1.0f, viewFar, {1.0f, 1.0f, 1.0f}};
+}
+constexpr ClipEntry kClipEntries[kPastActs][kClipSettings] = {
+    {Clip(-400.0f, -3500.0f, 0xFFC8D0D8u, -9000.0f, -3000.0f),
+     Clip(-300.0f, -2600.0f, 0xFFC8D0D8u, -9000.0f, -2200.0f),
+     Clip(-200.0f, -1800.0f, 0xFFC8D0D8u, -9000.0f, -1500.0f)},
+    {Clip(-300.0f, -3000.0f, 0xFFB0C0D0u, -9000.0f, -2500.0f),
+     Clip(-200.0f, -2200.0f, 0xFFB0C0D0u, -9000.0f, -1800.0f),
+     Clip(-150.0f, -1500.0f, 0xFFB0C0D0u, -9000.0f, -1200.0f)},
+    {Clip(-100.0f, -1800.0f, 0xFF201410u, -8000.0f, -1800.0f),
+     Clip(-80.0f, -1400.0f, 0xFF201410u, -8000.0f, -1400.0f),
+     Clip(-60.0f, -1000.0f, 0xFF201410u, -8000.0f, -1000.0f)},
+};
+
+void ApplyClipEntries(int32_t act) {
+    if (act < 0 || act >= kPastActs) return;
+    const int32_t d = ClipLevel < 0 ? 0 : ClipLevel >= kClipSettings ? kClipSettings - 1 : ClipLevel;
+    const ClipEntry& e = kClipEntries[act][d];
+    LevelFog = e.fog;
+    StageViewSettings.skyClipNear = e.backdropNear;
+    StageViewSettings.skyClipFar = e.backdropFar - kBackdropFarMargin;
+    StageViewSettings.clipNear = e.viewNear;
+    StageViewSettings.clipFar = e.viewFar;
+    StageViewSettings.skyScale = e.backdropScale;
+}
+
 void BgSetup(Task* task) {
     const int32_t act = PastAct();
     task->work->userByte = static_cast<uint8_t>(act);
     SetStageLightsFor(kPastLevel, act);
+    ApplyClipEntries(act);
 }
 
 Task* g_actTasks[kPastActTaskSlots] = {};
