@@ -9,6 +9,7 @@
 #include "gamestate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/types.h"
+#include "objects/specialdraw.h"
 #include "objects/spritepool.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -112,7 +113,8 @@ TEST(PastScenery, ButterflyStaysInItsSquareAroundItsPlacement) {
 }
 
 // Each act takes its own fog and view clip (the night act the nearest); the backdrop clip is stored
-// 3000 nearer than its table value. Acts 0 and 1 have a map, act 2 none.
+// 3000 nearer than its table value. Acts 0 and 1 have a map, act 2 none. Every act lays out the sea's
+// node strip (23 nodes, 40 copies).
 TEST(PastScenery, ActsTakeTheirFogAndClipAndTheFirstTwoHaveAMap) {
     const float fogFar[kPastActs] = {-3500.0f, -3000.0f, -1800.0f};
     for (int32_t act = 0; act < kPastActs; ++act) {
@@ -124,6 +126,10 @@ TEST(PastScenery, ActsTakeTheirFogAndClipAndTheFirstTwoHaveAMap) {
         EXPECT_EQ(LevelFog.farZ, fogFar[act]) << "act " << act;
         EXPECT_EQ(StageViewSettings.skyClipFar, (act == 2 ? -8000.0f : -9000.0f) - 3000.0f) << "act " << act;
         EXPECT_EQ(PastFieldMapLoad(act), act < 2 ? 1 : 0) << "act " << act;
+        const QuadStripHeader& sea = GetQuadStripTable().header[0];
+        EXPECT_EQ(sea.count, 23);
+        EXPECT_EQ(sea.userByte, 40);
+        EXPECT_EQ(sea.origin.x, -2800.0f);
         PastFieldMapFree(act);
     }
 }

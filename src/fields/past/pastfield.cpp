@@ -7,14 +7,17 @@
 #include "content/modules.h"
 #include "event/event.h"
 #include "fenwold/debugtext.h"
+#include "fields/city/cityscenery.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/types.h"
+#include "objects/specialdraw.h"
 #include "orv/DataModule.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -58,6 +61,12 @@ int32_t BackdropIndex(int32_t act) {
     return 3 * act + (act == 2 ? 2 : 0);
 }
 
+// The sea of acts 1 and 2: node strip 0, 23 nodes 128 apart, drawn 40 times side by side.
+constexpr VECTOR kSeaStripOrigin = {-2800.0f, -220.0f, -500.0f};
+constexpr uint8_t kSeaStripCopies = 40, kSeaStripNodes = 23;
+constexpr float kSeaStripSpacing = 128.0f, kSeaStripSway = 50.0f;
+constexpr float kSeaStripDepth = -7952.0f;
+
 void DrawBackdrop(int32_t act) {
     if (DrawsSkipped() || act < 0 || act >= kPastActs || CameraTaskWork == nullptr) return;
     OBJECT* sky = Element<OBJECT>(BoundTables.KUV03_OBJECTS, "___KUV03_OBJECTS", BackdropIndex(act));
@@ -79,6 +88,8 @@ void DrawBackdrop(int32_t act) {
     RestoreFog();
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
     hxSetControlFlags(saved);
+    if (act == 1 || act == 2)
+        LateDrawCallback(PastSeaStripDraw, &GetQuadStripTable().header[0], kSeaStripDepth, 0);
 }
 
 void SkyDisplay(Task* task) {
@@ -209,6 +220,13 @@ void ActSetup(Task* task) {
     ForcePlayerAction(0, kSettleAction);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     CameraSetStartArea(kCameraStartArea);
+    QuadStripHeader& sea = GetQuadStripTable().header[0];
+    sea.origin = kSeaStripOrigin;
+    sea.userByte = kSeaStripCopies;
+    sea.count = kSeaStripNodes;
+    sea.size = kSeaStripSpacing;
+    sea.userFloat = kSeaStripSway;
+    InitNodeStrip(0);
 }
 
 // Ids of the scene-change volume: to act 1 and back to act 0.
