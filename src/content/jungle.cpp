@@ -339,6 +339,8 @@ constexpr int32_t kStandTree = 87, kStandSecond = 90, kItems = 91;
 constexpr int32_t kMonkeyActions = 42, kDigActions = 48, kButterflyActions = 50;
 constexpr uint32_t kWingColours[4] = {0xFFE0E040u, 0xFF4080E0u, 0xFFE06060u, 0xFFF0F0F0u};
 constexpr int32_t kLadder = 105;
+constexpr int32_t kLockObjects = 20;
+constexpr uint32_t kLockColours[4] = {0xFF8C6C3Cu, 0xFFC0A040u, 0xFF707880u, 0xFF6C8C5Cu};
 constexpr uint32_t kCageColour = 0xFF806040u, kMonkeyColour = 0xFF9C6A3Cu;
 constexpr int32_t kCartBody = 60, kWheelPairs = 61, kDoorFrame = 65, kLeafA = 66, kLeafB = 67, kCarFloor = 68;
 
@@ -367,6 +369,12 @@ OBJECT* BuildShrineObject(int32_t n) {
             link = &lamp->sibling;
         }
         return root;
+    }
+    // The locks, three objects per kind: the keyhole block drawn, the block's land, the keyhole plate.
+    if (n >= kLockObjects && n < kLockObjects + 12) {
+        const int32_t kind = (n - kLockObjects) / 3, part = (n - kLockObjects) % 3;
+        if (part == 2) return BuildBoxObject({0.0f, 10.0f, 4.2f}, {2.0f, 3.0f, 0.2f}, 0xFF202020u);
+        return BuildBoxObject({0.0f, 8.0f, 0.0f}, {6.0f, 8.0f, 4.0f}, kLockColours[kind]);
     }
     switch (n) {
     case kCartBody:

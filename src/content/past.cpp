@@ -104,13 +104,14 @@ const Placement kPlacements[] = {
     {0, {"O PYSTAIRS", 0, 0, 0, 0.0f, 10.0f, -700.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O BIGSTAIRS", 0, 0, 0, 200.0f, 10.0f, -600.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O JWOTREE", 0, 0, 0, -200.0f, 10.0f, 900.0f, 0.0f, 0.0f, 0.0f}},
-    // Act 2 (the village burning at night): fires, flame rings, smoke and the burning trees.
-    {2, {"O FIRE", 0, 0, 0, 100.0f, -71.0f, 900.0f, 20.0f, 30.0f, 0.0f}},
-    {2, {"O BURNING", 0x400, 0x300, 0, -100.0f, -71.0f, 900.0f, 20.0f, 1.0f, 0.0f}},
-    {2, {"O FIRESMOKE", 0, 0, 0, 100.0f, -71.0f, 960.0f, 0.0f, 0.0f, 0.0f}},
-    {2, {"O SMOKE", 0, 0, 0, 0.0f, -71.0f, 1000.0f, 0.0f, 0.0f, 0.0f}},
-    {2, {"O TREE", 0, 0, 0, 160.0f, -71.0f, 880.0f, 0.0f, 0.0f, 0.0f}},
-    {2, {"O PALM", 0, 0, 0, -160.0f, -71.0f, 880.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 2 (the village burning at night): fires, flame rings, smoke and the burning trees ahead of
+    // entrance 0.
+    {2, {"O FIRE", 0, 0, 0, 300.0f, -30.0f, 1650.0f, 20.0f, 30.0f, 0.0f}},
+    {2, {"O BURNING", 0x400, 0x300, 0, 140.0f, -30.0f, 1650.0f, 20.0f, 1.0f, 0.0f}},
+    {2, {"O FIRESMOKE", 0, 0, 0, 300.0f, -30.0f, 1620.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O SMOKE", 0, 0, 0, 220.0f, -30.0f, 1600.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O TREE", 0, 0, 0, 340.0f, -30.0f, 1700.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O PALM", 0, 0, 0, 100.0f, -30.0f, 1700.0f, 0.0f, 0.0f, 0.0f}},
     // Act 1: the great gem.
     {1, {"O M GLINDER", 0, 0, 0, 0.0f, -41.0f, 500.0f, 0.0f, 0.0f, 0.0f}},
     // Act 1: by entrance 1 the way back to act 0.
