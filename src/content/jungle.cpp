@@ -332,21 +332,19 @@ constexpr Rail kRails[3] = {{{900.0f, 0.0f, 600.0f}, {1140.0f, 0.0f, 600.0f}},
                             {{900.0f, 0.0f, 800.0f}, {900.0f, 0.0f, 1040.0f}},
                             {{-200.0f, 0.0f, -600.0f}, {40.0f, 0.0f, -600.0f}}};
 constexpr uint32_t kCartColour = 0xFF705840u, kCarColour = 0xFF3C6C9Cu;
-constexpr int32_t kCageFrame = 69, kCageBars = 70, kCageRoof = 71, kCageHangers = 72, kTailSegment = 74,
-                  kTailTip = 75;
-constexpr int32_t kDigGround1 = 78, kDigSecond1 = 79, kDigGround2 = 80, kDigSecond2 = 86;
-constexpr int32_t kStandTree = 87, kStandSecond = 90, kItems = 91;
+constexpr int32_t kCageFrame = 10, kCageBars = 11, kCageRoof = 12, kCageHangers = 13, kTailSegment = 15,
+                  kTailTip = 16;
+constexpr int32_t kDigGround1 = 17, kDigSecond1 = 18, kDigGround2 = 19, kDigSecond2 = 75;
+constexpr int32_t kStandTree = 87, kStandSecond = 90, kItems = 91, kSecondItem = 93;
 constexpr int32_t kMonkeyActions = 42, kDigActions = 48, kButterflyActions = 50;
 constexpr uint32_t kWingColours[4] = {0xFFE0E040u, 0xFF4080E0u, 0xFFE06060u, 0xFFF0F0F0u};
-constexpr int32_t kLadder = 105;
-constexpr int32_t kLockObjects = 20;
-constexpr uint32_t kLockColours[4] = {0xFF8C6C3Cu, 0xFFC0A040u, 0xFF707880u, 0xFF6C8C5Cu};
+constexpr int32_t kLadder = 95;
 constexpr uint32_t kCageColour = 0xFF806040u, kMonkeyColour = 0xFF9C6A3Cu;
-constexpr int32_t kCartBody = 60, kWheelPairs = 61, kDoorFrame = 65, kLeafA = 66, kLeafB = 67, kCarFloor = 68;
+constexpr int32_t kCartBody = 4, kWheelPairs = 5, kDoorFrame = 65, kLeafA = 66, kLeafB = 73, kCarFloor = 7;
 
 // The hidden gate's lamp tree (root, gate node, six lamps each with a child where the light sits) and
 // the block wall's two trees (14 blocks in two rows, 4 on top).
-constexpr int32_t kLampTree = 44, kWallTreeA = 46, kWallTreeB = 47;
+constexpr int32_t kLampTree = 44, kWallTreeA = 47, kWallTreeB = 48;
 constexpr uint32_t kStoneColour = 0xFF8C8070u;
 
 OBJECT* Node(VECTOR at) {
@@ -369,12 +367,6 @@ OBJECT* BuildShrineObject(int32_t n) {
             link = &lamp->sibling;
         }
         return root;
-    }
-    // The locks, three objects per kind: the keyhole block drawn, the block's land, the keyhole plate.
-    if (n >= kLockObjects && n < kLockObjects + 12) {
-        const int32_t kind = (n - kLockObjects) / 3, part = (n - kLockObjects) % 3;
-        if (part == 2) return BuildBoxObject({0.0f, 10.0f, 4.2f}, {2.0f, 3.0f, 0.2f}, 0xFF202020u);
-        return BuildBoxObject({0.0f, 8.0f, 0.0f}, {6.0f, 8.0f, 4.0f}, kLockColours[kind]);
     }
     switch (n) {
     case kCartBody:
@@ -433,7 +425,7 @@ OBJECT* BuildShrineObject(int32_t n) {
         return BuildBoxObject({0.0f, 12.5f, 0.0f}, {4.0f, 0.5f, 4.0f}, 0x80FFFFFFu);
     case kItems:
         return BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 1.0f}, 0xFFE0C040u);
-    case kItems + 1:
+    case kSecondItem:
         return BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, 0xFF40C0E0u);
     default:
         break;

@@ -204,7 +204,7 @@ OBJECT* BuildGemObject(int32_t n) {
     if (n == 22) return BuildBoxObject({0.0f, 0.0f, 0.0f}, {6.0f, 9.0f, 6.0f}, 0xFFF0F0FFu);
     if (n == 23) return BuildBoxObject({0.0f, 6.0f, 0.0f}, {1.5f, 6.0f, 1.5f}, 0xFF504030u);
     // The scenery: fern 24, cycad 25, the plants' base 26, tree 27, palm 28, the stairs near and far
-    // (29-32), the great tree near and far (33, 34).
+    // (29, 30 and 32, 33; 31 is an upgrade item's), the great tree near and far (34, 35).
     struct Box {
         VECTOR at, half;
         uint32_t colour;
@@ -220,8 +220,8 @@ OBJECT* BuildGemObject(int32_t n) {
                                 {{0.0f, 40.0f, 0.0f}, {80.0f, 40.0f, 60.0f}, 0xFF807060u},
                                 {{0.0f, 60.0f, 0.0f}, {30.0f, 60.0f, 30.0f}, 0xFF305020u},
                                 {{0.0f, 60.0f, 0.0f}, {30.0f, 60.0f, 30.0f}, 0xFF284018u}};
-    if (n >= 24 && n <= 34) {
-        const Box& b = kScenery[n - 24];
+    if (n >= 24 && n <= 35 && n != 31) {
+        const Box& b = kScenery[n < 31 ? n - 24 : n - 25];
         return BuildBoxObject(b.at, b.half, b.colour);
     }
     return nullptr;

@@ -194,7 +194,7 @@ void ButterflyRelease(Task* task) {
 
 // ---- Ladder --------------------------------------------------------------------------------------------
 
-constexpr int32_t kLadderObject = 105;
+constexpr int32_t kLadderObject = 95;
 constexpr int32_t kLadderPoints = 33;
 
 void LadderExec(Task* task) {

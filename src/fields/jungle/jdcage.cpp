@@ -88,8 +88,8 @@ int32_t TurnToward(int32_t from, int32_t to, int32_t step, bool* arrived) {
 // ---- Monkey cage ---------------------------------------------------------------------------------------
 
 constexpr float kCageRadius = 50.0f;
-constexpr int32_t kCageFrame = 69, kCageBars = 70, kCageRoof = 71, kHangers = 72; // hangers 72, 73
-constexpr int32_t kTailSegment = 74, kTailTip = 75;
+constexpr int32_t kCageFrame = 10, kCageBars = 11, kCageRoof = 12, kHangers = 13; // hangers 13, 14
+constexpr int32_t kTailSegment = 15, kTailTip = 16;
 constexpr int32_t kMonkeyActions = 42; // motions 0-5
 constexpr int32_t kBars = 13, kPieces = kBars + 1;
 constexpr VECTOR kCageCentre = {0.0f, 2.0f, 0.0f};
@@ -440,8 +440,8 @@ struct DigPlace {
     float radius;
     float rise;
 };
-constexpr DigPlace kDig1{48, 78, 79, 100.0f, 13.0f};
-constexpr DigPlace kDig2{49, 80, 86, 20.0f, 11.0f};
+constexpr DigPlace kDig1{48, 17, 18, 100.0f, 13.0f};
+constexpr DigPlace kDig2{49, 19, 75, 20.0f, 11.0f};
 
 const CollisionShape kDigShape[1] = {
     {0, ShapeCylinder, 0x77, 0x00, 0, {0.0f, 2.0f, 0.0f}, 8.0f, 2.0f, 0.0f, 0.0f, {0, 0, 0}}};
@@ -522,7 +522,7 @@ void DigLoad(Task* task, uint32_t place) {
 
 constexpr float kStandRadius = 50.0f, kStandNear = 50.0f;
 constexpr uint32_t kStandLand = 0x60000000u;
-constexpr int32_t kStandObject = 87, kStandSecond = 90, kItemObjects = 91; // items 91 and 92
+constexpr int32_t kStandObject = 87, kStandSecond = 90, kItemObjects = 91, kSecondItem = 93;
 constexpr float kItemRadius[2] = {10.0f, 5.0f};
 constexpr int32_t kFadeFrames = 120, kAwayFrames = 180;
 enum : uint8_t { ItemShown = 0, ItemFading = 1, ItemAway = 2 };
@@ -562,7 +562,7 @@ void StandDisplay(Task* task) {
         if (const OBJECT* second = JDObject(kStandSecond); second != nullptr && second->model != nullptr)
             LateDrawModelClip(second->model, 0, 1.0f);
         const VECTOR at = ItemNode();
-        const OBJECT* item = JDObject(kItemObjects + w->id);
+        const OBJECT* item = JDObject(w->id == 0 ? kItemObjects : kSecondItem);
         if (item != nullptr && item->model != nullptr) {
             SetCommonTexList();
             hxPushCurrentMatrix();

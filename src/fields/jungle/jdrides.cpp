@@ -68,7 +68,7 @@ constexpr float kCartRangeSq = 250000.0f;
 constexpr float kCartNear = 50.0f;
 constexpr int32_t kRailKinds = 3;
 constexpr int32_t kCartAction = 37, kRailActions = 38; // rails 38-40
-constexpr int32_t kCartBody = 60, kWheelPairs = 61;    // wheel pairs 61 and 62
+constexpr int32_t kCartBody = 4, kWheelPairs = 5;      // wheel pairs 5 and 6
 constexpr float kWheelNodeX[2] = {-6.0f, 6.0f};
 constexpr int32_t kRideAction = 12;
 constexpr float kSeatX = -1.25203f, kSeatZ = -0.14892f, kSeatRadiusSq = 36.0f;
@@ -295,7 +295,7 @@ constexpr float kDoorRadius = 150.0f, kDoorNear = 150.0f, kDoorReach = 30.0f;
 constexpr float kDoorOpen = 16384.0f, kDoorFastBelow = 9830.4f, kDoorSlowBelow = 6553.6f;
 constexpr float kDoorAccel = 40.0f, kDoorBrake = 22.0f, kDoorFast = 4096.0f, kDoorSlow = 50.0f;
 constexpr uint32_t kDoorLand = 0x40000000u;
-constexpr int32_t kDoorFrameObject = 65, kLeafA = 66, kLeafB = 67;
+constexpr int32_t kDoorFrameObject = 65, kLeafA = 66, kLeafB = 73;
 constexpr float kHingeX = 12.0f;
 enum : uint8_t { DoorOpening = 0, DoorOpen = 1, DoorClosing = 2, DoorClosed = 3 };
 
@@ -379,7 +379,7 @@ void CartDoorExec(Task* task) {
 constexpr uint16_t kCarTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint32_t kCarLand = 0x48000001u;
 constexpr int32_t kCarShapes = 10, kLeafShapes = 4;
-constexpr int32_t kCarAction = 41, kCarObject = 68;
+constexpr int32_t kCarAction = 41, kCarObject = 7;
 constexpr float kCarViewRadius = 65.0f, kCarReach = 20.0f, kInsideHeight = 26.5f;
 constexpr uint32_t kInsideAttribute = 0x800000u;
 constexpr float kLeafSlide = 1.8f * 7.0f;

@@ -92,7 +92,7 @@ constexpr float kGateRadius = 150.0f, kGateNear = 150.0f;
 constexpr float kGateStep = 0.2f;
 constexpr uint32_t kGateLand = 0x48000000u;
 constexpr int32_t kGateAction = 35;
-constexpr int32_t kGateShutObject = 42, kGateOpenObject = 43, kGateLampTree = 44, kLampObject = 45;
+constexpr int32_t kGateShutObject = 42, kGateOpenObject = 43, kGateLampTree = 44, kLampObject = 9;
 constexpr int32_t kGateShapeIndex = 6;
 constexpr uint32_t kGateOpenShape = 0x10;
 constexpr int32_t kGateSounds[2] = {584, 744};
@@ -261,7 +261,7 @@ void GateExec(Task* task) {
 
 constexpr float kWallRangeSq = 250000.0f;
 constexpr float kWallRadius = 180.0f;
-constexpr int32_t kWallTreeA = 46, kWallTreeB = 47, kWallDust = 48;
+constexpr int32_t kWallTreeA = 47, kWallTreeB = 48, kWallDust = 49;
 constexpr int32_t kWallPiecesA = 14, kWallPiecesB = 4, kWallPieces = kWallPiecesA + kWallPiecesB;
 constexpr int32_t kCrackFrames = 50, kFallFrames = 360;
 constexpr int32_t kWallFlag = 279;
@@ -440,7 +440,7 @@ void WallRelease(Task* task) {
 // ---- Statue --------------------------------------------------------------------------------------------
 
 constexpr int32_t kStatueAction = 36;
-constexpr int32_t kStatueStandingObject = 49, kStatueMovedObject = 50;
+constexpr int32_t kStatueStandingObject = 50, kStatueMovedObject = 51;
 constexpr float kStatueMoved = 53.99f, kStatueStep = 0.2f, kStatueNear = 100.0f;
 constexpr uint32_t kStatueLand = 0x40000001u;
 constexpr int32_t kStatueFlag = 156;
@@ -475,8 +475,8 @@ void StatueExec(Task* task) {
 
 constexpr float kMasterRangeSq = 3240000.0f;
 constexpr float kMasterRadius = 50.0f;
-constexpr int32_t kGemLookObjects = 51; // looks 0-2
-constexpr int32_t kGlowObject = 54;
+constexpr int32_t kGemLookObjects = 52; // looks 0-2
+constexpr int32_t kGlowObject = 55;
 constexpr int32_t kBobStep = 200, kTurnStep = 160, kPulseStep = 300;
 constexpr float kGlowHigh = 23.0f, kGlowPush = 28.8f, kGlowScale = 3.3f;
 constexpr float kGlowLow = 9.7f, kGlowFlatScale = 6.5f;
@@ -593,7 +593,7 @@ void MasterExec(Task* task) {
 
 constexpr float kSmallRangeSq = 250000.0f;
 constexpr float kSmallNear = 30.0f;
-constexpr int32_t kSmallGemObjects = 55; // colours 0-6
+constexpr int32_t kSmallGemObjects = 56; // colours 0-6
 constexpr int32_t kSmallGemColours = 7;
 constexpr uint32_t kSmallGemLand = 0x40000000u;
 

@@ -403,7 +403,7 @@ void TreeLoad(Task* task, uint32_t tree) {
 }
 
 constexpr float kStairsNearSq = 400.0f * 400.0f;
-constexpr int32_t kStairs[2][2] = {{29, 30}, {31, 32}}; // near, far
+constexpr int32_t kStairs[2][2] = {{29, 30}, {32, 33}}; // near, far
 
 void StairsExec(Task* task) {
     if (DrawsSkipped()) return;
@@ -412,7 +412,7 @@ void StairsExec(Task* task) {
     DrawObjectAt(w, CameraDistanceSq(w->position) < kStairsNearSq ? models[0] : models[1]);
 }
 
-constexpr int32_t kGreatTreeNear = 33, kGreatTreeFar = 34;
+constexpr int32_t kGreatTreeNear = 34, kGreatTreeFar = 35;
 constexpr float kGreatTreeSortedSq = 32400.0f, kGreatTreePlainSq = 1000000.0f, kGreatTreeLook = 100.0f;
 const CollisionShape kGreatTreeShape[1] = {
     {0, ShapeCylinder, 0x77, 0x00, 0, {0.0f, 60.0f, 0.0f}, 30.0f, 60.0f, 0.0f, 0.0f, {0, 0, 0}}};
