@@ -13,6 +13,8 @@
 #include "fields/city/cityhints.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/jungle/jdhints.h"
+#include "fields/past/pastfield.h"
+#include "fields/past/pasthints.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -64,6 +66,26 @@ void BM_KipoPlayerFrame(benchmark::State& state) {
     timer.Report();
 }
 BENCHMARK(BM_KipoPlayerFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The past's act 2 at night: the burning village's fires, flame ring, smoke with its sparks and burning
+// trees ahead of entrance 0, the act's hint villagers (at most 12) and the sea strip, one main-loop
+// frame (logic step and draw) as a share of the 16.7 ms frame.
+void BM_PastNightFrame(benchmark::State& state) {
+    stageharness::Stage stage({.level = kPastLevel, .act = 2, .character = 0});
+    if (!stage.Ready()) {
+        state.SkipWithError("the past's act 2 did not start");
+        return;
+    }
+    stage.Step(240); // the fade, and the fires and smoke under way
+    FrameTimer timer(state);
+    for (auto _ : state) {
+        timer.Time([&] { stage.Step(1); });
+    }
+    state.counters["villagers"] = static_cast<double>(PastHintActorCount());
+    state.counters["live_tasks"] = static_cast<double>(CountLiveTasks());
+    timer.Report();
+}
+BENCHMARK(BM_PastNightFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // Level 1 act 0's sea under a full ripple list: one frame of the ripple task (the 26 x 26 mesh rebuilt from
 // 30 ripples around player 0) and of the floating bridge (26 sea samples, the planks' heights and tilts, its

@@ -182,6 +182,7 @@ int32_t currentTrack = -1;
 int32_t resumeTrack = -1;
 int32_t switchedTrack = -1;
 int32_t requestedVoice = -1;
+int32_t lastVoice = -1;
 int32_t musicStatusOut = 0;
 int32_t voiceStatusOut = 0;
 uint8_t interludeRunning = 0;
@@ -387,7 +388,12 @@ int32_t GetBGMStatus() {
 }
 
 void PlayVoice(int32_t clip) {
+    lastVoice = clip;
     if (voiceOn != 0) requestedVoice = clip;
+}
+
+int32_t GetLastVoiceRequest() {
+    return lastVoice;
 }
 
 void StopVoice() {

@@ -26,6 +26,8 @@ int32_t GetBGMStatus();
 // The track last requested, -1 since the music task was created without one.
 int32_t GetRequestedBGM();
 void PlayVoice(int32_t clip);
+// The clip of the latest PlayVoice call (-1 before the first), whether or not voices are on.
+int32_t GetLastVoiceRequest();
 void StopVoice();
 // 3 while the clip plays or its nominal length has not passed, 5 when done, 0 after a reset.
 int32_t GetVoiceStatus();

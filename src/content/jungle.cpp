@@ -5,12 +5,16 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/fieldmessages.h"
+#include "fields/jungle/jdbutterfly.h"
+#include "fields/jungle/jdcage.h"
 #include "fields/jungle/jdchangers.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/jungle/jdkeys.h"
 #include "fields/jungle/jdlocks.h"
 #include "fields/jungle/jdpeople.h"
 #include "fields/jungle/jdprops.h"
+#include "fields/jungle/jdrides.h"
+#include "fields/jungle/jdshrines.h"
 #include "fields/past/pastfield.h"
 #include "host/fileio.h"
 #include "lib3d/types.h"
@@ -53,35 +57,35 @@ const LE kEntries[] = {
     Later("JD 7"),
     Later("JD 8"),
     Later("JD 9"),
-    {kMotion, 3, 0, 0.0f, 0, JDKillSwitchLoad, "O KILL SWITCH"},         // 10
-    {kWork3, 3, 0, 0.0f, 0, JDLockLoad, "O LOCK"},                       // 11
-    {kWork3, 3, 0, 0.0f, 0, JDYorrelDoorLoad, "O YORREL DOOR"},          // 12
-    {kWork3, 3, 0, 0.0f, 0, JDKaldrethDoorLoad, "O KALDRETH DOOR"},      // 13
-    {kWork, 3, 0, 0.0f, 0, JDSandSwitchLoad, "O SAND SWITCH"},           // 14
-    {kWork, 3, kOwn, 250000.0f, 0, JDGrauvikDoorLoad, "O GRAUVIK DOOR"}, // 15
-    {kWork3, 3, 0, 0.0f, 0, JDIslandDoorLoad, "O ISLAND DOOR"},          // 16
-    {kWork, 3, 0, 0.0f, 0, PastFieldGateLoad, "TEST FIELD GATE"},        // 17
-    Later("JD 18"),
-    Later("JD 19"),
-    Later("JD 20"),
-    {kMotion, 3, 0, 0.0f, 0, JDHandyKeyLoad, "O HANDY KEY"}, // 21
-    Later("JD 22"),
-    Later("JD 23"),
-    Later("JD 24"),
-    Later("JD 25"),
-    Later("JD 26"),
-    Later("JD 27"),
-    Later("JD 28"),
-    {kWork, 3, 0, 0.0f, 0, JDIkadaLoad, "O IKADA"},              // 29
-    {kWork, 3, 0, 0.0f, 0, JDChgThimbrayLoad, "O CHG THIMBRAY"}, // 30
-    {kWork, 3, 0, 0.0f, 0, JDChgCaveLoad, "O CHG CAVE"},         // 31
-    {kWork, 3, 0, 0.0f, 0, JDChgCave2Load, "O CHG CAVE2"},       // 32
-    {kWork, 3, 0, 0.0f, 0, JDSceneChgLoad, "O SCENECHG"},        // 33
-    {kWork, 3, kAnywhere, 0.0f, 0, JDDrummetLoad, "O DRUMMET"},  // 34
-    Later("JD 35"),
-    Later("JD 36"),
-    Later("JD 37"),
-    Later("JD 38"),
+    {kMotion, 3, 0, 0.0f, 0, JDKillSwitchLoad, "O KILL SWITCH"},           // 10
+    {kWork3, 3, 0, 0.0f, 0, JDLockLoad, "O LOCK"},                         // 11
+    {kWork3, 3, 0, 0.0f, 0, JDYorrelDoorLoad, "O YORREL DOOR"},            // 12
+    {kWork3, 3, 0, 0.0f, 0, JDKaldrethDoorLoad, "O KALDRETH DOOR"},        // 13
+    {kWork, 3, 0, 0.0f, 0, JDSandSwitchLoad, "O SAND SWITCH"},             // 14
+    {kWork, 3, kOwn, 250000.0f, 0, JDGrauvikDoorLoad, "O GRAUVIK DOOR"},   // 15
+    {kWork3, 3, 0, 0.0f, 0, JDIslandDoorLoad, "O ISLAND DOOR"},            // 16
+    {kWork, 3, 0, 0.0f, 0, PastFieldGateLoad, "TEST FIELD GATE"},          // 17
+    {kWork3, 3, 0, 0.0f, 0, JDHiddenGateLoad, "O HIDDEN GATE"},            // 18
+    {kWork, 3, 0, 0.0f, 0, JDBlockEntryLoad, "O BLOCK ENTRY"},             // 19
+    {kWork3, 3, 0, 0.0f, 0, JDStatueLoad, "O BRUDO STUTUE"},               // 20
+    {kMotion, 3, 0, 0.0f, 0, JDHandyKeyLoad, "O HANDY KEY"},               // 21
+    {kWork3, 3, kOwn, 2250000.0f, 0, JDMasterGemLoad, "O MASTER GLINDER"}, // 22
+    {kWork3, 3, 0, 0.0f, 0, JDSmallGemLoad, "O NYRU GLINDER"},             // 23
+    {kWork3, 3, kOwn, 360000.0f, 0, JDCartLoad, "O TOROKKO"},              // 24
+    {kWork3, 3, kOwn, 360000.0f, 0, JDCartDoorLoad, "O TOROKKO DOOR"},     // 25
+    {kWork3, 3, kAnywhere, 0.0f, 0, JDTrainLoad, "O TRAIN"},               // 26
+    {kWork, 3, 0, 0.0f, 0, JDMonkeyCageLoad, "O MONKEY CAGE"},             // 27
+    {kWork3, 3, 0, 0.0f, 0, JDDigPlace1Load, "O DIG PLACE1"},              // 28
+    {kWork, 3, 0, 0.0f, 0, JDIkadaLoad, "O IKADA"},                        // 29
+    {kWork, 3, 0, 0.0f, 0, JDChgThimbrayLoad, "O CHG THIMBRAY"},           // 30
+    {kWork, 3, 0, 0.0f, 0, JDChgCaveLoad, "O CHG CAVE"},                   // 31
+    {kWork, 3, 0, 0.0f, 0, JDChgCave2Load, "O CHG CAVE2"},                 // 32
+    {kWork, 3, 0, 0.0f, 0, JDSceneChgLoad, "O SCENECHG"},                  // 33
+    {kWork, 3, kAnywhere, 0.0f, 0, JDDrummetLoad, "O DRUMMET"},            // 34
+    {kWork3, 3, 0, 0.0f, 0, JDDigPlace2Load, "O DIG PLACE2"},              // 35
+    {kWork3, 3, 0, 0.0f, 0, JDItemStandLoad, "O ITEM STAND"},              // 36
+    {kWork, 3, 0, 0.0f, 0, JDButterflyLoad, "O BUTTERFLY"},                // 37
+    {kWork, 3, 0, 0.0f, 0, JDLadderLoad, "O LADDER"},                      // 38
     Later("JD 39"),
     Later("JD 40"),
     Later("JD 41"),
@@ -141,6 +145,21 @@ const Placement kPlacements[] = {
     // Act 0: the first lock beside entrance 2 and its sliding door.
     {0, {"O LOCK", 0, 0x3000, 0, -170.0f, 66.0f, 60.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O YORREL DOOR", 0, 0x4000, 0, -240.0f, 66.0f, 20.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 0: the carts at the head of their rails (to act 2 and to the garden), the swing doors on the
+    // first rail, the train at the station.
+    {0, {"O TOROKKO", 0, 0, 0, 900.0f, 0.0f, 600.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O TOROKKO DOOR", 0, 0x4000, 0, 1060.0f, 0.0f, 600.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O TOROKKO", 0, 0, 0, 900.0f, 0.0f, 800.0f, 1.0f, 0.0f, 0.0f}},
+    {0, {"O TRAIN", 0, 0, 0, -700.0f, 0.0f, -600.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 0: butterflies over the grass, a ladder up the pad by entrance 3.
+    {0, {"O BUTTERFLY", 0, 0, 0, 660.0f, 270.0f, -120.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O BUTTERFLY", 0, 0, 0, 700.0f, 270.0f, -160.0f, 2.0f, 0.0f, 0.0f}},
+    {0, {"O LADDER", 0, 0x4000, 0, 740.0f, 250.0f, -100.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 0: the stand with its spinning item by entrance 3.
+    {0, {"O ITEM STAND", 0, 0, 0, 640.0f, 250.0f, -60.0f, 0.0f, 512.0f, 0.0f}},
+    // Act 1: the places where Brudo digs up the key of kind 3 and the plunger switch.
+    {1, {"O DIG PLACE1", 0, 0, 0, -300.0f, 7.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
+    {1, {"O DIG PLACE2", 0, 0, 0, -400.0f, 7.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
     // Act 1: the second updraft back to the sea, the scene change towards the jungle's entrance 4.
     {1, {"O CHG CAVE2", 0, 0, 0, -1237.0f, 27.0f, 312.0f, 0.0f, 0.0f, 0.0f}},
     {1, {"O SCENECHG", 4, 0, 0, 45.0f, 7.0f, -11.0f, 20.0f, 20.0f, 0.0f}},
@@ -160,6 +179,24 @@ const Placement kPlacements[] = {
     {2, {"O GRAUVIK DOOR", 1, 0, 0, -200.0f, 0.0f, -1200.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O GRAUVIK DOOR", 2, 0, 0, -300.0f, 0.0f, -1300.0f, 0.0f, 0.0f, 0.0f}},
     {2, {"O GRAUVIK DOOR", 3, 0, 0, -200.0f, 0.0f, -1300.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 2: the cart back to act 0.
+    {2, {"O TOROKKO", 0, 0, 0, -200.0f, 0.0f, -600.0f, 2.0f, 0.0f, 0.0f}},
+    // Act 2: the great gem over its altar and the seven small gems round it.
+    {2, {"O MASTER GLINDER", 0, 0, 0, -800.0f, 0.0f, -400.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O NYRU GLINDER", 0, 0, 0, -880.0f, 0.0f, -400.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O NYRU GLINDER", 0, 0x2492, 0, -850.0f, 0.0f, -338.0f, 1.0f, 0.0f, 0.0f}},
+    {2, {"O NYRU GLINDER", 0, 0x4924, 0, -782.0f, 0.0f, -322.0f, 2.0f, 0.0f, 0.0f}},
+    {2, {"O NYRU GLINDER", 0, 0x6DB6, 0, -728.0f, 0.0f, -365.0f, 3.0f, 0.0f, 0.0f}},
+    {2, {"O NYRU GLINDER", 0, -0x6DB6, 0, -728.0f, 0.0f, -435.0f, 4.0f, 0.0f, 0.0f}},
+    {2, {"O NYRU GLINDER", 0, -0x4924, 0, -782.0f, 0.0f, -478.0f, 5.0f, 0.0f, 0.0f}},
+    {2, {"O NYRU GLINDER", 0, -0x2492, 0, -850.0f, 0.0f, -462.0f, 6.0f, 0.0f, 0.0f}},
+    // Act 3: the hidden gate with its lamps, the block wall and the statue.
+    {3, {"O HIDDEN GATE", 0, 0, 0, 300.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {3, {"O BLOCK ENTRY", 0, 0x4000, 0, -300.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {3, {"O BRUDO STUTUE", 0, 0, 0, 300.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 3: the two monkey cages.
+    {3, {"O MONKEY CAGE", 0, 0, 0, -150.0f, 0.0f, 300.0f, 0.0f, 0.0f, 0.0f}},
+    {3, {"O MONKEY CAGE", 0, 0, 0, -150.0f, 0.0f, -300.0f, 1.0f, 0.0f, 0.0f}},
     // Act 3: the way out to the level of kind 3.
     {3, {"O SCENECHG", 3, 0, 0, 0.0f, 0.0f, -100.0f, 20.0f, 20.0f, 0.0f}},
     // Act 3: the doors that play their opening motion, on the two landings.
@@ -285,6 +322,130 @@ constexpr Fall kFalls[] = {{220, 9, 10, {-300.0f, 200.0f, 1400.0f}}, {221, 9, 10
 // The scrolling models of act 2 and their first meshset's pairs.
 constexpr int32_t kScrollPairs[5][2] = {{18, 126}, {19, 48}, {20, 32}, {21, 14}, {22, 50}};
 
+// The rails of the carts (kinds 0-2): 13 frames along a straight run from where the cart stands.
+struct Rail {
+    VECTOR from, to;
+};
+constexpr int32_t kCartBarAction = 37, kRailAction = 38, kCarAction = 41;
+constexpr int32_t kRailFrames = 13;
+constexpr Rail kRails[3] = {{{900.0f, 0.0f, 600.0f}, {1140.0f, 0.0f, 600.0f}},
+                            {{900.0f, 0.0f, 800.0f}, {900.0f, 0.0f, 1040.0f}},
+                            {{-200.0f, 0.0f, -600.0f}, {40.0f, 0.0f, -600.0f}}};
+constexpr uint32_t kCartColour = 0xFF705840u, kCarColour = 0xFF3C6C9Cu;
+constexpr int32_t kCageFrame = 10, kCageBars = 11, kCageRoof = 12, kCageHangers = 13, kTailSegment = 15,
+                  kTailTip = 16;
+constexpr int32_t kDigGround1 = 17, kDigSecond1 = 18, kDigGround2 = 19, kDigSecond2 = 75;
+constexpr int32_t kStandTree = 87, kStandSecond = 90, kItems = 91, kSecondItem = 93;
+constexpr int32_t kMonkeyActions = 42, kDigActions = 48, kButterflyActions = 50;
+constexpr uint32_t kWingColours[4] = {0xFFE0E040u, 0xFF4080E0u, 0xFFE06060u, 0xFFF0F0F0u};
+constexpr int32_t kLadder = 95;
+constexpr uint32_t kCageColour = 0xFF806040u, kMonkeyColour = 0xFF9C6A3Cu;
+constexpr int32_t kCartBody = 4, kWheelPairs = 5, kDoorFrame = 65, kLeafA = 66, kLeafB = 73, kCarFloor = 7;
+
+// The hidden gate's lamp tree (root, gate node, six lamps each with a child where the light sits) and
+// the block wall's two trees (14 blocks in two rows, 4 on top).
+constexpr int32_t kLampTree = 44, kWallTreeA = 47, kWallTreeB = 48;
+constexpr uint32_t kStoneColour = 0xFF8C8070u;
+
+OBJECT* Node(VECTOR at) {
+    auto* o = new OBJECT{};
+    o->pos = at;
+    o->scl = {1.0f, 1.0f, 1.0f};
+    return o;
+}
+
+OBJECT* BuildShrineObject(int32_t n) {
+    if (n == kLampTree) {
+        OBJECT* root = Node({0.0f, 0.0f, 0.0f});
+        OBJECT* gate = Node({0.0f, 40.0f, 0.0f});
+        root->child = gate;
+        OBJECT** link = &gate->child;
+        for (int32_t i = 0; i < 6; ++i) {
+            OBJECT* lamp = Node({-25.0f + 10.0f * static_cast<float>(i), 8.0f, 0.0f});
+            lamp->child = Node({0.0f, 0.0f, 4.0f});
+            *link = lamp;
+            link = &lamp->sibling;
+        }
+        return root;
+    }
+    switch (n) {
+    case kCartBody:
+        return BuildBoxObject({0.0f, 6.0f, 0.0f}, {9.0f, 4.0f, 6.0f}, kCartColour);
+    case kWheelPairs:
+    case kWheelPairs + 1:
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 7.0f}, 0xFF303030u);
+    case kDoorFrame:
+        return BuildBoxObject({0.0f, 21.0f, 0.0f}, {14.0f, 1.0f, 1.0f}, kCartColour);
+    case kLeafA:
+        return BuildBoxObject({6.0f, 10.0f, 0.0f}, {6.0f, 10.0f, 0.5f}, kCartColour);
+    case kLeafB:
+        return BuildBoxObject({-6.0f, 10.0f, 0.0f}, {6.0f, 10.0f, 0.5f}, kCartColour);
+    case kCarFloor:
+        return BuildBoxObject({0.0f, -0.5f, 0.0f}, {60.0f, 0.5f, 14.0f}, kCarColour);
+    case kLadder:
+        return BuildBoxObject({0.0f, 50.0f, -2.55f}, {6.0f, 50.0f, 0.5f}, kCageColour);
+    case kCageFrame:
+        return BuildBoxObject({0.0f, 0.5f, 0.0f}, {7.0f, 0.5f, 7.0f}, kCageColour);
+    case kCageBars: {
+        // 13 upright bars round the floor, the root at the frame's centre.
+        OBJECT* root = Node({0.0f, 0.0f, 0.0f});
+        OBJECT** link = &root->child;
+        for (int32_t i = 0; i < 13; ++i) {
+            const int32_t a = i * 0x10000 / 13;
+            const float r = static_cast<float>(a) * 6.2831853f / 65536.0f;
+            OBJECT* bar = BuildBoxObject({6.5f * std::cos(r), 9.0f, 6.5f * std::sin(r)}, {0.4f, 8.0f, 0.4f},
+                                         kCageColour);
+            *link = bar;
+            link = &bar->sibling;
+        }
+        return root;
+    }
+    case kCageRoof:
+        return BuildBoxObject({0.0f, 17.5f, 0.0f}, {7.0f, 0.5f, 7.0f}, kCageColour);
+    case kCageHangers:
+        return BuildBoxObject({0.0f, 21.0f, 0.0f}, {0.3f, 3.0f, 0.3f}, kCageColour);
+    case kCageHangers + 1:
+        return BuildBoxObject({0.0f, 24.5f, 0.0f}, {2.0f, 0.5f, 0.5f}, kCageColour);
+    case kTailSegment:
+        return BuildBoxObject({0.8f, 0.0f, 0.0f}, {0.8f, 0.3f, 0.3f}, kMonkeyColour);
+    case kTailTip:
+        return BuildBoxObject({0.5f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kMonkeyColour);
+    case kDigGround1:
+    case kDigGround2:
+        return BuildBoxObject({0.0f, -0.5f, 0.0f}, {12.0f, 0.5f, 12.0f}, 0xFF8A7050u);
+    case kDigSecond1:
+    case kDigSecond2:
+        return BuildBoxObject({0.0f, 0.5f, 0.0f}, {4.0f, 0.5f, 4.0f}, 0xFF6A5038u);
+    case kStandTree: {
+        OBJECT* stand = BuildBoxObject({0.0f, 6.0f, 0.0f}, {5.0f, 6.0f, 5.0f}, kStoneColour);
+        stand->child = Node({0.0f, 10.0f, 0.0f});
+        return stand;
+    }
+    case kStandSecond:
+        return BuildBoxObject({0.0f, 12.5f, 0.0f}, {4.0f, 0.5f, 4.0f}, 0x80FFFFFFu);
+    case kItems:
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 1.0f}, 0xFFE0C040u);
+    case kSecondItem:
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, 0xFF40C0E0u);
+    default:
+        break;
+    }
+    if (n != kWallTreeA && n != kWallTreeB) return nullptr;
+    OBJECT* root = Node({0.0f, 0.0f, 0.0f});
+    OBJECT** link = &root->child;
+    const int32_t count = n == kWallTreeA ? 14 : 4;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t column = n == kWallTreeA ? i % 7 : i, row = n == kWallTreeA ? i / 7 : 2;
+        const float x = n == kWallTreeA ? -48.0f + 16.0f * static_cast<float>(column)
+                                        : -36.0f + 24.0f * static_cast<float>(column);
+        OBJECT* block = BuildBoxObject({x, 10.0f + 20.0f * static_cast<float>(row), 0.0f}, {7.5f, 9.5f, 8.0f},
+                                       kStoneColour + static_cast<uint32_t>(i * 0x030303));
+        *link = block;
+        link = &block->sibling;
+    }
+    return root;
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     for (const Placement& p : kPlacements)
@@ -324,6 +485,8 @@ LANDTABLE* BuildJungleLand(int32_t act) {
 
 OBJECT* GetJungleContentObject(const std::string& table, int32_t n) {
     if (table == "___KUV02_OBJECTS" && n >= 119 && n <= 127) return BuildSky(kSkyColours[n - 119]);
+    if (table == "___KUV02_OBJECTS")
+        if (OBJECT* own = BuildShrineObject(n)) return own;
     if (table == "___KUV02JD00_OBJECTS")
         for (const Fall& f : kFalls)
             if (f.object == n)
@@ -335,6 +498,45 @@ MODEL* GetJungleContentModel(const std::string& table, int32_t n) {
     if (table != "___KUV02_MODELS") return nullptr;
     for (const auto& s : kScrollPairs)
         if (s[0] == n) return BuildRunModel(1, s[1], 20.0f, 200.0f, 0xC0A0D0F0u);
+    return nullptr;
+}
+
+ACTION* GetJungleContentAction(const std::string& table, int32_t n) {
+    if (table != "___KUV02_ACTIONS") return nullptr;
+    // The hidden gate's two leaves part over 30 frames; the statue slides aside over 55.
+    if (n == 35)
+        return BuildAction(BuildBoxObject({0.0f, 30.0f, 0.0f}, {40.0f, 30.0f, 4.0f}, kStoneColour),
+                           BuildSwayMotion(1, n, 30));
+    if (n == 36)
+        return BuildAction(BuildBoxObject({0.0f, 25.0f, 0.0f}, {12.0f, 25.0f, 12.0f}, kStoneColour),
+                           BuildSwayMotion(1, n, 55));
+    // The cart's safety bar (its last frame open), the three rails, the train car's doors (8 frames).
+    if (n == kCartBarAction)
+        return BuildAction(BuildBoxObject({0.0f, 6.0f, 0.0f}, {9.0f, 4.0f, 6.0f}, kCartColour),
+                           BuildSwayMotion(1, n, 20));
+    if (n >= kRailAction && n < kRailAction + 3) {
+        const Rail& r = kRails[n - kRailAction];
+        return BuildAction(ObjectOf(nullptr, {0.0f, 0.0f, 0.0f}),
+                           BuildKeyedMotion(1, kRailFrames,
+                                            {NodePath{0,
+                                                      {{0, r.from.x, r.from.y, r.from.z},
+                                                       {kRailFrames - 1, r.to.x, r.to.y, r.to.z}}}}));
+    }
+    // The monkey's six motions (a small body with its head), the dig places' waiting motions.
+    if (n >= kMonkeyActions && n < kMonkeyActions + 6)
+        return BuildAction(BuildBoxObject({0.0f, 2.0f, 0.0f}, {1.5f, 2.0f, 1.0f}, kMonkeyColour),
+                           BuildSwayMotion(1, n, 30));
+    if (n == kDigActions || n == kDigActions + 1)
+        return BuildAction(BuildBoxObject({0.0f, 1.0f, 0.0f}, {6.0f, 1.0f, 6.0f}, 0xFF8A7050u),
+                           BuildSwayMotion(1, n, 40));
+    // The butterflies' wings in four colours, 12 frames of a stroke.
+    if (n >= kButterflyActions && n < kButterflyActions + 4)
+        return BuildAction(
+            BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.5f, 0.1f, 1.0f}, kWingColours[n - kButterflyActions]),
+            BuildSwayMotion(1, n, 12));
+    if (n == kCarAction)
+        return BuildAction(BuildBoxObject({0.0f, 15.0f, 0.0f}, {60.0f, 15.0f, 14.0f}, kCarColour),
+                           BuildSwayMotion(1, n, 8));
     return nullptr;
 }
 

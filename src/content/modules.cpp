@@ -113,7 +113,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv02models", "___KUV02_OBJECTS", K::Objects, 128},
     {"kuv02models", "___KUV02_MOTIONS", K::Motions, 16},
     {"kuv02models", "___KUV02_MODELS", K::Models, 23},
-    {"kuv02models", "___KUV02_ACTIONS", K::Actions, 35},
+    {"kuv02models", "___KUV02_ACTIONS", K::Actions, 54},
     {"kuv02models", "___KUV02_TEXLISTS", K::TexLists, 42},
 
     {"kuv03models", "___KUV03PAST00_OBJECTS", K::Objects, 64},
@@ -122,7 +122,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv03models", "___LANDTABLEPAST", K::Lands, 3},
     {"kuv03models", "___KUV03_OBJECTS", K::Objects, 38},
     {"kuv03models", "___KUV03_MOTIONS", K::Motions, 4},
-    {"kuv03models", "___KUV03_ACTIONS", K::Actions, 9},
+    {"kuv03models", "___KUV03_ACTIONS", K::Actions, 13},
     {"kuv03models", "___KUV03_TEXLISTS", K::TexLists, 10},
 
     {"bossnyru0models", "___BOSSNYRU0LAND_OBJECTS", K::Objects, 16},
@@ -613,7 +613,8 @@ void FillActions(void** t, const ContentExport& e) {
     }
     const bool fortress = name == "___KUV01_ACTIONS";
     for (int32_t i = 0; i < e.count; ++i) {
-        ACTION* own = fortress ? BuildFortressAction(i) : nullptr;
+        ACTION* own = fortress ? BuildFortressAction(i) : GetJungleContentAction(name, i);
+        if (own == nullptr) own = GetPastContentAction(name, i);
         t[i] = own != nullptr ? own : BuildAction(GetLinkedObject(i), BuildSwayMotion(1, i));
     }
 }

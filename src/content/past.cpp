@@ -4,7 +4,9 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/past/pastfield.h"
+#include "fields/past/pastgems.h"
 #include "fields/past/pastprops.h"
+#include "fields/past/pastscenery.h"
 #include "lib3d/types.h"
 #include "setmanager.h"
 #include "task.h"
@@ -25,7 +27,7 @@ constexpr uint32_t kPadColour = 0xFF8C8068u;
 
 using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;
-constexpr int16_t kOwn = ObjectSpawnOwnDistance;
+constexpr int16_t kOwn = ObjectSpawnOwnDistance, kAnywhere = ObjectSpawnAnywhere;
 
 // The list in its index order; entries for the field's other objects have no loader yet.
 constexpr LE Later(const char* name) {
@@ -51,26 +53,26 @@ const LE kEntries[] = {
     Later("OTTOTTO"),
     Later("CMN KUSA"),
     Later("O PEOPLE"),
-    Later("O C GLINDER"),
-    Later("O M GLINDER"),
-    Later("O JWOLAMP"),
+    {kWork, 3, kOwn, 1000000.0f, 0, PastSmallGemLoad, "O C GLINDER"}, // 19
+    {kWork, 3, kOwn, 1000000.0f, 0, PastGreatGemLoad, "O M GLINDER"}, // 20
+    {kWork, 3, kOwn, 490000.0f, 0, PastLampLoad, "O JWOLAMP"},        // 21
     {kWork, 3, kOwn, 640000.0f, 0, PastSoundLoad, "O SOUND"},
     {kWork, 3, 0, 0.0f, 0, PastSceneChgLoad, "C SCENECHG"}, // 23
     {kWork, 3, 0, 0.0f, 0, PastFallTreeLoad, "O FALL TREE"},
     {kWork, 3, 0, 0.0f, 0, PastWellLoad, "O WELL"},
     {kWork, 3, 0, 0.0f, 0, PastSnakeLoad, "O SNAKE"},
     {kWork, 3, kOwn, 360000.0f, 0, PastJwoDoorLoad, "O JWODOOR"},
-    Later("O FIRE"),
-    Later("O BURNING"),
-    Later("O FIRESMOKE"),
-    Later("O SMOKE"),
-    Later("O SHIDA"),
-    Later("O SOTETSU"),
-    Later("O TREE"),
-    Later("O PALM"),
-    Later("O PYSTAIRS"),
-    Later("O BIGSTAIRS"),
-    Later("O JWOTREE"),
+    {kWork, 3, kOwn, 1000000.0f, 0, PastFireLoad, "O FIRE"},
+    {kWork, 3, kOwn, 1000000.0f, 0, PastBurningLoad, "O BURNING"},
+    {kWork, 3, kOwn, 1000000.0f, 0, PastFireSmokeLoad, "O FIRESMOKE"},
+    {kWork, 3, kAnywhere, 0.0f, 0, PastSmokeLoad, "O SMOKE"},
+    {kWork, 3, 0, 0.0f, 0, PastShidaLoad, "O SHIDA"},
+    {kWork, 3, 0, 0.0f, 0, PastSotetsuLoad, "O SOTETSU"},
+    {kWork, 3, 0, 0.0f, 0, PastTreeLoad, "O TREE"},
+    {kWork, 3, kOwn, 640000.0f, 0, PastPalmLoad, "O PALM"},
+    {kWork, 3, kAnywhere, 0.0f, 0, PastPyStairsLoad, "O PYSTAIRS"},
+    {kWork, 3, kAnywhere, 0.0f, 0, PastBigStairsLoad, "O BIGSTAIRS"},
+    {kWork, 3, kOwn, 1000000.0f, 0, PastGreatTreeLoad, "O JWOTREE"},
     Later("O BUTTERFLY"),
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
@@ -88,6 +90,30 @@ const Placement kPlacements[] = {
     {0, {"O JWODOOR", 0, 0, 0, 0.0f, 100.0f, -860.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O FALL TREE", 0, 0x2000, 0, 60.0f, 10.0f, 1150.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O SOUND", 0, 0, 0, 0.0f, 10.0f, 1300.0f, 100.0f, 100.0f, 0.0f}},
+    // Act 0: two lamps by the well, the small gems over the square.
+    {0, {"O JWOLAMP", 0, 0, 0, 120.0f, 10.0f, 1300.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O JWOLAMP", 0, -0x8000, 0, -120.0f, 10.0f, 1300.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O C GLINDER", 0, 0, 0, 40.0f, 30.0f, 1100.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O C GLINDER", 3, 0, 0, 0.0f, 30.0f, 1100.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O C GLINDER", 6, 0, 0, -40.0f, 30.0f, 1100.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 0: ferns and palms by the path, the stairs up to the shut door, the great tree.
+    {0, {"O SHIDA", 0, 0, 0, 70.0f, 10.0f, 1330.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O SOTETSU", 0, 0x3000, 0, -70.0f, 10.0f, 1330.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O TREE", 0, 0, 0, 150.0f, 10.0f, 1200.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O PALM", 0, 0x2000, 0, -150.0f, 10.0f, 1150.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O PYSTAIRS", 0, 0, 0, 0.0f, 10.0f, -700.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O BIGSTAIRS", 0, 0, 0, 200.0f, 10.0f, -600.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"O JWOTREE", 0, 0, 0, -200.0f, 10.0f, 900.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 2 (the village burning at night): fires, flame rings, smoke and the burning trees ahead of
+    // entrance 0.
+    {2, {"O FIRE", 0, 0, 0, 300.0f, -30.0f, 1650.0f, 20.0f, 30.0f, 0.0f}},
+    {2, {"O BURNING", 0x400, 0x300, 0, 140.0f, -30.0f, 1650.0f, 20.0f, 1.0f, 0.0f}},
+    {2, {"O FIRESMOKE", 0, 0, 0, 300.0f, -30.0f, 1620.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O SMOKE", 0, 0, 0, 220.0f, -30.0f, 1600.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O TREE", 0, 0, 0, 340.0f, -30.0f, 1700.0f, 0.0f, 0.0f, 0.0f}},
+    {2, {"O PALM", 0, 0, 0, 100.0f, -30.0f, 1700.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 1: the great gem.
+    {1, {"O M GLINDER", 0, 0, 0, 0.0f, -41.0f, 500.0f, 0.0f, 0.0f, 0.0f}},
     // Act 1: by entrance 1 the way back to act 0.
     {1, {"C SCENECHG", 1, 0, 0, 0.0f, -71.0f, 700.0f, 30.0f, 30.0f, 0.0f}},
 };
@@ -168,9 +194,52 @@ OBJECT* BuildWaterSheet(int32_t pairs) {
     return o;
 }
 
+// The small gems in their seven colours (15-21), the great gem (22) and the lamp (23).
+constexpr uint32_t kGemColours[7] = {0xFFE04040u, 0xFFE0A040u, 0xFFE0E040u, 0xFF40E040u,
+                                     0xFF40E0E0u, 0xFF4060E0u, 0xFFC040E0u};
+
+OBJECT* BuildGemObject(int32_t n) {
+    if (n >= 15 && n <= 21)
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {2.0f, 3.0f, 2.0f}, kGemColours[n - 15]);
+    if (n == 22) return BuildBoxObject({0.0f, 0.0f, 0.0f}, {6.0f, 9.0f, 6.0f}, 0xFFF0F0FFu);
+    if (n == 23) return BuildBoxObject({0.0f, 6.0f, 0.0f}, {1.5f, 6.0f, 1.5f}, 0xFF504030u);
+    // The scenery: fern 24, cycad 25, the plants' base 26, tree 27, palm 28, the stairs near and far
+    // (29, 30 and 32, 33; 31 is an upgrade item's), the great tree near and far (34, 35).
+    struct Box {
+        VECTOR at, half;
+        uint32_t colour;
+    };
+    constexpr Box kScenery[] = {{{0.0f, 4.0f, 0.0f}, {6.0f, 4.0f, 6.0f}, 0xFF308030u},
+                                {{0.0f, 8.0f, 0.0f}, {4.0f, 8.0f, 4.0f}, 0xFF407028u},
+                                {{0.0f, 0.5f, 0.0f}, {5.0f, 0.5f, 5.0f}, 0xFF605030u},
+                                {{0.0f, 20.0f, 0.0f}, {4.0f, 20.0f, 4.0f}, 0xFF406020u},
+                                {{0.0f, 25.0f, 0.0f}, {3.0f, 25.0f, 3.0f}, 0xFF508030u},
+                                {{0.0f, 20.0f, 0.0f}, {40.0f, 20.0f, 40.0f}, 0xFF908070u},
+                                {{0.0f, 20.0f, 0.0f}, {40.0f, 20.0f, 40.0f}, 0xFF807060u},
+                                {{0.0f, 40.0f, 0.0f}, {80.0f, 40.0f, 60.0f}, 0xFF908070u},
+                                {{0.0f, 40.0f, 0.0f}, {80.0f, 40.0f, 60.0f}, 0xFF807060u},
+                                {{0.0f, 60.0f, 0.0f}, {30.0f, 60.0f, 30.0f}, 0xFF305020u},
+                                {{0.0f, 60.0f, 0.0f}, {30.0f, 60.0f, 30.0f}, 0xFF284018u}};
+    if (n >= 24 && n <= 35 && n != 31) {
+        const Box& b = kScenery[n < 31 ? n - 24 : n - 25];
+        return BuildBoxObject(b.at, b.half, b.colour);
+    }
+    return nullptr;
+}
+
 } // namespace
 
+ACTION* GetPastContentAction(const std::string& table, int32_t n) {
+    if (table != "___KUV03_ACTIONS" || n < 9 || n > 12) return nullptr;
+    // The fern's and the cycad's shake (60 and 15 frames), the tree's and the palm's burning (15).
+    constexpr int32_t kFrames[4] = {61, 16, 16, 16};
+    constexpr uint32_t kColours[4] = {0xFF308030u, 0xFF407028u, 0xFFC06020u, 0xFFC07030u};
+    return BuildAction(BuildBoxObject({0.0f, 8.0f, 0.0f}, {5.0f, 8.0f, 5.0f}, kColours[n - 9]),
+                       BuildSwayMotion(1, n, kFrames[n - 9]));
+}
+
 OBJECT* GetPastContentObject(const std::string& table, int32_t n) {
+    if (table == "___KUV03_OBJECTS") return BuildGemObject(n);
     if (n != kPastScrollObject || (table != "___KUV03PAST01_OBJECTS" && table != "___KUV03PAST02_OBJECTS"))
         return nullptr;
     return BuildWaterSheet(kPastScrollPairs);

@@ -98,16 +98,19 @@ Archive MapTiles(const char* name, uint32_t ground, uint32_t street) {
 } // namespace
 
 std::vector<std::string> PauseArtFiles() {
-    return {"ava_pause.pvm", "map_icon.pvm", "map_qm.pvm", "map_jd_s.pvm", "map_jd_a.pvm", "map_jd_j.pvm"};
+    return {"ava_pause.pvm", "map_icon.pvm", "map_qm.pvm",     "map_jd_s.pvm",
+            "map_jd_a.pvm",  "map_jd_j.pvm", "map_past_s.pvm", "map_past_e.pvm"};
 }
 
 bool WritePauseArt(const std::string& folder) {
     paint::StartFace();
-    // The city's map, and the jungle's maps of its three areas (by the sea, behind the cave, the jungle).
-    return paint::WriteArchives(folder,
-                                {PauseSprites(), MapIcons(), MapTiles("map_qm", 0xFF30483Cu, 0xFF8C9488u),
-                                 MapTiles("map_jd_s", 0xFF305848u, 0xFFB0A070u),
-                                 MapTiles("map_jd_a", 0xFF283830u, 0xFF7C7060u),
-                                 MapTiles("map_jd_j", 0xFF205028u, 0xFF8C7C50u)},
-                                kFirstIndex);
+    // The city's map, the jungle's maps of its three areas (by the sea, behind the cave, the jungle) and
+    // the past's maps of its first two areas.
+    return paint::WriteArchives(
+        folder,
+        {PauseSprites(), MapIcons(), MapTiles("map_qm", 0xFF30483Cu, 0xFF8C9488u),
+         MapTiles("map_jd_s", 0xFF305848u, 0xFFB0A070u), MapTiles("map_jd_a", 0xFF283830u, 0xFF7C7060u),
+         MapTiles("map_jd_j", 0xFF205028u, 0xFF8C7C50u), MapTiles("map_past_s", 0xFF48583Cu, 0xFFA09070u),
+         MapTiles("map_past_e", 0xFF384850u, 0xFF8C8C7Cu)},
+        kFirstIndex);
 }

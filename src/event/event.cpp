@@ -448,6 +448,10 @@ void EV_SetCurrentEvent(int32_t event) {
     g_state.running = event;
 }
 
+int32_t EV_CurrentEvent() {
+    return g_state.running;
+}
+
 int32_t EV_HoldsFadeIn() {
     return g_state.cancel;
 }

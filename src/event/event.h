@@ -120,6 +120,8 @@ int32_t EV_CheckSeen(int32_t event);
 void EV_ResetSeen();
 // Sets the engine's running event number (-1: none).
 void EV_SetCurrentEvent(int32_t event);
+// The engine's running event number (-1: none).
+int32_t EV_CurrentEvent();
 // Not 0 while a skip is pending or was carried out: the story fade-in then ends at once.
 int32_t EV_HoldsFadeIn();
 

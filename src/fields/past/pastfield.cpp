@@ -7,20 +7,24 @@
 #include "content/modules.h"
 #include "event/event.h"
 #include "fenwold/debugtext.h"
+#include "fields/city/cityscenery.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/types.h"
+#include "objects/specialdraw.h"
 #include "orv/DataModule.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "render/stagelights.h"
 #include "setmanager.h"
 #include "soundqueue.h"
+#include "stageload.h"
 #include "task.h"
 
 namespace {
@@ -57,6 +61,12 @@ int32_t BackdropIndex(int32_t act) {
     return 3 * act + (act == 2 ? 2 : 0);
 }
 
+// The sea of acts 1 and 2: node strip 0, 23 nodes 128 apart, drawn 40 times side by side.
+constexpr VECTOR kSeaStripOrigin = {-2800.0f, -220.0f, -500.0f};
+constexpr uint8_t kSeaStripCopies = 40, kSeaStripNodes = 23;
+constexpr float kSeaStripSpacing = 128.0f, kSeaStripSway = 50.0f;
+constexpr float kSeaStripDepth = -7952.0f;
+
 void DrawBackdrop(int32_t act) {
     if (DrawsSkipped() || act < 0 || act >= kPastActs || CameraTaskWork == nullptr) return;
     OBJECT* sky = Element<OBJECT>(BoundTables.KUV03_OBJECTS, "___KUV03_OBJECTS", BackdropIndex(act));
@@ -78,16 +88,56 @@ void DrawBackdrop(int32_t act) {
     RestoreFog();
     SetNearFarClip(StageViewSettings.clipNear, StageViewSettings.clipFar);
     hxSetControlFlags(saved);
+    if (act == 1 || act == 2)
+        LateDrawCallback(PastSeaStripDraw, &GetQuadStripTable().header[0], kSeaStripDepth, 0);
 }
 
 void SkyDisplay(Task* task) {
     DrawBackdrop(task->work->userByte);
 }
 
+// The fog, backdrop clip, view clip and backdrop scale of each act by clip setting (near, middle, far
+// detail); the backdrop's far value is stored 3000 nearer than the table gives it.
+constexpr int32_t kClipSettings = 3;
+constexpr float kBackdropFarMargin = 3000.0f;
+struct ClipEntry {
+    LevelFogRecord fog;
+    float backdropNear, backdropFar;
+    float viewNear, viewFar;
+    VECTOR backdropScale;
+};
+constexpr ClipEntry Clip(float fogNear, float fogFar, uint32_t colour, float backFar, float viewFar) {
+    return ClipEntry{{fogNear, fogFar, colour, 1}, -1.0f, backFar, -1.0f, viewFar, {1.0f, 1.0f, 1.0f}};
+}
+constexpr ClipEntry kClipEntries[kPastActs][kClipSettings] = {
+    {Clip(-400.0f, -3500.0f, 0xFFC8D0D8u, -9000.0f, -3000.0f),
+     Clip(-300.0f, -2600.0f, 0xFFC8D0D8u, -9000.0f, -2200.0f),
+     Clip(-200.0f, -1800.0f, 0xFFC8D0D8u, -9000.0f, -1500.0f)},
+    {Clip(-300.0f, -3000.0f, 0xFFB0C0D0u, -9000.0f, -2500.0f),
+     Clip(-200.0f, -2200.0f, 0xFFB0C0D0u, -9000.0f, -1800.0f),
+     Clip(-150.0f, -1500.0f, 0xFFB0C0D0u, -9000.0f, -1200.0f)},
+    {Clip(-100.0f, -1800.0f, 0xFF201410u, -8000.0f, -1800.0f),
+     Clip(-80.0f, -1400.0f, 0xFF201410u, -8000.0f, -1400.0f),
+     Clip(-60.0f, -1000.0f, 0xFF201410u, -8000.0f, -1000.0f)},
+};
+
+void ApplyClipEntries(int32_t act) {
+    if (act < 0 || act >= kPastActs) return;
+    const int32_t d = ClipLevel < 0 ? 0 : ClipLevel >= kClipSettings ? kClipSettings - 1 : ClipLevel;
+    const ClipEntry& e = kClipEntries[act][d];
+    LevelFog = e.fog;
+    StageViewSettings.skyClipNear = e.backdropNear;
+    StageViewSettings.skyClipFar = e.backdropFar - kBackdropFarMargin;
+    StageViewSettings.clipNear = e.viewNear;
+    StageViewSettings.clipFar = e.viewFar;
+    StageViewSettings.skyScale = e.backdropScale;
+}
+
 void BgSetup(Task* task) {
     const int32_t act = PastAct();
     task->work->userByte = static_cast<uint8_t>(act);
     SetStageLightsFor(kPastLevel, act);
+    ApplyClipEntries(act);
 }
 
 Task* g_actTasks[kPastActTaskSlots] = {};
@@ -170,6 +220,13 @@ void ActSetup(Task* task) {
     ForcePlayerAction(0, kSettleAction);
     SetPlayerVelocity(0, 0.0f, 0.0f, 0.0f);
     CameraSetStartArea(kCameraStartArea);
+    QuadStripHeader& sea = GetQuadStripTable().header[0];
+    sea.origin = kSeaStripOrigin;
+    sea.userByte = kSeaStripCopies;
+    sea.count = kSeaStripNodes;
+    sea.size = kSeaStripSpacing;
+    sea.userFloat = kSeaStripSway;
+    InitNodeStrip(0);
 }
 
 // Ids of the scene-change volume: to act 1 and back to act 0.
