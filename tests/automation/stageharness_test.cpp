@@ -1,6 +1,7 @@
 // The stage harness on the test level: the stage is loaded and played through the game's own mode
 // machine, and the same pad script plays the same way again, on both devices.
 #include "content/testlevel.h"
+#include "leveltables.h"
 #include "stageharness.h"
 #include "testpaths.h"
 
@@ -46,6 +47,20 @@ TEST(StageHarness, TheTestLevelLoadsAndPlaysWithCharacter0) {
     EXPECT_GT(last.tasks, 0);
     stage.Step(10);
     EXPECT_EQ(stage.Trace().size(), static_cast<size_t>(kFramesToPlay + 10));
+}
+
+TEST(StageHarness, EachStageEntersByItsOwnEntranceNotTheLastOnesExit) {
+    {
+        Stage first(StageSetup{.level = kTestLevel, .entrance = 2});
+        ASSERT_TRUE(first.Ready());
+        first.Step(5);
+        EXPECT_EQ(GetEntrance(0), 2);
+        SetEntrance(5); // the level is left by another exit
+    }
+    Stage second(StageSetup{.level = kTestLevel});
+    ASSERT_TRUE(second.Ready());
+    second.Step(5);
+    EXPECT_EQ(GetEntrance(0), 0);
 }
 
 TEST(StageHarness, TheSamePadScriptPlaysTheSameTwice) {

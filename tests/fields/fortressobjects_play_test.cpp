@@ -229,8 +229,7 @@ TEST(FortressObjectsPlay, TheParkedBiplaneIsThereOnlyWhileFlyingAndNotGone) {
 
 TEST(FortressObjectsPlay, TheEggSeatStartsByTheEntranceAndTheCapsuleLaunchesArrivals) {
     for (const int32_t entrance : {0, 1}) {
-        SetEntrance(entrance);
-        Stage stage(StageSetup{.level = 29, .act = 3, .character = 0});
+        Stage stage(StageSetup{.level = 29, .act = 3, .character = 0, .entrance = entrance});
         ASSERT_TRUE(stage.Ready());
         stage.Step(200);
         Task* seat = Spawned(stage, FKEggSeatExec);
@@ -239,8 +238,7 @@ TEST(FortressObjectsPlay, TheEggSeatStartsByTheEntranceAndTheCapsuleLaunchesArri
         EXPECT_FLOAT_EQ(seat->work->position.y, 98.0f) << "its placement is ignored";
         EXPECT_EQ(seat->work->mode, FKSeatWaiting);
     }
-    SetEntrance(1);
-    Stage stage(StageSetup{.level = 29, .act = 5, .character = 0});
+    Stage stage(StageSetup{.level = 29, .act = 5, .character = 0, .entrance = 1});
     ASSERT_TRUE(stage.Ready());
     Task* cap = nullptr;
     for (int32_t i = 0; i < 400 && cap == nullptr; ++i) {

@@ -1,5 +1,6 @@
 // Character 6's lock-on weapon and homing shots, driven through the character's main task frame by frame
 // with the action button in its pad record, against small targets that register like enemies.
+#include "Advertise/gamestatus.h"
 #include "characters/players.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -41,6 +42,9 @@ class Q408Weapon : public ::testing::Test {
         InitCollisionLists();
         InitSpriteTaskPool(sprites_, kStageSpriteTasks);
         GetGameState() = GameStateWords{};
+        // The character's stage: its countdown starts at 3:00, so no test runs into the time-up.
+        GetGameState().character = kCountdownCharacter;
+        ResetTimer();
         PlayerPads[0] = PadRecord{};
         PadButtonMasks[0] = 0x402;
         q408_ = CreateTask(TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3, 1, Q408Main);

@@ -220,6 +220,7 @@ Stage::Stage(const StageSetup& setup) {
     ClearPlayerTables();
     SetCurrentCharacter(setup.character);
     SetLevelAct(setup.level, setup.act);
+    SetEntrance(setup.entrance);
     LoadObjectTexLists(0);
     StageStateReset();
     ModeWord = setup.mode;

@@ -13,8 +13,8 @@
 //   process; it is shut down at exit.
 // - Each Stage then enters its level as the menus' stage choice does (top mode 9, the in-stage entry
 //   state), so the game's own mode machine runs the real StageLoad and StageStart in the first frames,
-//   with the given character, level and act. Game state, heap, tasks and the random seed are reset first,
-//   so two Stages with the same set-up play the same.
+//   with the given character, level, act and entrance. Game state, heap, tasks and the random seed are
+//   reset first, so two Stages with the same set-up play the same.
 // - Step(n) runs n main-loop frames through MainLoopPass, the call the program's loop makes, with the
 //   pad script standing in for port 0 (format in host/automation_pads.h; frame 1 holds its first step).
 // - Trace() is the frame trace (format in frametrace.h) of every frame stepped so far, parsed.
@@ -49,7 +49,9 @@ struct StageSetup {
     int32_t level = kTestLevel;
     int32_t act = 0;
     int32_t character = 0;
-    int32_t mode = 9;      // the top-level mode the level is entered in: 9 from the menus, 10 mission play
+    int32_t entrance =
+        0;            // the entrance the level is entered by (SetEntrance); not kept from an earlier Stage
+    int32_t mode = 9; // the top-level mode the level is entered in: 9 from the menus, 10 mission play
     std::string pads = {}; // pad script text; empty: port 0 stays released
     Device device = Device::Null;
     // Where the game's screenshot call (WriteScreenshotIfRequested, made at shut-down) writes the last
