@@ -9,10 +9,3 @@ int32_t PastFieldMapLoad(int32_t) {
 }
 void PastFieldMapDraw(int32_t, float, float, float) {}
 void PastFieldMapFree(int32_t) {}
-
-#include "fields/jungle/jdpeople.h"
-
-// The jungle form of the townspeople is not built yet: no jungle walker can be made.
-int32_t JDTownspersonSetup(Task*, int32_t) {
-    return 0;
-}
