@@ -11,6 +11,9 @@
 #include "data/fieldtables.h"
 #include "fields/city/cityfield.h"
 #include "fields/city/cityhints.h"
+#include "fields/city/citypeople.h"
+#include "fields/city/citytraffic.h"
+#include "fields/city/citywalkers.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/jungle/jdhints.h"
 #include "fields/past/pastfield.h"
@@ -22,6 +25,9 @@
 #include "stages/tolviskbridge.h"
 #include "stages/tolviskripples.h"
 #include "task.h"
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -181,6 +187,56 @@ void BM_CityFieldTasksAndHintActors(benchmark::State& state) {
     timer.Report();
 }
 BENCHMARK(BM_CityFieldTasksAndHintActors)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The city's area 0 as Brudo (who sees the traffic): one frame of the 15 walkers, the four cars and 20
+// placed people (the layout's and more of "O PEOPLE" round player 1, all within the posed distance), as a
+// share of the 16.7 ms frame. Each iteration plays a main-loop frame untimed, then times one more call
+// of the walker group's, the traffic's and each placed person's exec.
+void BM_CityAreaZeroPeopleAndTraffic(benchmark::State& state) {
+    stageharness::Stage stage({.level = kQMFirstLevel, .act = 0, .character = 3});
+    if (!stage.Ready()) {
+        state.SkipWithError("the city did not start");
+        return;
+    }
+    stage.Step(220); // the title card and the fade
+    const VECTOR at = PlayerTaskWorks[0]->position;
+    const int32_t messages = QMPlacedMessageCount();
+    int32_t standing = 0;
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+        standing += t->exec == PeopleExec ? 1 : 0;
+    for (int32_t n = standing; n < 20 && messages > 0; ++n) {
+        Task* t = CreateTask(TaskFlagTaskWork, 3, PeopleLoad);
+        if (t == nullptr) break;
+        const float a = 0.3f * static_cast<float>(n);
+        t->work->position = {at.x + 60.0f * std::cos(a), at.y, at.z + 60.0f * std::sin(a)};
+        t->work->angle.x = n % kPeopleModels;
+        t->work->scale.z = static_cast<float>(n % messages);
+    }
+    stage.Step(2);
+    Task* group = QMPeopleManagerGroup();
+    Task* traffic = QMTrafficTask();
+    std::vector<Task*> placed;
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+        if (t->exec == PeopleExec) placed.push_back(t);
+    const WalkerGroup* g = GetWalkerGroup(group);
+    if (g == nullptr || g->live != 15 || traffic == nullptr || placed.size() != 20) {
+        state.SkipWithError("the walkers, the traffic or the 20 placed people are missing");
+        return;
+    }
+    FrameTimer timer(state);
+    for (auto _ : state) {
+        stage.Step(1);
+        timer.Time([&] {
+            group->exec(group);
+            traffic->exec(traffic);
+            for (Task* t : placed)
+                t->exec(t);
+        });
+    }
+    state.counters["walkers"] = g->live;
+    timer.Report();
+}
+BENCHMARK(BM_CityAreaZeroPeopleAndTraffic)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The jungle field's act 0 (the waterfall scroll, the sea strip, the steam and three hint actors): one
 // frame of the field's master and background tasks and of the three hint actors, as a share of the

@@ -55,6 +55,7 @@ struct StoryRecord {
     int16_t entrance;
     int16_t savedPosition;      // level * 256 + act
     int16_t pendingDestination; // level * 256 + act, or -1
+    int8_t mark = 0;            // set to 2 by some story scenes of the hub fields; not saved
 };
 
 // A story scene: set-up and scene routines of the hub-field story code.

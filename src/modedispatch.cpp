@@ -15,6 +15,7 @@
 #include "lib3d/levelfog.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/storymodules.h"
 #include "orv/AppMain.h"
 #include "orv/ControllerManager.h"
 #include "pad.h"
@@ -96,6 +97,26 @@ void StartStoryFor(int32_t character) {
     SetCurrentCharacter(character);
     StartStory(character);
     GetStoryEntryPosition();
+}
+
+// The debug select plays a hub field in story mode when the chosen character's story has not begun and
+// its first step begins at the chosen level and act (so that step's scenes run); any other choice plays
+// free, as before.
+void EnterStageFromSelect() {
+    const GameStateWords& g = GetGameState();
+    const int32_t character = GetCurrentCharacter();
+    const StoryModule* module =
+        character >= 0 && character < kStorySlots ? GetStoryModule(character) : nullptr;
+    const StoryRecord& record =
+        GetStoryProgress().records[character >= 0 && character < kStorySlots ? character : 0];
+    if (module != nullptr && module->rowCount > 0 && record.step == 0 && record.scene == 0 &&
+        GetStoryProgress().lastStory == 0 && GetLevelClass() == LevelClassField &&
+        module->rows[0].scenario != nullptr && module->rows[0].level == g.level &&
+        module->rows[0].act == g.act) {
+        StartStoryFor(character);
+        PrepareStoryScene();
+    }
+    EnterStage();
 }
 
 void StartStoryFromSave() {
@@ -311,7 +332,7 @@ void RunMode() {
                 if (g_selectEntersMission)
                     EnterMission();
                 else
-                    EnterStage();
+                    EnterStageFromSelect();
             }
             return;
         case TopModeStoryStage:

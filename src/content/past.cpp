@@ -3,8 +3,10 @@
 #include "collision/landtable.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
+#include "content/pastpeople.h"
 #include "fields/past/pastfield.h"
 #include "fields/past/pastgems.h"
+#include "fields/past/pastpeople.h"
 #include "fields/past/pastprops.h"
 #include "fields/past/pastscenery.h"
 #include "lib3d/types.h"
@@ -52,7 +54,7 @@ const LE kEntries[] = {
     Later("C CUBE"),
     Later("OTTOTTO"),
     Later("CMN KUSA"),
-    Later("O PEOPLE"),
+    {kWork, 3, 0, 0.0f, 0, PastPeopleLoad, "O PEOPLE"},
     {kWork, 3, kOwn, 1000000.0f, 0, PastSmallGemLoad, "O C GLINDER"}, // 19
     {kWork, 3, kOwn, 1000000.0f, 0, PastGreatGemLoad, "O M GLINDER"}, // 20
     {kWork, 3, kOwn, 490000.0f, 0, PastLampLoad, "O JWOLAMP"},        // 21
@@ -129,6 +131,8 @@ LANDTABLE* BuildAct(int32_t act) {
         spots.push_back({entrances[i].x, entrances[i].y, entrances[i].z});
     for (const Placement& p : kPlacements)
         if (p.act == act) spots.push_back({p.row.x, p.row.y, p.row.z});
+    for (const LayoutRow& row : PastPeopleRows(act))
+        spots.push_back({row.x, row.y, row.z});
     float floorY = spots[0].y, x0 = spots[0].x, x1 = x0, z0 = spots[0].z, z1 = z0;
     for (const Spot& s : spots) {
         floorY = std::min(floorY, s.y);
@@ -156,6 +160,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     for (const Placement& p : kPlacements)
         if (p.act == act) rows.push_back(p.row);
+    for (const LayoutRow& row : PastPeopleRows(act))
+        rows.push_back(row);
     return rows;
 }
 
@@ -262,5 +268,5 @@ bool WritePastFiles(const std::string& folder) {
         if (!WriteStemLayoutFiles(folder, stem.c_str(), "TO", BuildLayoutImage(&kList, ActRows(act))))
             return false;
     }
-    return true;
+    return WritePastPeopleFiles(folder);
 }

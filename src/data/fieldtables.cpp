@@ -13,8 +13,10 @@ FieldActorRecord JungleActors[8];
 PastActorRecord PastActors[9];
 PeopleModel CityPeopleModels[26];
 PeopleMotionSet CityPeopleMotions[6];
+PeopleModel JunglePeopleModels[3];
+PeopleMotionSet JunglePeopleMotions[2];
 PeopleModel PastPeopleModels[3];
-PastPeopleMotionSet PastPeopleMotions[3];
+PeopleMotionSet PastPeopleMotions[3];
 TimeOfDayTexture CityTimeTexturesAct1[1];
 TimeOfDayTexture CityTimeTexturesAct3[5];
 TimeOfDayTexture CityTimeTexturesAct4[2];
@@ -359,6 +361,28 @@ void FillJungle() {
         JunglePeopleNodes[i] = K02Obj(27 + i);
     JunglePeopleNodes[11] = K02Obj(41);
     JunglePeopleNodes[12] = K02Obj(40);
+    // The townspeople: models 0 and 1 of body kind 0, model 2 of kind 1; each kind's four motions from
+    // the field's motion table (8-11 and 12-15).
+    for (int i = 0; i < 3; ++i)
+        JunglePeopleModels[i] =
+            PeopleModel{K02Obj(27 + i), BoundAs<TEXLIST>(B.KUV02_TEXLISTS, kJungle, "___KUV02_TEXLISTS", 21),
+                        i == 2 ? 1u : 0u};
+    struct JungleKind {
+        float height, look, speed, y, a, b;
+    };
+    constexpr JungleKind jungleKinds[2] = {{8.7f, 12.5f, 0.33f, 7.8f, 3.4f, 6.1f},
+                                           {7.15f, 11.8f, 0.3f, 7.0f, 3.8f, 5.1f}};
+    constexpr float jungleSteps[4] = {0.5f, 0.5f, 1.0f, 1.0f};
+    for (int k = 0; k < 2; ++k) {
+        PeopleMotionSet& s = JunglePeopleMotions[k];
+        for (int m = 0; m < 4; ++m)
+            s.motions[m] = MotionSpeed{
+                BoundAs<MOTION>(B.KUV02_MOTIONS, kJungle, "___KUV02_MOTIONS", 8 + 4 * k + m), jungleSteps[m]};
+        s.heightOffset = jungleKinds[k].height;
+        s.lookHeight = jungleKinds[k].look;
+        s.walkSpeed = jungleKinds[k].speed;
+        s.shape = ActorShape(0x06, jungleKinds[k].y, jungleKinds[k].a, jungleKinds[k].b);
+    }
 }
 
 void FillPast() {
@@ -381,16 +405,18 @@ void FillPast() {
         PastActNodes[1][i] = PastNodeRecord{
             Obj(B.KUV03PAST02_OBJECTS, kPast, "___KUV03PAST02_OBJECTS", act2[i]), 258, 61, 14, 0, 0};
     }
+    // Slots 0-3 (idle, talking, walking, flinch) take the field's motions 0, 2, 1 and 3; per kind the
+    // height offset, look height and walk speed.
     constexpr int32_t motions[4] = {0, 2, 1, 3};
     constexpr float speeds[3][3] = {{7.0f, 8.0f, 0.24f}, {7.0f, 9.0f, 0.24f}, {7.0f, 9.5f, 0.32f}};
     for (int k = 0; k < 3; ++k) {
-        PastPeopleMotionSet& s = PastPeopleMotions[k];
+        PeopleMotionSet& s = PastPeopleMotions[k];
         for (int m = 0; m < 4; ++m)
             s.motions[m] =
                 MotionSpeed{BoundAs<MOTION>(B.KUV03_MOTIONS, kPast, "___KUV03_MOTIONS", motions[m]), 0.5f};
-        s.walkSpeed = speeds[k][0];
-        s.runSpeed = speeds[k][1];
-        s.turn = speeds[k][2];
+        s.heightOffset = speeds[k][0];
+        s.lookHeight = speeds[k][1];
+        s.walkSpeed = speeds[k][2];
         s.shape = ActorShape(0x06, 7.0f, 4.0f, 5.0f);
     }
 }

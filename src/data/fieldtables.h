@@ -50,15 +50,14 @@ struct PeopleMotionSet {
     float heightOffset, lookHeight, walkSpeed;
     CollisionShape shape;
 };
-struct PastPeopleMotionSet {
-    MotionSpeed motions[4];
-    float walkSpeed, runSpeed, turn;
-    CollisionShape shape;
-};
 extern PeopleModel CityPeopleModels[26];
 extern PeopleMotionSet CityPeopleMotions[6];
+// The jungle's and the past's townspeople use the first four motion slots: 0 idle, 1 talking, 2 walking,
+// 3 flinch.
+extern PeopleModel JunglePeopleModels[3];
+extern PeopleMotionSet JunglePeopleMotions[2];
 extern PeopleModel PastPeopleModels[3];
-extern PastPeopleMotionSet PastPeopleMotions[3];
+extern PeopleMotionSet PastPeopleMotions[3];
 
 // Time-of-day texture switch: material `material` of the node's model takes textureIds[time of day].
 struct TimeOfDayTexture {

@@ -2,6 +2,7 @@
 // act 1, the carried key at entry, the per-act scenery and display, the hint actors and walkers, the well,
 // the pyramid, the whirlwind and a key at a lock.
 #include "content/jungle.h"
+#include "fields/city/citypeople.h"
 #include "fields/fieldentry.h"
 #include "fields/jungle/jdchangers.h"
 #include "fields/jungle/jdcommon.h"
@@ -22,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -160,6 +163,44 @@ TEST(JDFieldPlay, ActTwoReadsTheWalkerPathsAndActThreeHasNoScenery) {
     for (int32_t n = 0; n < kJDActTaskSlots; ++n)
         EXPECT_EQ(JDFieldActTask(n), nullptr) << "slot " << n;
     EXPECT_EQ(JDWalkerGroup(), nullptr);
+}
+
+TEST(JDFieldPlay, ActTwoWalkersFollowTheirPathsAndStopForPlayerOne) {
+    Stage stage(StageSetup{.level = 33, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kIntroFrames);
+    const Task* group = JDWalkerGroup();
+    ASSERT_NE(group, nullptr);
+    std::vector<Task*> walkers;
+    for (Task* t = group->child; t != nullptr; t = t->next)
+        walkers.push_back(t);
+    ASSERT_EQ(walkers.size(), size_t(kJDWalkers)) << "the five walkers of path_jd.bin, messages N to N + 4";
+    std::vector<VECTOR> before;
+    for (const Task* t : walkers) {
+        EXPECT_EQ(t->exec, PeopleExec);
+        before.push_back(t->work->position);
+    }
+    stage.StepLogicFrames(60);
+    for (size_t i = 0; i < walkers.size(); ++i) {
+        const VECTOR& a = before[i];
+        const VECTOR& b = walkers[i]->work->position;
+        const float moved = std::hypot(b.x - a.x, b.z - a.z);
+        EXPECT_GT(moved, 5.0f) << "walker " << i << " walks (0.5 x kind speed a frame)";
+        EXPECT_LT(moved, 0.5f * 0.33f * 60.0f + 0.01f) << "walker " << i;
+    }
+    // Player 1 right beside walker 0: it stops; once the player is far again it walks on.
+    Task* w0 = walkers[0];
+    SetPlayerPosition(0, w0->work->position.x + 3.0f, w0->work->position.y, w0->work->position.z);
+    stage.StepLogicFrames(40);
+    const PeopleState* st = GetPeopleState(w0);
+    ASSERT_NE(st, nullptr);
+    EXPECT_EQ(st->next, 0) << "idle while player 1 is within its radius + 10";
+    const VECTOR held = w0->work->position;
+    stage.StepLogicFrames(20);
+    EXPECT_FLOAT_EQ(w0->work->position.x, held.x);
+    SetPlayerPosition(0, w0->work->position.x + 300.0f, w0->work->position.y, w0->work->position.z);
+    stage.StepLogicFrames(40);
+    EXPECT_EQ(st->next, 2) << "walks again beyond its radius + 20";
 }
 
 TEST(JDFieldPlay, WellTopSendsPlayerOneDownToLadderPointTen) {

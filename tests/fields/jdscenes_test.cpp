@@ -111,6 +111,25 @@ TEST_F(JDScenes, ThePositionTestReadsPlayerOneOnly) {
     }
 }
 
+TEST_F(JDScenes, MarkingScenesSetTheStoryRecordsMarkToTwo) {
+    struct Case {
+        const StoryScenario& row;
+        int32_t character;
+        int16_t step, scene, act;
+        int8_t mark;
+    };
+    const Case cases[] = {{JDSceneTorvo9, 0, 9, 0, 0, 2},  // mark; save
+                          {JDSceneBrudo6, 3, 6, 3, 1, 2},  // mark; flag +280, -283, -84
+                          {JDSceneTorvo9, 0, 9, 1, 0, 0}}; // scene 1 marks nothing
+    for (const Case& c : cases) {
+        StoryRecord& r = Begin(c.character, c.step, c.scene, c.act);
+        r.mark = 0;
+        c.row.scene(r.scene);
+        EXPECT_EQ(r.mark, c.mark) << c.character << " step " << c.step << " scene " << c.scene;
+        EXPECT_EQ(r.scene, c.scene + 1);
+    }
+}
+
 TEST_F(JDScenes, TheLastStorysThirdStepDoesNothingAfterScene2) {
     EventSeenFlags[249] = EventSeenFlags[250] = 1;
     StoryRecord& r = Begin(0, 3, 2, 2);

@@ -83,6 +83,18 @@ const MotionSpeed& Slot(const PeopleState* st, int32_t motion) {
     return st->kind->motions[motion >= 0 && motion < 7 ? motion : 0];
 }
 
+const PeopleVariant kCityVariant = {CityPeopleModels,
+                                    kPeopleModels,
+                                    CityPeopleMotions,
+                                    6,
+                                    kPeopleIdle2 + 1,
+                                    kPeopleTalk0,
+                                    2,
+                                    kPeopleWalk,
+                                    kPeopleFlinch,
+                                    WalkerWalkMotion,
+                                    QMPlacedMessageCount};
+
 int32_t AlwaysTalk(Task*) {
     return 1;
 }
@@ -194,17 +206,40 @@ Task* QMPeopleManagerGroup() {
     return g_manager != nullptr ? GroupOf(g_manager) : nullptr;
 }
 
-void PeopleLoad(Task* task) {
+const PeopleVariant& CityPeopleVariant() {
+    return kCityVariant;
+}
+
+int32_t PeopleRandomIdle(const PeopleState* st) {
+    return st->variant->idles > 1 ? static_cast<int32_t>(Random01() * static_cast<float>(st->variant->idles))
+                                  : 0;
+}
+
+bool PeopleIsTalk(const PeopleState* st, int32_t motion) {
+    return motion >= st->variant->talk && motion < st->variant->talk + st->variant->talks;
+}
+
+bool PeoplePlace(Task* task, const PeopleVariant& variant, int32_t firstMotion) {
     TaskWork* w = task->work;
     const int32_t message = MessageNumber(w);
-    if (w->scale.z < 0.0f || message >= QMPlacedMessageCount()) return;
-    if (PeopleSetup(task, RandomIdle()) == 0) return;
+    if (w->scale.z < 0.0f || message >= variant.placedCount()) return false;
+    if (PeopleSetupFor(task, variant, firstMotion) == 0) return false;
     CreateCollision(task, &GetPeopleState(task)->kind->shape, 1, kPlacedCollisionKind);
     GetPeopleState(task)->preStep = AlwaysTalk;
     task->destructor = PeopleDestructor;
+    return true;
+}
+
+void PeopleLoad(Task* task) {
+    if (task->work->scale.z < 0.0f || MessageNumber(task->work) >= QMPlacedMessageCount()) return;
+    PeoplePlace(task, kCityVariant, RandomIdle());
 }
 
 int32_t PeopleSetup(Task* task, int32_t firstMotion) {
+    return PeopleSetupFor(task, kCityVariant, firstMotion);
+}
+
+int32_t PeopleSetupFor(Task* task, const PeopleVariant& variant, int32_t firstMotion) {
     TaskWork* w = task->work;
     auto* st = static_cast<PeopleState*>(GameCalloc(1, sizeof(PeopleState)));
     auto* hint = static_cast<HintRecord*>(GameCalloc(1, sizeof(HintRecord)));
@@ -213,9 +248,12 @@ int32_t PeopleSetup(Task* task, int32_t firstMotion) {
         GameFree(hint);
         return 0;
     }
-    const int32_t model = w->angle.x >= 0 && w->angle.x < kPeopleModels ? w->angle.x : 0;
-    st->model = &CityPeopleModels[model];
-    st->kind = &CityPeopleMotions[st->model->bodyKind < 6 ? st->model->bodyKind : 0];
+    const int32_t model = w->angle.x >= 0 && w->angle.x < variant.modelCount ? w->angle.x : 0;
+    st->variant = &variant;
+    st->model = &variant.models[model];
+    st->kind =
+        &variant
+             .kinds[st->model->bodyKind < static_cast<uint32_t>(variant.kindCount) ? st->model->bodyKind : 0];
     if (w->scale.x < kMinRange) w->scale.x = kPeopleDefaultRange;
     w->user1.f = 0.0f;
     w->angle.x = -1;
@@ -263,22 +301,16 @@ void PeopleStep(Task* task) {
     }
     if (st->preStep == nullptr || st->preStep(task) != 0) PeopleTalk(task);
     if (st->current == st->next) {
+        const PeopleVariant& v = *st->variant;
         int32_t shown = 1;
-        switch (st->current) {
-        case kPeopleTalk0:
-        case kPeopleTalk1:
+        if (PeopleIsTalk(st, st->current))
             shown = PeopleTalkMotion(task);
-            break;
-        case kPeopleWalk:
-            shown = WalkerWalkMotion(task);
-            break;
-        case kPeopleFlinch:
+        else if (st->current == v.walk)
+            shown = v.walkMotion != nullptr ? v.walkMotion(task) : 1;
+        else if (st->current == v.flinch)
             shown = PeopleFlinchMotion(task);
-            break;
-        default:
+        else
             shown = PeopleIdleMotion(task);
-            break;
-        }
         if (shown == 0) return;
     } else {
         w->user1.f += st->blendRate;
@@ -294,11 +326,11 @@ void PeopleStep(Task* task) {
 void PeopleTalk(Task* task) {
     TaskWork* w = task->work;
     PeopleState* st = GetPeopleState(task);
-    if (st->next == kPeopleFlinch) return;
+    if (st->next == st->variant->flinch) return;
     if (HitByAttack(w)) {
-        if (st->next != kPeopleTalk0 && st->next != kPeopleTalk1) EndCurrentTalk();
+        if (!PeopleIsTalk(st, st->next)) EndCurrentTalk();
         st->back = st->next;
-        Blend(w, st, kPeopleFlinch, 0.0f, kFlinchBlendRate);
+        Blend(w, st, st->variant->flinch, 0.0f, kFlinchBlendRate);
         return;
     }
     const TaskWork* player = PlayerTaskWorks[0];
@@ -307,7 +339,8 @@ void PeopleTalk(Task* task) {
         return;
     }
     if (w->userByte == 0) return;
-    Blend(w, st, kPeopleTalk0 + (host::rand() & 1), 0.0f, kBlendRate);
+    const int32_t talk = st->variant->talks > 1 ? st->variant->talk + (host::rand() & 1) : st->variant->talk;
+    Blend(w, st, talk, 0.0f, kBlendRate);
     HintRecord fresh{};
     if (FindFieldHint(MessageNumber(w), &fresh) != 0) *st->hint = fresh;
     SetMessageBusyFlag(&w->mode);
@@ -326,7 +359,7 @@ int32_t PeopleIdleMotion(Task* task) {
     st->animate = w->scale.y < kPeoplePosedWithin ? 1 : 0;
     if (w->user1.f > LastFrame(m.motion)) {
         if (Random01() < kIdleChange)
-            Blend(w, st, RandomIdle(), m.speed, kBlendRate);
+            Blend(w, st, PeopleRandomIdle(st), m.speed, kBlendRate);
         else
             w->user1.f = 0.0f;
     }
@@ -338,10 +371,10 @@ int32_t PeopleTalkMotion(Task* task) {
     PeopleState* st = GetPeopleState(task);
     const MotionSpeed& m = Slot(st, st->current);
     w->user1.f += m.speed;
-    if ((st->next == kPeopleTalk0 || st->next == kPeopleTalk1) && w->mode == 0) {
+    if (PeopleIsTalk(st, st->next) && w->mode == 0) {
         EndCurrentTalk();
         ClearPlayerLookAt(0);
-        Blend(w, st, RandomIdle(), 0.0f, kBlendRate);
+        Blend(w, st, PeopleRandomIdle(st), 0.0f, kBlendRate);
         return 1;
     }
     if (w->user1.f > LastFrame(m.motion)) w->user1.f = 0.0f;

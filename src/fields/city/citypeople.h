@@ -35,7 +35,24 @@ inline constexpr int32_t kPeopleModels = 26;
 inline constexpr int32_t kStoryFlagLastStory = 88;
 inline constexpr int32_t kStoryFlagPeopleMove = 484; // people keep moving during that cutscene
 
+// What differs between the fields' townspeople: their models and body kinds (a kind's motion slots are
+// indexed by the motion numbers below), the motion numbers, the walk handler and the number N of the
+// placed people's messages of the installed message file. The city's motions are the enum above.
+struct PeopleVariant {
+    const PeopleModel* models;
+    int32_t modelCount;
+    const PeopleMotionSet* kinds;
+    int32_t kindCount;
+    int32_t idles;       // idle motions 0 to idles - 1
+    int32_t talk, talks; // the first talk motion and the number of them
+    int32_t walk, flinch;
+    int32_t (*walkMotion)(Task*);
+    int32_t (*placedCount)();
+};
+const PeopleVariant& CityPeopleVariant();
+
 struct PeopleState {
+    const PeopleVariant* variant;
     int32_t current, next, back; // current and next motion, the motion to return to after a flinch
     const PeopleModel* model;
     const PeopleMotionSet* kind;
@@ -70,6 +87,15 @@ void PeopleLoad(Task* task);
 // The common set-up of a placed person or walker with its first motion: 1, or 0 when its message does
 // not apply or memory ran out (nothing kept).
 int32_t PeopleSetup(Task* task, int32_t firstMotion);
+// The same for another field's townspeople.
+int32_t PeopleSetupFor(Task* task, const PeopleVariant& variant, int32_t firstMotion);
+// A placed person of a field ("O PEOPLE"): made, with its collision, once its message number is below
+// the variant's N and the set-up succeeds at the first motion; false (try again next frame) otherwise.
+bool PeoplePlace(Task* task, const PeopleVariant& variant, int32_t firstMotion);
+// A random idle motion of the person's field (0 when it has one idle).
+int32_t PeopleRandomIdle(const PeopleState* st);
+// Whether the motion is one of the person's talk motions.
+bool PeopleIsTalk(const PeopleState* st, int32_t motion);
 void PeopleExec(Task* task);
 void PeopleEventWait(Task* task);
 void PeopleStep(Task* task);

@@ -31,6 +31,8 @@ constexpr float kAngleScale = 65536.0f / 6.283184f;
 constexpr int32_t kTurnLimit = 2730;
 constexpr float kCrowdGap = 10.0f, kCrowdMargin = 5.0f;
 constexpr int32_t kCrowdCount = 4;
+const WalkerStyle kCityStyle = {&CityPeopleVariant(), kWalkFactor, kTurnLimit, kCrowdGap,
+                                kCrowdMargin,         kCrowdCount, false,      false};
 constexpr int32_t kNoNeighbourLane = -5;
 constexpr float kStopWithin = 10.0f, kWalkBeyond = 20.0f;
 constexpr float kStopBlendRate = 1.0f / 30.0f;
@@ -55,7 +57,8 @@ WalkerState* Walker(const Task* task) {
 }
 
 float K(const Task* task) {
-    return GetPeopleState(task)->kind->walkSpeed * kWalkFactor;
+    const PeopleState* st = GetPeopleState(task);
+    return st->kind->walkSpeed * st->walker->group->style->walkFactor;
 }
 
 const StreetPoint& Point(const WalkerState* ws, int32_t i) {
@@ -149,8 +152,15 @@ WalkerGroup* GetWalkerGroup(const Task* task) {
                                                      : nullptr;
 }
 
+const WalkerStyle& CityWalkerStyle() {
+    return kCityStyle;
+}
+
 Task* WalkerGroupLoad(int32_t area) {
-    const WalkerTable* t = QMWalkerTable(area);
+    return WalkerGroupLoadWith(QMWalkerTable(area), kCityStyle, area);
+}
+
+Task* WalkerGroupLoadWith(const WalkerTable* t, const WalkerStyle& style, int32_t area) {
     if (t == nullptr) return nullptr;
     auto* g = static_cast<WalkerGroup*>(GameCalloc(1, sizeof(WalkerGroup)));
     Task* task = g != nullptr ? CreateTask(TaskFlagWork4, kGroupLevel, WalkerGroupRun) : nullptr;
@@ -160,6 +170,8 @@ Task* WalkerGroupLoad(int32_t area) {
     }
     task->work4->words[0].p = g;
     task->destructor = WalkerGroupDestructor;
+    g->table = t;
+    g->style = &style;
     g->count = static_cast<uint32_t>(t->points);
     g->area = area;
     g->toCreate = t->walkers;
@@ -173,10 +185,10 @@ Task* WalkerGroupLoad(int32_t area) {
 
 void WalkerGroupCreate(Task* manager) {
     WalkerGroup* g = GetWalkerGroup(manager);
-    const WalkerTable* t = QMWalkerTable(g->area);
+    const WalkerTable* t = g->table;
     const int32_t last = g->points[g->count - 1].distance;
     const int32_t spacing = last / t->walkers;
-    const auto placed = static_cast<uint8_t>(QMPlacedMessageCount());
+    const auto placed = static_cast<uint8_t>(g->style->people->placedCount());
     for (int32_t n = t->walkers; n >= 1; --n) {
         const float c = static_cast<float>(host::rand()) / 32768.0f;
         Task* child = CreateChildTask(TaskFlagTaskWork, PeopleExec, manager);
@@ -185,7 +197,9 @@ void WalkerGroupCreate(Task* manager) {
         const auto s = static_cast<int16_t>((c + static_cast<float>(n - 1)) * static_cast<float>(spacing));
         const int32_t lane = host::rand() % kWalkerLanes;
         const int32_t message = static_cast<uint8_t>(row.message + placed);
-        const int32_t direction = s < static_cast<float>(last) * 0.5f ? 1 : -1;
+        const int32_t direction = g->style->alternate                   ? ((n - 1) & 1 ? 1 : -1)
+                                  : s < static_cast<float>(last) * 0.5f ? 1
+                                                                        : -1;
         if (WalkerSetup(child, g, row.model, message, direction, lane, s) == 0) continue;
         WalkerInsertSorted(g, child);
         ++g->live;
@@ -200,7 +214,8 @@ int32_t WalkerSetup(Task* task, WalkerGroup* group, int32_t model, int32_t messa
         w->angle.x = model;
         w->scale.z = static_cast<float>(message);
     }
-    if (ws == nullptr || PeopleSetup(task, kPeopleWalk) == 0) {
+    const PeopleVariant& people = *group->style->people;
+    if (ws == nullptr || PeopleSetupFor(task, people, people.walk) == 0) {
         GameFree(ws);
         FreeTask(task);
         return 0;
@@ -328,17 +343,17 @@ void WalkerRetarget(Task* task, float s) {
 int32_t WalkerAvoidPlayer(Task* task) {
     TaskWork* w = task->work;
     PeopleState* st = GetPeopleState(task);
-    if (st->next == kPeopleTalk0 || st->next == kPeopleTalk1 || st->next == kPeopleFlinch) return 0;
+    const int32_t walk = st->variant->walk;
+    if (PeopleIsTalk(st, st->next) || st->next == st->variant->flinch) return 0;
     if (w->scale.x < w->scale.y) return 0;
     WalkerKeepLane(task);
     const PlayerWork* pw = GetPlayerWork(0);
     const float r = pw != nullptr ? pw->params.radius : 0.0f;
     int32_t next = st->next;
-    if (st->next == kPeopleWalk) {
-        if (w->scale.y < (r + kStopWithin) * (r + kStopWithin))
-            next = static_cast<int32_t>(static_cast<float>(host::rand()) / 32768.0f * 3.0f);
+    if (st->next == walk) {
+        if (w->scale.y < (r + kStopWithin) * (r + kStopWithin)) next = PeopleRandomIdle(st);
     } else if (w->scale.y > (r + kWalkBeyond) * (r + kWalkBeyond)) {
-        next = kPeopleWalk;
+        next = walk;
     }
     if (next == st->next) return 1;
     st->next = next;
@@ -350,9 +365,10 @@ int32_t WalkerAvoidPlayer(Task* task) {
 
 void WalkerKeepLane(Task* task) {
     WalkerState* ws = Walker(task);
+    const WalkerStyle& style = *ws->group->style;
     WalkerResort(task);
-    if (ws->s > kCrowdMargin && ws->s < LastDistance(ws) - kCrowdMargin &&
-        WalkerCountAhead(task, kCrowdGap) >= kCrowdCount) {
+    if (ws->s > style.crowdMargin && ws->s < LastDistance(ws) - style.crowdMargin &&
+        WalkerCountAhead(task, style.crowdGap) >= style.crowdCount) {
         ws->direction = static_cast<int8_t>(-ws->direction);
         WalkerRetarget(task, ws->s + static_cast<float>(ws->direction));
     }
@@ -371,11 +387,19 @@ void WalkerKeepLane(Task* task) {
 
 int32_t WalkerCountAhead(Task* task, float gap) {
     const WalkerState* ws = Walker(task);
+    const bool closed = ws->group->style->closed;
+    const float last = LastDistance(ws);
     int32_t n = 0;
-    for (const Task* t = Ahead(ws); t != nullptr; ++n) {
+    const Task* t = Ahead(ws);
+    if (t == nullptr && closed) t = ws->direction > 0 ? ws->group->first : ws->group->last;
+    while (t != nullptr && t != task) {
         const WalkerState* other = Walker(t);
-        if (std::fabs(other->s - ws->s) >= gap) break;
+        float ahead = (other->s - ws->s) * static_cast<float>(ws->direction);
+        if (closed && ahead < 0.0f) ahead += last; // beyond the wrap
+        if (std::fabs(ahead) >= gap) break;
+        ++n;
         t = ws->direction > 0 ? other->next : other->prev;
+        if (t == nullptr && closed) t = ws->direction > 0 ? ws->group->first : ws->group->last;
     }
     return n;
 }
@@ -429,16 +453,27 @@ int32_t WalkerWalkMotion(Task* task) {
     const float at = static_cast<float>(Point(ws, ws->segment).distance);
     if (ws->direction > 0 ? at <= ws->s : at >= ws->s) {
         const int32_t next = ws->segment + ws->direction;
-        if (next < 0 || next >= static_cast<int32_t>(ws->group->count)) {
+        const int32_t count = static_cast<int32_t>(ws->group->count);
+        if ((next < 0 || next >= count) && ws->group->style->closed) {
+            // The first and last points are one place: go on from the other end.
+            const float last = LastDistance(ws);
+            ws->s += ws->direction > 0 ? -last : last;
+            const int32_t from = ws->direction > 0 ? 1 : count - 2;
+            WalkerUnlink(task);
+            WalkerInsertSorted(ws->group, task);
+            WalkerAimAtPoint(task, from, ws->s, k);
+            ws->segment = static_cast<int16_t>(from);
+        } else if (next < 0 || next >= count) {
             ws->direction = static_cast<int8_t>(-ws->direction);
             WalkerRetarget(task, ws->s + static_cast<float>(ws->direction));
             return 1;
+        } else {
+            WalkerAimAtPoint(task, next, ws->s, k);
+            ws->segment = static_cast<int16_t>(next);
         }
-        WalkerAimAtPoint(task, next, ws->s, k);
-        ws->segment = static_cast<int16_t>(next);
     }
     WalkerTurnAndStep(task, ws->step * k);
-    const MotionSpeed& m = st->kind->motions[kPeopleWalk];
+    const MotionSpeed& m = st->kind->motions[st->variant->walk];
     w->user1.f += m.speed * ws->step;
     if (m.motion == nullptr || w->user1.f > static_cast<float>(m.motion->frameCount) - 1.0f)
         w->user1.f = 0.0f;
@@ -450,9 +485,10 @@ void WalkerTurnAndStep(Task* task, float v) {
     TaskWork* w = task->work;
     const WalkerState* ws = Walker(task);
     const int32_t desired = HeadingOf(ws->tx - w->position.x, ws->tz - w->position.z);
+    const int32_t limit = ws->group->style->turnLimit;
     int32_t diff = static_cast<int16_t>(static_cast<uint16_t>(desired - w->angle.y));
-    if (diff > kTurnLimit) diff = kTurnLimit;
-    if (diff < -kTurnLimit) diff = -kTurnLimit;
+    if (diff > limit) diff = limit;
+    if (diff < -limit) diff = -limit;
     w->angle.y = static_cast<int16_t>(static_cast<uint16_t>(w->angle.y + diff));
     w->position.x -= v * hxCos(w->angle.y);
     w->position.z += v * hxSin(w->angle.y);

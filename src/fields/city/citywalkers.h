@@ -18,6 +18,7 @@ struct StreetPoint {
 inline constexpr uint32_t kStreetPointBytes = 20;
 inline constexpr int32_t kWalkerLanes = 5;
 
+struct PeopleVariant;
 struct WalkerGroup;
 struct WalkerState {
     float tx, tz; // the lane point it heads for
@@ -34,7 +35,25 @@ struct WalkerState {
     WalkerGroup* group;
 };
 
+// How a field's walkers walk: their people, k = kind walk speed x walkFactor, the turn per frame, the
+// crowding test (crowdCount or more within crowdGap ahead, for crowdMargin < s < end - crowdMargin),
+// whether the path is closed (a walker passing an end goes on from the other end; crowds are counted
+// across the wrap) and whether directions alternate by creation order (else +1 on the first half).
+struct WalkerStyle {
+    const PeopleVariant* people;
+    float walkFactor;
+    int32_t turnLimit;
+    float crowdGap, crowdMargin;
+    int32_t crowdCount;
+    bool closed;
+    bool alternate;
+};
+const WalkerStyle& CityWalkerStyle();
+
+struct WalkerTable;
 struct WalkerGroup {
+    const WalkerTable* table;
+    const WalkerStyle* style;
     StreetPoint* points;
     Task* first; // the walker list, by s ascending
     Task* last;
@@ -60,6 +79,8 @@ const WalkerTable* QMWalkerTable(int32_t area);
 // The area's group task (level 3; the group in its fourth work slot), or null without walkers, path
 // file or memory. Its destructor frees the walkers and the path.
 Task* WalkerGroupLoad(int32_t area);
+// The same for any field's table and style (the area is kept for the caller).
+Task* WalkerGroupLoadWith(const WalkerTable* table, const WalkerStyle& style, int32_t area);
 WalkerGroup* GetWalkerGroup(const Task* task);
 void WalkerGroupCreate(Task* manager);
 void WalkerGroupRun(Task* task);

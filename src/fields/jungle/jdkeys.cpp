@@ -57,6 +57,10 @@ constexpr int16_t kLockFlags[8][kJDKeyKinds] = {
 constexpr int16_t kCageFlags[8][kJDCages] = {{-1, 153}, {-1, -1}, {-1, -1},  {299, 272},
                                              {-1, -1},  {-1, -1}, {-1, 403}, {-1, -1}};
 
+// The pick-up message of a key carried away from the jungle (one per text language).
+const char* const kKeyAway[kLanguages] = {
+    "A key from the jungle ruins.", "A key from the jungle ruins.", "Une cle des ruines de la jungle.",
+    "Una llave de las ruinas de la selva.", "Ein Schluessel aus den Dschungelruinen."};
 // The messages of the key at a lock, the plunger and the switch (one per text language).
 const char* const kFits[kLanguages] = {"The key fits.", "The key fits.", "La cle entre.", "La llave encaja.",
                                        "Der Schluessel passt."};
@@ -220,7 +224,7 @@ void KeyExec(Task* task) {
     const bool wasHeld = w->userByte != 0;
     if (held && !wasHeld) {
         static const char* pages[2] = {};
-        pages[0] = item.message;
+        pages[0] = (GetGameState().level & 0xFF) == kJDLevel ? item.message : kKeyAway[Language()];
         pages[1] = nullptr;
         if (pages[0] != nullptr) ShowMessagePagesFor(pages, kPickupFrames);
         if (kKeyHeldFlag[Kind(w)] >= 0) SetEventFlag(kKeyHeldFlag[Kind(w)]);

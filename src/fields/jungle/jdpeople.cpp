@@ -1,15 +1,22 @@
 #include "fields/jungle/jdpeople.h"
 
 #include "Advertise/hints.h"
+#include "collision/shadow.h"
+#include "data/fieldtables.h"
 #include "event/event.h"
 #include "fenwold/debugtext.h"
+#include "fields/city/citypeople.h"
 #include "fields/fieldentry.h"
 #include "fields/fieldmessages.h"
 #include "fields/jungle/jdcommon.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/trig.h"
 #include "lib3d/types.h"
 #include "orv/AppMain.h"
+#include "player/player.h"
+#include "player/playerwork.h"
 #include "stageload.h"
 #include "sysroutines.h"
 #include "task.h"
@@ -24,10 +31,14 @@ constexpr int32_t kManagerLevel = 1, kGroupLevel = 3;
 constexpr int32_t kWalkerAct = 2;
 constexpr uint32_t kBlock = 2048;
 constexpr uint32_t kRecordBytes = 8, kPointBytes = 12;
-constexpr int32_t kWalkMotion = 2;
+constexpr int32_t kIdleMotion = 0, kTalkMotion = 1, kWalkMotion = 2, kFlinchMotion = 3;
 constexpr float kWalkSpeed = 0.5f;
+constexpr int32_t kTurnLimit = 910;
+constexpr float kAngleScale = 65536.0f / 6.283184f;
+constexpr float kProbeAbove = 5.0f, kProbeReach = 15.0f;
+constexpr float kStopWithin = 10.0f, kWalkBeyond = 20.0f;
+constexpr float kStopBlendRate = 1.0f / 30.0f;
 constexpr int32_t kLanguages = 6, kEnglish = 1, kHints = 15;
-constexpr int32_t kStoryFlagPeopleMove = 484;
 
 // Character letters (the layout files' suffixes, lower case) and the last story's; 0 for none.
 constexpr char kCharacterLetters[8] = {'t', 0, 'k', 'b', 0, 'l', 'q', 'd'};
@@ -58,7 +69,7 @@ const HintTable* const kFallbacks[kLanguages] = {&Fallback<kPagesJ>::table, &Fal
                                                  &Fallback<kPagesG>::table, &Fallback<kPagesE>::table};
 
 // The group's holder: the file buffer and its paths; the walkers' path state.
-struct WalkerState {
+struct PathWalker {
     uint32_t points; // offset in the file
     int32_t count;
     int32_t index;
@@ -71,7 +82,7 @@ struct GroupHolder {
     uint32_t size;
     int32_t paths;
     JDWalkerPath path[kJDWalkers];
-    WalkerState walker[kJDWalkers];
+    PathWalker walker[kJDWalkers];
 };
 
 FieldMessageTable g_messages;
@@ -80,6 +91,20 @@ Task* g_manager = nullptr;
 
 uint32_t Read32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+int32_t PlacedCount() {
+    return g_haveMessages ? g_messages.placed : 0;
+}
+
+int32_t WalkMotion(Task* task);
+
+const PeopleVariant kJungleVariant = {
+    JunglePeopleModels, 3,          JunglePeopleMotions, 2, 1, kTalkMotion, 1, kWalkMotion,
+    kFlinchMotion,      WalkMotion, PlacedCount};
+
+int32_t HeadingOf(float dx, float dz) {
+    return static_cast<int32_t>(std::atan2(dz, -dx) * kAngleScale);
 }
 
 GroupHolder* HolderOf(const Task* group) {
@@ -121,6 +146,85 @@ void FreeGroup(Task* manager) {
     Task* group = static_cast<Task*>(manager->work->user1.p);
     manager->work->user1.p = nullptr;
     if (group != nullptr && IsTaskLive(group)) FreeTask(group);
+}
+
+// A walker's path state: its slot in the group's holder (kept in the work's value).
+PathWalker* StateOf(const Task* walker, GroupHolder** holder) {
+    GroupHolder* h = HolderOf(walker->parent);
+    const uint32_t slot = walker->work->value;
+    if (holder != nullptr) *holder = h;
+    return h != nullptr && slot < static_cast<uint32_t>(h->paths) ? &h->walker[slot] : nullptr;
+}
+
+// The walker stops for player 1 within its radius + 10 and walks on beyond its radius + 20; no talk
+// logic while it talks or flinches or beyond its range.
+int32_t AvoidPlayer(Task* task) {
+    TaskWork* w = task->work;
+    PeopleState* st = GetPeopleState(task);
+    if (st->next == kTalkMotion || st->next == kFlinchMotion) return 0;
+    if (w->scale.x < w->scale.y) return 0;
+    const PlayerWork* pw = GetPlayerWork(0);
+    const float r = pw != nullptr ? pw->params.radius : 0.0f;
+    int32_t next = st->next;
+    if (st->next == kWalkMotion) {
+        if (w->scale.y < (r + kStopWithin) * (r + kStopWithin)) next = kIdleMotion;
+    } else if (w->scale.y > (r + kWalkBeyond) * (r + kWalkBeyond)) {
+        next = kWalkMotion;
+    }
+    if (next == st->next) return 1;
+    st->next = next;
+    st->blendRate = kStopBlendRate;
+    st->blendStart = w->user1.f;
+    w->user1.f = 0.0f;
+    return 0;
+}
+
+// Walks from point `index` toward the next point in its direction, turning at most 910 a frame; the
+// height follows the path between the points, then the ground just above is taken when it is near.
+int32_t WalkMotion(Task* task) {
+    if (DrawsSkipped()) return 1;
+    TaskWork* w = task->work;
+    PeopleState* st = GetPeopleState(task);
+    GroupHolder* h = nullptr;
+    PathWalker* ws = StateOf(task, &h);
+    if (ws == nullptr) return 1;
+    const JDWalkerPath path{ws->points, ws->count};
+    if (ws->count > 1) {
+        int32_t target = ws->index + ws->direction;
+        if (target < 0 || target >= ws->count) {
+            ws->direction = static_cast<int8_t>(-ws->direction);
+            target = ws->index + ws->direction;
+        }
+        const VECTOR from = JDPathPoint(h->buffer, path, ws->index);
+        const VECTOR to = JDPathPoint(h->buffer, path, target);
+        const float v = ws->speed * st->kind->walkSpeed;
+        const int32_t desired = HeadingOf(to.x - w->position.x, to.z - w->position.z);
+        int32_t diff = static_cast<int16_t>(static_cast<uint16_t>(desired - w->angle.y));
+        diff = diff > kTurnLimit ? kTurnLimit : diff < -kTurnLimit ? -kTurnLimit : diff;
+        w->angle.y = static_cast<int16_t>(static_cast<uint16_t>(w->angle.y + diff));
+        w->position.x -= v * hxCos(w->angle.y);
+        w->position.z += v * hxSin(w->angle.y);
+        const float lx = to.x - from.x, lz = to.z - from.z;
+        const float length = std::sqrt(lx * lx + lz * lz);
+        const float dx = to.x - w->position.x, dz = to.z - w->position.z;
+        const float left = std::sqrt(dx * dx + dz * dz);
+        float t = length > 0.0f ? 1.0f - left / length : 1.0f;
+        t = t < 0.0f ? 0.0f : t > 1.0f ? 1.0f : t;
+        w->position.y = from.y + (to.y - from.y) * t;
+        ws->position = static_cast<float>(ws->index) + static_cast<float>(ws->direction) * t;
+        if (left <= v) {
+            ws->index = target;
+            ws->position = static_cast<float>(target);
+        }
+        const float ground =
+            GetGroundHeight(w->position.x, w->position.y + kProbeAbove, w->position.z, nullptr);
+        if (ground != kNoGround && std::fabs(ground - w->position.y) <= kProbeReach) w->position.y = ground;
+    }
+    const MotionSpeed& m = st->kind->motions[kWalkMotion];
+    w->user1.f += m.speed * kWalkSpeed;
+    if (m.motion == nullptr || w->user1.f > static_cast<float>(m.motion->frameCount) - 1.0f)
+        w->user1.f = 0.0f;
+    return w->scale.y <= w->scale.x ? 1 : 0;
 }
 
 void ManagerDestroy(Task* task) {
@@ -238,7 +342,7 @@ int32_t JDWalkerGroupCreate(Task* group) {
     const int32_t placed = g_haveMessages ? g_messages.placed : 0;
     int32_t made = 0;
     for (int32_t i = 0; i < h->paths; ++i) {
-        Task* walker = CreateChildTask(TaskFlagTaskWork, EmptyFunction, group);
+        Task* walker = CreateChildTask(TaskFlagTaskWork, PeopleExec, group);
         if (walker == nullptr) break;
         const int32_t message = (kRows[i].message + (placed & 0xFF)) & 0xFF;
         if (JDWalkerSetup(walker, h->path[i], 0, kRows[i].model, message)) ++made;
@@ -254,16 +358,19 @@ bool JDWalkerSetup(Task* walker, const JDWalkerPath& path, int32_t start, int32_
         if (h->path[i].offset == path.offset) slot = i;
     w->angle.x = model;
     w->scale.z = static_cast<float>(message);
+    w->value = static_cast<uint32_t>(slot);
     if (slot < 0 || path.count < 1 || JDTownspersonSetup(walker, kWalkMotion) == 0) {
         FreeTask(walker);
         return false;
     }
-    WalkerState& s = h->walker[slot];
-    s = WalkerState{path.offset, path.count, 0, static_cast<float>(start), kWalkSpeed, 1};
+    PathWalker& s = h->walker[slot];
+    s = PathWalker{path.offset, path.count, 0, static_cast<float>(start), kWalkSpeed, 1};
     const VECTOR p0 = JDPathPoint(h->buffer, path, 0);
     const VECTOR p1 = JDPathPoint(h->buffer, path, path.count > 1 ? 1 : 0);
     w->position = {p0.x, 0.0f, p0.z};
-    w->angle.y = static_cast<int32_t>(std::atan2(p1.x - p0.x, p1.z - p0.z) * 65536.0f / 6.2831853f);
+    w->angle.y = HeadingOf(p1.x - p0.x, p1.z - p0.z);
+    GetPeopleState(walker)->preStep = AvoidPlayer;
+    walker->destructor = PeopleDestructor;
     return true;
 }
 
@@ -283,4 +390,12 @@ void JDWalkerGroupPaused(Task* task) {
     FreeChildTasks(task);
     JDWalkerGroupCreate(task);
     task->exec = JDWalkerGroupRun;
+}
+
+int32_t JDTownspersonSetup(Task* task, int32_t firstMotion) {
+    return PeopleSetupFor(task, kJungleVariant, firstMotion);
+}
+
+int32_t JDPlacedMessageCount() {
+    return PlacedCount();
 }

@@ -55,3 +55,5 @@ void JDWalkerGroupPaused(Task* task);
 // The jungle form of the townspeople's common set-up (model 0-2, message number in scale.z, the first
 // motion): 1 when the person is made, 0 when its message does not apply or memory ran out.
 int32_t JDTownspersonSetup(Task* task, int32_t firstMotion);
+// N of the installed message file (0 without one).
+int32_t JDPlacedMessageCount();

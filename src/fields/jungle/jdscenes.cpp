@@ -1,5 +1,6 @@
 #include "fields/jungle/jdscenes.h"
 
+#include "content/modules.h"
 #include "event/event.h"
 #include "fields/jungle/jdfield.h"
 #include "gamestate.h"
@@ -10,6 +11,7 @@
 #include "player/player.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
+#include "render/texlist.h"
 #include "sebank.h"
 #include "stagemode.h"
 #include "task.h"
@@ -56,6 +58,8 @@ enum class OpKind : uint8_t {
     SoundBank,      // bank row a
     VoiceSoundBank, // bank row a with Japanese voices, else b
     NoStartLevel,   // the next step has no level guard
+    Mark,           // the story record's mark becomes 2
+    LoadTexList,    // the named archive into the event texture list of that name
     Next,           // the scene counter advances
     End,            // the step, then the scene counter, advance
 };
@@ -65,6 +69,7 @@ struct Op {
     int32_t a = 0;
     int32_t b = 0;
     float x = 0.0f, y = 0.0f, z = 0.0f, r = 0.0f, h = 0.0f;
+    const char* name = nullptr;
 };
 
 constexpr Op WhenIn(int32_t level, int32_t act) {
@@ -141,6 +146,13 @@ constexpr Op VoiceBank(int32_t japanese, int32_t other) {
     return {OpKind::VoiceSoundBank, japanese, other};
 }
 constexpr Op kNoStartLevel{OpKind::NoStartLevel};
+constexpr Op kMark{OpKind::Mark};
+constexpr Op LoadTexList(const char* archive) {
+    Op op{OpKind::LoadTexList};
+    op.name = archive;
+    return op;
+}
+constexpr int8_t kStoryMark = 2;
 constexpr Op kNext{OpKind::Next};
 constexpr Op kEnd{OpKind::End};
 
@@ -229,6 +241,12 @@ bool Run(const Op& op) {
     case OpKind::VoiceSoundBank:
         LoadSEBank(GetVoiceLanguage() == kJapaneseVoices ? op.a : op.b);
         break;
+    case OpKind::Mark:
+        if (StoryRecord* r = GetStoryProgress().current) r->mark = kStoryMark;
+        break;
+    case OpKind::LoadTexList:
+        LoadPvm(op.name, GetLinkedTexList(op.name));
+        break;
     case OpKind::NoStartLevel:
         if (StoryRecord* r = GetStoryProgress().current) r->savedPosition = -1;
         break;
@@ -304,7 +322,7 @@ constexpr Op kKipo4[] = {
 };
 
 constexpr Op kTorvo9[] = {
-    kSave, kNext,
+    kMark, kSave, kNext,
     WhenIn(kJD, 0), Set(154), kNext,
     Event(22), kNext,
     WhenIn(kJD, 1), WhenLeaving(5, 0), kEnd,
@@ -352,7 +370,7 @@ constexpr Op kKipo11[] = {
 
 constexpr Op kBrudo0[] = {
     WhenIn(kJD, 1), EventDirect(128), kNext,
-    MovieUnlessFlag(74, 2), Entrance(0), GoTo(26, 3), kEnd,
+    kMark, MovieUnlessFlag(74, 2), Entrance(0), GoTo(26, 3), kEnd,
 };
 
 constexpr Op kBrudo4[] = {
@@ -377,7 +395,7 @@ constexpr Op kBrudo6[] = {
     kSave, kNext,
     WhenIn(kJD, 1), Event(145), kNext,
     Unlock(6), kNext,
-    Set(280), Clear(283), Clear(84), kNext,
+    kMark, Set(280), Clear(283), Clear(84), kNext,
     WhenIn(kJD, 2), WhenCylinder(62.0f, 0.0f, -1736.0f, 200.0f, 50.0f), Event(146), kNext,
     MovieUnlessFlag(74, 8), Entrance(4), GoTo(29, 0), kEnd,
 };
@@ -428,7 +446,7 @@ constexpr Op kQ408_5[] = {
 };
 
 constexpr Op kQ408_6[] = {
-    WhenCharFlag(2), WhenIn(kJD, 0), Set(402), Set(404), Event(380), kNext,
+    WhenCharFlag(2), WhenIn(kJD, 0), kMark, Set(402), Set(404), Event(380), kNext,
     WhenLeaving(5, 1), kEnd,
 };
 
@@ -468,7 +486,7 @@ constexpr Op kLast1[] = {
     kNext,
     Event(242), kNext,
     GoTo(kJD, 1), kNext,
-    WhenIn(kJD, 1), Event(243), kNext,
+    WhenIn(kJD, 1), Event(243), LoadTexList("EV_HOVRIK0"), kNext,
     Time(kDay), GoTo(kJD, 0), kNext,
     WhenIn(kJD, 0), Event(244), kNext,
     WhenIn(kJD, 1), WhenSphere(-35.0f, -264.0f, 2634.0f, 100.0f), Event(245), kNext,

@@ -9,6 +9,7 @@
 #include "fields/fieldentry.h"
 #include "fields/hintactors.h"
 #include "fields/past/pastfield.h"
+#include "fields/past/pastpeople.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
@@ -166,15 +167,29 @@ void ActorFirstExec(Task* task) {
     task->destructor = ActorDestructor;
 }
 
-// The manager's work: userByte 1 once the act's actors are made, value the act they were made for.
+// The manager's work: userByte 1 once the act's actors are made, value the act they were made for,
+// user0.p the act's walker group task (a level-3 task of its own, destroyed on its own turn).
+void DropWalkers(Task* manager) {
+    auto* group = static_cast<Task*>(manager->work->user0.p);
+    manager->work->user0.p = nullptr;
+    if (group != nullptr && IsTaskLive(group)) DestroyTask(group);
+}
+
+void ManagerDestructor(Task* task) {
+    DropWalkers(task);
+    if (g_manager == task) g_manager = nullptr;
+}
+
 void ManagerExec(Task* task) {
     TaskWork* w = task->work;
     if (w->userByte == 0) {
         PastFieldEventStart();
+        w->user0.p = PastWalkerGroupLoad(PastAct());
         w->value = static_cast<uint32_t>(PastAct());
         w->userByte = 1;
     } else if (static_cast<int32_t>(w->value) != PastAct()) {
         PastFieldEventEnd();
+        DropWalkers(task);
         w->userByte = 0;
     }
 }
@@ -225,10 +240,17 @@ Task* PastHintActor(int32_t n) {
 }
 
 void PastPeopleSetup() {
+    PastLoadFieldMessages();
     SetStageHintFallback(kFallbacks[Language()]);
     if (g_manager != nullptr && IsTaskLive(g_manager)) FreeTask(g_manager);
     g_manager = CreateTask(TaskFlagTaskWork, kManagerLevel, ManagerExec);
     if (g_manager == nullptr) return;
     KeepTaskPointer(&g_manager);
+    g_manager->destructor = ManagerDestructor;
     ManagerExec(g_manager);
+}
+
+Task* PastWalkerGroup() {
+    return g_manager != nullptr && g_manager->work != nullptr ? static_cast<Task*>(g_manager->work->user0.p)
+                                                              : nullptr;
 }

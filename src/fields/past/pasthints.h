@@ -28,4 +28,7 @@ Task* PastHintActor(int32_t n);
 
 // The master task's people set-up: the fallback hints of the text language and the people manager,
 // which makes the act's actors at act entry and frees them when the act changes.
+// The message file is read first (pastpeople.h); the manager also makes act 0's walker group.
 void PastPeopleSetup();
+// The act's walker group task, or null.
+Task* PastWalkerGroup();
