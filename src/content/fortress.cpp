@@ -11,6 +11,7 @@
 #include "fields/fortress/fkmonorail.h"
 #include "fields/fortress/fkplatforms.h"
 #include "fields/fortress/fkprops.h"
+#include "fields/fortress/fksearchlight.h"
 #include "objects/switches.h"
 #include "setmanager.h"
 #include "task.h"
@@ -148,6 +149,8 @@ const LE kEntries[] = {
     {kSwitchWork, 3, 0, 0.0f, 0, FKEggSeatExec, "O EGGSEAT"},
     {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKMastExec, "O MAST"},
     {kWork, 3, 0, 0.0f, 0, FKEggCapExec, "O EGGCAP"},
+    {kWork | TaskFlagMotionWork, 3, kOwn, 250000.0f, 0, FKSearchlightLoader, "O S LIGHT"},
+    {kWork, 3, 0, 0.0f, 0, FKBreakBoxExec, "O HBOX"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -178,6 +181,12 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         out.push_back({"O DOSEI", 0, 0, 0, -100.0f, 700.0f, -940.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O PROPELLER", 0, 0, 0, 0.0f, 760.0f, -1110.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ORTAVEL2", 0, -0x4000, 0, 60.0f, 700.0f, -1100.0f, 0.0f, 0.0f, 0.0f});
+        // Searchlights sweeping over the deck's corners (tilt step, turn step, tilt range), and two
+        // breakable boxes ahead of entrance 0.
+        out.push_back({"O S LIGHT", 0, 0, 0, -110.0f, 700.0f, -1110.0f, 300.0f, 96.0f, 2048.0f});
+        out.push_back({"O S LIGHT", 0, -0x8000, 0, 110.0f, 700.0f, -880.0f, 256.0f, -128.0f, 3072.0f});
+        out.push_back({"O HBOX", 0, 0, 0, 40.0f, 700.0f, -960.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O HBOX", 0, 0x2000, 0, -40.0f, 700.0f, -960.0f, 0.0f, 0.0f, 0.0f});
         // Past entrance 1: down to the rooms (act 4, entrance 0), and the boat and the raft at the pier.
         out.push_back({"SCENE CHANGE", 4, 0, 0, 0.0f, 733.0f, 1120.0f, 30.0f, 20.0f, 0.0f});
         out.push_back({"O BOAT", 0, 0x4000, 0, 587.0f, 416.0f, -702.0f, 0.0f, 0.0f, 0.0f});
@@ -219,6 +228,7 @@ std::string ActStem(int32_t act) {
 // Frames of the act's route: 10 units a frame along x, so the measured length is 10 x (frames - 2).
 constexpr int32_t kRouteFrames[2] = {61, 161};
 constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240;
+constexpr uint32_t kCrateColour = 0xFFA07840u, kLampColour = 0xFF404048u;
 constexpr uint32_t kCarColour = 0xFFD0D0E0u, kLeafColour = 0xFF6070A0u, kLandColour = 0xFF909090u;
 
 OBJECT* Chain(OBJECT* root, OBJECT* child) {
@@ -238,6 +248,29 @@ OBJECT* BuildObject(int32_t n) {
         return BuildBoxObject({0.0f, -2.0f, 0.0f}, {20.0f, 2.0f, 20.0f}, 0xFFE0E0C0u);
     case 20:
         return BuildBoxObject({0.0f, -1.0f, 0.0f}, {20.0f, 1.0f, 20.0f}, kLandColour);
+    case 32: { // the breakable box: five pieces under an empty root (four walls and the lid)
+        OBJECT* pieces[5] = {BuildBoxObject({0.0f, 11.0f, 9.0f}, {10.0f, 11.0f, 1.0f}, kCrateColour),
+                             BuildBoxObject({0.0f, 11.0f, -9.0f}, {10.0f, 11.0f, 1.0f}, kCrateColour),
+                             BuildBoxObject({9.0f, 11.0f, 0.0f}, {1.0f, 11.0f, 8.0f}, kCrateColour),
+                             BuildBoxObject({-9.0f, 11.0f, 0.0f}, {1.0f, 11.0f, 8.0f}, kCrateColour),
+                             BuildBoxObject({0.0f, 21.0f, 0.0f}, {8.0f, 1.0f, 8.0f}, 0xFFB08850u)};
+        for (int32_t i = 0; i < 4; ++i)
+            pieces[i]->sibling = pieces[i + 1];
+        OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kCrateColour);
+        root->flags |= 0x8; // the root holds no model of its own
+        return Chain(root, pieces[0]);
+    }
+    case 55: // the searchlight's stand and neck pivots, head and beam
+        return BuildBoxObject({0.0f, 6.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, kLampColour);
+    case 56:
+        return BuildBoxObject({0.0f, 8.0f, 0.0f}, {2.5f, 4.0f, 2.5f}, kLampColour);
+    case 57:
+        return BuildBoxObject({0.0f, 3.0f, 0.0f}, {4.0f, 4.0f, 5.0f}, 0xFF505860u);
+    case 58: {
+        OBJECT* beam = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 60.0f}, 0x80FFFFC0u);
+        ShiftModel(beam->model, {0.0f, 0.0f, 65.0f});
+        return beam;
+    }
     case 36:
         return BuildBoxObject({0.0f, 2.0f, 0.0f}, {30.0f, 2.0f, 30.0f}, 0xFFA0A0B0u);
     case 37:

@@ -1,0 +1,175 @@
+// The fortress outside's deck objects played headless through the stage harness: the searchlights that a
+// strike on the head switches off and on, and the breakable boxes.
+#include "collision/collision.h"
+#include "collision/collisionpass.h"
+#include "fields/fortress/fkfield.h"
+#include "fields/fortress/fksearchlight.h"
+#include "gamestate.h"
+#include "leveltables.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int32_t kTorvoFortressDown = 147;
+
+Task* FindTask(TaskFunc exec) {
+    for (int level = 0; level <= 8; ++level)
+        for (Task* t = FirstTaskOfLevel(level); t != nullptr; t = t->next)
+            if (t->exec == exec) return t;
+    return nullptr;
+}
+
+StageSetup Deck(int32_t act = 0) {
+    SetEntrance(0);
+    return StageSetup{.level = 29, .act = act, .character = 0};
+}
+
+// The placed object running `exec` once the set manager has spawned it (null when it never does).
+Task* Spawned(Stage& stage, TaskFunc exec) {
+    for (int32_t i = 0; i < 60 && FindTask(exec) == nullptr; ++i)
+        stage.StepLogicFrames(1);
+    return FindTask(exec);
+}
+
+// Torvo with the invincibility item: his body damages whatever it touches.
+void MakeInvincible(bool on) {
+    if (PlayerWork* p = GetPlayerWork(0)) {
+        if (on)
+            p->itemFlags |= ItemInvincible;
+        else
+            p->itemFlags &= ~ItemInvincible;
+    }
+}
+
+// Steps with player 1 kept on `at` until `done` holds; the frames stepped, or -1 past `limit`.
+template <class F> int32_t TouchUntil(Stage& stage, const VECTOR& at, int32_t limit, F done) {
+    for (int32_t n = 1; n <= limit; ++n) {
+        PlayerTaskWorks[0]->position = at;
+        stage.StepLogicFrames(1);
+        if (done()) return n;
+    }
+    return -1;
+}
+
+// A kind-3 attacker (not a player) that damages kinds 4 and 5, kept at its position.
+const CollisionShape kAttacker = {0, ShapeSphere, 0, 0x83, 0, {0.0f, 0.0f, 0.0f}, 8.0f, 0.0f, 0.0f, 0.0f, {}};
+void AttackerExec(Task* task) {
+    RegisterCollision(task->work);
+}
+
+TEST(FortressDeckPlay, AStrikeOnTheHeadSwitchesTheLightOffAndASecondOneOnAgain) {
+    Stage stage(Deck());
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(120);
+    Task* light = Spawned(stage, FKSearchlightExec);
+    ASSERT_NE(light, nullptr);
+    Task* hit = FKSearchlightHitBox(light);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(light->work->mode, FKLightOn);
+    EXPECT_FLOAT_EQ(FKSearchlightBeam(light), 1.0f);
+
+    // Touching the head without an attack does nothing.
+    MakeInvincible(false);
+    EXPECT_EQ(TouchUntil(stage, hit->work->position, 30, [&] { return light->work->mode != FKLightOn; }), -1);
+
+    // A damaging touch: the beam shrinks over six frames and the head stops.
+    MakeInvincible(true);
+    ASSERT_GT(TouchUntil(stage, hit->work->position, 30, [&] { return light->work->mode == FKLightOff; }), 0);
+    MakeInvincible(false);
+    PlayerTaskWorks[0]->position = {0.0f, 702.0f, -1000.0f};
+    EXPECT_FLOAT_EQ(FKSearchlightBeam(light), 0.5f) << "the first blink frame halves it";
+    stage.StepLogicFrames(5);
+    EXPECT_FLOAT_EQ(FKSearchlightBeam(light), 0.0f);
+    const VECTOR still = hit->work->position;
+    stage.StepLogicFrames(30);
+    EXPECT_EQ(light->work->mode, FKLightOff);
+    EXPECT_FLOAT_EQ(hit->work->position.x, still.x) << "the head stopped";
+    EXPECT_FLOAT_EQ(hit->work->position.y, still.y);
+
+    // A second strike lights it again.
+    MakeInvincible(true);
+    ASSERT_GT(TouchUntil(stage, hit->work->position, 30, [&] { return light->work->mode == FKLightOn; }), 0);
+    MakeInvincible(false);
+    PlayerTaskWorks[0]->position = {0.0f, 702.0f, -1000.0f};
+    EXPECT_FLOAT_EQ(FKSearchlightBeam(light), 1.0f / 16.0f) << "growing from 1/32";
+    stage.StepLogicFrames(5);
+    EXPECT_FLOAT_EQ(FKSearchlightBeam(light), 1.0f);
+}
+
+TEST(FortressDeckPlay, ADamagingContactThatIsNoPlayersLeavesTheLightOn) {
+    Stage stage(Deck());
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(120);
+    Task* light = Spawned(stage, FKSearchlightExec);
+    ASSERT_NE(light, nullptr);
+    Task* hit = FKSearchlightHitBox(light);
+    Task* attacker = CreateTask(TaskFlagTaskWork, 3, AttackerExec);
+    ASSERT_NE(attacker, nullptr);
+    ASSERT_EQ(CreateCollision(attacker, &kAttacker, 1, 3), 1);
+    bool damaged = false;
+    for (int32_t n = 0; n < 30; ++n) {
+        attacker->work->position = hit->work->position;
+        stage.StepLogicFrames(1);
+        damaged = damaged || (hit->work->flags & CollisionWorkDamaged) != 0;
+    }
+    EXPECT_TRUE(damaged);
+    EXPECT_EQ(light->work->mode, FKLightOn);
+    EXPECT_FLOAT_EQ(FKSearchlightBeam(light), 1.0f);
+    FreeTask(attacker);
+}
+
+TEST(FortressDeckPlay, OnceTheFortressIsDownTheLightIsStillAndDark) {
+    Stage stage(Deck());
+    ASSERT_TRUE(stage.Ready());
+    SetEventFlag(kTorvoFortressDown);
+    stage.Step(120);
+    Task* light = Spawned(stage, FKSearchlightStillExec);
+    ASSERT_NE(light, nullptr);
+    const VECTOR at = FKSearchlightHitBox(light)->work->position;
+    stage.StepLogicFrames(60);
+    EXPECT_FLOAT_EQ(FKSearchlightBeam(light), 0.0f);
+    EXPECT_FLOAT_EQ(FKSearchlightHitBox(light)->work->position.y, at.y);
+    ClearEventFlag(kTorvoFortressDown);
+}
+
+TEST(FortressDeckPlay, ADamagedBoxBurstsIntoFivePiecesThatEndAfter120Frames) {
+    Stage stage(Deck());
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(120);
+    Task* box = Spawned(stage, FKBreakBoxExec);
+    ASSERT_NE(box, nullptr);
+    const int32_t boxes = CountTasksWithExec(FKBreakBoxExec);
+    const VECTOR at = box->work->position;
+    // Touching it without an attack does nothing.
+    MakeInvincible(false);
+    EXPECT_EQ(TouchUntil(stage, {at.x, at.y + 1.0f, at.z + 12.0f}, 20,
+                         [&] { return CountTasksWithExec(FKBoxPieceExec) != 0; }),
+              -1);
+    EXPECT_EQ(CountTasksWithExec(FKBreakBoxExec), boxes);
+    MakeInvincible(true);
+    ASSERT_GT(TouchUntil(stage, {at.x, at.y + 1.0f, at.z + 12.0f}, 20,
+                         [&] { return CountTasksWithExec(FKBoxPieceExec) != 0; }),
+              0);
+    MakeInvincible(false);
+    PlayerTaskWorks[0]->position = {0.0f, 702.0f, -1000.0f};
+    EXPECT_EQ(CountTasksWithExec(FKBoxPieceExec), 5);
+    stage.StepLogicFrames(1);
+    EXPECT_EQ(CountTasksWithExec(FKBreakBoxExec), boxes - 1) << "gone for the act";
+    stage.StepLogicFrames(117);
+    EXPECT_EQ(CountTasksWithExec(FKBoxPieceExec), 5);
+    stage.StepLogicFrames(3);
+    EXPECT_EQ(CountTasksWithExec(FKBoxPieceExec), 0);
+    stage.StepLogicFrames(300);
+    EXPECT_EQ(CountTasksWithExec(FKBreakBoxExec), boxes - 1) << "it does not come back";
+}
+
+} // namespace
