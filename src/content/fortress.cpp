@@ -9,6 +9,7 @@
 #include "fields/fortress/fkexits.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkmonorail.h"
+#include "fields/fortress/fkpier.h"
 #include "fields/fortress/fkplatforms.h"
 #include "fields/fortress/fkprops.h"
 #include "fields/fortress/fksearchlight.h"
@@ -151,6 +152,8 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, FKEggCapExec, "O EGGCAP"},
     {kWork | TaskFlagMotionWork, 3, kOwn, 250000.0f, 0, FKSearchlightLoader, "O S LIGHT"},
     {kWork, 3, 0, 0.0f, 0, FKBreakBoxExec, "O HBOX"},
+    {kWork, 3, 0, 0.0f, 0, FKPierExec, "O PIER"},
+    {kSwitchWork, 3, 0, 0.0f, 0, FKSkyDoorExec, "O VORRASP"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -187,15 +190,20 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         out.push_back({"O S LIGHT", 0, -0x8000, 0, 110.0f, 700.0f, -880.0f, 256.0f, -128.0f, 3072.0f});
         out.push_back({"O HBOX", 0, 0, 0, 40.0f, 700.0f, -960.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O HBOX", 0, 0x2000, 0, -40.0f, 700.0f, -960.0f, 0.0f, 0.0f, 0.0f});
-        // Past entrance 1: down to the rooms (act 4, entrance 0), and the boat and the raft at the pier.
+        // Past entrance 1: down to the rooms (act 4, entrance 0); the piers by entrances 7 and 6 with the
+        // boat and the raft (the piers bring them).
         out.push_back({"SCENE CHANGE", 4, 0, 0, 0.0f, 733.0f, 1120.0f, 30.0f, 20.0f, 0.0f});
-        out.push_back({"O BOAT", 0, 0x4000, 0, 587.0f, 416.0f, -702.0f, 0.0f, 0.0f, 0.0f});
-        out.push_back({"O IKADA", 0, 0x4000, 0, -596.0f, 417.0f, -744.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PIER", 0, 0, 0, kFortressPierX, kFortressPierY, kFortressPierZ, 0.0f, 0.0f, 0.0f});
+        out.push_back(
+            {"O PIER", 0, -0x8000, 0, -kFortressPierX, kFortressPierY, kFortressPierZ, 0.0f, 0.0f, 0.0f});
         break;
     case 1:
         out.push_back(
             {"O MONORAIL", 0, 0, 0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ, 0.0f, 0.0f, 0.0f});
         out.push_back({"O MAST", 0, 0, 0, -270.0f, 570.0f, -300.0f, 0.0f, 0.0f, 0.0f});
+        // The door to the sky stage past entrance 1, and the way out behind it.
+        out.push_back({"O VORRASP", 0, 0, 0, 0.0f, 748.0f, 330.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"SCENE CHANGE", 256, 0, 0, 0.0f, 748.0f, 305.0f, 12.0f, 20.0f, 0.0f});
         break;
     case kFKRoomsAct:
         // A kind-1 door on the way in.
@@ -207,6 +215,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         out.push_back({"O ELEVATOR", 0, 0, 0, 25.0f, 10.0f, 70.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O FK DOOR", 0, 0, 2, 70.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O FK DOOR", 0, 0, 3, -20.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
+        // The door to the sky stage by entrance 2, and the way out behind it.
+        out.push_back({"O VORRASP", 0, 0, 0, 302.0f, 10.0f, -60.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"SCENE CHANGE", 256, 0, 0, 302.0f, 10.0f, -85.0f, 12.0f, 20.0f, 0.0f});
         break;
     case kFKBridgeAct:
         // The egg seat (it places itself).
@@ -227,8 +238,8 @@ std::string ActStem(int32_t act) {
 
 // Frames of the act's route: 10 units a frame along x, so the measured length is 10 x (frames - 2).
 constexpr int32_t kRouteFrames[2] = {61, 161};
-constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240;
-constexpr uint32_t kCrateColour = 0xFFA07840u, kLampColour = 0xFF404048u;
+constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240, kSkyDoorFrames = 30;
+constexpr uint32_t kCrateColour = 0xFFA07840u, kLampColour = 0xFF404048u, kPierColour = 0xFF8C7050u;
 constexpr uint32_t kCarColour = 0xFFD0D0E0u, kLeafColour = 0xFF6070A0u, kLandColour = 0xFF909090u;
 
 OBJECT* Chain(OBJECT* root, OBJECT* child) {
@@ -259,6 +270,29 @@ OBJECT* BuildObject(int32_t n) {
         OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kCrateColour);
         root->flags |= 0x8; // the root holds no model of its own
         return Chain(root, pieces[0]);
+    }
+    case 47: { // the pier: the boats' landing and the stairs down to it from the deck (east side)
+        OBJECT* landing = BuildBoxObject({105.0f, -7.4f, 0.0f}, {55.0f, 2.0f, 45.0f}, kPierColour);
+        OBJECT* last = landing;
+        for (int32_t n = 0; n < 6; ++n) {
+            const float t = static_cast<float>(n) / 6.0f;
+            last->sibling = BuildBoxObject({-104.0f + 150.0f * t, 140.0f - 145.0f * t, 0.0f},
+                                           {14.0f, 2.0f, 12.0f}, kPierColour);
+            last = last->sibling;
+        }
+        OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kPierColour);
+        root->flags |= 0x8;
+        return Chain(root, landing);
+    }
+    case 49: { // the pier's land: the landing, 5.4 below the pier's position
+        OBJECT* land = BuildBoxObject({0.0f, 0.0f, 0.0f}, {55.0f, 2.0f, 45.0f}, kLandColour);
+        ShiftModel(land->model, {105.0f, -7.4f, 0.0f});
+        return land;
+    }
+    case 59: { // the sky-stage door's threshold
+        OBJECT* land = BuildBoxObject({0.0f, 0.0f, 0.0f}, {22.0f, 1.0f, 8.0f}, kLandColour);
+        ShiftModel(land->model, {0.0f, -1.0f, 0.0f});
+        return land;
     }
     case 55: // the searchlight's stand and neck pivots, head and beam
         return BuildBoxObject({0.0f, 6.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, kLampColour);
@@ -319,6 +353,9 @@ ACTION* BuildFortressAction(int32_t n) {
     if (n == 0)
         return BuildAction(BuildBoxObject({0.0f, 20.0f, 0.0f}, {60.0f, 20.0f, 2.0f}, 0xFF8080A0u),
                            BuildSwayMotion(1, 0, kGateFrames));
+    if (n == 6) // the sky-stage door: 30 frames from shut to open
+        return BuildAction(BuildBoxObject({0.0f, 20.0f, 0.0f}, {20.0f, 20.0f, 5.0f}, 0xFF6068A0u),
+                           BuildSwayMotion(1, 6, kSkyDoorFrames));
     if (n == 7)
         return BuildAction(BuildBoxObject({0.0f, 0.0f, 0.0f}, {200.0f, 40.0f, 400.0f}, 0xFF707070u),
                            BuildSwayMotion(1, 7, kFortressFrames));

@@ -38,6 +38,8 @@ const ObjectList* GetFortressObjectList();
 inline constexpr float kFortressStationX = 180.0f, kFortressStationY = 740.0f, kFortressStationZ = 456.0f;
 inline constexpr float kFortressLiftX = 100.0f, kFortressLiftY = 690.5f, kFortressLiftZ = -1000.0f;
 inline constexpr float kFortressGateX = -80.0f, kFortressGateY = 700.0f, kFortressGateZ = -1000.0f;
+// The east pier (the west one stands mirrored at -x).
+inline constexpr float kFortressPierX = 440.0f, kFortressPierY = 430.0f, kFortressPierZ = -723.0f;
 inline constexpr float kFortressCannonX = 0.0f, kFortressCannonY = 700.0f, kFortressCannonZ = -920.0f;
 
 // Where act 3's bridge switch (switch 0) stands.

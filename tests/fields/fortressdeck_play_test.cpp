@@ -1,8 +1,12 @@
 // The fortress outside's deck objects played headless through the stage harness: the searchlights that a
-// strike on the head switches off and on, and the breakable boxes.
+// strike on the head switches off and on, the breakable boxes, the piers' stairs and the door to the sky
+// stage.
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "content/fortress.h"
+#include "fields/fortress/fkexits.h"
 #include "fields/fortress/fkfield.h"
+#include "fields/fortress/fkpier.h"
 #include "fields/fortress/fksearchlight.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -20,6 +24,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr int32_t kTorvoFortressDown = 147;
+constexpr float kNear = 0.01f;
 
 Task* FindTask(TaskFunc exec) {
     for (int level = 0; level <= 8; ++level)
@@ -170,6 +175,114 @@ TEST(FortressDeckPlay, ADamagedBoxBurstsIntoFivePiecesThatEndAfter120Frames) {
     EXPECT_EQ(CountTasksWithExec(FKBoxPieceExec), 0);
     stage.StepLogicFrames(300);
     EXPECT_EQ(CountTasksWithExec(FKBreakBoxExec), boxes - 1) << "it does not come back";
+}
+
+// Steps one logic frame at a time until `done` holds; the frames stepped, or -1 past `limit`.
+template <class F> int32_t FramesUntil(Stage& stage, int32_t limit, F done) {
+    for (int32_t n = 1; n <= limit; ++n) {
+        stage.StepLogicFrames(1);
+        if (done()) return n;
+    }
+    return -1;
+}
+
+Task* EastPier() {
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+        if (t->exec == FKPierExec && t->work->position.x > 0.0f) return t;
+    return nullptr;
+}
+
+bool HasChild(const Task* parent, TaskFunc exec) {
+    for (const Task* c = parent->child; c != nullptr; c = c->next)
+        if (c->exec == exec) return true;
+    return false;
+}
+
+TEST(FortressDeckPlay, ThePierIsThereOnlyOnceTheFortressIsDown) {
+    Stage stage(Deck());
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    PlayerTaskWorks[0]->position = {kFortressPierX - 100.0f, 570.0f, kFortressPierZ};
+    stage.StepLogicFrames(30);
+    Task* pier = EastPier();
+    ASSERT_NE(pier, nullptr) << "placed";
+    EXPECT_EQ(pier->work->mode, 0) << "idle while flying";
+    EXPECT_EQ(pier->child, nullptr) << "no land, no boat";
+}
+
+TEST(FortressDeckPlay, ThePierStairsTakePlayerOneDownToTheBoatsAndBackBehindAFade) {
+    SetEntrance(7);
+    Stage stage(StageSetup{.level = 29, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    SetEventFlag(kTorvoFortressDown);
+    stage.Step(200);
+    Task* pier = EastPier();
+    ASSERT_NE(pier, nullptr);
+    ASSERT_EQ(pier->work->mode, FKPierWatching);
+    EXPECT_TRUE(HasChild(pier, FKBoatExec)) << "the east pier brings the boat";
+    TaskWork* p = PlayerTaskWorks[0];
+
+    // Down: into the upper trigger, 50 frames of fading out, 25 dark, 50 fading in.
+    p->position = {326.0f, 570.0f, -723.0f};
+    ASSERT_EQ(FramesUntil(stage, 5, [&] { return pier->work->mode == FKPierFadingOut; }), 1);
+    EXPECT_EQ(FKPierDirection(pier), 1);
+    EXPECT_EQ(FramesUntil(stage, 80, [&] { return pier->work->mode == FKPierDark; }), 50);
+    EXPECT_EQ(FramesUntil(stage, 40, [&] { return pier->work->mode == FKPierFadingIn; }), 25);
+    EXPECT_NEAR(p->position.x, 548.0f, kNear);
+    EXPECT_NEAR(p->position.y, 424.6f, kNear);
+    EXPECT_NEAR(p->position.z, -701.0f, kNear);
+    EXPECT_EQ(FramesUntil(stage, 80, [&] { return pier->work->mode == FKPierReady; }), 50);
+    EXPECT_FLOAT_EQ(FKPierFade(pier), 1.0f);
+    stage.StepLogicFrames(30);
+    EXPECT_NEAR(p->position.y, 424.6f, 0.5f) << "the landing holds";
+    EXPECT_EQ(pier->work->mode, FKPierWatching);
+
+    // Up from the lower trigger: back on the deck.
+    p->position = {515.0f, 430.0f, -723.0f};
+    ASSERT_GT(FramesUntil(stage, 5, [&] { return pier->work->mode == FKPierFadingOut; }), 0);
+    EXPECT_EQ(FKPierDirection(pier), 2);
+    ASSERT_GT(FramesUntil(stage, 200, [&] { return pier->work->mode == FKPierFadingIn; }), 0);
+    EXPECT_NEAR(p->position.x, 306.0f, kNear);
+    EXPECT_NEAR(p->position.z, -722.0f, kNear);
+    ClearEventFlag(kTorvoFortressDown);
+    SetEntrance(0);
+}
+
+TEST(FortressDeckPlay, TheSkyDoorOpensByActCharacterAndFlags) {
+    struct Case {
+        int32_t act, character;
+        int32_t flags[2]; // event flags set first (0 none)
+        bool opens;
+    };
+    const Case cases[] = {
+        {1, 0, {0, 0}, true},    {1, 0, {173, 0}, false},  {1, 0, {173, 174}, true},
+        {1, 2, {229, 0}, false}, {1, 2, {229, 227}, true}, {1, 3, {0, 0}, false},
+        {5, 3, {0, 0}, true},    {5, 3, {294, 0}, false},  {5, 0, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SetEntrance(c.act == 1 ? 1 : 2);
+        Stage stage(StageSetup{.level = 29, .act = c.act, .character = c.character});
+        ASSERT_TRUE(stage.Ready());
+        for (int32_t f : c.flags)
+            if (f != 0) SetEventFlag(f);
+        stage.Step(200);
+        Task* door = FindTask(FKSkyDoorExec);
+        ASSERT_NE(door, nullptr);
+        const VECTOR at = door->work->position;
+        PlayerTaskWorks[0]->position = {at.x, at.y + 1.0f, at.z + 30.0f};
+        const int32_t frames = FramesUntil(stage, 80, [&] { return door->work->mode == FKDoorOpenNow; });
+        EXPECT_EQ(frames, c.opens ? 59 : -1) << c.act << " " << c.character << " " << c.flags[0];
+        for (int32_t f : c.flags)
+            if (f != 0) ClearEventFlag(f);
+        if (!c.opens) continue;
+        EXPECT_FLOAT_EQ(FKSkyDoorOpeningOf(door), 28.99f);
+        // Through the open door to the way out: the sky stage.
+        PlayerTaskWorks[0]->position = {at.x, at.y + 1.0f, at.z - 25.0f};
+        stage.StepLogicFrames(3);
+        EXPECT_EQ(GetNextLevelAct() >> 8, 6) << c.act << " " << c.character;
+    }
+    SetEntrance(0);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ void FKEggSeatExec(Task* task) {
     if (w->mode == SeatSetup) {
         w->position = kSeatEast;
         w->angle = {0, 0, 0};
-        if (OBJECT* land = FKObject(kSeatLand)) w->user0.p = AddObjectDynamicLand(land, task, kSeatLandFlags);
+        if (OBJECT* land = FKObject(kSeatLand)) w->user0.p = FKAddLand(land, task, kSeatLandFlags);
         w->subMode = (GetEntrance(0) & 0xFF) != 0 ? 1 : 0;
         if (w->subMode == 0) w->position.x = kSeatWestX;
         w->user1.f = kSeatFirstFrame;
@@ -155,7 +155,7 @@ void FKMastExec(Task* task) {
     TaskWork* w = task->work;
     if (task->work3 == nullptr) return;
     if (w->mode == 0) {
-        if (OBJECT* land = FKObject(kMastLand)) w->user0.p = AddObjectDynamicLand(land, task, kMastLandFlags);
+        if (OBJECT* land = FKObject(kMastLand)) w->user0.p = FKAddLand(land, task, kMastLandFlags);
         task->destructor = FreeObjectLand;
         w->mode = 1;
     }
