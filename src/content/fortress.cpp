@@ -153,6 +153,7 @@ const LE kEntries[] = {
     {kWork | TaskFlagMotionWork, 3, kOwn, 250000.0f, 0, FKSearchlightLoader, "O S LIGHT"},
     {kWork, 3, 0, 0.0f, 0, FKBreakBoxExec, "O HBOX"},
     {kWork, 3, 0, 0.0f, 0, FKPierExec, "O PIER"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork3, 3, 0, 0.0f, 0, FKSideLiftLoader, "O SIDELIFT"},
     {kSwitchWork, 3, 0, 0.0f, 0, FKSkyDoorExec, "O VORRASP"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
@@ -205,6 +206,11 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         out.push_back({"O VORRASP", 0, 0, 0, 0.0f, 748.0f, 330.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"SCENE CHANGE", 256, 0, 0, 0.0f, 748.0f, 305.0f, 12.0f, 20.0f, 0.0f});
         break;
+    case 2:
+        // The side lift from entrance 5's floor up to entrance 3's (speed 1, 105 up and 70 back).
+        out.push_back({"O SIDELIFT", 0, 0, 0, kFortressSideLiftX, kFortressSideLiftY, kFortressSideLiftZ,
+                       1.0f, 105.0f, -70.0f});
+        break;
     case kFKRoomsAct:
         // A kind-1 door on the way in.
         out.push_back({"O FK DOORS", 0, 0, 1, 60.0f, 0.0f, -50.0f, 0.0f, 0.0f, 0.0f});
@@ -249,6 +255,21 @@ OBJECT* Chain(OBJECT* root, OBJECT* child) {
 
 OBJECT* BuildObject(int32_t n) {
     switch (n) {
+    case 0: // the side lift: its body, wheel, the scaled rail and its cap, and its deck's land
+        return BuildBoxObject({0.0f, 6.0f, 0.0f}, {18.0f, 4.0f, 18.0f}, 0xFF708090u);
+    case 1:
+        return BuildBoxObject({0.0f, 2.0f, 14.0f}, {2.0f, 2.0f, 2.0f}, 0xFF303030u);
+    case 2: {
+        OBJECT* rail = BuildBoxObject({-16.0f, 14.0f, 0.0f}, {1.0f, 4.0f, 1.0f}, 0xFF9098A0u);
+        rail->scl = {1.0f, 1.5f, 1.0f};
+        rail->sibling = BuildBoxObject({16.0f, 14.0f, 0.0f}, {1.0f, 4.0f, 1.0f}, 0xFF9098A0u);
+        return rail;
+    }
+    case 3: {
+        OBJECT* deck = BuildBoxObject({0.0f, 0.0f, 0.0f}, {18.0f, 2.5f, 18.0f}, kLandColour);
+        ShiftModel(deck->model, {0.0f, 7.5f, 0.0f});
+        return deck;
+    }
     case 14: { // the cannon: base, barrel (child), hatch (the barrel's child), recoiling part (its sibling)
         OBJECT* hatch = BuildBoxObject({0.0f, 6.0f, 0.0f}, {5.0f, 1.0f, 5.0f}, 0xFF404850u);
         hatch->sibling = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 2.0f}, 0xFF505860u);

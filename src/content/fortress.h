@@ -38,6 +38,9 @@ const ObjectList* GetFortressObjectList();
 inline constexpr float kFortressStationX = 180.0f, kFortressStationY = 740.0f, kFortressStationZ = 456.0f;
 inline constexpr float kFortressLiftX = 100.0f, kFortressLiftY = 690.5f, kFortressLiftZ = -1000.0f;
 inline constexpr float kFortressGateX = -80.0f, kFortressGateY = 700.0f, kFortressGateZ = -1000.0f;
+// Act 2's side lift at its lower landing (its deck 10 above it).
+inline constexpr float kFortressSideLiftX = -53.0f, kFortressSideLiftY = 1525.0f,
+                       kFortressSideLiftZ = 3200.0f;
 // The east pier (the west one stands mirrored at -x).
 inline constexpr float kFortressPierX = 440.0f, kFortressPierY = 430.0f, kFortressPierZ = -723.0f;
 inline constexpr float kFortressCannonX = 0.0f, kFortressCannonY = 700.0f, kFortressCannonZ = -920.0f;

@@ -1,12 +1,13 @@
 // The fortress outside's deck objects played headless through the stage harness: the searchlights that a
-// strike on the head switches off and on, the breakable boxes, the piers' stairs and the door to the sky
-// stage.
+// strike on the head switches off and on, the breakable boxes, the piers' stairs, the door to the sky
+// stage, and the side lift and egg seat carrying a rider.
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/fortress.h"
 #include "fields/fortress/fkexits.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fkpier.h"
+#include "fields/fortress/fkplatforms.h"
 #include "fields/fortress/fksearchlight.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -282,6 +283,80 @@ TEST(FortressDeckPlay, TheSkyDoorOpensByActCharacterAndFlags) {
         stage.StepLogicFrames(3);
         EXPECT_EQ(GetNextLevelAct() >> 8, 6) << c.act << " " << c.character;
     }
+    SetEntrance(0);
+}
+
+// Keeps player 1 on the deck of a platform (10 above `at`) for `frames` frames.
+void StandOn(Stage& stage, const Task* platform, float deck, int32_t frames) {
+    for (int32_t n = 0; n < frames; ++n) {
+        const VECTOR& at = platform->work->position;
+        PlayerTaskWorks[0]->position = {at.x, at.y + deck, at.z};
+        stage.StepLogicFrames(1);
+    }
+}
+
+TEST(FortressDeckPlay, TheSideLiftRidesAfterSixFramesAndCarriesItsRider) {
+    SetEntrance(5);
+    Stage stage(StageSetup{.level = 29, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    Task* lift = FindTask(FKSideLiftExec);
+    ASSERT_NE(lift, nullptr);
+    // A second lift placed without an offset rises 100 straight up.
+    Task* plain = CreateTask(TaskFlagTaskWork | TaskFlagMotionWork | TaskFlagWork3, 3, FKSideLiftLoader);
+    ASSERT_NE(plain, nullptr);
+    plain->work->position = {-190.0f, 1525.0f, 3200.0f};
+    stage.StepLogicFrames(2);
+    ASSERT_EQ(plain->exec, FKSideLiftExec);
+
+    // Fewer than six frames on it start nothing, and stepping on again counts afresh.
+    StandOn(stage, plain, 10.5f, 4);
+    PlayerTaskWorks[0]->position = {-120.0f, 1526.0f, 3200.0f};
+    stage.StepLogicFrames(3);
+    EXPECT_EQ(plain->work->mode, FKSideLiftWaiting);
+    int32_t frames = 0;
+    for (; frames < 20 && plain->work->mode == FKSideLiftWaiting; ++frames)
+        StandOn(stage, plain, 10.5f, 1);
+    EXPECT_GE(frames, 6);
+    EXPECT_LE(frames, 8) << "six frames standing on it, once it has landed";
+    EXPECT_EQ(plain->work->mode, FKSideLiftRising);
+    // The ride: 100 frames at speed 1, the rider carried along.
+    ASSERT_GT(FramesUntil(stage, 120, [&] { return plain->work->mode == FKSideLiftArrived; }), 90);
+    EXPECT_FLOAT_EQ(plain->work->position.x, -190.0f);
+    EXPECT_FLOAT_EQ(plain->work->position.y, 1625.0f);
+    EXPECT_FLOAT_EQ(plain->work->position.z, 3200.0f);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.y, 1635.0f, 1.0f) << "the rider rose with it";
+    EXPECT_EQ(FramesUntil(stage, 20, [&] { return plain->work->mode == FKSideLiftWaitLeave; }), 6);
+    stage.StepLogicFrames(10);
+    EXPECT_EQ(plain->work->mode, FKSideLiftWaitLeave) << "until the rider steps off";
+
+    // Player 1 at the placed lift's upper landing calls it up: a slanted ride to (-53, 1630, 3130).
+    PlayerTaskWorks[0]->position = {-53.0f, 1640.0f, 3100.0f};
+    ASSERT_GT(FramesUntil(stage, 5, [&] { return lift->work->mode == FKSideLiftRising; }), 0);
+    ASSERT_GT(FramesUntil(stage, 200, [&] { return lift->work->mode == FKSideLiftArrived; }), 0);
+    EXPECT_FLOAT_EQ(lift->work->position.y, 1630.0f);
+    EXPECT_FLOAT_EQ(lift->work->position.z, 3130.0f);
+    SetEntrance(0);
+}
+
+TEST(FortressDeckPlay, TheEggSeatCarriesItsRiderToTheOtherStop) {
+    SetEntrance(1);
+    Stage stage(StageSetup{.level = 29, .act = 3, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    Task* seat = FindTask(FKEggSeatExec);
+    ASSERT_NE(seat, nullptr);
+    ASSERT_FLOAT_EQ(seat->work->position.x, 0.0f);
+    int32_t frames = 0;
+    for (; frames < 60 && seat->work->mode == FKSeatWaiting; ++frames) {
+        PlayerTaskWorks[0]->position = {seat->work->position.x, 99.0f, 0.0f};
+        stage.StepLogicFrames(1);
+    }
+    EXPECT_EQ(seat->work->mode, FKSeatToWest);
+    const float riderStart = PlayerTaskWorks[0]->position.x;
+    ASSERT_GT(FramesUntil(stage, 400, [&] { return seat->work->mode == FKSeatWaiting; }), 0);
+    EXPECT_FLOAT_EQ(seat->work->position.x, -80.0f);
+    EXPECT_LT(PlayerTaskWorks[0]->position.x, riderStart - 60.0f) << "the rider rolled along";
     SetEntrance(0);
 }
 
