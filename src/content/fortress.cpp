@@ -8,6 +8,7 @@
 #include "fields/fortress/fkegglift.h"
 #include "fields/fortress/fkexits.h"
 #include "fields/fortress/fkfield.h"
+#include "fields/fortress/fkfurniture.h"
 #include "fields/fortress/fkmonorail.h"
 #include "fields/fortress/fkpier.h"
 #include "fields/fortress/fkplatforms.h"
@@ -154,6 +155,14 @@ const LE kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, FKBreakBoxExec, "O HBOX"},
     {kWork, 3, 0, 0.0f, 0, FKPierExec, "O PIER"},
     {kWork | TaskFlagMotionWork | TaskFlagWork3, 3, 0, 0.0f, 0, FKSideLiftLoader, "O SIDELIFT"},
+    {kSwitchWork, 3, 0, 0.0f, 0, FKPalmBaseExec, "O PALMBASE"},
+    {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKPoolWaterExec, "O POOLWATER"},
+    {kWork, 3, kOwn, 1000000.0f, 0, FKPoolDoorExec, "O POOL DOOR"},
+    {kWork, 3, 0, 0.0f, 0, FKFoldingBedExec, "O GRAUVIKBED"},
+    {kWork, 3, 0, 0.0f, 0, FKRockingSeatExec, "O MOVESEAT"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKSlotMachineExec, "O SLOT"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKWasherExec, "O WASHER"},
+    {kWork, 3, 0, 0.0f, 0, FKGunSightExec, "O GUNSIGHT"},
     {kSwitchWork, 3, 0, 0.0f, 0, FKSkyDoorExec, "O VORRASP"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
@@ -185,6 +194,8 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         out.push_back({"O DOSEI", 0, 0, 0, -100.0f, 700.0f, -940.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O PROPELLER", 0, 0, 0, 0.0f, 760.0f, -1110.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ORTAVEL2", 0, -0x4000, 0, 60.0f, 700.0f, -1100.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PALMBASE", 0, 0, 0, 90.0f, 700.0f, -1090.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O GUNSIGHT", 0, 0x4000, 0, -50.0f, 700.0f, -900.0f, 0.0f, 0.0f, 0.0f});
         // Searchlights sweeping over the deck's corners (tilt step, turn step, tilt range), and two
         // breakable boxes ahead of entrance 0.
         out.push_back({"O S LIGHT", 0, 0, 0, -110.0f, 700.0f, -1110.0f, 300.0f, 96.0f, 2048.0f});
@@ -210,10 +221,23 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         // The side lift from entrance 5's floor up to entrance 3's (speed 1, 105 up and 70 back).
         out.push_back({"O SIDELIFT", 0, 0, 0, kFortressSideLiftX, kFortressSideLiftY, kFortressSideLiftZ,
                        1.0f, 105.0f, -70.0f});
+        // The pool by entrance 1 and its door.
+        out.push_back(
+            {"O POOLWATER", 0, 0, 0, kFortressPoolX, kFortressPoolY, kFortressPoolZ, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O POOL DOOR", 0, 0, 0, kFortressPoolX + 45.0f, kFortressPoolY, kFortressPoolZ, 0.0f,
+                       0.0f, 0.0f});
         break;
     case kFKRoomsAct:
         // A kind-1 door on the way in.
         out.push_back({"O FK DOORS", 0, 0, 1, 60.0f, 0.0f, -50.0f, 0.0f, 0.0f, 0.0f});
+        // The rooms' furniture: the folding bed with the push switch (switch 1) that knocks it down, the
+        // rocking seat, the slot machine (first pull after 60 frames) and the washing machine.
+        out.push_back({"O GRAUVIKBED", 0, 0, 0, kFortressBedX, 0.0f, kFortressBedZ, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O SWITCH", 0, 0, 0, kFortressBedSwitchX, 0.0f, kFortressBedSwitchZ,
+                       static_cast<float>(SwitchPush), 1.0f, 0.0f});
+        out.push_back({"O MOVESEAT", 0, 0x4000, 0, -180.0f, 0.0f, 180.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O SLOT", 0, 0, 0, 180.0f, 0.0f, -280.0f, 60.0f, 0.0f, 0.0f});
+        out.push_back({"O WASHER", 0, 0, 0, 60.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
         break;
     case kFKBackRoomsAct:
         // The capsule over entrance 1, and the elevator panel between its two doors (kinds 2 and 3).
@@ -244,7 +268,8 @@ std::string ActStem(int32_t act) {
 
 // Frames of the act's route: 10 units a frame along x, so the measured length is 10 x (frames - 2).
 constexpr int32_t kRouteFrames[2] = {61, 161};
-constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240, kSkyDoorFrames = 30;
+constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240, kSkyDoorFrames = 30,
+                  kGunSightFrames = 19;
 constexpr uint32_t kCrateColour = 0xFFA07840u, kLampColour = 0xFF404048u, kPierColour = 0xFF8C7050u;
 constexpr uint32_t kCarColour = 0xFFD0D0E0u, kLeafColour = 0xFF6070A0u, kLandColour = 0xFF909090u;
 
@@ -270,6 +295,30 @@ OBJECT* BuildObject(int32_t n) {
         ShiftModel(deck->model, {0.0f, 7.5f, 0.0f});
         return deck;
     }
+    case 8: // the folding bed (drawn turned about z from upright to lying)
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 3.0f, 22.0f}, 0xFFE0E0F0u);
+    case 29: { // the gun sight: its post, the arm and the sight at the arm's end
+        OBJECT* sight = BuildBoxObject({0.0f, 3.0f, 0.0f}, {1.5f, 1.5f, 3.0f}, 0xFF202028u);
+        OBJECT* arm = Chain(BuildBoxObject({0.0f, 6.0f, 0.0f}, {1.0f, 3.0f, 1.0f}, 0xFF505058u), sight);
+        return Chain(BuildBoxObject({0.0f, 2.0f, 0.0f}, {2.5f, 2.0f, 2.5f}, 0xFF606068u), arm);
+    }
+    case 42: { // the rocking seat: its base, the seat (child) and the back (the seat's sibling)
+        OBJECT* seat = BuildBoxObject({0.0f, 6.0f, 0.0f}, {13.0f, 2.0f, 9.0f}, 0xFFC04040u);
+        seat->sibling = BuildBoxObject({-11.0f, 14.0f, 0.0f}, {2.0f, 8.0f, 9.0f}, 0xFFC04040u);
+        return Chain(BuildBoxObject({0.0f, 2.0f, 0.0f}, {15.0f, 2.0f, 10.0f}, 0xFF604020u), seat);
+    }
+    case 46:
+        return BuildBoxObject({0.0f, 2.5f, 0.0f}, {10.0f, 2.5f, 10.0f}, 0xFF907050u);
+    case 51: // the pool's water, a little below the rim
+        return BuildBoxObject({0.0f, -2.0f, 0.0f}, {30.0f, 0.5f, 30.0f}, 0xA04080E0u);
+    case 52: { // the water's land, placed where the pool stands
+        OBJECT* land = BuildBoxObject({kFortressPoolX, kFortressPoolY, kFortressPoolZ}, {30.0f, 0.5f, 30.0f},
+                                      kLandColour);
+        ShiftModel(land->model, {0.0f, -2.5f, 0.0f});
+        return land;
+    }
+    case 63:
+        return BuildBoxObject({0.0f, 19.0f, 0.0f}, {11.0f, 19.0f, 11.0f}, 0xFFF0F0F0u);
     case 14: { // the cannon: base, barrel (child), hatch (the barrel's child), recoiling part (its sibling)
         OBJECT* hatch = BuildBoxObject({0.0f, 6.0f, 0.0f}, {5.0f, 1.0f, 5.0f}, 0xFF404850u);
         hatch->sibling = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 2.0f}, 0xFF505860u);
@@ -374,6 +423,9 @@ ACTION* BuildFortressAction(int32_t n) {
     if (n == 0)
         return BuildAction(BuildBoxObject({0.0f, 20.0f, 0.0f}, {60.0f, 20.0f, 2.0f}, 0xFF8080A0u),
                            BuildSwayMotion(1, 0, kGateFrames));
+    if (n == 3) // the gun sight raised over 18 frames
+        return BuildAction(BuildBoxObject({0.0f, 4.0f, 0.0f}, {1.5f, 4.0f, 1.5f}, 0xFF505058u),
+                           BuildSwayMotion(1, 3, kGunSightFrames));
     if (n == 6) // the sky-stage door: 30 frames from shut to open
         return BuildAction(BuildBoxObject({0.0f, 20.0f, 0.0f}, {20.0f, 20.0f, 5.0f}, 0xFF6068A0u),
                            BuildSwayMotion(1, 6, kSkyDoorFrames));
@@ -409,6 +461,11 @@ TEXLIST* GetFortressCloudTexList() {
 TEXLIST* GetFortressClearSkyTexList() {
     static TEXLIST* list = BuildTexList("BG_FK_SEA", 14);
     return list;
+}
+
+OBJECT* GetFortressPalmBaseLand() {
+    static OBJECT* land = BuildFlatObject(-10.0f, -10.0f, 10.0f, 10.0f, 0.0f);
+    return land;
 }
 
 const ObjectList* GetFortressObjectList() {

@@ -31,6 +31,14 @@ MOTION* BuildFortressCameraMotion(int32_t n);
 inline constexpr float kFortressRouteY = 745.0f, kFortressRouteZ = 500.0f, kFortressRouteX0 = -300.0f;
 inline constexpr float kFortressRouteStep = 10.0f;
 
+// The palm base's land: a flat piece of radius 14.1 about its origin.
+OBJECT* GetFortressPalmBaseLand();
+// Where act 2's pool water stands (its land lies there).
+inline constexpr float kFortressPoolX = 60.0f, kFortressPoolY = 1525.0f, kFortressPoolZ = 3470.0f;
+// Where act 4's folding bed and its switch (switch 1) stand.
+inline constexpr float kFortressBedX = -180.0f, kFortressBedZ = -250.0f;
+inline constexpr float kFortressBedSwitchX = -180.0f, kFortressBedSwitchZ = -170.0f;
+
 // The object list of level 29.
 const ObjectList* GetFortressObjectList();
 
