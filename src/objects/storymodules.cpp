@@ -61,15 +61,15 @@ constexpr StoryRow kBrudoSteps[] = {
     {&JDSceneBrudo11, 33, 1, 0},    // "ENDING2"
 };
 constexpr StoryRow kLirraSteps[] = {
-    {&QMSceneLirra0, 26, 0, 0}, // "OPENING  - MOVIE"
-    {&QMSceneLirra1, 26, 0, 0}, // "TORVO    - POMPELL"
-    {nullptr, 33, 0, 0},        // to the ruins
-    {nullptr, 34, 0, 0},        // forest path
-    {nullptr, 26, 2, 2},        // town at night
-    {&QMSceneLirra5, 26, 3, 0}, // "SAVE BIRDS BROS"
-    {&JDSceneLirra6, 33, 0, 0}, // "JD       - DRUMMET"
-    {&JDSceneLirra7, 33, 3, 0}, // "GO FOSSKAR"
-    {nullptr, 26, 0, 3},        // home again
+    {&QMSceneLirra0, 26, 0, 0},       // "OPENING  - MOVIE"
+    {&QMSceneLirra1, 26, 0, 0},       // "TORVO    - POMPELL"
+    {&FKSceneLirraMoles, 32, 3, 0},   // "MOGURA   - COBBRITH"
+    {&FKSceneLirraRooms, 29, 5, 0},   // "SINK FOSSKAR"
+    {nullptr, 26, 2, 2},              // town at night
+    {&QMSceneLirra5, 26, 3, 0},       // "SAVE BIRDS BROS"
+    {&JDSceneLirra6, 33, 0, 0},       // "JD       - DRUMMET"
+    {&JDSceneLirra7, 33, 3, 0},       // "GO FOSSKAR"
+    {&FKSceneLirraOutside, 29, 0, 0}, // "KESSIK"
 };
 constexpr StoryRow kQ408Steps[] = {
     {&JDSceneQ408_0, 33, 3, 0},     // "BIRTH    - Q407"
