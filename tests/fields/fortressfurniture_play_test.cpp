@@ -1,6 +1,7 @@
 // The fortress outside's animated furniture played headless through the stage harness: the pool and its
 // door under event flag 269, the folding bed knocked down by its switch, the rocking seat, the slot
 // machine, the washing machine and the gun sight.
+#include "characters/brudo.h"
 #include "collision/collision.h"
 #include "content/fortress.h"
 #include "fields/fortress/fkfurniture.h"
@@ -174,6 +175,43 @@ TEST(FortressFurniturePlay, TheGunSightRisesForANearPlayerAndLowersWhenHeLeaves)
     PlayerTaskWorks[0]->position = {at.x + 120.0f, at.y + 1.0f, at.z};
     ASSERT_GT(FramesUntil(stage, 5, [&] { return sight->work->mode == FKSightMoving; }), 0);
     ASSERT_GT(FramesUntil(stage, 60, [&] { return sight->work->mode == FKSightStowed; }), 0);
+}
+
+bool HasSwitchChild(const Task* parent, int32_t number) {
+    for (const Task* c = parent->child; c != nullptr; c = c->next)
+        if (c->exec == ObjectSwitch && GetObjectSwitchNumber(c) == number) return true;
+    return false;
+}
+
+int32_t CountChildren(const Task* parent) {
+    int32_t n = 0;
+    for (const Task* c = parent->child; c != nullptr; c = c->next)
+        ++n;
+    return n;
+}
+
+// Runs after the players and before the set objects: holds player 1 in the dig-out action.
+void DigOutExec(Task*) {
+    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->mode = BrudoActDigOut;
+}
+
+TEST(FortressFurniturePlay, BrudoDiggingOutAtThePalmBaseFindsSwitch36Once) {
+    for (const int32_t character : {0, 3}) {
+        Stage stage(Act(0, character));
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(200);
+        Task* base = FindTask(FKPalmBaseExec);
+        ASSERT_NE(base, nullptr);
+        const VECTOR at = base->work->position;
+        Task* dig = CreateTask(0, 2, DigOutExec);
+        for (int32_t n = 0; n < 10; ++n) {
+            PlayerTaskWorks[0]->position = {at.x + 20.0f, at.y + 1.0f, at.z};
+            stage.StepLogicFrames(1);
+        }
+        FreeTask(dig);
+        EXPECT_EQ(HasSwitchChild(base, 36), character == 3) << character;
+        EXPECT_EQ(CountChildren(base), character == 3 ? 1 : 0) << "made once";
+    }
 }
 
 } // namespace
