@@ -487,20 +487,20 @@ void FKWasherExec(Task* task) {
     const int32_t wobble = w->user0.i;
     const float stretch = 1.0f + 0.1f * hxSin(w->user1.i);
     const int32_t tilt = static_cast<int32_t>(hxSin(wobble) * 4096.0f);
-    // The machine's frame: position, heading, tilt and stretch.
-    MATRIX frame;
-    hxUnitMatrix(&frame);
-    hxTranslateV(&frame, &w->position);
-    if (w->angle.y != 0) hxRotateY(&frame, w->angle.y);
-    if (tilt != 0) hxRotateZ(&frame, tilt);
-    hxScale(&frame, 1.0f, stretch, 1.0f);
+    // The machine's frame about its position: heading, tilt and stretch.
+    MATRIX turn;
+    hxUnitMatrix(&turn);
+    if (w->angle.y != 0) hxRotateY(&turn, w->angle.y);
+    if (tilt != 0) hxRotateZ(&turn, tilt);
+    hxScale(&turn, 1.0f, stretch, 1.0f);
     if (step != 0) {
         const float k = -(static_cast<float>(step) * kTwoPi / 65536.0f) * kWobbleReach;
         const VECTOR from{-10.0f * hxSin(wobble), 17.5f + Random(), 0.5f * Random() - 1.0f};
         const VECTOR by{k * hxCos(wobble - kQuarter), 0.4f * Random(), Random() - 0.5f};
         VECTOR at, velocity;
-        hxTransformPoint(&frame, &from, &at);
-        hxTransformVector(&frame, &by, &velocity);
+        hxTransformPoint(&turn, &from, &at);
+        at = {at.x + w->position.x, at.y + w->position.y, at.z + w->position.z};
+        hxTransformPoint(&turn, &by, &velocity);
         CreatePuff(&at, &velocity, 0.1f + 0.9f * Random());
     }
     if (OBJECT* washer = FKObject(kWasherModel); washer != nullptr && !DrawsSkipped()) {

@@ -337,19 +337,22 @@ void FKBreakBoxBurst(Task* box) {
     hxUnitMatrix(&mat);
     hxTranslateV(&mat, &w->position);
     hxRotateY(&mat, w->angle.y);
+    MATRIX heading; // the turn alone, for the velocities
+    hxUnitMatrix(&heading);
+    hxRotateY(&heading, w->angle.y);
     const OBJECT* piece = model->child;
     for (int32_t n = 0; n < kBoxPieces && piece != nullptr; ++n, piece = piece->sibling) {
         Task* t = CreateTask(kPieceTaskFlags, kPieceLevel, FKBoxPieceExec);
         if (t == nullptr) return;
-        // Each piece flies away from the box's foot along the direction to its own start.
-        VECTOR d = piece->pos;
+        // Every piece takes the direction from the box towards the world origin (where a new task
+        // stands before its position is set); the pieces' own start positions spread them.
+        VECTOR d{-w->position.x, -w->position.y, -w->position.z};
         const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
         d = length > 0.0f ? VECTOR{d.x / length, d.y / length, d.z / length} : VECTOR{0.0f, 1.0f, 0.0f};
         hxTransformPoint(&mat, &piece->pos, &t->work->position);
         const VECTOR v{kPieceSide * d.x, kPieceUp * d.y, kPieceSide * d.z};
-        // Turned by the heading as the box's matrix turns its pieces.
         VECTOR turned;
-        hxTransformVector(&mat, &v, &turned);
+        hxTransformPoint(&heading, &v, &turned);
         t->motionWork->speed = turned;
         t->motionWork->words[0].i = -kPieceSpin + static_cast<int32_t>(2.0f * kPieceSpin * Random());
         t->motionWork->words[1].i = Random() > 0.5f ? kPieceSpin : -kPieceSpin;
