@@ -15,22 +15,22 @@ constexpr int32_t kLastStorySlot = 4;
 // city's, the jungle's and the fortress's steps, that field's story-scene row. The other fields' handlers
 // come with those fields. The comment after each row is its debug label.
 constexpr StoryRow kTorvoSteps[] = {
-    {&QMSceneTorvo0, 26, 3, 0},  // "OPENING  - NYRU0"
-    {&QMSceneTorvo1, 26, 4, 1},  // "TOLVISK    - KIPO"
-    {&JDSceneTorvo2, 33, 0, 0},  // "MOBILE1  - THIMBRAY"
-    {&QMSceneTorvo3, 26, 3, 0},  // "QM SEWER - LUMBRIO"
-    {&QMSceneTorvo4, 26, 1, 0},  // "WAKE     - "
-    {&JDSceneTorvo5, 33, 0, 0},  // "YORREL   - SHOOTING"
-    {&QMSceneTorvo6, 26, 4, 0},  // "LIRRA      - POMPELL"
-    {&QMSceneTorvo7, 26, 5, 0},  // "POMPELL  - RASTOVIN"
-    {&QMSceneTorvo8, 26, 3, 0},  // "RASTOVIN  - JD"
-    {&JDSceneTorvo9, 33, 0, 0},  // "KALDRETH - SHOOTING2"
-    {nullptr, 34, 0, 0},         // the forest path
-    {nullptr, 34, 1, 1},         // forest clearing
-    {&JDSceneTorvo12, 33, 2, 0}, // "TESHVAN"
-    {nullptr, 33, 0, 3},         // ruins, second visit
-    {&JDSceneTorvo14, 33, 2, 0}, // "DRUMMET"
-    {&JDSceneTorvo15, 33, 0, 0}, // "ENDING"
+    {&QMSceneTorvo0, 26, 3, 0},       // "OPENING  - NYRU0"
+    {&QMSceneTorvo1, 26, 4, 1},       // "TOLVISK    - KIPO"
+    {&JDSceneTorvo2, 33, 0, 0},       // "MOBILE1  - THIMBRAY"
+    {&QMSceneTorvo3, 26, 3, 0},       // "QM SEWER - LUMBRIO"
+    {&QMSceneTorvo4, 26, 1, 0},       // "WAKE     - "
+    {&JDSceneTorvo5, 33, 0, 0},       // "YORREL   - SHOOTING"
+    {&QMSceneTorvo6, 26, 4, 0},       // "LIRRA      - POMPELL"
+    {&QMSceneTorvo7, 26, 5, 0},       // "POMPELL  - RASTOVIN"
+    {&QMSceneTorvo8, 26, 3, 0},       // "RASTOVIN  - JD"
+    {&JDSceneTorvo9, 33, 0, 0},       // "KALDRETH - SHOOTING2"
+    {&FKSceneTorvoOutside, 29, 0, 0}, // "FK       - VORRASP"
+    {&FKSceneTorvoHall, 32, 1, 1},    // "FK HALL  - NYRU6"
+    {&JDSceneTorvo12, 33, 2, 0},      // "TESHVAN"
+    {nullptr, 33, 0, 3},              // ruins, second visit
+    {&JDSceneTorvo14, 33, 2, 0},      // "DRUMMET"
+    {&JDSceneTorvo15, 33, 0, 0},      // "ENDING"
 };
 constexpr StoryRow kKipoSteps[] = {
     {&QMSceneKipo0, 26, 3, 0},    // "OPENING  - TOLVISK"

@@ -118,6 +118,9 @@ TEST_F(FortressScenes, TheStepTablesNameTheFortresssRows) {
         {5, 2, &FKSceneLirraMoles, 32, 3},
         {5, 3, &FKSceneLirraRooms, 29, 5},
         {5, 8, &FKSceneLirraOutside, 29, 0},
+        // Torvo: the deck after his stage-5 step, then the hall, whose row ends in the jungle's 33/2.
+        {0, 10, &FKSceneTorvoOutside, 29, 0},
+        {0, 11, &FKSceneTorvoHall, 32, 1},
     };
     for (const Case& c : cases) {
         const StoryRow& row = GetStoryStepTable(c.character)[c.step];
