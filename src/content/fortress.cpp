@@ -8,9 +8,12 @@
 #include "fields/fortress/fkegglift.h"
 #include "fields/fortress/fkexits.h"
 #include "fields/fortress/fkfield.h"
+#include "fields/fortress/fkfurniture.h"
 #include "fields/fortress/fkmonorail.h"
+#include "fields/fortress/fkpier.h"
 #include "fields/fortress/fkplatforms.h"
 #include "fields/fortress/fkprops.h"
+#include "fields/fortress/fksearchlight.h"
 #include "objects/switches.h"
 #include "setmanager.h"
 #include "task.h"
@@ -148,6 +151,19 @@ const LE kEntries[] = {
     {kSwitchWork, 3, 0, 0.0f, 0, FKEggSeatExec, "O EGGSEAT"},
     {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKMastExec, "O MAST"},
     {kWork, 3, 0, 0.0f, 0, FKEggCapExec, "O EGGCAP"},
+    {kWork | TaskFlagMotionWork, 3, kOwn, 250000.0f, 0, FKSearchlightLoader, "O S LIGHT"},
+    {kWork, 3, 0, 0.0f, 0, FKBreakBoxExec, "O HBOX"},
+    {kWork, 3, 0, 0.0f, 0, FKPierExec, "O PIER"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork3, 3, 0, 0.0f, 0, FKSideLiftLoader, "O SIDELIFT"},
+    {kSwitchWork, 3, 0, 0.0f, 0, FKPalmBaseExec, "O PALMBASE"},
+    {kSwitchWork, 3, kAnywhere, 0.0f, 0, FKPoolWaterExec, "O POOLWATER"},
+    {kWork, 3, kOwn, 1000000.0f, 0, FKPoolDoorExec, "O POOL DOOR"},
+    {kWork, 3, 0, 0.0f, 0, FKFoldingBedExec, "O GRAUVIKBED"},
+    {kWork, 3, 0, 0.0f, 0, FKRockingSeatExec, "O MOVESEAT"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKSlotMachineExec, "O SLOT"},
+    {kWork, 3, kAnywhere, 0.0f, 0, FKWasherExec, "O WASHER"},
+    {kWork, 3, 0, 0.0f, 0, FKGunSightExec, "O GUNSIGHT"},
+    {kSwitchWork, 3, 0, 0.0f, 0, FKSkyDoorExec, "O VORRASP"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -178,19 +194,50 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         out.push_back({"O DOSEI", 0, 0, 0, -100.0f, 700.0f, -940.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O PROPELLER", 0, 0, 0, 0.0f, 760.0f, -1110.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O ORTAVEL2", 0, -0x4000, 0, 60.0f, 700.0f, -1100.0f, 0.0f, 0.0f, 0.0f});
-        // Past entrance 1: down to the rooms (act 4, entrance 0), and the boat and the raft at the pier.
+        out.push_back({"O PALMBASE", 0, 0, 0, 90.0f, 700.0f, -1090.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O GUNSIGHT", 0, 0x4000, 0, -50.0f, 700.0f, -900.0f, 0.0f, 0.0f, 0.0f});
+        // Searchlights sweeping over the deck's corners (tilt step, turn step, tilt range), and two
+        // breakable boxes ahead of entrance 0.
+        out.push_back({"O S LIGHT", 0, 0, 0, -110.0f, 700.0f, -1110.0f, 300.0f, 96.0f, 2048.0f});
+        out.push_back({"O S LIGHT", 0, -0x8000, 0, 110.0f, 700.0f, -880.0f, 256.0f, -128.0f, 3072.0f});
+        out.push_back({"O HBOX", 0, 0, 0, 40.0f, 700.0f, -960.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O HBOX", 0, 0x2000, 0, -40.0f, 700.0f, -960.0f, 0.0f, 0.0f, 0.0f});
+        // Past entrance 1: down to the rooms (act 4, entrance 0); the piers by entrances 7 and 6 with the
+        // boat and the raft (the piers bring them).
         out.push_back({"SCENE CHANGE", 4, 0, 0, 0.0f, 733.0f, 1120.0f, 30.0f, 20.0f, 0.0f});
-        out.push_back({"O BOAT", 0, 0x4000, 0, 587.0f, 416.0f, -702.0f, 0.0f, 0.0f, 0.0f});
-        out.push_back({"O IKADA", 0, 0x4000, 0, -596.0f, 417.0f, -744.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O PIER", 0, 0, 0, kFortressPierX, kFortressPierY, kFortressPierZ, 0.0f, 0.0f, 0.0f});
+        out.push_back(
+            {"O PIER", 0, -0x8000, 0, -kFortressPierX, kFortressPierY, kFortressPierZ, 0.0f, 0.0f, 0.0f});
         break;
     case 1:
         out.push_back(
             {"O MONORAIL", 0, 0, 0, kFortressRouteX0, kFortressRouteY, kFortressRouteZ, 0.0f, 0.0f, 0.0f});
         out.push_back({"O MAST", 0, 0, 0, -270.0f, 570.0f, -300.0f, 0.0f, 0.0f, 0.0f});
+        // The door to the sky stage past entrance 1, and the way out behind it.
+        out.push_back({"O VORRASP", 0, 0, 0, 0.0f, 748.0f, 330.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"SCENE CHANGE", 256, 0, 0, 0.0f, 748.0f, 305.0f, 12.0f, 20.0f, 0.0f});
+        break;
+    case 2:
+        // The side lift from entrance 5's floor up to entrance 3's (speed 1, 105 up and 70 back).
+        out.push_back({"O SIDELIFT", 0, 0, 0, kFortressSideLiftX, kFortressSideLiftY, kFortressSideLiftZ,
+                       1.0f, 105.0f, -70.0f});
+        // The pool by entrance 1 and its door.
+        out.push_back(
+            {"O POOLWATER", 0, 0, 0, kFortressPoolX, kFortressPoolY, kFortressPoolZ, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O POOL DOOR", 0, 0, 0, kFortressPoolX + 45.0f, kFortressPoolY, kFortressPoolZ, 0.0f,
+                       0.0f, 0.0f});
         break;
     case kFKRoomsAct:
         // A kind-1 door on the way in.
         out.push_back({"O FK DOORS", 0, 0, 1, 60.0f, 0.0f, -50.0f, 0.0f, 0.0f, 0.0f});
+        // The rooms' furniture: the folding bed with the push switch (switch 1) that knocks it down, the
+        // rocking seat, the slot machine (first pull after 60 frames) and the washing machine.
+        out.push_back({"O GRAUVIKBED", 0, 0, 0, kFortressBedX, 0.0f, kFortressBedZ, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O SWITCH", 0, 0, 0, kFortressBedSwitchX, 0.0f, kFortressBedSwitchZ,
+                       static_cast<float>(SwitchPush), 1.0f, 0.0f});
+        out.push_back({"O MOVESEAT", 0, 0x4000, 0, -180.0f, 0.0f, 180.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"O SLOT", 0, 0, 0, 180.0f, 0.0f, -280.0f, 60.0f, 0.0f, 0.0f});
+        out.push_back({"O WASHER", 0, 0, 0, 60.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
         break;
     case kFKBackRoomsAct:
         // The capsule over entrance 1, and the elevator panel between its two doors (kinds 2 and 3).
@@ -198,6 +245,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         out.push_back({"O ELEVATOR", 0, 0, 0, 25.0f, 10.0f, 70.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O FK DOOR", 0, 0, 2, 70.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
         out.push_back({"O FK DOOR", 0, 0, 3, -20.0f, 10.0f, 25.0f, 0.0f, 0.0f, 0.0f});
+        // The door to the sky stage by entrance 2, and the way out behind it.
+        out.push_back({"O VORRASP", 0, 0, 0, 302.0f, 10.0f, -60.0f, 0.0f, 0.0f, 0.0f});
+        out.push_back({"SCENE CHANGE", 256, 0, 0, 302.0f, 10.0f, -85.0f, 12.0f, 20.0f, 0.0f});
         break;
     case kFKBridgeAct:
         // The egg seat (it places itself).
@@ -218,7 +268,9 @@ std::string ActStem(int32_t act) {
 
 // Frames of the act's route: 10 units a frame along x, so the measured length is 10 x (frames - 2).
 constexpr int32_t kRouteFrames[2] = {61, 161};
-constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240;
+constexpr int32_t kGateFrames = 21, kFortressFrames = 229, kCameraFrames = 240, kSkyDoorFrames = 30,
+                  kGunSightFrames = 19;
+constexpr uint32_t kCrateColour = 0xFFA07840u, kLampColour = 0xFF404048u, kPierColour = 0xFF8C7050u;
 constexpr uint32_t kCarColour = 0xFFD0D0E0u, kLeafColour = 0xFF6070A0u, kLandColour = 0xFF909090u;
 
 OBJECT* Chain(OBJECT* root, OBJECT* child) {
@@ -228,6 +280,45 @@ OBJECT* Chain(OBJECT* root, OBJECT* child) {
 
 OBJECT* BuildObject(int32_t n) {
     switch (n) {
+    case 0: // the side lift: its body, wheel, the scaled rail and its cap, and its deck's land
+        return BuildBoxObject({0.0f, 6.0f, 0.0f}, {18.0f, 4.0f, 18.0f}, 0xFF708090u);
+    case 1:
+        return BuildBoxObject({0.0f, 2.0f, 14.0f}, {2.0f, 2.0f, 2.0f}, 0xFF303030u);
+    case 2: {
+        OBJECT* rail = BuildBoxObject({-16.0f, 14.0f, 0.0f}, {1.0f, 4.0f, 1.0f}, 0xFF9098A0u);
+        rail->scl = {1.0f, 1.5f, 1.0f};
+        rail->sibling = BuildBoxObject({16.0f, 14.0f, 0.0f}, {1.0f, 4.0f, 1.0f}, 0xFF9098A0u);
+        return rail;
+    }
+    case 3: {
+        OBJECT* deck = BuildBoxObject({0.0f, 0.0f, 0.0f}, {18.0f, 2.5f, 18.0f}, kLandColour);
+        ShiftModel(deck->model, {0.0f, 7.5f, 0.0f});
+        return deck;
+    }
+    case 8: // the folding bed (drawn turned about z from upright to lying)
+        return BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 3.0f, 22.0f}, 0xFFE0E0F0u);
+    case 29: { // the gun sight: its post, the arm and the sight at the arm's end
+        OBJECT* sight = BuildBoxObject({0.0f, 3.0f, 0.0f}, {1.5f, 1.5f, 3.0f}, 0xFF202028u);
+        OBJECT* arm = Chain(BuildBoxObject({0.0f, 6.0f, 0.0f}, {1.0f, 3.0f, 1.0f}, 0xFF505058u), sight);
+        return Chain(BuildBoxObject({0.0f, 2.0f, 0.0f}, {2.5f, 2.0f, 2.5f}, 0xFF606068u), arm);
+    }
+    case 42: { // the rocking seat: its base, the seat (child) and the back (the seat's sibling)
+        OBJECT* seat = BuildBoxObject({0.0f, 6.0f, 0.0f}, {13.0f, 2.0f, 9.0f}, 0xFFC04040u);
+        seat->sibling = BuildBoxObject({-11.0f, 14.0f, 0.0f}, {2.0f, 8.0f, 9.0f}, 0xFFC04040u);
+        return Chain(BuildBoxObject({0.0f, 2.0f, 0.0f}, {15.0f, 2.0f, 10.0f}, 0xFF604020u), seat);
+    }
+    case 46:
+        return BuildBoxObject({0.0f, 2.5f, 0.0f}, {10.0f, 2.5f, 10.0f}, 0xFF907050u);
+    case 51: // the pool's water, a little below the rim
+        return BuildBoxObject({0.0f, -2.0f, 0.0f}, {30.0f, 0.5f, 30.0f}, 0xA04080E0u);
+    case 52: { // the water's land, placed where the pool stands
+        OBJECT* land = BuildBoxObject({kFortressPoolX, kFortressPoolY, kFortressPoolZ}, {30.0f, 0.5f, 30.0f},
+                                      kLandColour);
+        ShiftModel(land->model, {0.0f, -2.5f, 0.0f});
+        return land;
+    }
+    case 63:
+        return BuildBoxObject({0.0f, 19.0f, 0.0f}, {11.0f, 19.0f, 11.0f}, 0xFFF0F0F0u);
     case 14: { // the cannon: base, barrel (child), hatch (the barrel's child), recoiling part (its sibling)
         OBJECT* hatch = BuildBoxObject({0.0f, 6.0f, 0.0f}, {5.0f, 1.0f, 5.0f}, 0xFF404850u);
         hatch->sibling = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 2.0f}, 0xFF505860u);
@@ -238,6 +329,52 @@ OBJECT* BuildObject(int32_t n) {
         return BuildBoxObject({0.0f, -2.0f, 0.0f}, {20.0f, 2.0f, 20.0f}, 0xFFE0E0C0u);
     case 20:
         return BuildBoxObject({0.0f, -1.0f, 0.0f}, {20.0f, 1.0f, 20.0f}, kLandColour);
+    case 32: { // the breakable box: five pieces under an empty root (four walls and the lid)
+        OBJECT* pieces[5] = {BuildBoxObject({0.0f, 11.0f, 9.0f}, {10.0f, 11.0f, 1.0f}, kCrateColour),
+                             BuildBoxObject({0.0f, 11.0f, -9.0f}, {10.0f, 11.0f, 1.0f}, kCrateColour),
+                             BuildBoxObject({9.0f, 11.0f, 0.0f}, {1.0f, 11.0f, 8.0f}, kCrateColour),
+                             BuildBoxObject({-9.0f, 11.0f, 0.0f}, {1.0f, 11.0f, 8.0f}, kCrateColour),
+                             BuildBoxObject({0.0f, 21.0f, 0.0f}, {8.0f, 1.0f, 8.0f}, 0xFFB08850u)};
+        for (int32_t i = 0; i < 4; ++i)
+            pieces[i]->sibling = pieces[i + 1];
+        OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kCrateColour);
+        root->flags |= 0x8; // the root holds no model of its own
+        return Chain(root, pieces[0]);
+    }
+    case 47: { // the pier: the boats' landing and the stairs down to it from the deck (east side)
+        OBJECT* landing = BuildBoxObject({105.0f, -7.4f, 0.0f}, {55.0f, 2.0f, 45.0f}, kPierColour);
+        OBJECT* last = landing;
+        for (int32_t n = 0; n < 6; ++n) {
+            const float t = static_cast<float>(n) / 6.0f;
+            last->sibling = BuildBoxObject({-104.0f + 150.0f * t, 140.0f - 145.0f * t, 0.0f},
+                                           {14.0f, 2.0f, 12.0f}, kPierColour);
+            last = last->sibling;
+        }
+        OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, kPierColour);
+        root->flags |= 0x8;
+        return Chain(root, landing);
+    }
+    case 49: { // the pier's land: the landing, 5.4 below the pier's position
+        OBJECT* land = BuildBoxObject({0.0f, 0.0f, 0.0f}, {55.0f, 2.0f, 45.0f}, kLandColour);
+        ShiftModel(land->model, {105.0f, -7.4f, 0.0f});
+        return land;
+    }
+    case 59: { // the sky-stage door's threshold
+        OBJECT* land = BuildBoxObject({0.0f, 0.0f, 0.0f}, {22.0f, 1.0f, 8.0f}, kLandColour);
+        ShiftModel(land->model, {0.0f, -1.0f, 0.0f});
+        return land;
+    }
+    case 55: // the searchlight's stand and neck pivots, head and beam
+        return BuildBoxObject({0.0f, 6.0f, 0.0f}, {2.0f, 2.0f, 2.0f}, kLampColour);
+    case 56:
+        return BuildBoxObject({0.0f, 8.0f, 0.0f}, {2.5f, 4.0f, 2.5f}, kLampColour);
+    case 57:
+        return BuildBoxObject({0.0f, 3.0f, 0.0f}, {4.0f, 4.0f, 5.0f}, 0xFF505860u);
+    case 58: {
+        OBJECT* beam = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 60.0f}, 0x80FFFFC0u);
+        ShiftModel(beam->model, {0.0f, 0.0f, 65.0f});
+        return beam;
+    }
     case 36:
         return BuildBoxObject({0.0f, 2.0f, 0.0f}, {30.0f, 2.0f, 30.0f}, 0xFFA0A0B0u);
     case 37:
@@ -286,6 +423,12 @@ ACTION* BuildFortressAction(int32_t n) {
     if (n == 0)
         return BuildAction(BuildBoxObject({0.0f, 20.0f, 0.0f}, {60.0f, 20.0f, 2.0f}, 0xFF8080A0u),
                            BuildSwayMotion(1, 0, kGateFrames));
+    if (n == 3) // the gun sight raised over 18 frames
+        return BuildAction(BuildBoxObject({0.0f, 4.0f, 0.0f}, {1.5f, 4.0f, 1.5f}, 0xFF505058u),
+                           BuildSwayMotion(1, 3, kGunSightFrames));
+    if (n == 6) // the sky-stage door: 30 frames from shut to open
+        return BuildAction(BuildBoxObject({0.0f, 20.0f, 0.0f}, {20.0f, 20.0f, 5.0f}, 0xFF6068A0u),
+                           BuildSwayMotion(1, 6, kSkyDoorFrames));
     if (n == 7)
         return BuildAction(BuildBoxObject({0.0f, 0.0f, 0.0f}, {200.0f, 40.0f, 400.0f}, 0xFF707070u),
                            BuildSwayMotion(1, 7, kFortressFrames));
@@ -318,6 +461,11 @@ TEXLIST* GetFortressCloudTexList() {
 TEXLIST* GetFortressClearSkyTexList() {
     static TEXLIST* list = BuildTexList("BG_FK_SEA", 14);
     return list;
+}
+
+OBJECT* GetFortressPalmBaseLand() {
+    static OBJECT* land = BuildFlatObject(-10.0f, -10.0f, 10.0f, 10.0f, 0.0f);
+    return land;
 }
 
 const ObjectList* GetFortressObjectList() {

@@ -31,6 +31,14 @@ MOTION* BuildFortressCameraMotion(int32_t n);
 inline constexpr float kFortressRouteY = 745.0f, kFortressRouteZ = 500.0f, kFortressRouteX0 = -300.0f;
 inline constexpr float kFortressRouteStep = 10.0f;
 
+// The palm base's land: a flat piece of radius 14.1 about its origin.
+OBJECT* GetFortressPalmBaseLand();
+// Where act 2's pool water stands (its land lies there).
+inline constexpr float kFortressPoolX = 60.0f, kFortressPoolY = 1525.0f, kFortressPoolZ = 3470.0f;
+// Where act 4's folding bed and its switch (switch 1) stand.
+inline constexpr float kFortressBedX = -180.0f, kFortressBedZ = -250.0f;
+inline constexpr float kFortressBedSwitchX = -180.0f, kFortressBedSwitchZ = -170.0f;
+
 // The object list of level 29.
 const ObjectList* GetFortressObjectList();
 
@@ -38,6 +46,11 @@ const ObjectList* GetFortressObjectList();
 inline constexpr float kFortressStationX = 180.0f, kFortressStationY = 740.0f, kFortressStationZ = 456.0f;
 inline constexpr float kFortressLiftX = 100.0f, kFortressLiftY = 690.5f, kFortressLiftZ = -1000.0f;
 inline constexpr float kFortressGateX = -80.0f, kFortressGateY = 700.0f, kFortressGateZ = -1000.0f;
+// Act 2's side lift at its lower landing (its deck 10 above it).
+inline constexpr float kFortressSideLiftX = -53.0f, kFortressSideLiftY = 1525.0f,
+                       kFortressSideLiftZ = 3200.0f;
+// The east pier (the west one stands mirrored at -x).
+inline constexpr float kFortressPierX = 440.0f, kFortressPierY = 430.0f, kFortressPierZ = -723.0f;
 inline constexpr float kFortressCannonX = 0.0f, kFortressCannonY = 700.0f, kFortressCannonZ = -920.0f;
 
 // Where act 3's bridge switch (switch 0) stands.

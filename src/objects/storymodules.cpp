@@ -16,22 +16,22 @@ constexpr int32_t kLastStorySlot = 4;
 // city's, the jungle's and the fortress's steps, that field's story-scene row. The other fields' handlers
 // come with those fields. The comment after each row is its debug label.
 constexpr StoryRow kTorvoSteps[] = {
-    {&QMSceneTorvo0, 26, 3, 0},      // "OPENING  - NYRU0"
-    {&QMSceneTorvo1, 26, 4, 1},      // "TOLVISK    - KIPO"
-    {&JDSceneTorvo2, 33, 0, 0},      // "MOBILE1  - THIMBRAY"
-    {&QMSceneTorvo3, 26, 3, 0},      // "QM SEWER - LUMBRIO"
-    {&QMSceneTorvo4, 26, 1, 0},      // "WAKE     - "
-    {&JDSceneTorvo5, 33, 0, 0},      // "YORREL   - SHOOTING"
-    {&QMSceneTorvo6, 26, 4, 0},      // "LIRRA      - POMPELL"
-    {&QMSceneTorvo7, 26, 5, 0},      // "POMPELL  - RASTOVIN"
-    {&QMSceneTorvo8, 26, 3, 0},      // "RASTOVIN  - JD"
-    {&JDSceneTorvo9, 33, 0, 0},      // "KALDRETH - SHOOTING2"
-    {nullptr, 34, 0, 0},             // the forest path
-    {&PastSceneTorvoFire, 34, 2, 1}, // "PAST FIRE"
-    {&JDSceneTorvo12, 33, 2, 0},     // "TESHVAN"
-    {nullptr, 33, 0, 3},             // ruins, second visit
-    {&JDSceneTorvo14, 33, 2, 0},     // "DRUMMET"
-    {&JDSceneTorvo15, 33, 0, 0},     // "ENDING"
+    {&QMSceneTorvo0, 26, 3, 0},       // "OPENING  - NYRU0"
+    {&QMSceneTorvo1, 26, 4, 1},       // "TOLVISK    - KIPO"
+    {&JDSceneTorvo2, 33, 0, 0},       // "MOBILE1  - THIMBRAY"
+    {&QMSceneTorvo3, 26, 3, 0},       // "QM SEWER - LUMBRIO"
+    {&QMSceneTorvo4, 26, 1, 0},       // "WAKE     - "
+    {&JDSceneTorvo5, 33, 0, 0},       // "YORREL   - SHOOTING"
+    {&QMSceneTorvo6, 26, 4, 0},       // "LIRRA      - POMPELL"
+    {&QMSceneTorvo7, 26, 5, 0},       // "POMPELL  - RASTOVIN"
+    {&QMSceneTorvo8, 26, 3, 0},       // "RASTOVIN  - JD"
+    {&JDSceneTorvo9, 33, 0, 0},       // "KALDRETH - SHOOTING2"
+    {&FKSceneTorvoOutside, 29, 0, 0}, // "FK       - VORRASP"
+    {&FKSceneTorvoHall, 32, 1, 1},    // "FK HALL  - NYRU6"
+    {&JDSceneTorvo12, 33, 2, 0},      // "TESHVAN"
+    {&PastSceneTorvoFire, 34, 2, 1},  // "PAST FIRE"
+    {&JDSceneTorvo14, 33, 2, 0},      // "DRUMMET"
+    {&JDSceneTorvo15, 33, 0, 0},      // "ENDING"
 };
 constexpr StoryRow kKipoSteps[] = {
     {&QMSceneKipo0, 26, 3, 0},    // "OPENING  - TOLVISK"
@@ -62,15 +62,15 @@ constexpr StoryRow kBrudoSteps[] = {
     {&JDSceneBrudo11, 33, 1, 0},    // "ENDING2"
 };
 constexpr StoryRow kLirraSteps[] = {
-    {&QMSceneLirra0, 26, 0, 0}, // "OPENING  - MOVIE"
-    {&QMSceneLirra1, 26, 0, 0}, // "TORVO    - POMPELL"
-    {nullptr, 33, 0, 0},        // to the ruins
-    {nullptr, 34, 0, 0},        // forest path
-    {nullptr, 26, 2, 2},        // town at night
-    {&QMSceneLirra5, 26, 3, 0}, // "SAVE BIRDS BROS"
-    {&JDSceneLirra6, 33, 0, 0}, // "JD       - DRUMMET"
-    {&JDSceneLirra7, 33, 3, 0}, // "GO FOSSKAR"
-    {nullptr, 26, 0, 3},        // home again
+    {&QMSceneLirra0, 26, 0, 0},       // "OPENING  - MOVIE"
+    {&QMSceneLirra1, 26, 0, 0},       // "TORVO    - POMPELL"
+    {&FKSceneLirraMoles, 32, 3, 0},   // "MOGURA   - COBBRITH"
+    {&FKSceneLirraRooms, 29, 5, 0},   // "SINK FOSSKAR"
+    {nullptr, 26, 2, 2},              // town at night
+    {&QMSceneLirra5, 26, 3, 0},       // "SAVE BIRDS BROS"
+    {&JDSceneLirra6, 33, 0, 0},       // "JD       - DRUMMET"
+    {&JDSceneLirra7, 33, 3, 0},       // "GO FOSSKAR"
+    {&FKSceneLirraOutside, 29, 0, 0}, // "KESSIK"
 };
 constexpr StoryRow kQ408Steps[] = {
     {&JDSceneQ408_0, 33, 3, 0},     // "BIRTH    - Q407"

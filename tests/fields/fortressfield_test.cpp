@@ -108,9 +108,19 @@ TEST_F(FortressScenes, TheStepTablesNameTheFortresssRows) {
     // The rows whose steps the jungle's scenes hold (Torvo 12 and 15, Kipo 5, Brudo 6, Lirra 6, Q408 0
     // and 6) wait for the fortress's own step numbers.
     const Case cases[] = {
-        {2, 6, &FKSceneKipoHall, 32, 1},    {3, 7, &FKSceneBrudoRooms, 29, 5},
-        {6, 1, &FKSceneQ408Return, 32, 1},  {7, 4, &FKSceneDunmoHall, 32, 1},
+        {2, 6, &FKSceneKipoHall, 32, 1},
+        {3, 7, &FKSceneBrudoRooms, 29, 5},
+        {6, 1, &FKSceneQ408Return, 32, 1},
+        {7, 4, &FKSceneDunmoHall, 32, 1},
         {7, 5, &FKSceneDunmoEscape, 32, 1},
+        // Lirra: the mole game follows her city step that ends in 32/3, the rooms step waits for stage
+        // 12 after it, the last step is the boss on the deck.
+        {5, 2, &FKSceneLirraMoles, 32, 3},
+        {5, 3, &FKSceneLirraRooms, 29, 5},
+        {5, 8, &FKSceneLirraOutside, 29, 0},
+        // Torvo: the deck after his stage-5 step, then the hall, whose row ends in the jungle's 33/2.
+        {0, 10, &FKSceneTorvoOutside, 29, 0},
+        {0, 11, &FKSceneTorvoHall, 32, 1},
     };
     for (const Case& c : cases) {
         const StoryRow& row = GetStoryStepTable(c.character)[c.step];

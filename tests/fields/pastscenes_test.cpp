@@ -55,9 +55,9 @@ class PastScenes : public ::testing::Test {
 TEST_F(PastScenes, TorvosPastStepNamesTheFireRowInActTwo) {
     const StoryRow* rows = GetStoryStepTable(0);
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows[11].scenario, &PastSceneTorvoFire);
-    EXPECT_EQ(rows[11].level, 34);
-    EXPECT_EQ(rows[11].act, 2);
+    EXPECT_EQ(rows[13].scenario, &PastSceneTorvoFire);
+    EXPECT_EQ(rows[13].level, 34);
+    EXPECT_EQ(rows[13].act, 2);
 }
 
 TEST_F(PastScenes, KipoWaitsInSceneTwoForFlag219) {

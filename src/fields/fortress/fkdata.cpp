@@ -1,5 +1,6 @@
 #include "fields/fortress/fkdata.h"
 
+#include "collision/dynamicland.h"
 #include "content/modules.h"
 #include "orv/DataModule.h"
 
@@ -34,4 +35,10 @@ ACTION* FKCameraAction(int32_t n) {
 }
 VECTOR* FKPoints(int32_t n) {
     return static_cast<VECTOR*>(Element(BoundTables.KUV01_POINTS, "___KUV01_POINTS", n));
+}
+
+OBJECT* FKAddLand(const OBJECT* templateNode, Task* task, uint32_t flags) {
+    OBJECT* node = AddObjectDynamicLand(templateNode, task, flags);
+    if (node != nullptr) node->scl = templateNode->scl;
+    return node;
 }

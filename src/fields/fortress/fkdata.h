@@ -11,6 +11,7 @@ struct MODEL;
 struct MOTION;
 struct OBJECT;
 struct TEXLIST;
+struct Task;
 struct VECTOR;
 
 OBJECT* FKObject(int32_t n);
@@ -22,3 +23,7 @@ MOTION* FKMotion(int32_t n);
 ACTION* FKCameraAction(int32_t n);
 // A point array rewritten at run time.
 VECTOR* FKPoints(int32_t n);
+
+// A land object of the field: AddObjectDynamicLand, the node taking the template's scale as well (the
+// pool node's own is not set); null when the pool is used up.
+OBJECT* FKAddLand(const OBJECT* templateNode, Task* task, uint32_t flags);

@@ -3,15 +3,18 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
+#include "collision/dynamicland.h"
 #include "content/city.h"
 #include "fields/city/cityexits.h"
 #include "fields/fortress/fkdata.h"
 #include "fields/fortress/fkfield.h"
+#include "fields/landdestructors.h"
 #include "gamedraw.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -69,6 +72,26 @@ constexpr float kPanelScale = 0.5f, kButtonStep = 0.5f, kButtonDepth = -4.0f;
 constexpr int16_t kPanelHold = 240;
 constexpr uint16_t kLampTwo = 0x100, kLampOne = 0x200;
 const CollisionShape kPanelShape = Box({0.0f, 15.0f, 0.25f}, 10.0f, 15.0f, 0.25f);
+
+// The sky-stage door.
+constexpr int32_t kSkyDoorAction = 6, kSkyDoorLand = 59;
+constexpr uint32_t kSkyDoorLandFlags = 0x40000001u;
+constexpr int32_t kSkyDoorSound = 561;
+constexpr float kSkyDoorReach = 50.0f, kSkyDoorLandReach = 40.0f;
+constexpr float kSkyDoorOpen = 28.99f, kSkyDoorOpenStep = 0.5f, kSkyDoorCloseStep = 0.8f;
+constexpr uint8_t kSkyDoorSolid = 0x77;
+CollisionShape SkyDoorShape() {
+    CollisionShape s = Box({0.0f, 20.0f, 0.0f}, 20.0f, 20.0f, 5.0f);
+    s.push = kSkyDoorSolid;
+    return s;
+}
+const CollisionShape kSkyDoorShape = SkyDoorShape();
+// By act and character: the flag that opens the door once its gate flag is set (the door stands open
+// while the gate flag is clear).
+struct SkyDoorRule {
+    int32_t act, character, gate, opens;
+};
+constexpr SkyDoorRule kSkyDoorRules[] = {{1, 0, 173, 174}, {1, 2, 229, 227}, {5, 3, 294, 74}};
 
 int32_t CurrentAct() {
     return GetGameState().act & 0xFF;
@@ -203,6 +226,15 @@ void DrawDoor(Task* task) {
     hxPopMatrix1();
     if (left != nullptr) left->pos = leftAt;
     if (right != nullptr) right->pos = rightAt;
+}
+
+bool SkyDoorConditionHolds(const TaskWork* w) {
+    if (IsPlayerInSphere(&w->position, kSkyDoorReach) != 1) return false;
+    const int32_t act = CurrentAct(), character = GetCurrentCharacter();
+    for (const SkyDoorRule& r : kSkyDoorRules)
+        if (r.act == act && r.character == character)
+            return GetEventFlag(r.gate) == 0 || GetEventFlag(r.opens) != 0;
+    return false;
 }
 
 } // namespace
@@ -405,4 +437,60 @@ void FKElevatorPanelExec(Task* task) {
         }
     }
     RegisterCollision(w);
+}
+
+// Sky-stage door work: mode; flags 0x100 land solid; user0 the land; user1 the opening (the frame of
+// its action).
+void FKSkyDoorExec(Task* task) {
+    if (CheckRangeOut(task) != 0) return;
+    TaskWork* w = task->work;
+    float& opening = w->user1.f;
+    if (w->mode == 0) {
+        if (OBJECT* land = FKObject(kSkyDoorLand)) w->user0.p = FKAddLand(land, task, kSkyDoorLandFlags);
+        task->destructor = FreeObjectLand;
+        CreateCollision(task, &kSkyDoorShape, 1, kCollisionKind);
+        w->mode = FKDoorClosed;
+    }
+    switch (w->mode) {
+    case FKDoorClosed:
+        if (SkyDoorConditionHolds(w)) {
+            PlaySE(kSkyDoorSound, nullptr, 0, 0);
+            DisableCollisionShape(w, 0);
+            w->mode = FKDoorOpeningNow;
+        }
+        break;
+    case FKDoorOpeningNow:
+        opening = std::min(opening + kSkyDoorOpenStep, kSkyDoorOpen);
+        if (opening >= kSkyDoorOpen) w->mode = FKDoorOpenNow;
+        break;
+    case FKDoorOpenNow:
+        if (!SkyDoorConditionHolds(w)) {
+            EnableCollisionShape(w, 0);
+            w->mode = FKDoorClosingNow;
+        }
+        break;
+    case FKDoorClosingNow:
+        opening = std::max(opening - kSkyDoorCloseStep, 0.0f);
+        if (opening <= 0.0f) w->mode = FKDoorClosed;
+        break;
+    default:
+        break;
+    }
+    if (IsPlayerInSphere(&w->position, kSkyDoorLandReach) == 1)
+        w->flags |= kTaskWorkLandActive;
+    else
+        w->flags &= static_cast<uint16_t>(~kTaskWorkLandActive);
+    if (ACTION* door = FKAction(kSkyDoorAction); door != nullptr && !DrawsSkipped()) {
+        SetLevelTexList();
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+        if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+        DrawActionEx(door, opening, 0);
+        hxPopMatrix1();
+    }
+    RegisterCollision(w);
+}
+
+float FKSkyDoorOpeningOf(const Task* door) {
+    return door != nullptr ? door->work->user1.f : 0.0f;
 }

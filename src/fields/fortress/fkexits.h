@@ -1,6 +1,7 @@
 // The fortress outside's ways out and its doors: the invisible scene-change volume, the boat to the city
 // and the raft to the jungle field (both only once the fortress is down on the sea), the rooms' sliding
-// doors with their conditions and the elevator panel that swaps which of two doors may open.
+// doors with their conditions, the elevator panel that swaps which of two doors may open, and the door
+// to the sky stage.
 //
 // Determinism: game thread only; reads the story flags and the players' positions.
 #pragma once
@@ -35,3 +36,11 @@ float FKDoorOpeningOf(const Task* door);
 
 // "O ELEVATOR": the panel whose press closes both doors for 8 + 8 + 240 frames and then opens the other.
 void FKElevatorPanelExec(Task* task);
+
+// "O VORRASP", the door to the sky stage: opens (sound 561, its shape off) while player 1 is within 50
+// and, in act 1, the current character is 0 with flag 173 clear or 174 set, or 2 with flag 229 clear or
+// 227 set; in act 5, 3 with flag 294 clear or 74 set. Solid on its land while player 1 is within 40.
+// Modes as the sliding doors'.
+void FKSkyDoorExec(Task* task);
+// The door's opening (0 .. 28.99, the frame of its action).
+float FKSkyDoorOpeningOf(const Task* door);

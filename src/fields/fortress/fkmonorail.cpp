@@ -235,7 +235,7 @@ void CarExec(Task* task, int32_t which) {
         w->userByte = static_cast<uint8_t>(which);
         (which == 0 ? r->front : r->rear) = task;
         if (OBJECT* land = FKObject(which == 0 ? kFrontLand : kRearLand)) {
-            w->user0.p = AddObjectDynamicLand(land, task, kBodyLandFlags);
+            w->user0.p = FKAddLand(land, task, kBodyLandFlags);
             w->flags &= static_cast<uint16_t>(~kCarNear);
         }
         w->user1.p = CreateChildTask(TaskFlagTaskWork, FKMonorailFloorExec, task);
@@ -475,7 +475,7 @@ void FKMonorailFloorExec(Task* task) {
         // A creator may hand its own floor in user1; the outside's cars take theirs from the table.
         OBJECT* own = static_cast<OBJECT*>(w->user1.p);
         if (OBJECT* floor = own != nullptr ? own : FKObject(front ? kFrontFloor : kRearFloor))
-            w->user0.p = AddObjectDynamicLand(floor, task, kFloorLandFlags);
+            w->user0.p = FKAddLand(floor, task, kFloorLandFlags);
         task->destructor = FreeObjectLand;
         w->mode = 1;
     }
@@ -521,7 +521,7 @@ void FKStationExec(Task* task) {
     if (w->mode == StationSetup) {
         w->angle.x = w->angle.z = 0;
         if (OBJECT* land = parts.object(parts.bodyLand))
-            w->user0.p = AddObjectDynamicLand(land, task, kStationLandFlags);
+            w->user0.p = FKAddLand(land, task, kStationLandFlags);
         CreateChildTask(TaskFlagTaskWork, FKStationButtonExec, task);
         *GlowAlpha(w3) = kGlowHidden;
         *GlowScroll(w3) = 0;
@@ -600,7 +600,7 @@ void FKStationButtonExec(Task* task) {
         StationButtonPlace(station, task);
         const StationParts& parts = PartsOf(station);
         if (OBJECT* land = parts.object(parts.buttonLand))
-            w->user0.p = AddObjectDynamicLand(land, task, kStationLandFlags);
+            w->user0.p = FKAddLand(land, task, kStationLandFlags);
         task->destructor = FreeObjectLand;
         w->mode = 1;
     }

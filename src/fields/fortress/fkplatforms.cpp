@@ -26,7 +26,19 @@
 namespace {
 
 constexpr uint32_t kCollisionKind = 4;
-constexpr int32_t kRollSound = 560;
+constexpr int32_t kRollSound = 560, kArriveSound = 559;
+// The rider's record in the third work record (block 0 for player 1): word 0 a callback (none here),
+// words 1-3 the frame's turn about x, y and z, words 4-6 the frame's movement.
+enum : int { kTurnY = 2, kMoveX = 4 };
+
+// The side lift.
+constexpr int32_t kLiftBody = 0, kLiftWheel = 1, kLiftPart = 2, kLiftLand = 3;
+constexpr uint32_t kLiftLandFlags = 0x8000000u;
+constexpr float kLiftReachBeyond = 20.0f, kCallRadius = 40.0f, kCallHeight = 5.0f, kUpperCallRaise = 10.0f;
+constexpr float kDefaultRise = 100.0f, kWheelStepScale = 1000.0f;
+constexpr int16_t kLiftBoardFrames = 6, kLiftArriveFrames = 5;
+constexpr int32_t kLiftSoundFrames = 2;
+enum : uint8_t { LiftAtLower = 3, LiftAtUpper = 4 };
 
 // The egg seat.
 constexpr VECTOR kSeatEast{0.0f, 98.0f, 0.0f};
@@ -110,7 +122,205 @@ void DrawSeat(TaskWork* w) {
     hxPopMatrix1();
 }
 
+// Side lift work: mode; subMode the place; userWord the counter; user0 the land. Second work record:
+// speed the lower landing, push the velocity, words 0 and 1 the wheel angle and step, words 2-4 the upper
+// landing. Third work record block 0: the rider's record.
+VECTOR& Lower(Task* t) {
+    return t->motionWork->speed;
+}
+VECTOR& Velocity(Task* t) {
+    return t->motionWork->push;
+}
+VECTOR Upper(const Task* t) {
+    const TaskWord* u = &t->motionWork->words[2];
+    return {u[0].f, u[1].f, u[2].f};
+}
+
+void SetMovement(Task* t, VECTOR v) {
+    TaskWord* m = &t->work3->block[0].words[kMoveX];
+    m[0].f = v.x;
+    m[1].f = v.y;
+    m[2].f = v.z;
+}
+
+// The land follows the lift: its node offset plus the lift's position.
+void PlaceLiftLand(Task* t) {
+    OBJECT* land = Land(t);
+    const OBJECT* model = FKObject(kLiftLand);
+    if (land == nullptr || model == nullptr) return;
+    const VECTOR& p = t->work->position;
+    land->pos = {p.x + model->pos.x, p.y + model->pos.y, p.z + model->pos.z};
+}
+
+void MoveLift(Task* t, float sign) {
+    TaskWork* w = t->work;
+    const VECTOR& v = Velocity(t);
+    w->position = {w->position.x + sign * v.x, w->position.y + sign * v.y, w->position.z + sign * v.z};
+    PlaceLiftLand(t);
+    t->motionWork->words[0].i += static_cast<int32_t>(sign) * t->motionWork->words[1].i;
+    PlaySETimed(kRollSound, w, 1, 0, kLiftSoundFrames);
+}
+
+void ArriveLift(Task* t, VECTOR at, uint8_t place) {
+    TaskWork* w = t->work;
+    SetMovement(t, {0.0f, 0.0f, 0.0f});
+    w->position = at;
+    PlaceLiftLand(t);
+    w->subMode = place;
+    w->userWord = 0;
+    w->mode = FKSideLiftArrived;
+    PlaySE(kArriveSound, w, 0, 0);
+}
+
+void DrawLiftPart(OBJECT* node, bool scaledClip) {
+    if (node == nullptr || node->model == nullptr) return;
+    hxPushCurrentMatrix();
+    hxTranslateV(nullptr, &node->pos);
+    if (node->ang.x != 0 || node->ang.y != 0 || node->ang.z != 0)
+        hxRotateXYZ(nullptr, node->ang.x, node->ang.y, node->ang.z);
+    float clip = 1.0f;
+    if (scaledClip) {
+        hxScale(nullptr, node->scl.x, node->scl.y, node->scl.z);
+        clip = GetMaxScale(node->scl.x, node->scl.y, node->scl.z);
+    }
+    DrawModelClip(node->model, clip);
+    hxPopMatrix1();
+}
+
 } // namespace
+
+void FKSideLiftLoader(Task* task) {
+    TaskWork* w = task->work;
+    if (task->motionWork == nullptr || task->work3 == nullptr) return; // the list gives it both records
+    w->mode = FKSideLiftWaiting;
+    w->subMode = LiftAtLower;
+    w->userWord = 0;
+    w->angle.x = w->angle.z = 0;
+    MotionWork* m = task->motionWork;
+    const float speed = w->scale.x != 0.0f ? w->scale.x : 1.0f;
+    m->words[0].i = 0;
+    m->words[1].i = static_cast<int32_t>(speed * kWheelStepScale);
+    Lower(task) = w->position;
+    VECTOR offset{0.0f, w->scale.y, w->scale.z};
+    float length = std::sqrt(offset.y * offset.y + offset.z * offset.z);
+    if (length == 0.0f) {
+        offset = {0.0f, kDefaultRise, 0.0f};
+        length = kDefaultRise;
+    }
+    // The offset turned by the heading.
+    const float s = hxSin(w->angle.y), c = hxCos(w->angle.y);
+    const VECTOR turned{offset.z * s, offset.y, offset.z * c};
+    m->words[2].f = w->position.x + turned.x;
+    m->words[3].f = w->position.y + turned.y;
+    m->words[4].f = w->position.z + turned.z;
+    Velocity(task) = {turned.x / length * speed, turned.y / length * speed, turned.z / length * speed};
+    task->work3->block[0] = TaskWork3Block{};
+    if (OBJECT* model = FKObject(kLiftLand)) {
+        w->user0.p = FKAddLand(model, task, kLiftLandFlags);
+        PlaceLiftLand(task);
+    }
+    w->flags |= kTaskWorkLandActive;
+    task->exec = FKSideLiftExec;
+    task->display = FKSideLiftDisplay;
+    task->destructor = FreeObjectLand;
+}
+
+void FKSideLiftExec(Task* task) {
+    TaskWork* w = task->work;
+    if (task->motionWork == nullptr || task->work3 == nullptr) return;
+    const OBJECT* land = FKObject(kLiftLand);
+    const float reach =
+        (land != nullptr && land->model != nullptr ? land->model->radius : 0.0f) + kLiftReachBeyond;
+    SetLandActive(w, IsPlayerInSphere(&w->position, reach) == 1);
+    const VECTOR lower = Lower(task), upper = Upper(task);
+    if (w->mode == FKSideLiftWaiting) {
+        const VECTOR above{upper.x, upper.y + kUpperCallRaise, upper.z};
+        if (IsPlayerInCylinder(&above, kCallRadius, kCallHeight) != 0) {
+            if (upper.y > w->position.y) w->mode = FKSideLiftRising;
+        } else if (IsPlayerInCylinder(&lower, kCallRadius, kCallHeight) != 0) {
+            if (w->position.y > lower.y) w->mode = FKSideLiftSinking;
+        }
+    }
+    const VECTOR& v = Velocity(task);
+    switch (w->mode) {
+    case FKSideLiftWaiting:
+        if (IsPlayerStandingOn(0, task) != 0) {
+            if (++w->userWord >= kLiftBoardFrames) {
+                w->userWord = 0;
+                if (w->subMode == LiftAtLower) {
+                    w->mode = FKSideLiftRising;
+                    SetMovement(task, v);
+                } else {
+                    w->mode = FKSideLiftSinking;
+                    SetMovement(task, {-v.x, -v.y, -v.z});
+                }
+            }
+        } else {
+            w->userWord = 0;
+        }
+        break;
+    case FKSideLiftRising:
+        MoveLift(task, 1.0f);
+        if (upper.y <= w->position.y + v.y) {
+            SetMovement(task, {upper.x - w->position.x, upper.y - w->position.y, upper.z - w->position.z});
+            w->mode = FKSideLiftAtTop;
+        }
+        break;
+    case FKSideLiftSinking:
+        MoveLift(task, -1.0f);
+        if (lower.y >= w->position.y - v.y) {
+            SetMovement(task, {lower.x - w->position.x, lower.y - w->position.y, lower.z - w->position.z});
+            w->mode = FKSideLiftAtBottom;
+        }
+        break;
+    case FKSideLiftAtTop:
+        ArriveLift(task, upper, LiftAtUpper);
+        break;
+    case FKSideLiftAtBottom:
+        ArriveLift(task, lower, LiftAtLower);
+        break;
+    case FKSideLiftArrived:
+        if (++w->userWord > kLiftArriveFrames) {
+            w->userWord = 0;
+            w->mode = FKSideLiftWaitLeave;
+        }
+        break;
+    case FKSideLiftWaitLeave:
+        if (IsPlayerStandingOn(0, task) == 0) {
+            w->userWord = 0;
+            w->mode = FKSideLiftWaiting;
+        }
+        break;
+    default:
+        break;
+    }
+    FKSideLiftDisplay(task);
+}
+
+void FKSideLiftDisplay(Task* task) {
+    const TaskWork* w = task->work;
+    if (DrawsSkipped() || task->motionWork == nullptr) return;
+    OBJECT* body = FKObject(kLiftBody);
+    OBJECT* wheel = FKObject(kLiftWheel);
+    OBJECT* part = FKObject(kLiftPart);
+    SetLevelTexList();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    if (w->angle.y != 0) hxRotateY(nullptr, w->angle.y);
+    if (body != nullptr && body->model != nullptr) DrawModelClip(body->model, 1.0f);
+    if (wheel != nullptr && wheel->model != nullptr) {
+        hxPushCurrentMatrix();
+        hxTranslateV(nullptr, &wheel->pos);
+        hxRotateX(nullptr, -task->motionWork->words[0].i);
+        DrawModelClip(wheel->model, 1.0f);
+        hxPopMatrix1();
+    }
+    if (part != nullptr) {
+        DrawLiftPart(part, true);
+        DrawLiftPart(part->sibling, false);
+    }
+    hxPopMatrix1();
+}
 
 void FKEggSeatExec(Task* task) {
     if (CheckRangeOut(task) != 0) return;
@@ -119,7 +329,7 @@ void FKEggSeatExec(Task* task) {
     if (w->mode == SeatSetup) {
         w->position = kSeatEast;
         w->angle = {0, 0, 0};
-        if (OBJECT* land = FKObject(kSeatLand)) w->user0.p = AddObjectDynamicLand(land, task, kSeatLandFlags);
+        if (OBJECT* land = FKObject(kSeatLand)) w->user0.p = FKAddLand(land, task, kSeatLandFlags);
         w->subMode = (GetEntrance(0) & 0xFF) != 0 ? 1 : 0;
         if (w->subMode == 0) w->position.x = kSeatWestX;
         w->user1.f = kSeatFirstFrame;
@@ -144,7 +354,7 @@ void FKEggSeatExec(Task* task) {
     default:
         break;
     }
-    task->work3->block[0].words[0].f = w->scale.x; // a rider rolls along
+    task->work3->block[0].words[kMoveX].f = w->scale.x; // a rider rolls along
     if (OBJECT* land = Land(task)) land->pos.x = w->position.x;
     SetLandActive(w, IsPlayerInSphere(&w->position, kSeatReach) == 1);
     DrawSeat(w);
@@ -155,7 +365,7 @@ void FKMastExec(Task* task) {
     TaskWork* w = task->work;
     if (task->work3 == nullptr) return;
     if (w->mode == 0) {
-        if (OBJECT* land = FKObject(kMastLand)) w->user0.p = AddObjectDynamicLand(land, task, kMastLandFlags);
+        if (OBJECT* land = FKObject(kMastLand)) w->user0.p = FKAddLand(land, task, kMastLandFlags);
         task->destructor = FreeObjectLand;
         w->mode = 1;
     }
@@ -172,10 +382,10 @@ void FKMastExec(Task* task) {
     const float sx = distance * hxTan(kMastTurn), sz = kMastDrift;
     const int32_t turn = angle - kMastTurn;
     TaskWork3Block& move = task->work3->block[0];
-    move.words[3].i = kMastTurn;
-    move.words[0].f = sx * hxCos(turn) + sz * hxSin(turn);
-    move.words[1].f = 0.0f;
-    move.words[2].f = -sx * hxSin(turn) + sz * hxCos(turn);
+    move.words[kTurnY].i = kMastTurn;
+    move.words[kMoveX].f = sx * hxCos(turn) + sz * hxSin(turn);
+    move.words[kMoveX + 1].f = 0.0f;
+    move.words[kMoveX + 2].f = -sx * hxSin(turn) + sz * hxCos(turn);
     SetLandActive(w, IsPlayerInSphere(&w->position, kMastReach) == 1);
     if (OBJECT* mast = FKObject(kMastModel); mast != nullptr && !DrawsSkipped()) {
         SetLevelTexList();

@@ -88,7 +88,7 @@ void StaticProp(Task* task, const CollisionShape (&shapes)[N], OBJECT* object, b
 // Land-backed props: the land object in user0 from `land` on the first frame.
 void TakeLand(Task* task, OBJECT* land) {
     TaskWork* w = task->work;
-    if (land != nullptr) w->user0.p = AddObjectDynamicLand(land, task, kLandFlags);
+    if (land != nullptr) w->user0.p = FKAddLand(land, task, kLandFlags);
     task->destructor = FreeObjectLand;
 }
 
