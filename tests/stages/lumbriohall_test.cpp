@@ -323,10 +323,12 @@ TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
             SCOPED_TRACE(picture * kNeonSets + set);
             const UvFrameEntry& e = frames[picture * kNeonSets + set];
             ASSERT_NE(e.shifted, nullptr);
-            const int du = e.shifted[0].u - e.base[0].u, dv = e.shifted[0].v - e.base[0].v;
+            ASSERT_NE(e.base, nullptr);
             const int step = picture == 2 ? 194 : 64 * (picture + 1);
-            EXPECT_EQ(du, set == 0 ? step : 0);
-            EXPECT_EQ(dv, set == 0 ? 0 : step);
+            for (int k = 0; k < e.uvCount; ++k) {
+                EXPECT_EQ(e.shifted[k].u - e.base[k].u, set == 0 ? step : 0) << "point " << k;
+                EXPECT_EQ(e.shifted[k].v - e.base[k].v, set == 0 ? 0 : step) << "point " << k;
+            }
         }
     std::vector<int> pictures;
     for (int i = 0; i < 10; ++i) {
