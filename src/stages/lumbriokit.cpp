@@ -44,8 +44,6 @@ constexpr int32_t kLateFlags = 0;
 constexpr int32_t kKnockFrames = 60;
 constexpr float kKnockLift = 1.0f;
 constexpr float kTurnRadians = 6.283184f;
-// Set on a flip-book whose shifted copies the heap refused: it stays on the model's own texture points.
-constexpr uint16_t kNoFlipBook = 0x8000;
 
 // Land size classes by reach + 16.
 struct SizeClass {

@@ -60,6 +60,9 @@ void InitLumbrioTexSpin(Task* task, OBJECT* model, TexSwapEntry* entries, int32_
 // which case no entry keeps a user and the object shows no flip-book. ReleaseUvFrames drops a user and
 // frees the copy with the last one.
 bool CreateUvFrames(UvFrameEntry* entries, int32_t count);
+// Set in a work's flags when its flip-book's copies were refused: the object stays on the model's own
+// texture points and has no users to release.
+inline constexpr uint16_t kNoFlipBook = 0x8000;
 void ApplyUvFrame(UvFrameEntry* entries, int32_t count);
 void RestoreUvFrame(UvFrameEntry* entries, int32_t count);
 void ReleaseUvFrames(UvFrameEntry* entries, int32_t count);

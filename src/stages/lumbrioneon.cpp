@@ -22,23 +22,23 @@ void LoadNeon(Task* task) {
     TaskWork* w = task->work;
     w->userWord = 0;
     w->subMode = 0;
-    CreateUvFrames(GetLumbrioMechArt().neonFrames, kEntries);
+    if (!CreateUvFrames(GetLumbrioMechArt().neonFrames, kEntries)) w->flags |= kNoFlipBook;
     task->exec = NeonExec;
     task->display = NeonDisplay;
     task->destructor = NeonDestroy;
 }
 
 void NeonDestroy(Task* task) {
-    (void)task;
-    ReleaseUvFrames(GetLumbrioMechArt().neonFrames, kEntries);
+    if ((task->work->flags & kNoFlipBook) == 0) ReleaseUvFrames(GetLumbrioMechArt().neonFrames, kEntries);
 }
 
 void NeonExec(Task* task) {
     if (CheckRangeOutDist(task, kRange) != 0) return;
     TaskWork* w = task->work;
     NeonDisplay(task);
-    w->subMode = static_cast<uint8_t>(
-        AdvanceUvPicture(w->subMode, &w->userWord, static_cast<int32_t>(w->scale.z), kNeonPictures));
+    const int32_t picture =
+        AdvanceUvPicture(w->subMode, &w->userWord, static_cast<int32_t>(w->scale.z), kNeonPictures);
+    w->subMode = static_cast<uint8_t>((w->flags & kNoFlipBook) == 0 ? picture : 0);
 }
 
 void NeonDisplay(Task* task) {

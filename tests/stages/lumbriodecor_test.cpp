@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,42 @@ TEST_F(LumbrioDecor, TheTransferSignScrollsOnlyDuringATeleportAndItsTickRestarts
     TransferSignExec(sign);
     EXPECT_EQ(sign->work->mode, 0);
     DestroyTask(sign);
+}
+
+TEST_F(LumbrioDecor, EachSignsPicturesShiftEveryPointOfItsSetsAQuarterTurnFurtherAlongTheSetsOwnAxis) {
+    // Per sign: its table, entries a picture and the axis each entry of a picture steps along.
+    struct Case {
+        const char* name;
+        void (*load)(Task*);
+        const UvFrameEntry* frames;
+        const char* axes;
+    };
+    const LumbrioDecorArt& art = GetLumbrioDecorArt();
+    const Case cases[] = {
+        {"O KBS", LoadKbsSign, art.kbsFrames, "vuu"},
+        {"O KBC", LoadKbcSign, art.kbcFrames, "uu"},
+        {"O TENSS", LoadTransferSignS, art.transfer[0].frames, "uuuuuu"},
+        {"O TENSC", LoadTransferSignC, art.transfer[1].frames, "uuuu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Task* sign = Place(c.load, {});
+        ASSERT_NE(sign, nullptr);
+        const int perPicture = static_cast<int>(std::strlen(c.axes));
+        for (int i = 0; i < perPicture * 3; ++i) {
+            SCOPED_TRACE(i);
+            const UvFrameEntry& e = c.frames[i];
+            ASSERT_NE(e.shifted, nullptr);
+            ASSERT_NE(e.base, nullptr);
+            const int step = 64 * (i / perPicture + 1);
+            const bool inV = c.axes[i % perPicture] == 'v';
+            for (int k = 0; k < e.uvCount; ++k) {
+                EXPECT_EQ(e.shifted[k].u - e.base[k].u, inV ? 0 : step) << "point " << k;
+                EXPECT_EQ(e.shifted[k].v - e.base[k].v, inV ? step : 0) << "point " << k;
+            }
+        }
+        DestroyTask(sign);
+    }
 }
 
 TEST_F(LumbrioDecor, TheBallTurnsTheStageLightOnlyInTheActItWasMadeInAndPutsItBack) {

@@ -7,6 +7,7 @@
 #include "collision/collision.h"
 #include "content/lumbrio.h"
 #include "content/lumbriomech.h"
+#include "gameheap.h"
 #include "objects/rings.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
@@ -323,10 +324,12 @@ TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
             SCOPED_TRACE(picture * kNeonSets + set);
             const UvFrameEntry& e = frames[picture * kNeonSets + set];
             ASSERT_NE(e.shifted, nullptr);
-            const int du = e.shifted[0].u - e.base[0].u, dv = e.shifted[0].v - e.base[0].v;
+            ASSERT_NE(e.base, nullptr);
             const int step = picture == 2 ? 194 : 64 * (picture + 1);
-            EXPECT_EQ(du, set == 0 ? step : 0);
-            EXPECT_EQ(dv, set == 0 ? 0 : step);
+            for (int k = 0; k < e.uvCount; ++k) {
+                EXPECT_EQ(e.shifted[k].u - e.base[k].u, set == 0 ? step : 0) << "point " << k;
+                EXPECT_EQ(e.shifted[k].v - e.base[k].v, set == 0 ? 0 : step) << "point " << k;
+            }
         }
     std::vector<int> pictures;
     for (int i = 0; i < 10; ++i) {
@@ -335,6 +338,41 @@ TEST(LumbrioHall, TheNeonWithPitch0ChangesPictureEverySecondFrameThrough0To3) {
     }
     EXPECT_EQ(pictures, (std::vector<int>{0, 1, 1, 2, 2, 3, 3, 0, 0, 1}));
     DestroyTask(neon);
+}
+
+TEST(LumbrioHall, ANeonWhoseCopiesTheHeapRefusedStaysOnPicture0AndLeavesAnotherNeonsCopiesAlone) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    UvFrameEntry* frames = GetLumbrioMechArt().neonFrames;
+    ASSERT_EQ(frames[0].users, 0) << "no neon may be alive before";
+    Task* refused = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    Task* live = CreateTask(TaskFlagTaskWork, 3, nullptr);
+    ASSERT_NE(refused, nullptr);
+    ASSERT_NE(live, nullptr);
+    refused->work->position = live->work->position = PlayerTaskWorks[0]->position;
+    std::vector<void*> blocks;
+    for (size_t size = 1u << 20; size >= 8; size /= 2)
+        while (void* p = GameMalloc(size))
+            blocks.push_back(p);
+    LoadNeon(refused);
+    for (void* p : blocks)
+        GameFree(p);
+    ASSERT_EQ(refused->exec, NeonExec);
+    EXPECT_EQ(frames[0].users, 0);
+    for (int i = 0; i < 6; ++i) {
+        NeonExec(refused);
+        EXPECT_EQ(refused->work->subMode, 0);
+    }
+    LoadNeon(live);
+    ASSERT_NE(frames[0].shifted, nullptr);
+    FreeTask(refused); // its destructor runs now
+    for (int i = 0; i < kNeonSets * kNeonPictures; ++i) {
+        EXPECT_EQ(frames[i].users, 1) << i;
+        EXPECT_NE(frames[i].shifted, nullptr) << i;
+    }
+    FreeTask(live);
+    EXPECT_EQ(frames[0].users, 0);
 }
 
 TEST(LumbrioHall, ThePoleStartsWrappedIntoItsMotionAndAdvancesPoint2EveryLogicStep) {
