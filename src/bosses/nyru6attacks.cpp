@@ -78,6 +78,11 @@ ActionEntry* SetTable(int32_t set) {
     return set == 1 ? art->spreadSet : set == 2 ? art->waveSet : art->motions;
 }
 
+VertexJoin* SetJoins(int32_t set) {
+    const Nyru6Art* art = GetNyru6Art();
+    return set == 1 ? art->spreadJoins : set == 2 ? art->waveJoins : art->joins;
+}
+
 OBJECT** NormalNodes() {
     return const_cast<OBJECT**>(GetNyru6Art()->bodyNodes);
 }
@@ -147,7 +152,7 @@ TaskWork* Player1() {
 void Nyru6UseMotionSet(NyruBody* body, int32_t set) {
     if (body == nullptr) return;
     body->motion.actions = SetTable(set);
-    body->motion.joins = nullptr;
+    body->motion.joins = SetJoins(set);
     body->motion.mode = kCtrlSetup;
     body->motion.requested = 0;
     body->motion.current = 0;

@@ -41,5 +41,6 @@ void Nyru6SpawnShards(int32_t set, int32_t n);
 void Nyru6ShardInit(Task* task);
 void Nyru6ShardExec(Task* task);
 void Nyru6ShardDisplay(Task* task);
-// Swaps the boss body's motion set: 0 the normal set, 1 the spread, 2 the wave stance.
+// Swaps the boss body's motion set and its seam welds: 0 the normal set, 1 the spread, 2 the wave
+// stance. The old set's welds must be released first; the new ones wait for their set-up step.
 void Nyru6UseMotionSet(NyruBody* body, int32_t set);

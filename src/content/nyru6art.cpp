@@ -17,6 +17,7 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kBodySize = 20.0f;
 constexpr int32_t kBodyNodeStep = 5;
 constexpr int32_t kWaveNodeStep = 5;
+constexpr uint8_t kSeamPairs = 4; // the corners of one box side
 constexpr float kDomeRadius = 11010.0f;
 constexpr int32_t kDomeRings = 6, kDomeSegments = 16;
 constexpr float kCloudHalf = 8586.0f, kCloudHeight = -11.0f;
@@ -206,6 +207,47 @@ void KeepModelsEvery(OBJECT* tree, int32_t nodes, int32_t step, OBJECT** list, i
     list[n] = nullptr;
 }
 
+// The four corner pairs that close the seam between two boxes of the figure: the leading box's corners
+// on the side facing the following box, each onto the following box's corner opposite it. A box's corner
+// i lies on the + side of x, y and z by its bits 0, 1 and 2.
+const uint16_t* SeamPairs(const VECTOR& towards) {
+    const float ax = std::fabs(towards.x), ay = std::fabs(towards.y), az = std::fabs(towards.z);
+    const int32_t axis = ay >= ax && ay >= az ? 1 : ax >= az ? 0 : 2;
+    const float along = axis == 0 ? towards.x : axis == 1 ? towards.y : towards.z;
+    const uint16_t bit = uint16_t(1u << axis);
+    auto* pairs = new uint16_t[2 * kSeamPairs];
+    int32_t n = 0;
+    for (uint16_t corner = 0; corner < 8; ++corner) {
+        if (((corner & bit) != 0) != (along > 0.0f)) continue;
+        pairs[2 * n] = corner;
+        pairs[2 * n + 1] = uint16_t(corner ^ bit);
+        ++n;
+    }
+    return pairs;
+}
+
+// Walks the tree and welds every node with a model onto the nearest ancestor that has one; `offset` is
+// the node's rest position in that ancestor's space (the figure's nodes carry no rest rotation).
+void CollectSeams(OBJECT* tree, OBJECT* node, OBJECT* lead, VECTOR offset, std::vector<VertexJoin>& joins) {
+    for (; node != nullptr; node = node->sibling) {
+        const VECTOR at{offset.x + node->pos.x, offset.y + node->pos.y, offset.z + node->pos.z};
+        if (node->model != nullptr && lead != nullptr)
+            joins.push_back(VertexJoin{tree, lead, node, kSeamPairs, 1, 0, 0, nullptr, SeamPairs(at)});
+        if (node->model != nullptr)
+            CollectSeams(tree, node->child, node, VECTOR{0, 0, 0}, joins);
+        else
+            CollectSeams(tree, node->child, lead, at, joins);
+    }
+}
+
+// The seam welds of a figure whose root carries a model, ended by a null root.
+VertexJoin* BuildSeams(OBJECT* tree) {
+    std::vector<VertexJoin> joins;
+    CollectSeams(tree, tree->child, tree->model != nullptr ? tree : nullptr, VECTOR{0, 0, 0}, joins);
+    joins.push_back(VertexJoin{});
+    return Keep(joins);
+}
+
 // A texture list of the given names.
 TEXLIST* NamedList(const char* archive, const char* const* names, uint32_t count) {
     TEXLIST* list = BuildTexList(archive, count);
@@ -227,12 +269,14 @@ Nyru6Art* Build() {
         ACTION* action = BuildAction(a->tree, BuildSwayMotion(kNyru6Nodes, 200 + m, r.frames));
         a->motions[m] = ActionEntry{action, uint8_t(kNyru6Nodes), r.play, r.next, 0, r.link, r.speed};
     }
+    a->joins = BuildSeams(a->tree);
     a->spreadTree = a->tree;
     a->spreadMotion = BuildSwayMotion(kNyru6Nodes, 260, kNyru6SpreadFrames);
     a->spreadShape = a->spreadMotion;
     ACTION* spread = BuildAction(a->spreadTree, a->spreadMotion);
     for (ActionEntry& e : a->spreadSet)
         e = ActionEntry{spread, uint8_t(kNyru6Nodes), kCtrlLoop, 5, 0, 1.0f, 0.0f};
+    a->spreadJoins = BuildSeams(a->spreadTree);
     a->waveTree = BuildFigure(kNyru6WaveTreeNodes, kWaterColour, kBodySize);
     KeepModelsEvery(a->waveTree, kNyru6WaveTreeNodes, kWaveNodeStep, a->waveNodes, kNyru6WaveNodes);
     a->reachNode = TreeNodeAt(a->waveTree, kNyru6ReachNode);
@@ -244,6 +288,7 @@ Nyru6Art* Build() {
         ACTION* action = BuildAction(a->waveTree, BuildSwayMotion(kNyru6WaveTreeNodes, 270 + m, r.frames));
         a->waveSet[m] = ActionEntry{action, uint8_t(kNyru6WaveTreeNodes), r.play, r.next, 0, r.link, r.speed};
     }
+    a->waveJoins = BuildSeams(a->waveTree);
     a->shells[0] = Dome(4, 12, 6.0f, 6.0f, kWaterColour, {15});
     a->shells[1] = Dome(4, 12, 4.5f, 4.5f, kWaterColour, {15});
     a->iceShell = Dome(4, 12, 14.0f, 22.0f, kIceColour, {16});

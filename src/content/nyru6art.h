@@ -44,12 +44,16 @@ struct Nyru6Art {
     OBJECT* tree = nullptr;
     ActionEntry motions[kNyru6Motions] = {};
     OBJECT* bodyNodes[kNyru6BodyNodes + 1] = {}; // null-ended
-    OBJECT* spreadTree = nullptr;                // the body drawn as the spread shape
+    // Each motion set's seam welds (ended by a null root): every body part onto the nearest part above it.
+    VertexJoin* joins = nullptr;
+    OBJECT* spreadTree = nullptr; // the body drawn as the spread shape
     MOTION* spreadMotion = nullptr;
     MOTION* spreadShape = nullptr;
     ActionEntry spreadSet[kNyru6SpreadMotions] = {};
+    VertexJoin* spreadJoins = nullptr;
     OBJECT* waveTree = nullptr;
     ActionEntry waveSet[kNyru6WaveMotions] = {};
+    VertexJoin* waveJoins = nullptr;
     OBJECT* waveNodes[kNyru6WaveNodes + 1] = {}; // null-ended
     OBJECT* reachNode = nullptr;                 // node kNyru6ReachNode of the wave tree
     OBJECT* shells[2] = {};                      // at least kNyru6ShellUVs texture coordinates each

@@ -14,8 +14,11 @@
 #include "bosses/nyru6level.h"
 #include "characters/fishing.h"
 #include "collision/collision.h"
+#include "content/modelkit.h"
 #include "content/nyru6art.h"
 #include "host/random.h"
+#include "lib3d/matrix.h"
+#include "lib3d/motionmatrix.h"
 #include "objects/hintorb.h"
 #include "player/player.h"
 #include "player/playertables.h"
@@ -30,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -429,6 +433,76 @@ TEST_F(Nyru6Fight, AStruckBombThatFliesIntoTheWalkingCreaturesMouthFreezesIt) {
     EXPECT_EQ(body_->body.hitPoints, 3.0f) << "a weak strike";
     Step(1);
     EXPECT_EQ(stage_->Last().bossGauge, 3.0f) << stage_->Last().text;
+}
+
+// Every point of every model of the tree, in walk order.
+std::vector<VECTOR> TreePoints(OBJECT* tree, int32_t nodes) {
+    std::vector<VECTOR> points;
+    for (int32_t i = 0; i < nodes; ++i)
+        if (const OBJECT* o = TreeNodeAt(tree, i); o != nullptr && o->model != nullptr)
+            points.insert(points.end(), o->model->points, o->model->points + o->model->pointCount);
+    return points;
+}
+
+bool Same(const std::vector<VECTOR>& a, const std::vector<VECTOR>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y || a[i].z != b[i].z) return false;
+    return true;
+}
+
+// The largest distance between a welded pair's two points, both posed by the action at the frame.
+float WidestSeam(const VertexJoin* joins, const ACTION* action, float frame) {
+    MATRIX identity;
+    hxUnitMatrix(&identity);
+    CalcMotionMatrices(&identity, action, frame, 127, nullptr);
+    float widest = 0.0f;
+    for (const VertexJoin* j = joins; j->root != nullptr; ++j) {
+        MATRIX a, b;
+        EXPECT_NE(j->backup, nullptr);
+        EXPECT_NE(GetMotionNodeMatrix(j->indexA, &a), 0);
+        EXPECT_NE(GetMotionNodeMatrix(j->indexB, &b), 0);
+        for (uint32_t p = 0; p < j->pairCount; ++p) {
+            VECTOR pa, pb;
+            hxTransformPoint(&a, &j->nodeA->model->points[j->pairs[2 * p]], &pa);
+            hxTransformPoint(&b, &j->nodeB->model->points[j->pairs[2 * p + 1]], &pb);
+            widest = std::fmax(widest, std::hypot(pa.x - pb.x, pa.y - pb.y, pa.z - pb.z));
+        }
+    }
+    return widest;
+}
+
+TEST_F(Nyru6Fight, TheSpreadAndTheWaveStanceCloseTheirSeamsAndTheModelsComeBackWhenTheBossGoes) {
+    const Nyru6Art* art = GetNyru6Art();
+    ASSERT_EQ(art->spreadTree, art->tree);
+    const std::vector<VECTOR> body = TreePoints(art->tree, kNyru6Nodes);
+    const std::vector<VECTOR> wave = TreePoints(art->waveTree, kNyru6WaveTreeNodes);
+    Start(kTorvo);
+    PastIntro();
+    EXPECT_EQ(body_->body.motion.joins, art->joins);
+    BossRequestMode(Nyru6ModeSpread);
+    MotionCtrl& m = body_->body.motion;
+    ASSERT_TRUE(StepUntil([&] { return body_->body.displayFlags == Nyru6DisplaySpread && m.frame >= 90.0f; },
+                          300, true));
+    ASSERT_EQ(m.joins, art->spreadJoins);
+    EXPECT_LT(WidestSeam(art->spreadJoins, m.actions[m.current].action, m.frame), 0.001f);
+    EXPECT_FALSE(Same(TreePoints(art->tree, kNyru6Nodes), body)) << "the following sides were moved";
+    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeSpikeField; }, 200, true));
+    Step(10);
+    ASSERT_TRUE(StepUntil([&] { return m.mode != kCtrlLink; }, 60, true));
+    ASSERT_EQ(m.joins, art->waveJoins);
+    EXPECT_TRUE(Same(TreePoints(art->tree, kNyru6Nodes), body)) << "the spread's welds were released";
+    EXPECT_LT(WidestSeam(art->waveJoins, m.actions[m.current].action, m.frame), 0.001f);
+    // The gather goes back through the spread to the normal set and its welds.
+    ASSERT_TRUE(StepUntil([this] { return Mode() == Nyru6ModeGather; }, 3000, true));
+    ASSERT_TRUE(StepUntil([this] { return Mode() != Nyru6ModeGather; }, 400, true));
+    Step(1);
+    EXPECT_EQ(m.joins, art->joins);
+    EXPECT_TRUE(Same(TreePoints(art->waveTree, kNyru6WaveTreeNodes), wave));
+    EXPECT_NE(m.joins->backup, nullptr);
+    FreeTask(boss_);
+    EXPECT_TRUE(Same(TreePoints(art->tree, kNyru6Nodes), body));
+    EXPECT_TRUE(Same(TreePoints(art->waveTree, kNyru6WaveTreeNodes), wave));
 }
 
 TEST_F(Nyru6Fight, DunmoNearTheCreatureIsHurtAndItBacksOffOnlyFromItsFreeModes) {
