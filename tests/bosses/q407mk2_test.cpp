@@ -17,6 +17,7 @@
 #include "enemies/enemy.h"
 #include "gamestate.h"
 #include "host/random.h"
+#include "lib3d/particles.h"
 #include "lib3d/trig.h"
 #include "objects/hintorb.h"
 #include "pad.h"
@@ -387,6 +388,25 @@ TEST_F(Q407Mk2Battle, TheHaloFlaresForOneFrameDecaysAndGoesIdleOnlyWhenSwitchedO
     const float level = Q407Mk2HaloLevel();
     stage_->Step(1);
     EXPECT_FLOAT_EQ(Q407Mk2HaloLevel(), level * 0.8f);
+}
+
+TEST_F(Q407Mk2Battle, TheBossCarriesBothParticlePoolsAndTheBurstsFillThem) {
+    const SpriteSeqPool* sparkles = GetSpriteSeqPool(Q407Mk2SparklePool());
+    const SpriteSeqPool* sparks = GetSpriteSeqPool(Q407Mk2SparkPool());
+    ASSERT_NE(sparkles, nullptr);
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparkles->capacity, 100);
+    EXPECT_EQ(sparks->capacity, 20);
+    const int16_t sparkleBefore = sparkles->used, sparkBefore = sparks->used;
+    Q407Mk2Sparkles(work_->bombPoint);
+    Q407Mk2SparkBurst(boss_->work->position);
+    EXPECT_EQ(sparkles->used, sparkleBefore + 3);
+    EXPECT_EQ(sparks->used, std::min<int16_t>(20, sparkBefore + 15));
+    // The boss takes its pools with it.
+    DestroyTask(boss_);
+    stage_->Step(1);
+    EXPECT_EQ(Q407Mk2SparklePool(), nullptr);
+    EXPECT_EQ(Q407Mk2SparkPool(), nullptr);
 }
 
 TEST_F(Q407Mk2Battle, ThePadWaitModeIsADebugHookOffByDefault) {
