@@ -16,6 +16,7 @@
 #include "content/nyruart.h"
 #include "content/past.h"
 #include "content/pompell.h"
+#include "content/q407mk2bosstex.h"
 #include "content/rastovin.h"
 #include "content/teshvan.h"
 #include "content/tolvisk.h"
@@ -811,6 +812,8 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     TEXLIST*& l = (*lists)[archive];
     // The KESSIK battle's list carries its textures' own names.
     if (l == nullptr && std::strcmp(archive, kKessikArchive) == 0) l = BuildKessikTexList();
+    // So does the Q-407 mk2 battle's (its sea layers and emitter flames are read by name and number).
+    if (l == nullptr && std::strcmp(archive, kQ407Mk2BossArchive) == 0) l = BuildQ407Mk2BossTexList();
     // Level 10's objects' list names the target burst's frames.
     if (l == nullptr && std::strcmp(archive, kDrummetObjectArchive) == 0) l = BuildDrummetObjectTexList();
     if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));

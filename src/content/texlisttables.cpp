@@ -21,6 +21,7 @@
 #include "content/nyru4art.h"
 #include "content/paint.h"
 #include "content/pompell.h"
+#include "content/q407mk2bosstex.h"
 #include "content/rastovin.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
@@ -175,7 +176,7 @@ Tables* BuildTables() {
     }
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR",  "BOSS_ORDREK", "BOSS_HULLCRAB",
-                                                    kKessikArchive, "BOSS_VELMIR", "BOSS_DRONEQ"};
+                                                    kKessikArchive, "BOSS_VELMIR", kQ407Mk2BossArchive};
     for (int32_t level = 20; level <= 25; ++level)
         t->levelRows[size_t(level)] = Row({nullptr, nullptr, nullptr, nullptr, kBossArchives[level - 20]});
     t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});

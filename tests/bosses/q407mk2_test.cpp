@@ -23,6 +23,8 @@
 #include "pad.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
+#include "render/texlist.h"
+#include "render/texture.h"
 #include "stagemode.h"
 #include "task.h"
 #include "vy/vy_meshcache.h"
@@ -407,6 +409,23 @@ TEST_F(Q407Mk2Battle, TheBossCarriesBothParticlePoolsAndTheBurstsFillThem) {
     stage_->Step(1);
     EXPECT_EQ(Q407Mk2SparklePool(), nullptr);
     EXPECT_EQ(Q407Mk2SparkPool(), nullptr);
+}
+
+TEST_F(Q407Mk2Battle, TheBossListHoldsTheSeaLayersAndTheEmitterFlames) {
+    const TEXLIST* list = GetLevelFurtherTexList(0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->nbTexture, 80u);
+    EXPECT_STREQ(static_cast<const char*>(list->textures[78].filename), "salt_tev00_00");
+    EXPECT_STREQ(static_cast<const char*>(list->textures[79].filename), "salt_tev01_00");
+    // The halo's frames bind these global numbers: each is a loaded texture of the list.
+    std::vector<int32_t> globals;
+    for (uint32_t i = 0; i < list->nbTexture; ++i) {
+        int32_t index = -1;
+        ASSERT_NE(GetTexListTextureInfo(list, static_cast<int32_t>(i), &index, nullptr, nullptr), 0) << i;
+        globals.push_back(index);
+    }
+    for (int32_t want : {6260, 6261, 6262, 6345, 6346, 6347, 6348})
+        EXPECT_NE(std::find(globals.begin(), globals.end(), want), globals.end()) << want;
 }
 
 TEST_F(Q407Mk2Battle, ThePadWaitModeIsADebugHookOffByDefault) {
