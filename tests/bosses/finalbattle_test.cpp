@@ -8,6 +8,7 @@
 #include "Advertise/debugselect.h"
 #include "Advertise/gamestatus.h"
 #include "bosses/altformeffects.h"
+#include "bosses/bossevents.h"
 #include "bosses/bossstate.h"
 #include "bosses/finalbattle.h"
 #include "bosses/finalbattlepaths.h"
@@ -257,6 +258,29 @@ TEST_F(FinalBattle, ABeamLeftMidScriptIsDestroyedAndTheArenaAngleComesBack) {
     Step(1);
     EXPECT_FALSE(IsTaskLive(beam) != 0 && GetNyru7Beam(beam) != nullptr) << "the beam task is gone";
     EXPECT_EQ(b->angle.y, Nyru7BattleBlock.savedAngleY);
+}
+
+TEST_F(FinalBattle, TheCutsceneBeamGrowsUpToTheLimitItsRequestLeaves) {
+    Start();
+    ToFight();
+    ASSERT_EQ(BossState.trackedBoss, BossWork());
+    // From behind the boss makes no request of its own.
+    Behind();
+    ASSERT_TRUE(StepUntil(
+        [] {
+            Behind();
+            return BossWork()->mode == Nyru7ModeIdle;
+        },
+        600));
+    EventBossSetMode16(120.0f);
+    EXPECT_EQ(Nyru7BeamLimit(BossWork()), 120.0f);
+    float longest = 0.0f;
+    for (int32_t i = 0; i < 400 && (i == 0 || Body()->beam != nullptr || longest == 0.0f); ++i) {
+        Behind();
+        Step(1);
+        if (const Nyru7Beam* beam = GetNyru7Beam(Body()->beam)) longest = std::max(longest, beam->length);
+    }
+    EXPECT_EQ(longest, 120.0f);
 }
 
 TEST(FinalBattleRoute, PlayerOneIsPushedBackAlongTheStreetOrTowardsIt) {
