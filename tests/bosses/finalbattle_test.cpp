@@ -283,6 +283,29 @@ TEST_F(FinalBattle, TheCutsceneBeamGrowsUpToTheLimitItsRequestLeaves) {
     EXPECT_EQ(longest, 120.0f);
 }
 
+TEST_F(FinalBattle, TheWaterSurfaceRunsItsFrames98To111) {
+    Start();
+    const OBJECT* tile = GetNyru7Art()->surface;
+    while (tile != nullptr && tile->model == nullptr)
+        tile = tile->child;
+    ASSERT_NE(tile, nullptr);
+    const MODEL* surface = tile->model;
+    ASSERT_GT(surface->materialCount, 0u);
+    Step(5);
+    std::vector<uint32_t> frames;
+    for (int32_t i = 0; i < 30; ++i) {
+        Step(1);
+        frames.push_back(surface->materials[0].texture & 0xFFFF);
+    }
+    for (uint32_t f : frames) {
+        EXPECT_GE(f, 98u);
+        EXPECT_LE(f, 111u);
+    }
+    // Each frame the next one, 111 followed by 98.
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i], frames[i - 1] == 111u ? 98u : frames[i - 1] + 1) << i;
+}
+
 TEST(FinalBattleRoute, PlayerOneIsPushedBackAlongTheStreetOrTowardsIt) {
     // On the street x = 33 from z -8010 to -847 (arena index 0 uses points 0 to 7): pushed back along it.
     const int32_t along = Nyru7KnockBackAngle({40.0f, 0.0f, -5000.0f}, 0);
