@@ -17,6 +17,7 @@
 #include "content/past.h"
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
+#include "content/q407mk2deck.h"
 #include "content/rastovin.h"
 #include "content/teshvan.h"
 #include "content/tolvisk.h"
@@ -281,6 +282,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KLONKET") return kPursuerTextures;
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
+    if (archive == kQ407Mk2DeckArchive) return kQ407Mk2DeckTextures;
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
     if (archive == kKaldrethLavaArchive) return kLavaFrames;

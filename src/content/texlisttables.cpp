@@ -22,6 +22,7 @@
 #include "content/paint.h"
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
+#include "content/q407mk2deck.h"
 #include "content/rastovin.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
@@ -335,6 +336,8 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kTolviskActs; ++act)
         names.push_back(KeyedArchive(kTolviskLevel, act));
     names.push_back(kTolviskLandArchive);
+    // The ship deck's land archive (level 25).
+    names.push_back(kQ407Mk2DeckArchive);
     // Level 3's act keys and its land's archive.
     for (int32_t act = 0; act < kPompellActs; ++act)
         names.push_back(KeyedArchive(kPompellLevel, act));

@@ -14,9 +14,11 @@
 #include "bosses/q407mk2boss.h"
 #include "bosses/q407mk2effects.h"
 #include "bosses/q407mk2shots.h"
+#include "collision/landtable.h"
 #include "enemies/enemy.h"
 #include "gamestate.h"
 #include "host/random.h"
+#include "lib3d/drawstate.h"
 #include "lib3d/particles.h"
 #include "lib3d/trig.h"
 #include "objects/hintorb.h"
@@ -426,6 +428,11 @@ TEST_F(Q407Mk2Battle, TheBossListHoldsTheSeaLayersAndTheEmitterFlames) {
     }
     for (int32_t want : {6260, 6261, 6262, 6345, 6346, 6347, 6348})
         EXPECT_NE(std::find(globals.begin(), globals.end(), want), globals.end()) << want;
+    // The deck's land draws with its own archive, loaded with the level.
+    const LANDTABLE* land = GetCurrentLandTable();
+    ASSERT_NE(land, nullptr);
+    EXPECT_STREQ(land->archiveName, "OBJ_Q407MK2DECK");
+    EXPECT_EQ(TexListNotReady(land->texList), 0);
 }
 
 TEST_F(Q407Mk2Battle, ThePadWaitModeIsADebugHookOffByDefault) {
