@@ -30,6 +30,7 @@
 #include "content/past.h"
 #include "content/pauseart.h"
 #include "content/pompelllayout.h"
+#include "content/q407mk2bosstex.h"
 #include "content/q407mk2bundle.h"
 #include "content/q407mk2sky.h"
 #include "content/rastovinlayout.h"
@@ -222,6 +223,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteQ407Mk2SkyArchive(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the Q-407 mk2 sky into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteQ407Mk2BossArchive(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the Q-407 mk2 textures into %s\n", argv[1]);
         return 1;
     }
     if (!WriteKessikBundle(argv[1])) {

@@ -261,9 +261,12 @@ void FlashExec(Task* task) {
 void SpawnFlashExplosionSprite(Task* flash) {
     const ExplosionFlash* f = GetExplosionFlash(flash);
     if (f == nullptr) return;
-    const float s = hxSin(f->lightPhase) + kSpriteBase;
+    SpawnFlashExplosionSpriteAt(flash->work->position, f->lightPhase);
+}
+
+void SpawnFlashExplosionSpriteAt(const VECTOR& c, int32_t lightPhase) {
+    const float s = hxSin(lightPhase) + kSpriteBase;
     const float side = kSpriteSide * s + kSpriteSideBase;
-    const VECTOR& c = flash->work->position;
     const VECTOR at{c.x + RandomUnit() * side - side / 2.0f, c.y + RandomUnit() * side - side / 2.0f,
                     c.z + RandomUnit() * side - side / 2.0f};
     CreateExplosionSprite(&at, kSpriteSize * s);

@@ -46,6 +46,9 @@ Task* CreateExplosionFlash(const ExplosionFlashParams* params);
 void FlashExec(Task* task);
 // One explosion sprite near the flash, sized by its light phase.
 void SpawnFlashExplosionSprite(Task* flash);
+// The same for a flash-like effect of another battle that keeps its own record: the sprite near the
+// centre, sized by the light phase.
+void SpawnFlashExplosionSpriteAt(const VECTOR& centre, int32_t lightPhase);
 
 // The blast the shells and tanks (radius 25 over frames 0..20, fading from 40 to 60) and the bombs
 // (radius 35 over 0..30, fading from 60 to 70) make: copied and followed.

@@ -19,6 +19,7 @@
 #include "gamestate.h"
 #include "host/random.h"
 #include "leveltables.h"
+#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
@@ -99,6 +100,8 @@ constexpr int32_t kBobStep = 256;
 constexpr float kBobHeight = 5.0f;
 constexpr int32_t kSeaFrameFirst = 98, kSeaFrameLast = 111;
 constexpr float kSurfaceBias = -37952.0f;
+constexpr uint32_t kBgControlOn = 2, kBgControlOff = 64, kSurfaceControlOff = 52;
+constexpr uint32_t kTextureNumberMask = 0xFFFF;
 
 // The director --------------------------------------------------------------------------------------------
 
@@ -387,6 +390,18 @@ void Nyru7WaterFloorExec(Task* task) {
 
 namespace {
 
+// The surface's animated frame is the texture number of its models' first material (every node's).
+void SetSurfaceFrame(OBJECT* node, int32_t frame) {
+    for (; node != nullptr; node = node->sibling) {
+        MODEL* m = node->model;
+        if (m != nullptr && m->materials != nullptr && m->materialCount > 0) {
+            uint32_t& t = m->materials[0].texture;
+            t = (t & ~kTextureNumberMask) | static_cast<uint32_t>(frame);
+        }
+        SetSurfaceFrame(node->child, frame);
+    }
+}
+
 void BackgroundDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const Nyru7Art* art = GetNyru7Art();
@@ -401,11 +416,14 @@ void BackgroundDisplay(Task* task) {
         RestoreFog();
         hxPushCurrentMatrix();
         hxTranslate(nullptr, cam->position.x, hxSin(task->work->user0.i) * kBobHeight, cam->position.z);
+        const uint32_t control = hxGetControlFlags();
+        hxSetControlFlags(control & ~kSurfaceControlOff);
         DrawState& ds = GetDrawState();
         const float saved = ds.sortBias;
         ds.sortBias = kSurfaceBias;
         LateDrawObject(art->surface, 0);
         ds.sortBias = saved;
+        hxSetControlFlags(control);
         hxPopMatrix1();
     } else {
         RestoreFog();
@@ -434,6 +452,9 @@ void Nyru7Background(Task* task) {
         w->mode = static_cast<uint8_t>(4 * kBgSteps + BgRun);
         return;
     }
+    // The background runs with draw-control flag 2 on and 64 off.
+    const uint32_t control = hxGetControlFlags();
+    hxSetControlFlags((control | kBgControlOn) & ~kBgControlOff);
     switch (w->mode % kBgSteps) {
     case BgEnter: {
         const int32_t c = kBackgroundColours[act == 1 ? 1 : 0];
@@ -449,6 +470,7 @@ void Nyru7Background(Task* task) {
     case BgRun:
         w->user0.i = (w->user0.i + kBobStep) & 0xFFFF;
         if (++w->user1.i > kSeaFrameLast) w->user1.i = kSeaFrameFirst;
+        SetSurfaceFrame(GetNyru7Art()->surface, w->user1.i);
         RunChildTasks(task);
         BackgroundDisplay(task);
         break;
@@ -456,6 +478,7 @@ void Nyru7Background(Task* task) {
         w->mode = static_cast<uint8_t>(act * kBgSteps);
         break;
     }
+    hxSetControlFlags(control);
 }
 
 // Director -----------------------------------------------------------------------------------------------

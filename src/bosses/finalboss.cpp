@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -707,7 +708,7 @@ void ModeBeam(Task* task, bool cutscene) {
             Done(w, Nyru7ModeIdle);
             break;
         }
-        float want = r->beamLimit;
+        float want = Nyru7BeamLimit(w);
         if (!cutscene) {
             const int32_t pitch = 0x8E00 - ElevationOf(r->mouthX) + 0x4000;
             const float s = hxSin(pitch - 0x4000);
@@ -1188,7 +1189,15 @@ void Nyru7BodyExec(Task* task) {
 }
 
 void Nyru7SetBeamLimit(float limit) {
-    if (Nyru7Body* r = GetNyru7Body(GetNyru7BodyTask())) r->beamLimit = limit;
+    // The limit is the float the cutscene's mode-16 request leaves in the boss's work (its value word).
+    if (Task* t = GetNyru7BodyTask(); t != nullptr && t->work != nullptr)
+        std::memcpy(&t->work->value, &limit, sizeof limit);
+}
+
+float Nyru7BeamLimit(const TaskWork* boss) {
+    float limit = 0.0f;
+    if (boss != nullptr) std::memcpy(&limit, &boss->value, sizeof limit);
+    return limit;
 }
 
 int32_t Nyru7KnockBackAngle(const VECTOR& p, int32_t index) {

@@ -53,7 +53,6 @@ struct Nyru7Body {
     int32_t counter;   // the modes' frame counter
     int32_t waitCount; // the hit sequence's wait
     int32_t hitRow;    // the hit sequence's row
-    float beamLimit;   // set by the cutscene setter of mode 16
     Task* beam;
     Task* alphaFade;
     float bubbleAlpha;
@@ -75,8 +74,10 @@ void Nyru7RunMode(Task* task);
 void Nyru7PlayerHit();
 // The knock-back angle of player 1 at position p for the arena index.
 int32_t Nyru7KnockBackAngle(const VECTOR& p, int32_t index);
-// Sets the beam length limit of mode 16 (a cutscene setter).
+// The beam length limit of mode 16: the float in the boss's work value word, which the cutscene's
+// mode-16 request (EventBossSetMode16) stores there; the setter writes the same word of the body task.
 void Nyru7SetBeamLimit(float limit);
+float Nyru7BeamLimit(const TaskWork* boss);
 // The three end effects at the boss position, children of the parent; their tasks into out.
 void Nyru7CreateEndEffects(Task* parent, Task* out[3]);
 

@@ -12,6 +12,7 @@
 #include "gamestate.h"
 #include "host/debuglog.h"
 #include "leveltables.h"
+#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
 #include "lib3d/levelfog.h"
@@ -87,6 +88,10 @@ constexpr float kSeaScaleXZ = 2.0f;
 constexpr int32_t kBackgroundTextures = 4;
 
 TEXNAME g_backgroundNames[kBackgroundTextures] = {};
+// The sky's own draw state: control flag 0x40 off and 0x14 on, material attribute 0x2000000, a colour of
+// 0.8 grey.
+constexpr uint32_t kSkyFlagsOff = 0x40, kSkyFlagsOn = 0x14, kSkyMaterialBit = 0x2000000;
+constexpr float kSkyShade = 0.8f;
 TEXLIST g_backgroundList = {g_backgroundNames, kBackgroundTextures};
 
 void SuspendFogCallback(Task*) {
@@ -139,14 +144,23 @@ void Q407Mk2DrawSky() {
     if (sky == nullptr || cam == nullptr) return;
     const ViewRow& v = kViewRows[std::clamp(ClipLevel, 0, kDetailRows - 1)];
     SetNearFarClip(v.skyNear, v.skyFar - kSkyFarMargin);
+    SaveControlFlags();
+    DisableControlFlags(kSkyFlagsOff);
+    EnableControlFlags(kSkyFlagsOn);
+    const uint32_t andMask = hxGetMaterialAndMask(), orMask = hxGetMaterialOrMask();
+    hxSetMaterialAttrMask(andMask, orMask | kSkyMaterialBit);
     SuspendFog();
     SetTexList(&g_backgroundList);
+    SetMaterialARGB(0.0f, kSkyShade, kSkyShade, kSkyShade);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, cam->position.x, 0.0f, cam->position.z);
     hxScale(nullptr, v.skyScale.x, v.skyScale.y, v.skyScale.z);
     DrawObject(sky);
     hxPopMatrix1();
+    ResetMaterialColor();
     RestoreFog();
+    hxSetMaterialAttrMask(andMask, orMask);
+    RestoreControlFlags();
     SetNearFarClip(v.clipNear, v.clipFar);
 }
 

@@ -1,6 +1,7 @@
 #include "bosses/q407mk2boss.h"
 
 #include "Advertise/bitmaptext.h"
+#include "Advertise/countdowndisplay.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/hints.h"
 #include "Advertise/stageui.h"
@@ -577,7 +578,7 @@ void ModeIntro(Task* task) {
         r->flags &= ~Q407Mk2YawLocked;
         StartTimer();
         EnableControl();
-        CreateBossGauge(0.0f, 0.0f, kGaugeUnits);
+        CreateCountdownDisplay(0, 0, kGaugeUnits);
         Q407Mk2CameraInit();
         Q407Mk2CameraStart(&w->position);
         CameraSetMode(kFightCamera, 0);
@@ -1256,11 +1257,20 @@ void LeanNodeCallback(OBJECT* node) {
         hxTranslate(nullptr, 0.0f, 0.0f, g_drawn->lean);
 }
 
+// The lean of the afterimage being drawn: its lean node takes the recorded pose's shift.
+float g_ghostLean = 0.0f;
+
+void GhostNodeCallback(OBJECT* node) {
+    if (node == BossBundleObject(kQ407Mk2PartsAt + kQ407Mk2LeanPart * kQ407Mk2ObjectBytes))
+        hxTranslate(nullptr, 0.0f, 0.0f, g_ghostLean);
+}
+
 void DrawGhost(const Q407Mk2Pose& pose, float alpha, float scale) {
     hxPushCurrentMatrix();
     BodyFrame(pose.position, pose.angles, pose.tiltX, pose.tiltZ);
     hxScale(nullptr, scale, scale, scale);
     SetMaterialARGB(alpha, alpha, alpha, alpha);
+    g_ghostLean = pose.lean;
     DrawActionSorted(&Q407Mk2BattleBlock.actions[std::clamp(pose.action, 0, kQ407Mk2Actions - 1)], pose.frame,
                      1);
     hxPopMatrix1();
@@ -1270,12 +1280,14 @@ void DrawGhosts(const Q407Mk2Work* r) {
     SaveControlFlags();
     EnableControlFlags(kGhostControlFlags);
     hxSetMaterialAttrMask(0x09999999u, 0x24100000u);
+    hxSetMotionNodeCallback(GhostNodeCallback);
     for (int32_t n = 0; n < r->ghostCount; ++n) {
         const int32_t at =
             ((r->poseIndex - 2 - 2 * n) % kQ407Mk2PoseRing + kQ407Mk2PoseRing) % kQ407Mk2PoseRing;
         DrawGhost(r->poses[at], kGhostAlphas[4 - r->ghostCount + n],
                   1.0f + kGhostGrow * static_cast<float>(n));
     }
+    hxSetMotionNodeCallback(nullptr);
     hxSetMaterialAttrMask(0xFFFFFFFFu, 0);
     ResetMaterialColor();
     RestoreControlFlags();
@@ -1328,7 +1340,9 @@ void GhostExec(Task* task) {
     EnableControlFlags(kGhostControlFlags);
     hxSetMaterialAttrMask(0xFFFFFFFFu, 0x100000u);
     SetupLighting(kBodyLighting);
+    hxSetMotionNodeCallback(GhostNodeCallback);
     DrawGhost(g->pose, g->alpha, g->scale);
+    hxSetMotionNodeCallback(nullptr);
     SetupLighting(0);
     hxSetMaterialAttrMask(0xFFFFFFFFu, 0);
     ResetMaterialColor();
@@ -1392,6 +1406,8 @@ Task* CreateQ407Mk2Boss() {
     Q407Mk2BattleBlock.boss = task;
     BossState.trackedBoss = w;
     Q407Mk2GlowInit(BossBundleObject(kQ407Mk2ShellAt));
+    CreateQ407Mk2SparklePool();
+    CreateQ407Mk2SparkPool();
     RegisterBossTrace(task, &r->sequenceIndex);
     GetBossGauge().value = r->hitPoints;
     return task;
@@ -1481,6 +1497,8 @@ void Q407Mk2BossDestroy(Task* task) {
     Q407Mk2Work* r = Work(task);
     if (r == nullptr) return;
     Q407Mk2GlowInit(nullptr);
+    Q407Mk2FreeSparklePool();
+    Q407Mk2FreeSparkPool();
     Q407Mk2FreeHalo();
     // The controller's release reads the bundle's motions: once the level's release has freed them, the
     // blend buffers go with the heap's reset.

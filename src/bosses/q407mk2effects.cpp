@@ -6,8 +6,11 @@
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/objectdraw.h"
+#include "lib3d/particles.h"
+#include "lib3d/spriteseq.h"
 #include "objects/specialdraw.h"
 #include "objects/spriteeffects.h"
+#include "render/texlist.h"
 #include "task.h"
 
 #include <algorithm>
@@ -19,17 +22,20 @@ constexpr float kCrackleReach = 9.0f;
 constexpr int32_t kEffectLevel = 4;
 constexpr float kExplosionBase = 0.3f, kExplosionSpread = 0.4f;
 constexpr int32_t kSparkles = 3;
-constexpr float kSparkleReach = 20.0f, kSparkleSpeed = 0.01f, kSparkleScale = 1.0f;
-constexpr int32_t kSparkleSpin = 0x1000;
+constexpr float kSparkleReach = 20.0f, kSparkleSpeed = 0.01f, kSparkleSize = 1.0f;
+constexpr float kSparkleDrift = 0.03f;
+constexpr int32_t kSparklePoolSize = 100, kSparkPoolSize = 20;
+constexpr SeqForces kPoolForces{0.03f, 0.0f};
 constexpr int32_t kBurstSparks = 15;
-constexpr float kBurstSpeed = 2.0f;
-constexpr float kFlashScale = 1.0f, kFlashSpeed = 1.0f;
+constexpr float kBurstSpeed = 2.0f, kBurstSize = 15.0f, kBurstStart = -15.0f;
+constexpr float kFlashStart = -15.0f, kHaloStart = -3.0f;
+constexpr int32_t kKeepPosition = 1;
 constexpr uint32_t kRayColours[2] = {0xFFFFFFFFu, 0x00FFFFFFu};
 constexpr int32_t kRayLife = 20, kRaySway = 54;
 constexpr float kRayWidthX = 0.3f, kRayWidthY = 2.0f, kRayGrowth = 1.3f;
 constexpr float kHaloFlareSize = 5.0f, kHaloShrink = 0.8f, kHaloFade = 0.8f, kHaloGrow = 1.5f,
                 kHaloTop = 30.0f;
-constexpr float kHaloShown = 0.2f, kHaloGlowScale = 0.15f;
+constexpr float kHaloShown = 0.2f;
 constexpr uint32_t kGlowControlFlags = 20;
 constexpr uint32_t kGlowAndMask = 0x03FFFFFFu, kGlowOrMask = 0x86000000u;
 constexpr float kGlowRise = 0.02f, kGlowFall = 0.05f;
@@ -39,7 +45,93 @@ constexpr int32_t kLateGlow = 4;
 
 // The laser's smoke: the puffs read this record while they live.
 SpriteEffectParams g_smoke = {0.7f, 0.03f, 0.19f, 0.05f, 0.025f, {}, {}, 1.0f, 0.56f, 0.56f, 0.7f};
-SpriteEffectParams g_halo = {1.0f, 0.0f, 0.19f, 0.0f, 0.0f, {}, {}, 1.0f, 1.0f, 0.8f, 0.5f};
+
+// The sprite parts, their textures taken from the boss's own list (the level's first further list):
+// the bomb's pulsing ball, the swatted shots' sparks, the deflection flash and the halo's two layers,
+// whose frames use the global texture numbers of the emitter flames.
+constexpr int32_t kBombFrames = 4, kSparkFrames = 4, kFlashFrames = 4, kHaloFrames = 8;
+constexpr uint8_t kAdditive = 4;
+constexpr int32_t kPlayForever = 0x7FFFFFFF;
+constexpr uint32_t kHaloTextures[2][kHaloFrames] = {{6260, 6260, 6261, 6261, 6262, 6262, 6262, 6262},
+                                                    {6345, 6345, 6346, 6346, 6347, 6347, 6348, 6348}};
+SpriteKey g_bombParts[kBombFrames + 2] = {};
+SpriteKey g_sparkParts[kSparkFrames + 1] = {};
+SpriteKey g_flashParts[kFlashFrames + 1] = {};
+SpriteKey g_haloParts[2][kHaloFrames + 2] = {};
+
+SpriteKey Part(int32_t code, float side, float time, float alpha) {
+    return SpriteKey{static_cast<int16_t>(code),
+                     kAdditive,
+                     0,
+                     0,
+                     side,
+                     side,
+                     side * 0.5f,
+                     side * 0.5f,
+                     time,
+                     alpha,
+                     1.0f,
+                     1.0f,
+                     1.0f};
+}
+
+// A looping sequence of n frames from the first code: the last frame is repeated as the closing key
+// that gives the length.
+void LoopParts(SpriteKey* keys, int32_t first, int32_t n, float side) {
+    for (int32_t i = 0; i < n; ++i)
+        keys[i] = Part(first + i, side, static_cast<float>(i), 1.0f);
+    keys[n] = Part(first + n - 1, side, static_cast<float>(n), 1.0f);
+    keys[n + 1] = SpriteKey{kSeqLoop, 0, 0, static_cast<uint32_t>(kPlayForever), 0, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+// A one-play sequence of n frames fading out.
+void FadeParts(SpriteKey* keys, int32_t first, int32_t n, float side, float frameTime) {
+    for (int32_t i = 0; i < n; ++i)
+        keys[i] = Part(first + i, side, frameTime * static_cast<float>(i),
+                       1.0f - static_cast<float>(i) / static_cast<float>(n));
+    keys[n] = SpriteKey{kSeqEnd, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+}
+
+TEXLIST* BossList() {
+    return GetLevelFurtherTexList(0);
+}
+
+void SetUpBombParts() {
+    LoopParts(g_bombParts, 0, kBombFrames, 24.0f);
+    SetupSpritePartsFromTexList(BossList(), g_bombParts, 0);
+}
+
+void SetUpSparkAndFlashParts() {
+    FadeParts(g_sparkParts, kBombFrames, kSparkFrames, 0.4f, 5.0f);
+    FadeParts(g_flashParts, kBombFrames + kSparkFrames, kFlashFrames, 40.0f, 4.0f);
+    SetupSpritePartsFromTexList(BossList(), g_sparkParts, 0);
+    SetupSpritePartsFromTexList(BossList(), g_flashParts, 0);
+}
+
+void SetUpHaloParts() {
+    for (int32_t layer = 0; layer < 2; ++layer) {
+        LoopParts(g_haloParts[layer], kBombFrames + kSparkFrames + kFlashFrames, kHaloFrames, 12.0f);
+        SetupSpritePartsFromTexList(BossList(), g_haloParts[layer], 0);
+        for (int32_t i = 0; i < kHaloFrames; ++i)
+            g_haloParts[layer][i].texture = kHaloTextures[layer][i];
+        g_haloParts[layer][kHaloFrames].texture = kHaloTextures[layer][kHaloFrames - 1];
+    }
+}
+
+// The pools -------------------------------------------------------------------------------------------
+
+Task* g_sparklePool = nullptr;
+Task* g_sparkPool = nullptr;
+VECTOR g_sparkleTarget = {};
+
+// A sparkle drifts toward the charging bomb and lives while its sequence runs.
+int32_t SparkleDrift(SpriteParticle* particle, const SeqForces*, const SpriteKey* keys) {
+    VECTOR& at = particle->motion.position;
+    at.x += (g_sparkleTarget.x - at.x) * kSparkleDrift;
+    at.y += (g_sparkleTarget.y - at.y) * kSparkleDrift;
+    at.z += (g_sparkleTarget.z - at.z) * kSparkleDrift;
+    return StepKeySequence(&particle->cursor, keys) == -1 ? 0 : 1;
+}
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -70,6 +162,8 @@ struct Halo {
     const VECTOR* points;
     const VECTOR* directions;
     int32_t state;
+    SpriteSeqMotion motion;
+    SpriteSeqCursor cursor;
     float size, level;
 };
 Task* g_haloTask = nullptr;
@@ -79,20 +173,21 @@ Halo* HaloOf(Task* task) {
 }
 
 void HaloDisplay(Task* task) {
-    const Halo* h = HaloOf(task);
-    if (h == nullptr || DrawsSkipped() || h->level < kHaloShown) return;
-    for (int32_t i = 0; i < 2; ++i) {
-        g_halo.position = h->points[i];
-        g_halo.velocity = h->directions[i];
-        g_halo.scale = h->size * kHaloGlowScale * std::min(h->level, kHaloTop) / kHaloTop;
-        CreateGlowParticleEx(&g_halo);
-    }
+    Halo* h = HaloOf(task);
+    if (h == nullptr || DrawsSkipped()) return;
+    h->motion.scale = h->size;
+    for (int32_t i = 0; i < 2; ++i)
+        DrawSpriteSeqFrame(&h->points[i], &h->motion, &h->cursor, g_haloParts[0]);
+    if (h->level < kHaloShown) return;
+    for (int32_t i = 0; i < 2; ++i)
+        DrawSpriteSeqFrame(&h->points[i], &h->motion, &h->cursor, g_haloParts[1]);
 }
 
 void HaloExec(Task* task) {
     Halo* h = HaloOf(task);
     if (h == nullptr) return;
     HaloDisplay(task);
+    StepKeySequence(&h->cursor, g_haloParts[0]);
     switch (h->state) {
     case Q407Mk2HaloIdle:
         h->size = 1.0f;
@@ -173,26 +268,68 @@ void Q407Mk2LightRay(const VECTOR& point, float length) {
 }
 
 void Q407Mk2Sparkles(const VECTOR& point) {
+    g_sparkleTarget = point;
+    if (g_sparklePool == nullptr) return;
     for (int32_t i = 0; i < kSparkles; ++i) {
         const VECTOR o{Around(kSparkleReach), Around(kSparkleReach), Around(kSparkleReach)};
         const VECTOR at{point.x - o.x, point.y - o.y, point.z - o.z};
         const VECTOR v{kSparkleSpeed * o.x, kSparkleSpeed * o.y, kSparkleSpeed * o.z};
-        CreateSparkle(&at, &v, kSparkleScale, kSparkleSpin);
+        AddSpriteSeqParticle(g_sparklePool, &at, &v, 0.0f, kSparkleSize);
     }
 }
 
 void Q407Mk2SparkBurst(const VECTOR& point) {
+    if (g_sparkPool == nullptr) return;
     for (int32_t i = 0; i < kBurstSparks; ++i) {
-        SpriteEffectParams p = SparkDefaults;
-        p.position = point;
-        p.velocity = VECTOR{Around(kBurstSpeed), Around(kBurstSpeed), Around(kBurstSpeed)};
-        CreateSparkSpriteEx(&p);
+        const VECTOR v{Around(kBurstSpeed), Around(kBurstSpeed), Around(kBurstSpeed)};
+        const float size = Random01() * kBurstSize;
+        AddSpriteSeqParticle(g_sparkPool, &point, &v, kBurstStart, size);
     }
 }
 
 void Q407Mk2DeflectBurst(const VECTOR& point) {
-    CreateFlashEffect(&point, kFlashScale, kFlashSpeed);
+    const SpriteSeqTemplate flash{nullptr, {0.0f, 0.0f, 0.0f}, 1.0f, 0.0f, {0.0f, 0.0f}, g_flashParts, 1.0f};
+    VECTOR at = point;
+    if (Task* t = CreateSpriteSeqTask(&at, &flash, kKeepPosition))
+        if (SpriteSeq* seq = GetSpriteSeq(t)) SeekKeySequence(&seq->cursor, g_flashParts, kFlashStart);
     Q407Mk2SparkBurst(point);
+}
+
+void CreateQ407Mk2SparklePool() {
+    if (g_sparklePool != nullptr) return;
+    SetUpBombParts();
+    g_sparklePool = CreateSpriteSeqPool(kSparklePoolSize, &kPoolForces, g_bombParts, SparkleDrift);
+    if (g_sparklePool != nullptr) KeepTaskPointer(&g_sparklePool);
+}
+
+void CreateQ407Mk2SparkPool() {
+    if (g_sparkPool != nullptr) return;
+    SetUpSparkAndFlashParts();
+    g_sparkPool = CreateSpriteSeqPool(kSparkPoolSize, &kPoolForces, g_sparkParts, nullptr);
+    if (g_sparkPool != nullptr) KeepTaskPointer(&g_sparkPool);
+}
+
+void Q407Mk2FreeSparklePool() {
+    if (g_sparklePool != nullptr) DestroyTask(g_sparklePool);
+    g_sparklePool = nullptr;
+}
+
+void Q407Mk2FreeSparkPool() {
+    if (g_sparkPool != nullptr) DestroyTask(g_sparkPool);
+    g_sparkPool = nullptr;
+}
+
+Task* Q407Mk2SparklePool() {
+    return g_sparklePool;
+}
+
+Task* Q407Mk2SparkPool() {
+    return g_sparkPool;
+}
+
+const SpriteKey* Q407Mk2BombParts() {
+    if (g_bombParts[0].code == 0 && g_bombParts[0].width == 0.0f) SetUpBombParts();
+    return g_bombParts;
 }
 
 void CreateQ407Mk2Halo(const VECTOR* points, const VECTOR* directions) {
@@ -204,8 +341,13 @@ void CreateQ407Mk2Halo(const VECTOR* points, const VECTOR* directions) {
         FreeTask(task);
         return;
     }
-    *h = Halo{points, directions, Q407Mk2HaloIdle, 1.0f, 0.0f};
+    SetUpHaloParts();
+    *h = Halo{points, directions, Q407Mk2HaloIdle, {}, {}, 1.0f, 0.0f};
+    InitSeqMotion(&h->motion, nullptr, nullptr);
+    ResetSeqCursor(&h->cursor);
+    SeekKeySequence(&h->cursor, g_haloParts[0], kHaloStart);
     task->work->user0.p = h;
+    task->display = HaloDisplay;
     task->destructor = HaloDestroy;
     g_haloTask = task;
 }

@@ -7,6 +7,7 @@
 #include "lib3d/types.h"
 
 struct Task;
+struct SpriteKey;
 
 // Halo states.
 enum : int32_t {
@@ -25,6 +26,18 @@ void Q407Mk2LightRay(const VECTOR& point, float length);
 void Q407Mk2Sparkles(const VECTOR& point);
 void Q407Mk2SparkBurst(const VECTOR& point);
 void Q407Mk2DeflectBurst(const VECTOR& point);
+
+// The two particle pools, made with the boss and freed by its destructor (each at most once): the
+// sparkles drawn toward the charging bomb (100) and the sparks of swatted shots (20). Without its pool a
+// burst shows nothing. The getters return the pool tasks or null.
+void CreateQ407Mk2SparklePool();
+void CreateQ407Mk2SparkPool();
+void Q407Mk2FreeSparklePool();
+void Q407Mk2FreeSparkPool();
+Task* Q407Mk2SparklePool();
+Task* Q407Mk2SparkPool();
+// The bomb's sprite parts (a looping sequence), filled from the boss's list on first use.
+const SpriteKey* Q407Mk2BombParts();
 
 // The halo at the two emitters (points and directions kept, read every frame); nothing while one
 // exists.

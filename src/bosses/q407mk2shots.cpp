@@ -3,9 +3,11 @@
 #include "Advertise/gamestatus.h"
 #include "angleutil.h"
 #include "bosses/bossbundle.h"
+#include "bosses/bremmockflash.h"
 #include "bosses/kessik.h"
 #include "bosses/q407mk2.h"
 #include "bosses/q407mk2boss.h"
+#include "bosses/q407mk2effects.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/shadow.h"
@@ -19,6 +21,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
+#include "lib3d/spriteseq.h"
 #include "lib3d/trig.h"
 #include "objects/effects.h"
 #include "objects/specialdraw.h"
@@ -59,6 +62,7 @@ constexpr int32_t kBombSpin = 21845;
 constexpr int32_t kBombFlight = 120;
 constexpr float kBombFade = 0.8f, kBombGone = 0.01f;
 constexpr float kBombSpeed = 10.0f;
+constexpr float kBombPartsStart = -15.0f;
 constexpr float kRingChance = 0.1f;
 constexpr uint32_t kRingButtons = 0x402;
 constexpr int32_t kRingCount = 40;
@@ -99,6 +103,8 @@ const BeamVertexDesc kTrailLook = {
 
 struct Bomb {
     int32_t state;
+    SpriteSeqMotion motion;
+    SpriteSeqCursor cursor;
     const VECTOR* followed;
     VECTOR follow, flight, velocity;
     float scale, alpha, blastSize;
@@ -260,19 +266,29 @@ void BombBurst(const VECTOR& point, float size) {
     PlaySE3D(kBlastSound, nullptr, 0, 0, point.x, point.y, point.z);
 }
 
+void DrawBombTrail(const Bomb* b, float halfWidth) {
+    const float widths[2] = {halfWidth, halfWidth};
+    DrawThickLine3D(&b->follow, &b->flight, widths, &kTrailLook);
+}
+
 void BombDisplay(Task* task) {
-    const Bomb* b = Record<Bomb>(task);
+    Bomb* b = Record<Bomb>(task);
     if (b == nullptr || DrawsSkipped()) return;
-    // The bomb's ball of light: glow sparks at the followed point and, once thrown, along its flight.
-    SpriteEffectParams p = SparkDefaults;
-    p.position = b->state == Q407Mk2BombCharging ? b->follow : b->flight;
-    p.scale = b->scale + 0.05f * hxSin(b->spin);
-    p.alpha = b->alpha;
-    CreateGlowParticleEx(&p);
-    // Once thrown, a trail from the hands to the bomb, narrowing as it fades.
-    if (b->state >= Q407Mk2BombLaunched && b->alpha >= kBombGone) {
-        const float widths[2] = {b->alpha * kTrailHalfWidth, b->alpha * kTrailHalfWidth};
-        DrawThickLine3D(&b->follow, &b->flight, widths, &kTrailLook);
+    const SpriteKey* parts = Q407Mk2BombParts();
+    const float k = b->scale + 0.05f * hxSin(b->spin);
+    if (b->state == Q407Mk2BombCharging) {
+        b->motion.scale = k;
+        DrawSpriteSeqFrame(&b->follow, &b->motion, &b->cursor, parts);
+        return;
+    }
+    if (b->state < Q407Mk2BombLaunched) return;
+    b->motion.scale = 1.0f;
+    DrawSpriteSeqFrame(&b->flight, &b->motion, &b->cursor, parts);
+    // Once thrown, the ball at the hands and a trail from them to the bomb, narrowing as it fades.
+    if (b->alpha >= kBombGone) {
+        b->motion.scale = k;
+        DrawSpriteSeqFrame(&b->follow, &b->motion, &b->cursor, parts);
+        DrawBombTrail(b, b->alpha * kTrailHalfWidth);
     }
 }
 
@@ -383,7 +399,10 @@ Task* CreateQ407Mk2Bomb(const VECTOR* point) {
     Task* task = MakeTask<Bomb>(kBombLevel, Q407Mk2BombExec, kBombShape);
     if (task == nullptr) return nullptr;
     Bomb* b = Record<Bomb>(task);
-    *b = Bomb{Q407Mk2BombIdle, point, *point, *point, {}, kBombStart, 1.0f, 0.0f, 0, 0, false};
+    *b = Bomb{Q407Mk2BombIdle, {}, {}, point, *point, *point, {}, kBombStart, 1.0f, 0.0f, 0, 0, false};
+    InitSeqMotion(&b->motion, point, nullptr);
+    ResetSeqCursor(&b->cursor);
+    SeekKeySequence(&b->cursor, Q407Mk2BombParts(), kBombPartsStart);
     task->work->position = *point;
     task->work->collision->radius = 80.0f;
     task->destructor = BombDestroy;
@@ -393,6 +412,7 @@ Task* CreateQ407Mk2Bomb(const VECTOR* point) {
 void Q407Mk2BombExec(Task* task) {
     Bomb* b = Record<Bomb>(task);
     if (b == nullptr) return;
+    StepKeySequence(&b->cursor, Q407Mk2BombParts());
     switch (b->state) {
     case Q407Mk2BombCharging:
         if (b->followed != nullptr) b->follow = *b->followed;
@@ -499,6 +519,7 @@ void Q407Mk2BlastExec(Task* task) {
             desc.growth = kRayGrowth;
             CreateLightRay(&b->point, &desc);
         }
+        if (b->counter % 4 == 0) SpawnFlashExplosionSpriteAt(b->point, b->rayPhase);
     }
     // Growth: the sphere spreads over 80 frames, then coasts; after 180 it shrinks and fades.
     if (b->counter < kExpansionEnd) {

@@ -61,6 +61,13 @@ namespace {
 constexpr int32_t kSupportTaskLevel = 3;
 constexpr int32_t kAltTexListSet = 8;
 constexpr int32_t kTexListSet = 0;
+// The final battle's level: the final form draws its animations 134-145 with the second set, as the
+// alternate stage does.
+constexpr int16_t kFinalFormLevel = 19;
+
+bool UsesAltTexLists() {
+    return TorvoAltStage() || GetGameState().level == kFinalFormLevel;
+}
 
 // Object-table entries of the model that this file relinks.
 enum : int32_t {
@@ -173,7 +180,7 @@ void Create(Task* task) {
     work->mode = TorvoActStand;
     player->charTimer = 0;
     LoadCharacterTexLists(kTexListSet);
-    if (TorvoAltStage()) LoadCharacterTexLists(kAltTexListSet);
+    if (UsesAltTexLists()) LoadCharacterTexLists(kAltTexListSet);
     TorvoScratchOf(player).morphWeightA = 0.0f;
     TorvoScratchOf(player).morphWeightB = 0.0f;
     CreateTorvoLookTask(static_cast<uint8_t>(n), TorvoHeadNodes.nodes);
@@ -692,7 +699,7 @@ void TorvoDestructor(Task* task) {
     }
     PlayerFree(PlayerNumberOf(work));
     StopOwnerSE(work);
-    if (TorvoAltStage()) ReleaseCharacterTexLists(kAltTexListSet);
+    if (UsesAltTexLists()) ReleaseCharacterTexLists(kAltTexListSet);
     ReleaseCharacterTexLists(kTexListSet);
     g_loopSoundOn = false;
 }

@@ -16,6 +16,8 @@
 #include "content/nyruart.h"
 #include "content/past.h"
 #include "content/pompell.h"
+#include "content/q407mk2bosstex.h"
+#include "content/q407mk2deck.h"
 #include "content/rastovin.h"
 #include "content/teshvan.h"
 #include "content/tolvisk.h"
@@ -280,6 +282,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KLONKET") return kPursuerTextures;
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
+    if (archive == kQ407Mk2DeckArchive) return kQ407Mk2DeckTextures;
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;
     if (archive == kKaldrethLavaArchive) return kLavaFrames;
@@ -812,6 +815,8 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     TEXLIST*& l = (*lists)[archive];
     // The KESSIK battle's list carries its textures' own names.
     if (l == nullptr && std::strcmp(archive, kKessikArchive) == 0) l = BuildKessikTexList();
+    // So does the Q-407 mk2 battle's (its sea layers and emitter flames are read by name and number).
+    if (l == nullptr && std::strcmp(archive, kQ407Mk2BossArchive) == 0) l = BuildQ407Mk2BossTexList();
     // Level 10's objects' list names the target burst's frames.
     if (l == nullptr && std::strcmp(archive, kDrummetObjectArchive) == 0) l = BuildDrummetObjectTexList();
     if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));

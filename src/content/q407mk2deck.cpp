@@ -10,8 +10,6 @@ constexpr float kTile = 75.0f;
 constexpr int32_t kTilesAcross = 6;
 constexpr uint32_t kDeckColour = 0xFF5A5E66u;
 constexpr uint32_t kSolid = kLandSolid | kLandDrawn;
-constexpr char kArchive[] = "OBJ_Q407MK2DECK";
-constexpr uint32_t kTextures = 1;
 
 } // namespace
 
@@ -33,6 +31,7 @@ LANDTABLE* BuildQ407Mk2DeckLand() {
                             kDeckColour,
                             kSolid});
         }
-    land = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kArchive, kTextures);
+    land = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kQ407Mk2DeckArchive,
+                         kQ407Mk2DeckTextures);
     return land;
 }

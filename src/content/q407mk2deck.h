@@ -13,6 +13,9 @@ inline constexpr VECTOR kQ407Mk2DeckCentre{0.0f, kQ407Mk2DeckHeight, -385.89f};
 // Character 6 starts south of the boss's start over the centre, facing it.
 inline constexpr VECTOR kQ407Mk2PlayerStart{0.0f, kQ407Mk2DeckHeight, -385.89f + 150.0f};
 inline constexpr int32_t kQ407Mk2PlayerStartAngle = 0x4000; // toward -z
+// The deck land's texture archive (one texture), written by the content step.
+inline constexpr char kQ407Mk2DeckArchive[] = "OBJ_Q407MK2DECK";
+inline constexpr uint32_t kQ407Mk2DeckTextures = 1;
 
 // The land of act 0: floor tiles of 75 whose centres lie on the deck, solid and drawn. Never null.
 LANDTABLE* BuildQ407Mk2DeckLand();

@@ -21,6 +21,8 @@
 #include "content/nyru4art.h"
 #include "content/paint.h"
 #include "content/pompell.h"
+#include "content/q407mk2bosstex.h"
+#include "content/q407mk2deck.h"
 #include "content/rastovin.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
@@ -175,7 +177,7 @@ Tables* BuildTables() {
     }
     // Boss levels keep the four slots empty and list the boss's archives.
     static constexpr const char* kBossArchives[] = {"BOSS_RAFFAR",  "BOSS_ORDREK", "BOSS_HULLCRAB",
-                                                    kKessikArchive, "BOSS_VELMIR", "BOSS_DRONEQ"};
+                                                    kKessikArchive, "BOSS_VELMIR", kQ407Mk2BossArchive};
     for (int32_t level = 20; level <= 25; ++level)
         t->levelRows[size_t(level)] = Row({nullptr, nullptr, nullptr, nullptr, kBossArchives[level - 20]});
     t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
@@ -334,6 +336,8 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kTolviskActs; ++act)
         names.push_back(KeyedArchive(kTolviskLevel, act));
     names.push_back(kTolviskLandArchive);
+    // The ship deck's land archive (level 25).
+    names.push_back(kQ407Mk2DeckArchive);
     // Level 3's act keys and its land's archive.
     for (int32_t act = 0; act < kPompellActs; ++act)
         names.push_back(KeyedArchive(kPompellLevel, act));

@@ -8,6 +8,7 @@
 #include "Advertise/debugselect.h"
 #include "Advertise/gamestatus.h"
 #include "bosses/altformeffects.h"
+#include "bosses/bossevents.h"
 #include "bosses/bossstate.h"
 #include "bosses/finalbattle.h"
 #include "bosses/finalbattlepaths.h"
@@ -257,6 +258,52 @@ TEST_F(FinalBattle, ABeamLeftMidScriptIsDestroyedAndTheArenaAngleComesBack) {
     Step(1);
     EXPECT_FALSE(IsTaskLive(beam) != 0 && GetNyru7Beam(beam) != nullptr) << "the beam task is gone";
     EXPECT_EQ(b->angle.y, Nyru7BattleBlock.savedAngleY);
+}
+
+TEST_F(FinalBattle, TheCutsceneBeamGrowsUpToTheLimitItsRequestLeaves) {
+    Start();
+    ToFight();
+    ASSERT_EQ(BossState.trackedBoss, BossWork());
+    // From behind the boss makes no request of its own.
+    Behind();
+    ASSERT_TRUE(StepUntil(
+        [] {
+            Behind();
+            return BossWork()->mode == Nyru7ModeIdle;
+        },
+        600));
+    EventBossSetMode16(120.0f);
+    EXPECT_EQ(Nyru7BeamLimit(BossWork()), 120.0f);
+    float longest = 0.0f;
+    for (int32_t i = 0; i < 400 && (i == 0 || Body()->beam != nullptr || longest == 0.0f); ++i) {
+        Behind();
+        Step(1);
+        if (const Nyru7Beam* beam = GetNyru7Beam(Body()->beam)) longest = std::max(longest, beam->length);
+    }
+    EXPECT_EQ(longest, 120.0f);
+}
+
+TEST_F(FinalBattle, TheWaterSurfaceRunsItsFrames98To111) {
+    Start();
+    const OBJECT* tile = GetNyru7Art()->surface;
+    while (tile != nullptr && tile->model == nullptr)
+        tile = tile->child;
+    ASSERT_NE(tile, nullptr);
+    const MODEL* surface = tile->model;
+    ASSERT_GT(surface->materialCount, 0u);
+    Step(5);
+    std::vector<uint32_t> frames;
+    for (int32_t i = 0; i < 30; ++i) {
+        Step(1);
+        frames.push_back(surface->materials[0].texture & 0xFFFF);
+    }
+    for (uint32_t f : frames) {
+        EXPECT_GE(f, 98u);
+        EXPECT_LE(f, 111u);
+    }
+    // Each frame the next one, 111 followed by 98.
+    for (size_t i = 1; i < frames.size(); ++i)
+        EXPECT_EQ(frames[i], frames[i - 1] == 111u ? 98u : frames[i - 1] + 1) << i;
 }
 
 TEST(FinalBattleRoute, PlayerOneIsPushedBackAlongTheStreetOrTowardsIt) {

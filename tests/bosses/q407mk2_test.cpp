@@ -14,14 +14,19 @@
 #include "bosses/q407mk2boss.h"
 #include "bosses/q407mk2effects.h"
 #include "bosses/q407mk2shots.h"
+#include "collision/landtable.h"
 #include "enemies/enemy.h"
 #include "gamestate.h"
 #include "host/random.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/particles.h"
 #include "lib3d/trig.h"
 #include "objects/hintorb.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
+#include "render/texlist.h"
+#include "render/texture.h"
 #include "stagemode.h"
 #include "task.h"
 #include "vy/vy_meshcache.h"
@@ -387,6 +392,47 @@ TEST_F(Q407Mk2Battle, TheHaloFlaresForOneFrameDecaysAndGoesIdleOnlyWhenSwitchedO
     const float level = Q407Mk2HaloLevel();
     stage_->Step(1);
     EXPECT_FLOAT_EQ(Q407Mk2HaloLevel(), level * 0.8f);
+}
+
+TEST_F(Q407Mk2Battle, TheBossCarriesBothParticlePoolsAndTheBurstsFillThem) {
+    const SpriteSeqPool* sparkles = GetSpriteSeqPool(Q407Mk2SparklePool());
+    const SpriteSeqPool* sparks = GetSpriteSeqPool(Q407Mk2SparkPool());
+    ASSERT_NE(sparkles, nullptr);
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparkles->capacity, 100);
+    EXPECT_EQ(sparks->capacity, 20);
+    const int16_t sparkleBefore = sparkles->used, sparkBefore = sparks->used;
+    Q407Mk2Sparkles(work_->bombPoint);
+    Q407Mk2SparkBurst(boss_->work->position);
+    EXPECT_EQ(sparkles->used, sparkleBefore + 3);
+    EXPECT_EQ(sparks->used, std::min<int16_t>(20, sparkBefore + 15));
+    // The boss takes its pools with it.
+    DestroyTask(boss_);
+    stage_->Step(1);
+    EXPECT_EQ(Q407Mk2SparklePool(), nullptr);
+    EXPECT_EQ(Q407Mk2SparkPool(), nullptr);
+}
+
+TEST_F(Q407Mk2Battle, TheBossListHoldsTheSeaLayersAndTheEmitterFlames) {
+    const TEXLIST* list = GetLevelFurtherTexList(0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->nbTexture, 80u);
+    EXPECT_STREQ(static_cast<const char*>(list->textures[78].filename), "salt_tev00_00");
+    EXPECT_STREQ(static_cast<const char*>(list->textures[79].filename), "salt_tev01_00");
+    // The halo's frames bind these global numbers: each is a loaded texture of the list.
+    std::vector<int32_t> globals;
+    for (uint32_t i = 0; i < list->nbTexture; ++i) {
+        int32_t index = -1;
+        ASSERT_NE(GetTexListTextureInfo(list, static_cast<int32_t>(i), &index, nullptr, nullptr), 0) << i;
+        globals.push_back(index);
+    }
+    for (int32_t want : {6260, 6261, 6262, 6345, 6346, 6347, 6348})
+        EXPECT_NE(std::find(globals.begin(), globals.end(), want), globals.end()) << want;
+    // The deck's land draws with its own archive, loaded with the level.
+    const LANDTABLE* land = GetCurrentLandTable();
+    ASSERT_NE(land, nullptr);
+    EXPECT_STREQ(land->archiveName, "OBJ_Q407MK2DECK");
+    EXPECT_EQ(TexListNotReady(land->texList), 0);
 }
 
 TEST_F(Q407Mk2Battle, ThePadWaitModeIsADebugHookOffByDefault) {

@@ -1,0 +1,79 @@
+// The final battle seen in the final form: entry 42 as Torvo, stick forward, on the OpenGL device. Once the
+// fight runs, Torvo in his final form and the sea below the city are on screen, not only the HUD and the
+// sprites over the background colour.
+#include "Advertise/debugselect.h"
+#include "bosses/finalbattle.h"
+#include "lib3d/drawstate.h"
+#include "player/player.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "pngread.h"
+#include "render/Renderer.h"
+#include "render/texlist.h"
+#include "stageharness.h"
+#include "testpaths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kEntry = 42;
+constexpr int32_t kTorvo = 0;
+constexpr int32_t kAltTexListSet = 8;
+constexpr int32_t kFrames = 660; // the fight has begun and the lock-on camera is behind him
+constexpr uint32_t kBackground = 0x46787E;
+
+TEST(FinalFormShot, InTheFinalFormTorvoAndTheSeaAreDrawn) {
+    const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "finalformshot";
+    fs::create_directories(folder);
+    const std::string shot = (folder / "fight.png").string();
+    fs::remove(shot);
+    ASSERT_TRUE(stageharness::RunInChildProcess([&shot] {
+        const DebugStageEntry& entry = GetDebugStageEntry(kEntry);
+        stageharness::Stage stage(stageharness::StageSetup{.level = entry.level,
+                                                           .act = entry.act,
+                                                           .character = kTorvo,
+                                                           .pads = "30 0\n20000 0 0 -127\n",
+                                                           .device = stageharness::Device::OffscreenGL,
+                                                           .screenshot = shot});
+        if (!stage.Ready()) return false;
+        stage.Step(kFrames);
+        const PlayerWork* pw = GetPlayerWork(0);
+        if (pw == nullptr || (pw->upgrades & kUpgradeAlternateForm) == 0) return false;
+        // The form's animations draw with the second list set: it has to be there.
+        if (TexListNotReady(GetCharacterTexList(kAltTexListSet)) != 0) return false;
+        if (stageharness::BootedDevice() != stageharness::Device::OffscreenGL) return true;
+        WriteScreenshotIfRequested();
+        return true;
+    }));
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    ASSERT_EQ(px.size(), size_t(w) * h);
+    // The sea fills the band below the horizon; Torvo stands at the centre. Neither is the flat
+    // background colour.
+    int sea = 0, seaBand = 0, body = 0;
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            const uint32_t p = px[size_t(y) * w + x] & 0xFFFFFF;
+            const bool central = x > w * 30 / 100 && x < w * 70 / 100;
+            if (central && y > h * 60 / 100 && y < h * 75 / 100) {
+                ++seaBand;
+                if (p != kBackground) ++sea;
+            }
+            const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+            if (x > w * 45 / 100 && x < w * 55 / 100 && y > h * 35 / 100 && y < h * 62 / 100 && r > 180 &&
+                g > 180 && b > 180)
+                ++body;
+        }
+    EXPECT_GT(sea, seaBand * 9 / 10) << "the sea below the horizon";
+    EXPECT_GT(body, int(w * h / 5000)) << "Torvo's model";
+}
+
+} // namespace
