@@ -401,7 +401,7 @@ void InitLumbrioCounterBoard(Task* task) {
     w->userByte = 0;
     w->user1.u = 0;
     w->mode = 0;
-    CreateUvFrames(GetLumbrioMechArt().boardFlash, 1);
+    if (!CreateUvFrames(GetLumbrioMechArt().boardFlash, 1)) w->flags |= kNoFlipBook;
     if (id >= 0 && id < kCounterBoards && LumbrioCounterBoards[id] == nullptr) LumbrioCounterBoards[id] = w;
     task->exec = LumbrioCounterBoardExec;
     task->display = LumbrioCounterBoardDisplay;
@@ -409,7 +409,7 @@ void InitLumbrioCounterBoard(Task* task) {
 }
 
 void LumbrioCounterBoardDestroy(Task* task) {
-    ReleaseUvFrames(GetLumbrioMechArt().boardFlash, 1);
+    if ((task->work->flags & kNoFlipBook) == 0) ReleaseUvFrames(GetLumbrioMechArt().boardFlash, 1);
     const int32_t id = BoardId(task->work);
     if (id >= 0 && id < kCounterBoards && LumbrioCounterBoards[id] == task->work)
         LumbrioCounterBoards[id] = nullptr;
@@ -477,7 +477,8 @@ void LumbrioCounterBoardDisplay(Task* task) {
     }
     MATERIAL& lamp = m->materials[kBoardLampMaterial];
     lamp.texture = (lamp.texture & 0xFFFF0000u) | (w->userByte <= kBlinkLit ? kLampDim : kLampLit);
-    if (Flash(w) > kFlashShown) ApplyUvFrame(art.boardFlash, 1);
+    // A board whose flash copy was refused keeps the model's own texture points.
+    if (Flash(w) > kFlashShown && (w->flags & kNoFlipBook) == 0) ApplyUvFrame(art.boardFlash, 1);
     SetLumbrioTexList(kLumbrioHallList);
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);

@@ -232,7 +232,7 @@ void InitLumbrioLion(Task* task) {
     w->subMode = 0;
     w->userWord = 0;
     w->userByte = 0;
-    CreateUvFrames(art.lionFlash, kLionFlashEntries);
+    if (!CreateUvFrames(art.lionFlash, kLionFlashEntries)) w->flags |= kNoFlipBook;
     task->exec = LumbrioLionExec;
     task->display = LumbrioLionDisplay;
     task->destructor = LumbrioLionDestroy;
@@ -242,7 +242,8 @@ void LumbrioLionDestroy(Task* task) {
     ReleaseWorkDynamicLand(task);
     GameFree(task->work->user1.p);
     task->work->user1.p = nullptr;
-    ReleaseUvFrames(GetLumbrioMechArt().lionFlash, kLionFlashEntries);
+    if ((task->work->flags & kNoFlipBook) == 0)
+        ReleaseUvFrames(GetLumbrioMechArt().lionFlash, kLionFlashEntries);
 }
 
 void LumbrioLionExec(Task* task) {
@@ -290,7 +291,9 @@ void LumbrioLionDisplay(Task* task) {
         IsSphereVisibleXYZ(w->position.x, w->position.y, w->position.z, float(kLandReach)) == 0)
         return;
     UvFrameEntry* flash = GetLumbrioMechArt().lionFlash;
-    if (w->userByte / kFlashPeriod == 1) ApplyUvFrame(flash, kLionFlashEntries);
+    // A lion whose flash copies were refused keeps the model's own texture points.
+    if (w->userByte / kFlashPeriod == 1 && (w->flags & kNoFlipBook) == 0)
+        ApplyUvFrame(flash, kLionFlashEntries);
     SetLumbrioTexList(kLumbrioHallList);
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);

@@ -41,6 +41,11 @@ constexpr float kHopStart = 0.01f, kHopSpeed = 1.0f, kHopGravity = 0.12f, kHopSh
 constexpr int32_t kStrikeSound = 11;
 constexpr float kSmokeSize = 8.0f, kSmokeDistance = 22.0f, kRingDrop = 6.0f, kViewRadius = 25.0f;
 
+// A reel whose flip-book copies were refused stays on picture 0 and has no users to release.
+bool FlipBookLive(const TaskWork* w) {
+    return (w->flags & kNoFlipBook) == 0;
+}
+
 float& HopHeight(Task* task) {
     return task->work4->words[0].f;
 }
@@ -62,15 +67,14 @@ void LoadReel(Task* task) {
     w->userByte = kReelStrikes;
     w->mode = 0;
     w->user0.i = static_cast<int32_t>(StageRandomUnit() * 65536.0f);
-    CreateUvFrames(GetLumbrioMechArt().reelFrames, kReelPictures);
+    if (!CreateUvFrames(GetLumbrioMechArt().reelFrames, kReelPictures)) w->flags |= kNoFlipBook;
     task->exec = ReelExec;
     task->display = ReelDisplay;
     task->destructor = ReelDestroy;
 }
 
 void ReelDestroy(Task* task) {
-    (void)task;
-    ReleaseUvFrames(GetLumbrioMechArt().reelFrames, kReelPictures);
+    if (FlipBookLive(task->work)) ReleaseUvFrames(GetLumbrioMechArt().reelFrames, kReelPictures);
 }
 
 void ReelExec(Task* task) {
@@ -78,9 +82,11 @@ void ReelExec(Task* task) {
     TaskWork* w = task->work;
     ReelDisplay(task);
     w->user0.i += static_cast<int32_t>((1.0f + w->user1.f) * w->scale.y * 65536.0f / 360.0f);
-    if (w->scale.z >= 0.0f)
-        w->subMode = static_cast<uint8_t>(
-            AdvanceUvPicture(w->subMode, &w->userWord, static_cast<int32_t>(w->scale.z), kReelPictures));
+    if (w->scale.z >= 0.0f) {
+        const int32_t picture =
+            AdvanceUvPicture(w->subMode, &w->userWord, static_cast<int32_t>(w->scale.z), kReelPictures);
+        w->subMode = static_cast<uint8_t>(FlipBookLive(w) ? picture : 0);
+    }
     CollisionInfo* c = w->collision;
     if (c != nullptr) c->flags &= static_cast<uint16_t>(~CollisionNearTarget);
     if (w->userByte > 0) {

@@ -64,8 +64,14 @@ int32_t PitchOf(const TaskWork* w) {
     return static_cast<int32_t>(w->scale.z);
 }
 
+bool FlipBookLive(const TaskWork* w) {
+    return (w->flags & kNoFlipBook) == 0;
+}
+
+// A sign whose flip-book copies were refused stays on picture 0.
 void AdvancePicture(TaskWork* w) {
-    w->subMode = static_cast<uint8_t>(AdvanceUvPicture(w->subMode, &w->userWord, PitchOf(w), 3));
+    const int32_t picture = AdvanceUvPicture(w->subMode, &w->userWord, PitchOf(w), 3);
+    w->subMode = static_cast<uint8_t>(FlipBookLive(w) ? picture : 0);
 }
 
 void CountUp(TaskWork* w) {
@@ -100,12 +106,14 @@ void LoadKbsSign(Task* task) {
     TaskWork* w = task->work;
     w->userWord = 0;
     w->subMode = 0;
-    CreateUvFrames(GetLumbrioDecorArt().kbsFrames, kKbsAll);
+    if (!CreateUvFrames(GetLumbrioDecorArt().kbsFrames, kKbsAll)) w->flags |= kNoFlipBook;
     w->angle.x = w->angle.z = 0;
     CreateCollision(task, &kKbsShape, 1, kKind);
     task->exec = KbsSignExec;
     task->display = KbsSignDisplay;
-    task->destructor = [](Task*) { ReleaseUvFrames(GetLumbrioDecorArt().kbsFrames, kKbsAll); };
+    task->destructor = [](Task* self) {
+        if (FlipBookLive(self->work)) ReleaseUvFrames(GetLumbrioDecorArt().kbsFrames, kKbsAll);
+    };
 }
 
 void KbsSignExec(Task* task) {
@@ -138,12 +146,14 @@ void LoadKbcSign(Task* task) {
     w->user0.f = 0.0f;
     w->userWord = 0;
     w->subMode = 0;
-    CreateUvFrames(GetLumbrioDecorArt().kbcFrames, kKbcAll);
+    if (!CreateUvFrames(GetLumbrioDecorArt().kbcFrames, kKbcAll)) w->flags |= kNoFlipBook;
     w->angle.x = w->angle.z = 0;
     CreateCollision(task, kKbcShapes, 2, kKind);
     task->exec = KbcSignExec;
     task->display = KbcSignDisplay;
-    task->destructor = [](Task*) { ReleaseUvFrames(GetLumbrioDecorArt().kbcFrames, kKbcAll); };
+    task->destructor = [](Task* self) {
+        if (FlipBookLive(self->work)) ReleaseUvFrames(GetLumbrioDecorArt().kbcFrames, kKbcAll);
+    };
 }
 
 void KbcSignExec(Task* task) {
@@ -185,7 +195,7 @@ void LoadTransfer(Task* task, const TransferSignArt* t) {
     w->userWord = 0;
     w->mode = 0;
     w->subMode = 0;
-    CreateUvFrames(t->frames, t->perPicture * 3);
+    if (!CreateUvFrames(t->frames, t->perPicture * 3)) w->flags |= kNoFlipBook;
     SaveScrollUvs(t->scroll, t->scrollCount);
     w->user0.p = nullptr;
     if (OBJECT* node = AllocDynamicLand()) {
@@ -202,7 +212,7 @@ void LoadTransfer(Task* task, const TransferSignArt* t) {
     task->display = TransferSignDisplay;
     task->destructor = [](Task* self) {
         const TransferSignArt* art = Transfer(self);
-        ReleaseUvFrames(art->frames, art->perPicture * 3);
+        if (FlipBookLive(self->work)) ReleaseUvFrames(art->frames, art->perPicture * 3);
         RestoreScrollUvs(art->scroll, art->scrollCount);
         if (auto* node = static_cast<OBJECT*>(self->work->user0.p)) {
             RemoveDynamicLand(self, node);

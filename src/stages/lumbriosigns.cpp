@@ -58,6 +58,11 @@ UvFrameEntry* Frames(int32_t kind) {
     return GetLumbrioDecorArt().signFrames[kind];
 }
 
+// A sign whose flip-book copies were refused stays on picture 0 and has no users to release.
+bool FlipBookLive(const TaskWork* w) {
+    return (w->flags & kNoFlipBook) == 0;
+}
+
 int32_t EntryCount(int32_t kind) {
     return kSignEntries[kind] * kSignPictures;
 }
@@ -74,7 +79,7 @@ void Load(Task* task, int32_t kind) {
     SetAngles(w, 0, kSignHighStart);
     w->userWord = 0;
     w->subMode = 0;
-    CreateUvFrames(Frames(kind), EntryCount(kind));
+    if (!CreateUvFrames(Frames(kind), EntryCount(kind))) w->flags |= kNoFlipBook;
     task->exec = SpinningSignExec;
     task->display = SpinningSignDisplay;
     task->destructor = SpinningSignDestroy;
@@ -112,7 +117,7 @@ int32_t SignHighAngle(const Task* task) {
 
 void SpinningSignDestroy(Task* task) {
     const int32_t kind = Kind(task);
-    ReleaseUvFrames(Frames(kind), EntryCount(kind));
+    if (FlipBookLive(task->work)) ReleaseUvFrames(Frames(kind), EntryCount(kind));
 }
 
 void SpinningSignExec(Task* task) {
@@ -123,8 +128,9 @@ void SpinningSignExec(Task* task) {
     const int32_t high = SignHighAngle(task) + static_cast<int32_t>(w->scale.x * 65536.0f / 360.0f);
     const int32_t mid = SignMidAngle(task) + static_cast<int32_t>(w->scale.y * 65536.0f / 360.0f);
     SetAngles(w, mid, high);
-    w->subMode = static_cast<uint8_t>(
-        AdvanceUvPicture(w->subMode, &w->userWord, static_cast<int32_t>(w->scale.z), kSignPictures));
+    const int32_t picture =
+        AdvanceUvPicture(w->subMode, &w->userWord, static_cast<int32_t>(w->scale.z), kSignPictures);
+    w->subMode = static_cast<uint8_t>(FlipBookLive(w) ? picture : 0);
     if (w->collision != nullptr) {
         CollisionShape* s = w->collision->shapes;
         if (kind == SignSlot && w->collision->shapeCount >= 3) {

@@ -6,6 +6,7 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "content/lumbrio.h"
+#include "content/lumbriodecor.h"
 #include "content/lumbriomech.h"
 #include "gameheap.h"
 #include "objects/rings.h"
@@ -18,9 +19,12 @@
 #include "stages/lumbriogold.h"
 #include "stages/lumbriohand.h"
 #include "stages/lumbriolights.h"
+#include "stages/lumbriolion.h"
 #include "stages/lumbrioneon.h"
 #include "stages/lumbriopole.h"
 #include "stages/lumbrioreel.h"
+#include "stages/lumbrioscenery.h"
+#include "stages/lumbriosigns.h"
 #include "stages/lumbriostatue.h"
 #include "task.h"
 
@@ -373,6 +377,75 @@ TEST(LumbrioHall, ANeonWhoseCopiesTheHeapRefusedStaysOnPicture0AndLeavesAnotherN
     }
     FreeTask(live);
     EXPECT_EQ(frames[0].users, 0);
+}
+
+TEST(LumbrioHall, AFlipBookWhoseCopiesTheHeapRefusedReleasesNoneOfAnotherObjectsCopies) {
+    // The first table's act: none of these objects stands there, so no entry has a user yet.
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    // Per loader: its flip-book entries, whether its work's subMode is the picture, and the record it
+    // takes from the heap before its copies (left free while the heap is full).
+    struct Case {
+        const char* name;
+        void (*load)(Task*);
+        UvFrameEntry* frames;
+        int32_t count;
+        bool picture;
+        size_t record;
+    };
+    const LumbrioDecorArt& decor = GetLumbrioDecorArt();
+    const LumbrioMechArt& mech = GetLumbrioMechArt();
+    const Case cases[] = {
+        {"O KBS", LoadKbsSign, decor.kbsFrames, kKbsEntries * 3, true, 0},
+        {"O KBC", LoadKbcSign, decor.kbcFrames, kKbcEntries * 3, true, 0},
+        {"O TENSS", LoadTransferSignS, decor.transfer[0].frames, decor.transfer[0].perPicture * 3, true, 0},
+        {"O TENSC", LoadTransferSignC, decor.transfer[1].frames, decor.transfer[1].perPicture * 3, true, 0},
+        {"O NEON K", LoadNeonSign, decor.signFrames[0], kSignEntries[0] * kSignPictures, true, 0},
+        {"O SLOTKAN", LoadSlotSign, decor.signFrames[1], kSignEntries[1] * kSignPictures, true, 0},
+        {"O CARDKAN", LoadCardSign, decor.signFrames[2], kSignEntries[2] * kSignPictures, true, 0},
+        {"reel", LoadReel, mech.reelFrames, kReelPictures, true, 0},
+        {"lion", LoadLumbrioLion, mech.lionFlash, kLionFlashEntries, false, sizeof(LionRecord)},
+        {"counter board", InitLumbrioCounterBoard, mech.boardFlash, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.count; ++i)
+            ASSERT_EQ(c.frames[i].users, 0) << "none of its kind may be alive before, entry " << i;
+        Task* refused = CreateTask(TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, nullptr);
+        Task* live = CreateTask(TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, nullptr);
+        ASSERT_NE(refused, nullptr);
+        ASSERT_NE(live, nullptr);
+        refused->work->position = live->work->position = PlayerTaskWorks[0]->position;
+        void* record = c.record != 0 ? GameCalloc(1, c.record) : nullptr;
+        std::vector<void*> blocks;
+        for (size_t size = 1u << 20; size >= 8; size /= 2)
+            while (void* p = GameMalloc(size))
+                blocks.push_back(p);
+        GameFree(record);
+        c.load(refused);
+        for (void* p : blocks)
+            GameFree(p);
+        ASSERT_NE(refused->exec, nullptr);
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(c.frames[i].users, 0) << i;
+        for (int i = 0; i < 6; ++i) {
+            refused->exec(refused);
+            if (c.picture) {
+                EXPECT_EQ(refused->work->subMode, 0) << "frame " << i;
+            }
+        }
+        c.load(live);
+        ASSERT_NE(live->exec, nullptr);
+        FreeTask(refused); // its destructor runs now
+        for (int i = 0; i < c.count; ++i) {
+            EXPECT_EQ(c.frames[i].users, 1) << i;
+            EXPECT_NE(c.frames[i].shifted, nullptr) << i;
+        }
+        FreeTask(live);
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(c.frames[i].users, 0) << i;
+    }
 }
 
 TEST(LumbrioHall, ThePoleStartsWrappedIntoItsMotionAndAdvancesPoint2EveryLogicStep) {
