@@ -409,7 +409,7 @@ void InitLumbrioCounterBoard(Task* task) {
 }
 
 void LumbrioCounterBoardDestroy(Task* task) {
-    if ((task->work->flags & kNoFlipBook) == 0) ReleaseUvFrames(GetLumbrioMechArt().boardFlash, 1);
+    if (FlipBookLive(task->work)) ReleaseUvFrames(GetLumbrioMechArt().boardFlash, 1);
     const int32_t id = BoardId(task->work);
     if (id >= 0 && id < kCounterBoards && LumbrioCounterBoards[id] == task->work)
         LumbrioCounterBoards[id] = nullptr;
@@ -478,7 +478,7 @@ void LumbrioCounterBoardDisplay(Task* task) {
     MATERIAL& lamp = m->materials[kBoardLampMaterial];
     lamp.texture = (lamp.texture & 0xFFFF0000u) | (w->userByte <= kBlinkLit ? kLampDim : kLampLit);
     // A board whose flash copy was refused keeps the model's own texture points.
-    if (Flash(w) > kFlashShown && (w->flags & kNoFlipBook) == 0) ApplyUvFrame(art.boardFlash, 1);
+    if (Flash(w) > kFlashShown && FlipBookLive(w)) ApplyUvFrame(art.boardFlash, 1);
     SetLumbrioTexList(kLumbrioHallList);
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);

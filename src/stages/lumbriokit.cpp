@@ -409,25 +409,21 @@ void AdvanceFlipBook(TaskWork* w, int16_t* counter, bool live) {
     w->mode = static_cast<uint8_t>(live ? picture : 0);
 }
 
-bool FlipBookLive(const Task* task) {
-    return (task->work->flags & kNoFlipBook) == 0;
-}
-
 void LumbrioUvAnimExec(Task* task) {
     if (CheckRangeOutDist(task, kLumbrioKitRange) != 0) return;
     task->display(task);
-    AdvanceFlipBook(task->work, &task->work->userWord, FlipBookLive(task));
+    AdvanceFlipBook(task->work, &task->work->userWord, FlipBookLive(task->work));
 }
 void LumbrioUvAnimHitExec(Task* task) {
     if (CheckRangeOutDist(task, kLumbrioKitRange) != 0) return;
     LumbrioUvAnimDisplay(task);
-    AdvanceFlipBook(task->work, &task->work->userWord, FlipBookLive(task));
+    AdvanceFlipBook(task->work, &task->work->userWord, FlipBookLive(task->work));
     Register(task);
 }
 void LumbrioUvAnimLateExec(Task* task) {
     if (CheckRangeOutDist(task, kLumbrioKitRange) != 0) return;
     LumbrioUvAnimLateDisplay(task);
-    AdvanceFlipBook(task->work, &task->work->userWord, FlipBookLive(task));
+    AdvanceFlipBook(task->work, &task->work->userWord, FlipBookLive(task->work));
 }
 
 // The land variant counts in its x angle (its reach is in userWord).
@@ -436,13 +432,13 @@ void LumbrioUvAnimLandExec(Task* task) {
     if (CheckRangeOutDist(task, kLumbrioKitRange) != 0) return;
     LumbrioUvAnimDisplay(task);
     int16_t counter = static_cast<int16_t>(w->angle.x);
-    AdvanceFlipBook(w, &counter, FlipBookLive(task));
+    AdvanceFlipBook(w, &counter, FlipBookLive(task->work));
     w->angle.x = counter;
     UpdateLumbrioDynamicLand(task, w->userWord);
 }
 
 void LumbrioUvAnimDestroy(Task* task) {
-    if (FlipBookLive(task))
+    if (FlipBookLive(task->work))
         ReleaseUvFrames(static_cast<UvFrameEntry*>(TableOf(task)),
                         task->work->userByte * task->work->subMode);
 }
@@ -501,6 +497,10 @@ void LumbrioTexSpinExec(Task* task) {
 }
 
 } // namespace
+
+bool FlipBookLive(const TaskWork* w) {
+    return (w->flags & kNoFlipBook) == 0;
+}
 
 void InitLumbrioScenery(Task* task, float range, OBJECT* model, const CollisionShape* shapes, int32_t count) {
     PlainLoader(task, range + 1.0f, model, shapes, count, LumbrioSceneryExec, LumbrioSceneryDisplay);

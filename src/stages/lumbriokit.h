@@ -63,6 +63,8 @@ bool CreateUvFrames(UvFrameEntry* entries, int32_t count);
 // Set in a work's flags when its flip-book's copies were refused: the object stays on the model's own
 // texture points and has no users to release.
 inline constexpr uint16_t kNoFlipBook = 0x8000;
+// False once the heap refused an object's flip-book copies: it stays on picture 0 and releases nothing.
+bool FlipBookLive(const TaskWork* w);
 void ApplyUvFrame(UvFrameEntry* entries, int32_t count);
 void RestoreUvFrame(UvFrameEntry* entries, int32_t count);
 void ReleaseUvFrames(UvFrameEntry* entries, int32_t count);

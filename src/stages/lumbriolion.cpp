@@ -242,8 +242,7 @@ void LumbrioLionDestroy(Task* task) {
     ReleaseWorkDynamicLand(task);
     GameFree(task->work->user1.p);
     task->work->user1.p = nullptr;
-    if ((task->work->flags & kNoFlipBook) == 0)
-        ReleaseUvFrames(GetLumbrioMechArt().lionFlash, kLionFlashEntries);
+    if (FlipBookLive(task->work)) ReleaseUvFrames(GetLumbrioMechArt().lionFlash, kLionFlashEntries);
 }
 
 void LumbrioLionExec(Task* task) {
@@ -292,8 +291,7 @@ void LumbrioLionDisplay(Task* task) {
         return;
     UvFrameEntry* flash = GetLumbrioMechArt().lionFlash;
     // A lion whose flash copies were refused keeps the model's own texture points.
-    if (w->userByte / kFlashPeriod == 1 && (w->flags & kNoFlipBook) == 0)
-        ApplyUvFrame(flash, kLionFlashEntries);
+    if (w->userByte / kFlashPeriod == 1 && FlipBookLive(w)) ApplyUvFrame(flash, kLionFlashEntries);
     SetLumbrioTexList(kLumbrioHallList);
     hxPushCurrentMatrix();
     hxTranslateCurrentV(&w->position);

@@ -41,11 +41,6 @@ constexpr float kHopStart = 0.01f, kHopSpeed = 1.0f, kHopGravity = 0.12f, kHopSh
 constexpr int32_t kStrikeSound = 11;
 constexpr float kSmokeSize = 8.0f, kSmokeDistance = 22.0f, kRingDrop = 6.0f, kViewRadius = 25.0f;
 
-// A reel whose flip-book copies were refused stays on picture 0 and has no users to release.
-bool FlipBookLive(const TaskWork* w) {
-    return (w->flags & kNoFlipBook) == 0;
-}
-
 float& HopHeight(Task* task) {
     return task->work4->words[0].f;
 }

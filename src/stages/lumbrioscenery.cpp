@@ -64,10 +64,6 @@ int32_t PitchOf(const TaskWork* w) {
     return static_cast<int32_t>(w->scale.z);
 }
 
-bool FlipBookLive(const TaskWork* w) {
-    return (w->flags & kNoFlipBook) == 0;
-}
-
 // A sign whose flip-book copies were refused stays on picture 0.
 void AdvancePicture(TaskWork* w) {
     const int32_t picture = AdvanceUvPicture(w->subMode, &w->userWord, PitchOf(w), 3);

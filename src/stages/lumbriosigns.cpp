@@ -58,11 +58,6 @@ UvFrameEntry* Frames(int32_t kind) {
     return GetLumbrioDecorArt().signFrames[kind];
 }
 
-// A sign whose flip-book copies were refused stays on picture 0 and has no users to release.
-bool FlipBookLive(const TaskWork* w) {
-    return (w->flags & kNoFlipBook) == 0;
-}
-
 int32_t EntryCount(int32_t kind) {
     return kSignEntries[kind] * kSignPictures;
 }
