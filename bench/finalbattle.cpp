@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchworld.h"
+#include "drawcounter.h"
 #include "frametimer.h"
 
 #include "bosses/bossstate.h"
@@ -72,6 +73,9 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
         t->work->position = {at.x + p.dx, 0.0f, at.z - p.dz};
         if (p.exec == Nyru7FallExec) t->work->angle.z = 30;
     }
+    // The level's view distances and fog, and its background (the sea and the water surface).
+    Nyru7ApplyDrawSettings();
+    CreateTask(TaskFlagTaskWork, 0, Nyru7Background);
     Task* director = CreateTask(TaskFlagTaskWork, 0, Nyru7Director);
     TaskExecAll(); // the director's set-up and the body's
     TaskExecAll();
@@ -81,6 +85,7 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
     }
     director->work->mode = Nyru7DirFight;
     Nyru7BattleBlock.autoAttack = 0;
+    DrawCounter draws;
     FrameTimer timer(state);
     int64_t beamFrames = 0;
     for (auto _ : state) {
@@ -97,6 +102,12 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
         if (const Nyru7Body* r = GetNyru7Body(GetNyru7BodyTask()); r != nullptr && r->beam != nullptr)
             ++beamFrames;
     }
+    int city = 0;
+    for (TaskFunc exec : {Nyru7BreakableExec, Nyru7BuildingExec, Nyru7RoadExec, Nyru7PropExec,
+                          Nyru7TentacleExec, Nyru7AxelPanelExec, Nyru7FallExec})
+        city += CountTasksWithExec(exec);
+    state.counters["city_objects"] = city;
+    state.counters["draws"] = static_cast<double>(draws.Count()) / static_cast<double>(state.iterations());
     state.counters["beam_share"] = static_cast<double>(beamFrames) / static_cast<double>(state.iterations());
     timer.Report();
     TaskKillAll();

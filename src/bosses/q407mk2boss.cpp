@@ -1405,9 +1405,10 @@ Task* CreateQ407Mk2Boss() {
     task->destructor = Q407Mk2BossDestroy;
     Q407Mk2BattleBlock.boss = task;
     BossState.trackedBoss = w;
-    Q407Mk2GlowInit(BossBundleObject(kQ407Mk2ShellAt));
-    CreateQ407Mk2SparklePool();
     CreateQ407Mk2SparkPool();
+    Q407Mk2GlowInit(BossBundleObject(kQ407Mk2ShellAt));
+    Q407Mk2SetupTrailPart();
+    CreateQ407Mk2SparklePool();
     RegisterBossTrace(task, &r->sequenceIndex);
     GetBossGauge().value = r->hitPoints;
     return task;

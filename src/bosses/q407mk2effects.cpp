@@ -1,5 +1,6 @@
 #include "bosses/q407mk2effects.h"
 
+#include "content/q407mk2bosstex.h"
 #include "gamedraw.h"
 #include "gameheap.h"
 #include "host/random.h"
@@ -58,6 +59,9 @@ SpriteKey g_bombParts[kBombFrames + 2] = {};
 SpriteKey g_sparkParts[kSparkFrames + 1] = {};
 SpriteKey g_flashParts[kFlashFrames + 1] = {};
 SpriteKey g_haloParts[2][kHaloFrames + 2] = {};
+// The bomb trail: bright at the hands, clear at the bomb; u runs along it, v across.
+BeamVertexDesc g_trailPart = {
+    0, {0xC0FFE0A0u, 0x00FFE0A0u}, {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}}};
 
 SpriteKey Part(int32_t code, float side, float time, float alpha) {
     return SpriteKey{static_cast<int16_t>(code),
@@ -330,6 +334,18 @@ Task* Q407Mk2SparkPool() {
 const SpriteKey* Q407Mk2BombParts() {
     if (g_bombParts[0].code == 0 && g_bombParts[0].width == 0.0f) SetUpBombParts();
     return g_bombParts;
+}
+
+void Q407Mk2SetupTrailPart() {
+    SetUpBombParts();
+    SpriteKey keys[2] = {Part(kQ407Mk2TrailEntry, 1.0f, 0.0f, 1.0f),
+                         SpriteKey{kSeqEnd, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    SetupSpritePartsFromTexList(BossList(), keys, 0);
+    g_trailPart.texture = keys[0].texture;
+}
+
+const BeamVertexDesc* Q407Mk2TrailPart() {
+    return &g_trailPart;
 }
 
 void CreateQ407Mk2Halo(const VECTOR* points, const VECTOR* directions) {

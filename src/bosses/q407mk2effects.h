@@ -8,6 +8,7 @@
 
 struct Task;
 struct SpriteKey;
+struct BeamVertexDesc;
 
 // Halo states.
 enum : int32_t {
@@ -38,6 +39,10 @@ Task* Q407Mk2SparklePool();
 Task* Q407Mk2SparkPool();
 // The bomb's sprite parts (a looping sequence), filled from the boss's list on first use.
 const SpriteKey* Q407Mk2BombParts();
+// Fills the bomb parts and the bomb trail's quad (its texture the boss list's entry 35), at boss
+// creation; the trail's texture, colours and corner coordinates.
+void Q407Mk2SetupTrailPart();
+const BeamVertexDesc* Q407Mk2TrailPart();
 
 // The halo at the two emitters (points and directions kept, read every frame); nothing while one
 // exists.

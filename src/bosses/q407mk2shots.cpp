@@ -29,6 +29,7 @@
 #include "pad.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "render/draw3d.h"
 #include "soundqueue.h"
 #include "task.h"
 
@@ -98,8 +99,10 @@ struct Shot {
 };
 
 constexpr float kTrailHalfWidth = 4.0f;
-const BeamVertexDesc kTrailLook = {
-    0, {0xC0FFE0A0u, 0x00FFE0A0u}, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}};
+// The bomb draws after the frame's scene, in the overlay bucket.
+constexpr float kBombDepth = 22048.0f;
+constexpr int32_t kBombLateFlags = 1;
+constexpr int32_t kBlendSource = 8, kBlendAdd = 10, kBlendNormal = 6;
 
 struct Bomb {
     int32_t state;
@@ -266,14 +269,33 @@ void BombBurst(const VECTOR& point, float size) {
     PlaySE3D(kBlastSound, nullptr, 0, 0, point.x, point.y, point.z);
 }
 
-void DrawBombTrail(const Bomb* b, float halfWidth) {
-    const float widths[2] = {halfWidth, halfWidth};
-    DrawThickLine3D(&b->follow, &b->flight, widths, &kTrailLook);
+// A band from the hands (follow) to the bomb (flight), w to either side across the horizontal.
+void DrawBombTrail(const Bomb* b, float w) {
+    const BeamVertexDesc* part = Q407Mk2TrailPart();
+    const VECTOR& p1 = b->follow;
+    const VECTOR& p2 = b->flight;
+    const float a = std::atan2(p2.z - p1.z, p2.x - p1.x);
+    const float ox = -w * std::sin(a), oz = w * std::cos(a);
+    const PreparedVertex3D quad[4] = {
+        {p1.x - ox, p1.y, p1.z - oz, part->uv[0][0], part->uv[0][1], part->colour[0]},
+        {p1.x + ox, p1.y, p1.z + oz, part->uv[1][0], part->uv[1][1], part->colour[0]},
+        {p2.x - ox, p2.y, p2.z - oz, part->uv[2][0], part->uv[2][1], part->colour[1]},
+        {p2.x + ox, p2.y, p2.z + oz, part->uv[3][0], part->uv[3][1], part->colour[1]},
+    };
+    SetBlendMode(0, kBlendSource);
+    SetBlendMode(1, kBlendAdd);
+    hxSetTextureByGlobalIndex(static_cast<int32_t>(part->texture));
+    DrawPreparedPolygon3D(quad, 4, 1);
+    SetBlendMode(1, kBlendNormal);
 }
 
-void BombDisplay(Task* task) {
+// Runs at the queue's flush with the matrix of the frame that queued it; a bomb freed since draws
+// nothing.
+void BombDraw(void* argument) {
+    auto* task = static_cast<Task*>(argument);
+    if (task == nullptr || task->exec != Q407Mk2BombExec) return;
     Bomb* b = Record<Bomb>(task);
-    if (b == nullptr || DrawsSkipped()) return;
+    if (b == nullptr) return;
     const SpriteKey* parts = Q407Mk2BombParts();
     const float k = b->scale + 0.05f * hxSin(b->spin);
     if (b->state == Q407Mk2BombCharging) {
@@ -290,6 +312,10 @@ void BombDisplay(Task* task) {
         DrawSpriteSeqFrame(&b->follow, &b->motion, &b->cursor, parts);
         DrawBombTrail(b, b->alpha * kTrailHalfWidth);
     }
+}
+
+void BombDisplay(Task* task) {
+    LateDrawCallback(BombDraw, task, kBombDepth, kBombLateFlags);
 }
 
 // Blasts -------------------------------------------------------------------------------------------------
@@ -405,6 +431,7 @@ Task* CreateQ407Mk2Bomb(const VECTOR* point) {
     SeekKeySequence(&b->cursor, Q407Mk2BombParts(), kBombPartsStart);
     task->work->position = *point;
     task->work->collision->radius = 80.0f;
+    task->display = BombDisplay;
     task->destructor = BombDestroy;
     return task;
 }

@@ -19,16 +19,18 @@ constexpr int32_t kFirstFlameEntry = 20, kFlameEntries = 3;
 constexpr int32_t kFirstGlowEntry = 23, kGlowEntries = 4;
 constexpr uint32_t kFirstFlameTexture = 6260, kFirstGlowTexture = 6345;
 
-enum class Look { Glow, Flame, Sea, Plain };
+enum class Look { Glow, Flame, Sea, Trail, Plain };
 
 Look LookOf(int32_t i) {
     if (i == kQ407Mk2SeaLowerEntry || i == kQ407Mk2SeaUpperEntry) return Look::Sea;
+    if (i == kQ407Mk2TrailEntry) return Look::Trail;
     if (i >= kFirstFlameEntry && i < kFirstGlowEntry + kGlowEntries) return Look::Flame;
     if (i < kFirstFlameEntry) return Look::Glow;
     return Look::Plain;
 }
 
-// A round glow (effects), a hot flame, a wavy blue sea or a flat grey, all as ARGB.
+// A round glow (effects), a hot flame, a wavy blue sea, a band across v (the trail) or a flat grey, all
+// as ARGB.
 pw::Picture Picture(int32_t i) {
     pw::Picture p;
     p.width = p.height = kSide;
@@ -42,6 +44,9 @@ pw::Picture Picture(int32_t i) {
             if (look == Look::Glow || look == Look::Flame) {
                 const auto a = static_cast<uint32_t>(255.0f * (1.0f - r));
                 argb = a << 24 | (look == Look::Flame ? 0xFFA040u : 0xC0E0FFu);
+            } else if (look == Look::Trail) {
+                const auto a = static_cast<uint32_t>(255.0f * (1.0f - std::fabs(v)));
+                argb = a << 24 | 0xFFFFFFu;
             } else if (look == Look::Sea) {
                 const float w =
                     0.5f + 0.5f * std::sin((u + (i == kQ407Mk2SeaUpperEntry ? 0.5f : 0.0f)) * 6.0f);

@@ -11,6 +11,8 @@ struct TEXLIST;
 inline constexpr char kQ407Mk2BossArchive[] = "BOSS_DRONEQ";
 inline constexpr uint32_t kQ407Mk2BossTextures = 80;
 inline constexpr int32_t kQ407Mk2SeaLowerEntry = 78, kQ407Mk2SeaUpperEntry = 79;
+// The bomb trail's band (bright along its middle, clear at its edges).
+inline constexpr int32_t kQ407Mk2TrailEntry = 35;
 
 // The name of entry `i` as the archive stores it; empty out of range.
 std::string Q407Mk2BossTextureName(int32_t i);

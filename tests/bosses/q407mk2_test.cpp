@@ -19,12 +19,15 @@
 #include "gamestate.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/particles.h"
 #include "lib3d/trig.h"
 #include "objects/hintorb.h"
+#include "objects/specialdraw.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
+#include "render/drawbackend.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "stagemode.h"
@@ -365,6 +368,59 @@ TEST_F(Q407Mk2Battle, NothingIsDrawnWhileLogicStepsOfTheFrameArePending) {
     bossharness::StepAtLogicSteps(*stage_, 40, 6);
     EXPECT_EQ(recorder.Count(), 0u);
     EXPECT_GT(recorder.Total(), 0u);
+}
+
+TEST_F(Q407Mk2Battle, TheBossTakesTheBombPartsAndTheTrailTextureFromItsList) {
+    const TEXLIST* list = GetLevelFurtherTexList(0);
+    ASSERT_NE(list, nullptr);
+    int32_t ball = -1, trail = -1;
+    ASSERT_NE(GetTexListTextureInfo(list, 0, &ball, nullptr, nullptr), 0);
+    ASSERT_NE(GetTexListTextureInfo(list, 35, &trail, nullptr, nullptr), 0);
+    EXPECT_EQ(Q407Mk2BombParts()[0].texture, static_cast<uint32_t>(ball));
+    EXPECT_EQ(Q407Mk2TrailPart()->texture, static_cast<uint32_t>(trail));
+}
+
+TEST_F(Q407Mk2Battle, AThrownBombDrawsAtTheFlushWithItsTrailAcrossTheFlight) {
+    PastIntro();
+    static VECTOR held{0.0f, 900.0f, -385.89f};
+    Task* bomb = CreateQ407Mk2Bomb(&held);
+    ASSERT_NE(bomb, nullptr);
+    Q407Mk2SetBombVelocity(bomb, VECTOR{1.0f, 0.0f, 0.0f}, 60.0f);
+    Q407Mk2SetBombState(bomb, Q407Mk2BombLaunched);
+    stage_->Step(1);
+    ASSERT_EQ(Q407Mk2BombState(bomb), Q407Mk2BombFlying);
+
+    // Its own turn queues it; nothing reaches the renderer before the flush.
+    ResetDrawStateForFrame();
+    DrawRecorder& recorder = GetDrawRecorder();
+    DrawBackEnd* previous = SetDrawBackEnd(&recorder);
+    recorder.Clear();
+    const std::vector<DrawCall>& calls = recorder.Calls();
+    Q407Mk2BombExec(bomb);
+    EXPECT_TRUE(calls.empty());
+    FlushLateDraw();
+    SetDrawBackEnd(previous);
+    const auto trailTexture = static_cast<int32_t>(Q407Mk2TrailPart()->texture);
+    std::vector<const DrawCall*> trails;
+    size_t sprites = 0;
+    for (const DrawCall& c : calls) {
+        if (c.op != DrawOp::PreparedPolygon3D) continue;
+        if (c.state.globalTexture == trailTexture)
+            trails.push_back(&c);
+        else
+            ++sprites;
+    }
+    EXPECT_EQ(sprites, 2u) << "the bomb and the ball at the hands";
+    ASSERT_EQ(trails.size(), 1u);
+    // Hands at the held point, the bomb one step of 10 along x: corners 4 to either side in z.
+    const float* v = trails[0]->vertices;
+    const float want[4][3] = {{held.x, held.y, held.z - 4.0f},
+                              {held.x, held.y, held.z + 4.0f},
+                              {held.x + 10.0f, held.y, held.z - 4.0f},
+                              {held.x + 10.0f, held.y, held.z + 4.0f}};
+    for (int32_t i = 0; i < 4; ++i)
+        for (int32_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(v[6 * i + k], want[i][k], 1e-3f) << i << "," << k;
 }
 
 TEST_F(Q407Mk2Battle, TheHaloFlaresForOneFrameDecaysAndGoesIdleOnlyWhenSwitchedOff) {
