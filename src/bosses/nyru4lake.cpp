@@ -758,7 +758,7 @@ void Nyru4CreateFloor() {
     Task* t = CreateTask(TaskFlagTaskWork, kEffectLevel, Nyru4FloorExec);
     if (t == nullptr) return;
     t->work->position = VECTOR{0.0f, kNyru4FloorHeight, 0.0f};
-    if (OBJECT* node = AddObjectDynamicLand(GetNyru4Art()->floor, t, kFloorLand)) {
+    if (OBJECT* node = AddScaledDynamicLand(GetNyru4Art()->floor, t, kFloorLand)) {
         t->work->user0.p = node;
         t->destructor = Nyru4FloorDestroy;
     }

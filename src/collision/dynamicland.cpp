@@ -134,6 +134,12 @@ OBJECT* AddObjectDynamicLand(const OBJECT* templateNode, Task* task, uint32_t fl
     return node;
 }
 
+OBJECT* AddScaledDynamicLand(const OBJECT* templateNode, Task* task, uint32_t flags) {
+    OBJECT* node = AddObjectDynamicLand(templateNode, task, flags);
+    if (node != nullptr) node->scl = templateNode->scl;
+    return node;
+}
+
 int32_t GetDynamicLandCount() {
     return DynamicLandList.count;
 }

@@ -31,6 +31,10 @@ void ClearDynamicLandList();
 // A pool node copying the template (flags without no-translate and no-rotate, model, child, sibling),
 // placed at the task's position and angles and added with `flags`; null when the pool is used up.
 OBJECT* AddObjectDynamicLand(const OBJECT* templateNode, Task* task, uint32_t flags);
+// AddObjectDynamicLand with the node taking the template's scale as well, so that the land is solid at
+// the template's size (a pool node's own scale is 0, which flattens every triangle); null when the pool
+// is used up.
+OBJECT* AddScaledDynamicLand(const OBJECT* templateNode, Task* task, uint32_t flags);
 
 // The list as the gathering reads it.
 int32_t GetDynamicLandCount();

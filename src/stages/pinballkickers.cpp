@@ -160,7 +160,7 @@ void SlingExec(Task* task) {
 void LoadSling(Task* task, bool right) {
     TaskWork* w = task->work;
     const int32_t side = right ? PinballRight : PinballLeft;
-    w->user0.p = AddObjectDynamicLand(GetPinballArt().slingLand[side], task, kSlingLandFlags);
+    w->user0.p = AddScaledDynamicLand(GetPinballArt().slingLand[side], task, kSlingLandFlags);
     CollisionShape box = kSlingBox;
     if (right) {
         box.offset.x = -box.offset.x;

@@ -277,7 +277,7 @@ void LoadRoller(Task* task, uint8_t kind) {
     w->userByte = kind;
     w->userWord = 0;
     w->user1.i = 0;
-    w->user0.p = AddObjectDynamicLand(GetPinballArt().rollerLand[kind], task,
+    w->user0.p = AddScaledDynamicLand(GetPinballArt().rollerLand[kind], task,
                                       kind == RollerDownL ? kRollDownLandFlags : kRollUpLandFlags);
     task->exec = RollerExec;
     task->display = RollerDisplay;

@@ -351,7 +351,7 @@ void SnakeStatueLoad(Task* task) {
 
 void SnakeGateLoad(Task* task) {
     TaskWork* w = task->work;
-    w->user0.p = AddObjectDynamicLand(GetTeshvanArt().snakeGateLand, task, kGateLand);
+    w->user0.p = AddScaledDynamicLand(GetTeshvanArt().snakeGateLand, task, kGateLand);
     w->scale.x = kGateFirstFrame;
     w->mode = GateClosed;
     task->display = SnakeGateDisplay;

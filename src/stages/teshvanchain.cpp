@@ -137,7 +137,7 @@ void SegmentSetUp(Task* task) {
     if (TeshvanChain.count > 0) w->position = {g_chainTable[0].x, g_chainTable[0].y, g_chainTable[0].z};
     if (w->subMode == 0) {
         TeshvanChain.head = task;
-        if (OBJECT* node = AddObjectDynamicLand(GetTeshvanArt().poolLand, task, kHeadLand)) {
+        if (OBJECT* node = AddScaledDynamicLand(GetTeshvanArt().poolLand, task, kHeadLand)) {
             node->pos = kHeadLandAt;
             w->user0.p = node;
         }

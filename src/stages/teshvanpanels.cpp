@@ -285,7 +285,7 @@ void TeshvanPanelLoad(Task* task) {
     w->angle.x = 0;
     w->scale = w->position; // the rest position
     w->subMode = 0;
-    w->user0.p = AddObjectDynamicLand(GetTeshvanArt().panelLand, task, kPanelLandAttr);
+    w->user0.p = AddScaledDynamicLand(GetTeshvanArt().panelLand, task, kPanelLandAttr);
     SuspendRivalRace();
     task->display = PanelDisplay;
     task->destructor = PanelRelease;

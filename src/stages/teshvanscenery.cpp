@@ -129,7 +129,7 @@ void PlatformExec(Task* task) {
 void SetUpLand(Task* task, const OBJECT* model, TaskFunc exec) {
     TaskWork* w = task->work;
     w->user1.p = const_cast<OBJECT*>(model);
-    w->user0.p = AddObjectDynamicLand(model, task, kFootholdLand);
+    w->user0.p = AddScaledDynamicLand(model, task, kFootholdLand);
     w->flags |= kTaskWorkLandActive;
     task->destructor = FreeObjectLand;
     task->display = DrawLand;

@@ -416,7 +416,7 @@ void AokiSwitchLoad(Task* task) {
     for (TaskWord& word : task->work4->words)
         word.i = 0;
     task->work4->words[WordBrightness].i = kDimmed;
-    w->user0.p = AddObjectDynamicLand(GetTeshvanArt().switchLand, task, kSwitchLandAttr);
+    w->user0.p = AddScaledDynamicLand(GetTeshvanArt().switchLand, task, kSwitchLandAttr);
     task->destructor = FreeObjectLand;
     task->display = DrawSwitch;
     task->exec = AokiExec;

@@ -585,7 +585,7 @@ void SpikedDrumLoad(Task* task) {
     const int32_t n = DrumSpikeCount(w->scale.y);
     w->subMode = static_cast<uint8_t>(n);
     w->userByte = 0;
-    w->user0.p = AddObjectDynamicLand(GetTeshvanArt().drum, task, kDrumLandAttr);
+    w->user0.p = AddScaledDynamicLand(GetTeshvanArt().drum, task, kDrumLandAttr);
     task->destructor = DrumRelease;
     task->display = DrumDisplay;
     const float yaw = float(w->angle.y) * kAngleUnit;

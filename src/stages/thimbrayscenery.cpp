@@ -93,7 +93,7 @@ void InitHit(Task* task, const OBJECT* model, const CollisionShape (&shapes)[N],
 void InitLand(Task* task, const OBJECT* model) {
     InitPlain(task, model, false);
     task->work->userByte = SceneryLand;
-    task->work->user1.p = AddObjectDynamicLand(model, task, kLandSceneryFlags);
+    task->work->user1.p = AddScaledDynamicLand(model, task, kLandSceneryFlags);
     task->destructor = ReleaseLandScenery;
     task->display = nullptr;
 }

@@ -381,7 +381,7 @@ void LoadCannonS(Task* task) {
         return;
     }
     if (CreateCollision(task, &kSShape, 1, kObjectKind) != 0) SetCollisionRadius(w->collision, kSBroad);
-    w->user0.p = AddObjectDynamicLand(GetVorraspArmsArt().cannonS.tree, task, kSLandFlags);
+    w->user0.p = AddScaledDynamicLand(GetVorraspArmsArt().cannonS.tree, task, kSLandFlags);
     task->exec = CannonSExec;
     task->display = DrawCannonS;
     task->destructor = FreeObjectLand;

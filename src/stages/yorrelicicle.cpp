@@ -475,7 +475,7 @@ void GreatIcicleLoad(Task* task) {
     GreatIcicleInit(task, s);
     w->user1.u = 0;
     w->userByte = 0;
-    s->land = AddObjectDynamicLand(GetYorrelMechanismArt().block, task, kBlockLandFlags);
+    s->land = AddScaledDynamicLand(GetYorrelMechanismArt().block, task, kBlockLandFlags);
     if (s->land != nullptr) {
         s->land->ang = {0, w->angle.y, 0};
         s->land->pos = {w->position.x + kIcicleShift.x, w->position.y + s->blockHeight, w->position.z};

@@ -1,6 +1,8 @@
 // The fortress inside's lifts played headless through the stage harness: the button lift's default
 // speed and time and its return from the top, the egg lift's way out by the destination flag (and its
-// absence without the gate flag), the turntable's two-bit protocol and the bridge's flag 38.
+// absence without the gate flag), the turntable's two-bit protocol, the bridge's flag 38 and a player
+// carried up by a button lift hanging in the air.
+#include "fields/fortress/fidata.h"
 #include "fields/fortress/filifts.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -9,6 +11,8 @@
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -60,6 +64,31 @@ TEST(FortressLifts, AButtonLiftWithoutParametersMovesOneAFrameForOneHundredEight
     EXPECT_EQ(lift->work->mode, FIBLiftWaiting);
     s.stage.StepLogicFrames(30);
     EXPECT_EQ(lift->work->mode, FIBLiftWaiting) << "at the bottom it waits";
+}
+
+TEST(FortressLifts, APlayerLandsOnAButtonLiftInTheAirAndRidesItUp) {
+    LiftStage s;
+    ASSERT_TRUE(s.Ready());
+    const VECTOR at{-100.0f, 200.0f, -60.0f}; // far above the floor: only the lift can hold the player
+    Task* lift = Place(ObjectBLift, at);
+    s.stage.StepLogicFrames(1);
+    ASSERT_EQ(lift->exec, BLiftExec);
+    const OBJECT* land = FIObject(5);
+    ASSERT_NE(land, nullptr);
+    ASSERT_NE(land->model, nullptr);
+    // The land node sits at the placement (the template's raise less the lift's sink): its top face is the
+    // model's highest point above it.
+    float top = -1e9f;
+    for (uint32_t i = 0; i < land->model->pointCount; ++i)
+        top = std::fmax(top, at.y + land->pos.y - 3.0f + land->model->points[i].y * land->scl.y);
+    TaskWork* p = PlayerTaskWorks[0];
+    p->position = {at.x + 2.0f, top + 4.0f, at.z - 2.0f}; // near a corner of its top
+    s.stage.StepLogicFrames(20);
+    EXPECT_EQ(lift->work->mode, FIBLiftRising) << "the lift felt the player";
+    EXPECT_NEAR(p->position.y, top + FIBLiftRise(lift), 1.0f) << "standing on the lift, not through it";
+    s.stage.StepLogicFrames(60);
+    EXPECT_GT(FIBLiftRise(lift), 60.0f);
+    EXPECT_NEAR(p->position.y, top + FIBLiftRise(lift), 1.0f) << "carried up";
 }
 
 TEST(FortressLifts, TheEggLiftLeavesForTheOutsideByTheDestinationFlag) {

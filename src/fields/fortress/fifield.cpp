@@ -297,7 +297,7 @@ void ObjectReservoir(Task* task) {
         if (OBJECT* surface = FIObject(kSurfaceObject)) {
             w->position = surface->pos;
             w->angle = {0, 0, 0};
-            w->user0.p = AddObjectDynamicLand(surface, task, kSurfaceLandFlags);
+            w->user0.p = AddScaledDynamicLand(surface, task, kSurfaceLandFlags);
         }
         task->destructor = FreeObjectLand;
         w->user1.i = 0;

@@ -229,7 +229,7 @@ void ObjectBLift(Task* task) {
     w->userWord = 0;
     w->user1.f = 0.0f;
     if (OBJECT* land = FIObject(kBLiftLand)) {
-        w->user0.p = AddObjectDynamicLand(land, task, kBLiftLandFlags);
+        w->user0.p = AddScaledDynamicLand(land, task, kBLiftLandFlags);
         if (OBJECT* node = Land(task))
             node->pos = {w->position.x + land->pos.x, w->position.y + land->pos.y - kBLiftSink,
                          w->position.z + land->pos.z};
@@ -299,7 +299,7 @@ void ObjectEggLiftInside(Task* task) {
         if (OBJECT* land = FIObject(kEggLiftLand)) {
             w->position = land->pos;
             w->angle = {0, land->ang.y, 0};
-            w->user0.p = AddObjectDynamicLand(land, task, kEggLiftLandFlags);
+            w->user0.p = AddScaledDynamicLand(land, task, kEggLiftLandFlags);
         }
         task->destructor = FreeObjectLand;
         task->display = EggLiftDisplay;
@@ -394,7 +394,7 @@ void ObjectBridge(Task* task) {
     TaskWork* w = task->work;
     if (w->mode == 0) {
         if (OBJECT* land = FIObject(kBridgeLand)) {
-            OBJECT* node = AddObjectDynamicLand(land, task, kBridgeLandFlags);
+            OBJECT* node = AddScaledDynamicLand(land, task, kBridgeLandFlags);
             w->user0.p = node;
             if (node != nullptr) {
                 node->pos = land->pos;
@@ -408,7 +408,7 @@ void ObjectBridge(Task* task) {
             if (part == nullptr || child == nullptr) continue;
             child->work->position = part->pos;
             child->work->angle = part->ang;
-            child->work->user0.p = AddObjectDynamicLand(part, child, kBridgePartFlags);
+            child->work->user0.p = AddScaledDynamicLand(part, child, kBridgePartFlags);
             if (OBJECT* node = static_cast<OBJECT*>(child->work->user0.p)) {
                 node->pos = part->pos;
                 node->ang = part->ang;

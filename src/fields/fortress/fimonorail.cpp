@@ -172,7 +172,7 @@ void CarExec(Task* task, int32_t which) {
         w->userByte = static_cast<uint8_t>(which);
         (which == 0 ? r->front : r->rear) = task;
         if (OBJECT* land = FIObject(which == 0 ? kFrontLand : kRearLand))
-            w->user0.p = AddObjectDynamicLand(land, task, kBodyLandFlags);
+            w->user0.p = AddScaledDynamicLand(land, task, kBodyLandFlags);
         if (Task* floor = CreateChildTask(TaskFlagTaskWork, FKMonorailFloorExec, task))
             floor->work->user1.p = FIObject(which == 0 ? kFrontFloor : kRearFloor);
         if (CreateCollision(task, kCarShapes, 3, kCollisionKind) != 0) {

@@ -276,7 +276,7 @@ void ObjectTarai(Task* task) {
     w->userWord = 0;
     Progress(task) = 0;
     Failure(task) = 0;
-    if (OBJECT* base = FIObject(kBaseLand)) w->user0.p = AddObjectDynamicLand(base, task, kBaseLandFlags);
+    if (OBJECT* base = FIObject(kBaseLand)) w->user0.p = AddScaledDynamicLand(base, task, kBaseLandFlags);
     Shuffle();
     for (int32_t k = 0; k < kFIPanels; ++k) {
         Task* panel = CreateChildTask(TaskFlagTaskWork, FITaraiPanelExec, task);

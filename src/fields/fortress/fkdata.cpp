@@ -38,7 +38,5 @@ VECTOR* FKPoints(int32_t n) {
 }
 
 OBJECT* FKAddLand(const OBJECT* templateNode, Task* task, uint32_t flags) {
-    OBJECT* node = AddObjectDynamicLand(templateNode, task, flags);
-    if (node != nullptr) node->scl = templateNode->scl;
-    return node;
+    return AddScaledDynamicLand(templateNode, task, flags);
 }

@@ -244,7 +244,7 @@ void DrummetWayExec(Task* task) {
         w->mode = ObjectIdle;
         if (!JDFlagSet(kBaseView)) return;
         if (OBJECT* way = JDObject(kWayObject)) {
-            OBJECT* land = AddObjectDynamicLand(way, task, kWayLandFlags);
+            OBJECT* land = AddScaledDynamicLand(way, task, kWayLandFlags);
             w->user0.p = land;
             task->destructor = FreeObjectLand;
         }
