@@ -35,7 +35,6 @@ Task* FindTask(TaskFunc exec) {
 }
 
 StageSetup Deck(int32_t act = 0) {
-    SetEntrance(0);
     return StageSetup{.level = 29, .act = act, .character = 0};
 }
 
@@ -213,8 +212,7 @@ TEST(FortressDeckPlay, ThePierIsThereOnlyOnceTheFortressIsDown) {
 }
 
 TEST(FortressDeckPlay, ThePierStairsTakePlayerOneDownToTheBoatsAndBackBehindAFade) {
-    SetEntrance(7);
-    Stage stage(StageSetup{.level = 29, .act = 0, .character = 0});
+    Stage stage(StageSetup{.level = 29, .act = 0, .character = 0, .entrance = 7});
     ASSERT_TRUE(stage.Ready());
     SetEventFlag(kTorvoFortressDown);
     stage.Step(200);
@@ -247,7 +245,6 @@ TEST(FortressDeckPlay, ThePierStairsTakePlayerOneDownToTheBoatsAndBackBehindAFad
     EXPECT_NEAR(p->position.x, 306.0f, kNear);
     EXPECT_NEAR(p->position.z, -722.0f, kNear);
     ClearEventFlag(kTorvoFortressDown);
-    SetEntrance(0);
 }
 
 TEST(FortressDeckPlay, TheSkyDoorOpensByActCharacterAndFlags) {
@@ -262,8 +259,8 @@ TEST(FortressDeckPlay, TheSkyDoorOpensByActCharacterAndFlags) {
         {5, 3, {0, 0}, true},    {5, 3, {294, 0}, false},  {5, 0, {0, 0}, false},
     };
     for (const Case& c : cases) {
-        SetEntrance(c.act == 1 ? 1 : 2);
-        Stage stage(StageSetup{.level = 29, .act = c.act, .character = c.character});
+        Stage stage(
+            StageSetup{.level = 29, .act = c.act, .character = c.character, .entrance = c.act == 1 ? 1 : 2});
         ASSERT_TRUE(stage.Ready());
         for (int32_t f : c.flags)
             if (f != 0) SetEventFlag(f);
@@ -283,7 +280,6 @@ TEST(FortressDeckPlay, TheSkyDoorOpensByActCharacterAndFlags) {
         stage.StepLogicFrames(3);
         EXPECT_EQ(GetNextLevelAct() >> 8, 6) << c.act << " " << c.character;
     }
-    SetEntrance(0);
 }
 
 // Keeps player 1 on the deck of a platform (10 above `at`) for `frames` frames.
@@ -296,8 +292,7 @@ void StandOn(Stage& stage, const Task* platform, float deck, int32_t frames) {
 }
 
 TEST(FortressDeckPlay, TheSideLiftRidesAfterSixFramesAndCarriesItsRider) {
-    SetEntrance(5);
-    Stage stage(StageSetup{.level = 29, .act = 2, .character = 0});
+    Stage stage(StageSetup{.level = 29, .act = 2, .character = 0, .entrance = 5});
     ASSERT_TRUE(stage.Ready());
     stage.Step(200);
     Task* lift = FindTask(FKSideLiftExec);
@@ -336,12 +331,10 @@ TEST(FortressDeckPlay, TheSideLiftRidesAfterSixFramesAndCarriesItsRider) {
     ASSERT_GT(FramesUntil(stage, 200, [&] { return lift->work->mode == FKSideLiftArrived; }), 0);
     EXPECT_FLOAT_EQ(lift->work->position.y, 1630.0f);
     EXPECT_FLOAT_EQ(lift->work->position.z, 3130.0f);
-    SetEntrance(0);
 }
 
 TEST(FortressDeckPlay, TheEggSeatCarriesItsRiderToTheOtherStop) {
-    SetEntrance(1);
-    Stage stage(StageSetup{.level = 29, .act = 3, .character = 0});
+    Stage stage(StageSetup{.level = 29, .act = 3, .character = 0, .entrance = 1});
     ASSERT_TRUE(stage.Ready());
     stage.Step(200);
     Task* seat = FindTask(FKEggSeatExec);
@@ -357,7 +350,6 @@ TEST(FortressDeckPlay, TheEggSeatCarriesItsRiderToTheOtherStop) {
     ASSERT_GT(FramesUntil(stage, 400, [&] { return seat->work->mode == FKSeatWaiting; }), 0);
     EXPECT_FLOAT_EQ(seat->work->position.x, -80.0f);
     EXPECT_LT(PlayerTaskWorks[0]->position.x, riderStart - 60.0f) << "the rider rolled along";
-    SetEntrance(0);
 }
 
 } // namespace

@@ -38,8 +38,7 @@ template <class F> int32_t FramesUntil(Stage& stage, int32_t limit, F done) {
 
 // The rooms (act 4) or another act, entered at entrance 0 with the character.
 StageSetup Act(int32_t act, int32_t character = 0) {
-    SetEntrance(act == 2 ? 1 : 0);
-    return StageSetup{.level = 29, .act = act, .character = character};
+    return StageSetup{.level = 29, .act = act, .character = character, .entrance = act == 2 ? 1 : 0};
 }
 
 TEST(FortressFurniturePlay, ThePoolDrainsAndItsDoorOpensForCharacterThreeWithinTheVisit) {
@@ -66,7 +65,6 @@ TEST(FortressFurniturePlay, ThePoolDrainsAndItsDoorOpensForCharacterThreeWithinT
         EXPECT_EQ(water->work->mode, FKPoolFull);
         EXPECT_FLOAT_EQ(door->work->collision->shapes[0].offset.z, 0.0f);
     }
-    SetEntrance(0);
 }
 
 TEST(FortressFurniturePlay, TheBedFallsIn48FramesOnceItsSwitchIsPressedAndStaysDown) {
