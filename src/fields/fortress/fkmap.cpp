@@ -1,31 +1,20 @@
-// The fortress outside's pause map: the six tiles of the language form from "map_fk_b" (the deck's
-// first shape) or "map_fk_a" (its second), and the player icon by the act's map transform.
-#include "Advertise/pausemap.h"
-#include "Advertise/sprite2d.h"
+// The fortress outside's pause map: the tiles of "map_fk_b" (the deck's first shape) or "map_fk_a" (its
+// second), and the player icon by the act's map transform.
+#include "fields/areamap.h"
 #include "fields/fieldmap.h"
 #include "fields/fortress/fkfield.h"
-#include "lib3d/drawstate.h"
-#include "orv/AppMain.h"
-#include "render/rendererstate.h"
-#include "render/texlist.h"
-#include "render/texreplace.h"
+#include "lib3d/types.h"
 
 namespace {
 
 constexpr char kArchiveA[] = "map_fk_a", kArchiveB[] = "map_fk_b";
 constexpr char kReplacementKey[] = "mapFK";
-constexpr uint32_t kTiles = 12;
-constexpr uint32_t kTilesPerForm = 6, kColumns = 3, kRows = 2;
-constexpr int32_t kJapanese = 0;
-constexpr float kTileStep = 256.0f, kTileLeft = -64.0f, kTileTop = -16.0f;
-constexpr float kTileDepth = 1.1f;
 constexpr int32_t kLastMapKind = 5;
 constexpr int32_t kRoomsKind = 4;
 constexpr float kLowerDeckHeight = 567.0f;
-constexpr int32_t kBlendSource = 8, kBlendDest = 6;
 
-TEXNAME g_names[kTiles] = {};
-TEXLIST g_map = {g_names, kTiles};
+TEXNAME g_names[kAreaMapTiles] = {};
+TEXLIST g_map = {g_names, kAreaMapTiles};
 
 bool Transformed() {
     return FKGetStoryFlag(FKStoryFlag::TransformedDeck) != 0;
@@ -80,28 +69,16 @@ int32_t FKFieldMapLoad(int32_t kind) {
     else if (kind >= 3 && kind <= kLastMapKind)
         archive = Transformed() ? kArchiveA : kArchiveB;
     if (archive == nullptr) return 0;
-    LoadPvm(archive, &g_map);
-    ApplyTexListReplacements(&g_map, kReplacementKey);
+    LoadAreaMap(&g_map, archive, kReplacementKey);
     return 1;
 }
 
 void FKFieldMapFree(int32_t) {
-    RestoreReplacedTexList(&g_map);
-    ReleaseTexList(&g_map);
+    FreeAreaMap(&g_map);
 }
 
 void FKFieldMapDraw(int32_t kind, float x, float y, float z) {
     if (kind < 0 || kind > kLastMapKind) return;
-    SetBlendMode(0, kBlendSource);
-    SetBlendMode(1, kBlendDest);
-    SetTexList(&g_map);
-    SetSprite2DColor(0xFFFFFFFFu);
-    const float sx = ScreenScaleX(), sy = ScreenScaleY();
-    const uint32_t base = GetScreenSettings().language == kJapanese ? 0 : kTilesPerForm;
-    for (uint32_t row = 0; row < kRows; ++row)
-        for (uint32_t column = 0; column < kColumns; ++column)
-            DrawSprite2D(SpriteId(base + kColumns * row + column, 0), (kTileStep * column + kTileLeft) * sx,
-                         (kTileStep * row + kTileTop) * sy, kTileDepth, sx, sy);
     const Point p = IconPoint(kind, x, y, z);
-    DrawMapPlayerIcon(p.x * sx, p.y * sy);
+    DrawAreaMap(&g_map, p.x, p.y);
 }
