@@ -29,44 +29,18 @@ constexpr uint32_t kKind = 4;
 constexpr uint16_t kCarTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint32_t kCarLandFlags = 0x40000001u;
 constexpr uint32_t kCarNodeFlags = 0x10u;
-constexpr int32_t kCarShapes = 10;
-constexpr int32_t kLeafShapes = 4;
 constexpr float kCarViewRadius = 65.0f, kLandReach = 20.0f;
 constexpr float kDoorOpen = 7.0f;
 constexpr float kLeafSlidePerFrame = 7.0f / (kCityDoorFrames - 1) * 1.8f;
-constexpr float kLeafX[kLeafShapes] = {35.75f, 44.25f, -35.75f, -44.25f};
-constexpr float kLeafSign[kLeafShapes] = {-1.0f, 1.0f, 1.0f, -1.0f};
 
-constexpr int32_t kCloseCount = 15, kCloseStep = 3;
-constexpr float kFastClose = 0.5f, kSlowClose = 0.1f, kSlowBelow = 2.0f, kOpenStep = 0.5f;
-constexpr int32_t kCounterMax = 288, kAccelFrom = 32;
-constexpr float kAccel = 0.0000390625f;
-constexpr float kGoneAt = -15.0f;
-constexpr int32_t kArriveCount = 80, kArriveEase = 16;
-constexpr float kArriveScale = 0.0001953125f;
-constexpr int32_t kCloseSound = 523, kQ408Sound = 835;
-constexpr int32_t kQ408 = 6;
+constexpr int32_t kCloseCount = 15;
+constexpr int32_t kCloseSound = 523;
 
 constexpr float kQuietRadius = 100.0f;
 constexpr int32_t kAnnounceFrame = 61;
 constexpr int32_t kStationLevel = 26;
 
 int32_t g_announcementMark = 0;
-
-constexpr CollisionShape Leaf(float x) {
-    return CollisionShape{0, ShapeBox, 0x77, 0xE0, 0, {x, 20.5f, 14.01f}, 4.25f, 9.0f, 0.5f, 0, {0, 0, 0}};
-}
-constexpr CollisionShape Doorway(float x) {
-    return CollisionShape{0, ShapeBox, 0x77, 0xE0, 0, {x, 20.5f, 14.01f}, 9.0f, 9.0f, 0.5f, 0, {0, 0, 0}};
-}
-constexpr CollisionShape Post(float x) {
-    return CollisionShape{0,    ShapeCylinder, 0x77, 0xE0, 0,        {x, 20.5f, 14.01f},
-                          3.0f, 9.0f,          0.0f, 0,    {0, 0, 0}};
-}
-const CollisionShape kCarShapeTable[kCarShapes] = {
-    Leaf(35.75f),    Leaf(44.25f), Leaf(-35.75f), Leaf(-44.25f), Doorway(40.0f),
-    Doorway(-40.0f), Post(51.0f),  Post(28.0f),   Post(-51.0f),  Post(-28.0f),
-};
 
 // The service flag per character (-1 never).
 constexpr int32_t kServiceFlags[8] = {161, -1, 220, 283, -1, 339, 407, 466};
@@ -99,29 +73,11 @@ void CarDraw(Task* car, float doorFrame) {
     hxPopMatrix1();
 }
 
-void CarCollision(TaskWork* w, uint8_t trainMode, float doorFrame) {
-    const bool shut = trainMode == TrainOutOfService;
-    for (int32_t n = 0; n < kCarShapes; ++n) {
-        if ((n < kLeafShapes) != shut)
-            EnableCollisionShape(w, n);
-        else
-            DisableCollisionShape(w, n);
-    }
-    if (!shut) {
-        const float s = doorFrame * kLeafSlidePerFrame;
-        for (int32_t n = 0; n < kLeafShapes; ++n) {
-            CollisionShape* shape = GetCollisionShape(w, n);
-            if (shape != nullptr) shape->offset.x = kLeafX[n] + kLeafSign[n] * s;
-        }
-    }
-    RegisterCollision(w);
-}
-
 void CarSetUp(Task* car, int32_t index, Task* train) {
     TaskWork* w = car->work;
     w->id = static_cast<uint8_t>(static_cast<int8_t>(index));
     PlaceTrainCar(car, train->work, Displacement(train->work));
-    if (CreateCollision(car, kCarShapeTable, kCarShapes, kKind) != 0) CalcCollisionRadius(w);
+    if (CreateCollision(car, TrainCarShapes(), kTrainCarShapes, kKind) != 0) CalcCollisionRadius(w);
     OBJECT* land = AddObjectDynamicLand(GetCityTrainCarLand(), car, kCarLandFlags);
     if (land != nullptr) {
         land->flags = kCarNodeFlags;
@@ -195,52 +151,22 @@ void TrainExec(Task* task) {
         }
         break;
     case TrainClosing:
-        if ((r & TrainReportTouched) != 0 || (r & TrainReportInside) == 0) {
+        if ((r & TrainReportTouched) != 0 || (r & TrainReportInside) == 0)
             w->mode = TrainReopening;
-        } else if (w->userWord != 0) {
-            w->userWord = static_cast<int16_t>(w->userWord < kCloseStep ? 0 : w->userWord - kCloseStep);
-        } else {
-            door -= door > kSlowBelow ? kFastClose : kSlowClose;
-            if (door <= 0.0f) {
-                if (GetPlayerCharacter(0) == kQ408) StopSE(kQ408Sound);
-                SuspendPlayerTask(0);
-                door = 0.0f;
-                w->userWord = 0;
-                w->mode = TrainDeparting;
-            }
-        }
+        else if (StepTrainDoorsClosing(w, &door, GetPlayerCharacter(0)) != 0)
+            w->mode = TrainDeparting;
         break;
     case TrainReopening:
     case TrainOpening:
-        door += kOpenStep;
-        if (door >= kDoorOpen) {
-            door = kDoorOpen;
+        if (StepTrainDoorsOpening(&door, kDoorOpen) != 0)
             w->mode = w->mode == TrainReopening ? TrainInService : TrainWaiting;
-        }
         break;
     case TrainDeparting:
-        if (w->userWord < kCounterMax) ++w->userWord;
-        if (w->userWord == kTrainLeaveFrame) {
-            SetEntrance(0);
-            GoToLevelAct(kTrainDestinationLevel, 0);
-        }
-        if (w->userWord >= kAccelFrom)
-            Displacement(w) -= static_cast<float>(w->userWord - kAccelFrom) * kAccel;
-        if (Displacement(w) < kGoneAt) {
-            w->userWord = kArriveCount;
+        if (StepTrainDeparture(w, &Displacement(w), kTrainDestinationLevel, 0, 0) != 0)
             w->mode = TrainArriving;
-        }
         break;
     case TrainArriving:
-        --w->userWord;
-        if (w->userWord >= kArriveEase)
-            Displacement(w) =
-                -static_cast<float>((w->userWord - kArriveEase) * (w->userWord - kArriveEase - 1)) *
-                kArriveScale;
-        if (w->userWord <= 0) {
-            ResumePlayerTask(0);
-            w->mode = TrainOpening;
-        }
+        if (StepTrainArrival(w, &Displacement(w)) != 0) w->mode = TrainOpening;
         break;
     case TrainWaiting:
         if (r == 0) w->mode = TrainInService;
@@ -276,7 +202,8 @@ void TrainCarExec(Task* task) {
         land->pos = w->position;
         land->ang = w->angle;
     }
-    if (w->collision != nullptr) CarCollision(w, train->mode, DoorFrame(train));
+    if (w->collision != nullptr)
+        SetTrainCarDoorShapes(w, train->mode == TrainOutOfService, DoorFrame(train) * kLeafSlidePerFrame);
 }
 
 void TrainAnnouncementExec(Task* task) {

@@ -27,7 +27,6 @@ enum : uint8_t {
 enum : uint8_t { TrainReportInside = 0x1, TrainReportTouched = 0x2 };
 
 inline constexpr int32_t kTrainAct = 1;
-inline constexpr int32_t kTrainLeaveFrame = 130;
 inline constexpr int32_t kTrainDestinationLevel = 33;
 inline constexpr int32_t kTrainVoiceInService = 1570, kTrainVoiceOutOfService = 1574;
 

@@ -378,20 +378,12 @@ void CartDoorExec(Task* task) {
 
 constexpr uint16_t kCarTaskFlags = TaskFlagTaskWork | TaskFlagWork3;
 constexpr uint32_t kCarLand = 0x48000001u;
-constexpr int32_t kCarShapes = 10, kLeafShapes = 4;
 constexpr int32_t kCarAction = 41, kCarObject = 7;
 constexpr float kCarViewRadius = 65.0f, kCarReach = 20.0f, kInsideHeight = 26.5f;
 constexpr uint32_t kInsideAttribute = 0x800000u;
 constexpr float kLeafSlide = 1.8f * 7.0f;
-constexpr float kLeafX[kLeafShapes] = {35.75f, 44.25f, -35.75f, -44.25f};
-constexpr float kLeafSign[kLeafShapes] = {-1.0f, 1.0f, 1.0f, -1.0f};
-constexpr int32_t kCloseCount = 15, kCloseStep = 3;
-constexpr float kFastClose = 0.5f, kSlowClose = 0.1f, kSlowBelow = 2.0f, kOpenStep = 0.5f;
-constexpr int32_t kCounterMax = 288, kLeaveFrame = 130, kAccelFrom = 32;
-constexpr float kAccel = 0.0000390625f, kGoneAt = -15.0f;
-constexpr int32_t kArriveCount = 80, kArriveEase = 16;
-constexpr float kArriveScale = 0.0001953125f;
-constexpr int32_t kCloseSound = 586, kQ408Sound = 835;
+constexpr int32_t kCloseCount = 15;
+constexpr int32_t kCloseSound = 586;
 constexpr int32_t kCityLevel = 26, kCityAct = 1, kCityEntrance = 3;
 constexpr float kQuietRadius = 200.0f;
 constexpr int32_t kAnnounceFrame = 62;
@@ -409,21 +401,6 @@ enum : uint8_t {
 };
 
 constexpr JDCharacterFlags kServiceFlags{{161, -1, 220, 283, -1, 339, 407, 466}};
-
-constexpr CollisionShape Leaf(float x) {
-    return CollisionShape{0, ShapeBox, 0x77, 0xE0, 0, {x, 20.5f, 14.01f}, 4.25f, 9.0f, 0.5f, 0, {0, 0, 0}};
-}
-constexpr CollisionShape Doorway(float x) {
-    return CollisionShape{0, ShapeBox, 0x77, 0xE0, 0, {x, 20.5f, 14.01f}, 9.0f, 9.0f, 0.5f, 0, {0, 0, 0}};
-}
-constexpr CollisionShape Post(float x) {
-    return CollisionShape{0,    ShapeCylinder, 0x77, 0xE0, 0,        {x, 20.5f, 14.01f},
-                          3.0f, 9.0f,          0.0f, 0,    {0, 0, 0}};
-}
-const CollisionShape kCarShapeTable[kCarShapes] = {
-    Leaf(35.75f),    Leaf(44.25f), Leaf(-35.75f), Leaf(-44.25f), Doorway(40.0f),
-    Doorway(-40.0f), Post(51.0f),  Post(28.0f),   Post(-51.0f),  Post(-28.0f),
-};
 
 int32_t g_announcing = 0;
 
@@ -451,19 +428,7 @@ void CarDisplay(Task* car) {
 
 void CarShapes(TaskWork* w, const TaskWork* train) {
     const float last = std::max(LastFrame(CarAction()), 1.0f);
-    const float s = kLeafSlide * train->scale.y / last;
-    const bool shut = train->mode == TrainNoService;
-    for (int32_t n = 0; n < kCarShapes; ++n) {
-        if ((n < kLeafShapes) == shut)
-            DisableCollisionShape(w, n);
-        else
-            EnableCollisionShape(w, n);
-    }
-    if (!shut)
-        for (int32_t n = 0; n < kLeafShapes; ++n)
-            if (CollisionShape* shape = GetCollisionShape(w, n))
-                shape->offset.x = kLeafX[n] + kLeafSign[n] * s;
-    RegisterCollision(w);
+    SetTrainCarDoorShapes(w, train->mode == TrainNoService, kLeafSlide * train->scale.y / last);
 }
 
 void CarExec(Task* car) {
@@ -506,7 +471,7 @@ void CarSetUp(Task* car, int32_t index, Task* train) {
         }
         w->user0.p = land;
     }
-    CreateCollision(car, kCarShapeTable, kCarShapes, kObjectCollisionKind);
+    CreateCollision(car, TrainCarShapes(), kTrainCarShapes, kObjectCollisionKind);
     car->display = CarDisplay;
     car->destructor = FreeObjectLandNoCheck;
 }
@@ -572,50 +537,22 @@ void TrainExec(Task* task) {
         }
         break;
     case TrainClosing:
-        if ((aboard & AboardInDoorway) == 0) {
+        if ((aboard & AboardInDoorway) == 0)
             w->mode = TrainReopening;
-        } else if (w->userWord != 0) {
-            w->userWord = static_cast<int16_t>(w->userWord <= 2 ? 0 : w->userWord - kCloseStep);
-        } else {
-            door -= door > kSlowBelow ? kFastClose : kSlowClose;
-            if (door <= 0.0f) {
-                if (JDCharacter() == Q408) StopSE(kQ408Sound);
-                SuspendPlayerTask(0);
-                door = 0.0f;
-                w->userWord = 0;
-                w->mode = TrainDeparting;
-            }
-        }
+        else if (StepTrainDoorsClosing(w, &door, JDCharacter()) != 0)
+            w->mode = TrainDeparting;
         break;
     case TrainReopening:
     case TrainOpening:
-        door += kOpenStep;
-        if (door >= last) {
-            door = last;
+        if (StepTrainDoorsOpening(&door, last) != 0)
             w->mode = w->mode == TrainReopening ? TrainWaiting : TrainOpened;
-        }
         break;
     case TrainDeparting:
-        if (w->userWord < kCounterMax) ++w->userWord;
-        if (w->userWord == kLeaveFrame) {
-            SetEntrance(kCityEntrance);
-            GoToLevelAct(kCityLevel, kCityAct);
-        }
-        if (w->userWord >= kAccelFrom) w->user1.f -= static_cast<float>(w->userWord - kAccelFrom) * kAccel;
-        if (w->user1.f < kGoneAt) {
-            w->userWord = kArriveCount;
+        if (StepTrainDeparture(w, &w->user1.f, kCityLevel, kCityAct, kCityEntrance) != 0)
             w->mode = TrainArriving;
-        }
         break;
     case TrainArriving:
-        --w->userWord;
-        if (w->userWord >= kArriveEase)
-            w->user1.f = -static_cast<float>((w->userWord - kArriveEase) * (w->userWord - kArriveEase - 1)) *
-                         kArriveScale;
-        if (w->userWord <= 0) {
-            ResumePlayerTask(0);
-            w->mode = TrainOpening;
-        }
+        if (StepTrainArrival(w, &w->user1.f) != 0) w->mode = TrainOpening;
         break;
     default:
         if (aboard == 0) w->mode = TrainWaiting;
