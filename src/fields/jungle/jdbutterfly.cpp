@@ -50,12 +50,6 @@ int16_t Frames(int32_t low, int32_t high) {
     return static_cast<int16_t>(low + Trunc(Rand01() * static_cast<float>(high - low + 1)));
 }
 
-float LastFrame(const ACTION* a) {
-    return a != nullptr && a->motion != nullptr && a->motion->frameCount > 0
-               ? static_cast<float>(a->motion->frameCount - 1)
-               : 0.0f;
-}
-
 // The work: id the kind, userByte the stroke flag (1 on the down-stroke), user1.f the wing frame,
 // angle.y the heading, userWord the bob phase, user0.p the record.
 Butterfly* RecordOf(const TaskWork* w) {
@@ -94,7 +88,7 @@ void NextMode(Butterfly& b) {
 }
 
 void Flutter(TaskWork* w, Butterfly& b, float line) {
-    const float last = LastFrame(JDAction(kButterflyActions + w->id));
+    const float last = JDLastFrame(JDAction(kButterflyActions + w->id));
     const float below = line - w->position.y;
     if (w->userByte != 0) {
         b.flap = std::clamp(-below * 10.0f, 0.1f, 4.0f);

@@ -41,6 +41,12 @@ TEXLIST* JDTexList(int32_t n) {
     return Element<TEXLIST>(BoundTables.KUV02_TEXLISTS, "___KUV02_TEXLISTS", n);
 }
 
+float JDLastFrame(const ACTION* action) {
+    return action != nullptr && action->motion != nullptr && action->motion->frameCount > 0
+               ? static_cast<float>(action->motion->frameCount - 1)
+               : 0.0f;
+}
+
 OBJECT* JDActObject(int32_t act, int32_t n) {
     switch (act) {
     case 0:

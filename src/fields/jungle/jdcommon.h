@@ -19,6 +19,8 @@ ACTION* JDAction(int32_t n);
 MODEL* JDModel(int32_t n);
 MOTION* JDMotion(int32_t n);
 TEXLIST* JDTexList(int32_t n);
+// The last frame of the action's motion (its frame count - 1); 0 without an action, a motion or frames.
+float JDLastFrame(const ACTION* action);
 // Element n of act `act`'s object table (acts 0-2); null otherwise.
 OBJECT* JDActObject(int32_t act, int32_t n);
 // Makes field texture list n current (nothing when it is missing).

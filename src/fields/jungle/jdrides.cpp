@@ -44,12 +44,6 @@ void SetNear(TaskWork* w, float radius) {
         w->flags &= static_cast<uint16_t>(~kNearFlag);
 }
 
-float LastFrame(const ACTION* a) {
-    return a != nullptr && a->motion != nullptr && a->motion->frameCount > 0
-               ? static_cast<float>(a->motion->frameCount - 1)
-               : 0.0f;
-}
-
 void DrawObjectModel(int32_t n) {
     const OBJECT* o = JDObject(n);
     if (o == nullptr || o->model == nullptr) return;
@@ -258,7 +252,7 @@ void StepRiding(Task* task) {
         SetPlayerHeading(0, 0x4000 + hxRadiansToAngle(std::atan2(-dir.z, dir.x)));
     }
     w->user0.u = (w->user0.u + kWheelStep) & 0xFFFF;
-    w->user1.f = std::fmin(w->user1.f + kRailStep, LastFrame(Rail(w)));
+    w->user1.f = std::fmin(w->user1.f + kRailStep, JDLastFrame(Rail(w)));
     PlaySETimed(kRollSound, task, 1, 0, 2);
     if (++w->userWord == kRideFrames) EndRide(w);
 }
@@ -427,7 +421,7 @@ void CarDisplay(Task* car) {
 }
 
 void CarShapes(TaskWork* w, const TaskWork* train) {
-    const float last = std::max(LastFrame(CarAction()), 1.0f);
+    const float last = std::max(JDLastFrame(CarAction()), 1.0f);
     SetTrainCarDoorShapes(w, train->mode == TrainNoService, kLeafSlide * train->scale.y / last);
 }
 
@@ -518,7 +512,7 @@ void TrainExec(Task* task) {
     TaskWork* w = task->work;
     const uint8_t aboard = w->userByte;
     float& door = w->scale.y;
-    const float last = LastFrame(CarAction());
+    const float last = JDLastFrame(CarAction());
     switch (w->mode) {
     case TrainWaiting:
         if (TrainServiceOpen() == 0) {
@@ -588,7 +582,7 @@ void JDCartLoad(Task* task) {
     w->value = static_cast<uint32_t>(RailKind(w->scale.x));
     RailStart(Rail(w), &w->position, &w->angle.y);
     w->user0.u = 0;
-    w->user1.f = LastFrame(JDAction(kCartAction));
+    w->user1.f = JDLastFrame(JDAction(kCartAction));
     w->userWord = 0;
     w->userByte = 0;
     w->subMode = CartWaiting;
@@ -635,7 +629,7 @@ void JDTrainLoad(Task* task) {
     }
     if (TrainServiceOpen() != 0) {
         w->mode = TrainWaiting;
-        w->scale.y = LastFrame(CarAction());
+        w->scale.y = JDLastFrame(CarAction());
     } else {
         w->mode = TrainNoService;
         w->scale.y = 0.0f;

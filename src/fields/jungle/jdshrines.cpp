@@ -71,12 +71,6 @@ MODEL* ModelOf(int32_t object) {
     return o != nullptr ? o->model : nullptr;
 }
 
-float LastFrame(const ACTION* a) {
-    return a != nullptr && a->motion != nullptr && a->motion->frameCount > 0
-               ? static_cast<float>(a->motion->frameCount - 1)
-               : 0.0f;
-}
-
 void PushAt(const TaskWork* w) {
     JDSetTexList(kTexList);
     hxPushCurrentMatrix();
@@ -198,7 +192,7 @@ void GateDisplay(Task* task) {
 void StepGateMotion(TaskWork* w) {
     float& f = w->user1.f;
     if (w->mode == GateOpening) {
-        const float last = LastFrame(JDAction(kGateAction));
+        const float last = JDLastFrame(JDAction(kGateAction));
         f = std::fmin(f + kGateStep, last);
         if (f >= last) {
             SetLandModel(w, ModelOf(kGateOpenObject));
