@@ -34,54 +34,54 @@ constexpr StoryRow kTorvoSteps[] = {
     {&JDSceneTorvo15, 33, 0, 0},      // "ENDING"
 };
 constexpr StoryRow kKipoSteps[] = {
-    {&QMSceneKipo0, 26, 3, 0},    // "OPENING  - TOLVISK"
-    {&JDSceneKipo1, 33, 0, 0},    // "MOBILE1  - THIMBRAY"
-    {&QMSceneKipo2, 26, 1, 0},    // "LUMBRIO   - HOOREE"
-    {&QMSceneKipo3, 26, 1, 0},    // "WAKE     - "
-    {&JDSceneKipo4, 33, 0, 0},    // "YORREL   - SHOOTING"
-    {&JDSceneKipo5, 33, 2, 0},    // "LOSE     - SANDBOARD"
-    {&FKSceneKipoHall, 32, 1, 1}, // "FK HALL  - ESCAPE"
-    {&JDSceneKipo7, 33, 0, 0},    // "SHOOTING2"
-    {nullptr, 34, 1, 1},          // forest clearing
-    {nullptr, 33, 2, 2},          // the altar
-    {&QMSceneKipo10, 26, 3, 0},   // "RASTOVIN  - MOBILE2"
-    {&JDSceneKipo11, 33, 0, 0},   // "ENDING"
+    {&QMSceneKipo0, 26, 3, 0},       // "OPENING  - TOLVISK"
+    {&JDSceneKipo1, 33, 0, 0},       // "MOBILE1  - THIMBRAY"
+    {&QMSceneKipo2, 26, 1, 0},       // "LUMBRIO   - HOOREE"
+    {&QMSceneKipo3, 26, 1, 0},       // "WAKE     - "
+    {&JDSceneKipo4, 33, 0, 0},       // "YORREL   - SHOOTING"
+    {&JDSceneKipo5, 33, 2, 0},       // "LOSE     - SANDBOARD"
+    {nullptr, 34, 0, 0},             // the past field
+    {&JDSceneKipo7, 33, 0, 0},       // "SHOOTING2"
+    {&FKSceneKipoOutside, 29, 0, 0}, // "FK       - VORRASP"
+    {&FKSceneKipoHall, 32, 1, 1},    // "FK HALL  - ESCAPE"
+    {&QMSceneKipo10, 26, 3, 0},      // "RASTOVIN  - MOBILE2"
+    {&JDSceneKipo11, 33, 0, 0},      // "ENDING"
 };
 constexpr StoryRow kBrudoSteps[] = {
-    {&JDSceneBrudo0, 33, 1, 0},     // "OPENING"
-    {&QMSceneBrudo1, 26, 3, 0},     // "RASTOVIN  - LUMBRIO"
-    {nullptr, 26, 1, 0},            // city station
-    {&QMSceneBrudo3, 26, 1, 0},     // "NYRU2"
-    {&JDSceneBrudo4, 33, 0, 0},     // "KALDRETH - NYRU4"
-    {nullptr, 33, 2, 1},            // the altar
-    {&JDSceneBrudo6, 33, 1, 0},     // "M GLINDER"
-    {&FKSceneBrudoRooms, 29, 5, 1}, // "NYRU6"
-    {nullptr, 26, 0, 2},            // city hall
-    {nullptr, 33, 1, 2},            // ruins gate
-    {&JDSceneBrudo10, 33, 1, 0},    // "ENDING1"
-    {&JDSceneBrudo11, 33, 1, 0},    // "ENDING2"
+    {&JDSceneBrudo0, 33, 1, 0},       // "OPENING"
+    {&QMSceneBrudo1, 26, 3, 0},       // "RASTOVIN  - LUMBRIO"
+    {nullptr, 26, 1, 0},              // city station
+    {&QMSceneBrudo3, 26, 1, 0},       // "NYRU2"
+    {&JDSceneBrudo4, 33, 0, 0},       // "KALDRETH - NYRU4"
+    {nullptr, 33, 2, 1},              // the altar
+    {&JDSceneBrudo6, 33, 1, 0},       // "M GLINDER"
+    {&FKSceneBrudoOutside, 29, 0, 4}, // "FK       - VORRASP"
+    {nullptr, 26, 0, 2},              // city hall
+    {&FKSceneBrudoRooms, 29, 5, 1},   // "NYRU6"
+    {&JDSceneBrudo10, 33, 1, 0},      // "ENDING1"
+    {&JDSceneBrudo11, 33, 1, 0},      // "ENDING2"
 };
 constexpr StoryRow kLirraSteps[] = {
     {&QMSceneLirra0, 26, 0, 0},       // "OPENING  - MOVIE"
     {&QMSceneLirra1, 26, 0, 0},       // "TORVO    - POMPELL"
     {&FKSceneLirraMoles, 32, 3, 0},   // "MOGURA   - COBBRITH"
+    {nullptr, 34, 0, 0},              // the past field
     {&FKSceneLirraRooms, 29, 5, 0},   // "SINK FOSSKAR"
-    {nullptr, 26, 2, 2},              // town at night
     {&QMSceneLirra5, 26, 3, 0},       // "SAVE BIRDS BROS"
     {&JDSceneLirra6, 33, 0, 0},       // "JD       - DRUMMET"
     {&JDSceneLirra7, 33, 3, 0},       // "GO FOSSKAR"
     {&FKSceneLirraOutside, 29, 0, 0}, // "KESSIK"
 };
 constexpr StoryRow kQ408Steps[] = {
-    {&JDSceneQ408_0, 33, 3, 0},     // "BIRTH    - Q407"
-    {&FKSceneQ408Return, 32, 1, 1}, // "LIRRA      - TORVO"
-    {&QMSceneQ408_2, 26, 3, 0},     // "TOLVISK"
-    {nullptr, 26, 0, 1},            // city hall
-    {nullptr, 33, 0, 0},            // to the ruins
-    {&JDSceneQ408_5, 33, 0, 0},     // "THIMBRAY"
-    {&JDSceneQ408_6, 33, 0, 0},     // "KALDRETH"
-    {&JDSceneQ408_7, 33, 1, 0},     // "GO FOSSKAR"
-    {nullptr, 26, 2, 2},            // town at night
+    {&JDSceneQ408_0, 33, 3, 0},      // "BIRTH    - Q407"
+    {&FKSceneQ408Mission, 32, 1, 0}, // "1ST MISSION"
+    {&QMSceneQ408_2, 26, 3, 0},      // "TOLVISK"
+    {nullptr, 26, 0, 1},             // city hall
+    {&FKSceneQ408Return, 32, 1, 1},  // "LIRRA      - TORVO"
+    {&JDSceneQ408_5, 33, 0, 0},      // "THIMBRAY"
+    {&JDSceneQ408_6, 33, 0, 0},      // "KALDRETH"
+    {&JDSceneQ408_7, 33, 1, 0},      // "GO FOSSKAR"
+    {&FKSceneQ408Outside, 29, 0, 0}, // "Q-407 R"
 };
 constexpr StoryRow kDunmoSteps[] = {
     {&JDSceneDunmo0, 33, 2, 0},      // "OPENING"
@@ -89,8 +89,8 @@ constexpr StoryRow kDunmoSteps[] = {
     {&JDSceneDunmo2, 33, 0, 0},      // "YORREL"
     {&QMSceneDunmo3, 26, 1, 0},      // "TOLVISK"
     {&FKSceneDunmoHall, 32, 1, 0},   // "COBBRITH"
+    {nullptr, 34, 1, 0},             // the past field
     {&FKSceneDunmoEscape, 32, 1, 1}, // "NYRU6"
-    {nullptr, 33, 1, 1},             // ruins gate
     {&JDSceneDunmo7, 33, 2, 0},      // "ENDING"
 };
 constexpr StoryRow kLastSteps[] = {

@@ -14,9 +14,12 @@
 #include "player/playertables.h"
 #include "soundqueue.h"
 #include "stageharness.h"
+#include "steer.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -150,8 +153,22 @@ TEST(FortressFieldPlay, ReachingActFoursLandingLeadsToTheBridgesEntranceOne) {
     EXPECT_NEAR(stage.Last().pos[1], 0.0f, 0.5f) << "standing on the floor, away from the landing";
     EXPECT_EQ(stage.Last().act, 4);
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
-    SetPlayerPosition(0, -70.0f, 95.0f, 10.0f); // onto the landing platform
-    const TraceFrame* bridge = StepUntilAct(stage, kFKBridgeAct, 300);
+    // Walked: across the floor to the ramp's foot, up the ramp and along the platform to the landing.
+    const VECTOR foot{195.8f, 0.0f, -190.9f}, top{-23.4f, 90.0f, 28.3f}, landing{-80.0f, 90.0f, 0.0f};
+    const auto near = [](const VECTOR& to, float within) {
+        return [to, within] {
+            const TaskWork* p = PlayerTaskWorks[0];
+            return p != nullptr && std::hypot(p->position.x - to.x, p->position.z - to.z) < within;
+        };
+    };
+    ASSERT_TRUE(stageharness::SteerUntil(stage, foot, 900, near(foot, 12.0f))) << stage.Last().text;
+    ASSERT_TRUE(stageharness::SteerUntil(stage, top, 900, near(top, 12.0f))) << stage.Last().text;
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.y, 90.0f, 2.0f) << "up on the platform";
+    const size_t before = stage.Trace().size();
+    stageharness::SteerUntil(stage, landing, 600,
+                             [&] { return FirstIn(stage.Trace(), kFKBridgeAct, before); });
+    const TraceFrame* bridge = FirstIn(stage.Trace(), kFKBridgeAct, before);
+    if (bridge == nullptr) bridge = StepUntilAct(stage, kFKBridgeAct, 300);
     ASSERT_NE(bridge, nullptr) << stage.Last().text;
     EXPECT_NEAR(bridge->pos[0], -67.0f, 0.01f) << bridge->text;
     EXPECT_NEAR(bridge->pos[1], 98.0f, 1.0f) << bridge->text;

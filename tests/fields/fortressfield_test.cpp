@@ -105,22 +105,29 @@ TEST_F(FortressScenes, TheStepTablesNameTheFortresssRows) {
         const StoryScenario* row;
         uint8_t level, act;
     };
-    // The rows whose steps the jungle's scenes hold (Torvo 12 and 15, Kipo 5, Brudo 6, Lirra 6, Q408 0
-    // and 6) wait for the fortress's own step numbers.
+    // Each fortress row sits between the steps whose last scenes lead into it and out of it: the
+    // jungle's, the city's and the past field's steps hold the numbers around them.
     const Case cases[] = {
-        {2, 6, &FKSceneKipoHall, 32, 1},
-        {3, 7, &FKSceneBrudoRooms, 29, 5},
-        {6, 1, &FKSceneQ408Return, 32, 1},
-        {7, 4, &FKSceneDunmoHall, 32, 1},
-        {7, 5, &FKSceneDunmoEscape, 32, 1},
-        // Lirra: the mole game follows her city step that ends in 32/3, the rooms step waits for stage
-        // 12 after it, the last step is the boss on the deck.
-        {5, 2, &FKSceneLirraMoles, 32, 3},
-        {5, 3, &FKSceneLirraRooms, 29, 5},
-        {5, 8, &FKSceneLirraOutside, 29, 0},
         // Torvo: the deck after his stage-5 step, then the hall, whose row ends in the jungle's 33/2.
         {0, 10, &FKSceneTorvoOutside, 29, 0},
         {0, 11, &FKSceneTorvoHall, 32, 1},
+        // Kipo: past field 6, the jungle's step 7 (off to stage 5), the deck, the hall, then the city.
+        {2, 8, &FKSceneKipoOutside, 29, 0},
+        {2, 9, &FKSceneKipoHall, 32, 1},
+        // Brudo: the jungle's step 6 sends him to 29/0; the past field's fire step 8 ends in 29/5.
+        {3, 7, &FKSceneBrudoOutside, 29, 0},
+        {3, 9, &FKSceneBrudoRooms, 29, 5},
+        // Lirra: the city step that ends in 32/3, the past field (ends in 29/5), then the rooms.
+        {5, 2, &FKSceneLirraMoles, 32, 3},
+        {5, 4, &FKSceneLirraRooms, 29, 5},
+        {5, 8, &FKSceneLirraOutside, 29, 0},
+        // Q408: the jungle's birth step ends in 32/1; the past field's step 3 ends there again.
+        {6, 1, &FKSceneQ408Mission, 32, 1},
+        {6, 4, &FKSceneQ408Return, 32, 1},
+        {6, 8, &FKSceneQ408Outside, 29, 0},
+        // Dunmo: the two hall steps around the past field's step 5.
+        {7, 4, &FKSceneDunmoHall, 32, 1},
+        {7, 6, &FKSceneDunmoEscape, 32, 1},
     };
     for (const Case& c : cases) {
         const StoryRow& row = GetStoryStepTable(c.character)[c.step];

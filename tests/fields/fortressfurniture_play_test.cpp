@@ -5,14 +5,19 @@
 #include "collision/collision.h"
 #include "content/fortress.h"
 #include "fields/fortress/fkfurniture.h"
+#include "fields/fortress/fkprops.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "objects/switches.h"
 #include "player/playertables.h"
 #include "stageharness.h"
+#include "steer.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -209,6 +214,33 @@ TEST(FortressFurniturePlay, BrudoDiggingOutAtThePalmBaseFindsSwitch36Once) {
         FreeTask(dig);
         EXPECT_EQ(HasSwitchChild(base, 36), character == 3) << character;
         EXPECT_EQ(CountChildren(base), character == 3 ? 1 : 0) << "made once";
+    }
+}
+
+TEST(FortressFurniturePlay, ThePlayerWalkingIntoADeckPropIsStoppedAtItsSide) {
+    struct Case {
+        TaskFunc exec;
+        float radius; // the prop's collision radius about its upright axis
+    };
+    const Case cases[] = {
+        {FKLampExec, 7.0f}, {FKOrnamentExec, 9.0f}, {FKPalmExec, 1.0f}, {FKParasolExec, 2.0f}};
+    for (const Case& c : cases) {
+        Stage stage(Act(0));
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(200);
+        Task* prop = FindTask(c.exec);
+        ASSERT_NE(prop, nullptr);
+        const VECTOR at = prop->work->position;
+        // Along the deck beside entrance 0 to the prop's line, then straight at its centre.
+        stageharness::SteerUntil(stage, {at.x, at.y, -1000.0f}, 300, [] { return false; });
+        float closest = 1e9f;
+        for (int32_t n = 0; n < 240; ++n) {
+            stageharness::SteerFrame(stage, at);
+            const VECTOR& p = PlayerTaskWorks[0]->position;
+            closest = std::min(closest, std::hypot(p.x - at.x, p.z - at.z));
+        }
+        EXPECT_GT(closest, c.radius) << "the body stays outside the prop";
+        EXPECT_LT(closest, c.radius + 8.0f) << "it walked up to it";
     }
 }
 

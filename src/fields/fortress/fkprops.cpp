@@ -21,6 +21,8 @@
 namespace {
 
 constexpr uint32_t kCollisionKind = 4;
+// The props are solid: they push players (and other movers) out and are never pushed themselves.
+constexpr uint8_t kSolid = 0x77;
 constexpr int32_t kDepthLessEqual = 3;
 constexpr int32_t kSpinStep = 512;
 constexpr uint32_t kLandFlags = 0x40000001u;
@@ -31,6 +33,7 @@ enum : uint8_t { PropSetup = 0, PropRunning = 1 };
 CollisionShape Shape(uint8_t form, VECTOR at, float a, float b = 0.0f, float c = 0.0f, uint32_t flags = 0) {
     CollisionShape s{};
     s.form = form;
+    s.push = kSolid;
     s.offset = at;
     s.a = a;
     s.b = b;

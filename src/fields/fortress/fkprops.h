@@ -1,6 +1,7 @@
 // The fortress outside's static props (books, palm, parasol, deck chair, lamp, ornament, propeller) and
 // the parked biplane: each draws its model at its position turned by its heading with the level's texture
-// list and registers its collision; the deck chair and the biplane are solid through a land object.
+// list and registers its collision, whose solid shapes stop the players; the deck chair and the biplane
+// are solid through a land object.
 //
 // Determinism: game thread only.
 #pragma once
