@@ -72,10 +72,12 @@ uint64_t MulDiv(uint64_t a, uint64_t b, uint64_t c) {
 }
 
 // How long before the deadline the coarse sleep stops and the spin takes over, and the longest single
-// sleep: short sleeps keep an oversleeping scheduler from stretching the frame.
+// sleep: short sleeps keep an oversleeping scheduler from stretching the frame. A sleep here wakes within
+// a few tens of microseconds, so half a millisecond of spin keeps the deadline without burning a sixth of
+// every frame on a processor that a busy machine's other work could use.
 uint64_t SpinMargin(uint64_t frequency) {
-    return frequency / 500;
-} // 2 ms
+    return frequency / 2000;
+} // 0.5 ms
 uint64_t SleepSlice(uint64_t frequency) {
     return frequency / 1000;
 } // 1 ms
