@@ -13,8 +13,9 @@ namespace {
 constexpr int32_t kLastStorySlot = 4;
 
 // Every story's steps: where in the hub fields the step begins (level, act, entrance) and, for the
-// city's, the jungle's and the fortress's steps, that field's story-scene row. The other fields' handlers
-// come with those fields. The comment after each row is its debug label.
+// city's, the jungle's, the fortress's and the past's steps, that field's story-scene row. A step in the
+// past begins in the act its row asks for first: the row's scenes run only once the player is there. The
+// other fields' handlers come with those fields. The comment after each row is its debug label.
 constexpr StoryRow kTorvoSteps[] = {
     {&QMSceneTorvo0, 26, 3, 0},       // "OPENING  - NYRU0"
     {&QMSceneTorvo1, 26, 4, 1},       // "TOLVISK    - KIPO"
@@ -34,39 +35,39 @@ constexpr StoryRow kTorvoSteps[] = {
     {&JDSceneTorvo15, 33, 0, 0},      // "ENDING"
 };
 constexpr StoryRow kKipoSteps[] = {
-    {&QMSceneKipo0, 26, 3, 0},    // "OPENING  - TOLVISK"
-    {&JDSceneKipo1, 33, 0, 0},    // "MOBILE1  - THIMBRAY"
-    {&QMSceneKipo2, 26, 1, 0},    // "LUMBRIO   - HOOREE"
-    {&QMSceneKipo3, 26, 1, 0},    // "WAKE     - "
-    {&JDSceneKipo4, 33, 0, 0},    // "YORREL   - SHOOTING"
-    {&JDSceneKipo5, 33, 2, 0},    // "LOSE     - SANDBOARD"
-    {&FKSceneKipoHall, 32, 1, 1}, // "FK HALL  - ESCAPE"
-    {&JDSceneKipo7, 33, 0, 0},    // "SHOOTING2"
-    {nullptr, 34, 1, 1},          // forest clearing
-    {nullptr, 33, 2, 2},          // the altar
-    {&QMSceneKipo10, 26, 3, 0},   // "RASTOVIN  - MOBILE2"
-    {&JDSceneKipo11, 33, 0, 0},   // "ENDING"
+    {&QMSceneKipo0, 26, 3, 0},      // "OPENING  - TOLVISK"
+    {&JDSceneKipo1, 33, 0, 0},      // "MOBILE1  - THIMBRAY"
+    {&QMSceneKipo2, 26, 1, 0},      // "LUMBRIO   - HOOREE"
+    {&QMSceneKipo3, 26, 1, 0},      // "WAKE     - "
+    {&JDSceneKipo4, 33, 0, 0},      // "YORREL   - SHOOTING"
+    {&JDSceneKipo5, 33, 2, 0},      // "LOSE     - SANDBOARD"
+    {&PastSceneKipoOanu, 34, 0, 0}, // "PAST ... OANU"
+    {&JDSceneKipo7, 33, 0, 0},      // "SHOOTING2"
+    {nullptr, 29, 0, 0},            // "FK       - VORRASP"
+    {&FKSceneKipoHall, 32, 1, 1},   // "FK HALL  - ESCAPE"
+    {&QMSceneKipo10, 26, 3, 0},     // "RASTOVIN  - MOBILE2"
+    {&JDSceneKipo11, 33, 0, 0},     // "ENDING"
 };
 constexpr StoryRow kBrudoSteps[] = {
-    {&JDSceneBrudo0, 33, 1, 0},     // "OPENING"
-    {&QMSceneBrudo1, 26, 3, 0},     // "RASTOVIN  - LUMBRIO"
-    {nullptr, 26, 1, 0},            // city station
-    {&QMSceneBrudo3, 26, 1, 0},     // "NYRU2"
-    {&JDSceneBrudo4, 33, 0, 0},     // "KALDRETH - NYRU4"
-    {nullptr, 33, 2, 1},            // the altar
-    {&JDSceneBrudo6, 33, 1, 0},     // "M GLINDER"
-    {&FKSceneBrudoRooms, 29, 5, 1}, // "NYRU6"
-    {nullptr, 26, 0, 2},            // city hall
-    {nullptr, 33, 1, 2},            // ruins gate
-    {&JDSceneBrudo10, 33, 1, 0},    // "ENDING1"
-    {&JDSceneBrudo11, 33, 1, 0},    // "ENDING2"
+    {&JDSceneBrudo0, 33, 1, 0},      // "OPENING"
+    {&QMSceneBrudo1, 26, 3, 0},      // "RASTOVIN  - LUMBRIO"
+    {&PastSceneBrudoOanu, 34, 0, 0}, // "PAST ... OANU"
+    {&QMSceneBrudo3, 26, 1, 0},      // "NYRU2"
+    {&JDSceneBrudo4, 33, 0, 0},      // "KALDRETH - NYRU4"
+    {&PastSceneBrudoNyru, 34, 1, 0}, // "PAST ... NYRU"
+    {&JDSceneBrudo6, 33, 1, 0},      // "M GLINDER"
+    {nullptr, 29, 0, 0},             // "FK       - VORRASP"
+    {&PastSceneBrudoFire, 34, 2, 1}, // "PAST ... FIRE"
+    {&FKSceneBrudoRooms, 29, 5, 1},  // "NYRU6"
+    {&JDSceneBrudo10, 33, 1, 0},     // "ENDING1"
+    {&JDSceneBrudo11, 33, 1, 0},     // "ENDING2"
 };
 constexpr StoryRow kLirraSteps[] = {
     {&QMSceneLirra0, 26, 0, 0},       // "OPENING  - MOVIE"
     {&QMSceneLirra1, 26, 0, 0},       // "TORVO    - POMPELL"
     {&FKSceneLirraMoles, 32, 3, 0},   // "MOGURA   - COBBRITH"
+    {&PastSceneLirraOanu, 34, 0, 0},  // "PAST ... OANU"
     {&FKSceneLirraRooms, 29, 5, 0},   // "SINK FOSSKAR"
-    {nullptr, 26, 2, 2},              // town at night
     {&QMSceneLirra5, 26, 3, 0},       // "SAVE BIRDS BROS"
     {&JDSceneLirra6, 33, 0, 0},       // "JD       - DRUMMET"
     {&JDSceneLirra7, 33, 3, 0},       // "GO FOSSKAR"
@@ -74,30 +75,30 @@ constexpr StoryRow kLirraSteps[] = {
 };
 constexpr StoryRow kQ408Steps[] = {
     {&JDSceneQ408_0, 33, 3, 0},     // "BIRTH    - Q407"
-    {&FKSceneQ408Return, 32, 1, 1}, // "LIRRA      - TORVO"
+    {nullptr, 32, 1, 0},            // "1ST MISSION"
     {&QMSceneQ408_2, 26, 3, 0},     // "TOLVISK"
-    {nullptr, 26, 0, 1},            // city hall
-    {nullptr, 33, 0, 0},            // to the ruins
+    {&PastSceneQ408Nyru, 34, 1, 0}, // "PAST ... NYRU"
+    {&FKSceneQ408Return, 32, 1, 1}, // "LIRRA      - TORVO"
     {&JDSceneQ408_5, 33, 0, 0},     // "THIMBRAY"
     {&JDSceneQ408_6, 33, 0, 0},     // "KALDRETH"
     {&JDSceneQ408_7, 33, 1, 0},     // "GO FOSSKAR"
     {nullptr, 26, 2, 2},            // town at night
 };
 constexpr StoryRow kDunmoSteps[] = {
-    {&JDSceneDunmo0, 33, 2, 0},      // "OPENING"
-    {&QMSceneDunmo1, 26, 3, 0},      // "POMPELL"
-    {&JDSceneDunmo2, 33, 0, 0},      // "YORREL"
-    {&QMSceneDunmo3, 26, 1, 0},      // "TOLVISK"
-    {&FKSceneDunmoHall, 32, 1, 0},   // "COBBRITH"
-    {&FKSceneDunmoEscape, 32, 1, 1}, // "NYRU6"
-    {nullptr, 33, 1, 1},             // ruins gate
-    {&JDSceneDunmo7, 33, 2, 0},      // "ENDING"
+    {&JDSceneDunmo0, 33, 2, 0},         // "OPENING"
+    {&QMSceneDunmo1, 26, 3, 0},         // "POMPELL"
+    {&JDSceneDunmo2, 33, 0, 0},         // "YORREL"
+    {&QMSceneDunmo3, 26, 1, 0},         // "TOLVISK"
+    {&FKSceneDunmoHall, 32, 1, 0},      // "COBBRITH"
+    {&PastSceneDunmoGlinder, 34, 1, 0}, // "PAST ... GLINDER"
+    {&FKSceneDunmoEscape, 32, 1, 1},    // "NYRU6"
+    {&JDSceneDunmo7, 33, 2, 0},         // "ENDING"
 };
 constexpr StoryRow kLastSteps[] = {
-    {&JDSceneLast0, 33, 2, 0}, // "OPENING 1"
-    {&JDSceneLast1, 33, 2, 0}, // "OPENING 2"
-    {nullptr, 29, 0, 0},       // the airship
-    {&JDSceneLast3, 33, 1, 0}, // "LAST NYRU-GLINDER"
+    {&JDSceneLast0, 33, 2, 0},       // "OPENING 1"
+    {&JDSceneLast1, 33, 2, 0},       // "OPENING 2"
+    {&PastSceneLastAngry, 34, 2, 0}, // "NYRU GET ANGRY"
+    {&JDSceneLast3, 33, 1, 0},       // "LAST NYRU-GLINDER"
 };
 
 template <size_t N> constexpr StoryModule Module(const StoryRow (&rows)[N]) {

@@ -108,15 +108,17 @@ TEST_F(FortressScenes, TheStepTablesNameTheFortresssRows) {
     // The rows whose steps the jungle's scenes hold (Torvo 12 and 15, Kipo 5, Brudo 6, Lirra 6, Q408 0
     // and 6) wait for the fortress's own step numbers.
     const Case cases[] = {
-        {2, 6, &FKSceneKipoHall, 32, 1},
-        {3, 7, &FKSceneBrudoRooms, 29, 5},
-        {6, 1, &FKSceneQ408Return, 32, 1},
+        {2, 9, &FKSceneKipoHall, 32, 1},
+        {3, 9, &FKSceneBrudoRooms, 29, 5},
+        {6, 4, &FKSceneQ408Return, 32, 1},
         {7, 4, &FKSceneDunmoHall, 32, 1},
-        {7, 5, &FKSceneDunmoEscape, 32, 1},
-        // Lirra: the mole game follows her city step that ends in 32/3, the rooms step waits for stage
-        // 12 after it, the last step is the boss on the deck.
+        {7, 6, &FKSceneDunmoEscape, 32, 1},
+        // Lirra: the mole game follows her city step that ends in 32/3, the past step (which ends in
+        // 29/5) comes after it and the rooms step after that, the last step is the boss on the deck.
+        // Kipo's hall, Brudo's rooms, Q408's return and Dunmo's escape each follow a past step that
+        // ends in their place.
         {5, 2, &FKSceneLirraMoles, 32, 3},
-        {5, 3, &FKSceneLirraRooms, 29, 5},
+        {5, 4, &FKSceneLirraRooms, 29, 5},
         {5, 8, &FKSceneLirraOutside, 29, 0},
         // Torvo: the deck after his stage-5 step, then the hall, whose row ends in the jungle's 33/2.
         {0, 10, &FKSceneTorvoOutside, 29, 0},
