@@ -354,7 +354,24 @@ OBJECT* Node(VECTOR at) {
     return o;
 }
 
+// The locks' objects (kJDLockObjects on, three per kind): the stone block, the block again as its land,
+// and the keyhole plate in the kind's colour on its face.
+OBJECT* BuildLockObject(int32_t n) {
+    constexpr uint32_t kKindColours[kJDKeyKinds] = {0xFFC09030u, 0xFF40A0C0u, 0xFFB04040u, 0xFF60B050u};
+    const int32_t i = n - kJDLockObjects;
+    if (i < 0 || i >= kJDKeyKinds * kJDLockObjectsPerKind) return nullptr;
+    switch (i % kJDLockObjectsPerKind) {
+    case 0:
+    case 1:
+        return BuildBoxObject({0.0f, 8.0f, 0.0f}, {6.0f, 8.0f, 6.0f}, kStoneColour);
+    default:
+        return BuildBoxObject({0.0f, 10.0f, 6.2f}, {3.0f, 3.0f, 0.2f},
+                              kKindColours[i / kJDLockObjectsPerKind]);
+    }
+}
+
 OBJECT* BuildShrineObject(int32_t n) {
+    if (OBJECT* lock = BuildLockObject(n)) return lock;
     if (n == kLampTree) {
         OBJECT* root = Node({0.0f, 0.0f, 0.0f});
         OBJECT* gate = Node({0.0f, 40.0f, 0.0f});

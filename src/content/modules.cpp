@@ -112,7 +112,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv02models", "___KUV02JD02_OBJECTS", K::Objects, 140},
     {"kuv02models", "___KUV02JD03_OBJECTS", K::Objects, 64},
     {"kuv02models", "___LANDTABLEJD", K::Lands, 4},
-    {"kuv02models", "___KUV02_OBJECTS", K::Objects, 128},
+    {"kuv02models", "___KUV02_OBJECTS", K::Objects, 140},
     {"kuv02models", "___KUV02_MOTIONS", K::Motions, 16},
     {"kuv02models", "___KUV02_MODELS", K::Models, 23},
     {"kuv02models", "___KUV02_ACTIONS", K::Actions, 54},

@@ -236,7 +236,14 @@ OBJECT* BuildGemObject(int32_t n) {
 } // namespace
 
 ACTION* GetPastContentAction(const std::string& table, int32_t n) {
-    if (table != "___KUV03_ACTIONS" || n < 9 || n > 12) return nullptr;
+    if (table != "___KUV03_ACTIONS") return nullptr;
+    // The three little villagers' idles (0-2): a body with its head on top.
+    if (n >= 0 && n <= 2) {
+        constexpr uint32_t kColours[3] = {0xFFE0D0A0u, 0xFFC0A070u, 0xFFA08050u};
+        constexpr float kHeights[3] = {6.0f, 5.0f, 4.0f};
+        return BuildAction(BuildFigure(2, kColours[n], kHeights[n]), BuildSwayMotion(2, n));
+    }
+    if (n < 9 || n > 12) return nullptr;
     // The fern's and the cycad's shake (60 and 15 frames), the tree's and the palm's burning (15).
     constexpr int32_t kFrames[4] = {61, 16, 16, 16};
     constexpr uint32_t kColours[4] = {0xFF308030u, 0xFF407028u, 0xFFC06020u, 0xFFC07030u};
