@@ -10,7 +10,6 @@
 #include "lib3d/types.h"
 #include "player/playertables.h"
 #include "render/drawbackend.h"
-#include "render/texlist.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -158,11 +157,7 @@ TEST(JDLocks, EachKindDrawsItsOwnBlockAndPlateAndStandsOnItsLandModel) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
     ASSERT_TRUE(stage.Ready());
     stage.StepLogicFrames(kIntroFrames);
-    // The field's object textures, which the level's texture row is to bring, stand in from the common
-    // objects' archive.
-    TEXLIST* textures = JDTexList(21);
-    ASSERT_GE(LoadPvm("OBJ_REGULAR", textures), 0);
-    ASSERT_EQ(TexListNotReady(textures), 0);
+    ASSERT_EQ(TexListNotReady(JDTexList(21)), 0) << "the level's texture row loads the field's objects' list";
     std::vector<const MODEL*> seen;
     for (int32_t kind = 0; kind < kJDKeyKinds; ++kind) {
         Task* lock = Place(JDLockLoad, Beside(60.0f + 30.0f * static_cast<float>(kind), 0.0f), 0, 0,

@@ -15,7 +15,6 @@
 #include "lib3d/types.h"
 #include "player/playertables.h"
 #include "render/drawbackend.h"
-#include "render/texlist.h"
 #include "stageharness.h"
 #include "stagemode.h"
 #include "task.h"
@@ -234,11 +233,8 @@ TEST(PastField, LittleVillagersTurnTheirHeadsTowardTheCamera) {
     const OBJECT* head = PastActors[little->work->subMode].headNode;
     ASSERT_NE(head, nullptr);
     ASSERT_NE(CameraTaskWork, nullptr);
-    // The kind's textures, which the level's texture row is to bring, stand in from the common objects'
-    // archive.
-    TEXLIST* textures = PastActors[little->work->subMode].texList;
-    ASSERT_GE(LoadPvm("OBJ_REGULAR", textures), 0);
-    ASSERT_EQ(TexListNotReady(textures), 0);
+    ASSERT_EQ(TexListNotReady(PastActors[little->work->subMode].texList), 0)
+        << "the level's texture row loads the villagers' list";
     const ANGLE3 saved = CameraTaskWork->angle;
     const std::vector<MATRIX> still = HeadDraws(little, head, {-0x8000, 0, 0});
     ASSERT_EQ(still.size(), 1u);
@@ -266,7 +262,6 @@ TEST(PastField, LittleVillagersTurnTheirHeadsTowardTheCamera) {
         }
     }
     CameraTaskWork->angle = saved;
-    ReleaseTexList(textures);
 }
 
 TEST(PastField, AmbientTonesClampToTheSeven) {
