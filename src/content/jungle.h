@@ -14,8 +14,10 @@ struct MODEL;
 struct OBJECT;
 struct ObjectList;
 
-// The land of an act (0-3); null for another act.
+// The land of an act (0-3); null for another act. Its textures are the archive kJungleLandArchive's.
 LANDTABLE* BuildJungleLand(int32_t act);
+inline constexpr char kJungleLandArchive[] = "JD_LAND";
+inline constexpr uint32_t kJungleLandTextures = 8;
 
 // The elements of the jungle's tables that are built to fit their users (null: the generic content):
 // element n of "___KUV02_OBJECTS" (the sky trees 119-127), "___KUV02JD00_OBJECTS" (the waterfalls

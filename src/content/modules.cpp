@@ -282,6 +282,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KLONKET") return kPursuerTextures;
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
+    if (archive == kJungleLandArchive) return kJungleLandTextures;
+    if (archive == kPastLandArchive) return kPastLandTextures;
     if (archive == kQ407Mk2DeckArchive) return kQ407Mk2DeckTextures;
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;

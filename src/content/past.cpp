@@ -36,7 +36,6 @@ constexpr float kTile = 100.0f;
 constexpr float kMargin = 250.0f;
 constexpr float kPadHalf = 120.0f;
 constexpr float kRaisedAbove = 0.5f;
-constexpr uint32_t kPastTextures = 8;
 constexpr uint32_t kActColours[kPastActs] = {0xFF7C8C58u, 0xFF6C7A54u, 0xFF3C3028u};
 constexpr uint32_t kPadColour = 0xFF8C8068u;
 
@@ -172,7 +171,8 @@ LANDTABLE* BuildAct(int32_t act) {
         for (float z = z0 - kMargin; z < z1 + kMargin; z += kTile)
             rects.push_back(LandRect{x, z, std::min(x + kTile, x1 + kMargin),
                                      std::min(z + kTile, z1 + kMargin), floorY, kActColours[act], kGround});
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "PAST_LAND", kPastTextures);
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kPastLandArchive,
+                         kPastLandTextures);
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {

@@ -10,8 +10,10 @@ struct LANDTABLE;
 struct OBJECT;
 struct ObjectList;
 
-// The land of an act (0-2); null for another act.
+// The land of an act (0-2); null for another act. Its textures are the archive kPastLandArchive's.
 LANDTABLE* BuildPastLand(int32_t act);
+inline constexpr char kPastLandArchive[] = "PAST_LAND";
+inline constexpr uint32_t kPastLandTextures = 8;
 
 // The elements of the past's act tables that are built to fit their users (null: the generic content):
 // the scrolled water sheet of acts 1 and 2 ("___KUV03PAST01_OBJECTS" and "___KUV03PAST02_OBJECTS" element

@@ -13,6 +13,7 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
+#include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kessikart.h"
 #include "content/lumbrio.h"
@@ -20,6 +21,7 @@
 #include "content/nyru2art.h"
 #include "content/nyru4art.h"
 #include "content/paint.h"
+#include "content/past.h"
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
@@ -400,6 +402,13 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kCobbrithActs; ++act)
         names.push_back(KeyedArchive(kCobbrithLevel, act));
     names.push_back(kCobbrithObjectArchive);
+    // The jungle's and the past's act keys and lands.
+    for (const KeyedLevel& k : kKeyedLevels)
+        if (k.level == kJungleLevel || k.level == kPastLevel)
+            for (int32_t act = 0; act <= k.lastAct; ++act)
+                names.push_back(KeyedArchive(k.level, act));
+    names.push_back(kJungleLandArchive);
+    names.push_back(kPastLandArchive);
     // Levels 16 and 17: the water creature's second and fourth battles; the jungle's and the past's
     // lists.
     for (int32_t level : {kNyru2Level, kNyru4ArtLevel, kJungleLevel, kPastLevel})

@@ -2,6 +2,7 @@
 // act does not have starts at entrance 0), the scene-change volume from act 0 to act 1 and one of
 // another id that vanishes without moving the player, and the little villagers turning their heads.
 #include "collision/camera.h"
+#include "collision/landtable.h"
 #include "content/past.h"
 #include "data/fieldtables.h"
 #include "fields/fieldentry.h"
@@ -262,6 +263,19 @@ TEST(PastField, LittleVillagersTurnTheirHeadsTowardTheCamera) {
         }
     }
     CameraTaskWork->angle = saved;
+}
+
+// The lands of the jungle's and the past's acts come with their textures loaded.
+TEST(PastField, TheFieldsLandsHaveTheirTextures) {
+    const int32_t cases[][2] = {{33, 0}, {kPastLevel, 0}, {kPastLevel, 1}, {kPastLevel, 2}};
+    for (const auto& c : cases) {
+        Stage stage(StageSetup{.level = c[0], .act = c[1], .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.StepLogicFrames(kIntroFrames);
+        const LANDTABLE* land = GetCurrentLandTable();
+        ASSERT_NE(land, nullptr) << c[0] << "/" << c[1];
+        EXPECT_EQ(TexListNotReady(land->texList), 0) << c[0] << "/" << c[1];
+    }
 }
 
 TEST(PastField, AmbientTonesClampToTheSeven) {
