@@ -32,7 +32,6 @@ constexpr float kTile = 100.0f;    // every rectangle stays within the land prob
 constexpr float kMargin = 250.0f;  // floor beyond the outermost entrance or object
 constexpr float kPadHalf = 120.0f; // the raised square under a higher entrance or object
 constexpr float kRaisedAbove = 0.5f;
-constexpr uint32_t kJungleTextures = 8;
 constexpr uint32_t kActColours[kJDActs] = {0xFF6C8C5Cu, 0xFF5C6A50u, 0xFF4E7A3Cu, 0xFF5A5048u};
 constexpr uint32_t kPadColour = 0xFF9A9070u;
 
@@ -235,7 +234,8 @@ LANDTABLE* BuildAct(int32_t act) {
         for (float z = z0 - kMargin; z < z1 + kMargin; z += kTile)
             rects.push_back(LandRect{x, z, std::min(x + kTile, x1 + kMargin),
                                      std::min(z + kTile, z1 + kMargin), floorY, kActColours[act], kGround});
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "JD_LAND", kJungleTextures);
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kJungleLandArchive,
+                         kJungleLandTextures);
 }
 
 // The sky: a ring of tall panels about the origin under an empty root, coloured by act and time of day.
@@ -354,7 +354,24 @@ OBJECT* Node(VECTOR at) {
     return o;
 }
 
+// The locks' objects (kJDLockObjects on, three per kind): the stone block, the block again as its land,
+// and the keyhole plate in the kind's colour on its face.
+OBJECT* BuildLockObject(int32_t n) {
+    constexpr uint32_t kKindColours[kJDKeyKinds] = {0xFFC09030u, 0xFF40A0C0u, 0xFFB04040u, 0xFF60B050u};
+    const int32_t i = n - kJDLockObjects;
+    if (i < 0 || i >= kJDKeyKinds * kJDLockObjectsPerKind) return nullptr;
+    switch (i % kJDLockObjectsPerKind) {
+    case 0:
+    case 1:
+        return BuildBoxObject({0.0f, 8.0f, 0.0f}, {6.0f, 8.0f, 6.0f}, kStoneColour);
+    default:
+        return BuildBoxObject({0.0f, 10.0f, 6.2f}, {3.0f, 3.0f, 0.2f},
+                              kKindColours[i / kJDLockObjectsPerKind]);
+    }
+}
+
 OBJECT* BuildShrineObject(int32_t n) {
+    if (OBJECT* lock = BuildLockObject(n)) return lock;
     if (n == kLampTree) {
         OBJECT* root = Node({0.0f, 0.0f, 0.0f});
         OBJECT* gate = Node({0.0f, 40.0f, 0.0f});

@@ -14,16 +14,19 @@ struct MODEL;
 struct OBJECT;
 struct ObjectList;
 
-// The land of an act (0-3); null for another act.
+// The land of an act (0-3); null for another act. Its textures are the archive kJungleLandArchive's.
 LANDTABLE* BuildJungleLand(int32_t act);
+inline constexpr char kJungleLandArchive[] = "JD_LAND";
+inline constexpr uint32_t kJungleLandTextures = 8;
 
 // The elements of the jungle's tables that are built to fit their users (null: the generic content):
 // element n of "___KUV02_OBJECTS" (the sky trees 119-127), "___KUV02JD00_OBJECTS" (the waterfalls
 // 220-226, one flat meshset run per waterfall meshset with its UV pairs) and "___KUV02_MODELS" (the
 // scrolling models 18-22), the shrines' trees (the gate's lamps 44, the wall's blocks 47 and 48), the carts,
 // doors and train car, the cages with their bars and the monkey's tail, the dig places, the item stand and
-// the ladder; and "___KUV02_ACTIONS" (the gate 35, the statue 36, the cart's bar 37, the rails 38-40, the car
-// 41, the monkey 42-47, the dig places 48-49 and the butterflies 50-53).
+// the ladder, the locks' blocks (kJDLockObjects on); and "___KUV02_ACTIONS" (the gate 35, the statue 36, the
+// cart's bar 37, the rails 38-40, the car 41, the monkey 42-47, the dig places 48-49 and the butterflies
+// 50-53).
 OBJECT* GetJungleContentObject(const std::string& table, int32_t n);
 MODEL* GetJungleContentModel(const std::string& table, int32_t n);
 ACTION* GetJungleContentAction(const std::string& table, int32_t n);

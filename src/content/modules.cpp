@@ -112,7 +112,7 @@ constexpr ContentExport kManifest[] = {
     {"kuv02models", "___KUV02JD02_OBJECTS", K::Objects, 140},
     {"kuv02models", "___KUV02JD03_OBJECTS", K::Objects, 64},
     {"kuv02models", "___LANDTABLEJD", K::Lands, 4},
-    {"kuv02models", "___KUV02_OBJECTS", K::Objects, 128},
+    {"kuv02models", "___KUV02_OBJECTS", K::Objects, 140},
     {"kuv02models", "___KUV02_MOTIONS", K::Motions, 16},
     {"kuv02models", "___KUV02_MODELS", K::Models, 23},
     {"kuv02models", "___KUV02_ACTIONS", K::Actions, 54},
@@ -282,6 +282,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == "KLONKET") return kPursuerTextures;
     if (archive == "CON_REGULAR") return kHudTextures;
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
+    if (archive == kJungleLandArchive) return kJungleLandTextures;
+    if (archive == kPastLandArchive) return kPastLandTextures;
     if (archive == kQ407Mk2DeckArchive) return kQ407Mk2DeckTextures;
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;

@@ -4,12 +4,25 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "content/pastpeople.h"
+#include "fields/jungle/jdbutterfly.h"
 #include "fields/past/pastfield.h"
 #include "fields/past/pastgems.h"
 #include "fields/past/pastpeople.h"
 #include "fields/past/pastprops.h"
 #include "fields/past/pastscenery.h"
 #include "lib3d/types.h"
+#include "objects/balloon.h"
+#include "objects/dash.h"
+#include "objects/grass.h"
+#include "objects/huntpiece.h"
+#include "objects/itembox.h"
+#include "objects/jumppanel.h"
+#include "objects/levelitem.h"
+#include "objects/rings.h"
+#include "objects/savepoint.h"
+#include "objects/springs.h"
+#include "objects/switches.h"
+#include "objects/volumes.h"
 #include "setmanager.h"
 #include "task.h"
 
@@ -23,7 +36,6 @@ constexpr float kTile = 100.0f;
 constexpr float kMargin = 250.0f;
 constexpr float kPadHalf = 120.0f;
 constexpr float kRaisedAbove = 0.5f;
-constexpr uint32_t kPastTextures = 8;
 constexpr uint32_t kActColours[kPastActs] = {0xFF7C8C58u, 0xFF6C7A54u, 0xFF3C3028u};
 constexpr uint32_t kPadColour = 0xFF8C8068u;
 
@@ -31,29 +43,31 @@ using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance, kAnywhere = ObjectSpawnAnywhere;
 
-// The list in its index order; entries for the field's other objects have no loader yet.
-constexpr LE Later(const char* name) {
-    return {kWork, 3, 0, 0.0f, 0, nullptr, name};
-}
+constexpr uint8_t kWork6 = TaskFlagTaskWork | TaskFlagWork3;
+constexpr uint8_t kWork10 = TaskFlagTaskWork | TaskFlagWork4;
+constexpr uint8_t kRingWork = TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+
+// The list in its index order: the common objects, then the field's own.
 const LE kEntries[] = {
-    Later("RING"),
-    Later("SPRING"),
-    Later("SPRINGB"),
-    Later("O AXPNL"),
-    Later("O JQO P"),
-    Later("O SWITCH"),
-    Later("CMN_DRING"),
-    Later("O BALOON"),
-    Later("O ITEMBOX"),
-    Later("O JPanel"),
-    Later("O Save Point"),
-    Later("WALL"),
-    Later("O LevelItem"),
-    Later("C SPHERE"),
-    Later("C CYLINDER"),
-    Later("C CUBE"),
-    Later("OTTOTTO"),
-    Later("CMN KUSA"),
+    {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpring, "SPRING"},
+    {kWork, 2, kOwn, 360000.0f, 0, ObjectSpringB, "SPRINGB"},
+    {kWork, 3, kOwn, 360000.0f, 0, ObjectDashPanel, "O AXPNL"},
+    {kWork | TaskFlagMotionWork, 3, 0, 0.0f, 0, ObjectHuntPiece, "O JQO P"},
+    {kWork6, 3, kOwn, 360000.0f, 0, ObjectSwitch, "O SWITCH"},
+    {kRingWork, 3, 0, 0.0f, 0, ObjectDashRing, "CMN_DRING"},
+    {kWork, 3, 0, 0.0f, 0, ObjectBalloon, "O BALOON"},
+    {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
+    {kWork, 2, kOwn, 4000000.0f, 0, ObjectJumpPanel, "O JPanel"},
+    {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
+    {kWork, 3, 0, 0.0f, 0, CollisionWallExec, "WALL"},
+    {kAllWork, 3, 0, 0.0f, 0, ObjectLevelItem, "O LevelItem"},
+    {kWork, 3, 0, 0.0f, 0, CollisionSphereExec, "C SPHERE"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCylinderExec, "C CYLINDER"},
+    {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
+    {kWork, 3, 0, 0.0f, 0, OttottoVolumeExec, "OTTOTTO"},
+    {kWork10, 3, 0, 0.0f, 0, ObjectGrass, "CMN KUSA"},
     {kWork, 3, 0, 0.0f, 0, PastPeopleLoad, "O PEOPLE"},
     {kWork, 3, kOwn, 1000000.0f, 0, PastSmallGemLoad, "O C GLINDER"}, // 19
     {kWork, 3, kOwn, 1000000.0f, 0, PastGreatGemLoad, "O M GLINDER"}, // 20
@@ -75,7 +89,7 @@ const LE kEntries[] = {
     {kWork, 3, kAnywhere, 0.0f, 0, PastPyStairsLoad, "O PYSTAIRS"},
     {kWork, 3, kAnywhere, 0.0f, 0, PastBigStairsLoad, "O BIGSTAIRS"},
     {kWork, 3, kOwn, 1000000.0f, 0, PastGreatTreeLoad, "O JWOTREE"},
-    Later("O BUTTERFLY"),
+    {kWork, 3, 0, 0.0f, 0, JDButterflyLoad, "O BUTTERFLY"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -106,6 +120,10 @@ const Placement kPlacements[] = {
     {0, {"O PYSTAIRS", 0, 0, 0, 0.0f, 10.0f, -700.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O BIGSTAIRS", 0, 0, 0, 200.0f, 10.0f, -600.0f, 0.0f, 0.0f, 0.0f}},
     {0, {"O JWOTREE", 0, 0, 0, -200.0f, 10.0f, 900.0f, 0.0f, 0.0f, 0.0f}},
+    // Act 0: a butterfly over the ferns and a few rings along the path.
+    {0, {"O BUTTERFLY", 0, 0, 0, 70.0f, 20.0f, 1330.0f, 1.0f, 0.0f, 0.0f}},
+    {0, {"RING", 0, 0, 0, 0.0f, 20.0f, 1200.0f, 0.0f, 0.0f, 0.0f}},
+    {0, {"RING", 0, 0, 0, 0.0f, 20.0f, 1170.0f, 0.0f, 0.0f, 0.0f}},
     // Act 2 (the village burning at night): fires, flame rings, smoke and the burning trees ahead of
     // entrance 0.
     {2, {"O FIRE", 0, 0, 0, 300.0f, -30.0f, 1650.0f, 20.0f, 30.0f, 0.0f}},
@@ -153,7 +171,8 @@ LANDTABLE* BuildAct(int32_t act) {
         for (float z = z0 - kMargin; z < z1 + kMargin; z += kTile)
             rects.push_back(LandRect{x, z, std::min(x + kTile, x1 + kMargin),
                                      std::min(z + kTile, z1 + kMargin), floorY, kActColours[act], kGround});
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "PAST_LAND", kPastTextures);
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kPastLandArchive,
+                         kPastLandTextures);
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {
@@ -236,7 +255,14 @@ OBJECT* BuildGemObject(int32_t n) {
 } // namespace
 
 ACTION* GetPastContentAction(const std::string& table, int32_t n) {
-    if (table != "___KUV03_ACTIONS" || n < 9 || n > 12) return nullptr;
+    if (table != "___KUV03_ACTIONS") return nullptr;
+    // The three little villagers' idles (0-2): a body with its head on top.
+    if (n >= 0 && n <= 2) {
+        constexpr uint32_t kColours[3] = {0xFFE0D0A0u, 0xFFC0A070u, 0xFFA08050u};
+        constexpr float kHeights[3] = {6.0f, 5.0f, 4.0f};
+        return BuildAction(BuildFigure(2, kColours[n], kHeights[n]), BuildSwayMotion(2, n));
+    }
+    if (n < 9 || n > 12) return nullptr;
     // The fern's and the cycad's shake (60 and 15 frames), the tree's and the palm's burning (15).
     constexpr int32_t kFrames[4] = {61, 16, 16, 16};
     constexpr uint32_t kColours[4] = {0xFF308030u, 0xFF407028u, 0xFFC06020u, 0xFFC07030u};

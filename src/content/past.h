@@ -10,15 +10,17 @@ struct LANDTABLE;
 struct OBJECT;
 struct ObjectList;
 
-// The land of an act (0-2); null for another act.
+// The land of an act (0-2); null for another act. Its textures are the archive kPastLandArchive's.
 LANDTABLE* BuildPastLand(int32_t act);
+inline constexpr char kPastLandArchive[] = "PAST_LAND";
+inline constexpr uint32_t kPastLandTextures = 8;
 
 // The elements of the past's act tables that are built to fit their users (null: the generic content):
 // the scrolled water sheet of acts 1 and 2 ("___KUV03PAST01_OBJECTS" and "___KUV03PAST02_OBJECTS" element
 // kPastScrollObject), one strip of 96 corners with their UV pairs.
 OBJECT* GetPastContentObject(const std::string& table, int32_t n);
-// The past's built actions ("___KUV03_ACTIONS" 9-12: the plants' shakes, the trees' burning); null
-// otherwise.
+// The past's built actions ("___KUV03_ACTIONS" 0-2: the little villagers' idles, a body with its head as
+// the root's child; 9-12: the plants' shakes, the trees' burning); null otherwise.
 ACTION* GetPastContentAction(const std::string& table, int32_t n);
 
 // The object list of level 34 (the layouts' types are its indices).

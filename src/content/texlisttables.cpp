@@ -13,6 +13,7 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/hudart.h"
+#include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kessikart.h"
 #include "content/lumbrio.h"
@@ -20,6 +21,7 @@
 #include "content/nyru2art.h"
 #include "content/nyru4art.h"
 #include "content/paint.h"
+#include "content/past.h"
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
@@ -82,6 +84,13 @@ TexListPair Pair(const char* name) {
     return TexListPair{name, GetLinkedTexList(name)};
 }
 constexpr TexListPair kEnd = {nullptr, nullptr};
+
+// Element n of a field data module's texture-list table ("___<stem>_TEXLISTS"), the list the module
+// hands out.
+TEXLIST* ModuleList(const char* stem, int32_t n) {
+    return GetLinkedTexList((std::string(stem) + "_TEX" + std::to_string(n)).c_str());
+}
+constexpr int32_t kJungleLevel = 33, kPastLevel = 34;
 
 // The jump panels' digit lists (1 to 9) and flash frames (0 to 4), loaded with the object set.
 constexpr const char* kJumpPanelLists[] = {"OBJ_JPNUM1",   "OBJ_JPNUM2",   "OBJ_JPNUM3",   "OBJ_JPNUM4",
@@ -181,6 +190,17 @@ Tables* BuildTables() {
     for (int32_t level = 20; level <= 25; ++level)
         t->levelRows[size_t(level)] = Row({nullptr, nullptr, nullptr, nullptr, kBossArchives[level - 20]});
     t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
+    // The jungle and the past fields: archives loaded into their data modules' lists and linked ones.
+    t->levelRows[kJungleLevel] = {{"JDOBJ", ModuleList("KUV02", 21)},
+                                  Pair("TANKEN"),
+                                  Pair("E_SARU"),
+                                  Pair("EMBLEM"),
+                                  Pair("ORROWEN"),
+                                  Pair("JD_EGG"),
+                                  kEnd};
+    t->levelRows[kPastLevel] = {
+        {"OBJ_PAST", ModuleList("KUV03", 9)}, {"EV_ALIFE", ModuleList("KUV03", 0)},    Pair("EFF_PAST"),
+        {"K_PATYA", ModuleList("KUV03", 1)},  {"PAST_BU_FAM", ModuleList("KUV03", 3)}, kEnd};
     t->level29Story = Row({"OBJ_FK00", "FK_SEA", "FK_BOAT", "FK_IKADA", "EMBLEM"});
     for (int32_t level = 39; level <= 41; ++level)
         t->levelRows[size_t(level)] =
@@ -382,8 +402,16 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t act = 0; act < kCobbrithActs; ++act)
         names.push_back(KeyedArchive(kCobbrithLevel, act));
     names.push_back(kCobbrithObjectArchive);
-    // Levels 16 and 17: the water creature's second and fourth battles.
-    for (int32_t level : {kNyru2Level, kNyru4ArtLevel})
+    // The jungle's and the past's act keys and lands.
+    for (const KeyedLevel& k : kKeyedLevels)
+        if (k.level == kJungleLevel || k.level == kPastLevel)
+            for (int32_t act = 0; act <= k.lastAct; ++act)
+                names.push_back(KeyedArchive(k.level, act));
+    names.push_back(kJungleLandArchive);
+    names.push_back(kPastLandArchive);
+    // Levels 16 and 17: the water creature's second and fourth battles; the jungle's and the past's
+    // lists.
+    for (int32_t level : {kNyru2Level, kNyru4ArtLevel, kJungleLevel, kPastLevel})
         for (const TexListPair& p : TheTables().levelRows[size_t(level)])
             if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
                 names.push_back(p.name);

@@ -201,8 +201,12 @@ void FillActors() {
                                        nullptr,
                                        0};
 
+    // The little ones (id -2) turn their heads, the first node below their body.
     auto past = [](int32_t id, TEXLIST* list, ACTION* action, float size, float height) {
-        return PastActorRecord{id, list, action, size, height, ActorShape(0x06, size * 0.7f, 3.0f, 3.0f)};
+        OBJECT* head =
+            id == -2 && action != nullptr && action->object != nullptr ? action->object->child : nullptr;
+        return PastActorRecord{id,  list, action, size, height, ActorShape(0x06, size * 0.7f, 3.0f, 3.0f),
+                               head};
     };
     PastActors[0] = past(-1, K03Tex(1), K03Act(7), 7.0f, 7.0f);
     PastActors[1] = past(-2, K03Tex(0), K03Act(0), 1.4f, 1.4f);

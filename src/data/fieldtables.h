@@ -20,13 +20,15 @@ struct FieldActorRecord {
     JoinVertexEntry* weld; // or null
     int32_t nodes;
 };
-// The past field's records end after the shape.
+// The past field's records end after the shape and the head node: the node of the action's tree that
+// turns toward the camera for id -2 (null: none).
 struct PastActorRecord {
     int32_t id;
     TEXLIST* texList;
     ACTION* action;
     float size, height;
     CollisionShape shape;
+    OBJECT* headNode;
 };
 
 extern FieldActorRecord CityActors[10];

@@ -13,8 +13,9 @@ namespace {
 constexpr int32_t kLastStorySlot = 4;
 
 // Every story's steps: where in the hub fields the step begins (level, act, entrance) and, for the
-// city's, the jungle's and the fortress's steps, that field's story-scene row. The other fields' handlers
-// come with those fields. The comment after each row is its debug label.
+// city's, the jungle's, the fortress's and the past's steps, that field's story-scene row. A step in the
+// past begins in the act its row asks for first: the row's scenes run only once the player is there. The
+// other fields' handlers come with those fields. The comment after each row is its debug label.
 constexpr StoryRow kTorvoSteps[] = {
     {&QMSceneTorvo0, 26, 3, 0},       // "OPENING  - NYRU0"
     {&QMSceneTorvo1, 26, 4, 1},       // "TOLVISK    - KIPO"
@@ -40,7 +41,7 @@ constexpr StoryRow kKipoSteps[] = {
     {&QMSceneKipo3, 26, 1, 0},       // "WAKE     - "
     {&JDSceneKipo4, 33, 0, 0},       // "YORREL   - SHOOTING"
     {&JDSceneKipo5, 33, 2, 0},       // "LOSE     - SANDBOARD"
-    {nullptr, 34, 0, 0},             // the past field
+    {&PastSceneKipoOanu, 34, 0, 0},  // "PAST ... OANU"
     {&JDSceneKipo7, 33, 0, 0},       // "SHOOTING2"
     {&FKSceneKipoOutside, 29, 0, 0}, // "FK       - VORRASP"
     {&FKSceneKipoHall, 32, 1, 1},    // "FK HALL  - ESCAPE"
@@ -50,13 +51,13 @@ constexpr StoryRow kKipoSteps[] = {
 constexpr StoryRow kBrudoSteps[] = {
     {&JDSceneBrudo0, 33, 1, 0},       // "OPENING"
     {&QMSceneBrudo1, 26, 3, 0},       // "RASTOVIN  - LUMBRIO"
-    {nullptr, 26, 1, 0},              // city station
+    {&PastSceneBrudoOanu, 34, 0, 0},  // "PAST ... OANU"
     {&QMSceneBrudo3, 26, 1, 0},       // "NYRU2"
     {&JDSceneBrudo4, 33, 0, 0},       // "KALDRETH - NYRU4"
-    {nullptr, 33, 2, 1},              // the altar
+    {&PastSceneBrudoNyru, 34, 1, 0},  // "PAST ... NYRU"
     {&JDSceneBrudo6, 33, 1, 0},       // "M GLINDER"
     {&FKSceneBrudoOutside, 29, 0, 4}, // "FK       - VORRASP"
-    {nullptr, 26, 0, 2},              // city hall
+    {&PastSceneBrudoFire, 34, 2, 1},  // "PAST ... FIRE"
     {&FKSceneBrudoRooms, 29, 5, 1},   // "NYRU6"
     {&JDSceneBrudo10, 33, 1, 0},      // "ENDING1"
     {&JDSceneBrudo11, 33, 1, 0},      // "ENDING2"
@@ -65,7 +66,7 @@ constexpr StoryRow kLirraSteps[] = {
     {&QMSceneLirra0, 26, 0, 0},       // "OPENING  - MOVIE"
     {&QMSceneLirra1, 26, 0, 0},       // "TORVO    - POMPELL"
     {&FKSceneLirraMoles, 32, 3, 0},   // "MOGURA   - COBBRITH"
-    {nullptr, 34, 0, 0},              // the past field
+    {&PastSceneLirraOanu, 34, 0, 0},  // "PAST ... OANU"
     {&FKSceneLirraRooms, 29, 5, 0},   // "SINK FOSSKAR"
     {&QMSceneLirra5, 26, 3, 0},       // "SAVE BIRDS BROS"
     {&JDSceneLirra6, 33, 0, 0},       // "JD       - DRUMMET"
@@ -76,7 +77,7 @@ constexpr StoryRow kQ408Steps[] = {
     {&JDSceneQ408_0, 33, 3, 0},      // "BIRTH    - Q407"
     {&FKSceneQ408Mission, 32, 1, 0}, // "1ST MISSION"
     {&QMSceneQ408_2, 26, 3, 0},      // "TOLVISK"
-    {nullptr, 26, 0, 1},             // city hall
+    {&PastSceneQ408Nyru, 34, 1, 0},  // "PAST ... NYRU"
     {&FKSceneQ408Return, 32, 1, 1},  // "LIRRA      - TORVO"
     {&JDSceneQ408_5, 33, 0, 0},      // "THIMBRAY"
     {&JDSceneQ408_6, 33, 0, 0},      // "KALDRETH"
@@ -84,20 +85,20 @@ constexpr StoryRow kQ408Steps[] = {
     {&FKSceneQ408Outside, 29, 0, 0}, // "Q-407 R"
 };
 constexpr StoryRow kDunmoSteps[] = {
-    {&JDSceneDunmo0, 33, 2, 0},      // "OPENING"
-    {&QMSceneDunmo1, 26, 3, 0},      // "POMPELL"
-    {&JDSceneDunmo2, 33, 0, 0},      // "YORREL"
-    {&QMSceneDunmo3, 26, 1, 0},      // "TOLVISK"
-    {&FKSceneDunmoHall, 32, 1, 0},   // "COBBRITH"
-    {nullptr, 34, 1, 0},             // the past field
-    {&FKSceneDunmoEscape, 32, 1, 1}, // "NYRU6"
-    {&JDSceneDunmo7, 33, 2, 0},      // "ENDING"
+    {&JDSceneDunmo0, 33, 2, 0},         // "OPENING"
+    {&QMSceneDunmo1, 26, 3, 0},         // "POMPELL"
+    {&JDSceneDunmo2, 33, 0, 0},         // "YORREL"
+    {&QMSceneDunmo3, 26, 1, 0},         // "TOLVISK"
+    {&FKSceneDunmoHall, 32, 1, 0},      // "COBBRITH"
+    {&PastSceneDunmoGlinder, 34, 1, 0}, // "PAST ... GLINDER"
+    {&FKSceneDunmoEscape, 32, 1, 1},    // "NYRU6"
+    {&JDSceneDunmo7, 33, 2, 0},         // "ENDING"
 };
 constexpr StoryRow kLastSteps[] = {
-    {&JDSceneLast0, 33, 2, 0}, // "OPENING 1"
-    {&JDSceneLast1, 33, 2, 0}, // "OPENING 2"
-    {nullptr, 29, 0, 0},       // the airship
-    {&JDSceneLast3, 33, 1, 0}, // "LAST NYRU-GLINDER"
+    {&JDSceneLast0, 33, 2, 0},       // "OPENING 1"
+    {&JDSceneLast1, 33, 2, 0},       // "OPENING 2"
+    {&PastSceneLastAngry, 34, 2, 0}, // "NYRU GET ANGRY"
+    {&JDSceneLast3, 33, 1, 0},       // "LAST NYRU-GLINDER"
 };
 
 template <size_t N> constexpr StoryModule Module(const StoryRow (&rows)[N]) {

@@ -2,16 +2,20 @@
 // lock, one working lock per kind, a lock already open at load, the door that opens for Brudo as he
 // steps through, the first lock's sliding door and the doors that exist or work only for some characters.
 #include "collision/collision.h"
+#include "fields/jungle/jdcommon.h"
 #include "fields/jungle/jdkeys.h"
 #include "fields/jungle/jdlocks.h"
 #include "gamestate.h"
+#include "lib3d/drawstate.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
+#include "render/drawbackend.h"
 #include "stageharness.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -136,6 +140,55 @@ TEST(JDLocks, OneWorkingLockPerKindAndAnOpenLockHoldsItsKey) {
     FreeTask(second);
     FreeTask(third);
     ClearEventFlag(148);
+}
+
+// Keeps the models drawn.
+class ModelsDrawn final : public DrawBackEnd {
+  public:
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::Model) models.push_back(static_cast<const MODEL*>(call.object));
+    }
+    std::vector<const MODEL*> models;
+};
+
+// Each kind's lock draws its own block and keyhole plate and stands on its own land model: three field
+// objects per kind that no other object of the field uses.
+TEST(JDLocks, EachKindDrawsItsOwnBlockAndPlateAndStandsOnItsLandModel) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(kIntroFrames);
+    ASSERT_EQ(TexListNotReady(JDTexList(21)), 0) << "the level's texture row loads the field's objects' list";
+    std::vector<const MODEL*> seen;
+    for (int32_t kind = 0; kind < kJDKeyKinds; ++kind) {
+        Task* lock = Place(JDLockLoad, Beside(60.0f + 30.0f * static_cast<float>(kind), 0.0f), 0, 0,
+                           static_cast<float>(kind));
+        ASSERT_NE(lock, nullptr);
+        stage.StepLogicFrames(1);
+        ASSERT_EQ(JDLockTask(kind), lock);
+        const int32_t first = kJDLockObjects + kind * kJDLockObjectsPerKind;
+        const OBJECT* block = JDObject(first);
+        const OBJECT* land = JDObject(first + 1);
+        const OBJECT* plate = JDObject(first + 2);
+        ASSERT_TRUE(block != nullptr && land != nullptr && plate != nullptr) << "kind " << kind;
+        const auto* piece = static_cast<const OBJECT*>(lock->work->user0.p);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->model, land->model) << "kind " << kind;
+        ModelsDrawn drawn;
+        DrawBackEnd* previous = SetDrawBackEnd(&drawn);
+        lock->display(lock);
+        SetDrawBackEnd(previous);
+        EXPECT_EQ(drawn.models, (std::vector<const MODEL*>{block->model, plate->model})) << "kind " << kind;
+        for (const MODEL* m : {block->model, land->model, plate->model}) {
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), m), 0) << "kind " << kind << " shares a model";
+            seen.push_back(m);
+        }
+        FreeTask(lock);
+    }
+    for (int32_t n = 0; n < kJDLockObjects; ++n) {
+        const OBJECT* o = JDObject(n);
+        if (o == nullptr || o->model == nullptr) continue;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), o->model), 0) << "field object " << n;
+    }
 }
 
 // Kinds outside 0-3 clamp: a negative kind is kind 0, a large one kind 3.

@@ -1,15 +1,21 @@
 // The past field played headless through the stage harness: the entrances of its acts (an entrance an
 // act does not have starts at entrance 0), the scene-change volume from act 0 to act 1 and one of
-// another id that vanishes without moving the player.
+// another id that vanishes without moving the player, and the little villagers turning their heads.
+#include "collision/camera.h"
+#include "collision/landtable.h"
 #include "content/past.h"
+#include "data/fieldtables.h"
 #include "fields/fieldentry.h"
 #include "fields/past/pastfield.h"
 #include "fields/past/pasthints.h"
 #include "fields/past/pastprops.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
+#include "render/drawbackend.h"
 #include "stageharness.h"
 #include "stagemode.h"
 #include "task.h"
@@ -186,6 +192,90 @@ TEST(PastField, FallTreeFallsWhenAPlayerComesNear) {
     EXPECT_EQ(frames, 58);
     EXPECT_FLOAT_EQ(tree->work->user1.f, kPastFallenFrame);
     FreeTask(tree);
+}
+
+// Keeps the world matrix of every draw of one model.
+class ModelWorlds final : public DrawBackEnd {
+  public:
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::Model && call.object == model) worlds.push_back(call.world);
+    }
+    const MODEL* model = nullptr;
+    std::vector<MATRIX> worlds;
+};
+
+// The world matrix of an actor's drawn head under camera angles `camera`, the actor put 100 ahead of
+// the view.
+std::vector<MATRIX> HeadDraws(Task* actor, const OBJECT* head, ANGLE3 camera) {
+    ModelWorlds capture;
+    capture.model = head->model;
+    DrawBackEnd* previous = SetDrawBackEnd(&capture);
+    CameraTaskWork->angle = camera;
+    const VECTOR p = actor->work->position;
+    hxPushCurrentMatrix();
+    hxUnitMatrix(hxCurrentMatrix());
+    hxTranslate(nullptr, -p.x, -p.y, 100.0f - p.z);
+    actor->display(actor);
+    hxPopMatrix1();
+    SetDrawBackEnd(previous);
+    return capture.worlds;
+}
+
+// The little villagers (id -2) turn their head node by the camera's angles: about Y unless the camera's
+// Y angle is 0, about X by its X angle + 0x8000 unless that angle is -0x8000. The others' heads stay.
+TEST(PastField, LittleVillagersTurnTheirHeadsTowardTheCamera) {
+    Stage stage(StageSetup{.level = kPastLevel, .act = 1, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.StepLogicFrames(kIntroFrames);
+    Task* little = nullptr;
+    for (int32_t n = 0; n < PastHintActorCount() && little == nullptr; ++n)
+        if (PastActors[PastHintActor(n)->work->subMode].id == -2) little = PastHintActor(n);
+    ASSERT_NE(little, nullptr) << "act 1 places little villagers";
+    const OBJECT* head = PastActors[little->work->subMode].headNode;
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(CameraTaskWork, nullptr);
+    ASSERT_EQ(TexListNotReady(PastActors[little->work->subMode].texList), 0)
+        << "the level's texture row loads the villagers' list";
+    const ANGLE3 saved = CameraTaskWork->angle;
+    const std::vector<MATRIX> still = HeadDraws(little, head, {-0x8000, 0, 0});
+    ASSERT_EQ(still.size(), 1u);
+    struct Case {
+        ANGLE3 camera;
+        int32_t turnY, tiltX; // 0: none
+    };
+    const Case cases[] = {{{-0x8000, 0x2000, 0}, 0x2000, 0},
+                          {{0x1000, 0, 0}, 0, 0x9000},
+                          {{0x1000, -0x3000, 0}, -0x3000, 0x9000}};
+    for (const Case& c : cases) {
+        MATRIX want = still[0];
+        if (c.turnY != 0) hxRotateY(&want, c.turnY);
+        if (c.tiltX != 0) hxRotateX(&want, c.tiltX);
+        const std::vector<MATRIX> got = HeadDraws(little, head, c.camera);
+        ASSERT_EQ(got.size(), 1u);
+        for (int r = 0; r < 4; ++r)
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(got[0].m[r][k], want.m[r][k], 1e-4f) << c.camera.x << " " << c.camera.y;
+    }
+    for (int32_t n = 0; n < PastHintActorCount(); ++n) {
+        const PastActorRecord& kind = PastActors[PastHintActor(n)->work->subMode];
+        if (kind.id != -2) {
+            EXPECT_EQ(kind.headNode, nullptr) << "only the little ones turn";
+        }
+    }
+    CameraTaskWork->angle = saved;
+}
+
+// The lands of the jungle's and the past's acts come with their textures loaded.
+TEST(PastField, TheFieldsLandsHaveTheirTextures) {
+    const int32_t cases[][2] = {{33, 0}, {kPastLevel, 0}, {kPastLevel, 1}, {kPastLevel, 2}};
+    for (const auto& c : cases) {
+        Stage stage(StageSetup{.level = c[0], .act = c[1], .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.StepLogicFrames(kIntroFrames);
+        const LANDTABLE* land = GetCurrentLandTable();
+        ASSERT_NE(land, nullptr) << c[0] << "/" << c[1];
+        EXPECT_EQ(TexListNotReady(land->texList), 0) << c[0] << "/" << c[1];
+    }
 }
 
 TEST(PastField, AmbientTonesClampToTheSeven) {

@@ -12,6 +12,7 @@
 #include "objects/specialdraw.h"
 #include "objects/spritepool.h"
 #include "player/playertables.h"
+#include "render/drawbackend.h"
 #include "stageharness.h"
 #include "stageload.h"
 #include "task.h"
@@ -90,26 +91,43 @@ TEST(PastScenery, SparksEveryFrameNearTheCameraTreesBurnOnlyInActTwo) {
     }
 }
 
-// A butterfly stays within 80 of its placement on x and z and within 12 of its bobbing height line.
-TEST(PastScenery, ButterflyStaysInItsSquareAroundItsPlacement) {
-    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
-    ASSERT_TRUE(stage.Ready());
-    stage.StepLogicFrames(kIntroFrames);
-    const int32_t before = JDButterflyCount();
-    const VECTOR home = Beside(0.0f, 100.0f);
-    Task* b = Place(JDButterflyLoad, home, 7.0f);
-    stage.StepLogicFrames(1);
-    EXPECT_EQ(b->work->id, 3) << "kinds clamp to 3";
-    EXPECT_EQ(JDButterflyCount(), before + 1);
-    for (int i = 0; i < 2000; ++i) {
-        stage.StepLogicFrames(1);
-        const VECTOR p = b->work->position;
-        ASSERT_LE(std::fabs(p.x - home.x), 80.0f) << "frame " << i;
-        ASSERT_LE(std::fabs(p.z - home.z), 80.0f) << "frame " << i;
-        ASSERT_LE(std::fabs(p.y - home.y), 12.0f + 3.2f) << "frame " << i;
+// Counts the models drawn.
+class ModelCount final : public DrawBackEnd {
+  public:
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::Model) ++models;
     }
-    FreeTask(b);
-    EXPECT_EQ(JDButterflyCount(), before);
+    int32_t models = 0;
+};
+
+// A butterfly stays within 80 of its placement on x and z and within 12 of its bobbing height line, in
+// the jungle and in the past, and draws with a loaded texture list in either.
+TEST(PastScenery, ButterflyStaysInItsSquareAroundItsPlacement) {
+    for (const int32_t level : {33, kPastLevel}) {
+        Stage stage(StageSetup{.level = level, .act = 0, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.StepLogicFrames(kIntroFrames);
+        const int32_t before = JDButterflyCount();
+        const VECTOR home = Beside(0.0f, 100.0f);
+        Task* b = Place(JDButterflyLoad, home, 7.0f);
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(b->work->id, 3) << "kinds clamp to 3";
+        EXPECT_EQ(JDButterflyCount(), before + 1);
+        for (int i = 0; i < 2000; ++i) {
+            stage.StepLogicFrames(1);
+            const VECTOR p = b->work->position;
+            ASSERT_LE(std::fabs(p.x - home.x), 80.0f) << "level " << level << " frame " << i;
+            ASSERT_LE(std::fabs(p.z - home.z), 80.0f) << "level " << level << " frame " << i;
+            ASSERT_LE(std::fabs(p.y - home.y), 12.0f + 3.2f) << "level " << level << " frame " << i;
+        }
+        ModelCount drawn;
+        DrawBackEnd* previous = SetDrawBackEnd(&drawn);
+        b->display(b);
+        SetDrawBackEnd(previous);
+        EXPECT_GT(drawn.models, 0) << "level " << level;
+        FreeTask(b);
+        EXPECT_EQ(JDButterflyCount(), before);
+    }
 }
 
 // Each act takes its own fog and view clip (the night act the nearest); the backdrop clip is stored

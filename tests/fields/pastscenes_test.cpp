@@ -1,6 +1,6 @@
-// The past field's story-scene rows driven as the story progress drives them: Torvo's past step in his
-// step table, the Kipo row waiting in scene 2 for flag 219, the Lirra row going on to act 1 from its
-// trigger point or at once in act 1, and a trigger sphere that either player meets.
+// The past field's story-scene rows driven as the story progress drives them: every past step of the
+// stories entered and played through to the step that follows it, the Kipo row waiting in scene 2 for
+// flag 219, the Lirra row going on to act 1 from its trigger point or at once in act 1.
 #include "event/event.h"
 #include "fields/past/pastscenes.h"
 #include "gamestate.h"
@@ -9,6 +9,9 @@
 #include "task.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -35,6 +38,7 @@ class PastScenes : public ::testing::Test {
         ClearEventFlag(219);
         GetGameState().level = GetGameState().act = 0;
         GetGameState().nextLevel = GetGameState().nextAct = 0;
+        GetGameState().entrance = 0;
     }
     StoryRecord& Begin(int32_t character, int16_t step, int16_t scene, int16_t act) {
         StartStory(character);
@@ -52,16 +56,95 @@ class PastScenes : public ::testing::Test {
     Task* savedTask_ = nullptr;
 };
 
-TEST_F(PastScenes, TorvosPastStepNamesTheFireRowInActTwo) {
-    const StoryRow* rows = GetStoryStepTable(0);
-    ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows[13].scenario, &PastSceneTorvoFire);
-    EXPECT_EQ(rows[13].level, 34);
-    EXPECT_EQ(rows[13].act, 2);
+TEST_F(PastScenes, EveryPastStepIsPlayedOnEnteringItsActAndLeadsToTheNextStep) {
+    constexpr VECTOR kFire{-15.8f, -4.2f, 434.39f};
+    struct Case {
+        int32_t character;
+        bool lastStory;
+        int16_t step;
+        const StoryScenario* row;
+        uint8_t act;
+        int8_t timeOfDay;
+        VECTOR at;         // player 1 while the row's triggers are tested ...
+        int16_t lateScene; // ... and from this scene on
+        VECTOR late;       // here
+        uint8_t toLevel, toAct, entrance;
+    };
+    const Case cases[] = {
+        {0, false, 13, &PastSceneTorvoFire, 2, 2, kFire, 99, {}, 33, 2, 1},
+        {2, false, 6, &PastSceneKipoOanu, 0, 0, {17.69f, 0.0f, 480.85f}, 99, {}, 33, 0, 0},
+        {3, false, 2, &PastSceneBrudoOanu, 0, 0, {0.0f, 10.0f, 1000.0f}, 99, {}, 26, 1, 1},
+        {3, false, 5, &PastSceneBrudoNyru, 1, 0, {0.0f, 90.0f, 48.0f}, 99, {}, 33, 1, 0},
+        {3, false, 8, &PastSceneBrudoFire, 2, 2, kFire, 99, {}, 29, 5, 1},
+        {5, false, 3, &PastSceneLirraOanu, 0, 0, {0.0f, 0.0f, 1450.0f}, 3, {0.0f, 0.0f, 400.0f}, 29, 5, 0},
+        {6, false, 3, &PastSceneQ408Nyru, 1, 0, {0.0f, 0.0f, 700.0f}, 99, {}, 32, 1, 0},
+        {7, false, 5, &PastSceneDunmoGlinder, 1, 0, {300.0f, 0.0f, 280.0f}, 99, {}, 32, 1, 0},
+        {0, true, 2, &PastSceneLastAngry, 2, 2, kFire, 4, {0.0f, 95.0f, 90.0f}, 33, 1, 0},
+    };
+    for (const Case& c : cases) {
+        GetStoryProgress() = StoryProgress{};
+        SetStoryMode();
+        GetStoryProgress().lastStory = c.lastStory ? 1 : 0;
+        std::fill(std::begin(EventSeenFlags), std::end(EventSeenFlags), 1); // no cutscene is played here
+        SetEventFlag(219);
+        StartStory(c.character);
+        StoryRecord& r = *GetStoryProgress().current;
+        r.step = c.step;
+        r.scene = -1; // as the step before leaves it
+        r.timeOfDay = 1;
+        GetGameState().level = 34;
+        GetGameState().act = c.act;
+        GetGameState().nextLevel = GetGameState().nextAct = 0;
+        GetGameState().entrance = 0;
+        one_.position = c.at;
+        two_.position = {5000.0f, 0.0f, 5000.0f};
+        PrepareStoryScene();
+        EXPECT_EQ(GetStoryProgress().scenario, c.row) << c.character << " " << c.step;
+        EXPECT_EQ(r.timeOfDay, c.timeOfDay) << c.character << " " << c.step;
+        for (int frame = 0; frame < 60 && r.step == c.step; ++frame) {
+            if (r.scene >= c.lateScene) one_.position = c.late;
+            const GameStateWords& g = GetGameState();
+            if (g.nextLevel == 34 && g.nextAct != g.act) { // a change of act within the field
+                GetGameState().act = g.nextAct;
+                GetGameState().nextLevel = GetGameState().nextAct = 0;
+                PrepareStoryScene();
+            }
+            FieldStoryStep();
+        }
+        ASSERT_EQ(r.step, c.step + 1) << c.character << " " << c.step << " stuck in scene " << r.scene;
+        EXPECT_EQ(GetGameState().nextLevel, c.toLevel) << c.character << " " << c.step;
+        EXPECT_EQ(GetGameState().nextAct, c.toAct) << c.character << " " << c.step;
+        EXPECT_EQ(GetGameState().entrance, c.entrance) << c.character << " " << c.step;
+        const StoryRow& next = GetStoryStepTable(c.character)[r.step];
+        EXPECT_EQ(next.level, c.toLevel) << "the next step begins where the row sends the player";
+        EXPECT_EQ(next.act, c.toAct) << c.character << " " << c.step;
+        const StoryRow& row = GetStoryStepTable(c.character)[c.step];
+        EXPECT_EQ(row.level, 34);
+        EXPECT_EQ(row.act, c.act);
+    }
+}
+
+TEST_F(PastScenes, AStepEnteredInAnotherActOfThePastWaits) {
+    EventSeenFlags[68] = 1;
+    StartStory(2);
+    StoryRecord& r = *GetStoryProgress().current;
+    r.step = 6;
+    r.scene = -1;
+    GetGameState().level = 34;
+    GetGameState().act = 1;
+    PrepareStoryScene();
+    for (int frame = 0; frame < 5; ++frame)
+        FieldStoryStep();
+    EXPECT_EQ(r.scene, 0);
+    GetGameState().act = 0;
+    PrepareStoryScene();
+    for (int frame = 0; frame < 3; ++frame)
+        FieldStoryStep();
+    EXPECT_EQ(r.scene, 1);
 }
 
 TEST_F(PastScenes, KipoWaitsInSceneTwoForFlag219) {
-    StoryRecord& r = Begin(2, 8, 2, 0);
+    StoryRecord& r = Begin(2, 6, 2, 0);
     for (int i = 0; i < 3; ++i)
         PastSceneKipoOanu.scene(r.scene);
     EXPECT_EQ(r.scene, 2);

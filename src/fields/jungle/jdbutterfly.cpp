@@ -1,15 +1,18 @@
 #include "fields/jungle/jdbutterfly.h"
 
+#include "content/modules.h"
 #include "fenwold/debugtext.h"
 #include "fields/jungle/jdcommon.h"
 #include "fields/jungle/jdscenery.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "lib3d/types.h"
+#include "orv/DataModule.h"
 #include "render/texlist.h"
 #include "setmanager.h"
 #include "task.h"
@@ -23,6 +26,16 @@ constexpr float kRangeSq = 250000.0f;
 constexpr int32_t kKinds = 4;
 constexpr int32_t kButterflyActions = 50; // one per kind
 constexpr int32_t kTexList = 21;
+// In the past field its butterflies take that field's object list (element 9 of its data module's).
+constexpr int32_t kPastLevel = 34, kPastTexList = 9;
+constexpr char kPastModule[] = "kuv03models", kPastTexLists[] = "___KUV03_TEXLISTS";
+
+TEXLIST* PastObjectTexList() {
+    void* table = BoundTables.KUV03_TEXLISTS;
+    if (table == nullptr || kPastTexList >= GetModuleContentCount(kPastModule, kPastTexLists)) return nullptr;
+    return static_cast<TEXLIST*>(static_cast<void**>(table)[kPastTexList]);
+}
+
 constexpr float kGravity = 0.027222222f;
 constexpr float kBob = 3.2f, kHeightReach = 12.0f, kHomeReach = 80.0f;
 constexpr int32_t kTilt = 0x2F00;
@@ -147,7 +160,10 @@ void ButterflyDisplay(Task* task) {
     const TaskWork* w = task->work;
     ACTION* a = JDAction(kButterflyActions + w->id);
     if (a == nullptr) return;
-    JDSetTexList(kTexList);
+    if (GetGameState().level != kPastLevel)
+        JDSetTexList(kTexList);
+    else if (TEXLIST* list = PastObjectTexList())
+        SetTexList(list);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);

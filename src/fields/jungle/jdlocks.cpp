@@ -91,8 +91,10 @@ float Toward(float value, float target, float step, bool* arrived) {
 
 // ---- Locks -------------------------------------------------------------------------------------------
 
-constexpr int32_t kLockObjects = 20; // three field objects per kind: drawn model, land model, spare
-constexpr int32_t kLockObjectsPerKind = 3;
+// Three field objects per kind: the drawn block, its land model and the drawn keyhole plate.
+constexpr int32_t kLockObjects = kJDLockObjects;
+constexpr int32_t kLockObjectsPerKind = kJDLockObjectsPerKind;
+constexpr int32_t kLockLandModel = 1, kLockPlate = 2;
 constexpr uint32_t kLockLand = 0x60000000u;
 constexpr float kLockNear = 50.0f;
 constexpr int32_t kKeyTaskLevel = 3;
@@ -134,7 +136,9 @@ void LockDisplay(Task* task) {
     if (DrawsSkipped() || !IsRegistered(task)) return;
     const TaskWork* w = task->work;
     PushAt(w);
-    DrawPart(kLockObjects + Kind(w) * kLockObjectsPerKind, 0.0f, 0.0f);
+    const int32_t first = kLockObjects + Kind(w) * kLockObjectsPerKind;
+    DrawPart(first, 0.0f, 0.0f);
+    DrawPart(first + kLockPlate, 0.0f, 0.0f);
     hxPopMatrix1();
 }
 
@@ -646,7 +650,7 @@ void JDLockLoad(Task* task) {
     Task* holder = JDLockTask(kind);
     if (holder != nullptr && holder != task) return; // a second lock of the kind stays inert
     JDSetLockTask(kind, task);
-    AddLandPiece(task, kLockObjects + kind * kLockObjectsPerKind + 1, kLockLand);
+    AddLandPiece(task, kLockObjects + kind * kLockObjectsPerKind + kLockLandModel, kLockLand);
     w->userByte = KeyWait;
     if (IsLockOpen(kind) == 0) return;
     w->userByte = KeyHeld;

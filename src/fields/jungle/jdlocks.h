@@ -9,6 +9,11 @@
 
 struct Task;
 
+// The locks' models in the field's object table: per kind three objects from kJDLockObjects + 3 x kind,
+// the drawn keyhole block, its land model and its keyhole plate.
+inline constexpr int32_t kJDLockObjects = 128;
+inline constexpr int32_t kJDLockObjectsPerKind = 3;
+
 // Writes the lock flag of player 1's character for the kind (nothing when it has none); the first
 // lock's flags of Torvo, Kipo and Dunmo also set their door's flag.
 void SetLockOpen(int32_t kind, int32_t value);

@@ -1,6 +1,7 @@
 #include "fields/past/pasthints.h"
 
 #include "Advertise/hints.h"
+#include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "data/fieldtables.h"
@@ -14,6 +15,7 @@
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motion.h"
 #include "lib3d/motiondraw.h"
 #include "objects/talkpoints.h"
 #include "orv/AppMain.h"
@@ -110,6 +112,18 @@ const PastActorRecord& Kind(const TaskWork* w) {
     return PastActors[w->subMode % kActorKinds];
 }
 
+// The head turn of the little villagers (id -2): their head node follows the camera's angles.
+constexpr int32_t kHeadTurnId = -2;
+constexpr int32_t kHeadFlip = 0x8000, kNoHeadTilt = -0x8000;
+OBJECT* g_headNode = nullptr;
+
+void HeadTurnNode(OBJECT* node) {
+    if (node != g_headNode || g_headNode == nullptr || CameraTaskWork == nullptr) return;
+    const ANGLE3& a = CameraTaskWork->angle;
+    if (a.y != 0) hxRotateY(nullptr, a.y);
+    if (a.x != kNoHeadTilt) hxRotateX(nullptr, a.x + kHeadFlip);
+}
+
 void ActorDraw(Task* task) {
     if (DrawsSkipped() || EV_IsPlaying() != 0) return;
     const TaskWork* w = task->work;
@@ -122,7 +136,16 @@ void ActorDraw(Task* task) {
     hxRotateXYZ(nullptr, w->angle.x, w->angle.y, w->angle.z);
     SetupLighting(kLightingActor);
     if (k.texList != nullptr) SetTexList(k.texList);
+    const bool turns = k.id == kHeadTurnId && k.headNode != nullptr;
+    if (turns) {
+        g_headNode = k.headNode;
+        hxSetMotionNodeCallback(HeadTurnNode);
+    }
     DrawActionEx(k.action, w->user1.f, 0);
+    if (turns) {
+        hxSetMotionNodeCallback(nullptr);
+        g_headNode = nullptr;
+    }
     SetupLighting(kLightingDefault);
     hxPopMatrix1();
 }
