@@ -89,14 +89,15 @@ inline constexpr VECTOR kTransportExits[4] = {{605.0f, 500.0f, -70.0f},
 inline constexpr float kRampLeftLength = 78.0f, kRampRightLength = 76.0f;
 inline constexpr float kReturnLeftLength = 1243.0f, kReturnRightLength = 1285.0f;
 // The lifts' places on the first table: their gates (61.5 below, 15 ahead) stand on the felt in the
-// middle of the table, their paths start at the gates and the returns end in the inlanes above the
-// flippers.
+// middle of the table, their paths start at the gates and the returns end above the inlanes over the
+// flippers, high enough that the ball let go there falls to the felt (below 35) through its lift's jackpot
+// sensor.
 inline constexpr VECTOR kRampLiftLeft{-15.0f, 84.7f, 30.0f};
 inline constexpr VECTOR kRampLiftRight{12.0f, 84.7f, 30.0f};
-inline constexpr VECTOR kReturnEndLeft{-50.0f, 26.0f, 90.0f};
-inline constexpr VECTOR kReturnEndRight{60.0f, 26.0f, 90.0f};
-// The left lift's jackpot sensor from the lift (the right one's has x negated).
-inline constexpr VECTOR kJackpotOffset{164.5f, 92.5f, 15.5f};
+inline constexpr VECTOR kReturnEndLeft{-50.0f, 60.0f, 90.0f};
+inline constexpr VECTOR kReturnEndRight{60.0f, 60.0f, 90.0f};
+// Each lift's jackpot sensor: on the fall from its return's end, this far below the end.
+inline constexpr float kJackpotDrop = 15.0f;
 const PathRecord* GetPinballPath(PinballPath which);
 
 // The slot-result show's art: per symbol its pieces (models and their places on the show's plane, in

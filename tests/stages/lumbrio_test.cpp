@@ -3,6 +3,7 @@
 // the scaled scenery's clamp and the goal gem's reach on this level.
 #include "Advertise/gamestatus.h"
 #include "collision/collision.h"
+#include "collision/shadow.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "coopthread.h"
@@ -15,6 +16,7 @@
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "spritecounter.h"
 #include "stageharness.h"
 #include "stageload.h"
 #include "stages/lumbrio.h"
@@ -515,3 +517,68 @@ TEST(LumbrioRoutines, FreeingACardTimerClearsEveryHandBit) {
 }
 
 } // namespace
+
+namespace {
+
+// Every object task of the level's list and its children, with where it stands.
+void CollectPieces(const Task* task, std::vector<const Task*>& out) {
+    for (; task != nullptr; task = task->next) {
+        if (task->work != nullptr) out.push_back(task);
+        CollectPieces(task->child, out);
+    }
+}
+
+// Land on the vertical line through the point: probed from just above the felt's plane there, which
+// falls from 30 at z -40 by 0.08 a unit of z.
+bool OverLand(const VECTOR& at) {
+    const float felt = 30.0f - 0.08f * (at.z + 40.0f);
+    return GetGroundHeight(at.x, felt + 5.0f, at.z, nullptr) != kNoGround;
+}
+
+} // namespace
+
+TEST(LumbrioRoutines, EveryPieceOfTheFirstTableStandsOverLand) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    // The ring symbol's rings stand along the ramps and the table's right side.
+    Task* rings = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
+    ASSERT_NE(rings, nullptr);
+    rings->work->userWord = 300;
+    SlotBonusTimerExec<1>(rings);
+    std::vector<const Task*> pieces;
+    CollectPieces(FirstTaskOfLevel(3), pieces);
+    ASSERT_GT(pieces.size(), 60u);
+    for (const Task* t : pieces) {
+        const VECTOR& at = t->work->position;
+        EXPECT_TRUE(OverLand(at)) << at.x << ", " << at.y << ", " << at.z;
+    }
+    // The drain stays open beyond the felt's low end.
+    EXPECT_FALSE(OverLand({9.0f, 0.0f, 170.0f}));
+}
+
+TEST(LumbrioRoutines, SlotTimersHoldThroughAReplayAndDrawOnlyInTheWholeTableView) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* timer = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<2>);
+    ASSERT_NE(timer, nullptr);
+    timer->work->userWord = 1000;
+    PinballState.flags |= BonusTimerModeBit(2) | 0x8000000u;
+    stage.StepLogicFrames(3);
+    EXPECT_EQ(timer->work->userWord, 1000) << "held while the replay bit is set";
+    PinballState.flags &= ~0x8000000u;
+    SpriteCounter digits(GetLumbrioArt().timerDigits->anim);
+    DrawBackEnd* previous = SetDrawBackEnd(&digits);
+    struct Case {
+        uint8_t preset;
+        bool drawn;
+    };
+    for (const Case c : {Case{0x80, true}, Case{0x81, false}, Case{0x00, false}, Case{0x88, false}}) {
+        PinballState.cameraPreset = c.preset;
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(digits.Take() > 0, c.drawn) << int(c.preset);
+    }
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(timer->work->userWord, 996);
+}
