@@ -446,11 +446,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("FlipperLx", felt(-62.0f, 40.0f)));
         rows.push_back(Row("FlipperRx", felt(67.0f, 40.0f)));
         // The scoring pieces stand where a ball left alone does not roll (the top, the sides and the two
-        // diagonals down to the drain stay clear): the slot machine at the right ramp's end, the target
+        // diagonals down to the drain stay clear): the slot machine above the right sling, the target
         // banks, the ramp lifts' gates, the lanes, obstacles and their wall, fountains, the status lamps
         // (placed from the table's origin) and the rollers.
-        rows.push_back(
-            Row("Roll", felt(kReturnEndRight.x, kReturnEndRight.z + 2.0f))); // the right ramp feeds it
+        rows.push_back(Row("Roll", felt(60.0f, 92.0f)));
         rows.push_back(Row("Dtarget", felt(-66.0f, 20.0f), 0.0f, 0.0f, 0.0f, 0x4000));
         rows.push_back(Row("Dtarget2", felt(5.0f, 95.0f), 0.0f, 0.0f, 0.0f, 0x4000));
         rows.push_back(Row("JdaiL", kRampLiftLeft));

@@ -91,11 +91,12 @@ inline constexpr float kReturnLeftLength = 1243.0f, kReturnRightLength = 1285.0f
 // The lifts' places on the first table: their gates (61.5 below, 15 ahead) stand on the felt in the
 // middle of the table, their paths start at the gates and the returns end above the inlanes over the
 // flippers, high enough that the ball let go there falls to the felt (below 35) through its lift's jackpot
-// sensor.
+// sensor. Below each end lies open felt between the side's obstacle and its sling (and clear of the slot
+// machine), so the ball lands on the felt and rolls on down its guide to the flipper.
 inline constexpr VECTOR kRampLiftLeft{-15.0f, 84.7f, 30.0f};
 inline constexpr VECTOR kRampLiftRight{12.0f, 84.7f, 30.0f};
-inline constexpr VECTOR kReturnEndLeft{-50.0f, 60.0f, 90.0f};
-inline constexpr VECTOR kReturnEndRight{60.0f, 60.0f, 90.0f};
+inline constexpr VECTOR kReturnEndLeft{-56.0f, 60.0f, 88.0f};
+inline constexpr VECTOR kReturnEndRight{48.0f, 60.0f, 88.0f};
 // Each lift's jackpot sensor: on the fall from its return's end, this far below the end.
 inline constexpr float kJackpotDrop = 15.0f;
 const PathRecord* GetPinballPath(PinballPath which);
