@@ -6,6 +6,7 @@
 #include "collision/shadow.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
+#include "content/pinball.h"
 #include "coopthread.h"
 #include "event/event.h"
 #include "gamestate.h"
@@ -26,11 +27,14 @@
 #include "stages/lumbriopath.h"
 #include "stages/lumbrioshared.h"
 #include "stages/lumbriotimers.h"
+#include "stages/pinballcontact.h"
+#include "stages/pinballramps.h"
 #include "stages/thimbray.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -581,4 +585,54 @@ TEST(LumbrioRoutines, SlotTimersHoldThroughAReplayAndDrawOnlyInTheWholeTableView
     }
     SetDrawBackEnd(previous);
     EXPECT_EQ(timer->work->userWord, 996);
+}
+
+namespace {
+
+// The level's ramp lift standing at `at`.
+Task* LiftAt(const VECTOR& at) {
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+        if (t->work != nullptr && RampLiftSensor(t) != nullptr && t->work->position.x == at.x) return t;
+    return nullptr;
+}
+
+} // namespace
+
+// A fast ball sent up either ramp rides its return, falls from the return's end through the jackpot
+// sensor (20 rings) and lands on the felt, then rolls on down the table: it is neither held by a piece
+// nor left under or on top of anything.
+TEST(LumbrioRoutines, ABallOffEitherReturnLandsOnTheFeltAndRollsOn) {
+    for (const VECTOR& liftAt : {kRampLiftLeft, kRampLiftRight}) {
+        Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        Task* lift = LiftAt(liftAt);
+        ASSERT_NE(lift, nullptr) << liftAt.x;
+        const PathRecord* ramp =
+            GetPinballPath(liftAt.x == kRampLiftLeft.x ? PinballPath::RampLeft : PinballPath::RampRight);
+        const VECTOR& gate = ramp->points[0].position;
+        SetPlayerPosition(0, gate.x, gate.y, gate.z);
+        PinballKick(8.0f, 0);
+        int frames = 0;
+        for (; GetRampLiftMode(lift) != RampLiftMode::Falling && frames < 600; ++frames)
+            stage.StepLogicFrames(1);
+        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::Falling) << liftAt.x;
+        const int rings = stage.Last().rings;
+        for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Falling && frames < 100; ++frames)
+            stage.StepLogicFrames(1);
+        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::Waiting) << liftAt.x;
+        const VECTOR landed = PlayerTaskWorks[0]->position;
+        float lowest = 1e9f, furthest = landed.z;
+        for (frames = 0; frames < 150 && PlayerTaskWorks[0]->position.z < 150.0f; ++frames) {
+            stage.StepLogicFrames(1);
+            const VECTOR& at = PlayerTaskWorks[0]->position;
+            lowest = std::fmin(lowest, at.y - (30.0f - 0.08f * (at.z + 40.0f)));
+            furthest = std::fmax(furthest, at.z);
+        }
+        EXPECT_GT(lowest, -1.0f) << liftAt.x << ": below the felt";
+        EXPECT_LT(lowest, 1.0f) << liftAt.x << ": never on the felt";
+        EXPECT_GT(furthest, landed.z + 20.0f) << liftAt.x << ": did not roll on";
+        stage.StepLogicFrames(60);
+        EXPECT_GE(stage.Last().rings - rings, 20) << liftAt.x;
+    }
 }
