@@ -86,6 +86,11 @@ inline constexpr VECTOR kTransportExits[4] = {{605.0f, 500.0f, -70.0f},
                                               {-527.5f, -150.0f, -61.0f},
                                               {456.0f, 500.0f, -68.0f},
                                               {-640.0f, -216.4f, 121.5f}};
+// The first table's felt (and the apron that carries its plane on): its height at z. It falls from 30 at
+// z -40 by 0.08 a unit of z toward the drain.
+inline constexpr float PinballFeltHeight(float z) {
+    return 30.0f - 0.08f * (z + 40.0f);
+}
 inline constexpr float kRampLeftLength = 78.0f, kRampRightLength = 76.0f;
 inline constexpr float kReturnLeftLength = 1243.0f, kReturnRightLength = 1285.0f;
 // The lifts' places on the first table: their gates (61.5 below, 15 ahead) stand on the felt in the

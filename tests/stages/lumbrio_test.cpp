@@ -28,6 +28,7 @@
 #include "stages/lumbrioshared.h"
 #include "stages/lumbriotimers.h"
 #include "stages/pinballcontact.h"
+#include "stages/pinballlamps.h"
 #include "stages/pinballramps.h"
 #include "stages/thimbray.h"
 #include "task.h"
@@ -499,6 +500,11 @@ TEST(LumbrioRoutines, SlotTimersEndTheirModeAndTheRingSymbolScattersRings) {
     for (const Task* c = rings->child; c != nullptr; c = c->next)
         ++children;
     EXPECT_EQ(children, 16);
+    // Each stands its height above the land under it (the felt's plane, carried on beside the rails).
+    for (const Task* c = rings->child; c != nullptr; c = c->next) {
+        const VECTOR& at = c->work->position;
+        EXPECT_NEAR(at.y - GetGroundHeight(at.x, at.y, at.z, nullptr), 5.55f, 0.01f) << at.x << ", " << at.z;
+    }
     EXPECT_NE(PinballState.flags & 0x1800u, 0u) << "both ring fountains asked to fire";
     EXPECT_EQ(rings->work->userWord, 299);
     stage.StepLogicFrames(5); // the rings run under their timer
@@ -559,6 +565,16 @@ TEST(LumbrioRoutines, EveryPieceOfTheFirstTableStandsOverLand) {
     }
     // The drain stays open beyond the felt's low end.
     EXPECT_FALSE(OverLand({9.0f, 0.0f, 170.0f}));
+    // The status lamps lie their height above the land under them (the felt lamps just above it).
+    Task* lamps = nullptr;
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr && lamps == nullptr; t = t->next)
+        if (t->exec == RunChildTasks && StatusLamp(t, 18) != nullptr) lamps = t;
+    ASSERT_NE(lamps, nullptr);
+    for (int n = 0; n < 19; ++n) {
+        const VECTOR& at = StatusLamp(lamps, n)->work->position;
+        const float height = n < 3 ? 63.0f : 0.5f; // probed from just above the felt (a roller lies over one)
+        EXPECT_NEAR(at.y - GetGroundHeight(at.x, at.y - height + 0.25f, at.z, nullptr), height, 0.01f) << n;
+    }
 }
 
 TEST(LumbrioRoutines, SlotTimersHoldThroughAReplayAndDrawOnlyInTheWholeTableView) {
