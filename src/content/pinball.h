@@ -96,8 +96,9 @@ inline constexpr float kReturnLeftLength = 1243.0f, kReturnRightLength = 1285.0f
 // The lifts' places on the first table: their gates (61.5 below, 15 ahead) stand on the felt in the
 // middle of the table, their paths start at the gates and the returns end above the inlanes over the
 // flippers, high enough that the ball let go there falls to the felt (below 35) through its lift's jackpot
-// sensor. Below each end lies open felt between the side's obstacle and its sling (and clear of the slot
-// machine), so the ball lands on the felt and rolls on down its guide to the flipper.
+// sensor. Below the left end lies open felt between that side's obstacle and its sling, below the right
+// end open felt beside the right sling over the right flipper, both clear of the slot machine, so the ball
+// lands on the felt and rolls on down to its flipper.
 inline constexpr VECTOR kRampLiftLeft{-15.0f, 84.7f, 30.0f};
 inline constexpr VECTOR kRampLiftRight{12.0f, 84.7f, 30.0f};
 inline constexpr VECTOR kReturnEndLeft{-56.0f, 60.0f, 88.0f};
