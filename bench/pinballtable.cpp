@@ -1,7 +1,9 @@
-// Level 9's first pinball table at its busiest: the four flippers swinging with the ball on them, the
-// camera easing toward a preset, the slings, bumpers, kicker and stoppers kicking the ball on every other
-// frame and paying rings, the centre post rising and sinking and the plunger under the ball; reported as
-// the fraction of the 16.7 ms frame one task pass takes.
+// Level 9's first pinball table at its busiest, with every object of its layout: the four flippers
+// swinging with the ball on them, the camera easing toward a preset, the slings, bumpers, kicker and
+// stoppers kicking the ball on every other frame and paying rings, the centre post rising and sinking and
+// the plunger under the ball, the slot machine, target banks, ramp lifts, lanes, obstacles and their wall,
+// the fountains, the nineteen status lamps and the rollers touched on the same frames; reported as the
+// fraction of the 16.7 ms frame one task pass takes.
 #include <benchmark/benchmark.h>
 
 #include "frametimer.h"
@@ -17,6 +19,11 @@
 #include "stages/lumbrio.h"
 #include "stages/pinballflippers.h"
 #include "stages/pinballkickers.h"
+#include "stages/pinballlamps.h"
+#include "stages/pinballlanes.h"
+#include "stages/pinballramps.h"
+#include "stages/pinballslot.h"
+#include "stages/pinballtargets.h"
 #include "task.h"
 
 #include <vector>
@@ -34,6 +41,7 @@ struct Placement {
     VECTOR at;
     VECTOR parameters;
     uint16_t flags;
+    int32_t angleY = 0;
 };
 constexpr uint16_t kWork = TaskFlagTaskWork;
 const Placement kTable[] = {
@@ -53,6 +61,22 @@ const Placement kTable[] = {
     {LoadFlipperR, {43.0f, 16.2f, 132.0f}, {}, kWork},
     {LoadFlipperLx, {-62.0f, 23.6f, 40.0f}, {}, kWork},
     {LoadFlipperRx, {67.0f, 23.6f, 40.0f}, {}, kWork},
+    {LoadSlotMachine, {60.0f, 19.44f, 92.0f}, {}, kWork | TaskFlagWork3},
+    {LoadTargetBank, {-66.0f, 25.2f, 20.0f}, {}, kWork, 0x4000},
+    {LoadWideTargetBank, {5.0f, 19.2f, 95.0f}, {}, kWork, 0x4000},
+    {LoadRampLiftL, {-15.0f, 84.7f, 30.0f}, {}, kWork},
+    {LoadRampLiftR, {12.0f, 84.7f, 30.0f}, {}, kWork},
+    {LoadRolloverLanes, {-10.0f, 25.2f, 20.0f}, {}, kWork},
+    {LoadRightLane, {65.0f, 23.2f, 45.0f}, {}, kWork, 0x4000},
+    {LoadObstacleL, {-60.0f, 21.2f, 70.0f}, {}, kWork},
+    {LoadObstacleR, {66.0f, 20.4f, 80.0f}, {}, kWork},
+    {LoadObstacleWall, {8.0f, 23.76f, 38.0f}, {}, kWork},
+    {LoadFountainL, {-66.0f, 20.4f, 80.0f}, {}, kWork, 0x2000},
+    {LoadFountainR, {84.0f, 20.4f, 80.0f}, {}, kWork, 0x2000},
+    {LoadStatusLamps, {0.0f, 14.0f, 0.0f}, {}, kWork},
+    {LoadRollerUpR, {66.0f, 18.0f, 110.0f}, {}, kWork},
+    {LoadRollerUpL, {-60.0f, 26.8f, 0.0f}, {}, kWork},
+    {LoadRollerDownL, {-60.0f, 22.8f, 50.0f}, {}, kWork},
 };
 
 // The ball's contact with every record of the object and its children, as the pass leaves it.
@@ -82,6 +106,7 @@ void BM_PinballTable(benchmark::State& state) {
         Task* t = CreateTask(p.flags, 3, p.loader);
         t->work->position = p.at;
         t->work->scale = p.parameters;
+        t->work->angle.y = p.angleY;
         objects.push_back(t);
     }
     int frameNumber = 0;
@@ -101,6 +126,7 @@ void BM_PinballTable(benchmark::State& state) {
         player->work->position = {9.0f, 20.0f, 120.0f};
     };
     TimeFrames(state, kWarmUp, frame);
+    state.counters["live_tasks"] = CountLiveTasks();
     PlayerPads[0].held = 0;
     TaskKillAll();
     CameraTaskWork = nullptr;

@@ -34,6 +34,11 @@ struct TableSlope {
     float x0, x1, z0, z1, yHigh, yLow;
 };
 constexpr TableSlope kTable1{-71.0f, 89.0f, -40.0f, 160.0f, 30.0f, 14.0f};
+// The first table's apron: the felt's plane carried on beyond its rails (beside them and past the high
+// end) so that every piece placed on or above the table, the ramp tops, the lamps and the bonus rings out
+// by the sides included, stands over land. The low end stays open as the drain.
+constexpr float kApronX0 = -100.0f, kApronX1 = 110.0f, kApronZ0 = -175.0f;
+constexpr uint32_t kApron = 0xFF185030u;
 constexpr TableSlope kTable2{-510.0f, -350.0f, 0.0f, 200.0f, -236.0f, -240.0f};
 constexpr float kLampHeight = 0.5f, kLampSize = 2.0f;
 constexpr float kWallHeight = 60.0f, kWallDepth = 5.0f;
@@ -41,7 +46,7 @@ constexpr float kGuideTop = 95.0f, kGuideBottom = 128.0f, kGuideLeftEnd = -28.0f
 constexpr float kLaneX = 73.0f, kLaneTop = -10.0f, kCornerZ = -12.0f, kCornerX = 61.0f;
 constexpr uint32_t kRail = 0xFF604020u;
 
-float SlopeY(const TableSlope& s, float z) {
+constexpr float SlopeY(const TableSlope& s, float z) {
     return s.yHigh + (s.yLow - s.yHigh) * (z - s.z0) / (s.z1 - s.z0);
 }
 
@@ -55,6 +60,10 @@ class QuadLand {
                 quads_.push_back(
                     LandCorners{{{x, y, ze}, {xe, y, ze}, {x, y, z}, {xe, y, z}}, colour, attributes});
             }
+    }
+    // The part x0..x1, z0..z1 of the table's plane, in pieces no larger than kPiece.
+    void SlopePart(const TableSlope& s, float x0, float z0, float x1, float z1, uint32_t colour) {
+        Slope(TableSlope{x0, x1, z0, z1, SlopeY(s, z0), SlopeY(s, z1)}, colour);
     }
     void Slope(const TableSlope& s, uint32_t colour) {
         const int32_t rows = static_cast<int32_t>(std::ceil((s.z1 - s.z0) / kPiece));
@@ -130,6 +139,9 @@ LANDTABLE* BuildAct(int32_t act) {
         }
         land.Slope(kTable1, kFelt);
         land.Rails(kTable1, kRail);
+        land.SlopePart(kTable1, kApronX0, kApronZ0, kApronX1, kTable1.z0, kApron);
+        land.SlopePart(kTable1, kApronX0, kTable1.z0, kTable1.x0, kTable1.z1, kApron);
+        land.SlopePart(kTable1, kTable1.x1, kTable1.z0, kApronX1, kTable1.z1, kApron);
         // The shooter lane along the right side, and the corner that turns a shot ball into the table.
         land.Wall(kTable1, kLaneX, kLaneTop, kLaneX, kTable1.z1, kRail);
         land.Wall(kTable1, kTable1.x1, kCornerZ, kCornerX, kTable1.z0, kRail);

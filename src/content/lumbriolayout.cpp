@@ -428,7 +428,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         break;
     case 2: {
         // The first table's kickers, stoppers and flippers, on the felt that falls along +z.
-        auto felt = [](float x, float z) { return VECTOR{x, 30.0f - 0.08f * (z + 40.0f), z}; };
+        auto felt = [](float x, float z) { return VECTOR{x, PinballFeltHeight(z), z}; };
         rows.push_back(Row("CC3", {9.0f, -33.0f, 26.0f}, 9.0f, 120.0f, 204.0f));
         rows.push_back(Row("StartShot", felt(81.0f, 120.0f), 0.0f, 1.0f, 4.0f));
         rows.push_back(Row("Bumper1", felt(-18.0f, 0.0f), 0.0f, 0.5f, 0.5f));
@@ -446,11 +446,10 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("FlipperLx", felt(-62.0f, 40.0f)));
         rows.push_back(Row("FlipperRx", felt(67.0f, 40.0f)));
         // The scoring pieces stand where a ball left alone does not roll (the top, the sides and the two
-        // diagonals down to the drain stay clear): the slot machine at the right ramp's end, the target
+        // diagonals down to the drain stay clear): the slot machine above the right sling, the target
         // banks, the ramp lifts' gates, the lanes, obstacles and their wall, fountains, the status lamps
-        // (placed from the table's origin) and the rollers.
-        rows.push_back(
-            Row("Roll", felt(kReturnEndRight.x, kReturnEndRight.z + 2.0f))); // the right ramp feeds it
+        // (placed from the felt at the table's origin) and the rollers.
+        rows.push_back(Row("Roll", felt(60.0f, 92.0f)));
         rows.push_back(Row("Dtarget", felt(-66.0f, 20.0f), 0.0f, 0.0f, 0.0f, 0x4000));
         rows.push_back(Row("Dtarget2", felt(5.0f, 95.0f), 0.0f, 0.0f, 0.0f, 0x4000));
         rows.push_back(Row("JdaiL", kRampLiftLeft));
@@ -462,7 +461,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("KuroKabe", felt(8.0f, 38.0f)));
         rows.push_back(Row("HoudaiL", felt(-66.0f, 80.0f), 0.0f, 0.0f, 0.0f, 0x2000));
         rows.push_back(Row("HoudaiR", felt(84.0f, 80.0f), 0.0f, 0.0f, 0.0f, 0x2000));
-        rows.push_back(Row("AkaAoMido", {0.0f, 14.0f, 0.0f}));
+        rows.push_back(Row("AkaAoMido", felt(0.0f, 0.0f)));
         rows.push_back(Row("RollUpR", felt(66.0f, 110.0f)));
         rows.push_back(Row("RollUpL", felt(-60.0f, 0.0f)));
         rows.push_back(Row("RollDownL", felt(-60.0f, 50.0f)));

@@ -55,16 +55,18 @@ MODEL* Blade(int32_t restAngle) {
     return m;
 }
 
-// The sling's wedge: a block beside the kicking face, on the side away from the table's middle.
-constexpr VECTOR kSlingHalf{6.0f, 5.0f, 8.0f};
-constexpr float kSlingOffsetX = 4.0f;
+// The sling's wedge: a block beside the kicking face, on the side away from the table's middle and
+// toward the table's high end, so that between its low outer corner and the guide below it a ball has
+// room to roll on down to its flipper.
+constexpr VECTOR kSlingHalf{4.0f, 5.0f, 5.0f};
+constexpr float kSlingOffsetX = 2.0f, kSlingOffsetZ = -6.0f;
 
 PinballArt Build() {
     PinballArt a{};
     a.flippers[PinballLeft] = Blade(kFlipperRestLeft);
     a.flippers[PinballRight] = Blade(kFlipperRestRight);
     for (int32_t side = 0; side < 2; ++side) {
-        const VECTOR c{side == PinballLeft ? -kSlingOffsetX : kSlingOffsetX, kSlingHalf.y, 0.0f};
+        const VECTOR c{side == PinballLeft ? -kSlingOffsetX : kSlingOffsetX, kSlingHalf.y, kSlingOffsetZ};
         a.slings[side][PinballUnlit] = BoxAt(c, kSlingHalf, kSlingColour);
         a.slings[side][PinballLit] = BoxAt(c, kSlingHalf, kSlingLitColour);
         a.slingLand[side] = BuildBoxObject(c, kSlingHalf, kSlingColour);

@@ -86,17 +86,25 @@ inline constexpr VECTOR kTransportExits[4] = {{605.0f, 500.0f, -70.0f},
                                               {-527.5f, -150.0f, -61.0f},
                                               {456.0f, 500.0f, -68.0f},
                                               {-640.0f, -216.4f, 121.5f}};
+// The first table's felt (and the apron that carries its plane on): its height at z. It falls from 30 at
+// z -40 by 0.08 a unit of z toward the drain.
+inline constexpr float PinballFeltHeight(float z) {
+    return 30.0f - 0.08f * (z + 40.0f);
+}
 inline constexpr float kRampLeftLength = 78.0f, kRampRightLength = 76.0f;
 inline constexpr float kReturnLeftLength = 1243.0f, kReturnRightLength = 1285.0f;
 // The lifts' places on the first table: their gates (61.5 below, 15 ahead) stand on the felt in the
-// middle of the table, their paths start at the gates and the returns end in the inlanes above the
-// flippers.
+// middle of the table, their paths start at the gates and the returns end above the inlanes over the
+// flippers, high enough that the ball let go there falls to the felt (below 35) through its lift's jackpot
+// sensor. Below the left end lies open felt between that side's obstacle and its sling, below the right
+// end open felt beside the right sling over the right flipper, both clear of the slot machine, so the ball
+// lands on the felt and rolls on down to its flipper.
 inline constexpr VECTOR kRampLiftLeft{-15.0f, 84.7f, 30.0f};
 inline constexpr VECTOR kRampLiftRight{12.0f, 84.7f, 30.0f};
-inline constexpr VECTOR kReturnEndLeft{-50.0f, 26.0f, 90.0f};
-inline constexpr VECTOR kReturnEndRight{60.0f, 26.0f, 90.0f};
-// The left lift's jackpot sensor from the lift (the right one's has x negated).
-inline constexpr VECTOR kJackpotOffset{164.5f, 92.5f, 15.5f};
+inline constexpr VECTOR kReturnEndLeft{-56.0f, 60.0f, 88.0f};
+inline constexpr VECTOR kReturnEndRight{48.0f, 60.0f, 88.0f};
+// Each lift's jackpot sensor: on the fall from its return's end, this far below the end.
+inline constexpr float kJackpotDrop = 15.0f;
 const PathRecord* GetPinballPath(PinballPath which);
 
 // The slot-result show's art: per symbol its pieces (models and their places on the show's plane, in

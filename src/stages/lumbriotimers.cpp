@@ -2,6 +2,7 @@
 
 #include "collision/camera.h"
 #include "content/lumbrio.h"
+#include "content/pinball.h"
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
@@ -33,6 +34,7 @@ constexpr float kPlateScale = 2.0f, kPlateClip = 2.0f;
 constexpr float kDigitStep = 9.0f, kDigitLift = -0.1f;
 constexpr int32_t kDigitFlags = 0x20;
 constexpr int32_t kFramesPerSecond = 60, kFramesPerTen = 600;
+// The ring symbol's rings stand this far above the felt's plane at their places.
 constexpr float kRingHeight = 5.55f;
 struct XZ {
     float x, z;
@@ -104,7 +106,7 @@ void DrawBonusTimer(const Task* task) {
 void StartSymbolRings(Task* task) {
     for (const XZ& r : kRings)
         if (Task* ring = CreateChildTask(TaskFlagTaskWork, ObjectRing, task))
-            ring->work->position = {r.x, kRingHeight, r.z};
+            ring->work->position = {r.x, PinballFeltHeight(r.z) + kRingHeight, r.z};
     PinballState.flags |= kFountains;
     StartRingPayout(kRingPayout);
 }

@@ -301,7 +301,11 @@ void LoadStatusLamps(Task* task) {
         TaskWork* w = lamp->work;
         const StatusLampPlace& p = StatusLampPlaces[n];
         w->mode = static_cast<uint8_t>(n);
-        w->position = {origin.x + p.position.x, origin.y + p.position.y, origin.z + p.position.z};
+        // The lamps' plane follows the felt's slope: each keeps its height above the felt under it as the
+        // group's origin has above the felt under that.
+        const float z = origin.z + p.position.z;
+        const float y = origin.y + p.position.y + PinballFeltHeight(z) - PinballFeltHeight(origin.z);
+        w->position = {origin.x + p.position.x, y, z};
         w->user0.i = p.phase;
         w->userWord = 0;
         w->userByte = 0;

@@ -228,9 +228,8 @@ void LoadLift(Task* task, bool right) {
     SetPath(w, right ? PinballPath::RampRight : PinballPath::RampLeft);
     CreateCollision(task, &kGateBox, 1, kCollisionKind);
     if (Task* sensor = CreateChildTask(TaskFlagTaskWork, SensorExec, task)) {
-        sensor->work->position.x += right ? -kJackpotOffset.x : kJackpotOffset.x;
-        sensor->work->position.y += kJackpotOffset.y;
-        sensor->work->position.z += kJackpotOffset.z;
+        const VECTOR& end = right ? kReturnEndRight : kReturnEndLeft;
+        sensor->work->position = {end.x, end.y - kJackpotDrop, end.z};
         sensor->work->mode = 0;
         CreateCollision(sensor, &kSensorSphere, 1, kCollisionKind);
     }

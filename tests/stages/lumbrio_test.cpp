@@ -3,8 +3,10 @@
 // the scaled scenery's clamp and the goal gem's reach on this level.
 #include "Advertise/gamestatus.h"
 #include "collision/collision.h"
+#include "collision/shadow.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
+#include "content/pinball.h"
 #include "coopthread.h"
 #include "event/event.h"
 #include "gamestate.h"
@@ -15,6 +17,7 @@
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "spritecounter.h"
 #include "stageharness.h"
 #include "stageload.h"
 #include "stages/lumbrio.h"
@@ -24,11 +27,15 @@
 #include "stages/lumbriopath.h"
 #include "stages/lumbrioshared.h"
 #include "stages/lumbriotimers.h"
+#include "stages/pinballcontact.h"
+#include "stages/pinballlamps.h"
+#include "stages/pinballramps.h"
 #include "stages/thimbray.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -493,6 +500,11 @@ TEST(LumbrioRoutines, SlotTimersEndTheirModeAndTheRingSymbolScattersRings) {
     for (const Task* c = rings->child; c != nullptr; c = c->next)
         ++children;
     EXPECT_EQ(children, 16);
+    // Each stands its height above the land under it (the felt's plane, carried on beside the rails).
+    for (const Task* c = rings->child; c != nullptr; c = c->next) {
+        const VECTOR& at = c->work->position;
+        EXPECT_NEAR(at.y - GetGroundHeight(at.x, at.y, at.z, nullptr), 5.55f, 0.01f) << at.x << ", " << at.z;
+    }
     EXPECT_NE(PinballState.flags & 0x1800u, 0u) << "both ring fountains asked to fire";
     EXPECT_EQ(rings->work->userWord, 299);
     stage.StepLogicFrames(5); // the rings run under their timer
@@ -515,3 +527,128 @@ TEST(LumbrioRoutines, FreeingACardTimerClearsEveryHandBit) {
 }
 
 } // namespace
+
+namespace {
+
+// Every object task of the level's list and its children, with where it stands.
+void CollectPieces(const Task* task, std::vector<const Task*>& out) {
+    for (; task != nullptr; task = task->next) {
+        if (task->work != nullptr) out.push_back(task);
+        CollectPieces(task->child, out);
+    }
+}
+
+// Land on the vertical line through the point: probed from just above the felt's plane there, which
+// falls from 30 at z -40 by 0.08 a unit of z.
+bool OverLand(const VECTOR& at) {
+    const float felt = 30.0f - 0.08f * (at.z + 40.0f);
+    return GetGroundHeight(at.x, felt + 5.0f, at.z, nullptr) != kNoGround;
+}
+
+} // namespace
+
+TEST(LumbrioRoutines, EveryPieceOfTheFirstTableStandsOverLand) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    // The ring symbol's rings stand along the ramps and the table's right side.
+    Task* rings = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
+    ASSERT_NE(rings, nullptr);
+    rings->work->userWord = 300;
+    SlotBonusTimerExec<1>(rings);
+    std::vector<const Task*> pieces;
+    CollectPieces(FirstTaskOfLevel(3), pieces);
+    ASSERT_GT(pieces.size(), 60u);
+    for (const Task* t : pieces) {
+        const VECTOR& at = t->work->position;
+        EXPECT_TRUE(OverLand(at)) << at.x << ", " << at.y << ", " << at.z;
+    }
+    // The drain stays open beyond the felt's low end.
+    EXPECT_FALSE(OverLand({9.0f, 0.0f, 170.0f}));
+    // The status lamps lie their height above the land under them (the felt lamps just above it).
+    Task* lamps = nullptr;
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr && lamps == nullptr; t = t->next)
+        if (t->exec == RunChildTasks && StatusLamp(t, 18) != nullptr) lamps = t;
+    ASSERT_NE(lamps, nullptr);
+    for (int n = 0; n < 19; ++n) {
+        const VECTOR& at = StatusLamp(lamps, n)->work->position;
+        const float height = n < 3 ? 63.0f : 0.5f; // probed from just above the felt (a roller lies over one)
+        EXPECT_NEAR(at.y - GetGroundHeight(at.x, at.y - height + 0.25f, at.z, nullptr), height, 0.01f) << n;
+    }
+}
+
+TEST(LumbrioRoutines, SlotTimersHoldThroughAReplayAndDrawOnlyInTheWholeTableView) {
+    Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    Task* timer = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<2>);
+    ASSERT_NE(timer, nullptr);
+    timer->work->userWord = 1000;
+    PinballState.flags |= BonusTimerModeBit(2) | 0x8000000u;
+    stage.StepLogicFrames(3);
+    EXPECT_EQ(timer->work->userWord, 1000) << "held while the replay bit is set";
+    PinballState.flags &= ~0x8000000u;
+    SpriteCounter digits(GetLumbrioArt().timerDigits->anim);
+    DrawBackEnd* previous = SetDrawBackEnd(&digits);
+    struct Case {
+        uint8_t preset;
+        bool drawn;
+    };
+    for (const Case c : {Case{0x80, true}, Case{0x81, false}, Case{0x00, false}, Case{0x88, false}}) {
+        PinballState.cameraPreset = c.preset;
+        stage.StepLogicFrames(1);
+        EXPECT_EQ(digits.Take() > 0, c.drawn) << int(c.preset);
+    }
+    SetDrawBackEnd(previous);
+    EXPECT_EQ(timer->work->userWord, 996);
+}
+
+namespace {
+
+// The level's ramp lift standing at `at`.
+Task* LiftAt(const VECTOR& at) {
+    for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
+        if (t->work != nullptr && RampLiftSensor(t) != nullptr && t->work->position.x == at.x) return t;
+    return nullptr;
+}
+
+} // namespace
+
+// A fast ball sent up either ramp rides its return, falls from the return's end through the jackpot
+// sensor (20 rings) and lands on the felt, then rolls on down the table: it is neither held by a piece
+// nor left under or on top of anything.
+TEST(LumbrioRoutines, ABallOffEitherReturnLandsOnTheFeltAndRollsOn) {
+    for (const VECTOR& liftAt : {kRampLiftLeft, kRampLiftRight}) {
+        Stage stage(StageSetup{.level = kLumbrioLevel, .act = 2, .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(kWait);
+        Task* lift = LiftAt(liftAt);
+        ASSERT_NE(lift, nullptr) << liftAt.x;
+        const PathRecord* ramp =
+            GetPinballPath(liftAt.x == kRampLiftLeft.x ? PinballPath::RampLeft : PinballPath::RampRight);
+        const VECTOR& gate = ramp->points[0].position;
+        SetPlayerPosition(0, gate.x, gate.y, gate.z);
+        PinballKick(8.0f, 0);
+        int frames = 0;
+        for (; GetRampLiftMode(lift) != RampLiftMode::Falling && frames < 600; ++frames)
+            stage.StepLogicFrames(1);
+        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::Falling) << liftAt.x;
+        const int rings = stage.Last().rings;
+        for (frames = 0; GetRampLiftMode(lift) == RampLiftMode::Falling && frames < 100; ++frames)
+            stage.StepLogicFrames(1);
+        ASSERT_EQ(GetRampLiftMode(lift), RampLiftMode::Waiting) << liftAt.x;
+        const VECTOR landed = PlayerTaskWorks[0]->position;
+        float lowest = 1e9f, furthest = landed.z;
+        for (frames = 0; frames < 150 && PlayerTaskWorks[0]->position.z < 150.0f; ++frames) {
+            stage.StepLogicFrames(1);
+            const VECTOR& at = PlayerTaskWorks[0]->position;
+            lowest = std::fmin(lowest, at.y - (30.0f - 0.08f * (at.z + 40.0f)));
+            furthest = std::fmax(furthest, at.z);
+        }
+        EXPECT_GT(lowest, -1.0f) << liftAt.x << ": below the felt";
+        EXPECT_LT(lowest, 1.0f) << liftAt.x << ": never on the felt";
+        EXPECT_GT(furthest, landed.z + 20.0f) << liftAt.x << ": did not roll on";
+        stage.StepLogicFrames(60);
+        EXPECT_GE(stage.Last().rings - rings, 20) << liftAt.x;
+    }
+}

@@ -345,7 +345,18 @@ TEST_F(PinballScoring, BothJackpotSensorsInTheSymbol0ModePayTheJackpot) {
     Task* sensors[2] = {RampLiftSensor(left), RampLiftSensor(right)};
     ASSERT_NE(sensors[0], nullptr);
     ASSERT_NE(sensors[1], nullptr);
-    EXPECT_FLOAT_EQ(sensors[1]->work->position.x, kRampLiftRight.x - 164.5f);
+    // Each sensor stands in the fall from its return's end (the ball rides 4 below the path) to the
+    // felt height where the falling mode ends.
+    const PinballPath returns[2] = {PinballPath::ReturnLeft, PinballPath::ReturnRight};
+    for (int side = 0; side < 2; ++side) {
+        const PathRecord* back = GetPinballPath(returns[side]);
+        const VECTOR& end = back->points[back->count - 1].position;
+        const VECTOR& at = sensors[side]->work->position;
+        EXPECT_FLOAT_EQ(at.x, end.x) << side;
+        EXPECT_FLOAT_EQ(at.z, end.z) << side;
+        EXPECT_LT(at.y, end.y - 4.0f) << side;
+        EXPECT_GT(at.y, 35.0f) << side;
+    }
     PinballState.flags = 0x100000u;
     // Outside the falling mode a sensor does nothing.
     Touch(sensors[0], true);
