@@ -1,8 +1,8 @@
 // The final battle's fight frame (director state 7): the director choosing attacks and draining rings,
 // the boss body with its 42 posed nodes and ambient bubbles firing its beam, and the flooded city's live
 // objects around player 1 (wrecks, walls, buildings, road slabs, props, tentacles, panels, a waterfall),
-// run by the task, collision and sprite passes and the deferred-draw flush of one frame, reported as the
-// fraction of the 16.7 ms frame it takes.
+// seen from behind player 1 towards the boss, run by the task, collision and sprite passes and the
+// deferred-draw flush of one frame, reported as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
 
 #include "benchworld.h"
@@ -16,9 +16,11 @@
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
 #include "data/startup.h"
+#include "fenwold/display.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
 #include "objects/spritepool.h"
 #include "player/player.h"
 #include "player/playertables.h"
@@ -85,6 +87,13 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
     }
     director->work->mode = Nyru7DirFight;
     Nyru7BattleBlock.autoAttack = 0;
+    // The view from behind player 1 towards the boss, as the camera task sets it every frame.
+    ViewCameraBlock view;
+    hxInitCamera(&view);
+    view.camera.position = g_camera.position;
+    view.camera.direction = VECTOR{0.0f, -0.0995037f, -0.995037f};
+    view.camera.nearZ = -hxGetNearClip();
+    view.camera.farZ = -hxGetFarClip();
     DrawCounter draws;
     FrameTimer timer(state);
     int64_t beamFrames = 0;
@@ -94,6 +103,7 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
         player->work->position = at;
         timer.Time([&] {
             ResetDrawStateForFrame();
+            hxSetViewFromCamera(&view.camera);
             TaskExecAll();
             RunCollisionPass();
             RunSpriteTasks();

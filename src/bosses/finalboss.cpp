@@ -12,6 +12,8 @@
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
 #include "content/finalbattleart.h"
+#include "content/finalbattletex.h"
+#include "content/modelkit.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gameheap.h"
@@ -74,6 +76,10 @@ constexpr int32_t kRiseSound = 452, kRiseSoundVolume = 320;
 constexpr float kRiseStep = 0.5f, kRiseTop = 119.0f;
 constexpr int32_t kRiseFadeFrames = 120;
 constexpr int32_t kBeamTurn = 18;
+// The breath list's frames: the beam's (1 onwards), the break particles' (9), the rings' (19) and the
+// mouth glow's (35), the spear glow's (51).
+constexpr uint32_t kBreathBeamFirst = 1, kBreathBreakFirst = 9, kBreathBreakFrames = 10,
+                   kBreathRingFirst = 19, kBreathGlowFirst = 35, kBreathSpearGlowFirst = 51;
 constexpr int32_t kGlowSound = 430, kBeamSound = 439;
 constexpr float kBeamGlowFrame = 12.0f, kBeamRingFrame = 28.0f, kBeamStartFrame = 36.0f,
                 kBeamEndFrame = 86.0f;
@@ -221,6 +227,22 @@ void Done(TaskWork* w, uint8_t next) {
     if (w->mode != Nyru7ModeIdle) BossRequestMode(next);
 }
 
+// Sets every material of the model's tree to texture `texture` of `list` and makes that list current: the
+// breath effects run through the frames of the breath list, the end effects through their own list
+// (their models are drawn at once, so each draw sees its own frame).
+void UseListFrame(OBJECT* model, TEXLIST* list, uint32_t texture) {
+    SetTexList(list);
+    int32_t index = 0;
+    for (OBJECT* node = model; node != nullptr; node = TreeNodeAt(model, ++index))
+        if (MODEL* m = node->model)
+            for (uint16_t i = 0; i < m->materialCount; ++i)
+                m->materials[i].texture = texture;
+}
+
+void UseBreathFrame(OBJECT* model, uint32_t texture) {
+    UseListFrame(model, GetNyru7Art()->breath, texture);
+}
+
 // Small effects -------------------------------------------------------------------------------------------
 
 // Spark and puff of the hit sequence: a short-lived drifting box drawn additively.
@@ -242,6 +264,7 @@ void SparkExec(Task* task) {
         return;
     }
     if (DrawsSkipped()) return;
+    UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxScale(nullptr, w->scale.x, w->scale.x, w->scale.x);
@@ -339,6 +362,7 @@ void GlowExec(Task* task) {
         FreeTask(task);
         return;
     }
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst + uint32_t(w->user0.i / 2));
     DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{5.0f, 5.0f, 5.0f});
 }
 
@@ -361,6 +385,7 @@ void RingChainExec(Task* task) {
     }
     const VECTOR at{r->mouth.x + r->mouthX.x * 280.0f, r->mouth.y + r->mouthX.y * 280.0f,
                     r->mouth.z + r->mouthX.z * 280.0f};
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->ring, kBreathRingFirst + uint32_t(w->scale.x));
     DrawModelAt(GetNyru7Art()->ring, at, YawOf(r->mouthX), 0x8E00 - ElevationOf(r->mouthX),
                 VECTOR{2.0f, 2.0f, 2.0f});
 }
@@ -371,6 +396,9 @@ void BeamBreakExec(Task* task) {
         FreeTask(task);
         return;
     }
+    if (!DrawsSkipped())
+        UseBreathFrame(GetNyru7Art()->glow,
+                       kBreathBreakFirst + uint32_t(w->user0.i / 3) % kBreathBreakFrames);
     DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
 }
 
@@ -415,7 +443,11 @@ void BeamExec(Task* task) {
     }
     AttackHitsPlayer(w);
     RegisterCollision(w);
+    // Its two texture frames cycle 0..3 every second frame.
+    w->userWord = static_cast<int16_t>((w->userWord + 1) & 7);
     const float f = Nyru7BattleBlock.beamThickness * beam->width;
+    if (f > 0.0f && !DrawsSkipped())
+        UseBreathFrame(GetNyru7Art()->beam, kBreathBeamFirst + uint32_t(w->userWord / 2));
     if (f > 0.0f) DrawModelAt(GetNyru7Art()->beam, w->position, w->angle.y, w->angle.z, VECTOR{4.0f, f, f});
 }
 
@@ -496,6 +528,10 @@ void SpearExec(Task* task) {
     w->angle.y = YawOf(m->speed);
     w->angle.z = ElevationOf(m->speed);
     RegisterCollision(w);
+    // The glow's frame cycles 0..3 every third frame.
+    w->userWord = static_cast<int16_t>((w->userWord + 1) % 12);
+    if (!DrawsSkipped())
+        UseBreathFrame(GetNyru7Art()->spear, kBreathSpearGlowFirst + uint32_t(w->userWord / 3));
     DrawModelAt(GetNyru7Art()->spear, w->position, w->angle.y, w->angle.z, VECTOR{w->user0.f, 6.0f, 6.0f});
 }
 
@@ -565,6 +601,7 @@ void OrbExec(Task* task) {
         RegisterCollision(w);
     }
     const float s = std::min(w->user0.f + kOrbScaleStep, kOrbFullScale);
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->orb, kBreathGlowFirst);
     DrawModelAt(GetNyru7Art()->orb, w->position, 0, 0, VECTOR{s, s, s});
 }
 
@@ -616,6 +653,7 @@ void WhirlExec(Task* task) {
     w->position = VECTOR{c.x + hxCos(w->angle.y) * w->scale.x, c.y + w->scale.y * 0.0f,
                          c.z + hxSin(w->angle.y) * w->scale.x};
     const float s = w->user0.f * w->scale.z;
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
     DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{s, s, s});
 }
 
@@ -645,6 +683,9 @@ void EndEffectExec(Task* task) {
             }
         }
     }
+    if (!DrawsSkipped())
+        UseListFrame(GetNyru7Art()->glow, GetNyru7Art()->deadPatch,
+                     uint32_t(w->user1.f) % GetNyru7Art()->deadPatch->nbTexture);
     DrawModelAt(GetNyru7Art()->glow, w->position, w->angle.y, 0,
                 VECTOR{w->user1.f * 0.5f, w->user1.f * 0.5f, w->user1.f * 0.5f});
 }
@@ -1070,6 +1111,35 @@ void BodyDisplay(Task* task) {
     ResetMaterialColor();
 }
 
+// The list holds the four animated slots and their frame tables.
+bool HasFrameTables(const TEXLIST* list) {
+    return list != nullptr && list->textures != nullptr && list->nbTexture >= kNyru7BodyListTextures;
+}
+
+// Slots 3, 2, 9 and 10 show frame `frame` of their tables.
+void ShowTextureFrame(Nyru7Body* r) {
+    TEXLIST* list = r->body.texList;
+    if (!HasFrameTables(list)) return;
+    const int32_t frame = r->body.textureImage % kNyru7BodyAnimFrames;
+    for (int32_t k = 0; k < 4; ++k)
+        list->textures[kNyru7BodyAnimSlots[k]].texaddr =
+            list->textures[kNyru7BodyFrameTables + k * kNyru7BodyAnimFrames + frame].texaddr;
+}
+
+void SaveTextureSlots(Nyru7Body* r) {
+    const TEXLIST* list = r->body.texList;
+    for (int32_t k = 0; k < 4; ++k)
+        r->savedSlots[k] = HasFrameTables(list) ? list->textures[kNyru7BodyAnimSlots[k]].texaddr : nullptr;
+}
+
+// The slots get their own textures back, so that the list's release counts each texture once.
+void RestoreTextureSlots(Nyru7Body* r) {
+    TEXLIST* list = r->body.texList;
+    if (!HasFrameTables(list)) return;
+    for (int32_t k = 0; k < 4; ++k)
+        list->textures[kNyru7BodyAnimSlots[k]].texaddr = r->savedSlots[k];
+}
+
 void BodyDestructor(Task* task) {
     Nyru7Body* r = Rec(task);
     if (r == nullptr) return;
@@ -1077,6 +1147,7 @@ void BodyDestructor(Task* task) {
         task->work->subMode = kNyru7StepExit;
         Nyru7RunMode(task);
     }
+    RestoreTextureSlots(r);
     r->body.motion.mode = kCtrlRelease;
     if (BossState.trackedBoss == task->work) {
         BossState.trackedBoss = nullptr;
@@ -1107,6 +1178,7 @@ void BubbleExec(Task* task) {
     w->position.z += hxCos(a) * w->scale.x;
     if (r->bubbleAlpha <= 0.0f) return;
     const float s = w->scale.y * 0.3f * std::fabs(hxSin(w->userWord)) * r->bubbleAlpha;
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
     DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{s, s, s});
 }
 
@@ -1127,6 +1199,7 @@ bool BodySetUp(Task* task) {
     r->body.textureImage = 0;
     r->body.displayFlags = Nyru7DrawBody;
     r->body.texList = GetNyru7Art()->bodyList;
+    SaveTextureSlots(r);
     UpdateMotionCtrl(task, &r->body.motion);
     task->display = BodyDisplay;
     task->destructor = BodyDestructor;
@@ -1172,6 +1245,7 @@ void Nyru7BodyExec(Task* task) {
         r->body.textureCounter = 0;
         r->body.textureImage = static_cast<uint8_t>((r->body.textureImage + 1) & 3);
     }
+    ShowTextureFrame(r);
     for (int32_t i = 0; i < 4; ++i)
         if (OBJECT* n = Node(kSpinNodes[i])) n->ang.y = (n->ang.y + kSpinSteps[i]) & 0xFFFF;
     const float target = Nyru7BattleBlock.bubblesOn != 0 ? 1.0f : 0.0f;

@@ -52,6 +52,7 @@ const Nyru7Art* Art() {
 
 void Draw(const OBJECT* model, const TaskWork* w, bool turnAll) {
     if (DrawsSkipped() || model == nullptr) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (turnAll) {
@@ -285,6 +286,7 @@ void RoadDisplay(Task* task) {
 void PropDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateZ(nullptr, w->angle.z);
@@ -328,6 +330,7 @@ constexpr int32_t kSplashHold = 61;
 void SplashDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, 0.0f, w->position.z);
     hxScale(nullptr, 1.0f, std::max(w->scale.x, 0.01f), 1.0f);
@@ -388,6 +391,7 @@ namespace {
 void FallDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
@@ -488,6 +492,7 @@ void TentacleDisplay(Task* task) {
     if (w->mode < 2 || DrawsSkipped()) return;
     const float alpha = std::clamp(w->user0.f, 0.0f, 1.0f);
     if (alpha <= 0.0f) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
@@ -564,6 +569,7 @@ const CollisionShape kPanelShape{0,     ShapeCapsule, 112,  224,  0x2000,   {0.0
 void PanelDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateZ(nullptr, w->angle.z);

@@ -1,9 +1,12 @@
 #include "content/finalbattleart.h"
 
 #include "bosses/finalbattlepaths.h"
+#include "content/finalbattletex.h"
 #include "content/modelkit.h"
+#include "content/modules.h"
 #include "objects/pathsample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -98,12 +101,36 @@ OBJECT* Tiled(float y, float halfHeight, uint32_t colour) {
     return root;
 }
 
+// Gives every quad of the tree's box models texture coordinates (`repeat` times the picture across each
+// face) and its materials texture number `texture` of the list they draw with; `perNode` adds the node's
+// depth-first index (wrapped to `wrap` textures), so neighbouring nodes show different textures.
+void TextureTree(OBJECT* root, uint32_t texture, int16_t repeat, bool perNode = false, uint32_t wrap = 1) {
+    int32_t index = 0;
+    for (OBJECT* node = root; node != nullptr; node = TreeNodeAt(root, ++index)) {
+        MODEL* m = node->model;
+        if (m == nullptr) continue;
+        const uint32_t t = perNode ? (texture + uint32_t(index)) % wrap : texture;
+        for (uint16_t i = 0; i < m->materialCount; ++i)
+            m->materials[i].texture = t;
+        for (uint16_t i = 0; i < m->meshsetCount; ++i) {
+            MESHSET& set = m->meshsets[i];
+            if (set.uvs != nullptr || (set.typeMat & kMeshKindMask) != kMeshQuads) continue;
+            auto* uvs = new MESHSET_UV[size_t(set.count) * 4];
+            for (uint16_t q = 0; q < set.count; ++q) {
+                const MESHSET_UV corners[4] = {{0, 0}, {repeat, 0}, {0, repeat}, {repeat, repeat}};
+                std::copy(corners, corners + 4, uvs + size_t(q) * 4);
+            }
+            set.uvs = uvs;
+        }
+    }
+}
+
 Nyru7Art* Build() {
     auto* a = new Nyru7Art;
     a->body = BuildFigure(kNyru7BodyNodeCount, kBodyColour, kBodyHeight);
     for (int32_t i = 0; i < kNyru7Motions; ++i)
         a->motions[i] = BuildAction(a->body, BuildSwayMotion(kNyru7BodyNodeCount, i, kMotionFrames[i]));
-    a->bodyList = BuildTexList("NYRU7_BODY", 12);
+    a->bodyList = GetLinkedTexList(kNyru7BodyArchive);
     a->floor = BuildFlatObject(-400.0f, -400.0f, 400.0f, 400.0f, 0.0f);
     a->sea = Tiled(-20.0f, 1.0f, 0xFF204850u);
     a->surface = Tiled(0.0f, 0.5f, 0x8060A0B0u);
@@ -139,6 +166,30 @@ Nyru7Art* Build() {
     }
     a->tentacle = BuildBoxObject({0.0f, 70.0f, 0.0f}, {12.0f, 70.0f, 12.0f}, 0xC060A0E0u);
     a->tentacleFrames = 20.0f;
+    // The looks: the body's nodes run through its twelve textures (four of them animated); the sea, the
+    // surface and the city's objects take theirs from the objects' list.
+    constexpr int16_t kOnce = 255, kTiledRepeat = 1020;
+    TextureTree(a->body, 0, kOnce, true, kNyru7BodyTextures);
+    TextureTree(a->sea, kNyru7SeaTexture, kTiledRepeat);
+    TextureTree(a->surface, kNyru7SurfaceTexture, kTiledRepeat);
+    for (int32_t i = 0; i < 3; ++i)
+        TextureTree(a->breakables[i], kNyru7CarTexture, kOnce);
+    for (int32_t i = 3; i < 6; ++i)
+        TextureTree(a->breakables[i], kNyru7BrickTexture, kOnce);
+    TextureTree(a->debris, kNyru7ConcreteTexture, kOnce);
+    for (OBJECT* b : a->buildings)
+        TextureTree(b, kNyru7WindowTexture, 4 * kOnce);
+    for (OBJECT* r : a->roads)
+        TextureTree(r, kNyru7RoadTexture, 2 * kOnce);
+    for (OBJECT* p : a->props)
+        TextureTree(p, kNyru7ConcreteTexture, kOnce);
+    TextureTree(a->fall, kNyru7FallTexture, kOnce);
+    TextureTree(a->splash, kNyru7SurfaceTexture, kOnce);
+    TextureTree(a->panel, kNyru7PanelTexture, kOnce);
+    TextureTree(a->tentacle, kNyru7TentacleTexture, kOnce);
+    // The breath effects pick their frame of the breath list as they draw.
+    for (OBJECT* o : {a->beam, a->ring, a->glow, a->spear, a->orb})
+        TextureTree(o, 0, kOnce);
     for (int32_t i = 0; i < 3; ++i)
         a->wake[i] = BuildBoxObject({-8.0f - 4.0f * float(i), 0.2f, 0.0f},
                                     {8.0f + 4.0f * float(i), 0.2f, 5.0f}, 0x80E0F0FFu);
@@ -146,11 +197,11 @@ Nyru7Art* Build() {
     a->spray[1] = BuildBoxObject({-4.0f, 2.0f, 4.0f}, {4.0f, 2.0f, 1.0f}, 0x80FFFFFFu);
     a->sparkle = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.5f, 1.5f, 1.5f}, 0xC0FFF080u);
     a->streak = BuildBoxObject({4.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 1.0f}, 0xA0FFE060u);
-    a->breath = BuildTexList("NYRU7_0BREATH", 64);
-    a->waterExpPatch = BuildTexList("NYRU7_0WEXP_PTCHG", 16);
-    a->waterExp = BuildTexList("NYRU7_0WATEREXP", 16);
-    a->deadPatch = BuildTexList("NYRU7_0DEAD_PTCHG", 24);
-    a->objectList = BuildTexList("OBJ_NYRU7", 16);
+    a->breath = GetLinkedTexList(kNyru7BreathArchive);
+    a->waterExpPatch = GetLinkedTexList(kNyru7WaterExpPatchArchive);
+    a->waterExp = GetLinkedTexList(kNyru7WaterExpArchive);
+    a->deadPatch = GetLinkedTexList(kNyru7DeadPatchArchive);
+    a->objectList = GetLinkedTexList(kNyru7ObjectArchive);
     return a;
 }
 
