@@ -132,8 +132,8 @@ Nyru7Art* Build() {
         a->motions[i] = BuildAction(a->body, BuildSwayMotion(kNyru7BodyNodeCount, i, kMotionFrames[i]));
     a->bodyList = GetLinkedTexList(kNyru7BodyArchive);
     a->floor = BuildFlatObject(-400.0f, -400.0f, 400.0f, 400.0f, 0.0f);
-    a->sea = Tiled(-20.0f, 1.0f, 0xFF204850u);
-    a->surface = Tiled(0.0f, 0.5f, 0x8060A0B0u);
+    a->sea = Tiled(-20.0f, 1.0f, 0xFFB0E0F0u);
+    a->surface = Tiled(0.0f, 0.5f, 0x80C0E0F0u);
     a->beam = BuildBoxObject({60.0f, 0.0f, 0.0f}, {60.0f, 10.0f, 10.0f}, 0xC0C0F0FFu);
     a->spear = BuildBoxObject({30.0f, 0.0f, 0.0f}, {30.0f, 3.0f, 3.0f}, 0xE0A0E0FFu);
     a->orb = BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 30.0f, 30.0f}, 0xC080C0FFu);

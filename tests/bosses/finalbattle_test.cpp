@@ -15,6 +15,8 @@
 #include "bosses/finalboss.h"
 #include "bosses/finalcity.h"
 #include "content/finalbattleart.h"
+#include "content/finalbattletex.h"
+#include "lib3d/drawstate.h"
 #include "objects/pathsample.h"
 #include "player/player.h"
 #include "player/playertables.h"
@@ -105,6 +107,34 @@ TEST_F(FinalBattle, TheOpeningRunsStates1To7AndTheRingsFallOneEvery60Frames) {
     }
     EXPECT_EQ(stage_->Last().rings, 40);
     EXPECT_TRUE(attacked[Nyru7ModeBeam] || attacked[Nyru7ModeSpears] || attacked[Nyru7ModeOrbs]);
+}
+
+TEST_F(FinalBattle, ItsListsAreLoadedAndTheBodysFourSlotsRunTheirFrameTables) {
+    Start();
+    ToFight();
+    const Nyru7Art* art = GetNyru7Art();
+    EXPECT_EQ(TexListNotReady(art->objectList), 0) << "the level's list";
+    EXPECT_EQ(TexListNotReady(art->bodyList), 0) << "the body's list";
+    for (const TEXLIST* list : {art->breath, art->waterExpPatch, art->waterExp, art->deadPatch})
+        EXPECT_EQ(TexListNotReady(list), 0) << "the fight's lists";
+    const TEXLIST* list = art->bodyList;
+    auto frame = [list](int32_t k, int32_t f) {
+        return list->textures[kNyru7BodyFrameTables + k * kNyru7BodyAnimFrames + f].texaddr;
+    };
+    std::vector<int32_t> seen;
+    for (int32_t i = 0; i < 16; ++i) {
+        Step(1);
+        const Nyru7Body* r = Body();
+        ASSERT_NE(r, nullptr);
+        for (int32_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(list->textures[kNyru7BodyAnimSlots[k]].texaddr, frame(k, r->body.textureImage));
+            // The opening body gave the slots their own textures back before this one kept them.
+            for (int32_t f = 0; f < kNyru7BodyAnimFrames; ++f)
+                EXPECT_NE(r->savedSlots[k], frame(k, f));
+        }
+        if (seen.empty() || seen.back() != r->body.textureImage) seen.push_back(r->body.textureImage);
+    }
+    EXPECT_GE(seen.size(), 4u) << "a frame every fourth frame";
 }
 
 TEST_F(FinalBattle, FromBehindTheBossNeverAttacksAndInPhaseOneItDecidesEvery60Frames) {
