@@ -79,7 +79,8 @@ constexpr int32_t kBeamTurn = 18;
 // The breath list's frames: the beam's (1 onwards), the break particles' (9), the rings' (19) and the
 // mouth glow's (35), the spear glow's (51).
 constexpr uint32_t kBreathBeamFirst = 1, kBreathBreakFirst = 9, kBreathBreakFrames = 10,
-                   kBreathRingFirst = 19, kBreathGlowFirst = 35, kBreathSpearGlowFirst = 51;
+                   kBreathRingFirst = 19, kBreathGlowFirst = 35, kBreathSpearGlowFirst = 51,
+                   kBreathBeamCapFirst = 5;
 constexpr int32_t kGlowSound = 430, kBeamSound = 439;
 constexpr float kBeamGlowFrame = 12.0f, kBeamRingFrame = 28.0f, kBeamStartFrame = 36.0f,
                 kBeamEndFrame = 86.0f;
@@ -139,6 +140,9 @@ constexpr CollisionShape kOrbShape{0,     ShapeCylinder, 119,  162,  0x400,    {
 constexpr uint32_t kAttackKind = 4;
 constexpr float kBeamWiden = 0.133333f, kBeamShrink = 0.4f, kBeamFullWidth = 4.0f;
 constexpr float kBeamSizeB = 0.45f, kBeamCentre = -0.9f;
+constexpr float kBeamScaleX = 4.0f, kBeamSpacing = kNyru7BeamSegment * kBeamScaleX, kBeamCapBack = 45.0f;
+constexpr int32_t kBeamMaxSegments = 256;
+constexpr int32_t kBeamScroll = 70, kBeamScrollWrap = 255 * 64;
 constexpr float kBeamRadius = 1000000.0f;
 constexpr float kSpearStart = 1.4f, kSpearGain = 1.4f, kSpearSpeed = 20.0f, kSpearStopSq = 160000.0f;
 constexpr float kSpearTip = 60.0f, kSpearWater = -30.0f;
@@ -402,6 +406,48 @@ void BeamBreakExec(Task* task) {
     DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
 }
 
+// Segments every kBeamSpacing units (kNyru7BeamSegment model units at the x scale of 4) while the
+// covered length is below the beam's, then the end cap, placed back by (45 + overshoot / 4) model units
+// and turned half a turn. The segments show frame 1 + frame of the breath list, the cap 5 + frame.
+void DrawBeam(const TaskWork* w, float length, float f, uint32_t frame) {
+    const Nyru7Art* art = GetNyru7Art();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    hxRotateY(nullptr, w->angle.y);
+    hxRotateZ(nullptr, w->angle.z);
+    hxScale(nullptr, kBeamScaleX, f, f);
+    UseBreathFrame(art->beam, kBreathBeamFirst + frame);
+    float covered = 0.0f;
+    int32_t segments = 0;
+    for (; covered < length && segments < kBeamMaxSegments; ++segments, covered += kBeamSpacing) {
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, covered / kBeamScaleX, 0.0f, 0.0f);
+        DrawObject(art->beam);
+        hxPopMatrix1();
+    }
+    const float overshoot = covered - length;
+    UseBreathFrame(art->beamCap, kBreathBeamCapFirst + frame);
+    hxTranslate(nullptr, covered / kBeamScaleX - (kBeamCapBack + overshoot / 4.0f), 0.0f, 0.0f);
+    hxRotateZ(nullptr, 0x8000);
+    DrawObject(art->beamCap);
+    hxPopMatrix1();
+}
+
+// The beam model's texture scrolls by -70 a frame; whole pictures (255 units) are taken back before the
+// coordinates run out of range, all corners at once.
+void ScrollBeamTexture() {
+    MODEL* m = GetNyru7Art()->beam->model;
+    if (m == nullptr || m->meshsetCount == 0 || m->meshsets[0].uvs == nullptr) return;
+    const bool wrap = m->meshsets[0].uvs[0].u - kBeamScroll < -kBeamScrollWrap;
+    for (uint16_t i = 0; i < m->meshsetCount; ++i) {
+        MESHSET& set = m->meshsets[i];
+        if (set.uvs == nullptr || (set.typeMat & kMeshKindMask) != kMeshTriangles) continue;
+        const int32_t corners = int32_t(set.count) * 3;
+        for (int32_t c = 0; c < corners; ++c)
+            set.uvs[c].u = static_cast<int16_t>(set.uvs[c].u - kBeamScroll + (wrap ? kBeamScrollWrap : 0));
+    }
+}
+
 void BeamExec(Task* task) {
     TaskWork* w = task->work;
     Nyru7Beam* beam = GetNyru7Beam(task);
@@ -443,12 +489,11 @@ void BeamExec(Task* task) {
     }
     AttackHitsPlayer(w);
     RegisterCollision(w);
+    ScrollBeamTexture();
     // Its two texture frames cycle 0..3 every second frame.
     w->userWord = static_cast<int16_t>((w->userWord + 1) & 7);
     const float f = Nyru7BattleBlock.beamThickness * beam->width;
-    if (f > 0.0f && !DrawsSkipped())
-        UseBreathFrame(GetNyru7Art()->beam, kBreathBeamFirst + uint32_t(w->userWord / 2));
-    if (f > 0.0f) DrawModelAt(GetNyru7Art()->beam, w->position, w->angle.y, w->angle.z, VECTOR{4.0f, f, f});
+    if (f > 0.0f && !DrawsSkipped()) DrawBeam(w, beam->length, f, uint32_t(w->userWord / 2));
 }
 
 void BeamDestructor(Task* task) {

@@ -17,6 +17,7 @@ inline constexpr int32_t kNyru7BodyNodeCount = 42;
 inline constexpr int32_t kNyru7PathCount = 3;
 inline constexpr int32_t kNyru7PathPoints = 50;
 inline constexpr float kNyru7PathLength = 2013.33f;
+inline constexpr float kNyru7BeamSegment = 30.0f;
 inline constexpr float kNyru7PathBottom = 127.5f, kNyru7PathTop = 751.8f;
 
 struct Nyru7Art {
@@ -26,7 +27,8 @@ struct Nyru7Art {
     OBJECT* floor = nullptr;   // the water floor's land model (flat, drawn by nothing)
     OBJECT* sea = nullptr;     // the sea below the city
     OBJECT* surface = nullptr; // the water surface
-    OBJECT* beam = nullptr;    // one beam segment pair
+    OBJECT* beam = nullptr;    // one beam segment, kNyru7BeamSegment long along x
+    OBJECT* beamCap = nullptr; // the beam's end cap, its round end 12 along x
     OBJECT* spear = nullptr;
     OBJECT* orb = nullptr;
     OBJECT* ring = nullptr;
