@@ -24,6 +24,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/motionmatrix.h"
 #include "lib3d/objectdraw.h"
+#include "lib3d/sortdraw.h"
 #include "lib3d/trig.h"
 #include "pad.h"
 #include "player/player.h"
@@ -78,9 +79,8 @@ constexpr int32_t kRiseFadeFrames = 120;
 constexpr int32_t kBeamTurn = 18;
 // The breath list's frames: the beam's (1 onwards), the break particles' (9), the rings' (19) and the
 // mouth glow's (35), the spear glow's (51).
-constexpr uint32_t kBreathBeamFirst = 1, kBreathBreakFirst = 9, kBreathBreakFrames = 10,
-                   kBreathRingFirst = 19, kBreathGlowFirst = 35, kBreathSpearGlowFirst = 51,
-                   kBreathBeamCapFirst = 5;
+constexpr uint32_t kBreathBeamFirst = 1, kBreathBreakFirst = 9, kBreathRingFirst = 19, kBreathGlowFirst = 35,
+                   kBreathSpearGlowFirst = 51, kBreathBeamCapFirst = 5;
 constexpr int32_t kGlowSound = 430, kBeamSound = 439;
 constexpr float kBeamGlowFrame = 12.0f, kBeamRingFrame = 28.0f, kBeamStartFrame = 36.0f,
                 kBeamEndFrame = 86.0f;
@@ -142,6 +142,8 @@ constexpr float kBeamWiden = 0.133333f, kBeamShrink = 0.4f, kBeamFullWidth = 4.0
 constexpr float kBeamSizeB = 0.45f, kBeamCentre = -0.9f;
 constexpr float kBeamScaleX = 4.0f, kBeamSpacing = kNyru7BeamSegment * kBeamScaleX, kBeamCapBack = 45.0f;
 constexpr int32_t kBeamMaxSegments = 256;
+constexpr float kBreakSpacing = 10.0f, kBreakFrames = 10.0f;
+constexpr int32_t kBreakMost = 1024;
 constexpr int32_t kBeamScroll = 70, kBeamScrollWrap = 255 * 64;
 constexpr float kBeamRadius = 1000000.0f;
 constexpr float kSpearStart = 1.4f, kSpearGain = 1.4f, kSpearSpeed = 20.0f, kSpearStopSq = 160000.0f;
@@ -394,16 +396,67 @@ void RingChainExec(Task* task) {
                 VECTOR{2.0f, 2.0f, 2.0f});
 }
 
+// The beam's break: particles every kBreakSpacing units along it, each off the axis at a random angle,
+// running frames 0 to 10 of the break (breath list 9 onwards) at its own speed.
+struct BreakParticle {
+    VECTOR at;
+    float frame, speed;
+};
+
 void BeamBreakExec(Task* task) {
     TaskWork* w = task->work;
-    if (++w->user0.i > 30) {
+    auto* particles = static_cast<BreakParticle*>(w->user1.p);
+    bool advanced = false;
+    for (uint32_t k = 0; particles != nullptr && k < w->value; ++k)
+        if (particles[k].frame < kBreakFrames) {
+            particles[k].frame += particles[k].speed;
+            advanced = true;
+        }
+    if (!advanced) {
         FreeTask(task);
         return;
     }
-    if (!DrawsSkipped())
+    if (DrawsSkipped()) return;
+    for (uint32_t k = 0; k < w->value; ++k) {
+        const BreakParticle& p = particles[k];
         UseBreathFrame(GetNyru7Art()->glow,
-                       kBreathBreakFirst + uint32_t(w->user0.i / 3) % kBreathBreakFrames);
-    DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
+                       kBreathBreakFirst + uint32_t(std::min(p.frame, kBreakFrames - 1.0f)));
+        DrawModelAt(GetNyru7Art()->glow, p.at, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
+    }
+}
+
+void BeamBreakDestructor(Task* task) {
+    GameFree(task->work->user1.p);
+    task->work->user1.p = nullptr;
+}
+
+// n = length / kBreakSpacing particles (at most kBreakMost) in one cleared heap block; the task frees
+// itself when the block cannot be had.
+void CreateBeamBreak(const TaskWork* beam, float length) {
+    Task* t = CreateTask(TaskFlagTaskWork, 3, BeamBreakExec);
+    if (t == nullptr) return;
+    const auto n = static_cast<uint32_t>(std::clamp(length / kBreakSpacing, 0.0f, float(kBreakMost)));
+    auto* particles = n > 0 ? static_cast<BreakParticle*>(GameCalloc(n, sizeof(BreakParticle))) : nullptr;
+    if (particles == nullptr) {
+        FreeTask(t);
+        return;
+    }
+    t->work->user1.p = particles;
+    t->work->value = n;
+    t->destructor = BeamBreakDestructor;
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxTranslate(&m, beam->position.x, beam->position.y, beam->position.z);
+    hxRotateY(&m, beam->angle.y);
+    hxRotateZ(&m, beam->angle.z);
+    const float spread = Nyru7BattleBlock.phase != 0 ? 2.0f : 1.0f;
+    for (uint32_t k = 0; k < n; ++k) {
+        const int32_t a = static_cast<int32_t>(Random() * 65536.0f);
+        const float off = (30.0f + 20.0f * Random()) * spread;
+        const VECTOR local{kBreakSpacing * float(k + 1), hxCos(a) * off, hxSin(a) * off};
+        hxTransformPoint(&m, &local, &particles[k].at);
+        particles[k].speed = (2.0f + Random()) / 10.0f;
+    }
 }
 
 // Segments every kBeamSpacing units (kNyru7BeamSegment model units at the x scale of 4) while the
@@ -466,8 +519,7 @@ void BeamExec(Task* task) {
             }
             break;
         case Nyru7BeamDissolve:
-            if (r != nullptr)
-                if (Task* t = CreateTask(TaskFlagTaskWork, 3, BeamBreakExec)) t->work->position = r->mouth;
+            if (r != nullptr) CreateBeamBreak(w, beam->length);
             StopSE(kBeamSound);
             beam->state = Nyru7BeamShrink;
             break;
@@ -1146,12 +1198,16 @@ void BodyDisplay(Task* task) {
     hxRotateZ(nullptr, w->angle.z);
     hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0x8000) hxRotateY(nullptr, -w->angle.y - 0x8000);
+    if ((r->body.displayFlags & Nyru7DrawBody) != 0) DrawActionEx(action, r->body.motion.frame, 0);
     if ((r->body.displayFlags & Nyru7DrawShape) != 0) {
-        // The rise and sink: the body grows out of the water with the rise frame.
+        // The rise and sink: the shape animation at the rise frame, fading in over its first 30 frames;
+        // the body also grows out of the water with it.
         const float s = std::max(r->riseFrame / kRiseTop, 0.01f);
         hxScale(nullptr, 1.0f, s, 1.0f);
+        const float alpha[4] = {std::min(1.0f, 1.0f + (r->riseFrame - 30.0f) / 30.0f), 1.0f, 1.0f, 1.0f};
+        SetMaterialColor(alpha);
+        DrawShapeMotionBiased(action->object, action->motion, GetNyru7Art()->riseShape, r->riseFrame);
     }
-    DrawActionEx(action, r->body.motion.frame, 0);
     hxPopMatrix1();
     ResetMaterialColor();
 }

@@ -4,6 +4,7 @@
 #include "content/finalbattletex.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "lib3d/shapemotion.h"
 #include "objects/pathsample.h"
 
 #include <algorithm>
@@ -233,6 +234,31 @@ MODEL* TorusModel(float r, float tube, int32_t segments, Axis axis, uint32_t col
     return LatheModel(p, segments, axis, {}, 1.0f, 1.0f, colour, texture);
 }
 
+// The rise and sink: over kNyru7RiseFrames frames each node's points grow from a flat blob low in its
+// box (frame 0) to their own place (the last frame). One vertex track per node, depth first.
+MOTION* BuildRiseShape(OBJECT* tree) {
+    std::vector<MOTION_KEYS> tracks;
+    int32_t index = 0;
+    for (OBJECT* n = tree; n != nullptr; n = TreeNodeAt(tree, ++index)) {
+        const MODEL* m = n->model;
+        if (m == nullptr || m->pointCount == 0) {
+            tracks.push_back(MOTION_KEYS{nullptr, 0});
+            continue;
+        }
+        std::vector<VECTOR> flat, full;
+        for (uint32_t i = 0; i < m->pointCount; ++i) {
+            const VECTOR& v = m->points[i];
+            const VECTOR& c = m->centre;
+            full.push_back(v);
+            flat.push_back(VECTOR{c.x + (v.x - c.x) * 0.3f, c.y - m->radius * 0.5f + (v.y - c.y) * 0.05f,
+                                  c.z + (v.z - c.z) * 0.3f});
+        }
+        auto* keys = new SHAPE_KEY[2]{{0, Keep(flat)}, {uint32_t(kNyru7RiseFrames - 1), Keep(full)}};
+        tracks.push_back(MOTION_KEYS{keys, 2});
+    }
+    return new MOTION{Keep(tracks), uint32_t(kNyru7RiseFrames), kMotionVertex, 1};
+}
+
 // Gives every quad of the tree's box models texture coordinates (`repeat` times the picture across each
 // face) and its materials texture number `texture` of the list they draw with; `perNode` adds the node's
 // depth-first index (wrapped to `wrap` textures), so neighbouring nodes show different textures.
@@ -333,6 +359,7 @@ Nyru7Art* Build() {
     int32_t node = 0;
     for (OBJECT* n = a->body; n != nullptr; n = TreeNodeAt(a->body, ++node))
         if (n->model != nullptr) n->model = EllipsoidFor(n->model, uint32_t(node) % kNyru7BodyTextures);
+    a->riseShape = BuildRiseShape(a->body);
     TextureTree(a->sea, kNyru7SeaTexture, kTiledRepeat);
     TextureTree(a->surface, kNyru7SurfaceTexture, kTiledRepeat);
     for (int32_t i = 0; i < 3; ++i) {

@@ -18,11 +18,13 @@ inline constexpr int32_t kNyru7PathCount = 3;
 inline constexpr int32_t kNyru7PathPoints = 50;
 inline constexpr float kNyru7PathLength = 2013.33f;
 inline constexpr float kNyru7BeamSegment = 30.0f;
+inline constexpr int32_t kNyru7RiseFrames = 120;
 inline constexpr float kNyru7PathBottom = 127.5f, kNyru7PathTop = 751.8f;
 
 struct Nyru7Art {
     OBJECT* body = nullptr;
     ACTION* motions[kNyru7Motions] = {};
+    MOTION* riseShape = nullptr; // the rise and sink, kNyru7RiseFrames frames
     TEXLIST* bodyList = nullptr;
     OBJECT* floor = nullptr;   // the water floor's land model (flat, drawn by nothing)
     OBJECT* sea = nullptr;     // the sea below the city
