@@ -238,11 +238,7 @@ void Done(TaskWork* w, uint8_t next) {
 // (their models are drawn at once, so each draw sees its own frame).
 void UseListFrame(OBJECT* model, TEXLIST* list, uint32_t texture) {
     SetTexList(list);
-    int32_t index = 0;
-    for (OBJECT* node = model; node != nullptr; node = TreeNodeAt(model, ++index))
-        if (MODEL* m = node->model)
-            for (uint16_t i = 0; i < m->materialCount; ++i)
-                m->materials[i].texture = texture;
+    SetNyru7TreeTexture(model, texture);
 }
 
 void UseBreathFrame(OBJECT* model, uint32_t texture) {

@@ -389,10 +389,21 @@ Nyru7Art* Build() {
     a->waterExp = GetLinkedTexList(kNyru7WaterExpArchive);
     a->deadPatch = GetLinkedTexList(kNyru7DeadPatchArchive);
     a->objectList = GetLinkedTexList(kNyru7ObjectArchive);
+    a->wakeList = GetLinkedTexList(kNyru7WakeArchive);
+    for (OBJECT* o : {a->wake[0], a->wake[1], a->wake[2], a->spray[0], a->spray[1], a->sparkle, a->streak})
+        TextureTree(o, 0, 255);
     return a;
 }
 
 } // namespace
+
+void SetNyru7TreeTexture(OBJECT* tree, uint32_t texture) {
+    int32_t index = 0;
+    for (OBJECT* node = tree; node != nullptr; node = TreeNodeAt(tree, ++index))
+        if (MODEL* m = node->model)
+            for (uint16_t i = 0; i < m->materialCount; ++i)
+                m->materials[i].texture = texture;
+}
 
 const Nyru7Art* GetNyru7Art() {
     static const Nyru7Art* art = Build();

@@ -57,7 +57,12 @@ struct Nyru7Art {
     TEXLIST* waterExp = nullptr;
     TEXLIST* deadPatch = nullptr;
     TEXLIST* objectList = nullptr;
+    TEXLIST* wakeList = nullptr; // the final form's effects
 };
+
+// Sets every material of the tree (the node, its children and their siblings) to texture `texture`: the
+// effects pick their frame of their list this way just before they draw.
+void SetNyru7TreeTexture(OBJECT* tree, uint32_t texture);
 
 // Never null.
 const Nyru7Art* GetNyru7Art();

@@ -90,6 +90,13 @@ Look LookOf(std::string_view archive, uint32_t entry, float* phase) {
         *phase = static_cast<float>(entry % 10) / 10.0f;
         return Look::Glow;
     }
+    if (archive == kNyru7WakeArchive) {
+        *phase = static_cast<float>(entry % kNyru7WakeSetFrames) / static_cast<float>(kNyru7WakeSetFrames);
+        if (entry < kNyru7WakeSpraySet) return Look::Ripple;
+        if (entry >= kNyru7SparkleLooks && entry < kNyru7StreakSets) return Look::Glow;
+        if (entry >= kNyru7StreakSets) return Look::Band;
+        return Look::Puff;
+    }
     // The bursts and the end effects: puffs that open out and fade through their frames.
     *phase = static_cast<float>(entry % 16) / 16.0f;
     return Look::Puff;

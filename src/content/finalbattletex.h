@@ -23,6 +23,7 @@ inline constexpr char kNyru7Breath2Archive[] = "NYRU7_0BREATH2ND";
 inline constexpr char kNyru7WaterExpPatchArchive[] = "NYRU7_0WEXP_PTCHG";
 inline constexpr char kNyru7WaterExpArchive[] = "NYRU7_0WATEREXP";
 inline constexpr char kNyru7DeadPatchArchive[] = "NYRU7_0DEAD_PTCHG";
+inline constexpr char kNyru7WakeArchive[] = "NYRU7_WAKE";
 
 // The body list: twelve textures the body's materials name, then the four frame tables of the animated
 // slots (table k, frame f at kNyru7BodyFrameTables + k * kNyru7BodyAnimFrames + f).
@@ -43,13 +44,20 @@ inline constexpr uint32_t kNyru7SeaTexture = 0, kNyru7SurfaceTexture = 1, kNyru7
 // mouth glow 35-50, the spear glow 51-54.
 inline constexpr uint32_t kNyru7BreathTextures = 64;
 
+// The final form's list, loaded with the level: the wake's three sets of eight frames (base, medium,
+// high), the spray's eight, the sparkle's two looks and the streak's two sets of two frames.
+inline constexpr uint32_t kNyru7WakeBaseSet = 0, kNyru7WakeMediumSet = 8, kNyru7WakeHighSet = 16,
+                          kNyru7WakeSpraySet = 24, kNyru7WakeSetFrames = 8, kNyru7SparkleLooks = 32,
+                          kNyru7StreakSets = 34, kNyru7WakeTextures = 38;
+
 inline constexpr Nyru7Archive kNyru7Archives[] = {{kNyru7ObjectArchive, kNyru7ObjectTextures},
                                                   {kNyru7BodyArchive, kNyru7BodyListTextures},
                                                   {kNyru7BreathArchive, kNyru7BreathTextures},
                                                   {kNyru7Breath2Archive, kNyru7BreathTextures},
                                                   {kNyru7WaterExpPatchArchive, 16},
                                                   {kNyru7WaterExpArchive, 16},
-                                                  {kNyru7DeadPatchArchive, 24}};
+                                                  {kNyru7DeadPatchArchive, 24},
+                                                  {kNyru7WakeArchive, kNyru7WakeTextures}};
 
 // The entry count of one of those archives, or 0 for any other name.
 uint32_t Nyru7ArchiveTextures(const std::string& archive);

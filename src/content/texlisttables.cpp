@@ -182,8 +182,9 @@ Tables* BuildTables() {
     for (int32_t level = 20; level <= 25; ++level)
         t->levelRows[size_t(level)] = Row({nullptr, nullptr, nullptr, nullptr, kBossArchives[level - 20]});
     // Level 19: the objects' list in the first slot (the sea and the city draw with it), the body's after
-    // the four; the battle director loads the fight's own lists.
-    t->levelRows[kNyru7ArtLevel] = Row({kNyru7ObjectArchive, nullptr, nullptr, nullptr, kNyru7BodyArchive});
+    // the four with the final form's; the battle director loads the fight's own lists.
+    t->levelRows[kNyru7ArtLevel] =
+        Row({kNyru7ObjectArchive, nullptr, nullptr, nullptr, kNyru7BodyArchive, kNyru7WakeArchive});
     t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
     t->level29Story = Row({"OBJ_FK00", "FK_SEA", "FK_BOAT", "FK_IKADA", "EMBLEM"});
     for (int32_t level = 39; level <= 41; ++level)

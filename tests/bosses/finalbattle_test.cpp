@@ -115,6 +115,7 @@ TEST_F(FinalBattle, ItsListsAreLoadedAndTheBodysFourSlotsRunTheirFrameTables) {
     const Nyru7Art* art = GetNyru7Art();
     EXPECT_EQ(TexListNotReady(art->objectList), 0) << "the level's list";
     EXPECT_EQ(TexListNotReady(art->bodyList), 0) << "the body's list";
+    EXPECT_EQ(TexListNotReady(art->wakeList), 0) << "the final form's list";
     for (const TEXLIST* list : {art->breath, art->waterExpPatch, art->waterExp, art->deadPatch})
         EXPECT_EQ(TexListNotReady(list), 0) << "the fight's lists";
     const TEXLIST* list = art->bodyList;
