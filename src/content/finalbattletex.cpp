@@ -45,6 +45,10 @@ uint32_t Argb(float a, float r, float g, float b) {
 Look LookOf(std::string_view archive, uint32_t entry, float* phase) {
     *phase = 0.0f;
     if (archive == kNyru7ObjectArchive) {
+        if (entry >= kNyru7SplashFirst && entry < kNyru7SplashFirst + kNyru7SplashFrames) {
+            *phase = static_cast<float>(entry - kNyru7SplashFirst) / static_cast<float>(kNyru7SplashFrames);
+            return Look::Puff;
+        }
         switch (entry) {
         case kNyru7SeaTexture:
             return Look::Water;

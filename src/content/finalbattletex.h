@@ -33,12 +33,12 @@ inline constexpr int32_t kNyru7BodyAnimFrames = 4;
 inline constexpr int32_t kNyru7BodyFrameTables = kNyru7BodyTextures;
 inline constexpr uint32_t kNyru7BodyListTextures = kNyru7BodyTextures + 4 * kNyru7BodyAnimFrames;
 
-// The objects' list: the sea, the water surface, then the city's looks.
+// The objects' list: the sea, the water surface, then the city's looks and the splash's five frames.
 inline constexpr uint32_t kNyru7ObjectTextures = 16;
 inline constexpr uint32_t kNyru7SeaTexture = 0, kNyru7SurfaceTexture = 1, kNyru7ConcreteTexture = 2,
                           kNyru7RoadTexture = 3, kNyru7WindowTexture = 4, kNyru7BrickTexture = 5,
                           kNyru7CarTexture = 6, kNyru7FallTexture = 7, kNyru7PanelTexture = 8,
-                          kNyru7TentacleTexture = 9;
+                          kNyru7TentacleTexture = 9, kNyru7SplashFirst = 10, kNyru7SplashFrames = 5;
 
 // The breath list's entries: beam frames 1-8, break particles 9-18, launch and chain rings 19-34, the
 // mouth glow 35-50, the spear glow 51-54.
