@@ -142,6 +142,7 @@ constexpr float kBeamWiden = 0.133333f, kBeamShrink = 0.4f, kBeamFullWidth = 4.0
 constexpr float kBeamSizeB = 0.45f, kBeamCentre = -0.9f;
 constexpr float kBeamScaleX = 4.0f, kBeamSpacing = kNyru7BeamSegment * kBeamScaleX, kBeamCapBack = 45.0f;
 constexpr int32_t kBeamMaxSegments = 256;
+constexpr uint32_t kEndFrames = 8;
 constexpr float kBreakSpacing = 10.0f, kBreakFrames = 10.0f;
 constexpr int32_t kBreakMost = 1024;
 constexpr int32_t kBeamScroll = 70, kBeamScrollWrap = 255 * 64;
@@ -775,12 +776,20 @@ void EndEffectExec(Task* task) {
                 return;
             }
         }
+        // C fades in over its first 8 frames and out after frame 20.
+        const float f = w->user1.f;
+        w->user0.f = f < 8.0f ? f / 8.0f : f <= 20.0f ? 1.0f : (31.0f - f) / 11.0f;
     }
+    // Eight frames of the end effects' list each, A from 0, B from 8, C from 16, one every second frame.
+    w->userWord = static_cast<int16_t>((w->userWord + 1) % (2 * kEndFrames));
     if (!DrawsSkipped())
         UseListFrame(GetNyru7Art()->glow, GetNyru7Art()->deadPatch,
-                     uint32_t(w->user1.f) % GetNyru7Art()->deadPatch->nbTexture);
+                     uint32_t(w->userByte) * kEndFrames + uint32_t(w->userWord / 2));
+    const float tint[4] = {std::clamp(w->user0.f, 0.0f, 1.0f), 1.0f, 1.0f, 1.0f};
+    if (!DrawsSkipped()) SetMaterialColor(tint);
     DrawModelAt(GetNyru7Art()->glow, w->position, w->angle.y, 0,
                 VECTOR{w->user1.f * 0.5f, w->user1.f * 0.5f, w->user1.f * 0.5f});
+    if (!DrawsSkipped()) ResetMaterialColor();
 }
 
 // Modes --------------------------------------------------------------------------------------------------
