@@ -16,11 +16,13 @@
 #include "bosses/finalcity.h"
 #include "content/finalbattleart.h"
 #include "content/finalbattletex.h"
+#include "content/modelkit.h"
 #include "lib3d/drawstate.h"
 #include "objects/pathsample.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "render/drawbackend.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,44 @@ TEST_F(FinalBattle, ItsListsAreLoadedAndTheBodysFourSlotsRunTheirFrameTables) {
         if (seen.empty() || seen.back() != r->body.textureImage) seen.push_back(r->body.textureImage);
     }
     EXPECT_GE(seen.size(), 4u) << "a frame every fourth frame";
+}
+
+// Records the models drawn while it is the back end (passing every call on).
+class ModelDraws final : public DrawBackEnd {
+  public:
+    ModelDraws() : next_(SetDrawBackEnd(this)) {}
+    ~ModelDraws() override { SetDrawBackEnd(next_); }
+    ModelDraws(const ModelDraws&) = delete;
+    ModelDraws& operator=(const ModelDraws&) = delete;
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::Model) models_.push_back(call.object);
+        if (next_ != nullptr) next_->Submit(call);
+    }
+    bool Drew(const void* model) const {
+        return std::find(models_.begin(), models_.end(), model) != models_.end();
+    }
+
+  private:
+    DrawBackEnd* next_;
+    std::vector<const void*> models_;
+};
+
+TEST_F(FinalBattle, InTheFightTheBodyDrawsItsRoundedNodesAndTheSeaIsDrawn) {
+    Start(kStickForward);
+    ToFight();
+    ModelDraws draws;
+    Step(2);
+    const Nyru7Art* art = GetNyru7Art();
+    int32_t drawn = 0, nodes = 0;
+    for (int32_t i = 0; i < kNyru7BodyNodeCount; ++i)
+        if (const OBJECT* n = TreeNodeAt(art->body, i); n != nullptr && n->model != nullptr) {
+            ++nodes;
+            EXPECT_EQ(n->model->materialCount, 1) << "node " << i << " is rounded, not a box";
+            if (draws.Drew(n->model)) ++drawn;
+        }
+    EXPECT_EQ(nodes, kNyru7BodyNodeCount);
+    EXPECT_GE(drawn, kNyru7BodyNodeCount - 4) << "all but the hidden nodes";
+    EXPECT_TRUE(draws.Drew(art->sea->child->model)) << "the sea";
 }
 
 TEST_F(FinalBattle, FromBehindTheBossNeverAttacksAndInPhaseOneItDecidesEvery60Frames) {
