@@ -124,7 +124,7 @@ uint32_t Texel(std::string_view archive, Look look, float phase, uint32_t entry,
     case Look::Water: {
         const float w =
             0.5f + 0.25f * std::sin((u + phase) * kTau * 2.0f) + 0.25f * std::sin(v * kTau * 3.0f);
-        return Argb(1.0f, 0.10f + 0.10f * w, 0.28f + 0.15f * w, 0.32f + 0.20f * w);
+        return Argb(1.0f, 0.30f + 0.15f * w, 0.55f + 0.20f * w, 0.62f + 0.25f * w);
     }
     case Look::Ripple: {
         const float w = 0.5f + 0.5f * std::sin((u + v + phase) * kTau * 2.0f) * std::cos((u - v) * kTau);
