@@ -1,9 +1,11 @@
 // The final battle's fight frame (director state 7): the director choosing attacks and draining rings,
 // the boss body with its 42 posed nodes and ambient bubbles firing its beam, and the flooded city's live
 // objects around player 1 (wrecks, walls, buildings, road slabs, props, tentacles, panels, a waterfall),
-// run by the task, collision and sprite passes and the deferred-draw flush of one frame, reported as the
-// fraction of the 16.7 ms frame it takes.
+// seen from behind player 1 towards the boss, run by the task, collision and sprite passes and the
+// deferred-draw flush of one frame, reported as the fraction of the 16.7 ms frame it takes.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "benchworld.h"
 #include "drawcounter.h"
@@ -15,13 +17,17 @@
 #include "bosses/finalcity.h"
 #include "collision/camera.h"
 #include "collision/collisionpass.h"
+#include "content/finalbattleart.h"
 #include "data/startup.h"
+#include "fenwold/display.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/latedraw.h"
+#include "lib3d/matrix.h"
 #include "objects/spritepool.h"
 #include "player/player.h"
 #include "player/playertables.h"
+#include "render/texture.h"
 #include "task.h"
 
 namespace {
@@ -73,6 +79,20 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
         t->work->position = {at.x + p.dx, 0.0f, at.z - p.dz};
         if (p.exec == Nyru7FallExec) t->work->angle.z = 30;
     }
+    // The level's texture lists and the fight's stand loaded (an unloaded list draws nothing), all on one
+    // texture of the table.
+    std::vector<TextureEntry> table(kTextureTableSize);
+    hxInitTextureTable(table.data(), kTextureTableSize);
+    table[0].globalIndex = 100;
+    table[0].refCount = 1;
+    table[0].info.width = table[0].info.height = 32;
+    table[0].info.pixelFormat = 0x10000000; // ARGB 4444
+    const Nyru7Art* art = GetNyru7Art();
+    TEXLIST* const lists[] = {art->objectList,    art->bodyList, art->breath,
+                              art->waterExpPatch, art->waterExp, art->deadPatch};
+    for (TEXLIST* list : lists)
+        for (uint32_t i = 0; i < list->nbTexture; ++i)
+            list->textures[i].texaddr = &table[0];
     // The level's view distances and fog, and its background (the sea and the water surface).
     Nyru7ApplyDrawSettings();
     CreateTask(TaskFlagTaskWork, 0, Nyru7Background);
@@ -85,6 +105,13 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
     }
     director->work->mode = Nyru7DirFight;
     Nyru7BattleBlock.autoAttack = 0;
+    // The view from behind player 1 towards the boss, as the camera task sets it every frame.
+    ViewCameraBlock view;
+    hxInitCamera(&view);
+    view.camera.position = g_camera.position;
+    view.camera.direction = VECTOR{0.0f, -0.0995037f, -0.995037f};
+    view.camera.nearZ = -hxGetNearClip();
+    view.camera.farZ = -hxGetFarClip();
     DrawCounter draws;
     FrameTimer timer(state);
     int64_t beamFrames = 0;
@@ -94,6 +121,7 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
         player->work->position = at;
         timer.Time([&] {
             ResetDrawStateForFrame();
+            hxSetViewFromCamera(&view.camera);
             TaskExecAll();
             RunCollisionPass();
             RunSpriteTasks();
@@ -111,6 +139,10 @@ void BM_FinalBattleFightFrame(benchmark::State& state) {
     state.counters["beam_share"] = static_cast<double>(beamFrames) / static_cast<double>(state.iterations());
     timer.Report();
     TaskKillAll();
+    for (TEXLIST* list : lists)
+        for (uint32_t i = 0; i < list->nbTexture; ++i)
+            list->textures[i].texaddr = nullptr;
+    hxInitTextureTable(nullptr, 0);
     CameraTaskWork = nullptr;
     ClearPlayerTables();
 }

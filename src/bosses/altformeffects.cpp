@@ -2,6 +2,7 @@
 
 #include "bosses/finalbattle.h"
 #include "content/finalbattleart.h"
+#include "content/finalbattletex.h"
 #include "gamedraw.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
@@ -110,10 +111,16 @@ void WakeDisplay(Task* task) {
     if (p == nullptr || pw == nullptr) return;
     const Nyru7Art* art = GetNyru7Art();
     const float s = std::fabs(pw->localSpeed.x);
-    const OBJECT* model = s > kFastBand ? art->wake[2] : s > kMediumBand ? art->wake[1] : art->wake[0];
+    OBJECT* model = s > kFastBand ? art->wake[2] : s > kMediumBand ? art->wake[1] : art->wake[0];
+    const TaskWork* w = task->work;
+    // The slow wake runs a frame a frame, the others one every second frame; the fast one has the high set.
+    const uint32_t frame = (model == art->wake[0] ? w->userByte : w->userByte / 2) % kNyru7WakeSetFrames;
+    SetTexList(art->wakeList);
+    SetNyru7TreeTexture(model, (model == art->wake[2] ? kNyru7WakeHighSet : kNyru7WakeBaseSet) + frame);
     DrawAt(model, p->position, p->angle, VECTOR{-1.0f, 1.0f, 1.0f});
     if (!OnWaterFloor(n)) return;
-    const TaskWork* w = task->work;
+    for (OBJECT* spray : art->spray)
+        SetNyru7TreeTexture(spray, kNyru7WakeSpraySet + uint32_t(w->userByte / 2) % kNyru7WakeSetFrames);
     if (w->user0.f != 0.0f)
         for (const OBJECT* spray : art->spray)
             DrawAt(spray, p->position, p->angle, VECTOR{-w->user0.f, w->user0.f, w->user0.f});
@@ -164,6 +171,8 @@ void SparkleDisplay(Task* task) {
     const float alpha = std::clamp(w->user0.f, 0.0f, 1.0f);
     if (alpha <= 0.0f) return;
     const float size = w->user1.f;
+    SetTexList(GetNyru7Art()->wakeList);
+    SetNyru7TreeTexture(GetNyru7Art()->sparkle, kNyru7SparkleLooks + (w->value != 0 ? 1 : 0));
     DrawAt(GetNyru7Art()->sparkle, w->position, w->angle, VECTOR{size, size, size});
 }
 
@@ -207,6 +216,10 @@ void StreakDisplay(Task* task) {
     hxRotateY(nullptr, w->angle.y);
     hxRotateZ(nullptr, w->angle.z);
     hxScale(nullptr, w->user1.f, 1.0f, 1.0f);
+    // One texture a frame, of the set its flag picks.
+    SetTexList(GetNyru7Art()->wakeList);
+    SetNyru7TreeTexture(GetNyru7Art()->streak,
+                        kNyru7StreakSets + (w->value != 0 ? 2 : 0) + (w->userByte != 0 ? 1 : 0));
     DrawObject(GetNyru7Art()->streak);
     hxPopMatrix1();
 }
@@ -260,6 +273,7 @@ void Nyru7SparkleAttachedInit(Task* task) {
     const float a = Random() * 6.283184f, b = Random() * 6.283184f;
     w->scale = VECTOR{lift.x + std::cos(a) * std::cos(b) * r, lift.y + std::sin(b) * r,
                       lift.z + std::sin(a) * std::cos(b) * r};
+    w->value = Random() > 0.5f ? 1 : 0; // which of the two looks
     w->user0.f = 1.0f;
     w->user1.f = 1.0f;
     task->exec = SparkleAttachedExec;
@@ -275,6 +289,7 @@ void Nyru7SparkleLeftInit(Task* task) {
     }
     w->position = Lifted(p, kSparkleLift);
     w->angle = p->angle;
+    w->value = Random() > 0.5f ? 1 : 0; // which of the two looks
     w->user0.f = 1.0f;
     w->user1.f = kLeftScale;
     task->exec = SparkleLeftExec;

@@ -20,6 +20,8 @@
 #include "soundqueue.h"
 #include "task.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -39,6 +41,7 @@ constexpr float kLockOnBehind = 30.0f, kLockOnAbove = 15.0f;
 constexpr float kRingAhead = 150.0f, kRingScale = 2.0f, kRingFrameStep = 1.0f / 3.0f;
 constexpr float kRingLastFrame = 16.0f;
 constexpr int32_t kRingPlays = 3;
+constexpr uint32_t kRingFirstTexture = 19;
 
 constexpr VECTOR kLaunchCameras[kNyru7ArenaCount] = {
     {405.0f, 30.0f, -8828.0f}, {5005.0f, 30.0f, -3650.0f}, {330.0f, 480.0f, 250.0f}};
@@ -102,6 +105,10 @@ void RingExec(Task* task) {
     hxRotateY(nullptr, -B().savedAngleY);
     hxRotateZ(nullptr, 0x8000);
     hxScale(nullptr, kRingScale, kRingScale, kRingScale);
+    // Frames 19 to 34 of the breath list.
+    SetTexList(GetNyru7Art()->breath);
+    SetNyru7TreeTexture(GetNyru7Art()->ring,
+                        kRingFirstTexture + uint32_t(std::min(w->scale.x, kRingLastFrame - 1.0f)));
     DrawObject(GetNyru7Art()->ring);
     hxPopMatrix1();
 }

@@ -12,6 +12,8 @@
 #include "collision/collisionpass.h"
 #include "collision/hitquery.h"
 #include "content/finalbattleart.h"
+#include "content/finalbattletex.h"
+#include "content/modelkit.h"
 #include "event/event.h"
 #include "gamedraw.h"
 #include "gameheap.h"
@@ -22,6 +24,7 @@
 #include "lib3d/motiondraw.h"
 #include "lib3d/motionmatrix.h"
 #include "lib3d/objectdraw.h"
+#include "lib3d/sortdraw.h"
 #include "lib3d/trig.h"
 #include "pad.h"
 #include "player/player.h"
@@ -74,6 +77,10 @@ constexpr int32_t kRiseSound = 452, kRiseSoundVolume = 320;
 constexpr float kRiseStep = 0.5f, kRiseTop = 119.0f;
 constexpr int32_t kRiseFadeFrames = 120;
 constexpr int32_t kBeamTurn = 18;
+// The breath list's frames: the beam's (1 onwards), the break particles' (9), the rings' (19) and the
+// mouth glow's (35), the spear glow's (51).
+constexpr uint32_t kBreathBeamFirst = 1, kBreathBreakFirst = 9, kBreathRingFirst = 19, kBreathGlowFirst = 35,
+                   kBreathSpearGlowFirst = 51, kBreathBeamCapFirst = 5;
 constexpr int32_t kGlowSound = 430, kBeamSound = 439;
 constexpr float kBeamGlowFrame = 12.0f, kBeamRingFrame = 28.0f, kBeamStartFrame = 36.0f,
                 kBeamEndFrame = 86.0f;
@@ -133,6 +140,12 @@ constexpr CollisionShape kOrbShape{0,     ShapeCylinder, 119,  162,  0x400,    {
 constexpr uint32_t kAttackKind = 4;
 constexpr float kBeamWiden = 0.133333f, kBeamShrink = 0.4f, kBeamFullWidth = 4.0f;
 constexpr float kBeamSizeB = 0.45f, kBeamCentre = -0.9f;
+constexpr float kBeamScaleX = 4.0f, kBeamSpacing = kNyru7BeamSegment * kBeamScaleX, kBeamCapBack = 45.0f;
+constexpr int32_t kBeamMaxSegments = 256;
+constexpr uint32_t kEndFrames = 8;
+constexpr float kBreakSpacing = 10.0f, kBreakFrames = 10.0f;
+constexpr int32_t kBreakMost = 1024;
+constexpr int32_t kBeamScroll = 70, kBeamScrollWrap = 255 * 64;
 constexpr float kBeamRadius = 1000000.0f;
 constexpr float kSpearStart = 1.4f, kSpearGain = 1.4f, kSpearSpeed = 20.0f, kSpearStopSq = 160000.0f;
 constexpr float kSpearTip = 60.0f, kSpearWater = -30.0f;
@@ -221,6 +234,18 @@ void Done(TaskWork* w, uint8_t next) {
     if (w->mode != Nyru7ModeIdle) BossRequestMode(next);
 }
 
+// Sets every material of the model's tree to texture `texture` of `list` and makes that list current: the
+// breath effects run through the frames of the breath list, the end effects through their own list
+// (their models are drawn at once, so each draw sees its own frame).
+void UseListFrame(OBJECT* model, TEXLIST* list, uint32_t texture) {
+    SetTexList(list);
+    SetNyru7TreeTexture(model, texture);
+}
+
+void UseBreathFrame(OBJECT* model, uint32_t texture) {
+    UseListFrame(model, GetNyru7Art()->breath, texture);
+}
+
 // Small effects -------------------------------------------------------------------------------------------
 
 // Spark and puff of the hit sequence: a short-lived drifting box drawn additively.
@@ -242,6 +267,7 @@ void SparkExec(Task* task) {
         return;
     }
     if (DrawsSkipped()) return;
+    UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxScale(nullptr, w->scale.x, w->scale.x, w->scale.x);
@@ -339,6 +365,7 @@ void GlowExec(Task* task) {
         FreeTask(task);
         return;
     }
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst + uint32_t(w->user0.i / 2));
     DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{5.0f, 5.0f, 5.0f});
 }
 
@@ -361,17 +388,114 @@ void RingChainExec(Task* task) {
     }
     const VECTOR at{r->mouth.x + r->mouthX.x * 280.0f, r->mouth.y + r->mouthX.y * 280.0f,
                     r->mouth.z + r->mouthX.z * 280.0f};
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->ring, kBreathRingFirst + uint32_t(w->scale.x));
     DrawModelAt(GetNyru7Art()->ring, at, YawOf(r->mouthX), 0x8E00 - ElevationOf(r->mouthX),
                 VECTOR{2.0f, 2.0f, 2.0f});
 }
 
+// The beam's break: particles every kBreakSpacing units along it, each off the axis at a random angle,
+// running frames 0 to 10 of the break (breath list 9 onwards) at its own speed.
+struct BreakParticle {
+    VECTOR at;
+    float frame, speed;
+};
+
 void BeamBreakExec(Task* task) {
     TaskWork* w = task->work;
-    if (++w->user0.i > 30) {
+    auto* particles = static_cast<BreakParticle*>(w->user1.p);
+    bool advanced = false;
+    for (uint32_t k = 0; particles != nullptr && k < w->value; ++k)
+        if (particles[k].frame < kBreakFrames) {
+            particles[k].frame += particles[k].speed;
+            advanced = true;
+        }
+    if (!advanced) {
         FreeTask(task);
         return;
     }
-    DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
+    if (DrawsSkipped()) return;
+    for (uint32_t k = 0; k < w->value; ++k) {
+        const BreakParticle& p = particles[k];
+        UseBreathFrame(GetNyru7Art()->glow,
+                       kBreathBreakFirst + uint32_t(std::min(p.frame, kBreakFrames - 1.0f)));
+        DrawModelAt(GetNyru7Art()->glow, p.at, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
+    }
+}
+
+void BeamBreakDestructor(Task* task) {
+    GameFree(task->work->user1.p);
+    task->work->user1.p = nullptr;
+}
+
+// n = length / kBreakSpacing particles (at most kBreakMost) in one cleared heap block; the task frees
+// itself when the block cannot be had.
+void CreateBeamBreak(const TaskWork* beam, float length) {
+    Task* t = CreateTask(TaskFlagTaskWork, 3, BeamBreakExec);
+    if (t == nullptr) return;
+    const auto n = static_cast<uint32_t>(std::clamp(length / kBreakSpacing, 0.0f, float(kBreakMost)));
+    auto* particles = n > 0 ? static_cast<BreakParticle*>(GameCalloc(n, sizeof(BreakParticle))) : nullptr;
+    if (particles == nullptr) {
+        FreeTask(t);
+        return;
+    }
+    t->work->user1.p = particles;
+    t->work->value = n;
+    t->destructor = BeamBreakDestructor;
+    MATRIX m;
+    hxUnitMatrix(&m);
+    hxTranslate(&m, beam->position.x, beam->position.y, beam->position.z);
+    hxRotateY(&m, beam->angle.y);
+    hxRotateZ(&m, beam->angle.z);
+    const float spread = Nyru7BattleBlock.phase != 0 ? 2.0f : 1.0f;
+    for (uint32_t k = 0; k < n; ++k) {
+        const int32_t a = static_cast<int32_t>(Random() * 65536.0f);
+        const float off = (30.0f + 20.0f * Random()) * spread;
+        const VECTOR local{kBreakSpacing * float(k + 1), hxCos(a) * off, hxSin(a) * off};
+        hxTransformPoint(&m, &local, &particles[k].at);
+        particles[k].speed = (2.0f + Random()) / 10.0f;
+    }
+}
+
+// Segments every kBeamSpacing units (kNyru7BeamSegment model units at the x scale of 4) while the
+// covered length is below the beam's, then the end cap, placed back by (45 + overshoot / 4) model units
+// and turned half a turn. The segments show frame 1 + frame of the breath list, the cap 5 + frame.
+void DrawBeam(const TaskWork* w, float length, float f, uint32_t frame) {
+    const Nyru7Art* art = GetNyru7Art();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+    hxRotateY(nullptr, w->angle.y);
+    hxRotateZ(nullptr, w->angle.z);
+    hxScale(nullptr, kBeamScaleX, f, f);
+    UseBreathFrame(art->beam, kBreathBeamFirst + frame);
+    float covered = 0.0f;
+    int32_t segments = 0;
+    for (; covered < length && segments < kBeamMaxSegments; ++segments, covered += kBeamSpacing) {
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, covered / kBeamScaleX, 0.0f, 0.0f);
+        DrawObject(art->beam);
+        hxPopMatrix1();
+    }
+    const float overshoot = covered - length;
+    UseBreathFrame(art->beamCap, kBreathBeamCapFirst + frame);
+    hxTranslate(nullptr, covered / kBeamScaleX - (kBeamCapBack + overshoot / 4.0f), 0.0f, 0.0f);
+    hxRotateZ(nullptr, 0x8000);
+    DrawObject(art->beamCap);
+    hxPopMatrix1();
+}
+
+// The beam model's texture scrolls by -70 a frame; whole pictures (255 units) are taken back before the
+// coordinates run out of range, all corners at once.
+void ScrollBeamTexture() {
+    MODEL* m = GetNyru7Art()->beam->model;
+    if (m == nullptr || m->meshsetCount == 0 || m->meshsets[0].uvs == nullptr) return;
+    const bool wrap = m->meshsets[0].uvs[0].u - kBeamScroll < -kBeamScrollWrap;
+    for (uint16_t i = 0; i < m->meshsetCount; ++i) {
+        MESHSET& set = m->meshsets[i];
+        if (set.uvs == nullptr || (set.typeMat & kMeshKindMask) != kMeshTriangles) continue;
+        const int32_t corners = int32_t(set.count) * 3;
+        for (int32_t c = 0; c < corners; ++c)
+            set.uvs[c].u = static_cast<int16_t>(set.uvs[c].u - kBeamScroll + (wrap ? kBeamScrollWrap : 0));
+    }
 }
 
 void BeamExec(Task* task) {
@@ -392,8 +516,7 @@ void BeamExec(Task* task) {
             }
             break;
         case Nyru7BeamDissolve:
-            if (r != nullptr)
-                if (Task* t = CreateTask(TaskFlagTaskWork, 3, BeamBreakExec)) t->work->position = r->mouth;
+            if (r != nullptr) CreateBeamBreak(w, beam->length);
             StopSE(kBeamSound);
             beam->state = Nyru7BeamShrink;
             break;
@@ -415,8 +538,11 @@ void BeamExec(Task* task) {
     }
     AttackHitsPlayer(w);
     RegisterCollision(w);
+    ScrollBeamTexture();
+    // Its two texture frames cycle 0..3 every second frame.
+    w->userWord = static_cast<int16_t>((w->userWord + 1) & 7);
     const float f = Nyru7BattleBlock.beamThickness * beam->width;
-    if (f > 0.0f) DrawModelAt(GetNyru7Art()->beam, w->position, w->angle.y, w->angle.z, VECTOR{4.0f, f, f});
+    if (f > 0.0f && !DrawsSkipped()) DrawBeam(w, beam->length, f, uint32_t(w->userWord / 2));
 }
 
 void BeamDestructor(Task* task) {
@@ -496,6 +622,10 @@ void SpearExec(Task* task) {
     w->angle.y = YawOf(m->speed);
     w->angle.z = ElevationOf(m->speed);
     RegisterCollision(w);
+    // The glow's frame cycles 0..3 every third frame.
+    w->userWord = static_cast<int16_t>((w->userWord + 1) % 12);
+    if (!DrawsSkipped())
+        UseBreathFrame(GetNyru7Art()->spear, kBreathSpearGlowFirst + uint32_t(w->userWord / 3));
     DrawModelAt(GetNyru7Art()->spear, w->position, w->angle.y, w->angle.z, VECTOR{w->user0.f, 6.0f, 6.0f});
 }
 
@@ -565,6 +695,7 @@ void OrbExec(Task* task) {
         RegisterCollision(w);
     }
     const float s = std::min(w->user0.f + kOrbScaleStep, kOrbFullScale);
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->orb, kBreathGlowFirst);
     DrawModelAt(GetNyru7Art()->orb, w->position, 0, 0, VECTOR{s, s, s});
 }
 
@@ -616,6 +747,7 @@ void WhirlExec(Task* task) {
     w->position = VECTOR{c.x + hxCos(w->angle.y) * w->scale.x, c.y + w->scale.y * 0.0f,
                          c.z + hxSin(w->angle.y) * w->scale.x};
     const float s = w->user0.f * w->scale.z;
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
     DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{s, s, s});
 }
 
@@ -644,9 +776,20 @@ void EndEffectExec(Task* task) {
                 return;
             }
         }
+        // C fades in over its first 8 frames and out after frame 20.
+        const float f = w->user1.f;
+        w->user0.f = f < 8.0f ? f / 8.0f : f <= 20.0f ? 1.0f : (31.0f - f) / 11.0f;
     }
+    // Eight frames of the end effects' list each, A from 0, B from 8, C from 16, one every second frame.
+    w->userWord = static_cast<int16_t>((w->userWord + 1) % (2 * kEndFrames));
+    if (!DrawsSkipped())
+        UseListFrame(GetNyru7Art()->glow, GetNyru7Art()->deadPatch,
+                     uint32_t(w->userByte) * kEndFrames + uint32_t(w->userWord / 2));
+    const float tint[4] = {std::clamp(w->user0.f, 0.0f, 1.0f), 1.0f, 1.0f, 1.0f};
+    if (!DrawsSkipped()) SetMaterialColor(tint);
     DrawModelAt(GetNyru7Art()->glow, w->position, w->angle.y, 0,
                 VECTOR{w->user1.f * 0.5f, w->user1.f * 0.5f, w->user1.f * 0.5f});
+    if (!DrawsSkipped()) ResetMaterialColor();
 }
 
 // Modes --------------------------------------------------------------------------------------------------
@@ -1060,14 +1203,47 @@ void BodyDisplay(Task* task) {
     hxRotateZ(nullptr, w->angle.z);
     hxRotateX(nullptr, w->angle.x);
     if (w->angle.y != 0x8000) hxRotateY(nullptr, -w->angle.y - 0x8000);
+    if ((r->body.displayFlags & Nyru7DrawBody) != 0) DrawActionEx(action, r->body.motion.frame, 0);
     if ((r->body.displayFlags & Nyru7DrawShape) != 0) {
-        // The rise and sink: the body grows out of the water with the rise frame.
+        // The rise and sink: the shape animation at the rise frame, fading in over its first 30 frames;
+        // the body also grows out of the water with it.
         const float s = std::max(r->riseFrame / kRiseTop, 0.01f);
         hxScale(nullptr, 1.0f, s, 1.0f);
+        const float alpha[4] = {std::min(1.0f, 1.0f + (r->riseFrame - 30.0f) / 30.0f), 1.0f, 1.0f, 1.0f};
+        SetMaterialColor(alpha);
+        DrawShapeMotionBiased(action->object, action->motion, GetNyru7Art()->riseShape, r->riseFrame);
     }
-    DrawActionEx(action, r->body.motion.frame, 0);
     hxPopMatrix1();
     ResetMaterialColor();
+}
+
+// The list holds the four animated slots and their frame tables.
+bool HasFrameTables(const TEXLIST* list) {
+    return list != nullptr && list->textures != nullptr && list->nbTexture >= kNyru7BodyListTextures;
+}
+
+// Slots 3, 2, 9 and 10 show frame `frame` of their tables.
+void ShowTextureFrame(Nyru7Body* r) {
+    TEXLIST* list = r->body.texList;
+    if (!HasFrameTables(list)) return;
+    const int32_t frame = r->body.textureImage % kNyru7BodyAnimFrames;
+    for (int32_t k = 0; k < 4; ++k)
+        list->textures[kNyru7BodyAnimSlots[k]].texaddr =
+            list->textures[kNyru7BodyFrameTables + k * kNyru7BodyAnimFrames + frame].texaddr;
+}
+
+void SaveTextureSlots(Nyru7Body* r) {
+    const TEXLIST* list = r->body.texList;
+    for (int32_t k = 0; k < 4; ++k)
+        r->savedSlots[k] = HasFrameTables(list) ? list->textures[kNyru7BodyAnimSlots[k]].texaddr : nullptr;
+}
+
+// The slots get their own textures back, so that the list's release counts each texture once.
+void RestoreTextureSlots(Nyru7Body* r) {
+    TEXLIST* list = r->body.texList;
+    if (!HasFrameTables(list)) return;
+    for (int32_t k = 0; k < 4; ++k)
+        list->textures[kNyru7BodyAnimSlots[k]].texaddr = r->savedSlots[k];
 }
 
 void BodyDestructor(Task* task) {
@@ -1077,6 +1253,7 @@ void BodyDestructor(Task* task) {
         task->work->subMode = kNyru7StepExit;
         Nyru7RunMode(task);
     }
+    RestoreTextureSlots(r);
     r->body.motion.mode = kCtrlRelease;
     if (BossState.trackedBoss == task->work) {
         BossState.trackedBoss = nullptr;
@@ -1107,6 +1284,7 @@ void BubbleExec(Task* task) {
     w->position.z += hxCos(a) * w->scale.x;
     if (r->bubbleAlpha <= 0.0f) return;
     const float s = w->scale.y * 0.3f * std::fabs(hxSin(w->userWord)) * r->bubbleAlpha;
+    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
     DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{s, s, s});
 }
 
@@ -1127,6 +1305,7 @@ bool BodySetUp(Task* task) {
     r->body.textureImage = 0;
     r->body.displayFlags = Nyru7DrawBody;
     r->body.texList = GetNyru7Art()->bodyList;
+    SaveTextureSlots(r);
     UpdateMotionCtrl(task, &r->body.motion);
     task->display = BodyDisplay;
     task->destructor = BodyDestructor;
@@ -1172,6 +1351,7 @@ void Nyru7BodyExec(Task* task) {
         r->body.textureCounter = 0;
         r->body.textureImage = static_cast<uint8_t>((r->body.textureImage + 1) & 3);
     }
+    ShowTextureFrame(r);
     for (int32_t i = 0; i < 4; ++i)
         if (OBJECT* n = Node(kSpinNodes[i])) n->ang.y = (n->ang.y + kSpinSteps[i]) & 0xFFFF;
     const float target = Nyru7BattleBlock.bubblesOn != 0 ? 1.0f : 0.0f;

@@ -61,6 +61,7 @@ struct Nyru7Body {
     VECTOR mouthX; // node 15's x axis
     VECTOR glow;   // the mouth glow's place beside node 13
     VECTOR attach[7];
+    void* savedSlots[4]; // the animated slots' own textures, given back when the body ends
 };
 inline constexpr int32_t kNyru7HitRows = 38;
 

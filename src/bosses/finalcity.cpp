@@ -7,6 +7,7 @@
 #include "collision/hitquery.h"
 #include "collision/landtable.h"
 #include "content/finalbattleart.h"
+#include "content/finalbattletex.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
@@ -40,6 +41,7 @@ constexpr int32_t kDebrisSpin = 256, kBuildingDebrisSpin = 16;
 constexpr float kBuildingSpread = 300.0f;
 constexpr int32_t kDebrisPieces = 6, kBuildingPieces = 7;
 constexpr int32_t kPanelSound = 738;
+constexpr int32_t kFallPicture = 255;
 constexpr uint32_t kPlayerKind = 0, kBreakerKind = 2;
 
 float Random() {
@@ -52,6 +54,7 @@ const Nyru7Art* Art() {
 
 void Draw(const OBJECT* model, const TaskWork* w, bool turnAll) {
     if (DrawsSkipped() || model == nullptr) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     if (turnAll) {
@@ -285,6 +288,7 @@ void RoadDisplay(Task* task) {
 void PropDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateZ(nullptr, w->angle.z);
@@ -328,9 +332,11 @@ constexpr int32_t kSplashHold = 61;
 void SplashDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, 0.0f, w->position.z);
     hxScale(nullptr, 1.0f, std::max(w->scale.x, 0.01f), 1.0f);
+    SetNyru7TreeTexture(Art()->splash, kNyru7SplashFirst + w->userByte % kNyru7SplashFrames);
     DrawObject(Art()->splash);
     hxScale(nullptr, 1.0f, std::max(w->scale.y, 0.01f), 1.0f);
     DrawObject(Art()->splash);
@@ -385,14 +391,29 @@ Task* Nyru7SplashCreate(const VECTOR& at) {
 
 namespace {
 
+// The waterfall's texture v coordinates shifted by its scroll, set just before it draws (its faces run
+// from 0 to 255 across in the rows of each quad's corners).
+void ShiftFallTexture(int32_t scroll) {
+    MODEL* m = Art()->fall->model;
+    if (m == nullptr) return;
+    for (uint16_t i = 0; i < m->meshsetCount; ++i) {
+        MESHSET& set = m->meshsets[i];
+        if (set.uvs == nullptr || (set.typeMat & kMeshKindMask) != kMeshQuads) continue;
+        for (int32_t c = 0; c < int32_t(set.count) * 4; ++c)
+            set.uvs[c].v = static_cast<int16_t>(((c & 2) != 0 ? kFallPicture : 0) + scroll);
+    }
+}
+
 void FallDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
     hxScale(nullptr, w->scale.z + 1.0f, w->scale.y + 1.0f, w->scale.z + 1.0f);
     hxTranslate(nullptr, 0.0f, 0.0f, -w->scale.x);
+    ShiftFallTexture(w->user0.i);
     DrawObject(Art()->fall);
     hxPopMatrix1();
 }
@@ -488,6 +509,7 @@ void TentacleDisplay(Task* task) {
     if (w->mode < 2 || DrawsSkipped()) return;
     const float alpha = std::clamp(w->user0.f, 0.0f, 1.0f);
     if (alpha <= 0.0f) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateY(nullptr, w->angle.y);
@@ -564,6 +586,7 @@ const CollisionShape kPanelShape{0,     ShapeCapsule, 112,  224,  0x2000,   {0.0
 void PanelDisplay(Task* task) {
     const TaskWork* w = task->work;
     if (DrawsSkipped()) return;
+    SetTexList(Art()->objectList);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
     hxRotateZ(nullptr, w->angle.z);

@@ -1,9 +1,13 @@
 #include "content/finalbattleart.h"
 
 #include "bosses/finalbattlepaths.h"
+#include "content/finalbattletex.h"
 #include "content/modelkit.h"
+#include "content/modules.h"
+#include "lib3d/shapemotion.h"
 #include "objects/pathsample.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -98,34 +102,241 @@ OBJECT* Tiled(float y, float halfHeight, uint32_t colour) {
     return root;
 }
 
+// Round shapes ------------------------------------------------------------------------------------------
+
+template <typename T> T* Keep(const std::vector<T>& v) {
+    auto* p = new T[v.size()];
+    std::copy(v.begin(), v.end(), p);
+    return p;
+}
+
+VECTOR FaceNormal(const VECTOR& a, const VECTOR& b, const VECTOR& c) {
+    const VECTOR e1{b.x - a.x, b.y - a.y, b.z - a.z}, e2{c.x - a.x, c.y - a.y, c.z - a.z};
+    const VECTOR n{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
+    const float l = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    return l > 0.0f ? VECTOR{n.x / l, n.y / l, n.z / l} : VECTOR{0.0f, 1.0f, 0.0f};
+}
+
+// The axis a lathed shape turns about.
+enum class Axis { Y, X, Z };
+
+// A point of the lathe's own frame (turning about y) in the shape's frame.
+VECTOR OnAxis(Axis axis, float x, float y, float z) {
+    switch (axis) {
+    case Axis::X:
+        return {y, z, x};
+    case Axis::Z:
+        return {z, x, y};
+    default:
+        return {x, y, z};
+    }
+}
+
+struct ProfilePoint {
+    float radius, height;
+};
+
+// A surface of revolution: the profile's points from one end to the other, `segments` around the axis,
+// scaled across by (sx, sz), moved by `at`; triangles on one material with texture coordinates (u around,
+// v along the profile) and normals facing out.
+MODEL* LatheModel(const std::vector<ProfilePoint>& profile, int32_t segments, Axis axis, VECTOR at, float sx,
+                  float sz, uint32_t colour, uint32_t texture) {
+    const int32_t rows = int32_t(profile.size()), columns = segments + 1;
+    std::vector<VECTOR> points, normals;
+    for (int32_t i = 0; i < rows; ++i) {
+        const ProfilePoint& p = profile[size_t(i)];
+        const ProfilePoint& a = profile[size_t(std::max(i - 1, 0))];
+        const ProfilePoint& b = profile[size_t(std::min(i + 1, rows - 1))];
+        const float dr = b.radius - a.radius, dh = b.height - a.height;
+        const float l = std::max(std::sqrt(dr * dr + dh * dh), 1e-6f);
+        for (int32_t s = 0; s < columns; ++s) {
+            const float t = float(s) / float(segments) * 2.0f * kPi;
+            const VECTOR v = OnAxis(axis, p.radius * std::cos(t) * sx, p.height, p.radius * std::sin(t) * sz);
+            points.push_back(VECTOR{v.x + at.x, v.y + at.y, v.z + at.z});
+            normals.push_back(OnAxis(axis, dh / l * std::cos(t), -dr / l, dh / l * std::sin(t)));
+        }
+    }
+    std::vector<int16_t> triangles;
+    std::vector<MESHSET_UV> uvs;
+    std::vector<VECTOR> faces;
+    auto corner = [&](int32_t i, int32_t s) {
+        triangles.push_back(int16_t(i * columns + s));
+        uvs.push_back(MESHSET_UV{int16_t(s * 255 / segments), int16_t(i * 255 / std::max(rows - 1, 1))});
+    };
+    auto triangle = [&](int32_t i0, int32_t s0, int32_t i1, int32_t s1, int32_t i2, int32_t s2) {
+        corner(i0, s0);
+        corner(i1, s1);
+        corner(i2, s2);
+        const size_t n = triangles.size();
+        faces.push_back(FaceNormal(points[size_t(triangles[n - 3])], points[size_t(triangles[n - 2])],
+                                   points[size_t(triangles[n - 1])]));
+    };
+    for (int32_t i = 0; i + 1 < rows; ++i)
+        for (int32_t s = 0; s < segments; ++s) {
+            triangle(i, s, i + 1, s, i, s + 1);
+            triangle(i, s + 1, i + 1, s, i + 1, s + 1);
+        }
+    auto* set = new MESHSET{uint16_t(kMeshTriangles),
+                            uint16_t(faces.size()),
+                            Keep(triangles),
+                            nullptr,
+                            Keep(faces),
+                            nullptr,
+                            Keep(uvs),
+                            nullptr};
+    auto* material = new MATERIAL{colour, 0xFFFFFFFFu, 8.0f, texture, 0u};
+    float radius = 0.0f;
+    for (const VECTOR& v : points)
+        radius = std::max(radius, std::sqrt((v.x - at.x) * (v.x - at.x) + (v.y - at.y) * (v.y - at.y) +
+                                            (v.z - at.z) * (v.z - at.z)));
+    return new MODEL{Keep(points), Keep(normals), uint32_t(points.size()), set, material, 1, 1, at, radius};
+}
+
+OBJECT* Node(MODEL* model, VECTOR pos = {}) {
+    auto* node = new OBJECT{};
+    node->model = model;
+    node->pos = pos;
+    node->scl = VECTOR{1.0f, 1.0f, 1.0f};
+    return node;
+}
+
+// A sphere's profile from the bottom pole to the top one.
+std::vector<ProfilePoint> SphereProfile(int32_t rings, float radius, float height) {
+    std::vector<ProfilePoint> p;
+    for (int32_t i = 0; i <= rings; ++i) {
+        const float t = float(i) / float(rings) * kPi;
+        p.push_back({radius * std::sin(t), -height * std::cos(t)});
+    }
+    return p;
+}
+
+// An ellipsoid filling the box of the model's points, on the model's first material colour.
+MODEL* EllipsoidFor(const MODEL* box, uint32_t texture) {
+    VECTOR lo = box->points[0], hi = box->points[0];
+    for (uint32_t i = 1; i < box->pointCount; ++i) {
+        const VECTOR& v = box->points[i];
+        lo = VECTOR{std::min(lo.x, v.x), std::min(lo.y, v.y), std::min(lo.z, v.z)};
+        hi = VECTOR{std::max(hi.x, v.x), std::max(hi.y, v.y), std::max(hi.z, v.z)};
+    }
+    const VECTOR half{(hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f, (hi.z - lo.z) * 0.5f};
+    const VECTOR centre{(hi.x + lo.x) * 0.5f, (hi.y + lo.y) * 0.5f, (hi.z + lo.z) * 0.5f};
+    return LatheModel(SphereProfile(6, 1.0f, half.y), 10, Axis::Y, centre, half.x, half.z,
+                      box->materials[0].diffuse, texture);
+}
+
+// A ring about the z axis (facing +z): a tube of radius `tube` on a circle of radius r.
+MODEL* TorusModel(float r, float tube, int32_t segments, Axis axis, uint32_t colour, uint32_t texture) {
+    std::vector<ProfilePoint> p;
+    for (int32_t i = 0; i <= 8; ++i) {
+        const float t = float(i) / 8.0f * 2.0f * kPi;
+        p.push_back({r + tube * std::cos(t), tube * std::sin(t)});
+    }
+    return LatheModel(p, segments, axis, {}, 1.0f, 1.0f, colour, texture);
+}
+
+// The rise and sink: over kNyru7RiseFrames frames each node's points grow from a flat blob low in its
+// box (frame 0) to their own place (the last frame). One vertex track per node, depth first.
+MOTION* BuildRiseShape(OBJECT* tree) {
+    std::vector<MOTION_KEYS> tracks;
+    int32_t index = 0;
+    for (OBJECT* n = tree; n != nullptr; n = TreeNodeAt(tree, ++index)) {
+        const MODEL* m = n->model;
+        if (m == nullptr || m->pointCount == 0) {
+            tracks.push_back(MOTION_KEYS{nullptr, 0});
+            continue;
+        }
+        std::vector<VECTOR> flat, full;
+        for (uint32_t i = 0; i < m->pointCount; ++i) {
+            const VECTOR& v = m->points[i];
+            const VECTOR& c = m->centre;
+            full.push_back(v);
+            flat.push_back(VECTOR{c.x + (v.x - c.x) * 0.3f, c.y - m->radius * 0.5f + (v.y - c.y) * 0.05f,
+                                  c.z + (v.z - c.z) * 0.3f});
+        }
+        auto* keys = new SHAPE_KEY[2]{{0, Keep(flat)}, {uint32_t(kNyru7RiseFrames - 1), Keep(full)}};
+        tracks.push_back(MOTION_KEYS{keys, 2});
+    }
+    return new MOTION{Keep(tracks), uint32_t(kNyru7RiseFrames), kMotionVertex, 1};
+}
+
+// Gives every quad of the tree's box models texture coordinates (`repeat` times the picture across each
+// face) and its materials texture number `texture` of the list they draw with; `perNode` adds the node's
+// depth-first index (wrapped to `wrap` textures), so neighbouring nodes show different textures.
+void TextureTree(OBJECT* root, uint32_t texture, int16_t repeat, bool perNode = false, uint32_t wrap = 1) {
+    int32_t index = 0;
+    for (OBJECT* node = root; node != nullptr; node = TreeNodeAt(root, ++index)) {
+        MODEL* m = node->model;
+        if (m == nullptr) continue;
+        const uint32_t t = perNode ? (texture + uint32_t(index)) % wrap : texture;
+        for (uint16_t i = 0; i < m->materialCount; ++i)
+            m->materials[i].texture = t;
+        for (uint16_t i = 0; i < m->meshsetCount; ++i) {
+            MESHSET& set = m->meshsets[i];
+            if (set.uvs != nullptr || (set.typeMat & kMeshKindMask) != kMeshQuads) continue;
+            auto* uvs = new MESHSET_UV[size_t(set.count) * 4];
+            for (uint16_t q = 0; q < set.count; ++q) {
+                const MESHSET_UV corners[4] = {{0, 0}, {repeat, 0}, {0, repeat}, {repeat, repeat}};
+                std::copy(corners, corners + 4, uvs + size_t(q) * 4);
+            }
+            set.uvs = uvs;
+        }
+    }
+}
+
 Nyru7Art* Build() {
     auto* a = new Nyru7Art;
     a->body = BuildFigure(kNyru7BodyNodeCount, kBodyColour, kBodyHeight);
     for (int32_t i = 0; i < kNyru7Motions; ++i)
         a->motions[i] = BuildAction(a->body, BuildSwayMotion(kNyru7BodyNodeCount, i, kMotionFrames[i]));
-    a->bodyList = BuildTexList("NYRU7_BODY", 12);
+    a->bodyList = GetLinkedTexList(kNyru7BodyArchive);
     a->floor = BuildFlatObject(-400.0f, -400.0f, 400.0f, 400.0f, 0.0f);
-    a->sea = Tiled(-20.0f, 1.0f, 0xFF204850u);
-    a->surface = Tiled(0.0f, 0.5f, 0x8060A0B0u);
-    a->beam = BuildBoxObject({60.0f, 0.0f, 0.0f}, {60.0f, 10.0f, 10.0f}, 0xC0C0F0FFu);
-    a->spear = BuildBoxObject({30.0f, 0.0f, 0.0f}, {30.0f, 3.0f, 3.0f}, 0xE0A0E0FFu);
-    a->orb = BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 30.0f, 30.0f}, 0xC080C0FFu);
-    a->ring = BuildHoopObject(12, 40.0f, {6.0f, 3.0f, 3.0f}, 0xC0E0F0FFu);
-    a->glow = BuildBoxObject({0.0f, 0.0f, 0.0f}, {8.0f, 8.0f, 8.0f}, 0xC0FFFFFFu);
+    a->sea = Tiled(-20.0f, 1.0f, 0xFFB0E0F0u);
+    a->surface = Tiled(0.0f, 0.5f, 0x80C0E0F0u);
+    // The attacks: a beam segment along x with its rounded end cap, a spear pointing along x, the orb,
+    // the rings facing +z and the glow.
+    a->beam = Node(
+        LatheModel({{10.0f, 0.0f}, {10.0f, kNyru7BeamSegment}}, 12, Axis::X, {}, 1.0f, 1.0f, 0xC0C0F0FFu, 0));
+    a->beamCap = Node(LatheModel({{10.0f, 0.0f}, {8.0f, 6.0f}, {4.5f, 10.0f}, {0.0f, 12.0f}}, 12, Axis::X, {},
+                                 1.0f, 1.0f, 0xC0C0F0FFu, 0));
+    a->spear = Node(LatheModel({{0.5f, 0.0f}, {3.0f, 10.0f}, {2.5f, 45.0f}, {0.0f, 60.0f}}, 8, Axis::X, {},
+                               1.0f, 1.0f, 0xE0A0E0FFu, 0));
+    a->orb = Node(LatheModel(SphereProfile(8, 30.0f, 30.0f), 14, Axis::Y, {}, 1.0f, 1.0f, 0xC080C0FFu, 0));
+    a->ring = Node(TorusModel(40.0f, 4.0f, 20, Axis::Z, 0xC0E0F0FFu, 0));
+    a->glow = Node(LatheModel(SphereProfile(6, 8.0f, 8.0f), 10, Axis::Y, {}, 1.0f, 1.0f, 0xC0FFFFFFu, 0));
     a->panel = BuildBoxObject({0.0f, 2.0f, 0.0f}, {10.0f, 2.0f, 14.0f}, 0xFFE0C020u);
     a->panelAction = BuildAction(a->panel, BuildSwayMotion(1, 0, 30));
     a->fall = BuildBoxObject({0.0f, 60.0f, 0.0f}, {40.0f, 60.0f, 4.0f}, 0xA080C0E0u);
-    a->splash = BuildBoxObject({0.0f, 5.0f, 0.0f}, {12.0f, 5.0f, 12.0f}, 0xA0E0F0FFu);
+    a->splash = Node(LatheModel({{12.0f, 0.0f}, {14.0f, 5.0f}, {11.0f, 10.0f}}, 14, Axis::Y, {}, 1.0f, 1.0f,
+                                0xA0E0F0FFu, kNyru7SurfaceTexture));
     constexpr uint32_t kCars[3] = {0xFFC02020u, 0xFFE0C020u, 0xFF2040C0u};
-    for (int32_t i = 0; i < 3; ++i)
-        a->breakables[i] = BuildBoxObject({0.0f, 8.7f, 0.0f}, {13.5f, 8.7f, 26.8f}, kCars[i]);
+    for (int32_t i = 0; i < 3; ++i) {
+        // A wreck: its body, the cabin on top and four wheels.
+        OBJECT* car = BuildBoxObject({0.0f, 8.7f, 0.0f}, {13.5f, 6.0f, 26.8f}, kCars[i]);
+        OBJECT* cabin = BuildBoxObject({0.0f, 8.0f, 3.0f}, {11.5f, 4.5f, 12.0f}, kCars[i]);
+        car->child = cabin;
+        OBJECT* last = cabin;
+        for (int32_t w = 0; w < 4; ++w) {
+            OBJECT* wheel = Node(TorusModel(3.5f, 2.5f, 12, Axis::X, 0xFF202020u, kNyru7RoadTexture),
+                                 {(w & 1) != 0 ? 12.0f : -12.0f, -4.7f, (w & 2) != 0 ? 17.0f : -17.0f});
+            last->sibling = wheel;
+            last = wheel;
+        }
+        a->breakables[i] = car;
+    }
     a->breakables[3] = BuildBoxObject({0.0f, 35.2f, 0.0f}, {37.9f, 35.2f, 5.4f}, 0xFF909088u);
     a->breakables[4] = BuildBoxObject({0.0f, 18.8f, 0.0f}, {16.4f, 18.8f, 1.9f}, 0xFF888078u);
     a->breakables[5] = BuildBoxObject({0.0f, 9.0f, 0.0f}, {11.3f, 9.0f, 1.9f}, 0xFF807870u);
     a->debris = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 4.0f}, 0xFF707070u);
-    for (int32_t i = 0; i < 8; ++i)
+    // The props: traffic cones, the signal on its pole and a tire lying on its side.
+    for (int32_t i = 0; i < 6; ++i)
         a->props[i] =
-            BuildBoxObject({0.0f, 6.0f, 0.0f}, {3.0f, 6.0f, 3.0f}, 0xFFE08020u + uint32_t(i) * 0x1000u);
+            Node(LatheModel({{0.0f, 0.0f}, {6.0f, 0.0f}, {6.0f, 1.0f}, {0.8f, 12.0f}, {0.0f, 12.0f}}, 12,
+                            Axis::Y, {}, 1.0f, 1.0f, 0xFFE08020u + uint32_t(i) * 0x1000u, kNyru7CarTexture));
+    a->props[6] = Node(LatheModel({{1.2f, 0.0f}, {1.2f, 60.0f}, {0.0f, 60.0f}}, 8, Axis::Y, {}, 1.0f, 1.0f,
+                                  0xFF707070u, kNyru7ConcreteTexture));
+    a->props[6]->child = BuildBoxObject({0.0f, 66.0f, 2.0f}, {3.0f, 8.0f, 2.0f}, 0xFF303030u);
+    a->props[7] =
+        Node(TorusModel(6.0f, 3.0f, 16, Axis::Y, 0xFF202020u, kNyru7RoadTexture), {0.0f, 3.0f, 0.0f});
     constexpr VECTOR kBuildings[3] = {
         {140.7f, 70.7f, 158.4f}, {250.5f, 102.0f, 226.4f}, {308.5f, 140.2f, 245.0f}};
     constexpr uint32_t kBuildingColours[3] = {0xFF808080u, 0xFF806040u, 0xFFA04030u};
@@ -137,8 +348,35 @@ Nyru7Art* Build() {
         if (i > 0)
             a->roadLand[i] = BuildFlatObject(-kRoadHalf[i], -kRoadHalf[i], kRoadHalf[i], kRoadHalf[i], 0.0f);
     }
-    a->tentacle = BuildBoxObject({0.0f, 70.0f, 0.0f}, {12.0f, 70.0f, 12.0f}, 0xC060A0E0u);
+    a->tentacle =
+        Node(LatheModel({{12.0f, 0.0f}, {11.0f, 40.0f}, {8.0f, 90.0f}, {4.0f, 125.0f}, {0.0f, 140.0f}}, 10,
+                        Axis::Y, {}, 1.0f, 1.0f, 0xC060A0E0u, kNyru7TentacleTexture));
     a->tentacleFrames = 20.0f;
+    // The looks: the body's nodes run through its twelve textures (four of them animated); the sea, the
+    // surface and the city's objects take theirs from the objects' list.
+    constexpr int16_t kOnce = 255, kTiledRepeat = 1020;
+    // The body's nodes are rounded, each in the box its motion was made for.
+    int32_t node = 0;
+    for (OBJECT* n = a->body; n != nullptr; n = TreeNodeAt(a->body, ++node))
+        if (n->model != nullptr) n->model = EllipsoidFor(n->model, uint32_t(node) % kNyru7BodyTextures);
+    a->riseShape = BuildRiseShape(a->body);
+    TextureTree(a->sea, kNyru7SeaTexture, kTiledRepeat);
+    TextureTree(a->surface, kNyru7SurfaceTexture, kTiledRepeat);
+    for (int32_t i = 0; i < 3; ++i) {
+        TextureTree(a->breakables[i], kNyru7CarTexture, kOnce);
+        TextureTree(a->breakables[i]->child, kNyru7WindowTexture, kOnce);
+    }
+    for (int32_t i = 3; i < 6; ++i)
+        TextureTree(a->breakables[i], kNyru7BrickTexture, kOnce);
+    TextureTree(a->debris, kNyru7ConcreteTexture, kOnce);
+    for (OBJECT* b : a->buildings)
+        TextureTree(b, kNyru7WindowTexture, 4 * kOnce);
+    for (OBJECT* r : a->roads)
+        TextureTree(r, kNyru7RoadTexture, 2 * kOnce);
+    TextureTree(a->fall, kNyru7FallTexture, kOnce);
+    TextureTree(a->panel, kNyru7PanelTexture, kOnce);
+    // The breath effects pick their frame of the breath list as they draw.
+    // (their models carry texture coordinates already).
     for (int32_t i = 0; i < 3; ++i)
         a->wake[i] = BuildBoxObject({-8.0f - 4.0f * float(i), 0.2f, 0.0f},
                                     {8.0f + 4.0f * float(i), 0.2f, 5.0f}, 0x80E0F0FFu);
@@ -146,15 +384,26 @@ Nyru7Art* Build() {
     a->spray[1] = BuildBoxObject({-4.0f, 2.0f, 4.0f}, {4.0f, 2.0f, 1.0f}, 0x80FFFFFFu);
     a->sparkle = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.5f, 1.5f, 1.5f}, 0xC0FFF080u);
     a->streak = BuildBoxObject({4.0f, 0.0f, 0.0f}, {4.0f, 1.0f, 1.0f}, 0xA0FFE060u);
-    a->breath = BuildTexList("NYRU7_0BREATH", 64);
-    a->waterExpPatch = BuildTexList("NYRU7_0WEXP_PTCHG", 16);
-    a->waterExp = BuildTexList("NYRU7_0WATEREXP", 16);
-    a->deadPatch = BuildTexList("NYRU7_0DEAD_PTCHG", 24);
-    a->objectList = BuildTexList("OBJ_NYRU7", 16);
+    a->breath = GetLinkedTexList(kNyru7BreathArchive);
+    a->waterExpPatch = GetLinkedTexList(kNyru7WaterExpPatchArchive);
+    a->waterExp = GetLinkedTexList(kNyru7WaterExpArchive);
+    a->deadPatch = GetLinkedTexList(kNyru7DeadPatchArchive);
+    a->objectList = GetLinkedTexList(kNyru7ObjectArchive);
+    a->wakeList = GetLinkedTexList(kNyru7WakeArchive);
+    for (OBJECT* o : {a->wake[0], a->wake[1], a->wake[2], a->spray[0], a->spray[1], a->sparkle, a->streak})
+        TextureTree(o, 0, 255);
     return a;
 }
 
 } // namespace
+
+void SetNyru7TreeTexture(OBJECT* tree, uint32_t texture) {
+    int32_t index = 0;
+    for (OBJECT* node = tree; node != nullptr; node = TreeNodeAt(tree, ++index))
+        if (MODEL* m = node->model)
+            for (uint16_t i = 0; i < m->materialCount; ++i)
+                m->materials[i].texture = texture;
+}
 
 const Nyru7Art* GetNyru7Art() {
     static const Nyru7Art* art = Build();

@@ -17,16 +17,20 @@ inline constexpr int32_t kNyru7BodyNodeCount = 42;
 inline constexpr int32_t kNyru7PathCount = 3;
 inline constexpr int32_t kNyru7PathPoints = 50;
 inline constexpr float kNyru7PathLength = 2013.33f;
+inline constexpr float kNyru7BeamSegment = 30.0f;
+inline constexpr int32_t kNyru7RiseFrames = 120;
 inline constexpr float kNyru7PathBottom = 127.5f, kNyru7PathTop = 751.8f;
 
 struct Nyru7Art {
     OBJECT* body = nullptr;
     ACTION* motions[kNyru7Motions] = {};
+    MOTION* riseShape = nullptr; // the rise and sink, kNyru7RiseFrames frames
     TEXLIST* bodyList = nullptr;
     OBJECT* floor = nullptr;   // the water floor's land model (flat, drawn by nothing)
     OBJECT* sea = nullptr;     // the sea below the city
     OBJECT* surface = nullptr; // the water surface
-    OBJECT* beam = nullptr;    // one beam segment pair
+    OBJECT* beam = nullptr;    // one beam segment, kNyru7BeamSegment long along x
+    OBJECT* beamCap = nullptr; // the beam's end cap, its round end 12 along x
     OBJECT* spear = nullptr;
     OBJECT* orb = nullptr;
     OBJECT* ring = nullptr;
@@ -53,7 +57,12 @@ struct Nyru7Art {
     TEXLIST* waterExp = nullptr;
     TEXLIST* deadPatch = nullptr;
     TEXLIST* objectList = nullptr;
+    TEXLIST* wakeList = nullptr; // the final form's effects
 };
+
+// Sets every material of the tree (the node, its children and their siblings) to texture `texture`: the
+// effects pick their frame of their list this way just before they draw.
+void SetNyru7TreeTexture(OBJECT* tree, uint32_t texture);
 
 // Never null.
 const Nyru7Art* GetNyru7Art();

@@ -4,6 +4,7 @@
 #include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
+#include "content/finalbattletex.h"
 #include "content/fortress.h"
 #include "content/fortressinside.h"
 #include "content/hudart.h"
@@ -302,6 +303,7 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kLumbrioBallCountArchive) return kLumbrioBallCountTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
+    if (const uint32_t n = Nyru7ArchiveTextures(archive); n != 0) return n;
     for (const Nyru4Archive& a : kNyru4Archives)
         if (archive == a.name) return a.textures;
     // Level 4's skies and cars.

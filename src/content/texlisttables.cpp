@@ -12,6 +12,7 @@
 #include "content/drummet.h"
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
+#include "content/finalbattletex.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -189,6 +190,10 @@ Tables* BuildTables() {
                                                     kKessikArchive, "BOSS_VELMIR", kQ407Mk2BossArchive};
     for (int32_t level = 20; level <= 25; ++level)
         t->levelRows[size_t(level)] = Row({nullptr, nullptr, nullptr, nullptr, kBossArchives[level - 20]});
+    // Level 19: the objects' list in the first slot (the sea and the city draw with it), the body's after
+    // the four with the final form's; the battle director loads the fight's own lists.
+    t->levelRows[kNyru7ArtLevel] =
+        Row({kNyru7ObjectArchive, nullptr, nullptr, nullptr, kNyru7BodyArchive, kNyru7WakeArchive});
     t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
     // The jungle and the past fields: archives loaded into their data modules' lists and linked ones.
     t->levelRows[kJungleLevel] = {{"JDOBJ", ModuleList("KUV02", 21)},
@@ -415,6 +420,10 @@ std::vector<std::string> TexListArchivesToWrite() {
         for (const TexListPair& p : TheTables().levelRows[size_t(level)])
             if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
                 names.push_back(p.name);
+    // Level 19: its act key and the final battle's archives.
+    names.push_back(KeyedArchive(kNyru7ArtLevel, 0));
+    for (const Nyru7Archive& a : kNyru7Archives)
+        names.push_back(a.name);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));
@@ -452,6 +461,10 @@ bool WriteTexListArchives(const std::string& folder) {
         for (uint32_t i = 0; i < list->nbTexture; ++i) {
             if (name.rfind("CON_REGULAR", 0) == 0) {
                 textures.push_back(HudTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (Nyru7ArchiveTextures(name) != 0) {
+                textures.push_back(Nyru7Texture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (IsTolviskArchive(name)) {

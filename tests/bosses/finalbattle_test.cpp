@@ -15,10 +15,14 @@
 #include "bosses/finalboss.h"
 #include "bosses/finalcity.h"
 #include "content/finalbattleart.h"
+#include "content/finalbattletex.h"
+#include "content/modelkit.h"
+#include "lib3d/drawstate.h"
 #include "objects/pathsample.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "render/drawbackend.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +109,73 @@ TEST_F(FinalBattle, TheOpeningRunsStates1To7AndTheRingsFallOneEvery60Frames) {
     }
     EXPECT_EQ(stage_->Last().rings, 40);
     EXPECT_TRUE(attacked[Nyru7ModeBeam] || attacked[Nyru7ModeSpears] || attacked[Nyru7ModeOrbs]);
+}
+
+TEST_F(FinalBattle, ItsListsAreLoadedAndTheBodysFourSlotsRunTheirFrameTables) {
+    Start();
+    ToFight();
+    const Nyru7Art* art = GetNyru7Art();
+    EXPECT_EQ(TexListNotReady(art->objectList), 0) << "the level's list";
+    EXPECT_EQ(TexListNotReady(art->bodyList), 0) << "the body's list";
+    EXPECT_EQ(TexListNotReady(art->wakeList), 0) << "the final form's list";
+    for (const TEXLIST* list : {art->breath, art->waterExpPatch, art->waterExp, art->deadPatch})
+        EXPECT_EQ(TexListNotReady(list), 0) << "the fight's lists";
+    const TEXLIST* list = art->bodyList;
+    auto frame = [list](int32_t k, int32_t f) {
+        return list->textures[kNyru7BodyFrameTables + k * kNyru7BodyAnimFrames + f].texaddr;
+    };
+    std::vector<int32_t> seen;
+    for (int32_t i = 0; i < 16; ++i) {
+        Step(1);
+        const Nyru7Body* r = Body();
+        ASSERT_NE(r, nullptr);
+        for (int32_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(list->textures[kNyru7BodyAnimSlots[k]].texaddr, frame(k, r->body.textureImage));
+            // The opening body gave the slots their own textures back before this one kept them.
+            for (int32_t f = 0; f < kNyru7BodyAnimFrames; ++f)
+                EXPECT_NE(r->savedSlots[k], frame(k, f));
+        }
+        if (seen.empty() || seen.back() != r->body.textureImage) seen.push_back(r->body.textureImage);
+    }
+    EXPECT_GE(seen.size(), 4u) << "a frame every fourth frame";
+}
+
+// Records the models drawn while it is the back end (passing every call on).
+class ModelDraws final : public DrawBackEnd {
+  public:
+    ModelDraws() : next_(SetDrawBackEnd(this)) {}
+    ~ModelDraws() override { SetDrawBackEnd(next_); }
+    ModelDraws(const ModelDraws&) = delete;
+    ModelDraws& operator=(const ModelDraws&) = delete;
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::Model) models_.push_back(call.object);
+        if (next_ != nullptr) next_->Submit(call);
+    }
+    bool Drew(const void* model) const {
+        return std::find(models_.begin(), models_.end(), model) != models_.end();
+    }
+
+  private:
+    DrawBackEnd* next_;
+    std::vector<const void*> models_;
+};
+
+TEST_F(FinalBattle, InTheFightTheBodyDrawsItsRoundedNodesAndTheSeaIsDrawn) {
+    Start(kStickForward);
+    ToFight();
+    ModelDraws draws;
+    Step(2);
+    const Nyru7Art* art = GetNyru7Art();
+    int32_t drawn = 0, nodes = 0;
+    for (int32_t i = 0; i < kNyru7BodyNodeCount; ++i)
+        if (const OBJECT* n = TreeNodeAt(art->body, i); n != nullptr && n->model != nullptr) {
+            ++nodes;
+            EXPECT_EQ(n->model->materialCount, 1) << "node " << i << " is rounded, not a box";
+            if (draws.Drew(n->model)) ++drawn;
+        }
+    EXPECT_EQ(nodes, kNyru7BodyNodeCount);
+    EXPECT_GE(drawn, kNyru7BodyNodeCount - 4) << "all but the hidden nodes";
+    EXPECT_TRUE(draws.Drew(art->sea->child->model)) << "the sea";
 }
 
 TEST_F(FinalBattle, FromBehindTheBossNeverAttacksAndInPhaseOneItDecidesEvery60Frames) {
