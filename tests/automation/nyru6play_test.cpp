@@ -1,11 +1,14 @@
 // Level 18 played headless from the debug stage select as Torvo (entry 40): the water creature's sixth
-// form opens its fight with four hit points, and a player 0 who stands still is thrown back by it.
+// form opens its fight with four hit points, and a player 0 who stands still is thrown back by it. A
+// committed pad script strikes a dropped bomb into the walking creature's mouth, which freezes it, and
+// then strikes the frozen body.
 #include "programrun.h"
 #include "stageharness.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +65,35 @@ TEST_F(Nyru6Play, Entry40OpensTheFightWithFourHitPointsAndAStandingPlayerIsThrow
         if (frames[i].level != 18 || !frames[i].player) continue;
         ASSERT_GE(frames[i].pos[1], 700.0f) << "player 0 stays on the deck: " << frames[i].text;
     }
+}
+
+TEST_F(Nyru6Play, AStruckBombInTheWalkingCreaturesMouthFreezesItAndAStrikeThenTakesOneHitPoint) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/nyru6_mouth_bomb.pads");
+    std::stringstream script;
+    script << in.rdbuf();
+    ASSERT_FALSE(script.str().empty());
+    const std::vector<TraceFrame> frames = Play(script.str(), 2150);
+    size_t frozen = 1;
+    while (frozen < frames.size() && !(frames[frozen].boss && frames[frozen].bossMode == 12))
+        ++frozen;
+    ASSERT_LT(frozen, frames.size()) << "never frozen: " << frames.back().text;
+    // The bomb met the mouth while the creature walked (the inhale, mode 5, is the other way to freeze it).
+    EXPECT_EQ(frames[frozen - 1].bossMode, 2) << frames[frozen - 1].text;
+    EXPECT_EQ(frames[frozen].bossGauge, 4.0f);
+    EXPECT_EQ(frames[frozen].lives, frames[0].lives) << "Torvo was never lost on the way";
+    size_t full = frozen;
+    while (full < frames.size() && frames[full].bossWord < 100)
+        ++full;
+    ASSERT_LT(full, frames.size()) << "the freeze level rises to 1: " << frames.back().text;
+    EXPECT_GT(frames[full].bossWord, frames[frozen].bossWord);
+    // The homing attack is a level-1 attack: a weak strike on the frozen body takes one hit point.
+    size_t hit = full;
+    while (hit < frames.size() && frames[hit].bossGauge == 4.0f)
+        ++hit;
+    ASSERT_LT(hit, frames.size()) << "the frozen creature was never struck: " << frames.back().text;
+    EXPECT_EQ(frames[hit].bossGauge, 3.0f) << frames[hit].text;
+    EXPECT_EQ(frames[hit].bossMode, 12) << "struck while frozen";
+    EXPECT_EQ(frames.back().bossGauge, 3.0f) << frames.back().text;
 }
 
 } // namespace
