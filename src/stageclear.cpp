@@ -3,6 +3,7 @@
 #include "Advertise/dialog.h"
 #include "Advertise/hud.h"
 #include "Advertise/mission.h"
+#include "Advertise/results.h"
 #include "Advertise/stageui.h"
 #include "characters/players.h"
 #include "collision/camera.h"
@@ -186,6 +187,12 @@ void BeginStageClear() {
         CameraSetClearOffset();
         if (gs.level < 15) FreeBGMTask();
         DelayedSetBGM(kClearMusic);
+        // The results end the stage; without them he would hold his pose for ever. A second call (the
+        // landing step after the frog's own clear) starts no second screen.
+        if (GetResultScreenState() < 0) {
+            StopVibrationPort0();
+            CreateResultTask();
+        }
         break;
     default:
         CreateWaitTask();

@@ -1,11 +1,15 @@
 // Level 18 played headless from the debug stage select as Torvo (entry 40): the water creature's sixth
-// form opens its fight with four hit points, and a player 0 who stands still is thrown back by it.
+// form opens its fight with four hit points, and a player 0 who stands still is thrown back by it. A
+// committed pad script strikes a dropped bomb into the walking creature's mouth, which freezes it, and
+// then strikes the frozen body. As Dunmo, a committed cast hooks the frog once it can be reached and the
+// retrieve lands it: the stage is cleared.
 #include "programrun.h"
 #include "stageharness.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,12 +23,15 @@ constexpr int kColumn = 28; // entries per column of the select
 
 class Nyru6Play : public ProgramRun {
   protected:
-    std::vector<TraceFrame> Play(const std::string& play, int frames) {
+    // Plays the entry with the character `turns` presses along the select's list (3: Dunmo).
+    std::vector<TraceFrame> Play(const std::string& play, int frames, int turns = 0) {
         std::string pads = "80 0\n";
         for (int i = 0; i < kEntry / kColumn; ++i)
             pads += "1 80\n10 0\n";
         for (int i = 0; i < kEntry % kColumn; ++i)
             pads += "1 20\n10 0\n";
+        for (int i = 0; i < turns; ++i)
+            pads += "1 2\n10 0\n";
         Write("pads.txt", pads + "1 8\n" + play);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
@@ -40,6 +47,13 @@ class Nyru6Play : public ProgramRun {
         return out;
     }
 };
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream script;
+    script << in.rdbuf();
+    return script.str();
+}
 
 TEST_F(Nyru6Play, Entry40OpensTheFightWithFourHitPointsAndAStandingPlayerIsThrownBack) {
     const std::vector<TraceFrame> frames = Play("", 2400);
@@ -62,6 +76,58 @@ TEST_F(Nyru6Play, Entry40OpensTheFightWithFourHitPointsAndAStandingPlayerIsThrow
         if (frames[i].level != 18 || !frames[i].player) continue;
         ASSERT_GE(frames[i].pos[1], 700.0f) << "player 0 stays on the deck: " << frames[i].text;
     }
+}
+
+TEST_F(Nyru6Play, AStruckBombInTheWalkingCreaturesMouthFreezesItAndAStrikeThenTakesOneHitPoint) {
+    const std::string script = Fixture("nyru6_mouth_bomb.pads");
+    ASSERT_FALSE(script.empty());
+    const std::vector<TraceFrame> frames = Play(script, 2150);
+    size_t frozen = 1;
+    while (frozen < frames.size() && !(frames[frozen].boss && frames[frozen].bossMode == 12))
+        ++frozen;
+    ASSERT_LT(frozen, frames.size()) << "never frozen: " << frames.back().text;
+    // The bomb met the mouth while the creature walked (the inhale, mode 5, is the other way to freeze it).
+    EXPECT_EQ(frames[frozen - 1].bossMode, 2) << frames[frozen - 1].text;
+    EXPECT_EQ(frames[frozen].bossGauge, 4.0f);
+    EXPECT_EQ(frames[frozen].lives, frames[0].lives) << "Torvo was never lost on the way";
+    size_t full = frozen;
+    while (full < frames.size() && frames[full].bossWord < 100)
+        ++full;
+    ASSERT_LT(full, frames.size()) << "the freeze level rises to 1: " << frames.back().text;
+    EXPECT_GT(frames[full].bossWord, frames[frozen].bossWord);
+    // The homing attack is a level-1 attack: a weak strike on the frozen body takes one hit point.
+    size_t hit = full;
+    while (hit < frames.size() && frames[hit].bossGauge == 4.0f)
+        ++hit;
+    ASSERT_LT(hit, frames.size()) << "the frozen creature was never struck: " << frames.back().text;
+    EXPECT_EQ(frames[hit].bossGauge, 3.0f) << frames[hit].text;
+    EXPECT_EQ(frames[hit].bossMode, 12) << "struck while frozen";
+    EXPECT_EQ(frames.back().bossGauge, 3.0f) << frames.back().text;
+}
+
+TEST_F(Nyru6Play, AsDunmoACastAfterTheFrogsFirst600FramesHooksItAndTheLandedFrogClearsTheStage) {
+    const std::string script = Fixture("nyru6_frog_cast.pads");
+    ASSERT_FALSE(script.empty());
+    const std::vector<TraceFrame> frames = Play(script, 1850, 3);
+    size_t start = 0; // the intro's end: the battle and the frog begin
+    while (start < frames.size() && !(frames[start].boss && frames[start].bossMode == 1))
+        ++start;
+    ASSERT_LT(start, frames.size()) << "the fight never began: " << frames.back().text;
+    EXPECT_EQ(frames[start].character, 7);
+    // A hook makes the creature stand still (mode 22) from then on.
+    size_t hooked = start;
+    while (hooked < frames.size() && !(frames[hooked].boss && frames[hooked].bossMode == 22))
+        ++hooked;
+    ASSERT_LT(hooked, frames.size()) << "the frog was never hooked: " << frames.back().text;
+    EXPECT_GE(hooked - start, 600u) << "no hook in the frog's first 600 frames";
+    size_t clear = hooked;
+    while (clear < frames.size() && frames[clear].state != 5)
+        ++clear;
+    ASSERT_LT(clear, frames.size()) << "no clear after the catch: " << frames.back().text;
+    EXPECT_EQ(frames[clear].level, 18);
+    EXPECT_EQ(frames[clear].lives, frames[start].lives);
+    for (size_t i = hooked; i < clear; ++i)
+        ASSERT_EQ(frames[i].state, 15) << "played on until the clear: " << frames[i].text;
 }
 
 } // namespace

@@ -592,6 +592,9 @@ TEST_F(Nyru6FrogFight, AHookedFrogReeledWithin25OfPlayerOneEndsTheBattleThatFram
     const int32_t seconds = stage_->Last().minutes * 60 + stage_->Last().seconds;
     Step(120);
     EXPECT_EQ(stage_->Last().minutes * 60 + stage_->Last().seconds, seconds) << stage_->Last().text;
+    // The results follow and end the stage as cleared.
+    EXPECT_TRUE(StepUntil([this] { return stage_->Last().state != StageModePlay; }, 1200, true));
+    EXPECT_EQ(stage_->Last().state, StageModeClear) << stage_->Last().text;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Dunmo on the test level, played headless through the stage harness with a pad script: he runs under
 // the stick, and holding the rod button readies the rod and brings up the cast cursor (one task more);
 // releasing it casts onto the floor, which misses, and the cursor is gone again.
+#include "characters/dunmo.h"
 #include "content/testlevel.h"
+#include "player/playertables.h"
 #include "stageharness.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ constexpr int kDunmo = 7;
 constexpr int kWait = 185;
 constexpr int kRun = 90;
 // The readying animation runs 30 frames after its blend; the rod is up well within 60. The test goal
-// by the start clears the stage 180 frames after play starts, so each run ends before then.
+// by the start begins the clear 180 frames after it spawned, which the rod test runs past.
 constexpr int kHold = 60;
 constexpr int kAfter = 60;
 
@@ -53,7 +55,10 @@ TEST(DunmoPlay, HoldingTheRodButtonBringsUpTheCursorAndTheCastMisses) {
     const int before = trace[kWait - 1].tasks;
     const int held = trace[kWait + kHold - 2].tasks;
     EXPECT_EQ(held, before + 1) << "the cursor while the rod is up: " << trace[kWait + kHold - 2].text;
-    EXPECT_EQ(stage.Last().tasks, before) << "the cast missed and the cursor went: " << stage.Last().text;
+    // (The task count no longer tells: by then the test goal has begun the clear, and its results run.)
+    ASSERT_NE(PlayerWorks[0], nullptr);
+    EXPECT_EQ(DunmoScratchOf(PlayerWorks[0]).castTask, nullptr)
+        << "the cast missed and the cursor went: " << stage.Last().text;
     const float floor = trace[kWait - 1].pos[1];
     EXPECT_NEAR(stage.Last().pos[1], floor, 0.5f) << stage.Last().text;
 }
