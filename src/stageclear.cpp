@@ -168,6 +168,11 @@ void BeginStageClear() {
         FreeBGMTask();
         DelayedPlaySE(gs.level >= 15 ? 1448 : 1445);
         DelayedSetBGM(kClearMusic);
+        // The results end the stage; without them the last piece found would leave him posing for ever.
+        if (GetResultScreenState() < 0) {
+            StopVibrationPort0();
+            CreateResultTask();
+        }
         break;
     case 5:
         if (gs.level >= 15 && gs.level <= 25) {

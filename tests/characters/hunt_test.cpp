@@ -1,4 +1,5 @@
 // Brudo's piece hunt: the target draw, the piece objects' entry points, the radar's beeps and the clear.
+#include "Advertise/results.h"
 #include "characters/brudo.h"
 #include "characters/hunt.h"
 #include "characters/players.h"
@@ -171,6 +172,8 @@ TEST_F(Hunt, SixtyOneFramesAfterTheThirdFindHeStandsWhereTheLastPieceLay) {
     EXPECT_EQ(HuntActive, 0);
     EXPECT_FLOAT_EQ(work_->position.x, 25.0f);
     EXPECT_FLOAT_EQ(work_->position.z, 5.0f);
+    // The clear starts the results, which end the stage.
+    EXPECT_GE(GetResultScreenState(), 0);
 }
 
 } // namespace
