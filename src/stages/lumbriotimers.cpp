@@ -39,7 +39,7 @@ constexpr float kRingHeight = 5.55f;
 struct XZ {
     float x, z;
 };
-// The rings' places below are laid out in the machine's own frame, wider and deeper than our table: an
+// The rings' places below are laid out in a frame of their own, wider and deeper than our table: an
 // arc up the right side, round the top right corner and along the high end to the left. One scale and
 // shift about the arc's top right corner (the frame's largest x and smallest z) carries them onto our
 // felt, so that the row up the right side lies in the shooter lane, the turn clears the corner wall and
