@@ -35,8 +35,8 @@ struct TableSlope {
 };
 constexpr TableSlope kTable1{-71.0f, 89.0f, -40.0f, 160.0f, 30.0f, 14.0f};
 // The first table's apron: the felt's plane carried on beyond its rails (beside them and past the high
-// end) so that every piece placed on or above the table, the ramp tops, the lamps and the bonus rings out
-// by the sides included, stands over land. The low end stays open as the drain.
+// end) so that every piece placed on or above the table, the ramp tops and the lamps included, stands over
+// land. The low end stays open as the drain.
 constexpr float kApronX0 = -100.0f, kApronX1 = 110.0f, kApronZ0 = -175.0f;
 constexpr uint32_t kApron = 0xFF185030u;
 constexpr TableSlope kTable2{-510.0f, -350.0f, 0.0f, 200.0f, -236.0f, -240.0f};

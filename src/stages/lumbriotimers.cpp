@@ -39,6 +39,18 @@ constexpr float kRingHeight = 5.55f;
 struct XZ {
     float x, z;
 };
+// The rings' places below are laid out in a frame of their own, wider and deeper than our table: an
+// arc up the right side, round the top right corner and along the high end to the left. One scale and
+// shift about the arc's top right corner (the frame's largest x and smallest z) carries them onto our
+// felt, so that the row up the right side lies in the shooter lane, the turn clears the corner wall and
+// the row along the high end follows the shot ball's run just below the top rail.
+constexpr XZ kRingFrameCorner{102.29f, -163.6f};
+constexpr XZ kRingTableCorner{85.5f, -35.0f};
+constexpr XZ kRingScale{0.5f, 0.8f};
+constexpr XZ RingOnTable(const XZ& r) {
+    return {kRingTableCorner.x + kRingScale.x * (r.x - kRingFrameCorner.x),
+            kRingTableCorner.z + kRingScale.z * (r.z - kRingFrameCorner.z)};
+}
 constexpr XZ kRings[16] = {{95.5f, -59.41f},   {90.01f, -49.67f},  {71.23f, -146.54f},  {99.89f, -71.54f},
                            {101.33f, -85.67f}, {101.43f, -99.69f}, {102.29f, -113.68f}, {86.42f, -140.64f},
                            {53.35f, -152.36f}, {36.03f, -156.05f}, {14.09f, -162.95f},  {-4.88f, -162.63f},
@@ -104,9 +116,11 @@ void DrawBonusTimer(const Task* task) {
 }
 
 void StartSymbolRings(Task* task) {
-    for (const XZ& r : kRings)
-        if (Task* ring = CreateChildTask(TaskFlagTaskWork, ObjectRing, task))
+    for (const XZ& place : kRings)
+        if (Task* ring = CreateChildTask(TaskFlagTaskWork, ObjectRing, task)) {
+            const XZ r = RingOnTable(place);
             ring->work->position = {r.x, PinballFeltHeight(r.z) + kRingHeight, r.z};
+        }
     PinballState.flags |= kFountains;
     StartRingPayout(kRingPayout);
 }

@@ -2,8 +2,10 @@
 // harness: each object is made the way the object list makes it and run by its own exec, with the ball's
 // contacts given as the collision pass leaves them.
 #include "collision/collision.h"
+#include "collision/landray.h"
 #include "content/pinball.h"
 #include "gamestate.h"
+#include "objects/rings.h"
 #include "pad.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -559,6 +562,71 @@ TEST_F(PinballScoring, AFountainSprays50SparksOnceItsBitIsSetAndTheBallIsDown) {
     for (int frame = 0; frame < 400 && fountain->child != nullptr; ++frame)
         fountain->exec(fountain);
     EXPECT_EQ(FountainSparkCount(fountain), 0) << "every spark ends below -10";
+}
+
+// The first table's rails and inner walls seen from above (x, z): the sides, the high end, the shooter
+// lane's wall, the corner that turns a shot ball in, and the two guides onto the flippers.
+struct Wall {
+    float x0, z0, x1, z1;
+};
+constexpr Wall kTableWalls[] = {{-71.0f, -40.0f, -71.0f, 160.0f}, {89.0f, -40.0f, 89.0f, 160.0f},
+                                {-71.0f, -40.0f, 89.0f, -40.0f},  {73.0f, -10.0f, 73.0f, 160.0f},
+                                {89.0f, -12.0f, 61.0f, -40.0f},   {-71.0f, 95.0f, -28.0f, 128.0f},
+                                {46.0f, 128.0f, 73.0f, 95.0f}};
+
+float DistanceToWall(const Wall& w, float x, float z) {
+    const float dx = w.x1 - w.x0, dz = w.z1 - w.z0;
+    const float t = std::clamp(((x - w.x0) * dx + (z - w.z0) * dz) / (dx * dx + dz * dz), 0.0f, 1.0f);
+    return std::hypot(x - (w.x0 + t * dx), z - (w.z0 + t * dz));
+}
+
+// The ring symbol's mode, started as the slot machine starts it, with its sixteen rings made on its first
+// frame.
+Task* StartRingMode() {
+    Task* timer = CreateTask(TaskFlagTaskWork, 3, SlotBonusTimerExec<1>);
+    EXPECT_NE(timer, nullptr);
+    timer->work->userWord = 1800;
+    timer->exec(timer);
+    return timer;
+}
+
+int RingsLeft(const Task* timer) {
+    int n = 0;
+    for (const Task* c = timer->child; c != nullptr; c = c->next)
+        n += c->exec == ObjectRing ? 1 : 0;
+    return n;
+}
+
+TEST_F(PinballScoring, TheRingModesRingsStandInsideTheRailsOverTheFelt) {
+    const Task* timer = StartRingMode();
+    ASSERT_EQ(RingsLeft(timer), 16);
+    for (const Task* c = timer->child; c != nullptr; c = c->next) {
+        const VECTOR& p = c->work->position;
+        EXPECT_GT(p.x, -71.0f);
+        EXPECT_LT(p.x, 89.0f);
+        EXPECT_GT(p.z, -40.0f);
+        EXPECT_LT(p.z, 160.0f);
+        EXPECT_LT(p.x - p.z, 101.0f) << "on the table's side of the corner: " << p.x << ", " << p.z;
+        for (const Wall& w : kTableWalls)
+            EXPECT_GE(DistanceToWall(w, p.x, p.z), 3.0f) << p.x << ", " << p.z;
+        EXPECT_NEAR(p.y, PinballFeltHeight(p.z) + 5.55f, 1e-3f);
+        LandRayQuery down{};
+        down.length = 50.0f;
+        down.origin = p;
+        down.direction = {0.0f, -1.0f, 0.0f};
+        ASSERT_EQ(RayCastLand(&down), 1) << p.x << ", " << p.z;
+        EXPECT_NEAR(down.distance, 5.55f, 0.01f) << "the felt lies right below " << p.x << ", " << p.z;
+    }
+}
+
+TEST_F(PinballScoring, ABallRolledDownTheShooterLaneCollectsTheRingModesRings) {
+    const Task* timer = StartRingMode();
+    ASSERT_EQ(RingsLeft(timer), 16);
+    // Set down in the lane, it rolls onto the plunger, which throws it up the lane and round the top.
+    SetPlayerPosition(0, 82.0f, PinballFeltHeight(105.0f), 105.0f);
+    stage_->StepLogicFrames(300);
+    EXPECT_LE(RingsLeft(timer), 16 / 2)
+        << PlayerTaskWorks[0]->position.x << ", " << PlayerTaskWorks[0]->position.z;
 }
 
 TEST_F(PinballScoring, TheLeftUpRollerPausesAtEveryQuarterTurn) {
