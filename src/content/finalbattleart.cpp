@@ -6,6 +6,7 @@
 #include "content/modules.h"
 #include "lib3d/shapemotion.h"
 #include "objects/pathsample.h"
+#include "vy/vy_basicmodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,14 +263,19 @@ MOTION* BuildRiseShape(OBJECT* tree) {
 // Gives every quad of the tree's box models texture coordinates (`repeat` times the picture across each
 // face) and its materials texture number `texture` of the list they draw with; `perNode` adds the node's
 // depth-first index (wrapped to `wrap` textures), so neighbouring nodes show different textures.
+constexpr uint32_t kTexturedBlend = kMatTextured | 4u << 29 | 5u << 26;
+
 void TextureTree(OBJECT* root, uint32_t texture, int16_t repeat, bool perNode = false, uint32_t wrap = 1) {
     int32_t index = 0;
     for (OBJECT* node = root; node != nullptr; node = TreeNodeAt(root, ++index)) {
         MODEL* m = node->model;
         if (m == nullptr) continue;
         const uint32_t t = perNode ? (texture + uint32_t(index)) % wrap : texture;
-        for (uint16_t i = 0; i < m->materialCount; ++i)
+        // The textured bit and alpha blending: without the bit the texture number is never bound.
+        for (uint16_t i = 0; i < m->materialCount; ++i) {
             m->materials[i].texture = t;
+            m->materials[i].attrFlags |= kTexturedBlend;
+        }
         for (uint16_t i = 0; i < m->meshsetCount; ++i) {
             MESHSET& set = m->meshsets[i];
             if (set.uvs != nullptr || (set.typeMat & kMeshKindMask) != kMeshQuads) continue;
