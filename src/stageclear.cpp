@@ -143,6 +143,13 @@ const char* QuestionText(int row) {
     }
 }
 
+// Brudo's and Dunmo's clears start the results themselves, once: a later call finds the screen up.
+void StartResultsOnce() {
+    if (GetResultScreenState() >= 0) return;
+    StopVibrationPort0();
+    CreateResultTask();
+}
+
 } // namespace
 
 void BeginStageClear() {
@@ -169,10 +176,7 @@ void BeginStageClear() {
         DelayedPlaySE(gs.level >= 15 ? 1448 : 1445);
         DelayedSetBGM(kClearMusic);
         // The results end the stage; without them the last piece found would leave him posing for ever.
-        if (GetResultScreenState() < 0) {
-            StopVibrationPort0();
-            CreateResultTask();
-        }
+        StartResultsOnce();
         break;
     case 5:
         if (gs.level >= 15 && gs.level <= 25) {
@@ -194,10 +198,7 @@ void BeginStageClear() {
         DelayedSetBGM(kClearMusic);
         // The results end the stage; without them he would hold his pose for ever. A second call (the
         // landing step after the frog's own clear) starts no second screen.
-        if (GetResultScreenState() < 0) {
-            StopVibrationPort0();
-            CreateResultTask();
-        }
+        StartResultsOnce();
         break;
     default:
         CreateWaitTask();
