@@ -41,19 +41,6 @@ int32_t Trunc(float v) {
     return static_cast<int32_t>(v);
 }
 
-void SetNear(TaskWork* w, float radius) {
-    if (JDPlayerNear(w->position, radius))
-        w->flags |= kNearFlag;
-    else
-        w->flags &= static_cast<uint16_t>(~kNearFlag);
-}
-
-float LastFrame(const ACTION* a) {
-    return a != nullptr && a->motion != nullptr && a->motion->frameCount > 0
-               ? static_cast<float>(a->motion->frameCount - 1)
-               : 0.0f;
-}
-
 OBJECT* AddLand(Task* task, int32_t object, uint32_t attribute) {
     const OBJECT* o = JDObject(object);
     OBJECT* land = o != nullptr && o->model != nullptr ? AllocDynamicLand() : nullptr;
@@ -228,7 +215,7 @@ void StepMonkeyMode(Monkey& m) {
 
 void StepMonkey(Monkey& m) {
     if (m.blending == 0) StepMonkeyMode(m);
-    const float frames = std::fmax(LastFrame(JDAction(kMonkeyActions + m.motion)) + 1.0f, 1.0f);
+    const float frames = std::fmax(JDLastFrame(JDAction(kMonkeyActions + m.motion)) + 1.0f, 1.0f);
     m.frame = std::fmod(m.frame + kMotionStep, frames);
     if (m.blending != 0) {
         m.blend += kBlendStep;
@@ -494,9 +481,9 @@ void DigExec(Task* task) {
     TaskWork* w = task->work;
     const bool missing = ProductMissing(w) && (w->value != 2 || GetEventFlag(kSwitchFoundFlag) == 0);
     if (missing && BrudoDigsHere(w)) DigUp(w);
-    SetNear(w, kDigNear);
+    JDMarkPlayerNear(w, kDigNear, kNearFlag);
     if (ProductMissing(w)) RegisterCollision(w);
-    const float last = LastFrame(JDAction(DigOf(w).action));
+    const float last = JDLastFrame(JDAction(DigOf(w).action));
     w->scale.z += kDigStep;
     if (w->scale.z >= last) w->scale.z = 0.0f;
     DigDisplay(task);
@@ -599,7 +586,7 @@ void StandExec(Task* task) {
         if (++w->userWord >= kAwayFrames) w->mode = ItemShown;
         break;
     }
-    SetNear(w, kStandNear);
+    JDMarkPlayerNear(w, kStandNear, kNearFlag);
     if (w->mode != ItemAway) RegisterCollision(w);
     w->value = (w->value + static_cast<uint32_t>(Trunc(w->scale.y))) & 0xFFFF;
     StandDisplay(task);

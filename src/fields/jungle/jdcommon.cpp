@@ -103,3 +103,10 @@ bool JDPlayerNear(const VECTOR& point, float radius) {
     }
     return false;
 }
+
+void JDMarkPlayerNear(TaskWork* w, float radius, uint16_t flag) {
+    if (JDPlayerNear(w->position, radius))
+        w->flags |= flag;
+    else
+        w->flags &= static_cast<uint16_t>(~flag);
+}

@@ -11,6 +11,7 @@ struct MODEL;
 struct MOTION;
 struct OBJECT;
 struct TEXLIST;
+struct TaskWork;
 struct VECTOR;
 
 // Element n of the field's tables; null for a number past the table (or before the modules are bound).
@@ -48,3 +49,5 @@ float JDDistanceSq(const VECTOR& a, const VECTOR& b);
 float JDDistanceSqXZ(const VECTOR& a, const VECTOR& b);
 // Whether player 1 or 2 is within `radius` of the point.
 bool JDPlayerNear(const VECTOR& point, float radius);
+// Sets `flag` in the work's flags while player 1 is within `radius` of its position, clears it otherwise.
+void JDMarkPlayerNear(TaskWork* w, float radius, uint16_t flag);

@@ -59,13 +59,6 @@ void ReleaseLandPiece(Task* task) {
     }
 }
 
-void SetNear(TaskWork* w, float radius) {
-    if (JDPlayerNear(w->position, radius))
-        w->flags |= kNearFlag;
-    else
-        w->flags &= static_cast<uint16_t>(~kNearFlag);
-}
-
 void PushAt(const TaskWork* w) {
     JDSetTexList(kTexList);
     hxPushCurrentMatrix();
@@ -216,7 +209,7 @@ void LockExec(Task* task) {
     TaskWork* w = task->work;
     if (w->mode != ObjectRun || EV_IsPlaying() != 0 || !IsRegistered(task)) return;
     LockDisplay(task);
-    SetNear(w, kLockNear);
+    JDMarkPlayerNear(w, kLockNear, kNearFlag);
     const JDKeySlot* slot = JDKeyHolder(Kind(w));
     if (slot == nullptr || slot->key == nullptr || slot->key->work == nullptr) return;
     StepKey(w, slot->key->work);
@@ -326,7 +319,7 @@ void SlidingExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq)) return;
     TaskWork* w = task->work;
     StepSliding(w);
-    SetNear(w, kSlidingNear);
+    JDMarkPlayerNear(w, kSlidingNear, kNearFlag);
     if (CollisionInfo* c = w->collision; c != nullptr && c->shapeCount >= 3) {
         const bool closed = w->mode == DoorClosed;
         SetShapeOff(c, LeafA, closed);
@@ -381,12 +374,6 @@ struct Id1Flags {
 };
 constexpr Id1Flags kId1[] = {{Torvo, 171, 173, 153}, {Brudo, 289, 290, 272}, {Q408, 413, 414, 403}};
 
-float LastFrame(const ACTION* a) {
-    return a != nullptr && a->motion != nullptr && a->motion->frameCount > 0
-               ? static_cast<float>(a->motion->frameCount - 1)
-               : 0.0f;
-}
-
 ACTION* KaldrethAction(const TaskWork* w) {
     return JDAction(kKaldrethAction + w->id);
 }
@@ -433,7 +420,7 @@ void KaldrethDisplay(Task* task) {
 void KaldrethExec(Task* task) {
     if (CheckRangeOutDist(task, kRangeSq)) return;
     TaskWork* w = task->work;
-    const float last = LastFrame(KaldrethAction(w));
+    const float last = JDLastFrame(KaldrethAction(w));
     float& f = w->user1.f;
     const bool shut = KaldrethShut(w);
     bool collide = true;
@@ -472,7 +459,7 @@ void KaldrethExec(Task* task) {
         break;
     }
     if (collide) RegisterCollision(w);
-    SetNear(w, kKaldrethNear);
+    JDMarkPlayerNear(w, kKaldrethNear, kNearFlag);
     KaldrethDisplay(task);
 }
 
@@ -686,7 +673,7 @@ void JDKaldrethDoorLoad(Task* task) {
         w->user1.f = 0.0f;
     } else {
         w->mode = KOpen;
-        w->user1.f = LastFrame(KaldrethAction(w));
+        w->user1.f = JDLastFrame(KaldrethAction(w));
     }
     task->exec = KaldrethExec;
 }

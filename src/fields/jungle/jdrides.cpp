@@ -37,13 +37,6 @@ constexpr uint32_t kObjectCollisionKind = 4;
 constexpr int32_t kTexList = 21;
 enum : int32_t { Torvo = 0, Kipo = 2, Brudo = 3, Q408 = 6 };
 
-void SetNear(TaskWork* w, float radius) {
-    if (JDPlayerNear(w->position, radius))
-        w->flags |= kNearFlag;
-    else
-        w->flags &= static_cast<uint16_t>(~kNearFlag);
-}
-
 void DrawObjectModel(int32_t n) {
     const OBJECT* o = JDObject(n);
     if (o == nullptr || o->model == nullptr) return;
@@ -277,7 +270,7 @@ void CartExec(Task* task) {
         StepRiding(task);
         break;
     }
-    SetNear(w, kCartNear);
+    JDMarkPlayerNear(w, kCartNear, kNearFlag);
     if (waiting) RegisterCollision(w);
 }
 
@@ -362,7 +355,7 @@ void CartDoorExec(Task* task) {
         break;
     }
     if (collide) RegisterCollision(w);
-    SetNear(w, kDoorNear);
+    JDMarkPlayerNear(w, kDoorNear, kNearFlag);
     CartDoorDisplay(task);
 }
 
@@ -436,7 +429,7 @@ void CarExec(Task* car) {
         train->userByte |= AboardTouching;
     auto* land = static_cast<OBJECT*>(w->user0.p);
     const float radius = land != nullptr && land->model != nullptr ? land->model->radius : 0.0f;
-    SetNear(w, radius + kCarReach);
+    JDMarkPlayerNear(w, radius + kCarReach, kNearFlag);
     if (land != nullptr) {
         land->pos = w->position;
         land->ang = w->angle;

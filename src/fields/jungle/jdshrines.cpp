@@ -39,13 +39,6 @@ int32_t Trunc(float v) {
     return static_cast<int32_t>(v);
 }
 
-void SetNear(TaskWork* w, float radius) {
-    if (JDPlayerNear(w->position, radius))
-        w->flags |= kNearFlag;
-    else
-        w->flags &= static_cast<uint16_t>(~kNearFlag);
-}
-
 // A land piece of `model` at the work's position and Y angle, kept in user0; nothing without a model or
 // a pool record.
 void AddLand(Task* task, MODEL* model, uint32_t attribute) {
@@ -235,7 +228,7 @@ void GateExec(Task* task) {
     TaskWork* w = task->work;
     StepGateMotion(w);
     StepGateSwitches(w);
-    SetNear(w, kGateNear);
+    JDMarkPlayerNear(w, kGateNear, kNearFlag);
     CollisionInfo* c = w->collision;
     if (w->id == 0) {
         const bool open = w->mode == GateOpening || w->mode == GateOpen;
@@ -460,7 +453,7 @@ void StatueExec(Task* task) {
             w->mode = StatueAtRest;
         }
     }
-    SetNear(w, kStatueNear);
+    JDMarkPlayerNear(w, kStatueNear, kNearFlag);
     StatueDisplay(task);
 }
 
@@ -603,7 +596,7 @@ void SmallGemDisplay(Task* task) {
 
 void SmallGemExec(Task* task) {
     if (CheckRangeOutDist(task, kSmallRangeSq)) return;
-    SetNear(task->work, kSmallNear);
+    JDMarkPlayerNear(task->work, kSmallNear, kNearFlag);
     SmallGemDisplay(task);
 }
 
