@@ -44,6 +44,9 @@ constexpr float kPlatformFarT = -60.0f, kPlatformV0 = -40.0f;
 constexpr int32_t kRampPieces = 4;
 constexpr float kHalfSqrt2 = 0.70710678f;
 constexpr uint32_t kRampColour = 0xFFC0B090u;
+// Act 4's floor, and the wall round its edge that keeps the player from walking off into the void.
+constexpr float kRoomsX0 = -240.0f, kRoomsX1 = 240.0f, kRoomsZ0 = -340.0f, kRoomsZ1 = 240.0f;
+constexpr float kRimHeight = 120.0f;
 
 VECTOR Turned(float t, float v, float y) {
     return {kLandingX + kHalfSqrt2 * (t + v), y, kLandingZ + kHalfSqrt2 * (v - t)};
@@ -88,6 +91,28 @@ void AddTiles(std::vector<LandCorners>& out, float x0, float z0, float x1, float
             AddQuad(out, x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), y, y, colour);
 }
 
+// An upright wall from (x0, z0) to (x1, z1), from y up to y + height, in pieces no larger than a tile
+// each way so every piece stays within the land probes' reach.
+void AddWall(std::vector<LandCorners>& out, float x0, float z0, float x1, float z1, float y, float height,
+             uint32_t colour) {
+    const auto pieces = [](float length) {
+        return std::max(1, static_cast<int32_t>(std::ceil(length / kTile)));
+    };
+    const int32_t along = pieces(std::hypot(x1 - x0, z1 - z0)), up = pieces(height);
+    for (int32_t i = 0; i < along; ++i) {
+        const float ta = static_cast<float>(i) / static_cast<float>(along);
+        const float tb = static_cast<float>(i + 1) / static_cast<float>(along);
+        const float xa = x0 + (x1 - x0) * ta, za = z0 + (z1 - z0) * ta;
+        const float xb = x0 + (x1 - x0) * tb, zb = z0 + (z1 - z0) * tb;
+        for (int32_t j = 0; j < up; ++j) {
+            const float ya = y + height * static_cast<float>(j) / static_cast<float>(up);
+            const float yb = y + height * static_cast<float>(j + 1) / static_cast<float>(up);
+            out.push_back(
+                LandCorners{{{xa, ya, za}, {xb, ya, zb}, {xa, yb, za}, {xb, yb, zb}}, colour, kGround});
+        }
+    }
+}
+
 LANDTABLE* BuildAct(int32_t act) {
     std::vector<LandCorners> quads;
     int32_t count = 0;
@@ -101,8 +126,12 @@ LANDTABLE* BuildAct(int32_t act) {
                                   std::abs(entrances[j].z - e.z) < half);
         if (!covered) AddTiles(quads, e.x - half, e.z - half, e.x + half, e.z + half, e.y, kActColours[act]);
     }
-    if (act == 4) {
-        AddTiles(quads, -240.0f, -340.0f, 240.0f, 240.0f, 0.0f, kActColours[act]);
+    if (act == kFKRoomsAct) {
+        AddTiles(quads, kRoomsX0, kRoomsZ0, kRoomsX1, kRoomsZ1, 0.0f, kActColours[act]);
+        AddWall(quads, kRoomsX0, kRoomsZ0, kRoomsX1, kRoomsZ0, 0.0f, kRimHeight, kActColours[act]);
+        AddWall(quads, kRoomsX1, kRoomsZ0, kRoomsX1, kRoomsZ1, 0.0f, kRimHeight, kActColours[act]);
+        AddWall(quads, kRoomsX1, kRoomsZ1, kRoomsX0, kRoomsZ1, 0.0f, kRimHeight, kActColours[act]);
+        AddWall(quads, kRoomsX0, kRoomsZ1, kRoomsX0, kRoomsZ0, 0.0f, kRimHeight, kActColours[act]);
         const float step = (kRampBottomT - kRampTopT) / kRampPieces;
         for (int32_t n = 0; n < kRampPieces; ++n) {
             const float t0 = kRampBottomT - step * static_cast<float>(n), t1 = t0 - step;

@@ -175,6 +175,22 @@ TEST(FortressFieldPlay, ReachingActFoursLandingLeadsToTheBridgesEntranceOne) {
     EXPECT_NEAR(bridge->pos[2], 0.0f, 0.01f) << bridge->text;
 }
 
+// The rooms' floor ends in a wall: walking at an edge stops there, on the floor.
+TEST(FortressFieldPlay, WalkingIntoTheRoomsEdgeStopsAtItsWall) {
+    SetEntrance(0);
+    Stage stage(StageSetup{.level = 29, .act = 4, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(230);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    const VECTOR beyond{-400.0f, 0.0f, -50.0f};
+    stageharness::SteerUntil(stage, beyond, 400, [] { return false; });
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    EXPECT_GT(PlayerTaskWorks[0]->position.x, -240.0f) << stage.Last().text;
+    EXPECT_LT(PlayerTaskWorks[0]->position.x, -200.0f) << "walked up to the wall: " << stage.Last().text;
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.y, 0.0f, 1.0f) << stage.Last().text;
+    EXPECT_EQ(stage.Last().act, 4);
+}
+
 // Hints 5, 7 and 8 never apply (a character condition no one meets), the others always.
 constexpr int16_t kNobody[] = {kHintCharacter, 0, kHintEnd};
 const StageHintPage kPages[] = {{"A hint.", 0}, {nullptr, 0}};
