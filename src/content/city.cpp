@@ -44,7 +44,6 @@ constexpr float kTile = 100.0f;      // every rectangle stays within the land pr
 constexpr float kMargin = 250.0f;    // floor beyond the outermost entrance, volume or boat
 constexpr float kPadHalf = 120.0f;   // the raised square under a higher entrance
 constexpr float kRaisedAbove = 0.5f; // an entrance this far above the floor gets a square
-constexpr uint32_t kCityTextures = 8;
 constexpr uint32_t kAreaColours[kQMAreas] = {0xFF8C8C84u, 0xFF9A9078u, 0xFF4A4640u,
                                              0xFF7C8890u, 0xFFA09890u, 0xFFC8C0A0u};
 constexpr uint32_t kPadColour = 0xFFB0A890u;
@@ -110,7 +109,8 @@ LANDTABLE* BuildArea(int32_t area) {
                                  kPadColour, kGround});
     }
     AddTiles(rects, x0 - kMargin, z0 - kMargin, x1 + kMargin, z1 + kMargin, floorY, kAreaColours[area]);
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), "QM_LAND", kCityTextures);
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kCityLandArchive,
+                         kCityLandTextures);
 }
 
 // The backdrop: a ring of tall panels about the origin under an empty root, one colour per time of day.

@@ -20,6 +20,9 @@ inline constexpr char kCityAreaArchive[] = "KUV00_TEX";
 
 // The land of an area (0-5); null for another area.
 LANDTABLE* BuildCityLand(int32_t area);
+// The archive of the city lands' textures.
+inline constexpr char kCityLandArchive[] = "QM_LAND";
+inline constexpr uint32_t kCityLandTextures = 8;
 
 // The backdrop tree of a time of day (0 day, 1 evening, 2 night; null otherwise) and the backdrop's
 // texture list ("obj_qmsky_d", "obj_qmsky_e", "obj_qmskybb_n", "obj_qmsky_n").

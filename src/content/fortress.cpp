@@ -28,10 +28,8 @@ namespace {
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr float kTile = 80.0f;
 constexpr int32_t kPadTiles = 3; // a pad is 3 x 3 tiles about its entrance
-constexpr uint32_t kFortressTextures = 8;
 constexpr uint32_t kActColours[kFKActs] = {0xFF8C8478u, 0xFF7C8490u, 0xFF8C8C94u, 0xFFB0B0A0u,
                                            0xFFA09880u, 0xFF908070u, 0xFF404060u};
-constexpr char kLandArchive[] = "FK_LAND";
 constexpr int32_t kFKRoomsAct = 4, kFKBackRoomsAct = 5;
 
 // Act 4's way up to the landing of its exit at (-80, 90, 0): a ramp and a landing platform in a frame
@@ -145,7 +143,8 @@ LANDTABLE* BuildAct(int32_t act) {
                 AddTurnedQuad(quads, ts[i], ts[i + 1], vs[j], vs[j + 1], kLandingY, kLandingY);
     }
     if (act == kFKBridgeAct) AddTiles(quads, -160.0f, -200.0f, 160.0f, 120.0f, 98.0f, kActColours[act]);
-    return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kLandArchive, kFortressTextures);
+    return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kFortressLandArchive,
+                         kFortressLandTextures);
 }
 
 using LE = ObjectListEntry;

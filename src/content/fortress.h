@@ -11,6 +11,9 @@ struct TEXLIST;
 
 // The land of an act (0-6); null for another act.
 LANDTABLE* BuildFortressLand(int32_t act);
+// The archive of the deck lands' textures.
+inline constexpr char kFortressLandArchive[] = "FK_LAND";
+inline constexpr uint32_t kFortressLandTextures = 8;
 
 // The backdrop's texture lists: the clouds (9 textures) and the clear sky with the sea (14).
 TEXLIST* GetFortressCloudTexList();

@@ -36,11 +36,9 @@ constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr float kTile = 100.0f;
 constexpr float kFloorHalf = 300.0f;
 constexpr float kPadHalf = 60.0f;
-constexpr uint32_t kInsideTextures = 8;
 constexpr uint32_t kActColours[kFIActs] = {0xFF606070u, 0xFF7C8878u, 0xFF8C8C70u,
                                            0xFF788C68u, 0xFF704040u, 0xFF8C9870u};
 constexpr uint32_t kPadColour = 0xFF9090A0u;
-constexpr char kLandArchive[] = "FK_IN_LAND";
 
 using LE = ObjectListEntry;
 constexpr uint8_t kWork = TaskFlagTaskWork;
@@ -146,7 +144,8 @@ LANDTABLE* BuildAct(int32_t act) {
         rects.push_back(LandRect{e.x - kPadHalf, e.z - kPadHalf, e.x + kPadHalf, e.z + kPadHalf, e.y,
                                  kPadColour, kGround});
     }
-    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kLandArchive, kInsideTextures);
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kFortressInsideLandArchive,
+                         kFortressInsideLandTextures);
 }
 
 std::vector<LayoutRow> ActRows(int32_t act) {

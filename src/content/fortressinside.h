@@ -12,6 +12,9 @@ struct TEXLIST;
 
 // The land of an act (0-5); null for another act.
 LANDTABLE* BuildFortressInsideLand(int32_t act);
+// The archive of the inside lands' textures.
+inline constexpr char kFortressInsideLandArchive[] = "FK_IN_LAND";
+inline constexpr uint32_t kFortressInsideLandTextures = 8;
 
 // The object list of level 32 (one for all six acts).
 const ObjectList* GetFortressInsideObjectList();

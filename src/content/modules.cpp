@@ -285,6 +285,9 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kTolviskLandArchive) return kTolviskLandTextures;
     if (archive == kJungleLandArchive) return kJungleLandTextures;
     if (archive == kPastLandArchive) return kPastLandTextures;
+    if (archive == kCityLandArchive) return kCityLandTextures;
+    if (archive == kFortressLandArchive) return kFortressLandTextures;
+    if (archive == kFortressInsideLandArchive) return kFortressInsideLandTextures;
     if (archive == kQ407Mk2DeckArchive) return kQ407Mk2DeckTextures;
     if (archive == kPompellLandArchive) return kPompellLandTextures;
     if (archive == kKaldrethLandArchive) return kKaldrethLandTextures;

@@ -99,18 +99,20 @@ Archive MapTiles(const char* name, uint32_t ground, uint32_t street) {
 
 std::vector<std::string> PauseArtFiles() {
     return {"ava_pause.pvm", "map_icon.pvm", "map_qm.pvm",     "map_jd_s.pvm",
-            "map_jd_a.pvm",  "map_jd_j.pvm", "map_past_s.pvm", "map_past_e.pvm"};
+            "map_jd_a.pvm",  "map_jd_j.pvm", "map_past_s.pvm", "map_past_e.pvm",
+            "map_fk_a.pvm",  "map_fk_b.pvm", "map_fk_h.pvm"};
 }
 
 bool WritePauseArt(const std::string& folder) {
     paint::StartFace();
     // The city's map, the jungle's maps of its three areas (by the sea, behind the cave, the jungle) and
-    // the past's maps of its first two areas.
+    // the past's maps of its first two areas, the fortress deck's maps of its two shapes and the inside's.
     return paint::WriteArchives(
         folder,
         {PauseSprites(), MapIcons(), MapTiles("map_qm", 0xFF30483Cu, 0xFF8C9488u),
          MapTiles("map_jd_s", 0xFF305848u, 0xFFB0A070u), MapTiles("map_jd_a", 0xFF283830u, 0xFF7C7060u),
          MapTiles("map_jd_j", 0xFF205028u, 0xFF8C7C50u), MapTiles("map_past_s", 0xFF48583Cu, 0xFFA09070u),
-         MapTiles("map_past_e", 0xFF384850u, 0xFF8C8C7Cu)},
+         MapTiles("map_past_e", 0xFF384850u, 0xFF8C8C7Cu), MapTiles("map_fk_a", 0xFF404858u, 0xFF9098A8u),
+         MapTiles("map_fk_b", 0xFF484050u, 0xFFA098A0u), MapTiles("map_fk_h", 0xFF383838u, 0xFF888078u)},
         kFirstIndex);
 }

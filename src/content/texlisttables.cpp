@@ -13,6 +13,8 @@
 #include "content/effectsprites.h"
 #include "content/emblemart.h"
 #include "content/finalbattletex.h"
+#include "content/fortress.h"
+#include "content/fortressinside.h"
 #include "content/hudart.h"
 #include "content/jungle.h"
 #include "content/kaldreth.h"
@@ -70,6 +72,7 @@ constexpr size_t KeyedRecordCount() {
 constexpr size_t kKeyedRecords = KeyedRecordCount();
 constexpr int32_t kSharedActLevel = 8, kSharedAct = 3, kSharedWith = 1;
 constexpr int32_t kCityKeyLevel = 26, kCityAreas = 6;
+constexpr int32_t kFortressKeyLevel = 29, kFortressInsideKeyLevel = 32;
 
 // The archive of a level/act key ("ACTTEX_0100" for level 1 act 0); the city's areas key their own
 // area lists ("KUV00_TEX<area>", which its data module hands out too).
@@ -439,6 +442,17 @@ std::vector<std::string> TexListArchivesToWrite() {
             if (!archive.empty() && std::find(names.begin(), names.end(), archive) == names.end())
                 names.push_back(archive);
         }
+    // Written after the others so their indices stay: the fortress deck's and inside's act keys, the
+    // city's and the fortress's lands, and the deck's lists (the story form's too).
+    for (const KeyedLevel& k : kKeyedLevels)
+        if (k.level == kFortressKeyLevel || k.level == kFortressInsideKeyLevel)
+            for (int32_t act = 0; act <= k.lastAct; ++act)
+                names.push_back(KeyedArchive(k.level, act));
+    for (const char* name : {kCityLandArchive, kFortressLandArchive, kFortressInsideLandArchive})
+        names.push_back(name);
+    for (const TexListPair& p : TheTables().level29Story)
+        if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
+            names.push_back(p.name);
     return names;
 }
 

@@ -2,12 +2,14 @@
 // entry, the bridge switch while down and while flying, the transformation sequence and where it hands
 // over, the hint talkers of act 2, the pause map's kinds and the ambient sounds.
 #include "Advertise/hints.h"
+#include "collision/landtable.h"
 #include "fields/fieldentry.h"
 #include "fields/fieldmap.h"
 #include "fields/fortress/fkfield.h"
 #include "fields/fortress/fktalkers.h"
 #include "gamestate.h"
 #include "leveltables.h"
+#include "lib3d/drawstate.h"
 #include "modedispatch.h"
 #include "objects/switches.h"
 #include "player/playercontrol.h"
@@ -189,6 +191,20 @@ TEST(FortressFieldPlay, WalkingIntoTheRoomsEdgeStopsAtItsWall) {
     EXPECT_LT(PlayerTaskWorks[0]->position.x, -200.0f) << "walked up to the wall: " << stage.Last().text;
     EXPECT_NEAR(PlayerTaskWorks[0]->position.y, 0.0f, 1.0f) << stage.Last().text;
     EXPECT_EQ(stage.Last().act, 4);
+}
+
+// The deck's and the inside's lands, and the city's, come with their textures loaded.
+TEST(FortressFieldPlay, TheHubLandsHaveTheirTextures) {
+    const int32_t cases[][2] = {{26, 0}, {29, 0}, {29, 4}, {32, 1}};
+    for (const auto& c : cases) {
+        SetEntrance(0);
+        Stage stage(StageSetup{.level = c[0], .act = c[1], .character = 0});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(200);
+        const LANDTABLE* land = GetCurrentLandTable();
+        ASSERT_NE(land, nullptr) << c[0] << "/" << c[1];
+        EXPECT_EQ(TexListNotReady(land->texList), 0) << c[0] << "/" << c[1];
+    }
 }
 
 // Hints 5, 7 and 8 never apply (a character condition no one meets), the others always.
