@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kPi2 = 6.2831853f;
 constexpr float kStep = 20.0f; // path units per frame
-constexpr float kAct1Radius = 14000.0f, kAct2Radius = 12000.0f;
+constexpr float kAct1Radius = 12000.0f, kAct2Radius = 10000.0f;
+constexpr float kWiden = 1.2f; // radius gained per frame
 constexpr float kAct1Height = 800.0f, kAct2Height = 600.0f;
 constexpr VECTOR kHoverStart{0.0f, -400.0f, -4300.0f};
 constexpr int32_t kApproachFrames = 1000;
@@ -35,24 +36,30 @@ VECTOR Unit(VECTOR a) {
     return l > 0.0f ? Scale(a, 1.0f / l) : VECTOR{0.0f, 0.0f, 1.0f};
 }
 
-VECTOR Circle(int32_t t, float radius, float height, float wave) {
-    const float a = float(t) * kStep / radius;
-    return {radius * std::sin(a), height + wave * std::sin(float(t) * kPi2 / 1500.0f), -radius * std::cos(a)};
-}
-
-std::vector<VECTOR> BuildAct1Path() {
-    std::vector<VECTOR> p(kShootAct1PathLength);
-    for (int32_t t = 0; t < kShootAct1PathLength; ++t)
-        p[size_t(t)] = Circle(t, kAct1Radius, kAct1Height, 300.0f);
+// A widening circle round the fortress: each lap runs further out, so no stretch of the path passes
+// another.
+std::vector<VECTOR> Spiral(int32_t length, float radius, float height, float wave) {
+    std::vector<VECTOR> p(static_cast<size_t>(length));
+    float a = 0.0f;
+    for (int32_t t = 0; t < length; ++t) {
+        const float r = radius + kWiden * float(t);
+        p[size_t(t)] = {r * std::sin(a), height + wave * std::sin(float(t) * kPi2 / 1500.0f),
+                        -r * std::cos(a)};
+        a += kStep / r;
+    }
     return p;
 }
 
-// The act-2 circle bends over its last 1000 frames into a straight run up to the hover point.
+std::vector<VECTOR> BuildAct1Path() {
+    return Spiral(kShootAct1PathLength, kAct1Radius, kAct1Height, 300.0f);
+}
+
+// The act-2 spiral bends over its last 1000 frames into a straight run up to the hover point.
 std::vector<VECTOR> BuildAct2Path() {
-    std::vector<VECTOR> p(kShootAct2PathLength);
+    std::vector<VECTOR> p = Spiral(kShootAct2PathLength, kAct2Radius, kAct2Height, 400.0f);
     const int32_t bend = kShootAct2PathLength - kApproachFrames;
     for (int32_t t = 0; t < kShootAct2PathLength; ++t) {
-        VECTOR c = Circle(t, kAct2Radius, kAct2Height, 400.0f);
+        VECTOR c = p[size_t(t)];
         if (t > bend) {
             const float u = float(t - bend) / float(kApproachFrames);
             const float s = u * u * (3.0f - 2.0f * u);

@@ -4,8 +4,8 @@
 // sea, the clouds, the wave enemies, shots and bullets, the placed enemies and furniture, the fortress with
 // its hatch, weak point, turrets and cannon glow, and the scenes' pieces).
 //
-// The world's origin is the fortress; its bow points toward -z. The act paths circle it high above the sea
-// at one point per frame; the act-2 path ends in front of the bow, where the hover path holds the plane.
+// The world's origin is the fortress; its bow points toward -z. The act paths spiral round it high above the
+// sea at one point per frame; the act-2 path ends in front of the bow, where the hover path holds the plane.
 // Built once on first use and kept for the process. Deterministic.
 #pragma once
 #include <cstdint>
