@@ -145,9 +145,11 @@ void LockedTargetDestructor(Task* target) {
     if (MarkerRecord* r = RecordOfTarget(target)) {
         saved = r->destructor;
         target->destructor = saved;
-        Task* marker = r->marker;
+        const int32_t slot = static_cast<int32_t>(r - g_markers);
+        if (ShootState.lockTargets[slot] == target) ShootState.lockTargets[slot] = nullptr;
         r->target = nullptr; // the marker's destructor must not touch the target again
-        FreeTask(marker);
+        // Deferred: a kill pass walking the list must not find the marker freed under it.
+        DestroyTask(r->marker);
     }
     if (saved != nullptr) saved(target);
 }

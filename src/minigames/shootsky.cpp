@@ -116,7 +116,8 @@ void ShootSkyExec(Task* task) {
     if (w->mode == ShootSkyStart) {
         task->display = ShootSkyDraw;
         g_seaV = 0;
-        if (Task* sea = CreateChildTask(TaskFlagTaskWork, ShootSeaExec, task)) sea->display = ShootSeaDraw;
+        // The sea has no display of its own: the sky's draws it first, in logic and in frozen frames alike.
+        CreateChildTask(TaskFlagTaskWork, ShootSeaExec, task);
         w->mode = ShootSkyRunning;
     }
     RunChildTasks(task);

@@ -6,10 +6,12 @@
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "content/shootart.h"
+#include "minigames/shootaim.h"
 #include "minigames/shootfortress.h"
 #include "minigames/shooting.h"
 #include "minigames/shootstate.h"
 #include "player/playertables.h"
+#include "task.h"
 
 #include <gtest/gtest.h>
 
@@ -91,8 +93,40 @@ TEST(ShootPlay, ALongHoldLocksOnAndTheReleaseFiresHomingShotsThatScore) {
     }
     EXPECT_GT(mostLocks, 0);
     const int32_t before = Last(stage).score;
-    stage.Step(150);
+    while (stage.Last().frame < 1000) {
+        stage.Step(5);
+        for (const Task* t : ShootState.lockTargets)
+            if (t != nullptr) {
+                EXPECT_TRUE(IsTaskLive(t)) << stage.Last().frame;
+            }
+    }
     EXPECT_GT(Last(stage).score, before) << stage.Last().text;
+    // Nothing held since: the locks of the targets shot down and of the ones lost have all been given up.
+    EXPECT_EQ(Locks(), 0);
+}
+
+TEST(ShootPlay, ALockedTargetFreedByAnotherHandGivesItsSlotBackAndItsMarkerGoes) {
+    stageharness::Stage stage({.level = 36, .character = 0, .pads = "500 0\n400 2\n"});
+    ASSERT_TRUE(stage.Ready());
+    Task* target = nullptr;
+    while (target == nullptr && stage.Last().frame < 880) {
+        stage.Step(2);
+        for (Task* t : ShootState.lockTargets)
+            if (t != nullptr && target == nullptr) target = t;
+    }
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(ShootHasLockMarker(target), 1);
+    const int32_t locks = Locks();
+    const int32_t live = CountLiveTasks();
+    FreeTask(target); // as a parent freeing its children does, outside the target's own exec
+    EXPECT_EQ(Locks(), locks - 1);
+    EXPECT_EQ(ShootHasLockMarker(target), 0);
+    EXPECT_EQ(CountLiveTasks(), live - 1); // the marker is only marked to go on its turn
+    stage.Step(1);
+    for (const Task* t : ShootState.lockTargets)
+        if (t != nullptr) {
+            EXPECT_TRUE(IsTaskLive(t));
+        }
 }
 
 TEST(ShootPlay, TheLastHitPointStartsTheFallAndTheCrashEndsTheStage) {

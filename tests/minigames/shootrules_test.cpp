@@ -153,6 +153,10 @@ TEST_F(ShootTest, TheSeaScrollWrapsEvery128FramesAndTheSkyStaysPutWhileClosing) 
     ShootState.skyVariant = 0;
     Task* sky = CreateTask(TaskFlagTaskWork, 2, ShootSkyExec);
     Run(sky, 1);
+    // The sky draws the sea; the sea child has no display of its own, so a frozen frame draws it once.
+    ASSERT_NE(sky->child, nullptr);
+    EXPECT_EQ(sky->display, ShootSkyDraw);
+    EXPECT_EQ(sky->child->display, nullptr);
     const uint8_t first = ShootSeaScroll();
     Run(sky, 127);
     EXPECT_NE(ShootSeaScroll(), first);
