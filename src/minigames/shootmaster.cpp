@@ -50,8 +50,11 @@ constexpr int32_t kFortressOrbitFrames = 240;
 
 constexpr int32_t kAct1Colours[3] = {0x002010, 0x103042, 0x304486};
 
+// The master's destructor: the fog goes, and the game's record with it, so that nothing of this game is
+// read before the next one starts.
 void SuspendFogDestructor(Task*) {
     SuspendFog();
+    ResetShootState();
 }
 
 void StartAct(Task* task, int32_t act) {

@@ -182,4 +182,28 @@ TEST(ShootPlay, Act2HoldsTheClockThroughTheTransferAndEndsWithTheFortressBattle)
     EXPECT_GE(GetResultScreenState(), 0);
 }
 
+TEST(ShootPlay, TheSamePadsFlyTheSameStageFrameForFrame) {
+    const std::string pads = "300 0\n40 0 90 -40\n60 2\n1 0\n30 0 -100 60\n";
+    std::string bursts;
+    for (int i = 0; i < 60; ++i)
+        bursts += "1 2\n5 0 40 20\n";
+    std::string traces[2];
+    for (std::string& text : traces) {
+        stageharness::Stage stage({.level = 36, .character = 0, .pads = pads + bursts});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(900);
+        text = stage.TraceText();
+    }
+    ASSERT_FALSE(traces[0].empty());
+    // Report the first line that differs rather than both whole runs.
+    size_t at = 0;
+    while (at < traces[0].size() && at < traces[1].size() && traces[0][at] == traces[1][at])
+        ++at;
+    const size_t start = traces[0].rfind('\n', at == 0 ? 0 : at - 1);
+    const size_t from = start == std::string::npos ? 0 : start + 1;
+    EXPECT_EQ(traces[0].substr(from, traces[0].find('\n', from) - from),
+              traces[1].substr(from, traces[1].find('\n', from) - from));
+    EXPECT_EQ(traces[0].size(), traces[1].size());
+}
+
 } // namespace
