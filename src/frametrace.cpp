@@ -3,6 +3,7 @@
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
 #include "gamestate.h"
+#include "minigames/shootstate.h"
 #include "modedispatch.h"
 #include "player/playertables.h"
 #include "task.h"
@@ -66,6 +67,10 @@ std::string FormatFrameTrace(uint32_t frame) {
     line += text;
     line += ' ';
     line += FormatBossTraceField(gs.level);
+    if (gs.level == 36 || gs.level == 37) {
+        line += ' ';
+        line += FormatShootTraceField();
+    }
     return line;
 }
 

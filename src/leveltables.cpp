@@ -36,6 +36,7 @@
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
 #include "minigames/shooting.h"
+#include "minigames/shootmaster.h"
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
 #include "objects/sprites.h"
@@ -130,6 +131,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[kFKInsideLevel] = FKInsideMasterExec;
     t.background[kFKInsideLevel] = FKInsideBackgroundExec;
     t.master[kPastLevel] = PastFieldMasterExec;
+    t.master[36] = ShootMasterAct1; // the shooting game's acts; no background task
+    t.master[37] = ShootMasterAct2;
     t.background[kPastLevel] = PastFieldBackgroundExec;
     return t;
 }
@@ -189,9 +192,9 @@ TaskFunc PlayerMainFor(int character, int level) {
     bool shooting = level == 36 || level == 37;
     switch (character) {
     case 0:
-        return shooting ? ShootingPlayerMain : TorvoMain;
+        return shooting ? ShootPlaneExec : TorvoMain;
     case 2:
-        return shooting ? ShootingPlayerMain : KipoMain;
+        return shooting ? ShootPlaneExec : KipoMain;
     case 3:
         return BrudoMain;
     case 5:
@@ -242,7 +245,9 @@ void CreatePlayerTasks() {
     PlayerTaskWorks[0] = task->work;
     PlayerMotionWorks[0] = task->motionWork;
     SetPlayerStartPosition(task->work);
-    if (gs.character == 0 && ModeWord != TopModeMission && !GetStoryProgress().lastStory)
+    // The plane flies alone: no partner follows it in the shooting levels.
+    const bool shooting = gs.level == 36 || gs.level == 37;
+    if (gs.character == 0 && ModeWord != TopModeMission && !GetStoryProgress().lastStory && !shooting)
         CreateKipoPartner(task);
     SetupKipoRace(gs.character, 1, gs.level);
 }

@@ -36,6 +36,7 @@
 #include "content/rastovinlayout.h"
 #include "content/resultart.h"
 #include "content/screenart.h"
+#include "content/shootlayout.h"
 #include "content/teshvanlayout.h"
 #include "content/testlevel.h"
 #include "content/testmissions.h"
@@ -116,6 +117,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteDrummetLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 10's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteShootLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the shooting levels' layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WriteCobbrithLayouts(argv[1])) {

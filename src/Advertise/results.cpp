@@ -921,6 +921,8 @@ void ResultScreenDispatch(Task* task) {
 }
 } // namespace
 
+float ResultPercentValue = 0.0f;
+
 void ResultScreenExec(Task* task) {
     if (task->work == nullptr) return;
     hxSetPerspective(kResultFieldOfView);

@@ -39,5 +39,8 @@ int32_t CalcTimeBonus();
 int32_t CheckStageEmblem(int32_t character, int32_t level, int32_t grade);
 int32_t CheckMiniGameEmblem(int32_t character, int32_t level, int32_t grade);
 
+// The destruction ratio in percent the shooting game's result screen shows (the game writes it).
+extern float ResultPercentValue;
+
 // The result screen's state number, or -1 while no result task runs (tests and the trace read it).
 int32_t GetResultScreenState();

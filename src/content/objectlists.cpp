@@ -24,6 +24,7 @@
 #include "content/pompelllayout.h"
 #include "content/rastovin.h"
 #include "content/rastovinlayout.h"
+#include "content/shootlayout.h"
 #include "content/teshvan.h"
 #include "content/teshvanlayout.h"
 #include "content/testlevel.h"
@@ -78,6 +79,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
+    if ((level == 36 || level == 37) && act == 0) return GetShootObjectList();
     if (level == kOkkavanLevel && act == 0) return &kDefaultObjectList;
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();

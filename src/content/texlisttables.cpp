@@ -29,6 +29,7 @@
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
 #include "content/rastovin.h"
+#include "content/shootart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
@@ -198,6 +199,10 @@ Tables* BuildTables() {
     t->levelRows[kNyru7ArtLevel] =
         Row({kNyru7ObjectArchive, nullptr, nullptr, nullptr, kNyru7BodyArchive, kNyru7WakeArchive});
     t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
+    // Levels 36 and 37, the shooting game: its objects' list, the two skies' after the four.
+    for (int32_t level = 36; level <= 37; ++level)
+        t->levelRows[size_t(level)] =
+            Row({kShootObjectArchive, nullptr, nullptr, nullptr, kShootSkyArchive1, kShootSkyArchive2});
     // The jungle and the past fields: archives loaded into their data modules' lists and linked ones.
     t->levelRows[kJungleLevel] = {{"JDOBJ", ModuleList("KUV02", 21)},
                                   Pair("TANKEN"),
@@ -427,6 +432,9 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.push_back(KeyedArchive(kNyru7ArtLevel, 0));
     for (const Nyru7Archive& a : kNyru7Archives)
         names.push_back(a.name);
+    // The shooting game's objects' and skies' lists.
+    for (const char* name : {kShootObjectArchive, kShootSkyArchive1, kShootSkyArchive2})
+        names.push_back(name);
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));

@@ -3,5 +3,6 @@
 
 struct CameraParam;
 
+// Row 46: the shooting game's closing orbit; row 47: its path camera (shootcamera.h starts them).
 void MiniGameCameraA(CameraParam* param);
 void MiniGameCameraB(CameraParam* param);

@@ -1,14 +1,4 @@
 // Temporary bodies for the mini-games, until they are built.
-#include "minigames/shooting.h"
-
-void ShootingPlayerMain(Task*) {}
-
-#include "minigames/minigamecamera.h"
-
-// No mini-game drives the camera yet: the pose stays as the camera left it.
-void MiniGameCameraA(CameraParam*) {}
-void MiniGameCameraB(CameraParam*) {}
-
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "gamestate.h"
