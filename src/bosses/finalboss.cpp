@@ -19,6 +19,7 @@
 #include "gameheap.h"
 #include "host/random.h"
 #include "lib3d/action.h"
+#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
@@ -32,6 +33,7 @@
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
+#include "render/stagelights.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
@@ -54,6 +56,8 @@ constexpr int32_t kHiddenNodes[4] = {30, 31, 29, 28};
 constexpr int32_t kAlphaNodes[8] = {1, 2, 3, 5, 7, 8, 13, 14};
 constexpr int32_t kSpinNodes[4] = {33, 34, 35, 36};
 constexpr int32_t kSpinSteps[4] = {3276, 0, 1638, 1638};
+constexpr float kSpinSortDistance = -6000.0f;
+constexpr int32_t kBodyLighting = 6;
 
 enum : uint16_t {
     MotionIdle = 0,
@@ -1190,31 +1194,59 @@ void Nyru7RunMode(Task* task) {
 
 namespace {
 
+// The first spinning part drawn once more, polygon by polygon, where the pose put it: a one-node tree
+// holding its model under the node's posed matrix.
+void DrawSpinningPart(const OBJECT* node) {
+    static OBJECT wrapper = {};
+    MATRIX pose;
+    if (node == nullptr || GetMotionNodeMatrix(kSpinNodes[0], &pose) == 0) return;
+    wrapper.model = node->model;
+    wrapper.flags =
+        kObjNoTranslate | kObjNoRotate | kObjNoScale | kObjNoChildren | (node->flags & kObjHidden);
+    wrapper.scl = VECTOR{1.0f, 1.0f, 1.0f};
+    hxPushCurrentMatrix();
+    hxMultiplyMatrix(nullptr, &pose);
+    SetSortDistances(kSpinSortDistance, kSpinSortDistance, kSpinSortDistance);
+    DrawObjectPolySortedClip(&wrapper, 0, 1.0f);
+    ResetSortDistances();
+    hxPopMatrix1();
+}
+
 void BodyDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const Nyru7Body* r = Rec(task);
-    if (r == nullptr || (r->body.displayFlags & (Nyru7DrawBody | Nyru7DrawShape)) == 0) return;
-    ACTION* action = NyruPosedAction(&r->body);
-    if (action == nullptr) return;
+    if (r == nullptr) return;
+    SetupLighting(kBodyLighting);
     SetTexList(r->body.texList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    hxRotateZ(nullptr, w->angle.z);
-    hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0x8000) hxRotateY(nullptr, -w->angle.y - 0x8000);
-    if ((r->body.displayFlags & Nyru7DrawBody) != 0) DrawActionEx(action, r->body.motion.frame, 0);
-    if ((r->body.displayFlags & Nyru7DrawShape) != 0) {
-        // The rise and sink: the shape animation at the rise frame, fading in over its first 30 frames;
-        // the body also grows out of the water with it.
-        const float s = std::max(r->riseFrame / kRiseTop, 0.01f);
-        hxScale(nullptr, 1.0f, s, 1.0f);
-        const float alpha[4] = {std::min(1.0f, 1.0f + (r->riseFrame - 30.0f) / 30.0f), 1.0f, 1.0f, 1.0f};
-        SetMaterialColor(alpha);
-        DrawShapeMotionBiased(action->object, action->motion, GetNyru7Art()->riseShape, r->riseFrame);
+    SaveControlFlags();
+    hxSetControlFlags(kCtrlConstantColor);
+    SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
+    ACTION* action = NyruPosedAction(&r->body);
+    if (action != nullptr && (r->body.displayFlags & (Nyru7DrawBody | Nyru7DrawShape)) != 0) {
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+        hxRotateZ(nullptr, w->angle.z);
+        hxRotateX(nullptr, w->angle.x);
+        if (w->angle.y != 0x8000) hxRotateY(nullptr, -w->angle.y - 0x8000);
+        if ((r->body.displayFlags & Nyru7DrawBody) != 0)
+            DrawActionMeshSortedPreset(action, r->body.motion.frame);
+        if ((r->body.displayFlags & Nyru7DrawShape) != 0) {
+            // The rise and sink: the shape animation at the rise frame, fading in over its first 30 frames;
+            // the body also grows out of the water with it.
+            const float s = std::max(r->riseFrame / kRiseTop, 0.01f);
+            hxScale(nullptr, 1.0f, s, 1.0f);
+            const float alpha[4] = {std::min(1.0f, 1.0f + (r->riseFrame - 30.0f) / 30.0f), 1.0f, 1.0f, 1.0f};
+            SetMaterialColor(alpha);
+            DrawShapeMotionBiased(action->object, action->motion, GetNyru7Art()->riseShape, r->riseFrame);
+        }
+        hxPopMatrix1();
+        // The spinning part's posed matrix is in world space: it goes on the view as it is.
+        if ((r->body.displayFlags & Nyru7DrawBody) != 0) DrawSpinningPart(Node(kSpinNodes[0]));
     }
-    hxPopMatrix1();
     ResetMaterialColor();
+    RestoreControlFlags();
+    SetupLighting(0);
 }
 
 // The list holds the four animated slots and their frame tables.

@@ -140,7 +140,9 @@ TEST_F(FinalBattle, ItsListsAreLoadedAndTheBodysFourSlotsRunTheirFrameTables) {
     EXPECT_GE(seen.size(), 4u) << "a frame every fourth frame";
 }
 
-// Records the models drawn while it is the back end (passing every call on).
+// Records the models drawn while it is the back end (passing every call on). A sorted draw reaches the
+// back end from the late queue as copies of the model that hold one polygon set (or one polygon) each and
+// share its points: a model counts as drawn when it or such a copy is.
 class ModelDraws final : public DrawBackEnd {
   public:
     ModelDraws() : next_(SetDrawBackEnd(this)) {}
@@ -148,16 +150,33 @@ class ModelDraws final : public DrawBackEnd {
     ModelDraws(const ModelDraws&) = delete;
     ModelDraws& operator=(const ModelDraws&) = delete;
     void Submit(const DrawCall& call) override {
-        if (call.op == DrawOp::Model) models_.push_back(call.object);
+        if (call.op == DrawOp::Model && call.object != nullptr) {
+            const auto* m = static_cast<const MODEL*>(call.object);
+            models_.push_back(m);
+            points_.push_back(m->points);
+            if (m->meshsetCount == 1 && m->meshsets != nullptr && m->meshsets[0].count == 1)
+                singles_.push_back(m->points);
+        }
         if (next_ != nullptr) next_->Submit(call);
     }
-    bool Drew(const void* model) const {
-        return std::find(models_.begin(), models_.end(), model) != models_.end();
+    bool Drew(const MODEL* model) const {
+        return std::find(models_.begin(), models_.end(), model) != models_.end() ||
+               std::find(points_.begin(), points_.end(), model->points) != points_.end();
+    }
+    // Drawn from the late queue as a copy, never as the model itself.
+    bool DrewOnlyCopies(const MODEL* model) const {
+        return Drew(model) && std::find(models_.begin(), models_.end(), model) == models_.end();
+    }
+    // Copies of one polygon each.
+    int32_t SinglePolygons(const MODEL* model) const {
+        return int32_t(std::count(singles_.begin(), singles_.end(), model->points));
     }
 
   private:
     DrawBackEnd* next_;
     std::vector<const void*> models_;
+    std::vector<const VECTOR*> points_;
+    std::vector<const VECTOR*> singles_;
 };
 
 TEST_F(FinalBattle, InTheFightTheBodyDrawsItsRoundedNodesAndTheSeaIsDrawn) {
@@ -166,15 +185,20 @@ TEST_F(FinalBattle, InTheFightTheBodyDrawsItsRoundedNodesAndTheSeaIsDrawn) {
     ModelDraws draws;
     Step(2);
     const Nyru7Art* art = GetNyru7Art();
-    int32_t drawn = 0, nodes = 0;
+    int32_t drawn = 0, sorted = 0, nodes = 0;
     for (int32_t i = 0; i < kNyru7BodyNodeCount; ++i)
         if (const OBJECT* n = TreeNodeAt(art->body, i); n != nullptr && n->model != nullptr) {
             ++nodes;
             EXPECT_EQ(n->model->materialCount, 1) << "node " << i << " is rounded, not a box";
             if (draws.Drew(n->model)) ++drawn;
+            if (draws.DrewOnlyCopies(n->model)) ++sorted;
         }
     EXPECT_EQ(nodes, kNyru7BodyNodeCount);
     EXPECT_GE(drawn, kNyru7BodyNodeCount - 4) << "all but the hidden nodes";
+    EXPECT_EQ(sorted, drawn) << "the body goes through the late queue, sorted by polygon set";
+    // The first spinning part (node 33) is drawn once more, one late entry per polygon.
+    const MODEL* spinning = TreeNodeAt(art->body, 33)->model;
+    EXPECT_GT(draws.SinglePolygons(spinning), 8) << "the spinning part, sorted by polygon";
     EXPECT_TRUE(draws.Drew(art->sea->child->model)) << "the sea";
 }
 
