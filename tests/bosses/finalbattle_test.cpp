@@ -334,6 +334,47 @@ TEST_F(FinalBattle, HitRowsWithWaitZeroRunInTheFrameOfTheRowBefore) {
     ASSERT_TRUE(StepUntil([] { return BossWork()->mode == Nyru7ModeBroken; }, 400));
 }
 
+// Records the 3D sprites drawn from one texture list: the frame of each and whether it was added.
+class SpriteDraws final : public DrawBackEnd {
+  public:
+    explicit SpriteDraws(const TEXLIST* list) : list_(list), next_(SetDrawBackEnd(this)) {}
+    ~SpriteDraws() override { SetDrawBackEnd(next_); }
+    SpriteDraws(const SpriteDraws&) = delete;
+    SpriteDraws& operator=(const SpriteDraws&) = delete;
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::Sprite3D && call.object != nullptr &&
+            static_cast<const SpriteRecord*>(call.object)->texList == list_) {
+            frames_.push_back(call.args[0]);
+            if (call.state.blendMode[0] != 10 || call.state.blendMode[1] != 10) ++notAdded_;
+        }
+        if (next_ != nullptr) next_->Submit(call);
+    }
+    bool Any(int32_t first, int32_t end) const {
+        return std::any_of(frames_.begin(), frames_.end(), [&](int32_t f) { return f >= first && f < end; });
+    }
+    int32_t notAdded() const { return notAdded_; }
+
+  private:
+    const TEXLIST* list_;
+    DrawBackEnd* next_;
+    std::vector<int32_t> frames_;
+    int32_t notAdded_ = 0;
+};
+
+TEST_F(FinalBattle, TheHitsPuffsSparkFlashesAndTheAmbientBubblesAreAdditiveSprites) {
+    Start();
+    ToFight();
+    Behind();
+    SpriteDraws sprites(GetNyru7Art()->waterExp);
+    Nyru7BattleBlock.bubblesOn = 1;
+    BossRequestMode(Nyru7ModeHit);
+    Step(90);
+    EXPECT_TRUE(sprites.Any(0, kNyru7PuffFrames)) << "the bursts' puffs";
+    EXPECT_TRUE(sprites.Any(kNyru7FlashFirst, kNyru7FlashFirst + kNyru7FlashFrames)) << "the sparks' flashes";
+    EXPECT_TRUE(sprites.Any(kNyru7BubbleFirst, kNyru7BubbleFirst + kNyru7BubbleLooks)) << "the bubbles";
+    EXPECT_EQ(sprites.notAdded(), 0) << "every one drawn with blend 10, 10";
+}
+
 TEST_F(FinalBattle, ABeamLeftMidScriptIsDestroyedAndTheArenaAngleComesBack) {
     Start();
     ToFight();
