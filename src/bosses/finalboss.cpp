@@ -256,8 +256,10 @@ void UseBreathFrame(OBJECT* model, uint32_t texture) {
 
 // Small effects -------------------------------------------------------------------------------------------
 
-// The additive sprites of the water-burst list: puff, flash and bubble frames.
-SpriteAnimEntry g_effectFrames[kNyru7WaterExpTextures] = {};
+// The additive sprites of the water-burst list (puff, flash and bubble frames) and of the breath list (the
+// beam's break): one frame entry per texture of the longer list.
+constexpr uint32_t kEffectFrames = std::max(kNyru7WaterExpTextures, kNyru7BreathTextures);
+SpriteAnimEntry g_effectFrames[kEffectFrames] = {};
 SpriteRecord g_effectSprite{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, nullptr, g_effectFrames};
 constexpr int32_t kEffectSpriteFlags = 0x22; // translucent, tinted by the material colour
 constexpr int16_t kEffectSpriteSize = 32;
@@ -265,10 +267,11 @@ constexpr float kPuffStep = 1.0f / 3.0f;
 constexpr int32_t kFlashEvery = 4, kFlashFrameTime = 4;
 constexpr float kSparkGravity = 0.027222f;
 
-void DrawEffectSprite(const VECTOR& at, int32_t frame, float size, float brightness) {
+void DrawListSprite(TEXLIST* list, uint32_t textures, const VECTOR& at, int32_t frame, float size,
+                    float brightness) {
     if (DrawsSkipped()) return;
     if (g_effectFrames[0].width == 0)
-        for (int16_t i = 0; i < static_cast<int16_t>(kNyru7WaterExpTextures); ++i)
+        for (int16_t i = 0; i < static_cast<int16_t>(kEffectFrames); ++i)
             g_effectFrames[i] = SpriteAnimEntry{kEffectSpriteSize,
                                                 kEffectSpriteSize,
                                                 kEffectSpriteSize / 2,
@@ -278,19 +281,22 @@ void DrawEffectSprite(const VECTOR& at, int32_t frame, float size, float brightn
                                                 255,
                                                 255,
                                                 i};
-    g_effectSprite.texList = GetNyru7Art()->waterExp;
+    g_effectSprite.texList = list;
     g_effectSprite.sx = g_effectSprite.sy = size;
     SetBlendMode(0, 10);
     SetBlendMode(1, 10);
     SetMaterialARGB(brightness, brightness, brightness, brightness);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, at.x, at.y, at.z);
-    DrawSprite3D(&g_effectSprite, std::clamp<int32_t>(frame, 0, int32_t(kNyru7WaterExpTextures) - 1),
-                 kEffectSpriteFlags);
+    DrawSprite3D(&g_effectSprite, std::clamp<int32_t>(frame, 0, int32_t(textures) - 1), kEffectSpriteFlags);
     hxPopMatrix1();
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
     ResetMaterialColor();
+}
+
+void DrawEffectSprite(const VECTOR& at, int32_t frame, float size, float brightness) {
+    DrawListSprite(GetNyru7Art()->waterExp, kNyru7WaterExpTextures, at, frame, size, brightness);
 }
 
 // A puff of a burst: the 16 frames once, a third of a frame each frame.
@@ -463,7 +469,7 @@ void RingChainExec(Task* task) {
 }
 
 // The beam's break: particles every kBreakSpacing units along it, each off the axis at a random angle,
-// running frames 0 to 10 of the break (breath list 9 onwards) at its own speed.
+// running frames 0 to 10 of the break (breath list 9 onwards) at its own speed, drawn as additive sprites.
 struct BreakParticle {
     VECTOR at;
     float frame, speed;
@@ -485,9 +491,10 @@ void BeamBreakExec(Task* task) {
     if (DrawsSkipped()) return;
     for (uint32_t k = 0; k < w->value; ++k) {
         const BreakParticle& p = particles[k];
-        UseBreathFrame(GetNyru7Art()->glow,
-                       kBreathBreakFirst + uint32_t(std::min(p.frame, kBreakFrames - 1.0f)));
-        DrawModelAt(GetNyru7Art()->glow, p.at, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
+        DrawListSprite(GetNyru7Art()->breath, kNyru7BreathTextures, p.at,
+                       int32_t(kBreathBreakFirst) +
+                           static_cast<int32_t>(std::min(p.frame, kBreakFrames - 1.0f)),
+                       1.0f, 1.0f);
     }
 }
 

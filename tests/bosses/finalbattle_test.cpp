@@ -375,6 +375,68 @@ TEST_F(FinalBattle, TheHitsPuffsSparkFlashesAndTheAmbientBubblesAreAdditiveSprit
     EXPECT_EQ(sprites.notAdded(), 0) << "every one drawn with blend 10, 10";
 }
 
+// Counts, display frame by display frame, the 3D sprites drawn from one texture list with frames in a range.
+class SpriteFrames final : public DrawBackEnd {
+  public:
+    SpriteFrames(const TEXLIST* list, int32_t first, int32_t end)
+        : list_(list), first_(first), end_(end), next_(SetDrawBackEnd(this)) {}
+    ~SpriteFrames() override { SetDrawBackEnd(next_); }
+    SpriteFrames(const SpriteFrames&) = delete;
+    SpriteFrames& operator=(const SpriteFrames&) = delete;
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::ClearTargets) counts_.push_back(0);
+        if (call.op == DrawOp::Sprite3D && call.object != nullptr &&
+            static_cast<const SpriteRecord*>(call.object)->texList == list_) {
+            if (call.args[0] < first_ || call.args[0] >= end_) ++outside_;
+            if (call.state.blendMode[0] != 10 || call.state.blendMode[1] != 10) ++notAdded_;
+            if (counts_.empty()) counts_.push_back(0);
+            ++counts_.back();
+        }
+        if (next_ != nullptr) next_->Submit(call);
+    }
+    const std::vector<int32_t>& counts() const { return counts_; }
+    int32_t outside() const { return outside_; }
+    int32_t notAdded() const { return notAdded_; }
+
+  private:
+    const TEXLIST* list_;
+    int32_t first_, end_;
+    DrawBackEnd* next_;
+    std::vector<int32_t> counts_;
+    int32_t outside_ = 0, notAdded_ = 0;
+};
+
+TEST_F(FinalBattle, TheBeamBreaksIntoAParticleEveryTenUnitsThatPlaysOnceAsAdditiveSprites) {
+    Start();
+    ToFight();
+    TaskWork* b = BossWork();
+    bossharness::PlacePlayer1({b->position.x + 800.0f, 0.0f, b->position.z + 800.0f});
+    Nyru7BattleBlock.autoAttack = 0;
+    // The break's frames: breath list 9 to 18.
+    SpriteFrames breaks(GetNyru7Art()->breath, 9, 19);
+    BossRequestMode(Nyru7ModeBeam);
+    ASSERT_TRUE(StepUntil([b] { return b->mode == Nyru7ModeBeam && b->subMode == 6; }, 300));
+    const Nyru7Beam* beam = GetNyru7Beam(Body()->beam);
+    ASSERT_NE(beam, nullptr);
+    const auto particles = static_cast<int32_t>(beam->length / 10.0f);
+    ASSERT_GT(particles, 10);
+    Step(60);
+    // Every particle draws in every frame until the last has played its ten frames at 0.2 to 0.3 a frame:
+    // 34 to 50 frames, and nothing after.
+    const std::vector<int32_t>& counts = breaks.counts();
+    const auto first = std::find_if(counts.begin(), counts.end(), [](int32_t n) { return n > 0; });
+    ASSERT_NE(first, counts.end()) << "the break is drawn";
+    EXPECT_EQ(*first, particles) << "one particle per 10 units of the beam's length";
+    const auto last = std::find(first, counts.end(), 0);
+    ASSERT_NE(last, counts.end()) << "the break ends";
+    EXPECT_TRUE(std::all_of(first, last, [particles](int32_t n) { return n == particles; }));
+    EXPECT_GE(last - first, 34);
+    EXPECT_LE(last - first, 51);
+    EXPECT_TRUE(std::all_of(last, counts.end(), [](int32_t n) { return n == 0; })) << "its task is gone";
+    EXPECT_EQ(breaks.outside(), 0) << "frames 9 to 18 of the breath list";
+    EXPECT_EQ(breaks.notAdded(), 0) << "added to what is below";
+}
+
 TEST_F(FinalBattle, ABeamLeftMidScriptIsDestroyedAndTheArenaAngleComesBack) {
     Start();
     ToFight();
