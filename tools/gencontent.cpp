@@ -1,6 +1,7 @@
 // Build step: writes the built-in content's generated data files into the data folder given as the
 // only argument (the build's "SYSTEM" folder).
 #include "content/boardart.h"
+#include "content/bosshudart.h"
 #include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
@@ -200,6 +201,11 @@ int main(int argc, char** argv) {
     }
     if (!WritePauseArt(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the pause screens' pictures into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteBossHudArt(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the boss title font and life gauge into %s\n",
+                     argv[1]);
         return 1;
     }
     if (!WriteBoardArt(argv[1])) {

@@ -19,7 +19,9 @@
 #include "gameheap.h"
 #include "host/random.h"
 #include "lib3d/action.h"
+#include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/latedraw.h"
 #include "lib3d/matrix.h"
 #include "lib3d/motiondraw.h"
 #include "lib3d/motionmatrix.h"
@@ -32,11 +34,13 @@
 #include "player/playertables.h"
 #include "player/playervelocity.h"
 #include "player/playerwork.h"
+#include "render/stagelights.h"
 #include "setmanager.h"
 #include "soundqueue.h"
 #include "task.h"
 #include "taskhandle.h"
 #include "vibration.h"
+#include "vy/vy_primitives.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +58,8 @@ constexpr int32_t kHiddenNodes[4] = {30, 31, 29, 28};
 constexpr int32_t kAlphaNodes[8] = {1, 2, 3, 5, 7, 8, 13, 14};
 constexpr int32_t kSpinNodes[4] = {33, 34, 35, 36};
 constexpr int32_t kSpinSteps[4] = {3276, 0, 1638, 1638};
+constexpr float kSpinSortDistance = -6000.0f;
+constexpr int32_t kBodyLighting = 6;
 
 enum : uint16_t {
     MotionIdle = 0,
@@ -87,6 +93,8 @@ constexpr float kBeamGlowFrame = 12.0f, kBeamRingFrame = 28.0f, kBeamStartFrame 
 constexpr float kCutGlowFrame = 92.0f, kCutRingFrame = 102.0f, kCutBeamFrame = 110.0f, kCutEndFrame = 160.0f;
 constexpr float kBeamGrowth = 15.0f, kBeamHeight = 100.0f, kBeamOver = 1.05f;
 constexpr int32_t kWhirlEvery = 4;
+constexpr int32_t kWhirlFrame = kNyru7FlashFirst;
+constexpr float kBubbleBrightness = 0.3f;
 constexpr int32_t kSpearWait = 180;
 constexpr float kOrbFrames[3] = {31.0f, 56.0f, 81.0f};
 constexpr int32_t kHitSound = 447, kHitVolume = 127, kHitSoundA = 445, kHitSoundB = 450;
@@ -248,7 +256,79 @@ void UseBreathFrame(OBJECT* model, uint32_t texture) {
 
 // Small effects -------------------------------------------------------------------------------------------
 
-// Spark and puff of the hit sequence: a short-lived drifting box drawn additively.
+// The additive sprites of the water-burst list (puff, flash and bubble frames) and of the breath list (the
+// beam's break): one frame entry per texture of the longer list.
+constexpr uint32_t kEffectFrames = std::max(kNyru7WaterExpTextures, kNyru7BreathTextures);
+SpriteAnimEntry g_effectFrames[kEffectFrames] = {};
+SpriteRecord g_effectSprite{{0.0f, 0.0f, 0.0f}, 1.0f, 1.0f, 0, nullptr, g_effectFrames};
+constexpr int32_t kEffectSpriteFlags = 0x22; // translucent, tinted by the material colour
+constexpr int16_t kEffectSpriteSize = 32;
+constexpr float kPuffStep = 1.0f / 3.0f;
+constexpr int32_t kFlashEvery = 4, kFlashFrameTime = 4;
+constexpr float kSparkGravity = 0.027222f;
+
+void DrawListSprite(TEXLIST* list, uint32_t textures, const VECTOR& at, int32_t frame, float size,
+                    float brightness) {
+    if (DrawsSkipped()) return;
+    if (g_effectFrames[0].width == 0)
+        for (int16_t i = 0; i < static_cast<int16_t>(kEffectFrames); ++i)
+            g_effectFrames[i] = SpriteAnimEntry{kEffectSpriteSize,
+                                                kEffectSpriteSize,
+                                                kEffectSpriteSize / 2,
+                                                kEffectSpriteSize / 2,
+                                                0,
+                                                0,
+                                                255,
+                                                255,
+                                                i};
+    g_effectSprite.texList = list;
+    g_effectSprite.sx = g_effectSprite.sy = size;
+    SetBlendMode(0, 10);
+    SetBlendMode(1, 10);
+    SetMaterialARGB(brightness, brightness, brightness, brightness);
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, at.x, at.y, at.z);
+    DrawSprite3D(&g_effectSprite, std::clamp<int32_t>(frame, 0, int32_t(textures) - 1), kEffectSpriteFlags);
+    hxPopMatrix1();
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
+    ResetMaterialColor();
+}
+
+void DrawEffectSprite(const VECTOR& at, int32_t frame, float size, float brightness) {
+    DrawListSprite(GetNyru7Art()->waterExp, kNyru7WaterExpTextures, at, frame, size, brightness);
+}
+
+// A puff of a burst: the 16 frames once, a third of a frame each frame.
+void PuffExec(Task* task) {
+    TaskWork* w = task->work;
+    w->user0.f += kPuffStep;
+    if (w->user0.f >= static_cast<float>(kNyru7PuffFrames)) {
+        FreeTask(task);
+        return;
+    }
+    DrawEffectSprite(w->position, static_cast<int32_t>(w->user0.f), w->scale.x, 1.0f);
+}
+
+void Puff(const VECTOR& at, float scale) {
+    if (Task* t = CreateTask(TaskFlagTaskWork, 3, PuffExec)) {
+        t->work->position = at;
+        t->work->scale.x = scale;
+    }
+}
+
+// A spark's flash: frames 16 to 23, four frames each, where the spark dropped it.
+void FlashExec(Task* task) {
+    TaskWork* w = task->work;
+    const int32_t frame = w->user0.i++ / kFlashFrameTime;
+    if (frame >= kNyru7FlashFrames) {
+        FreeTask(task);
+        return;
+    }
+    DrawEffectSprite(w->position, kNyru7FlashFirst + frame, w->scale.x, 1.0f);
+}
+
+// A spark of the hit sequence: thrown up and out, falling, dropping a flash every fourth frame.
 void SparkExec(Task* task) {
     TaskWork* w = task->work;
     MotionWork* m = task->motionWork;
@@ -260,19 +340,14 @@ void SparkExec(Task* task) {
         w->scale.x = 0.5f + Random();
         w->mode = 1;
     }
-    m->speed.y -= 0.027222f;
+    m->speed.y -= kSparkGravity;
     w->position = VECTOR{w->position.x + m->speed.x, w->position.y + m->speed.y, w->position.z + m->speed.z};
-    if (++w->user0.i >= static_cast<int32_t>(w->value)) {
-        FreeTask(task);
-        return;
-    }
-    if (DrawsSkipped()) return;
-    UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    hxScale(nullptr, w->scale.x, w->scale.x, w->scale.x);
-    DrawObject(GetNyru7Art()->glow);
-    hxPopMatrix1();
+    if (w->user0.i % kFlashEvery == 0)
+        if (Task* f = CreateTask(TaskFlagTaskWork, 3, FlashExec)) {
+            f->work->position = w->position;
+            f->work->scale.x = w->scale.x;
+        }
+    if (++w->user0.i >= static_cast<int32_t>(w->value)) FreeTask(task);
 }
 
 void Spark(const VECTOR& at, int32_t life) {
@@ -297,9 +372,9 @@ void BurstExec(Task* task) {
     const int32_t z = static_cast<int32_t>(Random() * 65536.0f),
                   y = static_cast<int32_t>(Random() * 65536.0f);
     const float r = (0.5f + 0.5f * Random()) * w->user0.f;
-    Spark(VECTOR{w->position.x + hxCos(z) * hxCos(y) * r, w->position.y + hxSin(z) * r,
-                 w->position.z + hxCos(z) * hxSin(y) * r},
-          16);
+    Puff(VECTOR{w->position.x + hxCos(z) * hxCos(y) * r, w->position.y + hxSin(z) * r,
+                w->position.z + hxCos(z) * hxSin(y) * r},
+         w->scale.x);
 }
 
 // The body's nodes --------------------------------------------------------------------------------------
@@ -394,7 +469,7 @@ void RingChainExec(Task* task) {
 }
 
 // The beam's break: particles every kBreakSpacing units along it, each off the axis at a random angle,
-// running frames 0 to 10 of the break (breath list 9 onwards) at its own speed.
+// running frames 0 to 10 of the break (breath list 9 onwards) at its own speed, drawn as additive sprites.
 struct BreakParticle {
     VECTOR at;
     float frame, speed;
@@ -416,9 +491,10 @@ void BeamBreakExec(Task* task) {
     if (DrawsSkipped()) return;
     for (uint32_t k = 0; k < w->value; ++k) {
         const BreakParticle& p = particles[k];
-        UseBreathFrame(GetNyru7Art()->glow,
-                       kBreathBreakFirst + uint32_t(std::min(p.frame, kBreakFrames - 1.0f)));
-        DrawModelAt(GetNyru7Art()->glow, p.at, 0, 0, VECTOR{1.0f, 1.0f, 1.0f});
+        DrawListSprite(GetNyru7Art()->breath, kNyru7BreathTextures, p.at,
+                       int32_t(kBreathBreakFirst) +
+                           static_cast<int32_t>(std::min(p.frame, kBreakFrames - 1.0f)),
+                       1.0f, 1.0f);
     }
 }
 
@@ -746,9 +822,7 @@ void WhirlExec(Task* task) {
                    boss->position.z + hxSin(a) * kWhirlAhead};
     w->position = VECTOR{c.x + hxCos(w->angle.y) * w->scale.x, c.y + w->scale.y * 0.0f,
                          c.z + hxSin(w->angle.y) * w->scale.x};
-    const float s = w->user0.f * w->scale.z;
-    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
-    DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{s, s, s});
+    DrawEffectSprite(w->position, kWhirlFrame, w->user0.f * w->scale.z, 1.0f);
 }
 
 void CreateWhirl(Task* body) {
@@ -1190,31 +1264,59 @@ void Nyru7RunMode(Task* task) {
 
 namespace {
 
+// The first spinning part drawn once more, polygon by polygon, where the pose put it: a one-node tree
+// holding its model under the node's posed matrix.
+void DrawSpinningPart(const OBJECT* node) {
+    static OBJECT wrapper = {};
+    MATRIX pose;
+    if (node == nullptr || GetMotionNodeMatrix(kSpinNodes[0], &pose) == 0) return;
+    wrapper.model = node->model;
+    wrapper.flags =
+        kObjNoTranslate | kObjNoRotate | kObjNoScale | kObjNoChildren | (node->flags & kObjHidden);
+    wrapper.scl = VECTOR{1.0f, 1.0f, 1.0f};
+    hxPushCurrentMatrix();
+    hxMultiplyMatrix(nullptr, &pose);
+    SetSortDistances(kSpinSortDistance, kSpinSortDistance, kSpinSortDistance);
+    DrawObjectPolySortedClip(&wrapper, 0, 1.0f);
+    ResetSortDistances();
+    hxPopMatrix1();
+}
+
 void BodyDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     const Nyru7Body* r = Rec(task);
-    if (r == nullptr || (r->body.displayFlags & (Nyru7DrawBody | Nyru7DrawShape)) == 0) return;
-    ACTION* action = NyruPosedAction(&r->body);
-    if (action == nullptr) return;
+    if (r == nullptr) return;
+    SetupLighting(kBodyLighting);
     SetTexList(r->body.texList);
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
-    hxRotateZ(nullptr, w->angle.z);
-    hxRotateX(nullptr, w->angle.x);
-    if (w->angle.y != 0x8000) hxRotateY(nullptr, -w->angle.y - 0x8000);
-    if ((r->body.displayFlags & Nyru7DrawBody) != 0) DrawActionEx(action, r->body.motion.frame, 0);
-    if ((r->body.displayFlags & Nyru7DrawShape) != 0) {
-        // The rise and sink: the shape animation at the rise frame, fading in over its first 30 frames;
-        // the body also grows out of the water with it.
-        const float s = std::max(r->riseFrame / kRiseTop, 0.01f);
-        hxScale(nullptr, 1.0f, s, 1.0f);
-        const float alpha[4] = {std::min(1.0f, 1.0f + (r->riseFrame - 30.0f) / 30.0f), 1.0f, 1.0f, 1.0f};
-        SetMaterialColor(alpha);
-        DrawShapeMotionBiased(action->object, action->motion, GetNyru7Art()->riseShape, r->riseFrame);
+    SaveControlFlags();
+    hxSetControlFlags(kCtrlConstantColor);
+    SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
+    ACTION* action = NyruPosedAction(&r->body);
+    if (action != nullptr && (r->body.displayFlags & (Nyru7DrawBody | Nyru7DrawShape)) != 0) {
+        hxPushCurrentMatrix();
+        hxTranslate(nullptr, w->position.x, w->position.y, w->position.z);
+        hxRotateZ(nullptr, w->angle.z);
+        hxRotateX(nullptr, w->angle.x);
+        if (w->angle.y != 0x8000) hxRotateY(nullptr, -w->angle.y - 0x8000);
+        if ((r->body.displayFlags & Nyru7DrawBody) != 0)
+            DrawActionMeshSortedPreset(action, r->body.motion.frame);
+        if ((r->body.displayFlags & Nyru7DrawShape) != 0) {
+            // The rise and sink: the shape animation at the rise frame, fading in over its first 30 frames;
+            // the body also grows out of the water with it.
+            const float s = std::max(r->riseFrame / kRiseTop, 0.01f);
+            hxScale(nullptr, 1.0f, s, 1.0f);
+            const float alpha[4] = {std::min(1.0f, 1.0f + (r->riseFrame - 30.0f) / 30.0f), 1.0f, 1.0f, 1.0f};
+            SetMaterialColor(alpha);
+            DrawShapeMotionBiased(action->object, action->motion, GetNyru7Art()->riseShape, r->riseFrame);
+        }
+        hxPopMatrix1();
+        // The spinning part's posed matrix is in world space: it goes on the view as it is.
+        if ((r->body.displayFlags & Nyru7DrawBody) != 0) DrawSpinningPart(Node(kSpinNodes[0]));
     }
-    hxPopMatrix1();
     ResetMaterialColor();
+    RestoreControlFlags();
+    SetupLighting(0);
 }
 
 // The list holds the four animated slots and their frame tables.
@@ -1278,14 +1380,14 @@ void BubbleExec(Task* task) {
         w->value = static_cast<uint32_t>((1.0f + Random()) * 32.0f);
         w->userWord = 0;
         w->scale = VECTOR{side * (1.0f + 0.5f * Random()), 1.5f + 0.75f * Random(), 0.0f};
+        w->userByte = static_cast<uint8_t>(kNyru7BubbleFirst + static_cast<int32_t>(3.0f * Random()));
     }
     const int32_t a = body->work->angle.y;
     w->position.x -= hxSin(a) * w->scale.x;
     w->position.z += hxCos(a) * w->scale.x;
     if (r->bubbleAlpha <= 0.0f) return;
-    const float s = w->scale.y * 0.3f * std::fabs(hxSin(w->userWord)) * r->bubbleAlpha;
-    if (!DrawsSkipped()) UseBreathFrame(GetNyru7Art()->glow, kBreathGlowFirst);
-    DrawModelAt(GetNyru7Art()->glow, w->position, 0, 0, VECTOR{s, s, s});
+    DrawEffectSprite(w->position, w->userByte, w->scale.y,
+                     kBubbleBrightness * std::fabs(hxSin(w->userWord)) * r->bubbleAlpha);
 }
 
 bool BodySetUp(Task* task) {

@@ -81,11 +81,12 @@ BuiltPath* BuildPath(const PathSeat& s) {
     return p;
 }
 
-// A flat layer of kTiles x kTiles boxes around the origin (small enough that no face reaches past the
-// far clip from a camera at its centre).
+// A flat layer of kTiles x kTiles sheets around the origin (small enough that no corner reaches past the
+// far clip from a camera at its centre). One upward face each: the sea and the half-transparent surface are
+// seen from above only, and a layer with an underside would blend its unlit face over the lit one.
 constexpr int32_t kTiles = 12;
 constexpr float kTileHalf = 500.0f;
-OBJECT* Tiled(float y, float halfHeight, uint32_t colour) {
+OBJECT* Tiled(float y, uint32_t colour) {
     OBJECT* root = new OBJECT{};
     root->scl = VECTOR{1.0f, 1.0f, 1.0f};
     OBJECT* last = nullptr;
@@ -93,7 +94,8 @@ OBJECT* Tiled(float y, float halfHeight, uint32_t colour) {
         for (int32_t j = 0; j < kTiles; ++j) {
             const float x = (float(i) - float(kTiles - 1) * 0.5f) * 2.0f * kTileHalf;
             const float z = (float(j) - float(kTiles - 1) * 0.5f) * 2.0f * kTileHalf;
-            OBJECT* tile = BuildBoxObject({x, y, z}, {kTileHalf, halfHeight, kTileHalf}, colour);
+            OBJECT* tile =
+                BuildSheetObject(x - kTileHalf, z - kTileHalf, x + kTileHalf, z + kTileHalf, y, colour);
             if (last == nullptr)
                 root->child = tile;
             else
@@ -296,8 +298,8 @@ Nyru7Art* Build() {
         a->motions[i] = BuildAction(a->body, BuildSwayMotion(kNyru7BodyNodeCount, i, kMotionFrames[i]));
     a->bodyList = GetLinkedTexList(kNyru7BodyArchive);
     a->floor = BuildFlatObject(-400.0f, -400.0f, 400.0f, 400.0f, 0.0f);
-    a->sea = Tiled(-20.0f, 1.0f, 0xFFB0E0F0u);
-    a->surface = Tiled(0.0f, 0.5f, 0x80C0E0F0u);
+    a->sea = Tiled(-19.0f, 0xFFB0E0F0u);
+    a->surface = Tiled(0.5f, 0x80C0E0F0u);
     // The attacks: a beam segment along x with its rounded end cap, a spear pointing along x, the orb,
     // the rings facing +z and the glow.
     a->beam = Node(

@@ -24,6 +24,7 @@ enum class Look {
     Band,
     Ring,
     Glow,
+    Bubble,
     Puff
 };
 
@@ -101,6 +102,14 @@ Look LookOf(std::string_view archive, uint32_t entry, float* phase) {
         if (entry >= kNyru7StreakSets) return Look::Band;
         return Look::Puff;
     }
+    if (archive == kNyru7WaterExpArchive && entry >= static_cast<uint32_t>(kNyru7FlashFirst)) {
+        if (entry >= static_cast<uint32_t>(kNyru7BubbleFirst)) {
+            *phase = static_cast<float>(entry - kNyru7BubbleFirst) / static_cast<float>(kNyru7BubbleLooks);
+            return Look::Bubble;
+        }
+        *phase = static_cast<float>(entry - kNyru7FlashFirst) / static_cast<float>(kNyru7FlashFrames);
+        return Look::Glow;
+    }
     // The bursts and the end effects: puffs that open out and fade through their frames.
     *phase = static_cast<float>(entry % 16) / 16.0f;
     return Look::Puff;
@@ -174,6 +183,14 @@ uint32_t Texel(std::string_view archive, Look look, float phase, uint32_t entry,
     case Look::Glow: {
         const float a = std::max(0.0f, 1.0f - radius) * (1.0f - 0.6f * phase);
         return Argb(a, tr + (1.0f - tr) * (1.0f - radius), tg, tb);
+    }
+    case Look::Bubble: {
+        // A thin bright rim, a faint inside and a highlight up on one side.
+        const float rim = std::max(0.0f, 1.0f - std::fabs(radius - 0.8f) * 10.0f);
+        const float hx = cu + 0.35f, hy = cv + 0.35f;
+        const float shine = std::max(0.0f, 1.0f - std::sqrt(hx * hx + hy * hy) * (5.0f + 2.0f * phase));
+        const float a = radius < 0.9f ? std::min(1.0f, 0.15f + rim + shine) : rim;
+        return Argb(a, tr + (1.0f - tr) * shine, tg + (1.0f - tg) * shine, tb);
     }
     case Look::Puff: {
         const float edge = 0.3f + 0.6f * phase;

@@ -44,6 +44,12 @@ inline constexpr uint32_t kNyru7SeaTexture = 0, kNyru7SurfaceTexture = 1, kNyru7
 // mouth glow 35-50, the spear glow 51-54.
 inline constexpr uint32_t kNyru7BreathTextures = 64;
 
+// The water-burst list the hit sequence and the boss's ambient effects draw their additive sprites from:
+// the puff's 16 frames, the spark's flash in 8 frames, and three bubble looks.
+inline constexpr int32_t kNyru7PuffFrames = 16, kNyru7FlashFirst = 16, kNyru7FlashFrames = 8,
+                         kNyru7BubbleFirst = 24, kNyru7BubbleLooks = 3;
+inline constexpr uint32_t kNyru7WaterExpTextures = kNyru7BubbleFirst + kNyru7BubbleLooks;
+
 // The final form's list, loaded with the level: the wake's three sets of eight frames (base, medium,
 // high), the spray's eight, the sparkle's two looks and the streak's two sets of two frames.
 inline constexpr uint32_t kNyru7WakeBaseSet = 0, kNyru7WakeMediumSet = 8, kNyru7WakeHighSet = 16,
@@ -55,7 +61,7 @@ inline constexpr Nyru7Archive kNyru7Archives[] = {{kNyru7ObjectArchive, kNyru7Ob
                                                   {kNyru7BreathArchive, kNyru7BreathTextures},
                                                   {kNyru7Breath2Archive, kNyru7BreathTextures},
                                                   {kNyru7WaterExpPatchArchive, 16},
-                                                  {kNyru7WaterExpArchive, 16},
+                                                  {kNyru7WaterExpArchive, kNyru7WaterExpTextures},
                                                   {kNyru7DeadPatchArchive, 24},
                                                   {kNyru7WakeArchive, kNyru7WakeTextures}};
 

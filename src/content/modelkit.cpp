@@ -512,6 +512,10 @@ OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y) {
     return MakeLandEntry(Flat(x0, z0, x1, z1, y, 0xFF808080u, 0)).object;
 }
 
+OBJECT* BuildSheetObject(float x0, float z0, float x1, float z1, float y, uint32_t colour) {
+    return MakeLandEntry(Flat(x0, z0, x1, z1, y, colour, 0)).object;
+}
+
 LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* texArchive, uint32_t textures) {
     std::vector<LandQuad> list;
     for (int32_t i = 0; i < count; ++i) {

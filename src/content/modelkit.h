@@ -74,6 +74,10 @@ TEXLIST* BuildTexList(const char* archive, uint32_t count);
 // of them.
 OBJECT* BuildFlatObject(float x0, float z0, float x1, float z1, float y);
 
+// The same rectangle as a drawn sheet in the given colour (ARGB): one face, its normal and its corners'
+// normals straight up, so a light from above shades it evenly.
+OBJECT* BuildSheetObject(float x0, float z0, float x1, float z1, float y, uint32_t colour);
+
 // A square arena: a floor of side 2 * half at height 0 and four walls, all solid and drawn.
 LANDTABLE* BuildArenaLand(float half, uint32_t colour);
 

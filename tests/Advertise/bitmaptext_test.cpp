@@ -1,6 +1,13 @@
 // The typed boss name's timing and font cells, and the boss gauge's fill.
 #include "Advertise/bitmaptext.h"
 
+#include "content/bosshudart.h"
+#include "contentfolder.h"
+#include "lib3d/drawstate.h"
+#include "orv/AppMain.h"
+#include "render/texture.h"
+#include "stageload.h"
+
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/latedraw.h"
@@ -39,6 +46,39 @@ TEST(BitmapFont, EachBossLevelTypesWithItsSound) {
     EXPECT_EQ(BitmapTextSound(19, 1), 428);
     EXPECT_EQ(BitmapTextSound(22, 0), 487);
     EXPECT_EQ(BitmapTextSound(30, 0), 508);
+}
+
+// The title font (in both its language forms) and the gauge's two pictures come from the content's own
+// files, so a boss battle's title and life gauge draw with their textures.
+TEST_F(BitmapTextTest, TheTitleFontAndTheGaugeLoadTheContentsPictures) {
+    ContentFolder folder("boss-hud");
+    ASSERT_TRUE(WriteBossHudArt(folder.System()));
+    ASSERT_TRUE(folder.Open());
+    auto width = [](const TEXLIST* list, uint32_t i) {
+        const auto* e = static_cast<const TextureEntry*>(list->textures[i].texaddr);
+        return e != nullptr ? e->info.width : 0u;
+    };
+    const int32_t savedLanguage = GetScreenSettings().language;
+    GetScreenSettings().language = 1;
+    Task* text = CreateBitmapText("Perfect Nyru", -1.0f, 240.0f, 0);
+    GetScreenSettings().language = savedLanguage;
+    ASSERT_NE(text, nullptr);
+    const TEXLIST* font = GetBitmapFontTexList();
+    EXPECT_STREQ(static_cast<const char*>(font->textures[0].filename), "b32ascii");
+    EXPECT_EQ(width(font, 0), 256u) << "the font's 8 x 8 cells of 32";
+    // The Japanese-language form that the text task names instead.
+    TEXNAME japaneseName = {const_cast<char*>("b32ascii_j"), 0, nullptr};
+    TEXLIST japanese = {&japaneseName, 1};
+    ASSERT_GE(LoadTexList(&japanese), 0);
+    EXPECT_EQ(width(&japanese, 0), 256u) << "b32ascii_j";
+    ReleaseTexList(&japanese);
+    FreeTask(text);
+    Task* gauge = CreateBossGauge(0.0f, 0.0f, 6);
+    ASSERT_NE(gauge, nullptr);
+    const TEXLIST* bar = GetBossGaugeTexList();
+    EXPECT_EQ(width(bar, 0), 128u) << "target_hpbar";
+    EXPECT_EQ(width(bar, 1), 64u) << "target_hp";
+    FreeTask(gauge);
 }
 
 TEST_F(BitmapTextTest, FiveLettersTypeOverEightyFramesHoldAndFade) {

@@ -1,6 +1,6 @@
 // The final battle seen in the final form: entry 42 as Torvo, stick forward, on the OpenGL device. Once the
 // fight runs, Torvo in his final form and the sea below the city are on screen, not only the HUD and the
-// sprites over the background colour.
+// sprites over the background colour; the sea is lit, and the boss's life gauge shows its pictures.
 #include "Advertise/debugselect.h"
 #include "bosses/finalbattle.h"
 #include "lib3d/drawstate.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -58,22 +59,30 @@ TEST(FinalFormShot, InTheFinalFormTorvoAndTheSeaAreDrawn) {
     ASSERT_EQ(px.size(), size_t(w) * h);
     // The sea fills the band below the horizon; Torvo stands at the centre. Neither is the flat
     // background colour.
-    int sea = 0, seaBand = 0, body = 0;
+    // Lit from above, the sea shows its blue-green; drawn with the ambient light alone it would be near
+    // black (every channel under a quarter).
+    int sea = 0, seaBand = 0, seaLit = 0, body = 0, gaugeFill = 0;
     for (uint32_t y = 0; y < h; ++y)
         for (uint32_t x = 0; x < w; ++x) {
             const uint32_t p = px[size_t(y) * w + x] & 0xFFFFFF;
+            const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
             const bool central = x > w * 30 / 100 && x < w * 70 / 100;
             if (central && y > h * 60 / 100 && y < h * 75 / 100) {
                 ++seaBand;
                 if (p != kBackground) ++sea;
+                if (std::max(g, b) >= 64 && b > r) ++seaLit;
             }
-            const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+            // The boss's life gauge at the top right: its fill is warm orange, where a gauge without its
+            // pictures would be flat white.
+            if (x > w * 55 / 100 && y < h * 15 / 100 && r > 200 && g > 90 && g < 190 && b < 90) ++gaugeFill;
             if (x > w * 45 / 100 && x < w * 55 / 100 && y > h * 35 / 100 && y < h * 62 / 100 && r > 180 &&
                 g > 180 && b > 180)
                 ++body;
         }
     EXPECT_GT(sea, seaBand * 9 / 10) << "the sea below the horizon";
+    EXPECT_GT(seaLit, seaBand * 3 / 4) << "the sea lit by the sun, not by the ambient light alone";
     EXPECT_GT(body, int(w * h / 5000)) << "Torvo's model";
+    EXPECT_GT(gaugeFill, int(w * h / 5000)) << "the life gauge's fill";
 }
 
 } // namespace

@@ -140,7 +140,9 @@ TEST_F(FinalBattle, ItsListsAreLoadedAndTheBodysFourSlotsRunTheirFrameTables) {
     EXPECT_GE(seen.size(), 4u) << "a frame every fourth frame";
 }
 
-// Records the models drawn while it is the back end (passing every call on).
+// Records the models drawn while it is the back end (passing every call on). A sorted draw reaches the
+// back end from the late queue as copies of the model that hold one polygon set (or one polygon) each and
+// share its points: a model counts as drawn when it or such a copy is.
 class ModelDraws final : public DrawBackEnd {
   public:
     ModelDraws() : next_(SetDrawBackEnd(this)) {}
@@ -148,16 +150,33 @@ class ModelDraws final : public DrawBackEnd {
     ModelDraws(const ModelDraws&) = delete;
     ModelDraws& operator=(const ModelDraws&) = delete;
     void Submit(const DrawCall& call) override {
-        if (call.op == DrawOp::Model) models_.push_back(call.object);
+        if (call.op == DrawOp::Model && call.object != nullptr) {
+            const auto* m = static_cast<const MODEL*>(call.object);
+            models_.push_back(m);
+            points_.push_back(m->points);
+            if (m->meshsetCount == 1 && m->meshsets != nullptr && m->meshsets[0].count == 1)
+                singles_.push_back(m->points);
+        }
         if (next_ != nullptr) next_->Submit(call);
     }
-    bool Drew(const void* model) const {
-        return std::find(models_.begin(), models_.end(), model) != models_.end();
+    bool Drew(const MODEL* model) const {
+        return std::find(models_.begin(), models_.end(), model) != models_.end() ||
+               std::find(points_.begin(), points_.end(), model->points) != points_.end();
+    }
+    // Drawn from the late queue as a copy, never as the model itself.
+    bool DrewOnlyCopies(const MODEL* model) const {
+        return Drew(model) && std::find(models_.begin(), models_.end(), model) == models_.end();
+    }
+    // Copies of one polygon each.
+    int32_t SinglePolygons(const MODEL* model) const {
+        return int32_t(std::count(singles_.begin(), singles_.end(), model->points));
     }
 
   private:
     DrawBackEnd* next_;
     std::vector<const void*> models_;
+    std::vector<const VECTOR*> points_;
+    std::vector<const VECTOR*> singles_;
 };
 
 TEST_F(FinalBattle, InTheFightTheBodyDrawsItsRoundedNodesAndTheSeaIsDrawn) {
@@ -166,15 +185,20 @@ TEST_F(FinalBattle, InTheFightTheBodyDrawsItsRoundedNodesAndTheSeaIsDrawn) {
     ModelDraws draws;
     Step(2);
     const Nyru7Art* art = GetNyru7Art();
-    int32_t drawn = 0, nodes = 0;
+    int32_t drawn = 0, sorted = 0, nodes = 0;
     for (int32_t i = 0; i < kNyru7BodyNodeCount; ++i)
         if (const OBJECT* n = TreeNodeAt(art->body, i); n != nullptr && n->model != nullptr) {
             ++nodes;
             EXPECT_EQ(n->model->materialCount, 1) << "node " << i << " is rounded, not a box";
             if (draws.Drew(n->model)) ++drawn;
+            if (draws.DrewOnlyCopies(n->model)) ++sorted;
         }
     EXPECT_EQ(nodes, kNyru7BodyNodeCount);
     EXPECT_GE(drawn, kNyru7BodyNodeCount - 4) << "all but the hidden nodes";
+    EXPECT_EQ(sorted, drawn) << "the body goes through the late queue, sorted by polygon set";
+    // The first spinning part (node 33) is drawn once more, one late entry per polygon.
+    const MODEL* spinning = TreeNodeAt(art->body, 33)->model;
+    EXPECT_GT(draws.SinglePolygons(spinning), 8) << "the spinning part, sorted by polygon";
     EXPECT_TRUE(draws.Drew(art->sea->child->model)) << "the sea";
 }
 
@@ -308,6 +332,109 @@ TEST_F(FinalBattle, HitRowsWithWaitZeroRunInTheFrameOfTheRowBefore) {
     Step(1);
     EXPECT_TRUE(hidden(18) && hidden(20) && hidden(21)) << "rows 3 to 5 after the wait of 8";
     ASSERT_TRUE(StepUntil([] { return BossWork()->mode == Nyru7ModeBroken; }, 400));
+}
+
+// Records the 3D sprites drawn from one texture list: the frame of each and whether it was added.
+class SpriteDraws final : public DrawBackEnd {
+  public:
+    explicit SpriteDraws(const TEXLIST* list) : list_(list), next_(SetDrawBackEnd(this)) {}
+    ~SpriteDraws() override { SetDrawBackEnd(next_); }
+    SpriteDraws(const SpriteDraws&) = delete;
+    SpriteDraws& operator=(const SpriteDraws&) = delete;
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::Sprite3D && call.object != nullptr &&
+            static_cast<const SpriteRecord*>(call.object)->texList == list_) {
+            frames_.push_back(call.args[0]);
+            if (call.state.blendMode[0] != 10 || call.state.blendMode[1] != 10) ++notAdded_;
+        }
+        if (next_ != nullptr) next_->Submit(call);
+    }
+    bool Any(int32_t first, int32_t end) const {
+        return std::any_of(frames_.begin(), frames_.end(), [&](int32_t f) { return f >= first && f < end; });
+    }
+    int32_t notAdded() const { return notAdded_; }
+
+  private:
+    const TEXLIST* list_;
+    DrawBackEnd* next_;
+    std::vector<int32_t> frames_;
+    int32_t notAdded_ = 0;
+};
+
+TEST_F(FinalBattle, TheHitsPuffsSparkFlashesAndTheAmbientBubblesAreAdditiveSprites) {
+    Start();
+    ToFight();
+    Behind();
+    SpriteDraws sprites(GetNyru7Art()->waterExp);
+    Nyru7BattleBlock.bubblesOn = 1;
+    BossRequestMode(Nyru7ModeHit);
+    Step(90);
+    EXPECT_TRUE(sprites.Any(0, kNyru7PuffFrames)) << "the bursts' puffs";
+    EXPECT_TRUE(sprites.Any(kNyru7FlashFirst, kNyru7FlashFirst + kNyru7FlashFrames)) << "the sparks' flashes";
+    EXPECT_TRUE(sprites.Any(kNyru7BubbleFirst, kNyru7BubbleFirst + kNyru7BubbleLooks)) << "the bubbles";
+    EXPECT_EQ(sprites.notAdded(), 0) << "every one drawn with blend 10, 10";
+}
+
+// Counts, display frame by display frame, the 3D sprites drawn from one texture list with frames in a range.
+class SpriteFrames final : public DrawBackEnd {
+  public:
+    SpriteFrames(const TEXLIST* list, int32_t first, int32_t end)
+        : list_(list), first_(first), end_(end), next_(SetDrawBackEnd(this)) {}
+    ~SpriteFrames() override { SetDrawBackEnd(next_); }
+    SpriteFrames(const SpriteFrames&) = delete;
+    SpriteFrames& operator=(const SpriteFrames&) = delete;
+    void Submit(const DrawCall& call) override {
+        if (call.op == DrawOp::ClearTargets) counts_.push_back(0);
+        if (call.op == DrawOp::Sprite3D && call.object != nullptr &&
+            static_cast<const SpriteRecord*>(call.object)->texList == list_) {
+            if (call.args[0] < first_ || call.args[0] >= end_) ++outside_;
+            if (call.state.blendMode[0] != 10 || call.state.blendMode[1] != 10) ++notAdded_;
+            if (counts_.empty()) counts_.push_back(0);
+            ++counts_.back();
+        }
+        if (next_ != nullptr) next_->Submit(call);
+    }
+    const std::vector<int32_t>& counts() const { return counts_; }
+    int32_t outside() const { return outside_; }
+    int32_t notAdded() const { return notAdded_; }
+
+  private:
+    const TEXLIST* list_;
+    int32_t first_, end_;
+    DrawBackEnd* next_;
+    std::vector<int32_t> counts_;
+    int32_t outside_ = 0, notAdded_ = 0;
+};
+
+TEST_F(FinalBattle, TheBeamBreaksIntoAParticleEveryTenUnitsThatPlaysOnceAsAdditiveSprites) {
+    Start();
+    ToFight();
+    TaskWork* b = BossWork();
+    bossharness::PlacePlayer1({b->position.x + 800.0f, 0.0f, b->position.z + 800.0f});
+    Nyru7BattleBlock.autoAttack = 0;
+    // The break's frames: breath list 9 to 18.
+    SpriteFrames breaks(GetNyru7Art()->breath, 9, 19);
+    BossRequestMode(Nyru7ModeBeam);
+    ASSERT_TRUE(StepUntil([b] { return b->mode == Nyru7ModeBeam && b->subMode == 6; }, 300));
+    const Nyru7Beam* beam = GetNyru7Beam(Body()->beam);
+    ASSERT_NE(beam, nullptr);
+    const auto particles = static_cast<int32_t>(beam->length / 10.0f);
+    ASSERT_GT(particles, 10);
+    Step(60);
+    // Every particle draws in every frame until the last has played its ten frames at 0.2 to 0.3 a frame:
+    // 34 to 50 frames, and nothing after.
+    const std::vector<int32_t>& counts = breaks.counts();
+    const auto first = std::find_if(counts.begin(), counts.end(), [](int32_t n) { return n > 0; });
+    ASSERT_NE(first, counts.end()) << "the break is drawn";
+    EXPECT_EQ(*first, particles) << "one particle per 10 units of the beam's length";
+    const auto last = std::find(first, counts.end(), 0);
+    ASSERT_NE(last, counts.end()) << "the break ends";
+    EXPECT_TRUE(std::all_of(first, last, [particles](int32_t n) { return n == particles; }));
+    EXPECT_GE(last - first, 34);
+    EXPECT_LE(last - first, 51);
+    EXPECT_TRUE(std::all_of(last, counts.end(), [](int32_t n) { return n == 0; })) << "its task is gone";
+    EXPECT_EQ(breaks.outside(), 0) << "frames 9 to 18 of the breath list";
+    EXPECT_EQ(breaks.notAdded(), 0) << "added to what is below";
 }
 
 TEST_F(FinalBattle, ABeamLeftMidScriptIsDestroyedAndTheArenaAngleComesBack) {
