@@ -63,6 +63,8 @@ BitmapTextColour g_colour = {1.0f, 1.0f, 1.0f, 1.0f};
 char g_fontName[16] = "b32ascii";
 TEXNAME g_fontEntry = {g_fontName, 0, nullptr};
 TEXLIST g_font = {&g_fontEntry, 1};
+// A released list keeps its texture fields, so whether the font is loaded is kept here.
+bool g_fontLoaded = false;
 int32_t g_liveTexts = 0;
 
 TEXNAME g_gaugeNames[2] = {{const_cast<char*>("target_hpbar"), 0, nullptr},
@@ -94,7 +96,10 @@ void FreeTextRecord(Task* task) {
     GameFree(record->text);
     GameFree(record);
     task->work->user0.p = nullptr;
-    if (g_liveTexts > 0 && --g_liveTexts == 0) ReleaseTexList(&g_font);
+    if (g_liveTexts > 0 && --g_liveTexts == 0 && g_fontLoaded) {
+        ReleaseTexList(&g_font);
+        g_fontLoaded = false;
+    }
 }
 
 void DrawText(const TaskWork* work, const TextRecord* record) {
@@ -347,9 +352,9 @@ Task* CreateBitmapText(const char* text, float x, float y, int32_t delay) {
     task->work->userWord = static_cast<int16_t>(delay + 1);
     task->work->position = {x < 0.0f ? 320.0f - 16.0f * static_cast<float>(length) : x, y, 0.0f};
     ++g_liveTexts;
-    if (TexListNotReady(&g_font) != 0) {
+    if (!g_fontLoaded || TexListNotReady(&g_font) != 0) {
         std::strcpy(g_fontName, GetScreenSettings().language == 0 ? "b32ascii_j" : "b32ascii");
-        LoadTexList(&g_font);
+        g_fontLoaded = LoadTexList(&g_font) >= 0 && TexListNotReady(&g_font) == 0;
     }
     if (length == 0) task->work->mode = TextHoldStart;
     return task;

@@ -154,3 +154,20 @@ TEST_F(BitmapTextTest, AGaugeFillsAtOneUnitASecondThenFollowsTheValue) {
 }
 
 } // namespace
+
+// The font goes with the last text and comes back with the next one.
+TEST_F(BitmapTextTest, ATextAfterTheLastOneWentLoadsTheFontAgain) {
+    ContentFolder folder("boss-hud-again");
+    ASSERT_TRUE(WriteBossHudArt(folder.System()));
+    ASSERT_TRUE(folder.Open());
+    const TEXLIST* font = GetBitmapFontTexList();
+    for (int32_t round = 0; round < 2; ++round) {
+        Task* text = CreateBitmapText("Perfect Nyru", -1.0f, 240.0f, 0);
+        ASSERT_NE(text, nullptr);
+        const TextureEntry* e = GetTexListEntry(font, 0);
+        ASSERT_NE(e, nullptr) << "round " << round;
+        EXPECT_EQ(e->info.width, 256u) << "round " << round;
+        EXPECT_GT(e->refCount, 0) << "round " << round;
+        FreeTask(text);
+    }
+}
