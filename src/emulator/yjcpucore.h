@@ -96,21 +96,39 @@ template <YJCpuBus Bus> class YJCpuCore {
         slice += c.pendingCycles;
         c.pendingCycles = 0;
         s.sliceCycles = slice + s.budget;
+        // A halted CPU spends the rest of the run at once. Within the run only HALT halts the CPU,
+        // run by the loop itself or by EI, and both do the spending (RunHalt, RunEi), so the loop
+        // never tests the halted state.
+        if (s.halted && s.budget > 0) {
+            s.lastCycles = s.budget;
+            s.budget = 0;
+        }
         while (s.budget > 0) {
-            if (s.halted) {
-                s.lastCycles = s.budget; // a halted CPU spends the rest of the run at once
-            } else {
-                s.R++;
-                ExecBase(s, FetchByte(s));
-            }
+            s.R++;
+            ExecBase<true>(s, FetchByte(s));
             s.budget -= s.lastCycles;
         }
-        Flush(s);
-        c.pendingCycles = 0;
+        // The run's end hands the working copy back in place (the port calls and interrupts go
+        // through Flush), with the slice folded into the clock when the mode closes it.
+        int32_t sliceEnd = s.sliceCycles - s.budget;
         if (mode <= 0) {
-            c.totalCycles = WrapAdd(c.totalCycles, c.sliceCycles);
-            c.sliceCycles = 0;
+            c.totalCycles = WrapAdd(c.totalCycles, sliceEnd);
+            sliceEnd = 0;
         }
+        c.AF = s.AF;
+        c.BC = s.BC;
+        c.DE = s.DE;
+        c.HL = s.HL;
+        c.PC = s.PC;
+        c.SP = s.SP;
+        c.IX = s.IX;
+        c.IY = s.IY;
+        c.R = s.R;
+        c.halted = s.halted;
+        c.budget = s.budget;
+        c.lastCycles = s.lastCycles;
+        c.sliceCycles = sliceEnd;
+        c.pendingCycles = 0;
         return s.budget;
     }
 
@@ -530,6 +548,24 @@ template <YJCpuBus Bus> class YJCpuCore {
         s.lastCycles = 4;
     }
 
+    // In the run loop, an instruction of `cost` cycles that leaves the CPU halted: the rest of the
+    // run is spent with it, as if the loop had charged the instruction and then the halted state.
+    YJCPU_INLINE static void SpendHalted(Record& s, int32_t cost) {
+        int32_t rest = s.budget - cost;
+        if (rest > 0) {
+            s.budget = rest;
+            s.lastCycles = rest;
+        } else {
+            s.lastCycles = cost;
+        }
+    }
+
+    // HALT in the run loop.
+    YJCPU_INLINE static void RunHalt(Record& s) {
+        Halt(s);
+        SpendHalted(s, 4);
+    }
+
     // EI runs the next instruction before it returns, so a request waiting on the line is taken after
     // exactly one more instruction.
     YJCPU_INLINE static void Ei(Record& s) {
@@ -544,6 +580,12 @@ template <YJCpuBus Bus> class YJCpuCore {
         if (s.mem->IrqLine()) Irq(0x38);
         Reload(s);
         s.lastCycles = 4;
+    }
+
+    // EI in the run loop: the instruction it runs may have been HALT.
+    YJCPU_INLINE static void RunEi(Record& s) {
+        Ei(s);
+        if (s.halted) SpendHalted(s, 4);
     }
 
     // ---- base and indexed tables ------------------------------------------------------------------
@@ -959,11 +1001,18 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // One switch per table (base, DD, FD, CB, ED, DDCB, FDCB), each case the one handler for its
     // byte; everything is inlined into the run loop, so the working copy stays in registers.
-    YJCPU_INLINE static void ExecBase(Record& s, uint8_t op) {
+    // kRunLoop: the run loop's copy, where HALT, and EI when the instruction it runs halts, spend the
+    // rest of the run.
+    template <bool kRunLoop = false> YJCPU_INLINE static void ExecBase(Record& s, uint8_t op) {
         switch (op) {
 #define YJCPU_CASE(n)                                                                                        \
     case n:                                                                                                  \
-        Op<0, n>(s);                                                                                         \
+        if constexpr (kRunLoop && n == 0x76)                                                                 \
+            RunHalt(s);                                                                                      \
+        else if constexpr (kRunLoop && n == 0xFB)                                                            \
+            RunEi(s);                                                                                        \
+        else                                                                                                 \
+            Op<0, n>(s);                                                                                     \
         break;
             YJCPU_CASES_256
 #undef YJCPU_CASE
