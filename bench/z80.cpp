@@ -7,6 +7,7 @@
 // core's rate as a multiple of the earlier core's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -262,37 +263,45 @@ template <class Bus, class Engine> void BM_Exerciser(benchmark::State& state) {
     BENCHMARK(BM_##Program<FlatRam, CurrentCore<FlatRam>>)                                                   \
         ->Name(#Program "/plain_bus")                                                                        \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MinTime(kMinTime);                                                                                 \
+        ->MinTime(kMinTime)                                                                                  \
+        ->Repetitions(kRepetitions);                                                                         \
     BENCHMARK(BM_##Program<BankedRam, CurrentCore<BankedRam>>)                                               \
         ->Name(#Program "/banked_bus")                                                                       \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MinTime(kMinTime);                                                                                 \
+        ->MinTime(kMinTime)                                                                                  \
+        ->Repetitions(kRepetitions);                                                                         \
     BENCHMARK(BM_##Program<VirtualRam, CurrentCore<AbstractBus>>)                                            \
         ->Name(#Program "/virtual_bus")                                                                      \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MinTime(kMinTime);                                                                                 \
+        ->MinTime(kMinTime)                                                                                  \
+        ->Repetitions(kRepetitions);                                                                         \
     BENCHMARK(BM_##Program<ReferenceRam, EarlierCore>)                                                       \
         ->Name(#Program "/earlier_core")                                                                     \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MinTime(kMinTime)
+        ->MinTime(kMinTime)                                                                                  \
+        ->Repetitions(kRepetitions)
 
-constexpr double kMinTime = 2.0;
+// Each rate is measured three times and the ratios use the best of each: on a shared machine a pause of
+// the benchmark's CPU slows one measurement, never speeds one up.
+constexpr double kMinTime = 1.0;
+constexpr int kRepetitions = 3;
 BRAKMOOR_Z80_PROGRAM(MixedLoop);
 BRAKMOOR_Z80_PROGRAM(Exerciser);
 #undef BRAKMOOR_Z80_PROGRAM
 
-// The console report, and after it each program's rates: the current core on the plain bus, on the
-// banked bus and behind virtual calls, the earlier core on its own bus, and the current core's rates
-// as multiples of the earlier core's and of its own behind virtual calls.
+// The console report, and after it each program's best rates: the current core on the plain bus, on
+// the banked bus and behind virtual calls, the earlier core on its own bus, and the current core's
+// rates as multiples of the earlier core's and of its own behind virtual calls.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             auto hz = run.counters.find("emulated_Hz");
-            if (run.error_occurred || hz == run.counters.end()) continue;
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || hz == run.counters.end()) continue;
             std::string name = run.benchmark_name();
-            rates_[name.substr(0, name.find("/min_time"))] = hz->second.value;
+            double& best = rates_[name.substr(0, name.find("/min_time"))];
+            best = std::max(best, hz->second.value);
         }
     }
     void Finalize() override {
