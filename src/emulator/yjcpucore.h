@@ -51,6 +51,16 @@ constexpr std::array<uint8_t, 256> MakeFlagTable(bool parity) {
     YJCPU_CASES_16(0x40) YJCPU_CASES_16(0x50) YJCPU_CASES_16(0x60) YJCPU_CASES_16(0x70) \
     YJCPU_CASES_16(0x80) YJCPU_CASES_16(0x90) YJCPU_CASES_16(0xA0) YJCPU_CASES_16(0xB0) \
     YJCPU_CASES_16(0xC0) YJCPU_CASES_16(0xD0) YJCPU_CASES_16(0xE0) YJCPU_CASES_16(0xF0)
+#define YJCPU_LABELS_16(h) \
+    YJCPU_LABEL(h, 0) YJCPU_LABEL(h, 1) YJCPU_LABEL(h, 2) YJCPU_LABEL(h, 3) \
+    YJCPU_LABEL(h, 4) YJCPU_LABEL(h, 5) YJCPU_LABEL(h, 6) YJCPU_LABEL(h, 7) \
+    YJCPU_LABEL(h, 8) YJCPU_LABEL(h, 9) YJCPU_LABEL(h, A) YJCPU_LABEL(h, B) \
+    YJCPU_LABEL(h, C) YJCPU_LABEL(h, D) YJCPU_LABEL(h, E) YJCPU_LABEL(h, F)
+#define YJCPU_LABELS_256 \
+    YJCPU_LABELS_16(0) YJCPU_LABELS_16(1) YJCPU_LABELS_16(2) YJCPU_LABELS_16(3) \
+    YJCPU_LABELS_16(4) YJCPU_LABELS_16(5) YJCPU_LABELS_16(6) YJCPU_LABELS_16(7) \
+    YJCPU_LABELS_16(8) YJCPU_LABELS_16(9) YJCPU_LABELS_16(A) YJCPU_LABELS_16(B) \
+    YJCPU_LABELS_16(C) YJCPU_LABELS_16(D) YJCPU_LABELS_16(E) YJCPU_LABELS_16(F)
 // clang-format on
 
 template <YJCpuBus Bus> class YJCpuCore {
@@ -96,26 +106,66 @@ template <YJCpuBus Bus> class YJCpuCore {
         slice += c.pendingCycles;
         c.pendingCycles = 0;
         s.sliceCycles = slice + s.budget;
-        while (s.budget > 0) {
-            if (s.halted) {
-                s.lastCycles = s.budget; // a halted CPU spends the rest of the run at once
-            } else {
-                s.R++;
-                ExecBase(s, FetchByte(s));
-            }
-            s.budget -= s.lastCycles;
+        // A halted CPU spends the rest of the run at once. Within the run only HALT halts the CPU,
+        // run by the loop itself or by EI, and both do the spending (RunHalt, RunEi), so the loop
+        // never tests the halted state.
+        if (s.halted && s.budget > 0) {
+            s.lastCycles = s.budget;
+            s.budget = 0;
         }
-        Flush(s);
-        c.pendingCycles = 0;
+        {
+            // Threaded dispatch: each base opcode's code charges its cost and jumps on to the next
+            // opcode's through its own copy of the fetch, so the host predicts each jump from the
+            // opcode it leaves.
+            static const void* const kBase[256] = {
+#define YJCPU_LABEL(h, l) &&yjcpu_op_##h##l,
+                YJCPU_LABELS_256
+#undef YJCPU_LABEL
+            };
+#define YJCPU_NEXT                                                                                           \
+    do {                                                                                                     \
+        if (s.budget <= 0) goto yjcpu_done;                                                                  \
+        s.R++;                                                                                               \
+        goto* kBase[FetchByte(s)];                                                                           \
+    } while (0)
+            YJCPU_NEXT;
+#define YJCPU_LABEL(h, l)                                                                                    \
+    yjcpu_op_##h##l : RunBase<0x##h##l>(s);                                                                  \
+    s.budget -= s.lastCycles;                                                                                \
+    YJCPU_NEXT;
+            YJCPU_LABELS_256
+#undef YJCPU_LABEL
+#undef YJCPU_NEXT
+        }
+    yjcpu_done:
+        // The run's end hands the working copy back in place (the port calls and interrupts go
+        // through Flush), with the slice folded into the clock when the mode closes it.
+        int32_t sliceEnd = s.sliceCycles - s.budget;
         if (mode <= 0) {
-            c.totalCycles = WrapAdd(c.totalCycles, c.sliceCycles);
-            c.sliceCycles = 0;
+            c.totalCycles = WrapAdd(c.totalCycles, sliceEnd);
+            sliceEnd = 0;
         }
+        c.AF = s.AF;
+        c.BC = s.BC;
+        c.DE = s.DE;
+        c.HL = s.HL;
+        c.PC = s.PC;
+        c.SP = s.SP;
+        c.IX = s.IX;
+        c.IY = s.IY;
+        c.R = s.R;
+        c.halted = s.halted;
+        c.budget = s.budget;
+        c.lastCycles = s.lastCycles;
+        c.sliceCycles = sliceEnd;
+        c.pendingCycles = 0;
         return s.budget;
     }
 
     // Executes exactly one instruction and charges it (no halted test).
-    static void Step() { RunOne(-1); }
+    static void Step() {
+        RunOne(-1);
+    }
 
     // Maskable interrupt with the byte on the bus; ignored while interrupts are disabled.
     static void Irq(int32_t vector) {
@@ -163,7 +213,9 @@ template <YJCpuBus Bus> class YJCpuCore {
     }
 
     // totalCycles + sliceCycles of the current CPU, wrapping at 32 bits.
-    static int32_t Cycles() { return WrapAdd(g_cpu->totalCycles, g_cpu->sliceCycles); }
+    static int32_t Cycles() {
+        return WrapAdd(g_cpu->totalCycles, g_cpu->sliceCycles);
+    }
 
   private:
     static inline Record* g_cpu = nullptr; // the current CPU
@@ -175,7 +227,9 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // ---- bus access -------------------------------------------------------------------------------
 
-    YJCPU_INLINE static uint8_t YJCpuRead8(Record& s, uint16_t address) { return s.mem->ReadMem(address); }
+    YJCPU_INLINE static uint8_t YJCpuRead8(Record& s, uint16_t address) {
+        return s.mem->ReadMem(address);
+    }
     YJCPU_INLINE static uint16_t YJCpuRead16(Record& s, uint16_t address) {
         return s.mem->ReadMem16(address);
     }
@@ -206,19 +260,35 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // ---- register helpers -------------------------------------------------------------------------
 
-    YJCPU_INLINE static uint8_t Hi(uint16_t v) { return static_cast<uint8_t>(v >> 8); }
-    YJCPU_INLINE static uint8_t Lo(uint16_t v) { return static_cast<uint8_t>(v); }
+    YJCPU_INLINE static uint8_t Hi(uint16_t v) {
+        return static_cast<uint8_t>(v >> 8);
+    }
+    YJCPU_INLINE static uint8_t Lo(uint16_t v) {
+        return static_cast<uint8_t>(v);
+    }
     YJCPU_INLINE static void SetHi(uint16_t& r, uint8_t v) {
         r = static_cast<uint16_t>((r & 0x00FF) | (v << 8));
     }
-    YJCPU_INLINE static void SetLo(uint16_t& r, uint8_t v) { r = static_cast<uint16_t>((r & 0xFF00) | v); }
+    YJCPU_INLINE static void SetLo(uint16_t& r, uint8_t v) {
+        r = static_cast<uint16_t>((r & 0xFF00) | v);
+    }
 
-    YJCPU_INLINE static uint8_t A(Record& s) { return Hi(s.AF); }
-    YJCPU_INLINE static uint8_t F(Record& s) { return Lo(s.AF); }
-    YJCPU_INLINE static void SetA(Record& s, uint8_t v) { SetHi(s.AF, v); }
-    YJCPU_INLINE static void SetF(Record& s, uint8_t v) { SetLo(s.AF, v); }
+    YJCPU_INLINE static uint8_t A(Record& s) {
+        return Hi(s.AF);
+    }
+    YJCPU_INLINE static uint8_t F(Record& s) {
+        return Lo(s.AF);
+    }
+    YJCPU_INLINE static void SetA(Record& s, uint8_t v) {
+        SetHi(s.AF, v);
+    }
+    YJCPU_INLINE static void SetF(Record& s, uint8_t v) {
+        SetLo(s.AF, v);
+    }
 
-    YJCPU_INLINE static uint8_t FetchByte(Record& s) { return YJCpuRead8(s, s.PC++); }
+    YJCPU_INLINE static uint8_t FetchByte(Record& s) {
+        return YJCpuRead8(s, s.PC++);
+    }
     YJCPU_INLINE static uint16_t FetchWord(Record& s) {
         uint16_t v = YJCpuRead16(s, s.PC);
         s.PC = static_cast<uint16_t>(s.PC + 2);
@@ -530,6 +600,24 @@ template <YJCpuBus Bus> class YJCpuCore {
         s.lastCycles = 4;
     }
 
+    // In the run loop, an instruction of `cost` cycles that leaves the CPU halted: the rest of the
+    // run is spent with it, as if the loop had charged the instruction and then the halted state.
+    YJCPU_INLINE static void SpendHalted(Record& s, int32_t cost) {
+        int32_t rest = s.budget - cost;
+        if (rest > 0) {
+            s.budget = rest;
+            s.lastCycles = rest;
+        } else {
+            s.lastCycles = cost;
+        }
+    }
+
+    // HALT in the run loop.
+    YJCPU_INLINE static void RunHalt(Record& s) {
+        Halt(s);
+        SpendHalted(s, 4);
+    }
+
     // EI runs the next instruction before it returns, so a request waiting on the line is taken after
     // exactly one more instruction.
     YJCPU_INLINE static void Ei(Record& s) {
@@ -544,6 +632,22 @@ template <YJCpuBus Bus> class YJCpuCore {
         if (s.mem->IrqLine()) Irq(0x38);
         Reload(s);
         s.lastCycles = 4;
+    }
+
+    // One base opcode in the run loop.
+    template <int op> YJCPU_INLINE static void RunBase(Record& s) {
+        if constexpr (op == 0x76)
+            RunHalt(s);
+        else if constexpr (op == 0xFB)
+            RunEi(s);
+        else
+            Op<0, op>(s);
+    }
+
+    // EI in the run loop: the instruction it runs may have been HALT.
+    YJCPU_INLINE static void RunEi(Record& s) {
+        Ei(s);
+        if (s.halted) SpendHalted(s, 4);
     }
 
     // ---- base and indexed tables ------------------------------------------------------------------
@@ -959,6 +1063,7 @@ template <YJCpuBus Bus> class YJCpuCore {
 
     // One switch per table (base, DD, FD, CB, ED, DDCB, FDCB), each case the one handler for its
     // byte; everything is inlined into the run loop, so the working copy stays in registers.
+    // The run loop has its own base table (Run); this one serves single steps and mode-0 interrupts.
     YJCPU_INLINE static void ExecBase(Record& s, uint8_t op) {
         switch (op) {
 #define YJCPU_CASE(n)                                                                                        \
@@ -1111,6 +1216,8 @@ template <YJCpuBus Bus> class YJCpuCore {
     }
 };
 
+#undef YJCPU_LABELS_256
+#undef YJCPU_LABELS_16
 #undef YJCPU_CASES_256
 #undef YJCPU_CASES_16
 #undef YJCPU_HANDLER

@@ -493,6 +493,39 @@ TEST_F(Cpu, EiTakesAWaitingRequestAfterOneMoreInstruction) {
     EXPECT_EQ(cpu.iff2, 1u);
 }
 
+// HALT inside a run, alone or as the instruction EI runs: the run charges it and then spends what
+// is left at once, and the record shows the cost of that last step.
+struct HaltCase {
+    const char* what;
+    Bytes code;
+    int32_t cycles;
+    int32_t wantLeft, wantLast;
+    uint16_t wantPC;
+    uint32_t wantSteps; // refresh steps
+};
+
+TEST_F(Cpu, HaltInARunSpendsWhatIsLeft) {
+    const HaltCase cases[] = {
+        {"HALT with cycles left", {0x76}, 20, 0, 16, kCode, 1},
+        {"HALT on the last cycles", {0x76}, 4, 0, 4, kCode, 1},
+        {"HALT overrunning", {0x00, 0x76}, 6, -2, 4, kCode + 1, 2},
+        {"EI then HALT", {0xFB, 0x76}, 40, 0, 32, kCode + 1, 2},
+        {"EI then HALT overrunning", {0xFB, 0x76}, 7, -1, 4, kCode + 1, 2},
+    };
+    for (const HaltCase& c : cases) {
+        SetUp();
+        Code(c.code);
+        cpu.R = 0;
+        TestCpu::Select(&cpu);
+        EXPECT_EQ(TestCpu::Run(c.cycles, 0, 0), c.wantLeft) << c.what;
+        EXPECT_TRUE(cpu.halted) << c.what;
+        EXPECT_EQ(cpu.lastCycles, c.wantLast) << c.what;
+        EXPECT_EQ(cpu.PC, c.wantPC) << c.what;
+        EXPECT_EQ(cpu.R, c.wantSteps) << c.what;
+        EXPECT_EQ(cpu.totalCycles, c.cycles - c.wantLeft) << c.what;
+    }
+}
+
 TEST_F(Cpu, RetnTakesAWaitingRequestAndRetiDoesNot) {
     for (uint8_t second : {uint8_t{0x45}, uint8_t{0x4D}}) {
         SetUp();
