@@ -35,6 +35,7 @@
 #include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
+#include "minigames/sandboard.h"
 #include "minigames/shooting.h"
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
@@ -131,6 +132,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[kFKInsideLevel] = FKInsideBackgroundExec;
     t.master[kPastLevel] = PastFieldMasterExec;
     t.background[kPastLevel] = PastFieldBackgroundExec;
+    t.master[38] = SandMaster;
+    t.background[38] = SandBackground;
     return t;
 }
 constexpr LevelTaskTable LevelTasks = BuildLevelTasks();

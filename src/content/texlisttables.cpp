@@ -27,6 +27,7 @@
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
 #include "content/rastovin.h"
+#include "content/sandboardart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
@@ -195,6 +196,9 @@ Tables* BuildTables() {
     t->levelRows[kNyru7ArtLevel] =
         Row({kNyru7ObjectArchive, nullptr, nullptr, nullptr, kNyru7BodyArchive, kNyru7WakeArchive});
     t->levelRows[29] = Row({"OBJ_FK00", "FK_SEA", nullptr, nullptr});
+    // Level 38: the course's objects, the combo digits, the dust, the frog and the score labels.
+    t->levelRows[kSandLevel] =
+        Row({kSandObjectArchive, "Q408TIME", kSandEffectArchive, kSandFrogArchive, "BOARD_SCORE"});
     // The jungle and the past fields: archives loaded into their data modules' lists and linked ones.
     t->levelRows[kJungleLevel] = {{"JDOBJ", ModuleList("KUV02", 21)},
                                   Pair("TANKEN"),
@@ -402,6 +406,9 @@ std::vector<std::string> TexListArchivesToWrite() {
         names.push_back(KeyedArchive(kLumbrioLevel, act));
     for (const char* name : {kLumbrioHallArchive, kLumbrioHall8Archive, kLumbrioTableArchive,
                              kLumbrioTable2Archive, kLumbrioBallCountArchive})
+        names.push_back(name);
+    // Level 38's course, dust, frog and sky archives.
+    for (const char* name : {kSandObjectArchive, kSandEffectArchive, kSandFrogArchive, kSandSkyArchive})
         names.push_back(name);
     // Level 12's act keys and its objects' archive.
     for (int32_t act = 0; act < kCobbrithActs; ++act)
