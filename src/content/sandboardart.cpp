@@ -313,5 +313,7 @@ const ObjectList* GetSandObjectList() {
 }
 
 bool WriteSandLayouts(const std::string& folder) {
-    return WriteActLayoutFiles(folder, kSandLevel, 0, "TO", BuildLayoutImage(&kList, Rows()));
+    const std::vector<uint8_t> image = BuildLayoutImage(&kList, Rows());
+    return WriteStemLayoutFiles(folder, "SBoard00", "TO", image) &&
+           WriteStemLayoutFiles(folder, "SBoard01", "TO", image);
 }

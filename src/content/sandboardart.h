@@ -31,7 +31,7 @@ inline constexpr uint32_t kSandLandSand = 0x100000;
 // The slope: from x = 0 down to x = kSandSlopeLength, falling kSandSlopeDrop per unit, z within
 // +-kSandHalfWidth; then the run-out, flat, kSandRunOutLength long.
 inline constexpr float kSandSlopeLength = 6000.0f;
-inline constexpr float kSandSlopeDrop = 0.25f;
+inline constexpr float kSandSlopeDrop = 0.5f;
 inline constexpr float kSandHalfWidth = 300.0f;
 inline constexpr float kSandRunOutLength = 800.0f;
 inline constexpr VECTOR kSandPlayerStart{60.0f, -5.0f, 0.0f};
@@ -80,5 +80,6 @@ SandTrainRecord* GetSandTrainRecords();
 // The object list of act 0.
 const ObjectList* GetSandObjectList();
 
-// Writes the layout and the follow-camera file of act 0 into the data folder; false on a write error.
+// Writes the layout and the follow-camera file of acts 0 and 1 ("SBoard00", "SBoard01", the same
+// course) into the data folder; false on a write error.
 bool WriteSandLayouts(const std::string& folder);

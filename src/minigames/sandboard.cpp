@@ -247,6 +247,9 @@ void SandMaster(Task* task) {
     TaskWork* w = task->work;
     switch (static_cast<SandMasterMode>(w->mode)) {
     case SandMasterMode::Start:
+        // The master runs ahead of the players in the first pass: the force waits for player 1's record,
+        // or the player's own set-up would drop the request.
+        if (PlayerWorks[0] == nullptr) break;
         ForcePlayerAction(0, kBoardAction);
         CreateBoard();
         w->mode = static_cast<uint8_t>(SandMasterMode::Music);
