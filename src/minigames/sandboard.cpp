@@ -2,6 +2,7 @@
 
 #include "Advertise/gamestatus.h"
 #include "Advertise/mission.h"
+#include "bosses/bossstate.h"
 #include "characters/kipo.h"
 #include "collision/camera.h"
 #include "collision/camerastate.h"
@@ -22,7 +23,6 @@
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
-#include "player/supporttasks.h"
 #include "render/draw3d.h"
 #include "render/texlist.h"
 #include "stageload.h"
@@ -269,10 +269,8 @@ void SandMaster(Task* task) {
         const PlayerWork* pw = PlayerWorks[0];
         if (pw != nullptr) CameraSetViewAngle(SandViewAngleForSpeed(pw->localSpeed.x));
         const TaskWork* p = PlayerTaskWorks[0];
-        if (p != nullptr && p->position.y < kSandFallOutHeight) {
-            CancelDelayedBGM();
-            KillPlayerInBoss(0);
-        }
+        // Once per attempt: the defeat starts a countdown, and a fall goes on below the line.
+        if (p != nullptr && p->position.y < kSandFallOutHeight && BossKillPlayerOnce(0)) CancelDelayedBGM();
         break;
     }
     }

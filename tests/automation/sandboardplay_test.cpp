@@ -1,43 +1,64 @@
-// Level 38 entered as the menus' stage choice does, ridden down by Torvo: the board ride starts, the
-// course manager runs, the descent goes down the slope, and the sand gates pay trick points.
+// Level 38 entered as the menus' stage choice does and ridden by Torvo: the board ride starts, the
+// descent runs down the sand, a sand gate pays trick points into the combo, the view widens with the
+// speed, and a fall off the course ends the run.
 #include "Advertise/gamestatus.h"
+#include "collision/camerastate.h"
 #include "content/sandboardart.h"
 #include "minigames/sandboard.h"
 #include "player/playertables.h"
-#include "player/playerwork.h"
 #include "stageharness.h"
 #include "task.h"
-#include "pad.h"
-#include "minigames/sandcourse.h"
-#include "collision/collision.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace {
 
 using stageharness::Stage;
 using stageharness::StageSetup;
 
-TEST(SandboardPlay, Explore) {
-    Stage stage(StageSetup{.level = kSandLevel, .character = 0, .pads = "200 0 0 0\n1200 0 0 -127\n"});
+constexpr int32_t kBoardRide = 62; // Torvo's riding action
+constexpr int32_t kPlay = 15;      // the in-stage play state
+
+TEST(SandboardPlay, TorvoRidesDownThroughAGateAndTheComboCounts) {
+    Stage stage(StageSetup{.level = kSandLevel, .character = 0, .pads = "200 0 0 0\n600 0 0 -127\n"});
     ASSERT_TRUE(stage.Ready());
-    for (int i = 0; i < 24; ++i) {
-        stage.Step(60);
-        for (Task* t = FirstTaskOfLevel(3); t != nullptr; t = t->next)
-            if (t->exec == SandGateExec)
-                std::printf("gate %f %f %f col=%p fl=%x ub=%d\n", t->work->position.x, t->work->position.y,
-                            t->work->position.z, (void*)t->work->collision,
-                            t->work->collision ? t->work->collision->flags : 0, t->work->userByte);
-        if (PlayerTaskWorks[0] && PlayerTaskWorks[0]->collision) {
-            const CollisionInfo* c = PlayerTaskWorks[0]->collision;
-            std::printf("player kind=%d flags=%x ctl=%d\n", c->kind, PlayerTaskWorks[0]->flags, IsControlEnabled());
-        }
-        std::printf("%s score=%d mgr=%p mode=%d ls=%f\n", stage.Last().text.c_str(), GetGameStatus().score,
-                    static_cast<void*>(SandCourseManager()), PlayerTaskWorks[0] ? PlayerTaskWorks[0]->mode : -1,
-                    PlayerWorks[0] ? PlayerWorks[0]->localSpeed.x : 0.0f);
+    stage.Step(200);
+    ASSERT_TRUE(stage.Last().player) << stage.Last().text;
+    EXPECT_EQ(stage.Last().state, kPlay);
+    ASSERT_NE(SandCourseManager(), nullptr);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    EXPECT_EQ(PlayerTaskWorks[0]->mode, kBoardRide);
+    const stageharness::TraceFrame start = stage.Last();
+    EXPECT_EQ(GetGameStatus().score, 0);
+
+    stage.Step(360); // past the first gate at x = 900
+    const stageharness::TraceFrame& f = stage.Last();
+    EXPECT_EQ(f.level, kSandLevel);
+    EXPECT_GT(f.pos[0], start.pos[0] + 800.0f) << f.text;
+    EXPECT_LT(f.pos[1], start.pos[1] - 300.0f) << f.text;
+    EXPECT_EQ(GetGameStatus().score, 10) << "one gate, combo 1";
+    ASSERT_NE(SandComboState(), nullptr);
+    EXPECT_EQ(SandComboState()->count, 1);
+    EXPECT_GT(SandComboState()->timer, 0);
+    EXPECT_GT(CameraGetViewAngle(), 12743) << "wider than 70 degrees at speed";
+}
+
+TEST(SandboardPlay, AFallBelowTheLineEndsTheRunWithADeath) {
+    Stage stage(StageSetup{.level = kSandLevel, .character = 0, .pads = "200 0 0 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    const int32_t lives = stage.Last().lives;
+    // Off the side of the course, with nothing below.
+    PlayerTaskWorks[0]->position = {3000.0f, -7300.0f, 2000.0f};
+    bool left = false;
+    for (int i = 0; i < 400 && !left; ++i) {
+        stage.Step(1);
+        left = stage.Last().state != kPlay;
     }
+    EXPECT_TRUE(left) << stage.Last().text;
+    stage.Step(200);
+    EXPECT_LT(stage.Last().lives, lives) << stage.Last().text;
 }
 
 } // namespace
