@@ -136,6 +136,7 @@ void ComboDraw(void* argument) {
 void ComboInit(Task* task, void*) {
     *ComboOf(task) = SandCombo{0, 0};
     g_combo = task;
+    KeepTaskPointer(&g_combo);
 }
 
 void ComboExec(Task* task) {
@@ -165,10 +166,20 @@ void SunExec(Task* task) {
 void ManagerInit(Task* task, void*) {
     task->work->value = LevelAct();
     g_manager = task;
+    KeepTaskPointer(&g_manager);
+    // The records live for the process while a pool reset (restart, act set-up) frees the spawners
+    // without their destructors: the new course starts from fresh counts and flags.
     SandTrainRecord* trains = GetSandTrainRecords();
+    SandRollerRecord* rollers = GetSandRollerRecords();
+    for (int32_t i = 0; i < kSandTrains; ++i) {
+        trains[i].live = 1;
+        for (int32_t t = 0; t < trains[i].triggerCount; ++t)
+            trains[i].triggers[t].stopped = 0;
+    }
+    for (int32_t i = 0; i < kSandRollers; ++i)
+        rollers[i].live = 1;
     for (int32_t i = 0; i < kSandTrains; ++i)
         SandSpawnChild(&SandTrainSpawnerInfo, &trains[i]);
-    SandRollerRecord* rollers = GetSandRollerRecords();
     for (int32_t i = 0; i < kSandRollers; ++i)
         SandSpawnChild(&SandRollerSpawnerInfo, &rollers[i]);
     SandSpawnChild(&kComboInfo, nullptr);
