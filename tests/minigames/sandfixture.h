@@ -32,6 +32,12 @@ class SandFixture : public ::testing::Test {
         PlayerTaskWorks[0] = player_->work;
         PlayerMotionWorks[0] = player_->motionWork;
         PlayerWorks[0] = &playerWork_;
+        camera_ = CreateTask(TaskFlagTaskWork, 1, Idle);
+    }
+    // The camera stand-in, so that objects do not range out while the player is moved off.
+    void PlaceCamera(const VECTOR& at) {
+        camera_->work->position = at;
+        CameraTaskWork = camera_->work;
     }
     void TearDown() override { ClearPlayerTables(); }
 
@@ -58,5 +64,6 @@ class SandFixture : public ::testing::Test {
     }
 
     Task* player_ = nullptr;
+    Task* camera_ = nullptr;
     PlayerWork playerWork_{};
 };
