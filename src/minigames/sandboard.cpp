@@ -145,7 +145,7 @@ void ComboExec(Task* task) {
         c->count = 0;
     else
         --c->timer;
-    if (IsMissionCardOpen() != 0 || DrawsSkipped() || c->count == 0) return;
+    if (IsMissionCardOpen() != 0 || DrawsSkipped() || HudVisibility < 0 || c->count == 0) return;
     LateDrawCallback(ComboDraw, reinterpret_cast<void*>(static_cast<intptr_t>(c->count)), kComboDepth,
                      kComboLateFlags);
 }
