@@ -1,10 +1,12 @@
 // Level 38 entered as the menus' stage choice does and ridden by Torvo: the board ride starts, the
 // descent runs down the sand, a sand gate pays trick points into the combo, the view widens with the
-// speed, and a fall off the course ends the run.
+// speed; the frog at the foot clears the course, and a fall off the course ends the run.
 #include "Advertise/gamestatus.h"
 #include "collision/camerastate.h"
 #include "content/sandboardart.h"
 #include "minigames/sandboard.h"
+#include "modedispatch.h"
+#include "pad.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "task.h"
@@ -41,6 +43,25 @@ TEST(SandboardPlay, TorvoRidesDownThroughAGateAndTheComboCounts) {
     EXPECT_EQ(SandComboState()->count, 1);
     EXPECT_GT(SandComboState()->timer, 0);
     EXPECT_GT(CameraGetViewAngle(), 12743) << "wider than 70 degrees at speed";
+}
+
+TEST(SandboardPlay, TheFrogAtTheFootClearsTheCourseAndTheResultsLeadBackToTheMenus) {
+    Stage stage(StageSetup{.level = kSandLevel, .character = 0, .pads = "200 0 0 0\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(200);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    PlayerTaskWorks[0]->position = {kSandFrogAt.x - 100.0f, kSandFrogAt.y + 5.0f, kSandFrogAt.z};
+    stage.Step(120);
+    EXPECT_EQ(IsPlayerControlEnabled(0), 0) << "the clear took control";
+    const int32_t seconds = stage.Last().seconds;
+    stage.Step(120);
+    EXPECT_EQ(stage.Last().seconds, seconds) << "the clock stopped";
+    bool menus = false;
+    for (int i = 0; i < 1400 && !menus; i += 20) {
+        stage.Step(20);
+        menus = stage.Last().mode == TopModeMenus;
+    }
+    EXPECT_TRUE(menus) << stage.Last().text;
 }
 
 TEST(SandboardPlay, AFallBelowTheLineEndsTheRunWithADeath) {
