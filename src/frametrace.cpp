@@ -3,6 +3,7 @@
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
 #include "gamestate.h"
+#include "minigames/sandboard.h"
 #include "modedispatch.h"
 #include "player/playertables.h"
 #include "task.h"
@@ -11,6 +12,8 @@
 #include <cstdlib>
 
 namespace {
+
+constexpr int kSandTraceLevel = 38;
 
 std::FILE* g_trace = nullptr;
 uint32_t g_frames = 0; // frames of the open trace
@@ -66,6 +69,10 @@ std::string FormatFrameTrace(uint32_t frame) {
     line += text;
     line += ' ';
     line += FormatBossTraceField(gs.level);
+    if (gs.level == kSandTraceLevel) {
+        line += ' ';
+        line += FormatSandTraceField();
+    }
     return line;
 }
 

@@ -8,7 +8,8 @@
 // pos and speed belong to player 0 ("-" while there is no player 0; floats printed with 9 significant
 // digits, so equal text means equal bits), time is the stage timer, tasks the live task records, boss
 // the boss task's mode and sub-mode, the life gauge's value and the battle's own word on levels 15 to 25
-// while the battle has registered its boss (bosses/bossstate.h), "boss=-" otherwise.
+// while the battle has registered its boss (bosses/bossstate.h), "boss=-" otherwise. On level 38 the line
+// goes on with " sand=MODE,SCORE,COMBO" (minigames/sandboard.h).
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 #pragma once

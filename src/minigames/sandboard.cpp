@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -342,6 +343,16 @@ void SandVibrateNear(const VECTOR* position, float distance) {
     const VECTOR& c = CameraTaskWork->position;
     const float dx = position->x - c.x, dy = position->y - c.y, dz = position->z - c.z;
     if (dx * dx + dy * dy + dz * dz < distance * distance) StartVibration(0, 0);
+}
+
+std::string FormatSandTraceField() {
+    const Task* master = GetGameState().levelTask;
+    if (master == nullptr || master->exec != SandMaster || master->work == nullptr) return "sand=-";
+    const SandCombo* combo = ComboOf(g_combo);
+    char text[64];
+    std::snprintf(text, sizeof text, "sand=%d,%d,%d", master->work->mode, GetGameStatus().score,
+                  combo != nullptr ? combo->count : 0);
+    return text;
 }
 
 int32_t SandViewAngleForSpeed(float forwardSpeed) {

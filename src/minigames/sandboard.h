@@ -7,6 +7,7 @@
 // No random draws, no clock. Game thread only.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "lib3d/types.h"
 
@@ -49,6 +50,10 @@ void SandVibrateNear(const VECTOR* position, float distance);
 // The view angle for player 1's forward speed v: 12743 (70 degrees) + sqrt(v / 7.82) x 5461, 18204 (100
 // degrees) from v >= 7.82 on.
 int32_t SandViewAngleForSpeed(float forwardSpeed);
+
+// The level's words of the frame trace: "sand=MODE,SCORE,COMBO" (the master's mode, the score and the
+// combo count, 0 without a combo display), "sand=-" while the level has no master of this course.
+std::string FormatSandTraceField();
 
 // The height below which the run ends in defeat.
 inline constexpr float kSandFallOutHeight = -7405.0f;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using stageharness::Stage;
@@ -43,6 +45,8 @@ TEST(SandboardPlay, TorvoRidesDownThroughAGateAndTheComboCounts) {
     EXPECT_EQ(SandComboState()->count, 1);
     EXPECT_GT(SandComboState()->timer, 0);
     EXPECT_GT(CameraGetViewAngle(), 12743) << "wider than 70 degrees at speed";
+    EXPECT_NE(f.text.find(" sand=3,10,1"), std::string::npos) << "the trace's words: riding, score, combo";
+    EXPECT_NE(stage.Trace().front().text.find(" sand="), std::string::npos);
 }
 
 TEST(SandboardPlay, TheFrogAtTheFootClearsTheCourseAndTheResultsLeadBackToTheMenus) {
