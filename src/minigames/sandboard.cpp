@@ -140,15 +140,20 @@ void ComboInit(Task* task, void*) {
     KeepTaskPointer(&g_combo);
 }
 
+void ComboDisplay(Task* task) {
+    const SandCombo* c = ComboOf(task);
+    if (IsMissionCardOpen() != 0 || DrawsSkipped() || HudVisibility < 0 || c->count == 0) return;
+    LateDrawCallback(ComboDraw, reinterpret_cast<void*>(static_cast<intptr_t>(c->count)), kComboDepth,
+                     kComboLateFlags);
+}
+
 void ComboExec(Task* task) {
     SandCombo* c = ComboOf(task);
     if (c->timer < 1)
         c->count = 0;
     else
         --c->timer;
-    if (IsMissionCardOpen() != 0 || DrawsSkipped() || HudVisibility < 0 || c->count == 0) return;
-    LateDrawCallback(ComboDraw, reinterpret_cast<void*>(static_cast<intptr_t>(c->count)), kComboDepth,
-                     kComboLateFlags);
+    ComboDisplay(task);
 }
 
 void ComboDestructor(Task* task) {
@@ -156,7 +161,7 @@ void ComboDestructor(Task* task) {
 }
 
 const TaskInfo kComboInfo = {sizeof(SandCombo), TaskFlagTaskWork, ComboInit,
-                             ComboExec,         nullptr,          ComboDestructor};
+                             ComboExec,         ComboDisplay,     ComboDestructor};
 
 // The sun's lens flare, high over the course.
 void SunExec(Task* task) {
@@ -184,7 +189,10 @@ void ManagerInit(Task* task, void*) {
     for (int32_t i = 0; i < kSandRollers; ++i)
         SandSpawnChild(&SandRollerSpawnerInfo, &rollers[i]);
     SandSpawnChild(&kComboInfo, nullptr);
-    if (Task* sun = CreateChildTask(TaskFlagTaskWork, SunExec, task)) sun->work->position = kSunAt;
+    if (Task* sun = CreateChildTask(TaskFlagTaskWork, SunExec, task)) {
+        sun->work->position = kSunAt;
+        sun->display = SunExec;
+    }
 }
 
 void ManagerExec(Task* task) {

@@ -51,7 +51,7 @@ constexpr int32_t kSwayPhaseStep = 910, kSwayDecay = 18;
 
 constexpr int32_t kFrogHiddenFlag = 230;
 constexpr float kFrogRaise = 10.0f, kFrogBob = 2.5f;
-constexpr uint8_t kFrogStart = 0, kFrogWatching = 2, kFrogDone = 3;
+constexpr uint8_t kFrogStart = 0, kFrogWatching = 2;
 
 float Random01() {
     return static_cast<float>(host::rand()) / 32768.0f;
@@ -133,7 +133,17 @@ void GateInit(Task* task, void* arg) {
     task->work->userByte = 0; // not scored yet
 }
 
-const TaskInfo kGateInfo = {0, TaskFlagTaskWork, GateInit, SandGateExec, nullptr, nullptr};
+// The gate and the large cacti draw their model (user0) as placed; the small cacti only while whole.
+void DrawPlaced(Task* task) {
+    const TaskWork* w = task->work;
+    DrawAt(static_cast<const OBJECT*>(w->user0.p), w->position, w->angle, 1.0f, nullptr);
+}
+
+void DrawSmallCactus(Task* task) {
+    if (task->work->mode == 0) DrawPlaced(task);
+}
+
+const TaskInfo kGateInfo = {0, TaskFlagTaskWork, GateInit, SandGateExec, DrawPlaced, nullptr};
 
 // The land obstacles: the land node in user0, the near radius in user1; the model by the variant.
 const OBJECT* ObstacleModel(const TaskWork* w) {
@@ -161,7 +171,11 @@ void ObstacleInit(Task* task, void* arg) {
     AddLandObject(task, node, kObstacleLand, s);
     w->user0.p = node;
     w->user1.f = model->model != nullptr ? 2.0f * model->model->radius : 0.0f;
-    task->display = nullptr;
+}
+
+void DrawObstacle(Task* task) {
+    const TaskWork* w = task->work;
+    DrawAt(ObstacleModel(w), w->position, w->angle, ObstacleScale(w), nullptr);
 }
 
 const TaskInfo kObstacleInfo = {0,       TaskFlagTaskWork,  ObstacleInit, SandLandObstacleExec,
@@ -222,9 +236,15 @@ void PillarInit(Task* task, void* arg) {
     w->mode = static_cast<uint8_t>(SandPillarMode::Waiting);
 }
 
-const TaskInfo kPillarInfo = {
-    sizeof(PillarWork), TaskFlagTaskWork | TaskFlagWork3, PillarInit, SandPillarExec, nullptr,
-    PillarDestructor};
+void DrawPillar(Task* task) {
+    const TaskWork* w = task->work;
+    const PillarWork* p = PillarOf(task);
+    DrawAt(p->record->model, w->position, w->angle, p->scale, nullptr);
+}
+
+const TaskInfo kPillarInfo = {sizeof(PillarWork), TaskFlagTaskWork | TaskFlagWork3,
+                              PillarInit,         SandPillarExec,
+                              DrawPillar,         PillarDestructor};
 
 // The small cacti and their pieces.
 struct PieceWork {
@@ -269,8 +289,20 @@ void PieceInit(Task* task, void*) {
                static_cast<int32_t>(Random01() * kPieceSpin)};
 }
 
+void DrawPiece(Task* task) {
+    if (DrawsSkipped()) return;
+    const TaskWork* w = task->work;
+    SuspendFog();
+    SetBlendMode(0, 8);
+    SetBlendMode(1, 6);
+    SetMaterialARGB(PieceOf(task)->alpha, 1.0f, 1.0f, 1.0f);
+    DrawAt(GetSandArt().cactusPiece, w->position, w->angle, 1.0f, nullptr);
+    ResetMaterialColor();
+    RestoreFog();
+}
+
 const TaskInfo kPieceInfo = {sizeof(PieceWork),   TaskFlagTaskWork, PieceInit,
-                             SandCactusPieceExec, nullptr,          nullptr};
+                             SandCactusPieceExec, DrawPiece,        nullptr};
 
 // The large cacti: the sway in the second work.
 struct SwayWork {
@@ -288,8 +320,8 @@ void SmallCactusInit(Task* task, void* arg) {
     task->work->mode = 0;
 }
 
-const TaskInfo kSmallCactusInfo = {0,       TaskFlagTaskWork, SmallCactusInit, SandSmallCactusExec,
-                                   nullptr, nullptr};
+const TaskInfo kSmallCactusInfo = {
+    0, TaskFlagTaskWork, SmallCactusInit, SandSmallCactusExec, DrawSmallCactus, nullptr};
 
 void LargeCactusInit(Task* task, void* arg) {
     const auto* r = static_cast<const ShapeRecord*>(arg);
@@ -300,7 +332,7 @@ void LargeCactusInit(Task* task, void* arg) {
 }
 
 const TaskInfo kLargeCactusInfo = {sizeof(SwayWork),    TaskFlagTaskWork, LargeCactusInit,
-                                   SandLargeCactusExec, nullptr,          nullptr};
+                                   SandLargeCactusExec, DrawPlaced,       nullptr};
 
 // The frog: its bob counter (degrees) in userWord.
 void FrogInit(Task* task, void*) {
@@ -308,7 +340,25 @@ void FrogInit(Task* task, void*) {
     task->work->userWord = 0;
 }
 
-const TaskInfo kFrogInfo = {0, TaskFlagTaskWork, FrogInit, SandFrogExec, nullptr, nullptr};
+// Drawn unless story event flag 230 hides it: the body raised by the bob, and its second part turning by
+// the bob's angle.
+void DrawFrog(Task* task) {
+    const TaskWork* w = task->work;
+    if (w->mode < kFrogWatching || GetEventFlag(kFrogHiddenFlag) != 0 || DrawsSkipped()) return;
+    const int32_t turn = w->userWord * 65536 / 360;
+    const float bob = kFrogBob * hxSin(turn);
+    const SandArt& a = GetSandArt();
+    hxPushCurrentMatrix();
+    hxTranslate(nullptr, w->position.x, w->position.y + kFrogRaise + bob, w->position.z);
+    RotateAnglesZXY(&w->angle);
+    SetTexList(GetLinkedTexList(kSandFrogArchive));
+    DrawObject(a.frogBody);
+    hxRotateY(nullptr, turn);
+    DrawObject(a.frogPart);
+    hxPopMatrix1();
+}
+
+const TaskInfo kFrogInfo = {0, TaskFlagTaskWork, FrogInit, SandFrogExec, DrawFrog, nullptr};
 
 // The jump: land scenery that the board reads as a ramp.
 constexpr uint8_t kRampId = 9;
@@ -380,7 +430,7 @@ void SandFrogLoad(Task* task) {
 void SandGateExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    DrawAt(static_cast<const OBJECT*>(w->user0.p), w->position, w->angle, 1.0f, nullptr);
+    DrawPlaced(task);
     if (w->userByte != 0) return;
     if (TakeTouch(w)) {
         SandTrickScore();
@@ -394,9 +444,8 @@ void SandGateExec(Task* task) {
 void SandLandObstacleExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
-    const float s = ObstacleScale(w);
-    DrawAt(ObstacleModel(w), w->position, w->angle, s, nullptr);
-    CheckPlayerNear(w, w->user1.f * s);
+    DrawObstacle(task);
+    CheckPlayerNear(w, w->user1.f * ObstacleScale(w));
 }
 
 void SandPillarExec(Task* task) {
@@ -445,7 +494,7 @@ void SandPillarExec(Task* task) {
         SetLandPush(task, 0.0f);
         break;
     }
-    DrawAt(p->record->model, w->position, w->angle, p->scale, nullptr);
+    DrawPillar(task);
     SetLandObjectTransform(p->node, w, p->scale);
     CheckPlayerNear(w, p->radius * p->scale);
     RunChildTasks(task);
@@ -455,7 +504,7 @@ void SandSmallCactusExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     if (w->mode == 0) {
-        DrawAt(static_cast<const OBJECT*>(w->user0.p), w->position, w->angle, 1.0f, nullptr);
+        DrawSmallCactus(task);
         if (TakeTouch(w)) {
             const VECTOR burst{w->position.x, w->position.y + kBurstRaise, w->position.z};
             CreateExplosionSprite(&burst, kBurstSize);
@@ -478,15 +527,7 @@ void SandSmallCactusExec(Task* task) {
 void SandCactusPieceExec(Task* task) {
     TaskWork* w = task->work;
     PieceWork* p = PieceOf(task);
-    if (!DrawsSkipped()) {
-        SuspendFog();
-        SetBlendMode(0, 8);
-        SetBlendMode(1, 6);
-        SetMaterialARGB(p->alpha, 1.0f, 1.0f, 1.0f);
-        DrawAt(GetSandArt().cactusPiece, w->position, w->angle, 1.0f, nullptr);
-        ResetMaterialColor();
-        RestoreFog();
-    }
+    DrawPiece(task);
     w->position = {w->position.x + p->velocity.x, w->position.y + p->velocity.y,
                    w->position.z + p->velocity.z};
     w->angle = {(w->angle.x + p->spin.x) & 0xFFFF, (w->angle.y + p->spin.y) & 0xFFFF,
@@ -517,7 +558,7 @@ void SandLargeCactusExec(Task* task) {
     if (CheckRangeOut(task)) return;
     TaskWork* w = task->work;
     SwayWork* s = SwayOf(task);
-    DrawAt(static_cast<const OBJECT*>(w->user0.p), w->position, w->angle, 1.0f, nullptr);
+    DrawPlaced(task);
     if (TakeTouch(w)) {
         const float v = PlayerWorks[0] != nullptr ? PlayerWorks[0]->localSpeed.x : 0.0f;
         s->amplitude = std::max(s->amplitude, SandCactusSwayFor(v));
@@ -539,16 +580,5 @@ void SandFrogExec(Task* task) {
     }
     if (w->mode == kFrogWatching) FrogTouchClear(task);
     w->userWord = static_cast<int16_t>((w->userWord + 1) % 360);
-    const int32_t turn = w->userWord * 65536 / 360;
-    const float bob = kFrogBob * hxSin(turn);
-    if (GetEventFlag(kFrogHiddenFlag) != 0 || DrawsSkipped()) return;
-    const SandArt& a = GetSandArt();
-    hxPushCurrentMatrix();
-    hxTranslate(nullptr, w->position.x, w->position.y + kFrogRaise + bob, w->position.z);
-    RotateAnglesZXY(&w->angle);
-    SetTexList(GetLinkedTexList(kSandFrogArchive));
-    DrawObject(a.frogBody);
-    hxRotateY(nullptr, turn);
-    DrawObject(a.frogPart);
-    hxPopMatrix1();
+    DrawFrog(task);
 }

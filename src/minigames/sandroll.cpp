@@ -153,9 +153,14 @@ void RollerInit(Task* task, void* arg) {
     AddLandObject(task, r->node, kMovingLand, r->record->scale);
 }
 
-const TaskInfo kRollerInfo = {
-    sizeof(RollerWork), TaskFlagTaskWork | TaskFlagWork3, RollerInit, SandRollerExec, nullptr,
-    RollerDestructor};
+void DrawRoller(Task* task) {
+    const SandRollerRecord* rec = WorkOf<RollerWork>(task)->record;
+    DrawTurned(rec->model, task->work, rec->scale);
+}
+
+const TaskInfo kRollerInfo = {sizeof(RollerWork), TaskFlagTaskWork | TaskFlagWork3,
+                              RollerInit,         SandRollerExec,
+                              DrawRoller,         RollerDestructor};
 
 void RollerSpawnerInit(Task* task, void* arg) {
     RollerSpawnerWork* s = WorkOf<RollerSpawnerWork>(task);
@@ -232,9 +237,14 @@ void SegmentInit(Task* task, void* arg) {
     AddLandObject(task, s->node, kMovingLand, s->record->scale);
 }
 
-const TaskInfo kSegmentInfo = {
-    sizeof(SegmentWork), TaskFlagTaskWork | TaskFlagWork3, SegmentInit, SandTrainSegmentExec, nullptr,
-    SegmentDestructor};
+void DrawSegment(Task* task) {
+    const SegmentWork* s = WorkOf<SegmentWork>(task);
+    DrawTurned(s->model, task->work, s->record->scale);
+}
+
+const TaskInfo kSegmentInfo = {sizeof(SegmentWork), TaskFlagTaskWork | TaskFlagWork3,
+                               SegmentInit,         SandTrainSegmentExec,
+                               DrawSegment,         SegmentDestructor};
 
 void TrainSpawnerInit(Task* task, void* arg) {
     TrainSpawnerWork* s = WorkOf<TrainSpawnerWork>(task);
@@ -301,8 +311,6 @@ void DustInit(Task* task, void* arg) {
     task->work->mode = static_cast<uint8_t>(DustMode::Rising);
 }
 
-const TaskInfo kDustInfo = {sizeof(DustWork), TaskFlagTaskWork, DustInit, SandDustExec, nullptr, nullptr};
-
 void DrawDust(const TaskWork* w, const DustWork* d) {
     const SpriteRecord* base = GetSandArt().dust;
     if (base == nullptr || d->look == nullptr || DrawsSkipped()) return;
@@ -322,6 +330,12 @@ void DrawDust(const TaskWork* w, const DustWork* d) {
     ResetMaterialColor();
     RestoreFog();
 }
+
+void DustDisplay(Task* task) {
+    DrawDust(task->work, WorkOf<DustWork>(task));
+}
+
+const TaskInfo kDustInfo = {sizeof(DustWork), TaskFlagTaskWork, DustInit, SandDustExec, DustDisplay, nullptr};
 
 } // namespace
 
@@ -385,7 +399,7 @@ void SandRollerExec(Task* task) {
     } else {
         SetLandPush(task, VECTOR{0.0f, 0.0f, 0.0f});
     }
-    DrawTurned(rec->model, w, rec->scale);
+    DrawRoller(task);
     SetLandObjectTransform(r->node, w, rec->scale);
     CheckPlayerNear(w, r->radius * rec->scale);
 }
@@ -430,7 +444,7 @@ void SandTrainSpawnerExec(Task* task) {
 void SandTrainSegmentExec(Task* task) {
     TaskWork* w = task->work;
     SegmentWork* s = WorkOf<SegmentWork>(task);
-    DrawTurned(s->model, w, s->record->scale);
+    DrawSegment(task);
     SetLandObjectTransform(s->node, w, s->record->scale);
     CheckPlayerNear(w, s->radius * s->record->scale);
     if (s->index < TrainLast(s->record)) {
