@@ -49,6 +49,17 @@ TEST(SandboardPlay, TorvoRidesDownThroughAGateAndTheComboCounts) {
     EXPECT_NE(stage.Trace().front().text.find(" sand="), std::string::npos);
 }
 
+TEST(SandboardPlay, TheSameRideTwicePlaysTheSame) {
+    std::string runs[2];
+    for (std::string& run : runs) {
+        Stage stage(StageSetup{.level = kSandLevel, .character = 0, .pads = "200 0 0 0\n100 0 60 -127\n"});
+        ASSERT_TRUE(stage.Ready());
+        stage.Step(420);
+        run = stage.TraceText();
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
 TEST(SandboardPlay, TheFrogAtTheFootClearsTheCourseAndTheResultsLeadBackToTheMenus) {
     Stage stage(StageSetup{.level = kSandLevel, .character = 0, .pads = "200 0 0 0\n"});
     ASSERT_TRUE(stage.Ready());
