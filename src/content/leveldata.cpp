@@ -83,6 +83,7 @@ const StartPosition kTorvoStarts[] = {
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {23, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {kSandLevel, 0, kSandPlayerStart, kSandPlayerStartAngle},
+    {kSandLevel, 1, kSandPlayerStart, kSandPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
@@ -110,6 +111,7 @@ const StartPosition kKipoStarts[] = {
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {kNyru4ArtLevel, 0, kNyru4PlayerStart, kNyru4PlayerStartAngle},
     {kSandLevel, 0, kSandPlayerStart, kSandPlayerStartAngle},
+    {kSandLevel, 1, kSandPlayerStart, kSandPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free

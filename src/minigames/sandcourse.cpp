@@ -36,7 +36,7 @@ constexpr uint32_t kMovingLand = 0x8000001;
 constexpr float kTwoPi = 6.283184f;
 
 constexpr int32_t kGateSound = 21;
-constexpr int32_t kDustSound = 731, kRumbleSound = 732, kPillarStopSound = 733, kBurstSound = 734;
+constexpr int32_t kRumbleSound = 732, kPillarStopSound = 733, kBurstSound = 734;
 constexpr float kPillarReach = 800.0f, kPillarSpeed = 2.0f, kLargePillar = 10.0f, kShakeReach = 500.0f;
 
 constexpr int32_t kPieces = 5;
