@@ -55,8 +55,9 @@ OBJECT* Ramp(VECTOR half, uint32_t colour) {
     return o;
 }
 
+// The dust's frames are small: the clouds' descriptions scale them (10, or 2.5 for the small train).
 SpriteRecord* BuildDustSprite() {
-    constexpr int16_t kSide = 32;
+    constexpr int16_t kSide = 4;
     auto* anim = new SpriteAnimEntry[kSandEffectTextures];
     for (uint32_t f = 0; f < kSandEffectTextures; ++f)
         anim[f] = SpriteAnimEntry{kSide, kSide, kSide / 2, kSide / 2, 0, 0, 255, 255, int16_t(f)};

@@ -24,6 +24,7 @@
 #include "player/playertables.h"
 #include "player/playerwork.h"
 #include "render/draw3d.h"
+#include "render/rendererstate.h"
 #include "render/texlist.h"
 #include "stageload.h"
 #include "task.h"
@@ -111,14 +112,17 @@ SpriteRecord* ComboSprite() {
     return &sprite;
 }
 
+// A cell at x of the 640 x 480 layout, scaled to the screen.
 void DrawCell(SpriteRecord* sprite, int32_t cell, float x) {
-    sprite->pos = {x, kComboY, 0.0f};
+    sprite->pos = {x * ScreenScaleX(), kComboY * ScreenScaleY(), 0.0f};
     LateDrawSprite(sprite, cell, kSpriteDepth, kSpriteMode, 0);
 }
 
 void ComboDraw(void* argument) {
     const int32_t count = static_cast<int32_t>(reinterpret_cast<intptr_t>(argument));
     SpriteRecord* sprite = ComboSprite();
+    sprite->sx = ScreenScaleX();
+    sprite->sy = ScreenScaleY();
     hxSetPerspective(kViewNarrow);
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
