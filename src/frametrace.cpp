@@ -3,6 +3,7 @@
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
 #include "gamestate.h"
+#include "minigames/sandboard.h"
 #include "minigames/shootstate.h"
 #include "modedispatch.h"
 #include "player/playertables.h"
@@ -12,6 +13,8 @@
 #include <cstdlib>
 
 namespace {
+
+constexpr int kSandTraceLevel = 38;
 
 std::FILE* g_trace = nullptr;
 uint32_t g_frames = 0; // frames of the open trace
@@ -70,6 +73,10 @@ std::string FormatFrameTrace(uint32_t frame) {
     if (gs.level == 36 || gs.level == 37) {
         line += ' ';
         line += FormatShootTraceField();
+    }
+    if (gs.level == kSandTraceLevel) {
+        line += ' ';
+        line += FormatSandTraceField();
     }
     return line;
 }

@@ -10,7 +10,8 @@
 // the boss task's mode and sub-mode, the life gauge's value and the battle's own word on levels 15 to 25
 // while the battle has registered its boss (bosses/bossstate.h), "boss=-" otherwise. On the shooting
 // levels (36 and 37) a last field follows: shoot=MODE,PATHFRAME,SCORE,HITPOINTS,DESTROYED,CHAIN (the
-// master's mode and the game's words, minigames/shootstate.h).
+// master's mode and the game's words, minigames/shootstate.h); on level 38
+// it goes on with " sand=MODE,SCORE,COMBO" (minigames/sandboard.h).
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 #pragma once

@@ -35,6 +35,7 @@
 #include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
+#include "minigames/sandboard.h"
 #include "minigames/shooting.h"
 #include "minigames/shootmaster.h"
 #include "modedispatch.h"
@@ -134,6 +135,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[36] = ShootMasterAct1; // the shooting game's acts; no background task
     t.master[37] = ShootMasterAct2;
     t.background[kPastLevel] = PastFieldBackgroundExec;
+    t.master[38] = SandMaster;
+    t.background[38] = SandBackground;
     return t;
 }
 constexpr LevelTaskTable LevelTasks = BuildLevelTasks();

@@ -36,6 +36,7 @@
 #include "content/q407mk2sky.h"
 #include "content/rastovinlayout.h"
 #include "content/resultart.h"
+#include "content/sandboardart.h"
 #include "content/screenart.h"
 #include "content/shootlayout.h"
 #include "content/teshvanlayout.h"
@@ -126,6 +127,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteCobbrithLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 12's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteSandLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write level 38's layout into %s\n", argv[1]);
         return 1;
     }
     if (!WriteBremmockLayouts(argv[1])) {

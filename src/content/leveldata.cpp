@@ -16,6 +16,7 @@
 #include "content/q407mk2deck.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
+#include "content/sandboardart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
@@ -81,6 +82,8 @@ const StartPosition kTorvoStarts[] = {
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {23, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
+    {kSandLevel, 0, kSandPlayerStart, kSandPlayerStartAngle},
+    {kSandLevel, 1, kSandPlayerStart, kSandPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
@@ -107,6 +110,8 @@ const StartPosition kKipoStarts[] = {
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {kNyru4ArtLevel, 0, kNyru4PlayerStart, kNyru4PlayerStartAngle},
+    {kSandLevel, 0, kSandPlayerStart, kSandPlayerStartAngle},
+    {kSandLevel, 1, kSandPlayerStart, kSandPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free

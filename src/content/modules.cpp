@@ -20,6 +20,7 @@
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
 #include "content/rastovin.h"
+#include "content/sandboardart.h"
 #include "content/teshvan.h"
 #include "content/tolvisk.h"
 #include "content/vorrasp.h"
@@ -299,6 +300,10 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kYorrelLandArchive) return kYorrelLandTextures;
     if (archive == kYorrelSprayArchive) return kYorrelSprayTextures;
     if (archive == kYorrelSkyArchive) return kYorrelSkyTextures;
+    if (archive == kSandObjectArchive) return kSandObjectTextures;
+    if (archive == kSandEffectArchive) return kSandEffectTextures;
+    if (archive == kSandFrogArchive) return kSandFrogTextures;
+    if (archive == kSandSkyArchive) return kSandSkyTextures;
     if (archive == kLumbrioHallArchive) return kLumbrioHallTextures;
     if (archive == kLumbrioHall8Archive) return kLumbrioHall8Textures;
     if (archive == kLumbrioTableArchive) return kLumbrioTableTextures;

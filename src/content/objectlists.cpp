@@ -24,6 +24,7 @@
 #include "content/pompelllayout.h"
 #include "content/rastovin.h"
 #include "content/rastovinlayout.h"
+#include "content/sandboardart.h"
 #include "content/shootlayout.h"
 #include "content/teshvan.h"
 #include "content/teshvanlayout.h"
@@ -88,6 +89,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kNyru4Level && act == 0) return GetNyru4ObjectList();
     if (level == 19 && act == 0) return GetNyru7ObjectList();
     if (level == 18 && act < 2) return GetNyru6ObjectList();
+    if (level == kSandLevel && act < 2) return GetSandObjectList();
     if ((level == kKessikLevel || level == kQ407Mk2Level) && act == 0) return &kDefaultObjectList;
     return nullptr;
 }

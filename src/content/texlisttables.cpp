@@ -29,6 +29,7 @@
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
 #include "content/rastovin.h"
+#include "content/sandboardart.h"
 #include "content/shootart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
@@ -203,6 +204,9 @@ Tables* BuildTables() {
     for (int32_t level = 36; level <= 37; ++level)
         t->levelRows[size_t(level)] =
             Row({kShootObjectArchive, nullptr, nullptr, nullptr, kShootSkyArchive1, kShootSkyArchive2});
+    // Level 38: the course's objects, the combo digits, the dust, the frog and the score labels.
+    t->levelRows[kSandLevel] =
+        Row({kSandObjectArchive, "Q408TIME", kSandEffectArchive, kSandFrogArchive, "BOARD_SCORE"});
     // The jungle and the past fields: archives loaded into their data modules' lists and linked ones.
     t->levelRows[kJungleLevel] = {{"JDOBJ", ModuleList("KUV02", 21)},
                                   Pair("TANKEN"),
@@ -328,6 +332,41 @@ pw::ArchiveTexture DrummetBurstTexture(uint32_t index, uint32_t texture) {
             pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kSide, kSide, pw::Texels16(p, pw::kArgb4444, true))};
 }
 
+// The sand-board course's pictures: grained sand, stone and wall, a dust puff thinning out over its 16
+// frames, the frog's green and the desert sky; a little grain from the texel's place keeps them lively.
+bool IsSandArchive(const std::string& name) {
+    return name == kSandObjectArchive || name == kSandEffectArchive || name == kSandFrogArchive ||
+           name == kSandSkyArchive;
+}
+
+pw::ArchiveTexture SandTexture(const std::string& name, uint32_t index, uint32_t texture) {
+    constexpr uint32_t kSide = 32;
+    const std::string id = name + "_" + std::to_string(texture);
+    if (name == kSandEffectArchive) {
+        const float t = static_cast<float>(texture) / static_cast<float>(kSandEffectTextures);
+        const uint32_t alpha = 224u - static_cast<uint32_t>(176.0f * t);
+        const pw::Picture p = paint::Disc(kSide, 0x00E0C898u | alpha << 24, 0.2f + 0.6f * t);
+        return {
+            id, index,
+            pw::PvrtChunk(pw::kArgb4444, pw::kTwiddled, kSide, kSide, pw::Texels16(p, pw::kArgb4444, true))};
+    }
+    static constexpr uint32_t kObjectColours[kSandObjectTextures] = {0xFFE2C48Au, 0xFFC8A468u, 0xFF8C8278u,
+                                                                     0xFFA07850u};
+    const uint32_t base = name == kSandObjectArchive ? kObjectColours[texture % kSandObjectTextures]
+                          : name == kSandFrogArchive ? 0xFF48B048u
+                          : texture == 0             ? 0xFF9CC4EEu
+                                                     : 0xFFE8D8B0u;
+    pw::Picture p = paint::Blank(kTextureSide, kTextureSide, base);
+    for (uint32_t y = 0; y < kTextureSide; ++y)
+        for (uint32_t x = 0; x < kTextureSide; ++x) {
+            const uint32_t grain = (x * 7919u + y * 104729u + x * y * 31u) % 9u;
+            p.argb[size_t(y) * kTextureSide + x] = paint::Shade(base, 28u + grain, 32u);
+        }
+    return {id, index,
+            pw::PvrtChunk(pw::kRgb565, pw::kTwiddled, kTextureSide, kTextureSide,
+                          pw::Texels16(p, pw::kRgb565, true))};
+}
+
 bool IsItemEffectList(const std::string& name) {
     for (const char* n : kItemEffectLists)
         if (name == n) return true;
@@ -411,6 +450,9 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const char* name : {kLumbrioHallArchive, kLumbrioHall8Archive, kLumbrioTableArchive,
                              kLumbrioTable2Archive, kLumbrioBallCountArchive})
         names.push_back(name);
+    // Level 38's course, dust, frog and sky archives.
+    for (const char* name : {kSandObjectArchive, kSandEffectArchive, kSandFrogArchive, kSandSkyArchive})
+        names.push_back(name);
     // Level 12's act keys and its objects' archive.
     for (int32_t act = 0; act < kCobbrithActs; ++act)
         names.push_back(KeyedArchive(kCobbrithLevel, act));
@@ -491,6 +533,10 @@ bool WriteTexListArchives(const std::string& folder) {
             }
             if (IsTolviskArchive(name)) {
                 textures.push_back(TolviskTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
+                continue;
+            }
+            if (IsSandArchive(name)) {
+                textures.push_back(SandTexture(name, kFirstArchiveIndex + a * kIndicesPerArchive + i, i));
                 continue;
             }
             if (name == "EMBLEM") {

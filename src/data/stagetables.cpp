@@ -17,6 +17,7 @@
 #include "content/q407mk2deck.h"
 #include "content/raceroutes.h"
 #include "content/rastovin.h"
+#include "content/sandboardart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/thimbray.h"
@@ -144,8 +145,8 @@ void FillLevelLandTables() {
         Slot(33, act) = ModuleLand(t.LANDTABLEJD, "kuv02models", "___LANDTABLEJD", act);
     for (int32_t act = 0; act < 3; ++act)
         Slot(34, act) = ModuleLand(t.LANDTABLEPAST, "kuv03models", "___LANDTABLEPAST", act);
-    Slot(38, 0) = LinkedArena(38, 0);
-    Slot(38, 1) = Slot(38, 0);
+    Slot(kSandLevel, 0) = BuildSandLand();
+    Slot(kSandLevel, 1) = Slot(kSandLevel, 0);
     // The test level's acts (linked land of the program).
     for (int32_t act = 0; act < kTestLevelActs; ++act)
         Slot(kTestLevel, act) = BuildTestLevelLand(act);

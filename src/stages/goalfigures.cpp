@@ -149,6 +149,11 @@ int32_t CheckGoalFrogTouch(Task* task) {
     return 1;
 }
 
+void FrogTouchClear(Task* task) {
+    constexpr uint8_t kCleared = 3;
+    if (CheckGoalFrogTouch(task) != 0) task->work->mode = kCleared;
+}
+
 void BobScaleYBySine(Task* task) {
     TaskWork* w = task->work;
     ++w->userWord;

@@ -19,6 +19,9 @@ void DrawGoalFrogByFlag(Task* task);
 void DrawGoalFrogVariant(Task* task);
 void DrawGoalFrog(Task* task);
 int32_t CheckGoalFrogTouch(Task* task);
+// The frogs' shared touch test: when player 0 comes within the touch radius, the stage clear starts and
+// the object's mode becomes 3.
+void FrogTouchClear(Task* task);
 
 // Counts the object's frames and sets its scale y to sine(count degrees) x 2.5.
 void BobScaleYBySine(Task* task);
