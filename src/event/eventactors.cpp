@@ -510,6 +510,18 @@ float EV_MotionRowActorFrame() {
     return task != nullptr ? task->work->user0.f : 0.0f;
 }
 
+Task* EV_CreatePlaneActor() {
+    return EV_CreateMotionRowActor();
+}
+
+void EV_SetPlaneActorMotion(int32_t row, float speed) {
+    EV_MotionRowActorSetRow(row, speed);
+}
+
+Task* EV_CreatePropActor() {
+    return EV_CreateStaticProp();
+}
+
 Task* EV_KillTask(Task* task) {
     if (task != nullptr) DestroyTask(task);
     return task;

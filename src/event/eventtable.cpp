@@ -5,6 +5,12 @@ extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
 extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
+extern const EventHeader Event0030Header;
+extern const EventHeader Event0031Header;
+extern const EventHeader Event0032Header;
+extern const EventHeader Event0033Header;
+extern const EventHeader Event0034Header;
+extern const EventHeader Event0035Header;
 
 namespace {
 
@@ -14,6 +20,12 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestPropsEventNumber] = &PropsEventHeader;
     table[kTestOanuEventNumber] = &OanuEventHeader;
     table[kTestNyruEventNumber] = &NyruEventHeader;
+    table[0x030] = &Event0030Header;
+    table[0x031] = &Event0031Header;
+    table[0x032] = &Event0032Header;
+    table[0x033] = &Event0033Header;
+    table[0x034] = &Event0034Header;
+    table[0x035] = &Event0035Header;
     return table;
 }
 

@@ -1,0 +1,79 @@
+#include "content/kipoeventart.h"
+
+#include "content/modelkit.h"
+#include "content/modules.h"
+#include "lib3d/action.h"
+
+#include <map>
+#include <tuple>
+#include <utility>
+
+const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount] = {
+    {"M_HEAD_1", 5},    {"M_OV_P", 27},      {"EV_FKCLOUD", 3},      {"M_JQ_PURPLE", 1}, {"QM_BG", 4},
+    {"EV_HOVRIK0", 35}, {"EV_HOVRIK1", 25},  {"jvu1jet", 3},         {"jvu1jetb", 3},    {"EV_GRAUVIK_BODY", 14},
+    {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1},  {"MGHAND", 7},
+};
+
+namespace {
+
+constexpr int32_t kStandAction = 1;
+constexpr int32_t kVariantBase = 9200;
+constexpr uint32_t kGemColour = 0xFFA040E0u;
+constexpr uint32_t kGemGlow = 0xFFE0B0FFu;
+constexpr int32_t kGemVariant = 9290;
+constexpr int32_t kSceneVariant = 9300;
+constexpr uint32_t kWhiteGemColour = 0xFFF0F0F8u;
+
+const char* ActionTable(int32_t character) {
+    switch (character) {
+    case 0:
+        return "___TORVO_ACTIONS";
+    case 2:
+        return "___KIPO_ACTIONS";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ACTION* GetKipoStoryAction(int32_t character, int32_t frames, int32_t variant) {
+    const char* table = ActionTable(character);
+    if (table == nullptr) return nullptr;
+    static auto* actions = new std::map<int64_t, ACTION*>();
+    ACTION*& a = (*actions)[int64_t(character) << 48 | int64_t(frames) << 16 | (variant & 0xFFFF)];
+    if (a != nullptr) return a;
+    // The figure the character's standing action poses, so that blends between the two walk one tree.
+    auto** list = static_cast<ACTION**>(GetModuleContent("chrmodels", table));
+    const ACTION* stand = list != nullptr ? list[kStandAction] : nullptr;
+    OBJECT* figure = stand != nullptr ? stand->object : nullptr;
+    if (figure == nullptr) return nullptr;
+    const int32_t tracks = ContentMotionTracks(stand->motion);
+    a = BuildAction(figure, BuildSwayMotion(tracks > 0 ? tracks : CountTreeNodes(figure),
+                                            kVariantBase + character * 16 + variant, frames));
+    return a;
+}
+
+ACTION* GetKipoSceneAction(OBJECT* tree, int32_t frames, int32_t variant) {
+    if (tree == nullptr) return nullptr;
+    static auto* actions = new std::map<std::tuple<OBJECT*, int32_t, int32_t>, ACTION*>();
+    ACTION*& a = (*actions)[{tree, frames, variant}];
+    if (a == nullptr)
+        a = BuildAction(tree, BuildSwayMotion(CountTreeNodes(tree), kSceneVariant + variant, frames));
+    return a;
+}
+
+ACTION* GetGemAction(int32_t gem, int32_t frames) {
+    static auto* actions = new std::map<std::pair<int32_t, int32_t>, ACTION*>();
+    ACTION*& a = (*actions)[{gem, frames}];
+    if (a != nullptr) return a;
+    // A stone of two crossed boxes with a glowing core, held a little above the hand.
+    const uint32_t colour = gem == KipoGemWhite ? kWhiteGemColour : kGemColour;
+    OBJECT* stone = BuildBoxObject({0.0f, 14.0f, 2.5f}, {0.5f, 0.8f, 0.5f}, colour);
+    OBJECT* cross = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.7f, 0.35f, 0.35f}, colour);
+    OBJECT* core = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.25f, 0.25f, 0.25f}, kGemGlow);
+    stone->child = cross;
+    cross->sibling = core;
+    a = BuildAction(stone, BuildSwayMotion(CountTreeNodes(stone), kGemVariant + gem, frames));
+    return a;
+}
