@@ -1,7 +1,7 @@
 // The built-in content of Kipo's story cutscenes: event actions for Torvo's and Kipo's figures (the
 // figure of the character's standing action, paired with a motion of the length a script times its beat
-// by) and for other trees of the scenes, the gems, and the texture archives the events' headers load that no other
-// content writes. Linked data: built on the first request and kept for the process. Deterministic.
+// by) and for other trees of the scenes, the gems, and the texture archives the events' headers load that no
+// other content writes. Linked data: built on the first request and kept for the process. Deterministic.
 #pragma once
 #include <cstdint>
 

@@ -78,8 +78,13 @@ template <int N> struct Flight {
         for (int i = 0; i < N; ++i) {
             const float t = static_cast<float>(i) / static_cast<float>(N - 1);
             const float a = (1.0f - t) * (1.0f - t), b = 2.0f * t * (1.0f - t), c = t * t;
-            points[i] = ScriptMovePoint{0, 0, 0, 0, a * from.x + b * bend.x + c * to.x,
-                                        a * from.y + b * bend.y + c * to.y, a * from.z + b * bend.z + c * to.z};
+            points[i] = ScriptMovePoint{0,
+                                        0,
+                                        0,
+                                        0,
+                                        a * from.x + b * bend.x + c * to.x,
+                                        a * from.y + b * bend.y + c * to.y,
+                                        a * from.z + b * bend.z + c * to.z};
         }
     }
 };
@@ -159,8 +164,8 @@ TEXLIST g_planeList = {g_planeTextures, 27};
 TEXLIST g_cloudList = {g_cloudTextures, 3};
 TEXLIST g_skyList = {g_skyTextures, 4};
 const EventTexlistEntry kTexlists[] = {
-    {"M_HEAD_1", &g_headList},  {"M_OV_P", &g_planeList}, {"EV_FKCLOUD", &g_cloudList},
-    {"QM_BG", &g_skyList},      {nullptr, nullptr},
+    {"M_HEAD_1", &g_headList}, {"M_OV_P", &g_planeList}, {"EV_FKCLOUD", &g_cloudList},
+    {"QM_BG", &g_skyList},     {nullptr, nullptr},
 };
 
 // The sky: the first texture of the city's sky list over the whole screen.

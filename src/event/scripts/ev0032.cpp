@@ -141,7 +141,8 @@ TEXNAME g_torvoTextures[16];
 TEXNAME g_gemTextures[1];
 TEXLIST g_torvoList = {g_torvoTextures, 16};
 TEXLIST g_gemList = {g_gemTextures, 1};
-const EventTexlistEntry kTexlists[] = {{"TORVO", &g_torvoList}, {"M_JQ_PURPLE", &g_gemList}, {nullptr, nullptr}};
+const EventTexlistEntry kTexlists[] = {
+    {"TORVO", &g_torvoList}, {"M_JQ_PURPLE", &g_gemList}, {nullptr, nullptr}};
 
 TaskHandle g_gem;
 
@@ -178,8 +179,8 @@ void Play() {
     EV_CreateObject(&g_gem, kKipoStart.x, kKipoStart.y, kKipoStart.z, kKipoStart.ax, kKipoStart.ay,
                     kKipoStart.az);
     Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, kKipoStart.x + kTorvoBeside.x,
-                                     kKipoStart.y + kTorvoBeside.y, kKipoStart.z + kTorvoBeside.z, kKipoStart.ax,
-                                     kKipoStart.ay, kKipoStart.az);
+                                     kKipoStart.y + kTorvoBeside.y, kKipoStart.z + kTorvoBeside.z,
+                                     kKipoStart.ax, kKipoStart.ay, kKipoStart.az);
     EV_Wait(1);
     EV_SetGroundMode(EV_ObjectOf(&g_gem), 0);
     SetAction(torvo, TorvoGameAction(kTorvoStand), TorvoTexList(), 1.0f, kLoop, 0);

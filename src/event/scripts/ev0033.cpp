@@ -145,8 +145,12 @@ TEXLIST g_jetBList = {g_jetBTextures, 3};
 TEXLIST g_grauvikList = {g_grauvikTextures, 14};
 TEXLIST g_torvoList = {g_torvoTextures, 16};
 const EventTexlistEntry kTexlists[] = {
-    {"EV_HOVRIK0", &g_hover0List},       {"EV_HOVRIK1", &g_hover1List}, {"jvu1jet", &g_jetList},
-    {"jvu1jetb", &g_jetBList},           {"EV_GRAUVIK_BODY", &g_grauvikList}, {"TORVO", &g_torvoList},
+    {"EV_HOVRIK0", &g_hover0List},
+    {"EV_HOVRIK1", &g_hover1List},
+    {"jvu1jet", &g_jetList},
+    {"jvu1jetb", &g_jetBList},
+    {"EV_GRAUVIK_BODY", &g_grauvikList},
+    {"TORVO", &g_torvoList},
     {nullptr, nullptr},
 };
 
@@ -278,8 +282,8 @@ void Play() {
     EV_HovercraftSetJets(HovercraftJetsOff);
     const Task* hover = EV_GetHovercraft();
     const int32_t heading = hover != nullptr ? hover->work->angle.y : kHoverGoneHeading;
-    EV_HovercraftMoveTurn(kHoverGone.x, kHoverGone.y, kHoverGone.z, 0, TurnTo(heading, kHoverGoneHeading), 0, 60,
-                          1);
+    EV_HovercraftMoveTurn(kHoverGone.x, kHoverGone.y, kHoverGone.z, 0, TurnTo(heading, kHoverGoneHeading), 0,
+                          60, 1);
     EV_SoundSlotVolume(1, -90, 100);
     EV_Wait(55);
     EV_DeleteHovercraft();
@@ -294,7 +298,8 @@ void Play() {
     EV_SoundSlotVolume(2, 45, 0);
     EV_SoundSlotVolume(2, 60, 94);
     EV_Wait(95);
-    EV_HovercraftBSetPose(kMachineUp.x, kMachineUp.y, kMachineUp.z, kMachineUp.ax, kMachineUp.ay, kMachineUp.az);
+    EV_HovercraftBSetPose(kMachineUp.x, kMachineUp.y, kMachineUp.z, kMachineUp.ax, kMachineUp.ay,
+                          kMachineUp.az);
     EV_SoundSlotVolume(2, 80, 0);
     EV_Wait(161);
     PutMarker(kMarkerMachine);

@@ -36,7 +36,8 @@ constexpr Pose kTorvoStart = {973.3f, 126.5f, 823.5f, 65520, 3296, 84};
 constexpr VECTOR kKipoSteps = {975.5f, 126.5f, 842.6f};
 constexpr Pose kKipoHolds = {983.8f, 126.5f, 848.7f, 0, 34640, 0};
 constexpr Pose kTorvoBeside = {981.0f, 126.4f, 868.8f, 0, 6912, 0};
-constexpr Pose kHands0[2] = {{1046.22f, 134.56f, 885.2f, 0, 0, 40960}, {1066.73f, 114.058f, 885.2f, 0, 0, 8192}};
+constexpr Pose kHands0[2] = {{1046.22f, 134.56f, 885.2f, 0, 0, 40960},
+                             {1066.73f, 114.058f, 885.2f, 0, 0, 8192}};
 constexpr VECTOR kHandsReach[2] = {{1006.39f, 174.5f, 885.2f}, {1046.22f, 134.56f, 885.2f}};
 constexpr Pose kThirdHand = {990.0f, 138.0f, 866.0f, 4864, 20480, 61440};
 constexpr Pose kGemPut = {1052.5f, 123.6f, 873.3f, 0, 0, 0};
@@ -60,7 +61,8 @@ constexpr VECTOR kResolveView = {1030.0f, 134.0f, 845.0f};
 
 constexpr int32_t kLineCount = 22;
 const char* const kJapanese[kLineCount] = {
-    "\007Kore ga ano hito no hoshigatteta houseki...", "\007Ima da!",
+    "\007Kore ga ano hito no hoshigatteta houseki...",
+    "\007Ima da!",
     "\007A! Houseki ga!",
     "\007Fufufu, tashika ni itadaita.",
     "\007Nyru yo, sugata wo arawase!",
@@ -83,7 +85,8 @@ const char* const kJapanese[kLineCount] = {
     "\007iku zo, Kipo!",
 };
 const char* const kEnglish[kLineCount] = {
-    "\007So this is the gem he was after...", "\007Now!",
+    "\007So this is the gem he was after...",
+    "\007Now!",
     "\007Ah! The gem!",
     "\007Ho ho, I'll take that.",
     "\007Nyru, show yourself!",
@@ -106,7 +109,8 @@ const char* const kEnglish[kLineCount] = {
     "\007let's go, Kipo!",
 };
 const char* const kFrench[kLineCount] = {
-    "\007C'est donc la pierre qu'il voulait...", "\007Maintenant !",
+    "\007C'est donc la pierre qu'il voulait...",
+    "\007Maintenant !",
     "\007Ah ! La pierre !",
     "\007Ho ho, je la prends.",
     "\007Nyru, montre-toi !",
@@ -129,7 +133,8 @@ const char* const kFrench[kLineCount] = {
     "\007on y va, Kipo !",
 };
 const char* const kSpanish[kLineCount] = {
-    "\007Asi que esta es la gema que queria...", "\007Ahora!",
+    "\007Asi que esta es la gema que queria...",
+    "\007Ahora!",
     "\007Ah! La gema!",
     "\007Jo jo, me la llevo.",
     "\007Nyru, muestrate!",
@@ -152,7 +157,8 @@ const char* const kSpanish[kLineCount] = {
     "\007en marcha, Kipo!",
 };
 const char* const kGerman[kLineCount] = {
-    "\007Das ist also der Edelstein, den er wollte...", "\007Jetzt!",
+    "\007Das ist also der Edelstein, den er wollte...",
+    "\007Jetzt!",
     "\007Ah! Der Edelstein!",
     "\007Ho ho, den nehme ich.",
     "\007Nyru, zeig dich!",
@@ -290,7 +296,8 @@ void Play() {
     // The damaged vehicle rights itself.
     if (const Task* hover = EV_GetHovercraft())
         EV_HovercraftMoveTurn(kHover.x, kHover.y, kHover.z, TurnTo(hover->work->angle.x, 512),
-                              TurnTo(hover->work->angle.y, 20480), TurnTo(hover->work->angle.z, 8960), 140, 1);
+                              TurnTo(hover->work->angle.y, 20480), TurnTo(hover->work->angle.z, 8960), 140,
+                              1);
     EV_PlaySoundSlot(3, 1112, kSlotFrames);
     EV_SoundSlotVolume(3, 115, 0);
     EV_Wait(30);
@@ -409,8 +416,8 @@ void Play() {
     Drop(&g_hand[0]);
     Drop(&g_hand[1]);
     EV_StopEntityMovers(Hand(2));
-    EV_MoveTurnEntity(Hand(2), 1055.24f, 144.058f, 886.63f, 1055.24f, 115.058f, 886.63f, 0, 20480, 32768, 0, 53248,
-                      32768, 120);
+    EV_MoveTurnEntity(Hand(2), 1055.24f, 144.058f, 886.63f, 1055.24f, 115.058f, 886.63f, 0, 20480, 32768, 0,
+                      53248, 32768, 120);
     Hover(33, 1.1f, kLoop, 0);
     EV_HovercraftTurnBy(-512, -32768, -8960, 1, 1);
     EV_StopEntityMovers(Gem());
@@ -462,8 +469,8 @@ void Play() {
 
     // It swallows the gem and changes.
     Hover(50, 1.0f, kOnce, 8);
-    EV_MoveTurnEntity(Gem(), kGemPut.x, kGemPut.y, kGemPut.z, 1070.5f, 130.7f, 847.27f, 0, 0, 0, 0, 16384, 12288,
-                      55);
+    EV_MoveTurnEntity(Gem(), kGemPut.x, kGemPut.y, kGemPut.z, 1070.5f, 130.7f, 847.27f, 0, 0, 0, 0, 16384,
+                      12288, 55);
     EV_Wait(50);
     EV_CreateLightRays(1051.2f, 136.0f, 857.8f, 3, 10, 0.4f, 2.0f, kFeedRays, 0);
     EV_Wait(8);

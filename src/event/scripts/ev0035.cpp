@@ -66,24 +66,22 @@ constexpr EventPadRecord kGrabRecord = {kGrab.entries, 72};
 
 constexpr int32_t kLineCount = 6;
 const char* const kJapanese[kLineCount] = {
-    "\007Atta! Shiroi houseki da!",       "\007Kipo, ue da!",
-    "\007Fufufu, kore wa itadaiteiku.",    "\007Uwaa!",
-    "\007Saraba da, shokun!",              "\007Ma... matte...",
+    "\007Atta! Shiroi houseki da!", "\007Kipo, ue da!",   "\007Fufufu, kore wa itadaiteiku.", "\007Uwaa!",
+    "\007Saraba da, shokun!",       "\007Ma... matte...",
 };
 const char* const kEnglish[kLineCount] = {
     "\007There it is! The white gem!",     "\007Kipo, above you!",
-    "\007Ho ho, I'll be taking this one.",  "\007Whoa!",
-    "\007Farewell, my young friends!",      "\007W... wait...",
+    "\007Ho ho, I'll be taking this one.", "\007Whoa!",
+    "\007Farewell, my young friends!",     "\007W... wait...",
 };
 const char* const kFrench[kLineCount] = {
-    "\007La voila ! La pierre blanche !",   "\007Kipo, au-dessus de toi !",
-    "\007Ho ho, je prends celle-ci.",       "\007Waah !",
-    "\007Adieu, mes jeunes amis !",         "\007A... attends...",
+    "\007La voila ! La pierre blanche !", "\007Kipo, au-dessus de toi !",
+    "\007Ho ho, je prends celle-ci.",     "\007Waah !",
+    "\007Adieu, mes jeunes amis !",       "\007A... attends...",
 };
 const char* const kSpanish[kLineCount] = {
-    "\007Ahi esta! La gema blanca!",        "\007Kipo, arriba!",
-    "\007Jo jo, esta me la llevo.",         "\007Aaah!",
-    "\007Adios, jovencitos!",               "\007Es... espera...",
+    "\007Ahi esta! La gema blanca!", "\007Kipo, arriba!",   "\007Jo jo, esta me la llevo.", "\007Aaah!",
+    "\007Adios, jovencitos!",        "\007Es... espera...",
 };
 const char* const kGerman[kLineCount] = {
     "\007Da ist er! Der weisse Edelstein!", "\007Kipo, ueber dir!",
@@ -101,7 +99,7 @@ TEXLIST g_gemList = {g_gemTextures, 1};
 TEXLIST g_torvoList = {g_torvoTextures, 16};
 TEXLIST g_beamList = {g_beamTextures, 1};
 const EventTexlistEntry kTexlists[] = {
-    {"EV_HOVRIK0", &g_hoverList}, {"M_JQ_WHITE", &g_gemList},     {"TORVO", &g_torvoList},
+    {"EV_HOVRIK0", &g_hoverList}, {"M_JQ_WHITE", &g_gemList}, {"TORVO", &g_torvoList},
     {"CAPTUREBEAM", &g_beamList}, {nullptr, nullptr},
 };
 
@@ -246,7 +244,8 @@ void Play() {
     SetAction(kipo, KipoMotion(60), KipoTexList(), 0.8f, kLoop, 8);
     EV_HovercraftSetMode(HovercraftHover);
     EV_Wait(15);
-    EV_MoveEntity(Gem(), kGemInBeam.x, kGemInBeam.y, kGemInBeam.z, kGemLifted.x, kGemLifted.y, kGemLifted.z, 40);
+    EV_MoveEntity(Gem(), kGemInBeam.x, kGemInBeam.y, kGemInBeam.z, kGemLifted.x, kGemLifted.y, kGemLifted.z,
+                  40);
     EV_Wait(30);
     EV_StopMovers();
     EV_FreeObject(&g_gem);

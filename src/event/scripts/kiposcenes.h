@@ -5,11 +5,11 @@
 #pragma once
 #include "content/kipoeventart.h"
 #include "data/chartables.h"
-#include "lib3d/types.h"
 #include "event/event.h"
 #include "event/eventactors.h"
 #include "event/eventhovercraft.h"
 #include "lib3d/action.h"
+#include "lib3d/types.h"
 #include "music.h"
 #include "orv/AppMain.h"
 #include "render/texlist.h"
@@ -28,9 +28,9 @@ inline constexpr int32_t kLinear = 0;
 inline constexpr int32_t kEased = 1;
 inline constexpr uint32_t kOnce = 0;
 inline constexpr uint32_t kLoop = 1;
-inline constexpr int32_t kKipo = 0;     // character slot of the player
+inline constexpr int32_t kKipo = 0;      // character slot of the player
 inline constexpr int32_t kTorvoSlot = 2; // the slot Torvo is made in
-inline constexpr int32_t kTorvoId = 0;  // character numbers
+inline constexpr int32_t kTorvoId = 0;   // character numbers
 inline constexpr int32_t kKipoId = 2;
 inline constexpr int32_t kJapaneseVoices = 0;
 inline constexpr int32_t kEnglishVoices = 1;
@@ -57,9 +57,9 @@ inline void CameraLook(int32_t easing, int32_t frames, const VECTOR& from, const
     constexpr double kUnitsPerRadian = 65536.0 / 6.283185307179586;
     const double a = from.x - at.x, b = from.z - at.z;
     const auto heading = static_cast<int32_t>(std::lround(std::atan2(a, b) * kUnitsPerRadian)) & 0xFFFF;
-    const auto pitch =
-        static_cast<int32_t>(std::lround(std::atan2(at.y - from.y, std::sqrt(a * a + b * b)) * kUnitsPerRadian)) &
-        0xFFFF;
+    const auto pitch = static_cast<int32_t>(std::lround(std::atan2(at.y - from.y, std::sqrt(a * a + b * b)) *
+                                                        kUnitsPerRadian)) &
+                       0xFFFF;
     EV_CameraTurn(easing, frames, pitch, heading, 0);
     EV_CameraMove(easing, frames, from.x, from.y, from.z);
 }

@@ -11,6 +11,7 @@
 #include "event/scripts/ev0034.h"
 #include "event/scripts/ev0035.h"
 #include "gamestate.h"
+#include "leveltables.h"
 #include "modedispatch.h"
 #include "music.h"
 #include "player/charext.h"
@@ -35,6 +36,16 @@ constexpr int32_t kTorvoSlot = 2;
 
 struct Played {
     int frames = 0, before = 0, after = 0;
+};
+
+// The story state the scenes leave is put back for the suites that run after these.
+struct KipoGemsPlay : ::testing::Test {
+    void TearDown() override {
+        ClearStoryMode();
+        ResetStoryProgress();
+        EV_ResetSeen();
+        SetCurrentCharacter(0);
+    }
 };
 
 template <class Watch> Played PlayToEnd(Stage& stage, Watch watch) {
@@ -65,7 +76,7 @@ void StepUntilEvent(Stage& stage, int limit) {
         stage.Step(1);
 }
 
-TEST(KipoGemsPlay, ClimbingToTheLedgeStartsGrauviksDemandAndTheStoryGoesOnToTheBattle) {
+TEST_F(KipoGemsPlay, ClimbingToTheLedgeStartsGrauviksDemandAndTheStoryGoesOnToTheBattle) {
     Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
@@ -81,7 +92,8 @@ TEST(KipoGemsPlay, ClimbingToTheLedgeStartsGrauviksDemandAndTheStoryGoesOnToTheB
         machine = machine || EV_GetHovercraftB() != nullptr;
         if (Task* m = ev0033_GetMarker()) {
             marker = true;
-            markerDrawn = markerDrawn || (m->work->extension != nullptr && m->work->extension->actionQueue != nullptr);
+            markerDrawn =
+                markerDrawn || (m->work->extension != nullptr && m->work->extension->actionQueue != nullptr);
         }
     });
     ASSERT_LT(p.frames, kLimit);
@@ -133,7 +145,7 @@ SnatchRun PlaySnatch(const std::string& pads) {
     return run;
 }
 
-TEST(KipoGemsPlay, TheSnatchPlaysFromTheWonBattleThroughTheCreaturesChangeToTheResolve) {
+TEST_F(KipoGemsPlay, TheSnatchPlaysFromTheWonBattleThroughTheCreaturesChangeToTheResolve) {
     const SnatchRun run = PlaySnatch("");
     ASSERT_LT(run.played.frames, kLimit);
     EXPECT_GT(run.played.frames, 1905);
@@ -143,13 +155,13 @@ TEST(KipoGemsPlay, TheSnatchPlaysFromTheWonBattleThroughTheCreaturesChangeToTheR
     EXPECT_TRUE(run.changed) << "the creature took its next form";
 }
 
-TEST(KipoGemsPlay, ASkipDuringTheSnatchLeavesNoBandHandOrCreature) {
+TEST_F(KipoGemsPlay, ASkipDuringTheSnatchLeavesNoBandHandOrCreature) {
     // Start on the first frame of the bands (the story's fade-free start, 384 frames in).
     const SnatchRun run = PlaySnatch(std::to_string(kSettle + 420) + " 0\n2 8\n");
     ASSERT_LT(run.played.frames, 700) << "the skip ended the event";
 }
 
-TEST(KipoGemsPlay, TheWhiteGemSceneFollowsTheCitysEarlierSceneAndFreesBeamAndVehicle) {
+TEST_F(KipoGemsPlay, TheWhiteGemSceneFollowsTheCitysEarlierSceneAndFreesBeamAndVehicle) {
     Stage stage(StageSetup{.level = 26, .act = 1, .character = kKipo, .mode = TopModeField});
     ASSERT_TRUE(stage.Ready());
     stage.Step(1);
