@@ -23,6 +23,10 @@ constexpr uint32_t kGemGlow = 0xFFE0B0FFu;
 constexpr int32_t kGemVariant = 9290;
 constexpr int32_t kSceneVariant = 9300;
 constexpr uint32_t kWhiteGemColour = 0xFFF0F0F8u;
+constexpr uint32_t kHullColour = 0xFFD07020u;
+constexpr uint32_t kWingColour = 0xFFF0E0A0u;
+constexpr uint32_t kStrutColour = 0xFF604830u;
+constexpr uint32_t kBladeColour = 0xFF383838u;
 
 const char* ActionTable(int32_t character) {
     switch (character) {
@@ -52,6 +56,42 @@ ACTION* GetKipoStoryAction(int32_t character, int32_t frames, int32_t variant) {
     a = BuildAction(figure, BuildSwayMotion(tracks > 0 ? tracks : CountTreeNodes(figure),
                                             kVariantBase + character * 16 + variant, frames));
     return a;
+}
+
+OBJECT* GetBiplaneTree() {
+    static OBJECT* hull = [] {
+        struct Part {
+            VECTOR at, half;
+            uint32_t colour;
+        };
+        // Nodes 1-12 below the hull, one chain of siblings; the last is the cockpit seat.
+        const Part parts[kBiplaneNodes - 1] = {
+            {{0.0f, 3.0f, 0.8f}, {9.0f, 0.2f, 1.6f}, kWingColour},     // upper wing
+            {{0.0f, -1.2f, 0.8f}, {8.0f, 0.2f, 1.5f}, kWingColour},    // lower wing
+            {{-5.5f, 0.9f, 0.8f}, {0.15f, 1.0f, 0.15f}, kStrutColour}, // struts
+            {{5.5f, 0.9f, 0.8f}, {0.15f, 1.0f, 0.15f}, kStrutColour},
+            {{-2.0f, 0.9f, 0.8f}, {0.15f, 1.0f, 0.15f}, kStrutColour},
+            {{2.0f, 0.9f, 0.8f}, {0.15f, 1.0f, 0.15f}, kStrutColour},
+            {{0.0f, 1.4f, -5.0f}, {3.0f, 0.15f, 1.0f}, kWingColour}, // tail plane
+            {{0.0f, 2.4f, -5.2f}, {0.15f, 1.2f, 0.9f}, kHullColour}, // fin
+            {{0.0f, -2.4f, 2.0f}, {2.0f, 0.6f, 0.6f}, kStrutColour}, // wheels
+            {{0.0f, 0.0f, 5.8f}, {0.4f, 0.4f, 0.4f}, kStrutColour},  // propeller hub
+            {{0.0f, 0.0f, 6.0f}, {0.3f, 3.2f, 0.15f}, kBladeColour}, // blades
+            {{0.0f, 1.6f, -0.5f}, {0.9f, 0.3f, 0.9f}, kStrutColour}, // cockpit seat
+        };
+        OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.6f, 1.4f, 5.5f}, kHullColour);
+        OBJECT* previous = nullptr;
+        for (const Part& p : parts) {
+            OBJECT* node = BuildBoxObject(p.at, p.half, p.colour);
+            if (previous == nullptr)
+                root->child = node;
+            else
+                previous->sibling = node;
+            previous = node;
+        }
+        return root;
+    }();
+    return hull;
 }
 
 ACTION* GetKipoSceneAction(OBJECT* tree, int32_t frames, int32_t variant) {

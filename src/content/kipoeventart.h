@@ -23,6 +23,11 @@ enum : int32_t { KipoGemPurple = 0, KipoGemWhite = 1 };
 // The gem turning and bobbing over `frames` frames; the same arguments give the same record.
 ACTION* GetGemAction(int32_t gem, int32_t frames);
 
+// The biplane of Kipo's test flight: a tree of kBiplaneNodes nodes (the hull at the root, wings, struts,
+// tail, wheels and propeller below it) whose last node is the cockpit seat the pilot's head is drawn at.
+inline constexpr int32_t kBiplaneNodes = 13;
+OBJECT* GetBiplaneTree();
+
 // The archives of the events' headers written with the content, with their texture counts.
 struct KipoEventArchive {
     const char* name;
