@@ -34,6 +34,8 @@ const char* ActionTable(int32_t character) {
         return "___TORVO_ACTIONS";
     case 2:
         return "___KIPO_ACTIONS";
+    case 3:
+        return "___BRUDO_ACTIONS";
     default:
         return nullptr;
     }

@@ -9,7 +9,7 @@ struct ACTION;
 
 struct OBJECT;
 
-// The event action of character 0 (Torvo) or 2 (Kipo) whose motion lasts `frames` frames; `variant` picks
+// The event action of character 0 (Torvo), 2 (Kipo) or 3 (Brudo) whose motion lasts `frames` frames; `variant` picks
 // a second motion of the same length. The same arguments give the same record; null for another
 // character or when the character module has no figure.
 ACTION* GetKipoStoryAction(int32_t character, int32_t frames, int32_t variant);

@@ -11,6 +11,7 @@ extern const EventHeader Event0032Header;
 extern const EventHeader Event0033Header;
 extern const EventHeader Event0034Header;
 extern const EventHeader Event0035Header;
+extern const EventHeader Event0038Header;
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x033] = &Event0033Header;
     table[0x034] = &Event0034Header;
     table[0x035] = &Event0035Header;
+    table[0x038] = &Event0038Header;
     return table;
 }
 

@@ -184,4 +184,39 @@ TEST_F(KipoGemsPlay, TheWhiteGemSceneFollowsTheCitysEarlierSceneAndFreesBeamAndV
     EXPECT_LE(p.after, p.before + 1);
 }
 
+// Brudo's challenge as the story starts it below the ledge once level 8 is cleared; the frames it ran.
+int PlayBrudosChallenge(const std::string& pads) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField, .pads = pads});
+    EXPECT_TRUE(stage.Ready());
+    if (!stage.Ready()) return 0;
+    stage.Step(1);
+    KiposStoryAt(4, 2);
+    GetStoryProgress().clearCounts[kKipo][8] = 1;
+    stage.Step(kSettle - 60);
+    EXPECT_NE(PlayerTaskWorks[0], nullptr);
+    if (PlayerTaskWorks[0] == nullptr) return 0;
+    PlayerTaskWorks[0]->position = {34.94f, 60.89f, 427.09f};
+    StepUntilEvent(stage, 120);
+    EXPECT_EQ(EV_CurrentEvent(), 0x038);
+    bool brudo = false;
+    const Played p = PlayToEnd(stage, [&] { brudo = brudo || EV_GetCharacter(2) != nullptr; });
+    EXPECT_TRUE(brudo);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_EQ(EV_GetCharacter(3), nullptr);
+    EXPECT_NE(PlayerTaskWorks[0], nullptr);
+    if (PlayerTaskWorks[0] == nullptr) return p.frames;
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.x, 28.0f, 0.5f);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.z, 220.0f, 0.5f);
+    EXPECT_EQ(PlayerTaskWorks[0]->angle.y & 0xFFFF, (0x4000 - 25600) & 0xFFFF);
+    return p.frames;
+}
+
+TEST_F(KipoGemsPlay, BrudosChallengeStartsBelowTheLedgeAndPlayedOrSkippedLeavesKipoWherePlayResumes) {
+    const int played = PlayBrudosChallenge("");
+    EXPECT_GT(played, 684) << "the fixed waits";
+    EXPECT_LT(played, kLimit);
+    const int skipped = PlayBrudosChallenge(std::to_string(kSettle + 200) + " 0\n2 8\n");
+    EXPECT_LT(skipped, 600) << "the skip ended the event";
+}
+
 } // namespace

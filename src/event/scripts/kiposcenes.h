@@ -32,6 +32,7 @@ inline constexpr int32_t kKipo = 0;      // character slot of the player
 inline constexpr int32_t kTorvoSlot = 2; // the slot Torvo is made in
 inline constexpr int32_t kTorvoId = 0;   // character numbers
 inline constexpr int32_t kKipoId = 2;
+inline constexpr int32_t kBrudoId = 3;
 inline constexpr int32_t kJapaneseVoices = 0;
 inline constexpr int32_t kEnglishVoices = 1;
 inline constexpr int32_t kTextLanguages = 6;
@@ -90,6 +91,15 @@ inline ACTION* KipoMotion(int32_t frames, int32_t variant = 0) {
 }
 inline ACTION* TorvoMotion(int32_t frames, int32_t variant = 0) {
     return GetKipoStoryAction(kTorvoId, frames, variant);
+}
+inline ACTION* BrudoMotion(int32_t frames, int32_t variant = 0) {
+    return GetKipoStoryAction(kBrudoId, frames, variant);
+}
+inline ACTION* BrudoGameAction(int32_t entry) {
+    return CharacterActionListEntry(kBrudoId, entry);
+}
+inline TEXLIST* BrudoTexList() {
+    return GetCharacterTexList(kBrudoId);
 }
 // Hover/n: an action of n frames on the hover vehicle's model (null while there is no model).
 inline ACTION* HoverMotion(int32_t frames, int32_t variant = 0) {
