@@ -11,7 +11,7 @@
 const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount] = {
     {"M_HEAD_1", 5},    {"M_OV_P", 27},     {"EV_FKCLOUD", 3}, {"M_JQ_PURPLE", 1}, {"QM_BG", 4},
     {"EV_HOVRIK0", 35}, {"EV_HOVRIK1", 25}, {"jvu1jet", 3},    {"jvu1jetb", 3},    {"EV_GRAUVIK_BODY", 14},
-    {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1}, {"MGHAND", 7},
+    {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1}, {"MGHAND", 7},     {"FK_LIGHT", 21},
 };
 
 namespace {
@@ -27,6 +27,9 @@ constexpr uint32_t kHullColour = 0xFFD07020u;
 constexpr uint32_t kWingColour = 0xFFF0E0A0u;
 constexpr uint32_t kStrutColour = 0xFF604830u;
 constexpr uint32_t kBladeColour = 0xFF383838u;
+constexpr uint32_t kFortressHull = 0xFF505868u;
+constexpr uint32_t kFortressDeck = 0xFF707888u;
+constexpr uint32_t kFortressTower = 0xFF903028u;
 
 const char* ActionTable(int32_t character) {
     switch (character) {
@@ -82,6 +85,35 @@ OBJECT* GetBiplaneTree() {
             {{0.0f, 1.6f, -0.5f}, {0.9f, 0.3f, 0.9f}, kStrutColour}, // cockpit seat
         };
         OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.6f, 1.4f, 5.5f}, kHullColour);
+        OBJECT* previous = nullptr;
+        for (const Part& p : parts) {
+            OBJECT* node = BuildBoxObject(p.at, p.half, p.colour);
+            if (previous == nullptr)
+                root->child = node;
+            else
+                previous->sibling = node;
+            previous = node;
+        }
+        return root;
+    }();
+    return hull;
+}
+
+OBJECT* GetDistantFortressTree() {
+    static OBJECT* hull = [] {
+        struct Part {
+            VECTOR at, half;
+            uint32_t colour;
+        };
+        const Part parts[] = {
+            {{0.0f, 30.0f, 40.0f}, {60.0f, 10.0f, 120.0f}, kFortressDeck}, // upper deck
+            {{-50.0f, 55.0f, -60.0f}, {12.0f, 30.0f, 12.0f}, kFortressTower},
+            {{50.0f, 55.0f, -60.0f}, {12.0f, 30.0f, 12.0f}, kFortressTower},
+            {{0.0f, 70.0f, -90.0f}, {25.0f, 20.0f, 20.0f}, kFortressTower}, // bridge
+            {{-90.0f, 0.0f, 0.0f}, {30.0f, 6.0f, 60.0f}, kFortressDeck},    // side wings
+            {{90.0f, 0.0f, 0.0f}, {30.0f, 6.0f, 60.0f}, kFortressDeck},
+        };
+        OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {70.0f, 25.0f, 180.0f}, kFortressHull);
         OBJECT* previous = nullptr;
         for (const Part& p : parts) {
             OBJECT* node = BuildBoxObject(p.at, p.half, p.colour);

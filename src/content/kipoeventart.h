@@ -9,9 +9,9 @@ struct ACTION;
 
 struct OBJECT;
 
-// The event action of character 0 (Torvo), 2 (Kipo) or 3 (Brudo) whose motion lasts `frames` frames; `variant` picks
-// a second motion of the same length. The same arguments give the same record; null for another
-// character or when the character module has no figure.
+// The event action of character 0 (Torvo), 2 (Kipo) or 3 (Brudo) whose motion lasts `frames` frames;
+// `variant` picks a second motion of the same length. The same arguments give the same record; null for
+// another character or when the character module has no figure.
 ACTION* GetKipoStoryAction(int32_t character, int32_t frames, int32_t variant);
 
 // An action of `frames` frames for another tree of the scenes (a vehicle's model): the same arguments give
@@ -28,10 +28,13 @@ ACTION* GetGemAction(int32_t gem, int32_t frames);
 inline constexpr int32_t kBiplaneNodes = 13;
 OBJECT* GetBiplaneTree();
 
+// Grauvik's flying fortress seen from afar: a hull with decks, towers and a bridge.
+OBJECT* GetDistantFortressTree();
+
 // The archives of the events' headers written with the content, with their texture counts.
 struct KipoEventArchive {
     const char* name;
     uint32_t textures;
 };
-inline constexpr int32_t kKipoEventArchiveCount = 13;
+inline constexpr int32_t kKipoEventArchiveCount = 14;
 extern const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount];

@@ -219,4 +219,27 @@ TEST_F(KipoGemsPlay, BrudosChallengeStartsBelowTheLedgeAndPlayedOrSkippedLeavesK
     EXPECT_LT(skipped, 600) << "the skip ended the event";
 }
 
+TEST_F(KipoGemsPlay, TheFortressLeavesOnceTheCreaturesBattleIsWonAndKipoResumesWhereHeStood) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(1);
+    KiposStoryAt(4, 8);
+    GetStoryProgress().clearCounts[kKipo][17] = 1;
+    stage.Step(kSettle);
+    StepUntilEvent(stage, 120);
+    ASSERT_EQ(EV_CurrentEvent(), 0x03A);
+    bool fortress = false;
+    const Played p = PlayToEnd(stage, [&] { fortress = fortress || EV_GetModelSlot(0) != nullptr; });
+    ASSERT_LT(p.frames, kLimit);
+    EXPECT_GT(p.frames, 1235);
+    EXPECT_TRUE(fortress) << "the fortress was in the sky";
+    EXPECT_EQ(EV_GetModelSlot(0), nullptr);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_EQ(EV_GetCharacter(3), nullptr);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.x, 37.3f, 0.5f);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.z, 213.32f, 0.5f);
+}
+
 } // namespace
