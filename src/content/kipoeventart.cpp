@@ -9,9 +9,10 @@
 #include <utility>
 
 const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount] = {
-    {"M_HEAD_1", 5},    {"M_OV_P", 27},     {"EV_FKCLOUD", 3}, {"M_JQ_PURPLE", 1}, {"QM_BG", 4},
-    {"EV_HOVRIK0", 35}, {"EV_HOVRIK1", 25}, {"jvu1jet", 3},    {"jvu1jetb", 3},    {"EV_GRAUVIK_BODY", 14},
-    {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1}, {"MGHAND", 7},     {"FK_LIGHT", 21},
+    {"M_HEAD_1", 5}, {"M_OV_P", 27},          {"EV_FKCLOUD", 3},  {"M_JQ_PURPLE", 1},
+    {"QM_BG", 4},    {"EV_HOVRIK0", 35},      {"EV_HOVRIK1", 25}, {"jvu1jet", 3},
+    {"jvu1jetb", 3}, {"EV_GRAUVIK_BODY", 14}, {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1},
+    {"MGHAND", 7},   {"FK_LIGHT", 21},        {"M_JQ_BLUE", 1},   {"M_JQ_GREEN", 1},
 };
 
 namespace {

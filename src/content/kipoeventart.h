@@ -36,5 +36,5 @@ struct KipoEventArchive {
     const char* name;
     uint32_t textures;
 };
-inline constexpr int32_t kKipoEventArchiveCount = 14;
+inline constexpr int32_t kKipoEventArchiveCount = 16;
 extern const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount];

@@ -12,6 +12,7 @@ extern const EventHeader Event0033Header;
 extern const EventHeader Event0034Header;
 extern const EventHeader Event0035Header;
 extern const EventHeader Event0038Header;
+extern const EventHeader Event0039Header;
 extern const EventHeader Event003AHeader;
 
 namespace {
@@ -29,6 +30,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x034] = &Event0034Header;
     table[0x035] = &Event0035Header;
     table[0x038] = &Event0038Header;
+    table[0x039] = &Event0039Header;
     table[0x03A] = &Event003AHeader;
     return table;
 }

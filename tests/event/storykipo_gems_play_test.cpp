@@ -10,6 +10,7 @@
 #include "event/scripts/ev0033.h"
 #include "event/scripts/ev0034.h"
 #include "event/scripts/ev0035.h"
+#include "event/scripts/ev0039.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "modedispatch.h"
@@ -240,6 +241,34 @@ TEST_F(KipoGemsPlay, TheFortressLeavesOnceTheCreaturesBattleIsWonAndKipoResumesW
     ASSERT_NE(PlayerTaskWorks[0], nullptr);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.x, 37.3f, 0.5f);
     EXPECT_NEAR(PlayerTaskWorks[0]->position.z, 213.32f, 0.5f);
+}
+
+TEST_F(KipoGemsPlay, TheGemsFedToTheCreatureAfterBrudosChallengeLeaveNoGemCreatureOrBeam) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = kKipo, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(1);
+    KiposStoryAt(4, 5);
+    stage.Step(kSettle);
+    StepUntilEvent(stage, 120);
+    ASSERT_EQ(EV_CurrentEvent(), 0x039);
+    bool gems = false, third = false, second = false;
+    const Played p = PlayToEnd(stage, [&] {
+        gems = gems || (ev0039_GetGem(0) != nullptr && ev0039_GetGem(1) != nullptr);
+        third = third || EV_NyruFormView(2).task != nullptr;
+        second = second || EV_NyruFormView(1).task != nullptr;
+    });
+    ASSERT_LT(p.frames, kLimit);
+    EXPECT_GT(p.frames, 2188);
+    EXPECT_TRUE(gems);
+    EXPECT_TRUE(third) << "the creature came in its third form";
+    EXPECT_TRUE(second) << "and changed to its second";
+    EXPECT_EQ(ev0039_GetGem(0), nullptr);
+    EXPECT_EQ(ev0039_GetGem(1), nullptr);
+    EXPECT_EQ(EV_NyruFormView(1).task, nullptr);
+    EXPECT_EQ(EV_NyruFormView(2).task, nullptr);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_EQ(EV_GetCharacter(3), nullptr);
 }
 
 } // namespace
