@@ -132,7 +132,7 @@ SnatchRun PlaySnatch(const std::string& pads) {
         run.bands = run.bands || ev0034_GetBand(0) != nullptr;
         run.hands = run.hands || ev0034_GetHand(2) != nullptr;
         run.creature = run.creature || EV_GetNyru() != nullptr;
-        run.changed = run.changed || EV_NyruFormView(3).task != nullptr;
+        run.changed = run.changed || EV_NyruFormView(NyruFormD).task != nullptr;
     });
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(ev0034_GetHand(n), nullptr) << n;
@@ -199,6 +199,8 @@ int PlayBrudosChallenge(const std::string& pads) {
     PlayerTaskWorks[0]->position = {34.94f, 60.89f, 427.09f};
     StepUntilEvent(stage, 120);
     EXPECT_EQ(EV_CurrentEvent(), 0x038);
+    // The story's next scene asks whether to set off; that dialog is not this check's business.
+    ClearStoryMode();
     bool brudo = false;
     const Played p = PlayToEnd(stage, [&] { brudo = brudo || EV_GetCharacter(2) != nullptr; });
     EXPECT_TRUE(brudo);
@@ -254,8 +256,8 @@ TEST_F(KipoGemsPlay, TheGemsFedToTheCreatureAfterBrudosChallengeLeaveNoGemCreatu
     bool gems = false, third = false, second = false;
     const Played p = PlayToEnd(stage, [&] {
         gems = gems || (ev0039_GetGem(0) != nullptr && ev0039_GetGem(1) != nullptr);
-        third = third || EV_NyruFormView(2).task != nullptr;
-        second = second || EV_NyruFormView(1).task != nullptr;
+        third = third || EV_NyruFormView(NyruFormC).task != nullptr;
+        second = second || EV_NyruFormView(NyruFormB).task != nullptr;
     });
     ASSERT_LT(p.frames, kLimit);
     EXPECT_GT(p.frames, 2188);
@@ -264,8 +266,8 @@ TEST_F(KipoGemsPlay, TheGemsFedToTheCreatureAfterBrudosChallengeLeaveNoGemCreatu
     EXPECT_TRUE(second) << "and changed to its second";
     EXPECT_EQ(ev0039_GetGem(0), nullptr);
     EXPECT_EQ(ev0039_GetGem(1), nullptr);
-    EXPECT_EQ(EV_NyruFormView(1).task, nullptr);
-    EXPECT_EQ(EV_NyruFormView(2).task, nullptr);
+    EXPECT_EQ(EV_NyruFormView(NyruFormB).task, nullptr);
+    EXPECT_EQ(EV_NyruFormView(NyruFormC).task, nullptr);
     EXPECT_EQ(EV_GetHovercraft(), nullptr);
     EXPECT_EQ(EV_GetCharacter(2), nullptr);
     EXPECT_EQ(EV_GetCharacter(3), nullptr);
