@@ -11,6 +11,7 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kessikart.h"
+#include "content/kipoeventart.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "content/nyru4art.h"
@@ -311,6 +312,8 @@ uint32_t LinkedTexListCount(const std::string& archive) {
     if (archive == kLumbrioBallCountArchive) return kLumbrioBallCountTextures;
     if (archive == kTolviskSeaArchive) return kTolviskSeaTextures;
     if (archive == "EMBLEM") return kEmblemTextures;
+    for (const KipoEventArchive& a : kKipoEventArchives)
+        if (archive == a.name) return a.textures;
     if (const uint32_t n = Nyru7ArchiveTextures(archive); n != 0) return n;
     for (const Nyru4Archive& a : kNyru4Archives)
         if (archive == a.name) return a.textures;

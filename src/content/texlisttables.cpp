@@ -19,6 +19,7 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kessikart.h"
+#include "content/kipoeventart.h"
 #include "content/lumbrio.h"
 #include "content/modules.h"
 #include "content/nyru2art.h"
@@ -503,6 +504,9 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const TexListPair& p : TheTables().level29Story)
         if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
             names.push_back(p.name);
+    // Kipo's story cutscenes' lists.
+    for (const KipoEventArchive& a : kKipoEventArchives)
+        if (std::find(names.begin(), names.end(), a.name) == names.end()) names.push_back(a.name);
     return names;
 }
 

@@ -6,6 +6,7 @@
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "collision/shadow.h"
+#include "content/kipoeventart.h"
 #include "content/modules.h"
 #include "event/evententity.h"
 #include "fenwold/debugtext.h"
@@ -339,7 +340,7 @@ void StaticPropExec(Task* task) {
 // Motion-row actor --------------------------------------------------------------------------------------
 
 constexpr int32_t kRowCount = 4;
-constexpr int32_t kRowNodes = 13;
+constexpr int32_t kRowNodes = kBiplaneNodes;
 constexpr int32_t kRowPartNode = 12;
 constexpr int32_t kRowVariant = 7650;
 constexpr int32_t kRowFrames = 44;
@@ -358,12 +359,12 @@ const MotionRow& MotionRowOf(int32_t i) {
     static MOTION motions[kRowCount];
     MotionRow& row = rows[i];
     if (row.action.object == nullptr) {
-        // Every row's action has 44 frames.
+        // Every row's action has 44 frames; the tree is the biplane, whose last node is the seat.
         motions[i] = *GetLinkedMotion(kRowNodes, kRowVariant + i);
         motions[i].frameCount = kRowFrames;
-        row = MotionRow{ACTION{GetLinkedFigure(kRowNodes, kRowVariant), &motions[i]},
-                        GetLinkedMotion(1, kRowVariant + kRowCount + i),
-                        GetLinkedMotion(1, kRowVariant + 2 * kRowCount + i), kRowNext[i]};
+        row =
+            MotionRow{ACTION{GetBiplaneTree(), &motions[i]}, GetLinkedMotion(1, kRowVariant + kRowCount + i),
+                      GetLinkedMotion(1, kRowVariant + 2 * kRowCount + i), kRowNext[i]};
     }
     return row;
 }
@@ -508,6 +509,18 @@ int32_t EV_MotionRowActorRow() {
 float EV_MotionRowActorFrame() {
     const Task* task = TaskFromHandle(g_rowActor);
     return task != nullptr ? task->work->user0.f : 0.0f;
+}
+
+Task* EV_CreatePlaneActor() {
+    return EV_CreateMotionRowActor();
+}
+
+void EV_SetPlaneActorMotion(int32_t row, float speed) {
+    EV_MotionRowActorSetRow(row, speed);
+}
+
+Task* EV_CreatePropActor() {
+    return EV_CreateStaticProp();
 }
 
 Task* EV_KillTask(Task* task) {

@@ -40,6 +40,12 @@ Task* EV_GetMotionRowActor();
 // The actor's row and frame (-1 and 0 when there is none).
 int32_t EV_MotionRowActorRow();
 float EV_MotionRowActorFrame();
+// The biplane with Kipo's head in the cockpit is the motion-row actor under its script names: the create
+// routine and the row switch (row at frame 0 with the speed).
+Task* EV_CreatePlaneActor();
+void EV_SetPlaneActorMotion(int32_t row, float speed);
+// The prop actor (one fixed model with the common texture list, turned Z, X, Y) is the static prop.
+Task* EV_CreatePropActor();
 
 // Deletes the task (deferred) when it is not null; returns it.
 Task* EV_KillTask(Task* task);

@@ -191,6 +191,11 @@ void EV_SetAngle(Task* entity, int32_t x, int32_t y, int32_t z) {
     if (entity == nullptr || entity->work == nullptr) return;
     EV_ResetVelocity(entity);
     entity->work->angle = {x, kHeadingBase - y, z};
+    // A player's own control turns him to its wanted heading: it must be the one he is set to, or he
+    // turns back to where his last walk pointed once the scene hands him back.
+    if (PlayerSlotOf(entity) >= 0 && entity->motionWork != nullptr &&
+        entity->secondWorkKind == SecondWorkMotion)
+        entity->motionWork->words[MotionWordWantedHeading].i = entity->work->angle.y;
 }
 
 void EV_SetGroundMode(Task* entity, int32_t mode) {

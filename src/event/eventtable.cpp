@@ -5,6 +5,15 @@ extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
 extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
+extern const EventHeader Event0030Header;
+extern const EventHeader Event0031Header;
+extern const EventHeader Event0032Header;
+extern const EventHeader Event0033Header;
+extern const EventHeader Event0034Header;
+extern const EventHeader Event0035Header;
+extern const EventHeader Event0038Header;
+extern const EventHeader Event0039Header;
+extern const EventHeader Event003AHeader;
 
 namespace {
 
@@ -14,6 +23,15 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestPropsEventNumber] = &PropsEventHeader;
     table[kTestOanuEventNumber] = &OanuEventHeader;
     table[kTestNyruEventNumber] = &NyruEventHeader;
+    table[0x030] = &Event0030Header;
+    table[0x031] = &Event0031Header;
+    table[0x032] = &Event0032Header;
+    table[0x033] = &Event0033Header;
+    table[0x034] = &Event0034Header;
+    table[0x035] = &Event0035Header;
+    table[0x038] = &Event0038Header;
+    table[0x039] = &Event0039Header;
+    table[0x03A] = &Event003AHeader;
     return table;
 }
 
