@@ -510,6 +510,12 @@ float EV_MotionRowActorFrame() {
     return task != nullptr ? task->work->user0.f : 0.0f;
 }
 
+void EV_FreeSlotRecord(Task* task) {
+    if (task == nullptr || task->work == nullptr || task->work->user1.p == nullptr) return;
+    GameFree(task->work->user1.p);
+    task->work->user1.p = nullptr;
+}
+
 Task* EV_KillTask(Task* task) {
     if (task != nullptr) DestroyTask(task);
     return task;

@@ -5,6 +5,9 @@ extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
 extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
+extern const EventHeader Event0001Header;
+extern const EventHeader Event0002Header;
+extern const EventHeader Event0003Header;
 
 namespace {
 
@@ -14,6 +17,9 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestPropsEventNumber] = &PropsEventHeader;
     table[kTestOanuEventNumber] = &OanuEventHeader;
     table[kTestNyruEventNumber] = &NyruEventHeader;
+    table[0x001] = &Event0001Header;
+    table[0x002] = &Event0002Header;
+    table[0x003] = &Event0003Header;
     return table;
 }
 

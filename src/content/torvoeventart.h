@@ -1,0 +1,34 @@
+// The built-in content of Torvo's story cutscenes: his event actions (his figure, element 0 of
+// "___TORVO_OBJECTS", paired with motions of the lengths the scripts time their beats by), motions of a
+// given length for other cast members' trees, the biplane's body and propeller, the station picture's
+// screen frame and the texture archives the events' headers load. Linked data: built on the first request
+// and kept for the process. Deterministic.
+#pragma once
+#include <cstdint>
+
+struct ACTION;
+struct MOTION;
+struct OBJECT;
+struct SpriteAnimEntry;
+
+inline constexpr int32_t kPlaneBodyFrames = 45;
+inline constexpr int32_t kPlanePropellerFrames = 5;
+
+// Torvo's event action whose motion lasts `frames` frames (variant picks its sway); the same arguments give
+// the same record. Null when the character module has no figure.
+ACTION* GetTorvoEventAction(int32_t frames, int32_t variant);
+
+// A motion of `frames` frames for a tree of `nodes` nodes; the same arguments give the same record.
+MOTION* GetEventMotion(int32_t nodes, int32_t frames, int32_t variant);
+
+struct TorvoEventArt {
+    ACTION* planeBody;             // kPlaneBodyFrames frames: the wings' flutter
+    ACTION* planePropeller;        // kPlanePropellerFrames frames: one turn of the blades
+    SpriteAnimEntry* stationFrame; // a 640 x 480 frame over texture 0 of its list
+};
+const TorvoEventArt& GetTorvoEventArt();
+
+// The texture archives of the events' headers that no other content writes, with their texture counts.
+inline constexpr int32_t kTorvoEventArchiveCount = 5;
+inline constexpr uint32_t kTorvoEventArchiveTextures = 4;
+extern const char* const kTorvoEventArchives[kTorvoEventArchiveCount];
