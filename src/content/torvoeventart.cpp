@@ -17,6 +17,7 @@ constexpr uint32_t kWingColour = 0xFFE8D070u;
 constexpr uint32_t kStrutColour = 0xFF604830u;
 constexpr uint32_t kBladeColour = 0xFF383838u;
 constexpr int32_t kPlaneVariant = 7800;
+constexpr int32_t kTorvoStandAction = 1;
 constexpr int16_t kScreenWidth = 640, kScreenHeight = 480;
 
 OBJECT* Box(VECTOR at, VECTOR half, uint32_t colour) {
@@ -58,9 +59,14 @@ ACTION* GetTorvoEventAction(int32_t frames, int32_t variant) {
     static auto* actions = new std::map<int64_t, ACTION*>();
     ACTION*& a = (*actions)[int64_t(frames) << 32 | uint32_t(variant)];
     if (a != nullptr) return a;
-    auto** objects = static_cast<OBJECT**>(GetModuleContent("chrmodels", "___TORVO_OBJECTS"));
-    if (objects == nullptr || objects[0] == nullptr) return nullptr;
-    a = BuildAction(objects[0], GetEventMotion(CountTreeNodes(objects[0]), frames, variant));
+    // The figure his own standing action (entry 1 of his actions) poses, so that blends between the two
+    // walk the same tree.
+    auto** table = static_cast<ACTION**>(GetModuleContent("chrmodels", "___TORVO_ACTIONS"));
+    const ACTION* stand = table != nullptr ? table[kTorvoStandAction] : nullptr;
+    OBJECT* figure = stand != nullptr ? stand->object : nullptr;
+    if (figure == nullptr) return nullptr;
+    const int32_t tracks = ContentMotionTracks(stand->motion);
+    a = BuildAction(figure, GetEventMotion(tracks > 0 ? tracks : CountTreeNodes(figure), frames, variant));
     return a;
 }
 

@@ -1,5 +1,5 @@
-// The built-in content of Torvo's story cutscenes: his event actions (his figure, element 0 of
-// "___TORVO_OBJECTS", paired with motions of the lengths the scripts time their beats by), motions of a
+// The built-in content of Torvo's story cutscenes: his event actions (his figure, the tree of his own
+// actions, paired with motions of the lengths the scripts time their beats by), motions of a
 // given length for other cast members' trees, the biplane's body and propeller, the station picture's
 // screen frame and the texture archives the events' headers load. Linked data: built on the first request
 // and kept for the process. Deterministic.

@@ -80,32 +80,35 @@ constexpr PersonPlace kPeoplePlaces[kPeople] = {
 constexpr int32_t kPersonWalker5 = 4, kPersonWalker6 = 5, kPersonWalker7 = 6, kPersonWalker8 = 7,
                   kPersonWalker3 = 2;
 
-constexpr Pose kStreetCameraA[3] = {{20.0f, 12.0f, 1380.0f, 0xFC00, 0x6000, 0},
-                                    {260.0f, 20.0f, 1620.0f, 0xFA00, 0xD000, 0},
-                                    {330.0f, 8.0f, 1430.0f, 0xFE00, 0xB000, 0}};
-constexpr Pose kStreetCameraB[3] = {{60.0f, 14.0f, 1400.0f, 0xFC00, 0x6400, 0},
-                                    {230.0f, 18.0f, 1600.0f, 0xFA00, 0xD400, 0},
-                                    {300.0f, 10.0f, 1450.0f, 0xFE00, 0xB400, 0}};
-constexpr Pose kHeliCameraA = {110.0f, 10.0f, 1440.0f, 0xF000, 0x7000, 0};
-constexpr Pose kHeliCameraB = {100.0f, 30.0f, 1430.0f, 0xE800, 0x7400, 0};
-constexpr Pose kCrowdCameraA = {40.0f, 20.0f, 1420.0f, 0xF800, 0x5800, 0};
-constexpr Pose kCrowdCameraB = {20.0f, 60.0f, 1380.0f, 0xF000, 0x6000, 0};
 constexpr Pose kTorvoLookout = {30.0f, 0.0f, 1450.0f, 0, 0x4000, 0};
-constexpr Pose kStationCamera = {380.0f, 100.0f, 1400.0f, 0xF800, 0x4000, 0};
 constexpr Pose kTorvoHigh = {400.0f, 85.0f, 1459.0f, 0, 0x4000, 0};
-constexpr Pose kRoofCameraA = {430.0f, 30.0f, 1330.0f, 0xFC00, 0x2800, 0};
-constexpr Pose kRoofCameraB = {440.0f, 24.0f, 1340.0f, 0xFE00, 0x2C00, 0};
 constexpr Pose kTorvoRoof = {451.0f, 12.0f, 1370.0f, 0, 0x8000, 0};
-constexpr Pose kStreetViewCamera = {470.0f, 20.0f, 1395.0f, 0xFC00, 0x2000, 0};
 constexpr VECTOR kTorvoLooksAt = {200.0f, 0.0f, 1500.0f};
-constexpr Pose kCarsCameraA = {300.0f, 15.0f, 1400.0f, 0xFC00, 0x5000, 0};
-constexpr Pose kCarsCameraB = {320.0f, 25.0f, 1380.0f, 0xF800, 0x5400, 0};
 constexpr Pose kTorvoGround = {300.0f, 0.0f, 1400.0f, 0, 0x4000, 0};
-constexpr Pose kGreetCamera = {330.0f, 10.0f, 1380.0f, 0, 0xC000, 0};
-constexpr Pose kGreetCameraA = {340.0f, 8.0f, 1410.0f, 0, 0xD000, 0};
-constexpr Pose kGreetCameraB = {345.0f, 12.0f, 1420.0f, 0, 0xD400, 0};
-constexpr Pose kRunCameraA = {330.0f, 16.0f, 1360.0f, 0, 0xE000, 0};
-constexpr Pose kRunCameraB = {320.0f, 30.0f, 1340.0f, 0, 0xE400, 0};
+
+constexpr Pose kCamera[] = {
+    {20.0f, 14.0f, 1380.0f, 0xFDEE, 0xA1A1, 0},   // 0 the street, cars and people
+    {60.0f, 16.0f, 1400.0f, 0xFCD6, 0xA000, 0},   // 1
+    {260.0f, 22.0f, 1620.0f, 0xFBCB, 0x1AB7, 0},  // 2 the far side
+    {230.0f, 20.0f, 1600.0f, 0xFBC7, 0x17F5, 0},  // 3
+    {330.0f, 10.0f, 1430.0f, 0xFE9F, 0x5420, 0},  // 4 along the street
+    {300.0f, 12.0f, 1450.0f, 0xFDCF, 0x5016, 0},  // 5
+    {110.0f, 10.0f, 1440.0f, 0x14A2, 0x97F5, 0},  // 6 up at the helicopter
+    {100.0f, 30.0f, 1430.0f, 0x198A, 0xBC4E, 0},  // 7
+    {80.0f, 14.0f, 1420.0f, 0xFBD2, 0x5605, 0},   // 8 Torvo in the crowd
+    {60.0f, 30.0f, 1400.0f, 0xF14D, 0x69FB, 0},   // 9
+    {380.0f, 100.0f, 1380.0f, 0xFB06, 0x8A1A, 0}, // 10 the station roof
+    {430.0f, 24.0f, 1330.0f, 0xFC67, 0x93B3, 0},  // 11 the lower roof
+    {440.0f, 22.0f, 1340.0f, 0xFD74, 0x8E52, 0},  // 12
+    {480.0f, 24.0f, 1390.0f, 0xFC2A, 0x52E4, 0},  // 13 the street below the roof
+    {300.0f, 18.0f, 1380.0f, 0xFAF8, 0x6E9E, 0},  // 14 the cars drive off
+    {320.0f, 26.0f, 1370.0f, 0xF915, 0x92E4, 0},  // 15
+    {330.0f, 10.0f, 1375.0f, 0xFBD7, 0x5C4E, 0},  // 16 the greeting
+    {325.0f, 9.0f, 1425.0f, 0xFC8D, 0x2000, 0},   // 17
+    {322.0f, 11.0f, 1422.0f, 0xF982, 0x2000, 0},  // 18
+    {330.0f, 18.0f, 1370.0f, 0xF304, 0x6000, 0},  // 19 the run off
+    {325.0f, 30.0f, 1350.0f, 0xF3A9, 0x68B9, 0},  // 20
+};
 
 // Recorded paths (absolute: played with flags 0).
 constexpr ScriptMovePoint kHeliPoints[] = {{0, 0, 0, 0, 150.0f, 50.0f, 1500.0f},
@@ -297,21 +300,21 @@ void Street() {
     SetBGM(kCityTheme);
     SetSparkleDrawOnTop(0);
     EV_CameraPerspective(kLinear, 1, kWidePerspective);
-    CameraCut(kLinear, kStreetCameraA[0]);
-    CameraGo(kLinear, 150, kStreetCameraB[0]);
+    CameraCut(kLinear, kCamera[0]);
+    CameraGo(kLinear, 150, kCamera[1]);
     EV_Wait(110);
 
     Walk(kPersonWalker6, 200);
     Walk(kPersonWalker5, 550);
     EV_Wait(10);
-    CameraCut(kLinear, kStreetCameraA[1]);
-    CameraGo(kLinear, 150, kStreetCameraB[1]);
+    CameraCut(kLinear, kCamera[2]);
+    CameraGo(kLinear, 150, kCamera[3]);
     EV_Wait(110);
 
     Walk(kPersonWalker7, 210);
     EV_Wait(10);
-    CameraCut(kLinear, kStreetCameraA[2]);
-    CameraGo(kLinear, 150, kStreetCameraB[2]);
+    CameraCut(kLinear, kCamera[4]);
+    CameraGo(kLinear, 150, kCamera[5]);
     Walk(kPersonWalker8, 240);
     Walk(kPersonWalker3, 240);
     EV_Wait(120);
@@ -319,8 +322,8 @@ void Street() {
 
 void Helicopter() {
     EV_CameraPerspective(kLinear, 1, kNormalPerspective);
-    CameraCut(kEased, kHeliCameraA);
-    CameraGo(kEased, 200, kHeliCameraB);
+    CameraCut(kEased, kCamera[6]);
+    CameraGo(kEased, 200, kCamera[7]);
     EV_QueuePath(Heli(), &kHeliPath, 0.5f, 0);
     EV_Wait(20);
     EV_PlaySoundSlot(0, kSiren, 1800);
@@ -337,8 +340,8 @@ void Helicopter() {
     EV_Wait(80);
 
     SetSparkleDrawOnTop(1);
-    CameraCut(kLinear, kCrowdCameraA);
-    CameraGo(kLinear, 150, kCrowdCameraB);
+    CameraCut(kLinear, kCamera[8]);
+    CameraGo(kLinear, 150, kCamera[9]);
     Place(TorvoTask(), kTorvoLookout);
     EV_StopMovers();
     EV_Wait(10);
@@ -356,7 +359,7 @@ void Rooftops() {
     Task* torvo = TorvoTask();
     SetAmbientSound(0);
     EV_CameraPerspective(kLinear, 1, kNormalPerspective);
-    CameraCut(kLinear, kStationCamera);
+    CameraCut(kLinear, kCamera[10]);
     EV_SetScreenSpriteAlpha(TaskFromHandle(g_station), 1.0f, 1);
     Place(torvo, kTorvoHigh);
     EV_ClearActions(torvo);
@@ -365,8 +368,8 @@ void Rooftops() {
     Drop(&g_station);
     Drop(&g_highFloor);
 
-    CameraCut(kLinear, kRoofCameraA);
-    CameraGo(kEased, 30, kRoofCameraB);
+    CameraCut(kLinear, kCamera[11]);
+    CameraGo(kEased, 30, kCamera[12]);
     Place(torvo, kTorvoRoof);
     Keep(&g_lowFloor, EV_CreateEntityFloor(torvo, kTorvoRoof.y));
     SetAction(torvo, TorvoAction(kStandLoop), TorvoTexList(), 1.0f, kLoop, 0);
@@ -389,7 +392,7 @@ void Rooftops() {
     EV_MsgClose();
 
     SetAction(torvo, TorvoAction(kStandLoop), TorvoTexList(), 1.0f, kLoop, 0);
-    CameraCut(kLinear, kStreetViewCamera);
+    CameraCut(kLinear, kCamera[13]);
     EV_PlaySoundSlot(5, kCrowd, 1800);
     EV_SoundSlotVolume(5, 80, 120);
     EV_PlaySoundSlot(3, kTraffic, 1800);
@@ -409,8 +412,8 @@ void RunOff() {
     for (int32_t i = 0; i < 3; ++i)
         EV_QueuePath(Car(i), &kCarPaths[i], 1.0f, 0);
     EV_Wait(25);
-    CameraCut(kLinear, kCarsCameraA);
-    CameraGo(kLinear, 200, kCarsCameraB);
+    CameraCut(kLinear, kCamera[14]);
+    CameraGo(kLinear, 200, kCamera[15]);
     EV_QueuePath(Car(3), &kCarPaths[3], 1.0f, 0);
     EV_Wait(30);
     EV_PlaySE(kHorn, 100, 0, 0);
@@ -432,7 +435,7 @@ void RunOff() {
     EV_LookOff(torvo);
     EV_ClearActions(torvo);
     Place(torvo, kTorvoGround);
-    CameraCut(kLinear, kGreetCamera);
+    CameraCut(kLinear, kCamera[16]);
     EV_CameraAimEntity(kLinear, 0, torvo, 0.0f, kAimHeight, 0.0f, 0);
     EV_Wait(60);
 
@@ -442,8 +445,8 @@ void RunOff() {
     EV_FreeObject(&g_cars[3]);
     EV_CameraAimOff();
     EV_CameraPerspective(kLinear, 1, kWidePerspective);
-    CameraCut(kLinear, kGreetCameraA);
-    CameraGo(kLinear, 90, kGreetCameraB);
+    CameraCut(kLinear, kCamera[17]);
+    CameraGo(kLinear, 90, kCamera[18]);
     EV_Wait(10);
     EV_PlayVoice(kVoiceHey);
     EV_SetMouthText(torvo, kLipsHey);
@@ -454,8 +457,8 @@ void RunOff() {
     EV_StopSoundSlot(3);
     EV_StopSoundSlot(4);
 
-    CameraCut(kLinear, kRunCameraA);
-    CameraGo(kLinear, 90, kRunCameraB);
+    CameraCut(kLinear, kCamera[19]);
+    CameraGo(kLinear, 90, kCamera[20]);
     EV_CameraAimEntity(kLinear, 60, torvo, 0.0f, kAimHeight, 0.0f, 0);
     EV_ClearActions(torvo);
     EV_PlayPadRecord(0, &kRunRecord);
