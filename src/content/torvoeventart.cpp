@@ -5,10 +5,11 @@
 #include "lib3d/action.h"
 #include "vy/vy_primitives.h"
 
+#include <array>
 #include <map>
 
-const char* const kTorvoEventArchives[kTorvoEventArchiveCount] = {"ICM0001_3", "QMPATCAR_BODY", "EV_HELI",
-                                                                  "EV_NYRU0_MANJU", "EV_S_T2C_BODY"};
+const char* const kTorvoEventArchives[kTorvoEventArchiveCount] = {
+    "ICM0001_3", "QMPATCAR_BODY", "EV_HELI", "EV_NYRU0_MANJU", "EV_S_T2C_BODY", "M_JQ_PURPLE"};
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr uint32_t kWingColour = 0xFFE8D070u;
 constexpr uint32_t kStrutColour = 0xFF604830u;
 constexpr uint32_t kBladeColour = 0xFF383838u;
 constexpr int32_t kPlaneVariant = 7800;
-constexpr int32_t kTorvoStandAction = 1;
+constexpr int32_t kGemVariant = 7810;
 constexpr int16_t kScreenWidth = 640, kScreenHeight = 480;
 
 OBJECT* Box(VECTOR at, VECTOR half, uint32_t colour) {
@@ -55,18 +56,50 @@ MOTION* GetEventMotion(int32_t nodes, int32_t frames, int32_t variant) {
     return BuildSwayMotion(nodes, variant, frames);
 }
 
-ACTION* GetTorvoEventAction(int32_t frames, int32_t variant) {
-    static auto* actions = new std::map<int64_t, ACTION*>();
-    ACTION*& a = (*actions)[int64_t(frames) << 32 | uint32_t(variant)];
+ACTION* GetCharacterEventAction(int32_t character, int32_t frames, int32_t variant) {
+    // The figure of each cast member's standing action, so that blends between his own actions and
+    // these walk the same tree.
+    struct Cast {
+        int32_t character;
+        const char* actions;
+        int32_t stand;
+    };
+    static constexpr Cast kCast[] = {
+        {0, "___TORVO_ACTIONS", 1}, {2, "___KIPO_ACTIONS", 0}, {3, "___BRUDO_ACTIONS", 0}};
+    const Cast* cast = nullptr;
+    for (const Cast& c : kCast)
+        if (c.character == character) cast = &c;
+    if (cast == nullptr) return nullptr;
+    static auto* actions = new std::map<std::array<int32_t, 3>, ACTION*>();
+    ACTION*& a = (*actions)[{character, frames, variant}];
     if (a != nullptr) return a;
-    // The figure his own standing action (entry 1 of his actions) poses, so that blends between the two
-    // walk the same tree.
-    auto** table = static_cast<ACTION**>(GetModuleContent("chrmodels", "___TORVO_ACTIONS"));
-    const ACTION* stand = table != nullptr ? table[kTorvoStandAction] : nullptr;
+    auto** table = static_cast<ACTION**>(GetModuleContent("chrmodels", cast->actions));
+    const ACTION* stand = table != nullptr ? table[cast->stand] : nullptr;
     OBJECT* figure = stand != nullptr ? stand->object : nullptr;
     if (figure == nullptr) return nullptr;
     const int32_t tracks = ContentMotionTracks(stand->motion);
     a = BuildAction(figure, GetEventMotion(tracks > 0 ? tracks : CountTreeNodes(figure), frames, variant));
+    return a;
+}
+
+ACTION* GetTorvoEventAction(int32_t frames, int32_t variant) {
+    return GetCharacterEventAction(0, frames, variant);
+}
+
+ACTION* GetGemAction(int32_t gem, int32_t frames) {
+    static constexpr uint32_t kGemColours[kGemKinds] = {0xFFB040E0u, 0xFFF0F0F0u, 0xFF3060F0u, 0xFF30D060u};
+    if (gem < 0 || gem >= kGemKinds) return nullptr;
+    static auto* actions = new std::map<std::array<int32_t, 3>, ACTION*>();
+    ACTION*& a = (*actions)[{gem, frames, 0}];
+    if (a != nullptr) return a;
+    static OBJECT* stones[kGemKinds] = {};
+    if (stones[gem] == nullptr) {
+        // A cut stone: a tall box with a smaller one turned across it.
+        stones[gem] = Box({0, 2.5f, 0}, {1.2f, 2.2f, 1.2f}, kGemColours[gem]);
+        stones[gem]->child = Box({0, 0, 0}, {1.7f, 1.0f, 0.6f}, kGemColours[gem]);
+        stones[gem]->child->ang = ANGLE3{0, 0x2000, 0};
+    }
+    a = BuildAction(stones[gem], GetEventMotion(CountTreeNodes(stones[gem]), frames, kGemVariant + gem));
     return a;
 }
 

@@ -14,9 +14,17 @@ struct SpriteAnimEntry;
 inline constexpr int32_t kPlaneBodyFrames = 45;
 inline constexpr int32_t kPlanePropellerFrames = 5;
 
-// Torvo's event action whose motion lasts `frames` frames (variant picks its sway); the same arguments give
-// the same record. Null when the character module has no figure.
+// A cast member's event action (characters 0 Torvo, 2 Kipo, 3 Brudo: the figure of his own actions) whose
+// motion lasts `frames` frames (variant picks its sway); the same arguments give the same record. Null for
+// another character or when the character module has no figure.
+ACTION* GetCharacterEventAction(int32_t character, int32_t frames, int32_t variant);
 ACTION* GetTorvoEventAction(int32_t frames, int32_t variant);
+
+// The gems of the story (0 purple, 1 white, 2 blue, 3 green): a cut stone with a motion of `frames` frames;
+// null for another gem.
+inline constexpr int32_t kGemKinds = 4;
+enum : int32_t { GemPurple = 0, GemWhite = 1, GemBlue = 2, GemGreen = 3 };
+ACTION* GetGemAction(int32_t gem, int32_t frames);
 
 // A motion of `frames` frames for a tree of `nodes` nodes; the same arguments give the same record.
 MOTION* GetEventMotion(int32_t nodes, int32_t frames, int32_t variant);
@@ -29,6 +37,6 @@ struct TorvoEventArt {
 const TorvoEventArt& GetTorvoEventArt();
 
 // The texture archives of the events' headers that no other content writes, with their texture counts.
-inline constexpr int32_t kTorvoEventArchiveCount = 5;
+inline constexpr int32_t kTorvoEventArchiveCount = 6;
 inline constexpr uint32_t kTorvoEventArchiveTextures = 4;
 extern const char* const kTorvoEventArchives[kTorvoEventArchiveCount];

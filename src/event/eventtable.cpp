@@ -8,6 +8,7 @@ extern const EventHeader NyruEventHeader;
 extern const EventHeader Event0001Header;
 extern const EventHeader Event0002Header;
 extern const EventHeader Event0003Header;
+extern const EventHeader Event0006Header;
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x001] = &Event0001Header;
     table[0x002] = &Event0002Header;
     table[0x003] = &Event0003Header;
+    table[0x006] = &Event0006Header;
     return table;
 }
 
