@@ -433,7 +433,7 @@ std::vector<std::string> TexListArchivesToWrite() {
         if (p.name != nullptr) names.push_back(p.name);
     // Torvo's story cutscenes' lists.
     for (const char* name : kTorvoEventArchives)
-        names.push_back(name);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     // Every texture list the data modules hand out.
     int32_t exports = 0;
     const ContentExport* manifest = GetContentManifest(&exports);

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <map>
+#include <tuple>
 
 const char* const kTorvoEventArchives[kTorvoEventArchiveCount] = {
-    "ICM0001_3", "QMPATCAR_BODY", "EV_HELI", "EV_NYRU0_MANJU", "EV_S_T2C_BODY", "M_JQ_PURPLE"};
+    "ICM0001_3",   "QMPATCAR_BODY", "EV_HELI",     "EV_NYRU0_MANJU", "EV_S_T2C_BODY",
+    "M_JQ_PURPLE", "EV_HOVRIK0",    "CAPTUREBEAM", "M_JQ_WHITE"};
 
 namespace {
 
@@ -79,6 +81,17 @@ ACTION* GetCharacterEventAction(int32_t character, int32_t frames, int32_t varia
     if (figure == nullptr) return nullptr;
     const int32_t tracks = ContentMotionTracks(stand->motion);
     a = BuildAction(figure, GetEventMotion(tracks > 0 ? tracks : CountTreeNodes(figure), frames, variant));
+    return a;
+}
+
+ACTION* GetEventActionOn(const ACTION* model, int32_t frames, int32_t variant) {
+    if (model == nullptr || model->object == nullptr) return nullptr;
+    static auto* actions = new std::map<std::tuple<const ACTION*, int32_t, int32_t>, ACTION*>();
+    ACTION*& a = (*actions)[{model, frames, variant}];
+    if (a != nullptr) return a;
+    const int32_t tracks = ContentMotionTracks(model->motion);
+    a = BuildAction(model->object,
+                    GetEventMotion(tracks > 0 ? tracks : CountTreeNodes(model->object), frames, variant));
     return a;
 }
 

@@ -19,6 +19,9 @@ inline constexpr int32_t kPlanePropellerFrames = 5;
 // another character or when the character module has no figure.
 ACTION* GetCharacterEventAction(int32_t character, int32_t frames, int32_t variant);
 ACTION* GetTorvoEventAction(int32_t frames, int32_t variant);
+// The tree of `model` (a prop's or a character's own action) with a motion of `frames` frames for as
+// many tracks as the model's motion has; the same arguments give the same record; null for a null model.
+ACTION* GetEventActionOn(const ACTION* model, int32_t frames, int32_t variant);
 
 // The gems of the story (0 purple, 1 white, 2 blue, 3 green): a cut stone with a motion of `frames` frames;
 // null for another gem.
@@ -37,6 +40,6 @@ struct TorvoEventArt {
 const TorvoEventArt& GetTorvoEventArt();
 
 // The texture archives of the events' headers that no other content writes, with their texture counts.
-inline constexpr int32_t kTorvoEventArchiveCount = 6;
+inline constexpr int32_t kTorvoEventArchiveCount = 9;
 inline constexpr uint32_t kTorvoEventArchiveTextures = 4;
 extern const char* const kTorvoEventArchives[kTorvoEventArchiveCount];

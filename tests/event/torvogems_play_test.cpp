@@ -1,7 +1,9 @@
-// Torvo's story cutscenes with Kipo and the gems played headless through the game's own start: Kipo's
-// meeting at the wreck (StartStoryEvent in the city's area 4), frame by frame to its hand-back, with where
-// it leaves Torvo and that Kipo and the gem are gone.
+// Torvo's story cutscenes with Kipo and the gems played headless through the game's own start
+// (StartStoryEvent): Kipo's meeting at the wreck in the city's area 4 and the capture of the white gem in
+// area 1, frame by frame to their hand-back, with where they leave Torvo and that the cast and props are
+// gone.
 #include "event/event.h"
+#include "event/eventhovercraft.h"
 #include "gamestate.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -51,6 +53,30 @@ TEST(TorvoGemsPlay, KiposMeetingRunsToItsEndAndLeavesTorvoAtTheWreck) {
     EXPECT_NEAR(handBack.x, -450.67f, 0.5f);
     EXPECT_NEAR(handBack.z, 1901.05f, 0.5f);
     EXPECT_EQ(static_cast<uint16_t>(handBackAngle), static_cast<uint16_t>(0x4000 - 0x9800));
+}
+
+TEST(TorvoGemsPlay, TheBeamTakesTheWhiteGemAndEverythingIsGoneAfterwards) {
+    Stage stage(StageSetup{.level = 26, .act = 1, .character = 0, .entrance = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const int before = stage.Last().tasks;
+    StartStoryEvent(0x009);
+    int frames = 0;
+    bool craft = false, kipo = false;
+    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        craft = craft || EV_GetHovercraft() != nullptr;
+        kipo = kipo || EV_GetCharacter(2) != nullptr;
+    }
+    ASSERT_LT(frames, kLimit) << "the event never ended";
+    EXPECT_GT(frames, 510) << "the beats' waits";
+    EXPECT_TRUE(craft && kipo);
+    stage.Step(60);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_LE(stage.Last().tasks, before) << "the beam, the gem and the fade are gone";
+    EXPECT_EQ(EV_CheckSeen(0x009), 1);
 }
 
 } // namespace
