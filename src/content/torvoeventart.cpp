@@ -11,7 +11,7 @@
 
 const char* const kTorvoEventArchives[kTorvoEventArchiveCount] = {
     "ICM0001_3",   "QMPATCAR_BODY", "EV_HELI",     "EV_NYRU0_MANJU", "EV_S_T2C_BODY",
-    "M_JQ_PURPLE", "EV_HOVRIK0",    "CAPTUREBEAM", "M_JQ_WHITE"};
+    "M_JQ_PURPLE", "EV_HOVRIK0",    "CAPTUREBEAM", "M_JQ_WHITE",     "MGHAND"};
 
 namespace {
 

@@ -1,9 +1,11 @@
 // Torvo's story cutscenes with Kipo and the gems played headless through the game's own start
-// (StartStoryEvent): Kipo's meeting at the wreck in the city's area 4 and the capture of the white gem in
-// area 1, frame by frame to their hand-back, with where they leave Torvo and that the cast and props are
-// gone.
+// (StartStoryEvent): Kipo's meeting at the wreck in the city's area 4, the purple gem fed to the water
+// creature in the jungle field and the capture of the white gem in the city's area 1, frame by frame to
+// their hand-back, with where they leave Torvo and that the cast and props are gone; and a skip.
 #include "event/event.h"
 #include "event/eventhovercraft.h"
+#include "event/eventnyru.h"
+#include "event/eventprops.h"
 #include "gamestate.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -77,6 +80,63 @@ TEST(TorvoGemsPlay, TheBeamTakesTheWhiteGemAndEverythingIsGoneAfterwards) {
     EXPECT_EQ(EV_GetCharacter(2), nullptr);
     EXPECT_LE(stage.Last().tasks, before) << "the beam, the gem and the fade are gone";
     EXPECT_EQ(EV_CheckSeen(0x009), 1);
+}
+
+TEST(TorvoGemsPlay, TheHandsTakeThePurpleGemForTheCreatureAndTorvoResumesByTheStation) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const int before = stage.Last().tasks;
+    StartStoryEvent(0x008);
+    int frames = 0;
+    bool craft = false, kipo = false;
+    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        craft = craft || EV_GetHovercraft() != nullptr;
+        kipo = kipo || EV_GetCharacter(2) != nullptr;
+    }
+    ASSERT_LT(frames, kLimit) << "the event never ended";
+    EXPECT_GT(frames, 1760) << "the beats' waits";
+    EXPECT_TRUE(craft && kipo);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    const VECTOR at = PlayerTaskWorks[0]->position;
+    const int32_t angle = PlayerTaskWorks[0]->angle.y;
+    stage.Step(60);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_EQ(EV_GetLightRays(), nullptr);
+    EXPECT_LE(stage.Last().tasks, before) << "the hands, bands, smoke, gem, creature and fades are gone";
+    EXPECT_EQ(EV_CheckSeen(0x008), 1);
+    EXPECT_NEAR(at.x, 913.0f, 0.5f);
+    EXPECT_NEAR(at.z, 951.2f, 0.5f);
+    EXPECT_EQ(static_cast<uint16_t>(angle), static_cast<uint16_t>(0x4000 - 0x4C00));
+}
+
+TEST(TorvoGemsPlay, ASkipMidwayFreesEveryProp) {
+    // Start pressed about 700 frames into the event, with the vehicle, Kipo and the gem out.
+    const std::string pads = std::to_string(kSettle + 700) + " 0\n2 8\n";
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .pads = pads});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const int before = stage.Last().tasks;
+    StartStoryEvent(0x008);
+    int frames = 0;
+    bool craft = false;
+    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        craft = craft || EV_GetHovercraft() != nullptr;
+    }
+    ASSERT_LT(frames, 800) << "the skip ended the event";
+    EXPECT_TRUE(craft);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.z, 951.2f, 0.5f);
+    stage.Step(60);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_EQ(EV_NyruFormView(0).task, nullptr);
+    EXPECT_LE(stage.Last().tasks, before + 1) << "the gem and the hands are gone";
 }
 
 } // namespace
