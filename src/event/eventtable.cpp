@@ -11,6 +11,7 @@ extern const EventHeader Event0003Header;
 extern const EventHeader Event0006Header;
 extern const EventHeader Event0008Header;
 extern const EventHeader Event0009Header;
+extern const EventHeader Event000BHeader;
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x006] = &Event0006Header;
     table[0x008] = &Event0008Header;
     table[0x009] = &Event0009Header;
+    table[0x00B] = &Event000BHeader;
     return table;
 }
 

@@ -1,7 +1,8 @@
 // Torvo's story cutscenes with Kipo and the gems played headless through the game's own start
 // (StartStoryEvent): Kipo's meeting at the wreck in the city's area 4, the purple gem fed to the water
-// creature in the jungle field and the capture of the white gem in the city's area 1, frame by frame to
-// their hand-back, with where they leave Torvo and that the cast and props are gone; and a skip.
+// creature and the blue and green gems taken in the jungle field and the capture of the white gem in the
+// city's area 1, frame by frame to their hand-back, with where they leave Torvo and that the cast and props
+// are gone; and a skip.
 #include "event/event.h"
 #include "event/eventhovercraft.h"
 #include "event/eventnyru.h"
@@ -137,6 +138,34 @@ TEST(TorvoGemsPlay, ASkipMidwayFreesEveryProp) {
     EXPECT_EQ(EV_GetCharacter(2), nullptr);
     EXPECT_EQ(EV_NyruFormView(0).task, nullptr);
     EXPECT_LE(stage.Last().tasks, before + 1) << "the gem and the hands are gone";
+}
+
+TEST(TorvoGemsPlay, TheBeamTakesTheBlueAndGreenGemsAndTheCreatureChanges) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const int before = stage.Last().tasks;
+    StartStoryEvent(0x00B);
+    int frames = 0;
+    bool cast = false, changed = false;
+    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        cast = cast || (EV_GetCharacter(2) != nullptr && EV_GetCharacter(3) != nullptr && EV_GetHovercraft());
+        changed = changed || EV_NyruFormView(1).task != nullptr;
+    }
+    ASSERT_LT(frames, kLimit) << "the event never ended";
+    EXPECT_GT(frames, 2140) << "the beats' waits";
+    EXPECT_TRUE(cast) << "Brudo, Kipo and the vehicle";
+    EXPECT_TRUE(changed) << "the creature's changed form";
+    stage.Step(60);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_EQ(EV_GetCharacter(3), nullptr);
+    EXPECT_EQ(EV_NyruFormView(1).task, nullptr);
+    EXPECT_EQ(EV_NyruFormView(2).task, nullptr);
+    EXPECT_LE(stage.Last().tasks, before) << "the gems, the beam, the smoke and the fades are gone";
+    EXPECT_EQ(EV_CheckSeen(0x00B), 1);
 }
 
 } // namespace
