@@ -12,7 +12,8 @@
 const char* const kTorvoEventArchives[kTorvoEventArchiveCount] = {
     "ICM0001_3",   "QMPATCAR_BODY", "EV_HELI",     "EV_NYRU0_MANJU", "EV_S_T2C_BODY",
     "M_JQ_PURPLE", "EV_HOVRIK0",    "CAPTUREBEAM", "M_JQ_WHITE",     "MGHAND",
-    "M_JQ_BLUE",   "M_JQ_GREEN",    "NYRU2",       "NYRU4_COMMON",   "NYRU_SURFACE"};
+    "M_JQ_BLUE",   "M_JQ_GREEN",    "NYRU2",       "NYRU4_COMMON",   "NYRU_SURFACE",
+    "jvu1jet",     "jvu1jetb",      "EV_HOVRIK1",  "EV_GRAUVIK_BODY"};
 
 namespace {
 

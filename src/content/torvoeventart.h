@@ -40,6 +40,6 @@ struct TorvoEventArt {
 const TorvoEventArt& GetTorvoEventArt();
 
 // The texture archives of the events' headers that no other content writes, with their texture counts.
-inline constexpr int32_t kTorvoEventArchiveCount = 15;
+inline constexpr int32_t kTorvoEventArchiveCount = 19;
 inline constexpr uint32_t kTorvoEventArchiveTextures = 4;
 extern const char* const kTorvoEventArchives[kTorvoEventArchiveCount];

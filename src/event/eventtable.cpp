@@ -9,6 +9,7 @@ extern const EventHeader Event0001Header;
 extern const EventHeader Event0002Header;
 extern const EventHeader Event0003Header;
 extern const EventHeader Event0006Header;
+extern const EventHeader Event0007Header;
 extern const EventHeader Event0008Header;
 extern const EventHeader Event0009Header;
 extern const EventHeader Event000BHeader;
@@ -25,6 +26,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x002] = &Event0002Header;
     table[0x003] = &Event0003Header;
     table[0x006] = &Event0006Header;
+    table[0x007] = &Event0007Header;
     table[0x008] = &Event0008Header;
     table[0x009] = &Event0009Header;
     table[0x00B] = &Event000BHeader;

@@ -1,10 +1,11 @@
 // Torvo's story cutscenes with Kipo and the gems played headless through the game's own start
-// (StartStoryEvent): Kipo's meeting at the wreck in the city's area 4, the purple gem fed to the water
-// creature and the blue and green gems taken in the jungle field and the capture of the white gem in the
-// city's area 1, frame by frame to their hand-back, with where they leave Torvo and that the cast and props
-// are gone; and a skip.
+// (StartStoryEvent): Kipo's meeting at the wreck in the city's area 4, Grauvik's arrival, the purple gem fed
+// to the water creature and the blue and green gems taken in the jungle field and the capture of the white
+// gem in the city's area 1, frame by frame to their hand-back, with where they leave Torvo and that the cast
+// and props are gone; and a skip.
 #include "event/event.h"
 #include "event/eventhovercraft.h"
+#include "event/eventhovercraftb.h"
 #include "event/eventnyru.h"
 #include "event/eventprops.h"
 #include "gamestate.h"
@@ -81,6 +82,39 @@ TEST(TorvoGemsPlay, TheBeamTakesTheWhiteGemAndEverythingIsGoneAfterwards) {
     EXPECT_EQ(EV_GetCharacter(2), nullptr);
     EXPECT_LE(stage.Last().tasks, before) << "the beam, the gem and the fade are gone";
     EXPECT_EQ(EV_CheckSeen(0x009), 1);
+}
+
+TEST(TorvoGemsPlay, GrauvikArrivesAndHisMachineSwoopsThenTorvoResumesByTheStation) {
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const int before = stage.Last().tasks;
+    // The field's start of this event fades out first and counts down in story mode; what it then calls:
+    EV_Load(0x007);
+    EV_Start();
+    int frames = 0;
+    bool craft = false, machine = false;
+    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        craft = craft || EV_GetHovercraft() != nullptr;
+        machine = machine || EV_GetHovercraftB() != nullptr;
+    }
+    ASSERT_LT(frames, kLimit) << "the event never ended";
+    EXPECT_GT(frames, 1600) << "the beats' waits";
+    EXPECT_TRUE(craft && machine);
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    const VECTOR at = PlayerTaskWorks[0]->position;
+    const int32_t angle = PlayerTaskWorks[0]->angle.y;
+    stage.Step(60);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_GetHovercraftB(), nullptr);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_LE(stage.Last().tasks, before) << "the marker, Kipo and both craft are gone";
+    EXPECT_EQ(EV_CheckSeen(0x007), 1);
+    EXPECT_NEAR(at.x, 952.7f, 0.5f);
+    EXPECT_NEAR(at.z, 726.7f, 0.5f);
+    EXPECT_EQ(static_cast<uint16_t>(angle), static_cast<uint16_t>(0x4000 - 0x3E00));
 }
 
 TEST(TorvoGemsPlay, TheHandsTakeThePurpleGemForTheCreatureAndTorvoResumesByTheStation) {
