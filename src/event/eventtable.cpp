@@ -13,6 +13,7 @@ extern const EventHeader Event0007Header;
 extern const EventHeader Event0008Header;
 extern const EventHeader Event0009Header;
 extern const EventHeader Event000BHeader;
+extern const EventHeader Event0011Header;
 
 namespace {
 
@@ -30,6 +31,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x008] = &Event0008Header;
     table[0x009] = &Event0009Header;
     table[0x00B] = &Event000BHeader;
+    table[0x011] = &Event0011Header;
     return table;
 }
 

@@ -1,8 +1,8 @@
 // Torvo's story cutscenes with Kipo and the gems played headless through the game's own start
 // (StartStoryEvent): Kipo's meeting at the wreck in the city's area 4, Grauvik's arrival, the purple gem fed
-// to the water creature and the blue and green gems taken in the jungle field and the capture of the white
-// gem in the city's area 1, frame by frame to their hand-back, with where they leave Torvo and that the cast
-// and props are gone; and a skip.
+// to the water creature and the blue and green gems taken in the jungle field, the capture of the white gem
+// in the city's area 1 and Torvo's fall into the city after the crash, frame by frame to their hand-back,
+// with where they leave Torvo and that the cast and props are gone; and a skip.
 #include "event/event.h"
 #include "event/eventhovercraft.h"
 #include "event/eventhovercraftb.h"
@@ -200,6 +200,28 @@ TEST(TorvoGemsPlay, TheBeamTakesTheBlueAndGreenGemsAndTheCreatureChanges) {
     EXPECT_EQ(EV_NyruFormView(2).task, nullptr);
     EXPECT_LE(stage.Last().tasks, before) << "the gems, the beam, the smoke and the fades are gone";
     EXPECT_EQ(EV_CheckSeen(0x00B), 1);
+}
+
+TEST(TorvoGemsPlay, TorvoFallsIntoTheCityAndRunsOffWhereHisSearchGoesOn) {
+    Stage stage(StageSetup{.level = 26, .act = 4, .character = 0, .entrance = 1});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const int before = stage.Last().tasks;
+    StartStoryEvent(0x011);
+    int frames = 0;
+    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+    }
+    ASSERT_LT(frames, kLimit) << "the event never ended";
+    EXPECT_GE(frames, 960) << "the beats' waits";
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.x, -438.19f, 0.5f);
+    EXPECT_NEAR(PlayerTaskWorks[0]->position.z, 1990.77f, 0.5f);
+    EXPECT_EQ(static_cast<uint16_t>(PlayerTaskWorks[0]->angle.y), static_cast<uint16_t>(0x4000 - 0x65DD));
+    stage.Step(60);
+    EXPECT_LE(stage.Last().tasks, before) << "the bystander and the black screen are gone";
+    EXPECT_EQ(EV_CheckSeen(0x011), 1);
 }
 
 } // namespace
