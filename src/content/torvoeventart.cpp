@@ -10,10 +10,10 @@
 #include <tuple>
 
 const char* const kTorvoEventArchives[kTorvoEventArchiveCount] = {
-    "ICM0001_3",   "QMPATCAR_BODY", "EV_HELI",     "EV_NYRU0_MANJU", "EV_S_T2C_BODY",
-    "M_JQ_PURPLE", "EV_HOVRIK0",    "CAPTUREBEAM", "M_JQ_WHITE",     "MGHAND",
-    "M_JQ_BLUE",   "M_JQ_GREEN",    "NYRU2",       "NYRU4_COMMON",   "NYRU_SURFACE",
-    "jvu1jet",     "jvu1jetb",      "EV_HOVRIK1",  "EV_GRAUVIK_BODY"};
+    "ICM0001_3",       "QMPATCAR_BODY", "EV_HELI",      "EV_NYRU0_MANJU", "EV_S_T2C_BODY", "M_JQ_PURPLE",
+    "EV_HOVRIK0",      "CAPTUREBEAM",   "M_JQ_WHITE",   "MGHAND",         "M_JQ_BLUE",     "M_JQ_GREEN",
+    "NYRU2",           "NYRU4_COMMON",  "NYRU_SURFACE", "jvu1jet",        "jvu1jetb",      "EV_HOVRIK1",
+    "EV_GRAUVIK_BODY", "VER1_WING",     "VER2_WING",    "LIRRA"};
 
 namespace {
 
@@ -94,6 +94,18 @@ ACTION* GetEventActionOn(const ACTION* model, int32_t frames, int32_t variant) {
     const int32_t tracks = ContentMotionTracks(model->motion);
     a = BuildAction(model->object,
                     GetEventMotion(tracks > 0 ? tracks : CountTreeNodes(model->object), frames, variant));
+    return a;
+}
+
+ACTION* GetBirdAction(int32_t frames) {
+    static constexpr uint32_t kBirdColour = 0xFFF0D040u;
+    static constexpr int32_t kBirdNodes = 3;
+    static constexpr int32_t kBirdVariant = 7820;
+    static auto* actions = new std::map<int32_t, ACTION*>();
+    ACTION*& a = (*actions)[frames];
+    if (a != nullptr) return a;
+    static OBJECT* figure = BuildFigure(kBirdNodes, kBirdColour, 3.0f);
+    a = BuildAction(figure, GetEventMotion(kBirdNodes, frames, kBirdVariant));
     return a;
 }
 

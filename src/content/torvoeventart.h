@@ -29,6 +29,10 @@ inline constexpr int32_t kGemKinds = 4;
 enum : int32_t { GemPurple = 0, GemWhite = 1, GemBlue = 2, GemGreen = 3 };
 ACTION* GetGemAction(int32_t gem, int32_t frames);
 
+// Lirra's small bird: a three-node figure with a wing beat of `frames` frames; the same arguments give the
+// same record.
+ACTION* GetBirdAction(int32_t frames);
+
 // A motion of `frames` frames for a tree of `nodes` nodes; the same arguments give the same record.
 MOTION* GetEventMotion(int32_t nodes, int32_t frames, int32_t variant);
 
@@ -40,6 +44,6 @@ struct TorvoEventArt {
 const TorvoEventArt& GetTorvoEventArt();
 
 // The texture archives of the events' headers that no other content writes, with their texture counts.
-inline constexpr int32_t kTorvoEventArchiveCount = 19;
+inline constexpr int32_t kTorvoEventArchiveCount = 22;
 inline constexpr uint32_t kTorvoEventArchiveTextures = 4;
 extern const char* const kTorvoEventArchives[kTorvoEventArchiveCount];

@@ -14,6 +14,7 @@ extern const EventHeader Event0008Header;
 extern const EventHeader Event0009Header;
 extern const EventHeader Event000BHeader;
 extern const EventHeader Event0011Header;
+extern const EventHeader Event0012Header;
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x009] = &Event0009Header;
     table[0x00B] = &Event000BHeader;
     table[0x011] = &Event0011Header;
+    table[0x012] = &Event0012Header;
     return table;
 }
 

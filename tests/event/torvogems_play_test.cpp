@@ -1,8 +1,8 @@
 // Torvo's story cutscenes with Kipo and the gems played headless through the game's own start
 // (StartStoryEvent): Kipo's meeting at the wreck in the city's area 4, Grauvik's arrival, the purple gem fed
 // to the water creature and the blue and green gems taken in the jungle field, the capture of the white gem
-// in the city's area 1 and Torvo's fall into the city after the crash, frame by frame to their hand-back,
-// with where they leave Torvo and that the cast and props are gone; and a skip.
+// in the city's area 1, Torvo's fall into the city after the crash and Lirra's bird, frame by frame to their
+// hand-back, with where they leave Torvo and that the cast and props are gone; and a skip.
 #include "event/event.h"
 #include "event/eventhovercraft.h"
 #include "event/eventhovercraftb.h"
@@ -222,6 +222,28 @@ TEST(TorvoGemsPlay, TorvoFallsIntoTheCityAndRunsOffWhereHisSearchGoesOn) {
     stage.Step(60);
     EXPECT_LE(stage.Last().tasks, before) << "the bystander and the black screen are gone";
     EXPECT_EQ(EV_CheckSeen(0x011), 1);
+}
+
+TEST(TorvoGemsPlay, LirraBringsTheBirdAndNothingOfHerSceneStaysBehind) {
+    Stage stage(StageSetup{.level = 26, .act = 1, .character = 0, .entrance = 2});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const int before = stage.Last().tasks;
+    StartStoryEvent(0x012);
+    int frames = 0;
+    bool lirra = false;
+    while (frames < kLimit && (frames == 0 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        lirra = lirra || EV_GetCharacter(2) != nullptr;
+    }
+    ASSERT_LT(frames, kLimit) << "the event never ended";
+    EXPECT_GT(frames, 530) << "the beats' waits";
+    EXPECT_TRUE(lirra);
+    stage.Step(60);
+    EXPECT_EQ(EV_GetCharacter(2), nullptr);
+    EXPECT_LE(stage.Last().tasks, before) << "Lirra and the bird are gone";
+    EXPECT_EQ(EV_CheckSeen(0x012), 1);
 }
 
 } // namespace
