@@ -472,6 +472,10 @@ void Create(Task* task) {
 
 } // namespace
 
+OBJECT* GrauvikModel() {
+    return GetLinkedFigure(kNodeCount, kFigureVariant);
+}
+
 void GrauvikExec(Task* task) {
     TaskWork* work = task != nullptr ? task->work : nullptr;
     MotionWork* motion = task != nullptr ? task->motionWork : nullptr;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+struct OBJECT;
 struct Task;
 struct TaskWork;
 struct MotionWork;
@@ -41,6 +42,8 @@ inline constexpr int32_t kGrauvikAnimCount = 24;
 // The task's exec: creation on the first call, then one frame of the actor (checks, movement, motion,
 // drawing, ground probe and collision).
 void GrauvikExec(Task* task);
+// His figure, the tree every action of his pairs (the cutscenes pair it with motions of their own).
+OBJECT* GrauvikModel();
 // The destructor: gives the player slot and his texture lists back.
 void GrauvikDestroy(Task* task);
 // Draws him; the exec calls it every frame (no display routine is kept in the task).

@@ -36,6 +36,7 @@
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
+#include "content/torvoeventart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
 #include "host/fileio.h"
@@ -484,6 +485,9 @@ std::vector<std::string> TexListArchivesToWrite() {
     // The mission mode's object lists.
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);
+    // Torvo's story cutscenes' lists.
+    for (const char* name : kTorvoEventArchives)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     // Every texture list the data modules hand out.
     int32_t exports = 0;
     const ContentExport* manifest = GetContentManifest(&exports);

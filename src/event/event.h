@@ -150,6 +150,17 @@ void EV_MsgClose();
 // '0' stops, others pick at random; null entity or one without an extension: nothing.
 void EV_SetMouthText(Task* entity, const char* letters);
 void EV_StopMouth(Task* entity);
+// An event's subtitle lines, stored beside its header: per text language (0 Japanese, 1 English, 2 French,
+// 3 Spanish, 4 German, 5 Italian) an array of `count` lines indexed by line number, or null (Italian has
+// none). A line may be null (no text).
+inline constexpr int32_t kEventSubtitleLanguages = 6;
+struct EventSubtitleTable {
+    const char* const* lines[kEventSubtitleLanguages];
+    int32_t count;
+};
+// Line k of the table for the current text language; null for a null table, language array or line, and
+// for a line number outside 0..count-1 (a null line shows nothing and the beat keeps its timing).
+const char* EV_SubtitleLine(const EventSubtitleTable* table, int32_t line);
 // Waits while a voice plays; returns the voice status (0 idle or 5 finished).
 int32_t EV_WaitVoice();
 // Waits for the voice, then plays the clip.

@@ -523,6 +523,12 @@ Task* EV_CreatePropActor() {
     return EV_CreateStaticProp();
 }
 
+void EV_FreeSlotRecord(Task* task) {
+    if (task == nullptr || task->work == nullptr || task->work->user1.p == nullptr) return;
+    GameFree(task->work->user1.p);
+    task->work->user1.p = nullptr;
+}
+
 Task* EV_KillTask(Task* task) {
     if (task != nullptr) DestroyTask(task);
     return task;

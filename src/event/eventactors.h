@@ -49,6 +49,9 @@ Task* EV_CreatePropActor();
 
 // Deletes the task (deferred) when it is not null; returns it.
 Task* EV_KillTask(Task* task);
+// The shared destructor of event tasks that keep a record from the game heap in their TaskWork's user1
+// word: frees it and clears the word. Nothing without a work record or a record.
+void EV_FreeSlotRecord(Task* task);
 // Push bits 0x30 of every shape of the task's collision record set; EV_EnableCollision clears 0x10 only.
 // Nothing without a task, work or record.
 void EV_DisableCollision(Task* task);

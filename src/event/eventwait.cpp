@@ -4,6 +4,7 @@
 #include "event/eventengine.h"
 #include "fenwold/debugtext.h"
 #include "music.h"
+#include "orv/AppMain.h"
 #include "player/mouth.h"
 #include "task.h"
 
@@ -94,6 +95,14 @@ void EV_MsgClose() {
     }
     CoopThreadSwitch();
     DebugPrintf("EV_MsgClose 5\n");
+}
+
+const char* EV_SubtitleLine(const EventSubtitleTable* table, int32_t line) {
+    if (table == nullptr || line < 0 || line >= table->count) return nullptr;
+    const int32_t language = GetScreenSettings().language;
+    if (language < 0 || language >= kEventSubtitleLanguages) return nullptr;
+    const char* const* lines = table->lines[language];
+    return lines != nullptr ? lines[line] : nullptr;
 }
 
 void EV_SetMouthText(Task* entity, const char* letters) {

@@ -1,7 +1,7 @@
 // Torvo's first story step as the program plays it from the debug stage select (entry 52: the city's
 // area 3) on a fresh home, read back from the frame trace: the select starts the story because Torvo's
-// story begins there, the step's first scene asks for event 1 (which has no script yet, so it is
-// refused) and the next scene sends Torvo on to level 15.
+// story begins there, the step's first scene plays event 1 (skipped here with the Start button a few
+// hundred frames in) and only after it the next scene sends Torvo on to level 15.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -22,7 +22,9 @@ TEST_F(CityScenesRun, EntryFiftyTwoAsTorvoRunsHisFirstStepOnToLevelFifteen) {
     std::string pads = "80 0\n1 80\n10 0\n";
     for (int i = 0; i < 24; ++i)
         pads += "1 20\n10 0\n";
-    Write("pads.txt", pads + "1 8\n900 0\n");
+    // Decide, then the Start button while event 1 plays (it begins about 200 frames after the choice).
+    constexpr int kSkipFrame = 858;
+    Write("pads.txt", pads + "1 8\n500 0\n2 8\n900 0\n");
     ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                       "/trace.txt'",
                   1300),
@@ -41,7 +43,8 @@ TEST_F(CityScenesRun, EntryFiftyTwoAsTorvoRunsHisFirstStepOnToLevelFifteen) {
     size_t next = city;
     while (next < t.size() && !(t[next].level == 15 && t[next].act == 0))
         ++next;
-    EXPECT_LT(next, t.size()) << "the story never went on to level 15 (event 1, refused, must not hold it)";
+    ASSERT_LT(next, t.size()) << "the story never went on to level 15";
+    EXPECT_GT(t[next].frame, static_cast<uint32_t>(kSkipFrame)) << "the story waited for event 1 to end";
 }
 
 } // namespace

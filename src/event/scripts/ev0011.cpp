@@ -1,0 +1,235 @@
+// Event 0x011 in the city's area 4: after the crash Torvo falls out of the sky into the city, calls for
+// Kipo in the dark, finds only a bystander and runs off to look for his friend. Play resumes where he
+// stops.
+#include "event/event.h"
+
+#include "content/torvoeventart.h"
+#include "event/eventoverlay.h"
+#include "event/scripts/torvoscenes.h"
+#include "orv/DataModule.h"
+#include "sebank.h"
+#include "vibration.h"
+
+using namespace torvoscenes;
+
+namespace {
+
+constexpr int32_t kSEBankRow = 78;
+constexpr int32_t kSoundSlots = 1;
+constexpr int32_t kTorvoRun = 4;
+constexpr int32_t kTorvoVariant = 9310;
+constexpr int32_t kWhoosh = 1339, kThud = 1340;
+constexpr int32_t kPeopleObject = 8, kPeopleMotion = 12, kPeopleTexList = 6;
+constexpr int32_t kPeopleObjects = 26, kPeopleMotions = 42, kCityTexLists = 10;
+constexpr float kOrbitHeight = 15.0f, kOrbitDistance = 80.0f;
+
+constexpr Pose kTorvoHigh = {-440.0f, 400.0f, 1960.0f, 0, 0x4000, 0};
+constexpr Pose kTorvoHigher = {-440.0f, 900.0f, 1960.0f, 0, 0x4000, 0};
+constexpr Pose kTorvoLanded = {-445.0f, 0.0f, 1965.0f, 0, 0x4000, 0};
+constexpr VECTOR kTorvoSteps = {-438.0f, 0.0f, 1972.0f};
+constexpr Pose kTorvoSetOff = {-445.0f, 0.0f, 1970.0f, 0, 0x65DD, 0};
+constexpr Pose kBystander = {-430.0f, 0.0f, 1975.0f, 0, 0xC000, 0};
+constexpr int32_t kBystanderTurned = 0x8000;
+constexpr Pose kTorvoResume = {-438.19f, -0.01f, 1990.77f, 0, 0x65DD, 0};
+constexpr Pose kCamera[] = {
+    {-400.0f, 380.0f, 1900.0f, 0x0B06, 0x680B, 0}, // 0 the fall
+    {-480.0f, 300.0f, 1920.0f, 0x1D7E, 0xA000, 0}, // 1
+    {-470.0f, 250.0f, 1930.0f, 0x0000, 0xA000, 0}, // 2
+    {-400.0f, 30.0f, 1900.0f, 0x29F4, 0x680B, 0},  // 3 from the street
+    {-405.0f, 25.0f, 1905.0f, 0x3179, 0x68E9, 0},  // 4
+    {-420.0f, 10.0f, 1950.0f, 0xF914, 0x5605, 0},  // 5 Torvo
+    {-420.0f, 10.0f, 1950.0f, 0xF885, 0x707F, 0},  // 6 the bystander
+    {-470.0f, 10.0f, 1940.0f, 0xFB69, 0xA000, 0},  // 7
+    {-465.0f, 8.0f, 1945.0f, 0xFD9B, 0xA1B2, 0},   // 8
+    {-420.0f, 12.0f, 1990.0f, 0xF4E0, 0x25C8, 0},  // 9
+    {-420.0f, 12.0f, 1990.0f, 0xF165, 0x34F6, 0},  // 10
+    {-460.0f, 15.0f, 1960.0f, 0xEB5E, 0xA80B, 0},  // 11 off he runs
+    {-470.0f, 20.0f, 1975.0f, 0xEDBC, 0xAE24, 0},  // 12
+};
+
+// Subtitles.
+const char* const kJapanese[] = {"\007Kipo! Kipo!!", "\007Oooi, Kipo!!", "\007...Kipo ja nai.",
+                                 "\007Kipo no yatsu, daijoubu kana..."};
+const char* const kEnglish[] = {"\007Kipo! Kipo!!", "\007Hey, Kipo!!", "\007...You're not Kipo.",
+                                "\007I hope Kipo's all right..."};
+const char* const kFrench[] = {"\007Kipo ! Kipo !!", "\007He, Kipo !!", "\007...Tu n'es pas Kipo.",
+                               "\007Pourvu que Kipo aille bien..."};
+const char* const kSpanish[] = {"\007Kipo! Kipo!!", "\007Eh, Kipo!!", "\007...Tu no eres Kipo.",
+                                "\007Espero que Kipo este bien..."};
+const char* const kGerman[] = {"\007Kipo! Kipo!!", "\007He, Kipo!!", "\007...Du bist nicht Kipo.",
+                               "\007Hoffentlich ist Kipo nichts passiert..."};
+const EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 4};
+
+const EventTexlistEntry kTexlists[] = {{nullptr, nullptr}};
+
+// Slot variables.
+TaskHandle g_person;
+TaskHandle g_black;
+
+void Line(int32_t n) {
+    EV_ShowMsg(EV_SubtitleLine(&kSubtitles, n));
+}
+template <class T> T* CityTable(void* table, int32_t n, int32_t count) {
+    return table != nullptr && n >= 0 && n < count ? static_cast<T**>(table)[n] : nullptr;
+}
+ACTION* TorvoEvent(int32_t frames) {
+    return GetTorvoEventAction(frames, kTorvoVariant + frames);
+}
+void DropBlack() {
+    if (Task* black = TaskFromHandle(g_black)) DestroyTask(black);
+    g_black = {};
+}
+
+void Fall() {
+    LoadSEBank(kSEBankRow);
+    EV_AllocSoundSlots(kSoundSlots);
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_ResetCharacter(kTorvo);
+    Task* torvo = TorvoTask();
+    Place(torvo, kTorvoHigh);
+    EV_Wait(1);
+
+    SetAction(torvo, TorvoAction(kTorvoRun), TorvoTexList(), 2.5f, kLoop, 0);
+    EV_PlaySoundSlot(0, kWhoosh, 1800);
+    EV_SoundSlotPitch(0, 8000, 1);
+    EV_SoundSlotVolume(0, -30, 1);
+    EV_Wait(1);
+
+    EV_SoundSlotPitch(0, -8000, 200);
+    CameraCut(kLinear, kCamera[0]);
+    EV_Wait(80);
+
+    CameraCut(kLinear, kCamera[1]);
+    CameraGo(kLinear, 100, kCamera[2]);
+    EV_Wait(100);
+
+    Place(torvo, kTorvoHigher);
+    CameraCut(kLinear, kCamera[3]);
+    CameraGo(kLinear, 100, kCamera[4]);
+    EV_SoundSlotVolume(0, 100, 0);
+    EV_SoundSlotPitch(0, 8000, 0);
+    EV_Wait(1);
+    EV_SoundSlotPitch(0, -8000, 100);
+    EV_Wait(100);
+
+    EV_StopSoundSlot(0);
+    StartVibration(0, 3);
+    Keep(&g_black, EV_CreateFade(1.0f, 0.2f, 0.0f, 0.0f, 0.0f));
+    for (int32_t i = 0; i < 3; ++i) {
+        EV_PlaySE(kThud, 100, 0, 0);
+        EV_Wait(5);
+    }
+}
+
+void InTheDark() {
+    Task* torvo = TorvoTask();
+    EV_CreateObject(&g_person, kBystander.x, kBystander.y, kBystander.z, kBystander.ax, kBystander.ay,
+                    kBystander.az);
+    EV_Wait(1);
+    Task* person = EV_ObjectOf(&g_person);
+    EV_SetGroundMode(person, 0);
+    EV_ClearActions(person);
+    EV_QueueMotion(
+        person, CityTable<OBJECT>(BoundTables.MODEL_QM_PEOPLE_OBJECTS, kPeopleObject, kPeopleObjects),
+        CityTable<MOTION>(BoundTables.MODEL_QM_PEOPLE_MOTIONS, kPeopleMotion, kPeopleMotions),
+        CityTable<TEXLIST>(BoundTables.KUV00_TEXLISTS, kPeopleTexList, kCityTexLists), 0.5f, kLoop, 0);
+    Place(torvo, kTorvoLanded);
+    SetAction(torvo, TorvoEvent(30), TorvoTexList(), 1.0f, kLoop, 0);
+    EV_Wait(40);
+
+    EV_PlayVoice(493);
+    Line(0);
+    EV_Wait(45);
+    EV_PlayVoice(494);
+    Line(1);
+    EV_Wait(70);
+
+    DropBlack();
+    EV_CameraFollowOff();
+    EV_CameraAimOff();
+    EV_CameraAimEntity(kEased, 0, torvo, 0.0f, 0.0f, 0.0f, 0);
+    EV_CameraOrbit(kLinear, 600, torvo, kOrbitHeight, 0, 0x4000, 0, kOrbitDistance, 0, 0x8000, 0,
+                   kOrbitDistance);
+    SetAction(torvo, TorvoEvent(30), TorvoTexList(), 1.0f, kOnce, 0);
+    EV_Wait(30);
+    EV_QueueAction(torvo, TorvoEvent(30), TorvoTexList(), 1.0f, kLoop, 0);
+    EV_Wait(65);
+}
+
+void TheBystander() {
+    Task* torvo = TorvoTask();
+    EV_MsgClose();
+    EV_CameraFollowOff();
+    EV_CameraAimOff();
+    CameraCut(kLinear, kCamera[5]);
+    EV_CameraTurn(kLinear, 10, kCamera[6].ax, kCamera[6].ay, kCamera[6].az);
+    SetAction(torvo, TorvoEvent(25), TorvoTexList(), 0.7f, kOnce, 0);
+    EV_Wait(25);
+    EV_PlaySE(kThud, 100, 0, 0);
+    EV_Wait(40);
+
+    CameraCut(kLinear, kCamera[7]);
+    CameraGo(kEased, 100, kCamera[8]);
+    EV_ClearActions(torvo);
+    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 0.2f, kLoop, 8);
+    EV_Wait(10);
+    EV_SetMouthText(torvo, "G");
+    EV_PlayVoice(495);
+    Line(2);
+    EV_Wait(70);
+
+    EV_QueueAction(torvo, TorvoEvent(15), TorvoTexList(), 0.8f, kLoop, 8);
+    EV_MsgClose();
+    EV_Wait(10);
+    EV_QueueAction(torvo, TorvoAction(kTorvoRun), TorvoTexList(), 2.0f, kLoop, 8);
+    EV_Wait(30);
+
+    EV_MoveToPointEx(torvo, kTorvoSteps.x, kTorvoSteps.y, kTorvoSteps.z, 2.0f, 0.06f);
+    EV_Wait(30);
+    CameraCut(kLinear, kCamera[9]);
+    EV_CameraTurn(kLinear, 70, kCamera[10].ax, kCamera[10].ay, kCamera[10].az);
+    EV_Wait(25);
+
+    EV_PlayVoice(496);
+    Line(3);
+    EV_SetMouthText(torvo, "D");
+    EV_SetAngle(EV_ObjectOf(&g_person), 0, kBystanderTurned, 0);
+    EV_Wait(1);
+
+    Place(torvo, kTorvoSetOff);
+    CameraCut(kLinear, kCamera[11]);
+    CameraGo(kLinear, 150, kCamera[12]);
+    EV_MoveToPointEx(torvo, kTorvoResume.x, kTorvoResume.y, kTorvoResume.z, 1.5f, 0.06f);
+    EV_Wait(50);
+    EV_MsgClose();
+    EV_Wait(120);
+    EV_ResetCharacter(kTorvo);
+}
+
+void End() {
+    EV_ResetCharacter(kTorvo);
+    EV_FreeSoundSlots();
+    DropBlack();
+    Place(TorvoTask(), kTorvoResume);
+    EV_Wait(1);
+    EV_FreeObject(&g_person);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev0011_Main(int32_t phase) {
+    if (phase == kEventPhasePlay) {
+        Fall();
+        InTheDark();
+        TheBystander();
+    } else if (phase == kEventPhaseEnd) {
+        End();
+    }
+}
+
+} // namespace
+
+extern const EventHeader Event0011Header;
+const EventHeader Event0011Header = {ev0011_Main, kTexlists};
