@@ -138,7 +138,7 @@ ACTION* GetKipoSceneAction(OBJECT* tree, int32_t frames, int32_t variant) {
     return a;
 }
 
-ACTION* GetGemAction(int32_t gem, int32_t frames) {
+ACTION* GetKipoGemAction(int32_t gem, int32_t frames) {
     static auto* actions = new std::map<std::pair<int32_t, int32_t>, ACTION*>();
     ACTION*& a = (*actions)[{gem, frames}];
     if (a != nullptr) return a;

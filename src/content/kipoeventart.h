@@ -21,7 +21,7 @@ ACTION* GetKipoSceneAction(OBJECT* tree, int32_t frames, int32_t variant);
 // The gems Kipo's scenes show.
 enum : int32_t { KipoGemPurple = 0, KipoGemWhite = 1 };
 // The gem turning and bobbing over `frames` frames; the same arguments give the same record.
-ACTION* GetGemAction(int32_t gem, int32_t frames);
+ACTION* GetKipoGemAction(int32_t gem, int32_t frames);
 
 // The biplane of Kipo's test flight: a tree of kBiplaneNodes nodes (the hull at the root, wings, struts,
 // tail, wheels and propeller below it) whose last node is the cockpit seat the pilot's head is drawn at.

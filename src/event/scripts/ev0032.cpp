@@ -248,7 +248,7 @@ void Play() {
     EV_Wait(4);
     EV_PlaySE(kGemSound, 0, 0, 0);
     SetAction(kipo, KipoMotion(44), KipoTexList(), 1.0f, kLoop, 0);
-    SetAction(EV_ObjectOf(&g_gem), GetGemAction(KipoGemPurple, 44), &g_gemList, 1.0f, kLoop, 0);
+    SetAction(EV_ObjectOf(&g_gem), GetKipoGemAction(KipoGemPurple, 44), &g_gemList, 1.0f, kLoop, 0);
     EV_CameraMove(kLinear, 20, kGemClose.x, kGemClose.y, kGemClose.z);
     EV_WaitVoice();
     EV_Wait(26);

@@ -241,7 +241,7 @@ void Hover(int32_t frames, float speed, uint32_t mode, int32_t link, bool clear 
 }
 
 void GemAction(int32_t frames, float speed, int32_t link) {
-    SetAction(Gem(), GetGemAction(KipoGemPurple, frames), &g_gemList, speed, kLoop, link);
+    SetAction(Gem(), GetKipoGemAction(KipoGemPurple, frames), &g_gemList, speed, kLoop, link);
 }
 
 int32_t TurnTo(int32_t from, int32_t to) {

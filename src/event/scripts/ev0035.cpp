@@ -116,7 +116,7 @@ void Line(int32_t n) {
 }
 
 void GemAction(int32_t frames, float speed, uint32_t mode) {
-    EV_QueueAction(Gem(), GetGemAction(KipoGemWhite, frames), &g_gemList, speed, mode, 0);
+    EV_QueueAction(Gem(), GetKipoGemAction(KipoGemWhite, frames), &g_gemList, speed, mode, 0);
 }
 
 void Play() {

@@ -200,7 +200,7 @@ TEXLIST* GemList(int32_t n) {
 // The gems share the white gem's stone, tinted by their lists.
 void GemAction(int32_t n, int32_t frames, float speed, uint32_t mode, bool clear) {
     if (clear) EV_ClearActions(Gem(n));
-    EV_QueueAction(Gem(n), GetGemAction(KipoGemWhite, frames), GemList(n), speed, mode, 0);
+    EV_QueueAction(Gem(n), GetKipoGemAction(KipoGemWhite, frames), GemList(n), speed, mode, 0);
 }
 
 void Line(int32_t n) {
