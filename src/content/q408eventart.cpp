@@ -1,0 +1,192 @@
+#include "content/q408eventart.h"
+
+#include "content/modelkit.h"
+#include "content/modules.h"
+#include "lib3d/types.h"
+#include "player/charext.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace {
+
+#define Q408_NAMES(a)                                                                                        \
+    {const_cast<char*>(a "_0"), 0u, nullptr}, {const_cast<char*>(a "_1"), 0u, nullptr},                      \
+        {const_cast<char*>(a "_2"), 0u, nullptr}, {                                                          \
+        const_cast<char*>(a "_3"), 0u, nullptr                                                               \
+    }
+
+TEXNAME g_grauvikNames[] = {Q408_NAMES("GRAUVIK")};
+TEXNAME g_q407BodyNames[] = {Q408_NAMES("EV_Q407_BODY")};
+TEXNAME g_q407JetNames[] = {Q408_NAMES("EV_Q407_FUN")};
+TEXNAME g_q409Names[] = {Q408_NAMES("EV_Q409_BODY")};
+TEXNAME g_q410Names[] = {Q408_NAMES("EV_Q410_BODY")};
+TEXNAME g_q411Names[] = {Q408_NAMES("EV_Q411_BODY")};
+TEXNAME g_spotlightNames[] = {Q408_NAMES("EV_SPOTLIGHT")};
+TEXNAME g_frogNames[] = {Q408_NAMES("FROG")};
+TEXNAME g_kaeruNames[] = {Q408_NAMES("DUNMO_KAERU")};
+
+#undef Q408_NAMES
+
+constexpr const char* kArchiveNames[kQ408ListCount] = {
+    "GRAUVIK",      "EV_Q407_BODY", "EV_Q407_FUN", "EV_Q409_BODY", "EV_Q410_BODY",
+    "EV_Q411_BODY", "EV_SPOTLIGHT", "FROG",        "DUNMO_KAERU",
+};
+
+// Motion lengths by label (0: no such label).
+constexpr int32_t kQ408Frames[7] = {0, 60, 30, 20, 15, 30, 60};
+constexpr int32_t kGrauvikFrames[18] = {0,  40, 60, 60, 60, 40, 40, 90, 30,
+                                        30, 90, 30, 30, 40, 30, 30, 90, 31};
+constexpr int32_t kQ407Frames[6] = {0, 16, 30, 16, 32, 16};
+constexpr int32_t kRobotFrames[6] = {0, 16, 30, 16, 60, 32};
+constexpr int32_t kFrogFrames[2] = {0, 16};
+
+// Grauvik's figure as his character draws it.
+constexpr int32_t kGrauvikNodes = 24;
+constexpr int32_t kGrauvikFigure = 7100;
+// The series robots' trees.
+constexpr int32_t kRobotFigure = 7600;
+constexpr int32_t kFrogNodes = 6;
+constexpr float kFrogHeight = 3.0f;
+
+// Variants keep each owner's motions apart from every other sway of the content.
+constexpr int32_t kVariantBase = 7800;
+
+struct Owner {
+    char letter;
+    const int32_t* frames;
+    int32_t labels;
+};
+constexpr Owner kOwners[] = {
+    {'Q', kQ408Frames, 7},  {'G', kGrauvikFrames, 18}, {'P', kQ407Frames, 6}, {'R', kRobotFrames, 6},
+    {'S', kRobotFrames, 6}, {'T', kRobotFrames, 6},    {'F', kFrogFrames, 2},
+};
+
+const Owner* OwnerOf(char letter) {
+    for (const Owner& o : kOwners)
+        if (o.letter == letter) return &o;
+    return nullptr;
+}
+
+int32_t FramesOf(char owner, int32_t label) {
+    const Owner* o = OwnerOf(owner);
+    return o != nullptr && label >= 1 && label < o->labels ? o->frames[label] : 0;
+}
+
+OBJECT* Q408Root() {
+    void* table = GetModuleContent("chrmodels", "___Q408_OBJECTS");
+    return table != nullptr ? static_cast<OBJECT**>(table)[0] : nullptr;
+}
+
+// The owner's tree and its node count.
+OBJECT* TreeOf(char owner, int32_t* nodes) {
+    switch (owner) {
+    case 'Q':
+        *nodes = ContentActionNodes(6, 0);
+        return Q408Root();
+    case 'G':
+        *nodes = kGrauvikNodes;
+        return GetLinkedFigure(kGrauvikNodes, kGrauvikFigure);
+    case 'P':
+        *nodes = kSeriesRobotNodes;
+        return GetSeriesRobotModel(3);
+    case 'R':
+        *nodes = kSeriesRobotNodes;
+        return GetSeriesRobotModel(2);
+    case 'S':
+        *nodes = kSeriesRobotNodes;
+        return GetSeriesRobotModel(1);
+    case 'T':
+        *nodes = kSeriesRobotNodes;
+        return GetSeriesRobotModel(0);
+    case 'F':
+        *nodes = kFrogNodes;
+        return GetShowFrogModel();
+    default:
+        *nodes = 0;
+        return nullptr;
+    }
+}
+
+std::map<int32_t, ACTION*>& Cache() {
+    static auto* cache = new std::map<int32_t, ACTION*>();
+    return *cache;
+}
+
+} // namespace
+
+TEXLIST Q408EventLists[kQ408ListCount] = {
+    {g_grauvikNames, kQ408ListTextures},   {g_q407BodyNames, kQ408ListTextures},
+    {g_q407JetNames, kQ408ListTextures},   {g_q409Names, kQ408ListTextures},
+    {g_q410Names, kQ408ListTextures},      {g_q411Names, kQ408ListTextures},
+    {g_spotlightNames, kQ408ListTextures}, {g_frogNames, kQ408ListTextures},
+    {g_kaeruNames, kQ408ListTextures},
+};
+
+const char* Q408EventListName(int32_t n) {
+    return n >= 0 && n < kQ408ListCount ? kArchiveNames[n] : nullptr;
+}
+
+TEXLIST* FindQ408EventList(const char* archive) {
+    if (archive == nullptr) return nullptr;
+    for (int32_t n = 0; n < kQ408ListCount; ++n)
+        if (std::strcmp(archive, kArchiveNames[n]) == 0) return &Q408EventLists[n];
+    return nullptr;
+}
+
+ACTION* GetQ408EventAction(char owner, int32_t label) {
+    const int32_t frames = FramesOf(owner, label);
+    if (frames <= 0) return nullptr;
+    ACTION*& a = Cache()[owner * 100 + label];
+    if (a == nullptr) {
+        int32_t nodes = 0;
+        OBJECT* tree = TreeOf(owner, &nodes);
+        if (tree == nullptr || nodes <= 0) return nullptr;
+        a = BuildAction(tree, BuildSwayMotion(nodes, kVariantBase + owner * 20 + label, frames));
+    }
+    return a;
+}
+
+int32_t Q408EventActionFrames(char owner, int32_t label) {
+    return FramesOf(owner, label);
+}
+
+OBJECT* GetSeriesRobotModel(int32_t n) {
+    return n >= 0 && n < 4 ? GetLinkedFigure(kSeriesRobotNodes, kRobotFigure + n) : nullptr;
+}
+
+OBJECT* GetQ407JetModel() {
+    static OBJECT* jet = BuildBoxObject({0.0f, -1.5f, 0.0f}, {1.2f, 1.5f, 1.2f}, 0xFFE08030u);
+    return jet;
+}
+
+OBJECT* GetSpotlightModel() {
+    // The beam hangs down from the lamp: a long pale column below a dark box.
+    static OBJECT* lamp = [] {
+        OBJECT* root = BuildBoxObject({0.0f, 0.0f, 0.0f}, {4.0f, 3.0f, 4.0f}, 0xFF303438u);
+        root->child = BuildBoxObject({0.0f, -60.0f, 0.0f}, {10.0f, 57.0f, 10.0f}, 0x60FFF4C0u);
+        return root;
+    }();
+    return lamp;
+}
+
+OBJECT* GetShowFrogModel() {
+    static OBJECT* frog = BuildFigure(kFrogNodes, 0xFF50A040u, kFrogHeight);
+    return frog;
+}
+
+const ScriptMovePath* GetSparkleFlightPath() {
+    // Up from the frog and away in a widening curve over 60 entries.
+    static const ScriptMovePath* path = [] {
+        auto* points = new std::vector<ScriptMovePoint>();
+        for (int32_t i = 0; i < 60; ++i) {
+            const float t = static_cast<float>(i);
+            points->push_back(ScriptMovePoint{0, 0, 0, 0, 3.0f * t, 1.5f * t + 4.0f * std::sin(t * 0.15f),
+                                              -40.0f * std::sin(t * 0.04f)});
+        }
+        return new ScriptMovePath{static_cast<int32_t>(points->size()), points->data()};
+    }();
+    return path;
+}

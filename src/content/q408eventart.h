@@ -1,0 +1,57 @@
+// The built-in content of Q408's first cutscenes: the event actions of Q408, Grauvik, the four robots of
+// the series and the frog (named by owner letter and label, each a body with a motion of the label's
+// length), the texture lists the scenes' headers load, the spotlight's model and the frog's flight path
+// at the end of Tolvisk.
+//
+// Linked data: built on the first request and kept for the process. The texture lists are constant
+// records (an event header names them before anything runs) and GetLinkedTexList hands out the same
+// record for the same archive name. Deterministic: the same request gives the same data on every run.
+#pragma once
+
+#include <cstdint>
+
+struct ACTION;
+struct OBJECT;
+struct ScriptMovePath;
+struct TEXLIST;
+
+// The scenes' archives, in the order of Q408EventListName.
+enum : int32_t {
+    kQ408ListGrauvik,
+    kQ408ListQ407Body,
+    kQ408ListQ407Jet,
+    kQ408ListQ409Body,
+    kQ408ListQ410Body,
+    kQ408ListQ411Body,
+    kQ408ListSpotlight,
+    kQ408ListFrog,
+    kQ408ListFrogKaeru,
+    kQ408ListCount,
+};
+// Textures in each of those archives.
+inline constexpr uint32_t kQ408ListTextures = 4;
+// The constant texture lists of those archives (entries "<archive>_<n>", none loaded).
+extern TEXLIST Q408EventLists[kQ408ListCount];
+// The archive name of list n ("GRAUVIK", "EV_Q407_BODY", ...), or null outside the table.
+const char* Q408EventListName(int32_t n);
+// The list of the named archive, or null when it is not one of the scenes'.
+TEXLIST* FindQ408EventList(const char* archive);
+
+// Owners of the event actions: Q408 ('Q', on entry 0 of his object table), Grauvik ('G'), Q-407 ('P'),
+// Q409 ('R'), Q410 ('S'), Q411 ('T') and the frog ('F').
+// The action of the owner's label, or null for a label the owner does not have.
+ACTION* GetQ408EventAction(char owner, int32_t label);
+// The motion length of that action in frames (0 for none).
+int32_t Q408EventActionFrames(char owner, int32_t label);
+
+// The body trees of the series robots: 0 Q411, 1 Q410, 2 Q409, 3 Q-407 (55 nodes; node 54 holds
+// Q-407's jet); the same tree on every call, null outside 0-3.
+OBJECT* GetSeriesRobotModel(int32_t n);
+inline constexpr int32_t kSeriesRobotNodes = 55;
+// Q-407's jet, the spotlight's beam and its lamp, and the frog on the fortress's stage.
+OBJECT* GetQ407JetModel();
+OBJECT* GetSpotlightModel();
+OBJECT* GetShowFrogModel();
+
+// The sparkle's flight from the frog at the end of Tolvisk (from where the sparkle stands).
+const ScriptMovePath* GetSparkleFlightPath();

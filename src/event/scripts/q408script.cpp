@@ -1,0 +1,120 @@
+#include "event/scripts/q408script.h"
+
+#include "content/modules.h"
+#include "content/q408eventart.h"
+#include "content/q408eventtext.h"
+#include "event/event.h"
+#include "orv/AppMain.h"
+#include "task.h"
+
+namespace {
+
+ACTION* TableAction(int32_t n) {
+    void* table = GetModuleContent("chrmodels", "___Q408_ACTIONS");
+    const int32_t count = GetModuleContentCount("chrmodels", "___Q408_ACTIONS");
+    return table != nullptr && n >= 0 && n < count ? static_cast<ACTION**>(table)[n] : nullptr;
+}
+
+TEXLIST* ListOf(char owner) {
+    switch (owner) {
+    case 'G':
+        return &Q408EventLists[kQ408ListGrauvik];
+    case 'P':
+        return &Q408EventLists[kQ408ListQ407Body];
+    case 'R':
+        return &Q408EventLists[kQ408ListQ409Body];
+    case 'S':
+        return &Q408EventLists[kQ408ListQ410Body];
+    case 'T':
+        return &Q408EventLists[kQ408ListQ411Body];
+    case 'F':
+        return &Q408EventLists[kQ408ListFrogKaeru];
+    default:
+        return GetLinkedTexList("Q408");
+    }
+}
+
+#define Q408_LIST(n)                                                                                         \
+    { Q408EventListName(n), &Q408EventLists[n] }
+const EventTexlistEntry kNone[] = {{nullptr, nullptr}};
+const EventTexlistEntry kGrauvik[] = {Q408_LIST(kQ408ListGrauvik), {nullptr, nullptr}};
+const EventTexlistEntry kQ407[] = {
+    Q408_LIST(kQ408ListQ407Body), Q408_LIST(kQ408ListQ407Jet), {nullptr, nullptr}};
+const EventTexlistEntry kFortress[] = {
+    Q408_LIST(kQ408ListFrog),     Q408_LIST(kQ408ListGrauvik),  Q408_LIST(kQ408ListQ409Body),
+    Q408_LIST(kQ408ListQ410Body), Q408_LIST(kQ408ListQ411Body), Q408_LIST(kQ408ListSpotlight),
+    {nullptr, nullptr},
+};
+const EventTexlistEntry kKaeru[] = {Q408_LIST(kQ408ListFrogKaeru), {nullptr, nullptr}};
+#undef Q408_LIST
+
+} // namespace
+
+const EventTexlistEntry* Q408Texlists(int32_t event) {
+    switch (event) {
+    case 0x0B0:
+    case 0x0B2:
+    case 0x0B3:
+        return kGrauvik;
+    case 0x0B4:
+    case 0x0B5:
+        return kQ407;
+    case 0x0B7:
+        return kFortress;
+    case 0x0B8:
+        return kKaeru;
+    default:
+        return kNone;
+    }
+}
+
+void SmokeRate(Task* emitter, int32_t n) {
+    if (emitter == nullptr || emitter->work == nullptr) return;
+    emitter->work->angle.x = n;
+    emitter->work->angle.y = n;
+}
+
+const char* Q408Line(int32_t event, int32_t k) {
+    return GetQ408EventLine(event, GetScreenSettings().language, k);
+}
+
+void SetAct(Task* entity, char owner, int32_t label, float speed, uint32_t mode, int32_t link) {
+    EV_ClearActions(entity);
+    QueueAct(entity, owner, label, speed, mode, link);
+}
+
+void QueueAct(Task* entity, char owner, int32_t label, float speed, uint32_t mode, int32_t link) {
+    EV_QueueAction(entity, GetQ408EventAction(owner, label), ListOf(owner), speed, mode, link);
+}
+
+void SetEntry(Task* entity, int32_t n, float speed, uint32_t mode, int32_t link) {
+    EV_ClearActions(entity);
+    QueueEntry(entity, n, speed, mode, link);
+}
+
+void QueueEntry(Task* entity, int32_t n, float speed, uint32_t mode, int32_t link) {
+    EV_QueueAction(entity, TableAction(n), ListOf('Q'), speed, mode, link);
+}
+
+void Place(Task* entity, float x, float y, float z, int32_t angleY) {
+    EV_SetPosition(entity, x, y, z);
+    EV_SetAngle(entity, 0, angleY, 0);
+}
+
+void CameraTo(int32_t easing, int32_t frames, float x, float y, float z, int32_t ax, int32_t ay) {
+    EV_CameraMove(easing, frames, x, y, z);
+    EV_CameraTurn(easing, frames, ax, ay, 0);
+}
+
+void Cut(float x, float y, float z, int32_t ax, int32_t ay) {
+    CameraTo(0, 0, x, y, z, ax, ay);
+}
+
+void KillWord(TaskHandle& word) {
+    if (Task* task = TaskFromHandle(word)) DestroyTask(task);
+    word = TaskHandle{};
+}
+
+Task* WordTask(const TaskHandle& word) {
+    return TaskFromHandle(word);
+}
