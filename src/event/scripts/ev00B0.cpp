@@ -139,7 +139,7 @@ void Play() {
     EV_ClearMove(grauvik);
     QueueAct(grauvik, 'G', 4, 1.0f, 0, 8);
     EV_Wait(10);
-    Cut(kEyeX, kEyeY, kEyeZ + 6.0f, 0, 16384);
+    CameraLook(0, 0, kEyeX, kEyeY, kEyeZ + 6.0f, grauvik);
     Scanlines();
     EV_WaitActions(grauvik);
     EV_DeleteScanlines();

@@ -71,7 +71,7 @@ void Play() {
     EV_MoveToPointEx(player, 60.0f, 108.7f, -130.0f, 0.5f, 0.06f);
     EV_Wait(50);
 
-    Cut(34.34f, 116.0f, -170.0f, 0, 0);
+    CameraLook(0, 0, 34.34f, 116.0f, -170.0f, grauvik);
     QueueAct(grauvik, 'G', 4, 1.0f, 0, 0);
     EV_WaitActions(grauvik);
     g_fade = MakeTaskHandle(EV_CreateFade(0.01667f, 0.2f, 0.0f, 0.0f, 0.0f));

@@ -36,7 +36,7 @@ void Play() {
     // He had doubted Q408.
     Place(grauvik, -140.36f, 0.27f, 20.0f, 49152);
     SetAct(grauvik, 'G', 6, 1.0f, 1, 0);
-    Cut(-125.0f, 9.0f, 14.0f, 63500, 40000);
+    CameraLook(0, 0, -125.0f, 9.0f, 14.0f, player);
     EV_MoveToPointEx(grauvik, -140.36f, 0.27f, 12.0f, 0.3f, 0.06f);
     EV_PlayVoice(1182);
     EV_ShowMsgWait(0, Q408Line(kEvent, 1));

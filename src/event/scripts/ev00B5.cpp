@@ -78,6 +78,7 @@ void Play() {
     EV_Wait(80);
 
     // Q-407 wants to come along.
+    CameraLook(0, 0, -20.0f, 12.0f, 20.0f, grauvik);
     QueueAct(grauvik, 'G', 10, 1.0f, 0, 8);
     EV_WaitActions(grauvik);
     Place(q407, 9.98f, 10.0f, -4.15f, 49152);
@@ -111,7 +112,7 @@ void Play() {
     EV_Wait(20);
 
     EV_MoveEntity(q407, -12.0f, 10.0f, -4.0f, -12.0f, 8.0f, -8.0f, 5);
-    Cut(-38.53f, 10.35f, 12.96f, 421, 56144);
+    CameraLook(0, 0, -38.53f, 10.35f, 12.96f, grauvik);
     EV_Wait(30);
     QueueAct(grauvik, 'G', 8, 1.0f, 0, 0);
     EV_Wait(1);

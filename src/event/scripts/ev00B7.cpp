@@ -114,6 +114,7 @@ void Play() {
     EV_SpotlightAimAt(WordTask(g_spotA), 0.0f, 55.0f, -320.4f);
     EV_SpotlightAimAt(WordTask(g_spotB), 0.0f, 55.0f, -320.4f);
     EV_DeleteLightOverride();
+    CameraLook(0, 0, 0.0f, 62.0f, -275.0f, grauvik);
     SetAct(grauvik, 'G', 7, 1.0f, 0, 0);
     EV_WaitActions(grauvik);
     StopBGM();
@@ -137,7 +138,7 @@ void Play() {
 
     // He addresses the crew.
     SetAct(grauvik, 'G', 16, 1.0f, 0, 0);
-    EV_CameraMove(0, 80, 0.0f, 60.0f, -285.0f);
+    CameraLook(0, 80, 0.0f, 60.0f, -285.0f, grauvik);
     EV_PlayVoice(1202);
     EV_ShowMsg(Q408Line(kEvent, 2));
     EV_Wait(25);
@@ -148,8 +149,8 @@ void Play() {
     EV_MsgClose();
 
     // A special announcement.
-    Cut(20.0f, 58.0f, -290.0f, 0, 40000);
-    EV_CameraMove(0, 75, 15.0f, 58.0f, -295.0f);
+    CameraLook(0, 0, 20.0f, 58.0f, -290.0f, grauvik);
+    CameraLook(0, 75, 15.0f, 58.0f, -295.0f, grauvik);
     SetAct(grauvik, 'G', 7, 1.0f, 0, 0);
     EV_PlayVoice(1203);
     EV_ShowMsg(Q408Line(kEvent, 3));
@@ -211,7 +212,7 @@ void Play() {
     QueueAct(grauvik, 'G', 10, 1.0f, 0, 0);
     EV_ShowMsg(Q408Line(kEvent, 9));
     EV_CameraPerspective(1, 70, 6372);
-    CameraTo(1, 75, 0.0f, 60.0f, -300.0f, 0, 49152);
+    CameraLook(1, 75, 0.0f, 60.0f, -300.0f, grauvik);
     EV_WaitActions(grauvik);
     SetAct(grauvik, 'G', 17, 1.0f, 1, 0);
     EV_Wait(5);

@@ -1,11 +1,14 @@
 #include "event/scripts/q408script.h"
 
+#include "collision/camerastate.h"
 #include "content/modules.h"
 #include "content/q408eventart.h"
 #include "content/q408eventtext.h"
 #include "event/event.h"
 #include "orv/AppMain.h"
 #include "task.h"
+
+#include <cmath>
 
 namespace {
 
@@ -108,6 +111,18 @@ void CameraTo(int32_t easing, int32_t frames, float x, float y, float z, int32_t
 
 void Cut(float x, float y, float z, int32_t ax, int32_t ay) {
     CameraTo(0, 0, x, y, z, ax, ay);
+}
+
+void CameraLook(int32_t easing, int32_t frames, float x, float y, float z, Task* target) {
+    if (target == nullptr || target->work == nullptr) {
+        EV_CameraMove(easing, frames, x, y, z);
+        return;
+    }
+    const VECTOR& t = target->work->position;
+    const float a = x - t.x, b = z - t.z;
+    const float h = std::sqrt(a * a + b * b);
+    EV_CameraMove(easing, frames, x, y, z);
+    EV_CameraTurn(easing, frames, CameraAtan2(t.y - y, h), CameraAtan2(a, b), 0);
 }
 
 void KillWord(TaskHandle& word) {

@@ -30,6 +30,9 @@ void Place(Task* entity, float x, float y, float z, int32_t angleY);
 // The event camera to the point and angles over n frames (easing 0 linear, 1 eased); 0 frames cuts.
 void CameraTo(int32_t easing, int32_t frames, float x, float y, float z, int32_t ax, int32_t ay);
 void Cut(float x, float y, float z, int32_t ax, int32_t ay);
+// The camera to the point over n frames, turning to look at the entity (a character plays its queued
+// actions only while it is drawn, so the one a beat waits on is kept in view); 0 frames cuts.
+void CameraLook(int32_t easing, int32_t frames, float x, float y, float z, Task* target);
 
 // The header texture lists of the event (0x0B0 to 0x0C7), ended by {null, null}; an event without lists
 // of its own gets the empty array.

@@ -1,0 +1,176 @@
+// Q408's first cutscenes played headless through the calls the game makes: the jungle field's scenario
+// call starts the test with Q-407 and it plays to its end, leaving the field as it found it; the praise
+// after the shooting test puts Q408 where play resumes; the crew's gathering on the fortress, skipped
+// part-way, takes its robots, lights and frog away and puts the crew flag back while the deck lift's
+// request stays; and clearing Tolvisk's first act as Q408 plays the frog's scene before the clear.
+#include "event/event.h"
+#include "event/eventshow.h"
+#include "gamestate.h"
+#include "modedispatch.h"
+#include "pad.h"
+#include "player/playertables.h"
+#include "player/playerwork.h"
+#include "stageharness.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int32_t kQ408 = 6;
+constexpr int32_t kJungle = 33, kFortressInside = 32, kTolvisk = 1;
+constexpr int kSettle = 250; // the title card and the fade from black
+constexpr int kLimit = 2500;
+
+struct SceneRun {
+    int frames = 0;
+    bool started = false, ended = false;
+    bool grauvik = false; // Grauvik stood in slot 2 or 6 at some frame
+    VECTOR player = {};
+    int before = 0, after = 0;
+};
+
+SceneRun Finish(Stage& stage, int32_t event) {
+    SceneRun run;
+    run.before = stage.Last().tasks;
+    for (; run.frames < kLimit; ++run.frames) {
+        stage.Step(1);
+        if (EV_CheckSeen(event) != 0) run.started = true;
+        run.grauvik = run.grauvik || PlayerTasks[2] != nullptr || PlayerTasks[6] != nullptr;
+        if (run.started && EV_IsActive() == 0) break;
+    }
+    run.ended = run.started && EV_IsActive() == 0;
+    if (const TaskWork* w = PlayerTaskWorks[0]) run.player = w->position;
+    // The field's music comes back 8 frames after the hand-back.
+    stage.Step(20);
+    run.after = stage.Last().tasks;
+    return run;
+}
+
+std::string SkipPads(int at) {
+    return std::to_string(kSettle + at) + " 0\n4 8\n";
+}
+
+// Q408's story at its first step ("BIRTH - Q407", the jungle field's act 3) and the given scene of it.
+void AtStoryScene(int16_t scene) {
+    SetStoryMode();
+    StartStory(kQ408);
+    StoryRecord& r = *GetStoryProgress().current;
+    r.step = 0;
+    r.scene = scene;
+    r.pendingDestination = -1;
+    PrepareStoryScene();
+}
+
+void Q407Arrives() {
+    Stage stage(StageSetup{.level = kJungle, .act = 3, .character = kQ408, .mode = 5});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    AtStoryScene(7); // the scene before the battle with Q-407
+    const SceneRun run = Finish(stage, 0x0B4);
+    ASSERT_TRUE(run.ended) << run.started << " " << run.frames;
+    EXPECT_GT(run.frames, 900) << "it ran its beats (866 frames of fixed waits)";
+    EXPECT_TRUE(run.grauvik);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "Grauvik is gone";
+    EXPECT_LE(run.after, run.before) << "Q-407, the smoke and the sounds are gone";
+    EXPECT_NE(GetStoryProgress().current->scene, 7) << "the story went on to the battle";
+    ClearStoryMode();
+}
+
+void PraiseLeavesQ408WherePlayResumes() {
+    Stage stage(StageSetup{.level = kJungle, .act = 3, .character = kQ408, .mode = 5});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    AtStoryScene(5); // back from the shooting test, near Grauvik
+    PlayerTaskWorks[0]->position = VECTOR{-140.36f, PlayerTaskWorks[0]->position.y, 5.44f};
+    const SceneRun run = Finish(stage, 0x0B2);
+    ASSERT_TRUE(run.ended);
+    EXPECT_GT(run.frames, 100);
+    EXPECT_NEAR(run.player.x, -125.1f, 0.1f);
+    EXPECT_NEAR(run.player.z, -16.18f, 0.1f);
+    EXPECT_GT(GetStoryProgress().current->scene, 5) << "the story went on past the praise";
+    ClearStoryMode();
+}
+
+void GatheringSkipped() {
+    Stage stage(
+        StageSetup{.level = kFortressInside, .act = 1, .character = kQ408, .mode = 5, .pads = SkipPads(700)});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    uint8_t* bytes = GetStoryProgress().eventFlags;
+    bytes[44] = 0;
+    StartStoryEvent(0x0B7);
+    bool crewFlag = false, lit = false, frog = false;
+    SceneRun run;
+    run.before = stage.Last().tasks;
+    for (; run.frames < kLimit; ++run.frames) {
+        stage.Step(1);
+        if (EV_CheckSeen(0x0B7) != 0) run.started = true;
+        crewFlag = crewFlag || bytes[391] == 1;
+        lit = lit || EV_GetLightOverride() != nullptr;
+        frog = frog || EV_GetSpinningFrog() != nullptr;
+        if (run.started && EV_IsActive() == 0) break;
+    }
+    ASSERT_TRUE(run.started && EV_IsActive() == 0);
+    stage.Step(20);
+    EXPECT_LT(run.frames, 1000) << "the skip cut the scene short";
+    EXPECT_TRUE(crewFlag && lit);
+    EXPECT_FALSE(frog) << "skipped before the frog is shown";
+    EXPECT_EQ(bytes[391], 0) << "the crew flag is down again";
+    EXPECT_EQ(bytes[44], 2) << "the deck lift's request waits for the lift";
+    EXPECT_EQ(EV_GetLightOverride(), nullptr);
+    EXPECT_EQ(EV_GetSpinningFrog(), nullptr);
+    EXPECT_EQ(PlayerTasks[6], nullptr);
+    EXPECT_LE(stage.Last().tasks, run.before) << "robots, spotlights and floor are gone";
+    EXPECT_NE(IsControlEnabled(), 0);
+}
+
+void FrogAtTolviskEnd() {
+    Stage stage(StageSetup{.level = kTolvisk, .act = 0, .character = kQ408, .mode = TopModeStoryStage});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    RequestStageEnd(1);
+    EXPECT_EQ(EV_CurrentEvent(), 0x0B8) << "the clear starts the frog's scene first";
+    const SceneRun run = Finish(stage, 0x0B8);
+    ASSERT_TRUE(run.ended);
+    EXPECT_GT(run.frames, 200);
+    EXPECT_EQ(EV_CheckSeen(0x0B8), 1);
+}
+
+// Each in a process of its own: what a played event leaves in the engine would change later suites.
+TEST(Q408StoryPlay, TheJungleScenarioCallPlaysQ407sArrivalToItsEnd) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        Q407Arrives();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(Q408StoryPlay, ThePraiseEndsWithQ408WherePlayResumes) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        PraiseLeavesQ408WherePlayResumes();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(Q408StoryPlay, TheCrewsGatheringSkippedPartWayPutsTheCrewFlagBackAndClearsTheStage) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        GatheringSkipped();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(Q408StoryPlay, ClearingTolvisksFirstActPlaysTheFrogsScene) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        FrogAtTolviskEnd();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+} // namespace
