@@ -2,6 +2,7 @@
 
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "event/eventpad.h"
 #include "lib3d/types.h"
 #include "player/charext.h"
 
@@ -189,4 +190,23 @@ const ScriptMovePath* GetSparkleFlightPath() {
         return new ScriptMovePath{static_cast<int32_t>(points->size()), points->data()};
     }();
     return path;
+}
+
+const EventPadRecord* GetRotaryWalkOffPadRecord() {
+    // Twenty frames at rest, the stick held forward (towards the floor's edge) with a slight drift,
+    // then released for the last sixteen.
+    static const EventPadRecord* record = [] {
+        constexpr uint32_t kRest = 20, kRelease = 16;
+        auto* e = new EventPadEntry[kRotaryWalkOffEntries];
+        for (uint32_t i = 0; i < kRotaryWalkOffEntries; ++i) {
+            if (i < kRest || i >= kRotaryWalkOffEntries - kRelease) {
+                e[i] = EventPadEntry{0, 0, 0};
+                continue;
+            }
+            const int32_t angle = 192 + static_cast<int32_t>((i - kRest) % 24) / 6 - 2;
+            e[i] = EventPadEntry{0, static_cast<int8_t>(static_cast<uint8_t>(angle & 0xFF)), 220};
+        }
+        return new EventPadRecord{e, kRotaryWalkOffEntries};
+    }();
+    return record;
 }

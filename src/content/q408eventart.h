@@ -11,6 +11,7 @@
 #include <cstdint>
 
 struct ACTION;
+struct EventPadRecord;
 struct OBJECT;
 struct ScriptMovePath;
 struct TEXLIST;
@@ -52,6 +53,10 @@ inline constexpr int32_t kSeriesRobotNodes = 55;
 OBJECT* GetQ407JetModel();
 OBJECT* GetSpotlightModel();
 OBJECT* GetShowFrogModel();
+
+// The recorded input that walks Q408 off the fortress's rotary floor (kRotaryWalkOffEntries entries).
+const EventPadRecord* GetRotaryWalkOffPadRecord();
+inline constexpr uint32_t kRotaryWalkOffEntries = 166;
 
 // The sparkle's flight from the frog at the end of Tolvisk (from where the sparkle stands).
 const ScriptMovePath* GetSparkleFlightPath();

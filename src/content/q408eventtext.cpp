@@ -317,7 +317,20 @@ constexpr const char* k00B9German[] = {
     "\aDas ist ein Problem.",
 };
 
+constexpr const char* k00BCJapanese[] = {"\aKore ga... sagashite iru mono na no ka?"};
+constexpr const char* k00BCEnglish[] = {"\aIs this... the one I am looking for?"};
+constexpr const char* k00BCFrench[] = {"\aEst-ce... celle que je cherche ?"};
+constexpr const char* k00BCSpanish[] = {"\aEs este... el que estoy buscando?"};
+constexpr const char* k00BCGerman[] = {"\aIst das... der, den ich suche?"};
+constexpr const char* k00BEJapanese[] = {"\a......", "\aKono heya de wa nai."};
+constexpr const char* k00BEEnglish[] = {"\a......", "\aThis is not the right room."};
+constexpr const char* k00BEFrench[] = {"\a......", "\aCe n'est pas la bonne piece."};
+constexpr const char* k00BESpanish[] = {"\a......", "\aNo es la habitacion correcta."};
+constexpr const char* k00BEGerman[] = {"\a......", "\aDas ist nicht der richtige Raum."};
+
 constexpr Table kTables[] = {
+    {0x0BC, {k00BCJapanese, k00BCEnglish, k00BCFrench, k00BCSpanish, k00BCGerman, nullptr}, 1},
+    {0x0BE, {k00BEJapanese, k00BEEnglish, k00BEFrench, k00BESpanish, k00BEGerman, nullptr}, 2},
     {0x0B0, {k00B0Japanese, k00B0English, k00B0French, k00B0Spanish, k00B0German, nullptr}, 6},
     {0x0B1, {k00B1Japanese, k00B1English, k00B1French, k00B1Spanish, k00B1German, nullptr}, 4},
     {0x0B2, {k00B2Japanese, k00B2English, k00B2French, k00B2Spanish, k00B2German, nullptr}, 2},

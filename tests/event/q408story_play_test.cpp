@@ -58,12 +58,13 @@ std::string SkipPads(int at) {
     return std::to_string(kSettle + at) + " 0\n4 8\n";
 }
 
-// Q408's story at its first step ("BIRTH - Q407", the jungle field's act 3) and the given scene of it.
-void AtStoryScene(int16_t scene) {
+// Q408's story at the given step (0 "BIRTH - Q407" in the jungle field's act 3, 4 "LIRRA - TORVO" in
+// the fortress) and the given scene of it.
+void AtStoryScene(int16_t scene, int16_t step = 0) {
     SetStoryMode();
     StartStory(kQ408);
     StoryRecord& r = *GetStoryProgress().current;
-    r.step = 0;
+    r.step = step;
     r.scene = scene;
     r.pendingDestination = -1;
     PrepareStoryScene();
@@ -144,6 +145,32 @@ void FrogAtTolviskEnd() {
     EXPECT_EQ(EV_CheckSeen(0x0B8), 1);
 }
 
+void RotaryFloor() {
+    Stage stage(StageSetup{.level = kFortressInside, .act = 1, .character = kQ408, .mode = 5});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    uint8_t* bytes = GetStoryProgress().eventFlags;
+    bytes[37] = 0;
+    AtStoryScene(2, 4); // after the return to the fortress: the rotary floor
+    SceneRun run;
+    int requests = 0;
+    for (; run.frames < kLimit; ++run.frames) {
+        stage.Step(1);
+        if (EV_CheckSeen(0x0BC) != 0) run.started = true;
+        if (run.started && EV_IsActive() != 0 && (bytes[37] & 1) != 0) ++requests;
+        bytes[37] &= ~1; // taken at once, so each request of the scene counts once
+        if (run.started && EV_IsActive() == 0) break;
+    }
+    ASSERT_TRUE(run.started && EV_IsActive() == 0) << run.frames;
+    EXPECT_GE(run.frames, 780);
+    EXPECT_EQ(requests, 12) << "the scene asks the floor to turn on each of its beats";
+    const VECTOR at = PlayerTaskWorks[0]->position;
+    EXPECT_NEAR(at.x, -6.1f, 0.5f) << "play resumes where the scene put him";
+    EXPECT_NEAR(at.z, -193.6f, 0.5f);
+    EXPECT_GT(GetStoryProgress().current->scene, 2) << "the story went on to the factory";
+    ClearStoryMode();
+}
+
 // Each in a process of its own: what a played event leaves in the engine would change later suites.
 TEST(Q408StoryPlay, TheJungleScenarioCallPlaysQ407sArrivalToItsEnd) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
@@ -169,6 +196,13 @@ TEST(Q408StoryPlay, TheCrewsGatheringSkippedPartWayPutsTheCrewFlagBackAndClearsT
 TEST(Q408StoryPlay, ClearingTolvisksFirstActPlaysTheFrogsScene) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
         FrogAtTolviskEnd();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(Q408StoryPlay, TheFortressScenarioPlaysTheRotaryFloorTurningItOnEachBeat) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        RotaryFloor();
         return !::testing::Test::HasFailure();
     }));
 }
