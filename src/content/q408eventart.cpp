@@ -28,16 +28,19 @@ TEXNAME g_q411Names[] = {Q408_NAMES("EV_Q411_BODY")};
 TEXNAME g_spotlightNames[] = {Q408_NAMES("EV_SPOTLIGHT")};
 TEXNAME g_frogNames[] = {Q408_NAMES("FROG")};
 TEXNAME g_kaeruNames[] = {Q408_NAMES("DUNMO_KAERU")};
+TEXNAME g_factoryNames[] = {Q408_NAMES("PVMQ407FACTORY")};
 
 #undef Q408_NAMES
 
 constexpr const char* kArchiveNames[kQ408ListCount] = {
     "GRAUVIK",      "EV_Q407_BODY", "EV_Q407_FUN", "EV_Q409_BODY", "EV_Q410_BODY",
-    "EV_Q411_BODY", "EV_SPOTLIGHT", "FROG",        "DUNMO_KAERU",
+    "EV_Q411_BODY", "EV_SPOTLIGHT", "FROG",        "DUNMO_KAERU",  "PVMQ407FACTORY",
 };
 
 // Motion lengths by label (0: no such label).
-constexpr int32_t kQ408Frames[7] = {0, 60, 30, 20, 15, 30, 60};
+// Q1-Q6 of the first scenes; 7-9 the three 30-frame ones of the return (30a, 30b, 30c), 10 its 40-frame
+// one, 11 its 60-frame one, 12 its 2-frame one.
+constexpr int32_t kQ408Frames[13] = {0, 60, 30, 20, 15, 30, 60, 30, 30, 30, 40, 60, 2};
 constexpr int32_t kGrauvikFrames[18] = {0,  40, 60, 60, 60, 40, 40, 90, 30,
                                         30, 90, 30, 30, 40, 30, 30, 90, 31};
 constexpr int32_t kQ407Frames[6] = {0, 16, 30, 16, 32, 16};
@@ -61,7 +64,7 @@ struct Owner {
     int32_t labels;
 };
 constexpr Owner kOwners[] = {
-    {'Q', kQ408Frames, 7},  {'G', kGrauvikFrames, 18}, {'P', kQ407Frames, 6}, {'R', kRobotFrames, 6},
+    {'Q', kQ408Frames, 13}, {'G', kGrauvikFrames, 18}, {'P', kQ407Frames, 6}, {'R', kRobotFrames, 6},
     {'S', kRobotFrames, 6}, {'T', kRobotFrames, 6},    {'F', kFrogFrames, 2},
 };
 
@@ -123,7 +126,7 @@ TEXLIST Q408EventLists[kQ408ListCount] = {
     {g_q407JetNames, kQ408ListTextures},   {g_q409Names, kQ408ListTextures},
     {g_q410Names, kQ408ListTextures},      {g_q411Names, kQ408ListTextures},
     {g_spotlightNames, kQ408ListTextures}, {g_frogNames, kQ408ListTextures},
-    {g_kaeruNames, kQ408ListTextures},
+    {g_kaeruNames, kQ408ListTextures},     {g_factoryNames, kQ408ListTextures},
 };
 
 const char* Q408EventListName(int32_t n) {
@@ -209,4 +212,39 @@ const EventPadRecord* GetRotaryWalkOffPadRecord() {
         return new EventPadRecord{e, kRotaryWalkOffEntries};
     }();
     return record;
+}
+
+OBJECT* GetFactoryTree(int32_t n) {
+    // The hall: floor, two walls, the ceiling beams and four pillars along the assembly line.
+    static OBJECT* trees[kFactoryFixedTrees] = {
+        BuildBoxObject({0.0f, -2.0f, 0.0f}, {200.0f, 2.0f, 80.0f}, 0xFF404448u),
+        BuildBoxObject({0.0f, 40.0f, -82.0f}, {200.0f, 40.0f, 2.0f}, 0xFF50545Cu),
+        BuildBoxObject({0.0f, 40.0f, 82.0f}, {200.0f, 40.0f, 2.0f}, 0xFF50545Cu),
+        BuildBoxObject({0.0f, 78.0f, 0.0f}, {200.0f, 2.0f, 6.0f}, 0xFF30343Au),
+        BuildBoxObject({-120.0f, 40.0f, -40.0f}, {4.0f, 40.0f, 4.0f}, 0xFF686C74u),
+        BuildBoxObject({-40.0f, 40.0f, -40.0f}, {4.0f, 40.0f, 4.0f}, 0xFF686C74u),
+        BuildBoxObject({40.0f, 40.0f, -40.0f}, {4.0f, 40.0f, 4.0f}, 0xFF686C74u),
+        BuildBoxObject({120.0f, 40.0f, -40.0f}, {4.0f, 40.0f, 4.0f}, 0xFF686C74u),
+    };
+    return n >= 0 && n < kFactoryFixedTrees ? trees[n] : nullptr;
+}
+
+OBJECT* GetFactoryPlacedTree(int32_t n) {
+    // The conveyor belt and the elder robot's cradle.
+    static OBJECT* trees[kFactoryPlacedTrees] = {
+        BuildBoxObject({0.0f, 0.0f, 0.0f}, {150.0f, 0.5f, 6.0f}, 0xFF202226u),
+        BuildBoxObject({0.0f, 0.0f, 0.0f}, {12.0f, 3.0f, 12.0f}, 0xFF806040u),
+    };
+    return n >= 0 && n < kFactoryPlacedTrees ? trees[n] : nullptr;
+}
+
+ACTION* GetFactoryArm(int32_t n) {
+    constexpr int32_t kArmNodes = 6;
+    constexpr int32_t kArmFrames[kFactoryArms] = {60, 45, 80, 50};
+    static ACTION* arms[kFactoryArms] = {};
+    if (n < 0 || n >= kFactoryArms) return nullptr;
+    if (arms[n] == nullptr)
+        arms[n] = BuildAction(BuildFigure(kArmNodes, 0xFFB08020u, 20.0f),
+                              BuildSwayMotion(kArmNodes, kVariantBase + 900 + n, kArmFrames[n]));
+    return arms[n];
 }

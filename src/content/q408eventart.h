@@ -27,6 +27,7 @@ enum : int32_t {
     kQ408ListSpotlight,
     kQ408ListFrog,
     kQ408ListFrogKaeru,
+    kQ408ListFactory,
     kQ408ListCount,
 };
 // Textures in each of those archives.
@@ -53,6 +54,15 @@ inline constexpr int32_t kSeriesRobotNodes = 55;
 OBJECT* GetQ407JetModel();
 OBJECT* GetSpotlightModel();
 OBJECT* GetShowFrogModel();
+
+// The robot factory's scenery: eight fixed trees, two trees placed at their own offsets and four
+// animated assembly arms (null outside the counts); drawn with the list "PVMQ407FACTORY".
+inline constexpr int32_t kFactoryFixedTrees = 8;
+inline constexpr int32_t kFactoryPlacedTrees = 2;
+inline constexpr int32_t kFactoryArms = 4;
+OBJECT* GetFactoryTree(int32_t n);
+OBJECT* GetFactoryPlacedTree(int32_t n);
+ACTION* GetFactoryArm(int32_t n);
 
 // The recorded input that walks Q408 off the fortress's rotary floor (kRotaryWalkOffEntries entries).
 const EventPadRecord* GetRotaryWalkOffPadRecord();

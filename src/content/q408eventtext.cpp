@@ -322,6 +322,11 @@ constexpr const char* k00BCEnglish[] = {"\aIs this... the one I am looking for?"
 constexpr const char* k00BCFrench[] = {"\aEst-ce... celle que je cherche ?"};
 constexpr const char* k00BCSpanish[] = {"\aEs este... el que estoy buscando?"};
 constexpr const char* k00BCGerman[] = {"\aIst das... der, den ich suche?"};
+constexpr const char* k00BDJapanese[] = {"\aAre wa... ani no Q-407."};
+constexpr const char* k00BDEnglish[] = {"\aThat is... my elder brother, Q-407."};
+constexpr const char* k00BDFrench[] = {"\aC'est... mon grand frere, Q-407."};
+constexpr const char* k00BDSpanish[] = {"\aEse es... mi hermano mayor, Q-407."};
+constexpr const char* k00BDGerman[] = {"\aDas ist... mein grosser Bruder, Q-407."};
 constexpr const char* k00BEJapanese[] = {"\a......", "\aKono heya de wa nai."};
 constexpr const char* k00BEEnglish[] = {"\a......", "\aThis is not the right room."};
 constexpr const char* k00BEFrench[] = {"\a......", "\aCe n'est pas la bonne piece."};
@@ -330,6 +335,7 @@ constexpr const char* k00BEGerman[] = {"\a......", "\aDas ist nicht der richtige
 
 constexpr Table kTables[] = {
     {0x0BC, {k00BCJapanese, k00BCEnglish, k00BCFrench, k00BCSpanish, k00BCGerman, nullptr}, 1},
+    {0x0BD, {k00BDJapanese, k00BDEnglish, k00BDFrench, k00BDSpanish, k00BDGerman, nullptr}, 1},
     {0x0BE, {k00BEJapanese, k00BEEnglish, k00BEFrench, k00BESpanish, k00BEGerman, nullptr}, 2},
     {0x0B0, {k00B0Japanese, k00B0English, k00B0French, k00B0Spanish, k00B0German, nullptr}, 6},
     {0x0B1, {k00B1Japanese, k00B1English, k00B1French, k00B1Spanish, k00B1German, nullptr}, 4},

@@ -3,9 +3,11 @@
 #include "collision/camerastate.h"
 #include "content/modules.h"
 #include "content/q408eventart.h"
+#include "gamedraw.h"
 #include "lib3d/controlflags.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/matrix.h"
+#include "lib3d/motiondraw.h"
 #include "lib3d/objectdraw.h"
 #include "lib3d/trig.h"
 #include "render/colorramp.h"
@@ -134,6 +136,68 @@ void FrogExec(Task* task) {
     FrogDisplay(task);
 }
 
+// Factory scenery --------------------------------------------------------------------------------------
+
+constexpr int32_t kFactoryLevel = 5;
+constexpr VECTOR kFactoryLift = {0.0f, 500.0f, 0.0f};
+constexpr uint32_t kFactoryControlFlags = 16;
+constexpr VECTOR kPlacedAt[kFactoryPlacedTrees] = {{-80.0f, 0.5f, 0.0f}, {60.0f, 0.0f, -40.0f}};
+constexpr VECTOR kArmAt[kFactoryArms] = {
+    {-100.0f, 60.0f, -10.0f}, {-50.0f, 60.0f, -10.0f}, {0.0f, 60.0f, -10.0f}, {50.0f, 60.0f, -10.0f}};
+constexpr float kArmSpeed[kFactoryArms] = {0.5f, 0.7f, 0.4f, 0.6f};
+
+TaskHandle g_factory;
+
+// The arms' frames, in the work's scale (x, y, z) and user1 (the fourth).
+float& ArmFrame(TaskWork* w, int32_t n) {
+    switch (n) {
+    case 0:
+        return w->scale.x;
+    case 1:
+        return w->scale.y;
+    case 2:
+        return w->scale.z;
+    default:
+        return w->user1.f;
+    }
+}
+
+void FactoryExec(Task* task) {
+    TaskWork* w = task->work;
+    for (int32_t n = 0; n < kFactoryArms; ++n) {
+        ACTION* arm = GetFactoryArm(n);
+        float& frame = ArmFrame(w, n);
+        frame += kArmSpeed[n];
+        const float end =
+            arm != nullptr && arm->motion != nullptr ? static_cast<float>(arm->motion->frameCount) : 0;
+        if (frame >= end) frame = 0.0f;
+    }
+    if (DrawsSkipped()) return;
+    const uint32_t control = hxGetControlFlags();
+    hxSetControlFlags(kFactoryControlFlags);
+    SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
+    SetTexList(&Q408EventLists[kQ408ListFactory]);
+    hxPushMatrix(nullptr);
+    hxTranslateV(nullptr, &kFactoryLift);
+    for (int32_t n = 0; n < kFactoryFixedTrees; ++n)
+        DrawObject(GetFactoryTree(n));
+    for (int32_t n = 0; n < kFactoryPlacedTrees; ++n) {
+        hxPushMatrix(nullptr);
+        hxTranslateV(nullptr, &kPlacedAt[n]);
+        DrawObject(GetFactoryPlacedTree(n));
+        hxPopMatrix1();
+    }
+    for (int32_t n = 0; n < kFactoryArms; ++n) {
+        hxPushMatrix(nullptr);
+        hxTranslateV(nullptr, &kArmAt[n]);
+        if (ACTION* arm = GetFactoryArm(n)) DrawAction(arm, ArmFrame(w, n));
+        hxPopMatrix1();
+    }
+    hxPopMatrix1();
+    ResetMaterialColor();
+    hxSetControlFlags(control);
+}
+
 } // namespace
 
 Task* EV_CreateSpotlight(float x, float y, float z) {
@@ -191,4 +255,21 @@ void EV_DeleteSpinningFrog() {
 
 Task* EV_GetSpinningFrog() {
     return TaskFromHandle(g_frog);
+}
+
+void EV_CreateFactoryScenery() {
+    if (TaskFromHandle(g_factory) != nullptr) return;
+    Task* task = CreateTask(TaskFlagTaskWork, kFactoryLevel, FactoryExec);
+    if (task == nullptr) return;
+    task->work->scale = VECTOR{0.0f, 0.0f, 0.0f};
+    g_factory = MakeTaskHandle(task);
+}
+
+void EV_DeleteFactoryScenery() {
+    if (Task* task = TaskFromHandle(g_factory)) DestroyTask(task);
+    g_factory = TaskHandle{};
+}
+
+Task* EV_GetFactoryScenery() {
+    return TaskFromHandle(g_factory);
 }

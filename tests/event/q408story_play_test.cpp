@@ -2,7 +2,9 @@
 // call starts the test with Q-407 and it plays to its end, leaving the field as it found it; the praise
 // after the shooting test puts Q408 where play resumes; the crew's gathering on the fortress, skipped
 // part-way, takes its robots, lights and frog away and puts the crew flag back while the deck lift's
-// request stays; and clearing Tolvisk's first act as Q408 plays the frog's scene before the clear.
+// request stays; back on the fortress the rotary floor, the factory and the wrong room follow one another
+// through the fortress's scenario; and clearing Tolvisk's first act as Q408 plays the frog's scene before the
+// clear.
 #include "event/event.h"
 #include "event/eventshow.h"
 #include "gamestate.h"
@@ -145,7 +147,7 @@ void FrogAtTolviskEnd() {
     EXPECT_EQ(EV_CheckSeen(0x0B8), 1);
 }
 
-void RotaryFloor() {
+void ReturnToTheFortress() {
     Stage stage(StageSetup{.level = kFortressInside, .act = 1, .character = kQ408, .mode = 5});
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSettle);
@@ -164,10 +166,30 @@ void RotaryFloor() {
     ASSERT_TRUE(run.started && EV_IsActive() == 0) << run.frames;
     EXPECT_GE(run.frames, 780);
     EXPECT_EQ(requests, 12) << "the scene asks the floor to turn on each of its beats";
-    const VECTOR at = PlayerTaskWorks[0]->position;
+    VECTOR at = PlayerTaskWorks[0]->position;
     EXPECT_NEAR(at.x, -6.1f, 0.5f) << "play resumes where the scene put him";
     EXPECT_NEAR(at.z, -193.6f, 0.5f);
-    EXPECT_GT(GetStoryProgress().current->scene, 2) << "the story went on to the factory";
+
+    // The story goes on to the factory, then to the wrong room.
+    bool factory = false;
+    run = SceneRun{};
+    for (; run.frames < kLimit; ++run.frames) {
+        stage.Step(1);
+        if (EV_CheckSeen(0x0BD) != 0) run.started = true;
+        factory = factory || EV_GetFactoryScenery() != nullptr;
+        if (run.started && EV_IsActive() == 0) break;
+    }
+    ASSERT_TRUE(run.started && EV_IsActive() == 0) << run.frames;
+    EXPECT_GT(run.frames, 1200);
+    EXPECT_TRUE(factory);
+    EXPECT_EQ(EV_GetFactoryScenery(), nullptr);
+    at = PlayerTaskWorks[0]->position;
+    EXPECT_NEAR(at.x, 62.8f, 0.5f) << "play resumes where the factory's end put him";
+    EXPECT_NEAR(at.z, 194.0f, 0.5f);
+    run = Finish(stage, 0x0BE);
+    ASSERT_TRUE(run.ended) << run.frames;
+    EXPECT_GT(run.frames, 300);
+    EXPECT_GT(GetStoryProgress().current->scene, 4) << "the story went on past the wrong room";
     ClearStoryMode();
 }
 
@@ -200,9 +222,9 @@ TEST(Q408StoryPlay, ClearingTolvisksFirstActPlaysTheFrogsScene) {
     }));
 }
 
-TEST(Q408StoryPlay, TheFortressScenarioPlaysTheRotaryFloorTurningItOnEachBeat) {
+TEST(Q408StoryPlay, TheFortressScenarioPlaysTheRotaryFloorTheFactoryAndTheWrongRoomInTurn) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
-        RotaryFloor();
+        ReturnToTheFortress();
         return !::testing::Test::HasFailure();
     }));
 }

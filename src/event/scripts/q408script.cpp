@@ -48,6 +48,7 @@ const EventTexlistEntry kFortress[] = {
     Q408_LIST(kQ408ListQ410Body), Q408_LIST(kQ408ListQ411Body), Q408_LIST(kQ408ListSpotlight),
     {nullptr, nullptr},
 };
+const EventTexlistEntry kFactory[] = {Q408_LIST(kQ408ListFactory), {nullptr, nullptr}};
 const EventTexlistEntry kKaeru[] = {Q408_LIST(kQ408ListFrogKaeru), {nullptr, nullptr}};
 #undef Q408_LIST
 
@@ -66,6 +67,8 @@ const EventTexlistEntry* Q408Texlists(int32_t event) {
         return kFortress;
     case 0x0B8:
         return kKaeru;
+    case 0x0BD:
+        return kFactory;
     default:
         return kNone;
     }
