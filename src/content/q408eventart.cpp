@@ -29,12 +29,16 @@ TEXNAME g_spotlightNames[] = {Q408_NAMES("EV_SPOTLIGHT")};
 TEXNAME g_frogNames[] = {Q408_NAMES("FROG")};
 TEXNAME g_kaeruNames[] = {Q408_NAMES("DUNMO_KAERU")};
 TEXNAME g_factoryNames[] = {Q408_NAMES("PVMQ407FACTORY")};
+TEXNAME g_bird1Names[] = {Q408_NAMES("VER1_WING")};
+TEXNAME g_bird2Names[] = {Q408_NAMES("VER2_WING")};
+TEXNAME g_lirraNames[] = {Q408_NAMES("LIRRA")};
 
 #undef Q408_NAMES
 
 constexpr const char* kArchiveNames[kQ408ListCount] = {
     "GRAUVIK",      "EV_Q407_BODY", "EV_Q407_FUN", "EV_Q409_BODY", "EV_Q410_BODY",
     "EV_Q411_BODY", "EV_SPOTLIGHT", "FROG",        "DUNMO_KAERU",  "PVMQ407FACTORY",
+    "VER1_WING",    "VER2_WING",    "LIRRA",
 };
 
 // Motion lengths by label (0: no such label).
@@ -46,6 +50,10 @@ constexpr int32_t kGrauvikFrames[18] = {0,  40, 60, 60, 60, 40, 40, 90, 30,
 constexpr int32_t kQ407Frames[6] = {0, 16, 30, 16, 32, 16};
 constexpr int32_t kRobotFrames[6] = {0, 16, 30, 16, 60, 32};
 constexpr int32_t kFrogFrames[2] = {0, 16};
+constexpr int32_t kLirraFrames[7] = {0, 21, 31, 32, 5, 5, 5};
+constexpr int32_t kBirdFrames[8] = {0, 40, 30, 21, 5, 5, 31, 32};
+constexpr int32_t kBirdBFrames[2] = {0, 30};
+constexpr int32_t kBirdNodes = 10;
 
 // Grauvik's figure as his character draws it.
 constexpr int32_t kGrauvikNodes = 24;
@@ -65,7 +73,8 @@ struct Owner {
 };
 constexpr Owner kOwners[] = {
     {'Q', kQ408Frames, 13}, {'G', kGrauvikFrames, 18}, {'P', kQ407Frames, 6}, {'R', kRobotFrames, 6},
-    {'S', kRobotFrames, 6}, {'T', kRobotFrames, 6},    {'F', kFrogFrames, 2},
+    {'S', kRobotFrames, 6}, {'T', kRobotFrames, 6},    {'F', kFrogFrames, 2}, {'L', kLirraFrames, 7},
+    {'W', kBirdFrames, 8},  {'V', kBirdBFrames, 2},
 };
 
 const Owner* OwnerOf(char letter) {
@@ -108,6 +117,21 @@ OBJECT* TreeOf(char owner, int32_t* nodes) {
     case 'F':
         *nodes = kFrogNodes;
         return GetShowFrogModel();
+    case 'L': {
+        *nodes = ContentActionNodes(5, 0);
+        void* table = GetModuleContent("chrmodels", "___LIRRA_OBJECTS");
+        return table != nullptr ? static_cast<OBJECT**>(table)[0] : nullptr;
+    }
+    case 'W': {
+        static OBJECT* bird = BuildFigure(kBirdNodes, 0xFF60A0E0u, 3.0f);
+        *nodes = kBirdNodes;
+        return bird;
+    }
+    case 'V': {
+        static OBJECT* bird = BuildFigure(kBirdNodes, 0xFF5090D0u, 3.0f);
+        *nodes = kBirdNodes;
+        return bird;
+    }
     default:
         *nodes = 0;
         return nullptr;
@@ -127,17 +151,33 @@ TEXLIST Q408EventLists[kQ408ListCount] = {
     {g_q410Names, kQ408ListTextures},      {g_q411Names, kQ408ListTextures},
     {g_spotlightNames, kQ408ListTextures}, {g_frogNames, kQ408ListTextures},
     {g_kaeruNames, kQ408ListTextures},     {g_factoryNames, kQ408ListTextures},
+    {g_bird1Names, kQ408ListTextures},     {g_bird2Names, kQ408ListTextures},
+    {g_lirraNames, kQ408ListTextures},
 };
 
 const char* Q408EventListName(int32_t n) {
     return n >= 0 && n < kQ408ListCount ? kArchiveNames[n] : nullptr;
 }
 
+namespace {
+
+bool Shared(int32_t n) {
+    return n == kQ408ListGrauvik || n == kQ408ListFrogKaeru || n == kQ408ListBird1 || n == kQ408ListBird2 ||
+           n == kQ408ListLirra;
+}
+
+} // namespace
+
 TEXLIST* FindQ408EventList(const char* archive) {
     if (archive == nullptr) return nullptr;
     for (int32_t n = 0; n < kQ408ListCount; ++n)
-        if (std::strcmp(archive, kArchiveNames[n]) == 0) return &Q408EventLists[n];
+        if (!Shared(n) && std::strcmp(archive, kArchiveNames[n]) == 0) return &Q408EventLists[n];
     return nullptr;
+}
+
+TEXLIST* Q408EventList(int32_t n) {
+    if (n < 0 || n >= kQ408ListCount) return nullptr;
+    return Shared(n) ? GetLinkedTexList(kArchiveNames[n]) : &Q408EventLists[n];
 }
 
 ACTION* GetQ408EventAction(char owner, int32_t label) {

@@ -28,6 +28,9 @@ enum : int32_t {
     kQ408ListFrog,
     kQ408ListFrogKaeru,
     kQ408ListFactory,
+    kQ408ListBird1,
+    kQ408ListBird2,
+    kQ408ListLirra,
     kQ408ListCount,
 };
 // Textures in each of those archives.
@@ -36,11 +39,16 @@ inline constexpr uint32_t kQ408ListTextures = 4;
 extern TEXLIST Q408EventLists[kQ408ListCount];
 // The archive name of list n ("GRAUVIK", "EV_Q407_BODY", ...), or null outside the table.
 const char* Q408EventListName(int32_t n);
-// The list of the named archive, or null when it is not one of the scenes'.
+// The list of the named archive, or null when it is not one the scenes alone use (the characters' own
+// lists "GRAUVIK", "LIRRA", "DUNMO_KAERU" and the bird's stay with the game's records).
 TEXLIST* FindQ408EventList(const char* archive);
+// List n: the scenes' own record, or for a shared archive the game's record (GetLinkedTexList).
+TEXLIST* Q408EventList(int32_t n);
 
 // Owners of the event actions: Q408 ('Q', on entry 0 of his object table), Grauvik ('G'), Q-407 ('P'),
-// Q409 ('R'), Q410 ('S'), Q411 ('T') and the frog ('F').
+// Q409 ('R'), Q410 ('S'), Q411 ('T'), the frog ('F'), Lirra ('L', on entry 0 of her object table: 1
+// 21 frames, 2 31, 3 32, 4-6 three of 5) and her bird ('W' on its first model: 1 40, 2 30, 3 21, 4 and 5
+// two of 5, 6 31, 7 32; 'V' 1 on its second model, 30).
 // The action of the owner's label, or null for a label the owner does not have.
 ACTION* GetQ408EventAction(char owner, int32_t label);
 // The motion length of that action in frames (0 for none).

@@ -43,7 +43,7 @@ void SpotlightDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     SetupLighting(kLitSet);
-    SetTexList(&Q408EventLists[kQ408ListSpotlight]);
+    SetTexList(Q408EventList(kQ408ListSpotlight));
     hxPushMatrix(nullptr);
     hxTranslateV(nullptr, &w->position);
     TurnZXY(w);
@@ -121,7 +121,7 @@ void FrogDisplay(Task* task) {
     if (DrawsSkipped()) return;
     const TaskWork* w = task->work;
     SetupLighting(kLitSet);
-    SetTexList(&Q408EventLists[kQ408ListFrog]);
+    SetTexList(Q408EventList(kQ408ListFrog));
     hxPushMatrix(nullptr);
     hxTranslateV(nullptr, &w->position);
     hxRotateX(nullptr, kFrogTilt);
@@ -176,7 +176,7 @@ void FactoryExec(Task* task) {
     const uint32_t control = hxGetControlFlags();
     hxSetControlFlags(kFactoryControlFlags);
     SetMaterialARGB(1.0f, 1.0f, 1.0f, 1.0f);
-    SetTexList(&Q408EventLists[kQ408ListFactory]);
+    SetTexList(Q408EventList(kQ408ListFactory));
     hxPushMatrix(nullptr);
     hxTranslateV(nullptr, &kFactoryLift);
     for (int32_t n = 0; n < kFactoryFixedTrees; ++n)

@@ -18,6 +18,7 @@ extern const EventHeader Ev00B9Header;
 extern const EventHeader Ev00BCHeader;
 extern const EventHeader Ev00BDHeader;
 extern const EventHeader Ev00BEHeader;
+extern const EventHeader Ev00BFHeader;
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0BC] = &Ev00BCHeader;
     table[0x0BD] = &Ev00BDHeader;
     table[0x0BE] = &Ev00BEHeader;
+    table[0x0BF] = &Ev00BFHeader;
     return table;
 }
 

@@ -193,6 +193,23 @@ void ReturnToTheFortress() {
     ClearStoryMode();
 }
 
+void LirraLetGoSkipped() {
+    Stage stage(
+        StageSetup{.level = kFortressInside, .act = 3, .character = kQ408, .mode = 5, .pads = SkipPads(200)});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    AtStoryScene(6, 4); // the fortress's act 3: Lirra and the bird
+    const SceneRun run = Finish(stage, 0x0BF);
+    ASSERT_TRUE(run.ended) << run.started << " " << run.frames;
+    EXPECT_LT(run.frames, 800) << "the skip cut the scene short";
+    // (His first frames of play settle him against the room's land a little.)
+    EXPECT_NEAR(run.player.x, -123.0f, 3.0f) << "play resumes where the end phase puts him";
+    EXPECT_NEAR(run.player.z, 31.0f, 3.0f);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "Lirra is gone";
+    EXPECT_GT(GetStoryProgress().current->scene, 6) << "the story went on past the scene";
+    ClearStoryMode();
+}
+
 // Each in a process of its own: what a played event leaves in the engine would change later suites.
 TEST(Q408StoryPlay, TheJungleScenarioCallPlaysQ407sArrivalToItsEnd) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
@@ -225,6 +242,13 @@ TEST(Q408StoryPlay, ClearingTolvisksFirstActPlaysTheFrogsScene) {
 TEST(Q408StoryPlay, TheFortressScenarioPlaysTheRotaryFloorTheFactoryAndTheWrongRoomInTurn) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
         ReturnToTheFortress();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(Q408StoryPlay, LirrasSceneSkippedPartWayLeavesQ408WherePlayResumes) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        LirraLetGoSkipped();
         return !::testing::Test::HasFailure();
     }));
 }

@@ -21,24 +21,30 @@ ACTION* TableAction(int32_t n) {
 TEXLIST* ListOf(char owner) {
     switch (owner) {
     case 'G':
-        return &Q408EventLists[kQ408ListGrauvik];
+        return Q408EventList(kQ408ListGrauvik);
     case 'P':
-        return &Q408EventLists[kQ408ListQ407Body];
+        return Q408EventList(kQ408ListQ407Body);
     case 'R':
-        return &Q408EventLists[kQ408ListQ409Body];
+        return Q408EventList(kQ408ListQ409Body);
     case 'S':
-        return &Q408EventLists[kQ408ListQ410Body];
+        return Q408EventList(kQ408ListQ410Body);
     case 'T':
-        return &Q408EventLists[kQ408ListQ411Body];
+        return Q408EventList(kQ408ListQ411Body);
     case 'F':
-        return &Q408EventLists[kQ408ListFrogKaeru];
+        return Q408EventList(kQ408ListFrogKaeru);
+    case 'L':
+        return GetLinkedTexList("LIRRA");
+    case 'W':
+        return Q408EventList(kQ408ListBird1);
+    case 'V':
+        return Q408EventList(kQ408ListBird2);
     default:
         return GetLinkedTexList("Q408");
     }
 }
 
 #define Q408_LIST(n)                                                                                         \
-    { Q408EventListName(n), &Q408EventLists[n] }
+    { Q408EventListName(n), Q408EventList(n) }
 const EventTexlistEntry kNone[] = {{nullptr, nullptr}};
 const EventTexlistEntry kGrauvik[] = {Q408_LIST(kQ408ListGrauvik), {nullptr, nullptr}};
 const EventTexlistEntry kQ407[] = {
@@ -49,6 +55,8 @@ const EventTexlistEntry kFortress[] = {
     {nullptr, nullptr},
 };
 const EventTexlistEntry kFactory[] = {Q408_LIST(kQ408ListFactory), {nullptr, nullptr}};
+const EventTexlistEntry kLirra[] = {
+    Q408_LIST(kQ408ListBird1), Q408_LIST(kQ408ListBird2), Q408_LIST(kQ408ListLirra), {nullptr, nullptr}};
 const EventTexlistEntry kKaeru[] = {Q408_LIST(kQ408ListFrogKaeru), {nullptr, nullptr}};
 #undef Q408_LIST
 
@@ -69,6 +77,8 @@ const EventTexlistEntry* Q408Texlists(int32_t event) {
         return kKaeru;
     case 0x0BD:
         return kFactory;
+    case 0x0BF:
+        return kLirra;
     default:
         return kNone;
     }
