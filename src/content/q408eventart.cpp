@@ -32,13 +32,17 @@ TEXNAME g_factoryNames[] = {Q408_NAMES("PVMQ407FACTORY")};
 TEXNAME g_bird1Names[] = {Q408_NAMES("VER1_WING")};
 TEXNAME g_bird2Names[] = {Q408_NAMES("VER2_WING")};
 TEXNAME g_lirraNames[] = {Q408_NAMES("LIRRA")};
+TEXNAME g_frog1Names[] = {Q408_NAMES("FROG1")};
+TEXNAME g_frog2Names[] = {Q408_NAMES("FROG2")};
+TEXNAME g_frog3Names[] = {Q408_NAMES("FROG3")};
+TEXNAME g_beamNames[] = {Q408_NAMES("CAPTUREBEAM")};
 
 #undef Q408_NAMES
 
 constexpr const char* kArchiveNames[kQ408ListCount] = {
-    "GRAUVIK",      "EV_Q407_BODY", "EV_Q407_FUN", "EV_Q409_BODY", "EV_Q410_BODY",
-    "EV_Q411_BODY", "EV_SPOTLIGHT", "FROG",        "DUNMO_KAERU",  "PVMQ407FACTORY",
-    "VER1_WING",    "VER2_WING",    "LIRRA",
+    "GRAUVIK",      "EV_Q407_BODY", "EV_Q407_FUN", "EV_Q409_BODY",   "EV_Q410_BODY", "EV_Q411_BODY",
+    "EV_SPOTLIGHT", "FROG",         "DUNMO_KAERU", "PVMQ407FACTORY", "VER1_WING",    "VER2_WING",
+    "LIRRA",        "FROG1",        "FROG2",       "FROG3",          "CAPTUREBEAM",
 };
 
 // Motion lengths by label (0: no such label).
@@ -48,12 +52,14 @@ constexpr int32_t kQ408Frames[13] = {0, 60, 30, 20, 15, 30, 60, 30, 30, 30, 40, 
 constexpr int32_t kGrauvikFrames[18] = {0,  40, 60, 60, 60, 40, 40, 90, 30,
                                         30, 90, 30, 30, 40, 30, 30, 90, 31};
 constexpr int32_t kQ407Frames[6] = {0, 16, 30, 16, 32, 16};
-constexpr int32_t kRobotFrames[6] = {0, 16, 30, 16, 60, 32};
+constexpr int32_t kRobotFrames[7] = {0, 16, 30, 16, 60, 32, 15};
 constexpr int32_t kFrogFrames[2] = {0, 16};
 constexpr int32_t kLirraFrames[7] = {0, 21, 31, 32, 5, 5, 5};
 constexpr int32_t kBirdFrames[8] = {0, 40, 30, 21, 5, 5, 31, 32};
 constexpr int32_t kBirdBFrames[2] = {0, 30};
 constexpr int32_t kBirdNodes = 10;
+constexpr int32_t kHallGrauvikFrames[12] = {0, 40, 30, 90, 40, 30, 30, 30, 90, 90, 31, 45};
+constexpr int32_t kBroughtFrogFrames[3] = {0, 16, 48};
 
 // Grauvik's figure as his character draws it.
 constexpr int32_t kGrauvikNodes = 24;
@@ -72,9 +78,10 @@ struct Owner {
     int32_t labels;
 };
 constexpr Owner kOwners[] = {
-    {'Q', kQ408Frames, 13}, {'G', kGrauvikFrames, 18}, {'P', kQ407Frames, 6}, {'R', kRobotFrames, 6},
-    {'S', kRobotFrames, 6}, {'T', kRobotFrames, 6},    {'F', kFrogFrames, 2}, {'L', kLirraFrames, 7},
-    {'W', kBirdFrames, 8},  {'V', kBirdBFrames, 2},
+    {'Q', kQ408Frames, 13},       {'G', kGrauvikFrames, 18}, {'P', kQ407Frames, 6},
+    {'R', kRobotFrames, 7},       {'S', kRobotFrames, 7},    {'T', kRobotFrames, 7},
+    {'F', kFrogFrames, 2},        {'L', kLirraFrames, 7},    {'H', kHallGrauvikFrames, 12},
+    {'K', kBroughtFrogFrames, 3}, {'W', kBirdFrames, 8},     {'V', kBirdBFrames, 2},
 };
 
 const Owner* OwnerOf(char letter) {
@@ -100,6 +107,7 @@ OBJECT* TreeOf(char owner, int32_t* nodes) {
         *nodes = ContentActionNodes(6, 0);
         return Q408Root();
     case 'G':
+    case 'H':
         *nodes = kGrauvikNodes;
         return GetLinkedFigure(kGrauvikNodes, kGrauvikFigure);
     case 'P':
@@ -115,6 +123,7 @@ OBJECT* TreeOf(char owner, int32_t* nodes) {
         *nodes = kSeriesRobotNodes;
         return GetSeriesRobotModel(0);
     case 'F':
+    case 'K':
         *nodes = kFrogNodes;
         return GetShowFrogModel();
     case 'L': {
@@ -152,7 +161,9 @@ TEXLIST Q408EventLists[kQ408ListCount] = {
     {g_spotlightNames, kQ408ListTextures}, {g_frogNames, kQ408ListTextures},
     {g_kaeruNames, kQ408ListTextures},     {g_factoryNames, kQ408ListTextures},
     {g_bird1Names, kQ408ListTextures},     {g_bird2Names, kQ408ListTextures},
-    {g_lirraNames, kQ408ListTextures},
+    {g_lirraNames, kQ408ListTextures},     {g_frog1Names, kQ408ListTextures},
+    {g_frog2Names, kQ408ListTextures},     {g_frog3Names, kQ408ListTextures},
+    {g_beamNames, kQ408ListTextures},
 };
 
 const char* Q408EventListName(int32_t n) {
@@ -287,4 +298,9 @@ ACTION* GetFactoryArm(int32_t n) {
         arms[n] = BuildAction(BuildFigure(kArmNodes, 0xFFB08020u, 20.0f),
                               BuildSwayMotion(kArmNodes, kVariantBase + 900 + n, kArmFrames[n]));
     return arms[n];
+}
+
+MOTION* GetRejectedFrogMotion(int32_t n) {
+    constexpr int32_t kFrames[3] = {30, 40, 30};
+    return n >= 0 && n < 3 ? BuildSwayMotion(kFrogNodes, kVariantBase + 950 + n, kFrames[n]) : nullptr;
 }

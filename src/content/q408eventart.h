@@ -11,6 +11,7 @@
 #include <cstdint>
 
 struct ACTION;
+struct MOTION;
 struct EventPadRecord;
 struct OBJECT;
 struct ScriptMovePath;
@@ -31,6 +32,10 @@ enum : int32_t {
     kQ408ListBird1,
     kQ408ListBird2,
     kQ408ListLirra,
+    kQ408ListFrog1,
+    kQ408ListFrog2,
+    kQ408ListFrog3,
+    kQ408ListCaptureBeam,
     kQ408ListCount,
 };
 // Textures in each of those archives.
@@ -48,7 +53,9 @@ TEXLIST* Q408EventList(int32_t n);
 // Owners of the event actions: Q408 ('Q', on entry 0 of his object table), Grauvik ('G'), Q-407 ('P'),
 // Q409 ('R'), Q410 ('S'), Q411 ('T'), the frog ('F'), Lirra ('L', on entry 0 of her object table: 1
 // 21 frames, 2 31, 3 32, 4-6 three of 5) and her bird ('W' on its first model: 1 40, 2 30, 3 21, 4 and 5
-// two of 5, 6 31, 7 32; 'V' 1 on its second model, 30).
+// two of 5, 6 31, 7 32; 'V' 1 on its second model, 30), Grauvik in the hall ('H': 1 40, 2 30, 3 90,
+// 4 40, 5 30, 6 30, 7 30, 8 90, 9 90, 10 31, 11 45) and the frog Q408 brings ('K': 1 16, 2 48). The
+// robots' label 6 is their 15-frame lift.
 // The action of the owner's label, or null for a label the owner does not have.
 ACTION* GetQ408EventAction(char owner, int32_t label);
 // The motion length of that action in frames (0 for none).
@@ -71,6 +78,10 @@ inline constexpr int32_t kFactoryArms = 4;
 OBJECT* GetFactoryTree(int32_t n);
 OBJECT* GetFactoryPlacedTree(int32_t n);
 ACTION* GetFactoryArm(int32_t n);
+
+// The motions of the three frogs the other robots brought (0-2: 30, 40 and 30 frames) for the frog's
+// tree; null outside 0-2.
+MOTION* GetRejectedFrogMotion(int32_t n);
 
 // The recorded input that walks Q408 off the fortress's rotary floor (kRotaryWalkOffEntries entries).
 const EventPadRecord* GetRotaryWalkOffPadRecord();

@@ -1,13 +1,15 @@
-// Q408's first cutscenes played headless through the calls the game makes: the jungle field's scenario
-// call starts the test with Q-407 and it plays to its end, leaving the field as it found it; the praise
-// after the shooting test puts Q408 where play resumes; the crew's gathering on the fortress, skipped
-// part-way, takes its robots, lights and frog away and puts the crew flag back while the deck lift's
-// request stays; back on the fortress the rotary floor, the factory and the wrong room follow one another
-// through the fortress's scenario; and clearing Tolvisk's first act as Q408 plays the frog's scene before the
-// clear.
+// Q408's cutscenes played headless through the calls the game makes: the jungle field's scenario starts
+// the test with Q-407 and it plays to its end; the praise after the shooting test puts Q408 where play
+// resumes; the crew's gathering on the fortress, skipped part-way, takes its robots, lights and frog away
+// and puts the crew flag back while the deck lift's request stays; clearing Tolvisk's first act as Q408
+// plays the frog's scene before the clear; back on the fortress the hall beams the other robots away and
+// puts their bodies back, the rotary floor, the factory and the wrong room follow one another through the
+// fortress's scenario, and Lirra's scene skipped part-way leaves Q408 where play resumes.
+#include "content/q408eventart.h"
 #include "event/event.h"
 #include "event/eventshow.h"
 #include "gamestate.h"
+#include "lib3d/types.h"
 #include "modedispatch.h"
 #include "pad.h"
 #include "player/playertables.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -210,6 +213,31 @@ void LirraLetGoSkipped() {
     ClearStoryMode();
 }
 
+void HallBeamsTheRobotsAway() {
+    Stage stage(StageSetup{.level = kFortressInside, .act = 1, .character = kQ408, .mode = 5});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    AtStoryScene(0, 4); // back on the fortress with the frog
+    OBJECT* q410 = GetSeriesRobotModel(1);
+    float tallest = 1.0f;
+    SceneRun run;
+    run.before = stage.Last().tasks;
+    for (; run.frames < kLimit; ++run.frames) {
+        stage.Step(1);
+        if (EV_CheckSeen(0x0BB) != 0) run.started = true;
+        tallest = std::max(tallest, q410->scl.y);
+        if (run.started && EV_IsActive() == 0) break;
+    }
+    ASSERT_TRUE(run.started && EV_IsActive() == 0) << run.frames;
+    EXPECT_GT(run.frames, 1190);
+    // Thirty frames towards 2.5 add the step on 31 frames.
+    EXPECT_NEAR(tallest, 1.0f + 31.0f * 1.5f / 30.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(q410->scl.y, 1.0f) << "the body's scale is put back when the robot goes";
+    EXPECT_NE(q410->flags & 0x4u, 0u);
+    EXPECT_EQ(PlayerTasks[6], nullptr) << "Grauvik is gone";
+    ClearStoryMode();
+}
+
 // Each in a process of its own: what a played event leaves in the engine would change later suites.
 TEST(Q408StoryPlay, TheJungleScenarioCallPlaysQ407sArrivalToItsEnd) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
@@ -249,6 +277,13 @@ TEST(Q408StoryPlay, TheFortressScenarioPlaysTheRotaryFloorTheFactoryAndTheWrongR
 TEST(Q408StoryPlay, LirrasSceneSkippedPartWayLeavesQ408WherePlayResumes) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
         LirraLetGoSkipped();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(Q408StoryPlay, TheHallBeamsTheOtherRobotsAwayAndPutsTheirBodiesBack) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        HallBeamsTheRobotsAway();
         return !::testing::Test::HasFailure();
     }));
 }

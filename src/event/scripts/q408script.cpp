@@ -21,6 +21,7 @@ ACTION* TableAction(int32_t n) {
 TEXLIST* ListOf(char owner) {
     switch (owner) {
     case 'G':
+    case 'H':
         return Q408EventList(kQ408ListGrauvik);
     case 'P':
         return Q408EventList(kQ408ListQ407Body);
@@ -32,6 +33,8 @@ TEXLIST* ListOf(char owner) {
         return Q408EventList(kQ408ListQ411Body);
     case 'F':
         return Q408EventList(kQ408ListFrogKaeru);
+    case 'K':
+        return Q408EventList(kQ408ListFrog);
     case 'L':
         return GetLinkedTexList("LIRRA");
     case 'W':
@@ -57,6 +60,12 @@ const EventTexlistEntry kFortress[] = {
 const EventTexlistEntry kFactory[] = {Q408_LIST(kQ408ListFactory), {nullptr, nullptr}};
 const EventTexlistEntry kLirra[] = {
     Q408_LIST(kQ408ListBird1), Q408_LIST(kQ408ListBird2), Q408_LIST(kQ408ListLirra), {nullptr, nullptr}};
+const EventTexlistEntry kHall[] = {
+    Q408_LIST(kQ408ListFrog),     Q408_LIST(kQ408ListFrog1),       Q408_LIST(kQ408ListFrog2),
+    Q408_LIST(kQ408ListFrog3),    Q408_LIST(kQ408ListCaptureBeam), Q408_LIST(kQ408ListQ409Body),
+    Q408_LIST(kQ408ListQ410Body), Q408_LIST(kQ408ListQ411Body),    Q408_LIST(kQ408ListGrauvik),
+    {nullptr, nullptr},
+};
 const EventTexlistEntry kKaeru[] = {Q408_LIST(kQ408ListFrogKaeru), {nullptr, nullptr}};
 #undef Q408_LIST
 
@@ -75,6 +84,8 @@ const EventTexlistEntry* Q408Texlists(int32_t event) {
         return kFortress;
     case 0x0B8:
         return kKaeru;
+    case 0x0BB:
+        return kHall;
     case 0x0BD:
         return kFactory;
     case 0x0BF:
