@@ -36,13 +36,16 @@ TEXNAME g_frog1Names[] = {Q408_NAMES("FROG1")};
 TEXNAME g_frog2Names[] = {Q408_NAMES("FROG2")};
 TEXNAME g_frog3Names[] = {Q408_NAMES("FROG3")};
 TEXNAME g_beamNames[] = {Q408_NAMES("CAPTUREBEAM")};
+TEXNAME g_rippleNames[] = {Q408_NAMES("WAVE7_WA")};
+TEXNAME g_oanuNames[] = {Q408_NAMES("OANU")};
 
 #undef Q408_NAMES
 
 constexpr const char* kArchiveNames[kQ408ListCount] = {
-    "GRAUVIK",      "EV_Q407_BODY", "EV_Q407_FUN", "EV_Q409_BODY",   "EV_Q410_BODY", "EV_Q411_BODY",
-    "EV_SPOTLIGHT", "FROG",         "DUNMO_KAERU", "PVMQ407FACTORY", "VER1_WING",    "VER2_WING",
-    "LIRRA",        "FROG1",        "FROG2",       "FROG3",          "CAPTUREBEAM",
+    "GRAUVIK",      "EV_Q407_BODY", "EV_Q407_FUN", "EV_Q409_BODY", "EV_Q410_BODY",
+    "EV_Q411_BODY", "EV_SPOTLIGHT", "FROG",        "DUNMO_KAERU",  "PVMQ407FACTORY",
+    "VER1_WING",    "VER2_WING",    "LIRRA",       "FROG1",        "FROG2",
+    "FROG3",        "CAPTUREBEAM",  "WAVE7_WA",    "OANU",
 };
 
 // Motion lengths by label (0: no such label).
@@ -60,6 +63,10 @@ constexpr int32_t kBirdBFrames[2] = {0, 30};
 constexpr int32_t kBirdNodes = 10;
 constexpr int32_t kHallGrauvikFrames[12] = {0, 40, 30, 90, 40, 30, 30, 30, 90, 90, 31, 45};
 constexpr int32_t kBroughtFrogFrames[3] = {0, 16, 48};
+constexpr int32_t kOanuFrames[6] = {0, 32, 12, 64, 64, 80};
+// Oanu's figure as her actor draws it.
+constexpr int32_t kOanuNodes = 24;
+constexpr int32_t kOanuFigure = 7400;
 
 // Grauvik's figure as his character draws it.
 constexpr int32_t kGrauvikNodes = 24;
@@ -81,7 +88,8 @@ constexpr Owner kOwners[] = {
     {'Q', kQ408Frames, 13},       {'G', kGrauvikFrames, 18}, {'P', kQ407Frames, 6},
     {'R', kRobotFrames, 7},       {'S', kRobotFrames, 7},    {'T', kRobotFrames, 7},
     {'F', kFrogFrames, 2},        {'L', kLirraFrames, 7},    {'H', kHallGrauvikFrames, 12},
-    {'K', kBroughtFrogFrames, 3}, {'W', kBirdFrames, 8},     {'V', kBirdBFrames, 2},
+    {'K', kBroughtFrogFrames, 3}, {'O', kOanuFrames, 6},     {'W', kBirdFrames, 8},
+    {'V', kBirdBFrames, 2},
 };
 
 const Owner* OwnerOf(char letter) {
@@ -126,6 +134,9 @@ OBJECT* TreeOf(char owner, int32_t* nodes) {
     case 'K':
         *nodes = kFrogNodes;
         return GetShowFrogModel();
+    case 'O':
+        *nodes = kOanuNodes;
+        return GetLinkedFigure(kOanuNodes, kOanuFigure);
     case 'L': {
         *nodes = ContentActionNodes(5, 0);
         void* table = GetModuleContent("chrmodels", "___LIRRA_OBJECTS");
@@ -163,7 +174,8 @@ TEXLIST Q408EventLists[kQ408ListCount] = {
     {g_bird1Names, kQ408ListTextures},     {g_bird2Names, kQ408ListTextures},
     {g_lirraNames, kQ408ListTextures},     {g_frog1Names, kQ408ListTextures},
     {g_frog2Names, kQ408ListTextures},     {g_frog3Names, kQ408ListTextures},
-    {g_beamNames, kQ408ListTextures},
+    {g_beamNames, kQ408ListTextures},      {g_rippleNames, kQ408ListTextures},
+    {g_oanuNames, kQ408ListTextures},
 };
 
 const char* Q408EventListName(int32_t n) {
@@ -174,7 +186,7 @@ namespace {
 
 bool Shared(int32_t n) {
     return n == kQ408ListGrauvik || n == kQ408ListFrogKaeru || n == kQ408ListBird1 || n == kQ408ListBird2 ||
-           n == kQ408ListLirra;
+           n == kQ408ListLirra || n == kQ408ListRipple || n == kQ408ListOanu;
 }
 
 } // namespace
@@ -303,4 +315,33 @@ ACTION* GetFactoryArm(int32_t n) {
 MOTION* GetRejectedFrogMotion(int32_t n) {
     constexpr int32_t kFrames[3] = {30, 40, 30};
     return n >= 0 && n < 3 ? BuildSwayMotion(kFrogNodes, kVariantBase + 950 + n, kFrames[n]) : nullptr;
+}
+
+namespace {
+
+// Every node a motion walks: the tree and the root's own siblings.
+int32_t WalkedNodes(const OBJECT* o) {
+    return o == nullptr ? 0 : 1 + WalkedNodes(o->child) + WalkedNodes(o->sibling);
+}
+
+} // namespace
+
+ACTION* GetPastCreatureAction() {
+    constexpr int32_t kSingFrames = 61;
+    static ACTION* action = nullptr;
+    if (action == nullptr) {
+        auto** table = static_cast<OBJECT**>(GetModuleContent("kuv03models", "___KUV03_OBJECTS"));
+        OBJECT* creature = table != nullptr && GetModuleContentCount("kuv03models", "___KUV03_OBJECTS") > 1
+                               ? table[1]
+                               : nullptr;
+        if (creature != nullptr)
+            action = BuildAction(creature,
+                                 BuildSwayMotion(WalkedNodes(creature), kVariantBase + 960, kSingFrames));
+    }
+    return action;
+}
+
+TEXLIST* GetPastCreatureTexList() {
+    auto** table = static_cast<TEXLIST**>(GetModuleContent("kuv03models", "___KUV03_TEXLISTS"));
+    return table != nullptr ? table[0] : nullptr;
 }

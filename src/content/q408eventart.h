@@ -36,6 +36,8 @@ enum : int32_t {
     kQ408ListFrog2,
     kQ408ListFrog3,
     kQ408ListCaptureBeam,
+    kQ408ListRipple,
+    kQ408ListOanu,
     kQ408ListCount,
 };
 // Textures in each of those archives.
@@ -55,7 +57,8 @@ TEXLIST* Q408EventList(int32_t n);
 // 21 frames, 2 31, 3 32, 4-6 three of 5) and her bird ('W' on its first model: 1 40, 2 30, 3 21, 4 and 5
 // two of 5, 6 31, 7 32; 'V' 1 on its second model, 30), Grauvik in the hall ('H': 1 40, 2 30, 3 90,
 // 4 40, 5 30, 6 30, 7 30, 8 90, 9 90, 10 31, 11 45) and the frog Q408 brings ('K': 1 16, 2 48). The
-// robots' label 6 is their 15-frame lift.
+// robots' label 6 is their 15-frame lift. Oanu by the pond ('O': 1 her 32-frame standing loop, 2 12,
+// 3 and 4 two of 64, 5 80).
 // The action of the owner's label, or null for a label the owner does not have.
 ACTION* GetQ408EventAction(char owner, int32_t label);
 // The motion length of that action in frames (0 for none).
@@ -82,6 +85,11 @@ ACTION* GetFactoryArm(int32_t n);
 // The motions of the three frogs the other robots brought (0-2: 30, 40 and 30 frames) for the frog's
 // tree; null outside 0-2.
 MOTION* GetRejectedFrogMotion(int32_t n);
+
+// The past field's small creatures: object 1 of the past field's objects with their 61-frame singing
+// motion, and entry 0 of the field's texture lists (null without the field's tables).
+ACTION* GetPastCreatureAction();
+TEXLIST* GetPastCreatureTexList();
 
 // The recorded input that walks Q408 off the fortress's rotary floor (kRotaryWalkOffEntries entries).
 const EventPadRecord* GetRotaryWalkOffPadRecord();

@@ -560,11 +560,68 @@ constexpr const char* k00BBGerman[] = {
     "\aNun geh!",
 };
 
+constexpr const char* k00BAJapanese[] = {
+    "\aMatte! Sore ijou chikazukanai de!",
+    "\aGomen ne. Odorokaseru tsumori wa nakatta no.",
+    "\aKono ko-tachi no mamorigami o kanjita?",
+    "\aMizu no you ni sunda, yasashii mamorigami yo.",
+    "\aChiisana ko-tachi ni wa, ano mamorigami ga hitsuyou nano.",
+    "\aMamorigami ga iru kara, anshin shite utaeru no.",
+    "\aIchido, watashi mo bikkuri saserareta no yo.",
+    "\aDemo otousan wa, kono ko-tachi no sumika o...",
+    "\aOtousan no kokoro wa tozasarete shimatta.",
+    "\aItsuka, wakatte kureru to ii na.",
+};
+constexpr const char* k00BAEnglish[] = {
+    "\aWait! Don't go any closer!",
+    "\aI'm sorry. I didn't mean to startle you.",
+    "\aDid you sense the one who guards these little ones?",
+    "\aA gentle guardian, clear as water.",
+    "\aThe little ones need their guardian.",
+    "\aWith it near, they can sing in peace.",
+    "\aIt gave me quite a surprise once, too.",
+    "\aBut my father plans to take their home...",
+    "\aMy father's heart has closed.",
+    "\aI hope that one day he will understand.",
+};
+constexpr const char* k00BAFrench[] = {
+    "\aAttends ! N'approche pas davantage !",       "\aPardon. Je ne voulais pas te surprendre.",
+    "\aAs-tu senti celui qui protege ces petits ?", "\aUn gardien doux, limpide comme l'eau.",
+    "\aLes petits ont besoin de leur gardien.",     "\aGrace a lui, ils chantent en paix.",
+    "\aIl m'a bien surprise une fois, moi aussi.",  "\aMais mon pere veut prendre leur foyer...",
+    "\aLe coeur de mon pere s'est ferme.",          "\aJ'espere qu'un jour il comprendra.",
+};
+constexpr const char* k00BASpanish[] = {
+    "\aEspera! No te acerques mas!",
+    "\aPerdona. No queria asustarte.",
+    "\aHas sentido al que protege a estos pequenos?",
+    "\aUn guardian amable, claro como el agua.",
+    "\aLos pequenos necesitan a su guardian.",
+    "\aGracias a el, cantan en paz.",
+    "\aUna vez tambien me dio un buen susto.",
+    "\aPero mi padre planea quitarles su hogar...",
+    "\aEl corazon de mi padre se ha cerrado.",
+    "\aEspero que algun dia lo entienda.",
+};
+constexpr const char* k00BAGerman[] = {
+    "\aWarte! Komm nicht naher!",
+    "\aEntschuldige. Ich wollte dich nicht erschrecken.",
+    "\aHast du den gespurt, der die Kleinen beschutzt?",
+    "\aEin sanfter Huter, klar wie Wasser.",
+    "\aDie Kleinen brauchen ihren Huter.",
+    "\aDank ihm konnen sie in Frieden singen.",
+    "\aEinmal hat er auch mich uberrascht.",
+    "\aAber mein Vater will ihnen ihr Zuhause nehmen...",
+    "\aDas Herz meines Vaters hat sich verschlossen.",
+    "\aIch hoffe, eines Tages versteht er es.",
+};
+
 constexpr Table kTables[] = {
     {0x0BC, {k00BCJapanese, k00BCEnglish, k00BCFrench, k00BCSpanish, k00BCGerman, nullptr}, 1},
     {0x0BD, {k00BDJapanese, k00BDEnglish, k00BDFrench, k00BDSpanish, k00BDGerman, nullptr}, 1},
     {0x0BF, {k00BFJapanese, k00BFEnglish, k00BFFrench, k00BFSpanish, k00BFGerman, nullptr}, 28},
     {0x0BB, {k00BBJapanese, k00BBEnglish, k00BBFrench, k00BBSpanish, k00BBGerman, nullptr}, 13},
+    {0x0BA, {k00BAJapanese, k00BAEnglish, k00BAFrench, k00BASpanish, k00BAGerman, nullptr}, 10},
     {0x0BE, {k00BEJapanese, k00BEEnglish, k00BEFrench, k00BESpanish, k00BEGerman, nullptr}, 2},
     {0x0B0, {k00B0Japanese, k00B0English, k00B0French, k00B0Spanish, k00B0German, nullptr}, 6},
     {0x0B1, {k00B1Japanese, k00B1English, k00B1French, k00B1Spanish, k00B1German, nullptr}, 4},

@@ -15,6 +15,7 @@ extern const EventHeader Ev00B5Header;
 extern const EventHeader Ev00B7Header;
 extern const EventHeader Ev00B8Header;
 extern const EventHeader Ev00B9Header;
+extern const EventHeader Ev00BAHeader;
 extern const EventHeader Ev00BBHeader;
 extern const EventHeader Ev00BCHeader;
 extern const EventHeader Ev00BDHeader;
@@ -38,6 +39,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0B7] = &Ev00B7Header;
     table[0x0B8] = &Ev00B8Header;
     table[0x0B9] = &Ev00B9Header;
+    table[0x0BA] = &Ev00BAHeader;
     table[0x0BB] = &Ev00BBHeader;
     table[0x0BC] = &Ev00BCHeader;
     table[0x0BD] = &Ev00BDHeader;

@@ -4,7 +4,8 @@
 // and puts the crew flag back while the deck lift's request stays; clearing Tolvisk's first act as Q408
 // plays the frog's scene before the clear; back on the fortress the hall beams the other robots away and
 // puts their bodies back, the rotary floor, the factory and the wrong room follow one another through the
-// fortress's scenario, and Lirra's scene skipped part-way leaves Q408 where play resumes.
+// fortress's scenario, and Lirra's scene skipped part-way leaves Q408 where play resumes; in the past
+// the pond's scene, skipped part-way, takes Oanu away and the story goes on.
 #include "content/q408eventart.h"
 #include "event/event.h"
 #include "event/eventshow.h"
@@ -238,6 +239,28 @@ void HallBeamsTheRobotsAway() {
     ClearStoryMode();
 }
 
+void PondSkipped() {
+    Stage stage(StageSetup{.level = 34, .act = 1, .character = kQ408, .mode = 5, .pads = SkipPads(600)});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    AtStoryScene(2, 3); // in the past, after the arrival
+    PlayerTaskWorks[0]->position = VECTOR{0.0f, PlayerTaskWorks[0]->position.y, 360.0f};
+    bool oanu = false;
+    SceneRun run;
+    for (; run.frames < kLimit; ++run.frames) {
+        stage.Step(1);
+        if (EV_CheckSeen(0x0BA) != 0) run.started = true;
+        oanu = oanu || PlayerTasks[2] != nullptr;
+        if (run.started && EV_IsActive() == 0) break;
+    }
+    ASSERT_TRUE(run.started && EV_IsActive() == 0) << run.frames;
+    EXPECT_LT(run.frames, 1000) << "the skip cut the scene short";
+    EXPECT_TRUE(oanu);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "Oanu is gone";
+    EXPECT_GT(GetStoryProgress().current->scene, 2) << "the story went on to the fortress";
+    ClearStoryMode();
+}
+
 // Each in a process of its own: what a played event leaves in the engine would change later suites.
 TEST(Q408StoryPlay, TheJungleScenarioCallPlaysQ407sArrivalToItsEnd) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
@@ -284,6 +307,13 @@ TEST(Q408StoryPlay, LirrasSceneSkippedPartWayLeavesQ408WherePlayResumes) {
 TEST(Q408StoryPlay, TheHallBeamsTheOtherRobotsAwayAndPutsTheirBodiesBack) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
         HallBeamsTheRobotsAway();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(Q408StoryPlay, ThePondSkippedPartWayTakesOanuAwayAndTheStoryGoesOn) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        PondSkipped();
         return !::testing::Test::HasFailure();
     }));
 }

@@ -37,6 +37,8 @@ TEXLIST* ListOf(char owner) {
         return Q408EventList(kQ408ListFrog);
     case 'L':
         return GetLinkedTexList("LIRRA");
+    case 'O':
+        return Q408EventList(kQ408ListOanu);
     case 'W':
         return Q408EventList(kQ408ListBird1);
     case 'V':
@@ -66,6 +68,7 @@ const EventTexlistEntry kHall[] = {
     Q408_LIST(kQ408ListQ410Body), Q408_LIST(kQ408ListQ411Body),    Q408_LIST(kQ408ListGrauvik),
     {nullptr, nullptr},
 };
+const EventTexlistEntry kPond[] = {Q408_LIST(kQ408ListRipple), Q408_LIST(kQ408ListOanu), {nullptr, nullptr}};
 const EventTexlistEntry kKaeru[] = {Q408_LIST(kQ408ListFrogKaeru), {nullptr, nullptr}};
 #undef Q408_LIST
 
@@ -84,6 +87,8 @@ const EventTexlistEntry* Q408Texlists(int32_t event) {
         return kFortress;
     case 0x0B8:
         return kKaeru;
+    case 0x0BA:
+        return kPond;
     case 0x0BB:
         return kHall;
     case 0x0BD:
