@@ -46,6 +46,7 @@ const LevelEventRow EntryEvents[] = {
 
 // The cutscenes that start when a stage is cleared in story play.
 const LevelEventRow AfterClearEvents[] = {
+    {1, 0, 6, 0, 0x0B8, nullptr}, // Q408 spots the frog at the end of Tolvisk
     {15, 0, 0, 0, 0x002, nullptr},
     {'+', 0, 0, 0, 0, nullptr},
 };

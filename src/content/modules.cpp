@@ -20,6 +20,7 @@
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
+#include "content/q408eventart.h"
 #include "content/rastovin.h"
 #include "content/sandboardart.h"
 #include "content/teshvan.h"
@@ -834,6 +835,8 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     if (l == nullptr && std::strcmp(archive, kQ407Mk2BossArchive) == 0) l = BuildQ407Mk2BossTexList();
     // Level 10's objects' list names the target burst's frames.
     if (l == nullptr && std::strcmp(archive, kDrummetObjectArchive) == 0) l = BuildDrummetObjectTexList();
+    // Q408's cutscene lists are constant records that their event headers name.
+    if (l == nullptr) l = FindQ408EventList(archive);
     if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));
     return l;
 }

@@ -29,6 +29,7 @@
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2deck.h"
+#include "content/q408eventart.h"
 #include "content/rastovin.h"
 #include "content/sandboardart.h"
 #include "content/shootart.h"
@@ -482,6 +483,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));
+    // Q408's cutscene lists.
+    for (int32_t n = 0; n < kQ408ListCount; ++n)
+        if (std::find(names.begin(), names.end(), Q408EventListName(n)) == names.end())
+            names.push_back(Q408EventListName(n));
     // The mission mode's object lists.
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);

@@ -8,6 +8,7 @@
 #include "collision/shadow.h"
 #include "content/kipoeventart.h"
 #include "content/modules.h"
+#include "content/q408eventart.h"
 #include "event/evententity.h"
 #include "fenwold/debugtext.h"
 #include "gamedraw.h"
@@ -85,14 +86,11 @@ void CommonStep(TaskWork* w, bool scriptedMove, float groundOffset) {
 
 // Series robots -------------------------------------------------------------------------------------------
 
-constexpr int32_t kRobotNodes = 55;
 constexpr int32_t kRobotPartNode = 54;
-constexpr int32_t kRobotVariant = 7600;
-constexpr int32_t kRobotPartVariant = 7610;
 constexpr int32_t kBobStep = 1024;
 constexpr VECTOR kPartOnAction = {5.0f, 2.5f, 0.0f};
 constexpr VECTOR kPartAtRest = {5.5f, 5.0f, 0.0f};
-const char* const kRobotLists[4] = {"ROBOT_A", "ROBOT_B", "ROBOT_C", "ROBOT_D"};
+const char* const kRobotLists[4] = {"EV_Q411_BODY", "EV_Q410_BODY", "EV_Q409_BODY", "EV_Q407_BODY"};
 
 // Robot D's record (its work's user0): the bob, the part's matrix and where it came from.
 struct RobotPart {
@@ -107,17 +105,17 @@ int32_t RobotIndex(const TaskWork* w) {
 }
 
 OBJECT* RobotModel(int32_t i) {
-    return GetLinkedFigure(kRobotNodes, kRobotVariant + i);
+    return GetSeriesRobotModel(i);
 }
 
 void DrawRobotPart(const TaskWork* w, const RobotPart& part, const VECTOR& offset) {
     SetupLighting(kLitSet);
-    if (TEXLIST* list = GetLinkedTexList("ROBOT_PART")) SetTexList(list);
+    if (TEXLIST* list = GetLinkedTexList("EV_Q407_FUN")) SetTexList(list);
     hxPushMatrix(nullptr);
     Place(w);
     hxMultiplyMatrix(nullptr, &part.node);
     hxTranslate(nullptr, offset.x, offset.y + part.bob, offset.z);
-    DrawObjectClip(GetLinkedObject(kRobotPartVariant), 1.0f);
+    DrawObjectClip(GetQ407JetModel(), 1.0f);
     hxPopMatrix1();
     SetupLighting(0);
 }
@@ -427,6 +425,18 @@ Task* EV_CreateSeriesRobotB() {
 }
 Task* EV_CreateSeriesRobotC() {
     return CreateRobot(2);
+}
+Task* EV_CreateQ411Actor() {
+    return CreateRobot(0);
+}
+Task* EV_CreateQ410Actor() {
+    return CreateRobot(1);
+}
+Task* EV_CreateQ409Actor() {
+    return CreateRobot(2);
+}
+Task* EV_CreateQ407Actor() {
+    return CreateRobot(3);
 }
 Task* EV_CreateSeriesRobotD() {
     return CreateRobot(3);

@@ -15,6 +15,11 @@
 struct Task;
 struct TaskWork;
 
+// The series robots by their numbers: A is Q411, B Q410, C Q409 and D Q-407 (the jet at node 54).
+Task* EV_CreateQ411Actor();
+Task* EV_CreateQ410Actor();
+Task* EV_CreateQ409Actor();
+Task* EV_CreateQ407Actor();
 Task* EV_CreateSeriesRobotA();
 Task* EV_CreateSeriesRobotB();
 Task* EV_CreateSeriesRobotC();
