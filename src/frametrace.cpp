@@ -3,6 +3,7 @@
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
 #include "gamestate.h"
+#include "minigames/cartrace.h"
 #include "modedispatch.h"
 #include "player/playertables.h"
 #include "task.h"
@@ -66,6 +67,16 @@ std::string FormatFrameTrace(uint32_t frame) {
     line += text;
     line += ' ';
     line += FormatBossTraceField(gs.level);
+    if (gs.level == 35) {
+        const CartRaceTimer* t = GetCartRaceTimer();
+        if (t == nullptr)
+            line += " cart=-";
+        else {
+            std::snprintf(text, sizeof text, " cart=%d,%d,%d,%d,%d", t->mode, t->lapsDone, t->lap, t->dial,
+                          t->totalFrames);
+            line += text;
+        }
+    }
     return line;
 }
 

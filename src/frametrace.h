@@ -8,7 +8,9 @@
 // pos and speed belong to player 0 ("-" while there is no player 0; floats printed with 9 significant
 // digits, so equal text means equal bits), time is the stage timer, tasks the live task records, boss
 // the boss task's mode and sub-mode, the life gauge's value and the battle's own word on levels 15 to 25
-// while the battle has registered its boss (bosses/bossstate.h), "boss=-" otherwise.
+// while the battle has registered its boss (bosses/bossstate.h), "boss=-" otherwise. On the cart race
+// (level 35) one more field follows: cart=MODE,LAPSDONE,LAP,DIAL,FRAMES of the race timer
+// (minigames/cartrace.h), "cart=-" while there is none.
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 #pragma once

@@ -35,6 +35,7 @@
 #include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
+#include "minigames/cartrace.h"
 #include "minigames/shooting.h"
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
@@ -130,6 +131,7 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[kFKInsideLevel] = FKInsideMasterExec;
     t.background[kFKInsideLevel] = FKInsideBackgroundExec;
     t.master[kPastLevel] = PastFieldMasterExec;
+    t.master[35] = CartRaceMasterExec;
     t.background[kPastLevel] = PastFieldBackgroundExec;
     return t;
 }

@@ -2,6 +2,7 @@
 // only argument (the build's "SYSTEM" folder).
 #include "content/boardart.h"
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
 #include "content/drummetlayout.h"
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteTolviskLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 1's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteCartRaceLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the cart race's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WritePompellLayouts(argv[1])) {

@@ -1,6 +1,7 @@
 #include "content/leveldata.h"
 
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/cobbrith.h"
 #include "content/drummet.h"
 #include "content/finalbattleart.h"
@@ -81,6 +82,12 @@ const StartPosition kTorvoStarts[] = {
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {23, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
+    {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 3, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 4, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 5, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 2 as character 0, but in level 2 only act 2, on the lower course of the race against the rival.
@@ -107,6 +114,12 @@ const StartPosition kKipoStarts[] = {
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {kNyru4ArtLevel, 0, kNyru4PlayerStart, kNyru4PlayerStartAngle},
+    {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 3, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 4, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 5, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 // Character 6 starts as they do, but on act 1 off the group, where the stick held back runs it along free
@@ -125,6 +138,12 @@ const StartPosition kQ408Starts[] = {
     {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {kCobbrithLevel, 2, kCobbrithStartAct2, 0}, // character 6 enters level 12 on the start platform
+    {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 3, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 4, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 5, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};

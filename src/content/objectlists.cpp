@@ -9,6 +9,7 @@
 #include "bosses/okkavanarena.h"
 #include "bosses/q407mk2.h"
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
 #include "content/drummetlayout.h"
@@ -78,6 +79,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kYorrelLevel && act < kYorrelActs) return GetYorrelObjectList();
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
+    if (level == kCartRaceLevel && act < kCartRaceActs) return GetCartRaceObjectList();
     if (level == kOkkavanLevel && act == 0) return &kDefaultObjectList;
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();

@@ -1,5 +1,7 @@
 #include "content/pompelllayout.h"
 
+#include "minigames/cart.h"
+
 #include "angleutil.h"
 #include "characters/creatures.h"
 #include "characters/fish.h"
@@ -85,7 +87,7 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
     {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "E CART"},
+    {15, 3, ObjectSpawnOwnDistance, 4000000.0f, 0, CartExec, "E CART"},
     {kWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},

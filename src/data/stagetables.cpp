@@ -2,6 +2,7 @@
 
 #include "collision/landtable.h"
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/cobbrith.h"
 #include "content/drummet.h"
 #include "content/kaldreth.h"
@@ -136,7 +137,7 @@ void FillLevelLandTables() {
             Slot(level, act) = ModuleLand(t.LANDTABLEQM, "kuv00models", "___LANDTABLEQM", act);
         Slot(29, act) = ModuleLand(t.LANDTABLEFK, "kuv01models", "___LANDTABLEFK", act);
         Slot(32, act) = ModuleLand(t.LANDTABLEFK_C, "kuv01Cmodels", "___LANDTABLEFK", act);
-        Slot(35, act) = LinkedArena(35, act);
+        Slot(35, act) = BuildCartCourseLand(act);
     }
     // The fortress outside's transformation sequence (act 6) has a floor of its own.
     Slot(29, 6) = ModuleLand(t.LANDTABLEFK, "kuv01models", "___LANDTABLEFK", 6);
