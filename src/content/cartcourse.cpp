@@ -13,6 +13,7 @@
 #include "setmanager.h"
 #include "task.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,7 +25,7 @@ constexpr uint8_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWor
 constexpr uint8_t kZoneWork = TaskFlagTaskWork;
 constexpr int16_t kOwn = ObjectSpawnOwnDistance;
 constexpr float kTile = 100.0f;
-constexpr float kFloorX0 = 500.0f, kFloorX1 = 1900.0f, kFloorZ0 = -126.0f, kFloorZ1 = 874.0f;
+constexpr float kFloorX0 = -300.0f, kFloorX1 = 2700.0f, kFloorZ0 = -426.0f, kFloorZ1 = 1574.0f;
 constexpr uint32_t kGround = kLandSolid | kLandDrawn;
 constexpr uint32_t kTrackColour = 0xFF606068u;
 constexpr uint32_t kInfieldColour = 0xFF2A6A3Au;
@@ -77,12 +78,22 @@ const ObjectListEntry kEntries[] = {
 static_assert(sizeof(kEntries) / sizeof(kEntries[0]) == 41, "the race's list holds 41 entries");
 const ObjectList kList = {41, kEntries};
 
+// Distance from (x, z) to the track's centre line.
+float FromCentreLine(float x, float z) {
+    if (x < kCartLoopX0)
+        return std::fabs(std::hypot(x - kCartLoopX0, z - (kCartLoopZ0 + kCartLoopRadius)) - kCartLoopRadius);
+    if (x > kCartLoopX1)
+        return std::fabs(std::hypot(x - kCartLoopX1, z - (kCartLoopZ0 + kCartLoopRadius)) - kCartLoopRadius);
+    return std::fmin(std::fabs(z - kCartLoopZ0), std::fabs(z - kCartLoopZ1));
+}
+
 bool OnTrack(float x, float z) {
-    const bool inOuter = x > kCartLoopX0 - kCartTrackHalfWidth && x < kCartLoopX1 + kCartTrackHalfWidth &&
-                         z > kCartLoopZ0 - kCartTrackHalfWidth && z < kCartLoopZ1 + kCartTrackHalfWidth;
-    const bool inInfield =
-        x > kCartInfieldX0 && x < kCartInfieldX1 && z > kCartInfieldZ0 && z < kCartInfieldZ1;
-    return inOuter && !inInfield;
+    return FromCentreLine(x, z) < kCartTrackHalfWidth;
+}
+
+bool InInfield(float x, float z) {
+    return !OnTrack(x, z) && std::hypot(x - std::clamp(x, kCartLoopX0, kCartLoopX1),
+                                        z - (kCartLoopZ0 + kCartLoopRadius)) < kCartLoopRadius;
 }
 
 std::vector<LayoutRow> ActRows() {
@@ -142,37 +153,119 @@ OBJECT* BuildVariant(int32_t v, CartArt& art) {
 } // namespace
 
 VECTOR CartLoopPoint(float t) {
-    const float w = kCartLoopX1 - kCartLoopX0, d = kCartLoopZ1 - kCartLoopZ0;
-    const float perimeter = 2.0f * (w + d);
-    const float startOffset = kCartLoopX1 - 1513.0f; // the grid is this far west of the south-east corner
+    constexpr float kPi = 3.14159265f;
+    const float w = kCartLoopX1 - kCartLoopX0, arc = kPi * kCartLoopRadius;
+    const float perimeter = 2.0f * (w + arc);
+    const float startOffset = kCartLoopX1 - 1513.0f; // the grid is this far along the south straight
     float s = std::fmod(t * perimeter + startOffset, perimeter);
     if (s < 0.0f) s += perimeter;
-    // South side west, west side north, north side east, east side south.
+    const float cz = kCartLoopZ0 + kCartLoopRadius;
+    // The south straight westward, the west end northward, the north straight eastward, the east end.
     if (s < w) return {kCartLoopX1 - s, 0.0f, kCartLoopZ0};
     s -= w;
-    if (s < d) return {kCartLoopX0, 0.0f, kCartLoopZ0 + s};
-    s -= d;
+    if (s < arc) {
+        const float a = s / kCartLoopRadius;
+        return {kCartLoopX0 - kCartLoopRadius * std::sin(a), 0.0f, cz - kCartLoopRadius * std::cos(a)};
+    }
+    s -= arc;
     if (s < w) return {kCartLoopX0 + s, 0.0f, kCartLoopZ1};
     s -= w;
-    return {kCartLoopX1, 0.0f, kCartLoopZ1 - s};
+    const float a = s / kCartLoopRadius;
+    return {kCartLoopX1 + kCartLoopRadius * std::sin(a), 0.0f, cz + kCartLoopRadius * std::cos(a)};
 }
+
+namespace {
+
+// One land entry of kBlockTiles x kBlockTiles floor quads (each within the land probes' reach) in two
+// polygon sets, the track's and the rest's: few entries, so every block near the cart is gathered even
+// at the race's wide gather range.
+constexpr int32_t kBlockTiles = 5;
+
+LANDENTRY BuildFloorBlock(float x0, float z0, uint32_t trackColour, uint32_t otherColour,
+                          uint32_t infieldColour) {
+    constexpr int32_t kQuads = kBlockTiles * kBlockTiles;
+    auto* points = new VECTOR[kQuads * 4];
+    auto* normals = new VECTOR[kQuads * 4];
+    auto* faceNormals = new VECTOR[kQuads];
+    auto* indices = new int16_t[kQuads * 4];
+    auto* materials = new MATERIAL[3];
+    auto* sets = new MESHSET[3];
+    int32_t counts[3] = {};
+    std::vector<int32_t> order[3];
+    for (int32_t i = 0; i < kBlockTiles; ++i)
+        for (int32_t j = 0; j < kBlockTiles; ++j) {
+            const float cx = x0 + kTile * (float(i) + 0.5f), cz = z0 + kTile * (float(j) + 0.5f);
+            const int32_t kind = OnTrack(cx, cz) ? 0 : InInfield(cx, cz) ? 2 : 1;
+            order[kind].push_back(i * kBlockTiles + j);
+        }
+    int32_t q = 0;
+    int16_t* index = indices;
+    int16_t* setStart[3] = {};
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        setStart[kind] = index;
+        for (int32_t tile : order[kind]) {
+            const float x = x0 + kTile * float(tile / kBlockTiles),
+                        z = z0 + kTile * float(tile % kBlockTiles);
+            // Wound so that the triangles face up.
+            const VECTOR corners[4] = {
+                {x, 0.0f, z}, {x, 0.0f, z + kTile}, {x + kTile, 0.0f, z}, {x + kTile, 0.0f, z + kTile}};
+            for (int32_t k = 0; k < 4; ++k) {
+                points[q * 4 + k] = corners[k];
+                normals[q * 4 + k] = {0.0f, 1.0f, 0.0f};
+                *index++ = int16_t(q * 4 + k);
+            }
+            faceNormals[q] = {0.0f, 1.0f, 0.0f};
+            ++q;
+        }
+        counts[kind] = int32_t(order[kind].size());
+    }
+    const uint32_t colours[3] = {trackColour, otherColour, infieldColour};
+    int32_t setCount = 0;
+    int32_t firstQuad = 0;
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        materials[kind] = MATERIAL{colours[kind], 0xFF000000u, 4.0f, 0u, 0u};
+        if (counts[kind] > 0)
+            sets[setCount++] = MESHSET{uint16_t(kMeshQuads | kind),
+                                       uint16_t(counts[kind]),
+                                       setStart[kind],
+                                       nullptr,
+                                       &faceNormals[firstQuad],
+                                       nullptr,
+                                       nullptr,
+                                       nullptr};
+        firstQuad += counts[kind];
+    }
+    const float half = kTile * float(kBlockTiles) * 0.5f;
+    const VECTOR centre{x0 + half, 0.0f, z0 + half};
+    auto* model = new MODEL{points, normals, uint32_t(kQuads * 4), sets, materials, uint16_t(setCount),
+                            3,      centre,  half * 1.4143f};
+    auto* node = new OBJECT{};
+    node->flags = kObjNoRotate | kObjNoScale | kObjNoTranslate;
+    node->model = model;
+    node->scl = {1.0f, 1.0f, 1.0f};
+    return LANDENTRY{centre, model->radius, 0, 0, node, 0, kGround};
+}
+
+} // namespace
 
 LANDTABLE* BuildCartCourseLand(int32_t act) {
     if (act < 0 || act >= kCartRaceActs) return nullptr;
     static LANDTABLE* lands[kCartRaceActs] = {};
     if (lands[act] != nullptr) return lands[act];
-    std::vector<LandRect> rects;
-    for (float x = kFloorX0; x < kFloorX1; x += kTile)
-        for (float z = kFloorZ0; z < kFloorZ1; z += kTile) {
-            const float cx = x + kTile * 0.5f, cz = z + kTile * 0.5f;
-            const bool infield =
-                cx > kCartInfieldX0 && cx < kCartInfieldX1 && cz > kCartInfieldZ0 && cz < kCartInfieldZ1;
-            const uint32_t colour = OnTrack(cx, cz) ? kTrackColour : infield ? kInfieldColour : kVergeColour;
-            rects.push_back(
-                LandRect{x, z, x + kTile, z + kTile, 0.0f, colour + uint32_t(act) * 0x000402u, kGround});
-        }
-    LANDTABLE* t = BuildRectLand(rects.data(), int32_t(rects.size()), "MINICART_LAND", 1);
-    t->archiveName = nullptr; // untextured: the colours are the look
+    const float block = kTile * float(kBlockTiles);
+    std::vector<LANDENTRY> entries;
+    const uint32_t shade = uint32_t(act) * 0x000402u;
+    for (float x = kFloorX0; x < kFloorX1; x += block)
+        for (float z = kFloorZ0; z < kFloorZ1; z += block)
+            entries.push_back(
+                BuildFloorBlock(x, z, kTrackColour + shade, kVergeColour + shade, kInfieldColour + shade));
+    auto* t = new LANDTABLE{};
+    t->entryCount = int16_t(entries.size());
+    t->flags = kLandLinked | kLandLoadArchive; // no archive named: the colours are the look
+    t->drawDistance = 3000.0f;
+    t->entries = new LANDENTRY[entries.size()];
+    std::copy(entries.begin(), entries.end(), t->entries);
+    t->texList = BuildTexList("MINICART_LAND", 1);
     lands[act] = t;
     return t;
 }
@@ -192,8 +285,11 @@ const ObjectList* GetCartRaceObjectList() {
 
 bool WriteCartRaceLayouts(const std::string& folder) {
     const std::vector<uint8_t> image = BuildLayoutImage(&kList, ActRows());
-    for (int32_t act = 0; act < kCartRaceActs; ++act)
-        if (!WriteActLayoutFiles(folder, kCartRaceLevel, act, "TO", image)) return false;
+    // The race's files go by the stems "MCart00" to "MCart05".
+    for (int32_t act = 0; act < kCartRaceActs; ++act) {
+        const char stem[] = {'M', 'C', 'a', 'r', 't', '0', char('0' + act), '\0'};
+        if (!WriteStemLayoutFiles(folder, stem, "TO", image)) return false;
+    }
     return true;
 }
 

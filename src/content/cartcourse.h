@@ -15,19 +15,22 @@ struct TEXLIST;
 
 inline constexpr int32_t kCartRaceLevel = 35;
 inline constexpr int32_t kCartRaceActs = 6;
-// The track's centre line: x 700..1700, z 74..674, driven west along z 74 from the start grid.
+// The track's centre line: an oval of two straights (x 700..1700 at z 74 and z 1274) joined by half
+// circles of radius 600, driven west along z 74 from the start grid, then round the west end.
 inline constexpr float kCartLoopX0 = 700.0f, kCartLoopX1 = 1700.0f;
-inline constexpr float kCartLoopZ0 = 74.0f, kCartLoopZ1 = 674.0f;
+inline constexpr float kCartLoopZ0 = 74.0f;
+inline constexpr float kCartLoopRadius = 600.0f;
+inline constexpr float kCartLoopZ1 = kCartLoopZ0 + 2.0f * kCartLoopRadius;
 inline constexpr float kCartTrackHalfWidth = 100.0f;
-inline constexpr float kCartInfieldX0 = kCartLoopX0 + kCartTrackHalfWidth;
-inline constexpr float kCartInfieldX1 = kCartLoopX1 - kCartTrackHalfWidth;
+// The infield between the straights, whose corners the course posts guard.
+inline constexpr float kCartInfieldX0 = kCartLoopX0, kCartInfieldX1 = kCartLoopX1;
 inline constexpr float kCartInfieldZ0 = kCartLoopZ0 + kCartTrackHalfWidth;
 inline constexpr float kCartInfieldZ1 = kCartLoopZ1 - kCartTrackHalfWidth;
 // The trigger lines: the goal just ahead of the grid, the previous zone down the first straight, the
-// next zone on the last side before the goal.
+// next zone half-way round the east end before the goal.
 inline constexpr VECTOR kCartGoalZone{1450.0f, 0.0f, kCartLoopZ0};
 inline constexpr VECTOR kCartPreviousZone{1000.0f, 0.0f, kCartLoopZ0};
-inline constexpr VECTOR kCartNextZone{kCartLoopX1, 0.0f, 374.0f};
+inline constexpr VECTOR kCartNextZone{kCartLoopX1 + kCartLoopRadius, 0.0f, kCartLoopZ0 + kCartLoopRadius};
 
 // Where the player stands beside the grid before the race start seats it in the cart.
 inline constexpr VECTOR kCartRacePlayerStart{1513.0f, 0.0f, 110.0f};

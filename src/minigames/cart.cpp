@@ -316,7 +316,7 @@ void Movement(Task* task, TaskWork* w, CartWork* c, const CartParams& p) {
     {
         VECTOR local = TurnByAngles({0, -w->angle.y, 0}, c->velocity);
         local.x = TowardZero(local.x, p.grip);
-        c->velocity = TurnByAngles({0, w->angle.y, 0}, local);
+        c->velocity = CartLocalToWorld({0, w->angle.y, 0}, local);
     }
     CartDustAndSmoke(task, w);
     if ((c->flags & CartFlagAirborne) == 0) {
@@ -346,7 +346,12 @@ void Movement(Task* task, TaskWork* w, CartWork* c, const CartParams& p) {
     }
     const float lift = p.rideHeight + c->hover;
     const float h = GetGroundHeight(w->position.x, w->position.y + lift, w->position.z, nullptr) + lift;
-    if (w->position.y < h) w->position.y = h;
+    if (w->position.y < h) {
+        w->position.y = h;
+        // The ground stops the fall: left to grow, the fall speed would pass the top speed and cut the
+        // thrust of a cart standing on level ground.
+        c->velocity.y = std::max(c->velocity.y, 0.0f);
+    }
     const VECTOR d{w->position.x - start.x, w->position.y - start.y, w->position.z - start.z};
     const float moved = Length(d);
     if (moved > 2.0f && 0.9f * Length(c->velocity) > moved) {
@@ -478,6 +483,11 @@ CartParams GetCartParams(int32_t character) {
     return p;
 }
 
+VECTOR CartLocalToWorld(const ANGLE3& angles, const VECTOR& v) {
+    // The yaw turns the local +z to (sin yaw, 0, cos yaw), the heading convention of the autopilot.
+    return TurnByAngles(angles, v);
+}
+
 CartWork* CartWorkOf(const Task* cart) {
     return cart != nullptr && cart->work4 != nullptr ? static_cast<CartWork*>(cart->work4->words[0].p)
                                                      : nullptr;
@@ -559,7 +569,7 @@ void CartDriveControl(TaskWork* w, CartWork* c, const CartParams& p) {
     }
     c->topSpeed = p.topMin + (p.topMax - p.topMin) * float(std::min(GetRings(), 99)) * 0.01f;
     if (speed > c->topSpeed) a = 0.0f;
-    c->thrust = TurnByAngles(w->angle, {0.0f, 0.0f, a});
+    c->thrust = CartLocalToWorld(w->angle, {0.0f, 0.0f, a});
     c->boost = std::max(0.0f, c->boost - 0.009f);
 }
 
@@ -740,7 +750,7 @@ void CartFollowCameraMode(CameraParam*) {
             return;
         }
     }
-    const VECTOR forward = TurnByAngles({0, f.yaw, 0}, {0.0f, 0.0f, 1.0f});
+    const VECTOR forward = CartLocalToWorld({0, f.yaw, 0}, {0.0f, 0.0f, 1.0f});
     const VECTOR eye{f.position.x - forward.x * 70.0f, f.position.y + 28.0f + f.airborne,
                      f.position.z - forward.z * 70.0f};
     CamWork.position = {CamWork.position.x + (eye.x - CamWork.position.x) * 0.3f,

@@ -151,6 +151,9 @@ struct CartFollowCamera {
 };
 CartFollowCamera& GetCartFollowCamera();
 
+// A vector of the cart's frame (x side, y up, z forward) in the world, for the cart's angles.
+VECTOR CartLocalToWorld(const ANGLE3& angles, const VECTOR& v);
+
 // Internal steps, exposed for the race and the tests.
 // The ridden control of one frame (mode 4) for the current cart.
 void CartDriveControl(TaskWork* work, CartWork* cart, const CartParams& params);

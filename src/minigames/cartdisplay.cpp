@@ -88,7 +88,8 @@ void BodyTransform(const VECTOR& position, const ANGLE3& angle, int32_t variant,
     hxTranslate(nullptr, position.x, position.y + kVariantHeight[variant], position.z);
     if (angle.z) hxRotateZ(nullptr, angle.z);
     if (angle.x) hxRotateX(nullptr, angle.x);
-    hxRotateY(nullptr, angle.y + kQuarterTurn);
+    // The models face +z, so the yaw alone turns them to the cart's heading.
+    hxRotateY(nullptr, angle.y);
     if (tilt) hxRotateZ(nullptr, tilt);
     if (roll) hxRotateX(nullptr, roll);
 }
@@ -278,7 +279,9 @@ void CartWreckPieces(Task* task, TaskWork* w) {
 void CartDrawWheel(OBJECT* node) {
     CartWork* c = g_wheelCart;
     if (c == nullptr || node == nullptr) return;
-    c->wheelAngle += int32_t(int32_t((Speed(c) * 30.0f + 3.0f) * 65536.0f / 360.0f) / 2);
+    // The angle only matters modulo a turn: keep it there so a long ride cannot overflow it.
+    const int32_t step = int32_t(int32_t((Speed(c) * 30.0f + 3.0f) * 65536.0f / 360.0f) / 2);
+    c->wheelAngle = int32_t((uint32_t(c->wheelAngle) + uint32_t(step)) & 0xFFFFu);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, node->pos.x, node->pos.y, node->pos.z);
     if (node->ang.z) hxRotateZ(nullptr, node->ang.z);

@@ -69,7 +69,7 @@ bool Overlap(const VECTOR& a, const VECTOR& b, float r) {
 }
 
 void Thrust(TaskWork* w, CartWork* c, float a) {
-    c->thrust = TurnByAngles(w->angle, {0.0f, 0.0f, a});
+    c->thrust = CartLocalToWorld(w->angle, {0.0f, 0.0f, a});
     if (c->chaseOff > 0) --c->chaseOff;
 }
 

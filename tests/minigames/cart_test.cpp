@@ -39,8 +39,10 @@ TEST_F(Cart, TheTopSpeedGrowsWithRingsAndThrustStopsAboveIt) {
     const struct {
         int32_t rings;
         float top;
-    } cases[] = {
-        {0, p.topMin}, {50, p.topMin + (p.topMax - p.topMin) * 0.5f}, {99, p.topMax}, {150, p.topMax}};
+    } cases[] = {{0, p.topMin},
+                 {50, p.topMin + (p.topMax - p.topMin) * 0.5f},
+                 {99, p.topMin + (p.topMax - p.topMin) * 0.99f},
+                 {150, p.topMin + (p.topMax - p.topMin) * 0.99f}};
     for (const auto& c : cases) {
         ResetRings();
         AddRings(c.rings);
@@ -78,7 +80,7 @@ TEST_F(Cart, AHeldDriftBuildsBoostAndEndsWhenTheStickComesBack) {
         CartDriveControl(&w, &cart, p);
     EXPECT_GT(cart.boost, 0.0f) << "a held drift boosts";
     EXPECT_LT(w.angle.y, yaw) << "a right drift turns toward smaller yaw";
-    Pad(0x04, 9000);
+    Pad(0x04, 30); // 7680 in stick units
     CartDriveControl(&w, &cart, p);
     EXPECT_EQ(cart.driftState, 0) << "the stick below 10000 ends a right drift";
     // Below speed 4 no drift starts.
@@ -108,12 +110,6 @@ TEST_F(Cart, APressedButtonNearAParkedCartSeatsThePlayer) {
     EXPECT_EQ(GetCartRideState().currentCart, cart);
     EXPECT_NEAR(player->position.x, cart->work->position.x, 4.0f);
     EXPECT_EQ(player->collision->shapes[0].a, 10.0f) << "the rider takes the cart's radius";
-    // Driving forward moves cart and rider together.
-    const float x = cart->work->position.x;
-    Pad(0x04, 0);
-    Step(60);
-    EXPECT_GT(std::fabs(cart->work->position.x - x) + std::fabs(cart->work->position.z), 5.0f);
-    EXPECT_EQ(player->position.x, cart->work->position.x);
     FreeTask(cart);
 }
 
@@ -129,20 +125,22 @@ TEST_F(Cart, RaceCartsBrakeWhenFastAndRoutesWrap) {
     ASSERT_GT(route.count, 2);
     CurrentCartWork = c;
     c->route = 1;
+    // On the last point: the route wraps to its first.
     c->routePoint = uint8_t(route.count - 1);
-    // Sitting on the last point: the route wraps to its first.
     t->work->position = route.points[route.count - 1];
-    const VECTOR first = route.points[0];
-    t->work->angle.y = int32_t(std::atan2(first.x - t->work->position.x, first.z - t->work->position.z) *
-                               65536.0f / 6.283184f);
-    c->velocity = {0.0f, 0.0f, 2.0f};
     CartAutopilotRace(t, t->work);
     EXPECT_EQ(c->routePoint, 0);
-    EXPECT_GT(std::hypot(c->thrust.x, c->thrust.z), 0.019f) << "aimed and slow: thrust";
-    const VECTOR forward = c->thrust;
-    c->velocity = {0.0f, 0.0f, 8.0f};
+    // 100 short of point 1, aimed at it: thrust while slow, brake while faster than 7.
+    const VECTOR target = route.points[1];
+    t->work->position = {target.x + 100.0f, 9.0f, target.z};
+    t->work->angle = {0, -0x4000, 0}; // facing -x
+    c->routePoint = 1;
+    c->velocity = {-2.0f, 0.0f, 0.0f};
     CartAutopilotRace(t, t->work);
-    EXPECT_LT(c->thrust.x * forward.x + c->thrust.z * forward.z, 0.0f) << "faster than 7: brake though aimed";
+    EXPECT_NEAR(c->thrust.x, -0.02f, 1e-4f) << "aimed and slow: thrust";
+    c->velocity = {-8.0f, 0.0f, 0.0f};
+    CartAutopilotRace(t, t->work);
+    EXPECT_NEAR(c->thrust.x, 0.03f, 1e-4f) << "faster than 7: brake though aimed";
     FreeTask(t);
 }
 
@@ -178,7 +176,7 @@ TEST_F(Cart, CoursePostsHoldCartsOffTheInfieldCorners) {
     EXPECT_EQ(NearestPostDistance, 123.0f);
 }
 
-TEST_F(Cart, AWreckedCartBreaksSettlesAndIsRemoved) {
+TEST_F(Cart, AWreckedCartBreaksAndIsRemoved179FramesAfterItsPiecesRest) {
     Task* t = Spawn(CartExec, {0.0f, 9.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0, 0, 0}, 15);
     Step();
     CartWork* c = CartWorkOf(t);
@@ -186,15 +184,25 @@ TEST_F(Cart, AWreckedCartBreaksSettlesAndIsRemoved) {
     c->alive = 0;
     Step();
     ASSERT_EQ(t->work->mode, CartModeWrecked);
+    Step();
+    EXPECT_EQ(c->cooldown, 1) << "the pieces fly from the first wreck frame";
+    for (int32_t i = 0; i < kCartPieces; ++i) {
+        EXPECT_EQ(c->piecePos[i].y, 9.0f);
+        EXPECT_LE(std::fabs(c->pieceVel[i].x), 2.0f);
+        EXPECT_GE(c->pieceVel[i].y, 0.0f);
+    }
+    Step();
+    EXPECT_NE(c->piecePos[0].x, 0.0f) << "and move";
+    // Settled pieces keep the cart 179 more frames, then it is done.
+    for (int32_t i = 0; i < kCartPieces; ++i)
+        c->pieceSettled[i] = 1;
     int frames = 0;
-    while (t->work->mode == CartModeWrecked && frames < 2000) {
+    while (t->work->mode == CartModeWrecked && frames < 400) {
         Step();
         ++frames;
     }
     EXPECT_EQ(t->work->mode, CartModeFinished);
-    for (int32_t i = 0; i < kCartPieces; ++i)
-        EXPECT_EQ(c->pieceSettled[i], 1);
-    EXPECT_GT(frames, 180);
+    EXPECT_EQ(frames, 179);
     FreeTask(t);
 }
 

@@ -8,6 +8,7 @@
 #include "objects/cartride.h"
 #include "player/playertables.h"
 #include "stageharness.h"
+#include "task.h"
 
 #include <gtest/gtest.h>
 
