@@ -4,6 +4,7 @@
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "minigames/cart.h"
+#include "minigames/cartcourseobjects.h"
 #include "minigames/cartrace.h"
 #include "objects/airitembox.h"
 #include "objects/itembox.h"
@@ -45,23 +46,23 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, nullptr, "SIGNBOARD3"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "SIGNBOARD4"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "SIGNBOARD5"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "ARROW"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O Jump Cart"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O Dash Cart"},
+    {kWork, 3, 0, 0.0f, 0, CartArrowExec, "ARROW"},
+    {kWork10, 3, 0, 0.0f, 0, CartJumpPanelExec, "O Jump Cart"},
+    {kWork10, 3, 0, 0.0f, 0, CartDashPanelExec, "O Dash Cart"},
     {15, 3, kOwn, 4000000.0f, 0, CartExec, "E Cart"},
     {kZoneWork, 3, 0, 0.0f, 0, CartRaceGoalZone, "GOAL ZONE"},
     {kZoneWork, 3, 0, 0.0f, 0, CartRacePreviousZone, "PREVIOUS ZONE"},
     {kZoneWork, 3, 0, 0.0f, 0, CartRaceNextZone, "NEXT ZONE"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O LIGHT 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O LIGHT 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 3"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 3"},
+    {kWork, 3, 0, 0.0f, 0, CartLight1Exec, "O LIGHT 1"},
+    {kWork, 3, 0, 0.0f, 0, CartLight2Exec, "O LIGHT 2"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite1Exec, "O METEORITE 1"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite2Exec, "O METEORITE 2"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite3Exec, "O METEORITE 3"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet1Exec, "O PLANET 1"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet2Exec, "O PLANET 2"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet3Exec, "O PLANET 3"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O POLE"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ROCKET"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
@@ -304,6 +305,17 @@ const CartArt& GetCartArt() {
             const float s = 1.5f + 0.3f * float(i % 4);
             a->pieces[i] = BuildBoxModel({s, s * 0.6f, s}, i % 3 == 0 ? 0xFF202020u : 0xFFD03030u);
         }
+        a->dashPanel = BuildBoxObject({0.0f, 0.5f, 0.0f}, {17.0f, 0.5f, 17.0f}, 0xFFFFC020u);
+        // The jump panel: a ramp rising toward -z over its four collision boxes.
+        a->jumpPanel = BuildBoxObject({0.0f, 9.0f, -4.0f}, {35.0f, 1.5f, 18.0f}, 0xFF20A0FFu);
+        a->jumpPanel->ang.x = -0x0800;
+        a->arrow = BuildBoxObject({0.0f, 20.0f, 0.0f}, {12.0f, 6.0f, 1.0f}, 0xFFFF8000u);
+        for (int32_t i = 0; i < 6; ++i) {
+            const float r = i < 3 ? 20.0f + 10.0f * float(i) : 80.0f + 40.0f * float(i - 3);
+            a->scenery[i] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {r, r, r},
+                                           i < 3 ? 0xFF806050u : 0xFF4060C0u + uint32_t(i) * 0x102000u);
+        }
+        a->lamp = BuildBoxObject({0.0f, 30.0f, 0.0f}, {3.0f, 30.0f, 3.0f}, 0xFFE0E0A0u);
         a->texList = BuildTexList("OBJ_MINICART", kCartTextures);
         return a;
     }();

@@ -54,6 +54,11 @@ struct CartArt {
     int32_t wheelCount[3];
     OBJECT* driver;
     MODEL* pieces[10];
+    OBJECT* dashPanel; // its first model's first polygon set is the arrow that scrolls
+    OBJECT* jumpPanel;
+    OBJECT* arrow;
+    OBJECT* scenery[6]; // meteorites 1-3, planets 1-3
+    OBJECT* lamp;       // "O LIGHT 1" and "O LIGHT 2"
     TEXLIST* texList;
 };
 const CartArt& GetCartArt();

@@ -1,6 +1,7 @@
 #include "content/pompelllayout.h"
 
 #include "minigames/cart.h"
+#include "minigames/cartcourseobjects.h"
 
 #include "angleutil.h"
 #include "characters/creatures.h"
@@ -92,20 +93,20 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
     {kCreatureWork, 3, 0, 0.0f, 0, LoadCartStopper, "O CART STOPPER"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O DASH PANEL 4 CART"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O JUMP PANEL 4 CART"},
+    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, CartDashPanelExec, "O DASH PANEL 4 CART"},
+    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, CartJumpPanelExec, "O JUMP PANEL 4 CART"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 1"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O LIGHT 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O LIGHT 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 3"},
+    {kWork, 3, 0, 0.0f, 0, CartLight1Exec, "O LIGHT 1"},
+    {kWork, 3, 0, 0.0f, 0, CartLight2Exec, "O LIGHT 2"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite1Exec, "O METEORITE 1"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite2Exec, "O METEORITE 2"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite3Exec, "O METEORITE 3"},
     {kWork, 3, kOwn, 1000000.0f, 0, MonitorExec, "O MONITOR"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PANEL"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 3"},
+    {kWork, 3, 0, 0.0f, 0, CartArrowExec, "O PANEL"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet1Exec, "O PLANET 1"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet2Exec, "O PLANET 2"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet3Exec, "O PLANET 3"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O POLE"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O ROCKET"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
