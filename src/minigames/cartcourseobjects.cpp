@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 uint32_t LastJumpVoiceTime = 0;
 
@@ -121,7 +122,7 @@ void JumpVoice() {
     const int32_t character = GetGameState().character;
     if (character < 0 || character >= 8 || kVoices[character] == 0) return;
     const uint32_t now = GetPlayFrames();
-    if (now - LastJumpVoiceTime <= kVoiceGap && LastJumpVoiceTime != 0) return;
+    if (std::llabs(int64_t(now) - int64_t(LastJumpVoiceTime)) <= kVoiceGap) return;
     PlayVoice(kVoices[character]);
     LastJumpVoiceTime = now;
 }
