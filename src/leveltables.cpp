@@ -36,6 +36,7 @@
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
 #include "minigames/cartrace.h"
+#include "minigames/cartracehud.h"
 #include "minigames/shooting.h"
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
@@ -132,6 +133,7 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.background[kFKInsideLevel] = FKInsideBackgroundExec;
     t.master[kPastLevel] = PastFieldMasterExec;
     t.master[35] = CartRaceMasterExec;
+    t.background[35] = CartRaceSkyExec;
     t.background[kPastLevel] = PastFieldBackgroundExec;
     return t;
 }

@@ -6,6 +6,7 @@
 #include "minigames/cart.h"
 #include "minigames/cartcourseobjects.h"
 #include "minigames/cartrace.h"
+#include "minigames/cartracehud.h"
 #include "objects/airitembox.h"
 #include "objects/itembox.h"
 #include "objects/rings.h"
@@ -38,14 +39,14 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, ItemBoxExec, "O ITEMBOX"},
     {kWork10, 3, 0, 0.0f, 0, AirItemBoxExec, "O ITEMBOX AIR"},
     {kAllWork, 6, kOwn, 360000.0f, 0, ObjectSavePoint, "O Save Point"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "DIAL"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "START ROBOT"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "GOAL ROBOT"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "SIGNBOARD1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "SIGNBOARD2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "SIGNBOARD3"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "SIGNBOARD4"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "SIGNBOARD5"},
+    {kWork, 3, 0, 0.0f, 0, CartDialExec, "DIAL"},
+    {kWork, 3, 0, 0.0f, 0, CartStartRobotExec, "START ROBOT"},
+    {kWork, 3, 0, 0.0f, 0, CartGoalRobotExec, "GOAL ROBOT"},
+    {kWork, 3, 0, 0.0f, 0, CartSignboard1Exec, "SIGNBOARD1"},
+    {kWork, 3, 0, 0.0f, 0, CartSignboard2Exec, "SIGNBOARD2"},
+    {kWork, 3, 0, 0.0f, 0, CartSignboard3Exec, "SIGNBOARD3"},
+    {kWork, 3, 0, 0.0f, 0, CartSignboard4Exec, "SIGNBOARD4"},
+    {kWork, 3, 0, 0.0f, 0, CartSignboard5Exec, "SIGNBOARD5"},
     {kWork, 3, 0, 0.0f, 0, CartArrowExec, "ARROW"},
     {kWork10, 3, 0, 0.0f, 0, CartJumpPanelExec, "O Jump Cart"},
     {kWork10, 3, 0, 0.0f, 0, CartDashPanelExec, "O Dash Cart"},
@@ -107,6 +108,20 @@ std::vector<LayoutRow> ActRows() {
     row("GOAL ZONE", kCartGoalZone, {10.0f, 60.0f, kCartTrackHalfWidth});
     row("PREVIOUS ZONE", kCartPreviousZone, {10.0f, 60.0f, kCartTrackHalfWidth});
     row("NEXT ZONE", kCartNextZone, {kCartTrackHalfWidth, 60.0f, 10.0f});
+    // The lap dial and the start figure beside the grid, the goal figures over the goal line.
+    row("DIAL", {1480.0f, 0.0f, kCartLoopZ0 - 140.0f}, {0.0f, 0.0f, 0.0f});
+    row("START ROBOT", {1513.0f, 0.0f, kCartLoopZ0 - 40.0f}, {-60.0f, 0.0f, 0.0f});
+    row("GOAL ROBOT", kCartGoalZone, {0.0f, 0.0f, 110.0f});
+    // Signboards round the outside of the track.
+    const VECTOR boards[5] = {
+        {1000.0f, 0.0f, kCartLoopZ0 - 160.0f},
+        {kCartLoopX0 - kCartLoopRadius - 160.0f, 0.0f, kCartLoopZ0 + kCartLoopRadius},
+        {1200.0f, 0.0f, kCartLoopZ1 + 160.0f},
+        {kCartLoopX1 + kCartLoopRadius + 160.0f, 0.0f, kCartLoopZ0 + kCartLoopRadius - 300.0f},
+        {kCartLoopX1 + kCartLoopRadius + 160.0f, 0.0f, kCartLoopZ0 + kCartLoopRadius + 300.0f}};
+    const char* boardNames[5] = {"SIGNBOARD1", "SIGNBOARD2", "SIGNBOARD3", "SIGNBOARD4", "SIGNBOARD5"};
+    for (int32_t i = 0; i < 5; ++i)
+        row(boardNames[i], boards[i], {0.0f, 0.0f, 0.0f});
     // A few rings along the first straight: the top speed grows with them.
     for (int32_t i = 0; i < 5; ++i)
         row("RING", {1300.0f - 40.0f * float(i), 10.0f, kCartLoopZ0 + 30.0f}, {0.0f, 0.0f, 0.0f});
@@ -316,6 +331,22 @@ const CartArt& GetCartArt() {
                                            i < 3 ? 0xFF806050u : 0xFF4060C0u + uint32_t(i) * 0x102000u);
         }
         a->lamp = BuildBoxObject({0.0f, 30.0f, 0.0f}, {3.0f, 30.0f, 3.0f}, 0xFFE0E0A0u);
+        // The dial: a face with the two number plates and four lamps in front of it.
+        a->dial = BuildBoxObject({0.0f, 40.0f, 0.0f}, {30.0f, 20.0f, 2.0f}, 0xFF303030u);
+        OBJECT** link = &a->dial->child;
+        for (int32_t i = 0; i < 6; ++i) {
+            const VECTOR at = i < 2 ? VECTOR{-8.0f + 16.0f * float(i), 4.0f, 2.5f}
+                                    : VECTOR{-18.0f + 12.0f * float(i - 2), -12.0f, 2.5f};
+            OBJECT* part =
+                BuildBoxObject(at, i < 2 ? VECTOR{6.0f, 8.0f, 0.5f} : VECTOR{3.0f, 3.0f, 0.5f}, 0xFFFFFFFFu);
+            a->dialMaterials[i] = &part->model->materials[4];
+            *link = part;
+            link = &part->sibling;
+        }
+        a->robot = BuildFigure(11, 0xFFB0B0C0u, 30.0f);
+        a->signboard = BuildBoxObject({0.0f, 30.0f, 0.0f}, {40.0f, 20.0f, 2.0f}, 0xFFFFFFFFu);
+        a->sky = BuildHoopObject(24, 2500.0f, {300.0f, 120.0f, 20.0f}, 0xFF202848u);
+        a->sky->ang.x = 0x4000; // the hoop lies flat around the course
         a->texList = BuildTexList("OBJ_MINICART", kCartTextures);
         return a;
     }();

@@ -59,6 +59,11 @@ struct CartArt {
     OBJECT* arrow;
     OBJECT* scenery[6]; // meteorites 1-3, planets 1-3
     OBJECT* lamp;       // "O LIGHT 1" and "O LIGHT 2"
+    OBJECT* dial;       // the lap dial; dialMaterials: number left and right, lamps 1 to 4
+    MATERIAL* dialMaterials[6];
+    OBJECT* robot;     // the start and goal figures
+    OBJECT* signboard; // its material 4 (the +z face) shows the picture
+    OBJECT* sky;       // a ring of far clouds drawn around the camera
     TEXLIST* texList;
 };
 const CartArt& GetCartArt();

@@ -17,6 +17,7 @@
 #include "mainloop.h"
 #include "minigames/cart.h"
 #include "minigames/cartdisplay.h"
+#include "minigames/cartracehud.h"
 #include "music.h"
 #include "objects/airitembox.h"
 #include "objects/cartride.h"
@@ -121,6 +122,7 @@ void TimerExec(Task* task) {
     default:
         break;
     }
+    CartRaceHudDisplay(task);
 }
 
 void CreateTimer() {
@@ -134,6 +136,7 @@ void CreateTimer() {
     CartRaceTimer* t = new (mem) CartRaceTimer{};
     task->work4->words[0].p = t;
     task->destructor = TimerDestructor;
+    task->display = CartRaceHudDisplay;
     t->counter = kCountStep;
     t->mode = CartRaceIntro;
     t->lapsDone = -1;
@@ -233,6 +236,8 @@ void RaceEndExec(Task* task) {
                 RequestStageEnd(1);
             PlaySE(2, nullptr, 1, 0);
             w->mode = uint8_t(EndMode::Done);
+        } else {
+            CartRaceEndMenuDraw(g_endChoice);
         }
         break;
     }

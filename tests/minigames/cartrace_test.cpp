@@ -2,6 +2,7 @@
 // zones (a forward lap meets the goal, a previous zone, a next zone, then the goal again).
 #include "../objects/objectfixture.h"
 #include "minigames/cartrace.h"
+#include "minigames/cartracehud.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,27 @@ TEST_F(CartRaceZones, TheDialFollowsTheApproachBetweenFourAndSeven) {
     timer_.dial = 7;
     CartRaceZoneHit(2);
     EXPECT_EQ(timer_.dial, 7) << "at most 7";
+}
+
+} // namespace
+
+namespace {
+
+// The dial's materials follow the race's dial value; the signboards swap pictures every 60 frames.
+TEST(CartRaceFurniture, TheDialAndSignboardsShowTheirTables) {
+    const struct {
+        int32_t dial;
+        CartDialLook look;
+    } cases[] = {{0, {{6, 6, 3, 3, 3, 3}}},   {3, {{4, 4, 13, 13, 13, 3}}}, {4, {{7, 7, 1, 1, 1, 1}}},
+                 {6, {{10, 11, 3, 3, 3, 3}}}, {7, {{0, 0, 2, 2, 2, 2}}},    {9, {{0, 0, 2, 2, 2, 2}}}};
+    for (const auto& c : cases)
+        for (int32_t i = 0; i < 6; ++i)
+            EXPECT_EQ(GetCartDialLook(c.dial).textures[i], c.look.textures[i]) << c.dial << " " << i;
+    EXPECT_EQ(GetCartSignboardPicture(1, 0), 19);
+    EXPECT_EQ(GetCartSignboardPicture(1, 60), 21);
+    EXPECT_EQ(GetCartSignboardPicture(3, 59), 20);
+    EXPECT_EQ(GetCartSignboardPicture(3, 61), 37);
+    EXPECT_EQ(GetCartSignboardPicture(5, 120), 18);
 }
 
 } // namespace
