@@ -37,6 +37,7 @@
 #include "mainloop.h"
 #include "minigames/cartrace.h"
 #include "minigames/cartracehud.h"
+#include "minigames/hammer.h"
 #include "minigames/shooting.h"
 #include "modedispatch.h"
 #include "objects/checkpoint.h"
@@ -132,6 +133,7 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[kFKInsideLevel] = FKInsideMasterExec;
     t.background[kFKInsideLevel] = FKInsideBackgroundExec;
     t.master[kPastLevel] = PastFieldMasterExec;
+    t.master[0] = HammerMasterExec;
     t.master[35] = CartRaceMasterExec;
     t.background[35] = CartRaceSkyExec;
     t.background[kPastLevel] = PastFieldBackgroundExec;

@@ -10,6 +10,7 @@
 #include "content/fortress.h"
 #include "content/fortressinside.h"
 #include "content/frontendart.h"
+#include "content/hammerart.h"
 #include "content/handheld.h"
 #include "content/handheldlist.h"
 #include "content/handheldmenu.h"
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteCartRaceLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the cart race's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteHammerLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the hammer game's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WritePompellLayouts(argv[1])) {

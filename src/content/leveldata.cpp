@@ -5,6 +5,7 @@
 #include "content/cobbrith.h"
 #include "content/drummet.h"
 #include "content/finalbattleart.h"
+#include "content/hammerart.h"
 #include "content/kaldreth.h"
 #include "content/lumbrio.h"
 #include "content/nyru2art.h"
@@ -82,6 +83,8 @@ const StartPosition kTorvoStarts[] = {
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {23, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
+    {0, 0, kHammerPlayerStart, 0},
+    {0, 1, kHammerPlayerStart, 0},
     {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},
@@ -114,6 +117,8 @@ const StartPosition kKipoStarts[] = {
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {kNyru4ArtLevel, 0, kNyru4PlayerStart, kNyru4PlayerStartAngle},
+    {0, 0, kHammerPlayerStart, 0},
+    {0, 1, kHammerPlayerStart, 0},
     {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},
@@ -138,6 +143,8 @@ const StartPosition kQ408Starts[] = {
     {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {kCobbrithLevel, 2, kCobbrithStartAct2, 0}, // character 6 enters level 12 on the start platform
+    {0, 0, kHammerPlayerStart, 0},
+    {0, 1, kHammerPlayerStart, 0},
     {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},

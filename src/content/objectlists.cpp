@@ -40,6 +40,7 @@
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
+#include "minigames/hammer.h"
 #include "objects/rings.h"
 #include "objects/volumes.h"
 #include "setmanager.h"
@@ -54,7 +55,8 @@ namespace {
 // The list of a level whose battle places no objects of its own.
 const ObjectListEntry kDefaultEntries[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
-    {TaskFlagTaskWork, 3, 0, 0.0f, 0, MoleMinigamePending, "Minigame Mogura"},
+    {TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, HammerGameExec,
+     "Minigame Mogura"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
 };
 const ObjectList kDefaultObjectList = {3, kDefaultEntries};

@@ -5,6 +5,7 @@
 #include "content/cartcourse.h"
 #include "content/cobbrith.h"
 #include "content/drummet.h"
+#include "content/hammerart.h"
 #include "content/kaldreth.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
@@ -138,6 +139,7 @@ void FillLevelLandTables() {
         Slot(29, act) = ModuleLand(t.LANDTABLEFK, "kuv01models", "___LANDTABLEFK", act);
         Slot(32, act) = ModuleLand(t.LANDTABLEFK_C, "kuv01Cmodels", "___LANDTABLEFK", act);
         Slot(35, act) = BuildCartCourseLand(act);
+        Slot(0, act) = BuildHammerRoomLand();
     }
     // The fortress outside's transformation sequence (act 6) has a floor of its own.
     Slot(29, 6) = ModuleLand(t.LANDTABLEFK, "kuv01models", "___LANDTABLEFK", 6);

@@ -81,7 +81,7 @@ void MusicStarterExec(Task* task) {
     TaskWork* w = task->work;
     if (--w->userWord < 0) {
         CreateBGMTask();
-        SetBGM(25);
+        SetBGM(int32_t(w->value));
         DestroyTask(task);
     }
 }
@@ -354,6 +354,15 @@ void MasterDestructor(Task*) {
 
 } // namespace
 
+Task* CreateMusicStarter(int32_t track, int16_t delay) {
+    Task* music = CreateTask(TaskFlagTaskWork, 0, MusicStarterExec);
+    if (music != nullptr) {
+        music->work->userWord = delay;
+        music->work->value = uint32_t(track);
+    }
+    return music;
+}
+
 CartRaceTimer* GetCartRaceTimer() {
     return TimerOf(CartRaceTimerTask);
 }
@@ -362,7 +371,7 @@ void CartRaceMasterExec(Task* task) {
     if (task->work == nullptr) return;
     task->work->mode = uint8_t(MasterMode::Start);
     task->destructor = MasterDestructor;
-    if (Task* music = CreateTask(TaskFlagTaskWork, 0, MusicStarterExec)) music->work->userWord = 10;
+    CreateMusicStarter(25, 10);
     InitCartRide();
     SetLandGatherRange(2000.0f);
     g_startPress = 0;

@@ -44,6 +44,9 @@ CartRaceTimer* GetCartRaceTimer();
 
 // Level 35's master task (level table).
 void CartRaceMasterExec(Task* task);
+// A task that starts the music task and requests track after delay frames (the race's and the hammer
+// game's opening music), then ends itself.
+Task* CreateMusicStarter(int32_t track, int16_t delay);
 // The trigger zones' loaders ("GOAL ZONE", "PREVIOUS ZONE", "NEXT ZONE").
 void CartRaceGoalZone(Task* task);
 void CartRacePreviousZone(Task* task);
