@@ -82,6 +82,7 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
     if (level == kCartRaceLevel && act < kCartRaceActs) return GetCartRaceObjectList();
+    if (level == 0) return &kDefaultObjectList; // the hammer game, the same list for every act
     if (level == kOkkavanLevel && act == 0) return &kDefaultObjectList;
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();

@@ -64,6 +64,7 @@ constexpr float kRiseCurve[] = {1.0f, 30.0f, 15.0f, 30.0f, 20.0f, 30.0f, 25.0f, 
 constexpr float kSinkCurve[] = {30.0f, 1.0f, -1.0f};
 
 HammerGame* g_current = nullptr;
+const Task* g_machine = nullptr;
 int32_t g_highScore = kHammerDefaultHighScore;
 HammerResultRow g_rows[3] = {{0, 500}, {0, 100}, {0, -200}};
 int32_t g_resultsClosed = 0;
@@ -512,6 +513,7 @@ void DrawMessages(const Task* task, const HammerGame* g) {
 void GameDestructor(Task* task) {
     HammerGame* g = HammerGameOf(task);
     if (g == g_current) g_current = nullptr;
+    if (task == g_machine) g_machine = nullptr;
     TaskFreeWork4Data(task);
 }
 
@@ -522,6 +524,7 @@ bool Start(Task* task) {
     HammerGame* g = new (mem) HammerGame{};
     task->work4->words[0].p = g;
     g_current = g;
+    g_machine = task;
     task->destructor = GameDestructor;
     task->display = HammerGameDisplay;
     const CollisionShape body = Cylinder(kMachineRadius, 12.8f, 39, 0x20, 0);
@@ -616,6 +619,10 @@ HammerGame* HammerGameOf(const Task* machine) {
 
 HammerGame* CurrentHammerGame() {
     return g_current;
+}
+
+int32_t GetHammerMode() {
+    return g_machine != nullptr && g_machine->work != nullptr ? g_machine->work->mode : -1;
 }
 
 HammerResultRow GetHammerResultRow(int32_t type) {

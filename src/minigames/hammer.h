@@ -92,6 +92,8 @@ void HammerResultsClosed();
 HammerGame* HammerGameOf(const Task* machine);
 // The running machine's game, or null.
 HammerGame* CurrentHammerGame();
+// The running machine's mode, or -1 without one.
+int32_t GetHammerMode();
 HammerResultRow GetHammerResultRow(int32_t type);
 // The high score the machine shows (2000 at program start, raised to the saved best at each start).
 int32_t GetHammerHighScore();
