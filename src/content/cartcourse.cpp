@@ -7,6 +7,7 @@
 #include "minigames/cartcourseobjects.h"
 #include "minigames/cartrace.h"
 #include "minigames/cartracehud.h"
+#include "minigames/cartscenery.h"
 #include "objects/airitembox.h"
 #include "objects/itembox.h"
 #include "objects/rings.h"
@@ -54,8 +55,8 @@ const ObjectListEntry kEntries[] = {
     {kZoneWork, 3, 0, 0.0f, 0, CartRaceGoalZone, "GOAL ZONE"},
     {kZoneWork, 3, 0, 0.0f, 0, CartRacePreviousZone, "PREVIOUS ZONE"},
     {kZoneWork, 3, 0, 0.0f, 0, CartRaceNextZone, "NEXT ZONE"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 2"},
+    {kWork10, 3, 0, 0.0f, 0, CartArch1Exec, "O ARCH 1"},
+    {kWork10, 3, 0, 0.0f, 0, CartArch2Exec, "O ARCH 2"},
     {kWork, 3, 0, 0.0f, 0, CartLight1Exec, "O LIGHT 1"},
     {kWork, 3, 0, 0.0f, 0, CartLight2Exec, "O LIGHT 2"},
     {kWork, 3, 0, 0.0f, 0, CartMeteorite1Exec, "O METEORITE 1"},
@@ -64,10 +65,10 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, 0, 0.0f, 0, CartPlanet1Exec, "O PLANET 1"},
     {kWork, 3, 0, 0.0f, 0, CartPlanet2Exec, "O PLANET 2"},
     {kWork, 3, 0, 0.0f, 0, CartPlanet3Exec, "O PLANET 3"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O POLE"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ROCKET"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O SHIP"},
+    {kWork10, 3, 0, 0.0f, 0, CartPoleExec, "O POLE"},
+    {kWork10, 3, 0, 0.0f, 0, CartRocketExec, "O ROCKET"},
+    {kWork10, 3, 0, 0.0f, 0, CartSatelliteExec, "O SATELLITE"},
+    {kWork10, 3, 0, 0.0f, 0, CartShipExec, "O SHIP"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "E SARU"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "SPINA A"},
     {kWork, 3, 0, 0.0f, 0, nullptr, "SPINA B"},
@@ -125,6 +126,13 @@ std::vector<LayoutRow> ActRows() {
     // A few rings along the first straight: the top speed grows with them.
     for (int32_t i = 0; i < 5; ++i)
         row("RING", {1300.0f - 40.0f * float(i), 10.0f, kCartLoopZ0 + 30.0f}, {0.0f, 0.0f, 0.0f});
+    // Moving scenery in the infield and beyond the far straight.
+    row("O SHIP", {1200.0f, 250.0f, 674.0f}, {400.0f, 1.0f, 0.0f});
+    row("O SATELLITE", {800.0f, 300.0f, 900.0f}, {0.0f, 0.0f, 0.0f});
+    row("O ROCKET", {1500.0f, 0.0f, 500.0f}, {0.0f, 0.0f, 0.0f});
+    row("O ARCH 1", {1100.0f, 0.0f, kCartLoopZ1}, {4.0f, 0.0f, 0.0f}, int16_t(0x4000));
+    row("O ARCH 2", {900.0f, 0.0f, kCartLoopZ0}, {4.0f, 20.0f, 30.0f}, int16_t(0x4000));
+    row("O POLE", {1000.0f, 0.0f, kCartLoopZ0 + 200.0f}, {64.0f, 40.0f, 0.0f});
     return rows;
 }
 
@@ -347,6 +355,16 @@ const CartArt& GetCartArt() {
         a->signboard = BuildBoxObject({0.0f, 30.0f, 0.0f}, {40.0f, 20.0f, 2.0f}, 0xFFFFFFFFu);
         a->sky = BuildHoopObject(24, 2500.0f, {300.0f, 120.0f, 20.0f}, 0xFF202848u);
         a->sky->ang.x = 0x4000; // the hoop lies flat around the course
+        a->ship = BuildBoxObject({0.0f, 0.0f, 0.0f}, {20.0f, 8.0f, 50.0f}, 0xFFC0C0D0u);
+        a->ship->child = BuildBoxObject({0.0f, 0.0f, -30.0f}, {45.0f, 1.5f, 12.0f}, 0xFF8090A0u);
+        a->satellite = BuildBoxObject({0.0f, 0.0f, 0.0f}, {30.0f, 30.0f, 30.0f}, 0xFFD0D040u);
+        a->satellite->child = BuildBoxObject({0.0f, 0.0f, 0.0f}, {140.0f, 10.0f, 10.0f}, 0xFF4040A0u);
+        a->rocket = BuildBoxObject({0.0f, 60.0f, 0.0f}, {12.0f, 60.0f, 12.0f}, 0xFFF0F0F0u);
+        a->rocket->child = BuildBoxObject({0.0f, -70.0f, 0.0f}, {8.0f, 10.0f, 8.0f}, 0xFFFF8020u);
+        a->arch = BuildHoopObject(12, 40.0f, {6.0f, 6.0f, 4.0f}, 0xFF60C060u);
+        a->spotlight = BuildBoxObject({0.0f, -10.0f, 0.0f}, {3.0f, 10.0f, 3.0f}, 0xFFFFFF80u);
+        a->pole = BuildBoxObject({0.0f, 40.0f, 0.0f}, {3.0f, 40.0f, 3.0f}, 0xFFA0A0A0u);
+        a->beam = BuildBoxObject({0.0f, 0.0f, 60.0f}, {4.0f, 4.0f, 60.0f}, 0xFFFFFFC0u);
         a->texList = BuildTexList("OBJ_MINICART", kCartTextures);
         return a;
     }();

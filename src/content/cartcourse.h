@@ -64,6 +64,13 @@ struct CartArt {
     OBJECT* robot;     // the start and goal figures
     OBJECT* signboard; // its material 4 (the +z face) shows the picture
     OBJECT* sky;       // a ring of far clouds drawn around the camera
+    OBJECT* ship;      // hull; its child the two fins turned by the rocking angle
+    OBJECT* satellite; // body and a long boom
+    OBJECT* rocket;    // body, nose and flame
+    OBJECT* arch;      // "O ARCH 1" and "O ARCH 2"
+    OBJECT* spotlight; // the second arch's lamps
+    OBJECT* pole;      // "O POLE"; its beam is beam
+    OBJECT* beam;
     TEXLIST* texList;
 };
 const CartArt& GetCartArt();

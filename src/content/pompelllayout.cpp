@@ -2,6 +2,7 @@
 
 #include "minigames/cart.h"
 #include "minigames/cartcourseobjects.h"
+#include "minigames/cartscenery.h"
 
 #include "angleutil.h"
 #include "characters/creatures.h"
@@ -95,8 +96,8 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kCreatureWork, 3, 0, 0.0f, 0, LoadCartStopper, "O CART STOPPER"},
     {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, CartDashPanelExec, "O DASH PANEL 4 CART"},
     {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, CartJumpPanelExec, "O JUMP PANEL 4 CART"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 2"},
+    {kAllWork, 3, 0, 0.0f, 0, CartArch1Exec, "O ARCH 1"},
+    {kAllWork, 3, 0, 0.0f, 0, CartArch2Exec, "O ARCH 2"},
     {kWork, 3, 0, 0.0f, 0, CartLight1Exec, "O LIGHT 1"},
     {kWork, 3, 0, 0.0f, 0, CartLight2Exec, "O LIGHT 2"},
     {kWork, 3, 0, 0.0f, 0, CartMeteorite1Exec, "O METEORITE 1"},
@@ -107,10 +108,10 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, CartPlanet1Exec, "O PLANET 1"},
     {kWork, 3, 0, 0.0f, 0, CartPlanet2Exec, "O PLANET 2"},
     {kWork, 3, 0, 0.0f, 0, CartPlanet3Exec, "O PLANET 3"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O POLE"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ROCKET"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O SHIP"},
+    {kAllWork, 3, 0, 0.0f, 0, CartPoleExec, "O POLE"},
+    {kAllWork, 3, 0, 0.0f, 0, CartRocketExec, "O ROCKET"},
+    {kAllWork, 3, 0, 0.0f, 0, CartSatelliteExec, "O SATELLITE"},
+    {kAllWork, 3, 0, 0.0f, 0, CartShipExec, "O SHIP"},
     {kWork, 3, kOwn, 1000000.0f, 0, ShutterExec, "O SHUTTER"},
     {kWork, 3, kOwn, 1000000.0f, 0, BallGameExec, "O BALL"},
     {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, BarrelExec, "O BARREL"},
