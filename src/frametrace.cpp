@@ -4,6 +4,7 @@
 #include "bosses/bossstate.h"
 #include "gamestate.h"
 #include "minigames/cartrace.h"
+#include "minigames/hammer.h"
 #include "modedispatch.h"
 #include "player/playertables.h"
 #include "task.h"
@@ -74,6 +75,15 @@ std::string FormatFrameTrace(uint32_t frame) {
         else {
             std::snprintf(text, sizeof text, " cart=%d,%d,%d,%d,%d", t->mode, t->lapsDone, t->lap, t->dial,
                           t->totalFrames);
+            line += text;
+        }
+    }
+    if (gs.level == 0) {
+        const HammerGame* g = CurrentHammerGame();
+        if (g == nullptr)
+            line += " hammer=-";
+        else {
+            std::snprintf(text, sizeof text, " hammer=%d,%d,%d", GetHammerMode(), g->timeLeft, g->score);
             line += text;
         }
     }

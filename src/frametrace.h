@@ -10,7 +10,8 @@
 // the boss task's mode and sub-mode, the life gauge's value and the battle's own word on levels 15 to 25
 // while the battle has registered its boss (bosses/bossstate.h), "boss=-" otherwise. On the cart race
 // (level 35) one more field follows: cart=MODE,LAPSDONE,LAP,DIAL,FRAMES of the race timer
-// (minigames/cartrace.h), "cart=-" while there is none.
+// (minigames/cartrace.h), "cart=-" while there is none. On the hammer game (level 0) the field is
+// hammer=MODE,TIMELEFT,SCORE of the machine (minigames/hammer.h), "hammer=-" while there is none.
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 #pragma once

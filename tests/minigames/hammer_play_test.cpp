@@ -43,6 +43,7 @@ TEST(HammerPlay, LirraStartsAGameOnTheMachineAndPlaysItToTheEnd) {
     }
     EXPECT_TRUE(rose) << "figures came up";
     EXPECT_EQ(GetHammerMode(), HammerResults);
+    EXPECT_NE(stage.Last().text.find(" hammer=4,"), std::string::npos) << stage.Last().text;
     EXPECT_GT(frames, 1800);
     EXPECT_LT(frames, 2101);
     for (int i = 0; i < 1200 && GetHammerMode() == HammerResults; ++i)
