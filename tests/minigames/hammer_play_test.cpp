@@ -1,6 +1,6 @@
 // The hammer game played headless through the stage harness: level 0 entered as Lirra, her jump on the
-// machine's rim starts a game, the figures rise and the clock runs out, and the results lead to the end
-// sequence with the result screen.
+// machine's rim starts a game, the figures rise and the clock's last stretch runs out, and the results lead
+// to the end sequence with the result screen.
 #include "host/automation_pads.h"
 #include "minigames/hammer.h"
 #include "player/playertables.h"
@@ -31,8 +31,11 @@ TEST(HammerPlay, LirraStartsAGameOnTheMachineAndPlaysItToTheEnd) {
     ASSERT_EQ(GetHammerMode(), HammerReady) << stage.Last().text;
     stage.Step(15);
     ASSERT_EQ(GetHammerMode(), HammerPlaying);
-    const HammerGame* g = CurrentHammerGame();
+    HammerGame* g = CurrentHammerGame();
     ASSERT_NE(g, nullptr);
+    EXPECT_LE(g->timeLeft, 2000);
+    // The last 400 frames of the clock are played (the full length is checked on the machine alone).
+    g->timeLeft = 300;
     bool rose = false;
     int frames = 0;
     while (GetHammerMode() == HammerPlaying && frames < 2400) {
@@ -44,8 +47,8 @@ TEST(HammerPlay, LirraStartsAGameOnTheMachineAndPlaysItToTheEnd) {
     EXPECT_TRUE(rose) << "figures came up";
     EXPECT_EQ(GetHammerMode(), HammerResults);
     EXPECT_NE(stage.Last().text.find(" hammer=4,"), std::string::npos) << stage.Last().text;
-    EXPECT_GT(frames, 1800);
-    EXPECT_LT(frames, 2101);
+    EXPECT_GT(frames, 300);
+    EXPECT_LT(frames, 401);
     for (int i = 0; i < 1200 && GetHammerMode() == HammerResults; ++i)
         stage.Step(1);
     EXPECT_EQ(GetHammerMode(), HammerEnd);
