@@ -3,6 +3,8 @@
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
 #include "gamestate.h"
+#include "minigames/cartrace.h"
+#include "minigames/hammer.h"
 #include "minigames/sandboard.h"
 #include "minigames/shootstate.h"
 #include "modedispatch.h"
@@ -77,6 +79,25 @@ std::string FormatFrameTrace(uint32_t frame) {
     if (gs.level == kSandTraceLevel) {
         line += ' ';
         line += FormatSandTraceField();
+    }
+    if (gs.level == 35) {
+        const CartRaceTimer* t = GetCartRaceTimer();
+        if (t == nullptr)
+            line += " cart=-";
+        else {
+            std::snprintf(text, sizeof text, " cart=%d,%d,%d,%d,%d", t->mode, t->lapsDone, t->lap, t->dial,
+                          t->totalFrames);
+            line += text;
+        }
+    }
+    if (gs.level == 0) {
+        const HammerGame* g = CurrentHammerGame();
+        if (g == nullptr)
+            line += " hammer=-";
+        else {
+            std::snprintf(text, sizeof text, " hammer=%d,%d,%d", GetHammerMode(), g->timeLeft, g->score);
+            line += text;
+        }
     }
     return line;
 }

@@ -11,7 +11,10 @@
 // while the battle has registered its boss (bosses/bossstate.h), "boss=-" otherwise. On the shooting
 // levels (36 and 37) a last field follows: shoot=MODE,PATHFRAME,SCORE,HITPOINTS,DESTROYED,CHAIN (the
 // master's mode and the game's words, minigames/shootstate.h); on level 38
-// it goes on with " sand=MODE,SCORE,COMBO" (minigames/sandboard.h).
+// it goes on with " sand=MODE,SCORE,COMBO" (minigames/sandboard.h). On the cart
+// race (level 35) one more field follows: cart=MODE,LAPSDONE,LAP,DIAL,FRAMES of the race timer
+// (minigames/cartrace.h), "cart=-" while there is none. On the hammer game (level 0) the field is
+// hammer=MODE,TIMELEFT,SCORE of the machine (minigames/hammer.h), "hammer=-" while there is none.
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 #pragma once

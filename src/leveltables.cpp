@@ -35,6 +35,9 @@
 #include "l_edit.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
+#include "minigames/cartrace.h"
+#include "minigames/cartracehud.h"
+#include "minigames/hammer.h"
 #include "minigames/sandboard.h"
 #include "minigames/shooting.h"
 #include "minigames/shootmaster.h"
@@ -132,6 +135,9 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[kFKInsideLevel] = FKInsideMasterExec;
     t.background[kFKInsideLevel] = FKInsideBackgroundExec;
     t.master[kPastLevel] = PastFieldMasterExec;
+    t.master[0] = HammerMasterExec;
+    t.master[35] = CartRaceMasterExec;
+    t.background[35] = CartRaceSkyExec;
     t.master[36] = ShootMasterAct1; // the shooting game's acts; no background task
     t.master[37] = ShootMasterAct2;
     t.background[kPastLevel] = PastFieldBackgroundExec;

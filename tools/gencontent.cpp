@@ -3,6 +3,7 @@
 #include "content/boardart.h"
 #include "content/bosshudart.h"
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
 #include "content/drummetlayout.h"
@@ -10,6 +11,7 @@
 #include "content/fortress.h"
 #include "content/fortressinside.h"
 #include "content/frontendart.h"
+#include "content/hammerart.h"
 #include "content/handheld.h"
 #include "content/handheldlist.h"
 #include "content/handheldmenu.h"
@@ -63,6 +65,14 @@ int main(int argc, char** argv) {
     }
     if (!WriteTolviskLayouts(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write level 1's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteCartRaceLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the cart race's layouts into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WriteHammerLayouts(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the hammer game's layouts into %s\n", argv[1]);
         return 1;
     }
     if (!WritePompellLayouts(argv[1])) {

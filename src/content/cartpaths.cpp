@@ -1,5 +1,6 @@
 #include "content/cartpaths.h"
 
+#include "content/cartcourse.h"
 #include "objects/cartride.h"
 
 #include <array>
@@ -16,6 +17,14 @@ CartPath Straight(int32_t points, int32_t lane) {
     auto* v = new VECTOR[static_cast<size_t>(points)];
     for (int32_t i = 0; i < points; ++i)
         v[i] = {kPointStep * float(i), 0.0f, kPathSpacing * float(lane)};
+    return {v, points};
+}
+
+// The race course's loop, evenly spaced from the start grid on.
+CartPath Loop(int32_t points) {
+    auto* v = new VECTOR[static_cast<size_t>(points)];
+    for (int32_t i = 0; i < points; ++i)
+        v[i] = CartLoopPoint(float(i) / float(points));
     return {v, points};
 }
 
@@ -38,7 +47,7 @@ CartPath GetCartActPath(int32_t act) {
         constexpr int32_t kCounts[kCartActs] = {17, 17, 8, 12, 12, 8, 0, 16};
         auto* t = new std::array<CartPath, kCartActs>();
         for (int32_t i = 0; i < kCartActs; ++i)
-            (*t)[size_t(i)] = Straight(kCounts[i], i);
+            (*t)[size_t(i)] = i < kCartRaceActs ? Loop(kCounts[i]) : Straight(kCounts[i], i);
         return t;
     }();
     return act >= 0 && act < kCartActs ? (*paths)[size_t(act)] : CartPath{};

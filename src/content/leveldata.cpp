@@ -1,9 +1,11 @@
 #include "content/leveldata.h"
 
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/cobbrith.h"
 #include "content/drummet.h"
 #include "content/finalbattleart.h"
+#include "content/hammerart.h"
 #include "content/kaldreth.h"
 #include "content/lumbrio.h"
 #include "content/nyru2art.h"
@@ -82,6 +84,14 @@ const StartPosition kTorvoStarts[] = {
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {23, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
+    {0, 0, kHammerPlayerStart, 0},
+    {0, 1, kHammerPlayerStart, 0},
+    {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 3, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 4, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 5, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {kSandLevel, 0, kSandPlayerStart, kSandPlayerStartAngle},
     {kSandLevel, 1, kSandPlayerStart, kSandPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
@@ -110,6 +120,14 @@ const StartPosition kKipoStarts[] = {
     {kBremmockLevel, 0, kBremmockPlayerStart, kBremmockPlayerStartAngle},
     {22, 0, kOkkavanPlayerStart, kOkkavanPlayerStartAngle},
     {kNyru4ArtLevel, 0, kNyru4PlayerStart, kNyru4PlayerStartAngle},
+    {0, 0, kHammerPlayerStart, 0},
+    {0, 1, kHammerPlayerStart, 0},
+    {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 3, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 4, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 5, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {kSandLevel, 0, kSandPlayerStart, kSandPlayerStartAngle},
     {kSandLevel, 1, kSandPlayerStart, kSandPlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
@@ -130,6 +148,14 @@ const StartPosition kQ408Starts[] = {
     {kQ407Level, 0, kQ407PlayerStart, kQ407PlayerStartAngle},
     {25, 0, kQ407Mk2PlayerStart, kQ407Mk2PlayerStartAngle},
     {kCobbrithLevel, 2, kCobbrithStartAct2, 0}, // character 6 enters level 12 on the start platform
+    {0, 0, kHammerPlayerStart, 0},
+    {0, 1, kHammerPlayerStart, 0},
+    {kCartRaceLevel, 0, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 1, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 2, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 3, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 4, kCartRacePlayerStart, kCartRacePlayerStartAngle},
+    {kCartRaceLevel, 5, kCartRacePlayerStart, kCartRacePlayerStartAngle},
     {43, 0, {0.0f, 0.0f, 0.0f}, 0},
 };
 const StartPosition kNoPositions[] = {{43, 0, {0.0f, 0.0f, 0.0f}, 0}};

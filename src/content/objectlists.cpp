@@ -9,6 +9,7 @@
 #include "bosses/okkavanarena.h"
 #include "bosses/q407mk2.h"
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/city.h"
 #include "content/cobbrithlayout.h"
 #include "content/drummetlayout.h"
@@ -41,6 +42,7 @@
 #include "fields/fortress/fkfield.h"
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
+#include "minigames/hammer.h"
 #include "objects/rings.h"
 #include "objects/volumes.h"
 #include "setmanager.h"
@@ -55,7 +57,8 @@ namespace {
 // The list of a level whose battle places no objects of its own.
 const ObjectListEntry kDefaultEntries[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
-    {TaskFlagTaskWork, 3, 0, 0.0f, 0, MoleMinigamePending, "Minigame Mogura"},
+    {TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, HammerGameExec,
+     "Minigame Mogura"},
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
 };
 const ObjectList kDefaultObjectList = {3, kDefaultEntries};
@@ -81,6 +84,8 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == kLumbrioLevel && act < kLumbrioActs) return GetLumbrioObjectList();
     if (level == kDrummetLevel && act < kDrummetActs) return GetDrummetObjectList();
     if ((level == 36 || level == 37) && act == 0) return GetShootObjectList();
+    if (level == kCartRaceLevel && act < kCartRaceActs) return GetCartRaceObjectList();
+    if (level == 0) return &kDefaultObjectList; // the hammer game, the same list for every act
     if (level == kOkkavanLevel && act == 0) return &kDefaultObjectList;
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();

@@ -1,5 +1,9 @@
 #include "content/pompelllayout.h"
 
+#include "minigames/cart.h"
+#include "minigames/cartcourseobjects.h"
+#include "minigames/cartscenery.h"
+
 #include "angleutil.h"
 #include "characters/creatures.h"
 #include "characters/fish.h"
@@ -85,29 +89,29 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
     {kWork, 3, 0, 0.0f, 0, ObjectHintOrb, "O OANU"},
     {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
     {kWork, 3, kOwn, 360000.0f, 0, LoadWaterStrider, "E AMEMB"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "E CART"},
+    {15, 3, ObjectSpawnOwnDistance, 4000000.0f, 0, CartExec, "E CART"},
     {kWork, 3, 0, 0.0f, 0, JellyBlobExec, "E PLOBBIT"},
     {kWork, 3, 0, 0.0f, 0, SaruLoad, "E SARU"},
     {kWork, 2, 0, 0.0f, 0, LoadPursuerControlVolume, "KLONKET COLLI"},
     {kCreatureWork, 3, 0, 0.0f, 0, LoadCartStopper, "O CART STOPPER"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O DASH PANEL 4 CART"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O JUMP PANEL 4 CART"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ARCH 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O LIGHT 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O LIGHT 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O METEORITE 3"},
+    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, CartDashPanelExec, "O DASH PANEL 4 CART"},
+    {TaskFlagTaskWork | TaskFlagWork4, 3, 0, 0.0f, 0, CartJumpPanelExec, "O JUMP PANEL 4 CART"},
+    {kAllWork, 3, 0, 0.0f, 0, CartArch1Exec, "O ARCH 1"},
+    {kAllWork, 3, 0, 0.0f, 0, CartArch2Exec, "O ARCH 2"},
+    {kWork, 3, 0, 0.0f, 0, CartLight1Exec, "O LIGHT 1"},
+    {kWork, 3, 0, 0.0f, 0, CartLight2Exec, "O LIGHT 2"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite1Exec, "O METEORITE 1"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite2Exec, "O METEORITE 2"},
+    {kWork, 3, 0, 0.0f, 0, CartMeteorite3Exec, "O METEORITE 3"},
     {kWork, 3, kOwn, 1000000.0f, 0, MonitorExec, "O MONITOR"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PANEL"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 1"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 2"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O PLANET 3"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O POLE"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O ROCKET"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O SATELLITE"},
-    {kWork, 3, 0, 0.0f, 0, nullptr, "O SHIP"},
+    {kWork, 3, 0, 0.0f, 0, CartArrowExec, "O PANEL"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet1Exec, "O PLANET 1"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet2Exec, "O PLANET 2"},
+    {kWork, 3, 0, 0.0f, 0, CartPlanet3Exec, "O PLANET 3"},
+    {kAllWork, 3, 0, 0.0f, 0, CartPoleExec, "O POLE"},
+    {kAllWork, 3, 0, 0.0f, 0, CartRocketExec, "O ROCKET"},
+    {kAllWork, 3, 0, 0.0f, 0, CartSatelliteExec, "O SATELLITE"},
+    {kAllWork, 3, 0, 0.0f, 0, CartShipExec, "O SHIP"},
     {kWork, 3, kOwn, 1000000.0f, 0, ShutterExec, "O SHUTTER"},
     {kWork, 3, kOwn, 1000000.0f, 0, BallGameExec, "O BALL"},
     {kWork | TaskFlagMotionWork, 3, kOwn, 90000.0f, 0, BarrelExec, "O BARREL"},

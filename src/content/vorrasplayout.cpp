@@ -6,6 +6,7 @@
 #include "enemies/spinna.h"
 #include "enemies/stagehelpers.h"
 #include "enemies/urchin.h"
+#include "minigames/hammer.h"
 #include "objects/airitembox.h"
 #include "objects/balloon.h"
 #include "objects/dash.h"
@@ -215,7 +216,7 @@ const ObjectList kList = {kEntryCount, kEntries};
 
 const ObjectListEntry kAct3Entries[] = {
     {kWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
-    {kWork, 3, 0, 0.0f, 0, MoleMinigamePending, "Minigame Mogura"},
+    {kAllWork, 3, 0, 0.0f, 0, HammerGameExec, "Minigame Mogura"},
     {kWork, 3, 0, 0.0f, 0, CollisionCubeExec, "C CUBE"},
 };
 const ObjectList kAct3List = {3, kAct3Entries};

@@ -2,8 +2,10 @@
 
 #include "collision/landtable.h"
 #include "content/bremmockart.h"
+#include "content/cartcourse.h"
 #include "content/cobbrith.h"
 #include "content/drummet.h"
+#include "content/hammerart.h"
 #include "content/kaldreth.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
@@ -137,7 +139,8 @@ void FillLevelLandTables() {
             Slot(level, act) = ModuleLand(t.LANDTABLEQM, "kuv00models", "___LANDTABLEQM", act);
         Slot(29, act) = ModuleLand(t.LANDTABLEFK, "kuv01models", "___LANDTABLEFK", act);
         Slot(32, act) = ModuleLand(t.LANDTABLEFK_C, "kuv01Cmodels", "___LANDTABLEFK", act);
-        Slot(35, act) = LinkedArena(35, act);
+        Slot(35, act) = BuildCartCourseLand(act);
+        Slot(0, act) = BuildHammerRoomLand();
     }
     // The fortress outside's transformation sequence (act 6) has a floor of its own.
     Slot(29, 6) = ModuleLand(t.LANDTABLEFK, "kuv01models", "___LANDTABLEFK", 6);

@@ -1,5 +1,11 @@
-// The cart code of the mini-games as the cart-ride operations reach it: the cart record, where a cart
-// task keeps it, and the three things the operations ask of the cart code.
+// The cart: a placed object that drives by itself, can be boarded by player 1 and is then steered like a
+// small kart (level 3's park carts and the cart race of level 35 share it). Its record, the per-character
+// handling table, the mode machine with its per-frame order, the ridden control (stick steering, thrust,
+// brake, drift and drift boost), the physics and the rider link. Route following and the scripted pieces
+// of a ride are in cartpilot.h, drawing, the wreck and the after-image in cartdisplay.h.
+//
+// Game thread only. No clock: the wreck's spread uses the game generator, everything else follows from
+// the pads and the land, so a replay of the same pads drives the same cart.
 #pragma once
 
 #include "lib3d/types.h"
@@ -9,30 +15,145 @@
 struct Task;
 struct TaskWork;
 
-// Cart states the ride operations set (the cart task's mode byte).
-enum : uint8_t {
-    CartStateStopped = 8,
-    CartStateReleased = 9,
+// The cart's modes (its TaskWork mode byte).
+enum CartMode : uint8_t {
+    CartModeStart = 0,
+    CartModeUnmanned = 1,
+    CartModeParked = 2,
+    CartModeBoarding = 3,
+    CartModeRidden = 4,
+    CartModeRail = 5,
+    CartModeAutopilot = 6,
+    CartModeWrecked = 7,
+    CartModeStopped = 8,
+    CartModeReleased = 9,
+    CartModeFinished = 11,
+};
+// The names the ride operations use for the two stopper modes.
+inline constexpr uint8_t CartStateStopped = CartModeStopped;
+inline constexpr uint8_t CartStateReleased = CartModeReleased;
+
+// CartWork flag bits.
+enum : uint32_t {
+    CartFlagUnmanned = 0x01,
+    CartFlagDrifting = 0x02,
+    CartFlagDriftRight = 0x04,
+    CartFlagDriftLeft = 0x08,
+    CartFlagAirborne = 0x10,
+    CartFlagCollisionEntered = 0x20,
+    CartFlagSmokePending = 0x40,
 };
 
-// The fields of a cart record that the ride operations use.
-struct CartRecord {
-    float playerRadius = 0.0f; // copied back into the player's first shape when the player leaves the cart
-    uint16_t timer = 0;
-    float speedBonus = 0.0f; // added to the top speed while accelerating
-    VECTOR reference = {};   // the cart's reference point
-    VECTOR velocity = {};
+inline constexpr int32_t kCartPieces = 10;
+inline constexpr uint8_t kCartIdByte = 10; // the TaskWork id byte that marks a cart
+
+// The cart's own record: game heap, the first word of its fourth work record.
+struct CartWork {
+    uint32_t flags;
+    float riderRadius;
+    int32_t wheelAngle;
+    uint16_t colourTexture;
+    int16_t cooldown; // protection frames; in the wreck the wreck frame count
+    int16_t boardStep;
+    int16_t collisionDelay;
+    int16_t driftState; // 0 normal, 1 starting, 2 entering, 3 drifting
+    int16_t driftCount;
+    int32_t driftRate;
+    uint8_t alive;
+    int32_t bodyRoll;
+    int32_t bodyTilt;
+    int32_t railIndex;
+    float hover;
+    float hoverPhase;
+    int32_t smokeTimer;
+    int32_t dustTimer;
+    float groundY;
+    VECTOR velocity;
+    ANGLE3 groundAngles;
+    float topSpeed;
+    VECTOR thrust;
+    float slopePush;
+    float gravity;
+    float slopePushZ;
+    float boost;
+    int32_t chaseOff;
+    uint8_t routePoint;
+    uint8_t route; // 1-based; 0 none
+    uint8_t searchRoute;
+    uint8_t searchPoint;
+    VECTOR lastPos;
+    uint8_t variant;
+    uint8_t startCount;
+    uint16_t riderFlags;
+    uint8_t pieceSettled[kCartPieces];
+    VECTOR piecePos[kCartPieces];
+    VECTOR pieceVel[kCartPieces];
+    ANGLE3 pieceAngle[kCartPieces];
+    ANGLE3 pieceSpin[kCartPieces];
+    VECTOR boardVel;
+    ANGLE3 boardTurn;
+    uint32_t age;
 };
 
-// A cart task's record: the first word of its fourth work record, or null.
-CartRecord* CartRecordOf(const Task* cart);
+// One row of the handling table.
+struct CartParams {
+    float topMax;
+    float topMin;
+    float slope;
+    float gravity;
+    float rideHeight;
+    float grip;
+    float thrust;
+    float brake;
+    float friction;
+    int32_t alive;
+    float steer;
+};
 
-// Restores the player's collision radius from the cart record, makes the current cart none and, on
-// level 3, gives the camera back.
-void DetachPlayerFromCart(Task* cart);
-// Turns the cart to face along the vector (y angle from it plus a quarter turn, x and z 0).
-void TurnCartToVector(TaskWork* cart, const VECTOR* vector);
-// Starts the dash effect that follows the current cart with the value, once until the guard is cleared.
-void StartCartDashEffect(float value);
-// The cart-ride manager task's exec (InitCartRide creates it).
-void CartRideManagerExec(Task* task);
+// The row of a character (0-7; others use row 0). Row 0's ride height is the one InitCartRide set.
+CartParams GetCartParams(int32_t character);
+
+// The cart being processed: every cart routine sets it from its task first.
+extern CartWork* CurrentCartWork;
+
+// A cart task's record, or null.
+CartWork* CartWorkOf(const Task* cart);
+
+// Exec of "E CART" (level 3) and "E Cart" (level 35): the mode machine.
+void CartExec(Task* task);
+// The rider is seated: saves player 1's radius, gives it the cart's, records the ridden cart and puts
+// the camera on the cart.
+void CartBeginRide(Task* task);
+// Restores player 1's radius, forgets the ridden cart and on level 3 gives the camera back.
+void CartEndRide(Task* task);
+// 1 when player 1's wanted heading lies within 45 degrees of the cart's yaw.
+int32_t CartIsStickForward(const TaskWork* work);
+// Turns a launched cart to face the direction (a ridden cart also tilts back for an upward launch).
+void CartSetAnglesFromDir(TaskWork* work, const VECTOR* direction);
+// Keeps the land gather range at 2000 for its first 12 frames, then ends (InitCartRide creates it).
+void CartLandRangeTask(Task* task);
+
+// The camera function that follows the ridden cart (installed by CartBeginRide and the race intro).
+struct CameraParam;
+void CartFollowCameraMode(CameraParam* param);
+
+// What the follow camera reads: written by the ridden cart every frame.
+struct CartFollowCamera {
+    VECTOR position;
+    int32_t angleX;
+    int32_t yaw;
+    int32_t angleZ;
+    float airborne;
+    const VECTOR* introPath; // intro flight points, or null
+    int32_t introLength;
+    int32_t introRunning; // cleared by the camera when the intro flight ends
+    int32_t introFrame;
+};
+CartFollowCamera& GetCartFollowCamera();
+
+// A vector of the cart's frame (x side, y up, z forward) in the world, for the cart's angles.
+VECTOR CartLocalToWorld(const ANGLE3& angles, const VECTOR& v);
+
+// Internal steps, exposed for the race and the tests.
+// The ridden control of one frame (mode 4) for the current cart.
+void CartDriveControl(TaskWork* work, CartWork* cart, const CartParams& params);

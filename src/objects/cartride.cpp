@@ -4,6 +4,7 @@
 #include "content/cartpaths.h"
 #include "gamestate.h"
 #include "minigames/cart.h"
+#include "minigames/cartdisplay.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "task.h"
@@ -17,7 +18,7 @@ constexpr float kCruise = 9.0f;
 constexpr int32_t kTaskLevel = 0;
 constexpr uint32_t kShapeSeat = 0x10; // the first shape's flag the player's seat keeps
 constexpr VECTOR kEjectVelocity{0.0f, 2.0f, 2.0f};
-constexpr uint16_t kEjectTimer = 30;
+constexpr int16_t kEjectTimer = 30;
 constexpr float kDashEffectValue = 0.5f;
 constexpr uint8_t kRiderCart = 10; // id byte of a cart that carries a rider
 
@@ -32,11 +33,12 @@ bool Stopped(const Task* cart) {
 }
 
 // The cart is turned to the vector and put at its reference point plus the vector.
-CartRecord* PushCart(Task* cart, const VECTOR* velocity) {
-    CartRecord* record = CartRecordOf(cart);
+CartWork* PushCart(Task* cart, const VECTOR* velocity) {
+    CartWork* record = CartWorkOf(cart);
     State.currentRecord = record;
-    TurnCartToVector(cart->work, velocity);
-    if (record != nullptr) cart->work->position = Add(record->reference, *velocity);
+    CurrentCartWork = record;
+    CartSetAnglesFromDir(cart->work, velocity);
+    if (record != nullptr) cart->work->position = Add(record->lastPos, *velocity);
     return record;
 }
 
@@ -66,7 +68,7 @@ void InitCartRide() {
         row[0] = GetCartActPath(act);
     }
     State.raceLevelFlag = 0;
-    CreateTask(TaskFlagTaskWork, kTaskLevel, CartRideManagerExec);
+    CreateTask(TaskFlagTaskWork, kTaskLevel, CartLandRangeTask);
     State.cruisingSpeed = gs.level == kCartLevel ? kCartLevelCruise : kCruise;
     State.dashEffectStarted = 0;
 }
@@ -91,13 +93,13 @@ void SetStoppedCartPose(Task* cart, const VECTOR* position, const ANGLE3* angles
 }
 
 void EjectPlayerFromCart(Task* cart) {
-    CartRecord* record = CartRecordOf(cart);
+    CartWork* record = CartWorkOf(cart);
     State.currentRecord = record;
     const CollisionInfo* c = cart->work->collision;
     if (c != nullptr && c->shapeCount > 0) c->shapes[0].flags &= ~kShapeSeat;
     SetPlayerCartRide(0, kEjectVelocity.x, kEjectVelocity.y, kEjectVelocity.z);
-    if (record != nullptr) record->timer = kEjectTimer;
-    DetachPlayerFromCart(cart);
+    if (record != nullptr) record->collisionDelay = kEjectTimer;
+    CartEndRide(cart);
     cart->work->mode = CartStateReleased;
 }
 
@@ -107,7 +109,7 @@ void DashCart(Task* task, const VECTOR* velocity) {
         if (State.currentCart != nullptr) {
             PushCart(State.currentCart, velocity);
             task->work->position = State.currentCart->work->position;
-            StartCartDashEffect(kDashEffectValue);
+            CartStartTrail(kDashEffectValue);
         } else {
             SetPlayerVelocity(0, velocity->x, velocity->y, velocity->z);
         }
@@ -115,16 +117,17 @@ void DashCart(Task* task, const VECTOR* velocity) {
         return;
     }
     if (task->work == nullptr || task->work->id != kRiderCart) return;
-    CartRecord* record = PushCart(task, velocity);
+    CartWork* record = PushCart(task, velocity);
     if (record != nullptr) record->velocity = *velocity;
 }
 
 void SetCartSpeedBonus(float value) {
-    if (State.currentRecord != nullptr) State.currentRecord->speedBonus = value;
+    if (State.currentRecord != nullptr) State.currentRecord->boost = value;
 }
 
 void ResetCartRide() {
     State.currentCart = nullptr;
     State.currentRecord = nullptr;
+    CurrentCartWork = nullptr;
     State.playerContact = 0;
 }

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-struct CartRecord;
+struct CartWork;
 struct Task;
 
 inline constexpr int32_t kCartActs = 8;
@@ -22,14 +22,14 @@ struct CartPath {
 
 // The shared ride state, valid from InitCartRide until the next level set-up.
 struct CartRideState {
-    Task* currentCart = nullptr;         // the cart player number 0 rides, or null
-    CartRecord* currentRecord = nullptr; // the record last made current
-    int32_t playerContact = 0;           // player number 0's collision record reported a contact
+    Task* currentCart = nullptr;       // the cart player number 0 rides, or null
+    CartWork* currentRecord = nullptr; // the record last made current
+    int32_t playerContact = 0;         // player number 0's collision record reported a contact
     CartPath paths[kCartActs][kCartPathsPerAct] = {};
-    float cruisingSpeed = 0.0f;    // 5 on level 3, else 9
+    float cruisingSpeed = 0.0f;    // character 0's cart ride height: 5 on level 3, else 9
     int32_t cameraMode = 0;        // read by the cart's camera
-    int32_t raceLevelFlag = 0;     // the cart race's level code
-    int32_t dashEffectStarted = 0; // the dash effect's once-only guard
+    int32_t raceLevelFlag = 0;     // 1: the race asks the ridden cart to drive on by itself
+    int32_t dashEffectStarted = 0; // the after-image trail's state: 0 idle, 2 starting, 1 running
 };
 CartRideState& GetCartRideState();
 

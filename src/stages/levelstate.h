@@ -34,7 +34,3 @@ float StageRandomUnit();
 // set, it moves a quarter of the way toward player 0 in x and z each frame and takes player 0's ground height
 // (and, with bit 1, the ground's slope angles) from the player record. Nothing moves without player 0.
 void GroundTargetMarkerExec(Task* task);
-
-// The loader standing in for the default list's mole game, whose module is not built yet: the object
-// frees itself on its first frame (it does not appear).
-void MoleMinigamePending(Task* task);

@@ -25,15 +25,15 @@ class CartRide : public ObjectTest {
     Task* Cart(uint8_t state, VECTOR reference = {0, 0, 0}) {
         Task* t = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, nullptr);
         t->work->mode = state;
-        record_.reference = reference;
-        record_.playerRadius = 6.5f;
+        record_.lastPos = reference;
+        record_.riderRadius = 6.5f;
         t->work4->words[0].p = &record_;
         CollisionShape seat{};
         seat.flags = 0x10 | 0x1;
         EXPECT_EQ(CreateCollision(t, &seat, 1, 0), 1);
         return t;
     }
-    CartRecord record_{};
+    CartWork record_{};
     TaskWork* player_ = nullptr;
 };
 
@@ -109,14 +109,14 @@ TEST_F(CartRide, EjectingThrowsThePlayerOutAndReleasesTheCart) {
     GetCartRideState().currentCart = cart;
     EjectPlayerFromCart(cart);
     EXPECT_EQ(cart->work->mode, CartStateReleased);
-    EXPECT_EQ(record_.timer, 30);
+    EXPECT_EQ(record_.collisionDelay, 30);
     EXPECT_EQ(cart->work->collision->shapes[0].flags, 0x1u);
     EXPECT_EQ(GetCartRideState().currentRecord, &record_);
     EXPECT_EQ(GetCartRideState().currentCart, nullptr);
     EXPECT_NE(player_->flags & TaskWorkRequestPending, 0);
     EXPECT_EQ(player_->subMode, 28);
     SetCartSpeedBonus(1.5f);
-    EXPECT_EQ(record_.speedBonus, 1.5f);
+    EXPECT_EQ(record_.boost, 1.5f);
 }
 
 TEST_F(CartRide, APanelPushesThePlayerItsCartOrARiddenCart) {
@@ -128,9 +128,9 @@ TEST_F(CartRide, APanelPushesThePlayerItsCartOrARiddenCart) {
     DashCart(PlayerTasks[0], &v);
     EXPECT_EQ(cart->work->position.x, 103.0f);
     EXPECT_EQ(player_->position.z, 4.0f) << "the player rides along";
-    EXPECT_EQ(GetCartRideState().dashEffectStarted, 1);
-    CartRecord other{};
-    other.reference = {0, 50, 0};
+    EXPECT_NE(GetCartRideState().dashEffectStarted, 0) << "the after-image trail starts";
+    CartWork other{};
+    other.lastPos = {0, 50, 0};
     Task* rider = CreateTask(TaskFlagTaskWork | TaskFlagWork4, 3, nullptr);
     rider->work4->words[0].p = &other;
     DashCart(rider, &v);
@@ -149,7 +149,7 @@ TEST_F(CartRide, TheStageStartForgetsTheCurrentCart) {
     EXPECT_EQ(GetCartRideState().currentCart, nullptr);
     EXPECT_EQ(StopPlayerCart(), nullptr);
     SetCartSpeedBonus(2.0f);
-    EXPECT_EQ(record_.speedBonus, 0.0f);
+    EXPECT_EQ(record_.boost, 0.0f);
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+// The cart race played headless through the stage harness: level 35 act 0 entered as the menus enter a
+// stage, character 0 seated in the cart by the start, the intro and the countdown, then three laps driven
+// with the stick steering the cart along the course; the trace's cart field follows the race.
+#include "content/cartcourse.h"
+#include "host/automation_pads.h"
+#include "minigames/cart.h"
+#include "minigames/cartrace.h"
+#include "objects/cartride.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+// The loop fraction of the point of the course nearest to (x, z).
+float NearestFraction(float x, float z) {
+    constexpr int kSamples = 320;
+    float best = 1e30f, at = 0.0f;
+    for (int i = 0; i < kSamples; ++i) {
+        const VECTOR p = CartLoopPoint(float(i) / kSamples);
+        const float d = (p.x - x) * (p.x - x) + (p.z - z) * (p.z - z);
+        if (d < best) best = d, at = float(i) / kSamples;
+    }
+    return at;
+}
+
+// One frame with the thrust held and the stick turning the cart toward a point ahead on the course.
+void DriveFrame(Stage& stage) {
+    const Task* cart = GetCartRideState().currentCart;
+    int16_t stick = 0;
+    if (cart != nullptr) {
+        const VECTOR& p = cart->work->position;
+        const VECTOR ahead = CartLoopPoint(NearestFraction(p.x, p.z) + 0.04f);
+        const int32_t heading = int32_t(std::atan2(ahead.x - p.x, ahead.z - p.z) * 65536.0f / 6.283184f);
+        const int32_t error = int32_t(int16_t(uint16_t(heading - cart->work->angle.y)));
+        // A positive stick turns toward smaller yaw.
+        stick = int16_t(std::clamp(-error / 40, -127, 127));
+    }
+    host::InstallPadScript({host::PadScriptStep{1, 0x04, stick, 0}});
+    stage.Step(1);
+}
+
+TEST(CartRacePlay, TorvoIsSeatedCountsDownAndFinishesThreeLaps) {
+    Stage stage(StageSetup{.level = kCartRaceLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    int frames = 0;
+    while (GetCartRaceMode() != CartRaceRacing && frames < 900) {
+        stage.Step(1);
+        ++frames;
+    }
+    ASSERT_EQ(GetCartRaceMode(), CartRaceRacing) << stage.Last().text;
+    ASSERT_NE(GetCartRideState().currentCart, nullptr) << "the start seats the player: " << stage.Last().text;
+    EXPECT_EQ(GetCartRaceDial(), 4);
+    EXPECT_NE(stage.Last().text.find(" cart=3,-1,0,4,"), std::string::npos) << stage.Last().text;
+    int laps = 0;
+    for (int i = 0; i < 6000 && GetCartRaceMode() < CartRaceFinishing; ++i) {
+        DriveFrame(stage);
+        laps = std::max(laps, int(GetCartRaceTimer()->lapsDone));
+    }
+    ASSERT_GE(GetCartRaceMode(), CartRaceFinishing) << "laps done " << laps << ": " << stage.Last().text;
+    const CartRaceTimer* t = GetCartRaceTimer();
+    EXPECT_EQ(t->lapsDone, 3);
+    EXPECT_GT(t->splits[0], 0);
+    EXPECT_LT(t->splits[0], t->splits[1]);
+    EXPECT_LT(t->splits[1], t->splits[2]);
+    EXPECT_EQ(GetCartTotalTime(), PackRaceTime(t->splits[2]));
+    // The player's cart drives on by itself after the finish.
+    host::InstallPadScript({});
+    stage.Step(30);
+    const Task* cart = GetCartRideState().currentCart;
+    ASSERT_NE(cart, nullptr);
+    EXPECT_EQ(cart->work->mode, CartModeAutopilot) << stage.Last().text;
+}
+
+} // namespace

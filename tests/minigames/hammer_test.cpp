@@ -1,0 +1,224 @@
+// The hammer game's machine: who can start it, the figures' scoring (each figure once, the costly kind
+// never below zero), the game's length, and the end messages against the high score.
+#include "../objects/objectfixture.h"
+#include "Advertise/savedata.h"
+#include "collision/collision.h"
+#include "gamestate.h"
+#include "minigames/hammer.h"
+#include "pad.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint16_t kAllWork = TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4;
+
+class Hammer : public ObjectTest {
+  protected:
+    void SetUp() override {
+        ObjectTest::SetUp();
+        PlayerPads[0] = {};
+        SetHammerHighScore(kHammerDefaultHighScore);
+        GetSaveData().hammerGame[0] = 0;
+    }
+    void TearDown() override {
+        PlayerPads[0] = {};
+        SetHammerHighScore(kHammerDefaultHighScore);
+        ObjectTest::TearDown();
+    }
+    // The machine at the origin with the character standing next to it; its start frame run.
+    Task* Machine(int32_t character) {
+        GetGameState().character = uint16_t(character);
+        MakePlayer(0, character, {0.0f, 0.0f, -40.0f});
+        Task* t = Spawn(HammerGameExec, {0.0f, 0.0f, 0.0f}, {}, {0, 0, 0}, kAllWork);
+        Run(t);
+        return t;
+    }
+    static void Run(Task* t, int32_t frames = 1) {
+        for (int32_t i = 0; i < frames; ++i)
+            t->exec(t);
+    }
+    static void Jump(Task* t) {
+        PlayerPads[0].pressed = 0x04;
+        Run(t);
+        PlayerPads[0].pressed = 0;
+    }
+    static void Damage(HammerHole& h) {
+        ASSERT_NE(h.hitChild, nullptr);
+        h.hitChild->work->flags |= CollisionWorkDamaged;
+    }
+    // Holds every figure below the rim for a long time so that single holes can be set by hand.
+    static void Quiet(HammerGame* g) {
+        for (HammerHole& h : g->holes) {
+            h.state = HoleWaiting;
+            h.timer = 100000;
+            h.value = 0;
+        }
+    }
+};
+
+TEST_F(Hammer, OnlyLirraStartsAGame) {
+    Task* other = Machine(0);
+    HammerGame* g = HammerGameOf(other);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(other->work->mode, HammerWaiting);
+    EXPECT_EQ(g->holes[0].hitChild, nullptr) << "no figure collisions for another character";
+    Jump(other);
+    EXPECT_EQ(other->work->mode, HammerWaiting);
+    DestroyTask(other);
+
+    Task* m = Machine(kHammerCharacter);
+    g = HammerGameOf(m);
+    ASSERT_NE(g->holes[7].hitChild, nullptr);
+    Jump(m);
+    EXPECT_EQ(m->work->mode, HammerReady);
+    EXPECT_EQ(g->timeLeft, kHammerGameTime);
+    Run(m, 11);
+    EXPECT_EQ(m->work->mode, HammerPlaying);
+    EXPECT_EQ(GetHammerResultRow(2).points, -200);
+}
+
+TEST_F(Hammer, AFarJumpStartsNothing) {
+    Task* m = Machine(kHammerCharacter);
+    PlayerTaskWorks[0]->position = {0.0f, 0.0f, -60.0f};
+    Jump(m);
+    EXPECT_EQ(m->work->mode, HammerWaiting);
+}
+
+TEST_F(Hammer, TheCostlyFigureNeverTakesTheScoreBelowZeroButFlashes) {
+    Task* m = Machine(kHammerCharacter);
+    HammerGame* g = HammerGameOf(m);
+    m->work->mode = HammerPlaying;
+    g->timeLeft = 1000;
+    Quiet(g);
+    g->score = 100;
+    HammerHole& h = g->holes[3];
+    h = HammerHole{HoleUp, 30, -200, 2, 0, 0.0f, 10.0f, 1.0f, 30.0f, h.bodyChild, h.hitChild};
+    Damage(h);
+    Run(m);
+    EXPECT_EQ(g->score, 0);
+    EXPECT_EQ(h.state, HoleHit);
+    EXPECT_EQ(h.value, 0);
+    EXPECT_EQ(GetHammerResultRow(2).hits, 1u);
+    EXPECT_EQ(g->flash, 1) << "the backdrop took the flash in the same frame and returns next";
+    EXPECT_EQ(g->backdrop[1], 255) << "the backdrop turned red";
+}
+
+TEST_F(Hammer, AFigureScoresOnceEvenWhenHitAgainWhileBreaking) {
+    Task* m = Machine(kHammerCharacter);
+    HammerGame* g = HammerGameOf(m);
+    m->work->mode = HammerPlaying;
+    g->timeLeft = 1000;
+    Quiet(g);
+    HammerHole& h = g->holes[0];
+    h = HammerHole{HoleRising, 0, 500, 0, 0, 0.0f, 2.0f, 1.2f, 0.0f, h.bodyChild, h.hitChild};
+    Damage(h);
+    Run(m);
+    EXPECT_EQ(g->score, 500);
+    EXPECT_EQ(h.state, HoleHit);
+    Damage(h);
+    Run(m);
+    EXPECT_EQ(g->score, 500);
+    EXPECT_EQ(GetHammerResultRow(0).hits, 1u);
+}
+
+TEST_F(Hammer, AWaitingFigureScoresWithoutBeingKnockedAndLaterOnlyBreaks) {
+    Task* m = Machine(kHammerCharacter);
+    HammerGame* g = HammerGameOf(m);
+    m->work->mode = HammerPlaying;
+    g->timeLeft = 1000;
+    Quiet(g);
+    HammerHole& h = g->holes[5];
+    h = HammerHole{HoleWaiting, 3, 100, 1, 0, 0.0f, -4.0f, 0.0f, 0.0f, h.bodyChild, h.hitChild};
+    Damage(h);
+    Run(m);
+    EXPECT_EQ(g->score, 100);
+    EXPECT_EQ(h.state, HoleWaiting) << "not knocked below the rim";
+    Run(m, 3);
+    ASSERT_EQ(h.state, HoleRising);
+    Damage(h);
+    Run(m);
+    EXPECT_EQ(h.state, HoleHit);
+    EXPECT_EQ(g->score, 100) << "the figure had scored already";
+}
+
+TEST_F(Hammer, AGameLastsTwentyOneHundredFramesLessOnePerFigureAndTheLastHundredRaiseNothing) {
+    Task* m = Machine(kHammerCharacter);
+    HammerGame* g = HammerGameOf(m);
+    Jump(m);
+    Run(m, 11);
+    ASSERT_EQ(m->work->mode, HammerPlaying);
+    int32_t frames = 0, chosen = 0;
+    while (m->work->mode == HammerPlaying && frames < 5000) {
+        int32_t before[kHammerHoles];
+        for (int32_t i = 0; i < kHammerHoles; ++i) {
+            before[i] = g->holes[i].state;
+            if (before[i] == HoleChoose && g->timeLeft >= -100) ++chosen;
+        }
+        const bool late = g->timeLeft <= 1;
+        Run(m);
+        if (m->work->mode != HammerPlaying) break;
+        ++frames;
+        for (int32_t i = 0; i < kHammerHoles; ++i)
+            if (late && before[i] == HoleWaiting) {
+                EXPECT_EQ(g->holes[i].state, HoleWaiting) << i;
+            }
+    }
+    EXPECT_EQ(m->work->mode, HammerResults);
+    EXPECT_GT(chosen, 8);
+    EXPECT_GE(frames + chosen, 2101);
+    EXPECT_LE(frames + chosen, 2101 + kHammerHoles);
+}
+
+TEST_F(Hammer, AScoreEqualToTheHighScoreShowsGameOverAndKeepsIt) {
+    Task* m = Machine(kHammerCharacter);
+    HammerGame* g = HammerGameOf(m);
+    m->work->mode = HammerResults;
+    g->score = kHammerDefaultHighScore;
+    g->timer = 0;
+    g->resultPhase = 0;
+    Run(m);
+    EXPECT_EQ(g->message, 0);
+    EXPECT_EQ(g->timer, 300);
+    int32_t guard = 0;
+    while (m->work->mode == HammerResults && ++guard < 2000)
+        Run(m);
+    EXPECT_EQ(m->work->mode, HammerEnd);
+    EXPECT_EQ(GetHammerHighScore(), kHammerDefaultHighScore);
+    EXPECT_STREQ(GetHammerHolderName(), "DOCTOR GRAUVIK");
+}
+
+TEST_F(Hammer, ABetterScoreTakesTheHighScoreAndTheSavedTopThree) {
+    GetSaveData().hammerGame[0] = 1500;
+    GetSaveData().hammerGame[1] = 1000;
+    GetSaveData().hammerGame[2] = 500;
+    Task* m = Machine(kHammerCharacter);
+    HammerGame* g = HammerGameOf(m);
+    m->work->mode = HammerResults;
+    g->score = 2600;
+    int32_t guard = 0, shown = 255;
+    while (m->work->mode == HammerResults && ++guard < 2000) {
+        Run(m);
+        if (g->message != 255) shown = g->message;
+    }
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(GetHammerHighScore(), 2600);
+    EXPECT_STREQ(GetHammerHolderName(), "LIRRA");
+    Run(m);
+    EXPECT_EQ(GetSaveData().hammerGame[0], 2600);
+    EXPECT_EQ(GetSaveData().hammerGame[1], 1500);
+    EXPECT_EQ(GetSaveData().hammerGame[2], 1000);
+}
+
+TEST_F(Hammer, TheMarqueeLettersScrollThroughSevenFullSlots) {
+    EXPECT_FLOAT_EQ(HammerMarqueeSlot(0, 9, 0.0f), 8.0f);
+    EXPECT_FLOAT_EQ(HammerMarqueeSlot(8, 9, 100.0f), -1.0f);
+    EXPECT_FLOAT_EQ(HammerMarqueeSize(3.0f), 1.0f);
+    EXPECT_FLOAT_EQ(HammerMarqueeSize(7.5f), 0.5f);
+    EXPECT_FLOAT_EQ(HammerMarqueeSize(-0.25f), 0.75f);
+    EXPECT_FLOAT_EQ(HammerMarqueeSize(8.0f), 0.0f);
+    EXPECT_EQ(HammerTypeValue(0), 500);
+    EXPECT_EQ(HammerTypeSound(1), 572);
+}
+
+} // namespace
