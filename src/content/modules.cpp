@@ -11,6 +11,7 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kessikart.h"
+#include "content/lirraeventart.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "content/nyru4art.h"
@@ -823,6 +824,8 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     if (l == nullptr && std::strcmp(archive, kQ407Mk2BossArchive) == 0) l = BuildQ407Mk2BossTexList();
     // Level 10's objects' list names the target burst's frames.
     if (l == nullptr && std::strcmp(archive, kDrummetObjectArchive) == 0) l = BuildDrummetObjectTexList();
+    // The cutscenes' lists are constant records that their event headers name.
+    if (l == nullptr) l = FindEventArchiveList(archive);
     if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));
     return l;
 }

@@ -17,6 +17,7 @@
 #include "content/jungle.h"
 #include "content/kaldreth.h"
 #include "content/kessikart.h"
+#include "content/lirraeventart.h"
 #include "content/lumbrio.h"
 #include "content/modules.h"
 #include "content/nyru2art.h"
@@ -427,6 +428,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     // The city's area lists.
     for (int32_t area = 0; area < kCityAreas; ++area)
         names.push_back(KeyedArchive(kCityKeyLevel, area));
+    // The cutscenes' own lists.
+    for (int32_t n = 0; n < kEventArchiveCount; ++n)
+        if (std::find(names.begin(), names.end(), EventArchiveName(n)) == names.end())
+            names.push_back(EventArchiveName(n));
     // The mission mode's object lists.
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);

@@ -238,7 +238,7 @@ void DrawPursuer(TaskWork* w) {
     PursuerRow row = PursuerRowOf();
     const float frame = w->user0.f;
     SetupLighting(kLitSet);
-    if (TEXLIST* list = GetLinkedTexList("KLONKET")) SetTexList(list);
+    if (TEXLIST* list = GetLinkedTexList("LIRRA_KLONKET")) SetTexList(list);
     const uint32_t control = hxGetControlFlags();
     hxSetControlFlags(kPursuerControlFlags);
     SetMaterialARGB(0.0f, 0.8f, 0.8f, 0.8f);
@@ -513,6 +513,13 @@ float EV_MotionRowActorFrame() {
 Task* EV_KillTask(Task* task) {
     if (task != nullptr) DestroyTask(task);
     return task;
+}
+
+void EV_FreeSlotRecord(Task* task) {
+    TaskWork* w = task != nullptr ? task->work : nullptr;
+    if (w == nullptr || w->user0.p == nullptr) return;
+    GameFree(w->user0.p);
+    w->user0.p = nullptr;
 }
 
 void EV_DisableCollision(Task* task) {

@@ -43,6 +43,9 @@ float EV_MotionRowActorFrame();
 
 // Deletes the task (deferred) when it is not null; returns it.
 Task* EV_KillTask(Task* task);
+// Destructor of script tasks that hang a game-heap record on their TaskWork's user0: frees it and clears
+// the word. Nothing without a work record or a record.
+void EV_FreeSlotRecord(Task* task);
 // Push bits 0x30 of every shape of the task's collision record set; EV_EnableCollision clears 0x10 only.
 // Nothing without a task, work or record.
 void EV_DisableCollision(Task* task);

@@ -5,6 +5,12 @@ extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
 extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
+// Lirra's story.
+extern const EventHeader Ev0060Header;
+extern const EventHeader Ev0061Header;
+extern const EventHeader Ev0062Header;
+extern const EventHeader Ev0063Header;
+extern const EventHeader Ev0064Header;
 
 namespace {
 
@@ -14,6 +20,11 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestPropsEventNumber] = &PropsEventHeader;
     table[kTestOanuEventNumber] = &OanuEventHeader;
     table[kTestNyruEventNumber] = &NyruEventHeader;
+    table[0x060] = &Ev0060Header;
+    table[0x061] = &Ev0061Header;
+    table[0x062] = &Ev0062Header;
+    table[0x063] = &Ev0063Header;
+    table[0x064] = &Ev0064Header;
     return table;
 }
 
