@@ -334,6 +334,9 @@ void End() {
     EV_DeleteCharacter(kTorvo);
     EV_DeleteCharacter(kRobot);
     EV_FreeObject(&g_bird);
+    // The car runs between its ends after the scene, as it does once Lirra has ridden it up; a skip
+    // before that would leave it held at its lower end for good.
+    SetStoryByte(kElevatorRequestByte, 3);
     if (Task* fade = TaskFromHandle(g_fade)) DestroyTask(fade);
     g_fade = TaskHandle{};
     Place(EV_GetCharacter(kLirra), kResume.x, kResume.y, kResume.z, kResumeAngle);
