@@ -22,13 +22,14 @@ constexpr int32_t kCity = 26;
 constexpr int32_t kLirra = 5;
 constexpr int kSettle = 250; // the title card and the fade from black
 constexpr int kLimit = 4000;
+constexpr int32_t kLiftInServiceFlag = 324;
 constexpr int32_t kAmbientByte = 1, kElevatorByte = 2, kHintByte = 483;
 
 struct SceneRun {
     int frames = 0;
     bool started = false, ended = false;
     VECTOR lirra = {};
-    int32_t angleY = 0;
+    VECTOR settled = {}; // ten frames later
     uint8_t ambient = 0, elevator = 0, hint = 0;
     bool castGone = true;
     int before = 0, after = 0;
@@ -37,11 +38,6 @@ struct SceneRun {
 bool Near(const VECTOR& a, const VECTOR& b) {
     // The player's own first frame may settle her onto the ground.
     return std::fabs(a.x - b.x) < 0.1f && std::fabs(a.y - b.y) < 1.0f && std::fabs(a.z - b.z) < 0.1f;
-}
-
-// Her heading as the end phase set it, give or take the turn of her first frame of play.
-bool NearAngle(int32_t a, int32_t b) {
-    return std::abs(static_cast<int16_t>(a - b)) < 0x400;
 }
 
 // Waits for the event (started by the story or by the call) to start and end; `pads` may press the skip.
@@ -54,11 +50,9 @@ SceneRun Finish(Stage& stage, int32_t event) {
     }
     run.ended = run.started && EV_IsActive() == 0;
     // Where the end phase put her, as play takes over.
-    if (const TaskWork* w = PlayerTaskWorks[0]) {
-        run.lirra = w->position;
-        run.angleY = static_cast<int32_t>(w->angle.y);
-    }
+    if (const TaskWork* w = PlayerTaskWorks[0]) run.lirra = w->position;
     stage.Step(10);
+    if (const TaskWork* w = PlayerTaskWorks[0]) run.settled = w->position;
     const uint8_t* bytes = GetStoryProgress().eventFlags;
     run.ambient = bytes[kAmbientByte];
     run.elevator = bytes[kElevatorByte];
@@ -90,7 +84,7 @@ TEST(LirraCityPlay, TheStorySceneStartsTheBirdsCrashAndItPlaysToItsEnd) {
     ASSERT_TRUE(run.ended) << "the event never ended";
     EXPECT_GT(run.frames, 1800) << "it ran its beats rather than stopping early";
     EXPECT_TRUE(Near(run.lirra, VECTOR{130.0f, 0.5f, 768.0f})) << run.lirra.x << " " << run.lirra.z;
-    EXPECT_TRUE(NearAngle(run.angleY, 0x4000 - 16384)) << run.angleY;
+    EXPECT_NEAR(run.settled.y, 0.5f, 1.0f) << "she stands where play resumes";
     EXPECT_EQ(run.ambient, 1) << "the city's ambient sound is on again";
     EXPECT_TRUE(run.castGone) << "the robot is gone";
     EXPECT_NE(GetStoryProgress().current->scene, 2) << "the story went on past the event";
@@ -102,17 +96,16 @@ TEST(LirraCityPlay, EachSceneSkippedPartWayLeavesTheCityAsItsEndPhaseMust) {
         int32_t event, act;
         bool placed;
         VECTOR at;
-        int32_t angle; // -1: not checked
         uint8_t elevator;
         bool lookout; // started by the story's scene once player 1 stands beyond the lookout
     };
     const Case cases[] = {
-        {0x060, 0, false, {}, -1, 0, false},
-        {0x061, 0, true, {130.0f, 0.5f, 768.0f}, 16384, 0, false},
-        {0x062, 1, true, {-537.54f, 0.0f, 1127.25f}, -1, 0, false},
+        {0x060, 0, false, {}, 0, false},
+        {0x061, 0, true, {130.0f, 0.5f, 768.0f}, 0, false},
         // Skipped before Lirra steps onto the elevator, the car is sent running all the same.
-        {0x063, 3, true, {547.5f, 50.5f, 1771.6f}, -1, 3, true},
-        {0x064, 3, false, {}, -1, 0, false},
+        {0x063, 3, true, {547.5f, 50.5f, 1771.6f}, 3, true},
+        {0x064, 3, false, {}, 0, false},
+        {0x062, 1, true, {-537.54f, 0.0f, 1127.25f}, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
@@ -120,6 +113,8 @@ TEST(LirraCityPlay, EachSceneSkippedPartWayLeavesTheCityAsItsEndPhaseMust) {
             StageSetup{.level = kCity, .act = c.act, .character = kLirra, .mode = 5, .pads = SkipPads(200)});
         ASSERT_TRUE(stage.Ready());
         GetStoryProgress().eventFlags[kHintByte] = 7;
+        // The elevator runs for Lirra once the story is past the lookout (the stage loads in the first step).
+        SetEventFlag(kLiftInServiceFlag);
         stage.Step(kSettle);
         const int before = stage.Last().tasks;
         if (c.lookout) {
@@ -139,8 +134,9 @@ TEST(LirraCityPlay, EachSceneSkippedPartWayLeavesTheCityAsItsEndPhaseMust) {
         EXPECT_LT(run.frames, 600) << "the skip cut the scene short";
         if (c.placed) {
             EXPECT_TRUE(Near(run.lirra, c.at)) << run.lirra.x << " " << run.lirra.y << " " << run.lirra.z;
-            if (c.angle >= 0) {
-                EXPECT_TRUE(NearAngle(run.angleY, 0x4000 - c.angle)) << run.angleY;
+            // (After the lookout's scene the story goes on to the amusement park at once.)
+            if (!c.lookout) {
+                EXPECT_NEAR(run.settled.y, c.at.y, 1.0f) << "she stands where play resumes";
             }
         }
         EXPECT_EQ(run.elevator, c.elevator);

@@ -3,6 +3,7 @@
 #include "characters/players.h"
 #include "content/lirraeventart.h"
 #include "event/event.h"
+#include "event/eventactors.h"
 #include "event/eventspecialactors.h"
 #include "event/scripts/lirrascript.h"
 
@@ -23,14 +24,14 @@ constexpr VECTOR kResume = {-537.54f, 0.0f, 1127.25f};
 constexpr int32_t kResumeAngle = 33214;
 constexpr VECTOR kEndCamera = {-560.0f, 14.0f, 1150.0f};
 
-constexpr VECTOR kLirraIn = {-640.0f, 0.0f, 1000.0f};
-constexpr VECTOR kLirraStop = {-640.0f, 0.0f, 1040.0f};
-constexpr VECTOR kTorvoAt = {-600.0f, 0.0f, 1090.0f};
-constexpr VECTOR kTorvoStroll = {-590.0f, 0.0f, 1100.0f};
-constexpr VECTOR kLirraSpot = {-636.0f, 0.0f, 1046.0f};
-constexpr VECTOR kLirraPath = {-620.0f, 0.0f, 1066.0f};
-constexpr VECTOR kNearTorvo = {-596.0f, 0.0f, 1090.0f};
-constexpr VECTOR kCloser = {-592.0f, 0.0f, 1094.0f};
+constexpr VECTOR kLirraIn = {-640.0f, 1.0f, 1000.0f};
+constexpr VECTOR kLirraStop = {-640.0f, 1.0f, 1040.0f};
+constexpr VECTOR kTorvoAt = {-600.0f, 1.0f, 1090.0f};
+constexpr VECTOR kTorvoStroll = {-590.0f, 1.0f, 1100.0f};
+constexpr VECTOR kLirraSpot = {-636.0f, 1.0f, 1046.0f};
+constexpr VECTOR kLirraPath = {-620.0f, 1.0f, 1066.0f};
+constexpr VECTOR kNearTorvo = {-596.0f, 1.0f, 1090.0f};
+constexpr VECTOR kCloser = {-592.0f, 1.0f, 1094.0f};
 constexpr VECTOR kBirdOffset = {4.8f, 7.5f, 0.4f};
 constexpr int32_t kEndless = 999999;
 
@@ -72,7 +73,8 @@ void Play() {
     EV_SetGroundMode(Bird(), 0);
     SetBird(Bird(), 4, 1.0f, ScriptActionLoop, 0);
     SetLirraEntry(lirra, 70, 1.0f, ScriptActionLoop, 0);
-    EV_MoveToPointEx(lirra, kLirraStop.x, kLirraStop.y, kLirraStop.z, 0.5f, 3.0f);
+    const VECTOR stop = AheadOf(lirra, 40.0f);
+    EV_MoveToPointEx(lirra, stop.x, stop.y, stop.z, 0.5f, 3.0f);
     CarryBird(lirra, 100);
     EV_CameraFollow(lirra);
     CameraTo(1, 0, kLirraIn.x - 30.0f, 14.0f, kLirraIn.z - 10.0f, 0xFC00, 0x2000);

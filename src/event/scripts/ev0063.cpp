@@ -6,6 +6,7 @@
 #include "content/lirraeventart.h"
 #include "enemies/pursuer.h"
 #include "event/event.h"
+#include "event/eventactors.h"
 #include "event/eventoverlay.h"
 #include "event/eventspecialactors.h"
 #include "event/scripts/lirrascript.h"
@@ -28,7 +29,7 @@ constexpr int32_t kResumeAngle = 16384;
 
 constexpr VECTOR kTorvoAt = {380.0f, 0.5f, 1600.0f};
 constexpr VECTOR kLirraAt = {340.0f, 0.5f, 1560.0f};
-constexpr VECTOR kBeside = {372.0f, 0.5f, 1596.0f};
+constexpr VECTOR kBeside = {355.0f, 0.5f, 1578.0f};
 constexpr VECTOR kRobotFar = {200.0f, -500.0f, 1400.0f};
 constexpr VECTOR kRobotShows = {300.0f, 0.5f, 1520.0f};
 constexpr VECTOR kRobotWaits = {260.0f, 0.5f, 1480.0f};
@@ -117,7 +118,7 @@ void Play() {
     EV_StopMouth(lirra);
     EV_WaitMove(lirra);
     EV_SetAngle(lirra, 0, 59904, 0);
-    CameraTo(1, 90, kTorvoAt.x + 14.0f, 10.0f, kTorvoAt.z + 6.0f, 0xFC00, 0x9000);
+    CameraLook(1, 90, kBeside.x - 20.0f, 12.0f, kBeside.z - 14.0f, VECTOR{kBeside.x, 6.0f, kBeside.z});
     SetLirraEntry(lirra, 56, 0.8f, 0, 8);
     EV_WaitActions(lirra);
     SetLirraEntry(lirra, 69, 1.0f, ScriptActionLoop, 8);
@@ -250,7 +251,7 @@ void Play() {
     EV_Wait(50);
 
     // 10. She dashes off.
-    CameraTo(1, 80, kBeside.x - 20.0f, 14.0f, kBeside.z + 30.0f, 0xFA00, 0xD000);
+    CameraLook(1, 80, kTorvoAt.x - 30.0f, 14.0f, kTorvoAt.z - 30.0f, VECTOR{kTorvoAt.x, 6.0f, kTorvoAt.z});
     EV_LookOff(lirra);
     SetLirraEntry(lirra, 44, 1.1f, ScriptActionLoop, 8);
     BirdBeside(lirra);

@@ -186,8 +186,9 @@ void Play() {
     CameraTo(0, 105, kCarTop.x + 30.0f, 12.0f, kCarTop.z - 30.0f, 0xF800, 0xE000);
     SetLirra(lirra, 27, 1.5f, ScriptActionLoop, 0);
     {
-        const VECTOR at = lirra->work->position;
-        EV_MoveToPointEx(lirra, at.x + kStepOff, at.y, at.z, 0.6f, 0.06f);
+        // Off the car's open side, at the height where it stopped.
+        const VECTOR off = AheadOf(lirra, kStepOff);
+        EV_MoveToPointEx(lirra, off.x, off.y, off.z, 0.6f, 0.06f);
     }
     CarryBird(lirra, 2.5f, 6.8f, -3.0f, 120);
     EV_WaitMove(lirra);

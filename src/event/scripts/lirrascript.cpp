@@ -1,12 +1,17 @@
 #include "event/scripts/lirrascript.h"
 
+#include "collision/camerastate.h"
 #include "content/lirraeventart.h"
 #include "content/lirraeventtext.h"
 #include "content/modules.h"
 #include "event/event.h"
 #include "gamestate.h"
+#include "lib3d/trig.h"
 #include "music.h"
 #include "orv/AppMain.h"
+#include "task.h"
+
+#include <cmath>
 
 namespace {
 
@@ -129,4 +134,20 @@ void CameraMoveTo(int32_t easing, int32_t frames, float x, float y, float z) {
 
 void CameraTurnTo(int32_t easing, int32_t frames, int32_t ax, int32_t ay) {
     EV_CameraTurn(easing, frames, ax, ay, 0);
+}
+
+VECTOR AheadOf(Task* entity, float distance) {
+    if (entity == nullptr || entity->work == nullptr) return VECTOR{0.0f, 0.0f, 0.0f};
+    const TaskWork* w = entity->work;
+    // The stored heading counts from +z; the walk runs along (sin, cos) of the script angle turned back.
+    const int32_t scriptY = 0x4000 - w->angle.y;
+    return VECTOR{w->position.x + distance * hxCos(scriptY), w->position.y,
+                  w->position.z + distance * hxSin(scriptY)};
+}
+
+void CameraLook(int32_t easing, int32_t frames, float x, float y, float z, const VECTOR& target) {
+    const float a = x - target.x, b = z - target.z;
+    const float h = std::sqrt(a * a + b * b);
+    EV_CameraMove(easing, frames, x, y, z);
+    EV_CameraTurn(easing, frames, CameraAtan2(target.y - y, h), CameraAtan2(a, b), 0);
 }

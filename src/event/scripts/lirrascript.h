@@ -4,6 +4,8 @@
 // Event thread only (the actions and lines are linked data); no clock.
 #pragma once
 
+#include "lib3d/types.h"
+
 #include <cstdint>
 
 struct Task;
@@ -52,3 +54,11 @@ void CameraTo(int32_t easing, int32_t frames, float x, float y, float z, int32_t
 // Only the move, or only the turn.
 void CameraMoveTo(int32_t easing, int32_t frames, float x, float y, float z);
 void CameraTurnTo(int32_t easing, int32_t frames, int32_t ax, int32_t ay);
+
+// The point `distance` ahead of the entity along its facing, at its height (its own position for a null
+// entity: nothing moves then). The cast's walks that a scene waits on head there, so each walk runs
+// straight on over the ground the scene stands on.
+VECTOR AheadOf(Task* entity, float distance);
+// The camera to the point over n frames, turning to look at the target (the cast a beat waits on must
+// stay in view: characters play their queued actions only while they are drawn).
+void CameraLook(int32_t easing, int32_t frames, float x, float y, float z, const VECTOR& target);
