@@ -68,7 +68,7 @@ std::string SkipPads(int at) {
     return std::to_string(kSettle + at) + " 0\n4 8\n";
 }
 
-TEST(LirraCityPlay, TheStorySceneStartsTheBirdsCrashAndItPlaysToItsEnd) {
+void CrashScene() {
     // Play in the hub field (mode 5), where the story's scenes run.
     Stage stage(StageSetup{.level = kCity, .act = 0, .character = kLirra, .mode = 5});
     ASSERT_TRUE(stage.Ready());
@@ -91,7 +91,7 @@ TEST(LirraCityPlay, TheStorySceneStartsTheBirdsCrashAndItPlaysToItsEnd) {
     ClearStoryMode();
 }
 
-TEST(LirraCityPlay, EachSceneSkippedPartWayLeavesTheCityAsItsEndPhaseMust) {
+void SkippedScenes() {
     struct Case {
         int32_t event, act;
         bool placed;
@@ -149,6 +149,22 @@ TEST(LirraCityPlay, EachSceneSkippedPartWayLeavesTheCityAsItsEndPhaseMust) {
         EXPECT_LE(run.after, before) << "every task of the scene is gone";
         ClearStoryMode();
     }
+}
+
+// Each in a process of its own: what a played event leaves in the engine (its banks, the skip's cancel
+// word) would change the frames of the suites that follow.
+TEST(LirraCityPlay, TheStorySceneStartsTheBirdsCrashAndItPlaysToItsEnd) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        CrashScene();
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(LirraCityPlay, EachSceneSkippedPartWayLeavesTheCityAsItsEndPhaseMust) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        SkippedScenes();
+        return !::testing::Test::HasFailure();
+    }));
 }
 
 } // namespace
