@@ -46,6 +46,7 @@ const LevelEventRow EntryEvents[] = {
 
 // The cutscenes that start when a stage is cleared in story play.
 const LevelEventRow AfterClearEvents[] = {
+    {12, 1, CharacterLirra, 0, 0x066, nullptr}, // Lirra leaves Cobbrith for the past
     {'+', 0, 0, 0, 0, nullptr},
 };
 

@@ -329,6 +329,29 @@ constexpr const char* k0064German[] = {
     "\aLass los! Setz mich ab!",
 };
 constexpr Table k0064 = {{k0064Japanese, k0064English, k0064French, k0064Spanish, k0064German, nullptr}, 4};
+
+constexpr const char* k0067Japanese[] = {
+    "\aN...?",
+    "\aKoko wa... doko?",
+};
+constexpr const char* k0067English[] = {
+    "\aHuh...?",
+    "\aWhere... am I?",
+};
+constexpr const char* k0067French[] = {
+    "\aHein... ?",
+    "\aOu... suis-je ?",
+};
+constexpr const char* k0067Spanish[] = {
+    "\aEh...?",
+    "\aDonde... estoy?",
+};
+constexpr const char* k0067German[] = {
+    "\aHae...?",
+    "\aWo... bin ich?",
+};
+constexpr Table k0067 = {{k0067Japanese, k0067English, k0067French, k0067Spanish, k0067German, nullptr}, 2};
+
 const Table* TableOf(int32_t event) {
     switch (event) {
     case 0x060:
@@ -341,6 +364,8 @@ const Table* TableOf(int32_t event) {
         return &k0063;
     case 0x064:
         return &k0064;
+    case 0x067:
+        return &k0067;
     default:
         return nullptr;
     }

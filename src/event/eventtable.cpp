@@ -11,6 +11,8 @@ extern const EventHeader Ev0061Header;
 extern const EventHeader Ev0062Header;
 extern const EventHeader Ev0063Header;
 extern const EventHeader Ev0064Header;
+extern const EventHeader Ev0066Header;
+extern const EventHeader Ev0067Header;
 
 namespace {
 
@@ -25,6 +27,8 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x062] = &Ev0062Header;
     table[0x063] = &Ev0063Header;
     table[0x064] = &Ev0064Header;
+    table[0x066] = &Ev0066Header;
+    table[0x067] = &Ev0067Header;
     return table;
 }
 
