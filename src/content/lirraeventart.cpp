@@ -66,8 +66,16 @@ TEXNAME g_captorNames[] = {
     {const_cast<char*>("LIRRA_KLONKET_3"), 0u, nullptr},
 };
 
+TEXNAME g_oanuNames[] = {
+    {const_cast<char*>("OANU_0"), 0u, nullptr},
+    {const_cast<char*>("OANU_1"), 0u, nullptr},
+    {const_cast<char*>("OANU_2"), 0u, nullptr},
+    {const_cast<char*>("OANU_3"), 0u, nullptr},
+};
+
 constexpr const char* kArchiveNames[kEventArchiveCount] = {
-    "TORVO", "FPACK", "EV_S_MSBODY", "ICM0060", "VER1_WING", "VER2_WING", "VER3_WING", "LIRRA_KLONKET",
+    "TORVO",     "FPACK",     "EV_S_MSBODY",   "ICM0060", "VER1_WING",
+    "VER2_WING", "VER3_WING", "LIRRA_KLONKET", "OANU",
 };
 
 constexpr int32_t kLirraNodes = 78;
@@ -136,6 +144,7 @@ std::vector<ScriptMovePoint> Run(int32_t count, float step, VECTOR at, float wea
 TEXLIST EventArchiveLists[kEventArchiveCount] = {
     {g_torvoNames, 4}, {g_bagNames, 4},   {g_craftNames, 4}, {g_pictureNames, kMemoryPictures},
     {g_bird1Names, 4}, {g_bird2Names, 4}, {g_bird3Names, 4}, {g_captorNames, 4},
+    {g_oanuNames, 4},
 };
 
 const char* EventArchiveName(int32_t n) {
@@ -177,6 +186,30 @@ ACTION* GetBirdAction(int32_t label) {
 ACTION* GetCraftAction() {
     static OBJECT* craft = BuildFigure(kCraftNodes, 0xFF607080u, 12.0f);
     return Cached(Cache(), 5000, craft, kCraftNodes, kCraftVariant, kCraftFrames);
+}
+
+ACTION* GetOanuEventAction(int32_t label) {
+    constexpr int32_t kFrames[5] = {0, 20, 91, 50, 33};
+    // Her cutscene figure (the one her character draws).
+    constexpr int32_t kOanuFigureNodes = 24, kOanuFigureVariant = 7400, kOanuVariant = 6500;
+    if (label < 1 || label >= 5) return nullptr;
+    OBJECT* figure = GetLinkedFigure(kOanuFigureNodes, kOanuFigureVariant);
+    return Cached(Cache(), 6000 + label, figure, CountTreeNodes(figure), kOanuVariant + label,
+                  kFrames[label]);
+}
+
+ACTION* GetPomiAction(int32_t label) {
+    constexpr int32_t kFrames[4] = {0, 29, 29, 50};
+    constexpr int32_t kPomiVariant = 6600;
+    if (label < 1 || label >= 4) return nullptr;
+    void* table = GetModuleContent("kuv03models", "___KUV03_OBJECTS");
+    OBJECT* body = table != nullptr ? static_cast<OBJECT**>(table)[1] : nullptr;
+    return Cached(Cache(), 7000 + label, body, CountTreeNodes(body), kPomiVariant + label, kFrames[label]);
+}
+
+TEXLIST* GetPomiTexList() {
+    void* table = GetModuleContent("kuv03models", "___KUV03_TEXLISTS");
+    return table != nullptr ? static_cast<TEXLIST**>(table)[0] : nullptr;
 }
 
 int32_t EventActionFrames(const ACTION* action) {

@@ -30,6 +30,7 @@ enum : int32_t {
     kEventArchiveBird2,
     kEventArchiveBird3,
     kEventArchiveCaptor,
+    kEventArchiveOanu,
     kEventArchiveCount,
 };
 // The constant texture lists of those archives (entries "<archive>_<n>", none loaded).
@@ -50,6 +51,12 @@ ACTION* GetTorvoEventAction(int32_t label);
 ACTION* GetBagAction(int32_t label);
 ACTION* GetBirdAction(int32_t label);
 ACTION* GetCraftAction();
+// The past's scene at the pond: Oanu's O1-O4 (her cutscene figure with a motion of the label's length,
+// drawn with "OANU") and the Pomi's X1-X3 (entry 1 of the past's objects, drawn with entry 0 of its
+// texture lists, GetPomiTexList); null for another label.
+ACTION* GetOanuEventAction(int32_t label);
+ACTION* GetPomiAction(int32_t label);
+TEXLIST* GetPomiTexList();
 // The length in frames of an action of this module (0 for null).
 int32_t EventActionFrames(const ACTION* action);
 

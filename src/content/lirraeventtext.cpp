@@ -352,6 +352,28 @@ constexpr const char* k0067German[] = {
 };
 constexpr Table k0067 = {{k0067Japanese, k0067English, k0067French, k0067Spanish, k0067German, nullptr}, 2};
 
+constexpr const char* k0068Japanese[] = {
+    "\aAra, Pomi-tachi ja nai.",
+    "\aKowagaranakute ii no yo.",
+};
+constexpr const char* k0068English[] = {
+    "\aOh, it's the Pomi.",
+    "\aThere's no need to be afraid.",
+};
+constexpr const char* k0068French[] = {
+    "\aOh, ce sont les Pomi.",
+    "\aN'ayez pas peur.",
+};
+constexpr const char* k0068Spanish[] = {
+    "\aOh, son los Pomi.",
+    "\aNo teneis por que tener miedo.",
+};
+constexpr const char* k0068German[] = {
+    "\aOh, das sind ja die Pomi.",
+    "\aIhr braucht keine Angst zu haben.",
+};
+constexpr Table k0068 = {{k0068Japanese, k0068English, k0068French, k0068Spanish, k0068German, nullptr}, 2};
+
 const Table* TableOf(int32_t event) {
     switch (event) {
     case 0x060:
@@ -366,6 +388,8 @@ const Table* TableOf(int32_t event) {
         return &k0064;
     case 0x067:
         return &k0067;
+    case 0x068:
+        return &k0068;
     default:
         return nullptr;
     }

@@ -13,6 +13,7 @@ extern const EventHeader Ev0063Header;
 extern const EventHeader Ev0064Header;
 extern const EventHeader Ev0066Header;
 extern const EventHeader Ev0067Header;
+extern const EventHeader Ev0068Header;
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x064] = &Ev0064Header;
     table[0x066] = &Ev0066Header;
     table[0x067] = &Ev0067Header;
+    table[0x068] = &Ev0068Header;
     return table;
 }
 

@@ -2,6 +2,7 @@
 // once before the clear goes through, and the past field's first scene of her story plays her waking in
 // the white to its end with control given back where she stood.
 #include "event/event.h"
+#include "event/eventnyru.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
 #include "gamestate.h"
@@ -91,6 +92,53 @@ void PastWaking() {
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.z));
     EXPECT_NE(GetStoryProgress().current->scene, 0) << "the story went on past the event";
     ClearStoryMode();
+}
+
+// Oanu at the pond, from the story's scene once Lirra is past it; `skipAt` > 0 presses Start that many
+// frames in.
+void PondScene(int skipAt) {
+    StageSetup setup{.level = kPast, .act = 1, .character = kLirra, .mode = 5};
+    if (skipAt > 0) setup.pads = std::to_string(kSettle + skipAt) + " 0\n4 8\n";
+    Stage stage(setup);
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    const int before = stage.Last().tasks;
+    SetStoryMode();
+    StartStory(kLirra);
+    StoryRecord& r = *GetStoryProgress().current;
+    r.step = 3;  // "PAST ... OANU"
+    r.scene = 3; // its scene at the pond
+    r.pendingDestination = -1;
+    PrepareStoryScene();
+    ASSERT_NE(PlayerTaskWorks[0], nullptr);
+    PlayerTaskWorks[0]->position.z = 400.0f;
+    const Run run = Finish(stage, 0x068);
+    ASSERT_TRUE(run.started) << "the scene started the event";
+    ASSERT_TRUE(run.ended) << "the event never ended " << run.frames;
+    if (skipAt > 0) {
+        EXPECT_LT(run.frames, skipAt + 40) << "the skip cut it short";
+    } else {
+        EXPECT_GT(run.frames, 1300) << "it ran its beats rather than stopping early";
+    }
+    stage.Step(2);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "Oanu is gone";
+    EXPECT_EQ(EV_GetNyru(), nullptr) << "so is the water creature";
+    EXPECT_LE(stage.Last().tasks, before) << "and the Pomi, the ripples and the white";
+    ClearStoryMode();
+}
+
+TEST(LirraPastPlay, OanuAtThePondPlaysToTheWhite) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        PondScene(0);
+        return !::testing::Test::HasFailure();
+    }));
+}
+
+TEST(LirraPastPlay, OanuAtThePondSkippedAmongTheRipplesLeavesNothingBehind) {
+    EXPECT_TRUE(stageharness::RunInChildProcess([] {
+        PondScene(1120);
+        return !::testing::Test::HasFailure();
+    }));
 }
 
 TEST(LirraPastPlay, ClearingCobbrithPlaysTheCryOnceBeforeTheClear) {
