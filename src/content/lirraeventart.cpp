@@ -90,7 +90,8 @@ constexpr int32_t kLirraFrames[40] = {0,  60, 5,  30, 31, 32, 32, 32, 0,  0,  0,
                                       17, 33, 32, 20, 5,  55, 5,  32, 81, 30, 13, 5};
 constexpr int32_t kTorvoFrames[15] = {0, 15, 15, 15, 15, 15, 60, 8, 32, 15, 15, 15, 15, 15, 32};
 constexpr int32_t kBagFrames[11] = {0, 32, 13, 5, 81, 5, 20, 5, 55, 30, 33};
-constexpr int32_t kBirdActionFrames[19] = {0, 5, 31, 0, 30, 0, 0, 0, 0, 0, 0, 32, 30, 70, 60, 32, 5, 45, 5};
+constexpr int32_t kBirdActionFrames[19] = {0, 5,  31, 32, 30, 40, 30, 21, 5, 31,
+                                           5, 32, 30, 70, 60, 32, 5,  45, 5};
 constexpr int32_t kCraftFrames = 30;
 
 // Variants keep the motions of one owner apart from every other sway of the content.
@@ -178,7 +179,8 @@ ACTION* GetBagAction(int32_t label) {
 
 ACTION* GetBirdAction(int32_t label) {
     if (label < 1 || label >= 19) return nullptr;
-    const int32_t version = label == 2 ? 0 : label == 11 ? 2 : 1;
+    // W2, W3 and W5-W10 on the first model (the flying ship's scene), W11 on the third.
+    const int32_t version = label == 2 || label == 3 || (label >= 5 && label <= 10) ? 0 : label == 11 ? 2 : 1;
     return Cached(Cache(), 4000 + label, BirdModel(version), kEventBirdNodes, kBirdVariant + label,
                   kBirdActionFrames[label]);
 }
@@ -196,6 +198,14 @@ ACTION* GetOanuEventAction(int32_t label) {
     OBJECT* figure = GetLinkedFigure(kOanuFigureNodes, kOanuFigureVariant);
     return Cached(Cache(), 6000 + label, figure, CountTreeNodes(figure), kOanuVariant + label,
                   kFrames[label]);
+}
+
+ACTION* GetQ408EventAction(int32_t label) {
+    constexpr int32_t kFrames[4] = {0, 40, 30, 30};
+    constexpr int32_t kQ408Variant = 6700;
+    if (label < 1 || label >= 4) return nullptr;
+    OBJECT* body = CharacterRoot("___Q408_OBJECTS");
+    return Cached(Cache(), 8000 + label, body, CountTreeNodes(body), kQ408Variant + label, kFrames[label]);
 }
 
 ACTION* GetPomiAction(int32_t label) {

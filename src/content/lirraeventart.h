@@ -46,8 +46,8 @@ inline constexpr uint32_t kMemoryPictures = 3;
 // for a label that is not one of them.
 ACTION* GetLirraEventAction(int32_t label);
 ACTION* GetTorvoEventAction(int32_t label);
-// The bag's actions P1-P10, the bird's W1-W18 (W2 on its first model, W11 on its third, the rest on
-// its second) and the craft's C1; null for another label.
+// The bag's actions P1-P10, the bird's W1-W18 (W2, W3 and W5-W10 on its first model, W11 on its third,
+// the rest on its second) and the craft's C1; null for another label.
 ACTION* GetBagAction(int32_t label);
 ACTION* GetBirdAction(int32_t label);
 ACTION* GetCraftAction();
@@ -55,6 +55,8 @@ ACTION* GetCraftAction();
 // drawn with "OANU") and the Pomi's X1-X3 (entry 1 of the past's objects, drawn with entry 0 of its
 // texture lists, GetPomiTexList); null for another label.
 ACTION* GetOanuEventAction(int32_t label);
+// Q408's Q1-Q3 on entry 0 of his objects (drawn with "Q408"); null for another label.
+ACTION* GetQ408EventAction(int32_t label);
 ACTION* GetPomiAction(int32_t label);
 TEXLIST* GetPomiTexList();
 // The length in frames of an action of this module (0 for null).

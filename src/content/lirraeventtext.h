@@ -1,7 +1,7 @@
-// The subtitles of Lirra's cutscenes (events 0x060 to 0x064 in the city, 0x067 and 0x068 in the past) in the
-// five text languages of the cutscenes (0 Japanese, 1 English, 2 French, 3 Spanish, 4 German; 5 has none).
-// Each line starts with its layout code (7: the block centred on its widest line). Linked data;
-// deterministic.
+// The subtitles of Lirra's cutscenes (events 0x060 to 0x064 in the city, 0x065 on the flying ship, 0x067 and
+// 0x068 in the past) in the five text languages of the cutscenes (0 Japanese, 1 English, 2 French, 3 Spanish,
+// 4 German; 5 has none). Each line starts with its layout code (7: the block centred on its widest line).
+// Linked data; deterministic.
 #pragma once
 
 #include <cstdint>

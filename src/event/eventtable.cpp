@@ -11,6 +11,7 @@ extern const EventHeader Ev0061Header;
 extern const EventHeader Ev0062Header;
 extern const EventHeader Ev0063Header;
 extern const EventHeader Ev0064Header;
+extern const EventHeader Ev0065Header;
 extern const EventHeader Ev0066Header;
 extern const EventHeader Ev0067Header;
 extern const EventHeader Ev0068Header;
@@ -28,6 +29,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x062] = &Ev0062Header;
     table[0x063] = &Ev0063Header;
     table[0x064] = &Ev0064Header;
+    table[0x065] = &Ev0065Header;
     table[0x066] = &Ev0066Header;
     table[0x067] = &Ev0067Header;
     table[0x068] = &Ev0068Header;

@@ -106,6 +106,25 @@ void SetBird(Task* bird, int32_t label, float speed, uint32_t mode, int32_t link
     EV_QueueAction(bird, GetBirdAction(label), BirdList(label), speed, mode, link);
 }
 
+void SetQ408(Task* q408, int32_t label, float speed, uint32_t mode, int32_t link) {
+    EV_ClearActions(q408);
+    EV_QueueAction(q408, GetQ408EventAction(label), GetLinkedTexList("Q408"), speed, mode, link);
+}
+
+void SetQ408Entry(Task* q408, int32_t n, float speed, uint32_t mode, int32_t link) {
+    EV_ClearActions(q408);
+    QueueQ408Entry(q408, n, speed, mode, link);
+}
+
+void QueueQ408Entry(Task* q408, int32_t n, float speed, uint32_t mode, int32_t link) {
+    EV_QueueAction(q408, TableAction("___Q408_ACTIONS", n), GetLinkedTexList("Q408"), speed, mode, link);
+}
+
+void SetShipBird(Task* bird, int32_t label, float speed, uint32_t mode, int32_t link) {
+    EV_ClearActions(bird);
+    EV_QueueAction(bird, GetBirdAction(label), &EventArchiveLists[kEventArchiveBird1], speed, mode, link);
+}
+
 void QueueWithBag(Task* lirra, int32_t label, Task* bag, int32_t bagLabel, float speed, uint32_t mode,
                   int32_t link) {
     QueueLirra(lirra, label, speed, mode, link);

@@ -46,6 +46,13 @@ void QueueWithBag(Task* lirra, int32_t label, Task* bag, int32_t bagLabel, float
 // Lirra's L<label> and the bird's W<bird> set together (both queues cleared first).
 void SetWithBird(Task* lirra, int32_t label, Task* bird, int32_t birdLabel, float speed, uint32_t mode,
                  int32_t link);
+// Q408's event action Q<label> or entry n of his action table, drawn with "Q408" (the queue cleared first,
+// or not for Queue).
+void SetQ408(Task* q408, int32_t label, float speed, uint32_t mode, int32_t link);
+void SetQ408Entry(Task* q408, int32_t n, float speed, uint32_t mode, int32_t link);
+void QueueQ408Entry(Task* q408, int32_t n, float speed, uint32_t mode, int32_t link);
+// The bird's W<label> drawn with the flying ship's list "VER1_WING" (queue cleared first).
+void SetShipBird(Task* bird, int32_t label, float speed, uint32_t mode, int32_t link);
 // Places the entity with a script Y angle (x and z 0).
 void Place(Task* entity, float x, float y, float z, int32_t angleY);
 
