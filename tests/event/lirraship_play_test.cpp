@@ -27,7 +27,13 @@ constexpr uint8_t kLetGoBit = 4;
 
 void ShipScene(int skipAt) {
     StageSetup setup{.level = kShip, .act = 3, .character = kLirra, .mode = 5};
-    if (skipAt > 0) setup.pads = std::to_string(kSettle + skipAt) + " 0\n4 8\n";
+    // Start tapped ten times over 80 frames (a press on a frame the scene spends closing a subtitle
+    // window is not seen).
+    if (skipAt > 0) {
+        setup.pads = std::to_string(kSettle + skipAt) + " 0\n";
+        for (int i = 0; i < 10; ++i)
+            setup.pads += "4 8\n4 0\n";
+    }
     Stage stage(setup);
     ASSERT_TRUE(stage.Ready());
     stage.Step(kSettle);
@@ -49,7 +55,7 @@ void ShipScene(int skipAt) {
     ASSERT_TRUE(started) << "the scene started the event";
     ASSERT_EQ(EV_IsActive(), 0) << "the event never ended";
     if (skipAt > 0) {
-        EXPECT_LT(frames, skipAt + 40) << "the skip cut it short";
+        EXPECT_LT(frames, skipAt + 120) << "the skip cut it short";
     } else {
         EXPECT_GT(frames, 4400) << "it ran its beats rather than stopping early";
     }

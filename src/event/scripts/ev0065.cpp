@@ -155,7 +155,7 @@ void Play() {
     Place(q408, near.x, near.y, near.z, 49152);
     Look(1, 0, 30.0f, 20.0f, -10.0f, q408);
     Look(1, 300, 24.0f, 14.0f, 0.0f, lirra);
-    WalkTo(q408, At(0.0f, 0.0f, -14.0f));
+    WalkTo(q408, At(0.0f, 0.0f, -24.0f));
     EV_WaitMove(q408);
     SetQ408(q408, 2, 1.0f, 0, 16);
     EV_WaitActions(q408);
@@ -253,7 +253,7 @@ void Play() {
     EV_Wait(60);
     Say(lirra, 897, 12, 60);
 
-    // 12. She steps towards him with the bird; he creeps back.
+    // 12. She steps towards him with the bird; he creeps up to her, 11 units in all.
     Look(0, 70, 24.0f, 14.0f, -4.0f, q408);
     EV_ClearActions(lirra);
     SetLirra(lirra, 5, 1.0f, ScriptActionLoop, 0);
@@ -265,7 +265,7 @@ void Play() {
     SetQ408Entry(q408, 29, 1.0f, ScriptActionLoop, 16);
     VECTOR q = q408->work->position;
     for (int32_t i = 0; i < 17; ++i) {
-        q.z -= 0.5f;
+        q.z += 0.5f;
         EV_SetPosition(q408, q.x, q.y, q.z);
         EV_Wait(2);
     }
@@ -274,11 +274,10 @@ void Play() {
     EV_StopEntityMovers(Bird());
     BirdWithLirra(lirra);
     for (int32_t i = 0; i < 5; ++i) {
-        q.z -= 0.5f;
+        q.z += 0.5f;
         EV_SetPosition(q408, q.x, q.y, q.z);
         EV_Wait(2);
     }
-    q.z -= 0.0f;
     EV_SetPosition(q408, q.x, q.y, q.z);
     SetQ408Entry(q408, kStand, 1.0f, ScriptActionLoop, 16);
     EV_Wait(45);
@@ -436,18 +435,36 @@ void Play() {
     EV_SetAngle(Bird(), 0, 49152, 0);
     EV_Wait(30);
 
-    // 19-21. Danger ahead, and where the ship will be; her thanks and her friendship.
-    Look(0, 0, -10.0f, 14.0f, -14.0f, q408);
+    // 19. Danger ahead, and where the ship will soon be.
     EV_PlayVoice(908);
     EV_ShowMsgWait(60, LirraLine(kEvent, 23));
-    EV_MsgClose();
+    EV_Wait(15);
+    Look(1, 150, -12.0f, 16.0f, -16.0f, q408);
+    EV_Wait(45);
     EV_PlayVoice(909);
-    EV_ShowMsgWait(80, LirraLine(kEvent, 24));
+    EV_ShowMsgWait(120, LirraLine(kEvent, 24));
+    EV_WaitVoice();
     EV_MsgClose();
-    EV_Wait(20);
+
+    // 20. Her thanks.
+    EV_CameraPerspective(0, 1, 7282);
     Look(0, 0, 10.0f, 12.0f, -2.0f, lirra);
-    Say(lirra, 910, 25, 60);
-    Say(lirra, 911, 26, 80);
+    Look(0, 250, 12.0f, 12.0f, 2.0f, lirra);
+    EV_Wait(30);
+    MouthOn(lirra, kLips);
+    EV_PlayVoice(910);
+    EV_ShowMsg(LirraLine(kEvent, 25));
+    EV_WaitVoice();
+    EV_StopMouth(lirra);
+    MouthOn(lirra, kLips);
+    EV_PlayVoice(911);
+    EV_ShowMsgWait(90, LirraLine(kEvent, 26));
+    EV_StopMouth(lirra);
+    EV_MsgClose();
+    EV_Wait(30);
+
+    // 21. Her friendship.
+    Look(0, 0, 16.0f, 14.0f, 6.0f, lirra);
     EV_LookOff(lirra);
     Look(0, 300, 14.0f, 14.0f, 0.0f, lirra);
     MouthOn(lirra, kLips);
