@@ -48,6 +48,7 @@ const LevelEventRow EntryEvents[] = {
 const LevelEventRow AfterClearEvents[] = {
     {1, 0, 6, 0, 0x0B8, nullptr}, // Q408 spots the frog at the end of Tolvisk
     {15, 0, 0, 0, 0x002, nullptr},
+    {12, 1, CharacterLirra, 0, 0x066, nullptr}, // Lirra leaves Cobbrith for the past
     {'+', 0, 0, 0, 0, nullptr},
 };
 

@@ -26,7 +26,8 @@ constexpr int8_t kBFollowsA = 1;
 // The root box's top corners (y +) onto the body box's bottom corners (y -), as (A, B) pairs.
 constexpr uint16_t kSeam[2 * kWeldPairs] = {2, 0, 3, 1, 6, 4, 7, 5};
 constexpr float kWeldRadius = 6.0f;
-constexpr uint8_t kActorPush = 0x71;
+// The figures ride along with the cast (the bird at Lirra's side): their spheres push no one.
+constexpr uint8_t kActorPush = 0x70;
 constexpr uint8_t kActorDamage = 0xE0;
 
 constexpr int16_t kSparkTexture = 7; // the spark's picture

@@ -12,6 +12,7 @@
 #include "content/kaldreth.h"
 #include "content/kessikart.h"
 #include "content/kipoeventart.h"
+#include "content/lirraeventart.h"
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "content/nyru4art.h"
@@ -837,6 +838,8 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     if (l == nullptr && std::strcmp(archive, kDrummetObjectArchive) == 0) l = BuildDrummetObjectTexList();
     // Q408's cutscene lists are constant records that their event headers name.
     if (l == nullptr) l = FindQ408EventList(archive);
+    // The other cutscenes' lists are constant records that their event headers name.
+    if (l == nullptr) l = FindEventArchiveList(archive);
     if (l == nullptr) l = BuildTexList(archive, LinkedTexListCount(archive));
     return l;
 }

@@ -20,6 +20,7 @@
 #include "content/kaldreth.h"
 #include "content/kessikart.h"
 #include "content/kipoeventart.h"
+#include "content/lirraeventart.h"
 #include "content/lumbrio.h"
 #include "content/modules.h"
 #include "content/nyru2art.h"
@@ -487,6 +488,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t n = 0; n < kQ408ListCount; ++n)
         if (std::find(names.begin(), names.end(), Q408EventListName(n)) == names.end())
             names.push_back(Q408EventListName(n));
+    // The cutscenes' own lists.
+    for (int32_t n = 0; n < kEventArchiveCount; ++n)
+        if (std::find(names.begin(), names.end(), EventArchiveName(n)) == names.end())
+            names.push_back(EventArchiveName(n));
     // The mission mode's object lists.
     for (const TexListPair& p : TheTables().missions)
         if (p.name != nullptr) names.push_back(p.name);

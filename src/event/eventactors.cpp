@@ -237,7 +237,7 @@ void DrawPursuer(TaskWork* w) {
     PursuerRow row = PursuerRowOf();
     const float frame = w->user0.f;
     SetupLighting(kLitSet);
-    if (TEXLIST* list = GetLinkedTexList("KLONKET")) SetTexList(list);
+    if (TEXLIST* list = GetLinkedTexList("LIRRA_KLONKET")) SetTexList(list);
     const uint32_t control = hxGetControlFlags();
     hxSetControlFlags(kPursuerControlFlags);
     SetMaterialARGB(0.0f, 0.8f, 0.8f, 0.8f);

@@ -140,7 +140,7 @@ bool InRange(int32_t slot, const char* what) {
 Task* EV_CreatePropSlot(float x, float y, float z, float speed, float width, int32_t period, int32_t limit,
                         int32_t slot) {
     if (!InRange(slot, "EV_CreatePropSlot")) return nullptr;
-    if (Task* old = TaskFromHandle(g_slots[slot])) DestroyTask(old);
+    // A spawner still in the slot keeps running to its own limit; the slot names the new one.
     g_slots[slot] = TaskHandle{};
     Task* task = CreateTask(TaskFlagTaskWork, kLevel, SpawnerExec);
     if (task == nullptr) return nullptr;

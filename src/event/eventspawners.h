@@ -10,9 +10,9 @@ struct Task;
 
 inline constexpr int32_t kEventPropSlots = 10;
 
-// A spawner in the slot (a spawner already there is deleted): every prop plays its motion once at the
-// speed, widened by `width` in x and z; a period below 1 frame counts as 1. Nothing (with a debug line)
-// for a slot outside 0..9; null when no task could be made.
+// A spawner in the slot (one already there is not stopped: it runs to its own limit): every prop plays its
+// motion once at the speed, widened by `width` in x and z; a period below 1 frame counts as 1. Nothing (with
+// a debug line) for a slot outside 0..9; null when no task could be made.
 Task* EV_CreatePropSlot(float x, float y, float z, float speed, float width, int32_t period, int32_t limit,
                         int32_t slot);
 void EV_DeletePropSlot(int32_t slot);

@@ -40,6 +40,16 @@ extern const EventHeader Ev00BCHeader;
 extern const EventHeader Ev00BDHeader;
 extern const EventHeader Ev00BEHeader;
 extern const EventHeader Ev00BFHeader;
+// Lirra's story.
+extern const EventHeader Ev0060Header;
+extern const EventHeader Ev0061Header;
+extern const EventHeader Ev0062Header;
+extern const EventHeader Ev0063Header;
+extern const EventHeader Ev0064Header;
+extern const EventHeader Ev0065Header;
+extern const EventHeader Ev0066Header;
+extern const EventHeader Ev0067Header;
+extern const EventHeader Ev0068Header;
 
 namespace {
 
@@ -83,6 +93,15 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0BD] = &Ev00BDHeader;
     table[0x0BE] = &Ev00BEHeader;
     table[0x0BF] = &Ev00BFHeader;
+    table[0x060] = &Ev0060Header;
+    table[0x061] = &Ev0061Header;
+    table[0x062] = &Ev0062Header;
+    table[0x063] = &Ev0063Header;
+    table[0x064] = &Ev0064Header;
+    table[0x065] = &Ev0065Header;
+    table[0x066] = &Ev0066Header;
+    table[0x067] = &Ev0067Header;
+    table[0x068] = &Ev0068Header;
     return table;
 }
 

@@ -39,6 +39,21 @@ TEST_F(Spawners, PropsComeEveryPeriodUntilTheLimitAndEachGoesAfterItsMotion) {
     }
 }
 
+TEST_F(Spawners, ASecondSpawnerInABusySlotLeavesTheFirstRunningToItsLimit) {
+    Task* first = EV_CreatePropSlot(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 2, 10, 2);
+    ASSERT_NE(first, nullptr);
+    const TaskHandle firstHandle = MakeTaskHandle(first);
+    Steps(4);
+    Task* second = EV_CreatePropSlot(5.0f, 0.0f, 0.0f, 1.0f, 1.0f, 2, 20, 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(EV_GetPropSlot(2), second) << "the slot names the new spawner";
+    Steps(2);
+    EXPECT_NE(TaskFromHandle(firstHandle), nullptr) << "the first still runs";
+    Steps(12);
+    EXPECT_EQ(TaskFromHandle(firstHandle), nullptr) << "and ends after its own limit";
+    EXPECT_EQ(EV_GetPropSlot(2), second) << "without emptying the slot";
+}
+
 TEST_F(Spawners, ADeleteOfAnEndedOrOutOfRangeSlotReachesNoOtherTask) {
     EXPECT_EQ(EV_CreatePropSlot(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1, 5, 10), nullptr);
     ASSERT_NE(EV_CreatePropSlot(0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1, 1, 0), nullptr);
