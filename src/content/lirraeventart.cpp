@@ -177,7 +177,7 @@ ACTION* GetBagAction(int32_t label) {
     return Cached(Cache(), 3000 + label, bag, kBagNodes, kBagVariant + label, kBagFrames[label]);
 }
 
-ACTION* GetBirdAction(int32_t label) {
+ACTION* GetLirraBirdAction(int32_t label) {
     if (label < 1 || label >= 19) return nullptr;
     // W2, W3 and W5-W10 on the first model (the flying ship's scene), W11 on the third.
     const int32_t version = label == 2 || label == 3 || (label >= 5 && label <= 10) ? 0 : label == 11 ? 2 : 1;

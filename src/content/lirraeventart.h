@@ -49,7 +49,7 @@ ACTION* GetTorvoEventAction(int32_t label);
 // The bag's actions P1-P10, the bird's W1-W18 (W2, W3 and W5-W10 on its first model, W11 on its third,
 // the rest on its second) and the craft's C1; null for another label.
 ACTION* GetBagAction(int32_t label);
-ACTION* GetBirdAction(int32_t label);
+ACTION* GetLirraBirdAction(int32_t label);
 ACTION* GetCraftAction();
 // The past's scene at the pond: Oanu's O1-O4 (her cutscene figure with a motion of the label's length,
 // drawn with "OANU") and the Pomi's X1-X3 (entry 1 of the past's objects, drawn with entry 0 of its

@@ -134,7 +134,7 @@ void Play() {
     g_emitter1 = MakeTaskHandle(EV_CreateSmokeEmitter());
     g_emitter2 = MakeTaskHandle(EV_CreateSmokeEmitter());
     Task* lirra = EV_GetCharacter(kLirra);
-    Place(lirra, kStart.x, kStart.y, kStart.z, 0x8000);
+    LirraPlace(lirra, kStart.x, kStart.y, kStart.z, 0x8000);
     EV_LookOff(lirra);
     EV_ResetCharacter(kLirra);
     EV_CreateObject(&g_craft, kStart.x, kStart.y, kStart.z, 0, 0, 0);
@@ -152,14 +152,14 @@ void Play() {
     EV_SetPosition(emitter2, kFarB.x, kFarB.y, kFarB.z);
     Puffs(emitter1, 6.0f);
     Puffs(emitter2, 2.0f);
-    Place(bag, kStart.x, kStart.y, kStart.z, 0x8000);
+    LirraPlace(bag, kStart.x, kStart.y, kStart.z, 0x8000);
     EV_ClearActions(lirra);
     EV_ClearActions(bag);
     QueueWithBag(lirra, 35, bag, 1, 1.1f, ScriptActionLoop, 0);
     EV_CreateCharacter(kTorvo, TorvoMain, kTorvoWait.x, kTorvoWait.y, kTorvoWait.z, 0, 0, 0);
     EV_CameraAimOff();
-    CameraTo(0, 0, 100.0f, 220.0f, 700.0f, 0xD000, 0x0000);
-    CameraTo(0, 210, 100.0f, 12.0f, 660.0f, 0xFC00, 0x0000);
+    LirraCameraTo(0, 0, 100.0f, 220.0f, 700.0f, 0xD000, 0x0000);
+    LirraCameraTo(0, 210, 100.0f, 12.0f, 660.0f, 0xFC00, 0x0000);
     for (int32_t n = 0; n < 6; ++n)
         EV_CreateObject(&g_people[n], kPeople[n].at.x, kPeople[n].at.y, kPeople[n].at.z, 0, 0, 0);
     EV_Wait(1);
@@ -173,7 +173,7 @@ void Play() {
     // 3. The townspeople go about their business.
     for (int32_t n = 0; n < 6; ++n) {
         const Person& p = kPeople[n];
-        Place(PersonTask(n), p.at.x, p.at.y, p.at.z, p.angleY);
+        LirraPlace(PersonTask(n), p.at.x, p.at.y, p.at.z, p.angleY);
         EV_QueueMotion(PersonTask(n), GetCityPersonObject(p.object), GetCityPersonMotion(p.motion),
                        GetCityPeopleTexList(), p.speed, ScriptActionLoop, 0);
     }
@@ -195,16 +195,16 @@ void Play() {
     EV_Wait(123);
 
     // 6.
-    Place(PersonTask(4), kPeople[4].at.x, kPeople[4].at.y, kPeople[4].at.z, kPersonTurned);
+    LirraPlace(PersonTask(4), kPeople[4].at.x, kPeople[4].at.y, kPeople[4].at.z, kPersonTurned);
     EV_ClearActions(PersonTask(5));
     EV_QueueMotion(PersonTask(5), GetCityPersonObject(kPeople[5].object),
                    GetCityPersonMotion(kPersonSixMotion), GetCityPeopleTexList(), 1.0f, ScriptActionLoop, 0);
-    CameraTo(0, 185, 150.0f, 10.0f, 640.0f, 0xFE00, 0x1800);
+    LirraCameraTo(0, 185, 150.0f, 10.0f, 640.0f, 0xFE00, 0x1800);
     for (int32_t n : {0, 1, 3}) {
         EV_StopEntityMovers(PersonTask(n));
         EV_FreeObject(&g_people[n]);
     }
-    Place(EV_GetCharacter(kTorvo), kTorvoWait2.x, kTorvoWait2.y, kTorvoWait2.z, 0);
+    LirraPlace(EV_GetCharacter(kTorvo), kTorvoWait2.x, kTorvoWait2.y, kTorvoWait2.z, 0);
     EV_Wait(127);
 
     // 7. She stops.
@@ -213,14 +213,14 @@ void Play() {
     QueueWithBag(lirra, 38, bag, 2, 1.0f, 0, 0);
     QueueWithBag(lirra, 34, bag, 3, 1.0f, ScriptActionLoop, 0);
     EV_Wait(12);
-    CameraTo(1, 6, 150.0f, 9.0f, 630.0f, 0xFE00, 0x1C00);
+    LirraCameraTo(1, 6, 150.0f, 9.0f, 630.0f, 0xFE00, 0x1C00);
     EV_SetPosition(bag, lirra->work->position.x, lirra->work->position.y, lirra->work->position.z);
     EV_Wait(14);
 
     // 8.
     MouthOn(lirra, kLips);
-    CameraTo(0, 0, 160.0f, 8.0f, 620.0f, 0x0000, 0x3000);
-    CameraTo(0, 125, 156.0f, 8.0f, 614.0f, 0x0000, 0x3400);
+    LirraCameraTo(0, 0, 160.0f, 8.0f, 620.0f, 0x0000, 0x3000);
+    LirraCameraTo(0, 125, 156.0f, 8.0f, 614.0f, 0x0000, 0x3400);
     EV_Wait(30);
 
     // 9. The monologue.
@@ -228,22 +228,22 @@ void Play() {
     EV_PlayVoice(833);
     EV_ShowMsg(LirraLine(kEvent, 0));
     EV_Wait(78);
-    CameraTo(0, 0, 150.0f, 9.0f, 612.0f, 0x0000, 0x2000);
+    LirraCameraTo(0, 0, 150.0f, 9.0f, 612.0f, 0x0000, 0x2000);
     CameraTurnTo(0, 60, 0x0200, 0x2400);
     EV_PlayVoice(834);
     EV_ShowMsg(LirraLine(kEvent, 1));
     EV_Wait(1);
     EV_WaitVoice();
     EV_Wait(17);
-    CameraTo(0, 0, 132.0f, 9.0f, 612.0f, 0x0000, 0x5800);
+    LirraCameraTo(0, 0, 132.0f, 9.0f, 612.0f, 0x0000, 0x5800);
     CameraTurnTo(0, 50, 0x0200, 0x5400);
     EV_PlayVoice(835);
     EV_ShowMsg(LirraLine(kEvent, 2));
     EV_Wait(1);
     EV_WaitVoice();
     EV_Wait(17);
-    CameraTo(0, 0, 140.0f, 12.0f, 625.0f, 0xF800, 0x4000);
-    CameraTo(0, 105, 140.0f, 10.0f, 618.0f, 0xFA00, 0x4000);
+    LirraCameraTo(0, 0, 140.0f, 12.0f, 625.0f, 0xF800, 0x4000);
+    LirraCameraTo(0, 105, 140.0f, 10.0f, 618.0f, 0xFA00, 0x4000);
     EV_ClearActions(lirra);
     EV_ClearActions(bag);
     QueueWithBag(lirra, 36, bag, 4, 0.7f, 0, 0);
@@ -254,8 +254,8 @@ void Play() {
     EV_ShowMsg(LirraLine(kEvent, 3));
     EV_Wait(40);
     EV_WaitVoice();
-    CameraTo(0, 0, 146.0f, 8.0f, 610.0f, 0x0000, 0x3000);
-    CameraTo(0, 95, 144.0f, 8.0f, 606.0f, 0x0400, 0x3000);
+    LirraCameraTo(0, 0, 146.0f, 8.0f, 610.0f, 0x0000, 0x3000);
+    LirraCameraTo(0, 95, 144.0f, 8.0f, 606.0f, 0x0400, 0x3000);
     MouthOn(lirra, kLips);
     EV_PlayVoice(837);
     EV_ShowMsg(LirraLine(kEvent, 4));
@@ -269,7 +269,7 @@ void Play() {
     EV_MsgClose();
 
     // 10. The memory opens: the pictures frame the two of them running high above the street.
-    CameraTo(0, 75, 148.0f, 9.0f, 606.0f, 0x0800, 0x3000);
+    LirraCameraTo(0, 75, 148.0f, 9.0f, 606.0f, 0x0800, 0x3000);
     Task* pictureA = EV_CreateScreenSprite(GetMemorySprite(), 0);
     g_pictureA = MakeTaskHandle(pictureA);
     EV_SetScreenSpriteBlend(pictureA, 0, 8);
@@ -289,9 +289,9 @@ void Play() {
     SetLirra(lirra, 30, 2.0f, ScriptActionLoop, 0);
     SetTorvo(torvo, 14, 2.0f, ScriptActionLoop, 0);
     MouthOn(lirra, kLips);
-    CameraTo(1, 0, kMemory.x + 60.0f, kMemory.y + 20.0f, kMemory.z + 80.0f, 0xF000, 0xE000);
-    Place(lirra, kMemory.x, kMemory.y, kMemory.z, 0);
-    Place(torvo, kMemory.x, kMemory.y, kMemory.z + 12.0f, 0);
+    LirraCameraTo(1, 0, kMemory.x + 60.0f, kMemory.y + 20.0f, kMemory.z + 80.0f, 0xF000, 0xE000);
+    LirraPlace(lirra, kMemory.x, kMemory.y, kMemory.z, 0);
+    LirraPlace(torvo, kMemory.x, kMemory.y, kMemory.z + 12.0f, 0);
     EV_QueuePath(lirra, GetMemoryPath(1), 0.35f, 0);
     EV_QueuePath(torvo, GetMemoryPath(1), 0.35f, 0);
     EV_PlayVoice(838);
@@ -323,8 +323,8 @@ void Play() {
     Destroy(g_pictureB);
     EV_ClearPaths(lirra);
     EV_ClearPaths(torvo);
-    CameraTo(1, 0, kMemory.x + 200.0f, kMemory.y + 15.0f, kMemory.z + 90.0f, 0xF400, 0xE800);
-    CameraTo(0, 80, kMemory.x + 240.0f, kMemory.y + 20.0f, kMemory.z + 90.0f, 0xF400, 0xF000);
+    LirraCameraTo(1, 0, kMemory.x + 200.0f, kMemory.y + 15.0f, kMemory.z + 90.0f, 0xF400, 0xE800);
+    LirraCameraTo(0, 80, kMemory.x + 240.0f, kMemory.y + 20.0f, kMemory.z + 90.0f, 0xF400, 0xF000);
     EV_QueuePath(lirra, GetMemoryPath(2), 0.34f, 0);
     EV_QueuePath(torvo, GetMemoryPath(2), 0.34f, 0);
     EV_ShowMsg(LirraLine(kEvent, 6));
@@ -354,9 +354,9 @@ void Play() {
     EV_Wait(1);
     Task* bag2 = EV_ObjectOf(&g_bag2);
     EV_SetGroundMode(bag2, 0);
-    Place(lirra, kSecondStart.x, kSecondStart.y, kSecondStart.z, 0x8000);
-    Place(bag2, kSecondStart.x, kSecondStart.y, kSecondStart.z, 0x8000);
-    CameraTo(0, 0, kSecondStart.x + 30.0f, 10.0f, kSecondStart.z + 30.0f, 0xFC00, 0x2000);
+    LirraPlace(lirra, kSecondStart.x, kSecondStart.y, kSecondStart.z, 0x8000);
+    LirraPlace(bag2, kSecondStart.x, kSecondStart.y, kSecondStart.z, 0x8000);
+    LirraCameraTo(0, 0, kSecondStart.x + 30.0f, 10.0f, kSecondStart.z + 30.0f, 0xFC00, 0x2000);
     EV_SetGroundMode(lirra, 0);
     EV_ClearActions(lirra);
     EV_ClearActions(bag2);
@@ -365,7 +365,7 @@ void Play() {
     EV_EnableCollision(torvo);
     Destroy(g_emitter1);
     Destroy(g_emitter2);
-    CameraTo(0, 55, kSecondStart.x + 26.0f, 10.0f, kSecondStart.z + 26.0f, 0xFC00, 0x2000);
+    LirraCameraTo(0, 55, kSecondStart.x + 26.0f, 10.0f, kSecondStart.z + 26.0f, 0xFC00, 0x2000);
     EV_MsgClose();
     EV_Wait(35);
 
@@ -381,8 +381,8 @@ void Play() {
     EV_MoveEntity(lirra, kSecondStart.x, kSecondStart.y, kSecondStart.z, kSecondEnd.x, kSecondEnd.y,
                   kSecondEnd.z, 135);
     EV_CarryEntity(bag2, 0.0f, 0.0f, 0.0f, 135, lirra);
-    CameraTo(0, 0, kSecondStart.x - 20.0f, 12.0f, kSecondStart.z + 40.0f, 0xFC00, 0x1000);
-    CameraTo(0, 180, kSecondEnd.x + 10.0f, 10.0f, kSecondEnd.z + 40.0f, 0xFC00, 0xF000);
+    LirraCameraTo(0, 0, kSecondStart.x - 20.0f, 12.0f, kSecondStart.z + 40.0f, 0xFC00, 0x1000);
+    LirraCameraTo(0, 180, kSecondEnd.x + 10.0f, 10.0f, kSecondEnd.z + 40.0f, 0xFC00, 0xF000);
     EV_DeleteCharacter(kTorvo);
     EV_PlayVoice(840);
     EV_ShowMsg(LirraLine(kEvent, 7));
@@ -391,10 +391,10 @@ void Play() {
     // 17.
     QueueWithBag(lirra, 29, bag2, 10, 1.3f, 0, 0);
     EV_Wait(18);
-    CameraTo(0, 8, kSecondEnd.x + 12.0f, 10.0f, kSecondEnd.z + 38.0f, 0xFC00, 0xF000);
+    LirraCameraTo(0, 8, kSecondEnd.x + 12.0f, 10.0f, kSecondEnd.z + 38.0f, 0xFC00, 0xF000);
     EV_WaitActions(bag2);
-    Place(lirra, kSecondEnd.x, kSecondEnd.y, kSecondEnd.z, 0);
-    Place(bag2, kSecondEnd.x, kSecondEnd.y, kSecondEnd.z, 0);
+    LirraPlace(lirra, kSecondEnd.x, kSecondEnd.y, kSecondEnd.z, 0);
+    LirraPlace(bag2, kSecondEnd.x, kSecondEnd.y, kSecondEnd.z, 0);
     QueueWithBag(lirra, 38, bag2, 2, 1.0f, 0, 0);
     QueueWithBag(lirra, 34, bag2, 3, 1.0f, ScriptActionLoop, 0);
     MouthOn(lirra, kLips);
@@ -402,7 +402,7 @@ void Play() {
     EV_ShowMsgWait(120, LirraLine(kEvent, 8));
     EV_ShowMsg(LirraLine(kEvent, 9));
     EV_CameraPerspective(0, 160, 7282);
-    CameraTo(0, 160, kSecondEnd.x + 6.0f, 8.0f, kSecondEnd.z + 20.0f, 0x0400, 0xF000);
+    LirraCameraTo(0, 160, kSecondEnd.x + 6.0f, 8.0f, kSecondEnd.z + 20.0f, 0x0400, 0xF000);
     EV_Wait(20);
     EV_LookAtPoint(lirra, kSecondEnd.x, kSecondEnd.y + 80.0f, kSecondEnd.z - 20.0f);
     EV_WaitVoice();
@@ -414,7 +414,7 @@ void Play() {
     EV_Wait(25);
     EV_StopMouth(lirra);
     if (const char* lips = LipsByVoice(kDarkLipsJapanese, kDarkLipsEnglish)) EV_SetMouthText(lirra, lips);
-    CameraTo(0, 140, kSecondEnd.x + 4.0f, 6.0f, kSecondEnd.z + 16.0f, 0x0800, 0xF000);
+    LirraCameraTo(0, 140, kSecondEnd.x + 4.0f, 6.0f, kSecondEnd.z + 16.0f, 0x0800, 0xF000);
     EV_Wait(16);
     EV_PlayVoice(842);
     EV_ShowMsg(LirraLine(kEvent, 10));
@@ -423,8 +423,8 @@ void Play() {
     if (LipsByVoice(kDarkLipsJapanese, kDarkLipsEnglish) != nullptr) EV_StopMouth(lirra);
     EV_CameraPerspective(0, 1, 12743);
     QueueWithBag(lirra, 32, bag2, 5, 1.0f, ScriptActionLoop, 0);
-    CameraTo(1, 0, kSecondEnd.x - 30.0f, 6.0f, kSecondEnd.z + 10.0f, 0xF800, 0xC000);
-    CameraTo(1, 180, kSecondEnd.x - 26.0f, 14.0f, kSecondEnd.z + 26.0f, 0xF000, 0xD000);
+    LirraCameraTo(1, 0, kSecondEnd.x - 30.0f, 6.0f, kSecondEnd.z + 10.0f, 0xF800, 0xC000);
+    LirraCameraTo(1, 180, kSecondEnd.x - 26.0f, 14.0f, kSecondEnd.z + 26.0f, 0xF000, 0xD000);
     MouthOn(lirra, kLips);
     EV_PlayVoice(843);
     EV_ShowMsg(LirraLine(kEvent, 11));
@@ -443,12 +443,12 @@ void Play() {
     EV_Wait(40);
 
     // 20.
-    CameraTo(0, 50, kSecondEnd.x - 20.0f, 20.0f, kSecondEnd.z + 30.0f, 0xEC00, 0xD000);
+    LirraCameraTo(0, 50, kSecondEnd.x - 20.0f, 20.0f, kSecondEnd.z + 30.0f, 0xEC00, 0xD000);
     QueueWithBag(lirra, 33, bag2, 8, 1.0f, 0, 0);
     EV_PlaySE(1335, 40, 0, 0);
     QueueWithBag(lirra, 37, bag2, 9, 0.3f, ScriptActionLoop, 0);
     EV_Wait(40);
-    CameraTo(0, 65, kSecondEnd.x - 10.0f, 80.0f, kSecondEnd.z + 60.0f, 0xD800, 0xD000);
+    LirraCameraTo(0, 65, kSecondEnd.x - 10.0f, 80.0f, kSecondEnd.z + 60.0f, 0xD800, 0xD000);
     EV_Wait(40);
     EV_StopSoundSlot(0);
     EV_MsgClose();

@@ -56,7 +56,7 @@ Task* Bird() {
 
 void PutBird(Task* lirra, int32_t angleY) {
     const VECTOR& at = lirra->work->position;
-    Place(Bird(), at.x + kBirdOffset.x, at.y + kBirdOffset.y, at.z + kBirdOffset.z, angleY);
+    LirraPlace(Bird(), at.x + kBirdOffset.x, at.y + kBirdOffset.y, at.z + kBirdOffset.z, angleY);
 }
 
 void Move(Task* e, const VECTOR& from, const VECTOR& to, int32_t frames) {
@@ -78,7 +78,7 @@ void Play() {
     EV_AllocSoundSlots(5);
     SetStoryByte(kAmbientSoundByte, 0);
     Task* lirra = EV_GetCharacter(kLirra);
-    Place(lirra, kStreet.x, kStreet.y, kStreet.z, 0x8000);
+    LirraPlace(lirra, kStreet.x, kStreet.y, kStreet.z, 0x8000);
     EV_ResetCharacter(kLirra);
     SetLirra(lirra, 23, 1.0f, ScriptActionLoop, 16);
     EV_LookOff(lirra);
@@ -92,9 +92,9 @@ void Play() {
     EV_Wait(1);
 
     // 2.
-    Place(lirra, kStreet.x, kStreet.y, kStreet.z, 0x8000);
+    LirraPlace(lirra, kStreet.x, kStreet.y, kStreet.z, 0x8000);
     EV_CameraAimOff();
-    CameraTo(1, 0, kStreet.x - 20.0f, 14.0f, kStreet.z + 20.0f, 0xF800, 0xE000);
+    LirraCameraTo(1, 0, kStreet.x - 20.0f, 14.0f, kStreet.z + 20.0f, 0xF800, 0xE000);
     EV_PlayVoice(845);
     MouthOn(lirra, kLips);
     EV_ShowMsg(LirraLine(kEvent, 0));
@@ -128,7 +128,7 @@ void Play() {
     // 4. The crash.
     EV_ClearActions(lirra);
     EV_LookAtPoint(lirra, kStreet.x + 2.0f, kStreet.y + 8.0f, kStreet.z);
-    CameraTo(0, 3, kStreet.x + 2.0f, kStreet.y + 8.0f, kStreet.z, 0x0000, 0x0000);
+    LirraCameraTo(0, 3, kStreet.x + 2.0f, kStreet.y + 8.0f, kStreet.z, 0x0000, 0x0000);
     EV_Wait(11);
     EV_CreateScreenFlash(2, 65, 45);
     EV_StopSoundSlot(1);
@@ -139,8 +139,8 @@ void Play() {
     EV_Wait(21);
 
     // 5. Sitting in the street with the bird.
-    Place(lirra, kStreet.x, kStreet.y, kStreet.z, 0x8000);
-    Place(Bird(), kStreet.x, kStreet.y, kStreet.z, 0x8000);
+    LirraPlace(lirra, kStreet.x, kStreet.y, kStreet.z, 0x8000);
+    LirraPlace(Bird(), kStreet.x, kStreet.y, kStreet.z, 0x8000);
     EV_ClearActions(Bird());
     EV_MsgClose();
     EV_CameraPerspective(1, 1, 10012);
@@ -148,7 +148,7 @@ void Play() {
     EV_Wait(5);
     SetLirra(lirra, 20, 0.7f, 0, 8);
     SetBird(Bird(), 12, 1.0f, ScriptActionLoop, 0);
-    CameraTo(0, 0, kStreet.x - 12.0f, 4.0f, kStreet.z + 8.0f, 0x0400, 0xE800);
+    LirraCameraTo(0, 0, kStreet.x - 12.0f, 4.0f, kStreet.z + 8.0f, 0x0400, 0xE800);
     MouthOn(lirra, kLips);
     EV_Wait(30);
 
@@ -160,7 +160,7 @@ void Play() {
     EV_ShowMsg(LirraLine(kEvent, 3));
     QueueLirra(lirra, 17, 0.8f, ScriptActionLoop, 0);
     EV_Wait(6);
-    CameraTo(0, 70, kStreet.x - 10.0f, 5.0f, kStreet.z + 12.0f, 0x0200, 0xE000);
+    LirraCameraTo(0, 70, kStreet.x - 10.0f, 5.0f, kStreet.z + 12.0f, 0x0200, 0xE000);
     EV_Wait(80);
 
     // 7. Is it hurt?
@@ -171,7 +171,7 @@ void Play() {
     EV_ShowMsg(LirraLine(kEvent, 4));
     EV_Wait(59);
     Task* robot = EV_GetCharacter(kRobot);
-    Place(robot, kRobotEntry.x, kRobotEntry.y, kRobotEntry.z, 32000);
+    LirraPlace(robot, kRobotEntry.x, kRobotEntry.y, kRobotEntry.z, 32000);
     EV_Wait(20);
     EV_MsgClose();
 
@@ -194,13 +194,13 @@ void Play() {
     EV_Wait(15);
 
     // 9.
-    CameraTo(0, 0, kStreet.x - 10.0f, 8.0f, kStreet.z + 10.0f, 0x0000, 0xE000);
+    LirraCameraTo(0, 0, kStreet.x - 10.0f, 8.0f, kStreet.z + 10.0f, 0x0000, 0xE000);
     EV_StopMouth(lirra);
     EV_Wait(5);
     EV_LookOff(lirra);
     SetLirra(lirra, 16, 1.0f, 0, 0);
     EV_WaitActions(lirra);
-    CameraTo(0, 0, kStreet.x + 20.0f, 10.0f, kStreet.z + 24.0f, 0xFC00, 0x2000);
+    LirraCameraTo(0, 0, kStreet.x + 20.0f, 10.0f, kStreet.z + 24.0f, 0xFC00, 0x2000);
     CameraMoveTo(0, 70, kStreet.x + 26.0f, 12.0f, kStreet.z + 20.0f);
     EV_Wait(70);
     SetBGM(35);
@@ -208,24 +208,24 @@ void Play() {
 
     // 10. It comes closer.
     Move(robot, kRobotEntry, kRobotAdvance, 30);
-    Place(lirra, kStreet.x, kStreet.y, kStreet.z, 60928);
-    Place(Bird(), kStreet.x, kStreet.y, kStreet.z, 60928);
+    LirraPlace(lirra, kStreet.x, kStreet.y, kStreet.z, 60928);
+    LirraPlace(Bird(), kStreet.x, kStreet.y, kStreet.z, 60928);
     SetWithBird(lirra, 2, Bird(), 1, 1.0f, ScriptActionLoop, 8);
     EV_LookAtEntity(lirra, robot, 0.0f, -2.0f, 0.0f);
     EV_Wait(15);
-    CameraTo(0, 0, kStreet.x - 16.0f, 6.0f, kStreet.z, 0x0000, 0xC000);
+    LirraCameraTo(0, 0, kStreet.x - 16.0f, 6.0f, kStreet.z, 0x0000, 0xC000);
     CameraMoveTo(0, 60, kStreet.x - 20.0f, 7.0f, kStreet.z + 4.0f);
     MouthOn(lirra, kLips);
     EV_Wait(20);
     EV_PlayVoice(850);
     EV_ShowMsgWait(0, LirraLine(kEvent, 5));
-    Place(robot, kRobotEntry.x, kRobotEntry.y, kRobotEntry.z, 32000);
+    LirraPlace(robot, kRobotEntry.x, kRobotEntry.y, kRobotEntry.z, 32000);
     EV_Wait(10);
     EV_MsgClose();
 
     // 11. It charges past.
-    CameraTo(0, 0, kStreet.x, 10.0f, kStreet.z + 30.0f, 0xFC00, 0x0000);
-    CameraTo(0, 70, kStreet.x - 10.0f, 10.0f, kStreet.z + 34.0f, 0xFC00, 0xF800);
+    LirraCameraTo(0, 0, kStreet.x, 10.0f, kStreet.z + 30.0f, 0xFC00, 0x0000);
+    LirraCameraTo(0, 70, kStreet.x - 10.0f, 10.0f, kStreet.z + 34.0f, 0xFC00, 0xF800);
     Move(robot, kRobotEntry, kRobotPast, 170);
     EV_Wait(10);
     SetWithBird(lirra, 1, Bird(), 14, 1.9f, 0, 12);
@@ -245,17 +245,18 @@ void Play() {
     EV_Wait(10);
     EV_PlayVoice(851);
     EV_ShowMsg(LirraLine(kEvent, 6));
-    CameraTo(1, 10, kShoved.x - 10.0f, 8.0f, kShoved.z + 14.0f, 0x0000, 0xE800);
+    LirraCameraTo(1, 10, kShoved.x - 10.0f, 8.0f, kShoved.z + 14.0f, 0x0000, 0xE800);
     EV_Wait(9);
-    CameraTo(1, 20, kShoved.x - 14.0f, 9.0f, kShoved.z + 18.0f, 0x0000, 0xE800);
+    LirraCameraTo(1, 20, kShoved.x - 14.0f, 9.0f, kShoved.z + 18.0f, 0x0000, 0xE800);
     EV_MsgClose();
     EV_WaitActions(lirra);
 
     // 13.
-    CameraTo(0, 0, kShoved.x - 24.0f, 10.0f, kShoved.z, 0x0000, 0xC000);
+    LirraCameraTo(0, 0, kShoved.x - 24.0f, 10.0f, kShoved.z, 0x0000, 0xC000);
     EV_LookOff(lirra);
-    Place(lirra, kShoved.x, kShoved.y, kShoved.z, 30208);
-    Place(Bird(), kShoved.x + kBirdOffset.x, kShoved.y + kBirdOffset.y, kShoved.z + kBirdOffset.z, 30208);
+    LirraPlace(lirra, kShoved.x, kShoved.y, kShoved.z, 30208);
+    LirraPlace(Bird(), kShoved.x + kBirdOffset.x, kShoved.y + kBirdOffset.y, kShoved.z + kBirdOffset.z,
+               30208);
     SetWithBird(lirra, 2, Bird(), 1, 1.0f, ScriptActionLoop, 0);
     EV_Wait(40);
     EV_EnableCollision(lirra);
@@ -264,7 +265,7 @@ void Play() {
     EV_Wait(40);
 
     // 14. She backs away.
-    CameraTo(0, 125, kShoved.x - 30.0f, 12.0f, kShoved.z - 10.0f, 0x0000, 0xC800);
+    LirraCameraTo(0, 125, kShoved.x - 30.0f, 12.0f, kShoved.z - 10.0f, 0x0000, 0xC800);
     SetWithBird(lirra, 1, Bird(), 14, 1.1f, ScriptActionLoop, 12);
     Move(lirra, kShoved, kStepBack, 95);
     CarryBird(lirra, 95);
@@ -293,18 +294,18 @@ void Play() {
     EV_ShowMsg(LirraLine(kEvent, 8));
 
     // 16. Round the corner.
-    Place(lirra, kRunOn.x, kRunOn.y, kRunOn.z, 0);
+    LirraPlace(lirra, kRunOn.x, kRunOn.y, kRunOn.z, 0);
     PutBird(lirra, 0);
     Move(lirra, kRunOn, kRunOnEnd, 40);
     CarryBird(lirra, 40);
     EV_CameraFollowOff();
-    CameraTo(0, 0, kRunOn.x + 40.0f, 12.0f, kRunOnEnd.z, 0x0000, 0x4000);
+    LirraCameraTo(0, 0, kRunOn.x + 40.0f, 12.0f, kRunOnEnd.z, 0x0000, 0x4000);
     EV_Wait(30);
     EV_SetAngle(Bird(), 0, -13568, 0);
     EV_MoveToPointEx(lirra, kCorner.x, kCorner.y, kCorner.z, 1.3f, 2.0f);
     CarryBird(lirra, 150);
     EV_Wait(5);
-    CameraTo(0, 0, kRunOn.x + 40.0f, 12.0f, kRunOnEnd.z, 0x0000, 0x4000);
+    LirraCameraTo(0, 0, kRunOn.x + 40.0f, 12.0f, kRunOnEnd.z, 0x0000, 0x4000);
     EV_Wait(47);
     EV_MsgClose();
     EV_SetAngle(Bird(), 0, 35328, 0);
@@ -313,22 +314,22 @@ void Play() {
     EV_Wait(75);
 
     // 17. Hiding while the robot hunts for them.
-    Place(robot, kRobotHunt1.x, kRobotHunt1.y, kRobotHunt1.z, 0);
+    LirraPlace(robot, kRobotHunt1.x, kRobotHunt1.y, kRobotHunt1.z, 0);
     EV_Wait(5);
     EV_MoveToPoint(robot, kRobotHunt2.x, kRobotHunt2.y, kRobotHunt2.z);
-    Place(lirra, kHide.x, kHide.y, kHide.z, -16384);
+    LirraPlace(lirra, kHide.x, kHide.y, kHide.z, -16384);
     PutBird(lirra, -16384);
     SetWithBird(lirra, 19, Bird(), 16, 1.0f, ScriptActionLoop, 0);
-    CameraTo(0, 0, kHide.x + 10.0f, 8.0f, kHide.z + 16.0f, 0x0000, 0x2000);
+    LirraCameraTo(0, 0, kHide.x + 10.0f, 8.0f, kHide.z + 16.0f, 0x0000, 0x2000);
     EV_CameraPerspective(0, 1, 12561);
-    CameraTo(0, 0, kHide.x + 10.0f, 8.0f, kHide.z + 16.0f, 0x0000, 0x2000);
+    LirraCameraTo(0, 0, kHide.x + 10.0f, 8.0f, kHide.z + 16.0f, 0x0000, 0x2000);
     EV_Wait(30);
     EV_MoveToPoint(robot, kRobotHunt1.x, kRobotHunt1.y, kRobotHunt1.z - 20.0f);
     EV_Wait(70);
     EV_MoveToPointEx(robot, kRobotAway.x, kRobotAway.y, kRobotAway.z, 0.4f, 0.4f);
-    CameraTo(0, 50, kHide.x + 14.0f, 9.0f, kHide.z + 14.0f, 0x0000, 0x2800);
+    LirraCameraTo(0, 50, kHide.x + 14.0f, 9.0f, kHide.z + 14.0f, 0x0000, 0x2800);
     EV_Wait(50);
-    CameraTo(0, 70, kHide.x + 8.0f, 7.0f, kHide.z + 10.0f, 0x0200, 0x2400);
+    LirraCameraTo(0, 70, kHide.x + 8.0f, 7.0f, kHide.z + 10.0f, 0x0200, 0x2400);
     EV_Wait(110);
     StopBGM();
     EV_DeleteCharacter(kRobot);
@@ -342,13 +343,13 @@ void Play() {
     EV_Wait(40);
     SetWithBird(lirra, 14, Bird(), 17, 1.0f, 0, 0);
     EV_LookOff(lirra);
-    CameraTo(0, 180, kHide.x + 6.0f, 6.0f, kHide.z + 8.0f, 0x0400, 0x2000);
+    LirraCameraTo(0, 180, kHide.x + 6.0f, 6.0f, kHide.z + 8.0f, 0x0400, 0x2000);
     MouthOn(lirra, kLips);
     EV_PlayVoice(854);
     EV_ShowMsg(LirraLine(kEvent, 10));
     QueueLirra(lirra, 15, 1.0f, ScriptActionLoop, 0);
-    EV_QueueAction(Bird(), GetBirdAction(18), &EventArchiveLists[kEventArchiveBird2], 1.0f, ScriptActionLoop,
-                   0);
+    EV_QueueAction(Bird(), GetLirraBirdAction(18), &EventArchiveLists[kEventArchiveBird2], 1.0f,
+                   ScriptActionLoop, 0);
     EV_Wait(120);
     MouthOn(lirra, kLips);
     EV_PlayVoice(855);
@@ -356,14 +357,14 @@ void Play() {
     EV_MsgClose();
 
     // 19. She leads the bird out.
-    CameraTo(0, 0, kExit.x - 20.0f, 10.0f, kExit.z + 20.0f, 0xFC00, 0xE000);
-    Place(lirra, kExit.x, kExit.y, kExit.z, 16384);
+    LirraCameraTo(0, 0, kExit.x - 20.0f, 10.0f, kExit.z + 20.0f, 0xFC00, 0xE000);
+    LirraPlace(lirra, kExit.x, kExit.y, kExit.z, 16384);
     PutBird(lirra, 16384);
     SetWithBird(lirra, 5, Bird(), 11, 0.9f, ScriptActionLoop, 0);
     EV_MoveToPointEx(lirra, kResume.x, kResume.y, kResume.z, 0.23f, 1.5f);
     CarryBird(lirra, 185);
     EV_Wait(20);
-    CameraTo(0, 140, kResume.x - 20.0f, 12.0f, kResume.z + 24.0f, 0xFC00, 0xE800);
+    LirraCameraTo(0, 140, kResume.x - 20.0f, 12.0f, kResume.z + 24.0f, 0xFC00, 0xE800);
     EV_Wait(60);
     MouthOn(lirra, kLips);
     EV_PlayVoice(856);
@@ -371,16 +372,16 @@ void Play() {
     EV_Wait(80);
     EV_WaitVoice();
     SetWithBird(lirra, 5, Bird(), 11, 0.1f, ScriptActionLoop, 0);
-    CameraTo(0, 0, kResume.x + 20.0f, 10.0f, kResume.z + 20.0f, 0xFC00, 0x2000);
+    LirraCameraTo(0, 0, kResume.x + 20.0f, 10.0f, kResume.z + 20.0f, 0xFC00, 0x2000);
     CameraMoveTo(0, 60, kResume.x + 24.0f, 14.0f, kResume.z + 24.0f);
     EV_Wait(40);
-    CameraTo(0, 0, kResume.x - 30.0f, 16.0f, kResume.z, 0xF800, 0xC000);
+    LirraCameraTo(0, 0, kResume.x - 30.0f, 16.0f, kResume.z, 0xF800, 0xC000);
     EV_Wait(1);
 }
 
 void End() {
     Task* lirra = EV_GetCharacter(kLirra);
-    Place(lirra, kResume.x, kResume.y, kResume.z, kResumeAngle);
+    LirraPlace(lirra, kResume.x, kResume.y, kResume.z, kResumeAngle);
     EV_CameraEnd();
     EV_ControlOn();
     EV_StopMovers();

@@ -65,8 +65,8 @@ void Play() {
     EV_Wait(1);
     Task* lirra = EV_GetCharacter(kLirra);
     Task* torvo = EV_GetCharacter(kTorvo);
-    Place(lirra, kLirraIn.x, kLirraIn.y, kLirraIn.z, 32872);
-    Place(torvo, kTorvoAt.x, kTorvoAt.y, kTorvoAt.z, 0x8000);
+    LirraPlace(lirra, kLirraIn.x, kLirraIn.y, kLirraIn.z, 32872);
+    LirraPlace(torvo, kTorvoAt.x, kTorvoAt.y, kTorvoAt.z, 0x8000);
     EV_CreateObjectFunc(&g_bird, EV_CreateWeldActorA, kLirraIn.x, kLirraIn.y, kLirraIn.z, 0, 0, 0);
     EV_Wait(1);
     EV_SetAngle(Bird(), 0, 0x8000, 0);
@@ -77,7 +77,7 @@ void Play() {
     EV_MoveToPointEx(lirra, stop.x, stop.y, stop.z, 0.5f, 3.0f);
     CarryBird(lirra, 100);
     EV_CameraFollow(lirra);
-    CameraTo(1, 0, kLirraIn.x - 30.0f, 14.0f, kLirraIn.z - 10.0f, 0xFC00, 0x2000);
+    LirraCameraTo(1, 0, kLirraIn.x - 30.0f, 14.0f, kLirraIn.z - 10.0f, 0xFC00, 0x2000);
     EV_WaitMove(lirra);
 
     // 2.
@@ -89,9 +89,9 @@ void Play() {
     // 3. She spots him.
     EV_CameraFollowOff();
     SetBGM(94);
-    Place(lirra, kLirraSpot.x, kLirraSpot.y, kLirraSpot.z, 0);
+    LirraPlace(lirra, kLirraSpot.x, kLirraSpot.y, kLirraSpot.z, 0);
     BirdBeside(lirra);
-    CameraTo(1, 0, kLirraSpot.x - 10.0f, 10.0f, kLirraSpot.z - 30.0f, 0xFE00, 0x4000);
+    LirraCameraTo(1, 0, kLirraSpot.x - 10.0f, 10.0f, kLirraSpot.z - 30.0f, 0xFE00, 0x4000);
     EV_Wait(1);
     EV_CameraPerspective(0, 30, 1820);
     EV_CameraAimEntity(1, 30, lirra, 0.0f, 6.0f, 0.0f, 0);
@@ -100,11 +100,11 @@ void Play() {
     EV_Wait(10);
 
     // 4.
-    Place(lirra, kLirraSpot.x, kLirraSpot.y, kLirraSpot.z, 0x8000);
+    LirraPlace(lirra, kLirraSpot.x, kLirraSpot.y, kLirraSpot.z, 0x8000);
     BirdBeside(lirra);
     SetLirraEntry(lirra, 69, 1.0f, ScriptActionLoop, 16);
     EV_CameraPerspective(1, 1, 12561);
-    CameraTo(0, 0, kLirraSpot.x + 14.0f, 9.0f, kLirraSpot.z + 14.0f, 0xFE00, 0x6000);
+    LirraCameraTo(0, 0, kLirraSpot.x + 14.0f, 9.0f, kLirraSpot.z + 14.0f, 0xFE00, 0x6000);
     CameraMoveTo(1, 60, kLirraSpot.x + 10.0f, 9.0f, kLirraSpot.z + 10.0f);
     MouthOn(lirra, kLirraLips);
     EV_PlayVoice(857);
@@ -130,7 +130,7 @@ void Play() {
     EV_PlayVoice(859);
     EV_ShowMsg(LirraLine(kEvent, 2));
     EV_Wait(10);
-    CameraTo(1, 0, kLirraSpot.x - 20.0f, 12.0f, kLirraSpot.z - 20.0f, 0xFC00, 0x2000);
+    LirraCameraTo(1, 0, kLirraSpot.x - 20.0f, 12.0f, kLirraSpot.z - 20.0f, 0xFC00, 0x2000);
     EV_CameraFollow(lirra);
     EV_Wait(70);
     EV_StopMouth(lirra);
@@ -140,8 +140,8 @@ void Play() {
     SetTorvo(torvo, 6, 0.25f, 0, 4);
     EV_Wait(60);
     EV_CameraFollowOff();
-    CameraTo(1, 0, kLirraPath.x - 20.0f, 12.0f, kLirraPath.z - 20.0f, 0xFC00, 0x2000);
-    Place(lirra, kLirraPath.x, kLirraPath.y, kLirraPath.z, 0x8000);
+    LirraCameraTo(1, 0, kLirraPath.x - 20.0f, 12.0f, kLirraPath.z - 20.0f, 0xFC00, 0x2000);
+    LirraPlace(lirra, kLirraPath.x, kLirraPath.y, kLirraPath.z, 0x8000);
     BirdBeside(lirra);
     SetLirraEntry(lirra, 44, 1.0f, ScriptActionLoop, 8);
     EV_MoveToPointEx(lirra, kNearTorvo.x, kNearTorvo.y, kNearTorvo.z, 0.5f, 3.0f);
@@ -154,7 +154,7 @@ void Play() {
     SetTorvoEntry(torvo, 1, 1.0f, ScriptActionLoop, 16);
     EV_SetAngle(torvo, 0, 65168, 0);
     EV_CameraFollowOff();
-    CameraTo(1, 60, kNearTorvo.x - 16.0f, 10.0f, kNearTorvo.z + 10.0f, 0xFE00, 0xE000);
+    LirraCameraTo(1, 60, kNearTorvo.x - 16.0f, 10.0f, kNearTorvo.z + 10.0f, 0xFE00, 0xE000);
     EV_Wait(50);
     MouthOn(lirra, kLirraLips);
     EV_PlayVoice(860);
@@ -171,8 +171,8 @@ void Play() {
     MouthOn(torvo, kTorvoLips);
     EV_PlayVoice(861);
     EV_ShowMsg(LirraLine(kEvent, 4));
-    CameraTo(1, 0, kTorvoAt.x - 10.0f, 9.0f, kTorvoAt.z - 10.0f, 0xFE00, 0x6000);
-    CameraTo(0, 18, kTorvoAt.x - 12.0f, 9.0f, kTorvoAt.z - 12.0f, 0xFE00, 0x6000);
+    LirraCameraTo(1, 0, kTorvoAt.x - 10.0f, 9.0f, kTorvoAt.z - 10.0f, 0xFE00, 0x6000);
+    LirraCameraTo(0, 18, kTorvoAt.x - 12.0f, 9.0f, kTorvoAt.z - 12.0f, 0xFE00, 0x6000);
     EV_Wait(1);
     EV_PlaySE(1333, 0, 0, 0);
     SetTorvo(torvo, 8, 0.8f, ScriptActionLoop, 16);
@@ -184,12 +184,12 @@ void Play() {
     SetTorvo(torvo, 13, 1.25f, ScriptActionLoop, 4);
     EV_StopMouth(torvo);
     EV_MsgClose();
-    CameraTo(0, 40, kTorvoAt.x - 16.0f, 10.0f, kTorvoAt.z - 14.0f, 0xFE00, 0x6000);
+    LirraCameraTo(0, 40, kTorvoAt.x - 16.0f, 10.0f, kTorvoAt.z - 14.0f, 0xFE00, 0x6000);
     EV_Wait(40);
 
     // 9.
     BirdBeside(lirra);
-    CameraTo(1, 60, kCloser.x - 16.0f, 10.0f, kCloser.z - 8.0f, 0xFE00, 0x5000);
+    LirraCameraTo(1, 60, kCloser.x - 16.0f, 10.0f, kCloser.z - 8.0f, 0xFE00, 0x5000);
     EV_Wait(10);
     EV_MoveToPointEx(lirra, kCloser.x, kCloser.y, kCloser.z, 0.5f, 3.0f);
     CarryBird(lirra, 100);
@@ -200,7 +200,7 @@ void Play() {
     EV_Wait(60);
 
     // 10. The bird held out to him.
-    CameraTo(1, 0, kCloser.x - 10.0f, 8.0f, kCloser.z - 10.0f, 0xFE00, 0x6000);
+    LirraCameraTo(1, 0, kCloser.x - 10.0f, 8.0f, kCloser.z - 10.0f, 0xFE00, 0x6000);
     {
         const VECTOR& at = lirra->work->position;
         EV_SetPosition(Bird(), at.x - 0.3f, at.y, at.z);
@@ -222,11 +222,11 @@ void Play() {
 
     // 11.
     EV_LookAtEntity(lirra, torvo, 0.0f, 0.0f, 0.0f);
-    CameraTo(1, 0, kCloser.x + 12.0f, 10.0f, kCloser.z - 6.0f, 0xFE00, 0xA000);
+    LirraCameraTo(1, 0, kCloser.x + 12.0f, 10.0f, kCloser.z - 6.0f, 0xFE00, 0xA000);
     CarryBird(lirra, kEndless);
     SetBird(Bird(), 4, 1.0f, ScriptActionLoop, 8);
     SetLirraEntry(lirra, 69, 1.0f, ScriptActionLoop, 16);
-    CameraTo(1, 30, kCloser.x + 14.0f, 10.0f, kCloser.z - 8.0f, 0xFE00, 0xA000);
+    LirraCameraTo(1, 30, kCloser.x + 14.0f, 10.0f, kCloser.z - 8.0f, 0xFE00, 0xA000);
     MouthOn(torvo, kTorvoLips);
     EV_PlayVoice(864);
     SetTorvo(torvo, 5, 0.8f, ScriptActionLoop, 4);
@@ -252,7 +252,7 @@ void Play() {
     EV_Wait(60);
 
     // 13. He refuses and runs off.
-    CameraTo(1, 0, kCloser.x - 30.0f, 20.0f, kCloser.z - 30.0f, 0xF800, 0x6000);
+    LirraCameraTo(1, 0, kCloser.x - 30.0f, 20.0f, kCloser.z - 30.0f, 0xF800, 0x6000);
     CameraMoveTo(0, 600, kCloser.x - 40.0f, 30.0f, kCloser.z - 40.0f);
     EV_ClearActions(torvo);
     MouthOn(torvo, kTorvoLips);
@@ -288,8 +288,8 @@ void Play() {
 
 void End() {
     EV_StopMovers();
-    Place(EV_GetCharacter(kLirra), kResume.x, kResume.y, kResume.z, kResumeAngle);
-    CameraTo(1, 0, kEndCamera.x, kEndCamera.y, kEndCamera.z, 0xF800, 0x2000);
+    LirraPlace(EV_GetCharacter(kLirra), kResume.x, kResume.y, kResume.z, kResumeAngle);
+    LirraCameraTo(1, 0, kEndCamera.x, kEndCamera.y, kEndCamera.z, 0xF800, 0x2000);
     EV_DeleteCharacter(kTorvo);
     EV_FreeObject(&g_bird);
     EV_ResetCharacter(kLirra);

@@ -77,8 +77,8 @@ void Play() {
     EV_Wait(1);
     Task* lirra = EV_GetCharacter(kLirra);
     Task* torvo = EV_GetCharacter(kTorvo);
-    Place(torvo, kTorvoAt.x, kTorvoAt.y, kTorvoAt.z, 14848);
-    Place(lirra, kLirraAt.x, kLirraAt.y, kLirraAt.z, 0);
+    LirraPlace(torvo, kTorvoAt.x, kTorvoAt.y, kTorvoAt.z, 14848);
+    LirraPlace(lirra, kLirraAt.x, kLirraAt.y, kLirraAt.z, 0);
     SetTorvo(torvo, 10, 0.45f, ScriptActionLoop, 0);
     EV_CreateObjectFunc(&g_bird, EV_CreateWeldActorA, kLirraAt.x + kBirdOffset.x, kLirraAt.y + kBirdOffset.y,
                         kLirraAt.z + kBirdOffset.z, 0, 0x4000 - lirra->work->angle.y, 0);
@@ -89,15 +89,15 @@ void Play() {
     EV_CreateCharacter(kRobot, InitPursuerRobot, kRobotFar.x, kRobotFar.y, kRobotFar.z, 0, 0, 0);
     EV_Wait(1);
     Task* robot = EV_GetCharacter(kRobot);
-    Place(robot, kRobotFar.x, kRobotFar.y, kRobotFar.z, 49152);
+    LirraPlace(robot, kRobotFar.x, kRobotFar.y, kRobotFar.z, 49152);
     SetStoryByte(kElevatorRequestByte, 2);
     g_fade = MakeTaskHandle(EV_CreateFade(1.0e-32f, 0.0f, 0.0f, 0.0f, 0.0f));
     EV_CameraPerspective(1, 1, 12561);
     EV_Wait(1);
 
     // 2. She runs up to him.
-    CameraTo(0, 0, kLirraAt.x - 20.0f, 12.0f, kLirraAt.z - 20.0f, 0xFC00, 0x2000);
-    CameraTo(1, 80, kBeside.x - 20.0f, 12.0f, kBeside.z - 24.0f, 0xFC00, 0x2000);
+    LirraCameraTo(0, 0, kLirraAt.x - 20.0f, 12.0f, kLirraAt.z - 20.0f, 0xFC00, 0x2000);
+    LirraCameraTo(1, 80, kBeside.x - 20.0f, 12.0f, kBeside.z - 24.0f, 0xFC00, 0x2000);
     SetLirraEntry(lirra, 44, 1.5f, ScriptActionLoop, 0);
     EV_MoveToPointEx(lirra, kBeside.x, kBeside.y, kBeside.z, 0.6f, 0.4f);
     EV_MoveEntity(Bird(), kLirraAt.x + kBirdOffset.x, kLirraAt.y + kBirdOffset.y, kLirraAt.z + kBirdOffset.z,
@@ -109,7 +109,7 @@ void Play() {
 
     // 3.
     SetTorvo(torvo, 12, 0.75f, ScriptActionLoop, 16);
-    CameraTo(0, 0, kTorvoAt.x + 12.0f, 10.0f, kTorvoAt.z + 12.0f, 0xFC00, 0xA000);
+    LirraCameraTo(0, 0, kTorvoAt.x + 12.0f, 10.0f, kTorvoAt.z + 12.0f, 0xFC00, 0xA000);
     CameraTurnTo(1, 65, 0xFC00, 0x9000);
     EV_SetAngle(torvo, 0, 13312, 0);
     MouthOn(lirra, kLirraLips);
@@ -130,8 +130,8 @@ void Play() {
     EV_SetAngle(torvo, 0, 12288, 0);
     EV_SetAngle(lirra, 0, 53248, 0);
     BirdBeside(lirra);
-    CameraTo(0, 0, kBeside.x - 30.0f, 14.0f, kBeside.z - 10.0f, 0xFC00, 0x3000);
-    CameraTo(0, 60, kBeside.x - 34.0f, 14.0f, kBeside.z - 14.0f, 0xFC00, 0x3000);
+    LirraCameraTo(0, 0, kBeside.x - 30.0f, 14.0f, kBeside.z - 10.0f, 0xFC00, 0x3000);
+    LirraCameraTo(0, 60, kBeside.x - 34.0f, 14.0f, kBeside.z - 14.0f, 0xFC00, 0x3000);
     EV_Wait(30);
     SetTorvo(torvo, 4, 0.8f, ScriptActionLoop, 8);
     EV_Wait(35);
@@ -144,10 +144,10 @@ void Play() {
     EV_ShowMsg(LirraLine(kEvent, 2));
     EV_Wait(10);
     EV_StopMouth(lirra);
-    Place(robot, kRobotShows.x, kRobotShows.y, kRobotShows.z, 0);
+    LirraPlace(robot, kRobotShows.x, kRobotShows.y, kRobotShows.z, 0);
     BirdBeside(lirra);
     EV_MoveToPointEx(robot, kBeside.x - 30.0f, kBeside.y, kBeside.z - 30.0f, 0.5f, 0.1f);
-    CameraTo(0, 0, kRobotShows.x - 20.0f, 16.0f, kRobotShows.z + 30.0f, 0xFA00, 0xE000);
+    LirraCameraTo(0, 0, kRobotShows.x - 20.0f, 16.0f, kRobotShows.z + 30.0f, 0xFA00, 0xE000);
     CameraMoveTo(0, 80, kRobotShows.x - 10.0f, 16.0f, kRobotShows.z + 40.0f);
     SetBGM(35);
     EV_SetAngle(torvo, 0, 32000, 0);
@@ -159,11 +159,11 @@ void Play() {
 
     // 6. Torvo promises to deal with it.
     BirdBeside(lirra);
-    CameraTo(0, 0, kBeside.x + 20.0f, 10.0f, kBeside.z - 16.0f, 0xFC00, 0x5000);
+    LirraCameraTo(0, 0, kBeside.x + 20.0f, 10.0f, kBeside.z - 16.0f, 0xFC00, 0x5000);
     CameraMoveTo(1, 100, kBeside.x + 16.0f, 10.0f, kBeside.z - 20.0f);
     CameraTurnTo(0, 100, 0xFC00, 0x5400);
-    Place(lirra, kBeside.x, kBeside.y, kBeside.z, 17664);
-    Place(torvo, kTorvoAt.x, kTorvoAt.y, kTorvoAt.z, 32000);
+    LirraPlace(lirra, kBeside.x, kBeside.y, kBeside.z, 17664);
+    LirraPlace(torvo, kTorvoAt.x, kTorvoAt.y, kTorvoAt.z, 32000);
     EV_LookOff(lirra);
     EV_LookAtPoint(lirra, kRobotShows.x, kRobotShows.y + 10.0f, kRobotShows.z);
     EV_LookOff(torvo);
@@ -197,10 +197,10 @@ void Play() {
     SetBGM(89);
 
     // 8. The sign.
-    CameraTo(0, 0, kSign.x - 20.0f, 60.0f, kSign.z - 40.0f, 0xE800, 0x2000);
+    LirraCameraTo(0, 0, kSign.x - 20.0f, 60.0f, kSign.z - 40.0f, 0xE800, 0x2000);
     CameraMoveTo(0, 120, kSign.x - 20.0f, 20.0f, kSign.z - 30.0f);
     CameraTurnTo(0, 100, 0xF800, 0x2000);
-    Place(lirra, kBeside.x, kBeside.y, kBeside.z, 17740);
+    LirraPlace(lirra, kBeside.x, kBeside.y, kBeside.z, 17740);
     EV_LookAtPoint(lirra, kSign.x, kSign.y, kSign.z);
     EV_SetAngle(torvo, 0, 20480, 0);
     EV_LookOff(torvo);
@@ -211,7 +211,7 @@ void Play() {
     EV_ShowMsg(LirraLine(kEvent, 6));
     EV_Wait(120);
     EV_MsgClose();
-    CameraTo(0, 100, kSign.x - 24.0f, 14.0f, kSign.z - 34.0f, 0xFC00, 0x2000);
+    LirraCameraTo(0, 100, kSign.x - 24.0f, 14.0f, kSign.z - 34.0f, 0xFC00, 0x2000);
     EV_Wait(15);
     BirdBeside(lirra);
     EV_Wait(15);
@@ -224,7 +224,7 @@ void Play() {
     EV_Wait(55);
 
     // 9. Couples get in free.
-    CameraTo(0, 0, kBeside.x + 10.0f, 9.0f, kBeside.z + 14.0f, 0xFE00, 0x8000);
+    LirraCameraTo(0, 0, kBeside.x + 10.0f, 9.0f, kBeside.z + 14.0f, 0xFE00, 0x8000);
     CameraMoveTo(1, 130, kBeside.x + 8.0f, 9.0f, kBeside.z + 10.0f);
     CameraTurnTo(0, 130, 0xFE00, 0x8400);
     EV_SetAngle(torvo, 0, 25856, 0);
@@ -236,14 +236,14 @@ void Play() {
     EV_LookOff(lirra);
     EV_LookOff(torvo);
     SetTorvo(torvo, 10, 0.5f, ScriptActionLoop, 8);
-    CameraTo(0, 0, kBeside.x - 12.0f, 9.0f, kBeside.z + 12.0f, 0xFE00, 0xE000);
+    LirraCameraTo(0, 0, kBeside.x - 12.0f, 9.0f, kBeside.z + 12.0f, 0xFE00, 0xE000);
     EV_SetAngle(torvo, 0, 16384, 0);
-    Place(lirra, kBeside.x, kBeside.y, kBeside.z, 56064);
+    LirraPlace(lirra, kBeside.x, kBeside.y, kBeside.z, 56064);
     BirdBeside(lirra);
     EV_CarryTurnEntity(Bird(), kBirdOffset.x, kBirdOffset.y, kBirdOffset.z, 0, 20480, 0, 200, lirra);
     EV_LookAtEntity(lirra, torvo, 0.0f, 5.0f, 0.0f);
     EV_LookAtEntity(torvo, lirra, 0.0f, 5.0f, 0.0f);
-    Place(robot, kRobotWaits.x, kRobotWaits.y, kRobotWaits.z, 0);
+    LirraPlace(robot, kRobotWaits.x, kRobotWaits.y, kRobotWaits.z, 0);
     SetLirra(lirra, 3, 1.5f, ScriptActionLoop, 8);
     MouthOn(lirra, kLirraLips);
     EV_PlayVoice(876);
@@ -283,7 +283,7 @@ void Play() {
     EV_Wait(60);
 
     // 12. The elevator.
-    CameraTo(0, 0, kElevator.x - 20.0f, 4.0f, kElevator.z - 20.0f, 0xF000, 0x2000);
+    LirraCameraTo(0, 0, kElevator.x - 20.0f, 4.0f, kElevator.z - 20.0f, 0xF000, 0x2000);
     CameraMoveTo(0, 120, kElevator.x - 20.0f, 40.0f, kElevator.z - 20.0f);
     EV_Wait(30);
     SetTorvoEntry(torvo, 1, 1.0f, 0, 8);
@@ -296,10 +296,10 @@ void Play() {
     EV_Wait(30);
 
     // 13. At the top.
-    CameraTo(0, 0, kUpper.x - 30.0f, 90.0f, kUpper.z - 30.0f, 0xE800, 0x2000);
+    LirraCameraTo(0, 0, kUpper.x - 30.0f, 90.0f, kUpper.z - 30.0f, 0xE800, 0x2000);
     EV_CameraAimEntity(0, 0, lirra, 0.0f, 5.0f, 0.0f, 0);
     EV_StopSoundSlot(1);
-    Place(lirra, kUpper.x, kUpper.y, kUpper.z, 0);
+    LirraPlace(lirra, kUpper.x, kUpper.y, kUpper.z, 0);
     BirdBeside(lirra);
     EV_CarryEntity(Bird(), kBirdUpper.x, kBirdUpper.y, kBirdUpper.z, 200, lirra);
     SetLirra(lirra, 6, 1.2f, ScriptActionLoop, 16);
@@ -340,7 +340,7 @@ void End() {
     SetStoryByte(kElevatorRequestByte, 3);
     if (Task* fade = TaskFromHandle(g_fade)) DestroyTask(fade);
     g_fade = TaskHandle{};
-    Place(EV_GetCharacter(kLirra), kResume.x, kResume.y, kResume.z, kResumeAngle);
+    LirraPlace(EV_GetCharacter(kLirra), kResume.x, kResume.y, kResume.z, kResumeAngle);
     EV_CameraEnd();
     EV_ControlOn();
 }

@@ -145,7 +145,7 @@ void CarryBird(Task* lirra, float x, float y, float z, int32_t frames) {
 
 void PutBird(Task* lirra, int32_t angleY) {
     const VECTOR& at = lirra->work->position;
-    Place(Bird(), at.x + kBirdOffset.x, at.y + kBirdOffset.y, at.z + kBirdOffset.z, angleY);
+    LirraPlace(Bird(), at.x + kBirdOffset.x, at.y + kBirdOffset.y, at.z + kBirdOffset.z, angleY);
 }
 
 void Play() {
@@ -161,7 +161,7 @@ void Play() {
     EV_ResetCharacter(kLirra);
     SetBGM(76);
     Task* lirra = EV_GetCharacter(kLirra);
-    Place(lirra, kCarTop.x, kCarTop.y, kCarTop.z, 49152);
+    LirraPlace(lirra, kCarTop.x, kCarTop.y, kCarTop.z, 49152);
     SetLirraEntry(lirra, 69, 1.5f, ScriptActionLoop, 0);
     EV_CreateObjectFunc(&g_bird, EV_CreateWeldActorA, kCarTop.x + kBirdOffset.x, kCarTop.y + kBirdOffset.y,
                         kCarTop.z + kBirdOffset.z, lirra->work->angle.x, lirra->work->angle.y,
@@ -174,16 +174,16 @@ void Play() {
     CarryBird(lirra, 2.5f, 6.8f, -3.5f, 200);
     EV_CreateCharacter(kRobot, InitPursuerRobot, kRobotOut.x, kRobotOut.y, kRobotOut.z, 0, 0, 0);
     EV_Wait(1);
-    Place(EV_GetCharacter(kRobot), kRobotOut.x, kRobotOut.y, kRobotOut.z, 49152);
+    LirraPlace(EV_GetCharacter(kRobot), kRobotOut.x, kRobotOut.y, kRobotOut.z, 49152);
     SetStoryByte(kElevatorRequestByte, 3);
     EV_Wait(1);
     SetStoryByte(kElevatorRequestByte, 0);
 
     // 2. Down with the car, then off it.
-    CameraTo(0, 0, kCarTop.x - 30.0f, kCarTop.y + 30.0f, kCarTop.z - 30.0f, 0xE800, 0x2000);
+    LirraCameraTo(0, 0, kCarTop.x - 30.0f, kCarTop.y + 30.0f, kCarTop.z - 30.0f, 0xE800, 0x2000);
     CameraMoveTo(0, 100, kCarTop.x - 30.0f, kCarTop.y - kCarDrop + 20.0f, kCarTop.z - 30.0f);
     EV_Wait(100);
-    CameraTo(0, 105, kCarTop.x + 30.0f, 12.0f, kCarTop.z - 30.0f, 0xF800, 0xE000);
+    LirraCameraTo(0, 105, kCarTop.x + 30.0f, 12.0f, kCarTop.z - 30.0f, 0xF800, 0xE000);
     SetLirra(lirra, 27, 1.5f, ScriptActionLoop, 0);
     {
         // Off the car's open side, at the height where it stopped.
@@ -217,11 +217,11 @@ void Play() {
     EV_ClearMove(lirra);
 
     // 5. Relief.
-    Place(lirra, kFurther.x, kFurther.y, kFurther.z, 0x8000);
+    LirraPlace(lirra, kFurther.x, kFurther.y, kFurther.z, 0x8000);
     EV_Wait(1);
     PutBird(lirra, 0x8000);
     CarryBird(lirra, 3.5f, 6.8f, 3.5f, 200);
-    CameraTo(1, 0, kFurther.x - 20.0f, 10.0f, kFurther.z + 20.0f, 0xFC00, 0xE000);
+    LirraCameraTo(1, 0, kFurther.x - 20.0f, 10.0f, kFurther.z + 20.0f, 0xFC00, 0xE000);
     EV_CameraAimEntity(1, 20, lirra, 0.0f, 5.0f, 0.0f, 0);
     EV_CameraFollow(lirra);
     EV_MoveToPointEx(lirra, kFurtherEnd.x, kFurtherEnd.y, kFurtherEnd.z, 0.4f, 0.06f);
@@ -250,7 +250,7 @@ void Play() {
     // 7. A shadow grows over her.
     PutBird(lirra, 0x8000);
     CarryBird(lirra, 3.5f, 6.8f, 3.5f, 200);
-    CameraTo(1, 120, kFurtherEnd.x - 30.0f, 20.0f, kFurtherEnd.z + 30.0f, 0xF400, 0xE000);
+    LirraCameraTo(1, 120, kFurtherEnd.x - 30.0f, 20.0f, kFurtherEnd.z + 30.0f, 0xF400, 0xE000);
     EV_PlaySE(1339, 128, 0, 0);
     {
         const VECTOR& at = lirra->work->position;
@@ -268,7 +268,7 @@ void Play() {
     {
         const VECTOR& at = lirra->work->position;
         ev0064_CreateShadow(1, at.x, at.y + 0.1f, at.z + 5.0f, 0, 3600, 7.0f);
-        Place(EV_GetCharacter(kRobot), at.x, at.y + 10.0f, at.z + 8.0f, 0x8000);
+        LirraPlace(EV_GetCharacter(kRobot), at.x, at.y + 10.0f, at.z + 8.0f, 0x8000);
     }
     EV_SetAngle(lirra, 0, 12800, 0);
     EV_ClearActions(lirra);
@@ -279,8 +279,8 @@ void Play() {
                        w->position.z + kBirdOffset.z);
         if (Task* bird = Bird()) bird->work->angle = w->angle;
     }
-    CameraTo(0, 0, kFurtherEnd.x + 20.0f, 6.0f, kFurtherEnd.z - 10.0f, 0x0400, 0x4000);
-    CameraTo(0, 16, kFurtherEnd.x + 16.0f, 8.0f, kFurtherEnd.z - 14.0f, 0x0000, 0x4000);
+    LirraCameraTo(0, 0, kFurtherEnd.x + 20.0f, 6.0f, kFurtherEnd.z - 10.0f, 0x0400, 0x4000);
+    LirraCameraTo(0, 16, kFurtherEnd.x + 16.0f, 8.0f, kFurtherEnd.z - 14.0f, 0x0000, 0x4000);
     EV_Wait(30);
     EV_PlaySE(16, 60, 0, 0);
     StartVibration(0, 2);
@@ -288,7 +288,7 @@ void Play() {
     SetBGM(35);
 
     // 9. Her shriek.
-    CameraTo(0, 0, kFurtherEnd.x - 10.0f, 8.0f, kFurtherEnd.z + 14.0f, 0x0000, 0xE000);
+    LirraCameraTo(0, 0, kFurtherEnd.x - 10.0f, 8.0f, kFurtherEnd.z + 14.0f, 0x0000, 0xE000);
     PutBird(lirra, 0x8000);
     CarryBird(lirra, 0.0f, 3.8f, -0.5f, 40);
     EV_LookOff(lirra);
@@ -300,7 +300,7 @@ void Play() {
     MouthOn(lirra, kLips);
     EV_ShowMsg(LirraLine(kEvent, 2));
     EV_Wait(15);
-    CameraTo(0, 25, kFurtherEnd.x - 14.0f, 12.0f, kFurtherEnd.z + 20.0f, 0x0400, 0xE800);
+    LirraCameraTo(0, 25, kFurtherEnd.x - 14.0f, 12.0f, kFurtherEnd.z + 20.0f, 0x0400, 0xE800);
     EV_Wait(30);
     EV_StopMouth(lirra);
 
@@ -313,28 +313,28 @@ void Play() {
     Task* captor = EV_ObjectOf(&g_captor);
     EV_SetGroundMode(captor, 0);
     EV_PursuerRobotSetMotionSpeed(1.1f);
-    Place(captor, kFurtherEnd.x, kFurtherEnd.y, kFurtherEnd.z, 36864);
+    LirraPlace(captor, kFurtherEnd.x, kFurtherEnd.y, kFurtherEnd.z, 36864);
     EV_CameraPerspective(0, 1, 14746);
     EV_Wait(1);
-    CameraTo(0, 0, kFurtherEnd.x + 20.0f, 10.0f, kFurtherEnd.z + 20.0f, 0xFC00, 0x2000);
-    CameraTo(0, 60, kFurtherEnd.x + 24.0f, 14.0f, kFurtherEnd.z + 16.0f, 0xFA00, 0x2400);
+    LirraCameraTo(0, 0, kFurtherEnd.x + 20.0f, 10.0f, kFurtherEnd.z + 20.0f, 0xFC00, 0x2000);
+    LirraCameraTo(0, 60, kFurtherEnd.x + 24.0f, 14.0f, kFurtherEnd.z + 16.0f, 0xFA00, 0x2400);
     EV_Wait(70);
     EV_MsgClose();
     EV_CameraPerspective(0, 1, 13289);
     EV_Wait(1);
-    CameraTo(0, 0, kFurtherEnd.x - 20.0f, 6.0f, kFurtherEnd.z + 10.0f, 0x0800, 0xD000);
-    CameraTo(0, 30, kFurtherEnd.x - 22.0f, 8.0f, kFurtherEnd.z + 12.0f, 0x0600, 0xD000);
+    LirraCameraTo(0, 0, kFurtherEnd.x - 20.0f, 6.0f, kFurtherEnd.z + 10.0f, 0x0800, 0xD000);
+    LirraCameraTo(0, 30, kFurtherEnd.x - 22.0f, 8.0f, kFurtherEnd.z + 12.0f, 0x0600, 0xD000);
     EV_Wait(70);
 
     // 11. It flies off with them.
-    CameraTo(1, 0, kFurtherEnd.x - 40.0f, 20.0f, kFurtherEnd.z + 40.0f, 0xF000, 0xE000);
+    LirraCameraTo(1, 0, kFurtherEnd.x - 40.0f, 20.0f, kFurtherEnd.z + 40.0f, 0xF000, 0xE000);
     EV_CameraAimOff();
-    CameraTo(1, 70, kFurtherEnd.x - 50.0f, 40.0f, kFurtherEnd.z + 50.0f, 0xE800, 0xE000);
+    LirraCameraTo(1, 70, kFurtherEnd.x - 50.0f, 40.0f, kFurtherEnd.z + 50.0f, 0xE800, 0xE000);
     EV_MoveTurnEntity(captor, kFurtherEnd.x, kFurtherEnd.y, kFurtherEnd.z, kFlyTo.x, kFlyTo.y, kFlyTo.z, 0,
                       0x4000 - 53248, 0, 0, 0x4000 - 53248, 0, 140);
     EV_PlayVoice(882);
     EV_ShowMsg(LirraLine(kEvent, 3));
-    CameraTo(1, 120, kFurtherEnd.x - 60.0f, 80.0f, kFurtherEnd.z + 60.0f, 0xE000, 0xE000);
+    LirraCameraTo(1, 120, kFurtherEnd.x - 60.0f, 80.0f, kFurtherEnd.z + 60.0f, 0xE000, 0xE000);
     EV_PlayVoice(883);
     EV_Wait(60);
     EV_MoveTurnEntity(captor, kFlyTo.x, kFlyTo.y, kFlyTo.z, kFlyOn.x, kFlyOn.y, kFlyOn.z, 0, 0x4000 - 53248,

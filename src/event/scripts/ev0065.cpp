@@ -95,7 +95,7 @@ void Play() {
     g_at = lirra != nullptr ? lirra->work->position : VECTOR{0.0f, 0.0f, 0.0f};
     Look(1, 0, 0.0f, 40.0f, 60.0f, lirra);
     Look(1, 120, 0.0f, 16.0f, 40.0f, lirra);
-    Place(lirra, g_at.x, g_at.y, g_at.z, 61973);
+    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 61973);
     EV_Wait(1);
     SetLirra(lirra, 12, 1.0f, ScriptActionLoop, 1);
     const VECTOR q408At = At(0.0f, 0.0f, -50.0f);
@@ -108,7 +108,7 @@ void Play() {
     EV_Wait(1);
     BirdWithLirra(lirra);
     SetShipBird(Bird(), 5, 1.0f, ScriptActionLoop, 1);
-    Place(q408, q408At.x, q408At.y, q408At.z, 49152);
+    LirraPlace(q408, q408At.x, q408At.y, q408At.z, 49152);
     SetBGM(27);
     EV_Wait(150);
 
@@ -137,7 +137,7 @@ void Play() {
     EV_Wait(80);
     SetQ408(q408, 2, 1.0f, 0, 16);
     EV_WaitActions(q408);
-    Place(q408, q408At.x, q408At.y, q408At.z, 0x8000);
+    LirraPlace(q408, q408At.x, q408At.y, q408At.z, 0x8000);
     SetQ408Entry(q408, 3, 1.0f, ScriptActionLoop, 16);
     WalkTo(q408, At(0.0f, 0.0f, -38.0f));
     EV_Wait(60);
@@ -152,7 +152,7 @@ void Play() {
     // 5. Up to her.
     EV_CameraPerspective(0, 1, 12561);
     const VECTOR near = At(0.0f, 0.0f, -30.0f);
-    Place(q408, near.x, near.y, near.z, 49152);
+    LirraPlace(q408, near.x, near.y, near.z, 49152);
     Look(1, 0, 30.0f, 20.0f, -10.0f, q408);
     Look(1, 300, 24.0f, 14.0f, 0.0f, lirra);
     WalkTo(q408, At(0.0f, 0.0f, -24.0f));
@@ -488,7 +488,7 @@ void Play() {
     EV_CameraPerspective(0, 1, 12561);
     Look(0, 0, 40.0f, 16.0f, 10.0f, lirra);
     const VECTOR lp = lirra->work->position;
-    Place(lirra, lp.x, lp.y, lp.z, 0x8000);
+    LirraPlace(lirra, lp.x, lp.y, lp.z, 0x8000);
     SetLirraEntry(lirra, 45, 2.0f, ScriptActionLoop, 16);
     WalkTo(lirra, At(60.0f, 0.0f, -12.0f));
     Look(0, 80, 50.0f, 20.0f, 20.0f, lirra);
@@ -504,7 +504,7 @@ void End() {
     EV_StopMovers();
     StopBGM();
     EV_ResetCharacter(kLirra);
-    Place(EV_GetCharacter(kLirra), kResume.x, kResume.y, kResume.z, kResumeAngle);
+    LirraPlace(EV_GetCharacter(kLirra), kResume.x, kResume.y, kResume.z, kResumeAngle);
     EV_FreeObject(&g_bird);
     EV_DeleteCharacter(kQ408);
     EV_CameraEnd();

@@ -59,7 +59,7 @@ void Play() {
     const VECTOR at = Above(lirra, 0.0f, 0.0f, 0.0f);
     EV_CreateModelSlot(at.x, at.y, at.z, 0, 0, 0, 0.5f, 0.5f, 0.5f, GetLinkedObject(kObjectVariant),
                        GetLinkedTexList("OBJ_REGULAR"), kObjectSlot);
-    Place(lirra, at.x, at.y, at.z, 14502);
+    LirraPlace(lirra, at.x, at.y, at.z, 14502);
     EV_Wait(1);
 
     // 2. The object in her hand, she drifts.

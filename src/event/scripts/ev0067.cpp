@@ -53,21 +53,21 @@ void Play() {
     EV_ResetCharacter(kLirra);
     Task* lirra = EV_GetCharacter(kLirra);
     const VECTOR at = lirra != nullptr ? lirra->work->position : VECTOR{0.0f, 0.0f, 0.0f};
-    Place(lirra, at.x, at.y, at.z, 0x8000);
+    LirraPlace(lirra, at.x, at.y, at.z, 0x8000);
     VECTOR centre = AheadOf(lirra, kLookAhead);
     centre.y += kLookHeight;
     EV_CreateObject(&g_target, centre.x, centre.y, centre.z, 0, 0, 0);
     EV_Wait(1);
     Task* target = EV_ObjectOf(&g_target);
     EV_SetGroundMode(target, 0);
-    Place(target, centre.x, centre.y, centre.z, 0);
+    LirraPlace(target, centre.x, centre.y, centre.z, 0);
     EV_PlaySoundSlot(1, 760, 90);
     g_white = MakeTaskHandle(EV_CreateFade(-0.0012f, 1.0f, 1.0f, 1.0f, 1.0f));
     EV_Wait(30);
     EV_SetFadeStep(TaskFromHandle(g_white), -0.016f);
 
     // 2. She stands in the clearing white.
-    Place(lirra, at.x, at.y, at.z, 0x8000);
+    LirraPlace(lirra, at.x, at.y, at.z, 0x8000);
     EV_LookAtEntity(lirra, target, 0.0f, 0.0f, 0.0f);
     const VECTOR behind = AheadOf(lirra, -40.0f);
     CameraLook(1, 0, behind.x, behind.y + 30.0f, behind.z, at);

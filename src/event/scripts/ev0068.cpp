@@ -61,7 +61,7 @@ void PomiPlay(int32_t n, int32_t label, float speed) {
 
 void PlacePomi(int32_t n, const VECTOR& d, int32_t angleY) {
     const VECTOR p = At(d);
-    Place(Pomi(n), p.x, p.y, p.z, angleY);
+    LirraPlace(Pomi(n), p.x, p.y, p.z, angleY);
 }
 
 void MovePomi(int32_t n, const VECTOR& d, int32_t frames) {
@@ -115,8 +115,8 @@ void Play() {
 
     // 2. The Pomi at the water, Oanu watching them.
     EV_ResetCharacter(kLirra);
-    Place(lirra, g_at.x, g_at.y, g_at.z, 0x8000);
-    Place(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x4000);
+    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 0x8000);
+    LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x4000);
     const VECTOR among = At({2.0f, 2.0f, -59.0f});
     EV_LookAtPoint(oanu, among.x, among.y, among.z);
     for (int32_t n = 0; n < kPomiCount; ++n) {
@@ -152,8 +152,8 @@ void Play() {
     EV_ShowMsg(LirraLine(kEvent, 0));
     OanuPlay(oanu, 1, 0.4f, 0, 4);
     EV_WaitActions(oanu);
-    Place(lirra, g_at.x, g_at.y, g_at.z, 0x8000);
-    Place(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x4000);
+    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 0x8000);
+    LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x4000);
     PlacePomi(2, {14.0f, 0.0f, -60.0f}, 0xC000);
     PlacePomi(1, kPomiAt[1], 0x4000);
     PlacePomi(3, kPomiAt[3], 0xC000);
@@ -198,7 +198,7 @@ void Play() {
     View(1, 90, {-6.0f, 8.0f, -46.0f}, {-4.0f, 2.0f, -60.0f});
     EV_PlaySE(1334, 50, 0, 0);
     EV_Wait(100);
-    Place(lirra, g_at.x, g_at.y, g_at.z, 36864);
+    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 36864);
     for (int32_t n = 0; n < kPomiCount; ++n)
         PlacePomi(n, settled[n], 0x4000);
     const VECTOR beside = {kOanuAt.x + 4.0f, 0.0f, kOanuAt.z - 2.0f};
@@ -263,7 +263,7 @@ void Play() {
     EV_Wait(40);
 
     // 9. Oanu looks to the water.
-    Place(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x8000);
+    LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 0x8000);
     EV_ClearActions(oanu);
     View(1, 0, {-20.0f, 6.0f, -40.0f}, kOanuAt);
     View(1, 4, {-20.0f, 6.0f, -41.0f}, kOanuAt);
@@ -293,7 +293,7 @@ void Play() {
     EV_CameraPerspective(1, 1, 9102);
     EV_Wait(4);
     EV_LookOff(oanu);
-    Place(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 27392);
+    LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 27392);
     View(0, 100, {-4.0f, 3.0f, -56.0f}, {kPond.x, 1.0f, kPond.z});
     for (int32_t i = 0; i < 22; ++i) {
         EV_NyruSetPosition(pond.x, pond.y - 3.0f + 0.1f * static_cast<float>(i + 1), pond.z);
@@ -304,13 +304,13 @@ void Play() {
     // 11. White.
     EV_CameraPerspective(1, 1, 12743);
     EV_Wait(1);
-    Place(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 27392);
+    LirraPlace(oanu, oanuAt.x, oanuAt.y, oanuAt.z, 27392);
     View(1, 0, {-30.0f, 10.0f, -40.0f}, kOanuAt);
     View(0, 24, {-28.0f, 10.0f, -42.0f}, kOanuAt);
     EV_PlaySoundSlot(2, 760, 90);
     EV_Wait(24);
     EV_SoundSlotVolume(1, -20, 80);
-    Place(lirra, g_at.x, g_at.y, g_at.z, 33280);
+    LirraPlace(lirra, g_at.x, g_at.y, g_at.z, 33280);
     View(1, 0, {0.0f, 10.0f, 20.0f}, {0.0f, 6.0f, 0.0f});
     View(1, 28, {0.0f, 8.0f, 16.0f}, {0.0f, 6.0f, 0.0f});
     g_fade = MakeTaskHandle(EV_CreateFade(0.016f, 0.0f, 1.0f, 1.0f, 1.0f));

@@ -103,7 +103,7 @@ void QueueBag(Task* bag, int32_t label, float speed, uint32_t mode, int32_t link
 
 void SetBird(Task* bird, int32_t label, float speed, uint32_t mode, int32_t link) {
     EV_ClearActions(bird);
-    EV_QueueAction(bird, GetBirdAction(label), BirdList(label), speed, mode, link);
+    EV_QueueAction(bird, GetLirraBirdAction(label), BirdList(label), speed, mode, link);
 }
 
 void SetQ408(Task* q408, int32_t label, float speed, uint32_t mode, int32_t link) {
@@ -122,7 +122,8 @@ void QueueQ408Entry(Task* q408, int32_t n, float speed, uint32_t mode, int32_t l
 
 void SetShipBird(Task* bird, int32_t label, float speed, uint32_t mode, int32_t link) {
     EV_ClearActions(bird);
-    EV_QueueAction(bird, GetBirdAction(label), &EventArchiveLists[kEventArchiveBird1], speed, mode, link);
+    EV_QueueAction(bird, GetLirraBirdAction(label), &EventArchiveLists[kEventArchiveBird1], speed, mode,
+                   link);
 }
 
 void QueueWithBag(Task* lirra, int32_t label, Task* bag, int32_t bagLabel, float speed, uint32_t mode,
@@ -137,12 +138,12 @@ void SetWithBird(Task* lirra, int32_t label, Task* bird, int32_t birdLabel, floa
     SetBird(bird, birdLabel, speed, mode, link);
 }
 
-void Place(Task* entity, float x, float y, float z, int32_t angleY) {
+void LirraPlace(Task* entity, float x, float y, float z, int32_t angleY) {
     EV_SetPosition(entity, x, y, z);
     EV_SetAngle(entity, 0, angleY, 0);
 }
 
-void CameraTo(int32_t easing, int32_t frames, float x, float y, float z, int32_t ax, int32_t ay) {
+void LirraCameraTo(int32_t easing, int32_t frames, float x, float y, float z, int32_t ax, int32_t ay) {
     EV_CameraMove(easing, frames, x, y, z);
     EV_CameraTurn(easing, frames, ax, ay, 0);
 }

@@ -54,10 +54,10 @@ void QueueQ408Entry(Task* q408, int32_t n, float speed, uint32_t mode, int32_t l
 // The bird's W<label> drawn with the flying ship's list "VER1_WING" (queue cleared first).
 void SetShipBird(Task* bird, int32_t label, float speed, uint32_t mode, int32_t link);
 // Places the entity with a script Y angle (x and z 0).
-void Place(Task* entity, float x, float y, float z, int32_t angleY);
+void LirraPlace(Task* entity, float x, float y, float z, int32_t angleY);
 
 // The event camera to the point and angles over n frames (easing 0 linear, 1 eased); 0 frames cuts.
-void CameraTo(int32_t easing, int32_t frames, float x, float y, float z, int32_t ax, int32_t ay);
+void LirraCameraTo(int32_t easing, int32_t frames, float x, float y, float z, int32_t ax, int32_t ay);
 // Only the move, or only the turn.
 void CameraMoveTo(int32_t easing, int32_t frames, float x, float y, float z);
 void CameraTurnTo(int32_t easing, int32_t frames, int32_t ax, int32_t ay);
