@@ -5,6 +5,10 @@ extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
 extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
+extern const EventHeader Ev00D1Header;
+extern const EventHeader Ev00D2Header;
+extern const EventHeader Ev00DBHeader;
+extern const EventHeader Ev00E1Header;
 
 namespace {
 
@@ -14,6 +18,10 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestPropsEventNumber] = &PropsEventHeader;
     table[kTestOanuEventNumber] = &OanuEventHeader;
     table[kTestNyruEventNumber] = &NyruEventHeader;
+    table[0x0D1] = &Ev00D1Header;
+    table[0x0D2] = &Ev00D2Header;
+    table[0x0DB] = &Ev00DBHeader;
+    table[0x0E1] = &Ev00E1Header;
     return table;
 }
 

@@ -1,0 +1,27 @@
+// Character 7's event gestures: motions of his own figure (the figure of his stance in his actions table)
+// made for the cutscenes, handed out by number; built on first use and kept for the process.
+#pragma once
+
+#include <cstdint>
+
+struct ACTION;
+
+// The gestures the story scripts queue.
+enum class DunmoGesture : int32_t {
+    Point = 0,   // points ahead and calls
+    Sniff = 1,   // leans forward and sniffs
+    WakeUp = 2,  // gets up, shaking his head
+    Despair = 3, // hands to his head
+};
+inline constexpr int32_t kDunmoGestures = 4;
+
+// The gesture's action, or null when character 7's stance has no figure (the character tables are not
+// filled yet).
+ACTION* GetDunmoEventAction(DunmoGesture gesture);
+
+struct EventPadRecord;
+
+// Character 7's recorded walks (our own recordings, made in code): 0 the walk of event 0x0D1 along the
+// street calling for the frog, 1 the carry through the Jundrel hub field of event 0x0E2. Null for any
+// other number.
+const EventPadRecord* GetDunmoEventPadRecord(int32_t n);
