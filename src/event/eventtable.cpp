@@ -7,6 +7,7 @@ extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
 extern const EventHeader Ev00D1Header;
 extern const EventHeader Ev00D2Header;
+extern const EventHeader Ev00D8Header;
 extern const EventHeader Ev00DBHeader;
 extern const EventHeader Ev00E1Header;
 
@@ -20,6 +21,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestNyruEventNumber] = &NyruEventHeader;
     table[0x0D1] = &Ev00D1Header;
     table[0x0D2] = &Ev00D2Header;
+    table[0x0D8] = &Ev00D8Header;
     table[0x0DB] = &Ev00DBHeader;
     table[0x0E1] = &Ev00E1Header;
     return table;
