@@ -8,7 +8,10 @@ extern const EventHeader NyruEventHeader;
 extern const EventHeader Ev00D1Header;
 extern const EventHeader Ev00D2Header;
 extern const EventHeader Ev00D8Header;
+extern const EventHeader Ev00D9Header;
 extern const EventHeader Ev00DBHeader;
+extern const EventHeader Ev00DDHeader;
+extern const EventHeader Ev00E0Header;
 extern const EventHeader Ev00E1Header;
 
 namespace {
@@ -22,7 +25,10 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0D1] = &Ev00D1Header;
     table[0x0D2] = &Ev00D2Header;
     table[0x0D8] = &Ev00D8Header;
+    table[0x0D9] = &Ev00D9Header;
     table[0x0DB] = &Ev00DBHeader;
+    table[0x0DD] = &Ev00DDHeader;
+    table[0x0E0] = &Ev00E0Header;
     table[0x0E1] = &Ev00E1Header;
     return table;
 }
