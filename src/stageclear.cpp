@@ -46,6 +46,7 @@ const LevelEventRow EntryEvents[] = {
 
 // The cutscenes that start when a stage is cleared in story play.
 const LevelEventRow AfterClearEvents[] = {
+    {12, 0, 7, 0, 0x0DA, nullptr}, // character 7: the frog back after the Cobbrith stage
     {'+', 0, 0, 0, 0, nullptr},
 };
 

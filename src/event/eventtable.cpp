@@ -9,6 +9,7 @@ extern const EventHeader Ev00D1Header;
 extern const EventHeader Ev00D2Header;
 extern const EventHeader Ev00D8Header;
 extern const EventHeader Ev00D9Header;
+extern const EventHeader Ev00DAHeader;
 extern const EventHeader Ev00DBHeader;
 extern const EventHeader Ev00DDHeader;
 extern const EventHeader Ev00E0Header;
@@ -26,6 +27,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0D2] = &Ev00D2Header;
     table[0x0D8] = &Ev00D8Header;
     table[0x0D9] = &Ev00D9Header;
+    table[0x0DA] = &Ev00DAHeader;
     table[0x0DB] = &Ev00DBHeader;
     table[0x0DD] = &Ev00DDHeader;
     table[0x0E0] = &Ev00E0Header;
