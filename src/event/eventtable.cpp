@@ -7,6 +7,7 @@ extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
 extern const EventHeader Ev00D1Header;
 extern const EventHeader Ev00D2Header;
+extern const EventHeader Ev00D3Header;
 extern const EventHeader Ev00D8Header;
 extern const EventHeader Ev00D9Header;
 extern const EventHeader Ev00DAHeader;
@@ -25,6 +26,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestNyruEventNumber] = &NyruEventHeader;
     table[0x0D1] = &Ev00D1Header;
     table[0x0D2] = &Ev00D2Header;
+    table[0x0D3] = &Ev00D3Header;
     table[0x0D8] = &Ev00D8Header;
     table[0x0D9] = &Ev00D9Header;
     table[0x0DA] = &Ev00DAHeader;
