@@ -70,3 +70,16 @@ const EventPadRecord* GetDunmoEventPadRecord(int32_t n) {
     if (n == 1) return Expand(kJungleCarry, std::size(kJungleCarry), jungle, jungleRecord);
     return nullptr;
 }
+
+OBJECT* GetCrashedPlaneObject() {
+    static OBJECT* plane = [] {
+        constexpr uint32_t kHull = 0xFFB0B8A8u, kWing = 0xFF90988Cu, kTail = 0xFFA0685Cu;
+        OBJECT* fuselage = BuildBoxObject({0.0f, 4.0f, 0.0f}, {4.0f, 3.5f, 18.0f}, kHull);
+        OBJECT* wing = BuildBoxObject({9.0f, 2.0f, 2.0f}, {12.0f, 0.6f, 4.0f}, kWing);
+        OBJECT* tail = BuildBoxObject({0.0f, 8.0f, 16.0f}, {0.5f, 4.0f, 3.0f}, kTail);
+        fuselage->child = wing;
+        wing->sibling = tail;
+        return fuselage;
+    }();
+    return plane;
+}

@@ -25,3 +25,9 @@ struct EventPadRecord;
 // street calling for the frog, 1 the carry through the Jundrel hub field of event 0x0E2. Null for any
 // other number.
 const EventPadRecord* GetDunmoEventPadRecord(int32_t n);
+
+struct OBJECT;
+
+// The crashed plane in the Jundrel hub field (event 0x0E2): fuselage, a broken wing and the tail, drawn
+// with its own texture list "OV2CRASH"; the same tree on every call.
+OBJECT* GetCrashedPlaneObject();

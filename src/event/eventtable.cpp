@@ -15,6 +15,7 @@ extern const EventHeader Ev00DBHeader;
 extern const EventHeader Ev00DDHeader;
 extern const EventHeader Ev00E0Header;
 extern const EventHeader Ev00E1Header;
+extern const EventHeader Ev00E2Header;
 
 namespace {
 
@@ -34,6 +35,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0DD] = &Ev00DDHeader;
     table[0x0E0] = &Ev00E0Header;
     table[0x0E1] = &Ev00E1Header;
+    table[0x0E2] = &Ev00E2Header;
     return table;
 }
 

@@ -2,6 +2,7 @@
 // own start call: every one plays to its end and hands back the pads and the game camera, with none of
 // the actors it made left behind.
 #include "event/event.h"
+#include "event/eventfrog.h"
 #include "event/eventprops.h"
 #include "event/eventspecialactors.h"
 #include "gamestate.h"
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -51,18 +54,21 @@ struct Scene {
     bool fadeFirst = false;
 };
 
-TEST(DunmoStoryPlay, EachScenePlaysToItsEndAndHandsBack) {
-    const Scene scenes[] = {
-        {0x0D1, 26, 3, 250, false},      // the Quembry street
-        {0x0D3, 33, 0, 250, true},       // the Jundrel hub field, character 2 with the frog
-        {0x0D8, 32, 1, 250, false},      // the fortress hall
-        {0x0DA, 12, 0, 250, true},       // after the Cobbrith stage
-        {0x0DB, 34, 1, 150, false},      // the past field
-        {0x0DD, 32, 1, 150, true},       // the fortress, the escape
-        {0x0E0, 29, 0, 200, true, true}, // the fortress, the machine
-    };
-    for (const Scene& s : scenes) {
-        SCOPED_TRACE(s.event);
+const Scene kScenes[] = {
+    {0x0D1, 26, 3, 250, false},      // the Quembry street
+    {0x0D3, 33, 0, 250, true},       // the Jundrel hub field, character 2 with the frog
+    {0x0D8, 32, 1, 250, false},      // the fortress hall
+    {0x0DA, 12, 0, 250, true},       // after the Cobbrith stage
+    {0x0DB, 34, 1, 150, false},      // the past field
+    {0x0DD, 32, 1, 150, true},       // the fortress, the escape
+    {0x0E0, 29, 0, 200, true, true}, // the fortress, the machine
+    {0x0E2, 33, 2, 300, false},      // the Jundrel hub field, past the crashed plane
+};
+struct DunmoStoryPlay : ::testing::TestWithParam<Scene> {};
+
+TEST_P(DunmoStoryPlay, TheScenePlaysToItsEndAndHandsBack) {
+    const Scene& s = GetParam();
+    {
         Stage stage(StageSetup{.level = s.level, .act = s.act, .character = 7});
         ASSERT_TRUE(stage.Ready());
         stage.Step(kSettle);
@@ -99,7 +105,15 @@ TEST(DunmoStoryPlay, EachScenePlaysToItsEndAndHandsBack) {
         }
         EXPECT_EQ(CountSceneActors(execs), before) << "an actor of the scene was left behind";
         EXPECT_EQ(EV_GetCharacter(3), nullptr) << "no second character left";
+        EXPECT_EQ(EV_GetFrog(), nullptr) << "no frog left";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DunmoStoryPlay, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<Scene>& info) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "ev%04X", info.param.event);
+                             return std::string(name);
+                         });
 
 } // namespace
