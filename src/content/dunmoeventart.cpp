@@ -37,6 +37,12 @@ constexpr PadRun kJungleCarry[] = {
     {10, {0, 0, 0}}, {120, {0, -64, 120}}, {60, {0, -80, 120}}, {120, {0, -96, 120}}, {20, {0, 0, 0}},
 };
 
+// 0x0D4: the robot walks up to Dunmo and stops; later it turns and runs off with the frog; Dunmo steps
+// after it and stops.
+constexpr PadRun kRobotArrives[] = {{10, {0, 0, 0}}, {70, {0, -128, 150}}, {20, {0, 0, 0}}};
+constexpr PadRun kRobotLeaves[] = {{10, {0, 0, 0}}, {20, {0, 0, 90}}, {100, {0, 0, 255}}, {10, {0, 0, 0}}};
+constexpr PadRun kDunmoFollows[] = {{20, {0, 0, 0}}, {40, {0, 0, 160}}, {20, {0, 0, 0}}};
+
 // The runs laid out one entry per logic step, kept for the process.
 const EventPadRecord* Expand(const PadRun* runs, std::size_t count, std::vector<EventPadEntry>& entries,
                              EventPadRecord& record) {
@@ -64,10 +70,21 @@ ACTION* GetDunmoEventAction(DunmoGesture gesture) {
 }
 
 const EventPadRecord* GetDunmoEventPadRecord(int32_t n) {
-    static std::vector<EventPadEntry> street, jungle;
-    static EventPadRecord streetRecord{}, jungleRecord{};
-    if (n == 0) return Expand(kStreetWalk, std::size(kStreetWalk), street, streetRecord);
-    if (n == 1) return Expand(kJungleCarry, std::size(kJungleCarry), jungle, jungleRecord);
+    struct Recording {
+        const PadRun* runs;
+        std::size_t count;
+    };
+    static const Recording kRecordings[] = {
+        {kStreetWalk, std::size(kStreetWalk)},     {kJungleCarry, std::size(kJungleCarry)},
+        {kRobotArrives, std::size(kRobotArrives)}, {kRobotLeaves, std::size(kRobotLeaves)},
+        {kDunmoFollows, std::size(kDunmoFollows)},
+    };
+    constexpr std::size_t kCount = std::size(kRecordings);
+    static std::array<std::vector<EventPadEntry>, kCount> entries;
+    static std::array<EventPadRecord, kCount> records{};
+    if (n < 0 || static_cast<std::size_t>(n) >= kCount) return nullptr;
+    const auto i = static_cast<std::size_t>(n);
+    return Expand(kRecordings[i].runs, kRecordings[i].count, entries[i], records[i]);
     return nullptr;
 }
 

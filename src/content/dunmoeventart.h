@@ -21,9 +21,9 @@ ACTION* GetDunmoEventAction(DunmoGesture gesture);
 
 struct EventPadRecord;
 
-// Character 7's recorded walks (our own recordings, made in code): 0 the walk of event 0x0D1 along the
-// street calling for the frog, 1 the carry through the Jundrel hub field of event 0x0E2. Null for any
-// other number.
+// Recorded walks (our own recordings, made in code): 0 Dunmo's walk of event 0x0D1 along the street
+// calling for the frog, 1 his carry through the Jundrel hub field of event 0x0E2; for event 0x0D4, 2 the
+// robot walking up, 3 the robot running off, 4 Dunmo stepping after it. Null for any other number.
 const EventPadRecord* GetDunmoEventPadRecord(int32_t n);
 
 struct OBJECT;

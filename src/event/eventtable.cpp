@@ -8,6 +8,7 @@ extern const EventHeader NyruEventHeader;
 extern const EventHeader Ev00D1Header;
 extern const EventHeader Ev00D2Header;
 extern const EventHeader Ev00D3Header;
+extern const EventHeader Ev00D4Header;
 extern const EventHeader Ev00D8Header;
 extern const EventHeader Ev00D9Header;
 extern const EventHeader Ev00DAHeader;
@@ -28,6 +29,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0D1] = &Ev00D1Header;
     table[0x0D2] = &Ev00D2Header;
     table[0x0D3] = &Ev00D3Header;
+    table[0x0D4] = &Ev00D4Header;
     table[0x0D8] = &Ev00D8Header;
     table[0x0D9] = &Ev00D9Header;
     table[0x0DA] = &Ev00DAHeader;

@@ -57,6 +57,7 @@ struct Scene {
 const Scene kScenes[] = {
     {0x0D1, 26, 3, 250, false},      // the Quembry street
     {0x0D3, 33, 0, 250, true},       // the Jundrel hub field, character 2 with the frog
+    {0x0D4, 1, 2, 300, true},        // after the Tolvisk stage, the robot takes the frog
     {0x0D8, 32, 1, 250, false},      // the fortress hall
     {0x0DA, 12, 0, 250, true},       // after the Cobbrith stage
     {0x0DB, 34, 1, 150, false},      // the past field
@@ -104,6 +105,7 @@ TEST_P(DunmoStoryPlay, TheScenePlaysToItsEndAndHandsBack) {
             EXPECT_GT(most, before) << "the scene's actors were there";
         }
         EXPECT_EQ(CountSceneActors(execs), before) << "an actor of the scene was left behind";
+        EXPECT_EQ(EV_GetCharacter(2), nullptr) << "no second character left";
         EXPECT_EQ(EV_GetCharacter(3), nullptr) << "no second character left";
         EXPECT_EQ(EV_GetFrog(), nullptr) << "no frog left";
     }
