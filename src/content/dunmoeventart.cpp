@@ -100,3 +100,10 @@ OBJECT* GetCrashedPlaneObject() {
     }();
     return plane;
 }
+
+ACTION* GetGlinderAction() {
+    constexpr int32_t kGemVariant = 174;
+    static ACTION gem = {BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.8f, 1.2f, 0.8f}, 0xFFF0D030u),
+                         BuildSwayMotion(1, kGemVariant, kGestureFrames)};
+    return &gem;
+}

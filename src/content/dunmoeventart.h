@@ -31,3 +31,9 @@ struct OBJECT;
 // The crashed plane in the Jundrel hub field (event 0x0E2): fuselage, a broken wing and the tail, drawn
 // with its own texture list "OV2CRASH"; the same tree on every call.
 OBJECT* GetCrashedPlaneObject();
+
+struct ACTION;
+
+// A Glinder gem as an event actor's action: one box that turns slowly, drawn with its colour's list
+// ("M_JQ_YELLOW", "M_JQ_SKY"); the same record on every call.
+ACTION* GetGlinderAction();

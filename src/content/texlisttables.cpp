@@ -352,6 +352,7 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.push_back("FROG");
     names.push_back("SHAPE_FROG");
     names.push_back("OV2CRASH");
+    names.push_back("M_JQ_YELLOW");
     names.push_back("MRACE_HOVRIK");
     // Every character's lists (Torvo's two are above), but character 7's: his belt is relinked inside the
     // content figure, whose motion draw would then walk nodes twice.

@@ -5,6 +5,7 @@ extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
 extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
+extern const EventHeader Ev00D0Header;
 extern const EventHeader Ev00D1Header;
 extern const EventHeader Ev00D2Header;
 extern const EventHeader Ev00D3Header;
@@ -26,6 +27,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestPropsEventNumber] = &PropsEventHeader;
     table[kTestOanuEventNumber] = &OanuEventHeader;
     table[kTestNyruEventNumber] = &NyruEventHeader;
+    table[0x0D0] = &Ev00D0Header;
     table[0x0D1] = &Ev00D1Header;
     table[0x0D2] = &Ev00D2Header;
     table[0x0D3] = &Ev00D3Header;

@@ -55,6 +55,7 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
+    {0x0D0, 33, 2, 600, true},       // the Jundrel hub field, the opening
     {0x0D1, 26, 3, 250, false},      // the Quembry street
     {0x0D3, 33, 0, 250, true},       // the Jundrel hub field, character 2 with the frog
     {0x0D4, 1, 2, 300, true},        // after the Tolvisk stage, the robot takes the frog
