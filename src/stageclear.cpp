@@ -48,6 +48,7 @@ const LevelEventRow EntryEvents[] = {
 const LevelEventRow AfterClearEvents[] = {
     {1, 2, 7, 0, 0x0D4, nullptr},  // character 7: the robot takes the frog after the Tolvisk stage
     {12, 0, 7, 0, 0x0DA, nullptr}, // character 7: the frog back after the Cobbrith stage
+    {18, 0, 7, 0, 0x0DF, nullptr}, // character 7: the frog back from character 0 after the lake battle
     {'+', 0, 0, 0, 0, nullptr},
 };
 

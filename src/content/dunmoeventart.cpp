@@ -107,3 +107,9 @@ ACTION* GetGlinderAction() {
                          BuildSwayMotion(1, kGemVariant, kGestureFrames)};
     return &gem;
 }
+
+MOTION* GetFrogHopMotion(const OBJECT* frog) {
+    constexpr int32_t kHopVariant = 175;
+    if (frog == nullptr) return nullptr;
+    return BuildSwayMotion(CountTreeNodes(frog), kHopVariant, kGestureFrames);
+}

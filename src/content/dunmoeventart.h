@@ -37,3 +37,9 @@ struct ACTION;
 // A Glinder gem as an event actor's action: one box that turns slowly, drawn with its colour's list
 // ("M_JQ_YELLOW", "M_JQ_SKY"); the same record on every call.
 ACTION* GetGlinderAction();
+
+struct MOTION;
+
+// A hop of the tailed frog's model tree (the tree EV_FrogModel hands out), for EV_QueueMotion; built
+// for the tree's node count on first use.
+MOTION* GetFrogHopMotion(const OBJECT* frog);

@@ -15,6 +15,7 @@ extern const EventHeader Ev00D9Header;
 extern const EventHeader Ev00DAHeader;
 extern const EventHeader Ev00DBHeader;
 extern const EventHeader Ev00DDHeader;
+extern const EventHeader Ev00DFHeader;
 extern const EventHeader Ev00E0Header;
 extern const EventHeader Ev00E1Header;
 extern const EventHeader Ev00E2Header;
@@ -37,6 +38,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0DA] = &Ev00DAHeader;
     table[0x0DB] = &Ev00DBHeader;
     table[0x0DD] = &Ev00DDHeader;
+    table[0x0DF] = &Ev00DFHeader;
     table[0x0E0] = &Ev00E0Header;
     table[0x0E1] = &Ev00E1Header;
     table[0x0E2] = &Ev00E2Header;

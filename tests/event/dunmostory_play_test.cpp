@@ -63,6 +63,7 @@ const Scene kScenes[] = {
     {0x0DA, 12, 0, 250, true},       // after the Cobbrith stage
     {0x0DB, 34, 1, 150, false},      // the past field
     {0x0DD, 32, 1, 150, true},       // the fortress, the escape
+    {0x0DF, 18, 0, 300, false},      // after the lake battle, character 0 hands the frog back
     {0x0E0, 29, 0, 200, true, true}, // the fortress, the machine
     {0x0E2, 33, 2, 300, false},      // the Jundrel hub field, past the crashed plane
 };
