@@ -49,6 +49,9 @@ const LevelEventRow AfterClearEvents[] = {
     {1, 0, 6, 0, 0x0B8, nullptr}, // Q408 spots the frog at the end of Tolvisk
     {15, 0, 0, 0, 0x002, nullptr},
     {12, 1, CharacterLirra, 0, 0x066, nullptr}, // Lirra leaves Cobbrith for the past
+    {1, 2, 7, 0, 0x0D4, nullptr},  // character 7: the robot takes the frog after the Tolvisk stage
+    {12, 0, 7, 0, 0x0DA, nullptr}, // character 7: the frog back after the Cobbrith stage
+    {18, 0, 7, 0, 0x0DF, nullptr}, // character 7: the frog back from character 0 after the lake battle
     {'+', 0, 0, 0, 0, nullptr},
 };
 

@@ -391,6 +391,11 @@ std::vector<std::string> TexListArchivesToWrite() {
     names.insert(names.end(), std::begin(kJumpPanelLists), std::end(kJumpPanelLists));
     names.insert(names.end(), std::begin(kItemEffectLists), std::end(kItemEffectLists));
     names.push_back("KIPO_RACE");
+    // The frog of character 7's story events.
+    names.push_back("FROG");
+    names.push_back("SHAPE_FROG");
+    names.push_back("OV2CRASH");
+    names.push_back("M_JQ_YELLOW");
     names.push_back("MRACE_HOVRIK");
     // Every character's lists (Torvo's two are above), but character 7's: his belt is relinked inside the
     // content figure, whose motion draw would then walk nodes twice.

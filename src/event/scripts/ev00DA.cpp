@@ -1,0 +1,147 @@
+// Event 0x0DA, the frog back (after the Cobbrith stage): Gribbo hops back to Dunmo, who holds him up; a
+// glitter circles the frog, it glows with its hum and the screen turns white.
+#include "content/dunmoeventart.h"
+#include "content/fishart.h"
+#include "content/modules.h"
+#include "data/chartables.h"
+#include "event/event.h"
+#include "event/eventoverlay.h"
+#include "event/eventprops.h"
+#include "event/eventscript.h"
+#include "lib3d/types.h"
+#include "music.h"
+#include "player/charext.h"
+#include "task.h"
+#include "taskhandle.h"
+
+namespace {
+
+constexpr int32_t kDunmo = 7;
+constexpr int32_t kStance = 23;
+constexpr int32_t kMusic = 95;
+constexpr int32_t kGlowSound = 760;
+constexpr VECTOR kFrogAt = {0.0f, 7.0f, -5.0f}; // held before his chest
+constexpr VECTOR kFrogHop = {0.0f, 1.5f, -30.0f};
+constexpr float kOrbitHeight = 6.0f;
+constexpr float kGlitterSpeed = 0.03f;
+
+// The glitter's round about the frog (offsets from where it starts).
+constexpr ScriptMovePoint kCircle[] = {
+    {0, 0, 0, 0, 0.0f, 0.0f, 0.0f},  {0, 0, 0, 0, 4.0f, 1.0f, 4.0f}, {0, 0, 0, 0, 0.0f, 2.0f, 8.0f},
+    {0, 0, 0, 0, -4.0f, 3.0f, 4.0f}, {0, 0, 0, 0, 0.0f, 4.0f, 0.0f},
+};
+constexpr ScriptMovePath kCirclePath = {5, kCircle};
+
+const char* const kJapanese[] = {"\aGuribo! Modotte kita no ka!", "\aYokatta, yokatta...",
+                                 "\aN? Nanda, hikatte iru zo?", "\aUwa-!"};
+const char* const kEnglish[] = {"\aGribbo! You came back!", "\aThank goodness...",
+                                "\aHm? What's this? You're glowing!", "\aWhoa!"};
+const char* const kFrench[] = {"\aGribbo ! Tu es revenu !", "\aOuf, quel soulagement...",
+                               "\aHein ? Qu'est-ce que c'est ? Tu brilles !", "\aOuah !"};
+const char* const kSpanish[] = {"\aGribbo! Has vuelto!", "\aMenos mal...",
+                                "\aEh? Que es esto? Estas brillando!", "\aUoh!"};
+const char* const kGerman[] = {"\aGribbo! Du bist zurueck!", "\aGott sei Dank...",
+                               "\aHm? Was ist das? Du leuchtest ja!", "\aWoah!"};
+constexpr int32_t kLines = 4;
+constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
+                                           kLines};
+constexpr int32_t kClips[kLines] = {1346, 1347, 1348, 1349};
+constexpr const char* kMouthJa[kLines] = {"Uio0Ooeiaooa", "Ooaa0ooaa", "N0Aa0iaeiuo", "Ua0"};
+constexpr const char* kMouthEn[kLines] = {"Io0Ouaeaa", "Aouee", "M0Ai0Oueoi", "Oa0"};
+
+constexpr uint32_t kFrogTextures = 4;
+TEXNAME g_frogTextures[kFrogTextures] = {};
+TEXLIST g_frogTexList = {g_frogTextures, kFrogTextures};
+
+TaskHandle g_frog;
+TaskHandle g_glitter;
+
+void Speak(Task* dunmo, int32_t line) {
+    EV_SetMouthText(dunmo, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
+    EV_PlayVoice(kClips[line]);
+    EV_ShowMsgWait(60, EV_SubtitleLine(kSubtitles, line));
+    EV_WaitVoice();
+    EV_StopMouth(dunmo);
+}
+
+// The frog put at the offset from Dunmo.
+void PutFrog(Task* frog, Task* dunmo, const VECTOR& d) {
+    if (dunmo == nullptr) return;
+    const VECTOR& at = dunmo->work->position;
+    EV_SetPosition(frog, at.x + d.x, at.y + d.y, at.z + d.z);
+}
+
+void Play() {
+    g_frog = TaskHandle{};
+    g_glitter = TaskHandle{};
+    EV_AllocSoundSlots(1);
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_ResetCharacter(0);
+    SetBGM(kMusic);
+    Task* dunmo = EV_GetCharacter(0);
+    TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
+    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 0);
+
+    EV_CreateObject(&g_frog, 0.0f, 0.0f, 0.0f, 0, 0, 0);
+    EV_Wait(1);
+    Task* frog = EV_ObjectOf(&g_frog);
+    EV_SetGroundMode(frog, 0);
+    PutFrog(frog, dunmo, kFrogHop);
+    EV_QueueAction(frog, GetFrogAction(true), &g_frogTexList, 1.0f, 1, 0);
+    EV_CameraOrbit(0, 300, dunmo, kOrbitHeight, 0xF800, 0x0000, 0, 35.0f, 0xF000, 0x6000, 0, 28.0f);
+    EV_Wait(40);
+    PutFrog(frog, dunmo, {kFrogHop.x, kFrogHop.y, kFrogHop.z * 0.5f});
+    EV_Wait(20);
+    PutFrog(frog, dunmo, kFrogAt);
+    EV_QueueAction(frog, GetFrogAction(false), &g_frogTexList, 1.0f, 1, 8);
+    Speak(dunmo, 0);
+    EV_MsgTextOut();
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Point), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 16);
+    PutFrog(frog, dunmo, kFrogAt);
+    Speak(dunmo, 1);
+    EV_MsgTextOut();
+
+    if (frog != nullptr) {
+        const VECTOR& f = frog->work->position;
+        g_glitter = MakeTaskHandle(EV_CreateSparklePoint(f.x, f.y, f.z));
+        EV_QueuePath(TaskFromHandle(g_glitter), &kCirclePath, kGlitterSpeed, 0);
+    }
+    EV_PlaySoundSlot(0, kGlowSound, 300);
+    PutFrog(frog, dunmo, kFrogAt);
+    Speak(dunmo, 2);
+    EV_CreateScreenFlash(60, 30, 0);
+    Speak(dunmo, 3);
+    EV_MsgClose();
+    EV_Wait(60);
+}
+
+void Finish() {
+    EV_CameraFollowOff();
+    EV_FreeObject(&g_frog);
+    if (Task* glitter = TaskFromHandle(g_glitter)) DestroyTask(glitter);
+    g_glitter = TaskHandle{};
+    EV_DeleteScreenFlash();
+    EV_FreeSoundSlots();
+    EV_StopVoice();
+    EV_ResetCharacter(0);
+    EV_Wait(1);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev00DA(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play();
+    else if (phase == kEventPhaseEnd)
+        Finish();
+}
+
+EventTexlistEntry g_texlists[] = {{"FROG", &g_frogTexList}, {nullptr, nullptr}};
+
+} // namespace
+
+extern const EventHeader Ev00DAHeader;
+const EventHeader Ev00DAHeader = {ev00DA, g_texlists};

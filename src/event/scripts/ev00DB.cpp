@@ -1,0 +1,89 @@
+// Event 0x0DB, Dunmo wakes in the past (past field): the white of the frog's light fades off him with its
+// hum, he gets up and wonders where he is. He stays where he woke.
+#include "content/dunmoeventart.h"
+#include "content/modules.h"
+#include "data/chartables.h"
+#include "event/event.h"
+#include "event/eventoverlay.h"
+#include "event/eventscript.h"
+
+namespace {
+
+constexpr int32_t kDunmo = 7;
+constexpr int32_t kStance = 23;
+constexpr int32_t kGlowSound = 760;
+constexpr int32_t kGlowFrames = 240;
+constexpr int32_t kSilent = -127;
+constexpr VECTOR kCloseUp = {0.0f, 8.0f, 22.0f};
+constexpr VECTOR kWide = {0.0f, 20.0f, 55.0f};
+constexpr VECTOR kFace = {0.0f, 6.0f, 0.0f};
+
+const char* const kJapanese[] = {"\aU... koko wa... doko da?", "\aGuribo wa doko e itta n da?"};
+const char* const kEnglish[] = {"\aUgh... where... where am I?", "\aWhere did Gribbo go?"};
+const char* const kFrench[] = {"\aOuh... ou... ou suis-je ?", "\aOu est passe Gribbo ?"};
+const char* const kSpanish[] = {"\aUf... donde... donde estoy?", "\aAdonde se ha ido Gribbo?"};
+const char* const kGerman[] = {"\aUff... wo... wo bin ich?", "\aWo ist Gribbo hin?"};
+constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr}, 2};
+
+constexpr const char* kMouthJa[] = {"U0Oo0a0Oa0a", "Uioaoeia0a"};
+constexpr const char* kMouthEn[] = {"U0ee0eeaI0", "Eeiioo0"};
+
+void Speak(Task* dunmo, int32_t line, int32_t clip) {
+    EV_SetMouthText(dunmo, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
+    EV_PlayVoice(clip);
+    EV_ShowMsgWait(60, EV_SubtitleLine(kSubtitles, line));
+    EV_WaitVoice();
+    EV_StopMouth(dunmo);
+}
+
+void Play() {
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_ResetCharacter(0);
+    EV_AllocSoundSlots(1);
+    Task* dunmo = EV_GetCharacter(0);
+    TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
+
+    EV_CameraMoveRelative(0, 0, dunmo, kCloseUp.x, kCloseUp.y, kCloseUp.z);
+    EV_CameraAimEntity(0, 0, dunmo, kFace.x, kFace.y, kFace.z, 0);
+    EV_PlaySoundSlot(0, kGlowSound, kGlowFrames);
+    EV_CreateScreenFlash(0, 30, 60);
+    EV_SoundSlotVolume(0, kSilent, 90);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::WakeUp), dunmoTex, 0.5f, 0, 0);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 20);
+    EV_Wait(90);
+    EV_StopSoundSlot(0);
+
+    Speak(dunmo, 0, 1350);
+    EV_MsgTextOut();
+    EV_CameraMoveRelative(1, 120, dunmo, kWide.x, kWide.y, kWide.z);
+    EV_Wait(40);
+    Speak(dunmo, 1, 1351);
+    EV_MsgClose();
+    EV_Wait(60);
+}
+
+void Finish() {
+    EV_DeleteScreenFlash();
+    EV_FreeSoundSlots();
+    EV_StopVoice();
+    EV_CameraAimOff();
+    EV_ResetCharacter(0);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev00DB(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play();
+    else if (phase == kEventPhaseEnd)
+        Finish();
+}
+
+constexpr EventTexlistEntry kNoTexlists[] = {{nullptr, nullptr}};
+
+} // namespace
+
+extern const EventHeader Ev00DBHeader;
+const EventHeader Ev00DBHeader = {ev00DB, kNoTexlists};
