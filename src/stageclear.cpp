@@ -46,6 +46,7 @@ const LevelEventRow EntryEvents[] = {
 
 // The cutscenes that start when a stage is cleared in story play.
 const LevelEventRow AfterClearEvents[] = {
+    {9, 0, 3, 0, 0x083, nullptr},
     {'+', 0, 0, 0, 0, nullptr},
 };
 

@@ -5,6 +5,12 @@ extern const EventHeader TestEventHeader;
 extern const EventHeader PropsEventHeader;
 extern const EventHeader OanuEventHeader;
 extern const EventHeader NyruEventHeader;
+extern const EventHeader BrudoEvent080Header;
+extern const EventHeader BrudoEvent082Header;
+extern const EventHeader BrudoEvent083Header;
+extern const EventHeader BrudoEvent084Header;
+extern const EventHeader BrudoEvent085Header;
+extern const EventHeader BrudoEvent086Header;
 
 namespace {
 
@@ -14,6 +20,12 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[kTestPropsEventNumber] = &PropsEventHeader;
     table[kTestOanuEventNumber] = &OanuEventHeader;
     table[kTestNyruEventNumber] = &NyruEventHeader;
+    table[0x080] = &BrudoEvent080Header;
+    table[0x082] = &BrudoEvent082Header;
+    table[0x083] = &BrudoEvent083Header;
+    table[0x084] = &BrudoEvent084Header;
+    table[0x085] = &BrudoEvent085Header;
+    table[0x086] = &BrudoEvent086Header;
     return table;
 }
 

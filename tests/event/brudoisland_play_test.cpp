@@ -1,0 +1,148 @@
+// Brudo's first cutscenes played headless where his story plays them, started through the game's own
+// calls (the fields' story start, the stage-clear table): each runs to its end, hands the field back with
+// Brudo where play resumes and leaves none of its tasks behind; a skip still cleans up.
+#include "event/event.h"
+#include "event/eventclouds.h"
+#include "event/eventnyru.h"
+#include "gamestate.h"
+#include "player/playertables.h"
+#include "stageclear.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kSettleFrames = 250; // the title card and the fade from black
+constexpr int kLimit = 4000;
+constexpr int32_t kBrudo = 3;
+constexpr int32_t kSceneByte = 37;
+constexpr int32_t kStoryPlay = 4; // the top-level mode of stage play in the story
+
+struct EventRun {
+    int frames = 0;
+    int before = 0, after = 0;
+    bool sawState3 = false, sawState1 = false, sawCreature = false;
+    int32_t event = -1;
+    VECTOR end = {};
+    uint8_t sceneByte = 0xFF;
+};
+
+// Story: the field's story start; Direct: the engine's load and start, as the story start makes them once
+// its fade-out has run; AfterClear: the stage-clear table's start.
+enum class Starter { Story, Direct, AfterClear };
+
+EventRun PlayEvent(const StageSetup& setup, int32_t event, Starter starter) {
+    EventRun run;
+    Stage stage(setup);
+    EXPECT_TRUE(stage.Ready());
+    if (!stage.Ready()) return run;
+    stage.Step(kSettleFrames);
+    run.before = stage.Last().tasks;
+    if (starter == Starter::Story) {
+        StartStoryEvent(event);
+    } else if (starter == Starter::Direct) {
+        EV_Load(event);
+        EV_Start();
+    } else {
+        EXPECT_EQ(StartAfterClearEvent(), 1);
+    }
+    while (run.frames < kLimit && (run.frames < 40 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++run.frames;
+        if (EV_IsActive() != 0 && run.event < 0) run.event = EV_CurrentEvent();
+        const uint8_t b = GetStoryProgress().eventFlags[kSceneByte];
+        run.sawState3 = run.sawState3 || b == 3;
+        run.sawState1 = run.sawState1 || b == 1;
+        run.sawCreature = run.sawCreature || EV_GetNyru() != nullptr;
+    }
+    if (PlayerTaskWorks[0] != nullptr) run.end = PlayerTaskWorks[0]->position;
+    stage.Step(20);
+    run.after = stage.Last().tasks;
+    run.sceneByte = GetStoryProgress().eventFlags[kSceneByte];
+    EXPECT_EQ(EV_CheckSeen(event), 1);
+    return run;
+}
+
+// Where play resumes, on the frame the event ends (the field's land may settle him a little after it).
+void ExpectAt(const VECTOR& at, float x, float y, float z) {
+    EXPECT_NEAR(at.x, x, 0.5f);
+    EXPECT_NEAR(at.y, y, 3.0f);
+    EXPECT_NEAR(at.z, z, 0.5f);
+}
+
+TEST(BrudoIslandPlay, TheGemBurstsTheCreatureEscapesAndTheFieldIsHandedBack) {
+    const EventRun run =
+        PlayEvent(StageSetup{.level = 33, .act = 1, .character = kBrudo}, 0x080, Starter::Story);
+    ASSERT_LT(run.frames, kLimit) << "the event never ended";
+    EXPECT_GT(run.frames, 2070) << "its fixed waits alone are about 2070 frames";
+    EXPECT_TRUE(run.sawState3) << "the scenery is told the scene has begun";
+    EXPECT_TRUE(run.sawState1) << "and that the creature has emerged";
+    EXPECT_TRUE(run.sawCreature);
+    EXPECT_EQ(run.sceneByte, 0);
+    ExpectAt(run.end, -3.1f, -157.0f, 2235.637f);
+    EXPECT_EQ(EV_GetNyru(), nullptr);
+    EXPECT_EQ(EV_GetClouds(), nullptr);
+    // Brudo's trip to the island takes the field's objects near his start out of range as well.
+    EXPECT_LE(run.after, run.before) << "none of the scene's tasks is left";
+}
+
+TEST(BrudoIslandPlay, ASkipBeforeTheCreatureShowsStillCleansUpAndPutsBrudoWherePlayResumes) {
+    // Start is tapped from 100 frames into the event on: past the 60 frames of grace, long before the
+    // creature (a press during a subtitle's own fade is not a skip, so it is tapped a few times).
+    std::string pads = std::to_string(kSettleFrames + 100) + " 0\n";
+    for (int i = 0; i < 20; ++i)
+        pads += "1 8\n1 0\n";
+    const EventRun run = PlayEvent(StageSetup{.level = 33, .act = 1, .character = kBrudo, .pads = pads},
+                                   0x080, Starter::Story);
+    ASSERT_LT(run.frames, 400) << "the skip ended the event";
+    EXPECT_FALSE(run.sawCreature);
+    EXPECT_EQ(run.sceneByte, 0);
+    ExpectAt(run.end, -3.1f, -157.0f, 2235.637f);
+    EXPECT_EQ(EV_GetClouds(), nullptr);
+    EXPECT_LE(run.after, run.before);
+}
+
+struct Case {
+    const char* name;
+    int32_t level, act, event;
+    Starter starter;
+    int32_t fixedFrames; // the sum of the fixed waits, which the voice waits lengthen
+    bool resumes;
+    VECTOR resume;
+};
+
+TEST(BrudoIslandPlay, EachLaterEventPlaysWhereTheStoryStartsItAndLeavesNothingBehind) {
+    const Case cases[] = {
+        {"resolve in Quembry", 26, 3, 0x082, Starter::Story, 465, true, {63.29f, 0.05f, 1495.52f}},
+        {"gem piece after Lumbrio", 9, 0, 0x083, Starter::AfterClear, 281, false, {}},
+        {"waking in the past", 34, 0, 0x084, Starter::Story, 450, false, {}},
+        {"Oanu and the chief", 34, 0, 0x085, Starter::Direct, 320, false, {}},
+        {"back in Quembry", 26, 1, 0x086, Starter::Story, 425, true, {-564.26f, -2.5f, 957.18f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EventRun run =
+            PlayEvent(StageSetup{.level = c.level, .act = c.act, .character = kBrudo, .mode = kStoryPlay},
+                      c.event, c.starter);
+        ASSERT_LT(run.frames, kLimit) << "the event never ended";
+        EXPECT_EQ(run.event, c.event);
+        EXPECT_GE(run.frames, c.fixedFrames);
+        if (c.resumes) ExpectAt(run.end, c.resume.x, c.resume.y, c.resume.z);
+        EXPECT_EQ(PlayerTasks[2], nullptr) << "created characters are deleted";
+        // A move to where play resumes brings other field objects into range.
+        if (!c.resumes) {
+            EXPECT_LE(run.after, run.before) << "none of the scene's tasks is left";
+        }
+    }
+}
+
+} // namespace
