@@ -41,12 +41,14 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
+    {16, 0, 3, 0, 0x087, nullptr},
     {'+', 0, 0, 0, 0, nullptr},
 };
 
 // The cutscenes that start when a stage is cleared in story play.
 const LevelEventRow AfterClearEvents[] = {
     {9, 0, 3, 0, 0x083, nullptr},
+    {16, 0, 3, 0, 0x088, nullptr},
     {'+', 0, 0, 0, 0, nullptr},
 };
 

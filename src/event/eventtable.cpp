@@ -11,6 +11,8 @@ extern const EventHeader BrudoEvent083Header;
 extern const EventHeader BrudoEvent084Header;
 extern const EventHeader BrudoEvent085Header;
 extern const EventHeader BrudoEvent086Header;
+extern const EventHeader BrudoEvent087Header;
+extern const EventHeader BrudoEvent088Header;
 
 namespace {
 
@@ -26,6 +28,8 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x084] = &BrudoEvent084Header;
     table[0x085] = &BrudoEvent085Header;
     table[0x086] = &BrudoEvent086Header;
+    table[0x087] = &BrudoEvent087Header;
+    table[0x088] = &BrudoEvent088Header;
     return table;
 }
 

@@ -1,9 +1,11 @@
 // Brudo's first cutscenes played headless where his story plays them, started through the game's own
 // calls (the fields' story start, the stage-clear table): each runs to its end, hands the field back with
 // Brudo where play resumes and leaves none of its tasks behind; a skip still cleans up.
+#include "bosses/nyrubody.h"
 #include "event/event.h"
 #include "event/eventclouds.h"
 #include "event/eventnyru.h"
+#include "event/eventoverlay.h"
 #include "gamestate.h"
 #include "player/playertables.h"
 #include "stageclear.h"
@@ -46,6 +48,9 @@ EventRun PlayEvent(const StageSetup& setup, int32_t event, Starter starter) {
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     stage.Step(kSettleFrames);
+    // An opening of the level's own (the battle's) plays to its end first.
+    for (int i = 0; i < kLimit && EV_IsActive() != 0; ++i)
+        stage.Step(1);
     run.before = stage.Last().tasks;
     if (starter == Starter::Story) {
         StartStoryEvent(event);
@@ -111,6 +116,29 @@ TEST(BrudoIslandPlay, ASkipBeforeTheCreatureShowsStillCleansUpAndPutsBrudoWhereP
     EXPECT_LE(run.after, run.before);
 }
 
+TEST(BrudoIslandPlay, EnteringTheFirstCreatureBattleMeetsGrauvikAndLeavesControlToTheEntryCode) {
+    Stage stage(StageSetup{.level = 16, .act = 0, .character = kBrudo, .mode = kStoryPlay});
+    ASSERT_TRUE(stage.Ready());
+    int frames = 0;
+    bool started = false, grauvik = false, tracked = false;
+    while (frames < kLimit && (!started || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == 0x087);
+        grauvik = grauvik || PlayerTasks[2] != nullptr;
+        tracked = tracked || EV_GetTrackedMover(2) != nullptr;
+    }
+    ASSERT_TRUE(started) << "the level-entry table starts it";
+    ASSERT_LT(frames, kLimit) << "the event never ended";
+    EXPECT_GT(frames, 1550);
+    EXPECT_TRUE(grauvik);
+    EXPECT_TRUE(tracked);
+    stage.Step(5);
+    EXPECT_EQ(PlayerTasks[2], nullptr);
+    EXPECT_EQ(EV_GetTrackedMover(2), nullptr);
+    EXPECT_EQ(EV_CheckSeen(0x087), 1);
+}
+
 struct Case {
     const char* name;
     int32_t level, act, event;
@@ -127,6 +155,7 @@ TEST(BrudoIslandPlay, EachLaterEventPlaysWhereTheStoryStartsItAndLeavesNothingBe
         {"waking in the past", 34, 0, 0x084, Starter::Story, 450, false, {}},
         {"Oanu and the chief", 34, 0, 0x085, Starter::Direct, 320, false, {}},
         {"back in Quembry", 26, 1, 0x086, Starter::Story, 425, true, {-564.26f, -2.5f, 957.18f}},
+        {"the creature escapes after the battle", 16, 0, 0x088, Starter::AfterClear, 1210, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,8 +167,11 @@ TEST(BrudoIslandPlay, EachLaterEventPlaysWhereTheStoryStartsItAndLeavesNothingBe
         EXPECT_GE(run.frames, c.fixedFrames);
         if (c.resumes) ExpectAt(run.end, c.resume.x, c.resume.y, c.resume.z);
         EXPECT_EQ(PlayerTasks[2], nullptr) << "created characters are deleted";
-        // A move to where play resumes brings other field objects into range.
-        if (!c.resumes) {
+        EXPECT_EQ(PlayerTasks[6], nullptr);
+        EXPECT_EQ(GetNyruBodyActor(), nullptr) << "the creature's body goes with its helper task";
+        // A move to where play resumes brings other field objects into range; a stage clear follows the
+        // stage-end events with its results.
+        if (!c.resumes && c.starter != Starter::AfterClear) {
             EXPECT_LE(run.after, run.before) << "none of the scene's tasks is left";
         }
     }

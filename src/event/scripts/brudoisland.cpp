@@ -5,6 +5,9 @@
 // after the battle (0x088).
 #include "event/event.h"
 
+#include "bosses/nyrubody.h"
+#include "characters/grauvik.h"
+#include "content/nyruart.h"
 #include "event/eventclouds.h"
 #include "event/eventnyru.h"
 #include "event/eventoanu.h"
@@ -12,12 +15,15 @@
 #include "event/eventparticles.h"
 #include "event/eventprops.h"
 #include "event/scripts/brudoscript.h"
+#include "gameheap.h"
 #include "lib3d/types.h"
 #include "music.h"
 #include "player/charext.h"
 #include "sebank.h"
+#include "soundqueue.h"
 #include "task.h"
 #include "vibration.h"
+#include <cmath>
 
 using namespace brudoscript;
 
@@ -900,6 +906,687 @@ void ev0086_Main(int32_t phase) {
         End086();
 }
 
+// Event 0x087 ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv087 = 0x087;
+constexpr int32_t kGrauvikSlot = 2;
+constexpr VECTOR kBodyHeld = {-7.7f, -50.0f, 55.0f};
+constexpr int32_t kBodyAX = 0x0800, kBodyAY = 17197, kBodyAZ = 0xFA00;
+TaskHandle g_087Gem;
+TaskHandle g_087Fade;
+
+TEXNAME g_gemNames[4] = {};
+TEXLIST g_gemList = {g_gemNames, 4};
+
+ACTION* G(int32_t n) {
+    return EvAction(Cast::Grauvik, n);
+}
+
+TEXLIST* GrauvikList() {
+    return TexListOf(Cast::Grauvik);
+}
+
+ACTION* Gem(int32_t n) {
+    return EvAction(Cast::GemWhite, n);
+}
+
+void StopCreatureSounds() {
+    for (int32_t id : {1333, 1334, 1335, 1336})
+        StopSE(id);
+}
+
+void Play087() {
+    g_087Gem = g_087Fade = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    EV_ResetCharacter(kPlayer);
+    LoadSEBank(100);
+    SetBGM(40);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 0, 0x7B00, 0);
+    Set(brudo, B(2), BrudoList(), 1.0f, kLoop, 0);
+    const VECTOR grauvikAt = Plus(at, {0.0f, 0.0f, -50.0f});
+    Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(at, {12.0f, 10.0f, 20.0f}), kEasedCut);
+    Task* grauvik =
+        EV_CreateCharacter(kGrauvikSlot, GrauvikExec, grauvikAt.x, grauvikAt.y, grauvikAt.z, 0, 0x8100, 0);
+    EV_Wait(1);
+    Place(grauvik, grauvikAt, 0, 0x8100, 0);
+    Set(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+    EV_LookAtEntity(brudo, grauvik, 0.0f, 9.0f, 0.0f);
+
+    // The white gem in Grauvik's hand.
+    EV_CreateObject(&g_087Gem, grauvikAt.x, grauvikAt.y, grauvikAt.z, 0, 0xFB00, 0);
+    Task* gem = EV_ObjectOf(&g_087Gem);
+    EV_Wait(1);
+    EV_SetGroundMode(gem, 0);
+    EV_Wait(1);
+    const VECTOR gemAt = Plus(PositionOf(grauvik), {2.5f, -15.5f, 2.5f});
+    Place(gem, gemAt, 0, 0xFB00, 0);
+    Queue(gem, Gem(1), &g_gemList, 1.0f, kLoop, 0);
+    EV_HoldEntity(gem, kGrauvikSlot, -15.0f, -6.7f, 0.0f, 700);
+
+    // The boss body, held below the floor, and the creature's cutscene form.
+    const VECTOR body = Plus(at, kBodyHeld);
+    EV_CreateTrackedMoverC(body.x, body.y, body.z, kBodyAX, kBodyAY, kBodyAZ, 8);
+    EV_TrackedMoverCSetPosition(body.x, body.y, body.z);
+    EV_Wait(1);
+    EV_TrackedMoverCSetPosition(body.x, at.y - 25.0f, body.z);
+    EV_Wait(1);
+    EV_TrackedMoverCSetAngles(kBodyAX, kBodyAY, kBodyAZ);
+    EV_Wait(1);
+    EV_TrackedObjectModeA();
+    const VECTOR pond = Plus(at, {-7.7f, 0.0f, 55.0f});
+    EV_CreateNyruD(pond.x, at.y - 8.0f, pond.z, 0, 17197, 0, 80);
+    EV_Wait(1);
+    EV_NyruDStand();
+    EV_Wait(1);
+    EV_NyruDSetMotionSpeed(0.3f);
+    MoveTurn(kEased, 100, Plus(at, {20.0f, 12.0f, -10.0f}));
+    EV_Wait(110);
+
+    Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(at, {-12.0f, 8.0f, -20.0f}));
+    Place(grauvik, grauvikAt, 0, 0x8100, 0);
+    Queue(brudo, B(5), BrudoList(), 1.4f, kOnce, 0);
+    Queue(brudo, B(6), BrudoList(), 1.5f, kLoop, 0);
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "EEECDFFFFDDCCCDDDDDA0");
+    EV_PlayVoice(1035);
+    EV_ShowMsg(Line(kEv087, 0));
+    MoveTurn(kEased, 80, Plus(at, {-10.0f, 7.0f, -16.0f}));
+    EV_Wait(40);
+    Queue(brudo, B(15), BrudoList(), 0.9f, kLoop, 16);
+    EV_Wait(20);
+    EV_StopMouth(brudo);
+
+    Queue(grauvik, G(2), GrauvikList(), 0.55f, kOnce, 0);
+    EV_PlayVoice(1036);
+    EV_ShowMsg(Line(kEv087, 1));
+    EV_Wait(50);
+    Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(grauvikAt, {15.0f, 8.0f, 20.0f}));
+    MoveTurn(kEased, 20, Plus(grauvikAt, {12.0f, 8.0f, 16.0f}));
+    EV_SetAngle(grauvik, 0, 0xF000, 0);
+    Set(grauvik, G(3), GrauvikList(), 0.1f, kLoop, 0);
+    const VECTOR shown = Plus(grauvikAt, {5.0f, 8.0f, 6.0f});
+    Place(gem, shown, 0x1000, 0xFB00, 0);
+    EV_StopMovers();
+    EV_SetAngle(brudo, 0, 0x7000, 0);
+    EV_PlayVoice(1037);
+    EV_ShowMsg(Line(kEv087, 2));
+
+    // He shows the gem off.
+    EV_MoveTurnEntity(gem, shown.x, shown.y, shown.z, shown.x, shown.y + 2.0f, shown.z, 0x1000, 0xFB00, 0,
+                      -0x1000, 0xFB00, 0, 18);
+    EV_Wait(10);
+    EV_Wait(8);
+    MoveTurn(kEased, 60, Plus(grauvikAt, {8.0f, 9.0f, 12.0f}));
+    EV_MoveTurnEntity(gem, shown.x, shown.y + 2.0f, shown.z, shown.x, shown.y, shown.z, 0x1000, 0xFB00, 0,
+                      -0x1000, 0xFB00, 0, 40);
+    EV_Wait(45);
+    EV_MoveTurnEntity(gem, shown.x, shown.y, shown.z, shown.x, shown.y + 2.0f, shown.z, -0x1000, 0xFB00, 0,
+                      0x1000, 0xFB00, 0, 75);
+    EV_Wait(25);
+    Move(kLinear, 55, Plus(grauvikAt, {6.0f, 9.0f, 10.0f}));
+    EV_Wait(60);
+
+    Queue(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+    Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(at, {10.0f, 8.0f, -14.0f}));
+    MoveTurn(kEased, 50, Plus(at, {8.0f, 7.0f, -12.0f}));
+    Place(gem, Plus(grauvikAt, {4.0f, 8.0f, 5.0f}), 0, 0xFB00, 0);
+    EV_StopMouth(brudo);
+    Mouth(brudo, "CCCDCDC0", "C");
+    EV_PlayVoice(1038);
+    EV_ShowMsg(Line(kEv087, 3));
+    Queue(brudo, B(2), BrudoList(), 0.7f, kLoop, 8);
+    EV_Wait(40);
+    EV_StopMouth(brudo);
+    Place(gem, Plus(grauvikAt, {3.0f, 7.0f, 4.0f}), 0, 0xFB00, 0);
+    EV_Wait(40);
+
+    EV_LookAtEntity(brudo, grauvik, 0.0f, 12.0f, 0.0f);
+    Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
+    MoveTurn(kLinear, 120, Plus(grauvikAt, {-10.0f, 10.0f, 25.0f}));
+    EV_PlayVoice(1039);
+    EV_ShowMsg(Line(kEv087, 4));
+    EV_WaitVoice();
+    Set(grauvik, G(4), GrauvikList(), 1.0f, kOnce, 0);
+    MoveTurn(kLinear, 90, Plus(grauvikAt, {-8.0f, 9.0f, 20.0f}));
+    EV_ShowMsg(Line(kEv087, 5));
+    EV_Wait(15);
+    EV_PlayVoice(1040);
+    EV_Wait(15);
+    MoveTurn(kEased, 70, Plus(grauvikAt, {-6.0f, 8.0f, 18.0f}));
+    Queue(brudo, B(5), BrudoList(), 1.3f, kOnce, 16);
+    Queue(brudo, B(15), BrudoList(), 1.3f, kLoop, 16);
+    EV_WaitActions(grauvik);
+    EV_ClearActions(grauvik);
+    Queue(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+
+    // The creature emerges.
+    PlaySETimed(1336, OwnerKey(1), 1, 0, 128);
+    for (int32_t i = 0; i < 13; ++i) {
+        EV_NyruDSetPosition(pond.x, at.y - 8.0f + 0.5f * float(i), pond.z);
+        EV_Wait(1);
+    }
+    EV_Wait(18);
+    EV_NyruDSetPosition(pond.x, at.y - 2.0f, pond.z);
+    StopSE(1336);
+    EV_NyruDMelt();
+    EV_NyruDSetMotionSpeed(0.3f);
+    EV_Wait(35);
+    PlaySE3DTimed(1333, OwnerKey(2), 1, 400, 128, pond.x, at.y, pond.z);
+
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "ECDDA0");
+    EV_PlayVoice(1041);
+    EV_ShowMsg(Line(kEv087, 6));
+    EV_Wait(30);
+    EV_StopMouth(brudo);
+    EV_Wait(10);
+    EV_LookAtPoint(brudo, pond.x, at.y + 5.0f, pond.z);
+    Subject(Plus(pond, {0.0f, 4.0f, 0.0f}));
+    Cut(Plus(at, {0.0f, 10.0f, -20.0f}));
+    EV_NyruDSetPosition(pond.x, at.y - 1.0f, pond.z);
+    EV_SetAngle(brudo, 0, 0x9200, 0);
+    EV_SetAngle(grauvik, 0, 0xC000, 0);
+    MoveTurn(kEased, 290, Plus(at, {-10.0f, 12.0f, -15.0f}));
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "ECEDAC0");
+    EV_PlayVoice(1042);
+    EV_ShowMsg(Line(kEv087, 7));
+    EV_Wait(40);
+    EV_StopMouth(brudo);
+
+    Mouth(brudo, "ECEDDDEECCDECADDEECCAC0", "ECE0");
+    EV_PlayVoice(1043);
+    EV_ShowMsg(Line(kEv087, 8));
+    EV_Wait(70);
+    EV_Wait(70);
+    EV_StopMouth(brudo);
+    StopOwnerSE(OwnerKey(2));
+    PlaySE(1333, nullptr, 0, 0);
+    Mouth(brudo, "ECEDDECCDECADDEECCAC0", "DDED");
+    EV_PlayVoice(1044);
+    LineFor(kEv087, 9, 80);
+    LineFor(kEv087, 10, 30);
+    EV_StopMouth(brudo);
+
+    PlaySE3DTimed(1334, OwnerKey(3), 1, 10, 300, pond.x, at.y, pond.z);
+    Queue(brudo, B(15), BrudoList(), 1.0f, kLoop, 16);
+    EV_Wait(10);
+    Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(pond, {0.0f, 10.0f, -25.0f}));
+    StopOwnerSE(OwnerKey(3));
+    PlaySE3DTimed(1333, OwnerKey(9), 1, 0, 300, pond.x, at.y, pond.z);
+    StopSE(1334);
+    EV_PlayVoice(1045);
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "ECEDDECCDECADDEECCACCACCA0");
+    EV_ShowMsg(Line(kEv087, 11));
+    MoveTurn(kEased, 70, Plus(pond, {5.0f, 10.0f, -30.0f}));
+    EV_Wait(45);
+    LineFor(kEv087, 12, 25 + 20 + 20);
+    EV_StopMouth(brudo);
+    EV_Wait(10);
+    EV_MsgClose();
+
+    // Grauvik feeds the gem to the creature.
+    EV_StopMovers();
+    const VECTOR feed = Plus(grauvikAt, {3.0f, 8.0f, 6.0f});
+    Place(gem, feed, 0, 0xD000, 0);
+    EV_SetAngle(grauvik, 0, 0xDB00, 0);
+    Queue(grauvik, G(5), GrauvikList(), 0.8f, kOnce, 0);
+    EV_Wait(10);
+    Cut(Plus(feed, {20.0f, 8.0f, 20.0f}));
+    EV_CameraAimEntity(kEased, 30, gem, 0.0f, 0.0f, 0.0f, 0);
+    const VECTOR thrown = Plus(feed, {0.0f, 4.0f, 10.0f});
+    EV_MoveEntity(gem, feed.x, feed.y, feed.z, thrown.x, thrown.y, thrown.z, 10);
+    EV_Wait(10);
+    const VECTOR high = {pond.x, at.y + 40.0f, pond.z};
+    EV_MoveEntity(gem, thrown.x, thrown.y, thrown.z, high.x, high.y, high.z, 20);
+    EV_Wait(25);
+    Queue(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+    Queue(gem, Gem(2), &g_gemList, 0.7f, kOnce, 0);
+    Queue(gem, Gem(3), &g_gemList, 1.0f, kLoop, 0);
+    EV_MoveEntity(gem, high.x, high.y, high.z, pond.x, at.y + 2.0f, pond.z, 55);
+    EV_Wait(45);
+    EV_CameraAimOff();
+    EV_Wait(10);
+
+    PlaySE3DTimed(1336, OwnerKey(8), 1, 90, 128, pond.x, at.y, pond.z);
+    Subject(Plus(pond, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(pond, {25.0f, 6.0f, -25.0f}));
+    MoveTurn(kEased, 80, Plus(pond, {30.0f, 12.0f, -30.0f}));
+    EV_NyruDRise();
+    EV_Wait(10);
+    const VECTOR gemNow = PositionOf(gem);
+    static constexpr uint32_t kRayColours[2] = {0xFFFFFFFFu, 0x96969696u};
+    EV_CreateLightRays(gemNow.x, gemNow.y, gemNow.z, 3, 10, 0.4f, 2.0f, kRayColours, 0);
+    g_087Fade = MakeTaskHandle(EV_CreateFade(0.04f, 0.1f, 1.0f, 1.0f, 1.0f));
+    StopBGM();
+    SetBGM(37);
+    EV_Wait(50);
+    EV_DeleteLightRays();
+    EV_SetFadeStep(Held(g_087Fade), -0.02f);
+    EV_FreeObject(&g_087Gem);
+
+    // The boss body rises in the creature's place.
+    EV_TrackedMoverCSetPosition(body.x, at.y - 8.0f, body.z);
+    EV_TrackedMoverCSetAngles(kBodyAX, kBodyAY, kBodyAZ);
+    EV_Wait(1);
+    EV_DeleteNyruD();
+    EV_TrackedObjectModeB();
+    for (int32_t i = 0; i < 14; ++i) {
+        EV_TrackedMoverCSetPosition(body.x, at.y - 7.5f + 0.5f * float(i), body.z);
+        EV_Wait(1);
+    }
+    EV_NyruBossSetBodyValue(3.0f);
+    Cut(Plus(pond, {-20.0f, 10.0f, -30.0f}));
+    EV_SetAngle(grauvik, 0, 0xE000, 0);
+    MoveTurn(kEased, 120, Plus(pond, {-15.0f, 14.0f, -40.0f}));
+    EV_Wait(40);
+
+    EV_PlayVoice(1046);
+    EV_ShowMsg(Line(kEv087, 13));
+    Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(grauvikAt, {-10.0f, 8.0f, 18.0f}));
+    Queue(grauvik, G(4), GrauvikList(), 1.0f, kOnce, 0);
+    EV_WaitActions(grauvik);
+    EV_ClearActions(grauvik);
+    Queue(grauvik, G(1), GrauvikList(), 1.0f, kLoop, 0);
+    EV_LookAtPoint(grauvik, pond.x, at.y + 10.0f, pond.z);
+    StopSE(1335);
+    Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(at, {8.0f, 8.0f, -14.0f}));
+    Move(kLinear, 90, Plus(at, {6.0f, 7.0f, -11.0f}));
+    EV_PlayVoice(1047);
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "AAAADDEAAECCAC0");
+    EV_ShowMsg(Line(kEv087, 14));
+    EV_Wait(100);
+    EV_StopMouth(brudo);
+    EV_Wait(20);
+    PlaySE3DTimed(1333, OwnerKey(6), 1, 20, 140, pond.x, at.y, pond.z);
+    EV_Wait(70);
+
+    Cut(Plus(at, {-15.0f, 6.0f, -20.0f}));
+    EV_BossSetMode13(1.0f);
+    PlaySE3D(1335, nullptr, 0, 128, body.x, body.y, body.z);
+    EV_SetAngle(grauvik, 0, 0xE000, 0);
+    MoveTurn(kEased, 100, Plus(at, {-12.0f, 8.0f, -26.0f}));
+    Queue(brudo, B(7), BrudoList(), 1.4f, kLoop, 20);
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "ECEDDECCDECADDEECCAC0");
+    EV_PlayVoice(1048);
+    EV_ShowMsg(Line(kEv087, 15));
+    EV_Wait(130);
+    EV_StopMouth(brudo);
+    StopCreatureSounds();
+    EV_Wait(1);
+}
+
+void End087() {
+    EV_CameraEnd();
+    EV_StopMovers();
+    StopCreatureSounds();
+    for (intptr_t owner : {1, 2, 3, 6, 8, 9})
+        StopOwnerSE(OwnerKey(owner));
+    EV_ResetCharacter(kPlayer);
+    EV_DeleteCharacter(kGrauvikSlot);
+    EV_FreeObject(&g_087Gem);
+    EV_DeleteNyruD();
+    EV_DeleteTrackedMoverC();
+    EV_StopVoice();
+    EV_DeleteLightRays();
+    Drop(g_087Fade);
+    // Control stays off: the level's entry code turns it on once the event has ended.
+}
+
+void ev0087_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play087();
+    else if (phase == kEventPhaseEnd)
+        End087();
+}
+
+// Event 0x088 ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv088 = 0x088;
+constexpr int32_t kGrauvikLeaves = 6;
+TaskHandle g_088Fade;
+TaskHandle g_088Body;
+
+// The body record of the creature's glide, hung on the helper task's work.
+struct BodyRecord {
+    Task* actor;
+    VECTOR step;
+    int32_t frames;
+    uint8_t alpha;
+};
+
+enum class BodyMode : uint8_t { Waver = 0, Glide = 1 };
+
+// The helper task's work: mode byte, wave phase (degrees) in user1, the frame counter in angle x, the record
+// in user0, the form in value, position and scale.
+BodyRecord* RecordOf(Task* task) {
+    return task != nullptr && task->work != nullptr ? static_cast<BodyRecord*>(task->work->user0.p) : nullptr;
+}
+
+constexpr float kDegree = 3.14159265f / 180.0f;
+constexpr float kPhaseStep = 6.0f;
+constexpr uint8_t kBodyAlpha = 153;
+
+void ev0088_BodyDisplay(Task* task) {
+    BodyRecord* r = RecordOf(task);
+    if (r == nullptr || r->actor == nullptr) return;
+    if (OBJECT* o = GetNyruArt()->body; o != nullptr && o->model != nullptr && o->model->materialCount > 0)
+        o->model->materials[0].diffuse = (o->model->materials[0].diffuse & 0x00FFFFFFu) | uint32_t(r->alpha)
+                                                                                              << 24;
+    const TaskWork* w = task->work;
+    const float position[3] = {w->position.x, w->position.y, w->position.z};
+    const float scale[3] = {w->scale.x, w->scale.y, w->scale.z};
+    NyruBodyActorMoveTo(position, scale);
+}
+
+void ev0088_BodyExec(Task* task) {
+    TaskWork* w = task->work;
+    BodyRecord* r = RecordOf(task);
+    float& phase = w->user1.f;
+    if (r != nullptr && BodyMode(w->mode) == BodyMode::Glide) {
+        w->position = Plus(w->position, r->step);
+        if (++w->angle.x > r->frames) w->mode = uint8_t(BodyMode::Waver);
+        phase += kPhaseStep;
+        w->scale.y = 1.5f + 0.5f * std::cos(phase * kDegree);
+    } else {
+        phase += kPhaseStep;
+        const float c = 1.0f + 0.125f * std::cos(phase * kDegree);
+        w->scale = {c, c, 1.0f + 0.125f * std::sin(phase * kDegree)};
+    }
+    ev0088_BodyDisplay(task);
+}
+
+void ev0088_BodyInit(Task* task) {
+    task->exec = ev0088_BodyExec;
+    task->display = ev0088_BodyDisplay;
+    task->destructor = EV_FreeSlotRecord;
+}
+
+void ev0088_CreateBody(int32_t form, float x, float y, float z) {
+    Task* task = CreateTask(TaskFlagTaskWork, 5, ev0088_BodyInit);
+    g_088Body = MakeTaskHandle(task);
+    if (task == nullptr) return;
+    auto* r = static_cast<BodyRecord*>(GameCalloc(1, sizeof(BodyRecord)));
+    task->work->user0.p = r;
+    TaskWork* w = task->work;
+    w->mode = uint8_t(BodyMode::Waver);
+    w->user1.f = 0.0f;
+    w->value = uint32_t(form);
+    w->position = {x, y, z};
+    w->scale = {0.8f, 0.8f, 0.8f};
+    ev0088_BodyInit(task);
+    if (r == nullptr) return;
+    r->actor = CreateNyruBodyActor(form);
+    r->alpha = kBodyAlpha;
+    if (r->actor != nullptr) {
+        // The actor takes form 5's parameters whatever form it was made in.
+        NyruBossSetForm(r->actor->work, GetNyruBodyActor(), 5);
+    }
+}
+
+void ev0088_BodyMoveTo(float x, float y, float z, int32_t frames) {
+    Task* task = Held(g_088Body);
+    BodyRecord* r = RecordOf(task);
+    if (r == nullptr || frames <= 0) return;
+    TaskWork* w = task->work;
+    r->step = {(x - w->position.x) / float(frames), (y - w->position.y) / float(frames),
+               (z - w->position.z) / float(frames)};
+    r->frames = frames;
+    w->angle.x = 0;
+    w->scale = {1.0f, 1.0f, 1.0f};
+    w->mode = uint8_t(BodyMode::Glide);
+}
+
+void ev0088_DeleteBody() {
+    Task* task = Held(g_088Body);
+    if (task == nullptr) {
+        g_088Body = TaskHandle{};
+        return;
+    }
+    if (BodyRecord* r = RecordOf(task); r != nullptr && r->actor != nullptr) {
+        FreeTask(r->actor);
+        r->actor = nullptr;
+    }
+    Drop(g_088Body);
+}
+
+// Grauvik's walk-off: 109 frames, no buttons.
+struct WalkOff {
+    EventPadEntry entries[109];
+    constexpr WalkOff() : entries{} {
+        int32_t n = 0;
+        auto put = [&](int32_t count, int8_t angle, uint8_t strength) {
+            for (int32_t i = 0; i < count; ++i)
+                entries[n++] = EventPadEntry{0, angle, strength};
+        };
+        put(3, 0, 0);
+        put(39, -67, 233);
+        put(1, -67, 224);
+        put(1, -67, 49);
+        put(29, 0, 0);
+        put(1, 56, 8);
+        put(1, 57, 13);
+        put(1, 56, 17);
+        put(1, 55, 21);
+        put(29, 0, 0);
+        put(1, 56, 24);
+        put(1, 56, 128);
+        put(1, 56, 220);
+    }
+};
+constexpr WalkOff kWalkOff;
+constexpr EventPadRecord kWalkOffRecord = {kWalkOff.entries, 109};
+
+void Play088() {
+    g_088Fade = g_088Body = TaskHandle{};
+    EV_ResetCharacter(kPlayer);
+    LoadSEBank(100);
+    EV_AllocSoundSlots(5);
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    SetBGM(33);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 0, 0x8200, 0);
+    Queue(brudo, B(2), BrudoList(), 0.5f, kLoop, 0);
+    EV_Wait(1);
+    ev0088_CreateBody(0, 12.0f, PositionOf(brudo).y, 65.0f);
+    const VECTOR grauvikAt = Plus(at, {-30.0f, 0.0f, -30.0f});
+    Task* grauvik =
+        EV_CreateCharacter(kGrauvikLeaves, GrauvikExec, grauvikAt.x, grauvikAt.y, grauvikAt.z, 0, 0x0600, 0);
+    EV_Wait(1);
+    Subject({12.0f, at.y + 5.0f, 65.0f});
+    Cut(Plus(at, {0.0f, 12.0f, -30.0f}), kEasedCut);
+    Turn(kEased, 100);
+    EV_Wait(120);
+
+    EV_StopMouth(grauvik);
+    EV_SetMouthText(grauvik, "F");
+    EV_PlayVoice(1049);
+    EV_ShowMsgWait(90, Line(kEv088, 0));
+    EV_PlaySoundSlot(0, 1336, kLongSound);
+    ev0088_BodyMoveTo(12.0f, at.y, 200.0f, 120);
+    EV_StopMouth(grauvik);
+    EV_MsgTextOut();
+    Subject({12.0f, at.y + 5.0f, 160.0f});
+    Cut(Plus(at, {10.0f, 10.0f, 20.0f}));
+    Turn(kEased, 90);
+    EV_Wait(60);
+    EV_StopSoundSlot(0);
+    EV_Wait(1);
+
+    EV_PlayVoice(1050);
+    Queue(grauvik, G(6), GrauvikList(), 1.0f, kOnce, 16);
+    Queue(grauvik, G(7), GrauvikList(), 1.0f, kOnce, 8);
+    EV_ShowMsgWait(150, Line(kEv088, 1));
+    EV_StopMouth(grauvik);
+    EV_Wait(20);
+    Set(brudo, BrudoListAction(83), BrudoList(), 1.0f, kLoop, 0);
+    const VECTOR faceOff = Plus(grauvikAt, {15.0f, 0.0f, 15.0f});
+    EV_MoveToPointEx(brudo, faceOff.x, faceOff.y, faceOff.z, 0.0f, 0.0f);
+    ev0088_DeleteBody();
+    EV_Wait(10);
+    Subject(Plus(faceOff, {0.0f, 5.0f, 0.0f}));
+    Cut(Plus(faceOff, {20.0f, 10.0f, 20.0f}));
+    EV_ClearActions(grauvik);
+    EV_CameraFollow(brudo);
+    EV_WaitMove(brudo);
+    EV_ClearActions(brudo);
+    EV_CameraFollowOff();
+    Move(kEased, 300, Plus(faceOff, {14.0f, 8.0f, 14.0f}));
+    Queue(brudo, B(16), BrudoList(), 1.0f, kOnce, 16);
+    Queue(brudo, B(7), BrudoList(), 0.5f, kLoop, 0);
+    EV_Wait(16);
+
+    EV_SetMouthText(brudo, "FDE");
+    EV_PlayVoice(1051);
+    EV_ShowMsg(Line(kEv088, 2));
+    EV_Wait(1);
+    EV_WaitVoice();
+    EV_MsgClose();
+    EV_StopMouth(brudo);
+    EV_Wait(10);
+    EV_Wait(20);
+    EV_StopMouth(grauvik);
+    EV_SetMouthText(grauvik, "GGAEDECDECCD");
+    EV_PlayVoice(1052);
+    EV_ShowMsgWait(60, Line(kEv088, 3));
+    EV_WaitVoice();
+    EV_StopMouth(grauvik);
+    EV_MsgClose();
+
+    EV_PlayVoice(1053);
+    EV_ShowMsg(Line(kEv088, 4));
+    EV_Wait(1);
+    Place(brudo, PositionOf(brudo), 0, 0x8000, 0);
+    Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(faceOff, {6.0f, 8.0f, 12.0f}));
+    EV_Wait(20);
+    EV_MsgTextOut();
+    EV_Wait(1);
+    EV_WaitVoice();
+    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kLoop, 16);
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "H");
+    EV_PlayVoice(1054);
+    EV_ShowMsg(Line(kEv088, 5));
+    EV_StopMouth(brudo);
+    EV_Wait(10);
+    EV_MsgTextOut();
+    Subject(Plus(faceOff, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(grauvikAt, {-4.0f, 9.0f, -6.0f}));
+    EV_Wait(10);
+    Queue(brudo, B(5), BrudoList(), 1.0f, kOnce, 0);
+    Queue(brudo, B(6), BrudoList(), 0.5f, kLoop, 0);
+    EV_Wait(10);
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "FAFFF");
+    EV_PlayVoice(1055);
+    EV_ShowMsg(Line(kEv088, 6));
+    EV_Wait(90);
+    EV_WaitVoice();
+    EV_StopMouth(brudo);
+    EV_MsgClose();
+
+    Subject(Plus(grauvikAt, {0.0f, 6.0f, 0.0f}));
+    MoveTurn(kEased, 80, Plus(faceOff, {10.0f, 10.0f, 16.0f}));
+    EV_StopMouth(grauvik);
+    EV_SetMouthText(grauvik, "EDEAGEGCG");
+    EV_PlayVoice(1056);
+    EV_ShowMsgWait(140, Line(kEv088, 7));
+    EV_StopMouth(grauvik);
+    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kOnce, 8);
+    EV_Wait(10);
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "I");
+    EV_PlayVoice(1057);
+    EV_ShowMsg(Line(kEv088, 8));
+    EV_ClearActions(grauvik);
+    EV_PlayPadRecord(kGrauvikLeaves, &kWalkOffRecord);
+    EV_Wait(20);
+    EV_Wait(30);
+    EV_MsgClose();
+    EV_Wait(30);
+
+    EV_ClearActions(grauvik);
+    Queue(grauvik, G(8), GrauvikList(), 1.0f, kLoop, 32);
+    EV_PlayVoice(1058);
+    EV_ShowMsgWait(70, Line(kEv088, 9));
+    EV_ShowMsgWait(50, Line(kEv088, 10));
+    EV_PlaySoundSlot(1, 1336, 60);
+    EV_PlayVoice(1059);
+    EV_ShowMsg(Line(kEv088, 11));
+    Subject(Plus(faceOff, {0.0f, 5.0f, 0.0f}));
+    Cut(Plus(faceOff, {-12.0f, 10.0f, 18.0f}));
+    EV_CameraFollow(brudo);
+    EV_ClearActions(brudo);
+    Queue(brudo, BrudoListAction(56), BrudoList(), 0.7f, kLoop, 0);
+    const VECTOR chase = Plus(faceOff, {-20.0f, 0.0f, -20.0f});
+    EV_MoveToPointEx(brudo, chase.x, chase.y, chase.z, 0.5f, 1.0f);
+    EV_Wait(1);
+    Queue(brudo, B(17), BrudoList(), 0.8f, kLoop, 0);
+    EV_MoveToPointEx(brudo, chase.x, chase.y, chase.z, 0.1f, 0.3f);
+    EV_Wait(20);
+    EV_MsgClose();
+    EV_WaitMove(brudo);
+    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kOnce, 8);
+    EV_CameraFollowOff();
+    EV_Wait(45);
+    EV_StopSoundSlot(1);
+    EV_DeleteCharacter(kGrauvikLeaves);
+
+    const VECTOR now = PositionOf(brudo);
+    EV_LookAtPoint(brudo, now.x, now.y + 20.0f, now.z);
+    Subject(Plus(now, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(now, {0.0f, 6.0f, 16.0f}));
+    MoveTurn(kEased, 400, Plus(now, {0.0f, 30.0f, 40.0f}));
+    EV_ClearActions(brudo);
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "EAAAAAAAAAAAAAAAAAAAAAAAD");
+    EV_PlayVoice(1060);
+    EV_ShowMsg(Line(kEv088, 12));
+    EV_Wait(1);
+    EV_WaitVoice();
+    EV_MsgClose();
+    EV_StopMouth(brudo);
+    g_088Fade = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EV_Wait(90);
+    EV_MsgClose();
+}
+
+void End088() {
+    EV_CameraEnd();
+    EV_ControlOn();
+    EV_FreeSoundSlots();
+    Drop(g_088Fade);
+    EV_ResetCharacter(kPlayer);
+    EV_DeleteCharacter(kGrauvikLeaves);
+    ev0088_DeleteBody();
+}
+
+void ev0088_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play088();
+    else if (phase == kEventPhaseEnd)
+        End088();
+}
+
 // Headers --------------------------------------------------------------------------------------------------
 
 TEXNAME g_cloudNames[4] = {};
@@ -912,6 +1599,23 @@ TEXLIST g_vorskList = {g_vorskNames, 4};
 const EventTexlistEntry k080Lists[] = {
     {"EV_FKCLOUD", &g_cloudList}, {"NYRU0", &g_nyruList}, {nullptr, nullptr}};
 const EventTexlistEntry k085Lists[] = {{"EV_B_VORSK", &g_vorskList}, {nullptr, nullptr}};
+TEXNAME g_nyru1Names[4] = {};
+TEXLIST g_nyru1List = {g_nyru1Names, 4};
+TEXNAME g_manjuNames[4] = {};
+TEXLIST g_manjuList = {g_manjuNames, 4};
+TEXNAME g_surfaceNames[4] = {};
+TEXLIST g_surfaceList = {g_surfaceNames, 4};
+TEXNAME g_grauvikNames[4] = {};
+TEXLIST g_grauvikList = {g_grauvikNames, 4};
+const EventTexlistEntry k087Lists[] = {{"M_JQ_WHITE", &g_gemList},
+                                       {"EV_NYRU1", &g_nyru1List},
+                                       {"EV_NYRU0_MANJU", &g_manjuList},
+                                       {"NYRU_SURFACE", &g_surfaceList},
+                                       {nullptr, nullptr}};
+const EventTexlistEntry k088Lists[] = {{"GRAUVIK", &g_grauvikList},
+                                       {"EV_NYRU0_MANJU", &g_manjuList},
+                                       {"NYRU_SURFACE", &g_surfaceList},
+                                       {nullptr, nullptr}};
 const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
@@ -928,3 +1632,7 @@ const EventHeader BrudoEvent083Header = {ev0083_Main, kNoLists};
 const EventHeader BrudoEvent084Header = {ev0084_Main, kNoLists};
 const EventHeader BrudoEvent085Header = {ev0085_Main, k085Lists};
 const EventHeader BrudoEvent086Header = {ev0086_Main, kNoLists};
+extern const EventHeader BrudoEvent087Header;
+extern const EventHeader BrudoEvent088Header;
+const EventHeader BrudoEvent087Header = {ev0087_Main, k087Lists};
+const EventHeader BrudoEvent088Header = {ev0088_Main, k088Lists};
