@@ -49,6 +49,7 @@ const LevelEventRow EntryEvents[] = {
 const LevelEventRow AfterClearEvents[] = {
     {9, 0, 3, 0, 0x083, nullptr},
     {16, 0, 3, 0, 0x088, nullptr},
+    {7, 1, 3, 0, 0x08D, nullptr},
     {'+', 0, 0, 0, 0, nullptr},
 };
 

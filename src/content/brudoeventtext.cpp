@@ -420,6 +420,121 @@ constexpr const char* k0088German[] = {
     "\007Was meinte er? Ich muss Torvo finden.",
 };
 
+constexpr const char* k0089Japanese[] = {
+    "\007Naze Torvo ga ooki na hoseki o...?",
+    "\007Isoide tashikameta hou ga ii na.",
+};
+
+constexpr const char* k0089English[] = {
+    "\007Why is Torvo after the great gem?",
+    "\007I had better hurry and find out.",
+};
+
+constexpr const char* k0089French[] = {
+    "\007Pourquoi Torvo veut-il la grande gemme ?",
+    "\007Je ferais bien de me depecher.",
+};
+
+constexpr const char* k0089Spanish[] = {
+    "\007Por que busca Torvo la gran gema?",
+    "\007Sera mejor que me de prisa.",
+};
+
+constexpr const char* k0089German[] = {
+    "\007Warum will Torvo den grossen Stein?",
+    "\007Ich sollte mich beeilen.",
+};
+
+constexpr const char* k008EJapanese[] = {
+    "\007Koko wa... doko da?",
+    "\007Fushigi da na.",
+};
+
+constexpr const char* k008EEnglish[] = {
+    "\007Where am I?",
+    "\007How very strange.",
+};
+
+constexpr const char* k008EFrench[] = {
+    "\007Ou suis-je ?",
+    "\007Comme c'est etrange.",
+};
+
+constexpr const char* k008ESpanish[] = {
+    "\007Donde estoy?",
+    "\007Que extrano.",
+};
+
+constexpr const char* k008EGerman[] = {
+    "\007Wo bin ich?",
+    "\007Wie seltsam.",
+};
+
+constexpr const char* k008FJapanese[] = {
+    "\007Onegai, kiite!",
+    "\007Mou sugu otousan ga kuru no.",
+    "\007Nani ga okoru ka kowai no.",
+    "\007Minna o koko kara tsurete ikanakya.",
+    "\007Onegai...",
+    "\007Koko kara nigerarenai no?",
+    "\007Mou ichido otousan to hanashite miru.",
+    "\007Kitto motto ii houhou ga aru hazu.",
+    "\007Daijoubu yo, minna.",
+    "\007Isoganakya!",
+};
+
+constexpr const char* k008FEnglish[] = {
+    "\007Please, listen to me!",
+    "\007My father will be here soon.",
+    "\007I am afraid of what may happen.",
+    "\007Everyone must be taken away from here.",
+    "\007Please...",
+    "\007Can you not leave this place?",
+    "\007I will speak with my father again.",
+    "\007There must be a better way.",
+    "\007Do not worry, everyone.",
+    "\007I must be quick!",
+};
+
+constexpr const char* k008FFrench[] = {
+    "\007Je t'en prie, ecoute-moi !",
+    "\007Mon pere sera bientot la.",
+    "\007J'ai peur de ce qui peut arriver.",
+    "\007Il faut emmener tout le monde d'ici.",
+    "\007Je t'en prie...",
+    "\007Vous ne pouvez pas partir d'ici ?",
+    "\007Je vais reparler a mon pere.",
+    "\007Il doit y avoir un meilleur moyen.",
+    "\007N'ayez pas peur, vous tous.",
+    "\007Je dois faire vite !",
+};
+
+constexpr const char* k008FSpanish[] = {
+    "\007Por favor, escuchame!",
+    "\007Mi padre llegara pronto.",
+    "\007Temo lo que pueda pasar.",
+    "\007Hay que llevarse a todos de aqui.",
+    "\007Por favor...",
+    "\007No podeis iros de aqui?",
+    "\007Hablare otra vez con mi padre.",
+    "\007Tiene que haber una manera mejor.",
+    "\007No os preocupeis.",
+    "\007Debo darme prisa!",
+};
+
+constexpr const char* k008FGerman[] = {
+    "\007Bitte hoer mir zu!",
+    "\007Mein Vater kommt bald.",
+    "\007Ich fuerchte, was geschehen wird.",
+    "\007Alle muessen von hier fort.",
+    "\007Bitte...",
+    "\007Koennt ihr nicht fortgehen?",
+    "\007Ich rede noch einmal mit Vater.",
+    "\007Es muss einen besseren Weg geben.",
+    "\007Habt keine Angst, ihr alle.",
+    "\007Ich muss mich beeilen!",
+};
+
 constexpr EventText kTexts[] = {
     {0x080, 21, {k0080Japanese, k0080English, k0080French, k0080Spanish, k0080German}},
     {0x082, 5, {k0082Japanese, k0082English, k0082French, k0082Spanish, k0082German}},
@@ -428,6 +543,9 @@ constexpr EventText kTexts[] = {
     {0x086, 3, {k0086Japanese, k0086English, k0086French, k0086Spanish, k0086German}},
     {0x087, 16, {k0087Japanese, k0087English, k0087French, k0087Spanish, k0087German}},
     {0x088, 13, {k0088Japanese, k0088English, k0088French, k0088Spanish, k0088German}},
+    {0x089, 2, {k0089Japanese, k0089English, k0089French, k0089Spanish, k0089German}},
+    {0x08E, 2, {k008EJapanese, k008EEnglish, k008EFrench, k008ESpanish, k008EGerman}},
+    {0x08F, 10, {k008FJapanese, k008FEnglish, k008FFrench, k008FSpanish, k008FGerman}},
 };
 
 const EventText* Find(int32_t event) {

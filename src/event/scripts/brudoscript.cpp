@@ -33,6 +33,9 @@ constexpr int32_t kGrauvikFigure = 7100;
 constexpr int32_t kOanuFigure = 7400;
 // The chief's records among the cutscene actions (the past field's object 7).
 constexpr int32_t kChiefCutsceneRecord = 344;
+// The Pomi of the past among them (the past field's object 1).
+constexpr int32_t kPomiCutsceneRecord = 334;
+constexpr int32_t kPomiTexList = 0;
 // The white gem: a small box of its own colour.
 constexpr VECTOR kGemCentre = {0.0f, 1.5f, 0.0f};
 constexpr VECTOR kGemHalf = {1.2f, 1.5f, 1.2f};
@@ -43,9 +46,10 @@ constexpr int32_t kSpareTracks = 1;
 // Motion lengths in frames of each owner's event actions, from action 1.
 constexpr int32_t kBrudoFrames[] = {30, 30, 30, 30, 30, 30, 30, 80, 30, 40, 30, 60, 30, 30, 30, 30, 30};
 constexpr int32_t kGrauvikFrames[] = {30, 60, 32, 90, 64, 90, 90, 31};
-constexpr int32_t kOanuFrames[] = {30, 23, 16, 30, 30, 30, 30, 30};
+constexpr int32_t kOanuFrames[] = {30, 23, 16, 30, 40, 100, 90, 32};
 constexpr int32_t kChiefFrames[] = {32, 14};
 constexpr int32_t kGemFrames[] = {5, 65, 2};
+constexpr int32_t kPomiFrames[] = {29};
 constexpr int32_t kMostActions = 17;
 
 struct OwnerTable {
@@ -65,6 +69,8 @@ OwnerTable TableOf(Cast owner) {
         return {kChiefFrames, int32_t(std::size(kChiefFrames))};
     case Cast::GemWhite:
         return {kGemFrames, int32_t(std::size(kGemFrames))};
+    case Cast::Pomi:
+        return {kPomiFrames, int32_t(std::size(kPomiFrames))};
     }
     return {nullptr, 0};
 }
@@ -83,11 +89,13 @@ OBJECT* ModelOf(Cast owner) {
         static OBJECT* gem = BuildBoxObject(kGemCentre, kGemHalf, kGemColour);
         return gem;
     }
+    case Cast::Pomi:
+        return CutsceneActions[kPomiCutsceneRecord].object;
     }
     return nullptr;
 }
 
-ACTION g_actions[5][kMostActions];
+ACTION g_actions[6][kMostActions];
 // The framing of the shot: where the camera goes and what it looks at.
 VECTOR g_eye;
 VECTOR g_subject;
@@ -195,6 +203,8 @@ TEXLIST* TexListOf(Cast owner) {
                                 kChiefTexList);
     case Cast::GemWhite:
         return nullptr;
+    case Cast::Pomi:
+        return BoundAs<TEXLIST>(BoundTables.KUV03_TEXLISTS, "kuv03models", "___KUV03_TEXLISTS", kPomiTexList);
     }
     return nullptr;
 }

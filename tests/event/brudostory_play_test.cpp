@@ -1,4 +1,4 @@
-// Brudo's first cutscenes played headless where his story plays them, started through the game's own
+// Brudo's story cutscenes played headless where his story plays them, started through the game's own
 // calls (the fields' story start, the stage-clear table): each runs to its end, hands the field back with
 // Brudo where play resumes and leaves none of its tasks behind; a skip still cleans up.
 #include "bosses/nyrubody.h"
@@ -173,6 +173,29 @@ TEST(BrudoIslandPlay, EachLaterEventPlaysWhereTheStoryStartsItAndLeavesNothingBe
         // stage-end events with its results.
         if (!c.resumes && c.starter != Starter::AfterClear) {
             EXPECT_LE(run.after, run.before) << "none of the scene's tasks is left";
+        }
+    }
+}
+
+TEST(BrudoJundrelPlay, EachEventPlaysWhereTheStoryStartsItAndLeavesNothingBehind) {
+    const Case cases[] = {
+        {"arrival in Jundrel", 33, 0, 0x089, Starter::Story, 323, true, {113.78f, 3.14f, 716.32f}},
+        {"gem piece after Teshvan", 7, 1, 0x08D, Starter::AfterClear, 271, false, {}},
+        {"flash back to the past", 34, 1, 0x08E, Starter::Story, 259, false, {}},
+        {"Oanu before the Pomi", 34, 1, 0x08F, Starter::Direct, 1330, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EventRun run =
+            PlayEvent(StageSetup{.level = c.level, .act = c.act, .character = kBrudo, .mode = kStoryPlay},
+                      c.event, c.starter);
+        ASSERT_LT(run.frames, kLimit) << "the event never ended";
+        EXPECT_EQ(run.event, c.event);
+        EXPECT_GE(run.frames, c.fixedFrames);
+        if (c.resumes) ExpectAt(run.end, c.resume.x, c.resume.y, c.resume.z);
+        EXPECT_EQ(PlayerTasks[2], nullptr) << "Oanu is deleted";
+        if (!c.resumes && c.starter != Starter::AfterClear) {
+            EXPECT_LE(run.after, run.before) << "none of the scene's tasks (the Pomi, the flash) is left";
         }
     }
 }
