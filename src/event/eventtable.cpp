@@ -14,6 +14,7 @@ extern const EventHeader BrudoEvent086Header;
 extern const EventHeader BrudoEvent087Header;
 extern const EventHeader BrudoEvent088Header;
 extern const EventHeader BrudoEvent089Header;
+extern const EventHeader BrudoEvent08AHeader;
 extern const EventHeader BrudoEvent08DHeader;
 extern const EventHeader BrudoEvent08EHeader;
 extern const EventHeader BrudoEvent08FHeader;
@@ -35,6 +36,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x087] = &BrudoEvent087Header;
     table[0x088] = &BrudoEvent088Header;
     table[0x089] = &BrudoEvent089Header;
+    table[0x08A] = &BrudoEvent08AHeader;
     table[0x08D] = &BrudoEvent08DHeader;
     table[0x08E] = &BrudoEvent08EHeader;
     table[0x08F] = &BrudoEvent08FHeader;

@@ -180,6 +180,7 @@ TEST(BrudoIslandPlay, EachLaterEventPlaysWhereTheStoryStartsItAndLeavesNothingBe
 TEST(BrudoJundrelPlay, EachEventPlaysWhereTheStoryStartsItAndLeavesNothingBehind) {
     const Case cases[] = {
         {"arrival in Jundrel", 33, 0, 0x089, Starter::Story, 323, true, {113.78f, 3.14f, 716.32f}},
+        {"squaring off with Torvo", 33, 0, 0x08A, Starter::Direct, 780, true, {28.0f, 80.0f, 220.0f}},
         {"gem piece after Teshvan", 7, 1, 0x08D, Starter::AfterClear, 271, false, {}},
         {"flash back to the past", 34, 1, 0x08E, Starter::Story, 259, false, {}},
         {"Oanu before the Pomi", 34, 1, 0x08F, Starter::Direct, 1330, false, {}},
@@ -193,7 +194,8 @@ TEST(BrudoJundrelPlay, EachEventPlaysWhereTheStoryStartsItAndLeavesNothingBehind
         EXPECT_EQ(run.event, c.event);
         EXPECT_GE(run.frames, c.fixedFrames);
         if (c.resumes) ExpectAt(run.end, c.resume.x, c.resume.y, c.resume.z);
-        EXPECT_EQ(PlayerTasks[2], nullptr) << "Oanu is deleted";
+        EXPECT_EQ(PlayerTasks[2], nullptr) << "Torvo and Oanu are deleted";
+        EXPECT_EQ(PlayerTasks[3], nullptr) << "and Kipo";
         if (!c.resumes && c.starter != Starter::AfterClear) {
             EXPECT_LE(run.after, run.before) << "none of the scene's tasks (the Pomi, the flash) is left";
         }

@@ -1,7 +1,10 @@
-// Brudo's story in the Jundrel field and the past: his arrival in Jundrel (0x089), the gem piece at the end
+// Brudo's story in the Jundrel field and the past: his arrival in Jundrel (0x089), squaring off with Torvo
+// over the green gem piece (0x08A), the gem piece at the end
 // of Teshvan (0x08D), the flash back to the past (0x08E) and Oanu's resolve before the Pomi (0x08F).
 #include "event/event.h"
 
+#include "characters/players.h"
+#include "event/eventactors.h"
 #include "event/eventoanu.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
@@ -12,6 +15,7 @@
 #include "music.h"
 #include "player/charext.h"
 #include "sebank.h"
+#include "soundqueue.h"
 #include "task.h"
 
 using namespace brudoscript;
@@ -19,6 +23,7 @@ using namespace brudoscript;
 namespace {
 
 constexpr int32_t kEasedCut = 1;
+constexpr int32_t kLinear = 0;
 constexpr int32_t kEased = 1;
 constexpr int32_t kPlayer = 0;
 constexpr uint32_t kOnce = 0;
@@ -31,6 +36,10 @@ Task* Brudo() {
 
 TEXLIST* BrudoList() {
     return TexListOf(Cast::Brudo);
+}
+
+ACTION* B(int32_t n) {
+    return EvAction(Cast::Brudo, n);
 }
 
 // Event 0x089 ---------------------------------------------------------------------------------------------
@@ -52,7 +61,7 @@ void Play089() {
     Cut(Plus(from, {20.0f, 10.0f, 25.0f}));
     EV_Wait(10);
 
-    Set(brudo, EvAction(Cast::Brudo, 17), BrudoList(), 1.0f, kLoop, 0);
+    Set(brudo, B(17), BrudoList(), 1.0f, kLoop, 0);
     EV_StopMouth(brudo);
     EV_SetMouthText(brudo, "CED");
     EV_PlayVoice(1061);
@@ -91,6 +100,269 @@ void ev0089_Main(int32_t phase) {
         Play089();
     else if (phase == kEventPhaseEnd)
         End089();
+}
+
+// Event 0x08A ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv08A = 0x08A;
+constexpr int32_t kTorvoSlot = 2;
+constexpr int32_t kKipoSlot = 3;
+constexpr VECTOR kSquareOffResume = {28.0f, 80.0f, 220.0f};
+constexpr int32_t kSquareOffAngle = -39936;
+constexpr VECTOR kLookHeight = {0.0f, 6.0f, 0.0f};
+TaskHandle g_08AGem;
+
+TEXNAME g_torvoNames[4] = {};
+TEXLIST g_torvoList = {g_torvoNames, 4};
+TEXNAME g_kipoNames[4] = {};
+TEXLIST g_kipoList = {g_kipoNames, 4};
+TEXNAME g_greenNames[4] = {};
+TEXLIST g_greenList = {g_greenNames, 4};
+
+// Brudo's swings: 8 pressed, 4 idle, 7 pressed, 7 idle, 23 pressed.
+struct Swings {
+    EventPadEntry entries[49];
+    constexpr Swings() : entries{} {
+        int32_t n = 0;
+        for (const auto& run : {std::pair<int32_t, uint8_t>{8, 0x02}, {4, 0}, {7, 0x02}, {7, 0}, {23, 0x02}})
+            for (int32_t i = 0; i < run.first; ++i)
+                entries[n++] = EventPadEntry{run.second, 0, 0};
+    }
+};
+constexpr Swings kSwings;
+constexpr EventPadRecord kSwingRecord = {kSwings.entries, 49};
+
+ACTION* T(int32_t n) {
+    return EvAction(Cast::Torvo, n);
+}
+
+void AimAt(Task* entity, int32_t frames, int32_t roll = 0) {
+    EV_CameraAimEntity(kLinear, frames, entity, kLookHeight.x, kLookHeight.y, kLookHeight.z, roll);
+}
+
+void Play08A() {
+    g_08AGem = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    EV_ResetCharacter(kPlayer);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 4496, 32557, 64480);
+    const VECTOR torvoAt = Plus(at, {40.0f, 0.0f, -40.0f});
+    const VECTOR kipoAt = Plus(at, {55.0f, 0.0f, -28.0f});
+    Task* torvo =
+        EV_CreateCharacter(kTorvoSlot, TorvoMain, torvoAt.x, torvoAt.y, torvoAt.z, 160, 61161, 65508);
+    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, kipoAt.x, kipoAt.y, kipoAt.z, 65390, 24588, 65442);
+    EV_CreateObject(&g_08AGem, 0.0f, 0.0f, 0.0f, 0, 0, 0);
+    Task* gem = EV_ObjectOf(&g_08AGem);
+    EV_Wait(1);
+    Set(brudo, BrudoListAction(56), BrudoList(), 2.0f, kLoop, 0);
+    Set(torvo, T(1), TexListOf(Cast::Torvo), 1.0f, kLoop, 16);
+    Set(kipo, KipoListAction(79), TexListOf(Cast::Kipo), 1.0f, kLoop, 0);
+    EV_SetGroundMode(gem, 0);
+    Place(gem, Plus(PositionOf(torvo), {-1.2f, 3.6f, 2.0f}), 0, 0, 0);
+    EV_Wait(1);
+    Queue(gem, EvAction(Cast::GemGreen, 1), &g_greenList, 1.0f, kLoop, 0);
+    SetBGM(92);
+
+    EV_CameraPerspective(kLinear, 1, 9102);
+    Move(kLinear, 0, Plus(at, {-20.0f, 10.0f, 20.0f}));
+    AimAt(brudo, 0);
+    Move(kLinear, 90, Plus(at, {-10.0f, 10.0f, 10.0f}));
+    const VECTOR stop = Plus(at, {20.0f, 0.0f, -20.0f});
+    EV_MoveToPointEx(brudo, stop.x, stop.y, stop.z, 1.75f, 0.06f);
+    EV_WaitMove(brudo);
+    Set(brudo, BrudoListAction(82), BrudoList(), 1.0f, kLoop, 0);
+    EV_SetAngle(brudo, 160, 32997, 65508);
+    EV_CameraAimOff();
+    Subject(Plus(torvoAt, kLookHeight));
+    MoveTurn(kLinear, 120, Plus(stop, {-6.0f, 8.0f, 10.0f}));
+    EV_Wait(15);
+    EV_LookAtEntity(brudo, torvo, kLookHeight.x, kLookHeight.y, kLookHeight.z);
+    EV_Wait(15);
+    MoveTurn(kLinear, 30, Plus(stop, {-4.0f, 7.0f, 8.0f}));
+    EV_Wait(30);
+    MoveTurn(kLinear, 120, Plus(stop, {-2.0f, 7.0f, 6.0f}));
+    EV_Wait(15);
+
+    Subject(Plus(stop, kLookHeight));
+    Cut(Plus(stop, {8.0f, 7.0f, -12.0f}));
+    EV_PlayVoice(1063);
+    EV_ShowMsg(Line(kEv08A, 0));
+    EV_WaitVoice();
+    EV_MsgClose();
+    EV_SetMouthText(brudo, "CEFD");
+    EV_Wait(10);
+    Subject(Plus(torvoAt, {0.0f, 4.0f, 0.0f}));
+    Cut(Plus(torvoAt, {-12.0f, 6.0f, 12.0f}));
+    Move(kLinear, 60, Plus(torvoAt, {-9.0f, 6.0f, 9.0f}));
+    EV_PlayVoice(1064);
+    EV_ShowMsg(Line(kEv08A, 1));
+    EV_Wait(30);
+    EV_StopMouth(brudo);
+    EV_Wait(15);
+    Subject(Plus(PositionOf(gem), {0.0f, 0.0f, 0.0f}));
+    Cut(Plus(PositionOf(gem), {-6.0f, 2.0f, 6.0f}));
+    MoveTurn(kLinear, 15, Plus(PositionOf(gem), {-4.0f, 1.0f, 4.0f}));
+    EV_ShowMsg(Line(kEv08A, 2));
+    EV_Wait(15);
+    Move(kLinear, 60, Plus(PositionOf(gem), {-3.0f, 1.0f, 3.0f}));
+    EV_Wait(40);
+    EV_MsgClose();
+
+    Subject(Plus(stop, kLookHeight));
+    Cut(Plus(stop, {10.0f, 6.0f, 12.0f}));
+    MoveTurn(kEased, 110, Plus(stop, {6.0f, 6.0f, 10.0f}));
+    EV_PlayVoice(1065);
+    Mouth(brudo, "FCEFD", "FD");
+    EV_ShowMsg(Line(kEv08A, 3));
+    EV_Wait(105);
+    EV_StopMouth(brudo);
+    EV_Wait(5);
+    EV_MsgClose();
+
+    Subject(Plus(torvoAt, kLookHeight));
+    Cut(Plus(stop, {-10.0f, 12.0f, 14.0f}));
+    Move(kLinear, 100, Plus(stop, {-8.0f, 10.0f, 10.0f}));
+    Place(brudo, stop, 65390, 57079, 65442);
+    Set(brudo, BrudoListAction(82), BrudoList(), 1.0f, kLoop, 0);
+    EV_SetAngle(kipo, 65430, 0x8000, 18);
+    EV_FreeObject(&g_08AGem);
+    EV_Wait(10);
+    EV_LookAtEntity(kipo, brudo, kLookHeight.x, kLookHeight.y, kLookHeight.z);
+    EV_Wait(15);
+    EV_CameraPerspective(kLinear, 60, 9102);
+    Move(kLinear, 45, Plus(stop, {-6.0f, 9.0f, 8.0f}));
+    AimAt(torvo, 35);
+    EV_Wait(15);
+    Queue(torvo, T(2), TexListOf(Cast::Torvo), 1.0f, kLoop, 16);
+    EV_Wait(30);
+    EV_CameraAimOff();
+    Turn(kLinear, 10);
+    EV_Wait(10);
+
+    EV_DisableCollision(brudo);
+    EV_DisableCollision(torvo);
+    Move(kLinear, 100, Plus(stop, {-4.0f, 8.0f, 6.0f}));
+    EV_Wait(20);
+    Cut(Plus(torvoAt, {-10.0f, 7.0f, 10.0f}), kEasedCut);
+    EV_CameraPerspective(kLinear, 50, 10923);
+    EV_PlayVoice(1066);
+    EV_ShowMsg(Line(kEv08A, 4));
+    EV_Wait(10);
+    Place(torvo, PositionOf(torvo), 65390, 24588, 65442);
+    EV_Wait(10);
+    Set(torvo, TorvoListAction(1), TexListOf(Cast::Torvo), 1.0f, kLoop, 0);
+    EV_Wait(10);
+    Place(kipo, PositionOf(kipo), 65390, 24588, 65442);
+    EV_Wait(10);
+    EV_MsgClose();
+
+    // Brudo charges; Torvo dodges.
+    EV_CameraAimOff();
+    Move(kLinear, 0, Plus(stop, {-12.0f, 6.0f, 12.0f}));
+    AimAt(brudo, 0);
+    EV_CameraPerspective(kLinear, 1, 9102);
+    EV_ClearActions(brudo);
+    EV_PlayPadRecord(kPlayer, &kSwingRecord);
+    EV_Wait(20);
+    EV_CameraPerspective(kLinear, 1, 1820);
+    EV_Wait(10);
+    Queue(torvo, T(3), TexListOf(Cast::Torvo), 1.0f, kOnce, 0);
+    const VECTOR t = PositionOf(torvo);
+    EV_MoveEntity(torvo, t.x, t.y, t.z, t.x - 25.0f, t.y, t.z - 25.0f, 35);
+    EV_Wait(7);
+    EV_CameraPerspective(kLinear, 1, 9102);
+    Move(kLinear, 0, Plus(stop, {12.0f, 6.0f, 12.0f}));
+    AimAt(brudo, 0, 0xF800);
+    EV_Wait(40);
+    EV_CameraAimOff();
+    Subject(Plus(t, {-25.0f, 6.0f, -25.0f}));
+    MoveTurn(kLinear, 60, Plus(stop, {10.0f, 8.0f, 16.0f}));
+    EV_Wait(10);
+
+    EV_LookAtEntity(brudo, torvo, kLookHeight.x, kLookHeight.y, kLookHeight.z);
+    EV_LookAtEntity(kipo, brudo, kLookHeight.x, kLookHeight.y, kLookHeight.z);
+    Queue(torvo, T(4), TexListOf(Cast::Torvo), 1.0f, kOnce, 0);
+    Place(torvo, PositionOf(torvo), 65390, 3314, 65442);
+    const VECTOR k = PositionOf(kipo);
+    EV_SetPosition(kipo, k.x - 20.0f, k.y, k.z + 20.0f);
+    EV_WaitActions(torvo);
+    Queue(torvo, T(5), TexListOf(Cast::Torvo), 1.0f, kLoop, 4);
+    EV_SetAngle(torvo, 65390, 3314, 65442);
+    EV_Wait(30);
+
+    Subject(Plus(PositionOf(torvo), kLookHeight));
+    Cut(Plus(PositionOf(brudo), {-8.0f, 8.0f, 10.0f}));
+    Move(kEased, 45, Plus(PositionOf(brudo), {-6.0f, 8.0f, 8.0f}));
+    Place(brudo, PositionOf(brudo), 65390, 35266, 65442);
+    Queue(brudo, B(2), BrudoList(), 1.0f, kLoop, 0);
+    EV_StopMouth(torvo);
+    EV_SetMouthText(torvo, "FF");
+    EV_PlayVoice(1067);
+    EV_ShowMsg(Line(kEv08A, 5));
+    EV_WaitVoice();
+    EV_StopMouth(torvo);
+    EV_MsgClose();
+    EV_EnableCollision(brudo);
+    EV_EnableCollision(torvo);
+
+    EV_CameraPerspective(kLinear, 1, 7282);
+    Subject(Plus(PositionOf(brudo), kLookHeight));
+    Cut(Plus(PositionOf(brudo), {10.0f, 7.0f, 12.0f}));
+    Move(kLinear, 130, Plus(PositionOf(brudo), {8.0f, 7.0f, 9.0f}));
+    Queue(torvo, T(6), TexListOf(Cast::Torvo), 0.5f, kLoop, 16);
+    Mouth(brudo, "FCD", "FBBBBF");
+    EV_Wait(5);
+    EV_PlayVoice(1068);
+    EV_ShowMsg(Line(kEv08A, 6));
+    EV_Wait(30);
+    if (VoiceIs(0)) EV_StopMouth(brudo);
+    EV_PlayVoice(1069);
+    if (VoiceIs(1)) EV_StopMouth(brudo);
+    Queue(brudo, B(5), BrudoList(), 1.0f, kOnce, 2);
+    Queue(brudo, B(6), BrudoList(), 1.0f, kLoop, 0);
+    EV_ShowMsg(Line(kEv08A, 7));
+    Mouth(brudo, "FCDFE", "FD");
+    EV_Wait(90);
+    EV_StopMouth(brudo);
+
+    Subject(Plus(PositionOf(torvo), kLookHeight));
+    Cut(Plus(PositionOf(torvo), {-10.0f, 7.0f, 12.0f}));
+    Move(kLinear, 180, Plus(PositionOf(torvo), {-8.0f, 7.0f, 9.0f}));
+    EV_PlayVoice(1070);
+    EV_ShowMsg(Line(kEv08A, 8));
+    EV_SetMouthText(torvo, "FDFE");
+    EV_Wait(36);
+    if (VoiceIs(1)) EV_StopMouth(torvo);
+    EV_Wait(4);
+    EV_MsgClose();
+    if (VoiceIs(0)) EV_StopMouth(torvo);
+    EV_Wait(60);
+    StopAllSE();
+}
+
+void End08A() {
+    StopAllSE();
+    EV_StopMovers();
+    EV_EnableCollision(Brudo());
+    EV_EnableCollision(EV_GetCharacter(kTorvoSlot));
+    Place(Brudo(), kSquareOffResume, 0, kSquareOffAngle, 0);
+    EV_ResetCharacter(kPlayer);
+    EV_DeleteCharacter(kTorvoSlot);
+    EV_DeleteCharacter(kKipoSlot);
+    EV_FreeObject(&g_08AGem);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev008A_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play08A();
+    else if (phase == kEventPhaseEnd)
+        End08A();
 }
 
 // Event 0x08D ---------------------------------------------------------------------------------------------
@@ -413,15 +685,19 @@ void ev008F_Main(int32_t phase) {
 TEXNAME g_alifeNames[4] = {};
 TEXLIST g_alifeList = {g_alifeNames, 4};
 const EventTexlistEntry k08FLists[] = {{"EV_ALIFE", &g_alifeList}, {nullptr, nullptr}};
+const EventTexlistEntry k08ALists[] = {
+    {"TORVO", &g_torvoList}, {"KIPO", &g_kipoList}, {"M_JQ_GREEN", &g_greenList}, {nullptr, nullptr}};
 const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader BrudoEvent089Header;
+extern const EventHeader BrudoEvent08AHeader;
 extern const EventHeader BrudoEvent08DHeader;
 extern const EventHeader BrudoEvent08EHeader;
 extern const EventHeader BrudoEvent08FHeader;
 const EventHeader BrudoEvent089Header = {ev0089_Main, kNoLists};
+const EventHeader BrudoEvent08AHeader = {ev008A_Main, k08ALists};
 const EventHeader BrudoEvent08DHeader = {ev008D_Main, kNoLists};
 const EventHeader BrudoEvent08EHeader = {ev008E_Main, kNoLists};
 const EventHeader BrudoEvent08FHeader = {ev008F_Main, k08FLists};

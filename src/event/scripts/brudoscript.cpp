@@ -36,6 +36,12 @@ constexpr int32_t kChiefCutsceneRecord = 344;
 // The Pomi of the past among them (the past field's object 1).
 constexpr int32_t kPomiCutsceneRecord = 334;
 constexpr int32_t kPomiTexList = 0;
+// Torvo's and Kipo's records (their objects 0).
+constexpr int32_t kTorvoCutsceneRecord = 0;
+constexpr int32_t kKipoCutsceneRecord = 80;
+constexpr int32_t kTorvoId = 0;
+constexpr int32_t kKipoId = 2;
+constexpr uint32_t kGemGreenColour = 0xFF40E060u;
 // The white gem: a small box of its own colour.
 constexpr VECTOR kGemCentre = {0.0f, 1.5f, 0.0f};
 constexpr VECTOR kGemHalf = {1.2f, 1.5f, 1.2f};
@@ -44,13 +50,17 @@ constexpr int32_t kMotionVariant = 9300;
 constexpr int32_t kSpareTracks = 1;
 
 // Motion lengths in frames of each owner's event actions, from action 1.
-constexpr int32_t kBrudoFrames[] = {30, 30, 30, 30, 30, 30, 30, 80, 30, 40, 30, 60, 30, 30, 30, 30, 30};
+constexpr int32_t kBrudoFrames[] = {30, 30, 30, 30, 30, 30, 30, 80, 30, 40,
+                                    30, 60, 30, 30, 30, 30, 30, 60, 15, 15};
+constexpr int32_t kTorvoFrames[] = {30, 15, 40, 8, 15, 15, 60, 15, 15, 60, 15};
+constexpr int32_t kKipoFrames[] = {30};
+constexpr int32_t kGemGreenFrames[] = {5, 65, 2, 32, 49};
 constexpr int32_t kGrauvikFrames[] = {30, 60, 32, 90, 64, 90, 90, 31};
 constexpr int32_t kOanuFrames[] = {30, 23, 16, 30, 40, 100, 90, 32};
 constexpr int32_t kChiefFrames[] = {32, 14};
 constexpr int32_t kGemFrames[] = {5, 65, 2};
 constexpr int32_t kPomiFrames[] = {29};
-constexpr int32_t kMostActions = 17;
+constexpr int32_t kMostActions = 20;
 
 struct OwnerTable {
     const int32_t* frames;
@@ -71,6 +81,12 @@ OwnerTable TableOf(Cast owner) {
         return {kGemFrames, int32_t(std::size(kGemFrames))};
     case Cast::Pomi:
         return {kPomiFrames, int32_t(std::size(kPomiFrames))};
+    case Cast::Torvo:
+        return {kTorvoFrames, int32_t(std::size(kTorvoFrames))};
+    case Cast::Kipo:
+        return {kKipoFrames, int32_t(std::size(kKipoFrames))};
+    case Cast::GemGreen:
+        return {kGemGreenFrames, int32_t(std::size(kGemGreenFrames))};
     }
     return {nullptr, 0};
 }
@@ -91,11 +107,19 @@ OBJECT* ModelOf(Cast owner) {
     }
     case Cast::Pomi:
         return CutsceneActions[kPomiCutsceneRecord].object;
+    case Cast::Torvo:
+        return CutsceneActions[kTorvoCutsceneRecord].object;
+    case Cast::Kipo:
+        return CutsceneActions[kKipoCutsceneRecord].object;
+    case Cast::GemGreen: {
+        static OBJECT* gem = BuildBoxObject(kGemCentre, kGemHalf, kGemGreenColour);
+        return gem;
+    }
     }
     return nullptr;
 }
 
-ACTION g_actions[6][kMostActions];
+ACTION g_actions[9][kMostActions];
 // The framing of the shot: where the camera goes and what it looks at.
 VECTOR g_eye;
 VECTOR g_subject;
@@ -190,6 +214,14 @@ ACTION* BrudoListAction(int32_t n) {
     return BoundAs<ACTION>(BoundTables.BRUDO_ACTIONS, "chrmodels", "___BRUDO_ACTIONS", n);
 }
 
+ACTION* TorvoListAction(int32_t n) {
+    return BoundAs<ACTION>(BoundTables.TORVO_ACTIONS, "chrmodels", "___TORVO_ACTIONS", n);
+}
+
+ACTION* KipoListAction(int32_t n) {
+    return BoundAs<ACTION>(BoundTables.KIPO_ACTIONS, "chrmodels", "___KIPO_ACTIONS", n);
+}
+
 TEXLIST* TexListOf(Cast owner) {
     switch (owner) {
     case Cast::Brudo:
@@ -205,6 +237,12 @@ TEXLIST* TexListOf(Cast owner) {
         return nullptr;
     case Cast::Pomi:
         return BoundAs<TEXLIST>(BoundTables.KUV03_TEXLISTS, "kuv03models", "___KUV03_TEXLISTS", kPomiTexList);
+    case Cast::Torvo:
+        return GetCharacterTexList(kTorvoId);
+    case Cast::Kipo:
+        return GetCharacterTexList(kKipoId);
+    case Cast::GemGreen:
+        return nullptr;
     }
     return nullptr;
 }

@@ -50,7 +50,7 @@ VECTOR PositionOf(const Task* entity);
 void Place(Task* entity, const VECTOR& at, int32_t ax, int32_t ay, int32_t az);
 
 // Owners of the story's event actions.
-enum class Cast : int32_t { Brudo, Grauvik, Oanu, Chief, GemWhite, Pomi };
+enum class Cast : int32_t { Brudo, Grauvik, Oanu, Chief, GemWhite, Pomi, Torvo, Kipo, GemGreen };
 // The owner's event action n (1-based, as the scripts number them); null for a number it lacks. Built
 // on first use: the owner's model with a motion of the action's length.
 ACTION* EvAction(Cast owner, int32_t n);
@@ -58,7 +58,10 @@ ACTION* EvAction(Cast owner, int32_t n);
 int32_t EvActionFrames(Cast owner, int32_t n);
 // Entry n of Brudo's own action list.
 ACTION* BrudoListAction(int32_t n);
-// The texture lists the owners are drawn with (the white gem's comes with its event's header: null).
+// Entry n of Torvo's and of Kipo's action lists.
+ACTION* TorvoListAction(int32_t n);
+ACTION* KipoListAction(int32_t n);
+// The texture lists the owners are drawn with (the gems' come with their events' headers: null).
 TEXLIST* TexListOf(Cast owner);
 
 // Queues the action on the entity (the wording "queues A (speed, mode, link)").
