@@ -1,21 +1,26 @@
 // Brudo's story in the Jundrel field and the past: his arrival in Jundrel (0x089), squaring off with Torvo
-// over the green gem piece (0x08A), the gem piece at the end
-// of Teshvan (0x08D), the flash back to the past (0x08E) and Oanu's resolve before the Pomi (0x08F).
+// over the green gem piece (0x08A), seeing Torvo and Kipo off after Grauvik's fortress (0x08C), the gem piece
+// at the end of Teshvan (0x08D), the flash back to the past (0x08E) and Oanu's resolve before the Pomi
+// (0x08F).
 #include "event/event.h"
 
 #include "characters/players.h"
 #include "event/eventactors.h"
+#include "event/eventhovercraft.h"
 #include "event/eventoanu.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/eventscene.h"
 #include "event/eventspawners.h"
 #include "event/eventspecialactors.h"
 #include "event/scripts/brudoscript.h"
+#include "fields/jungle/jdfield.h"
 #include "lib3d/types.h"
 #include "music.h"
 #include "player/charext.h"
 #include "sebank.h"
 #include "soundqueue.h"
+#include "stageload.h"
 #include "task.h"
 
 using namespace brudoscript;
@@ -365,6 +370,242 @@ void ev008A_Main(int32_t phase) {
         End08A();
 }
 
+// Event 0x08C ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv08C = 0x08C;
+constexpr VECTOR kSeeOffResume = {121.87f, 72.55f, 319.65f};
+constexpr int32_t kSeeOffAX = 160, kSeeOffAY = 8952, kSeeOffAZ = 65508;
+constexpr int32_t kFortressSlot = 0;
+constexpr float kFortressScale = 0.25f;
+constexpr intptr_t kCraftSoundKey = 0x0CB80001;
+TaskHandle g_08CBeam;
+
+TEXNAME g_hovrikNames[4] = {};
+TEXLIST g_hovrikList = {g_hovrikNames, 4};
+TEXNAME g_beamNames[4] = {};
+TEXLIST g_beamList = {g_beamNames, 4};
+TEXNAME g_fortressNames[4] = {};
+TEXLIST g_fortressList = {g_fortressNames, 4};
+
+void Play08C() {
+    g_08CBeam = TaskHandle{};
+    SetFieldFogEntry(0);
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    EV_ResetCharacter(kPlayer);
+    LoadSEBank(77);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 65430, 0x9000, 18);
+    const VECTOR torvoAt = Plus(at, {-15.0f, 0.0f, -10.0f});
+    const VECTOR kipoAt = Plus(at, {-25.0f, 0.0f, 0.0f});
+    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, torvoAt.x, torvoAt.y, torvoAt.z, 0, 0, 0);
+    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, kipoAt.x, kipoAt.y, kipoAt.z, 0, 28019, 0);
+    const VECTOR craftAt = Plus(at, {0.0f, 25.0f, -50.0f});
+    Task* craft = EV_CreateHovercraft(craftAt.x, craftAt.y, craftAt.z, 0, 0x3B00, 0);
+    const VECTOR fortressFrom = Plus(at, {-600.0f, 300.0f, -900.0f});
+    EV_CreateModelSlotAlt(fortressFrom.x, fortressFrom.y, fortressFrom.z, 0, 0x8000, 0, kFortressScale,
+                          kFortressScale, kFortressScale, EvAction(Cast::Fortress, 1)->object,
+                          &g_fortressList, kFortressSlot);
+    EV_SetModelSlotMotion(kFortressSlot, EvAction(Cast::Fortress, 1), 0);
+    g_08CBeam = MakeTaskHandle(EV_CreateCaptureBeam(craftAt.x, craftAt.y, craftAt.z, 0x1700, 0, 0xF790));
+    EV_Wait(1);
+    Set(torvo, TorvoListAction(123), TexListOf(Cast::Torvo), 1.0f, kLoop, 0);
+    Set(brudo, BrudoListAction(82), BrudoList(), 1.0f, kLoop, 0);
+    Set(kipo, EvAction(Cast::Kipo, 1), TexListOf(Cast::Kipo), 1.0f, kLoop, 0);
+    Set(craft, EvAction(Cast::Hovrik, 1), &g_hovrikList, 1.0f, kLoop, 0);
+    EV_Wait(1);
+    EV_HovercraftSetBob(0.5f, 256);
+    EV_PlayModelSlotMotion(kFortressSlot, 0, 1.0f, kEventRepeatEndless);
+    EV_SetCaptureBeamParams(Held(g_08CBeam), 0.3f, 10.0f, 0.3f, 0.001f, 0.001f, 0);
+    EV_Wait(1);
+    SetBGM(31);
+
+    EV_CameraPerspective(kLinear, 1, 12561);
+    Subject(Plus(craftAt, {0.0f, 4.0f, 0.0f}));
+    Cut(Plus(at, {10.0f, 6.0f, 20.0f}));
+    EV_CameraPerspective(kLinear, 100, 13653);
+    Move(kLinear, 80, Plus(at, {6.0f, 8.0f, 16.0f}));
+    Turn(kLinear, 125);
+    EV_Wait(10);
+    EV_PlayVoice(1088);
+    LineFor(kEv08C, 0, 70);
+    Move(kLinear, 60, Plus(at, {4.0f, 9.0f, 14.0f}));
+    EV_Wait(60);
+    EV_CameraPerspective(kLinear, 200, 14564);
+    EV_Wait(50);
+
+    EV_CameraPerspective(kLinear, 1, 12561);
+    Cut(Plus(craftAt, {20.0f, -5.0f, 30.0f}));
+    EV_Wait(1);
+    EV_CameraPerspective(kLinear, 90, 13653);
+    EV_PlayVoice(1089);
+    EV_SetAngle(torvo, 0, 0x8000, 0);
+    LineFor(kEv08C, 1, 90);
+
+    EV_CameraPerspective(kLinear, 120, 9102);
+    Cut(Plus(craftAt, {-25.0f, -8.0f, 35.0f}));
+    Move(kLinear, 200, Plus(craftAt, {-20.0f, -6.0f, 30.0f}));
+    EV_Wait(30);
+    EV_PlayVoice(1090);
+    EV_ShowMsg(Line(kEv08C, 2));
+    EV_Wait(30);
+    EV_CameraAimEntity(kLinear, 150, craft, 0.0f, 6.0f, 0.0f, 0);
+    EV_Wait(60);
+    EV_MsgClose();
+
+    EV_SetCaptureBeamMode(Held(g_08CBeam), CaptureBeamOpen);
+    PlaySE3DTimed(1336, OwnerKey(kCraftSoundKey), 1, 120, 185, craftAt.x, craftAt.y, craftAt.z);
+    EV_Wait(30);
+    const VECTOR far = Plus(craftAt, {-400.0f, 200.0f, -700.0f});
+    EV_MoveTurnEntity(craft, craftAt.x, craftAt.y, craftAt.z, far.x, far.y, far.z, 0, 0x3B00, 0, 0x1500,
+                      0x3B00, 0, 180);
+    EV_Wait(150);
+    EV_StopEntityMovers(craft);
+    EV_CameraAimOff();
+    EV_Wait(5);
+    EV_DeleteHovercraft();
+    EV_SetCaptureBeamMode(Held(g_08CBeam), CaptureBeamClose);
+    StopSE(1336);
+
+    EV_SetAngle(torvo, 0, 0, 0);
+    const VECTOR sky = Plus(at, {-300.0f, 250.0f, -600.0f});
+    EV_LookAtPoint(torvo, sky.x, sky.y, sky.z);
+    Place(brudo, at, 65430, 59936, 18);
+    Place(kipo, kipoAt, 0, 0x1500, 0);
+    EV_Wait(30);
+    Task* fortress = EV_GetModelSlot(kFortressSlot);
+    const VECTOR fortressTo = Plus(at, {600.0f, 350.0f, -900.0f});
+    EV_MoveTurnEntity(fortress, fortressFrom.x, fortressFrom.y, fortressFrom.z, fortressTo.x, fortressTo.y,
+                      fortressTo.z, 0, 0x8000, 0, 0, 0x8000, 0, 400);
+    PlaySE3D(1341, nullptr, 0, 120, torvoAt.x, torvoAt.y, torvoAt.z);
+    EV_CameraPerspective(kLinear, 1, 12561);
+    Subject(Plus(at, {0.0f, 150.0f, -700.0f}));
+    Cut(Plus(at, {0.0f, 4.0f, 20.0f}));
+    Move(kLinear, 120, Plus(at, {0.0f, 6.0f, 26.0f}));
+    EV_Wait(120);
+
+    EV_CameraPerspective(kLinear, 1, 12561);
+    Subject(Plus(torvoAt, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(torvoAt, {10.0f, 6.0f, 14.0f}));
+    MoveTurn(kLinear, 200, Plus(torvoAt, {8.0f, 7.0f, 18.0f}));
+    EV_LookAtEntity(brudo, torvo, 0.0f, 6.0f, 0.0f);
+    EV_LookAtEntity(kipo, torvo, 0.0f, 6.0f, 0.0f);
+    EV_StopMouth(kipo);
+    EV_SetMouthText(kipo, "CDCD");
+    EV_Wait(5);
+    EV_PlayVoice(1091);
+    EV_ShowMsg(Line(kEv08C, 3));
+    EV_Wait(45);
+    EV_StopMouth(kipo);
+    EV_StopEntityMovers(fortress);
+    EV_Wait(10);
+    EV_DeleteModelSlot(kFortressSlot);
+
+    EV_StopMouth(kipo);
+    EV_SetMouthText(kipo, "CDCD");
+    EV_Wait(5);
+    EV_PlayVoice(1092);
+    LineFor(kEv08C, 4, 30);
+    LineFor(kEv08C, 5, 40);
+    EV_WaitVoice();
+    EV_LookOff(torvo);
+    Queue(torvo, T(10), TexListOf(Cast::Torvo), 0.4f, kOnce, 4);
+    EV_StopMouth(torvo);
+    EV_SetMouthText(torvo, "CDCD");
+    EV_Wait(5);
+    EV_ShowMsg(Line(kEv08C, 6));
+    EV_Wait(5);
+    EV_StopMouth(kipo);
+    EV_PlayVoice(1093);
+    EV_Wait(10);
+    EV_StopMouth(torvo);
+    EV_MsgClose();
+    EV_Wait(20);
+
+    EV_PlayVoice(1094);
+    EV_Wait(10);
+    EV_SetAngle(brudo, 65430, 56608, 18);
+    Subject(Plus(at, {0.0f, 6.0f, 0.0f}));
+    MoveTurn(kEased, 65, Plus(at, {12.0f, 7.0f, 12.0f}));
+    EV_ShowMsg(Line(kEv08C, 7));
+    EV_Wait(10);
+    Set(torvo, TorvoListAction(1), TexListOf(Cast::Torvo), 1.0f, kLoop, 8);
+    EV_LookOff(torvo);
+    EV_LookAtEntity(torvo, brudo, 0.0f, 6.0f, 0.0f);
+    EV_Wait(55);
+    EV_MsgClose();
+
+    Cut(Plus(at, {-8.0f, 7.0f, 14.0f}));
+    MoveTurn(kLinear, 160, Plus(at, {-6.0f, 7.0f, 10.0f}));
+    EV_StopMouth(brudo);
+    EV_SetMouthText(brudo, "CDCD");
+    EV_Wait(10);
+    EV_PlayVoice(1095);
+    LineFor(kEv08C, 8, 20);
+    EV_StopMouth(brudo);
+    EV_Wait(10);
+    EV_SetMouthText(brudo, "CDCD");
+    EV_ShowMsg(Line(kEv08C, 9));
+    EV_WaitVoice();
+    EV_StopMouth(brudo);
+    EV_Wait(20);
+
+    Subject(Plus(torvoAt, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(torvoAt, {-10.0f, 7.0f, 12.0f}));
+    EV_StopMouth(torvo);
+    EV_SetMouthText(torvo, "CDCD");
+    EV_PlayVoice(1096);
+    EV_Wait(5);
+    EV_ShowMsg(Line(kEv08C, 10));
+    if (VoiceIs(0)) EV_StopMouth(torvo);
+    EV_Wait(10);
+    if (VoiceIs(1)) EV_StopMouth(torvo);
+    Mouth(torvo, "CDFE", "CFE");
+    EV_PlayVoice(1097);
+    EV_Wait(5);
+    EV_ShowMsg(Line(kEv08C, 11));
+    EV_Wait(85);
+    Set(brudo, BrudoListAction(56), BrudoList(), 2.0f, kLoop, 0);
+    EV_MoveToPointEx(brudo, kSeeOffResume.x, kSeeOffResume.y, kSeeOffResume.z, 1.5f, 0.06f);
+    EV_StopMouth(torvo);
+    EV_Wait(10);
+
+    Cut(Plus(torvoAt, {12.0f, 8.0f, 10.0f}));
+    Move(kLinear, 60, Plus(torvoAt, {10.0f, 8.0f, 14.0f}));
+    EV_PlayVoice(1098);
+    EV_ShowMsg(Line(kEv08C, 12));
+    EV_Wait(20);
+    EV_LookOff(torvo);
+    EV_SetAngle(torvo, 0, 0xB000, 0);
+    EV_Wait(60);
+}
+
+void End08C() {
+    StopAllSE();
+    EV_ResetCharacter(kPlayer);
+    Place(Brudo(), kSeeOffResume, kSeeOffAX, kSeeOffAY, kSeeOffAZ);
+    EV_StopMovers();
+    EV_DeleteCharacter(kTorvoSlot);
+    EV_DeleteCharacter(kKipoSlot);
+    EV_DeleteModelSlot(kFortressSlot);
+    EV_DeleteHovercraft();
+    EV_KillTask(Held(g_08CBeam));
+    g_08CBeam = TaskHandle{};
+    EV_CameraEnd();
+    EV_ControlOn();
+    SetFieldFogEntry(ClipLevel);
+}
+
+void ev008C_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play08C();
+    else if (phase == kEventPhaseEnd)
+        End08C();
+}
+
 // Event 0x08D ---------------------------------------------------------------------------------------------
 
 // The gem piece's swirl: 511 points climbing a widening helix, an offset from where it starts.
@@ -687,17 +928,22 @@ TEXLIST g_alifeList = {g_alifeNames, 4};
 const EventTexlistEntry k08FLists[] = {{"EV_ALIFE", &g_alifeList}, {nullptr, nullptr}};
 const EventTexlistEntry k08ALists[] = {
     {"TORVO", &g_torvoList}, {"KIPO", &g_kipoList}, {"M_JQ_GREEN", &g_greenList}, {nullptr, nullptr}};
+const EventTexlistEntry k08CLists[] = {{"EV_HOVRIK0", &g_hovrikList}, {"CAPTUREBEAM", &g_beamList},
+                                       {"FK_LIGHT", &g_fortressList}, {"TORVO", &g_torvoList},
+                                       {"KIPO", &g_kipoList},         {nullptr, nullptr}};
 const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader BrudoEvent089Header;
 extern const EventHeader BrudoEvent08AHeader;
+extern const EventHeader BrudoEvent08CHeader;
 extern const EventHeader BrudoEvent08DHeader;
 extern const EventHeader BrudoEvent08EHeader;
 extern const EventHeader BrudoEvent08FHeader;
 const EventHeader BrudoEvent089Header = {ev0089_Main, kNoLists};
 const EventHeader BrudoEvent08AHeader = {ev008A_Main, k08ALists};
+const EventHeader BrudoEvent08CHeader = {ev008C_Main, k08CLists};
 const EventHeader BrudoEvent08DHeader = {ev008D_Main, kNoLists};
 const EventHeader BrudoEvent08EHeader = {ev008E_Main, kNoLists};
 const EventHeader BrudoEvent08FHeader = {ev008F_Main, k08FLists};

@@ -6,6 +6,7 @@
 #include "content/modules.h"
 #include "data/actions.h"
 #include "data/moduletables.h"
+#include "event/eventhovercraft.h"
 #include "gamestate.h"
 #include "music.h"
 #include "orv/AppMain.h"
@@ -42,6 +43,10 @@ constexpr int32_t kKipoCutsceneRecord = 80;
 constexpr int32_t kTorvoId = 0;
 constexpr int32_t kKipoId = 2;
 constexpr uint32_t kGemGreenColour = 0xFF40E060u;
+// Grauvik's flying fortress as seen from afar: a long hull.
+constexpr VECTOR kFortressCentre = {0.0f, 40.0f, 0.0f};
+constexpr VECTOR kFortressHalf = {80.0f, 40.0f, 240.0f};
+constexpr uint32_t kFortressColour = 0xFF707888u;
 // The white gem: a small box of its own colour.
 constexpr VECTOR kGemCentre = {0.0f, 1.5f, 0.0f};
 constexpr VECTOR kGemHalf = {1.2f, 1.5f, 1.2f};
@@ -55,6 +60,8 @@ constexpr int32_t kBrudoFrames[] = {30, 30, 30, 30, 30, 30, 30, 80, 30, 40,
 constexpr int32_t kTorvoFrames[] = {30, 15, 40, 8, 15, 15, 60, 15, 15, 60, 15};
 constexpr int32_t kKipoFrames[] = {30};
 constexpr int32_t kGemGreenFrames[] = {5, 65, 2, 32, 49};
+constexpr int32_t kHovrikFrames[] = {32, 32, 49};
+constexpr int32_t kFortressFrames[] = {60};
 constexpr int32_t kGrauvikFrames[] = {30, 60, 32, 90, 64, 90, 90, 31};
 constexpr int32_t kOanuFrames[] = {30, 23, 16, 30, 40, 100, 90, 32};
 constexpr int32_t kChiefFrames[] = {32, 14};
@@ -87,6 +94,10 @@ OwnerTable TableOf(Cast owner) {
         return {kKipoFrames, int32_t(std::size(kKipoFrames))};
     case Cast::GemGreen:
         return {kGemGreenFrames, int32_t(std::size(kGemGreenFrames))};
+    case Cast::Hovrik:
+        return {kHovrikFrames, int32_t(std::size(kHovrikFrames))};
+    case Cast::Fortress:
+        return {kFortressFrames, int32_t(std::size(kFortressFrames))};
     }
     return {nullptr, 0};
 }
@@ -115,11 +126,19 @@ OBJECT* ModelOf(Cast owner) {
         static OBJECT* gem = BuildBoxObject(kGemCentre, kGemHalf, kGemGreenColour);
         return gem;
     }
+    case Cast::Hovrik: {
+        const ACTION* craft = EV_HovercraftAction();
+        return craft != nullptr ? craft->object : nullptr;
+    }
+    case Cast::Fortress: {
+        static OBJECT* fortress = BuildBoxObject(kFortressCentre, kFortressHalf, kFortressColour);
+        return fortress;
+    }
     }
     return nullptr;
 }
 
-ACTION g_actions[9][kMostActions];
+ACTION g_actions[11][kMostActions];
 // The framing of the shot: where the camera goes and what it looks at.
 VECTOR g_eye;
 VECTOR g_subject;
@@ -242,6 +261,8 @@ TEXLIST* TexListOf(Cast owner) {
     case Cast::Kipo:
         return GetCharacterTexList(kKipoId);
     case Cast::GemGreen:
+    case Cast::Hovrik:
+    case Cast::Fortress:
         return nullptr;
     }
     return nullptr;

@@ -50,7 +50,19 @@ VECTOR PositionOf(const Task* entity);
 void Place(Task* entity, const VECTOR& at, int32_t ax, int32_t ay, int32_t az);
 
 // Owners of the story's event actions.
-enum class Cast : int32_t { Brudo, Grauvik, Oanu, Chief, GemWhite, Pomi, Torvo, Kipo, GemGreen };
+enum class Cast : int32_t {
+    Brudo,
+    Grauvik,
+    Oanu,
+    Chief,
+    GemWhite,
+    Pomi,
+    Torvo,
+    Kipo,
+    GemGreen,
+    Hovrik,
+    Fortress
+};
 // The owner's event action n (1-based, as the scripts number them); null for a number it lacks. Built
 // on first use: the owner's model with a motion of the action's length.
 ACTION* EvAction(Cast owner, int32_t n);
