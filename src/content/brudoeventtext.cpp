@@ -535,6 +535,146 @@ constexpr const char* k008FGerman[] = {
     "\007Ich muss mich beeilen!",
 };
 
+constexpr const char* k008AJapanese[] = {
+    "\007Grauvik no itta toori da. Torvo ga iru.",
+    "\007Torvo no te ni aru no wa...?",
+    "\007Ooki na hoseki no kakera mitai da!",
+    "\007Aitsu ni motsu kenri wa nai!",
+    "\007Yaa, Brudo!",
+    "\007Nani suru n da yo!",
+    "\007Kamaero!",
+    "\007Sono hoseki o watase!",
+    "\007Iya da ne!",
+};
+
+constexpr const char* k008AEnglish[] = {
+    "\007Grauvik was right. There is Torvo.",
+    "\007What is that in his hand?",
+    "\007It looks like a piece of the great gem!",
+    "\007He has no right to it!",
+    "\007Hey, Brudo!",
+    "\007What do you think you are doing?",
+    "\007Put up your fists!",
+    "\007Hand that gem over!",
+    "\007No way!",
+};
+
+constexpr const char* k008AFrench[] = {
+    "\007Grauvik avait raison. Voila Torvo.",
+    "\007Qu'a-t-il dans la main ?",
+    "\007On dirait un morceau de la grande gemme !",
+    "\007Il n'a aucun droit dessus !",
+    "\007Salut, Brudo !",
+    "\007Qu'est-ce qui te prend ?",
+    "\007En garde !",
+    "\007Donne-moi cette gemme !",
+    "\007Pas question !",
+};
+
+constexpr const char* k008ASpanish[] = {
+    "\007Grauvik tenia razon. Ahi esta Torvo.",
+    "\007Que tiene en la mano?",
+    "\007Parece un trozo de la gran gema!",
+    "\007No tiene ningun derecho a ella!",
+    "\007Hola, Brudo!",
+    "\007Que crees que haces?",
+    "\007En guardia!",
+    "\007Dame esa gema!",
+    "\007Ni hablar!",
+};
+
+constexpr const char* k008AGerman[] = {
+    "\007Grauvik hatte recht. Da ist Torvo.",
+    "\007Was hat er da in der Hand?",
+    "\007Das sieht aus wie ein Stueck des Steins!",
+    "\007Er hat kein Recht darauf!",
+    "\007Hallo, Brudo!",
+    "\007Was soll das denn?",
+    "\007Fauste hoch!",
+    "\007Gib den Stein her!",
+    "\007Kommt nicht in Frage!",
+};
+
+constexpr const char* k008CJapanese[] = {
+    "\007Miyo, ore no sora tobu yousai o!",
+    "\007Nyru no hontou no chikara wa kore kara da!",
+    "\007Hahahaha!",
+    "\007Torvo, isogou!",
+    "\007Boku no koubou wa sugu soko da.",
+    nullptr,
+    "\007Yoshi, iku zo!",
+    "\007Torvo!",
+    "\007Ore wa ikanai.",
+    "\007Ore ni wa ore no yaru koto ga aru.",
+    "\007Wakatta.",
+    "\007Koko wa makasete oite!",
+    "\007Sa, iku zo!",
+};
+
+constexpr const char* k008CEnglish[] = {
+    "\007Behold my flying fortress!",
+    "\007The creature's true power is still to come!",
+    "\007Ha ha ha ha!",
+    "\007Torvo, hurry!",
+    "\007My workshop is close by.",
+    "\007We can take the biplane after him!",
+    "\007Right, let's go!",
+    "\007Torvo!",
+    "\007Go on without me.",
+    "\007I have matters of my own to see to.",
+    "\007All right.",
+    "\007Leave everything here to us!",
+    "\007Off we go!",
+};
+
+constexpr const char* k008CFrench[] = {
+    "\007Contemplez ma forteresse volante !",
+    "\007La vraie puissance de la creature reste a venir !",
+    "\007Ha ha ha ha !",
+    "\007Torvo, vite !",
+    "\007Mon atelier est tout pres.",
+    "\007On peut le suivre en biplan !",
+    "\007D'accord, allons-y !",
+    "\007Torvo !",
+    "\007Allez-y sans moi.",
+    "\007J'ai mes propres affaires a regler.",
+    "\007D'accord.",
+    "\007On s'occupe de tout ici !",
+    "\007En route !",
+};
+
+constexpr const char* k008CSpanish[] = {
+    "\007Contemplad mi fortaleza voladora!",
+    "\007El verdadero poder de la criatura esta por llegar!",
+    "\007Ja ja ja ja!",
+    "\007Torvo, deprisa!",
+    "\007Mi taller esta cerca.",
+    "\007Podemos seguirle en el biplano!",
+    "\007Bien, vamos!",
+    "\007Torvo!",
+    "\007Id sin mi.",
+    "\007Tengo mis propios asuntos.",
+    "\007De acuerdo.",
+    "\007Nosotros nos encargamos!",
+    "\007En marcha!",
+};
+
+constexpr const char* k008CGerman[] = {
+    "\007Seht meine fliegende Festung!",
+    "\007Die wahre Kraft des Wesens kommt erst noch!",
+    "\007Ha ha ha ha!",
+    "\007Torvo, beeil dich!",
+    "\007Meine Werkstatt ist gleich da.",
+    "\007Wir nehmen den Doppeldecker!",
+    "\007Gut, los!",
+    "\007Torvo!",
+    "\007Geht ohne mich.",
+    "\007Ich habe eigene Dinge zu erledigen.",
+    "\007In Ordnung.",
+    "\007Wir kuemmern uns um alles!",
+    "\007Auf geht's!",
+};
+
 constexpr EventText kTexts[] = {
     {0x080, 21, {k0080Japanese, k0080English, k0080French, k0080Spanish, k0080German}},
     {0x082, 5, {k0082Japanese, k0082English, k0082French, k0082Spanish, k0082German}},
@@ -546,6 +686,8 @@ constexpr EventText kTexts[] = {
     {0x089, 2, {k0089Japanese, k0089English, k0089French, k0089Spanish, k0089German}},
     {0x08E, 2, {k008EJapanese, k008EEnglish, k008EFrench, k008ESpanish, k008EGerman}},
     {0x08F, 10, {k008FJapanese, k008FEnglish, k008FFrench, k008FSpanish, k008FGerman}},
+    {0x08A, 9, {k008AJapanese, k008AEnglish, k008AFrench, k008ASpanish, k008AGerman}},
+    {0x08C, 13, {k008CJapanese, k008CEnglish, k008CFrench, k008CSpanish, k008CGerman}},
 };
 
 const EventText* Find(int32_t event) {

@@ -149,59 +149,48 @@ struct Case {
     VECTOR resume;
 };
 
-TEST(BrudoIslandPlay, EachLaterEventPlaysWhereTheStoryStartsItAndLeavesNothingBehind) {
-    const Case cases[] = {
-        {"resolve in Quembry", 26, 3, 0x082, Starter::Story, 465, true, {63.29f, 0.05f, 1495.52f}},
-        {"gem piece after Lumbrio", 9, 0, 0x083, Starter::AfterClear, 281, false, {}},
-        {"waking in the past", 34, 0, 0x084, Starter::Story, 450, false, {}},
-        {"Oanu and the chief", 34, 0, 0x085, Starter::Direct, 320, false, {}},
-        {"back in Quembry", 26, 1, 0x086, Starter::Story, 425, true, {-564.26f, -2.5f, 957.18f}},
-        {"the creature escapes after the battle", 16, 0, 0x088, Starter::AfterClear, 1210, false, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const EventRun run =
-            PlayEvent(StageSetup{.level = c.level, .act = c.act, .character = kBrudo, .mode = kStoryPlay},
-                      c.event, c.starter);
-        ASSERT_LT(run.frames, kLimit) << "the event never ended";
-        EXPECT_EQ(run.event, c.event);
-        EXPECT_GE(run.frames, c.fixedFrames);
-        if (c.resumes) ExpectAt(run.end, c.resume.x, c.resume.y, c.resume.z);
-        EXPECT_EQ(PlayerTasks[2], nullptr) << "created characters are deleted";
-        EXPECT_EQ(PlayerTasks[6], nullptr);
-        EXPECT_EQ(GetNyruBodyActor(), nullptr) << "the creature's body goes with its helper task";
-        // A move to where play resumes brings other field objects into range; a stage clear follows the
-        // stage-end events with its results.
-        if (!c.resumes && c.starter != Starter::AfterClear) {
-            EXPECT_LE(run.after, run.before) << "none of the scene's tasks is left";
-        }
+// One case per event: where it plays, how the game starts it, how long its fixed waits are and where play
+// resumes after it.
+const Case kCases[] = {
+    {"ResolveInQuembry", 26, 3, 0x082, Starter::Story, 465, true, {63.29f, 0.05f, 1495.52f}},
+    {"GemPieceAfterLumbrio", 9, 0, 0x083, Starter::AfterClear, 281, false, {}},
+    {"WakingInThePast", 34, 0, 0x084, Starter::Story, 450, false, {}},
+    {"OanuAndTheChief", 34, 0, 0x085, Starter::Direct, 320, false, {}},
+    {"BackInQuembry", 26, 1, 0x086, Starter::Story, 425, true, {-564.26f, -2.5f, 957.18f}},
+    {"TheCreatureEscapesAfterTheBattle", 16, 0, 0x088, Starter::AfterClear, 1210, false, {}},
+    {"ArrivalInJundrel", 33, 0, 0x089, Starter::Story, 323, true, {113.78f, 3.14f, 716.32f}},
+    {"SquaringOffWithTorvo", 33, 0, 0x08A, Starter::Direct, 780, true, {28.0f, 80.0f, 220.0f}},
+    {"SeeingTorvoAndKipoOff", 33, 0, 0x08C, Starter::Story, 1200, true, {121.87f, 72.55f, 319.65f}},
+    {"GemPieceAfterTeshvan", 7, 1, 0x08D, Starter::AfterClear, 271, false, {}},
+    {"FlashBackToThePast", 34, 1, 0x08E, Starter::Story, 259, false, {}},
+    {"OanuBeforeThePomi", 34, 1, 0x08F, Starter::Direct, 1330, false, {}},
+};
+
+struct BrudoStoryEvent : ::testing::TestWithParam<Case> {};
+
+TEST_P(BrudoStoryEvent, PlaysWhereTheStoryStartsItAndLeavesNothingBehind) {
+    const Case& c = GetParam();
+    const EventRun run =
+        PlayEvent(StageSetup{.level = c.level, .act = c.act, .character = kBrudo, .mode = kStoryPlay},
+                  c.event, c.starter);
+    ASSERT_LT(run.frames, kLimit) << "the event never ended";
+    EXPECT_EQ(run.event, c.event);
+    EXPECT_GE(run.frames, c.fixedFrames);
+    if (c.resumes) ExpectAt(run.end, c.resume.x, c.resume.y, c.resume.z);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "created characters are deleted";
+    EXPECT_EQ(PlayerTasks[3], nullptr);
+    EXPECT_EQ(PlayerTasks[6], nullptr);
+    EXPECT_EQ(GetNyruBodyActor(), nullptr) << "the creature's body goes with its helper task";
+    // A move to where play resumes brings other field objects into range; a stage clear follows the
+    // stage-end events with its results.
+    if (!c.resumes && c.starter != Starter::AfterClear) {
+        EXPECT_LE(run.after, run.before) << "none of the scene's tasks (actors, flashes, the Pomi) is left";
     }
 }
 
-TEST(BrudoJundrelPlay, EachEventPlaysWhereTheStoryStartsItAndLeavesNothingBehind) {
-    const Case cases[] = {
-        {"arrival in Jundrel", 33, 0, 0x089, Starter::Story, 323, true, {113.78f, 3.14f, 716.32f}},
-        {"squaring off with Torvo", 33, 0, 0x08A, Starter::Direct, 780, true, {28.0f, 80.0f, 220.0f}},
-        {"seeing Torvo and Kipo off", 33, 0, 0x08C, Starter::Story, 1200, true, {121.87f, 72.55f, 319.65f}},
-        {"gem piece after Teshvan", 7, 1, 0x08D, Starter::AfterClear, 271, false, {}},
-        {"flash back to the past", 34, 1, 0x08E, Starter::Story, 259, false, {}},
-        {"Oanu before the Pomi", 34, 1, 0x08F, Starter::Direct, 1330, false, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const EventRun run =
-            PlayEvent(StageSetup{.level = c.level, .act = c.act, .character = kBrudo, .mode = kStoryPlay},
-                      c.event, c.starter);
-        ASSERT_LT(run.frames, kLimit) << "the event never ended";
-        EXPECT_EQ(run.event, c.event);
-        EXPECT_GE(run.frames, c.fixedFrames);
-        if (c.resumes) ExpectAt(run.end, c.resume.x, c.resume.y, c.resume.z);
-        EXPECT_EQ(PlayerTasks[2], nullptr) << "Torvo and Oanu are deleted";
-        EXPECT_EQ(PlayerTasks[3], nullptr) << "and Kipo";
-        if (!c.resumes && c.starter != Starter::AfterClear) {
-            EXPECT_LE(run.after, run.before) << "none of the scene's tasks (the Pomi, the flash) is left";
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Events, BrudoStoryEvent, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
