@@ -675,6 +675,101 @@ constexpr const char* k008CGerman[] = {
     "\007Auf geht's!",
 };
 
+constexpr const char* k008BJapanese[] = {
+    "\007Ah! Gem ga!",
+    "\007Nanda!?",
+    "\007Kantan sugita na!",
+    "\007Are wa nanatsu no gem no hitotsu da!",
+    "\007Hayai mono gachi da!",
+    "\007Omaera wa soko de miteiro!",
+    "\007Hahahaha!",
+    "\007Nigasanai zo, Grauvik!",
+    "\007Brudo, mata damasareta no ka?",
+    "\007Urusai! Ore wa damasarete nado inai!",
+    "\007Hontou ni shouganai yatsu da na.",
+    "\007Kore de gem wa yottsu ore no mono da!",
+    "\007Saa, detekoi!",
+    "\007Gochisou da, tabero!",
+    "\007Mite miro, kono atarashii sugata o!",
+    "\007Ore ga taoshite yaru!",
+};
+
+constexpr const char* k008BEnglish[] = {
+    "\007Ah! The gems!",
+    "\007What!?",
+    "\007That was far too easy!",
+    "\007That is one of the seven gems!",
+    "\007First come, first served!",
+    "\007You can just stand there and watch!",
+    "\007Ha ha ha ha!",
+    "\007You won't get away with this, Grauvik!",
+    "\007Brudo, were you tricked again?",
+    "\007Shut up! Nobody tricked me!",
+    "\007You really are hopeless.",
+    "\007Now four of the gems are mine!",
+    "\007Come forth, my creature!",
+    "\007Here is your meal, eat up!",
+    "\007Behold its new form!",
+    "\007I'll beat it myself!",
+};
+
+constexpr const char* k008BFrench[] = {
+    "\007Ah ! Les gemmes !",
+    "\007Quoi !?",
+    "\007C'etait bien trop facile !",
+    "\007C'est l'une des sept gemmes !",
+    "\007Premier arrive, premier servi !",
+    "\007Vous n'avez qu'a regarder !",
+    "\007Ha ha ha ha !",
+    "\007Tu ne t'en tireras pas comme ca, Grauvik !",
+    "\007Brudo, on t'a encore berne ?",
+    "\007Tais-toi ! Personne ne m'a berne !",
+    "\007Tu es vraiment incorrigible.",
+    "\007Quatre des gemmes sont a moi !",
+    "\007Viens, ma creature !",
+    "\007Voici ton repas, mange !",
+    "\007Admirez sa nouvelle forme !",
+    "\007Je vais le battre moi-meme !",
+};
+
+constexpr const char* k008BSpanish[] = {
+    "\007Ah! Las gemas!",
+    "\007Que!?",
+    "\007Ha sido demasiado facil!",
+    "\007Es una de las siete gemas!",
+    "\007El primero que llega se la lleva!",
+    "\007Quedaos ahi mirando!",
+    "\007Ja ja ja ja!",
+    "\007No te saldras con la tuya, Grauvik!",
+    "\007Brudo, te han vuelto a enganar?",
+    "\007Calla! Nadie me ha enganado!",
+    "\007De verdad no tienes remedio.",
+    "\007Ya tengo cuatro de las gemas!",
+    "\007Ven, criatura mia!",
+    "\007Aqui tienes tu comida, come!",
+    "\007Contemplad su nueva forma!",
+    "\007Yo mismo lo derrotare!",
+};
+
+constexpr const char* k008BGerman[] = {
+    "\007Ah! Die Edelsteine!",
+    "\007Was!?",
+    "\007Das war viel zu einfach!",
+    "\007Das ist einer der sieben Edelsteine!",
+    "\007Wer zuerst kommt, mahlt zuerst!",
+    "\007Ihr koennt einfach zuschauen!",
+    "\007Ha ha ha ha!",
+    "\007Damit kommst du nicht durch, Grauvik!",
+    "\007Brudo, hat man dich wieder hereingelegt?",
+    "\007Sei still! Niemand hat mich hereingelegt!",
+    "\007Du bist wirklich hoffnungslos.",
+    "\007Jetzt gehoeren vier der Edelsteine mir!",
+    "\007Komm hervor, mein Wesen!",
+    "\007Hier ist dein Mahl, friss!",
+    "\007Seht seine neue Gestalt!",
+    "\007Ich besiege es selbst!",
+};
+
 constexpr EventText kTexts[] = {
     {0x080, 21, {k0080Japanese, k0080English, k0080French, k0080Spanish, k0080German}},
     {0x082, 5, {k0082Japanese, k0082English, k0082French, k0082Spanish, k0082German}},
@@ -687,6 +782,7 @@ constexpr EventText kTexts[] = {
     {0x08E, 2, {k008EJapanese, k008EEnglish, k008EFrench, k008ESpanish, k008EGerman}},
     {0x08F, 10, {k008FJapanese, k008FEnglish, k008FFrench, k008FSpanish, k008FGerman}},
     {0x08A, 9, {k008AJapanese, k008AEnglish, k008AFrench, k008ASpanish, k008AGerman}},
+    {0x08B, 16, {k008BJapanese, k008BEnglish, k008BFrench, k008BSpanish, k008BGerman}},
     {0x08C, 13, {k008CJapanese, k008CEnglish, k008CFrench, k008CSpanish, k008CGerman}},
 };
 

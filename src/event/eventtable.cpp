@@ -15,6 +15,7 @@ extern const EventHeader BrudoEvent087Header;
 extern const EventHeader BrudoEvent088Header;
 extern const EventHeader BrudoEvent089Header;
 extern const EventHeader BrudoEvent08AHeader;
+extern const EventHeader BrudoEvent08BHeader;
 extern const EventHeader BrudoEvent08CHeader;
 extern const EventHeader BrudoEvent08DHeader;
 extern const EventHeader BrudoEvent08EHeader;
@@ -38,6 +39,7 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x088] = &BrudoEvent088Header;
     table[0x089] = &BrudoEvent089Header;
     table[0x08A] = &BrudoEvent08AHeader;
+    table[0x08B] = &BrudoEvent08BHeader;
     table[0x08C] = &BrudoEvent08CHeader;
     table[0x08D] = &BrudoEvent08DHeader;
     table[0x08E] = &BrudoEvent08EHeader;

@@ -160,6 +160,7 @@ const Case kCases[] = {
     {"TheCreatureEscapesAfterTheBattle", 16, 0, 0x088, Starter::AfterClear, 1210, false, {}},
     {"ArrivalInJundrel", 33, 0, 0x089, Starter::Story, 323, true, {113.78f, 3.14f, 716.32f}},
     {"SquaringOffWithTorvo", 33, 0, 0x08A, Starter::Direct, 780, true, {28.0f, 80.0f, 220.0f}},
+    {"TheClashLosesTwoGems", 33, 0, 0x08B, Starter::Story, 2235, false, {}},
     {"SeeingTorvoAndKipoOff", 33, 0, 0x08C, Starter::Story, 1200, true, {121.87f, 72.55f, 319.65f}},
     {"GemPieceAfterTeshvan", 7, 1, 0x08D, Starter::AfterClear, 271, false, {}},
     {"FlashBackToThePast", 34, 1, 0x08E, Starter::Story, 259, false, {}},

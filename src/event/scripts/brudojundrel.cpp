@@ -1,14 +1,16 @@
 // Brudo's story in the Jundrel field and the past: his arrival in Jundrel (0x089), squaring off with Torvo
-// over the green gem piece (0x08A), seeing Torvo and Kipo off after Grauvik's fortress (0x08C), the gem piece
-// at the end of Teshvan (0x08D), the flash back to the past (0x08E) and Oanu's resolve before the Pomi
-// (0x08F).
+// over the green gem piece (0x08A), the clash that loses two gems to Grauvik and his creature (0x08B), seeing
+// Torvo and Kipo off after Grauvik's fortress (0x08C), the gem piece at the end of Teshvan (0x08D), the flash
+// back to the past (0x08E) and Oanu's resolve before the Pomi (0x08F).
 #include "event/event.h"
 
 #include "characters/players.h"
 #include "event/eventactors.h"
 #include "event/eventhovercraft.h"
+#include "event/eventnyru.h"
 #include "event/eventoanu.h"
 #include "event/eventoverlay.h"
+#include "event/eventparticles.h"
 #include "event/eventprops.h"
 #include "event/eventscene.h"
 #include "event/eventspawners.h"
@@ -22,6 +24,7 @@
 #include "soundqueue.h"
 #include "stageload.h"
 #include "task.h"
+#include "vibration.h"
 
 using namespace brudoscript;
 
@@ -606,6 +609,552 @@ void ev008C_Main(int32_t phase) {
         End08C();
 }
 
+// Event 0x08B ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv08B = 0x08B;
+constexpr float kClashHeight = 72.35f;
+constexpr intptr_t kBeamSoundKey = 0x0CB80002;
+constexpr intptr_t kCreatureSoundKey = 0x0CB80003;
+constexpr int32_t kHovercraftHover = 0;
+constexpr int32_t kHovercraftMode5 = 5;
+constexpr int32_t kCreatureAngle = 21760;
+// The capture beam is kept across plays: phase 1 overwrites it when it makes the beam.
+TaskHandle g_08BBeam;
+TaskHandle g_08BBlue;
+TaskHandle g_08BGreen;
+TaskHandle g_08BSmoke[2];
+TaskHandle g_08BFade[2];
+
+TEXNAME g_blueNames[4] = {};
+TEXLIST g_blueList = {g_blueNames, 4};
+TEXNAME g_nyru2Names[4] = {};
+TEXLIST g_nyru2List = {g_nyru2Names, 4};
+TEXNAME g_nyru4Names[4] = {};
+TEXLIST g_nyru4List = {g_nyru4Names, 4};
+TEXNAME g_manju8BNames[4] = {};
+TEXLIST g_manju8BList = {g_manju8BNames, 4};
+TEXNAME g_surface8BNames[4] = {};
+TEXLIST g_surface8BList = {g_surface8BNames, 4};
+
+void SmokeBoth(int32_t n) {
+    for (TaskHandle& s : g_08BSmoke)
+        SmokeRate(Held(s), n);
+}
+
+void Perspective(int32_t frames, int32_t angle) {
+    EV_CameraPerspective(kLinear, frames, angle);
+}
+
+void Play08B() {
+    g_08BBlue = g_08BGreen = TaskHandle{};
+    g_08BSmoke[0] = g_08BSmoke[1] = g_08BFade[0] = g_08BFade[1] = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    EV_ResetCharacter(kPlayer);
+    LoadSEBank(77);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 65430, 0x8000, 18);
+    const VECTOR torvoAt = Plus(at, {0.0f, 0.0f, -80.0f});
+    const VECTOR kipoAt = Plus(at, {-30.0f, 0.0f, -60.0f});
+    Task* torvo = EV_CreateCharacter(kTorvoSlot, TorvoMain, torvoAt.x, torvoAt.y, torvoAt.z, 63780, 0, 0);
+    Task* kipo = EV_CreateCharacter(kKipoSlot, KipoMain, kipoAt.x, kipoAt.y, kipoAt.z, 0, 28019, 0);
+    const VECTOR craftAt = Plus(at, {60.0f, 60.0f, -40.0f});
+    Task* craft = EV_CreateHovercraft(craftAt.x, craftAt.y, craftAt.z, 0, 0x3B00, 0);
+    g_08BBeam = MakeTaskHandle(EV_CreateCaptureBeam(craftAt.x, craftAt.y, craftAt.z, 0, 0, 0));
+    for (TaskHandle& s : g_08BSmoke)
+        if (Held(s) == nullptr) s = MakeTaskHandle(EV_CreateSmokeEmitter());
+    EV_Wait(1);
+    Set(brudo, BrudoListAction(57), BrudoList(), 2.0f, kLoop, 0);
+    Set(torvo, TorvoListAction(6), TexListOf(Cast::Torvo), 2.0f, kLoop, 0);
+    Set(kipo, EvAction(Cast::Kipo, 1), TexListOf(Cast::Kipo), 1.0f, kLoop, 0);
+    EV_Wait(1);
+    Set(craft, EvAction(Cast::Hovrik, 1), &g_hovrikList, 1.0f, kLoop, 0);
+    EV_Wait(1);
+    EV_HovercraftSetBob(0.5f, 256);
+    EV_HovercraftSetMode(kHovercraftMode5);
+    Task* beam = Held(g_08BBeam);
+    // One value at a time; the zeros change nothing.
+    EV_SetCaptureBeamParams(beam, 0.1f, 0.0f, 0.1f, 0.0f, 0.0f, 0);
+    EV_SetCaptureBeamParams(beam, 0.0f, 5.0f, 0.0f, 0.0f, 0.0f, 0);
+    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.001f, 0.0f, 0);
+    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.0f, 0.001f, 0);
+    EV_SetCaptureBeamParams(beam, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0);
+    EV_Wait(1);
+    const VECTOR t0 = PositionOf(torvo);
+    EV_CreateObject(&g_08BBlue, t0.x, t0.y, t0.z, 0, 0, 0);
+    EV_CreateObject(&g_08BGreen, t0.x, t0.y, t0.z, 0, 0, 0);
+    Task* blue = EV_ObjectOf(&g_08BBlue);
+    Task* green = EV_ObjectOf(&g_08BGreen);
+
+    // They run at each other.
+    Perspective(1, 12561);
+    EV_Wait(1);
+    Subject(Plus(at, {0.0f, 6.0f, -40.0f}));
+    Cut(Plus(at, {30.0f, 10.0f, -40.0f}));
+    EV_CameraFollow(brudo);
+    Perspective(30, 9102);
+    const VECTOR meet = Plus(at, {0.0f, 0.0f, -40.0f});
+    const VECTOR brudoEnd = Plus(meet, {0.0f, 0.0f, 4.0f});
+    const VECTOR torvoEnd = Plus(meet, {0.0f, 0.0f, -4.0f});
+    EV_MoveEntity(torvo, torvoAt.x, torvoAt.y, torvoAt.z, torvoEnd.x, torvoEnd.y, torvoEnd.z, 30);
+    EV_MoveEntity(brudo, at.x, at.y, at.z, brudoEnd.x, brudoEnd.y, brudoEnd.z, 30);
+    EV_Wait(15);
+    EV_SetGroundMode(blue, 0);
+    EV_SetGroundMode(green, 0);
+    EV_Wait(15);
+    Place(blue, Plus(meet, {0.0f, 5.0f, 0.0f}), 0, 0, 0);
+    Place(green, Plus(meet, {1.0f, 5.0f, 0.0f}), 0, 0x6000, 0);
+    EV_StopEntityMovers(brudo);
+    EV_StopEntityMovers(torvo);
+    EV_DisableCollision(brudo);
+    EV_DisableCollision(torvo);
+    EV_Wait(1);
+    EV_CameraFollowOff();
+
+    // The clash.
+    Perspective(30, 7282);
+    Subject(Plus(meet, {0.0f, 30.0f, 0.0f}));
+    Cut(Plus(meet, {40.0f, 20.0f, 0.0f}));
+    Move(kLinear, 15, Plus(meet, {45.0f, 40.0f, 0.0f}));
+    Set(torvo, T(7), TexListOf(Cast::Torvo), 1.0f, kOnce, 0);
+    Queue(torvo, T(8), TexListOf(Cast::Torvo), 1.0f, kOnce, 0);
+    Queue(torvo, T(9), TexListOf(Cast::Torvo), 1.0f, kLoop, 0);
+    const VECTOR torvoUp = {torvoEnd.x, kClashHeight, torvoEnd.z + 48.0f};
+    EV_MoveEntity(torvo, torvoEnd.x, torvoEnd.y, torvoEnd.z, torvoUp.x, torvoUp.y, torvoUp.z, 15);
+    Set(brudo, B(18), BrudoList(), 1.0f, kOnce, 0);
+    Queue(brudo, B(19), BrudoList(), 1.0f, kOnce, 0);
+    Queue(brudo, B(20), BrudoList(), 1.0f, kLoop, 0);
+    const VECTOR brudoUp = {brudoEnd.x, kClashHeight, brudoEnd.z - 48.0f};
+    EV_MoveEntity(brudo, brudoEnd.x, brudoEnd.y, brudoEnd.z, brudoUp.x, brudoUp.y, brudoUp.z, 15);
+    EV_Wait(10);
+    PlaySE3D(1338, nullptr, 0, 120, brudoEnd.x, kClashHeight, brudoEnd.z + 48.0f);
+    EV_Wait(5);
+    EV_SetShadowSize(blue, 0.3f);
+    EV_SetShadowSize(green, 0.3f);
+    EV_SetShadowSize(craft, 1.35f);
+    StartVibration(0, 1);
+    EV_StopEntityMovers(brudo);
+    EV_StopEntityMovers(torvo);
+    EV_Wait(5);
+
+    // Thrown back; the gems fly.
+    Perspective(30, 12561);
+    Subject(Plus(meet, {0.0f, 10.0f, 0.0f}));
+    Cut(Plus(meet, {50.0f, 20.0f, 20.0f}));
+    const VECTOR torvoNow = PositionOf(torvo), brudoNow = PositionOf(brudo);
+    EV_MoveEntity(torvo, torvoNow.x, torvoNow.y, torvoNow.z, torvoEnd.x, torvoEnd.y, torvoEnd.z, 30);
+    EV_MoveEntity(brudo, brudoNow.x, brudoNow.y, brudoNow.z, brudoEnd.x, brudoEnd.y, brudoEnd.z, 30);
+    EV_MoveEntity(Held(g_08BSmoke[0]), torvoNow.x, torvoNow.y, torvoNow.z, torvoEnd.x, torvoEnd.y, torvoEnd.z,
+                  35);
+    EV_MoveEntity(Held(g_08BSmoke[1]), brudoNow.x, brudoNow.y, brudoNow.z, brudoEnd.x, brudoEnd.y, brudoEnd.z,
+                  35);
+    EV_PlayVoice(464);
+    EV_Wait(10);
+    const VECTOR blueFrom = Plus(meet, {0.0f, 40.0f, 0.0f}), blueLand = Plus(meet, {-20.0f, 1.0f, 10.0f});
+    Place(blue, blueFrom, 0, 0, 0);
+    Queue(blue, EvAction(Cast::GemBlue, 1), &g_blueList, 1.0f, kOnce, 0);
+    Queue(blue, EvAction(Cast::GemBlue, 2), &g_blueList, 1.0f, kLoop, 0);
+    EV_MoveEntity(blue, blueFrom.x, blueFrom.y, blueFrom.z, blueLand.x, blueLand.y, blueLand.z, 30);
+    PlaySE3D(1334, nullptr, 0, 120, blueLand.x, blueLand.y, blueLand.z);
+    SmokeBoth(5);
+    EV_Wait(15);
+    PlaySE3D(1334, nullptr, 0, 120, blueLand.x, blueLand.y, blueLand.z);
+    const VECTOR greenFrom = Plus(meet, {1.0f, 40.0f, 0.0f}), greenLand = Plus(meet, {-14.0f, 1.0f, 16.0f});
+    Place(green, greenFrom, 0, 0, 0);
+    Queue(green, EvAction(Cast::GemGreen, 2), &g_greenList, 1.0f, kOnce, 0);
+    Queue(green, EvAction(Cast::GemGreen, 3), &g_greenList, 1.0f, kLoop, 0);
+    EV_MoveEntity(green, greenFrom.x, greenFrom.y, greenFrom.z, greenLand.x, greenLand.y, greenLand.z, 30);
+    EV_Wait(5);
+
+    EV_CameraAimOff();
+    EV_CameraAimEntity(kLinear, 30, blue, 0.0f, 0.0f, 0.0f, 0);
+    EV_StopEntityMovers(brudo);
+    EV_StopEntityMovers(torvo);
+    EV_StopEntityMovers(Held(g_08BSmoke[0]));
+    EV_PlayVoice(462);
+    EV_ShowMsg(Line(kEv08B, 0));
+    SmokeBoth(0);
+    EV_LookOff(torvo);
+    EV_LookAtPoint(torvo, blueLand.x, blueLand.y, blueLand.z);
+    EV_EnableCollision(brudo);
+    EV_EnableCollision(torvo);
+    EV_Wait(5);
+    for (TaskHandle& s : g_08BSmoke)
+        Drop(s);
+    EV_Wait(5);
+    EV_StopEntityMovers(blue);
+    EV_Wait(15);
+    EV_StopMouth(torvo);
+    EV_SetMouthText(torvo, "EEI");
+    EV_StopEntityMovers(green);
+    EV_Wait(5);
+    EV_MsgClose();
+
+    // Grauvik arrives.
+    EV_CameraAimOff();
+    Perspective(1, 1820);
+    Subject(Plus(craftAt, {0.0f, 2.0f, 0.0f}));
+    Cut(Plus(meet, {0.0f, 8.0f, 30.0f}));
+    EV_Wait(15);
+    SetBGM(33);
+    MoveTurn(kLinear, 45, Plus(meet, {5.0f, 10.0f, 34.0f}));
+    EV_Wait(15);
+    EV_StopMouth(torvo);
+    const VECTOR craftNear = Plus(meet, {20.0f, 30.0f, -10.0f});
+    EV_HovercraftSlideTo(craftNear.x, craftNear.y, craftNear.z, 50);
+    PlaySE3DTimed(1337, OwnerKey(kCraftSoundKey), 1, 120, 70, craftNear.x, craftNear.y, craftNear.z);
+    EV_Wait(30);
+    EV_PlayVoice(1072);
+    EV_Wait(30);
+    EV_HovercraftSetMode(kHovercraftMode5);
+    EV_Wait(10);
+    Perspective(1, 9102);
+    Subject(Plus(craftNear, {0.0f, 2.0f, 0.0f}));
+    Cut(Plus(craftNear, {20.0f, -10.0f, 30.0f}));
+    Move(kLinear, 15, Plus(craftNear, {18.0f, -9.0f, 28.0f}));
+    EV_Wait(15);
+    Move(kLinear, 45, Plus(craftNear, {14.0f, -8.0f, 24.0f}));
+    EV_Wait(30);
+    MoveTurn(kLinear, 30, Plus(craftNear, {10.0f, -6.0f, 20.0f}));
+    EV_HovercraftSetMode(kHovercraftHover);
+    EV_Wait(30);
+    Move(kLinear, 45, Plus(craftNear, {8.0f, -6.0f, 18.0f}));
+    EV_Wait(15);
+
+    const VECTOR overGems = Plus(meet, {-17.0f, 22.0f, 13.0f});
+    EV_HovercraftSetJets(HovercraftJetsAll);
+    EV_HovercraftSlideTo(overGems.x, overGems.y, overGems.z, 45);
+    PlaySE3D(1341, nullptr, 0, 120, overGems.x, overGems.y, overGems.z);
+    Subject(Plus(overGems, {0.0f, -10.0f, 0.0f}));
+    MoveTurn(kEased, 45, Plus(overGems, {25.0f, -5.0f, 25.0f}));
+    EV_Wait(45);
+    Move(kEased, 80, Plus(overGems, {22.0f, -6.0f, 22.0f}));
+    EV_PlayVoice(1073);
+    EV_ShowMsg(Line(kEv08B, 1));
+    EV_Wait(15);
+    EV_MsgClose();
+
+    // The capture beam takes both gems.
+    Perspective(1, 5461);
+    Cut(Plus(overGems, {30.0f, -10.0f, 30.0f}));
+    PlaySE3DTimed(1336, OwnerKey(kBeamSoundKey), 1, 120, 60, overGems.x, overGems.y, overGems.z);
+    EV_SetAngle(craft, 0, 0, 18);
+    EV_Wait(10);
+    EV_SetPosition(beam, overGems.x, overGems.y, overGems.z);
+    EV_SetCaptureBeamMode(beam, CaptureBeamOpen);
+    EV_Wait(10);
+    EV_MoveEntity(blue, blueLand.x, blueLand.y, blueLand.z, blueLand.x, blueLand.y + 10.0f, blueLand.z, 30);
+    EV_MoveEntity(green, greenLand.x, greenLand.y, greenLand.z, greenLand.x, greenLand.y + 10.0f, greenLand.z,
+                  35);
+    EV_Wait(20);
+    EV_PlayVoice(1074);
+    EV_HovercraftSetJets(HovercraftJetsOff);
+    EV_Wait(10);
+    EV_HovercraftSetMode(kHovercraftMode5);
+    EV_Wait(5);
+    EV_StopEntityMovers(blue);
+    EV_StopEntityMovers(green);
+    EV_SetCaptureBeamMode(beam, CaptureBeamClose);
+    StopSE(1336);
+    EV_Wait(5);
+
+    Set(craft, EvAction(Cast::Hovrik, 2), &g_hovrikList, 1.0f, kLoop, 0);
+    Set(green, EvAction(Cast::GemGreen, 4), &g_greenList, 1.0f, kLoop, 0);
+    Set(blue, EvAction(Cast::GemBlue, 3), &g_blueList, 1.0f, kLoop, 0);
+    EV_Wait(10);
+    Perspective(1, 9102);
+    Cut(Plus(overGems, {20.0f, -12.0f, 30.0f}));
+    Move(kLinear, 60, Plus(overGems, {18.0f, -12.0f, 26.0f}));
+    const VECTOR c = PositionOf(craft);
+    const ANGLE3 ca = craft != nullptr ? craft->work->angle : ANGLE3{0, 0, 0};
+    Place(green, Plus(c, {1.0f, -9.2f, 0.0f}), ca.x, ca.y, ca.z);
+    Place(blue, Plus(c, {0.0f, -9.2f, 0.0f}), ca.x, ca.y, ca.z);
+    EV_SetPosition(kipo, kipoAt.x + 10.0f, kipoAt.y, kipoAt.z + 20.0f);
+    EV_LookOff(torvo);
+    Set(torvo, TorvoListAction(123), TexListOf(Cast::Torvo), 1.0f, kLoop, 0);
+    EV_TurnBy(torvo, 0, 0x8000, 0);
+    Place(brudo, PositionOf(brudo), 65430, 0x9000, 18);
+    Set(brudo, BrudoListAction(56), BrudoList(), 2.0f, kLoop, 0);
+
+    EV_PlayVoice(1075);
+    LineFor(kEv08B, 2, 70);
+    EV_MsgClose();
+    EV_Wait(10);
+    Perspective(1, 6372);
+    Cut(Plus(c, {-30.0f, -20.0f, 30.0f}));
+    Move(kLinear, 90, Plus(c, {-26.0f, -18.0f, 26.0f}));
+    EV_Wait(60);
+    Perspective(1, 7282);
+    Subject(Plus(brudoEnd, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(brudoEnd, {15.0f, 8.0f, 20.0f}));
+    Move(kLinear, 60, Plus(brudoEnd, {12.0f, 8.0f, 16.0f}));
+    const VECTOR b = PositionOf(brudo), bTo = Plus(brudoEnd, {-5.0f, 0.0f, 5.0f});
+    EV_MoveEntity(brudo, b.x, b.y, b.z, bTo.x, bTo.y, bTo.z, 30);
+    EV_Wait(30);
+    Queue(brudo, BrudoListAction(82), BrudoList(), 1.0f, kLoop, 0);
+    EV_Wait(30);
+
+    Perspective(1, 7282);
+    Subject(Plus(bTo, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(bTo, {8.0f, 7.0f, 12.0f}));
+    if (VoiceIs(0)) EV_SetMouthText(brudo, "F");
+    EV_Wait(5);
+    EV_PlayVoice(1076);
+    EV_ShowMsg(Line(kEv08B, 3));
+    if (VoiceIs(1)) EV_SetMouthText(brudo, "F");
+    EV_Wait(30);
+    EV_StopMouth(brudo);
+    Perspective(1, 10923);
+    Subject(Plus(c, {0.0f, -4.0f, 0.0f}));
+    Cut(Plus(bTo, {-6.0f, 8.0f, 10.0f}));
+    EV_LookAtEntity(brudo, craft, 0.0f, 12.0f, 0.0f);
+    Move(kEased, 15, Plus(bTo, {-5.0f, 8.0f, 9.0f}));
+    EV_Wait(60);
+    MoveTurn(kEased, 60, Plus(c, {-15.0f, -10.0f, 25.0f}));
+    EV_PlayVoice(1077);
+    LineFor(kEv08B, 4, 60);
+
+    Perspective(1, 6372);
+    Cut(Plus(c, {20.0f, -5.0f, 30.0f}));
+    Move(kLinear, 90, Plus(c, {16.0f, -5.0f, 26.0f}));
+    EV_PlayVoice(1078);
+    LineFor(kEv08B, 5, 50);
+    LineFor(kEv08B, 6, 40);
+    Perspective(1, 9102);
+    const VECTOR tNow = PositionOf(torvo);
+    Subject(Plus(tNow, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(tNow, {10.0f, 8.0f, 12.0f}));
+    Move(kLinear, 60, Plus(tNow, {8.0f, 8.0f, 10.0f}));
+    Mouth(torvo, "F", "FE");
+    EV_Wait(5);
+    EV_PlayVoice(1079);
+    EV_ShowMsg(Line(kEv08B, 7));
+    EV_Wait(20);
+    if (VoiceIs(0)) EV_StopMouth(torvo);
+    EV_Wait(30);
+    if (VoiceIs(1)) EV_StopMouth(torvo);
+
+    EV_LookAtEntity(torvo, brudo, 0.0f, 6.0f, 0.0f);
+    EV_StopMouth(torvo);
+    if (VoiceIs(0)) EV_SetMouthText(torvo, "EEFEE");
+    EV_Wait(30);
+    Perspective(45, 7282);
+    MoveTurn(kLinear, 45, Plus(tNow, {6.0f, 7.0f, 12.0f}));
+    EV_Wait(30);
+    if (VoiceIs(0)) EV_StopMouth(torvo);
+    EV_Wait(15);
+    Move(kLinear, 240, Plus(tNow, {4.0f, 7.0f, 16.0f}));
+    EV_LookOff(torvo);
+    Queue(torvo, T(10), TexListOf(Cast::Torvo), 0.4f, kOnce, 4);
+    Queue(torvo, TorvoListAction(1), TexListOf(Cast::Torvo), 1.0f, kLoop, 8);
+    EV_PlayVoice(1080);
+    EV_ShowMsg(Line(kEv08B, 8));
+    EV_StopMouth(torvo);
+    EV_SetMouthText(torvo, "FCE");
+    EV_Wait(60);
+
+    EV_LookAtEntity(brudo, torvo, 0.0f, 6.0f, 0.0f);
+    EV_Wait(15);
+    Queue(brudo, B(10), BrudoList(), 1.0f, kOnce, 4);
+    Queue(brudo, B(11), BrudoList(), 1.0f, kLoop, 0);
+    EV_PlayVoice(1081);
+    EV_ShowMsg(Line(kEv08B, 9));
+    // The lip stops and restarts fall on other frames for the two recordings.
+    if (VoiceIs(1)) {
+        EV_StopMouth(brudo);
+        EV_SetMouthText(brudo, "F");
+    }
+    EV_Wait(5);
+    if (VoiceIs(0)) {
+        EV_StopMouth(brudo);
+        EV_SetMouthText(brudo, "F");
+    }
+    EV_Wait(5);
+    if (VoiceIs(0)) {
+        EV_StopMouth(brudo);
+        EV_SetMouthText(brudo, "F");
+    }
+    EV_Wait(10);
+    if (VoiceIs(1)) {
+        EV_StopMouth(brudo);
+        EV_SetMouthText(brudo, "I");
+    }
+    EV_Wait(10);
+    if (VoiceIs(0)) {
+        EV_StopMouth(brudo);
+        EV_SetMouthText(brudo, "I");
+    }
+
+    EV_PlayVoice(1082);
+    EV_ShowMsg(Line(kEv08B, 10));
+    Queue(torvo, T(11), TexListOf(Cast::Torvo), 0.25f, kOnce, 16);
+    EV_LookAtEntity(torvo, brudo, 0.0f, 6.0f, 0.0f);
+    EV_Wait(4);
+    Queue(torvo, TorvoListAction(1), TexListOf(Cast::Torvo), 1.0f, kLoop, 8);
+    Perspective(1, 4005);
+    Cut(Plus(tNow, {-8.0f, 7.0f, 12.0f}));
+    Move(kLinear, 120, Plus(tNow, {-6.0f, 7.0f, 10.0f}));
+    EV_StopMouth(torvo);
+    EV_SetMouthText(torvo, "CECE");
+    EV_Wait(30);
+    EV_MsgClose();
+    EV_StopMouth(torvo);
+    EV_Wait(60);
+
+    Perspective(1, 3641);
+    Subject(Plus(c, {0.0f, -4.0f, 0.0f}));
+    Cut(Plus(c, {-30.0f, -15.0f, 40.0f}));
+    EV_Wait(1);
+    StopBGM();
+    Perspective(100, 12561);
+    EV_PlayVoice(1083);
+    LineFor(kEv08B, 11, 90);
+    EV_MsgClose();
+    EV_Wait(10);
+    EV_LookOff(brudo);
+    EV_LookOff(torvo);
+    EV_LookOff(kipo);
+    MoveTurn(kLinear, 30, Plus(c, {-25.0f, -12.0f, 36.0f}));
+    EV_Wait(20);
+    EV_PlayVoice(1084);
+    EV_ShowMsg(Line(kEv08B, 12));
+    SetBGM(37);
+    EV_Wait(10);
+    Move(kLinear, 60, Plus(c, {-22.0f, -10.0f, 32.0f}));
+    EV_Wait(60);
+    EV_MsgClose();
+
+    // The creature comes for its meal.
+    const VECTOR pool = Plus(meet, {-17.0f, 0.0f, 13.0f});
+    Perspective(1, 12561);
+    Subject(Plus(pool, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(pool, {30.0f, 12.0f, 30.0f}));
+    EV_Wait(10);
+    EV_CreateNyruC(pool.x, pool.y, pool.z, 0, kCreatureAngle, 0, 240);
+    EV_Wait(1);
+    EV_NyruCSetPosition(pool.x, pool.y, pool.z);
+    EV_NyruCSetAngles(0, kCreatureAngle, 0);
+    EV_NyruCStand();
+    EV_NyruCSetMotionSpeed(0.5f);
+    MoveTurn(kLinear, 20, Plus(pool, {28.0f, 12.0f, 28.0f}));
+    EV_NyruCMelt();
+    EV_Wait(20);
+    PlaySE3DTimed(1339, OwnerKey(kCreatureSoundKey), 1, 120, 265, pool.x, pool.y, pool.z);
+    MoveTurn(kLinear, 45, Plus(pool, {24.0f, 14.0f, 30.0f}));
+    EV_Wait(45);
+    Move(kLinear, 120, Plus(pool, {20.0f, 16.0f, 34.0f}));
+    EV_Wait(45);
+
+    EV_SetAngle(craft, 0, 0x4000, 0);
+    EV_SetAngle(blue, 0, 0xC000, 0);
+    EV_SetAngle(green, 0, 0xC000, 0);
+    Perspective(1, 4551);
+    Subject(Plus(c, {0.0f, -6.0f, 0.0f}));
+    Cut(Plus(c, {-20.0f, -10.0f, 20.0f}));
+    MoveTurn(kLinear, 130, Plus(c, {-18.0f, -12.0f, 24.0f}));
+    EV_Wait(130);
+    Perspective(1, 5461);
+    Cut(Plus(c, {20.0f, -12.0f, 20.0f}));
+    Move(kLinear, 60, Plus(c, {18.0f, -12.0f, 18.0f}));
+    EV_ClearActions(craft);
+    EV_ClearActions(green);
+    EV_ClearActions(blue);
+    Queue(craft, EvAction(Cast::Hovrik, 3), &g_hovrikList, 1.0f, kOnce, 0);
+    Queue(craft, EvAction(Cast::Hovrik, 1), &g_hovrikList, 1.0f, kOnce, 8);
+    Queue(green, EvAction(Cast::GemGreen, 5), &g_greenList, 1.0f, kLoop, 0);
+    Queue(green, EvAction(Cast::GemGreen, 2), &g_greenList, 0.3f, kOnce, 0);
+    Queue(green, EvAction(Cast::GemGreen, 3), &g_greenList, 1.0f, kLoop, 0);
+    Queue(blue, EvAction(Cast::GemBlue, 4), &g_blueList, 1.0f, kLoop, 0);
+    Queue(blue, EvAction(Cast::GemBlue, 1), &g_blueList, 0.3f, kOnce, 0);
+    Queue(blue, EvAction(Cast::GemBlue, 2), &g_blueList, 1.0f, kLoop, 0);
+    EV_PlayVoice(1085);
+    EV_ShowMsgWait(50, Line(kEv08B, 13));
+    EV_MsgClose();
+
+    // The gems drop into the creature, and it changes.
+    Subject(Plus(pool, {0.0f, 8.0f, 0.0f}));
+    Cut(Plus(pool, {25.0f, 10.0f, 25.0f}));
+    Move(kEased, 90, Plus(pool, {22.0f, 12.0f, 22.0f}));
+    const VECTOR blueTop = Plus(pool, {0.0f, 14.0f, 0.0f}), greenTop = Plus(pool, {1.0f, 9.5f, 0.0f});
+    Place(blue, blueTop, 0, 0xC000, 0);
+    EV_MoveEntity(blue, blueTop.x, blueTop.y, blueTop.z, blueTop.x, blueTop.y - 14.0f, blueTop.z, 60);
+    Place(green, greenTop, 0, 0xC000, 0);
+    EV_MoveEntity(green, greenTop.x, greenTop.y, greenTop.z, greenTop.x, greenTop.y - 9.5f, greenTop.z, 60);
+    EV_SetAngle(brudo, 65430, 0x9400, 18);
+    EV_SetAngle(kipo, 0, 0x8200, 0);
+    EV_Wait(90);
+    Cut(Plus(pool, {-25.0f, 10.0f, 25.0f}));
+    Move(kEased, 60, Plus(pool, {-22.0f, 12.0f, 22.0f}));
+    EV_Wait(10);
+    static constexpr uint32_t kRayColours[2] = {0xB4FFFF91u, 0x00FFFF32u};
+    EV_CreateLightRays(pool.x, pool.y, pool.z, 3, 5, 0.2f, 4.0f, kRayColours, 0);
+    EV_Wait(30);
+    g_08BFade[0] = MakeTaskHandle(EV_CreateFade(1.0f / 90.0f, 0.2f, 1.0f, 1.0f, 0.88f));
+    EV_Wait(70);
+
+    PlaySE3D(1340, nullptr, 0, 120, pool.x, pool.y, pool.z);
+    EV_DeleteNyruC();
+    EV_FreeObject(&g_08BBlue);
+    EV_FreeObject(&g_08BGreen);
+    EV_CreateNyruB(pool.x, pool.y, pool.z, 0, kCreatureAngle, 0, 120);
+    EV_Wait(1);
+    EV_NyruBSetMotionSpeed(0.5f);
+    EV_Wait(10);
+    EV_DeleteLightRays();
+    EV_SetFadeStep(Held(g_08BFade[0]), -1.0f / 60.0f);
+    EV_Wait(60);
+    Drop(g_08BFade[0]);
+    EV_Wait(10);
+
+    EV_PlayVoice(1086);
+    EV_ShowMsgWait(50, Line(kEv08B, 14));
+    EV_PlayVoice(1087);
+    Subject(Plus(bTo, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(bTo, {10.0f, 8.0f, 14.0f}));
+    MoveTurn(kEased, 200, Plus(bTo, {6.0f, 7.0f, 10.0f}));
+    Mouth(brudo, "FFF", "CFB");
+    EV_ShowMsg(Line(kEv08B, 15));
+    EV_Wait(110);
+    EV_WaitVoice();
+    EV_StopMouth(brudo);
+    EV_MsgClose();
+    g_08BFade[1] = MakeTaskHandle(EV_CreateFade(1.0f / 60.0f, 0.2f, 0.0f, 0.0f, 0.0f));
+    EV_Wait(90);
+}
+
+void End08B() {
+    EV_ResetCharacter(kPlayer);
+    EV_StopMovers();
+    for (TaskHandle& f : g_08BFade)
+        Drop(f);
+    EV_DeleteLightRays();
+    EV_EnableCollision(Brudo());
+    EV_EnableCollision(EV_GetCharacter(kTorvoSlot));
+    EV_DeleteNyruB();
+    EV_DeleteNyruC();
+    EV_DeleteCharacter(kTorvoSlot);
+    EV_DeleteCharacter(kKipoSlot);
+    EV_FreeObject(&g_08BBlue);
+    EV_FreeObject(&g_08BGreen);
+    EV_DeleteHovercraft();
+    EV_KillTask(Held(g_08BBeam));
+    g_08BBeam = TaskHandle{};
+    for (TaskHandle& s : g_08BSmoke)
+        Drop(s);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev008B_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play08B();
+    else if (phase == kEventPhaseEnd)
+        End08B();
+}
+
 // Event 0x08D ---------------------------------------------------------------------------------------------
 
 // The gem piece's swirl: 511 points climbing a widening helix, an offset from where it starts.
@@ -931,18 +1480,31 @@ const EventTexlistEntry k08ALists[] = {
 const EventTexlistEntry k08CLists[] = {{"EV_HOVRIK0", &g_hovrikList}, {"CAPTUREBEAM", &g_beamList},
                                        {"FK_LIGHT", &g_fortressList}, {"TORVO", &g_torvoList},
                                        {"KIPO", &g_kipoList},         {nullptr, nullptr}};
+const EventTexlistEntry k08BLists[] = {{"EV_HOVRIK0", &g_hovrikList},
+                                       {"CAPTUREBEAM", &g_beamList},
+                                       {"M_JQ_BLUE", &g_blueList},
+                                       {"M_JQ_GREEN", &g_greenList},
+                                       {"TORVO", &g_torvoList},
+                                       {"KIPO", &g_kipoList},
+                                       {"EV_NYRU0_MANJU", &g_manju8BList},
+                                       {"NYRU_SURFACE", &g_surface8BList},
+                                       {"NYRU2", &g_nyru2List},
+                                       {"NYRU4_COMMON", &g_nyru4List},
+                                       {nullptr, nullptr}};
 const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
 
 } // namespace
 
 extern const EventHeader BrudoEvent089Header;
 extern const EventHeader BrudoEvent08AHeader;
+extern const EventHeader BrudoEvent08BHeader;
 extern const EventHeader BrudoEvent08CHeader;
 extern const EventHeader BrudoEvent08DHeader;
 extern const EventHeader BrudoEvent08EHeader;
 extern const EventHeader BrudoEvent08FHeader;
 const EventHeader BrudoEvent089Header = {ev0089_Main, kNoLists};
 const EventHeader BrudoEvent08AHeader = {ev008A_Main, k08ALists};
+const EventHeader BrudoEvent08BHeader = {ev008B_Main, k08BLists};
 const EventHeader BrudoEvent08CHeader = {ev008C_Main, k08CLists};
 const EventHeader BrudoEvent08DHeader = {ev008D_Main, kNoLists};
 const EventHeader BrudoEvent08EHeader = {ev008E_Main, kNoLists};

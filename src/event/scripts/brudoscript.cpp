@@ -43,6 +43,7 @@ constexpr int32_t kKipoCutsceneRecord = 80;
 constexpr int32_t kTorvoId = 0;
 constexpr int32_t kKipoId = 2;
 constexpr uint32_t kGemGreenColour = 0xFF40E060u;
+constexpr uint32_t kGemBlueColour = 0xFF4060F0u;
 // Grauvik's flying fortress as seen from afar: a long hull.
 constexpr VECTOR kFortressCentre = {0.0f, 40.0f, 0.0f};
 constexpr VECTOR kFortressHalf = {80.0f, 40.0f, 240.0f};
@@ -61,6 +62,7 @@ constexpr int32_t kTorvoFrames[] = {30, 15, 40, 8, 15, 15, 60, 15, 15, 60, 15};
 constexpr int32_t kKipoFrames[] = {30};
 constexpr int32_t kGemGreenFrames[] = {5, 65, 2, 32, 49};
 constexpr int32_t kHovrikFrames[] = {32, 32, 49};
+constexpr int32_t kGemBlueFrames[] = {65, 2, 32, 49};
 constexpr int32_t kFortressFrames[] = {60};
 constexpr int32_t kGrauvikFrames[] = {30, 60, 32, 90, 64, 90, 90, 31};
 constexpr int32_t kOanuFrames[] = {30, 23, 16, 30, 40, 100, 90, 32};
@@ -96,6 +98,8 @@ OwnerTable TableOf(Cast owner) {
         return {kGemGreenFrames, int32_t(std::size(kGemGreenFrames))};
     case Cast::Hovrik:
         return {kHovrikFrames, int32_t(std::size(kHovrikFrames))};
+    case Cast::GemBlue:
+        return {kGemBlueFrames, int32_t(std::size(kGemBlueFrames))};
     case Cast::Fortress:
         return {kFortressFrames, int32_t(std::size(kFortressFrames))};
     }
@@ -126,6 +130,10 @@ OBJECT* ModelOf(Cast owner) {
         static OBJECT* gem = BuildBoxObject(kGemCentre, kGemHalf, kGemGreenColour);
         return gem;
     }
+    case Cast::GemBlue: {
+        static OBJECT* gem = BuildBoxObject(kGemCentre, kGemHalf, kGemBlueColour);
+        return gem;
+    }
     case Cast::Hovrik: {
         const ACTION* craft = EV_HovercraftAction();
         return craft != nullptr ? craft->object : nullptr;
@@ -138,7 +146,7 @@ OBJECT* ModelOf(Cast owner) {
     return nullptr;
 }
 
-ACTION g_actions[11][kMostActions];
+ACTION g_actions[12][kMostActions];
 // The framing of the shot: where the camera goes and what it looks at.
 VECTOR g_eye;
 VECTOR g_subject;
@@ -263,6 +271,7 @@ TEXLIST* TexListOf(Cast owner) {
     case Cast::GemGreen:
     case Cast::Hovrik:
     case Cast::Fortress:
+    case Cast::GemBlue:
         return nullptr;
     }
     return nullptr;

@@ -61,7 +61,8 @@ enum class Cast : int32_t {
     Kipo,
     GemGreen,
     Hovrik,
-    Fortress
+    Fortress,
+    GemBlue
 };
 // The owner's event action n (1-based, as the scripts number them); null for a number it lacks. Built
 // on first use: the owner's model with a motion of the action's length.
