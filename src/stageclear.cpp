@@ -41,6 +41,7 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
+    {16, 0, 3, 0, 0x087, nullptr},
     {'+', 0, 0, 0, 0, nullptr},
 };
 
@@ -52,6 +53,9 @@ const LevelEventRow AfterClearEvents[] = {
     {1, 2, 7, 0, 0x0D4, nullptr},  // character 7: the robot takes the frog after the Tolvisk stage
     {12, 0, 7, 0, 0x0DA, nullptr}, // character 7: the frog back after the Cobbrith stage
     {18, 0, 7, 0, 0x0DF, nullptr}, // character 7: the frog back from character 0 after the lake battle
+    {9, 0, 3, 0, 0x083, nullptr},
+    {16, 0, 3, 0, 0x088, nullptr},
+    {7, 1, 3, 0, 0x08D, nullptr},
     {'+', 0, 0, 0, 0, nullptr},
 };
 

@@ -203,6 +203,10 @@ const Placement kPlacements[] = {
     {3, {"O KALDRETH DOOR", 1, -0x4000, 0, 0.0f, 108.0f, -200.0f, 0.0f, 0.0f, 0.0f}},
 };
 
+constexpr int32_t kIslandAct = 1;
+constexpr VECTOR kIsland = {-3.1f, -157.0f, 2215.0f};
+constexpr float kIslandHalf = 80.0f;
+
 LANDTABLE* BuildAct(int32_t act) {
     int32_t count = 0;
     const JDEntrance* entrances = JDFieldEntranceTable(act, &count);
@@ -234,6 +238,13 @@ LANDTABLE* BuildAct(int32_t act) {
         for (float z = z0 - kMargin; z < z1 + kMargin; z += kTile)
             rects.push_back(LandRect{x, z, std::min(x + kTile, x1 + kMargin),
                                      std::min(z + kTile, z1 + kMargin), floorY, kActColours[act], kGround});
+    // The floating island of act 1, where Brudo's story opens beside the great gem, far below the rest.
+    if (act == kIslandAct)
+        for (float x = kIsland.x - kIslandHalf; x < kIsland.x + kIslandHalf; x += kTile)
+            for (float z = kIsland.z - kIslandHalf; z < kIsland.z + kIslandHalf; z += kTile)
+                rects.push_back(LandRect{x, z, std::min(x + kTile, kIsland.x + kIslandHalf),
+                                         std::min(z + kTile, kIsland.z + kIslandHalf), kIsland.y, kPadColour,
+                                         kGround});
     return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kJungleLandArchive,
                          kJungleLandTextures);
 }

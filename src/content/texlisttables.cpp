@@ -526,6 +526,11 @@ std::vector<std::string> TexListArchivesToWrite() {
     // Kipo's story cutscenes' lists.
     for (const KipoEventArchive& a : kKipoEventArchives)
         if (std::find(names.begin(), names.end(), a.name) == names.end()) names.push_back(a.name);
+    // The lists Brudo's story cutscenes bring in with their headers.
+    for (const char* name : {"EV_FKCLOUD", "NYRU0", "EV_B_VORSK", "M_JQ_WHITE", "EV_NYRU1", "EV_NYRU0_MANJU",
+                             "NYRU_SURFACE", "GRAUVIK", "M_JQ_GREEN", "EV_HOVRIK0", "CAPTUREBEAM", "FK_LIGHT",
+                             "M_JQ_BLUE", "NYRU2", "NYRU4_COMMON"})
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include "collision/collision.h"
 #include "event/event.h"
 #include "fenwold/debugtext.h"
+#include "gameheap.h"
 #include "player/charext.h"
 #include "player/player.h"
 #include "player/playercontrol.h"
@@ -307,4 +308,10 @@ void EV_TurnBy(Task* entity, int32_t x, int32_t y, int32_t z) {
 
 void EV_WaitMove(Task* entity) {
     WaitWhile(entity, [](const CharExtWork* ext) { return ext->autoMode != AutoNone; });
+}
+
+void EV_FreeSlotRecord(Task* task) {
+    if (task == nullptr || task->work == nullptr || task->work->user0.p == nullptr) return;
+    GameFree(task->work->user0.p);
+    task->work->user0.p = nullptr;
 }

@@ -316,6 +316,10 @@ int32_t EV_CarryByPlayer(Task* entity, int32_t player, float x, float y, float z
     return slot;
 }
 
+int32_t EV_HoldEntity(Task* entity, int32_t slot, float x, float y, float z, int32_t frames) {
+    return EV_CarryByPlayer(entity, slot, x, y, z, frames);
+}
+
 void EV_StopEntityMovers(Task* entity) {
     if (entity == nullptr) return;
     for (TaskHandle& slot : g_slots) {

@@ -39,6 +39,9 @@ int32_t EV_CarryTurnEntity(Task* entity, float x, float y, float z, int32_t endA
 int32_t EV_CarryFollowAngles(Task* entity, float x, float y, float z, int32_t frames, Task* reference);
 // The entity at player n's held-item point plus the offset, turned with the player; its angles untouched.
 int32_t EV_CarryByPlayer(Task* entity, int32_t player, float x, float y, float z, int32_t frames);
+// The script interface's name for the same: the entity held at the offset from the held-item point of the
+// character in that character slot (the slots are the player numbers) for n frames.
+int32_t EV_HoldEntity(Task* entity, int32_t slot, float x, float y, float z, int32_t frames);
 // Deletes at once every mover that carries the entity / every mover.
 void EV_StopEntityMovers(Task* entity);
 void EV_StopMovers();

@@ -716,6 +716,22 @@ void EV_NyruBodySetValue(float value) {
     EventNyruSetValue(value);
 }
 
+void EV_TrackedObjectModeA() {
+    EV_NyruBodyRequestState8();
+}
+
+void EV_TrackedObjectModeB() {
+    EV_NyruBodyRequestState9();
+}
+
+void EV_BossSetMode13(float value) {
+    EV_NyruBodySetRate(value);
+}
+
+void EV_NyruBossSetBodyValue(float value) {
+    EV_NyruBodySetValue(value);
+}
+
 void EV_TrackedObjectMode13() {
     constexpr uint8_t kMode13 = 13;
     BossRequestMode(kMode13);

@@ -129,6 +129,12 @@ void EV_NyruBodyRequestState8();
 void EV_NyruBodyRequestState9();
 void EV_NyruBodySetRate(float rate);
 void EV_NyruBodySetValue(float value);
+// The script interface's names for the boss body's requests: mode 8 with event sub-mode 19 (A), mode 9 with
+// sub-mode 18 (B), mode 13 with the value, and the extra amount of the body effect.
+void EV_TrackedObjectModeA();
+void EV_TrackedObjectModeB();
+void EV_BossSetMode13(float value);
+void EV_NyruBossSetBodyValue(float value);
 // Ask the tracked object to enter its mode 13, 8 (sub-value 18) or 9 (sub-value 17), remembering its
 // present mode unless it is in that mode already (the bosses' mode requests).
 void EV_TrackedObjectMode13();
