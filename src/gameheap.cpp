@@ -1,6 +1,7 @@
 // The game heap: a first-fit arena of 16 MiB with immediate merging, and the private heap records.
 #include "gameheap.h"
 
+#include "Advertise/dialog.h"
 #include "event/event.h"
 #include "host/check.h"
 #include "objects/spritepool.h"
@@ -54,6 +55,7 @@ void UnlinkFree(HeapBlock* b) {
 
 void GameHeapInit() {
     EV_ResetSoundSlots();
+    ForgetYesNoDialog();
     ForgetSpritePools();
     if (Arena == nullptr) {
         // 32-byte aligned, so every block's data is 32-byte aligned in memory too.

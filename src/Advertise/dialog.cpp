@@ -797,6 +797,16 @@ int32_t RunYesNoDialog() {
     return result == 0 ? 0 : 1;
 }
 
+void ForgetYesNoDialog() {
+    if (!g_yesNo.open) return;
+    g_yesNo.window.buffer = nullptr;
+    if (g_yesNo.ownsWords) ReleaseMenuTexList("ava_dlg");
+    GetMainLoopBlock().overlayFlag = 0;
+    g_yesNo.open = false;
+    g_yesNo.ownsDialog = false;
+    g_yesNo.ownsWords = false;
+}
+
 void CloseYesNoDialog() {
     if (!g_yesNo.open) return;
     MSGC_Release(&g_yesNo.window);

@@ -148,6 +148,9 @@ void OpenYesNoDialog(int32_t x, int32_t y, int32_t width, int32_t height, uint32
 // Runs the choice for a frame: -1 while open, 0 yes, 1 no.
 int32_t RunYesNoDialog();
 void CloseYesNoDialog();
+// The game heap is being set up again (GameHeapInit): an open question's window text went with it, so the
+// question is dropped without freeing it; the words loaded for it are released.
+void ForgetYesNoDialog();
 
 // Opens the story message `message` with a yes/no choice (run and closed like the window above).
 void OpenMessageChoice(int32_t message);

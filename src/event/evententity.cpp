@@ -309,9 +309,3 @@ void EV_TurnBy(Task* entity, int32_t x, int32_t y, int32_t z) {
 void EV_WaitMove(Task* entity) {
     WaitWhile(entity, [](const CharExtWork* ext) { return ext->autoMode != AutoNone; });
 }
-
-void EV_FreeSlotRecord(Task* task) {
-    if (task == nullptr || task->work == nullptr || task->work->user0.p == nullptr) return;
-    GameFree(task->work->user0.p);
-    task->work->user0.p = nullptr;
-}

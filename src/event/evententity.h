@@ -52,9 +52,6 @@ TaskWork* EV_CreateObjectFunc(TaskHandle* slot, EventObjectCreateFunc create, fl
                               int32_t ax, int32_t ay, int32_t az);
 // Deletes the slot's task (deferred) when it still lives; the slot becomes empty.
 void EV_FreeObject(TaskHandle* slot);
-// The destructor shared by event objects and the scripts' own helper tasks: frees the extra record hung on
-// the task's TaskWork (user0) from the game heap, when there is one.
-void EV_FreeSlotRecord(Task* task);
 // The slot's task, or null when it is empty or its task has died.
 Task* EV_ObjectOf(const TaskHandle* slot);
 

@@ -179,4 +179,18 @@ TEST_F(DialogTest, YesNoQuestionRunsByHandAndAnswers) {
     EXPECT_EQ(GetDialogRecord(), nullptr) << "the dialog made for the question is gone";
 }
 
+// A heap set up again under an open question takes its text with it: the next question opens and closes
+// without touching the old one's memory.
+TEST_F(DialogTest, AQuestionLeftOpenWhenTheHeapIsSetUpAgainIsDropped) {
+    FreeDialogWindow();
+    OpenYesNoDialog(64, 188, 512, 84, 0xD0000020u, "Quit?");
+    GameHeapInit();
+    TaskPoolInit();
+    EXPECT_EQ(GetMainLoopBlock().overlayFlag, 0);
+    OpenYesNoDialog(64, 188, 512, 84, 0xD0000020u, "Again?");
+    EXPECT_EQ(RunYesNoDialog(), -1);
+    CloseYesNoDialog();
+    EXPECT_EQ(GetDialogRecord(), nullptr);
+}
+
 } // namespace

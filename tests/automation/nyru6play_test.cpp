@@ -108,7 +108,7 @@ TEST_F(Nyru6Play, AStruckBombInTheWalkingCreaturesMouthFreezesItAndAStrikeThenTa
 TEST_F(Nyru6Play, AsDunmoACastAfterTheFrogsFirst600FramesHooksItAndTheLandedFrogClearsTheStage) {
     const std::string script = Fixture("nyru6_frog_cast.pads");
     ASSERT_FALSE(script.empty());
-    const std::vector<TraceFrame> frames = Play(script, 1850, 3);
+    const std::vector<TraceFrame> frames = Play(script, 2700, 3);
     size_t start = 0; // the intro's end: the battle and the frog begin
     while (start < frames.size() && !(frames[start].boss && frames[start].bossMode == 1))
         ++start;
@@ -120,14 +120,16 @@ TEST_F(Nyru6Play, AsDunmoACastAfterTheFrogsFirst600FramesHooksItAndTheLandedFrog
         ++hooked;
     ASSERT_LT(hooked, frames.size()) << "the frog was never hooked: " << frames.back().text;
     EXPECT_GE(hooked - start, 600u) << "no hook in the frog's first 600 frames";
+    // The clear plays Dunmo's after-clear scene (his frog back), then the story goes on in the city.
     size_t clear = hooked;
-    while (clear < frames.size() && frames[clear].state != 5)
+    while (clear < frames.size() && frames[clear].state != 5 && frames[clear].level == 18)
         ++clear;
     ASSERT_LT(clear, frames.size()) << "no clear after the catch: " << frames.back().text;
-    EXPECT_EQ(frames[clear].level, 18);
+    EXPECT_TRUE(frames[clear].state == 5 || frames[clear].level == 26) << frames[clear].text;
     EXPECT_EQ(frames[clear].lives, frames[start].lives);
     for (size_t i = hooked; i < clear; ++i)
-        ASSERT_EQ(frames[i].state, 15) << "played on until the clear: " << frames[i].text;
+        ASSERT_TRUE(frames[i].state == 15 || frames[i].state == 17)
+            << "played on (or in the scene) until the clear: " << frames[i].text;
 }
 
 } // namespace

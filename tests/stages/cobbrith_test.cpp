@@ -5,6 +5,7 @@
 
 #include "collision/dynamicland.h"
 #include "content/cobbrith.h"
+#include "event/event.h"
 #include "gamestate.h"
 #include "leveltables.h"
 #include "lib3d/levelfog.h"
@@ -89,6 +90,8 @@ TEST(CobbrithControl, TheBoxSlotsReadZeroOutsideTheirRange) {
     EXPECT_EQ(IsBoxSlotFilled(3), 0);
 }
 
+constexpr int32_t kEventLimit = 3000;
+
 TEST(CobbrithStage, CharacterSevenKeepsSwitchZeroThroughARestartWithoutTheEvent) {
     Stage stage(StageSetup{.level = kCobbrithLevel, .act = 0, .character = 7});
     ASSERT_TRUE(stage.Ready());
@@ -100,6 +103,12 @@ TEST(CobbrithStage, CharacterSevenKeepsSwitchZeroThroughARestartWithoutTheEvent)
     EXPECT_EQ(master->work->mode, CobbrithMasterWaitSwitch);
     // Switch 20 starts the act's event; once it is over, switch 0 and the drain are remembered.
     SetSwitchState(20, 1);
+    bool played = false;
+    for (int32_t frame = 0; frame < kEventLimit && (!played || EV_IsActive() != 0); ++frame) {
+        stage.Step(1);
+        played = played || EV_IsActive() != 0;
+    }
+    EXPECT_TRUE(played) << "the switch starts the act's event";
     stage.Step(3);
     EXPECT_EQ(master->work->mode, CobbrithMasterTrack);
     SetSwitchState(0, 1);

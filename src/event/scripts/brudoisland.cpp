@@ -8,6 +8,7 @@
 #include "bosses/nyrubody.h"
 #include "characters/grauvik.h"
 #include "content/nyruart.h"
+#include "event/eventactors.h"
 #include "event/eventclouds.h"
 #include "event/eventnyru.h"
 #include "event/eventoanu.h"
@@ -1272,10 +1273,10 @@ struct BodyRecord {
 
 enum class BodyMode : uint8_t { Waver = 0, Glide = 1 };
 
-// The helper task's work: mode byte, wave phase (degrees) in user1, the frame counter in angle x, the record
-// in user0, the form in value, position and scale.
+// The helper task's work: mode byte, wave phase (degrees) in user0, the frame counter in angle x, the record
+// in user1, the form in value, position and scale.
 BodyRecord* RecordOf(Task* task) {
-    return task != nullptr && task->work != nullptr ? static_cast<BodyRecord*>(task->work->user0.p) : nullptr;
+    return task != nullptr && task->work != nullptr ? static_cast<BodyRecord*>(task->work->user1.p) : nullptr;
 }
 
 constexpr float kDegree = 3.14159265f / 180.0f;
@@ -1297,7 +1298,7 @@ void ev0088_BodyDisplay(Task* task) {
 void ev0088_BodyExec(Task* task) {
     TaskWork* w = task->work;
     BodyRecord* r = RecordOf(task);
-    float& phase = w->user1.f;
+    float& phase = w->user0.f;
     if (r != nullptr && BodyMode(w->mode) == BodyMode::Glide) {
         w->position = Plus(w->position, r->step);
         if (++w->angle.x > r->frames) w->mode = uint8_t(BodyMode::Waver);
@@ -1322,10 +1323,10 @@ void ev0088_CreateBody(int32_t form, float x, float y, float z) {
     g_088Body = MakeTaskHandle(task);
     if (task == nullptr) return;
     auto* r = static_cast<BodyRecord*>(GameCalloc(1, sizeof(BodyRecord)));
-    task->work->user0.p = r;
+    task->work->user1.p = r;
     TaskWork* w = task->work;
     w->mode = uint8_t(BodyMode::Waver);
-    w->user1.f = 0.0f;
+    w->user0.f = 0.0f;
     w->value = uint32_t(form);
     w->position = {x, y, z};
     w->scale = {0.8f, 0.8f, 0.8f};
