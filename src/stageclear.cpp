@@ -41,7 +41,6 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
-    {16, 0, 3, 0, 0x087, nullptr},
     {'+', 0, 0, 0, 0, nullptr},
 };
 
