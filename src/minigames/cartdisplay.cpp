@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -170,9 +171,13 @@ void CartScanMaterials() {
     for (int32_t v = 0; v < 3; ++v) {
         g_materials[v] = VariantMaterials{};
         ScanTree(art.variants[v], g_materials[v]);
-        for (int32_t i = 0; i < 5; ++i)
-            g_overrides[v][i] = NodeOverride{i < art.wheelCount[v] ? art.wheels[v][i] : nullptr,
-                                             i < art.wheelCount[v] ? CartDrawWheel : nullptr};
+        // The wheels' overrides, then a null entry that ends the list.
+        constexpr int32_t kWheelSlots = static_cast<int32_t>(std::size(CartArt{}.wheels[0]));
+        for (int32_t i = 0; i <= kWheelSlots; ++i) {
+            const bool wheel = i < kWheelSlots && i < art.wheelCount[v];
+            g_overrides[v][i] =
+                NodeOverride{wheel ? art.wheels[v][i] : nullptr, wheel ? CartDrawWheel : nullptr};
+        }
     }
     g_scanned = kScanDone;
 }

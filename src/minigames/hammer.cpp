@@ -450,9 +450,9 @@ void DrawLine(const HammerGame* g, const char* text, float x, float y, float ste
 }
 
 void DrawNumberCells(const HammerGame* g, int32_t value, int32_t places, float x, float y) {
-    char digits[8] = {};
+    char digits[16] = {};
     const int32_t v = std::clamp(value, 0, 99999);
-    const int32_t len = std::snprintf(digits, sizeof digits, "%*d", places, v);
+    const int32_t len = std::snprintf(digits, sizeof digits, "%*d", std::clamp(places, 0, 5), v);
     (void)len;
     DrawLine(g, digits, x, y, 32.0f);
 }
