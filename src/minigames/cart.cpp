@@ -52,7 +52,6 @@ constexpr int32_t kRideCameraAdjust = 5;
 constexpr uint32_t kShapeSeat = 0x10;
 constexpr int32_t kActionSeat = 18;
 constexpr int32_t kActionBoardBlocked = 50;
-constexpr int32_t kActionLaunch = 28;
 constexpr uint16_t kPlayerOnGround = 0x1;
 constexpr uint16_t kPlayerHolding = 0x800;
 constexpr uint32_t kButtonThrust = 0x04;

@@ -47,7 +47,6 @@ constexpr int32_t kDashFrames = 62;
 constexpr uint32_t kButtonStart = 0x04;
 constexpr uint32_t kButtonUp = 0x40;
 constexpr uint32_t kButtonDown = 0x80;
-constexpr int32_t kLevel = 35;
 constexpr Falloff kFade{127, -128, 20.0f, 600.0f};
 
 int32_t g_raceSplit[3] = {};

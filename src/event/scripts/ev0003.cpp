@@ -67,7 +67,6 @@ constexpr int32_t kShakeY = 0x5C00;
 constexpr Pose kTorvoWatch = {-300.0f, 0.0f, 1880.0f, 0, 0x4000, 0};
 constexpr Pose kTorvoWatch2 = {-330.0f, 0.0f, 1910.0f, 0, 0x3000, 0};
 constexpr VECTOR kSkyPoint = {-200.0f, 150.0f, 2250.0f};
-constexpr VECTOR kCrashPoint = {-1500.0f, 20.0f, 2240.0f};
 constexpr int32_t kTorvoFaces = 0x3800;
 constexpr Pose kTorvoResume = {-456.0f, 0.0f, 1963.0f, 0, 59600, 0};
 constexpr Pose kCamera[] = {

@@ -25,7 +25,6 @@ constexpr int32_t kResumeAngle = 33214;
 constexpr VECTOR kEndCamera = {-560.0f, 14.0f, 1150.0f};
 
 constexpr VECTOR kLirraIn = {-640.0f, 1.0f, 1000.0f};
-constexpr VECTOR kLirraStop = {-640.0f, 1.0f, 1040.0f};
 constexpr VECTOR kTorvoAt = {-600.0f, 1.0f, 1090.0f};
 constexpr VECTOR kTorvoStroll = {-590.0f, 1.0f, 1100.0f};
 constexpr VECTOR kLirraSpot = {-636.0f, 1.0f, 1046.0f};
