@@ -1,4 +1,4 @@
-// The level masters of the aerial shooting game: level 36 (act 1, the open-sky chase) and level 37 (act 2,
+// The level masters of the aerial shooting game: level 36 (act 1, the flight under open sky) and level 37 (act 2,
 // the chase that ends at the flying fortress). A master starts the act (fog, clip, camera, music, the path,
 // the wave enemies, the sea, clouds, display and fortress), advances the path clock one point per frame,
 // plays the act's timed voices and scenes, and hands over to the result screen at the end.
