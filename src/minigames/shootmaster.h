@@ -1,7 +1,7 @@
-// The level masters of the aerial shooting game: level 36 (act 1, the flight under open sky) and level 37 (act 2,
-// the chase that ends at the flying fortress). A master starts the act (fog, clip, camera, music, the path,
-// the wave enemies, the sea, clouds, display and fortress), advances the path clock one point per frame,
-// plays the act's timed voices and scenes, and hands over to the result screen at the end.
+// The level masters of the aerial shooting game: level 36 (act 1, the flight under open sky) and level 37
+// (act 2, the chase that ends at the flying fortress). A master starts the act (fog, clip, camera, music, the
+// path, the wave enemies, the sea, clouds, display and fortress), advances the path clock one point per
+// frame, plays the act's timed voices and scenes, and hands over to the result screen at the end.
 //
 // Determinism: the path clock counts logic frames; nothing reads a clock. Game thread only.
 #pragma once
