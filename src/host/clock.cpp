@@ -1,5 +1,7 @@
 #include "host/clock.h"
 
+#include "host/automation.h"
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -107,6 +109,10 @@ uint32_t FrameIntervalMicroseconds() {
 }
 
 int32_t FramePace() {
+    if (host::AutomationUnpaced()) {
+        g_pacing.last = host::CounterNow();
+        return 0;
+    }
     if (g_pacing.frequency == 0) {
         g_pacing.frequency = host::CounterFrequency();
         g_pacing.frameTicks = g_pacing.frequency / static_cast<uint64_t>(g_pacing.rate);

@@ -42,7 +42,8 @@ void SetFramePacingRate(int32_t refreshesPerSecond);
 uint32_t FrameIntervalMicroseconds();
 
 // Waits until counter - last >= frame ticks, then last := a fresh reading. A frame that already took
-// too long returns at once; there is no catching up. Returns 0.
+// too long returns at once; there is no catching up. Returns 0. An unpaced scripted run
+// (`host::AutomationUnpaced`) returns at once every frame.
 int32_t FramePace();
 
 // The microsecond timer: clears the stopwatch and reads the frequency.

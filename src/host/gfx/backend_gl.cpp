@@ -763,7 +763,7 @@ class GlBackend : public Backend {
             if (index != GL_INVALID_INDEX) glUniformBlockBinding(p, index, b);
         }
         glUseProgram(p);
-        char name[8];
+        char name[16];
         for (int s = 0; s < 16; ++s) {
             std::snprintf(name, sizeof name, "s%d", s);
             if (GLint loc = glGetUniformLocation(p, name); loc >= 0) glUniform1i(loc, s);
