@@ -24,6 +24,13 @@ extern const EventHeader Event0035Header;
 extern const EventHeader Event0038Header;
 extern const EventHeader Event0039Header;
 extern const EventHeader Event003AHeader;
+extern const EventHeader Event003EHeader;
+extern const EventHeader Event0040Header;
+extern const EventHeader Event0042Header;
+extern const EventHeader Event0044Header;
+extern const EventHeader Event0053Header;
+extern const EventHeader Event0055Header;
+extern const EventHeader Event0058Header;
 // Q408's story.
 extern const EventHeader Ev00B0Header;
 extern const EventHeader Ev00B1Header;
@@ -107,6 +114,13 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x038] = &Event0038Header;
     table[0x039] = &Event0039Header;
     table[0x03A] = &Event003AHeader;
+    table[0x03E] = &Event003EHeader;
+    table[0x040] = &Event0040Header;
+    table[0x042] = &Event0042Header;
+    table[0x044] = &Event0044Header;
+    table[0x053] = &Event0053Header;
+    table[0x055] = &Event0055Header;
+    table[0x058] = &Event0058Header;
     table[0x0B0] = &Ev00B0Header;
     table[0x0B1] = &Ev00B1Header;
     table[0x0B2] = &Ev00B2Header;
