@@ -41,7 +41,8 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
-    {9, 1, 2, 0, 0x058, nullptr}, // Kipo placed at level 9 act 1's start
+    {9, 1, 2, 0, 0x058, nullptr},               // Kipo placed at level 9 act 1's start
+    {10, 0, CharacterLirra, 0, 0x06F, nullptr}, // the pursuer robot at the base's entrance
     {'+', 0, 0, 0, 0, nullptr},
 };
 
