@@ -12,8 +12,10 @@
 #include "event/scripts/ev0072.h"
 #include "gamestate.h"
 #include "modedispatch.h"
+#include "music.h"
 #include "objects/sparkle.h"
 #include "pad.h"
+#include "player/charext.h"
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
@@ -26,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -256,6 +259,38 @@ TEST(LirraDeckPlay, TheRobotsSceneHandsTheHammerBackAndTheFamilysSceneFreesItsBi
         EXPECT_LT(late.frames, family.frames);
         EXPECT_FALSE(birds) << "all four birds are freed";
         EXPECT_FALSE(late.controls);
+    }));
+}
+
+TEST(LirraDeckPlay, TheLipLettersFollowTheVoiceLanguage) {
+    EXPECT_TRUE(InChild([] {
+        struct Case {
+            int32_t event, level, act;
+            const char* japanese;
+            const char* english;
+        };
+        // The mouth reads its first letter on the frame it is set: the text seen after is the rest. (0x070's
+        // English "CD" leaves a "D" that other letters leave too, so only its Japanese tail is told apart.)
+        const Case cases[] = {{0x06C, 29, 5, "DEE", "F"}, {0x070, 33, 3, "DED", nullptr}};
+        for (const Case& c : cases) {
+            for (int32_t language : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << std::hex << c.event << std::dec << " voices " << language);
+                EV_ResetSeen();
+                SetVoiceLanguage(language);
+                std::set<std::string> lips;
+                const Played run = PlayEvent(c.level, c.act, TopModeField, c.event, "", [&](int) {
+                    if (const TaskWork* w = PlayerTaskWorks[0];
+                        w != nullptr && w->extension != nullptr && w->extension->mouthText != nullptr)
+                        lips.insert(w->extension->mouthText);
+                });
+                ASSERT_TRUE(run.ended);
+                EXPECT_EQ(lips.count(c.japanese), language == 0 ? 1u : 0u);
+                if (c.english != nullptr) {
+                    EXPECT_EQ(lips.count(c.english), language == 1 ? 1u : 0u);
+                }
+            }
+        }
+        SetVoiceLanguage(1);
     }));
 }
 
