@@ -10,6 +10,7 @@
 #include "event/scripts/ev006D.h"
 #include "event/scripts/ev0071.h"
 #include "event/scripts/ev0072.h"
+#include "gameheap.h"
 #include "gamestate.h"
 #include "modedispatch.h"
 #include "music.h"
@@ -303,6 +304,32 @@ TEST(LirraDeckPlay, EnteringTheBaseStartsTheRobotsArrivalAndLeavesLirraAtTheEntr
         EXPECT_EQ(run.heading, TaskHeading(0x8000));
         EXPECT_TRUE(run.castGone);
     }));
+}
+
+} // namespace
+
+namespace {
+
+// The riders hold Lirra on Kipo only while both are there; alone they do nothing, and their delete frees
+// only a task that was made.
+TEST(LirraDeckRider, WithoutLirraOrKipoTheRidersDoNothing) {
+    GameHeapInit();
+    TaskPoolInit();
+    ClearPlayerTables();
+    ev006A_DeleteRider(); // nothing made yet
+    ev006A_CreateRider();
+    ev006D_CreateRider();
+    ASSERT_NE(ev006A_GetRider(), nullptr);
+    ASSERT_NE(ev006D_GetRider(), nullptr);
+    for (int i = 0; i < 3; ++i)
+        TaskExecAll();
+    EXPECT_EQ(ev006A_GetRider()->work->userByte, 0) << "its frame count waits for the pair";
+    ev006A_DeleteRider();
+    ev006D_DeleteRider();
+    TaskExecAll();
+    EXPECT_EQ(ev006A_GetRider(), nullptr);
+    EXPECT_EQ(ev006D_GetRider(), nullptr);
+    TaskPoolInit();
 }
 
 } // namespace
