@@ -41,6 +41,8 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
+    {9, 1, 2, 0, 0x058, nullptr},               // Kipo placed at level 9 act 1's start
+    {10, 0, CharacterLirra, 0, 0x06F, nullptr}, // the pursuer robot at the base's entrance
     {'+', 0, 0, 0, 0, nullptr},
 };
 
@@ -55,6 +57,7 @@ const LevelEventRow AfterClearEvents[] = {
     {9, 0, 3, 0, 0x083, nullptr},
     {16, 0, 3, 0, 0x088, nullptr},
     {7, 1, 3, 0, 0x08D, nullptr},
+    {38, 0, 2, 0, 0x055, nullptr}, // Kipo meets the frog after the sand-board descent
     {'+', 0, 0, 0, 0, nullptr},
 };
 
