@@ -248,6 +248,7 @@ void ShowLogoSequence() {
             renderer->CheckDevice();
             renderer->ResetIfRequested();
         }
+        FramePace();
         ++g_passes;
     }
 
