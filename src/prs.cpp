@@ -4,6 +4,7 @@
 #include "host/debuglog.h"
 #include "host/fileio.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -50,17 +51,24 @@ constexpr size_t kLongestStep = 4;
 enum class Step { kMore, kEnd, kFailed };
 
 // Repeats `length` bytes from `distance` back. A reference that does not overlap what it writes is one
-// block copy; a run of one byte is a fill; other overlapping references go byte by byte, so that they
-// repeat what they have just produced.
+// block copy; a run of one byte is a fill. An overlapping reference repeats a pattern of `distance`
+// bytes: it is copied in blocks from whole patterns back, which never overlap what they write, the block
+// doubling as the bytes written so far allow.
 void CopyReference(uint8_t* to, size_t distance, size_t length) {
-    const uint8_t* from = to - distance;
     if (distance >= length) {
-        std::memcpy(to, from, length);
-    } else if (distance == 1) {
-        std::memset(to, *from, length);
-    } else {
-        for (size_t i = 0; i < length; ++i)
-            to[i] = from[i];
+        std::memcpy(to, to - distance, length);
+        return;
+    }
+    if (distance == 1) {
+        std::memset(to, to[-1], length);
+        return;
+    }
+    size_t block = distance; // a whole number of patterns, at most what lies before the write position
+    for (size_t done = 0; done < length;) {
+        const size_t n = std::min(block, length - done);
+        std::memcpy(to + done, to + done - block, n);
+        done += n;
+        block *= 2;
     }
 }
 
