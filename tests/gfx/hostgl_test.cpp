@@ -234,6 +234,11 @@ TEST_F(HostGl, UploadedLevelsLetTheirCopiesGoAndLockBackTheSameBytes) {
         ASSERT_EQ(tex->LockFace(face, 1, &lr, nullptr, kLockReadOnly), kOk) << c.what;
         EXPECT_EQ(l.bytes, written) << c.what;
         ASSERT_EQ(tex->UnlockFace(face, 1), kOk);
+        // A discarding lock of part of the level leaves the rest as it was.
+        const Rect firstBlock{0, 0, 4, 4};
+        ASSERT_EQ(tex->LockFace(face, 1, &lr, &firstBlock, kLockDiscard), kOk) << c.what;
+        EXPECT_EQ(l.bytes, written) << c.what;
+        ASSERT_EQ(tex->UnlockFace(face, 1), kOk);
         tex->Release();
     }
 }

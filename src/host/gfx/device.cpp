@@ -228,8 +228,12 @@ Result BaseTexture::LockFace(uint32_t face, uint32_t level, LockedRect* out, con
         else
             offset = size_t(rect->top) * l.pitch + size_t(rect->left) * t.bytes;
     }
-    if (l.bytes.empty()) l.bytes.assign(l.Size(), 0);
-    if (l.gpuNewer && !(flags & kLockDiscard)) ImplOf(device_)->backend->ReadLevel(*this, face, level);
+    // A level whose copy was let go is read back unless the whole of it is to be overwritten (a discarding
+    // lock of part of it keeps the rest).
+    const bool released = l.bytes.empty();
+    if (released) l.bytes.assign(l.Size(), 0);
+    if (l.gpuNewer && (!(flags & kLockDiscard) || (released && rect != nullptr)))
+        ImplOf(device_)->backend->ReadLevel(*this, face, level);
     l.gpuNewer = false;
     l.locked = true;
     l.lockFlags = flags;
