@@ -54,7 +54,6 @@ namespace {
 struct PacingClock {
     uint64_t frequency = 0;
     uint64_t last = 0; // the last frame's deadline
-
     uint64_t frameTicks = 0;
     int32_t interval = 1;
     int32_t rate = 60;
