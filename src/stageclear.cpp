@@ -54,6 +54,7 @@ const LevelEventRow AfterClearEvents[] = {
     {1, 2, 7, 0, 0x0D4, nullptr},  // character 7: the robot takes the frog after the Tolvisk stage
     {12, 0, 7, 0, 0x0DA, nullptr}, // character 7: the frog back after the Cobbrith stage
     {18, 0, 7, 0, 0x0DF, nullptr}, // character 7: the frog back from character 0 after the lake battle
+    {19, 0, 0, 0, 0x0FE, nullptr}, // the last story's ending after the final battle
     {9, 0, 3, 0, 0x083, nullptr},
     {16, 0, 3, 0, 0x088, nullptr},
     {7, 1, 3, 0, 0x08D, nullptr},
@@ -288,6 +289,11 @@ int32_t StartEntryEvent() {
     const LevelEventRow* row = FindUnseen(EntryEvents);
     if (row == nullptr) return 0;
     return CreateEventTask(row->event, true, row->destructor) != nullptr ? 1 : 0;
+}
+
+int32_t HasUnseenEntryEvent() {
+    if (ModeWord == TopModeMenuStage) return 0;
+    return FindUnseen(EntryEvents) != nullptr ? 1 : 0;
 }
 
 int32_t StartAfterClearEvent() {
