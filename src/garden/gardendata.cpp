@@ -49,11 +49,11 @@ uint8_t RandomByte() {
 
 uint32_t TailCheckValue(const GardenData* block) {
     uint8_t tail[8];
-    std::memcpy(tail, block->bytes + GardenCheckTail, sizeof tail);
+    std::memcpy(tail, block->bytes + kGardenCheckTail, sizeof tail);
     for (size_t at : kCheckBytes)
-        tail[at - GardenCheckTail] = 0;
+        tail[at - kGardenCheckTail] = 0;
     uint32_t c = 0xFFFFFFFFu;
-    for (size_t i = 0; i < GardenCheckTail; ++i)
+    for (size_t i = 0; i < kGardenCheckTail; ++i)
         c = (c >> 8) ^ kCheckTable[(c ^ block->bytes[i]) & 0xFF];
     for (uint8_t b : tail)
         c = (c >> 8) ^ kCheckTable[(c ^ b) & 0xFF];
@@ -94,9 +94,9 @@ struct ObjectTable {
     const char* name;
 };
 constexpr ObjectTable kObjectTables[] = {
-    {GardenFruitRecords, kFruitRecordCount, 0, 26, "fruit"},
-    {GardenHatRecords, kHatRecordCount, 1, 84, "hat"},
-    {GardenSmallAnimalRecords, kSmallAnimalRecordCount, 0, 14, "small animal"},
+    {kGardenFruitRecords, kFruitRecordCount, 0, 26, "fruit"},
+    {kGardenHatRecords, kHatRecordCount, 1, 84, "hat"},
+    {kGardenSmallAnimalRecords, kSmallAnimalRecordCount, 0, 14, "small animal"},
 };
 
 int32_t RepairObjects(GardenData* block) {
@@ -120,35 +120,35 @@ int32_t RepairObjects(GardenData* block) {
 }
 
 int32_t RepairPomi(uint8_t* rec, int32_t i) {
-    if (rec[PomiType] == 0) return 0;
+    if (rec[kPomiType] == 0) return 0;
     int32_t n = 0;
-    n += RepairByte(rec, PomiType, 1, 25, 2, "Type", i);
-    n += RepairByte(rec, PomiGarden, 4, 6, 4, "Garden", i);
+    n += RepairByte(rec, kPomiType, 1, 25, 2, "Type", i);
+    n += RepairByte(rec, kPomiGarden, 4, 6, 4, "Garden", i);
     for (size_t k = 0; k < 8; ++k) {
-        n += RepairByte(rec, PomiSkillGrade + k, 0, 6, 0, "SkillGrade", i);
-        n += RepairPartByte(rec, PomiPartYzo + k, 14, "PartYzo", i);
-        n += RepairPartByte(rec, PomiPartZr + k, 14, "PartZr", i);
+        n += RepairByte(rec, kPomiSkillGrade + k, 0, 6, 0, "SkillGrade", i);
+        n += RepairPartByte(rec, kPomiPartYzo + k, 14, "PartYzo", i);
+        n += RepairPartByte(rec, kPomiPartZr + k, 14, "PartZr", i);
     }
-    n += RepairByte(rec, PomiPreference1, 0, 10, 0, "Preference1", i);
-    n += RepairByte(rec, PomiPreference2, 0, 8, 0, "Preference2", i);
-    n += RepairByte(rec, PomiHead, 0, 84, 0, "Head", i);
-    n += RepairByte(rec, PomiMedal, 0, 15, 0, "Medal", i);
-    n += RepairByte(rec, PomiTintColor, 0, 13, 0, "TintColor", i);
-    n += RepairByte(rec, PomiEnvMap, 0, 16, 0, "EnvMap", i);
-    n += RepairByte(rec, PomiEggColor, 0, 68, 0, "EggColor", i);
-    n += RepairByte(rec, PomiBodyForm, 0, 4, 0, "BodyForm", i);
+    n += RepairByte(rec, kPomiPreference1, 0, 10, 0, "Preference1", i);
+    n += RepairByte(rec, kPomiPreference2, 0, 8, 0, "Preference2", i);
+    n += RepairByte(rec, kPomiHead, 0, 84, 0, "Head", i);
+    n += RepairByte(rec, kPomiMedal, 0, 15, 0, "Medal", i);
+    n += RepairByte(rec, kPomiTintColor, 0, 13, 0, "TintColor", i);
+    n += RepairByte(rec, kPomiEnvMap, 0, 16, 0, "EnvMap", i);
+    n += RepairByte(rec, kPomiEggColor, 0, 68, 0, "EggColor", i);
+    n += RepairByte(rec, kPomiBodyForm, 0, 4, 0, "BodyForm", i);
     return n;
 }
 
 int32_t RepairTrees(GardenData* block) {
     int32_t n = 0;
     for (int32_t t = 0; t < 15; ++t)
-        n += RepairByte(block->bytes, GardenTrees + static_cast<size_t>(t) * 8 + 1, 0, 5, 0, "TreeState", t);
+        n += RepairByte(block->bytes, kGardenTrees + static_cast<size_t>(t) * 8 + 1, 0, 5, 0, "TreeState", t);
     return n;
 }
 
 int32_t RepairRace(GardenData* block) {
-    uint8_t* race = block->bytes + GardenRaceState;
+    uint8_t* race = block->bytes + kGardenRaceState;
     int32_t n = 0;
     for (size_t g = 0; g < 3; ++g)
         n += RepairByte(race, g, 0, 3, 0, "CourseGroupState", static_cast<int32_t>(g));
@@ -189,19 +189,19 @@ GardenData* al_getgardencopy(int32_t i) {
     return &g_copies[i == 1 ? 1 : 0];
 }
 uint8_t* al_getracestateblock() {
-    return al_getgardendata()->bytes + GardenRaceState;
+    return al_getgardendata()->bytes + kGardenRaceState;
 }
 int32_t al_getpomirecordcount() {
     return kPomiRecordCount;
 }
 uint8_t* al_pomirecord(GardenData* block, int32_t i) {
     if (block == nullptr || i < 0 || i >= kPomiRecordCount) return nullptr;
-    return block->bytes + GardenPomiSlots + static_cast<size_t>(i) * kPomiRecordSize;
+    return block->bytes + kGardenPomiSlots + static_cast<size_t>(i) * kPomiRecordSize;
 }
 
 void al_setgardenevent(uint32_t bits) {
     uint8_t* b = al_getgardendata()->bytes;
-    GardenPutU32(b, GardenEventBits, GardenGetU32(b, GardenEventBits) | bits);
+    GardenPutU32(b, kGardenEventBits, GardenGetU32(b, kGardenEventBits) | bits);
 }
 
 uint32_t al_checkvalue(const uint8_t* data, size_t length) {
@@ -240,10 +240,10 @@ int32_t al_verifygardendata() {
 
 int32_t al_repairgardendata(GardenData* block) {
     int32_t n = 0;
-    uint32_t count = GardenGetU32(block->bytes, GardenMarketStockCount);
+    uint32_t count = GardenGetU32(block->bytes, kGardenMarketStockCount);
     if (count > static_cast<uint32_t>(kMarketStockMax)) {
         host::OutputDebugFormat("Garden file: MarketStockCount was %u, set to %d\n", count, kMarketStockMax);
-        GardenPutU32(block->bytes, GardenMarketStockCount, kMarketStockMax);
+        GardenPutU32(block->bytes, kGardenMarketStockCount, kMarketStockMax);
         ++n;
     }
     n += RepairObjects(block);
@@ -257,7 +257,7 @@ int32_t al_repairgardendata(GardenData* block) {
 void al_inittrees() {
     uint8_t* b = al_getgardendata()->bytes;
     for (int32_t t = 0; t < 15; ++t) {
-        uint8_t* tree = b + GardenTrees + static_cast<size_t>(t) * 8;
+        uint8_t* tree = b + kGardenTrees + static_cast<size_t>(t) * 8;
         tree[0] = 8;
         tree[1] = 3;
         tree[2] = 60;
@@ -271,25 +271,25 @@ void al_inittrees() {
 
 void al_layeggs() {
     GardenData* block = al_getgardendata();
-    std::memset(block->bytes + GardenPomiSlots, 0, kPomiRecordSize * kPomiRecordCount);
+    std::memset(block->bytes + kGardenPomiSlots, 0, kPomiRecordSize * kPomiRecordCount);
     constexpr uint16_t kEggs[] = {0x0401, 0x0401, 0x0501, 0x0501, 0x0601, 0x0601};
     for (int32_t i = 0; i < 6; ++i) {
         uint8_t* rec = al_pomirecord(block, i);
-        GardenPutU16(rec, PomiType, kEggs[i]);
+        GardenPutU16(rec, kPomiType, kEggs[i]);
         if (i == 0)
-            al_randomeggtraits(rec + PomiGenes);
+            al_randomeggtraits(rec + kPomiGenes);
         else
-            al_randomgenes(rec + PomiGenes);
+            al_randomgenes(rec + kPomiGenes);
     }
 }
 
 void al_newgardendata() {
     GardenData* block = al_getgardendata();
     std::memset(block->bytes, 0, kGardenDataSize);
-    GardenPutU32(block->bytes, GardenStampTime, static_cast<uint32_t>(TimerGetCount()));
-    GardenPutU32(block->bytes, GardenStampNoise, static_cast<uint32_t>(NoiseStep()));
+    GardenPutU32(block->bytes, kGardenStampTime, static_cast<uint32_t>(TimerGetCount()));
+    GardenPutU32(block->bytes, kGardenStampNoise, static_cast<uint32_t>(NoiseStep()));
     al_inittrees();
-    uint8_t* race = block->bytes + GardenRaceState;
+    uint8_t* race = block->bytes + kGardenRaceState;
     race[0] = 1;
     race[1] = 0;
     race[2] = 1;
@@ -302,22 +302,22 @@ void al_newgardendata() {
 
 void al_storemarketstate() {
     uint8_t* b = al_getgardendata()->bytes;
-    GardenPutU32(b, GardenMarketRestockTime, g_market.restockTime);
-    GardenPutU32(b, GardenMarketStockCount, g_market.stockCount);
+    GardenPutU32(b, kGardenMarketRestockTime, g_market.restockTime);
+    GardenPutU32(b, kGardenMarketStockCount, g_market.stockCount);
     for (size_t i = 0; i < kMarketStockMax; ++i)
-        GardenPutU16(b, GardenMarketStock + 2 * i, static_cast<uint16_t>(g_market.stock[i]));
-    GardenPutU32(b, GardenStoredWord0, 0);
-    GardenPutU32(b, GardenStoredWord1, 0);
-    GardenPutU16(b, GardenStoredHalf, 0);
+        GardenPutU16(b, kGardenMarketStock + 2 * i, static_cast<uint16_t>(g_market.stock[i]));
+    GardenPutU32(b, kGardenStoredWord0, 0);
+    GardenPutU32(b, kGardenStoredWord1, 0);
+    GardenPutU16(b, kGardenStoredHalf, 0);
 }
 
 void al_loadmarketstate() {
     const uint8_t* b = al_getgardendata()->bytes;
-    g_market.restockTime = GardenGetU32(b, GardenMarketRestockTime);
-    uint32_t count = GardenGetU32(b, GardenMarketStockCount);
+    g_market.restockTime = GardenGetU32(b, kGardenMarketRestockTime);
+    uint32_t count = GardenGetU32(b, kGardenMarketStockCount);
     g_market.stockCount = count > static_cast<uint32_t>(kMarketStockMax) ? kMarketStockMax : count;
     for (size_t i = 0; i < kMarketStockMax; ++i)
-        g_market.stock[i] = static_cast<int16_t>(GardenGetU16(b, GardenMarketStock + 2 * i));
+        g_market.stock[i] = static_cast<int16_t>(GardenGetU16(b, kGardenMarketStock + 2 * i));
 }
 
 void al_storeracestate() {

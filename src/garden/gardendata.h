@@ -16,43 +16,39 @@ inline constexpr size_t kRaceStateSize = 294;
 inline constexpr int32_t kMarketStockMax = 32;
 
 // Byte offsets of the block's fields.
-enum : size_t {
-    GardenStampTime = 0,
-    GardenStampNoise = 4,
-    GardenEventBits = 8,
-    GardenSerialCounter = 24,
-    GardenTrees = 28, // 3 gardens x 5 trees x 8 bytes
-    GardenFruitRecords = 148,
-    GardenHatRecords = 948,
-    GardenSmallAnimalRecords = 1428,
-    GardenRaceState = 1628,
-    GardenMarketRestockTime = 1984,
-    GardenMarketStockCount = 1988,
-    GardenMarketStock = 1996,
-    GardenStoredWord0 = 2060,
-    GardenStoredWord1 = 2064,
-    GardenStoredHalf = 2068,
-    GardenPomiSlots = 2072,
-    GardenCheckTail = 51224,
-};
+inline constexpr size_t kGardenStampTime = 0;
+inline constexpr size_t kGardenStampNoise = 4;
+inline constexpr size_t kGardenEventBits = 8;
+inline constexpr size_t kGardenSerialCounter = 24;
+inline constexpr size_t kGardenTrees = 28; // 3 gardens x 5 trees x 8 bytes
+inline constexpr size_t kGardenFruitRecords = 148;
+inline constexpr size_t kGardenHatRecords = 948;
+inline constexpr size_t kGardenSmallAnimalRecords = 1428;
+inline constexpr size_t kGardenRaceState = 1628;
+inline constexpr size_t kGardenMarketRestockTime = 1984;
+inline constexpr size_t kGardenMarketStockCount = 1988;
+inline constexpr size_t kGardenMarketStock = 1996;
+inline constexpr size_t kGardenStoredWord0 = 2060;
+inline constexpr size_t kGardenStoredWord1 = 2064;
+inline constexpr size_t kGardenStoredHalf = 2068;
+inline constexpr size_t kGardenPomiSlots = 2072;
+inline constexpr size_t kGardenCheckTail = 51224;
 
 // Byte offsets inside a creature record (PomiRecord) that the block code reads or repairs.
-enum : size_t {
-    PomiSkillGrade = 40,
-    PomiType = 128,
-    PomiGarden = 129,
-    PomiPreference1 = 209,
-    PomiPreference2 = 210,
-    PomiHead = 213,
-    PomiMedal = 215,
-    PomiTintColor = 216,
-    PomiEnvMap = 218,
-    PomiEggColor = 220,
-    PomiBodyForm = 221,
-    PomiPartYzo = 284,
-    PomiGenes = 1080,
-    PomiPartZr = 1252,
-};
+inline constexpr size_t kPomiSkillGrade = 40;
+inline constexpr size_t kPomiType = 128;
+inline constexpr size_t kPomiGarden = 129;
+inline constexpr size_t kPomiPreference1 = 209;
+inline constexpr size_t kPomiPreference2 = 210;
+inline constexpr size_t kPomiHead = 213;
+inline constexpr size_t kPomiMedal = 215;
+inline constexpr size_t kPomiTintColor = 216;
+inline constexpr size_t kPomiEnvMap = 218;
+inline constexpr size_t kPomiEggColor = 220;
+inline constexpr size_t kPomiBodyForm = 221;
+inline constexpr size_t kPomiPartYzo = 284;
+inline constexpr size_t kPomiGenes = 1080;
+inline constexpr size_t kPomiPartZr = 1252;
 
 // Loose garden objects (ObjectRecord, 20 bytes): s16 Id (-1 free), s16 Garden, s16 Bites, s16 Age, f32 x 3.
 inline constexpr size_t kObjectRecordSize = 20;
