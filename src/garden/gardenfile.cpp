@@ -92,14 +92,9 @@ Candidate ReadCandidate(const std::string& path, GardenData& scratch) {
     default:
         return Candidate::Unreadable;
     }
-    if (bytes.size() != kGardenDataSize) {
-        host::OutputDebugFormat("Garden file: %s holds %zu bytes, not %zu\n", path.c_str(), bytes.size(),
-                                kGardenDataSize);
-        return Candidate::Damaged;
-    }
-    std::memcpy(scratch.bytes, bytes.data(), kGardenDataSize);
-    if (al_verifygardencheck(&scratch) == 0) {
-        host::OutputDebugFormat("Garden file: %s fails its check value\n", path.c_str());
+    if (al_acceptgardenbytes(bytes.data(), bytes.size(), &scratch) == 0) {
+        host::OutputDebugFormat("Garden file: %s holds %zu bytes that are not a sound garden block\n",
+                                path.c_str(), bytes.size());
         return Candidate::Damaged;
     }
     return Candidate::Good;
@@ -127,9 +122,7 @@ void KeepDamaged(const std::string& path) {
 }
 
 void UseBlock(const GardenData& scratch) {
-    GardenData* block = al_getgardendata();
-    std::memcpy(block->bytes, scratch.bytes, kGardenDataSize);
-    al_repairgardendata(block);
+    std::memcpy(al_getgardendata()->bytes, scratch.bytes, kGardenDataSize);
 }
 
 int32_t IndicatorMs(int32_t elapsed) {
@@ -333,6 +326,16 @@ void ConfirmSaveExec(Task* task) {
 
 std::string GardenFilePath() {
     return SaveFolderPath() + "\\" + kGardenFileName;
+}
+
+int32_t al_acceptgardenbytes(const uint8_t* data, size_t size, GardenData* scratch) {
+    if (data == nullptr || size != kGardenDataSize) return 0;
+    static GardenData candidate;
+    std::memcpy(candidate.bytes, data, kGardenDataSize);
+    if (al_verifygardencheck(&candidate) == 0) return 0;
+    al_repairgardendata(&candidate);
+    std::memcpy(scratch->bytes, candidate.bytes, kGardenDataSize);
+    return 1;
 }
 
 GardenFileState al_readgardenfile() {

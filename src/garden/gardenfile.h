@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+struct GardenData;
 struct Task;
 
 // The task modes of the load task (al_confirmload) and the save task (al_confirmsave).
@@ -47,6 +48,10 @@ std::string GardenFilePath();
 // aside and the backup is tried (and, when good, written back as the file). Missing leaves the block as
 // it was; the caller makes a new garden. Unreadable disables garden writes until the next load.
 GardenFileState al_readgardenfile();
+
+// Takes a garden file's bytes into scratch when they are exactly one block that passes its check, then
+// repairs its out-of-range fields: 1 when taken, 0 (scratch unchanged) otherwise.
+int32_t al_acceptgardenbytes(const uint8_t* data, size_t size, GardenData* scratch);
 
 // Seals the block in use and writes it as the garden file (folder made first, backup refreshed from a
 // file that tested good, temporary file renamed over the file). On success shows the saving indicator

@@ -1,5 +1,7 @@
 #include "garden/message.h"
 
+#include "garden/text.h"
+
 #include "fenwold/vz_maloc.h"
 #include "host/debuglog.h"
 #include "orv/AppMain.h"
@@ -20,9 +22,6 @@ constexpr int32_t kPaletteSize = 16;
 
 int32_t g_useCount = 0;
 int32_t g_palette[kPaletteSize] = {};
-int32_t g_letterSpacing = 0;
-int32_t g_lineSpacing = 0;
-int32_t g_spaceWidth = 0;
 
 uint32_t ReadBigEndian(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
@@ -131,9 +130,8 @@ int32_t al_expandmessage(char* out, size_t capacity, const char* message, const 
 
 int32_t al_openmessage() {
     if (g_useCount++ == 0) {
-        g_letterSpacing = 2;
-        g_lineSpacing = 2;
-        g_spaceWidth = 8;
+        al_clearglyphcache();
+        al_settextspacing(2, 2, 8);
         for (int32_t& c : g_palette)
             c = -1;
     }

@@ -11,7 +11,6 @@
 #include "garden/places.h"
 #include "garden/population.h"
 #include "garden/trees.h"
-#include "garden/window.h"
 #include "task.h"
 
 #include <cstring>
@@ -104,15 +103,6 @@ void al_loadracestate() {
     std::memcpy(g_raceState, al_getracestateblock(), kRaceStateSize);
 }
 void al_initdebugpages() {}
-
-void al_startwindows() {}
-void al_stopwindows() {}
-void al_starttextlists() {}
-void al_stoptextlists() {}
-void al_closewindow(int32_t) {}
-int32_t al_windowbusy(int32_t) {
-    return 0;
-}
 
 void HandheldLinkManagerCreate() {}
 void al_freelinktask() {}
