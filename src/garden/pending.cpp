@@ -6,7 +6,6 @@
 #include "garden/gardenflags.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
-#include "garden/linkmanager.h"
 #include "garden/palettes.h"
 #include "garden/places.h"
 #include "garden/population.h"
@@ -103,6 +102,3 @@ void al_loadracestate() {
     std::memcpy(g_raceState, al_getracestateblock(), kRaceStateSize);
 }
 void al_initdebugpages() {}
-
-void HandheldLinkManagerCreate() {}
-void al_freelinktask() {}
