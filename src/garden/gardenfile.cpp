@@ -55,6 +55,10 @@ struct ConfirmWork {
 };
 
 int32_t g_gardenLoading = 0;
+// The running load and save tasks: a pool reset (a place change) takes them without their destructors,
+// and the flags must not then wait for them forever.
+Task* g_loadTask = nullptr;
+Task* g_saveTask = nullptr;
 int32_t g_gardenFileReady = 0;
 int32_t g_gardenSaving = 0;
 int32_t g_saveWriteMode = 0;
@@ -193,6 +197,7 @@ void ConfirmLoadDestroy(Task* task) {
     ReleaseTexList(&g_commonList);
     if (g_gardenFileReady == 0) al_newgardendata();
     g_gardenLoading = 0;
+    g_loadTask = nullptr;
     SaveInProgress = 0;
 }
 
@@ -274,6 +279,7 @@ void ConfirmSaveDestroy(Task* task) {
     al_stopwindows();
     al_closemessage();
     g_gardenSaving = 0;
+    g_saveTask = nullptr;
     SaveInProgress = 0;
 }
 
@@ -468,14 +474,18 @@ void al_startgardenload() {
     if (g_gardenLoading != 0) return;
     g_gardenLoading = 1;
     g_gardenFileReady = 0;
-    if (CreateTask(TaskFlagTaskWork, 2, ConfirmLoadExec) == nullptr) {
+    g_loadTask = CreateTask(TaskFlagTaskWork, 2, ConfirmLoadExec);
+    if (g_loadTask == nullptr) {
         host::OutputDebugText("al_startgardenload: no task; the garden is made new\n");
         al_newgardendata();
         g_gardenLoading = 0;
+        return;
     }
+    KeepTaskPointer(&g_loadTask);
 }
 
 int32_t al_isgardenloading() {
+    if (g_gardenLoading != 0 && g_loadTask == nullptr) g_gardenLoading = 0; // lost with the pool
     return g_gardenLoading;
 }
 
@@ -492,16 +502,22 @@ void al_startgardensavemode(int32_t mode) {
     g_saveWriteMode = mode;
     g_gardenSaving = 1;
     Task* task = CreateTask(TaskFlagTaskWork, 2, ConfirmSaveExec);
+    g_saveTask = task;
     if (task == nullptr) {
         host::OutputDebugText("al_startgardensave: no task; the garden file is written at once\n");
         al_writegardenfile();
         g_gardenSaving = 0;
         return;
     }
+    KeepTaskPointer(&g_saveTask);
     al_addopentask(task);
 }
 
 int32_t al_isgardensaving() {
+    if (g_gardenSaving != 0 && g_saveTask == nullptr) {
+        g_gardenSaving = 0; // lost with the pool
+        SaveInProgress = 0;
+    }
     return g_gardenSaving;
 }
 
@@ -511,6 +527,8 @@ int32_t al_savegardennow() {
 }
 
 void al_resetgardenfilestate() {
+    g_loadTask = nullptr;
+    g_saveTask = nullptr;
     g_gardenLoading = 0;
     g_gardenFileReady = 0;
     g_gardenSaving = 0;

@@ -156,3 +156,19 @@ TEST_F(GardenFileTest, ASecondStartWhileLoadingOrSavingStartsNoSecondTask) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GardenFileTest, ATaskLostWithAPoolResetIsNotWaitedForForever) {
+    al_startgardensave();
+    al_startgardenload();
+    EXPECT_EQ(al_isgardensaving(), 1);
+    EXPECT_EQ(al_isgardenloading(), 1);
+    GameHeapInit();
+    TaskPoolInit();
+    EXPECT_EQ(al_isgardensaving(), 0);
+    EXPECT_EQ(al_isgardenloading(), 0);
+    EXPECT_EQ(SaveInProgress, 0);
+}
+
+} // namespace
