@@ -29,6 +29,7 @@
 namespace {
 
 constexpr const char* kGardenFileName = "BrakmoorPomiGarden.wuq";
+constexpr const char* kGardenBackupName = "BrakmoorPomiGarden.wuq.bak";
 constexpr const char* kSystemMessages = "PomiZR_Message_System";
 
 struct CardSlot {
@@ -346,6 +347,7 @@ int32_t al_acceptgardenbytes(const uint8_t* data, size_t size, GardenData* scrat
 
 GardenFileState al_readgardenfile() {
     host::RemoveStaleTemporaries(SaveFolderPath(), kGardenFileName);
+    host::RemoveStaleTemporaries(SaveFolderPath(), kGardenBackupName);
     g_writesDisabled = false;
     g_fileKnownGood = false;
     static GardenData scratch;

@@ -46,11 +46,13 @@ TEST_F(GardenFileTest, ALeftoverTemporaryIsRemovedAndTheFileUsed) {
     const std::vector<uint8_t> good = GoodBlock();
     WriteFile(file_, good);
     WriteFile(folder_ / "BrakmoorPomiGarden.wuq.tmp-Ab12Cd", std::vector<uint8_t>(1000, 0x33));
+    WriteFile(folder_ / "BrakmoorPomiGarden.wuq.bak.tmp-Ef34Gh", std::vector<uint8_t>(10, 0x33));
     std::memset(al_getgardendata()->bytes, 0, kGardenDataSize);
     RunLoad();
     EXPECT_EQ(al_gardenfileready(), 1);
     EXPECT_EQ(std::memcmp(al_getgardendata()->bytes, good.data(), kGardenCheckTail), 0);
     EXPECT_TRUE(FilesStartingWith("BrakmoorPomiGarden.wuq.tmp").empty());
+    EXPECT_TRUE(FilesStartingWith("BrakmoorPomiGarden.wuq.bak.tmp").empty());
 }
 
 TEST_F(GardenFileTest, ADamagedFileIsKeptAsideAndTheBackupUsedAndWrittenBack) {
