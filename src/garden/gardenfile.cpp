@@ -331,6 +331,10 @@ void ConfirmSaveExec(Task* task) {
 
 } // namespace
 
+TEXLIST* al_commontexlist() {
+    return &g_commonList;
+}
+
 std::string GardenFilePath() {
     return SaveFolderPath() + "\\" + kGardenFileName;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 struct GardenData;
+struct TEXLIST;
 struct Task;
 
 // The task modes of the load task (al_confirmload) and the save task (al_confirmsave).
@@ -81,6 +82,8 @@ void al_setothergardenvalid();
 void al_startgardenload();
 int32_t al_isgardenloading();
 int32_t al_gardenfileready();
+// The common garden texture list ("AL_TEX_COMMON"; ready only while the load task holds it).
+TEXLIST* al_commontexlist();
 
 // The save task (mode 0 also writes the game's own save, any other mode only the garden file); a start
 // while a save runs does nothing.

@@ -1,5 +1,6 @@
 #include "garden/message.h"
 
+#include "garden/glyphfont.h"
 #include "garden/text.h"
 
 #include "fenwold/vz_maloc.h"
@@ -130,6 +131,8 @@ int32_t al_expandmessage(char* out, size_t capacity, const char* message, const 
 
 int32_t al_openmessage() {
     if (g_useCount++ == 0) {
+        al_loadglyphfonts();
+        al_makeglyphtexture();
         al_clearglyphcache();
         al_settextspacing(2, 2, 8);
         for (int32_t& c : g_palette)
@@ -139,7 +142,10 @@ int32_t al_openmessage() {
 }
 
 void al_closemessage() {
-    if (g_useCount > 0) --g_useCount;
+    if (g_useCount <= 0) return;
+    if (--g_useCount > 0) return;
+    al_releaseglyphtexture();
+    al_freeglyphfonts();
 }
 
 int32_t al_getmessageusecount() {

@@ -41,8 +41,9 @@ const char* al_getmessage(const PomiMessageFile* file, int32_t i);
 // before the final 0.
 int32_t al_expandmessage(char* out, size_t capacity, const char* message, const PomiMessageFile* file);
 
-// The message system's use count: the first open sets the spacings (letter 2, line 2, space 8) and the
-// palette (entry 0 white); returns the new count. Close counts down (never below 0).
+// The message system's use count: the first open loads the font set, makes the glyph texture, empties the
+// glyph cache and sets the spacings (letter 2, line 2, space 8) and the palette (entry 0 white); returns
+// the new count. Close counts down (never below 0); the last close releases the texture and the fonts.
 int32_t al_openmessage();
 void al_closemessage();
 int32_t al_getmessageusecount();

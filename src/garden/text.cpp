@@ -1,5 +1,6 @@
 #include "garden/text.h"
 
+#include "garden/glyphfont.h"
 #include "garden/message.h"
 #include "host/debuglog.h"
 
@@ -81,9 +82,13 @@ bool IsGlyphCode(uint16_t code) {
     return code >= kFirstGlyph && code < kInvisible;
 }
 
+constexpr int32_t kCellSide = 24;
+constexpr int32_t kCellsPerRow = 21;
+constexpr int32_t kClearRows = 25;
+constexpr int32_t kClearColumns = 26;
+
 void FillCell(int32_t cell, uint16_t code) {
-    g_cells[cell].code = code;
-    g_cells[cell].width = static_cast<uint8_t>(al_glyphdrawnwidth(code));
+    al_drawglyph(code, cell);
     g_cells[cell].uses = 0;
 }
 
@@ -97,11 +102,45 @@ int32_t FirstFreeCell() {
 
 int32_t al_glyphdrawnwidth(uint16_t code) {
     if (IsButtonIcon(code)) return kIconWidth;
-    // The two-byte font's metrics are not loaded: its glyphs (and codes outside its table) take the blank
-    // width.
-    if (code > 0xFF) return kBlankWidth;
+    if (code > 0xFF) {
+        // Without the two-byte font's metrics (or outside its table) a glyph takes the blank width.
+        int32_t w = kBlankWidth, o = 0;
+        al_glyphmetrics(code, &w, &o);
+        return w - o;
+    }
     if (code < 32 || code > 127) return kBlankWidth;
     return AsciiWidth(code);
+}
+
+void al_drawglyph(uint16_t code, int32_t cell) {
+    if (cell < 0 || cell >= kGlyphCellCount) return;
+    g_cells[cell].code = code;
+    int32_t w = kBlankWidth, o = 0;
+    if (IsButtonIcon(code)) {
+        w = kIconWidth;
+    } else if (code <= 0xFF) {
+        w = code >= 32 && code <= 127 ? AsciiWidth(code) : kBlankWidth;
+    } else {
+        al_glyphmetrics(code, &w, &o);
+    }
+    g_cells[cell].width = static_cast<uint8_t>(w - o);
+    uint16_t* texels = al_glyphtexels();
+    if (texels == nullptr) return;
+    if (w > kBlankWidth && o > 0) --o;
+    const int32_t left = (cell % kCellsPerRow) * kCellSide;
+    const int32_t top = (cell / kCellsPerRow) * kCellSide;
+    for (int32_t y = 0; y < kClearRows; ++y)
+        for (int32_t x = 0; x < kClearColumns; ++x)
+            texels[(top + y) * kGlyphTextureWidth + left + x] = 0;
+    if (const uint8_t* image = al_glyphimage(code)) {
+        for (int32_t y = 0; y < kGlyphImageSide; ++y)
+            for (int32_t x = o; x < kGlyphImageSide; ++x) {
+                const uint8_t* t = image + (y * kGlyphImageSide + x) * 2;
+                texels[(top + y) * kGlyphTextureWidth + left + x - o] =
+                    static_cast<uint16_t>(t[0] | t[1] << 8);
+            }
+    }
+    al_reloadglyphtexture();
 }
 
 int32_t al_decodetext(uint16_t* out, const char* message, int32_t twobyte) {

@@ -48,6 +48,9 @@ void al_freetext(PomiText* text);
 int32_t al_glyphdrawnwidth(uint16_t code);
 
 // The glyph cache.
+// Fills a cell with a code: its drawn width and, once the glyph texture exists, its image (the cell's 25 x 26
+// corner cleared first), then reloads the texture.
+void al_drawglyph(uint16_t code, int32_t cell);
 int32_t al_glyphcell(uint16_t code);
 int32_t al_useglyph(uint16_t code);
 void al_releaseglyph(int32_t cell);

@@ -1,9 +1,12 @@
 #include "garden/window.h"
 
 #include "gameheap.h"
+#include "garden/draw2d.h"
+#include "garden/gardenfile.h"
 #include "garden/gardenstage.h"
 #include "garden/message.h"
 #include "host/debuglog.h"
+#include "lib3d/drawstate.h"
 #include "orv/AppMain.h"
 #include "pad.h"
 #include "soundqueue.h"
@@ -19,6 +22,19 @@ constexpr uint32_t kPadUp = 0x10;
 constexpr uint32_t kPadDown = 0x20;
 constexpr uint32_t kPadConfirm = 0x4;
 constexpr int32_t kListSound = 1;
+constexpr int32_t kMarkerOnFrames = 20;
+constexpr float kFrameCorner = 8.0f;
+constexpr float kListRowHeight = 48.0f;
+constexpr float kListRowTextTop = 20.0f;
+constexpr float kListFrameExtra = 16.0f;
+constexpr float kFrameDepth = -1.0f;
+
+// The frame pieces' places in texture 0 of the common garden texture (1/4096 units): corners, edges and
+// centre of a 3 x 3 grid of 8-texel cells, and the two row bars of the text lists.
+constexpr int16_t kPieceU[4] = {0, 256, 512, 768};
+constexpr int16_t kPieceV[4] = {0, 256, 512, 768};
+constexpr int16_t kBarTop[2] = {1024, 1536}; // plain row, selected row
+constexpr int16_t kBarBottom[2] = {1536, 2048};
 
 struct WindowSlot {
     uint8_t open;
@@ -116,16 +132,69 @@ PomiWindow* OpenWindow(int32_t n) {
     return s != nullptr && s->open != 0 ? s->window : nullptr;
 }
 
-void WindowTaskExec(Task*) {
+// Nine pieces around x0..x1 by y0..y1 from the common garden texture: 8 x 8 corners, stretched edges and
+// centre. Nothing when the texture is not loaded.
+void DrawFrame(float x0, float y0, float x1, float y1) {
+    TEXLIST* common = al_commontexlist();
+    if (common == nullptr || TexListNotReady(common) != 0) return;
+    SetTexList(common);
+    SetTexture(0);
+    const float xs[4] = {x0, x0 + kFrameCorner, x1 - kFrameCorner, x1};
+    const float ys[4] = {y0, y0 + kFrameCorner, y1 - kFrameCorner, y1};
+    SpriteRect pieces[9];
+    for (int32_t r = 0; r < 3; ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            pieces[r * 3 + c] = SpriteRect{static_cast<int16_t>(xs[c]),
+                                           static_cast<int16_t>(xs[c + 1]),
+                                           static_cast<int16_t>(ys[r]),
+                                           static_cast<int16_t>(ys[r + 1]),
+                                           kPieceU[c],
+                                           kPieceU[c + 1],
+                                           kPieceV[r],
+                                           kPieceV[r + 1]};
+    al_drawspriterects(pieces, 9, -1);
+}
+
+void DrawListBar(float x0, float y0, float x1, float y1, int32_t selected) {
+    TEXLIST* common = al_commontexlist();
+    if (common == nullptr || TexListNotReady(common) != 0) return;
+    SetTexList(common);
+    SetTexture(0);
+    const SpriteRect bar{static_cast<int16_t>(x0),
+                         static_cast<int16_t>(x1),
+                         static_cast<int16_t>(y0),
+                         static_cast<int16_t>(y1),
+                         0,
+                         4095,
+                         kBarTop[selected],
+                         kBarBottom[selected]};
+    al_drawspriterect(&bar, -1);
+}
+
+void WindowTaskDisplay(Task*) {
+    if (DrawsSkipped()) return;
+    for (const WindowSlot& s : g_slots) {
+        if (s.open == 0 || s.shown == 0) continue;
+        al_set2dstates();
+        DrawFrame(s.x, s.y, s.x + s.width, s.y + s.height);
+        al_setdepthless();
+        al_drawwindow(s.window);
+    }
+}
+
+void WindowTaskExec(Task* task) {
     for (WindowSlot& s : g_slots)
         if (s.open != 0) al_win_update(s.window);
+    WindowTaskDisplay(task);
 }
 
 TextList* List(int32_t n) {
     return n >= 0 && n < kTextListCount ? &g_lists[n] : nullptr;
 }
 
-void TextListTaskExec(Task*) {
+void TextListTaskDisplay(Task*);
+
+void TextListTaskExec(Task* task) {
     const PadRecord& pad = PortPads[0];
     for (TextList& l : g_lists) {
         if (l.active == 0 || l.inputOn == 0) continue;
@@ -139,6 +208,25 @@ void TextListTaskExec(Task*) {
             l.active = 0;
             PlaySE(kListSound, nullptr, 0, 0);
         }
+    }
+    TextListTaskDisplay(task);
+}
+
+void TextListTaskDisplay(Task*) {
+    if (DrawsSkipped()) return;
+    for (const TextList& l : g_lists) {
+        if (l.active == 0 || l.visible == 0) continue;
+        al_set2dstates();
+        const float bottom = l.y + static_cast<float>(l.rows) * kListRowHeight + kListFrameExtra;
+        DrawFrame(l.x, l.y, l.x + l.width, bottom);
+        for (int32_t r = 0; r < l.rows; ++r) {
+            const float top = l.y + kListRowTextTop + kListRowHeight * static_cast<float>(r);
+            DrawListBar(l.x + kFrameCorner, top - 4.0f, l.x + l.width - kFrameCorner,
+                        top + kGlyphHeight + 4.0f, r == l.selection ? 1 : 0);
+            const float x = l.x + (l.width - static_cast<float>(l.rowTexts[r].width)) / 2;
+            al_drawtext(&l.rowTexts[r], x, top, kFrameDepth, 1.0f);
+        }
+        al_setdepthless();
     }
 }
 
@@ -291,12 +379,40 @@ int32_t al_win_update(PomiWindow* win) {
     return win->commandCount > 0 ? 1 : 0;
 }
 
+void al_drawwindow(const PomiWindow* win) {
+    if (win == nullptr || win->visible == 0) return;
+    for (int32_t i = 0; win->lines != nullptr && i < win->lineCount; ++i) {
+        const WindowLine& line = win->lines[i];
+        al_drawtextclip(line.text, win->x + line.x, win->y, win->depth, win->height, win->scroll - line.y, -1,
+                        line.scaleX, line.scaleY);
+    }
+    if (win->commands == nullptr || win->commandCount == 0) return;
+    const WindowCommand& cmd = win->commands[0];
+    if (cmd.kind == WindowCommandText) {
+        al_drawtextclip(cmd.text, win->x + cmd.x, win->y, win->depth, win->height,
+                        win->scroll - win->contentHeight - cmd.y, win->frameCounter, cmd.scaleX, cmd.scaleY);
+        return;
+    }
+    if ((cmd.kind != WindowCommandWaitNext && cmd.kind != WindowCommandWaitEnd) ||
+        win->frameCounter >= kMarkerOnFrames)
+        return;
+    const float cx = win->x + win->width / 2;
+    const float by = win->y + win->height;
+    al_setdepthalways();
+    if (cmd.kind == WindowCommandWaitNext)
+        al_drawtriangle(cx - 8, by + 2, cx + 8, by + 2, cx, by + 10, win->depth, win->markerColour);
+    else
+        al_drawrect(cx - 4, cx + 4, by + 2, by + 10, win->depth, win->markerColour);
+    al_setdepthless();
+}
+
 void al_startwindows() {
     // A use count left from before a heap reset does not count: its task and windows died with the heap.
     if (g_windowUses > 0 && g_windowTask == nullptr) g_windowUses = 0;
     if (g_windowUses++ > 0) return;
     g_windowTask = CreateTask(TaskFlagTaskWork, 4, WindowTaskExec);
     if (g_windowTask != nullptr) {
+        g_windowTask->display = WindowTaskDisplay;
         KeepTaskPointer(&g_windowTask);
         al_addopentask(g_windowTask);
     }
@@ -374,7 +490,10 @@ void al_starttextlists() {
     if (g_listUses > 0 && g_listTask == nullptr) g_listUses = 0;
     if (g_listUses++ > 0) return;
     g_listTask = CreateTask(TaskFlagTaskWork, 4, TextListTaskExec);
-    if (g_listTask != nullptr) KeepTaskPointer(&g_listTask);
+    if (g_listTask != nullptr) {
+        g_listTask->display = TextListTaskDisplay;
+        KeepTaskPointer(&g_listTask);
+    }
 }
 
 void al_stoptextlists() {

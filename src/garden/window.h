@@ -84,6 +84,9 @@ void al_win_addtextex(PomiWindow* win, const char* message, int32_t twobyte, flo
                       float scaleY, int32_t flags);
 // One frame of the head command; 1 while commands remain.
 int32_t al_win_update(PomiWindow* win);
+// Draws a visible window: its lines clipped to the text area, the text being typed, and the blinking
+// next-page arrow or end box of a wait.
+void al_drawwindow(const PomiWindow* win);
 
 // The garden windows 0..3 and their task.
 void al_startwindows();
