@@ -199,6 +199,17 @@ uint8_t* al_pomirecord(GardenData* block, int32_t i) {
     return block->bytes + kGardenPomiSlots + static_cast<size_t>(i) * kPomiRecordSize;
 }
 
+uint8_t* al_allocpomirecord() {
+    GardenData* block = al_getgardendata();
+    for (int32_t i = 0; i < kPomiRecordCount; ++i) {
+        uint8_t* record = al_pomirecord(block, i);
+        if (record[kPomiType] != 0) continue;
+        std::memset(record, 0, kPomiRecordSize);
+        return record;
+    }
+    return nullptr;
+}
+
 void al_setgardenevent(uint32_t bits) {
     uint8_t* b = al_getgardendata()->bytes;
     GardenPutU32(b, kGardenEventBits, GardenGetU32(b, kGardenEventBits) | bits);

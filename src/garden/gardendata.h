@@ -79,6 +79,10 @@ int32_t al_getpomirecordcount();
 // Creature record slot i (0..23) of a block, or null outside the range.
 uint8_t* al_pomirecord(GardenData* block, int32_t i);
 
+// The first creature slot of the copy in use whose Type is 0, emptied (all 2048 bytes 0); null when every
+// slot is taken.
+uint8_t* al_allocpomirecord();
+
 // EventBits |= bits in the copy in use.
 void al_setgardenevent(uint32_t bits);
 

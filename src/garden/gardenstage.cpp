@@ -1,5 +1,7 @@
 #include "garden/gardenstage.h"
 
+#include "garden/gardenmath.h"
+
 #include "gamestate.h"
 #include "garden/debugpages.h"
 #include "garden/garden.h"
@@ -356,6 +358,16 @@ int32_t al_linkobject(Task* task, Task* other) {
 Task* al_getlinkedtask(const Task* task) {
     const GardenSlot* s = al_getslotentry(task);
     return s != nullptr && s->link != nullptr ? s->link->task : nullptr;
+}
+
+float al_getlinkeddist(const Task* task) {
+    const Task* other = al_getlinkedtask(task);
+    return other != nullptr ? al_distto(task, other) : -1.0f;
+}
+
+int32_t al_turntolinked(Task* task, int32_t step) {
+    const Task* other = al_getlinkedtask(task);
+    return other != nullptr ? al_turnto(task, other, step) : -1;
 }
 
 int32_t al_linkwithnumber(Task* task, Task* other) {

@@ -101,6 +101,9 @@ int32_t al_setslotvalueA(Task* task, float f);
 int32_t al_setslotvalueB(Task* task, float f);
 int32_t al_linkobject(Task* task, Task* other);
 Task* al_getlinkedtask(const Task* task);
+// The distance to the linked task (-1 without one) and a turn toward it (-1 without one).
+float al_getlinkeddist(const Task* task);
+int32_t al_turntolinked(Task* task, int32_t step);
 int32_t al_linkwithnumber(Task* task, Task* other);
 GardenSlot* al_getpartnerentry(const Task* task);
 void al_pair(Task* task, Task* other);

@@ -1,6 +1,7 @@
 #include "garden/linkmanager.h"
 
 #include "fenwold/debugtext.h"
+#include "garden/gardendata.h"
 #include "pad.h"
 #include "task.h"
 
@@ -16,6 +17,12 @@ constexpr int32_t kPartnerSent = 3;
 constexpr uint32_t kIdleReset = 50;
 constexpr uint32_t kPadConfirm = 0x4;
 constexpr size_t kRecordSize = 2048;
+constexpr int32_t kSlotCreature = 0;
+constexpr int32_t kSlotEgg = 1;
+constexpr int32_t kSlotAmount = 2;
+constexpr size_t kHeaderEgg = 1;
+constexpr size_t kHeaderAmount = 12;
+constexpr uint8_t kConsumed = 0xFF;
 
 struct LinkPort {
     int32_t lastCheck;
@@ -243,6 +250,57 @@ int32_t HandheldLinkManagerHasPomiRecord() {
 
 uint8_t* HandheldLinkManagerGetPomiRecord() {
     return g_manager != nullptr && g_manager->hasPomiRecord != 0 ? g_manager->heldRecord : nullptr;
+}
+
+namespace {
+
+// Copies the received creature into a free garden slot; false (the creature stays to be taken) when every
+// slot is taken.
+bool TakeCreature(LinkPort& p) {
+    uint8_t* record = al_allocpomirecord();
+    if (record == nullptr) {
+        DebugPrintf("al_takelinkitems: no free creature slot; the creature stays on the link\n");
+        return false;
+    }
+    std::memcpy(record, p.receivedRecord, kRecordSize);
+    const uint16_t none16 = 0xFFFF;
+    const uint32_t none32 = 0xFFFFFFFFu;
+    const uint16_t zero16 = 0;
+    std::memcpy(record + 0, &none16, 2);
+    std::memcpy(record + 6, &none16, 2);
+    std::memcpy(record + 12, &zero16, 2);
+    std::memcpy(record + 2, &none32, 4);
+    record[8] = 0xFF;
+    p.receivedRecord[0] = kConsumed;
+    p.takenRecord = record;
+    return true;
+}
+
+} // namespace
+
+void al_takelinkitems() {
+    for (int32_t n = 1; n < kLinkPortCount; ++n) {
+        LinkPort* p = Port(n);
+        if (p == nullptr) return;
+        for (int32_t i = 0; i < kLinkItemSlots; ++i) {
+            if (p->present[i] == 0 || p->selected[i] == 0) continue;
+            if (i == kSlotCreature) {
+                if (TakeCreature(*p)) p->present[i] = 0;
+                continue;
+            }
+            p->present[i] = 0;
+            if (i == kSlotEgg) {
+                p->takenEgg = p->receivedRecord[kHeaderEgg];
+                p->receivedRecord[kHeaderEgg] = kConsumed;
+            } else if (i == kSlotAmount) {
+                std::memcpy(&p->takenAmount, p->receivedRecord + kHeaderAmount, 4);
+                std::memset(p->receivedRecord + kHeaderAmount, 0, 4);
+            } else {
+                p->takenItems[i - 3] = p->receivedRecord[i - 1];
+                p->receivedRecord[i - 1] = kConsumed;
+            }
+        }
+    }
 }
 
 void al_resetlinkport(int32_t n) {

@@ -48,6 +48,9 @@ void HandheldLinkManagerClearPomiRecord();
 int32_t HandheldLinkManagerHasPomiRecord();
 uint8_t* HandheldLinkManagerGetPomiRecord();
 void al_resetlinkport(int32_t n);
+// The transfer screen's take: every present and selected item of ports 1..3 goes into the garden (the
+// creature into a free creature slot; it stays on the link while no slot is free) and is marked consumed.
+void al_takelinkitems();
 // The platform's link queries: nothing connected (0), idle (2).
 int32_t GbaCheck();
 int32_t GbaStatus();

@@ -80,6 +80,21 @@ TEST(GardenNewBlock, HoldsSixEggsOpenRacesPlantedTreesAndFreeObjects) {
     EXPECT_EQ(al_getpomirecordcount(), 24);
 }
 
+TEST(GardenNewBlock, ACreatureSlotIsTakenFromTheFirstFreeOneEmptied) {
+    host::srand(5);
+    al_newgardendata(); // slots 0-5 hold eggs
+    GardenData* block = al_getgardendata();
+    al_pomirecord(block, 7)[kPomiGenes] = 0x33;
+    EXPECT_EQ(al_allocpomirecord(), al_pomirecord(block, 6));
+    al_pomirecord(block, 6)[kPomiType] = 1;
+    uint8_t* seventh = al_allocpomirecord();
+    EXPECT_EQ(seventh, al_pomirecord(block, 7));
+    EXPECT_EQ(seventh[kPomiGenes], 0) << "emptied";
+    for (int32_t i = 7; i < kPomiRecordCount; ++i)
+        al_pomirecord(block, i)[kPomiType] = 1;
+    EXPECT_EQ(al_allocpomirecord(), nullptr);
+}
+
 TEST(GardenRepair, PutsTableIndicesBackInRange) {
     host::srand(5);
     al_newgardendata();

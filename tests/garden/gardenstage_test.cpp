@@ -38,6 +38,28 @@ TEST_F(GardenStageTest, LiveEntriesCountInTableOrderAndPairNumbersWrap) {
     EXPECT_EQ(al_getslotentry(t[0])->pairNumber, 0);
 }
 
+TEST_F(GardenStageTest, ALinkedTaskGivesItsDistanceAndATurnTowardIt) {
+    al_resetslots();
+    Task* a = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+    Task* b = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
+    al_enterslotplain(0, a, 0);
+    al_enterslotplain(0, b, 0);
+    EXPECT_FLOAT_EQ(al_getlinkeddist(a), -1.0f) << "no link";
+    EXPECT_EQ(al_turntolinked(a, 0x100), -1) << "no link";
+    ASSERT_EQ(al_linkobject(a, b), 1);
+    b->work->position = {30.0f, 40.0f, 0.0f};
+    EXPECT_FLOAT_EQ(al_getlinkeddist(a), 50.0f);
+    // b lies along +x: heading 0x4000. From 0, a step of 0x1000 leaves 0x3000, a step of 0x8000 none.
+    struct Case {
+        int32_t step, heading, remaining;
+    } const cases[] = {{0x1000, 0x1000, 0x3000}, {0x8000, 0x4000, 0}};
+    for (const Case& c : cases) {
+        a->work->angle.y = 0;
+        EXPECT_EQ(al_turntolinked(a, c.step), c.remaining) << c.step;
+        EXPECT_EQ(a->work->angle.y, c.heading) << c.step;
+    }
+}
+
 TEST_F(GardenStageTest, EntryPointsFollowTheStageAndWhereThePlayerCameFrom) {
     struct Case {
         int32_t current, previous;

@@ -45,6 +45,15 @@ TEST_F(LinkManagerTest, WithNoHandheldThePortsStayEmpty) {
     EXPECT_EQ(HandheldLinkManagerHasPomiRecord(), 0);
 }
 
+TEST_F(LinkManagerTest, TakingWithNothingReceivedChangesNothing) {
+    HandheldLinkManagerCreate();
+    HandheldLinkManagerStart();
+    al_takelinkitems();
+    for (int32_t n = 1; n < kLinkPortCount; ++n)
+        EXPECT_EQ(HandheldLinkManagerGetPortData(n)[0], 0xFF) << n;
+    EXPECT_EQ(al_linkeggkind(), -1);
+}
+
 TEST_F(LinkManagerTest, ASecondStartLeavesThePortsAlone) {
     HandheldLinkManagerCreate();
     HandheldLinkManagerStart();
