@@ -40,6 +40,9 @@ TEST_F(GardenRun, EntrySeventyFiveEntersTheCityGardenAndKeepsItsFile) {
     const std::string err = Read("err.txt");
     EXPECT_NE(err.find("PomiMain Prolog begin"), std::string::npos);
     EXPECT_NE(err.find("PomiMain Constructor"), std::string::npos);
+    // The garden's message files and fonts are in the data folder.
+    EXPECT_EQ(err.find("al_loadmessagefile:"), std::string::npos) << err;
+    EXPECT_EQ(err.find("al_openmessage:"), std::string::npos) << err;
     const std::string trace = Read("trace.txt");
     const size_t last = trace.rfind("frame=");
     ASSERT_NE(last, std::string::npos);

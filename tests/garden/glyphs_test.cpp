@@ -3,6 +3,7 @@
 #include "garden/draw2d.h"
 #include "garden/glyphfont.h"
 #include "garden/message.h"
+#include "garden/text.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,43 @@ TEST(GardenGlyphs, BuiltMessageFilesReadBack) {
     EXPECT_STREQ(al_getmessage(&file, 1), "");
     EXPECT_STREQ(al_getmessage(&file, 2), "Yes");
     EXPECT_EQ(al_getmessage(&file, 3), nullptr);
+}
+
+// The texel of the glyph texture at (x, y) of a cell.
+uint16_t CellTexel(int32_t cell, int32_t x, int32_t y) {
+    return al_glyphtexels()[((cell / 21) * 24 + y) * kGlyphTextureWidth + (cell % 21) * 24 + x];
+}
+uint16_t ImageTexel(const uint8_t* image, int32_t x, int32_t y) {
+    return static_cast<uint16_t>(image[(y * 24 + x) * 2] | image[(y * 24 + x) * 2 + 1] << 8);
+}
+
+TEST(GardenGlyphs, CellsAreDrawnFromTheFontsOfTheDataFolder) {
+    ASSERT_EQ(al_openmessage(), 1);
+    ASSERT_NE(al_glyphtexels(), nullptr);
+    struct Case {
+        uint16_t code;
+        int32_t width;
+    } const cases[] = {{'A', 14}, {0xFE41, 24}, {0x82A0, -1}, {0x889F, -1}};
+    for (const Case& c : cases) {
+        const int32_t cell = al_useglyph(c.code);
+        ASSERT_GE(cell, 0) << std::hex << c.code;
+        const uint8_t* image = al_glyphimage(c.code);
+        if (image == nullptr && c.width < 0) continue; // a data folder built without a Japanese face
+        ASSERT_NE(image, nullptr) << std::hex << c.code;
+        int32_t w = c.width, o = 0;
+        if (c.width < 0) al_measureglyph(image, &w, &o);
+        EXPECT_EQ(al_glyphwidth(cell), w - o) << std::hex << c.code;
+        if (w > 18 && o > 0) --o; // the copy keeps one blank column of a wide glyph
+        bool inked = false;
+        for (int32_t y = 0; y < 24; ++y)
+            for (int32_t x = 0; x + o < 24; ++x) {
+                ASSERT_EQ(CellTexel(cell, x, y), ImageTexel(image, x + o, y)) << std::hex << c.code;
+                inked = inked || CellTexel(cell, x, y) != 0;
+            }
+        EXPECT_TRUE(inked) << std::hex << c.code;
+    }
+    al_closemessage();
+    EXPECT_EQ(al_glyphtexels(), nullptr);
 }
 
 TEST(GardenGlyphs, EveryGardenMessageFileOfTheDataFolderLoads) {
