@@ -2,7 +2,9 @@
 
 #include "garden/glyphfont.h"
 #include "garden/text.h"
+#include "lib3d/cameraview.h"
 #include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
 #include "render/RenderStates.h"
 #include "render/draw3d.h"
 #include "render/namedvalues.h"
@@ -173,6 +175,25 @@ void al_drawtriangle(float xa, float ya, float xb, float yb, float xc, float yc,
         {xa * sx, ya * sy, depth, argb}, {xb * sx, yb * sy, depth, argb}, {xc * sx, yc * sy, depth, argb}};
     const bool blended = (static_cast<uint32_t>(colour) & 0xFFu) != kOpaqueAlpha;
     DrawColoredPolygon2D(v, 3, blended ? 1 : 0);
+}
+
+bool al_screentoworld(const VECTOR* point, VECTOR* out) {
+    const float distance = hxGetProjectionScale();
+    if (distance == 0.0f) return false;
+    const VECTOR2 centre = hxGetScreenCentre();
+    const ViewCamera* camera = CameraViewForDrawing();
+    const VECTOR eye = camera != nullptr ? camera->position : VECTOR{0.0f, 0.0f, 0.0f};
+    const float depth = point->z;
+    out->x = eye.x - (point->x * RenderScreenScaleX() - centre.x) * depth / distance;
+    out->y = eye.y + depth * (point->y * RenderScreenScaleY() - centre.y) / distance;
+    out->z = depth + eye.z;
+    return true;
+}
+
+void al_translatescreen(float x, float y, float depth) {
+    const VECTOR point{x, y, depth};
+    VECTOR world;
+    if (al_screentoworld(&point, &world)) hxTranslateCurrentV(&world);
 }
 
 void al_drawtext(const PomiText* text, float x, float y, float depth, float scale) {

@@ -6,6 +6,8 @@
 #pragma once
 #include <cstdint>
 
+#include "lib3d/types.h"
+
 struct PomiText;
 
 struct SpriteRect {
@@ -28,6 +30,13 @@ void al_drawgridrects(const SpriteRect* rects, int32_t n, int32_t colour, int32_
                       float x, float y);
 void al_drawrect(float x0, float x1, float y0, float y1, float depth, int32_t colour);
 void al_drawtriangle(float xa, float ya, float xb, float yb, float xc, float yc, float depth, int32_t colour);
+
+// The world point under the virtual-screen point (x, y) at view depth `depth`, by the current projection
+// (scale and centre) and camera position (the origin while no camera runs); false, out untouched, while no
+// projection is set.
+bool al_screentoworld(const VECTOR* point, VECTOR* out);
+// Translates the current matrix to the world point under the screen point.
+void al_translatescreen(float x, float y, float depth);
 
 // Texts from the glyph texture; glyphs without a cache cell are skipped.
 void al_drawtext(const PomiText* text, float x, float y, float depth, float scale);

@@ -4,6 +4,8 @@
 #include "garden/glyphfont.h"
 #include "garden/message.h"
 #include "garden/text.h"
+#include "lib3d/matrix.h"
+#include "render/draw3d.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,27 @@ TEST(GardenGlyphs, WindowGlyphsAreCutAtTheTextArea) {
     }
     ClippedGlyph g{};
     EXPECT_FALSE(al_clipglyph(-1, 0, 0, 100, 0, 1, 1, &g)) << "a glyph without a cell";
+}
+
+TEST(GardenGlyphs, AScreenPointMapsToTheWorldByTheProjection) {
+    const float screen[5] = {400.0f, 0.0f, 0.0f, 320.0f, 240.0f};
+    hxSetProjection(screen);
+    const float sx = RenderScreenScaleX(), sy = RenderScreenScaleY();
+    struct Case {
+        float x, y, depth, wx, wy, wz;
+    } const cases[] = {
+        {320 / sx, 240 / sy, -100, 0, 0, -100}, // the centre lies straight ahead
+        {(320 + 40) / sx, (240 + 80) / sy, -100, 10, -20, -100},
+        {(320 - 40) / sx, 240 / sy, -50, -5, 0, -50},
+    };
+    for (const Case& c : cases) {
+        const VECTOR point{c.x, c.y, c.depth};
+        VECTOR out{};
+        ASSERT_TRUE(al_screentoworld(&point, &out));
+        EXPECT_NEAR(out.x, c.wx, 1e-3) << c.x;
+        EXPECT_NEAR(out.y, c.wy, 1e-3) << c.y;
+        EXPECT_NEAR(out.z, c.wz, 1e-3);
+    }
 }
 
 TEST(GardenGlyphs, ColoursReachTheRendererAsArgb) {
