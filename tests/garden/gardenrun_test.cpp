@@ -40,9 +40,11 @@ TEST_F(GardenRun, EntrySeventyFiveEntersTheCityGardenAndKeepsItsFile) {
     const std::string err = Read("err.txt");
     EXPECT_NE(err.find("PomiMain Prolog begin"), std::string::npos);
     EXPECT_NE(err.find("PomiMain Constructor"), std::string::npos);
-    // The garden's message files and fonts are in the data folder.
-    EXPECT_EQ(err.find("al_loadmessagefile:"), std::string::npos) << err;
-    EXPECT_EQ(err.find("al_openmessage:"), std::string::npos) << err;
+    // The garden's message files, single-byte font and button icons are in the data folder (the two-byte
+    // font only where the build found a Japanese face).
+    for (const char* complaint :
+         {"al_loadmessagefile:", "efmsgfont_ascii24S", "efmsgbutton", "glyph texture"})
+        EXPECT_EQ(err.find(complaint), std::string::npos) << complaint;
     const std::string trace = Read("trace.txt");
     const size_t last = trace.rfind("frame=");
     ASSERT_NE(last, std::string::npos);
