@@ -57,7 +57,11 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
     if (!ResolvePath(gamePath, path)) return ReadResult::Missing;
     // Opened without blocking: a FIFO or a device in the file's place must not stall the caller.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return ReadResult::Missing;
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+        OutputDebugFormat("ReadFileBytes: %s cannot be opened (%s)\n", path.c_str(), std::strerror(errno));
+        return ReadResult::Unreadable;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);

@@ -8,9 +8,10 @@
 
 namespace host {
 
-enum class ReadResult { Ok, Missing, NotAFile, TooLarge, Error };
+enum class ReadResult { Ok, Missing, NotAFile, TooLarge, Error, Unreadable };
 
-// Reads the whole file into `out`. Missing when it cannot be opened, NotAFile when the path names a folder,
+// Reads the whole file into `out`. Missing when it does not exist, Unreadable when it exists but cannot be
+// opened (permissions, I/O), NotAFile when the path names a folder,
 // a FIFO, a device or a socket (opened without blocking and refused before anything is read), TooLarge
 // (out empty) when it holds more than `limit` bytes, Error on a failed read. Every refusal but Missing
 // leaves a line on the debug log naming the path on disk.
