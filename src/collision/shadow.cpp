@@ -1,6 +1,7 @@
 #include "collision/shadow.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "collision/landcollision.h"
 #include "lib3d/drawstate.h"
@@ -114,12 +115,15 @@ float GetGroundHeight(float x, float y, float z, ANGLE3* out) {
         LandVerticalQuery q{};
         q.point = p;
         ProbeLandObjectVertical(&q, entry.object);
-        if (!q.below.hit) continue;
-        const float h = q.below.coordinate + VerticalStep(entry);
-        if (h <= y && h > best) {
-            best = h;
-            angleX = q.below.angleX;
-            angleZ = q.below.angleZ;
+        // The probe takes a surface exactly at the point's height as above; ground there counts as below.
+        for (const LandProbeHit* found : {&q.below, &q.above}) {
+            if (!found->hit) continue;
+            const float h = found->coordinate + VerticalStep(entry);
+            if (h <= y && h > best) {
+                best = h;
+                angleX = found->angleX;
+                angleZ = found->angleZ;
+            }
         }
     }
     if (out) {
