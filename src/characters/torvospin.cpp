@@ -1,6 +1,7 @@
 // Torvo's spin charge and spin dash, the charged state with its charged and chain dashes, and the
 // homing attack.
 #include "angleutil.h"
+#include "characters/players.h"
 #include "characters/torvo.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
@@ -470,4 +471,22 @@ void TorvoHomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     s.actionTimer = -1;
     w->mode = TorvoActJump;
+}
+
+// The nearest target of the near-target list that lies within the homing cone ahead of the player.
+TaskWork* FindAttackTarget(TaskWork* work, PlayerWork*) {
+    if (work == nullptr) return nullptr;
+    int32_t count = 0;
+    const NearTarget* list = HomingList(work, &count);
+    TaskWork* best = nullptr;
+    float bestDist = 0.0f;
+    for (int32_t i = 0; list != nullptr && i < count && list[i].partner != nullptr; ++i) {
+        const VECTOR d = Sub(list[i].partner->position, work->position);
+        if (DiffAngleAbs(HeadingTo(d), work->angle.y) > kHomingCone) continue;
+        if (best == nullptr || list[i].distSq < bestDist) {
+            best = list[i].partner;
+            bestDist = list[i].distSq;
+        }
+    }
+    return best;
 }
