@@ -145,6 +145,30 @@ int32_t ProbeLandAround(LandSixQuery* probe) {
     return ProbeAround(probe, true);
 }
 
+// The second land list holds the water-like land around the point alone: the query a water walker keeps
+// to the water with.
+int32_t ProbeLandAroundEx(LandSixQuery* probe) {
+    for (int32_t s = 0; s < 6; ++s) {
+        probe->side[s].hit = 0;
+        probe->side[s].coordinate = (s & 1) ? kNoCeiling : kNoGround;
+    }
+    MakeLandCollisionList(probe->point.x, probe->point.y, probe->point.z, 1.0f);
+    int32_t any = 0;
+    for (int32_t i = 0; i < LandCollisionList.count; ++i) {
+        const LandListEntry& entry = LandCollisionList.entries[i];
+        if (!IsWater(entry) || entry.object == nullptr) continue;
+        if (entry.task && OutOfReach(entry, probe->point, true)) continue;
+        LandSixQuery q{};
+        q.point = probe->point;
+        if (!ProbeLandObject6Dir(&q, entry.object)) continue;
+        any = 1;
+        for (int32_t s = 0; s < 6; ++s)
+            if (q.side[s].hit && Nearer(s, q.side[s].coordinate, probe->side[s].coordinate))
+                probe->side[s] = q.side[s];
+    }
+    return any;
+}
+
 int32_t ProbeLandAroundAll(LandSixQuery* probe) {
     return ProbeAround(probe, false);
 }
