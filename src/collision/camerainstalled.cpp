@@ -338,6 +338,11 @@ void CameraFuncFlightB(CameraParam* param) {
     FlightStep(param, GetFlightCameraPath(1));
 }
 
+// The flying character's flight camera is the second flight camera.
+void CameraFlightFollow(CameraParam* param) {
+    CameraFuncFlightB(param);
+}
+
 // Rail camera ---------------------------------------------------------------------------------------------
 
 CameraRailRecord CameraRailRecords[kCameraRailRecordCount] = {
@@ -604,10 +609,6 @@ void TrickFollow(float turnStep) {
 }
 
 } // namespace
-
-void CameraFlightFollow(CameraParam*) {
-    if (const TaskWork* player = CameraPlayerWork()) FollowBehind(player, 0);
-}
 
 void CameraFuncSnowboard(CameraParam*) {
     if (const TaskWork* player = CameraPlayerWork()) FollowBehind(player, 0);
