@@ -47,6 +47,9 @@ int32_t QuitFlag = 0;
 
 namespace {
 
+constexpr int32_t kFrameRateVariable = 2;
+constexpr int32_t kMaxLogicSteps = 6;
+
 MainLoopBlock g_block{};
 FrameEndState g_frameEnd{};
 
@@ -113,13 +116,31 @@ void SetFrameRateMode(int32_t type, int32_t value) {
     g_frameEnd.frameRateType = type;
     g_frameEnd.frameRateValue = value;
     g_frameEnd.skipping = 0;
+    g_frameEnd.variableRate = type == kFrameRateVariable ? 1 : 0;
+    g_frameEnd.stepMultiplier = value;
     const int32_t configured = GetConfiguredFrameInterval();
     if (type == 1) {
         SetFrameInterval(configured);
-    } else if (type == 2 && configured == 1) {
+        g_frameEnd.displayInterval = configured;
+    } else if (type == kFrameRateVariable && configured == 1) {
         SetFrameInterval(2);
+        g_frameEnd.displayInterval = 2;
     }
     SetTickHook(UpdateAltKeyFlags);
+}
+
+void ComputeLogicSteps() {
+    FrameEndState& f = g_frameEnd;
+    if (f.variableRate == 0) {
+        SetPendingLogicSteps(0);
+        f.frameRateValue = 1;
+        return;
+    }
+    const int32_t interval = f.displayInterval > 0 ? f.displayInterval : 1;
+    int32_t n = (f.logicFramesDue / interval + 1) * f.stepMultiplier;
+    if (n > kMaxLogicSteps && f.uncapped == 0) n = kMaxLogicSteps;
+    SetPendingLogicSteps(n);
+    f.frameRateValue = n;
 }
 
 void ResetGameSystem() {

@@ -34,6 +34,13 @@ struct FrameEndState {
     int32_t frameRateValue;
     uint8_t skipping;    // frame skipping in progress (stage play)
     int32_t presentHold; // 0 present, 1 and 2 hold the picture, 3 present once more then 2
+    // The frame-pacing words ComputeLogicSteps reads: the variable frame-rate flag (frame-rate type 2),
+    // the display frame interval the frame-rate mode chose, the step multiplier (its value) and the
+    // uncapped flag (more than 6 steps a frame allowed).
+    uint8_t variableRate;
+    int32_t displayInterval;
+    int32_t stepMultiplier;
+    uint8_t uncapped;
 };
 
 MainLoopBlock& GetMainLoopBlock();
@@ -67,6 +74,11 @@ void ResetGameSystem();
 // The game's frame-rate mode: type 1 the configured interval, type 2 every second refresh when the
 // configured interval is 1. Installs the game's tick hook.
 void SetFrameRateMode(int32_t type, int32_t value);
+
+// The logic steps the displayed frame stands for: with the variable frame-rate flag, n = (frames due /
+// display interval + 1) x step multiplier, at most 6 unless uncapped, becomes the pending logic-step
+// count and the frame step; otherwise the pending count is 0 and the frame step 1.
+void ComputeLogicSteps();
 
 // The end of every active pass (see FrameEndState).
 void FrameEnd();

@@ -12,6 +12,10 @@
 
 namespace {
 
+// The sound layer's offset word (SetSoundOffsetWord).
+constexpr int32_t kSoundOffsetStart = -6;
+int32_t g_soundOffsetWord = kSoundOffsetStart;
+
 struct RepeatEntry {
     int32_t id;
     uint8_t count;
@@ -623,4 +627,8 @@ const SoundRequest& GetSoundRequest(int32_t entry) {
 
 int32_t GetChannelLevel(int32_t channel) {
     return channel >= 0 && channel < kSoundQueueSize ? q.currentLevel[channel] : 0;
+}
+
+void SetSoundOffsetWord(int32_t value) {
+    g_soundOffsetWord = value;
 }

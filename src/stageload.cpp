@@ -35,6 +35,9 @@ int32_t ClipLevel = 0;
 
 namespace {
 
+// The stage's level-change byte: the menus clear it on entry.
+uint8_t g_levelChangeByte = 0;
+
 constexpr size_t kSetHeaderSize = 32;
 constexpr size_t kSetEntrySize = 32;
 constexpr size_t kCamHeaderSize = 64;
@@ -563,4 +566,8 @@ void FreeStageFileBuffer() {
 void FreeLoadedFileBuffers() {
     FreeStageFileBuffer();
     FreeGardenFileBuffer();
+}
+
+void ClearLevelChangeByte() {
+    g_levelChangeByte = 0;
 }

@@ -409,6 +409,9 @@ Task* CreateNyruBodyActor(int32_t heading) {
     const NyruArt* art = GetNyruArt();
     task->work->angle.y = heading;
     body->texList = art->water;
+    // The water slot's own picture, so that the animation and the destructor have it even when no form
+    // is set on the actor.
+    if (const TEXNAME* e = WaterEntry(body)) body->savedTexture = e->texaddr;
     body->wobbleMode = NyruWobbleCapture;
     NyruBodyWobble(task->work, body, art->body);
     if (MODEL* m = FirstModel(art->body); m != nullptr && m->materialCount > 0) {

@@ -526,3 +526,10 @@ void PlayerDebugMove(TaskWork* work, MotionWork*, PlayerWork*) {
     work->position.x += kDebugStep * hxCos(a);
     work->position.z += kDebugStep * hxSin(a);
 }
+
+int32_t SetPlayerHiddenFromPursuer() {
+    PlayerWork* player = PlayerWorks[0];
+    if (player == nullptr || PlayerTaskWorks[0] == nullptr) return 0;
+    player->pursuerFlags |= PursuerHidden;
+    return 1;
+}

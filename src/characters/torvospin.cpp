@@ -1,7 +1,9 @@
 // Torvo's spin charge and spin dash, the charged state with its charged and chain dashes, and the
 // homing attack.
 #include "angleutil.h"
+#include "characters/players.h"
 #include "characters/torvo.h"
+#include "collision/camerainstalled.h"
 #include "collision/camerastate.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
@@ -50,6 +52,8 @@ constexpr float kChainLimit = 160000.0f;
 constexpr int32_t kChainFramesOnTarget = 120;
 constexpr float kChainSpeed = 10.0f;
 constexpr int32_t kHomingCone = 20480;
+constexpr int32_t kFirstBossLevel = 15, kLastBossLevel = 25;
+constexpr int32_t kChainCameraAdjust = 0;
 constexpr float kCounterpartReach = 10000.0f;
 constexpr int16_t kHomingLimit = 360;
 
@@ -232,8 +236,11 @@ int32_t TorvoCheckChargedRelease(TaskWork* w, MotionWork*, PlayerWork* p) {
         w->flags |= kRollBits;
         PlaySE(kChargedDashSound, w, 1, 0);
         s.rolledFrames = 0;
-        // The chain-dash camera is one of the camera's modes; the player keeps the current one until it
-        // is built.
+        // Outside the boss levels the chain dash flies with the first flight camera; the dash's end
+        // restores the camera.
+        const int32_t level = GetGameState().level;
+        if (level < kFirstBossLevel || level > kLastBossLevel)
+            CameraSetFunc(CameraFuncFlightA, kChainCameraAdjust, kCameraPoseLookAt);
         if (w->collision != nullptr)
             w->collision->shapes[0].damage =
                 static_cast<uint8_t>((w->collision->shapes[0].damage & ~0x0F) | 0x0F);
@@ -470,4 +477,22 @@ void TorvoHomingActions(TaskWork* w, MotionWork* m, PlayerWork* p) {
     }
     s.actionTimer = -1;
     w->mode = TorvoActJump;
+}
+
+// The nearest target of the near-target list that lies within the homing cone ahead of the player.
+TaskWork* FindAttackTarget(TaskWork* work, PlayerWork*) {
+    if (work == nullptr) return nullptr;
+    int32_t count = 0;
+    const NearTarget* list = HomingList(work, &count);
+    TaskWork* best = nullptr;
+    float bestDist = 0.0f;
+    for (int32_t i = 0; list != nullptr && i < count && list[i].partner != nullptr; ++i) {
+        const VECTOR d = Sub(list[i].partner->position, work->position);
+        if (DiffAngleAbs(HeadingTo(d), work->angle.y) > kHomingCone) continue;
+        if (best == nullptr || list[i].distSq < bestDist) {
+            best = list[i].partner;
+            bestDist = list[i].distSq;
+        }
+    }
+    return best;
 }

@@ -208,6 +208,11 @@ void CameraTaskExec(Task* task) {
         break;
     case StatePlace: {
         if (Camera.startRow >= 0) CameraSetAreaMode(Camera.startRow, 0);
+        if (Camera.startArea >= 0) {
+            if (const CamEntry* entry = CameraAreaEntry(Camera.startArea))
+                CameraEnterArea(entry->mode, Camera.startArea);
+            Camera.startArea = -1;
+        }
         PlaceInitial(w);
         const TaskWork* p = CameraPlayerWork();
         Camera.previousPlayer = p != nullptr ? p->position : VECTOR{0.0f, 0.0f, 0.0f};
@@ -252,6 +257,7 @@ void CreateCameraTask() {
     CameraResetSetting();
     Camera.holdState = 0;
     Camera.startRow = -1;
+    Camera.startArea = -1;
     Camera.returnRow = -1;
     CameraResetViewAngle();
     CameraAllowFreeAfterDelay();

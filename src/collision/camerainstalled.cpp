@@ -9,6 +9,7 @@
 #include "event/eventcamera.h"
 #include "gamestate.h"
 #include "lib3d/geometry.h"
+#include "lib3d/trig.h"
 #include "objects/pathsample.h"
 #include "pad.h"
 #include "player/player.h"
@@ -337,6 +338,11 @@ void CameraFuncFlightB(CameraParam* param) {
     FlightStep(param, GetFlightCameraPath(1));
 }
 
+// The flying character's flight camera is the second flight camera.
+void CameraFlightFollow(CameraParam* param) {
+    CameraFuncFlightB(param);
+}
+
 // Rail camera ---------------------------------------------------------------------------------------------
 
 CameraRailRecord CameraRailRecords[kCameraRailRecordCount] = {
@@ -566,4 +572,52 @@ void CameraSetClearOffset() {
     Camera.objectParam.position = Add(player->position, offset);
     Camera.objectParam.target = CameraPlayerPoint();
     CameraSetFunc(CameraFuncFixed, 0, kCameraPoseLookAt);
+}
+
+// The follow cameras of flight, the board tricks and the snowboard run ----------------------------------
+
+float CameraTrickAngle = 0.0f;
+
+namespace {
+
+constexpr float kFollowBack = 40.0f, kFollowUp = 15.0f, kFollowLook = 5.0f;
+// A trick camera turns round player 1 by a degree a frame, A one way and B the other.
+constexpr float kTrickTurn = 182.0f;
+bool g_trickAirborne = false;
+
+// 40 behind (seen along the heading turned by `turn`) and 15 above player 1, looking at its body.
+void FollowBehind(const TaskWork* player, int32_t turn) {
+    const VECTOR& p = player->position;
+    const int32_t a = player->angle.y + turn;
+    CamWork.target = {p.x, p.y + kFollowLook, p.z};
+    CamWork.position = {p.x - kFollowBack * hxCos(a), p.y + kFollowUp, p.z - kFollowBack * hxSin(a)};
+}
+
+// The trick cameras give the camera back once player 1 stands on the ground again after leaving it.
+void TrickFollow(float turnStep) {
+    const TaskWork* player = CameraPlayerWork();
+    if (player == nullptr) return;
+    const bool grounded = (player->flags & kTaskWorkGroundMask) != 0;
+    if (!grounded) g_trickAirborne = true;
+    if (grounded && g_trickAirborne) {
+        g_trickAirborne = false;
+        CameraRestore();
+        return;
+    }
+    CameraTrickAngle += turnStep;
+    FollowBehind(player, static_cast<int32_t>(CameraTrickAngle));
+}
+
+} // namespace
+
+void CameraFuncSnowboard(CameraParam*) {
+    if (const TaskWork* player = CameraPlayerWork()) FollowBehind(player, 0);
+}
+
+void CameraTrickA(CameraParam*) {
+    TrickFollow(kTrickTurn);
+}
+
+void CameraTrickB(CameraParam*) {
+    TrickFollow(-kTrickTurn);
 }

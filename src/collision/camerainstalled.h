@@ -70,7 +70,8 @@ void CameraFuncPath(CameraParam* param);
 // the camera leaves for the near follow (CameraRestore, then the near follow with adjust 3).
 void CameraFuncFlightA(CameraParam* param);
 void CameraFuncFlightB(CameraParam* param);
-// The follow camera of a flying character: behind and above player 1, looking at it.
+// The flight camera of the flying character (character 2): CameraFuncFlightB. Character 0's chain dash
+// installs CameraFuncFlightA.
 void CameraFlightFollow(CameraParam* param);
 
 // The rail camera: rides beside player 1 along a path record, the camera ahead of the player's

@@ -320,6 +320,21 @@ void CameraAllowFreeAfterDelay() {
     g_freeHoldTimer = static_cast<int32_t>(kCameraFreeHoldFrames);
 }
 
+void CameraSetStartArea(int32_t area) {
+    Camera.startArea = area < 0 ? -1 : area;
+}
+
+// Flags 4 and 8 with the changed bit and the 60-frame counter that clears 8: the camera's own land
+// handling is on again after a settling period, as after every camera start.
+void CameraEnableCollision() {
+    CameraAllowFreeAfterDelay();
+}
+
+void SetCameraFollowParams(int32_t a, int32_t b) {
+    Camera.followParams[0] = a;
+    Camera.followParams[1] = b;
+}
+
 void SetCameraOptionFlag(int32_t flag) {
     CameraOptionFlag = flag != 0 ? 1 : 0;
     CameraSyncOptionFlag();

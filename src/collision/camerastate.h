@@ -131,8 +131,10 @@ struct CameraState {
     const CamFile* file; // the act's camera file, or null
     int16_t act;
     int16_t levelNumber;
-    int32_t startRow;  // -1 none
-    int32_t returnRow; // -1 none
+    int32_t startRow;        // -1 none
+    int32_t startArea;       // the area entered when the camera is first placed; -1 none
+    int32_t followParams[2]; // SetCameraFollowParams's pair
+    int32_t returnRow;       // -1 none
     int32_t returnAdjust;
     uint32_t flags;
     uint32_t framesPlaced;

@@ -124,6 +124,12 @@ int32_t InitSceneryObjectLE(Task* task) {
     return InitPlain(task, DrawSceneryObjectLE, DrawSceneryObjectLE, CheckRangeOut);
 }
 
+// The white-look variant: the less-or-equal draw already gives the white constant colour and control
+// flag 16.
+int32_t InitSceneryObjectB(Task* task) {
+    return InitSceneryObjectLE(task);
+}
+
 int32_t InitScaledSceneryObject(Task* task) {
     return InitPlain(task, DrawScaledSceneryObject, DrawScaledSceneryObject, CheckRangeOut);
 }

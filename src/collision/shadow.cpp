@@ -1,6 +1,7 @@
 #include "collision/shadow.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "collision/landcollision.h"
 #include "lib3d/drawstate.h"
@@ -114,12 +115,15 @@ float GetGroundHeight(float x, float y, float z, ANGLE3* out) {
         LandVerticalQuery q{};
         q.point = p;
         ProbeLandObjectVertical(&q, entry.object);
-        if (!q.below.hit) continue;
-        const float h = q.below.coordinate + VerticalStep(entry);
-        if (h <= y && h > best) {
-            best = h;
-            angleX = q.below.angleX;
-            angleZ = q.below.angleZ;
+        // The probe takes a surface exactly at the point's height as above; ground there counts as below.
+        for (const LandProbeHit* found : {&q.below, &q.above}) {
+            if (!found->hit) continue;
+            const float h = found->coordinate + VerticalStep(entry);
+            if (h <= y && h > best) {
+                best = h;
+                angleX = found->angleX;
+                angleZ = found->angleZ;
+            }
         }
     }
     if (out) {
@@ -139,6 +143,30 @@ float GetNearestSolidGroundHeight(float x, float y, float z, ANGLE3* out) {
 
 int32_t ProbeLandAround(LandSixQuery* probe) {
     return ProbeAround(probe, true);
+}
+
+// The second land list holds the water-like land around the point alone: the query a water walker keeps
+// to the water with.
+int32_t ProbeLandAroundEx(LandSixQuery* probe) {
+    for (int32_t s = 0; s < 6; ++s) {
+        probe->side[s].hit = 0;
+        probe->side[s].coordinate = (s & 1) ? kNoCeiling : kNoGround;
+    }
+    MakeLandCollisionList(probe->point.x, probe->point.y, probe->point.z, 1.0f);
+    int32_t any = 0;
+    for (int32_t i = 0; i < LandCollisionList.count; ++i) {
+        const LandListEntry& entry = LandCollisionList.entries[i];
+        if (!IsWater(entry) || entry.object == nullptr) continue;
+        if (entry.task && OutOfReach(entry, probe->point, true)) continue;
+        LandSixQuery q{};
+        q.point = probe->point;
+        if (!ProbeLandObject6Dir(&q, entry.object)) continue;
+        any = 1;
+        for (int32_t s = 0; s < 6; ++s)
+            if (q.side[s].hit && Nearer(s, q.side[s].coordinate, probe->side[s].coordinate))
+                probe->side[s] = q.side[s];
+    }
+    return any;
 }
 
 int32_t ProbeLandAroundAll(LandSixQuery* probe) {

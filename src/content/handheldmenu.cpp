@@ -57,14 +57,19 @@ pw::Picture Cursor() {
     return p;
 }
 
-// A window border over the first 15/16, the banner's strip with marks in the last sixteenth.
+// The pause menu shows the window's first 15/16 at (204, 96), 256 x 240 layout units: four units a
+// texel. Its white border sits inside the menu's blue body (191..427 x 132..315), round the three items
+// (216..400 x 160..284): texels 1..51 across and 12..51 down. The banner's strip with marks fills the
+// last sixteenth.
+constexpr uint32_t kWindowLeft = 1, kWindowRight = 52, kWindowTop = 12, kWindowBottom = 52;
+
 pw::Picture Window() {
     pw::Picture p = Blank();
     const uint32_t bottom = kSide - kSide / 16;
-    Fill(p, 0, 0, kSide, 2, kFrame);
-    Fill(p, 0, bottom - 2, kSide, bottom, kFrame);
-    Fill(p, 0, 0, 2, bottom, kFrame);
-    Fill(p, kSide - 2, 0, kSide, bottom, kFrame);
+    Fill(p, kWindowLeft, kWindowTop, kWindowRight, kWindowTop + 1, kFrame);
+    Fill(p, kWindowLeft, kWindowBottom - 1, kWindowRight, kWindowBottom, kFrame);
+    Fill(p, kWindowLeft, kWindowTop, kWindowLeft + 1, kWindowBottom, kFrame);
+    Fill(p, kWindowRight - 1, kWindowTop, kWindowRight, kWindowBottom, kFrame);
     for (uint32_t x = 0; x < kSide; x += 8)
         Fill(p, x, bottom + 1, x + 5, kSide - 1, kWhite);
     return p;
@@ -95,4 +100,8 @@ bool WriteHandheldMenuArchives(const std::string& folder) {
         if (!host::WriteFileAtomic(folder + "/" + kArchives[a], bytes.data(), bytes.size())) return false;
     }
     return true;
+}
+
+std::vector<uint32_t> HandheldMenuWindowTexels() {
+    return Window().argb;
 }

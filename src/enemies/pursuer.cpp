@@ -777,6 +777,12 @@ void SetPursuerRobotPush(const VECTOR* v) {
 void ClearPursuerRobotFrameInputs() {
     State.noCatch = 0;
     State.push = {};
+    // The hide bit of this frame holds for the sight probe, which runs after the robot.
+    State.playerHidden = 0;
+    if (PlayerWorks[0] != nullptr && (PlayerWorks[0]->pursuerFlags & PursuerHidden) != 0) {
+        State.playerHidden = 1;
+        PlayerWorks[0]->pursuerFlags &= static_cast<uint8_t>(~PursuerHidden);
+    }
 }
 
 void SetUpPursuerRobot(Task* task) {
@@ -967,7 +973,7 @@ void SightProbeExec(Task* task) {
         return;
     }
     if (TouchedKind(w, 0, 0)) {
-        State.sightConfirmed = 1;
+        if (State.playerHidden == 0) State.sightConfirmed = 1;
         SightProbeEnd(task);
         return;
     }

@@ -93,7 +93,8 @@ struct PursuerRobotState {
     int32_t sightConfirmed = 0;
     float ownerFrame = 0.0f;
     int32_t caught = 0;
-    int32_t noCatch = 0; // this frame's inputs, cleared at the end of every robot frame
+    int32_t noCatch = 0;      // this frame's inputs, cleared at the end of every robot frame
+    int32_t playerHidden = 0; // player 1's hide bit as the robot's last frame found it (sight not confirmed)
     VECTOR push = {};
     VECTOR chain[kPursuerChainPoints] = {};
     VECTOR handVelocity = {};

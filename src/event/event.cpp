@@ -13,6 +13,7 @@
 #include "lib3d/latedraw.h"
 #include "mainloop.h"
 #include "music.h"
+#include "objects/placedobject.h"
 #include "objects/spritepool.h"
 #include "orv/ControllerManager.h"
 #include "orv/SystemTick.h"
@@ -464,4 +465,12 @@ void ClearCurrentSubtitle() {
 void EV_ForgetThread() {
     g_state.record.thread = nullptr;
     g_state.play = nullptr;
+}
+
+void FreeTaskDynamicLand(Task* task) {
+    if (task == nullptr || task->work == nullptr) return;
+    auto* node = static_cast<OBJECT*>(task->work->user0.p);
+    if (node == nullptr) return;
+    RemoveLandObject(task, node);
+    task->work->user0.p = nullptr;
 }

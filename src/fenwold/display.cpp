@@ -18,6 +18,10 @@ namespace {
 DisplayModeState g_display = {};
 bool g_displaySet = false;
 
+// The library's pixel aspect and screen aspect (height over width), as start-up sets them.
+float g_pixelAspect = 1.0f;
+float g_screenAspect = 0.75f;
+
 MATRIX g_savedView = {};
 bool g_baseMatrixSet = false;
 
@@ -307,4 +311,9 @@ void hxDrawTexturedPolygon2D(const PolygonRecord* polygon, int32_t n, float z, i
 int32_t hxDrawModelAlt(MODEL* model) {
     hxDrawModelDirect(model);
     return 0;
+}
+
+void hxSetAspect(float pixelAspect, float screenAspect) {
+    g_pixelAspect = pixelAspect;
+    g_screenAspect = screenAspect;
 }

@@ -17,6 +17,9 @@
 
 namespace {
 
+// Set by SkipLateDrawFrame: the next flush draws nothing of its queue.
+bool g_skipFlush = false;
+
 // Kind data after the header.
 struct LateSpriteEntry {
     LateDrawEntry header;
@@ -229,6 +232,11 @@ void ResetLateDrawState() {
     DrawState& ds = GetDrawState();
     hxSetMaterialColor(&ds.materialColor.a);
     ds.lateState = 0;
+}
+
+void SkipLateDrawFrame() {
+    ClearLateDrawBuckets();
+    g_skipFlush = true;
 }
 
 void ClearLateDrawBuckets() {
@@ -498,6 +506,13 @@ void FlushLateDraw() {
     const int32_t g = ds.fieldOfView;
     ResetMaterialColor();
 
+    if (g_skipFlush) {
+        // The queue may name textures released since: nothing of it is drawn.
+        g_skipFlush = false;
+        ClearLateDrawBuckets();
+        ds.lateState = 1;
+        return;
+    }
     if (DrawsSkipped() || ds.lateState != 0) {
         if (ds.lateState == 2) {
             SetDepthCompare(7);

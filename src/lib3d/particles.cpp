@@ -18,6 +18,10 @@ namespace {
 uint32_t g_glintStep = 1092;
 uint32_t g_glintDivisor = 4096;
 float g_glintSizeFactor = 0.01f;
+// The dynamite marker: drawn between 1 and 500 units from the camera, lifted above its parent, blinking
+// on bit 3 of its frame counter.
+constexpr float kMarkerNear = 1.0f, kMarkerFar = 500.0f, kMarkerLift = 13.75f;
+constexpr uint32_t kMarkerBlinkBit = 0x8;
 
 // Steps one particle; true when it has finished.
 bool StepSpriteParticle(SpriteSeqPool* pool, SpriteParticle* p) {
@@ -170,6 +174,33 @@ void DrawGlint(Task* task) {
             DrawSprite3D(&GlintSprite, 1, 0x32);
         }
         ResetMaterialColor();
+    }
+    hxPopMatrix1();
+}
+
+// The marker blinks: shown for eight frames, hidden for eight.
+void BlinkingMarkerExec(Task* task) {
+    TaskWork* w = task->work;
+    ++w->value;
+    if (DrawsSkipped() || task->parent == nullptr || task->parent->work == nullptr) return;
+    if ((w->value & kMarkerBlinkBit) != 0) return;
+    const VECTOR& at = task->parent->work->position;
+    hxPushCurrentMatrix();
+    VECTOR view;
+    hxTransformPoint(nullptr, &at, &view);
+    if (view.z > kMarkerNear && view.z < kMarkerFar) {
+        const float s = view.z * g_glintSizeFactor;
+        GlintSprite.sx = s;
+        GlintSprite.sy = s;
+        hxTranslate(nullptr, at.x, at.y, at.z);
+        const ANGLE3* live = CameraAngleForDrawing();
+        const ANGLE3 camera = live != nullptr ? *live : ANGLE3{0, 0, 0};
+        if (camera.y) hxRotateY(nullptr, camera.y);
+        if (camera.x) hxRotateX(nullptr, camera.x);
+        GlintSprite.pos = {0.0f, s * kMarkerLift, 0.0f};
+        SetBlendMode(0, 8);
+        SetBlendMode(1, 6);
+        DrawSprite3D(&GlintSprite, 0, 0x32);
     }
     hxPopMatrix1();
 }

@@ -49,6 +49,8 @@ struct ReleasePieces {
 
 enum : uint8_t { BreakNone = 0, BreakFlying = 1, BreakDone = 2 };
 enum : uint8_t { ButtonUp = 0, ButtonSinking = 1, ButtonDown = 2 };
+// The button's userByte while it holds a player over it.
+constexpr uint8_t kButtonHolding = 1;
 
 constexpr uint32_t kReleaseCollisionKind = 4;
 constexpr CollisionShape kBoxShapes[] = {
@@ -299,15 +301,19 @@ int32_t FindPlayerOnButton(const TaskWork* button) {
     return -1;
 }
 
-// A player falling onto the button cannot steer away from it.
-void HoldPlayerOverButton(const TaskWork* button, int32_t n) {
+// A player falling onto the button cannot steer away from it. The button gives back only the control it
+// took (its userByte remembers that), so a player whose control something else has cut keeps it cut.
+void HoldPlayerOverButton(TaskWork* button, int32_t n) {
     VECTOR p{};
     if (GetPlayerHistory(n, 0, &p, nullptr) == 0) return;
     const float h = p.y - button->position.y;
-    if (OverButton(p, button) && h >= kHoldLow && h <= kHoldHigh)
+    if (OverButton(p, button) && h >= kHoldLow && h <= kHoldHigh) {
         DisablePlayerControl(n);
-    else
+        button->userByte = kButtonHolding;
+    } else if (button->userByte == kButtonHolding) {
         EnablePlayerControl(n);
+        button->userByte = 0;
+    }
 }
 
 void DrawReleaseButton(Task* button) {
@@ -359,6 +365,7 @@ void ReleaseButtonExec(Task* button) {
 
 void InitReleaseButton(Task* button) {
     button->work->mode = ButtonUp;
+    button->work->userByte = 0;
     button->work->user1.f = 0.0f;
     CreateCollision(button, &kButtonShape, 1, kReleaseCollisionKind);
     button->display = DrawReleaseButton;

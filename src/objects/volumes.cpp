@@ -1,4 +1,5 @@
 #include "objects/volumes.h"
+#include "objects/arena.h"
 
 #include <cmath>
 
@@ -13,6 +14,9 @@
 #include "task.h"
 
 namespace {
+
+constexpr float kArenaMargin = 10.0f;
+constexpr int32_t kArenaKind = 8;
 
 enum : uint8_t { VolumeSetUp = 0, VolumeActive = 1 };
 
@@ -150,4 +154,25 @@ int32_t IsSphereInVolumeBox(const CollisionShape* probe, const TaskWork* volume)
     for (int i = 0; i < 3; ++i)
         if (at[i] < -half[i] || at[i] > half[i]) return 0;
     return 1;
+}
+
+// The fight arena's boundary: one ring wall of kind 8 whose sizes are the scale + 10, registered every
+// frame for as long as the fight keeps the task.
+void ArenaBoundaryExec(Task* task) {
+    TaskWork* w = task->work;
+    if (w->collision == nullptr) {
+        const CollisionShape wall{0,
+                                  ShapeRingWall,
+                                  0x07,
+                                  0,
+                                  0,
+                                  {0, 0, 0},
+                                  w->scale.x + kArenaMargin,
+                                  w->scale.y + kArenaMargin,
+                                  w->scale.z + kArenaMargin,
+                                  0,
+                                  {0, 0, 0}};
+        if (CreateCollision(task, &wall, 1, kArenaKind) == 0) return;
+    }
+    RegisterCollision(w);
 }

@@ -130,10 +130,17 @@ inline constexpr uint16_t kUpgradeAlternateForm = 0x8000;
 // Consecutive frames with the head under water after which the drowning countdown starts.
 inline constexpr int16_t kDrownStartFrames = 1080;
 
+// PlayerWork pursuerFlags bits: hidden, the pursuer robot's sight cannot confirm the player (set every
+// frame by what hides the player; the robot clears it with its other per-frame inputs).
+enum : uint8_t {
+    PursuerHidden = 0x1,
+};
+
 struct PlayerWork {
     float chargeSpeed;
     uint16_t upgrades;
     uint16_t itemFlags;
+    uint8_t pursuerFlags;
     int16_t jumpHoldCount;
     int16_t noInputTimer;
     int16_t underwaterFrames;

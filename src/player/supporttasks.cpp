@@ -10,6 +10,7 @@
 #include "lib3d/drawstate.h"
 #include "lib3d/levelfog.h"
 #include "lib3d/matrix.h"
+#include "lib3d/trig.h"
 #include "minigames/sandspray.h"
 #include "music.h"
 #include "objects/effects.h"
@@ -330,6 +331,24 @@ void DeathZoneExec(Task* task) {
 
 void CreatePlayerSupportTask() {
     CreateTask(TaskFlagTaskWork, kCountdownLevel, DeathZoneExec);
+}
+
+// The support pair: two words of the player support block that every stage starts cleared.
+namespace {
+void* g_supportPair[2] = {nullptr, nullptr};
+} // namespace
+
+void ClearPlayerSupportPair() {
+    g_supportPair[0] = nullptr;
+    g_supportPair[1] = nullptr;
+}
+
+// The player's facing direction on the ground plane (unit length): a swept camera target more than a
+// little behind it is not taken.
+VECTOR PlayerExtensionVector(int32_t player) {
+    if (!ValidPlayer(player) || PlayerTaskWorks[player] == nullptr) return {0.0f, 0.0f, 0.0f};
+    const int32_t heading = PlayerTaskWorks[player]->angle.y;
+    return {hxCos(heading), 0.0f, hxSin(heading)};
 }
 
 void DrownCountdownExec(Task* task) {

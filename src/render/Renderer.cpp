@@ -36,6 +36,13 @@ RendererState g_state;
 uint8_t g_resetRequest = 0;
 uint8_t g_resetArming = 0;
 uint8_t g_loadingFlag = 0;
+// The start flag (set when the main loop starts) and the start state (reset at every menu entry).
+uint8_t g_startFlag = 0;
+uint32_t g_startState = 0;
+// The stage hook: installed by every in-stage state reset.
+uint8_t g_stageHookInstalled = 0;
+// The screen set-up step that waits for the next scene end, if any; it runs once.
+void (*g_pendingScreenSetup)() = nullptr;
 // The picture BRAKMOOR_SCREENSHOT asks for: the last presented frame, or the last composed one while
 // none has been presented.
 bool g_screenshotRequested = false;
@@ -286,6 +293,12 @@ void Renderer::GetViewport(ViewportRecord* out) {
     *out = ViewportRecord{whole(v[0]), whole(v[1]), whole(v[2]), whole(v[3]), 0.0f, 1.0f};
 }
 
+void Renderer::RunPendingScreenSetup() {
+    void (*step)() = g_pendingScreenSetup;
+    g_pendingScreenSetup = nullptr;
+    if (step != nullptr) step();
+}
+
 void Renderer::ClearFrameDrawnFlag() {
     g_state.sceneContent = false;
 }
@@ -316,6 +329,18 @@ void SkipPresentFrames(int32_t n) {
 
 void SetRendererLoadingFlag(bool on) {
     g_loadingFlag = on ? 1 : 0;
+}
+
+void SetRendererStartFlag() {
+    g_startFlag = 1;
+}
+
+void ResetRendererStartState() {
+    g_startState = 0;
+}
+
+void InstallStageRenderHook() {
+    g_stageHookInstalled = 1;
 }
 
 void KeepScreenshot(bool presented) {

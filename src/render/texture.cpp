@@ -407,6 +407,26 @@ void hxInitTextureTable(TextureEntry* entries, int32_t count) {
     g_currentEntry = nullptr;
 }
 
+TextureEntry* hxGetTextureTable(int32_t* count) {
+    if (count != nullptr) *count = g_tableCount;
+    return g_table;
+}
+
+void hxRestoreTextureTable(TextureEntry* entries, int32_t count) {
+    g_table = entries;
+    g_tableCount = entries != nullptr && count > 0 ? count : 0;
+    hxSetCurrentTexList(nullptr);
+    g_currentIndex = -1;
+    g_currentEntry = nullptr;
+}
+
+int32_t CountTexturesInUse() {
+    int32_t n = 0;
+    for (int32_t i = 0; i < g_tableCount; ++i)
+        if (g_table[i].refCount != 0) ++n;
+    return n;
+}
+
 TextureEntry* hxFindTextureEntry(uint32_t globalIndex) {
     for (int32_t i = 0; i < g_tableCount; ++i)
         if (g_table[i].globalIndex == globalIndex) return &g_table[i];

@@ -47,6 +47,15 @@ struct PvrInMemory {
 // current texture list and the bound texture. Called once by the game library set-up with 2048 entries.
 void hxInitTextureTable(TextureEntry* entries, int32_t count);
 
+// The installed table and its size (0 and null before hxInitTextureTable). A caller that installs a
+// table of its own for a while puts the previous one back with hxRestoreTextureTable, which installs
+// the entries as they stand (nothing is cleared).
+TextureEntry* hxGetTextureTable(int32_t* count);
+void hxRestoreTextureTable(TextureEntry* entries, int32_t count);
+
+// The number of entries of the installed table that hold a reference (0 without a table).
+int32_t CountTexturesInUse();
+
 // The first entry holding the index (in use or free), else the first entry with no reference, else null.
 TextureEntry* hxFindTextureEntry(uint32_t globalIndex);
 

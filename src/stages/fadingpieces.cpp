@@ -43,7 +43,7 @@ void StepFadingPiece(Task* task) {
     m->speed.y -= kPieceGravity;
     w->angle.x += m->words[PieceSpinX].i;
     w->angle.y += m->words[PieceSpinY].i;
-    if (w->userWord <= kPieceSolidFrames)
+    if (w->userWord < kPieceSolidFrames)
         ++w->userWord;
     else
         m->words[PieceFade].f -= kPieceFade;

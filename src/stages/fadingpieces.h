@@ -1,6 +1,6 @@
 // The flying pieces a broken object bursts into: child tasks with a TaskWork (user0 the piece's model,
 // userWord its frame counter) and a MotionWork (speed; words 0 and 1 the spins about x and y, word 2 the
-// fade). A piece flies up and out, falls, spins, and after 21 frames fades. Random values come from the
+// fade). A piece flies up and out, falls, spins, and fades from its 22nd frame. Random values come from the
 // game generator, in the order speed x, y, z, spin y, spin x.
 #pragma once
 

@@ -175,7 +175,7 @@ void CatapultExec(Task* task) {
         if (DistanceToPlayer1(w) < kNearDistance) w->mode = CatapultNear;
         break;
     case CatapultNear:
-        ToggleCatapultGrips(w);
+        GripCatapultPlayer(w);
         if (DistanceToPlayer1(w) > kNearDistance) {
             w->mode = CatapultIdle;
         } else if (IsPlayerInCatapult(w) != 0) {

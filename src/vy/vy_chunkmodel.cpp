@@ -109,12 +109,11 @@ void DecodePlain(uint32_t type, const int32_t* v, uint32_t offset, uint32_t coun
         TransformPoint(&e.normal, WordFloat(v + 3), WordFloat(v + 4), WordFloat(v + 5), world, 0.0f);
         if (type == kVertexNormalColour) {
             e.colour = static_cast<uint32_t>(v[6]);
-        } else {
-            // A vertex without a colour is white, so that the colour pass (the constant colour added or
-            // put in place, as the game's draw settings usually ask) starts from it and not from whatever
-            // an earlier model left in the entry.
+        } else if ((e.mark & kVertexCacheMarkAdded) == 0) {
+            // A vertex without a colour keeps an entry whose colour the colour pass has already added to
+            // (so the constant colour is added once, not on every redraw); any other entry becomes white,
+            // so that the colour pass starts from it and not from whatever an earlier model left there.
             e.colour = kAbsentColour;
-            e.mark = 0;
         }
     }
 }

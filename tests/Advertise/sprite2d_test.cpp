@@ -1,6 +1,7 @@
 // The front end's 2D sprites through the recording back end: where an anchored sprite lands, when it
 // blends, how the tint and the overlay colour it, and that nothing draws while logic steps are pending.
 #include "Advertise/sprite2d.h"
+#include "texturetablescope.h"
 
 #include "../lib3d/drawfixture.h"
 #include "render/texture.h"
@@ -15,6 +16,7 @@ constexpr uint32_t kArgb4444 = 0x10000000;
 constexpr uint32_t kRgb565 = 0x08000000;
 
 class Sprite2DTest : public DrawTest {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
   protected:
     void SetUp() override {
         DrawTest::SetUp();

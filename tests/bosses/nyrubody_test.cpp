@@ -66,6 +66,34 @@ TEST_F(NyruShared, VerticesFacingForwardStayAndThoseBehindLagUpTo17Frames) {
     EXPECT_FLOAT_EQ(points[1].x, -1.0f);
 }
 
+TEST_F(NyruShared, TheCutsceneActorWithoutAFormKeepsTheWaterPictures) {
+    TEXLIST* water = GetNyruArt()->water;
+    ASSERT_NE(water, nullptr);
+    // Six pictures told apart by their handles.
+    std::vector<void*> loaded;
+    int32_t pictures[6] = {};
+    for (uint32_t i = 0; i < water->nbTexture; ++i) {
+        loaded.push_back(water->textures[i].texaddr);
+        water->textures[i].texaddr = &pictures[i % 6];
+    }
+    std::vector<void*> before;
+    for (uint32_t i = 0; i < water->nbTexture; ++i)
+        before.push_back(water->textures[i].texaddr);
+    Task* actor = CreateNyruBodyActor(0);
+    ASSERT_NE(actor, nullptr);
+    NyruBody* body = GetNyruBodyActor();
+    for (int32_t frame = 0; frame < 30; ++frame) {
+        NyruAnimateBodyTexture(body);
+        for (uint32_t i = 0; i < water->nbTexture; ++i)
+            EXPECT_NE(water->textures[i].texaddr, nullptr) << "frame " << frame << ", entry " << i;
+    }
+    FreeTask(actor);
+    for (uint32_t i = 0; i < water->nbTexture; ++i) {
+        EXPECT_EQ(water->textures[i].texaddr, before[i]) << i;
+        water->textures[i].texaddr = loaded[i];
+    }
+}
+
 TEST_F(NyruShared, TheRimSinksATenthAFrameOntoGroundFiveBelowAndSkipsSamplesTheModelLacks) {
     struct Case {
         uint32_t count;

@@ -15,6 +15,7 @@
 #include "pad.h"
 #include "prs.h"
 #include "render/texture.h"
+#include "texturetablescope.h"
 #include "tobject.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ constexpr uint64_t kFrameMicros = 16667;
 constexpr uint32_t kBack = 0x100, kConfirm = 0x4, kCancel = 0x2, kDown = 0x20;
 
 struct Host : ::testing::Test {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
     void SetUp() override {
         g_now = 0;
         host::SetCounterSource({[] { return g_now; }, 1000000, nullptr});

@@ -31,6 +31,15 @@ TEST_F(CameraTest, ASecondPushReplacesTheFirstAndOneRestoreReturns) {
     EXPECT_EQ(CameraGetModeIndex(), 4);
 }
 
+TEST_F(CameraTest, TheStartAreaIsEnteredWhenTheCameraIsFirstPlaced) {
+    Start({CamArea{4}, Sphere(17, {1000, 0, 0}, 50.0f), Sphere(18, {-1000, 0, 0}, 50.0f)});
+    CameraSetStartArea(2);
+    Step(2);
+    EXPECT_EQ(Camera.setting.area, 2);
+    EXPECT_EQ(CameraGetModeIndex(), 18);
+    EXPECT_EQ(Camera.startArea, -1) << "once only";
+}
+
 TEST_F(CameraTest, PushesAreRefusedAboveTheirLevel) {
     Start({CamArea{4}, Sphere(17, {0, 0, 0}, 50.0f)});
     Step(3);

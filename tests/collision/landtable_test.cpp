@@ -1,4 +1,5 @@
 // Land tables, their drawing and the gathering of land near the players, on small tables of our own.
+#include "texturetablescope.h"
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -28,6 +29,7 @@ namespace {
 constexpr uint32_t kRectangleTexels = 0x09u << 24;
 
 struct LandTables : testing::Test {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
     void SetUp() override {
         GameHeapInit();
         TaskPoolInit();

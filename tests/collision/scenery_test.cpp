@@ -1,4 +1,5 @@
 #include "collisionfixture.h"
+#include "texturetablescope.h"
 
 #include "collision/camera.h"
 #include "collision/dynamicland.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr uint32_t kRectangleTexels = 0x09u << 24;
 
 struct Scenery : CollisionTest {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
     void SetUp() override {
         CollisionTest::SetUp();
         table_.assign(kTextureTableSize, TextureEntry{});

@@ -1,6 +1,7 @@
 // The frame end's logic frames due: 60.5 per second from the microsecond timer, the 32-bit wrap, the
 // resync after a long load, and the present hold. The timer runs on a scripted clock.
 #include "host/clock.h"
+#include "lib3d/drawstate.h"
 #include "mainloop.h"
 #include "orv/AppMain.h"
 
@@ -109,6 +110,33 @@ TEST_F(FrameEndTest, FrameStartedFlagMovesToThePreviousFrameFlag) {
     FrameEndAt(1000000, 1016667);
     EXPECT_EQ(GetFrameEndState().previousFrameFlag, 1);
     EXPECT_EQ(GetMainLoopBlock().frameStarted, 0);
+}
+
+TEST(LogicSteps, FromTheFramesDueTheIntervalAndTheMultiplier) {
+    struct Case {
+        bool variable;
+        int32_t due, interval, multiplier;
+        bool uncapped;
+        int32_t steps, frameStep;
+    };
+    const Case cases[] = {
+        {false, 20, 1, 1, false, 0, 1}, {true, 0, 1, 1, false, 1, 1},   {true, 3, 2, 2, false, 4, 4},
+        {true, 20, 1, 1, false, 6, 6},  {true, 20, 1, 1, true, 21, 21}, {true, 5, 0, 1, false, 6, 6},
+    };
+    for (const Case& c : cases) {
+        FrameEndState& f = GetFrameEndState();
+        f = FrameEndState{};
+        f.variableRate = c.variable ? 1 : 0;
+        f.logicFramesDue = c.due;
+        f.displayInterval = c.interval;
+        f.stepMultiplier = c.multiplier;
+        f.uncapped = c.uncapped ? 1 : 0;
+        ComputeLogicSteps();
+        EXPECT_EQ(GetPendingLogicSteps(), c.steps) << c.due << " due, uncapped " << c.uncapped;
+        EXPECT_EQ(f.frameRateValue, c.frameStep) << c.due;
+    }
+    SetPendingLogicSteps(0);
+    GetFrameEndState() = FrameEndState{};
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "testpaths.h"
+#include "texturetablescope.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ TEST(ModuleTexLists, EveryListLoadsWithNoArchiveMissing) {
     static uint8_t dirBuffer[16 + 44 * 712];
     ASSERT_EQ(FsInit(8, &work, 712, dirBuffer), 0);
     std::vector<TextureEntry> table(kTextureTableSize);
+    TextureTableScope tableScope;
     hxInitTextureTable(table.data(), kTextureTableSize);
 
     int32_t exports = 0;

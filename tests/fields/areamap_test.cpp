@@ -1,6 +1,7 @@
 // The hub fields' pause map tiles: the six of the language form, three by two in steps of 256 from
 // (-64, -16), in normal blending.
 #include "fields/areamap.h"
+#include "texturetablescope.h"
 
 #include "../lib3d/drawfixture.h"
 #include "render/texture.h"
@@ -28,6 +29,7 @@ struct TileLog final : DrawBackEnd {
 };
 
 class AreaMapTest : public DrawTest {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
   protected:
     void SetUp() override {
         DrawTest::SetUp();

@@ -154,6 +154,17 @@ TEST_F(LateDrawTest, BlackOutFlushDrawsOneBlackRectangleOnly) {
     EXPECT_EQ(GetDrawState().lateState, 1);
 }
 
+TEST_F(LateDrawTest, ASkippedFrameDrawsNothingOfItsQueue) {
+    MODEL model = MakeModel();
+    AtDepth(100.0f);
+    LateDrawModelEntry(&model, 0);
+    SkipLateDrawFrame();
+    LateDrawModelEntry(&model, 0); // queued after the skip: still not drawn by this frame's flush
+    FlushLateDraw();
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(GetDrawState().lateState, 1);
+}
+
 TEST_F(LateDrawTest, FullArenaReportsOncePerFrameAndDrawsAtOnce) {
     testing::internal::CaptureStderr();
     ASSERT_NE(late_alloca(LateDrawArenaSize() - 40), nullptr);

@@ -50,6 +50,19 @@ TEST_F(Ground, HighestGroundBelowThePointWithItsSlope) {
     EXPECT_EQ(GetGroundHeight(0.0f, 12.0f, 0.0f, &out), kNoGround);
 }
 
+TEST_F(Ground, GroundExactlyAtThePointCountsAsBelow) {
+    realland::AddFloor(0.0f);
+    realland::AddFloor(2.0f);
+    realland::Build();
+    struct Case {
+        float y, ground;
+    };
+    for (const Case c : {Case{0.0f, 0.0f}, Case{1.0f, 0.0f}, Case{2.0f, 2.0f}, Case{-0.01f, kNoGround}}) {
+        ANGLE3 out{};
+        EXPECT_EQ(GetGroundHeight(0.0f, c.y, 0.0f, &out), c.ground) << c.y;
+    }
+}
+
 TEST_F(Ground, MovingLandAddsItsStepAndHasAReach) {
     Task* owner = CreateTask(TaskFlagTaskWork | TaskFlagWork3, 3, nullptr);
     ASSERT_NE(owner, nullptr);

@@ -70,6 +70,26 @@ TEST_F(ReleaseBox, HoldsAPlayerOverTheButtonAndPressesOnlyJustAboveIt) {
     }
 }
 
+TEST_F(ReleaseBox, GivesBackOnlyTheControlItTook) {
+    Task* box = Box();
+    // Something else has taken player 1's control: the box, far from the player, leaves it so.
+    DisablePlayerControl(0);
+    Step(3);
+    EXPECT_EQ(IsPlayerControlEnabled(0), 0) << "not the box's to give back";
+    // Held over the button, then out of reach: the box gives back what it took.
+    EnablePlayerControl(-1);
+    Put(0, {0.0f, 40.0f, 0.0f});
+    Step();
+    EXPECT_EQ(IsPlayerControlEnabled(0), 0) << "held over the button";
+    Put(0, {0.0f, 100.0f, 300.0f});
+    Step();
+    EXPECT_NE(IsPlayerControlEnabled(0), 0) << "given back once out of reach";
+    DisablePlayerControl(0);
+    Step();
+    EXPECT_EQ(IsPlayerControlEnabled(0), 0) << "and only once";
+    FreeTask(box);
+}
+
 TEST_F(ReleaseBox, SinksBurstsAndStartsTheClearASecondLater) {
     Task* box = Box();
     EXPECT_EQ(GetReleaseObjectTask(), box);

@@ -1,6 +1,7 @@
 // The debug font's list over the texture table as the game sets it up: the table comes after the font,
 // and a game reset releases every texture under the list.
 #include "render/debugfont.h"
+#include "texturetablescope.h"
 
 #include "lib3d/types.h"
 #include "render/texture.h"
@@ -13,6 +14,7 @@
 namespace {
 
 class DebugFontTest : public rendertest::RendererTest {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
   protected:
     void SetUp() override {
         RendererTest::SetUp();

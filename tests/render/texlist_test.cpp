@@ -1,6 +1,7 @@
 // Texture lists over the game's own tables: archives written with the content's texture writer into a
 // data folder of the test's own, read through the file layer as the game reads them.
 #include "render/texlist.h"
+#include "texturetablescope.h"
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "content/hudart.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 namespace pw = pvrwrite;
 
 class TexListTest : public ::testing::Test {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
   protected:
     void SetUp() override {
         saved_ = fs::current_path();

@@ -2,6 +2,7 @@
 // test's own, loaded through LoadPvm and the tip screen's loader; the device in use set by the controller
 // manager's poll over the scriptable input back end; the copy shown chosen by the per-frame refresh.
 #include "render/texreplace.h"
+#include "texturetablescope.h"
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "../gfx/dds_builder.h"
@@ -68,6 +69,7 @@ std::vector<uint8_t> CapImage(int side, uint32_t argb) {
 }
 
 class TexReplaceTest : public rendertest::RendererTest {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
   protected:
     void SetUp() override {
         RendererTest::SetUp();

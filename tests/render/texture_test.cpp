@@ -1,6 +1,7 @@
 // The texture table over the renderer as the game sets it up: archives and images built with the
 // content's own texture writer.
 #include "render/texture.h"
+#include "texturetablescope.h"
 
 #include "../../tools/texwriter/pvrwriter.h"
 #include "fenwold/display.h"
@@ -43,6 +44,7 @@ struct List {
 };
 
 class TextureTableTest : public RendererTest {
+    TextureTableScope tableScope_; // constructed before SetUp, ended after TearDown
   protected:
     void SetUp() override {
         RendererTest::SetUp();

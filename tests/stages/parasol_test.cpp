@@ -60,7 +60,7 @@ TEST_F(Parasol, AnAttackBreaksItIntoFadingPiecesThatEndAfter301Frames) {
     ASSERT_EQ(GetParasolDesign(2)->pieceCount, 6);
     Task* piece = debris->child;
     auto fade = [&] { return piece->motionWork->words[2].f; };
-    while (piece->work->userWord < 22)
+    while (piece->work->userWord < 21) // the counter rises for the first 21 frames
         Step();
     const float before = fade();
     Step();

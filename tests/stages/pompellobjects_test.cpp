@@ -192,6 +192,23 @@ TEST_F(PompellObjects, TheCatapultPullsInAimsAndGivesTheCameraBack) {
     EXPECT_EQ(CameraGetAdjust(), kBefore) << "the adjust in force before aiming";
 }
 
+TEST_F(PompellObjects, LeavingTheSlotWhileAimingKeepsTheGripsOnThePlayer) {
+    Task* catapult = Spawn(CatapultExec, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, TaskFlagTaskWork | TaskFlagWork3);
+    TaskWork* p = MakePlayer(0, 0, {0.0f, 0.0f, 80.0f});
+    Step(3);
+    p->position = {0.0f, 0.0f, 10.0f};
+    for (int frames = 0; catapult->work->mode != CatapultAiming && frames < 40; ++frames)
+        Step();
+    ASSERT_EQ(catapult->work->mode, CatapultAiming);
+    p->position = {-30.0f, 0.0f, 40.0f};
+    Step();
+    EXPECT_EQ(catapult->work->mode, CatapultNear) << "out of the box";
+    Step(30);
+    EXPECT_EQ(catapult->work->mode, CatapultNear);
+    EXPECT_NEAR(GetCatapultGrip(catapult, 0), -21.0f, 0.01f) << "the first grip 9 above the player's x";
+    EXPECT_NEAR(GetCatapultGrip(catapult, 1), -39.0f, 0.01f) << "the second grip 9 below it";
+}
+
 } // namespace
 
 #include "content/effectsprites.h"

@@ -10,6 +10,7 @@
 
 #include "fenwold/fs.h"
 #include "render/texture.h"
+#include "texturetablescope.h"
 
 class ContentFolder {
   public:
@@ -28,5 +29,6 @@ class ContentFolder {
     FsWork work_{};
     std::vector<uint8_t> dirBuffer_;
     std::vector<TextureEntry> table_;
+    TextureTableScope tableScope_;
     bool open_ = false;
 };

@@ -256,6 +256,27 @@ TEST_F(ChunkModel, AddedConstantColourMarksAVertexOnce) {
     hxSetMaterialColor(none);
 }
 
+TEST_F(ChunkModel, AColourlessChunkKeepsAnAddedColourAndItsMark) {
+    const float add[4] = {0.0f, 0.25f, 0.0f, 0.0f};
+    hxSetMaterialColor(add);
+    hxSetControlFlags(kCtrlAddConstantColor);
+    VertexList coloured = VertexList{}.Chunk(35, 0, 0, {PosColour(0, 0, 0, 0xFF408080u)});
+    RenderChunkModel(coloured.End(), nullptr);
+    const uint32_t added = cache_[0].colour;
+    EXPECT_EQ(added, 0xFF7F8080u);
+    // The same entry rewritten without colours, drawn twice: the colour is added once in all.
+    VertexList colourless = VertexList{}.Chunk(41, 0, 0, {PosNormal(0, 0, 0)});
+    int32_t* list = colourless.End();
+    for (int pass = 0; pass < 2; ++pass) {
+        RenderChunkModel(list, nullptr);
+        EXPECT_EQ(cache_[0].colour, added) << "pass " << pass;
+        EXPECT_NE(cache_[0].mark & 0x8u, 0u) << "pass " << pass;
+    }
+    hxSetControlFlags(0);
+    const float none[4] = {};
+    hxSetMaterialColor(none);
+}
+
 TEST_F(ChunkModel, VerticesWithoutColoursAreWhiteInTheColourPassNotWhatAnEarlierModelLeft) {
     // An earlier model leaves a dark colour in entries 0-2.
     VertexList earlier = VertexList{}.Chunk(
