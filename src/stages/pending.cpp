@@ -1,2 +1,0 @@
-// Temporary bodies for action-stage calls whose modules are not built yet.
-#include "stages/levelstate.h"
