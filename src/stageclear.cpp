@@ -41,6 +41,8 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
+    {16, 0, 3, 0, 0x087, nullptr}, // Brudo meets Grauvik and the creature before the first battle
+    {18, 1, 3, 0, 0x099, nullptr}, // Brudo, Grauvik and Torvo before the battle of level 18
     {'+', 0, 0, 0, 0, nullptr},
 };
 
@@ -55,6 +57,7 @@ const LevelEventRow AfterClearEvents[] = {
     {9, 0, 3, 0, 0x083, nullptr},
     {16, 0, 3, 0, 0x088, nullptr},
     {7, 1, 3, 0, 0x08D, nullptr},
+    {6, 2, 3, 0, 0x095, nullptr}, // Brudo holds the last piece at the end of Vorrasp
     {'+', 0, 0, 0, 0, nullptr},
 };
 

@@ -206,6 +206,11 @@ const Placement kPlacements[] = {
 constexpr int32_t kIslandAct = 1;
 constexpr VECTOR kIsland = {-3.1f, -157.0f, 2215.0f};
 constexpr float kIslandHalf = 80.0f;
+struct StorySpot {
+    int32_t act;
+    VECTOR at;
+};
+constexpr StorySpot kStorySpots[] = {{1, {-1540.0f, -401.1f, 2123.0f}}, {0, {-88.0f, 60.0f, 894.8f}}};
 
 LANDTABLE* BuildAct(int32_t act) {
     int32_t count = 0;
@@ -245,6 +250,16 @@ LANDTABLE* BuildAct(int32_t act) {
                 rects.push_back(LandRect{x, z, std::min(x + kTile, kIsland.x + kIslandHalf),
                                          std::min(z + kTile, kIsland.z + kIslandHalf), kIsland.y, kPadColour,
                                          kGround});
+    // The story scenes' own ground: the altar of the guardian gem in act 1, where Brudo brings the pieces
+    // back, and the clearing of act 0 where Q408 comes down after his fall.
+    for (const StorySpot& spot : kStorySpots) {
+        if (spot.act != act) continue;
+        const VECTOR& c = spot.at;
+        for (float x = c.x - kPadHalf; x < c.x + kPadHalf; x += kTile)
+            for (float z = c.z - kPadHalf; z < c.z + kPadHalf; z += kTile)
+                rects.push_back(LandRect{x, z, std::min(x + kTile, c.x + kPadHalf),
+                                         std::min(z + kTile, c.z + kPadHalf), c.y, kPadColour, kGround});
+    }
     return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kJungleLandArchive,
                          kJungleLandTextures);
 }

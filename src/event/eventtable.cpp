@@ -40,6 +40,12 @@ extern const EventHeader Ev00BCHeader;
 extern const EventHeader Ev00BDHeader;
 extern const EventHeader Ev00BEHeader;
 extern const EventHeader Ev00BFHeader;
+extern const EventHeader Ev00C0Header;
+extern const EventHeader Ev00C1Header;
+extern const EventHeader Ev00C2Header;
+extern const EventHeader Ev00C3Header;
+extern const EventHeader Ev00C5Header;
+extern const EventHeader Ev00C7Header;
 // Lirra's story.
 extern const EventHeader Ev0060Header;
 extern const EventHeader Ev0061Header;
@@ -79,6 +85,20 @@ extern const EventHeader BrudoEvent08CHeader;
 extern const EventHeader BrudoEvent08DHeader;
 extern const EventHeader BrudoEvent08EHeader;
 extern const EventHeader BrudoEvent08FHeader;
+extern const EventHeader BrudoEvent091Header;
+extern const EventHeader BrudoEvent092Header;
+extern const EventHeader BrudoEvent094Header;
+extern const EventHeader BrudoEvent095Header;
+extern const EventHeader BrudoEvent096Header;
+extern const EventHeader BrudoEvent097Header;
+extern const EventHeader BrudoEvent098Header;
+extern const EventHeader BrudoEvent099Header;
+extern const EventHeader BrudoEvent09AHeader;
+extern const EventHeader BrudoEvent09BHeader;
+extern const EventHeader BrudoEvent09CHeader;
+extern const EventHeader BrudoEvent09DHeader;
+extern const EventHeader BrudoEvent09FHeader;
+extern const EventHeader BrudoEvent0A0Header;
 
 namespace {
 
@@ -122,6 +142,12 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x0BD] = &Ev00BDHeader;
     table[0x0BE] = &Ev00BEHeader;
     table[0x0BF] = &Ev00BFHeader;
+    table[0x0C0] = &Ev00C0Header;
+    table[0x0C1] = &Ev00C1Header;
+    table[0x0C2] = &Ev00C2Header;
+    table[0x0C3] = &Ev00C3Header;
+    table[0x0C5] = &Ev00C5Header;
+    table[0x0C7] = &Ev00C7Header;
     table[0x060] = &Ev0060Header;
     table[0x061] = &Ev0061Header;
     table[0x062] = &Ev0062Header;
@@ -160,6 +186,20 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x08D] = &BrudoEvent08DHeader;
     table[0x08E] = &BrudoEvent08EHeader;
     table[0x08F] = &BrudoEvent08FHeader;
+    table[0x091] = &BrudoEvent091Header;
+    table[0x092] = &BrudoEvent092Header;
+    table[0x094] = &BrudoEvent094Header;
+    table[0x095] = &BrudoEvent095Header;
+    table[0x096] = &BrudoEvent096Header;
+    table[0x097] = &BrudoEvent097Header;
+    table[0x098] = &BrudoEvent098Header;
+    table[0x099] = &BrudoEvent099Header;
+    table[0x09A] = &BrudoEvent09AHeader;
+    table[0x09B] = &BrudoEvent09BHeader;
+    table[0x09C] = &BrudoEvent09CHeader;
+    table[0x09D] = &BrudoEvent09DHeader;
+    table[0x09F] = &BrudoEvent09FHeader;
+    table[0x0A0] = &BrudoEvent0A0Header;
     return table;
 }
 
