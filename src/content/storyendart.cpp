@@ -20,7 +20,7 @@ constexpr const char* kArchiveNames[kEndListCount] = {
     "FK_LIGHT",    "M_JQ_WHITE", "M_JQ_BLUE", "M_JQ_GREEN", "M_JQ_PURPLE", "M_JQ_SKY",
     "M_JQ_YELLOW", "Q408",       "OANU",      "EV_HOVRIK0", "TORVO",       "GRAUVIK",
     "LIRRA",       "KIPO",       "VER1_WING", "VER2_WING",  "ICM00C3",     "ICM00C5",
-    "ICM00C7",     "EV_Q407KAI", "WING_T",    "WING_P",
+    "ICM00C7",     "EV_Q407KAI", "WING_T",    "WING_P",     "M_JQ_RED",    "NYRU0",
 };
 
 constexpr uint32_t kListTextures = 4;
@@ -32,7 +32,7 @@ TEXLIST StoryEndLists[kEndListCount] = {
     {g_names[5], 4},  {g_names[6], 4},  {g_names[7], 4},  {g_names[8], 4},  {g_names[9], 4},
     {g_names[10], 4}, {g_names[11], 4}, {g_names[12], 4}, {g_names[13], 4}, {g_names[14], 4},
     {g_names[15], 4}, {g_names[16], 4}, {g_names[17], 4}, {g_names[18], 4}, {g_names[19], 4},
-    {g_names[20], 4}, {g_names[21], 4},
+    {g_names[20], 4}, {g_names[21], 4}, {g_names[22], 4}, {g_names[23], 4},
 };
 
 namespace {
@@ -241,7 +241,10 @@ ACTION* GetEndAction(EndAct a) {
     if (g_acts[i] == nullptr) {
         OBJECT* model = ModelOf(kActs[i].model);
         if (model == nullptr) return nullptr;
-        g_acts[i] = BuildAction(model, BuildSwayMotion(CountTreeNodes(model), kVariant + i, kActs[i].frames));
+        // A track to spare on Oanu's figure: it gains her mouth node once she is built.
+        const int32_t spare = kActs[i].model == Model::Oanu ? 1 : 0;
+        g_acts[i] =
+            BuildAction(model, BuildSwayMotion(CountTreeNodes(model) + spare, kVariant + i, kActs[i].frames));
     }
     return g_acts[i];
 }

@@ -40,6 +40,8 @@ enum : int32_t {
     kEndListWreck,    // "EV_Q407KAI"
     kEndListWingT,    // "WING_T"
     kEndListWingP,    // "WING_P"
+    kEndListGemRed,   // "M_JQ_RED"
+    kEndListNyru,     // "NYRU0"
     kEndListCount,
 };
 // The constant texture lists of those archives (entries filled when a header loads them).
