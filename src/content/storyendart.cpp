@@ -241,8 +241,9 @@ ACTION* GetEndAction(EndAct a) {
     if (g_acts[i] == nullptr) {
         OBJECT* model = ModelOf(kActs[i].model);
         if (model == nullptr) return nullptr;
-        // A track to spare on Oanu's figure: it gains her mouth node once she is built.
-        const int32_t spare = kActs[i].model == Model::Oanu ? 1 : 0;
+        // A track to spare: a character's figure may gain a node once the character is built (Oanu's
+        // mouth).
+        constexpr int32_t spare = 1;
         g_acts[i] =
             BuildAction(model, BuildSwayMotion(CountTreeNodes(model) + spare, kVariant + i, kActs[i].frames));
     }

@@ -31,8 +31,9 @@ ACTION* GetItemPose(int32_t c, int32_t k) {
     if (a == nullptr) {
         OBJECT* body = Body(c);
         if (body == nullptr) return nullptr;
+        // A track to spare, as a character's figure may gain a node once the character is built.
         a = BuildAction(body,
-                        BuildSwayMotion(CountTreeNodes(body), kPoseVariant + c * 3 + k, kPoseFrames[k]));
+                        BuildSwayMotion(CountTreeNodes(body) + 1, kPoseVariant + c * 3 + k, kPoseFrames[k]));
     }
     return a;
 }
