@@ -10,6 +10,8 @@
 #include "event/eventprops.h"
 #include "event/scripts/ev0165.h"
 #include "lib3d/types.h"
+#include "music.h"
+#include "orv/AppMain.h"
 #include "pad.h"
 #include "player/playertables.h"
 #include "stageharness.h"
@@ -19,6 +21,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +134,49 @@ INSTANTIATE_TEST_SUITE_P(Items, UpgradeEvent, ::testing::ValuesIn(kRows),
                              std::snprintf(name, sizeof name, "Event%03X", info.param.event);
                              return std::string(name);
                          });
+
+struct ScenePlay {
+    int frames = 0;
+    std::vector<std::pair<int, int32_t>> voices; // (frame, clip) of each voice request
+};
+
+ScenePlay PlayInLanguage(int32_t event, int32_t character, int32_t language) {
+    ScenePlay play;
+    Stage stage(
+        StageSetup{.level = character == 3 ? 33 : kTestLevel, .character = character, .mode = kStoryPlay});
+    if (!stage.Ready()) return play;
+    stage.Step(kSettle);
+    const int32_t saved = GetScreenSettings().language;
+    GetScreenSettings().language = language;
+    EV_Load(event);
+    EV_Start();
+    int32_t voice = GetLastVoiceRequest();
+    while (play.frames < kLimit && (play.frames < 5 || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++play.frames;
+        if (GetLastVoiceRequest() != voice) {
+            voice = GetLastVoiceRequest();
+            play.voices.emplace_back(play.frames, voice);
+        }
+    }
+    GetScreenSettings().language = saved;
+    return play;
+}
+
+// Italian has no subtitles: the scene keeps its length, and its voices come on the same frames, as in
+// a language with text (the first line, the changes of line and the closing take their fade frames).
+TEST(UpgradePlay, WithoutSubtitlesAScenePlaysTheSameFramesAndVoices) {
+    constexpr int32_t kEnglish = 1, kItalian = 5;
+    for (const auto& [event, character] : {std::pair{0x165, 0}, std::pair{0x166, 0}, std::pair{0x16B, 3}}) {
+        const ScenePlay text = PlayInLanguage(event, character, kEnglish);
+        const ScenePlay none = PlayInLanguage(event, character, kItalian);
+        ASSERT_LT(text.frames, kLimit) << std::hex << event;
+        EXPECT_GT(text.frames, 300) << std::hex << event;
+        EXPECT_EQ(none.frames, text.frames) << std::hex << event;
+        EXPECT_EQ(none.voices, text.voices) << std::hex << event;
+        EXPECT_GE(text.voices.size(), 2u) << "the jingle and the narrator";
+    }
+}
 
 // Pellock's first orbit turns through 154736 units, more than two turns, in its 500 frames.
 TEST(UpgradePlay, PellocksFirstOrbitTravelsTheWholeDifference) {

@@ -273,6 +273,24 @@ const char* Line(const Upgrade& u, int32_t k) {
     return EV_SubtitleLine(GetUpgradeSubtitles(u.event), k);
 }
 
+// A text language without subtitles passes null lines, and the window then shows nothing at once; the
+// scene waits the frames its fades take instead, so it keeps its length in every language. The first
+// line sets the window up, clears it and fades it in, each later line fades the old text out and the new in,
+// and the closing fades text and window out.
+constexpr int32_t kFirstLineFadeFrames = 22, kNextLineFadeFrames = 19, kCloseFadeFrames = 22;
+
+void ShowLine(int32_t frames, const char* line, int32_t fadeFrames) {
+    if (line != nullptr)
+        EV_ShowMsgWait(frames, line);
+    else
+        EV_Wait(frames > fadeFrames ? frames : fadeFrames);
+}
+
+void CloseLines(const Upgrade& u) {
+    if (Line(u, 0) == nullptr) EV_Wait(kCloseFadeFrames);
+    EV_MsgClose();
+}
+
 TEXLIST* ListOf(const Upgrade& u) {
     return GetCharacterTexList(u.character);
 }
@@ -348,7 +366,7 @@ void Play(const Upgrade& u) {
     EV_WaitVoice();
 
     EV_PlayVoice(u.voices[0]);
-    EV_ShowMsgWait(u.firstLineFrames, Line(u, 0));
+    ShowLine(u.firstLineFrames, Line(u, 0), kFirstLineFadeFrames);
     Glitter(g_glitter, u);
     EV_Wait(90);
 
@@ -360,11 +378,11 @@ void Play(const Upgrade& u) {
                 EV_Wait(1);
             StartOrbit(kPellockSecond);
             Glitter(g_glitter2, u);
-            EV_ShowMsgWait(kPellockSecondLineFrames, Line(u, k));
+            ShowLine(kPellockSecondLineFrames, Line(u, k), kNextLineFadeFrames);
             continue;
         }
         if (k < 4 && u.voices[k] != 0) EV_PlayVoice(u.voices[k]);
-        EV_ShowMsg(Line(u, k));
+        ShowLine(0, Line(u, k), kNextLineFadeFrames);
         EV_Wait(kLineGaps[k < 6 ? k : 5]);
         if (u.event == kOrrowen && k == 2) {
             for (const int32_t s : kOrrowenSlots)
@@ -397,7 +415,7 @@ void Play(const Upgrade& u) {
     EV_SoundSlotVolume(0, u.quietRamp ? -80 : -120, u.quietRamp ? 80 : 120);
     EV_Wait(30);
     EV_WaitVoice();
-    EV_MsgClose();
+    CloseLines(u);
 
     DropGlitter(g_glitter);
     DropGlitter(g_glitter2);
