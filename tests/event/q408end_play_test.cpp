@@ -6,8 +6,11 @@
 #include "event/scripts/ev00C2.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
+#include "music.h"
 #include "pad.h"
+#include "player/charext.h"
 #include "player/playertables.h"
+#include "render/Renderer.h"
 #include "stageharness.h"
 #include "task.h"
 
@@ -193,6 +196,43 @@ TEST(Q408EndPlay, KiposFlightCarriesTheDoubleAndASkipTakesTheFollowerAway) {
     }));
 }
 
+// Lirra's lip patterns follow the voice language where the two recordings differ in length: each string
+// she starts is a tail of the one for the voices playing (the mouth may have read a letter before a frame
+// ends). Her first eight strings are read: a string set again at once over itself reads as one.
+TEST(Q408EndPlay, LirrasLipsOnTheDeckFollowTheVoiceLanguage) {
+    const std::vector<std::string> kLips[2] = {
+        {"FFF", "ECDCDEDECD0", "CDC0", "DC", "CCCCDDA", "CCAAA", "CCDCA", "CCCA"},
+        {"FFF", "ECDCDEDECD0", "CD0", "DC", "CCA", "CCAAA", "CCDCA", "CCCA"}};
+    EXPECT_TRUE(stageharness::RunInChildProcess([&] {
+        for (const int32_t voices : {0, 1}) {
+            SetVoiceLanguage(voices);
+            Stage stage(StageSetup{.level = kFortressOut, .act = 2, .character = kQ408, .mode = 5});
+            if (!stage.Ready()) return false;
+            stage.Step(kSettle);
+            const std::vector<std::string>& want = kLips[voices];
+            std::vector<std::string> seen;
+            const char* last = nullptr;
+            StartStoryEvent(0x0C2);
+            for (int frame = 0; frame < kLimit && seen.size() < want.size(); ++frame) {
+                stage.Step(1);
+                const TaskWork* lirra = PlayerTaskWorks[2];
+                const char* text =
+                    lirra != nullptr && lirra->extension != nullptr ? lirra->extension->mouthText : nullptr;
+                if (text != nullptr && (last == nullptr || (text != last && text != last + 1)))
+                    seen.emplace_back(text);
+                last = text;
+            }
+            EXPECT_EQ(seen.size(), want.size()) << "voices " << voices;
+            for (size_t i = 0; i < std::min(seen.size(), want.size()); ++i)
+                EXPECT_TRUE(!seen[i].empty() && want[i].ends_with(seen[i]) &&
+                            seen[i].size() + 1 >= want[i].size())
+                    << "voices " << voices << ": string " << i << " '" << seen[i] << "', want '" << want[i]
+                    << "'";
+        }
+        return !::testing::Test::HasFailure();
+    }));
+}
+
 // The fall's recorded input stops with the skip: Q408 stays where play resumes.
 TEST(Q408EndPlay, TheFallSkippedDuringTheFlashesLeavesQ408StandingWherePlayResumes) {
     EXPECT_TRUE(stageharness::RunInChildProcess([] {
@@ -217,7 +257,15 @@ TEST(Q408EndPlay, TheEndingPlaysItsFixedWaitsAndLeavesTheControlsOff) {
         Stage stage(StageSetup{.level = kFortressOut, .act = 0, .character = kQ408, .mode = 5});
         if (!stage.Ready()) return false;
         stage.Step(kSettle);
-        const SceneRun run = Play(stage, 0x0C7);
+        // The last beat holds the next five presents back (the picture stays black while the story ends).
+        std::vector<int32_t> skips;
+        const SceneRun run = Play(stage, 0x0C7, [&skips] {
+            const Renderer* r = GetRenderer();
+            skips.push_back(r != nullptr ? r->presentSkipCount : -1);
+        });
+        const auto held = std::find(skips.begin(), skips.end(), 5);
+        EXPECT_NE(held, skips.end()) << "no present skip";
+        EXPECT_GE(held - skips.begin(), 3514) << "set at the last beat";
         EXPECT_TRUE(run.ended);
         EXPECT_GE(run.frames, 3514);
         EXPECT_EQ(run.control, 0);

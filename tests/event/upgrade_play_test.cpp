@@ -120,6 +120,9 @@ TEST_P(UpgradeEvent, PlacesPlayerOneCirclesHimAndASkipEndsItAsPlayedThrough) {
                 << "the hammer back under automatic scaling";
         }
         EXPECT_EQ(UpgradeGlitter(), nullptr);
+        // The scene's sound slots are freed: a new table can be had.
+        EXPECT_NE(EV_AllocSoundSlots(1), nullptr) << "skipped " << skipped;
+        EV_FreeSoundSlots();
         EXPECT_EQ(EV_CameraOwner(), nullptr) << "the game camera is back";
         EXPECT_NE(IsControlEnabled(), 0);
         if (skipped) {
