@@ -123,6 +123,8 @@ void BM_PastAltarBusiestFrame(benchmark::State& state) {
         });
     }
     timer.Report();
+    state.counters["girl_built"] = PlayerTasks[kGirlSlot] != nullptr ? 1.0 : 0.0;
+    state.counters["light_rays"] = EV_GetLightRays() != nullptr ? 1.0 : 0.0;
     CoopThreadDeleteAll();
     EventTable[kEvent] = nullptr;
 }

@@ -109,6 +109,8 @@ void BM_Q408EndingFullestFrame(benchmark::State& state) {
         });
     }
     timer.Report();
+    state.counters["light_rays"] = EV_GetLightRays() != nullptr ? 1.0 : 0.0;
+    state.counters["cluster"] = EV_GetEffectCluster() != nullptr ? 1.0 : 0.0;
     CoopThreadDeleteAll();
     EventTable[kEvent] = nullptr;
 }
