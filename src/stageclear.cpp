@@ -43,6 +43,8 @@ const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 255, nullptr},
     {9, 1, 2, 0, 0x058, nullptr},               // Kipo placed at level 9 act 1's start
     {10, 0, CharacterLirra, 0, 0x06F, nullptr}, // the pursuer robot at the base's entrance
+    {16, 0, 3, 0, 0x087, nullptr}, // Brudo meets Grauvik and the creature before the first battle
+    {18, 1, 3, 0, 0x099, nullptr}, // Brudo, Grauvik and Torvo before the battle of level 18
     {'+', 0, 0, 0, 0, nullptr},
 };
 
@@ -59,6 +61,7 @@ const LevelEventRow AfterClearEvents[] = {
     {16, 0, 3, 0, 0x088, nullptr},
     {7, 1, 3, 0, 0x08D, nullptr},
     {38, 0, 2, 0, 0x055, nullptr}, // Kipo meets the frog after the sand-board descent
+    {6, 2, 3, 0, 0x095, nullptr},  // Brudo holds the last piece at the end of Vorrasp
     {'+', 0, 0, 0, 0, nullptr},
 };
 

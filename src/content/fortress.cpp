@@ -111,6 +111,8 @@ void AddWall(std::vector<LandCorners>& out, float x0, float z0, float x1, float 
     }
 }
 
+constexpr int32_t kFKDeckStoryAct = 0;
+
 LANDTABLE* BuildAct(int32_t act) {
     std::vector<LandCorners> quads;
     int32_t count = 0;
@@ -143,6 +145,9 @@ LANDTABLE* BuildAct(int32_t act) {
                 AddTurnedQuad(quads, ts[i], ts[i + 1], vs[j], vs[j + 1], kLandingY, kLandingY);
     }
     if (act == kFKBridgeAct) AddTiles(quads, -160.0f, -200.0f, 160.0f, 120.0f, 98.0f, kActColours[act]);
+    // The stretch of act 0's deck where Brudo's story walks him on (its scenes end at (-147, 1012) and
+    // (-84.3, 983.2)).
+    if (act == kFKDeckStoryAct) AddTiles(quads, -230.0f, 880.0f, -30.0f, 1080.0f, 733.5f, kActColours[act]);
     return BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kFortressLandArchive,
                          kFortressLandTextures);
 }

@@ -1,5 +1,7 @@
 #include "content/jungle.h"
 
+#include "objects/levelitem.h"
+
 #include "collision/landtable.h"
 #include "content/citypeople.h"
 #include "content/layoutfile.h"
@@ -111,6 +113,9 @@ const LE kEntries[] = {
     Later("JD 62"),
     Later("JD 63"),
     {kMotion, 3, 0, 0.0f, 0, JDOrtavel2Load, "O ORTAVEL2"}, // 64
+    // The upgrade items of the field (the object picks the character's own).
+    {TaskFlagMotionWork | TaskFlagTaskWork | TaskFlagWork3 | TaskFlagWork4, 3, 0, 0.0f, 0, ObjectLevelItem,
+     "O LevelItem"},
 };
 const ObjectList kList = {static_cast<int16_t>(sizeof kEntries / sizeof kEntries[0]), kEntries};
 
@@ -156,6 +161,8 @@ const Placement kPlacements[] = {
     {0, {"O LADDER", 0, 0x4000, 0, 740.0f, 250.0f, -100.0f, 0.0f, 0.0f, 0.0f}},
     // Act 0: the stand with its spinning item by entrance 3.
     {0, {"O ITEM STAND", 0, 0, 0, 640.0f, 250.0f, -60.0f, 0.0f, 512.0f, 0.0f}},
+    // Dunmo's Reelvo (item 11) on the ledge of act 0.
+    {0, {"O LevelItem", 0, 0, 0, 1305.05f, 120.42f, -705.03f, 11.0f, 0.0f, 0.0f}},
     // Act 1: the places where Brudo digs up the key of kind 3 and the plunger switch.
     {1, {"O DIG PLACE1", 0, 0, 0, -300.0f, 7.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
     {1, {"O DIG PLACE2", 0, 0, 0, -400.0f, 7.0f, 200.0f, 0.0f, 0.0f, 0.0f}},
@@ -206,6 +213,11 @@ const Placement kPlacements[] = {
 constexpr int32_t kIslandAct = 1;
 constexpr VECTOR kIsland = {-3.1f, -157.0f, 2215.0f};
 constexpr float kIslandHalf = 80.0f;
+struct StorySpot {
+    int32_t act;
+    VECTOR at;
+};
+constexpr StorySpot kStorySpots[] = {{1, {-1540.0f, -401.1f, 2123.0f}}, {0, {-88.0f, 60.0f, 894.8f}}};
 
 LANDTABLE* BuildAct(int32_t act) {
     int32_t count = 0;
@@ -245,6 +257,16 @@ LANDTABLE* BuildAct(int32_t act) {
                 rects.push_back(LandRect{x, z, std::min(x + kTile, kIsland.x + kIslandHalf),
                                          std::min(z + kTile, kIsland.z + kIslandHalf), kIsland.y, kPadColour,
                                          kGround});
+    // The story scenes' own ground: the altar of the guardian gem in act 1, where Brudo brings the pieces
+    // back, and the clearing of act 0 where Q408 comes down after his fall.
+    for (const StorySpot& spot : kStorySpots) {
+        if (spot.act != act) continue;
+        const VECTOR& c = spot.at;
+        for (float x = c.x - kPadHalf; x < c.x + kPadHalf; x += kTile)
+            for (float z = c.z - kPadHalf; z < c.z + kPadHalf; z += kTile)
+                rects.push_back(LandRect{x, z, std::min(x + kTile, c.x + kPadHalf),
+                                         std::min(z + kTile, c.z + kPadHalf), c.y, kPadColour, kGround});
+    }
     return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kJungleLandArchive,
                          kJungleLandTextures);
 }

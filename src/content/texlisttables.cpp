@@ -34,6 +34,7 @@
 #include "content/rastovin.h"
 #include "content/sandboardart.h"
 #include "content/shootart.h"
+#include "content/storyendart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
@@ -538,6 +539,10 @@ std::vector<std::string> TexListArchivesToWrite() {
                              "NYRU_SURFACE", "GRAUVIK", "M_JQ_GREEN", "EV_HOVRIK0", "CAPTUREBEAM", "FK_LIGHT",
                              "M_JQ_BLUE", "NYRU2", "NYRU4_COMMON"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // The last scenes of Brudo's and Q408's stories.
+    for (int32_t n = 0; n < kEndListCount; ++n)
+        if (std::find(names.begin(), names.end(), StoryEndArchiveName(n)) == names.end())
+            names.push_back(StoryEndArchiveName(n));
     return names;
 }
 

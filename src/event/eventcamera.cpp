@@ -375,6 +375,14 @@ void EV_CameraExec() {
     CopyPose();
 }
 
+EventCameraOrbitView EV_CameraOrbitView() {
+    const EventCameraRecord& c = g_camera;
+    if (c.followMode != kFollowOrbit) return EventCameraOrbitView{};
+    return EventCameraOrbitView{c.orbitLength,     c.orbitCounter,  c.referencePosition.y,
+                                c.referenceAngle,  c.orbitEndAngle, c.orbitStartDistance,
+                                c.orbitEndDistance};
+}
+
 ANGLE3 EV_CameraAngles() {
     return g_camera.angle;
 }

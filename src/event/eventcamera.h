@@ -61,6 +61,15 @@ void EV_CameraFollow(Task* entity);
 void EV_CameraOrbit(int32_t easing, int32_t frames, Task* entity, float height, int32_t startX,
                     int32_t startY, int32_t startZ, float startDistance, int32_t endX, int32_t endY,
                     int32_t endZ, float endDistance);
+// The running orbit as the last call set it and how far it has gone (for checks): zeros when no orbit
+// runs.
+struct EventCameraOrbitView {
+    int32_t frames, counter;
+    float height;
+    ANGLE3 start, end;
+    float startDistance, endDistance;
+};
+EventCameraOrbitView EV_CameraOrbitView();
 // Rides the track from its first entry at `speed` entries per frame and stays on its last goal.
 void EV_CameraPlayTrack(const EventCameraTrack* track, float speed);
 // Follow, orbit and track off: the position goal stays where they left it.

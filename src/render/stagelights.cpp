@@ -385,6 +385,10 @@ void SetLightFlags(int32_t n, uint32_t flags) {
     if ((flags & kOverrideSwitch) != 0) g_slots[static_cast<size_t>(n)].flags |= kLightOn;
 }
 
+uint32_t GetLightFlags(int32_t n) {
+    return SlotInRange(n) ? g_overrides[static_cast<size_t>(n)] : 0u;
+}
+
 void ClearLightFlags(int32_t n) {
     if (!SlotInRange(n)) return;
     g_overrides[static_cast<size_t>(n)] = 0;

@@ -102,6 +102,8 @@ void ClearLightFlags(int32_t n);
 void SetLightIntensity(int32_t n, float specularLevel, float intensity, float ambientGrey);
 void SetLightColor(int32_t n, float red, float green, float blue);
 void SetLightDirection(int32_t n, float x, float y, float z);
+// The override flags byte of slot n (0 when none is set or n is out of range; for checks).
+uint32_t GetLightFlags(int32_t n);
 
 // The light block's two angles (about Y, then Z) that level code turns the level-9 light by.
 void SetLightBlockAngles(int32_t y, int32_t z);

@@ -6,8 +6,12 @@
 #include "event/eventclouds.h"
 #include "event/eventnyru.h"
 #include "event/eventoverlay.h"
+#include "event/eventshards.h"
+#include "event/scripts/brudofortress.h"
 #include "gamestate.h"
+#include "pad.h"
 #include "player/playertables.h"
+#include "render/stagelights.h"
 #include "stageclear.h"
 #include "stageharness.h"
 #include "task.h"
@@ -36,6 +40,11 @@ struct EventRun {
     int32_t event = -1;
     VECTOR end = {};
     uint8_t sceneByte = 0xFF;
+    bool sawShards = false;
+    int lightFrames = 0;                  // frames light slot 2's override flags read 131
+    float tallest = 0.0f;                 // the growing model's largest scale
+    int growFrames = 0, shrinkFrames = 0; // frames it grew and shrank
+    int32_t control = -1;                 // the control flag on the frame the event ended
 };
 
 // Story: the field's story start; Direct: the engine's load and start, as the story start makes them once
@@ -68,7 +77,14 @@ EventRun PlayEvent(const StageSetup& setup, int32_t event, Starter starter) {
         run.sawState3 = run.sawState3 || b == 3;
         run.sawState1 = run.sawState1 || b == 1;
         run.sawCreature = run.sawCreature || EV_GetNyru() != nullptr;
+        run.sawShards = run.sawShards || EV_ShardPhase() >= 0;
+        if (GetLightFlags(2) == 131) ++run.lightFrames;
+        const GrowthView g = ev009A_GrowthView();
+        run.tallest = std::max(run.tallest, g.scale);
+        if (g.mode == 1) ++run.growFrames;
+        if (g.mode == 2) ++run.shrinkFrames;
     }
+    run.control = IsControlEnabled();
     if (PlayerTaskWorks[0] != nullptr) run.end = PlayerTaskWorks[0]->position;
     stage.Step(20);
     run.after = stage.Last().tasks;
@@ -117,14 +133,9 @@ TEST(BrudoIslandPlay, ASkipBeforeTheCreatureShowsStillCleansUpAndPutsBrudoWhereP
     EXPECT_LE(run.after, run.before);
 }
 
-// The scene is not in the level-entry table yet: the creature's timed play scripts run from the battle's
-// first frame. It is started here as the entry start would start it.
-TEST(BrudoIslandPlay, TheFirstCreatureBattlesOpeningMeetsGrauvikAndLeavesControlToTheEntryCode) {
+TEST(BrudoIslandPlay, EnteringTheFirstCreatureBattleMeetsGrauvikAndLeavesControlToTheEntryCode) {
     Stage stage(StageSetup{.level = 16, .act = 0, .character = kBrudo, .mode = kStoryPlay});
     ASSERT_TRUE(stage.Ready());
-    stage.Step(kSettleFrames);
-    EV_Load(0x087);
-    EV_Start();
     int frames = 0;
     bool started = false, grauvik = false, tracked = false;
     while (frames < kLimit && (!started || EV_IsActive() != 0)) {
@@ -134,7 +145,7 @@ TEST(BrudoIslandPlay, TheFirstCreatureBattlesOpeningMeetsGrauvikAndLeavesControl
         grauvik = grauvik || PlayerTasks[2] != nullptr;
         tracked = tracked || EV_GetTrackedMover(2) != nullptr;
     }
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(started) << "the level-entry table starts it";
     ASSERT_LT(frames, kLimit) << "the event never ended";
     EXPECT_GT(frames, 1550);
     EXPECT_TRUE(grauvik);
@@ -170,6 +181,17 @@ const Case kCases[] = {
     {"GemPieceAfterTeshvan", 7, 1, 0x08D, Starter::AfterClear, 271, false, {}},
     {"FlashBackToThePast", 34, 1, 0x08E, Starter::Story, 259, false, {}},
     {"OanuBeforeThePomi", 34, 1, 0x08F, Starter::Direct, 1330, false, {}},
+    {"WakingAtTheAltar", 33, 1, 0x091, Starter::Story, 2450, true, {-1530.0f, -401.1f, 2123.0f}},
+    {"FollowingQ408", 33, 2, 0x092, Starter::Direct, 400, false, {}},
+    {"OntoTheDeck", 29, 0, 0x094, Starter::Story, 340, true, {-147.0f, 733.5f, 1012.0f}},
+    {"TheLastPieceAfterVorrasp", 6, 2, 0x095, Starter::AfterClear, 275, false, {}},
+    {"ThePastAgain", 34, 2, 0x096, Starter::Story, 255, true, {-3.0f, -71.0f, 1266.0f}},
+    {"OanuInTheBurntPast", 34, 2, 0x097, Starter::Direct, 300, false, {}},
+    {"BackOnTheFortress", 29, 5, 0x098, Starter::Story, 325, false, {}},
+    {"WhiteFlashesOnTheDeck", 29, 0, 0x09A, Starter::Story, 390, true, {-84.3f, 733.5f, 983.2f}},
+    {"SixGemsAfterTheBattle", 29, 0, 0x09B, Starter::Story, 555, false, {}},
+    {"TheGemMadeWhole", 33, 1, 0x09D, Starter::Story, 1690, false, {}},
+    {"GrauvikWithAPieceInTheCity", 26, 4, 0x0A0, Starter::Story, 415, true, {-364.1f, 0.0f, 1658.0f}},
 };
 
 struct BrudoStoryEvent : ::testing::TestWithParam<Case> {};
@@ -198,5 +220,111 @@ INSTANTIATE_TEST_SUITE_P(Events, BrudoStoryEvent, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.name);
                          });
+
+// Start tapped from `at` frames into the event on (past the 60 frames of grace); a press during a
+// subtitle's own fade is not a skip, so it is tapped a few times.
+std::string SkipPads(int at) {
+    std::string pads = std::to_string(kSettleFrames + at) + " 0\n";
+    for (int i = 0; i < 20; ++i)
+        pads += "1 8\n1 0\n";
+    return pads;
+}
+
+StageSetup Field(int32_t level, int32_t act, std::string pads = {}) {
+    return StageSetup{.level = level, .act = act, .character = kBrudo, .mode = kStoryPlay, .pads = pads};
+}
+
+TEST(BrudoGemPlay, TheAltarSceneSkippedAnywhereLeavesThePartlyRestoredGemAndNoShards) {
+    for (int at : {100, 1000, 2200}) {
+        const EventRun run = PlayEvent(Field(33, 1, SkipPads(at)), 0x091, Starter::Story);
+        ASSERT_LT(run.frames, 2440) << "skipped at " << at;
+        EXPECT_EQ(run.sceneByte, 2) << "skipped at " << at;
+        ExpectAt(run.end, -1530.0f, -401.1f, 2123.0f);
+        EXPECT_EQ(EV_ShardPhase(), -1) << "skipped at " << at;
+        EXPECT_EQ(PlayerTasks[2], nullptr) << "Q408 is gone";
+    }
+}
+
+TEST(BrudoGemPlay, TheWholeGemsByteIsWrittenOnlyAtTheRestoration) {
+    struct Skip {
+        int at;
+        uint8_t byte;
+    };
+    for (const Skip& k : {Skip{200, 2}, Skip{1200, 3}}) {
+        const EventRun run = PlayEvent(Field(33, 1, SkipPads(k.at)), 0x09D, Starter::Story);
+        ASSERT_LT(run.frames, 1690) << "skipped at " << k.at;
+        EXPECT_EQ(run.sceneByte, k.byte) << "skipped at " << k.at;
+        EXPECT_EQ(EV_ShardPhase(), -1);
+    }
+}
+
+TEST(BrudoGemPlay, TheEndingLeavesControlOffAndTheWholeGem) {
+    const EventRun run = PlayEvent(Field(33, 1), 0x09F, Starter::Story);
+    ASSERT_LT(run.frames, kLimit);
+    EXPECT_GE(run.frames, 585);
+    EXPECT_EQ(run.sceneByte, 3);
+    EXPECT_EQ(run.control, 0);
+    EXPECT_EQ(IsControlEnabled(), 0) << "the story ends with the pad off";
+}
+
+TEST(BrudoGemPlay, ThePlaceholderShowsItsTextForNinetyFramesAndIgnoresStart) {
+    std::string pads = std::to_string(kSettleFrames + 5) + " 0\n";
+    for (int i = 0; i < 40; ++i)
+        pads += "1 8\n1 0\n";
+    const EventRun run = PlayEvent(Field(29, 0, pads), 0x09C, Starter::Direct);
+    EXPECT_EQ(run.event, 0x09C);
+    EXPECT_GE(run.frames, 90);
+    EXPECT_LT(run.frames, 200) << "its text, the window's fades and the hand-back";
+}
+
+// Played through and skipped between the flashes and the end: the model grows from 1 to 8 over 80 frames
+// and shrinks back over 80; the light holds slot 2 only while its task lives.
+TEST(BrudoFortressPlay, TheDeckWalksLightAndGrowingModelComeAndGo) {
+    const EventRun played = PlayEvent(Field(29, 0), 0x09A, Starter::Story);
+    ASSERT_LT(played.frames, kLimit);
+    EXPECT_NEAR(played.tallest, 8.0f, 1e-4f);
+    EXPECT_NEAR(played.growFrames, 80, 1);
+    EXPECT_NEAR(played.shrinkFrames, 80, 1);
+    EXPECT_GT(played.lightFrames, 100);
+    EXPECT_EQ(GetLightFlags(2), 0u);
+    EXPECT_EQ(GetLightSlot(2).flags & 1, 0) << "the slot is off";
+    EXPECT_EQ(ev009A_GrowthView().mode, -1) << "the growing model is gone";
+    ExpectAt(played.end, -84.3f, 733.5f, 983.2f);
+
+    // Skipped while the light task lives (it goes 80 frames before the end).
+    const EventRun skipped = PlayEvent(Field(29, 0, SkipPads(played.frames - 110)), 0x09A, Starter::Story);
+    ASSERT_LT(skipped.frames, played.frames);
+    EXPECT_GT(skipped.lightFrames, 0);
+    EXPECT_EQ(GetLightFlags(2), 0u);
+    EXPECT_EQ(GetLightSlot(2).flags & 1, 0) << "the slot is off";
+    EXPECT_EQ(ev009A_GrowthView().mode, -1);
+    ExpectAt(skipped.end, -84.3f, 733.5f, 983.2f);
+}
+
+TEST(BrudoFortressPlay, EnteringTheBattleOfLevel18PlaysTheMeetingAndPutsBrudoWherePlayResumes) {
+    Stage stage(StageSetup{.level = 18, .act = 1, .character = kBrudo, .mode = kStoryPlay});
+    ASSERT_TRUE(stage.Ready());
+    int frames = 0;
+    bool started = false, torvo = false, resumed = false;
+    while (frames < kLimit && (!started || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == 0x099);
+        torvo = torvo || PlayerTasks[2] != nullptr;
+        // The battle's start puts him at its own start once the scene has handed the stage back.
+        if (const TaskWork* w = PlayerTaskWorks[0]; w != nullptr && started)
+            resumed =
+                resumed || (std::abs(w->position.x) < 0.05f && std::abs(w->position.y - 744.0f) < 0.05f &&
+                            std::abs(w->position.z + 568.0f) < 0.05f);
+    }
+    ASSERT_TRUE(started) << "the level-entry table starts it";
+    ASSERT_LT(frames, kLimit) << "the event never ended";
+    EXPECT_GT(frames, 1290);
+    EXPECT_TRUE(torvo);
+    EXPECT_TRUE(resumed) << "the end phase puts him where play resumes";
+    stage.Step(5);
+    EXPECT_EQ(PlayerTasks[2], nullptr);
+    EXPECT_EQ(EV_GetTrackedMover(0), nullptr);
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "content/brudoeventtext.h"
 #include "content/modelkit.h"
 #include "content/modules.h"
+#include "content/storyendtext.h"
 #include "data/actions.h"
 #include "data/moduletables.h"
 #include "event/eventhovercraft.h"
@@ -154,6 +155,8 @@ VECTOR g_subject;
 } // namespace
 
 const char* Line(int32_t event, int32_t k) {
+    // The last scenes of his story keep their lines apart.
+    if (BrudoEventLineCount(event) == 0) return StoryEndLine(event, GetScreenSettings().language, k);
     return BrudoEventText(event, GetScreenSettings().language, k);
 }
 

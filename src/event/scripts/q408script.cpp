@@ -4,11 +4,14 @@
 #include "content/modules.h"
 #include "content/q408eventart.h"
 #include "content/q408eventtext.h"
+#include "content/storyendart.h"
+#include "content/storyendtext.h"
 #include "event/event.h"
 #include "orv/AppMain.h"
 #include "task.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -107,6 +110,8 @@ void SmokeRate(Task* emitter, int32_t n) {
 }
 
 const char* Q408Line(int32_t event, int32_t k) {
+    // His last scenes keep their lines apart.
+    if (GetQ408EventLineCount(event) == 0) return StoryEndLine(event, GetScreenSettings().language, k);
     return GetQ408EventLine(event, GetScreenSettings().language, k);
 }
 
@@ -126,6 +131,37 @@ void SetEntry(Task* entity, int32_t n, float speed, uint32_t mode, int32_t link)
 
 void QueueEntry(Task* entity, int32_t n, float speed, uint32_t mode, int32_t link) {
     EV_QueueAction(entity, TableAction(n), ListOf('Q'), speed, mode, link);
+}
+
+static TEXLIST* EndListOf(EndAct a) {
+    if (a <= EndAct::Q2) return ListOf('Q');
+    if (a <= EndAct::T60) return &StoryEndLists[kEndListTorvo];
+    if (a <= EndAct::K32) return &StoryEndLists[kEndListKipo];
+    if (a <= EndAct::L32d) return &StoryEndLists[kEndListLirra];
+    if (a <= EndAct::P90) return &StoryEndLists[kEndListWreck];
+    if (a <= EndAct::WingT30) return &StoryEndLists[kEndListWingT];
+    if (a == EndAct::WingP30) return &StoryEndLists[kEndListWingP];
+    return &StoryEndLists[kEndListBird1];
+}
+
+void SetEndAct(Task* entity, EndAct a, float speed, uint32_t mode, int32_t link) {
+    EV_ClearActions(entity);
+    QueueEndAct(entity, a, speed, mode, link);
+}
+
+void QueueEndAct(Task* entity, EndAct a, float speed, uint32_t mode, int32_t link) {
+    EV_QueueAction(entity, GetEndAction(a), EndListOf(a), speed, mode, link);
+}
+
+void SetCastEntry(Task* entity, const char* table, int32_t n, float speed, uint32_t mode, int32_t link) {
+    void* actions = GetModuleContent("chrmodels", table);
+    const int32_t count = GetModuleContentCount("chrmodels", table);
+    ACTION* action = actions != nullptr && n >= 0 && n < count ? static_cast<ACTION**>(actions)[n] : nullptr;
+    TEXLIST* list = &StoryEndLists[kEndListLirra];
+    if (std::strcmp(table, "___TORVO_ACTIONS") == 0) list = &StoryEndLists[kEndListTorvo];
+    if (std::strcmp(table, "___KIPO_ACTIONS") == 0) list = &StoryEndLists[kEndListKipo];
+    EV_ClearActions(entity);
+    EV_QueueAction(entity, action, list, speed, mode, link);
 }
 
 void Place(Task* entity, float x, float y, float z, int32_t angleY) {
@@ -152,6 +188,21 @@ void CameraLook(int32_t easing, int32_t frames, float x, float y, float z, Task*
     const float h = std::sqrt(a * a + b * b);
     EV_CameraMove(easing, frames, x, y, z);
     EV_CameraTurn(easing, frames, CameraAtan2(t.y - y, h), CameraAtan2(a, b), 0);
+}
+
+void CameraAt(int32_t easing, int32_t frames, const VECTOR& eye, const VECTOR& at, int32_t roll) {
+    const float a = eye.x - at.x, b = eye.z - at.z;
+    const float h = std::sqrt(a * a + b * b);
+    EV_CameraMove(easing, frames, eye.x, eye.y, eye.z);
+    EV_CameraTurn(easing, frames, CameraAtan2(at.y - eye.y, h), CameraAtan2(a, b), roll);
+}
+
+VECTOR Where(const Task* entity) {
+    return entity != nullptr && entity->work != nullptr ? entity->work->position : VECTOR{0.0f, 0.0f, 0.0f};
+}
+
+VECTOR Offset(const VECTOR& at, float x, float y, float z) {
+    return VECTOR{at.x + x, at.y + y, at.z + z};
 }
 
 void KillWord(TaskHandle& word) {

@@ -75,7 +75,8 @@ constexpr float kStructureReach = 1000.0f;
 
 // work3 block 0: three frames; userByte extended, id lifted.
 void Act0StructureDisplay(Task* task) {
-    if (DrawsSkipped()) return;
+    // Also the display pass's own draw (the pause): the frames may be missing there as in the exec.
+    if (DrawsSkipped() || task->work3 == nullptr) return;
     const TaskWord* f = task->work3->block[0].words;
     const TaskWork* w = task->work;
     JDSetTexList(kSceneryTexList);

@@ -1,0 +1,1098 @@
+// Brudo's story on the flying fortress and in the past: onto the deck (0x094), the last piece at the end
+// of Vorrasp (0x095), the past again (0x096) and Oanu in the burnt past (0x097), back on the fortress
+// (0x098), Grauvik, Torvo and a returning foe at the boss stage of level 18 (0x099), the white flashes and
+// the stretching model on the deck (0x09A), six gems after the battle (0x09B) and the placeholder 0x09C.
+#include "event/scripts/brudofortress.h"
+
+#include "characters/players.h"
+#include "content/modules.h"
+#include "content/storyendart.h"
+#include "event/event.h"
+#include "event/eventactors.h"
+#include "event/eventhovercraft.h"
+#include "event/eventoanu.h"
+#include "event/eventoverlay.h"
+#include "event/eventprops.h"
+#include "event/scripts/brudoscript.h"
+#include "gameheap.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/matrix.h"
+#include "lib3d/objectdraw.h"
+#include "lib3d/types.h"
+#include "music.h"
+#include "player/charext.h"
+#include "render/stagelights.h"
+#include "sebank.h"
+#include "soundqueue.h"
+#include "task.h"
+#include "taskhandle.h"
+
+#include <algorithm>
+
+using namespace brudoscript;
+
+namespace {
+
+constexpr int32_t kLinear = 0;
+constexpr int32_t kEased = 1;
+constexpr int32_t kPlayer = 0;
+constexpr int32_t kCastSlot = 2;
+constexpr uint32_t kOnce = 0;
+constexpr uint32_t kLoop = 1;
+constexpr int32_t kLongSound = 1800;
+constexpr VECTOR kHead = {0.0f, 6.0f, 0.0f};
+
+Task* Brudo() {
+    return EV_GetCharacter(kPlayer);
+}
+
+TEXLIST* BrudoList() {
+    return TexListOf(Cast::Brudo);
+}
+
+ACTION* B(EndAct a) {
+    return GetEndAction(a);
+}
+
+ACTION* Entry(int32_t n) {
+    return BrudoListAction(n);
+}
+
+void Fade(TaskHandle& word, float step, float alpha, float r, float g, float b) {
+    word = MakeTaskHandle(EV_CreateFade(step, alpha, r, g, b));
+}
+
+void WalkTo(Task* entity, const VECTOR& at, float speed, float accel) {
+    EV_MoveToPointEx(entity, at.x, at.y, at.z, speed, accel);
+}
+
+// Event 0x094 ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv094 = 0x094;
+constexpr VECTOR kDeckResume = {-147.0f, 733.5f, 1012.0f};
+constexpr int32_t kDeckResumeY = 26064;
+
+void Play094() {
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    EV_ResetCharacter(kPlayer);
+    Task* brudo = Brudo();
+    const VECTOR start = Plus(kDeckResume, {-60.0f, 0.0f, -30.0f});
+    Place(brudo, start, 0, kDeckResumeY, 0);
+    EV_Wait(1);
+    SetBGM(31);
+
+    Cut(Plus(start, {-12.0f, 10.0f, -10.0f}));
+    EV_CameraAimEntity(kLinear, 0, brudo, 0.0f, 6.0f, 0.0f, 0);
+    Set(brudo, Entry(56), BrudoList(), 2.0f, kLoop, 0);
+    WalkTo(brudo, kDeckResume, 2.0f, 0.06f);
+    EV_Wait(120);
+
+    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
+    EV_Wait(30);
+    EV_CameraAimOff();
+    Subject(Plus(kDeckResume, kHead));
+    Cut(Plus(kDeckResume, {14.0f, 10.0f, 12.0f}));
+    MoveTurn(kLinear, 240, Plus(kDeckResume, {9.0f, 8.0f, 8.0f}));
+    EV_Wait(15);
+
+    EV_PlayVoice(1126);
+    LineFor(kEv094, 0, 70);
+    EV_MsgClose();
+    EV_Wait(15);
+    EV_PlayVoice(1127);
+    LineFor(kEv094, 1, 90);
+    EV_MsgClose();
+}
+
+void End094() {
+    EV_ResetCharacter(kPlayer);
+    Place(Brudo(), kDeckResume, 0, kDeckResumeY, 0);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev0094_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play094();
+    else if (phase == kEventPhaseEnd)
+        End094();
+}
+
+// Event 0x095 ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv095 = 0x095;
+constexpr VECTOR kSparkleOffset = {0.0f, 8.0f, 2.0f};
+TaskHandle g_095Sparkle;
+TaskHandle g_095Fade;
+
+void Play095() {
+    g_095Sparkle = TaskHandle{};
+    g_095Fade = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_AllocSoundSlots(1);
+    EV_ResetCharacter(kPlayer);
+    SetBGM(95);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 0, 0, 0);
+    const VECTOR s = Plus(at, kSparkleOffset);
+    g_095Sparkle = MakeTaskHandle(EV_CreateSparklePoint(s.x, s.y, s.z));
+    EV_SetGroundMode(Held(g_095Sparkle), 0);
+    EV_Wait(2);
+
+    Cut(Plus(at, {0.0f, 9.0f, 14.0f}));
+    EV_CameraAimEntity(kLinear, 0, brudo, 0.0f, 5.0f, 0.0f, 0);
+    Queue(brudo, B(EndAct::B8), BrudoList(), 0.5f, kOnce, 16);
+    Queue(brudo, B(EndAct::B9), BrudoList(), 0.5f, kLoop, 8);
+    EV_PlayVoice(1132);
+    EV_ShowMsg(Line(kEv095, 0));
+    EV_Wait(1);
+    EV_WaitVoice();
+    EV_MsgTextOut();
+    EV_Wait(1);
+
+    EV_PlayVoice(1133);
+    EV_ShowMsg(Line(kEv095, 1));
+    EV_Wait(60);
+    EV_QueuePath(Held(g_095Sparkle), GetEndPath(EndPath::Sparkle), 0.8f, ScriptPathKeepPosition);
+    EV_Wait(20);
+    EV_MsgTextOut();
+    EV_Wait(1);
+
+    Queue(brudo, Entry(82), BrudoList(), 1.0f, kOnce, 8);
+    EV_PlayVoice(1134);
+    EV_ShowMsg(Line(kEv095, 2));
+    EV_WaitVoice();
+    EV_MsgClose();
+    EV_Wait(40);
+
+    Task* sparkle = Held(g_095Sparkle);
+    EV_LookAtEntity(brudo, sparkle, 0.0f, 0.0f, 0.0f);
+    EV_Wait(10);
+    EV_CameraAimOff();
+    Subject(PositionOf(sparkle));
+    MoveTurn(kEased, 100, Plus(at, {-6.0f, 12.0f, 18.0f}));
+    EV_Wait(50);
+
+    EV_PlaySoundSlot(0, 760, 88);
+    Fade(g_095Fade, 0.01667f, 0.0f, 1.0f, 1.0f, 1.0f);
+    EV_Wait(90);
+}
+
+void End095() {
+    Drop(g_095Fade);
+    EV_FreeSoundSlots();
+    EV_ResetCharacter(kPlayer);
+    EV_ClearPaths(Held(g_095Sparkle));
+    Drop(g_095Sparkle);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev0095_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play095();
+    else if (phase == kEventPhaseEnd)
+        End095();
+}
+
+// Event 0x096 ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv096 = 0x096;
+constexpr VECTOR kPastResume = {-3.0f, -71.0f, 1266.0f};
+constexpr int32_t kPastResumeY = 32768;
+TaskHandle g_096Fade;
+
+void Play096() {
+    g_096Fade = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_ResetCharacter(kPlayer);
+    EV_AllocSoundSlots(1);
+    Fade(g_096Fade, 1.0f, 0.1f, 1.0f, 1.0f, 1.0f);
+    EV_PlaySoundSlot(0, 760, kLongSound);
+    EV_SoundSlotVolume(0, -120, 120);
+    EV_Wait(1);
+    EV_CameraStart();
+    EV_Wait(1);
+    EV_CameraStart();
+    Task* brudo = Brudo();
+    Subject(Plus(kPastResume, {0.0f, 4.0f, 0.0f}));
+    Cut(Plus(kPastResume, {0.0f, 30.0f, -20.0f}));
+
+    Place(brudo, kPastResume, 0, kPastResumeY, 0);
+    EV_ResetCharacter(kPlayer);
+    Queue(brudo, Entry(82), BrudoList(), 0.2f, kOnce, 0);
+    EV_SetMouthText(brudo, "A");
+    EV_Wait(40);
+
+    EV_SetFadeStep(Held(g_096Fade), -0.01667f);
+    MoveTurn(kEased, 150, Plus(kPastResume, {8.0f, 9.0f, -12.0f}));
+    EV_Wait(30);
+    EV_Wait(50);
+
+    EV_PlayVoice(1135);
+    EV_ShowMsg(Line(kEv096, 0));
+    EV_Wait(1);
+    EV_WaitVoice();
+    EV_LookAtPoint(brudo, kPastResume.x + 30.0f, kPastResume.y + 6.0f, kPastResume.z - 20.0f);
+    EV_Wait(5);
+    EV_LookAtPoint(brudo, kPastResume.x - 30.0f, kPastResume.y + 6.0f, kPastResume.z - 20.0f);
+    EV_Wait(20);
+
+    EV_PlayVoice(1136);
+    EV_ShowMsg(Line(kEv096, 1));
+    Queue(brudo, B(EndAct::B8), BrudoList(), 1.0f, kOnce, 8);
+    Queue(brudo, B(EndAct::B9), BrudoList(), 1.0f, kLoop, 0);
+    EV_Wait(50);
+    EV_WaitVoice();
+
+    Cut(Plus(kPastResume, {-10.0f, 8.0f, -12.0f}));
+    MoveTurn(kLinear, 80, Plus(kPastResume, {-8.0f, 8.0f, -9.0f}));
+    EV_Wait(60);
+    EV_MsgClose();
+}
+
+void End096() {
+    EV_CameraEnd();
+    EV_ControlOn();
+    EV_ResetCharacter(kPlayer);
+    EV_LookOff(Brudo());
+    EV_StopMouth(Brudo());
+    Place(Brudo(), kPastResume, 0, kPastResumeY, 0);
+    Drop(g_096Fade);
+    EV_FreeSoundSlots();
+}
+
+void ev0096_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play096();
+    else if (phase == kEventPhaseEnd)
+        End096();
+}
+
+// Event 0x097 ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv097 = 0x097;
+TaskHandle g_097Fade;
+
+TEXLIST* OanuList() {
+    return &StoryEndLists[kEndListOanu];
+}
+
+void Play097() {
+    g_097Fade = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_ResetCharacter(kPlayer);
+    LoadSEBank(117);
+    EV_AllocSoundSlots(2);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 0, 0, 0);
+    const VECTOR oAt = Plus(at, {0.0f, 0.0f, 20.0f});
+    Task* oanu = EV_CreateCharacter(kCastSlot, OanuExec, oAt.x, oAt.y, oAt.z, 0, 0x8000, 0);
+    EV_Wait(1);
+
+    EV_SetMouthText(oanu, "A");
+    Queue(brudo, B(EndAct::B5), BrudoList(), 1.0f, kLoop, 0);
+    Queue(oanu, B(EndAct::O1), OanuList(), 1.0f, kLoop, 0);
+    Subject(Plus(oAt, {0.0f, 4.0f, 0.0f}));
+    Cut(Plus(at, {-10.0f, 8.0f, -8.0f}));
+    MoveTurn(kEased, 80, Plus(at, {-8.0f, 7.0f, -4.0f}));
+    const VECTOR near = Plus(at, {0.0f, 0.0f, 8.0f});
+    EV_MoveEntity(brudo, at.x, at.y, at.z, near.x, near.y, near.z, 55);
+    EV_Wait(35);
+
+    Queue(brudo, B(EndAct::B10), BrudoList(), 0.8f, kLoop, 16);
+    Subject(Plus(near, kHead));
+    Cut(Plus(near, {8.0f, 7.0f, -6.0f}));
+    MoveTurn(kLinear, 50, Plus(near, {6.0f, 7.0f, -4.0f}));
+    EV_PlayVoice(1137);
+    EV_SetMouthText(brudo, "DEC");
+    EV_ShowMsg(Line(kEv097, 0));
+    EV_Wait(1);
+    EV_WaitVoice();
+
+    Subject(Plus(oAt, {0.0f, 4.0f, 0.0f}));
+    Cut(Plus(oAt, {-8.0f, 6.0f, -10.0f}));
+    MoveTurn(kLinear, 190, Plus(oAt, {-6.0f, 5.0f, -8.0f}));
+    EV_Wait(5);
+    EV_PlayVoice(1138);
+    EV_ShowMsg(Line(kEv097, 1));
+    EV_Wait(40);
+    Queue(oanu, B(EndAct::O2), OanuList(), 0.49f, kOnce, 4);
+    EV_WaitVoice();
+    EV_Wait(5);
+    EV_SetMouthText(oanu, "CED");
+    EV_ShowMsg(Line(kEv097, 2));
+    EV_PlayVoice(1139);
+    EV_Wait(1);
+    EV_Wait(50);
+    EV_StopMouth(oanu);
+    EV_WaitActions(oanu);
+
+    Subject(Plus(near, kHead));
+    Turn(kLinear, 170);
+    EV_SetAngle(oanu, 0, 0x8000, 0);
+    EV_ShowMsg(Line(kEv097, 3));
+    EV_PlayVoice(1140);
+    EV_Wait(1);
+    EV_WaitVoice();
+    EV_MsgClose();
+    EV_Wait(10);
+
+    EV_PlaySE(1337, 0, 0, 0);
+    EV_Wait(5);
+    Queue(brudo, B(EndAct::B11), BrudoList(), 1.0f, kLoop, 4);
+    Move(kEased, 10, Plus(near, {5.0f, 7.0f, -5.0f}));
+    EV_ShowMsg(Line(kEv097, 4));
+    EV_PlayVoice(1141);
+    EV_Wait(1);
+    EV_WaitVoice();
+    EV_MsgClose();
+
+    Queue(oanu, B(EndAct::O3), OanuList(), 0.75f, kOnce, 0);
+    Move(kEased, 90, Plus(near, {-8.0f, 9.0f, -10.0f}));
+    EV_WaitActions(oanu);
+    const VECTOR bAt = Plus(near, {4.0f, 0.0f, 0.0f});
+    const VECTOR o2 = Plus(oAt, {6.0f, 0.0f, -4.0f});
+    EV_SetPosition(brudo, bAt.x, bAt.y, bAt.z);
+    EV_SetPosition(oanu, o2.x, o2.y, o2.z);
+    Set(oanu, B(EndAct::O4), OanuList(), 1.0f, kLoop, 0);
+    Queue(brudo, B(EndAct::B1), BrudoList(), 1.0f, kLoop, 16);
+    Subject(Plus(o2, {0.0f, 4.0f, 0.0f}));
+    Cut(Plus(bAt, {-6.0f, 7.0f, -8.0f}));
+    MoveTurn(kLinear, 40, Plus(bAt, {-5.0f, 7.0f, -6.0f}));
+    EV_Wait(40);
+    Cut(Plus(o2, {8.0f, 6.0f, 6.0f}));
+    MoveTurn(kLinear, 40, Plus(o2, {6.0f, 6.0f, 4.0f}));
+    EV_Wait(50);
+
+    Subject(Plus(bAt, kHead));
+    Cut(Plus(bAt, {8.0f, 7.0f, -8.0f}));
+    EV_PlayVoice(1142);
+    EV_StopMouth(brudo);
+    Mouth(brudo, "CEFD", "DEC");
+    EV_ShowMsg(Line(kEv097, 5));
+    EV_Wait(1);
+    EV_WaitVoice();
+    EV_StopMouth(brudo);
+    EV_Wait(10);
+
+    Queue(oanu, B(EndAct::O5), OanuList(), 1.0f, kLoop, 4);
+    EV_Wait(10);
+    const VECTOR away = Plus(o2, {40.0f, 0.0f, 40.0f});
+    EV_MoveToPointEx(oanu, away.x, away.y, away.z, 0.5f, 0.5f);
+    EV_PlayVoice(1143);
+    Mouth(brudo, "EBC", "EDC");
+    EV_ShowMsg(Line(kEv097, 6));
+    EV_LookAtEntity(brudo, oanu, 0.0f, 2.5f, 0.0f);
+    EV_Wait(1);
+    EV_CameraPerspective(kLinear, 70, 7282);
+    Move(kLinear, 70, Plus(bAt, {10.0f, 9.0f, -10.0f}));
+    EV_Wait(10);
+
+    EV_PlaySoundSlot(0, 760, kLongSound);
+    EV_SoundSlotVolume(0, -120, 120);
+    Fade(g_097Fade, 0.01429f, 0.1f, 1.0f, 1.0f, 1.0f);
+    EV_WaitVoice();
+    EV_StopMouth(brudo);
+    EV_MsgClose();
+    EV_Wait(30);
+    EV_StopSoundSlot(0);
+}
+
+void End097() {
+    EV_CameraEnd();
+    EV_ControlOn();
+    EV_StopMovers();
+    EV_ResetCharacter(kPlayer);
+    EV_LookOff(Brudo());
+    EV_StopSoundSlot(0);
+    EV_DeleteCharacter(kCastSlot);
+    EV_FreeSoundSlots();
+    Drop(g_097Fade);
+}
+
+void ev0097_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play097();
+    else if (phase == kEventPhaseEnd)
+        End097();
+}
+
+// Event 0x098 ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv098 = 0x098;
+TaskHandle g_098Fade;
+
+void Play098() {
+    g_098Fade = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    EV_ResetCharacter(kPlayer);
+    EV_AllocSoundSlots(1);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 0, 0, 0);
+    Fade(g_098Fade, -0.0012f, 1.0f, 1.0f, 1.0f, 1.0f);
+    EV_PlaySoundSlot(0, 760, kLongSound);
+    EV_SoundSlotVolume(0, -120, 120);
+    EV_Wait(25);
+
+    EV_CameraPerspective(kLinear, 1, 9102);
+    Subject(Plus(at, kHead));
+    Cut(Plus(at, {0.0f, 30.0f, 20.0f}));
+    MoveTurn(kLinear, 120, Plus(at, {6.0f, 10.0f, 14.0f}));
+    EV_SetFadeStep(Held(g_098Fade), -0.016f);
+    EV_Wait(40);
+    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
+    EV_Wait(100);
+
+    EV_StopSoundSlot(0);
+    Cut(Plus(at, {-10.0f, 8.0f, 10.0f}));
+    MoveTurn(kLinear, 200, Plus(at, {-7.0f, 7.0f, 7.0f}));
+    EV_PlayVoice(1144);
+    EV_Wait(5);
+    EV_SetMouthText(brudo, "CED");
+    LineFor(kEv098, 0, 40);
+    EV_MsgClose();
+    EV_Wait(10);
+
+    EV_SetMouthText(brudo, "DEB");
+    EV_Wait(15);
+    EV_PlayVoice(1145);
+    LineFor(kEv098, 1, 60);
+    EV_MsgClose();
+    EV_Wait(30);
+}
+
+void End098() {
+    EV_FreeSoundSlots();
+    EV_ResetCharacter(kPlayer);
+    EV_StopMouth(Brudo());
+    Drop(g_098Fade);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev0098_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play098();
+    else if (phase == kEventPhaseEnd)
+        End098();
+}
+
+// Event 0x099 ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv099 = 0x099;
+constexpr VECTOR kBossResume = {0.0f, 744.0f, -568.0f};
+constexpr VECTOR kCraftAt = {0.0f, 760.0f, -620.0f};
+constexpr intptr_t kCraftSound = 0x09900001;
+
+TEXLIST* TorvoList() {
+    return &StoryEndLists[kEndListTorvo];
+}
+
+void Play099() {
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    EV_ResetCharacter(kPlayer);
+    LoadSEBank(77);
+    SetBGM(31);
+    Task* brudo = Brudo();
+    const VECTOR start = Plus(kBossResume, {0.0f, 0.0f, 30.0f});
+    Place(brudo, start, 0, 0x8000, 0);
+    const VECTOR tAt = Plus(kBossResume, {40.0f, 0.0f, 60.0f});
+    Task* torvo = EV_CreateCharacter(kCastSlot, TorvoMain, tAt.x, tAt.y, tAt.z, 0, 0, 0);
+    EV_CreateHovercraft(kCraftAt.x, kCraftAt.y, kCraftAt.z, 0, 16384, 0);
+    EV_CreateTrackedMover(kBossResume.x, kBossResume.y - 40.0f, kBossResume.z - 120.0f, 0, 0, 0, 910);
+    EV_Wait(1);
+
+    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 0);
+    Set(torvo, TorvoListAction(123), TorvoList(), 1.0f, kLoop, 0);
+    Task* craft = EV_GetHovercraft();
+    Set(craft, EvAction(Cast::Hovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kLoop, 0);
+    EV_Wait(1);
+    EV_HovercraftSetBob(0.5f, 256);
+
+    EV_CameraPerspective(kLinear, 1, 7282);
+    Subject(kCraftAt);
+    Cut(Plus(kCraftAt, {-20.0f, 6.0f, 40.0f}));
+    MoveTurn(kLinear, 90, Plus(kCraftAt, {-14.0f, 4.0f, 30.0f}));
+    EV_Wait(90);
+
+    EV_CameraPerspective(kLinear, 1, 5461);
+    Cut(Plus(kCraftAt, {10.0f, 2.0f, 20.0f}));
+    MoveTurn(kLinear, 60, Plus(kCraftAt, {8.0f, 2.0f, 16.0f}));
+    PlaySE3DTimed(1337, OwnerKey(kCraftSound), 1, 30, 180, kCraftAt.x, kCraftAt.y, kCraftAt.z);
+    EV_Wait(60);
+
+    EV_CameraPerspective(kLinear, 1, 5461);
+    Subject(Plus(start, kHead));
+    Cut(Plus(start, {10.0f, 8.0f, 12.0f}));
+    MoveTurn(kEased, 140, Plus(start, {8.0f, 7.0f, 9.0f}));
+    Place(brudo, start, 0, 0x8000, 0);
+    Set(brudo, Entry(56), BrudoList(), 2.5f, kLoop, 0);
+    EV_PlayVoice(1146);
+    EV_ShowMsg(Line(kEv099, 0));
+    Queue(craft, EvAction(Cast::Hovrik, 1), &StoryEndLists[kEndListHovrik], 1.0f, kLoop, 0);
+    EV_Wait(100);
+    EV_MsgClose();
+
+    Cut(Plus(start, {-10.0f, 8.0f, 10.0f}));
+    EV_Wait(10);
+    Move(kEased, 45, Plus(start, {-8.0f, 8.0f, 8.0f}));
+    EV_Wait(45);
+    WalkTo(brudo, kBossResume, 1.75f, 0.06f);
+    EV_Wait(15);
+    Subject(Plus(kBossResume, kHead));
+    MoveTurn(kEased, 30, Plus(kBossResume, {-8.0f, 8.0f, 16.0f}));
+    EV_PlayVoice(1147);
+    EV_ShowMsg(Line(kEv099, 1));
+    EV_Wait(30);
+    EV_MsgClose();
+    EV_WaitMove(brudo);
+
+    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 0);
+    EV_SetAngle(brudo, 0, 0, 0);
+    EV_LookAtPoint(brudo, tAt.x, tAt.y + 6.0f, tAt.z);
+    Set(torvo, TorvoListAction(1), TorvoList(), 0.8f, kLoop, 8);
+    EV_LookAtEntity(torvo, brudo, kHead.x, kHead.y, kHead.z);
+    EV_Wait(15);
+    Subject(Plus(tAt, kHead));
+    Cut(Plus(kBossResume, {-6.0f, 8.0f, 4.0f}));
+    EV_Wait(45);
+
+    EV_CameraPerspective(kLinear, 1, 4551);
+    Cut(Plus(tAt, {-8.0f, 7.0f, -10.0f}));
+    MoveTurn(kEased, 120, Plus(tAt, {-6.0f, 7.0f, -8.0f}));
+    Mouth(torvo, "FDE", "FDCE");
+    EV_Wait(10);
+    EV_PlayVoice(1148);
+    EV_ShowMsg(Line(kEv099, 2));
+    EV_Wait(50);
+    if (VoiceIs(1)) EV_StopMouth(torvo);
+    EV_Wait(20);
+    if (VoiceIs(0)) EV_StopMouth(torvo);
+    EV_MsgClose();
+
+    EV_CameraPerspective(kLinear, 1, 9102);
+    Subject(kCraftAt);
+    Cut(Plus(kCraftAt, {-20.0f, 0.0f, 30.0f}));
+    EV_HovercraftSetMode(5);
+    EV_Wait(5);
+    EV_CameraPerspective(kLinear, 0, 9102);
+    Cut(Plus(kCraftAt, {-20.0f, 0.0f, 30.0f}));
+    Move(kLinear, 70, Plus(kCraftAt, {-16.0f, 2.0f, 26.0f}));
+    EV_LookOff(brudo);
+    EV_LookOff(torvo);
+    EV_PlayVoice(1149);
+    EV_HovercraftMoveTurn(kCraftAt.x, kCraftAt.y + 5.0f, kCraftAt.z, 0, -16384, 0, 50, 0);
+    EV_ShowMsg(Line(kEv099, 3));
+    EV_Wait(25);
+
+    const VECTOR tAway = Plus(tAt, {0.0f, 0.0f, -200.0f});
+    WalkTo(torvo, tAway, 1.75f, 0.06f);
+    EV_Wait(15);
+    EV_LookAtPoint(brudo, kCraftAt.x, kCraftAt.y, kCraftAt.z);
+    Move(kLinear, 35, Plus(kCraftAt, {-24.0f, 4.0f, 34.0f}));
+    EV_HovercraftSetJets(1);
+    const VECTOR far = Plus(kCraftAt, {-600.0f, 200.0f, -400.0f});
+    EV_HovercraftMoveTo(far.x, far.y, far.z, 90);
+    PlaySE3D(1341, OwnerKey(kCraftSound), 1, 120, kCraftAt.x, kCraftAt.y, kCraftAt.z);
+    EV_Wait(15);
+
+    EV_CameraPerspective(kLinear, 1, 12561);
+    Subject(Plus(kBossResume, kHead));
+    Cut(Plus(kBossResume, {10.0f, 8.0f, -10.0f}));
+    MoveTurn(kEased, 45, Plus(kBossResume, {8.0f, 7.0f, -8.0f}));
+    Set(torvo, TorvoListAction(4), TorvoList(), 2.75f, kLoop, 0);
+    EV_PlayVoice(1150);
+    LineFor(kEv099, 4, 20);
+    EV_MsgClose();
+    EV_Wait(10);
+    EV_DeleteCharacter(kCastSlot);
+
+    Cut(Plus(kBossResume, {-12.0f, 10.0f, 12.0f}));
+    MoveTurn(kLinear, 360, Plus(kBossResume, {-8.0f, 8.0f, 8.0f}));
+    EV_ShowMsg(Line(kEv099, 5));
+    EV_PlayVoice(1151);
+    EV_SetMouthText(brudo, "DCE");
+    EV_Wait(50);
+    EV_ShowMsg(Line(kEv099, 6));
+    EV_Wait(10);
+    EV_SetMouthText(brudo, "EDC");
+    EV_Wait(50);
+    EV_StopMouth(brudo);
+    EV_Wait(25);
+    EV_DeleteHovercraft();
+
+    EV_ShowMsg(Line(kEv099, 7));
+    EV_PlayVoice(1152);
+    EV_SetMouthText(brudo, "CDEF");
+    EV_Wait(30);
+    EV_TrackedMoverSetPosition(kBossResume.x, kBossResume.y - 30.0f, kBossResume.z - 100.0f);
+    EV_TrackedMoverSetAngles(0, 16384, 0);
+    EV_Wait(10);
+    EV_SetMouthText(brudo, "DEC");
+    EV_Wait(90);
+    EV_StopMouth(brudo);
+    EV_Wait(15);
+    StopBGM();
+    EV_LookAtPoint(brudo, kBossResume.x, kBossResume.y - 20.0f, kBossResume.z - 100.0f);
+    EV_Wait(9);
+    EV_Wait(21);
+
+    Subject(Plus(kBossResume, {0.0f, -20.0f, -100.0f}));
+    Cut(Plus(kBossResume, {0.0f, 12.0f, 16.0f}));
+    MoveTurn(kLinear, 200, Plus(kBossResume, {0.0f, 14.0f, 24.0f}));
+    SetBGM(37);
+    EV_ShowMsg(Line(kEv099, 8));
+    EV_PlayVoice(1153);
+    EV_SetMouthText(brudo, "FED");
+    EV_Wait(80);
+    EV_StopMouth(brudo);
+    EV_Wait(30);
+
+    EV_ShowMsg(Line(kEv099, 9));
+    EV_PlayVoice(1154);
+    EV_SetMouthText(brudo, "CED");
+    EV_Wait(80);
+    EV_StopMouth(brudo);
+    EV_Wait(30);
+    Queue(brudo, B(EndAct::B12), BrudoList(), 1.0f, kOnce, 2);
+    Queue(brudo, B(EndAct::B13), BrudoList(), 1.0f, kLoop, 0);
+    EV_ShowMsg(Line(kEv099, 10));
+    EV_PlayVoice(1155);
+    EV_SetMouthText(brudo, "DEFC");
+    EV_Wait(70);
+    EV_StopMouth(brudo);
+    EV_Wait(10);
+    EV_SetMouthText(brudo, "ED");
+    EV_Wait(40);
+    EV_StopMouth(brudo);
+    EV_MsgClose();
+    EV_Wait(60);
+}
+
+void End099() {
+    EV_CameraEnd();
+    EV_ControlOn();
+    EV_ResetCharacter(kPlayer);
+    EV_LookOff(Brudo());
+    EV_DeleteCharacter(kCastSlot);
+    EV_DeleteHovercraft();
+    EV_DeleteTrackedMover();
+    Place(Brudo(), kBossResume, 0, 0, 0);
+    EV_Wait(1);
+}
+
+void ev0099_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play099();
+    else if (phase == kEventPhaseEnd)
+        End099();
+}
+
+// Event 0x09A ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv09A = 0x09A;
+constexpr VECTOR kWalkResume = {-84.3f, 733.5f, 983.2f};
+constexpr int32_t kWalkResumeY = 40505;
+constexpr int32_t kLightSlot = 2;
+constexpr uint32_t kLightFlags = 131;
+constexpr int32_t kLightLevel = 1;
+constexpr int32_t kGrowthLevel = 5;
+constexpr int32_t kGrowthModel = 21; // of the common object set
+constexpr uint8_t kGrowthRest = 0, kGrowthGrow = 1, kGrowthShrink = 2;
+
+// The event's own data: the two light values phase 1 writes, and the helper tasks' words.
+int32_t g_09ALight[2];
+TaskHandle g_09ALightTask;
+TaskHandle g_09AGrowth;
+
+struct GrowthRecord {
+    float growStep;
+    float shrinkStep;
+    float scale;
+    float target;
+};
+
+GrowthRecord* RecordOf(Task* task) {
+    return task != nullptr && task->work != nullptr ? static_cast<GrowthRecord*>(task->work->user1.p)
+                                                    : nullptr;
+}
+
+// Event 0x09B ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kEv09B = 0x09B;
+constexpr int32_t kGems = 6;
+TaskHandle g_09BGems[kGems];
+TaskHandle g_09BFade;
+
+// Event 0x09C ---------------------------------------------------------------------------------------------
+
+constexpr int32_t kPlaceholderFrames = 90;
+
+} // namespace
+
+void ev009A_CreateLight() {
+    Task* task = CreateTask(0, kLightLevel, ev009A_LightInit);
+    if (task == nullptr) return;
+    g_09ALightTask = MakeTaskHandle(task);
+}
+
+void ev009A_LightInit(Task* task) {
+    SetLightFlags(kLightSlot, kLightFlags);
+    SetLightIntensity(kLightSlot, 0.0f, float(g_09ALight[0]) * 0.1f, float(g_09ALight[1]) * 0.1f);
+    SetLightColor(kLightSlot, 1.0f, 1.0f, 1.0f);
+    SetLightDirection(kLightSlot, 0.0f, 0.0f, 1.0f);
+    task->exec = EmptyFunction;
+    task->display = nullptr;
+    task->destructor = ev009A_LightEnd;
+}
+
+void ev009A_LightEnd(Task*) {
+    ClearLightFlags(kLightSlot);
+}
+
+void ev009A_DeleteLight() {
+    if (Task* task = TaskFromHandle(g_09ALightTask)) FreeTask(task);
+    g_09ALightTask = TaskHandle{};
+}
+
+void ev009A_CreateGrowth(float x, float y, float z, int32_t grow, int32_t shrink, float target) {
+    Task* task = CreateTask(TaskFlagTaskWork, kGrowthLevel, ev009A_GrowthInit);
+    g_09AGrowth = MakeTaskHandle(task);
+    EV_Wait(1);
+    task = TaskFromHandle(g_09AGrowth);
+    GrowthRecord* r = RecordOf(task);
+    if (r == nullptr) return;
+    task->work->position = VECTOR{x, y, z};
+    task->work->mode = kGrowthGrow;
+    // Frame counts below 1 count as 1.
+    r->growStep = (target - 1.0f) / float(std::max(grow, 1));
+    r->shrinkStep = (target - 1.0f) / float(std::max(shrink, 1));
+    r->scale = 1.0f;
+    r->target = target;
+}
+
+void ev009A_GrowthInit(Task* task) {
+    auto* r = static_cast<GrowthRecord*>(GameMalloc(sizeof(GrowthRecord)));
+    if (r == nullptr) return; // tried again next frame
+    *r = GrowthRecord{0.0f, 0.0f, 1.0f, 1.0f};
+    task->work->user1.p = r;
+    task->exec = ev009A_GrowthExec;
+    task->display = ev009A_GrowthDisplay;
+    task->destructor = EV_FreeSlotRecord;
+}
+
+void ev009A_GrowthExec(Task* task) {
+    GrowthRecord* r = RecordOf(task);
+    if (r == nullptr) return;
+    TaskWork* w = task->work;
+    if (w->mode == kGrowthGrow) {
+        r->scale += r->growStep;
+        if (r->scale > r->target) {
+            r->scale = r->target;
+            w->mode = kGrowthShrink;
+        }
+    } else if (w->mode == kGrowthShrink) {
+        r->scale -= r->shrinkStep;
+        if (r->scale < 1.0f) {
+            r->scale = 1.0f;
+            w->mode = kGrowthRest;
+        }
+    }
+    ev009A_GrowthDisplay(task);
+}
+
+void ev009A_GrowthDisplay(Task* task) {
+    const GrowthRecord* r = RecordOf(task);
+    if (r == nullptr || DrawsSkipped()) return;
+    const VECTOR& p = task->work->position;
+    SetTexList(GetLinkedTexList("OBJ_REGULAR"));
+    hxPushMatrix(nullptr);
+    hxTranslate(nullptr, p.x, p.y + 0.5f, p.z + r->scale - 1.0f);
+    hxScale(nullptr, 1.0f, 1.0f, r->scale);
+    DrawObjectClip(GetLinkedObject(kGrowthModel), std::max(r->scale, 1.0f));
+    hxPopMatrix1();
+}
+
+void ev009A_DeleteGrowth() {
+    // The word keeps its handle; a handle whose task has gone reaches nothing.
+    if (Task* task = TaskFromHandle(g_09AGrowth)) DestroyTask(task);
+}
+
+GrowthView ev009A_GrowthView() {
+    Task* task = TaskFromHandle(g_09AGrowth);
+    const GrowthRecord* r = RecordOf(task);
+    if (r == nullptr) return GrowthView{-1, 0.0f};
+    return GrowthView{task->work->mode, r->scale};
+}
+
+namespace {
+
+void Play09A() {
+    g_09ALight[0] = 121;
+    g_09ALight[1] = -69;
+    g_09ALightTask = TaskHandle{};
+    g_09AGrowth = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_ResetCharacter(kPlayer);
+    LoadSEBank(76);
+    EV_AllocSoundSlots(5);
+    SetBGM(31);
+    Task* brudo = Brudo();
+    const VECTOR start = Plus(kWalkResume, {-40.0f, 0.0f, -40.0f});
+    Place(brudo, start, 0, kWalkResumeY, 0);
+    EV_ResetCharacter(kPlayer);
+    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
+    Subject(Plus(start, kHead));
+    Cut(Plus(start, {12.0f, 10.0f, 12.0f}));
+    MoveTurn(kEased, 120, Plus(start, {8.0f, 8.0f, 8.0f}));
+    EV_SetMouthText(brudo, "CED");
+    EV_PlayVoice(1156);
+    EV_ShowMsg(Line(kEv09A, 0));
+    EV_Wait(1);
+    EV_WaitVoice();
+    EV_MsgClose();
+    EV_StopMouth(brudo);
+
+    MoveTurn(kEased, 50, Plus(start, {6.0f, 8.0f, 10.0f}));
+    EV_Wait(10);
+    Set(brudo, Entry(57), BrudoList(), 1.4f, kLoop, 0);
+    WalkTo(brudo, kWalkResume, 1.4f, 0.0f);
+    EV_Wait(10);
+    EV_CameraFollow(brudo);
+    EV_SetMouthText(brudo, "DEC");
+    EV_PlayVoice(1157);
+    EV_ShowMsg(Line(kEv09A, 1));
+    EV_Wait(1);
+    EV_WaitMove(brudo);
+    EV_CameraFollowOff();
+
+    EV_CreateScreenFlashQuick(1, 1);
+    EV_Wait(5);
+    Set(brudo, Entry(64), BrudoList(), 1.0f, kOnce, 8);
+    ev009A_DeleteLight();
+    EV_WaitActions(brudo);
+    const VECTOR high = Plus(kWalkResume, {0.0f, 200.0f, 0.0f});
+    EV_LookAtPoint(brudo, high.x, high.y, high.z);
+    Queue(brudo, B(EndAct::B8), BrudoList(), 1.5f, kOnce, 8);
+    Queue(brudo, B(EndAct::B9), BrudoList(), 1.0f, kLoop, 8);
+    EV_TurnBy(brudo, 0, 1064, 0);
+    EV_CreateScreenFlashQuick(1, 1);
+    EV_SetMouthText(brudo, "E");
+    EV_Wait(8);
+
+    ev009A_DeleteLight();
+    EV_PlayVoice(1158);
+    EV_ShowMsg(Line(kEv09A, 2));
+    Subject(Plus(kWalkResume, kHead));
+    MoveTurn(kEased, 80, Plus(kWalkResume, {10.0f, 8.0f, 12.0f}));
+    EV_Wait(100);
+
+    Move(kLinear, 95, Plus(kWalkResume, {4.0f, 3.0f, 8.0f}));
+    EV_CameraPerspective(kLinear, 95, 5461);
+    Subject(high);
+    Turn(kEased, 95);
+    EV_Wait(90);
+
+    EV_CreateScreenFlashQuick(80, 80);
+    static constexpr uint32_t kWhiteRays[2] = {0x88FFFFFFu, 0x88FFFFFFu};
+    EV_CreateLightRays(high.x, high.y, high.z, 4, 20, 3.0f, 1.0f, kWhiteRays, 0);
+    EV_PlaySoundSlot(0, 1338, kLongSound);
+    const VECTOR here = PositionOf(brudo);
+    ev009A_CreateGrowth(here.x, here.y, here.z, 80, 80, 8.0f);
+    Queue(brudo, B(EndAct::B14), BrudoList(), 1.5f, kOnce, 1);
+    ev009A_CreateLight();
+    EV_CameraPerspective(kEased, 20, 12743);
+    Subject(Plus(kWalkResume, {0.0f, 10.0f, 0.0f}));
+    MoveTurn(kEased, 20, Plus(kWalkResume, {14.0f, 10.0f, 24.0f}));
+    EV_Wait(20);
+
+    EV_StopMouth(brudo);
+    EV_PlayVoice(1797);
+    EV_ShowMsg(Line(kEv09A, 3));
+    Queue(brudo, B(EndAct::B15), BrudoList(), 1.5f, kLoop, 16);
+    EV_MsgClose();
+    EV_Wait(30);
+    EV_StopSoundSlot(0);
+    EV_DeleteLightRays();
+    EV_Wait(60);
+
+    Queue(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 12);
+    EV_Wait(50);
+    ev009A_DeleteGrowth();
+    ev009A_DeleteLight();
+    EV_Wait(10);
+}
+
+void End09A() {
+    EV_CameraEnd();
+    EV_ControlOn();
+    Place(Brudo(), kWalkResume, 0, kWalkResumeY, 0);
+    EV_ResetCharacter(kPlayer);
+    EV_LookOff(Brudo());
+    ev009A_DeleteGrowth();
+    EV_DeleteLightRays();
+    EV_DeleteScreenFlash();
+    ev009A_DeleteLight();
+    EV_StopSoundSlot(0);
+    EV_FreeSoundSlots();
+}
+
+void ev009A_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play09A();
+    else if (phase == kEventPhaseEnd)
+        End09A();
+}
+
+// The gems' offsets round Brudo (a ring about 8 above him) and their actions and lists.
+constexpr VECTOR kGemRing[kGems] = {{6.0f, 8.0f, 0.0f},  {3.0f, 8.5f, 5.2f},   {-3.0f, 8.0f, 5.2f},
+                                    {-6.0f, 8.5f, 0.0f}, {-3.0f, 8.0f, -5.2f}, {3.0f, 8.5f, -5.2f}};
+constexpr EndAct kGemActs[kGems] = {EndAct::J1, EndAct::J2, EndAct::J3, EndAct::J4, EndAct::J3, EndAct::J4};
+constexpr int32_t kGemLists[kGems] = {kEndListGemWhite,  kEndListGemBlue, kEndListGemGreen,
+                                      kEndListGemPurple, kEndListGemSky,  kEndListGemYellow};
+
+void Play09B() {
+    for (TaskHandle& g : g_09BGems)
+        g = TaskHandle{};
+    g_09BFade = TaskHandle{};
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_Wait(1);
+    EV_ResetCharacter(kPlayer);
+    Task* brudo = Brudo();
+    const VECTOR at = PositionOf(brudo);
+    Place(brudo, at, 0, 0, 0);
+    Place(brudo, Plus(at, {0.0f, -0.5f, 0.0f}), 0, 0, 0);
+    for (TaskHandle& g : g_09BGems)
+        EV_CreateObject(&g, at.x, at.y, at.z, 0, 0, 0);
+    EV_Wait(1);
+
+    Set(brudo, Entry(82), BrudoList(), 1.0f, kLoop, 8);
+    const VECTOR centre = PositionOf(brudo);
+    for (int32_t i = 0; i < kGems; ++i) {
+        Task* gem = EV_ObjectOf(&g_09BGems[i]);
+        EV_SetGroundMode(gem, 0);
+        Place(gem, Plus(centre, kGemRing[i]), 0, 0, 0);
+    }
+    EV_Wait(1);
+
+    for (int32_t i = 0; i < kGems; ++i)
+        Queue(EV_ObjectOf(&g_09BGems[i]), B(kGemActs[i]), &StoryEndLists[kGemLists[i]], 1.0f, kLoop, 0);
+    SetBGM(31);
+    EV_CameraPerspective(kLinear, 1, 12561);
+    Subject(Plus(centre, {0.0f, 6.0f, 0.0f}));
+    Cut(Plus(centre, {0.0f, 10.0f, 30.0f}));
+    MoveTurn(kLinear, 100, Plus(centre, {0.0f, 9.0f, 20.0f}));
+    EV_Wait(90);
+
+    EV_CameraPerspective(kLinear, 1, 9102);
+    Cut(Plus(centre, {12.0f, 8.0f, 12.0f}));
+    MoveTurn(kLinear, 300, Plus(centre, {9.0f, 7.0f, 9.0f}));
+    Mouth(brudo, "DEC", "DCE");
+    EV_PlayVoice(1159);
+    LineFor(kEv09B, 0, 30);
+    if (VoiceIs(0)) EV_StopMouth(brudo);
+    EV_Wait(25);
+    if (VoiceIs(1)) EV_StopMouth(brudo);
+    EV_MsgClose();
+    EV_Wait(20);
+
+    Mouth(brudo, "CEDF", "DEFC");
+    EV_PlayVoice(1160);
+    EV_ShowMsg(Line(kEv09B, 1));
+    EV_Wait(60);
+    EV_ShowMsg(Line(kEv09B, 2));
+    EV_Wait(20);
+    if (VoiceIs(1)) EV_StopMouth(brudo);
+    EV_Wait(50);
+    if (VoiceIs(0)) EV_StopMouth(brudo);
+    EV_MsgClose();
+    EV_Wait(30);
+
+    Cut(Plus(centre, {0.0f, 14.0f, 24.0f}));
+    EV_Wait(1);
+    EV_CameraPerspective(kLinear, 200, 12743);
+    MoveTurn(kLinear, 300, Plus(centre, {0.0f, 40.0f, 60.0f}));
+    EV_Wait(140);
+    Fade(g_09BFade, 0.01667f, 0.2f, 0.0f, 0.0f, 0.0f);
+    EV_Wait(90);
+}
+
+void End09B() {
+    EV_ClearAllControls(Brudo());
+    Drop(g_09BFade);
+    for (TaskHandle& g : g_09BGems)
+        EV_FreeObject(&g);
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev009B_Main(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play09B();
+    else if (phase == kEventPhaseEnd)
+        End09B();
+}
+
+// A placeholder: its own fixed text for 90 frames, no camera and no play thread (so no skip).
+void ev009C_Main(int32_t phase) {
+    if (phase != kEventPhasePlay) return;
+    EV_ShowMsgWait(kPlaceholderFrames, "\aEVENT 0x09C");
+    EV_MsgClose();
+}
+
+const EventTexlistEntry k097Lists[] = {{"OANU", &StoryEndLists[kEndListOanu]}, {nullptr, nullptr}};
+const EventTexlistEntry k099Lists[] = {{"EV_HOVRIK0", &StoryEndLists[kEndListHovrik]},
+                                       {"TORVO", &StoryEndLists[kEndListTorvo]},
+                                       {nullptr, nullptr}};
+const EventTexlistEntry k09BLists[] = {{"M_JQ_WHITE", &StoryEndLists[kEndListGemWhite]},
+                                       {"M_JQ_BLUE", &StoryEndLists[kEndListGemBlue]},
+                                       {"M_JQ_GREEN", &StoryEndLists[kEndListGemGreen]},
+                                       {"M_JQ_PURPLE", &StoryEndLists[kEndListGemPurple]},
+                                       {"M_JQ_SKY", &StoryEndLists[kEndListGemSky]},
+                                       {"M_JQ_YELLOW", &StoryEndLists[kEndListGemYellow]},
+                                       {nullptr, nullptr}};
+const EventTexlistEntry kNoLists[] = {{nullptr, nullptr}};
+
+} // namespace
+
+extern const EventHeader BrudoEvent094Header;
+extern const EventHeader BrudoEvent095Header;
+extern const EventHeader BrudoEvent096Header;
+extern const EventHeader BrudoEvent097Header;
+extern const EventHeader BrudoEvent098Header;
+extern const EventHeader BrudoEvent099Header;
+extern const EventHeader BrudoEvent09AHeader;
+extern const EventHeader BrudoEvent09BHeader;
+extern const EventHeader BrudoEvent09CHeader;
+const EventHeader BrudoEvent094Header = {ev0094_Main, kNoLists};
+const EventHeader BrudoEvent095Header = {ev0095_Main, kNoLists};
+const EventHeader BrudoEvent096Header = {ev0096_Main, kNoLists};
+const EventHeader BrudoEvent097Header = {ev0097_Main, k097Lists};
+const EventHeader BrudoEvent098Header = {ev0098_Main, kNoLists};
+const EventHeader BrudoEvent099Header = {ev0099_Main, k099Lists};
+const EventHeader BrudoEvent09AHeader = {ev009A_Main, kNoLists};
+const EventHeader BrudoEvent09BHeader = {ev009B_Main, k09BLists};
+const EventHeader BrudoEvent09CHeader = {ev009C_Main, kNoLists};
