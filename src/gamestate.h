@@ -151,6 +151,13 @@ extern uint8_t AlternateFormFlag;
 // counts only while it is 1 in top-level mode 9. Nothing in the menus sets it yet.
 extern uint8_t MiniGameFlag;
 
+// The game clock: game time in milliseconds, 1000 / 60 for each logic step. The mode machine advances it
+// once per main-loop frame by the steps that frame stands for (one, plus the frames due), so it follows
+// real time in paced play and the frames alone in a scripted run; it never reads a real clock. Timed
+// screens (press start, the title card, the character select's waits) measure against it.
+int32_t GetGameClockMs();
+void AdvanceGameClock(int32_t steps);
+
 // Story mode and position.
 void SetStoryMode();
 void ClearStoryMode();
