@@ -12,9 +12,7 @@ void RememberActiveController(int32_t) {}
 // No result screen reads the time-slot counter yet.
 void SetResultTimeSlotCounter(int32_t) {}
 
-// No demo plays and no emblem is won until the front end exists.
-int32_t DemoPlaybackActive = 0;
-void DemoPadPlayback() {}
+// No emblem is won until the front end exists.
 EmblemScreen EmblemScreenState = {};
 uint8_t MusicOverlapSwitch = 0;
 uint8_t SubGameTrialFlag = 0;
