@@ -1,6 +1,7 @@
 #include "gamestate.h"
 
 #include "Advertise/dialog.h"
+#include "Advertise/frontend.h"
 #include "Advertise/savedata.h"
 #include "content/leveldata.h"
 #include "event/event.h"
@@ -90,7 +91,7 @@ void AdvanceGameClock(int32_t steps) {
 
 int16_t& CurrentLevel = State.level;
 uint8_t AlternateFormFlag = 0;
-uint8_t MiniGameFlag = 0;
+uint8_t& MiniGameFlag = SubGameTrialFlag;
 
 GameStateWords& GetGameState() {
     return State;

@@ -110,6 +110,10 @@ void StopDemoRecording() {
     g_play = Playback{};
 }
 
+void AttractInputRelease() {
+    StopDemoRecording();
+}
+
 void DemoPadPlayback() {
     if (DemoPlaybackActive == 0) return;
     PadRecord* pad = PortPadPointers[0];
