@@ -1,6 +1,7 @@
 #include "gamestate.h"
 
 #include "Advertise/dialog.h"
+#include "Advertise/frontend.h"
 #include "Advertise/savedata.h"
 #include "content/leveldata.h"
 #include "event/event.h"
@@ -72,12 +73,26 @@ int16_t PackLevelAct(int level, int act) {
     return static_cast<int16_t>((level & 0xFF) << 8 | (act & 0xFF));
 }
 
+// Logic steps since start-up. The milliseconds handed out wrap after about 24 days of play; callers
+// compare differences.
+uint64_t g_clockSteps = 0;
+constexpr uint64_t kMsPerSecond = 1000;
+constexpr uint64_t kStepsPerSecond = 60;
+
 } // namespace
+
+int32_t GetGameClockMs() {
+    return static_cast<int32_t>(static_cast<uint32_t>(g_clockSteps * kMsPerSecond / kStepsPerSecond));
+}
+
+void AdvanceGameClock(int32_t steps) {
+    if (steps > 0) g_clockSteps += static_cast<uint64_t>(steps);
+}
 
 int16_t& CurrentLevel = State.level;
 int32_t SaveInProgress = 0;
 uint8_t AlternateFormFlag = 0;
-uint8_t MiniGameFlag = 0;
+uint8_t& MiniGameFlag = SubGameTrialFlag;
 
 GameStateWords& GetGameState() {
     return State;

@@ -151,9 +151,17 @@ extern int16_t& CurrentLevel;
 // player sound bank.
 extern uint8_t AlternateFormFlag;
 
-// The front end's mini-game flag (1 while the menus run their mini-game mode); the board trick score
-// counts only while it is 1 in top-level mode 9. Nothing in the menus sets it yet.
-extern uint8_t MiniGameFlag;
+// The front end's mini-game flag (1 while the menus run their mini-game mode): the menus' sub-game trial
+// flag under the name the character and race code use; the board trick score counts only while it is 1
+// in top-level mode 9.
+extern uint8_t& MiniGameFlag;
+
+// The game clock: game time in milliseconds, 1000 / 60 for each logic step. The mode machine advances it
+// once per main-loop frame by the steps that frame stands for (one, plus the frames due), so it follows
+// real time in paced play and the frames alone in a scripted run; it never reads a real clock. Timed
+// screens (press start, the title card, the character select's waits) measure against it.
+int32_t GetGameClockMs();
+void AdvanceGameClock(int32_t steps);
 
 // Story mode and position.
 void SetStoryMode();

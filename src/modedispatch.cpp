@@ -2,7 +2,9 @@
 
 #include "Advertise/debugselect.h"
 #include "Advertise/frontend.h"
+#include "Advertise/gamestatus.h"
 #include "Advertise/instructions.h"
+#include "Advertise/savedata.h"
 #include "Advertise/storysummary.h"
 #include "Advertise/titlemode.h"
 #include "collision/camera.h"
@@ -119,11 +121,21 @@ void EnterStageFromSelect() {
     EnterStage();
 }
 
+// The unpack takes the save record's character; a story entered from the menus plays the character chosen
+// there, with that character's lives. The Metal Torvo mode's unpack keeps the character and its own lives.
+void UnpackKeepingCharacter() {
+    const int32_t character = GetCurrentCharacter();
+    UnpackSaveData();
+    if (MetalTorvoMode != 0) return;
+    GetGameState().character = static_cast<uint16_t>(character);
+    GetGameStatus().lives = GetSaveData().lives[SaveLivesSlotOf(character)];
+}
+
 void StartStoryFromSave() {
     StartFadeFromCurrentColor();
     SetPresentHold(1);
     const int32_t character = GetCurrentCharacter();
-    UnpackSaveData();
+    UnpackKeepingCharacter();
     StartStoryFor(character);
     if (character == 2 || character == 5 || character == 6) {
         SetLevelAct(33, 0);
@@ -243,7 +255,7 @@ void MenuResult(int32_t result) {
 
 void StoryIntroductionDone() {
     ResetRingsAndTimes();
-    UnpackSaveData();
+    UnpackKeepingCharacter();
     ContinueStory();
 }
 
@@ -411,7 +423,7 @@ void RunMode() {
             if (StorySummaryInit() == -1) {
                 ModeWord = TopModeField;
                 ResetRingsAndTimes();
-                UnpackSaveData();
+                UnpackKeepingCharacter();
                 if (GetCurrentCharacter() == 3 && GetEventFlag(kEventFlagCharacter3Intro) == 0) {
                     PlayMovieSequence(5);
                 }
@@ -562,6 +574,7 @@ int32_t FreeGameSide() {
 }
 
 int32_t ModeDispatch() {
+    AdvanceGameClock(1 + GetFrameEndState().logicFramesDue);
     RunMode();
     DrawFadeRect();
     AddPlayTime(GetFrameEndState().frameRateValue);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Advertise/frontend.h"
+#include "host/automation_pads.h"
 #include "host/fileio.h"
 #include "orv/ConfigManager.h"
 #include "orv/ORVAudioSystem.h"
@@ -194,6 +195,36 @@ int32_t savedVoiceLevel = -26;
 int32_t savedMusicLevel = -420;
 int32_t lastMusicLevel = -1;
 
+// In a scripted run a track's state follows the music task's frames, never the stream: a track counts as
+// playing from its start and a track played once ends after a fixed length, whatever the audio device
+// does and however long the file is (or whether it exists), so a script plays the same game everywhere.
+constexpr int32_t kTimedTrackFrames = 300;
+struct TimedTrack {
+    int32_t status = 0; // 0 none, 3 playing, 5 ended
+    int32_t frames = 0;
+    bool loop = false;
+    int32_t pauseDepth = 0;
+};
+TimedTrack timed;
+
+bool TracksTimed() {
+    return host::PadScriptInstalled();
+}
+
+void StartTimedTrack(bool loop) {
+    timed = TimedTrack{3, 0, loop, 0};
+}
+
+// One frame of the music task: a track played once ends on the 300th frame after its start's.
+int32_t AdvanceTimedTrack() {
+    if (timed.status != 3 || timed.pauseDepth != 0 || timed.loop) return timed.status;
+    if (timed.frames >= kTimedTrackFrames)
+        timed.status = kMusicStatusEnded;
+    else
+        ++timed.frames;
+    return timed.status;
+}
+
 // The voice timer, in frames of the music task.
 int32_t voiceTimerLength = 0; // milliseconds
 int32_t voiceTimerFrames = 0;
@@ -270,6 +301,11 @@ void BgmTaskDestructor(Task* task) {
 
 void BgmTaskExec(Task* task);
 
+// The table's loop flag; the title track loops in its stream.
+bool TrackLoops(int32_t track) {
+    return kMusicTable[track].loop || RewritePath(MusicTrackPath(track)) == kTitleTrackPath;
+}
+
 bool BgmTaskAlive() {
     return bgmTask != nullptr && bgmTask->exec == BgmTaskExec && IsTaskLive(bgmTask) != 0;
 }
@@ -293,12 +329,14 @@ void BgmTaskExec(Task* task) {
             const int32_t loop = kMusicTable[requestedTrack].loop ? 1 : 0;
             started = PlayMusicFile(path, loop) || PlayMusicFile("SYSTEM\\" + path, loop);
         }
+        if (requestedTrack < kTrackCount) StartTimedTrack(TrackLoops(requestedTrack));
         // A track that cannot play never ends: the end state of the track before is not this one's.
         if (!started && ms.musicStatus == kMusicStatusEnded) ms.musicStatus = kMusicStatusNone;
         currentTrack = requestedTrack; // a missing file is tried once
     }
     UpdateMusicStream();
-    musicStatusOut = ms.musicStatus;
+    const int32_t timedStatus = AdvanceTimedTrack();
+    musicStatusOut = TracksTimed() ? timedStatus : ms.musicStatus;
     if (requestedVoice >= 0) {
         if (AudioReady() && !PlayVoiceFile(VoicePath("", requestedVoice)))
             PlayVoiceFile(VoicePath("SYSTEM\\", requestedVoice));
@@ -386,6 +424,10 @@ intptr_t PlayBGMOnce(int32_t track) {
 
 int32_t GetBGMStatus() {
     return musicStatusOut;
+}
+
+bool MusicTracksEnd() {
+    return musicOn != 0 && (TracksTimed() || AudioReady());
 }
 
 void PlayVoice(int32_t clip) {
@@ -512,6 +554,7 @@ int32_t UpdateMusicStream() {
 
 void StopMusicStream(int32_t which) {
     if (which == 0) {
+        timed = TimedTrack{};
         if (ms.musicPlaying != 0) {
             StopAndRelease(musicHandle);
             ms.musicPlaying = 0;
@@ -525,6 +568,7 @@ void StopMusicStream(int32_t which) {
 }
 
 void PauseMusicStreams() {
+    if (timed.status == 3) ++timed.pauseDepth;
     if (ms.musicPlaying != 0) {
         ++ms.pauseDepth;
         if (musicHandle != nullptr) musicHandle->Pause();
@@ -533,6 +577,7 @@ void PauseMusicStreams() {
 }
 
 void ResumeMusicStream() {
+    if (timed.pauseDepth > 0) --timed.pauseDepth;
     if (ms.musicPlaying == 0) return;
     if (--ms.pauseDepth < 1) {
         if (musicHandle != nullptr) musicHandle->Resume();

@@ -21,8 +21,12 @@ int32_t RestoreBGM();
 // A not-looping interlude after which the track to resume comes back: the interlude task's work
 // record, the track when there is no music task, 0 while music is off.
 intptr_t PlayBGMOnce(int32_t track);
-// 0 none, 3 playing, 5 finished.
+// 0 none, 3 playing, 5 finished. In a scripted run (a pad script installed) the state follows the music
+// task's frames: a track plays from its start and a track played once finishes 300 frames later, whatever
+// the device and the file, so the same script gives the same game with or without sound.
 int32_t GetBGMStatus();
+// Whether requested tracks play and finish: music on and an audio device, or music on in a scripted run.
+bool MusicTracksEnd();
 // The track last requested, -1 since the music task was created without one.
 int32_t GetRequestedBGM();
 void PlayVoice(int32_t clip);

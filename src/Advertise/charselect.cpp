@@ -193,7 +193,7 @@ float Sy() {
 }
 
 int32_t NowMs() {
-    return GetTimerMs(GetIndicatorClock());
+    return GetGameClockMs();
 }
 
 int32_t FrameSteps() {

@@ -5,8 +5,8 @@
 // choice code, or goes on to one of the trial course selects.
 //
 // Determinism: driven by player 1's newly pressed buttons, the dialog's answers and the frame step;
-// the wait after the voice counts real milliseconds on the indicator clock (a screen's timing, not game
-// logic). Game thread only.
+// the wait after the voice counts milliseconds of the game clock (GetGameClockMs), never a real clock.
+// Game thread only.
 #pragma once
 #include <cstdint>
 

@@ -205,6 +205,15 @@ bool NavigateLinear(DialogRecord* r, uint32_t pressed, bool vertical) {
     return false;
 }
 
+// The yes/no question is stepped by hand while the game has taken control from the player (the pause's
+// quit and restart questions, the story's questions), so the player pads read neutral: it reads port 0.
+bool g_readPort = false;
+
+uint32_t DialogPressed() {
+    if (g_readPort) return PortPadPointers[0] != nullptr ? PortPadPointers[0]->pressed : 0u;
+    return PlayerPads[0].pressed;
+}
+
 void StepActive(DialogRecord* r) {
     r->alpha = 0xFFFFFFFFu;
     r->scaleX = 1.0f;
@@ -212,7 +221,7 @@ void StepActive(DialogRecord* r) {
     const float t = (hxCos(r->phase * r->frameStep) + 1.0f) / 2.0f;
     r->selectedColour = LerpColor(r->baseColour, kSelectedRed, t);
     const uint8_t before = r->cursor;
-    const uint32_t pressed = PlayerPads[0].pressed;
+    const uint32_t pressed = DialogPressed();
     bool moved = false;
     switch (r->desc->kind) {
     case kDialogFree:
@@ -733,7 +742,9 @@ void DialogDisplay(Task*) {
 
 void DialogStepManual() {
     if (g_window.task == nullptr) return;
+    g_readPort = true;
     DialogExec(g_window.task);
+    g_readPort = false;
     g_window.task->display = nullptr;
 }
 

@@ -128,7 +128,8 @@ int32_t CloseDialog();
 int32_t GetDialogIdleFrames();
 void SetDialogIdleFrames(int32_t frames);
 // One step by hand (while the task passes do not run); the task's display routine is cleared, and the
-// dialog is drawn by DialogLateDraw.
+// dialog is drawn by DialogLateDraw. It reads port 0's buttons: the callers step it while the game has
+// taken control from the player.
 void DialogStepManual();
 // Draws the dialog with the depth test off (the main loop's front-end overlay, DrawFrontEndOverlay).
 void DialogLateDraw();

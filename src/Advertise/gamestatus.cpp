@@ -1,5 +1,7 @@
 #include "Advertise/gamestatus.h"
 
+#include "Advertise/fightresult.h"
+
 #include "Advertise/savedata.h"
 #include "gamestate.h"
 #include "leveltables.h"
@@ -265,4 +267,17 @@ void ClearResultRecords() {
 
 void ToggleHudVisibility() {
     HudVisibility = static_cast<int8_t>(HudVisibility < 0 ? 0 : -1);
+}
+
+// The character fight's result word of the status block.
+namespace {
+int32_t g_rivalFightResult = 0;
+}
+
+void SetRivalFightResult(int32_t result) {
+    g_rivalFightResult = result;
+}
+
+int32_t GetRivalFightResult() {
+    return g_rivalFightResult;
 }

@@ -3,6 +3,7 @@
 // clock.
 #include "Advertise/logomode.h"
 
+#include "Advertise/demoplayback.h"
 #include "Advertise/frontend.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/menuroot.h"
@@ -52,6 +53,7 @@ constexpr int kDemoWatchLevel = 0;
 
 LogoState g_logo = {};
 int32_t g_nextDemo = 0;
+int32_t g_demoRow = 0; // the row of the demo that plays
 int32_t g_demoActive = 0;
 int32_t g_demoEventFinished = 0;
 
@@ -92,6 +94,14 @@ void DemoEventWatch(Task* task) {
 }
 
 void DemoEventExec(Task* task) {
+    // An attract demo whose event is not in the program replays its row's recording instead; the recording
+    // ends the demo. (The title's demos run without an event number.)
+    const int32_t event = GetGameState().demoNumber;
+    const bool eventMissing = event >= 0 && (event >= kEventCount || EventTable[event] == nullptr);
+    if (eventMissing && StartDemoRecording(g_demoRow)) {
+        DestroyTask(task);
+        return;
+    }
     task->exec = DemoEventWatch;
     FreeBGMTask();
     EV_Load(GetGameState().demoNumber);
@@ -167,7 +177,8 @@ bool AttractAllowsMovie() {
 }
 
 void StartAttractDemo() {
-    const DemoRow& row = kDemoTable[g_nextDemo >= 0 && g_nextDemo < kDemoCount ? g_nextDemo : 0];
+    g_demoRow = g_nextDemo >= 0 && g_nextDemo < kDemoCount ? g_nextDemo : 0;
+    const DemoRow& row = kDemoTable[g_demoRow];
     GameStateWords& gs = GetGameState();
     gs.demoNumber = row.event;
     g_demoActive = 1;
@@ -225,7 +236,7 @@ void MenuPrepare() {
     g_demoActive = 0;
     gs.demoNumber = 0;
     g_demoEventFinished = 0;
-    DemoPlaybackActive = 0;
+    StopDemoRecording();
     gs.demoPlaying = 0;
     ResetSpriteTasks();
     HudVisibility = 0;

@@ -350,6 +350,8 @@ void MainMenuAnswer(MenuScreenRecord& r, uint32_t answer) {
     if (answer > kMainCancel) return;
     r.cursor = static_cast<int32_t>(answer);
     MainMenuMode = static_cast<uint8_t>(answer);
+    // Set again by the sub-game trial list; every other road plays without it.
+    SubGameTrialFlag = 0;
     switch (answer) {
     case kMainStory:
         MenuRequestScreenWithArg(kMenuScreenGameBug);
@@ -382,6 +384,7 @@ void TrialSubmenuAnswer(MenuScreenRecord& r, uint32_t answer) {
         break;
     case kTrialSubGames:
         TrialKindByte = 1;
+        SubGameTrialFlag = 1;
         MenuRequestScreenWithArg(kMenuScreenSubGameTrial);
         break;
     case kTrialEmblems:

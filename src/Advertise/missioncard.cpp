@@ -27,7 +27,8 @@ namespace {
 constexpr int32_t kCards = 51;
 constexpr int32_t kCardFieldOfView = 12743;
 constexpr float kCardDepth = 22047.998f;
-constexpr float kSpriteDepth = 22047.0f;
+constexpr float kSpriteDepth = 22047.0f; // -1 raised into the late-draw queue's overlay range
+constexpr float kDrawnDepth = -1.0f;     // the same drawn at once (the queue's flush)
 constexpr uint16_t kCardAttr = 0x22;
 constexpr float kOpenStep = 0.05f, kFadeStep = 0.025f;
 constexpr int32_t kStageHold = 120, kResultHold = 72;
@@ -81,7 +82,7 @@ void Draw(void*) {
     s.texList = &g_cardList;
     s.anim = &g_cardSprite;
     if (g_inFlush)
-        DrawSprite(&s, 0, kSpriteDepth, kCardAttr);
+        DrawSprite(&s, 0, kDrawnDepth, kCardAttr);
     else
         LateDrawSprite(&s, 0, kSpriteDepth, kCardAttr, 4);
     ResetMaterialColor();

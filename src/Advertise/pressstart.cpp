@@ -9,10 +9,12 @@
 #include "Advertise/menutextures.h"
 #include "Advertise/sprite2d.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "l_edit.h"
 #include "leveltables.h"
 #include "lib3d/drawstate.h"
 #include "mainloop.h"
+#include "music.h"
 #include "orv/AppMain.h"
 #include "orv/ControllerManager.h"
 #include "render/LogoSequence.h"
@@ -39,8 +41,8 @@ constexpr int32_t kStartButton = 0;
 constexpr int32_t kAnyPad = -1;
 constexpr int32_t kTitleMusic = 0; // "title2"
 constexpr int32_t kLoadingFrames = 6;
-constexpr int32_t kIdleFrames = 300;   // without an audio device
-constexpr int32_t kIdleClockMs = 5000; // with one: and the title track has ended
+constexpr int32_t kIdleFrames = 300;   // while tracks do not play
+constexpr int32_t kIdleClockMs = 5000; // while they do: and the title track has ended
 constexpr int32_t kMusicEnded = 5;
 constexpr int32_t kChoiceAttractDemo = 107;
 constexpr uint32_t kFadeInFrames = 60;
@@ -56,6 +58,7 @@ struct ScreenState {
     PressStartRecord* record = nullptr;
     int32_t idleFrames = 0; // of the menu block: kept across visits
     int32_t savedFrameStep = 1;
+    int32_t openedMs = 0; // the game clock when the screen opened
 };
 ScreenState g_screen;
 
@@ -95,6 +98,7 @@ void PressStartEnter(PressStartRecord& r) {
     SetStageLights();
     InitColorRamps();
     r.idleTimer = 0;
+    g_screen.openedMs = GetGameClockMs();
     r.frameCounter = 0;
     r.scrollOffset = 0.0f;
     r.scrollColumn = 0;
@@ -118,9 +122,11 @@ void PressStartLeave(PressStartRecord& r) {
     r.camera = nullptr;
 }
 
-bool IdleFires() {
-    if (AudioHasDevice())
-        return GetTimerMs(GetIndicatorClock()) > kIdleClockMs && GetMusicState() == kMusicEnded;
+// The idle timer holds the game time since the screen opened.
+bool IdleFires(PressStartRecord& r) {
+    const uint32_t shown = static_cast<uint32_t>(GetGameClockMs()) - static_cast<uint32_t>(g_screen.openedMs);
+    r.idleTimer = shown > static_cast<uint32_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(shown);
+    if (MusicTracksEnd()) return r.idleTimer > kIdleClockMs && GetMusicState() == kMusicEnded;
     g_screen.idleFrames += GetFrameStep();
     if (g_screen.idleFrames < kIdleFrames) return false;
     g_screen.idleFrames = 0;
@@ -154,7 +160,7 @@ void PressStartBody(PressStartRecord& r) {
         r.subState = kPressStartLeaving;
         return;
     }
-    if (IdleFires()) {
+    if (IdleFires(r)) {
         MenuSetResultCode(kChoiceAttractDemo);
         MenuRequestScreen(0);
         r.subState = kPressStartLeaving;

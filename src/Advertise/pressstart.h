@@ -3,9 +3,9 @@
 // blinking prompt. Start on any controller goes on to the next screen (the file select on the first
 // visit, the top menu afterwards); when nobody presses start it hands over to the attract demo.
 //
-// Determinism: driven by the root's screen numbers, the frame step, the controllers and, while the audio
-// system has a device, the indicator clock and the title track's end (the idle rule of the menus);
-// without a device the idle rule counts frames. Game thread only.
+// Determinism: driven by the root's screen numbers, the frame step, the controllers and, while tracks
+// play (MusicTracksEnd), the game clock since the screen opened and the title track's end (the idle rule
+// of the menus); otherwise the idle rule counts frames. Never a real clock. Game thread only.
 #pragma once
 #include <cstdint>
 
@@ -17,10 +17,10 @@ struct PressStartRecord {
     int32_t backScreen = 0; // list argument a
     int32_t nextScreen = 0; // list argument b; 14 after MenuSetPendingScreen14
     float depth = 0.0f;
-    float fade = 0.0f;    // 0..1
-    uint32_t tint = 0;    // ARGB of the whole screen this frame (0: not drawn)
-    int32_t subState = 0; // 0 first entry not set up, 2 waiting for start, 3 leaving
-    int32_t idleTimer = 0;
+    float fade = 0.0f;     // 0..1
+    uint32_t tint = 0;     // ARGB of the whole screen this frame (0: not drawn)
+    int32_t subState = 0;  // 0 first entry not set up, 2 waiting for start, 3 leaving
+    int32_t idleTimer = 0; // game milliseconds since the screen opened
     int32_t blinkCounter = 0;
     Task* camera = nullptr; // the menu camera made at entry
     int32_t musicStarted = 0;
@@ -51,7 +51,7 @@ void FreePressStartScreen(const int32_t* arguments);
 Task* GetPressStartTask();
 PressStartRecord* GetPressStartRecord();
 
-// The idle frames counted without an audio device; kept between visits, reset when the rule fires.
+// The idle frames counted while tracks do not play; kept between visits, reset when the rule fires.
 int32_t GetPressStartIdleFrames();
 void SetPressStartIdleFrames(int32_t frames);
 

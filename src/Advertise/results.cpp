@@ -1,6 +1,7 @@
 #include "Advertise/results.h"
 
 #include "Advertise/emblems.h"
+#include "Advertise/frontend.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/hud.h"
 #include "Advertise/missioncard.h"
@@ -14,6 +15,8 @@
 #include "gamestate.h"
 #include "lib3d/drawstate.h"
 #include "lib3d/latedraw.h"
+#include "minigames/cartrace.h"
+#include "minigames/hammer.h"
 #include "modedispatch.h"
 #include "music.h"
 #include "objects/timebonus.h"
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -116,6 +120,9 @@ TEXNAME g_actNames[7] = {};
 TEXLIST g_act = {g_actNames, 7};
 TEXNAME g_bossNames[11] = {};
 TEXLIST g_boss = {g_bossNames, 11};
+// The mini-game screens' label lists (one loaded at a time).
+TEXNAME g_gameNames[4] = {};
+TEXLIST g_game = {g_gameNames, 4};
 
 constexpr SpriteAnimEntry Centred(int16_t w, int16_t h, int16_t texture) {
     return {w, h, static_cast<int16_t>(w / 2), static_cast<int16_t>(h / 2), 0, 0, 255, 255, texture};
@@ -133,6 +140,10 @@ SpriteAnimEntry g_actSprites[7] = {Label(128, 0), Label(128, 1), Label(256, 2), 
 SpriteAnimEntry g_bossSprites[11] = {Label(128, 0), Label(256, 1), Label(128, 2), Label(128, 3),
                                      Label(256, 4), Label(256, 5), Label(128, 6), Label(128, 7),
                                      Label(256, 8), Label(256, 9), Label(256, 10)};
+SpriteAnimEntry g_moleSprites[4] = {Label(128, 0), Label(256, 1), Label(128, 2), Label(256, 3)};
+SpriteAnimEntry g_boardSprites[4] = {Label(128, 0), Label(256, 1), Label(256, 2), Label(256, 3)};
+SpriteAnimEntry g_shootSprites[3] = {Label(256, 0), Label(128, 1), Label(32, 2)};
+SpriteAnimEntry g_cartSprites[4] = {Label(128, 0), Label(128, 1), Label(128, 2), Label(256, 3)};
 
 float Sx() {
     return RenderScreenScaleX();
@@ -327,6 +338,7 @@ template <size_t N> int32_t Limit(const TimeLimit (&table)[N], int32_t level) {
 
 constexpr int32_t kFisherGrade1Grams = 999, kFisherGrade0Grams = 1999;
 constexpr int32_t kSecondTaskRings = 50;
+constexpr int32_t kCartGrade0Hundredths = 60000; // 10:00.00
 
 } // namespace
 
@@ -375,10 +387,14 @@ int32_t CheckMiniGameEmblem(int32_t character, int32_t level, int32_t grade) {
     case 38:
         if (character != 0 && character != kRaceCharacterId) return 0;
         return grade == 1 || (grade == 0 && score > 9999) ? 1 : 0;
-    case 35:
-        // The cart race's own times decide grade 0; the race reports them with its results.
+    case 35: {
         if (character == 1 || character == 4 || character > 7) return 0;
-        return grade == 1 ? 1 : 0;
+        const uint32_t total = GetCartTotalTime();
+        const int32_t hundredths = static_cast<int32_t>(total >> 8 & 0xFF) * 6000 +
+                                   static_cast<int32_t>(total >> 16 & 0xFF) * 100 +
+                                   static_cast<int32_t>(total >> 24 & 0xFF);
+        return grade == 1 || (grade == 0 && hundredths <= kCartGrade0Hundredths) ? 1 : 0;
+    }
     default:
         return 0;
     }
@@ -910,14 +926,509 @@ bool BossTrialLevel(int32_t level, int32_t act) {
     return level >= kFirstBoss && level <= kLastBoss && act == 0;
 }
 
+// The mini-game screens ----------------------------------------------------------------------------------
+
+constexpr uint32_t kOpaqueRed = 0xFFFF0000u;
+constexpr int32_t kShootScoreMax = 99999;
+constexpr int32_t kShootPercentMax = 100;
+constexpr int32_t kCartLeaveAfter = 30;
+constexpr int32_t kHammerLevel = 0;
+constexpr int32_t kCartLevel = 35;
+constexpr int32_t kShootLevelA = 36, kShootLevelB = 37;
+constexpr int32_t kSandLevel = 38;
+constexpr int32_t kBoardLevel = 8, kBoardAct = 2;
+constexpr int32_t kRaceLostBoardEnd = 2;
+
+// The mini-game's label list with the window pieces, the music task recreated around the loading.
+void LoadGameLists(const char* name, bool withAward) {
+    FreeBGMTask();
+    char full[32];
+    std::snprintf(full, sizeof full, "%s%s", name, Japanese() ? "" : "_E");
+    LoadPvm(full, &g_game);
+    if (withAward) LoadPvm(Japanese() ? "SCORE_RESULT" : "SCORE_RESULT_E", &g_result);
+    LoadPvm("SCORE_BACK", &g_back);
+    CreateBGMTask();
+}
+
+void ReleaseGameLists() {
+    ReleaseTexList(&g_game);
+    ReleaseTexList(&g_result);
+    ReleaseTexList(&g_back);
+}
+
+void GameLabel(SpriteAnimEntry* table, int32_t n, float x, float y) {
+    if (!DrawsSkipped()) Sprite(&g_game, table, n, CX(x), CY(y), 1.0f, 1.0f, 0, kLabelDepth);
+}
+
+// The two windows and four labels the hammer, board and cart screens share.
+void FourLineFrame(SpriteAnimEntry* table) {
+    DrawResultWindow(320.0f, 224.0f, 15.0f, 3.0f);
+    DrawResultWindow(320.0f, 336.0f, 15.0f, 0.0f);
+    static constexpr float kLabelY[4] = {176.0f, 226.0f, 272.0f, 336.0f};
+    for (int32_t n = 0; n < 4; ++n)
+        GameLabel(table, n, 96.0f, kLabelY[n]);
+}
+
+void LineSound() {
+    PlaySE(kLineSound, nullptr, 1, 0);
+}
+
+// The end every mini-game screen shares: lists released, rings reset, the task gone.
+void EndGameScreen(Task* task) {
+    ReleaseGameLists();
+    ResetRings();
+    DestroyTask(task);
+    R.task = nullptr;
+}
+
+// Hammer game.
+enum : uint8_t {
+    kHammerStart = 0,
+    kHammerWait = 1,
+    kHammerWindows = 2,
+    kHammerLineA = 3,
+    kHammerLineB = 4,
+    kHammerLineC = 5,
+    kHammerTally = 6,
+    kHammerRingTotal = 7,
+    kHammerAward = 8,
+};
+
+void HammerLines(uint8_t upTo) {
+    FourLineFrame(g_moleSprites);
+    if (upTo >= kHammerLineA) DrawValue(R.bonusA, 320.0f, 176.0f);
+    if (upTo >= kHammerLineB) DrawValue(R.bonusB, 320.0f, 224.0f);
+    if (upTo >= kHammerLineC) {
+        HudNumber c = ValueRecord(static_cast<uint32_t>(std::max(0.0f, R.bonusC)), CX(320.0f), CY(272.0f));
+        c.colour = kOpaqueRed;
+        DrawHudNumber(&c);
+    }
+    if (upTo >= kHammerTally) DrawValue(R.shownTotal, 320.0f, 336.0f);
+}
+
+// One frame of the hammer tally: A, then B into the shown total, then the deduction C taken off it; true
+// once everything is counted.
+bool HammerTallyStep() {
+    if (R.remainingTotal <= 0.0f && R.bonusC <= 0.0f) return true;
+    if (Move(R.bonusA, kStepA) || Move(R.bonusB, kStepA)) return false;
+    if (R.bonusC > 0.0f) {
+        const float d = std::min(R.bonusC, static_cast<float>(kStepA));
+        R.bonusC -= d;
+        R.shownTotal -= d;
+        R.remainingTotal += d;
+        return false;
+    }
+    // Nothing is left to move the rest with: it shows at once.
+    R.shownTotal += R.remainingTotal;
+    R.remainingTotal = 0.0f;
+    return true;
+}
+
+void HammerResultScreen(Task* task) {
+    if (SkipHeld() && R.timer > 10 && R.state >= kHammerWindows && R.state <= kHammerRingTotal) {
+        if (R.state != kHammerRingTotal) {
+            R.shownTotal = static_cast<float>(GetGameStatus().score);
+            R.remainingTotal = 0.0f;
+            R.bonusA = R.bonusB = R.bonusC = 0.0f;
+            R.timer = 180;
+            R.state = kHammerRingTotal;
+        } else if (R.timer < 170) {
+            R.state = kHammerAward;
+            R.timer = 10;
+        }
+    }
+    switch (R.state) {
+    case kHammerStart: {
+        AddTotalRings();
+        const HammerResultRow hundreds = GetHammerResultRow(1);
+        const HammerResultRow fives = GetHammerResultRow(0);
+        R.bonusA = static_cast<float>(static_cast<int64_t>(hundreds.hits) * hundreds.points);
+        R.bonusB = static_cast<float>(static_cast<int64_t>(fives.hits) * fives.points);
+        R.remainingTotal = static_cast<float>(GetGameStatus().score);
+        R.bonusC = R.bonusA + R.bonusB - R.remainingTotal;
+        R.shownTotal = 0.0f;
+        R.timer = 120;
+        LoadGameLists("SCORE_MOLE", true);
+        R.state = kHammerWait;
+        break;
+    }
+    case kHammerWait:
+        if (--R.timer > 0) break;
+        R.state = kHammerWindows;
+        R.timer = 60;
+        break;
+    case kHammerWindows:
+    case kHammerLineA:
+    case kHammerLineB:
+    case kHammerLineC:
+        HammerLines(R.state);
+        if (--R.timer > 0) break;
+        if (R.state == kHammerLineC) {
+            R.state = kHammerTally;
+            R.timer = 180;
+            R.shownTotal = 0.0f;
+        } else {
+            ++R.state;
+            R.timer = 20;
+            LineSound();
+        }
+        break;
+    case kHammerTally:
+        HammerLines(kHammerTally);
+        if (R.remainingTotal > 0.0f || R.bonusC > 0.0f) {
+            if (HammerTallyStep()) {
+                R.state = kHammerRingTotal;
+                R.timer = 60;
+            }
+        } else if (--R.timer <= 0) {
+            R.state = kHammerRingTotal;
+            R.timer = 180;
+        }
+        break;
+    case kHammerRingTotal:
+        DrawRingTotal();
+        if (RingTotalDone(SkipHeld())) {
+            R.state = kHammerAward;
+            R.timer = 60;
+        }
+        break;
+    case kHammerAward:
+        EmblemAwardStep();
+        break;
+    case kStateLeaving:
+        if (--R.timer <= 0) R.state = kStateEnd;
+        break;
+    default:
+        HammerResultsClosed();
+        EndGameScreen(task);
+        break;
+    }
+}
+
+// Board descents (level 8 act 2 from the sub-game trial, level 38).
+enum : uint8_t {
+    kBoardStart = 0,
+    kBoardWindows = 1,
+    kBoardLineA = 2,
+    kBoardLineB = 3,
+    kBoardLineC = 4,
+    kBoardTally = 5,
+    kBoardRingTotal = 6,
+    kBoardMission = 7,
+    kBoardAward = 8,
+};
+
+void BoardLines(uint8_t upTo) {
+    FourLineFrame(g_boardSprites);
+    if (upTo >= kBoardLineA) DrawValue(R.bonusA, 320.0f, 176.0f);
+    if (upTo >= kBoardLineB) DrawValue(R.bonusB, 320.0f, 224.0f);
+    if (upTo >= kBoardLineC) DrawValue(R.bonusC, 320.0f, 272.0f);
+    if (upTo >= kBoardTally) DrawValue(R.shownTotal, 320.0f, 336.0f);
+}
+
+void BoardResultScreen(Task* task) {
+    const GameStateWords& gs = GetGameState();
+    if (SkipHeld() && R.timer > 10 && R.state >= kBoardWindows && R.state <= kBoardMission) {
+        if (R.state != kBoardRingTotal) {
+            R.shownTotal += R.remainingTotal;
+            R.remainingTotal = 0.0f;
+            R.timer = 180;
+            R.state = kBoardRingTotal;
+        } else if (R.timer < 170) {
+            if (MissionMode()) {
+                R.timer = 5;
+                R.state = kStateLeaving;
+            } else {
+                R.timer = 10;
+                R.shownTotal += R.remainingTotal;
+                R.remainingTotal = 0.0f;
+            }
+        }
+    }
+    switch (R.state) {
+    case kBoardStart: {
+        AddTotalRings();
+        R.timer = 60;
+        R.bonusA = static_cast<float>(GetGameStatus().score);
+        R.bonusB = static_cast<float>(CalcTimeBonus());
+        R.bonusC = static_cast<float>(GetRings() * 10);
+        R.remainingTotal = R.bonusA + R.bonusB + R.bonusC;
+        GetGameStatus().score = static_cast<int32_t>(R.remainingTotal);
+        const int32_t place = gs.level == kSandLevel ? UpdateSandRecord() : UpdateBoardRecord();
+        R.newRecord = place == 0 ? 1.0f : 0.0f;
+        R.shownTotal = 0.0f;
+        if (MissionMode()) {
+            R.state = kBoardMission;
+            R.timer = 180;
+        } else {
+            R.state = kBoardWindows;
+        }
+        LoadGameLists("SCORE_BOARD", true);
+        break;
+    }
+    case kBoardWindows:
+    case kBoardLineA:
+    case kBoardLineB:
+    case kBoardLineC:
+        BoardLines(R.state);
+        if (--R.timer > 0) break;
+        LineSound();
+        if (R.state == kBoardLineC) {
+            R.state = kBoardTally;
+            R.timer = 180;
+            R.shownTotal = 0.0f;
+        } else {
+            ++R.state;
+            R.timer = 20;
+        }
+        break;
+    case kBoardTally:
+        BoardLines(kBoardTally);
+        CountTally(SkipHeld());
+        if (R.state == kStateRingTotal) R.state = kBoardRingTotal; // the shared tally's "done"
+        break;
+    case kBoardRingTotal:
+        DrawRingTotal();
+        if (!RingTotalDone(SkipHeld())) break;
+        if (MissionMode()) {
+            R.timer = 5;
+            R.state = kStateLeaving;
+        } else {
+            R.timer = 60;
+            R.state = gs.level == kSandLevel ? uint8_t{kBoardAward} : uint8_t{kStateLeaving};
+        }
+        break;
+    case kBoardMission:
+        if (--R.timer > 0) break;
+        R.state = kBoardRingTotal;
+        R.timer = 180;
+        break;
+    case kBoardAward:
+        if (MetalTorvoMode != 0) {
+            R.state = kStateLeaving;
+            R.timer = 5;
+        } else {
+            EmblemAwardStep();
+        }
+        break;
+    case kStateLeaving:
+        if (--R.timer <= 0) R.state = kStateEnd;
+        break;
+    default: {
+        const int32_t code = gs.character == kRaceCharacterId && RaceGetResult() != kRaceWonResult
+                                 ? kRaceLostBoardEnd
+                                 : StageEndClear;
+        EndGameScreen(task);
+        RequestStageEnd(code);
+        break;
+    }
+    }
+}
+
+// Shooting game.
+enum : uint8_t {
+    kShootStart = 0,
+    kShootWindow = 1,
+    kShootLineA = 2,
+    kShootLineB = 3,
+    kShootRingTotal = 4,
+    kShootAward = 5,
+};
+
+void ShootLines(uint8_t upTo) {
+    DrawResultWindow(320.0f, 224.0f, 15.0f, 4.0f);
+    GameLabel(g_shootSprites, 0, 96.0f, 184.0f);
+    GameLabel(g_shootSprites, 1, 96.0f, 272.0f);
+    GameLabel(g_shootSprites, 2, 480.0f, 272.0f);
+    if (upTo >= kShootLineA)
+        DrawValue(std::min(R.bonusA, static_cast<float>(kShootScoreMax)), 352.0f, 192.0f);
+    if (upTo >= kShootLineB)
+        DrawValue(std::min(R.bonusB, static_cast<float>(kShootPercentMax)), 384.0f, 272.0f);
+}
+
+void ShootResultScreen(Task* task) {
+    if (SkipHeld() && R.timer > 10 && R.state >= kShootWindow && R.state <= kShootRingTotal) {
+        if (R.state != kShootRingTotal) {
+            R.timer = 180;
+            R.shownTotal += R.remainingTotal;
+            R.remainingTotal = 0.0f;
+            R.state = kShootRingTotal;
+        } else if (R.timer <= 169) {
+            R.timer = 10;
+        }
+    }
+    switch (R.state) {
+    case kShootStart:
+        AddTotalRings();
+        R.timer = 60;
+        R.bonusA = static_cast<float>(GetGameStatus().score);
+        R.bonusB = std::clamp(ResultPercentValue, 0.0f, static_cast<float>(kShootPercentMax));
+        R.newRecord = UpdateShootingRecord(GetGameStatus().score) == 0 ? 1.0f : 0.0f;
+        R.state = kShootWindow;
+        LoadGameLists("SCORE_SHOOT", true);
+        break;
+    case kShootWindow:
+    case kShootLineA:
+    case kShootLineB:
+        ShootLines(R.state);
+        if (--R.timer > 0) break;
+        if (R.state == kShootLineB) {
+            R.state = kShootRingTotal;
+            R.timer = 180;
+            R.awardStep = kAwardChoose;
+        } else {
+            R.timer = R.state == kShootWindow ? 20 : 180;
+            ++R.state;
+            LineSound();
+        }
+        break;
+    case kShootRingTotal:
+        DrawRingTotal();
+        if (RingTotalDone(SkipHeld())) {
+            R.timer = 60;
+            R.state = kShootAward;
+        }
+        break;
+    case kShootAward:
+        EmblemAwardStep();
+        break;
+    case kStateLeaving:
+        if (--R.timer <= 0) R.state = kStateEnd;
+        break;
+    default:
+        EndGameScreen(task);
+        RequestStageEnd(StageEndClear);
+        break;
+    }
+}
+
+// Cart race.
+enum : uint8_t {
+    kCartStart = 0,
+    kCartWait = 1,
+    kCartRecords = 2,
+    kCartWindows = 3,
+    kCartLap1 = 4,
+    kCartLap2 = 5,
+    kCartLap3 = 6,
+    kCartTotal = 7,
+    kCartRingTotal = 8,
+    kCartAward = 10,
+};
+
+// A packed race time (sign, minutes, seconds, hundredths from the lowest byte) as a record triple.
+SaveTime UnpackRaceTime(uint32_t packed) {
+    SaveTime t;
+    t.minutes = static_cast<int8_t>(packed >> 8 & 0xFF);
+    t.seconds = static_cast<int8_t>(packed >> 16 & 0xFF);
+    t.frames = static_cast<int8_t>(packed >> 24 & 0xFF);
+    return t;
+}
+
+void DrawRaceTime(uint32_t packed, float y) {
+    const SaveTime t = UnpackRaceTime(packed);
+    DrawResultTime(t.minutes, t.seconds, t.frames, CX(288.0f), CY(y));
+}
+
+void CartLines(uint8_t upTo) {
+    FourLineFrame(g_cartSprites);
+    static constexpr float kLapY[3] = {176.0f, 224.0f, 272.0f};
+    for (int32_t lap = 0; lap < 3; ++lap)
+        if (upTo >= kCartLap1 + lap) DrawRaceTime(GetCartLapTime(lap), kLapY[lap]);
+    if (upTo >= kCartTotal) DrawRaceTime(GetCartTotalTime(), 336.0f);
+}
+
+void CartResultScreen(Task* task) {
+    const bool firstCourse = GetGameState().act == 0;
+    if (SkipHeld() && R.timer > 10 && R.state >= kCartWindows && R.state <= 9) {
+        if (R.state != kCartRingTotal) {
+            R.timer = 180;
+            R.state = kCartRingTotal;
+        } else if (R.timer < 170) {
+            R.timer = 10;
+            if (!firstCourse) R.state = kStateLeaving;
+        }
+    }
+    switch (R.state) {
+    case kCartStart:
+        AddTotalRings();
+        R.timer = 120;
+        LoadGameLists("SCORE_CART", true);
+        R.state = kCartWait;
+        break;
+    case kCartWait:
+        if (--R.timer > 0) break;
+        R.state = kCartRecords;
+        R.timer = 60;
+        break;
+    case kCartRecords:
+        R.newRecord =
+            UpdateCartRecord(UnpackRaceTime(GetCartTotalTime()), UnpackRaceTime(GetCartSplitTime(0)),
+                             UnpackRaceTime(GetCartSplitTime(1))) == 0
+                ? 1.0f
+                : 0.0f;
+        R.state = kCartWindows;
+        break;
+    case kCartWindows:
+    case kCartLap1:
+    case kCartLap2:
+    case kCartLap3:
+    case kCartTotal:
+        CartLines(R.state);
+        if (--R.timer > 0) break;
+        if (R.state == kCartTotal) {
+            R.state = kCartRingTotal;
+            R.timer = 180;
+        } else {
+            ++R.state;
+            R.timer = R.state == kCartTotal ? 180 : 30;
+            LineSound();
+        }
+        break;
+    case kCartRingTotal:
+        DrawRingTotal();
+        if (!RingTotalDone(SkipHeld())) break;
+        R.timer = 10;
+        R.state = firstCourse ? uint8_t{kCartAward} : uint8_t{kStateLeaving};
+        break;
+    case kCartAward:
+        if (MetalTorvoMode != 0) {
+            R.state = kStateLeaving;
+            R.timer = 5;
+        } else {
+            EmblemAwardStep();
+        }
+        break;
+    case kStateLeaving:
+        // This screen's last state counts up.
+        if (R.timer++ > kCartLeaveAfter) {
+            R.state = kStateEnd;
+            CartRaceResultsClosed();
+        }
+        break;
+    default:
+        EndGameScreen(task);
+        break;
+    }
+}
+
 void ResultScreenDispatch(Task* task) {
     const GameStateWords& gs = GetGameState();
     if (ModeWord == TopModeMenuStage && BossTrialLevel(gs.level, gs.act)) {
         BossTrialResultScreen(task);
-        return;
+    } else if (gs.level == kHammerLevel && gs.act == 0) {
+        HammerResultScreen(task);
+    } else if ((gs.level == kBoardLevel && gs.act == kBoardAct && ModeWord == TopModeMenuStage &&
+                SubGameTrialFlag == 1) ||
+               (gs.level == kSandLevel && gs.act == 0)) {
+        BoardResultScreen(task);
+    } else if (gs.level == kCartLevel && gs.act >= 0 && gs.act <= 5) {
+        CartResultScreen(task);
+    } else if ((gs.level == kShootLevelA || gs.level == kShootLevelB) && gs.act == 0) {
+        ShootResultScreen(task);
+    } else {
+        ActionStageScreen(task);
     }
-    // The mini-game screens come with those games; until then their clears get the action-stage tally.
-    ActionStageScreen(task);
 }
 } // namespace
 
@@ -941,4 +1452,9 @@ void CreateResultTask() {
 
 int32_t GetResultScreenState() {
     return R.task != nullptr ? R.state : -1;
+}
+
+ResultScreenLines GetResultScreenLines() {
+    return {static_cast<int32_t>(R.bonusA), static_cast<int32_t>(R.bonusB), static_cast<int32_t>(R.bonusC),
+            static_cast<int32_t>(R.shownTotal)};
 }

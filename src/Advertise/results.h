@@ -44,3 +44,9 @@ extern float ResultPercentValue;
 
 // The result screen's state number, or -1 while no result task runs (tests and the trace read it).
 int32_t GetResultScreenState();
+// The numbers of the screen's bonus lines as they stand (A, B, C: the hammer game's C is its deduction,
+// shown in red) and the shown total; the tally moves the bonuses into the total (tests read them).
+struct ResultScreenLines {
+    int32_t a, b, c, shownTotal;
+};
+ResultScreenLines GetResultScreenLines();

@@ -15,6 +15,9 @@ SaveFlagsRecord SaveFlags{0, 0};
 uint8_t VibrationEnabled = 1;
 uint8_t MissionProgressBytes[kSaveMissionCount] = {};
 uint8_t MetalTorvoMode = 0;
+uint8_t CharacterOptionBytes[6] = {};
+uint8_t CurrentOptionByte = 0;
+uint8_t ContinueCharacter = 0;
 uint8_t StoryProgressBytes[8] = {};
 
 namespace {

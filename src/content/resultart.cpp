@@ -85,6 +85,42 @@ Archive BossLabels(bool japanese) {
     return Labels(japanese ? "SCORE_BOSS" : "SCORE_BOSS_E", japanese ? kJapanese : kEnglish, kWidths, 11);
 }
 
+// The mini-game screens' lines: the hammer game (hits of 100 and of 500, the deduction, the total), the board
+// descents (score, time bonus, ring bonus, total), the shooting game (score, destruction, the percent sign)
+// and the cart race (three laps, the total time).
+Archive MiniGameLabels(const char* stem, bool japanese, const char* const* english, const char* const* romaji,
+                       const uint32_t* widths, int count) {
+    return Labels(std::string(stem) + (japanese ? "" : "_E"), japanese ? romaji : english, widths, count);
+}
+
+Archive MoleLabels(bool japanese) {
+    static const char* const kEnglish[4] = {"HITS x100", "HITS x500", "PENALTY", "TOTAL SCORE"};
+    static const char* const kJapanese[4] = {"HITTO x100", "HITTO x500", "GENTEN", "GOUKEI"};
+    static const uint32_t kWidths[4] = {128, 256, 128, 256};
+    return MiniGameLabels("SCORE_MOLE", japanese, kEnglish, kJapanese, kWidths, 4);
+}
+
+Archive BoardLabels(bool japanese) {
+    static const char* const kEnglish[4] = {"SCORE", "TIME BONUS", "RING BONUS", "TOTAL"};
+    static const char* const kJapanese[4] = {"SUKOA", "TAIMU BONASU", "RINGU BONASU", "GOUKEI"};
+    static const uint32_t kWidths[4] = {128, 256, 256, 256};
+    return MiniGameLabels("SCORE_BOARD", japanese, kEnglish, kJapanese, kWidths, 4);
+}
+
+Archive ShootLabels(bool japanese) {
+    static const char* const kEnglish[3] = {"SCORE", "DESTROYED", "%"};
+    static const char* const kJapanese[3] = {"SUKOA", "GEKIHA", "%"};
+    static const uint32_t kWidths[3] = {256, 128, 32};
+    return MiniGameLabels("SCORE_SHOOT", japanese, kEnglish, kJapanese, kWidths, 3);
+}
+
+Archive CartLabels(bool japanese) {
+    static const char* const kEnglish[4] = {"LAP 1", "LAP 2", "LAP 3", "TOTAL TIME"};
+    static const char* const kJapanese[4] = {"RAPPU 1", "RAPPU 2", "RAPPU 3", "TOTARU TAIMU"};
+    static const uint32_t kWidths[4] = {128, 128, 128, 256};
+    return MiniGameLabels("SCORE_CART", japanese, kEnglish, kJapanese, kWidths, 4);
+}
+
 // One half of the emblem picture: a gold disc cut at the middle, the left half or the right.
 pw::Picture EmblemHalf(bool right) {
     const pw::Picture disc = Disc(128, 0xFFF0C030u, 0.0f);
@@ -112,7 +148,9 @@ bool WriteResultArt(const std::string& folder) {
     paint::StartFace();
     if (!paint::WriteArchives(folder,
                               {Back(), ActLabels(true), ActLabels(false), ResultLabels(true),
-                               ResultLabels(false), BossLabels(true), BossLabels(false)},
+                               ResultLabels(false), BossLabels(true), BossLabels(false), MoleLabels(true),
+                               MoleLabels(false), BoardLabels(true), BoardLabels(false), ShootLabels(true),
+                               ShootLabels(false), CartLabels(true), CartLabels(false)},
                               kFirstIndex))
         return false;
     if (!paint::WritePvr(folder + "/hyoji_emblem0.pvr", kEmblemHalfIndex, EmblemHalf(false))) return false;

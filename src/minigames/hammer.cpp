@@ -629,6 +629,10 @@ HammerResultRow GetHammerResultRow(int32_t type) {
     return type >= 0 && type < 3 ? g_rows[type] : HammerResultRow{};
 }
 
+void SetHammerHits(int32_t type, uint32_t hits) {
+    if (type >= 0 && type < 3) g_rows[type].hits = hits;
+}
+
 int32_t GetHammerHighScore() {
     return g_highScore;
 }

@@ -95,6 +95,8 @@ HammerGame* CurrentHammerGame();
 // The running machine's mode, or -1 without one.
 int32_t GetHammerMode();
 HammerResultRow GetHammerResultRow(int32_t type);
+// Sets a figure kind's hit count (the game counts its hits itself; result-screen tests set them).
+void SetHammerHits(int32_t type, uint32_t hits);
 // The high score the machine shows (2000 at program start, raised to the saved best at each start).
 int32_t GetHammerHighScore();
 void SetHammerHighScore(int32_t score);

@@ -1,5 +1,5 @@
 // The character select under the menu root: turning the ring, the slot count by mode, greyed slots,
-// the story dialogs, the real-time wait after the voice, and the 3D scene's actor in view.
+// the story dialogs, the game-clock wait after the voice, and the 3D scene's actor in view.
 #include "Advertise/charselect.h"
 
 #include "Advertise/menuquery.h"
@@ -127,7 +127,7 @@ TEST_F(CharSelectTest, CancellingTheStoryDialogReturnsToTheRingOnTheSameCharacte
     EXPECT_EQ(GetCharSelectView().chosenAction, 3);
 }
 
-TEST_F(CharSelectTest, TheWaitAfterTheVoiceCountsRealMilliseconds) {
+TEST_F(CharSelectTest, TheWaitAfterTheVoiceCountsGameClockMilliseconds) {
     OpenAllCharacters();
     SetEventFlag(71);
     struct Case {
@@ -145,13 +145,14 @@ TEST_F(CharSelectTest, TheWaitAfterTheVoiceCountsRealMilliseconds) {
         UntilAnswered();
         Frame();
         ASSERT_EQ(GetCharSelectView().subState, 9) << c.slot;
-        // Frames do not count: only the clock.
+        // Frames do not count, nor does real time: only the game clock, one step 1000 / 60 ms.
         Frames(300);
+        g_nowUs += 10000000;
         EXPECT_EQ(GetCharSelectView().subState, 9);
-        g_nowUs += static_cast<uint64_t>(c.waitMs - 1) * 1000;
+        AdvanceGameClock(c.waitMs * 60 / 1000 - 1);
         Frame();
         EXPECT_EQ(GetCharSelectView().subState, 9) << c.slot;
-        g_nowUs += 1000;
+        AdvanceGameClock(1);
         Frame();
         EXPECT_EQ(GetCharSelectView().subState, 10) << c.slot;
         EXPECT_EQ(GetMenuRoot()->choice, c.choice);
@@ -171,7 +172,7 @@ TEST_F(CharSelectTest, TrialsGoOnToTheCourseSelectOfTheTrialKind) {
         ASSERT_TRUE(EnterScreen(1, 1));
         Frame(kDecide);
         EXPECT_EQ(GetCharSelectView().subState, 3);
-        g_nowUs += 3000 * 1000;
+        AdvanceGameClock(180); // 3000 ms
         Frame();
         EXPECT_EQ(GetMenuRoot()->requestedScreen, kind == 1 ? 9 : 3);
         FreeMenuRoot();

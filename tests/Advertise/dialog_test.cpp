@@ -169,9 +169,12 @@ TEST_F(DialogTest, YesNoQuestionRunsByHandAndAnswers) {
         MSGC_Display(nullptr);
         answer = RunYesNoDialog();
         if (answer >= 0) break;
-        // Right once the dialog has opened, then confirm: "no".
-        PlayerPads[0].pressed = frame == 20 ? 0x80 : frame == 22 ? 0x4 : 0;
+        // Right once the dialog has opened, then confirm: "no". The question reads port 0 (its callers
+        // have taken control from the player, so the player pads read neutral).
+        PortPadPointers[0]->pressed = frame == 20 ? 0x80 : frame == 22 ? 0x4 : 0;
+        PlayerPads[0].pressed = 0;
     }
+    PortPadPointers[0]->pressed = 0;
     EXPECT_EQ(answer, 1);
     EXPECT_EQ(MSGC_QueuedCount(), 1) << "the question is shown every frame";
     CloseYesNoDialog();

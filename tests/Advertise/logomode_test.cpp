@@ -1,6 +1,7 @@
 // The logo mode's timing and result, and the attract demos' rotation with the opening movie.
 #include "Advertise/logomode.h"
 
+#include "Advertise/demoplayback.h"
 #include "Advertise/frontend.h"
 #include "Advertise/gamestatus.h"
 #include "Advertise/menuroot.h"
@@ -13,6 +14,7 @@
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "orv/MoviePlayer.h"
+#include "pad.h"
 #include "render/texlist.h"
 #include "stagemode.h"
 #include "task.h"
@@ -103,7 +105,10 @@ TEST_F(LogoMode, DemosRotateThroughSixRowsAndTheOpeningMovieFollowsTheSixth) {
 }
 
 TEST_F(LogoMode, TheDemoEventTaskEndsTheDemoOnceItsEventHasPlayed) {
-    StartAttractDemo();
+    // Row 3 runs an event and has no recording; an event that is not in the program has played at once.
+    for (int32_t row = 0; row <= 3; ++row)
+        StartAttractDemo();
+    GetGameState().demoNumber = 27;
     CreateDemoPlaybackTask();
     EXPECT_EQ(DemoEventFinished(), 0);
     ClearStageEndRequest();
@@ -121,6 +126,39 @@ TEST_F(LogoMode, MenuPrepareUnpacksTheLiveRecordIntoTheMenuSnapshot) {
     MenuPrepare();
     EXPECT_EQ(GetLoadedSaveImage().playTime, 1234u);
     EXPECT_EQ(GetGameState().playTime, 1234u);
+}
+
+TEST_F(LogoMode, ADemoWhoseEventIsNotInTheProgramReplaysItsRecordingOnPortZeroAndEndsWithIt) {
+    for (int32_t row = 0; row < kDemoCount; ++row)
+        EXPECT_EQ(DemoRecordingFrames(row) > 0, row <= 2) << "rows 0 to 2 have recordings";
+    PadRecord pad{};
+    PortPadPointers[0] = &pad;
+    StartAttractDemo(); // row 0: its event is not in the program
+    CreateDemoPlaybackTask();
+    ClearStageEndRequest();
+    TaskExecAll();
+    ASSERT_EQ(DemoPlaybackActive, 1);
+    const int32_t frames = DemoRecordingFrames(0);
+    bool moved = false, jumped = false;
+    for (int32_t f = 0; f < frames; ++f) {
+        pad.held = pad.pressed = f == 100 ? 0x8u : 0u; // a real start on one frame
+        DemoPadPlayback();
+        if (f == 100) {
+            EXPECT_NE(pad.held & 0x8u, 0u) << "a real start is kept";
+            EXPECT_NE(pad.pressed & 0x8u, 0u);
+        }
+        EXPECT_EQ(pad.heldComplement, ~pad.held);
+        moved = moved || pad.stickX != 0;
+        jumped = jumped || (pad.pressed & 0x4u) != 0;
+        ASSERT_EQ(GetGameState().exitRequest, StageEndNone) << f;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_TRUE(jumped);
+    EXPECT_EQ(DemoRecordingPosition(), frames);
+    DemoPadPlayback();
+    EXPECT_EQ(DemoPlaybackActive, 0);
+    EXPECT_EQ(GetGameState().exitRequest, StageEndLeave) << "the demo ends with its recording";
+    PortPadPointers[0] = &PortPads[0];
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Advertise/menuroot.h"
 #include "Advertise/menuscreen.h"
 #include "gameheap.h"
+#include "gamestate.h"
 #include "host/automation_pads.h"
 #include "mainloop.h"
 #include "orv/AppMain.h"
@@ -41,15 +42,20 @@ class PressStart : public ::testing::Test {
         GetScreenSettings().scaleX = scaleX;
         GetScreenSettings().scaleY = scaleY;
     }
-    // One menu frame, start pressed on the scripted port when asked.
+    // One menu frame, start pressed on the scripted port when asked (only then is a script installed, so
+    // the music runs unscripted). With `scripted` a script stays installed and the game clock goes on by a
+    // step, as in a scripted run of the program.
     void Frame(uint32_t buttons = 0) {
-        host::InstallPadScript({host::PadScriptStep{1, buttons, 0, 0}});
-        host::AdvancePadScript();
+        if (scripted_) AdvanceGameClock(1);
+        if (buttons != 0 || scripted_) {
+            host::InstallPadScript({host::PadScriptStep{1, buttons, 0, 0}});
+            host::AdvancePadScript();
+        }
         ReadKeyboardToPads();
         UpdatePadInput();
         TaskExecAll();
         TaskDisplayAll();
-        host::RemovePadScript();
+        if (!scripted_) host::RemovePadScript();
         ReadKeyboardToPads(); // released before the next frame, so each press is a new one
         UpdatePadInput();
     }
@@ -75,6 +81,7 @@ class PressStart : public ::testing::Test {
         return n;
     }
     float scaleX = 1.0f, scaleY = 1.0f;
+    bool scripted_ = false;
 };
 
 TEST_F(PressStart, StartGoesToTheFileSelectOnceTheTexturesAreReady) {
@@ -96,6 +103,24 @@ TEST_F(PressStart, WithoutAnAudioDeviceThreeHundredIdleFramesStartTheDemo) {
     EXPECT_EQ(first, 300);
     EXPECT_EQ(GetMenuRoot()->requestedScreen, 0);
     EXPECT_EQ(GetPressStartIdleFrames(), 0) << "reset when it fires";
+}
+
+TEST_F(PressStart, ScriptedTheDemoWaitsForFiveSecondsOfGameClockSinceTheOpeningAndTheTitleTracksEnd) {
+    scripted_ = true;
+    // The screen opened a while ago and stays up; time before the opening counts for nothing.
+    AdvanceGameClock(100000);
+    MenuRequestScreen(2);
+    Frames(40);
+    MenuRequestScreen(5);
+    Frames(12);
+    UntilWaiting();
+    const int frames = FramesUntilDemo(1000);
+    // The title track is set two frames after the screen waits (the menu music's delay) and ends 300
+    // frames later: after the five seconds, so the track's end decides.
+    EXPECT_EQ(frames, 302 + 1);
+    EXPECT_GT(GetPressStartRecord()->idleTimer, 5000);
+    EXPECT_LT(GetPressStartRecord()->idleTimer, 6000) << "measured from the opening";
+    EXPECT_EQ(GetPressStartIdleFrames(), 0) << "the frame count is not used";
 }
 
 TEST_F(PressStart, TheIdleCountIsKeptBetweenVisits) {

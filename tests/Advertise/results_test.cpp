@@ -4,11 +4,13 @@
 
 #include "Advertise/emblems.h"
 #include "Advertise/gamestatus.h"
+#include "Advertise/records.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/latedraw.h"
+#include "minigames/hammer.h"
 #include "modedispatch.h"
 #include "pad.h"
 #include "stagemode.h"
@@ -177,4 +179,72 @@ TEST_F(ResultScreen, TheBossTrialWaitsAfterEachBossAndTotalsTheFifth) {
     EXPECT_EQ(best.minutes * 3600 + best.seconds * 60 + best.frames, 18148);
     ASSERT_GE(RunTo(-1), 0);
     EXPECT_EQ(GetGameState().exitRequest, StageEndClear);
+}
+
+TEST_F(ResultScreen, TheHammerGameShowsItsTwoHitLinesAndTheDeductionThenTalliesToTheScore) {
+    GetGameState().level = 0;
+    GetGameState().character = 5;
+    SetHammerHits(1, 12); // figures worth 100
+    SetHammerHits(0, 3);  // figures worth 500
+    GetGameStatus().score = 2500;
+    CreateResultTask();
+    // States 3, 4 and 5 add A, B and C (in red); state 6 counts them into the total.
+    ASSERT_GE(RunTo(6), 0);
+    const ResultScreenLines lines = GetResultScreenLines();
+    EXPECT_EQ(lines.a, 1200);
+    EXPECT_EQ(lines.b, 1500);
+    EXPECT_EQ(lines.c, 200);
+    ASSERT_GE(RunTo(7), 0);
+    EXPECT_EQ(GetResultScreenLines().shownTotal, 2500);
+    ASSERT_GE(RunTo(-1), 0);
+    EXPECT_EQ(GetGameState().exitRequest, 0) << "the hammer game goes on to its own end panel";
+    EXPECT_EQ(IsEmblemWon(GetSaveData(), 5, 0, 1), 1) << "played to the end";
+    EXPECT_EQ(IsEmblemWon(GetSaveData(), 5, 0, 0), 0);
+    SetHammerHits(0, 0);
+    SetHammerHits(1, 0);
+}
+
+TEST_F(ResultScreen, EachMiniGameGetsItsOwnScreenRecordAndEnd) {
+    struct Case {
+        int16_t level, act;
+        uint16_t character;
+        int32_t score;
+        int32_t exitRequest; // 0: the game's own end follows
+        int32_t emblemGrade; // the grade won, -1 none
+        int32_t (*best)();   // the best record the screen wrote, and its value
+        int32_t bestValue;
+    };
+    const auto sand = [] { return GetSaveData().sandBoard[0][0]; };
+    const auto shooting = [] { return GetSaveData().shootingLevel36[0][0]; };
+    // The course's best total, in hundredths: this run's 0:00:00 took the first place.
+    const auto cart = [] {
+        const SaveTime& t = GetCartRecordPtr()->totals[0];
+        return t.minutes * 6000 + t.seconds * 100 + t.frames;
+    };
+    const Case kCases[] = {
+        {38, 0, 0, 10000, StageEndClear, 1, sand, 15000}, // the board: A 10000, B 5000, C 0
+        {36, 0, 0, 100000, StageEndClear, 1, shooting, 100000},
+        {35, 0, 0, 0, 0, 1, cart, 0},  // the cart race's first course offers its emblem
+        {35, 3, 0, 0, 0, -1, cart, 0}, // the other courses skip the award
+    };
+    for (const Case& c : kCases) {
+        GameHeapInit();
+        TaskPoolInit();
+        InitSaveData();
+        GetGameState() = GameStateWords{};
+        GetGameState().level = c.level;
+        GetGameState().act = c.act;
+        GetGameState().character = c.character;
+        GetGameStatus() = GameStatus{};
+        GetGameStatus().score = c.score;
+        ResultPercentValue = 100.0f;
+        CreateResultTask();
+        ASSERT_GE(RunTo(-1), 0) << c.level;
+        EXPECT_EQ(GetGameState().exitRequest, c.exitRequest) << c.level << " " << c.act;
+        for (int32_t grade = 0; grade <= 1; ++grade)
+            EXPECT_EQ(IsEmblemWon(GetSaveData(), c.character, c.level, grade), grade == c.emblemGrade ? 1 : 0)
+                << c.level << " " << c.act << " grade " << grade;
+        EXPECT_EQ(c.best(), c.bestValue) << c.level << " " << c.act;
+    }
+    ResultPercentValue = 0.0f;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameheap.h"
+#include "host/automation_pads.h"
 #include "orv/Registry.h"
 #include "task.h"
 #include "testworld.h"
@@ -22,6 +23,7 @@ class MusicTest : public ::testing::Test {
         CreateBGMTask();
     }
     void TearDown() override {
+        host::RemovePadScript();
         FreeBGMTask();
         ReleaseMusicHandles();
         ORVAudioSystem::GetInstance()->Shutdown();
@@ -153,6 +155,45 @@ TEST_F(MusicTest, AnInterludeGivesWayToTheTrackToResume) {
     Frame();
     EXPECT_EQ(GetBGMStatus(), 3);
     EXPECT_GT(Frame().left, 0);
+}
+
+TEST_F(MusicTest, InAScriptedRunATrackEndsByTheFramesWhateverItsFile) {
+    WriteTrack("SoundData/BGM/WMA/lirra.adx", 1200);       // track 6, played once; the stream ends in frames
+    WriteTrack("SoundData/BGM/WMA/dunmo.adx", 24000 * 20); // track 7, played once; 20 s of stream
+    host::InstallPadScript({host::PadScriptStep{1, 0, 0, 0}});
+    struct Case {
+        int32_t track;
+        int32_t lastPlaying; // the frame after the request on which 3 is last reported, -1 for never ending
+    };
+    // 26 is missing everywhere; 24 too, looping by the table, as 28 does; 101 is the title track, looping
+    // in its stream.
+    for (const Case c :
+         {Case{6, 299}, Case{7, 299}, Case{26, 299}, Case{24, -1}, Case{28, -1}, Case{101, -1}}) {
+        StopBGM();
+        Frame();
+        ASSERT_EQ(GetBGMStatus(), 0) << c.track;
+        SetBGM(c.track);
+        for (int frame = 0; frame < 400; ++frame) {
+            Frame();
+            const int32_t expected = c.lastPlaying < 0 || frame <= c.lastPlaying ? 3 : 5;
+            ASSERT_EQ(GetBGMStatus(), expected) << c.track << " frame " << frame;
+        }
+    }
+    // A pause holds the count.
+    StopBGM();
+    Frame();
+    SetBGM(6);
+    Frame();
+    PauseMusicStreams();
+    for (int frame = 0; frame < 400; ++frame)
+        Frame();
+    EXPECT_EQ(GetBGMStatus(), 3);
+    ResumeMusicStream();
+    for (int frame = 0; frame < 299; ++frame)
+        Frame();
+    EXPECT_EQ(GetBGMStatus(), 3);
+    Frame();
+    EXPECT_EQ(GetBGMStatus(), 5);
 }
 
 } // namespace

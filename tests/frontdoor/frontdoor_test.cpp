@@ -163,12 +163,13 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
                                                       {60, kDecide},
                                                       {120, kDecide}};
     // The trial select, three frames before the course is chosen: the course names on their blue rows
-    // and the record's digits (yellow on their dark plates). The character select's wait counts real
-    // time, so on a slow machine the list is up sooner, never later.
+    // and the record's digits (yellow on their dark plates). The character select waits three seconds of
+    // game time (180 frames) after the voice before the list fades in.
+    constexpr int kListUp = 240;
     int toTheCourse = 0;
     for (const auto& step : steps)
         toTheCourse += step.first + 1;
-    toTheCourse += 120;
+    toTheCourse += kListUp;
     const std::string shot = dir_ + "/trial.png";
     Write("pads.txt", Script(steps, 400));
     ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
@@ -191,9 +192,9 @@ TEST_F(FrontDoor, AnOpenSaveLeadsThroughTheTopMenuAndTheTrialSelectsIntoTheFirst
     }
 
     for (const auto& step :
-         std::vector<std::pair<int, const char*>>{{120, kDecide}, {90, kDecide}, {90, kDecide}})
+         std::vector<std::pair<int, const char*>>{{kListUp, kDecide}, {90, kDecide}, {90, kDecide}})
         steps.push_back(step);
-    ASSERT_EQ(RunScript(Script(steps, 100), 1300), 0) << Read("err.txt");
+    ASSERT_EQ(RunScript(Script(steps, 100), 1420), 0) << Read("err.txt");
     const std::vector<std::string> lines = TraceLines();
     ASSERT_FALSE(lines.empty());
     size_t first = 0;

@@ -1,0 +1,60 @@
+// A story chosen in the character select plays as the chosen character: the whole program from press
+// start through the file select, the top and main menus and the character select into the story's first
+// frame, read back from the frame trace. The save on file was last played as character 0.
+#include "programrun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoryCharacterRun : public ProgramRun {
+  protected:
+    static std::string Field(const std::string& line, const std::string& name) {
+        const size_t at = line.find(" " + name + "=");
+        if (at == std::string::npos) return "";
+        const size_t from = at + name.size() + 2;
+        return line.substr(from, line.find(' ', from) - from);
+    }
+};
+
+TEST_F(StoryCharacterRun, TheCharacterChosenInTheSelectPlaysHisStory) {
+    struct Case {
+        const char* turn; // the ring's turns in the select (right 0x80), the last one held for a frame
+        const char* character;
+        int frames; // the run's length: a few frames into the story
+    };
+    // Kipo is one step to the right of Torvo, Brudo two.
+    for (const Case& c : {Case{"80", "2", 1035}, Case{"80\n30 0\n1 80", "3", 1067}}) {
+        const fs::path saves = fs::path(dir_) / "Valdrin" / "Brakmoor" / "SAVEDATA";
+        fs::remove_all(saves);
+        fs::create_directories(saves);
+        fs::copy_file(fs::path(TestFixturesDir()) / "saves" / "open.wuq", saves / "Brakmoor01.wuq");
+        // Press start; load the file and answer yes; play; story; turn; decide; start.
+        std::string script = "230 0\n1 8\n60 0\n1 4\n60 0\n1 4\n90 0\n1 4\n90 0\n1 4\n90 0\n1 ";
+        script += c.turn;
+        script += "\n60 0\n1 4\n60 0\n1 4\n";
+        Write("pads.txt", script);
+        ASSERT_EQ(
+            Run("BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'", c.frames), 0)
+            << Read("err.txt");
+        std::istringstream trace(Read("trace.txt"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(trace, line);)
+            lines.push_back(line);
+        size_t first = 0;
+        while (first < lines.size() && Field(lines[first], "mode") != "5")
+            ++first;
+        ASSERT_LT(first, lines.size())
+            << "no story frame; last line: " << (lines.empty() ? "" : lines.back());
+        EXPECT_EQ(Field(lines[first], "character"), c.character) << c.turn;
+    }
+}
+
+} // namespace
