@@ -20,6 +20,7 @@
 #include "render/texreplace.h"
 #include "vy/vy_direct3d.h"
 #include "vy/vy_direct3d_texture.h"
+#include "vy/vy_file.h"
 
 namespace {
 
@@ -395,6 +396,14 @@ uint32_t ConvertColour(const uint8_t* p, int32_t format, bool* written) {
     return r | g << 8 | b << 16 | a << 24;
 }
 
+// The file layer names every refusal of a file that is there; a missing texture file is said here.
+void SayIfMissing(const char* name, const char* extension, const char* what) {
+    char path[kPathMax];
+    if (name != nullptr) AppendExtension(path, sizeof path, name, extension);
+    if (name == nullptr || !vyFileTableHasFile(path))
+        host::OutputDebugFormat("%s: the %s is missing\n", name != nullptr ? path : "(none)", what);
+}
+
 uint8_t* LoadFile(const char* name, const char* extension, size_t* size) {
     char path[kPathMax];
     AppendExtension(path, sizeof path, name, extension);
@@ -494,10 +503,7 @@ int32_t hxLoadTexList(TEXLIST* list) {
             uint8_t* image = t.filename != nullptr
                                  ? LoadFile(static_cast<const char*>(t.filename), ".pvr", &size)
                                  : nullptr;
-            if (image == nullptr)
-                host::OutputDebugFormat("%s.pvr: the texture file cannot be read\n",
-                                        t.filename != nullptr ? static_cast<const char*>(t.filename)
-                                                              : "(none)");
+            if (image == nullptr) SayIfMissing(static_cast<const char*>(t.filename), ".pvr", "texture file");
             e = hxCreateTextureFromPvr(image, size, index);
             FileFreeWhole(image);
         }
@@ -511,7 +517,7 @@ int32_t hxLoadPvmFile(const char* name, TEXLIST* list) {
     size_t size = 0;
     uint8_t* image = LoadFile(name, ".pvm", &size);
     if (image == nullptr) {
-        host::OutputDebugFormat("%s: the texture archive cannot be read\n", name);
+        SayIfMissing(name, ".pvm", "texture archive");
         return -1;
     }
     const int32_t result = ParsePvmArchive(image, size, list);
