@@ -14,7 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const SoundBankEntry& e : bank->entries) {
             volatile size_t n = std::strlen(e.name);
             (void)n;
-            if (e.data != nullptr && e.size > 0 && (e.data[0] ^ e.data[e.size - 1]) == 0x100) std::abort();
+            // Touch both ends of every entry's bytes, so a range outside the input is caught.
+            if (e.data != nullptr && e.size > 0) {
+                volatile uint8_t ends = static_cast<uint8_t>(e.data[0] ^ e.data[e.size - 1]);
+                (void)ends;
+            }
         }
         FreeSoundBank(bank);
     }

@@ -3,6 +3,7 @@
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
 #include "gamestate.h"
+#include "garden/garden.h"
 #include "minigames/cartrace.h"
 #include "minigames/hammer.h"
 #include "minigames/sandboard.h"
@@ -79,6 +80,10 @@ std::string FormatFrameTrace(uint32_t frame) {
     if (gs.level == kSandTraceLevel) {
         line += ' ';
         line += FormatSandTraceField();
+    }
+    if (gs.level >= 39 && gs.level <= 42) {
+        line += ' ';
+        line += FormatGardenTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

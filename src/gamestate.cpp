@@ -75,6 +75,7 @@ int16_t PackLevelAct(int level, int act) {
 } // namespace
 
 int16_t& CurrentLevel = State.level;
+int32_t SaveInProgress = 0;
 uint8_t AlternateFormFlag = 0;
 uint8_t MiniGameFlag = 0;
 

@@ -105,6 +105,10 @@ struct StoryProgress {
     uint8_t storyComplete; // set by the field step when the story ended
 };
 
+// 1 while a save of the game or the garden is being written: the garden's save task sets it and waits for
+// WriteSaveFile, which clears it on every return.
+extern int32_t SaveInProgress;
+
 // The current character id; the character, level and act setters are in leveltables.h.
 int32_t GetCurrentCharacter();
 

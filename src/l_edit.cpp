@@ -2,6 +2,7 @@
 
 #include "Advertise/filesel.h"
 #include "Advertise/savedata.h"
+#include "gamestate.h"
 #include "host/debuglog.h"
 #include "host/fileio.h"
 #include "mainloop.h"
@@ -94,7 +95,8 @@ void StampSaveTime(uint16_t (&stamp)[8]) {
     stamp[6] = static_cast<uint16_t>(local.tm_sec);
 }
 
-int32_t WriteSaveFile() {
+namespace {
+int32_t WriteSaveFileNow() {
     State.saveDone = 0;
     if (State.saveBlocked != 0) return -1;
     if (State.saveRetries > 4) {
@@ -150,6 +152,13 @@ int32_t WriteSaveFile() {
     State.saveDone = 1;
     ShowSavingIndicator(kSavingIndicatorMs);
     return 0;
+}
+} // namespace
+
+int32_t WriteSaveFile() {
+    const int32_t result = WriteSaveFileNow();
+    SaveInProgress = 0;
+    return result;
 }
 
 int32_t ReadSaveFile() {

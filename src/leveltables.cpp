@@ -30,6 +30,7 @@
 #include "fields/jungle/jdfield.h"
 #include "fields/past/pastfield.h"
 #include "gamestate.h"
+#include "garden/garden.h"
 #include "host/random.h"
 #include "itemicons.h"
 #include "l_edit.h"
@@ -142,6 +143,8 @@ constexpr LevelTaskTable BuildLevelTasks() {
     t.master[37] = ShootMasterAct2;
     t.background[kPastLevel] = PastFieldBackgroundExec;
     t.master[38] = SandMaster;
+    for (int level = 39; level <= 42; ++level)
+        t.master[level] = PomiMainExec; // the garden main task; no background task
     t.background[38] = SandBackground;
     return t;
 }

@@ -7,6 +7,7 @@
 #include "frametrace.h"
 #include "gameheap.h"
 #include "gamestate.h"
+#include "garden/garden.h"
 #include "host/automation.h"
 #include "host/automation_pads.h"
 #include "host/clock.h"
@@ -252,6 +253,8 @@ bool MainLoopPass() {
 }
 
 void GameLoopEnd() {
+    // Quitting inside a garden keeps the garden: its file is written before anything is released.
+    SaveGardenOnQuit();
     FreeAllMeshsetCaches();
     ReleasePictureSlots();
     FreeTipPictures();

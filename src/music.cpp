@@ -191,6 +191,7 @@ Task* bgmTask = nullptr;
 int32_t musicLevel = -420; // hundredths of a decibel
 int32_t voiceLevel = -26;
 int32_t savedVoiceLevel = -26;
+int32_t savedMusicLevel = -420;
 int32_t lastMusicLevel = -1;
 
 // The voice timer, in frames of the music task.
@@ -423,6 +424,19 @@ void AdjustVoiceLevel(int32_t amount) {
 
 void RestoreVoiceLevel() {
     voiceLevel = savedVoiceLevel;
+}
+
+void DuckMusicVolume(int32_t amount) {
+    savedMusicLevel = musicLevel;
+    if (musicLevel > amount) musicLevel -= amount;
+}
+
+void RestoreMusicVolume() {
+    musicLevel = savedMusicLevel;
+}
+
+int32_t GetMusicLevel() {
+    return musicLevel;
 }
 
 // ---- stream side ------------------------------------------------------------------------------

@@ -43,6 +43,11 @@ void FreeBGMTask();
 // remembering it; RestoreVoiceLevel puts the remembered level back.
 void AdjustVoiceLevel(int32_t amount);
 void RestoreVoiceLevel();
+// The same for the music level: a negative amount raises it (-500 by 5 decibels); RestoreMusicVolume puts
+// the remembered level back. GetMusicLevel reads it.
+void DuckMusicVolume(int32_t amount);
+void RestoreMusicVolume();
+int32_t GetMusicLevel();
 
 // Stream side.
 void CreateMusicHandles();

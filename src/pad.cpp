@@ -421,6 +421,10 @@ void EnableControlAfter(int32_t frames) {
         EnableControl();
 }
 
+void EnableControlDelayed(int32_t frames) {
+    EnableControlAfter(frames);
+}
+
 void EnablePlayerControl(int32_t player) {
     if (player == 0 || player == 1)
         g.playerControlEnabled[player] = 1;

@@ -60,6 +60,8 @@ void EnableControl();
 void DisableControl();
 int32_t IsControlEnabled();
 void EnableControlAfter(int32_t frames);
+// The scripts' name for it: pad input comes back n frames from now (at once for 0).
+void EnableControlDelayed(int32_t frames);
 // Per-player switches for players 0 and 1; any other value means both.
 void EnablePlayerControl(int32_t player);
 void DisablePlayerControl(int32_t player);

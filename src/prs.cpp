@@ -4,6 +4,8 @@
 #include "host/debuglog.h"
 #include "host/fileio.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,8 @@ namespace {
 
 uint8_t* g_prsBuffer = nullptr;
 
-// Reader over the compressed stream; every fetch is bounds-checked and latches `failed`.
+// Reader over the compressed stream. A checked fetch bounds-checks and latches `failed`; an unchecked one
+// is used only while the input still holds the longest step's bytes (see kLongestStep).
 struct PrsReader {
     const uint8_t* in;
     size_t size;
@@ -20,24 +23,88 @@ struct PrsReader {
     int bitsLeft = 0;
     bool failed = false;
 
-    uint8_t Byte() {
-        if (pos >= size) {
-            failed = true;
-            return 0;
+    template <bool kChecked> uint8_t Byte() {
+        if constexpr (kChecked) {
+            if (pos >= size) {
+                failed = true;
+                return 0;
+            }
         }
         return in[pos++];
     }
-    int Bit() {
+    template <bool kChecked> uint32_t Bit() {
         if (bitsLeft == 0) {
-            control = Byte();
+            control = Byte<kChecked>();
             bitsLeft = 8;
         }
-        int bit = control & 1;
+        const uint32_t bit = control & 1;
         control >>= 1;
         --bitsLeft;
         return bit;
     }
 };
+
+// The most input one step can read: a step takes at most four control bits (so at most one new control
+// byte) and at most three data bytes (a long reference with its length byte).
+constexpr size_t kLongestStep = 4;
+
+enum class Step { kMore, kEnd, kFailed };
+
+// Repeats `length` bytes from `distance` back. A reference that does not overlap what it writes is one
+// block copy; a run of one byte is a fill. An overlapping reference repeats a pattern of `distance`
+// bytes: it is copied in blocks from whole patterns back, which never overlap what they write, the block
+// doubling as the bytes written so far allow.
+void CopyReference(uint8_t* to, size_t distance, size_t length) {
+    if (distance >= length) {
+        std::memcpy(to, to - distance, length);
+        return;
+    }
+    if (distance == 1) {
+        std::memset(to, to[-1], length);
+        return;
+    }
+    size_t block = distance; // a whole number of patterns, at most what lies before the write position
+    for (size_t done = 0; done < length;) {
+        const size_t n = std::min(block, length - done);
+        std::memcpy(to + done, to + done - block, n);
+        done += n;
+        block *= 2;
+    }
+}
+
+// Decodes one literal, reference or the end marker.
+template <bool kChecked> Step DecodeStep(PrsReader& r, uint8_t* out, size_t outCap, size_t& written) {
+    if (r.Bit<kChecked>()) {
+        const uint8_t literal = r.Byte<kChecked>();
+        if (r.failed || written >= outCap) return Step::kFailed;
+        out[written++] = literal;
+        return Step::kMore;
+    }
+    size_t length;
+    size_t distance;
+    if (r.Bit<kChecked>()) {
+        const uint32_t lo = r.Byte<kChecked>();
+        const uint32_t hi = r.Byte<kChecked>();
+        if (r.failed) return Step::kFailed;
+        const uint32_t w = hi * 256 + lo;
+        if (w == 0) return Step::kEnd;
+        distance = 8192 - (w >> 3);
+        if ((lo & 7) != 0) {
+            length = (lo & 7) + 2;
+        } else {
+            length = static_cast<size_t>(r.Byte<kChecked>()) + 1;
+        }
+    } else {
+        const uint32_t high = r.Bit<kChecked>();
+        const uint32_t low = r.Bit<kChecked>();
+        length = static_cast<size_t>(high * 2 + low) + 2;
+        distance = 256 - static_cast<size_t>(r.Byte<kChecked>());
+    }
+    if (r.failed || distance > written || length > outCap - written) return Step::kFailed;
+    CopyReference(out + written, distance, length);
+    written += length;
+    return Step::kMore;
+}
 
 } // namespace
 
@@ -47,36 +114,10 @@ int32_t PrsDecompress(const uint8_t* in, size_t inSize, uint8_t* out, size_t out
     PrsReader r{in, inSize};
     size_t written = 0;
     for (;;) {
-        if (r.Bit()) {
-            uint8_t literal = r.Byte();
-            if (r.failed || written >= outCap) return -1;
-            out[written++] = literal;
-            continue;
-        }
-        size_t length;
-        size_t distance;
-        if (r.Bit()) {
-            uint32_t lo = r.Byte();
-            uint32_t hi = r.Byte();
-            if (r.failed) return -1;
-            uint32_t w = hi * 256 + lo;
-            if (w == 0) break;
-            distance = 8192 - (w >> 3);
-            if ((lo & 7) != 0) {
-                length = (lo & 7) + 2;
-            } else {
-                length = static_cast<size_t>(r.Byte()) + 1;
-            }
-        } else {
-            int high = r.Bit();
-            int low = r.Bit();
-            length = static_cast<size_t>(high * 2 + low) + 2;
-            distance = 256 - r.Byte();
-        }
-        if (r.failed || distance > written || length > outCap - written) return -1;
-        // Byte by byte, so an overlapping reference repeats what it has just produced.
-        for (size_t i = 0; i < length; ++i, ++written)
-            out[written] = out[written - distance];
+        const Step step = r.size - r.pos >= kLongestStep ? DecodeStep<false>(r, out, outCap, written)
+                                                         : DecodeStep<true>(r, out, outCap, written);
+        if (step == Step::kEnd) break;
+        if (step == Step::kFailed) return -1;
     }
     return static_cast<int32_t>(written);
 }

@@ -41,6 +41,8 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
+    {9, 1, 2, 0, 0x058, nullptr},               // Kipo placed at level 9 act 1's start
+    {10, 0, CharacterLirra, 0, 0x06F, nullptr}, // the pursuer robot at the base's entrance
     {'+', 0, 0, 0, 0, nullptr},
 };
 
@@ -52,9 +54,11 @@ const LevelEventRow AfterClearEvents[] = {
     {1, 2, 7, 0, 0x0D4, nullptr},  // character 7: the robot takes the frog after the Tolvisk stage
     {12, 0, 7, 0, 0x0DA, nullptr}, // character 7: the frog back after the Cobbrith stage
     {18, 0, 7, 0, 0x0DF, nullptr}, // character 7: the frog back from character 0 after the lake battle
+    {19, 0, 0, 0, 0x0FE, nullptr}, // the last story's ending after the final battle
     {9, 0, 3, 0, 0x083, nullptr},
     {16, 0, 3, 0, 0x088, nullptr},
     {7, 1, 3, 0, 0x08D, nullptr},
+    {38, 0, 2, 0, 0x055, nullptr}, // Kipo meets the frog after the sand-board descent
     {'+', 0, 0, 0, 0, nullptr},
 };
 
@@ -285,6 +289,11 @@ int32_t StartEntryEvent() {
     const LevelEventRow* row = FindUnseen(EntryEvents);
     if (row == nullptr) return 0;
     return CreateEventTask(row->event, true, row->destructor) != nullptr ? 1 : 0;
+}
+
+int32_t HasUnseenEntryEvent() {
+    if (ModeWord == TopModeMenuStage) return 0;
+    return FindUnseen(EntryEvents) != nullptr ? 1 : 0;
 }
 
 int32_t StartAfterClearEvent() {

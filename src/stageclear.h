@@ -28,6 +28,9 @@ Task* DelayedSetBGM(int32_t id);
 // Starts the first unseen entry cutscene of the level, act and character (or the demo playback in a
 // demo); 1 when something started. Never in mode 9.
 int32_t StartEntryEvent();
+// 1 while an entry cutscene of the level, act and character is still to come (the entry start would
+// start one), else 0.
+int32_t HasUnseenEntryEvent();
 // Starts the first unseen after-clear cutscene; its end requests the clear again. 1 when started.
 int32_t StartAfterClearEvent();
 

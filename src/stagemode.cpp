@@ -638,6 +638,13 @@ int32_t MachineStep(Machine machine) {
         if (machine == Machine::Field) {
             // A field restarts in the act it was entered in.
             SetMode(StageModeRestartFade);
+            // A garden place change starts the next place on a fresh heap and task pool; the garden block
+            // lives outside the heap.
+            if (IsGardenLevel()) {
+                TaskKillAll();
+                ResetHeapAndTasks();
+                CreateSetManager();
+            }
             int32_t back = gs.loadAct - gs.act;
             AdvanceSetLayoutAct(back);
             ChangeActNow(back);

@@ -11,6 +11,7 @@
 #include "content/fortress.h"
 #include "content/fortressinside.h"
 #include "content/frontendart.h"
+#include "content/gardenmessages.h"
 #include "content/hammerart.h"
 #include "content/handheld.h"
 #include "content/handheldlist.h"
@@ -58,6 +59,10 @@ int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <data folder>\n", argv[0]);
         return 2;
+    }
+    if (!WriteGardenMessageFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the garden's message files into %s\n", argv[1]);
+        return 1;
     }
     if (!WriteTestLevelFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the test level into %s\n", argv[1]);

@@ -241,7 +241,11 @@ void Nyru7Master(Task* task) {
         LandGroupMask = 0xFFFFFFFFu;
         RunChildTasks(task);
         ClampPlayerHeight();
-        if (EV_IsPlaying() == 0 && ++w->user0.i > kOpeningFrames) {
+        // The opening scenes hold the boss until the last of them releases it; between two of them no
+        // scene plays for a few frames, which must not start the fight.
+        if (EV_IsPlaying() != 0 || (BossState.releaseFlag == 0 && HasUnseenEntryEvent() != 0)) {
+            w->user0.i = 0;
+        } else if (++w->user0.i > kOpeningFrames) {
             w->user0.i = 0;
             if (w->mode == MasterOpening) {
                 w->mode = MasterOpeningEnd;

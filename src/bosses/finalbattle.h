@@ -99,6 +99,10 @@ void Nyru7Background(Task* task);
 // Row n (the detail setting) of the current act's draw settings, and of a given row.
 void Nyru7ApplyDrawSettings();
 void Nyru7SetDrawSettings(int32_t n);
+// The cutscenes' name for it: the level's environment preset n (the detail rows) of the current act.
+inline void SetStageEnvPreset(int32_t n) {
+    Nyru7SetDrawSettings(n);
+}
 // The second phase: music 23, the lights of act 1, the second breath list.
 void Nyru7EnterPhase2();
 // The lights of act 0 back, the music stopped.

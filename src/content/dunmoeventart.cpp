@@ -5,8 +5,10 @@
 #include "data/chartables.h"
 #include "event/eventpad.h"
 #include "lib3d/types.h"
+#include "player/charext.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 #include <vector>
@@ -112,4 +114,40 @@ MOTION* GetFrogHopMotion(const OBJECT* frog) {
     constexpr int32_t kHopVariant = 175;
     if (frog == nullptr) return nullptr;
     return BuildSwayMotion(CountTreeNodes(frog), kHopVariant, kGestureFrames);
+}
+
+const ScriptMovePath* GetGlinderPath(int32_t n) {
+    // Both rise from the frog's place in a widening spiral; the yellow one climbs slowly, the sky-blue one
+    // swings wide over the water.
+    constexpr int32_t kPoints = 120;
+    struct Spiral {
+        VECTOR from;
+        float radius, rise, turns;
+    };
+    static constexpr Spiral kSpirals[] = {
+        {{49.11f, 748.35f, -466.0f}, 12.0f, 30.0f, 1.5f},
+        {{18.5f, 781.0f, -415.4f}, 30.0f, 10.0f, 1.0f},
+    };
+    constexpr std::size_t kCount = std::size(kSpirals);
+    static std::array<std::array<ScriptMovePoint, kPoints>, kCount> points{};
+    static std::array<ScriptMovePath, kCount> paths{};
+    if (n < 0 || static_cast<std::size_t>(n) >= kCount) return nullptr;
+    const auto i = static_cast<std::size_t>(n);
+    if (paths[i].points == nullptr) {
+        const Spiral& s = kSpirals[i];
+        for (int32_t k = 0; k < kPoints; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(kPoints - 1);
+            const float a = t * s.turns * 6.283184f;
+            const float r = s.radius * t;
+            points[i][static_cast<std::size_t>(k)] = ScriptMovePoint{0,
+                                                                     static_cast<int8_t>(k),
+                                                                     0,
+                                                                     0,
+                                                                     s.from.x + r * std::cos(a),
+                                                                     s.from.y + s.rise * t,
+                                                                     s.from.z + r * std::sin(a)};
+        }
+        paths[i] = ScriptMovePath{kPoints, points[i].data()};
+    }
+    return &paths[i];
 }

@@ -43,3 +43,9 @@ struct MOTION;
 // A hop of the tailed frog's model tree (the tree EV_FrogModel hands out), for EV_QueueMotion; built
 // for the tree's node count on first use.
 MOTION* GetFrogHopMotion(const OBJECT* frog);
+
+struct ScriptMovePath;
+
+// The Glinders' recorded flights of event 0x0DE: 0 the yellow one out of the frog, 1 the sky-blue one
+// over the water; null for any other number. The same paths on every call.
+const ScriptMovePath* GetGlinderPath(int32_t n);

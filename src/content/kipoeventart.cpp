@@ -3,16 +3,20 @@
 #include "content/modelkit.h"
 #include "content/modules.h"
 #include "lib3d/action.h"
+#include "player/charext.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <map>
 #include <tuple>
 #include <utility>
 
 const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount] = {
-    {"M_HEAD_1", 5}, {"M_OV_P", 27},          {"EV_FKCLOUD", 3},  {"M_JQ_PURPLE", 1},
-    {"QM_BG", 4},    {"EV_HOVRIK0", 35},      {"EV_HOVRIK1", 25}, {"jvu1jet", 3},
-    {"jvu1jetb", 3}, {"EV_GRAUVIK_BODY", 14}, {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1},
-    {"MGHAND", 7},   {"FK_LIGHT", 21},        {"M_JQ_BLUE", 1},   {"M_JQ_GREEN", 1},
+    {"M_HEAD_1", 5},    {"M_OV_P", 27},     {"EV_FKCLOUD", 3}, {"M_JQ_PURPLE", 1}, {"QM_BG", 4},
+    {"EV_HOVRIK0", 35}, {"EV_HOVRIK1", 25}, {"jvu1jet", 3},    {"jvu1jetb", 3},    {"EV_GRAUVIK_BODY", 14},
+    {"M_JQ_WHITE", 1},  {"CAPTUREBEAM", 1}, {"MGHAND", 7},     {"FK_LIGHT", 21},   {"M_JQ_BLUE", 1},
+    {"M_JQ_GREEN", 1},  {"M_JQ_RED", 1},
 };
 
 namespace {
@@ -24,6 +28,7 @@ constexpr uint32_t kGemGlow = 0xFFE0B0FFu;
 constexpr int32_t kGemVariant = 9290;
 constexpr int32_t kSceneVariant = 9300;
 constexpr uint32_t kWhiteGemColour = 0xFFF0F0F8u;
+constexpr uint32_t kRedGemColour = 0xFFE02020u;
 constexpr uint32_t kHullColour = 0xFFD07020u;
 constexpr uint32_t kWingColour = 0xFFF0E0A0u;
 constexpr uint32_t kStrutColour = 0xFF604830u;
@@ -143,7 +148,9 @@ ACTION* GetKipoGemAction(int32_t gem, int32_t frames) {
     ACTION*& a = (*actions)[{gem, frames}];
     if (a != nullptr) return a;
     // A stone of two crossed boxes with a glowing core, held a little above the hand.
-    const uint32_t colour = gem == KipoGemWhite ? kWhiteGemColour : kGemColour;
+    const uint32_t colour = gem == KipoGemWhite ? kWhiteGemColour
+                            : gem == KipoGemRed ? kRedGemColour
+                                                : kGemColour;
     OBJECT* stone = BuildBoxObject({0.0f, 14.0f, 2.5f}, {0.5f, 0.8f, 0.5f}, colour);
     OBJECT* cross = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.7f, 0.35f, 0.35f}, colour);
     OBJECT* core = BuildBoxObject({0.0f, 0.0f, 0.0f}, {0.25f, 0.25f, 0.25f}, kGemGlow);
@@ -151,4 +158,43 @@ ACTION* GetKipoGemAction(int32_t gem, int32_t frames) {
     cross->sibling = core;
     a = BuildAction(stone, BuildSwayMotion(CountTreeNodes(stone), kGemVariant + gem, frames));
     return a;
+}
+
+const ScriptMovePath* GetDreamRunPath() {
+    static const ScriptMovePath* path = [] {
+        // Down from the ledge to the shore, bending a little to the sea side; the heading follows the run.
+        constexpr float kFromX = -836.7f, kFromY = 24.77f, kFromZ = 144.9f;
+        constexpr float kToX = -1050.0f, kToY = 1.0f, kToZ = -1420.0f;
+        constexpr double kByteTurn = 256.0 / 6.283185307179586;
+        auto* points = new ScriptMovePoint[kDreamRunPoints];
+        for (int32_t i = 0; i < kDreamRunPoints; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(kDreamRunPoints - 1);
+            const float bend = 40.0f * std::sin(t * 3.14159265f);
+            const float x = kFromX + (kToX - kFromX) * t - bend;
+            const float z = kFromZ + (kToZ - kFromZ) * t;
+            const float y = kFromY + (kToY - kFromY) * std::min(1.0f, t * 3.0f);
+            const double dx = (kToX - kFromX) - 40.0 * 3.14159265 * std::cos(t * 3.14159265);
+            const double dz = kToZ - kFromZ;
+            const auto heading =
+                static_cast<int8_t>(static_cast<int32_t>(std::lround(std::atan2(dx, dz) * kByteTurn)));
+            points[i] = ScriptMovePoint{0, heading, 0, 0, x, y, z};
+        }
+        return new ScriptMovePath{kDreamRunPoints, points};
+    }();
+    return path;
+}
+
+const ScriptMovePath* GetGlitterPath() {
+    static const ScriptMovePath* path = [] {
+        constexpr float kRadius = 3.0f, kRise = 12.0f, kTurns = 3.0f;
+        auto* points = new ScriptMovePoint[kGlitterPathPoints];
+        for (int32_t i = 0; i < kGlitterPathPoints; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(kGlitterPathPoints - 1);
+            const float a = t * kTurns * 6.2831853f;
+            const float r = kRadius * (1.0f - 0.5f * t);
+            points[i] = ScriptMovePoint{0, 0, 0, 0, r * std::cos(a), 1.0f + kRise * t, r * std::sin(a)};
+        }
+        return new ScriptMovePath{kGlitterPathPoints, points};
+    }();
+    return path;
 }

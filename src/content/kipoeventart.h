@@ -8,6 +8,7 @@
 struct ACTION;
 
 struct OBJECT;
+struct ScriptMovePath;
 
 // The event action of character 0 (Torvo), 2 (Kipo) or 3 (Brudo) whose motion lasts `frames` frames;
 // `variant` picks a second motion of the same length. The same arguments give the same record; null for
@@ -19,7 +20,7 @@ ACTION* GetKipoStoryAction(int32_t character, int32_t frames, int32_t variant);
 ACTION* GetKipoSceneAction(OBJECT* tree, int32_t frames, int32_t variant);
 
 // The gems Kipo's scenes show.
-enum : int32_t { KipoGemPurple = 0, KipoGemWhite = 1 };
+enum : int32_t { KipoGemPurple = 0, KipoGemWhite = 1, KipoGemRed = 2 };
 // The gem turning and bobbing over `frames` frames; the same arguments give the same record.
 ACTION* GetKipoGemAction(int32_t gem, int32_t frames);
 
@@ -31,10 +32,19 @@ OBJECT* GetBiplaneTree();
 // Grauvik's flying fortress seen from afar: a hull with decks, towers and a bridge.
 OBJECT* GetDistantFortressTree();
 
+// The recorded run of Kipo's dream (0x03E): from the ledge above the shore down along it, 200 points.
+inline constexpr int32_t kDreamRunPoints = 200;
+const ScriptMovePath* GetDreamRunPath();
+
+// The glitter's recorded path after the sand-board descent (0x055): a spiral rising round the frog, from
+// the point the path starts at (queued with the start as its offset), 240 points.
+inline constexpr int32_t kGlitterPathPoints = 240;
+const ScriptMovePath* GetGlitterPath();
+
 // The archives of the events' headers written with the content, with their texture counts.
 struct KipoEventArchive {
     const char* name;
     uint32_t textures;
 };
-inline constexpr int32_t kKipoEventArchiveCount = 16;
+inline constexpr int32_t kKipoEventArchiveCount = 17;
 extern const KipoEventArchive kKipoEventArchives[kKipoEventArchiveCount];

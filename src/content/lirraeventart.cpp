@@ -73,9 +73,41 @@ TEXNAME g_oanuNames[] = {
     {const_cast<char*>("OANU_3"), 0u, nullptr},
 };
 
+TEXNAME g_Bird4Names[] = {
+    {const_cast<char*>("VER4_WING_0"), 0u, nullptr},
+    {const_cast<char*>("VER4_WING_1"), 0u, nullptr},
+    {const_cast<char*>("VER4_WING_2"), 0u, nullptr},
+    {const_cast<char*>("VER4_WING_3"), 0u, nullptr},
+};
+TEXNAME g_FamilyPNames[] = {
+    {const_cast<char*>("WING_P_0"), 0u, nullptr},
+    {const_cast<char*>("WING_P_1"), 0u, nullptr},
+    {const_cast<char*>("WING_P_2"), 0u, nullptr},
+    {const_cast<char*>("WING_P_3"), 0u, nullptr},
+};
+TEXNAME g_FamilyTNames[] = {
+    {const_cast<char*>("WING_T_0"), 0u, nullptr},
+    {const_cast<char*>("WING_T_1"), 0u, nullptr},
+    {const_cast<char*>("WING_T_2"), 0u, nullptr},
+    {const_cast<char*>("WING_T_3"), 0u, nullptr},
+};
+TEXNAME g_LocketNames[] = {
+    {const_cast<char*>("LOCKET_0"), 0u, nullptr},
+    {const_cast<char*>("LOCKET_1"), 0u, nullptr},
+    {const_cast<char*>("LOCKET_2"), 0u, nullptr},
+    {const_cast<char*>("LOCKET_3"), 0u, nullptr},
+};
+TEXNAME g_pendantNames[kPendantPictures] = {
+    {const_cast<char*>("ICM006D_0"), 0u, nullptr},
+    {const_cast<char*>("ICM006D_1"), 0u, nullptr},
+};
+TEXNAME g_skyGemNames[] = {
+    {const_cast<char*>("M_JQ_SKY_0"), 0u, nullptr},
+};
+
 constexpr const char* kArchiveNames[kEventArchiveCount] = {
-    "TORVO",     "FPACK",     "EV_S_MSBODY",   "ICM0060", "VER1_WING",
-    "VER2_WING", "VER3_WING", "LIRRA_KLONKET", "OANU",
+    "TORVO", "FPACK",     "EV_S_MSBODY", "ICM0060", "VER1_WING", "VER2_WING", "VER3_WING", "LIRRA_KLONKET",
+    "OANU",  "VER4_WING", "WING_P",      "WING_T",  "LOCKET",    "ICM006D",   "M_JQ_SKY",
 };
 
 constexpr int32_t kLirraNodes = 78;
@@ -143,9 +175,14 @@ std::vector<ScriptMovePoint> Run(int32_t count, float step, VECTOR at, float wea
 } // namespace
 
 TEXLIST EventArchiveLists[kEventArchiveCount] = {
-    {g_torvoNames, 4}, {g_bagNames, 4},   {g_craftNames, 4}, {g_pictureNames, kMemoryPictures},
-    {g_bird1Names, 4}, {g_bird2Names, 4}, {g_bird3Names, 4}, {g_captorNames, 4},
-    {g_oanuNames, 4},
+    {g_torvoNames, 4},   {g_bagNames, 4},
+    {g_craftNames, 4},   {g_pictureNames, kMemoryPictures},
+    {g_bird1Names, 4},   {g_bird2Names, 4},
+    {g_bird3Names, 4},   {g_captorNames, 4},
+    {g_oanuNames, 4},    {g_Bird4Names, 4},
+    {g_FamilyPNames, 4}, {g_FamilyTNames, 4},
+    {g_LocketNames, 4},  {g_pendantNames, kPendantPictures},
+    {g_skyGemNames, 1},
 };
 
 const char* EventArchiveName(int32_t n) {
@@ -358,4 +395,114 @@ const EventPadRecord* GetLirraDashPadRecord() {
         return new EventPadRecord{entries, static_cast<uint32_t>(e.size())};
     }();
     return record;
+}
+
+namespace {
+
+constexpr int32_t kStoryVariant = 6800;
+constexpr int32_t kPendantNodes = 3;
+constexpr int32_t kSpareTracks = 16;
+
+OBJECT* StoryOwnerModel(int32_t owner) {
+    static OBJECT* props[kStoryOwnerCount] = {};
+    switch (owner) {
+    case StoryOwnerLirra:
+        return CharacterRoot("___LIRRA_OBJECTS");
+    case StoryOwnerTorvo:
+        return CharacterRoot("___TORVO_OBJECTS");
+    case StoryOwnerKipo:
+    case StoryOwnerKipoFlying: {
+        void* table = GetModuleContent("chrmodels", "___KIPO_OBJECTS");
+        const int32_t count = GetModuleContentCount("chrmodels", "___KIPO_OBJECTS");
+        const int32_t n = owner == StoryOwnerKipoFlying && count > 1 ? 1 : 0;
+        return table != nullptr ? static_cast<OBJECT**>(table)[n] : nullptr;
+    }
+    case StoryOwnerBird1:
+        return BirdModel(0);
+    case StoryOwnerBird2:
+        return BirdModel(1);
+    case StoryOwnerBird4:
+    case StoryOwnerFamilyP:
+    case StoryOwnerFamilyT:
+    case StoryOwnerPendant: {
+        OBJECT*& m = props[owner];
+        if (m == nullptr) {
+            if (owner == StoryOwnerPendant) {
+                m = BuildFigure(kPendantNodes, 0xFFE0C040u, 1.0f);
+            } else {
+                constexpr uint32_t kColours[3] = {0xFF4080C0u, 0xFFE09060u, 0xFF80C060u};
+                constexpr float kHeights[3] = {3.0f, 3.6f, 3.3f};
+                const int32_t k = owner - StoryOwnerBird4;
+                m = BuildFigure(kEventBirdNodes, kColours[k], kHeights[k]);
+            }
+        }
+        return m;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// A flight of `count` points from the origin: along +z, rising to `rise` and weaving `weave` to the side.
+std::vector<ScriptMovePoint> Flight(int32_t count, float length, float rise, float weave, float side) {
+    std::vector<ScriptMovePoint> points;
+    for (int32_t i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count > 1 ? count - 1 : 1);
+        points.push_back(ScriptMovePoint{0, 0, 0, 0, side * t + weave * std::sin(t * 6.2831853f),
+                                         rise * std::sin(t * 1.5707963f), length * t});
+    }
+    return points;
+}
+
+} // namespace
+
+ACTION* GetLirraStoryAction(int32_t owner, int32_t frames, int32_t key) {
+    OBJECT* model = StoryOwnerModel(owner);
+    if (model == nullptr || frames <= 0) return nullptr;
+    static auto* cache = new std::map<int64_t, ACTION*>();
+    ACTION*& a = (*cache)[int64_t(owner) << 40 | int64_t(frames) << 20 | (key & 0xFFFFF)];
+    // The characters' trees are drawn with nodes a scene may link in (Torvo's gesture) and the cast's own
+    // figures: their motions carry tracks to spare.
+    const int32_t tracks = CountTreeNodes(model) + (owner <= StoryOwnerKipoFlying ? kSpareTracks : 0);
+    if (a == nullptr)
+        a = BuildAction(model, BuildSwayMotion(tracks, kStoryVariant + owner * 64 + (key & 63), frames));
+    return a;
+}
+
+const ScriptMovePath* GetLirraStoryPath(int32_t n) {
+    struct Shape {
+        int32_t count;
+        float length, rise, weave, side;
+    };
+    constexpr Shape kShapes[kStoryPathCount] = {
+        {102, 260.0f, -35.0f, 12.0f, -30.0f}, // the city flight, coming down
+        {240, 120.0f, 45.0f, 4.0f, 0.0f},     // Kipo lifts Lirra off the deck
+        {200, 700.0f, 160.0f, 30.0f, 80.0f},  // and flies away
+        {200, 500.0f, 220.0f, 20.0f, -60.0f}, // Q408's take-off
+        {12, 30.0f, 18.0f, 2.0f, 0.0f},       // the bird and its family fly a round
+        {11, 28.0f, 16.0f, 2.0f, -6.0f},      {11, 28.0f, 16.0f, 2.0f, 6.0f},
+    };
+    static const ScriptMovePath* paths[kStoryPathCount] = {};
+    if (n < 0 || n >= kStoryPathCount) return nullptr;
+    if (paths[n] == nullptr) {
+        const Shape& k = kShapes[n];
+        auto* points = new std::vector<ScriptMovePoint>(Flight(k.count, k.length, k.rise, k.weave, k.side));
+        paths[n] = new ScriptMovePath{static_cast<int32_t>(points->size()), points->data()};
+    }
+    return paths[n];
+}
+
+SpriteRecord* GetPendantSprite() {
+    static SpriteRecord* record = [] {
+        auto* frames = new SpriteAnimEntry[kPendantPictures];
+        for (int16_t i = 0; i < static_cast<int16_t>(kPendantPictures); ++i)
+            frames[i] = SpriteAnimEntry{560, 400, 280, 200, 0, 0, 255, 255, i};
+        return new SpriteRecord{{0, 0, 0}, 1.0f, 1.0f, 0, &EventArchiveLists[kEventArchivePendant], frames};
+    }();
+    return record;
+}
+
+OBJECT* GetTorvoGestureNode() {
+    static OBJECT* node = BuildBoxObject({0.0f, 0.0f, 1.2f}, {0.5f, 0.5f, 0.9f}, 0xFFF0D0B0u);
+    return node;
 }

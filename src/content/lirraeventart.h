@@ -31,6 +31,12 @@ enum : int32_t {
     kEventArchiveBird3,
     kEventArchiveCaptor,
     kEventArchiveOanu,
+    kEventArchiveBird4,
+    kEventArchiveFamilyP,
+    kEventArchiveFamilyT,
+    kEventArchiveLocket,
+    kEventArchivePendant,
+    kEventArchiveSkyGem,
     kEventArchiveCount,
 };
 // The constant texture lists of those archives (entries "<archive>_<n>", none loaded).
@@ -41,6 +47,8 @@ const char* EventArchiveName(int32_t n);
 TEXLIST* FindEventArchiveList(const char* archive);
 // Pictures of the memory archive "ICM0060".
 inline constexpr uint32_t kMemoryPictures = 3;
+// Pictures of the pendant's close-up archive "ICM006D".
+inline constexpr uint32_t kPendantPictures = 2;
 
 // Lirra's event actions L1-L39, Torvo's T1-T14 (their body with a motion of the label's length); null
 // for a label that is not one of them.
@@ -82,3 +90,46 @@ inline constexpr int32_t kCrashTrackKeys = 105;
 // Recorded pad input: Torvo running off (231 entries) and Lirra dashing off (168 entries).
 const EventPadRecord* GetTorvoRunPadRecord();
 const EventPadRecord* GetLirraDashPadRecord();
+
+// Lirra's story from the fortress deck on (events 0x069 to 0x075). The owners of its event actions: her
+// body, Torvo's, Kipo's two bodies (his second is the flying pose's), the bird's first, second and fourth
+// versions, the bird's family P and T, and the pendant.
+enum : int32_t {
+    StoryOwnerLirra,
+    StoryOwnerTorvo,
+    StoryOwnerKipo,
+    StoryOwnerKipoFlying,
+    StoryOwnerBird1,
+    StoryOwnerBird2,
+    StoryOwnerBird4,
+    StoryOwnerFamilyP,
+    StoryOwnerFamilyT,
+    StoryOwnerPendant,
+    kStoryOwnerCount,
+};
+// The owner's model with a motion of `frames` frames; `key` keeps two motions of one length apart (the
+// scripts pass their event and label). The same arguments give the same record; null for another owner or
+// while the character module has no body.
+ACTION* GetLirraStoryAction(int32_t owner, int32_t frames, int32_t key);
+// The pendant's 11-frame action (model slot 1 of 0x06D).
+inline constexpr int32_t kPendantFrames = 11;
+
+// Recorded paths, every point relative to the path's first (they are queued with the start as offset): the
+// city flight of 0x06D (102 points), Kipo's lift and flight away in 0x06A (240 and 200), Q408's take-off
+// (200) and the three short flights of the bird and its family in 0x072 (12, 11, 11).
+enum : int32_t {
+    StoryPathCityFlight,
+    StoryPathKipoLift,
+    StoryPathKipoAway,
+    StoryPathQ408Off,
+    StoryPathBirdHome,
+    StoryPathFamilyP,
+    StoryPathFamilyT,
+    kStoryPathCount,
+};
+const ScriptMovePath* GetLirraStoryPath(int32_t n);
+
+// The pendant's close-up: a full-screen sprite over "ICM006D" with kPendantPictures frames.
+SpriteRecord* GetPendantSprite();
+// The single-node model Torvo's tree shows for his gesture in 0x06A (linked in as node 6's sibling).
+OBJECT* GetTorvoGestureNode();

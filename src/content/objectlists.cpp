@@ -86,6 +86,8 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if ((level == 36 || level == 37) && act == 0) return GetShootObjectList();
     if (level == kCartRaceLevel && act < kCartRaceActs) return GetCartRaceObjectList();
     if (level == 0) return &kDefaultObjectList; // the hammer game, the same list for every act
+    if (level >= 39 && level <= 42)
+        return &kDefaultObjectList; // the garden places bring no list of their own yet
     if (level == kOkkavanLevel && act == 0) return &kDefaultObjectList;
     if (level == 12) return GetCobbrithObjectList(act);
     if (level == kBremmockLevel && act == 0) return GetBremmockObjectList();

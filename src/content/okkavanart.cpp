@@ -139,7 +139,7 @@ SpriteRecord* BuildSprite(TEXLIST* list, int32_t frames, int32_t firstTexture, f
 // "jvu3_mpillar01".."08", "jvu3_laserkoge", "jvu3_energyl", "jvu3_energym", "jvu3_thunder01".."08",
 // "jvu3_bast01".."08", "bthunder01".."08".
 struct SpriteNames {
-    char names[kOkkavanArtSpriteTextures][20] = {};
+    char names[kOkkavanArtSpriteTextures][24] = {};
     SpriteNames() {
         int32_t n = 0;
         for (int32_t i = 1; i <= 8; ++i)

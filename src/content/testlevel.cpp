@@ -47,6 +47,7 @@
 #include "objects/springs.h"
 #include "objects/switches.h"
 #include "objects/volumes.h"
+#include "pad.h"
 #include "player/playercontrol.h"
 #include "player/playertables.h"
 #include "player/supporttasks.h"
@@ -718,13 +719,20 @@ const ObjectList* GetTestObjectList() {
     return &kTestObjectList;
 }
 
-// The event starter: once, 60 frames after it spawned (it does not range out before then).
+// The event starter: once, 60 frames after it spawned (it does not range out before then); it stays
+// until the event is over and then gives the pads back, since a scene may end with them off.
 void EventStarterExec(Task* task) {
     constexpr int32_t kEventDelay = 60;
     TaskWork* w = task->work;
-    if (++w->user0.i != kEventDelay) return;
-    EV_Load(static_cast<int32_t>(w->scale.x));
-    EV_Start();
-    DisableObjectRespawn(task);
+    if (w->mode == 0) {
+        if (++w->user0.i != kEventDelay) return;
+        EV_Load(static_cast<int32_t>(w->scale.x));
+        EV_Start();
+        DisableObjectRespawn(task);
+        w->mode = 1;
+        return;
+    }
+    if (EV_IsActive() != 0) return;
+    EnableControl();
     DestroyTask(task);
 }

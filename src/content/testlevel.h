@@ -40,6 +40,7 @@ bool WriteTestLevelFiles(const std::string& folder);
 const ObjectList* GetTestObjectList();
 
 // "TEST EVENT"'s exec: starts the event its first parameter names 60 frames after it spawned, once, and
-// keeps it from spawning again in the act (the city field's area 3 places one too).
+// keeps it from spawning again in the act (the city field's area 3 places one too); once the event is
+// over it turns control on and ends.
 struct Task;
 void EventStarterExec(Task* task);

@@ -190,6 +190,9 @@ void BurstSphereExec(Task* task);
 void InitPursuerRobot(Task* task);
 // 1 when the catch of the point is accepted, 0 while one is pending or after one was taken.
 int32_t RequestScriptedRobotCapture(const VECTOR* point);
+// The cutscenes' name for the same request: hands the robot the point to go for, once (1 taken, 0 while
+// one is pending or after one was taken, or for a null point).
+int32_t PursuerRobotSetTarget(const VECTOR* point);
 void ScriptedRobotDestructor(Task* task);
 void ScriptedRobotExec(Task* task);
 void ScriptedRobotCaptureStart(Task* task);

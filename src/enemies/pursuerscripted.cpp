@@ -212,6 +212,10 @@ int32_t RequestScriptedRobotCapture(const VECTOR* point) {
     return 1;
 }
 
+int32_t PursuerRobotSetTarget(const VECTOR* point) {
+    return RequestScriptedRobotCapture(point);
+}
+
 void ScriptedRobotDestructor(Task* task) {
     ResetNodes();
     if (S().anim.link != nullptr) {

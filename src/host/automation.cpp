@@ -1,5 +1,7 @@
 #include "host/automation.h"
 
+#include "host/automation_pads.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -59,6 +61,14 @@ bool LoadStartModeFromEnvironment(std::string* error) {
 
 int32_t AutomationStartMode() {
     return g_startMode;
+}
+
+bool AutomationUnpaced() {
+    static const bool requested = [] {
+        const char* text = std::getenv("BRAKMOOR_UNPACED");
+        return text != nullptr && text[0] == '1' && text[1] == '\0';
+    }();
+    return requested && PadScriptInstalled();
 }
 
 } // namespace host

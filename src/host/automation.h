@@ -23,4 +23,9 @@ bool LoadStartModeFromEnvironment(std::string* error);
 // The mode read at start-up, or 0 for the logo.
 int32_t AutomationStartMode();
 
+// BRAKMOOR_UNPACED=1 with a pad script installed: the frame pace and the logo loop do not wait for the
+// clock. Every pass of those loops is still one frame, so a scripted run plays as a paced one would,
+// only sooner. False without a script, whatever the variable says (read once, at the first call).
+bool AutomationUnpaced();
+
 } // namespace host

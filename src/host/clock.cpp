@@ -1,5 +1,7 @@
 #include "host/clock.h"
 
+#include "host/automation.h"
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -51,7 +53,7 @@ namespace {
 
 struct PacingClock {
     uint64_t frequency = 0;
-    uint64_t last = 0;
+    uint64_t last = 0; // the last frame's deadline
     uint64_t frameTicks = 0;
     int32_t interval = 1;
     int32_t rate = 60;
@@ -82,6 +84,10 @@ uint64_t SleepSlice(uint64_t frequency) {
     return frequency / 1000;
 } // 1 ms
 
+// How many whole frames late the loop may run and still make the time up with short frames; later than
+// that (a stall, a debugger, a load) the schedule restarts from now instead of racing through the backlog.
+constexpr uint64_t kRebaseFrames = 4;
+
 } // namespace
 
 void ClockInit() {
@@ -107,19 +113,30 @@ uint32_t FrameIntervalMicroseconds() {
 }
 
 int32_t FramePace() {
+    if (host::AutomationUnpaced()) {
+        g_pacing.last = host::CounterNow();
+        return 0;
+    }
     if (g_pacing.frequency == 0) {
         g_pacing.frequency = host::CounterFrequency();
         g_pacing.frameTicks = g_pacing.frequency / static_cast<uint64_t>(g_pacing.rate);
     }
+    const uint64_t ticks = g_pacing.frameTicks;
+    const uint64_t deadline = g_pacing.last + ticks;
+    const uint64_t now = host::CounterNow();
+    // Too far behind to make the time up, or a deadline further ahead than one frame (the counter was
+    // replaced): the schedule starts again from now.
+    if (now > deadline + kRebaseFrames * ticks || deadline > now + ticks) {
+        g_pacing.last = now;
+        return 0;
+    }
     const uint64_t margin = SpinMargin(g_pacing.frequency);
-    for (;;) {
-        const uint64_t elapsed = host::CounterNow() - g_pacing.last;
-        if (elapsed >= g_pacing.frameTicks) break;
-        const uint64_t remaining = g_pacing.frameTicks - elapsed;
+    for (uint64_t t = now; t < deadline; t = host::CounterNow()) {
+        const uint64_t remaining = deadline - t;
         if (remaining > margin)
             host::SleepCounts(std::min(remaining - margin, SleepSlice(g_pacing.frequency)));
     }
-    g_pacing.last = host::CounterNow();
+    g_pacing.last = deadline;
     return 0;
 }
 

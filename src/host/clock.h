@@ -41,8 +41,12 @@ void SetFramePacingRate(int32_t refreshesPerSecond);
 // The paced frame's length in microseconds: interval x 1,000,000 / refresh rate.
 uint32_t FrameIntervalMicroseconds();
 
-// Waits until counter - last >= frame ticks, then last := a fresh reading. A frame that already took
-// too long returns at once; there is no catching up. Returns 0.
+// Paces by absolute deadlines: waits until the counter reaches deadline := last deadline + frame ticks,
+// and that deadline becomes the last. A frame that ends late returns at once and the next deadline still
+// counts from its own, so the following frames make the time up. When the loop is more than four frames
+// behind (or the deadline lies more than a frame ahead), the schedule re-bases: the last deadline := now,
+// returning at once. Returns 0. An unpaced scripted run (`host::AutomationUnpaced`) returns at once every
+// frame.
 int32_t FramePace();
 
 // The microsecond timer: clears the stopwatch and reads the frequency.

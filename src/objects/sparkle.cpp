@@ -155,6 +155,10 @@ intptr_t SetSparkleDrawOnTop(intptr_t flag) {
     return flag;
 }
 
+intptr_t GetSparkleDrawOnTop() {
+    return g_onTop;
+}
+
 void VectorDirScaled(VECTOR* point, VECTOR* target, float length) {
     VECTOR d{target->x - point->x, target->y - point->y, target->z - point->z};
     const float n = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);

@@ -22,6 +22,8 @@ void CreateSparkleBurst(Task* sparkle);
 // While the flag is not 0 every light-ball sprite is drawn in front of the other late-drawn items.
 // Returns the flag.
 intptr_t SetSparkleDrawOnTop(intptr_t flag);
+// The flag (1 by default).
+intptr_t GetSparkleDrawOnTop();
 // Moves `point` `length` toward `target` and leaves the step in `target`.
 void VectorDirScaled(VECTOR* point, VECTOR* target, float length);
 

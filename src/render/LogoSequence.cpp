@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/automation.h"
 #include "host/clock.h"
 #include "host/debuglog.h"
 #include "mainloop.h"
@@ -54,7 +55,13 @@ const LogoScreen kScreens[kLogoScreenCount] = {
 const int32_t kSequence[] = {kLogoMaker, kLogoMiddleware, kLogoWarning};
 constexpr int32_t kSequenceLength = static_cast<int32_t>(sizeof kSequence / sizeof kSequence[0]);
 
+// Passes of the loop so far: an unpaced scripted run times the screens by them, one sixtieth of a
+// second a pass, as a paced run on a display that keeps up would.
+int32_t g_passes = 0;
+constexpr int32_t kPassesPerSecond = 60;
+
 int32_t NowMs() {
+    if (host::AutomationUnpaced()) return g_passes * 1000 / kPassesPerSecond;
     return static_cast<int32_t>(GetIndicatorClock()->GetElapsedMs());
 }
 
@@ -241,6 +248,8 @@ void ShowLogoSequence() {
             renderer->CheckDevice();
             renderer->ResetIfRequested();
         }
+        FramePace();
+        ++g_passes;
     }
 
     DeletePicture();

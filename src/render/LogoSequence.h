@@ -46,7 +46,8 @@ struct LogoSequenceState {
 LogoSequenceState& GetLogoSequenceState();
 
 // Runs the whole sequence; returns when it is over or the quit flag is set. A second call returns at
-// once. Called by the main sequence after the display set-up.
+// once. Every pass of its loop is paced as a main-loop frame is (`FramePace`). Called by the main
+// sequence after the display set-up.
 void ShowLogoSequence();
 
 // The pictures of the three screens, read whole from the data folder ("system\Logo\..."; 4:3 or wide by

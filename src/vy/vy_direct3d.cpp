@@ -829,22 +829,58 @@ namespace {
 enum : uint32_t { kValueBool = 0, kValueInt = 1, kValueFloat = 2 };
 }
 
+namespace {
+
+// Where each (stage, start register) run sits in RecordedConstants, so a set finds its run at once.
+// An entry is a hint: it is checked against the record it names, and a list cleared or rebuilt behind
+// its back (tests do) costs one search that puts the hint right again.
+constexpr uint32_t kIndexedRegisters = 256;
+int32_t g_constantAt[2][kIndexedRegisters];
+bool g_constantAtReady = false;
+
+ConstantRecord* FindConstantRun(uint32_t stage, uint32_t reg) {
+    const bool indexed = stage < 2 && reg < kIndexedRegisters;
+    if (indexed) {
+        if (!g_constantAtReady) {
+            for (auto& row : g_constantAt)
+                for (int32_t& at : row)
+                    at = -1;
+            g_constantAtReady = true;
+        }
+        const int32_t at = g_constantAt[stage][reg];
+        if (at >= 0 && static_cast<size_t>(at) < RecordedConstants.size()) {
+            ConstantRecord& r = RecordedConstants[static_cast<size_t>(at)];
+            if (r.stage == stage && r.startRegister == reg) return &r;
+        }
+    }
+    for (size_t i = 0; i < RecordedConstants.size(); ++i) {
+        ConstantRecord& r = RecordedConstants[i];
+        if (r.stage == stage && r.startRegister == reg) {
+            if (indexed) g_constantAt[stage][reg] = static_cast<int32_t>(i);
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void RenderDevice_DX9::Record(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,
                               uint32_t registers) {
     uint32_t kept = std::min(registers, 4u);
     uint32_t bytes = valueType == kValueBool ? 4 : kept * 16;
-    for (ConstantRecord& r : RecordedConstants) {
-        if (r.stage == stage && r.startRegister == reg) {
-            r.valueType = valueType;
-            r.registerCount = kept;
-            std::memset(r.data, 0, sizeof r.data);
-            std::memcpy(r.data, data, bytes);
-            return;
-        }
+    if (ConstantRecord* r = FindConstantRun(stage, reg)) {
+        r->valueType = valueType;
+        r->registerCount = kept;
+        std::memset(r->data, 0, sizeof r->data);
+        std::memcpy(r->data, data, bytes);
+        return;
     }
     ConstantRecord r{stage, valueType, reg, kept, {}};
     std::memcpy(r.data, data, bytes);
     RecordedConstants.push_back(r);
+    if (stage < 2 && reg < kIndexedRegisters)
+        g_constantAt[stage][reg] = static_cast<int32_t>(RecordedConstants.size() - 1);
 }
 
 void RenderDevice_DX9::SetShaderConstants(uint32_t stage, uint32_t valueType, uint32_t reg, const void* data,

@@ -78,7 +78,9 @@ TEST(ResultScreenPlay, AScreenshotInTheTallyShowsItsWindowsLabelsAndDigits) {
             const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
             if (b > 80 && b > r + 40 && b > g + 20) ++windowBlue;
             if (r > 200 && g > 200 && b < 170) ++yellow;
-            const bool inWindows = x > w / 2 && x < w * 63 / 100 && y > h * 35 / 100 && y < h * 66 / 100;
+            // The bonus rows' digit column on the 4:3 screen the harness draws.
+            const bool inWindows =
+                x > w * 64 / 100 && x < w * 86 / 100 && y > h * 43 / 100 && y < h * 71 / 100;
             if (inWindows && r >= 250 && g >= 250 && b >= 250) ++digitWhite;
         }
     EXPECT_GT(windowBlue, int(w * h / 20)) << "the tally's windows";

@@ -80,10 +80,13 @@ TEST(BossLevels, EveryBossEntryOfTheDebugSelectLoadsAndPlaysWithoutItsBattle) {
             ASSERT_FALSE(t.boss) << "no battle registers a boss yet: " << t.text;
             ASSERT_NE(t.text.find(" boss=-"), std::string::npos) << t.text;
         }
-        // Torvo stands on the arena's floor (the final battle drops him from his start onto the water).
-        if (chosen.level == 19)
-            EXPECT_EQ(stage.Last().pos[1], 0.0f) << "entry " << entry;
-        else
+        // The final battle's arrival scene plays first: Torvo stands on its floor on the road, where the
+        // gathering after it begins.
+        if (chosen.level == 19) {
+            EXPECT_NEAR(stage.Last().pos[0], 806.63f, 0.5f) << "entry " << entry;
+            EXPECT_NEAR(stage.Last().pos[1], 150.0f, 3.0f) << "entry " << entry;
+            EXPECT_NEAR(stage.Last().pos[2], -251.4f, 0.5f) << "entry " << entry;
+        } else
             EXPECT_NEAR(stage.Last().pos[1], stage.Trace()[playFrom].pos[1], 1.0f) << "entry " << entry;
     }
 }

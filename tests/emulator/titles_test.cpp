@@ -57,6 +57,81 @@ TEST(Prs, PackedStreamsReadBackExactly) {
     }
 }
 
+// The plain decoder: one control bit and one byte per step, every fetch checked, references copied byte
+// by byte. The game's decoder must give the same result on every stream, taken or refused.
+int32_t ReferenceDecode(const Bytes& in, uint8_t* out, size_t cap) {
+    size_t pos = 0, written = 0;
+    uint32_t control = 0;
+    int bits = 0;
+    bool failed = false;
+    auto byte = [&]() -> uint32_t {
+        if (pos >= in.size()) {
+            failed = true;
+            return 0;
+        }
+        return in[pos++];
+    };
+    auto bit = [&]() -> uint32_t {
+        if (bits == 0) {
+            control = byte();
+            bits = 8;
+        }
+        --bits;
+        const uint32_t b = control & 1;
+        control >>= 1;
+        return b;
+    };
+    for (;;) {
+        if (bit()) {
+            const uint32_t literal = byte();
+            if (failed || written >= cap) return -1;
+            out[written++] = static_cast<uint8_t>(literal);
+            continue;
+        }
+        size_t length, distance;
+        if (bit()) {
+            const uint32_t lo = byte(), hi = byte();
+            if (failed) return -1;
+            if (hi * 256 + lo == 0) return static_cast<int32_t>(written);
+            distance = 8192 - ((hi * 256 + lo) >> 3);
+            length = (lo & 7) != 0 ? (lo & 7) + 2 : byte() + 1;
+        } else {
+            const uint32_t high = bit(), low = bit();
+            length = high * 2 + low + 2;
+            distance = 256 - byte();
+        }
+        if (failed || distance > written || length > cap - written) return -1;
+        for (size_t i = 0; i < length; ++i, ++written)
+            out[written] = out[written - distance];
+    }
+}
+
+TEST(Prs, TheDecoderAgreesWithThePlainDecoderOnTheImagesCutShortAndDamaged) {
+    constexpr size_t kPoints = 16; // cuts and damaged bytes spread over each stream
+    for (int p = kHandheldTestCard; p <= kHandheldLinkDemo; ++p) {
+        const Bytes image = BuildHandheldImage(static_cast<HandheldProgram>(p), 1);
+        const Bytes packed = PrsCompress(image);
+        std::vector<Bytes> streams = {packed};
+        for (size_t i = 1; i <= kPoints; ++i) {
+            const size_t at = packed.size() * i / (kPoints + 1);
+            streams.emplace_back(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(at));
+            Bytes damaged = packed;
+            damaged[at] ^= static_cast<uint8_t>(0x5A + i);
+            streams.push_back(damaged);
+        }
+        for (size_t s = 0; s < streams.size(); ++s) {
+            for (size_t cap : {kPrsBufferSize, image.size() - 1}) {
+                Bytes got(cap, 0xCD), want(cap, 0xCD);
+                const int32_t n = PrsDecompress(streams[s].data(), streams[s].size(), got.data(), cap);
+                EXPECT_EQ(n, ReferenceDecode(streams[s], want.data(), cap)) << p << " stream " << s;
+                if (n >= 0) {
+                    EXPECT_TRUE(std::equal(got.begin(), got.begin() + n, want.begin())) << p << " " << s;
+                }
+            }
+        }
+    }
+}
+
 TEST(Titles, FourteenFilesInTwoListsThatDifferAtTwoAndSeven) {
     std::vector<std::string> names;
     for (int list = 0; list < 2; ++list)

@@ -55,17 +55,19 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {0x0D0, 33, 2, 600, true},       // the Jundrel hub field, the opening
-    {0x0D1, 26, 3, 250, false},      // the Quembry street
-    {0x0D3, 33, 0, 250, true},       // the Jundrel hub field, character 2 with the frog
-    {0x0D4, 1, 2, 300, true},        // after the Tolvisk stage, the robot takes the frog
-    {0x0D8, 32, 1, 250, false},      // the fortress hall
-    {0x0DA, 12, 0, 250, true},       // after the Cobbrith stage
-    {0x0DB, 34, 1, 150, false},      // the past field
-    {0x0DD, 32, 1, 150, true},       // the fortress, the escape
-    {0x0DF, 18, 0, 300, false},      // after the lake battle, character 0 hands the frog back
-    {0x0E0, 29, 0, 200, true, true}, // the fortress, the machine
-    {0x0E2, 33, 2, 300, false},      // the Jundrel hub field, past the crashed plane
+    {0x0D0, 33, 2, 600, true},        // the Jundrel hub field, the opening
+    {0x0D1, 26, 3, 250, false},       // the Quembry street
+    {0x0D3, 33, 0, 250, true},        // the Jundrel hub field, character 2 with the frog
+    {0x0D4, 1, 2, 300, true},         // after the Tolvisk stage, the robot takes the frog
+    {0x0D8, 32, 1, 250, false},       // the fortress hall
+    {0x0DC, 34, 1, 600, false, true}, // the past field, the tribe girl at the altar
+    {0x0DA, 12, 0, 250, true},        // after the Cobbrith stage
+    {0x0DB, 34, 1, 150, false},       // the past field
+    {0x0DD, 32, 1, 150, true},        // the fortress, the escape
+    {0x0DF, 18, 0, 300, false},       // after the lake battle, character 0 hands the frog back
+    {0x0E0, 29, 0, 200, true, true},  // the fortress, the machine
+    {0x0E2, 33, 2, 300, false},       // the Jundrel hub field, past the crashed plane
+    {0x0E3, 26, 3, 300, true},        // the Quembry street, the close of the story
 };
 struct DunmoStoryPlay : ::testing::TestWithParam<Scene> {};
 

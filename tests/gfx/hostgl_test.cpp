@@ -3,6 +3,7 @@
 #include "dds_builder.h"
 #include "gl_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace gfxtest {
@@ -193,6 +194,53 @@ TEST_F(HostGl, BackBufferCopyIntoATextureOfItsFormatStaysOnTheDevice) {
     level->Release();
     copy->Release();
     backBuffer->Release();
+}
+
+TEST_F(HostGl, UploadedLevelsLetTheirCopiesGoAndLockBackTheSameBytes) {
+    struct Case {
+        const char* what;
+        Format format;
+        uint32_t usage;
+        bool cube;
+        bool keepsCopy; // stored converted on the device
+    };
+    const Case cases[] = {
+        {"argb", Format::A8R8G8B8, 0, false, false},
+        {"565 with odd rows", Format::R5G6B5, 0, false, false},
+        {"luminance", Format::L8, 0, false, false},
+        {"dxt1 blocks", Format::DXT1, 0, false, false},
+        {"cube face", Format::A8R8G8B8, 0, true, false},
+        {"565 target", Format::R5G6B5, kUsageRenderTarget, false, true},
+    };
+    for (const Case& c : cases) {
+        BaseTexture* tex = nullptr;
+        const Pool pool = c.usage != 0 ? Pool::Default : Pool::Managed;
+        ASSERT_EQ(c.cube ? device_->CreateCubeTexture(8, 2, c.usage, c.format, pool, &tex)
+                         : device_->CreateTexture(10, 8, 2, c.usage, c.format, pool, &tex),
+                  kOk)
+            << c.what;
+        const uint32_t face = c.cube ? 3 : 0;
+        EXPECT_EQ(tex->At(face, 1).bytes.empty(), !c.keepsCopy) << c.what << ": a new level holds zeros";
+        LockedRect lr;
+        ASSERT_EQ(tex->LockFace(face, 1, &lr, nullptr, 0), kOk) << c.what;
+        const BaseTexture::Level& l = tex->At(face, 1);
+        EXPECT_TRUE(std::all_of(l.bytes.begin(), l.bytes.end(), [](uint8_t b) { return b == 0; })) << c.what;
+        std::vector<uint8_t> written(l.bytes.size());
+        for (size_t i = 0; i < written.size(); ++i)
+            written[i] = static_cast<uint8_t>(i * 37 + 11);
+        std::copy(written.begin(), written.end(), static_cast<uint8_t*>(lr.bits));
+        ASSERT_EQ(tex->UnlockFace(face, 1), kOk);
+        EXPECT_EQ(l.bytes.empty(), !c.keepsCopy) << c.what;
+        ASSERT_EQ(tex->LockFace(face, 1, &lr, nullptr, kLockReadOnly), kOk) << c.what;
+        EXPECT_EQ(l.bytes, written) << c.what;
+        ASSERT_EQ(tex->UnlockFace(face, 1), kOk);
+        // A discarding lock of part of the level leaves the rest as it was.
+        const Rect firstBlock{0, 0, 4, 4};
+        ASSERT_EQ(tex->LockFace(face, 1, &lr, &firstBlock, kLockDiscard), kOk) << c.what;
+        EXPECT_EQ(l.bytes, written) << c.what;
+        ASSERT_EQ(tex->UnlockFace(face, 1), kOk);
+        tex->Release();
+    }
 }
 
 } // namespace

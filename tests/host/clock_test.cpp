@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 namespace {
 
 uint64_t g_now = 0;
@@ -62,17 +65,61 @@ TEST_F(PacingTest, AFiftyHertzDisplayPacesEveryFiftiethAndKeepsTheInterval) {
     SetFrameTickInterval(1);
 }
 
-TEST_F(PacingTest, ALongFrameReturnsAtOnceAndTheNextIsPacedFromThen) {
+// Frames whose work takes the given counts each, on a 10,000-count frame: when each pace returns, as
+// frames since the first deadline (the remainder under one frame is the spin's few reads).
+std::vector<uint64_t> PacedEnds(std::initializer_list<uint64_t> work) {
     SetFrameTickInterval(1);
     FramePace();
-    g_now += 30000; // the frame's work took three sixtieths
+    const uint64_t origin = g_now;
+    std::vector<uint64_t> ends;
+    for (uint64_t counts : work) {
+        g_now += counts;
+        FramePace();
+        ends.push_back((g_now - origin) / 10000);
+    }
+    return ends;
+}
+
+TEST_F(PacingTest, ALongFrameIsMadeUpByTheFollowingFrames) {
+    struct Case {
+        const char* name;
+        std::initializer_list<uint64_t> work;
+        std::vector<uint64_t> ends;
+    };
+    const Case cases[] = {
+        // Two and a half frames of work: it and the next frame return at once, the third is on time again.
+        {"long frame", {25000, 100, 100, 100, 100}, {2, 2, 3, 4, 5}},
+        // Three and a half frames late is still made up.
+        {"frames late", {45000, 100, 100, 100, 100, 100}, {4, 4, 4, 4, 5, 6}},
+        {"short frames", {100, 9000, 100}, {1, 2, 3}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PacedEnds(c.work), c.ends) << c.name;
+}
+
+TEST_F(PacingTest, ALongStallRebasesTheScheduleToNow) {
+    SetFrameTickInterval(1);
+    FramePace();
+    g_now += 200000; // twenty frames stalled
     g_reads = 0;
     FramePace();
-    EXPECT_LE(g_reads, 2);
-    const uint64_t start = g_now;
+    EXPECT_LE(g_reads, 2) << "returns at once";
+    // The following frames are paced a whole frame each from the stall's end, not raced through.
+    for (int frame = 0; frame < 3; ++frame) {
+        const uint64_t start = g_now;
+        FramePace();
+        EXPECT_GE(g_now - start, 9990u) << frame;
+        EXPECT_LT(g_now - start, 10100u) << frame;
+    }
+}
+
+TEST_F(PacingTest, ADeadlineAheadOfAReplacedCounterRebases) {
+    SetFrameTickInterval(1);
     FramePace();
-    EXPECT_GE(g_now - start, 10000u);
-    EXPECT_LT(g_now - start, 10100u);
+    g_now = 0; // a new source reads far before the last deadline
+    g_reads = 0;
+    FramePace();
+    EXPECT_LE(g_reads, 2) << "no wait for a deadline set on another time line";
 }
 
 TEST_F(PacingTest, TimerCountsMicroseconds) {

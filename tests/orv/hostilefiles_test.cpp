@@ -24,15 +24,17 @@
 
 extern char** environ;
 
+// Defined by the AddressSanitizer runtime, which the sanitizer build links into every program; the
+// suites' own code is compiled alike in every build, so the build is told apart at run time.
+extern "C" void __asan_init() __attribute__((weak));
+
 namespace {
 
 namespace fs = std::filesystem;
 
-#ifdef BRAKMOOR_ASAN
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
+bool Sanitized() {
+    return &__asan_init != nullptr;
+}
 
 // A start-up that has not ended by then is taken as hung and killed.
 constexpr int kRunLimitSeconds = 180;
@@ -190,7 +192,7 @@ TEST_F(HostileFiles, HugeOrCrowdedPadListsKeepStartUpMemoryBounded) {
         EXPECT_EQ(run.out, kSequence) << c.what;
         EXPECT_NE(run.err.find(c.logLine), std::string::npos) << c.what << ": " << run.err;
         // The sanitizers' shadow memory alone is over the limit; the bound is checked in the plain builds.
-        if (!kSanitized) {
+        if (!Sanitized()) {
             EXPECT_LT(run.peakKiB, kPeakMemoryLimitKiB) << c.what;
         }
     }

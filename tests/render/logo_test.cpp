@@ -22,10 +22,19 @@ constexpr uint64_t kNsPerMs = 1000000;
 constexpr int kDikReturn = 28;
 // Milliseconds per presented frame: whole divisors of the fades' 125 and 250 and of the holds.
 constexpr uint64_t kStepMs = 25;
+constexpr uint64_t kFrameNs = 1000000000u / 60;
 
 uint64_t g_base = 0;
 uint64_t g_ms = 0;
+// A pass that reads the counter over and over without presenting (the pacer waiting for its deadline)
+// sees it move a millisecond every so many reads, so that such a pass ends.
+constexpr uint64_t kReadsPerWaitedMs = 1000;
+uint64_t g_readsSincePresent = 0;
+// The millisecond at which an inactive window comes back (0: it is not brought back).
+uint64_t g_activeAtMs = 0;
 uint64_t TestNow() {
+    if (++g_readsSincePresent % kReadsPerWaitedMs == 0) ++g_ms;
+    if (g_activeAtMs != 0 && g_ms >= g_activeAtMs) GetDisplayState().windowActive = 1;
     return g_base + g_ms * kNsPerMs;
 }
 
@@ -44,6 +53,7 @@ void OnPresent() {
     const bool press = s.screen < 3 && s.phase == kLogoPhaseHold && s.elapsedMs == g_pressAt[s.screen];
     g_input->SetKey(kDikReturn, press);
     g_ms += kStepMs;
+    g_readsSincePresent = 0;
 }
 
 // A 32-bit picture of one colour as a DDS file image.
@@ -70,7 +80,13 @@ class LogoTest : public rendertest::RendererTest {
         RendererTest::SetUp();
         g_base = host::CounterNow();
         g_ms = 0;
+        g_readsSincePresent = 0;
+        g_activeAtMs = 0;
         host::SetCounterSource({TestNow, 1000000000u, nullptr});
+        // The pacer's last frame ended two frames before the sequence starts, so the first pass (whose
+        // present is skipped) is already late and waits for nothing: frames then step by presents alone.
+        ClockInit();
+        g_base += 2 * kFrameNs;
         host::SetInputBackend(&input_);
         g_input = &input_;
         ControllerManager::GetInstance()->Init(nullptr, nullptr);
@@ -151,6 +167,16 @@ TEST_F(LogoTest, StartEndsTheHoldOfTheSecondAndThirdScreensOnly) {
     // The press is seen by the next frame's poll, which starts the fade-out.
     EXPECT_EQ(LongestHold(1), 500);
     EXPECT_EQ(LongestHold(2), 700);
+}
+
+TEST_F(LogoTest, PassesOfAnInactiveWindowArePacedUntilItComesBack) {
+    GetDisplayState().windowActive = 0;
+    g_activeAtMs = 500;
+    ShowLogoSequence();
+    ASSERT_FALSE(g_frames.empty());
+    // Nothing was drawn while the window was away; the waits of its passes moved the clock on to it.
+    EXPECT_GE(g_ms, g_activeAtMs + 10500u);
+    EXPECT_EQ(GetLogoSequenceState().screen, kLogoScreenCount);
 }
 
 TEST_F(LogoTest, TheQuitFlagEndsTheSequenceAndFreesThePicture) {

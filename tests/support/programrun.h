@@ -29,13 +29,26 @@ class ProgramRun : public ::testing::Test {
     }
     void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
-    // Runs the game headless with the given extra environment; returns the exit code.
+    // Runs the game headless with the given extra environment; returns the exit code. A run steps its
+    // frames without waiting out the frame pace (an empty pad script stands in where the test gives none,
+    // which leaves the pad released as no script would); a run on offscreen OpenGL (a picture check)
+    // starts in the build's picture folder, whose settings choose a 640x480 screen.
     int Run(const std::string& env, int frames) {
+        std::string pads;
+        if (env.find("BRAKMOOR_PADS=") == std::string::npos) {
+            Write("no-input.pads", "# no input\n");
+            pads = "BRAKMOOR_PADS='" + dir_ + "/no-input.pads' ";
+        }
+        std::string folder = program_;
+        if (folder.empty()) {
+            folder = TestBuildDir();
+            if (env.find("SDL_VIDEODRIVER=offscreen") != std::string::npos) folder += "/pictures";
+        }
         const std::string command =
-            "cd '" + (program_.empty() ? std::string(TestBuildDir()) : program_) +
-            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
-            " BRAKMOOR_HOME='" + dir_ + "' " + PrivateFolders(dir_) + " " + env + " ./brakmoor L >'" + dir_ +
-            "/out.txt' 2>'" + dir_ + "/err.txt'";
+            "cd '" + folder +
+            "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_UNPACED=1 BRAKMOOR_FRAMES=" +
+            std::to_string(frames) + " BRAKMOOR_HOME='" + dir_ + "' " + PrivateFolders(dir_) + " " + pads +
+            env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

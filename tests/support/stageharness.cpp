@@ -12,6 +12,7 @@
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "orv/AppMain.h"
+#include "orv/ConfigManager.h"
 #include "player/playertables.h"
 #include "render/texlist.h"
 #include "render/texture.h"
@@ -39,6 +40,8 @@ namespace fs = std::filesystem;
 // The harness's frame clock: microseconds, one per reading on the game thread, plus every pacing sleep.
 // Readings from other threads (audio) see the time without moving it, so they change nothing.
 constexpr uint64_t kClockFrequency = 1000000;
+constexpr int32_t kPictureWidth = 640;
+constexpr int32_t kPictureHeight = 480;
 std::atomic<uint64_t> g_now{0};
 std::thread::id g_gameThread;
 
@@ -99,6 +102,18 @@ void Boot(Device device, const std::string& screenshot) {
 
     g_gameThread = std::this_thread::get_id();
     host::SetCounterSource(host::CounterSource{HarnessNow, kClockFrequency, HarnessSleep});
+
+    // A picture check draws a 640x480 screen, as a machine whose settings file picks that adapter would: the
+    // software GL driver's cost grows with the pixels. (The build's folder has no settings file of its own,
+    // so the settings read at start-up keep this.)
+    if (device == Device::OffscreenGL) {
+        GraphicsAdapterInfo adapter{};
+        adapter.width = kPictureWidth;
+        adapter.height = kPictureHeight;
+        adapter.refresh = 60;
+        ProcessSystemSettings.adapters = {adapter};
+        ProcessSystemSettings.selectedAdapter = 0;
+    }
 
     // The data modules and the tables filled from them, as the program's entry does before anything else.
     RunStartup();

@@ -22,6 +22,12 @@
 //   SYSTEM/XQ/AVA_TITLE_BACK2_E.dds, XQ/Credits_BG.dds, LeaderBoards/*.dds, Option/*.dds
 //                                       the collection screens' backdrop, staff-roll pictures and the
 //                                       controls pictures by device and language
+//   SYSTEM/efmsgfont_ascii24S.bin       the garden texts' single-byte font: per code 32-255 a 24 x 24
+//                                       ARGB 4444 glyph (file glyph code - 32)
+//   SYSTEM/efmsgbutton_a/b/x/y.bin      the garden's four button icons, one 24 x 24 ARGB 4444 glyph each
+//   SYSTEM/efmsgfont_kanji24.bin        with a Japanese font: the garden's two-byte font, 8836 glyphs of
+//                                       24 x 24 ARGB 4444 by the linear index (lead - 0x81) x 188 +
+//                                       trail - (0x40 up to 0x7E, else 0x41)
 //   SYSTEM/ava_dlg.PVM, ava_dlg_e.PVM   the dialogs' item words (Japanese form romanised, English), 128 x 32
 //                                       ARGB 4444 rectangles
 // Pictures are uncompressed 32-bit DDS files; descriptions are stored through the font reader's byte
@@ -644,6 +650,41 @@ bool WriteMessageFonts(Face& face, const std::filesystem::path& out) {
     return face.Set(24) && ok;
 }
 
+// The garden's single-byte font (codes 32-255 drawn white at the left of their cells) and its four button
+// icons (a dark round key cap with its white letter).
+bool WriteGardenFonts(Face& face, const std::filesystem::path& out) {
+    if (!face.Set(18)) return false;
+    std::vector<uint8_t> unused;
+    std::vector<uint8_t> drawing;
+    for (uint32_t code = 32; code < 256; ++code) {
+        const bool printable = code < 127 || code >= 160;
+        AppendMessageGlyph(face, printable ? code : 0, 0, &unused, &drawing);
+    }
+    bool ok = WriteFile(out / "SYSTEM/efmsgfont_ascii24S.bin", drawing);
+    const char letters[] = {'A', 'B', 'X', 'Y'};
+    const char* names[] = {"a", "b", "x", "y"};
+    ok = ok && face.Set(16);
+    for (int i = 0; ok && i < 4; ++i) {
+        Image cell(kMessageCell, kMessageCell);
+        for (uint32_t y = 0; y < kMessageCell; ++y)
+            for (uint32_t x = 0; x < kMessageCell; ++x) {
+                const float dx = static_cast<float>(x) - 11.5f, dy = static_cast<float>(y) - 11.5f;
+                if (dx * dx + dy * dy <= 11.5f * 11.5f) cell.At(x, y) = 0xFF404040u;
+            }
+        if (face.Render(static_cast<uint32_t>(letters[i])))
+            face.BlitOver(cell, 12 - face.Advance() / 2, 18, 0xFFFFFF);
+        std::vector<uint8_t> texels;
+        for (uint32_t t : cell.argb) {
+            const uint32_t v =
+                (t >> 28) << 12 | ((t >> 20) & 0xF) << 8 | ((t >> 12) & 0xF) << 4 | ((t >> 4) & 0xF);
+            texels.push_back(static_cast<uint8_t>(v));
+            texels.push_back(static_cast<uint8_t>(v >> 8));
+        }
+        ok = WriteFile(out / (std::string("SYSTEM/efmsgbutton_") + names[i] + ".bin"), texels);
+    }
+    return face.Set(24) && ok;
+}
+
 // The character of a two-byte Shift-JIS code (CP932), or 0 when the code is not one.
 uint32_t CharacterOfShiftJis(iconv_t convert, uint8_t lead, uint8_t trail) {
     char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
@@ -684,9 +725,21 @@ bool WriteTwoByteMessageFonts(const char* fontPath, const std::filesystem::path&
             const uint32_t c = inGap ? 0 : CharacterOfShiftJis(convert, static_cast<uint8_t>(lead), trail);
             AppendMessageGlyph(face, c, 1, &console, &drawing);
         }
+    // The garden's two-byte font: the same codes by the linear index of its 8836-glyph table (no gap).
+    constexpr uint32_t kGardenGlyphs = 8836;
+    std::vector<uint8_t> unused;
+    std::vector<uint8_t> garden;
+    for (uint32_t i = 0; i < kGardenGlyphs; ++i) {
+        const uint32_t lead = kFirstLead + i / kTrailsPerLead, n = i % kTrailsPerLead;
+        const auto trail = static_cast<uint8_t>(n < 0x3F ? 0x40 + n : 0x41 + n);
+        const bool inGap = lead >= kGapFrom && lead <= kGapTo;
+        const uint32_t c = inGap ? 0 : CharacterOfShiftJis(convert, static_cast<uint8_t>(lead), trail);
+        AppendMessageGlyph(face, c, 1, &unused, &garden);
+    }
     iconv_close(convert);
     return WriteFile(out / "SYSTEM/fontdata0.bin", console) &&
-           WriteFile(out / "SYSTEM/ORV_fontdata0.bin", drawing);
+           WriteFile(out / "SYSTEM/ORV_fontdata0.bin", drawing) &&
+           WriteFile(out / "SYSTEM/efmsgfont_kanji24.bin", garden);
 }
 
 // The dialog items' words by sprite number, in the Japanese form and the English form.
@@ -744,7 +797,7 @@ int main(int argc, char** argv) {
     ok = ok && WriteDds(out / "SYSTEM/NowLoading/Saving.dds", Caption(face, "SAVING", 128, 32, 20));
     ok = ok && WriteLogoPictures(face, out) && WriteTipPictures(face, out) &&
          WriteCollectionPictures(face, out);
-    ok = ok && WriteMessageFonts(face, out) && WriteDialogArchives(face, out);
+    ok = ok && WriteMessageFonts(face, out) && WriteDialogArchives(face, out) && WriteGardenFonts(face, out);
     if (argc == 4) ok = ok && WriteTwoByteMessageFonts(argv[3], out);
     if (!ok) {
         std::fprintf(stderr, "fontgen: writing into %s failed\n", argv[2]);

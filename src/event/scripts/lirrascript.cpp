@@ -1,6 +1,7 @@
 #include "event/scripts/lirrascript.h"
 
 #include "collision/camerastate.h"
+#include "content/lirradecktext.h"
 #include "content/lirraeventart.h"
 #include "content/lirraeventtext.h"
 #include "content/modules.h"
@@ -46,7 +47,9 @@ uint8_t GetStoryByte(int32_t n) {
 }
 
 const char* LirraLine(int32_t event, int32_t k) {
-    return GetLirraEventLine(event, GetScreenSettings().language, k);
+    const int32_t language = GetScreenSettings().language;
+    return GetLirraDeckLineCount(event) > 0 ? GetLirraDeckLine(event, language, k)
+                                            : GetLirraEventLine(event, language, k);
 }
 
 void MouthOn(Task* entity, const char* letters) {

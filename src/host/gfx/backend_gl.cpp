@@ -482,11 +482,24 @@ class GlBackend : public Backend {
         Specify(t, f, face, level, false);
     }
 
+    // Levels stored converted do not read back to the bytes they were given: they keep their copies.
+    bool KeepsCpuCopy(const BaseTexture& t) const override {
+        return FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_).viaArgb;
+    }
+
     void ReadLevel(BaseTexture& t, uint32_t face, uint32_t level) override {
         GlFormat f = FormatFor(t.GetFormat(), t.Usage() & kUsageRenderTarget, s3tc_);
         BaseTexture::Level& l = t.At(face, level);
-        if (f.compressed) return; // nothing draws into compressed images
         glBindTexture(TargetOf(t), t.glName_);
+        if (f.compressed) {
+            // The blocks as uploaded (nothing draws into compressed images).
+            GLint size = 0;
+            glGetTexLevelParameteriv(ImageTarget(t, face), static_cast<GLint>(level),
+                                     GL_TEXTURE_COMPRESSED_IMAGE_SIZE, &size);
+            if (size == static_cast<GLint>(l.bytes.size()))
+                glGetCompressedTexImage(ImageTarget(t, face), static_cast<GLint>(level), l.bytes.data());
+            return;
+        }
         if (f.viaArgb) {
             std::vector<uint32_t> argb(size_t(l.width) * l.height * l.depth);
             glGetTexImage(ImageTarget(t, face), static_cast<GLint>(level), GL_BGRA, GL_UNSIGNED_BYTE,
@@ -763,7 +776,7 @@ class GlBackend : public Backend {
             if (index != GL_INVALID_INDEX) glUniformBlockBinding(p, index, b);
         }
         glUseProgram(p);
-        char name[8];
+        char name[16];
         for (int s = 0; s < 16; ++s) {
             std::snprintf(name, sizeof name, "s%d", s);
             if (GLint loc = glGetUniformLocation(p, name); loc >= 0) glUniform1i(loc, s);

@@ -164,6 +164,18 @@ BaseTexture::BaseTexture(Device* device, TextureType type, uint32_t width, uint3
     counted_ = pool_ == Pool::Default && !d->creatingSwapImages;
     if (counted_) ++d->liveDefaultPool;
     d->backend->CreateTexture(*this);
+    // The device's levels start as the zeros they were created from: nothing to read back yet.
+    for (uint32_t face = 0; face < faces; ++face)
+        for (uint32_t level = 0; level < levels_; ++level)
+            ReleaseCopiesHeldByDevice(face, level, false);
+}
+
+void BaseTexture::ReleaseCopiesHeldByDevice(uint32_t face, uint32_t level, bool deviceNewer) {
+    DeviceImpl* d = ImplOf(device_);
+    if (d == nullptr || d->backend->KeepsCpuCopy(*this)) return;
+    Level& l = At(face, level);
+    std::vector<uint8_t>().swap(l.bytes);
+    l.gpuNewer = deviceNewer;
 }
 
 BaseTexture::~BaseTexture() {
@@ -216,7 +228,12 @@ Result BaseTexture::LockFace(uint32_t face, uint32_t level, LockedRect* out, con
         else
             offset = size_t(rect->top) * l.pitch + size_t(rect->left) * t.bytes;
     }
-    if (l.gpuNewer && !(flags & kLockDiscard)) ImplOf(device_)->backend->ReadLevel(*this, face, level);
+    // A level whose copy was let go is read back unless the whole of it is to be overwritten (a discarding
+    // lock of part of it keeps the rest).
+    const bool released = l.bytes.empty();
+    if (released) l.bytes.assign(l.Size(), 0);
+    if (l.gpuNewer && (!(flags & kLockDiscard) || (released && rect != nullptr)))
+        ImplOf(device_)->backend->ReadLevel(*this, face, level);
     l.gpuNewer = false;
     l.locked = true;
     l.lockFlags = flags;
@@ -232,6 +249,7 @@ Result BaseTexture::UnlockFace(uint32_t face, uint32_t level) {
     l.locked = false;
     if (DeviceImpl* d = ImplOf(device_); d && !(l.lockFlags & kLockReadOnly))
         d->backend->UploadLevel(*this, face, level);
+    ReleaseCopiesHeldByDevice(face, level, true);
     return kOk;
 }
 
@@ -263,7 +281,7 @@ DeviceImpl::DeviceImpl(Device* s, std::unique_ptr<Backend> b, SDL_Window* w)
 }
 
 DeviceImpl::~DeviceImpl() {
-    // Objects still alive lose their device; they keep their CPU copies and refuse further work.
+    // Objects still alive lose their device and refuse further work.
     for (Buffer* b : liveBuffers) {
         backend->DestroyBuffer(*b);
         b->device_ = nullptr;

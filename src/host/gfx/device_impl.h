@@ -75,8 +75,11 @@ class Backend {
     virtual void CreateTexture(BaseTexture&) {}
     virtual void DestroyTexture(BaseTexture&) {}
     virtual void UploadLevel(BaseTexture&, uint32_t /*face*/, uint32_t /*level*/) {}
-    // Reads a level the device has drawn or copied into back into its CPU copy.
+    // Reads a level the device has drawn, copied or uploaded into back into its CPU copy.
     virtual void ReadLevel(BaseTexture&, uint32_t /*face*/, uint32_t /*level*/) {}
+    // Whether a texture's levels need their CPU copies kept: true where the device holds no image of
+    // them, or holds one that does not read back to the same bytes.
+    virtual bool KeepsCpuCopy(const BaseTexture&) const { return true; }
     virtual void CreateRenderbuffer(Surface&) {}
     virtual void DestroyRenderbuffer(Surface&) {}
     virtual bool CompileShader(Shader&, std::string* /*log*/) { return true; }

@@ -415,8 +415,10 @@ class Surface : public Object {
     uint32_t glRenderbuffer_ = 0;
 };
 
-// 2D, cube and volume textures. Every level keeps a CPU copy in the format's own memory layout,
-// which locks hand out; unlocking uploads it.
+// 2D, cube and volume textures. A lock hands out a CPU copy of the level in the format's own memory
+// layout; unlocking uploads it. Once the device holds a level's image the copy is let go (a later lock
+// reads it back), unless the device cannot give the exact bytes back: on the null device the copy is
+// the only image, and levels the device stores converted (see the back end's `KeepsCpuCopy`) keep theirs.
 class BaseTexture : public Object {
   public:
     TextureType Type() const { return type_; }
@@ -440,12 +442,13 @@ class BaseTexture : public Object {
 
     struct Level {
         uint32_t width, height, depth;
-        uint32_t pitch;      // bytes per row (of blocks for compressed formats)
-        uint32_t slicePitch; // bytes per depth slice
-        std::vector<uint8_t> bytes;
+        uint32_t pitch;             // bytes per row (of blocks for compressed formats)
+        uint32_t slicePitch;        // bytes per depth slice
+        std::vector<uint8_t> bytes; // empty while only the device holds the image
         bool locked = false;
         uint32_t lockFlags = 0;
-        bool gpuNewer = false; // rendered or copied into on the device since the copy was read
+        bool gpuNewer = false; // the device's image is newer than the copy (drawn, copied or uploaded)
+        size_t Size() const { return size_t(slicePitch) * depth; }
     };
     Level& At(uint32_t face, uint32_t level) { return images_[face * levels_ + level]; }
     const Level& At(uint32_t face, uint32_t level) const { return images_[face * levels_ + level]; }
@@ -457,6 +460,9 @@ class BaseTexture : public Object {
     friend class GlBackend;
     friend class Surface;
     friend Result CopyColorSurface(Surface*, Surface*);
+    // Lets a level's CPU copy go where the device holds its image and can give it back; `deviceNewer`:
+    // a later lock reads the image back (else the device holds the zeros the level was created from).
+    void ReleaseCopiesHeldByDevice(uint32_t face, uint32_t level, bool deviceNewer);
     BaseTexture(Device* device, TextureType type, uint32_t width, uint32_t height, uint32_t depth,
                 uint32_t levels, uint32_t usage, Format format, Pool pool);
     ~BaseTexture() override;

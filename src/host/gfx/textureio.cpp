@@ -102,7 +102,7 @@ Result FromMemory(Device* device, TextureType type, const void* data, size_t siz
             bool ok;
             if (fromFile && sameFormat) {
                 // A volume requested from a flat file takes the first slice only; sizes match otherwise.
-                ok = WriteRaw(t, face, level, bytes + src->offset, std::min(src->size, l.bytes.size()));
+                ok = WriteRaw(t, face, level, bytes + src->offset, std::min(src->size, l.Size()));
                 if (level + 1 < want && level + 1 >= img.levels) ok = ok && ReadImage(t, face, level, &argb);
             } else if (fromFile) {
                 argb.assign(size_t(src->width) * src->height * src->depth, 0);

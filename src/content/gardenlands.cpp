@@ -1,0 +1,87 @@
+#include "content/gardenlands.h"
+
+#include "collision/landtable.h"
+#include "collision/shadow.h"
+#include "content/modelkit.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kGrid = 40;
+constexpr char kGardenLandArchive[] = "OBJ_GARDEN";
+constexpr uint32_t kGardenLandTextures = 1;
+constexpr float kTile = 100.0f;
+constexpr uint32_t kLawnColour = 0xFF58A848u;
+constexpr uint32_t kPondColour = 0xC02870C8u;
+constexpr uint32_t kGround = kLandSolid | kLandDrawn;
+// The lawn code covers the inner 32 x 32 cells (a code holds at most 1024 cells); the border has none.
+constexpr int32_t kLawnFirst = 4;
+constexpr int32_t kLawnLast = 35;
+constexpr float kPondLift = 0.5f; // the water sheet just above the lawn
+
+// Per garden: the cell size, the row of z = 0, and the pond's cells (rows r0..r1, columns c0..c1), away
+// from every entry point.
+struct GardenShape {
+    float cell;
+    int32_t baseRow;
+    int32_t r0, r1, c0, c1;
+};
+constexpr GardenShape kShapes[3] = {
+    {10.0f, 20, 8, 13, 24, 31}, // QM: z -120..-60, x 40..120
+    {20.0f, 20, 24, 28, 8, 13}, // FK: z 80..180, x -240..-120
+    {10.0f, 15, 28, 33, 4, 9},  // JD: z 130..190, x -160..-100
+};
+
+int32_t Index(int32_t stage) {
+    return stage >= 4 && stage <= 6 ? stage - 4 : -1;
+}
+
+std::vector<int32_t> MakeGrid(const GardenShape& s) {
+    std::vector<int32_t> grid(kGrid * kGrid, 0);
+    for (int32_t r = kLawnFirst; r <= kLawnLast; ++r)
+        for (int32_t c = kLawnFirst; c <= kLawnLast; ++c)
+            grid[r * kGrid + c] = kGardenAreaLawn;
+    for (int32_t r = s.r0; r <= s.r1; ++r)
+        for (int32_t c = s.c0; c <= s.c1; ++c)
+            grid[r * kGrid + c] = kGardenAreaPond;
+    return grid;
+}
+
+// Cell (c, r) spans x (c - 20) s .. (c - 19) s and z (r - base) s .. (r - base + 1) s.
+LANDTABLE* MakeLand(const GardenShape& s) {
+    const float x0 = -20.0f * s.cell;
+    const float x1 = 20.0f * s.cell;
+    const float z0 = static_cast<float>(-s.baseRow) * s.cell;
+    const float z1 = static_cast<float>(kGrid - s.baseRow) * s.cell;
+    std::vector<LandRect> rects;
+    for (float x = x0; x < x1; x += kTile)
+        for (float z = z0; z < z1; z += kTile)
+            rects.push_back(
+                LandRect{x, z, std::min(x + kTile, x1), std::min(z + kTile, z1), 0.0f, kLawnColour, kGround});
+    rects.push_back(
+        LandRect{static_cast<float>(s.c0 - 20) * s.cell, static_cast<float>(s.r0 - s.baseRow) * s.cell,
+                 static_cast<float>(s.c1 - 19) * s.cell, static_cast<float>(s.r1 - s.baseRow + 1) * s.cell,
+                 kPondLift, kPondColour, kLandWaterFlags | kLandDrawn});
+    return BuildRectLand(rects.data(), static_cast<int32_t>(rects.size()), kGardenLandArchive,
+                         kGardenLandTextures);
+}
+
+} // namespace
+
+const int32_t* GardenAreaGrid(int32_t stage) {
+    static std::vector<int32_t> grids[3];
+    int32_t i = Index(stage);
+    if (i < 0) return nullptr;
+    if (grids[i].empty()) grids[i] = MakeGrid(kShapes[i]);
+    return grids[i].data();
+}
+
+LANDTABLE* GardenLand(int32_t stage) {
+    static LANDTABLE* lands[3] = {};
+    int32_t i = Index(stage);
+    if (i < 0) return nullptr;
+    if (lands[i] == nullptr) lands[i] = MakeLand(kShapes[i]);
+    return lands[i];
+}

@@ -1,0 +1,16 @@
+// The built-in ground of the three gardens (stage 4 QM, 5 FK, 6 JD): each a flat lawn with a pond, as a
+// land table and as the garden's 40 x 40 grid of area codes (0 the border, 1 lawn, 9 pond; row-major, row r
+// and column c at r x 40 + c). The grids and lands agree: a pond cell lies under the land's water.
+#pragma once
+#include <cstdint>
+
+struct LANDTABLE;
+
+inline constexpr int32_t kGardenAreaLawn = 1;
+inline constexpr int32_t kGardenAreaPond = 9;
+
+// The grid of garden stage 4, 5 or 6 (null for any other stage); built on the first call.
+const int32_t* GardenAreaGrid(int32_t stage);
+
+// The land of garden stage 4, 5 or 6 (null for any other stage); built on the first call and kept.
+LANDTABLE* GardenLand(int32_t stage);

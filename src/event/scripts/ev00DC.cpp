@@ -1,0 +1,228 @@
+// Event 0x0DC, at the altar of the past (past field): the tribe girl meets Dunmo at the altar of the seven
+// Glinders and tells him of the one that controls them; the water of the altar's basins stirs, and the
+// altar answers with a white light.
+#include "content/dunmoeventart.h"
+#include "content/lirraeventart.h"
+#include "content/modules.h"
+#include "data/chartables.h"
+#include "event/event.h"
+#include "event/eventoanu.h"
+#include "event/eventoverlay.h"
+#include "event/eventscript.h"
+#include "event/eventspawners.h"
+#include "lib3d/types.h"
+#include "music.h"
+#include "sebank.h"
+#include "task.h"
+
+namespace {
+
+constexpr int32_t kDunmo = 7;
+constexpr int32_t kStance = 23;
+constexpr int32_t kOanuSlot = 2;
+constexpr int32_t kSoundBankRow = 97;
+constexpr int32_t kMusic = 95;
+constexpr int32_t kAltarSound = 760;
+constexpr int32_t kBasins = 4;
+// The altar's four basins, from where Dunmo stands, and how their water stirs.
+constexpr VECTOR kBasinAt[kBasins] = {
+    {-30.0f, 0.0f, -40.0f}, {30.0f, 0.0f, -40.0f}, {-30.0f, 0.0f, -80.0f}, {30.0f, 0.0f, -80.0f}};
+constexpr float kRippleSpeed = 0.5f, kRippleWidth = 1.5f;
+constexpr int32_t kRipplePeriod = 40, kRippleLimit = 600;
+constexpr VECTOR kOanuFromDunmo = {0.0f, 0.0f, -24.0f};
+constexpr int32_t kFlashIn = 30, kFlashHold = 40, kFlashOut = 60;
+constexpr int32_t kGestureO1 = 1, kGestureO2 = 2;
+
+const char* const kJapanese[] = {
+    "\aAnata wa dare? Doko kara kita no?",
+    "\aOra wa Dunmo. Kaeru o sagashite iru n da.",
+    "\aKaeru...? Koko wa nanatsu no Glinder no saidan yo.",
+    "\aNanatsu no Glinder?",
+    "\aSoshite, sono nanatsu o shihai suru mono ga aru no.",
+    "\aMasutaa Glinder... Watashitachi no takara.",
+    "\aOra no Guribo ga, Glinder o nonjimatta n da.",
+    "\aSore nara, sono kaeru wa kiken ni sarasareru wa.",
+    "\aNani!? Doo iu koto da?",
+    "\aGlinder no chikara o neratte iru mono ga iru no.",
+    "\aGuribo... kanarazu mitsukete yaru kara na!",
+};
+const char* const kEnglish[] = {
+    "\aWho are you? Where did you come from?",
+    "\aI'm Dunmo. I'm looking for my frog.",
+    "\aA frog...? This is the altar of the seven Glinders.",
+    "\aThe seven Glinders?",
+    "\aAnd there is one that controls all seven.",
+    "\aThe Master Glinder... our treasure.",
+    "\aMy Gribbo swallowed a Glinder.",
+    "\aThen your frog is in danger.",
+    "\aWhat!? What do you mean?",
+    "\aThere are those who want the Glinders' power.",
+    "\aGribbo... I'll find you, I promise!",
+};
+const char* const kFrench[] = {
+    "\aQui es-tu ? D'ou viens-tu ?",
+    "\aJe suis Dunmo. Je cherche ma grenouille.",
+    "\aUne grenouille... ? Voici l'autel des sept Glinders.",
+    "\aLes sept Glinders ?",
+    "\aEt il en est un qui les commande tous.",
+    "\aLe Glinder Maitre... notre tresor.",
+    "\aMon Gribbo a avale un Glinder.",
+    "\aAlors ta grenouille est en danger.",
+    "\aQuoi !? Que veux-tu dire ?",
+    "\aCertains convoitent le pouvoir des Glinders.",
+    "\aGribbo... je te retrouverai, promis !",
+};
+const char* const kSpanish[] = {
+    "\aQuien eres? De donde vienes?",
+    "\aSoy Dunmo. Busco a mi rana.",
+    "\aUna rana...? Este es el altar de los siete Glinders.",
+    "\aLos siete Glinders?",
+    "\aY hay uno que los controla a los siete.",
+    "\aEl Glinder Maestro... nuestro tesoro.",
+    "\aMi Gribbo se trago un Glinder.",
+    "\aEntonces tu rana corre peligro.",
+    "\aQue!? Que quieres decir?",
+    "\aHay quien ansia el poder de los Glinders.",
+    "\aGribbo... te encontrare, te lo prometo!",
+};
+const char* const kGerman[] = {
+    "\aWer bist du? Woher kommst du?",
+    "\aIch bin Dunmo. Ich suche meinen Frosch.",
+    "\aEinen Frosch...? Dies ist der Altar der sieben Glinder.",
+    "\aDie sieben Glinder?",
+    "\aUnd es gibt einen, der alle sieben beherrscht.",
+    "\aDer Meister-Glinder... unser Schatz.",
+    "\aMein Gribbo hat einen Glinder verschluckt.",
+    "\aDann ist dein Frosch in Gefahr.",
+    "\aWas!? Wie meinst du das?",
+    "\aEs gibt welche, die die Macht der Glinder wollen.",
+    "\aGribbo... ich finde dich, versprochen!",
+};
+constexpr int32_t kLines = 11;
+constexpr EventSubtitleTable kSubtitles = {{kJapanese, kEnglish, kFrench, kSpanish, kGerman, nullptr},
+                                           kLines};
+// Who speaks each line: the girl or Dunmo.
+constexpr int32_t kSpeakers[kLines] = {kOanuSlot, 0,         kOanuSlot, 0,         kOanuSlot, kOanuSlot,
+                                       0,         kOanuSlot, 0,         kOanuSlot, 0};
+constexpr const char* kMouthJa[kLines] = {"Aaaaae0ooaaiao",    "Oaaua0aeuoaaieiua",    "Aeu0ooaaaouiaaaiao",
+                                          "Aaiouiia",          "Ooie0ooaaoiaiuooaau",  "Aaaiia0aaiaiooaaao",
+                                          "Oaouioaiaooaaa",    "Ooeaaooaeuaieaaeauaa", "Aii0ooiuooa",
+                                          "Iaaaiaaeaeiuooaiu", "Uio0aaauiueeauaa"};
+constexpr const char* kMouthEn[kLines] = {"Ooaeu0eeiuoo", "Ia0uo0Iooiooaio", "Aoo0iiieoaoeeeiea", "Eeeeiea",
+                                          "Aeeeioaooo",   "Eaeiea0aeae",     "Aioaoaiea",         "Eoooiieae",
+                                          "Ao0aouea",     "Eeaooaeiea",      "Io0aiiouioi"};
+
+constexpr uint32_t kListTextures = 4;
+TEXNAME g_oanuTextures[kListTextures] = {};
+TEXLIST g_oanuTexList = {g_oanuTextures, kListTextures};
+TEXNAME g_waveTextures[kListTextures] = {};
+TEXLIST g_waveTexList = {g_waveTextures, kListTextures};
+
+void Speak(int32_t line) {
+    Task* speaker = EV_GetCharacter(kSpeakers[line]);
+    EV_SetMouthText(speaker, EV_PickMouth(kMouthJa[line], kMouthEn[line]));
+    EV_PlayVoice(1352 + line);
+    EV_ShowMsgWait(50, EV_SubtitleLine(kSubtitles, line));
+    EV_WaitVoice();
+    EV_StopMouth(speaker);
+}
+
+void Play() {
+    LoadSEBank(kSoundBankRow);
+    EV_AllocSoundSlots(1);
+    EV_CameraStart();
+    EV_ControlOff();
+    EV_SetPlayThread();
+    EV_ResetCharacter(0);
+    SetBGM(kMusic);
+    Task* dunmo = EV_GetCharacter(0);
+    TEXLIST* dunmoTex = GetLinkedTexList("DUNMO");
+    const VECTOR at = dunmo != nullptr ? dunmo->work->position : VECTOR{0.0f, 0.0f, 0.0f};
+    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 0);
+    Task* oanu = EV_CreateCharacter(kOanuSlot, OanuExec, at.x + kOanuFromDunmo.x, at.y + kOanuFromDunmo.y,
+                                    at.z + kOanuFromDunmo.z, 0, 0x4000, 0);
+    EV_Wait(1);
+    for (int32_t i = 0; i < kBasins; ++i)
+        EV_CreatePropSlot(at.x + kBasinAt[i].x, at.y + kBasinAt[i].y, at.z + kBasinAt[i].z, kRippleSpeed,
+                          kRippleWidth, kRipplePeriod + 7 * i, kRippleLimit, i);
+
+    // The altar from behind Dunmo, then the girl.
+    EV_CameraMove(0, 0, at.x + 10.0f, at.y + 30.0f, at.z + 50.0f);
+    EV_CameraAimPoint(0, 0, at.x, at.y + 10.0f, at.z - 60.0f, 0);
+    EV_CameraMove(1, 180, at.x + 6.0f, at.y + 14.0f, at.z + 26.0f);
+    EV_Wait(90);
+    EV_LookAtEntity(dunmo, oanu, 0.0f, 3.0f, 0.0f);
+    EV_LookAtEntity(oanu, dunmo, 0.0f, 4.0f, 0.0f);
+    EV_CameraAimEntity(0, 30, oanu, 0.0f, 4.0f, 0.0f, 0);
+    Speak(0);
+    EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
+    Speak(1);
+    EV_MsgTextOut();
+
+    // The seven Glinders and the one that rules them.
+    EV_CameraAimEntity(0, 30, oanu, 0.0f, 4.0f, 0.0f, 0);
+    EV_QueueAction(oanu, GetOanuEventAction(kGestureO1), &g_oanuTexList, 1.0f, 0, 10);
+    Speak(2);
+    EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
+    Speak(3);
+    EV_CameraAimPoint(0, 60, at.x, at.y + 6.0f, at.z - 60.0f, 0);
+    EV_PlaySoundSlot(0, kAltarSound, 0);
+    EV_SoundSlotVolume(0, -60, 0);
+    Speak(4);
+    Speak(5);
+    EV_MsgTextOut();
+
+    // Gribbo and the danger.
+    EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
+    EV_QueueAction(dunmo, GetDunmoEventAction(DunmoGesture::Despair), dunmoTex, 0.5f, 0, 16);
+    EV_QueueAction(dunmo, CharacterActionListEntry(kDunmo, kStance), dunmoTex, 1.0f, 1, 16);
+    Speak(6);
+    EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, 0.0f, 0);
+    EV_QueueAction(oanu, GetOanuEventAction(kGestureO2), &g_oanuTexList, 1.0f, 0, 10);
+    Speak(7);
+    EV_CameraAimEntity(0, 20, dunmo, 0.0f, 5.0f, 0.0f, 0);
+    Speak(8);
+    EV_CameraAimEntity(0, 20, oanu, 0.0f, 4.0f, 0.0f, 0);
+    Speak(9);
+    EV_MsgTextOut();
+
+    // His promise, and the altar's light.
+    EV_LookOff(dunmo);
+    EV_CameraAimEntity(0, 30, dunmo, 0.0f, 5.0f, 0.0f, 0);
+    EV_CameraMove(1, 90, at.x + 4.0f, at.y + 8.0f, at.z + 16.0f);
+    Speak(10);
+    EV_MsgClose();
+    EV_SoundSlotVolume(0, 0, 60);
+    EV_CreateScreenFlash(kFlashIn, kFlashHold, kFlashOut);
+    EV_Wait(kFlashIn + kFlashHold + kFlashOut);
+}
+
+void Finish() {
+    EV_StopVoice();
+    EV_DeleteScreenFlash();
+    for (int32_t i = 0; i < kBasins; ++i)
+        EV_DeletePropSlot(i);
+    EV_FreeSoundSlots();
+    EV_ClearAllControls(EV_GetCharacter(kOanuSlot));
+    EV_DeleteCharacter(kOanuSlot);
+    EV_LookOff(EV_GetCharacter(0));
+    EV_ResetCharacter(0);
+    EV_Wait(1);
+    EV_CameraAimOff();
+    EV_CameraEnd();
+    EV_ControlOn();
+}
+
+void ev00DC(int32_t phase) {
+    if (phase == kEventPhasePlay)
+        Play();
+    else if (phase == kEventPhaseEnd)
+        Finish();
+}
+
+EventTexlistEntry g_texlists[] = {{"OANU", &g_oanuTexList}, {"WAVE7_WA", &g_waveTexList}, {nullptr, nullptr}};
+
+} // namespace
+
+extern const EventHeader Ev00DCHeader;
+const EventHeader Ev00DCHeader = {ev00DC, g_texlists};

@@ -1,0 +1,3 @@
+#include "fields/fieldlock.h"
+
+uint8_t FieldLockState = 0;

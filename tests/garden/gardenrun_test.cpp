@@ -1,0 +1,69 @@
+// The whole program into the garden from the debug stage select, headless and unpaced.
+#include "garden/gardendata.h"
+
+#include "programrun.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+class GardenRun : public ProgramRun {
+  protected:
+    // Once the select's fade has ended: right twice (the third column), down 19 to entry 75, decide.
+    static std::string Pads() {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < 2; ++i)
+            pads += "1 80\n10 0\n";
+        for (int i = 0; i < 19; ++i)
+            pads += "1 20\n10 0\n";
+        return pads + "1 8\n150 0\n";
+    }
+    int RunGarden() {
+        Write("pads.txt", Pads());
+        return Run("BRAKMOOR_UNPACED=1 BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ +
+                       "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
+                   460);
+    }
+    std::vector<uint8_t> GardenFile() {
+        std::ifstream in(dir_ + "/Valdrin/Brakmoor/SAVEDATA/BrakmoorPomiGarden.wuq", std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+TEST_F(GardenRun, EntrySeventyFiveEntersTheCityGardenAndKeepsItsFile) {
+    ASSERT_EQ(RunGarden(), 0) << Read("err.txt");
+    const std::string err = Read("err.txt");
+    EXPECT_NE(err.find("PomiMain Prolog begin"), std::string::npos);
+    EXPECT_NE(err.find("PomiMain Constructor"), std::string::npos);
+    // The garden's message files, single-byte font and button icons are in the data folder (the two-byte
+    // font only where the build found a Japanese face).
+    for (const char* complaint :
+         {"al_loadmessagefile:", "efmsgfont_ascii24S", "efmsgbutton", "glyph texture"})
+        EXPECT_EQ(err.find(complaint), std::string::npos) << complaint;
+    const std::string trace = Read("trace.txt");
+    const size_t last = trace.rfind("frame=");
+    ASSERT_NE(last, std::string::npos);
+    const std::string line = trace.substr(last);
+    EXPECT_NE(line.find("level=39"), std::string::npos) << line;
+    EXPECT_NE(line.find("garden=4,8,1"), std::string::npos) << line;
+    EXPECT_NE(line.find("pos=0,0,120"), std::string::npos) << line;
+
+    std::vector<uint8_t> first = GardenFile();
+    ASSERT_EQ(first.size(), kGardenDataSize);
+    GardenData block;
+    std::memcpy(block.bytes, first.data(), kGardenDataSize);
+    EXPECT_EQ(al_verifygardencheck(&block), 1);
+
+    // A second visit loads the same garden (no new one is made over it).
+    ASSERT_EQ(RunGarden(), 0) << Read("err.txt");
+    std::vector<uint8_t> second = GardenFile();
+    ASSERT_EQ(second.size(), kGardenDataSize);
+    EXPECT_TRUE(std::equal(first.begin(), first.begin() + kGardenCheckTail, second.begin()));
+}
+
+} // namespace
