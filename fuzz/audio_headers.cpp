@@ -1,4 +1,5 @@
 // ADX and RIFF WAVE headers from arbitrary bytes, and decoding whatever they accept.
+#include "quiet.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

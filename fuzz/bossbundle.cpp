@@ -5,6 +5,7 @@
 #include "bosses/kessikbattle.h"
 #include "bosses/q407mk2.h"
 #include "content/kessikbundle.h"
+#include "quiet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "player/playertables.h"
 #include "player/playerwork.h"
+#include "quiet.h"
 #include "stageload.h"
 #include "task.h"
 

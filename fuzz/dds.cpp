@@ -3,6 +3,7 @@
 #include "host/gfx/dds.h"
 #include "host/gfx/gfx.h"
 #include "host/gfx/texels.h"
+#include "quiet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,7 @@
 // stray access.
 #include "host/gfx/dds.h"
 #include "host/gfx/gfx.h"
+#include "quiet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The hub fields' message files: the three parsers must stay inside the file whatever its offsets say.
 #include "fields/fieldmessages.h"
+#include "quiet.h"
 
 #include <cstddef>
 #include <cstdint>

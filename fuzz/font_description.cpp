@@ -1,5 +1,6 @@
 // Glyph description files: any bytes, unscrambled or not, are parsed into glyph groups without a stray
 // access; every group's numbers come from at most seven digits.
+#include "quiet.h"
 #include "render/font.h"
 
 #include <cstdint>

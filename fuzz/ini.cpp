@@ -1,5 +1,6 @@
 // Ini text: parsed into the key map, then every entry read back through GetValue.
 #include "orv/IniFile.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,7 @@
 // Ini values read as numbers: any text gives a number inside the s32 range without overflow, and a
 // value without a digit reads as 0.
 #include "orv/IniFile.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <string>

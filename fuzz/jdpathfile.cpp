@@ -2,6 +2,7 @@
 // counts say, and every point of an accepted path must be readable.
 #include "fields/jungle/jdpeople.h"
 #include "lib3d/types.h"
+#include "quiet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The button-prompt picture reader and scaler over arbitrary bytes: the first two bytes choose the
 // prompt size, the rest is taken as a picture. Refusal is fine; a stray access is not.
 #include "orv/KeyCaps.h"
+#include "quiet.h"
 
 #include "host/font.h"
 

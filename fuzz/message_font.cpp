@@ -1,5 +1,6 @@
 // The message fonts from arbitrary bytes: the input split into the four font images, then text written
 // with them in a window of every language.
+#include "quiet.h"
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
 // Mission layout images: the first two bytes give the length of the placement file, the parameter file
 // follows it. The status table must hold only entries that both files have, whatever the count says.
 #include "Advertise/missionlayout.h"
+#include "quiet.h"
 #include "setmanager.h"
 #include "stageload.h"
 

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the model-bundle parser.
 #include "lib3d/nbbundle.h"
+#include "quiet.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Pad-script text (BRAKMOOR_PADS): parsed, then every accepted step checked against the format's ranges.
 #include "host/automation_pads.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <string>

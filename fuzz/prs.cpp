@@ -2,6 +2,7 @@
 // by the first byte) and must be decoded or refused without a stray access. The buffer is allocated once:
 // the decoder writes only what it produces, so nothing needs clearing between inputs.
 #include "prs.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <vector>

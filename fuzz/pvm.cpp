@@ -1,5 +1,6 @@
 // PVM archives: any input is laid out for a list of the room the first byte gives (or the scratch
 // list's 300), and every texture found is read as a PVR image that begins at its chunk.
+#include "quiet.h"
 #include "render/pvrfile.h"
 
 #include <cstdint>

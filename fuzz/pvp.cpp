@@ -1,4 +1,5 @@
 // PVP palettes: any input is read or refused; the colours it reports lie inside the input.
+#include "quiet.h"
 #include "render/pvrfile.h"
 
 #include <cstdint>

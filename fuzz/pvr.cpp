@@ -1,5 +1,6 @@
 // PVR images: any input is read as one texture, and its texels go through the converter of every data
 // format the reader can meet, into a destination of exactly the picture's size.
+#include "quiet.h"
 #include "render/pvrfile.h"
 #include "render/texconvert.h"
 

@@ -1,6 +1,7 @@
 // Race waypoint lists (16-byte records): a refused image leaves no records; an accepted one has every
 // record of the image, at least two.
 #include "player/kiporace.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <vector>

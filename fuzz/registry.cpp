@@ -1,6 +1,7 @@
 // The registry file's text: the locale it gives is one of the six languages (else English stays) and the
 // save location stays terminated inside its buffer.
 #include "orv/Registry.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,7 @@
 // Save images: any 1408 bytes are checked and unpacked field by field, and what is unpacked packs back to
 // the same bytes; ReadSaveFile takes only images of that size whose check word matches.
 #include "Advertise/savedata.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,5 @@
 // Object layout images: the parser must stay inside the image whatever its count says.
+#include "quiet.h"
 #include "stageload.h"
 
 #include <cstddef>

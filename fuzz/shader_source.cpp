@@ -2,6 +2,7 @@
 // "//!name" lines and every constant set through it, and the text the OpenGL back end would compile
 // (its own #version line replaced) built for both stages.
 #include "host/gfx/gfx.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,5 @@
 // Sound banks ("archive  V2") from arbitrary bytes: every entry of an accepted bank lies inside it.
+#include "quiet.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

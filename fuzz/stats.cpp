@@ -1,6 +1,7 @@
 // The statistics file's text: parsed into achievement marks without a stray access; every name read is a
 // line's text before its first "=".
 #include "host/steamstats.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <string_view>

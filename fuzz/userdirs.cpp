@@ -1,6 +1,7 @@
 // user-dirs.dirs text: the documents folder it names is absolute (or nothing), with or without a home
 // folder to stand for "$HOME".
 #include "host/documents.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // The four XML settings readers over arbitrary document text, in memory: each must apply it or refuse it
 // without a stray access, and every text field stays terminated inside its record.
 #include "orv/ConfigManager.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <cstring>

@@ -140,8 +140,12 @@ uint8_t* LoadPrsFile(const char* name, uint32_t* size) {
     // not an image of ours.
     std::vector<uint8_t> packed;
     std::string path = std::string("SYSTEM\\") + name;
-    if (host::ReadFileBytes(path, packed, kPrsBufferSize * 2) != host::ReadResult::Ok || packed.empty()) {
-        host::OutputDebugFormat("LoadPrsFile: cannot read %s\n", path.c_str());
+    const host::ReadResult read = host::ReadFileBytes(path, packed, kPrsBufferSize * 2);
+    if (read != host::ReadResult::Ok || packed.empty()) {
+        // ReadFileBytes has named the other refusals.
+        if (read == host::ReadResult::Missing || read == host::ReadResult::Ok)
+            host::OutputDebugFormat("LoadPrsFile: %s is %s\n", path.c_str(),
+                                    read == host::ReadResult::Ok ? "empty" : "missing");
         return nullptr;
     }
     int32_t n = PrsDecompress(packed.data(), packed.size(), g_prsBuffer, kPrsBufferSize);

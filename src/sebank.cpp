@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kBankSlots = 9;
 constexpr int kBankRows = 123;
-constexpr size_t kBankFileLimit = 256u << 20;
+// A bank holds one scene's effects, a few megabytes of sample data; larger files are refused unread.
+constexpr size_t kBankFileLimit = 32u << 20;
 
 SoundBank* g_bankSlots[kBankSlots] = {};
 const uint8_t* g_selectedData = nullptr;

@@ -9,6 +9,7 @@
 #include "gamestate.h"
 #include "garden/garden.h"
 #include "host/debuglog.h"
+#include "host/fileio.h"
 #include "mainloop.h"
 #include "modedispatch.h"
 #include "render/texlist.h"
@@ -42,8 +43,10 @@ constexpr size_t kSetHeaderSize = 32;
 constexpr size_t kSetEntrySize = 32;
 constexpr size_t kCamHeaderSize = 64;
 constexpr size_t kCamEntrySize = 64;
-// Larger than any layout or system file of ours; guards the whole-file reads.
-constexpr size_t kSystemFileLimit = 64u << 20;
+// The bounds of the whole-file reads: system files (the largest is the 22 MB message font) and the set
+// and camera layouts (a few kilobytes; 1 MiB holds 32,000 records).
+constexpr size_t kSystemFileLimit = 32u << 20;
+constexpr size_t kLayoutFileLimit = 1u << 20;
 
 const char* const kSuffixes[9] = {"TO", "GR", "KI", "BR", "OA", "LI", "QF", "DU", "XS"};
 
@@ -68,20 +71,10 @@ std::string SystemPath(const char* name) {
     return std::string("SYSTEM\\") + name;
 }
 
-// The whole of "SYSTEM\<name>" through a read handle; false when it cannot be opened or read completely,
-// or is larger than any file of ours.
-bool ReadWhole(const char* name, std::vector<uint8_t>& out) {
-    out.clear();
-    vyFileHandle file;
-    if (!file.Open(SystemPath(name), 1)) return false;
-    int32_t size = file.GetSize();
-    if (size < 0 || static_cast<size_t>(size) > kSystemFileLimit) return false;
-    out.resize(static_cast<size_t>(size));
-    uint32_t got = 0;
-    if (size > 0 &&
-        (!file.Read(out.data(), static_cast<uint32_t>(size), &got) || got != static_cast<uint32_t>(size)))
-        return false;
-    return true;
+// The whole of "SYSTEM\<name>", of at most `limit` bytes; false when it is missing, cannot be read or is
+// larger (every refusal but a missing file is named on the debug log by the reader).
+bool ReadWhole(const char* name, std::vector<uint8_t>& out, size_t limit) {
+    return host::ReadFileBytes(SystemPath(name), out, limit) == host::ReadResult::Ok;
 }
 
 // The act-to-slot maps: one nibble per act, low nibble of byte act/2 for even acts.
@@ -167,7 +160,7 @@ bool LoadLayoutBytes(const char* kind, const char* stem, const char* suffix, std
     std::string name = std::string(kind) + stem + suffix + ".bin";
     SetLoadStallFlag();
     out.clear();
-    return ReadWhole(name.c_str(), out);
+    return ReadWhole(name.c_str(), out, kLayoutFileLimit);
 }
 
 void LoadSetStems(std::initializer_list<const char*> stems) {
@@ -283,7 +276,7 @@ int32_t LoadSystemFile(const char* name, uint8_t** out, uint32_t* size) {
     if (size != nullptr) *size = 0;
     if (name == nullptr || out == nullptr) return -1;
     std::vector<uint8_t> bytes;
-    if (!ReadWhole(name, bytes)) return -1;
+    if (!ReadWhole(name, bytes, kSystemFileLimit)) return -1;
     uint8_t* buffer = static_cast<uint8_t*>(MemCalloc(1, bytes.empty() ? 1 : bytes.size()));
     if (buffer == nullptr) return -1;
     if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());

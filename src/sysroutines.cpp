@@ -2,10 +2,13 @@
 
 #include "Advertise/mission.h"
 #include "host/clock.h"
+#include "host/fileio.h"
 #include "modedispatch.h"
 #include "stageload.h"
-#include "vy/vyFileHandle.h"
+#include "vy/vy_file.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -162,19 +165,15 @@ int32_t ReadSystemFile(const char* name, void* buffer, size_t capacity, uint32_t
     SetLoadStallFlag();
     if (size != nullptr) *size = 0;
     if (name == nullptr || buffer == nullptr) return -1;
-    vyFileHandle file;
-    // OpenFile: the bundles of the little-endian list are read from their own folder.
-    if (!file.OpenFile(std::string("SYSTEM\\") + name, 1)) return -1;
-    int32_t length = file.GetSize();
-    if (length < 0 || static_cast<size_t>(length) > capacity) return -1;
-    // Read aside first, so a short read leaves the caller's buffer as it was.
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
-    uint32_t got = 0;
-    if (length > 0 && (!file.Read(bytes.data(), static_cast<uint32_t>(length), &got) ||
-                       got != static_cast<uint32_t>(length)))
+    // Read aside first, so a short read leaves the caller's buffer as it was; the reader refuses (and
+    // names) a file larger than the buffer. The bundles of the little-endian list come from their own
+    // folder.
+    std::vector<uint8_t> bytes;
+    if (host::ReadFileBytes(GameOpenPath(std::string("SYSTEM\\") + name), bytes,
+                            std::min<size_t>(capacity, UINT32_MAX)) != host::ReadResult::Ok)
         return -1;
-    if (length > 0) std::memcpy(buffer, bytes.data(), bytes.size());
-    if (size != nullptr) *size = static_cast<uint32_t>(length);
+    if (!bytes.empty()) std::memcpy(buffer, bytes.data(), bytes.size());
+    if (size != nullptr) *size = static_cast<uint32_t>(bytes.size());
     return 0;
 }
 

@@ -169,6 +169,10 @@ int main(int argc, char** argv) {
     CopyFiles("setfile", build / "SYSTEM", "set");
     CopyFiles("camfile", build / "SYSTEM", "cam");
     CopyFiles("fieldmessages", build / "SYSTEM", "qm_mes_s_e");
+    // The staff roll and the walker paths of the city and the past field.
+    CopyFiles("staffroll", build / "SYSTEM", "Brakmoor_Orvstaff");
+    CopyFiles("street_path", build / "SYSTEM", "qm_path");
+    CopyFiles("street_path", build / "SYSTEM", "past_path");
     // Glyph descriptions drawn by the build's font generator.
     CopyFiles("font_description", build / "Font", "");
     for (const auto& e : fs::directory_iterator(g_corpus / "font_description"))
@@ -306,6 +310,9 @@ int main(int argc, char** argv) {
         Put("pvm", "two.pvm", seed);
         seed[0] = 0x02;
         Put("pvm", "two-room2.pvm", seed);
+        Put("pvm_archive", "two-room2.pvm", seed);
+        seed[0] = 0x01;
+        Put("pvm_archive", "two.pvm", seed);
         Put("pvp", "argb1555-16.pvp", pw::Pvp(0, std::vector<uint32_t>(p.argb.begin(), p.argb.begin() + 16)));
         Put("pvp", "argb8888-16.pvp", pw::Pvp(6, std::vector<uint32_t>(p.argb.begin(), p.argb.begin() + 16)));
     }
@@ -341,16 +348,20 @@ int main(int argc, char** argv) {
         const fs::path movie = scratch / "movie.sfd";
         if (WriteTestMovie(movie.string(), shape)) {
             std::vector<uint8_t> bytes = ReadAll(movie);
+            Put("movie_stream", "mpeg1.sfd", bytes);
             if (bytes.size() > 16384) bytes.resize(16384);
             Put("movie_header", "mpeg1-head", bytes);
         }
         shape.audio = false;
         if (WriteTestMovie(movie.string(), shape)) {
             std::vector<uint8_t> bytes = ReadAll(movie);
+            Put("movie_stream", "mpeg1-video-only.sfd", bytes);
             if (bytes.size() > 16384) bytes.resize(16384);
             Put("movie_header", "mpeg1-video-only-head", bytes);
         }
     }
+    // Music streams: the sound headers' seeds, whole.
+    CopyFiles("music_stream", source / "fuzz" / "corpus" / "audio_headers", "");
     // Handheld images as the build assembles them, unpacked (the title files hold them PRS-packed). The bank
     // test's 512 KiB image is left out so that the fuzzer's inputs stay small.
     Put("handheld_image", "testcard.bin", BuildHandheldImage(kHandheldTestCard, 0));

@@ -23,6 +23,10 @@ constexpr int32_t kTrialMenuMode = 1;
 constexpr float kDigit16Step = 18.0f;
 constexpr int32_t kDigitRoom = 10;
 constexpr int32_t kPopupWidth = 540;
+constexpr int32_t kPopupTextureWidth = 1024; // the widest a popup's window can grow
+// The popup frame's border around the text, and the least room left between the frame and the picture's
+// edges, in back-buffer pixels.
+constexpr float kPopupFrameX = 16.0f, kPopupFrameY = 8.0f, kPopupScreenMargin = 8.0f;
 constexpr float kPopupScaleStep = 0.2f;
 
 float Sx() {
@@ -189,24 +193,28 @@ void DrawPopup(MenuPopupRecord* p) {
     const MessageWindow& w = p->window;
     const float textW = static_cast<float>(w.width);
     const float textH = static_cast<float>(w.height);
+    // The window is drawn at its text's own pixel size; where the picture is narrower than the window and
+    // its frame (a 4:3 picture under 572 pixels wide), text and frame shrink together to fit.
+    const float fit = MenuPopupFit(textW);
+    const float scale = p->scale * fit;
     float left, top, right, bottom;
     if (p->text.mode == 1) {
-        left = p->text.x - textW / 2.0f * p->scale;
-        right = p->text.x + textW / 2.0f * p->scale;
-        top = p->text.y - textH / 2.0f * p->scale;
-        bottom = p->text.y + textH / 2.0f * p->scale;
+        left = p->text.x - textW / 2.0f * scale;
+        right = p->text.x + textW / 2.0f * scale;
+        top = p->text.y - textH / 2.0f * scale;
+        bottom = p->text.y + textH / 2.0f * scale;
     } else {
         left = p->text.x;
         top = p->text.y;
-        right = p->text.x + textW * p->scale;
-        bottom = p->text.y + textH * p->scale;
+        right = p->text.x + textW * scale;
+        bottom = p->text.y + textH * scale;
     }
     // The window keeps its offset from the screen centre in back-buffer pixels.
     const float dx = -320.0f + 320.0f * Sx();
     const float dy = -240.0f + 240.0f * Sy();
     SetSprite2DColors(0xC0002E67u, 0xC0117BFFu, 0xC0002E67u, 0xC0117BFFu);
-    DrawWindowFrame(left - 16.0f + dx, top - 8.0f + dy, p->text.depth + 10.0f, (right - left) + 32.0f,
-                    (bottom - top) + 16.0f);
+    DrawWindowFrame(left - kPopupFrameX * fit + dx, top - kPopupFrameY * fit + dy, p->text.depth + 10.0f,
+                    (right - left) + 2.0f * kPopupFrameX * fit, (bottom - top) + 2.0f * kPopupFrameY * fit);
     if (p->scale < 1.0f || !MSGC_HasTexture(&w)) return;
     const float u1 = textW / static_cast<float>(w.textureWidth);
     const float v1 = textH / static_cast<float>(w.textureHeight);
@@ -440,7 +448,7 @@ Task* CreateMenuPopup(int32_t level, const MenuPopupText* text) {
     int32_t textureHeight = 8;
     while (textureHeight < 512 && textureHeight < height)
         textureHeight *= 2;
-    const size_t bytes = size_t{1024} * static_cast<size_t>(textureHeight) * 2 + 32;
+    const size_t bytes = size_t{kPopupTextureWidth} * static_cast<size_t>(textureHeight) * 2 + 32;
     p->buffer = GameMalloc(bytes);
     if (p->buffer == nullptr) {
         FreeTask(task);
@@ -448,6 +456,15 @@ Task* CreateMenuPopup(int32_t level, const MenuPopupText* text) {
     }
     MSGC_SetupWindow(&p->window, static_cast<int32_t>(text->x), static_cast<int32_t>(text->y), kPopupWidth,
                      height, text->colour, p->buffer);
+    // A line wider than the window (a long notice in a wide font) widens it, up to its texture's width,
+    // rather than being cut off; the drawing then shrinks the whole popup where the picture is narrower.
+    int32_t widest = kPopupWidth;
+    for (int32_t i = 0; i < lines && text->lines != nullptr; ++i)
+        if (text->lines[i] != nullptr)
+            widest = std::max(widest, MSGC_MeasureLine(&p->window, text->lines[i]));
+    if (widest > kPopupWidth)
+        MSGC_SetupWindow(&p->window, static_cast<int32_t>(text->x), static_cast<int32_t>(text->y),
+                         std::min(widest, kPopupTextureWidth), height, text->colour, p->buffer);
     p->windowOpen = true;
     for (int32_t i = 0; i < lines && text->lines != nullptr; ++i) {
         MSGC_PutString(&p->window, text->lines[i]);
@@ -463,6 +480,12 @@ int32_t CloseMenuPopup(Task* task) {
     p->state = kPopupShrinking;
     ClosePopupWindow(p);
     return 1;
+}
+
+float MenuPopupFit(float textWidth) {
+    const float needed = textWidth + 2.0f * (kPopupFrameX + kPopupScreenMargin);
+    const float room = 640.0f * Sx();
+    return needed > room && needed > 0.0f ? room / needed : 1.0f;
 }
 
 MenuPopupRecord* GetMenuPopupRecord(Task* task) {

@@ -81,6 +81,9 @@ Task* CreateMenuPopup(int32_t level, const MenuPopupText* text);
 int32_t CloseMenuPopup(Task* task);
 // The popup's record (tests).
 MenuPopupRecord* GetMenuPopupRecord(Task* task);
+// The share of its size a popup window `textWidth` pixels wide is drawn at, text and frame alike: 1, or
+// less where the picture (640 sx wide) could not hold the window, its frame and a margin on either side.
+float MenuPopupFit(float textWidth);
 
 // A float angle reduced into 0..2 pi.
 float WrapAngle2Pi(float angle);

@@ -1,6 +1,8 @@
 #include "collection/staffroll.h"
 
 #include "collection/picturefile.h"
+#include "host/debuglog.h"
+#include "host/fileio.h"
 #include "music.h"
 #include "orv/AppMain.h"
 #include "orv/ORVFileStream.h"
@@ -10,8 +12,8 @@
 #include "render/texreplace.h"
 #include "soundqueue.h"
 #include "sysroutines.h"
-#include "vy/vyFileHandle.h"
 #include "vy/vy_direct3d_texture.h"
+#include "vy/vy_file.h"
 
 #include <cmath>
 #include <cwctype>
@@ -183,16 +185,17 @@ StaffRollLines StaffRollLinesFromBytes(const uint8_t* plain, size_t size) {
 
 bool ReadStaffRollFile(StaffRollLines* out) {
     out->clear();
-    vyFileHandle file;
-    if (!file.OpenFile(kStaffRollFile, 1)) return false;
-    const int32_t size = file.GetSize();
-    if (size < 2) return false;
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    uint32_t read = 0;
-    file.Seek(0, 0);
-    if (!file.Read(bytes.data(), static_cast<uint32_t>(size), &read) || read != static_cast<uint32_t>(size))
+    std::vector<uint8_t> bytes;
+    const host::ReadResult read =
+        host::ReadFileBytes(GameOpenPath(kStaffRollFile), bytes, kStaffRollFileLimit);
+    // The reader names every refusal but a missing file.
+    if (read == host::ReadResult::Missing)
+        host::OutputDebugFormat("ReadStaffRollFile: %s is missing\n", kStaffRollFile);
+    if (read != host::ReadResult::Ok) return false;
+    if (bytes.size() < 2) {
+        host::OutputDebugFormat("ReadStaffRollFile: %s holds no text\n", kStaffRollFile);
         return false;
-    file.Close();
+    }
     UnscrambleStaffRoll(bytes.data(), bytes.size());
     *out = StaffRollLinesFromBytes(bytes.data(), bytes.size());
     return true;

@@ -4,6 +4,7 @@
 // through CreditsScreen.
 // Determinism: the logo timing reads the renderer's clock (a screen, not game logic). Game thread only.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ using StaffRollLines = std::vector<std::u16string>;
 
 // Where the file lies in the data folder.
 constexpr const char* kStaffRollFile = "system\\Brakmoor_Orvstaff.bin";
+// The staff roll is a few hundred lines of text (11 KB); a larger file is refused unread.
+inline constexpr size_t kStaffRollFileLimit = 1u << 20;
 // The program's lines go after the file's line with this index.
 constexpr size_t kStaffRollInsertAt = 427;
 

@@ -1,11 +1,15 @@
 #include "fenwold/fs.h"
 
 #include "fenwold/vz_maloc.h"
+#include "host/debuglog.h"
 #include "vy/vy_file.h"
 
 #include <cstring>
 
 namespace {
+
+// Texture archives and images are read whole; the largest archive of ours is 5 MB.
+constexpr size_t kWholeFileLimit = 32u << 20;
 
 FsWork* Work = nullptr;
 
@@ -105,6 +109,12 @@ uint8_t* FileLoadWholeSized(const char* name, size_t* size) {
     if (size != nullptr) *size = 0;
     FsHandle* h = FsOpen(name);
     if (h == nullptr) return nullptr;
+    if (static_cast<size_t>(h->size) > kWholeFileLimit) {
+        host::OutputDebugFormat("FileLoadWhole: %s is larger than %zu bytes; it is ignored\n", name,
+                                kWholeFileLimit);
+        FsClose(h);
+        return nullptr;
+    }
     int32_t sectors = 0;
     FsGetSectorCount(h, &sectors);
     auto* buffer = static_cast<uint8_t*>(SysMalloc(static_cast<size_t>(sectors) * kSectorSize + 8));

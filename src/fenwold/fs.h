@@ -57,7 +57,7 @@ int32_t FsGetSectorCount(FsHandle* handle, int32_t* out);
 void FsClose(FsHandle* handle);
 
 // The whole file in a buffer of sectors x 2048 + 8 bytes (free with FileFreeWhole); null when the file is
-// missing, unreadable or the allocation fails.
+// missing, unreadable, larger than 32 MiB (named on the debug log) or the allocation fails.
 uint8_t* FileLoadWhole(const char* name);
 // The same, with the file's own size in *size (0 on failure); the bytes after it are zero.
 uint8_t* FileLoadWholeSized(const char* name, size_t* size);

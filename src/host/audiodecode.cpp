@@ -396,6 +396,8 @@ class FfmpegSource final : public DecodingSource {
                                 rate_, 0, nullptr) < 0 ||
             swr_init(swr_) < 0)
             return false;
+        inFormat_ = ctx_->sample_fmt;
+        inChannels_ = ctx_->ch_layout.nb_channels;
         frame_ = av_frame_alloc();
         packet_ = av_packet_alloc();
         return frame_ != nullptr && packet_ != nullptr;
@@ -407,6 +409,12 @@ class FfmpegSource final : public DecodingSource {
         for (;;) {
             int r = avcodec_receive_frame(ctx_, frame_);
             if (r == 0) {
+                // A stream can change its layout part-way; the resampler would read planes it lacks.
+                if (frame_->format != inFormat_ || frame_->ch_layout.nb_channels != inChannels_ ||
+                    frame_->sample_rate != rate_) {
+                    av_frame_unref(frame_);
+                    continue;
+                }
                 int outMax = swr_get_out_samples(swr_, frame_->nb_samples);
                 if (outMax < 0) return -1;
                 pending_.resize(static_cast<size_t>(outMax) * 2);
@@ -445,6 +453,8 @@ class FfmpegSource final : public DecodingSource {
     AVFormatContext* fmt_ = nullptr;
     AVCodecContext* ctx_ = nullptr;
     SwrContext* swr_ = nullptr;
+    int inFormat_ = -1; // what the resampler takes
+    int inChannels_ = 0;
     AVFrame* frame_ = nullptr;
     AVPacket* packet_ = nullptr;
     int stream_ = -1;

@@ -10,4 +10,7 @@ void OutputDebugText(const char* text);
 // printf-style form of OutputDebugText; the result is cut at 4095 bytes, never overrun.
 void OutputDebugFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Mutes (true) or restores the sink. The fuzz targets mute it: they feed refused input by the million.
+void MuteDebugOutput(bool muted);
+
 } // namespace host

@@ -51,6 +51,10 @@ bool WriteFailed(const std::string& path, const char* step, int error) {
 
 } // namespace
 
+bool IsAbsence(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
 ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, size_t limit) {
     out.clear();
     std::string path;
@@ -58,8 +62,9 @@ ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, s
     // Opened without blocking: a FIFO or a device in the file's place must not stall the caller.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-        OutputDebugFormat("ReadFileBytes: %s cannot be opened (%s)\n", path.c_str(), std::strerror(errno));
+        if (IsAbsence(errno)) return ReadResult::Missing;
+        OutputDebugFormat("ReadFileBytes: %s cannot be opened (%s); it is ignored\n", path.c_str(),
+                          std::strerror(errno));
         return ReadResult::Unreadable;
     }
     struct stat st;

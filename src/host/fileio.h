@@ -8,14 +8,19 @@
 
 namespace host {
 
-enum class ReadResult { Ok, Missing, NotAFile, TooLarge, Error, Unreadable };
+enum class ReadResult { Ok, Missing, Unreadable, NotAFile, TooLarge, Error };
 
-// Reads the whole file into `out`. Missing when it does not exist, Unreadable when it exists but cannot be
-// opened (permissions, I/O), NotAFile when the path names a folder,
+// Reads the whole file into `out`. Missing when nothing is at the path, Unreadable when something is there
+// but cannot be opened (no read permission, a loop of links, ...), NotAFile when the path names a folder,
 // a FIFO, a device or a socket (opened without blocking and refused before anything is read), TooLarge
 // (out empty) when it holds more than `limit` bytes, Error on a failed read. Every refusal but Missing
-// leaves a line on the debug log naming the path on disk.
+// leaves one line on the debug log naming the path on disk and the reason; a caller for whom a missing
+// file is a refusal says so itself. The one whole-file reader of the game's files: callers pass the
+// largest size their format can have.
 ReadResult ReadFileBytes(std::string_view gamePath, std::vector<uint8_t>& out, size_t limit);
+
+// True for an open's errno that means nothing is at the path (as opposed to a file that cannot be read).
+bool IsAbsence(int error);
 
 // Writes `size` bytes as the new contents of the file without ever leaving it truncated: the bytes go to a
 // temporary file of a unique name beside it ("<name>.tmp-XXXXXX", created exclusively, so no link is

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "host/debuglog.h"
-#include "host/pathresolve.h"
+#include "host/fileio.h"
 
 namespace host {
 
@@ -22,18 +22,14 @@ struct FontLibrary {
 
 FontLibrary g_fonts;
 
+// Font faces are a few megabytes at most, even with every script in them.
+constexpr size_t kFaceFileLimit = 32u << 20;
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::FILE* f = host::OpenResolved(path, "rb");
-    if (f == nullptr) return false;
     std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    const bool ok = std::ferror(f) == 0 && !bytes.empty();
-    std::fclose(f);
-    if (ok) out = std::move(bytes);
-    return ok;
+    if (ReadFileBytes(path, bytes, kFaceFileLimit) != ReadResult::Ok || bytes.empty()) return false;
+    out = std::move(bytes);
+    return true;
 }
 
 // Coverage-weighted source-over of one colour onto a straight-alpha pixel.

@@ -178,6 +178,9 @@ struct MovieDecoder::Impl {
     AVPacket* packet = nullptr;
     AVFrame* scratch = nullptr;
     SwrContext* resampler = nullptr;
+    // What the resampler was set up to take: a frame of another shape is skipped, never handed to it.
+    int resamplerFormat = -1;
+    int resamplerChannels = 0;
     SwsContext* scaler = nullptr;
     std::deque<QueuedFrame> queue;
     AVFrame* current = nullptr;
@@ -236,12 +239,16 @@ struct MovieDecoder::Impl {
         pausedTotal = 0;
     }
 
-    static AVCodecContext* OpenCodec(const AVStream* stream) {
+    // `maxPixels` bounds every frame the decoder makes (0: the library's own bound).
+    static constexpr int64_t kDecoderPixelSlack = 1 << 20;
+
+    static AVCodecContext* OpenCodec(const AVStream* stream, int64_t maxPixels = 0) {
         const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
         if (codec == nullptr) return nullptr;
         AVCodecContext* ctx = avcodec_alloc_context3(codec);
         if (ctx == nullptr) return nullptr;
         ctx->thread_count = 1;
+        if (maxPixels > 0) ctx->max_pixels = maxPixels;
         if (avcodec_parameters_to_context(ctx, stream->codecpar) < 0 ||
             avcodec_open2(ctx, codec, nullptr) < 0) {
             avcodec_free_context(&ctx);
@@ -258,7 +265,11 @@ struct MovieDecoder::Impl {
         if (vs->codecpar->width <= 0 || vs->codecpar->height <= 0 || vs->codecpar->width > limits.maxWidth ||
             vs->codecpar->height > limits.maxHeight)
             return Fail("frame size outside the limits");
-        video = OpenCodec(vs);
+        // A stream may change its frame size later on: frames past the limits are refused as they come,
+        // and the decoder never makes one far larger (its own work buffers run a little past the frame, a
+        // lot for tiny frames, hence the slack).
+        video =
+            OpenCodec(vs, static_cast<int64_t>(limits.maxWidth) * limits.maxHeight * 4 + kDecoderPixelSlack);
         if (video == nullptr) return Fail("no video decoder");
         const int64_t rate = RateMilli(av_guess_frame_rate(f, const_cast<AVStream*>(vs), nullptr));
         frameMs = rate > 0 ? 1000000.0 / static_cast<double>(rate) : 40.0;
@@ -275,6 +286,9 @@ struct MovieDecoder::Impl {
                     swr_init(resampler) < 0) {
                     swr_free(&resampler);
                     avcodec_free_context(&audio);
+                } else {
+                    resamplerFormat = audio->sample_fmt;
+                    resamplerChannels = audio->ch_layout.nb_channels;
                 }
             } else {
                 avcodec_free_context(&audio);
@@ -304,6 +318,10 @@ struct MovieDecoder::Impl {
 
     void PushAudio(AVFrame* frame) {
         if (resampler == nullptr || voice == 0) return;
+        // A stream can change its sound's layout part-way; the resampler would read planes it lacks.
+        if (frame->format != resamplerFormat || frame->ch_layout.nb_channels != resamplerChannels ||
+            frame->sample_rate != audioRate)
+            return;
         const int outMax = swr_get_out_samples(resampler, frame->nb_samples);
         if (outMax <= 0) return;
         audioBuffer.resize(static_cast<size_t>(outMax) * 2);
@@ -327,6 +345,13 @@ struct MovieDecoder::Impl {
                 return;
             }
             if (r < 0) return; // EAGAIN, or a frame the decoder could not make
+            if (isVideo && (scratch->width <= 0 || scratch->height <= 0 || scratch->width > limits.maxWidth ||
+                            scratch->height > limits.maxHeight)) {
+                OutputDebugText("MovieDecoder::Pump::frame size outside the limits\n");
+                status = kMovieError;
+                av_frame_unref(scratch);
+                return;
+            }
             if (isVideo) {
                 const AVStream* vs = container.format->streams[videoIndex];
                 const int64_t ts = scratch->best_effort_timestamp;

@@ -1,5 +1,9 @@
 #include "host/pathresolve.h"
 
+#include "host/debuglog.h"
+#include "host/fileio.h"
+
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <dirent.h>
@@ -95,11 +99,23 @@ std::FILE* OpenResolved(std::string_view gamePath, const char* mode) {
     // Opened without blocking and without truncating: a FIFO or a device in the file's place is refused
     // before it can stall the game or be written to.
     const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        if (!IsAbsence(errno))
+            OutputDebugFormat("OpenResolved: %s cannot be opened (%s); it is ignored\n", path.c_str(),
+                              std::strerror(errno));
+        return nullptr;
+    }
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, flags & O_APPEND) != 0 ||
-        (mode[0] == 'w' && ::ftruncate(fd, 0) != 0)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        OutputDebugFormat("OpenResolved: %s is not a regular file; it is ignored\n", path.c_str());
+        return nullptr;
+    }
+    if (::fcntl(fd, F_SETFL, flags & O_APPEND) != 0 || (mode[0] == 'w' && ::ftruncate(fd, 0) != 0)) {
+        const int error = errno;
+        ::close(fd);
+        OutputDebugFormat("OpenResolved: %s cannot be opened (%s); it is ignored\n", path.c_str(),
+                          std::strerror(error));
         return nullptr;
     }
     std::FILE* f = ::fdopen(fd, mode);

@@ -18,7 +18,8 @@ bool ResolvePath(std::string_view gamePath, std::string& out);
 
 // fopen of a game path through ResolvePath ("r", "w" or "a" with optional "b" and "+"); null when the path
 // cannot be resolved, the open fails, or the path names something other than a regular file (a folder,
-// FIFO or device is refused without blocking and without being truncated).
+// FIFO or device is refused without blocking and without being truncated). Every refusal but a missing
+// file leaves one line on the debug log naming the path and the reason.
 std::FILE* OpenResolved(std::string_view gamePath, const char* mode);
 
 } // namespace host

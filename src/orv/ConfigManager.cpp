@@ -98,13 +98,13 @@ constexpr size_t kKeycapFileLimit = 16 << 20;
 bool LoadSettingsDocument(const char* name, tinyxml2::XMLDocument& doc, size_t limit = kSettingsFileLimit) {
     std::string path = NormalizePath(GetModuleFolder() + "\\" + name);
     std::vector<uint8_t> bytes;
-    const host::ReadResult r = host::ReadFileBytes(path, bytes, limit);
-    if (r != host::ReadResult::Ok) {
-        if (r != host::ReadResult::Missing)
-            host::OutputDebugFormat("ConfigManager: %s not read; the defaults stand\n", name);
-        return false;
-    }
-    return doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == tinyxml2::XML_SUCCESS;
+    // ReadFileBytes names every refusal but a missing file itself; the defaults stand either way.
+    if (host::ReadFileBytes(path, bytes, limit) != host::ReadResult::Ok) return false;
+    if (doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size()) == tinyxml2::XML_SUCCESS)
+        return true;
+    host::OutputDebugFormat("ConfigManager: %s is malformed (%s); the defaults stand\n", path.c_str(),
+                            doc.ErrorStr());
+    return false;
 }
 
 // Copies an attribute text into a fixed field, cut to fit; a missing attribute leaves the field.

@@ -24,6 +24,17 @@ bool Empty(const char* s) {
     return s == nullptr || *s == '\0';
 }
 
+// The text up to its first 0 byte without a last line that no line break ends: that line was cut by an
+// interrupted write, so its value may be cut too and must not be taken (nor written back) as real.
+std::string_view WholeLines(std::string_view text, const std::string& path) {
+    text = text.substr(0, text.find('\0'));
+    if (text.empty() || text.back() == '\n' || text.back() == '\r') return text;
+    const size_t lastBreak = text.find_last_of("\r\n");
+    const size_t keep = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    host::OutputDebugFormat("IniFile: %s ends inside a line; that line is left out\n", path.c_str());
+    return text.substr(0, keep);
+}
+
 } // namespace
 
 void ParseIniText(std::string_view text, std::map<std::string, std::string>& map) {
@@ -104,7 +115,7 @@ int32_t IniFile::Load(const std::string& path) {
     std::vector<uint8_t> bytes;
     if (host::ReadFileBytes(path, bytes, kIniLimit) != host::ReadResult::Ok) return IniLoadFailed;
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    ParseIniText(text, map_);
+    ParseIniText(WholeLines(text, path), map_);
     // The parser stops at a 0 byte; a rewrite would lose everything after it, so such a file is only read.
     rewritable_ = text.find('\0') == std::string_view::npos;
     if (!rewritable_)

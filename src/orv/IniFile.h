@@ -39,7 +39,8 @@ class IniFile {
 
     // Loads the file (callers pass a normalised path). IniDone, or IniLoadFailed for an empty path, a
     // missing or unreadable file, one that is not a regular file or over 1 MiB, or an object that has
-    // already loaded a file. Also removes temporary files that interrupted rewrites left beside it.
+    // already loaded a file. A last line without a line break is left out (an interrupted write cut it, so
+    // its value may be cut too). Also removes temporary files that interrupted rewrites left beside it.
     int32_t Load(const std::string& path);
     // Stores `defaultValue` in *out, then looks up section & key (see IniStatus for the results).
     int32_t GetValue(const char* section, const char* key, int32_t defaultValue, int32_t* out) const;

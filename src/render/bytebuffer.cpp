@@ -1,11 +1,11 @@
 #include "render/bytebuffer.h"
 
-#include "host/pathresolve.h"
+#include "host/fileio.h"
 #include "render/pathops.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 bool ByteBuffer::Reserve(size_t n) {
     size_t used = Size();
@@ -54,26 +54,12 @@ void DeleteByteBuffer(ByteBuffer** holder) {
     *holder = nullptr;
 }
 
-bool ReadWholeFile(ByteBuffer** holder, const std::string& path) {
+bool ReadWholeFile(ByteBuffer** holder, const std::string& path, size_t limit) {
     if (holder == nullptr || path.empty()) return false;
     DeleteByteBuffer(holder);
     *holder = new ByteBuffer();
-    std::FILE* f = host::OpenResolved(NormalizePath(path), "rb");
-    if (f == nullptr) return false;
-    uint8_t chunk[256];
-    // A failed append or read leaves part of the file: reported as a failure, not as the whole file.
-    bool ok = true;
-    for (;;) {
-        size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        if (n > 0 && !(*holder)->Append(chunk, n)) {
-            ok = false;
-            break;
-        }
-        if (n < sizeof chunk) {
-            ok = std::ferror(f) == 0;
-            break;
-        }
-    }
-    std::fclose(f);
-    return ok;
+    std::vector<uint8_t> bytes;
+    if (host::ReadFileBytes(NormalizePath(path), bytes, limit) != host::ReadResult::Ok) return false;
+    // A failed growth leaves part of the file: reported as a failure, not as the whole file.
+    return bytes.empty() || (*holder)->Append(bytes.data(), bytes.size());
 }

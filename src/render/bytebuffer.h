@@ -24,7 +24,11 @@ struct ByteBuffer {
 // Frees the buffer in *holder and its storage, and sets *holder to null.
 void DeleteByteBuffer(ByteBuffer** holder);
 
-// Replaces *holder by a new buffer holding the whole file at `path` (read in 256-byte chunks). False for an
-// empty path or a file that does not open (the new buffer stays, empty), and when a read or the buffer's
-// growth fails part-way; true otherwise.
-bool ReadWholeFile(ByteBuffer** holder, const std::string& path);
+// The largest file ReadWholeFile takes unless told otherwise (pictures and shaders are far smaller).
+inline constexpr size_t kByteBufferFileLimit = 16u << 20;
+
+// Replaces *holder by a new buffer holding the whole file at `path`, of at most `limit` bytes. False for an
+// empty path, a file that is missing, cannot be opened, is not a regular file or is over the limit (the new
+// buffer stays, empty; every refusal but a missing file is named on the debug log), and when a read or the
+// buffer's growth fails part-way; true otherwise.
+bool ReadWholeFile(ByteBuffer** holder, const std::string& path, size_t limit = kByteBufferFileLimit);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "host/debuglog.h"
+#include "host/fileio.h"
 #include "orv/ORVFileStream.h"
 #include "render/Renderer.h"
 #include "render/bytebuffer.h"
@@ -49,6 +51,12 @@ size_t TextLength(const uint16_t* text) {
     return n;
 }
 
+// The file readers name every refusal but a missing file; a font file is needed, so its absence is said.
+void SayIfMissing(const std::string& path) {
+    if (!host::FileExists(NormalizePath(path)))
+        host::OutputDebugFormat("LoadFonts: %s is missing; its page draws no text\n", path.c_str());
+}
+
 } // namespace
 
 void UnscrambleFileBytes(uint8_t* buffer, size_t length) {
@@ -62,24 +70,22 @@ void UnscrambleFileBytes(uint8_t* buffer, size_t length) {
 std::vector<GlyphDesc> ParseGlyphDescription(const uint8_t* bytes, size_t length) {
     std::vector<GlyphDesc> glyphs;
     if (bytes == nullptr) return glyphs;
-    // Characters of the text, after the encoding marker.
-    std::vector<uint32_t> text;
-    bool wide = false;
+    // Characters of the text, after the encoding marker, taken one at a time where they lie.
     bool swapped = length >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF;
     auto byteAt = [&](size_t i) -> uint8_t { return swapped ? bytes[i ^ 1] : bytes[i]; };
-    if (length >= 2 && byteAt(0) == 0xFF && byteAt(1) == 0xFE) wide = true;
-    if (wide) {
-        for (size_t i = 2; i + 1 < length; i += 2)
-            text.push_back(byteAt(i) | (uint32_t{byteAt(i + 1)} << 8));
-    } else {
-        text.assign(bytes, bytes + length);
-    }
+    const bool wide = length >= 2 && byteAt(0) == 0xFF && byteAt(1) == 0xFE;
+    const size_t first = wide ? 2 : 0;
+    const size_t step = wide ? 2 : 1;
+    auto charAt = [&](size_t i) -> uint32_t {
+        return wide ? byteAt(i) | (uint32_t{byteAt(i + 1)} << 8) : uint32_t{bytes[i]};
+    };
 
     std::vector<uint32_t> token;
     bool inToken = false;
     GlyphDesc group{};
     int field = 0;
-    for (uint32_t c : text) {
+    for (size_t i = first; i + step <= length; i += step) {
+        const uint32_t c = charAt(i);
         if (!IsSeparator(c)) {
             if (token.size() < kTokenMax) token.push_back(c);
             inToken = true;
@@ -143,8 +149,10 @@ void FontSet::AddPage(const uint8_t* description, size_t length, const char* fac
                       const std::string& picturePath) {
     if (pagesUsed_ + 1 >= kCapacity) return;
     ByteBuffer* picture = nullptr;
-    if (ReadWholeFile(&picture, picturePath))
+    if (ReadWholeFile(&picture, picturePath, kPictureFileLimit))
         ParsePage(description, length, faceName, picture->Data(), picture->Size());
+    else
+        SayIfMissing(picturePath);
     DeleteByteBuffer(&picture);
 }
 
@@ -223,8 +231,15 @@ void Renderer::LoadFonts() {
          {Page{"Font/ASCII.bin", "Font/ASCII.dds"}, Page{"Font/EASCII.bin", "Font/EASCII.dds"}}) {
         ORVFileStream file;
         std::vector<uint8_t> bytes;
-        if (file.Load(page.description)) bytes.assign(file.GetData(), file.GetData() + file.GetSize());
-        UnscrambleFileBytes(bytes.data(), bytes.size());
+        if (file.Load(page.description, kFontDescriptionLimit)) {
+            bytes.assign(file.GetData(), file.GetData() + file.GetSize());
+            UnscrambleFileBytes(bytes.data(), bytes.size());
+            if (ParseGlyphDescription(bytes.data(), bytes.size()).empty())
+                host::OutputDebugFormat("LoadFonts: %s describes no glyph; its page draws no text\n",
+                                        page.description);
+        } else {
+            SayIfMissing(page.description);
+        }
         g_fontSet->AddPage(bytes.data(), bytes.size(), "ASCII", NormalizePath(page.picture));
     }
 }

@@ -244,7 +244,7 @@ void ReleaseShaderSet() {
 void Renderer::LoadShaders() {
     for (int slot = 0; slot < kShaderSlotCount; ++slot) {
         ORVFileStream file;
-        if (!file.Load(kShaderFiles[slot].path)) continue;
+        if (!file.Load(kShaderFiles[slot].path, kShaderFileLimit)) continue;
         ReleaseShader(g_shaders[slot]);
         if (kShaderFiles[slot].pixel)
             g_shaders[slot] = new PixelShaderResource();

@@ -20,6 +20,7 @@
 #include "render/texreplace.h"
 #include "vy/vy_direct3d.h"
 #include "vy/vy_direct3d_texture.h"
+#include "vy/vy_file.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ enum DataFormat : uint8_t {
 constexpr uint32_t kMipHeader = 2;
 constexpr uint32_t kMipHeaderAlt = 6;
 constexpr uint32_t kMaxMipSide = 1024;
+// The largest side an image may claim: four times the console's largest texture, within what every device
+// takes.
+constexpr uint32_t kMaxTextureSide = 4096;
 
 bool IsMipmapped(uint8_t data) {
     switch (data) {
@@ -178,7 +182,7 @@ void DropReference(TextureEntry& e) {
 }
 
 // Converts one level with the converter the data format names. Returns false when the texels were
-// refused; a format without converter or a small-VQ size the format lacks is fatal.
+// refused, a format without converter or a small-VQ size the format lacks among them.
 using Converter = bool (*)(uint8_t* dst, TexelSource src, const TextureEntry& e, uint32_t bytes, uint32_t k);
 
 bool ConvertSingle(uint8_t* dst, TexelSource src, const TextureEntry& e, uint32_t bytes, uint32_t) {
@@ -194,7 +198,7 @@ bool ConvertSingle(uint8_t* dst, TexelSource src, const TextureEntry& e, uint32_
         case kSmallVq:
             return true; // the level stays as created
         default:
-            Fatal("bump map of a data format without converter", e.globalIndex);
+            return false; // a data format without converter: refused by the caller
         }
     }
     switch (data) {
@@ -210,17 +214,17 @@ bool ConvertSingle(uint8_t* dst, TexelSource src, const TextureEntry& e, uint32_
         return CopyTexels(dst, src, w, h, bytes);
     case kSmallVq: {
         const uint32_t codebook = w == h ? SmallVqCodebookBytes(w) : 0;
-        if (codebook == 0) Fatal("small VQ texture of a size without codebook", e.globalIndex);
+        if (codebook == 0) return false; // a size without codebook
         return DecodeVq(dst, src, w, h, codebook);
     }
     default:
-        Fatal("data format without converter", e.globalIndex);
+        return false; // a data format without converter
     }
 }
 
 bool ConvertMip(uint8_t* dst, TexelSource src, const TextureEntry& e, uint32_t bytes, uint32_t k) {
     const uint8_t data = static_cast<uint8_t>(e.info.type >> 24);
-    if ((e.info.pixelFormat >> kPixelCodeShift) == kCodeBump) Fatal("mipmapped bump map", e.globalIndex);
+    if ((e.info.pixelFormat >> kPixelCodeShift) == kCodeBump) return false; // no mipmapped bump maps
     switch (data) {
     case kTwiddledMip:
         return UntwiddleMipLevel(dst, src, bytes, k, kMipHeader);
@@ -232,13 +236,13 @@ bool ConvertMip(uint8_t* dst, TexelSource src, const TextureEntry& e, uint32_t b
         return UntwiddleMipLevel(dst, src, 1, k, kMipHeader);
     case kSmallVqMip: {
         const uint32_t codebook = SmallVqMipCodebookBytes(e.info.width);
-        if (codebook == 0) Fatal("small VQ mip chain of a size without codebook", e.globalIndex);
+        if (codebook == 0) return false; // a size without codebook
         return DecodeVqMipLevel(dst, src, k, codebook);
     }
     case kTwiddledMipAlt:
         return UntwiddleMipLevel(dst, src, bytes, k, kMipHeaderAlt);
     default:
-        Fatal("mipmapped data format without converter", e.globalIndex);
+        return false; // a mipmapped data format without converter
     }
 }
 
@@ -318,10 +322,16 @@ void BuildDeviceTexture(TextureEntry* entry, TexelSource src) {
         Refuse(e, "no picture could be read");
         return;
     }
+    // A damaged image can claim any size up to 65535 a side; one the device would refuse is not ended
+    // on but drawn untextured, like any other unreadable image.
+    if (e.info.width > kMaxTextureSide || e.info.height > kMaxTextureSide) {
+        Refuse(e, "larger than any console texture");
+        return;
+    }
     const bool mip = IsMipmapped(static_cast<uint8_t>(e.info.type >> 24));
     const bool ok = mip ? BuildMipChain(e, row, src) : BuildSingle(e, row, src);
     if (!ok) {
-        Refuse(e, "texel data shorter than its size needs, or not square");
+        Refuse(e, "texel data shorter than its size needs, not square, or in a form no converter reads");
         FreeDeviceTexture(e);
         return;
     }
@@ -384,6 +394,14 @@ uint32_t ConvertColour(const uint8_t* p, int32_t format, bool* written) {
         return 0;
     }
     return r | g << 8 | b << 16 | a << 24;
+}
+
+// The file layer names every refusal of a file that is there; a missing texture file is said here.
+void SayIfMissing(const char* name, const char* extension, const char* what) {
+    char path[kPathMax];
+    if (name != nullptr) AppendExtension(path, sizeof path, name, extension);
+    if (name == nullptr || !vyFileTableHasFile(path))
+        host::OutputDebugFormat("%s: the %s is missing\n", name != nullptr ? path : "(none)", what);
 }
 
 uint8_t* LoadFile(const char* name, const char* extension, size_t* size) {
@@ -505,10 +523,7 @@ int32_t hxLoadTexList(TEXLIST* list) {
             uint8_t* image = t.filename != nullptr
                                  ? LoadFile(static_cast<const char*>(t.filename), ".pvr", &size)
                                  : nullptr;
-            if (image == nullptr)
-                host::OutputDebugFormat("%s.pvr: the texture file cannot be read\n",
-                                        t.filename != nullptr ? static_cast<const char*>(t.filename)
-                                                              : "(none)");
+            if (image == nullptr) SayIfMissing(static_cast<const char*>(t.filename), ".pvr", "texture file");
             e = hxCreateTextureFromPvr(image, size, index);
             FileFreeWhole(image);
         }
@@ -522,7 +537,7 @@ int32_t hxLoadPvmFile(const char* name, TEXLIST* list) {
     size_t size = 0;
     uint8_t* image = LoadFile(name, ".pvm", &size);
     if (image == nullptr) {
-        host::OutputDebugFormat("%s: the texture archive cannot be read\n", name);
+        SayIfMissing(name, ".pvm", "texture archive");
         return -1;
     }
     const int32_t result = ParsePvmArchive(image, size, list);

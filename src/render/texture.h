@@ -7,11 +7,12 @@
 // use is shared as it is (one device texture per index). Every creation counts a reference, every list
 // release drops one per entry, and at 0 the device texture is deleted and the entry becomes free.
 // Texture operations return 1 for success and -1 for failure. A device texture that cannot be created
-// or locked, a data format without converter, an unsupported small-VQ size and a full palette-bank table
-// end the program with a non-zero code (ShutdownAndExit) and the cause logged. Texel data that is shorter
-// than its size needs, or twiddled data that is not square, is refused and logged: the entry is kept with
-// its reference but draws untextured. While no render device exists (logic runs without graphics) entries
-// are counted but no device texture is built. Game thread only; nothing here reads the clock.
+// or locked and a full palette-bank table end the program with a non-zero code (ShutdownAndExit) and the
+// cause logged. What a damaged file can hold is refused and logged instead: texel data shorter than its
+// size needs, twiddled data that is not square, a data format without converter, an unsupported small-VQ
+// size and a side over 4096; the entry is kept with its reference but draws untextured. While no render
+// device exists (logic runs without graphics) entries are counted but no device texture is built. Game thread
+// only; nothing here reads the clock.
 #pragma once
 #include <cstddef>
 #include <cstdint>

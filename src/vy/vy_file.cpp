@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <strings.h>
+#include <sys/stat.h>
 #include <vector>
 
 struct TableFile {
@@ -79,6 +80,18 @@ void vyFileTableInit(int32_t count) {
     vyFileTableShutdown();
     Entries.assign(count > 0 ? static_cast<size_t>(count) : 0, FileTableEntry{});
     g_currentDirectory = ".\\SYSTEM";
+}
+
+bool vyFileTableHasFile(const char* name) {
+    if (name == nullptr) return false;
+    const std::string n(name);
+    std::string resolved;
+    struct stat st;
+    for (const std::string& path :
+         {n.size() > 1 && n[1] == ':' ? n : g_currentDirectory + n, "SYSTEM_PS3\\" + n})
+        if (host::ResolvePath(GameOpenPath(path), resolved) && ::lstat(resolved.c_str(), &st) == 0)
+            return true;
+    return false;
 }
 
 FileTableEntry* vyFileTableOpen(const char* name) {

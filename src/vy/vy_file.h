@@ -48,6 +48,9 @@ void vyFileTableInit(int32_t count);
 // its second character is used as it stands), else "SYSTEM_PS3\" + name. Null when no slot is free or
 // neither open succeeds.
 FileTableEntry* vyFileTableOpen(const char* name);
+// True when something is at one of the places vyFileTableOpen looks for `name` (so a failed open of it
+// was a refusal, which the file layer has named, rather than a missing file).
+bool vyFileTableHasFile(const char* name);
 
 // The entry's file size; 0 for a null or free entry.
 int32_t vyFileTableGetSize(const FileTableEntry* entry);

@@ -1,12 +1,16 @@
-// Menu drawing: digit placement, time fields, the angle wrap, help texts and the popups' own buffers.
+// Menu drawing: digit placement, time fields, the angle wrap, help texts, the popups' own buffers and
+// their fit on small screens.
 #include "Advertise/menudraw.h"
 
 #include "coopthread.h"
 #include "gameheap.h"
+#include "orv/AppMain.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -101,6 +105,42 @@ TEST_F(MenuPopupTest, EachPopupOwnsABufferForItsTexture) {
     for (int i = 0; i < 10; ++i)
         TaskExecAll();
     EXPECT_TRUE(HasInk(GetMenuPopupRecord(second)->window));
+}
+
+// A line wider than the 540-pixel window widens it (up to its 1024-pixel texture) instead of being cut off.
+TEST_F(MenuPopupTest, ALongLineWidensItsWindow) {
+    const std::string longLine(70, 'W'), huge(200, 'W');
+    struct Case {
+        const char* line;
+        int minWidth, maxWidth;
+    } cases[] = {{"Saved.", 540, 540}, {longLine.c_str(), 541, 1023}, {huge.c_str(), 1024, 1024}};
+    for (const Case& c : cases) {
+        const char* const lines[] = {c.line};
+        const MenuPopupText text{lines, 1, 1, 320, 180, 10, 0, 0xFFFFFFF0u};
+        Task* popup = CreateMenuPopup(4, &text);
+        ASSERT_NE(popup, nullptr);
+        const MessageWindow& w = GetMenuPopupRecord(popup)->window;
+        EXPECT_GE(w.width, c.minWidth) << std::strlen(c.line);
+        EXPECT_LE(w.width, c.maxWidth) << std::strlen(c.line);
+        EXPECT_EQ(w.textureWidth, 1024);
+    }
+}
+
+// The 540-pixel popup window (the save-failure notice among them) with its frame and margins fits the 4:3
+// picture of every screen: drawn whole where there is room, shrunk where there is not (640 x 360 gives a
+// picture 480 wide).
+TEST(MenuDrawTest, PopupsFitThePictureAtEveryScreenSize) {
+    const float saved = GetScreenSettings().scaleX;
+    for (const int height : {360, 480, 540, 720, 1080, 2160}) {
+        const float pictureWidth = static_cast<float>(height / 3 * 4);
+        GetScreenSettings().scaleX = pictureWidth / 640.0f;
+        const float fit = MenuPopupFit(540.0f);
+        EXPECT_LE((540.0f + 32.0f) * fit, pictureWidth) << height;
+        if ((540.0f + 48.0f) <= pictureWidth) {
+            EXPECT_EQ(fit, 1.0f) << height << ": room enough, drawn whole";
+        }
+    }
+    GetScreenSettings().scaleX = saved;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The program run as a whole: the four main-sequence lines, the single-instance check and its 'L' skip.
 #include "host/instance.h"
+#include "programrun.h"
 #include "testpaths.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,9 @@ RunResult RunGame(const std::string& args, int frames, const std::string& runtim
     const std::string out = runtimeDir + "/out.txt";
     const std::string err = runtimeDir + "/err.txt";
     const std::string command = "cd '" + std::string(TestBuildDir()) + "' && SDL_VIDEODRIVER=" + videoDriver +
-                                " SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) +
-                                " XDG_RUNTIME_DIR='" + runtimeDir + "' BRAKMOOR_HOME='" + runtimeDir +
-                                "/home' XDG_CONFIG_HOME='" + runtimeDir + "/config' '" + program + "' " +
-                                args + " >'" + out + "' 2>'" + err + "'";
+                                " SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=" + std::to_string(frames) + " " +
+                                PrivateFolders(runtimeDir) + " BRAKMOOR_HOME='" + runtimeDir + "/home' '" +
+                                program + "' " + args + " >'" + out + "' 2>'" + err + "'";
     RunResult result;
     const int status = std::system(command.c_str());
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -148,9 +148,9 @@ class LiveRun {
     explicit LiveRun(const std::string& runtimeDir) {
         const std::string command =
             "cd '" + std::string(TestBuildDir()) +
-            "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=5 XDG_RUNTIME_DIR='" +
-            runtimeDir + "' BRAKMOOR_HOME='" + runtimeDir + "/home' XDG_CONFIG_HOME='" + runtimeDir +
-            "/config' sh -c './brakmoor L 2>/dev/null & echo $!; wait $!'";
+            "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy BRAKMOOR_FRAMES=5 " +
+            PrivateFolders(runtimeDir) + " BRAKMOOR_HOME='" + runtimeDir +
+            "/home' sh -c './brakmoor L 2>/dev/null & echo $!; wait $!'";
         pipe_ = popen(command.c_str(), "r");
         const std::string pid = NextLine();
         pid_ = pid.empty() ? -1 : std::atoi(pid.c_str());

@@ -126,7 +126,8 @@ TEST(TestShapes, TheModelsShowTheirColoursOnTheScreen) {
     std::stringstream text;
     text << in.rdbuf();
     for (const char* missing : {"texture archive not found", "the texture archive cannot be read",
-                                "the texture file cannot be read", "the palette cannot be read"})
+                                "the texture archive is missing", "the texture file cannot be read",
+                                "the texture file is missing", "the palette cannot be read", "it is ignored"})
         EXPECT_EQ(text.str().find(missing), std::string::npos) << missing << "\n" << text.str();
 }
 

@@ -121,6 +121,49 @@ TEST(CityPeople, BrokenMessageFilesAreRefused) {
     EXPECT_FALSE(JDFieldMessageParse(file.data(), file.size(), &table));
 }
 
+// Street paths: whole points are read field by field; a file cut short or holding a point the walkers
+// could not stand on (a distance past 16 bits or below 0, an edge that is no number) is refused whole.
+TEST(CityPeople, StreetPathsAreReadOrRefusedWhole) {
+    auto bytesOf = [](const std::vector<StreetPoint>& points) {
+        std::vector<uint8_t> out(points.size() * kStreetPointBytes);
+        for (size_t i = 0; i < points.size(); ++i) {
+            const StreetPoint& p = points[i];
+            const float edges[4] = {p.xa, p.za, p.xb, p.zb};
+            std::memcpy(&out[i * kStreetPointBytes], &p.distance, 4);
+            std::memcpy(&out[i * kStreetPointBytes + 4], edges, 16);
+        }
+        return out;
+    };
+    const StreetPoint good[2] = {{0, 1.0f, 2.0f, 3.0f, 4.0f},
+                                 {kStreetPathMaxDistance, -1.0f, 0.5f, 7.0f, 8.0f}};
+    struct Case {
+        const char* what;
+        StreetPoint second;
+        size_t cut; // bytes left off the end
+        bool accepted;
+    } cases[] = {
+        {"a whole path", good[1], 0, true},
+        {"one byte short", good[1], 1, false},
+        {"a distance past 16 bits", {kStreetPathMaxDistance + 1, 0, 0, 0, 0}, 0, false},
+        {"a distance below 0", {-1, 0, 0, 0, 0}, 0, false},
+        {"an edge that is no number", {5, 0, std::nanf(""), 0, 0}, 0, false},
+        {"an endless edge", {5, 0, 0, INFINITY, 0}, 0, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = bytesOf({good[0], c.second});
+        file.resize(file.size() - c.cut);
+        StreetPoint out[2] = {{-7, 0, 0, 0, 0}, {-7, 0, 0, 0, 0}};
+        EXPECT_EQ(ParseStreetPath(file.data(), file.size(), 2, out), c.accepted) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(out[1].distance, c.second.distance) << c.what;
+            EXPECT_EQ(out[1].xa, c.second.xa) << c.what;
+            EXPECT_EQ(out[0].zb, 4.0f) << c.what;
+        } else {
+            EXPECT_EQ(out[0].distance, -7) << c.what << ": a refused path leaves the points as they were";
+        }
+    }
+}
+
 TEST(CityPeople, MessageFileByCharacterLanguageAndTheLastStory) {
     struct Case {
         int32_t character, language;

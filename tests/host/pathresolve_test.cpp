@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -151,4 +152,37 @@ TEST(FileIo, ReadRefusesFilesOverTheLimit) {
     EXPECT_EQ(host::ReadFileBytes((root / "big").string(), bytes, 100), host::ReadResult::TooLarge);
     EXPECT_TRUE(bytes.empty());
     EXPECT_EQ(host::ReadFileBytes((root / "none").string(), bytes, 100), host::ReadResult::Missing);
+}
+
+// Nothing at the path is Missing and said by nobody here; something there that cannot be opened (a loop of
+// links stands in for a file without read permission, which the superuser could read) is Unreadable, and
+// both readers say so once, naming the path.
+TEST(FileIo, AFileThatCannotBeOpenedIsToldFromAMissingOneAndNamed) {
+    fs::path root = FreshFolder("unreadable");
+    const fs::path loop = root / "loop";
+    fs::create_symlink(loop, loop);
+    struct Case {
+        fs::path path;
+        host::ReadResult want;
+        int lines;
+    } cases[] = {
+        {root / "none", host::ReadResult::Missing, 0},
+        {root / "none" / "deeper", host::ReadResult::Missing, 0},
+        {loop, host::ReadResult::Unreadable, 1},
+    };
+    for (const Case& c : cases) {
+        for (int reader = 0; reader < 2; ++reader) {
+            testing::internal::CaptureStderr();
+            std::vector<uint8_t> bytes;
+            if (reader == 0)
+                EXPECT_EQ(host::ReadFileBytes(c.path.string(), bytes, 100), c.want) << c.path;
+            else
+                EXPECT_EQ(host::OpenResolved(c.path.string(), "rb"), nullptr) << c.path;
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), c.lines) << c.path << ": " << log;
+            if (c.lines > 0) {
+                EXPECT_NE(log.find(c.path.string()), std::string::npos) << log;
+            }
+        }
+    }
 }

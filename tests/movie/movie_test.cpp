@@ -222,6 +222,38 @@ TEST_F(MovieFolder, DecoderRefusesWhatItCannotPlay) {
     EXPECT_FALSE(host::ProbeMovieHeader(junk.data(), junk.size(), &info));
 }
 
+// A stream that grows its frames part-way (here a small movie followed by a large one) stops with an
+// error at the first frame past the limits: no such frame is ever handed out.
+TEST_F(MovieFolder, AFramePastTheLimitsPartWayEndsTheMovie) {
+    std::vector<uint8_t> bytes;
+    for (const TestMovieDesc& shape : {TestMovieDesc{5, 32, 32}, TestMovieDesc{5, 160, 120}}) {
+        const std::string path = Movie("part.sfd", shape);
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        for (int c; (c = std::fgetc(f)) != EOF;)
+            bytes.push_back(static_cast<uint8_t>(c));
+        std::fclose(f);
+    }
+    host::MovieLimits limits;
+    limits.maxWidth = limits.maxHeight = 64;
+    host::MovieDecoder decoder{limits};
+    ASSERT_TRUE(decoder.StartMemory(bytes.data(), bytes.size()));
+    int shown = 0;
+    for (int step = 0; step < 1000 && decoder.Status() == host::kMoviePlaying; ++step) {
+        decoder.Pump();
+        int w = 0, h = 0;
+        if (decoder.CurrentFrame(&w, &h)) {
+            EXPECT_LE(w, 64);
+            EXPECT_LE(h, 64);
+            decoder.ReleaseFrame();
+            ++shown;
+        }
+        Advance(10000);
+    }
+    EXPECT_EQ(decoder.Status(), host::kMovieError);
+    EXPECT_GT(shown, 0) << "the small frames before them are shown";
+}
+
 TEST_F(MovieFolder, StreamStatesFollowThePlayer) {
     Movie("s.sfd", TestMovieDesc{10});
     {

@@ -152,3 +152,30 @@ TEST(IniFile, LoadRemovesTheTemporariesOfInterruptedRewritesOnly) {
     fs::remove(folder + "/other.ini.tmp-a1B2c3");
     fs::remove(folder + "/stale.ini.tmp-long7");
 }
+
+TEST(IniFile, ALastLineCutByTheFileEndCountsAsAbsent) {
+    struct Case {
+        const char* text;
+        const char* rewritten; // after the default is set for the cut key
+    } cases[] = {
+        {"[Brakmoor]\nFOG=0\npadconfig=pad_u", "[Brakmoor]\nFOG=0\npadconfig=0\n"},
+        {"[Brakmoor]\r\nFOG=0\r\npadconfig=pad_u", "[Brakmoor]\nFOG=0\npadconfig=0\n"},
+        {"[Brakmoor]\nFOG=0\npadconfig=pad_usb\n", "[Brakmoor]\nFOG=0\npadconfig=pad_usb\n"},
+        {"padconfig=pad_u", nullptr}, // nothing whole: nothing to write back
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        const std::string path = WriteIni("torn.ini", text);
+        {
+            IniFile ini;
+            ASSERT_EQ(ini.Load(path), IniDone) << c.text;
+            int32_t v = -1;
+            const bool cut = text.back() != '\n';
+            EXPECT_EQ(ini.GetValue("Brakmoor", "padconfig", 0, &v), cut ? IniNoEntry : IniValueNoDigit)
+                << c.text;
+            EXPECT_EQ(v, 0) << c.text;
+            if (cut && c.rewritten != nullptr) ini.SetValue("Brakmoor", "padconfig", "0");
+        }
+        EXPECT_EQ(ReadText(path), c.rewritten != nullptr ? c.rewritten : c.text) << c.text;
+    }
+}

@@ -91,11 +91,26 @@ TEST_F(SteamStatsTest, CallbacksForAnotherGameChangeNothing) {
 TEST_F(SteamStatsTest, AnUnreadableStatisticsFileIsReportedNotOverwritten) {
     std::string path = host::SteamStatsFilePath();
     fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path) << std::string(100 * 1024, 'x'); // far larger than any statistics file
-    SteamStartup();
-    EXPECT_TRUE(manager->SetAchievement(2));
-    Tick();
-    Tick();
-    EXPECT_EQ(manager->achievements[0].apiName[0], '\0') << "the failed fetch fills no table";
-    EXPECT_EQ(fs::file_size(path), 100u * 1024) << "the file is left as it was";
+    // One far larger than any statistics file, and one that is there but does not open (a loop of links
+    // stands in for a file without read permission, which the superuser could read).
+    for (const bool loop : {false, true}) {
+        fs::remove(path);
+        if (loop)
+            fs::create_symlink(path, path);
+        else
+            std::ofstream(path) << std::string(100 * 1024, 'x');
+        SteamShutdown();
+        std::memset(manager->achievements, 0, sizeof manager->achievements);
+        SteamStartup();
+        EXPECT_TRUE(manager->SetAchievement(2)) << loop;
+        Tick();
+        Tick();
+        EXPECT_EQ(manager->achievements[0].apiName[0], '\0') << loop << ": the failed fetch fills no table";
+        if (loop) {
+            EXPECT_TRUE(fs::is_symlink(path)) << "the file is left as it was";
+        } else {
+            EXPECT_EQ(fs::file_size(path), 100u * 1024) << "the file is left as it was";
+        }
+    }
+    fs::remove(path);
 }

@@ -1,5 +1,6 @@
 // A headless run of the game writes its screenshot at quit: the picture presented last.
 #include "pngread.h"
+#include "programrun.h"
 #include "testpaths.h"
 
 #include <SDL2/SDL.h>
@@ -44,13 +45,12 @@ TEST(Screenshot, AHeadlessRunWritesThePictureLastPresented) {
     const fs::path shot = home / "shot.png";
     const fs::path out = home / "out.txt";
     // A quit signal 1.2 s into the maker's logo (faded in after 0.25 s, held for 2 s).
-    const std::string command = "cd '" + build.string() +
-                                "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                "BRAKMOOR_FRAMES=20 BRAKMOOR_HOME='" + home.string() + "' XDG_RUNTIME_DIR='" +
-                                (home / "run").string() + "' XDG_CONFIG_HOME='" + (home / "config").string() +
-                                "' BRAKMOOR_SCREENSHOT='" + shot.string() + "' sh -c './brakmoor > \"" +
-                                out.string() + "\" 2>/dev/null & p=$!; until grep -q OrvRenderLogo \"" +
-                                out.string() + "\"; do sleep 0.05; done; sleep 1.2; kill -TERM $p; wait $p'";
+    const std::string command =
+        "cd '" + build.string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+        "BRAKMOOR_FRAMES=20 BRAKMOOR_HOME='" + home.string() + "' " +
+        PrivateFolders((home / "run").string()) + " BRAKMOOR_SCREENSHOT='" + shot.string() +
+        "' sh -c './brakmoor > \"" + out.string() + "\" 2>/dev/null & p=$!; until grep -q OrvRenderLogo \"" +
+        out.string() + "\"; do sleep 0.05; done; sleep 1.2; kill -TERM $p; wait $p'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(fs::exists(shot));
     std::ifstream in(shot, std::ios::binary);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace rendertest;
@@ -227,12 +229,30 @@ TEST_F(TextureTableTest, ConvertedTexelsReachTheDevice) {
     EXPECT_LE(ColourDistance(px[size_t(7) * w + 7], 0xFFFF0000u), 8);
 }
 
-TEST_F(TextureTableTest, ASmallVqSizeWithoutCodebookEndsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const pw::Bytes image =
-        pw::Pvr(1, pw::PvrtChunk(pw::kRgb565, pw::kSmallVq, 128, 128, pw::Bytes(128 + 64 * 64)));
-    EXPECT_EXIT(hxCreateTextureFromPvr(image.data(), image.size(), 0), ::testing::ExitedWithCode(3),
-                "small VQ texture of a size without codebook");
+// Images no converter reads, or larger than any console texture, come from damaged files: each is refused
+// with a line and draws untextured, and the program goes on.
+TEST_F(TextureTableTest, ImagesNoConverterReadsAreRefusedAndDrawUntextured) {
+    struct Case {
+        const char* what;
+        uint8_t dataFormat;
+        uint32_t side;
+    } cases[] = {
+        {"a small VQ size without codebook", pw::kSmallVq, 128},
+        {"a data format without converter", 0x0B, 8},
+        {"a side past 4096", pw::kRectangle, 8192}, // refused before its texels are looked at
+    };
+    uint32_t index = 40;
+    for (const Case& c : cases) {
+        const pw::Bytes image = pw::Pvr(index++, pw::PvrtChunk(pw::kRgb565, c.dataFormat, c.side, c.side,
+                                                               pw::Bytes(std::min(c.side, 128u) * 256)));
+        testing::internal::CaptureStderr();
+        TextureEntry* e = hxCreateTextureFromPvr(image.data(), image.size(), 0);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_NE(e, nullptr) << c.what;
+        EXPECT_EQ(e->info.texture, nullptr) << c.what;
+        EXPECT_EQ(e->refCount, 1u) << c.what;
+        EXPECT_NE(log.find("drawn untextured"), std::string::npos) << c.what << ": " << log;
+    }
 }
 
 TEST(TextureNames, ExtensionsAreAppendedUnlessPresentInAnyCase) {

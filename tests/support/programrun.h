@@ -1,5 +1,5 @@
-// A fixture that runs the whole program headless in a private folder (documents, config and runtime
-// folders), with extra environment settings, and reads back what it wrote there.
+// A fixture that runs the whole program headless in a private folder (documents, data, config, cache,
+// state and runtime folders), with extra environment settings, and reads back what it wrote there.
 #pragma once
 #include "testpaths.h"
 #include <gtest/gtest.h>
@@ -10,6 +10,14 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// The environment that points every folder of the user's a run could read or write (XDG data, config,
+// cache, state, runtime and documents folders) below `dir`.
+inline std::string PrivateFolders(const std::string& dir) {
+    return "XDG_RUNTIME_DIR='" + dir + "' XDG_CONFIG_HOME='" + dir + "/config' XDG_DATA_HOME='" + dir +
+           "/data' XDG_CACHE_HOME='" + dir + "/cache' XDG_STATE_HOME='" + dir +
+           "/state' XDG_DOCUMENTS_DIR='" + dir + "'";
+}
 
 class ProgramRun : public ::testing::Test {
   protected:
@@ -39,9 +47,8 @@ class ProgramRun : public ::testing::Test {
         const std::string command =
             "cd '" + folder +
             "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy BRAKMOOR_UNPACED=1 BRAKMOOR_FRAMES=" +
-            std::to_string(frames) + " BRAKMOOR_HOME='" + dir_ + "' XDG_RUNTIME_DIR='" + dir_ +
-            "' XDG_CONFIG_HOME='" + dir_ + "/config' XDG_DATA_HOME='" + dir_ + "/data' " + pads + env +
-            " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
+            std::to_string(frames) + " BRAKMOOR_HOME='" + dir_ + "' " + PrivateFolders(dir_) + " " + pads +
+            env + " ./brakmoor L >'" + dir_ + "/out.txt' 2>'" + dir_ + "/err.txt'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

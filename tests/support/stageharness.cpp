@@ -80,12 +80,16 @@ void Boot(Device device, const std::string& screenshot) {
     char pattern[] = "/tmp/brakmoor-stage-XXXXXX";
     const char* folder = ::mkdtemp(pattern);
     g_runFolder = folder != nullptr ? folder : "/tmp";
-    // Headless, with folders of its own: the user's documents, registry file and instance lock are never
-    // touched, and parallel test processes stay apart.
+    // Headless, with folders of its own: the user's documents, registry file, statistics and instance lock
+    // are never touched, and parallel test processes stay apart.
     setenv("SDL_VIDEODRIVER", device == Device::Null ? "dummy" : "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("BRAKMOOR_HOME", (g_runFolder + "/home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (g_runFolder + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (g_runFolder + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (g_runFolder + "/cache").c_str(), 1);
+    setenv("XDG_STATE_HOME", (g_runFolder + "/state").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", (g_runFolder + "/home").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", g_runFolder.c_str(), 1);
     if (screenshot.empty()) {
         unsetenv("BRAKMOOR_SCREENSHOT");

@@ -16,6 +16,7 @@
 #include "sysroutines.h"
 #include "task.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -124,15 +125,39 @@ bool ReadPath(const WalkerTable& t, WalkerGroup* g) {
     uint32_t read = 0;
     const bool ok = raw != nullptr && g->points != nullptr &&
                     ReadSystemFile(t.file, raw, capacity, &read) == 0 &&
-                    read >= static_cast<uint32_t>(t.points) * kStreetPointBytes;
-    if (ok)
-        for (int32_t i = 0; i < t.points; ++i)
-            std::memcpy(&g->points[i], raw + static_cast<size_t>(i) * kStreetPointBytes, kStreetPointBytes);
+                    ParseStreetPath(raw, read, t.points, g->points);
+    if (!ok && raw != nullptr && g->points != nullptr)
+        DebugPrintf("WalkerGroupLoad: %s is cut short or holds a point off the path's range\n", t.file);
     GameFree(raw);
     return ok;
 }
 
 } // namespace
+
+bool ParseStreetPath(const uint8_t* bytes, size_t size, int32_t count, StreetPoint* out) {
+    if (bytes == nullptr || out == nullptr || count < 0 ||
+        size / kStreetPointBytes < static_cast<size_t>(count))
+        return false;
+    auto word = [](const uint8_t* p) {
+        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+               static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+    };
+    auto real = [&](const uint8_t* p) { return std::bit_cast<float>(word(p)); };
+    auto pointAt = [&](int32_t i) {
+        const uint8_t* p = bytes + static_cast<size_t>(i) * kStreetPointBytes;
+        return StreetPoint{static_cast<int32_t>(word(p)), real(p + 4), real(p + 8), real(p + 12),
+                           real(p + 16)};
+    };
+    for (int32_t i = 0; i < count; ++i) {
+        const StreetPoint p = pointAt(i);
+        if (p.distance < 0 || p.distance > kStreetPathMaxDistance || !std::isfinite(p.xa) ||
+            !std::isfinite(p.za) || !std::isfinite(p.xb) || !std::isfinite(p.zb))
+            return false;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        out[i] = pointAt(i);
+    return true;
+}
 
 const WalkerTable* QMWalkerTable(int32_t area) {
     switch (area) {

@@ -6,6 +6,7 @@
 //
 // Determinism: game thread only; the game's generator for places and lanes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct Task;
@@ -16,6 +17,13 @@ struct StreetPoint {
     float xa, za, xb, zb;
 };
 inline constexpr uint32_t kStreetPointBytes = 20;
+// The farthest distance along a path: walkers keep their place along it in 16 bits.
+inline constexpr int32_t kStreetPathMaxDistance = 32767;
+
+// Reads the first `count` points of a path file's bytes into `out` (room for count points). False, with
+// out left as it was, when the bytes hold fewer points, or a point's distance lies outside
+// 0..kStreetPathMaxDistance or an edge coordinate is not a finite number.
+bool ParseStreetPath(const uint8_t* bytes, size_t size, int32_t count, StreetPoint* out);
 inline constexpr int32_t kWalkerLanes = 5;
 
 struct PeopleVariant;
