@@ -55,6 +55,7 @@ const LevelEventRow AfterClearEvents[] = {
     {9, 0, 3, 0, 0x083, nullptr},
     {16, 0, 3, 0, 0x088, nullptr},
     {7, 1, 3, 0, 0x08D, nullptr},
+    {5, 1, 0, 0, 0x017, nullptr}, // Kipo picks Torvo up on the volcano in the upgraded biplane
     {'+', 0, 0, 0, 0, nullptr},
 };
 

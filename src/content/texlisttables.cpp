@@ -39,6 +39,7 @@
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
 #include "content/torvoeventart.h"
+#include "content/torvoflightart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
 #include "host/fileio.h"
@@ -530,6 +531,9 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const char* name : {"EV_FKCLOUD", "NYRU0", "EV_B_VORSK", "M_JQ_WHITE", "EV_NYRU1", "EV_NYRU0_MANJU",
                              "NYRU_SURFACE", "GRAUVIK", "M_JQ_GREEN", "EV_HOVRIK0", "CAPTUREBEAM", "FK_LIGHT",
                              "M_JQ_BLUE", "NYRU2", "NYRU4_COMMON"})
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // Torvo's scenes from the jungle workshop to the flying ship's deck.
+    for (const char* name : kTorvoFlightArchives)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     return names;
 }

@@ -75,7 +75,8 @@ constexpr float kStructureReach = 1000.0f;
 
 // work3 block 0: three frames; userByte extended, id lifted.
 void Act0StructureDisplay(Task* task) {
-    if (DrawsSkipped()) return;
+    // Drawn by the pause's display pass too, where the task may have no frame block.
+    if (DrawsSkipped() || task->work3 == nullptr) return;
     const TaskWord* f = task->work3->block[0].words;
     const TaskWork* w = task->work;
     JDSetTexList(kSceneryTexList);
