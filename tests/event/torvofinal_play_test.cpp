@@ -1,0 +1,112 @@
+// Torvo's story from the past field back to the city and the flying ship played headless where the story
+// plays it (the fields' story start), each scene through to its hand-back and once more skipped 90 waited
+// frames in: the engine loads the scene's module, play resumes where the scene puts Torvo and none of the
+// scene's cast is left.
+#include "event/event.h"
+#include "event/eventhovercraft.h"
+#include "gamestate.h"
+#include "lib3d/types.h"
+#include "player/playertables.h"
+#include "stageharness.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kSettle = 250; // the title card and the fade from black
+constexpr int kStand = 60;   // frames where the scene starts before it is started
+constexpr int kLimit = 2500;
+constexpr int32_t kStoryPlay = 4;
+constexpr int kSkipAfter = 90;
+constexpr float kNudge = 3.0f;
+
+struct Case {
+    const char* name;
+    int32_t level, act, event;
+    int32_t fixedFrames; // the sum of the scene's fixed waits
+    VECTOR resume;
+    int32_t resumeAngle; // the script Y angle play resumes with
+};
+
+struct SceneRun {
+    int frames = 0;
+    bool loaded = false;
+    VECTOR end = {};
+    int32_t angle = 0;
+};
+
+SceneRun Play(const Case& c, int tapFrom) {
+    SceneRun run;
+    std::string pads;
+    if (tapFrom > 0) {
+        pads = std::to_string(kSettle + kStand + tapFrom) + " 0\n";
+        for (int i = 0; i < 40; ++i)
+            pads += "1 8\n1 0\n";
+    }
+    Stage stage(StageSetup{.level = c.level, .act = c.act, .character = 0, .mode = kStoryPlay, .pads = pads});
+    EXPECT_TRUE(stage.Ready());
+    if (!stage.Ready()) return run;
+    stage.Step(kSettle);
+    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
+    stage.Step(kStand);
+    testing::internal::CaptureStderr();
+    StartStoryEvent(c.event);
+    bool started = false;
+    while (run.frames < kLimit && (!started || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++run.frames;
+        started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == c.event);
+    }
+    char module[32];
+    std::snprintf(module, sizeof module, "EV_Load: ev%04X.rel", static_cast<unsigned>(c.event));
+    run.loaded = testing::internal::GetCapturedStderr().find(module) != std::string::npos;
+    const stageharness::TraceFrame& handBack = stage.Last();
+    run.end = {handBack.pos[0], handBack.pos[1], handBack.pos[2]};
+    if (PlayerTaskWorks[0] != nullptr) run.angle = PlayerTaskWorks[0]->angle.y;
+    stage.Step(20);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "the cast is deleted";
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    return run;
+}
+
+const Case kCases[] = {
+    {"TorvoArrivesInThePast", 34, 2, 0x021, 421, {-0.885f, -71.0f, 1279.62f}, 31840},
+    {"TorvoChasesTheHoverVehicle", 33, 2, 0x023, 453, {-724.0f, 14.44f, -885.54f}, 36035},
+    {"TheChangedBiplaneLandsOnTheShip", 29, 0, 0x029, 353, {0.0f, 700.0f, -1078.0f}, 0},
+    {"TorvoAndKipoComeToInTheCity", 26, 1, 0x02A, 243, {-535.4f, -2.4f, 946.5f}, 64038},
+};
+
+struct TorvoFinalScene : ::testing::TestWithParam<Case> {};
+
+TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
+    const Case& c = GetParam();
+    for (const int tap : {0, kSkipAfter}) {
+        SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
+        const SceneRun run = Play(c, tap);
+        ASSERT_LT(run.frames, kLimit) << "the scene never ended";
+        EXPECT_TRUE(run.loaded);
+        if (tap == 0) {
+            EXPECT_GE(run.frames, c.fixedFrames);
+        } else {
+            EXPECT_LT(run.frames, c.fixedFrames) << "the skip ended it";
+        }
+        EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
+        EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
+        EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(0x4000 - c.resumeAngle));
+        EXPECT_EQ(EV_CheckSeen(c.event), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
