@@ -28,6 +28,8 @@ extern const EventHeader Event0021Header;
 extern const EventHeader Event0023Header;
 extern const EventHeader Event0029Header;
 extern const EventHeader Event002AHeader;
+extern const EventHeader Event001EHeader;
+extern const EventHeader Event0022Header;
 extern const EventHeader Event0056Header;
 extern const EventHeader Event0030Header;
 extern const EventHeader Event0031Header;
@@ -125,6 +127,8 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x023] = &Event0023Header;
     table[0x029] = &Event0029Header;
     table[0x02A] = &Event002AHeader;
+    table[0x01E] = &Event001EHeader;
+    table[0x022] = &Event0022Header;
     table[0x056] = &Event0056Header;
     table[0x030] = &Event0030Header;
     table[0x031] = &Event0031Header;

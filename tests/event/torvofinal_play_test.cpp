@@ -33,6 +33,7 @@ struct Case {
     int32_t fixedFrames; // the sum of the scene's fixed waits
     VECTOR resume;
     int32_t resumeAngle; // the script Y angle play resumes with
+    bool resumes = true; // false: the scene sets no position (the story moves on from where he stands)
 };
 
 struct SceneRun {
@@ -54,7 +55,7 @@ SceneRun Play(const Case& c, int tapFrom) {
     EXPECT_TRUE(stage.Ready());
     if (!stage.Ready()) return run;
     stage.Step(kSettle);
-    if (PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
+    if (c.resumes && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
     stage.Step(kStand);
     testing::internal::CaptureStderr();
     StartStoryEvent(c.event);
@@ -77,6 +78,8 @@ SceneRun Play(const Case& c, int tapFrom) {
 }
 
 const Case kCases[] = {
+    {"TorvoFollowsADriftingLight", 33, 2, 0x01E, 1456, {-569.19f, -0.364f, -592.036f}, 32512},
+    {"OanuAmongTheStillCreatures", 34, 2, 0x022, 1042, {}, 0, false},
     {"TorvoArrivesInThePast", 34, 2, 0x021, 421, {-0.885f, -71.0f, 1279.62f}, 31840},
     {"TorvoChasesTheHoverVehicle", 33, 2, 0x023, 453, {-724.0f, 14.44f, -885.54f}, 36035},
     {"TheChangedBiplaneLandsOnTheShip", 29, 0, 0x029, 353, {0.0f, 700.0f, -1078.0f}, 0},
@@ -97,10 +100,22 @@ TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
         } else {
             EXPECT_LT(run.frames, c.fixedFrames) << "the skip ended it";
         }
-        EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
-        EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
-        EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(0x4000 - c.resumeAngle));
+        if (c.resumes) {
+            EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
+            EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
+            EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(0x4000 - c.resumeAngle));
+        }
         EXPECT_EQ(EV_CheckSeen(c.event), 1);
+    }
+}
+
+// The jungle's object that waits for flag 156 begins its change within the scene, and the flag stays set
+// after a full play and after a skip.
+TEST(TorvoFinalState, TheDriftingLightsSceneSetsTheJunglesChangeFlagAfterItsFirstCut) {
+    for (const int tap : {0, kSkipAfter}) {
+        SCOPED_TRACE(tap);
+        Play(kCases[0], tap);
+        EXPECT_EQ(GetStoryProgress().eventFlags[156], 1);
     }
 }
 
