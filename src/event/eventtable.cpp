@@ -30,6 +30,8 @@ extern const EventHeader Event0029Header;
 extern const EventHeader Event002AHeader;
 extern const EventHeader Event001EHeader;
 extern const EventHeader Event0022Header;
+extern const EventHeader Event001DHeader;
+extern const EventHeader Event0028Header;
 extern const EventHeader Event0056Header;
 extern const EventHeader Event0030Header;
 extern const EventHeader Event0031Header;
@@ -129,6 +131,8 @@ constexpr std::array<const EventHeader*, kEventCount> BuildEventTable() {
     table[0x02A] = &Event002AHeader;
     table[0x01E] = &Event001EHeader;
     table[0x022] = &Event0022Header;
+    table[0x01D] = &Event001DHeader;
+    table[0x028] = &Event0028Header;
     table[0x056] = &Event0056Header;
     table[0x030] = &Event0030Header;
     table[0x031] = &Event0031Header;

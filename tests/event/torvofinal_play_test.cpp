@@ -34,6 +34,7 @@ struct Case {
     VECTOR resume;
     int32_t resumeAngle; // the script Y angle play resumes with
     bool resumes = true; // false: the scene sets no position (the story moves on from where he stands)
+    bool direct = false; // started as the story start does once its fade-out has run (EV_Load, EV_Start)
 };
 
 struct SceneRun {
@@ -58,7 +59,12 @@ SceneRun Play(const Case& c, int tapFrom) {
     if (c.resumes && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
     stage.Step(kStand);
     testing::internal::CaptureStderr();
-    StartStoryEvent(c.event);
+    if (c.direct) {
+        EV_Load(c.event);
+        EV_Start();
+    } else {
+        StartStoryEvent(c.event);
+    }
     bool started = false;
     while (run.frames < kLimit && (!started || EV_IsActive() != 0)) {
         stage.Step(1);
@@ -80,6 +86,8 @@ SceneRun Play(const Case& c, int tapFrom) {
 const Case kCases[] = {
     {"TorvoFollowsADriftingLight", 33, 2, 0x01E, 1456, {-569.19f, -0.364f, -592.036f}, 32512},
     {"OanuAmongTheStillCreatures", 34, 2, 0x022, 1042, {}, 0, false},
+    {"BrudoJoinsOnTheShip", 29, 0, 0x01D, 930, {-44.9f, 745.65f, -231.87f}, 29278},
+    {"BrudoDemandsTheGems", 33, 0, 0x028, 671, {28.0f, 80.0f, 220.0f}, -39936, true, true},
     {"TorvoArrivesInThePast", 34, 2, 0x021, 421, {-0.885f, -71.0f, 1279.62f}, 31840},
     {"TorvoChasesTheHoverVehicle", 33, 2, 0x023, 453, {-724.0f, 14.44f, -885.54f}, 36035},
     {"TheChangedBiplaneLandsOnTheShip", 29, 0, 0x029, 353, {0.0f, 700.0f, -1078.0f}, 0},
