@@ -56,6 +56,7 @@ const LevelEventRow AfterClearEvents[] = {
     {16, 0, 3, 0, 0x088, nullptr},
     {7, 1, 3, 0, 0x08D, nullptr},
     {5, 1, 0, 0, 0x017, nullptr}, // Kipo picks Torvo up on the volcano in the upgraded biplane
+    {7, 2, 0, 0, 0x020, nullptr}, // Torvo follows the drifting light to the mural
     {'+', 0, 0, 0, 0, nullptr},
 };
 

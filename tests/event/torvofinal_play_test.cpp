@@ -4,10 +4,13 @@
 // scene's cast is left.
 #include "event/event.h"
 #include "event/eventhovercraft.h"
+#include "event/eventoverlay.h"
 #include "gamestate.h"
 #include "lib3d/types.h"
 #include "player/playertables.h"
+#include "stageclear.h"
 #include "stageharness.h"
+#include "stagemode.h"
 #include "task.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +128,28 @@ TEST(TorvoFinalState, TheDriftingLightsSceneSetsTheJunglesChangeFlagAfterItsFirs
         Play(kCases[0], tap);
         EXPECT_EQ(GetStoryProgress().eventFlags[156], 1);
     }
+}
+
+// Clearing level 7's act 2 as Torvo plays the mural scene first: its flash reaches full white and stays
+// until the end deletes it, and the clear then takes effect.
+TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhiteFlash) {
+    Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    RequestStageEnd(StageEndClear);
+    ASSERT_EQ(EV_IsActive(), 1) << "the clear starts the scene first";
+    EXPECT_EQ(EV_CurrentEvent(), 0x020);
+    int frames = 0, whiteFrames = 0;
+    while (frames < kLimit && EV_IsActive() != 0) {
+        stage.Step(1);
+        ++frames;
+        whiteFrames += EV_ScreenFlashAlpha() == 255 ? 1 : 0;
+    }
+    ASSERT_LT(frames, kLimit);
+    EXPECT_GE(frames, 1058);
+    EXPECT_GE(whiteFrames, 25) << "held white from the end of its fade-in on";
+    EXPECT_EQ(EV_ScreenFlashAlpha(), -1) << "deleted by the end";
+    EXPECT_EQ(StartAfterClearEvent(), 0) << "seen: a second clear takes effect at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
