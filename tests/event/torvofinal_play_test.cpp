@@ -3,6 +3,7 @@
 // frames in: the engine loads the scene's module, play resumes where the scene puts Torvo and none of the
 // scene's cast is left.
 #include "event/event.h"
+#include "event/eventfrog.h"
 #include "event/eventhovercraft.h"
 #include "event/eventoverlay.h"
 #include "gamestate.h"
@@ -150,6 +151,31 @@ TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhi
     EXPECT_GE(whiteFrames, 25) << "held white from the end of its fade-in on";
     EXPECT_EQ(EV_ScreenFlashAlpha(), -1) << "deleted by the end";
     EXPECT_EQ(StartAfterClearEvent(), 0) << "seen: a second clear takes effect at once";
+}
+
+// Entering level 18 as Torvo in the story plays the meeting with Dunmo and the frog before the battle, once.
+TEST(TorvoFinalState, EnteringTheLakeBattlePlaysTheFrogsSceneFirst) {
+    testing::internal::CaptureStderr();
+    Stage stage(StageSetup{.level = 18, .act = 0, .character = 0, .mode = kStoryPlay});
+    ASSERT_TRUE(stage.Ready());
+    int frames = 0;
+    bool started = false, frog = false;
+    while (frames < kLimit && (!started || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == 0x01C);
+        frog = frog || EV_GetFrog() != nullptr;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started) << "the entry starts the scene";
+    ASSERT_LT(frames, kLimit);
+    EXPECT_NE(err.find("EV_Load: ev001C.rel"), std::string::npos);
+    EXPECT_TRUE(frog);
+    stage.Step(10);
+    EXPECT_EQ(EV_GetFrog(), nullptr);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "Dunmo is deleted";
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_CheckSeen(0x01C), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
