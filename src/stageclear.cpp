@@ -41,7 +41,6 @@ void RequestClearDestructor(Task*) {
 const LevelEventRow EntryEvents[] = {
     {19, 0, 0, 0, 253, StartEntryEventDestructor},
     {19, 0, 0, 0, 255, nullptr},
-    {18, 0, 0, 0, 0x01C, nullptr}, // Torvo meets Dunmo and the frog before the lake battle
     {'+', 0, 0, 0, 0, nullptr},
 };
 
