@@ -62,6 +62,8 @@ const LevelEventRow AfterClearEvents[] = {
     {7, 1, 3, 0, 0x08D, nullptr},
     {38, 0, 2, 0, 0x055, nullptr}, // Kipo meets the frog after the sand-board descent
     {6, 2, 3, 0, 0x095, nullptr},  // Brudo holds the last piece at the end of Vorrasp
+    {5, 1, 0, 0, 0x017, nullptr},  // Kipo picks Torvo up on the volcano in the upgraded biplane
+    {7, 2, 0, 0, 0x020, nullptr},  // Torvo follows the drifting light to the mural
     {'+', 0, 0, 0, 0, nullptr},
 };
 

@@ -40,6 +40,7 @@
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
 #include "content/torvoeventart.h"
+#include "content/torvoflightart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
 #include "host/fileio.h"
@@ -543,6 +544,9 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (int32_t n = 0; n < kEndListCount; ++n)
         if (std::find(names.begin(), names.end(), StoryEndArchiveName(n)) == names.end())
             names.push_back(StoryEndArchiveName(n));
+    // Torvo's scenes from the jungle workshop to the flying ship's deck.
+    for (const char* name : kTorvoFlightArchives)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     return names;
 }
 

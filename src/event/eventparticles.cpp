@@ -350,3 +350,8 @@ Task* EV_CreateSparkleSpawner(float x, float y, float z, float speedRange, float
     task->destructor = SparkleSpawnerRelease;
     return task;
 }
+
+Task* EV_CreateParticleEmitter(float x, float y, float z, float jitter, float size, float spread,
+                               int32_t interval) {
+    return EV_CreateSparkleSpawner(x, y, z, jitter, size, spread, interval);
+}

@@ -45,3 +45,9 @@ Task* EV_GetSmokeRing();
 // radius, with velocities within the speed range, of the size. The task, or null.
 Task* EV_CreateSparkleSpawner(float x, float y, float z, float speedRange, float size, float radius,
                               int32_t interval);
+// A particle emitter at the point: one sprite particle every interval + 2 frames (the first after that
+// long), within plus or minus `spread` of the emitter's x and z at its height, with a velocity within plus
+// or minus `jitter` on each axis, of the size; its parameters are its own and go with the task. The task,
+// or null when none could be made.
+Task* EV_CreateParticleEmitter(float x, float y, float z, float jitter, float size, float spread,
+                               int32_t interval);

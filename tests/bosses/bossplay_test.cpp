@@ -8,10 +8,12 @@
 #include "bosses/ambientfield.h"
 #include "bosses/bossstate.h"
 #include "bosses/kessik.h"
+#include "bosses/okkavanarena.h"
 #include "collision/camera.h"
 #include "collision/collision.h"
 #include "collision/collisionpass.h"
 #include "content/objectmodels.h"
+#include "event/event.h"
 #include "host/random.h"
 #include "lib3d/drawstate.h"
 #include "modedispatch.h"
@@ -56,6 +58,9 @@ TEST(BossLevels, EveryBossEntryOfTheDebugSelectLoadsAndPlaysWithoutItsBattle) {
             {.level = 0, .character = 0, .mode = TopModeStageSelect, .pads = PadsTo(entry)});
         ASSERT_TRUE(stage.Ready());
         DebugStageSelectInit(); // what the start mode of the debug select does
+        // The final machine's arena plays its opening scene first when it has not been seen; the battles
+        // themselves are checked here.
+        EventSeenFlags[kOkkavanOpeningEvent] = 1;
         // Through the select and the level's loading into play.
         int32_t frames = 0;
         while (!(stage.Last().mode == kPlayMode && stage.Last().state == kPlayState) && frames < 2000) {

@@ -171,6 +171,9 @@ class OkkavanBattle : public ::testing::Test {
         ASSERT_EQ(entry.level, kOkkavanLevel);
         stage_ = bossharness::StartBossLevel(entry.level, kTorvo, entry.act);
         ASSERT_TRUE(stage_->Ready());
+        // The battle from its first frames: the arena's opening scene (which the stage start marks unseen)
+        // is played in the event tests.
+        EventSeenFlags[kOkkavanOpeningEvent] = 1;
     }
     void Step(int32_t frames) { bossharness::StepAtLogicSteps(*stage_, frames, 1); }
     bool StepUntil(const std::function<bool()>& done, int32_t limit) {
@@ -720,7 +723,8 @@ TEST(OkkavanPlay, FromTheSelectAWalkOffTheStripAfterTheEntranceCostsOneLife) {
                                .mode = TopModeStageSelect,
                                .pads = PadsToEntry() + "720 0\n600 0 0 -127\n"});
     ASSERT_TRUE(stage.Ready());
-    DebugStageSelectInit(); // what the start mode of the debug select does
+    DebugStageSelectInit();                   // what the start mode of the debug select does
+    EventSeenFlags[kOkkavanOpeningEvent] = 1; // the battle without the arena's opening scene
     bool entrance = false, dive = false, fell = false;
     int32_t lives = -1;
     for (int32_t frame = 0; frame < 3000 && !fell; ++frame) {
@@ -758,6 +762,8 @@ TEST(OkkavanScript, AScriptedDashAtTheRearCockpitInTheBackBeamCostsAPointAndStar
     ASSERT_TRUE(stageharness::RunInChildProcess([&pads] {
         stageharness::Stage stage({.level = kOkkavanLevel, .character = kTorvo, .pads = pads});
         if (!stage.Ready()) return false;
+        EventSeenFlags[kOkkavanOpeningEvent] =
+            1; // the recorded input is timed to the battle without the opening
         bool dive = false, struck = false, phaseOne = false, lostLife = false, struckElsewhere = false;
         int32_t lives = -1;
         for (int32_t frame = 0; frame < 2000 && !phaseOne; ++frame) {

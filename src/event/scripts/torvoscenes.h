@@ -7,6 +7,7 @@
 #include "event/event.h"
 #include "event/eventactors.h"
 #include "music.h"
+#include "player/charext.h"
 #include "render/texlist.h"
 #include "task.h"
 #include "taskhandle.h"
@@ -74,6 +75,28 @@ inline void LipsFor(int32_t voiceLanguage, Task* entity, const char* letters) {
 }
 inline void LipsOffFor(int32_t voiceLanguage, Task* entity) {
     if (GetVoiceLanguage() == voiceLanguage) EV_StopMouth(entity);
+}
+
+// EV_WaitActions and EV_WaitMove for at most `frames` frames: a queue that does not play on (its owner is
+// not drawn) or a walk that cannot reach its point (a wall, a gap) ends the wait then instead of holding the
+// scene for good.
+inline constexpr int32_t kLongestActions = 300;
+inline constexpr int32_t kLongestWalk = 600;
+inline void WaitActionsAtMost(Task* entity, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+        const CharExtWork* ext =
+            entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
+        if (ext == nullptr || ext->actionQueue == nullptr) return;
+        EV_Wait(1);
+    }
+}
+inline void WaitMoveAtMost(Task* entity, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+        const CharExtWork* ext =
+            entity != nullptr && entity->work != nullptr ? entity->work->extension : nullptr;
+        if (ext == nullptr || ext->autoMode == AutoNone) return;
+        EV_Wait(1);
+    }
 }
 
 // A task word of the script: set from a new task, deleted (deferred) when its task still lives.

@@ -462,6 +462,10 @@ void SetFieldFogEntry(int32_t n) {
     if (const LevelFogRecord* t = JDTimeOfDayFog(act, GetTimeOfDay())) LevelFog = *t;
 }
 
+void ApplyFieldFogEntry() {
+    SetFieldFogEntry(ClipLevel);
+}
+
 void JDFieldRestoreFog() {
     SetFieldFogEntry(DetailRow());
 }

@@ -17,6 +17,9 @@ inline constexpr int32_t kJDLevel = 33;
 inline constexpr int32_t kJDActs = 4;
 inline constexpr int32_t kJDActTaskSlots = 8;
 inline constexpr int32_t kJDMusic = 67, kJDBaseMusic = 42;
+// The workshop's two flags, bytes of the story event flags that act 0's workshop structure reads every
+// frame: A extends it (two motions forward, collision on), B lifts it (its third motion).
+inline constexpr int32_t kJDWorkshopFlagA = 33, kJDWorkshopFlagB = 34;
 
 // A start record: position and Y angle.
 struct JDEntrance {
@@ -51,6 +54,9 @@ Task* JDFieldActTask(int32_t n);
 // view clip, sky clip (far made 3000 farther) and sky scale, then the evening or night fog of the time of
 // day. RestoreFog takes the current detail setting as the row.
 void SetFieldFogEntry(int32_t n);
+// SetFieldFogEntry with the entry the display settings' fog-entry word (ClipLevel) names; the cutscenes
+// that change the word call it.
+void ApplyFieldFogEntry();
 void JDFieldRestoreFog();
 // The time-of-day fog of an act (1 evening, 2 night); null for day and outside.
 const LevelFogRecord* JDTimeOfDayFog(int32_t act, int32_t timeOfDay);

@@ -1,0 +1,192 @@
+// Torvo's story from the past field back to the city and the flying ship played headless where the story
+// plays it (the fields' story start), each scene through to its hand-back and once more skipped 90 waited
+// frames in: the engine loads the scene's module, play resumes where the scene puts Torvo and none of the
+// scene's cast is left.
+#include "event/event.h"
+#include "event/eventfrog.h"
+#include "event/eventhovercraft.h"
+#include "event/eventoverlay.h"
+#include "gamestate.h"
+#include "lib3d/types.h"
+#include "player/playertables.h"
+#include "stageclear.h"
+#include "stageharness.h"
+#include "stagemode.h"
+#include "task.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+constexpr int kSettle = 250; // the title card and the fade from black
+constexpr int kStand = 60;   // frames where the scene starts before it is started
+constexpr int kLimit = 2500;
+constexpr int32_t kStoryPlay = 4;
+constexpr int kSkipAfter = 90;
+constexpr float kNudge = 3.0f;
+
+struct Case {
+    const char* name;
+    int32_t level, act, event;
+    int32_t fixedFrames; // the sum of the scene's fixed waits
+    VECTOR resume;
+    int32_t resumeAngle; // the script Y angle play resumes with
+    bool resumes = true; // false: the scene sets no position (the story moves on from where he stands)
+    bool direct = false; // started as the story start does once its fade-out has run (EV_Load, EV_Start)
+};
+
+struct SceneRun {
+    int frames = 0;
+    bool loaded = false;
+    VECTOR end = {};
+    int32_t angle = 0;
+};
+
+SceneRun Play(const Case& c, int tapFrom) {
+    SceneRun run;
+    std::string pads;
+    if (tapFrom > 0) {
+        pads = std::to_string(kSettle + kStand + tapFrom) + " 0\n";
+        for (int i = 0; i < 40; ++i)
+            pads += "1 8\n1 0\n";
+    }
+    Stage stage(StageSetup{.level = c.level, .act = c.act, .character = 0, .mode = kStoryPlay, .pads = pads});
+    EXPECT_TRUE(stage.Ready());
+    if (!stage.Ready()) return run;
+    stage.Step(kSettle);
+    if (c.resumes && PlayerTaskWorks[0] != nullptr) PlayerTaskWorks[0]->position = c.resume;
+    stage.Step(kStand);
+    testing::internal::CaptureStderr();
+    if (c.direct) {
+        EV_Load(c.event);
+        EV_Start();
+    } else {
+        StartStoryEvent(c.event);
+    }
+    bool started = false;
+    while (run.frames < kLimit && (!started || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++run.frames;
+        started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == c.event);
+    }
+    char module[32];
+    std::snprintf(module, sizeof module, "EV_Load: ev%04X.rel", static_cast<unsigned>(c.event));
+    run.loaded = testing::internal::GetCapturedStderr().find(module) != std::string::npos;
+    const stageharness::TraceFrame& handBack = stage.Last();
+    run.end = {handBack.pos[0], handBack.pos[1], handBack.pos[2]};
+    if (PlayerTaskWorks[0] != nullptr) run.angle = PlayerTaskWorks[0]->angle.y;
+    stage.Step(20);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "the cast is deleted";
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    return run;
+}
+
+const Case kCases[] = {
+    {"TorvoFollowsADriftingLight", 33, 2, 0x01E, 1456, {-569.19f, -0.364f, -592.036f}, 32512},
+    {"OanuAmongTheStillCreatures", 34, 2, 0x022, 1042, {}, 0, false},
+    {"BrudoJoinsOnTheShip", 29, 0, 0x01D, 930, {-44.9f, 745.65f, -231.87f}, 29278},
+    {"BrudoDemandsTheGems", 33, 0, 0x028, 671, {28.0f, 80.0f, 220.0f}, -39936, true, true},
+    {"TorvoArrivesInThePast", 34, 2, 0x021, 421, {-0.885f, -71.0f, 1279.62f}, 31840},
+    {"TorvoChasesTheHoverVehicle", 33, 2, 0x023, 453, {-724.0f, 14.44f, -885.54f}, 36035},
+    {"TheChangedBiplaneLandsOnTheShip", 29, 0, 0x029, 353, {0.0f, 700.0f, -1078.0f}, 0},
+    {"TorvoAndKipoComeToInTheCity", 26, 1, 0x02A, 243, {-535.4f, -2.4f, 946.5f}, 64038},
+};
+
+struct TorvoFinalScene : ::testing::TestWithParam<Case> {};
+
+TEST_P(TorvoFinalScene, PlaysWhereTheStoryStartsItAndResumesWhereItPutsTorvo) {
+    const Case& c = GetParam();
+    for (const int tap : {0, kSkipAfter}) {
+        SCOPED_TRACE(tap == 0 ? "played through" : "skipped");
+        const SceneRun run = Play(c, tap);
+        ASSERT_LT(run.frames, kLimit) << "the scene never ended";
+        EXPECT_TRUE(run.loaded);
+        if (tap == 0) {
+            EXPECT_GE(run.frames, c.fixedFrames);
+        } else {
+            EXPECT_LT(run.frames, c.fixedFrames) << "the skip ended it";
+        }
+        if (c.resumes) {
+            EXPECT_NEAR(run.end.x, c.resume.x, kNudge);
+            EXPECT_NEAR(run.end.z, c.resume.z, kNudge);
+            EXPECT_EQ(static_cast<uint16_t>(run.angle), static_cast<uint16_t>(0x4000 - c.resumeAngle));
+        }
+        EXPECT_EQ(EV_CheckSeen(c.event), 1);
+    }
+}
+
+// The jungle's object that waits for flag 156 begins its change within the scene, and the flag stays set
+// after a full play and after a skip.
+TEST(TorvoFinalState, TheDriftingLightsSceneSetsTheJunglesChangeFlagAfterItsFirstCut) {
+    for (const int tap : {0, kSkipAfter}) {
+        SCOPED_TRACE(tap);
+        Play(kCases[0], tap);
+        EXPECT_EQ(GetStoryProgress().eventFlags[156], 1);
+    }
+}
+
+// Clearing level 7's act 2 as Torvo plays the mural scene first: its flash reaches full white and stays
+// until the end deletes it, and the clear then takes effect.
+TEST(TorvoFinalState, ClearingTheSecondActOfLevelSevenShowsTheMuralAndEndsInAWhiteFlash) {
+    Stage stage(StageSetup{.level = 7, .act = 2, .character = 0, .mode = kStoryPlay});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    RequestStageEnd(StageEndClear);
+    ASSERT_EQ(EV_IsActive(), 1) << "the clear starts the scene first";
+    EXPECT_EQ(EV_CurrentEvent(), 0x020);
+    int frames = 0, whiteFrames = 0;
+    while (frames < kLimit && EV_IsActive() != 0) {
+        stage.Step(1);
+        ++frames;
+        whiteFrames += EV_ScreenFlashAlpha() == 255 ? 1 : 0;
+    }
+    ASSERT_LT(frames, kLimit);
+    EXPECT_GE(frames, 1058);
+    EXPECT_GE(whiteFrames, 25) << "held white from the end of its fade-in on";
+    EXPECT_EQ(EV_ScreenFlashAlpha(), -1) << "deleted by the end";
+    EXPECT_EQ(StartAfterClearEvent(), 0) << "seen: a second clear takes effect at once";
+}
+
+// The meeting with Dunmo and the frog at the lake battle's start. It is not in the level-entry table yet (the
+// battle's recorded whole-program runs are timed without it), so it is started here as the entry start
+// would start it.
+TEST(TorvoFinalState, TheLakeBattlesMeetingWithDunmoLeavesNoneOfItsCast) {
+    Stage stage(StageSetup{.level = 18, .act = 0, .character = 0, .mode = kStoryPlay});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kSettle);
+    testing::internal::CaptureStderr();
+    EV_Load(0x01C);
+    EV_Start();
+    int frames = 0;
+    bool started = false, frog = false;
+    while (frames < kLimit && (!started || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++frames;
+        started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == 0x01C);
+        frog = frog || EV_GetFrog() != nullptr;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(started);
+    ASSERT_LT(frames, kLimit);
+    EXPECT_GE(frames, 740) << "the beats' waits";
+    EXPECT_NE(err.find("EV_Load: ev001C.rel"), std::string::npos);
+    EXPECT_TRUE(frog);
+    stage.Step(10);
+    EXPECT_EQ(EV_GetFrog(), nullptr);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "Dunmo is deleted";
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(EV_CheckSeen(0x01C), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, TorvoFinalScene, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
