@@ -2,6 +2,7 @@
 // so that the repair is reached, once more sealed; a taken block must hold nothing left to repair.
 #include "garden/gardenfile.h"
 #include "garden/gardendata.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <cstring>

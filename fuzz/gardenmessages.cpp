@@ -1,5 +1,6 @@
 // Garden message files: the offset table check, then every message read and expanded.
 #include "garden/message.h"
+#include "quiet.h"
 
 #include <cstdint>
 #include <cstring>
