@@ -32,8 +32,7 @@
 namespace {
 
 constexpr int32_t kLinear = 0, kEased = 1;
-constexpr int32_t kTorvo = 0, kKipo = 2, kBrudo = 3, kGrauvik = 1;
-constexpr int32_t kStance = 1;
+constexpr int32_t kBrudo = 3, kGrauvik = 1;
 constexpr int32_t kNormalView = 12743;
 constexpr int32_t kGestureVariant = 240; // our own sway numbers for these scenes' gestures
 constexpr uint8_t kLockStateScene = 3;
