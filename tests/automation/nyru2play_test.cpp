@@ -22,8 +22,12 @@ using stageharness::TraceFrame;
 constexpr int kEntry = 38;
 constexpr int kColumn = 28; // entries per column of the select
 constexpr int kTurnsToBrudo = 2;
-constexpr int kRunFrames = 690; // along the wall, out of the ball's way
+constexpr int kRunFrames = 650; // along the wall, out of the ball's way, from the skip
 constexpr int kStillAfter = 60; // frames into the walk before the knock-back is looked for
+// Brudo's story scene plays on entering the level; START skips it once its skip grace is over. The battle
+// then opens kSkipDelay frames later than it did with no scene, so the runs are that much longer.
+constexpr int kSkipAfter = 115; // frames from choosing the entry to the START press
+constexpr int kSkipDelay = 77;
 
 class Nyru2Play : public ProgramRun {
   protected:
@@ -35,7 +39,8 @@ class Nyru2Play : public ProgramRun {
             pads += "1 20\n10 0\n";
         for (int i = 0; i < kTurnsToBrudo; ++i)
             pads += "1 2\n10 0\n";
-        Write("pads.txt", pads + "1 8\n" + play);
+        pads += "1 8\n" + std::to_string(kSkipAfter) + " 0\n1 8\n";
+        Write("pads.txt", pads + play);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
                       frames),
@@ -52,7 +57,7 @@ class Nyru2Play : public ProgramRun {
 };
 
 TEST_F(Nyru2Play, TheOpeningLeadsToTheWalkAndAStandingPlayerIsStruck) {
-    const std::vector<TraceFrame> frames = Play(std::to_string(kRunFrames) + " 0 127 0\n", 1300);
+    const std::vector<TraceFrame> frames = Play(std::to_string(kRunFrames) + " 0 127 0\n", 1300 + kSkipDelay);
     size_t first = 0;
     while (first < frames.size() && !frames[first].boss)
         ++first;
@@ -84,7 +89,7 @@ TEST_F(Nyru2Play, AScriptedPunchWhileTheBossRestsAfterItsArmSwingHitsIt) {
     std::stringstream script;
     script << in.rdbuf();
     ASSERT_FALSE(script.str().empty());
-    const std::vector<TraceFrame> frames = Play(script.str(), 1400);
+    const std::vector<TraceFrame> frames = Play(script.str(), 1400 + kSkipDelay);
     size_t hit = 0;
     bool rested = false, unhurt = true;
     for (; hit < frames.size() && !(frames[hit].boss && frames[hit].bossMode == Nyru2ModeHit); ++hit) {
