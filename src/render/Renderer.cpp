@@ -354,6 +354,10 @@ void KeepScreenshot(bool presented) {
     if (g_device->CopyBackBufferToTexture(g_shot) && presented) g_shotPresented = true;
 }
 
+const RenderTexture* ScreenshotTexture() {
+    return g_shot;
+}
+
 void WriteScreenshotIfRequested() {
     const char* path = std::getenv("BRAKMOOR_SCREENSHOT");
     if (path == nullptr || *path == '\0' || g_device == nullptr) return;

@@ -226,3 +226,8 @@ void ResetRendererStartState();
 
 // BRAKMOOR_SCREENSHOT: when set, the last presented frame is written there as a PNG at shut-down.
 void WriteScreenshotIfRequested();
+
+// The texture that holds the frame kept for the screenshot (null while none is kept). It is the
+// renderer's own: the game's release of all texture objects leaves it, so the picture survives until the
+// renderer writes it at shut-down.
+const RenderTexture* ScreenshotTexture();

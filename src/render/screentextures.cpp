@@ -1,8 +1,10 @@
 #include "render/screentextures.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "render/Renderer.h"
 #include "render/texlist.h"
 #include "render/texture.h"
 #include "vy/vy_direct3d.h"
@@ -20,11 +22,12 @@ struct NamedList {
     TEXLIST list;
     int32_t refs;
 };
-std::vector<NamedList*> g_named;
+// Owned here; each record stays where it is, since its list points into its own name table.
+std::vector<std::unique_ptr<NamedList>> g_named;
 
 NamedList* Find(const char* name) {
-    for (NamedList* n : g_named)
-        if (std::strncmp(n->name, name, kNameRoom) == 0) return n;
+    for (const std::unique_ptr<NamedList>& n : g_named)
+        if (std::strncmp(n->name, name, kNameRoom) == 0) return n.get();
     return nullptr;
 }
 
@@ -34,9 +37,9 @@ void LoadNamedTexList(const char* name) {
     if (name == nullptr || std::strlen(name) >= kNameRoom) return;
     NamedList* n = Find(name);
     if (n == nullptr) {
-        n = new NamedList{};
+        g_named.push_back(std::make_unique<NamedList>());
+        n = g_named.back().get();
         std::strncpy(n->name, name, kNameRoom - 1);
-        g_named.push_back(n);
     }
     if (n->refs++ > 0) return;
     n->list = {n->names, kNamedListRoom};
@@ -59,6 +62,8 @@ void ReleaseAllTextureObjects() {
     RenderDevice* device = GetCurrentRenderDevice();
     if (device == nullptr || device->Registry() == nullptr) return;
     const std::vector<RenderResource*> textures = device->Registry()->List(ResourceKind_Texture);
-    for (RenderResource* r : textures)
-        static_cast<RenderTexture*>(r)->Release();
+    for (RenderResource* r : textures) {
+        RenderTexture* texture = static_cast<RenderTexture*>(r);
+        if (texture != ScreenshotTexture()) texture->Release();
+    }
 }
