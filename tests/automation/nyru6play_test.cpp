@@ -20,16 +20,11 @@ using stageharness::TraceFrame;
 
 constexpr int kEntry = 40;
 constexpr int kColumn = 28; // entries per column of the select
-// Torvo's story scene plays on entering the level; START skips it once its skip grace is over. The fight
-// then opens kSkipDelay frames later than it did with no scene, so a run that skips it is that much longer.
-constexpr int kSkipAfter = 115; // frames from choosing the entry to the START press
-constexpr int kSkipDelay = 77;
 
 class Nyru6Play : public ProgramRun {
   protected:
-    // Plays the entry with the character `turns` presses along the select's list (3: Dunmo); `skip`
-    // presses START to skip the story scene before `play` begins.
-    std::vector<TraceFrame> Play(const std::string& play, int frames, int turns = 0, bool skip = false) {
+    // Plays the entry with the character `turns` presses along the select's list (3: Dunmo).
+    std::vector<TraceFrame> Play(const std::string& play, int frames, int turns = 0) {
         std::string pads = "80 0\n";
         for (int i = 0; i < kEntry / kColumn; ++i)
             pads += "1 80\n10 0\n";
@@ -37,9 +32,7 @@ class Nyru6Play : public ProgramRun {
             pads += "1 20\n10 0\n";
         for (int i = 0; i < turns; ++i)
             pads += "1 2\n10 0\n";
-        pads += "1 8\n";
-        if (skip) pads += std::to_string(kSkipAfter) + " 0\n1 8\n";
-        Write("pads.txt", pads + play);
+        Write("pads.txt", pads + "1 8\n" + play);
         EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
                           "/trace.txt'",
                       frames),
@@ -88,7 +81,7 @@ TEST_F(Nyru6Play, Entry40OpensTheFightWithFourHitPointsAndAStandingPlayerIsThrow
 TEST_F(Nyru6Play, AStruckBombInTheWalkingCreaturesMouthFreezesItAndAStrikeThenTakesOneHitPoint) {
     const std::string script = Fixture("nyru6_mouth_bomb.pads");
     ASSERT_FALSE(script.empty());
-    const std::vector<TraceFrame> frames = Play(script, 2150 + kSkipDelay, 0, true);
+    const std::vector<TraceFrame> frames = Play(script, 2150);
     size_t frozen = 1;
     while (frozen < frames.size() && !(frames[frozen].boss && frames[frozen].bossMode == 12))
         ++frozen;
