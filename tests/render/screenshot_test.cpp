@@ -44,13 +44,14 @@ TEST(Screenshot, AHeadlessRunWritesThePictureLastPresented) {
     fs::create_directories(home / "run");
     const fs::path shot = home / "shot.png";
     const fs::path out = home / "out.txt";
-    // A quit signal 1.2 s into the maker's logo (faded in after 0.25 s, held for 2 s).
+    // A quit signal 1.8 s into the maker's logo (faded in after 0.25 s, held for 2 s): late in the hold, so
+    // that a loaded machine has presented a frame of it by then.
     const std::string command =
         "cd '" + build.string() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
         "BRAKMOOR_FRAMES=20 BRAKMOOR_HOME='" + home.string() + "' " +
         PrivateFolders((home / "run").string()) + " BRAKMOOR_SCREENSHOT='" + shot.string() +
         "' sh -c './brakmoor > \"" + out.string() + "\" 2>/dev/null & p=$!; until grep -q OrvRenderLogo \"" +
-        out.string() + "\"; do sleep 0.05; done; sleep 1.2; kill -TERM $p; wait $p'";
+        out.string() + "\"; do sleep 0.05; done; sleep 1.8; kill -TERM $p; wait $p'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     ASSERT_TRUE(fs::exists(shot));
     std::ifstream in(shot, std::ios::binary);
