@@ -8,6 +8,7 @@
 #include "Advertise/menuscreen.h"
 #include "Advertise/savedata.h"
 #include "Advertise/stageui.h"
+#include "event/event.h"
 #include "gameheap.h"
 #include "gamestate.h"
 #include "lib3d/latedraw.h"
@@ -46,6 +47,14 @@ class LogoMode : public ::testing::Test {
             if (result != 0) return result;
         }
         return 0;
+    }
+
+    // An event number the program holds no event for.
+    static int32_t AbsentEvent() {
+        int32_t event = 0;
+        while (event < kEventCount && EventTable[event] != nullptr)
+            ++event;
+        return event;
     }
 };
 
@@ -108,7 +117,8 @@ TEST_F(LogoMode, TheDemoEventTaskEndsTheDemoOnceItsEventHasPlayed) {
     // Row 3 runs an event and has no recording; an event that is not in the program has played at once.
     for (int32_t row = 0; row <= 3; ++row)
         StartAttractDemo();
-    GetGameState().demoNumber = 27;
+    GetGameState().demoNumber = AbsentEvent();
+    ASSERT_LT(GetGameState().demoNumber, kEventCount);
     CreateDemoPlaybackTask();
     EXPECT_EQ(DemoEventFinished(), 0);
     ClearStageEndRequest();
@@ -133,7 +143,9 @@ TEST_F(LogoMode, ADemoWhoseEventIsNotInTheProgramReplaysItsRecordingOnPortZeroAn
         EXPECT_EQ(DemoRecordingFrames(row) > 0, row <= 2) << "rows 0 to 2 have recordings";
     PadRecord pad{};
     PortPadPointers[0] = &pad;
-    StartAttractDemo(); // row 0: its event is not in the program
+    StartAttractDemo(); // row 0, given an event that is not in the program
+    GetGameState().demoNumber = AbsentEvent();
+    ASSERT_LT(GetGameState().demoNumber, kEventCount);
     CreateDemoPlaybackTask();
     ClearStageEndRequest();
     TaskExecAll();

@@ -1,12 +1,10 @@
 // The attract demo through the whole program: left alone, the press-start screen hands over to the first
-// demo, whose level has no cutscene event in the program, so its recording plays: the player moves for
-// the recording's length, then the menus come back. Read back from the frame trace.
-#include "Advertise/demoplayback.h"
+// demo, which runs its cutscene event to the end, then the menus come back. Read back from the frame
+// trace.
 #include "programrun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,11 +22,13 @@ class AttractDemoRun : public ProgramRun {
     }
 };
 
-TEST_F(AttractDemoRun, TheRecordingMovesThePlayerForItsLengthThenTheMenusReturn) {
-    // A script that presses nothing: the run is scripted, so it plays the same everywhere.
-    Write("pads.txt", "1200 0\n");
-    ASSERT_EQ(Run("BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'", 1110), 0)
+TEST_F(AttractDemoRun, TheFirstDemoPlaysItsEventToTheEndThenTheMenusReturn) {
+    // A script that presses nothing: the run is scripted, so it plays the same everywhere. The event ends
+    // the demo near frame 3040; the menus are back by frame 3080.
+    Write("pads.txt", "3200 0\n");
+    ASSERT_EQ(Run("BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'", 3120), 0)
         << Read("err.txt");
+    EXPECT_NE(Read("err.txt").find("EV_Load: ev001B.rel"), std::string::npos) << "the demo runs its event";
     std::istringstream trace(Read("trace.txt"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(trace, line);)
@@ -45,9 +45,9 @@ TEST_F(AttractDemoRun, TheRecordingMovesThePlayerForItsLengthThenTheMenusReturn)
         positions.insert(Field(lines[end], "pos"));
         ++end;
     }
-    const int played = static_cast<int>(end - first);
-    EXPECT_LE(std::abs(played - DemoRecordingFrames(0)), 5) << played;
-    EXPECT_GT(positions.size(), 300u) << "the player moves";
+    ASSERT_LT(end, lines.size()) << "the demo ends";
+    EXPECT_GT(end - first, 2000u) << "the event plays out";
+    EXPECT_GT(positions.size(), 100u) << "the player moves in the event";
     size_t menus = end;
     while (menus < lines.size() && Field(lines[menus], "mode") != "12")
         ++menus;
