@@ -119,6 +119,9 @@ TEST(FortressFurniturePlay, TouchesSlowTheWasherAndStartItAgain) {
     ASSERT_NE(washer, nullptr);
     const VECTOR at = washer->work->position;
     EXPECT_EQ(FKWasherState(washer), FKWasherRunning);
+    // A slowing washer stops where its wobble comes round to rest: start the wobble at rest, so the first
+    // touch has a swing to slow through whatever frame the stage reached.
+    washer->work->user0.i = 0;
     // A contact reaches the washer on the frame after the collision pass saw it.
     auto step = [&](bool touching) {
         PlayerTaskWorks[0]->position =
