@@ -89,8 +89,6 @@ int32_t CharacterList(int32_t character) {
 }
 
 StageTitleCard g_card = {0, 0, 0, 0, 0};
-constexpr uint64_t kMsPerSecond = 1000;
-constexpr uint64_t kFramesPerSecond = 60;
 char g_pictureName[32] = {};
 TEXNAME g_cardName = {g_pictureName, 0, nullptr};
 TEXLIST g_cardList = {&g_cardName, 1};
@@ -141,7 +139,7 @@ int32_t StartStageTitleCard(int32_t frames) {
     if (duration < kMinimumFrames) duration = kMinimumFrames;
     if (duration > kMaximumFrames) duration = kMaximumFrames;
     g_card.duration = static_cast<uint16_t>(duration);
-    g_card.startMs = GetGameClockMs();
+    g_card.elapsedSteps = 0;
     g_card.level = static_cast<uint8_t>(GetGameState().level);
 
     int32_t kind = kTitleCardStage;
@@ -156,11 +154,10 @@ int32_t StartStageTitleCard(int32_t frames) {
 }
 
 int32_t UpdateStageTitleCard(int32_t) {
-    // The card keeps to game time when frames are slow: more than its duration shown, by half a frame so
-    // the clock's whole milliseconds never decide.
-    const uint64_t shown = static_cast<uint32_t>(GetGameClockMs()) - static_cast<uint32_t>(g_card.startMs);
-    if (shown * 2 * kFramesPerSecond > (2 * uint64_t{g_card.duration} + 1) * kMsPerSecond)
-        g_card.frameCount = static_cast<uint8_t>(g_card.duration + 1);
+    // The frame pacer's extra steps stand for the time slow frames took.
+    if (g_card.elapsedSteps > g_card.duration) g_card.frameCount = static_cast<uint8_t>(g_card.duration + 1);
+    const FrameEndState& frame = GetFrameEndState();
+    g_card.elapsedSteps += 1 + (frame.logicFramesDue > 0 ? frame.logicFramesDue : 0);
     const int32_t before = g_card.frameCount;
     g_card.frameCount = static_cast<uint8_t>(before + 1);
     if (before > g_card.duration && GetMainLoopBlock().saveState == 0) {

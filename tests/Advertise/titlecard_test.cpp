@@ -24,14 +24,11 @@ class TitleCardTest : public ::testing::Test {
         GetFrameEndState() = FrameEndState{};
         GetMainLoopBlock().saveState = 0;
     }
-    // Calls the update until it reports the end, the game clock going on by `steps` after each frame; the
-    // number of frames drawn.
-    int DrawnFrames(int32_t steps = 1, int limit = 1000) {
+    // Calls the update until it reports the end; the number of frames drawn.
+    int DrawnFrames(int limit = 1000) {
         int drawn = 0;
-        while (UpdateStageTitleCard(0) == 0 && drawn < limit) {
-            AdvanceGameClock(steps);
+        while (UpdateStageTitleCard(0) == 0 && drawn < limit)
             ++drawn;
-        }
         return drawn;
     }
 };
@@ -82,16 +79,10 @@ TEST_F(TitleCardTest, PicturesFollowLevelCharacterAndKind) {
     }
 }
 
-TEST_F(TitleCardTest, SlowFramesEndTheCardInAboutItsTimeOnTheGameClock) {
-    struct Case {
-        int32_t steps, drawn;
-    };
-    // Two or three 1/60 s steps a frame; a clock standing still (a caller outside the main loop) leaves
-    // the frame count alone to end it.
-    for (const Case& c : {Case{2, 61}, Case{3, 41}, Case{0, 121}}) {
-        ASSERT_EQ(StartStageTitleCard(1), 0);
-        EXPECT_EQ(DrawnFrames(c.steps), c.drawn) << c.steps;
-    }
+TEST_F(TitleCardTest, SlowFramesEndTheCardInAboutItsTime) {
+    ASSERT_EQ(StartStageTitleCard(1), 0);
+    GetFrameEndState().logicFramesDue = 1; // every frame stands for two 1/60 s steps
+    EXPECT_EQ(DrawnFrames(), 61);
 }
 
 TEST_F(TitleCardTest, AWritingSaveKeepsTheCardUp) {
