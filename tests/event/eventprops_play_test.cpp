@@ -1,6 +1,7 @@
 // Event 510 played headless in the test level's act 2, started as its "TEST EVENT" starts it: the frame
 // shot in the white flash's hold is white from edge to edge, and every task the scene made is gone after
 // the hand-back.
+#include "Advertise/missioncard.h"
 #include "content/eventpropart.h"
 #include "content/testlevel.h"
 #include "event/event.h"
@@ -76,6 +77,9 @@ TEST(PropsEventPlayPicture, AShotInTheFlashsHoldIsWhiteAcrossTheFrame) {
         if (!stage.Ready()) return false;
         if (stageharness::BootedDevice() != Device::OffscreenGL) return true; // no OpenGL: nothing to see
         stage.Step(kPlayFrames);
+        // The stage-start card sits over everything while it shows: the shot waits until it has gone.
+        for (int f = 0; f < kLimit && GetMissionCardView().mode != -1; ++f)
+            stage.Step(1);
         StartPropsEvent();
         for (int f = 0; f < kLimit && EV_ScreenFlashAlpha() != 255; ++f)
             stage.Step(1);
