@@ -1,5 +1,5 @@
 // The garden block: everything the garden keeps between visits and runs (creature records, trees, loose
-// objects, race progress, the black market) in one 51232-byte little-endian block, two copies of it in
+// objects, race progress, the garden shop) in one 51232-byte little-endian block, two copies of it in
 // static memory, its check value, and the making of a new garden.
 //
 // The block is a byte image of the save file and is read and written field by field through the
@@ -114,7 +114,7 @@ void al_inittrees();
 // Empties the creature slots of the copy in use and lays the six starting eggs (two per garden).
 void al_layeggs();
 
-// The run-time black-market state to and from the copy in use (the store also zeroes the three words
+// The run-time garden shop state to and from the copy in use (the store also zeroes the three words
 // after the stock). The load keeps the stock count within 32.
 void al_storemarketstate();
 void al_loadmarketstate();
