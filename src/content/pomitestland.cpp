@@ -28,7 +28,7 @@ LANDTABLE* PomiTestLand() {
     for (float x : {-kHalf, 0.0f})
         for (float z : {-kHalf, 0.0f})
             quads.push_back(LandCorners{
-                {{x, 0.0f, z}, {x + kHalf, 0.0f, z}, {x, 0.0f, z + kHalf}, {x + kHalf, 0.0f, z + kHalf}},
+                {{x, 0.0f, z + kHalf}, {x + kHalf, 0.0f, z + kHalf}, {x, 0.0f, z}, {x + kHalf, 0.0f, z}},
                 kFloorColour,
                 kSolid});
     const float w = kPomiTestWallX;
@@ -38,7 +38,7 @@ LANDTABLE* PomiTestLand() {
         kSolid});
     const float x0 = kPomiTestWaterX - kWaterHalf, x1 = kPomiTestWaterX + kWaterHalf, y = kPomiTestWaterY;
     quads.push_back(
-        LandCorners{{{x0, y, -kWaterHalf}, {x1, y, -kWaterHalf}, {x0, y, kWaterHalf}, {x1, y, kWaterHalf}},
+        LandCorners{{{x0, y, kWaterHalf}, {x1, y, kWaterHalf}, {x0, y, -kWaterHalf}, {x1, y, -kWaterHalf}},
                     kWaterColour,
                     kLandWaterFlags | kLandDrawn});
     g_land = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kArchive, 1);

@@ -1,5 +1,6 @@
 // A flat test land for the garden creature's checks: a floor at height 0 over -40..40 in x and z, one wall
-// at x = 20 (z -20..20, 12 high, facing +x) and one water entry at height 1 over x -30..-20, z -5..5.
+// at x = 20 (z -20..20, 12 high, facing -x for the land probe) and one water entry at height 1 over x
+// -30..-20, z -5..5.
 #pragma once
 
 struct LANDTABLE;

@@ -206,15 +206,18 @@ void al_moveobject(Task* task) {
     GardenMoveWork* m = al_getmovework(task);
     if (m == nullptr || task->work == nullptr) return;
     TaskWork* w = task->work;
-    m->accel.y += m->gravity;
+    // A resting object takes no gravity: it would wake it every frame, and the ground holds it anyway.
+    const bool resting = (m->flags & (MoveMayRest | MoveResting)) == (MoveMayRest | MoveResting);
+    if (!resting) m->accel.y += m->gravity;
     m->velocity.x += m->accel.x;
     m->velocity.y += m->accel.y;
     m->velocity.z += m->accel.z;
     m->accel = VECTOR{0.0f, 0.0f, 0.0f};
     if ((m->flags & MoveMayRest) != 0) {
-        if ((m->flags & MoveResting) != 0) {
+        if (resting) {
             if (IsCollisionPushed(w) == 0 && !(std::sqrt(Dot(m->velocity, m->velocity)) > kRestSpeed)) return;
             m->flags &= static_cast<uint16_t>(~MoveResting);
+            m->velocity.y += m->gravity;
         } else if ((m->flags & MoveOnGround) != 0 && (m->flags & MoveAtWall) == 0) {
             const float h = std::sqrt(m->velocity.x * m->velocity.x + m->velocity.z * m->velocity.z);
             if (h < kRestSpeed) {

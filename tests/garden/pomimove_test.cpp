@@ -38,9 +38,11 @@ TEST_F(PomiMove, ARestingObjectWakesOnlyAboveTheRestSpeed) {
     Task* t = Mover({1.0f, 2.0f, 3.0f});
     GardenMoveWork* m = al_getmovework(t);
     m->flags = MoveMayRest | MoveResting;
+    m->gravity = -0.055f; // a resting object takes no gravity
     m->velocity = {0.005f, 0.0f, 0.0f};
     al_moveobject(t);
     EXPECT_FLOAT_EQ(t->work->position.x, 1.0f);
+    EXPECT_FLOAT_EQ(t->work->position.y, 2.0f);
     EXPECT_NE(m->flags & MoveResting, 0);
     m->velocity = {0.02f, 0.0f, 0.0f};
     al_moveobject(t);
