@@ -130,6 +130,10 @@ constexpr RoutineName kRoutineNames[] = {
     {al_bhvpause, "al_bhvpause"},
 };
 
+bool IsRoutine(PomiRoutine routine, const char* name) {
+    return routine != nullptr && std::strcmp(al_routinename(routine), name) == 0;
+}
+
 } // namespace
 
 PomiWork* al_getpomiwork(const Task* task) {
@@ -340,11 +344,15 @@ void al_setpomilevel(int32_t level) {
 }
 
 void al_checkreactions(Task* task) {
-    // The reaction tests of the behaviours that keep them off (evolving, the end of life, sleeping and
-    // waking) come with those behaviours; until then every creature may react.
+    // The routines that keep the reactions off are found by their names in the routine table, so each
+    // takes effect as soon as its behaviour is entered there.
+    const PomiWork* w = al_getpomiwork(task);
+    if (w == nullptr) return;
+    const PomiRoutine current = Current(w);
+    if (IsRoutine(current, "al_bhvevolve") || IsRoutine(current, "al_bhvendoflife")) return;
     int32_t s = al_checkwater(task);
     int32_t h = 0;
-    if (s == 0) {
+    if (s == 0 && !IsRoutine(current, "al_bhvsleep") && !IsRoutine(current, "al_bhvwake")) {
         if (al_checkcall(task) != 0 || al_checkhat(task) != 0 || al_checkfruit(task) != 0 ||
             al_checkanimal(task) != 0)
             s = 1;
