@@ -126,6 +126,19 @@ TEST_F(Pomi, AQueuedRoutineNeverOverwritesAnUnfinishedOne) {
     EXPECT_EQ(g_calls, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(Pomi, APendingChoiceIsTakenAndASetBehaviourKeepsLaterParams) {
+    al_setbehavior(task_, RoutineA);
+    al_queuebehaviorparam(task_, RoutineB, 7);
+    g_result = BhvChoose;
+    al_setbehavior(task_, RoutineC);
+    EXPECT_EQ(al_getpomiwork(task_)->queueParam[1], 7);
+    EXPECT_EQ(al_getpomiwork(task_)->queue[1], nullptr);
+    al_setnextchoice(task_, 12);
+    al_runbehavior(task_);
+    EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
+    EXPECT_EQ(al_getnextchoice(task_), 0);
+}
+
 TEST_F(Pomi, CreationFromNothingMakesAChildWithItsOwnRecord) {
     PomiWork* w = al_getpomiwork(task_);
     EXPECT_EQ(w->ownsRecord, 1);
