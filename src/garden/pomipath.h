@@ -29,6 +29,7 @@ void al_groundcheck(Task* task);
 int32_t al_creatureground(Task* task);
 // The height profile in use (samples of 14 bits, height v x 0.04 - 100); null: none (height -100).
 void al_setheightprofile(const uint16_t* samples, int32_t count);
+// The profile's height at (x, z) into out[1] (out holds three floats).
 void al_heightprofile(float x, float z, float* out);
 int32_t al_pathfollow(Task* task);
 void al_trianglenormal(const VECTOR* a, const VECTOR* b, const VECTOR* c, VECTOR* out);
