@@ -2,13 +2,20 @@
 // (entering level 15 act 0), through and skipped at several beats: the picture is held only until the cast
 // stands, and the battle begins with Torvo in place, the tracked object released and none of the police,
 // bullets, flashes or the creature's actor left.
+#include "characters/kipo.h"
 #include "event/event.h"
+#include "event/eventclouds.h"
+#include "event/eventhovercraft.h"
 #include "event/eventnyru.h"
 #include "event/eventoverlay.h"
 #include "event/eventprops.h"
+#include "event/scripts/ev0026.h"
 #include "event/scripts/ev002B.h"
+#include "gamestate.h"
 #include "lib3d/types.h"
 #include "mainloop.h"
+#include "orv/DataModule.h"
+#include "pad.h"
 #include "player/playertables.h"
 #include "stageharness.h"
 #include "task.h"
@@ -99,6 +106,71 @@ TEST(TorvoCity, ThePoliceSceneHoldsThePictureUntilItsCastStandsAndHandsTheBattle
     for (const int32_t tap : {150, 700, 1150}) {
         SCOPED_TRACE(tap);
         const PoliceRun skipped = PlayPolice(tap);
+        EXPECT_LT(skipped.frames, played.frames);
+    }
+}
+
+// The sky chase at the end of Torvo's story (jungle field, act 0), through and skipped: Kipo's flying look
+// comes on and is cleared before he goes, Torvo's figure has its own link back, the pads stay off for the
+// story's next step and none of the smoke, fades, clouds or hover vehicle is left.
+struct SkyRun {
+    int32_t frames = 0;
+    bool flyingLook = false; // Kipo's look bits were set at some frame
+    uint8_t lastLook = 0xFF; // his look bits on the last frame he was there
+    VECTOR end = {};
+};
+
+SkyRun PlaySky(int32_t tapAt) {
+    constexpr int32_t kSettle = 250;
+    constexpr uint8_t kLookBits = 0x04 | 0x10 | 0x20;
+    SkyRun r;
+    std::string pads;
+    if (tapAt > 0) {
+        pads = std::to_string(kSettle + tapAt) + " 0\n";
+        for (int i = 0; i < 40; ++i)
+            pads += "1 8\n1 0\n";
+    }
+    Stage stage(StageSetup{.level = 33, .act = 0, .character = 0, .mode = kStoryPlay, .pads = pads});
+    EXPECT_TRUE(stage.Ready());
+    if (!stage.Ready()) return r;
+    stage.Step(kSettle);
+    EV_ResetSeen();
+    OBJECT* node6 = static_cast<OBJECT**>(BoundTables.TORVO_OBJECTS)[6];
+    OBJECT* link = node6->sibling;
+    StartStoryEvent(0x026);
+    bool started = false;
+    while (r.frames < kLimit && (!started || EV_IsActive() != 0)) {
+        stage.Step(1);
+        ++r.frames;
+        started = started || (EV_IsActive() != 0 && EV_CurrentEvent() == 0x026);
+        if (const TaskWork* kipo = PlayerTaskWorks[2]) {
+            r.lastLook = KipoStateOf(kipo).state2 & kLookBits;
+            r.flyingLook = r.flyingLook || r.lastLook != 0;
+        }
+        if (const TaskWork* torvo = PlayerTaskWorks[0]) r.end = torvo->position;
+    }
+    EXPECT_TRUE(started);
+    stage.Step(5);
+    EXPECT_EQ(node6->sibling, link) << "Torvo's figure keeps the event part";
+    EXPECT_EQ(IsControlEnabled(), 0) << "the pads stay off";
+    EXPECT_EQ(ev0026_SlotsLeft(), 0) << "smoke or fade left";
+    EXPECT_EQ(EV_GetClouds(), nullptr);
+    EXPECT_EQ(EV_GetHovercraft(), nullptr);
+    EXPECT_EQ(PlayerTasks[2], nullptr) << "Kipo is deleted";
+    EXPECT_NEAR(r.end.x, 1199.0f, 0.5f);
+    EXPECT_NEAR(r.end.z, 851.0f, 0.5f);
+    return r;
+}
+
+TEST(TorvoCity, TheSkyChaseLeavesKipoTorvosFigureAndThePadsAsTheStoryNeedsThem) {
+    const SkyRun played = PlaySky(0);
+    ASSERT_LT(played.frames, kLimit);
+    EXPECT_GE(played.frames, 1500) << "its beats' waits";
+    EXPECT_TRUE(played.flyingLook);
+    EXPECT_EQ(played.lastLook, 0);
+    for (const int32_t tap : {200, 900, 1450}) {
+        SCOPED_TRACE(tap);
+        const SkyRun skipped = PlaySky(tap);
         EXPECT_LT(skipped.frames, played.frames);
     }
 }

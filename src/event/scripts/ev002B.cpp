@@ -87,8 +87,8 @@ struct Limber {
     constexpr Limber() : entries{} {
         for (int32_t i = 0; i < kLimberEntries; ++i) {
             const bool jump = (i >= 8 && i < 12) || (i >= 24 && i < 28);
-            const int8_t stick = i >= 54 ? 100 : 0;
-            entries[i] = EventPadEntry{static_cast<uint8_t>(jump ? 4 : 0), stick, 0};
+            const uint8_t flick = i >= 54 ? 100 : 0;
+            entries[i] = EventPadEntry{static_cast<uint8_t>(jump ? 4 : 0), 0, flick};
         }
     }
 };
