@@ -48,17 +48,17 @@ constexpr Pose kKipoStart = {1140.0f, 126.0f, 790.0f, 0, 0x2000, 0};
 constexpr Pose kCraftStart = {1250.0f, 150.0f, 900.0f, 0, 0x2000, 0};
 constexpr VECTOR kCraftFar = {1700.0f, 260.0f, 1400.0f};
 constexpr VECTOR kKipoFrom = {1160.0f, 200.0f, 820.0f}, kKipoTo = {1220.0f, 290.0f, 880.0f};
-constexpr Pose kCamera[] = {
-    {1120.0f, 140.0f, 770.0f, 0xF800, 0x2000, 0}, // 0 the escape
-    {1130.0f, 150.0f, 780.0f, 0xF000, 0x2400, 0}, // 1
-    {1140.0f, 160.0f, 790.0f, 0xEC00, 0x2800, 0}, // 2 the smoke
-    {1170.0f, 140.0f, 770.0f, 0xF400, 0x1800, 0}, // 3 Torvo watches
-    {1175.0f, 145.0f, 775.0f, 0xF400, 0x1C00, 0}, // 4
-    {1180.0f, 280.0f, 820.0f, 0x0400, 0x2000, 0}, // 5 the sky
-    {1200.0f, 300.0f, 830.0f, 0x0200, 0x3000, 0}, // 6
-    {1210.0f, 310.0f, 860.0f, 0xFC00, 0x4000, 0}, // 7
-    {1170.0f, 320.0f, 870.0f, 0xF800, 0x1000, 0}, // 8
-    {1160.0f, 305.0f, 835.0f, 0x0000, 0x2400, 0}, // 9 the end
+const Pose kCamera[] = {
+    Shot({1120.0f, 140.0f, 770.0f}, {1200.0f, 140.0f, 860.0f}), // 0 the escape
+    Shot({1130.0f, 150.0f, 780.0f}, {1250.0f, 150.0f, 900.0f}), // 1
+    Shot({1140.0f, 160.0f, 790.0f}, {1300.0f, 180.0f, 960.0f}), // 2 the smoke
+    Shot({1170.0f, 140.0f, 770.0f}, {1150.0f, 130.0f, 800.0f}), // 3 Torvo watches
+    Shot({1175.0f, 145.0f, 775.0f}, {1150.0f, 132.0f, 800.0f}), // 4
+    Shot({1180.0f, 280.0f, 820.0f}, {1165.0f, 250.0f, 830.0f}), // 5 the sky
+    Shot({1200.0f, 300.0f, 830.0f}, {1190.0f, 300.0f, 845.0f}), // 6
+    Shot({1210.0f, 310.0f, 860.0f}, {1195.0f, 303.0f, 850.0f}), // 7
+    Shot({1170.0f, 320.0f, 870.0f}, {1188.0f, 302.0f, 846.0f}), // 8
+    Shot({1160.0f, 305.0f, 835.0f}, {1188.0f, 302.0f, 846.0f}), // 9 the end
 };
 // The chain of the chase's shots, each move and turn as long as its wait.
 constexpr int32_t kChain[] = {16, 18, 18, 32, 28, 38, 11, 20, 22, 22, 13, 25, 24, 29, 22, 18, 26};

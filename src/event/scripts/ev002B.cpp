@@ -47,22 +47,22 @@ constexpr VECTOR kCreatureSecond = {262.0f, 0.0f, 270.0f};
 constexpr Pose kTrackedPose = {270.0f, 0.0f, 250.0f, 0, 0x8000, 0};
 // The officers stand in an arc south of the landing point, facing it.
 constexpr Pose kOfficerAt[kOfficers] = {
-    {230.0f, 0.0f, 300.0f, 0, 0x9800, 0}, {245.0f, 0.0f, 310.0f, 0, 0x9000, 0},
-    {260.0f, 0.0f, 315.0f, 0, 0x8800, 0}, {275.0f, 0.0f, 316.0f, 0, 0x8000, 0},
-    {290.0f, 0.0f, 312.0f, 0, 0x7800, 0}, {305.0f, 0.0f, 305.0f, 0, 0x7000, 0},
-    {318.0f, 0.0f, 295.0f, 0, 0x6800, 0}};
+    {230.0f, 0.0f, 300.0f, 0, 0x1800, 0}, {245.0f, 0.0f, 310.0f, 0, 0x1000, 0},
+    {260.0f, 0.0f, 315.0f, 0, 0x0800, 0}, {275.0f, 0.0f, 316.0f, 0, 0x0000, 0},
+    {290.0f, 0.0f, 312.0f, 0, 0xF800, 0}, {305.0f, 0.0f, 305.0f, 0, 0xF000, 0},
+    {318.0f, 0.0f, 295.0f, 0, 0xE800, 0}};
 constexpr int32_t kStanding[kOfficers] = {P1, P2, P3, P4, P2, P1, P3};
-constexpr Pose kCamera[] = {
-    {270.0f, 30.0f, 360.0f, 0xF400, 0x8000, 0}, // 0 the street
-    {270.0f, 25.0f, 340.0f, 0xF800, 0x8000, 0}, // 1
-    {300.0f, 8.0f, 320.0f, 0xF000, 0x9800, 0},  // 2 the creature comes down
-    {240.0f, 12.0f, 330.0f, 0xF400, 0x6800, 0}, // 3 the officers
-    {260.0f, 10.0f, 335.0f, 0xF400, 0x7400, 0}, // 4
-    {280.0f, 20.0f, 340.0f, 0xF000, 0x8400, 0}, // 5 the order to fire
-    {250.0f, 6.0f, 290.0f, 0xFC00, 0x9000, 0},  // 6 the volley
-    {268.0f, 14.0f, 330.0f, 0xF800, 0x8000, 0}, // 7 the fall back
-    {268.0f, 40.0f, 420.0f, 0xF000, 0x8000, 0}, // 8 Torvo drops in
-    {268.0f, 12.0f, 400.0f, 0xF800, 0x8000, 0}, // 9
+const Pose kCamera[] = {
+    Shot({270.0f, 30.0f, 380.0f}, {270.0f, 10.0f, 300.0f}), // 0 the street
+    Shot({270.0f, 25.0f, 350.0f}, {270.0f, 20.0f, 260.0f}), // 1
+    Shot({300.0f, 8.0f, 320.0f}, {270.0f, 40.0f, 250.0f}),  // 2 the creature comes down
+    Shot({240.0f, 12.0f, 340.0f}, {275.0f, 5.0f, 305.0f}),  // 3 the officers
+    Shot({260.0f, 10.0f, 345.0f}, {270.0f, 8.0f, 290.0f}),  // 4
+    Shot({290.0f, 20.0f, 345.0f}, {270.0f, 10.0f, 260.0f}), // 5 the order to fire
+    Shot({250.0f, 6.0f, 290.0f}, {270.0f, 10.0f, 250.0f}),  // 6 the volley
+    Shot({268.0f, 14.0f, 340.0f}, {268.0f, 5.0f, 300.0f}),  // 7 the fall back
+    Shot({268.0f, 40.0f, 440.0f}, {268.0f, 30.0f, 380.0f}), // 8 Torvo drops in
+    Shot({268.0f, 12.0f, 410.0f}, {268.0f, 8.0f, 370.0f}),  // 9
 };
 // The officers' ways back (absolute, played with flags 0).
 constexpr ScriptMovePoint kBackPoints[3][3] = {{{0, 0, 0, 0, 245.0f, 0.0f, 310.0f},
