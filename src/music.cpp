@@ -378,6 +378,10 @@ std::string MusicTrackPath(int32_t track) {
     return std::string("SoundData\\BGM\\WMA\\") + kMusicTable[track].stem + ".wma";
 }
 
+bool MusicTrackLoops(int32_t track) {
+    return track >= 0 && track < kTrackCount && kMusicTable[track].loop;
+}
+
 // ---- game side --------------------------------------------------------------------------------
 
 int32_t SetBGM(int32_t track) {

@@ -254,12 +254,16 @@ void AddTone(std::vector<float>& out, const Tone& tone, uint32_t seed) {
     if (n == 0) return;
     if (out.size() < first + n) out.resize(first + n);
     double phase = 0.0, low = 0.0;
-    const double ratio = tone.to / tone.from;
+    // The glide multiplies the frequency by the same step every sample.
+    const double step =
+        tone.to == tone.from ? 1.0 : std::pow(tone.to / tone.from, 1.0 / static_cast<double>(n));
+    double glide = tone.from;
     const double alpha = tone.lowpass > 0.0 ? 1.0 - std::exp(-2.0 * kPi * tone.lowpass / kSynthRate) : 1.0;
     for (size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kSynthRate;
         const double u = static_cast<double>(i) / n;
-        double freq = tone.from * std::pow(ratio, u);
+        double freq = glide;
+        glide *= step;
         if (tone.vibrato > 0.0) freq *= 1.0 + tone.depth * std::sin(2.0 * kPi * tone.vibrato * t);
         phase += freq / kSynthRate;
         double v = Oscillate(tone.wave, phase, random);
