@@ -144,7 +144,7 @@ bool WriteMusicTracks(const std::string& root) {
         const std::vector<uint8_t> adx = EncodeAdx(tune.samples, kSynthRate, tune.loopStart, tune.loopEnd);
         std::transform(stem.begin(), stem.end(), stem.begin(),
                        [](unsigned char c) { return std::tolower(c); });
-        if (!host::WriteFileAtomic(folder + "/" + stem + ".adx", adx.data(), adx.size())) return false;
+        if (!WriteGeneratedFile(folder + "/" + stem + ".adx", adx)) return false;
     }
     return true;
 }

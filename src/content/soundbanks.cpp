@@ -72,8 +72,7 @@ bool WriteSoundBanks(const std::string& root) {
                 if (first < 0) first = s;
             }
         const std::vector<uint8_t> file = BuildSoundBankFile(bank.name, first, std::max(count, 1));
-        if (!host::WriteFileAtomic(root + "/SoundData/SE/" + bank.name + ".dat", file.data(), file.size()))
-            return false;
+        if (!WriteGeneratedFile(root + "/SoundData/SE/" + bank.name + ".dat", file)) return false;
     }
     return true;
 }

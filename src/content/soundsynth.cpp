@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -341,4 +342,11 @@ std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples) {
     for (int16_t s : samples)
         u16(static_cast<uint16_t>(s));
     return out;
+}
+
+bool WriteGeneratedFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && whole;
 }

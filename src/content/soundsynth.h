@@ -1,5 +1,5 @@
 // Sound synthesis for the built-in content: a seeded generator, a few oscillators and envelopes, the
-// effect recipes of the sound banks, and the 16-bit mono RIFF WAVE writer. Pure functions of their
+// effect recipes of the sound banks, the 16-bit mono RIFF WAVE writer and the files' writer. Pure functions of their
 // arguments (no clock, no global state), so the build writes the same bytes on every machine.
 #pragma once
 
@@ -50,3 +50,7 @@ std::vector<int16_t> ToPcm16(const std::vector<float>& samples, float peak);
 
 // A whole RIFF WAVE file: 16-bit PCM, mono, kSynthRate.
 std::vector<uint8_t> EncodeWav16(const std::vector<int16_t>& samples);
+
+// Writes a generated file of the build's data folder (a host path; thousands of them, so without the
+// flush to disk that files the game itself keeps get). False when it cannot be written whole.
+bool WriteGeneratedFile(const std::string& path, const std::vector<uint8_t>& bytes);
