@@ -1,5 +1,5 @@
-// The built-in movies: the opening movie of each text language and the eight story movies, each a
-// few seconds of a picture drawn here (rings spreading over a sky of the movie's own colour, with the
+// The built-in movies: the opening movie of each text language and the eight story movies, each
+// two seconds of a picture drawn here (rings spreading over a sky of the movie's own colour, with the
 // movie's number) and a tune of its own. The build's sound step hands the frames and the sound to the
 // movie encoder that tools/setup installs.
 #pragma once
@@ -11,7 +11,7 @@
 inline constexpr int32_t kMovieWidth = 640;
 inline constexpr int32_t kMovieHeight = 480;
 inline constexpr int32_t kMovieFrameRate = 30;
-inline constexpr int32_t kMovieFrames = 150;
+inline constexpr int32_t kMovieFrames = 60;
 
 // A movie file of the movie table: the game path the player opens (".sfd") and a number choosing its
 // picture and tune.
