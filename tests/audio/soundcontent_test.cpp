@@ -16,6 +16,7 @@
 #include "content/musiccontent.h"
 #include "content/soundbanks.h"
 #include "content/soundsynth.h"
+#include "content/voicecontent.h"
 #include "content/voicelines.h"
 #include "host/audiodecode.h"
 #include "host/fileio.h"
@@ -93,6 +94,13 @@ TEST_F(SoundContent, EveryTrackOfTheMusicTableIsAnAdxStreamOfItsOwnWithLoopPoint
         EXPECT_EQ(header.loopEnabled, MusicTrackLoops(track)) << path;
         EXPECT_GT(header.totalSamples, kSynthRate) << path;
         distinct.insert(bytes);
+        if (track == kTracks - 1) {
+            // The file is what the sources make of the track.
+            const std::string stem = path.substr(path.rfind('\\') + 1, path.size() - path.rfind('\\') - 5);
+            const MusicTune tune = ComposeTune("pomi_k_m", MusicTrackLoops(track));
+            EXPECT_EQ(stem, "pomi_k_m");
+            EXPECT_EQ(bytes, EncodeAdx(tune.samples, kSynthRate, tune.loopStart, tune.loopEnd));
+        }
     }
     EXPECT_EQ(distinct.size(), static_cast<size_t>(kTracks));
 }
@@ -107,6 +115,18 @@ TEST_F(SoundContent, EveryVoiceClipIsInBothVoiceFoldersAndTheLinedOnesAreSpoken)
     for (int32_t i = 0; i < count; ++i)
         lined += table[i].text[0] != '\0' ? 1 : 0;
     EXPECT_GT(lined, 200);
+    // A clip without a line holds its cue; one with a line holds speech, not the cue.
+    auto clipFile = [](int32_t clip) {
+        char name[64];
+        std::snprintf(name, sizeof name, "SoundData\\VOICE_US\\WMA\\%04d.adx", clip);
+        return Bytes(name);
+    };
+    const int32_t quiet = 1554; // an upgrade scene's clip
+    EXPECT_EQ(clipFile(quiet), EncodeAdx(VoiceCue(quiet), kSynthRate));
+    const VoiceLine* spoken =
+        std::find_if(table, table + count, [](const VoiceLine& v) { return v.text[0] != 0; });
+    ASSERT_NE(spoken, table + count);
+    EXPECT_NE(clipFile(spoken->clip), EncodeAdx(VoiceCue(spoken->clip), kSynthRate)) << spoken->text;
     for (int32_t clip : clips) {
         char us[64], jp[64];
         std::snprintf(us, sizeof us, "SoundData\\VOICE_US\\WMA\\%04d.adx", clip);
