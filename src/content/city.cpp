@@ -6,6 +6,7 @@
 #include "content/cityitems.h"
 #include "content/citypeople.h"
 #include "content/cityprops.h"
+#include "content/fieldbounds.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "content/testlevel.h"
@@ -263,7 +264,7 @@ std::string AreaStem(int32_t area) {
 LANDTABLE* BuildCityLand(int32_t area) {
     static LANDTABLE* lands[kQMAreas] = {};
     if (area < 0 || area >= kQMAreas) return nullptr;
-    if (lands[area] == nullptr) lands[area] = BuildArea(area);
+    if (lands[area] == nullptr) lands[area] = BuildHeldFieldLand(BuildArea(area), kAreaColours[area]);
     return lands[area];
 }
 

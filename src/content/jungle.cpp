@@ -4,6 +4,7 @@
 
 #include "collision/landtable.h"
 #include "content/citypeople.h"
+#include "content/fieldbounds.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
 #include "fields/fieldmessages.h"
@@ -529,7 +530,7 @@ std::vector<FieldMessageSource> JungleMessages() {
 LANDTABLE* BuildJungleLand(int32_t act) {
     static LANDTABLE* lands[kJDActs] = {};
     if (act < 0 || act >= kJDActs) return nullptr;
-    if (lands[act] == nullptr) lands[act] = BuildAct(act);
+    if (lands[act] == nullptr) lands[act] = BuildHeldFieldLand(BuildAct(act), kActColours[act]);
     return lands[act];
 }
 

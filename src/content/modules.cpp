@@ -669,9 +669,15 @@ void FillLands(void** t, const ContentExport& e) {
         const bool inside = std::strcmp(e.module, "kuv01Cmodels") == 0;
         for (int32_t i = 0; i < e.count; ++i) {
             LANDTABLE* plain = inside ? BuildFortressInsideLand(i) : BuildFortressLand(i);
-            if (!inside && i == 0) plain = BuildLandWithLeadingCopies(plain, 311, 4);
-            if (!inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 115, 6);
-            if (inside && i == 1) plain = BuildLandWithLeadingCopies(plain, 129, 1);
+            // The walls and filled ground keeping the player in come after the plain pieces, so a table
+            // grows past its authored count when they need the room.
+            const auto copies = [plain](int32_t authored, int32_t leading) {
+                return BuildLandWithLeadingCopies(
+                    plain, std::max<int32_t>(authored, plain->entryCount + 2 * leading), leading);
+            };
+            if (!inside && i == 0) plain = copies(311, 4);
+            if (!inside && i == 1) plain = copies(115, 6);
+            if (inside && i == 1) plain = copies(129, 1);
             t[i] = plain;
         }
         return;
