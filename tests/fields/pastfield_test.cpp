@@ -305,4 +305,19 @@ TEST(PastField, PauseMapMarkerFollowsEachMapsPlacement) {
     }
 }
 
+TEST(PastField, TheBurningNightHoldsAPlayerWhoKeepsWalking) {
+    // Act 2 is entered only from story scenes: its start here, then the stick held forward for a minute.
+    Stage stage(StageSetup{.level = kPastLevel, .act = 2, .character = 0, .pads = "220 0\n3600 0 0 -128\n"});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(3820);
+    for (const TraceFrame& f : stage.Trace()) {
+        if (f.player) {
+            ASSERT_GT(f.pos[1], -1000.0f) << "fell out of the land: " << f.text;
+        }
+    }
+    ASSERT_TRUE(stage.Last().player);
+    EXPECT_EQ(stage.Last().level, kPastLevel) << stage.Last().text;
+    EXPECT_LT(-stage.Last().speed[1], 0.1f) << "standing: " << stage.Last().text;
+}
+
 } // namespace
