@@ -47,10 +47,13 @@ class FieldHoldRun : public ProgramRun {
     }
 
     void Hold(const Walk& walk) {
-        Write("pads.txt", Pads(walk.entry));
-        ASSERT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
-                          "/trace.txt'",
-                      SelectFrames(walk.entry) + kHoldFrames),
+        HoldFrom(walk, Pads(walk.entry), "BRAKMOOR_START_MODE=3 ", SelectFrames(walk.entry) + kHoldFrames);
+    }
+
+    void HoldFrom(const Walk& walk, const std::string& pads, const std::string& env, int frames) {
+        Write("pads.txt", pads);
+        ASSERT_EQ(Run(env + "BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
+                      frames),
                   0)
             << Read("err.txt");
         std::vector<TraceFrame> t;
@@ -61,8 +64,11 @@ class FieldHoldRun : public ProgramRun {
         }
         ASSERT_FALSE(t.empty());
         size_t step = 0;
+        bool begun = false; // the menus before play may show a player of their own
         for (const TraceFrame& f : t) {
             if (!f.player) continue;
+            begun = begun || (f.level == walk.route[0].level && f.act == walk.route[0].act);
+            if (!begun) continue;
             EXPECT_GT(f.pos[1], kFallen) << "entry " << walk.entry << " fell: " << f.text;
             if (f.pos[1] <= kFallen) return;
             if (step + 1 < walk.route.size() && f.level == walk.route[step + 1].level &&
@@ -72,6 +78,7 @@ class FieldHoldRun : public ProgramRun {
             ASSERT_TRUE(f.level == walk.route[step].level && f.act == walk.route[step].act)
                 << "entry " << walk.entry << " left the way at step " << step << ": " << f.text;
         }
+        ASSERT_TRUE(begun) << "entry " << walk.entry << " never began: " << t.back().text;
         EXPECT_EQ(step + 1, walk.route.size()) << "entry " << walk.entry << " ended early: " << t.back().text;
         const TraceFrame& last = t.back();
         ASSERT_TRUE(last.player) << last.text;
@@ -90,6 +97,15 @@ TEST_F(FieldHoldRun, CityAreasAndTheWayIntoLevelsTwentySevenAndTwentyEight) {
     };
     for (const Walk& w : walks)
         Hold(w);
+}
+
+TEST_F(FieldHoldRun, TheStorysFirstFieldAfterANewFile) {
+    // Past the logos: press start, a new file, the main menu's story, Torvo; the story opens in area 3.
+    const std::string pads = "230 0\n1 8\n60 0\n1 4\n60 0\n1 4\n90 0\n1 4\n90 0\n1 4\n90 0\n1 4\n60 0\n1 4\n"
+                             "60 0\n1 4\n200 0\n" +
+                             std::to_string(kHoldFrames) + " 0 0 -128\n";
+    constexpr int kToTheStory = 1050;
+    HoldFrom({0, {{26, 3}}}, pads, "", kToTheStory + kHoldFrames);
 }
 
 TEST_F(FieldHoldRun, FortressDeckAreas) {
