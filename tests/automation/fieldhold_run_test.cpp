@@ -87,7 +87,12 @@ class FieldHoldRun : public ProgramRun {
     }
 };
 
-TEST_F(FieldHoldRun, CityAreasAndTheWayIntoLevelsTwentySevenAndTwentyEight) {
+// One fixture per field, so the fields' runs go side by side.
+class CityHoldRun : public FieldHoldRun {};
+class FortressHoldRun : public FieldHoldRun {};
+class JungleHoldRun : public FieldHoldRun {};
+
+TEST_F(CityHoldRun, AreasAndTheWayIntoLevelsTwentySevenAndTwentyEight) {
     const Walk walks[] = {
         {49, {{26, 0}, {26, 3}}}, // area 0's volume to the pier of area 3
         {50, {{26, 1}}},
@@ -99,7 +104,7 @@ TEST_F(FieldHoldRun, CityAreasAndTheWayIntoLevelsTwentySevenAndTwentyEight) {
         Hold(w);
 }
 
-TEST_F(FieldHoldRun, TheStorysFirstFieldAfterANewFile) {
+TEST_F(CityHoldRun, TheStorysFirstFieldAfterANewFile) {
     // Past the logos: press start, a new file, the main menu's story, Torvo; the story opens in area 3.
     const std::string pads = "230 0\n1 8\n60 0\n1 4\n60 0\n1 4\n90 0\n1 4\n90 0\n1 4\n90 0\n1 4\n60 0\n1 4\n"
                              "60 0\n1 4\n200 0\n" +
@@ -108,7 +113,7 @@ TEST_F(FieldHoldRun, TheStorysFirstFieldAfterANewFile) {
     HoldFrom({0, {{26, 3}}}, pads, "", kToTheStory + kHoldFrames);
 }
 
-TEST_F(FieldHoldRun, FortressDeckAreas) {
+TEST_F(FortressHoldRun, DeckAreas) {
     const Walk walks[] = {
         {55, {{29, 0}}}, {56, {{29, 1}}},
         {57, {{29, 2}}}, {58, {{29, 3}, {29, 6}, {29, 3}}}, // the deck turns over (act 6), then act 3 goes on
@@ -118,7 +123,7 @@ TEST_F(FieldHoldRun, FortressDeckAreas) {
         Hold(w);
 }
 
-TEST_F(FieldHoldRun, FortressInsideAreas) {
+TEST_F(FortressHoldRun, InsideAreas) {
     const Walk walks[] = {
         {61, {{32, 0}}}, {62, {{32, 1}, {32, 2}}}, {63, {{32, 2}}},
         {64, {{32, 3}}}, {65, {{32, 4}}},          {66, {{32, 5}}},
@@ -127,7 +132,7 @@ TEST_F(FieldHoldRun, FortressInsideAreas) {
         Hold(w);
 }
 
-TEST_F(FieldHoldRun, JungleAreasAndThePast) {
+TEST_F(JungleHoldRun, AreasAndThePast) {
     const Walk walks[] = {
         {67, {{33, 0}, {33, 1}}},
         {68, {{33, 1}}},
