@@ -23,6 +23,7 @@ constexpr float kRampSlope = 0.4f;     // rise over run of the ramps down from r
 constexpr float kRampHalfWidth = 30.0f;
 constexpr float kRampPiece = 200.0f;
 constexpr uint32_t kRampColour = 0xFFA89C84u;
+constexpr int32_t kClearCost = 1000; // a ramp through an area kept clear counts as this many crossings
 
 struct Flat {
     float x0, z0, x1, z1, y;
@@ -112,9 +113,9 @@ std::vector<Island> Islands(const std::vector<Flat>& flats) {
 
 // A ramp from every raised group of ground faces down to the lowest ground, unless a slope already
 // leaves it: straight out from the middle of one of its sides, the side whose way down crosses the
-// fewest other raised faces, the outward one among equals.
+// fewest other raised faces and no area kept clear, the outward one among equals.
 std::vector<LandCorners> BuildRamps(const std::vector<Flat>& flats, const std::vector<Flat>& slopes,
-                                    const Extent& ext) {
+                                    const Extent& ext, const std::vector<FieldClearArea>& clear) {
     std::vector<LandCorners> out;
     const float cx = (ext.x0 + ext.x1) * 0.5f, cz = (ext.z0 + ext.z1) * 0.5f;
     for (const Island& g : Islands(flats)) {
@@ -151,6 +152,8 @@ std::vector<LandCorners> BuildRamps(const std::vector<Flat>& flats, const std::v
                 if (f.y > ext.groundLow + kLevelTolerance && std::fabs(f.y - g.y) >= kLevelTolerance &&
                     Touch(f, x0, z0, x1, z1, 0.0f))
                     ++crossed;
+            for (const FieldClearArea& a : clear)
+                if (Touch(Flat{a.x0, a.z0, a.x1, a.z1, 0.0f}, x0, z0, x1, z1, 0.0f)) crossed += kClearCost;
             const float outward = way.dx * (mx - cx) + way.dz * (mz - cz);
             if (best < 0 || crossed < bestCrossed || (crossed == bestCrossed && outward > bestOut)) {
                 best = w;
@@ -198,7 +201,8 @@ std::vector<LandCorners> BuildRamps(const std::vector<Flat>& flats, const std::v
 
 } // namespace
 
-LANDTABLE* BuildHeldFieldLand(const LANDTABLE* base, uint32_t groundColour) {
+LANDTABLE* BuildHeldFieldLand(const LANDTABLE* base, uint32_t groundColour,
+                              const std::vector<FieldClearArea>& keepClear) {
     if (base == nullptr || base->entryCount <= 0) return nullptr;
     Extent ext;
     std::vector<Flat> flats, slopes;
@@ -237,7 +241,7 @@ LANDTABLE* BuildHeldFieldLand(const LANDTABLE* base, uint32_t groundColour) {
         ext.ground = true;
     }
     if (!ext.any || !ext.ground) return nullptr;
-    std::vector<LandCorners> ramps = BuildRamps(flats, slopes, ext);
+    std::vector<LandCorners> ramps = BuildRamps(flats, slopes, ext, keepClear);
     for (const LandCorners& q : ramps)
         for (const VECTOR& c : q.corners) {
             ext.x0 = std::min(ext.x0, c.x);

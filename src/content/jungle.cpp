@@ -536,7 +536,11 @@ std::vector<FieldMessageSource> JungleMessages() {
 LANDTABLE* BuildJungleLand(int32_t act) {
     static LANDTABLE* lands[kJDActs] = {};
     if (act < 0 || act >= kJDActs) return nullptr;
-    if (lands[act] == nullptr) lands[act] = BuildHeldFieldLand(BuildAct(act), kActColours[act]);
+    // The way of the last story's leap from the floating island (act 1) stays open below it.
+    static const std::vector<FieldClearArea> kLeap = {{-120.0f, 2295.0f, 120.0f, 2700.0f}};
+    if (lands[act] == nullptr)
+        lands[act] = BuildHeldFieldLand(BuildAct(act), kActColours[act],
+                                        act == kIslandAct ? kLeap : std::vector<FieldClearArea>{});
     return lands[act];
 }
 
