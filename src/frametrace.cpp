@@ -4,6 +4,7 @@
 #include "bosses/bossstate.h"
 #include "gamestate.h"
 #include "garden/garden.h"
+#include "garden/pomitask.h"
 #include "minigames/cartrace.h"
 #include "minigames/hammer.h"
 #include "minigames/sandboard.h"
@@ -84,6 +85,7 @@ std::string FormatFrameTrace(uint32_t frame) {
     if (gs.level >= 39 && gs.level <= 42) {
         line += ' ';
         line += FormatGardenTraceField();
+        line += ' ' + FormatPomiTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

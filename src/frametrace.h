@@ -15,6 +15,9 @@
 // race (level 35) one more field follows: cart=MODE,LAPSDONE,LAP,DIAL,FRAMES of the race timer
 // (minigames/cartrace.h), "cart=-" while there is none. On the hammer game (level 0) the field is
 // hammer=MODE,TIMELEFT,SCORE of the machine (minigames/hammer.h), "hammer=-" while there is none.
+// On the garden levels (39 to 42) the garden field (garden/garden.h) is followed by pomi=N, the
+// creatures in the garden, and with one or more ",TYPE,ROUTINE,MODE,X,Y,Z" of the first of them
+// (garden/pomitask.h).
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 #pragma once
