@@ -2,6 +2,8 @@
 
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
+#include "emulator/mem.h"
+#include "emulator/yjunit.h"
 #include "gamestate.h"
 #include "garden/garden.h"
 #include "minigames/cartrace.h"
@@ -18,6 +20,25 @@
 namespace {
 
 constexpr int kSandTraceLevel = 38;
+
+// Where the built-in handheld titles keep their state byte, score word and received-byte count.
+constexpr uint16_t kHandheldScoreAt = 0xC000, kHandheldStateAt = 0xC002, kHandheldLinkAt = 0xC008;
+
+// " handheld=STATE,SCORE,FRAMES,LINKBYTES" of unit 0, then ";..." of unit 1, while a unit runs.
+std::string FormatHandheldTraceField() {
+    std::string field;
+    for (uint32_t n = 0; n < 2; ++n) {
+        const YJUnitRecord* unit = GetYJUnitRecord(n);
+        if (unit == nullptr || unit->Machine() == nullptr) break;
+        memClass* mem = unit->Machine()->Memory();
+        char text[64];
+        std::snprintf(text, sizeof text, "%s%u,%u,%u,%u", n == 0 ? " handheld=" : ";",
+                      mem->ReadMem(kHandheldStateAt), mem->ReadMem16(kHandheldScoreAt),
+                      unit->Machine()->FrameCounter(), mem->ReadMem(kHandheldLinkAt));
+        field += text;
+    }
+    return field;
+}
 
 std::FILE* g_trace = nullptr;
 uint32_t g_frames = 0; // frames of the open trace
@@ -104,6 +125,7 @@ std::string FormatFrameTrace(uint32_t frame) {
             line += text;
         }
     }
+    line += FormatHandheldTraceField();
     return line;
 }
 

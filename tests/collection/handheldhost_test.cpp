@@ -134,9 +134,9 @@ TEST_F(Host, PlayRunsTheTitleIntoTheScreenBuffersOneFrameBehind) {
     Frame(0, 0, 3 * kFrameMicros); // three frames due
     Frame();
     EXPECT_EQ(Machine(0)->FrameCounter(), 4u);
-    for (int f = 0; f < 40; ++f)
+    for (int f = 0; f < 120; ++f)
         Frame();
-    EXPECT_TRUE(AnyPixel(GetScreenBuffer(0)) && AnyPixel(GetScreenBuffer(1))) << "the test card's bars";
+    EXPECT_TRUE(AnyPixel(GetScreenBuffer(0)) && AnyPixel(GetScreenBuffer(1))) << "the title screen";
 }
 
 TEST_F(Host, AThirdUnitIsNeverMade) {
