@@ -9,7 +9,7 @@
 #define S_HERO (TILE_GAME + 2)
 #define S_CHASER (TILE_GAME + 3)
 
-static const char *const layout[MAZE_H] = {
+static const char* const layout[MAZE_H] = {
     "####################", "#........##........#", "#.##.###.##.###.##.#", "#..................#",
     "#.##.#.######.#.##.#", "#....#...##...#....#", "####.###.##.###.####", "#........  ........#",
     "####.#.######.#.####", "#....#........#....#", "#.##.###.##.###.##.#", "#...#....##....#...#",
@@ -112,7 +112,7 @@ static void play(void) {
                 hh_note(0, 200 + (dots & 7) * 8, 3, -10);
                 if (--dots == 0) {
                     hh_add_score(100);
-                    hh_tune((const u8 *)"\x35\x05\x2A\x05\x24\x05\x1B\x0A\x00\x00");
+                    hh_tune((const u8*)"\x35\x05\x2A\x05\x24\x05\x1B\x0A\x00\x00");
                     ++level;
                     draw_maze();
                     place();

@@ -48,7 +48,7 @@ void hh_wait(void);
 /* Colours: 4 bits each; index 0..15 the tiles' palette, 16..31 the sprites'. */
 void hh_colour(u8 index, u8 r, u8 g, u8 b);
 /* A one-colour tile from 8 rows of bits (bit 7 leftmost), drawn in colour `fg` over `bg`. */
-void hh_tile(u16 tile, const u8 *rows, u8 fg, u8 bg);
+void hh_tile(u16 tile, const u8* rows, u8 fg, u8 bg);
 /* A tile of one solid colour. */
 void hh_solid(u16 tile, u8 colour);
 
@@ -56,7 +56,7 @@ void hh_put(u8 x, u8 y, u16 tile);
 u16 hh_get(u8 x, u8 y);
 void hh_fill(u8 x, u8 y, u8 w, u8 h, u16 tile);
 void hh_clear(void);
-void hh_text(u8 x, u8 y, const char *s);
+void hh_text(u8 x, u8 y, const char* s);
 void hh_number(u8 x, u8 y, u16 v, u8 digits);
 
 /* Sprites in window pixels (0..159, 0..143); tiles 128..255. Hidden ones are off the screen. */
@@ -69,7 +69,7 @@ void hh_sprite_hide(u8 n);
 void hh_note(u8 ch, u16 period, u8 frames, s8 slide);
 void hh_noise(u8 kind, u8 frames);
 /* A tune on channel 2: pairs of (period / 4, frames), ended by a 0 frames entry. */
-void hh_tune(const u8 *notes);
+void hh_tune(const u8* notes);
 void hh_silence(void);
 
 u8 hh_rand(void);
@@ -81,13 +81,13 @@ void hh_show_score(u8 x, u8 y);
 
 /* Common screens. The title waits for a button and returns; the game-over screen keeps the best score
    and waits for a button too. Both play their tune. */
-void hh_title(const char *name, const char *line1, const char *line2);
+void hh_title(const char* name, const char* line1, const char* line2);
 void hh_game_over(void);
 
 /* The cable: 1 while two machines are linked. hh_link_send queues one byte; hh_link_recv returns 1
    with the partner's byte when one arrived. */
 u8 hh_linked(void);
 void hh_link_send(u8 v);
-u8 hh_link_recv(u8 *v);
+u8 hh_link_recv(u8* v);
 
 #endif

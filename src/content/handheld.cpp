@@ -19,17 +19,17 @@ struct TitleSlot {
 
 constexpr TitleSlot kTitles[kHandheldTitles] = {
     {{"yjgame00.prs", "yjgame00.prs"}, {"maze", "maze"}},
-    {{"yjgame01.prs", "yjgame01.prs"}, {"maze", "maze"}},
-    {{"yjgame02.prs", "yjgame02e.prs"}, {"maze", "maze"}},
-    {{"yjgame03.prs", "yjgame03.prs"}, {"maze", "maze"}},
-    {{"yjgame04.prs", "yjgame04.prs"}, {"maze", "maze"}},
-    {{"yjgame05.prs", "yjgame05.prs"}, {"maze", "maze"}},
-    {{"yjgame06.prs", "yjgame06.prs"}, {"maze", "maze"}},
-    {{"yjgame07.prs", "yjgame07e.prs"}, {"maze", "maze"}},
-    {{"yjgame08.prs", "yjgame08.prs"}, {"maze", "maze"}},
-    {{"yjgame09.prs", "yjgame09.prs"}, {"maze", "maze"}},
-    {{"yjgame10.prs", "yjgame10.prs"}, {"maze", "maze"}},
-    {{"yjgame11.prs", "yjgame11.prs"}, {"maze", "maze"}},
+    {{"yjgame01.prs", "yjgame01.prs"}, {"duel", "duel"}},
+    {{"yjgame02.prs", "yjgame02e.prs"}, {"blocks", "blocks_e"}},
+    {{"yjgame03.prs", "yjgame03.prs"}, {"racer", "racer"}},
+    {{"yjgame04.prs", "yjgame04.prs"}, {"jumper", "jumper"}},
+    {{"yjgame05.prs", "yjgame05.prs"}, {"bricks", "bricks"}},
+    {{"yjgame06.prs", "yjgame06.prs"}, {"snake", "snake"}},
+    {{"yjgame07.prs", "yjgame07e.prs"}, {"cards", "cards_e"}},
+    {{"yjgame08.prs", "yjgame08.prs"}, {"rows", "rows"}},
+    {{"yjgame09.prs", "yjgame09.prs"}, {"invaders", "invaders"}},
+    {{"yjgame10.prs", "yjgame10.prs"}, {"crossing", "crossing"}},
+    {{"yjgame11.prs", "yjgame11.prs"}, {"echo", "echo"}},
 };
 
 // VDP layout shared by the programs.
