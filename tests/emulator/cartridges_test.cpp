@@ -1,7 +1,9 @@
 // The collection's cartridges on the machine: each one shows its title, starts on a button, plays from
 // a scripted pad until its score moves, and sounds through the sound chip. The images are the ones the
 // build compiled (build/cartridges/*.bin).
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,7 +15,9 @@
 #include "content/handheld.h"
 #include "emulator/mem.h"
 #include "emulator/tamblit.h"
+#include "emulator/yjaudio.h"
 #include "emulator/yjsound.h"
+#include "host/audiooutput.h"
 #include "testpaths.h"
 
 namespace {
@@ -100,6 +104,86 @@ TEST(Cartridges, EachStartsScoresWithinAMinuteOfScriptedPlayAndSounds) {
             EXPECT_GT(r.bestScore, 0) << stem << ": the score moved";
             EXPECT_GT(r.loudSamples, 1000u) << stem << ": the sound chip was heard";
         }
+}
+
+// The link title on two linked machines: each side's ship follows its own pad and appears as the other
+// side's foe (sprite 1, mirrored), and each side counts the bytes it received.
+TEST(Cartridges, TheDuelExchangesEachSidesPadOverTheCable) {
+    constexpr uint16_t kLinkBytesAt = 0xC008;
+    constexpr uint16_t kFoeSpriteX = 0x3F80 + 2; // sprite 1's X in the sprite table
+    std::vector<uint8_t> img = Image(HandheldTitleCartridge(0, 1));
+    ASSERT_FALSE(img.empty());
+    Machine a(CreateTamblit(nullptr, img.data(), static_cast<uint32_t>(img.size()), 0, 0));
+    ASSERT_TRUE(a);
+    Machine b(CreateTamblit(a->Link(), img.data(), static_cast<uint32_t>(img.size()), 0, 0));
+    ASSERT_TRUE(b);
+    std::vector<uint16_t> outA(256 * 256), outB(256 * 256);
+    auto frames = [&](int n, const YJPadEntry& padA, const YJPadEntry& padB) {
+        for (int f = 0; f < n; ++f) {
+            a->SetPad(0, padA);
+            b->SetPad(0, padB);
+            RunYJUnitPair(a.get(), b.get(), outA.data(), outB.data(), 1);
+        }
+    };
+    const YJPadEntry idle{}, start{0, 0, 0, 0, 0, 0, 1}, right{0, 0, 0, 1, 0, 0, 0};
+    frames(120, idle, idle); // start-up and the title screen
+    frames(2, start, start);
+    frames(10, idle, idle);
+    ASSERT_EQ(a->Memory()->ReadMem(kStateAt), kStatePlay);
+    ASSERT_EQ(b->Memory()->ReadMem(kStateAt), kStatePlay);
+    const uint8_t foeOnB = b->Memory()->Vram()[kFoeSpriteX];
+    const uint8_t foeOnA = a->Memory()->Vram()[kFoeSpriteX];
+    frames(30, right, idle);
+    // A's ship went 60 pixels right, so B's foe went left as far, a frame or two behind.
+    EXPECT_LE(b->Memory()->Vram()[kFoeSpriteX], foeOnB - 56);
+    EXPECT_GE(b->Memory()->Vram()[kFoeSpriteX], foeOnB - 60);
+    EXPECT_EQ(a->Memory()->Vram()[kFoeSpriteX], foeOnA) << "B's ship stayed";
+    frames(30, idle, right);
+    EXPECT_LE(a->Memory()->Vram()[kFoeSpriteX], foeOnA - 56) << "and the other way";
+    EXPECT_GT(a->Memory()->ReadMem(kLinkBytesAt), 60);
+    EXPECT_GT(b->Memory()->ReadMem(kLinkBytesAt), 60);
+}
+
+// The sound a unit's chip makes reaches the output mixer, at the volume; muted it is dropped; the queue
+// never grows past its limit however far the machine runs ahead of the output.
+TEST(Cartridges, TheSoundReachesTheMixerAtTheVolumeAndIsDroppedWhileMuted) {
+    std::vector<uint8_t> img = Image(HandheldTitleCartridge(0, 0));
+    ASSERT_FALSE(img.empty());
+    host::Mixer& mixer = host::OutputMixer();
+    const int rate = mixer.Rate();
+    mixer.SetRate(44100);
+    std::vector<uint16_t> out(256 * 256);
+    // A fresh machine started from its title and played to its start jingle, fed at `volume`: the loudest
+    // sample the mixer gives of what was queued.
+    auto jinglePeak = [&](float volume, bool muted) {
+        Machine m(CreateTamblit(nullptr, img.data(), static_cast<uint32_t>(img.size()), 0, 0));
+        YJSoundChip* const chips[2] = {m->Sound(), nullptr};
+        int top = 0;
+        for (int f = 0; f < 160; ++f) {
+            m->SetPad(0, YJPadEntry{0, 0, 0, 0, 0, 0, f >= 120 && f < 122 ? 1u : 0u});
+            RunYJUnit(m.get(), out.data(), 1);
+            EXPECT_EQ(FeedYJAudio(chips, volume, muted), 735) << "each frame's samples are taken";
+            EXPECT_LE(mixer.State(YJAudioVoice()).queued, kYJAudioQueueLimit);
+            if (muted) {
+                EXPECT_EQ(mixer.State(YJAudioVoice()).queued, 0) << "muted: nothing queued";
+            }
+            std::vector<int16_t> pcm(735 * 2);
+            mixer.Render(pcm.data(), 735);
+            for (int16_t v : pcm)
+                top = std::max(top, std::abs(static_cast<int>(v)));
+        }
+        EXPECT_NE(YJAudioVoice(), 0);
+        StopYJAudio();
+        EXPECT_EQ(YJAudioVoice(), 0);
+        return top;
+    };
+    const int loud = jinglePeak(1.0f, false);
+    EXPECT_GT(loud, 1000);
+    const int quiet = jinglePeak(0.25f, false);
+    EXPECT_GT(quiet, loud / 5);
+    EXPECT_LT(quiet, loud / 3) << "a quarter of the volume";
+    EXPECT_EQ(jinglePeak(1.0f, true), 0) << "muted";
+    mixer.SetRate(rate);
 }
 
 } // namespace
