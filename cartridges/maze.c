@@ -138,6 +138,7 @@ static void play(void) {
 
 void main(void) {
     hh_init();
+    hh_colour(15, 15, 15, 0);
     hh_colour(1, 0, 4, 15);
     hh_colour(2, 15, 12, 8);
     hh_colour(17, 15, 15, 0);

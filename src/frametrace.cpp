@@ -2,6 +2,7 @@
 
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
+#include "collection/TAdvertiseCtrl.h"
 #include "emulator/mem.h"
 #include "emulator/yjunit.h"
 #include "gamestate.h"
@@ -24,7 +25,8 @@ constexpr int kSandTraceLevel = 38;
 // Where the built-in handheld titles keep their state byte, score word and received-byte count.
 constexpr uint16_t kHandheldScoreAt = 0xC000, kHandheldStateAt = 0xC002, kHandheldLinkAt = 0xC008;
 
-// " handheld=STATE,SCORE,FRAMES,LINKBYTES" of unit 0, then ";..." of unit 1, while a unit runs.
+// " handheld=TITLE:STATE,SCORE,FRAMES,LINKBYTES" of unit 0, then ";STATE,..." of unit 1, while a unit
+// runs.
 std::string FormatHandheldTraceField() {
     std::string field;
     for (uint32_t n = 0; n < 2; ++n) {
@@ -32,9 +34,10 @@ std::string FormatHandheldTraceField() {
         if (unit == nullptr || unit->Machine() == nullptr) break;
         memClass* mem = unit->Machine()->Memory();
         char text[64];
-        std::snprintf(text, sizeof text, "%s%u,%u,%u,%u", n == 0 ? " handheld=" : ";",
-                      mem->ReadMem(kHandheldStateAt), mem->ReadMem16(kHandheldScoreAt),
-                      unit->Machine()->FrameCounter(), mem->ReadMem(kHandheldLinkAt));
+        if (n == 0) field += " handheld=" + std::to_string(SelectedTitle) + ":";
+        std::snprintf(text, sizeof text, "%s%u,%u,%u,%u", n == 0 ? "" : ";", mem->ReadMem(kHandheldStateAt),
+                      mem->ReadMem16(kHandheldScoreAt), unit->Machine()->FrameCounter(),
+                      mem->ReadMem(kHandheldLinkAt));
         field += text;
     }
     return field;

@@ -36,15 +36,14 @@ std::vector<uint8_t> Image(const std::string& stem) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The title screen is read after 10 s; then start is pressed and a minute's play follows.
+constexpr int kTitleFrames = 600;
+constexpr int kPlayFrames = 3600;
+
 // The pad of frame f of a minute's play: a direction that turns every 23 frames, button 2 tapped every
-// 7 frames and button 1 every 11 (a start press at frame 30 leaves the title).
+// 7 frames and button 1 every 11.
 YJPadEntry ScriptedPad(int f) {
     YJPadEntry e{};
-    if (f < 30) return e;
-    if (f == 30) {
-        e.start = 1;
-        return e;
-    }
     switch ((f / 23) % 4) {
     case 0:
         e.left = 1;
@@ -65,6 +64,7 @@ YJPadEntry ScriptedPad(int f) {
 }
 
 struct PlayResult {
+    std::string title; // the title screen's top line after 10 s
     bool played = false;
     uint16_t bestScore = 0;
     uint32_t loudSamples = 0;
@@ -79,7 +79,15 @@ PlayResult PlayAMinute(const std::string& stem) {
     EXPECT_TRUE(m) << stem;
     if (!m) return r;
     std::vector<uint16_t> out(256 * 256, 0);
-    for (int f = 0; f < 60 * 60; ++f) {
+    RunYJUnit(m.get(), out.data(), kTitleFrames);
+    // Window row 3 of the name table (row 6, columns 6 to 25): the font's tiles are the characters.
+    for (int x = 0; x < 20; ++x) {
+        const uint8_t tile = m->Memory()->Vram()[0x3800 + (6 * 32 + 6 + x) * 2];
+        r.title += tile >= 32 && tile < 91 ? static_cast<char>(tile) : ' ';
+    }
+    m->SetPad(0, YJPadEntry{0, 0, 0, 0, 0, 0, 1});
+    RunYJUnit(m.get(), out.data(), 1);
+    for (int f = 0; f < kPlayFrames; ++f) {
         m->SetPad(0, ScriptedPad(f));
         RunYJUnit(m.get(), out.data(), 1);
         if (m->Memory()->ReadMem(kStateAt) == kStatePlay) r.played = true;
@@ -94,12 +102,17 @@ PlayResult PlayAMinute(const std::string& stem) {
     return r;
 }
 
-TEST(Cartridges, EachStartsScoresWithinAMinuteOfScriptedPlayAndSounds) {
+TEST(Cartridges, EachShowsItsTitleStartsScoresWithinAMinuteOfScriptedPlayAndSounds) {
+    std::vector<std::string> titles;
     for (int list = 0; list < 2; ++list)
         for (int title = 0; title < kHandheldTitles; ++title) {
             const std::string stem = HandheldTitleCartridge(list, title);
             if (list == 1 && stem == HandheldTitleCartridge(0, title)) continue;
             const PlayResult r = PlayAMinute(stem);
+            EXPECT_NE(r.title.find_first_not_of(' '), std::string::npos) << stem << ": a title after 10 s";
+            EXPECT_EQ(std::count(titles.begin(), titles.end(), r.title), 0)
+                << stem << ": its own title " << r.title;
+            titles.push_back(r.title);
             EXPECT_TRUE(r.played) << stem << ": the title screen gave way to play";
             EXPECT_GT(r.bestScore, 0) << stem << ": the score moved";
             EXPECT_GT(r.loudSamples, 1000u) << stem << ": the sound chip was heard";
