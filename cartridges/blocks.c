@@ -139,7 +139,7 @@ void main(void) {
     hh_tile(T_CELL + 1, cell_rows, 3, 0);
     hh_tile(T_CELL + 2, cell_rows, 4, 0);
     for (;;) {
-        hh_title(NAME, "FILL A ROW TO CLEAR IT", "BUTTON TURNS");
+        hh_title(NAME, "FILL A ROW TO CLEAR", "BUTTON TURNS", T_CELL);
         play();
         hh_game_over();
     }

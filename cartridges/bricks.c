@@ -101,7 +101,7 @@ void main(void) {
     hh_tile(S_BALL, ball_rows, 1, 0);
     hh_tile(S_PAD, pad_rows, 2, 0);
     for (;;) {
-        hh_title("BRICK BREAK", "KEEP THE BALL UP", "BREAK EVERY BRICK");
+        hh_title("BRICK BREAK", "KEEP THE BALL UP", "BREAK EVERY BRICK", T_BRICK);
         play();
         hh_game_over();
     }

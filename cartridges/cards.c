@@ -4,6 +4,8 @@
 
 #define T_CARD TILE_GAME
 #define T_EDGE (TILE_GAME + 1)
+#define T_INK (TILE_GAME + 2) /* the font in black and in red on the card */
+#define T_RED_INK (T_INK + 59)
 
 #ifdef VARIANT
 #define NAME "HIGH OR LOW E"
@@ -13,7 +15,7 @@
 
 static const char* const ranks[13] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 static const char suits[4] = {'S', 'H', 'D', 'C'};
-static const u8 edge_rows[8] = {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
+static const u8 edge_rows[8] = {0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 static u8 deck[52], next_card, misses, streak;
 
@@ -36,12 +38,16 @@ static u8 draw(void) {
 }
 
 static void show_card(u8 x, u8 card) {
+    char suit[2];
+    u16 ink = (card / 13 == 1 || card / 13 == 2) ? T_RED_INK : T_INK;
+    suit[0] = suits[card / 13];
+    suit[1] = 0;
     hh_fill(x, 5, 6, 8, T_CARD);
     hh_fill(x, 5, 6, 1, T_EDGE);
-    hh_text(x + 1, 6, ranks[card % 13]);
-    hh_put(x + 1, 7, suits[card / 13]);
-    hh_text(x + 2, 9, ranks[card % 13]);
-    hh_put(x + 4, 11, suits[card / 13]);
+    hh_text_in(x + 1, 6, ranks[card % 13], ink);
+    hh_text_in(x + 1, 7, suit, ink);
+    hh_text_in(x + 2, 9, ranks[card % 13], ink);
+    hh_text_in(x + 4, 11, suit, ink);
 }
 
 static void play(void) {
@@ -99,8 +105,11 @@ void main(void) {
     hh_colour(2, 0, 0, 0);
     hh_solid(T_CARD, 1);
     hh_tile(T_EDGE, edge_rows, 2, 1);
+    hh_colour(3, 13, 0, 0);
+    hh_font(T_INK, 2, 1);
+    hh_font(T_RED_INK, 3, 1);
     for (;;) {
-        hh_title(NAME, "UP: NEXT IS HIGHER", "DOWN: NEXT IS LOWER");
+        hh_title(NAME, "UP: NEXT IS HIGHER", "DOWN: NEXT IS LOWER", T_CARD);
         play();
         hh_game_over();
     }

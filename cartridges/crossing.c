@@ -114,7 +114,7 @@ void main(void) {
     hh_tile(T_CAR, car_rows, 3, 1);
     hh_tile(S_FROG, frog_rows, 1, 0);
     for (;;) {
-        hh_title("FROG CROSSING", "HOP OVER THE ROAD", "MIND THE CARS");
+        hh_title("FROG CROSSING", "HOP OVER THE ROAD", "MIND THE CARS", T_CAR);
         play();
         hh_game_over();
     }

@@ -7,12 +7,14 @@
 #define S_FOE (TILE_GAME + 1)
 #define S_SHOT (TILE_GAME + 2)
 #define S_FOESHOT (TILE_GAME + 3)
+#define T_STAR (TILE_GAME + 4)
 #define ME_Y 128
 #define FOE_Y 16
 
 static const u8 ship_rows[8] = {0x18, 0x18, 0x3C, 0x7E, 0xFF, 0xFF, 0xDB, 0x81};
 static const u8 foe_rows[8] = {0x81, 0xDB, 0xFF, 0xFF, 0x7E, 0x3C, 0x18, 0x18};
 static const u8 shot_rows[8] = {0x18, 0x18, 0x18, 0x18, 0, 0, 0, 0};
+static const u8 star_rows[8] = {0, 0, 0x10, 0x38, 0x10, 0, 0, 0};
 
 static u8 mx, fx, lives, foe_hits;
 static u8 my_shot, my_sx, my_sy;
@@ -29,6 +31,8 @@ static void play(void) {
     foe_hits = 0;
     my_shot = foe_shot = 0;
     hh_text(0, 17, "LIVES");
+    for (b = 0; b < 14; ++b)
+        hh_put(hh_rand() % SCREEN_W, 1 + hh_rand() % 15, T_STAR);
     for (;;) {
         hh_wait();
         ++t;
@@ -108,8 +112,9 @@ void main(void) {
     hh_tile(S_FOE, foe_rows, 2, 0);
     hh_tile(S_SHOT, shot_rows, 3, 0);
     hh_tile(S_FOESHOT, shot_rows, 2, 0);
+    hh_tile(T_STAR, star_rows, 14, 0);
     for (;;) {
-        hh_title("STAR DUEL", "SHOOT THE OTHER SHIP", "TWO CAN PLAY LINKED");
+        hh_title("STAR DUEL", "SHOOT THE OTHER SHIP", "TWO CAN PLAY LINKED", T_STAR);
         play();
         hh_game_over();
     }

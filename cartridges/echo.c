@@ -75,7 +75,7 @@ void main(void) {
     hh_tile(T_LAMP + 3, lamp_rows, 4, 0);
     hh_tile(T_LAMP + 4, lamp_rows, 5, 0);
     for (;;) {
-        hh_title("ECHO LAMPS", "WATCH THE LAMPS", "PLAY THEM BACK");
+        hh_title("ECHO LAMPS", "WATCH THE LAMPS", "PLAY THEM BACK", T_LAMP + 1);
         play();
         hh_game_over();
     }

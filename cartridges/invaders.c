@@ -142,7 +142,7 @@ void main(void) {
     hh_tile(S_SHOT, shot_rows, 1, 0);
     hh_tile(S_BOMB, bomb_rows, 2, 0);
     for (;;) {
-        hh_title("SKY INVADERS", "SHOOT THEM DOWN", "BEFORE THEY LAND");
+        hh_title("SKY INVADERS", "SHOOT THEM DOWN", "BEFORE THEY LAND", T_ALIEN);
         play();
         hh_game_over();
     }

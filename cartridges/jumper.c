@@ -105,7 +105,7 @@ void main(void) {
     hh_tile(T_SKY, cloud_rows, 4, 0);
     hh_tile(S_RUNNER, runner_rows, 1, 0);
     for (;;) {
-        hh_title("HILL JUMPER", "JUMP THE ROCKS", "AND THE PITS");
+        hh_title("HILL JUMPER", "JUMP THE ROCKS", "AND THE PITS", T_ROCK);
         play();
         hh_game_over();
     }

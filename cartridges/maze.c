@@ -131,7 +131,8 @@ static void play(void) {
         hh_note(1, 300, 30, 12);
         for (i = 0; i < 40; ++i)
             hh_wait();
-        if (--lives == 0) return;
+        hh_number(0, 17, --lives, 1);
+        if (lives == 0) return;
         place();
     }
 }
@@ -150,7 +151,7 @@ void main(void) {
     hh_tile(S_CHASER, chaser_rows, 2, 0);
     hh_tile(S_CHASER + 1, chaser_rows, 3, 0);
     for (;;) {
-        hh_title("DOT MAZE", "EAT EVERY DOT", "DODGE THE CHASERS");
+        hh_title("DOT MAZE", "EAT EVERY DOT", "DODGE THE CHASERS", T_WALL);
         play();
         hh_game_over();
     }

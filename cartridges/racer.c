@@ -115,7 +115,7 @@ void main(void) {
     hh_tile(S_CAR, car_rows, 1, 0);
     hh_tile(S_OTHER, car_rows, 2, 0);
     for (;;) {
-        hh_title("ROAD RACER", "STAY ON THE ROAD", "BUTTON GOES FAST");
+        hh_title("ROAD RACER", "STAY ON THE ROAD", "BUTTON GOES FAST", T_EDGE);
         play();
         hh_game_over();
     }

@@ -129,7 +129,7 @@ void main(void) {
     hh_tile(T_THEIRS, disc_rows, 2, 0);
     hh_tile(T_ARROW, arrow_rows, 4, 0);
     for (;;) {
-        hh_title("FOUR IN A ROW", "YELLOW IS YOURS", "LINE UP FOUR TO WIN");
+        hh_title("FOUR IN A ROW", "YELLOW IS YOURS", "LINE UP FOUR TO WIN", T_MINE);
         wins = losses = 0;
         cursor = 3;
         while (losses < 3)

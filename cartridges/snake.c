@@ -81,7 +81,7 @@ void main(void) {
     hh_tile(T_BODY, body_rows, 2, 0);
     hh_tile(T_FRUIT, fruit_rows, 3, 0);
     for (;;) {
-        hh_title("SNAKE PIT", "EAT THE FRUIT", "DO NOT BITE YOURSELF");
+        hh_title("SNAKE PIT", "EAT THE FRUIT", "DO NOT BITE YOURSELF", T_FRUIT);
         play();
         hh_game_over();
     }

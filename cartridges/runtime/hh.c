@@ -226,9 +226,29 @@ void hh_seed(u16 s) {
     rng = s | 1;
 }
 
+void hh_font(u16 first, u8 fg, u8 bg) {
+    u8 c, r, row, bits;
+    u8 rows[8];
+    /* Glyphs are five columns of seven rows. */
+    for (c = 0; c < 59; ++c) {
+        for (row = 0; row < 8; ++row) {
+            bits = 0;
+            for (r = 0; r < 5; ++r)
+                if (row < 7 && (font[c * 5 + r] >> row) & 1) bits |= 0x40 >> r;
+            rows[row] = bits;
+        }
+        hh_tile(first + c, rows, fg, bg);
+    }
+}
+
+void hh_text_in(u8 x, u8 y, const char* s, u16 first) {
+    while (*s)
+        hh_put(x++, y, first + (u8)*s++ - 32);
+}
+
 void hh_init(void) {
     static const u8 regs[11] = {0x04, 0x20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB, 0x00, 0x00, 0x00, 0xFF};
-    u8 r, c, row, bits;
+    u8 r, c;
     u16 i;
     for (r = 0; r < 11; ++r)
         vdp_reg(r, regs[r]);
@@ -239,17 +259,7 @@ void hh_init(void) {
         hh_colour(c, 0, 0, 0);
     hh_colour(15, 15, 15, 15);
     hh_colour(14, 15, 12, 0);
-    /* The font: glyphs are five columns of seven rows. */
-    for (c = 0; c < 59; ++c) {
-        u8 rows[8];
-        for (row = 0; row < 8; ++row) {
-            bits = 0;
-            for (r = 0; r < 5; ++r)
-                if (row < 7 && (font[c * 5 + r] >> row) & 1) bits |= 0x40 >> r;
-            rows[row] = bits;
-        }
-        hh_tile(32 + c, rows, 15, 0);
-    }
+    hh_font(32, 15, 0);
     hh_clear();
     stereo = 0xFF;
     link_status = 0x08;
@@ -296,14 +306,17 @@ static void centre(u8 y, const char* s) {
     hh_text((SCREEN_W - n) / 2, y, s);
 }
 
-void hh_title(const char* name, const char* line1, const char* line2) {
-    u8 t = 0;
+void hh_title(const char* name, const char* line1, const char* line2, u8 emblem) {
+    u8 t = 0, i;
     hh_state = ST_TITLE;
     hh_clear();
     hh_silence();
     centre(3, name);
     centre(7, line1);
     centre(9, line2);
+    if (emblem)
+        for (i = 0; i < 5; ++i)
+            hh_put(4 + i * 3, 11, emblem);
     hh_text(4, 16, "BEST");
     hh_number(10, 16, hh_best, 5);
     for (;;) {

@@ -57,6 +57,9 @@ u16 hh_get(u8 x, u8 y);
 void hh_fill(u8 x, u8 y, u8 w, u8 h, u16 tile);
 void hh_clear(void);
 void hh_text(u8 x, u8 y, const char* s);
+/* A copy of the font at tiles first.. (59 tiles) in other colours, and text written with it. */
+void hh_font(u16 first, u8 fg, u8 bg);
+void hh_text_in(u8 x, u8 y, const char* s, u16 first);
 void hh_number(u8 x, u8 y, u16 v, u8 digits);
 
 /* Sprites in window pixels (0..159, 0..143); tiles 128..255. Hidden ones are off the screen. */
@@ -79,9 +82,10 @@ void hh_add_score(u16 points);
 /* The score panel: "SCORE" and five digits at the row. */
 void hh_show_score(u8 x, u8 y);
 
-/* Common screens. The title waits for a button and returns; the game-over screen keeps the best score
-   and waits for a button too. Both play their tune. */
-void hh_title(const char* name, const char* line1, const char* line2);
+/* Common screens. The title (with a row of the game's tile `emblem`, none when 0) waits for a button
+   and returns; the game-over screen keeps the best score and waits for a button too. Both play their
+   tune. */
+void hh_title(const char* name, const char* line1, const char* line2, u8 emblem);
 void hh_game_over(void);
 
 /* The cable: 1 while two machines are linked. hh_link_send queues one byte; hh_link_recv returns 1
