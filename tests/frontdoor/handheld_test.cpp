@@ -4,6 +4,7 @@
 // quit goes back to the list for the next one. The frame trace shows each play's state and score as
 // the machine's memory holds them.
 #include "Advertise/savedata.h"
+#include "pngread.h"
 #include "programrun.h"
 #include "testpaths.h"
 
@@ -84,7 +85,23 @@ class HandheldTitles : public ProgramRun {
         Hold(run, held);
     }
 
-    std::string script_ = "# every handheld title from the collection's list\n";
+    // Load the file, play, the trial submenu, down to its collection item and decide; the list comes up.
+    void ToTheList() {
+        for (const auto& [wait, button] : std::vector<std::pair<int, uint32_t>>{{230, kStart},
+                                                                                {60, kDecide},
+                                                                                {60, kDecide},
+                                                                                {90, kDecide},
+                                                                                {90, kDown},
+                                                                                {30, kDecide},
+                                                                                {60, kDown},
+                                                                                {10, kDown},
+                                                                                {10, kDown},
+                                                                                {10, kDecide}})
+            Press(wait, button);
+        Hold(700, 0);
+    }
+
+    std::string script_ = "# handheld titles from the collection's list\n";
     int frames_ = 0;
 };
 
@@ -117,19 +134,7 @@ std::vector<TitlePlay> Plays(const std::string& trace) {
 
 TEST_F(HandheldTitles, EveryTitleStartsFromTheListShowsItsTitleAndItsScoreMovesInAMinutesPlay) {
     WriteOpenSave();
-    // Load the file, play, the trial submenu, down to its collection item and decide; the list comes up.
-    for (const auto& [wait, button] : std::vector<std::pair<int, uint32_t>>{{230, kStart},
-                                                                            {60, kDecide},
-                                                                            {60, kDecide},
-                                                                            {90, kDecide},
-                                                                            {90, kDown},
-                                                                            {30, kDecide},
-                                                                            {60, kDown},
-                                                                            {10, kDown},
-                                                                            {10, kDown},
-                                                                            {10, kDecide}})
-        Press(wait, button);
-    Hold(700, 0);
+    ToTheList();
     for (int title = 0; title < kTitles; ++title) {
         if (title > 0) Press(10, kDown); // the list keeps the last title chosen: the next one is below it
         Press(30, kDecide);              // the controls screen
@@ -162,6 +167,52 @@ TEST_F(HandheldTitles, EveryTitleStartsFromTheListShowsItsTitleAndItsScoreMovesI
         EXPECT_TRUE(played) << title << ": start left the title screen";
         EXPECT_GT(bestScore, 0) << title << ": the score moved";
     }
+}
+
+// The last title, at the foot of the list, as a player sees it after 10 s: its own title screen on the
+// large screen under the translucent quad this title is played with.
+TEST_F(HandheldTitles, TheLastTitleShowsItsTitleScreenDimmedAfterTenSeconds) {
+    WriteOpenSave();
+    ToTheList();
+    for (int title = 1; title < kTitles; ++title)
+        Press(10, kDown);
+    Press(30, kDecide);
+    Press(200, kDecide);
+    Hold(120 + kTitleScreenFrames, 0);
+    const std::string shot = dir_ + "/last.png";
+    Write("last.pads", script_);
+    ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen BRAKMOOR_SCREENSHOT='" + shot + "' BRAKMOOR_PADS='" + dir_ +
+                      "/last.pads' BRAKMOOR_TRACE='" + dir_ + "/trace.txt'",
+                  frames_),
+              0)
+        << Read("err.txt");
+    const auto plays = Plays(Read("trace.txt"));
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].title, kTitles - 1);
+    uint32_t w = 0, h = 0;
+    const std::vector<uint32_t> px = testsupport::ReadStoredPngFile(shot, &w, &h);
+    if (px.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture written";
+    // Pixels of the centred 4:3 picture inside the 640 x 480 rectangle [x0, x1) x [y0, y1).
+    auto count = [&](float x0, float y0, float x1, float y1, auto test) {
+        const float s = static_cast<float>(h) / 480;
+        const float left = (static_cast<float>(w) - 640 * s) / 2;
+        int n = 0;
+        for (auto y = static_cast<uint32_t>(y0 * s); y < static_cast<uint32_t>(y1 * s) && y < h; ++y)
+            for (auto x = static_cast<uint32_t>(left + x0 * s);
+                 x < static_cast<uint32_t>(left + x1 * s) && x < w; ++x) {
+                const uint32_t p = px[size_t(y) * w + x];
+                n += test(int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)) ? 1 : 0;
+            }
+        return n;
+    };
+    // The title's lamps, red under the quad; its light grey letters; the grey ground filling the screen.
+    const auto dimRed = [](int r, int g, int b) { return r > 80 && r < 160 && g < 50 && b < 50; };
+    const auto letters = [](int r, int g, int b) { return r > 95 && r < 150 && g > 95 && b > 95; };
+    const auto ground = [](int r, int g, int b) { return r > 40 && r < 95 && g > 40 && b > 40; };
+    EXPECT_GT(count(22, 36, 618, 444, dimRed), 300) << "the row of lamps";
+    EXPECT_GT(count(22, 36, 618, 444, letters), 1000) << "the title's text";
+    EXPECT_GT(count(22, 36, 618, 444, ground), 596 * 408 / 2) << "the title screen's ground";
+    EXPECT_EQ(count(0, 0, 640, 480, dimRed), count(21, 35, 619, 445, dimRed)) << "nothing of it outside";
 }
 
 } // namespace
