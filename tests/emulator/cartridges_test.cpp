@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "emulator/yjaudio.h"
 #include "emulator/yjsound.h"
 #include "host/audiooutput.h"
+#include "prs.h"
 #include "testpaths.h"
 
 namespace {
@@ -36,11 +38,12 @@ std::vector<uint8_t> Image(const std::string& stem) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The title screen is read after 10 s; then start is pressed and a minute's play follows.
+// The title screen is read after 10 s; then start is pressed and half a minute of play follows (the
+// whole-program check plays each title of the list for a minute).
 constexpr int kTitleFrames = 600;
-constexpr int kPlayFrames = 3600;
+constexpr int kPlayFrames = 1800;
 
-// The pad of frame f of a minute's play: a direction that turns every 23 frames, button 2 tapped every
+// The pad of frame f of play: a direction that turns every 23 frames, button 2 tapped every
 // 7 frames and button 1 every 11.
 YJPadEntry ScriptedPad(int f) {
     YJPadEntry e{};
@@ -70,7 +73,7 @@ struct PlayResult {
     uint32_t loudSamples = 0;
 };
 
-PlayResult PlayAMinute(const std::string& stem) {
+PlayResult PlayHalfAMinute(const std::string& stem) {
     PlayResult r;
     std::vector<uint8_t> img = Image(stem);
     EXPECT_FALSE(img.empty()) << stem;
@@ -102,13 +105,13 @@ PlayResult PlayAMinute(const std::string& stem) {
     return r;
 }
 
-TEST(Cartridges, EachShowsItsTitleStartsScoresWithinAMinuteOfScriptedPlayAndSounds) {
+TEST(Cartridges, EachShowsItsTitleStartsScoresWithinHalfAMinuteOfScriptedPlayAndSounds) {
     std::vector<std::string> titles;
     for (int list = 0; list < 2; ++list)
         for (int title = 0; title < kHandheldTitles; ++title) {
             const std::string stem = HandheldTitleCartridge(list, title);
             if (list == 1 && stem == HandheldTitleCartridge(0, title)) continue;
-            const PlayResult r = PlayAMinute(stem);
+            const PlayResult r = PlayHalfAMinute(stem);
             EXPECT_NE(r.title.find_first_not_of(' '), std::string::npos) << stem << ": a title after 10 s";
             EXPECT_EQ(std::count(titles.begin(), titles.end(), r.title), 0)
                 << stem << ": its own title " << r.title;
@@ -117,6 +120,34 @@ TEST(Cartridges, EachShowsItsTitleStartsScoresWithinAMinuteOfScriptedPlayAndSoun
             EXPECT_GT(r.bestScore, 0) << stem << ": the score moved";
             EXPECT_GT(r.loudSamples, 1000u) << stem << ": the sound chip was heard";
         }
+}
+
+// The title files are the compiled cartridges packed: they unpack to the images, and packing them again
+// gives the same bytes.
+TEST(Cartridges, TheTitleFilesPackTheImagesTheSameEveryTime) {
+    const std::string folder = std::string(TestBuildDir()) + "/testhome/cartridges-pack";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(WriteHandheldTitles(folder, std::string(TestBuildDir()) + "/cartridges"));
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<uint8_t>{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    for (int list = 0; list < 2; ++list)
+        for (int title = 0; title < kHandheldTitles; ++title) {
+            const std::string name = HandheldTitleFile(list, title);
+            const std::vector<uint8_t> packed = bytes(folder + "/" + name);
+            EXPECT_EQ(packed, bytes(std::string(TestBuildDir()) + "/SYSTEM/" + name)) << name;
+            const std::vector<uint8_t> image = Image(HandheldTitleCartridge(list, title));
+            std::vector<uint8_t> unpacked(image.size() + 1);
+            EXPECT_EQ(PrsDecompress(packed.data(), packed.size(), unpacked.data(), unpacked.size()),
+                      static_cast<int32_t>(image.size()))
+                << name;
+            unpacked.resize(image.size());
+            EXPECT_EQ(unpacked, image) << name;
+        }
+    EXPECT_FALSE(WriteHandheldTitles(folder, folder + "/none")) << "a missing image is refused";
+    std::filesystem::remove_all(folder);
 }
 
 // The link title on two linked machines: each side's ship follows its own pad and appears as the other
