@@ -15,30 +15,28 @@ constexpr float kSampleScale = 1.0f / 32768.0f;
 int g_voice = 0;
 std::vector<float> g_frames;
 
-// Stereo samples waiting in the chip's ring.
-uint32_t Waiting(const YJSoundChip* chip) {
-    if (chip == nullptr || !chip->Ready() || chip->RingBuffer() == nullptr || chip->RingBytes() == 0)
-        return 0;
-    return chip->FillBytes() / kBytesPerSample;
+// A chip whose ring an audio consumer can read.
+bool Readable(const YJSoundChip* chip) {
+    return chip != nullptr && chip->Ready() && chip->RingBuffer() != nullptr && chip->RingBytes() != 0;
 }
 
 } // namespace
 
 int FeedYJAudio(YJSoundChip* const chips[2], float volume, bool muted) {
     uint32_t count = UINT32_MAX;
-    bool any = false;
-    for (int n = 0; n < 2; ++n) {
-        if (Waiting(chips[n]) == 0 && (chips[n] == nullptr || !chips[n]->Ready())) continue;
-        count = std::min(count, Waiting(chips[n]));
-        any = true;
-    }
-    if (!any || count == UINT32_MAX) return 0;
+    for (int n = 0; n < 2; ++n)
+        if (Readable(chips[n])) count = std::min(count, chips[n]->FillBytes() / kBytesPerSample);
+    if (count == UINT32_MAX) return 0;
     host::Mixer& mixer = host::OutputMixer();
     if (g_voice == 0) g_voice = mixer.AddVoice(kChipRate);
+    const float gain = std::clamp(volume, 0.0f, 1.0f);
+    mixer.SetGain(g_voice, gain, gain);
+    mixer.SetPaused(g_voice, muted);
+    if (muted) mixer.Flush(g_voice);
     g_frames.assign(static_cast<size_t>(count) * 2, 0.0f);
     for (int n = 0; n < 2; ++n) {
         YJSoundChip* chip = chips[n];
-        if (chip == nullptr || !chip->Ready() || chip->RingBytes() == 0) continue;
+        if (!Readable(chip)) continue;
         const int16_t* ring = chip->RingBuffer();
         const uint32_t ringSamples = chip->RingBytes() / kBytesPerSample;
         uint32_t at = chip->ReadPosition() / kBytesPerSample;
@@ -50,13 +48,7 @@ int FeedYJAudio(YJSoundChip* const chips[2], float volume, bool muted) {
         }
         chip->Consume(count * kBytesPerSample);
     }
-    const float gain = std::clamp(volume, 0.0f, 1.0f);
-    mixer.SetGain(g_voice, gain, gain);
-    mixer.SetPaused(g_voice, muted);
-    if (muted) {
-        mixer.Flush(g_voice);
-        return static_cast<int>(count);
-    }
+    if (muted) return static_cast<int>(count);
     const int room = kYJAudioQueueLimit - mixer.State(g_voice).queued;
     const int push = std::min(static_cast<int>(count), std::max(room, 0));
     if (push > 0) mixer.Push(g_voice, g_frames.data(), push);
