@@ -1,6 +1,7 @@
 ; Start-up code shared by the cartridges: RAM cleared, stack at the top of system RAM, the C data
-; initialised, then main. The frame interrupt only acknowledges the video chip and raises a flag for
-; hh_wait; the link cable's NMI is ignored.
+; initialised, then main. The frame interrupt acknowledges the video chip, raises a flag for hh_wait
+; and adds the pad's held buttons to a latch, so that a press is seen even by a game whose frame took
+; longer than one of the machine's; the link cable's NMI is ignored.
         .module crt0
         .globl  _main
 
@@ -12,9 +13,23 @@
 
         .org    0x0038
         push    af
+        push    bc
         in      a, (0xBF)
         ld      a, #1
         ld      (0xC003), a
+        in      a, (0xDC)
+        cpl
+        and     a, #0x3F
+        ld      b, a
+        in      a, (0x00)
+        cpl
+        and     a, #0x80
+        or      a, b
+        ld      b, a
+        ld      a, (0xC009)
+        or      a, b
+        ld      (0xC009), a
+        pop     bc
         pop     af
         ei
         reti

@@ -51,19 +51,25 @@ static const u8 font[59 * 5] = {
 static const u8 jingle_start[] = {53, 6, 42, 6, 36, 6, 27, 12, 0, 0};
 static const u8 jingle_over[] = {36, 10, 42, 10, 53, 10, 71, 20, 0, 0};
 
+/* The two bytes of a control word. The frame interrupt reads the chip's status, which starts the
+   control word again: it must not come between the two. */
+static void control(u8 low, u8 high) {
+    __asm__("di");
+    vdp_ctrl = low;
+    vdp_ctrl = high;
+    __asm__("ei");
+}
+
 static void vdp_reg(u8 reg, u8 v) {
-    vdp_ctrl = v;
-    vdp_ctrl = 0x80 | reg;
+    control(v, 0x80 | reg);
 }
 
 static void vram_at(u16 address) {
-    vdp_ctrl = address & 0xFF;
-    vdp_ctrl = ((address >> 8) & 0x3F) | 0x40;
+    control(address & 0xFF, ((address >> 8) & 0x3F) | 0x40);
 }
 
 void hh_colour(u8 index, u8 r, u8 g, u8 b) {
-    vdp_ctrl = index * 2;
-    vdp_ctrl = 0xC0;
+    control(index * 2, 0xC0);
     vdp_data = (g << 4) | r;
     vdp_data = b;
 }
@@ -120,10 +126,13 @@ void hh_text(u8 x, u8 y, const char* s) {
 }
 
 void hh_number(u8 x, u8 y, u16 v, u8 digits) {
-    x += digits;
-    while (digits--) {
-        hh_put(--x, y, '0' + v % 10);
-        v /= 10;
+    static const u16 tens[5] = {10000, 1000, 100, 10, 1};
+    u8 i, d;
+    if (digits < 5) v %= tens[4 - digits];
+    for (i = 5 - digits; i < 5; ++i) {
+        for (d = '0'; v >= tens[i]; ++d)
+            v -= tens[i];
+        hh_put(x++, y, d);
     }
 }
 
@@ -247,7 +256,7 @@ void hh_text_in(u8 x, u8 y, const char* s, u16 first) {
 }
 
 void hh_init(void) {
-    static const u8 regs[11] = {0x04, 0x20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB, 0x00, 0x00, 0x00, 0xFF};
+    static const u8 regs[11] = {0x04, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB, 0x00, 0x00, 0x00, 0xFF};
     u8 r, c;
     u16 i;
     for (r = 0; r < 11; ++r)
@@ -269,23 +278,25 @@ void hh_init(void) {
 }
 
 void hh_wait(void) {
-    u8 i, held;
+    u8 i, held, seen;
     hh_frame_flag = 0;
     while (!hh_frame_flag)
         __asm__("halt");
-    vdp_ctrl = 0x00;
-    vdp_ctrl = 0x3F | 0x40;
+    control(0x00, 0x3F | 0x40);
     for (i = 0; i < MAX_SPRITES; ++i)
         vdp_data = spr_y[i];
     vdp_data = 0xD0;
-    vdp_ctrl = 0x80;
-    vdp_ctrl = 0x3F | 0x40;
+    control(0x80, 0x3F | 0x40);
     for (i = 0; i < MAX_SPRITES * 2; ++i)
         vdp_data = spr_xt[i];
     sound_step();
     held = ~joy & 0x3F;
     if (!(sys_port & 0x80)) held |= PAD_START;
-    pad_new = held & ~pad;
+    __asm__("di");
+    seen = held | hh_pad_latch;
+    hh_pad_latch = 0;
+    __asm__("ei");
+    pad_new = seen & ~pad;
     pad = held;
     ++hh_frames;
 }

@@ -36,7 +36,8 @@ volatile __at(0xC002) u8 hh_state;
 volatile __at(0xC003) u8 hh_frame_flag; /* raised by the frame interrupt */
 volatile __at(0xC004) u16 hh_frames;
 volatile __at(0xC006) u16 hh_best;
-volatile __at(0xC008) u8 hh_link_rx; /* bytes received over the cable */
+volatile __at(0xC008) u8 hh_link_rx;   /* bytes received over the cable */
+volatile __at(0xC009) u8 hh_pad_latch; /* buttons seen held by the frame interrupts since hh_wait */
 
 extern u8 pad;     /* held this frame */
 extern u8 pad_new; /* pressed this frame */

@@ -188,6 +188,55 @@ TEST(Cartridges, TheDuelExchangesEachSidesPadOverTheCable) {
     EXPECT_GT(b->Memory()->ReadMem(kLinkBytesAt), 60);
 }
 
+// Four in a row on two linked machines: the machines draw lots, then take turns, each copying the
+// other's drops, so once the players stop both show the same board with the colours swapped.
+TEST(Cartridges, FourInARowPlaysTheSameGameOnBothLinkedMachines) {
+    constexpr uint8_t kMine = 129, kTheirs = 130;
+    constexpr int kCols = 7, kRows = 6, kBoardX = 3, kBoardY = 4;
+    std::vector<uint8_t> img = Image(HandheldTitleCartridge(0, 8));
+    ASSERT_FALSE(img.empty());
+    Machine a(CreateTamblit(nullptr, img.data(), static_cast<uint32_t>(img.size()), 0, 0));
+    Machine b(CreateTamblit(a->Link(), img.data(), static_cast<uint32_t>(img.size()), 0, 0));
+    ASSERT_TRUE(a && b);
+    std::vector<uint16_t> outA(256 * 256), outB(256 * 256);
+    auto cell = [](const Machine& m, int r, int c) {
+        return m->Memory()->Vram()[0x3800 + ((kBoardY + r * 2 + 3) * 32 + kBoardX + c * 2 + 6) * 2];
+    };
+    auto discs = [&](const Machine& m, uint8_t tile) {
+        int n = 0;
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c)
+                n += cell(m, r, c) == tile;
+        return n;
+    };
+    // The players press start on different frames, then tap right every 13 frames (left every 29 on the
+    // other side) and drop every 20, offset, until eight discs are in; then they stop for a second.
+    int f = 0, quiet = -1;
+    for (; f < 3000 && (quiet < 0 || f < quiet + 60); ++f) {
+        YJPadEntry padA{}, padB{};
+        padA.start = f == 120;
+        padB.start = f == 127;
+        if (f > 130 && quiet < 0) {
+            padA.right = f % 13 == 0;
+            padA.button2 = f % 20 == 0;
+            padB.left = f % 29 == 0;
+            padB.button2 = f % 20 == 10;
+        }
+        a->SetPad(0, padA);
+        b->SetPad(0, padB);
+        RunYJUnitPair(a.get(), b.get(), outA.data(), outB.data(), 1);
+        if (quiet < 0 && discs(a, kMine) + discs(a, kTheirs) >= 8) quiet = f;
+    }
+    ASSERT_GE(quiet, 0) << "eight discs were dropped";
+    EXPECT_GT(discs(a, kMine), 0);
+    EXPECT_GT(discs(a, kTheirs), 0);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            const uint8_t onA = cell(a, r, c);
+            EXPECT_EQ(cell(b, r, c), onA == kMine ? kTheirs : onA == kTheirs ? kMine : onA) << r << " " << c;
+        }
+}
+
 // The sound a unit's chip makes reaches the output mixer, at the volume; muted it is dropped; the queue
 // never grows past its limit however far the machine runs ahead of the output.
 TEST(Cartridges, TheSoundReachesTheMixerAtTheVolumeAndIsDroppedWhileMuted) {
