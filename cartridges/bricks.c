@@ -73,7 +73,8 @@ static void play(void) {
         }
         if (by > (146 << 4)) {
             hh_noise(6, 30);
-            if (--lives == 0) return;
+            hh_number(19, 0, --lives, 1);
+            if (lives == 0) return;
             for (i = 0; i < 30; ++i)
                 hh_wait();
             serve();

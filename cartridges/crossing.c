@@ -90,7 +90,8 @@ static void play(void) {
         if (fy >= FIRST_LANE && fy < FIRST_LANE + LANES && lane[fy - FIRST_LANE][fx]) {
             hh_noise(6, 30);
             hh_note(1, 400, 30, 10);
-            if (--lives == 0) return;
+            hh_number(19, 0, --lives, 1);
+            if (lives == 0) return;
             start();
             for (i = 0; i < 30; ++i)
                 hh_wait();

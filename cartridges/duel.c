@@ -81,7 +81,8 @@ static void play(void) {
                 foe_shot = 0;
                 hh_noise(4, 30);
                 hh_note(2, 400, 30, 10);
-                if (--lives == 0) return;
+                hh_number(6, 17, --lives, 1);
+                if (lives == 0) return;
             } else if (foe_sy > 140) {
                 foe_shot = 0;
             }

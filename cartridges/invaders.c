@@ -29,7 +29,7 @@ static void draw_block(u8 frame) {
     }
 }
 
-static void wave(void) {
+static void wave(u8 frame) {
     u8 r, c;
     for (r = 0; r < ROWS; ++r)
         for (c = 0; c < COLS; ++c)
@@ -39,6 +39,7 @@ static void wave(void) {
     ay = 2;
     adir = 1;
     hh_fill(0, 1, SCREEN_W, 16, TILE_BLANK);
+    draw_block(frame);
 }
 
 static void play(void) {
@@ -46,7 +47,7 @@ static void play(void) {
     lives = 3;
     gx = 76;
     shot = bomb = 0;
-    wave();
+    wave(frame);
     for (;;) {
         hh_wait();
         ++t;
@@ -72,7 +73,7 @@ static void play(void) {
                     shot = 0;
                     hh_add_score(10 + (ROWS - ((r - ay) >> 1)) * 5);
                     hh_noise(5, 10);
-                    if (--left_count == 0) wave();
+                    if (--left_count == 0) wave(frame);
                 }
             }
         }
@@ -112,8 +113,9 @@ static void play(void) {
         bomb = 0;
         hh_noise(6, 40);
         hh_note(2, 500, 40, 10);
-        if (--lives == 0) return;
-        if (ay + ROWS * 2 > 15) wave();
+        hh_number(19, 0, --lives, 1);
+        if (lives == 0) return;
+        if (ay + ROWS * 2 > 15) wave(frame);
         for (i = 0; i < 40; ++i)
             hh_wait();
     show:

@@ -75,7 +75,8 @@ static void play(void) {
         if ((under == 1 && ry > (GROUND_ROW - 2) * 8 * 16 + 64) || ry > 150 * 16) {
             hh_noise(6, 30);
             hh_note(2, 500, 30, 12);
-            if (--lives == 0) return;
+            hh_number(6, 17, --lives, 1);
+            if (lives == 0) return;
             for (x = 0; x < SCREEN_W; ++x)
                 column[x] = 0;
             for (x = 0; x < SCREEN_W; ++x)

@@ -83,7 +83,8 @@ static void play(void) {
     crash:
         hh_noise(6, 40);
         hh_note(1, 200, 40, 15);
-        if (++crashes == 3) return;
+        hh_number(19, 0, 3 - ++crashes, 1);
+        if (crashes == 3) return;
         carx = road_left[row] * 8 + 32;
         for (i = 0; i < CARS; ++i)
             oy[i] = 200;
