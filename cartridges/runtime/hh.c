@@ -136,11 +136,11 @@ void hh_number(u8 x, u8 y, u16 v, u8 digits) {
     }
 }
 
-void hh_sprite(u8 n, u8 x, u8 y, u8 tile) {
+void hh_sprite(u8 n, u8 x, u8 y, u16 tile) {
     if (n >= MAX_SPRITES) return;
     spr_y[n] = y + 23;
     spr_xt[n * 2] = x + 48;
-    spr_xt[n * 2 + 1] = tile;
+    spr_xt[n * 2 + 1] = (u8)tile;
 }
 
 void hh_sprite_hide(u8 n) {
@@ -317,7 +317,7 @@ static void centre(u8 y, const char* s) {
     hh_text((SCREEN_W - n) / 2, y, s);
 }
 
-void hh_title(const char* name, const char* line1, const char* line2, u8 emblem) {
+void hh_title(const char* name, const char* line1, const char* line2, u16 emblem) {
     u8 t = 0, i;
     hh_state = ST_TITLE;
     hh_clear();

@@ -65,7 +65,7 @@ void hh_number(u8 x, u8 y, u16 v, u8 digits);
 
 /* Sprites in window pixels (0..159, 0..143); tiles 128..255. Hidden ones are off the screen. */
 #define MAX_SPRITES 24
-void hh_sprite(u8 n, u8 x, u8 y, u8 tile);
+void hh_sprite(u8 n, u8 x, u8 y, u16 tile);
 void hh_sprite_hide(u8 n);
 
 /* Sound: a note on tone channel 0..2 (period 1..1023, lower is higher) for `frames` frames, sliding
@@ -86,7 +86,7 @@ void hh_show_score(u8 x, u8 y);
 /* Common screens. The title (with a row of the game's tile `emblem`, none when 0) waits for a button
    and returns; the game-over screen keeps the best score and waits for a button too. Both play their
    tune. */
-void hh_title(const char* name, const char* line1, const char* line2, u8 emblem);
+void hh_title(const char* name, const char* line1, const char* line2, u16 emblem);
 void hh_game_over(void);
 
 /* The cable: 1 while two machines are linked. hh_link_send queues one byte; hh_link_recv returns 1
