@@ -20,6 +20,11 @@
 // (garden/pomitask.h).
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
+//
+// While a handheld unit runs, the line ends with handheld=TITLE:STATE,SCORE,FRAMES,LINKBYTES: the
+// collection's selected title, then read from the machine's memory the built-in titles' state byte,
+// score and received link bytes, and the machine's frame count; then ";STATE,SCORE,FRAMES,LINKBYTES"
+// of the second unit when there is one.
 #pragma once
 #include <cstdint>
 #include <string>
