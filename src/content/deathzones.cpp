@@ -1,6 +1,7 @@
 #include "content/deathzones.h"
 
 #include "content/modelkit.h"
+#include "content/stagezones.h"
 #include "content/testlevel.h"
 
 namespace {
@@ -22,5 +23,6 @@ const DeathZoneEntry* TestLevelZones() {
 
 const DeathZoneEntry* GetDeathZoneList(int32_t level, int32_t act) {
     if (level == kTestLevel && act == 0) return TestLevelZones();
+    if (level >= 6 && level <= 12 && level != 11) return GetStageDeathZones(level, act);
     return nullptr;
 }

@@ -104,8 +104,11 @@ LANDTABLE* BuildAct(int32_t act) {
                    {kYorrelEndPad.x, kYorrelEndPad.y, kYorrelEndPad.z + 300.0f}, kSnowColour);
         land.Pad(kYorrelEndPad, 300.0f, kSnowColour);
         // Under the platform, where character 0 stands when act 2 is entered directly, a landing to take
-        // the board on; the board carries him on along +x, over its edge and down past the slope.
+        // the board on; the board carries him on along +x, down a chute of its own past the slope's depths.
         land.Pad(kYorrelDirectEntry, kLandingHalf, kSnowColour);
+        land.Chute({kYorrelDirectEntry.x + kLandingHalf, kYorrelDirectEntry.y, kYorrelDirectEntry.z},
+                   kYorrelDirectChuteEnd, kSnowColour, kLandingHalf);
+        land.Pad(kYorrelDirectChuteEnd, kChuteHalf, kSnowColour);
         return land.Build();
     case 3: {
         const VECTOR& s = kYorrelStartAct3;
