@@ -211,9 +211,11 @@ LANDTABLE* BuildYorrelLand(int32_t act) {
 const YorrelArt& GetYorrelArt() {
     static const YorrelArt art = [] {
         YorrelArt a{};
-        a.skies[0] = BuildBoxObject({0.0f, 0.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFFB8CCE9u);
+        // The skies are drawn about the camera: a cloud floor far under it, a far mountain wall and a cloud
+        // ceiling far over it, none of them around the camera itself.
+        a.skies[0] = BuildBoxObject({0.0f, -1200.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFFB8CCE9u);
         a.skies[1] = BuildBoxObject({0.0f, -400.0f, -2000.0f}, {2500.0f, 400.0f, 100.0f}, 0xFFDDE4F0u);
-        a.skies[2] = BuildBoxObject({0.0f, 600.0f, 0.0f}, {600.0f, 600.0f, 600.0f}, 0xFFC8D8F0u);
+        a.skies[2] = BuildBoxObject({0.0f, 1500.0f, 0.0f}, {2500.0f, 10.0f, 2500.0f}, 0xFFC8D8F0u);
         a.skyTexList = BuildTexList(kYorrelSkyArchive, kYorrelSkyTextures);
         a.objectTexList = GetLinkedTexList(kYorrelLandArchive);
         a.snowLump = BuildBoxObject({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, kSnowColour);
