@@ -18,12 +18,28 @@ constexpr uint32_t kEveryCharacter = 0xFFu;
 constexpr float kCell = 500.0f;
 constexpr float kDrop = 200.0f;
 constexpr float kMargin = 300.0f;
-// The sheet under the whole act reaches this far past its land on every side.
+// The sheet under the whole act reaches this far past its land on every side, and lies this far under
+// its lowest ground (below the act's lifts and cars, which go down past their shafts' floors).
 constexpr float kOuterMargin = 4000.0f;
+constexpr float kOuterDrop = 600.0f;
 constexpr int32_t kMaxCells = 64;
 
 constexpr int32_t kStageLevels[] = {6, 7, 8, 9, 10, 12};
 constexpr int32_t kStageActs = 4;
+
+// The acts whose land is cut into cells, each with its own sheet: a long descent, where one sheet under
+// the whole act would leave a fall from its top running for a minute. The other acts' lifts and cars carry
+// the player below the ground they pass, so those acts have only the sheet under the whole act.
+struct CellAct {
+    int32_t level, act;
+};
+constexpr CellAct kCellActs[] = {{8, 2}};
+
+bool CutIntoCells(int32_t level, int32_t act) {
+    for (const CellAct& c : kCellActs)
+        if (c.level == level && c.act == act) return true;
+    return false;
+}
 
 struct Bounds {
     float lo[3] = {1e30f, 1e30f, 1e30f};
@@ -66,20 +82,8 @@ void AddTree(const OBJECT* o, float bx, float by, float bz, Bounds* box) {
     }
 }
 
-std::vector<DeathZoneEntry> BuildZones(const LANDTABLE* land) {
-    std::vector<DeathZoneEntry> zones;
-    std::vector<Bounds> pieces;
-    Bounds all;
-    for (int32_t i = 0; i < land->entryCount; ++i) {
-        const LANDENTRY& e = land->entries[i];
-        if (!(e.attributes & kLandCollidable)) continue;
-        Bounds b;
-        AddTree(e.object, 0.0f, 0.0f, 0.0f, &b);
-        if (b.Empty()) continue;
-        pieces.push_back(b);
-        all.Add(b);
-    }
-    if (all.Empty()) return zones;
+// One sheet per cell that ground reaches, under the lowest ground reaching it.
+void AddCellZones(const std::vector<Bounds>& pieces, const Bounds& all, std::vector<DeathZoneEntry>* zones) {
     const float x0 = all.lo[0] - kMargin, z0 = all.lo[2] - kMargin;
     const int32_t nx =
         std::min(kMaxCells, static_cast<int32_t>(std::ceil((all.hi[0] + kMargin - x0) / kCell)));
@@ -104,11 +108,28 @@ std::vector<DeathZoneEntry> BuildZones(const LANDTABLE* land) {
             const float l = lowest[static_cast<size_t>(iz * nx + ix)];
             if (l > 1e29f) continue;
             const float cx = x0 + static_cast<float>(ix) * cellX, cz = z0 + static_cast<float>(iz) * cellZ;
-            zones.push_back({kEveryCharacter, BuildFlatObject(cx, cz, cx + cellX, cz + cellZ, l - kDrop)});
+            zones->push_back({kEveryCharacter, BuildFlatObject(cx, cz, cx + cellX, cz + cellZ, l - kDrop)});
         }
-    zones.push_back({kEveryCharacter,
-                     BuildFlatObject(all.lo[0] - kOuterMargin, all.lo[2] - kOuterMargin,
-                                     all.hi[0] + kOuterMargin, all.hi[2] + kOuterMargin, all.lo[1] - kDrop)});
+}
+
+std::vector<DeathZoneEntry> BuildZones(const LANDTABLE* land, bool cells) {
+    std::vector<DeathZoneEntry> zones;
+    std::vector<Bounds> pieces;
+    Bounds all;
+    for (int32_t i = 0; i < land->entryCount; ++i) {
+        const LANDENTRY& e = land->entries[i];
+        if (!(e.attributes & kLandCollidable)) continue;
+        Bounds b;
+        AddTree(e.object, 0.0f, 0.0f, 0.0f, &b);
+        if (b.Empty()) continue;
+        pieces.push_back(b);
+        all.Add(b);
+    }
+    if (all.Empty()) return zones;
+    if (cells) AddCellZones(pieces, all, &zones);
+    zones.push_back({kEveryCharacter, BuildFlatObject(all.lo[0] - kOuterMargin, all.lo[2] - kOuterMargin,
+                                                      all.hi[0] + kOuterMargin, all.hi[2] + kOuterMargin,
+                                                      all.lo[1] - kOuterDrop)});
     zones.push_back({0, nullptr});
     return zones;
 }
@@ -129,7 +150,7 @@ const DeathZoneEntry* GetStageDeathZones(int32_t level, int32_t act) {
     if (list.empty()) {
         const LANDTABLE* land = LevelLandTables[level * kLandTableActs + act];
         if (land == nullptr) return nullptr;
-        list = BuildZones(land);
+        list = BuildZones(land, CutIntoCells(level, act));
         if (list.empty()) return nullptr;
     }
     return list.data();

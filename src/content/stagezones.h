@@ -1,5 +1,5 @@
-// Death zones of the action stages whose acts are built from their land tables: a sheet under every
-// stretch of an act's land, a little below its lowest ground there, and one wide sheet under the whole act.
+// Death zones of the action stages whose acts are built from their land tables: one wide sheet a little
+// under each act's lowest ground, and on a long descent also a sheet under every stretch of its land.
 #pragma once
 #include <cstdint>
 

@@ -37,7 +37,7 @@ const ActCase kActs[] = {
 constexpr int32_t kCharacters[] = {0, 2, 3, 5, 6, 7};
 // A fall from under the land reaches a zone within this drop past the act's lowest ground (the zone's
 // own reach is 30 below it).
-constexpr float kDropPastLowest = 400.0f;
+constexpr float kDropPastLowest = 800.0f;
 // The vertical probe finds a sheet within 220 below its point.
 constexpr float kProbeStep = 200.0f;
 
