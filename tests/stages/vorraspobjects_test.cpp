@@ -390,3 +390,29 @@ TEST(VorraspDevices, TheLeverTiltsTheShipAtMost0xB6AFrameWhileHeld) {
 }
 
 } // namespace
+
+// A deck part keeps its motion's number + 1 in its work; its display plays that motion: the cold fan's
+// 30 frames (its counter runs to 60 before it restarts) and the control tower's 20 (past 40).
+TEST(VorraspParts, ADeckPartPlaysTheMotionItsLoaderStored) {
+    Stage stage(StageSetup{.level = kVorraspLevel, .act = 0, .character = 0});
+    ASSERT_TRUE(stage.Ready());
+    stage.Step(kWait);
+    struct Case {
+        TaskFunc exec;
+        float afterFifty, afterSeventy;
+    };
+    const Case cases[] = {{DeckPartExec<50, 8>, 50.0f, 9.0f}, {DeckPartExec<65, 10>, 9.0f, 29.0f}};
+    for (const Case& c : cases) {
+        Task* part = CreateTask(TaskFlagTaskWork, 3, c.exec);
+        ASSERT_NE(part, nullptr);
+        part->work->position = PlayerTaskWorks[0]->position;
+        part->work->scale.x = 1.0f;
+        for (int i = 0; i < 50; ++i)
+            part->exec(part);
+        EXPECT_FLOAT_EQ(part->work->scale.z, c.afterFifty);
+        for (int i = 0; i < 20; ++i)
+            part->exec(part);
+        EXPECT_FLOAT_EQ(part->work->scale.z, c.afterSeventy);
+        FreeTask(part);
+    }
+}
