@@ -498,6 +498,9 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("Neonkabe", {-500.0f, -180.0f, 0.0f}));
         rows.push_back(Row("KazariYaji", {-520.0f, -220.0f, 150.0f}, 1.0f, 1.0f, 1.0f));
         rows.push_back(Row("Tanemono", {-340.0f, -220.0f, 150.0f}));
+        // Rings down the felt's middle, where the ball rolls from the start shot to the drain.
+        for (float rz : {130.0f, 150.0f, 170.0f})
+            rows.push_back(Row("RING", {-430.0f, -237.0f, rz}));
         break;
     }
     default:
