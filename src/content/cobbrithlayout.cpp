@@ -317,6 +317,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         const VECTOR& s = kCobbrithStartAct1;
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O HAGURUMA1", Off(s, -200.0f, 40.0f, -200.0f), 300.0f));
+        rows.push_back(Row("O HAGURUMA4", Off(s, 200.0f, 40.0f, 200.0f), 300.0f));
         rows.push_back(Row("O ELEVATOR", {-20.0f, 255.5f, 73.0f}));
         // The turntable lies ahead of the start's view, its deck a step above the floor.
         rows.push_back(Row("O KAITENDAI", kCobbrithTurntableAct1, 256.0f));
@@ -366,6 +367,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         rows.push_back(Row("RING", Off(s, 0.0f, 0.0f, -60.0f)));
         rows.push_back(Row("O CARGO", Off(s, 150.0f, -10.0f, -150.0f)));
         rows.push_back(Row("O HAGURUMA6", Off(s, -200.0f, 60.0f, -200.0f), -150.0f));
+        rows.push_back(Row("O HAGURUMA5", Off(s, 200.0f, 60.0f, 200.0f), -150.0f));
         rows.push_back(Row("O KAITENDAI", Off(s, -150.0f, -10.0f, 150.0f), 256.0f));
         rows.push_back(Row("O COMPUTER", Off(s, 150.0f, -10.0f, 150.0f)));
         rows.push_back(Row("O KAIDAN", Off(s, 150.0f, -10.0f, -50.0f), 40.0f));
