@@ -78,6 +78,8 @@ LANDTABLE* BuildAct(int32_t act) {
     case 0:
         land.Rect(kYorrelFieldX0, kYorrelFieldZ0, kYorrelFieldX1, kYorrelFieldZ1, kYorrelStartAct0.y,
                   kSnowColour);
+        land.Rect(kYorrelFieldX0, kYorrelVillageZ0, kYorrelFieldX1, kYorrelFieldZ0, kYorrelStartAct0.y,
+                  kSnowColour);
         return land.Build();
     case 1: {
         // The corridor runs on a little past both exits.
