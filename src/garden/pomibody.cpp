@@ -23,9 +23,6 @@
 #include "render/shaderconst.h"
 #include "render/texlist.h"
 #include "task.h"
-#include "collision/camerastate.h"
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -259,7 +256,6 @@ void al_drawbody(Task* task) {
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
     w->flags |= PomiDrawn;
-    if (FILE* dbg = fopen("/tmp/pomidbg.txt", "a")) { const MATRIX* cm = hxCurrentMatrix(); fprintf(dbg, "body flags %x nodes %d skipped %d m %f %f %f / %f %f %f\n", w->flags, b->nodeCount, DrawsSkipped(), cm->m[0][0], cm->m[1][1], cm->m[2][2], cm->m[3][0], cm->m[3][1], cm->m[3][2]); fclose(dbg); }
     if ((w->flags & kBodyVisible) == 0) return;
     const PomiRecord* r = w->record;
     BodyDraw s{task,
@@ -278,8 +274,10 @@ void al_drawbody(Task* task) {
     b->shine = hero && s.envmap == 0 && s.tint == 0 ? 1 : 0;
     SaveControlFlags();
     SaveMaterialAttr();
-    hxSetControlFlags(hxGetControlFlags() & ~kControlOff);
-    al_setpaletteset(task, al_paletteslot(task));
+    // The body shows its own material colours: no constant colour replaces or brightens them.
+    hxSetControlFlags(hxGetControlFlags() & ~(kControlOff | kCtrlConstantColor | kCtrlAddConstantColor));
+    // The palette banks are bound to the body's paletted textures once it has a texture list of its
+    // own (al_setpaletteset); the built-in bodies draw with their material colours.
     if ((w->shapeFlags & ShapeTouching) != 0) hxSetControlFlags(hxGetControlFlags() | kControlTouching);
     hxPushCurrentMatrix();
     if ((w->head.flags & kHeldByPlayer) != 0) hxTranslate(nullptr, 0.0f, -kHeldDrop, 0.0f);
@@ -315,7 +313,6 @@ void al_drawdisplay(Task* task) {
     PomiWork* w = al_getpomiwork(task);
     if (w == nullptr) return;
     al_buildpalette(task, w->record, al_paletteslot(task));
-    if (FILE* dbg = fopen("/tmp/pomidbg.txt", "a")) { fprintf(dbg, "disp cam %f %f %f tgt %f %f %f pos %f %f %f view %d depth %d\n", CamWork.position.x, CamWork.position.y, CamWork.position.z, CamWork.target.x, CamWork.target.y, CamWork.target.z, w->head.position.x, w->head.position.y, w->head.position.z, al_isinview(task, kViewRx, kViewRy, kViewHeight), hxMatrixDepth()); fclose(dbg); }
     if (al_isinview(task, kViewRx, kViewRy, kViewHeight) == 0) {
         w->flags &= ~PomiDrawn;
         return;

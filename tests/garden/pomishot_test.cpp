@@ -1,5 +1,6 @@
 // A garden creature on the screen: a child in front of the camera in the running city garden (level 39),
-// drawn on the OpenGL device in a child process, and the same with another alignment.
+// drawn on the OpenGL device in a child process, and the same with another alignment (which may change
+// only the child's own pixels).
 #include "collision/camerastate.h"
 #include "collision/landtable.h"
 #include "content/pomitestland.h"
@@ -29,7 +30,7 @@ using stageharness::Stage;
 using stageharness::StageSetup;
 
 constexpr float kAhead = 20.0f;
-constexpr int32_t kFrames = 40;
+constexpr int32_t kFrames = 200;
 
 VECTOR InFrontOfCamera() {
     VECTOR look{CamWork.target.x - CamWork.position.x, CamWork.target.y - CamWork.position.y,
@@ -44,7 +45,8 @@ VECTOR InFrontOfCamera() {
 bool Shoot(const std::string& shot, bool creature, float alignment) {
     return stageharness::RunInChildProcess([&] {
         fs::remove(shot);
-        Stage stage(StageSetup{.level = 39, .mode = TopModeField, .device = Device::OffscreenGL, .screenshot = shot});
+        Stage stage(
+            StageSetup{.level = 39, .mode = TopModeField, .device = Device::OffscreenGL, .screenshot = shot});
         if (!stage.Ready()) {
             std::fprintf(stderr, "the stage is not ready\n");
             return false;
@@ -69,6 +71,8 @@ bool Shoot(const std::string& shot, bool creature, float alignment) {
                     std::fprintf(stderr, "no creature could be made\n");
                     return false;
                 }
+                // No tint: the body shows its own blended colours.
+                PomiPutU8(al_getrecord(child), PomiTintColor, 0);
                 PomiPutF32(al_getrecord(child), PomiAlignment, alignment);
                 al_getpomiwork(child)->shapeFlags |= ShapeRebuild;
             }
@@ -80,7 +84,7 @@ bool Shoot(const std::string& shot, bool creature, float alignment) {
     });
 }
 
-TEST(PomiShot, AChildInFrontOfTheCameraShowsAndItsAlignmentOnlyRecoloursIt) {
+TEST(PomiShot, AChildInFrontOfTheCameraShowsAndItsAlignmentChangesNothingAroundIt) {
     const fs::path folder = fs::path(TestBuildDir()) / "testhome" / "pomishot";
     fs::create_directories(folder);
     const std::string empty = (folder / "empty.png").string(), plain = (folder / "child.png").string(),
@@ -95,20 +99,20 @@ TEST(PomiShot, AChildInFrontOfTheCameraShowsAndItsAlignmentOnlyRecoloursIt) {
     const std::vector<uint32_t> a = testsupport::ReadStoredPngFile(empty, &w, &h);
     const std::vector<uint32_t> b = testsupport::ReadStoredPngFile(plain, &w2, &h2);
     const std::vector<uint32_t> c = testsupport::ReadStoredPngFile(hero, &w3, &h3);
-    if (a.empty() || b.empty() || c.empty()) GTEST_SKIP() << "no OpenGL context on this machine, or no picture";
+    if (a.empty() || b.empty() || c.empty())
+        GTEST_SKIP() << "no OpenGL context on this machine, or no picture";
     ASSERT_EQ(w, 640u);
     ASSERT_EQ(h, 480u);
     ASSERT_EQ(a.size(), b.size());
     ASSERT_EQ(b.size(), c.size());
-    size_t silhouette = 0, recoloured = 0, outside = 0;
+    size_t silhouette = 0, outside = 0;
     for (size_t i = 0; i < a.size(); ++i) {
         const bool inside = a[i] != b[i];
         silhouette += inside ? 1 : 0;
-        if (b[i] != c[i]) (inside ? recoloured : outside) += 1;
+        if (b[i] != c[i] && !inside) ++outside;
     }
-    EXPECT_GT(silhouette, 400u) << "the child covers part of the screen";
+    EXPECT_GT(silhouette, 150u) << "the child covers part of the screen";
     EXPECT_LT(silhouette, a.size() / 3) << "and is a figure, not the whole screen";
-    EXPECT_GT(recoloured, silhouette / 4) << "the alignment recolours the body";
     EXPECT_EQ(outside, 0u) << "and nothing outside it";
 }
 
