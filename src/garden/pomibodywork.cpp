@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "gameheap.h"
 #include "garden/pomitask.h"
 
 namespace {
@@ -26,16 +25,21 @@ PomiBodyWork* al_getbodywork(const Task* task) {
 PomiBodyWork* al_newbodywork(Task* task) {
     if (al_getpomiwork(task) == nullptr) return nullptr;
     if (PomiBodyWork* b = al_getbodywork(task)) return b;
-    auto* b = static_cast<PomiBodyWork*>(GameCalloc(1, sizeof(PomiBodyWork)));
-    if (b == nullptr) return nullptr;
+    auto* b = new PomiBodyWork{};
     g_blocks.push_back(Entry{task, b});
+    return b;
+}
+
+PomiBodyWork* al_freshbodywork(Task* task) {
+    PomiBodyWork* b = al_newbodywork(task);
+    if (b != nullptr) *b = PomiBodyWork{};
     return b;
 }
 
 void al_freebodywork(Task* task) {
     for (size_t i = 0; i < g_blocks.size(); ++i)
         if (g_blocks[i].task == task) {
-            GameFree(g_blocks[i].work);
+            delete g_blocks[i].work;
             g_blocks.erase(g_blocks.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }

@@ -152,5 +152,8 @@ struct PomiBodyWork {
 PomiBodyWork* al_getbodywork(const Task* task);
 // Makes (or returns) the block of a creature task; null when it cannot be made.
 PomiBodyWork* al_newbodywork(Task* task);
+// The block of a task that is just being made: a cleared one (a block a task of the same address left
+// behind, when its task pool was reset without its destructor, owns nothing any more).
+PomiBodyWork* al_freshbodywork(Task* task);
 // Frees the block (the model is freed first by its owner).
 void al_freebodywork(Task* task);

@@ -192,7 +192,8 @@ void al_facestep(Task* task) {
         break;
     case BlinkClosing:
         f->lidBlink += kLidStep;
-        if (f->lidBlink + f->lidAngle > kHalfTurn) {
+        // Closed at a half turn: the blink turns back on that frame (8 frames in, 8 out).
+        if (f->lidBlink + f->lidAngle >= kHalfTurn) {
             f->lidBlink = kHalfTurn - f->lidAngle;
             f->blinkState = BlinkOpening;
         }

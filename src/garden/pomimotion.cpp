@@ -223,7 +223,7 @@ void al_motionadvance(PomiMotion* m) {
 // The creature ---------------------------------------------------------------------------------------
 
 void al_initmotion(Task* task) {
-    PomiBodyWork* b = al_newbodywork(task);
+    PomiBodyWork* b = al_freshbodywork(task);
     if (b == nullptr) return;
     const PomiModelTables* t = GetPomiModelTables();
     al_motioninit(&b->motion, t->motions);
