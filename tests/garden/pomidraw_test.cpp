@@ -3,6 +3,7 @@
 #include "gardenfixture.h"
 
 #include "content/pomimodels.h"
+#include "contentfolder.h"
 #include "garden/palettes.h"
 #include "garden/pomibodywork.h"
 #include "garden/pomiface.h"
@@ -12,6 +13,7 @@
 #include "garden/pomirecord.h"
 #include "garden/pomishape.h"
 #include "garden/pomitask.h"
+#include "host/fileio.h"
 #include "render/texture.h"
 
 #include <cmath>
@@ -324,6 +326,49 @@ TEST_F(PomiDraw, AClearedRequestEndsInTheNeutralMode) {
     for (int i = 0; i < 200; ++i)
         al_iconmove(task_);
     EXPECT_EQ(al_geticonmode(task_), IconNeutral);
+}
+
+} // namespace
+
+namespace {
+
+// Palette files -----------------------------------------------------------------------------------------
+
+std::vector<uint8_t> PaletteFile(uint16_t format, uint32_t colours, uint8_t fill) {
+    std::vector<uint8_t> out(16 + size_t(colours) * (format == 6 ? 4 : 2), fill);
+    std::memcpy(out.data(), "PVPL", 4);
+    out[8] = uint8_t(format);
+    out[9] = 0;
+    std::memset(out.data() + 10, 0, 4);
+    out[14] = uint8_t(colours);
+    out[15] = uint8_t(colours >> 8);
+    return out;
+}
+
+TEST(PomiPalettes, ShortOrOversizedFilesLeaveTheirPalette) {
+    ContentFolder folder("pomipalettes");
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int32_t loaded;
+    } cases[] = {
+        {"good", PaletteFile(6, 48, 0x40), 1},      {"short", PaletteFile(6, 47, 0x50), 0},
+        {"large", PaletteFile(6, 2561, 0x60), 0}, // 10244 colour bytes
+        {"oddformat", PaletteFile(3, 48, 0x70), 0}, {"rgb565", PaletteFile(1, 48, 0x00), 1},
+    };
+    for (const auto& c : cases)
+        ASSERT_TRUE(
+            host::WriteFileAtomic(folder.System() + "/" + c.name + ".pvp", c.bytes.data(), c.bytes.size()));
+    ASSERT_TRUE(folder.Open());
+    al_setpalettecolour(20, 0, 0x11223344u);
+    for (const auto& c : cases) {
+        const uint32_t before = al_palettecolour(20, 0);
+        EXPECT_EQ(al_loadpalette(20, c.name), c.loaded) << c.name;
+        if (c.loaded == 0) {
+            EXPECT_EQ(al_palettecolour(20, 0), before) << c.name;
+        }
+    }
+    EXPECT_EQ(al_palettecolour(20, 47), 0xFF000000u) << "RGB565 black comes in opaque";
 }
 
 } // namespace
