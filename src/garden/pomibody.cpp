@@ -272,6 +272,7 @@ void al_drawbody(Task* task) {
     if (s.type >= kPomiTypeCount) return;
     const bool hero = s.type >= 6 && s.type <= 18 && s.type % 3 == 0;
     b->shine = hero && s.envmap == 0 && s.tint == 0 ? 1 : 0;
+    SetShaderFlag42(b->shine != 0);
     SaveControlFlags();
     SaveMaterialAttr();
     // The body shows its own material colours: no constant colour replaces or brightens them.
