@@ -145,7 +145,7 @@ CNK_MODEL* MakeEllipsoid(float rx, float ry, float rz, uint32_t argb, bool textu
             body.push_back(uint16_t((r + 1) * (kSegments + 1) + s));
         }
     }
-    word(kStrip | kStripUnlit);
+    word(kStrip);
     word(uint32_t(body.size()));
     for (uint16_t b : body)
         word(b);

@@ -86,7 +86,7 @@ void DrawHead(const BodyDraw& s) {
         case 7:
             al_beginplain();
             SetDepthCompare(kDepthLessEqual);
-            hxDrawObjectTree(deco);
+            al_drawtree(deco);
             SetDepthCompare(kDepthLess);
             al_endplain();
             break;
@@ -112,6 +112,10 @@ void DrawHead(const BodyDraw& s) {
     al_drawobjectplain(second);
 }
 
+void DrawChunk(PomiModelCopy* m) {
+    if (m != nullptr) al_drawmodelcoloured(&m->cnk);
+}
+
 void DrawPart(const PomiNode* n) {
     if (n->partObject == nullptr) return;
     hxPushCurrentMatrix();
@@ -121,7 +125,7 @@ void DrawPart(const PomiNode* n) {
     }
     const float size = n->handSize;
     hxScale(nullptr, size, size, size);
-    hxDrawObjectTree(const_cast<OBJECT*>(n->partObject));
+    al_drawtree(n->partObject);
     hxPopMatrix1();
 }
 
@@ -129,7 +133,7 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     if (n->partModel != nullptr && s.type < kTypeCharacters) {
         const uint8_t earSlot = PomiGetU8(s.w->record, PomiPartZr + 1);
         const uint8_t hornSlot = PomiGetU8(s.w->record, PomiPartZr + 3);
-        if (!((index == 24 || index == 26) && earSlot == 8 && hornSlot == 6)) hxDrawObjectTree(n->partModel);
+        if (!((index == 24 || index == 26) && earSlot == 8 && hornSlot == 6)) al_drawtree(n->partModel);
         return;
     }
     if (n->model == nullptr) return;
@@ -137,7 +141,7 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
     if (index == kEyeL || index == kEyeR) {
         hxPushCurrentMatrix();
         hxTranslate(nullptr, index == kEyeL ? f.eyeOffset[0] : -f.eyeOffset[0], f.eyeOffset[1], 0.0f);
-        hxDrawChunkModelDirect(&n->model->cnk);
+        DrawChunk(n->model);
         hxPopMatrix1();
     } else if (index == kLidL || index == kLidR) {
         const int32_t lid = al_getlidangle(s.task);
@@ -147,19 +151,19 @@ void DrawModel(const BodyDraw& s, PomiNode* n, int32_t index) {
         hxRotateX(nullptr, lid);
         al_setbodyshader(s.envmap, s.tint, s.overlay);
         SetDepthCompare(kDepthLessEqual);
-        hxDrawChunkModelDirect(&n->model->cnk);
+        DrawChunk(n->model);
         SetDepthCompare(kDepthLess);
         al_resetbodyshader();
         hxPopMatrix1();
     } else if (index == kMouth) {
         SetDepthCompare(kDepthLessEqual);
-        hxDrawChunkModelDirect(&n->model->cnk);
+        DrawChunk(n->model);
         SetDepthCompare(kDepthLess);
     } else if (index == 37 || index == 39) {
-        hxDrawChunkModelDirect(&n->model->cnk);
+        DrawChunk(n->model);
     } else {
         al_setbodyshader(s.envmap, s.tint, s.overlay);
-        hxDrawChunkModelDirect(&n->model->cnk);
+        DrawChunk(n->model);
         al_resetbodyshader();
     }
 }
@@ -178,9 +182,9 @@ void DrawNodes(BodyDraw& s, PomiNode* n) {
         if (i == kHeadNode && decorated) {
             DrawHead(s);
         } else if (i == kBodyNode && costume && t->costumes[s.type] != nullptr) {
-            hxDrawObjectTree(t->costumes[s.type]);
+            al_drawtree(t->costumes[s.type]);
         } else if (i == kMedalNode && s.medal >= 1 && s.medal < kPomiMedals) {
-            hxDrawObjectTree(t->medals[s.medal]);
+            al_drawtree(t->medals[s.medal]);
         } else if (!(decorated && FaceHidden(i)) && !(costume && CostumeHidden(i))) {
             DrawModel(s, n, i);
         }
@@ -233,7 +237,7 @@ void al_drawblobat(const VECTOR* position, const ANGLE3* angles, float size, flo
     hxRotateX(nullptr, angles->x);
     hxRotateY(nullptr, angles->y);
     hxScale(nullptr, size, 1.0f, size * stretch);
-    hxDrawObjectTree(GetPomiModelTables()->blob);
+    al_drawtree(GetPomiModelTables()->blob);
     hxPopMatrix1();
     ResetMaterialColor();
 }
@@ -300,7 +304,7 @@ void al_drawbody(Task* task) {
         hxTranslate(nullptr, hand.x, hand.y, hand.z);
         if (w->head.angle.y != 0) hxRotateY(nullptr, w->head.angle.y);
         hxScale(nullptr, o.blend, o.blend, o.blend);
-        hxDrawObjectTree(const_cast<OBJECT*>(o.source));
+        al_drawtree(o.source);
         hxPopMatrix1();
     }
     if ((w->flags & kDrawBlob) != 0) al_drawblob(task, 0.38f, 1.2f, 0.5f);

@@ -13,6 +13,7 @@
 #include "lib3d/matrix.h"
 #include "lib3d/motion.h"
 #include "lib3d/trig.h"
+#include "render/shaderconst.h"
 
 namespace {
 
@@ -145,14 +146,17 @@ void Springs(PomiIcon* ic) {
 }
 
 // The mark at the point, turned to the camera's heading, w x h.
-void DrawQuad(const VECTOR& at, float w, float h, uint32_t) {
+void DrawQuad(const VECTOR& at, float w, float h, uint32_t argb) {
     if (w <= 0.0f || h <= 0.0f) return;
+    SetShaderFlag36(true);
+    SetShaderColor37(argb);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, at.x, at.y, at.z);
     hxRotateY(nullptr, al_cameraheading());
     hxScale(nullptr, w, h, 1.0f);
-    hxDrawObjectTree(GetPomiModelTables()->iconMark);
+    al_drawtree(GetPomiModelTables()->iconMark);
     hxPopMatrix1();
+    SetShaderFlag36(false);
 }
 
 void IconDraw(void* data) {

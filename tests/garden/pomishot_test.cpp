@@ -105,14 +105,15 @@ TEST(PomiShot, AChildInFrontOfTheCameraShowsAndItsAlignmentChangesNothingAroundI
     ASSERT_EQ(h, 480u);
     ASSERT_EQ(a.size(), b.size());
     ASSERT_EQ(b.size(), c.size());
-    size_t silhouette = 0, outside = 0;
+    size_t silhouette = 0, recoloured = 0, outside = 0;
     for (size_t i = 0; i < a.size(); ++i) {
         const bool inside = a[i] != b[i];
         silhouette += inside ? 1 : 0;
-        if (b[i] != c[i] && !inside) ++outside;
+        if (b[i] != c[i]) (inside ? recoloured : outside) += 1;
     }
     EXPECT_GT(silhouette, 150u) << "the child covers part of the screen";
     EXPECT_LT(silhouette, a.size() / 3) << "and is a figure, not the whole screen";
+    EXPECT_GT(recoloured, 0u) << "the alignment recolours the child";
     EXPECT_EQ(outside, 0u) << "and nothing outside it";
 }
 
