@@ -81,8 +81,6 @@ constexpr uint32_t kVertexEnd = 0xFF;
 constexpr uint32_t kMaterialDiffuse = 17;
 constexpr uint32_t kTextureChunk = 8;
 constexpr uint32_t kStrip = 64;
-// The garden has no lights of its own yet: the bodies show their material colours unlit.
-constexpr uint32_t kStripUnlit = 0x100;
 constexpr uint32_t kPolyEnd = 0xFF;
 constexpr uint32_t kSourceAlphaBlend = 4u << 11 | 5u << 8;
 
@@ -366,6 +364,10 @@ void Build() {
     MakeMotions();
     t.motions = s.entries;
     MakeColourRows(&t);
+    t.jiggle[0] = PomiJiggleRow{8, 0.3f, 0.2f, 0.8f};
+    t.jiggle[1] = PomiJiggleRow{24, 0.4f, 0.25f, 0.75f};
+    t.jiggle[2] = PomiJiggleRow{25, 0.5f, 0.25f, 0.75f};
+    t.jiggle[3] = PomiJiggleRow{26, 0.4f, 0.25f, 0.75f};
 }
 
 } // namespace

@@ -36,6 +36,13 @@ struct PomiMotionEntry {
     float start, end, step;
 };
 
+// A soft node's spring: its node number (walk order), stiffness, pull and damping.
+struct PomiJiggleRow {
+    int32_t node;
+    float stiffness, pull, damping;
+};
+inline constexpr int32_t kPomiJiggleRows = 4;
+
 struct PomiModelTables {
     OBJECT* trees[kPomiTypeCount][kPomiTreeCount];
     OBJECT* childReference; // the third tree of type 2
@@ -52,9 +59,10 @@ struct PomiModelTables {
     OBJECT* shell;                         // the egg shell and its two top pieces (siblings)
     OBJECT* costumes[20];
     OBJECT* medals[kPomiMedals];
-    OBJECT* blob;                   // the ground blob
-    OBJECT* iconMark;               // the emotion icon's mark (0.55 across, facing +z)
-    const PomiMotionEntry* motions; // entries 0..624
+    OBJECT* blob;                          // the ground blob
+    OBJECT* iconMark;                      // the emotion icon's mark (0.55 across, facing +z)
+    const PomiMotionEntry* motions;        // entries 0..624
+    PomiJiggleRow jiggle[kPomiJiggleRows]; // the tail and the ears
     // Colour rows (RGB): [group][base, grown, swim, fly, run, power][r, g, b]; groups 0..14 are the
     // adult types 5..19, group 15 the child.
     uint8_t colourRows[kPomiColourGroups][6][3];

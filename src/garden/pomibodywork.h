@@ -45,6 +45,8 @@ struct PomiNode {
     VECTOR posedPos;
     ANGLE3 posedAng;
     float handSize;
+    VECTOR jiggleState;
+    int32_t matrixValid; // the matrix holds a previous frame's pose
 };
 
 struct PomiMotionSide {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/pomimodels.h"
 #include "garden/pomimodel.h"
 #include "garden/pomitask.h"
 #include "lib3d/matrix.h"
@@ -16,6 +17,7 @@ constexpr float kBobHeight = 0.045f;
 constexpr float kTouchLift = 0.01f;
 constexpr float kFootRaise = 0.4f;
 constexpr float kHandGrow = 0.1f;
+constexpr float kJiggleLimit = 0.6f;
 
 // Body point kinds by node (posing order).
 enum PointKind : int8_t {
@@ -191,12 +193,41 @@ void PoseNode(PoseState& s, PomiNode* n, int32_t index) {
     if ((n->obj.flags & kObjNoScale) == 0) hxScale(nullptr, n->obj.scl.x, n->obj.scl.y, n->obj.scl.z);
 }
 
+const PomiJiggleRow* JiggleOf(int32_t node) {
+    for (const PomiJiggleRow& r : GetPomiModelTables()->jiggle)
+        if (r.node == node) return &r;
+    return nullptr;
+}
+
+// The node jiggle: how far the rest position moved since the previous frame, seen in the node's previous
+// orientation, drives the node's spring.
+void Jiggle(PoseState& s, PomiNode* n, int32_t index, const MATRIX& current) {
+    const PomiJiggleRow* row = JiggleOf(index);
+    if (row == nullptr || n->partModel != nullptr || n->model == nullptr) return;
+    if ((s.w->flags & PomiFlag20) == 0 || (s.w->flags & PomiDrawn) == 0) return;
+    if (n->matrixValid != 0) {
+        MATRIX diff = current;
+        hxSubtractMatrix(&diff, &n->matrix);
+        MATRIX d = n->matrix;
+        hxClearTranslation(&d);
+        if (hxInvertMatrix(&d) != 0) {
+            hxMultiplyMatrix(&d, &diff); // d = (C - N) x inverse(N without its translation)
+            VECTOR moved;
+            hxTransformPoint(&d, &n->rest, &moved);
+            al_jigglestep(&n->jiggleState, &n->obj.pos, n->rest, moved, row->stiffness, row->pull,
+                          row->damping);
+        }
+    }
+}
+
 void PoseTree(PoseState& s, PomiNode* n) {
     for (; n != nullptr; n = reinterpret_cast<PomiNode*>(n->obj.sibling)) {
         const int32_t index = s.counter;
         hxPushCurrentMatrix();
         PoseNode(s, n, index);
+        Jiggle(s, n, index, *hxCurrentMatrix());
         n->matrix = *hxCurrentMatrix();
+        n->matrixValid = 1;
         StorePoint(s, index, n->matrix);
         if (n->partActive != 0 && n->partObject != nullptr) {
             n->handSize = std::fmin(n->handSize + kHandGrow, 1.0f);
@@ -235,6 +266,19 @@ void PushCreatureBase(const PomiWork* w) {
 }
 
 } // namespace
+
+void al_jigglestep(VECTOR* state, VECTOR* position, const VECTOR& rest, const VECTOR& moved, float stiffness,
+                   float pull, float damping) {
+    float* st = &state->x;
+    float* p = &position->x;
+    const float* r = &rest.x;
+    const float* a = &moved.x;
+    for (int k = 0; k < 3; ++k) {
+        const float d = std::fmax(-kJiggleLimit, std::fmin(st[k] - a[k], kJiggleLimit));
+        p[k] += stiffness * d + st[k];
+        st[k] = (st[k] - pull * (p[k] - r[k])) * damping;
+    }
+}
 
 bool al_motionposition(const MOTION* m, int32_t node, float frame, VECTOR* out) {
     const MOTION_KEYS* s = Slot(m, node, 0);

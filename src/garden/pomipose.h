@@ -14,6 +14,11 @@ struct Task;
 bool al_motionposition(const MOTION* motion, int32_t node, float frame, VECTOR* out);
 bool al_motionrotation(const MOTION* motion, int32_t node, float frame, ANGLE3* out);
 
+// One spring step of a soft node: A is how far its rest position moved since the last frame; the
+// difference to the state counts at most 0.6 on each axis. Moves `position` and the state.
+void al_jigglestep(VECTOR* state, VECTOR* position, const VECTOR& rest, const VECTOR& moved, float stiffness,
+                   float pull, float damping);
+
 void al_posebody(Task* task);
 void al_restposematrices(Task* task);
 void al_resetvertices(Task* task);

@@ -10,6 +10,7 @@
 #include "garden/pomiicon.h"
 #include "garden/pomimodel.h"
 #include "garden/pomimotion.h"
+#include "garden/pomipose.h"
 #include "garden/pomirecord.h"
 #include "garden/pomishape.h"
 #include "garden/pomitask.h"
@@ -369,6 +370,20 @@ TEST(PomiPalettes, ShortOrOversizedFilesLeaveTheirPalette) {
         }
     }
     EXPECT_EQ(al_palettecolour(20, 47), 0xFF000000u) << "RGB565 black comes in opaque";
+}
+
+} // namespace
+
+namespace {
+
+TEST(PomiJiggle, ADisplacementOfOneActsAsPointSix) {
+    for (const float moved : {-1.0f, -0.6f, 1.0f}) {
+        VECTOR state{0, 0, 0}, position{0, 0, 0};
+        al_jigglestep(&state, &position, VECTOR{0, 0, 0}, VECTOR{moved, 0, 0}, 1.0f, 0.5f, 1.0f);
+        EXPECT_FLOAT_EQ(position.x, moved < 0.0f ? 0.6f : -0.6f) << moved;
+        EXPECT_FLOAT_EQ(state.x, -0.5f * position.x) << "the pull draws the state back";
+        EXPECT_EQ(position.y, 0.0f);
+    }
 }
 
 } // namespace
