@@ -55,8 +55,8 @@ struct PomiModelTables {
     OBJECT* partChild[kPomiPartVariants][kPomiPartColumns];
     OBJECT* partAdult[kPomiPartVariants][kPomiPartColumns];
     OBJECT* partYzo[kPomiPartVariants][kPomiPartColumns];
-    OBJECT* decorations[kPomiDecorations]; // 9 has three pieces: decorations[9] and its two siblings
-    OBJECT* shell;                         // the egg shell and its two top pieces (siblings)
+    OBJECT* decorations[kPomiDecorations]; // 9 is three models: decorations[9] and its two siblings
+    OBJECT* shell;                         // the egg shell and its two cap shells (siblings)
     OBJECT* costumes[20];
     OBJECT* medals[kPomiMedals];
     OBJECT* blob;                          // the ground blob

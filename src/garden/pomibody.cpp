@@ -96,7 +96,7 @@ void DrawHead(const BodyDraw& s) {
         }
         return;
     }
-    // An egg shell in the colour of Head - 16, then its two top pieces.
+    // An egg shell in the colour of Head - 16, then its two cap shells.
     OBJECT* shell = t->shell;
     OBJECT* top = shell->sibling;
     OBJECT* rest = shell->sibling;
