@@ -273,7 +273,7 @@ OBJECT* MakeTree(int type, int tree) {
     return nodes[0];
 }
 
-OBJECT* MakePiece(float rx, float ry, float rz, uint32_t argb, float y) {
+OBJECT* MakeBlob(float rx, float ry, float rz, uint32_t argb, float y) {
     return NewObject(MakeEllipsoid(rx, ry, rz, argb, true), 0, y, 0);
 }
 
@@ -311,7 +311,7 @@ void MakeParts(OBJECT* out[kPomiPartVariants][kPomiPartColumns], float size) {
     for (int v = 0; v < kPomiPartVariants; ++v) {
         const uint32_t argb = Shade(0xFFFFC080u, 0.6f + 0.03f * float(v));
         for (int c = 0; c < kPomiPartColumns; ++c)
-            out[v][c] = MakePiece(0.18f * size, 0.3f * size, 0.18f * size, argb, 0.0f);
+            out[v][c] = MakeBlob(0.18f * size, 0.3f * size, 0.18f * size, argb, 0.0f);
     }
 }
 
@@ -349,16 +349,16 @@ void Build() {
     MakeParts(t.partAdult, 1.0f);
     MakeParts(t.partYzo, 1.0f);
     for (int d = 1; d < kPomiDecorations; ++d)
-        t.decorations[d] = MakePiece(0.5f, 0.25f, 0.5f, Shade(0xFFFF8040u, 0.5f + 0.03f * float(d)), 0.9f);
-    t.decorations[9]->sibling = MakePiece(0.3f, 0.2f, 0.3f, 0xFFFFFFFFu, 1.1f);
-    t.decorations[9]->sibling->sibling = MakePiece(0.15f, 0.15f, 0.15f, 0xFFFF0000u, 1.3f);
-    t.shell = MakePiece(1.0f, 0.6f, 1.0f, 0xFFFFFFFFu, 0.6f);
-    t.shell->sibling = MakePiece(0.6f, 0.2f, 0.6f, 0xFFFFFFFFu, 1.0f);
-    t.shell->sibling->sibling = MakePiece(0.3f, 0.15f, 0.3f, 0xFFFFFFFFu, 1.15f);
+        t.decorations[d] = MakeBlob(0.5f, 0.25f, 0.5f, Shade(0xFFFF8040u, 0.5f + 0.03f * float(d)), 0.9f);
+    t.decorations[9]->sibling = MakeBlob(0.3f, 0.2f, 0.3f, 0xFFFFFFFFu, 1.1f);
+    t.decorations[9]->sibling->sibling = MakeBlob(0.15f, 0.15f, 0.15f, 0xFFFF0000u, 1.3f);
+    t.shell = MakeBlob(1.0f, 0.6f, 1.0f, 0xFFFFFFFFu, 0.6f);
+    t.shell->sibling = MakeBlob(0.6f, 0.2f, 0.6f, 0xFFFFFFFFu, 1.0f);
+    t.shell->sibling->sibling = MakeBlob(0.3f, 0.15f, 0.3f, 0xFFFFFFFFu, 1.15f);
     for (int c = 0; c < 20; ++c)
-        t.costumes[c] = MakePiece(0.95f, 0.6f, 0.9f, Shade(0xFF4060C0u, 0.6f + 0.02f * float(c)), -0.2f);
+        t.costumes[c] = MakeBlob(0.95f, 0.6f, 0.9f, Shade(0xFF4060C0u, 0.6f + 0.02f * float(c)), -0.2f);
     for (int m = 1; m < kPomiMedals; ++m)
-        t.medals[m] = MakePiece(0.15f, 0.15f, 0.04f, Shade(0xFFFFD700u, 0.6f + 0.025f * float(m)), 0.0f);
+        t.medals[m] = MakeBlob(0.15f, 0.15f, 0.04f, Shade(0xFFFFD700u, 0.6f + 0.025f * float(m)), 0.0f);
     t.blob = NewObject(MakeEllipsoid(1.0f, 0.01f, 1.0f, 0xFF000000u, false), 0, 0, 0);
     t.iconMark = NewObject(MakeEllipsoid(0.55f, 0.55f, 0.05f, 0xFFFFFFFFu, false), 0, 0, 0);
     MakeMotions();
