@@ -33,6 +33,7 @@
 #include "content/optionart.h"
 #include "content/past.h"
 #include "content/pauseart.h"
+#include "content/pomipalettes.h"
 #include "content/pompelllayout.h"
 #include "content/q407mk2bosstex.h"
 #include "content/q407mk2bundle.h"
@@ -71,6 +72,10 @@ int main(int argc, char** argv) {
     }
     if (!WriteGardenMessageFiles(argv[1])) {
         std::fprintf(stderr, "gencontent: cannot write the garden's message files into %s\n", argv[1]);
+        return 1;
+    }
+    if (!WritePomiPaletteFiles(argv[1])) {
+        std::fprintf(stderr, "gencontent: cannot write the garden creatures' palettes into %s\n", argv[1]);
         return 1;
     }
     if (!WriteTestLevelFiles(argv[1])) {

@@ -8,13 +8,8 @@
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
-#include "garden/palettes.h"
 #include "garden/places.h"
 #include "garden/pomichoice.h"
-#include "garden/pomiface.h"
-#include "garden/pomiicon.h"
-#include "garden/pomimodel.h"
-#include "garden/pomimotion.h"
 #include "garden/pomireact.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
@@ -81,7 +76,6 @@ void PomiStgBlackmarketEpilog() {
     PlaceEpilog();
 }
 
-void al_loadpalettes() {}
 void al_storetrees() {}
 void al_recordallobjects() {}
 void al_clearcarrieditem() {}
@@ -104,28 +98,6 @@ void al_loadracestate() {
     std::memcpy(g_raceState, al_getracestateblock(), kRaceStateSize);
 }
 void al_initdebugpages() {}
-
-// The creature's model, motion, face and icon: nothing is built or drawn yet.
-void al_buildmodel(Task*) {}
-void al_applyparts(Task*) {}
-void al_clearpartanims(Task*) {}
-void al_drawpomi(Task* task) {
-    if (PomiWork* w = al_getpomiwork(task)) w->flags &= ~PomiDrawn;
-}
-void al_initmotion(Task*) {}
-void al_motionupdate(Task*) {}
-void al_shapeupdate(Task*) {}
-void al_setmotion(Task*, int32_t, int32_t) {}
-void al_initface(Task*) {}
-void al_facestep(Task*) {}
-void al_reseteyes(Task*) {}
-void al_resetmouth(Task*) {}
-void al_iconinit(Task*) {}
-void al_iconreset(Task*) {}
-void al_iconmove(Task*) {}
-void al_setemotionicon(Task*, int32_t, int32_t) {}
-void al_clearemotionicon(Task*) {}
-void al_queueicon(Task*) {}
 
 // An egg record makes no task yet.
 Task* al_createegg(Task*, PomiRecord*, int32_t, const VECTOR*, int32_t) {

@@ -114,6 +114,8 @@ void PomiDestroy(Task* task) {
     FlushLateDraw();
     al_leaveslot(task);
     FreeChildTasks(task);
+    al_freemodel(task);
+    al_freebodywork(task);
     if (w != nullptr && w->ownsRecord != 0) {
         GameFree(w->record);
         w->record = nullptr;
