@@ -3,6 +3,7 @@
 #include "Advertise/hud.h"
 #include "bosses/bossstate.h"
 #include "gamestate.h"
+#include "garden/eggs.h"
 #include "garden/garden.h"
 #include "garden/pomitask.h"
 #include "minigames/cartrace.h"
@@ -86,6 +87,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += ' ';
         line += FormatGardenTraceField();
         line += ' ' + FormatPomiTraceField();
+        line += ' ' + FormatEggTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

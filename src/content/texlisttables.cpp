@@ -536,6 +536,10 @@ std::vector<std::string> TexListArchivesToWrite() {
           "OBJ_GARDEN", "POMI", "POMI_OBJECT", "POMI_HYOUJI", "POMI_HYOUJI_E", "POMI_HYOUJI_F",
           "POMI_HYOUJI_S", "POMI_HYOUJI_G", "OBJ_AL_RACE", "OBJ_AL_RACE_E"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // The garden's small animals, one list per kind.
+    for (const char* name : {"GOMA", "PEN", "RAKO", "KUJA", "TUBA", "OUM", "BANB", "USA", "WARA", "GORI",
+                             "LION", "ZOU", "MOGU", "KOAR", "SUKA"})
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     for (const char* name : {"EV_FKCLOUD", "NYRU0", "EV_B_VORSK", "M_JQ_WHITE", "EV_NYRU1", "EV_NYRU0_MANJU",
                              "NYRU_SURFACE", "GRAUVIK", "M_JQ_GREEN", "EV_HOVRIK0", "CAPTUREBEAM", "FK_LIGHT",
                              "M_JQ_BLUE", "NYRU2", "NYRU4_COMMON"})

@@ -1,13 +1,16 @@
 // Temporary bodies for garden calls whose module is not built yet.
+#include "collision/hitquery.h"
 #include "collision/landtable.h"
 #include "content/gardenlands.h"
 #include "garden/debugpages.h"
-#include "garden/eggs.h"
+#include "garden/gardenanimals.h"
 #include "garden/gardendata.h"
+#include "garden/gardendraw.h"
 #include "garden/gardenflags.h"
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
+#include "garden/heldobjects.h"
 #include "garden/palettes.h"
 #include "garden/places.h"
 #include "garden/pomichoice.h"
@@ -18,16 +21,17 @@
 #include "garden/pomireact.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
-#include "garden/trees.h"
+#include "lib3d/drawstate.h"
+#include "lib3d/objectdraw.h"
 #include "task.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
 uint32_t g_gardenFlags = 0;
 uint8_t g_raceState[kRaceStateBlockSize];
-uint8_t* g_heldPomi = nullptr;
 
 // A garden place's stage task: our flat garden land is installed in its first frame.
 void GardenPlaceExec(Task* task) {
@@ -40,9 +44,19 @@ void GardenPlaceExec(Task* task) {
 void GardenPlaceProlog() {
     CreateTask(TaskFlagTaskWork, 1, GardenPlaceExec);
     al_initstagecommon();
+    al_loadanimaltextures();
+    al_placegardenobjects();
+    al_placegardenpomi();
+    al_placecarriedpomi();
+    al_placecarrieditem();
+    al_createanimalreleasetask();
 }
 
 void PlaceEpilog() {}
+
+void GardenPlaceEpilog() {
+    al_releaseanimaltextures();
+}
 
 } // namespace
 
@@ -62,19 +76,19 @@ void PomiStgGarden00QMProlog() {
     GardenPlaceProlog();
 }
 void PomiStgGarden00QMEpilog() {
-    PlaceEpilog();
+    GardenPlaceEpilog();
 }
 void PomiStgGarden01FKProlog() {
     GardenPlaceProlog();
 }
 void PomiStgGarden01FKEpilog() {
-    PlaceEpilog();
+    GardenPlaceEpilog();
 }
 void PomiStgGarden02JDProlog() {
     GardenPlaceProlog();
 }
 void PomiStgGarden02JDEpilog() {
-    PlaceEpilog();
+    GardenPlaceEpilog();
 }
 void PomiStgBlackmarketProlog() {}
 void PomiStgBlackmarketEpilog() {
@@ -82,16 +96,6 @@ void PomiStgBlackmarketEpilog() {
 }
 
 void al_loadpalettes() {}
-void al_storetrees() {}
-void al_recordallobjects() {}
-void al_clearcarrieditem() {}
-void al_clearheldpomi() {
-    g_heldPomi = nullptr;
-}
-void al_handoverheld() {}
-uint8_t* al_newheldegg(int32_t) {
-    return nullptr;
-}
 uint32_t al_setgardenflag(int32_t n) {
     g_gardenFlags |= 1u << (n & 31);
     return g_gardenFlags;
@@ -127,10 +131,57 @@ void al_setemotionicon(Task*, int32_t, int32_t) {}
 void al_clearemotionicon(Task*) {}
 void al_queueicon(Task*) {}
 
-// An egg record makes no task yet.
-Task* al_createegg(Task*, PomiRecord*, int32_t, const VECTOR*, int32_t) {
-    return nullptr;
+// Sleeping, and a newborn's first routines: the next queued routine at once.
+int32_t al_bhvsleep(Task* task) {
+    return al_bhvidle(task);
 }
+int32_t al_bhvonce209(Task*) {
+    return BhvNext;
+}
+int32_t al_bhvonce208(Task*) {
+    return BhvNext;
+}
+int32_t al_bhvfallenhatch(Task*) {
+    return BhvNext;
+}
+
+// The view test: the point's sphere against the view (nothing while draws are off).
+int32_t al_isinview(Task* task, float rx, float ry, float height) {
+    if (task == nullptr || task->work == nullptr || DrawsSkipped()) return 0;
+    const VECTOR& p = task->work->position;
+    return IsSphereVisibleXYZ(p.x, p.y + height, p.z, std::fmax(rx, ry)) != 0 ? 1 : 0;
+}
+int32_t al_isinview2(Task* task, float r, float height) {
+    return al_isinview(task, r, r, height);
+}
+// The first hit whose partner shape carries the key (every list alike).
+Task* al_findhit(Task* task, int32_t, int32_t key) {
+    return task != nullptr && task->work != nullptr ? GetHitTaskByPartnerShapeKind(task->work, key) : nullptr;
+}
+// Damping only: no surface lift yet.
+void al_floatup(Task* task, float) {
+    GardenMoveWork* m = al_getmovework(task);
+    if (m == nullptr || task->work == nullptr || task->work->position.y >= m->waterLevel) return;
+    m->velocity.x *= 0.975f;
+    m->velocity.y *= 0.93f;
+    m->velocity.z *= 0.975f;
+}
+void al_drawmodelcolor(MODEL* model, int32_t) {
+    if (model != nullptr) DrawModel(model);
+}
+// The held object moves 0.3 of the way to its holder's hold point.
+int32_t al_followholder(Task* task) {
+    GardenSlot* e = al_getslotentry(task);
+    if (e == nullptr || (e->busy & 2) == 0 || e->partner == nullptr || e->partner->task == nullptr) return 0;
+    VECTOR& p = task->work->position;
+    const VECTOR& h = e->partner->holdPosition;
+    p.x += (h.x - p.x) * 0.3f;
+    p.y += (h.y - p.y) * 0.3f;
+    p.z += (h.z - p.z) * 0.3f;
+    return 1;
+}
+void al_drawblob(Task*, float, float, float) {}
+void al_addgroundmark(const VECTOR*, float) {}
 
 // Idling on the spot: a fresh choice after 60 to 180 frames.
 int32_t al_bhvidle(Task* task) {
