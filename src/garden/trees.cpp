@@ -306,8 +306,8 @@ void al_storetree(Task* task) {
     r[3] = static_cast<uint8_t>(std::clamp(w->water / 100, 0, 255));
     r[7] = static_cast<uint8_t>(((w->heading >> 8) & 0xF0) | (w->nibble & 0x0F));
     for (int32_t i = 0; i < kTreeFruitCount; ++i)
-        r[4 + i] =
-            static_cast<uint8_t>(static_cast<int8_t>(std::clamp(w->fruit[i].size * 50.0f, -128.0f, 127.0f)));
+        r[4 + i] = static_cast<uint8_t>(
+            static_cast<int8_t>(std::lround(std::clamp(w->fruit[i].size * 50.0f, -128.0f, 127.0f))));
 }
 
 void al_storetrees() {
