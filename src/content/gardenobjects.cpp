@@ -121,7 +121,8 @@ OBJECT* BuildTree() {
         *link = b;
         link = &b->sibling;
     }
-    constexpr VECTOR kFruitPlaces[3] = {{6.5f, 18.0f, 2.0f}, {-5.0f, 17.5f, 4.5f}, {1.0f, 18.5f, -6.5f}};
+    // Below the leaves, where they can be seen hanging.
+    constexpr VECTOR kFruitPlaces[3] = {{7.5f, 15.0f, 2.5f}, {-6.5f, 14.5f, 5.0f}, {2.0f, 15.5f, -8.0f}};
     for (const VECTOR& p : kFruitPlaces) {
         OBJECT* f = new OBJECT{};
         f->pos = p;
@@ -170,7 +171,7 @@ const ItemEntry* GardenItemTable(int32_t category, int32_t* count) {
 VECTOR GardenSpawnPoint(int32_t stage, int32_t n) {
     if (stage < 4 || stage > 6 || n < 0 || n >= kGardenSpawnPoints) return VECTOR{};
     // Two rings about the lawn's middle, clear of every pond and of the trees' trunks.
-    constexpr VECTOR kCentre[3] = {{30.0f, 0.0f, 70.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}};
+    constexpr VECTOR kCentre[3] = {{110.0f, 0.0f, 70.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}};
     const VECTOR& c = kCentre[stage - 4];
     const float a = float(n) * 0.3926991f + float(stage) * 0.2f;
     const float r = (n % 2) != 0 ? 28.0f : 42.0f;

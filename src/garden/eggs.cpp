@@ -267,7 +267,8 @@ void Broken(Task* task, EggTaskWork* w, GardenMoveWork* m) {
 void EggDisplay(Task* task) {
     EggTaskWork* w = Work(task);
     if (w == nullptr || DrawsSkipped() || al_isinview2(task, 3.5f, 0.0f) == 0) return;
-    SetTexList(al_commontexlist());
+    // Our box models carry their colours; the list is set only once it is there.
+    if (TexListNotReady(al_commontexlist()) == 0) SetTexList(al_commontexlist());
     hxPushCurrentMatrix();
     const bool held = (w->head.flags & kHeldByPlayer) != 0;
     hxTranslate(nullptr, w->head.position.x, w->head.position.y - (held ? 1.5f : 0.0f), w->head.position.z);

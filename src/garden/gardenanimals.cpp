@@ -543,7 +543,7 @@ void al_animaldisplay(Task* task) {
     if (DrawsSkipped()) return;
     SetBlendMode(0, 8);
     SetBlendMode(1, 6);
-    SetTexList(&g_animalLists[w->kind]);
+    if (TexListNotReady(&g_animalLists[w->kind]) == 0) SetTexList(&g_animalLists[w->kind]);
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->head.position.x, w->head.position.y - (w->state == AnimalCarried ? 1.2f : 1.0f),
                 w->head.position.z);

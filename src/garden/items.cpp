@@ -291,7 +291,8 @@ void ItemExec(Task* task) {
 }
 
 void BeginDraw(Task* task, const ItemWork* w) {
-    SetTexList(al_commontexlist());
+    // Our box models carry their colours; the list is set only once it is there.
+    if (TexListNotReady(al_commontexlist()) == 0) SetTexList(al_commontexlist());
     SetBlendMode(0, kBlendSource);
     SetBlendMode(1, kBlendDest);
     hxPushCurrentMatrix();

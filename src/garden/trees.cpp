@@ -362,7 +362,8 @@ void al_drawtree(Task* task) {
     const TreeWork* w = Work(task);
     if (w == nullptr || DrawsSkipped()) return;
     const OBJECT* tree = GardenTreeModel();
-    SetTexList(al_commontexlist());
+    // Our box models carry their colours; the list is set only once it is there.
+    if (TexListNotReady(al_commontexlist()) == 0) SetTexList(al_commontexlist());
     hxPushCurrentMatrix();
     hxTranslate(nullptr, w->head.position.x, w->head.position.y, w->head.position.z);
     hxRotateY(nullptr, w->tiltDir);
