@@ -145,39 +145,8 @@ void JumpOut(Task* task, AnimalWork* w, GardenMoveWork* m, float water) {
 }
 
 void Call(AnimalWork* w) {
-    int32_t id = -1;
-    const bool even = al_random() < 0.5f;
-    switch (w->kind) {
-    case 0:
-    case 1:
-    case 2:
-        id = even ? 646 : 653;
-        break;
-    case 3:
-        id = 654;
-        break;
-    case 4:
-        id = 655;
-        break;
-    case 5:
-        id = 656;
-        break;
-    case 6:
-        id = 657;
-        break;
-    case 9:
-        id = even ? 645 : 658;
-        break;
-    case 10:
-        id = even ? 644 : 659;
-        break;
-    case 11:
-        id = 660;
-        break;
-    default:
-        return; // the quiet kinds
-    }
-    PlaySE3D(id, nullptr, 0, 120, w->head.position.x, w->head.position.y, w->head.position.z);
+    const int32_t id = al_animalcallsound(w->kind, al_random() < 0.5f);
+    if (id >= 0) PlaySE3D(id, nullptr, 0, 120, w->head.position.x, w->head.position.y, w->head.position.z);
 }
 
 void ReleaseExec(Task* task) {
@@ -204,6 +173,31 @@ void ReleaseExec(Task* task) {
 }
 
 } // namespace
+
+int32_t al_animalcallsound(int32_t kind, bool first) {
+    switch (kind) {
+    case 0:
+    case 1:
+    case 2:
+        return first ? 646 : 653;
+    case 3:
+        return 654;
+    case 4:
+        return 655;
+    case 5:
+        return 656;
+    case 6:
+        return 657;
+    case 9:
+        return first ? 645 : 658;
+    case 10:
+        return first ? 644 : 659;
+    case 11:
+        return 660;
+    default:
+        return -1; // the quiet kinds
+    }
+}
 
 void al_loadanimaltextures() {
     for (int32_t k = 0; k < kAnimalKinds; ++k) {

@@ -44,6 +44,9 @@ bool al_getanimalview(const Task* task, AnimalView* out);
 // Sets the state of a live animal (a creature takes or lets go of it).
 void al_setanimalstate(Task* task, uint8_t state);
 
+// The call of a kind (one of two by `first` where it has two); -1 for the kinds that never call.
+int32_t al_animalcallsound(int32_t kind, bool first);
+
 void al_loadanimaltextures();
 void al_releaseanimaltextures();
 // The release task of the collected animals (level 2); null when none can be made.

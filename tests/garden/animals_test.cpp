@@ -2,6 +2,7 @@
 // creature that leaves the view.
 #include "objectfixture.h"
 
+#include "content/gardenobjects.h"
 #include "garden/gardenanimals.h"
 #include "garden/population.h"
 #include "itemicons.h"
@@ -70,6 +71,16 @@ TEST_F(Animals, OneLetGoByACreatureIsRemovedOutOfViewAfter200Frames) {
         kept->exec(kept);
     EXPECT_TRUE(al_getanimalview(kept, &v)) << "one never held stays";
     SetPendingLogicSteps(0);
+}
+
+TEST_F(Animals, KindsSevenEightAndTwelveToFourteenNeverCall) {
+    for (int32_t kind = 0; kind < kAnimalKinds; ++kind) {
+        const bool quiet = kind == 7 || kind == 8 || kind >= 12;
+        for (bool first : {true, false})
+            EXPECT_EQ(al_animalcallsound(kind, first) < 0, quiet) << kind;
+    }
+    EXPECT_EQ(al_animalcallsound(0, true), 646);
+    EXPECT_EQ(al_animalcallsound(10, false), 659);
 }
 
 } // namespace
