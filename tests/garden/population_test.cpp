@@ -8,6 +8,7 @@
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
 #include "garden/population.h"
+#include "player/playerwork.h"
 
 #include <cmath>
 
@@ -140,6 +141,54 @@ TEST_F(Population, EggsAreMadeWhateverTheirAwayStateAdultsOnlyAtHome) {
     EXPECT_EQ(al_getobjectcount(0), 1);
     EXPECT_EQ(al_geteggrecord(al_getobject(1, 0)), Slot(0));
     EXPECT_EQ(al_getrecord(al_getobject(0, 0)), Slot(2));
+}
+
+TEST_F(Population, WhatPlayerOneCarriesOutComesInInItsHands) {
+    MakePlayer({10.0f, 0.0f, 60.0f}, 0);
+    PlayerWork pw{};
+    PlayerWorks[0] = &pw;
+    EXPECT_EQ(al_placecarrieditem(), nullptr) << "nothing carried";
+
+    // Leaving garden 5 with a bitten fruit in the hands: its record goes along, not the task.
+    ObjectRecord* r = al_findfreeitemslot(ItemFruit);
+    const VECTOR at{0.0f, 0.0f, 0.0f};
+    Task* fruit = al_createfruit(5, &at, 0, nullptr, r);
+    ObjectPut(r, ObjectBites, 3);
+    ObjectPut(r, ObjectGarden, GardenStageFK);
+    pw.heldObject = fruit;
+    al_handoverheld();
+    EXPECT_EQ(al_getcarrieditemkind(), ItemFruit);
+    EXPECT_EQ(al_getcarrieditemid(), 5);
+    FreeTask(fruit);
+    al_resetslots();
+
+    // The next garden makes it 3 in front of the player and hands it over; its own set-up skips it.
+    al_createobjects(ItemFruit);
+    EXPECT_EQ(al_getobjectcount(ItemFruit), 0);
+    Task* t = al_placecarrieditem();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(al_getfruitbites(t), 3);
+    EXPECT_FLOAT_EQ(t->work->position.z, 63.0f);
+    EXPECT_EQ(ObjectGet(r, ObjectGarden), GardenStageQM);
+    EXPECT_EQ(pw.heldObject, nullptr);
+
+    // A carried record freed meanwhile is not made.
+    al_clearobjectrecord(r);
+    EXPECT_EQ(al_placecarrieditem(), nullptr);
+    PlayerWorks[0] = nullptr;
+}
+
+TEST_F(Population, AHeldEggComesBackAsAnEggInFrontOfThePlayer) {
+    MakePlayer({10.0f, 0.0f, 60.0f}, 0);
+    uint8_t* egg = al_newheldegg(13);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_EQ(al_newheldegg(14), nullptr) << "one held record at a time";
+    Task* t = al_placecarriedpomi();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(al_geteggrecord(t), reinterpret_cast<PomiRecord*>(egg));
+    EXPECT_EQ(al_getheldpomi(), nullptr);
+    EXPECT_FLOAT_EQ(t->work->position.x, 13.0f); // heading 0: 3 along x
+    EXPECT_EQ(al_placecarriedpomi(), nullptr);
 }
 
 } // namespace
