@@ -171,7 +171,7 @@ const ItemEntry* GardenItemTable(int32_t category, int32_t* count) {
 VECTOR GardenSpawnPoint(int32_t stage, int32_t n) {
     if (stage < 4 || stage > 6 || n < 0 || n >= kGardenSpawnPoints) return VECTOR{};
     // Two rings about the lawn's middle, clear of every pond and of the trees' trunks.
-    constexpr VECTOR kCentre[3] = {{110.0f, 0.0f, 70.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}};
+    constexpr VECTOR kCentre[3] = {{10.0f, 0.0f, 75.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 30.0f}};
     const VECTOR& c = kCentre[stage - 4];
     const float a = float(n) * 0.3926991f + float(stage) * 0.2f;
     const float r = (n % 2) != 0 ? 28.0f : 42.0f;
