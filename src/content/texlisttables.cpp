@@ -536,10 +536,6 @@ std::vector<std::string> TexListArchivesToWrite() {
           "OBJ_GARDEN", "POMI", "POMI_OBJECT", "POMI_HYOUJI", "POMI_HYOUJI_E", "POMI_HYOUJI_F",
           "POMI_HYOUJI_S", "POMI_HYOUJI_G", "OBJ_AL_RACE", "OBJ_AL_RACE_E"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    // The garden's small animals, one list per kind.
-    for (const char* name : {"GOMA", "PEN", "RAKO", "KUJA", "TUBA", "OUM", "BANB", "USA", "WARA", "GORI",
-                             "LION", "ZOU", "MOGU", "KOAR", "SUKA"})
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     for (const char* name : {"EV_FKCLOUD", "NYRU0", "EV_B_VORSK", "M_JQ_WHITE", "EV_NYRU1", "EV_NYRU0_MANJU",
                              "NYRU_SURFACE", "GRAUVIK", "M_JQ_GREEN", "EV_HOVRIK0", "CAPTUREBEAM", "FK_LIGHT",
                              "M_JQ_BLUE", "NYRU2", "NYRU4_COMMON"})
@@ -550,6 +546,10 @@ std::vector<std::string> TexListArchivesToWrite() {
             names.push_back(StoryEndArchiveName(n));
     // Torvo's scenes from the jungle workshop to the flying ship's deck.
     for (const char* name : kTorvoFlightArchives)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // The garden's small animals, one list per kind (last, so that the other lists keep their indices).
+    for (const char* name : {"GOMA", "PEN", "RAKO", "KUJA", "TUBA", "OUM", "BANB", "USA", "WARA", "GORI",
+                             "LION", "ZOU", "MOGU", "KOAR", "SUKA"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     return names;
 }
