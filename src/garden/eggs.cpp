@@ -189,8 +189,8 @@ void Rolling(Task* task, EggTaskWork* w, GardenMoveWork* m) {
 
 void Held(Task* task, EggTaskWork* w, GardenMoveWork* m) {
     if (Entering(w)) {
-        Shapes(w, false, false, true);
-        DisableCollisionShape(&w->head, 2);
+        DisableCollisionShape(&w->head, 0);
+        DisableCollisionShape(&w->head, 1);
         w->targetAngle = al_playerheading() + w->head.angle.y;
     }
     ShakeTest(w, m);
