@@ -6,6 +6,7 @@
 #include "emulator/mem.h"
 #include "emulator/yjunit.h"
 #include "gamestate.h"
+#include "garden/eggs.h"
 #include "garden/garden.h"
 #include "garden/pomitask.h"
 #include "minigames/cartrace.h"
@@ -110,6 +111,7 @@ std::string FormatFrameTrace(uint32_t frame) {
         line += ' ';
         line += FormatGardenTraceField();
         line += ' ' + FormatPomiTraceField();
+        line += ' ' + FormatEggTraceField();
     }
     if (gs.level == 35) {
         const CartRaceTimer* t = GetCartRaceTimer();

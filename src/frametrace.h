@@ -17,7 +17,8 @@
 // hammer=MODE,TIMELEFT,SCORE of the machine (minigames/hammer.h), "hammer=-" while there is none.
 // On the garden levels (39 to 42) the garden field (garden/garden.h) is followed by pomi=N, the
 // creatures in the garden, and with one or more ",TYPE,ROUTINE,MODE,X,Y,Z" of the first of them
-// (garden/pomitask.h).
+// (garden/pomitask.h), then by egg=N, the eggs, and with one or more ",MODE,X,Y,Z" of the first of them
+// (garden/eggs.h).
 //
 // Determinism: the line is made from game state only; nothing here reads a clock. Game thread only.
 //

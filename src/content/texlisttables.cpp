@@ -551,6 +551,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     // Torvo's scenes in the city, the sky chase and the final machine's arena.
     for (const char* name : kTorvoCityArchives)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // The garden's small animals, one list per kind (last, so that the other lists keep their indices).
+    for (const char* name : {"GOMA", "PEN", "RAKO", "KUJA", "TUBA", "OUM", "BANB", "USA", "WARA", "GORI",
+                             "LION", "ZOU", "MOGU", "KOAR", "SUKA"})
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     return names;
 }
 

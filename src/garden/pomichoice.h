@@ -12,3 +12,9 @@ void al_choosebehavior(Task* task);
 void al_choosebycode(Task* task);
 // The sparkle of a nyru-type creature.
 void al_nyrusparkle(Task* task);
+// Sleeps until the creature wakes.
+int32_t al_bhvsleep(Task* task);
+// A newborn's first routines: after a calm hatch (two forms) and after a fall out of a broken egg.
+int32_t al_bhvonce209(Task* task);
+int32_t al_bhvonce208(Task* task);
+int32_t al_bhvfallenhatch(Task* task);

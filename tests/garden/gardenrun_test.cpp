@@ -1,9 +1,12 @@
 // The whole program into the garden from the debug stage select, headless and unpaced.
+#include "content/gardenobjects.h"
 #include "garden/gardendata.h"
 
 #include "programrun.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +63,18 @@ TEST_F(GardenRun, EntrySeventyFiveEntersTheCityGardenKeepsItsFileAndQuitsThrough
     EXPECT_NE(line.find("level=39"), std::string::npos) << line;
     EXPECT_NE(line.find("garden=4,8,1"), std::string::npos) << line;
     EXPECT_NE(line.find("pos=0,0,120"), std::string::npos) << line;
+    // The new garden's two eggs of the city garden lie where they were made: at spawn points.
+    const size_t egg = line.find(" pomi=0 egg=2,0,");
+    ASSERT_NE(egg, std::string::npos) << line;
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    ASSERT_EQ(std::sscanf(line.c_str() + egg, " pomi=0 egg=2,0,%f,%f,%f", &x, &y, &z), 3) << line;
+    bool atSpawn = false;
+    for (int32_t i = 0; i < kGardenSpawnPoints; ++i) {
+        const VECTOR s = GardenSpawnPoint(4, i);
+        atSpawn = atSpawn || (std::fabs(s.x - x) < 1e-3f && std::fabs(s.z - z) < 1e-3f);
+    }
+    EXPECT_TRUE(atSpawn) << line;
+    EXPECT_NEAR(y, 0.0f, 0.01f) << line;
 
     // Pause, quit, yes: the main task waits out the save, then the stage ends (the leave mode) and the
     // garden's epilog runs on the way back to the select.
