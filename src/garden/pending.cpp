@@ -21,12 +21,16 @@
 #include "garden/trees.h"
 #include "task.h"
 
+#include "collision/hitquery.h"
+#include "garden/pomigeom.h"
+#include "garden/pomiwishes.h"
+
+#include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
-uint32_t g_gardenFlags = 0;
-uint8_t g_raceState[kRaceStateBlockSize];
 uint8_t* g_heldPomi = nullptr;
 
 // A garden place's stage task: our flat garden land is installed in its first frame.
@@ -92,17 +96,6 @@ void al_handoverheld() {}
 uint8_t* al_newheldegg(int32_t) {
     return nullptr;
 }
-uint32_t al_setgardenflag(int32_t n) {
-    g_gardenFlags |= 1u << (n & 31);
-    return g_gardenFlags;
-}
-uint8_t* al_getracestate() {
-    return g_raceState;
-}
-void al_loadracestate() {
-    std::memset(g_raceState, 0, sizeof g_raceState);
-    std::memcpy(g_raceState, al_getracestateblock(), kRaceStateSize);
-}
 void al_initdebugpages() {}
 
 // The creature's model, motion, face and icon: nothing is built or drawn yet.
@@ -112,10 +105,7 @@ void al_clearpartanims(Task*) {}
 void al_drawpomi(Task* task) {
     if (PomiWork* w = al_getpomiwork(task)) w->flags &= ~PomiDrawn;
 }
-void al_initmotion(Task*) {}
-void al_motionupdate(Task*) {}
 void al_shapeupdate(Task*) {}
-void al_setmotion(Task*, int32_t, int32_t) {}
 void al_initface(Task*) {}
 void al_facestep(Task*) {}
 void al_reseteyes(Task*) {}
@@ -132,36 +122,8 @@ Task* al_createegg(Task*, PomiRecord*, int32_t, const VECTOR*, int32_t) {
     return nullptr;
 }
 
-// Idling on the spot: a fresh choice after 60 to 180 frames.
-int32_t al_bhvidle(Task* task) {
-    PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvContinue;
-    if (w->bhv.mode == 0) {
-        w->bhv.limit = 60 + static_cast<int32_t>(al_random() * 120.9999f);
-        w->bhv.timer = 0;
-        w->bhv.mode = 1;
-    }
-    if (GardenMoveWork* m = al_getmovework(task)) {
-        m->velocity.x = 0.0f;
-        m->velocity.z = 0.0f;
-    }
-    return ++w->bhv.timer >= w->bhv.limit ? BhvChoose : BhvContinue;
-}
-// The choice list chooses idling; a pending code is taken and idling starts.
-void al_choosebehavior(Task* task) {
-    al_setbehavior(task, al_bhvidle);
-}
-void al_choosebycode(Task* task) {
-    al_clearchoice(task);
-    al_setbehavior(task, al_bhvidle);
-}
-void al_nyrusparkle(Task*) {}
-
 // The reaction tests: none fires yet.
 int32_t al_checkwater(Task*) {
-    return 0;
-}
-int32_t al_checkcall(Task*) {
     return 0;
 }
 int32_t al_checkhat(Task*) {
@@ -173,13 +135,129 @@ int32_t al_checkfruit(Task*) {
 int32_t al_checkanimal(Task*) {
     return 0;
 }
-int32_t al_checkheld(Task*) {
-    return 0;
+
+// The motion control plays no model yet: a motion counts its frames and ends after a fixed while, and the
+// posture follows the motion number.
+namespace {
+constexpr int32_t kStandInMotionFrames = 60;
+struct MotionStandIn {
+    int32_t motion = 0;
+    int32_t frames = 0;
+};
+std::unordered_map<const Task*, MotionStandIn> g_motions;
+} // namespace
+void al_initmotion(Task* task) {
+    g_motions[task] = MotionStandIn{};
 }
-int32_t al_checktouched(Task*) {
-    return 0;
+void al_motionupdate(Task* task) {
+    ++g_motions[task].frames;
 }
-int32_t al_checkhit(Task*) {
-    return 0;
+void al_setmotion(Task* task, int32_t n, int32_t) {
+    g_motions[task] = MotionStandIn{n, 0};
 }
-void al_closestatuspanel(Task*) {}
+void al_setmotionlink(Task* task, int32_t n, int32_t link) {
+    al_setmotion(task, n, link);
+}
+int32_t al_getposture(const Task* task) {
+    const auto it = g_motions.find(task);
+    if (it == g_motions.end()) return 0;
+    switch (it->second.motion) {
+    case 12:
+    case 18:
+    case 19:
+    case 27:
+    case 28:
+    case 47:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 66:
+    case 67:
+    case 68:
+    case 71:
+        return 1;
+    case 42:
+    case 115:
+        return 2;
+    default:
+        return 0;
+    }
+}
+int32_t al_motionended(const Task* task) {
+    const auto it = g_motions.find(task);
+    return it != g_motions.end() && it->second.frames > 0 && it->second.frames % kStandInMotionFrames == 0
+               ? 1
+               : 0;
+}
+int32_t al_ismotionlooped(const Task* task) {
+    const auto it = g_motions.find(task);
+    return it != g_motions.end() && it->second.frames >= kStandInMotionFrames ? 1 : 0;
+}
+void al_setmotionspeed(Task*, float) {}
+void al_seteyesfix(Task*, int32_t) {}
+void al_setmouthfix(Task*, int32_t) {}
+
+// Contact and stillness measures.
+int32_t al_isstill(const Task* task) {
+    const GardenMoveWork* m = al_getmovework(task);
+    if (m == nullptr) return 1;
+    return m->velocity.x * m->velocity.x + m->velocity.z * m->velocity.z < 0.04f * 0.04f ? 1 : 0;
+}
+Task* al_findhit(Task* task, int32_t, int32_t key) {
+    if (task == nullptr || task->work == nullptr) return nullptr;
+    ResetHitIterator();
+    return GetHitTaskByPartnerShapeKind(task->work, key);
+}
+
+// The wishes of the feelings, hunger and play score nothing yet; their routines are done at once.
+void al_wantfood(Task*, float*) {}
+void al_wantjoinmusic(Task*, float*) {}
+void al_wantjoindance(Task*, float*) {}
+void al_wantjoinsong(Task*, float*) {}
+void al_wantdarksong(Task*, float*) {}
+void al_wantplayobject0(Task*, float*) {}
+void al_wantplayobject1(Task*, float*) {}
+void al_wanttoy(Task*, float*) {}
+void al_wantplay(Task*, float*) {}
+void al_wantfear(Task*, float*) {}
+void al_wantsorrow(Task*, float*) {}
+void al_wantpain(Task*, float*) {}
+void al_wantjoy(Task*, float*) {}
+void al_wantanger(Task*, float*) {}
+void al_wantplayer(Task*, float*) {}
+int32_t al_bhvevolve(Task*) {
+    return 1;
+}
+int32_t al_bhvendoflife(Task*) {
+    return 1;
+}
+int32_t al_bhvcourted(Task*) {
+    return 1;
+}
+int32_t al_bhvcourt(Task*) {
+    return 1;
+}
+int32_t al_bhvgotocall(Task*) {
+    return 1;
+}
+
+// Garden items are not made yet: an entry is always free and the made item is none.
+int32_t al_findfreeitemslot(int32_t) {
+    return 1;
+}
+Task* al_createitem(int32_t, const VECTOR*, int32_t, const VECTOR*) {
+    return nullptr;
+}
+void al_scalevelocity(Task* task, float f) {
+    GardenMoveWork* m = al_getmovework(task);
+    if (m == nullptr || (m->flags & MoveOnGround) == 0) return;
+    m->velocity.x *= f;
+    m->velocity.y *= f;
+    m->velocity.z *= f;
+}
+int32_t al_headingof(float x, float z) {
+    return static_cast<int32_t>(std::atan2(x, z) * 65536.0f / 6.283184f) & 0xFFFF;
+}
+// The race keeps no creature slots yet.
+void al_clearcreatureslots() {}

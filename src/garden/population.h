@@ -13,3 +13,5 @@ void al_handoverheld();
 // A held egg of that colour in a free creature record; null when a creature is already held or no slot
 // is free.
 uint8_t* al_newheldegg(int32_t colour);
+// Empties the eight creature slots of the race.
+void al_clearcreatureslots();
