@@ -247,9 +247,10 @@ TEST_F(PomiBehave, ASecondPanelClosesTheFirstAndTwoLevelsShowTwoStarsAndOneJingl
     StatusPanel* p = al_getpanelrecord(panel);
     PomiRecord* r = al_getrecord(other);
     PomiPutU8(r, PomiSkillLevel + 0, static_cast<uint8_t>(p->rows[0].level + 2));
+    p->creature = nullptr; // kept on the screen
     int32_t stars = 0;
     int32_t jingles = 0;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 2000 && al_getpanelrecord(panel) == p && p->state < PanelFadingOut; ++i) {
         const int32_t hold = p->jingleHold;
         const int32_t level = p->rows[0].level;
         panel->exec(panel);
