@@ -1,0 +1,123 @@
+// Garden creatures deciding in the running city garden (level 39) on the flat test land: a sleepy child
+// dozes off at its first decision, a very sleepy one looks for a bed and sleeps, and eight creatures make
+// the same choices twice.
+#include "collision/landtable.h"
+#include "content/pomitestland.h"
+#include "garden/pomirecord.h"
+#include "garden/pomitask.h"
+#include "modedispatch.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+bool EnterTestGarden(Stage& stage) {
+    for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
+        stage.Step(1);
+    if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
+    SetCurrentLandTable(PomiTestLand());
+    stage.StepLogicFrames(2);
+    return true;
+}
+
+// The routine name of the trace's creature field.
+std::string Routine(const std::string& line) {
+    const size_t at = line.find(" pomi=");
+    if (at == std::string::npos) return {};
+    std::string f = line.substr(at + 1, line.find(' ', at + 1) - at - 1);
+    for (int i = 0; i < 2; ++i) {
+        const size_t comma = f.find(',');
+        if (comma == std::string::npos) return {};
+        f = f.substr(comma + 1);
+    }
+    return f.substr(0, f.find(','));
+}
+
+// A child with low needs and the given sleepiness.
+Task* SleepyChild(int32_t sleepy) {
+    const VECTOR at{5.0f, 2.0f, 5.0f};
+    Task* child = CreatePomi(nullptr, 0, &at, 0);
+    if (child == nullptr) return nullptr;
+    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+        al_setparam(child, p, 0);
+    al_setparam(child, ParamSleepy, sleepy);
+    return child;
+}
+
+// The routines the trace shows in order, each once.
+std::vector<std::string> Routines(const Stage& stage, size_t first) {
+    std::vector<std::string> seen;
+    for (size_t i = first; i < stage.Trace().size(); ++i) {
+        const std::string r = Routine(stage.Trace()[i].text);
+        if (!r.empty() && (seen.empty() || seen.back() != r)) seen.push_back(r);
+    }
+    return seen;
+}
+
+TEST(PomiChooseStage, SleepinessMakesADrowsyChildAndAVerySleepyOneSleeps) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
+    Task* child = SleepyChild(7000);
+    ASSERT_NE(child, nullptr);
+    size_t first = stage.Trace().size();
+    stage.StepLogicFrames(200);
+    std::vector<std::string> seen = Routines(stage, first);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "al_bhvidle");
+    EXPECT_EQ(seen[1], "al_bhvdrowsy");
+
+    al_killpomi(child);
+    stage.StepLogicFrames(2);
+    child = SleepyChild(9999);
+    ASSERT_NE(child, nullptr);
+    first = stage.Trace().size();
+    stage.StepLogicFrames(200);
+    seen = Routines(stage, first);
+    ASSERT_GE(seen.size(), 3u) << stage.Last().text;
+    EXPECT_EQ(seen[0], "al_bhvidle");
+    EXPECT_EQ(seen[1], "al_bhvfindbed");
+    EXPECT_EQ(seen[2], "al_bhvsleep") << "no tree is in sight";
+}
+
+// Eight creatures for 3600 frames; the creature fields from their creation on.
+std::vector<std::string> EightCreatures() {
+    std::vector<std::string> lines;
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    if (!stage.Ready() || !EnterTestGarden(stage)) return lines;
+    const size_t first = stage.Trace().size();
+    for (int i = 0; i < 8; ++i) {
+        const VECTOR at{-13.0f + 4.0f * static_cast<float>(i), 4.0f, 10.5f};
+        CreatePomi(nullptr, 0, &at, i * 0x2000);
+    }
+    stage.StepLogicFrames(3600);
+    for (size_t i = first; i < stage.Trace().size(); ++i) {
+        const std::string& t = stage.Trace()[i].text;
+        lines.push_back(t.substr(t.find(" pos=")));
+    }
+    return lines;
+}
+
+TEST(PomiChooseStage, EightCreaturesChooseTheSameTwice) {
+    const std::vector<std::string> a = EightCreatures();
+    ASSERT_EQ(a.size(), 3600u);
+    std::vector<std::string> routines;
+    for (const std::string& l : a) {
+        const std::string r = Routine(l);
+        if (routines.empty() || routines.back() != r) routines.push_back(r);
+    }
+    EXPECT_GT(routines.size(), 2u) << "the first creature chose more than once";
+    const std::vector<std::string> b = EightCreatures();
+    ASSERT_EQ(b.size(), a.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        ASSERT_EQ(a[i], b[i]) << "frame " << i;
+}
+
+} // namespace
