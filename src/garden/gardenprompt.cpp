@@ -4,6 +4,19 @@
 #include "garden/gardenstage.h"
 #include "garden/population.h"
 
+#include "Advertise/mission.h"
+#include "gameheap.h"
+#include "gamestate.h"
+#include "garden/draw2d.h"
+#include "garden/message.h"
+#include "garden/window.h"
+#include "orv/AppMain.h"
+#include "player/charservices.h"
+#include "player/objectcontact.h"
+#include "player/playercontrol.h"
+#include "render/rendererstate.h"
+#include "task.h"
+
 #include <cstring>
 
 namespace {
@@ -119,4 +132,189 @@ int32_t al_nextracecounter() {
 }
 int32_t al_getracecounter() {
     return g_raceState[kRaceModeAt] == kCountingRaceMode ? g_raceState[kRaceCounterAt] : 1;
+}
+
+namespace {
+
+constexpr int32_t kPromptLevel = 4;
+constexpr int32_t kAlphaOut = 12;
+constexpr int32_t kAlphaIn = 20;
+constexpr uint16_t kPlayerHolding = 0x800;
+constexpr int32_t kLoadLiftable = 0x200;
+constexpr int32_t kLoadOther = 0x800;
+constexpr int32_t kLanguageJapanese = 0;
+constexpr int32_t kTextFlags = 12; // shrink to fit, equal scales
+constexpr int32_t kOpaqueWhite = -1;
+constexpr char kPromptMessages[] = "PomiZR_Message_PlayerAction";
+
+enum : int32_t {
+    PromptNone = 0,
+    PromptPickUp = 1,
+    PromptHeldA = 2,
+    PromptHeldB = 3,
+    PromptExtra = 4,
+    PromptOther = 5,
+};
+
+struct ActionPrompt {
+    PomiMessageFile* messages;
+    PomiWindow actionShade;
+    PomiWindow actionText;
+    int32_t action;
+    PomiWindow secondShade;
+    PomiWindow secondText;
+    int32_t second;
+    uint8_t alpha;
+};
+
+ActionPrompt* Prompt(const Task* task) {
+    return task != nullptr && task->work4 != nullptr ? static_cast<ActionPrompt*>(task->work4->words[0].p)
+                                                     : nullptr;
+}
+
+void SetUpWindow(PomiWindow* win, float x, float y) {
+    al_freemessagewindow(win);
+    al_win_init(win);
+    al_win_setpos(win, x * ScreenScaleX(), y * ScreenScaleY(), -1.0f);
+    al_win_setsize(win, 121.0f * ScreenScaleX(), 18.0f * ScreenScaleY());
+    al_win_show(win);
+}
+
+void SetUpAction(ActionPrompt* p) {
+    SetUpWindow(&p->actionShade, 464.0f, 94.0f);
+    SetUpWindow(&p->actionText, 463.0f, 93.0f);
+}
+void SetUpSecond(ActionPrompt* p) {
+    SetUpWindow(&p->secondShade, 440.0f, 54.0f);
+    SetUpWindow(&p->secondText, 439.0f, 53.0f);
+}
+
+void AddText(ActionPrompt* p, PomiWindow* text, PomiWindow* shade, int32_t message) {
+    const char* m = al_getmessage(p->messages, message);
+    if (m == nullptr) return;
+    const int32_t twobyte = GetScreenSettings().language == kLanguageJapanese ? 1 : 0;
+    const float sx = 0.75f * ScreenScaleX();
+    const float sy = 0.75f * ScreenScaleY();
+    al_win_addtextex(text, m, twobyte, 0.0f, 0.0f, sx, sy, kTextFlags);
+    al_win_addtextex(shade, m, twobyte, 0.0f, 0.0f, sx, sy, kTextFlags);
+}
+
+// Which action prompt the current character's action mode gives.
+int32_t ModePrompt(int32_t character, uint8_t mode, bool* straight) {
+    struct Row {
+        int32_t character;
+        uint8_t two[2];
+        uint8_t three[4];
+    };
+    static constexpr Row kRows[] = {
+        {CharacterTorvo, {23, 27}, {25, 28, 29, 0}}, {CharacterKipo, {23, 27}, {25, 28, 29, 0}},
+        {CharacterBrudo, {29, 33}, {31, 34, 35, 0}}, {CharacterLirra, {25, 29}, {27, 30, 31, 0}},
+        {CharacterQ408, {17, 21}, {19, 22, 23, 38}}, {CharacterDunmo, {17, 21}, {19, 22, 23, 0}},
+    };
+    *straight = (character == CharacterKipo && mode == 20) ||
+                (character == CharacterQ408 && ((mode >= 31 && mode <= 37) || mode == 39 || mode == 40));
+    for (const Row& r : kRows) {
+        if (r.character != character) continue;
+        for (uint8_t m : r.two)
+            if (m == mode) return PromptHeldA;
+        for (uint8_t m : r.three)
+            if (m != 0 && m == mode) return PromptHeldB;
+    }
+    return PromptNone;
+}
+
+void PromptDisplay(Task* task) {
+    const ActionPrompt* p = Prompt(task);
+    if (p == nullptr || IsMissionCardOpen() != 0) return;
+    const uint32_t white = static_cast<uint32_t>(p->alpha) << 24 | 0xFFFFFFu;
+    al_drawrect(394.0f * ScreenScaleX(), 592.0f * ScreenScaleX(), 48.0f * ScreenScaleY(),
+                124.0f * ScreenScaleY(), -1.0f, static_cast<int32_t>(white));
+    if (p->alpha != 255) return;
+    al_drawwindow(&p->actionShade);
+    al_drawwindow(&p->actionText);
+    al_drawwindow(&p->secondShade);
+    al_drawwindow(&p->secondText);
+}
+
+void PromptExec(Task* task) {
+    ActionPrompt* p = Prompt(task);
+    if (p == nullptr) return;
+    const int32_t a = al_getplayeraction();
+    if (a != p->action) {
+        p->action = a;
+        SetUpAction(p);
+        static constexpr int32_t kActionMessage[] = {-1, 0, 1, 2, 5, 6};
+        if (a > PromptNone && a <= PromptOther)
+            AddText(p, &p->actionText, &p->actionShade, kActionMessage[a]);
+    }
+    const int32_t b = GetPlayerActionPrompt(0);
+    if (b != p->second) {
+        p->second = b;
+        SetUpSecond(p);
+        if (b == 1 || b == 2) AddText(p, &p->secondText, &p->secondShade, b == 1 ? 3 : 4);
+    }
+    if (g_gardenFlags != 0)
+        p->alpha = static_cast<uint8_t>(p->alpha > kAlphaOut ? p->alpha - kAlphaOut : 0);
+    else
+        p->alpha = static_cast<uint8_t>(p->alpha + kAlphaIn < 255 ? p->alpha + kAlphaIn : 255);
+    al_win_update(&p->actionShade);
+    al_win_update(&p->actionText);
+    al_win_update(&p->secondShade);
+    al_win_update(&p->secondText);
+    if (task->display != nullptr) task->display(task);
+}
+
+void PromptFree(Task* task) {
+    ActionPrompt* p = Prompt(task);
+    if (p == nullptr) return;
+    al_freemessagewindow(&p->actionShade);
+    al_freemessagewindow(&p->actionText);
+    al_freemessagewindow(&p->secondShade);
+    al_freemessagewindow(&p->secondText);
+    al_freemessagefile(p->messages);
+    GameFree(p);
+    task->work4->words[0].p = nullptr;
+}
+
+} // namespace
+
+Task* al_createactionprompt() {
+    Task* task = CreateTask(TaskFlagWork4, kPromptLevel, PromptExec);
+    if (task == nullptr) return nullptr;
+    auto* p = static_cast<ActionPrompt*>(GameCalloc(1, sizeof(ActionPrompt)));
+    if (p == nullptr) {
+        FreeTask(task);
+        return nullptr;
+    }
+    task->work4->words[0].p = p;
+    task->display = PromptDisplay;
+    task->destructor = PromptFree;
+    p->messages = al_loadmessagefile(kPromptMessages);
+    SetUpAction(p);
+    SetUpSecond(p);
+    p->alpha = 0;
+    g_gardenFlags = 0;
+    return task;
+}
+
+int32_t al_getpromptalpha(const Task* prompt) {
+    const ActionPrompt* p = prompt != nullptr && prompt->destructor == PromptFree ? Prompt(prompt) : nullptr;
+    return p != nullptr ? p->alpha : 0;
+}
+
+int32_t al_getplayeraction() {
+    Task* player = GetPlayerTask(0);
+    if (player == nullptr || player->work == nullptr) return PromptNone;
+    TaskWork* w = player->work;
+    bool straight = false;
+    const int32_t byMode = ModePrompt(GetCurrentCharacter(), w->mode, &straight);
+    if (!straight) {
+        if ((w->flags & kPlayerHolding) == 0) {
+            const int32_t load = GetPlayerLoadWeight(w);
+            if ((load & kLoadLiftable) != 0) return PromptPickUp;
+            if ((load & kLoadOther) != 0) return PromptOther;
+        }
+        if (byMode != PromptNone) return byMode;
+    }
+    return PromptNone;
 }

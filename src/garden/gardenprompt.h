@@ -28,3 +28,13 @@ int32_t al_getraceentry();
 int32_t al_resetracecounter();
 int32_t al_nextracecounter();
 int32_t al_getracecounter();
+
+struct Task;
+
+// The action prompt in the upper right of a garden: what the action button and the second button do
+// now. It fades out while any garden flag is set.
+Task* al_createactionprompt();
+// The action prompt for player 1: 0 none, 1 pick up, 2 and 3 the held actions, 4 and 5 the others.
+int32_t al_getplayeraction();
+// The prompt's current alpha (0..255), 0 without a prompt.
+int32_t al_getpromptalpha(const Task* prompt);

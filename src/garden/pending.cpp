@@ -6,6 +6,7 @@
 #include "garden/gardendata.h"
 #include "garden/gardenflags.h"
 #include "garden/gardenmove.h"
+#include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
 #include "garden/palettes.h"
@@ -44,6 +45,7 @@ void GardenPlaceExec(Task* task) {
 void GardenPlaceProlog() {
     CreateTask(TaskFlagTaskWork, 1, GardenPlaceExec);
     al_initstagecommon();
+    al_createactionprompt();
 }
 
 void PlaceEpilog() {}

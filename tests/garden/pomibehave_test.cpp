@@ -261,6 +261,27 @@ TEST_F(PomiBehave, ASecondPanelClosesTheFirstAndTwoLevelsShowTwoStarsAndOneJingl
     EXPECT_EQ(jingles, 1) << "the second level comes within the jingle's 240 frames";
 }
 
+TEST_F(PomiBehave, AGardenFlagFadesThePromptOutIn22FramesAndClearingItBringsItBackIn13) {
+    Task* prompt = al_createactionprompt();
+    ASSERT_NE(prompt, nullptr);
+    int frames = 0;
+    while (al_getpromptalpha(prompt) < 255 && frames < 100) {
+        prompt->exec(prompt);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 13);
+    al_setgardenflag(0);
+    for (int i = 0; i < 21; ++i)
+        prompt->exec(prompt);
+    EXPECT_EQ(al_getpromptalpha(prompt), 3);
+    prompt->exec(prompt);
+    EXPECT_EQ(al_getpromptalpha(prompt), 0);
+    al_cleargardenflag(0);
+    for (int i = 0; i < 13; ++i)
+        prompt->exec(prompt);
+    EXPECT_EQ(al_getpromptalpha(prompt), 255);
+}
+
 TEST_F(PomiBehave, RaceStateKeepsItsBounds) {
     al_newgardendata();
     al_loadracestate();
