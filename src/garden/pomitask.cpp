@@ -11,6 +11,7 @@
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
 #include "garden/pomichoice.h"
+#include "garden/pomidance.h"
 #include "garden/pomiface.h"
 #include "garden/pomiheld.h"
 #include "garden/pomiicon.h"
@@ -190,6 +191,14 @@ constexpr RoutineName kRoutineNames[] = {
     ROUTINE(al_bhvheldcry),
     ROUTINE(al_bhvheldhappy),
     ROUTINE(al_bhvheldsleep),
+    // Dances.
+    ROUTINE(al_bhvdance1),
+    ROUTINE(al_bhvdance2),
+    ROUTINE(al_bhvdance3),
+    ROUTINE(al_bhvdance4),
+    ROUTINE(al_bhvdance5),
+    ROUTINE(al_bhvwatchdance1),
+    ROUTINE(al_bhvwatchdance2),
 #undef ROUTINE
 };
 

@@ -6,6 +6,7 @@
 #include "garden/gardenprompt.h"
 #include "garden/genes.h"
 #include "garden/pomichoice.h"
+#include "garden/pomidance.h"
 #include "garden/pomiheld.h"
 #include "garden/pomiidle.h"
 #include "garden/pomimotion.h"
@@ -101,6 +102,22 @@ TEST_F(PomiBehave, AFullGardenClearsTheWishToMate) {
     EXPECT_EQ(al_getparam(task_, ParamBreed), 0);
     EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
     EXPECT_FLOAT_EQ(best, 0.2f);
+}
+
+TEST_F(PomiBehave, OnlyAKnownDanceStartsAndItsSignalEndsWithItsLifetime) {
+    PomiPutU8(record_, PomiKnowDances, 0);
+    EXPECT_EQ(al_startdance(task_), 0);
+    EXPECT_EQ(al_getbehavior(task_), al_bhvidle);
+    al_setdance(task_, 2);
+    EXPECT_EQ(al_startdance(task_), 1);
+    EXPECT_EQ(al_getbehavior(task_), al_bhvdance3);
+    Task* signal = work_->effectTask;
+    ASSERT_NE(signal, nullptr);
+    al_setsignallife(signal, 2);
+    signal->exec(signal);
+    signal->exec(signal);
+    signal->exec(signal); // the deferred free
+    EXPECT_EQ(work_->effectTask, nullptr);
 }
 
 TEST_F(PomiBehave, TheRunSkillPicksTheGait) {
