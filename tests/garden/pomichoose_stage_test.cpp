@@ -4,10 +4,13 @@
 #include "collision/landtable.h"
 #include "content/pomitestland.h"
 #include "garden/genes.h"
+#include "garden/pomichoice.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"
+#include "garden/pomiwalk.h"
 #include "host/random.h"
 #include "modedispatch.h"
+#include "player/playercontrol.h"
 #include "stageharness.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +123,48 @@ TEST(PomiChooseStage, EightCreaturesKeepChoosing) {
     EXPECT_GT(routines.size(), 4u) << "the first creature chose more than twice";
     for (const std::string& r : routines)
         EXPECT_NE(r, "?") << "every routine has its name";
+}
+
+} // namespace
+
+namespace {
+
+// A creature 5 units from player 1, with the given like of the current character.
+Task* CreatureByThePlayer(int32_t like) {
+    Task* player = GetPlayerTask(0);
+    if (player == nullptr) return nullptr;
+    const VECTOR at{player->work->position.x, player->work->position.y, player->work->position.z + 5.0f};
+    Task* t = SleepyChild(0);
+    if (t == nullptr) return nullptr;
+    t->work->position = at;
+    PomiPutU8(al_getrecord(t), PomiPeerRows, static_cast<uint8_t>(static_cast<int8_t>(like)));
+    return t;
+}
+
+TEST(PomiChooseStage, ACallIsHeardByAllAndAnsweredByTheFondAndAFollowerStopsNearThePlayer) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
+    Task* player = GetPlayerTask(0);
+    ASSERT_NE(player, nullptr);
+    const uint8_t mode = player->work->mode;
+    player->work->mode = 74; // the first character's call
+    Task* cool = CreatureByThePlayer(40);
+    Task* fond = CreatureByThePlayer(60);
+    ASSERT_NE(cool, nullptr);
+    ASSERT_NE(fond, nullptr);
+    EXPECT_EQ(al_checkcall(cool), 1);
+    EXPECT_EQ(al_getbehavior(cool), al_bhvidle);
+    EXPECT_EQ(al_checkcall(fond), 1);
+    EXPECT_EQ(al_getbehavior(fond), al_bhvanswercall);
+    player->work->mode = mode;
+    EXPECT_EQ(al_checkcall(fond), 0);
+
+    al_setbehavior(fond, al_bhvfollowplayer);
+    fond->work->position.z = player->work->position.z + 7.9f;
+    EXPECT_EQ(al_bhvfollowplayer(fond), BhvNext);
+    fond->work->position.z = player->work->position.z + 8.1f;
+    EXPECT_EQ(al_bhvfollowplayer(fond), BhvContinue);
 }
 
 } // namespace
