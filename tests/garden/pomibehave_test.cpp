@@ -120,6 +120,29 @@ TEST_F(PomiBehave, OnlyAKnownDanceStartsAndItsSignalEndsWithItsLifetime) {
     EXPECT_EQ(work_->effectTask, nullptr);
 }
 
+TEST_F(PomiBehave, PostureRoutinesEndAtOnceWhenNothingChangesAndAWornOutRestEndsAfterOneMotion) {
+    al_setmotion(task_, 0, 0); // standing
+    al_setbehavior(task_, al_bhvgetup);
+    EXPECT_EQ(al_bhvgetup(task_), BhvNext);
+    al_setmotion(task_, 62, 0); // seated
+    al_setbehavior(task_, al_bhvgetdown);
+    EXPECT_EQ(al_bhvgetdown(task_), BhvNext);
+    al_setbehavior(task_, al_bhvidle);
+    al_bhvidle(task_);
+    EXPECT_EQ(al_getposture(task_), 1) << "a seated creature idles seated";
+
+    al_setparam(task_, ParamTire, 99);
+    al_setbehavior(task_, al_bhvrest);
+    Run(1);
+    const int32_t left = work_->bhv.timer;
+    int frames = 0;
+    while (al_getbehavior(task_) == al_bhvrest && frames < 1000) {
+        Run(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, left + 1) << "no second rest motion";
+}
+
 TEST_F(PomiBehave, TheRunSkillPicksTheGait) {
     struct Case {
         int32_t points;
