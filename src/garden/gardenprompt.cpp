@@ -7,7 +7,6 @@
 #include "Advertise/mission.h"
 #include "gameheap.h"
 #include "gamestate.h"
-#include "garden/draw2d.h"
 #include "garden/message.h"
 #include "garden/window.h"
 #include "orv/AppMain.h"
@@ -226,9 +225,8 @@ int32_t ModePrompt(int32_t character, uint8_t mode, bool* straight) {
 void PromptDisplay(Task* task) {
     const ActionPrompt* p = Prompt(task);
     if (p == nullptr || IsMissionCardOpen() != 0) return;
-    const uint32_t white = static_cast<uint32_t>(p->alpha) << 24 | 0xFFFFFFu;
-    al_drawrect(394.0f * ScreenScaleX(), 592.0f * ScreenScaleX(), 48.0f * ScreenScaleY(),
-                124.0f * ScreenScaleY(), -1.0f, static_cast<int32_t>(white));
+    // The backdrop comes from the garden's prompt texture list, which the garden does not load yet; only
+    // the lines are drawn, at full alpha.
     if (p->alpha != 255) return;
     al_drawwindow(&p->actionShade);
     al_drawwindow(&p->actionText);
