@@ -1,5 +1,6 @@
 // Eight garden creatures' logic step (what each sees, its behaviour queue, its motion and its land
-// probes) on the flat garden test land, as a share of the 16.7 ms frame.
+// probes) on the flat garden test land, as a share of the 16.7 ms frame; and their decision passes with
+// walking by their own routines.
 #include <benchmark/benchmark.h>
 
 #include "frametimer.h"
@@ -11,6 +12,7 @@
 #include "garden/gardendata.h"
 #include "garden/gardenmove.h"
 #include "garden/gardenstage.h"
+#include "garden/pomichoice.h"
 #include "garden/pomipath.h"
 #include "garden/pomitask.h"
 #include "host/random.h"
@@ -61,6 +63,40 @@ void BM_PomiLogicEightCreatures(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PomiLogicEightCreatures)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Eight creatures each making a fresh decision every frame and then walking by their own routines.
+void BM_PomiChoiceAndWalkEightCreatures(benchmark::State& state) {
+    ResetBenchWorld();
+    LevelLandTables[0] = PomiTestLand();
+    SelectLandTable();
+    ForceLandListRebuild();
+    UpdateLandLists();
+    host::srand(1);
+    al_resetslots();
+    al_newgardendata();
+    PlaceBenchPlayer({0.0f, 0.0f, 30.0f});
+    Task* creatures[kCreatures];
+    for (int i = 0; i < kCreatures; ++i) {
+        const VECTOR at{-14.0f + 4.0f * static_cast<float>(i), 0.5f, 5.5f};
+        creatures[i] = CreatePomi(nullptr, 0, &at, i * 0x2000);
+        if (creatures[i] == nullptr) {
+            state.SkipWithError("no creature");
+            return;
+        }
+    }
+    int32_t frame = 0;
+    TimeFrames(state, 10, [&] {
+        ++frame;
+        for (Task* t : creatures) {
+            al_choosebehavior(t);
+            al_runbehavior(t);
+            al_moveobject(t);
+            al_creatureground(t);
+        }
+        benchmark::DoNotOptimize(frame);
+    });
+}
+BENCHMARK(BM_PomiChoiceAndWalkEightCreatures)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -644,3 +644,8 @@ int32_t GetBrudoGardenPrompt(TaskWork* work, MotionWork*, PlayerWork*) {
     }
     return kPromptGrab;
 }
+
+int32_t IsModeByte56(const TaskWork* work) {
+    constexpr uint8_t kGardenCall = 56;
+    return work != nullptr && work->mode == kGardenCall ? 1 : 0;
+}

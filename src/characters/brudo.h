@@ -256,3 +256,5 @@ void BrudoChargedDashStep(TaskWork* work, MotionWork* motion, PlayerWork* player
 // The checks of the punch (26) and of the charged dash (18).
 void BrudoPunchActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
 void BrudoChargedDashActions(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// 1 when the work's action mode byte is 56, Brudo's garden call, else 0 (also for null).
+int32_t IsModeByte56(const TaskWork* work);

@@ -978,3 +978,8 @@ void TorvoDisplay(Task* task) {
     SetDepthCompare(1);
     if (IsGamePaused()) DrawCharacterShadow(work, &player->ground);
 }
+
+int32_t IsModeByte74(const TaskWork* work) {
+    constexpr uint8_t kGardenCall = 74;
+    return work != nullptr && work->mode == kGardenCall ? 1 : 0;
+}

@@ -225,3 +225,5 @@ bool TorvoGrounded(const TaskWork* work);
 void TorvoLand(TaskWork* work, MotionWork* motion, PlayerWork* player, uint16_t a1);
 // The jump a press of the jump button starts (also after being trapped).
 void TorvoStartJump(TaskWork* work, MotionWork* motion, PlayerWork* player);
+// 1 when the work's action mode byte is 74, Torvo's garden call, else 0 (also for null).
+int32_t IsModeByte74(const TaskWork* work);

@@ -24,6 +24,7 @@ enum class Query {
     PlayerOwnerByShape,
     Kind4or5ByShape,
     ByOwnShape,
+    TaskByOwnShape,
     TaskByShapeAndAttr,
     WorkByPartnerShapeKind,
     TaskByPartnerShapeKind,
@@ -175,6 +176,11 @@ TaskWork* GetHitWorkKind4or5ByShape(TaskWork* work, int32_t n) {
 TaskWork* GetHitWorkByOwnShape(TaskWork* work, int32_t n) {
     return PartnerOf(Iterate(work, Query::ByOwnShape,
                              [n](const CollisionHit& h) { return h.ownShape == n && PartnerKind(h) >= 0; }));
+}
+
+Task* GetHitTaskByOwnShape(TaskWork* work, int32_t n) {
+    return OwnerOf(Iterate(work, Query::TaskByOwnShape,
+                           [n](const CollisionHit& h) { return h.ownShape == n && PartnerKind(h) >= 0; }));
 }
 
 Task* GetHitTaskByShapeAndAttr(TaskWork* work, int32_t n, int32_t attr) {

@@ -27,6 +27,8 @@ Task* GetHitPlayerOwnerByShape(TaskWork* work, int32_t n);
 TaskWork* GetHitWorkKind4or5ByShape(TaskWork* work, int32_t n);
 // Hits through own shape n with any partner that has a record.
 TaskWork* GetHitWorkByOwnShape(TaskWork* work, int32_t n);
+// The owner task of the same hits.
+Task* GetHitTaskByOwnShape(TaskWork* work, int32_t n);
 // Hits through own shape n whose partner shape carries the attribute (low byte of attr).
 Task* GetHitTaskByShapeAndAttr(TaskWork* work, int32_t n, int32_t attr);
 

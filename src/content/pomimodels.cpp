@@ -298,12 +298,40 @@ const MOTION* MakeMotion(uint32_t frames, int32_t swing, float bob) {
     return m;
 }
 
+// The posture an entry leaves the creature in: seated after sitting down, resting, begging, eating on the
+// ground and the seated idles; lying after lying down and in sleep; standing otherwise.
+uint16_t PostureOfEntry(int i) {
+    switch (i) {
+    case 12:
+    case 18:
+    case 19:
+    case 27:
+    case 28:
+    case 47:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 66:
+    case 67:
+    case 68:
+    case 71:
+        return 1;
+    case 42:
+    case 115:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 void MakeMotions() {
     const MOTION* kinds[4] = {MakeMotion(60, 0, 0.05f), MakeMotion(30, 3000, 0.1f),
                               MakeMotion(20, 6000, 0.15f), MakeMotion(40, 1500, 0.0f)};
     for (int i = 0; i < kPomiMotionEntries; ++i) {
         const MOTION* m = kinds[i % 4];
-        g_store->entries[i] = PomiMotionEntry{m, 0, 0, -1, 15, 0.0f, float(m->frameCount - 1), 1.0f};
+        g_store->entries[i] =
+            PomiMotionEntry{m, 0, PostureOfEntry(i), -1, 15, 0.0f, float(m->frameCount - 1), 1.0f};
     }
 }
 

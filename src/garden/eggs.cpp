@@ -13,6 +13,8 @@
 #include "garden/heldobjects.h"
 #include "garden/items.h"
 #include "garden/pomichoice.h"
+#include "garden/pomiheld.h"
+#include "garden/pomiidle.h"
 #include "garden/pomipath.h"
 #include "garden/pomirecord.h"
 #include "garden/pomitask.h"

@@ -8,6 +8,7 @@
 #include "garden/gardendraw.h"
 #include "garden/gardenflags.h"
 #include "garden/gardenmove.h"
+#include "garden/gardenprompt.h"
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
 #include "garden/heldobjects.h"
@@ -20,13 +21,15 @@
 #include "lib3d/objectdraw.h"
 #include "task.h"
 
+#include "collision/hitquery.h"
+#include "garden/pomigeom.h"
+#include "garden/pomiwishes.h"
+
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
-
-uint32_t g_gardenFlags = 0;
-uint8_t g_raceState[kRaceStateBlockSize];
 
 // A garden place's stage task: our flat garden land is installed in its first frame.
 void GardenPlaceExec(Task* task) {
@@ -45,6 +48,7 @@ void GardenPlaceProlog() {
     al_placecarriedpomi();
     al_placecarrieditem();
     al_createanimalreleasetask();
+    al_createactionprompt();
 }
 
 void PlaceEpilog() {}
@@ -90,32 +94,7 @@ void PomiStgBlackmarketEpilog() {
     PlaceEpilog();
 }
 
-uint32_t al_setgardenflag(int32_t n) {
-    g_gardenFlags |= 1u << (n & 31);
-    return g_gardenFlags;
-}
-uint8_t* al_getracestate() {
-    return g_raceState;
-}
-void al_loadracestate() {
-    std::memset(g_raceState, 0, sizeof g_raceState);
-    std::memcpy(g_raceState, al_getracestateblock(), kRaceStateSize);
-}
 void al_initdebugpages() {}
-
-// Sleeping, and a newborn's first routines: the next queued routine at once.
-int32_t al_bhvsleep(Task* task) {
-    return al_bhvidle(task);
-}
-int32_t al_bhvonce209(Task*) {
-    return BhvNext;
-}
-int32_t al_bhvonce208(Task*) {
-    return BhvNext;
-}
-int32_t al_bhvfallenhatch(Task*) {
-    return BhvNext;
-}
 
 // Damping only: no surface lift yet.
 void al_floatup(Task* task, float) {
@@ -141,36 +120,8 @@ int32_t al_followholder(Task* task) {
 }
 void al_addgroundmark(const VECTOR*, float) {}
 
-// Idling on the spot: a fresh choice after 60 to 180 frames.
-int32_t al_bhvidle(Task* task) {
-    PomiWork* w = al_getpomiwork(task);
-    if (w == nullptr) return BhvContinue;
-    if (w->bhv.mode == 0) {
-        w->bhv.limit = 60 + static_cast<int32_t>(al_random() * 120.9999f);
-        w->bhv.timer = 0;
-        w->bhv.mode = 1;
-    }
-    if (GardenMoveWork* m = al_getmovework(task)) {
-        m->velocity.x = 0.0f;
-        m->velocity.z = 0.0f;
-    }
-    return ++w->bhv.timer >= w->bhv.limit ? BhvChoose : BhvContinue;
-}
-// The choice list chooses idling; a pending code is taken and idling starts.
-void al_choosebehavior(Task* task) {
-    al_setbehavior(task, al_bhvidle);
-}
-void al_choosebycode(Task* task) {
-    al_clearchoice(task);
-    al_setbehavior(task, al_bhvidle);
-}
-void al_nyrusparkle(Task*) {}
-
 // The reaction tests: none fires yet.
 int32_t al_checkwater(Task*) {
-    return 0;
-}
-int32_t al_checkcall(Task*) {
     return 0;
 }
 int32_t al_checkhat(Task*) {
@@ -182,13 +133,55 @@ int32_t al_checkfruit(Task*) {
 int32_t al_checkanimal(Task*) {
     return 0;
 }
-int32_t al_checkheld(Task*) {
-    return 0;
+
+// Contact and stillness measures.
+int32_t al_isstill(const Task* task) {
+    const GardenMoveWork* m = al_getmovework(task);
+    if (m == nullptr) return 1;
+    return m->velocity.x * m->velocity.x + m->velocity.z * m->velocity.z < 0.04f * 0.04f ? 1 : 0;
 }
-int32_t al_checktouched(Task*) {
-    return 0;
+
+// The wishes of the feelings, hunger and play score nothing yet; their routines are done at once.
+void al_wantfood(Task*, float*) {}
+void al_wantjoinmusic(Task*, float*) {}
+void al_wantjoindance(Task*, float*) {}
+void al_wantjoinsong(Task*, float*) {}
+void al_wantdarksong(Task*, float*) {}
+void al_wantplayobject0(Task*, float*) {}
+void al_wantplayobject1(Task*, float*) {}
+void al_wanttoy(Task*, float*) {}
+void al_wantplay(Task*, float*) {}
+void al_wantfear(Task*, float*) {}
+void al_wantsorrow(Task*, float*) {}
+void al_wantpain(Task*, float*) {}
+void al_wantjoy(Task*, float*) {}
+void al_wantanger(Task*, float*) {}
+void al_wantplayer(Task*, float*) {}
+int32_t al_bhvevolve(Task*) {
+    return 1;
 }
-int32_t al_checkhit(Task*) {
-    return 0;
+int32_t al_bhvendoflife(Task*) {
+    return 1;
 }
-void al_closestatuspanel(Task*) {}
+int32_t al_bhvcourted(Task*) {
+    return 1;
+}
+int32_t al_bhvcourt(Task*) {
+    return 1;
+}
+int32_t al_bhvgotocall(Task*) {
+    return 1;
+}
+
+void al_scalevelocity(Task* task, float f) {
+    GardenMoveWork* m = al_getmovework(task);
+    if (m == nullptr || (m->flags & MoveOnGround) == 0) return;
+    m->velocity.x *= f;
+    m->velocity.y *= f;
+    m->velocity.z *= f;
+}
+int32_t al_headingof(float x, float z) {
+    return static_cast<int32_t>(std::atan2(x, z) * 65536.0f / 6.283184f) & 0xFFFF;
+}
+// The race keeps no creature slots yet.
+void al_clearcreatureslots() {}

@@ -6,27 +6,46 @@
 
 namespace {
 
+// Blocks by task, each with the stamp its creature's work carries: a task slot reused by a new creature
+// (the pool reset without the old one's destructor) carries another stamp, so the old block is never
+// taken for the new creature's.
 struct Entry {
     const Task* task;
+    uint32_t stamp;
     PomiBodyWork* work;
 };
 
 std::vector<Entry> g_blocks;
+uint32_t g_lastStamp = 0;
+
+Entry* FindEntry(const Task* task) {
+    for (Entry& e : g_blocks)
+        if (e.task == task) return &e;
+    return nullptr;
+}
 
 } // namespace
 
 PomiBodyWork* al_getbodywork(const Task* task) {
-    if (task == nullptr) return nullptr;
-    for (const Entry& e : g_blocks)
-        if (e.task == task) return e.work;
-    return nullptr;
+    const PomiWork* w = al_getpomiwork(task);
+    if (w == nullptr || w->bodyStamp == 0) return nullptr;
+    const Entry* e = FindEntry(task);
+    return e != nullptr && e->stamp == w->bodyStamp ? e->work : nullptr;
 }
 
 PomiBodyWork* al_newbodywork(Task* task) {
-    if (al_getpomiwork(task) == nullptr) return nullptr;
+    PomiWork* w = al_getpomiwork(task);
+    if (w == nullptr) return nullptr;
     if (PomiBodyWork* b = al_getbodywork(task)) return b;
+    if (++g_lastStamp == 0) ++g_lastStamp;
+    w->bodyStamp = g_lastStamp;
+    if (Entry* stale = FindEntry(task)) {
+        *stale->work = PomiBodyWork{};
+        stale->stamp = w->bodyStamp;
+        return stale->work;
+    }
     auto* b = new PomiBodyWork{};
-    g_blocks.push_back(Entry{task, b});
+    g_blocks.push_back(Entry{task, w->bodyStamp, b});
     return b;
 }
 

@@ -12,9 +12,29 @@ void al_choosebehavior(Task* task);
 void al_choosebycode(Task* task);
 // The sparkle of a nyru-type creature.
 void al_nyrusparkle(Task* task);
-// Sleeps until the creature wakes.
+
+// Score measures of the wishes: the part of the range above start (0..10000 or 0..200) or below limit.
+float al_scoreabove(int32_t value, int32_t start);
+float al_scorebelow(int32_t value, int32_t limit);
+float al_scoreabove200(int32_t value, int32_t start);
+// The score lowered by a random factor between 0.4 and 1.
+float al_jitterscore(float score);
+
+// The wishes of sleep, thirst, a call, tiredness, the cocoon, mating and life's end.
+void al_wantsleep(Task* task, float* best);
+void al_wantdeepsleep(Task* task, float* best);
+void al_wantsleepspot(Task* task, float* best);
+void al_wantthirst(Task* task, float* best);
+void al_wantanswercall(Task* task, float* best);
+void al_wanttired(Task* task, float* best);
+void al_wantcocoon(Task* task, float* best);
+void al_wantmatesearch(Task* task, float* best);
+void al_wantmatenear(Task* task, float* best);
+void al_wantendoflife(Task* task, float* best);
+
+// The sleep routines.
+int32_t al_bhvdrowsy(Task* task);
+int32_t al_bhvliedown(Task* task);
 int32_t al_bhvsleep(Task* task);
-// A newborn's first routines: after a calm hatch (two forms) and after a fall out of a broken egg.
-int32_t al_bhvonce209(Task* task);
-int32_t al_bhvonce208(Task* task);
-int32_t al_bhvfallenhatch(Task* task);
+int32_t al_bhvfindbed(Task* task);
+int32_t al_bhvwake(Task* task);

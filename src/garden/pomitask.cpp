@@ -11,13 +11,18 @@
 #include "garden/gardenstage.h"
 #include "garden/genes.h"
 #include "garden/pomichoice.h"
+#include "garden/pomidance.h"
 #include "garden/pomiface.h"
+#include "garden/pomiheld.h"
 #include "garden/pomiicon.h"
+#include "garden/pomiidle.h"
 #include "garden/pomimodel.h"
 #include "garden/pomimotion.h"
 #include "garden/pomipath.h"
 #include "garden/pomireact.h"
 #include "garden/pomituning.h"
+#include "garden/pomiwalk.h"
+#include "garden/pomiwishes.h"
 #include "lib3d/latedraw.h"
 #include "objphysics.h"
 
@@ -127,9 +132,76 @@ struct RoutineName {
     const char* name;
 };
 constexpr RoutineName kRoutineNames[] = {
-    {al_bhvidle, "al_bhvidle"},
-    {al_bhvfreeze, "al_bhvfreeze"},
-    {al_bhvpause, "al_bhvpause"},
+#define ROUTINE(name)                                                                                        \
+    { name, #name }
+    ROUTINE(al_bhvidle),
+    ROUTINE(al_bhvfreeze),
+    ROUTINE(al_bhvpause),
+    // Sleep.
+    ROUTINE(al_bhvdrowsy),
+    ROUTINE(al_bhvliedown),
+    ROUTINE(al_bhvsleep),
+    ROUTINE(al_bhvfindbed),
+    ROUTINE(al_bhvwake),
+    // Idling and posture.
+    ROUTINE(al_bhvnotice),
+    ROUTINE(al_bhvgetup),
+    ROUTINE(al_bhvgetdown),
+    ROUTINE(al_bhvonce209),
+    ROUTINE(al_bhvonce208),
+    ROUTINE(al_bhvrest),
+    ROUTINE(al_bhvalignpose),
+    ROUTINE(al_bhvcountvisit),
+    ROUTINE(al_bhvidlemove0),
+    ROUTINE(al_bhvidlemove1),
+    ROUTINE(al_bhvidlemove2),
+    ROUTINE(al_bhvidlemove3),
+    ROUTINE(al_bhvidlemove4),
+    ROUTINE(al_bhvidlemove5),
+    // Walking and moving.
+    ROUTINE(al_bhvturntotarget),
+    ROUTINE(al_bhvgototarget),
+    ROUTINE(al_bhvfacelinked),
+    ROUTINE(al_bhvwanderturn),
+    ROUTINE(al_bhvwanderturn2),
+    ROUTINE(al_bhvgotolinked),
+    ROUTINE(al_bhvhop),
+    ROUTINE(al_bhvgotowater),
+    ROUTINE(al_bhvcrawl),
+    ROUTINE(al_bhvwalk),
+    ROUTINE(al_bhvtrot),
+    ROUTINE(al_bhvrun),
+    ROUTINE(al_bhvwander),
+    ROUTINE(al_bhvstumble),
+    ROUTINE(al_bhvclimb),
+    ROUTINE(al_bhvflutter),
+    ROUTINE(al_bhvanswercall),
+    ROUTINE(al_bhvfollowplayer),
+    // Routines of feelings, mating and life's end that the choice names.
+    ROUTINE(al_bhvevolve),
+    ROUTINE(al_bhvendoflife),
+    ROUTINE(al_bhvcourted),
+    ROUTINE(al_bhvcourt),
+    ROUTINE(al_bhvgotocall),
+    // Reactions to the player's body.
+    ROUTINE(al_bhvhitback),
+    ROUTINE(al_bhvthrown),
+    ROUTINE(al_bhvfallenhatch),
+    ROUTINE(al_bhvtouched),
+    ROUTINE(al_bhvheldstart),
+    ROUTINE(al_bhvheldcalm),
+    ROUTINE(al_bhvheldcry),
+    ROUTINE(al_bhvheldhappy),
+    ROUTINE(al_bhvheldsleep),
+    // Dances.
+    ROUTINE(al_bhvdance1),
+    ROUTINE(al_bhvdance2),
+    ROUTINE(al_bhvdance3),
+    ROUTINE(al_bhvdance4),
+    ROUTINE(al_bhvdance5),
+    ROUTINE(al_bhvwatchdance1),
+    ROUTINE(al_bhvwatchdance2),
+#undef ROUTINE
 };
 
 bool IsRoutine(PomiRoutine routine, const char* name) {

@@ -67,6 +67,8 @@ struct PomiWork {
     Task* effectTask;
     int32_t bhvScratch;
     int32_t ownsRecord;
+    // The stamp of the drawing block made for this creature (0 before it has one).
+    uint32_t bodyStamp;
     PomiRecord* record;
     uint8_t skillProgressSeen[8];
     uint8_t skillLevelSeen[8];

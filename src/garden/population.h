@@ -88,3 +88,5 @@ void al_makeliftable(Task* task);
 void al_makeunliftable(Task* task);
 void al_disableshape2(Task* task);
 void al_disableallshapes(Task* task);
+// Empties the eight creature slots of the race.
+void al_clearcreatureslots();

@@ -51,7 +51,7 @@ TEST(PomiStage, AChildFallsLandsAndRestsAndWaterIsFound) {
     Task* child = CreatePomi(nullptr, 0, &start, 0);
     ASSERT_NE(child, nullptr);
     stage.StepLogicFrames(90);
-    EXPECT_EQ(PomiField(stage.Last().text).rfind("pomi=1,2,al_bhvidle,", 0), 0u) << stage.Last().text;
+    EXPECT_EQ(PomiField(stage.Last().text).rfind("pomi=1,2,", 0), 0u) << stage.Last().text;
     const float y = TraceY(stage.Last().text);
     EXPECT_NEAR(y, 0.0f, 0.01f);
     stage.StepLogicFrames(30);

@@ -1,0 +1,27 @@
+// A garden creature's reactions to the player's body: knocked back when damaged, touched, picked up,
+// held (calm, crying, happy or asleep in the arms), set down or thrown. Game thread only.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// Task status bits the reactions read.
+enum : uint16_t {
+    PomiStatusGround = 0x1,
+    PomiStatusDamaged = 0x4,
+    PomiStatusHeld = 0x1000,
+};
+
+int32_t al_bhvhitback(Task* task);
+int32_t al_bhvthrown(Task* task);
+int32_t al_bhvfallenhatch(Task* task);
+int32_t al_bhvtouched(Task* task);
+int32_t al_bhvheldstart(Task* task);
+int32_t al_bhvheldcalm(Task* task);
+int32_t al_bhvheldcry(Task* task);
+int32_t al_bhvheldhappy(Task* task);
+int32_t al_bhvheldsleep(Task* task);
+// The step every held routine runs each frame: holding, the hunger check, and the let-go.
+void al_heldstep(Task* task);
+// A worn head decoration falls off as an item.
+void al_dropheaddecoration(Task* task);

@@ -1,0 +1,170 @@
+// Garden creatures deciding in the running city garden (level 39) on the flat test land: a sleepy child
+// dozes off at its first decision, a very sleepy one looks for a bed and sleeps, and eight creatures make
+// choice after choice.
+#include "collision/landtable.h"
+#include "content/pomitestland.h"
+#include "garden/genes.h"
+#include "garden/pomichoice.h"
+#include "garden/pomirecord.h"
+#include "garden/pomitask.h"
+#include "garden/pomiwalk.h"
+#include "host/random.h"
+#include "modedispatch.h"
+#include "player/playercontrol.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::Stage;
+using stageharness::StageSetup;
+
+bool EnterTestGarden(Stage& stage) {
+    for (int i = 0; i < 300 && stage.Last().text.find("garden=4,8,1") == std::string::npos; ++i)
+        stage.Step(1);
+    if (stage.Last().text.find("garden=4,8,1") == std::string::npos) return false;
+    SetCurrentLandTable(PomiTestLand());
+    stage.StepLogicFrames(2);
+    return true;
+}
+
+// The routine name of the trace's creature field.
+std::string Routine(const std::string& line) {
+    const size_t at = line.find(" pomi=");
+    if (at == std::string::npos) return {};
+    std::string f = line.substr(at + 1, line.find(' ', at + 1) - at - 1);
+    for (int i = 0; i < 2; ++i) {
+        const size_t comma = f.find(',');
+        if (comma == std::string::npos) return {};
+        f = f.substr(comma + 1);
+    }
+    return f.substr(0, f.find(','));
+}
+
+// A child with low needs and the given sleepiness.
+Task* SleepyChild(int32_t sleepy) {
+    const VECTOR at{5.0f, 2.0f, 5.0f};
+    Task* child = CreatePomi(nullptr, 0, &at, 0);
+    if (child == nullptr) return nullptr;
+    for (int32_t p = ParamSleepy; p <= ParamThirsty; ++p)
+        al_setparam(child, p, 0);
+    al_setparam(child, ParamSleepy, sleepy);
+    return child;
+}
+
+// The routines the trace shows in order, each once.
+std::vector<std::string> Routines(const Stage& stage, size_t first) {
+    std::vector<std::string> seen;
+    for (size_t i = first; i < stage.Trace().size(); ++i) {
+        const std::string r = Routine(stage.Trace()[i].text);
+        if (!r.empty() && (seen.empty() || seen.back() != r)) seen.push_back(r);
+    }
+    return seen;
+}
+
+TEST(PomiChooseStage, SleepinessMakesADrowsyChildAndAVerySleepyOneSleeps) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
+    Task* child = SleepyChild(7000);
+    ASSERT_NE(child, nullptr);
+    size_t first = stage.Trace().size();
+    stage.StepLogicFrames(200);
+    std::vector<std::string> seen = Routines(stage, first);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0], "al_bhvidle");
+    EXPECT_EQ(seen[1], "al_bhvdrowsy");
+
+    al_killpomi(child);
+    stage.StepLogicFrames(2);
+    child = SleepyChild(9999);
+    ASSERT_NE(child, nullptr);
+    first = stage.Trace().size();
+    stage.StepLogicFrames(200);
+    seen = Routines(stage, first);
+    ASSERT_GE(seen.size(), 3u) << stage.Last().text;
+    EXPECT_EQ(seen[0], "al_bhvidle");
+    EXPECT_EQ(seen[1], "al_bhvfindbed");
+    EXPECT_EQ(seen[2], "al_bhvsleep") << "no tree is in sight";
+}
+
+// Eight creatures for 3600 frames; the first one's routine in every frame from their creation on.
+std::vector<std::string> EightCreatures() {
+    std::vector<std::string> lines;
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    if (!stage.Ready() || !EnterTestGarden(stage)) return lines;
+    // The garden seeds its generator from the counter on entry, which goes on across stages; the run
+    // starts from a seed and a life-tick round of its own.
+    host::srand(39);
+    al_resetlifetick();
+    const size_t first = stage.Trace().size();
+    for (int i = 0; i < 8; ++i) {
+        const VECTOR at{-13.0f + 4.0f * static_cast<float>(i), 4.0f, 10.5f};
+        CreatePomi(nullptr, 0, &at, i * 0x2000);
+    }
+    stage.StepLogicFrames(3600);
+    for (size_t i = first; i < stage.Trace().size(); ++i) {
+        const std::string& t = stage.Trace()[i].text;
+        lines.push_back(Routine(t));
+    }
+    return lines;
+}
+
+TEST(PomiChooseStage, EightCreaturesKeepChoosing) {
+    const std::vector<std::string> a = EightCreatures();
+    ASSERT_EQ(a.size(), 3600u);
+    std::vector<std::string> routines;
+    for (const std::string& r : a)
+        if (routines.empty() || routines.back() != r) routines.push_back(r);
+    EXPECT_GT(routines.size(), 4u) << "the first creature chose more than twice";
+    for (const std::string& r : routines)
+        EXPECT_NE(r, "?") << "every routine has its name";
+}
+
+} // namespace
+
+namespace {
+
+// A creature 5 units from player 1, with the given like of the current character.
+Task* CreatureByThePlayer(int32_t like) {
+    Task* player = GetPlayerTask(0);
+    if (player == nullptr) return nullptr;
+    const VECTOR at{player->work->position.x, player->work->position.y, player->work->position.z + 5.0f};
+    Task* t = SleepyChild(0);
+    if (t == nullptr) return nullptr;
+    t->work->position = at;
+    PomiPutU8(al_getrecord(t), PomiPeerRows, static_cast<uint8_t>(static_cast<int8_t>(like)));
+    return t;
+}
+
+TEST(PomiChooseStage, ACallIsHeardByAllAndAnsweredByTheFondAndAFollowerStopsNearThePlayer) {
+    Stage stage(StageSetup{.level = 39, .mode = TopModeField});
+    ASSERT_TRUE(stage.Ready());
+    ASSERT_TRUE(EnterTestGarden(stage)) << stage.Last().text;
+    Task* player = GetPlayerTask(0);
+    ASSERT_NE(player, nullptr);
+    const uint8_t mode = player->work->mode;
+    player->work->mode = 74; // the first character's call
+    Task* cool = CreatureByThePlayer(40);
+    Task* fond = CreatureByThePlayer(60);
+    ASSERT_NE(cool, nullptr);
+    ASSERT_NE(fond, nullptr);
+    EXPECT_EQ(al_checkcall(cool), 1);
+    EXPECT_EQ(al_getbehavior(cool), al_bhvidle);
+    EXPECT_EQ(al_checkcall(fond), 1);
+    EXPECT_EQ(al_getbehavior(fond), al_bhvanswercall);
+    player->work->mode = mode;
+    EXPECT_EQ(al_checkcall(fond), 0);
+
+    al_setbehavior(fond, al_bhvfollowplayer);
+    fond->work->position.z = player->work->position.z + 7.9f;
+    EXPECT_EQ(al_bhvfollowplayer(fond), BhvNext);
+    fond->work->position.z = player->work->position.z + 8.1f;
+    EXPECT_EQ(al_bhvfollowplayer(fond), BhvContinue);
+}
+
+} // namespace
