@@ -559,9 +559,10 @@ std::vector<std::string> TexListArchivesToWrite() {
     // Torvo's scenes from the jungle workshop to the flying ship's deck.
     for (const char* name : kTorvoFlightArchives)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    // The boss arenas' lands (levels 15, 18, 20, 21, 22 and 24) and the battles' own lists.
-    for (const char* name :
-         {"LM_NYRU0", "OBJ_NYRU6DECK", "OBJ_VASKORDECK", "OBJ_BREMMOCKYARD", "jvu3chikei", "OBJ_Q407ARENA"})
+    // The boss arenas' lands (levels 15, 18, 20, 21, 22 and 24), the wreck of level 22's opening scene, and
+    // the battles' own lists.
+    for (const char* name : {"LM_NYRU0", "OBJ_NYRU6DECK", "OBJ_VASKORDECK", "OBJ_BREMMOCKYARD", "jvu3chikei",
+                             "OBJ_Q407ARENA", "F_EGG_ZANGAI"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     for (int32_t level : {15, 18, 20, 21, 22, 24})
         for (const TexListPair& p : TheTables().levelRows[size_t(level)])
