@@ -1,0 +1,128 @@
+// The boss battles played headless from the debug stage select with committed pad scripts: each winning
+// script takes the boss's last hit point (its defeat mode in the trace) and the game goes on to the
+// next scene, the same on two runs; and a player who stands still on the arena loses a life to the boss
+// (he holds no rings), not to a fall.
+#include "programrun.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+constexpr int kColumn = 28; // entries per column of the select
+constexpr int kPlayMode = 4;
+constexpr int kFieldMode = 5;
+
+struct Battle {
+    const char* name;
+    int entry;       // the debug select's entry
+    int turns;       // presses along the select's character list (0: Torvo)
+    int character;   // the character id the battle is played with
+    int level;       // the battle's level
+    const char* win; // the winning script (after the select)
+    int winFrames;   // frames the winning run lasts
+    int defeatMode;  // the boss's mode once its last hit point is gone
+    int nextMode;    // where the game goes after the battle: top mode and level
+    int nextLevel;
+    int loseFrames; // frames of the standing run
+    float floorY;   // the arena's floor: the standing player never drops far below it
+};
+
+const Battle kBattles[] = {
+    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 4300, 7, kFieldMode, 26, 1500, 0.0f},
+};
+
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream script;
+    script << in.rdbuf();
+    return script.str();
+}
+
+class BossBattles : public ProgramRun {
+  protected:
+    // Plays the battle's entry with the script; answers the raw trace text.
+    std::string Play(const Battle& b, const std::string& play, int frames) {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < b.entry / kColumn; ++i)
+            pads += "1 80\n10 0\n";
+        for (int i = 0; i < b.entry % kColumn; ++i)
+            pads += "1 20\n10 0\n";
+        for (int i = 0; i < b.turns; ++i)
+            pads += "1 2\n10 0\n";
+        Write("pads.txt", pads + "1 8\n" + play);
+        EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        return Read("trace.txt");
+    }
+    static std::vector<TraceFrame> Parse(const std::string& text) {
+        std::vector<TraceFrame> out;
+        std::istringstream trace(text);
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoRuns) {
+    for (const Battle& b : kBattles) {
+        SCOPED_TRACE(b.name);
+        const std::string script = Fixture(b.win);
+        ASSERT_FALSE(script.empty()) << b.win;
+        const std::string first = Play(b, script, b.winFrames);
+        const std::string second = Play(b, script, b.winFrames);
+        EXPECT_EQ(first, second) << "two runs of one script play one game";
+        const std::vector<TraceFrame> frames = Parse(first);
+        ASSERT_FALSE(frames.empty());
+        size_t defeat = 0;
+        while (defeat < frames.size() &&
+               !(frames[defeat].level == b.level && frames[defeat].boss &&
+                 frames[defeat].bossMode == b.defeatMode && frames[defeat].bossGauge == 0.0f))
+            ++defeat;
+        ASSERT_LT(defeat, frames.size()) << "never defeated: " << frames.back().text;
+        EXPECT_EQ(frames[defeat].character, b.character) << frames[defeat].text;
+        size_t next = defeat;
+        while (next < frames.size() &&
+               !(frames[next].mode == b.nextMode && frames[next].level == b.nextLevel))
+            ++next;
+        ASSERT_LT(next, frames.size()) << "the game did not go on: " << frames.back().text;
+    }
+}
+
+TEST_F(BossBattles, AStandingPlayerLosesALifeToTheBoss) {
+    const std::string stand = Fixture("boss_stand.pads");
+    ASSERT_FALSE(stand.empty());
+    for (const Battle& b : kBattles) {
+        SCOPED_TRACE(b.name);
+        const std::vector<TraceFrame> frames = Parse(Play(b, stand, b.loseFrames));
+        size_t start = 0;
+        while (start < frames.size() && !(frames[start].mode == kPlayMode && frames[start].player))
+            ++start;
+        ASSERT_LT(start, frames.size());
+        const int lives = frames[start].lives;
+        size_t lost = start;
+        while (lost < frames.size() && frames[lost].lives == lives) {
+            if (frames[lost].player) {
+                ASSERT_GT(frames[lost].pos[1], b.floorY - 20.0f) << "no fall: " << frames[lost].text;
+            }
+            ++lost;
+        }
+        ASSERT_LT(lost, frames.size()) << "no life lost: " << frames.back().text;
+        EXPECT_EQ(frames[lost].lives, lives - 1);
+        EXPECT_EQ(frames[lost].level, b.level);
+    }
+}
+
+} // namespace
