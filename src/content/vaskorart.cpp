@@ -16,6 +16,7 @@ constexpr uint32_t kDeckColour = 0xFF58606Au;
 constexpr float kCraftHeight = 30.0f, kPilotHeight = 6.0f;
 constexpr float kTile = 98.4f;
 constexpr uint32_t kDeckTextures = 1;
+constexpr float kFenceHeight = 200.0f;
 constexpr char kDeckArchive[] = "OBJ_VASKORDECK";
 // Frames of the craft's motions: the hover, turns, poses and the crash.
 constexpr int32_t kMotionFrames[kVaskorArtMotions] = {40, 60, 60, 20, 20, 20, 20, 20, 20, 20, 20, 90};
@@ -76,6 +77,11 @@ LANDTABLE* BuildVaskorLand() {
             quads.push_back(LandCorners{
                 {{x, y, z1}, {x1, y, z1}, {x, y, z}, {x1, y, z}}, kDeckColour, kLandSolid | kLandDrawn});
         }
+    // The deck's edge drops into the sea: a fence keeps the player on it.
+    AppendFence(&quads, kVaskorDeckX0, kVaskorDeckZ0, kVaskorDeckX1, kVaskorDeckZ0, y, kFenceHeight);
+    AppendFence(&quads, kVaskorDeckX1, kVaskorDeckZ0, kVaskorDeckX1, kVaskorDeckZ1, y, kFenceHeight);
+    AppendFence(&quads, kVaskorDeckX1, kVaskorDeckZ1, kVaskorDeckX0, kVaskorDeckZ1, y, kFenceHeight);
+    AppendFence(&quads, kVaskorDeckX0, kVaskorDeckZ1, kVaskorDeckX0, kVaskorDeckZ0, y, kFenceHeight);
     land = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kDeckArchive, kDeckTextures);
     return land;
 }

@@ -1,7 +1,7 @@
 // The boss battles played headless from the debug stage select with committed pad scripts: each winning
 // script takes the boss's last hit point (its defeat mode in the trace) and the game goes on to the
-// next scene, the same on two runs; and a player who stands still on the arena loses a life to the boss
-// (he holds no rings), not to a fall.
+// next scene, the same on two runs; a player who stands still on the arena loses a life to the boss
+// (he holds no rings), not to a fall; and one who holds the stick forward stays on the arena.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -122,6 +122,32 @@ TEST_F(BossBattles, AStandingPlayerLosesALifeToTheBoss) {
         ASSERT_LT(lost, frames.size()) << "no life lost: " << frames.back().text;
         EXPECT_EQ(frames[lost].lives, lives - 1);
         EXPECT_EQ(frames[lost].level, b.level);
+    }
+}
+
+// Holding the stick forward from the start of every battle but level 22's (whose strips hang open over
+// the void, and whose entrance camera faces the player across his strip): the player never drops off
+// the arena (a boss's attack may still cost him a life).
+TEST_F(BossBattles, HoldingTheStickForwardKeepsThePlayerOnTheArena) {
+    struct Arena {
+        int entry, level;
+        float floorY;
+    };
+    const Arena kArenas[] = {{37, 15, 0.0f},    {38, 16, 0.0f},   {39, 17, 0.0f},   {40, 18, 744.0f},
+                             {41, 18, 744.0f},  {42, 19, 150.0f}, {43, 20, 100.0f}, {44, 21, -1.36f},
+                             {46, 23, 742.09f}, {47, 24, 0.0f},   {48, 25, 742.09f}};
+    const std::string forward = "1500 0 0 -128\n";
+    for (const Arena& a : kArenas) {
+        SCOPED_TRACE(a.entry);
+        const Battle b{"", a.entry, 0, 0, a.level, "", 0, 0, 0, 0, 0, a.floorY};
+        const std::vector<TraceFrame> frames = Parse(Play(b, forward, 1500));
+        bool played = false;
+        for (const TraceFrame& f : frames) {
+            if (f.mode != kPlayMode || f.level != a.level || !f.player) continue;
+            played = true;
+            ASSERT_GT(f.pos[1], a.floorY - 20.0f) << "off the arena: " << f.text;
+        }
+        EXPECT_TRUE(played);
     }
 }
 
