@@ -22,21 +22,24 @@ constexpr int kFieldMode = 5;
 
 struct Battle {
     const char* name;
-    int entry;       // the debug select's entry
-    int turns;       // presses along the select's character list (0: Torvo)
-    int character;   // the character id the battle is played with
-    int level;       // the battle's level
-    const char* win; // the winning script (after the select)
-    int winFrames;   // frames the winning run lasts
-    int defeatMode;  // the boss's mode once its last hit point is gone
-    int nextMode;    // where the game goes after the battle: top mode and level
+    int entry;         // the debug select's entry
+    int turns;         // presses along the select's character list (0: Torvo)
+    int character;     // the character id the battle is played with
+    int level;         // the battle's level
+    const char* win;   // the winning script (after the select)
+    int winFrames;     // frames the winning run lasts
+    int defeatMode;    // the boss's mode once its last hit point is gone (or the catch is made)
+    float defeatGauge; // its gauge then (below 0: not checked, the battle is not won on hit points)
+    int nextMode;      // where the game goes after the battle: top mode and level
     int nextLevel;
     int loseFrames; // frames of the standing run
     float floorY;   // the arena's floor: the standing player never drops far below it
 };
 
 const Battle kBattles[] = {
-    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 4300, 7, kFieldMode, 26, 1500, 0.0f},
+    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 4300, 7, 0.0f, kFieldMode, 26, 1500, 0.0f},
+    // Character 7's battle of level 18: the frog hooked and landed (the creature stands still, 22).
+    {"Nyru6Frog", 40, 3, 7, 18, "nyru6_frog_cast.pads", 2300, 22, -1.0f, kFieldMode, 26, 2000, 744.0f},
 };
 
 std::string Fixture(const std::string& name) {
@@ -89,7 +92,8 @@ TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoR
         size_t defeat = 0;
         while (defeat < frames.size() &&
                !(frames[defeat].level == b.level && frames[defeat].boss &&
-                 frames[defeat].bossMode == b.defeatMode && frames[defeat].bossGauge == 0.0f))
+                 frames[defeat].bossMode == b.defeatMode &&
+                 (b.defeatGauge < 0.0f || frames[defeat].bossGauge == b.defeatGauge)))
             ++defeat;
         ASSERT_LT(defeat, frames.size()) << "never defeated: " << frames.back().text;
         EXPECT_EQ(frames[defeat].character, b.character) << frames[defeat].text;
@@ -139,7 +143,7 @@ TEST_F(BossBattles, HoldingTheStickForwardKeepsThePlayerOnTheArena) {
     const std::string forward = "1500 0 0 -128\n";
     for (const Arena& a : kArenas) {
         SCOPED_TRACE(a.entry);
-        const Battle b{"", a.entry, 0, 0, a.level, "", 0, 0, 0, 0, 0, a.floorY};
+        const Battle b{"", a.entry, 0, 0, a.level, "", 0, 0, 0.0f, 0, 0, 0, a.floorY};
         const std::vector<TraceFrame> frames = Parse(Play(b, forward, 1500));
         bool played = false;
         for (const TraceFrame& f : frames) {
