@@ -1,7 +1,8 @@
 // The boss battles played headless from the debug stage select with committed pad scripts: each winning
 // script takes the boss's last hit point (its defeat mode in the trace) and the game goes on to the
-// next scene, the same on two runs; a player who stands still on the arena loses a life to the boss
-// (he holds no rings), not to a fall; and one who holds the stick forward stays on the arena.
+// next scene, the same on two runs; a player who stands still on the arena (or walks up to the boss)
+// loses a life to the boss (he holds no rings), not to a fall; and one who holds the stick forward stays
+// on the arena.
 #include "programrun.h"
 #include "stageharness.h"
 
@@ -32,14 +33,18 @@ struct Battle {
     float defeatGauge; // its gauge then (below 0: not checked, the battle is not won on hit points)
     int nextMode;      // where the game goes after the battle: top mode and level
     int nextLevel;
-    int loseFrames; // frames of the standing run
-    float floorY;   // the arena's floor: the standing player never drops far below it
+    const char* lose; // the losing script: standing still or holding the stick forward
+    int loseFrames;   // frames of the losing run
+    float floorY;     // the arena's floor: the standing player never drops far below it
 };
 
 const Battle kBattles[] = {
-    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 4300, 7, 0.0f, kFieldMode, 26, 1500, 0.0f},
+    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 4300, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 1500, 0.0f},
     // Character 7's battle of level 18: the frog hooked and landed (the creature stands still, 22).
-    {"Nyru6Frog", 40, 3, 7, 18, "nyru6_frog_cast.pads", 2300, 22, -1.0f, kFieldMode, 26, 2000, 744.0f},
+    {"Nyru6Frog", 40, 3, 7, 18, "nyru6_frog_cast.pads", 2300, 22, -1.0f, kFieldMode, 26, "boss_stand.pads",
+     2000, 744.0f},
+    // Kipo's battle of level 17; standing on the lake's floor he is left alone, walking up he is struck.
+    {"Nyru4", 39, 1, 2, 17, "nyru4_win.pads", 7800, 9, 0.0f, kFieldMode, 26, "boss_forward.pads", 1200, 0.0f},
 };
 
 std::string Fixture(const std::string& name) {
@@ -105,12 +110,12 @@ TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoR
     }
 }
 
-TEST_F(BossBattles, AStandingPlayerLosesALifeToTheBoss) {
-    const std::string stand = Fixture("boss_stand.pads");
-    ASSERT_FALSE(stand.empty());
+TEST_F(BossBattles, EachLosingScriptLosesALifeToTheBoss) {
     for (const Battle& b : kBattles) {
         SCOPED_TRACE(b.name);
-        const std::vector<TraceFrame> frames = Parse(Play(b, stand, b.loseFrames));
+        const std::string script = Fixture(b.lose);
+        ASSERT_FALSE(script.empty()) << b.lose;
+        const std::vector<TraceFrame> frames = Parse(Play(b, script, b.loseFrames));
         size_t start = 0;
         while (start < frames.size() && !(frames[start].mode == kPlayMode && frames[start].player))
             ++start;
@@ -143,7 +148,7 @@ TEST_F(BossBattles, HoldingTheStickForwardKeepsThePlayerOnTheArena) {
     const std::string forward = "1500 0 0 -128\n";
     for (const Arena& a : kArenas) {
         SCOPED_TRACE(a.entry);
-        const Battle b{"", a.entry, 0, 0, a.level, "", 0, 0, 0.0f, 0, 0, 0, a.floorY};
+        const Battle b{"", a.entry, 0, 0, a.level, "", 0, 0, 0.0f, 0, 0, "", 0, a.floorY};
         const std::vector<TraceFrame> frames = Parse(Play(b, forward, 1500));
         bool played = false;
         for (const TraceFrame& f : frames) {
