@@ -1,6 +1,10 @@
 // A level-entry or after-clear cutscene that cannot be loaded is tried once: the story goes on without
-// it (the final battle starts with its track) and the row is not tried again at the next frames.
+// it (the final battle starts with its track) and the row is not tried again at the next frames. And the
+// final battle entered from the debug select as Torvo plays its two opening scenes once each and then
+// requests its track.
+#include "Advertise/debugselect.h"
 #include "event/event.h"
+#include "modedispatch.h"
 #include "music.h"
 #include "stageclear.h"
 #include "stageharness.h"
@@ -71,6 +75,36 @@ TEST(RefusedScenes, TheFinalBattleStartsWithItsTrackWhenItsOpeningScenesCannotBe
     EXPECT_EQ(Count(log, "EV_Load: no event 253"), 1u) << log;
     EXPECT_EQ(Count(log, "EV_Load: no event 255"), 1u) << log;
     EXPECT_EQ(EV_CheckSeen(kArrivalScene), 0) << "a refused scene is not recorded as seen";
+}
+
+TEST(RefusedScenes, TheFinalBattleFromTheDebugSelectPlaysItsScenesOnceAndRequestsItsTrack) {
+    constexpr int32_t kFinalEntry = 42, kColumn = 28;
+    std::string pads = "80 0\n";
+    for (int32_t i = 0; i < kFinalEntry / kColumn; ++i)
+        pads += "1 80\n10 0\n";
+    for (int32_t i = 0; i < kFinalEntry % kColumn; ++i)
+        pads += "1 20\n10 0\n";
+    pads += "1 8\n";
+    ::testing::internal::CaptureStderr();
+    std::string log;
+    {
+        Stage stage(StageSetup{.level = 0, .character = 0, .mode = TopModeStageSelect, .pads = pads});
+        ASSERT_TRUE(stage.Ready());
+        DebugStageSelectInit(); // what the start mode of the debug select does
+        int32_t frames = 0;
+        while (GetRequestedBGM() != kFinalTrack && frames < 8000) {
+            stage.Step(20);
+            frames += 20;
+        }
+        log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(GetRequestedBGM(), kFinalTrack) << stage.Last().text;
+        EXPECT_EQ(stage.Last().level, kFinalLevel);
+        EXPECT_EQ(stage.Last().character, 0);
+    }
+    EXPECT_EQ(Count(log, "EV_Load: ev00FD.rel"), 1u) << log;
+    EXPECT_EQ(Count(log, "EV_Load: ev00FF.rel"), 1u) << log;
+    EXPECT_EQ(Count(log, "refused"), 0u) << log;
+    EXPECT_EQ(Count(log, "EV_Load: no event"), 0u) << log;
 }
 
 TEST(RefusedScenes, ARefusedAfterClearSceneLetsTheClearGoOnAndIsNotTriedAgain) {
