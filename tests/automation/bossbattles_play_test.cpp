@@ -45,6 +45,9 @@ const Battle kBattles[] = {
      2000, 744.0f},
     // Kipo's battle of level 17; standing on the lake's floor he is left alone, walking up he is struck.
     {"Nyru4", 39, 1, 2, 17, "nyru4_win.pads", 7800, 9, 0.0f, kFieldMode, 26, "boss_forward.pads", 1200, 0.0f},
+    // VASKOR's craft (level 20) falls after its third hit (mode 2).
+    {"Vaskor", 43, 0, 0, 20, "vaskor_win.pads", 6200, 2, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300,
+     100.0f},
 };
 
 std::string Fixture(const std::string& name) {
