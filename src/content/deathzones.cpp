@@ -1,6 +1,7 @@
 #include "content/deathzones.h"
 
 #include "content/modelkit.h"
+#include "content/stagezones.h"
 #include "content/testlevel.h"
 
 namespace {
@@ -21,6 +22,7 @@ const DeathZoneEntry* TestLevelZones() {
 } // namespace
 
 const DeathZoneEntry* GetDeathZoneList(int32_t level, int32_t act) {
+    if (level >= 6 && level <= 12 && level != 11) return GetStageDeathZones(level, act);
     if (level == kTestLevel && act == 0) return TestLevelZones();
     return nullptr;
 }

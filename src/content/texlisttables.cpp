@@ -40,6 +40,7 @@
 #include "content/testlevel.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
+#include "content/torvocityart.h"
 #include "content/torvoeventart.h"
 #include "content/torvoflightart.h"
 #include "content/vorrasp.h"
@@ -558,6 +559,9 @@ std::vector<std::string> TexListArchivesToWrite() {
             names.push_back(StoryEndArchiveName(n));
     // Torvo's scenes from the jungle workshop to the flying ship's deck.
     for (const char* name : kTorvoFlightArchives)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // Torvo's scenes in the city, the sky chase and the final machine's arena.
+    for (const char* name : kTorvoCityArchives)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     // The boss arenas' lands (levels 15, 18, 20, 21, 22 and 24), the wreck of level 22's opening scene, and
     // the battles' own lists.

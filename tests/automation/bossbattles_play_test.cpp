@@ -39,7 +39,7 @@ struct Battle {
 };
 
 const Battle kBattles[] = {
-    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 4300, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 1500, 0.0f},
+    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 6500, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 3300, 0.0f},
     // Character 7's battle of level 18: the frog hooked and landed (the creature stands still, 22).
     {"Nyru6Frog", 40, 3, 7, 18, "nyru6_frog_cast.pads", 2300, 22, -1.0f, kFieldMode, 26, "boss_stand.pads",
      2000, 744.0f},

@@ -1,0 +1,14 @@
+// The creature's choice of behaviours and its idle routine.
+#pragma once
+#include <cstdint>
+
+struct Task;
+
+// Idles on the spot and asks for a fresh choice after a while.
+int32_t al_bhvidle(Task* task);
+// The choice list: picks the next behaviour from what the creature feels and sees.
+void al_choosebehavior(Task* task);
+// Starts the behaviour of the pending choice code (and clears it).
+void al_choosebycode(Task* task);
+// The sparkle of a nyru-type creature.
+void al_nyrusparkle(Task* task);
