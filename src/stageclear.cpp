@@ -23,14 +23,19 @@
 #include "stagemode.h"
 #include "task.h"
 
+#include <cstdint>
+#include <iterator>
+
 namespace {
 
 constexpr int kDelayFrames = 5;
 constexpr int kWinAction = 19;
 constexpr int32_t kClearMusic = 75;
 
+int32_t StartNextEntryEvent();
+
 void StartEntryEventDestructor(Task*) {
-    StartEntryEvent();
+    StartNextEntryEvent();
 }
 void RequestClearDestructor(Task*) {
     RequestStageEnd(StageEndClear);
@@ -68,14 +73,34 @@ const LevelEventRow AfterClearEvents[] = {
     {'+', 0, 0, 0, 0, nullptr},
 };
 
+// The rows whose cutscene could not be loaded since the level was last entered (bit n: row n of its
+// table): the story goes on without them, and they are not tried again until the next level start.
+uint32_t g_refusedEntryRows = 0;
+uint32_t g_refusedAfterClearRows = 0;
+static_assert(std::size(EntryEvents) <= 32 && std::size(AfterClearEvents) <= 32, "a bit for each row");
+
+uint32_t& RefusedRows(const LevelEventRow* rows) {
+    return rows == EntryEvents ? g_refusedEntryRows : g_refusedAfterClearRows;
+}
+
 const LevelEventRow* FindUnseen(const LevelEventRow* rows) {
     const GameStateWords& gs = GetGameState();
+    const uint32_t refused = RefusedRows(rows);
     for (const LevelEventRow* r = rows; r->level != '+'; ++r) {
         if (r->level == gs.level && r->act == gs.act && r->character == gs.character &&
-            EV_CheckSeen(r->event) == 0)
+            EV_CheckSeen(r->event) == 0 && (refused >> (r - rows) & 1u) == 0)
             return r;
     }
     return nullptr;
+}
+
+// Marks the row of the table whose cutscene's load was just refused (the start leaves it unseen).
+void MarkRefused(const LevelEventRow* rows, int32_t event) {
+    const GameStateWords& gs = GetGameState();
+    for (const LevelEventRow* r = rows; r->level != '+'; ++r) {
+        if (r->event == event && r->level == gs.level && r->act == gs.act && r->character == gs.character)
+            RefusedRows(rows) |= 1u << (r - rows);
+    }
 }
 
 // The event task: starts the event on its first frame (entry events), then waits for its end.
@@ -84,9 +109,10 @@ void EventWaitExec(Task* task) {
     if (w->mode == 0) {
         w->mode = 1;
         if (w->id != 0) {
-            FreeBGMTask();
+            // A load that goes through stops the level's music itself; a refused one leaves it playing.
             EV_Load(w->user0.i);
             EV_Start();
+            if (EV_CheckSeen(w->user0.i) == 0) MarkRefused(EntryEvents, w->user0.i);
         }
         return;
     }
@@ -285,16 +311,26 @@ Task* DelayedSetBGM(int32_t id) {
     return CreateDelayTask(DelayedBGMExec, id);
 }
 
+namespace {
+
+int32_t StartNextEntryEvent() {
+    if (ModeWord == TopModeMenuStage) return 0;
+    const LevelEventRow* row = FindUnseen(EntryEvents);
+    if (row == nullptr) return 0;
+    return CreateEventTask(row->event, true, row->destructor) != nullptr ? 1 : 0;
+}
+
+} // namespace
+
 int32_t StartEntryEvent() {
     GameStateWords& gs = GetGameState();
     if (gs.demoPlaying && gs.demoNumber != 0) {
         CreateDemoPlaybackTask();
         return 1;
     }
-    if (ModeWord == TopModeMenuStage) return 0;
-    const LevelEventRow* row = FindUnseen(EntryEvents);
-    if (row == nullptr) return 0;
-    return CreateEventTask(row->event, true, row->destructor) != nullptr ? 1 : 0;
+    g_refusedEntryRows = 0;
+    g_refusedAfterClearRows = 0;
+    return StartNextEntryEvent();
 }
 
 int32_t HasUnseenEntryEvent() {
@@ -306,9 +342,13 @@ int32_t StartAfterClearEvent() {
     if (ModeWord == TopModeMenuStage) return 0;
     const LevelEventRow* row = FindUnseen(AfterClearEvents);
     if (row == nullptr) return 0;
-    FreeBGMTask();
     EV_Load(row->event);
     EV_Start();
+    if (EV_CheckSeen(row->event) == 0) {
+        // Refused: the clear goes on without the scene.
+        MarkRefused(AfterClearEvents, row->event);
+        return 0;
+    }
     if (CreateEventTask(row->event, false, RequestClearDestructor) == nullptr) return 0;
     GetGameState().afterClearEvent = 1;
     return 1;

@@ -3,6 +3,7 @@
 #include "bosses/bremmock.h"
 #include "content/layoutfile.h"
 #include "content/modelkit.h"
+#include "content/modules.h"
 #include "content/objectlists.h"
 #include "fields/city/cityscenery.h"
 #include "render/draw3d.h"
@@ -171,13 +172,13 @@ BremmockArt* MakeArt() {
     // Bottom and top corners of each ring quad; components 0..32 (the ring scales them by life x 0.031).
     a->ringColours[0] = a->ringColours[2] = 0x20201C14u;
     a->ringColours[1] = a->ringColours[3] = 0x20201008u;
-    a->bossList = BuildTexList("BOSS_BREMMOCK", 4);
-    a->skyList = BuildTexList("BOSS_BREMMOCK_SKY", 1);
-    a->flashList = BuildTexList("BOSS_BREMMOCK_FLASH", kBremmockFlashFrames);
-    a->tankList = BuildTexList("BOSS_BREMMOCK_TANK", 1);
-    a->pieceList = BuildTexList("BOSS_BREMMOCK_PIECE", 1);
-    a->effectList = BuildTexList("BOSS_BREMMOCK_EFFECT", 4);
-    a->decorList = BuildTexList("OBJ_BREMMOCK_KAZARI", 2);
+    a->bossList = GetLinkedTexList("BOSS_BREMMOCK");
+    a->skyList = GetLinkedTexList("BOSS_BREMMOCK_SKY");
+    a->flashList = GetLinkedTexList("BOSS_BREMMOCK_FLASH");
+    a->tankList = GetLinkedTexList("BOSS_BREMMOCK_TANK");
+    a->pieceList = GetLinkedTexList("BOSS_BREMMOCK_PIECE");
+    a->effectList = GetLinkedTexList("BOSS_BREMMOCK_EFFECT");
+    a->decorList = GetLinkedTexList("OBJ_BREMMOCK_KAZARI");
     a->glowSprite = BuildSprite(a->effectList, kBremmockGlowFrames, 0, 1.0f);
     a->fireballSprite = BuildSprite(a->effectList, kBremmockFireballFrames, 0, 1.0f);
     a->fireSprite = BuildSprite(a->effectList, 8, 0, 1.0f);

@@ -534,6 +534,21 @@ LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* te
     return t;
 }
 
+void AppendFence(std::vector<LandCorners>* quads, float fromX, float fromZ, float toX, float toZ, float y,
+                 float height) {
+    constexpr float kPiece = 60.0f;
+    const float length = std::hypot(toX - fromX, toZ - fromZ);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(length / kPiece)));
+    for (int i = 0; i < pieces; ++i) {
+        const float a = static_cast<float>(i) / static_cast<float>(pieces);
+        const float b = static_cast<float>(i + 1) / static_cast<float>(pieces);
+        const float x0 = fromX + (toX - fromX) * a, z0 = fromZ + (toZ - fromZ) * a;
+        const float x1 = fromX + (toX - fromX) * b, z1 = fromZ + (toZ - fromZ) * b;
+        quads->push_back(LandCorners{
+            {{x0, y, z0}, {x1, y, z1}, {x0, y + height, z0}, {x1, y + height, z1}}, 0xFF808080u, kLandSolid});
+    }
+}
+
 LANDTABLE* BuildLandWithLeadingCopies(const LANDTABLE* base, int32_t total, int32_t leading) {
     if (base == nullptr || leading < 0 || total < base->entryCount + 2 * leading) return nullptr;
     constexpr float kPieceHalf = 20.0f, kPieceHeight = 60.0f, kPieceStep = 50.0f;

@@ -122,6 +122,12 @@ struct LandCorners {
 };
 LANDTABLE* BuildQuadLand(const LandCorners* quads, int32_t count, const char* texArchive, uint32_t textures);
 
+// Appends an unseen wall `height` high standing at height y on the path from `from` to `to` (x and z;
+// solid, not drawn), in pieces within the land probes' reach: the fence that keeps the player on an
+// arena whose edge drops into the void.
+void AppendFence(std::vector<LandCorners>* quads, float fromX, float fromZ, float toX, float toZ, float y,
+                 float height);
+
 // The land flag that gives an entry's draw the late-draw depth bias.
 inline constexpr uint32_t kLandLateBias = 0x00040000u;
 // A copy of `base` grown to `total` entries with `leading` pieces drawn twice: the pieces (drawn only)

@@ -1,5 +1,6 @@
 #include "content/modules.h"
 
+#include "content/bremmockart.h"
 #include "content/city.h"
 #include "content/drummet.h"
 #include "content/effectsprites.h"
@@ -16,7 +17,9 @@
 #include "content/lumbrio.h"
 #include "content/modelkit.h"
 #include "content/nyru4art.h"
+#include "content/nyru6art.h"
 #include "content/nyruart.h"
+#include "content/okkavanart.h"
 #include "content/past.h"
 #include "content/pompell.h"
 #include "content/q407mk2bosstex.h"
@@ -26,6 +29,7 @@
 #include "content/sandboardart.h"
 #include "content/teshvan.h"
 #include "content/tolvisk.h"
+#include "content/vaskorart.h"
 #include "content/vorrasp.h"
 #include "content/yorrel.h"
 #include "objects/sparkle.h"
@@ -264,7 +268,32 @@ const std::vector<CharacterDesc>& Characters() {
 
 // Textures of a linked list: the common object list reaches the item icons (up to 98), the
 // effect list holds one picture per sprite type, the jump panels' lists one each; the rest have four.
+// The boss battles' own lists of more or fewer than four textures, which the stage loads from the
+// level's row and the battles' models draw with.
+struct CountedArchive {
+    const char* name;
+    uint32_t textures;
+};
+constexpr CountedArchive kBossListArchives[] = {
+    {"BOSS_VASKOR_PILOT", 2},
+    {"BOSS_VASKOR_FLAME", 3},
+    {"BOSS_VASKOR_JET", kVaskorJetSpriteTextures},
+    {"BOSS_VASKOR_GLOW", kVaskorGlowTextures},
+    {"BOSS_VASKOR_MISSILE", 1},
+    {"BOSS_VASKOR_SKY", 1},
+    {"BOSS_BREMMOCK_SKY", 1},
+    {"BOSS_BREMMOCK_FLASH", kBremmockFlashFrames},
+    {"BOSS_BREMMOCK_TANK", 1},
+    {"BOSS_BREMMOCK_PIECE", 1},
+    {"OBJ_BREMMOCK_KAZARI", 2},
+    {"jvu3mdl", kOkkavanArtModelTextures},
+    {"NYRU6", kNyru6BossTextures},
+    {"NYRU6_DROPPER", 2},
+};
+
 uint32_t LinkedTexListCount(const std::string& archive) {
+    for (const CountedArchive& a : kBossListArchives)
+        if (archive == a.name) return a.textures;
     if (archive == "OBJ_REGULAR") return kCommonObjectTextures;
     if (archive == "LIGHTBALL") return kLightBallTextures;
     if (archive == "EFF_REGULAR") return kEffectTextures;
@@ -844,6 +873,8 @@ TEXLIST* GetLinkedTexList(const char* archive) {
     if (l == nullptr && std::strcmp(archive, kKessikArchive) == 0) l = BuildKessikTexList();
     // So does the Q-407 mk2 battle's (its sea layers and emitter flames are read by name and number).
     if (l == nullptr && std::strcmp(archive, kQ407Mk2BossArchive) == 0) l = BuildQ407Mk2BossTexList();
+    // The OKKAVAN battle's sprite list names its beam, spark and blast frames.
+    if (l == nullptr && std::strcmp(archive, kOkkavanSpriteArchive) == 0) l = BuildOkkavanSpriteList();
     // Level 10's objects' list names the target burst's frames.
     if (l == nullptr && std::strcmp(archive, kDrummetObjectArchive) == 0) l = BuildDrummetObjectTexList();
     // Q408's cutscene lists are constant records that their event headers name.

@@ -1,6 +1,7 @@
 #include "content/nyru6art.h"
 
 #include "content/modelkit.h"
+#include "content/modules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -312,15 +313,15 @@ Nyru6Art* Build() {
     a->bombList = NamedList("NYRU6_BOMB", kBombNames, kNyru6BombTextures);
     a->dropper = BuildBoxObject(VECTOR{0, 0, 0}, VECTOR{9.0f, 3.0f, 6.0f}, kDropperColour);
     a->dropperParts = BuildBoxObject(VECTOR{0, 4.0f, 0}, VECTOR{4.0f, 2.0f, 3.0f}, kGlassColour);
-    a->dropperList = BuildTexList("NYRU6_DROPPER", 2);
+    a->dropperList = GetLinkedTexList("NYRU6_DROPPER");
     a->frogTree = BuildFigure(kNyru6FrogNodes, kFrogColour, 4.0f);
     a->frogSwim = BuildAction(a->frogTree, BuildSwayMotion(kNyru6FrogNodes, 290, 60));
     a->frogStruggle = BuildAction(a->frogTree, BuildSwayMotion(kNyru6FrogNodes, 291, 20));
     a->frogJoints = kFrogJoints;
     a->frogList = NamedList("NYRU6_FROG", kFrogNames, kNyru6FrogTextures);
     a->frogMarker = Plane(1.0f, 0.0f, 255, 0xFFFFE040u, 0);
-    a->bossList = BuildTexList("NYRU6", kNyru6BossTextures);
-    a->effectList = BuildTexList("NYRU6_EFFECT", 4);
+    a->bossList = GetLinkedTexList("NYRU6");
+    a->effectList = GetLinkedTexList("NYRU6_EFFECT");
     return a;
 }
 

@@ -1,6 +1,7 @@
 #include "content/nyruart.h"
 
 #include "content/modelkit.h"
+#include "content/modules.h"
 
 #include <cmath>
 #include <cstdio>
@@ -18,7 +19,6 @@ constexpr float kTwoPi = 6.2831853f;
 constexpr float kSquareX0 = 40.0f, kSquareX1 = 520.0f, kSquareZ0 = 80.0f, kSquareZ1 = 600.0f;
 constexpr float kTile = 120.0f;
 constexpr float kRoofHalf = 14.0f;
-constexpr int32_t kForm0ListEntries = 4;
 // Frames of the 17 actions: the punch's three (0 to 2) are short, the melt (3) is played by its ratio, the
 // stand (15), walk (16) and roof stand (13) loop slowly.
 constexpr int32_t kMotionFrames[kNyru0Motions] = {8,  8,  8,  30, 20, 20, 20, 20, 20,
@@ -210,8 +210,8 @@ NyruArt* Make() {
                                                          "NYRU0_EFFECT",   "LM_NYRU0",    "NYRU_LIFEGAUGE",
                                                          "NYRU_BRAINFRAME"};
     for (int32_t i = 0; i < kNyru0LevelTexLists; ++i)
-        a->levelLists[i] = BuildTexList(levelNames[i], 4);
-    a->form0List = BuildTexList("NYRU0", kForm0ListEntries);
+        a->levelLists[i] = GetLinkedTexList(levelNames[i]);
+    a->form0List = GetLinkedTexList("NYRU0");
     for (int32_t i = 0; i < 4; ++i)
         a->grass[i] =
             BuildBoxObject(VECTOR{0, 0.5f, 0}, VECTOR{6.0f + 2.0f * float(i), 0.5f, 6.0f}, kGrassColour);
@@ -221,7 +221,7 @@ NyruArt* Make() {
     a->car->pos = VECTOR{0, 8.0f, 0};
     a->carAction = BuildAction(BuildFigure(3, kCarColour, 16.0f), BuildSwayMotion(3, 120, 30));
     a->heliAction = BuildAction(BuildFigure(5, kHeliColour, 20.0f), BuildSwayMotion(5, 121, 8));
-    a->objectList = BuildTexList("OBJ_NYRU0", 4);
+    a->objectList = GetLinkedTexList("OBJ_NYRU0");
     return a;
 }
 

@@ -54,6 +54,9 @@
 
 namespace {
 
+constexpr int32_t kVaskorLevel = 20;
+constexpr int32_t kQ407Level = 24;
+
 // The list of a level whose battle places no objects of its own.
 const ObjectListEntry kDefaultEntries[] = {
     {TaskFlagTaskWork, 3, 0, 0.0f, 0, ObjectRing, "RING"},
@@ -97,6 +100,8 @@ const ObjectList* GetObjectListFor(int32_t level, int32_t act) {
     if (level == 19 && act == 0) return GetNyru7ObjectList();
     if (level == 18 && act < 2) return GetNyru6ObjectList();
     if (level == kSandLevel && act < 2) return GetSandObjectList();
-    if ((level == kKessikLevel || level == kQ407Mk2Level) && act == 0) return &kDefaultObjectList;
+    if ((level == kVaskorLevel || level == kKessikLevel || level == kQ407Level || level == kQ407Mk2Level) &&
+        act == 0)
+        return &kDefaultObjectList;
     return nullptr;
 }

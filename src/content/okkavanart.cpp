@@ -1,6 +1,7 @@
 #include "content/okkavanart.h"
 
 #include "content/modelkit.h"
+#include "content/modules.h"
 #include "lib3d/shapemotion.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
@@ -157,14 +158,21 @@ const SpriteNames& Names() {
     return names;
 }
 
-TEXLIST* BuildSpriteList() {
+} // namespace
+
+TEXLIST* BuildOkkavanSpriteList() {
+    static TEXLIST* built = nullptr;
+    if (built != nullptr) return built;
     TEXLIST* list = Make<TEXLIST>();
     TEXNAME* textures = Make<TEXNAME>(kOkkavanArtSpriteTextures);
     for (int32_t i = 0; i < kOkkavanArtSpriteTextures; ++i)
         textures[i] = TEXNAME{const_cast<char*>(Names().names[i]), 0u, nullptr};
     *list = TEXLIST{textures, uint32_t(kOkkavanArtSpriteTextures)};
+    built = list;
     return list;
 }
+
+namespace {
 
 OkkavanArt* MakeArt() {
     auto* a = new OkkavanArt();
@@ -202,8 +210,8 @@ OkkavanArt* MakeArt() {
     a->columnUvs = Make<MESHSET_UV>(kOkkavanArtColumnUvs);
     GiveUvs(a->column, a->columnUvs, kOkkavanArtColumnUvs);
     a->burstRing = BuildBoxObject({0.0f, 0.0f, 0.0f}, {63.0f, 1.0f, 63.0f}, kFlashColour);
-    a->modelList = BuildTexList("jvu3mdl", kOkkavanArtModelTextures);
-    a->spriteList = BuildSpriteList();
+    a->modelList = GetLinkedTexList(kOkkavanModelArchive);
+    a->spriteList = GetLinkedTexList(kOkkavanSpriteArchive);
     a->impactSprite = BuildSprite(a->spriteList, 16, 19, 1.0f);
     a->ballCore = BuildSprite(a->spriteList, 8, 11, 1.0f);
     a->ballHalo = BuildSprite(a->spriteList, 1, 9, 2.0f);

@@ -18,6 +18,9 @@ inline constexpr int32_t kOkkavanArtCockpitNodes = 15;
 inline constexpr int32_t kOkkavanArtDiscNodes = 5;
 inline constexpr int32_t kOkkavanArtModelTextures = 75;
 inline constexpr int32_t kOkkavanArtSpriteTextures = 35;
+// The battle's two texture archives, which level 22's row loads.
+inline constexpr char kOkkavanModelArchive[] = "jvu3mdl";
+inline constexpr char kOkkavanSpriteArchive[] = "jvu3spr";
 inline constexpr int32_t kOkkavanArtRingUvs = 12;
 inline constexpr int32_t kOkkavanArtColumnUvs = 58;
 // Player 1 starts on tile 3 of the left strip, facing +z.
@@ -61,6 +64,8 @@ struct OkkavanArt {
 
 // Never null.
 const OkkavanArt* GetOkkavanArt();
+// The sprite list "jvu3spr" with its 35 names, made on the first call and kept for the process.
+TEXLIST* BuildOkkavanSpriteList();
 // Texture n of "jvu3spr", or null.
 const char* OkkavanSpriteTextureName(int32_t n);
 

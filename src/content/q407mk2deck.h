@@ -19,3 +19,6 @@ inline constexpr uint32_t kQ407Mk2DeckTextures = 1;
 
 // The land of act 0: floor tiles of 75 whose centres lie on the deck, solid and drawn. Never null.
 LANDTABLE* BuildQ407Mk2DeckLand();
+// The same deck with an unseen fence of eight pieces just inside its edge, for the battle of level 25
+// (the player fights on the deck; its edge would drop him into the sea). Never null.
+LANDTABLE* BuildQ407Mk2FencedDeckLand();

@@ -25,6 +25,7 @@
 #include "content/modules.h"
 #include "content/nyru2art.h"
 #include "content/nyru4art.h"
+#include "content/okkavanart.h"
 #include "content/paint.h"
 #include "content/past.h"
 #include "content/pompell.h"
@@ -202,6 +203,17 @@ Tables* BuildTables() {
                                                     kKessikArchive, "BOSS_VELMIR", kQ407Mk2BossArchive};
     for (int32_t level = 20; level <= 25; ++level)
         t->levelRows[size_t(level)] = Row({nullptr, nullptr, nullptr, nullptr, kBossArchives[level - 20]});
+    // The battles whose models draw with lists of their own: the stage loads those after the four.
+    t->levelRows[15] = Row({nullptr, nullptr, nullptr, nullptr, "NYRU_SURFACE", "NYRU_EFFECT", "NYRU0",
+                            "NYRU0_EFFECT", "LM_NYRU0", "NYRU_LIFEGAUGE", "NYRU_BRAINFRAME", "OBJ_NYRU0"});
+    t->levelRows[18] = Row({nullptr, nullptr, nullptr, nullptr, "NYRU6", "NYRU6_EFFECT", "NYRU6_DROPPER"});
+    t->levelRows[20] =
+        Row({nullptr, nullptr, nullptr, nullptr, "BOSS_VASKOR", "BOSS_VASKOR_PILOT", "BOSS_VASKOR_FLAME",
+             "BOSS_VASKOR_JET", "BOSS_VASKOR_GLOW", "BOSS_VASKOR_MISSILE", "BOSS_VASKOR_SKY"});
+    t->levelRows[21] =
+        Row({nullptr, nullptr, nullptr, nullptr, "BOSS_BREMMOCK", "BOSS_BREMMOCK_SKY", "BOSS_BREMMOCK_FLASH",
+             "BOSS_BREMMOCK_TANK", "BOSS_BREMMOCK_PIECE", "BOSS_BREMMOCK_EFFECT", "OBJ_BREMMOCK_KAZARI"});
+    t->levelRows[22] = Row({nullptr, nullptr, nullptr, nullptr, kOkkavanModelArchive, kOkkavanSpriteArchive});
     // Level 19: the objects' list in the first slot (the sea and the city draw with it), the body's after
     // the four with the final form's; the battle director loads the fight's own lists.
     t->levelRows[kNyru7ArtLevel] =
@@ -555,6 +567,15 @@ std::vector<std::string> TexListArchivesToWrite() {
     for (const char* name : {"GOMA", "PEN", "RAKO", "KUJA", "TUBA", "OUM", "BANB", "USA", "WARA", "GORI",
                              "LION", "ZOU", "MOGU", "KOAR", "SUKA"})
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // The boss arenas' lands (levels 15, 18, 20, 21, 22 and 24), the wreck of level 22's opening scene, and
+    // the battles' own lists.
+    for (const char* name : {"LM_NYRU0", "OBJ_NYRU6DECK", "OBJ_VASKORDECK", "OBJ_BREMMOCKYARD", "jvu3chikei",
+                             "OBJ_Q407ARENA", "F_EGG_ZANGAI"})
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    for (int32_t level : {15, 18, 20, 21, 22, 24})
+        for (const TexListPair& p : TheTables().levelRows[size_t(level)])
+            if (p.name != nullptr && std::find(names.begin(), names.end(), p.name) == names.end())
+                names.push_back(p.name);
     return names;
 }
 

@@ -1,6 +1,7 @@
 #include "content/vaskorart.h"
 
 #include "content/modelkit.h"
+#include "content/modules.h"
 #include "render/draw3d.h"
 #include "vy/vy_primitives.h"
 
@@ -15,6 +16,7 @@ constexpr uint32_t kDeckColour = 0xFF58606Au;
 constexpr float kCraftHeight = 30.0f, kPilotHeight = 6.0f;
 constexpr float kTile = 98.4f;
 constexpr uint32_t kDeckTextures = 1;
+constexpr float kFenceHeight = 200.0f;
 constexpr char kDeckArchive[] = "OBJ_VASKORDECK";
 // Frames of the craft's motions: the hover, turns, poses and the crash.
 constexpr int32_t kMotionFrames[kVaskorArtMotions] = {40, 60, 60, 20, 20, 20, 20, 20, 20, 20, 20, 90};
@@ -41,13 +43,13 @@ VaskorArt* Make() {
     a->debris = BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{3.0f, 1.0f, 2.0f}, kDebrisColour);
     a->sky = BuildBoxObject(VECTOR{0.0f, 0.0f, 0.0f}, VECTOR{6000.0f, 10.0f, 6000.0f}, kSkyColour);
     a->sky->pos.y = 2500.0f;
-    a->bossList = BuildTexList("BOSS_VASKOR", 4);
-    a->pilotList = BuildTexList("BOSS_VASKOR_PILOT", 2);
-    a->flameList = BuildTexList("BOSS_VASKOR_FLAME", 3);
-    a->spriteList = BuildTexList("BOSS_VASKOR_JET", kVaskorJetSpriteTextures);
-    a->glowList = BuildTexList("BOSS_VASKOR_GLOW", kVaskorGlowTextures);
-    a->missileList = BuildTexList("BOSS_VASKOR_MISSILE", 1);
-    a->skyList = BuildTexList("BOSS_VASKOR_SKY", 1);
+    a->bossList = GetLinkedTexList("BOSS_VASKOR");
+    a->pilotList = GetLinkedTexList("BOSS_VASKOR_PILOT");
+    a->flameList = GetLinkedTexList("BOSS_VASKOR_FLAME");
+    a->spriteList = GetLinkedTexList("BOSS_VASKOR_JET");
+    a->glowList = GetLinkedTexList("BOSS_VASKOR_GLOW");
+    a->missileList = GetLinkedTexList("BOSS_VASKOR_MISSILE");
+    a->skyList = GetLinkedTexList("BOSS_VASKOR_SKY");
     static SpriteAnimEntry frames[kVaskorJetSpriteTextures] = {{64, 64, 32, 32, 0, 0, 255, 255, 0},
                                                                {64, 64, 32, 32, 0, 0, 255, 255, 1},
                                                                {64, 64, 32, 32, 0, 0, 255, 255, 2}};
@@ -75,6 +77,11 @@ LANDTABLE* BuildVaskorLand() {
             quads.push_back(LandCorners{
                 {{x, y, z1}, {x1, y, z1}, {x, y, z}, {x1, y, z}}, kDeckColour, kLandSolid | kLandDrawn});
         }
+    // The deck's edge drops into the sea: a fence keeps the player on it.
+    AppendFence(&quads, kVaskorDeckX0, kVaskorDeckZ0, kVaskorDeckX1, kVaskorDeckZ0, y, kFenceHeight);
+    AppendFence(&quads, kVaskorDeckX1, kVaskorDeckZ0, kVaskorDeckX1, kVaskorDeckZ1, y, kFenceHeight);
+    AppendFence(&quads, kVaskorDeckX1, kVaskorDeckZ1, kVaskorDeckX0, kVaskorDeckZ1, y, kFenceHeight);
+    AppendFence(&quads, kVaskorDeckX0, kVaskorDeckZ1, kVaskorDeckX0, kVaskorDeckZ0, y, kFenceHeight);
     land = BuildQuadLand(quads.data(), static_cast<int32_t>(quads.size()), kDeckArchive, kDeckTextures);
     return land;
 }

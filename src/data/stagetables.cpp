@@ -129,7 +129,7 @@ void FillLevelLandTables() {
     Slot(22, 0) = BuildOkkavanLand();
     Slot(kQ407Level, 0) = BuildQ407ArenaLand();
     Slot(23, 0) = BuildLandWithLeadingCopies(BuildQ407Mk2DeckLand(), 50, 4);
-    Slot(25, 0) = BuildLandWithLeadingCopies(BuildQ407Mk2DeckLand(), 50, 4);
+    Slot(25, 0) = BuildLandWithLeadingCopies(BuildQ407Mk2FencedDeckLand(), 50, 4);
     Slot(10, 1) = BuildLandWithLeadingCopies(BuildDrummetLand(1), 122, 3);
     // The tables the area clip routines shorten: their pieces drawn twice lead and end them.
     Slot(18, 0) = BuildLandWithLeadingCopies(BuildNyru6DeckLand(), 50, 4);

@@ -399,9 +399,10 @@ TEST_F(KessikBattleTest, TheSeaBindsTheLevelsOwnListOnceItHoldsItsTwoTextures) {
 }
 
 // The battle places no objects: its act has the three-entry list every such level has, so the layout
-// manager binds it without complaint.
+// manager binds it without complaint (as on the other battles without objects of their own).
 TEST_F(KessikBattleTest, TheDeckBindsTheDefaultObjectList) {
-    for (const int32_t level : {kKessikLevel, kQ407Mk2Level}) {
+    constexpr int32_t kVaskorLevel = 20, kQ407Level = 24;
+    for (const int32_t level : {kVaskorLevel, kKessikLevel, kQ407Level, kQ407Mk2Level}) {
         const ObjectList* list = GetObjectListFor(level, 0);
         ASSERT_NE(list, nullptr) << level;
         ASSERT_EQ(list->count, 3) << level;
@@ -414,8 +415,16 @@ TEST_F(KessikBattleTest, TheDeckBindsTheDefaultObjectList) {
     testing::internal::CaptureStderr();
     stage_ = bossharness::StartBossLevel(kKessikLevel, kLirra, 0);
     stage_->Step(5);
-    const std::string log = testing::internal::GetCapturedStderr();
+    std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log.find("Bad STAGE-ACT"), std::string::npos) << log;
+    for (const int32_t level : {kVaskorLevel, kQ407Level}) {
+        stage_.reset();
+        testing::internal::CaptureStderr();
+        stage_ = bossharness::StartBossLevel(level, 0, 0);
+        stage_->Step(30);
+        log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("ERROR:ProcessStatusTable"), std::string::npos) << level << ": " << log;
+    }
 }
 
 TEST_F(KessikBattleTest, LightningGrowsEveryThirdFrameAndShrinksEveryFourth) {

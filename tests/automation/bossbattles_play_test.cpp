@@ -1,0 +1,168 @@
+// The boss battles played headless from the debug stage select with committed pad scripts: each winning
+// script takes the boss's last hit point (its defeat mode in the trace) and the game goes on to the
+// next scene, the same on two runs; a player who stands still on the arena (or walks up to the boss)
+// loses a life to the boss (he holds no rings), not to a fall; and one who holds the stick forward stays
+// on the arena.
+#include "programrun.h"
+#include "stageharness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stageharness::TraceFrame;
+
+constexpr int kColumn = 28; // entries per column of the select
+constexpr int kPlayMode = 4;
+constexpr int kFieldMode = 5;
+
+struct Battle {
+    const char* name;
+    int entry;         // the debug select's entry
+    int turns;         // presses along the select's character list (0: Torvo)
+    int character;     // the character id the battle is played with
+    int level;         // the battle's level
+    const char* win;   // the winning script (after the select)
+    int winFrames;     // frames the winning run lasts
+    int defeatMode;    // the boss's mode once its last hit point is gone (or the catch is made)
+    float defeatGauge; // its gauge then (below 0: not checked, the battle is not won on hit points)
+    int nextMode;      // where the game goes after the battle: top mode and level
+    int nextLevel;
+    const char* lose; // the losing script: standing still or holding the stick forward
+    int loseFrames;   // frames of the losing run
+    float floorY;     // the arena's floor: the standing player never drops far below it
+};
+
+const Battle kBattles[] = {
+    {"Nyru0", 37, 0, 0, 15, "nyru0_win.pads", 6500, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 3300, 0.0f},
+    // Character 7's battle of level 18: the frog hooked and landed (the creature stands still, 22).
+    {"Nyru6Frog", 40, 3, 7, 18, "nyru6_frog_cast.pads", 2300, 22, -1.0f, kFieldMode, 26, "boss_stand.pads",
+     2000, 744.0f},
+    // Kipo's battle of level 17; standing on the lake's floor he is left alone, walking up he is struck.
+    {"Nyru4", 39, 1, 2, 17, "nyru4_win.pads", 7800, 9, 0.0f, kFieldMode, 26, "boss_forward.pads", 1200, 0.0f},
+    // Character 6's first battle with Q-407 (level 24): its defeat (mode 7) after the third hit.
+    {"Q407", 47, 5, 6, 24, "q407_win.pads", 2800, 7, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300, 0.5f},
+    // VASKOR's craft (level 20) falls after its third hit (mode 2).
+    {"Vaskor", 43, 0, 0, 20, "vaskor_win.pads", 6200, 2, 0.0f, kFieldMode, 26, "boss_stand.pads", 1300,
+     100.0f},
+};
+
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(TestFixturesDir()) + "/" + name);
+    std::stringstream script;
+    script << in.rdbuf();
+    return script.str();
+}
+
+class BossBattles : public ProgramRun {
+  protected:
+    // Plays the battle's entry with the script; answers the raw trace text.
+    std::string Play(const Battle& b, const std::string& play, int frames) {
+        std::string pads = "80 0\n";
+        for (int i = 0; i < b.entry / kColumn; ++i)
+            pads += "1 80\n10 0\n";
+        for (int i = 0; i < b.entry % kColumn; ++i)
+            pads += "1 20\n10 0\n";
+        for (int i = 0; i < b.turns; ++i)
+            pads += "1 2\n10 0\n";
+        Write("pads.txt", pads + "1 8\n" + play);
+        EXPECT_EQ(Run("BRAKMOOR_START_MODE=3 BRAKMOOR_PADS='" + dir_ + "/pads.txt' BRAKMOOR_TRACE='" + dir_ +
+                          "/trace.txt'",
+                      frames),
+                  0)
+            << Read("err.txt");
+        return Read("trace.txt");
+    }
+    static std::vector<TraceFrame> Parse(const std::string& text) {
+        std::vector<TraceFrame> out;
+        std::istringstream trace(text);
+        for (std::string line; std::getline(trace, line);) {
+            TraceFrame f;
+            if (stageharness::ParseTraceLine(line, &f)) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+TEST_F(BossBattles, EachWinningScriptDefeatsTheBossAndTheGameGoesOnTheSameOnTwoRuns) {
+    for (const Battle& b : kBattles) {
+        SCOPED_TRACE(b.name);
+        const std::string script = Fixture(b.win);
+        ASSERT_FALSE(script.empty()) << b.win;
+        const std::string first = Play(b, script, b.winFrames);
+        const std::string second = Play(b, script, b.winFrames);
+        EXPECT_EQ(first, second) << "two runs of one script play one game";
+        const std::vector<TraceFrame> frames = Parse(first);
+        ASSERT_FALSE(frames.empty());
+        size_t defeat = 0;
+        while (defeat < frames.size() &&
+               !(frames[defeat].level == b.level && frames[defeat].boss &&
+                 frames[defeat].bossMode == b.defeatMode &&
+                 (b.defeatGauge < 0.0f || frames[defeat].bossGauge == b.defeatGauge)))
+            ++defeat;
+        ASSERT_LT(defeat, frames.size()) << "never defeated: " << frames.back().text;
+        EXPECT_EQ(frames[defeat].character, b.character) << frames[defeat].text;
+        size_t next = defeat;
+        while (next < frames.size() &&
+               !(frames[next].mode == b.nextMode && frames[next].level == b.nextLevel))
+            ++next;
+        ASSERT_LT(next, frames.size()) << "the game did not go on: " << frames.back().text;
+    }
+}
+
+TEST_F(BossBattles, EachLosingScriptLosesALifeToTheBoss) {
+    for (const Battle& b : kBattles) {
+        SCOPED_TRACE(b.name);
+        const std::string script = Fixture(b.lose);
+        ASSERT_FALSE(script.empty()) << b.lose;
+        const std::vector<TraceFrame> frames = Parse(Play(b, script, b.loseFrames));
+        size_t start = 0;
+        while (start < frames.size() && !(frames[start].mode == kPlayMode && frames[start].player))
+            ++start;
+        ASSERT_LT(start, frames.size());
+        const int lives = frames[start].lives;
+        size_t lost = start;
+        while (lost < frames.size() && frames[lost].lives == lives) {
+            if (frames[lost].player) {
+                ASSERT_GT(frames[lost].pos[1], b.floorY - 20.0f) << "no fall: " << frames[lost].text;
+            }
+            ++lost;
+        }
+        ASSERT_LT(lost, frames.size()) << "no life lost: " << frames.back().text;
+        EXPECT_EQ(frames[lost].lives, lives - 1);
+        EXPECT_EQ(frames[lost].level, b.level);
+    }
+}
+
+// Holding the stick forward from the start of every battle but level 22's (whose strips hang open over
+// the void, and whose entrance camera faces the player across his strip): the player never drops off
+// the arena (a boss's attack may still cost him a life).
+TEST_F(BossBattles, HoldingTheStickForwardKeepsThePlayerOnTheArena) {
+    struct Arena {
+        int entry, level;
+        float floorY;
+    };
+    const Arena kArenas[] = {{37, 15, 0.0f},    {38, 16, 0.0f},   {39, 17, 0.0f},   {40, 18, 744.0f},
+                             {41, 18, 744.0f},  {42, 19, 150.0f}, {43, 20, 100.0f}, {44, 21, -1.36f},
+                             {46, 23, 742.09f}, {47, 24, 0.0f},   {48, 25, 742.09f}};
+    const std::string forward = "1500 0 0 -128\n";
+    for (const Arena& a : kArenas) {
+        SCOPED_TRACE(a.entry);
+        const Battle b{"", a.entry, 0, 0, a.level, "", 0, 0, 0.0f, 0, 0, "", 0, a.floorY};
+        const std::vector<TraceFrame> frames = Parse(Play(b, forward, 1500));
+        bool played = false;
+        for (const TraceFrame& f : frames) {
+            if (f.mode != kPlayMode || f.level != a.level || !f.player) continue;
+            played = true;
+            ASSERT_GT(f.pos[1], a.floorY - 20.0f) << "off the arena: " << f.text;
+        }
+        EXPECT_TRUE(played);
+    }
+}
+
+} // namespace
