@@ -37,6 +37,7 @@
 #include "content/storyendart.h"
 #include "content/teshvan.h"
 #include "content/testlevel.h"
+#include "content/thimbray.h"
 #include "content/tolvisk.h"
 #include "content/tolviskart.h"
 #include "content/torvoeventart.h"
@@ -547,6 +548,12 @@ std::vector<std::string> TexListArchivesToWrite() {
     // Torvo's scenes from the jungle workshop to the flying ship's deck.
     for (const char* name : kTorvoFlightArchives)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    // Level 2's act keys, its objects' (and land's) archive and its skies.
+    for (int32_t act = 0; act < kThimbrayActs; ++act)
+        names.push_back(KeyedArchive(kThimbrayLevel, act));
+    names.push_back(kThimbrayObjectArchive);
+    for (const ThimbraySkyArchive& sky : kThimbraySkyArchives)
+        names.push_back(sky.name);
     return names;
 }
 
