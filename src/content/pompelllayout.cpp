@@ -16,6 +16,7 @@
 #include "enemies/pursuer.h"
 #include "enemies/strider.h"
 #include "leveltables.h"
+#include "lib3d/trig.h"
 #include "objects/airitembox.h"
 #include "objects/balloon.h"
 #include "objects/dash.h"
@@ -155,6 +156,9 @@ const ObjectListEntry kEntries[kPompellListEntries] = {
 const ObjectList kList = {kPompellListEntries, kEntries};
 
 constexpr float kRingHeight = 10.0f;
+// The ride's cart: how far behind the start it stands and the scale y that parks it.
+constexpr float kCartBehind = 30.0f;
+constexpr float kCartParked = 1.0f;
 constexpr float kRingEvery = 150.0f;
 
 // Rings every 150 along the way from a to b (heights interpolated), short of both ends.
@@ -247,6 +251,15 @@ std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     if (act == 0) {
         const StartPosition* s = GetPompellStart(0, 0);
+        // The cart waits just behind the start, parked (scale y 1) on the flat top of the track (on the slope
+        // it would roll away) and facing down the track: the jump button boards it.
+        const float dx = kPompellRideEnd.x - s->position.x, dz = kPompellRideEnd.z - s->position.z;
+        const float run = std::sqrt(dx * dx + dz * dz);
+        const VECTOR cart{s->position.x - dx / run * kCartBehind, s->position.y,
+                          s->position.z - dz / run * kCartBehind};
+        // A cart drives along its yaw turned onto +z.
+        const auto yaw = static_cast<int16_t>(hxRadiansToAngle(std::atan2(dx, dz)));
+        rows.push_back({"E CART", 0, yaw, 0, cart.x, cart.y, cart.z, 0.0f, kCartParked, 0.0f});
         RingsAlong(rows, s->position, kPompellRideEnd);
         AddRideEnd(rows);
     } else if (act == 1) {
