@@ -45,6 +45,8 @@
 #include "task.h"
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -247,6 +249,33 @@ void AddRideEnd(std::vector<LayoutRow>& rows) {
     rows.push_back({"O SHUTTER", 0, 0, 0, e.x, e.y, e.z + 60.0f, 0.0f, 0.0f, 0.0f});
 }
 
+// The ride's sights beside the track, taking turns left and right of it and rising above it, and its
+// dash and jump panels on the track before the rail begins.
+void AddRideProps(std::vector<LayoutRow>& rows, const VECTOR& top) {
+    static constexpr const char* kSights[] = {"O ARCH 1",      "O LIGHT 1",   "O PLANET 1", "O METEORITE 1",
+                                              "O POLE",        "O ARCH 2",    "O LIGHT 2",  "O PLANET 2",
+                                              "O METEORITE 2", "O SATELLITE", "O ROCKET",   "O PLANET 3",
+                                              "O METEORITE 3", "O SHIP",      "O PANEL"};
+    constexpr float kFirst = 200.0f, kEvery = 80.0f, kOut = 140.0f, kRise = 40.0f;
+    const float dx = kPompellRideEnd.x - top.x, dy = kPompellRideEnd.y - top.y,
+                dz = kPompellRideEnd.z - top.z;
+    const float run = std::sqrt(dx * dx + dz * dz);
+    const float ux = dx / run, uz = dz / run;
+    for (size_t i = 0; i < std::size(kSights); ++i) {
+        const float along = kFirst + kEvery * float(i);
+        const float side = i % 2 == 0 ? -kOut : kOut;
+        rows.push_back({kSights[i], 0, 0, 0, top.x + ux * along - uz * side, top.y + dy * along / run + kRise,
+                        top.z + uz * along + ux * side, 0.0f, 0.0f, 0.0f});
+    }
+    constexpr float kDashAt = 60.0f, kJumpAt = 110.0f;
+    // A panel sends a cart along its yaw turned onto -z; the track runs along +z.
+    constexpr int16_t kPanelDown = static_cast<int16_t>(0x8000);
+    for (const auto& [name, along] :
+         {std::pair{"O DASH PANEL 4 CART", kDashAt}, std::pair{"O JUMP PANEL 4 CART", kJumpAt}})
+        rows.push_back({name, 0, kPanelDown, 0, top.x + ux * along, top.y + dy * along / run,
+                        top.z + uz * along, 0.0f, 0.0f, 0.0f});
+}
+
 std::vector<LayoutRow> ActRows(int32_t act) {
     std::vector<LayoutRow> rows;
     if (act == 0) {
@@ -261,6 +290,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         const auto yaw = static_cast<int16_t>(hxRadiansToAngle(std::atan2(dx, dz)));
         rows.push_back({"E CART", 0, yaw, 0, cart.x, cart.y, cart.z, 0.0f, kCartParked, 0.0f});
         RingsAlong(rows, s->position, kPompellRideEnd);
+        AddRideProps(rows, s->position);
         AddRideEnd(rows);
     } else if (act == 1) {
         RingsAlong(rows, kPompellEntryStart, kPompellEntryEnd);

@@ -106,18 +106,18 @@ const ObjectListEntry kEntries[] = {
     {kWork, 3, kOwn, 160000.0f, 0, PathCreatureSummonInit, "O PO SUMMON"},
     {kWork, 3, kOwn, 160000.0f, 0, DolphinSwitchExec, "O DOLSW"},
     {kWork | TaskFlagWork4, 3, kOwn, 3240000.0f, 0, DolphinExec, "O DOLPHIN"},
-    {kWork, 3, 0, 0.0f, 0, ObjectHint, "O HINT"},
+    {kWork, 0, kOwn, 1000000.0f, 0, WaterJumpVolumeExec, "BIGWJUMP"},
     {kWork | TaskFlagMotionWork, 3, kOwn, 1000000.0f, 0, InitToppleRock, "O BIGROCK"},
     {kWork, 3, kOwn, 1000000.0f, 0, InitRockArch, "O ARCHROCK"},
     {kWork, 3, kOwn, 250000.0f, 0, InitPierSection, "O PIER"},
     {kWork, 3, kOwn, 360000.0f, 0, JumpRampExec, "O JUMP"},
     {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, RockingStoneExec, "O IWA"},
     {kWork, 3, kOwn, 360000.0f, 0, StamperExec, "O BGIRO"},
-    {kWork, 3, kOwn, 1440000.0f, 0, InitWaterfall, "O TAKI"},
-    {kWork, 3, kOwn, 640000.0f, 0, InitFishSchool, "O SAKANA8K"},
-    {kWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, InitElasticBandLoader, "O GOMBAN"},
-    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 640000.0f, 0, GullExec, "O KAMOME"},
-    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 640000.0f, 0, FlapGullExec, "O KAMOMEL"},
+    {kWork, 3, kOwn, 1000000.0f, 0, InitWaterfall, "O TAKI"},
+    {kWork, 3, kOwn, 160000.0f, 0, InitFishSchool, "O SAKANA8K"},
+    {kWork | TaskFlagWork4, 3, kOwn, 160000.0f, 0, InitElasticBandLoader, "O GOMBAN"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, GullExec, "O KAMOME"},
+    {kWork | TaskFlagMotionWork | TaskFlagWork4, 3, kOwn, 360000.0f, 0, FlapGullExec, "O KAMOMEL"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec0, "YASI0"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec1, "YASI1"},
     {kWork, 3, kOwn, 360000.0f, 0, PalmExec2, "YASI2"},
@@ -167,6 +167,8 @@ uint16_t TypeOf(const char* name) {
 }
 
 constexpr float kRingEvery = 150.0f, kRingHeight = 10.0f, kFrogHeight = 12.0f;
+// The big splash volume's half width and height.
+constexpr float kSplashHalf = 30.0f, kSplashHeight = 20.0f;
 
 // A placement `along` the act's run, `across` it and `up` above its start.
 Placement OnCourse(int32_t act, uint16_t type, float along, float across, float up) {
@@ -227,6 +229,24 @@ std::vector<Placement> ActPlacements(int32_t act) {
         Placement p = OnCourse(act, TypeOf(piece.name), piece.along, piece.across, 0.0f);
         p.scaleZ = piece.scaleZ;
         out.push_back(p);
+    }
+    // Its dwellers: a parasol by the loungers, the monkey round the second palm's trunk, the tank out on
+    // the near sand, and out at sea (on its surface) the strider, a breathing bubble and a bubble field
+    // below it, and the big splash volume.
+    {
+        constexpr float kSeaOut = 420.0f;
+        const float seaBelow = kTolviskSeaHeight - TolviskActStart(act).y;
+        out.push_back(OnCourse(act, TypeOf("O PARASOL"), 110.0f, -95.0f, 0.0f));
+        out.push_back(OnCourse(act, TypeOf("E SARU"), kPalmsAlong[1], kPalmsOut, 0.0f));
+        out.push_back(OnCourse(act, TypeOf("E SAITO"), 760.0f, kNearSand + 20.0f, 0.0f));
+        out.push_back(OnCourse(act, TypeOf("E AMEMB"), 380.0f, kSeaOut, seaBelow));
+        out.push_back(OnCourse(act, TypeOf("O BUBBLE"), 480.0f, kSeaOut, seaBelow - 60.0f));
+        out.push_back(OnCourse(act, TypeOf("O BUBBLES"), 520.0f, kSeaOut, seaBelow - 60.0f));
+        Placement splash = OnCourse(act, TypeOf("BIGWJUMP"), 600.0f, kSeaOut, seaBelow);
+        splash.scaleX = kSplashHalf;
+        splash.scaleY = kSplashHeight;
+        splash.scaleZ = kSplashHalf;
+        out.push_back(splash);
     }
     if (act == 0) {
         // The sea creatures beside the course: the path creature near the start, then the chaser out at

@@ -1,18 +1,28 @@
 // The action levels' content, checked level by level from one table: every act has death zones under its
 // land, and every character the debug select can send to an act has a start row there that stands on the
-// act's ground, clear of the zones, with a zone under the ground around it.
+// act's ground, clear of the zones, with a zone under the ground around it; every kind of a level's object
+// list is placed by one of its layouts, made by another object, or still on the ledger of kinds to place.
 // (The file sorts after the start-up suite, which must be the first of the process to start the tables.)
 #include "Advertise/debugselect.h"
 #include "collision/landprobe.h"
 #include "collision/landtable.h"
 #include "content/deathzones.h"
 #include "content/leveldata.h"
+#include "content/objectlists.h"
 #include "data/startup.h"
 #include "leveltables.h"
+#include "setmanager.h"
+#include "testpaths.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,7 +94,250 @@ ZoneView ZonesAt(const DeathZoneEntry* list, uint32_t characterBit, VECTOR point
     return v;
 }
 
+// Kinds of a level's list that no layout places because another object makes them, with what makes them.
+struct MadeByRow {
+    int32_t level;
+    const char* kind;
+    const char* madeBy;
+};
+constexpr MadeByRow kMadeBy[] = {
+    {1, "O ASIATO", "each act's set-up (the footprints of player 0)"},
+};
+
+bool MadeByAnother(int32_t level, const std::string& kind) {
+    for (const MadeByRow& r : kMadeBy)
+        if (r.level == level && kind == r.kind) return true;
+    return false;
+}
+
+// Kinds of the lists that the courses do not place yet: the ledger of what is still to be laid out. A
+// kind leaves it when a layout places it (the check below fails while it is still listed here).
+struct KindRow {
+    int32_t level;
+    const char* kind;
+};
+constexpr KindRow kStillToPlace[] = {{1, "C CUBE"},
+                                     {1, "C CYLINDER"},
+                                     {1, "C SPHERE"},
+                                     {1, "CMN KUSA"},
+                                     {1, "CMN_DRING"},
+                                     {1, "O AXPNL"},
+                                     {1, "O BALOON"},
+                                     {1, "O FeBJG"},
+                                     {1, "O IRONB"},
+                                     {1, "O ITEMBOX"},
+                                     {1, "O ItemBoxAir"},
+                                     {1, "O JPanel"},
+                                     {1, "O JQO P"},
+                                     {1, "O OANU"},
+                                     {1, "O RELEASE"},
+                                     {1, "O SWITCH"},
+                                     {1, "O Save Point"},
+                                     {1, "O TOGE"},
+                                     {1, "OTTOTTO"},
+                                     {1, "O_GRING"},
+                                     {1, "Rocket H"},
+                                     {1, "Rocket HS"},
+                                     {1, "Rocket V"},
+                                     {1, "Rocket VS"},
+                                     {1, "S BASS"},
+                                     {1, "S GENE"},
+                                     {1, "S KAERU"},
+                                     {1, "SPRING"},
+                                     {1, "SPRINGB"},
+                                     {1, "WALL"},
+                                     {2, "C CUBE"},
+                                     {2, "C CYLINDER"},
+                                     {2, "C SPHERE"},
+                                     {2, "CMN KUSA"},
+                                     {2, "CMN_DRING"},
+                                     {2, "E SAITO"},
+                                     {2, "O AXPNL"},
+                                     {2, "O BALOON"},
+                                     {2, "O BROCU"},
+                                     {2, "O BROOBJ"},
+                                     {2, "O DYNAMITE"},
+                                     {2, "O FeBJG"},
+                                     {2, "O IRONB"},
+                                     {2, "O ITEMBOX"},
+                                     {2, "O ItemBoxAir"},
+                                     {2, "O JPanel"},
+                                     {2, "O JQO P"},
+                                     {2, "O OANU"},
+                                     {2, "O Q408BR"},
+                                     {2, "O RELEASE"},
+                                     {2, "O SPRING H"},
+                                     {2, "O SWITCH"},
+                                     {2, "O Save Point"},
+                                     {2, "O TOGE"},
+                                     {2, "O TURIBR2"},
+                                     {2, "OTTOTTO"},
+                                     {2, "O_GRING"},
+                                     {2, "Rocket H"},
+                                     {2, "Rocket HS"},
+                                     {2, "Rocket V"},
+                                     {2, "Rocket VS"},
+                                     {2, "SPRING"},
+                                     {2, "SPRINGB"},
+                                     {2, "WALL"},
+                                     {3, "C CUBE"},
+                                     {3, "C CYLINDER"},
+                                     {3, "C NOT UNDER WATER"},
+                                     {3, "C OTTOTTO"},
+                                     {3, "C SPHERE"},
+                                     {3, "C WALL"},
+                                     {3, "E AMEMB"},
+                                     {3, "E SARU"},
+                                     {3, "O BALOON"},
+                                     {3, "O BUBBLE"},
+                                     {3, "O BUBBLES"},
+                                     {3, "O DUSH PANEL"},
+                                     {3, "O GROUP RING"},
+                                     {3, "O HINT"},
+                                     {3, "O IRON BALL JG"},
+                                     {3, "O IRON BALL"},
+                                     {3, "O ITEMBOX AIR"},
+                                     {3, "O ITEMBOX"},
+                                     {3, "O JUMP PANEL"},
+                                     {3, "O LINE RING V"},
+                                     {3, "O LINE RING"},
+                                     {3, "O OANU"},
+                                     {3, "O ROCKET H"},
+                                     {3, "O ROCKET HS"},
+                                     {3, "O ROCKET V"},
+                                     {3, "O ROCKET VS"},
+                                     {3, "O SAVE POINT"},
+                                     {3, "O SPRING B"},
+                                     {3, "O SPRING H"},
+                                     {3, "O SPRING"},
+                                     {3, "O SWITCH"},
+                                     {3, "O TOGE"},
+                                     {3, "S BASS"},
+                                     {3, "S DUNMOKAERU"},
+                                     {3, "S GENE"},
+                                     {4, "C CUBE"},
+                                     {4, "C CYLINDER"},
+                                     {4, "C SPHERE"},
+                                     {4, "CMN KUSA"},
+                                     {4, "CMN_DRING"},
+                                     {4, "E UNI A"},
+                                     {4, "E UNI B"},
+                                     {4, "O AXPNL"},
+                                     {4, "O BALOON"},
+                                     {4, "O BU HINT"},
+                                     {4, "O FeBJG"},
+                                     {4, "O GRING"},
+                                     {4, "O HINT"},
+                                     {4, "O IRONB"},
+                                     {4, "O ITEMBOX"},
+                                     {4, "O ItemBoxAir"},
+                                     {4, "O JPanel"},
+                                     {4, "O OANU"},
+                                     {4, "O SWITCH"},
+                                     {4, "O Save Point"},
+                                     {4, "O TOGE"},
+                                     {4, "OTTOTTO"},
+                                     {4, "Rocket H"},
+                                     {4, "Rocket HS"},
+                                     {4, "Rocket V"},
+                                     {4, "Rocket VS"},
+                                     {4, "SPINA A"},
+                                     {4, "SPINA B"},
+                                     {4, "SPINA C"},
+                                     {4, "SPRING"},
+                                     {4, "SPRINGB"},
+                                     {4, "SPRINGH"},
+                                     {4, "WALL"},
+                                     {5, "C CUBE"},
+                                     {5, "C CYLINDER"},
+                                     {5, "C SPHERE"},
+                                     {5, "CMN KUSA"},
+                                     {5, "CMN_DRING"},
+                                     {5, "E SARU"},
+                                     {5, "E UNI C"},
+                                     {5, "O AXPNL"},
+                                     {5, "O BALOON"},
+                                     {5, "O BREAKSTEP2"},
+                                     {5, "O BU HINT"},
+                                     {5, "O FeBJG"},
+                                     {5, "O IRONB"},
+                                     {5, "O ITEMBOX"},
+                                     {5, "O ItemBoxAir"},
+                                     {5, "O JPanel"},
+                                     {5, "O JQO P"},
+                                     {5, "O OANU"},
+                                     {5, "O SWITCH"},
+                                     {5, "O Save Point"},
+                                     {5, "O TOGE"},
+                                     {5, "OTTOTTO"},
+                                     {5, "Rocket H"},
+                                     {5, "Rocket HS"},
+                                     {5, "Rocket V"},
+                                     {5, "Rocket VS"},
+                                     {5, "SPINA A"},
+                                     {5, "SPINA B"},
+                                     {5, "SPRING"},
+                                     {5, "SPRINGB"},
+                                     {5, "WALL"}};
+
+bool StillToPlace(int32_t level, const std::string& kind) {
+    for (const KindRow& r : kStillToPlace)
+        if (r.level == level && kind == r.kind) return true;
+    return false;
+}
+
+// The kinds placed by the level's layout files in the data folder (every act, every character's file).
+std::set<std::string> PlacedKinds(int32_t level, int32_t acts) {
+    namespace fs = std::filesystem;
+    constexpr size_t kHeader = 32, kRow = 32;
+    std::set<std::string> placed;
+    for (int32_t act = 0; act < acts; ++act) {
+        const ObjectList* list = GetObjectListFor(level, act);
+        if (list == nullptr) continue;
+        char stem[16];
+        std::snprintf(stem, sizeof stem, "set%02d%02d", level, act);
+        for (const fs::directory_entry& e : fs::directory_iterator(fs::path(TestBuildDir()) / "SYSTEM")) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind(stem, 0) != 0) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            const std::vector<uint8_t> b{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
+            if (b.size() < kHeader) continue;
+            const uint32_t rows =
+                uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+            for (uint32_t r = 0; r < rows && kHeader + kRow * (r + 1) <= b.size(); ++r) {
+                const size_t at = kHeader + kRow * r;
+                const int32_t type = (int32_t(b[at]) | int32_t(b[at + 1]) << 8) & 0x7FFF;
+                if (type < list->count) placed.insert(list->entries[type].name);
+            }
+        }
+    }
+    return placed;
+}
+
 } // namespace
+
+TEST_F(CourseLevels, EveryKindOfALevelsListIsPlacedOrMadeByAnotherObject) {
+    for (const LevelRow& row : kLevels) {
+        const std::set<std::string> placed = PlacedKinds(row.level, row.acts);
+        EXPECT_FALSE(placed.empty()) << row.level;
+        for (int32_t act = 0; act < row.acts; ++act) {
+            const ObjectList* list = GetObjectListFor(row.level, act);
+            ASSERT_NE(list, nullptr) << Where(row.level, act);
+            for (int16_t i = 0; i < list->count; ++i) {
+                const std::string kind = list->entries[i].name;
+                const bool isPlaced = placed.count(kind) != 0;
+                EXPECT_TRUE(isPlaced || MadeByAnother(row.level, kind) || StillToPlace(row.level, kind))
+                    << "level " << row.level << ": \"" << kind
+                    << "\" is neither placed nor made by another object";
+                EXPECT_FALSE(isPlaced && StillToPlace(row.level, kind))
+                    << "level " << row.level << ": \"" << kind << "\" is placed now: take it off the ledger";
+                EXPECT_FALSE(isPlaced && MadeByAnother(row.level, kind))
+                    << "level " << row.level << ": \"" << kind << "\" is placed and also said to be made";
+            }
+        }
+    }
+}
 
 TEST_F(CourseLevels, EveryActHasZonesAndAStartRowOnItsGroundForEverySelectableCharacter) {
     for (const LevelRow& row : kLevels)
