@@ -261,6 +261,17 @@ void AddStreetRows(std::vector<LayoutRow>& rows) {
     rows.push_back(Row("O NEON3", Street(160.0f, 230.0f, 40.0f)));
     rows.push_back(Row("O NEON4", Street(220.0f, 230.0f, 40.0f)));
     rows.push_back(Row("O Tokei", Street(20.0f, -70.0f)));
+    // Further out on the left: the urchins and the hover drones of the streets, a hint box and a hint
+    // orb, a ring group and a sideways spring.
+    rows.push_back(Row("E UNI A", Street(250.0f, -380.0f)));
+    rows.push_back(Row("E UNI B", Street(350.0f, -380.0f)));
+    rows.push_back(Row("SPINA A", Street(450.0f, -420.0f, 20.0f)));
+    rows.push_back(Row("SPINA B", Street(520.0f, -420.0f, 20.0f)));
+    rows.push_back(Row("SPINA C", Street(590.0f, -420.0f, 20.0f)));
+    rows.push_back(Row("O BU HINT", Street(150.0f, -300.0f)));
+    rows.push_back(Row("O HINT", Street(180.0f, -300.0f)));
+    rows.push_back(Row("O GRING", Street(220.0f, -300.0f, 10.0f)));
+    rows.push_back(Row("SPRINGH", Street(120.0f, -300.0f)));
     // Scenery.
     const char* const kScenery[] = {"O StPlant01", "O StPlant02", "O KANBANA", "O KANBANB", "O TUNAGI",
                                     "O YJ",        "O FF",        "O SIBA01",  "O SIBA02",  "O GREEN",
