@@ -190,6 +190,22 @@ void AddHallRings(std::vector<LayoutRow>& rows) {
     }
 }
 
+// The hall's west corner, off the way from the door to the exit: a save point, a hint box, an item box
+// and one in the air, a balloon, spikes, and the monkey round a pillar of the corner.
+void AddHallCorner(std::vector<LayoutRow>& rows) {
+    struct Help {
+        const char* name;
+        float x, z, up;
+    };
+    constexpr Help kHelps[] = {
+        {"O SAVE POINT", -420.0f, -150.0f, 0.0f}, {"O HINT", -420.0f, -220.0f, 0.0f},
+        {"O ITEMBOX", -420.0f, -290.0f, 0.0f},    {"O ITEMBOX AIR", -420.0f, -360.0f, 40.0f},
+        {"O BALOON", -420.0f, -430.0f, 30.0f},    {"O TOGE", -350.0f, -600.0f, 0.0f},
+        {"E SARU", -430.0f, -620.0f, 0.0f}};
+    for (const Help& h : kHelps)
+        rows.push_back({h.name, 0, 0, 0, h.x, h.up, h.z, 0.0f, 0.0f, 0.0f});
+}
+
 // A point on the plaza `along` past the entry's end and `side` to the right of character 0's way.
 VECTOR OnPlaza(float along, float side) {
     const VECTOR box = GetPompellReleaseBoxPosition();
@@ -316,6 +332,7 @@ std::vector<LayoutRow> ActRows(int32_t act) {
         RingsAlong(rows, kPompellHallDoor, kPompellHallExit);
         rows.push_back({"O DOOR MIRROR", 0, 0, 0, 600.0f, 0.0f, -300.0f, 0.0f, 0.0f, 0.0f});
         AddHallRings(rows);
+        AddHallCorner(rows);
     }
     return rows;
 }
